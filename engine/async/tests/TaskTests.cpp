@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/async/Cancellation.h"
+#include "engine/async/MainThread.h"
+#include "engine/async/Task.h"
+#include "engine/async/TaskCompletionSource.h"
+#include "engine/async/WhenAll.h"
+#include "engine/base/Console.h"
+
+using namespace Engine;
+
+namespace {
+
+Task<int> Value(int v) { co_return v; }
+Task<int> Add(Task<int> a, Task<int> b) {
+  int x = co_await a;
+  int y = co_await b;
+  co_return x + y;
+}
+Task<int> Await(Task<int> t) { co_return co_await t; }
+Task<void> Throw(std::string text) {
+  throw InvalidOperationException(text);
+  co_return;
+}
+
+// Pumps the main queue until `done` or a generous real-time limit (worker hops take real time).
+template <class Pred>
+bool PumpUntil(Pred done) {
+  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    MainThread::Pump();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
+class TaskTest : public ::testing::Test {
+ protected:
+  void SetUp() override { MainThread::Adopt(); }
+  void TearDown() override { MainThread::Clear(); }
+};
+
+}  // namespace
+
+TEST_F(TaskTest, ChainWithoutRealWaitCompletesInsideTheCall) {
+  auto task = Add(Value(2), Await(Value(3)));
+  ASSERT_TRUE(task.IsCompletedSuccessfully());
+  EXPECT_EQ(task.Result(), 5);
+}
+
+TEST_F(TaskTest, WaitersResumeInOrderWhenTheSourceCompletesAndShareTheValue) {
+  TaskCompletionSource<int> source;
+  std::vector<std::string> order;
+  auto first = [](Task<int> t, std::vector<std::string>* log) -> Task<int> {
+    int v = co_await t;
+    log->push_back("first");
+    co_return v;
+  }(source.Task(), &order);
+  auto second = [](Task<int> t, std::vector<std::string>* log) -> Task<int> {
+    int v = co_await t;
+    log->push_back("second");
+    co_return v + 1;
+  }(source.Task(), &order);
+  EXPECT_FALSE(first.IsCompleted());
+  source.TrySetResult(41);
+  EXPECT_EQ(order, (std::vector<std::string>{"first", "second"}));
+  EXPECT_EQ(first.Result(), 41);
+  EXPECT_EQ(second.Result(), 42);
+}
+
+TEST_F(TaskTest, CompletionSourceKeepsOnlyTheFirstOutcome) {
+  TaskCompletionSource<int> source;
+  EXPECT_TRUE(source.TrySetResult(1));
+  EXPECT_FALSE(source.TrySetResult(2));
+  EXPECT_FALSE(source.TrySetException(InvalidOperationException("late")));
+  EXPECT_FALSE(source.TrySetCanceled());
+  EXPECT_EQ(source.Task().Result(), 1);
+
+  TaskCompletionSource<void> failed;
+  EXPECT_TRUE(failed.TrySetException(InvalidOperationException("first")));
+  EXPECT_FALSE(failed.TrySetResult());
+  EXPECT_FALSE(failed.TrySetCanceled());
+  EXPECT_TRUE(failed.Task().IsFaulted());
+}
+
+TEST_F(TaskTest, FailureIsStoredNotThrownAndRethrownAsTheSameObject) {
+  auto task = Throw("boom");  // no throw at the call
+  ASSERT_TRUE(task.IsFaulted());
+  auto stored = task.Exception();
+  auto rethrown = [](Task<void> t) -> Task<std::exception_ptr> {
+    try {
+      co_await t;
+    } catch (...) {
+      co_return std::current_exception();
+    }
+    co_return nullptr;
+  }(task);
+  EXPECT_EQ(rethrown.Result(), stored);
+  EXPECT_THROW(task.Result(), InvalidOperationException);
+}
+
+TEST_F(TaskTest, CancellationSurfacesAsOperationCanceledException) {
+  CancellationTokenSource cts;
+  TaskCompletionSource<int> source;
+  auto reg = cts.Token().Register([source] { source.TrySetCanceled(); });
+  auto waiting = Await(source.Task());
+  int calls = 0;
+  cts.Token().Register([&calls] { ++calls; });
+  cts.Cancel();
+  cts.Cancel();
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(waiting.IsCanceled());
+  EXPECT_THROW(waiting.Result(), OperationCanceledException);
+  // Registering after cancellation runs the callback at once.
+  cts.Token().Register([&calls] { ++calls; });
+  EXPECT_EQ(calls, 2);
+  EXPECT_THROW(cts.Token().ThrowIfCancellationRequested(), OperationCanceledException);
+  EXPECT_FALSE(CancellationToken::None().CanBeCanceled());
+}
+
+TEST_F(TaskTest, DisposedRegistrationIsNotCalled) {
+  CancellationTokenSource cts;
+  int calls = 0;
+  auto reg = cts.Token().Register([&calls] { ++calls; });
+  reg.Dispose();
+  cts.Cancel();
+  EXPECT_EQ(calls, 0);
+}
+
+TEST_F(TaskTest, WhenAllFailsWithTheFirstFailureWhileTheOthersRunOn) {
+  TaskCompletionSource<int> a, b, c;
+  bool cFinished = false;
+  auto watchC = [](Task<int> t, bool* done) -> Task<int> {
+    int v = co_await t;
+    *done = true;
+    co_return v;
+  }(c.Task(), &cFinished);
+  auto all = WhenAll(std::vector<Task<int>>{a.Task(), b.Task(), watchC});
+  a.TrySetResult(1);
+  EXPECT_FALSE(all.IsCompleted());
+  auto failure = std::make_exception_ptr(InvalidOperationException("b failed"));
+  b.TrySetException(failure);
+  ASSERT_TRUE(all.IsFaulted());
+  EXPECT_EQ(all.Exception(), failure);
+  EXPECT_FALSE(cFinished);
+  c.TrySetResult(3);
+  EXPECT_TRUE(cFinished);
+  EXPECT_TRUE(all.IsFaulted());
+}
+
+TEST_F(TaskTest, WhenAllGivesValuesInMemberOrder) {
+  TaskCompletionSource<int> a;
+  TaskCompletionSource<std::string> b;
+  auto tuple = WhenAll(a.Task(), b.Task(), Value(7));
+  b.TrySetResult("b");
+  EXPECT_FALSE(tuple.IsCompleted());
+  a.TrySetResult(1);
+  EXPECT_EQ(tuple.Result(), std::make_tuple(1, std::string("b"), 7));
+
+  auto vec = WhenAll(std::vector<Task<int>>{Value(3), Value(1), Value(2)});
+  EXPECT_EQ(vec.Result(), (std::vector<int>{3, 1, 2}));
+  EXPECT_TRUE(WhenAll(std::vector<Task<void>>{}).IsCompletedSuccessfully());
+
+  TaskCompletionSource<void> v1, v2;
+  auto voids = WhenAll(v1.Task(), v2.Task());
+  v2.TrySetResult();
+  v1.TrySetResult();
+  EXPECT_TRUE(voids.IsCompletedSuccessfully());
+}
+
+TEST_F(TaskTest, WhenAllWithACancelledMemberIsCancelled) {
+  TaskCompletionSource<void> a, b;
+  auto all = WhenAll(a.Task(), b.Task());
+  a.TrySetCanceled();
+  EXPECT_TRUE(all.IsCanceled());
+}
+
+TEST_F(TaskTest, WorkerHopResumesOnTheMainThreadWhenTheQueueIsPumped) {
+  const auto mainId = std::this_thread::get_id();
+  std::atomic<bool> ranOnWorker{false};
+  auto task = [](std::atomic<bool>* onWorker, std::thread::id main) -> Task<std::thread::id> {
+    co_await SwitchToWorker();
+    *onWorker = std::this_thread::get_id() != main;
+    co_await SwitchToMain();
+    co_return std::this_thread::get_id();
+  }(&ranOnWorker, mainId);
+  // Without a pump the task cannot come back.
+  ASSERT_TRUE(PumpUntil([&] { return ranOnWorker.load() && MainThread::PendingCount() > 0; }) || task.IsCompleted());
+  ASSERT_TRUE(PumpUntil([&] { return task.IsCompleted(); }));
+  EXPECT_TRUE(ranOnWorker);
+  EXPECT_EQ(task.Result(), mainId);
+}
+
+TEST_F(TaskTest, SwitchToMainOnTheMainThreadDoesNotWait) {
+  auto task = []() -> Task<int> {
+    co_await SwitchToMain();
+    co_return 1;
+  }();
+  EXPECT_TRUE(task.IsCompleted());
+}
+
+TEST_F(TaskTest, ForgetSendsUnobservedFailuresButNotCancellationToTheErrorLog) {
+  ConsoleCapture capture;
+  Throw("unobserved").Forget();
+  Task<void>::FromCanceled().Forget();
+  TaskCompletionSource<void> later;
+  later.Task().Forget();
+  later.TrySetException(InvalidOperationException("later"));
+  auto entries = capture.Entries();
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[0].type, LogType::Exception);
+  EXPECT_NE(entries[0].text.find("unobserved"), std::string::npos);
+  EXPECT_NE(entries[1].text.find("later"), std::string::npos);
+}
+
+TEST_F(TaskTest, AbandonedSourceDestroysItsWaitersAndRunsTheirDestructors) {
+  struct Flag {
+    bool* destroyed;
+    ~Flag() { *destroyed = true; }
+  };
+  bool destroyed = false;
+  Task<int> outer;
+  {
+    TaskCompletionSource<int> source;
+    outer = [](Task<int> t, bool* flag) -> Task<int> {
+      Flag guard{flag};
+      co_return co_await t;
+    }(source.Task(), &destroyed);
+    EXPECT_FALSE(destroyed);
+  }
+  EXPECT_TRUE(destroyed);
+  EXPECT_FALSE(outer.IsCompleted());
+}
+
+TEST_F(TaskTest, PumpRunsOnlyWhatWasQueuedBeforeItBegan) {
+  std::vector<int> ran;
+  MainThread::Post([&] {
+    ran.push_back(1);
+    MainThread::Post([&] { ran.push_back(2); });
+  });
+  EXPECT_EQ(MainThread::Pump(), 1u);
+  EXPECT_EQ(ran, std::vector<int>{1});
+  MainThread::Pump();
+  EXPECT_EQ(ran, (std::vector<int>{1, 2}));
+}
