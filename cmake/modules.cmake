@@ -1,9 +1,15 @@
 # One static library per module, one GoogleTest executable per module.
 #
-#   vnt_module(<target> SOURCES ... [DEPS ...] [PRIVATE_DEPS ...])
-#   vnt_module_tests(<target> SOURCES ... [DEPS ...])
+#   vnt_module(<target> [SOURCES ...] [DEPS ...] [PRIVATE_DEPS ...])
+#   vnt_module_tests(<target> [SOURCES ...] [DEPS ...])
+#
+# Without SOURCES a module takes every .cpp file of its folder (not of sub-folders), and its tests
+# every .cpp file of tests/, so adding a file needs no edit here.
 function(vnt_module target)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
+  if(NOT ARG_SOURCES)
+    file(GLOB ARG_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
   add_library(${target} STATIC ${ARG_SOURCES})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
@@ -14,6 +20,12 @@ function(vnt_module_tests target)
     return()
   endif()
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  if(NOT ARG_SOURCES)
+    file(GLOB ARG_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+  endif()
+  if(NOT ARG_SOURCES)
+    return()
+  endif()
   add_executable(${target} ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
   add_test(NAME ${target} COMMAND ${target})

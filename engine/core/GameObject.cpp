@@ -1,0 +1,183 @@
+#include "engine/core/GameObject.h"
+
+#include <algorithm>
+
+#include "engine/core/RuntimeImpl.h"
+
+namespace Engine {
+
+namespace {
+SceneRegistry& Scenes() { return Runtime::Current().impl().scenes; }
+}  // namespace
+
+GameObject::GameObject(std::string name) : Object(std::move(name)) {}
+
+GameObject::~GameObject() = default;
+
+std::shared_ptr<GameObject> GameObject::Create(std::string name) {
+  return CreateInScene(std::move(name), SceneManager::GetActiveScene());
+}
+
+std::shared_ptr<GameObject> GameObject::Create(std::string name, GameObject* parent) {
+  if (!parent) return Create(std::move(name));
+  auto object = std::make_shared<GameObject>(std::move(name));
+  Lifecycle::AddChild(*parent, object);
+  return object;
+}
+
+std::shared_ptr<GameObject> GameObject::CreateInScene(std::string name, Scene& scene) {
+  auto object = std::make_shared<GameObject>(std::move(name));
+  Lifecycle::AddRoot(scene, object);
+  return object;
+}
+
+bool GameObject::ActiveInHierarchy() const noexcept {
+  for (const GameObject* o = this; o; o = o->Parent())
+    if (!o->activeSelf_) return false;
+  return !IsDestroyed();
+}
+
+void GameObject::SetActive(bool active) {
+  if (activeSelf_ == active || IsDestroyed()) return;
+  const bool was = ActiveInHierarchy();
+  if (was && !active && !Lifecycle::IsBuilding(*this)) Lifecycle::DeactivateTree(*this);
+  activeSelf_ = active;
+  if (!was && ActiveInHierarchy() && !Lifecycle::IsBuilding(*this)) Lifecycle::WakeTree(*this);
+}
+
+void GameObject::DetachFromParentOrScene() {
+  if (auto parent = parent_.lock()) {
+    std::erase_if(parent->children_, [this](const std::shared_ptr<GameObject>& c) { return c.get() == this; });
+    parent_.reset();
+    Lifecycle::NotifyChildrenChanged(*parent);
+  } else if (scene_) {
+    Lifecycle::RemoveRoot(*scene_, *this);
+  }
+}
+
+void GameObject::SetParent(GameObject* parent) {
+  if (parent == Parent() || IsDestroyed()) return;
+  if (parent && parent->IsChildOf(this))
+    throw InvalidOperationException("Cannot make '" + Name() + "' a child of its own descendant '" + parent->Name() + "'.");
+  auto self = SharedAs<GameObject>();
+  const bool was = ActiveInHierarchy();
+  if (was && parent && !parent->ActiveInHierarchy() && !Lifecycle::IsBuilding(*this)) Lifecycle::DeactivateTree(*this);
+  Scene* scene = parent ? parent->scene_ : scene_;
+  DetachFromParentOrScene();
+  if (parent) {
+    Lifecycle::AddChild(*parent, self);
+  } else if (scene) {
+    Lifecycle::AddRoot(*scene, self);
+  }
+  Lifecycle::NotifyParentChanged(*this);
+  if (!was && ActiveInHierarchy() && !Lifecycle::IsBuilding(*this)) Lifecycle::WakeTree(*this);
+}
+
+GameObject* GameObject::GetChild(size_t index) const {
+  if (index >= children_.size()) throw ArgumentOutOfRangeException("index", std::to_string(index));
+  return children_[index].get();
+}
+
+namespace {
+template <class List>
+size_t IndexIn(const List& list, const GameObject* object) {
+  for (size_t i = 0; i < list.size(); ++i)
+    if (list[i].get() == object) return i;
+  return 0;
+}
+}  // namespace
+
+size_t GameObject::GetSiblingIndex() const {
+  if (auto parent = parent_.lock()) return IndexIn(parent->children_, this);
+  return scene_ ? IndexIn(scene_->roots_, this) : 0;
+}
+
+void GameObject::SetSiblingIndex(size_t index) {
+  auto parent = parent_.lock();
+  auto& list = parent ? parent->children_ : scene_->roots_;
+  const size_t from = GetSiblingIndex();
+  auto self = list[from];
+  list.erase(list.begin() + static_cast<std::ptrdiff_t>(from));
+  index = std::min(index, list.size());
+  list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), self);
+  if (parent) Lifecycle::NotifyChildrenChanged(*parent);
+}
+
+void GameObject::SetAsLastSibling() {
+  auto parent = parent_.lock();
+  SetSiblingIndex(parent ? parent->children_.size() : scene_->roots_.size());
+}
+
+GameObject* GameObject::Root() {
+  GameObject* o = this;
+  while (GameObject* p = o->Parent()) o = p;
+  return o;
+}
+
+bool GameObject::IsChildOf(const GameObject* ancestor) const {
+  for (const GameObject* o = this; o; o = o->Parent())
+    if (o == ancestor) return true;
+  return false;
+}
+
+bool GameObject::VisitDepthFirst(bool includeInactive, const std::function<bool(GameObject&)>& visit) {
+  if (IsDestroyed() || (!includeInactive && !ActiveInHierarchy())) return false;
+  if (visit(*this)) return true;
+  auto children = children_;  // a visit may reparent
+  for (auto& child : children) {
+    if (!includeInactive && !child->activeSelf_) continue;
+    if (child->VisitDepthFirst(includeInactive, visit)) return true;
+  }
+  return false;
+}
+
+void GameObject::AttachComponent(const std::shared_ptr<Component>& component, Component::Cloner cloner) {
+  component->gameObject_ = SharedAs<GameObject>();
+  component->cloner_ = cloner;
+  components_.push_back(component);
+  if (ActiveInHierarchy() && !Lifecycle::IsBuilding(*this)) Lifecycle::WakeComponent(*component);
+}
+
+// ---- Creation and destruction -----------------------------------------------------------------
+
+std::shared_ptr<GameObject> Instantiate(const GameObject& original, GameObject* parent) {
+  if (original.IsDestroyed()) throw ArgumentException("The object you want to instantiate is null.", "original");
+  Scene* scene = parent ? parent->GetScene() : &SceneManager::GetActiveScene();
+  auto copy = Lifecycle::CloneTree(original, scene);
+  copy->SetName(original.Name() + "(Clone)");
+  if (parent) Lifecycle::AddChild(*parent, copy);
+  else Lifecycle::AddRoot(*scene, copy);
+  if (copy->ActiveInHierarchy() && !Lifecycle::IsBuilding(*copy)) Lifecycle::WakeTree(*copy);
+  return copy;
+}
+
+void Destroy(GameObject* object) {
+  if (IsNullOrDestroyed(object) || Lifecycle::PendingDestroy(*object)) return;
+  Lifecycle::PendingDestroy(*object) = true;
+  Runtime::Current().impl().pendingDestroyObjects.push_back(object->SharedAs<GameObject>());
+}
+
+void Destroy(Component* component) {
+  if (IsNullOrDestroyed(component) || Lifecycle::PendingDestroy(*component)) return;
+  Lifecycle::PendingDestroy(*component) = true;
+  Runtime::Current().impl().pendingDestroyComponents.push_back(component->SharedAs<Component>());
+}
+
+void DestroyImmediate(GameObject* object) {
+  if (!IsNullOrDestroyed(object)) Lifecycle::DestroyNow(*object);
+}
+
+void DestroyImmediate(Component* component) {
+  if (!IsNullOrDestroyed(component)) Lifecycle::DestroyNow(*component);
+}
+
+void DontDestroyOnLoad(GameObject& object) {
+  GameObject* root = object.Root();
+  auto& kept = Scenes().Kept();
+  if (root->GetScene() == &kept) return;
+  auto self = root->SharedAs<GameObject>();
+  if (root->GetScene()) Lifecycle::RemoveRoot(*root->GetScene(), *root);
+  Lifecycle::AddRoot(kept, self);
+}
+
+}  // namespace Engine

@@ -1,0 +1,182 @@
+#include <algorithm>
+
+#include "engine/base/Console.h"
+#include "engine/base/TypeName.h"
+#include "engine/core/Routine.h"
+#include "engine/core/RuntimeImpl.h"
+
+namespace Engine {
+
+namespace {
+// Engine callbacks never let a component's failure escape into the engine: it is logged with the
+// component as context, and the engine goes on with the next one.
+template <class F>
+void Guard(Component& c, F&& f) {
+  try {
+    f();
+  } catch (...) {
+    Console::LogException(std::current_exception(), &c);
+  }
+}
+}  // namespace
+
+void Lifecycle::Guarded(Component& c, void (*hook)(Component&)) {
+  Guard(c, [&] { hook(c); });
+}
+
+bool Lifecycle::IsBuilding(const GameObject& object) { return object.scene_ && object.scene_->building_; }
+
+void Lifecycle::SetScene(GameObject& object, Scene* scene) {
+  object.scene_ = scene;
+  for (auto& child : object.children_) SetScene(*child, scene);
+}
+
+void Lifecycle::AddRoot(Scene& scene, const std::shared_ptr<GameObject>& object) {
+  object->parent_.reset();
+  SetScene(*object, &scene);
+  scene.roots_.push_back(object);
+}
+
+void Lifecycle::AddChild(GameObject& parent, const std::shared_ptr<GameObject>& child) {
+  child->parent_ = parent.SharedAs<GameObject>();
+  SetScene(*child, parent.scene_);
+  parent.children_.push_back(child);
+  NotifyChildrenChanged(parent);
+}
+
+void Lifecycle::RemoveRoot(Scene& scene, const GameObject& object) {
+  std::erase_if(scene.roots_, [&object](const std::shared_ptr<GameObject>& r) { return r.get() == &object; });
+}
+
+void Lifecycle::QueueStart(Component& component) {
+  if (!component.started_) Runtime::Current().impl().pendingStarts.push_back(component.SharedAs<Component>());
+}
+
+void Lifecycle::EnableComponent(Component& component) {
+  if (component.enabledCalled_) return;
+  component.enabledCalled_ = true;
+  Guard(component, [&] { component.OnEnable(); });
+  QueueStart(component);
+}
+
+void Lifecycle::DisableComponent(Component& component) {
+  if (!component.enabledCalled_) return;
+  component.enabledCalled_ = false;
+  Guard(component, [&] { component.OnDisable(); });
+}
+
+void Lifecycle::WakeComponent(Component& component) {
+  if (component.IsDestroyed()) return;
+  if (!component.awoken_) {
+    component.awoken_ = true;
+    Guard(component, [&] { component.Awake(); });
+  }
+  if (component.IsActiveAndEnabled()) EnableComponent(component);
+}
+
+void Lifecycle::WakeTree(GameObject& object) {
+  object.VisitDepthFirst(false, [](GameObject& o) {
+    auto components = o.components_;
+    for (auto& c : components) {
+      if (!o.ActiveInHierarchy()) break;  // a wake may deactivate its own object
+      WakeComponent(*c);
+    }
+    return false;
+  });
+}
+
+void Lifecycle::StopRoutines(Component& component) { component.StopAllCoroutines(); }
+
+void Lifecycle::DeactivateTree(GameObject& object) {
+  object.VisitDepthFirst(false, [](GameObject& o) {
+    auto components = o.components_;
+    for (auto& c : components) {
+      DisableComponent(*c);
+      StopRoutines(*c);
+    }
+    return false;
+  });
+}
+
+namespace {
+void DestroyTree(GameObject& object, std::vector<std::shared_ptr<GameObject>>& done) {
+  for (auto& c : std::vector(object.Components())) {
+    if (c->IsDestroyed()) continue;
+    Lifecycle::DestroyNow(*c);
+  }
+  for (auto& child : std::vector(object.Children())) DestroyTree(*child, done);
+  done.push_back(object.SharedAs<GameObject>());
+}
+}  // namespace
+
+void Lifecycle::DestroyNow(Component& component) {
+  if (component.IsDestroyed()) return;
+  DisableComponent(component);
+  StopRoutines(component);
+  if (component.awoken_) Guard(component, [&] { component.OnDestroy(); });
+  component.MarkDestroyed();
+  if (auto owner = component.gameObject_.lock())
+    std::erase_if(owner->components_, [&component](const std::shared_ptr<Component>& c) { return c.get() == &component; });
+}
+
+void Lifecycle::DestroyNow(GameObject& object) {
+  if (object.IsDestroyed()) return;
+  auto keep = object.SharedAs<GameObject>();
+  if (object.ActiveInHierarchy() && !IsBuilding(object)) DeactivateTree(object);
+  std::vector<std::shared_ptr<GameObject>> done;
+  DestroyTree(object, done);
+  object.DetachFromParentOrScene();
+  for (auto& o : done) {
+    o->MarkDestroyed();
+    o->children_.clear();
+  }
+}
+
+void Lifecycle::NotifyParentChanged(GameObject& object) {
+  object.VisitDepthFirst(true, [](GameObject& o) {
+    for (auto& c : std::vector(o.components_)) Guard(*c, [&] { c->OnTransformParentChanged(); });
+    return false;
+  });
+}
+
+void Lifecycle::NotifyChildrenChanged(GameObject& object) {
+  if (IsBuilding(object)) return;
+  for (auto& c : std::vector(object.components_)) Guard(*c, [&] { c->OnTransformChildrenChanged(); });
+}
+
+void Lifecycle::DispatchToAll(const std::function<void(Component&)>& call) {
+  for (Scene* scene : internal::ScenesForSearch()) {
+    for (auto& root : std::vector(scene->GetRootGameObjects())) {
+      root->VisitDepthFirst(false, [&](GameObject& o) {
+        for (auto& c : std::vector(o.components_))
+          if (c->IsActiveAndEnabled()) Guard(*c, [&] { call(*c); });
+        return false;
+      });
+    }
+  }
+}
+
+std::shared_ptr<GameObject> Lifecycle::CloneTree(const GameObject& original, Scene* scene) {
+  auto copy = std::make_shared<GameObject>(original.Name());
+  copy->activeSelf_ = original.activeSelf_;
+  copy->scene_ = scene;
+  for (const auto& c : original.components_) {
+    if (c->IsDestroyed()) continue;
+    auto cloned = c->cloner_ ? c->cloner_(*c) : nullptr;
+    if (!cloned)
+      throw InvalidOperationException("Cannot instantiate '" + original.Name() + "': component " +
+                                      TypeOfDynamic(*c)->FullName() + " cannot be copied.");
+    cloned->gameObject_ = copy;
+    cloned->cloner_ = c->cloner_;
+    copy->components_.push_back(cloned);
+  }
+  for (const auto& child : original.children_) {
+    if (child->IsDestroyed()) continue;
+    auto childCopy = CloneTree(*child, scene);
+    childCopy->parent_ = copy;
+    copy->children_.push_back(childCopy);
+  }
+  return copy;
+}
+
+}  // namespace Engine

@@ -1,0 +1,214 @@
+#include "engine/core/Runtime.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/async/MainThread.h"
+#include "engine/base/Console.h"
+#include "engine/core/RuntimeImpl.h"
+
+namespace Engine {
+
+namespace {
+Runtime* g_current = nullptr;
+
+std::string DefaultPersistentPath() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/vnt";
+  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/vnt";
+  return (std::filesystem::temp_directory_path() / "vnt-data").string();
+}
+
+Runtime::Impl& Current() { return Runtime::Current().impl(); }
+}  // namespace
+
+Runtime::Runtime(RuntimeOptions options) : impl_(std::make_unique<Impl>()) {
+  if (g_current) throw InvalidOperationException("An engine is already running in this process.");
+  if (options.persistentDataPath.empty()) options.persistentDataPath = DefaultPersistentPath();
+  if (options.temporaryCachePath.empty())
+    options.temporaryCachePath = (std::filesystem::temp_directory_path() / "vnt-cache").string();
+  std::filesystem::create_directories(options.persistentDataPath);
+  std::filesystem::create_directories(options.temporaryCachePath);
+  impl_->options = std::move(options);
+  MainThread::Adopt();
+  g_current = this;
+}
+
+Runtime::~Runtime() {
+  Application::quitting().Raise();
+  Lifecycle::DispatchToAll([](Component& c) { Lifecycle::CallQuit(c); });
+  impl_->scenes.UnloadAllForShutdown();
+  impl_->pendingStarts.clear();
+  impl_->pendingDestroyObjects.clear();
+  impl_->pendingDestroyComponents.clear();
+  impl_->waits.clear();  // abandons what still waits on them
+  MainThread::Clear();
+  g_current = nullptr;
+}
+
+Runtime& Runtime::Current() {
+  if (!g_current) throw InvalidOperationException("No engine is running.");
+  return *g_current;
+}
+
+bool Runtime::Exists() noexcept { return g_current != nullptr; }
+
+Runtime::HandlerToken Runtime::AddFrameHandler(FramePhase phase, std::function<void()> handler) {
+  auto token = ++impl_->lastToken;
+  impl_->handlers.push_back({token, phase, std::move(handler)});
+  return token;
+}
+
+void Runtime::RemoveFrameHandler(HandlerToken token) {
+  std::erase_if(impl_->handlers, [token](const Impl::Handler& h) { return h.token == token; });
+}
+
+Event<>& Runtime::willRenderCanvases() {
+  static Event<> event;
+  return event;
+}
+
+void Runtime::Impl::RunPhase(FramePhase phase) {
+  auto snapshot = handlers;
+  for (auto& h : snapshot) {
+    if (h.phase != phase) continue;
+    try {
+      h.run();
+    } catch (...) {
+      Console::LogException(std::current_exception());
+    }
+  }
+}
+
+std::vector<std::shared_ptr<Component>> Runtime::Impl::CollectRunning() {
+  std::vector<std::shared_ptr<Component>> out;
+  auto collect = [&out](Scene* scene) {
+    for (auto& root : std::vector(scene->GetRootGameObjects())) {
+      root->VisitDepthFirst(false, [&out](GameObject& o) {
+        for (auto& c : o.Components())
+          if (c->HasStarted() && c->Enabled()) out.push_back(c);
+        return false;
+      });
+    }
+  };
+  for (auto& s : scenes.scenes) collect(s.get());
+  if (scenes.kept) collect(scenes.kept.get());
+  return out;
+}
+
+void Runtime::Impl::ProcessPendingDestroys() {
+  auto objects = std::move(pendingDestroyObjects);
+  auto components = std::move(pendingDestroyComponents);
+  pendingDestroyObjects.clear();
+  pendingDestroyComponents.clear();
+  for (auto& c : components) Lifecycle::DestroyNow(*c);
+  for (auto& o : objects) Lifecycle::DestroyNow(*o);
+}
+
+void Runtime::Step(double deltaSeconds) {
+  Impl& s = *impl_;
+  s.inFrame = true;
+  // 1. time
+  ++s.frameCount;
+  s.unscaledDeltaTime = deltaSeconds;
+  s.unscaledTime += deltaSeconds;
+  s.deltaTime = std::min(deltaSeconds, static_cast<double>(s.maximumDeltaTime)) * s.timeScale;
+  s.time += s.deltaTime;
+  // 2. input
+  s.RunPhase(FramePhase::Input);
+  // 3. pending starts
+  auto starts = std::move(s.pendingStarts);
+  s.pendingStarts.clear();
+  for (auto& weak : starts) {
+    auto c = weak.lock();
+    if (!c || c->IsDestroyed() || c->HasStarted() || !c->IsActiveAndEnabled()) continue;
+    Lifecycle::Started(*c) = true;
+    Lifecycle::Guarded(*c, &Lifecycle::CallStart);
+  }
+  // 4. updates
+  for (auto& c : s.CollectRunning())
+    if (c->IsActiveAndEnabled()) Lifecycle::Guarded(*c, &Lifecycle::CallUpdate);
+  // 5. routines due
+  try {
+    MainThread::Pump();
+  } catch (...) {
+    Console::LogException(std::current_exception());
+  }
+  s.CompleteDueWaits(false);
+  s.scenes.AdvanceAsync();
+  // 6. tweens
+  s.RunPhase(FramePhase::Tweens);
+  // 7. late updates
+  for (auto& c : s.CollectRunning())
+    if (c->IsActiveAndEnabled()) Lifecycle::Guarded(*c, &Lifecycle::CallLateUpdate);
+  // 8.-10. layouts, canvases will render, graphics
+  s.RunPhase(FramePhase::Layout);
+  willRenderCanvases().Raise();
+  s.RunPhase(FramePhase::Graphics);
+  // 11. end of frame
+  s.CompleteDueWaits(true);
+  // 12. destruction
+  s.ProcessPendingDestroys();
+  s.inFrame = false;
+}
+
+// ---- Time -------------------------------------------------------------------------------------
+
+namespace Time {
+float time() { return static_cast<float>(Current().time); }
+double timeAsDouble() { return Current().time; }
+float deltaTime() { return static_cast<float>(Current().deltaTime); }
+float unscaledTime() { return static_cast<float>(Current().unscaledTime); }
+double unscaledTimeAsDouble() { return Current().unscaledTime; }
+float unscaledDeltaTime() { return static_cast<float>(Current().unscaledDeltaTime); }
+float realtimeSinceStartup() { return static_cast<float>(Current().unscaledTime); }
+float timeScale() { return Current().timeScale; }
+void SetTimeScale(float scale) {
+  if (scale < 0) throw ArgumentOutOfRangeException("timeScale", std::to_string(scale));
+  Current().timeScale = scale;
+}
+int frameCount() { return Current().frameCount; }
+float maximumDeltaTime() { return Current().maximumDeltaTime; }
+void SetMaximumDeltaTime(float seconds) { Current().maximumDeltaTime = seconds; }
+}  // namespace Time
+
+// ---- Application ------------------------------------------------------------------------------
+
+namespace Application {
+bool isPlaying() { return Current().playing; }
+void SetPlaying(bool playing) { Current().playing = playing; }
+bool isBatchMode() { return false; }
+const std::string& version() { return Current().options.version; }
+void SetVersion(std::string version) { Current().options.version = std::move(version); }
+const std::string& buildGUID() { return Current().options.buildGUID; }
+RuntimePlatform platform() { return Current().options.platform; }
+void SetPlatform(RuntimePlatform platform) { Current().options.platform = platform; }
+const std::string& persistentDataPath() { return Current().options.persistentDataPath; }
+const std::string& temporaryCachePath() { return Current().options.temporaryCachePath; }
+int targetFrameRate() { return Current().targetFrameRate; }
+void SetTargetFrameRate(int fps) { Current().targetFrameRate = fps; }
+void Quit() { Current().quitRequested = true; }
+bool IsQuitRequested() { return Current().quitRequested; }
+
+void NotifyPause(bool isPaused) {
+  paused().Raise(isPaused);
+  Lifecycle::DispatchToAll([isPaused](Component& c) { Lifecycle::CallPause(c, isPaused); });
+}
+void NotifyFocus(bool focused) {
+  focusChanged().Raise(focused);
+  Lifecycle::DispatchToAll([focused](Component& c) { Lifecycle::CallFocus(c, focused); });
+}
+Event<bool>& paused() {
+  static Event<bool> event;
+  return event;
+}
+Event<bool>& focusChanged() {
+  static Event<bool> event;
+  return event;
+}
+Event<>& quitting() {
+  static Event<> event;
+  return event;
+}
+}  // namespace Application
+
+}  // namespace Engine
