@@ -1,0 +1,211 @@
+#include "engine/content/CredentialStore.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <limits>
+#include <string_view>
+#include <utility>
+
+namespace Engine {
+
+namespace {
+
+// File layout, integers little-endian:
+//   magic "ENGCRED1" | u32 count | count x (u32 key length, key, u32 value length, value) | u32 CRC-32
+// The CRC covers everything before it.
+constexpr std::string_view kMagic = "ENGCRED1";
+constexpr mode_t kUserOnly = S_IRUSR | S_IWUSR;
+
+uint32_t Crc32(std::string_view bytes) {
+  static const std::array<uint32_t, 256> table = [] {
+    std::array<uint32_t, 256> t{};
+    for (uint32_t i = 0; i < 256; ++i) {
+      uint32_t c = i;
+      for (int bit = 0; bit < 8; ++bit) c = (c & 1u) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+      t[i] = c;
+    }
+    return t;
+  }();
+  uint32_t crc = 0xFFFFFFFFu;
+  for (unsigned char byte : bytes) crc = table[(crc ^ byte) & 0xFFu] ^ (crc >> 8);
+  return crc ^ 0xFFFFFFFFu;
+}
+
+void PutU32(std::string& out, uint32_t value) {
+  for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<char>((value >> shift) & 0xFFu));
+}
+
+uint32_t ReadU32(std::string_view bytes, size_t at) {
+  uint32_t value = 0;
+  for (int i = 3; i >= 0; --i) value = (value << 8) | static_cast<unsigned char>(bytes[at + static_cast<size_t>(i)]);
+  return value;
+}
+
+std::string SystemError(int error) { return std::strerror(error); }
+
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  ~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  int get() const { return fd_; }
+  // Closes now so that the caller sees the result (a deferred write error shows up here).
+  int Close() { return ::close(std::exchange(fd_, -1)); }
+
+ private:
+  int fd_;
+};
+
+}  // namespace
+
+CredentialStore::CredentialStore(std::string filePath) : path_(std::move(filePath)) {
+  if (path_.empty()) throw ArgumentException("The credential store path is empty.", "filePath");
+  Load();
+}
+
+void CredentialStore::Load() {
+  auto fail = [this](const std::string& why) {
+    throw StorageException("Cannot open the credential store '" + path_ + "': " + why + ".");
+  };
+
+  // O_NOFOLLOW: the permissions checked and enforced below are those of this file, not of
+  // whatever a link would point at.
+  FileDescriptor file(::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+  if (file.get() < 0) {
+    const int error = errno;
+    if (error != ENOENT) fail(SystemError(error));
+    Write(Entries{});  // creates the file, so a folder that does not exist fails now
+    entries_.clear();
+    return;
+  }
+
+  struct stat info {};
+  if (::fstat(file.get(), &info) != 0) fail(SystemError(errno));
+  if (!S_ISREG(info.st_mode)) fail("it is not a regular file");
+  if (info.st_uid != ::geteuid()) fail("it belongs to another user");
+  if ((info.st_mode & (S_IRWXG | S_IRWXO)) != 0 && ::fchmod(file.get(), kUserOnly) != 0)
+    fail("cannot restrict its permissions: " + SystemError(errno));
+
+  std::string bytes;
+  std::array<char, 4096> buffer{};
+  for (;;) {
+    const ssize_t got = ::read(file.get(), buffer.data(), buffer.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) fail(SystemError(errno));
+    if (got == 0) break;
+    bytes.append(buffer.data(), static_cast<size_t>(got));
+  }
+
+  auto damaged = [this](const std::string& why) {
+    throw StorageException("The credential store '" + path_ + "' is damaged: " + why + ".");
+  };
+  const std::string_view view(bytes);
+  if (view.size() < kMagic.size() + 8 || view.substr(0, kMagic.size()) != kMagic)
+    damaged("it is not a credential store file");
+  const size_t bodyEnd = view.size() - 4;
+  if (Crc32(view.substr(0, bodyEnd)) != ReadU32(view, bodyEnd)) damaged("its checksum does not match");
+
+  size_t at = kMagic.size();
+  auto takeText = [&]() {
+    if (bodyEnd - at < 4) damaged("a record is cut short");
+    const uint32_t size = ReadU32(view, at);
+    at += 4;
+    if (bodyEnd - at < size) damaged("a record is cut short");
+    std::string text(view.substr(at, size));
+    at += size;
+    return text;
+  };
+  const uint32_t count = ReadU32(view, at);
+  at += 4;
+  Entries loaded;
+  for (uint32_t i = 0; i < count; ++i) {
+    std::string key = takeText();
+    std::string value = takeText();
+    if (!loaded.emplace(std::move(key), std::move(value)).second) damaged("a key is stored twice");
+  }
+  if (at != bodyEnd) damaged("it has bytes after its last record");
+  entries_ = std::move(loaded);
+}
+
+void CredentialStore::Write(const Entries& entries) const {
+  std::string bytes(kMagic);
+  PutU32(bytes, static_cast<uint32_t>(entries.size()));
+  for (const auto& [key, value] : entries) {
+    PutU32(bytes, static_cast<uint32_t>(key.size()));
+    bytes += key;
+    PutU32(bytes, static_cast<uint32_t>(value.size()));
+    bytes += value;
+  }
+  PutU32(bytes, Crc32(bytes));
+
+  auto fail = [this](const std::string& why) {
+    throw StorageException("Cannot write the credential store '" + path_ + "': " + why + ".");
+  };
+
+  // The temporary file sits in the same folder so that the rename stays on one file system and
+  // replaces the store in one step. mkostemp creates it 0600 already; fchmod makes that exact
+  // whatever the umask.
+  std::string temporary = path_ + ".tmp-XXXXXX";
+  FileDescriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
+  if (file.get() < 0) fail(SystemError(errno));
+  auto discard = [&](const std::string& why) {
+    ::unlink(temporary.c_str());
+    fail(why);
+  };
+  if (::fchmod(file.get(), kUserOnly) != 0) discard(SystemError(errno));
+  for (size_t written = 0; written < bytes.size();) {
+    const ssize_t put = ::write(file.get(), bytes.data() + written, bytes.size() - written);
+    if (put < 0 && errno == EINTR) continue;
+    if (put < 0) discard(SystemError(errno));
+    written += static_cast<size_t>(put);
+  }
+  if (::fsync(file.get()) != 0) discard(SystemError(errno));
+  if (file.Close() != 0) discard(SystemError(errno));
+  if (::rename(temporary.c_str(), path_.c_str()) != 0) discard(SystemError(errno));
+
+  // Make the rename itself durable. Its outcome is not checked: the new file is already in place,
+  // and some file systems refuse fsync on a folder.
+  std::string folder = std::filesystem::path(path_).parent_path().string();
+  if (folder.empty()) folder = ".";
+  FileDescriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (directory.get() >= 0) ::fsync(directory.get());
+}
+
+std::optional<std::string> CredentialStore::Get(const std::string& key) const {
+  std::lock_guard lock(mutex_);
+  const auto found = entries_.find(key);
+  if (found == entries_.end()) return std::nullopt;
+  return found->second;
+}
+
+void CredentialStore::Set(const std::string& key, const std::string& value) {
+  constexpr size_t kLimit = std::numeric_limits<uint32_t>::max();
+  if (key.size() > kLimit || value.size() > kLimit)
+    throw ArgumentException("A credential key or value is too large to store.", key.size() > kLimit ? "key" : "value");
+  std::lock_guard lock(mutex_);
+  Entries changed = entries_;
+  changed[key] = value;
+  Write(changed);
+  entries_ = std::move(changed);
+}
+
+void CredentialStore::Delete(const std::string& key) {
+  std::lock_guard lock(mutex_);
+  if (entries_.find(key) == entries_.end()) return;
+  Entries changed = entries_;
+  changed.erase(key);
+  Write(changed);
+  entries_ = std::move(changed);
+}
+
+}  // namespace Engine

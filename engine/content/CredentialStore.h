@@ -1,0 +1,50 @@
+#pragma once
+// Protected credential storage: the platform's secure storage for small secrets (tokens), by key.
+//
+// All entries live in one file that only the user may read (mode 0600), apart from the stored
+// preferences. Opening creates the file when missing and puts its mode back to 0600 when it has
+// been widened. Each change rewrites the whole file through a temporary file in the same folder
+// that is synced and then renamed over it, so after a crash the file holds either the old or the
+// new entries, never a mix. The file carries a checksum; a file that is damaged or not ours is
+// refused and left untouched.
+//
+// Failures: StorageException naming the file (never a key's value). Values are never logged.
+//
+// Threading: meant for the main thread; every call is serialised, so a worker may call too.
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "engine/content/StorageException.h"
+
+namespace Engine {
+
+class CredentialStore {
+ public:
+  // Opens (or creates) the store file at `filePath`; its folder must exist.
+  explicit CredentialStore(std::string filePath);
+  CredentialStore(const CredentialStore&) = delete;
+  CredentialStore& operator=(const CredentialStore&) = delete;
+
+  const std::string& FilePath() const noexcept { return path_; }
+
+  std::optional<std::string> Get(const std::string& key) const;
+  // Stores `value` under `key` and writes the file before returning; when the write fails the
+  // store and its file keep what they held.
+  void Set(const std::string& key, const std::string& value);
+  // Removes `key`; nothing when it is not stored.
+  void Delete(const std::string& key);
+
+ private:
+  using Entries = std::map<std::string, std::string>;
+
+  void Load();
+  void Write(const Entries& entries) const;
+
+  std::string path_;
+  mutable std::mutex mutex_;
+  Entries entries_;
+};
+
+}  // namespace Engine

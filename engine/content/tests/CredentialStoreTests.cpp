@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/content/CredentialStore.h"
+#include "engine/content/tests/TempFolder.h"
+
+namespace {
+
+using Engine::CredentialStore;
+using Engine::StorageException;
+using namespace std::string_literals;
+
+class CredentialStoreTest : public ::testing::Test {
+ protected:
+  mode_t ModeOf(const std::string& file) const {
+    struct stat info {};
+    EXPECT_EQ(::stat(file.c_str(), &info), 0);
+    return info.st_mode & 07777;
+  }
+
+  std::vector<std::string> FolderEntries() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_.Path()))
+      names.push_back(entry.path().filename().string());
+    return names;
+  }
+
+  Engine::Testing::TempFolder folder_;
+  std::string path_ = folder_.File("credentials");
+};
+
+TEST_F(CredentialStoreTest, ValuesRoundTripAndSurviveReopening) {
+  const std::vector<std::pair<std::string, std::string>> entries = {
+      {"accessToken", "eyJhbGciOi.payload.signature"},
+      {"refreshToken", ""},
+      {"", "value under the empty key"},
+      {"binary", "\0\x01\xff\n\r\t"s},
+      {"non-ASCII ключ", "Grüße 🏈"},
+      {"long", std::string(100000, 's')},
+  };
+  {
+    CredentialStore store(path_);
+    for (const auto& [key, value] : entries) store.Set(key, value);
+    store.Set("accessToken", "replaced");
+    EXPECT_EQ(store.Get("accessToken"), "replaced");
+    EXPECT_EQ(store.Get("missing"), std::nullopt);
+  }
+  CredentialStore reopened(path_);
+  EXPECT_EQ(reopened.Get("accessToken"), "replaced");
+  for (size_t i = 1; i < entries.size(); ++i) EXPECT_EQ(reopened.Get(entries[i].first), entries[i].second) << i;
+  EXPECT_EQ(reopened.Get("missing"), std::nullopt);
+}
+
+TEST_F(CredentialStoreTest, DeleteRemovesTheKeyDurably) {
+  {
+    CredentialStore store(path_);
+    store.Set("a", "1");
+    store.Set("b", "2");
+    store.Delete("a");
+    store.Delete("never set");
+    EXPECT_EQ(store.Get("a"), std::nullopt);
+  }
+  CredentialStore reopened(path_);
+  EXPECT_EQ(reopened.Get("a"), std::nullopt);
+  EXPECT_EQ(reopened.Get("b"), "2");
+}
+
+TEST_F(CredentialStoreTest, TheOneFileIsReadableOnlyByTheUserAndLeavesNoTemporaryFiles) {
+  const mode_t previousMask = ::umask(0);  // the store must not rely on the umask
+  {
+    CredentialStore store(path_);
+    EXPECT_EQ(ModeOf(path_), 0600u);
+    store.Set("token", "secret");
+    store.Set("other", "secret too");
+    store.Delete("other");
+    EXPECT_EQ(ModeOf(path_), 0600u);
+  }
+  ::umask(previousMask);
+  EXPECT_EQ(FolderEntries(), std::vector<std::string>{"credentials"});
+
+  // Widened permissions are put back on open.
+  ASSERT_EQ(::chmod(path_.c_str(), 0644), 0);
+  CredentialStore reopened(path_);
+  EXPECT_EQ(ModeOf(path_), 0600u);
+  EXPECT_EQ(reopened.Get("token"), "secret");
+}
+
+TEST_F(CredentialStoreTest, ADamagedFileIsRefusedAndLeftAsItWas) {
+  {
+    CredentialStore store(path_);
+    store.Set("accessToken", "abcdefghijklmnop");
+    store.Set("refreshToken", "qrstuvwxyz");
+  }
+  const std::string good = Engine::Testing::ReadAll(path_);
+  const std::vector<std::pair<const char*, std::function<std::string(std::string)>>> damages = {
+      {"empty", [](std::string) { return ""s; }},
+      {"text", [](std::string) { return "accessToken=abc\n"s; }},
+      {"cut short", [](std::string b) { return b.substr(0, b.size() - 1); }},
+      {"only the header", [](std::string b) { return b.substr(0, 12); }},
+      {"trailing byte", [](std::string b) { return b + "x"; }},
+      {"flipped byte", [](std::string b) { b[b.size() / 2] ^= 0x01; return b; }},
+      {"wrong magic", [](std::string b) { b[0] = 'X'; return b; }},
+      {"huge length", [](std::string b) { b[12] = b[13] = b[14] = b[15] = '\xff'; return b; }},
+  };
+  for (const auto& [name, damage] : damages) {
+    SCOPED_TRACE(name);
+    const std::string bytes = damage(good);
+    Engine::Testing::WriteAll(path_, bytes);
+    try {
+      CredentialStore store(path_);
+      ADD_FAILURE() << "opened";
+    } catch (const StorageException& failure) {
+      EXPECT_NE(failure.Message().find("'" + path_ + "'"), std::string::npos) << failure.Message();
+      EXPECT_EQ(failure.Message().find("abcdefghijklmnop"), std::string::npos);
+    }
+    EXPECT_EQ(Engine::Testing::ReadAll(path_), bytes);
+  }
+  Engine::Testing::WriteAll(path_, good);
+  EXPECT_EQ(CredentialStore(path_).Get("refreshToken"), "qrstuvwxyz");
+}
+
+TEST_F(CredentialStoreTest, OpeningWhereNoFileCanBeFailsNamingThePath) {
+  const std::string missingFolder = folder_.File("missing/credentials");
+  const std::string link = folder_.File("link");
+  {
+    CredentialStore target(path_);
+  }
+  ASSERT_EQ(::symlink(path_.c_str(), link.c_str()), 0);
+
+  for (const std::string& path : {missingFolder, folder_.Path().string(), link}) {
+    SCOPED_TRACE(path);
+    try {
+      CredentialStore store(path);
+      ADD_FAILURE() << "opened";
+    } catch (const StorageException& failure) {
+      EXPECT_NE(failure.Message().find("'" + path + "'"), std::string::npos) << failure.Message();
+    }
+  }
+}
+
+TEST_F(CredentialStoreTest, AFailedWriteKeepsTheStoredValuesAndRemovesItsTemporaryFile) {
+  CredentialStore store(path_);
+  store.Set("token", "old");
+  // A non-empty folder where the file was makes the final rename fail, whoever runs the test.
+  std::filesystem::remove(path_);
+  std::filesystem::create_directories(std::filesystem::path(path_) / "blocker");
+
+  EXPECT_THROW(store.Set("token", "new"), StorageException);
+  EXPECT_EQ(store.Get("token"), "old");
+  EXPECT_EQ(FolderEntries(), std::vector<std::string>{"credentials"});
+}
+
+}  // namespace
