@@ -5,6 +5,7 @@
 
 #include "engine/async/MainThread.h"
 #include "engine/base/Console.h"
+#include "engine/content/PlayerPrefs.h"
 #include "engine/core/RuntimeImpl.h"
 
 namespace Engine {
@@ -29,6 +30,7 @@ Runtime::Runtime(RuntimeOptions options) : impl_(std::make_unique<Impl>()) {
   std::filesystem::create_directories(options.persistentDataPath);
   std::filesystem::create_directories(options.temporaryCachePath);
   impl_->options = std::move(options);
+  PlayerPrefs::Open(impl_->options.persistentDataPath + "/playerprefs.sqlite");
   MainThread::Adopt();
   g_current = this;
 }
@@ -42,6 +44,7 @@ Runtime::~Runtime() {
   impl_->pendingDestroyComponents.clear();
   impl_->waits.clear();  // abandons what still waits on them
   MainThread::Clear();
+  PlayerPrefs::Close();
   g_current = nullptr;
 }
 
