@@ -5,6 +5,7 @@
 
 #include "engine/async/MainThread.h"
 #include "engine/base/Console.h"
+#include "engine/content/AssetReader.h"
 #include "engine/content/PlayerPrefs.h"
 #include "engine/core/RuntimeImpl.h"
 
@@ -31,6 +32,7 @@ Runtime::Runtime(RuntimeOptions options) : impl_(std::make_unique<Impl>()) {
   std::filesystem::create_directories(options.temporaryCachePath);
   impl_->options = std::move(options);
   PlayerPrefs::Open(impl_->options.persistentDataPath + "/playerprefs.sqlite");
+  ConfigAssetFiles::SetContentPath(impl_->options.contentPath);
   MainThread::Adopt();
   g_current = this;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "framework/core/BaseConfigAsset.h"
 #include "framework/core/InjectionUtils.h"
 
 namespace Orvex::Core {
@@ -14,14 +15,6 @@ class BaseInjectedComponent : public Engine::Component, public IInjectable {
   void InjectDependencies() { InjectionUtils::HandleConstructorInjection(*this); }
 };
 
-// A configuration asset (designer data) that receives its collaborators when its owner calls Init.
-class BaseConfigAsset : public Engine::Object, public IInjectable {
- public:
-  using Engine::Object::Object;
-  void Init() { HandleInjection(); }
 
- private:
-  void HandleInjection() { InjectionUtils::HandleConstructorInjection(*this); }
-};
 
 }  // namespace Orvex::Core

@@ -1,0 +1,94 @@
+#include "framework/core/ConfigAssets.h"
+
+#include <unordered_map>
+
+namespace Orvex::Core {
+
+namespace {
+struct Registry {
+  std::mutex mutex;
+  std::unordered_map<std::string, ConfigAssetRegistry::TypeEntry> byName;
+  std::unordered_map<Engine::TypeId, std::string> nameOf;
+};
+Registry& Types() {
+  static Registry registry;
+  return registry;
+}
+
+std::mutex g_systemTypesMutex;
+std::unordered_map<std::string, Engine::TypeId>& SystemTypes() {
+  static std::unordered_map<std::string, Engine::TypeId> types;
+  return types;
+}
+}  // namespace
+
+void ConfigAssetRegistry::Add(const std::string& typeName, Engine::TypeId type, TypeEntry entry) {
+  auto& r = Types();
+  std::lock_guard lock(r.mutex);
+  r.byName[typeName] = std::move(entry);
+  r.nameOf[type] = typeName;
+}
+
+bool ConfigAssetRegistry::IsRegistered(const std::string& typeName) {
+  auto& r = Types();
+  std::lock_guard lock(r.mutex);
+  return r.byName.count(typeName) > 0;
+}
+
+std::shared_ptr<BaseConfigAsset> ConfigAssetRegistry::Create(const std::string& typeName,
+                                                              const Engine::AssetReader& fields,
+                                                              const std::string& name) {
+  TypeEntry entry;
+  {
+    auto& r = Types();
+    std::lock_guard lock(r.mutex);
+    auto it = r.byName.find(typeName);
+    if (it == r.byName.end())
+      throw Engine::FormatException("Asset " + fields.Origin() + " names the unknown type '" + typeName + "'.");
+    entry = it->second;
+  }
+  auto asset = entry.create();
+  asset->SetName(name);
+  asset->Deserialize(fields);
+  return asset;
+}
+
+std::shared_ptr<BaseConfigAsset> ConfigAssetRegistry::Load(const std::string& key) {
+  auto document = Engine::ConfigAssetFiles::Load(key);
+  if (!document) return nullptr;
+  return Create(document->type, document->fields, document->name);
+}
+
+void ConfigAssetRegistry::RegisterUnderInterfaces(DependencyContainer& container,
+                                                  const std::shared_ptr<BaseConfigAsset>& asset) {
+  if (!asset) throw Engine::ArgumentNullException("asset");
+  TypeEntry entry;
+  {
+    auto& r = Types();
+    std::lock_guard lock(r.mutex);
+    auto name = r.nameOf.find(Engine::TypeOfDynamic(*asset));
+    if (name == r.nameOf.end())
+      throw Engine::InvalidOperationException("Configuration asset type " + Engine::TypeOfDynamic(*asset)->FullName() +
+                                              " is not registered.");
+    entry = r.byName.at(name->second);
+  }
+  entry.registerUnderInterfaces(container, asset);
+}
+
+void SerializableSystemType::Register(Engine::TypeId type) {
+  std::lock_guard lock(g_systemTypesMutex);
+  SystemTypes()[type->FullName()] = type;
+}
+
+Engine::TypeId SerializableSystemType::GetSystemType() const {
+  std::lock_guard lock(g_systemTypesMutex);
+  auto it = SystemTypes().find(m_AssemblyQualifiedName);
+  return it == SystemTypes().end() ? nullptr : it->second;
+}
+
+Engine::TypeId SerializableSystemType::SystemType() {
+  if (!m_SystemType) m_SystemType = GetSystemType();
+  return m_SystemType;
+}
+
+}  // namespace Orvex::Core
