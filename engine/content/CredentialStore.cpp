@@ -1,5 +1,9 @@
 #include "engine/content/CredentialStore.h"
 
+#include <memory>
+
+#include "engine/base/Exceptions.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -207,5 +211,48 @@ void CredentialStore::Delete(const std::string& key) {
   Write(changed);
   entries_ = std::move(changed);
 }
+
+void CredentialStore::Clear() {
+  std::lock_guard lock(mutex_);
+  if (entries_.empty()) return;
+  Write({});
+  entries_.clear();
+}
+
+namespace ProtectedCredentials {
+
+namespace {
+std::mutex g_mutex;
+std::shared_ptr<CredentialStore> g_store;
+
+std::shared_ptr<CredentialStore> Current() {
+  std::lock_guard lock(g_mutex);
+  if (!g_store) throw InvalidOperationException("The protected credential storage is not open.");
+  return g_store;
+}
+}  // namespace
+
+void Open(std::string filePath) {
+  auto store = std::make_shared<CredentialStore>(std::move(filePath));
+  std::lock_guard lock(g_mutex);
+  g_store = std::move(store);
+}
+
+void Close() {
+  std::lock_guard lock(g_mutex);
+  g_store.reset();
+}
+
+bool IsOpen() {
+  std::lock_guard lock(g_mutex);
+  return g_store != nullptr;
+}
+
+std::optional<std::string> Get(const std::string& key) { return Current()->Get(key); }
+void Set(const std::string& key, const std::string& value) { Current()->Set(key, value); }
+void Delete(const std::string& key) { Current()->Delete(key); }
+void Clear() { Current()->Clear(); }
+
+}  // namespace ProtectedCredentials
 
 }  // namespace Engine

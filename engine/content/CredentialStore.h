@@ -35,6 +35,8 @@ class CredentialStore {
   void Set(const std::string& key, const std::string& value);
   // Removes `key`; nothing when it is not stored.
   void Delete(const std::string& key);
+  // Removes every entry.
+  void Clear();
 
  private:
   using Entries = std::map<std::string, std::string>;
@@ -46,5 +48,17 @@ class CredentialStore {
   mutable std::mutex mutex_;
   Entries entries_;
 };
+
+// The process-wide protected storage that client code uses: <persistentDataPath>/credentials.store,
+// opened and closed with the engine. Calls without an open store fail with InvalidOperationException.
+namespace ProtectedCredentials {
+void Open(std::string filePath);
+void Close();
+bool IsOpen();
+std::optional<std::string> Get(const std::string& key);
+void Set(const std::string& key, const std::string& value);
+void Delete(const std::string& key);
+void Clear();
+}  // namespace ProtectedCredentials
 
 }  // namespace Engine

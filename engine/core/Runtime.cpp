@@ -6,6 +6,7 @@
 #include "engine/async/MainThread.h"
 #include "engine/base/Console.h"
 #include "engine/content/AssetReader.h"
+#include "engine/content/CredentialStore.h"
 #include "engine/content/PlayerPrefs.h"
 #include "engine/core/RuntimeImpl.h"
 
@@ -32,6 +33,7 @@ Runtime::Runtime(RuntimeOptions options) : impl_(std::make_unique<Impl>()) {
   std::filesystem::create_directories(options.temporaryCachePath);
   impl_->options = std::move(options);
   PlayerPrefs::Open(impl_->options.persistentDataPath + "/playerprefs.sqlite");
+  ProtectedCredentials::Open(impl_->options.persistentDataPath + "/credentials.store");
   ConfigAssetFiles::SetContentPath(impl_->options.contentPath);
   MainThread::Adopt();
   g_current = this;
@@ -47,6 +49,7 @@ Runtime::~Runtime() {
   impl_->waits.clear();  // abandons what still waits on them
   MainThread::Clear();
   PlayerPrefs::Close();
+  ProtectedCredentials::Close();
   g_current = nullptr;
 }
 

@@ -33,7 +33,8 @@ enum class FramePhase { Input, Tweens, Layout, Graphics };
 enum class RuntimePlatform : int { OSXEditor = 0, WindowsEditor = 7, IPhonePlayer = 8, Android = 11, LinuxPlayer = 13 };
 
 struct RuntimeOptions {
-  // Stored preferences live in <persistentDataPath>/playerprefs.sqlite, opened with the engine.
+  // Stored preferences live in <persistentDataPath>/playerprefs.sqlite and protected credentials in
+  // <persistentDataPath>/credentials.store, both opened with the engine.
   std::string persistentDataPath;  // empty: $XDG_DATA_HOME/vnt or ~/.local/share/vnt
   std::string temporaryCachePath;  // empty: <tmp>/vnt-cache
   std::string contentPath;         // configuration asset data files; empty: none

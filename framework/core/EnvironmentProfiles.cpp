@@ -18,6 +18,7 @@ void EnvironmentProfileDefinition::Deserialize(const Engine::AssetReader& fields
   clientId = fields.GetString("clientId");
   clientSecret = fields.GetString("clientSecret");
   active = fields.GetBool("active");
+  registrationUserName = fields.GetString("registrationUserName");
   if (const char* secret = std::getenv(SecretVariableName(environmentName).c_str()); secret && *secret)
     clientSecret = secret;
 }

@@ -19,6 +19,8 @@ class EnvironmentProfileDefinition : public BaseConfigAsset {
   std::string clientId;
   std::string clientSecret;
   bool active = false;
+  // The user name a device registration sends ("registrationUserName" in the data file).
+  std::string registrationUserName;
 
   void Deserialize(const Engine::AssetReader& fields) override;
   // The environment variable that may hold this profile's client secret.
