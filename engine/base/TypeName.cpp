@@ -19,7 +19,13 @@ std::string Demangle(const char* mangled) {
 
 }  // namespace
 
-std::string DottedName(const std::string& demangled) {
+std::string DottedName(const std::string& input) {
+  // The standard text type reads as its everyday name, not its full template spelling.
+  std::string demangled = input;
+  for (const std::string longForm : {"std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >",
+                                     "std::basic_string<char, std::char_traits<char>, std::allocator<char> >"}) {
+    for (size_t at; (at = demangled.find(longForm)) != std::string::npos;) demangled.replace(at, longForm.size(), "std::string");
+  }
   std::string out;
   out.reserve(demangled.size());
   for (size_t i = 0; i < demangled.size(); ++i) {

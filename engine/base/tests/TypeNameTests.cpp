@@ -2,6 +2,9 @@
 
 #include "engine/base/TypeName.h"
 
+#include <string>
+#include <vector>
+
 namespace Orvex::Core {
 class IThing {};
 template <class T>
@@ -30,4 +33,8 @@ TEST(TypeName, IdentityIsOnePointerPerTypeAlsoForRunTimeTypes) {
   const Base& asBase = d;
   EXPECT_EQ(Engine::TypeOf<Derived>(), Engine::TypeOfDynamic(asBase));
   EXPECT_NE(Engine::TypeOf<Base>(), Engine::TypeOf<Derived>());
+}
+
+TEST(TypeName, TheStandardTextTypeHasItsEverydayName) {
+  EXPECT_EQ(Engine::TypeName<std::string>(), "std.string");
 }
