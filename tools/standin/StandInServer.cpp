@@ -1,0 +1,497 @@
+#include "tools/standin/StandInServer.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <random>
+#include <set>
+#include <unordered_map>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/base/Exceptions.h"
+#include "tools/standin/HttpListener.h"
+
+namespace VNT::Tools {
+
+using internal::EqualsIgnoreAsciiCase;
+
+std::optional<std::string> RecordedRequest::Header(std::string_view name) const {
+  for (const auto& [key, value] : headers) {
+    if (EqualsIgnoreAsciiCase(key, name)) return value;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> RecordedRequest::Field(std::string_view name) const {
+  for (const auto& [key, value] : form) {
+    if (key == name) return value;
+  }
+  return std::nullopt;
+}
+
+namespace {
+
+constexpr std::size_t kStreamPieceBytes = 64 * 1024;
+
+std::string UpperAscii(std::string text) {
+  for (char& c : text) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return text;
+}
+
+std::string NormalizePath(std::string path) {
+  if (!path.empty() && path.front() == '/') path.erase(0, 1);
+  return path;
+}
+
+const char* ReasonPhrase(int status) {
+  switch (status) {
+    case 200: return "OK";
+    case 201: return "Created";
+    case 202: return "Accepted";
+    case 204: return "No Content";
+    case 301: return "Moved Permanently";
+    case 302: return "Found";
+    case 304: return "Not Modified";
+    case 400: return "Bad Request";
+    case 401: return "Unauthorized";
+    case 403: return "Forbidden";
+    case 404: return "Not Found";
+    case 405: return "Method Not Allowed";
+    case 408: return "Request Timeout";
+    case 409: return "Conflict";
+    case 413: return "Payload Too Large";
+    case 429: return "Too Many Requests";
+    case 500: return "Internal Server Error";
+    case 502: return "Bad Gateway";
+    case 503: return "Service Unavailable";
+    case 504: return "Gateway Timeout";
+    default: return "Unknown";
+  }
+}
+
+bool HasHeader(const HeaderList& headers, std::string_view name) {
+  return std::any_of(headers.begin(), headers.end(),
+                     [&](const auto& header) { return EqualsIgnoreAsciiCase(header.first, name); });
+}
+
+ScriptedAnswer Empty(int status) {
+  ScriptedAnswer answer;
+  answer.status = status;
+  answer.contentType.clear();
+  return answer;
+}
+
+ScriptedAnswer Json(int status, const nlohmann::ordered_json& body) {
+  ScriptedAnswer answer;
+  answer.status = status;
+  answer.body = body.dump();
+  return answer;
+}
+
+ScriptedAnswer Code(int status, const char* code) { return Json(status, nlohmann::ordered_json{{"code", code}}); }
+
+std::string TextMember(const nlohmann::json& object, const char* name) {
+  if (!object.is_object()) return {};
+  auto it = object.find(name);
+  return it != object.end() && it->is_string() ? it->get<std::string>() : std::string{};
+}
+
+}  // namespace
+
+struct StandInServer::Impl {
+  explicit Impl(StandInOptions options)
+      : options(std::move(options)),
+        random(std::random_device{}()),
+        listener([this](const internal::IncomingRequest& request, internal::Exchange& exchange) {
+          Handle(request, exchange);
+        }) {
+    routes[{"POST", "api/token"}] = [this](const RecordedRequest& request) { return Token(request); };
+    routes[{"POST", "api/register"}] = [this](const RecordedRequest& request) { return Register(request); };
+  }
+
+  struct QueuedAnswer {
+    ScriptedAnswer answer;
+    AnswerCallback compute;  // set for a computed answer
+    std::optional<std::size_t> remaining;
+  };
+
+  struct Account {
+    std::string password;
+    std::string refreshToken;  // the only refresh token the account accepts
+    std::optional<std::string> suspensionBody;
+  };
+
+  enum class ClockMode { Real, Fixed, Off };
+
+  using RouteKey = std::pair<std::string, std::string>;  // method, path
+
+  StandInOptions options;
+
+  mutable std::mutex mutex;
+  mutable std::condition_variable recorded;
+  std::vector<RecordedRequest> record;
+  std::map<RouteKey, std::deque<QueuedAnswer>> scripts;
+  std::map<RouteKey, AnswerCallback> routes;
+  std::set<std::string> authPaths;
+  ClockMode clockMode = ClockMode::Real;
+  std::int64_t fixedTime = 0;
+  std::chrono::seconds clockOffset{0};
+  std::optional<std::string> excludedAppVersion;
+  bool maintenance = false;
+  std::map<std::string, Account> accounts;
+  std::unordered_map<std::string, std::string> accessTokens;  // token -> user name
+  std::mt19937_64 random;
+  int port = 0;
+  bool started = false;
+  // Last, so that it is gone before the state its handlers use.
+  internal::HttpListener listener;
+
+  // ---- answering ---------------------------------------------------------------------------------
+
+  void Handle(const internal::IncomingRequest& incoming, internal::Exchange& exchange) {
+    const RecordedRequest& request = incoming.request;
+    {
+      std::lock_guard lock(mutex);
+      record.push_back(request);
+    }
+    recorded.notify_all();
+
+    ScriptedAnswer answer = Decide(request);
+    if (answer.delay.count() > 0 && !exchange.Sleep(answer.delay)) {
+      exchange.CloseAfterAnswer();
+      return;
+    }
+    if (answer.noAnswer) {
+      exchange.CloseAfterAnswer();
+      return;
+    }
+    Write(answer, incoming, exchange);
+  }
+
+  ScriptedAnswer Decide(const RecordedRequest& request) {
+    AnswerCallback callback;
+    {
+      std::lock_guard lock(mutex);
+      if (maintenance) return Empty(503);
+      if (excludedAppVersion && request.Header("AppVersion") == excludedAppVersion) {
+        return Code(400, "authentication-excludedappversion");
+      }
+      bool authorized = IsAuthorized(request);
+      if (!authorized && authPaths.count(request.path) != 0) return Empty(401);
+
+      RouteKey key{request.method, request.path};
+      if (auto it = scripts.find(key); it != scripts.end()) {
+        auto& queue = it->second;
+        for (auto entry = queue.begin(); entry != queue.end(); ++entry) {
+          if (entry->remaining == std::size_t{0}) continue;
+          if (!entry->compute && entry->answer.query && *entry->answer.query != request.query) continue;
+          if (!entry->compute && entry->answer.requireAuth && !authorized) return Empty(401);
+          ScriptedAnswer answer = entry->answer;
+          callback = entry->compute;
+          if (entry->remaining && --*entry->remaining == 0) queue.erase(entry);
+          if (!callback) return answer;
+          break;
+        }
+      }
+      if (!callback) {
+        auto route = routes.find(key);
+        if (route == routes.end()) return Empty(404);
+        callback = route->second;
+      }
+    }
+    try {
+      return callback(request);
+    } catch (const std::exception& failure) {
+      ScriptedAnswer answer = Empty(500);
+      answer.contentType = "text/plain";
+      answer.body = failure.what();
+      return answer;
+    }
+  }
+
+  std::optional<std::string> ServerTimeText() {
+    std::lock_guard lock(mutex);
+    switch (clockMode) {
+      case ClockMode::Off: return std::nullopt;
+      case ClockMode::Fixed: return std::to_string(fixedTime);
+      case ClockMode::Real: break;
+    }
+    auto now = std::chrono::system_clock::now() + clockOffset;
+    return std::to_string(std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count());
+  }
+
+  void Write(const ScriptedAnswer& answer, const internal::IncomingRequest& incoming, internal::Exchange& exchange) {
+    bool ownLength = HasHeader(answer.headers, "Content-Length");
+    bool close = !incoming.keepAlive || ownLength || !answer.rawHeaderLines.empty();
+    std::uint64_t length = answer.streamedBodyBytes > 0 ? answer.streamedBodyBytes : answer.body.size();
+
+    std::string head = "HTTP/1.1 " + std::to_string(answer.status) + " " + ReasonPhrase(answer.status) + "\r\n";
+    if (!answer.contentType.empty() && !HasHeader(answer.headers, "Content-Type")) {
+      head += "Content-Type: " + answer.contentType + "\r\n";
+    }
+    if (!ownLength) head += "Content-Length: " + std::to_string(length) + "\r\n";
+    if (answer.sendServerTime && !HasHeader(answer.headers, "servertime")) {
+      if (auto time = ServerTimeText()) head += "servertime: " + *time + "\r\n";
+    }
+    for (const auto& [name, value] : answer.headers) head += name + ": " + value + "\r\n";
+    for (const auto& line : answer.rawHeaderLines) head += line + "\r\n";
+    if (close) head += "Connection: close\r\n";
+    head += "\r\n";
+    if (close) exchange.CloseAfterAnswer();
+
+    if (!exchange.Send(head)) {
+      exchange.CloseAfterAnswer();
+      return;
+    }
+    if (incoming.request.method == "HEAD") return;
+    bool sent = answer.streamedBodyBytes > 0 ? Stream(answer, exchange) : exchange.Send(answer.body);
+    if (!sent) exchange.CloseAfterAnswer();
+  }
+
+  static bool Stream(const ScriptedAnswer& answer, internal::Exchange& exchange) {
+    const std::string pattern = answer.body.empty() ? std::string("x") : answer.body;
+    // The pattern repeated, long enough that a piece can start anywhere within one pattern.
+    std::string piece;
+    while (piece.size() < kStreamPieceBytes + pattern.size()) piece += pattern;
+    std::uint64_t left = answer.streamedBodyBytes;
+    std::size_t offset = 0;
+    while (left > 0) {
+      std::size_t count = static_cast<std::size_t>(std::min<std::uint64_t>(left, kStreamPieceBytes));
+      if (!exchange.Send(std::string_view(piece).substr(offset, count))) return false;
+      left -= count;
+      offset = (offset + count) % pattern.size();
+    }
+    return true;
+  }
+
+  // ---- sign-in -----------------------------------------------------------------------------------
+
+  // Requires the lock.
+  bool IsAuthorized(const RecordedRequest& request) const {
+    auto header = request.Header("Authorization");
+    constexpr std::string_view scheme = "Bearer ";
+    if (!header || header->size() <= scheme.size() || !EqualsIgnoreAsciiCase(header->substr(0, scheme.size()), scheme)) {
+      return false;
+    }
+    return accessTokens.count(header->substr(scheme.size())) != 0;
+  }
+
+  // Requires the lock.
+  std::string NewToken() {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string token;
+    for (int i = 0; i < 4; ++i) {
+      std::uint64_t bits = random();
+      for (int j = 0; j < 16; ++j, bits >>= 4) token += kDigits[bits & 0xF];
+    }
+    return token;
+  }
+
+  // Requires the lock. Issues a new token pair; the account's previous refresh token stops working.
+  std::pair<std::string, std::string> Issue(const std::string& username, Account& account) {
+    std::string access = NewToken();
+    account.refreshToken = NewToken();
+    accessTokens[access] = username;
+    return {access, account.refreshToken};
+  }
+
+  bool ValidClient(const std::string& clientId, const std::string& clientSecret) const {
+    return clientId == options.clientId && clientSecret == options.clientSecret;
+  }
+
+  ScriptedAnswer Token(const RecordedRequest& request) {
+    auto field = [&](std::string_view name) { return request.Field(name).value_or(""); };
+    std::lock_guard lock(mutex);
+    if (!ValidClient(field("client_id"), field("client_secret"))) return Code(400, "authentication-invalidclient");
+
+    std::string grant = field("grant_type");
+    std::string username;
+    if (grant == "password") {
+      username = field("username");
+      auto it = accounts.find(username);
+      if (it == accounts.end() || it->second.password != field("password")) {
+        return Code(400, "authentication-invalidgrant");
+      }
+    } else if (grant == "refresh_token") {
+      std::string refreshToken = field("refresh_token");
+      auto it = std::find_if(accounts.begin(), accounts.end(), [&](const auto& entry) {
+        return !refreshToken.empty() && entry.second.refreshToken == refreshToken;
+      });
+      if (it == accounts.end()) return Code(400, "authentication-invalidgrant");
+      username = it->first;
+    } else {
+      return Code(400, "authentication-invalidgrant");
+    }
+
+    Account& account = accounts[username];
+    if (account.suspensionBody) {
+      ScriptedAnswer answer;
+      answer.status = 400;
+      answer.body = *account.suspensionBody;
+      return answer;
+    }
+    auto [access, refresh] = Issue(username, account);
+    return Json(200, nlohmann::ordered_json{{"access_token", access},
+                                            {"refresh_token", refresh},
+                                            {"token_type", "bearer"},
+                                            {"expires_in", 3600}});
+  }
+
+  ScriptedAnswer Register(const RecordedRequest& request) {
+    auto body = nlohmann::json::parse(request.body, nullptr, false);
+    std::lock_guard lock(mutex);
+    if (!ValidClient(TextMember(body, "clientId"), TextMember(body, "clientSecret"))) {
+      return Code(400, "authentication-invalidclient");
+    }
+    std::string username;
+    do {
+      username = "device-" + NewToken().substr(0, 12);
+    } while (accounts.count(username) != 0);
+    Account& account = accounts[username];
+    account.password = NewToken();
+    auto [access, refresh] = Issue(username, account);
+    return Json(200, nlohmann::ordered_json{{"access_token", access},
+                                            {"refresh_token", refresh},
+                                            {"userName", username},
+                                            {"password", account.password}});
+  }
+};
+
+StandInServer::StandInServer(StandInOptions options) : impl_(std::make_unique<Impl>(std::move(options))) {}
+
+StandInServer::~StandInServer() { Stop(); }
+
+void StandInServer::Start() {
+  int port = impl_->listener.Start(impl_->options.port);
+  std::lock_guard lock(impl_->mutex);
+  impl_->port = port;
+  impl_->started = true;
+}
+
+void StandInServer::Stop() { impl_->listener.Stop(); }
+
+int StandInServer::Port() const {
+  std::lock_guard lock(impl_->mutex);
+  if (!impl_->started) throw Engine::InvalidOperationException("The stand-in server has not been started.");
+  return impl_->port;
+}
+
+std::string StandInServer::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(Port()) + "/"; }
+
+void StandInServer::Script(std::string method, std::string path, ScriptedAnswer answer) {
+  std::lock_guard lock(impl_->mutex);
+  auto remaining = answer.times;
+  impl_->scripts[{UpperAscii(std::move(method)), NormalizePath(std::move(path))}].push_back(
+      {std::move(answer), nullptr, remaining});
+}
+
+void StandInServer::Script(std::string method, std::string path, AnswerCallback callback,
+                           std::optional<std::size_t> times) {
+  if (!callback) throw Engine::ArgumentNullException("callback");
+  std::lock_guard lock(impl_->mutex);
+  impl_->scripts[{UpperAscii(std::move(method)), NormalizePath(std::move(path))}].push_back(
+      {ScriptedAnswer{}, std::move(callback), times});
+}
+
+void StandInServer::ClearScripts() {
+  std::lock_guard lock(impl_->mutex);
+  impl_->scripts.clear();
+}
+
+void StandInServer::Route(std::string method, std::string path, AnswerCallback handler) {
+  if (!handler) throw Engine::ArgumentNullException("handler");
+  std::lock_guard lock(impl_->mutex);
+  impl_->routes[{UpperAscii(std::move(method)), NormalizePath(std::move(path))}] = std::move(handler);
+}
+
+void StandInServer::RequireAuth(std::string path) {
+  std::lock_guard lock(impl_->mutex);
+  impl_->authPaths.insert(NormalizePath(std::move(path)));
+}
+
+std::vector<RecordedRequest> StandInServer::Requests() const {
+  std::lock_guard lock(impl_->mutex);
+  return impl_->record;
+}
+
+std::vector<RecordedRequest> StandInServer::RequestsTo(std::string_view path) const {
+  std::string wanted = NormalizePath(std::string(path));
+  std::lock_guard lock(impl_->mutex);
+  std::vector<RecordedRequest> matching;
+  for (const auto& request : impl_->record) {
+    if (request.path == wanted) matching.push_back(request);
+  }
+  return matching;
+}
+
+void StandInServer::ClearRecord() {
+  std::lock_guard lock(impl_->mutex);
+  impl_->record.clear();
+}
+
+bool StandInServer::WaitForRequests(std::size_t count, std::chrono::milliseconds timeout) const {
+  std::unique_lock lock(impl_->mutex);
+  return impl_->recorded.wait_for(lock, timeout, [&] { return impl_->record.size() >= count; });
+}
+
+void StandInServer::SetServerTime(std::optional<std::int64_t> unixSeconds) {
+  std::lock_guard lock(impl_->mutex);
+  impl_->clockMode = unixSeconds ? Impl::ClockMode::Fixed : Impl::ClockMode::Off;
+  impl_->fixedTime = unixSeconds.value_or(0);
+}
+
+void StandInServer::SetServerTimeOffset(std::chrono::seconds offset) {
+  std::lock_guard lock(impl_->mutex);
+  impl_->clockMode = Impl::ClockMode::Real;
+  impl_->clockOffset = offset;
+}
+
+void StandInServer::AddAccount(std::string username, std::string password) {
+  if (username.empty()) throw Engine::ArgumentException("An account needs a user name.", "username");
+  std::lock_guard lock(impl_->mutex);
+  impl_->accounts[std::move(username)].password = std::move(password);
+}
+
+void StandInServer::SuspendAccount(const std::string& username, std::string suspensionBody) {
+  std::lock_guard lock(impl_->mutex);
+  auto it = impl_->accounts.find(username);
+  if (it == impl_->accounts.end()) throw Engine::ArgumentException("No account named '" + username + "'.", "username");
+  it->second.suspensionBody = std::move(suspensionBody);
+}
+
+std::string StandInServer::SuspensionBody(std::int64_t startTimestamp, std::int64_t endTimestamp,
+                                          const std::string& suspensionTypeKey, std::int64_t userId) {
+  nlohmann::ordered_json claim{{"id", 1},
+                               {"userId", userId},
+                               {"type", "user"},
+                               {"value", std::to_string(userId)},
+                               {"createdTimestamp", startTimestamp}};
+  nlohmann::ordered_json body{{"code", "authentication-userissuspended"},
+                              {"startTimestamp", startTimestamp},
+                              {"endTimestamp", endTimestamp},
+                              {"suspensionTypeKey", suspensionTypeKey},
+                              {"claims", nlohmann::ordered_json::array({claim})}};
+  return body.dump();
+}
+
+void StandInServer::SetExcludedAppVersion(std::optional<std::string> appVersion) {
+  std::lock_guard lock(impl_->mutex);
+  impl_->excludedAppVersion = std::move(appVersion);
+}
+
+void StandInServer::SetMaintenance(bool on) {
+  std::lock_guard lock(impl_->mutex);
+  impl_->maintenance = on;
+}
+
+void StandInServer::ExpireAccessTokens() {
+  std::lock_guard lock(impl_->mutex);
+  impl_->accessTokens.clear();
+}
+
+}  // namespace VNT::Tools

@@ -1,0 +1,164 @@
+#pragma once
+// The loopback stand-in game server: a real HTTP/1.1 server on 127.0.0.1 that speaks the game
+// server's sign-in API and answers everything else as a test scripts it. Client tests (and the
+// headless client) point their base address at BaseUrl() and then read back exactly what arrived.
+//
+//   StandInServer server({.clientId = "test-client", .clientSecret = "test-secret"});
+//   server.AddAccount("ada", "pw");
+//   server.Script("GET", "api/v1/user", {.status = 401, .times = 1});   // first call refused...
+//   server.Script("GET", "api/v1/user", {.body = R"({"id":7})"});        // ...then answered
+//   server.Start();
+//   ... client requests against server.BaseUrl() ...
+//   EXPECT_EQ(server.RequestsTo("api/v1/user").size(), 2u);
+//
+// How a request is answered, first rule that applies:
+//   1. maintenance mode: 503;
+//   2. excluded-version mode and the request's "AppVersion" is that version: 400
+//      {"code":"authentication-excludedappversion"};
+//   3. the path requires a token (RequireAuth) and the request has no valid one: 401;
+//   4. the first queued scripted answer of (method, path) that still has uses and whose query
+//      condition holds (a scripted answer with requireAuth refuses with 401 without using itself up);
+//   5. the route of (method, path): the built-in "api/token" and "api/register" (POST), or one
+//      added with Route();
+//   6. 404 with an empty body.
+// Paths are written without the leading "/" and without the query ("api/v1/user"); methods in
+// upper case ("GET"). Every answer carries "servertime" (see SetServerTime) unless it says otherwise.
+//
+// Threading: each connection is served on its own thread, so slow (delayed) answers never hold up
+// other requests. Every member may be called from any thread at any time, before or after Start().
+// Callbacks (scripted and routes) run on connection threads, outside the server's lock, so they may
+// call back into the server.
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace VNT::Tools {
+
+using HeaderList = std::vector<std::pair<std::string, std::string>>;
+
+// One request as it arrived.
+struct RecordedRequest {
+  std::string method;   // "GET", "POST", …
+  std::string path;     // as sent, without the leading "/" and without the query
+  std::string query;    // the raw text after "?", empty when there is none
+  HeaderList headers;   // in arrival order, duplicates kept, names as the client spelled them
+  std::string body;     // raw bytes (a chunked body de-chunked)
+  HeaderList form;      // decoded fields of an application/x-www-form-urlencoded body, in order
+
+  // The first value of a header (names compare ASCII case-insensitively), or none.
+  std::optional<std::string> Header(std::string_view name) const;
+  // The first value of a form field (exact name), or none.
+  std::optional<std::string> Field(std::string_view name) const;
+};
+
+// A scripted answer. The defaults give "200, JSON content type, empty body, for every request".
+//
+// Misbehaviour for hostile-input tests:
+//   - a "Content-Length" in `headers` replaces the real one, so a value larger than the body cuts
+//     the answer off (the connection closes after the body);
+//   - `body` holds raw bytes: truncated JSON, invalid UTF-8 and so on are sent as given;
+//   - duplicate headers are sent as listed; `rawHeaderLines` are written verbatim (malformed lines);
+//   - a "servertime" in `headers` replaces the automatic one (e.g. a value that is not a number);
+//   - `streamedBodyBytes` sends a huge body without holding it in memory;
+//   - `noAnswer` closes the connection without sending a byte.
+// An answer that overrides "Content-Length" or has raw header lines always closes its connection
+// afterwards, since the client cannot know where it ends.
+struct ScriptedAnswer {
+  int status = 200;
+  HeaderList headers{};                  // sent in this order, after the automatic ones
+  std::string body{};
+  std::string contentType = "application/json";  // empty: no "Content-Type" header
+  std::chrono::milliseconds delay{0};    // waited before answering; Stop() cuts it short
+  bool noAnswer = false;                 // close the connection without any response
+  std::optional<std::size_t> times{};    // how many requests it answers; none: all of them
+  bool requireAuth = false;              // 401 unless the request carries a valid access token
+  std::optional<std::string> query{};    // answer only requests whose raw query equals this
+  bool sendServerTime = true;            // false: no automatic "servertime" header
+  std::vector<std::string> rawHeaderLines{};  // written verbatim, each followed by CRLF
+  std::uint64_t streamedBodyBytes = 0;   // >0: the body is this many bytes of `body` repeated
+                                         // ('x' when `body` is empty), streamed in pieces
+};
+
+// Computes an answer from the request. For a scripted callback the answer is used as it is: its
+// `times`, `query` and `requireAuth` are not looked at (use RequireAuth for routes of callbacks).
+using AnswerCallback = std::function<ScriptedAnswer(const RecordedRequest&)>;
+
+struct StandInOptions {
+  // The OAuth client credentials the sign-in routes accept. There are none built in: the caller
+  // (a test, or the command line) decides them.
+  std::string clientId{};
+  std::string clientSecret{};
+  int port = 0;  // 0: any free port
+};
+
+class StandInServer {
+ public:
+  explicit StandInServer(StandInOptions options);
+  ~StandInServer();  // Stop()
+  StandInServer(const StandInServer&) = delete;
+  StandInServer& operator=(const StandInServer&) = delete;
+
+  // ---- lifecycle -------------------------------------------------------------------------------
+  // Binds 127.0.0.1 and serves on background threads. A server starts once: starting twice, or
+  // again after Stop(), is an InvalidOperationException; a port that cannot be bound likewise.
+  void Start();
+  // Closes the listener and every open connection and joins all threads; pending delays end at
+  // once and their requests get no answer. Idempotent.
+  void Stop();
+  int Port() const;             // the bound port; InvalidOperationException before Start()
+  std::string BaseUrl() const;  // "http://127.0.0.1:<port>/"
+
+  // ---- scripted answers and routes -------------------------------------------------------------
+  // Queues an answer for (method, path); answers of one route are tried in the order queued.
+  void Script(std::string method, std::string path, ScriptedAnswer answer);
+  void Script(std::string method, std::string path, AnswerCallback callback,
+              std::optional<std::size_t> times = std::nullopt);
+  void ClearScripts();
+  // Sets the route of (method, path), replacing an earlier or built-in one.
+  void Route(std::string method, std::string path, AnswerCallback handler);
+  // Requests to this path (any method) need "Authorization: Bearer <valid access token>".
+  void RequireAuth(std::string path);
+
+  // ---- the record ------------------------------------------------------------------------------
+  std::vector<RecordedRequest> Requests() const;  // in arrival order
+  std::vector<RecordedRequest> RequestsTo(std::string_view path) const;
+  void ClearRecord();
+  // Waits until at least `count` requests are in the record; false when the timeout passed first.
+  bool WaitForRequests(std::size_t count, std::chrono::milliseconds timeout) const;
+
+  // ---- the server clock ------------------------------------------------------------------------
+  // Default: "servertime" is the real current Unix seconds on every answer.
+  // A value: always that value. None: no "servertime" header at all.
+  void SetServerTime(std::optional<std::int64_t> unixSeconds);
+  // The real clock shifted by `offset` (zero restores the default).
+  void SetServerTimeOffset(std::chrono::seconds offset);
+
+  // ---- accounts and server modes ---------------------------------------------------------------
+  // Adds an account for the password grant, or changes the password of an existing one.
+  void AddAccount(std::string username, std::string password);
+  // From now on the token endpoint refuses this account with 400 and `suspensionBody` (see
+  // SuspensionBody). ArgumentException for an unknown account.
+  void SuspendAccount(const std::string& username, std::string suspensionBody);
+  // The suspension body the game server sends, with one "user" claim for `userId`.
+  static std::string SuspensionBody(std::int64_t startTimestamp, std::int64_t endTimestamp,
+                                    const std::string& suspensionTypeKey, std::int64_t userId);
+  // Every request whose "AppVersion" equals this is refused as an excluded version; none: off.
+  void SetExcludedAppVersion(std::optional<std::string> appVersion);
+  // Every request is answered with 503 while on.
+  void SetMaintenance(bool on);
+  // Makes every access token issued so far invalid (refresh tokens stay valid).
+  void ExpireAccessTokens();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace VNT::Tools
