@@ -2,6 +2,15 @@
 
 #include "engine/base/Console.h"
 
+namespace Engine {
+
+Task<void> CompletedTask() {
+  static const Task<void> completed;
+  return completed;
+}
+
+}  // namespace Engine
+
 namespace Engine::internal {
 
 bool IsCancellation(const std::exception_ptr& failure) {

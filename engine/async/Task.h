@@ -306,7 +306,8 @@ class Task {
   std::shared_ptr<internal::TaskState<T>> state_;
 };
 
-inline Task<void> CompletedTask() { return Task<void>(); }
+// The one shared, already completed Task; returning it allocates nothing.
+Task<void> CompletedTask();
 
 namespace internal {
 template <class T>

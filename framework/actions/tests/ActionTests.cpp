@@ -178,7 +178,9 @@ TEST_F(ActionTest, FailuresEndTheRunAndReachTheCallerAsTheSameObject) {
     Task<std::shared_ptr<Result>> task;
     EXPECT_NO_THROW(task = action.ProcessAsync(4)) << which;
     ASSERT_TRUE(task.IsFaulted()) << which;
-    if (expected) EXPECT_EQ(task.Exception(), expected) << which;
+    if (expected) {
+      EXPECT_EQ(task.Exception(), expected) << which;
+    }
     const Log steps[] = {{"v(4)"}, {}, {"v(4)", "work(4)"}, {"v(4)", "work(4)", "h1(8)", "h2(8)"}};
     EXPECT_EQ(log, steps[which]) << which;
   }

@@ -1,0 +1,326 @@
+// The response cache: one file per address under <temporaryCachePath>/http-cache.
+//
+// A file is named by a hash of the address (never by the address text) and holds:
+//   "VNTHTTPCACHE1\n" <checksum of the rest, 16 hex digits> "\n"
+//   <address length> " " <address> "\n" <expiry, Unix seconds> "\n" <status> "\n"
+//   <message length> " " <message> "\n" <header count> "\n"
+//   (<name length> " " <name> " " <value length> " " <value> "\n")*  <body length> "\n" <body>
+// Entries are written to a temporary file and renamed into place, so a reader never sees half an
+// entry; anything that does not read back exactly (truncation, stray bytes, a checksum mismatch)
+// counts as missing and the file is removed.
+#include <curl/curl.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <string_view>
+
+#include "engine/async/MainThread.h"
+#include "engine/core/Runtime.h"
+#include "engine/net/HTTPInternal.h"
+
+namespace Engine {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kMagic = "VNTHTTPCACHE1\n";
+constexpr const char* kEntrySuffix = ".entry";
+
+std::uint64_t Fnv1a(std::string_view data, std::uint64_t hash = 14695981039346656037ull) {
+  for (unsigned char c : data) {
+    hash ^= c;
+    hash *= 1099511628211ull;
+  }
+  return hash;
+}
+
+std::string Hex16(std::uint64_t value) {
+  char text[17];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
+  return text;
+}
+
+std::int64_t NowSeconds() {
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+// The address as the cache knows it: scheme, host and port spelled one way.
+std::string Address(const Uri& uri) {
+  return uri.scheme + "://" + uri.host + ":" + std::to_string(uri.port) + uri.pathAndQuery;
+}
+
+fs::path EntryPath(const std::string& directory, const Uri& uri) {
+  return fs::path(directory) / (Hex16(Fnv1a(Address(uri))) + kEntrySuffix);
+}
+
+struct Entry {
+  std::string address;
+  std::int64_t expires = 0;
+  HTTPResponse response;
+};
+
+// Reads the payload of an entry from a string, strictly.
+class Parser {
+ public:
+  explicit Parser(std::string_view data) : data_(data) {}
+
+  bool Number(std::uint64_t& out, char terminator) {
+    out = 0;
+    size_t digits = 0;
+    while (pos_ < data_.size() && data_[pos_] >= '0' && data_[pos_] <= '9') {
+      if (++digits > 18) return false;
+      out = out * 10 + static_cast<unsigned>(data_[pos_++] - '0');
+    }
+    return digits > 0 && Expect(terminator);
+  }
+  bool Text(std::string& out, char terminator) {
+    std::uint64_t length = 0;
+    if (!Number(length, ' ') || length > data_.size() - pos_) return false;
+    out.assign(data_.substr(pos_, length));
+    pos_ += length;
+    return Expect(terminator);
+  }
+  bool Bytes(std::string& out, std::uint64_t length) {
+    if (length > data_.size() - pos_) return false;
+    out.assign(data_.substr(pos_, length));
+    pos_ += length;
+    return true;
+  }
+  bool AtEnd() const { return pos_ == data_.size(); }
+
+ private:
+  bool Expect(char c) {
+    if (pos_ >= data_.size() || data_[pos_] != c) return false;
+    ++pos_;
+    return true;
+  }
+  std::string_view data_;
+  size_t pos_ = 0;
+};
+
+enum class ReadResult { Ok, Missing, Corrupt };
+
+// `headOnly` stops after the expiry (no body read, no checksum check).
+ReadResult ReadEntry(const fs::path& path, bool headOnly, Entry& entry) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return ReadResult::Missing;
+  std::string data;
+  bool partial = false;
+  if (headOnly) {
+    // The address and expiry sit at the front; a few kilobytes hold them.
+    data.resize(16 * 1024);
+    in.read(data.data(), static_cast<std::streamsize>(data.size()));
+    partial = static_cast<size_t>(in.gcount()) == data.size();
+    data.resize(static_cast<size_t>(in.gcount()));
+  } else {
+    data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (in.bad()) return ReadResult::Corrupt;
+  }
+
+  const size_t headerSize = kMagic.size() + 17;
+  if (data.size() < headerSize || std::string_view(data).substr(0, kMagic.size()) != kMagic ||
+      data[headerSize - 1] != '\n')
+    return ReadResult::Corrupt;
+  const std::string_view checksum = std::string_view(data).substr(kMagic.size(), 16);
+  const std::string_view payload = std::string_view(data).substr(headerSize);
+  if (!headOnly && Hex16(Fnv1a(payload)) != checksum) return ReadResult::Corrupt;
+
+  Parser p(payload);
+  std::uint64_t expires = 0, status = 0, count = 0, bodyLength = 0;
+  if (!p.Text(entry.address, '\n') || !p.Number(expires, '\n'))
+    return partial ? ReadEntry(path, false, entry) : ReadResult::Corrupt;  // a very long address
+  entry.expires = static_cast<std::int64_t>(expires);
+  if (headOnly) return ReadResult::Ok;
+  if (!p.Number(status, '\n') || status > 999 || !p.Text(entry.response.Message, '\n') || !p.Number(count, '\n'))
+    return ReadResult::Corrupt;
+  entry.response.StatusCode = static_cast<int>(status);
+  for (std::uint64_t i = 0; i < count; ++i) {
+    std::string name, value;
+    if (!p.Text(name, ' ') || !p.Text(value, '\n')) return ReadResult::Corrupt;
+    entry.response.Headers.emplace_back(std::move(name), std::move(value));
+  }
+  if (!p.Number(bodyLength, '\n') || !p.Bytes(entry.response.Data, bodyLength) || !p.AtEnd())
+    return ReadResult::Corrupt;
+  return ReadResult::Ok;
+}
+
+// Reads the entry for `uri`; a corrupted file is removed, and an entry of another address (a hash
+// collision) counts as missing.
+bool Read(const std::string& directory, const Uri& uri, bool headOnly, Entry& entry) {
+  if (directory.empty()) return false;
+  const fs::path path = EntryPath(directory, uri);
+  switch (ReadEntry(path, headOnly, entry)) {
+    case ReadResult::Ok:
+      return entry.address == Address(uri);
+    case ReadResult::Missing:
+      return false;
+    case ReadResult::Corrupt: {
+      std::error_code ignored;
+      fs::remove(path, ignored);
+      return false;
+    }
+  }
+  return false;
+}
+
+std::string Lower(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+std::string_view Trim(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  return text;
+}
+
+// The expiry the answer gives itself: Cache-Control max-age first, else Expires. None when the
+// answer may not be stored or reused without asking the server.
+std::optional<std::int64_t> ExpiryOf(const HTTPResponse& response, std::int64_t now) {
+  std::optional<std::int64_t> maxAge;
+  for (const auto& header : response.GetHeaderValues("Cache-Control")) {
+    std::string_view rest = header;
+    while (!rest.empty()) {
+      const size_t comma = rest.find(',');
+      const std::string directive = Lower(Trim(rest.substr(0, comma)));
+      rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+      if (directive == "no-store" || directive == "no-cache") return std::nullopt;
+      if (directive.rfind("max-age=", 0) != 0) continue;
+      std::string_view value = std::string_view(directive).substr(8);
+      if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+      if (value.empty() || value.size() > 12) continue;
+      std::int64_t seconds = 0;
+      bool digits = true;
+      for (char c : value) {
+        if (c < '0' || c > '9')
+          digits = false;
+        else
+          seconds = seconds * 10 + (c - '0');
+      }
+      if (digits) maxAge = seconds;
+    }
+  }
+  if (maxAge) return now + *maxAge;
+  if (auto expires = response.GetFirstHeaderValue("Expires")) {
+    const time_t when = curl_getdate(expires->c_str(), nullptr);
+    if (when != -1) return static_cast<std::int64_t>(when);
+  }
+  return std::nullopt;
+}
+
+std::string Serialize(const std::string& address, std::int64_t expires, const HTTPResponse& response) {
+  auto text = [](const std::string& value) { return std::to_string(value.size()) + " " + value; };
+  std::string payload;
+  payload += text(address) + "\n";
+  payload += std::to_string(expires) + "\n";
+  payload += std::to_string(response.StatusCode) + "\n";
+  payload += text(response.Message) + "\n";
+  payload += std::to_string(response.Headers.size()) + "\n";
+  for (const auto& [name, value] : response.Headers) payload += text(name) + " " + text(value) + "\n";
+  payload += std::to_string(response.Data.size()) + "\n";
+  payload += response.Data;
+  return std::string(kMagic) + Hex16(Fnv1a(payload)) + "\n" + payload;
+}
+
+}  // namespace
+
+namespace HTTPCacheStore {
+
+std::string Directory() {
+  if (!Runtime::Exists()) return {};
+  return Application::temporaryCachePath() + "/http-cache";
+}
+
+bool LoadFresh(const std::string& directory, const Uri& uri, HTTPResponse& response) {
+  Entry entry;
+  if (!Read(directory, uri, false, entry) || entry.expires <= NowSeconds()) return false;
+  response = std::move(entry.response);
+  response.IsFromCache = true;
+  return true;
+}
+
+void StoreIfCacheable(const std::string& directory, const Uri& uri, const HTTPResponse& response) {
+  if (directory.empty() || response.StatusCode != 200) return;
+  const std::int64_t now = NowSeconds();
+  const auto expires = ExpiryOf(response, now);
+  if (!expires || *expires <= now) return;
+
+  std::error_code error;
+  fs::create_directories(directory, error);
+  if (error) return;
+  const fs::path path = EntryPath(directory, uri);
+  fs::path temporary = path;
+  temporary += "." + std::to_string(::getpid()) + ".tmp";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    const std::string data = Serialize(Address(uri), *expires, response);
+    out.write(data.data(), static_cast<std::streamsize>(data.size()));
+    out.close();
+    if (!out) {
+      fs::remove(temporary, error);
+      return;
+    }
+  }
+  fs::rename(temporary, path, error);
+  if (error) fs::remove(temporary, error);
+}
+
+}  // namespace HTTPCacheStore
+
+namespace HTTPCache {
+
+bool IsSupported() {
+  return Runtime::Exists();
+}
+
+bool IsCachedEntityExpiresInTheFuture(const Uri& uri) {
+  Entry entry;
+  return Read(HTTPCacheStore::Directory(), uri, true, entry) && entry.expires > NowSeconds();
+}
+
+bool TryLoadFromCache(const Uri& uri, HTTPResponse& response) {
+  // Any intact entry, fresh or not: the caller asks about freshness separately.
+  Entry entry;
+  if (!Read(HTTPCacheStore::Directory(), uri, false, entry)) return false;
+  response = std::move(entry.response);
+  response.IsFromCache = true;
+  return true;
+}
+
+std::uint64_t GetCacheSize() {
+  const std::string directory = HTTPCacheStore::Directory();
+  if (directory.empty()) return 0;
+  std::uint64_t total = 0;
+  std::error_code error;
+  for (fs::directory_iterator it(directory, error), end; !error && it != end; it.increment(error)) {
+    std::error_code sizeError;
+    if (!it->is_regular_file(sizeError)) continue;
+    const auto size = it->file_size(sizeError);
+    if (!sizeError) total += size;
+  }
+  return total;
+}
+
+void BeginClear(std::function<void()> onIndexSaved) {
+  WorkerPool::Post([directory = HTTPCacheStore::Directory(), onIndexSaved = std::move(onIndexSaved)]() mutable {
+    if (!directory.empty()) {
+      std::error_code error;
+      for (fs::directory_iterator it(directory, error), end; !error && it != end; it.increment(error)) {
+        std::error_code ignored;
+        fs::remove_all(it->path(), ignored);
+      }
+    }
+    if (onIndexSaved) MainThread::Post(std::move(onIndexSaved));
+  });
+}
+
+}  // namespace HTTPCache
+
+}  // namespace Engine

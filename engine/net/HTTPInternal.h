@@ -1,0 +1,76 @@
+#pragma once
+// Internals shared by the HTTP client's sources (engine/net only).
+//
+// A sent request owns one Transfer, the only object the main thread and the transport thread
+// share. Its inputs are written on the main thread before the hand-over and only read after it;
+// its outcome is written by the transport thread before the completion is posted to the main
+// queue, whose lock orders the two. Everything in HTTPRequest itself is touched on the main
+// thread only.
+#include <atomic>
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/net/HTTPRequest.h"
+
+namespace Engine {
+
+struct HTTPRequest::Transfer {
+  // Inputs (main thread, before Submit).
+  Uri uri;
+  HTTPMethods method = HTTPMethods::Get;
+  HeaderList headers;
+  std::optional<std::string> body;  // already encoded
+  bool bodyIsForm = false;
+  long connectTimeoutMs = 0;
+  long timeoutMs = 0;
+  std::string cacheDirectory;  // set: answer from a fresh cached copy, store cacheable answers
+
+  // Outcome (transport thread, before the completion is posted).
+  HTTPRequestStates state = HTTPRequestStates::Error;
+  std::unique_ptr<HTTPResponse> response;
+  std::exception_ptr exception;
+  std::vector<TimingEvent> timing;
+
+  // Main thread only: keeps the request alive until its callback ran or its completion was dropped.
+  std::shared_ptr<HTTPRequest> owner;
+};
+
+struct HTTPTransport {
+  using Transfer = HTTPRequest::Transfer;
+
+  // "a=1&b=2", names and values escaped.
+  static std::string EncodeForm(const HeaderList& fields);
+
+  // Thread-safe. Starts the transport thread on first use.
+  static void Start();
+  static void Submit(std::shared_ptr<Transfer> transfer);
+  // Removes the transfer from the network; no completion follows from the transport.
+  static void Cancel(std::shared_ptr<Transfer> transfer);
+
+  // Thread-safe: queue the step for the main thread.
+  static void PostProcessing(std::shared_ptr<Transfer> transfer);
+  static void PostCompletion(std::shared_ptr<Transfer> transfer, bool aborted);
+
+  // Main thread.
+  static void Own(Transfer& transfer, std::shared_ptr<HTTPRequest> request);
+  static void Drop(Transfer& transfer);
+  static void MarkProcessing(Transfer& transfer);
+  static void Deliver(Transfer& transfer, bool aborted);
+
+  static std::atomic<std::size_t> owned;
+};
+
+// The file store behind HTTPCache; the functions taking a directory are safe on any thread.
+namespace HTTPCacheStore {
+// <temporaryCachePath>/http-cache, or empty when no engine runs (main thread).
+std::string Directory();
+// Fills `response` from an intact entry whose expiry lies in the future.
+bool LoadFresh(const std::string& directory, const Uri& uri, HTTPResponse& response);
+// Stores a 200 answer whose Cache-Control max-age or Expires lies in the future.
+void StoreIfCacheable(const std::string& directory, const Uri& uri, const HTTPResponse& response);
+}  // namespace HTTPCacheStore
+
+}  // namespace Engine

@@ -1,0 +1,449 @@
+// The transport: one thread running a curl multi handle. Requests reach it through Submit and
+// Cancel (thread-safe); every change to a request happens on the main thread, through the main
+// queue.
+#include <curl/curl.h>
+
+#include <cctype>
+#include <chrono>
+#include <mutex>
+#include <string_view>
+#include <thread>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/async/MainThread.h"
+#include "engine/base/Console.h"
+#include "engine/net/HTTPInternal.h"
+
+namespace Engine {
+
+std::atomic<std::size_t> HTTPTransport::owned{0};
+
+namespace {
+
+using Transfer = HTTPTransport::Transfer;
+
+std::string_view Trim(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r' || text.back() == '\n'))
+    text.remove_suffix(1);
+  return text;
+}
+
+bool HasHeader(const HeaderList& headers, std::string_view name) {
+  for (const auto& [key, value] : headers) {
+    if (key.size() != name.size()) continue;
+    bool same = true;
+    for (size_t i = 0; i < key.size() && same; ++i)
+      same = std::tolower(static_cast<unsigned char>(key[i])) == std::tolower(static_cast<unsigned char>(name[i]));
+    if (same) return true;
+  }
+  return false;
+}
+
+// What the transport thread keeps per transfer on the network.
+struct Active {
+  std::shared_ptr<Transfer> transfer;
+  CURL* easy = nullptr;
+  curl_slist* headers = nullptr;
+  std::string url;
+  char error[CURL_ERROR_SIZE] = {};
+  HTTPResponse response;
+  bool connected = false;  // the request was about to be sent on an open connection
+};
+
+size_t OnHeader(char* data, size_t size, size_t count, void* user) {
+  auto& active = *static_cast<Active*>(user);
+  auto& response = active.response;
+  const size_t length = size * count;
+  std::string_view raw(data, length);
+  while (!raw.empty() && (raw.back() == '\r' || raw.back() == '\n')) raw.remove_suffix(1);
+  if (raw.empty()) return length;
+  if (raw.substr(0, 5) == "HTTP/") {
+    // A new status line: interim (100 Continue) or proxy blocks before it are dropped.
+    response.Headers.clear();
+    response.Message.clear();
+    response.StatusCode = 0;
+    const size_t codeStart = raw.find(' ');
+    if (codeStart != std::string_view::npos) {
+      std::string_view rest = raw.substr(codeStart + 1);
+      const size_t codeEnd = rest.find(' ');
+      int code = 0;
+      for (char c : rest.substr(0, codeEnd))
+        if (c >= '0' && c <= '9') code = code * 10 + (c - '0');
+      response.StatusCode = code;
+      if (codeEnd != std::string_view::npos) response.Message = std::string(Trim(rest.substr(codeEnd + 1)));
+    }
+    return length;
+  }
+  if ((raw.front() == ' ' || raw.front() == '\t') && !response.Headers.empty()) {
+    // A folded continuation of the previous header.
+    auto& value = response.Headers.back().second;
+    value += ' ';
+    value += Trim(raw);
+    return length;
+  }
+  const size_t colon = raw.find(':');
+  if (colon == std::string_view::npos) return length;
+  response.Headers.emplace_back(std::string(Trim(raw.substr(0, colon))), std::string(Trim(raw.substr(colon + 1))));
+  return length;
+}
+
+size_t OnBody(char* data, size_t size, size_t count, void* user) {
+  static_cast<Active*>(user)->response.Data.append(data, size * count);
+  return size * count;
+}
+
+int OnPrereq(void* user, char*, char*, int, int) {
+  static_cast<Active*>(user)->connected = true;
+  return CURL_PREREQFUNC_OK;
+}
+
+std::vector<TimingEvent> TimingOf(CURL* easy) {
+  curl_off_t lookup = 0, connect = 0, tls = 0, firstByte = 0, total = 0;
+  curl_easy_getinfo(easy, CURLINFO_NAMELOOKUP_TIME_T, &lookup);
+  curl_easy_getinfo(easy, CURLINFO_CONNECT_TIME_T, &connect);
+  curl_easy_getinfo(easy, CURLINFO_APPCONNECT_TIME_T, &tls);
+  curl_easy_getinfo(easy, CURLINFO_STARTTRANSFER_TIME_T, &firstByte);
+  curl_easy_getinfo(easy, CURLINFO_TOTAL_TIME_T, &total);
+  // No first byte: the whole rest was spent waiting.
+  if (firstByte <= 0) {
+    firstByte = total;
+    total = 0;
+  }
+  const std::pair<const char*, curl_off_t> stages[] = {
+      {"DNS Lookup", lookup},        {"TCP Connection", connect}, {"TLS Negotiation", tls},
+      {"Waiting (TTFB)", firstByte}, {"Receiving", total},
+  };
+  std::vector<TimingEvent> events;
+  curl_off_t previous = 0;
+  for (const auto& [name, cumulative] : stages) {
+    if (cumulative <= 0) continue;  // not reached (or no TLS)
+    const curl_off_t spent = cumulative > previous ? cumulative - previous : 0;
+    events.push_back({name, static_cast<double>(spent) / 1000.0});
+    if (cumulative > previous) previous = cumulative;
+  }
+  return events;
+}
+
+class Worker {
+ public:
+  Worker() {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    multi_ = curl_multi_init();
+    thread_ = std::thread([this] { Loop(); });
+  }
+
+  ~Worker() {
+    {
+      std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    curl_multi_wakeup(multi_);
+    thread_.join();
+    // Process exit: what is still under way is abandoned, and its callback never runs.
+    for (auto& transfer : abandoned_) HTTPTransport::Drop(*transfer);
+    abandoned_.clear();
+    curl_multi_cleanup(multi_);
+    curl_global_cleanup();
+  }
+
+  void Submit(std::shared_ptr<Transfer> transfer) {
+    {
+      std::lock_guard lock(mutex_);
+      incoming_.push_back(std::move(transfer));
+    }
+    curl_multi_wakeup(multi_);
+  }
+
+  void Cancel(std::shared_ptr<Transfer> transfer) {
+    {
+      std::lock_guard lock(mutex_);
+      cancels_.push_back(std::move(transfer));
+    }
+    curl_multi_wakeup(multi_);
+  }
+
+ private:
+  void Loop() {
+    for (;;) {
+      std::vector<std::shared_ptr<Transfer>> incoming, cancels;
+      bool stopping;
+      {
+        std::lock_guard lock(mutex_);
+        incoming.swap(incoming_);
+        cancels.swap(cancels_);
+        stopping = stopping_;
+      }
+      if (stopping) {
+        for (auto& transfer : incoming) abandoned_.push_back(std::move(transfer));
+        while (!byTransfer_.empty()) abandoned_.push_back(Remove(byTransfer_.begin()->second));
+        return;
+      }
+      for (auto& transfer : incoming) Begin(std::move(transfer));
+      for (auto& transfer : cancels)
+        if (auto it = byTransfer_.find(transfer.get()); it != byTransfer_.end()) Remove(it->second);
+
+      int running = 0;
+      curl_multi_perform(multi_, &running);
+      int left = 0;
+      while (CURLMsg* message = curl_multi_info_read(multi_, &left))
+        if (message->msg == CURLMSG_DONE) Finish(message->easy_handle, message->data.result);
+      curl_multi_poll(multi_, nullptr, 0, 1000, nullptr);
+    }
+  }
+
+  void Begin(std::shared_ptr<Transfer> transfer) {
+    HTTPTransport::PostProcessing(transfer);
+    if (!transfer->cacheDirectory.empty()) {
+      const auto started = std::chrono::steady_clock::now();
+      auto response = std::make_unique<HTTPResponse>();
+      if (HTTPCacheStore::LoadFresh(transfer->cacheDirectory, transfer->uri, *response)) {
+        const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - started;
+        transfer->state = HTTPRequestStates::Finished;
+        transfer->response = std::move(response);
+        transfer->timing = {{"Loading from cache", spent.count()}};
+        HTTPTransport::PostCompletion(std::move(transfer), false);
+        return;
+      }
+    }
+
+    auto active = std::make_unique<Active>();
+    Active& a = *active;
+    a.transfer = transfer;
+    a.easy = curl_easy_init();
+    if (!a.easy) {
+      transfer->state = HTTPRequestStates::Error;
+      transfer->exception = std::make_exception_ptr(HTTPTransportException("Cannot create a transfer."));
+      HTTPTransport::PostCompletion(std::move(transfer), false);
+      return;
+    }
+    const Uri& uri = transfer->uri;
+    const bool defaultPort = (uri.scheme == "https" && uri.port == 443) || (uri.scheme == "http" && uri.port == 80);
+    a.url = uri.scheme + "://" + uri.host + (defaultPort ? "" : ":" + std::to_string(uri.port)) + uri.pathAndQuery;
+
+    CURL* e = a.easy;
+    curl_easy_setopt(e, CURLOPT_URL, a.url.c_str());
+    curl_easy_setopt(e, CURLOPT_PRIVATE, &a);
+    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, a.error);
+    curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &OnHeader);
+    curl_easy_setopt(e, CURLOPT_HEADERDATA, &a);
+    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &OnBody);
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, &a);
+    curl_easy_setopt(e, CURLOPT_PREREQFUNCTION, &OnPrereq);
+    curl_easy_setopt(e, CURLOPT_PREREQDATA, &a);
+    if (transfer->connectTimeoutMs > 0) curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, transfer->connectTimeoutMs);
+    if (transfer->timeoutMs > 0) curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, transfer->timeoutMs);
+
+    switch (transfer->method) {
+      case HTTPMethods::Get:
+        curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
+        break;
+      case HTTPMethods::Head:
+        curl_easy_setopt(e, CURLOPT_NOBODY, 1L);
+        break;
+      case HTTPMethods::Post:
+        curl_easy_setopt(e, CURLOPT_POST, 1L);
+        break;
+      case HTTPMethods::Put:
+      case HTTPMethods::Patch:
+      case HTTPMethods::Delete:
+        curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, MethodName(transfer->method));
+        break;
+    }
+    if (transfer->body) {
+      curl_easy_setopt(e, CURLOPT_POSTFIELDS, transfer->body->data());
+      curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer->body->size()));
+    }
+
+    for (const auto& [name, value] : transfer->headers) {
+      // "Name;" is how curl sends a header with an empty value.
+      const std::string line = value.empty() ? name + ";" : name + ": " + value;
+      a.headers = curl_slist_append(a.headers, line.c_str());
+    }
+    if (!HasHeader(transfer->headers, "Expect")) a.headers = curl_slist_append(a.headers, "Expect:");
+    if (transfer->body && !HasHeader(transfer->headers, "Content-Type")) {
+      // Form fields say what they are; a raw body goes with the caller's type or none (never
+      // curl's default form type).
+      a.headers = curl_slist_append(
+          a.headers, transfer->bodyIsForm ? "Content-Type: application/x-www-form-urlencoded" : "Content-Type:");
+    }
+    curl_easy_setopt(e, CURLOPT_HTTPHEADER, a.headers);
+
+    byTransfer_[transfer.get()] = &a;
+    actives_.emplace(&a, std::move(active));
+    if (curl_multi_add_handle(multi_, e) != CURLM_OK) {
+      Remove(&a);
+      transfer->state = HTTPRequestStates::Error;
+      transfer->exception = std::make_exception_ptr(HTTPTransportException("Cannot start a transfer."));
+      HTTPTransport::PostCompletion(std::move(transfer), false);
+    }
+  }
+
+  void Finish(CURL* easy, CURLcode result) {
+    Active* a = nullptr;
+    curl_easy_getinfo(easy, CURLINFO_PRIVATE, reinterpret_cast<char**>(&a));
+    Transfer& transfer = *a->transfer;
+    transfer.timing = TimingOf(easy);
+    if (result == CURLE_OK) {
+      if (a->response.StatusCode == 0) {
+        long code = 0;
+        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code);
+        a->response.StatusCode = static_cast<int>(code);
+      }
+      transfer.state = HTTPRequestStates::Finished;
+      transfer.response = std::make_unique<HTTPResponse>(std::move(a->response));
+      if (!transfer.cacheDirectory.empty())
+        HTTPCacheStore::StoreIfCacheable(transfer.cacheDirectory, transfer.uri, *transfer.response);
+    } else if (result == CURLE_OPERATION_TIMEDOUT) {
+      // curl applies the shorter of the two limits while connecting.
+      const bool totalLimitFirst = transfer.timeoutMs > 0 && transfer.timeoutMs < transfer.connectTimeoutMs;
+      transfer.state =
+          a->connected || totalLimitFirst ? HTTPRequestStates::TimedOut : HTTPRequestStates::ConnectionTimedOut;
+    } else {
+      transfer.state = HTTPRequestStates::Error;
+      const std::string text = a->error[0] ? std::string(a->error) : std::string(curl_easy_strerror(result));
+      transfer.exception = std::make_exception_ptr(HTTPTransportException(text));
+    }
+    std::shared_ptr<Transfer> done = Remove(a);
+    HTTPTransport::PostCompletion(std::move(done), false);
+  }
+
+  // Takes the transfer off the network and frees what the transport held for it.
+  std::shared_ptr<Transfer> Remove(Active* a) {
+    curl_multi_remove_handle(multi_, a->easy);
+    curl_easy_cleanup(a->easy);
+    curl_slist_free_all(a->headers);
+    std::shared_ptr<Transfer> transfer = std::move(a->transfer);
+    byTransfer_.erase(transfer.get());
+    actives_.erase(a);  // frees *a
+    return transfer;
+  }
+
+  std::mutex mutex_;
+  std::vector<std::shared_ptr<Transfer>> incoming_;  // guarded by mutex_
+  std::vector<std::shared_ptr<Transfer>> cancels_;   // guarded by mutex_
+  bool stopping_ = false;                            // guarded by mutex_
+
+  // Transport thread only (then the destructor, after the join).
+  CURLM* multi_ = nullptr;
+  std::unordered_map<Active*, std::unique_ptr<Active>> actives_;
+  std::unordered_map<Transfer*, Active*> byTransfer_;
+  std::vector<std::shared_ptr<Transfer>> abandoned_;
+  std::thread thread_;
+};
+
+Worker& TheWorker() {
+  static Worker worker;
+  return worker;
+}
+
+// A posted completion. When the main queue drops it unrun (engine shutdown), the request is let go
+// without its callback.
+struct PendingCompletion {
+  std::shared_ptr<Transfer> transfer;
+  bool aborted = false;
+  bool ran = false;
+  ~PendingCompletion() {
+    if (!ran) HTTPTransport::Drop(*transfer);
+  }
+};
+
+}  // namespace
+
+std::string HTTPTransport::EncodeForm(const HeaderList& fields) {
+  auto escape = [](const std::string& text) {
+    char* escaped = curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size()));
+    std::string out = escaped ? escaped : "";
+    curl_free(escaped);
+    return out;
+  };
+  std::string body;
+  for (const auto& [name, value] : fields) {
+    if (!body.empty()) body += '&';
+    body += escape(name);
+    body += '=';
+    body += escape(value);
+  }
+  return body;
+}
+
+void HTTPTransport::Start() {
+  TheWorker();
+}
+
+void HTTPTransport::Submit(std::shared_ptr<Transfer> transfer) {
+  TheWorker().Submit(std::move(transfer));
+}
+
+void HTTPTransport::Cancel(std::shared_ptr<Transfer> transfer) {
+  TheWorker().Cancel(std::move(transfer));
+}
+
+void HTTPTransport::PostProcessing(std::shared_ptr<Transfer> transfer) {
+  MainThread::Post([transfer = std::move(transfer)] { MarkProcessing(*transfer); });
+}
+
+void HTTPTransport::PostCompletion(std::shared_ptr<Transfer> transfer, bool aborted) {
+  auto pending = std::make_shared<PendingCompletion>();
+  pending->transfer = std::move(transfer);
+  pending->aborted = aborted;
+  MainThread::Post([pending = std::move(pending)] {
+    pending->ran = true;
+    Deliver(*pending->transfer, pending->aborted);
+  });
+}
+
+void HTTPTransport::Own(Transfer& transfer, std::shared_ptr<HTTPRequest> request) {
+  transfer.owner = std::move(request);
+  ++owned;
+}
+
+void HTTPTransport::Drop(Transfer& transfer) {
+  if (!transfer.owner) return;
+  std::shared_ptr<HTTPRequest> request = std::move(transfer.owner);
+  --owned;
+  request->transfer_.reset();
+}
+
+void HTTPTransport::MarkProcessing(Transfer& transfer) {
+  if (transfer.owner && transfer.owner->state_ == HTTPRequestStates::Queued)
+    transfer.owner->state_ = HTTPRequestStates::Processing;
+}
+
+void HTTPTransport::Deliver(Transfer& transfer, bool aborted) {
+  if (!transfer.owner) return;
+  // An Abort on the main thread wins over an outcome already on its way; its own completion follows.
+  if (!aborted && transfer.owner->state_ == HTTPRequestStates::Aborted) return;
+  std::shared_ptr<HTTPRequest> request = std::move(transfer.owner);
+  --owned;
+  HTTPRequest& r = *request;
+  if (!aborted) {
+    r.state_ = transfer.state;
+    r.response_ = std::move(transfer.response);
+    r.exception_ = transfer.exception;
+    r.timing_ = std::move(transfer.timing);
+  }
+  r.transfer_.reset();
+  if (!r.Callback) return;
+  auto callback = r.Callback;  // the callback may replace itself
+  try {
+    callback(r, r.response_.get());
+  } catch (...) {
+    Console::LogException(std::current_exception());
+  }
+}
+
+namespace HTTPManager {
+void Setup() {
+  HTTPTransport::Start();
+}
+size_t ActiveRequestCount() {
+  return HTTPTransport::owned.load();
+}
+}  // namespace HTTPManager
+
+}  // namespace Engine

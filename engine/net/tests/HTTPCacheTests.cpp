@@ -1,0 +1,270 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "engine/async/MainThread.h"
+#include "engine/core/Runtime.h"
+#include "engine/net/HTTPRequest.h"
+#include "engine/net/tests/LoopbackServer.h"
+#include "engine/testing/EngineHarness.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+namespace HTTPCache = Engine::HTTPCache;
+namespace HTTPManager = Engine::HTTPManager;
+using Engine::HTTPMethods;
+using Engine::HTTPRequest;
+using Engine::HTTPRequestStates;
+using Engine::HTTPResponse;
+using Engine::Uri;
+using Engine::Testing::EngineHarness;
+using Engine::Testing::LoopbackServer;
+
+std::string HttpDate(std::chrono::system_clock::time_point when) {
+  const std::time_t t = std::chrono::system_clock::to_time_t(when);
+  std::tm tm{};
+  gmtime_r(&t, &tm);
+  char text[64];
+  std::strftime(text, sizeof text, "%a, %d %b %Y %H:%M:%S GMT", &tm);
+  return text;
+}
+
+std::string Escape(const std::string& text) {
+  std::string out;
+  for (char c : text) out += c == ' ' ? "%20" : c == ',' ? "%2C" : c == ':' ? "%3A" : std::string(1, c);
+  return out;
+}
+
+class HTTPCacheTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // /item?h=<header>&v=<value>&s=<status> answers with that one caching header; every hit counts.
+    auto handler = [this](const httplib::Request& req, httplib::Response& res) {
+      ++hits_;
+      if (req.has_param("h")) res.set_header(req.get_param_value("h").c_str(), req.get_param_value("v"));
+      if (req.has_param("s")) res.status = std::stoi(req.get_param_value("s"));
+      res.set_header("X-Kind", "image");
+      res.set_content(std::string("png-bytes\n\0\x01", 12) + std::to_string(hits_.load()), "image/png");
+    };
+    server_.server().Get("/item", handler);
+    server_.server().Post("/item", handler);
+    server_.Start();
+    HTTPManager::Setup();
+  }
+
+  void TearDown() override {
+    server_.Stop();
+    EXPECT_EQ(HTTPManager::ActiveRequestCount(), 0u);
+  }
+
+  std::string CacheDirectory() const { return Engine::Application::temporaryCachePath() + "/http-cache"; }
+
+  std::vector<fs::path> CacheFiles() const {
+    std::vector<fs::path> files;
+    std::error_code ignored;
+    for (fs::directory_iterator it(CacheDirectory(), ignored), end; !ignored && it != end; it.increment(ignored))
+      files.push_back(it->path());
+    return files;
+  }
+
+  std::shared_ptr<HTTPRequest> Get(const std::string& url, bool useCache = true,
+                                   HTTPMethods method = HTTPMethods::Get) {
+    auto request = std::make_shared<HTTPRequest>(url, method);
+    request->DisableCache = !useCache;
+    bool done = false;
+    request->Callback = [&done](HTTPRequest&, HTTPResponse*) { done = Engine::MainThread::IsCurrent(); };
+    request->Send();
+    EXPECT_TRUE(engine_.PumpUntil([&] { return done; }, 5s));
+    EXPECT_EQ(request->State(), HTTPRequestStates::Finished);
+    return request;
+  }
+
+  std::string FreshUrl(const std::string& tag = "a") {
+    return server_.Url("/item?h=Cache-Control&v=max-age%3D3600&t=" + tag);
+  }
+
+  EngineHarness engine_;
+  LoopbackServer server_;
+  std::atomic<int> hits_{0};
+};
+
+TEST_F(HTTPCacheTest, AFreshEntryAnswersWithoutTheNetwork) {
+  const std::string url = FreshUrl();
+  auto first = Get(url);
+  EXPECT_FALSE(first->Response()->IsFromCache);
+  EXPECT_EQ(hits_.load(), 1);
+  EXPECT_TRUE(HTTPCache::IsCachedEntityExpiresInTheFuture(Uri::Parse(url)));
+  EXPECT_GT(HTTPCache::GetCacheSize(), first->Response()->Data.size());
+
+  auto second = Get(url);
+  EXPECT_EQ(hits_.load(), 1);
+  const HTTPResponse& cached = *second->Response();
+  EXPECT_TRUE(cached.IsFromCache);
+  EXPECT_EQ(cached.StatusCode, 200);
+  EXPECT_EQ(cached.Message, "OK");
+  EXPECT_EQ(cached.Data, first->Response()->Data);
+  EXPECT_EQ(cached.Headers, first->Response()->Headers);
+  ASSERT_EQ(second->Timing().size(), 1u);
+  EXPECT_EQ(second->Timing()[0].name, "Loading from cache");
+
+  HTTPResponse loaded;
+  ASSERT_TRUE(HTTPCache::TryLoadFromCache(Uri::Parse(url), loaded));
+  EXPECT_TRUE(loaded.IsFromCache);
+  EXPECT_EQ(loaded.Data, first->Response()->Data);
+
+  // The cache is asked only when the request allows it.
+  Get(url, false);
+  EXPECT_EQ(hits_.load(), 2);
+}
+
+TEST_F(HTTPCacheTest, OnlyFresh200AnswersToCacheableGetsAreStored) {
+  const auto past = HttpDate(std::chrono::system_clock::now() - 1h);
+  const auto future = HttpDate(std::chrono::system_clock::now() + 1h);
+  struct Case {
+    const char* name;
+    std::string query;
+    bool useCache;
+    HTTPMethods method;
+    bool stored;
+  };
+  const std::vector<Case> cases = {
+      {"max-age", "h=Cache-Control&v=public,%20max-age%3D600", true, HTTPMethods::Get, true},
+      {"Expires ahead", "h=Expires&v=" + Escape(future), true, HTTPMethods::Get, true},
+      {"max-age=0", "h=Cache-Control&v=max-age%3D0", true, HTTPMethods::Get, false},
+      {"Expires passed", "h=Expires&v=" + Escape(past), true, HTTPMethods::Get, false},
+      {"Expires unreadable", "h=Expires&v=0", true, HTTPMethods::Get, false},
+      {"no caching header", "h=X-Other&v=1", true, HTTPMethods::Get, false},
+      {"no-store", "h=Cache-Control&v=no-store,%20max-age%3D600", true, HTTPMethods::Get, false},
+      {"404", "h=Cache-Control&v=max-age%3D600&s=404", true, HTTPMethods::Get, false},
+      {"cache disabled", "h=Cache-Control&v=max-age%3D600", false, HTTPMethods::Get, false},
+      {"POST", "h=Cache-Control&v=max-age%3D600", true, HTTPMethods::Post, false},
+  };
+  int tag = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string url = server_.Url("/item?" + c.query + "&t=" + std::to_string(++tag));
+    Get(url, c.useCache, c.method);
+    EXPECT_EQ(HTTPCache::IsCachedEntityExpiresInTheFuture(Uri::Parse(url)), c.stored);
+    const int before = hits_.load();
+    auto again = Get(url);
+    EXPECT_EQ(again->Response()->IsFromCache, c.stored);
+    EXPECT_EQ(hits_.load(), c.stored ? before : before + 1);
+  }
+}
+
+TEST_F(HTTPCacheTest, AnExpiredEntryIsNotServed) {
+  const std::string url = server_.Url("/item?h=Cache-Control&v=max-age%3D1");
+  Get(url);
+  ASSERT_TRUE(HTTPCache::IsCachedEntityExpiresInTheFuture(Uri::Parse(url)));
+  ASSERT_TRUE(engine_.PumpUntil([&] { return !HTTPCache::IsCachedEntityExpiresInTheFuture(Uri::Parse(url)); }, 3s));
+
+  auto again = Get(url);
+  EXPECT_FALSE(again->Response()->IsFromCache);
+  EXPECT_EQ(hits_.load(), 2);
+}
+
+TEST_F(HTTPCacheTest, ACorruptedFileCountsAsMissingAndGoes) {
+  struct Case {
+    const char* name;
+    std::function<std::string(const std::string&)> corrupt;
+  };
+  const std::vector<Case> cases = {
+      {"empty", [](const std::string&) { return std::string(); }},
+      {"garbage", [](const std::string& s) { return std::string(s.size(), '\x7f'); }},
+      {"truncated", [](const std::string& s) { return s.substr(0, s.size() / 2); }},
+      {"cut in the body", [](const std::string& s) { return s.substr(0, s.size() - 1); }},
+      {"trailing bytes", [](const std::string& s) { return s + "x"; }},
+      {"one body byte changed",
+       [](const std::string& s) {
+         std::string t = s;
+         t.back() ^= 1;
+         return t;
+       }},
+      {"huge length",
+       [](const std::string& s) {
+         std::string t = s;
+         const size_t at = t.find('\n', t.find('\n') + 1) + 1;  // the address length
+         return t.substr(0, at) + "999999999999999999" + t.substr(t.find(' ', at));
+       }},
+  };
+  int tag = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string url = FreshUrl(std::to_string(++tag));
+    const Uri uri = Uri::Parse(url);
+    for (const auto& file : CacheFiles()) fs::remove(file);
+    Get(url);
+    const auto files = CacheFiles();
+    ASSERT_EQ(files.size(), 1u);
+    std::string bytes;
+    {
+      std::ifstream in(files[0], std::ios::binary);
+      bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    {
+      std::ofstream out(files[0], std::ios::binary | std::ios::trunc);
+      out << c.corrupt(bytes);
+    }
+
+    HTTPResponse response;
+    EXPECT_FALSE(HTTPCache::TryLoadFromCache(uri, response));
+    EXPECT_FALSE(fs::exists(files[0]));
+    const int before = hits_.load();
+    auto again = Get(url);
+    EXPECT_FALSE(again->Response()->IsFromCache);
+    EXPECT_EQ(hits_.load(), before + 1);
+    EXPECT_TRUE(HTTPCache::IsCachedEntityExpiresInTheFuture(uri));  // stored afresh
+  }
+
+  // A corrupted file met by a request is ignored the same way.
+  const std::string url = FreshUrl("request");
+  Get(url);
+  for (const auto& file : CacheFiles())
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << "VNTHTTPCACHE1\nbroken";
+  const int before = hits_.load();
+  auto again = Get(url);
+  EXPECT_FALSE(again->Response()->IsFromCache);
+  EXPECT_EQ(hits_.load(), before + 1);
+}
+
+TEST_F(HTTPCacheTest, FileNamesComeFromAHashNotTheAddress) {
+  Get(server_.Url("/item?h=Cache-Control&v=max-age%3D60&p=..%2F..%2Fetc%2Fpasswd"));
+  Get(FreshUrl("second"));
+  const auto files = CacheFiles();
+  ASSERT_EQ(files.size(), 2u);
+  for (const auto& file : files)
+    EXPECT_TRUE(std::regex_match(file.filename().string(), std::regex("[0-9a-f]{16}\\.entry"))) << file;
+}
+
+TEST_F(HTTPCacheTest, ClearingEmptiesTheCacheAndReportsOnTheMainThread) {
+  const std::string url = FreshUrl();
+  Get(url);
+  ASSERT_GT(HTTPCache::GetCacheSize(), 0u);
+  EXPECT_TRUE(HTTPCache::IsSupported());
+
+  bool saved = false;
+  bool onMain = false;
+  HTTPCache::BeginClear([&] {
+    saved = true;
+    onMain = Engine::MainThread::IsCurrent();
+  });
+  ASSERT_TRUE(engine_.PumpUntil([&] { return saved; }, 5s));
+  EXPECT_TRUE(onMain);
+  EXPECT_EQ(HTTPCache::GetCacheSize(), 0u);
+  EXPECT_FALSE(HTTPCache::IsCachedEntityExpiresInTheFuture(Uri::Parse(url)));
+  auto again = Get(url);
+  EXPECT_FALSE(again->Response()->IsFromCache);
+}
+
+}  // namespace

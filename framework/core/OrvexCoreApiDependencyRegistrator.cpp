@@ -1,0 +1,13 @@
+#include "framework/core/OrvexCoreApiDependencyRegistrator.h"
+
+#include "framework/core/ApiClient.h"
+#include "framework/core/RequestFactory.h"
+
+namespace Orvex::Core {
+
+void OrvexCoreApiDependencyRegistrator::Register(DependencyContainer& registrator) {
+  registrator.RegisterSingleton<IApiClient>(ApiClient::CreateInstance(registrator));
+  registrator.RegisterSingleton<IRequestFactory>(std::make_shared<ApiRequestFactory>());
+}
+
+}  // namespace Orvex::Core
