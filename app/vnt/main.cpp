@@ -1,29 +1,48 @@
-// vnt: the headless client. Starts the engine, runs the start-up as far as it is built, and runs
-// the frame loop in real time until the client asks to quit (or, with --keep-running, until it is
-// interrupted).
+// vnt: the headless client. Starts the engine and runs the start-up as far as it is built: the
+// container, the bus and the log, the environment profiles, the game-server client; against the
+// loopback stand-in server (started here unless the active profile names an endpoint) it registers
+// a device account, signs in with the password grant and stores the tokens. Then it runs the frame
+// loop until it is done (or, with --keep-running, until interrupted). A failure is one error line
+// and a non-zero exit.
 #include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <random>
 #include <string>
 #include <thread>
 
+#include "engine/async/Task.h"
 #include "engine/base/Console.h"
 #include "engine/core/Runtime.h"
+#include "framework/core/ApiClient.h"
+#include "framework/core/ApiExceptions.h"
+#include "framework/core/ConfigAssets.h"
 #include "framework/core/DependencyContainer.h"
+#include "framework/core/EnvironmentProfiles.h"
 #include "framework/core/Log.h"
 #include "framework/core/MessageBus.h"
+#include "framework/core/OrvexCoreApiDependencyRegistrator.h"
+#include "tools/standin/StandInServer.h"
+
+#ifndef VNT_CONTENT_DIR
+#define VNT_CONTENT_DIR "data/config"
+#endif
 
 namespace {
 
-std::atomic<bool> g_interrupted{false};
+using namespace Orvex::Core;
 
+std::atomic<bool> g_interrupted{false};
 void OnSignal(int) { g_interrupted = true; }
 
 struct Options {
   bool keepRunning = false;
   std::string persistentPath;
+  std::string contentPath = VNT_CONTENT_DIR;
 };
 
 bool Parse(int argc, char** argv, Options& options) {
@@ -32,20 +51,91 @@ bool Parse(int argc, char** argv, Options& options) {
       options.keepRunning = true;
     } else if (std::strcmp(argv[i], "--persistent-path") == 0 && i + 1 < argc) {
       options.persistentPath = argv[++i];
+    } else if (std::strcmp(argv[i], "--content-path") == 0 && i + 1 < argc) {
+      options.contentPath = argv[++i];
     } else {
-      std::fprintf(stderr, "usage: vnt [--keep-running] [--persistent-path DIR]\n");
+      std::fprintf(stderr, "usage: vnt [--keep-running] [--persistent-path DIR] [--content-path DIR]\n");
       return false;
     }
   }
   return true;
 }
 
-// The start-up so far: the container with the process-wide bus, and the log.
-void StartUp() {
-  using namespace Orvex::Core;
+std::string RandomText(size_t length) {
+  static const char alphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  std::random_device device;
+  std::string out;
+  for (size_t i = 0; i < length; ++i) out += alphabet[device() % (sizeof alphabet - 1)];
+  return out;
+}
+
+std::string ErrorText(const std::exception_ptr& failure) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const Engine::HTTPTransportException& e) {
+    return e.StatusCode ? e.Message() + " (status " + std::to_string(e.StatusCode) + ")" : e.Message();
+  } catch (const ApiValidationException& e) {
+    return "the server refused the request: " + e.errorCode().value_or("no code");
+  } catch (const Engine::Exception& e) {
+    return e.Message();
+  } catch (const std::exception& e) {
+    return e.what();
+  } catch (...) {
+    return "unknown failure";
+  }
+}
+
+// What the start-up needs to keep alive for the run.
+struct Session {
+  std::unique_ptr<VNT::Tools::StandInServer> standIn;
+  std::string username;
+  std::string password;
+};
+
+// The container, the bus, the environment and the game-server client.
+void RegisterServices(Session& session) {
   auto& container = DependencyContainer::Instance();
   container.RegisterSingleton<IMessageBus>(MessageBus::Default());
-  Log::Debug(LogChannel::General, "VNT client started");
+
+  ConfigAssetRegistry::RegisterType<EnvironmentProfileDefinition>();
+  ConfigAssetRegistry::RegisterType<EnvironmentProfileDefinitionCollection>();
+  auto environments = ConfigAssetRegistry::Load("Environments");
+  if (!environments) throw Engine::InvalidOperationException("No environment profiles in " + Engine::ConfigAssetFiles::ContentPath());
+  ConfigAssetRegistry::RegisterUnderInterfaces(container, environments);
+  auto profile = container.Resolve<IEnvironmentProfileDefinitionCollection>()->GetActive();
+  if (!profile) throw Engine::InvalidOperationException("No environment profile is active.");
+
+  if (profile->endPoint.empty()) {
+    // No endpoint: the loopback stand-in server, with credentials made for this run.
+    if (profile->clientSecret.empty()) profile->clientSecret = RandomText(32);
+    session.standIn = std::make_unique<VNT::Tools::StandInServer>(
+        VNT::Tools::StandInOptions{profile->clientId, profile->clientSecret, 0});
+    session.standIn->Start();
+    session.username = "coach-" + RandomText(6);
+    session.password = RandomText(20);
+    session.standIn->AddAccount(session.username, session.password);
+    profile->endPoint = session.standIn->BaseUrl();
+    Log::Debug(LogChannel::Networking, "Stand-in game server listening on " + profile->endPoint);
+  } else if (const char* user = std::getenv("VNT_USERNAME")) {
+    session.username = user;
+    if (const char* password = std::getenv("VNT_PASSWORD")) session.password = password;
+  }
+  Log::Debug(LogChannel::Networking, "Environment " + profile->environmentName + " at " + profile->endPoint);
+  OrvexCoreApiDependencyRegistrator().Register(container);
+}
+
+Engine::Task<void> SignIn(Session* session) {
+  auto api = DependencyContainer::Instance().Resolve<IApiClient>();
+  auto registered = co_await api->RegisterAsync();
+  if (!registered) throw Engine::InvalidOperationException("The device registration was refused.");
+  Log::Debug(LogChannel::Networking, "Registered a device account");
+  if (!session->username.empty()) {
+    auto token = co_await api->AuthenticateAsync(session->username, session->password);
+    if (!token) throw Engine::InvalidOperationException("The sign-in was refused.");
+    Log::Debug(LogChannel::Networking, "Signed in as " + session->username);
+  }
+  if (!api->IsAuthenticated()) throw Engine::InvalidOperationException("Not signed in.");
+  Log::Debug(LogChannel::Networking, "Tokens stored in the protected storage");
 }
 
 }  // namespace
@@ -55,28 +145,41 @@ int main(int argc, char** argv) {
   if (!Parse(argc, argv, options)) return 2;
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
+  int exitCode = 0;
   try {
     Engine::RuntimeOptions runtimeOptions;
     runtimeOptions.persistentDataPath = options.persistentPath;
+    runtimeOptions.contentPath = options.contentPath;
     Engine::Runtime runtime(runtimeOptions);
     Engine::Application::SetTargetFrameRate(60);
-    StartUp();
-    if (!options.keepRunning) Engine::Application::Quit();  // nothing further to run yet
+    Log::Debug(LogChannel::General, "VNT client started");
+
+    Session session;
+    RegisterServices(session);
+    auto startUp = SignIn(&session);
 
     using Clock = std::chrono::steady_clock;
     const auto frame = std::chrono::microseconds(1000000 / Engine::Application::targetFrameRate());
     auto last = Clock::now();
-    do {
+    for (;;) {
       const auto now = Clock::now();
       runtime.Step(std::chrono::duration<double>(now - last).count());
       last = now;
+      if (startUp.IsCompleted() && !options.keepRunning) Engine::Application::Quit();
       if (g_interrupted) Engine::Application::Quit();
+      if (Engine::Application::IsQuitRequested()) break;
       std::this_thread::sleep_until(now + frame);
-    } while (!Engine::Application::IsQuitRequested());
-    Orvex::Core::Log::Debug(Orvex::Core::LogChannel::General, "VNT client stopped");
+    }
+    if (startUp.IsFaulted() || startUp.IsCanceled()) {
+      Log::Error(LogChannel::General, "Start-up failed: " + ErrorText(startUp.Exception()));
+      exitCode = 1;
+    }
+    Log::Debug(LogChannel::General, "VNT client stopped");
+    DependencyContainer::Instance().ClearAll();
   } catch (...) {
-    Engine::Console::LogException(std::current_exception());
+    Log::Error(LogChannel::General, "Start-up failed: " + ErrorText(std::current_exception()));
+    DependencyContainer::Instance().ClearAll();
     return 1;
   }
-  return 0;
+  return exitCode;
 }
