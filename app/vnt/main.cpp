@@ -18,6 +18,9 @@
 #include "engine/async/Task.h"
 #include "engine/base/Console.h"
 #include "engine/core/Runtime.h"
+#include "engine/time/DeviceClock.h"
+#include "framework/actions/OrvexCoreRegistrators.h"
+#include "framework/actions/StartupSequence.h"
 #include "framework/core/ApiClient.h"
 #include "framework/core/ApiExceptions.h"
 #include "framework/core/ConfigAssets.h"
@@ -26,6 +29,7 @@
 #include "framework/core/Log.h"
 #include "framework/core/MessageBus.h"
 #include "framework/core/OrvexCoreApiDependencyRegistrator.h"
+#include "framework/core/ServerDateTime.h"
 #include "tools/standin/StandInServer.h"
 
 #ifndef VNT_CONTENT_DIR
@@ -92,38 +96,6 @@ struct Session {
   std::string password;
 };
 
-// The container, the bus, the environment and the game-server client.
-void RegisterServices(Session& session) {
-  auto& container = DependencyContainer::Instance();
-  container.RegisterSingleton<IMessageBus>(MessageBus::Default());
-
-  ConfigAssetRegistry::RegisterType<EnvironmentProfileDefinition>();
-  ConfigAssetRegistry::RegisterType<EnvironmentProfileDefinitionCollection>();
-  auto environments = ConfigAssetRegistry::Load("Environments");
-  if (!environments) throw Engine::InvalidOperationException("No environment profiles in " + Engine::ConfigAssetFiles::ContentPath());
-  ConfigAssetRegistry::RegisterUnderInterfaces(container, environments);
-  auto profile = container.Resolve<IEnvironmentProfileDefinitionCollection>()->GetActive();
-  if (!profile) throw Engine::InvalidOperationException("No environment profile is active.");
-
-  if (profile->endPoint.empty()) {
-    // No endpoint: the loopback stand-in server, with credentials made for this run.
-    if (profile->clientSecret.empty()) profile->clientSecret = RandomText(32);
-    session.standIn = std::make_unique<VNT::Tools::StandInServer>(
-        VNT::Tools::StandInOptions{profile->clientId, profile->clientSecret, 0});
-    session.standIn->Start();
-    session.username = "coach-" + RandomText(6);
-    session.password = RandomText(20);
-    session.standIn->AddAccount(session.username, session.password);
-    profile->endPoint = session.standIn->BaseUrl();
-    Log::Debug(LogChannel::Networking, "Stand-in game server listening on " + profile->endPoint);
-  } else if (const char* user = std::getenv("VNT_USERNAME")) {
-    session.username = user;
-    if (const char* password = std::getenv("VNT_PASSWORD")) session.password = password;
-  }
-  Log::Debug(LogChannel::Networking, "Environment " + profile->environmentName + " at " + profile->endPoint);
-  OrvexCoreApiDependencyRegistrator().Register(container);
-}
-
 Engine::Task<void> SignIn(Session* session) {
   auto api = DependencyContainer::Instance().Resolve<IApiClient>();
   auto registered = co_await api->RegisterAsync();
@@ -136,6 +108,55 @@ Engine::Task<void> SignIn(Session* session) {
   }
   if (!api->IsAuthenticated()) throw Engine::InvalidOperationException("Not signed in.");
   Log::Debug(LogChannel::Networking, "Tokens stored in the protected storage");
+}
+
+// Before any registration: point the active environment at the stand-in server when it names no
+// endpoint, with credentials made for this run.
+class StandInInitializer final : public IOrvexInitializer {
+ public:
+  explicit StandInInitializer(Session* session) : session_(session) {}
+  Engine::Task<void> InitializeAsync() override {
+    auto profile = DependencyContainer::Instance().Resolve<IEnvironmentProfileDefinitionCollection>()->GetActive();
+    if (!profile) throw Engine::InvalidOperationException("No environment profile is active.");
+    if (profile->endPoint.empty()) {
+      if (profile->clientSecret.empty()) profile->clientSecret = RandomText(32);
+      session_->standIn = std::make_unique<VNT::Tools::StandInServer>(
+          VNT::Tools::StandInOptions{profile->clientId, profile->clientSecret, 0});
+      session_->standIn->Start();
+      session_->username = "coach-" + RandomText(6);
+      session_->password = RandomText(20);
+      session_->standIn->AddAccount(session_->username, session_->password);
+      profile->endPoint = session_->standIn->BaseUrl();
+      Log::Debug(LogChannel::Networking, "Stand-in game server listening on " + profile->endPoint);
+    } else if (const char* user = std::getenv("VNT_USERNAME")) {
+      session_->username = user;
+      if (const char* password = std::getenv("VNT_PASSWORD")) session_->password = password;
+    }
+    Log::Debug(LogChannel::Networking, "Environment " + profile->environmentName + " at " + profile->endPoint);
+    return Engine::CompletedTask();
+  }
+
+ private:
+  Session* session_;
+};
+
+Engine::Task<void> StartUp(Session* session) {
+  ConfigAssetRegistry::RegisterType<EnvironmentProfileDefinition>();
+  ConfigAssetRegistry::RegisterType<EnvironmentProfileDefinitionCollection>();
+  auto environments = ConfigAssetRegistry::Load("Environments");
+  if (!environments) throw Engine::InvalidOperationException("No environment profiles in " + Engine::ConfigAssetFiles::ContentPath());
+
+  Orvex::Actions::StartupLists lists;
+  lists.assets = {environments};
+  lists.initializers = {std::make_shared<StandInInitializer>(session)};
+  lists.registrators = {std::make_shared<Orvex::Actions::OrvexCoreDependencyRegistrator>(),
+                        std::make_shared<OrvexCoreApiDependencyRegistrator>()};
+  lists.handlerRegistrators = {std::make_shared<Orvex::Actions::OrvexCoreScriptableActionHandlerRegistrator>()};
+  co_await Orvex::Actions::RunStartupAsync(lists, &DependencyContainer::Instance());
+  co_await SignIn(session);
+  auto clock = DependencyContainer::Instance().Resolve<IServerDateTime>();
+  const auto device = DateTimeExtension::ConvertToTimestamp(Engine::DeviceClock::UtcNow());
+  Log::Debug(LogChannel::General, "Server clock offset: " + std::to_string(clock->GetCurrentTimestamp() - device) + " s");
 }
 
 }  // namespace
@@ -155,8 +176,7 @@ int main(int argc, char** argv) {
     Log::Debug(LogChannel::General, "VNT client started");
 
     Session session;
-    RegisterServices(session);
-    auto startUp = SignIn(&session);
+    auto startUp = StartUp(&session);
 
     using Clock = std::chrono::steady_clock;
     const auto frame = std::chrono::microseconds(1000000 / Engine::Application::targetFrameRate());
