@@ -3,6 +3,7 @@
 
 #include "bench/BenchMain.h"
 #include "framework/actions/ScriptableAction.h"
+#include "framework/actions/ScriptableActionGroup.h"
 
 using namespace Orvex::Actions;
 using Engine::Task;
@@ -55,4 +56,33 @@ static void BaselineDirectWork(benchmark::State& state) {
 }
 BENCHMARK(BaselineDirectWork);
 
-VNT_BENCH_RATIOS({{"ProcessAsyncTwoValidatorsTwoHandlers", "BaselineDirectWork"}})
+namespace {
+class Member : public ScriptableActionOutput<int> {
+ protected:
+  Task<int> GenerateOutputAsync() override { co_return Work(2); }
+};
+class Group : public ScriptableActionGroupVoid {};
+}  // namespace
+
+static void GroupOfTenSynchronousActions(benchmark::State& state) {
+  Group group;
+  for (int i = 0; i < 10; ++i) group.innerActions.push_back(std::make_shared<Member>());
+  for (auto _ : state) benchmark::DoNotOptimize(group.ProcessAsync().IsCompleted());
+}
+BENCHMARK(GroupOfTenSynchronousActions);
+
+static void BaselineTenDirectCalls(benchmark::State& state) {
+  int input = 2;
+  for (auto _ : state) {
+    long total = 0;
+    for (int i = 0; i < 10; ++i) {
+      benchmark::DoNotOptimize(input);
+      total += Work(input);
+    }
+    benchmark::DoNotOptimize(total);
+  }
+}
+BENCHMARK(BaselineTenDirectCalls);
+
+VNT_BENCH_RATIOS({{"ProcessAsyncTwoValidatorsTwoHandlers", "BaselineDirectWork"},
+                  {"GroupOfTenSynchronousActions", "BaselineTenDirectCalls"}})
