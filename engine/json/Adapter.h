@@ -53,10 +53,13 @@
 //       std::map, std::unordered_map<std::string, T>
 //                               an object, member names as keys; replaces the field's content;
 //                               a null member gives T{}; a repeated name keeps its first value
-//       Value                   the view itself, valid while its Document lives
+//       Value                   the view itself, valid while its Document lives (Decode(text)
+//                               refuses types holding Values: its Document dies on return)
+//       nlohmann::ordered_json  an owned copy of the value (include OrderedJson.h)
 //       records                 their Adapter
 //   - Reading members in the order the server writes them is fastest: each lookup continues
-//     where the previous one ended. Any order gives the same result.
+//     where the previous one ended. Any order gives the same result (names being unique, as they
+//     are in every server answer; with a repeated name a record reads one of them).
 //
 // Threading
 //   Adapters hold no state; decoding runs on whichever thread calls it, on several at once.
@@ -95,20 +98,20 @@ class ObjectReader {
       : object_(object), members_(members), cursor_(members.first) {}
 
   // The member named exactly `name`, or none.
-  std::optional<Value> Find(std::string_view name) {
-    internal::Handle found;
+  std::optional<Value> Find(std::string_view name) noexcept {
+    Value found;
     if (!internal::FindFrom(members_, cursor_, name, found)) return std::nullopt;
-    return internal::Access::MakeValue(found);
+    return found;
   }
 
   // Decodes member `name` into `field` by the rules above; a missing member leaves `field` as it
   // is. A failure inside the member throws JsonException with `name` prefixed to its path.
   template <class T>
   void Read(std::string_view name, T& field) {
-    internal::Handle found;
+    Value found;
     if (!internal::FindFrom(members_, cursor_, name, found)) return;
     try {
-      ReadValue(internal::Access::MakeValue(found), field);
+      ReadValue(found, field);
     } catch (const JsonException& failure) {
       throw failure.InMember(name);
     }
@@ -119,7 +122,7 @@ class ObjectReader {
  private:
   Value object_;
   internal::MemberSpan members_;
-  internal::Handle cursor_;
+  std::size_t cursor_ = 0;
 };
 
 namespace internal {

@@ -1,123 +1,205 @@
-// The reader facade over simdjson's DOM parser. Values and iterators carry simdjson's own element
-// and iterator objects as opaque bytes (both are a document pointer and a tape index), so the
-// accessors below are thin: restore the simdjson object, ask it, translate failures.
+// Parsing with simdjson's DOM parser, and the out-of-line parts of reading: failures, counting
+// saturated containers, writing a value's text. The inline readers in Document.h walk the tape that
+// simdjson builds; the checks below tie their copy of its format to the simdjson being compiled.
 #include "engine/json/Document.h"
 
 #include <simdjson.h>
 
-#include <bit>
-#include <cmath>
+#include <charconv>
 #include <cstring>
-#include <limits>
 #include <string>
-#include <type_traits>
 
 namespace Engine::Json {
 
 namespace dom = simdjson::dom;
 
+namespace {
+
+using TapeType = simdjson::internal::tape_type;
+static_assert(internal::tape::kStartArray == static_cast<std::uint8_t>(TapeType::START_ARRAY));
+static_assert(internal::tape::kStartObject == static_cast<std::uint8_t>(TapeType::START_OBJECT));
+static_assert(internal::tape::kString == static_cast<std::uint8_t>(TapeType::STRING));
+static_assert(internal::tape::kInt64 == static_cast<std::uint8_t>(TapeType::INT64));
+static_assert(internal::tape::kUInt64 == static_cast<std::uint8_t>(TapeType::UINT64));
+static_assert(internal::tape::kDouble == static_cast<std::uint8_t>(TapeType::DOUBLE));
+static_assert(internal::tape::kTrue == static_cast<std::uint8_t>(TapeType::TRUE_VALUE));
+static_assert(internal::tape::kFalse == static_cast<std::uint8_t>(TapeType::FALSE_VALUE));
+static_assert(internal::tape::kNull == static_cast<std::uint8_t>(TapeType::NULL_VALUE));
+static_assert(internal::tape::kPayloadMask == simdjson::internal::JSON_VALUE_MASK);
+static_assert(internal::tape::kCountMask == simdjson::internal::JSON_COUNT_MASK);
+static_assert(std::is_same_v<decltype(dom::document::tape), std::unique_ptr<std::uint64_t[]>>);
+static_assert(std::is_same_v<decltype(dom::document::string_buf), std::unique_ptr<std::uint8_t[]>>);
+
+// The top-level value's place on the tape, after the root word (as dom::document::root() has it).
+constexpr std::size_t kRootIndex = 1;
+
+}  // namespace
+
 struct internal::DocumentStorage {
   dom::document document;
+  Tape tape{};
 };
+
+// ---- Failures --------------------------------------------------------------------------------------
+
+namespace internal {
 
 namespace {
 
-template <class T>
-constexpr bool kFitsHandle = sizeof(T) == sizeof(internal::Handle) && alignof(T) <= alignof(internal::Handle) &&
-                             std::is_trivially_copyable_v<T>;
-static_assert(kFitsHandle<dom::element>);
-static_assert(kFitsHandle<dom::array::iterator>);
-static_assert(kFitsHandle<dom::object::iterator>);
-
-template <class T>
-T Restore(const internal::Handle& handle) noexcept {
-  return std::bit_cast<T>(handle);
-}
-
-template <class T>
-internal::Handle Keep(const T& object) noexcept {
-  return std::bit_cast<internal::Handle>(object);
-}
-
-dom::element ElementOf(const Value& value) noexcept {
-  return Restore<dom::element>(internal::Access::HandleOf(value));
-}
-
-Value ValueOf(const dom::element& element) noexcept {
-  return internal::Access::MakeValue(Keep(element));
-}
-
-const char* KindName(const dom::element& element) noexcept {
-  switch (element.type()) {
-    case dom::element_type::NULL_VALUE:
+const char* KindName(const Value& value) noexcept {
+  switch (Access::Kind(value)) {
+    case tape::kNull:
       return "null";
-    case dom::element_type::BOOL:
+    case tape::kTrue:
+    case tape::kFalse:
       return "a boolean";
-    case dom::element_type::INT64:
-    case dom::element_type::UINT64:
+    case tape::kInt64:
+    case tape::kUInt64:
       return "an integer";
-    case dom::element_type::DOUBLE:
+    case tape::kDouble:
       return "a floating-point number";
-    case dom::element_type::STRING:
+    case tape::kString:
       return "a string";
-    case dom::element_type::ARRAY:
+    case tape::kStartArray:
       return "an array";
-    case dom::element_type::OBJECT:
+    case tape::kStartObject:
       return "an object";
+    default:
+      return "an unknown value";
   }
-  return "an unknown value";
 }
 
-[[noreturn]] void ThrowKind(const char* expected, const dom::element& found) {
+}  // namespace
+
+void ThrowKind(const char* expected, const Value& found) {
   throw JsonException(std::string("expected ") + expected + ", found " + KindName(found));
 }
 
-[[noreturn]] void ThrowSignedRange(std::int64_t min, std::int64_t max) {
+void ThrowSignedRange(std::int64_t min, std::int64_t max) {
   throw JsonException("expected an integer from " + std::to_string(min) + " to " + std::to_string(max));
 }
 
-[[noreturn]] void ThrowUnsignedRange(std::uint64_t max) {
+void ThrowUnsignedRange(std::uint64_t max) {
   throw JsonException("expected an integer from 0 to " + std::to_string(max));
 }
 
-// Member names are short: compare them in a few word loads rather than through a library call.
-// Both texts hold at least `length` bytes; nothing beyond them is read.
-bool SameBytes(const char* a, const char* b, std::size_t length) noexcept {
-  auto load8 = [](const char* p) {
-    std::uint64_t word;
-    std::memcpy(&word, p, 8);
-    return word;
-  };
-  auto load4 = [](const char* p) {
-    std::uint32_t word;
-    std::memcpy(&word, p, 4);
-    return word;
-  };
-  if (length >= 8) {
-    if (length > 16) return std::memcmp(a, b, length) == 0;
-    return load8(a) == load8(b) && load8(a + length - 8) == load8(b + length - 8);
+void ThrowFloatRange() { throw JsonException("expected a number within single-precision range"); }
+
+std::size_t CountSlowly(const Value& container) noexcept {
+  const Tape& tape = *Access::TapeOf(container);
+  const std::size_t last = static_cast<std::uint32_t>(Access::Word(container)) - std::size_t{1};
+  const bool object = Access::Kind(container) == tape::kStartObject;
+  std::size_t count = 0;
+  for (std::size_t index = Access::IndexOf(container) + 1; index != last; ++count)
+    index = AfterElement(tape, object ? index + 1 : index);
+  return count;
+}
+
+}  // namespace internal
+
+// ---- Text ------------------------------------------------------------------------------------------
+
+namespace {
+
+void AppendEscaped(std::string_view text, std::string& out) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  out += '"';
+  for (const char c : text) {
+    switch (c) {
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\b':
+        out += "\\b";
+        break;
+      case '\f':
+        out += "\\f";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20) {
+          out += "\\u00";
+          out += kHex[static_cast<unsigned char>(c) >> 4];
+          out += kHex[static_cast<unsigned char>(c) & 0xF];
+        } else {
+          out += c;
+        }
+    }
   }
-  if (length >= 4) return load4(a) == load4(b) && load4(a + length - 4) == load4(b + length - 4);
-  for (std::size_t i = 0; i < length; ++i)
-    if (a[i] != b[i]) return false;
-  return true;
+  out += '"';
 }
 
-bool KeyIs(const dom::object::iterator& member, std::string_view name) noexcept {
-  return member.key_length() == name.size() && SameBytes(member.key_c_str(), name.data(), name.size());
+template <class Number>
+void AppendNumber(Number number, std::string& out) {
+  char digits[32];
+  const auto [end, error] = std::to_chars(digits, digits + sizeof digits, number);
+  out.append(digits, end);
+  // A floating-point number stays one when read back: 1.0 is written "1.0", not "1".
+  if constexpr (std::is_floating_point_v<Number>) {
+    if (std::string_view(digits, static_cast<std::size_t>(end - digits)).find_first_of(".e") == std::string_view::npos)
+      out += ".0";
+  }
 }
 
-dom::object ObjectOf(const dom::element& element) {
-  dom::object object;
-  if (element.get_object().get(object) != simdjson::SUCCESS) ThrowKind("an object", element);
-  return object;
+void AppendText(const Value& value, std::string& out) {
+  if (value.IsObject()) {
+    out += '{';
+    bool first = true;
+    for (const Member member : value.Members()) {
+      if (!first) out += ',';
+      first = false;
+      AppendEscaped(member.name, out);
+      out += ':';
+      AppendText(member.value, out);
+    }
+    out += '}';
+  } else if (value.IsArray()) {
+    out += '[';
+    bool first = true;
+    for (const Value element : value.Elements()) {
+      if (!first) out += ',';
+      first = false;
+      AppendText(element, out);
+    }
+    out += ']';
+  } else if (value.IsString()) {
+    AppendEscaped(value.GetString(), out);
+  } else if (value.IsBool()) {
+    out += value.GetBool() ? "true" : "false";
+  } else if (value.IsInteger()) {
+    if (value.GetDouble() < 0)
+      AppendNumber(value.GetInt64(), out);
+    else
+      AppendNumber(value.GetUInt64(), out);
+  } else if (value.IsNumber()) {
+    AppendNumber(value.GetDouble(), out);
+  } else {
+    out += "null";
+  }
 }
 
-dom::array ArrayOf(const dom::element& element) {
-  dom::array array;
-  if (element.get_array().get(array) != simdjson::SUCCESS) ThrowKind("an array", element);
-  return array;
+}  // namespace
+
+std::string Value::ToText() const {
+  std::string text;
+  AppendText(*this, text);
+  return text;
 }
+
+// ---- Parsing ---------------------------------------------------------------------------------------
+
+namespace {
 
 // One parser per thread, reused for every parse on it, and one spare document whose buffers the
 // next parse reuses: most answers then parse without a single allocation. Both take about ten bytes
@@ -148,170 +230,7 @@ void Recycle(std::unique_ptr<internal::DocumentStorage>& storage) noexcept {
   throw JsonException("Invalid JSON (" + std::to_string(length) + " bytes): " + simdjson::error_message(error));
 }
 
-// The Value of a default construction: the root of a document holding "null".
-const internal::Handle& NullHandle() noexcept {
-  static const struct NullDocument {
-    dom::document document;
-    internal::Handle root;
-    NullDocument() noexcept {
-      dom::parser parser;
-      dom::element element;
-      [[maybe_unused]] auto error = parser.parse_into_document(document, "null", 4).get(element);
-      root = Keep(element);
-    }
-  } null;
-  return null.root;
-}
-
 }  // namespace
-
-// ---- Value ---------------------------------------------------------------------------------------
-
-Value::Value() noexcept : handle_(NullHandle()) {}
-
-bool Value::IsNull() const noexcept { return ElementOf(*this).is_null(); }
-bool Value::IsBool() const noexcept { return ElementOf(*this).type() == dom::element_type::BOOL; }
-bool Value::IsNumber() const noexcept {
-  const dom::element_type type = ElementOf(*this).type();
-  return type == dom::element_type::INT64 || type == dom::element_type::UINT64 || type == dom::element_type::DOUBLE;
-}
-bool Value::IsInteger() const noexcept {
-  const dom::element_type type = ElementOf(*this).type();
-  return type == dom::element_type::INT64 || type == dom::element_type::UINT64;
-}
-bool Value::IsString() const noexcept { return ElementOf(*this).type() == dom::element_type::STRING; }
-bool Value::IsObject() const noexcept { return ElementOf(*this).type() == dom::element_type::OBJECT; }
-bool Value::IsArray() const noexcept { return ElementOf(*this).type() == dom::element_type::ARRAY; }
-
-bool Value::GetBool() const {
-  const dom::element element = ElementOf(*this);
-  bool result;
-  if (element.get_bool().get(result) != simdjson::SUCCESS) ThrowKind("a boolean", element);
-  return result;
-}
-
-std::int64_t Value::GetInt64() const {
-  const dom::element element = ElementOf(*this);
-  std::int64_t result;
-  switch (element.get_int64().get(result)) {
-    case simdjson::SUCCESS:
-      return result;
-    case simdjson::NUMBER_OUT_OF_RANGE:
-      ThrowSignedRange(std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max());
-    default:
-      ThrowKind("an integer", element);
-  }
-}
-
-std::uint64_t Value::GetUInt64() const {
-  const dom::element element = ElementOf(*this);
-  std::uint64_t result;
-  switch (element.get_uint64().get(result)) {
-    case simdjson::SUCCESS:
-      return result;
-    case simdjson::NUMBER_OUT_OF_RANGE:
-      ThrowUnsignedRange(std::numeric_limits<std::uint64_t>::max());
-    default:
-      ThrowKind("an integer", element);
-  }
-}
-
-double Value::GetDouble() const {
-  const dom::element element = ElementOf(*this);
-  double result;
-  if (element.get_double().get(result) != simdjson::SUCCESS) ThrowKind("a number", element);
-  return result;
-}
-
-std::string_view Value::GetString() const {
-  const dom::element element = ElementOf(*this);
-  std::string_view result;
-  if (element.get_string().get(result) != simdjson::SUCCESS) ThrowKind("a string", element);
-  return result;
-}
-
-std::optional<Value> Value::Find(std::string_view name) const {
-  const dom::object object = ObjectOf(ElementOf(*this));
-  for (auto member = object.begin(), end = object.end(); member != end; ++member) {
-    if (KeyIs(member, name)) return ValueOf(member.value());
-  }
-  return std::nullopt;
-}
-
-Range<MemberIterator> Value::Members() const {
-  const dom::object object = ObjectOf(ElementOf(*this));
-  return {internal::Access::MakeIterator<MemberIterator>(Keep(object.begin())),
-          internal::Access::MakeIterator<MemberIterator>(Keep(object.end()))};
-}
-
-Range<ElementIterator> Value::Elements() const {
-  const dom::array array = ArrayOf(ElementOf(*this));
-  return {internal::Access::MakeIterator<ElementIterator>(Keep(array.begin())),
-          internal::Access::MakeIterator<ElementIterator>(Keep(array.end()))};
-}
-
-namespace {
-
-// The tape records a container's size in 24 bits and saturates there; beyond that, count.
-constexpr std::size_t kSaturatedSize = 0xFFFFFF;
-
-template <class Container>
-std::size_t CountOf(const Container& container) {
-  std::size_t size = container.size();
-  if (size < kSaturatedSize) return size;
-  size = 0;
-  for (auto position = container.begin(), end = container.end(); position != end; ++position) ++size;
-  return size;
-}
-
-}  // namespace
-
-std::size_t Value::Size() const {
-  const dom::element element = ElementOf(*this);
-  switch (element.type()) {
-    case dom::element_type::ARRAY:
-      return CountOf(element.get_array().value_unsafe());
-    case dom::element_type::OBJECT:
-      return CountOf(element.get_object().value_unsafe());
-    default:
-      ThrowKind("an array or an object", element);
-  }
-}
-
-std::string Value::ToText() const { return simdjson::minify(ElementOf(*this)); }
-
-// ---- Iterators -----------------------------------------------------------------------------------
-
-Value ElementIterator::operator*() const noexcept { return ValueOf(*Restore<dom::array::iterator>(position_)); }
-
-ElementIterator& ElementIterator::operator++() noexcept {
-  auto position = Restore<dom::array::iterator>(position_);
-  ++position;
-  position_ = Keep(position);
-  return *this;
-}
-
-bool ElementIterator::operator==(const ElementIterator& other) const noexcept {
-  return !(Restore<dom::array::iterator>(position_) != Restore<dom::array::iterator>(other.position_));
-}
-
-Member MemberIterator::operator*() const noexcept {
-  const auto position = Restore<dom::object::iterator>(position_);
-  return Member{position.key(), ValueOf(position.value())};
-}
-
-MemberIterator& MemberIterator::operator++() noexcept {
-  auto position = Restore<dom::object::iterator>(position_);
-  ++position;
-  position_ = Keep(position);
-  return *this;
-}
-
-bool MemberIterator::operator==(const MemberIterator& other) const noexcept {
-  return Restore<dom::object::iterator>(position_) == Restore<dom::object::iterator>(other.position_);
-}
-
-// ---- Document ------------------------------------------------------------------------------------
 
 Document::Document(std::unique_ptr<internal::DocumentStorage> storage, Value root) noexcept
     : storage_(std::move(storage)), root_(root) {}
@@ -332,8 +251,8 @@ Document& Document::operator=(Document&& other) noexcept {
 
 Document::~Document() { Recycle(storage_); }
 
-Document internal::Access::MakeDocument(std::unique_ptr<DocumentStorage> storage, const Handle& root) noexcept {
-  return Document(std::move(storage), MakeValue(root));
+Document internal::Access::MakeDocument(std::unique_ptr<DocumentStorage> storage, const Value& root) noexcept {
+  return Document(std::move(storage), root);
 }
 
 Document Parse(std::string_view text) {
@@ -350,127 +269,9 @@ Document Parse(std::string_view text) {
     Recycle(storage);
     ThrowParseError(error, text.size());
   }
-  return internal::Access::MakeDocument(std::move(storage), Keep(root));
+  storage->tape = {storage->document.tape.get(), storage->document.string_buf.get()};
+  const Value rootValue = internal::Access::MakeValue(&storage->tape, kRootIndex);
+  return internal::Access::MakeDocument(std::move(storage), rootValue);
 }
-
-// ---- Field readers -------------------------------------------------------------------------------
-
-namespace internal {
-
-bool ReadBool(const Value& value, bool& out) {
-  const dom::element element = ElementOf(value);
-  if (element.get_bool().get(out) == simdjson::SUCCESS) return true;
-  if (element.is_null()) return false;
-  ThrowKind("a boolean", element);
-}
-
-bool ReadSigned(const Value& value, std::int64_t min, std::int64_t max, std::int64_t& out) {
-  const dom::element element = ElementOf(value);
-  std::int64_t result;
-  switch (element.get_int64().get(result)) {
-    case simdjson::SUCCESS:
-      if (result < min || result > max) ThrowSignedRange(min, max);
-      out = result;
-      return true;
-    case simdjson::NUMBER_OUT_OF_RANGE:
-      ThrowSignedRange(min, max);
-    default:
-      if (element.is_null()) return false;
-      ThrowKind("an integer", element);
-  }
-}
-
-bool ReadUnsigned(const Value& value, std::uint64_t max, std::uint64_t& out) {
-  const dom::element element = ElementOf(value);
-  std::uint64_t result;
-  switch (element.get_uint64().get(result)) {
-    case simdjson::SUCCESS:
-      if (result > max) ThrowUnsignedRange(max);
-      out = result;
-      return true;
-    case simdjson::NUMBER_OUT_OF_RANGE:
-      ThrowUnsignedRange(max);
-    default:
-      if (element.is_null()) return false;
-      ThrowKind("an integer", element);
-  }
-}
-
-bool ReadDouble(const Value& value, double& out) {
-  const dom::element element = ElementOf(value);
-  if (element.get_double().get(out) == simdjson::SUCCESS) return true;
-  if (element.is_null()) return false;
-  ThrowKind("a number", element);
-}
-
-bool ReadFloat(const Value& value, float& out) {
-  double wide;
-  if (!ReadDouble(value, wide)) return false;
-  // Narrowing a double beyond float's range is undefined behaviour, and JSON has no infinities.
-  if (std::fabs(wide) > static_cast<double>(std::numeric_limits<float>::max()))
-    throw JsonException("expected a number within single-precision range");
-  out = static_cast<float>(wide);
-  return true;
-}
-
-bool ReadString(const Value& value, std::string& out) {
-  const dom::element element = ElementOf(value);
-  std::string_view text;
-  if (element.get_string().get(text) == simdjson::SUCCESS) {
-    out.assign(text.data(), text.size());
-    return true;
-  }
-  if (element.is_null()) return false;
-  ThrowKind("a string", element);
-}
-
-bool EnterObject(const Value& value, MemberSpan& members) {
-  const dom::element element = ElementOf(value);
-  dom::object object;
-  if (element.get_object().get(object) == simdjson::SUCCESS) {
-    members.first = Keep(object.begin());
-    members.last = Keep(object.end());
-    return true;
-  }
-  if (element.is_null()) return false;
-  ThrowKind("an object", element);
-}
-
-bool EnterArray(const Value& value, Range<ElementIterator>& elements, std::size_t& size) {
-  const dom::element element = ElementOf(value);
-  dom::array array;
-  if (element.get_array().get(array) == simdjson::SUCCESS) {
-    elements = Range<ElementIterator>(Access::MakeIterator<ElementIterator>(Keep(array.begin())),
-                                      Access::MakeIterator<ElementIterator>(Keep(array.end())));
-    size = CountOf(array);
-    return true;
-  }
-  if (element.is_null()) return false;
-  ThrowKind("an array", element);
-}
-
-
-bool FindFrom(const MemberSpan& members, Handle& cursor, std::string_view name, Handle& found) {
-  const auto first = Restore<dom::object::iterator>(members.first);
-  const auto last = Restore<dom::object::iterator>(members.last);
-  const auto start = Restore<dom::object::iterator>(cursor);
-  for (auto member = start; member != last; ++member) {
-    if (KeyIs(member, name)) {
-      found = Keep(member.value());
-      cursor = Keep(++member);
-      return true;
-    }
-  }
-  for (auto member = first; member != start; ++member) {
-    if (KeyIs(member, name)) {
-      found = Keep(member.value());
-      cursor = Keep(++member);
-      return true;
-    }
-  }
-  return false;
-}
-
-}  // namespace internal
 
 }  // namespace Engine::Json

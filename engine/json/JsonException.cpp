@@ -29,7 +29,10 @@ JsonException JsonException::InMember(std::string_view name) const {
 }
 
 JsonException JsonException::InElement(std::size_t index) const {
-  return JsonException(reason_, Join("[" + std::to_string(index) + "]", path_));
+  std::string segment = "[";
+  segment += std::to_string(index);
+  segment += ']';
+  return JsonException(reason_, Join(std::move(segment), path_));
 }
 
 }  // namespace Engine::Json

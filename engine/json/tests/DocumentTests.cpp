@@ -62,7 +62,7 @@ TEST(JsonParse, RejectsTextThatIsNotExactlyOneJsonValueWithoutQuotingIt) {
     } catch (const Engine::FormatException& failure) {
       ASSERT_NE(dynamic_cast<const JsonException*>(&failure), nullptr);
       EXPECT_THAT(failure.Message(), HasSubstr(bad.reason));
-      EXPECT_THAT(failure.Message(), HasSubstr("(" + std::to_string(bad.text.size()) + " bytes)"));
+      EXPECT_THAT(failure.Message(), HasSubstr(std::to_string(bad.text.size()) + " bytes)"));
       EXPECT_THAT(failure.Message(), Not(HasSubstr(secret)));
     }
   }
@@ -227,9 +227,27 @@ TEST(JsonValue, SizeCountsLargeArrays) {
   EXPECT_EQ(Parse(text).Root().Size(), count);
 }
 
-TEST(JsonValue, ToTextIsCompactJson) {
-  EXPECT_EQ(Parse(R"( { "a" : [ 1 , 2.50 , -0.0 , "x\"y" , true , null ] , "b" : { } } )").Root().ToText(),
-            R"({"a":[1,2.5,-0.0,"x\"y",true,null],"b":{}})");
+TEST(JsonValue, ToTextIsCompactJsonThatReadsBackTheSame) {
+  struct Case {
+    const char* json;
+    const char* text;
+  };
+  const std::vector<Case> cases = {
+      {R"( { "a" : [ 1 , 2.50 , -0.0 , "x\"y" , true , null ] , "b" : { } } )",
+       R"({"a":[1,2.5,-0.0,"x\"y",true,null],"b":{}})"},
+      {"[1.0, 1e300, 0.1, -1.5e-7, 1E2]", "[1.0,1e+300,0.1,-1.5e-07,100.0]"},
+      {"[-9223372036854775808, 9223372036854775807, 18446744073709551615, 0]",
+       "[-9223372036854775808,9223372036854775807,18446744073709551615,0]"},
+      {R"("\u0001\u001f\b\f\n\r\t\\\/\u00e9\u2028")", "\"\\u0001\\u001f\\b\\f\\n\\r\\t\\\\/\xc3\xa9\xe2\x80\xa8\""},
+      {R"({"k\"ey":[[],[{}]]})", R"({"k\"ey":[[],[{}]]})"},
+      {"null", "null"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.json);
+    const std::string text = Parse(c.json).Root().ToText();
+    EXPECT_EQ(text, c.text);
+    EXPECT_EQ(Parse(text).Root().ToText(), text);
+  }
 }
 
 TEST(JsonDocument, ValuesStayValidWhileTheDocumentLivesAndAcrossItsMove) {
