@@ -6,6 +6,7 @@
 #include "engine/async/MainThread.h"
 #include "engine/base/Console.h"
 #include "engine/content/AssetReader.h"
+#include "engine/content/ContentDelivery.h"
 #include "engine/content/CredentialStore.h"
 #include "engine/content/PlayerPrefs.h"
 #include "engine/core/RuntimeImpl.h"
@@ -35,6 +36,7 @@ Runtime::Runtime(RuntimeOptions options) : impl_(std::make_unique<Impl>()) {
   PlayerPrefs::Open(impl_->options.persistentDataPath + "/playerprefs.sqlite");
   ProtectedCredentials::Open(impl_->options.persistentDataPath + "/credentials.store");
   ConfigAssetFiles::SetContentPath(impl_->options.contentPath);
+  SetContentCacheRoot(impl_->options.temporaryCachePath);
   MainThread::Adopt();
   g_current = this;
 }
