@@ -49,6 +49,13 @@ class SystemSource final : public IDeviceClockSource {
     if (!localtime_r(&now, &local)) return 0;
     return local.tm_gmtoff;
   }
+  int64_t LocalOffsetSecondsAt(DateTime utc) override {
+    tzset();
+    const time_t at = static_cast<time_t>(FloorDiv(utc.UnixMicroseconds(), kMicrosecondsPerSecond));
+    tm local{};
+    if (!localtime_r(&at, &local)) return 0;
+    return local.tm_gmtoff;
+  }
 };
 
 struct ClockState {
@@ -176,6 +183,10 @@ DateTime DeviceClock::Now() {
   const DateTime utc = source->UtcNow();
   return DateTime::FromUnixMicroseconds(utc.UnixMicroseconds(), DateTimeKind::Local)
       .AddSeconds(source->LocalOffsetSeconds());
+}
+
+int64_t DeviceClock::LocalOffsetSecondsAt(DateTime utc) {
+  return Source()->LocalOffsetSecondsAt(utc);
 }
 
 void DeviceClock::SetSource(std::shared_ptr<IDeviceClockSource> source) {

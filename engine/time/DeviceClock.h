@@ -108,6 +108,13 @@ class IDeviceClockSource {
   virtual DateTime UtcNow() = 0;
   // Local time minus UTC, in seconds, as it stands now.
   virtual int64_t LocalOffsetSeconds() = 0;
+  // Local time minus UTC at the UTC instant `utc` (its reading, whatever its kind), past or future, by
+  // the local zone's rules, daylight saving included. At UtcNow() it must equal LocalOffsetSeconds().
+  // The default, for sources with one fixed offset, is LocalOffsetSeconds().
+  virtual int64_t LocalOffsetSecondsAt(DateTime utc) {
+    (void)utc;
+    return LocalOffsetSeconds();
+  }
 };
 
 class DeviceClock {
@@ -120,6 +127,9 @@ class DeviceClock {
   static int64_t LocalOffsetSeconds();
   // Local now (UTC now plus the local offset, read from one source), kind Local.
   static DateTime Now();
+  // Local time minus UTC at the UTC instant `utc`: converts a stored instant (a timestamp last summer)
+  // to the wall-clock reading the user saw then, which a fixed offset of today would get wrong.
+  static int64_t LocalOffsetSecondsAt(DateTime utc);
 
   // Replaces the source for the whole process; nullptr puts back the system clock.
   static void SetSource(std::shared_ptr<IDeviceClockSource> source);
@@ -128,7 +138,8 @@ class DeviceClock {
 };
 
 // Fixes the device clock while it lives: now stands still until set or advanced, and the local offset
-// is the one given. Restores the source that was in use before when it ends; nest in stack order.
+// is the one given, at every instant (a zone without daylight saving; a test needing zone rules installs
+// its own IDeviceClockSource). Restores the source that was in use before when it ends; nest in stack order.
 class ScopedDeviceClock {
  public:
   explicit ScopedDeviceClock(DateTime utcNow, int64_t localOffsetSeconds = 0);
