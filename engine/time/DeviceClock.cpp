@@ -3,6 +3,8 @@
 #include <time.h>
 
 #include <atomic>
+#include <cstdlib>
+#include <string>
 #include <chrono>
 #include <cstdio>
 #include <mutex>
@@ -42,12 +44,23 @@ class SystemSource final : public IDeviceClockSource {
     return DateTime::FromUnixMicroseconds(now.time_since_epoch().count(), DateTimeKind::Utc);
   }
   int64_t LocalOffsetSeconds() override {
-    // Reread the zone each time: the user may change it while the game runs.
+    // The user may change the zone while the game runs, so it is read again — at once when TZ
+    // changed, else at most once a second: rereading the zone data on every clock read (every
+    // cache lookup) is costly.
+    const auto tick = std::chrono::steady_clock::now();
+    const char* tz = std::getenv("TZ");
+    std::lock_guard guard(mutex_);
+    const bool sameZone = (tz == nullptr) == !hadTz_ && (!tz || tz_ == tz);
+    if (checked_ && sameZone && tick - checkedAt_ < std::chrono::seconds(1)) return offset_;
     tzset();
     const time_t now = time(nullptr);
     tm local{};
-    if (!localtime_r(&now, &local)) return 0;
-    return local.tm_gmtoff;
+    offset_ = localtime_r(&now, &local) ? local.tm_gmtoff : 0;
+    checked_ = true;
+    checkedAt_ = tick;
+    hadTz_ = tz != nullptr;
+    tz_ = tz ? tz : "";
+    return offset_;
   }
   int64_t LocalOffsetSecondsAt(DateTime utc) override {
     tzset();
@@ -56,6 +69,14 @@ class SystemSource final : public IDeviceClockSource {
     if (!localtime_r(&at, &local)) return 0;
     return local.tm_gmtoff;
   }
+
+ private:
+  std::mutex mutex_;
+  int64_t offset_ = 0;
+  bool checked_ = false;
+  bool hadTz_ = false;
+  std::string tz_;
+  std::chrono::steady_clock::time_point checkedAt_;
 };
 
 struct ClockState {
