@@ -48,7 +48,20 @@ std::vector<std::string> HTTPResponse::GetHeaderValues(const std::string& name) 
   return values;
 }
 
-HTTPRequest::HTTPRequest(const std::string& uri, HTTPMethods method) : uri_(Uri::Parse(uri)), method_(method) {}
+namespace {
+HTTPManager::Timeouts defaultTimeouts;
+}  // namespace
+
+namespace HTTPManager {
+void SetDefaultTimeouts(std::chrono::milliseconds connect, std::chrono::milliseconds processing) {
+  defaultTimeouts = {connect, processing};
+}
+Timeouts DefaultTimeouts() { return defaultTimeouts; }
+}  // namespace HTTPManager
+
+HTTPRequest::HTTPRequest(const std::string& uri, HTTPMethods method)
+    : ConnectTimeout(defaultTimeouts.connect), Timeout(defaultTimeouts.processing), uri_(Uri::Parse(uri)),
+      method_(method) {}
 
 HTTPRequest::~HTTPRequest() = default;
 

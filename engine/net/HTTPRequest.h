@@ -12,11 +12,12 @@
 // its status), Error (the transfer failed; Exception holds why), Aborted, ConnectionTimedOut (no
 // connection within ConnectTimeout), TimedOut (no complete answer within Timeout). The response
 // stays attached to the request after a failure status, so callers can read status, headers and
-// body. Defaults: ConnectTimeout 20 s, Timeout 60 s. Thread-safety: use a request from the main
-// thread only. Create requests with std::make_shared: a sent request keeps itself alive until its
-// callback ran. No redirect is followed (a 3xx is an answer like any other). Completions still
-// waiting in the main queue when the engine shuts down are dropped, and transfers still under way
-// at process exit are abandoned: their callbacks never run.
+// body. Defaults: ConnectTimeout 20 s, Timeout 60 s (HTTPManager::SetDefaultTimeouts changes them
+// for requests made afterwards). Thread-safety: use a request from the main thread only. Create
+// requests with std::make_shared: a sent request keeps itself alive until its callback ran. No
+// redirect is followed (a 3xx is an answer like any other). Completions still waiting in the main
+// queue when the engine shuts down are dropped, and transfers still under way at process exit are
+// abandoned: their callbacks never run.
 #include <chrono>
 #include <cstdint>
 #include <exception>
@@ -97,8 +98,9 @@ class HTTPRequest : public std::enable_shared_from_this<HTTPRequest> {
   // A raw body; replaces form fields when both are set. Sent with the caller's Content-Type, or none.
   std::optional<std::string> RawData;
 
-  std::chrono::milliseconds ConnectTimeout{20000};
-  std::chrono::milliseconds Timeout{60000};
+  // Taken from HTTPManager::DefaultTimeouts() when the request is made.
+  std::chrono::milliseconds ConnectTimeout;
+  std::chrono::milliseconds Timeout;
   // When false (GET only), a fresh cached copy (see HTTPCache) answers instead of the network, and a
   // cacheable 200 answer is stored.
   bool DisableCache = true;
@@ -147,8 +149,16 @@ class HTTPTransportException : public Exception {
 };
 
 namespace HTTPManager {
+struct Timeouts {
+  std::chrono::milliseconds connect{20000};
+  std::chrono::milliseconds processing{60000};
+};
 // One-time set-up of the transport (nothing after the first call).
 void Setup();
+// The time-outs every request takes when it is made (20 s / 60 s unless changed), so that tests
+// can provoke time-outs without waiting that long. Requests already made keep theirs. Main thread.
+void SetDefaultTimeouts(std::chrono::milliseconds connect, std::chrono::milliseconds processing);
+Timeouts DefaultTimeouts();
 // Requests sent (or aborted before sending) whose callback has not run yet (tests).
 size_t ActiveRequestCount();
 }  // namespace HTTPManager

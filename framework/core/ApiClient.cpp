@@ -124,6 +124,10 @@ OAuthToken ApiClient::HandleTokenFromResponse(const nlohmann::ordered_json& toke
     return v.is_string() ? v.get<std::string>() : v.dump();
   };
   OAuthToken token{text("access_token"), text("refresh_token")};
+  // The access token travels in the "Authorization" header. One that cannot (a line break or NUL)
+  // would be stored and then refuse every later request, the grants included: refuse the reply.
+  if (token.accessToken.find_first_of(std::string("\r\n\0", 3)) != std::string::npos)
+    throw Engine::FormatException("The token reply has an access token that cannot be sent.");
   SetToken(token);
   _messageBus->Publish(ApiTokenUpdatedMessage{{}, token, _baseUrl});
   return token;

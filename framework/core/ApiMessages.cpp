@@ -3,6 +3,9 @@
 #include <cmath>
 #include <strings.h>
 
+#include <cctype>
+#include <unordered_map>
+
 namespace Orvex::Core {
 
 bool IsSecretHeader(const std::string& name) {
@@ -15,15 +18,23 @@ bool IsSecretField(const std::string& name) {
 }
 
 namespace {
-void AddHeader(HeaderValues& headers, const std::string& name, std::string value) {
-  for (auto& [n, values] : headers) {
-    if (strcasecmp(n.c_str(), name.c_str()) == 0) {
-      values.push_back(std::move(value));
-      return;
-    }
+// Groups header values by name (ignoring case) in first-seen order. The index keeps a response
+// with very many headers linear, not quadratic.
+class HeaderGrouper {
+ public:
+  explicit HeaderGrouper(HeaderValues& out) : out_(out) {}
+  void Add(const std::string& name, std::string value) {
+    std::string key = name;
+    for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    auto [it, added] = index_.emplace(std::move(key), out_.size());
+    if (added) out_.push_back({name, {}});
+    out_[it->second].second.push_back(std::move(value));
   }
-  headers.push_back({name, {std::move(value)}});
-}
+
+ private:
+  HeaderValues& out_;
+  std::unordered_map<std::string, size_t> index_;
+};
 }  // namespace
 
 ApiRequestStartedMessage ApiRequestStartedMessage::For(const Engine::HTTPRequest& request, bool isBatch) {
@@ -36,7 +47,8 @@ ApiRequestStartedMessage ApiRequestStartedMessage::For(const Engine::HTTPRequest
     for (const auto& [name, value] : request.FormFields()) fields.emplace_back(name, IsSecretField(name) ? kRedacted : value);
     m.body = std::move(fields);
   }
-  for (const auto& [name, value] : request.Headers()) AddHeader(m.headers, name, IsSecretHeader(name) ? kRedacted : value);
+  HeaderGrouper group(m.headers);
+  for (const auto& [name, value] : request.Headers()) group.Add(name, IsSecretHeader(name) ? kRedacted : value);
   m.method = Engine::MethodName(request.MethodType());
   return m;
 }
@@ -50,7 +62,8 @@ ApiRequestCompletedMessage::ApiRequestCompletedMessage(const Engine::HTTPRequest
     isFromCache = response->IsFromCache;
     bytesIn = static_cast<std::int64_t>(response->Data.size());
     HeaderValues h;
-    for (const auto& [name, value] : response->Headers) AddHeader(h, name, value);
+    HeaderGrouper group(h);
+    for (const auto& [name, value] : response->Headers) group.Add(name, value);
     headers = std::move(h);
   }
   bytesOut = request.RawData ? static_cast<std::int64_t>(request.RawData->size()) : 0;

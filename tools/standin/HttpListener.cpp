@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
@@ -336,6 +337,10 @@ class Server final : public httplib::Server {
   }
 
   bool process_and_close_socket(socket_t sock) override {
+    // Heads and bodies go out in separate writes: without this the body waits for the client's
+    // delayed acknowledgement (about 40 ms an answer).
+    int yes = 1;
+    ::setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof(yes));
     Connection connection(sock, stopFd_);
     t_connection = &connection;
     for (std::size_t left = kRequestsPerConnection; left > 0; --left) {
