@@ -44,7 +44,7 @@ int PrevBit(uint64_t mask, int from) {
 
 // ---- Parsing ----
 
-struct FieldSpec {
+struct FieldRules {
   const char* name;
   int min;
   int max;
@@ -60,11 +60,11 @@ constexpr std::string_view kMonthNames[] = {"JAN", "FEB", "MAR", "APR", "MAY", "
                                             "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
 constexpr std::string_view kDayNames[] = {"SUN", "MON", "TUE", "WED", "THU", "FRI", "SAT"};
 
-constexpr FieldSpec kMinuteField{"minute", 0, 59, 59, 60, nullptr, 0, 0};
-constexpr FieldSpec kHourField{"hour", 0, 23, 23, 24, nullptr, 0, 0};
-constexpr FieldSpec kDayOfMonthField{"day-of-month", 1, 31, 31, 31, nullptr, 0, 0};
-constexpr FieldSpec kMonthField{"month", 1, 12, 12, 12, kMonthNames, 12, 1};
-constexpr FieldSpec kDayOfWeekField{"day-of-week", 0, 7, 6, 7, kDayNames, 7, 0};
+constexpr FieldRules kMinuteField{"minute", 0, 59, 59, 60, nullptr, 0, 0};
+constexpr FieldRules kHourField{"hour", 0, 23, 23, 24, nullptr, 0, 0};
+constexpr FieldRules kDayOfMonthField{"day-of-month", 1, 31, 31, 31, nullptr, 0, 0};
+constexpr FieldRules kMonthField{"month", 1, 12, 12, 12, kMonthNames, 12, 1};
+constexpr FieldRules kDayOfWeekField{"day-of-week", 0, 7, 6, 7, kDayNames, 7, 0};
 
 bool IsBlank(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
@@ -88,8 +88,8 @@ std::string DescribeChar(char c) {
 
 class FieldParser {
  public:
-  FieldParser(std::string_view expression, std::string_view text, const FieldSpec& spec)
-      : expression_(expression), text_(text), spec_(spec) {}
+  FieldParser(std::string_view expression, std::string_view text, const FieldRules& rules)
+      : expression_(expression), text_(text), rules_(rules) {}
 
   uint64_t Parse() {
     uint64_t mask = 0;
@@ -109,8 +109,8 @@ class FieldParser {
     bool single = false;
     if (text_[pos_] == '*') {
       ++pos_;
-      first = spec_.min;
-      last = spec_.openEnd;
+      first = rules_.min;
+      last = rules_.openEnd;
     } else {
       first = ParseValue();
       if (!AtEnd() && text_[pos_] == '-') {
@@ -128,7 +128,7 @@ class FieldParser {
     if (!AtEnd() && text_[pos_] == '/') {
       ++pos_;
       step = ParseStep();
-      if (single) last = std::max(first, spec_.openEnd);
+      if (single) last = std::max(first, rules_.openEnd);
     }
     if (!AtEnd() && text_[pos_] != ',') Fail("unexpected " + DescribeChar(text_[pos_]));
 
@@ -143,19 +143,19 @@ class FieldParser {
     if (IsDigit(c)) {
       const std::string_view digits = TakeWhile(IsDigit);
       const int value = ToSaturatedInt(digits);
-      if (value < spec_.min || value > spec_.max) {
-        Fail("value " + std::string(digits) + " is out of range " + std::to_string(spec_.min) + "-" +
-             std::to_string(spec_.max));
+      if (value < rules_.min || value > rules_.max) {
+        Fail("value " + std::string(digits) + " is out of range " + std::to_string(rules_.min) + "-" +
+             std::to_string(rules_.max));
       }
       return value;
     }
     if (IsLetter(c)) {
       const std::string_view word = TakeWhile(IsLetter);
-      for (int i = 0; i < spec_.nameCount; ++i) {
-        const std::string_view name = spec_.names[i];
+      for (int i = 0; i < rules_.nameCount; ++i) {
+        const std::string_view name = rules_.names[i];
         if (word.size() == name.size() &&
             std::equal(word.begin(), word.end(), name.begin(), [](char a, char b) { return ToUpper(a) == b; })) {
-          return spec_.namesBase + i;
+          return rules_.namesBase + i;
         }
       }
       Fail("unknown name '" + std::string(word) + "'");
@@ -167,8 +167,8 @@ class FieldParser {
     if (AtEnd() || !IsDigit(text_[pos_])) Fail("missing step after '/'");
     const std::string_view digits = TakeWhile(IsDigit);
     const int step = ToSaturatedInt(digits);
-    if (step < 1 || step > spec_.maxStep) {
-      Fail("step " + std::string(digits) + " is out of range 1-" + std::to_string(spec_.maxStep));
+    if (step < 1 || step > rules_.maxStep) {
+      Fail("step " + std::string(digits) + " is out of range 1-" + std::to_string(rules_.maxStep));
     }
     return step;
   }
@@ -193,12 +193,12 @@ class FieldParser {
 
   [[noreturn]] void Fail(const std::string& problem) const {
     throw FormatException("Invalid cron expression \"" + std::string(expression_) + "\": " + problem + " in the " +
-                          spec_.name + " field \"" + std::string(text_) + "\".");
+                          rules_.name + " field \"" + std::string(text_) + "\".");
   }
 
   std::string_view expression_;
   std::string_view text_;
-  const FieldSpec& spec_;
+  const FieldRules& rules_;
   size_t pos_ = 0;
 };
 
