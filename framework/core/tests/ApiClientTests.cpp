@@ -159,6 +159,7 @@ TEST_F(ApiClientTest, StatusPolicyForGet) {
       {"200 with body", {200, {}, R"({"value": 5})"}, false, Outcome::Value, "", ""},
       {"200 empty", {200, {}, ""}, false, Outcome::NewObject, "", ""},
       {"204 empty", {204, {}, ""}, false, Outcome::NewObject, "", ""},
+      {"304", {304, {}, "", ""}, false, Outcome::NewObject, "", ""},
       {"400 code", {400, {}, R"({"code": "user-nametaken"})"}, false, Outcome::Validation, "user-nametaken", ""},
       {"400 errors", {400, {}, R"({"errors": {"name": ["first", "second"]}})"}, false, Outcome::Validation, "first", ""},
       {"400 plain", {400, {}, "oops", "text/plain"}, false, Outcome::Validation, "oops", ""},
