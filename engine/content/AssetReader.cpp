@@ -60,8 +60,16 @@ AssetReader& AssetReader::operator=(const AssetReader&) = default;
 AssetReader AssetReader::Parse(const std::string& json, std::string origin) {
   auto impl = std::make_shared<Impl>();
   impl->origin = std::move(origin);
+  // Reading nests without limit, but copying and writing a tree recurse once per level: refuse
+  // nesting beyond what the JSON reader facade accepts before it can overflow the stack.
+  constexpr int kMaxDepth = 1024;
+  const auto limitDepth = [&impl](int depth, Json::parse_event_t event, Json&) {
+    if (depth >= kMaxDepth && (event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start))
+      throw FormatException("Asset " + impl->origin + " nests deeper than " + std::to_string(kMaxDepth) + " levels.");
+    return true;
+  };
   try {
-    impl->object = Json::parse(json);
+    impl->object = Json::parse(json, limitDepth);
   } catch (const Json::exception& e) {
     throw FormatException("Asset " + impl->origin + " is not valid JSON: " + e.what());
   }

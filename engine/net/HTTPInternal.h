@@ -60,6 +60,30 @@ struct HTTPTransport {
   static void MarkProcessing(Transfer& transfer);
   static void Deliver(Transfer& transfer, bool aborted);
 
+  // The test seam behind engine/net/testing/HTTPRequestSeam.h (main thread): Hold makes a request
+  // look sent, with a transfer that never reaches the network; CompleteHeld delivers an outcome to
+  // it as the transport would.
+  static void Hold(HTTPRequest& request) {
+    auto self = request.weak_from_this().lock();
+    if (!self) throw InvalidOperationException("A held HTTPRequest is created with std::make_shared.");
+    if (request.state_ != HTTPRequestStates::Initial) throw InvalidOperationException("The request was sent already.");
+    auto transfer = std::make_shared<Transfer>();
+    transfer->uri = request.uri_;
+    transfer->method = request.method_;
+    Own(*transfer, std::move(self));
+    request.transfer_ = transfer;
+    request.state_ = HTTPRequestStates::Queued;
+  }
+  static void CompleteHeld(HTTPRequest& request, HTTPRequestStates state, std::unique_ptr<HTTPResponse> response,
+                           std::exception_ptr exception) {
+    if (!request.transfer_ || !request.transfer_->owner) throw InvalidOperationException("The request is not held.");
+    auto transfer = request.transfer_;
+    transfer->state = state;
+    transfer->response = std::move(response);
+    transfer->exception = std::move(exception);
+    Deliver(*transfer, false);
+  }
+
   static std::atomic<std::size_t> owned;
 };
 

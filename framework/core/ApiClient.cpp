@@ -211,8 +211,14 @@ Task<std::optional<OAuthToken>> ApiClient::AuthenticateWithExternalEndPointAsync
 
 Task<ApiAnswer> ApiClient::ExecuteAsync(HTTPMethods method, std::string path, std::optional<std::string> jsonBody,
                                         bool throwOnNotFound) {
-  RequestPtr request = jsonBody ? _requestFactory->CreateJsonRequest(_baseUrl, path, method, &_headers, JsonBytes{jsonBody})
-                                : _requestFactory->CreateRequest(_baseUrl, path, method, &_headers);
+  RequestPtr request;
+  try {
+    request = jsonBody ? _requestFactory->CreateJsonRequest(_baseUrl, path, method, &_headers, JsonBytes{jsonBody})
+                       : _requestFactory->CreateRequest(_baseUrl, path, method, &_headers);
+  } catch (...) {
+    // A path that makes no address fails the Task, like every other failure of a request.
+    return Task<ApiAnswer>::FromException(std::current_exception());
+  }
   return ExecuteRequest(std::move(request), true, throwOnNotFound);
 }
 

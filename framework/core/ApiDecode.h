@@ -30,8 +30,12 @@ T NewValue() {
 
 template <class T>
 T DecodeJsonAs(std::string_view text) {
-  if constexpr (std::is_same_v<T, nlohmann::ordered_json>) return DecodeDynamic(text);
-  else if constexpr (IsSharedPtr<T>::value) return std::make_shared<typename T::element_type>(
+  if constexpr (std::is_same_v<T, nlohmann::ordered_json>) {
+    // Called through a pointer of the dependent type: ordered_json is incomplete here (json_fwd),
+    // and clang checks a non-dependent call where the template is defined.
+    T (*decode)(std::string_view) = &DecodeDynamic;
+    return decode(text);
+  } else if constexpr (IsSharedPtr<T>::value) return std::make_shared<typename T::element_type>(
       Engine::Json::Decode<typename T::element_type>(text));
   else return Engine::Json::Decode<T>(text);
 }

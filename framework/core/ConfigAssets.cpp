@@ -1,6 +1,8 @@
 #include "framework/core/ConfigAssets.h"
 
+#include <algorithm>
 #include <unordered_map>
+#include <vector>
 
 namespace Orvex::Core {
 
@@ -54,8 +56,17 @@ std::shared_ptr<BaseConfigAsset> ConfigAssetRegistry::Create(const std::string& 
 }
 
 std::shared_ptr<BaseConfigAsset> ConfigAssetRegistry::Load(const std::string& key) {
+  // Collections load their items by key while they load: an asset reached again through its own
+  // items would recurse until the stack overflows.
+  thread_local std::vector<std::string> loading;
+  if (std::find(loading.begin(), loading.end(), key) != loading.end())
+    throw Engine::FormatException("Asset " + key + " refers to itself through its items.");
   auto document = Engine::ConfigAssetFiles::Load(key);
   if (!document) return nullptr;
+  loading.push_back(key);
+  struct Done {
+    ~Done() { loading.pop_back(); }
+  } done;
   return Create(document->type, document->fields, document->name);
 }
 

@@ -357,6 +357,12 @@ TEST_F(ApiClientTest, SecretsNeverTravelInRequestMessages) {
     if (name == "Authorization") EXPECT_EQ(values, std::vector<std::string>{"[redacted]"});
 }
 
+TEST_F(ApiClientTest, APathThatMakesNoAddressFailsTheTaskNotTheCall) {
+  Task<RecordPtr> task;
+  EXPECT_NO_THROW(task = client->GetAsync<RecordPtr>("api/v1/x y\n"));
+  EXPECT_TRUE(task.IsFaulted());
+}
+
 TEST_F(ApiClientTest, EndpointsMustBeHttpsExceptOnLoopback) {
   EXPECT_THROW(MakeClient("http://api.example.org/"), Engine::ArgumentException);
   EXPECT_NO_THROW(MakeClient("https://api.example.org"));

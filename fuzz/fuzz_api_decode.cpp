@@ -1,0 +1,82 @@
+// The game-server client's decode path (DecodeJsonAs<T>, DecodeDynamic) for every server model
+// built so far, and the readers of its error bodies, on any answer text.
+//
+// Decoding fails only with the JSON facade's JsonException; a shared record decodes to the same
+// value as the plain one. The error-body readers never fail (a body that is no JSON is a plain
+// answer): IsAppVersionExcluded and TryGetTokenSuspension answer true only for their codes, and
+// GetModelStateError gives the body itself for text that is not JSON.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/base/Console.h"
+#include "engine/json/JsonException.h"
+#include "engine/net/HTTPRequest.h"
+#include "framework/core/ApiDecode.h"
+#include "framework/core/HTTPResponseExtensions.h"
+#include "framework/core/OAuthToken.h"
+#include "framework/core/TokenSuspension.h"
+#include "fuzz/FuzzSupport.h"
+
+namespace {
+
+using namespace Orvex::Core;
+using Engine::Json::JsonException;
+
+template <class T>
+std::optional<T> Decode(std::string_view text) {
+  std::optional<T> value;
+  Fuzz::Run<JsonException>("DecodeJsonAs", [&] { value = DecodeJsonAs<T>(text); });
+  return value;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
+  // TryGetTokenSuspension logs what it cannot read; keep the console quiet and small.
+  static Engine::ConsoleCapture console;
+  console.Clear();
+  const std::string text(reinterpret_cast<const char*>(bytes), size);
+
+  const auto suspension = Decode<TokenSuspension>(text);
+  const auto shared = Decode<std::shared_ptr<TokenSuspension>>(text);
+  FUZZ_CHECK(suspension.has_value() == shared.has_value());
+  if (suspension) {
+    FUZZ_CHECK(*shared && **shared == *suspension);
+    (void)suspension->ToString();
+    (void)suspension->GetUserId();
+  }
+  if (const auto claims = Decode<std::vector<Claim>>(text)) {
+    for (const auto& claim : *claims) (void)claim.ToString();
+  }
+  (void)Decode<Claim>(text);
+  (void)Decode<std::shared_ptr<Claim>>(text);
+  const auto dynamic = Decode<nlohmann::ordered_json>(text);
+  FUZZ_CHECK(dynamic.has_value() == Fuzz::Run<JsonException>("DecodeDynamic", [&] { (void)DecodeDynamic(text); }));
+  (void)Decode<std::string>(text);
+  (void)Decode<std::int64_t>(text);
+  (void)Decode<bool>(text);
+  (void)Decode<std::vector<std::int64_t>>(text);
+
+  // The same text as an error body.
+  Engine::HTTPResponse response;
+  response.StatusCode = 400;
+  response.Data = text;
+  Fuzz::Run<>("HTTPResponseExtensions", [&] {
+    const bool excluded = HTTPResponseExtensions::IsAppVersionExcluded(response);
+    TokenSuspension found;
+    const bool suspended = HTTPResponseExtensions::TryGetTokenSuspension(response, found);
+    FUZZ_CHECK(!(excluded && suspended));
+    if (suspended) FUZZ_CHECK(suspension && found == *suspension);
+    const std::optional<std::string> error = HTTPResponseExtensions::GetModelStateError(response);
+    if (!dynamic) FUZZ_CHECK(error == text);
+    if (excluded) FUZZ_CHECK(error == std::string(HTTPResponseExtensions::kExcludedAppVersionCode));
+    if (suspended) FUZZ_CHECK(error == std::string(HTTPResponseExtensions::kUserIsSuspendedCode));
+  });
+  return 0;
+}

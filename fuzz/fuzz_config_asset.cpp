@@ -1,0 +1,92 @@
+// The configuration-asset loader on any data file: a whole asset document loaded by key
+// (ConfigAssetRegistry::Load, as start-up loads "<key>.json"), and any text as the fields of the
+// environment profiles' collection (ConfigAssetRegistry::Create).
+//
+// The content folder holds two profile files, "Dev" and "Staging", which a collection may list by
+// key, and the fuzzed document as "Fuzz". Loading fails only with FormatException (malformed
+// data) or ArgumentException (an item key that could leave the content folder). A loaded
+// collection keeps its items in order and answers for every one of them by name.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/content/AssetReader.h"
+#include "framework/core/ConfigAssets.h"
+#include "framework/core/EnvironmentProfiles.h"
+#include "fuzz/FuzzSupport.h"
+
+namespace {
+
+using namespace Orvex::Core;
+
+std::filesystem::path g_content;
+
+void Write(const std::string& key, std::string_view text) {
+  std::ofstream out(g_content / (key + ".json"), std::ios::binary | std::ios::trunc);
+  out.write(text.data(), static_cast<std::streamsize>(text.size()));
+}
+
+void CheckCollection(const std::shared_ptr<BaseConfigAsset>& asset) {
+  auto collection = std::dynamic_pointer_cast<EnvironmentProfileDefinitionCollection>(asset);
+  if (!collection) return;
+  auto active = collection->GetActive();
+  for (const auto& profile : collection->GetAll()) {
+    FUZZ_CHECK(profile != nullptr);
+    // The first profile of a name answers for it.
+    const auto named = collection->GetProfile(profile->environmentName);
+    FUZZ_CHECK(named && named->environmentName == profile->environmentName);
+    if (!active) FUZZ_CHECK(!profile->active);
+  }
+  if (active) FUZZ_CHECK(active->active);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  const char* shm = "/dev/shm";
+  std::string pattern =
+      ((access(shm, W_OK) == 0 ? std::filesystem::path(shm) : std::filesystem::temp_directory_path()) / "vnt-fuzz-XXXXXX")
+          .string();
+  if (!mkdtemp(pattern.data())) Fuzz::Fail("cannot create the content folder");
+  g_content = pattern;
+  static struct Cleanup {
+    ~Cleanup() {
+      std::error_code ignored;
+      std::filesystem::remove_all(g_content, ignored);
+    }
+  } cleanup;
+  Engine::ConfigAssetFiles::SetContentPath(g_content.string());
+  ConfigAssetRegistry::RegisterType<EnvironmentProfileDefinition>();
+  ConfigAssetRegistry::RegisterType<EnvironmentProfileDefinitionCollection>();
+  Write("Dev", R"({"type":"EnvironmentProfileDefinition","name":"Dev","fields":{"environmentName":"Dev",
+    "endPoint":"https://dev.example/","clientId":"dev","clientSecret":"s","active":true}})");
+  Write("Staging", R"({"type":"EnvironmentProfileDefinition","fields":{"environmentName":"Staging",
+    "endPoint":"https://staging.example/","clientId":"staging"}})");
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
+  const std::string text(reinterpret_cast<const char*>(bytes), size);
+
+  // The text as a whole asset document.
+  Write("Fuzz", text);
+  std::shared_ptr<BaseConfigAsset> loaded;
+  Fuzz::Run<Engine::FormatException, Engine::ArgumentException>("ConfigAssetRegistry::Load",
+                                                                 [&] { loaded = ConfigAssetRegistry::Load("Fuzz"); });
+  CheckCollection(loaded);
+
+  // The text as the fields of the collection.
+  std::shared_ptr<BaseConfigAsset> created;
+  Fuzz::Run<Engine::FormatException, Engine::ArgumentException>("ConfigAssetRegistry::Create", [&] {
+    created = ConfigAssetRegistry::Create("EnvironmentProfileDefinitionCollection", Engine::AssetReader::Parse(text, "Fuzz"),
+                                          "Environments");
+  });
+  CheckCollection(created);
+  return 0;
+}
