@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/base/TypeName.h"
-#include "framework/core/InspectorAttributes.h"
+#include "framework/core/EditorAttributes.h"
 #include "framework/core/OrvexMetadataCollection.h"
 #include "framework/core/Value.h"
 
