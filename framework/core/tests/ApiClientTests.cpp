@@ -16,6 +16,7 @@
 #include "framework/core/RequestFactory.h"
 #include "framework/core/ServerDateTime.h"
 #include "framework/core/TokenDataSource.h"
+#include "framework/core/tests/ApiTestSupport.h"
 #include "tools/standin/StandInServer.h"
 
 using namespace Orvex::Core;
@@ -90,16 +91,11 @@ class ApiClientTest : public ::testing::Test {
     client = MakeClient(server.BaseUrl());
   }
 
-  std::shared_ptr<ApiClient> MakeClient(const std::string& baseUrl) {
-    return ApiClient::Create("vnt-test", "test-secret", baseUrl, 1,
-                             std::make_shared<TokenDataSource>(std::make_shared<PlayerPrefWrapper>()),
-                             std::make_shared<ApiRequestFactory>(), bus, "ewj441");
-  }
+  std::shared_ptr<ApiClient> MakeClient(const std::string& baseUrl) { return Testing::MakeTestApiClient(baseUrl, bus); }
 
   template <class T>
   Task<T> Run(Task<T> task) {
-    EXPECT_TRUE(engine.PumpUntil([&] { return task.IsCompleted(); })) << "the request never completed";
-    return task;
+    return Testing::AwaitTask(engine, std::move(task));
   }
 
   // Signs in with the password grant so requests carry a valid bearer.

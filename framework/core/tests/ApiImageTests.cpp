@@ -5,6 +5,7 @@
 #include "framework/core/MessageBus.h"
 #include "framework/core/RequestFactory.h"
 #include "framework/core/TokenDataSource.h"
+#include "framework/core/tests/ApiTestSupport.h"
 #include "tools/standin/StandInServer.h"
 
 using namespace Orvex::Core;
@@ -22,8 +23,7 @@ class ApiImageTest : public ::testing::Test {
   void SetUp() override { server.Start(); }
   template <class T>
   Engine::Task<T> Run(Engine::Task<T> task) {
-    EXPECT_TRUE(engine.PumpUntil([&] { return task.IsCompleted(); }));
-    return task;
+    return Testing::AwaitTask(engine, std::move(task));
   }
   Engine::Testing::EngineHarness engine;
   VNT::Tools::StandInServer server{{"c", "s"}};

@@ -29,6 +29,7 @@
 #include "framework/core/RequestFactory.h"
 #include "framework/core/ServerDateTime.h"
 #include "framework/core/TokenDataSource.h"
+#include "framework/core/tests/ApiTestSupport.h"
 #include "tools/standin/StandInServer.h"
 
 using namespace Orvex::Core;
@@ -234,17 +235,11 @@ class NetworkFaultTest : public ::testing::Test {
     Engine::HTTPManager::SetDefaultTimeouts(defaults_.connect, defaults_.processing);
   }
 
-  std::shared_ptr<ApiClient> MakeClient(const std::string& baseUrl) {
-    return ApiClient::Create("vnt-test", "test-secret", baseUrl, 1,
-                             std::make_shared<TokenDataSource>(std::make_shared<PlayerPrefWrapper>()),
-                             std::make_shared<ApiRequestFactory>(), bus, "ewj441");
-  }
+  std::shared_ptr<ApiClient> MakeClient(const std::string& baseUrl) { return Testing::MakeTestApiClient(baseUrl, bus); }
 
-  // Waits for the task; a task that never completes fails the test.
   template <class T>
   Task<T> Run(Task<T> task) {
-    EXPECT_TRUE(engine.PumpUntil([&] { return task.IsCompleted(); })) << "the task never completed";
-    return task;
+    return Testing::AwaitTask(engine, std::move(task));
   }
 
   void SignIn() {

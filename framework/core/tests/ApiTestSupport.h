@@ -1,0 +1,31 @@
+#pragma once
+// What the game-server client's tests share: a client for the stand-in server's test credentials,
+// and waiting for a request with real time passing.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/testing/EngineHarness.h"
+#include "framework/core/ApiClient.h"
+#include "framework/core/RequestFactory.h"
+#include "framework/core/TokenDataSource.h"
+
+namespace Orvex::Core::Testing {
+
+inline std::shared_ptr<ApiClient> MakeTestApiClient(const std::string& baseUrl, std::shared_ptr<IMessageBus> bus,
+                                                    const std::string& clientId = "vnt-test",
+                                                    const std::string& clientSecret = "test-secret") {
+  return ApiClient::Create(clientId, clientSecret, baseUrl, 1,
+                           std::make_shared<TokenDataSource>(std::make_shared<PlayerPrefWrapper>()),
+                           std::make_shared<ApiRequestFactory>(), std::move(bus), "ewj441");
+}
+
+// Pumps frames until `task` completes; a task that never completes fails the test.
+template <class T>
+Engine::Task<T> AwaitTask(Engine::Testing::EngineHarness& engine, Engine::Task<T> task) {
+  EXPECT_TRUE(engine.PumpUntil([&] { return task.IsCompleted(); })) << "the task never completed";
+  return task;
+}
+
+}  // namespace Orvex::Core::Testing
