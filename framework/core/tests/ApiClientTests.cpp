@@ -23,20 +23,7 @@ using namespace Orvex::Core;
 using Engine::Task;
 using VNT::Tools::ScriptedAnswer;
 
-namespace Orvex::Core::ApiFixtures {
-
-struct Record {
-  int value = 0;
-};
-
-}  // namespace Orvex::Core::ApiFixtures
-
-template <>
-struct Engine::Json::Adapter<Orvex::Core::ApiFixtures::Record> {
-  static void Read(ObjectReader& object, Orvex::Core::ApiFixtures::Record& out) { object.Read("value", out.value); }
-};
-
-using Orvex::Core::ApiFixtures::Record;
+using Orvex::Core::Testing::Record;
 using RecordPtr = std::shared_ptr<Record>;
 
 namespace {

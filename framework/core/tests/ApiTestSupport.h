@@ -6,12 +6,18 @@
 #include <memory>
 #include <string>
 
+#include "engine/json/Adapter.h"
 #include "engine/testing/EngineHarness.h"
 #include "framework/core/ApiClient.h"
 #include "framework/core/RequestFactory.h"
 #include "framework/core/TokenDataSource.h"
 
 namespace Orvex::Core::Testing {
+
+// The model the tests' answers decode into: {"value": N}.
+struct Record {
+  int value = 0;
+};
 
 inline std::shared_ptr<ApiClient> MakeTestApiClient(const std::string& baseUrl, std::shared_ptr<IMessageBus> bus,
                                                     const std::string& clientId = "vnt-test",
@@ -29,3 +35,8 @@ Engine::Task<T> AwaitTask(Engine::Testing::EngineHarness& engine, Engine::Task<T
 }
 
 }  // namespace Orvex::Core::Testing
+
+template <>
+struct Engine::Json::Adapter<Orvex::Core::Testing::Record> {
+  static void Read(ObjectReader& object, Orvex::Core::Testing::Record& out) { object.Read("value", out.value); }
+};

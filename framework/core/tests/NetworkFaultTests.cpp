@@ -38,24 +38,10 @@ using Engine::Task;
 using Reason = Orvex::Core::BadConnectionMessage::Reason;
 using VNT::Tools::ScriptedAnswer;
 
-namespace Orvex::Core::NetworkFaultFixtures {
-
-struct Record {
-  int value = 0;
-};
-
-}  // namespace Orvex::Core::NetworkFaultFixtures
-
-template <>
-struct Engine::Json::Adapter<Orvex::Core::NetworkFaultFixtures::Record> {
-  static void Read(ObjectReader& object, Orvex::Core::NetworkFaultFixtures::Record& out) {
-    object.Read("value", out.value);
-  }
-};
+using Orvex::Core::Testing::Record;
 
 namespace {
 
-using Orvex::Core::NetworkFaultFixtures::Record;
 using RecordPtr = std::shared_ptr<Record>;
 
 constexpr auto kConnectTimeout = 300ms;
