@@ -1,5 +1,10 @@
-// The cost of running an action (validators, work, handlers) beside calling the same work directly.
+// The cost of running an action (validators, work, handlers) beside making the same virtual calls
+// directly and through std::function. Run: scripts/bench
 #include <benchmark/benchmark.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
 
 #include "bench/BenchMain.h"
 #include "framework/actions/ScriptableAction.h"
@@ -40,21 +45,90 @@ static void ProcessAsyncTwoValidatorsTwoHandlers(benchmark::State& state) {
 }
 BENCHMARK(ProcessAsyncTwoValidatorsTwoHandlers);
 
-static void BaselineDirectWork(benchmark::State& state) {
+namespace {
+// The fair baselines: the same steps as plain virtual calls (no Task), and through std::function.
+struct PlainValidator {
+  virtual ~PlainValidator() = default;
+  virtual bool Validate(int input) = 0;
+};
+struct PlainPositive final : PlainValidator {
+  bool Validate(int input) override { return input > 0; }
+};
+struct PlainHandler {
+  virtual ~PlainHandler() = default;
+  virtual void Handle(int output) = 0;
+};
+struct PlainSum final : PlainHandler {
   long total = 0;
+  void Handle(int output) override { total += output; }
+};
+struct PlainAction {
+  virtual ~PlainAction() = default;
+  virtual int Generate(int input) = 0;
+};
+struct PlainTriple final : PlainAction {
+  int Generate(int input) override { return Work(input); }
+};
+
+template <class T>
+T* Opaque(T* pointer) {
+  benchmark::DoNotOptimize(pointer);  // keeps the calls virtual
+  return pointer;
+}
+}  // namespace
+
+static void BaselineSameVirtualCalls(benchmark::State& state) {
+  std::vector<std::unique_ptr<PlainValidator>> validators;
+  validators.push_back(std::make_unique<PlainPositive>());
+  validators.push_back(std::make_unique<PlainPositive>());
+  std::vector<std::unique_ptr<PlainHandler>> handlers;
+  handlers.push_back(std::make_unique<PlainSum>());
+  handlers.push_back(std::make_unique<PlainSum>());
+  PlainTriple triple;
+  PlainAction* action = Opaque<PlainAction>(&triple);
   int input = 1;
   for (auto _ : state) {
     benchmark::DoNotOptimize(input);
-    if (input > 0 && input > 0) {
-      int output = Work(input);
-      total += output;
-      total += output;
-      benchmark::DoNotOptimize(output);
+    int output = 0;
+    bool passed = true;
+    for (auto& v : validators)
+      if (!Opaque(v.get())->Validate(input)) {
+        passed = false;
+        break;
+      }
+    if (passed) {
+      output = action->Generate(input);
+      for (auto& h : handlers) Opaque(h.get())->Handle(output);
     }
+    benchmark::DoNotOptimize(output);
+  }
+}
+BENCHMARK(BaselineSameVirtualCalls);
+
+static void BaselineSameCallsThroughStdFunction(benchmark::State& state) {
+  long total = 0;
+  std::vector<std::function<bool(int)>> validators = {[](int i) { return i > 0; }, [](int i) { return i > 0; }};
+  std::function<int(int)> work = Work;
+  std::vector<std::function<void(int)>> handlers = {[&total](int o) { total += o; }, [&total](int o) { total += o; }};
+  int input = 1;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(input);
+    int output = 0;
+    bool passed = true;
+    for (auto& v : validators)
+      if (!v(input)) {
+        passed = false;
+        break;
+      }
+    if (passed) {
+      output = work(input);
+      for (auto& h : handlers) h(output);
+    }
+    benchmark::DoNotOptimize(output);
   }
   benchmark::DoNotOptimize(total);
 }
-BENCHMARK(BaselineDirectWork);
+BENCHMARK(BaselineSameCallsThroughStdFunction);
 
 namespace {
 class Member : public ScriptableActionOutput<int> {
@@ -71,18 +145,17 @@ static void GroupOfTenSynchronousActions(benchmark::State& state) {
 }
 BENCHMARK(GroupOfTenSynchronousActions);
 
-static void BaselineTenDirectCalls(benchmark::State& state) {
-  int input = 2;
+static void BaselineTenVirtualCalls(benchmark::State& state) {
+  std::vector<std::unique_ptr<PlainAction>> members;
+  for (int i = 0; i < 10; ++i) members.push_back(std::make_unique<PlainTriple>());
   for (auto _ : state) {
     long total = 0;
-    for (int i = 0; i < 10; ++i) {
-      benchmark::DoNotOptimize(input);
-      total += Work(input);
-    }
+    for (auto& m : members) total += Opaque(m.get())->Generate(2);
     benchmark::DoNotOptimize(total);
   }
 }
-BENCHMARK(BaselineTenDirectCalls);
+BENCHMARK(BaselineTenVirtualCalls);
 
-VNT_BENCH_RATIOS({{"ProcessAsyncTwoValidatorsTwoHandlers", "BaselineDirectWork"},
-                  {"GroupOfTenSynchronousActions", "BaselineTenDirectCalls"}})
+VNT_BENCH_RATIOS({{"ProcessAsyncTwoValidatorsTwoHandlers", "BaselineSameVirtualCalls"},
+                  {"ProcessAsyncTwoValidatorsTwoHandlers", "BaselineSameCallsThroughStdFunction"},
+                  {"GroupOfTenSynchronousActions", "BaselineTenVirtualCalls"}})

@@ -90,6 +90,19 @@ static void BaselineMapHit(benchmark::State& state) {
 }
 BENCHMARK(BaselineMapHit);
 
+// A hit's fair floor: the map lookup plus the one wall-clock read the expiry check needs.
+static void BaselineMapHitPlusClockRead(benchmark::State& state) {
+  auto& map = FilledMap();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const auto found = map.find(Keys()[i]);
+    benchmark::DoNotOptimize(std::chrono::system_clock::now());
+    benchmark::DoNotOptimize(std::static_pointer_cast<Record>(found->second));
+    i = (i + 1) % kKeys;
+  }
+}
+BENCHMARK(BaselineMapHitPlusClockRead);
+
 static void CacheGetMiss(benchmark::State& state) {
   auto& cache = FilledCache();
   std::size_t i = 0;
@@ -134,6 +147,7 @@ BENCHMARK(BaselineMapAssign);
 
 VNT_BENCH_RATIOS({
     {"CacheGetHit", "BaselineMapHit"},
+    {"CacheGetHit", "BaselineMapHitPlusClockRead"},
     {"CacheGetMiss", "BaselineMapMiss"},
     {"CacheAddOrUpdate", "BaselineMapAssign"},
 })

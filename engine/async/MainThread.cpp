@@ -1,38 +1,67 @@
 #include "engine/async/MainThread.h"
 
+#include <atomic>
 #include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <mutex>
 #include <thread>
 #include <utility>
 #include <vector>
 
+#include "engine/async/Task.h"
+#include "engine/async/ThreadCheck.h"
+#include "engine/base/Console.h"
+
 namespace Engine {
 
 namespace {
 
+// One queued item: a coroutine to resume, work to run, or the main-thread waiters of a task that
+// completed on another thread. Dropping an item (shutdown) destroys the coroutines it would resume.
 struct Job {
   std::coroutine_handle<> handle;
   std::function<void()> work;
+  std::shared_ptr<internal::TaskStateBase> waiters;
 
   void Run() {
     if (handle) std::exchange(handle, {}).resume();
+    else if (waiters) std::exchange(waiters, {})->ResumeMainWaiters();
     else if (work) work();
   }
   void Drop() {
     if (handle) std::exchange(handle, {}).destroy();
+    if (waiters) std::exchange(waiters, {})->DestroyMainWaiters();
   }
 };
 
 struct MainQueue {
   std::mutex mutex;
   std::deque<Job> jobs;
-  std::thread::id owner = std::this_thread::get_id();
 };
 
 MainQueue& Queue() {
   static auto* queue = new MainQueue();
   return *queue;
+}
+
+// The main thread's id, read on every suspension of a Task, so without a lock. The process's first
+// thread is the main thread until one adopts the role.
+std::atomic<std::thread::id>& MainId() {
+  static std::atomic<std::thread::id> id{std::this_thread::get_id()};
+  return id;
+}
+[[maybe_unused]] const bool g_mainIdTaken = (MainId(), true);
+
+// A worker's job failed with nothing to hand the failure to: it goes to the error log, and the
+// worker goes on.
+void RunOnWorker(Job& job) {
+  try {
+    job.Run();
+  } catch (...) {
+    Console::LogException(std::current_exception());
+  }
 }
 
 class Pool {
@@ -69,7 +98,7 @@ class Pool {
         job = std::move(jobs_.front());
         jobs_.pop_front();
       }
-      job.Run();
+      RunOnWorker(job);
     }
   }
 
@@ -89,27 +118,27 @@ Pool& SharedPool() {
 
 namespace MainThread {
 
-void Adopt() {
-  std::lock_guard lock(Queue().mutex);
-  Queue().owner = std::this_thread::get_id();
-}
+void Adopt() { MainId().store(std::this_thread::get_id(), std::memory_order_release); }
 
-bool IsCurrent() {
-  std::lock_guard lock(Queue().mutex);
-  return Queue().owner == std::this_thread::get_id();
-}
+bool IsCurrent() noexcept { return MainId().load(std::memory_order_relaxed) == std::this_thread::get_id(); }
 
 void Post(std::function<void()> work) {
   std::lock_guard lock(Queue().mutex);
-  Queue().jobs.push_back({{}, std::move(work)});
+  Queue().jobs.push_back({{}, std::move(work), {}});
 }
 
 void PostResume(std::coroutine_handle<> handle) {
   std::lock_guard lock(Queue().mutex);
-  Queue().jobs.push_back({handle, {}});
+  Queue().jobs.push_back({handle, {}, {}});
+}
+
+void PostWaiters(std::shared_ptr<internal::TaskStateBase> state) {
+  std::lock_guard lock(Queue().mutex);
+  Queue().jobs.push_back({{}, {}, std::move(state)});
 }
 
 size_t Pump() {
+  VNT_EXPECT_MAIN_THREAD("MainThread::Pump");
   std::deque<Job> batch;
   {
     std::lock_guard lock(Queue().mutex);
@@ -149,12 +178,20 @@ void Clear() {
 }  // namespace MainThread
 
 void SwitchToWorkerAwaitable::await_suspend(std::coroutine_handle<> handle) const {
-  SharedPool().Post({handle, {}});
+  SharedPool().Post({handle, {}, {}});
 }
 
 namespace WorkerPool {
-void Post(std::function<void()> work) { SharedPool().Post({{}, std::move(work)}); }
+void Post(std::function<void()> work) { SharedPool().Post({{}, std::move(work), {}}); }
 size_t ThreadCount() { return SharedPool().Count(); }
 }  // namespace WorkerPool
 
 }  // namespace Engine
+
+namespace Engine::internal {
+void FailOffMainThread(const char* entryPoint) noexcept {
+  std::fprintf(stderr, "%s called off the main thread\n", entryPoint);
+  std::fflush(stderr);
+  std::abort();
+}
+}  // namespace Engine::internal

@@ -8,19 +8,32 @@
 //   co_await SwitchToMain();     // continue in the next pump of the main queue
 //
 // SwitchToMain() does not wait when the caller is already on the main thread.
+//
+// A Task awaited on the main thread and completed on another thread resumes its awaiter here, in
+// the next Pump(), never on the completing thread (see Task.h).
 #include <coroutine>
 #include <functional>
+#include <memory>
+#include <type_traits>
+
+#include "engine/async/TaskCompletionSource.h"
 
 namespace Engine {
+
+namespace internal {
+class TaskStateBase;
+}
 
 namespace MainThread {
 // Makes the calling thread the main thread (the engine does this when it starts).
 void Adopt();
-bool IsCurrent();
+bool IsCurrent() noexcept;
 // Thread-safe. `work` runs in the next Pump().
 void Post(std::function<void()> work);
 void PostResume(std::coroutine_handle<> handle);
-// Runs what was queued when the call began; returns how many items ran.
+// Queues the resumption of `state`'s main-thread waiters (a Task completed on another thread).
+void PostWaiters(std::shared_ptr<internal::TaskStateBase> state);
+// Runs what was queued when the call began; returns how many items ran. Main thread only.
 size_t Pump();
 size_t PendingCount();
 // Drops everything queued; waiting coroutines are destroyed (engine shutdown).
@@ -42,9 +55,32 @@ struct SwitchToWorkerAwaitable {
 inline SwitchToWorkerAwaitable SwitchToWorker() { return {}; }
 
 namespace WorkerPool {
-// Thread-safe. Runs `work` on one of a few shared worker threads.
+// Thread-safe. Runs `work` on one of a few shared worker threads. A failure of `work` goes to the
+// error log (as an unobserved Task's does); the worker goes on.
 void Post(std::function<void()> work);
 size_t ThreadCount();
+
+// Runs `work` on a worker; the Task has its value or its failure, like any other Task. It
+// completes on the worker: main-thread awaiters resume in the main queue's next pump.
+template <class F>
+auto Run(F work) -> Task<std::invoke_result_t<F&>> {
+  using R = std::invoke_result_t<F&>;
+  TaskCompletionSource<R> source;
+  auto task = source.Task();
+  Post([source, work = std::move(work)]() mutable {
+    try {
+      if constexpr (std::is_void_v<R>) {
+        work();
+        source.TrySetResult();
+      } else {
+        source.TrySetResult(work());
+      }
+    } catch (...) {
+      source.TrySetException(std::current_exception());
+    }
+  });
+  return task;
+}
 }  // namespace WorkerPool
 
 }  // namespace Engine

@@ -1,5 +1,8 @@
 #include "engine/async/Task.h"
 
+#include <thread>
+
+#include "engine/async/MainThread.h"
 #include "engine/base/Console.h"
 
 namespace Engine {
@@ -12,6 +15,28 @@ Task<void> CompletedTask() {
 }  // namespace Engine
 
 namespace Engine::internal {
+
+namespace {
+// Gives a thread's kept blocks back to the heap when the thread ends.
+struct BlockCacheCleanup {
+  ~BlockCacheCleanup() {
+    BlockCache& cache = t_blockCache;
+    for (std::size_t i = 0; i < BlockCache::kClasses; ++i) {
+      while (BlockCache::FreeBlock* block = cache.lists[i]) {
+        cache.lists[i] = block->next;
+        ::operator delete(block);
+      }
+      cache.counts[i] = 0;
+    }
+  }
+};
+}  // namespace
+
+void RegisterBlockCacheCleanup() noexcept {
+  static thread_local BlockCacheCleanup cleanup;
+  (void)cleanup;
+  t_blockCache.cleanupRegistered = true;
+}
 
 bool IsCancellation(const std::exception_ptr& failure) {
   if (!failure) return false;
@@ -26,55 +51,173 @@ bool IsCancellation(const std::exception_ptr& failure) {
 
 void ReportUnobserved(const std::exception_ptr& failure) { Console::LogException(failure); }
 
-bool TaskStateBase::AddWaiter(const void* key, std::coroutine_handle<> handle) {
-  std::lock_guard lock(mutex_);
-  if (status_.load(std::memory_order_relaxed) != TaskStatus::Pending) return false;
-  continuations_.push_back({key, handle, {}});
-  return true;
+bool OnMainThread() noexcept { return MainThread::IsCurrent(); }
+
+void SpinLock::Wait() noexcept {
+  // Held only for a few instructions; a waiter gives its time slice away instead of burning it.
+  while (locked_.load(std::memory_order_relaxed)) std::this_thread::yield();
 }
 
-void TaskStateBase::RemoveWaiter(const void* key) {
-  std::lock_guard lock(mutex_);
-  for (auto it = continuations_.begin(); it != continuations_.end(); ++it) {
-    if (it->key == key) {
-      continuations_.erase(it);
-      return;
-    }
+TaskStateBase::~TaskStateBase() {
+  // Callbacks of an outcome that never came (the state died pending without an abandonment).
+  for (WaitNode* node = head_; node;) {
+    WaitNode* next = node->next;
+    if (node->callback) delete static_cast<CallbackNode*>(node);
+    node = next;
   }
 }
 
+void TaskStateBase::Link(WaitNode& node) noexcept {
+  node.prev = tail_;
+  node.next = nullptr;
+  if (tail_) tail_->next = &node;
+  else head_ = &node;
+  tail_ = &node;
+  node.linked = true;
+}
+
+void TaskStateBase::Unlink(WaitNode& node) noexcept {
+  if (node.prev) node.prev->next = node.next;
+  else head_ = node.next;
+  if (node.next) node.next->prev = node.prev;
+  else tail_ = node.prev;
+  node.prev = node.next = nullptr;
+  node.linked = false;
+}
+
+bool TaskStateBase::AddWaiter(WaitNode& node) {
+  lock_.lock();
+  if (status_.load(std::memory_order_relaxed) != TaskStatus::Pending) {
+    lock_.unlock();
+    return false;
+  }
+  Link(node);
+  lock_.unlock();  // the last touch of the node and of this state: a resumption may free both
+  return true;
+}
+
+void TaskStateBase::RemoveWaiter(WaitNode& node) {
+  std::lock_guard lock(lock_);
+  if (node.linked) Unlink(node);
+}
+
 void TaskStateBase::OnCompleted(std::function<void()> callback) {
-  {
-    std::lock_guard lock(mutex_);
+  if (!IsCompleted()) {
+    auto* node = new CallbackNode();
+    node->callback = true;
+    node->run = std::move(callback);
+    lock_.lock();
     if (status_.load(std::memory_order_relaxed) == TaskStatus::Pending) {
-      continuations_.push_back({nullptr, {}, std::move(callback)});
+      Link(*node);
+      lock_.unlock();
       return;
     }
+    lock_.unlock();
+    callback = std::move(node->run);
+    delete node;
   }
   callback();
 }
 
-bool TaskStateBase::TrySetException(std::exception_ptr failure) {
+bool TaskStateBase::TrySetException(std::exception_ptr failure, std::coroutine_handle<>* transfer) {
   const TaskStatus status = IsCancellation(failure) ? TaskStatus::Canceled : TaskStatus::Faulted;
-  return TryComplete(status, [&] { StoreFailure(std::move(failure)); });
+  return TryComplete(status, [&] { StoreFailure(std::move(failure)); }, transfer);
+}
+
+void TaskStateBase::Run(WaitNode* node) {
+  if (node->callback) {
+    std::unique_ptr<CallbackNode> owned(static_cast<CallbackNode*>(node));
+    owned->run();
+  } else {
+    node->handle.resume();
+  }
+}
+
+void TaskStateBase::ResumeWaiters(std::coroutine_handle<>* transfer) {
+  // One node at a time, under the lock: a waiter resumed earlier may destroy a later waiter's
+  // coroutine, which then unlinks itself. Coroutines that waited on the main thread are not
+  // resumed on another thread but in the main queue's next pump.
+  const bool onMain = OnMainThread();
+  bool mainLeft = false;
+  std::shared_ptr<TaskStateBase> keep;
+  for (;;) {
+    lock_.lock();
+    WaitNode* node = head_;
+    while (node && node->onMain && !onMain) node = node->next;
+    if (!node) {
+      if (!onMain && head_) {
+        mainLeft = true;
+        keep = *head_->owner;  // the awaiter is alive while its node is linked
+      }
+      lock_.unlock();
+      break;
+    }
+    Unlink(*node);
+    bool last = !node->callback && transfer;
+    if (last)
+      for (WaitNode* rest = head_; rest; rest = rest->next)
+        if (onMain || !rest->onMain) {
+          last = false;
+          break;
+        }
+    if (last && !onMain && head_) {
+      mainLeft = true;
+      keep = *head_->owner;
+    }
+    lock_.unlock();
+    if (last) {
+      *transfer = node->handle;
+      break;
+    }
+    Run(node);
+  }
+  if (mainLeft) MainThread::PostWaiters(std::move(keep));
+}
+
+void TaskStateBase::ResumeMainWaiters() {
+  for (;;) {
+    lock_.lock();
+    WaitNode* node = head_;
+    while (node && !node->onMain) node = node->next;
+    if (!node) {
+      lock_.unlock();
+      return;
+    }
+    Unlink(*node);
+    lock_.unlock();
+    Run(node);
+  }
+}
+
+void TaskStateBase::DestroyMainWaiters() {
+  for (;;) {
+    lock_.lock();
+    WaitNode* node = head_;
+    while (node && !node->onMain) node = node->next;
+    if (!node) {
+      lock_.unlock();
+      return;
+    }
+    Unlink(*node);
+    lock_.unlock();
+    node->handle.destroy();
+  }
 }
 
 void TaskStateBase::Abandon() {
-  std::vector<Continuation> dropped;
-  {
-    std::lock_guard lock(mutex_);
-    if (status_.load(std::memory_order_relaxed) != TaskStatus::Pending) return;
-    dropped.swap(continuations_);
-  }
-  // Destroying a waiting frame releases what it holds, which may abandon further Tasks.
-  for (auto& c : dropped)
-    if (c.handle) c.handle.destroy();
-}
-
-void TaskStateBase::Resume(std::vector<Continuation>& run) {
-  for (auto& c : run) {
-    if (c.handle) c.handle.resume();
-    else if (c.callback) c.callback();
+  // Destroying a waiting frame releases what it holds, which may abandon further Tasks, or destroy
+  // another waiter of this one (which then unlinks itself): one node at a time.
+  for (;;) {
+    lock_.lock();
+    if (status_.load(std::memory_order_relaxed) != TaskStatus::Pending || !head_) {
+      lock_.unlock();
+      return;
+    }
+    WaitNode* node = head_;
+    Unlink(*node);
+    lock_.unlock();
+    if (node->callback) delete static_cast<CallbackNode*>(node);
+    else node->handle.destroy();
   }
 }
 

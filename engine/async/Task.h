@@ -24,8 +24,16 @@
 // destroyed by whoever holds it when it is suspended at a frame wait or in the main queue at
 // shutdown.
 //
-// Threading: completion and awaiting are thread-safe. Code resumed after a worker hop runs on the
-// worker until it switches back (co_await SwitchToMain()).
+// Threading: completion and awaiting are thread-safe. A coroutine that waited on the main thread is
+// resumed on the main thread: inline when the Task completes there, else in the main queue's next
+// pump (MainThread.h), never on the completing thread. Other waiters are resumed inline on the
+// completing thread, so code resumed after a worker hop runs on the worker until it switches back
+// (co_await SwitchToMain()).
+//
+// Cost: frames and shared outcomes come from a per-thread block cache (BlockCache.h); the waiter
+// list is guarded by a spin lock (one atomic exchange when uncontended); a finishing coroutine
+// hands over to its last waiter by symmetric transfer, so long await chains do not grow the stack
+// (g++ makes that a tail call in optimised builds only).
 //
 // g++ 12: write co_await at statement level (not inside ?:, aggregate initialisers or the
 // arguments of another await), take coroutine parameters by value, and never capture by reference
@@ -35,12 +43,11 @@
 #include <exception>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <type_traits>
 #include <utility>
-#include <vector>
 
+#include "engine/async/BlockCache.h"
 #include "engine/base/Exceptions.h"
 
 namespace Engine {
@@ -54,61 +61,107 @@ namespace internal {
 
 bool IsCancellation(const std::exception_ptr& failure);
 void ReportUnobserved(const std::exception_ptr& failure);
+// True on the thread that runs the frame loop (MainThread::IsCurrent, without its header).
+bool OnMainThread() noexcept;
+
+// A lock of one atomic flag: a task's waiter list is held for a few instructions, almost always by
+// one thread, so an uncontended acquire is one atomic exchange.
+class SpinLock {
+ public:
+  void lock() noexcept {
+    while (locked_.exchange(true, std::memory_order_acquire)) Wait();
+  }
+  void unlock() noexcept { locked_.store(false, std::memory_order_release); }
+
+ private:
+  void Wait() noexcept;
+  std::atomic<bool> locked_{false};
+};
+
+class TaskStateBase;
+
+// One waiter of a pending outcome: a suspended coroutine (the node lives in its awaiter, inside the
+// coroutine's frame) or a callback (a node of its own). Linked into the state's list under its lock.
+struct WaitNode {
+  WaitNode* prev = nullptr;
+  WaitNode* next = nullptr;
+  std::coroutine_handle<> handle;
+  // The awaiter's reference to the state, so that a main-queue hop can keep the state alive.
+  const std::shared_ptr<TaskStateBase>* owner = nullptr;
+  bool linked = false;
+  bool onMain = false;    // suspended on the main thread: resumed there, never on another thread
+  bool callback = false;  // a CallbackNode
+};
+
+struct CallbackNode : WaitNode {
+  std::function<void()> run;
+};
 
 // The shared outcome behind Task handles. Not for direct use.
+//
+// Publication order: the outcome (value or failure) is written, then the status is released; a
+// reader that acquires a status other than Pending may read the outcome without the lock.
 class TaskStateBase {
  public:
   TaskStateBase() = default;
   TaskStateBase(const TaskStateBase&) = delete;
   TaskStateBase& operator=(const TaskStateBase&) = delete;
-  ~TaskStateBase() = default;
+  ~TaskStateBase();
 
   TaskStatus Status() const noexcept { return status_.load(std::memory_order_acquire); }
   bool IsCompleted() const noexcept { return Status() != TaskStatus::Pending; }
   std::exception_ptr Failure() const {
-    std::lock_guard lock(mutex_);
-    return failure_;
+    return Status() == TaskStatus::Pending ? nullptr : failure_;
   }
 
-  // Registers a coroutine to resume on completion. Returns false (and registers nothing) when the
-  // outcome is already there, in which case the caller continues at once.
-  bool AddWaiter(const void* key, std::coroutine_handle<> handle);
-  void RemoveWaiter(const void* key);
+  // Registers a suspended coroutine. Returns false (and registers nothing) when the outcome is
+  // already there, in which case the caller continues at once. Once it returned true the node
+  // belongs to the state until it is resumed or removed: the caller must touch neither the node
+  // nor anything a resumption may free.
+  bool AddWaiter(WaitNode& node);
+  // Unlinks a node whose coroutine is destroyed while it waits; nothing when it is gone already.
+  void RemoveWaiter(WaitNode& node);
   // Runs `callback` on completion, or at once when already completed. Dropped when abandoned.
   void OnCompleted(std::function<void()> callback);
 
-  bool TrySetException(std::exception_ptr failure);
+  bool TrySetException(std::exception_ptr failure, std::coroutine_handle<>* transfer = nullptr);
   // Called when the last producer is gone while the outcome is still pending.
   void Abandon();
 
+  // The main-queue half of a completion on another thread (MainThread.cpp).
+  void ResumeMainWaiters();
+  void DestroyMainWaiters();
+
  protected:
-  // Publishes the outcome: `store` runs under the lock when the state is still pending.
+  // Publishes the outcome: `store` runs under the lock when the state is still pending. With
+  // `transfer`, the last waiter that may run here is not resumed but handed back, for a final
+  // awaiter to transfer to it without growing the stack.
   template <class Store>
-  bool TryComplete(TaskStatus status, Store&& store) {
-    std::vector<Continuation> run;
-    {
-      std::lock_guard lock(mutex_);
-      if (status_.load(std::memory_order_relaxed) != TaskStatus::Pending) return false;
-      store();
-      status_.store(status, std::memory_order_release);
-      run.swap(continuations_);
+  bool TryComplete(TaskStatus status, Store&& store, std::coroutine_handle<>* transfer) {
+    lock_.lock();
+    if (status_.load(std::memory_order_relaxed) != TaskStatus::Pending) {
+      lock_.unlock();
+      return false;
     }
-    Resume(run);
+    store();
+    status_.store(status, std::memory_order_release);
+    const bool none = head_ == nullptr;
+    lock_.unlock();
+    if (!none) ResumeWaiters(transfer);
     return true;
   }
 
  private:
-  struct Continuation {
-    const void* key = nullptr;
-    std::coroutine_handle<> handle;
-    std::function<void()> callback;
-  };
-  static void Resume(std::vector<Continuation>& run);
+  void Link(WaitNode& node) noexcept;
+  void Unlink(WaitNode& node) noexcept;
+  void ResumeWaiters(std::coroutine_handle<>* transfer);
+  static void Run(WaitNode* node);
 
-  mutable std::mutex mutex_;
+  SpinLock lock_;
   std::atomic<TaskStatus> status_{TaskStatus::Pending};
+  WaitNode* head_ = nullptr;
+  WaitNode* tail_ = nullptr;
   std::exception_ptr failure_;
-  std::vector<Continuation> continuations_;
 
   friend class TaskStateAccess;
   void StoreFailure(std::exception_ptr failure) { failure_ = std::move(failure); }
@@ -118,8 +171,9 @@ template <class T>
 class TaskState : public TaskStateBase {
  public:
   template <class U>
-  bool TrySetResult(U&& value) {
-    return TryComplete(TaskStatus::Succeeded, [&] { value_.emplace(std::forward<U>(value)); });
+  bool TrySetResult(U&& value, std::coroutine_handle<>* transfer = nullptr) {
+    return TryComplete(
+        TaskStatus::Succeeded, [&] { value_.emplace(std::forward<U>(value)); }, transfer);
   }
   // Valid once Status() is Succeeded.
   const T& Value() const { return *value_; }
@@ -131,10 +185,16 @@ class TaskState : public TaskStateBase {
 template <>
 class TaskState<void> : public TaskStateBase {
  public:
-  bool TrySetResult() {
-    return TryComplete(TaskStatus::Succeeded, [] {});
+  bool TrySetResult(std::coroutine_handle<>* transfer = nullptr) {
+    return TryComplete(TaskStatus::Succeeded, [] {}, transfer);
   }
 };
+
+// Task states come from the block cache with their reference counts in one block.
+template <class T>
+std::shared_ptr<TaskState<T>> MakeTaskState() {
+  return std::allocate_shared<TaskState<T>>(BlockAllocator<TaskState<T>>());
+}
 
 template <class T>
 T ResultOf(const TaskState<T>& state) {
@@ -154,61 +214,74 @@ T ResultOf(const TaskState<T>& state) {
 template <class T>
 class TaskAwaiter {
  public:
-  explicit TaskAwaiter(std::shared_ptr<TaskState<T>> state) : state_(std::move(state)) {}
-  TaskAwaiter(TaskAwaiter&& other) noexcept : state_(std::move(other.state_)), registered_(other.registered_) {
-    other.registered_ = false;
-  }
+  explicit TaskAwaiter(std::shared_ptr<TaskStateBase> state) : state_(std::move(state)) {}
+  TaskAwaiter(TaskAwaiter&& other) noexcept : state_(std::move(other.state_)) {}
   TaskAwaiter(const TaskAwaiter&) = delete;
   ~TaskAwaiter() {
     // A coroutine destroyed while it waits must not be resumed later.
-    if (registered_) state_->RemoveWaiter(this);
+    if (suspended_) state_->RemoveWaiter(node_);
   }
 
   bool await_ready() const noexcept { return state_->IsCompleted(); }
   bool await_suspend(std::coroutine_handle<> handle) {
-    registered_ = state_->AddWaiter(this, handle);
-    return registered_;
+    // Everything of this awaiter is written before AddWaiter publishes it: from then on another
+    // thread may resume the coroutine, and this frame (with the awaiter) may be gone.
+    node_.handle = handle;
+    node_.owner = &state_;
+    node_.onMain = OnMainThread();
+    suspended_ = true;
+    if (state_->AddWaiter(node_)) return true;
+    suspended_ = false;
+    return false;
   }
   T await_resume() {
-    registered_ = false;
-    return ResultOf(*state_);
+    suspended_ = false;
+    return ResultOf(static_cast<const TaskState<T>&>(*state_));
   }
 
  private:
-  std::shared_ptr<TaskState<T>> state_;
-  bool registered_ = false;
+  std::shared_ptr<TaskStateBase> state_;
+  WaitNode node_;
+  bool suspended_ = false;
 };
 
 template <class T>
 class TaskPromiseBase {
  public:
-  TaskPromiseBase() : state_(std::make_shared<TaskState<T>>()) {}
+  TaskPromiseBase() : state_(MakeTaskState<T>()) {}
   ~TaskPromiseBase() {
     if (!finishing_) state_->Abandon();
   }
+
+  // Frames come from the block cache (see BlockCache.h).
+  static void* operator new(std::size_t size) { return AllocateBlock(size); }
+  static void operator delete(void* pointer, std::size_t size) noexcept { FreeBlock(pointer, size); }
 
   std::suspend_never initial_suspend() noexcept { return {}; }
 
   struct FinalAwaiter {
     bool await_ready() noexcept { return false; }
     template <class Promise>
-    void await_suspend(std::coroutine_handle<Promise> handle) noexcept {
+    std::coroutine_handle<> await_suspend(std::coroutine_handle<Promise> handle) noexcept {
       // Destroy the frame first: waiters resumed below may run for long and must not find this
-      // coroutine's locals still alive.
+      // coroutine's locals still alive. The last waiter is resumed by symmetric transfer, so a
+      // long chain of awaits unwinds without growing the stack.
       Promise& promise = handle.promise();
       promise.finishing_ = true;
-      auto state = promise.state_;
-      auto failure = std::move(promise.failure_);
+      std::shared_ptr<TaskState<T>> state = std::move(promise.state_);
+      std::exception_ptr failure = std::move(promise.failure_);
+      std::coroutine_handle<> next;
       if constexpr (std::is_void_v<T>) {
         handle.destroy();
-        if (failure) state->TrySetException(std::move(failure));
-        else state->TrySetResult();
+        if (failure) state->TrySetException(std::move(failure), &next);
+        else state->TrySetResult(&next);
       } else {
         auto value = std::move(promise.value_);
         handle.destroy();
-        if (failure) state->TrySetException(std::move(failure));
-        else state->TrySetResult(std::move(*value));
+        if (failure) state->TrySetException(std::move(failure), &next);
+        else state->TrySetResult(std::move(*value), &next);
       }
+      return next ? next : std::noop_coroutine();
     }
     void await_resume() noexcept {}
   };
@@ -251,7 +324,7 @@ class Task {
   using ValueType = T;
 
   // A default Task has already succeeded (with a default value).
-  Task() : state_(std::make_shared<internal::TaskState<T>>()) {
+  Task() : state_(internal::MakeTaskState<T>()) {
     if constexpr (std::is_void_v<T>) state_->TrySetResult();
     else state_->TrySetResult(T{});
   }
@@ -284,12 +357,12 @@ class Task {
 
   template <class U>
   static Task FromResult(U&& value) {
-    auto state = std::make_shared<internal::TaskState<T>>();
+    auto state = internal::MakeTaskState<T>();
     state->TrySetResult(std::forward<U>(value));
     return Task(std::move(state));
   }
   static Task FromException(std::exception_ptr failure) {
-    auto state = std::make_shared<internal::TaskState<T>>();
+    auto state = internal::MakeTaskState<T>();
     state->TrySetException(std::move(failure));
     return Task(std::move(state));
   }

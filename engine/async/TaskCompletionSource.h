@@ -36,7 +36,7 @@ class TaskCompletionSource {
 
  private:
   struct Producer {
-    std::shared_ptr<internal::TaskState<T>> state = std::make_shared<internal::TaskState<T>>();
+    std::shared_ptr<internal::TaskState<T>> state = internal::MakeTaskState<T>();
     ~Producer() { state->Abandon(); }
   };
   std::shared_ptr<Producer> producer_;
