@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "engine/base/Exceptions.h"
-#include "framework/core/CaseInsensitiveDictionary.h"
-#include "framework/core/IDictionaryExtensions.h"
-#include "framework/core/StringEqualityComparer.h"
-#include "framework/core/Value.h"
+#include "framework/core/foundation/CaseInsensitiveDictionary.h"
+#include "framework/core/foundation/IDictionaryExtensions.h"
+#include "framework/core/text/StringEqualityComparer.h"
+#include "framework/core/foundation/Value.h"
 
 using namespace Orvex::Core;
 using namespace Orvex::Core::Extensions;

@@ -10,9 +10,9 @@
 
 #include "engine/base/Exceptions.h"
 #include "engine/time/DeviceClock.h"
-#include "framework/core/CultureInfo.h"
-#include "framework/core/IntExtensions.h"
-#include "framework/core/ServerDateTime.h"
+#include "framework/core/text/CultureInfo.h"
+#include "framework/core/text/IntExtensions.h"
+#include "framework/core/time/ServerDateTime.h"
 
 using namespace Orvex::Core;
 using namespace Orvex::Core::Extensions;
