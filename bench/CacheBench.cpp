@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "bench/BenchMain.h"
-#include "framework/core/Cache.h"
+#include "framework/core/storage/InMemoryCache.h"
 
 namespace {
 

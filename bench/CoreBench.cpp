@@ -5,8 +5,8 @@
 #include <unordered_map>
 
 #include "bench/BenchMain.h"
-#include "framework/core/DependencyContainer.h"
-#include "framework/core/MessageBus.h"
+#include "framework/core/container/DependencyContainer.h"
+#include "framework/core/bus/MessageBus.h"
 
 namespace Orvex::Core::Bench {
 

@@ -14,7 +14,7 @@
 
 #include "bench/BenchMain.h"
 #include "engine/content/PlayerPrefs.h"
-#include "framework/core/PlayerPrefWrapper.h"
+#include "framework/core/storage/PlayerPrefWrapper.h"
 
 namespace {
 

@@ -39,11 +39,11 @@
 #include "engine/net/HTTPRequest.h"
 #include "engine/net/testing/HTTPRequestSeam.h"
 #include "engine/testing/EngineHarness.h"
-#include "framework/core/ApiClient.h"
-#include "framework/core/MessageBus.h"
-#include "framework/core/RequestFactory.h"
-#include "framework/core/ServerDateTime.h"
-#include "framework/core/TokenDataSource.h"
+#include "framework/core/api/ApiClient.h"
+#include "framework/core/bus/MessageBus.h"
+#include "framework/core/api/RequestFactory.h"
+#include "framework/core/time/ServerDateTime.h"
+#include "framework/core/api/TokenDataSource.h"
 
 namespace Fuzz {
 

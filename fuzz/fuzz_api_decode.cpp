@@ -17,10 +17,10 @@
 #include "engine/base/Console.h"
 #include "engine/json/JsonException.h"
 #include "engine/net/HTTPRequest.h"
-#include "framework/core/ApiDecode.h"
-#include "framework/core/HTTPResponseExtensions.h"
-#include "framework/core/OAuthToken.h"
-#include "framework/core/TokenSuspension.h"
+#include "framework/core/api/ApiDecode.h"
+#include "framework/core/api/HTTPResponseExtensions.h"
+#include "framework/core/api/OAuthToken.h"
+#include "framework/core/api/TokenSuspension.h"
 #include "fuzz/FuzzSupport.h"
 
 namespace {

@@ -17,8 +17,8 @@
 #include <string_view>
 
 #include "engine/content/AssetReader.h"
-#include "framework/core/ConfigAssets.h"
-#include "framework/core/EnvironmentProfiles.h"
+#include "framework/core/config/ConfigAssetRegistry.h"
+#include "framework/core/config/EnvironmentProfiles.h"
 #include "fuzz/FuzzSupport.h"
 
 namespace {

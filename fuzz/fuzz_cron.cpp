@@ -16,7 +16,7 @@
 
 #include "engine/time/Cron.h"
 #include "engine/time/DeviceClock.h"
-#include "framework/core/ServerDateTime.h"
+#include "framework/core/time/ServerDateTime.h"
 #include "fuzz/FuzzSupport.h"
 
 namespace {

@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/CaseInsensitiveDictionary.h"
-#include "framework/core/IDictionaryExtensions.h"
-#include "framework/core/StringEqualityComparer.h"
-#include "framework/core/Value.h"
+#include "framework/core/foundation/CaseInsensitiveDictionary.h"
+#include "framework/core/foundation/IDictionaryExtensions.h"
+#include "framework/core/text/StringEqualityComparer.h"
+#include "framework/core/foundation/Value.h"
 #include "fuzz/FuzzSupport.h"
 
 namespace {

@@ -13,9 +13,9 @@
 #include <utility>
 #include <vector>
 
-#include "framework/core/IDictionaryExtensions.h"
-#include "framework/core/UriExtensions.h"
-#include "framework/core/Value.h"
+#include "framework/core/foundation/IDictionaryExtensions.h"
+#include "framework/core/text/UriExtensions.h"
+#include "framework/core/foundation/Value.h"
 #include "fuzz/FuzzSupport.h"
 
 namespace {

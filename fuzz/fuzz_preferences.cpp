@@ -21,7 +21,7 @@
 #include <variant>
 
 #include "engine/content/PlayerPrefs.h"
-#include "framework/core/PlayerPrefWrapper.h"
+#include "framework/core/storage/PlayerPrefWrapper.h"
 #include "fuzz/FuzzSupport.h"
 
 namespace {

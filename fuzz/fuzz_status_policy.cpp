@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-#include "framework/core/ApiExceptions.h"
+#include "framework/core/api/ApiExceptions.h"
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/ScriptedServer.h"
 

@@ -20,7 +20,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "framework/core/ApiExceptions.h"
+#include "framework/core/api/ApiExceptions.h"
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/ScriptedServer.h"
 

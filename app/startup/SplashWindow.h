@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "framework/core/MigrationManager.h"
+#include "framework/core/config/MigrationManager.h"
 
 namespace VNT::Startup {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "framework/core/ServerDateTime.h"
+#include "framework/core/time/ServerDateTime.h"
 
 namespace VNT::Startup {
 

@@ -2,10 +2,10 @@
 
 #include "engine/time/DeviceClock.h"
 #include "framework/actions/ScriptableActionRegistratorExtensions.h"
-#include "framework/core/Cache.h"
-#include "framework/core/MessageBus.h"
-#include "framework/core/PlayerPrefWrapper.h"
-#include "framework/core/ServerDateTime.h"
+#include "framework/core/storage/InMemoryCache.h"
+#include "framework/core/bus/MessageBus.h"
+#include "framework/core/storage/PlayerPrefWrapper.h"
+#include "framework/core/time/ServerDateTime.h"
 
 namespace Orvex::Actions {
 

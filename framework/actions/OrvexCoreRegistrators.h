@@ -2,7 +2,7 @@
 // The framework core as a module of the start-up: its shared services, and the listener that keeps
 // the server clock in step with every server time the game-server client receives.
 #include "framework/actions/ScriptableAction.h"
-#include "framework/core/StartupContracts.h"
+#include "framework/core/config/IOrvexDependencyRegistrator.h"
 
 namespace Orvex::Actions {
 

@@ -20,8 +20,8 @@
 #include "framework/actions/ScriptableAction.h"
 #include "framework/actions/ScriptableActionGroup.h"
 #include "framework/actions/StandardHandlers.h"
-#include "framework/core/DependencyContainer.h"
-#include "framework/core/MessageBus.h"
+#include "framework/core/container/DependencyContainer.h"
+#include "framework/core/bus/MessageBus.h"
 
 namespace Orvex::Actions {
 

@@ -15,7 +15,7 @@
 
 #include "framework/actions/ScriptableActionBuilders.h"
 #include "framework/actions/ScriptableEventListener.h"
-#include "framework/core/ServerDateTime.h"
+#include "framework/core/time/ServerDateTime.h"
 
 namespace Orvex::Actions {
 

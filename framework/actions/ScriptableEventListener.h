@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "framework/actions/ScriptableAction.h"
-#include "framework/core/IMessageBus.h"
+#include "framework/core/bus/IMessageBus.h"
 
 namespace Orvex::Actions {
 

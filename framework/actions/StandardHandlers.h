@@ -10,9 +10,9 @@
 
 #include "engine/async/Task.h"
 #include "framework/actions/ScriptableAction.h"
-#include "framework/core/Cache.h"
-#include "framework/core/IMessageBus.h"
-#include "framework/core/PlayerPrefWrapper.h"
+#include "framework/core/storage/ICache.h"
+#include "framework/core/bus/IMessageBus.h"
+#include "framework/core/storage/PlayerPrefWrapper.h"
 
 namespace Orvex::Actions {
 

@@ -1,6 +1,6 @@
 #include "framework/actions/StartupSequence.h"
 
-#include "framework/core/ConfigAssets.h"
+#include "framework/core/config/ConfigAssetRegistry.h"
 
 namespace Orvex::Actions {
 

@@ -7,8 +7,10 @@
 
 #include "engine/async/Task.h"
 #include "framework/actions/ScriptableAction.h"
-#include "framework/core/BaseConfigAsset.h"
-#include "framework/core/StartupContracts.h"
+#include "framework/core/config/BaseConfigAsset.h"
+#include "framework/core/config/IInitializable.h"
+#include "framework/core/config/IOrvexDependencyRegistrator.h"
+#include "framework/core/config/IOrvexInitializer.h"
 
 namespace Orvex::Actions {
 

@@ -5,7 +5,7 @@
 #include <type_traits>
 
 #include "engine/base/Exceptions.h"
-#include "framework/core/EnumNames.h"
+#include "framework/core/foundation/EnumNames.h"
 
 namespace Orvex::Actions {
 

@@ -8,8 +8,8 @@
 #include "engine/content/PlayerPrefs.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/EngineHarness.h"
-#include "framework/core/MigrationManager.h"
-#include "framework/core/Singleton.h"
+#include "framework/core/config/MigrationManager.h"
+#include "framework/core/container/Singleton.h"
 
 using namespace VNT::Startup;
 

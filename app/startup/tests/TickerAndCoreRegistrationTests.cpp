@@ -12,11 +12,11 @@
 #include "engine/time/DeviceClock.h"
 #include "framework/actions/OrvexCoreRegistrators.h"
 #include "framework/actions/ScriptableActionRegistratorExtensions.h"
-#include "framework/core/ApiClient.h"
-#include "framework/core/Cache.h"
-#include "framework/core/MessageBus.h"
-#include "framework/core/RequestFactory.h"
-#include "framework/core/TokenDataSource.h"
+#include "framework/core/api/ApiClient.h"
+#include "framework/core/storage/ICache.h"
+#include "framework/core/bus/MessageBus.h"
+#include "framework/core/api/RequestFactory.h"
+#include "framework/core/api/TokenDataSource.h"
 #include "tools/standin/StandInServer.h"
 
 using namespace Orvex;

@@ -6,8 +6,8 @@
 #include "engine/async/TaskCompletionSource.h"
 #include "engine/testing/EngineHarness.h"
 #include "framework/actions/ScriptableActionRegistratorExtensions.h"
-#include "framework/core/Cache.h"
-#include "framework/core/PlayerPrefWrapper.h"
+#include "framework/core/storage/InMemoryCache.h"
+#include "framework/core/storage/PlayerPrefWrapper.h"
 
 using namespace Orvex;
 using namespace Orvex::Actions;

@@ -6,7 +6,7 @@
 #include "engine/async/TaskCompletionSource.h"
 #include "engine/testing/EngineHarness.h"
 #include "framework/actions/StartupSequence.h"
-#include "framework/core/ConfigAssets.h"
+#include "framework/core/config/ConfigAssetRegistry.h"
 
 using namespace Orvex;
 using Engine::Task;

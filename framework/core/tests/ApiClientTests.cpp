@@ -10,12 +10,12 @@
 #include "engine/content/CredentialStore.h"
 #include "engine/json/Adapter.h"
 #include "engine/testing/EngineHarness.h"
-#include "framework/core/ApiClient.h"
-#include "framework/core/ApiExceptions.h"
-#include "framework/core/MessageBus.h"
-#include "framework/core/RequestFactory.h"
-#include "framework/core/ServerDateTime.h"
-#include "framework/core/TokenDataSource.h"
+#include "framework/core/api/ApiClient.h"
+#include "framework/core/api/ApiExceptions.h"
+#include "framework/core/bus/MessageBus.h"
+#include "framework/core/api/RequestFactory.h"
+#include "framework/core/time/ServerDateTime.h"
+#include "framework/core/api/TokenDataSource.h"
 #include "framework/core/tests/ApiTestSupport.h"
 #include "tools/standin/StandInServer.h"
 
@@ -180,7 +180,9 @@ TEST_F(ApiClientTest, StatusPolicyForGet) {
         EXPECT_EQ(console.Texts(Engine::LogType::Error)[0].find("five"), std::string::npos);  // no body in logs
         break;
     }
-    if (*c.message) EXPECT_TRUE(log->Has(c.message));
+    if (*c.message) {
+      EXPECT_TRUE(log->Has(c.message));
+    }
     // Every request ends with its completed message.
     ASSERT_FALSE(log->lines.empty());
     EXPECT_EQ(log->lines.front(), "started GET /api/v1/thing");
@@ -333,11 +335,16 @@ TEST_F(ApiClientTest, SecretsNeverTravelInRequestMessages) {
   const auto& grant = log->started[0];
   ASSERT_TRUE(grant.body.has_value());
   for (const auto& [name, value] : *grant.body) {
-    if (name == "password" || name == "client_secret") EXPECT_EQ(value, "[redacted]") << name;
+    if (name == "password" || name == "client_secret") {
+      EXPECT_EQ(value, "[redacted]") << name;
+    }
   }
   Run(client->GetAsync<RecordPtr>("api/v1/anything"));
-  for (const auto& [name, values] : log->started.back().headers)
-    if (name == "Authorization") EXPECT_EQ(values, std::vector<std::string>{"[redacted]"});
+  for (const auto& [name, values] : log->started.back().headers) {
+    if (name == "Authorization") {
+      EXPECT_EQ(values, std::vector<std::string>{"[redacted]"});
+    }
+  }
 }
 
 TEST_F(ApiClientTest, APathThatMakesNoAddressFailsTheTaskNotTheCall) {

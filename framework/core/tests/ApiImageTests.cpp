@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/testing/EngineHarness.h"
-#include "framework/core/ApiClient.h"
-#include "framework/core/MessageBus.h"
-#include "framework/core/RequestFactory.h"
-#include "framework/core/TokenDataSource.h"
+#include "framework/core/api/ApiClient.h"
+#include "framework/core/bus/MessageBus.h"
+#include "framework/core/api/RequestFactory.h"
+#include "framework/core/api/TokenDataSource.h"
 #include "framework/core/tests/ApiTestSupport.h"
 #include "tools/standin/StandInServer.h"
 

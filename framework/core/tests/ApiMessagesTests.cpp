@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "framework/core/ApiExceptions.h"
-#include "framework/core/ApiMessages.h"
+#include "framework/core/api/ApiExceptions.h"
+#include "framework/core/api/ApiMessages.h"
 
 using namespace Orvex::Core;
 

@@ -8,9 +8,9 @@
 
 #include "engine/json/Adapter.h"
 #include "engine/testing/EngineHarness.h"
-#include "framework/core/ApiClient.h"
-#include "framework/core/RequestFactory.h"
-#include "framework/core/TokenDataSource.h"
+#include "framework/core/api/ApiClient.h"
+#include "framework/core/api/RequestFactory.h"
+#include "framework/core/api/TokenDataSource.h"
 
 namespace Orvex::Core::Testing {
 

@@ -17,7 +17,8 @@
 #include "engine/base/Exceptions.h"
 #include "engine/testing/EngineHarness.h"
 #include "engine/time/DeviceClock.h"
-#include "framework/core/Cache.h"
+#include "framework/core/storage/FileCache.h"
+#include "framework/core/storage/InMemoryCache.h"
 
 using namespace Orvex::Core;
 using namespace std::chrono_literals;

@@ -11,8 +11,8 @@
 #include "engine/base/Exceptions.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/EngineHarness.h"
-#include "framework/core/CallbackExtensions.h"
-#include "framework/core/Log.h"
+#include "framework/core/platform/CallbackExtensions.h"
+#include "framework/core/foundation/Log.h"
 
 using namespace Orvex::Core;
 using namespace Orvex::Core::Extensions;

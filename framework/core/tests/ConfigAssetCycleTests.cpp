@@ -7,8 +7,8 @@
 
 #include "engine/base/Exceptions.h"
 #include "engine/content/AssetReader.h"
-#include "framework/core/ConfigAssets.h"
-#include "framework/core/EnvironmentProfiles.h"
+#include "framework/core/config/ConfigAssetRegistry.h"
+#include "framework/core/config/EnvironmentProfiles.h"
 
 using namespace Orvex::Core;
 

@@ -6,9 +6,12 @@
 
 #include "engine/core/Scene.h"
 #include "engine/testing/EngineHarness.h"
-#include "framework/core/ConfigAssets.h"
-#include "framework/core/EnvironmentProfiles.h"
-#include "framework/core/Singleton.h"
+#include "framework/core/config/ConfigAssetRegistry.h"
+#include "framework/core/config/OrvexConfiguration.h"
+#include "framework/core/config/SerializableSystemType.h"
+#include "framework/core/container/Decorator.h"
+#include "framework/core/config/EnvironmentProfiles.h"
+#include "framework/core/container/Singleton.h"
 
 using namespace Orvex::Core;
 

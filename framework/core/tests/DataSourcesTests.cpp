@@ -3,11 +3,12 @@
 #include "engine/json/Adapter.h"
 #include "engine/testing/EngineHarness.h"
 #include "engine/time/DeviceClock.h"
-#include "framework/core/ApiExceptions.h"
-#include "framework/core/DataSources.h"
-#include "framework/core/MessageBus.h"
-#include "framework/core/RequestFactory.h"
-#include "framework/core/TokenDataSource.h"
+#include "framework/core/api/ApiExceptions.h"
+#include "framework/core/api/BaseCachedDataSource.h"
+#include "framework/core/storage/InMemoryCache.h"
+#include "framework/core/bus/MessageBus.h"
+#include "framework/core/api/RequestFactory.h"
+#include "framework/core/api/TokenDataSource.h"
 #include "tools/standin/StandInServer.h"
 
 using namespace Orvex::Core;

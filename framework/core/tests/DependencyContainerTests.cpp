@@ -3,9 +3,9 @@
 #include "engine/base/Console.h"
 #include "engine/core/Scene.h"
 #include "engine/testing/EngineHarness.h"
-#include "framework/core/DependencyContainer.h"
-#include "framework/core/IMessageBus.h"
-#include "framework/core/MessageBus.h"
+#include "framework/core/container/DependencyContainer.h"
+#include "framework/core/bus/IMessageBus.h"
+#include "framework/core/bus/MessageBus.h"
 
 using namespace Orvex::Core;
 using Engine::ArgumentException;

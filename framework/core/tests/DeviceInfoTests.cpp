@@ -9,7 +9,7 @@
 #include "engine/core/DeviceFacts.h"
 #include "engine/core/Runtime.h"
 #include "engine/testing/EngineHarness.h"
-#include "framework/core/DeviceInfo.h"
+#include "framework/core/platform/DeviceInfo.h"
 
 using namespace Orvex::Core::Extensions;
 using Engine::RuntimePlatform;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "framework/core/DragExtensions.h"
+#include "framework/core/platform/DragExtensions.h"
 
 using namespace Orvex::Core::Extensions;
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "framework/core/EnumNames.h"
+#include "framework/core/foundation/EnumNames.h"
 
 using namespace Orvex::Core;
 

@@ -2,8 +2,8 @@
 
 #include "engine/base/Console.h"
 #include "engine/testing/EngineHarness.h"
-#include "framework/core/BaseInjectedComponent.h"
-#include "framework/core/MessageBus.h"
+#include "framework/core/container/BaseInjectedComponent.h"
+#include "framework/core/bus/MessageBus.h"
 
 using namespace Orvex::Core;
 using Engine::Testing::EngineHarness;

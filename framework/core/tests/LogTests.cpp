@@ -2,7 +2,7 @@
 
 #include "engine/base/Console.h"
 #include "engine/base/Exceptions.h"
-#include "framework/core/Log.h"
+#include "framework/core/foundation/Log.h"
 
 using namespace Orvex::Core;
 using Engine::LogType;

@@ -5,7 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/testing/EngineHarness.h"
-#include "framework/core/MessageBus.h"
+#include "framework/core/bus/MessageBus.h"
 
 using namespace Orvex::Core;
 

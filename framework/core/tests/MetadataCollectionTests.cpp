@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/base/TypeName.h"
-#include "framework/core/EditorAttributes.h"
-#include "framework/core/OrvexMetadataCollection.h"
-#include "framework/core/Value.h"
+#include "framework/core/foundation/EditorAttributes.h"
+#include "framework/core/foundation/OrvexMetadataCollection.h"
+#include "framework/core/foundation/Value.h"
 
 using namespace Orvex::Core;
 

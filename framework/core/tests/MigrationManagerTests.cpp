@@ -14,8 +14,8 @@
 #include "engine/base/Exceptions.h"
 #include "engine/content/PlayerPrefs.h"
 #include "engine/testing/EngineHarness.h"
-#include "framework/core/MigrationManager.h"
-#include "framework/core/Singleton.h"
+#include "framework/core/config/MigrationManager.h"
+#include "framework/core/container/Singleton.h"
 
 using namespace Orvex::Core;
 using Engine::Task;

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "framework/core/FloatExtensions.h"
-#include "framework/core/IntExtensions.h"
+#include "framework/core/text/FloatExtensions.h"
+#include "framework/core/text/IntExtensions.h"
 
 using namespace Orvex::Core::Extensions;
 

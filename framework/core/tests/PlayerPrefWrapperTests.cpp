@@ -13,7 +13,7 @@
 #include "engine/content/PlayerPrefs.h"
 #include "engine/content/CredentialStore.h"
 #include "engine/testing/EngineHarness.h"
-#include "framework/core/PlayerPrefWrapper.h"
+#include "framework/core/storage/PlayerPrefWrapper.h"
 
 using namespace Orvex::Core;
 

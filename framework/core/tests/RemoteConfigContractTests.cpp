@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "framework/core/IRemoteConfigCollection.h"
+#include "framework/core/config/IRemoteConfigCollection.h"
 
 using namespace Orvex::Core;
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/base/Exceptions.h"
-#include "framework/core/IEnumerableExtensions.h"
+#include "framework/core/foundation/IEnumerableExtensions.h"
 
 using namespace Orvex::Core::Extensions;
 

@@ -11,8 +11,8 @@
 
 #include "engine/base/Exceptions.h"
 #include "engine/time/DeviceClock.h"
-#include "framework/core/MessageBus.h"
-#include "framework/core/ServerDateTime.h"
+#include "framework/core/bus/MessageBus.h"
+#include "framework/core/time/ServerDateTime.h"
 
 using namespace Orvex::Core;
 using Engine::DateTime;

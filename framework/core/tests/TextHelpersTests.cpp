@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "engine/base/Exceptions.h"
-#include "framework/core/CultureInfo.h"
-#include "framework/core/StringExtensions.h"
-#include "framework/core/UriExtensions.h"
-#include "framework/core/Value.h"
+#include "framework/core/text/CultureInfo.h"
+#include "framework/core/text/StringExtensions.h"
+#include "framework/core/text/UriExtensions.h"
+#include "framework/core/foundation/Value.h"
 
 using namespace Orvex::Core;
 using namespace Orvex::Core::Extensions::StringExtensions;

@@ -3,8 +3,8 @@
 #include "engine/content/CredentialStore.h"
 #include "engine/content/PlayerPrefs.h"
 #include "engine/testing/EngineHarness.h"
-#include "framework/core/TokenDataSource.h"
-#include "framework/core/TokenSuspension.h"
+#include "framework/core/api/TokenDataSource.h"
+#include "framework/core/api/TokenSuspension.h"
 
 using namespace Orvex::Core;
 

@@ -1,0 +1,34 @@
+#include "framework/core/api/TokenDataSource.h"
+
+#include "engine/content/CredentialStore.h"
+
+namespace Orvex::Core {
+
+TokenDataSource::TokenDataSource(std::shared_ptr<IPlayerPrefWrapper> playerPrefs)
+    : playerPrefs_(std::move(playerPrefs)) {}
+
+std::string TokenDataSource::Read(const std::string& key) {
+  if (auto stored = Engine::ProtectedCredentials::Get(key)) return *stored;
+  if (!playerPrefs_->HasKey(key)) return {};
+  // Written by an older build into the preferences: move it into the protected storage.
+  std::string value = playerPrefs_->GetString(key, "");
+  Engine::ProtectedCredentials::Set(key, value);
+  playerPrefs_->DeleteKey(key);
+  return value;
+}
+
+OAuthToken TokenDataSource::GetToken(const std::string& identifier) {
+  return OAuthToken{Read(kAccessTokenKey + identifier), Read(kRefreshTokenKey + identifier)};
+}
+
+void TokenDataSource::SetToken(const std::string& identifier, const OAuthToken& token) {
+  Engine::ProtectedCredentials::Set(kAccessTokenKey + identifier, token.accessToken);
+  Engine::ProtectedCredentials::Set(kRefreshTokenKey + identifier, token.refreshToken);
+}
+
+void TokenDataSource::RemoveToken(const std::string& identifier) {
+  Engine::ProtectedCredentials::Delete(kAccessTokenKey + identifier);
+  Engine::ProtectedCredentials::Delete(kRefreshTokenKey + identifier);
+}
+
+}  // namespace Orvex::Core

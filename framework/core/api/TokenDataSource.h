@@ -1,0 +1,38 @@
+#pragma once
+// The stored tokens: one token pair per server host, kept in the protected credential storage
+// under "com.quorvane.accesstoken.<host>" and "com.quorvane.refreshtoken.<host>". A text found only
+// in the stored preferences (where older builds kept it) is moved into the protected storage.
+#include <memory>
+#include <string>
+
+#include "framework/core/api/OAuthToken.h"
+#include "framework/core/storage/PlayerPrefWrapper.h"
+
+namespace Orvex::Core {
+
+class ITokenDataSource {
+ public:
+  virtual ~ITokenDataSource() = default;
+  // The stored texts; an empty text for each one not stored.
+  virtual OAuthToken GetToken(const std::string& identifier) = 0;
+  virtual void SetToken(const std::string& identifier, const OAuthToken& token) = 0;
+  virtual void RemoveToken(const std::string& identifier) = 0;
+};
+
+class TokenDataSource final : public ITokenDataSource {
+ public:
+  static constexpr const char* kAccessTokenKey = "com.quorvane.accesstoken.";
+  static constexpr const char* kRefreshTokenKey = "com.quorvane.refreshtoken.";
+
+  explicit TokenDataSource(std::shared_ptr<IPlayerPrefWrapper> playerPrefs);
+
+  OAuthToken GetToken(const std::string& identifier) override;
+  void SetToken(const std::string& identifier, const OAuthToken& token) override;
+  void RemoveToken(const std::string& identifier) override;
+
+ private:
+  std::string Read(const std::string& key);
+  std::shared_ptr<IPlayerPrefWrapper> playerPrefs_;
+};
+
+}  // namespace Orvex::Core
