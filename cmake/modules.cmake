@@ -55,5 +55,6 @@ function(vnt_module_tests target)
   if(ARG_PCH OR ARG_PCH_JSON)
     vnt_precompile(${target} ON "${ARG_PCH_JSON}")
   endif()
-  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  # Labelled with the executable, so a run can pick a module's cases (ctest -L engine_async_tests).
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 LABELS ${target})
 endfunction()
