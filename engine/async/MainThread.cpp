@@ -139,6 +139,10 @@ void PostWaiters(std::shared_ptr<internal::TaskStateBase> state) {
 
 size_t Pump() {
   VNT_EXPECT_MAIN_THREAD("MainThread::Pump");
+  {
+    std::lock_guard lock(Queue().mutex);
+    if (Queue().jobs.empty()) return 0;  // an idle frame allocates nothing (a deque allocates when made)
+  }
   std::deque<Job> batch;
   {
     std::lock_guard lock(Queue().mutex);

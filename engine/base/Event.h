@@ -27,6 +27,7 @@ class Event {
   }
 
   void Raise(Args... args) const {
+    if (handlers_.empty()) return;
     auto snapshot = handlers_;
     for (const auto& slot : snapshot) (*slot.handler)(args...);
   }

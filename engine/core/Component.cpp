@@ -1,5 +1,6 @@
 #include "engine/core/Component.h"
 
+#include "engine/async/ThreadCheck.h"
 #include "engine/base/Console.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
@@ -24,8 +25,10 @@ bool Component::IsActiveAndEnabled() const noexcept {
 }
 
 void Component::SetEnabled(bool enabled) {
+  VNT_EXPECT_MAIN_THREAD("Component::SetEnabled");
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  Lifecycle::MarkRunListsStale();
   auto owner = gameObject_.lock();
   if (!owner || IsDestroyed() || !owner->ActiveInHierarchy() || Lifecycle::IsBuilding(*owner) || !awoken_) return;
   if (enabled) Lifecycle::EnableComponent(*this);
@@ -33,6 +36,7 @@ void Component::SetEnabled(bool enabled) {
 }
 
 std::shared_ptr<Coroutine> Component::StartCoroutine(Routine routine) {
+  VNT_EXPECT_MAIN_THREAD("Component::StartCoroutine");
   auto owner = gameObject_.lock();
   if (!owner || IsDestroyed() || !owner->ActiveInHierarchy()) {
     Console::LogError("Coroutine couldn't be started because the game object '" + (owner ? owner->Name() : Name()) +

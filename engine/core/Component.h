@@ -28,6 +28,15 @@ class Routine;
 class Coroutine;
 struct Lifecycle;
 
+namespace internal {
+// The per-frame hooks a component's type overrides: only those components join the frame's update
+// and late-update lists.
+struct ComponentHooks {
+  bool update = true;
+  bool lateUpdate = true;
+};
+}  // namespace internal
+
 class Component : public Object {
  public:
   Component() = default;
@@ -81,6 +90,7 @@ class Component : public Object {
 
   std::weak_ptr<GameObject> gameObject_;
   Cloner cloner_ = nullptr;
+  internal::ComponentHooks hooks_;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/async/ThreadCheck.h"
 #include "engine/core/RuntimeImpl.h"
 
 namespace Engine {
@@ -19,6 +20,7 @@ std::shared_ptr<GameObject> GameObject::Create(std::string name) {
 }
 
 std::shared_ptr<GameObject> GameObject::Create(std::string name, GameObject* parent) {
+  VNT_EXPECT_MAIN_THREAD("GameObject::Create");
   if (!parent) return Create(std::move(name));
   auto object = std::make_shared<GameObject>(std::move(name));
   Lifecycle::AddChild(*parent, object);
@@ -26,22 +28,19 @@ std::shared_ptr<GameObject> GameObject::Create(std::string name, GameObject* par
 }
 
 std::shared_ptr<GameObject> GameObject::CreateInScene(std::string name, Scene& scene) {
+  VNT_EXPECT_MAIN_THREAD("GameObject::Create");
   auto object = std::make_shared<GameObject>(std::move(name));
   Lifecycle::AddRoot(scene, object);
   return object;
 }
 
-bool GameObject::ActiveInHierarchy() const noexcept {
-  for (const GameObject* o = this; o; o = o->Parent())
-    if (!o->activeSelf_) return false;
-  return !IsDestroyed();
-}
-
 void GameObject::SetActive(bool active) {
+  VNT_EXPECT_MAIN_THREAD("GameObject::SetActive");
   if (activeSelf_ == active || IsDestroyed()) return;
   const bool was = ActiveInHierarchy();
   if (was && !active && !Lifecycle::IsBuilding(*this)) Lifecycle::DeactivateTree(*this);
   activeSelf_ = active;
+  Lifecycle::RefreshActive(*this);
   if (!was && ActiveInHierarchy() && !Lifecycle::IsBuilding(*this)) Lifecycle::WakeTree(*this);
 }
 
@@ -49,6 +48,8 @@ void GameObject::DetachFromParentOrScene() {
   if (auto parent = parent_.lock()) {
     std::erase_if(parent->children_, [this](const std::shared_ptr<GameObject>& c) { return c.get() == this; });
     parent_.reset();
+    Lifecycle::RefreshActive(*this);
+    Lifecycle::MarkRunListsStale();
     Lifecycle::NotifyChildrenChanged(*parent);
   } else if (scene_) {
     Lifecycle::RemoveRoot(*scene_, *this);
@@ -56,6 +57,7 @@ void GameObject::DetachFromParentOrScene() {
 }
 
 void GameObject::SetParent(GameObject* parent) {
+  VNT_EXPECT_MAIN_THREAD("GameObject::SetParent");
   if (parent == Parent() || IsDestroyed()) return;
   if (parent && parent->IsChildOf(this))
     throw InvalidOperationException("Cannot make '" + Name() + "' a child of its own descendant '" + parent->Name() + "'.");
@@ -89,23 +91,28 @@ size_t IndexIn(const List& list, const GameObject* object) {
 
 size_t GameObject::GetSiblingIndex() const {
   if (auto parent = parent_.lock()) return IndexIn(parent->children_, this);
-  return scene_ ? IndexIn(scene_->roots_, this) : 0;
+  return scene_ ? IndexIn(scene_->GetRootGameObjects(), this) : 0;
 }
 
 void GameObject::SetSiblingIndex(size_t index) {
+  VNT_EXPECT_MAIN_THREAD("GameObject::SetSiblingIndex");
   auto parent = parent_.lock();
+  if (!parent) scene_->GetRootGameObjects();  // closes the holes, so slots are list positions
   auto& list = parent ? parent->children_ : scene_->roots_;
   const size_t from = GetSiblingIndex();
   auto self = list[from];
   list.erase(list.begin() + static_cast<std::ptrdiff_t>(from));
   index = std::min(index, list.size());
   list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), self);
+  if (!parent)
+    for (size_t i = 0; i < list.size(); ++i) Lifecycle::RootIndex(*list[i]) = i;
+  Lifecycle::MarkRunListsStale();
   if (parent) Lifecycle::NotifyChildrenChanged(*parent);
 }
 
 void GameObject::SetAsLastSibling() {
   auto parent = parent_.lock();
-  SetSiblingIndex(parent ? parent->children_.size() : scene_->roots_.size());
+  SetSiblingIndex(parent ? parent->children_.size() : scene_->RootCount());
 }
 
 GameObject* GameObject::Root() {
@@ -131,9 +138,12 @@ bool GameObject::VisitDepthFirst(bool includeInactive, const std::function<bool(
   return false;
 }
 
-void GameObject::AttachComponent(const std::shared_ptr<Component>& component, Component::Cloner cloner) {
+void GameObject::AttachComponent(const std::shared_ptr<Component>& component, Component::Cloner cloner,
+                                 internal::ComponentHooks hooks) {
+  VNT_EXPECT_MAIN_THREAD("GameObject::AddComponent");
   component->gameObject_ = SharedAs<GameObject>();
   component->cloner_ = cloner;
+  component->hooks_ = hooks;
   components_.push_back(component);
   if (ActiveInHierarchy() && !Lifecycle::IsBuilding(*this)) Lifecycle::WakeComponent(*component);
 }
@@ -141,6 +151,7 @@ void GameObject::AttachComponent(const std::shared_ptr<Component>& component, Co
 // ---- Creation and destruction -----------------------------------------------------------------
 
 std::shared_ptr<GameObject> Instantiate(const GameObject& original, GameObject* parent) {
+  VNT_EXPECT_MAIN_THREAD("Instantiate");
   if (original.IsDestroyed()) throw ArgumentException("The object you want to instantiate is null.", "original");
   Scene* scene = parent ? parent->GetScene() : &SceneManager::GetActiveScene();
   auto copy = Lifecycle::CloneTree(original, scene);
@@ -152,26 +163,31 @@ std::shared_ptr<GameObject> Instantiate(const GameObject& original, GameObject* 
 }
 
 void Destroy(GameObject* object) {
+  VNT_EXPECT_MAIN_THREAD("Destroy");
   if (IsNullOrDestroyed(object) || Lifecycle::PendingDestroy(*object)) return;
   Lifecycle::PendingDestroy(*object) = true;
   Runtime::Current().impl().pendingDestroyObjects.push_back(object->SharedAs<GameObject>());
 }
 
 void Destroy(Component* component) {
+  VNT_EXPECT_MAIN_THREAD("Destroy");
   if (IsNullOrDestroyed(component) || Lifecycle::PendingDestroy(*component)) return;
   Lifecycle::PendingDestroy(*component) = true;
   Runtime::Current().impl().pendingDestroyComponents.push_back(component->SharedAs<Component>());
 }
 
 void DestroyImmediate(GameObject* object) {
+  VNT_EXPECT_MAIN_THREAD("DestroyImmediate");
   if (!IsNullOrDestroyed(object)) Lifecycle::DestroyNow(*object);
 }
 
 void DestroyImmediate(Component* component) {
+  VNT_EXPECT_MAIN_THREAD("DestroyImmediate");
   if (!IsNullOrDestroyed(component)) Lifecycle::DestroyNow(*component);
 }
 
 void DontDestroyOnLoad(GameObject& object) {
+  VNT_EXPECT_MAIN_THREAD("DontDestroyOnLoad");
   GameObject* root = object.Root();
   auto& kept = Scenes().Kept();
   if (root->GetScene() == &kept) return;

@@ -34,7 +34,8 @@ class GameObject final : public Object {
 
   // ---- Activity -------------------------------------------------------------------------------
   bool ActiveSelf() const noexcept { return activeSelf_; }
-  bool ActiveInHierarchy() const noexcept;
+  // Kept up to date when this object or an ancestor is activated, deactivated or moved.
+  bool ActiveInHierarchy() const noexcept { return activeInHierarchy_ && !IsDestroyed(); }
   void SetActive(bool active);
 
   // ---- Hierarchy ------------------------------------------------------------------------------
@@ -108,10 +109,13 @@ class GameObject final : public Object {
   friend struct Lifecycle;
   friend class Scene;
 
-  void AttachComponent(const std::shared_ptr<Component>& component, Component::Cloner cloner);
+  void AttachComponent(const std::shared_ptr<Component>& component, Component::Cloner cloner,
+                       internal::ComponentHooks hooks);
   void DetachFromParentOrScene();
 
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;  // activeSelf_ of this object and of every ancestor
+  size_t rootIndex_ = 0;           // the slot in the scene's root list, while a root
   bool pendingDestroy_ = false;
   std::weak_ptr<GameObject> parent_;
   Scene* scene_ = nullptr;
@@ -120,6 +124,25 @@ class GameObject final : public Object {
 };
 
 namespace internal {
+// Which per-frame hooks a component type overrides, read from the type at AddComponent; a type
+// that cannot be looked into (final, or hooks it hides) counts as overriding both.
+template <class T>
+struct HookProbe : T {
+  static constexpr ComponentHooks Get() {
+    ComponentHooks hooks;
+    if constexpr (requires { &HookProbe::Update; })
+      hooks.update = !std::is_same_v<decltype(&HookProbe::Update), void (Component::*)()>;
+    if constexpr (requires { &HookProbe::LateUpdate; })
+      hooks.lateUpdate = !std::is_same_v<decltype(&HookProbe::LateUpdate), void (Component::*)()>;
+    return hooks;
+  }
+};
+template <class T>
+constexpr ComponentHooks HooksOf() {
+  if constexpr (std::is_final_v<T>) return ComponentHooks{};
+  else return HookProbe<T>::Get();
+}
+
 template <class T>
 std::shared_ptr<Component> CloneComponent(const Component& source) {
   if constexpr (std::is_copy_constructible_v<T>) {
@@ -135,7 +158,7 @@ std::shared_ptr<T> GameObject::AddComponent(Args&&... args) {
   static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
   if (IsDestroyed()) throw InvalidOperationException("Cannot add a component to a destroyed object '" + Name() + "'.");
   auto component = std::make_shared<T>(std::forward<Args>(args)...);
-  AttachComponent(component, &internal::CloneComponent<T>);
+  AttachComponent(component, &internal::CloneComponent<T>, internal::HooksOf<T>());
   return component;
 }
 

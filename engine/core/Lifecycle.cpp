@@ -31,20 +31,45 @@ void Lifecycle::SetScene(GameObject& object, Scene* scene) {
   for (auto& child : object.children_) SetScene(*child, scene);
 }
 
+namespace {
+void RefreshActiveUnder(GameObject& object, bool parentActive) {
+  Lifecycle::ActiveInHierarchyFlag(object) = parentActive && object.ActiveSelf();
+  for (auto& child : object.Children()) RefreshActiveUnder(*child, Lifecycle::ActiveInHierarchyFlag(object));
+}
+}  // namespace
+
+void Lifecycle::RefreshActive(GameObject& object) {
+  auto parent = object.parent_.lock();
+  RefreshActiveUnder(object, parent ? parent->activeInHierarchy_ : true);
+  MarkRunListsStale();
+}
+
 void Lifecycle::AddRoot(Scene& scene, const std::shared_ptr<GameObject>& object) {
   object->parent_.reset();
   SetScene(*object, &scene);
+  object->rootIndex_ = scene.roots_.size();
   scene.roots_.push_back(object);
+  RefreshActive(*object);
+  MarkRunListsStale();
 }
 
 void Lifecycle::AddChild(GameObject& parent, const std::shared_ptr<GameObject>& child) {
   child->parent_ = parent.SharedAs<GameObject>();
   SetScene(*child, parent.scene_);
   parent.children_.push_back(child);
+  RefreshActive(*child);
+  MarkRunListsStale();
   NotifyChildrenChanged(parent);
 }
 
 void Lifecycle::RemoveRoot(Scene& scene, const GameObject& object) {
+  MarkRunListsStale();
+  const size_t slot = object.rootIndex_;
+  if (slot < scene.roots_.size() && scene.roots_[slot].get() == &object) {
+    scene.roots_[slot].reset();
+    ++scene.holes_;
+    return;
+  }
   std::erase_if(scene.roots_, [&object](const std::shared_ptr<GameObject>& r) { return r.get() == &object; });
 }
 
@@ -111,6 +136,7 @@ void DestroyTree(GameObject& object, std::vector<std::shared_ptr<GameObject>>& d
 
 void Lifecycle::DestroyNow(Component& component) {
   if (component.IsDestroyed()) return;
+  MarkRunListsStale();
   DisableComponent(component);
   StopRoutines(component);
   if (component.awoken_) Guard(component, [&] { component.OnDestroy(); });
@@ -121,6 +147,7 @@ void Lifecycle::DestroyNow(Component& component) {
 
 void Lifecycle::DestroyNow(GameObject& object) {
   if (object.IsDestroyed()) return;
+  MarkRunListsStale();
   auto keep = object.SharedAs<GameObject>();
   if (object.ActiveInHierarchy() && !IsBuilding(object)) DeactivateTree(object);
   std::vector<std::shared_ptr<GameObject>> done;
@@ -168,6 +195,7 @@ std::shared_ptr<GameObject> Lifecycle::CloneTree(const GameObject& original, Sce
                                       TypeOfDynamic(*c)->FullName() + " cannot be copied.");
     cloned->gameObject_ = copy;
     cloned->cloner_ = c->cloner_;
+    cloned->hooks_ = c->hooks_;
     copy->components_.push_back(cloned);
   }
   for (const auto& child : original.children_) {

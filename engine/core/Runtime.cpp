@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/async/MainThread.h"
+#include "engine/async/ThreadCheck.h"
 #include "engine/base/Console.h"
 #include "engine/content/AssetReader.h"
 #include "engine/content/ContentDelivery.h"
@@ -45,6 +46,8 @@ Runtime::~Runtime() {
   Application::quitting().Raise();
   Lifecycle::DispatchToAll([](Component& c) { Lifecycle::CallQuit(c); });
   impl_->scenes.UnloadAllForShutdown();
+  impl_->updaters.clear();
+  impl_->lateUpdaters.clear();
   impl_->pendingStarts.clear();
   impl_->pendingDestroyObjects.clear();
   impl_->pendingDestroyComponents.clear();
@@ -63,13 +66,15 @@ Runtime& Runtime::Current() {
 bool Runtime::Exists() noexcept { return g_current != nullptr; }
 
 Runtime::HandlerToken Runtime::AddFrameHandler(FramePhase phase, std::function<void()> handler) {
+  VNT_EXPECT_MAIN_THREAD("Runtime::AddFrameHandler");
   auto token = ++impl_->lastToken;
-  impl_->handlers.push_back({token, phase, std::move(handler)});
+  impl_->handlers.push_back(std::make_shared<Impl::Handler>(Impl::Handler{token, phase, std::move(handler)}));
   return token;
 }
 
 void Runtime::RemoveFrameHandler(HandlerToken token) {
-  std::erase_if(impl_->handlers, [token](const Impl::Handler& h) { return h.token == token; });
+  VNT_EXPECT_MAIN_THREAD("Runtime::RemoveFrameHandler");
+  std::erase_if(impl_->handlers, [token](const std::shared_ptr<Impl::Handler>& h) { return h->token == token; });
 }
 
 Event<>& Runtime::willRenderCanvases() {
@@ -78,31 +83,67 @@ Event<>& Runtime::willRenderCanvases() {
 }
 
 void Runtime::Impl::RunPhase(FramePhase phase) {
-  auto snapshot = handlers;
+  // The handlers of the phase as they were when it began (a handler may add or remove handlers).
+  // The snapshot's storage is reused from frame to frame.
+  const bool nested = inPhase;
+  std::vector<std::shared_ptr<Handler>> local;
+  auto& snapshot = nested ? local : phaseSnapshot;
+  for (auto& h : handlers)
+    if (h->phase == phase) snapshot.push_back(h);
+  if (snapshot.empty()) return;
+  inPhase = true;
   for (auto& h : snapshot) {
-    if (h.phase != phase) continue;
     try {
-      h.run();
+      h->run();
     } catch (...) {
       Console::LogException(std::current_exception());
     }
   }
+  snapshot.clear();
+  inPhase = nested;
 }
 
-std::vector<std::shared_ptr<Component>> Runtime::Impl::CollectRunning() {
-  std::vector<std::shared_ptr<Component>> out;
-  auto collect = [&out](Scene* scene) {
-    for (auto& root : std::vector(scene->GetRootGameObjects())) {
-      root->VisitDepthFirst(false, [&out](GameObject& o) {
-        for (auto& c : o.Components())
-          if (c->HasStarted() && c->Enabled()) out.push_back(c);
-        return false;
-      });
-    }
+void Lifecycle::MarkRunListsStale() noexcept {
+  if (g_current) g_current->impl().runListsStale = true;
+}
+
+void Lifecycle::CollectRunning(GameObject& o, std::vector<RunEntry>& updates, std::vector<RunEntry>& lateUpdates) {
+  // The scene-order walk of active objects; no hook runs during it, so nothing changes under it.
+  for (auto& c : o.components_) {
+    if (!c->started_ || !c->enabled_) continue;
+    if (c->hooks_.update) updates.push_back({c, &o});
+    if (c->hooks_.lateUpdate) lateUpdates.push_back({c, &o});
+  }
+  for (auto& child : o.children_)
+    if (child->activeSelf_ && !child->IsDestroyed()) CollectRunning(*child, updates, lateUpdates);
+}
+
+void Runtime::Impl::RebuildRunLists() {
+  updaters.clear();  // keeps the storage
+  lateUpdaters.clear();
+  auto collect = [this](Scene* scene) {
+    for (auto& root : scene->GetRootGameObjects())
+      if (root->ActiveInHierarchy()) Lifecycle::CollectRunning(*root, updaters, lateUpdaters);
   };
   for (auto& s : scenes.scenes) collect(s.get());
   if (scenes.kept) collect(scenes.kept.get());
-  return out;
+  runListsStale = false;
+}
+
+template <bool Late>
+void Lifecycle::RunPass(const std::vector<RunEntry>& entries) {
+  // By index: the list is not rebuilt during a pass, and a hook that changes what it would hold
+  // (disabling or destroying a later component) is seen through the check at each entry.
+  for (size_t i = 0, n = entries.size(); i < n; ++i) {
+    Component& c = *entries[i].component;
+    if (!c.enabled_ || c.IsDestroyed() || !entries[i].owner->ActiveInHierarchy()) continue;
+    try {
+      if constexpr (Late) c.LateUpdate();
+      else c.Update();
+    } catch (...) {
+      Console::LogException(std::current_exception(), &c);
+    }
+  }
 }
 
 void Runtime::Impl::ProcessPendingDestroys() {
@@ -115,6 +156,7 @@ void Runtime::Impl::ProcessPendingDestroys() {
 }
 
 void Runtime::Step(double deltaSeconds) {
+  VNT_EXPECT_MAIN_THREAD("Runtime::Step");
   Impl& s = *impl_;
   s.inFrame = true;
   // 1. time
@@ -126,17 +168,20 @@ void Runtime::Step(double deltaSeconds) {
   // 2. input
   s.RunPhase(FramePhase::Input);
   // 3. pending starts
-  auto starts = std::move(s.pendingStarts);
-  s.pendingStarts.clear();
-  for (auto& weak : starts) {
-    auto c = weak.lock();
-    if (!c || c->IsDestroyed() || c->HasStarted() || !c->IsActiveAndEnabled()) continue;
-    Lifecycle::Started(*c) = true;
-    Lifecycle::Guarded(*c, &Lifecycle::CallStart);
+  if (!s.pendingStarts.empty()) {
+    auto starts = std::move(s.pendingStarts);
+    s.pendingStarts.clear();
+    for (auto& weak : starts) {
+      auto c = weak.lock();
+      if (!c || c->IsDestroyed() || c->HasStarted() || !c->IsActiveAndEnabled()) continue;
+      Lifecycle::Started(*c) = true;
+      Lifecycle::MarkRunListsStale();
+      Lifecycle::Guarded(*c, &Lifecycle::CallStart);
+    }
   }
   // 4. updates
-  for (auto& c : s.CollectRunning())
-    if (c->IsActiveAndEnabled()) Lifecycle::Guarded(*c, &Lifecycle::CallUpdate);
+  if (s.runListsStale) s.RebuildRunLists();
+  Lifecycle::RunPass<false>(s.updaters);
   // 5. routines due
   try {
     MainThread::Pump();
@@ -148,8 +193,8 @@ void Runtime::Step(double deltaSeconds) {
   // 6. tweens
   s.RunPhase(FramePhase::Tweens);
   // 7. late updates
-  for (auto& c : s.CollectRunning())
-    if (c->IsActiveAndEnabled()) Lifecycle::Guarded(*c, &Lifecycle::CallLateUpdate);
+  if (s.runListsStale) s.RebuildRunLists();
+  Lifecycle::RunPass<true>(s.lateUpdaters);
   // 8.-10. layouts, canvases will render, graphics
   s.RunPhase(FramePhase::Layout);
   willRenderCanvases().Raise();

@@ -12,6 +12,8 @@
 
 namespace Engine {
 
+struct RunEntry;
+
 // The lifecycle steps, in one place, used by scene objects, scenes and the frame loop.
 struct Lifecycle {
   // Wakes and enables the components of `object` and of its active descendants.
@@ -27,6 +29,13 @@ struct Lifecycle {
   static void QueueStart(Component& component);
   static bool IsBuilding(const GameObject& object);
   static void SetScene(GameObject& object, Scene* scene);
+  // Recomputes ActiveInHierarchy of `object` and its descendants from their parents.
+  static void RefreshActive(GameObject& object);
+  // The frame's update and late-update lists are rebuilt before their next pass: called on every
+  // change of what they hold (activity, enabling, starts, components, hierarchy and its order).
+  static void MarkRunListsStale() noexcept;
+  static size_t& RootIndex(GameObject& o) { return o.rootIndex_; }
+  static bool& ActiveInHierarchyFlag(GameObject& o) { return o.activeInHierarchy_; }
   static void AddRoot(Scene& scene, const std::shared_ptr<GameObject>& object);
   static void AddChild(GameObject& parent, const std::shared_ptr<GameObject>& child);
   static void RemoveRoot(Scene& scene, const GameObject& object);
@@ -40,6 +49,10 @@ struct Lifecycle {
   static void CallStart(Component& c) { c.Start(); }
   static void CallUpdate(Component& c) { c.Update(); }
   static void CallLateUpdate(Component& c) { c.LateUpdate(); }
+  // Update (or LateUpdate) of every entry still active and enabled; failures logged.
+  template <bool Late>
+  static void RunPass(const std::vector<RunEntry>& entries);
+  static void CollectRunning(GameObject& root, std::vector<RunEntry>& updates, std::vector<RunEntry>& lateUpdates);
   // A copy of the tree that has not woken and belongs to no scene yet.
   static std::shared_ptr<GameObject> CloneTree(const GameObject& original, Scene* scene);
   static bool& Started(Component& c) { return c.started_; }
@@ -75,6 +88,14 @@ struct WaitEntry {
   CancellationTokenRegistration registration;
 };
 
+// A component of the frame's update or late-update list. `owner` is valid while the component is
+// not destroyed: an object leaves its scene only by being destroyed (its components first) or by
+// moving, which keeps it alive.
+struct RunEntry {
+  std::shared_ptr<Component> component;
+  GameObject* owner;
+};
+
 struct Runtime::Impl {
   RuntimeOptions options;
   // Time
@@ -91,20 +112,27 @@ struct Runtime::Impl {
   std::vector<std::weak_ptr<Component>> pendingStarts;
   std::vector<std::shared_ptr<GameObject>> pendingDestroyObjects;
   std::vector<std::shared_ptr<Component>> pendingDestroyComponents;
+  // The components with an Update (LateUpdate), started and enabled, of active objects, in scene
+  // order: rebuilt at the start of a pass after a change, reused as they are otherwise.
+  std::vector<RunEntry> updaters;
+  std::vector<RunEntry> lateUpdaters;
+  bool runListsStale = true;
   // Frame hooks and waits
   struct Handler {
     HandlerToken token;
     FramePhase phase;
     std::function<void()> run;
   };
-  std::vector<Handler> handlers;
+  std::vector<std::shared_ptr<Handler>> handlers;
+  std::vector<std::shared_ptr<Handler>> phaseSnapshot;  // reused by RunPhase
+  bool inPhase = false;
   HandlerToken lastToken = 0;
   std::vector<std::shared_ptr<WaitEntry>> waits;
 
   void RunPhase(FramePhase phase);
   void CompleteDueWaits(bool endOfFrame);
   void ProcessPendingDestroys();
-  std::vector<std::shared_ptr<Component>> CollectRunning();
+  void RebuildRunLists();
 };
 
 }  // namespace Engine

@@ -11,6 +11,12 @@ namespace {
 SceneRegistry& Registry() { return Runtime::Current().impl().scenes; }
 }  // namespace
 
+void Scene::Compact() const noexcept {
+  std::erase_if(roots_, [](const std::shared_ptr<GameObject>& r) { return r == nullptr; });
+  for (size_t i = 0; i < roots_.size(); ++i) Lifecycle::RootIndex(*roots_[i]) = i;
+  holes_ = 0;
+}
+
 Scene& SceneRegistry::Kept() {
   if (!kept) kept = NewScene("DontDestroyOnLoad");
   return *kept;
@@ -39,7 +45,7 @@ Scene& SceneRegistry::Load(const std::string& name, LoadSceneMode mode) {
     throw;
   }
   scene.building_ = false;
-  for (auto& root : std::vector(scene.roots_))
+  for (auto& root : std::vector(scene.GetRootGameObjects()))
     if (root->ActiveInHierarchy()) Lifecycle::WakeTree(*root);
   if (active != previous) {
     static const Scene none("", 0);
@@ -51,8 +57,9 @@ Scene& SceneRegistry::Load(const std::string& name, LoadSceneMode mode) {
 
 void SceneRegistry::Unload(Scene& scene) {
   scene.loaded_ = false;
-  for (auto& root : std::vector(scene.roots_)) Lifecycle::DestroyNow(*root);
+  for (auto& root : std::vector(scene.GetRootGameObjects())) Lifecycle::DestroyNow(*root);
   scene.roots_.clear();
+  scene.holes_ = 0;
   if (active == &scene) active = nullptr;
   SceneManager::sceneUnloaded().Raise(scene);
   auto it = std::find_if(scenes.begin(), scenes.end(), [&scene](const auto& s) { return s.get() == &scene; });
@@ -62,9 +69,9 @@ void SceneRegistry::Unload(Scene& scene) {
 
 void SceneRegistry::UnloadAllForShutdown() {
   for (auto& s : scenes)
-    for (auto& root : std::vector(s->roots_)) Lifecycle::DestroyNow(*root);
+    for (auto& root : std::vector(s->GetRootGameObjects())) Lifecycle::DestroyNow(*root);
   if (kept)
-    for (auto& root : std::vector(kept->roots_)) Lifecycle::DestroyNow(*root);
+    for (auto& root : std::vector(kept->GetRootGameObjects())) Lifecycle::DestroyNow(*root);
   scenes.clear();
   kept.reset();
   active = nullptr;

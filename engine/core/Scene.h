@@ -28,8 +28,11 @@ class Scene {
   int Handle() const noexcept { return handle_; }
   bool IsLoaded() const noexcept { return loaded_; }
   // Root objects in scene order.
-  const std::vector<std::shared_ptr<GameObject>>& GetRootGameObjects() const noexcept { return roots_; }
-  size_t RootCount() const noexcept { return roots_.size(); }
+  const std::vector<std::shared_ptr<GameObject>>& GetRootGameObjects() const noexcept {
+    if (holes_ != 0) Compact();
+    return roots_;
+  }
+  size_t RootCount() const noexcept { return roots_.size() - holes_; }
 
  private:
   friend class GameObject;
@@ -40,7 +43,11 @@ class Scene {
   int handle_;
   bool loaded_ = true;
   bool building_ = false;
-  std::vector<std::shared_ptr<GameObject>> roots_;
+  // A removed root leaves a hole (each object knows its slot), so removing many roots is linear;
+  // the holes are closed before the list is read.
+  void Compact() const noexcept;
+  mutable std::vector<std::shared_ptr<GameObject>> roots_;
+  mutable size_t holes_ = 0;
 };
 
 enum class LoadSceneMode { Single, Additive };

@@ -29,6 +29,7 @@ std::shared_ptr<WaitEntry> Entry(WaitEntry::Kind kind) {
 }  // namespace
 
 void Runtime::Impl::CompleteDueWaits(bool endOfFrame) {
+  if (waits.empty()) return;
   std::vector<std::shared_ptr<WaitEntry>> due, keep;
   for (auto& e : waits) {
     if (e->source.Task().IsCompleted()) continue;
