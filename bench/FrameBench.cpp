@@ -116,6 +116,18 @@ static void BaselineVirtualCallsTwoTypes(benchmark::State& state) {
 }
 BENCHMARK(BaselineVirtualCallsTwoTypes)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
+// For reference: the same calls when every object has one type (the call site always predicts).
+static void BaselineVirtualCallsOneType(benchmark::State& state) {
+  std::vector<std::unique_ptr<Behaviour>> objects;
+  for (long i = 0; i < state.range(0); ++i) objects.push_back(std::make_unique<First>());
+  for (auto _ : state) {
+    for (auto& o : objects) o->Update();
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BaselineVirtualCallsOneType)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
 // Creates N roots, then destroys them first to last (each removal leaves the root list).
 static void CreateDestroyRoots(benchmark::State& state) {
   EngineHarness engine;
@@ -137,5 +149,6 @@ VNT_BENCH_RATIOS({
     {"FrameStepEmptyUpdate/1000", "BaselineVirtualCallsTwoTypes/1000"},
     {"FrameStepEmptyUpdate/10000", "BaselineVirtualCallsTwoTypes/10000"},
     {"FrameStepEmptyUpdate/100000", "BaselineVirtualCallsTwoTypes/100000"},
+    {"FrameStepEmptyUpdate/10000", "BaselineVirtualCallsOneType/10000"},
     {"CreateDestroyRoots/100000", "CreateDestroyRoots/10000"},
 })

@@ -131,12 +131,13 @@ void Runtime::Impl::RebuildRunLists() {
 }
 
 template <bool Late>
-void Lifecycle::RunPass(const std::vector<RunEntry>& entries) {
-  // By index: the list is not rebuilt during a pass, and a hook that changes what it would hold
-  // (disabling or destroying a later component) is seen through the check at each entry.
+void Lifecycle::RunPass(const std::vector<RunEntry>& entries, const bool& stale) {
+  // By index: the list is not rebuilt during a pass. While nothing has changed since it was built
+  // every entry is still active and enabled; once a hook changed something (disabling or destroying
+  // a later component, deactivating its object) each remaining entry is checked before its call.
   for (size_t i = 0, n = entries.size(); i < n; ++i) {
     Component& c = *entries[i].component;
-    if (!c.enabled_ || c.IsDestroyed() || !entries[i].owner->ActiveInHierarchy()) continue;
+    if (stale && (!c.enabled_ || c.IsDestroyed() || !entries[i].owner->ActiveInHierarchy())) continue;
     try {
       if constexpr (Late) c.LateUpdate();
       else c.Update();
@@ -181,7 +182,7 @@ void Runtime::Step(double deltaSeconds) {
   }
   // 4. updates
   if (s.runListsStale) s.RebuildRunLists();
-  Lifecycle::RunPass<false>(s.updaters);
+  Lifecycle::RunPass<false>(s.updaters, s.runListsStale);
   // 5. routines due
   try {
     MainThread::Pump();
@@ -194,7 +195,7 @@ void Runtime::Step(double deltaSeconds) {
   s.RunPhase(FramePhase::Tweens);
   // 7. late updates
   if (s.runListsStale) s.RebuildRunLists();
-  Lifecycle::RunPass<true>(s.lateUpdaters);
+  Lifecycle::RunPass<true>(s.lateUpdaters, s.runListsStale);
   // 8.-10. layouts, canvases will render, graphics
   s.RunPhase(FramePhase::Layout);
   willRenderCanvases().Raise();

@@ -51,7 +51,7 @@ struct Lifecycle {
   static void CallLateUpdate(Component& c) { c.LateUpdate(); }
   // Update (or LateUpdate) of every entry still active and enabled; failures logged.
   template <bool Late>
-  static void RunPass(const std::vector<RunEntry>& entries);
+  static void RunPass(const std::vector<RunEntry>& entries, const bool& stale);
   static void CollectRunning(GameObject& root, std::vector<RunEntry>& updates, std::vector<RunEntry>& lateUpdates);
   // A copy of the tree that has not woken and belongs to no scene yet.
   static std::shared_ptr<GameObject> CloneTree(const GameObject& original, Scene* scene);
