@@ -1,14 +1,17 @@
 #include "engine/time/DeviceClock.h"
 
 #include <time.h>
+#include <unistd.h>
 
 #include <atomic>
-#include <cstdlib>
-#include <string>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
 #include <mutex>
 #include <ostream>
+#include <string>
 
 #include "engine/base/Exceptions.h"
 #include "engine/time/Cron.h"
@@ -37,31 +40,83 @@ int64_t FloorMod(int64_t value, int64_t divisor) {
   throw ArgumentOutOfRangeException(paramName, {}, "The added or subtracted value results in an un-representable DateTime.");
 }
 
+int64_t RealTimeMicroseconds() noexcept {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  return static_cast<int64_t>(now.tv_sec) * kMicrosecondsPerSecond + now.tv_nsec / 1000;
+}
+
+// The local zone's offset now, cached: the user may change the zone while the game runs, so it is
+// read again at once when TZ changed and else at most once a second of the clock's reading, as
+// rereading the zone data on every clock read (every cache lookup) is costly.
+//
+// "TZ changed" is told from the environment block without searching it (getenv was most of a clock
+// read): setenv and unsetenv store a new entry in TZ's slot, move the entries behind a removed one,
+// or add one at the end (possibly moving the whole block), and each of those changes one of the
+// remembered pointers. The cached answer is read without a lock; a reread takes one.
+class ZoneOffsetCache {
+ public:
+  int64_t At(int64_t utcMicroseconds) {
+    const int64_t checkedAt = checkedAt_.load(std::memory_order_acquire);
+    if (checkedAt != kNever && utcMicroseconds >= checkedAt && utcMicroseconds - checkedAt < kMicrosecondsPerSecond &&
+        EnvironmentAsRead())
+      return offset_.load(std::memory_order_relaxed);
+    return Reread(utcMicroseconds);
+  }
+
+ private:
+  bool EnvironmentAsRead() const noexcept {
+    char** env = environ;
+    if (env == nullptr || env != env_.load(std::memory_order_relaxed)) return false;
+    const std::ptrdiff_t slot = slot_.load(std::memory_order_relaxed);
+    if (slot >= 0) return env[slot] == entry_.load(std::memory_order_relaxed);
+    const std::size_t count = count_.load(std::memory_order_relaxed);
+    return env[count] == nullptr && (count == 0 || env[count - 1] == last_.load(std::memory_order_relaxed));
+  }
+
+  int64_t Reread(int64_t utcMicroseconds) {
+    std::lock_guard guard(mutex_);
+    char** env = environ;
+    std::ptrdiff_t slot = -1;
+    std::size_t count = 0;
+    if (env != nullptr) {
+      for (; env[count] != nullptr; ++count)
+        if (slot < 0 && std::strncmp(env[count], "TZ=", 3) == 0) slot = static_cast<std::ptrdiff_t>(count);
+    }
+    tzset();
+    const time_t now = static_cast<time_t>(FloorDiv(utcMicroseconds, kMicrosecondsPerSecond));
+    tm local{};
+    const int64_t offset = localtime_r(&now, &local) ? local.tm_gmtoff : 0;
+    offset_.store(offset, std::memory_order_relaxed);
+    env_.store(env, std::memory_order_relaxed);
+    slot_.store(slot, std::memory_order_relaxed);
+    entry_.store(slot >= 0 ? env[slot] : nullptr, std::memory_order_relaxed);
+    count_.store(count, std::memory_order_relaxed);
+    last_.store(count > 0 ? env[count - 1] : nullptr, std::memory_order_relaxed);
+    checkedAt_.store(utcMicroseconds, std::memory_order_release);
+    return offset;
+  }
+
+  std::mutex mutex_;
+  std::atomic<int64_t> offset_{0};
+  std::atomic<char**> env_{nullptr};
+  std::atomic<std::ptrdiff_t> slot_{-1};  // TZ's entry, or -1 when unset
+  std::atomic<char*> entry_{nullptr};
+  std::atomic<std::size_t> count_{0};
+  std::atomic<char*> last_{nullptr};
+  static constexpr int64_t kNever = std::numeric_limits<int64_t>::min();
+  std::atomic<int64_t> checkedAt_{kNever};
+};
+
+ZoneOffsetCache& ZoneOffset() {
+  static ZoneOffsetCache cache;
+  return cache;
+}
+
 class SystemSource final : public IDeviceClockSource {
  public:
-  DateTime UtcNow() override {
-    const auto now = std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::now());
-    return DateTime::FromUnixMicroseconds(now.time_since_epoch().count(), DateTimeKind::Utc);
-  }
-  int64_t LocalOffsetSeconds() override {
-    // The user may change the zone while the game runs, so it is read again — at once when TZ
-    // changed, else at most once a second: rereading the zone data on every clock read (every
-    // cache lookup) is costly.
-    const auto tick = std::chrono::steady_clock::now();
-    const char* tz = std::getenv("TZ");
-    std::lock_guard guard(mutex_);
-    const bool sameZone = (tz == nullptr) == !hadTz_ && (!tz || tz_ == tz);
-    if (checked_ && sameZone && tick - checkedAt_ < std::chrono::seconds(1)) return offset_;
-    tzset();
-    const time_t now = time(nullptr);
-    tm local{};
-    offset_ = localtime_r(&now, &local) ? local.tm_gmtoff : 0;
-    checked_ = true;
-    checkedAt_ = tick;
-    hadTz_ = tz != nullptr;
-    tz_ = tz ? tz : "";
-    return offset_;
-  }
+  DateTime UtcNow() override { return DateTime::FromUnixMicroseconds(RealTimeMicroseconds(), DateTimeKind::Utc); }
+  int64_t LocalOffsetSeconds() override { return ZoneOffset().At(RealTimeMicroseconds()); }
   int64_t LocalOffsetSecondsAt(DateTime utc) override {
     tzset();
     const time_t at = static_cast<time_t>(FloorDiv(utc.UnixMicroseconds(), kMicrosecondsPerSecond));
@@ -69,20 +124,15 @@ class SystemSource final : public IDeviceClockSource {
     if (!localtime_r(&at, &local)) return 0;
     return local.tm_gmtoff;
   }
-
- private:
-  std::mutex mutex_;
-  int64_t offset_ = 0;
-  bool checked_ = false;
-  bool hadTz_ = false;
-  std::string tz_;
-  std::chrono::steady_clock::time_point checkedAt_;
 };
 
+// The system source is read without a lock or a reference count: `replaced` is set while a
+// source of a test (or any other) is installed, and only then is `current` read under the lock.
 struct ClockState {
   std::mutex lock;
   std::shared_ptr<IDeviceClockSource> system = std::make_shared<SystemSource>();
   std::shared_ptr<IDeviceClockSource> current = system;
+  std::atomic<bool> replaced{false};
 };
 
 ClockState& State() {
@@ -192,14 +242,22 @@ void PrintTo(const DateTime& value, std::ostream* out) {
 // ---- DeviceClock ----
 
 DateTime DeviceClock::UtcNow() {
+  if (!State().replaced.load(std::memory_order_acquire))
+    return DateTime::FromUnixMicroseconds(RealTimeMicroseconds(), DateTimeKind::Utc);
   return DateTime::FromUnixMicroseconds(Source()->UtcNow().UnixMicroseconds(), DateTimeKind::Utc);
 }
 
 int64_t DeviceClock::LocalOffsetSeconds() {
+  if (!State().replaced.load(std::memory_order_acquire)) return ZoneOffset().At(RealTimeMicroseconds());
   return Source()->LocalOffsetSeconds();
 }
 
 DateTime DeviceClock::Now() {
+  if (!State().replaced.load(std::memory_order_acquire)) {
+    // One clock read serves both the reading and the zone cache's age.
+    const int64_t utc = RealTimeMicroseconds();
+    return DateTime::FromUnixMicroseconds(utc, DateTimeKind::Local).AddSeconds(ZoneOffset().At(utc));
+  }
   const auto source = Source();
   const DateTime utc = source->UtcNow();
   return DateTime::FromUnixMicroseconds(utc.UnixMicroseconds(), DateTimeKind::Local)
@@ -214,6 +272,7 @@ void DeviceClock::SetSource(std::shared_ptr<IDeviceClockSource> source) {
   auto& state = State();
   std::lock_guard guard(state.lock);
   state.current = source ? std::move(source) : state.system;
+  state.replaced.store(state.current != state.system, std::memory_order_release);
 }
 
 std::shared_ptr<IDeviceClockSource> DeviceClock::Source() {

@@ -4,8 +4,10 @@
 
 #include <climits>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/base/Exceptions.h"
 #include "engine/time/DeviceClock.h"
@@ -189,6 +191,51 @@ TEST(DeviceClock, TheSystemClockReadsTheRealTimeAndTheLocalZone) {
   const DateTime utc = DeviceClock::UtcNow();
   EXPECT_EQ(local.Kind(), DateTimeKind::Local);
   EXPECT_NEAR(static_cast<double>(utc.UnixMicroseconds() - local.UnixMicroseconds()), 10800e6, 5e6);
+  if (saved) setenv("TZ", saved->c_str(), 1);
+  else unsetenv("TZ");
+  tzset();
+}
+
+// The zone is cached; every way the environment's TZ can change is seen by the next read.
+TEST(DeviceClock, EveryChangeOfTheZoneVariableIsSeenAtOnce) {
+  const char* previous = getenv("TZ");
+  const std::optional<std::string> saved = previous ? std::optional<std::string>(previous) : std::nullopt;
+  const auto systemOffset = [] {
+    tzset();
+    const time_t now = time(nullptr);
+    tm local{};
+    localtime_r(&now, &local);
+    return static_cast<int64_t>(local.tm_gmtoff);
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+  };
+  const std::vector<Step> steps = {
+      {"unset", [] { unsetenv("TZ"); }},
+      {"set while unset", [] { setenv("TZ", "<+02>-2", 1); }},
+      {"another variable added", [] { setenv("VNT_CLOCK_TEST_OTHER", "1", 1); }},
+      {"replaced", [] { setenv("TZ", "<-07>7", 1); }},
+      {"another variable removed", [] { unsetenv("VNT_CLOCK_TEST_OTHER"); }},
+      {"replaced again", [] { setenv("TZ", "<+0930>-9:30", 1); }},
+      {"unset again", [] { unsetenv("TZ"); }},
+      {"another added while unset, then TZ", [] {
+         setenv("VNT_CLOCK_TEST_OTHER", "2", 1);
+         DeviceClock::LocalOffsetSeconds();
+         unsetenv("VNT_CLOCK_TEST_OTHER");
+         DeviceClock::LocalOffsetSeconds();
+         setenv("TZ", "<+04>-4", 1);
+       }},
+  };
+  for (const auto& step : steps) {
+    step.change();
+    const int64_t seen = DeviceClock::LocalOffsetSeconds();
+    EXPECT_EQ(seen, systemOffset()) << step.what;
+    const DateTime local = DeviceClock::Now();
+    EXPECT_NEAR(static_cast<double>(local.UnixMicroseconds() - DeviceClock::UtcNow().UnixMicroseconds()),
+                static_cast<double>(seen) * 1e6, 5e6)
+        << step.what;
+  }
   if (saved) setenv("TZ", saved->c_str(), 1);
   else unsetenv("TZ");
   tzset();
