@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "engine/async/ThreadCheck.h"
 #include "engine/net/HTTPInternal.h"
 
 namespace Engine {
@@ -103,6 +104,7 @@ void HTTPRequest::AddField(const std::string& name, const std::string& value) {
 }
 
 void HTTPRequest::Send() {
+  VNT_EXPECT_MAIN_THREAD("HTTPRequest::Send");
   if (state_ != HTTPRequestStates::Initial) return;
   auto self = weak_from_this().lock();
   if (!self) throw InvalidOperationException("An HTTPRequest is sent only when created with std::make_shared.");

@@ -120,14 +120,36 @@ template <class TOutput>
 using HandlerList = std::vector<std::shared_ptr<IScriptableActionHandler<TOutput>>>;
 
 namespace internal {
-// The validation of every input action: list order, by index, the first false ends it.
+// The rest of a validation whose step `waiting` did not complete at once. It takes the list by
+// value, so a run that waits does not depend on the action (or its list) outliving it.
 template <class TInput>
-Task<bool> RunValidators(const ValidatorList<TInput>* validators, TInput input) {
-  for (size_t i = 0; i < validators->size(); ++i) {
-    bool passed = co_await (*validators)[i]->ValidateAsync(input);
+Task<bool> FinishValidators(ValidatorList<TInput> validators, size_t next, Task<bool> waiting, TInput input) {
+  bool passed = co_await waiting;
+  if (!passed) co_return false;
+  for (size_t i = next; i < validators.size(); ++i) {
+    passed = co_await validators[i]->ValidateAsync(input);
     if (!passed) co_return false;
   }
   co_return true;
+}
+
+// The validation of every input action: list order, by index, the first false ends it. Steps that
+// complete at once are taken here, without a coroutine; the first that waits hands the rest over.
+template <class TInput>
+Task<bool> RunValidators(const ValidatorList<TInput>& validators, const TInput& input) {
+  for (size_t i = 0; i < validators.size(); ++i) {
+    Task<bool> step = [&]() -> Task<bool> {
+      try {
+        return validators[i]->ValidateAsync(input);
+      } catch (...) {
+        return Task<bool>::FromException(std::current_exception());
+      }
+    }();
+    if (!step.IsCompleted()) return FinishValidators<TInput>(validators, i + 1, std::move(step), input);
+    if (!step.IsCompletedSuccessfully()) return step;  // its failure, unchanged
+    if (!step.Result()) return Task<bool>::FromResult(false);
+  }
+  return Task<bool>::FromResult(true);
 }
 }  // namespace internal
 
@@ -169,7 +191,7 @@ class ScriptableActionInputVoid : public virtual IScriptableActionInputVoid<TInp
   ValidatorList<TInput> validators;
   HandlerList<void> handlers;
 
-  Task<bool> ValidateAsync(TInput input) final { return internal::RunValidators(&validators, std::move(input)); }
+  Task<bool> ValidateAsync(TInput input) final { return internal::RunValidators(validators, input); }
 
   Task<void> ProcessAsync(TInput input) final {
     bool valid = co_await ValidateAsync(input);
@@ -189,7 +211,7 @@ class ScriptableActionInputOutput : public virtual IScriptableActionInputOutput<
   HandlerList<TOutput> handlers;
   ValidatorList<TInput> validators;
 
-  Task<bool> ValidateAsync(TInput input) final { return internal::RunValidators(&validators, std::move(input)); }
+  Task<bool> ValidateAsync(TInput input) final { return internal::RunValidators(validators, input); }
 
   Task<TOutput> ProcessAsync(TInput input) final {
     bool valid = co_await ValidateAsync(input);

@@ -248,3 +248,18 @@ TEST_F(ActionTest, HandlerWithBothContractsServesActionsOfBothKinds) {
   twice.ProcessAsync(1);
   EXPECT_EQ(log, (Log{"count(1)", "h()", "work(1)", "h(2)"}));
 }
+
+// A validation that waits holds its own copy of the validator list: the action may go (or its
+// list change) while a validator waits, and the rest of the list still runs.
+TEST_F(ActionTest, WaitingValidationOutlivesItsAction) {
+  auto waiting = Validator("wait", Mode::Wait);
+  auto action = std::make_unique<DoubleAction>(&log);
+  action->validators = {waiting, Validator("after", Mode::True)};
+  auto validation = action->ValidateAsync(4);
+  action.reset();
+  ASSERT_FALSE(validation.IsCompleted());
+  waiting->source.TrySetResult(true);
+  ASSERT_TRUE(validation.IsCompletedSuccessfully());
+  EXPECT_TRUE(validation.Result());
+  EXPECT_EQ(log, (Log{"wait(4)", "after(4)"}));
+}

@@ -6,7 +6,8 @@
 //   bus->Subscribe(hud);                          // hud is a std::shared_ptr; held weakly
 //   bus->Publish(BalanceChangedMessage{...});     // reaches subscribers of exactly this type
 //
-// Delivery is on the publisher's thread, in subscription order, to the subscribers of exactly the
+// The bus is main-thread only (checked in Debug and sanitizer builds: a call on another thread
+// aborts). Delivery is synchronous, in subscription order, to the subscribers of exactly the
 // published (static) type; a subscriber of a base message type does not receive a derived one.
 // The bus never keeps a subscriber alive: one whose owners released it, or a destroyed engine
 // object, is skipped and pruned. A subscriber added during a delivery receives the message in

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/async/ThreadCheck.h"
+
 namespace Orvex::Core {
 
 const std::shared_ptr<IMessageBus>& MessageBus::Default() {
@@ -18,6 +20,7 @@ size_t MessageBus::SubscriberCount(Engine::TypeId messageType) { return GetSubsc
 
 void MessageBus::SubscribeErased(std::weak_ptr<const void> owner, const SubscriberBase& subscriber,
                                  const void* identity, const Engine::Object* engineObject) {
+  VNT_EXPECT_MAIN_THREAD("MessageBus::Subscribe");
   std::lock_guard lock(lockObject_);
   auto reference = std::make_shared<Reference>(Reference{std::move(owner), identity, engineObject});
   for (const auto& slot : subscriber.SubscriberSlots()) {
@@ -30,6 +33,7 @@ void MessageBus::SubscribeErased(std::weak_ptr<const void> owner, const Subscrib
 }
 
 void MessageBus::UnsubscribeErased(const SubscriberBase& subscriber, const void* identity) {
+  VNT_EXPECT_MAIN_THREAD("MessageBus::Unsubscribe");
   std::lock_guard lock(lockObject_);
   for (const auto& slot : subscriber.SubscriberSlots()) {
     List& list = ListLocked(slot.message);
@@ -38,6 +42,7 @@ void MessageBus::UnsubscribeErased(const SubscriberBase& subscriber, const void*
 }
 
 void MessageBus::PublishErased(Engine::TypeId messageType, const void* message, Invoker invoke) {
+  VNT_EXPECT_MAIN_THREAD("MessageBus::Publish");
   List& list = GetSubscriberList(messageType);
   std::vector<std::shared_ptr<Reference>> dead;
   // Walk by position, reading the length again each step: a subscriber added during delivery

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "engine/async/ThreadCheck.h"
 #include "engine/base/Console.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -34,6 +35,7 @@ void DependencyContainer::ValidateRegistration(TypeId interfaceType) const {
 }
 
 void DependencyContainer::AddRegistration(TypeId interfaceType, DependencyRegistration registration) {
+  VNT_EXPECT_MAIN_THREAD("DependencyContainer::Register");
   registrations_.emplace(interfaceType, std::move(registration));
 }
 
@@ -53,7 +55,14 @@ void DependencyContainer::RegisterSingleton(TypeId interfaceType, ServiceInstanc
   singletonOrder_.push_back(interfaceType);
 }
 
+const ServiceInstance* DependencyContainer::CachedSingleton(TypeId type) {
+  VNT_EXPECT_MAIN_THREAD("DependencyContainer::Resolve");
+  auto found = singletons_.find(type);
+  return found == singletons_.end() ? nullptr : &found->second;
+}
+
 ServiceInstance DependencyContainer::Resolve(TypeId type) {
+  VNT_EXPECT_MAIN_THREAD("DependencyContainer::Resolve");
   auto found = registrations_.find(type);
   if (found == registrations_.end())
     throw Engine::ArgumentException("Dependency of type: " + type->ShortName() + " not registered.");
@@ -125,11 +134,13 @@ ServiceInstance DependencyContainer::ResolveCached(TypeId type, const Dependency
 }
 
 void DependencyContainer::ClearScope(DependencyScope scope) {
+  VNT_EXPECT_MAIN_THREAD("DependencyContainer::ClearScope");
   if (scope == DependencyScope::PerScene) perSceneObjects_.clear();
   else if (scope == DependencyScope::FromSceneHierarchy) fromSceneObjects_.clear();
 }
 
 void DependencyContainer::ClearAll() {
+  VNT_EXPECT_MAIN_THREAD("DependencyContainer::ClearAll");
   registrations_.clear();
   // One object registered under several interfaces is disposed once.
   std::unordered_set<const void*> disposed;

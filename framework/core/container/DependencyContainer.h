@@ -19,7 +19,8 @@
 // component not found, and a dependency cycle (which would otherwise recurse without end) are
 // raised as exceptions; nothing is cached for a failed resolve.
 //
-// Threading: Instance() is guarded; registering, resolving and clearing are main-thread work.
+// Threading: Instance() is guarded; registering, resolving and clearing are main-thread work,
+// checked in Debug and sanitizer builds (engine/async/ThreadCheck.h: a call on another thread aborts).
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -99,12 +100,9 @@ class DependencyContainer {
   // the registered object is not a T.
   template <class T>
   std::shared_ptr<T> Resolve() {
-    ServiceInstance instance = Resolve(Engine::TypeOf<T>());
-    if (!instance.object) return nullptr;
-    if (instance.type != Engine::TypeOf<T>())
-      throw Engine::InvalidCastException("Unable to cast object of type '" + instance.type->FullName() + "' to type '" +
-                                         Engine::TypeName<T>() + "'.");
-    return std::static_pointer_cast<T>(instance.object);
+    // A singleton already built is one lookup and one reference taken.
+    if (const ServiceInstance* cached = CachedSingleton(Engine::TypeOf<T>())) return As<T>(*cached);
+    return As<T>(Resolve(Engine::TypeOf<T>()));
   }
   ServiceInstance Resolve(Engine::TypeId type);
 
@@ -119,6 +117,16 @@ class DependencyContainer {
   void ValidateRegistration(Engine::TypeId interfaceType) const;
   void AddRegistration(Engine::TypeId interfaceType, DependencyRegistration registration);
   void RegisterFactoryRegistration(Engine::TypeId interfaceType, DependencyRegistration registration);
+  // The built singleton of `type`, or null. Main thread only.
+  const ServiceInstance* CachedSingleton(Engine::TypeId type);
+  template <class T>
+  static std::shared_ptr<T> As(const ServiceInstance& instance) {
+    if (!instance.object) return nullptr;
+    if (instance.type != Engine::TypeOf<T>())
+      throw Engine::InvalidCastException("Unable to cast object of type '" + instance.type->FullName() + "' to type '" +
+                                         Engine::TypeName<T>() + "'.");
+    return std::static_pointer_cast<T>(instance.object);
+  }
   ServiceInstance ResolvePerResolve(Engine::TypeId type, const DependencyRegistration& registration);
   ServiceInstance ResolveFromScene(Engine::TypeId type, const DependencyRegistration& registration);
   ServiceInstance ResolveCached(Engine::TypeId type, const DependencyRegistration& registration,
