@@ -32,47 +32,55 @@ class TweenCore {
   TweenCore(const TweenCore&) = delete;
   TweenCore& operator=(const TweenCore&) = delete;
 
-  // ---- Settings ------------------------------------------------------------------------------
+  // The fields every step reads come first, right after the object's header and beside the typed
+  // tweener's value fields; what a step rarely needs lives in Extras, made on first use. A step
+  // then touches few cache lines, which is what bounds ten thousand tweens a frame.
   const bool isSequence;
-  double duration = 0;  // one loop, seconds
-  double delay = 0;
-  int loops = 1;  // −1: for ever
-  LoopType loopType = LoopType::Restart;
-  Ease ease = Ease::OutQuad;
-  double overshoot = EaseManager::kDefaultOvershoot;
-  double period = 0;
-  std::shared_ptr<const AnimationCurve> curve;
-  bool autoKill = true;
-  bool independentUpdate = false;
-  UpdateType updateType = UpdateType::Normal;
-  bool isRelative = false;
-
-  const void* target = nullptr;
-  std::weak_ptr<const Object> targetObject;  // when the target is an engine object
-  const Object* targetObjectRaw = nullptr;
-  std::weak_ptr<const Object> link;
-  const Object* linkRaw = nullptr;
-  bool linkWeak = false;
-  bool hasStringId = false, hasNumberId = false;
-  std::string stringId;
-  std::int64_t numberId = 0;
-
-  TweenCallback onStart, onUpdate, onStepComplete, onKill, onRewind;
-  std::vector<std::pair<std::uint64_t, std::shared_ptr<TweenCallback>>> onComplete;
-  std::uint64_t lastCallbackToken = 0;
-
-  // ---- State ---------------------------------------------------------------------------------
-  bool active = true;    // false once killed
-  bool playing = true;   // false while paused
+  bool active = true;   // false once killed
+  bool playing = true;  // false while paused
   bool backwards = false;
   bool startupDone = false;
   bool startCalled = false;
   bool delayComplete = false;
-  double elapsedDelay = 0;
-  int loopIndex = 0;    // the loop `position` belongs to
-  double position = 0;  // 0..duration within that loop
   bool complete = false;
+  bool independentUpdate = false;
+  bool hasOnUpdate = false;
+  bool autoKill = true;
+  bool isRelative = false;
+  UpdateType updateType = UpdateType::Normal;
+  LoopType loopType = LoopType::Restart;
+  Ease ease = Ease::OutQuad;
+  int loops = 1;      // −1: for ever
+  int loopIndex = 0;  // the loop `position` belongs to
+  const Object* targetObjectRaw = nullptr;
+  const Object* linkRaw = nullptr;
   SequenceCore* parent = nullptr;
+  const AnimationCurve* curve = nullptr;  // owned by extras
+  double duration = 0;  // one loop, seconds
+  double position = 0;  // 0..duration within that loop
+  double overshoot = EaseManager::kDefaultOvershoot;
+  double period = 0;
+  double delay = 0;
+  double elapsedDelay = 0;
+  const void* target = nullptr;
+
+  struct Extras {
+    std::weak_ptr<const Object> targetObject;  // when the target is an engine object
+    std::weak_ptr<const Object> link;
+    bool linkWeak = false;
+    bool hasStringId = false, hasNumberId = false;
+    std::string stringId;
+    std::int64_t numberId = 0;
+    TweenCallback onStart, onUpdate, onStepComplete, onKill, onRewind;
+    std::vector<std::pair<std::uint64_t, std::shared_ptr<TweenCallback>>> onComplete;
+    std::uint64_t lastCallbackToken = 0;
+    std::shared_ptr<const AnimationCurve> curve;
+  };
+  Extras& X() {
+    if (!extras_) extras_ = std::make_unique<Extras>();
+    return *extras_;
+  }
+  const Extras* x() const noexcept { return extras_.get(); }
 
   // ---- Time ----------------------------------------------------------------------------------
   bool Endless() const noexcept { return loops < 0 && duration > 0; }
@@ -100,6 +108,9 @@ class TweenCore {
   // Shows the state in loopIndex/position; the previous state is given for sequences.
   virtual void Render(int previousLoop, double previousPosition, bool fire, bool rewind) = 0;
   virtual void OnKilled() {}
+
+ private:
+  std::unique_ptr<Extras> extras_;
 };
 
 // ---- Value arithmetic -----------------------------------------------------------------------
@@ -149,7 +160,6 @@ class TweenerCore final : public TweenCore {
  public:
   TweenerCore() : TweenCore(false) {}
 
-  std::function<T()> getter;
   std::function<void(T)> setter;
   T startValue{}, endValue{}, changeValue{};
   bool hasFrom = false;
@@ -157,6 +167,7 @@ class TweenerCore final : public TweenCore {
   AxisConstraint axis = AxisConstraint::None;
   bool isRotation = false;
   RotateMode rotateMode = RotateMode::Fast;
+  std::function<T()> getter;
 
  protected:
   bool Startup() override {
@@ -176,7 +187,7 @@ class TweenerCore final : public TweenCore {
   }
 
   void Render(int, double, bool, bool) override {
-    if (targetObjectRaw && (targetObject.expired() || targetObjectRaw->IsDestroyed())) return;
+    if (targetObjectRaw && (x()->targetObject.expired() || targetObjectRaw->IsDestroyed())) return;
     double t = duration > 0 ? position / duration : (complete ? 1.0 : 0.0);
     if (loopType == LoopType::Yoyo && loopIndex % 2 == 1) t = 1 - t;
     double e;
