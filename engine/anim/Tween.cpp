@@ -1,5 +1,6 @@
 #include "engine/anim/Tween.h"
 
+#include <cmath>
 #include <limits>
 
 #include "engine/anim/TweenCore.h"
@@ -62,7 +63,7 @@ Tween& Tween::SetEase(AnimationCurve curve) {
 }
 Tween& Tween::SetDelay(float seconds) {
   if (auto* c = Editable(core_)) {
-    c->delay = seconds > 0 ? seconds : 0;
+    c->delay = std::isfinite(seconds) && seconds > 0 ? seconds : 0;
     if (!c->startupDone) {
       c->delayComplete = false;
       c->elapsedDelay = 0;

@@ -70,7 +70,7 @@ bool TweenCore::MoveTo(double to, bool fire, bool rewind) {
       position = duration;
       complete = true;
     } else {
-      double q = std::floor((to + kTimeEpsilon) / duration);
+      double q = std::min(std::floor((to + kTimeEpsilon) / duration), 1e9);
       loopIndex = static_cast<int>(q);
       position = std::clamp(to - q * duration, 0.0, duration);
       if (position < kTimeEpsilon) position = 0;

@@ -123,13 +123,27 @@ inline float LerpFloat(float a, float b, double e) {
 }
 inline float Lerp(float a, float b, double e) { return LerpFloat(a, b, e); }
 inline double Lerp(double a, double b, double e) { return e == 1 ? b : e == 0 ? a : a + (b - a) * e; }
+// Whole values round half to even and saturate (an overshooting ease may leave the range).
+template <class I>
+I SaturatedInt(double v) {
+  if (std::isnan(v)) return 0;
+  if (v <= static_cast<double>(std::numeric_limits<I>::min())) return std::numeric_limits<I>::min();
+  if (v >= static_cast<double>(std::numeric_limits<I>::max())) return std::numeric_limits<I>::max();
+  return static_cast<I>(v);
+}
 inline std::int32_t Lerp(std::int32_t a, std::int32_t b, double e) {
   if (e == 1) return b;
-  return static_cast<std::int32_t>(a + std::nearbyint((static_cast<double>(b) - a) * e));
+  return SaturatedInt<std::int32_t>(a + std::nearbyint((static_cast<double>(b) - a) * e));
 }
 inline std::int64_t Lerp(std::int64_t a, std::int64_t b, double e) {
   if (e == 1) return b;
-  return a + static_cast<std::int64_t>(std::nearbyint((static_cast<double>(b) - static_cast<double>(a)) * e));
+  if (e == 0) return a;
+  long double v = static_cast<long double>(a) +
+                  std::nearbyint((static_cast<long double>(b) - static_cast<long double>(a)) * e);
+  if (std::isnan(v)) return a;
+  if (v <= static_cast<long double>(std::numeric_limits<std::int64_t>::min())) return std::numeric_limits<std::int64_t>::min();
+  if (v >= static_cast<long double>(std::numeric_limits<std::int64_t>::max())) return std::numeric_limits<std::int64_t>::max();
+  return static_cast<std::int64_t>(v);
 }
 inline Vector2 Lerp(Vector2 a, Vector2 b, double e) { return {LerpFloat(a.x, b.x, e), LerpFloat(a.y, b.y, e)}; }
 inline Vector3 Lerp(Vector3 a, Vector3 b, double e) {
@@ -139,11 +153,33 @@ inline Color Lerp(Color a, Color b, double e) {
   return {LerpFloat(a.r, b.r, e), LerpFloat(a.g, b.g, e), LerpFloat(a.b, b.b, e), LerpFloat(a.a, b.a, e)};
 }
 
+// a + b, saturating for whole numbers.
 template <class T>
-T Times(T change, int k) {
-  if constexpr (std::is_integral_v<T>) return static_cast<T>(change * k);
-  else if constexpr (std::is_floating_point_v<T>) return change * k;
-  else return change * static_cast<float>(k);
+T AddValues(T a, T b) {
+  if constexpr (std::is_integral_v<T>) {
+    long double v = static_cast<long double>(a) + static_cast<long double>(b);
+    if (v <= static_cast<long double>(std::numeric_limits<T>::min())) return std::numeric_limits<T>::min();
+    if (v >= static_cast<long double>(std::numeric_limits<T>::max())) return std::numeric_limits<T>::max();
+    return static_cast<T>(v);
+  } else {
+    return a + b;
+  }
+}
+
+// `value` moved by k times (end − start): where loop k of an incremental tween begins or ends.
+template <class T>
+T Offset(T value, T start, T end, int k) {
+  if constexpr (std::is_integral_v<T>) {
+    long double v = static_cast<long double>(value) +
+                    (static_cast<long double>(end) - static_cast<long double>(start)) * k;
+    if (v <= static_cast<long double>(std::numeric_limits<T>::min())) return std::numeric_limits<T>::min();
+    if (v >= static_cast<long double>(std::numeric_limits<T>::max())) return std::numeric_limits<T>::max();
+    return static_cast<T>(v);
+  } else if constexpr (std::is_floating_point_v<T>) {
+    return value + (end - start) * k;
+  } else {
+    return value + (end - start) * static_cast<float>(k);
+  }
 }
 
 inline float Snap(float v) { return std::nearbyint(v); }
@@ -161,7 +197,7 @@ class TweenerCore final : public TweenCore {
   TweenerCore() : TweenCore(false) {}
 
   std::function<void(T)> setter;
-  T startValue{}, endValue{}, changeValue{};
+  T startValue{}, endValue{};
   bool hasFrom = false;
   bool snapping = false;
   AxisConstraint axis = AxisConstraint::None;
@@ -174,7 +210,7 @@ class TweenerCore final : public TweenCore {
     if (IsLinkOrTargetGone()) return false;
     if (!hasFrom) {
       startValue = getter();
-      if (isRelative) endValue = startValue + endValue;
+      if (isRelative) endValue = AddValues(startValue, endValue);
     }
     if constexpr (std::is_same_v<T, Vector3>) {
       if (isRotation && !isRelative && rotateMode == RotateMode::Fast) {
@@ -182,7 +218,6 @@ class TweenerCore final : public TweenCore {
                     Shortest(startValue.z, endValue.z)};
       }
     }
-    changeValue = endValue - startValue;
     return true;
   }
 
@@ -200,8 +235,8 @@ class TweenerCore final : public TweenCore {
     }
     T a = startValue, b = endValue;
     if (loopType == LoopType::Incremental && loopIndex > 0) {
-      a = a + Times(changeValue, loopIndex);
-      b = b + Times(changeValue, loopIndex);
+      a = Offset(startValue, startValue, endValue, loopIndex);
+      b = Offset(endValue, startValue, endValue, loopIndex);
     }
     T value = Lerp(a, b, e);
     if constexpr (Snappable<T>) {
