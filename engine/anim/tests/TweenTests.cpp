@@ -427,6 +427,15 @@ TEST_F(TweenTest, ACallbackMayKillItsOwnTween) {
   EXPECT_EQ(counts.kill, 1);
 }
 
+TEST_F(TweenTest, AKilledTweenLetsGoOfItsCallbacksEvenWhenTheyHoldItsHandle) {
+  auto held = std::make_shared<int>(0);
+  auto t = Track(1, 1);
+  t.OnComplete([t, held] { (void)t; });  // a cycle through the tween's own handle
+  t.Kill();
+  engine.RunFrames(1);
+  EXPECT_EQ(held.use_count(), 1);
+}
+
 TEST_F(TweenTest, AThrowingSetterKillsItsTweenWithALogLine) {
   ConsoleCapture capture;
   int completed = 0;
