@@ -467,6 +467,8 @@ TEST(Tweening, TheEngineStopsItsTweensAndRestoresDefaults) {
   Tween t;
   {
     EngineHarness engine;
+    Tweening::SetTweensCapacity(2500, 2500);
+    EXPECT_EQ(Tweening::TweenersCapacity(), 2500);
     Tweening::defaultEaseType = Ease::Linear;
     float v = 0;
     t = Tweening::To<float>([&] { return v; }, [&](float x) { v = x; }, 1, 10);
