@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/anim/PlayableDirector.h"
+#include "engine/anim/ScriptPlayable.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/testing/EngineHarness.h"
