@@ -416,6 +416,20 @@ TEST_F(TweenTest, KillByTargetAndById) {
   EXPECT_EQ(Tweening::TotalActiveTweens(), 1);
 }
 
+TEST_F(TweenTest, ATweenMadeInACallbackFirstAdvancesInTheNextFrame) {
+  float second = 0;
+  Tween made;
+  Track(1, 0.1f).OnComplete([&] {
+    made = Tweening::To<float>([&] { return second; }, [&](float v) { second = v; }, 1, 1).SetEase(Ease::Linear);
+  });
+  engine.RunFrames(1, 0.125);
+  ASSERT_TRUE(made.IsActive());
+  EXPECT_EQ(second, 0.0f);
+  EXPECT_EQ(made.Elapsed(), 0.0f);
+  engine.RunFrames(1, 0.125);
+  EXPECT_FLOAT_EQ(second, 0.125f);
+}
+
 TEST_F(TweenTest, ACallbackMayKillItsOwnTween) {
   auto t = Track(1, 1);
   t.OnUpdate([&] {
