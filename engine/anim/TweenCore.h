@@ -14,7 +14,8 @@
 #include "engine/anim/Ease.h"
 #include "engine/anim/TweenTypes.h"
 #include "engine/base/Color.h"
-#include "engine/base/Vector.h"
+#include "engine/base/Vector2.h"
+#include "engine/base/Vector3.h"
 #include "engine/core/Object.h"
 
 namespace Engine::TweenInternal {
