@@ -145,7 +145,10 @@ void AppendDate(std::string& out, DateTime value, std::string_view format, const
       case 't': {
         const std::string& designator = value.Hour() < 12 ? culture.AMDesignator() : culture.PMDesignator();
         if (n == 1) {
-          if (!designator.empty()) out += designator.substr(0, 1);
+          // The first character, whole (a designator may start with a multi-byte character).
+          std::size_t length = designator.empty() ? 0 : 1;
+          while (length < designator.size() && (static_cast<unsigned char>(designator[length]) & 0xC0) == 0x80) ++length;
+          out += designator.substr(0, length);
         } else {
           out += designator;
         }

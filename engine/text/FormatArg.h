@@ -53,7 +53,9 @@ class FormatArg {
   FormatArg(DateTime value) : value_(value) {}
   FormatArg(TimeSpan value) : value_(value) {}
   FormatArg(FormatMap value) : value_(std::make_shared<const FormatMap>(std::move(value))) {}
-  FormatArg(std::shared_ptr<const INestedText> value) : value_(std::move(value)) {}
+  template <class T>
+    requires std::is_base_of_v<INestedText, T>
+  FormatArg(std::shared_ptr<T> value) : value_(std::shared_ptr<const INestedText>(std::move(value))) {}
 
   Kind kind() const noexcept { return static_cast<Kind>(value_.index()); }
   bool IsNull() const noexcept { return kind() == Kind::Null; }
