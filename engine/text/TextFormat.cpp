@@ -351,16 +351,16 @@ class Renderer {
     return nullptr;
   }
 
-  void AppendValue(const FormatArg& value, const std::string& spec, std::string& out) const {
+  void AppendValue(const FormatArg& value, const std::string& itemFormat, std::string& out) const {
     switch (value.kind()) {
       case FormatArg::Kind::Null: return;
       case FormatArg::Kind::Bool: out += value.AsBool() ? "True" : "False"; return;
       case FormatArg::Kind::Text: out += value.AsText(); return;
-      case FormatArg::Kind::Date: AppendDate(out, value.AsDate(), spec, culture_); return;
-      case FormatArg::Kind::Span: AppendTimeSpan(out, value.AsSpan(), spec, culture_); return;
+      case FormatArg::Kind::Date: AppendDate(out, value.AsDate(), itemFormat, culture_); return;
+      case FormatArg::Kind::Span: AppendTimeSpan(out, value.AsSpan(), itemFormat, culture_); return;
       case FormatArg::Kind::Map: Fail(format_, "a map of named values has no text of its own");
       case FormatArg::Kind::Nested: out += value.AsNested().RenderText(); return;
-      default: AppendNumber(out, value, spec, culture_); return;
+      default: AppendNumber(out, value, itemFormat, culture_); return;
     }
   }
 
