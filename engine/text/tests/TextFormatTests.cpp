@@ -87,6 +87,7 @@ TEST(SmartFormatTest, NamedValuesNestingAndChoose) {
   EXPECT_THROW(SmartFormat("{0:choose(1|2):first|second}", {7}, nullptr, english), FormatException);
   EXPECT_THROW(SmartFormat("{0:choose(1|2):a}", {1}, nullptr, english), FormatException);
   EXPECT_THROW(SmartFormat("{missing}", {}, &variables, english), FormatException);
+  EXPECT_THROW(SmartFormat("{99999999999999999999_x}", {}, &variables, english), FormatException);  // a name, not an index
   EXPECT_EQ(SmartFormat("\\{0\\} {{x}} \\|", {}, nullptr, english), "{0} {x} |");
 }
 
