@@ -91,6 +91,16 @@ TEST(SmartFormatTest, NamedValuesNestingAndChoose) {
   EXPECT_EQ(SmartFormat("\\{0\\} {{x}} \\|", {}, nullptr, english), "{0} {x} |");
 }
 
+TEST(SmartFormatTest, HugeResultsAndDeepNestingAreRefused) {
+  const Culture english("en-US");
+  EXPECT_THROW(Format("{0,999999}{0,999999}{0,999999}{0,999999}{0,999999}", {1}, english), FormatException);
+  std::string deep;
+  for (int i = 0; i < 40; ++i) deep += "{0:p:";
+  deep += "x";
+  for (int i = 0; i < 40; ++i) deep += "}";
+  EXPECT_THROW(SmartFormat(deep, {1}, nullptr, english), FormatException);
+}
+
 TEST(SmartFormatTest, ArgumentTextIsNeverParsed) {
   const Culture english("en-US");
   EXPECT_EQ(SmartFormat("Hi {0}", {"{0:plural:{1}}{"}, nullptr, english), "Hi {0:plural:{1}}{");
