@@ -57,11 +57,11 @@ void CheckLayout(const TextLayoutResult& r, const TextLayoutSettings& s) {
   if (r.hasVisible) FUZZ_CHECK(r.boundsRight >= r.boundsLeft && r.boundsTop >= r.boundsBottom);
 }
 
-struct Component {
+struct TextFixture {
   Testing::EngineHarness engine;
   std::shared_ptr<GameObject> canvas, object;
   std::shared_ptr<TextGraphic> text;
-  Component() {
+  TextFixture() {
     canvas = GameObject::Create("Canvas");
     RectTransform::GetOrAdd(*canvas);
     canvas->AddComponent<Canvas>();
@@ -74,7 +74,7 @@ struct Component {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
-  static Component* component = new Component();  // one engine for the process
+  static TextFixture* component = new TextFixture();  // one engine for the process
 
   FuzzedDataProvider data(bytes, size);
   TextLayoutSettings s;
