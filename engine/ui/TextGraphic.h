@@ -147,6 +147,7 @@ class TextGraphic : public MaskableGraphic, public ILayoutElement {
   bool dirty_ = true;
   bool generating_ = false;  // inside ForceMeshUpdate: the drawn mesh is filled, not regenerated
   mutable std::optional<ParsedRichText> parsed_;
+  mutable std::vector<bool> breaks_;  // line-break opportunities of parsed_
   TextInfo textInfo_;
   Bounds bounds_;
   bool truncated_ = false;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -63,7 +64,9 @@ TEST_F(SelectableTest, ADisabledSelectableGetsNoClick) {
     c.disable(*button, *canvas);
     Tap({150, 150});
     EXPECT_EQ(clicks, 0);
-    if (button->IsActive()) EXPECT_EQ(button->currentSelectionState(), Selectable::SelectionState::Disabled);
+    if (button->IsActive()) {
+      EXPECT_EQ(button->currentSelectionState(), Selectable::SelectionState::Disabled);
+    }
     DestroyImmediate(button->GetGameObject());
     if (auto group = canvas->GetComponent<CanvasGroup>()) DestroyImmediate(group.get());
   }
@@ -283,5 +286,32 @@ TEST_F(SelectableTest, DraggingTheSliderSetsTheValueUnderThePointer) {
   engine.RunFrames(1);
   EXPECT_FLOAT_EQ(slider->value(), 1.0f);
   input.Release();
+  engine.RunFrames(1);
+}
+
+// Controls refer to other components weakly: one that went first leaves them working.
+TEST_F(SelectableTest, ControlsOutliveTheComponentsTheyReferTo) {
+  auto groupObject = Place(*canvas, "Group", 0, 0, 1000, 300);
+  auto group = groupObject->AddComponent<ToggleGroup>();
+  auto toggleObject = PlaceGraphic(*canvas, "Toggle", 100, 100, 100, 100);
+  auto toggle = toggleObject->AddComponent<Toggle>();
+  toggle->SetTargetGraphic(toggleObject->GetComponent<Graphic>().get());
+  toggle->SetGroup(group.get());
+  engine.RunFrames(1);
+  DestroyImmediate(groupObject.get());
+  DestroyImmediate(toggleObject->GetComponent<Graphic>().get());
+  EXPECT_EQ(toggle->group(), nullptr);
+  EXPECT_EQ(toggle->targetGraphic(), nullptr);
+  toggle->SetIsOn(!toggle->isOn());
+  toggle->SetInteractable(false);
+
+  auto sliderObject = PlaceGraphic(*canvas, "Slider", 100, 400, 200, 40);
+  auto fill = Place(*sliderObject, "Fill", 100, 400, 200, 40);
+  auto slider = sliderObject->AddComponent<Slider>();
+  slider->SetFillRect(&RT(*fill));
+  DestroyImmediate(fill.get());
+  slider->SetValue(0.5f);
+  slider->SetValue(std::nanf(""));  // not a number: ignored
+  EXPECT_FLOAT_EQ(slider->value(), 0.5f);
   engine.RunFrames(1);
 }
