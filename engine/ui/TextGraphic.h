@@ -28,13 +28,14 @@
 #include "engine/base/Bounds.h"
 #include "engine/base/Event.h"
 #include "engine/ui/FontAsset.h"
+#include "engine/ui/IDumpDescribable.h"
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/MaskableGraphic.h"
 #include "engine/ui/TextInfo.h"
 
 namespace Engine {
 
-class TextGraphic : public MaskableGraphic, public ILayoutElement {
+class TextGraphic : public MaskableGraphic, public ILayoutElement, public IDumpDescribable {
  public:
   TextGraphic();
   TextGraphic(const TextGraphic& other);
@@ -112,6 +113,9 @@ class TextGraphic : public MaskableGraphic, public ILayoutElement {
   float preferredHeight() const override;
   float flexibleHeight() const override { return -1; }
   int layoutPriority() const override { return 0; }
+
+  // `text "…"` for the canvas dump.
+  std::string DumpDescription() const override { return "text \"" + text_ + "\""; }
 
  protected:
   using MaskableGraphic::UpdateGeometry;
