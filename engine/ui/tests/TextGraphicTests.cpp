@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/TextGraphic.h"
 #include "engine/ui/tests/InputTestSupport.h"
 
@@ -256,4 +257,21 @@ TEST_F(TextGraphicTest, ColourTagsAndTheTextColour) {
   text->SetOverrideColorTags(true);
   text->ForceMeshUpdate();
   EXPECT_EQ(text->textInfo().characterInfo[1].color, Color32(0, 0, 255, 255));
+}
+
+// A content-size fitter sizes a label from its text in the layout pass: the width to the unwrapped
+// text, then the height to the text wrapped at that width.
+TEST_F(TextGraphicTest, AFitterSizesTheLabelToItsText) {
+  auto fitter = object->AddComponent<ContentSizeFitter>();
+  fitter->SetHorizontalFit(ContentSizeFitter::FitMode::PreferredSize);
+  fitter->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+  text->SetText("Sign up<br>now");
+  engine.RunFrames(1);
+  EXPECT_FLOAT_EQ(RT(*object).rect().width, 70);
+  EXPECT_FLOAT_EQ(RT(*object).rect().height, 40);
+  text->SetText("OK");
+  engine.RunFrames(1);
+  EXPECT_FLOAT_EQ(RT(*object).rect().width, 20);
+  EXPECT_FLOAT_EQ(RT(*object).rect().height, 20);
+  EXPECT_FLOAT_EQ(text->renderedWidth(), 20);  // regenerated at the new size in the same frame
 }
