@@ -107,6 +107,16 @@ class Engine_ {
   }
 
  private:
+  char32_t Cased(char32_t cp) const {
+    if (cp > 0x10FFFF) return cp;
+    switch (settings_.letterCase) {
+      case TextCase::Upper: return static_cast<char32_t>(u_toupper(static_cast<UChar32>(cp)));
+      case TextCase::Lower: return static_cast<char32_t>(u_tolower(static_cast<UChar32>(cp)));
+      case TextCase::AsWritten: break;
+    }
+    return cp;
+  }
+
   std::vector<Measured> Measure(float baseSize) const {
     std::vector<Measured> out(parsed_.elements.size());
     for (std::size_t i = 0; i < out.size(); ++i) {
@@ -117,7 +127,7 @@ class Engine_ {
       const float spacing = settings_.characterSpacing * m.size / 100.0f + style.extraSpacing.Resolve(m.size);
       switch (element.kind) {
         case TextElementKind::Character:
-          m.advance = style.monospace ? style.monospace->Resolve(m.size) : font_.Advance(element.codePoint) * m.size;
+          m.advance = style.monospace ? style.monospace->Resolve(m.size) : font_.Advance(Cased(element.codePoint)) * m.size;
           m.spacing = spacing;
           m.visible = !IsInvisible(element.codePoint);
           m.isCharacter = true;
@@ -233,7 +243,7 @@ class Engine_ {
           const TextElement& element = elements[i];
           const RichTextStyle& style = parsed_.styles[element.style];
           LaidOutCharacter c;
-          c.character = element.kind == TextElementKind::LineBreak ? U'\n' : element.codePoint;
+          c.character = element.kind == TextElementKind::LineBreak ? U'\n' : Cased(element.codePoint);
           c.elementType = element.kind == TextElementKind::Sprite ? TextElementType::Sprite : TextElementType::Character;
           c.spriteName = element.spriteName;
           c.spriteIndex = element.spriteIndex;

@@ -275,3 +275,18 @@ TEST_F(TextGraphicTest, AFitterSizesTheLabelToItsText) {
   EXPECT_FLOAT_EQ(RT(*object).rect().height, 20);
   EXPECT_FLOAT_EQ(text->renderedWidth(), 20);  // regenerated at the new size in the same frame
 }
+
+TEST_F(TextGraphicTest, CaseStylesChangeTheCharactersShown) {
+  auto font = std::make_shared<FontAsset>("Proportional");
+  font->SetAdvance(U'W', 1.0f);
+  text->SetFont(font);
+  text->SetFontStyle(FontStyles::Bold | FontStyles::UpperCase);
+  const TextInfo& info = Generate("wé");
+  EXPECT_EQ(info.characterInfo[0].character, U'W');
+  EXPECT_EQ(info.characterInfo[1].character, U'É');
+  EXPECT_FLOAT_EQ(text->renderedWidth(), 30);  // 'W' is 1 em in this font
+  text->SetFontStyle(FontStyles::LowerCase);
+  text->ForceMeshUpdate();
+  EXPECT_EQ(text->textInfo().characterInfo[0].character, U'w');
+  EXPECT_FLOAT_EQ(text->renderedWidth(), 20);
+}
