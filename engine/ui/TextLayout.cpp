@@ -288,15 +288,19 @@ class Engine_ {
         }
     }
 
+    // One pass over the characters: a text may hold very many links.
+    std::vector<std::pair<int, int>> spans(parsed_.links.size(), {-1, -1});
+    for (std::size_t i = 0; i < result.characters.size(); ++i) {
+      const int k = result.characters[i].linkIndex;
+      if (k < 0) continue;
+      auto& [first, last] = spans[static_cast<std::size_t>(k)];
+      if (first < 0) first = static_cast<int>(i);
+      last = static_cast<int>(i);
+    }
     for (std::size_t k = 0; k < parsed_.links.size(); ++k) {
       LaidOutLink link;
       link.linkId = parsed_.links[k].id;
-      int first = -1, last = -1;
-      for (std::size_t i = 0; i < result.characters.size(); ++i)
-        if (result.characters[i].linkIndex == static_cast<int>(k)) {
-          if (first < 0) first = static_cast<int>(i);
-          last = static_cast<int>(i);
-        }
+      const auto [first, last] = spans[k];
       link.firstCharacterIndex = std::max(first, 0);
       link.characterCount = first < 0 ? 0 : last - first + 1;
       result.links.push_back(std::move(link));
