@@ -120,7 +120,10 @@ void LayoutGroup::OnDisable() {
 }
 
 void LayoutGroup::OnRectTransformDimensionsChange() {
-  if (isRootLayoutGroup()) SetDirty();
+  if (!isRootLayoutGroup()) return;
+  // A fitter on this object resized it inside its own rebuild; the group places its children after.
+  if (RectTransform* t = rectTransform(); t && LayoutRebuilder::IsRebuildingRoot(*t)) return;
+  SetDirty();
 }
 
 }  // namespace Engine

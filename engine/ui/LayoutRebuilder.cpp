@@ -87,9 +87,16 @@ void ApplyLayout(const internal::LayoutMemo& memo, const std::vector<Node>& node
   for (size_t c = index + 1; c < nodes[index].end; c = nodes[c].end) ApplyLayout(memo, nodes, c, horizontal);
 }
 
+const RectTransform* g_rebuildingRoot = nullptr;
+
 void RebuildTree(RectTransform& root) {
   GameObject* o = root.GetGameObject();
   if (!o || !o->ActiveInHierarchy()) return;
+  struct RootScope {
+    const RectTransform* previous = g_rebuildingRoot;
+    explicit RootScope(const RectTransform* r) { g_rebuildingRoot = r; }
+    ~RootScope() { g_rebuildingRoot = previous; }
+  } scope(&root);
   internal::LayoutMemo memo;
   std::vector<Node> nodes;
   Collect(memo, *o, nodes);
@@ -188,6 +195,8 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {
 }
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& rect) { RebuildTree(rect); }
+
+bool LayoutRebuilder::IsRebuildingRoot(const RectTransform& root) { return g_rebuildingRoot == &root; }
 
 void LayoutRebuilder::Rebuild(CanvasUpdate stage) {
   if (stage != CanvasUpdate::Layout) return;
