@@ -291,7 +291,7 @@ TEST_F(LayoutTest, GridAnswersItsSizeFromColumnsAndRows) {
 
 TEST_F(LayoutTest, ContentSizeFitterGrowsTheParentFromItsChildrenInOneRebuild) {
   auto o = MakeGroupObject({300, 10});
-  auto group = o->AddComponent<VerticalLayoutGroup>();
+  auto group = o->AddComponent<CountingGroup<VerticalLayoutGroup>>();
   group->SetPadding({.left = 10, .right = 10, .top = 10, .bottom = 10});
   group->SetSpacing(5);
   group->SetChildControlHeight(true);
@@ -306,6 +306,9 @@ TEST_F(LayoutTest, ContentSizeFitterGrowsTheParentFromItsChildrenInOneRebuild) {
   ExpectBox(BoxIn(RT(*o), *children[1]), {10, 55, 280, 60});
   ExpectBox(BoxIn(RT(*o), *children[2]), {10, 120, 280, 80});
   EXPECT_EQ(CanvasUpdateRegistry::PendingLayoutCount(), 0u);
+  EXPECT_EQ(group->verticalPlacements, 1);  // its own growth did not queue it again
+  engine.RunFrames(1);
+  EXPECT_EQ(group->verticalPlacements, 1);
 
   // A new child grows it at the next pass.
   AddChildren(*o, 1, {100, 10});
