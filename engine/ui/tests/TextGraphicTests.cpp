@@ -290,3 +290,24 @@ TEST_F(TextGraphicTest, CaseStylesChangeTheCharactersShown) {
   EXPECT_EQ(text->textInfo().characterInfo[0].character, U'w');
   EXPECT_FLOAT_EQ(text->renderedWidth(), 20);
 }
+
+// What a text effect does (the horizontal squeeze): on each text change, regenerate, move the
+// corners and push them. Done from inside the graphics pass's own regeneration, the pushed
+// vertices are what the text draws afterwards.
+TEST_F(TextGraphicTest, AnEffectThatEditsVerticesOnEachChangeIsWhatIsDrawn) {
+  bool inside = false;
+  const auto token = TextGraphic::textChanged().Add([&](TextGraphic* t) {
+    if (t != text.get() || inside) return;
+    inside = true;
+    text->ForceMeshUpdate();
+    for (auto& v : text->textInfo().meshInfo[0].vertices) v.x *= 0.5f;
+    text->UpdateVertexData();
+    inside = false;
+  });
+  text->SetText("abcd");
+  engine.RunFrames(1);
+  TextGraphic::textChanged().Remove(token);
+  ASSERT_EQ(text->mesh().vertices.size(), 16u);
+  EXPECT_FLOAT_EQ(text->mesh().vertices[0].position.x, -100);  // −200 squeezed towards 0
+  EXPECT_FLOAT_EQ(text->renderedWidth(), 40);                   // the layout itself is unchanged
+}
