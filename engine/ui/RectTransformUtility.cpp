@@ -50,9 +50,7 @@ Bounds CalculateRelativeRectTransformBounds(const RectTransform& root, const Rec
       }
     return false;
   });
-  Bounds b;
-  b.SetMinMax(lo, hi);
-  return b;
+  return Bounds::MinMax(lo, hi);
 }
 
 Vector2 PixelAdjustPoint(Vector2 point) { return point; }
