@@ -204,6 +204,21 @@ TEST_F(ImageTest, TiledImageRepeatsOrCutsTiles) {
   ExpectNear(Vector2{last[2].uv0.x, last[2].uv0.y}, {0.5f, 0.5f});
 }
 
+TEST_F(ImageTest, TinyTilesAreCappedWithAnError) {
+  auto texture = MakeTexture(1, 1, [](int, int) { return 255; });
+  texture->SetWrapMode(TextureWrapMode::Clamp);
+  auto image = MakeImage({100, 100});
+  image->SetSprite(MakeSprite(texture));
+  image->SetType(Image::Type::Tiled);
+  image->SetPixelsPerUnitMultiplier(100);  // tiles of 0.01 units: 10^8 of them
+  ConsoleCapture console;
+  engine.RunFrames(1);
+  EXPECT_LE(image->mesh().vertices.size(), 65000u);
+  EXPECT_GT(image->mesh().vertices.size(), 60000u);
+  ASSERT_EQ(console.Texts(LogType::Error).size(), 1u);
+  EXPECT_NE(console.Texts(LogType::Error)[0].find("Too many sprite tiles on Image"), std::string::npos);
+}
+
 TEST_F(ImageTest, PreferredSizeFollowsSpriteTypeAndPixelsPerUnit) {
   auto image = MakeImage({100, 100});
   image->SetSprite(MakeSprite(MakeTexture(30, 40, [](int, int) { return 255; }), {4, 6, 8, 10}));
