@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/tests/UiTestSupport.h"
 
 using namespace Engine;
@@ -321,6 +322,28 @@ TEST_F(ImageTest, SpriteUvsComeFromItsTextureRect) {
   EXPECT_EQ(waiting->outerUV(), Vector4{});
   waiting->SetTexture(atlas);
   EXPECT_EQ(waiting->outerUV(), (Vector4{0, 0, 0.125f, 0.25f}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SpriteAtlasTest, RegisteringGivesItsSpritesTheTextureAndTellsListeners) {
+  auto texture = std::make_shared<Texture2D>(8, 8, std::vector<std::uint8_t>(256, 255));
+  auto coin = Sprite::Create({.name = "coin", .rect = {0, 0, 4, 4}});
+  auto other = Sprite::Create({.name = "other", .rect = {0, 0, 4, 4}});
+  auto atlas = std::make_shared<SpriteAtlas>("Icons", texture, std::vector{coin});
+  std::vector<std::string> heard;
+  auto token = SpriteAtlasManager::atlasRegistered().Add([&](std::shared_ptr<SpriteAtlas> a) {
+    heard.push_back(a->name() + (a->CanBindTo(coin.get()) ? " binds coin" : ""));
+  });
+  SpriteAtlasManager::Register(atlas);
+  SpriteAtlasManager::atlasRegistered().Remove(token);
+  EXPECT_EQ(coin->texture(), texture);
+  EXPECT_EQ(coin->outerUV(), (Vector4{0, 0, 0.5f, 0.5f}));
+  EXPECT_EQ(other->texture(), nullptr);
+  EXPECT_FALSE(atlas->CanBindTo(other.get()));
+  EXPECT_EQ(heard, (std::vector<std::string>{"Icons binds coin"}));
 }
 
 }  // namespace
