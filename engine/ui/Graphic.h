@@ -66,6 +66,9 @@ class Graphic : public UIBehaviour, public ICanvasElement {
   void CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha, bool useRGB = true);
   void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
   Color canvasRendererColor() const;
+  // The separate alpha texture the renderer would use (sprites with split alpha); state only.
+  const std::shared_ptr<Texture2D>& canvasRendererAlphaTexture() const noexcept { return alphaTexture_; }
+  void SetCanvasRendererAlphaTexture(std::shared_ptr<Texture2D> texture) { alphaTexture_ = std::move(texture); }
 
   // ---- Raycasting --------------------------------------------------------------------------------
   bool raycastTarget() const noexcept { return raycastTarget_; }
@@ -129,6 +132,7 @@ class Graphic : public UIBehaviour, public ICanvasElement {
     bool unscaled = false;
   } fade_;
   std::shared_ptr<Material> material_;
+  std::shared_ptr<Texture2D> alphaTexture_;
   bool raycastTarget_ = true;
   Vector4 raycastPadding_;
   bool vertsDirty_ = false;

@@ -272,6 +272,16 @@ TEST_F(LayoutTest, GridPlacesCellsByCornerAxisAndConstraint) {
   }
 }
 
+TEST_F(LayoutTest, GridOfCellsWithoutSizeStaysInOneRow) {
+  auto o = MakeGroupObject({330, 400});
+  auto grid = o->AddComponent<GridLayoutGroup>();
+  grid->SetCellSize({0, 0});
+  auto children = AddChildren(*o, 3, {10, 10});
+  engine.RunFrames(1);
+  for (auto* c : children) ExpectBox(BoxIn(RT(*o), *c), {0, 0, 0, 0});
+  EXPECT_FLOAT_EQ(grid->preferredHeight(), 0);
+}
+
 TEST_F(LayoutTest, GridAnswersItsSizeFromColumnsAndRows) {
   auto o = MakeGroupObject({330, 400});
   auto grid = o->AddComponent<GridLayoutGroup>();
@@ -378,6 +388,19 @@ TEST_F(LayoutTest, OnlyLayoutsMarkedDirtyAreRebuilt) {
   // A forced rebuild runs now, outside the frame.
   LayoutRebuilder::ForceRebuildLayoutImmediate(RT(*second));
   EXPECT_EQ(secondGroup->verticalPlacements, 2);
+}
+
+TEST_F(LayoutTest, LayoutMarkedByAWillRenderListenerIsRebuiltInTheSameFrame) {
+  auto o = MakeGroupObject({200, 200});
+  auto group = o->AddComponent<VerticalLayoutGroup>();
+  group->SetChildForceExpandHeight(false);
+  auto children = AddChildren(*o, 2, {10, 10}, {{.preferred = 20}, {.preferred = 30}}, 1);
+  engine.RunFrames(1);
+  auto element = children[0]->GetGameObject()->GetComponent<LayoutElement>();
+  auto token = Canvas::willRenderCanvases().Add([&] { element->SetPreferredHeight(50); });
+  engine.RunFrames(1);
+  Canvas::willRenderCanvases().Remove(token);
+  ExpectBox(BoxIn(RT(*o), *children[1]), {0, 50, 200, 30});
 }
 
 TEST_F(LayoutTest, AspectRatioFitterKeepsTheRatio) {
