@@ -51,23 +51,24 @@ struct PlainValidator {
   virtual ~PlainValidator() = default;
   virtual bool Validate(int input) = 0;
 };
-struct PlainPositive final : PlainValidator {
-  bool Validate(int input) override { return input > 0; }
+// Out of line, as a separately compiled validator, handler or action would be.
+struct PlainPositive : PlainValidator {
+  [[gnu::noinline]] bool Validate(int input) override { return input > 0; }
 };
 struct PlainHandler {
   virtual ~PlainHandler() = default;
   virtual void Handle(int output) = 0;
 };
-struct PlainSum final : PlainHandler {
+struct PlainSum : PlainHandler {
   long total = 0;
-  void Handle(int output) override { total += output; }
+  [[gnu::noinline]] void Handle(int output) override { total += output; }
 };
 struct PlainAction {
   virtual ~PlainAction() = default;
   virtual int Generate(int input) = 0;
 };
-struct PlainTriple final : PlainAction {
-  int Generate(int input) override { return Work(input); }
+struct PlainTriple : PlainAction {
+  [[gnu::noinline]] int Generate(int input) override { return Work(input); }
 };
 
 template <class T>

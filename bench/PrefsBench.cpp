@@ -1,8 +1,10 @@
-// Stored preferences through the facade beside a plain in-memory map. Run: scripts/bench
-//
-// Each write to the store is its own durable transaction (one fsync), so the set figure mostly
-// measures the disk; the get figure is the cost of a read through SQLite.
+// Stored preferences through the facade beside a plain in-memory map, and the store's own write
+// (one upsert, its own transaction) under the two durability settings it could use: write-ahead
+// log with synchronous=FULL (an fsync per commit) and with synchronous=NORMAL (no fsync per
+// commit; the log is synced at checkpoints). Both keep a commit through a killed process; only
+// FULL keeps the last commits through a power cut. Run: scripts/bench
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 #include <stdlib.h>
 
 #include <cstdint>
@@ -48,7 +50,45 @@ class TempStore {
   std::string folder_;
 };
 
+// The store's schema and upsert on a raw connection in `synchronous` mode.
+void SqliteUpserts(benchmark::State& state, const char* synchronous) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "vnt-bench-sqlite-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+  const std::string folder = pattern;
+  sqlite3* db = nullptr;
+  if (sqlite3_open((folder + "/prefs.sqlite").c_str(), &db) != SQLITE_OK) throw std::runtime_error("open failed");
+  sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+  sqlite3_exec(db, (std::string("PRAGMA synchronous=") + synchronous).c_str(), nullptr, nullptr, nullptr);
+  sqlite3_exec(db, "CREATE TABLE prefs (key BLOB PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value NOT NULL)", nullptr,
+               nullptr, nullptr);
+  sqlite3_stmt* put = nullptr;
+  sqlite3_prepare_v2(db,
+                     "INSERT INTO prefs (key, type, value) VALUES (?1, 1, ?2)"
+                     " ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value",
+                     -1, &put, nullptr);
+  int64_t value = 0;
+  for (auto _ : state) {
+    for (const auto& key : Keys()) {
+      sqlite3_bind_blob(put, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+      sqlite3_bind_int64(put, 2, ++value);
+      if (sqlite3_step(put) != SQLITE_DONE) state.SkipWithError("write failed");
+      sqlite3_reset(put);
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * kKeys);
+  sqlite3_finalize(put);
+  sqlite3_close(db);
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
+}
+
 }  // namespace
+
+static void SqliteWalFull1000Writes(benchmark::State& state) { SqliteUpserts(state, "FULL"); }
+BENCHMARK(SqliteWalFull1000Writes)->Unit(benchmark::kMillisecond);
+
+static void SqliteWalNormal1000Writes(benchmark::State& state) { SqliteUpserts(state, "NORMAL"); }
+BENCHMARK(SqliteWalNormal1000Writes)->Unit(benchmark::kMillisecond);
 
 static void PrefsSetLong1000Keys(benchmark::State& state) {
   TempStore store;
@@ -98,5 +138,7 @@ BENCHMARK(BaselineMapGet1000Keys)->Unit(benchmark::kMillisecond);
 
 VNT_BENCH_RATIOS({
     {"PrefsSetLong1000Keys", "BaselineMapSet1000Keys"},
+    {"SqliteWalNormal1000Writes", "SqliteWalFull1000Writes"},
+    {"PrefsSetLong1000Keys", "SqliteWalFull1000Writes"},
     {"PrefsGetLong1000Keys", "BaselineMapGet1000Keys"},
 })

@@ -1,6 +1,7 @@
 // The cost of a Task coroutine beside a plain call. Run: scripts/bench
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <functional>
 
 #include "bench/BenchMain.h"
@@ -58,6 +59,19 @@ static void BaselinePlainCall(benchmark::State& state) {
 }
 BENCHMARK(BaselinePlainCall);
 
+// What a Task completed on the thread that made it cannot do without: the handle's reference, the
+// completion's lock and the coroutine's release of its reference are atomic read-modify-writes.
+static void BaselineThreeAtomicReadModifyWrites(benchmark::State& state) {
+  std::atomic<long> count{0};
+  for (auto _ : state) {
+    count.fetch_add(1, std::memory_order_relaxed);
+    count.exchange(1, std::memory_order_acquire);
+    count.fetch_sub(1, std::memory_order_acq_rel);
+    benchmark::DoNotOptimize(count);
+  }
+}
+BENCHMARK(BaselineThreeAtomicReadModifyWrites);
+
 static void BaselineStdFunctionCall(benchmark::State& state) {
   std::function<int(int)> call = PlainCall;
   int input = 1;
@@ -70,6 +84,7 @@ BENCHMARK(BaselineStdFunctionCall);
 
 VNT_BENCH_RATIOS({
     {"TrivialTaskCoroutine", "BaselinePlainCall"},
+    {"TrivialTaskCoroutine", "BaselineThreeAtomicReadModifyWrites"},
     {"TaskAwaitingTask", "BaselinePlainCall"},
     {"AwaitCompletionSourceSameThread", "BaselinePlainCall"},
 })

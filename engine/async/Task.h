@@ -353,7 +353,9 @@ class Task {
     });
   }
 
-  internal::TaskAwaiter<T> operator co_await() const { return internal::TaskAwaiter<T>(state_); }
+  internal::TaskAwaiter<T> operator co_await() const& { return internal::TaskAwaiter<T>(state_); }
+  // Awaiting a temporary (co_await Run()) hands its reference to the awaiter instead of taking one.
+  internal::TaskAwaiter<T> operator co_await() && { return internal::TaskAwaiter<T>(std::move(state_)); }
 
   template <class U>
   static Task FromResult(U&& value) {

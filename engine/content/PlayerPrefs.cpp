@@ -93,12 +93,13 @@ PlayerPrefsStore::PlayerPrefsStore(std::string databasePath) : path_(std::move(d
     if (verdict != "ok")
       throw StorageException("The preferences database '" + path_ + "' is damaged: " + verdict + ".");
 
-    // Durability: write-ahead log with synchronous=FULL. Each write is its own transaction whose
-    // commit fsyncs the log before returning, so neither a killed process nor a power cut loses
-    // it, at one fsync per write (a rollback journal needs several); preferences are written
-    // rarely, so the cost does not matter.
+    // Durability: write-ahead log with synchronous=NORMAL. Each write is its own transaction; its
+    // commit is in the log file when the write returns, so a killed process loses nothing, and the
+    // log is synced at checkpoints, so a power cut may lose the last writes but never damages the
+    // file. synchronous=FULL would add one fsync to every write on the main thread: measured
+    // (bench/PrefsBench.cpp) at about twelve times the cost of NORMAL per write here.
     Execute("PRAGMA journal_mode=WAL");
-    Execute("PRAGMA synchronous=FULL");
+    Execute("PRAGMA synchronous=NORMAL");
     Execute(kCreateTable);
 
     statements_ = std::make_unique<Statements>();

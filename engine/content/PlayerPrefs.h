@@ -6,8 +6,10 @@
 // key as a type it does not hold answers the caller's default, exactly as for a missing key;
 // TryGet* tell "missing" apart from "equal to the default".
 //
-// Every write is committed to the database file before it returns, so a crash or kill of the
-// process afterwards loses nothing; Save() exists for callers that flush by habit and does nothing.
+// Every write is committed to the database (its write-ahead log) before it returns, so a crash or
+// kill of the process afterwards loses nothing; a power cut may lose the last writes, never the
+// file (no fsync per write; see PlayerPrefs.cpp). Save() exists for callers that flush by habit
+// and does nothing.
 // Floats read back bit-identical (negative zero and NaN included); texts are arbitrary bytes.
 //
 //   Engine::PlayerPrefsStore store(dataPath + "/playerprefs.sqlite");
@@ -61,7 +63,7 @@ class PlayerPrefsStore {
   bool HasKey(const std::string& key);
   void DeleteKey(const std::string& key);
   void DeleteAll();
-  // Every write is already durable; kept for callers that flush explicitly.
+  // Every write is already committed; kept for callers that flush explicitly.
   void Save();
 
  private:

@@ -135,7 +135,9 @@ void Lifecycle::RunPass(const std::vector<RunEntry>& entries, const bool& stale)
   // By index: the list is not rebuilt during a pass. While nothing has changed since it was built
   // every entry is still active and enabled; once a hook changed something (disabling or destroying
   // a later component, deactivating its object) each remaining entry is checked before its call.
+  constexpr size_t kAhead = 8;  // components are scattered on the heap: fetch their lines early
   for (size_t i = 0, n = entries.size(); i < n; ++i) {
+    if (i + kAhead < n) __builtin_prefetch(entries[i + kAhead].component.get());
     Component& c = *entries[i].component;
     if (stale && (!c.enabled_ || c.IsDestroyed() || !entries[i].owner->ActiveInHierarchy())) continue;
     try {
