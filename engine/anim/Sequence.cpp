@@ -78,7 +78,7 @@ bool SequenceCore::MoveChildren(double from, double to, bool fire) {
   if (to >= from) {
     for (auto& item : items) {
       if (!item.tween) {
-        if (fire && from < item.start && item.start <= to) {
+        if (fire && from + kTimeEpsilon < item.start && item.start <= to + kTimeEpsilon) {
           SafeCall(item.callback);
           if (!active) return false;
         }
@@ -86,9 +86,10 @@ bool SequenceCore::MoveChildren(double from, double to, bool fire) {
       }
       TweenCore& child = *item.tween;
       double start = item.start + child.delay;
-      if (to < start) continue;
+      if (to + kTimeEpsilon < start) continue;
       double span = child.FullDuration();
-      double local = std::min(to - start, span);
+      double local = std::clamp(to - start, 0.0, span);
+      if (local >= span - kTimeEpsilon) local = span;
       if (child.complete && local >= span) continue;
       child.MoveTo(local, fire);
       if (!active) return false;
@@ -97,7 +98,7 @@ bool SequenceCore::MoveChildren(double from, double to, bool fire) {
     for (auto it = items.rbegin(); it != items.rend(); ++it) {
       auto& item = *it;
       if (!item.tween) {
-        if (fire && to <= item.start && item.start < from) {
+        if (fire && to - kTimeEpsilon <= item.start && item.start < from - kTimeEpsilon) {
           SafeCall(item.callback);
           if (!active) return false;
         }
@@ -107,6 +108,7 @@ bool SequenceCore::MoveChildren(double from, double to, bool fire) {
       if (!child.startupDone) continue;
       double start = item.start + child.delay;
       double local = std::clamp(to - start, 0.0, child.FullDuration());
+      if (local < kTimeEpsilon) local = 0;
       if (local <= 0 && child.FullPosition() <= 0 && !child.complete) continue;
       child.MoveTo(local, fire, local <= 0);
       if (!active) return false;

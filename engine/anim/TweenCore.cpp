@@ -60,14 +60,15 @@ bool TweenCore::MoveTo(double to, bool fire, bool rewind) {
     complete = !rewind;
   } else {
     double full = FullDuration();
-    if (to >= full) {
+    if (to >= full - kTimeEpsilon) {
       loopIndex = loops - 1;
       position = duration;
       complete = true;
     } else {
-      double q = std::floor(to / duration);
+      double q = std::floor((to + kTimeEpsilon) / duration);
       loopIndex = static_cast<int>(q);
       position = std::clamp(to - q * duration, 0.0, duration);
+      if (position < kTimeEpsilon) position = 0;
       // An exact loop boundary shows the end of the loop that just finished.
       if (position <= 0 && loopIndex > 0) {
         --loopIndex;

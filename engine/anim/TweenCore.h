@@ -21,6 +21,10 @@ namespace Engine::TweenInternal {
 
 class SequenceCore;
 
+// Times within a microsecond count as equal: durations arrive as floats and frame steps add up
+// in floats, so an end or a placement time is reached although the sums differ in the last bits.
+inline constexpr double kTimeEpsilon = 1e-6;
+
 class TweenCore {
  public:
   explicit TweenCore(bool sequence);

@@ -70,8 +70,8 @@ void AdvanceOne(TweenCore& t, double step) {
     if (t.complete) return;
     if (!t.delayComplete) {
       t.elapsedDelay += step;
-      if (t.elapsedDelay < t.delay) return;
-      step = t.elapsedDelay - t.delay;
+      if (t.elapsedDelay + kTimeEpsilon < t.delay) return;
+      step = std::max(0.0, t.elapsedDelay - t.delay);
       t.elapsedDelay = t.delay;
       t.delayComplete = true;
     }
