@@ -43,8 +43,9 @@ void Dropdown::SetCaptionText(TextGraphic* caption) {
 }
 
 void Dropdown::RefreshShownValue() {
-  if (!captionText_) return;
-  captionText_->SetText(value_ < static_cast<int>(options_.size()) ? options_[static_cast<std::size_t>(value_)].text : std::string());
+  TextGraphic* caption = captionText_.get();
+  if (!caption) return;
+  caption->SetText(value_ < static_cast<int>(options_.size()) ? options_[static_cast<std::size_t>(value_)].text : std::string());
 }
 
 void Dropdown::Show() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/base/Event.h"
+#include "engine/ui/ComponentRef.h"
 #include "engine/ui/Selectable.h"
 
 namespace Engine {
@@ -35,7 +36,7 @@ class Dropdown : public Selectable, public IPointerClickHandler, public ISubmitH
   void SetValue(int value) { Set(value, true); }
   void SetValueWithoutNotify(int value) { Set(value, false); }
 
-  TextGraphic* captionText() const noexcept { return captionText_; }
+  TextGraphic* captionText() const { return captionText_.get(); }
   void SetCaptionText(TextGraphic* caption);
   void RefreshShownValue();
 
@@ -56,7 +57,7 @@ class Dropdown : public Selectable, public IPointerClickHandler, public ISubmitH
 
   std::vector<OptionData> options_;
   int value_ = 0;
-  TextGraphic* captionText_ = nullptr;
+  ComponentRef<TextGraphic> captionText_;
   bool expanded_ = false;
 };
 

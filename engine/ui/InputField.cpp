@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/RichTextParser.h"
 #include "engine/ui/TextGraphic.h"
@@ -115,14 +116,14 @@ void InputField::SetPlaceholder(Graphic* placeholder) {
 }
 
 void InputField::UpdateLabel() {
-  if (textComponent_) {
+  if (TextGraphic* label = textComponent_.get()) {
     if (contentType_ == ContentType::Password) {
-      textComponent_->SetText(std::string(Decode(text_).size(), '*'));
+      label->SetText(std::string(Decode(text_).size(), '*'));
     } else {
-      textComponent_->SetText(text_);
+      label->SetText(text_);
     }
   }
-  if (placeholder_) placeholder_->SetEnabled(text_.empty());
+  if (Graphic* placeholder = placeholder_.get()) placeholder->SetEnabled(text_.empty());
 }
 
 void InputField::ActivateInputField() {

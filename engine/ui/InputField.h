@@ -16,6 +16,7 @@
 #include <string>
 
 #include "engine/base/Event.h"
+#include "engine/ui/ComponentRef.h"
 #include "engine/ui/Selectable.h"
 
 namespace Engine {
@@ -44,9 +45,9 @@ class InputField : public Selectable, public IUpdateSelectedHandler, public ISub
   ContentType contentType() const noexcept { return contentType_; }
   void SetContentType(ContentType type);
 
-  TextGraphic* textComponent() const noexcept { return textComponent_; }
+  TextGraphic* textComponent() const { return textComponent_.get(); }
   void SetTextComponent(TextGraphic* text);
-  Graphic* placeholder() const noexcept { return placeholder_; }
+  Graphic* placeholder() const { return placeholder_.get(); }
   void SetPlaceholder(Graphic* placeholder);
 
   bool isFocused() const noexcept { return focused_; }
@@ -76,8 +77,8 @@ class InputField : public Selectable, public IUpdateSelectedHandler, public ISub
   std::string originalText_;  // at the start of the edit, for Escape
   int characterLimit_ = 0;
   ContentType contentType_ = ContentType::Standard;
-  TextGraphic* textComponent_ = nullptr;
-  Graphic* placeholder_ = nullptr;
+  ComponentRef<TextGraphic> textComponent_;
+  ComponentRef<Graphic> placeholder_;
   bool focused_ = false;
 };
 

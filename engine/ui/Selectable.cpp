@@ -21,7 +21,7 @@ Selectable::Selectable(const Selectable& other)
       interactable_(other.interactable_),
       transition_(other.transition_),
       colors_(other.colors_),
-      targetGraphic_(nullptr) {}
+      targetGraphic_() {}
 
 Selectable::~Selectable() { std::erase(Registry(), this); }
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/ui/ColorBlock.h"
+#include "engine/ui/ComponentRef.h"
 #include "engine/ui/EventSystemHandlers.h"
 #include "engine/ui/UIBehaviour.h"
 
@@ -48,7 +49,7 @@ class Selectable : public UIBehaviour,
   void SetTransition(Transition value);
   const ColorBlock& colors() const noexcept { return colors_; }
   void SetColors(const ColorBlock& value);
-  Graphic* targetGraphic() const noexcept { return targetGraphic_; }
+  Graphic* targetGraphic() const { return targetGraphic_.get(); }
   void SetTargetGraphic(Graphic* graphic);
 
   SelectionState currentSelectionState() const;
@@ -81,7 +82,7 @@ class Selectable : public UIBehaviour,
   bool interactable_ = true;
   Transition transition_ = Transition::ColorTint;
   ColorBlock colors_;
-  Graphic* targetGraphic_ = nullptr;
+  ComponentRef<Graphic> targetGraphic_;
   Color tint_{1, 1, 1, 1};
   bool isPointerInside_ = false;
   bool isPointerDown_ = false;

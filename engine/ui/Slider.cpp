@@ -84,21 +84,21 @@ void Slider::OnRectTransformDimensionsChange() {
 void Slider::UpdateVisuals() {
   const int a = axis();
   const float n = normalizedValue();
-  if (fillRect_) {
+  if (RectTransform* fill = fillRect_.get()) {
     Vector2 anchorMin{0, 0}, anchorMax{1, 1};
     if (reverseValue()) {
       anchorMin[a] = 1 - n;
     } else {
       anchorMax[a] = n;
     }
-    fillRect_->SetAnchorMin(anchorMin);
-    fillRect_->SetAnchorMax(anchorMax);
+    fill->SetAnchorMin(anchorMin);
+    fill->SetAnchorMax(anchorMax);
   }
-  if (handleRect_) {
+  if (RectTransform* handle = handleRect_.get()) {
     Vector2 anchorMin{0, 0}, anchorMax{1, 1};
     anchorMin[a] = anchorMax[a] = reverseValue() ? 1 - n : n;
-    handleRect_->SetAnchorMin(anchorMin);
-    handleRect_->SetAnchorMax(anchorMax);
+    handle->SetAnchorMin(anchorMin);
+    handle->SetAnchorMax(anchorMax);
   }
 }
 
@@ -107,8 +107,9 @@ bool Slider::MayDrag(const PointerEventData& eventData) const {
 }
 
 void Slider::UpdateDrag(const PointerEventData& eventData) {
-  RectTransform* track = handleRect_ && handleRect_->parent() ? handleRect_->parent()
-                                                              : (fillRect_ ? fillRect_->parent() : nullptr);
+  RectTransform* handle = handleRect_.get();
+  RectTransform* fill = fillRect_.get();
+  RectTransform* track = handle && handle->parent() ? handle->parent() : (fill ? fill->parent() : nullptr);
   if (!track) return;
   const Rect rect = track->rect();
   const int a = axis();
@@ -125,8 +126,9 @@ void Slider::OnPointerDown(PointerEventData& eventData) {
   if (!MayDrag(eventData)) return;
   offset_ = {};
   Vector2 local;
-  if (handleRect_ && RectTransformUtility::RectangleContainsScreenPoint(*handleRect_, eventData.position) &&
-      RectTransformUtility::ScreenPointToLocalPointInRectangle(*handleRect_, eventData.position, local)) {
+  RectTransform* handle = handleRect_.get();
+  if (handle && RectTransformUtility::RectangleContainsScreenPoint(*handle, eventData.position) &&
+      RectTransformUtility::ScreenPointToLocalPointInRectangle(*handle, eventData.position, local)) {
     offset_ = local;
   } else {
     UpdateDrag(eventData);

@@ -8,6 +8,7 @@
 // SetValueWithoutNotify; whole numbers round half to even.
 #include "engine/base/Event.h"
 #include "engine/base/Vector2.h"
+#include "engine/ui/ComponentRef.h"
 #include "engine/ui/Selectable.h"
 
 namespace Engine {
@@ -20,9 +21,9 @@ class Slider : public Selectable, public IDragHandler, public IInitializePotenti
 
   Event<float> onValueChanged;
 
-  RectTransform* fillRect() const noexcept { return fillRect_; }
+  RectTransform* fillRect() const { return fillRect_.get(); }
   void SetFillRect(RectTransform* rect);
-  RectTransform* handleRect() const noexcept { return handleRect_; }
+  RectTransform* handleRect() const { return handleRect_.get(); }
   void SetHandleRect(RectTransform* rect);
   Direction direction() const noexcept { return direction_; }
   void SetDirection(Direction direction);
@@ -58,8 +59,8 @@ class Slider : public Selectable, public IDragHandler, public IInitializePotenti
   void UpdateDrag(const PointerEventData& eventData);
   bool MayDrag(const PointerEventData& eventData) const;
 
-  RectTransform* fillRect_ = nullptr;
-  RectTransform* handleRect_ = nullptr;
+  ComponentRef<RectTransform> fillRect_;
+  ComponentRef<RectTransform> handleRect_;
   Direction direction_ = Direction::LeftToRight;
   float minValue_ = 0;
   float maxValue_ = 1;

@@ -7,7 +7,7 @@
 namespace Engine {
 
 void Toggle::AttachToGroup(ToggleGroup* group) {
-  if (group_ && group_ != group) group_->UnregisterToggle(this);
+  if (group_ && group_.get() != group) group_->UnregisterToggle(this);
   group_ = group;
   if (group_ && IsActive()) group_->RegisterToggle(this);
 }
@@ -44,7 +44,7 @@ void Toggle::OnSubmit(BaseEventData&) { InternalToggle(); }
 
 void Toggle::OnEnable() {
   Selectable::OnEnable();
-  SetGroup(group_);
+  SetGroup(group_.get());
 }
 
 void Toggle::OnDisable() {
@@ -60,6 +60,7 @@ void Toggle::OnDestroy() {
 ToggleGroup::~ToggleGroup() {
   for (Toggle* toggle : toggles_) toggle->group_ = nullptr;
 }
+
 
 void ToggleGroup::RegisterToggle(Toggle* toggle) {
   if (std::find(toggles_.begin(), toggles_.end(), toggle) == toggles_.end()) toggles_.push_back(toggle);

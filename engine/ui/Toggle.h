@@ -3,6 +3,7 @@
 // raised on every change except through SetIsOnWithoutNotify. In a ToggleGroup turning one on turns
 // the others off, and one that is on cannot be turned off unless the group allows switching off.
 #include "engine/base/Event.h"
+#include "engine/ui/ComponentRef.h"
 #include "engine/ui/Selectable.h"
 
 namespace Engine {
@@ -17,7 +18,7 @@ class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHan
   void SetIsOn(bool value) { Set(value, true); }
   void SetIsOnWithoutNotify(bool value) { Set(value, false); }
 
-  ToggleGroup* group() const noexcept { return group_; }
+  ToggleGroup* group() const { return group_.get(); }
   void SetGroup(ToggleGroup* group);
 
   void OnPointerClick(PointerEventData& eventData) override;
@@ -35,7 +36,7 @@ class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHan
   void AttachToGroup(ToggleGroup* group);
 
   bool isOn_ = false;
-  ToggleGroup* group_ = nullptr;
+  ComponentRef<ToggleGroup> group_;
 };
 
 }  // namespace Engine
