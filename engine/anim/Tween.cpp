@@ -147,6 +147,10 @@ Tween& Tween::OnKill(TweenCallback callback) {
   if (core_ && core_->active) core_->onKill = std::move(callback);
   return *this;
 }
+Tween& Tween::OnRewind(TweenCallback callback) {
+  if (core_ && core_->active) core_->onRewind = std::move(callback);
+  return *this;
+}
 Tween::CallbackToken Tween::AddOnComplete(TweenCallback callback) {
   if (!core_ || !core_->active || !callback) return 0;
   auto token = ++core_->lastCallbackToken;

@@ -75,6 +75,8 @@ class Tween {
   Tween& OnStepComplete(TweenCallback callback);
   Tween& OnComplete(TweenCallback callback);
   Tween& OnKill(TweenCallback callback);
+  // When playing backwards brings the tween back to its start.
+  Tween& OnRewind(TweenCallback callback);
   // Completion callbacks run in the order added; OnComplete replaces them all.
   CallbackToken AddOnComplete(TweenCallback callback);
   void RemoveOnComplete(CallbackToken token);

@@ -57,7 +57,7 @@ class TweenCore {
   std::string stringId;
   std::int64_t numberId = 0;
 
-  TweenCallback onStart, onUpdate, onStepComplete, onKill;
+  TweenCallback onStart, onUpdate, onStepComplete, onKill, onRewind;
   std::vector<std::pair<std::uint64_t, std::shared_ptr<TweenCallback>>> onComplete;
   std::uint64_t lastCallbackToken = 0;
 

@@ -83,7 +83,10 @@ void AdvanceOne(TweenCore& t, double step) {
   } else {
     double to = t.FullPosition() - step;
     if (!Guarded(t, std::max(0.0, to), true, to <= 0)) return;
-    if (to <= 0) t.playing = false;
+    if (to <= 0) {
+      t.playing = false;
+      TweenCore::SafeCall(t.onRewind);
+    }
   }
 }
 
