@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/content/AssetReference.h"
+#include "engine/content/AssetRegistry.h"
+#include "engine/content/ContentDelivery.h"
+#include "engine/content/InvalidKeyException.h"
+#include "engine/content/Texture2D.h"
+#include "engine/core/GameObject.h"
+#include "engine/testing/EngineHarness.h"
+#include "TempFolder.h"
+
+namespace Engine {
+namespace {
+
+constexpr int64_t kMiB = 1 << 20;
+
+std::shared_ptr<Texture2D> MakeTexture() { return std::make_shared<Texture2D>(1, 1, std::vector<std::uint8_t>(4, 255)); }
+
+class AssetsByKeyTest : public ::testing::Test {
+ protected:
+  void TearDown() override { ContentDelivery::ResetAssets(); }
+
+  template <class T>
+  static std::string FailureText(const AsyncOperationHandle<T>& handle) {
+    return DescribeException(handle.OperationException());
+  }
+
+  Testing::EngineHarness engine;
+};
+
+TEST_F(AssetsByKeyTest, ShippedAssetLoadsInTheNextFrameAndProgressEndsAtOne) {
+  const auto texture = MakeTexture();
+  AssetRegistry::Register<Texture2D>("Background", [texture] { return texture; });
+  auto handle = ContentDelivery::LoadAssetAsync<Texture2D>("Background");
+  auto task = handle.Task();
+  EXPECT_TRUE(handle.IsValid());
+  EXPECT_FALSE(handle.IsDone());
+  EXPECT_EQ(handle.Status(), AsyncOperationStatus::None);
+  EXPECT_LT(handle.PercentComplete(), 1.0f);
+  engine.RunFrames(1);
+  ASSERT_TRUE(handle.IsDone());
+  EXPECT_EQ(handle.Status(), AsyncOperationStatus::Succeeded);
+  EXPECT_EQ(handle.PercentComplete(), 1.0f);
+  EXPECT_EQ(handle.Result(), texture);
+  ASSERT_TRUE(task.IsCompletedSuccessfully());
+  EXPECT_EQ(task.Result(), texture);
+  ContentDelivery::Release(handle);
+  EXPECT_EQ(ContentDelivery::LiveOperationCount(), 0u);
+}
+
+TEST_F(AssetsByKeyTest, RemoteContentDownloadsOverFramesThenStaysDownloaded) {
+  AssetRegistry::Register<Texture2D>("Remote", MakeTexture, {.guid = "guid-remote", .downloadSize = 3 * kMiB});
+  ContentDelivery::SetDownloadBytesPerFrame(kMiB);
+  auto size = ContentDelivery::GetDownloadSizeAsync("Remote");
+  engine.RunFrames(1);
+  EXPECT_EQ(size.Result(), 3 * kMiB);
+
+  auto handle = ContentDelivery::LoadAssetAsync<Texture2D>("guid-remote");
+  std::vector<float> progress{handle.PercentComplete()};
+  while (!handle.IsDone() && progress.size() < 20) {
+    engine.RunFrames(1);
+    progress.push_back(handle.PercentComplete());
+  }
+  ASSERT_EQ(handle.Status(), AsyncOperationStatus::Succeeded);
+  EXPECT_EQ(progress.size(), 5u);  // three frames of download, one of loading
+  for (std::size_t i = 1; i < progress.size(); ++i) EXPECT_GT(progress[i], progress[i - 1]);
+  EXPECT_LT(progress[progress.size() - 2], 1.0f);
+  EXPECT_EQ(progress.back(), 1.0f);
+  EXPECT_EQ(handle.GetDownloadStatus().TotalBytes, 3 * kMiB);
+  EXPECT_TRUE(handle.GetDownloadStatus().IsDone);
+
+  EXPECT_EQ(ContentDelivery::GetDownloadSizeAsync("Remote").WaitForCompletion(), 0);
+  EXPECT_TRUE(ContentDelivery::ClearDependencyCacheAsync("Remote", false).WaitForCompletion());
+  EXPECT_EQ(ContentDelivery::GetDownloadSizeAsync("Remote").WaitForCompletion(), 3 * kMiB);
+}
+
+TEST_F(AssetsByKeyTest, LoadsOfOneKeyShareACountedOperation) {
+  AssetRegistry::Register<Texture2D>("Background", MakeTexture);
+  auto first = ContentDelivery::LoadAssetAsync<Texture2D>("Background");
+  auto second = ContentDelivery::LoadAssetAsync<Texture2D>("Background");
+  EXPECT_EQ(first.Operation(), second.Operation());
+  engine.RunFrames(1);
+  EXPECT_EQ(first.Result(), second.Result());
+
+  ContentDelivery::Release(first);
+  EXPECT_TRUE(first.IsValid());
+  EXPECT_TRUE(second.IsValid());
+  ContentDelivery::Release(second);
+  EXPECT_FALSE(first.IsValid());
+  EXPECT_FALSE(second.IsValid());
+  EXPECT_TRUE(second.IsDone());
+  EXPECT_EQ(ContentDelivery::LiveOperationCount(), 0u);
+  try {
+    ContentDelivery::Release(first);
+    ADD_FAILURE() << "a third release was accepted";
+  } catch (const InvalidOperationException& e) {
+    EXPECT_EQ(e.Message(), "Attempting to use an invalid operation handle");
+  }
+  EXPECT_THROW(first.Result(), InvalidOperationException);
+  EXPECT_THROW(first.Task(), InvalidOperationException);
+
+  auto fresh = ContentDelivery::LoadAssetAsync<Texture2D>("Background");
+  EXPECT_NE(fresh.Operation(), first.Operation());
+}
+
+TEST_F(AssetsByKeyTest, MissingKeyOrWrongTypeFailsTheTask) {
+  AssetRegistry::Register<Texture2D>("Background", MakeTexture);
+  auto missing = ContentDelivery::LoadAssetAsync<Texture2D>("Nope");
+  auto wrongType = ContentDelivery::LoadAssetAsync<TextAsset>("Background");
+  auto task = missing.Task();
+  engine.RunFrames(1);
+  ASSERT_TRUE(task.IsFaulted());
+  EXPECT_THROW(task.Result(), InvalidKeyException);
+  EXPECT_EQ(missing.Status(), AsyncOperationStatus::Failed);
+  EXPECT_NE(FailureText(missing).find("'Nope'"), std::string::npos) << FailureText(missing);
+  EXPECT_NE(FailureText(wrongType).find("Engine.TextAsset"), std::string::npos) << FailureText(wrongType);
+  EXPECT_THROW(missing.WaitForCompletion(), InvalidKeyException);
+  EXPECT_THROW(ContentDelivery::GetDownloadSizeAsync("Nope").WaitForCompletion(), InvalidKeyException);
+}
+
+TEST_F(AssetsByKeyTest, InstancesAreNewObjectsReleasedOneByOne) {
+  int destroyed = 0;
+  AssetRegistry::RegisterPrefab<GameObject>(
+      "Popup", [] { return GameObject::Create("Popup"); },
+      [&destroyed](const std::shared_ptr<GameObject>& instance) {
+        ++destroyed;
+        DestroyImmediate(instance.get());
+      });
+  auto a = ContentDelivery::InstantiateAsync<GameObject>("Popup");
+  auto b = ContentDelivery::InstantiateAsync<GameObject>("Popup");
+  engine.RunFrames(2);
+  ASSERT_EQ(a.Status(), AsyncOperationStatus::Succeeded);
+  ASSERT_EQ(b.Status(), AsyncOperationStatus::Succeeded);
+  const auto first = a.Result();
+  EXPECT_NE(first, b.Result());
+  EXPECT_EQ(first->Name(), "Popup");
+
+  EXPECT_TRUE(ContentDelivery::ReleaseInstance(first));
+  EXPECT_TRUE(first->IsDestroyed());
+  EXPECT_FALSE(a.IsValid());
+  EXPECT_TRUE(b.IsValid());
+  EXPECT_FALSE(ContentDelivery::ReleaseInstance(first));
+  EXPECT_FALSE(ContentDelivery::ReleaseInstance(GameObject::Create("Stranger")));
+  EXPECT_TRUE(ContentDelivery::ReleaseInstance(b.Result()));
+  EXPECT_EQ(destroyed, 2);
+  EXPECT_EQ(ContentDelivery::LiveOperationCount(), 0u);  // the template's load went with the last instance
+
+  AssetRegistry::Register<Texture2D>("Plain", MakeTexture);
+  auto plain = ContentDelivery::InstantiateAsync<Texture2D>("Plain");
+  EXPECT_THROW(plain.WaitForCompletion(), InvalidOperationException);
+}
+
+TEST_F(AssetsByKeyTest, WaitForCompletionFinishesWithinTheCall) {
+  AssetRegistry::Register<Texture2D>("Remote", MakeTexture, {.downloadSize = 10 * kMiB});
+  ContentDelivery::SetDownloadBytesPerFrame(1);
+  auto handle = ContentDelivery::LoadAssetAsync<Texture2D>("Remote");
+  const auto texture = handle.WaitForCompletion();
+  EXPECT_NE(texture, nullptr);
+  EXPECT_TRUE(handle.IsDone());
+  EXPECT_EQ(handle.PercentComplete(), 1.0f);
+  engine.RunFrames(2);  // the queued step finds it done
+  EXPECT_EQ(handle.Result(), texture);
+}
+
+TEST_F(AssetsByKeyTest, ReleasingARunningOperationCancelsItsTask) {
+  AssetRegistry::Register<Texture2D>("Remote", MakeTexture, {.downloadSize = 10 * kMiB});
+  ContentDelivery::SetDownloadBytesPerFrame(kMiB);
+  auto handle = ContentDelivery::LoadAssetAsync<Texture2D>("Remote");
+  auto task = handle.Task();
+  engine.RunFrames(2);
+  ContentDelivery::Release(handle);
+  EXPECT_TRUE(task.IsCanceled());
+  engine.RunFrames(2);
+  EXPECT_EQ(ContentDelivery::LiveOperationCount(), 0u);
+}
+
+TEST_F(AssetsByKeyTest, DependencyDownloadReportsProgressAndCanReleaseItself) {
+  AssetRegistry::Register<Texture2D>("Remote", MakeTexture, {.downloadSize = 4 * kMiB});
+  ContentDelivery::SetDownloadBytesPerFrame(kMiB);
+  auto download = ContentDelivery::DownloadDependenciesAsync("Remote", true);
+  engine.RunFrames(2);
+  EXPECT_FLOAT_EQ(download.GetDownloadStatus().Percent(), 0.5f);
+  EXPECT_EQ(download.GetDownloadStatus().DownloadedBytes, 2 * kMiB);
+  engine.RunFrames(2);
+  EXPECT_FALSE(download.IsValid());
+  EXPECT_TRUE(download.IsDone());
+  EXPECT_TRUE(download.GetDownloadStatus().IsDone);
+  EXPECT_EQ(ContentDelivery::GetDownloadSizeAsync("Remote").WaitForCompletion(), 0);
+}
+
+struct Sprite {
+  std::string name;
+};
+
+TEST_F(AssetsByKeyTest, TypedReferencesLoadByGuidAndSubObject) {
+  AssetRegistry::Register<Texture2D>("Atlas", MakeTexture, {.guid = "a1b2"});
+  AssetRegistry::RegisterSubObject<Sprite>("Atlas", "Star", [] { return std::make_shared<Sprite>(Sprite{.name = "Star"}); });
+  AssetReferenceT<Sprite> star("a1b2");
+  star.SetSubObjectName("Star");
+  EXPECT_EQ(star.RuntimeKey(), "a1b2[Star]");
+  auto handle = star.LoadAssetAsync();
+  EXPECT_THROW(star.LoadAssetAsync(), InvalidOperationException);
+  EXPECT_EQ(star.Asset(), nullptr);
+  engine.RunFrames(1);
+  ASSERT_NE(star.Asset(), nullptr);
+  EXPECT_EQ(star.Asset()->name, "Star");
+  star.ReleaseAsset();
+  EXPECT_FALSE(star.IsValid());
+  star.ReleaseAsset();  // nothing held: nothing happens
+
+  AssetReferenceT<Sprite> missing("a1b2");
+  missing.SetSubObjectName("Moon");
+  auto failed = missing.LoadAssetAsync();
+  engine.RunFrames(1);
+  EXPECT_EQ(failed.Status(), AsyncOperationStatus::Failed);
+}
+
+TEST_F(AssetsByKeyTest, CatalogueFilesRegisterAssetsInsideTheirFolder) {
+  Testing::TempFolder folder;
+  std::ofstream(folder.File("tips.txt")) << "Tip one";
+  std::ofstream(folder.File("catalog.json"))
+      << R"({"assets": [{"key": "Tips", "guid": "t-1", "type": "TextAsset", "path": "tips.txt", "downloadSize": 0}]})";
+  AssetRegistry::LoadCatalog(folder.File("catalog.json"));
+  auto tips = ContentDelivery::LoadAssetAsync<TextAsset>("t-1");
+  EXPECT_EQ(tips.WaitForCompletion()->text, "Tip one");
+
+  std::ofstream(folder.File("escape.json"))
+      << R"({"assets": [{"key": "Secret", "type": "TextAsset", "path": "../../etc/passwd"}]})";
+  try {
+    AssetRegistry::LoadCatalog(folder.File("escape.json"));
+    ADD_FAILURE();
+  } catch (const FormatException& e) {
+    EXPECT_NE(e.Message().find("escape.json"), std::string::npos);
+  }
+  EXPECT_FALSE(AssetRegistry::Contains("Secret"));
+}
+
+}  // namespace
+}  // namespace Engine
