@@ -44,7 +44,7 @@ float ScrollRect::RubberDelta(float overStretching, float viewSize) {
 }
 
 RectTransform* ScrollRect::viewRect() const {
-  if (viewport) return viewport;
+  if (RectTransform* v = viewport.get()) return v;
   return rectTransform();
 }
 

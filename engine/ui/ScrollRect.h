@@ -32,6 +32,7 @@
 // late update. Main thread only.
 #include "engine/base/Event.h"
 #include "engine/base/Vector2.h"
+#include "engine/ui/ComponentRef.h"
 #include "engine/ui/EventSystemHandlers.h"
 #include "engine/ui/UIBehaviour.h"
 
@@ -48,8 +49,8 @@ class ScrollRect : public UIBehaviour,
  public:
   enum class MovementType { Unrestricted = 0, Elastic = 1, Clamped = 2 };
 
-  RectTransform* content = nullptr;
-  RectTransform* viewport = nullptr;  // null: this object's own rectangle
+  ComponentRef<RectTransform> content;
+  ComponentRef<RectTransform> viewport;  // none: this object's own rectangle
   bool horizontal = true;
   bool vertical = true;
   MovementType movementType = MovementType::Elastic;
