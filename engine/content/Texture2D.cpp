@@ -45,8 +45,16 @@ Color Texture2D::GetPixelBilinear(float u, float v) const {
   float fx = std::floor(px), fy = std::floor(py);
   int x0 = static_cast<int>(fx), y0 = static_cast<int>(fy);
   float tx = px - fx, ty = py - fy;
-  Color bottom = Color::Lerp(GetPixel(x0, y0), GetPixel(x0 + 1, y0), tx);
-  Color top = Color::Lerp(GetPixel(x0, y0 + 1), GetPixel(x0 + 1, y0 + 1), tx);
+  auto wrap = [this](int i, int size) {
+    if (wrapMode_ == TextureWrapMode::Clamp || size <= 0) return i;
+    int m = i % size;
+    return m < 0 ? m + size : m;
+  };
+  int x1 = wrap(x0 + 1, width_), y1 = wrap(y0 + 1, height_);
+  x0 = wrap(x0, width_);
+  y0 = wrap(y0, height_);
+  Color bottom = Color::Lerp(GetPixel(x0, y0), GetPixel(x1, y0), tx);
+  Color top = Color::Lerp(GetPixel(x0, y1), GetPixel(x1, y1), tx);
   return Color::Lerp(bottom, top, ty);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // A texture: size and RGBA pixels, decoded from PNG or JPEG bytes (remote images) or made in code.
 // Pixel coordinates for GetPixel count from the bottom-left pixel, as texture coordinates do (the
-// stored rows are top row first). Sampling clamps at the edges.
+// stored rows are top row first). Bilinear sampling wraps or clamps at the edges by wrapMode.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -11,6 +11,8 @@
 #include "engine/base/Color.h"
 
 namespace Engine {
+
+enum class TextureWrapMode { Repeat = 0, Clamp = 1 };
 
 class Texture2D {
  public:
@@ -27,13 +29,15 @@ class Texture2D {
   // fail with InvalidOperationException ("Texture '<name>' is not readable.").
   bool isReadable() const noexcept { return readable_; }
   void SetReadable(bool readable) { readable_ = readable; }
+  TextureWrapMode wrapMode() const noexcept { return wrapMode_; }
+  void SetWrapMode(TextureWrapMode mode) { wrapMode_ = mode; }
   const std::string& name() const noexcept { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
 
   // The pixel at column x, row y from the bottom; coordinates are clamped into the texture.
   Color GetPixel(int x, int y) const;
   // Bilinear filtering at normalised coordinates (0, 0) bottom left – (1, 1) top right; texel
-  // centres sit at (i + 0.5) / size.
+  // centres sit at (i + 0.5) / size; neighbours beyond an edge wrap (Repeat) or clamp.
   Color GetPixelBilinear(float u, float v) const;
 
   // A shared 4 × 4 opaque white texture (what a graphic without a texture draws with).
@@ -45,6 +49,7 @@ class Texture2D {
   std::vector<std::uint8_t> rgba_;
   std::string name_;
   bool readable_ = true;
+  TextureWrapMode wrapMode_ = TextureWrapMode::Repeat;
 };
 
 }  // namespace Engine

@@ -217,6 +217,7 @@ TEST(TextureTest, PixelsCountFromTheBottomAndSampleBilinearly) {
   // 2 × 2: stored top row first: top-left red, top-right green, bottom-left blue, bottom-right white.
   std::vector<std::uint8_t> rgba = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 0};
   Texture2D t(2, 2, rgba);
+  t.SetWrapMode(TextureWrapMode::Clamp);
   EXPECT_EQ(t.GetPixel(0, 0), Color::blue());
   EXPECT_EQ(t.GetPixel(0, 1), Color::red());
   EXPECT_EQ(t.GetPixel(5, -3), (Color{1, 1, 1, 0}));  // clamped to the bottom-right
@@ -237,6 +238,11 @@ TEST(TextureTest, PixelsCountFromTheBottomAndSampleBilinearly) {
     EXPECT_NEAR(s.b, c.expected.b, 1e-5);
     EXPECT_NEAR(s.a, c.expected.a, 1e-5);
   }
+  // Repeating textures blend across the edge: left of the first texel centre lies the last column.
+  t.SetWrapMode(TextureWrapMode::Repeat);
+  Color wrapped = t.GetPixelBilinear(0, 0.25f);  // halfway between bottom-right (white, clear) and blue
+  EXPECT_NEAR(wrapped.r, 0.5f, 1e-5);
+  EXPECT_NEAR(wrapped.a, 0.5f, 1e-5);
   t.SetReadable(false);
   EXPECT_THROW(t.GetPixelBilinear(0.5f, 0.5f), InvalidOperationException);
 }
