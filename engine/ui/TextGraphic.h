@@ -114,6 +114,7 @@ class TextGraphic : public MaskableGraphic, public ILayoutElement {
   int layoutPriority() const override { return 0; }
 
  protected:
+  using MaskableGraphic::UpdateGeometry;
   void OnPopulateMesh(VertexHelper& vh) override;
   void OnEnable() override;
 
