@@ -15,56 +15,21 @@ std::weak_ptr<AnimationSequenceController> AnimationSequenceController::Self() {
 }
 
 Sequence AnimationSequenceController::Build() {
-  Sequence sequence = Tweening::Sequence();
-  sequence.Pause();
-  for (size_t i = 0; i < definition_.steps.size(); ++i) {
-    const AnimationStep& step = definition_.steps[i];
-    Tween piece;
-    TweenCallback callback;
-    float span = step.delay + step.duration * static_cast<float>(step.loops > 0 ? step.loops : 1);
-    switch (step.kind) {
-      case AnimationStep::Kind::Tween: {
+  auto self = Self();
+  Sequence sequence = BuildAnimationSequence(
+      definition_,
+      [this](const AnimationStep& step, size_t index) -> Tween {
         auto found = targets_.find(step.target);
-        if (found == targets_.end()) {
-          Console::LogError("Animation step " + std::to_string(i) + " names the unbound target \"" + step.target +
-                                "\".",
-                            this);
-          break;
-        }
-        piece = found->second(step);
-        if (piece) {
-          piece.SetEase(step.ease).SetDelay(step.delay).SetLoops(step.loops, step.loopType);
-        }
-        break;
-      }
-      case AnimationStep::Kind::Callback: {
-        std::string name = step.target;
-        callback = [self = Self(), name] {
-          if (auto controller = self.lock()) controller->stepEvent_.Raise(name);
-        };
-        break;
-      }
-      case AnimationStep::Kind::Interval: break;
-    }
-    // Steps without a tween hold their time with an empty tween, so joins and appends keep their places.
-    if (!piece && !callback) {
-      piece = Tweening::To<float>([] { return 0.0f; }, [](float) {}, 0, span > 0 ? span : 0).SetEase(Ease::Linear);
-    }
-    if (callback) {
-      if (step.placement == AnimationStep::Placement::Insert) sequence.InsertCallback(step.at, callback);
-      else sequence.AppendCallback(callback);
-      continue;
-    }
-    switch (step.placement) {
-      case AnimationStep::Placement::Append: sequence.Append(piece); break;
-      case AnimationStep::Placement::Join: sequence.Join(piece); break;
-      case AnimationStep::Placement::Insert: sequence.Insert(step.at, piece); break;
-    }
-  }
-  sequence.SetLoops(definition_.loops, definition_.loopType)
-      .SetDelay(definition_.delay)
-      .SetUpdate(definition_.updateIndependent)
-      .SetTarget(static_cast<const IAnimationSequenceController*>(this));
+        if (found != targets_.end()) return found->second(step);
+        Console::LogError("Animation step " + std::to_string(index) + " names the unbound target \"" + step.target +
+                              "\".",
+                          this);
+        return {};
+      },
+      [self](const std::string& name) {
+        if (auto controller = self.lock()) controller->stepEvent_.Raise(name);
+      });
+  sequence.SetTarget(static_cast<const IAnimationSequenceController*>(this));
   if (auto* owner = GetGameObject()) sequence.SetLink(*owner);
   return sequence;
 }

@@ -74,8 +74,8 @@ class AnimationSequenceController : public Component, public IAnimationSequenceC
 namespace AnimationStepValues {
 inline float As(const StepValue& v, float*) { return v.x; }
 inline double As(const StepValue& v, double*) { return v.x; }
-inline std::int32_t As(const StepValue& v, std::int32_t*) { return static_cast<std::int32_t>(v.x); }
-inline std::int64_t As(const StepValue& v, std::int64_t*) { return static_cast<std::int64_t>(v.x); }
+inline std::int32_t As(const StepValue& v, std::int32_t*) { return TweenInternal::SaturatedInt<std::int32_t>(v.x); }
+inline std::int64_t As(const StepValue& v, std::int64_t*) { return TweenInternal::SaturatedInt<std::int64_t>(v.x); }
 inline Vector2 As(const StepValue& v, Vector2*) { return {v.x, v.y}; }
 inline Vector3 As(const StepValue& v, Vector3*) { return {v.x, v.y, v.z}; }
 inline Color As(const StepValue& v, Color*) { return {v.x, v.y, v.z, v.w}; }

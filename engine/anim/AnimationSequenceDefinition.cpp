@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "engine/anim/Tweening.h"
 #include "engine/base/Exceptions.h"
 #include "engine/content/AssetReader.h"
 
@@ -93,6 +94,43 @@ AnimationSequenceDefinition AnimationSequenceDefinition::FromAsset(const AssetRe
   out.steps.reserve(steps.size());
   for (size_t i = 0; i < steps.size(); ++i) out.steps.push_back(ReadStep(steps[i]));
   return out;
+}
+
+Sequence BuildAnimationSequence(const AnimationSequenceDefinition& definition,
+                                const std::function<Tween(const AnimationStep&, size_t)>& makeTween,
+                                std::function<void(const std::string&)> raise) {
+  Sequence sequence = Tweening::Sequence();
+  sequence.Pause();
+  auto shared = std::make_shared<std::function<void(const std::string&)>>(std::move(raise));
+  for (size_t i = 0; i < definition.steps.size(); ++i) {
+    const AnimationStep& step = definition.steps[i];
+    if (step.kind == AnimationStep::Kind::Callback) {
+      TweenCallback callback = [shared, name = step.target] {
+        if (*shared) (*shared)(name);
+      };
+      if (step.placement == AnimationStep::Placement::Insert) sequence.InsertCallback(step.at, std::move(callback));
+      else sequence.AppendCallback(std::move(callback));
+      continue;
+    }
+    Tween piece;
+    if (step.kind == AnimationStep::Kind::Tween) piece = makeTween(step, i);
+    if (piece) {
+      piece.SetEase(step.ease).SetDelay(step.delay).SetLoops(step.loops, step.loopType);
+    } else {
+      // An empty tween holds the step's time, so that later joins and appends keep their places.
+      float span = step.delay + step.duration * static_cast<float>(step.loops > 0 ? step.loops : 1);
+      piece = Tweening::To<float>([] { return 0.0f; }, [](float) {}, 0, span > 0 ? span : 0).SetEase(Ease::Linear);
+    }
+    switch (step.placement) {
+      case AnimationStep::Placement::Append: sequence.Append(piece); break;
+      case AnimationStep::Placement::Join: sequence.Join(piece); break;
+      case AnimationStep::Placement::Insert: sequence.Insert(step.at, piece); break;
+    }
+  }
+  sequence.SetLoops(definition.loops, definition.loopType)
+      .SetDelay(definition.delay)
+      .SetUpdate(definition.updateIndependent);
+  return sequence;
 }
 
 }  // namespace Engine

@@ -15,9 +15,12 @@
 // Bind…); values are {"x", "y", "z", "w"} (a colour's r, g, b, a). Placement: "append" (the
 // default), "join" (with the previous step) or "insert" (at "at" seconds). Unknown kinds, eases,
 // loop types or placements and fields of the wrong type are FormatExceptions naming the asset.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/anim/Sequence.h"
 
 #include "engine/anim/Ease.h"
 #include "engine/anim/TweenTypes.h"
@@ -58,6 +61,13 @@ struct AnimationSequenceDefinition {
 
   static AnimationSequenceDefinition FromAsset(const AssetReader& fields);
 };
+
+// A new paused sequence of `definition`'s steps. `makeTween` gives a tween step's tween (a handle to
+// none when it has no target: the step then keeps its place as an interval); the step's ease,
+// delay and loops are applied to it. Callback steps call `raise` with their event name.
+Sequence BuildAnimationSequence(const AnimationSequenceDefinition& definition,
+                                const std::function<Tween(const AnimationStep& step, size_t index)>& makeTween,
+                                std::function<void(const std::string& event)> raise);
 
 // Names as the data writes them ("InOutSine", "Yoyo"); nullopt for an unknown name.
 std::optional<Ease> ParseEase(const std::string& name);

@@ -56,7 +56,7 @@ double FlashShape(Ease ease, double u) {
 }
 
 double FlashEase(Ease ease, double t, double count, double period) {
-  int n = std::max(1, static_cast<int>(std::nearbyint(count)));
+  int n = count >= 1 ? static_cast<int>(std::nearbyint(std::min(count, 1e6))) : 1;
   int k = std::clamp(static_cast<int>(std::ceil(t * n)), 1, n);
   double u = t * n - (k - 1);
   double f = FlashShape(ease, u);
@@ -73,6 +73,7 @@ bool IsFlash(Ease e) { return e == Ease::Flash || e == Ease::InFlash || e == Eas
 }  // namespace
 
 double Evaluate01(Ease ease, double t, double s, double period) {
+  if (std::isnan(t)) t = 0;
   if (IsFlash(ease)) return FlashEase(ease, std::clamp(t, 0.0, 1.0), s, period);
   if (t <= 0) return 0;
   if (t >= 1) return 1;

@@ -1,6 +1,7 @@
 #include "engine/anim/Sequence.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/anim/SequenceCore.h"
 #include "engine/anim/Tweening.h"
@@ -137,8 +138,9 @@ void SequenceCore::Render(int previousLoop, double previousPosition, bool fire, 
   }
   const bool restarts = loopType != LoopType::Yoyo;
   double from = lastLocal_;
+  // A jump over many loops replays only the last ones: the skipped loops would show nothing new.
   if (loopIndex > previousLoop) {
-    for (int loop = previousLoop; loop < loopIndex; ++loop) {
+    for (int loop = std::max(previousLoop, loopIndex - 2); loop < loopIndex; ++loop) {
       if (!MoveChildren(from, LocalTime(loop, duration), fire)) return;
       if (restarts) {
         RewindChildren();
@@ -148,7 +150,7 @@ void SequenceCore::Render(int previousLoop, double previousPosition, bool fire, 
       }
     }
   } else if (loopIndex < previousLoop) {
-    for (int loop = previousLoop; loop > loopIndex; --loop) {
+    for (int loop = std::min(previousLoop, loopIndex + 2); loop > loopIndex; --loop) {
       if (!MoveChildren(from, LocalTime(loop, 0), fire)) return;
       if (restarts) {
         ChildrenToEnd();
@@ -203,7 +205,7 @@ Sequence& Sequence::Join(const Tween& tween) {
 
 Sequence& Sequence::Insert(float atPosition, const Tween& tween) {
   auto& s = Core(core_);
-  double at = atPosition > 0 ? atPosition : 0;
+  double at = std::isfinite(atPosition) && atPosition > 0 ? atPosition : 0;
   s.Place(at, ChildCore(tween));
   s.lastInsertTime = at;
   return *this;
@@ -223,21 +225,21 @@ Sequence& Sequence::PrependCallback(TweenCallback callback) {
 
 Sequence& Sequence::InsertCallback(float atPosition, TweenCallback callback) {
   auto& s = Core(core_);
-  s.PlaceCallback(atPosition > 0 ? atPosition : 0, std::move(callback));
+  s.PlaceCallback(std::isfinite(atPosition) && atPosition > 0 ? atPosition : 0, std::move(callback));
   return *this;
 }
 
 Sequence& Sequence::AppendInterval(float interval) {
   auto& s = Core(core_);
   s.CheckEditable();
-  if (interval > 0) s.duration += interval;
+  if (std::isfinite(interval) && interval > 0) s.duration += interval;
   return *this;
 }
 
 Sequence& Sequence::PrependInterval(float interval) {
   auto& s = Core(core_);
   s.CheckEditable();
-  if (interval > 0) s.ShiftAll(interval);
+  if (std::isfinite(interval) && interval > 0) s.ShiftAll(interval);
   return *this;
 }
 

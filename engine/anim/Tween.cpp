@@ -1,5 +1,6 @@
 #include "engine/anim/Tween.h"
 
+#include <cmath>
 #include <limits>
 
 #include "engine/anim/TweenCore.h"
@@ -32,7 +33,7 @@ TweenCore* Controllable(const std::shared_ptr<TweenCore>& core) {
 Tween& Tween::SetEase(Ease ease) {
   if (auto* c = Editable(core_)) {
     c->ease = ease;
-    c->curve.reset();
+    c->curve = nullptr;
   }
   return *this;
 }
@@ -40,7 +41,7 @@ Tween& Tween::SetEase(Ease ease, float overshoot) {
   if (auto* c = Editable(core_)) {
     c->ease = ease;
     c->overshoot = overshoot;
-    c->curve.reset();
+    c->curve = nullptr;
   }
   return *this;
 }
@@ -49,17 +50,20 @@ Tween& Tween::SetEase(Ease ease, float amplitude, float period) {
     c->ease = ease;
     c->overshoot = amplitude;
     c->period = period;
-    c->curve.reset();
+    c->curve = nullptr;
   }
   return *this;
 }
 Tween& Tween::SetEase(AnimationCurve curve) {
-  if (auto* c = Editable(core_)) c->curve = std::make_shared<const AnimationCurve>(std::move(curve));
+  if (auto* c = Editable(core_)) {
+    c->X().curve = std::make_shared<const AnimationCurve>(std::move(curve));
+    c->curve = c->X().curve.get();
+  }
   return *this;
 }
 Tween& Tween::SetDelay(float seconds) {
   if (auto* c = Editable(core_)) {
-    c->delay = seconds > 0 ? seconds : 0;
+    c->delay = std::isfinite(seconds) && seconds > 0 ? seconds : 0;
     if (!c->startupDone) {
       c->delayComplete = false;
       c->elapsedDelay = 0;
@@ -99,9 +103,10 @@ Tween& Tween::SetUpdate(UpdateType updateType, bool isIndependentUpdate) {
 Tween& Tween::SetLink(const Object& object) {
   // An object not owned by a shared pointer cannot be watched: the link is then its flag alone.
   if (core_ && core_->active) {
-    core_->link = object.weak_from_this();
+    auto& x = core_->X();
+    x.link = object.weak_from_this();
+    x.linkWeak = !x.link.expired();
     core_->linkRaw = &object;
-    core_->linkWeak = !core_->link.expired();
   }
   return *this;
 }
@@ -111,55 +116,58 @@ Tween& Tween::SetTarget(const void* target) {
 }
 Tween& Tween::SetId(std::string id) {
   if (core_ && core_->active) {
-    core_->stringId = std::move(id);
-    core_->hasStringId = true;
+    core_->X().stringId = std::move(id);
+    core_->X().hasStringId = true;
   }
   return *this;
 }
 Tween& Tween::SetId(std::int64_t id) {
   if (core_ && core_->active) {
-    core_->numberId = id;
-    core_->hasNumberId = true;
+    core_->X().numberId = id;
+    core_->X().hasNumberId = true;
   }
   return *this;
 }
 
 Tween& Tween::OnStart(TweenCallback callback) {
-  if (core_ && core_->active) core_->onStart = std::move(callback);
+  if (core_ && core_->active) core_->X().onStart = std::move(callback);
   return *this;
 }
 Tween& Tween::OnUpdate(TweenCallback callback) {
-  if (core_ && core_->active) core_->onUpdate = std::move(callback);
+  if (core_ && core_->active) {
+    core_->hasOnUpdate = static_cast<bool>(callback);
+    core_->X().onUpdate = std::move(callback);
+  }
   return *this;
 }
 Tween& Tween::OnStepComplete(TweenCallback callback) {
-  if (core_ && core_->active) core_->onStepComplete = std::move(callback);
+  if (core_ && core_->active) core_->X().onStepComplete = std::move(callback);
   return *this;
 }
 Tween& Tween::OnComplete(TweenCallback callback) {
   if (core_ && core_->active) {
-    core_->onComplete.clear();
+    core_->X().onComplete.clear();
     if (callback) AddOnComplete(std::move(callback));
   }
   return *this;
 }
 Tween& Tween::OnKill(TweenCallback callback) {
-  if (core_ && core_->active) core_->onKill = std::move(callback);
+  if (core_ && core_->active) core_->X().onKill = std::move(callback);
   return *this;
 }
 Tween& Tween::OnRewind(TweenCallback callback) {
-  if (core_ && core_->active) core_->onRewind = std::move(callback);
+  if (core_ && core_->active) core_->X().onRewind = std::move(callback);
   return *this;
 }
 Tween::CallbackToken Tween::AddOnComplete(TweenCallback callback) {
   if (!core_ || !core_->active || !callback) return 0;
-  auto token = ++core_->lastCallbackToken;
-  core_->onComplete.emplace_back(token, std::make_shared<TweenCallback>(std::move(callback)));
+  auto token = ++core_->X().lastCallbackToken;
+  core_->X().onComplete.emplace_back(token, std::make_shared<TweenCallback>(std::move(callback)));
   return token;
 }
 void Tween::RemoveOnComplete(CallbackToken token) {
   if (!core_) return;
-  std::erase_if(core_->onComplete, [token](const auto& entry) { return entry.first == token; });
+  std::erase_if(core_->X().onComplete, [token](const auto& entry) { return entry.first == token; });
 }
 
 void Tween::Play() {

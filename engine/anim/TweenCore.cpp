@@ -25,8 +25,8 @@ int TweenCore::CompletedLoops() const noexcept {
 }
 
 bool TweenCore::IsLinkOrTargetGone() const noexcept {
-  if (linkRaw && ((linkWeak && link.expired()) || linkRaw->IsDestroyed())) return true;
-  if (targetObjectRaw && (targetObject.expired() || targetObjectRaw->IsDestroyed())) return true;
+  if (linkRaw && ((x()->linkWeak && x()->link.expired()) || linkRaw->IsDestroyed())) return true;
+  if (targetObjectRaw && (x()->targetObject.expired() || targetObjectRaw->IsDestroyed())) return true;
   return false;
 }
 
@@ -60,12 +60,17 @@ bool TweenCore::MoveTo(double to, bool fire, bool rewind) {
     complete = !rewind;
   } else {
     double full = FullDuration();
-    if (to >= full - kTimeEpsilon) {
+    const double loopStart = loopIndex * duration;
+    if (to >= loopStart + kTimeEpsilon && to < loopStart + duration - kTimeEpsilon && to < full - kTimeEpsilon) {
+      // Within the loop in progress (the common step): no division needed.
+      position = to - loopStart;
+      complete = false;
+    } else if (to >= full - kTimeEpsilon) {
       loopIndex = loops - 1;
       position = duration;
       complete = true;
     } else {
-      double q = std::floor((to + kTimeEpsilon) / duration);
+      double q = std::min(std::floor((to + kTimeEpsilon) / duration), 1e9);
       loopIndex = static_cast<int>(q);
       position = std::clamp(to - q * duration, 0.0, duration);
       if (position < kTimeEpsilon) position = 0;
@@ -80,16 +85,19 @@ bool TweenCore::MoveTo(double to, bool fire, bool rewind) {
 
   if (fire && !startCalled) {
     startCalled = true;
-    SafeCall(onStart);
+    if (x()) SafeCall(x()->onStart);
     if (!active) return false;
   }
   Render(previousLoop, previousPosition, fire, rewind);
   if (!active) return false;
   if (!fire) return true;
-  SafeCall(onUpdate);
-  if (!active) return false;
+  if (hasOnUpdate) {
+    SafeCall(x()->onUpdate);
+    if (!active) return false;
+  }
   for (int n = CompletedLoops() - previousCompleted; n > 0; --n) {
-    SafeCall(onStepComplete);
+    if (!x()) break;
+    SafeCall(x()->onStepComplete);
     if (!active) return false;
   }
   if (complete && !wasComplete) {
@@ -100,7 +108,8 @@ bool TweenCore::MoveTo(double to, bool fire, bool rewind) {
 }
 
 void TweenCore::RaiseComplete() {
-  auto callbacks = onComplete;
+  if (!x() || x()->onComplete.empty()) return;
+  auto callbacks = x()->onComplete;
   for (auto& [token, callback] : callbacks) {
     SafeCall(*callback);
     if (!active) return;
@@ -113,7 +122,7 @@ void TweenCore::Kill() {
   playing = false;
   OnKilled();
   MarkKilled(*this);
-  SafeCall(onKill);
+  if (x()) SafeCall(x()->onKill);
 }
 
 void TweenCore::CompleteNow() {

@@ -32,47 +32,55 @@ class TweenCore {
   TweenCore(const TweenCore&) = delete;
   TweenCore& operator=(const TweenCore&) = delete;
 
-  // ---- Settings ------------------------------------------------------------------------------
+  // The fields every step reads come first, right after the object's header and beside the typed
+  // tweener's value fields; what a step rarely needs lives in Extras, made on first use. A step
+  // then touches few cache lines, which is what bounds ten thousand tweens a frame.
   const bool isSequence;
-  double duration = 0;  // one loop, seconds
-  double delay = 0;
-  int loops = 1;  // −1: for ever
-  LoopType loopType = LoopType::Restart;
-  Ease ease = Ease::OutQuad;
-  double overshoot = EaseManager::kDefaultOvershoot;
-  double period = 0;
-  std::shared_ptr<const AnimationCurve> curve;
-  bool autoKill = true;
-  bool independentUpdate = false;
-  UpdateType updateType = UpdateType::Normal;
-  bool isRelative = false;
-
-  const void* target = nullptr;
-  std::weak_ptr<const Object> targetObject;  // when the target is an engine object
-  const Object* targetObjectRaw = nullptr;
-  std::weak_ptr<const Object> link;
-  const Object* linkRaw = nullptr;
-  bool linkWeak = false;
-  bool hasStringId = false, hasNumberId = false;
-  std::string stringId;
-  std::int64_t numberId = 0;
-
-  TweenCallback onStart, onUpdate, onStepComplete, onKill, onRewind;
-  std::vector<std::pair<std::uint64_t, std::shared_ptr<TweenCallback>>> onComplete;
-  std::uint64_t lastCallbackToken = 0;
-
-  // ---- State ---------------------------------------------------------------------------------
-  bool active = true;    // false once killed
-  bool playing = true;   // false while paused
+  bool active = true;   // false once killed
+  bool playing = true;  // false while paused
   bool backwards = false;
   bool startupDone = false;
   bool startCalled = false;
   bool delayComplete = false;
-  double elapsedDelay = 0;
-  int loopIndex = 0;    // the loop `position` belongs to
-  double position = 0;  // 0..duration within that loop
   bool complete = false;
+  bool independentUpdate = false;
+  bool hasOnUpdate = false;
+  bool autoKill = true;
+  bool isRelative = false;
+  UpdateType updateType = UpdateType::Normal;
+  LoopType loopType = LoopType::Restart;
+  Ease ease = Ease::OutQuad;
+  int loops = 1;      // −1: for ever
+  int loopIndex = 0;  // the loop `position` belongs to
+  const Object* targetObjectRaw = nullptr;
+  const Object* linkRaw = nullptr;
   SequenceCore* parent = nullptr;
+  const AnimationCurve* curve = nullptr;  // owned by extras
+  double duration = 0;  // one loop, seconds
+  double position = 0;  // 0..duration within that loop
+  double overshoot = EaseManager::kDefaultOvershoot;
+  double period = 0;
+  double delay = 0;
+  double elapsedDelay = 0;
+  const void* target = nullptr;
+
+  struct Extras {
+    std::weak_ptr<const Object> targetObject;  // when the target is an engine object
+    std::weak_ptr<const Object> link;
+    bool linkWeak = false;
+    bool hasStringId = false, hasNumberId = false;
+    std::string stringId;
+    std::int64_t numberId = 0;
+    TweenCallback onStart, onUpdate, onStepComplete, onKill, onRewind;
+    std::vector<std::pair<std::uint64_t, std::shared_ptr<TweenCallback>>> onComplete;
+    std::uint64_t lastCallbackToken = 0;
+    std::shared_ptr<const AnimationCurve> curve;
+  };
+  Extras& X() {
+    if (!extras_) extras_ = std::make_unique<Extras>();
+    return *extras_;
+  }
+  const Extras* x() const noexcept { return extras_.get(); }
 
   // ---- Time ----------------------------------------------------------------------------------
   bool Endless() const noexcept { return loops < 0 && duration > 0; }
@@ -100,6 +108,9 @@ class TweenCore {
   // Shows the state in loopIndex/position; the previous state is given for sequences.
   virtual void Render(int previousLoop, double previousPosition, bool fire, bool rewind) = 0;
   virtual void OnKilled() {}
+
+ private:
+  std::unique_ptr<Extras> extras_;
 };
 
 // ---- Value arithmetic -----------------------------------------------------------------------
@@ -112,13 +123,27 @@ inline float LerpFloat(float a, float b, double e) {
 }
 inline float Lerp(float a, float b, double e) { return LerpFloat(a, b, e); }
 inline double Lerp(double a, double b, double e) { return e == 1 ? b : e == 0 ? a : a + (b - a) * e; }
+// Whole values round half to even and saturate (an overshooting ease may leave the range).
+template <class I>
+I SaturatedInt(double v) {
+  if (std::isnan(v)) return 0;
+  if (v <= static_cast<double>(std::numeric_limits<I>::min())) return std::numeric_limits<I>::min();
+  if (v >= static_cast<double>(std::numeric_limits<I>::max())) return std::numeric_limits<I>::max();
+  return static_cast<I>(v);
+}
 inline std::int32_t Lerp(std::int32_t a, std::int32_t b, double e) {
   if (e == 1) return b;
-  return static_cast<std::int32_t>(a + std::nearbyint((static_cast<double>(b) - a) * e));
+  return SaturatedInt<std::int32_t>(a + std::nearbyint((static_cast<double>(b) - a) * e));
 }
 inline std::int64_t Lerp(std::int64_t a, std::int64_t b, double e) {
   if (e == 1) return b;
-  return a + static_cast<std::int64_t>(std::nearbyint((static_cast<double>(b) - static_cast<double>(a)) * e));
+  if (e == 0) return a;
+  long double v = static_cast<long double>(a) +
+                  std::nearbyint((static_cast<long double>(b) - static_cast<long double>(a)) * e);
+  if (std::isnan(v)) return a;
+  if (v <= static_cast<long double>(std::numeric_limits<std::int64_t>::min())) return std::numeric_limits<std::int64_t>::min();
+  if (v >= static_cast<long double>(std::numeric_limits<std::int64_t>::max())) return std::numeric_limits<std::int64_t>::max();
+  return static_cast<std::int64_t>(v);
 }
 inline Vector2 Lerp(Vector2 a, Vector2 b, double e) { return {LerpFloat(a.x, b.x, e), LerpFloat(a.y, b.y, e)}; }
 inline Vector3 Lerp(Vector3 a, Vector3 b, double e) {
@@ -128,11 +153,33 @@ inline Color Lerp(Color a, Color b, double e) {
   return {LerpFloat(a.r, b.r, e), LerpFloat(a.g, b.g, e), LerpFloat(a.b, b.b, e), LerpFloat(a.a, b.a, e)};
 }
 
+// a + b, saturating for whole numbers.
 template <class T>
-T Times(T change, int k) {
-  if constexpr (std::is_integral_v<T>) return static_cast<T>(change * k);
-  else if constexpr (std::is_floating_point_v<T>) return change * k;
-  else return change * static_cast<float>(k);
+T AddValues(T a, T b) {
+  if constexpr (std::is_integral_v<T>) {
+    long double v = static_cast<long double>(a) + static_cast<long double>(b);
+    if (v <= static_cast<long double>(std::numeric_limits<T>::min())) return std::numeric_limits<T>::min();
+    if (v >= static_cast<long double>(std::numeric_limits<T>::max())) return std::numeric_limits<T>::max();
+    return static_cast<T>(v);
+  } else {
+    return a + b;
+  }
+}
+
+// `value` moved by k times (end − start): where loop k of an incremental tween begins or ends.
+template <class T>
+T Offset(T value, T start, T end, int k) {
+  if constexpr (std::is_integral_v<T>) {
+    long double v = static_cast<long double>(value) +
+                    (static_cast<long double>(end) - static_cast<long double>(start)) * k;
+    if (v <= static_cast<long double>(std::numeric_limits<T>::min())) return std::numeric_limits<T>::min();
+    if (v >= static_cast<long double>(std::numeric_limits<T>::max())) return std::numeric_limits<T>::max();
+    return static_cast<T>(v);
+  } else if constexpr (std::is_floating_point_v<T>) {
+    return value + (end - start) * k;
+  } else {
+    return value + (end - start) * static_cast<float>(k);
+  }
 }
 
 inline float Snap(float v) { return std::nearbyint(v); }
@@ -149,21 +196,21 @@ class TweenerCore final : public TweenCore {
  public:
   TweenerCore() : TweenCore(false) {}
 
-  std::function<T()> getter;
   std::function<void(T)> setter;
-  T startValue{}, endValue{}, changeValue{};
+  T startValue{}, endValue{};
   bool hasFrom = false;
   bool snapping = false;
   AxisConstraint axis = AxisConstraint::None;
   bool isRotation = false;
   RotateMode rotateMode = RotateMode::Fast;
+  std::function<T()> getter;
 
  protected:
   bool Startup() override {
     if (IsLinkOrTargetGone()) return false;
     if (!hasFrom) {
       startValue = getter();
-      if (isRelative) endValue = startValue + endValue;
+      if (isRelative) endValue = AddValues(startValue, endValue);
     }
     if constexpr (std::is_same_v<T, Vector3>) {
       if (isRotation && !isRelative && rotateMode == RotateMode::Fast) {
@@ -171,12 +218,11 @@ class TweenerCore final : public TweenCore {
                     Shortest(startValue.z, endValue.z)};
       }
     }
-    changeValue = endValue - startValue;
     return true;
   }
 
   void Render(int, double, bool, bool) override {
-    if (targetObjectRaw && (targetObject.expired() || targetObjectRaw->IsDestroyed())) return;
+    if (targetObjectRaw && (x()->targetObject.expired() || targetObjectRaw->IsDestroyed())) return;
     double t = duration > 0 ? position / duration : (complete ? 1.0 : 0.0);
     if (loopType == LoopType::Yoyo && loopIndex % 2 == 1) t = 1 - t;
     double e;
@@ -189,8 +235,8 @@ class TweenerCore final : public TweenCore {
     }
     T a = startValue, b = endValue;
     if (loopType == LoopType::Incremental && loopIndex > 0) {
-      a = a + Times(changeValue, loopIndex);
-      b = b + Times(changeValue, loopIndex);
+      a = Offset(startValue, startValue, endValue, loopIndex);
+      b = Offset(endValue, startValue, endValue, loopIndex);
     }
     T value = Lerp(a, b, e);
     if constexpr (Snappable<T>) {

@@ -25,7 +25,7 @@ class Tweener : public Tween {
   Tweener& From(bool isRelative = false) {
     auto& c = Editable();
     T current = c.getter();
-    T from = isRelative ? current + c.endValue : c.endValue;
+    T from = isRelative ? TweenInternal::AddValues(current, c.endValue) : c.endValue;
     c.endValue = current;
     c.startValue = from;
     c.hasFrom = true;
@@ -37,9 +37,9 @@ class Tweener : public Tween {
   // shows it at once, otherwise only when the tween starts.
   Tweener& From(T fromValue, bool setImmediately = true, bool isRelative = false) {
     auto& c = Editable();
-    T from = isRelative ? c.getter() + fromValue : fromValue;
+    T from = isRelative ? TweenInternal::AddValues(c.getter(), fromValue) : fromValue;
     if (c.isRelative) {
-      c.endValue = c.getter() + c.endValue;
+      c.endValue = TweenInternal::AddValues(c.getter(), c.endValue);
       c.isRelative = false;
     }
     c.startValue = from;

@@ -85,7 +85,7 @@ void AdvanceOne(TweenCore& t, double step) {
     if (!Guarded(t, std::max(0.0, to), true, to <= 0)) return;
     if (to <= 0) {
       t.playing = false;
-      TweenCore::SafeCall(t.onRewind);
+      if (t.x()) TweenCore::SafeCall(t.x()->onRewind);
     }
   }
 }
@@ -155,7 +155,7 @@ void BindTarget(TweenCore& core, const void* target, const Object* object) {
   core.target = target;
   // Only objects owned by shared pointers can be watched; others are the caller's to keep alive.
   if (object && !object->weak_from_this().expired()) {
-    core.targetObject = object->weak_from_this();
+    core.X().targetObject = object->weak_from_this();
     core.targetObjectRaw = object;
   }
 }
@@ -213,11 +213,11 @@ int Kill(const void* target, bool complete) {
                  [complete](TweenCore& t) { KillCore(t, complete); });
 }
 int KillById(const std::string& id, bool complete) {
-  return ForEach([&id](TweenCore& t) { return t.hasStringId && t.stringId == id; },
+  return ForEach([&id](TweenCore& t) { return t.x() && t.x()->hasStringId && t.x()->stringId == id; },
                  [complete](TweenCore& t) { KillCore(t, complete); });
 }
 int KillById(std::int64_t id, bool complete) {
-  return ForEach([id](TweenCore& t) { return t.hasNumberId && t.numberId == id; },
+  return ForEach([id](TweenCore& t) { return t.x() && t.x()->hasNumberId && t.x()->numberId == id; },
                  [complete](TweenCore& t) { KillCore(t, complete); });
 }
 int KillAll(bool complete) {

@@ -12,6 +12,7 @@
 // Safe mode cannot be switched off: a tween whose linked object or engine-object target is
 // destroyed is killed without completion, and a getter or setter that throws is logged and its
 // tween killed. A throwing callback is logged and the tween goes on.
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -78,7 +79,7 @@ Tweener<T> Tweening::To(std::function<T()> getter, std::function<void(T)> setter
   core->getter = std::move(getter);
   core->setter = std::move(setter);
   core->endValue = endValue;
-  core->duration = duration > 0 ? duration : 0;
+  core->duration = std::isfinite(duration) && duration > 0 ? duration : 0;
   TweenInternal::Register(core);
   return Tweener<T>(std::move(core));
 }

@@ -368,6 +368,22 @@ TEST_F(TweenTest, AxisConstraintKeepsTheOtherAxes) {
   EXPECT_EQ(g.anchored, (Vector2{6, 2}));
 }
 
+TEST_F(TweenTest, AKeyFramedCurveEasesUnclamped) {
+  double counted = 0;
+  Tweening::To<double>([&] { return counted; }, [&](double v) { counted = v; }, 100.0, 2)
+      .SetEase(AnimationCurve::EaseInOut(0, 0, 1, 1));
+  engine.RunFrames(2, 0.25);  // a quarter: 3t² − 2t³ = 0.15625
+  EXPECT_NEAR(counted, 15.625, 1e-4);
+  // A curve above 1 overshoots the end value.
+  float over = 0;
+  Tweening::To<float>([&] { return over; }, [&](float v) { over = v; }, 10, 1)
+      .SetEase(AnimationCurve({{.time = 0, .value = 0}, {.time = 0.5f, .value = 1.5f}, {.time = 1, .value = 1}}));
+  engine.RunFrames(2, 0.25);
+  EXPECT_FLOAT_EQ(over, 15.0f);
+  engine.RunFrames(2, 0.25);
+  EXPECT_EQ(over, 10.0f);
+}
+
 TEST_F(TweenTest, ColourFadeAndColourTween) {
   FakeGraphic graphic;
   graphic.color = {0.2f, 0.4f, 0.6f, 1};
