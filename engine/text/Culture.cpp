@@ -112,12 +112,20 @@ std::shared_ptr<const Culture::Data> Load(std::string_view name) {
   if (U_SUCCESS(status)) {
     using D = icu::DateFormatSymbols;
     int32_t count = 0;
-    CopyNames(data->monthNames, dates.getMonths(count, D::STANDALONE, D::WIDE), count, 0);
-    CopyNames(data->abbreviatedMonthNames, dates.getMonths(count, D::STANDALONE, D::ABBREVIATED), count, 0);
-    CopyNames(data->monthGenitiveNames, dates.getMonths(count, D::FORMAT, D::WIDE), count, 0);
-    CopyNames(data->abbreviatedMonthGenitiveNames, dates.getMonths(count, D::FORMAT, D::ABBREVIATED), count, 0);
-    CopyNames(data->dayNames, dates.getWeekdays(count, D::STANDALONE, D::WIDE), count, 1);
-    CopyNames(data->abbreviatedDayNames, dates.getWeekdays(count, D::STANDALONE, D::ABBREVIATED), count, 1);
+    // The count is written by the call, so each call is a statement of its own.
+    const icu::UnicodeString* names = dates.getMonths(count, D::STANDALONE, D::WIDE);
+    CopyNames(data->monthNames, names, count, 0);
+    names = dates.getMonths(count, D::STANDALONE, D::ABBREVIATED);
+    CopyNames(data->abbreviatedMonthNames, names, count, 0);
+    names = dates.getMonths(count, D::FORMAT, D::WIDE);
+    CopyNames(data->monthGenitiveNames, names, count, 0);
+    names = dates.getMonths(count, D::FORMAT, D::ABBREVIATED);
+    CopyNames(data->abbreviatedMonthGenitiveNames, names, count, 0);
+    // ICU's weekday arrays start at index 1 (Sunday).
+    names = dates.getWeekdays(count, D::STANDALONE, D::WIDE);
+    CopyNames(data->dayNames, names, count, 1);
+    names = dates.getWeekdays(count, D::STANDALONE, D::ABBREVIATED);
+    CopyNames(data->abbreviatedDayNames, names, count, 1);
     const icu::UnicodeString* ampm = dates.getAmPmStrings(count);
     if (count >= 2) {
       data->amDesignator = Utf8(ampm[0]);

@@ -5,6 +5,7 @@
 #include <unicode/ucurr.h>
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -57,10 +58,18 @@ Decimal FromInt(int64_t value) {
   return FromUnsigned(magnitude, negative);
 }
 
-// A finite double to `significant` digits (correctly rounded by the C library).
+// A finite double to `significant` digits, correctly rounded from its exact binary value. The
+// shortest text that reads back as the value is tried first: when it has no more digits than asked
+// for, it is that rounding.
 Decimal FromDouble(double value, int significant) {
   char text[64];
-  std::snprintf(text, sizeof text, "%.*e", significant - 1, value);
+  auto [end, error] = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific);
+  std::size_t digitCount = 0;
+  for (const char* c = text; c < end && *c != 'e'; ++c)
+    if (*c >= '0' && *c <= '9') ++digitCount;
+  if (error != std::errc() || static_cast<int>(digitCount) > significant)
+    end = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, significant - 1).ptr;
+  *end = '\0';
   Decimal d;
   const char* at = text;
   if (*at == '-') {
@@ -126,7 +135,9 @@ const icu::number::LocalizedNumberFormatter& IcuFormatter(const Culture& culture
   using namespace icu::number;
   auto base = NumberFormatter::with().roundingMode(UNUM_ROUND_HALFUP).sign(UNUM_SIGN_NEGATIVE);
   UnlocalizedNumberFormatter format;
-  switch (letter) {
+  // Lower case: the same format of an integer mantissa scaled by 10^-precision (already rounded here).
+  const bool scaled = letter >= 'a' && letter <= 'z';
+  switch (scaled ? static_cast<char>(letter - 'a' + 'A') : letter) {
     case 'N':
       format = base.precision(Precision::fixedFraction(precision)).grouping(UNUM_GROUPING_ON_ALIGNED);
       break;
@@ -135,7 +146,7 @@ const icu::number::LocalizedNumberFormatter& IcuFormatter(const Culture& culture
       break;
     case 'P':
       format = base.unit(icu::NoUnit::percent())
-                   .scale(Scale::powerOfTen(2))
+                   .scale(Scale::powerOfTen(scaled ? -precision : 2))
                    .precision(Precision::fixedFraction(precision))
                    .grouping(UNUM_GROUPING_ON_ALIGNED);
       break;
@@ -157,6 +168,7 @@ const icu::number::LocalizedNumberFormatter& IcuFormatter(const Culture& culture
       break;
     }
   }
+  if (scaled && letter != 'p') format = format.scale(Scale::powerOfTen(-precision));
   auto made = std::make_unique<LocalizedNumberFormatter>(format.locale(icu::Locale(culture.LocaleId().c_str())));
   return *cache.emplace(key, std::move(made)).first->second;
 }
@@ -189,7 +201,28 @@ void AppendIcu(std::string& out, const FormatArg& value, std::string_view format
     AppendFormatted(out, formatter.formatInt(static_cast<int64_t>(number), status), format);
     return;
   }
-  const Decimal d = FromDouble(number, isFloat ? 7 : 15);
+  Decimal d = FromDouble(number, isFloat ? 7 : 15);
+  if (precision >= 0 && letter != 'D') {
+    // Round here (halves away from zero) and hand ICU an exact integer mantissa: much cheaper than
+    // ICU's decimal-text input.
+    Decimal rounded = d;
+    const int shift = letter == 'P' ? 2 : 0;
+    rounded.point += shift;
+    RoundFraction(rounded, precision);
+    const int zeros = rounded.point + precision - static_cast<int>(rounded.digits.size());
+    if (rounded.IsZero()) {
+      AppendFormatted(out, formatter.formatInt(0, status), format);
+      return;
+    }
+    if (zeros >= 0 && static_cast<int>(rounded.digits.size()) + zeros <= 18) {
+      int64_t mantissa = 0;
+      for (char c : rounded.digits) mantissa = mantissa * 10 + (c - '0');
+      for (int i = 0; i < zeros; ++i) mantissa *= 10;
+      const auto& scaled = IcuFormatter(culture, static_cast<char>(letter - 'A' + 'a'), precision);
+      AppendFormatted(out, scaled.formatInt(rounded.negative ? -mantissa : mantissa, status), format);
+      return;
+    }
+  }
   std::string text = d.negative ? "-" : "";
   if (d.IsZero()) {
     text = "0";

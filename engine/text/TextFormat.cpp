@@ -448,12 +448,27 @@ class Renderer {
   const Culture& culture_;
 };
 
+// Parsed format strings of this thread, so a format used again is not parsed again. Bounded: when
+// full it starts over.
+std::shared_ptr<const Template> Parsed(std::string_view format, bool smart) {
+  constexpr std::size_t kMaxCached = 512;
+  constexpr std::size_t kMaxCachedLength = 1024;
+  if (format.size() > kMaxCachedLength) return std::make_shared<const Template>(Parser(format, smart).ParseAll());
+  thread_local std::unordered_map<std::string, std::shared_ptr<const Template>> cache[2];
+  auto& map = cache[smart ? 1 : 0];
+  std::string key(format);
+  if (auto it = map.find(key); it != map.end()) return it->second;
+  auto parsed = std::make_shared<const Template>(Parser(format, smart).ParseAll());
+  if (map.size() >= kMaxCached) map.clear();
+  map.emplace(std::move(key), parsed);
+  return parsed;
+}
+
 std::string Run(std::string_view format, std::span<const FormatArg> args, const FormatMap* variables,
                 const Culture& culture, bool smart) {
-  const Template t = Parser(format, smart).ParseAll();
+  const auto parsed = Parsed(format, smart);
   std::string out;
-  out.reserve(format.size() + 16);
-  Renderer(format, args, variables, culture).Render(t, nullptr, out);
+  Renderer(format, args, variables, culture).Render(*parsed, nullptr, out);
   return out;
 }
 
@@ -469,6 +484,7 @@ std::string SmartFormat(std::string_view format, std::span<const FormatArg> args
 }
 
 bool IsValidFormat(std::string_view format, bool smart) {
+  // The answer is the outcome; the error itself is not wanted here.
   try {
     Parser(format, smart).ParseAll();
     return true;

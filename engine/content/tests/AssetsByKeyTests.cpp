@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/async/MainThread.h"
 #include "engine/content/AssetReference.h"
 #include "engine/content/AssetRegistry.h"
 #include "engine/content/ContentDelivery.h"
@@ -188,6 +189,31 @@ TEST_F(AssetsByKeyTest, DependencyDownloadReportsProgressAndCanReleaseItself) {
   EXPECT_TRUE(download.IsDone());
   EXPECT_TRUE(download.GetDownloadStatus().IsDone);
   EXPECT_EQ(ContentDelivery::GetDownloadSizeAsync("Remote").WaitForCompletion(), 0);
+}
+
+TEST_F(AssetsByKeyTest, InitializationCompletesInTheNextFrameOnce) {
+  auto first = ContentDelivery::InitializeAsync();
+  auto second = ContentDelivery::InitializeAsync();
+  EXPECT_EQ(first.Operation(), second.Operation());
+  EXPECT_FALSE(first.IsDone());
+  engine.RunFrames(1);
+  EXPECT_EQ(first.Status(), AsyncOperationStatus::Succeeded);
+  EXPECT_TRUE(second.Task().IsCompletedSuccessfully());
+}
+
+Task<int> AwaitBoth(AsyncOperationHandle<Texture2D> a, AsyncOperationHandle<int64_t> size) {
+  auto texture = co_await a.Task();
+  const int64_t bytes = co_await size.Task();
+  co_return texture && MainThread::IsCurrent() ? static_cast<int>(bytes) : -1;
+}
+
+TEST_F(AssetsByKeyTest, AwaitingCodeResumesOnTheMainThreadInTheFrameLoop) {
+  AssetRegistry::Register<Texture2D>("Remote", MakeTexture, {.downloadSize = 2 * kMiB});
+  ContentDelivery::SetDownloadBytesPerFrame(kMiB);
+  auto both = AwaitBoth(ContentDelivery::LoadAssetAsync<Texture2D>("Remote"), ContentDelivery::GetDownloadSizeAsync("Remote"));
+  EXPECT_FALSE(both.IsCompleted());
+  ASSERT_TRUE(engine.RunUntil([&] { return both.IsCompleted(); }, 10));
+  EXPECT_EQ(both.Result(), 2 * kMiB);  // measured in the first frame, before the download ended
 }
 
 struct Sprite {

@@ -65,6 +65,12 @@ TEST(NumberFormatTest, HalvesRoundAwayFromZero) {
       {.value = 2.5, .format = "0", .expected = "3"},      {.value = -2.5, .format = "0", .expected = "-3"},
       {.value = 0.00005, .format = "0.0000", .expected = "0.0001"}, {.value = 0.005, .format = "0%", .expected = "1%"},
       {.value = 99.95, .format = "0.0", .expected = "100.0"},
+      {.value = 0.12345, .format = "P2", .expected = "12.35%"},
+      {.value = -0.12345, .format = "P2", .expected = "-12.35%"},
+      {.value = 123456789012345.67, .format = "N2", .expected = "123,456,789,012,346.00"},
+      {.value = 1e20, .format = "N0", .expected = "100,000,000,000,000,000,000"},
+      {.value = 1.25e-7, .format = "F6", .expected = "0.000000"},
+      {.value = 5e-7, .format = "F6", .expected = "0.000001"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(FormatNumber(c.value, c.format, english), c.expected) << c.format << " of " << c.value.AsDouble();

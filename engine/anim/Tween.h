@@ -1,0 +1,120 @@
+#pragma once
+// Tweens: values that move from a start to an end over time, advanced by the engine in the
+// frame's tween phase (engine/core/Runtime.h, step 6).
+//
+// A Tween is a handle: copies refer to the same tween; a default handle refers to none. A killed
+// tween stays valid to ask (IsActive() is false) and ignores every control. Settings are made
+// before the tween starts (its first update after creation); they are chained:
+//
+//   Tween fade = DOFade(group, 0, 0.2f).SetEase(Ease::InOutSine).SetDelay(0.1f).SetLink(object)
+//                    .OnComplete([] { ... });
+//
+// Life of a tween, per frame while it plays (all on the main thread):
+//   1. the delay runs out (scaled or, with SetUpdate(true), unscaled time);
+//   2. at the first step after the delay it starts: start values are read (a From value or the
+//      target's current value), then OnStart;
+//   3. the value is set, then OnUpdate;
+//   4. OnStepComplete for each loop that ended in this step;
+//   5. OnComplete when the last loop ended; then, with auto-kill (the default), it is killed.
+//   Kill: OnKill, never OnComplete (Kill(true) completes first). A tween linked to an object
+//   (SetLink) or made on an engine-object target is killed without completion in the first tween
+//   phase after the object is destroyed, before anything is set on it.
+//
+// Conventions: the default ease is OutQuad; a tween of duration 0 completes at its first update
+// (the next tween phase, after its delay), never inside the call that makes it; tweens made
+// before a frame's tween phase advance by that frame's whole step; tweens made during the tween
+// phase (in a callback) first advance in the next frame. Goto moves and renders (callbacks
+// included, OnComplete when it reaches the end) but never kills. Complete and Kill(true) end an
+// endless tween too, at the end of the loop in progress.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/anim/AnimationCurve.h"
+#include "engine/anim/Ease.h"
+#include "engine/anim/TweenTypes.h"
+
+namespace Engine {
+
+class Object;
+namespace TweenInternal {
+class TweenCore;
+}
+
+class Tween {
+ public:
+  using CallbackToken = std::uint64_t;
+
+  Tween() = default;
+  explicit operator bool() const noexcept { return core_ != nullptr; }
+  friend bool operator==(const Tween& a, const Tween& b) noexcept { return a.core_ == b.core_; }
+
+  // ---- Settings (before the tween starts) -----------------------------------------------------
+  Tween& SetEase(Ease ease);
+  Tween& SetEase(Ease ease, float overshoot);
+  Tween& SetEase(Ease ease, float amplitude, float period);
+  Tween& SetEase(AnimationCurve curve);
+  Tween& SetDelay(float seconds);
+  // loops −1: for ever.
+  Tween& SetLoops(int loops, LoopType loopType = LoopType::Restart);
+  // The end value is an offset from the start value read when the tween starts.
+  Tween& SetRelative(bool isRelative = true);
+  Tween& SetAutoKill(bool autoKillOnCompletion = true);
+  // true: advances by unscaled time (independent of the time scale).
+  Tween& SetUpdate(bool isIndependentUpdate);
+  Tween& SetUpdate(UpdateType updateType, bool isIndependentUpdate = false);
+  // Killed without completion when `object` is destroyed.
+  Tween& SetLink(const Object& object);
+  Tween& SetTarget(const void* target);
+  Tween& SetId(std::string id);
+  Tween& SetId(std::int64_t id);
+
+  // ---- Callbacks (each setter replaces that callback) ------------------------------------------
+  Tween& OnStart(TweenCallback callback);
+  Tween& OnUpdate(TweenCallback callback);
+  Tween& OnStepComplete(TweenCallback callback);
+  Tween& OnComplete(TweenCallback callback);
+  Tween& OnKill(TweenCallback callback);
+  // When playing backwards brings the tween back to its start.
+  Tween& OnRewind(TweenCallback callback);
+  // Completion callbacks run in the order added; OnComplete replaces them all.
+  CallbackToken AddOnComplete(TweenCallback callback);
+  void RemoveOnComplete(CallbackToken token);
+
+  // ---- Control (no effect on a killed tween or one inside a sequence) -------------------------
+  void Play();
+  void Pause();
+  void TogglePause();
+  void PlayForward();
+  // Plays towards the start; at the start it pauses (it is neither completed nor killed).
+  void PlayBackwards();
+  void Restart(bool includeDelay = true);
+  // Back to the start values, paused.
+  void Rewind(bool includeDelay = true);
+  void Complete();
+  void Kill(bool complete = false);
+  // Moves to `to` seconds (loops included, delay excluded) and plays on only when `andPlay`.
+  void Goto(float to, bool andPlay = false);
+
+  // ---- State --------------------------------------------------------------------------------
+  bool IsActive() const;
+  bool IsPlaying() const;
+  bool IsComplete() const;
+  bool IsBackwards() const;
+  // Infinity for an endless tween with loops included.
+  float Duration(bool includeLoops = true) const;
+  float Elapsed(bool includeLoops = true) const;
+  float ElapsedPercentage(bool includeLoops = true) const;
+  int CompletedLoops() const;
+  int Loops() const;
+  float Delay() const;
+  const void* Target() const;
+
+ protected:
+  explicit Tween(std::shared_ptr<TweenInternal::TweenCore> core) : core_(std::move(core)) {}
+  std::shared_ptr<TweenInternal::TweenCore> core_;
+  friend class Sequence;
+  friend struct TweenAccess;
+};
+
+}  // namespace Engine

@@ -1,0 +1,472 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/anim/TweenShortcuts.h"
+#include "engine/anim/Tweening.h"
+#include "engine/base/Console.h"
+#include "engine/base/Exceptions.h"
+#include "engine/core/GameObject.h"
+#include "engine/testing/EngineHarness.h"
+
+using namespace Engine;
+using Engine::Testing::EngineHarness;
+
+namespace {
+
+// A component with the member names the shortcuts look for.
+class FakeGroup : public Component {
+ public:
+  float Alpha() const { return alpha; }
+  void SetAlpha(float v) {
+    alpha = v;
+    ++writes;
+  }
+  Vector3 LocalScale() const { return scale; }
+  void SetLocalScale(Vector3 v) { scale = v; }
+  Vector3 LocalEulerAngles() const { return euler; }
+  void SetLocalEulerAngles(Vector3 v) { euler = v; }
+  Vector2 AnchoredPosition() const { return anchored; }
+  void SetAnchoredPosition(Vector2 v) { anchored = v; }
+  float alpha = 1;
+  int writes = 0;
+  Vector3 scale = Vector3::one();
+  Vector3 euler;
+  Vector2 anchored;
+};
+
+// A plain type that only has a colour (a graphic).
+struct FakeGraphic {
+  Color GetColor() const { return color; }
+  void SetColor(Color c) { color = c; }
+  Color color = Color::white();
+};
+
+struct Counts {
+  int start = 0, update = 0, step = 0, complete = 0, kill = 0;
+};
+
+class TweenTest : public ::testing::Test {
+ protected:
+  EngineHarness engine;
+  float value = 0;
+  Counts counts;
+
+  Tweener<float> Track(float end, float duration) {
+    auto t = Tweening::To<float>([this] { return value; }, [this](float v) { value = v; }, end, duration);
+    t.OnStart([this] { ++counts.start; })
+        .OnUpdate([this] { ++counts.update; })
+        .OnStepComplete([this] { ++counts.step; })
+        .OnComplete([this] { ++counts.complete; })
+        .OnKill([this] { ++counts.kill; });
+    return t;
+  }
+};
+
+TEST_F(TweenTest, UnevenFramesLandExactlyOnTheEndAndCompleteOnce) {
+  value = 0.1f;
+  auto t = Track(0.7f, 1.0f);
+  t.SetEase(Ease::InOutSine);
+  const double frames[] = {0.1, 0.27, 0.05, 0.3, 0.13, 0.2, 0.3};  // within the engine's largest step
+  double elapsed = 0;
+  for (double dt : frames) {
+    engine.RunFrames(1, dt);
+    elapsed += static_cast<float>(dt);
+    if (elapsed < 1.0) {
+      EXPECT_EQ(counts.complete, 0) << "at " << elapsed;
+      EXPECT_NEAR(value, 0.1f + 0.6f * EaseManager::Evaluate01(Ease::InOutSine, elapsed), 1e-5);
+    }
+  }
+  EXPECT_EQ(value, 0.7f);  // bit for bit
+  EXPECT_EQ(counts.complete, 1);
+  EXPECT_EQ(counts.start, 1);
+  EXPECT_EQ(counts.kill, 1);  // auto-kill after completion
+  EXPECT_FALSE(t.IsActive());
+}
+
+TEST_F(TweenTest, DefaultEaseIsOutQuadAndTweensMadeBeforeTheFrameAdvanceInIt) {
+  auto t = Track(10, 1);
+  engine.RunFrames(1, 0.25);
+  EXPECT_FLOAT_EQ(value, 10 * 0.4375f);
+  EXPECT_EQ(counts.start, 1);
+  EXPECT_EQ(counts.update, 1);
+}
+
+TEST_F(TweenTest, CompleteAppliesTheEndValueAndCallsCompletionOnce) {
+  auto t = Track(5, 2);
+  engine.RunFrames(3);
+  t.Complete();
+  EXPECT_EQ(value, 5.0f);
+  EXPECT_EQ(counts.complete, 1);
+  EXPECT_FALSE(t.IsActive());
+  t.Complete();
+  engine.RunFrames(3);
+  EXPECT_EQ(counts.complete, 1);
+  EXPECT_EQ(counts.kill, 1);
+}
+
+TEST_F(TweenTest, CompleteWithoutAutoKillKeepsTheTweenAtItsEnd) {
+  auto t = Track(5, 2);
+  t.SetAutoKill(false);
+  t.Complete();
+  EXPECT_TRUE(t.IsActive());
+  EXPECT_TRUE(t.IsComplete());
+  EXPECT_FALSE(t.IsPlaying());
+  t.Kill(true);  // already complete: no second completion
+  EXPECT_EQ(counts.complete, 1);
+  EXPECT_FALSE(t.IsActive());
+}
+
+TEST_F(TweenTest, KillWithoutCompleteCallsNoCompletion) {
+  auto t = Track(5, 1);
+  engine.RunFrames(10);
+  float shown = value;
+  t.Kill();
+  engine.RunFrames(60);
+  EXPECT_EQ(value, shown);
+  EXPECT_EQ(counts.complete, 0);
+  EXPECT_EQ(counts.step, 0);
+  EXPECT_EQ(counts.kill, 1);
+  EXPECT_FALSE(t.IsActive());
+}
+
+TEST_F(TweenTest, KillTrueAndCompleteEndEndlessLoops) {
+  auto a = Track(1, 1);
+  a.SetLoops(-1, LoopType::Restart);
+  engine.Advance(2.5);
+  EXPECT_TRUE(a.IsActive());
+  a.Kill(true);
+  EXPECT_EQ(value, 1.0f);
+  EXPECT_EQ(counts.complete, 1);
+  EXPECT_FALSE(a.IsActive());
+  EXPECT_EQ(a.Duration(), INFINITY);
+
+  float other = 0;
+  int completed = 0;
+  auto b = Tweening::To<float>([&] { return other; }, [&](float v) { other = v; }, 4, 1)
+               .SetLoops(-1, LoopType::Yoyo)
+               .OnComplete([&] { ++completed; });
+  engine.Advance(1.5);  // in the backward leg
+  b.Complete();
+  EXPECT_EQ(other, 0.0f);  // the end of the loop in progress: back at the start
+  EXPECT_EQ(completed, 1);
+  EXPECT_FALSE(b.IsActive());
+}
+
+TEST_F(TweenTest, DestroyingTheLinkedObjectKillsWithoutCompletion) {
+  auto object = GameObject::Create("Owner");
+  auto t = Track(5, 1);
+  t.SetLink(*object);
+  engine.RunFrames(5);
+  float shown = value;
+  DestroyImmediate(object.get());
+  engine.RunFrames(1);
+  EXPECT_FALSE(t.IsActive());
+  EXPECT_EQ(value, shown);
+  EXPECT_EQ(counts.complete, 0);
+  EXPECT_EQ(counts.kill, 1);
+  t.Complete();  // a killed tween ignores controls
+  EXPECT_EQ(counts.complete, 0);
+}
+
+TEST_F(TweenTest, DestroyedEngineObjectTargetKillsBeforeAnythingIsSet) {
+  auto object = GameObject::Create("Group");
+  auto group = object->AddComponent<FakeGroup>();
+  int completed = 0;
+  auto t = DOFade(*group, 0, 1).OnComplete([&] { ++completed; });
+  EXPECT_EQ(t.Target(), group.get());
+  engine.RunFrames(2);
+  int writes = group->writes;
+  Destroy(object.get());  // at the end of this frame
+  engine.RunFrames(1);
+  engine.RunFrames(1);
+  EXPECT_FALSE(t.IsActive());
+  EXPECT_LE(group->writes, writes + 1);
+  EXPECT_EQ(completed, 0);
+}
+
+TEST_F(TweenTest, YoyoOfTwoLoopsReturnsToTheStart) {
+  value = 2;
+  auto t = Track(6, 0.5f);
+  t.SetLoops(2, LoopType::Yoyo).SetEase(Ease::Linear);
+  engine.RunFrames(5, 0.1);
+  EXPECT_NEAR(value, 6, 1e-5);
+  engine.RunFrames(2, 0.1);
+  EXPECT_NEAR(value, 6 - 4 * 0.4f, 1e-5);
+  engine.RunFrames(3, 0.1);
+  EXPECT_EQ(value, 2.0f);
+  EXPECT_EQ(counts.step, 2);
+  EXPECT_EQ(counts.complete, 1);
+  EXPECT_FLOAT_EQ(t.Duration(), 1.0f);
+}
+
+TEST_F(TweenTest, RestartAndIncrementalLoops) {
+  value = 0;
+  auto t = Track(1, 1);
+  t.SetLoops(3, LoopType::Incremental).SetEase(Ease::Linear);
+  engine.RunFrames(6, 0.25);  // 1.5 s: middle of the second loop
+  EXPECT_FLOAT_EQ(value, 1.5f);
+  engine.RunFrames(6, 0.25);
+  EXPECT_EQ(value, 3.0f);
+  EXPECT_EQ(counts.step, 3);
+
+  float r = 0;
+  int steps = 0;
+  Tweening::To<float>([&] { return r; }, [&](float v) { r = v; }, 10, 1)
+      .SetLoops(2, LoopType::Restart)
+      .SetEase(Ease::Linear)
+      .OnStepComplete([&] { ++steps; });
+  engine.RunFrames(5, 0.25);  // 1.25 s
+  EXPECT_FLOAT_EQ(r, 2.5f);
+  EXPECT_EQ(steps, 1);
+}
+
+TEST_F(TweenTest, ZeroDurationCompletesAtItsFirstUpdateNotWhenMade) {
+  auto t = Track(3, 0);
+  EXPECT_EQ(value, 0.0f);
+  EXPECT_EQ(counts.complete, 0);
+  engine.RunFrames(1);
+  EXPECT_EQ(value, 3.0f);
+  EXPECT_EQ(counts.start, 1);
+  EXPECT_EQ(counts.complete, 1);
+  EXPECT_FALSE(t.IsActive());
+
+  Counts before = counts;
+  auto delayed = Track(4, 0);
+  delayed.SetDelay(0.5f);
+  engine.RunFrames(2, 0.2);
+  EXPECT_EQ(counts.complete, before.complete);
+  engine.RunFrames(1, 0.2);
+  EXPECT_EQ(value, 4.0f);
+  EXPECT_EQ(counts.complete, before.complete + 1);
+}
+
+TEST_F(TweenTest, DelayAndIndependentUpdate) {
+  auto t = Track(1, 1);
+  t.SetDelay(0.5f).SetEase(Ease::Linear);
+  engine.RunFrames(2, 0.25);
+  EXPECT_EQ(counts.start, 1);  // the delay ran out exactly in the second frame
+  EXPECT_EQ(value, 0.0f);
+  engine.RunFrames(1, 0.25);
+  EXPECT_FLOAT_EQ(value, 0.25f);
+
+  Time::SetTimeScale(0);
+  float scaled = 0, unscaled = 0;
+  Tweening::To<float>([&] { return scaled; }, [&](float v) { scaled = v; }, 1, 1).SetEase(Ease::Linear);
+  Tweening::To<float>([&] { return unscaled; }, [&](float v) { unscaled = v; }, 1, 1)
+      .SetEase(Ease::Linear)
+      .SetUpdate(true);
+  engine.RunFrames(2, 0.25);
+  EXPECT_EQ(scaled, 0.0f);
+  EXPECT_FLOAT_EQ(unscaled, 0.5f);
+  Time::SetTimeScale(1);
+}
+
+TEST_F(TweenTest, RelativeAndFromTweens) {
+  value = 3;
+  Track(2, 1).SetRelative().SetEase(Ease::Linear);
+  engine.Advance(1.1);
+  EXPECT_EQ(value, 5.0f);
+
+  value = 3;
+  auto from = Track(10, 1);
+  from.From();  // from 10 to the current 3, showing 10 at once
+  EXPECT_EQ(value, 10.0f);
+  engine.Advance(1.1);
+  EXPECT_EQ(value, 3.0f);
+
+  FakeGroup card;
+  card.scale = {0, 0, 0};
+  auto appear = DOScale(card, 1.0f, 0.2f);
+  appear.From(Vector3{1.05f, 1.05f, 1.05f}, false).SetDelay(0.1f);
+  EXPECT_EQ(card.scale, (Vector3{0, 0, 0}));  // not before the tween starts
+  engine.RunFrames(1, 0.1);
+  EXPECT_EQ(card.scale, (Vector3{1.05f, 1.05f, 1.05f}));
+  engine.RunFrames(3, 0.1);
+  EXPECT_EQ(card.scale, Vector3::one());
+}
+
+TEST_F(TweenTest, GotoOnAPausedTweenMovesWithoutPlaying) {
+  value = 0;
+  auto t = Track(8, 2);
+  t.SetEase(Ease::Linear);
+  t.Pause();
+  t.Goto(0.5f);
+  EXPECT_EQ(value, 2.0f);
+  EXPECT_FALSE(t.IsPlaying());
+  engine.RunFrames(10);
+  EXPECT_EQ(value, 2.0f);
+  t.Goto(2);  // the end: completes but stays alive for more scrubbing
+  EXPECT_EQ(value, 8.0f);
+  EXPECT_EQ(counts.complete, 1);
+  EXPECT_TRUE(t.IsActive());
+  t.Goto(1);
+  EXPECT_EQ(value, 4.0f);
+  EXPECT_FALSE(t.IsComplete());
+  t.Goto(1.5f, true);
+  engine.RunFrames(1, 0.25);
+  EXPECT_EQ(value, 7.0f);
+  EXPECT_TRUE(t.IsPlaying());
+  EXPECT_FLOAT_EQ(t.ElapsedPercentage(), 0.875f);
+}
+
+TEST_F(TweenTest, PlayBackwardsRewindAndRestart) {
+  value = 0;
+  auto t = Track(4, 1);
+  t.SetEase(Ease::Linear).SetAutoKill(false);
+  engine.Advance(1.2);
+  EXPECT_EQ(value, 4.0f);
+  t.PlayBackwards();
+  engine.RunFrames(2, 0.25);
+  EXPECT_FLOAT_EQ(value, 2.0f);
+  engine.RunFrames(3, 0.25);
+  EXPECT_EQ(value, 0.0f);
+  EXPECT_FALSE(t.IsPlaying());
+  EXPECT_TRUE(t.IsActive());
+
+  t.Restart();
+  engine.RunFrames(1, 0.25);
+  EXPECT_FLOAT_EQ(value, 1.0f);
+  t.Rewind();
+  EXPECT_EQ(value, 0.0f);
+  EXPECT_FALSE(t.IsPlaying());
+}
+
+TEST_F(TweenTest, SnappingIntegersAndRotation) {
+  float snapped = 0;
+  Tweening::To<float>([&] { return snapped; }, [&](float v) { snapped = v; }, 10, 1)
+      .SetOptions(true)
+      .SetEase(Ease::Linear);
+  std::int32_t i = 0;
+  Tweening::To<std::int32_t>([&] { return i; }, [&](std::int32_t v) { i = v; }, 5, 1).SetEase(Ease::Linear);
+  std::int64_t big = 5'000'000'000;
+  Tweening::To<std::int64_t>([&] { return big; }, [&](std::int64_t v) { big = v; }, 5'000'000'100, 1)
+      .SetEase(Ease::Linear);
+  FakeGroup g;
+  g.euler = {350, 10, 0};
+  DOLocalRotate(g, Vector3{10, 350, 90}, 1).SetEase(Ease::Linear);
+  engine.RunFrames(1, 0.25);  // quarter
+  EXPECT_EQ(snapped, 2.0f);   // 2.5 rounds half to even
+  EXPECT_EQ(i, 1);            // 1.25
+  EXPECT_EQ(big, 5'000'000'025);
+  EXPECT_FLOAT_EQ(g.euler.x, 355);  // the short way over 360
+  EXPECT_FLOAT_EQ(g.euler.y, 5);    // the short way below 0
+  EXPECT_FLOAT_EQ(g.euler.z, 22.5f);
+  engine.RunFrames(2, 0.25);
+  EXPECT_EQ(i, 4);  // 3.75
+  engine.RunFrames(1, 0.25);
+  EXPECT_EQ(i, 5);
+}
+
+TEST_F(TweenTest, AxisConstraintKeepsTheOtherAxes) {
+  FakeGroup g;
+  g.anchored = {1, 2};
+  DOAnchorPos(g, Vector2{11, 50}, 1).SetOptions(AxisConstraint::X).SetEase(Ease::Linear);
+  engine.RunFrames(2, 0.25);
+  EXPECT_EQ(g.anchored, (Vector2{6, 2}));
+}
+
+TEST_F(TweenTest, AKeyFramedCurveEasesUnclamped) {
+  double counted = 0;
+  Tweening::To<double>([&] { return counted; }, [&](double v) { counted = v; }, 100.0, 2)
+      .SetEase(AnimationCurve::EaseInOut(0, 0, 1, 1));
+  engine.RunFrames(2, 0.25);  // a quarter: 3t² − 2t³ = 0.15625
+  EXPECT_NEAR(counted, 15.625, 1e-4);
+  // A curve above 1 overshoots the end value.
+  float over = 0;
+  Tweening::To<float>([&] { return over; }, [&](float v) { over = v; }, 10, 1)
+      .SetEase(AnimationCurve({{.time = 0, .value = 0}, {.time = 0.5f, .value = 1.5f}, {.time = 1, .value = 1}}));
+  engine.RunFrames(2, 0.25);
+  EXPECT_FLOAT_EQ(over, 15.0f);
+  engine.RunFrames(2, 0.25);
+  EXPECT_EQ(over, 10.0f);
+}
+
+TEST_F(TweenTest, ColourFadeAndColourTween) {
+  FakeGraphic graphic;
+  graphic.color = {0.2f, 0.4f, 0.6f, 1};
+  DOFade(graphic, 0, 1).SetEase(Ease::Linear);
+  engine.RunFrames(2, 0.25);
+  EXPECT_EQ(graphic.color, (Color{0.2f, 0.4f, 0.6f, 0.5f}));
+  Tweening::Kill(&graphic);
+  DOColor(graphic, Color{1, 1, 1, 1}, 1).SetEase(Ease::Linear);
+  engine.Advance(1.1);
+  EXPECT_EQ(graphic.color, Color::white());
+}
+
+TEST_F(TweenTest, KillByTargetAndById) {
+  FakeGroup a, b;
+  int completedA = 0;
+  DOFade(a, 0, 1).OnComplete([&] { ++completedA; });
+  DOScale(a, 2.0f, 1);
+  auto onB = DOFade(b, 0, 1);
+  auto byId = Track(1, 1);
+  byId.SetId("intro");
+  EXPECT_TRUE(Tweening::IsTweening(&a));
+  EXPECT_EQ(DOKill(a, true), 2);
+  EXPECT_EQ(completedA, 1);
+  EXPECT_EQ(a.alpha, 0.0f);
+  EXPECT_EQ(a.scale, (Vector3{2, 2, 2}));
+  EXPECT_TRUE(onB.IsActive());
+  EXPECT_EQ(Tweening::KillById("intro"), 1);
+  EXPECT_EQ(counts.complete, 0);
+  EXPECT_FALSE(byId.IsActive());
+  EXPECT_EQ(Tweening::TotalActiveTweens(), 1);
+}
+
+TEST_F(TweenTest, ACallbackMayKillItsOwnTween) {
+  auto t = Track(1, 1);
+  t.OnUpdate([&] {
+    ++counts.update;
+    t.Kill();
+  });
+  engine.RunFrames(3);
+  EXPECT_EQ(counts.update, 1);
+  EXPECT_EQ(counts.kill, 1);
+}
+
+TEST_F(TweenTest, AThrowingSetterKillsItsTweenWithALogLine) {
+  ConsoleCapture capture;
+  int completed = 0;
+  auto t = Tweening::To<float>([] { return 0.0f; }, [](float) { throw InvalidOperationException("gone"); }, 1, 1)
+               .OnComplete([&] { ++completed; });
+  engine.RunFrames(2);
+  EXPECT_FALSE(t.IsActive());
+  EXPECT_EQ(completed, 0);
+  EXPECT_EQ(capture.Entries().size(), 1u);
+}
+
+TEST_F(TweenTest, ManualUpdateTypeAdvancesOnlyByHand) {
+  auto t = Track(1, 1);
+  t.SetUpdate(UpdateType::Manual).SetEase(Ease::Linear);
+  engine.RunFrames(10);
+  EXPECT_EQ(value, 0.0f);
+  Tweening::ManualUpdate(0.5f, 0.5f);
+  EXPECT_FLOAT_EQ(value, 0.5f);
+}
+
+TEST_F(TweenTest, SettingsRefusedAfterTheStart) {
+  auto t = Track(1, 1);
+  engine.RunFrames(1);
+  EXPECT_THROW(t.From(), InvalidOperationException);
+  EXPECT_THROW(t.SetRelative(), InvalidOperationException);
+}
+
+TEST(Tweening, TheEngineStopsItsTweensAndRestoresDefaults) {
+  Tween t;
+  {
+    EngineHarness engine;
+    Tweening::defaultEaseType = Ease::Linear;
+    float v = 0;
+    t = Tweening::To<float>([&] { return v; }, [&](float x) { v = x; }, 1, 10);
+    EXPECT_EQ(Tweening::TotalActiveTweens(), 1);
+  }
+  EXPECT_FALSE(t.IsActive());
+  EXPECT_EQ(Tweening::defaultEaseType, Ease::OutQuad);
+  EngineHarness engine;
+  EXPECT_EQ(Tweening::TotalActiveTweens(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,133 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/CanvasUpdateRegistry.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+
+namespace Engine {
+
+namespace {
+// Enabled canvases, so the layout pass can update root rectangles without walking scenes.
+std::vector<std::weak_ptr<Canvas>>& EnabledCanvases() {
+  static std::vector<std::weak_ptr<Canvas>> list;
+  return list;
+}
+}  // namespace
+
+Canvas* Canvas::Of(const GameObject* object) {
+  for (const GameObject* o = object; o; o = o->Parent()) {
+    if (!o->ActiveInHierarchy()) continue;
+    for (const auto& c : o->Components())
+      if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && !c->IsDestroyed() && canvas->Enabled())
+        return canvas;
+  }
+  return nullptr;
+}
+
+Canvas* Canvas::ParentCanvas() const {
+  GameObject* o = GetGameObject();
+  return o ? Of(o->Parent()) : nullptr;
+}
+
+bool Canvas::isRootCanvas() const { return ParentCanvas() == nullptr; }
+
+Canvas* Canvas::rootCanvas() const {
+  const Canvas* c = this;
+  while (Canvas* p = c->ParentCanvas()) c = p;
+  return const_cast<Canvas*>(c);
+}
+
+RenderMode Canvas::renderMode() const {
+  Canvas* root = rootCanvas();
+  return root == this ? renderMode_ : root->renderMode();
+}
+
+void Canvas::SetRenderMode(RenderMode mode) {
+  renderMode_ = mode;
+  ApplyRootRect();
+}
+
+float Canvas::scaleFactor() const {
+  Canvas* root = rootCanvas();
+  return root == this ? scaleFactor_ : root->scaleFactor();
+}
+
+void Canvas::SetScaleFactor(float factor) {
+  scaleFactor_ = factor;
+  ApplyRootRect();
+}
+
+float Canvas::referencePixelsPerUnit() const {
+  Canvas* root = rootCanvas();
+  return root == this ? referencePixelsPerUnit_ : root->referencePixelsPerUnit();
+}
+
+void Canvas::SetReferencePixelsPerUnit(float value) { referencePixelsPerUnit_ = value; }
+
+int Canvas::sortingOrder() const {
+  if (overrideSorting_) return sortingOrder_;
+  Canvas* p = ParentCanvas();
+  return p ? p->sortingOrder() : sortingOrder_;
+}
+
+int Canvas::sortingLayerID() const {
+  if (overrideSorting_) return sortingLayerID_;
+  Canvas* p = ParentCanvas();
+  return p ? p->sortingLayerID() : sortingLayerID_;
+}
+
+const std::string& Canvas::sortingLayerName() const {
+  if (overrideSorting_) return sortingLayerName_;
+  Canvas* p = ParentCanvas();
+  return p ? p->sortingLayerName() : sortingLayerName_;
+}
+
+void Canvas::ApplyRootRect() {
+  if (!IsActive() || renderMode_ == RenderMode::WorldSpace || !isRootCanvas()) return;
+  RectTransform* t = rectTransform();
+  if (!t) return;
+  float s = scaleFactor_;
+  Vector2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+  t->SetAnchorMin({0, 0});
+  t->SetAnchorMax({0, 0});
+  t->SetPivot({0.5f, 0.5f});
+  t->SetLocalRotation(Quaternion::identity());
+  t->SetLocalScale({s, s, s});
+  t->SetSizeDelta(s != 0 ? screen / s : Vector2{});
+  // A root has no parent rectangle: its anchored position is its local position.
+  t->SetAnchoredPosition3D({screen.x / 2, screen.y / 2, 0});
+}
+
+void Canvas::UpdateRootCanvasRects() {
+  auto list = EnabledCanvases();
+  for (auto& weak : list)
+    if (auto c = weak.lock(); c && !c->IsDestroyed()) c->ApplyRootRect();
+}
+
+void Canvas::OnEnable() {
+  auto self = SharedAs<Canvas>();
+  auto& list = EnabledCanvases();
+  std::erase_if(list, [](const std::weak_ptr<Canvas>& w) { return w.expired(); });
+  list.push_back(self);
+  CanvasUpdateRegistry::Attach();
+  ApplyRootRect();
+}
+
+void Canvas::OnDisable() {
+  std::erase_if(EnabledCanvases(), [this](const std::weak_ptr<Canvas>& w) { return w.expired() || w.lock().get() == this; });
+}
+
+void Canvas::OnTransformParentChanged() { ApplyRootRect(); }
+
+void Canvas::ForceUpdateCanvases() {
+  CanvasUpdateRegistry::PerformUpdate();
+}
+
+Event<>& Canvas::willRenderCanvases() { return Runtime::willRenderCanvases(); }
+
+}  // namespace Engine

@@ -1,0 +1,82 @@
+#pragma once
+// A canvas: the root of a drawn UI tree (or a nested canvas inside one, to sort its part apart).
+//
+// A root canvas in a screen-space mode drives its own RectTransform from the screen: anchors (0, 0),
+// pivot (0.5, 0.5), size = screen size / scaleFactor, local scale = scaleFactor, positioned so its
+// world rectangle is (0, 0)–(screen width, screen height). The camera is the identity, so
+// ScreenSpaceCamera places exactly like ScreenSpaceOverlay; a WorldSpace canvas keeps the placement it
+// is given. Nested canvases take their scale factor, reference pixels per unit and (unless
+// overrideSorting) sorting from the root.
+//
+// Hooks: the root rectangle follows the screen at the start of each layout pass (see
+// CanvasUpdateRegistry.h), at OnEnable and when the scale factor or render mode changes.
+// willRenderCanvases() is the engine's "canvases will render" event, raised after layouts and
+// before graphics are rebuilt.
+#include <string>
+
+#include "engine/base/Event.h"
+#include "engine/ui/UIBehaviour.h"
+
+namespace Engine {
+
+enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
+
+class Canvas : public UIBehaviour {
+ public:
+  RenderMode renderMode() const;
+  void SetRenderMode(RenderMode mode);
+
+  // The root's factor for nested canvases.
+  float scaleFactor() const;
+  void SetScaleFactor(float factor);
+  float referencePixelsPerUnit() const;
+  void SetReferencePixelsPerUnit(float value);
+  bool pixelPerfect() const { return pixelPerfect_; }
+  void SetPixelPerfect(bool value) { pixelPerfect_ = value; }
+
+  // ---- Sorting --------------------------------------------------------------------------------
+  bool overrideSorting() const noexcept { return overrideSorting_; }
+  void SetOverrideSorting(bool value) { overrideSorting_ = value; }
+  // Own values for a root or an overriding canvas, else the parent canvas's.
+  int sortingOrder() const;
+  void SetSortingOrder(int order) { sortingOrder_ = order; }
+  int sortingLayerID() const;
+  void SetSortingLayerID(int id) { sortingLayerID_ = id; }
+  const std::string& sortingLayerName() const;
+  void SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
+
+  // ---- Hierarchy ------------------------------------------------------------------------------
+  // No active, enabled canvas above this one.
+  bool isRootCanvas() const;
+  // The topmost active, enabled canvas of this one's chain (itself for a root).
+  Canvas* rootCanvas() const;
+  // The nearest active, enabled canvas on `object` or above it.
+  static Canvas* Of(const GameObject* object);
+
+  // Layouts, the will-render event and graphics, now.
+  static void ForceUpdateCanvases();
+  static Event<>& willRenderCanvases();
+
+  // Root screen-space canvases take the screen size and their scale factor (layout pass step 1).
+  static void UpdateRootCanvasRects();
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnTransformParentChanged() override;
+
+ private:
+  Canvas* ParentCanvas() const;
+  void ApplyRootRect();
+
+  RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
+  float scaleFactor_ = 1;
+  float referencePixelsPerUnit_ = 100;
+  bool pixelPerfect_ = false;
+  bool overrideSorting_ = false;
+  int sortingOrder_ = 0;
+  int sortingLayerID_ = 0;
+  std::string sortingLayerName_ = "Default";
+};
+
+}  // namespace Engine

@@ -1,0 +1,114 @@
+#include "engine/ui/EventSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/BaseRaycaster.h"
+#include "engine/ui/EventSystemHandlers.h"
+#include "engine/ui/ExecuteEvents.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/PointerInputModule.h"
+
+namespace Engine {
+
+namespace {
+std::vector<EventSystem*>& Systems() {
+  static std::vector<EventSystem*> systems;
+  return systems;
+}
+}  // namespace
+
+GameObject* BaseEventData::selectedObject() const {
+  return eventSystem_ ? eventSystem_->currentSelectedGameObject() : nullptr;
+}
+
+EventSystem* EventSystem::current() { return Systems().empty() ? nullptr : Systems().back(); }
+
+PointerInputModule* EventSystem::CurrentInputModule() {
+  EventSystem* system = current();
+  if (!system || !system->IsActiveAndEnabled()) return nullptr;
+  PointerInputModule* module = system->currentInputModule();
+  return module && module->IsActiveAndEnabled() ? module : nullptr;
+}
+
+void EventSystem::OnEnable() {
+  std::erase(Systems(), this);
+  Systems().push_back(this);
+  UpdateModules();
+  Input::EnsureInstalled();
+}
+
+void EventSystem::OnDisable() { std::erase(Systems(), this); }
+
+void EventSystem::Start() {
+  if (firstSelectedGameObject) SetSelectedGameObject(firstSelectedGameObject.get());
+}
+
+GameObject* EventSystem::currentSelectedGameObject() const {
+  auto selected = selected_.lock();
+  return IsNullOrDestroyed(selected) ? nullptr : selected.get();
+}
+
+void EventSystem::SetSelectedGameObject(GameObject* selected) {
+  BaseEventData data(this);
+  SetSelectedGameObject(selected, data);
+}
+
+void EventSystem::SetSelectedGameObject(GameObject* selected, BaseEventData& eventData) {
+  // A handler that selects something else while selection changes would recurse.
+  if (selecting_) return;
+  GameObject* previous = currentSelectedGameObject();
+  if (selected == previous) return;
+  selecting_ = true;
+  ExecuteEvents::Execute<IDeselectHandler>(previous, eventData, &IDeselectHandler::OnDeselect);
+  selected_ = selected ? std::weak_ptr<GameObject>(selected->SharedAs<GameObject>()) : std::weak_ptr<GameObject>();
+  ExecuteEvents::Execute<ISelectHandler>(selected, eventData, &ISelectHandler::OnSelect);
+  selecting_ = false;
+}
+
+PointerInputModule* EventSystem::currentInputModule() const {
+  auto module = module_.lock();
+  return IsNullOrDestroyed(module) ? nullptr : module.get();
+}
+
+void EventSystem::UpdateModules() {
+  module_ = GetComponent<PointerInputModule>();
+}
+
+void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) const {
+  results.clear();
+  const auto raycasters = BaseRaycaster::All();
+  std::vector<std::size_t> rank;
+  for (std::size_t r = 0; r < raycasters.size(); ++r) {
+    BaseRaycaster* raycaster = raycasters[r];
+    if (!raycaster->IsActiveAndEnabled()) continue;
+    const std::size_t before = results.size();
+    raycaster->Raycast(eventData, results);
+    rank.resize(results.size(), r);
+    for (std::size_t i = before; i < results.size(); ++i) rank[i] = r;
+  }
+  std::vector<std::size_t> order(results.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    const RaycastResult& x = results[a];
+    const RaycastResult& y = results[b];
+    if (x.sortingLayer != y.sortingLayer) return x.sortingLayer > y.sortingLayer;
+    if (x.sortingOrder != y.sortingOrder) return x.sortingOrder > y.sortingOrder;
+    // Canvases of equal order: the raycaster enabled later draws on top.
+    if (rank[a] != rank[b]) return rank[a] > rank[b];
+    if (x.depth != y.depth) return x.depth > y.depth;
+    if (x.distance != y.distance) return x.distance < y.distance;
+    return x.index < y.index;
+  });
+  std::vector<RaycastResult> sorted;
+  sorted.reserve(results.size());
+  for (std::size_t i : order) sorted.push_back(std::move(results[i]));
+  results = std::move(sorted);
+}
+
+bool EventSystem::IsPointerOverGameObject(int pointerId) const {
+  const PointerInputModule* module = currentInputModule();
+  return module && module->IsPointerOverGameObject(pointerId);
+}
+
+}  // namespace Engine

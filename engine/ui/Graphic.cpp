@@ -1,0 +1,189 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/content/Texture2D.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasUpdateRegistry.h"
+#include "engine/ui/GraphicRegistry.h"
+#include "engine/ui/IMeshModifier.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/Material.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/VertexHelper.h"
+
+namespace Engine {
+
+// ---- Appearance -----------------------------------------------------------------------------------
+
+void Graphic::SetColor(Color value) {
+  if (value == color_) return;
+  color_ = value;
+  SetVerticesDirty();
+}
+
+std::shared_ptr<Material> Graphic::material() const { return material_ ? material_ : defaultMaterial(); }
+
+void Graphic::SetMaterial(std::shared_ptr<Material> material) {
+  if (material == material_) return;
+  material_ = std::move(material);
+  SetMaterialDirty();
+}
+
+std::shared_ptr<Material> Graphic::defaultMaterial() const { return Material::defaultGraphicMaterial(); }
+
+std::shared_ptr<Texture2D> Graphic::mainTexture() const {
+  auto m = material();
+  if (m && m->mainTexture()) return m->mainTexture();
+  return Texture2D::whiteTexture();
+}
+
+float Graphic::inheritedAlpha() const { return CanvasGroup::GetCombinedAlpha(GetGameObject()); }
+
+// ---- Placement ------------------------------------------------------------------------------------
+
+Canvas* Graphic::canvas() const { return Canvas::Of(GetGameObject()); }
+
+Rect Graphic::GetPixelAdjustedRect() const {
+  RectTransform* t = rectTransform();
+  return t ? t->rect() : Rect{};
+}
+
+Vector2 Graphic::PixelAdjustPoint(Vector2 point) const { return RectTransformUtility::PixelAdjustPoint(point); }
+
+int Graphic::depth() const {
+  Canvas* c = canvas();
+  if (!c) return -1;
+  auto graphics = GraphicRegistry::GetGraphicsForCanvas(*c);
+  for (size_t i = 0; i < graphics.size(); ++i)
+    if (graphics[i] == this) return static_cast<int>(i);
+  return -1;
+}
+
+// ---- Raycasting -----------------------------------------------------------------------------------
+
+bool Graphic::Raycast(Vector2 screenPoint) const {
+  if (!raycastTarget_ || !IsActive()) return false;
+  RectTransform* t = rectTransform();
+  if (!t || !RectTransformUtility::RectangleContainsScreenPoint(*t, screenPoint, raycastPadding_)) return false;
+  bool groupsEnded = false;
+  for (GameObject* o = GetGameObject(); o; o = o->Parent()) {
+    bool stopAbove = false;
+    for (const auto& c : std::vector(o->Components())) {
+      if (c->IsDestroyed() || !c->Enabled()) continue;
+      if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && canvas->overrideSorting()) stopAbove = true;
+      if (auto* group = dynamic_cast<CanvasGroup*>(c.get())) {
+        if (groupsEnded) continue;
+        if (!group->blocksRaycasts()) return false;
+        if (group->ignoreParentGroups()) groupsEnded = true;
+        continue;
+      }
+      if (auto* filter = dynamic_cast<ICanvasRaycastFilter*>(c.get()))
+        if (!filter->IsRaycastLocationValid(screenPoint)) return false;
+    }
+    if (stopAbove) return true;
+  }
+  return true;
+}
+
+// ---- Dirty marking --------------------------------------------------------------------------------
+
+void Graphic::QueueForRebuild() {
+  CanvasUpdateRegistry::RegisterCanvasElementForGraphicRebuild(this, weak_from_this());
+}
+
+void Graphic::SetAllDirty() {
+  SetLayoutDirty();
+  SetVerticesDirty();
+  SetMaterialDirty();
+}
+
+void Graphic::SetVerticesDirty() {
+  if (!IsActive()) return;
+  vertsDirty_ = true;
+  QueueForRebuild();
+  onDirtyVertices_.Raise();
+}
+
+void Graphic::SetMaterialDirty() {
+  if (!IsActive()) return;
+  materialDirty_ = true;
+  QueueForRebuild();
+  onDirtyMaterial_.Raise();
+}
+
+void Graphic::SetLayoutDirty() {
+  if (!IsActive()) return;
+  if (RectTransform* t = rectTransform()) LayoutRebuilder::MarkLayoutForRebuild(*t);
+  onDirtyLayout_.Raise();
+}
+
+// ---- Rebuild --------------------------------------------------------------------------------------
+
+void Graphic::Rebuild(CanvasUpdate stage) {
+  if (stage != CanvasUpdate::PreRender) return;
+  if (vertsDirty_) {
+    UpdateGeometry();
+    vertsDirty_ = false;
+  }
+  if (materialDirty_) {
+    UpdateMaterial();
+    materialDirty_ = false;
+  }
+}
+
+void Graphic::UpdateGeometryNow() {
+  UpdateGeometry();
+  UpdateMaterial();
+  vertsDirty_ = false;
+  materialDirty_ = false;
+}
+
+void Graphic::UpdateGeometry() {
+  VertexHelper vh;
+  Rect r = GetPixelAdjustedRect();
+  if (r.width >= 0 && r.height >= 0) OnPopulateMesh(vh);
+  if (GameObject* o = GetGameObject()) {
+    for (const auto& c : std::vector(o->Components())) {
+      if (c->IsDestroyed() || !c->Enabled()) continue;
+      if (auto* modifier = dynamic_cast<IMeshModifier*>(c.get())) modifier->ModifyMesh(vh);
+    }
+  }
+  vh.FillMesh(mesh_);
+  ++meshRebuilds_;
+}
+
+void Graphic::OnPopulateMesh(VertexHelper& vh) {
+  Rect r = GetPixelAdjustedRect();
+  Color32 c(color_);
+  vh.Clear();
+  vh.AddVert({r.xMin(), r.yMin(), 0}, c, {0, 0, 0, 0});
+  vh.AddVert({r.xMin(), r.yMax(), 0}, c, {0, 1, 0, 0});
+  vh.AddVert({r.xMax(), r.yMax(), 0}, c, {1, 1, 0, 0});
+  vh.AddVert({r.xMax(), r.yMin(), 0}, c, {1, 0, 0, 0});
+  vh.AddTriangle(0, 1, 2);
+  vh.AddTriangle(2, 3, 0);
+}
+
+// ---- Lifecycle ------------------------------------------------------------------------------------
+
+void Graphic::OnEnable() { SetAllDirty(); }
+
+void Graphic::OnDisable() {
+  CanvasUpdateRegistry::UnRegisterCanvasElementForRebuild(this);
+  if (RectTransform* t = rectTransform()) LayoutRebuilder::MarkLayoutForRebuild(*t);
+}
+
+void Graphic::OnRectTransformDimensionsChange() {
+  if (!IsActive()) return;
+  SetVerticesDirty();
+  // Sizes set by a layout rebuild must not queue that layout again.
+  if (!CanvasUpdateRegistry::IsRebuildingLayout()) SetLayoutDirty();
+}
+
+void Graphic::OnTransformParentChanged() {
+  if (IsActive()) SetAllDirty();
+}
+
+}  // namespace Engine

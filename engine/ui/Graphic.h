@@ -1,0 +1,127 @@
+#pragma once
+// A graphic: something drawn on a canvas — colour, material, an own mesh, and whether pointers hit
+// it. Nothing renders pixels: the mesh a graphic produced is kept and inspectable (mesh()).
+//
+// Dirty marking and rebuilds (see CanvasUpdateRegistry.h for where they run in the frame):
+//   SetVerticesDirty   the mesh is rebuilt in the next Graphics pass: OnPopulateMesh, then every
+//                      enabled IMeshModifier on the object, in component order
+//   SetMaterialDirty   the material state is re-read in the next Graphics pass (UpdateMaterial)
+//   SetLayoutDirty     the layout around this graphic is rebuilt in the next Layout pass
+//   SetAllDirty        all three
+// Only active graphics queue; enabling marks everything dirty, a changed rect size marks vertices
+// (and, outside a layout rebuild, the layout) dirty. Registered dirty callbacks run at the marking.
+//
+// The mesh is built in local space from GetPixelAdjustedRect(); an empty or negative rect gives an
+// empty mesh. Colours are written as Color32 of `color` (canvas-group alpha is not baked in: it is
+// inheritedAlpha(), read at use).
+//
+// Raycast(screenPoint) answers whether a pointer at that point hits this graphic: raycastTarget,
+// inside the rect grown by raycastPadding (left, bottom, right, top), IsRaycastLocationValid of
+// every ICanvasRaycastFilter on the object and above it (a canvas group that does not block stops
+// the hit; ignoreParentGroups ends the group chain), stopping above a canvas that overrides sorting.
+#include <memory>
+#include <vector>
+
+#include "engine/base/Color.h"
+#include "engine/base/Event.h"
+#include "engine/base/Rect.h"
+#include "engine/base/Vector4.h"
+#include "engine/ui/ICanvasElement.h"
+#include "engine/ui/Mesh.h"
+#include "engine/ui/UIBehaviour.h"
+
+namespace Engine {
+
+class Canvas;
+class Material;
+class Texture2D;
+class VertexHelper;
+
+// Decides whether a point inside a graphic's rect counts as a hit (alpha tests, masks, groups).
+class ICanvasRaycastFilter {
+ public:
+  virtual ~ICanvasRaycastFilter() = default;
+  virtual bool IsRaycastLocationValid(Vector2 screenPoint) = 0;
+};
+
+class Graphic : public UIBehaviour, public ICanvasElement {
+ public:
+  // ---- Appearance -------------------------------------------------------------------------------
+  Color color() const noexcept { return color_; }
+  void SetColor(Color value);
+  // The assigned material, else defaultMaterial().
+  virtual std::shared_ptr<Material> material() const;
+  virtual void SetMaterial(std::shared_ptr<Material> material);
+  virtual std::shared_ptr<Material> defaultMaterial() const;
+  // What is drawn with: the material's main texture, else the white texture.
+  virtual std::shared_ptr<Texture2D> mainTexture() const;
+  // Canvas-group alpha over this graphic (product up the chain).
+  float inheritedAlpha() const;
+
+  // ---- Raycasting --------------------------------------------------------------------------------
+  bool raycastTarget() const noexcept { return raycastTarget_; }
+  void SetRaycastTarget(bool value) { raycastTarget_ = value; }
+  Vector4 raycastPadding() const noexcept { return raycastPadding_; }
+  void SetRaycastPadding(Vector4 value) { raycastPadding_ = value; }
+  virtual bool Raycast(Vector2 screenPoint) const;
+
+  // ---- Placement ---------------------------------------------------------------------------------
+  // The nearest active, enabled canvas on this object or above; null outside a canvas.
+  Canvas* canvas() const;
+  virtual Rect GetPixelAdjustedRect() const;
+  Vector2 PixelAdjustPoint(Vector2 point) const;
+  // Index in the canvas's drawing order (depth-first), -1 outside a canvas.
+  int depth() const;
+
+  // ---- Dirty marking and rebuild -----------------------------------------------------------------
+  virtual void SetAllDirty();
+  virtual void SetVerticesDirty();
+  virtual void SetMaterialDirty();
+  virtual void SetLayoutDirty();
+  bool verticesDirty() const noexcept { return vertsDirty_; }
+  bool materialDirty() const noexcept { return materialDirty_; }
+  Event<>& dirtyVerticesCallback() { return onDirtyVertices_; }
+  Event<>& dirtyMaterialCallback() { return onDirtyMaterial_; }
+  Event<>& dirtyLayoutCallback() { return onDirtyLayout_; }
+
+  // Rebuilds the geometry (and material state) now, whatever is dirty.
+  void UpdateGeometryNow();
+  // The mesh from the last geometry rebuild.
+  const Mesh& mesh() const noexcept { return mesh_; }
+  // Times the mesh was rebuilt (diagnostics and tests of dirty-only rebuilds).
+  int meshRebuildCount() const noexcept { return meshRebuilds_; }
+
+  // ---- ICanvasElement ----------------------------------------------------------------------------
+  void Rebuild(CanvasUpdate stage) override;
+  RectTransform* transform() const override { return rectTransform(); }
+  bool IsElementDestroyed() const override { return IsDestroyed(); }
+
+ protected:
+  // Builds the mesh; the default is one quad over the pixel-adjusted rect, uv0 (0,0)–(1,1), in the
+  // order bottom-left, top-left, top-right, bottom-right, triangles (0,1,2), (2,3,0).
+  virtual void OnPopulateMesh(VertexHelper& vh);
+  virtual void UpdateGeometry();
+  virtual void UpdateMaterial() {}
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnRectTransformDimensionsChange() override;
+  void OnTransformParentChanged() override;
+
+ private:
+  void QueueForRebuild();
+
+  Color color_ = Color::white();
+  std::shared_ptr<Material> material_;
+  bool raycastTarget_ = true;
+  Vector4 raycastPadding_;
+  bool vertsDirty_ = false;
+  bool materialDirty_ = false;
+  Mesh mesh_;
+  int meshRebuilds_ = 0;
+  Event<> onDirtyVertices_;
+  Event<> onDirtyMaterial_;
+  Event<> onDirtyLayout_;
+};
+
+}  // namespace Engine

@@ -1,0 +1,112 @@
+#include "engine/ui/LayoutGroup.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/CanvasUpdateRegistry.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Engine {
+
+void LayoutGroup::SetPadding(RectOffset value) { SetProperty(padding_, value); }
+void LayoutGroup::SetChildAlignment(TextAnchor value) { SetProperty(childAlignment_, value); }
+
+void LayoutGroup::CalculateLayoutInputHorizontal() {
+  rectChildren_.clear();
+  tracker_.Clear();
+  GameObject* o = GetGameObject();
+  if (!o) return;
+  for (const auto& child : o->Children()) {
+    if (!child->ActiveInHierarchy()) continue;
+    RectTransform* t = RectTransform::Of(child.get());
+    if (!t) continue;
+    bool ignored = false;
+    for (const auto& c : child->Components()) {
+      auto* ignorer = dynamic_cast<ILayoutIgnorer*>(c.get());
+      if (ignorer && !c->IsDestroyed() && c->IsActiveAndEnabled() && ignorer->ignoreLayout()) {
+        ignored = true;
+        break;
+      }
+    }
+    if (!ignored) rectChildren_.push_back(t);
+  }
+}
+
+void LayoutGroup::SetLayoutInputForAxis(float totalMin, float totalPreferred, float totalFlexible, int axis) {
+  totalMinSize_[axis] = totalMin;
+  totalPreferredSize_[axis] = totalPreferred;
+  totalFlexibleSize_[axis] = totalFlexible;
+}
+
+float LayoutGroup::GetAlignmentOnAxis(int axis) const {
+  int a = static_cast<int>(childAlignment_);
+  return axis == 0 ? (a % 3) * 0.5f : (a / 3) * 0.5f;
+}
+
+float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {
+  float required = requiredSpaceWithoutPadding + (axis == 0 ? padding_.horizontal() : padding_.vertical());
+  RectTransform* t = rectTransform();
+  float available = t ? t->rect().size()[axis] : 0;
+  float surplus = available - required;
+  return (axis == 0 ? padding_.left : padding_.top) + surplus * GetAlignmentOnAxis(axis);
+}
+
+void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos) {
+  SetChildAlongAxisWithScale(child, axis, pos, 1.0f);
+}
+
+void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos, float size) {
+  SetChildAlongAxisWithScale(child, axis, pos, size, 1.0f);
+}
+
+void LayoutGroup::SetChildAlongAxisWithScale(RectTransform& child, int axis, float pos, float scaleFactor) {
+  tracker_.Add(this, &child,
+               DrivenTransformProperties::Anchors | (axis == 0 ? DrivenTransformProperties::AnchoredPositionX
+                                                               : DrivenTransformProperties::AnchoredPositionY));
+  child.SetAnchorMin({0, 1});
+  child.SetAnchorMax({0, 1});
+  float size = child.sizeDelta()[axis];
+  Vector2 p = child.anchoredPosition();
+  p[axis] = axis == 0 ? pos + size * child.pivot()[axis] * scaleFactor : -pos - size * (1 - child.pivot()[axis]) * scaleFactor;
+  child.SetAnchoredPosition(p);
+}
+
+void LayoutGroup::SetChildAlongAxisWithScale(RectTransform& child, int axis, float pos, float size,
+                                             float scaleFactor) {
+  tracker_.Add(this, &child,
+               DrivenTransformProperties::Anchors |
+                   (axis == 0 ? DrivenTransformProperties::AnchoredPositionX | DrivenTransformProperties::SizeDeltaX
+                              : DrivenTransformProperties::AnchoredPositionY | DrivenTransformProperties::SizeDeltaY));
+  child.SetAnchorMin({0, 1});
+  child.SetAnchorMax({0, 1});
+  Vector2 s = child.sizeDelta();
+  s[axis] = size;
+  child.SetSizeDelta(s);
+  Vector2 p = child.anchoredPosition();
+  p[axis] = axis == 0 ? pos + size * child.pivot()[axis] * scaleFactor : -pos - size * (1 - child.pivot()[axis]) * scaleFactor;
+  child.SetAnchoredPosition(p);
+}
+
+bool LayoutGroup::isRootLayoutGroup() const {
+  GameObject* o = GetGameObject();
+  GameObject* parent = o ? o->Parent() : nullptr;
+  if (!parent) return true;
+  for (const auto& c : parent->Components())
+    if (dynamic_cast<ILayoutGroup*>(c.get()) && !c->IsDestroyed() && c->IsActiveAndEnabled()) return false;
+  return true;
+}
+
+void LayoutGroup::SetDirty() {
+  if (!IsActive()) return;
+  if (RectTransform* t = rectTransform()) LayoutRebuilder::MarkLayoutForRebuild(*t);
+}
+
+void LayoutGroup::OnDisable() {
+  tracker_.Clear();
+  if (RectTransform* t = rectTransform()) LayoutRebuilder::MarkLayoutForRebuild(*t);
+}
+
+void LayoutGroup::OnRectTransformDimensionsChange() {
+  if (isRootLayoutGroup()) SetDirty();
+}
+
+}  // namespace Engine

@@ -1,0 +1,36 @@
+#pragma once
+// A graphic that rectangular masks (RectMask2D) can clip. The mask above it sets the clip state in
+// the clipping step of each Graphics pass; a graphic entirely outside its clip rectangle is culled
+// (kept, but counted as not drawn and not hit by pointers).
+#include "engine/base/Rect.h"
+#include "engine/base/Vector2.h"
+#include "engine/ui/Graphic.h"
+
+namespace Engine {
+
+class MaskableGraphic : public Graphic {
+ public:
+  bool maskable() const noexcept { return maskable_; }
+  void SetMaskable(bool value) { maskable_ = value; }
+
+  // ---- Clip state (written by the mask) ----------------------------------------------------------
+  // The clip rectangle in canvas (root canvas local) space, valid while hasClipRect().
+  Rect clipRect() const noexcept { return clipRect_; }
+  bool hasClipRect() const noexcept { return hasClip_; }
+  Vector2 clipSoftness() const noexcept { return softness_; }
+  bool culled() const noexcept { return culled_; }
+  void SetClipRect(Rect rect, bool valid);
+  void SetClipSoftness(Vector2 softness) { softness_ = softness; }
+  void SetCulled(bool culled) { culled_ = culled; }
+
+  bool Raycast(Vector2 screenPoint) const override;
+
+ private:
+  bool maskable_ = true;
+  Rect clipRect_;
+  bool hasClip_ = false;
+  Vector2 softness_;
+  bool culled_ = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,251 @@
+#include "engine/ui/RectTransform.h"
+
+#include <vector>
+
+#include "engine/base/Console.h"
+#include "engine/core/GameObject.h"
+
+namespace Engine {
+
+namespace {
+bool Same(Vector2 a, Vector2 b) { return Vector2::Exactly(a, b); }
+bool Stretches(const RectTransform& t) {
+  return t.anchorMin().x != t.anchorMax().x || t.anchorMin().y != t.anchorMax().y;
+}
+}  // namespace
+
+RectTransform* RectTransform::Of(const GameObject* object) {
+  if (!object) return nullptr;
+  for (const auto& c : object->Components())
+    if (auto* t = dynamic_cast<RectTransform*>(c.get()); t && !c->IsDestroyed()) return t;
+  return nullptr;
+}
+
+RectTransform& RectTransform::GetOrAdd(GameObject& object) {
+  if (auto* t = Of(&object)) return *t;
+  return *object.AddComponent<RectTransform>();
+}
+
+// ---- Stored fields ------------------------------------------------------------------------------
+
+void RectTransform::SetAnchorMin(Vector2 value) {
+  if (Same(value, anchorMin_)) return;
+  anchorMin_ = value;
+  Changed(true);
+}
+void RectTransform::SetAnchorMax(Vector2 value) {
+  if (Same(value, anchorMax_)) return;
+  anchorMax_ = value;
+  Changed(true);
+}
+void RectTransform::SetPivot(Vector2 value) {
+  if (Same(value, pivot_)) return;
+  pivot_ = value;
+  Changed(true);
+}
+void RectTransform::SetAnchoredPosition(Vector2 value) {
+  if (Same(value, anchoredPosition_)) return;
+  anchoredPosition_ = value;
+  Changed(false);
+}
+void RectTransform::SetAnchoredPosition3D(Vector3 value) {
+  positionZ_ = value.z;
+  SetAnchoredPosition(value.xy());
+}
+void RectTransform::SetSizeDelta(Vector2 value) {
+  if (Same(value, sizeDelta_)) return;
+  sizeDelta_ = value;
+  Changed(true);
+}
+void RectTransform::SetLocalScale(Vector3 value) {
+  if (Vector3::Exactly(value, localScale_)) return;
+  localScale_ = value;
+  Changed(false);
+}
+void RectTransform::SetLocalRotation(Quaternion value) {
+  localRotation_ = value;
+  Changed(false);
+}
+
+// ---- Derived placement --------------------------------------------------------------------------
+
+Rect RectTransform::ParentRect() const {
+  const RectTransform* p = parent();
+  return p ? p->rect() : Rect{};
+}
+
+Rect RectTransform::rect() const {
+  Vector2 p = ParentRect().size();
+  Vector2 size = Vector2::Scale(p, anchorMax_ - anchorMin_) + sizeDelta_;
+  return {-Vector2::Scale(pivot_, size), size};
+}
+
+Vector2 RectTransform::offsetMin() const { return anchoredPosition_ - Vector2::Scale(sizeDelta_, pivot_); }
+Vector2 RectTransform::offsetMax() const {
+  return anchoredPosition_ + Vector2::Scale(sizeDelta_, Vector2::one() - pivot_);
+}
+
+void RectTransform::SetOffsetMin(Vector2 value) {
+  Vector2 offset = value - offsetMin();
+  Vector2 size = sizeDelta_ - offset;
+  Vector2 position = anchoredPosition_ + Vector2::Scale(offset, Vector2::one() - pivot_);
+  bool sizeChanged = !Same(size, sizeDelta_);
+  sizeDelta_ = size;
+  anchoredPosition_ = position;
+  Changed(sizeChanged);
+}
+
+void RectTransform::SetOffsetMax(Vector2 value) {
+  Vector2 offset = value - offsetMax();
+  Vector2 size = sizeDelta_ + offset;
+  Vector2 position = anchoredPosition_ + Vector2::Scale(offset, pivot_);
+  bool sizeChanged = !Same(size, sizeDelta_);
+  sizeDelta_ = size;
+  anchoredPosition_ = position;
+  Changed(sizeChanged);
+}
+
+Vector3 RectTransform::localPosition() const {
+  Rect pr = ParentRect();
+  Vector2 reference = pr.position() + Vector2::Scale(pr.size(), anchorMin_ + Vector2::Scale(anchorMax_ - anchorMin_, pivot_));
+  Vector2 p = reference + anchoredPosition_;
+  return {p.x, p.y, positionZ_};
+}
+
+void RectTransform::SetLocalPosition(Vector3 value) {
+  Rect pr = ParentRect();
+  Vector2 reference = pr.position() + Vector2::Scale(pr.size(), anchorMin_ + Vector2::Scale(anchorMax_ - anchorMin_, pivot_));
+  positionZ_ = value.z;
+  SetAnchoredPosition(value.xy() - reference);
+}
+
+void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
+  int axis = (edge == Edge::Top || edge == Edge::Bottom) ? 1 : 0;
+  bool end = edge == Edge::Top || edge == Edge::Right;
+  float anchor = end ? 1.0f : 0.0f;
+  Vector2 aMin = anchorMin_, aMax = anchorMax_, sd = sizeDelta_, ap = anchoredPosition_;
+  aMin[axis] = anchor;
+  aMax[axis] = anchor;
+  sd[axis] = size;
+  ap[axis] = end ? -inset - size * (1 - pivot_[axis]) : inset + size * pivot_[axis];
+  bool dimensions = !Same(aMin, anchorMin_) || !Same(aMax, anchorMax_) || !Same(sd, sizeDelta_);
+  bool any = dimensions || !Same(ap, anchoredPosition_);
+  anchorMin_ = aMin;
+  anchorMax_ = aMax;
+  sizeDelta_ = sd;
+  anchoredPosition_ = ap;
+  if (any) Changed(dimensions);
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+  int i = static_cast<int>(axis);
+  Vector2 sd = sizeDelta_;
+  sd[i] = size - ParentRect().size()[i] * (anchorMax_[i] - anchorMin_[i]);
+  SetSizeDelta(sd);
+}
+
+// ---- World space --------------------------------------------------------------------------------
+
+Matrix4x4 RectTransform::localToWorldMatrix() const {
+  Matrix4x4 local = Matrix4x4::TRS(localPosition(), localRotation_, localScale_);
+  const RectTransform* p = parent();
+  return p ? p->localToWorldMatrix() * local : local;
+}
+
+Matrix4x4 RectTransform::worldToLocalMatrix() const { return localToWorldMatrix().InverseAffine(); }
+
+Vector3 RectTransform::position() const { return localToWorldMatrix().GetColumn3(3); }
+
+void RectTransform::SetPosition(Vector3 world) {
+  const RectTransform* p = parent();
+  SetLocalPosition(p ? p->InverseTransformPoint(world) : world);
+}
+
+Quaternion RectTransform::rotation() const {
+  const RectTransform* p = parent();
+  return p ? p->rotation() * localRotation_ : localRotation_;
+}
+
+void RectTransform::SetRotation(Quaternion world) {
+  const RectTransform* p = parent();
+  SetLocalRotation(p ? Quaternion::Inverse(p->rotation()) * world : world);
+}
+
+Vector3 RectTransform::lossyScale() const {
+  const RectTransform* p = parent();
+  return p ? Vector3::Scale(p->lossyScale(), localScale_) : localScale_;
+}
+
+std::array<Vector3, 4> RectTransform::GetLocalCorners() const {
+  Rect r = rect();
+  return {Vector3{r.xMin(), r.yMin(), 0}, Vector3{r.xMin(), r.yMax(), 0}, Vector3{r.xMax(), r.yMax(), 0},
+          Vector3{r.xMax(), r.yMin(), 0}};
+}
+
+std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
+  auto corners = GetLocalCorners();
+  Matrix4x4 m = localToWorldMatrix();
+  for (auto& c : corners) c = m.MultiplyPoint3x4(c);
+  return corners;
+}
+
+// ---- Hierarchy ----------------------------------------------------------------------------------
+
+RectTransform* RectTransform::parent() const {
+  GameObject* o = GetGameObject();
+  return o ? Of(o->Parent()) : nullptr;
+}
+
+size_t RectTransform::childCount() const {
+  GameObject* o = GetGameObject();
+  return o ? o->ChildCount() : 0;
+}
+
+RectTransform* RectTransform::GetChild(size_t index) const {
+  GameObject* o = GetGameObject();
+  return o ? Of(o->GetChild(index)) : nullptr;
+}
+
+int RectTransform::hierarchyCount() const {
+  GameObject* o = GetGameObject();
+  if (!o) return 0;
+  int count = 0;
+  o->Root()->VisitDepthFirst(true, [&count](GameObject&) {
+    ++count;
+    return false;
+  });
+  return count;
+}
+
+// ---- Notifications ------------------------------------------------------------------------------
+
+// The engine tells every object of a moved subtree, so each notifies only its own components.
+void RectTransform::OnTransformParentChanged() {
+  if (GameObject* o = GetGameObject()) NotifyDimensions(*o, false);
+}
+
+void RectTransform::Changed(bool dimensions) {
+  if (!dimensions) return;
+  if (GameObject* o = GetGameObject()) NotifyDimensions(*o, true);
+}
+
+void RectTransform::NotifyDimensions(GameObject& object, bool children) {
+  // The hook is protected in Component; a pointer to it named through this class may call it on any
+  // component, which is exactly the engine-side dispatch this needs.
+  static constexpr auto hook = &RectTransform::OnRectTransformDimensionsChange;
+  std::vector<std::shared_ptr<Component>> components = object.Components();
+  for (auto& c : components) {
+    if (c->IsDestroyed() || dynamic_cast<RectTransform*>(c.get())) continue;
+    try {
+      (c.get()->*hook)();
+    } catch (...) {
+      Console::LogException(std::current_exception(), c.get());
+    }
+  }
+  if (!children) return;
+  std::vector<std::shared_ptr<GameObject>> snapshot = object.Children();
+  for (auto& child : snapshot)
+    if (auto* t = Of(child.get()); t && Stretches(*t)) NotifyDimensions(*child, true);
+}
+
+}  // namespace Engine

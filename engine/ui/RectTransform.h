@@ -1,0 +1,124 @@
+#pragma once
+// The placement of a UI object inside its parent's rectangle. One RectTransform per object that
+// takes part in UI geometry; a GameObject without one is treated as an identity transform with an
+// empty rectangle, and a RectTransform whose parent object has none is a root.
+//
+// Stored fields (the one source of truth; everything else is computed from them on every call):
+//   anchorMin, anchorMax   where the rectangle's corners sit, as fractions of the parent rectangle
+//   pivot                  the point (fraction of the own rectangle) it is positioned and rotated by
+//   anchoredPosition       the pivot's offset from the anchor reference point; z is kept apart
+//   sizeDelta              size minus what the anchors span
+//   localScale, localRotation
+//
+// With parent size P:  size  = P∘(anchorMax − anchorMin) + sizeDelta
+//                      rect  = (−pivot∘size, size)
+//                      localPosition = parentRect.min + P∘(anchorMin + (anchorMax − anchorMin)∘pivot)
+//                                      + anchoredPosition
+//                      offsetMin = anchoredPosition − sizeDelta∘pivot
+//                      offsetMax = anchoredPosition + sizeDelta∘(1 − pivot)
+// The world matrix is parent world × TRS(localPosition, localRotation, localScale). Canvas units are
+// screen pixels and the camera is the identity, so a world point's x and y are its screen point.
+//
+// Notifications: when a change alters this rectangle's size or pivot, OnRectTransformDimensionsChange
+// runs on every component of the object, then on the children whose anchors stretch (their size
+// depends on this one), depth first. Moving or scaling does not notify. Setters that store an equal
+// value do nothing.
+#include <array>
+
+#include "engine/base/Matrix4x4.h"
+#include "engine/base/Quaternion.h"
+#include "engine/base/Rect.h"
+#include "engine/base/Vector2.h"
+#include "engine/base/Vector3.h"
+#include "engine/core/Component.h"
+
+namespace Engine {
+
+class GameObject;
+
+class RectTransform : public Component {
+ public:
+  enum class Edge { Left = 0, Right = 1, Top = 2, Bottom = 3 };
+  enum class Axis { Horizontal = 0, Vertical = 1 };
+
+  // The RectTransform of `object` (null when it has none), and the usual way to make one.
+  static RectTransform* Of(const GameObject* object);
+  static RectTransform& GetOrAdd(GameObject& object);
+
+  // ---- Stored fields --------------------------------------------------------------------------
+  Vector2 anchorMin() const noexcept { return anchorMin_; }
+  Vector2 anchorMax() const noexcept { return anchorMax_; }
+  Vector2 pivot() const noexcept { return pivot_; }
+  Vector2 anchoredPosition() const noexcept { return anchoredPosition_; }
+  Vector3 anchoredPosition3D() const noexcept { return {anchoredPosition_.x, anchoredPosition_.y, positionZ_}; }
+  Vector2 sizeDelta() const noexcept { return sizeDelta_; }
+  Vector3 localScale() const noexcept { return localScale_; }
+  Quaternion localRotation() const noexcept { return localRotation_; }
+  void SetAnchorMin(Vector2 value);
+  void SetAnchorMax(Vector2 value);
+  void SetPivot(Vector2 value);
+  void SetAnchoredPosition(Vector2 value);
+  void SetAnchoredPosition3D(Vector3 value);
+  void SetSizeDelta(Vector2 value);
+  void SetLocalScale(Vector3 value);
+  void SetLocalRotation(Quaternion value);
+
+  // ---- Derived placement ------------------------------------------------------------------------
+  Vector2 offsetMin() const;
+  Vector2 offsetMax() const;
+  // Moves the lower-left (upper-right) corner relative to the anchors, the other corner staying.
+  void SetOffsetMin(Vector2 value);
+  void SetOffsetMax(Vector2 value);
+  // The rectangle in local space: (−pivot∘size, size).
+  Rect rect() const;
+  Vector3 localPosition() const;
+  void SetLocalPosition(Vector3 value);
+  Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+  void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
+  // Anchors both ends of `edge`'s axis to that edge; the rectangle is `size` long, `inset` from it.
+  void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
+  // Keeps the anchors; changes sizeDelta so the rectangle is `size` long on `axis`.
+  void SetSizeWithCurrentAnchors(Axis axis, float size);
+
+  // ---- World space -------------------------------------------------------------------------------
+  Matrix4x4 localToWorldMatrix() const;
+  Matrix4x4 worldToLocalMatrix() const;
+  Vector3 position() const;
+  void SetPosition(Vector3 world);
+  Quaternion rotation() const;
+  void SetRotation(Quaternion world);
+  // The product of the local scales up the chain (exact for unrotated or uniformly scaled chains).
+  Vector3 lossyScale() const;
+  // Corners in the order bottom-left, top-left, top-right, bottom-right.
+  std::array<Vector3, 4> GetLocalCorners() const;
+  std::array<Vector3, 4> GetWorldCorners() const;
+  Vector3 TransformPoint(Vector3 local) const { return localToWorldMatrix().MultiplyPoint3x4(local); }
+  Vector3 InverseTransformPoint(Vector3 world) const { return worldToLocalMatrix().MultiplyPoint3x4(world); }
+
+  // ---- Hierarchy ----------------------------------------------------------------------------------
+  // The parent object's RectTransform, or null for a root.
+  RectTransform* parent() const;
+  size_t childCount() const;
+  RectTransform* GetChild(size_t index) const;
+  // Transforms in this transform's whole hierarchy (the root's tree, inactive objects included).
+  int hierarchyCount() const;
+
+ protected:
+  void OnTransformParentChanged() override;
+
+ private:
+  Rect ParentRect() const;
+  void Changed(bool dimensions);
+  static void NotifyDimensions(GameObject& object, bool children);
+
+  Vector2 anchorMin_{0.5f, 0.5f};
+  Vector2 anchorMax_{0.5f, 0.5f};
+  Vector2 pivot_{0.5f, 0.5f};
+  Vector2 anchoredPosition_{0, 0};
+  Vector2 sizeDelta_{100, 100};
+  float positionZ_ = 0;
+  Vector3 localScale_{1, 1, 1};
+  Quaternion localRotation_{};
+};
+
+}  // namespace Engine

@@ -1,0 +1,322 @@
+#include "engine/ui/TextGraphic.h"
+
+#include <algorithm>
+
+#include "engine/base/Exceptions.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/VertexHelper.h"
+
+namespace Engine {
+
+namespace {
+
+Color Multiply(Color a, Color b) { return a * b; }
+
+}  // namespace
+
+Event<TextGraphic*>& TextGraphic::textChanged() {
+  static Event<TextGraphic*> event;
+  return event;
+}
+
+TextGraphic::TextGraphic() : font_(FontAsset::Default()) {}
+TextGraphic::TextGraphic(const TextGraphic& other) = default;
+TextGraphic::~TextGraphic() = default;
+
+// ---- Properties ------------------------------------------------------------------------------------
+
+void TextGraphic::Changed() {
+  dirty_ = true;
+  SetVerticesDirty();
+  SetLayoutDirty();
+}
+
+void TextGraphic::SetText(std::string text) {
+  // The same text again still passes through here: views rely on re-applying a text.
+  text_ = std::move(text);
+  parsed_.reset();
+  Changed();
+}
+
+void TextGraphic::SetRichText(bool value) {
+  if (richText_ == value) return;
+  richText_ = value;
+  parsed_.reset();
+  Changed();
+}
+
+void TextGraphic::SetFont(std::shared_ptr<const FontAsset> font) {
+  font_ = font ? std::move(font) : FontAsset::Default();
+  Changed();
+}
+
+void TextGraphic::SetFontSize(float size) {
+  requestedFontSize_ = size;
+  fontSize_ = size;
+  Changed();
+}
+
+void TextGraphic::SetEnableAutoSizing(bool value) {
+  if (autoSizing_ == value) return;
+  autoSizing_ = value;
+  if (!value) fontSize_ = requestedFontSize_;
+  Changed();
+}
+
+void TextGraphic::SetFontSizeMin(float size) {
+  fontSizeMin_ = size;
+  Changed();
+}
+void TextGraphic::SetFontSizeMax(float size) {
+  fontSizeMax_ = size;
+  Changed();
+}
+void TextGraphic::SetFontStyle(FontStyles style) {
+  fontStyle_ = style;
+  Changed();
+}
+void TextGraphic::SetAlignment(TextAlignmentOptions alignment) {
+  alignment_ = alignment;
+  Changed();
+}
+void TextGraphic::SetEnableWordWrapping(bool value) {
+  wordWrapping_ = value;
+  Changed();
+}
+void TextGraphic::SetOverflowMode(TextOverflowModes mode) {
+  overflowMode_ = mode;
+  Changed();
+}
+void TextGraphic::SetCharacterSpacing(float spacing) {
+  characterSpacing_ = spacing;
+  Changed();
+}
+void TextGraphic::SetMargin(Vector4 margin) {
+  margin_ = margin;
+  Changed();
+}
+void TextGraphic::SetOverrideColorTags(bool value) {
+  overrideColorTags_ = value;
+  Changed();
+}
+void TextGraphic::SetEnableVertexGradient(bool value) {
+  vertexGradient_ = value;
+  Changed();
+}
+void TextGraphic::SetColorGradient(const VertexGradient& gradient) {
+  colorGradient_ = gradient;
+  Changed();
+}
+void TextGraphic::SetColorGradientPreset(std::shared_ptr<const VertexGradient> preset) {
+  gradientPreset_ = std::move(preset);
+  Changed();
+}
+
+void TextGraphic::OnEnable() {
+  dirty_ = true;
+  MaskableGraphic::OnEnable();
+}
+
+// ---- Generation ------------------------------------------------------------------------------------
+
+const ParsedRichText& TextGraphic::Parsed() const {
+  if (!parsed_) parsed_ = RichTextParser::Parse(text_, richText_);
+  return *parsed_;
+}
+
+TextLayoutSettings TextGraphic::Settings() const {
+  TextLayoutSettings s;
+  s.fontSize = requestedFontSize_;
+  s.enableAutoSizing = autoSizing_;
+  s.fontSizeMin = fontSizeMin_;
+  s.fontSizeMax = fontSizeMax_;
+  const Rect r = GetPixelAdjustedRect();
+  s.boxLeft = r.xMin();
+  s.boxBottom = r.yMin();
+  s.boxRight = r.xMax();
+  s.boxTop = r.yMax();
+  s.marginLeft = margin_.x;
+  s.marginTop = margin_.y;
+  s.marginRight = margin_.z;
+  s.marginBottom = margin_.w;
+  s.enableWordWrapping = wordWrapping_;
+  s.overflowMode = overflowMode_;
+  s.alignment = alignment_;
+  s.characterSpacing = characterSpacing_;
+  const Color c = color();
+  s.color = {c.r, c.g, c.b, c.a};
+  s.overrideColorTags = overrideColorTags_;
+  return s;
+}
+
+void TextGraphic::Generate() {
+  const TextLayoutResult result = TextLayout::Layout(Parsed(), Settings(), *font_);
+  if (autoSizing_) fontSize_ = result.fontSize;
+
+  TextInfo info;
+  info.meshInfo.resize(1);
+  const VertexGradient& gradient = gradientPreset_ ? *gradientPreset_ : colorGradient_;
+  const bool useGradient = vertexGradient_ || gradientPreset_ != nullptr;
+  info.characterInfo.reserve(result.characters.size());
+  for (const LaidOutCharacter& c : result.characters) {
+    TextCharacterInfo ci;
+    ci.character = c.character;
+    ci.elementType = c.elementType;
+    ci.spriteName = c.spriteName;
+    ci.spriteIndex = c.spriteIndex;
+    ci.isVisible = c.isVisible;
+    ci.pointSize = c.pointSize;
+    ci.lineNumber = c.lineNumber;
+    ci.materialReferenceIndex = c.elementType == TextElementType::Sprite ? 1 : 0;
+    ci.bottomLeft = {c.left, c.bottom, 0};
+    ci.topLeft = {c.left, c.top, 0};
+    ci.topRight = {c.right, c.top, 0};
+    ci.bottomRight = {c.right, c.bottom, 0};
+    ci.origin = c.origin;
+    ci.xAdvance = c.xAdvance;
+    ci.baseLine = c.baseLine;
+    ci.ascender = c.top;
+    ci.descender = c.bottom;
+    const Color color{c.color.r, c.color.g, c.color.b, c.color.a};
+    ci.color = Color32(color);
+    ci.linkIndex = c.linkIndex;
+    if (ci.elementType == TextElementType::Sprite) ++info.spriteCount;
+    if (ci.isVisible) {
+      if (info.meshInfo.size() <= static_cast<std::size_t>(ci.materialReferenceIndex))
+        info.meshInfo.resize(static_cast<std::size_t>(ci.materialReferenceIndex) + 1);
+      TextMeshInfo& mesh = info.meshInfo[static_cast<std::size_t>(ci.materialReferenceIndex)];
+      const int v = static_cast<int>(mesh.vertices.size());
+      ci.vertexIndex = v;
+      mesh.vertices.insert(mesh.vertices.end(), {ci.bottomLeft, ci.topLeft, ci.topRight, ci.bottomRight});
+      mesh.uvs0.insert(mesh.uvs0.end(), {Vector4{0, 0, 0, 0}, Vector4{0, 1, 0, 0}, Vector4{1, 1, 0, 0}, Vector4{1, 0, 0, 0}});
+      if (useGradient) {
+        mesh.colors32.insert(mesh.colors32.end(),
+                             {Color32(Multiply(color, gradient.bottomLeft)), Color32(Multiply(color, gradient.topLeft)),
+                              Color32(Multiply(color, gradient.topRight)), Color32(Multiply(color, gradient.bottomRight))});
+      } else {
+        mesh.colors32.insert(mesh.colors32.end(), 4, ci.color);
+      }
+      mesh.triangles.insert(mesh.triangles.end(), {v, v + 1, v + 2, v + 2, v + 3, v});
+      mesh.vertexCount = v + 4;
+    }
+    info.characterInfo.push_back(std::move(ci));
+  }
+  for (const LaidOutLine& l : result.lines) {
+    TextLineInfo line;
+    line.firstCharacterIndex = l.firstCharacterIndex;
+    line.lastCharacterIndex = l.lastCharacterIndex;
+    line.characterCount = l.characterCount;
+    line.visibleCharacterCount = l.visibleCharacterCount;
+    line.width = l.width;
+    line.lineHeight = l.lineHeight;
+    line.ascender = l.top;
+    line.baseline = l.baseline;
+    info.lineInfo.push_back(line);
+  }
+  for (const LaidOutLink& l : result.links) {
+    TextLinkInfo link;
+    link.linkId = l.linkId;
+    link.linkTextfirstCharacterIndex = l.firstCharacterIndex;
+    link.linkTextLength = l.characterCount;
+    for (int k = l.firstCharacterIndex; k < l.firstCharacterIndex + l.characterCount; ++k) {
+      const TextCharacterInfo& c = info.characterInfo[static_cast<std::size_t>(k)];
+      if (c.elementType == TextElementType::Character && c.character != U'\n')
+        RichTextParser::AppendUtf8(link.linkText, c.character);
+    }
+    info.linkInfo.push_back(std::move(link));
+  }
+  for (TextMeshInfo& mesh : info.meshInfo) {
+    mesh.mesh.vertices.clear();
+    for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+      UIVertex vertex;
+      vertex.position = mesh.vertices[i];
+      vertex.color = mesh.colors32[i];
+      vertex.uv0 = mesh.uvs0[i];
+      mesh.mesh.vertices.push_back(vertex);
+    }
+    mesh.mesh.indices = mesh.triangles;
+  }
+  info.characterCount = static_cast<int>(info.characterInfo.size());
+  info.lineCount = static_cast<int>(info.lineInfo.size());
+  info.linkCount = static_cast<int>(info.linkInfo.size());
+  info.materialCount = static_cast<int>(info.meshInfo.size());
+  textInfo_ = std::move(info);
+
+  bounds_ = result.hasVisible ? Bounds::MinMax({result.boundsLeft, result.boundsBottom, 0}, {result.boundsRight, result.boundsTop, 0})
+                              : Bounds();
+  truncated_ = result.truncated;
+  dirty_ = false;
+  textChanged().Raise(this);
+}
+
+void TextGraphic::PushMeshesIntoVertexHelper(VertexHelper& vh) const {
+  vh.Clear();
+  for (const TextMeshInfo& mesh : textInfo_.meshInfo) {
+    const int base = vh.currentVertCount();
+    for (const UIVertex& v : mesh.mesh.vertices) vh.AddVert(v);
+    for (std::size_t i = 0; i + 2 < mesh.mesh.indices.size(); i += 3)
+      vh.AddTriangle(base + mesh.mesh.indices[i], base + mesh.mesh.indices[i + 1], base + mesh.mesh.indices[i + 2]);
+  }
+}
+
+void TextGraphic::OnPopulateMesh(VertexHelper& vh) {
+  if (!generating_) Generate();
+  PushMeshesIntoVertexHelper(vh);
+}
+
+void TextGraphic::ForceMeshUpdate(bool ignoreActiveState, bool forceTextReparsing) {
+  if (!IsActive() && !ignoreActiveState) return;
+  if (forceTextReparsing) parsed_.reset();
+  Generate();
+  generating_ = true;
+  UpdateGeometryNow();
+  generating_ = false;
+}
+
+void TextGraphic::UpdateVertexData() {
+  for (TextMeshInfo& mesh : textInfo_.meshInfo) {
+    const std::size_t n = std::min({mesh.vertices.size(), mesh.colors32.size(), mesh.uvs0.size(), mesh.mesh.vertices.size()});
+    for (std::size_t i = 0; i < n; ++i) {
+      mesh.mesh.vertices[i].position = mesh.vertices[i];
+      mesh.mesh.vertices[i].color = mesh.colors32[i];
+      mesh.mesh.vertices[i].uv0 = mesh.uvs0[i];
+    }
+  }
+  UpdateGeometry(Mesh(), -1);
+}
+
+void TextGraphic::UpdateGeometry(const Mesh& mesh, int index) {
+  if (index >= 0) {
+    if (index >= static_cast<int>(textInfo_.meshInfo.size())) throw ArgumentOutOfRangeException("index");
+    textInfo_.meshInfo[static_cast<std::size_t>(index)].mesh = mesh;
+  }
+  // A regeneration still to come would overwrite the pushed vertices anyway.
+  if (dirty_) return;
+  generating_ = true;
+  UpdateGeometryNow();
+  generating_ = false;
+}
+
+// ---- Queries ---------------------------------------------------------------------------------------
+
+int TextGraphic::FindIntersectingLink(const TextGraphic& text, Vector2 screenPoint) {
+  const RectTransform* rect = text.rectTransform();
+  Vector2 local;
+  if (!rect || !RectTransformUtility::ScreenPointToLocalPointInRectangle(*rect, screenPoint, local)) return -1;
+  const TextInfo& info = text.textInfo_;
+  for (std::size_t i = 0; i < info.linkInfo.size(); ++i) {
+    const TextLinkInfo& link = info.linkInfo[i];
+    for (int k = link.linkTextfirstCharacterIndex; k < link.linkTextfirstCharacterIndex + link.linkTextLength; ++k) {
+      const TextCharacterInfo& c = info.characterInfo[static_cast<std::size_t>(k)];
+      if (local.x >= c.bottomLeft.x && local.x <= c.topRight.x && local.y >= c.bottomLeft.y && local.y <= c.topRight.y)
+        return static_cast<int>(i);
+    }
+  }
+  return -1;
+}
+
+float TextGraphic::preferredWidth() const { return TextLayout::PreferredWidth(Parsed(), Settings(), *font_); }
+float TextGraphic::preferredHeight() const { return TextLayout::PreferredHeight(Parsed(), Settings(), *font_); }
+
+}  // namespace Engine

@@ -1,0 +1,155 @@
+#pragma once
+// The UI text component: rich text laid out with the engine's deterministic metrics (TextLayout.h)
+// and turned into per-character quads. No fonts and no pixels; every geometric fact is real.
+//
+//   auto text = object->AddComponent<TextGraphic>();
+//   text->SetText("<sprite name=\"SC\"> 1,250");
+//   text->ForceMeshUpdate();                 // now, instead of at the next graphics pass
+//   text->renderedWidth();                   // extent of the visible glyphs
+//   text->textInfo().characterInfo[0].isVisible;
+//
+// When things happen:
+//   - every write of a property that shapes the text (text — also the same text again —, sizes,
+//     alignment, wrapping, overflow, spacing, margins, colours) only marks the text dirty;
+//   - the text is regenerated (layout, textInfo, the per-material arrays, the pushed meshes) in
+//     the next FramePhase::Graphics pass, or at once by ForceMeshUpdate(); a rect size change or
+//     enabling marks it dirty too;
+//   - textChanged() is raised once after each regeneration, with the component: in
+//     ForceMeshUpdate() and in the graphics pass for a dirty text — never at the write itself,
+//     and not when edited vertices are pushed (UpdateVertexData / UpdateGeometry).
+// Auto sizing picks the largest size in [fontSizeMin, fontSizeMax], in steps of 0.01, at which the
+// text fits the rect (less the margins); fontSize() then answers that size. As a layout element
+// the text prefers its unwrapped width and its height wrapped at the current width.
+// Main thread only.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/base/Bounds.h"
+#include "engine/base/Event.h"
+#include "engine/ui/FontAsset.h"
+#include "engine/ui/ILayoutElement.h"
+#include "engine/ui/MaskableGraphic.h"
+#include "engine/ui/TextInfo.h"
+
+namespace Engine {
+
+class TextGraphic : public MaskableGraphic, public ILayoutElement {
+ public:
+  TextGraphic();
+  TextGraphic(const TextGraphic& other);
+  ~TextGraphic() override;
+
+  // Raised after every regeneration of any text (see above).
+  static Event<TextGraphic*>& textChanged();
+
+  // ---- Content and style -------------------------------------------------------------------------
+  const std::string& text() const noexcept { return text_; }
+  void SetText(std::string text);
+  bool richText() const noexcept { return richText_; }
+  void SetRichText(bool value);
+  const std::shared_ptr<const FontAsset>& font() const noexcept { return font_; }
+  void SetFont(std::shared_ptr<const FontAsset> font);
+  float fontSize() const noexcept { return fontSize_; }
+  void SetFontSize(float size);
+  bool enableAutoSizing() const noexcept { return autoSizing_; }
+  void SetEnableAutoSizing(bool value);
+  float fontSizeMin() const noexcept { return fontSizeMin_; }
+  void SetFontSizeMin(float size);
+  float fontSizeMax() const noexcept { return fontSizeMax_; }
+  void SetFontSizeMax(float size);
+  FontStyles fontStyle() const noexcept { return fontStyle_; }
+  void SetFontStyle(FontStyles style);
+  TextAlignmentOptions alignment() const noexcept { return alignment_; }
+  void SetAlignment(TextAlignmentOptions alignment);
+  bool enableWordWrapping() const noexcept { return wordWrapping_; }
+  void SetEnableWordWrapping(bool value);
+  TextOverflowModes overflowMode() const noexcept { return overflowMode_; }
+  void SetOverflowMode(TextOverflowModes mode);
+  // Extra space after each character, in hundredths of an em.
+  float characterSpacing() const noexcept { return characterSpacing_; }
+  void SetCharacterSpacing(float spacing);
+  // Left, top, right, bottom.
+  Vector4 margin() const noexcept { return margin_; }
+  void SetMargin(Vector4 margin);
+  bool overrideColorTags() const noexcept { return overrideColorTags_; }
+  void SetOverrideColorTags(bool value);
+  bool enableVertexGradient() const noexcept { return vertexGradient_; }
+  void SetEnableVertexGradient(bool value);
+  const VertexGradient& colorGradient() const noexcept { return colorGradient_; }
+  void SetColorGradient(const VertexGradient& gradient);
+  // A shared preset; when set it is the gradient used.
+  const std::shared_ptr<const VertexGradient>& colorGradientPreset() const noexcept { return gradientPreset_; }
+  void SetColorGradientPreset(std::shared_ptr<const VertexGradient> preset);
+
+  // ---- Generation --------------------------------------------------------------------------------
+  // Regenerates now (nothing on an inactive object unless ignoreActiveState).
+  void ForceMeshUpdate(bool ignoreActiveState = false, bool forceTextReparsing = false);
+  const TextInfo& textInfo() const noexcept { return textInfo_; }
+  TextInfo& textInfo() noexcept { return textInfo_; }
+  // Copies every meshInfo's cached arrays into its pushed mesh and rebuilds the drawn mesh.
+  void UpdateVertexData();
+  // Replaces the pushed mesh of material `index` (ArgumentOutOfRangeException outside the list).
+  void UpdateGeometry(const Mesh& mesh, int index);
+  bool havePropertiesChanged() const noexcept { return dirty_; }
+
+  // ---- Measurements of the last generation -------------------------------------------------------
+  Bounds textBounds() const noexcept { return bounds_; }
+  float renderedWidth() const noexcept { return bounds_.size().x; }
+  float renderedHeight() const noexcept { return bounds_.size().y; }
+  bool isTextTruncated() const noexcept { return truncated_; }
+
+  // The index into textInfo().linkInfo of the link whose characters lie under `screenPoint`, or -1.
+  static int FindIntersectingLink(const TextGraphic& text, Vector2 screenPoint);
+
+  // ---- ILayoutElement ----------------------------------------------------------------------------
+  void CalculateLayoutInputHorizontal() override {}
+  void CalculateLayoutInputVertical() override {}
+  float minWidth() const override { return 0; }
+  float preferredWidth() const override;
+  float flexibleWidth() const override { return -1; }
+  float minHeight() const override { return 0; }
+  float preferredHeight() const override;
+  float flexibleHeight() const override { return -1; }
+  int layoutPriority() const override { return 0; }
+
+ protected:
+  using MaskableGraphic::UpdateGeometry;
+  void OnPopulateMesh(VertexHelper& vh) override;
+  void OnEnable() override;
+
+ private:
+  void Changed();
+  const ParsedRichText& Parsed() const;
+  TextLayoutSettings Settings() const;
+  void Generate();
+  void PushMeshesIntoVertexHelper(VertexHelper& vh) const;
+
+  std::string text_;
+  bool richText_ = true;
+  std::shared_ptr<const FontAsset> font_;
+  float fontSize_ = 36;
+  float requestedFontSize_ = 36;  // what was set; auto sizing overwrites fontSize_
+  bool autoSizing_ = false;
+  float fontSizeMin_ = 18;
+  float fontSizeMax_ = 72;
+  FontStyles fontStyle_ = FontStyles::Normal;
+  TextAlignmentOptions alignment_ = TextAlignmentOptions::TopLeft;
+  bool wordWrapping_ = true;
+  TextOverflowModes overflowMode_ = TextOverflowModes::Overflow;
+  float characterSpacing_ = 0;
+  Vector4 margin_;
+  bool overrideColorTags_ = false;
+  bool vertexGradient_ = false;
+  VertexGradient colorGradient_;
+  std::shared_ptr<const VertexGradient> gradientPreset_;
+
+  bool dirty_ = true;
+  bool generating_ = false;  // inside ForceMeshUpdate: the drawn mesh is filled, not regenerated
+  mutable std::optional<ParsedRichText> parsed_;
+  TextInfo textInfo_;
+  Bounds bounds_;
+  bool truncated_ = false;
+};
+
+}  // namespace Engine

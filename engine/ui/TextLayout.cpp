@@ -1,0 +1,363 @@
+#include "engine/ui/TextLayout.h"
+
+#include <unicode/ubrk.h>
+#include <unicode/uchar.h>
+#include <unicode/utf16.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace Engine::TextLayout {
+
+namespace {
+
+// Fit comparisons absorb float rounding of sums of advances.
+float Slack(float extent) { return 1e-3f + 1e-5f * std::fabs(extent); }
+
+struct Measured {
+  float size = 0;
+  float advance = 0;
+  float spacing = 0;
+  bool visible = false;
+  bool isCharacter = false;  // gets a character entry (everything but <space>)
+};
+
+// Where ICU's line breaker allows a line to start: breakBefore[i] for element i.
+std::vector<bool> BreakOpportunities(const ParsedRichText& parsed) {
+  const auto& elements = parsed.elements;
+  std::vector<bool> breakBefore(elements.size(), false);
+  if (elements.size() < 2) return breakBefore;
+  std::vector<UChar> text;
+  std::vector<std::size_t> elementAt;  // UTF-16 offset -> element
+  text.reserve(elements.size());
+  elementAt.reserve(elements.size());
+  for (std::size_t i = 0; i < elements.size(); ++i) {
+    char32_t cp = elements[i].codePoint;
+    switch (elements[i].kind) {
+      case TextElementKind::Space: cp = U' '; break;
+      case TextElementKind::Sprite: cp = U'\uFFFC'; break;
+      case TextElementKind::LineBreak: cp = U'\n'; break;
+      case TextElementKind::Character: break;
+    }
+    if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = U'\uFFFD';
+    if (cp <= 0xFFFF) {
+      text.push_back(static_cast<UChar>(cp));
+      elementAt.push_back(i);
+    } else {
+      text.push_back(U16_LEAD(cp));
+      text.push_back(U16_TRAIL(cp));
+      elementAt.push_back(i);
+      elementAt.push_back(i);
+    }
+  }
+  UErrorCode status = U_ZERO_ERROR;
+  std::unique_ptr<UBreakIterator, void (*)(UBreakIterator*)> breaker(
+      ubrk_open(UBRK_LINE, "en", text.data(), static_cast<int32_t>(text.size()), &status), ubrk_close);
+  if (U_FAILURE(status) || !breaker) {
+    // Without ICU's data every space is still a break.
+    for (std::size_t i = 1; i < elements.size(); ++i)
+      breakBefore[i] = elements[i - 1].kind == TextElementKind::Space ||
+                       (elements[i - 1].kind == TextElementKind::Character && u_isUWhiteSpace(elements[i - 1].codePoint));
+  } else {
+    for (int32_t at = ubrk_next(breaker.get()); at != UBRK_DONE; at = ubrk_next(breaker.get()))
+      if (at > 0 && static_cast<std::size_t>(at) < text.size()) breakBefore[elementAt[at]] = true;
+  }
+  for (std::size_t i = 1; i < elements.size(); ++i)
+    if (parsed.styles[elements[i].style].noBreak && parsed.styles[elements[i - 1].style].noBreak) breakBefore[i] = false;
+  return breakBefore;
+}
+
+struct LineRange {
+  std::size_t begin = 0, end = 0;  // elements [begin, end)
+};
+
+class Engine_ {
+ public:
+  Engine_(const ParsedRichText& parsed, const TextLayoutSettings& settings, const FontAsset& font)
+      : parsed_(parsed), settings_(settings), font_(font), breakBefore_(BreakOpportunities(parsed)) {}
+
+  float AvailableWidth() const {
+    return (settings_.boxRight - settings_.marginRight) - (settings_.boxLeft + settings_.marginLeft);
+  }
+  float AvailableHeight() const {
+    return (settings_.boxTop - settings_.marginTop) - (settings_.boxBottom + settings_.marginBottom);
+  }
+
+  TextLayoutResult Run(float baseSize, bool wrap) const {
+    std::vector<Measured> measured = Measure(baseSize);
+    const std::vector<LineRange> ranges = BreakLines(measured, wrap);
+    return Place(baseSize, measured, ranges);
+  }
+
+  bool Fits(const TextLayoutResult& result) const {
+    const float width = AvailableWidth(), height = AvailableHeight();
+    return result.contentWidth <= width + Slack(width) && result.contentHeight <= height + Slack(height);
+  }
+
+ private:
+  std::vector<Measured> Measure(float baseSize) const {
+    std::vector<Measured> out(parsed_.elements.size());
+    for (std::size_t i = 0; i < out.size(); ++i) {
+      const TextElement& element = parsed_.elements[i];
+      const RichTextStyle& style = parsed_.styles[element.style];
+      Measured& m = out[i];
+      m.size = std::max(0.0f, style.size.Resolve(baseSize));
+      const float spacing = settings_.characterSpacing * m.size / 100.0f + style.extraSpacing.Resolve(m.size);
+      switch (element.kind) {
+        case TextElementKind::Character:
+          m.advance = style.monospace ? style.monospace->Resolve(m.size) : font_.Advance(element.codePoint) * m.size;
+          m.spacing = spacing;
+          m.visible = !IsInvisible(element.codePoint);
+          m.isCharacter = true;
+          break;
+        case TextElementKind::Sprite:
+          m.advance = style.monospace ? style.monospace->Resolve(m.size) : font_.spriteAdvance * m.size;
+          m.spacing = spacing;
+          m.visible = true;
+          m.isCharacter = true;
+          break;
+        case TextElementKind::Space: m.advance = element.space.Resolve(m.size); break;
+        case TextElementKind::LineBreak: m.isCharacter = true; break;
+      }
+    }
+    return out;
+  }
+
+  std::vector<LineRange> BreakLines(const std::vector<Measured>& measured, bool wrap) const {
+    std::vector<LineRange> lines;
+    const float width = AvailableWidth();
+    const float limit = width + Slack(width);
+    std::size_t lineStart = 0, i = 0, lastBreak = 0;
+    float pen = 0;
+    while (i < measured.size()) {
+      if (parsed_.elements[i].kind == TextElementKind::LineBreak) {
+        lines.push_back({lineStart, i + 1});
+        lineStart = lastBreak = ++i;
+        pen = 0;
+        continue;
+      }
+      if (wrap && i > lineStart && breakBefore_[i]) lastBreak = i;
+      const Measured& m = measured[i];
+      if (wrap && m.visible && i > lineStart && pen + m.advance > limit) {
+        const std::size_t at = lastBreak > lineStart ? lastBreak : i;
+        lines.push_back({lineStart, at});
+        lineStart = lastBreak = i = at;
+        pen = 0;
+        continue;
+      }
+      pen += m.advance + m.spacing;
+      ++i;
+    }
+    lines.push_back({lineStart, measured.size()});
+    return lines;
+  }
+
+  TextLayoutResult Place(float baseSize, const std::vector<Measured>& measured, const std::vector<LineRange>& ranges) const {
+    TextLayoutResult result;
+    result.fontSize = baseSize;
+    const auto& elements = parsed_.elements;
+
+    // Line heights and advances, tops from the box's top.
+    std::vector<float> heights(ranges.size()), advances(ranges.size());
+    for (std::size_t l = 0; l < ranges.size(); ++l) {
+      float height = -1;
+      for (std::size_t i = ranges[l].begin; i < ranges[l].end; ++i)
+        if (measured[i].isCharacter) height = std::max(height, measured[i].size);
+      if (height < 0) height = baseSize;
+      heights[l] = height;
+      advances[l] = height;
+      if (ranges[l].end > ranges[l].begin) {
+        const RichTextStyle& last = parsed_.styles[elements[ranges[l].end - 1].style];
+        if (last.lineHeight) advances[l] = last.lineHeight->Resolve(baseSize);
+      }
+    }
+    float contentHeight = 0;
+    for (std::size_t l = 0; l + 1 < ranges.size(); ++l) contentHeight += advances[l];
+    contentHeight += heights.back();
+    result.contentHeight = contentHeight;
+
+    const float freeHeight = AvailableHeight() - contentHeight;
+    const int vertical = static_cast<int>(settings_.alignment) & 0xFF00;
+    float top = settings_.boxTop - settings_.marginTop;
+    if (vertical == static_cast<int>(VerticalAlignmentOptions::Middle) ||
+        vertical == static_cast<int>(VerticalAlignmentOptions::Midline)) {
+      top -= freeHeight / 2;
+    } else if (vertical == static_cast<int>(VerticalAlignmentOptions::Bottom)) {
+      top -= freeHeight;
+    }
+    const int horizontal = static_cast<int>(settings_.alignment) & 0xFF;
+    const float left = settings_.boxLeft + settings_.marginLeft;
+    const float bottomLimit = settings_.boxBottom + settings_.marginBottom;
+    const bool truncates = settings_.overflowMode == TextOverflowModes::Truncate ||
+                           settings_.overflowMode == TextOverflowModes::Ellipsis;
+
+    for (std::size_t l = 0; l < ranges.size(); ++l) {
+      LaidOutLine line;
+      line.top = top;
+      line.lineHeight = heights[l];
+      line.baseline = top - heights[l];
+      line.firstCharacterIndex = static_cast<int>(result.characters.size());
+      float pen = 0;
+      float width = 0;
+      for (std::size_t i = ranges[l].begin; i < ranges[l].end; ++i) {
+        if (measured[i].visible) width = std::max(width, pen + measured[i].advance);
+        pen += measured[i].advance + measured[i].spacing;
+      }
+      line.width = width;
+      result.contentWidth = std::max(result.contentWidth, width);
+      float offset = 0;
+      if (horizontal == static_cast<int>(HorizontalAlignmentOptions::Center)) {
+        offset = (AvailableWidth() - width) / 2;
+      } else if (horizontal == static_cast<int>(HorizontalAlignmentOptions::Right)) {
+        offset = AvailableWidth() - width;
+      }
+      const bool hidden = truncates && line.baseline < bottomLimit - Slack(bottomLimit);
+      if (hidden) result.truncated = true;
+
+      pen = left + offset;
+      for (std::size_t i = ranges[l].begin; i < ranges[l].end; ++i) {
+        const Measured& m = measured[i];
+        if (m.isCharacter) {
+          const TextElement& element = elements[i];
+          const RichTextStyle& style = parsed_.styles[element.style];
+          LaidOutCharacter c;
+          c.character = element.kind == TextElementKind::LineBreak ? U'\n' : element.codePoint;
+          c.elementType = element.kind == TextElementKind::Sprite ? TextElementType::Sprite : TextElementType::Character;
+          c.spriteName = element.spriteName;
+          c.spriteIndex = element.spriteIndex;
+          c.isVisible = m.visible && !hidden;
+          c.pointSize = m.size;
+          c.origin = pen;
+          c.left = pen;
+          c.right = pen + m.advance;
+          c.bottom = line.baseline;
+          c.top = line.baseline + m.size;
+          c.baseLine = line.baseline;
+          c.xAdvance = pen + m.advance + m.spacing;
+          c.lineNumber = static_cast<int>(l);
+          c.linkIndex = style.linkIndex;
+          c.bold = style.bold;
+          c.italic = style.italic;
+          c.underline = style.underline;
+          c.strikethrough = style.strikethrough;
+          RichTextColor color = style.color && !settings_.overrideColorTags ? *style.color : settings_.color;
+          if (c.elementType == TextElementType::Sprite && !element.spriteTinted) color = {1, 1, 1, color.a};
+          color.a *= style.alpha;
+          c.color = color;
+          if (c.isVisible) ++line.visibleCharacterCount;
+          result.characters.push_back(std::move(c));
+        }
+        pen += m.advance + m.spacing;
+      }
+      line.characterCount = static_cast<int>(result.characters.size()) - line.firstCharacterIndex;
+      line.lastCharacterIndex = line.firstCharacterIndex + line.characterCount - 1;
+      result.lines.push_back(line);
+      top -= advances[l];
+    }
+
+    if (result.truncated && settings_.overflowMode == TextOverflowModes::Ellipsis) {
+      for (auto c = result.characters.rbegin(); c != result.characters.rend(); ++c)
+        if (c->isVisible) {
+          c->character = U'\u2026';
+          c->elementType = TextElementType::Character;
+          c->spriteName.clear();
+          c->spriteIndex = -1;
+          break;
+        }
+    }
+
+    for (std::size_t k = 0; k < parsed_.links.size(); ++k) {
+      LaidOutLink link;
+      link.linkId = parsed_.links[k].id;
+      int first = -1, last = -1;
+      for (std::size_t i = 0; i < result.characters.size(); ++i)
+        if (result.characters[i].linkIndex == static_cast<int>(k)) {
+          if (first < 0) first = static_cast<int>(i);
+          last = static_cast<int>(i);
+        }
+      link.firstCharacterIndex = std::max(first, 0);
+      link.characterCount = first < 0 ? 0 : last - first + 1;
+      result.links.push_back(std::move(link));
+    }
+
+    for (const auto& c : result.characters) {
+      if (!c.isVisible) continue;
+      if (!result.hasVisible) {
+        result.boundsLeft = c.left;
+        result.boundsRight = c.right;
+        result.boundsBottom = c.bottom;
+        result.boundsTop = c.top;
+        result.hasVisible = true;
+        continue;
+      }
+      result.boundsLeft = std::min(result.boundsLeft, c.left);
+      result.boundsRight = std::max(result.boundsRight, c.right);
+      result.boundsBottom = std::min(result.boundsBottom, c.bottom);
+      result.boundsTop = std::max(result.boundsTop, c.top);
+    }
+    return result;
+  }
+
+  const ParsedRichText& parsed_;
+  const TextLayoutSettings& settings_;
+  const FontAsset& font_;
+  std::vector<bool> breakBefore_;
+};
+
+}  // namespace
+
+bool IsInvisible(char32_t cp) {
+  if (cp > 0x10FFFF) return true;
+  const auto c = static_cast<UChar32>(cp);
+  return u_isUWhiteSpace(c) || u_iscntrl(c) || u_charType(c) == U_FORMAT_CHAR;
+}
+
+TextLayoutResult Layout(const ParsedRichText& parsed, const TextLayoutSettings& settings, const FontAsset& font) {
+  Engine_ engine(parsed, settings, font);
+  if (!settings.enableAutoSizing) return engine.Run(std::max(0.0f, settings.fontSize), settings.enableWordWrapping);
+
+  // Sizes in steps of 0.01; fitting only gets harder as the size grows, so the largest size that
+  // fits is found by bisection.
+  const float minSize = std::max(0.0f, std::min(settings.fontSizeMin, settings.fontSizeMax));
+  const float maxSize = std::max(0.0f, std::max(settings.fontSizeMin, settings.fontSizeMax));
+  long low = static_cast<long>(std::ceil(minSize * 100.0f - 1e-3f));
+  long high = static_cast<long>(std::floor(std::min(maxSize, 1e6f) * 100.0f + 1e-3f));
+  if (high < low) high = low;
+  const auto sizeAt = [](long steps) { return static_cast<float>(steps) / 100.0f; };
+  TextLayoutResult best = engine.Run(sizeAt(high), settings.enableWordWrapping);
+  if (engine.Fits(best)) return best;
+  TextLayoutResult atMin = engine.Run(sizeAt(low), settings.enableWordWrapping);
+  if (!engine.Fits(atMin)) return atMin;
+  best = std::move(atMin);
+  // Invariant: low fits, high does not.
+  while (high - low > 1) {
+    const long middle = low + (high - low) / 2;
+    TextLayoutResult tried = engine.Run(sizeAt(middle), settings.enableWordWrapping);
+    if (engine.Fits(tried)) {
+      low = middle;
+      best = std::move(tried);
+    } else {
+      high = middle;
+    }
+  }
+  return best;
+}
+
+namespace {
+float PreferredSize(const TextLayoutSettings& settings) {
+  return std::max(0.0f, settings.enableAutoSizing ? std::max(settings.fontSizeMin, settings.fontSizeMax) : settings.fontSize);
+}
+}  // namespace
+
+float PreferredWidth(const ParsedRichText& parsed, const TextLayoutSettings& settings, const FontAsset& font) {
+  return Engine_(parsed, settings, font).Run(PreferredSize(settings), false).contentWidth + settings.marginLeft +
+         settings.marginRight;
+}
+
+float PreferredHeight(const ParsedRichText& parsed, const TextLayoutSettings& settings, const FontAsset& font) {
+  return Engine_(parsed, settings, font).Run(PreferredSize(settings), settings.enableWordWrapping).contentHeight +
+         settings.marginTop + settings.marginBottom;
+}
+
+}  // namespace Engine::TextLayout

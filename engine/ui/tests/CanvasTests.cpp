@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/tests/UiTestSupport.h"
+
+using namespace Engine;
+using Engine::UiTest::ExpectNear;
+
+namespace {
+
+class CanvasTest : public UiTest::UiFixture {};
+
+class GroupListener : public UIBehaviour {
+ public:
+  int changes = 0;
+
+ protected:
+  void OnCanvasGroupChanged() override { ++changes; }
+};
+
+TEST_F(CanvasTest, RootCanvasFollowsTheScreenAtTheNextLayoutPass) {
+  auto canvas = MakeCanvas();
+  auto& t = RT(*canvas);
+  ExpectNear(t.sizeDelta(), {1000, 2000});
+  ExpectNear(t.position(), {500, 1000});
+
+  Screen::SetSize(800, 600);
+  ExpectNear(t.sizeDelta(), {1000, 2000});  // not before the pass
+  engine.RunFrames(1);
+  ExpectNear(t.sizeDelta(), {800, 600});
+  auto corners = t.GetWorldCorners();
+  ExpectNear(corners[0], {0, 0});
+  ExpectNear(corners[2], {800, 600});
+
+  // A world-space canvas keeps the placement it is given.
+  auto world = MakeCanvas("World");
+  world->GetComponent<Canvas>()->SetRenderMode(RenderMode::WorldSpace);
+  RT(*world).SetSizeDelta({10, 10});
+  engine.RunFrames(1);
+  ExpectNear(RT(*world).sizeDelta(), {10, 10});
+}
+
+TEST_F(CanvasTest, NestedCanvasTakesTheRootsScaleAndSortingUnlessItOverrides) {
+  auto root = MakeCanvas();
+  auto rootCanvas = root->GetComponent<Canvas>();
+  rootCanvas->SetScaleFactor(3);
+  rootCanvas->SetSortingOrder(5);
+  auto nestedObject = MakeChild(*root, "Nested");
+  auto nested = nestedObject->AddComponent<Canvas>();
+  nested->SetSortingOrder(9);
+
+  EXPECT_TRUE(rootCanvas->isRootCanvas());
+  EXPECT_FALSE(nested->isRootCanvas());
+  EXPECT_EQ(nested->rootCanvas(), rootCanvas.get());
+  EXPECT_FLOAT_EQ(nested->scaleFactor(), 3);
+  EXPECT_EQ(nested->sortingOrder(), 5);
+  nested->SetOverrideSorting(true);
+  EXPECT_EQ(nested->sortingOrder(), 9);
+  // The nested canvas is not driven by the screen.
+  ExpectNear(RT(*nestedObject).sizeDelta(), {100, 100});
+
+  auto leaf = MakeChild(*nestedObject, "Leaf");
+  EXPECT_EQ(Canvas::Of(leaf.get()), nested.get());
+  nested->SetEnabled(false);
+  EXPECT_EQ(Canvas::Of(leaf.get()), rootCanvas.get());
+}
+
+TEST_F(CanvasTest, ScalerSetsTheRootScaleFactorPerMode) {
+  Screen::SetSize(1080, 2340);
+  struct Case {
+    std::string name;
+    CanvasScaler::ScaleMode mode;
+    CanvasScaler::ScreenMatchMode match;
+    float matchWidthOrHeight;
+    float dpi;
+    CanvasScaler::Unit unit;
+    float factor, pixelsPerUnit;
+  };
+  using M = CanvasScaler::ScaleMode;
+  using S = CanvasScaler::ScreenMatchMode;
+  using U = CanvasScaler::Unit;
+  const std::vector<Case> cases = {
+      {"constant pixel size", M::ConstantPixelSize, S::MatchWidthOrHeight, 0, 420, U::Points, 1.5f, 100},
+      {"match width", M::ScaleWithScreenSize, S::MatchWidthOrHeight, 0, 420, U::Points, 1, 100},
+      {"match height", M::ScaleWithScreenSize, S::MatchWidthOrHeight, 1, 420, U::Points, 2340.0f / 1920, 100},
+      {"match halfway", M::ScaleWithScreenSize, S::MatchWidthOrHeight, 0.5f, 420, U::Points,
+       std::sqrt(2340.0f / 1920), 100},
+      {"expand", M::ScaleWithScreenSize, S::Expand, 0, 420, U::Points, 1, 100},
+      {"shrink", M::ScaleWithScreenSize, S::Shrink, 0, 420, U::Points, 2340.0f / 1920, 100},
+      {"physical points", M::ConstantPhysicalSize, S::Expand, 0, 144, U::Points, 2, 75},
+      {"physical inches", M::ConstantPhysicalSize, S::Expand, 0, 144, U::Inches, 144, 100.0f / 96},
+      {"no reported dpi", M::ConstantPhysicalSize, S::Expand, 0, 0, U::Points, 96.0f / 72, 75},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Screen::SetDpi(c.dpi);
+    auto canvas = MakeCanvas();
+    auto scaler = canvas->AddComponent<CanvasScaler>();
+    scaler->scaleFactor = 1.5f;
+    scaler->uiScaleMode = c.mode;
+    scaler->screenMatchMode = c.match;
+    scaler->matchWidthOrHeight = c.matchWidthOrHeight;
+    scaler->referenceResolution = {1080, 1920};
+    scaler->physicalUnit = c.unit;
+    engine.RunFrames(1);
+    auto* cv = canvas->GetComponent<Canvas>().get();
+    EXPECT_NEAR(cv->scaleFactor(), c.factor, 1e-4);
+    EXPECT_NEAR(cv->referencePixelsPerUnit(), c.pixelsPerUnit, 1e-4);
+    ExpectNear(RT(*canvas).sizeDelta(), Vector2{1080, 2340} / c.factor, 1e-2f);
+    DestroyImmediate(canvas.get());
+  }
+}
+
+TEST_F(CanvasTest, DisabledScalerReturnsTheCanvasToItsDefaults) {
+  auto canvas = MakeCanvas();
+  auto scaler = canvas->AddComponent<CanvasScaler>();
+  scaler->scaleFactor = 2;
+  scaler->Handle();
+  EXPECT_FLOAT_EQ(canvas->GetComponent<Canvas>()->scaleFactor(), 2);
+  scaler->SetEnabled(false);
+  EXPECT_FLOAT_EQ(canvas->GetComponent<Canvas>()->scaleFactor(), 1);
+}
+
+// Chain: root group → middle group → leaf (which may have its own group).
+TEST_F(CanvasTest, CanvasGroupsCombineUpTheChainUntilOneIgnoresItsParents) {
+  struct Case {
+    std::string name;
+    bool middleIgnoresParents;
+    bool leafHasGroup;
+    bool leafIgnoresParents;
+    bool rootEnabled;
+    float alpha;
+    bool interactable, blocks;
+  };
+  // Root: alpha 0.5, interactable, blocks off. Middle: alpha 0.5, not interactable, blocks.
+  // Leaf group: alpha 0.8, interactable, blocks.
+  const std::vector<Case> cases = {
+      {"everything counts", false, false, false, true, 0.25f, false, false},
+      {"the middle ends the chain", true, false, false, true, 0.5f, false, true},
+      {"a leaf group adds its alpha", false, true, false, true, 0.2f, false, false},
+      {"a leaf group that ignores its parents", false, true, true, true, 0.8f, true, true},
+      {"a disabled root does not count", false, false, false, false, 0.5f, false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto canvas = MakeCanvas();
+    auto root = canvas->AddComponent<CanvasGroup>();
+    root->SetAlpha(0.5f);
+    root->SetBlocksRaycasts(false);
+    root->SetEnabled(c.rootEnabled);
+    auto middleObject = MakeChild(*canvas, "Middle");
+    auto middle = middleObject->AddComponent<CanvasGroup>();
+    middle->SetAlpha(0.5f);
+    middle->SetInteractable(false);
+    middle->SetIgnoreParentGroups(c.middleIgnoresParents);
+    auto leaf = MakeChild(*middleObject, "Leaf");
+    if (c.leafHasGroup) {
+      auto group = leaf->AddComponent<CanvasGroup>();
+      group->SetAlpha(0.8f);
+      group->SetIgnoreParentGroups(c.leafIgnoresParents);
+    }
+    EXPECT_FLOAT_EQ(CanvasGroup::GetCombinedAlpha(leaf.get()), c.alpha);
+    EXPECT_EQ(CanvasGroup::IsInteractableInHierarchy(leaf.get()), c.interactable);
+    EXPECT_EQ(CanvasGroup::BlocksRaycastsInHierarchy(leaf.get()), c.blocks);
+    DestroyImmediate(canvas.get());
+  }
+}
+
+TEST_F(CanvasTest, CanvasGroupChangesNotifyTheSubtreeOncePerChange) {
+  auto canvas = MakeCanvas();
+  auto group = canvas->AddComponent<CanvasGroup>();
+  auto child = MakeChild(*canvas);
+  auto listener = child->AddComponent<GroupListener>();
+  auto outside = MakeCanvas("Outside")->AddComponent<GroupListener>();
+
+  group->SetInteractable(false);
+  group->SetInteractable(false);  // unchanged
+  group->SetBlocksRaycasts(false);
+  group->SetAlpha(0.3f);  // read where used, announced to nobody
+  EXPECT_EQ(listener->changes, 2);
+  group->SetEnabled(false);
+  EXPECT_EQ(listener->changes, 3);
+  EXPECT_TRUE(CanvasGroup::IsInteractableInHierarchy(child.get()));
+  EXPECT_EQ(outside->changes, 0);
+}
+
+}  // namespace

@@ -1,0 +1,287 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "engine/ui/tests/InputTestSupport.h"
+
+using namespace Engine;
+using namespace Engine::UiTest;
+
+namespace {
+
+class SelectableTest : public InputFixture {
+ protected:
+  // A button at (100, 100)–(300, 200) whose label child covers it.
+  std::shared_ptr<Button> MakeButton(const std::string& name = "Button") {
+    auto object = PlaceGraphic(*canvas, name, 100, 100, 200, 100);
+    auto button = object->AddComponent<Button>();
+    button->SetTargetGraphic(object->GetComponent<Graphic>().get());
+    PlaceGraphic(*object, name + "Label", 100, 100, 200, 100);
+    button->onClick.Add([this] { ++clicks; });
+    return button;
+  }
+  void Tap(Vector2 at) {
+    input.Tap(at);
+    engine.RunFrames(1);
+  }
+  int clicks = 0;
+};
+
+}  // namespace
+
+TEST_F(SelectableTest, AClickOnTheLabelReachesTheButtonAbove) {
+  MakeButton();
+  Tap({150, 150});
+  EXPECT_EQ(clicks, 1);
+  Tap({350, 150});  // beside it
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(SelectableTest, ADisabledSelectableGetsNoClick) {
+  struct Case {
+    const char* name;
+    void (*disable)(Button&, GameObject& canvas);
+  };
+  const Case cases[] = {
+      {.name = "not interactable", .disable = [](Button& b, GameObject&) { b.SetInteractable(false); }},
+      {.name = "group forbids interaction",
+       .disable = [](Button&, GameObject& c) { c.AddComponent<CanvasGroup>()->SetInteractable(false); }},
+      {.name = "component disabled", .disable = [](Button& b, GameObject&) { b.SetEnabled(false); }},
+      {.name = "object inactive", .disable = [](Button& b, GameObject&) { b.GetGameObject()->SetActive(false); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    clicks = 0;
+    auto button = MakeButton();
+    c.disable(*button, *canvas);
+    Tap({150, 150});
+    EXPECT_EQ(clicks, 0);
+    if (button->IsActive()) EXPECT_EQ(button->currentSelectionState(), Selectable::SelectionState::Disabled);
+    DestroyImmediate(button->GetGameObject());
+    if (auto group = canvas->GetComponent<CanvasGroup>()) DestroyImmediate(group.get());
+  }
+}
+
+// An overlay drawn over the button (a later sibling) takes the hit unless its group lets rays
+// through; a canvas sorted above takes it too, one sorted below does not.
+TEST_F(SelectableTest, ARaycastBlockingGroupInFrontStopsTheHit) {
+  struct Case {
+    const char* name;
+    bool overlayBlocks;
+    bool overlayIsRaycastTarget;
+    int expectedClicks;
+  };
+  const Case cases[] = {
+      {.name = "blocking overlay", .overlayBlocks = true, .overlayIsRaycastTarget = true, .expectedClicks = 0},
+      {.name = "group lets rays through", .overlayBlocks = false, .overlayIsRaycastTarget = true, .expectedClicks = 1},
+      {.name = "overlay is no raycast target", .overlayBlocks = true, .overlayIsRaycastTarget = false, .expectedClicks = 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    clicks = 0;
+    auto button = MakeButton();
+    auto overlay = PlaceGraphic(*canvas, "Overlay", 0, 0, 1000, 2000);
+    overlay->AddComponent<CanvasGroup>()->SetBlocksRaycasts(c.overlayBlocks);
+    overlay->GetComponent<Graphic>()->SetRaycastTarget(c.overlayIsRaycastTarget);
+    Tap({150, 150});
+    EXPECT_EQ(clicks, c.expectedClicks);
+    DestroyImmediate(overlay.get());
+    DestroyImmediate(button->GetGameObject());
+  }
+}
+
+TEST_F(SelectableTest, ACanvasSortedAboveTakesTheHit) {
+  MakeButton();
+  struct Case {
+    int sortingOrder;
+    int expectedClicks;
+  };
+  for (const Case c : {Case{.sortingOrder = 1, .expectedClicks = 0}, Case{.sortingOrder = -1, .expectedClicks = 1}}) {
+    SCOPED_TRACE(c.sortingOrder);
+    clicks = 0;
+    auto popup = MakeCanvas("Popup");
+    popup->GetComponent<Canvas>()->SetSortingOrder(c.sortingOrder);
+    popup->AddComponent<GraphicRaycaster>();
+    PlaceGraphic(*popup, "Shade", 0, 0, 1000, 2000);
+    engine.RunFrames(1);
+    std::vector<RaycastResult> hits;
+    PointerEventData probe(eventSystem.get());
+    probe.position = {150, 150};
+    eventSystem->RaycastAll(probe, hits);
+    ASSERT_EQ(hits.size(), 3u);  // shade, button, label
+    Tap({150, 150});
+    EXPECT_EQ(clicks, c.expectedClicks);
+    DestroyImmediate(popup.get());
+  }
+}
+
+TEST_F(SelectableTest, RaycastHitsComeFrontMostFirst) {
+  auto button = MakeButton();
+  std::vector<RaycastResult> hits;
+  PointerEventData probe(eventSystem.get());
+  probe.position = {150, 150};
+  eventSystem->RaycastAll(probe, hits);
+  ASSERT_EQ(hits.size(), 2u);
+  EXPECT_EQ(hits[0].gameObject->Name(), "ButtonLabel");
+  EXPECT_EQ(hits[1].gameObject->Name(), "Button");
+  EXPECT_GT(hits[0].depth, hits[1].depth);
+}
+
+TEST_F(SelectableTest, TransitionStatesFollowThePointerAndTheSelection) {
+  auto button = MakeButton();
+  ColorBlock colors;
+  colors.normalColor = {1, 1, 1, 1};
+  colors.highlightedColor = {0.9f, 0.9f, 0.9f, 1};
+  colors.pressedColor = {0.5f, 0.5f, 0.5f, 1};
+  colors.selectedColor = {0.8f, 0.8f, 0.8f, 1};
+  colors.disabledColor = {0.2f, 0.2f, 0.2f, 0.5f};
+  colors.colorMultiplier = 1;
+  button->SetColors(colors);
+  EXPECT_EQ(button->currentSelectionState(), Selectable::SelectionState::Normal);
+
+  input.Press({150, 150});
+  engine.RunFrames(1);
+  EXPECT_EQ(button->currentSelectionState(), Selectable::SelectionState::Pressed);
+  EXPECT_EQ(button->currentTint(), colors.pressedColor);
+  EXPECT_EQ(eventSystem->currentSelectedGameObject(), button->GetGameObject());
+
+  input.Release();
+  engine.RunFrames(1);
+  EXPECT_EQ(button->currentSelectionState(), Selectable::SelectionState::Selected);
+  EXPECT_EQ(button->currentTint(), colors.selectedColor);
+
+  Tap({600, 600});  // elsewhere: the selection goes
+  EXPECT_EQ(eventSystem->currentSelectedGameObject(), nullptr);
+  EXPECT_EQ(button->currentSelectionState(), Selectable::SelectionState::Normal);
+
+  button->SetInteractable(false);
+  EXPECT_EQ(button->currentTint(), colors.disabledColor);
+}
+
+TEST_F(SelectableTest, TogglesInAGroupKeepOneOn) {
+  auto groupObject = Place(*canvas, "Group", 0, 0, 1000, 300);
+  auto group = groupObject->AddComponent<ToggleGroup>();
+  std::vector<std::shared_ptr<Toggle>> toggles;
+  std::vector<std::string> events;
+  for (int i = 0; i < 3; ++i) {
+    auto object = PlaceGraphic(*groupObject, "T" + std::to_string(i), 100.0f + 200 * i, 100, 100, 100);
+    auto toggle = object->AddComponent<Toggle>();
+    toggle->SetGroup(group.get());
+    toggle->onValueChanged.Add([&events, i](bool on) { events.push_back(std::to_string(i) + (on ? "on" : "off")); });
+    toggles.push_back(toggle);
+  }
+  engine.RunFrames(1);  // the group starts: the first toggle is turned on
+  EXPECT_TRUE(toggles[0]->isOn());
+  events.clear();
+
+  Tap({350, 150});  // T1
+  EXPECT_EQ(events, (std::vector<std::string>{"0off", "1on"}));
+  EXPECT_TRUE(toggles[1]->isOn());
+  EXPECT_FALSE(toggles[0]->isOn());
+
+  events.clear();
+  Tap({350, 150});  // T1 again: the last one on stays on
+  EXPECT_TRUE(toggles[1]->isOn());
+  EXPECT_TRUE(events.empty());
+
+  group->allowSwitchOff = true;
+  Tap({350, 150});
+  EXPECT_FALSE(toggles[1]->isOn());
+  EXPECT_FALSE(group->AnyTogglesOn());
+
+  events.clear();
+  toggles[2]->SetIsOnWithoutNotify(true);
+  EXPECT_TRUE(toggles[2]->isOn());
+  EXPECT_TRUE(events.empty());
+
+  toggles[2]->SetInteractable(false);
+  Tap({550, 150});
+  EXPECT_TRUE(toggles[2]->isOn());
+}
+
+namespace {
+
+// A slider on a 200-wide track at screen x 100..300, handle 20 wide.
+struct SliderParts {
+  std::shared_ptr<Slider> slider;
+  RectTransform* fill;
+  RectTransform* handle;
+};
+
+}  // namespace
+
+TEST_F(SelectableTest, SliderValuesClampRoundAndDriveTheFillAndHandle) {
+  auto object = PlaceGraphic(*canvas, "Slider", 100, 100, 200, 40);
+  auto fillArea = Place(*object, "FillArea", 100, 100, 200, 40);
+  auto fill = Place(*fillArea, "Fill", 100, 100, 200, 40);
+  auto slider = object->AddComponent<Slider>();
+  slider->SetFillRect(&RT(*fill));
+  slider->SetMinValue(0);
+  slider->SetMaxValue(10);
+  std::vector<float> values;
+  slider->onValueChanged.Add([&](float v) { values.push_back(v); });
+
+  struct Case {
+    float set;
+    bool whole;
+    float expected;
+  };
+  const Case cases[] = {
+      {.set = 2.5f, .whole = false, .expected = 2.5f}, {.set = 12, .whole = false, .expected = 10},
+      {.set = -3, .whole = false, .expected = 0},      {.set = 2.5f, .whole = true, .expected = 2},
+      {.set = 3.5f, .whole = true, .expected = 4},
+  };
+  for (const auto& c : cases) {
+    slider->SetWholeNumbers(c.whole);
+    slider->SetValue(c.set);
+    EXPECT_FLOAT_EQ(slider->value(), c.expected) << c.set;
+    EXPECT_FLOAT_EQ(RT(*fill).anchorMax().x, c.expected / 10) << c.set;
+  }
+  values.clear();
+  slider->SetValueWithoutNotify(7);
+  slider->SetValue(7);
+  EXPECT_TRUE(values.empty());
+  slider->SetDirection(Slider::Direction::RightToLeft);
+  EXPECT_FLOAT_EQ(RT(*fill).anchorMin().x, 0.3f);
+}
+
+TEST_F(SelectableTest, DraggingTheSliderSetsTheValueUnderThePointer) {
+  auto object = PlaceGraphic(*canvas, "Slider", 100, 100, 200, 40);
+  auto area = Place(*object, "HandleArea", 100, 100, 200, 40);
+  auto handle = PlaceGraphic(*area, "Handle", 190, 100, 20, 40);
+  auto slider = object->AddComponent<Slider>();
+  slider->SetHandleRect(&RT(*handle));
+  RT(*handle).SetAnchoredPosition({0, 0});
+  RT(*handle).SetSizeDelta({20, 0});
+  std::vector<float> values;
+  slider->onValueChanged.Add([&](float v) { values.push_back(v); });
+
+  input.Press({150, 120});  // a quarter along the track
+  engine.RunFrames(1);
+  EXPECT_FLOAT_EQ(slider->value(), 0.25f);
+  input.MoveTo({151, 120});  // no threshold: the first pixel drags
+  engine.RunFrames(1);
+  EXPECT_FLOAT_EQ(slider->value(), 0.255f);
+  input.MoveTo({250, 130});
+  engine.RunFrames(1);
+  EXPECT_FLOAT_EQ(slider->value(), 0.75f);
+  input.MoveTo({900, 130});
+  input.Release();
+  engine.RunFrames(1);
+  EXPECT_FLOAT_EQ(slider->value(), 1.0f);
+  EXPECT_EQ(values.size(), 4u);
+  // The handle sits at the value; a press on it keeps the grab point, so nothing jumps.
+  EXPECT_FLOAT_EQ(RT(*handle).anchorMin().x, 1.0f);
+  input.Press({295, 120});
+  engine.RunFrames(1);
+  EXPECT_FLOAT_EQ(slider->value(), 1.0f);
+  input.Release();
+  engine.RunFrames(1);
+}

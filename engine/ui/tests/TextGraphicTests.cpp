@@ -1,0 +1,259 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/TextGraphic.h"
+#include "engine/ui/tests/InputTestSupport.h"
+
+using namespace Engine;
+using namespace Engine::UiTest;
+
+namespace {
+
+// A 400 × 100 text at screen (300, 950)–(700, 1050): local x −200..200, y −50..50. Size 20, so a
+// character is 10 wide and a line 20 high.
+class TextGraphicTest : public InputFixture {
+ protected:
+  TextGraphicTest() {
+    object = Place(*canvas, "Text", 300, 950, 400, 100);
+    text = object->AddComponent<TextGraphic>();
+    text->SetFontSize(20);
+    changedToken = TextGraphic::textChanged().Add([this](TextGraphic* t) {
+      if (t == text.get()) ++changes;
+    });
+  }
+  ~TextGraphicTest() override { TextGraphic::textChanged().Remove(changedToken); }
+
+  const TextInfo& Generate(const std::string& value) {
+    text->SetText(value);
+    text->ForceMeshUpdate();
+    return text->textInfo();
+  }
+
+  std::shared_ptr<GameObject> object;
+  std::shared_ptr<TextGraphic> text;
+  int changes = 0;
+  Event<TextGraphic*>::Token changedToken = 0;
+};
+
+}  // namespace
+
+TEST_F(TextGraphicTest, BoundsFollowTheMetricRuleAndTheAlignment) {
+  struct Case {
+    TextAlignmentOptions alignment;
+    const char* value;
+    Vector3 center;
+    Vector3 extents;
+  };
+  const Case cases[] = {
+      {.alignment = TextAlignmentOptions::TopLeft, .value = "abcd", .center = {-180, 40, 0}, .extents = {20, 10, 0}},
+      {.alignment = TextAlignmentOptions::Center, .value = "abcd", .center = {0, 0, 0}, .extents = {20, 10, 0}},
+      {.alignment = TextAlignmentOptions::Right, .value = "abcd", .center = {180, 0, 0}, .extents = {20, 10, 0}},
+      {.alignment = TextAlignmentOptions::BottomLeft, .value = "ab<size=40>c</size>", .center = {-180, -30, 0},
+       .extents = {20, 20, 0}},
+      // A trailing <space> is not part of the rendered extent, nor of the alignment.
+      {.alignment = TextAlignmentOptions::Right, .value = "abcd<space=50>", .center = {180, 0, 0}, .extents = {20, 10, 0}},
+      {.alignment = TextAlignmentOptions::TopLeft, .value = "<sprite name=\"SC\"> 12", .center = {-175, 40, 0},
+       .extents = {25, 10, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    text->SetAlignment(c.alignment);
+    Generate(c.value);
+    ExpectNear(text->textBounds().center, c.center);
+    ExpectNear(text->textBounds().extents, c.extents);
+    EXPECT_FLOAT_EQ(text->renderedWidth(), 2 * c.extents.x);
+    EXPECT_FLOAT_EQ(text->renderedHeight(), 2 * c.extents.y);
+  }
+}
+
+TEST_F(TextGraphicTest, CharacterInfoAndThePerMaterialVertexArrays) {
+  text->SetCharacterSpacing(10);  // 0.1 em = 2 units after each character
+  const TextInfo& info = Generate("a b<sprite name=\"TI\">");
+  ASSERT_EQ(info.characterCount, 4);
+  const auto& a = info.characterInfo[0];
+  const auto& space = info.characterInfo[1];
+  const auto& b = info.characterInfo[2];
+  const auto& sprite = info.characterInfo[3];
+  EXPECT_TRUE(a.isVisible);
+  EXPECT_FALSE(space.isVisible);
+  EXPECT_EQ(space.vertexIndex, -1);
+  EXPECT_EQ(a.vertexIndex, 0);
+  EXPECT_EQ(b.vertexIndex, 4);
+  EXPECT_EQ(sprite.vertexIndex, 0);
+  EXPECT_EQ(sprite.materialReferenceIndex, 1);
+  EXPECT_EQ(sprite.elementType, TextElementType::Sprite);
+  EXPECT_EQ(sprite.spriteName, "TI");
+  // Pen after each character: 10 advance + 2 spacing (sprite: 20 + 2).
+  EXPECT_FLOAT_EQ(a.xAdvance, -200 + 12);
+  EXPECT_FLOAT_EQ(b.xAdvance, -200 + 36);
+  EXPECT_FLOAT_EQ(sprite.xAdvance, -200 + 58);
+  ExpectNear(b.bottomLeft, {-176, 30, 0});
+  ExpectNear(b.topRight, {-166, 50, 0});
+  ExpectNear(sprite.topRight, {-144, 50, 0});
+  ASSERT_EQ(info.materialCount, 2);
+  ASSERT_EQ(info.meshInfo[0].vertices.size(), 8u);
+  EXPECT_EQ(info.meshInfo[0].vertices[4], b.bottomLeft);
+  EXPECT_EQ(info.meshInfo[0].vertices[5], b.topLeft);
+  EXPECT_EQ(info.meshInfo[0].vertices[6], b.topRight);
+  EXPECT_EQ(info.meshInfo[0].vertices[7], b.bottomRight);
+  EXPECT_EQ(info.meshInfo[1].vertices.size(), 4u);
+  // The drawn mesh holds both materials' quads.
+  EXPECT_EQ(text->mesh().vertices.size(), 12u);
+  EXPECT_EQ(text->mesh().triangleCount(), 6u);
+}
+
+TEST_F(TextGraphicTest, EditedVertexArraysReachTheDrawnMeshOnlyWhenPushed) {
+  Generate("ab");
+  TextInfo& info = text->textInfo();
+  info.meshInfo[0].vertices[0].x += 5;
+  EXPECT_FLOAT_EQ(text->mesh().vertices[0].position.x, -200);
+  EXPECT_FLOAT_EQ(info.meshInfo[0].mesh.vertices[0].position.x, -200);
+  const int before = changes;
+  text->UpdateVertexData();
+  EXPECT_FLOAT_EQ(text->mesh().vertices[0].position.x, -195);
+  EXPECT_EQ(changes, before);  // pushing is no text change
+  // A regeneration starts again from the layout.
+  text->ForceMeshUpdate();
+  EXPECT_FLOAT_EQ(text->mesh().vertices[0].position.x, -200);
+}
+
+TEST_F(TextGraphicTest, WrappingBreaksAtSpacesOrInsideAWordThatIsTooLong) {
+  RT(*object).SetSizeDelta({40, 100});  // four characters a line
+  struct Case {
+    const char* value;
+    std::vector<int> lineCharacterCounts;
+    float renderedHeight;
+  };
+  const Case cases[] = {
+      {.value = "aaa bbb", .lineCharacterCounts = {4, 3}, .renderedHeight = 40},
+      {.value = "aaaa bb", .lineCharacterCounts = {5, 2}, .renderedHeight = 40},  // the space hangs
+      {.value = "abcdefghij", .lineCharacterCounts = {4, 4, 2}, .renderedHeight = 60},
+      {.value = "ab\ncd", .lineCharacterCounts = {3, 2}, .renderedHeight = 40},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    const TextInfo& info = Generate(c.value);
+    std::vector<int> counts;
+    for (const auto& line : info.lineInfo) counts.push_back(line.characterCount);
+    EXPECT_EQ(counts, c.lineCharacterCounts);
+    EXPECT_FLOAT_EQ(text->renderedHeight(), c.renderedHeight);
+  }
+  text->SetEnableWordWrapping(false);
+  Generate("aaa bbb");
+  EXPECT_EQ(text->textInfo().lineCount, 1);
+  EXPECT_FLOAT_EQ(text->renderedWidth(), 70);
+}
+
+TEST_F(TextGraphicTest, TruncateHidesTheLinesBelowTheBox) {
+  RT(*object).SetSizeDelta({40, 50});  // two lines of 20 fit
+  text->SetOverflowMode(TextOverflowModes::Truncate);
+  const TextInfo& info = Generate("aaaa bbbb cccc");
+  ASSERT_EQ(info.lineCount, 3);
+  EXPECT_TRUE(text->isTextTruncated());
+  EXPECT_FALSE(info.characterInfo[10].isVisible);  // first 'c'
+  EXPECT_FLOAT_EQ(text->renderedHeight(), 40);
+}
+
+// The largest size (steps of 0.01) at which the text fits, both ways.
+TEST_F(TextGraphicTest, AutoSizePicksTheLargestSizeThatFits) {
+  RT(*object).SetSizeDelta({100, 30});
+  text->SetEnableAutoSizing(true);
+  struct Case {
+    const char* value;
+    float min, max;
+    float expected;
+  };
+  const Case cases[] = {
+      {.value = "abcdefghij", .min = 10, .max = 50, .expected = 20},    // 5 em ≤ 100
+      {.value = "abcdefghij", .min = 10, .max = 12, .expected = 12},    // the maximum fits
+      {.value = "aaaa bbbb", .min = 10, .max = 50, .expected = 22.22f}, // one line of 4.5 em; two lines need ≤ 15
+      {.value = "abcdefghij", .min = 40, .max = 50, .expected = 40},    // nothing fits: the minimum
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    text->SetFontSizeMin(c.min);
+    text->SetFontSizeMax(c.max);
+    Generate(c.value);
+    EXPECT_FLOAT_EQ(text->fontSize(), c.expected);
+  }
+  text->SetEnableAutoSizing(false);
+  text->ForceMeshUpdate();
+  EXPECT_FLOAT_EQ(text->fontSize(), 20);
+}
+
+TEST_F(TextGraphicTest, TheLinkUnderAPointIsFound) {
+  Generate("<link=\"terms\">Terms</link> and <link=privacy>Privacy</link>");
+  ASSERT_EQ(text->textInfo().linkCount, 2);
+  EXPECT_EQ(text->textInfo().linkInfo[0].GetLinkID(), "terms");
+  EXPECT_EQ(text->textInfo().linkInfo[1].GetLinkText(), "Privacy");
+  struct Case {
+    Vector2 screen;
+    int link;
+  };
+  // Terms: screen x 300–350, " and ": 350–400, Privacy: 400–470; the line spans y 1030–1050.
+  const Case cases[] = {{.screen = {320, 1040}, .link = 0}, {.screen = {375, 1040}, .link = -1},
+                        {.screen = {420, 1040}, .link = 1}, {.screen = {320, 1000}, .link = -1},
+                        {.screen = {480, 1040}, .link = -1}};
+  for (const auto& c : cases)
+    EXPECT_EQ(TextGraphic::FindIntersectingLink(*text, c.screen), c.link) << c.screen.x << "," << c.screen.y;
+}
+
+TEST_F(TextGraphicTest, PreferredSizeAsALayoutElement) {
+  text->SetMargin({5, 1, 5, 1});
+  text->SetText("aaaa bbbb");
+  EXPECT_FLOAT_EQ(text->preferredWidth(), 90 + 10);
+  RT(*object).SetSizeDelta({60, 100});
+  EXPECT_FLOAT_EQ(text->preferredHeight(), 40 + 2);
+}
+
+// The global event comes after each regeneration: in a forced update, or in the graphics pass
+// for a text marked dirty; never at the write itself.
+TEST_F(TextGraphicTest, WhenTheTextChangedEventFires) {
+  engine.RunFrames(1);
+  changes = 0;
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    int afterAct;
+    int afterFrame;
+  };
+  const Step steps[] = {
+      {.what = "write", .act = [&] { text->SetText("one"); }, .afterAct = 0, .afterFrame = 1},
+      {.what = "forced update", .act = [&] { text->SetText("two"); text->ForceMeshUpdate(); }, .afterAct = 1, .afterFrame = 0},
+      {.what = "same text again", .act = [&] { text->SetText("two"); }, .afterAct = 0, .afterFrame = 1},
+      {.what = "a property", .act = [&] { text->SetFontSize(30); }, .afterAct = 0, .afterFrame = 1},
+      {.what = "nothing", .act = [] {}, .afterAct = 0, .afterFrame = 0},
+      {.what = "several writes in a frame", .act = [&] { text->SetText("a"); text->SetText("b"); }, .afterAct = 0, .afterFrame = 1},
+      {.what = "pushed vertices", .act = [&] { text->UpdateVertexData(); }, .afterAct = 0, .afterFrame = 0},
+      {.what = "inactive", .act = [&] { object->SetActive(false); text->SetText("c"); text->ForceMeshUpdate(); }, .afterAct = 0, .afterFrame = 0},
+      {.what = "activated again", .act = [&] { object->SetActive(true); }, .afterAct = 0, .afterFrame = 1},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    changes = 0;
+    step.act();
+    EXPECT_EQ(changes, step.afterAct);
+    engine.RunFrames(1);
+    EXPECT_EQ(changes, step.afterAct + step.afterFrame);
+  }
+  EXPECT_EQ(text->textInfo().characterCount, 1);  // "c", generated on activation
+}
+
+TEST_F(TextGraphicTest, IllFormedUtf8AndUnknownMarkupStillLayOut) {
+  const TextInfo& info = Generate("a\xFF" "b<bogus=1>");
+  ASSERT_EQ(info.characterCount, 12);  // a, U+FFFD, b and the 9 characters of the tag
+  EXPECT_EQ(info.characterInfo[1].character, U'\uFFFD');
+  EXPECT_EQ(info.characterInfo[3].character, U'<');
+}
+
+TEST_F(TextGraphicTest, ColourTagsAndTheTextColour) {
+  text->SetColor({0, 0, 1, 1});
+  const TextInfo& info = Generate("a<color=#FF000080>b</color>");
+  EXPECT_EQ(info.characterInfo[0].color, Color32(0, 0, 255, 255));
+  EXPECT_EQ(info.characterInfo[1].color, Color32(255, 0, 0, 128));
+  text->SetOverrideColorTags(true);
+  text->ForceMeshUpdate();
+  EXPECT_EQ(text->textInfo().characterInfo[1].color, Color32(0, 0, 255, 255));
+}
