@@ -110,23 +110,21 @@ Engine::Task<T> Settle(Core::IMessageBus& bus, const Engine::Task<T>& task, cons
   return Engine::Task<T>::FromResult(T{});
 }
 
+// Steps 2 to 5 over several tasks: `values` when every task succeeded, else the failure `error`.
 template <class... Ts>
-Engine::Task<NestedTuple<Ts...>> SettleAll(Core::IMessageBus& bus, const Engine::Task<std::tuple<Ts...>>& all,
-                                           const std::function<void(const Ts&...)>& completion,
-                                           const FailureCallback& failure) {
+Engine::Task<NestedTuple<Ts...>> SettleAllOutcome(Core::IMessageBus& bus, std::exception_ptr error,
+                                                  std::tuple<Ts...>* values,
+                                                  const std::function<void(const Ts&...)>& completion,
+                                                  const FailureCallback& failure) {
   using Result = NestedTuple<Ts...>;
-  std::exception_ptr error;
-  if (all.IsCompletedSuccessfully()) {
-    std::tuple<Ts...> values = all.Result();
+  if (!error) {
     std::exception_ptr fault;
     if (completion) {
-      fault = std::apply([&completion](const auto&... v) { return InvokeCapturingFault(completion, v...); }, values);
+      fault = std::apply([&completion](const auto&... v) { return InvokeCapturingFault(completion, v...); }, *values);
     }
-    if (!fault) return Engine::Task<Result>::FromResult(Nest(std::move(values)));
+    if (!fault) return Engine::Task<Result>::FromResult(Nest(std::move(*values)));
     error = HandleCompletionFault(fault, failure);
     if (!error) return Engine::Task<Result>::FromResult(Result{});
-  } else {
-    error = all.Exception();
   }
   try {
     DispatchFailure(bus, error, failure, ValidationToastId::Fixed);
@@ -134,6 +132,29 @@ Engine::Task<NestedTuple<Ts...>> SettleAll(Core::IMessageBus& bus, const Engine:
     return Engine::Task<Result>::FromException(std::current_exception());
   }
   return Engine::Task<Result>::FromResult(Result{});
+}
+
+template <class... Ts>
+Engine::Task<NestedTuple<Ts...>> SettleAll(Core::IMessageBus& bus, const Engine::Task<std::tuple<Ts...>>& all,
+                                           const std::function<void(const Ts&...)>& completion,
+                                           const FailureCallback& failure) {
+  if (!all.IsCompletedSuccessfully()) return SettleAllOutcome<Ts...>(bus, all.Exception(), static_cast<std::tuple<Ts...>*>(nullptr), completion,
+                                     failure);
+  std::tuple<Ts...> values = all.Result();
+  return SettleAllOutcome<Ts...>(bus, nullptr, &values, completion, failure);
+}
+
+// Every task has completed at the call: the outcome the wait for all of them would give (the first
+// failure in task order, as a fail-fast wait over completed tasks reports it), without the wait.
+template <class... Ts>
+Engine::Task<NestedTuple<Ts...>> SettleAllCompleted(Core::IMessageBus& bus,
+                                                    const std::function<void(const Ts&...)>& completion,
+                                                    const FailureCallback& failure, const Engine::Task<Ts>&... tasks) {
+  std::exception_ptr error;
+  ((error = !error && !tasks.IsCompletedSuccessfully() ? tasks.Exception() : error), ...);
+  if (error) return SettleAllOutcome<Ts...>(bus, error, static_cast<std::tuple<Ts...>*>(nullptr), completion, failure);
+  std::tuple<Ts...> values(tasks.Result()...);
+  return SettleAllOutcome<Ts...>(bus, nullptr, &values, completion, failure);
 }
 
 // ---- The waiting form, for a task still running at the call -------------------------------------
@@ -166,22 +187,22 @@ Engine::Task<NestedTuple<Ts...>> AwaitAllThenSettle(std::shared_ptr<const void> 
   co_return settled.Result();
 }
 
-template <class T>
-Engine::Task<T> ExecuteOne(std::shared_ptr<const void> keepAlive, const std::shared_ptr<Core::IMessageBus>& bus,
-                           Engine::Task<T> task, std::function<void(const T&)> completion, FailureCallback failure) {
+// `keepAlive()` gives the presenter's strong reference, taken only by an operation that waits.
+template <class T, class KeepAlive>
+Engine::Task<T> ExecuteOne(const KeepAlive& keepAlive, const std::shared_ptr<Core::IMessageBus>& bus,
+                           const Engine::Task<T>& task, const std::function<void(const T&)>& completion,
+                           const FailureCallback& failure) {
   if (task.IsCompleted()) return Settle(*bus, task, completion, failure);
-  return AwaitThenSettle<T>(std::move(keepAlive), bus, std::move(task), std::move(completion), std::move(failure));
+  return AwaitThenSettle<T>(keepAlive(), bus, task, completion, failure);
 }
 
-template <class... Ts>
-Engine::Task<NestedTuple<Ts...>> ExecuteAll(std::shared_ptr<const void> keepAlive,
-                                            const std::shared_ptr<Core::IMessageBus>& bus,
-                                            std::function<void(const Ts&...)> completion, FailureCallback failure,
-                                            Engine::Task<Ts>... tasks) {
-  auto all = Engine::WhenAll(std::move(tasks)...);
-  if (all.IsCompleted()) return SettleAll<Ts...>(*bus, all, completion, failure);
-  return AwaitAllThenSettle<Ts...>(std::move(keepAlive), bus, std::move(all), std::move(completion),
-                                   std::move(failure));
+template <class... Ts, class KeepAlive>
+Engine::Task<NestedTuple<Ts...>> ExecuteAll(const KeepAlive& keepAlive, const std::shared_ptr<Core::IMessageBus>& bus,
+                                            const std::function<void(const Ts&...)>& completion,
+                                            const FailureCallback& failure, const Engine::Task<Ts>&... tasks) {
+  if ((tasks.IsCompleted() && ...)) return SettleAllCompleted<Ts...>(*bus, completion, failure, tasks...);
+  auto all = Engine::WhenAll(tasks...);
+  return AwaitAllThenSettle<Ts...>(keepAlive(), bus, std::move(all), completion, failure);
 }
 
 }  // namespace internal
