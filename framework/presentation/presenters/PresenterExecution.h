@@ -2,6 +2,7 @@
 // The machinery behind Presenter::ExecuteAsync: one operation per call, holding everything it
 // needs by value (the bus, the callbacks, the presenter kept alive) so that it may outlive the
 // caller's frame and the screen. Not for direct use; see Presenter.h for the policy.
+#include <coroutine>
 #include <cstddef>
 #include <exception>
 #include <functional>
@@ -159,15 +160,25 @@ Engine::Task<NestedTuple<Ts...>> SettleAllCompleted(Core::IMessageBus& bus,
 
 // ---- The waiting form, for a task still running at the call -------------------------------------
 
+// Waits for a task to settle without rethrowing its failure (the settling step reads the outcome
+// from the task itself). A waiting frame whose task is abandoned is destroyed, as with co_await.
+template <class T>
+class SettledAwaiter {
+ public:
+  explicit SettledAwaiter(const Engine::Task<T>& task) : inner_(task.operator co_await()) {}
+  bool await_ready() const noexcept { return inner_.await_ready(); }
+  bool await_suspend(std::coroutine_handle<> handle) { return inner_.await_suspend(handle); }
+  void await_resume() const noexcept {}
+
+ private:
+  decltype(std::declval<const Engine::Task<T>&>().operator co_await()) inner_;
+};
+
 template <class T>
 Engine::Task<T> AwaitThenSettle(std::shared_ptr<const void> keepAlive, std::shared_ptr<Core::IMessageBus> bus,
                                 Engine::Task<T> task, std::function<void(const T&)> completion,
                                 FailureCallback failure) {
-  try {
-    co_await task;
-  } catch (...) {
-    // Settle reads the failure from the task itself.
-  }
+  co_await SettledAwaiter<T>(task);
   auto settled = Settle(*bus, task, completion, failure);
   co_return settled.Result();
 }
@@ -178,11 +189,7 @@ Engine::Task<NestedTuple<Ts...>> AwaitAllThenSettle(std::shared_ptr<const void> 
                                                     Engine::Task<std::tuple<Ts...>> all,
                                                     std::function<void(const Ts&...)> completion,
                                                     FailureCallback failure) {
-  try {
-    co_await all;
-  } catch (...) {
-    // SettleAll reads the failure from the task itself.
-  }
+  co_await SettledAwaiter<std::tuple<Ts...>>(all);
   auto settled = SettleAll<Ts...>(*bus, all, completion, failure);
   co_return settled.Result();
 }
