@@ -18,8 +18,8 @@ class ValidationReasonException : public Engine::Exception {
   explicit ValidationReasonException(T reason)
       : Engine::Exception(std::string(Core::EnumTypeShortName<T>()) + "_" + std::string(Core::EnumName(reason))) {}
 
- protected:
-  explicit ValidationReasonException(std::string message) : Engine::Exception(std::move(message)) {}
+  // `key` is the "Validation" table's key itself.
+  explicit ValidationReasonException(std::string key) : Engine::Exception(std::move(key)) {}
 };
 
 }  // namespace Orvex::Actions

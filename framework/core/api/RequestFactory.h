@@ -18,6 +18,7 @@
 #include "engine/content/Texture2D.h"
 #include "engine/net/HTTPRequest.h"
 #include "framework/core/api/ApiMessages.h"
+#include "framework/core/foundation/Guid.h"
 
 namespace Orvex::Core {
 
@@ -73,8 +74,5 @@ Engine::Task<std::string> GetStringAsync(std::shared_ptr<Engine::HTTPRequest> re
 Engine::Task<std::shared_ptr<Engine::Texture2D>> GetTexture2DAsync(std::shared_ptr<Engine::HTTPRequest> request,
                                                                    Engine::CancellationToken token = {});
 }  // namespace HttpRequestTaskExtensions
-
-// A new GUID in its usual text form (8-4-4-4-12 lower-case hexadecimal digits).
-std::string NewGuidText();
 
 }  // namespace Orvex::Core
