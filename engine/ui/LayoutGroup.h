@@ -62,6 +62,8 @@ class LayoutGroup : public UIBehaviour, public ILayoutElement, public ILayoutGro
   // Padding start + the surplus of the own size over `requiredSpaceWithoutPadding` + padding,
   // times the alignment on the axis.
   float GetStartOffset(int axis, float requiredSpaceWithoutPadding) const;
+  // The same with the own size on the axis already known.
+  float GetStartOffset(int axis, float requiredSpaceWithoutPadding, float availableSpace) const;
   // 0, 0.5 or 1: the child alignment's column (x) or row (y, 0 = upper).
   float GetAlignmentOnAxis(int axis) const;
   void SetChildAlongAxis(RectTransform& child, int axis, float pos);
