@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Console.h"
 #include "engine/content/Texture2D.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/CanvasGroup.h"
@@ -34,6 +35,11 @@ class ShiftModifier : public Component, public IMeshModifier {
   void ModifyMesh(VertexHelper& vh) override {
     for (auto& v : vh.vertices()) v.position.x += 5;
   }
+};
+
+class FailingGraphic : public Graphic {
+ protected:
+  void OnPopulateMesh(VertexHelper&) override { throw InvalidOperationException("no mesh today"); }
 };
 
 class HalfFilter : public Component, public ICanvasRaycastFilter {
@@ -94,6 +100,23 @@ TEST_F(GraphicTest, MeshIsRebuiltOnlyAfterSomethingMarkedIt) {
   g->GetGameObject()->SetActive(true);
   engine.RunFrames(1);
   EXPECT_EQ(g->meshRebuildCount(), 4);
+}
+
+TEST_F(GraphicTest, AFailingOrDestroyedGraphicDoesNotStopTheOthers) {
+  auto failing = MakeChild(*canvas, "Failing")->AddComponent<FailingGraphic>();
+  auto doomed = MakeGraphic(*canvas, "Doomed");
+  auto fine = MakeGraphic(*canvas, "Fine");
+  ConsoleCapture console;
+  DestroyImmediate(doomed->GetGameObject());
+  doomed.reset();  // nobody holds it: the queue must not touch it
+  engine.RunFrames(1);
+  EXPECT_EQ(fine->meshRebuildCount(), 1);
+  // The failure is logged with the failing graphic as its context.
+  bool logged = false;
+  for (const auto& e : console.Entries())
+    logged = logged || (e.text.find("no mesh today") != std::string::npos && e.context == failing.get());
+  EXPECT_TRUE(logged);
+  EXPECT_EQ(CanvasUpdateRegistry::PendingGraphicCount(), 0u);
 }
 
 TEST_F(GraphicTest, WillRenderListenersChangesLandInTheSameFrame) {
