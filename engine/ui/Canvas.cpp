@@ -69,6 +69,11 @@ float Canvas::referencePixelsPerUnit() const {
 
 void Canvas::SetReferencePixelsPerUnit(float value) { referencePixelsPerUnit_ = value; }
 
+bool Canvas::pixelPerfect() const {
+  Canvas* root = rootCanvas();
+  return root == this ? pixelPerfect_ : root->pixelPerfect();
+}
+
 int Canvas::sortingOrder() const {
   if (overrideSorting_) return sortingOrder_;
   Canvas* p = ParentCanvas();

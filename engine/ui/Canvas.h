@@ -31,7 +31,8 @@ class Canvas : public UIBehaviour {
   void SetScaleFactor(float factor);
   float referencePixelsPerUnit() const;
   void SetReferencePixelsPerUnit(float value);
-  bool pixelPerfect() const { return pixelPerfect_; }
+  // Graphics snap their rects to whole screen pixels (screen-space modes). The root's setting.
+  bool pixelPerfect() const;
   void SetPixelPerfect(bool value) { pixelPerfect_ = value; }
 
   // ---- Sorting --------------------------------------------------------------------------------

@@ -76,12 +76,22 @@ float Graphic::inheritedAlpha() const { return CanvasGroup::GetCombinedAlpha(Get
 
 Canvas* Graphic::canvas() const { return Canvas::Of(GetGameObject()); }
 
+namespace {
+bool Snaps(const Canvas* c) {
+  return c && c->pixelPerfect() && c->renderMode() != RenderMode::WorldSpace && c->scaleFactor() != 0;
+}
+}  // namespace
+
 Rect Graphic::GetPixelAdjustedRect() const {
   RectTransform* t = rectTransform();
-  return t ? t->rect() : Rect{};
+  if (!t) return {};
+  return Snaps(canvas()) ? RectTransformUtility::PixelAdjustRect(*t) : t->rect();
 }
 
-Vector2 Graphic::PixelAdjustPoint(Vector2 point) const { return RectTransformUtility::PixelAdjustPoint(point); }
+Vector2 Graphic::PixelAdjustPoint(Vector2 point) const {
+  RectTransform* t = rectTransform();
+  return t && Snaps(canvas()) ? RectTransformUtility::PixelAdjustPoint(point, *t) : point;
+}
 
 int Graphic::depth() const {
   Canvas* c = canvas();

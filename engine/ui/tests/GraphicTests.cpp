@@ -68,6 +68,22 @@ TEST_F(GraphicTest, DefaultMeshIsOneQuadOverTheRect) {
   EXPECT_EQ(m.indices, (std::vector<std::int32_t>{0, 1, 2, 2, 3, 0}));
 }
 
+TEST_F(GraphicTest, PixelPerfectCanvasSnapsTheMeshToWholePixels) {
+  auto g = MakeGraphic(*canvas);
+  auto& t = RT(*g->GetGameObject());
+  t.SetPivot({0, 0});
+  t.SetAnchoredPosition({0.4f, 0.6f});
+  t.SetSizeDelta({10.3f, 20.5f});
+  engine.RunFrames(1);
+  ExpectNear(g->mesh().vertices[2].position, {10.3f, 20.5f});  // not snapped by default
+  canvas->GetComponent<Canvas>()->SetPixelPerfect(true);
+  g->SetVerticesDirty();
+  engine.RunFrames(1);
+  // World x 500.4..510.7 snaps to 500..511, y 1000.6..1021.1 to 1001..1021: local −0.4..10.6, 0.4..20.4.
+  ExpectNear(g->mesh().vertices[0].position, {-0.4f, 0.4f});
+  ExpectNear(g->mesh().vertices[2].position, {10.6f, 20.4f});
+}
+
 TEST_F(GraphicTest, MeshIsRebuiltOnlyAfterSomethingMarkedIt) {
   auto g = MakeGraphic(*canvas);
   engine.RunFrames(1);
