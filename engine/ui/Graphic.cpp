@@ -108,6 +108,7 @@ bool Graphic::Raycast(Vector2 screenPoint) const {
   if (!raycastTarget_ || !IsActive()) return false;
   RectTransform* t = rectTransform();
   if (!t || !RectTransformUtility::RectangleContainsScreenPoint(*t, screenPoint, raycastPadding_)) return false;
+  if (Canvas::IsHiddenByCanvas(GetGameObject())) return false;
   bool groupsEnded = false;
   for (GameObject* o = GetGameObject(); o; o = o->Parent()) {
     bool stopAbove = false;

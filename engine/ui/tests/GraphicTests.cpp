@@ -226,6 +226,15 @@ TEST_F(GraphicTest, CanvasListsItsGraphicsInDrawingOrderWithoutNestedCanvases) {
   EXPECT_EQ(c->depth(), 2);
   EXPECT_EQ(n->depth(), 0);
   EXPECT_EQ(hidden->depth(), -1);
+
+  // Switching the nested canvas off hides its subtree: drawn by neither canvas, hit by nothing.
+  RT(*n->GetGameObject()).SetSizeDelta({2000, 4000});
+  EXPECT_TRUE(n->Raycast({500, 1000}));
+  nested->GetComponent<Canvas>()->SetEnabled(false);
+  EXPECT_EQ(names(GraphicRegistry::GetGraphicsForCanvas(*canvas->GetComponent<Canvas>())),
+            (std::vector<std::string>{"A", "B", "C"}));
+  EXPECT_TRUE(GraphicRegistry::GetGraphicsForCanvas(*nested->GetComponent<Canvas>()).empty());
+  EXPECT_FALSE(n->Raycast({500, 1000}));
 }
 
 TEST_F(GraphicTest, InheritedAlphaIsTheGroupsProduct) {
