@@ -35,6 +35,7 @@ struct ComponentHooks {
   bool update = true;
   bool lateUpdate = true;
 };
+struct HookAccess;
 }  // namespace internal
 
 class Component : public Object {
@@ -86,6 +87,7 @@ class Component : public Object {
   friend struct Lifecycle;
   friend class Routine;
   friend struct RoutineAccess;
+  friend struct internal::HookAccess;
   using Cloner = std::shared_ptr<Component> (*)(const Component&);
 
   std::weak_ptr<GameObject> gameObject_;

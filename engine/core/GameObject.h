@@ -124,23 +124,25 @@ class GameObject final : public Object {
 };
 
 namespace internal {
-// Which per-frame hooks a component type overrides, read from the type at AddComponent; a type
-// that cannot be looked into (final, or hooks it hides) counts as overriding both.
-template <class T>
-struct HookProbe : T {
-  static constexpr ComponentHooks Get() {
+// Which per-frame hooks a component type overrides, read from the type at AddComponent: the type
+// of &T::Update names the class that declares the Update T inherits, so it is Component's own
+// empty hook exactly when no class on the way down overrides it. Final types are read the same way
+// (a friend of Component may name its protected hooks through any derived class). A type whose
+// hook name is overloaded cannot be looked into and counts as overriding it.
+struct HookAccess {
+  template <class T>
+  static constexpr ComponentHooks Of() {
     ComponentHooks hooks;
-    if constexpr (requires { &HookProbe::Update; })
-      hooks.update = !std::is_same_v<decltype(&HookProbe::Update), void (Component::*)()>;
-    if constexpr (requires { &HookProbe::LateUpdate; })
-      hooks.lateUpdate = !std::is_same_v<decltype(&HookProbe::LateUpdate), void (Component::*)()>;
+    if constexpr (requires { &T::Update; })
+      hooks.update = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+    if constexpr (requires { &T::LateUpdate; })
+      hooks.lateUpdate = !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
     return hooks;
   }
 };
 template <class T>
 constexpr ComponentHooks HooksOf() {
-  if constexpr (std::is_final_v<T>) return ComponentHooks{};
-  else return HookProbe<T>::Get();
+  return HookAccess::Of<T>();
 }
 
 template <class T>

@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
+#include "engine/core/RuntimeImpl.h"
 #include "engine/testing/EngineHarness.h"
 
 using namespace Engine;
@@ -57,6 +58,13 @@ class Sealed final : public Component {
  protected:
   void Update() override {
     if (g_calls) g_calls->push_back("sealed.U");
+  }
+};
+class SealedIdle final : public Component {};
+class SealedLate final : public UpdatesInBase {
+ protected:
+  void LateUpdate() override {
+    if (g_calls) g_calls->push_back("sealed.L");
   }
 };
 
@@ -271,3 +279,18 @@ TEST(FrameThreadDeathTest, SceneObjectsAndTheFrameLoopAbortOffTheMainThread) {
       "GameObject::Create called off the main thread");
 }
 #endif
+
+TEST_F(FrameListTest, OnlyTypesThatOverrideAHookAreListedForItFinalTypesIncluded) {
+  // A final type is read like any other: a sealed component without hooks (as every UI object's
+  // rect transform is) costs an idle frame nothing.
+  auto o = GameObject::Create("o");
+  o->AddComponent<SealedIdle>();
+  o->AddComponent<SealedIdle>();
+  o->AddComponent<SealedLate>();
+  o->AddComponent<LateOnly>();
+  engine.RunFrames(1);
+  EXPECT_EQ(Frame(), (Calls{"base.U", "sealed.L", "late.L"}));
+  const auto& impl = engine.runtime().impl();
+  EXPECT_EQ(impl.updaters.size(), 1u);      // SealedLate, by its base
+  EXPECT_EQ(impl.lateUpdaters.size(), 2u);  // SealedLate, LateOnly
+}
