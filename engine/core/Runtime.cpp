@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include "engine/async/MainThread.h"
 #include "engine/base/Console.h"
@@ -23,7 +24,14 @@ std::string DefaultPersistentPath() {
 }
 
 Runtime::Impl& Current() { return Runtime::Current().impl(); }
+
+std::vector<std::function<void()>>& ShutdownHooks() {
+  static auto* hooks = new std::vector<std::function<void()>>();
+  return *hooks;
+}
 }  // namespace
+
+void Runtime::AddShutdownHook(std::function<void()> hook) { ShutdownHooks().push_back(std::move(hook)); }
 
 Runtime::Runtime(RuntimeOptions options) : impl_(std::make_unique<Impl>()) {
   if (g_current) throw InvalidOperationException("An engine is already running in this process.");
@@ -48,6 +56,13 @@ Runtime::~Runtime() {
   impl_->pendingStarts.clear();
   impl_->pendingDestroyObjects.clear();
   impl_->pendingDestroyComponents.clear();
+  for (auto& hook : std::vector(ShutdownHooks())) {
+    try {
+      hook();
+    } catch (...) {
+      Console::LogException(std::current_exception());
+    }
+  }
   impl_->waits.clear();  // abandons what still waits on them
   MainThread::Clear();
   PlayerPrefs::Close();

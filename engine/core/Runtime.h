@@ -62,6 +62,11 @@ class Runtime {
   void RemoveFrameHandler(HandlerToken token);
   static Event<>& willRenderCanvases();
 
+  // Runs `hook` whenever an engine stops, after its scenes are gone and before its main queue is
+  // cleared: the layer that registered it (the HTTP client) lets go of work still under way, so
+  // nothing of one engine outlives it. Process-wide; main thread.
+  static void AddShutdownHook(std::function<void()> hook);
+
   struct Impl;
   Impl& impl() noexcept { return *impl_; }
 

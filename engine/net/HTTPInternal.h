@@ -8,9 +8,11 @@
 // thread only.
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/net/HTTPRequest.h"
@@ -26,6 +28,7 @@ struct HTTPRequest::Transfer {
   bool bodyIsForm = false;
   long connectTimeoutMs = 0;
   long timeoutMs = 0;
+  std::uint64_t maxBodyBytes = 0;  // 0: no limit
   std::string cacheDirectory;  // set: answer from a fresh cached copy, store cacheable answers
 
   // Outcome (transport thread, before the completion is posted).
@@ -54,9 +57,10 @@ struct HTTPTransport {
   static void PostProcessing(std::shared_ptr<Transfer> transfer);
   static void PostCompletion(std::shared_ptr<Transfer> transfer, bool aborted);
 
-  // Main thread.
+  // Main thread. Own/Drop/Deliver keep the set of owned transfers, which shutdown aborts.
   static void Own(Transfer& transfer, std::shared_ptr<HTTPRequest> request);
   static void Drop(Transfer& transfer);
+  static void AbortAll();
   static void MarkProcessing(Transfer& transfer);
   static void Deliver(Transfer& transfer, bool aborted);
 
@@ -85,6 +89,7 @@ struct HTTPTransport {
   }
 
   static std::atomic<std::size_t> owned;
+  static std::unordered_set<Transfer*>& Owned();  // main thread
 };
 
 // The file store behind HTTPCache; the functions taking a directory are safe on any thread.
