@@ -183,14 +183,21 @@ size_t ActiveRequestCount();
 }  // namespace HTTPManager
 
 // The response cache for downloads (images): entries by address with an expiry from the response's
-// Cache-Control max-age / Expires, kept under <temporaryCachePath>/http-cache.
-// Entries are stored for GETs with DisableCache false that get a 200 with a future expiry
-// ("no-store" and "no-cache" answers are not stored). Main thread.
+// Cache-Control max-age / Expires, kept under <temporaryCachePath>/http-cache (the user's own cache
+// folder unless the engine is given another), a folder of mode 0700 that is used only while it is
+// this user's. Entries are stored for GETs with DisableCache false that get a 200 with a future
+// expiry ("no-store" and "no-cache" answers are not stored). The cache holds at most MaxBytes()
+// (least recently used entries go first); expired entries are removed when a lookup meets them.
+// Main thread.
 namespace HTTPCache {
+constexpr std::uint64_t kDefaultMaxBytes = 50ull << 20;
+void SetMaxBytes(std::uint64_t bytes);
+std::uint64_t MaxBytes();
 bool IsSupported();  // an engine runs (the cache lives under its temporary folder)
 bool IsCachedEntityExpiresInTheFuture(const Uri& uri);
-// Fills `response` (IsFromCache set) from an intact entry, fresh or not; false when there is none.
-// A corrupted entry counts as missing and is removed.
+// Fills `response` (IsFromCache set) from an intact, unexpired entry; false when there is none.
+// A corrupted or expired entry counts as missing and is removed; so does (without removal) a file
+// that is not a regular file of this user's.
 bool TryLoadFromCache(const Uri& uri, HTTPResponse& response);
 std::uint64_t GetCacheSize();
 // Starts clearing in the background; `onIndexSaved` runs on the main thread when done.
