@@ -19,7 +19,7 @@
 //
 // Limits: a response body larger than MaxResponseBodyBytes (HTTPManager's default, 16 MiB, unless
 // changed) ends the request in Error with a message naming the limit; nothing more of it is held.
-// At most HTTPManager::kMaxConnectionsPerHost connections are open to one host: further requests
+// At most HTTPManager::MaxConnectionsPerHost() connections (6) are open to one host: further requests
 // wait for one of them (connections are reused), so their time-outs include that wait.
 //
 // Shutdown: when the engine stops, every request still under way is aborted on the network and let
@@ -173,8 +173,11 @@ Timeouts DefaultTimeouts();
 constexpr std::uint64_t kDefaultMaxResponseBodyBytes = 16ull << 20;
 void SetDefaultMaxResponseBodyBytes(std::uint64_t bytes);
 std::uint64_t DefaultMaxResponseBodyBytes();
-// Connections open at once to one host (as browsers do); the rest queue and reuse them.
+// Connections open at once to one host (as browsers do); the rest queue and reuse them. The
+// setting applies from the transport's next turn (tests and benchmarks widen it to compare).
 constexpr long kMaxConnectionsPerHost = 6;
+void SetMaxConnectionsPerHost(long connections);
+long MaxConnectionsPerHost();
 // Aborts every request under way without running its callback (the engine calls this when it
 // stops). Main thread.
 void AbortAllForShutdown();

@@ -8,6 +8,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <mutex>
@@ -27,6 +28,8 @@ namespace Engine {
 std::atomic<std::size_t> HTTPTransport::owned{0};
 
 namespace {
+
+std::atomic<long> g_maxConnectionsPerHost{HTTPManager::kMaxConnectionsPerHost};
 
 using Transfer = HTTPTransport::Transfer;
 
@@ -174,9 +177,7 @@ class Worker {
   Worker() {
     curl_global_init(CURL_GLOBAL_DEFAULT);
     multi_ = curl_multi_init();
-    // Browsers' rule: a few connections per host, reused; further transfers queue inside curl.
-    curl_multi_setopt(multi_, CURLMOPT_MAX_HOST_CONNECTIONS, HTTPManager::kMaxConnectionsPerHost);
-    curl_multi_setopt(multi_, CURLMOPT_MAXCONNECTS, 4 * HTTPManager::kMaxConnectionsPerHost);
+    ApplyConnectionLimit();
     thread_ = std::thread([this] { Loop(); });
   }
 
@@ -211,8 +212,18 @@ class Worker {
   }
 
  private:
+  // Browsers' rule: a few connections per host, reused; further transfers queue inside curl.
+  void ApplyConnectionLimit() {
+    const long perHost = g_maxConnectionsPerHost.load();
+    if (perHost == appliedPerHost_) return;
+    appliedPerHost_ = perHost;
+    curl_multi_setopt(multi_, CURLMOPT_MAX_HOST_CONNECTIONS, perHost);
+    curl_multi_setopt(multi_, CURLMOPT_MAXCONNECTS, std::max(4 * perHost, 24L));
+  }
+
   void Loop() {
     for (;;) {
+      ApplyConnectionLimit();
       std::vector<std::shared_ptr<Transfer>> incoming, cancels;
       bool stopping;
       {
@@ -384,6 +395,7 @@ class Worker {
 
   // Transport thread only (then the destructor, after the join).
   CURLM* multi_ = nullptr;
+  long appliedPerHost_ = -1;
   std::unordered_map<Active*, std::unique_ptr<Active>> actives_;
   std::unordered_map<Transfer*, Active*> byTransfer_;
   std::vector<std::shared_ptr<Transfer>> abandoned_;
@@ -527,6 +539,12 @@ void HTTPTransport::Deliver(Transfer& transfer, bool aborted) {
 namespace HTTPManager {
 void Setup() {
   HTTPTransport::Start();
+}
+void SetMaxConnectionsPerHost(long connections) {
+  g_maxConnectionsPerHost = std::max(1L, connections);
+}
+long MaxConnectionsPerHost() {
+  return g_maxConnectionsPerHost.load();
 }
 void AbortAllForShutdown() {
   HTTPTransport::AbortAll();
