@@ -28,7 +28,9 @@
 #include <atomic>
 #include <cerrno>
 #include <limits>
+#include <mutex>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/async/MainThread.h"
@@ -96,8 +98,9 @@ bool WriteAll(int fd, std::string_view data) {
   return true;
 }
 
-// Removes the least recently used entries until the folder's entries fit `maxBytes`.
-void Evict(const std::string& directory, std::uint64_t maxBytes) {
+// Removes the least recently used entries until the folder's entries fit `maxBytes`; returns the
+// bytes left.
+std::uint64_t Evict(const std::string& directory, std::uint64_t maxBytes) {
   struct Item {
     fs::path path;
     std::uint64_t size;
@@ -113,7 +116,7 @@ void Evict(const std::string& directory, std::uint64_t maxBytes) {
     items.push_back({it->path(), static_cast<std::uint64_t>(info.st_size), info.st_mtim});
     total += static_cast<std::uint64_t>(info.st_size);
   }
-  if (total <= maxBytes) return;
+  if (total <= maxBytes) return total;
   std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
     return a.used.tv_sec != b.used.tv_sec ? a.used.tv_sec < b.used.tv_sec : a.used.tv_nsec < b.used.tv_nsec;
   });
@@ -121,6 +124,32 @@ void Evict(const std::string& directory, std::uint64_t maxBytes) {
     if (total <= maxBytes) break;
     if (::unlink(item.path.c_str()) == 0) total -= item.size;
   }
+  return total;
+}
+
+// An upper estimate of each folder's bytes, so that the folder is scanned only when a write may
+// have taken it over the limit (an entry replaced by its own key is counted twice: that only
+// causes an early scan). Unknown folders are scanned at their first write.
+class SizeEstimates {
+ public:
+  void AfterWrite(const std::string& directory, std::uint64_t written, std::uint64_t maxBytes) {
+    std::lock_guard lock(mutex_);
+    auto it = bytes_.find(directory);
+    if (it != bytes_.end() && it->second + written <= maxBytes) {
+      it->second += written;
+      return;
+    }
+    bytes_[directory] = Evict(directory, maxBytes);
+  }
+
+ private:
+  std::mutex mutex_;
+  std::unordered_map<std::string, std::uint64_t> bytes_;
+};
+
+SizeEstimates& Estimates() {
+  static auto* estimates = new SizeEstimates();
+  return *estimates;
 }
 
 std::uint64_t Fnv1a(std::string_view data, std::uint64_t hash = 14695981039346656037ull) {
@@ -365,7 +394,7 @@ void StoreIfCacheable(const std::string& directory, const Uri& uri, const HTTPRe
     ::unlink(temporary.c_str());
     return;
   }
-  Evict(directory, maxBytes);
+  Estimates().AfterWrite(directory, data.size(), maxBytes);
 }
 
 }  // namespace HTTPCacheStore
