@@ -5,7 +5,9 @@
 // share. Its inputs are written on the main thread before the hand-over and only read after it;
 // its outcome is written by the transport thread before the completion is posted to the main
 // queue, whose lock orders the two. Everything in HTTPRequest itself is touched on the main
-// thread only.
+// thread only. The main thread also keeps the set of owned transfers (Own/Drop/Deliver): when an
+// engine stops, AbortAll cancels each on the network, lets go of its request and destroys the
+// request's callback; a completion posted later finds no owner and does nothing.
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
