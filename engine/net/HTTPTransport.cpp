@@ -293,7 +293,8 @@ class Worker {
     curl_easy_setopt(e, CURLOPT_PREREQDATA, &a);
     if (transfer->connectTimeoutMs > 0) curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, transfer->connectTimeoutMs);
     if (transfer->timeoutMs > 0) curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, transfer->timeoutMs);
-    if (transfer->maxBodyBytes > 0)
+    // A HEAD answer states the length of a body it does not send.
+    if (transfer->maxBodyBytes > 0 && transfer->method != HTTPMethods::Head)
       curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(transfer->maxBodyBytes));
 
     switch (transfer->method) {
