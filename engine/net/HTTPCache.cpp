@@ -428,7 +428,7 @@ std::uint64_t GetCacheSize() {
   std::error_code error;
   for (fs::directory_iterator it(directory, error), end; !error && it != end; it.increment(error)) {
     std::error_code sizeError;
-    if (!it->is_regular_file(sizeError)) continue;
+    if (it->symlink_status(sizeError).type() != fs::file_type::regular) continue;  // links are not ours
     const auto size = it->file_size(sizeError);
     if (!sizeError) total += size;
   }
