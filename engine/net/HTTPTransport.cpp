@@ -486,26 +486,27 @@ void HTTPTransport::Drop(Transfer& transfer) {
   Owned().erase(&transfer);
   --owned;
   request->transfer_.reset();
+  // A callback that will never run still holds what its waiters wait on (a completion source),
+  // often with the request held by the waiting frame: destroying it breaks that cycle, so the
+  // waiters are abandoned (destroyed) instead of leaking. It goes last: its destruction may run
+  // destructors that reach the transport again.
+  HTTPRequest::OnRequestFinished callback = std::move(request->Callback);
+  request->Callback = nullptr;
+  callback = nullptr;
 }
 
 void HTTPTransport::AbortAll() {
-  // Let go of every request first, then destroy the callbacks: a callback holds what its waiters
-  // wait on (a completion source), and destroying it may run destructors that touch requests.
   std::vector<std::shared_ptr<HTTPRequest>> requests;
   std::vector<Transfer*> transfers(Owned().begin(), Owned().end());
   for (Transfer* transfer : transfers) {
+    if (!Owned().contains(transfer)) continue;  // let go of while an earlier callback was destroyed
     std::shared_ptr<HTTPRequest> request = transfer->owner;
-    if (!request) continue;
     if (request->transfer_) Cancel(request->transfer_);
     if (request->state_ != HTTPRequestStates::Initial && request->state_ <= HTTPRequestStates::Processing)
       request->state_ = HTTPRequestStates::Aborted;
     Drop(*transfer);
-    requests.push_back(std::move(request));
+    requests.push_back(std::move(request));  // freed together, after every callback is gone
   }
-  std::vector<HTTPRequest::OnRequestFinished> callbacks;
-  for (auto& request : requests) callbacks.push_back(std::move(request->Callback));
-  requests.clear();
-  callbacks.clear();
 }
 
 void HTTPTransport::MarkProcessing(Transfer& transfer) {
