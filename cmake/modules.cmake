@@ -1,14 +1,32 @@
 # One static library per module, one GoogleTest executable per module.
 #
-#   vnt_module(<target> [SOURCES ...] [DEPS ...] [PRIVATE_DEPS ...])
-#   vnt_module_tests(<target> [SOURCES ...] [DEPS ...])
+#   vnt_module(<target> [SOURCES ...] [DEPS ...] [PRIVATE_DEPS ...] [PCH] [PCH_JSON])
+#   vnt_module_tests(<target> [SOURCES ...] [DEPS ...] [PCH] [PCH_JSON])
+#
+# PCH precompiles the standard library headers every source of a heavy module reads (and, for test
+# executables, GoogleTest); PCH_JSON adds nlohmann's json header. Only modules whose compile time is
+# dominated by those headers take them: a precompiled header is rebuilt whenever flags change.
 #
 # Without SOURCES a module takes every .cpp file of its folder and of its sub-folders (a feature
 # module's data/, logic/, presentation/, bootstrap/; tests/ excluded), and its tests every .cpp
 # file of tests/, so adding a file needs no edit here. Each test case is its own CTest test
 # (gtest_discover_tests), so CTest runs them in parallel and names the failing case.
+set(VNT_PCH_STD <algorithm> <chrono> <cstdint> <exception> <functional> <map> <memory> <mutex> <optional>
+    <stdexcept> <string> <string_view> <type_traits> <unordered_map> <utility> <variant> <vector>)
+
+function(vnt_precompile target test json)
+  set(headers ${VNT_PCH_STD})
+  if(json)
+    list(APPEND headers <nlohmann/json.hpp>)
+  endif()
+  if(test)
+    list(APPEND headers <gtest/gtest.h> <gmock/gmock.h>)
+  endif()
+  target_precompile_headers(${target} PRIVATE ${headers})
+endfunction()
+
 function(vnt_module target)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "PCH;PCH_JSON" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
   if(NOT ARG_SOURCES)
     file(GLOB_RECURSE ARG_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     list(FILTER ARG_SOURCES EXCLUDE REGEX "/tests/")
@@ -16,13 +34,16 @@ function(vnt_module target)
   add_library(${target} STATIC ${ARG_SOURCES})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+  if(ARG_PCH OR ARG_PCH_JSON)
+    vnt_precompile(${target} OFF "${ARG_PCH_JSON}")
+  endif()
 endfunction()
 
 function(vnt_module_tests target)
   if(NOT VNT_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "PCH;PCH_JSON" "" "SOURCES;DEPS" ${ARGN})
   if(NOT ARG_SOURCES)
     file(GLOB ARG_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
   endif()
@@ -31,5 +52,8 @@ function(vnt_module_tests target)
   endif()
   add_executable(${target} ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
+  if(ARG_PCH OR ARG_PCH_JSON)
+    vnt_precompile(${target} ON "${ARG_PCH_JSON}")
+  endif()
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()

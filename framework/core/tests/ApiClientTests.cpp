@@ -183,7 +183,9 @@ TEST_F(ApiClientTest, StatusPolicyForGet) {
         EXPECT_EQ(console.Texts(Engine::LogType::Error)[0].find("five"), std::string::npos);  // no body in logs
         break;
     }
-    if (*c.message) EXPECT_TRUE(log->Has(c.message));
+    if (*c.message) {
+      EXPECT_TRUE(log->Has(c.message));
+    }
     // Every request ends with its completed message.
     ASSERT_FALSE(log->lines.empty());
     EXPECT_EQ(log->lines.front(), "started GET /api/v1/thing");
@@ -336,12 +338,17 @@ TEST_F(ApiClientTest, SecretsNeverTravelInRequestMessages) {
   const auto& grant = log->started[0];
   ASSERT_TRUE(grant.body.has_value());
   for (const auto& [name, value] : *grant.body) {
-    if (name == "password" || name == "client_secret") EXPECT_EQ(value, "[redacted]") << name;
+    if (name == "password" || name == "client_secret") {
+      EXPECT_EQ(value, "[redacted]") << name;
+    }
   }
   server.Script("GET", "api/v1/anything", {200, {{"Set-Cookie", "session=abc123; HttpOnly"}}, "{}"});
   Run(client->GetAsync<RecordPtr>("api/v1/anything"));
-  for (const auto& [name, values] : log->started.back().headers)
-    if (name == "Authorization") EXPECT_EQ(values, std::vector<std::string>{"[redacted]"});
+  for (const auto& [name, values] : log->started.back().headers) {
+    if (name == "Authorization") {
+      EXPECT_EQ(values, std::vector<std::string>{"[redacted]"});
+    }
+  }
   // The session cookie a server sets is a secret as well.
   ASSERT_FALSE(log->completed.empty());
   ASSERT_TRUE(log->completed.back().headers.has_value());

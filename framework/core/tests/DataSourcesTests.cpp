@@ -4,7 +4,7 @@
 #include "engine/testing/EngineHarness.h"
 #include "engine/time/DeviceClock.h"
 #include "framework/core/api/ApiExceptions.h"
-#include "framework/core/api/DataSources.h"
+#include "framework/core/api/BaseCachedDataSource.h"
 #include "framework/core/storage/InMemoryCache.h"
 #include "framework/core/bus/MessageBus.h"
 #include "framework/core/api/RequestFactory.h"

@@ -470,16 +470,15 @@ TEST(DictionaryText, PairStringRoundTripsTextsWhoseValuesHoldTheKeyValueSeparato
 // ---- Type and number tests ----------------------------------------------------------------------------
 
 TEST(DictionaryTypeExtensions, IsNumericTypeForNumbersAndEnumerationsOnly) {
-  static_assert(!TypeExtensions::IsNumericType<bool>());
-  static_assert(!TypeExtensions::IsNumericType<char>());
-  static_assert(!TypeExtensions::IsNumericType<char16_t>());
-  static_assert(!TypeExtensions::IsNumericType<std::string>());
-  static_assert(TypeExtensions::IsNumericType<std::int8_t>());
-  static_assert(TypeExtensions::IsNumericType<std::uint64_t>());
-  static_assert(TypeExtensions::IsNumericType<float>());
-  static_assert(TypeExtensions::IsNumericType<double>());
-  static_assert(TypeExtensions::IsNumericType<MatchMode>());
-  SUCCEED();
+  EXPECT_FALSE(TypeExtensions::IsNumericType<bool>());
+  EXPECT_FALSE(TypeExtensions::IsNumericType<char>());
+  EXPECT_FALSE(TypeExtensions::IsNumericType<char16_t>());
+  EXPECT_FALSE(TypeExtensions::IsNumericType<std::string>());
+  EXPECT_TRUE(TypeExtensions::IsNumericType<std::int8_t>());
+  EXPECT_TRUE(TypeExtensions::IsNumericType<std::uint64_t>());
+  EXPECT_TRUE(TypeExtensions::IsNumericType<float>());
+  EXPECT_TRUE(TypeExtensions::IsNumericType<double>());
+  EXPECT_TRUE(TypeExtensions::IsNumericType<MatchMode>());
 }
 
 TEST(DictionaryTypeExtensions, TryParseNumericStringInTheTargetRange) {

@@ -371,13 +371,28 @@ TEST(TimeDateTimeFormat, ArbitraryFormatsNeverFailOtherwise) {
                               DateTime::FromCivil(DateTimeKind::Utc, 9999, 12, 31, 23, 59, 59, 999999),
                               DateTime::FromCivil(DateTimeKind::Unspecified, 2024, 2, 29, 12)};
   const int64_t offsets[] = {0, -3600, INT64_MIN, INT64_MAX};
+  int formatted = 0;
+  int refused = 0;
   for (int round = 0; round < 3000; ++round) {
     std::string format;
     const int length = static_cast<int>(random() % 24);
     for (int i = 0; i < length; ++i) format += alphabet[random() % alphabet.size()];
+    const DateTime& moment = moments[random() % 3];
+    const CultureInfo& culture = cultures[random() % 3];
+    const int64_t offset = offsets[random() % 4];
     try {
-      (void)FormatDateTime(moments[random() % 3], format, cultures[random() % 3], offsets[random() % 4]);
-    } catch (const Engine::FormatException&) {
+      const std::string text = FormatDateTime(moment, format, culture, offset);
+      // The same call gives the same text: nothing reads uninitialised state or the real clock.
+      EXPECT_EQ(FormatDateTime(moment, format, culture, offset), text) << format;
+      ++formatted;
+    } catch (const Engine::FormatException& failure) {
+      EXPECT_FALSE(failure.Message().empty()) << format;
+      ++refused;
+    } catch (...) {
+      ADD_FAILURE() << "\"" << format << "\" failed with something other than FormatException";
     }
   }
+  // The run covers both outcomes, so neither path is left untried by the seed.
+  EXPECT_GT(formatted, 0);
+  EXPECT_GT(refused, 0);
 }

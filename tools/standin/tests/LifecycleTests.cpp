@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/Console.h"
 #include "engine/base/Exceptions.h"
 #include "tools/standin/tests/StandInTestSupport.h"
 
@@ -31,9 +32,16 @@ TEST(LifecycleStates, PortBeforeStartAndSecondStartAreInvalid) {
   EXPECT_THROW(server.Start(), Engine::InvalidOperationException);
 }
 
-TEST(LifecycleStates, ServerThatNeverStartedIsDestroyedQuietly) {
-  StandInServer server({.clientId = kClientId, .clientSecret = kClientSecret});
-  server.Stop();
+TEST(LifecycleStates, ServerThatNeverStartedStopsAndIsDestroyedQuietly) {
+  Engine::ConsoleCapture console;
+  {
+    StandInServer server({.clientId = kClientId, .clientSecret = kClientSecret});
+    server.Stop();
+    // Stopping did not bind anything: there is still no port, and a stopped server stays stopped.
+    EXPECT_THROW(server.Port(), Engine::InvalidOperationException);
+    EXPECT_THROW(server.Start(), Engine::InvalidOperationException);
+  }
+  EXPECT_TRUE(console.Entries().empty());
 }
 
 TEST(LifecycleStates, TakenPortCannotBeBound) {

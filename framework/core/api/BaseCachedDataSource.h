@@ -19,20 +19,11 @@
 #include <vector>
 
 #include "engine/async/Task.h"
-#include "framework/core/api/ApiClient.h"
+#include "framework/core/api/BaseApiDataSource.h"
 #include "framework/core/storage/ICache.h"
 #include "framework/core/container/Decorator.h"
 
 namespace Orvex::Core {
-
-class BaseApiDataSource {
- public:
-  explicit BaseApiDataSource(std::shared_ptr<IApiClient> apiClient) : _apiClient(std::move(apiClient)) {}
-  virtual ~BaseApiDataSource() = default;
-
- protected:
-  std::shared_ptr<IApiClient> _apiClient;
-};
 
 namespace internal {
 template <class T>
