@@ -39,15 +39,8 @@ std::optional<std::string> IApiClient::Serialize(const nlohmann::ordered_json* d
 
 void IApiClient::ReportDecodeFailure(size_t bytes, const std::string& typeName, const std::exception_ptr& failure) {
   // The body is not logged: answers may carry tokens.
-  std::string reason;
-  try {
-    std::rethrow_exception(failure);
-  } catch (const std::exception& e) {
-    reason = e.what();
-  } catch (...) {
-  }
   Log::Error(LogChannel::General, "Could not deserialize a response of " + std::to_string(bytes) + " bytes to " +
-                                      typeName + ": " + reason);
+                                      typeName + ": " + Describe(failure));
 }
 
 // ---- Construction -------------------------------------------------------------------------------
@@ -211,7 +204,9 @@ Task<std::optional<OAuthToken>> ApiClient::AuthenticateAsync(TextMap parameters)
 
 Task<std::optional<OAuthToken>> ApiClient::RegisterAsync() {
   nlohmann::ordered_json body = {{"userName", _registrationUserName}, {"clientId", _clientId}, {"clientSecret", _clientSecret}};
+  WeakGuard guard(this);
   auto reply = co_await PostAsync<nlohmann::ordered_json>("api/register", &body);
+  if (guard.IsGone()) ClientGone();
   if (reply.is_null()) throw Engine::InvalidOperationException("The registration was answered without a token.");
   co_return HandleTokenFromResponse(reply);
 }
@@ -221,7 +216,9 @@ Task<std::optional<OAuthToken>> ApiClient::AuthenticateWithExternalEndPointAsync
   if (!parameters) parameters = std::make_shared<nlohmann::ordered_json>(nlohmann::ordered_json::object());
   (*parameters)["clientId"] = _clientId;
   (*parameters)["clientSecret"] = _clientSecret;
+  WeakGuard guard(this);
   auto reply = co_await PostAsync<nlohmann::ordered_json>(std::move(externalEndPoint), parameters.get());
+  if (guard.IsGone()) ClientGone();
   if (reply.is_null()) co_return std::nullopt;
   co_return HandleTokenFromResponse(reply);
 }
