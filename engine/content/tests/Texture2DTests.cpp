@@ -7,6 +7,9 @@
 #include "engine/base/Exceptions.h"
 #include "engine/content/Texture2D.h"
 
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image_write.h>
+
 namespace {
 
 using Engine::Texture2D;
@@ -69,6 +72,32 @@ TEST(Texture2DTest, AnImageOverThePixelLimitIsRefusedBeforeDecoding) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(MessageOf(c.bytes, c.limit), c.message);
   }
+}
+
+TEST(Texture2DTest, AnEmptyDataChunkChangesNothing) {
+  // Signature and IHDR (8 + 25 bytes), then an empty IDAT before the real one.
+  const std::string withEmpty = kPng.substr(0, 33) + std::string("\0\0\0\0IDAT\x35\xaf\x06\x1e", 12) + kPng.substr(33);
+  auto texture = Texture2D::Decode(withEmpty);
+  EXPECT_EQ(texture->Pixels(), Texture2D::Decode(kPng)->Pixels());
+}
+
+TEST(Texture2DTest, ABaselineJpegDecodes) {
+  std::vector<std::uint8_t> rgb(16 * 8 * 3, 0);
+  for (size_t i = 0; i < rgb.size(); i += 3) rgb[i] = 200;  // red
+  std::string jpeg;
+  stbi_write_jpg_to_func([](void* out, void* data, int size) { static_cast<std::string*>(out)->append(static_cast<char*>(data), size); },
+                         &jpeg, 16, 8, 3, rgb.data(), 90);
+  auto texture = Texture2D::Decode(jpeg);
+  ASSERT_EQ(texture->Width(), 16);
+  ASSERT_EQ(texture->Height(), 8);
+  EXPECT_NEAR(texture->Pixels()[0], 200, 8);
+  EXPECT_NEAR(texture->Pixels()[1], 0, 8);
+}
+
+TEST(Texture2DTest, AJpegHuffmanTableOfMoreThan256SymbolsIsRefused) {
+  // The decoder would write past its table; found by the image fuzz target.
+  const std::string bytes("\xff\xd8\xff\xe0\x00\x06\x4a\xf7\xc8\xc6\xc7\xe8\x1a\xff\xc4\xc0\x00\x00\x00\x01\x3c\x3d\x3e\x3f\x00\x10\xff\xef\xff\xd9", 30);
+  EXPECT_EQ(MessageOf(bytes, Texture2D::kDefaultMaxPixels), "The data is not an image: a corrupt JPEG Huffman table.");
 }
 
 TEST(Texture2DTest, BytesThatAreNoImageFail) {
