@@ -1,5 +1,6 @@
 #include "engine/content/Texture2D.h"
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 #include <string>
@@ -33,12 +34,14 @@ std::optional<std::string> WithoutEmptyDataChunks(std::string_view bytes) {
   std::string cleaned(kSignature);
   bool changed = false;
   size_t at = kSignature.size();
-  while (at + 12 <= bytes.size()) {
+  while (at + 8 <= bytes.size()) {
     const std::uint32_t length = BigEndian32(bytes, at);
-    if (length > bytes.size() - at - 12) break;
+    if (length > bytes.size() - at - 8) break;
+    // The decoder reads a checksum cut short as zeros, so a chunk may end early.
+    const size_t end = std::min(bytes.size(), at + 12 + static_cast<size_t>(length));
     if (length == 0 && bytes.substr(at + 4, 4) == "IDAT") changed = true;
-    else cleaned.append(bytes.substr(at, 12 + length));
-    at += 12 + length;
+    else cleaned.append(bytes.substr(at, end - at));
+    at = end;
   }
   if (!changed) return std::nullopt;
   cleaned.append(bytes.substr(at));
