@@ -52,8 +52,10 @@ std::optional<std::string> WithoutEmptyDataChunks(std::string_view bytes) {
 // at most 256 symbols, and writes past the table when they name more. Such a table is corrupt, so
 // the segments are walked as the decoder reads them (fill bytes before a marker skipped, a segment
 // cut short read as zeros, entropy-coded data up to the next marker skipped) and every DHT
-// segment is checked, also those between the scans of a progressive image. False: a JPEG with a
-// corrupt Huffman table.
+// segment is checked, also those between the scans of a progressive image. A scan whose component
+// selects a table that no DHT segment defined before it makes the decoder read its table through
+// indices from uninitialised memory: refused the same way. False: a JPEG with a corrupt or
+// missing Huffman table.
 bool HuffmanTablesFit(std::string_view bytes) {
   const size_t size = bytes.size();
   auto byte = [&bytes, size](size_t at) -> unsigned { return at < size ? static_cast<unsigned char>(bytes[at]) : 0; };
@@ -65,6 +67,8 @@ bool HuffmanTablesFit(std::string_view bytes) {
     return static_cast<int>(byte(at++));
   };
   if (marker() != 0xD8) return true;  // not a JPEG
+  bool defined[2][4] = {};  // [DC, AC][table]
+  bool progressive = false;
   while (at < size) {
     const int m = marker();
     if (m < 0 || m == 0x00 || m == 0x01 || (m >= 0xD0 && m <= 0xD7)) continue;  // padding, restarts
@@ -75,11 +79,28 @@ bool HuffmanTablesFit(std::string_view bytes) {
       size_t table = at + 2;
       long left = static_cast<long>(length) - 2;
       while (left > 0) {
+        const unsigned kind = byte(table) >> 4, slot = byte(table) & 15;
+        if (kind > 1 || slot > 3) return true;  // the decoder refuses it
+        defined[kind][slot] = true;
         size_t symbols = 0;
         for (size_t i = 0; i < 16; ++i) symbols += byte(table + 1 + i);
         if (symbols > 256) return false;
         table += 17 + symbols;
         left -= 17 + static_cast<long>(symbols);
+      }
+    }
+    if (m == 0xC2) progressive = true;
+    if (m == 0xDA) {
+      // Ns, then (component, DC << 4 | AC) per component, then Ss, Se, Ah << 4 | Al.
+      const size_t components = byte(at + 2);
+      const size_t tail = at + 3 + 2 * components;
+      const bool dcScan = byte(tail) == 0, firstPass = (byte(tail + 2) >> 4) == 0;
+      for (size_t i = 0; i < components; ++i) {
+        const unsigned selectors = byte(at + 4 + 2 * i), dc = selectors >> 4, ac = selectors & 15;
+        if (dc > 3 || ac > 3) return true;  // the decoder refuses it
+        const bool needsDc = !progressive || (dcScan && firstPass);
+        const bool needsAc = !progressive || !dcScan;
+        if ((needsDc && !defined[0][dc]) || (needsAc && !defined[1][ac])) return false;
       }
     }
     if (length < 2) return true;  // the decoder refuses it
@@ -107,7 +128,7 @@ std::shared_ptr<Texture2D> Texture2D::Decode(std::string_view bytes, std::int64_
     throw FormatException("The data is not an image.");
   const std::optional<std::string> cleaned = WithoutEmptyDataChunks(bytes);
   if (cleaned) bytes = *cleaned;
-  if (!HuffmanTablesFit(bytes)) throw FormatException("The data is not an image: a corrupt JPEG Huffman table.");
+  if (!HuffmanTablesFit(bytes)) throw FormatException("The data is not an image: a corrupt or missing JPEG Huffman table.");
   const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
   const int length = static_cast<int>(bytes.size());
   int width = 0, height = 0, channels = 0;

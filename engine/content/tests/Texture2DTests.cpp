@@ -92,12 +92,20 @@ TEST(Texture2DTest, ABaselineJpegDecodes) {
   ASSERT_EQ(texture->Height(), 8);
   EXPECT_NEAR(texture->Pixels()[0], 200, 8);
   EXPECT_NEAR(texture->Pixels()[1], 0, 8);
+
+  // Without its Huffman tables the scan would be decoded through uninitialised ones.
+  const size_t tables = jpeg.find("\xff\xc4");
+  ASSERT_NE(tables, std::string::npos);
+  const size_t length = static_cast<unsigned char>(jpeg[tables + 2]) << 8 | static_cast<unsigned char>(jpeg[tables + 3]);
+  const std::string withoutTables = jpeg.substr(0, tables) + jpeg.substr(tables + 2 + length);
+  EXPECT_EQ(MessageOf(withoutTables, Texture2D::kDefaultMaxPixels),
+            "The data is not an image: a corrupt or missing JPEG Huffman table.");
 }
 
 TEST(Texture2DTest, AJpegHuffmanTableOfMoreThan256SymbolsIsRefused) {
   // The decoder would write past its table; found by the image fuzz target.
   const std::string bytes("\xff\xd8\xff\xe0\x00\x06\x4a\xf7\xc8\xc6\xc7\xe8\x1a\xff\xc4\xc0\x00\x00\x00\x01\x3c\x3d\x3e\x3f\x00\x10\xff\xef\xff\xd9", 30);
-  EXPECT_EQ(MessageOf(bytes, Texture2D::kDefaultMaxPixels), "The data is not an image: a corrupt JPEG Huffman table.");
+  EXPECT_EQ(MessageOf(bytes, Texture2D::kDefaultMaxPixels), "The data is not an image: a corrupt or missing JPEG Huffman table.");
 }
 
 TEST(Texture2DTest, BytesThatAreNoImageFail) {
