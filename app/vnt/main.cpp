@@ -55,6 +55,11 @@ bool Parse(int argc, char** argv, Options& options) {
       options.keepRunning = true;
     } else if (std::strcmp(argv[i], "--persistent-path") == 0 && i + 1 < argc) {
       options.persistentPath = argv[++i];
+      // An empty folder would silently mean the default one, with another player's data.
+      if (options.persistentPath.empty()) {
+        std::fprintf(stderr, "vnt: --persistent-path needs a folder, not an empty text\n");
+        return false;
+      }
     } else if (std::strcmp(argv[i], "--content-path") == 0 && i + 1 < argc) {
       options.contentPath = argv[++i];
     } else {

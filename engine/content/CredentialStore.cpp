@@ -74,7 +74,23 @@ class FileDescriptor {
 
 CredentialStore::CredentialStore(std::string filePath) : path_(std::move(filePath)) {
   if (path_.empty()) throw ArgumentException("The credential store path is empty.", "filePath");
+  RemoveStaleTemporaries();
   Load();
+}
+
+void CredentialStore::RemoveStaleTemporaries() const {
+  // A write killed before its rename leaves its temporary file; nothing else writes them.
+  const std::filesystem::path store(path_);
+  const std::string prefix = store.filename().string() + ".tmp-";
+  std::filesystem::path folder = store.parent_path();
+  if (folder.empty()) folder = ".";
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    if (name.rfind(prefix, 0) != 0 || name.size() != prefix.size() + 6) continue;  // mkostemp's six letters
+    std::error_code ignored;
+    if (it->is_regular_file(ignored) && !it->is_symlink(ignored)) std::filesystem::remove(it->path(), ignored);
+  }
 }
 
 void CredentialStore::Load() {
@@ -219,6 +235,22 @@ void CredentialStore::Clear() {
   entries_.clear();
 }
 
+void CredentialStore::Apply(const Changes& changes) {
+  constexpr size_t kLimit = std::numeric_limits<uint32_t>::max();
+  for (const auto& [key, value] : changes)
+    if (key.size() > kLimit || (value && value->size() > kLimit))
+      throw ArgumentException("A credential key or value is too large to store.", key.size() > kLimit ? "key" : "value");
+  std::lock_guard lock(mutex_);
+  Entries changed = entries_;
+  for (const auto& [key, value] : changes) {
+    if (value) changed[key] = *value;
+    else changed.erase(key);
+  }
+  if (changed == entries_) return;
+  Write(changed);
+  entries_ = std::move(changed);
+}
+
 namespace ProtectedCredentials {
 
 namespace {
@@ -252,6 +284,7 @@ std::optional<std::string> Get(const std::string& key) { return Current()->Get(k
 void Set(const std::string& key, const std::string& value) { Current()->Set(key, value); }
 void Delete(const std::string& key) { Current()->Delete(key); }
 void Clear() { Current()->Clear(); }
+void Apply(const CredentialStore::Changes& changes) { Current()->Apply(changes); }
 
 }  // namespace ProtectedCredentials
 

@@ -5,8 +5,10 @@
 // preferences. Opening creates the file when missing and puts its mode back to 0600 when it has
 // been widened. Each change rewrites the whole file through a temporary file in the same folder
 // that is synced and then renamed over it, so after a crash the file holds either the old or the
-// new entries, never a mix. The file carries a checksum; a file that is damaged or not ours is
-// refused and left untouched.
+// new entries, never a mix: values that belong together (a token pair) are changed in one write
+// with Apply. Temporary files that a killed write left behind ("<file>.tmp-*") are removed when
+// the store is opened. The file carries a checksum; a file that is damaged or not ours is refused
+// and left untouched.
 //
 // Failures: StorageException naming the file (never a key's value). Values are never logged.
 //
@@ -15,6 +17,8 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/content/StorageException.h"
 
@@ -37,10 +41,15 @@ class CredentialStore {
   void Delete(const std::string& key);
   // Removes every entry.
   void Clear();
+  // Sets each key to its value, or removes it for none, in one write: after a crash the file holds
+  // all of the changes or none of them.
+  using Changes = std::vector<std::pair<std::string, std::optional<std::string>>>;
+  void Apply(const Changes& changes);
 
  private:
   using Entries = std::map<std::string, std::string>;
 
+  void RemoveStaleTemporaries() const;
   void Load();
   void Write(const Entries& entries) const;
 
@@ -59,6 +68,7 @@ std::optional<std::string> Get(const std::string& key);
 void Set(const std::string& key, const std::string& value);
 void Delete(const std::string& key);
 void Clear();
+void Apply(const CredentialStore::Changes& changes);
 }  // namespace ProtectedCredentials
 
 }  // namespace Engine

@@ -2,6 +2,10 @@
 // A texture: size and RGBA pixels, decoded from PNG or JPEG bytes (remote images) or made in code.
 // Pixel coordinates for GetPixel count from the bottom-left pixel, as texture coordinates do (the
 // stored rows are top row first). Bilinear sampling wraps or clamps at the edges by wrapMode.
+//
+// Decoding reads the image's size from its header first and refuses an image of more than
+// `maxPixels` pixels before allocating anything for it: a small file can claim a huge canvas.
+// Decode is safe on any thread (the client decodes on a worker).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -16,9 +20,13 @@ enum class TextureWrapMode { Repeat = 0, Clamp = 1 };
 
 class Texture2D {
  public:
+  // 4096 × 4096: 64 MiB of RGBA, more than any image the client shows.
+  static constexpr std::int64_t kDefaultMaxPixels = 4096ll * 4096ll;
+
   Texture2D(int width, int height, std::vector<std::uint8_t> rgba);
-  // FormatException when the bytes are no image the engine can decode.
-  static std::shared_ptr<Texture2D> Decode(std::string_view bytes);
+  // FormatException when the bytes are no image the engine can decode, or when the image has
+  // more than `maxPixels` pixels.
+  static std::shared_ptr<Texture2D> Decode(std::string_view bytes, std::int64_t maxPixels = kDefaultMaxPixels);
 
   int Width() const noexcept { return width_; }
   int Height() const noexcept { return height_; }

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include "engine/async/MainThread.h"
 #include "engine/async/ThreadCheck.h"
@@ -23,14 +24,28 @@ std::string DefaultPersistentPath() {
   return (std::filesystem::temp_directory_path() / "vnt-data").string();
 }
 
+// The user's own cache folder, never a shared one under the system's temporary folder, where
+// another local user could plant files.
+std::string DefaultCachePath(const std::string& persistentPath) {
+  if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg) return std::string(xdg) + "/vnt";
+  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.cache/vnt";
+  return (std::filesystem::path(persistentPath).parent_path() / "vnt-cache").string();
+}
+
 Runtime::Impl& Current() { return Runtime::Current().impl(); }
+
+std::vector<std::function<void()>>& ShutdownHooks() {
+  static auto* hooks = new std::vector<std::function<void()>>();
+  return *hooks;
+}
 }  // namespace
+
+void Runtime::AddShutdownHook(std::function<void()> hook) { ShutdownHooks().push_back(std::move(hook)); }
 
 Runtime::Runtime(RuntimeOptions options) : impl_(std::make_unique<Impl>()) {
   if (g_current) throw InvalidOperationException("An engine is already running in this process.");
   if (options.persistentDataPath.empty()) options.persistentDataPath = DefaultPersistentPath();
-  if (options.temporaryCachePath.empty())
-    options.temporaryCachePath = (std::filesystem::temp_directory_path() / "vnt-cache").string();
+  if (options.temporaryCachePath.empty()) options.temporaryCachePath = DefaultCachePath(options.persistentDataPath);
   std::filesystem::create_directories(options.persistentDataPath);
   std::filesystem::create_directories(options.temporaryCachePath);
   impl_->options = std::move(options);
@@ -51,6 +66,13 @@ Runtime::~Runtime() {
   impl_->pendingStarts.clear();
   impl_->pendingDestroyObjects.clear();
   impl_->pendingDestroyComponents.clear();
+  for (auto& hook : std::vector(ShutdownHooks())) {
+    try {
+      hook();
+    } catch (...) {
+      Console::LogException(std::current_exception());
+    }
+  }
   impl_->waits.clear();  // abandons what still waits on them
   MainThread::Clear();
   PlayerPrefs::Close();

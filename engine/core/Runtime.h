@@ -36,7 +36,7 @@ struct RuntimeOptions {
   // Stored preferences live in <persistentDataPath>/playerprefs.sqlite and protected credentials in
   // <persistentDataPath>/credentials.store, both opened with the engine.
   std::string persistentDataPath;  // empty: $XDG_DATA_HOME/vnt or ~/.local/share/vnt
-  std::string temporaryCachePath;  // empty: <tmp>/vnt-cache
+  std::string temporaryCachePath;  // empty: $XDG_CACHE_HOME/vnt or ~/.cache/vnt (the user's own)
   std::string contentPath;         // configuration asset data files; empty: none
   std::string version = "1.0.0";
   std::string buildGUID = "0";
@@ -61,6 +61,11 @@ class Runtime {
   HandlerToken AddFrameHandler(FramePhase phase, std::function<void()> handler);
   void RemoveFrameHandler(HandlerToken token);
   static Event<>& willRenderCanvases();
+
+  // Runs `hook` whenever an engine stops, after its scenes are gone and before its main queue is
+  // cleared: the layer that registered it (the HTTP client) lets go of work still under way, so
+  // nothing of one engine outlives it. Process-wide; main thread.
+  static void AddShutdownHook(std::function<void()> hook);
 
   struct Impl;
   Impl& impl() noexcept { return *impl_; }

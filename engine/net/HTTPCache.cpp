@@ -8,18 +8,33 @@
 // Entries are written to a temporary file and renamed into place, so a reader never sees half an
 // entry; anything that does not read back exactly (truncation, stray bytes, a checksum mismatch)
 // counts as missing and the file is removed.
+//
+// Another local user must not be able to plant entries or make the client write through a link:
+// the folder is created 0700 and used only while it is a real folder of ours with no access for
+// others; files are created with O_EXCL | O_NOFOLLOW and read with O_NOFOLLOW, and an entry that is
+// not a regular file of ours is a miss. The store is bounded: after each write the least recently
+// used entries (by modification time, renewed on every hit) go until the total fits the limit, and
+// an expired entry is removed when a lookup meets it.
 #include <curl/curl.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <limits>
+#include <mutex>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/async/MainThread.h"
+#include "engine/base/Console.h"
 #include "engine/core/Runtime.h"
 #include "engine/net/HTTPInternal.h"
 
@@ -31,6 +46,111 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kMagic = "VNTHTTPCACHE1\n";
 constexpr const char* kEntrySuffix = ".entry";
+
+std::atomic<std::uint64_t> g_maxBytes{HTTPCache::kDefaultMaxBytes};
+std::atomic<std::uint64_t> g_temporaryCounter{0};
+
+// The folder exists (made 0700 when missing), is no link, is ours and closed to others.
+bool EnsurePrivateDirectory(const std::string& directory) {
+  if (::mkdir(directory.c_str(), 0700) != 0 && errno != EEXIST) return false;
+  struct stat info {};
+  if (::lstat(directory.c_str(), &info) != 0) return false;
+  if (!S_ISDIR(info.st_mode) || info.st_uid != ::geteuid()) {
+    Console::LogWarning("The HTTP cache folder is not a folder of this user; the cache is off: " + directory);
+    return false;
+  }
+  if ((info.st_mode & 077) != 0 && ::chmod(directory.c_str(), 0700) != 0) return false;
+  return true;
+}
+
+// Opens an entry for reading: a regular file of ours, never through a link. -1 otherwise.
+int OpenOwnEntry(const fs::path& path, struct stat& info) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return -1;
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// Reads up to `limit` bytes; false on a read error.
+bool ReadAll(int fd, std::string& data, size_t limit) {
+  data.clear();
+  char buffer[64 * 1024];
+  while (data.size() < limit) {
+    const ssize_t got = ::read(fd, buffer, std::min(sizeof buffer, limit - data.size()));
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return false;
+    if (got == 0) break;
+    data.append(buffer, static_cast<size_t>(got));
+  }
+  return true;
+}
+
+bool WriteAll(int fd, std::string_view data) {
+  while (!data.empty()) {
+    const ssize_t wrote = ::write(fd, data.data(), data.size());
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote <= 0) return false;
+    data.remove_prefix(static_cast<size_t>(wrote));
+  }
+  return true;
+}
+
+// Removes the least recently used entries until the folder's entries fit `maxBytes`; returns the
+// bytes left.
+std::uint64_t Evict(const std::string& directory, std::uint64_t maxBytes) {
+  struct Item {
+    fs::path path;
+    std::uint64_t size;
+    struct timespec used;
+  };
+  std::vector<Item> items;
+  std::uint64_t total = 0;
+  std::error_code error;
+  for (fs::directory_iterator it(directory, error), end; !error && it != end; it.increment(error)) {
+    if (it->path().extension() != kEntrySuffix) continue;
+    struct stat info {};
+    if (::lstat(it->path().c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+    items.push_back({it->path(), static_cast<std::uint64_t>(info.st_size), info.st_mtim});
+    total += static_cast<std::uint64_t>(info.st_size);
+  }
+  if (total <= maxBytes) return total;
+  std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    return a.used.tv_sec != b.used.tv_sec ? a.used.tv_sec < b.used.tv_sec : a.used.tv_nsec < b.used.tv_nsec;
+  });
+  for (const auto& item : items) {
+    if (total <= maxBytes) break;
+    if (::unlink(item.path.c_str()) == 0) total -= item.size;
+  }
+  return total;
+}
+
+// An upper estimate of each folder's bytes, so that the folder is scanned only when a write may
+// have taken it over the limit (an entry replaced by its own key is counted twice: that only
+// causes an early scan). Unknown folders are scanned at their first write.
+class SizeEstimates {
+ public:
+  void AfterWrite(const std::string& directory, std::uint64_t written, std::uint64_t maxBytes) {
+    std::lock_guard lock(mutex_);
+    auto it = bytes_.find(directory);
+    if (it != bytes_.end() && it->second + written <= maxBytes) {
+      it->second += written;
+      return;
+    }
+    bytes_[directory] = Evict(directory, maxBytes);
+  }
+
+ private:
+  std::mutex mutex_;
+  std::unordered_map<std::string, std::uint64_t> bytes_;
+};
+
+SizeEstimates& Estimates() {
+  static auto* estimates = new SizeEstimates();
+  return *estimates;
+}
 
 std::uint64_t Fnv1a(std::string_view data, std::uint64_t hash = 14695981039346656037ull) {
   for (unsigned char c : data) {
@@ -106,21 +226,24 @@ class Parser {
 
 enum class ReadResult { Ok, Missing, Corrupt };
 
-// `headOnly` stops after the expiry (no body read, no checksum check).
+// `headOnly` stops after the expiry (no body read, no checksum check). A hit renews the entry's
+// place in the eviction order.
 ReadResult ReadEntry(const fs::path& path, bool headOnly, Entry& entry) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return ReadResult::Missing;
+  struct stat info {};
+  const int fd = OpenOwnEntry(path, info);
+  if (fd < 0) return ReadResult::Missing;
   std::string data;
   bool partial = false;
+  // The address and expiry sit at the front; a few kilobytes hold them.
+  const size_t limit = headOnly ? 16 * 1024 : static_cast<size_t>(info.st_size);
+  const bool read = ReadAll(fd, data, limit);
+  if (read && !headOnly) ::futimens(fd, nullptr);
+  ::close(fd);
+  if (!read) return ReadResult::Corrupt;
   if (headOnly) {
-    // The address and expiry sit at the front; a few kilobytes hold them.
-    data.resize(16 * 1024);
-    in.read(data.data(), static_cast<std::streamsize>(data.size()));
-    partial = static_cast<size_t>(in.gcount()) == data.size();
-    data.resize(static_cast<size_t>(in.gcount()));
-  } else {
-    data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) return ReadResult::Corrupt;
+    partial = data.size() == limit;
+  } else if (data.size() != static_cast<size_t>(info.st_size)) {
+    return ReadResult::Corrupt;
   }
 
   const size_t headerSize = kMagic.size() + 17;
@@ -150,14 +273,19 @@ ReadResult ReadEntry(const fs::path& path, bool headOnly, Entry& entry) {
   return ReadResult::Ok;
 }
 
-// Reads the entry for `uri`; a corrupted file is removed, and an entry of another address (a hash
-// collision) counts as missing.
+// Reads the entry for `uri`; a corrupted or expired file is removed, and an entry of another
+// address (a hash collision) counts as missing.
 bool Read(const std::string& directory, const Uri& uri, bool headOnly, Entry& entry) {
-  if (directory.empty()) return false;
+  if (directory.empty() || !EnsurePrivateDirectory(directory)) return false;
   const fs::path path = EntryPath(directory, uri);
   switch (ReadEntry(path, headOnly, entry)) {
     case ReadResult::Ok:
-      return entry.address == Address(uri);
+      if (entry.address != Address(uri)) return false;
+      if (entry.expires <= NowSeconds()) {
+        ::unlink(path.c_str());
+        return false;
+      }
+      return true;
     case ReadResult::Missing:
       return false;
     case ReadResult::Corrupt: {
@@ -240,7 +368,7 @@ std::string Directory() {
 
 bool LoadFresh(const std::string& directory, const Uri& uri, HTTPResponse& response) {
   Entry entry;
-  if (!Read(directory, uri, false, entry) || entry.expires <= NowSeconds()) return false;
+  if (!Read(directory, uri, false, entry)) return false;
   response = std::move(entry.response);
   response.IsFromCache = true;
   return true;
@@ -252,24 +380,21 @@ void StoreIfCacheable(const std::string& directory, const Uri& uri, const HTTPRe
   const auto expires = ExpiryOf(response, now);
   if (!expires || *expires <= now) return;
 
-  std::error_code error;
-  fs::create_directories(directory, error);
-  if (error) return;
+  const std::string data = Serialize(Address(uri), *expires, response);
+  const std::uint64_t maxBytes = g_maxBytes.load();
+  if (data.size() > maxBytes) return;  // would evict everything and still not fit
+  if (!EnsurePrivateDirectory(directory)) return;
   const fs::path path = EntryPath(directory, uri);
   fs::path temporary = path;
-  temporary += "." + std::to_string(::getpid()) + ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    const std::string data = Serialize(Address(uri), *expires, response);
-    out.write(data.data(), static_cast<std::streamsize>(data.size()));
-    out.close();
-    if (!out) {
-      fs::remove(temporary, error);
-      return;
-    }
+  temporary += "." + std::to_string(::getpid()) + "-" + std::to_string(++g_temporaryCounter) + ".tmp";
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) return;
+  const bool written = WriteAll(fd, data);
+  if (::close(fd) != 0 || !written || ::rename(temporary.c_str(), path.c_str()) != 0) {
+    ::unlink(temporary.c_str());
+    return;
   }
-  fs::rename(temporary, path, error);
-  if (error) fs::remove(temporary, error);
+  Estimates().AfterWrite(directory, data.size(), maxBytes);
 }
 
 }  // namespace HTTPCacheStore
@@ -280,13 +405,15 @@ bool IsSupported() {
   return Runtime::Exists();
 }
 
+void SetMaxBytes(std::uint64_t bytes) { g_maxBytes = bytes; }
+std::uint64_t MaxBytes() { return g_maxBytes.load(); }
+
 bool IsCachedEntityExpiresInTheFuture(const Uri& uri) {
   Entry entry;
-  return Read(HTTPCacheStore::Directory(), uri, true, entry) && entry.expires > NowSeconds();
+  return Read(HTTPCacheStore::Directory(), uri, true, entry);
 }
 
 bool TryLoadFromCache(const Uri& uri, HTTPResponse& response) {
-  // Any intact entry, fresh or not: the caller asks about freshness separately.
   Entry entry;
   if (!Read(HTTPCacheStore::Directory(), uri, false, entry)) return false;
   response = std::move(entry.response);
@@ -301,7 +428,7 @@ std::uint64_t GetCacheSize() {
   std::error_code error;
   for (fs::directory_iterator it(directory, error), end; !error && it != end; it.increment(error)) {
     std::error_code sizeError;
-    if (!it->is_regular_file(sizeError)) continue;
+    if (it->symlink_status(sizeError).type() != fs::file_type::regular) continue;  // links are not ours
     const auto size = it->file_size(sizeError);
     if (!sizeError) total += size;
   }

@@ -5,12 +5,16 @@
 // share. Its inputs are written on the main thread before the hand-over and only read after it;
 // its outcome is written by the transport thread before the completion is posted to the main
 // queue, whose lock orders the two. Everything in HTTPRequest itself is touched on the main
-// thread only.
+// thread only. The main thread also keeps the set of owned transfers (Own/Drop/Deliver): when an
+// engine stops, AbortAll cancels each on the network, lets go of its request and destroys the
+// request's callback; a completion posted later finds no owner and does nothing.
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/net/HTTPRequest.h"
@@ -26,6 +30,7 @@ struct HTTPRequest::Transfer {
   bool bodyIsForm = false;
   long connectTimeoutMs = 0;
   long timeoutMs = 0;
+  std::uint64_t maxBodyBytes = 0;  // 0: no limit
   std::string cacheDirectory;  // set: answer from a fresh cached copy, store cacheable answers
 
   // Outcome (transport thread, before the completion is posted).
@@ -54,9 +59,10 @@ struct HTTPTransport {
   static void PostProcessing(std::shared_ptr<Transfer> transfer);
   static void PostCompletion(std::shared_ptr<Transfer> transfer, bool aborted);
 
-  // Main thread.
+  // Main thread. Own/Drop/Deliver keep the set of owned transfers, which shutdown aborts.
   static void Own(Transfer& transfer, std::shared_ptr<HTTPRequest> request);
   static void Drop(Transfer& transfer);
+  static void AbortAll();
   static void MarkProcessing(Transfer& transfer);
   static void Deliver(Transfer& transfer, bool aborted);
 
@@ -85,6 +91,7 @@ struct HTTPTransport {
   }
 
   static std::atomic<std::size_t> owned;
+  static std::unordered_set<Transfer*>& Owned();  // main thread
 };
 
 // The file store behind HTTPCache; the functions taking a directory are safe on any thread.

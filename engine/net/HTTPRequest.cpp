@@ -51,6 +51,7 @@ std::vector<std::string> HTTPResponse::GetHeaderValues(const std::string& name) 
 
 namespace {
 HTTPManager::Timeouts defaultTimeouts;
+std::uint64_t defaultMaxBodyBytes = HTTPManager::kDefaultMaxResponseBodyBytes;
 }  // namespace
 
 namespace HTTPManager {
@@ -58,10 +59,13 @@ void SetDefaultTimeouts(std::chrono::milliseconds connect, std::chrono::millisec
   defaultTimeouts = {connect, processing};
 }
 Timeouts DefaultTimeouts() { return defaultTimeouts; }
+void SetDefaultMaxResponseBodyBytes(std::uint64_t bytes) { defaultMaxBodyBytes = bytes; }
+std::uint64_t DefaultMaxResponseBodyBytes() { return defaultMaxBodyBytes; }
 }  // namespace HTTPManager
 
 HTTPRequest::HTTPRequest(const std::string& uri, HTTPMethods method)
-    : ConnectTimeout(defaultTimeouts.connect), Timeout(defaultTimeouts.processing), uri_(Uri::Parse(uri)),
+    : ConnectTimeout(defaultTimeouts.connect), Timeout(defaultTimeouts.processing),
+      MaxResponseBodyBytes(defaultMaxBodyBytes), uri_(Uri::Parse(uri)),
       method_(method) {}
 
 HTTPRequest::~HTTPRequest() = default;
@@ -126,6 +130,7 @@ void HTTPRequest::Send() {
   }
   transfer->connectTimeoutMs = static_cast<long>(ConnectTimeout.count());
   transfer->timeoutMs = static_cast<long>(Timeout.count());
+  transfer->maxBodyBytes = MaxResponseBodyBytes;
   if (method_ == HTTPMethods::Get && !DisableCache) transfer->cacheDirectory = HTTPCacheStore::Directory();
 
   HTTPTransport::Own(*transfer, std::move(self));

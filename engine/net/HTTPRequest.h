@@ -15,9 +15,17 @@
 // body. Defaults: ConnectTimeout 20 s, Timeout 60 s (HTTPManager::SetDefaultTimeouts changes them
 // for requests made afterwards). Thread-safety: use a request from the main thread only. Create
 // requests with std::make_shared: a sent request keeps itself alive until its callback ran. No
-// redirect is followed (a 3xx is an answer like any other). Completions still waiting in the main
-// queue when the engine shuts down are dropped, and transfers still under way at process exit are
-// abandoned: their callbacks never run.
+// redirect is followed (a 3xx is an answer like any other).
+//
+// Limits: a response body larger than MaxResponseBodyBytes (HTTPManager's default, 16 MiB, unless
+// changed) ends the request in Error with a message naming the limit; nothing more of it is held.
+// At most HTTPManager::MaxConnectionsPerHost() connections (6) are open to one host: further requests
+// wait for one of them (connections are reused), so their time-outs include that wait.
+//
+// Shutdown: when the engine stops, every request still under way is aborted on the network and let
+// go without its callback (the callback is destroyed, so whatever waits on it is abandoned), and
+// completions arriving later are discarded, never delivered to a later engine. Transfers still
+// under way at process exit are abandoned the same way.
 #include <chrono>
 #include <cstdint>
 #include <exception>
@@ -101,6 +109,8 @@ class HTTPRequest : public std::enable_shared_from_this<HTTPRequest> {
   // Taken from HTTPManager::DefaultTimeouts() when the request is made.
   std::chrono::milliseconds ConnectTimeout;
   std::chrono::milliseconds Timeout;
+  // The largest body accepted (HTTPManager::DefaultMaxResponseBodyBytes() when made).
+  std::uint64_t MaxResponseBodyBytes;
   // When false (GET only), a fresh cached copy (see HTTPCache) answers instead of the network, and a
   // cacheable 200 answer is stored.
   bool DisableCache = true;
@@ -159,19 +169,38 @@ void Setup();
 // can provoke time-outs without waiting that long. Requests already made keep theirs. Main thread.
 void SetDefaultTimeouts(std::chrono::milliseconds connect, std::chrono::milliseconds processing);
 Timeouts DefaultTimeouts();
+// The body limit every request takes when it is made. Main thread.
+constexpr std::uint64_t kDefaultMaxResponseBodyBytes = 16ull << 20;
+void SetDefaultMaxResponseBodyBytes(std::uint64_t bytes);
+std::uint64_t DefaultMaxResponseBodyBytes();
+// Connections open at once to one host (as browsers do); the rest queue and reuse them. The
+// setting applies from the transport's next turn (tests and benchmarks widen it to compare).
+constexpr long kMaxConnectionsPerHost = 6;
+void SetMaxConnectionsPerHost(long connections);
+long MaxConnectionsPerHost();
+// Aborts every request under way without running its callback (the engine calls this when it
+// stops). Main thread.
+void AbortAllForShutdown();
 // Requests sent (or aborted before sending) whose callback has not run yet (tests).
 size_t ActiveRequestCount();
 }  // namespace HTTPManager
 
 // The response cache for downloads (images): entries by address with an expiry from the response's
-// Cache-Control max-age / Expires, kept under <temporaryCachePath>/http-cache.
-// Entries are stored for GETs with DisableCache false that get a 200 with a future expiry
-// ("no-store" and "no-cache" answers are not stored). Main thread.
+// Cache-Control max-age / Expires, kept under <temporaryCachePath>/http-cache (the user's own cache
+// folder unless the engine is given another), a folder of mode 0700 that is used only while it is
+// this user's. Entries are stored for GETs with DisableCache false that get a 200 with a future
+// expiry ("no-store" and "no-cache" answers are not stored). The cache holds at most MaxBytes()
+// (least recently used entries go first); expired entries are removed when a lookup meets them.
+// Main thread.
 namespace HTTPCache {
+constexpr std::uint64_t kDefaultMaxBytes = 50ull << 20;
+void SetMaxBytes(std::uint64_t bytes);
+std::uint64_t MaxBytes();
 bool IsSupported();  // an engine runs (the cache lives under its temporary folder)
 bool IsCachedEntityExpiresInTheFuture(const Uri& uri);
-// Fills `response` (IsFromCache set) from an intact entry, fresh or not; false when there is none.
-// A corrupted entry counts as missing and is removed.
+// Fills `response` (IsFromCache set) from an intact, unexpired entry; false when there is none.
+// A corrupted or expired entry counts as missing and is removed; so does (without removal) a file
+// that is not a regular file of this user's.
 bool TryLoadFromCache(const Uri& uri, HTTPResponse& response);
 std::uint64_t GetCacheSize();
 // Starts clearing in the background; `onIndexSaved` runs on the main thread when done.

@@ -2,9 +2,15 @@
 // Cancel (thread-safe); every change to a request happens on the main thread, through the main
 // queue.
 #include <curl/curl.h>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
+#include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <mutex>
 #include <string_view>
 #include <thread>
@@ -14,6 +20,7 @@
 
 #include "engine/async/MainThread.h"
 #include "engine/base/Console.h"
+#include "engine/core/Runtime.h"
 #include "engine/net/HTTPInternal.h"
 
 namespace Engine {
@@ -21,6 +28,8 @@ namespace Engine {
 std::atomic<std::size_t> HTTPTransport::owned{0};
 
 namespace {
+
+std::atomic<long> g_maxConnectionsPerHost{HTTPManager::kMaxConnectionsPerHost};
 
 using Transfer = HTTPTransport::Transfer;
 
@@ -50,8 +59,20 @@ struct Active {
   std::string url;
   char error[CURL_ERROR_SIZE] = {};
   HTTPResponse response;
-  bool connected = false;  // the request was about to be sent on an open connection
+  bool connected = false;     // the request was about to be sent on an open connection
+  bool bodyTooLarge = false;  // the body passed the transfer's limit
 };
+
+// A status line's code: exactly three digits; anything else is 0 (no status).
+int ParseStatusCode(std::string_view digits) {
+  if (digits.size() != 3) return 0;
+  int code = 0;
+  for (char c : digits) {
+    if (c < '0' || c > '9') return 0;
+    code = code * 10 + (c - '0');
+  }
+  return code;
+}
 
 size_t OnHeader(char* data, size_t size, size_t count, void* user) {
   auto& active = *static_cast<Active*>(user);
@@ -69,10 +90,7 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
     if (codeStart != std::string_view::npos) {
       std::string_view rest = raw.substr(codeStart + 1);
       const size_t codeEnd = rest.find(' ');
-      int code = 0;
-      for (char c : rest.substr(0, codeEnd))
-        if (c >= '0' && c <= '9') code = code * 10 + (c - '0');
-      response.StatusCode = code;
+      response.StatusCode = ParseStatusCode(rest.substr(0, codeEnd));
       if (codeEnd != std::string_view::npos) response.Message = std::string(Trim(rest.substr(codeEnd + 1)));
     }
     return length;
@@ -91,8 +109,35 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
 }
 
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
-  static_cast<Active*>(user)->response.Data.append(data, size * count);
-  return size * count;
+  auto& active = *static_cast<Active*>(user);
+  const size_t length = size * count;
+  const std::uint64_t limit = active.transfer->maxBodyBytes;
+  if (limit > 0 && active.response.Data.size() + length > limit) {
+    // A body without a (truthful) length: stop reading at the limit instead of holding it all.
+    active.bodyTooLarge = true;
+    return 0;
+  }
+  active.response.Data.append(data, length);
+  return length;
+}
+
+// Whether this process has used up its file descriptors (curl then only says it could not connect).
+bool AtOpenFileLimit(long osErrno) {
+  if (osErrno == EMFILE || osErrno == ENFILE) return true;
+  const int probe = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+  if (probe >= 0) {
+    ::close(probe);
+    return false;
+  }
+  return errno == EMFILE || errno == ENFILE;
+}
+
+std::string OpenFileLimitMessage() {
+  rlimit limit{};
+  std::string text = "Too many open files: the process reached its limit of open files";
+  if (::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
+    text += " (" + std::to_string(limit.rlim_cur) + ")";
+  return text + ", so no connection could be opened.";
 }
 
 int OnPrereq(void* user, char*, char*, int, int) {
@@ -132,6 +177,7 @@ class Worker {
   Worker() {
     curl_global_init(CURL_GLOBAL_DEFAULT);
     multi_ = curl_multi_init();
+    ApplyConnectionLimit();
     thread_ = std::thread([this] { Loop(); });
   }
 
@@ -166,8 +212,18 @@ class Worker {
   }
 
  private:
+  // Browsers' rule: a few connections per host, reused; further transfers queue inside curl.
+  void ApplyConnectionLimit() {
+    const long perHost = g_maxConnectionsPerHost.load();
+    if (perHost == appliedPerHost_) return;
+    appliedPerHost_ = perHost;
+    curl_multi_setopt(multi_, CURLMOPT_MAX_HOST_CONNECTIONS, perHost);
+    curl_multi_setopt(multi_, CURLMOPT_MAXCONNECTS, std::max(4 * perHost, 24L));
+  }
+
   void Loop() {
     for (;;) {
+      ApplyConnectionLimit();
       std::vector<std::shared_ptr<Transfer>> incoming, cancels;
       bool stopping;
       {
@@ -237,6 +293,9 @@ class Worker {
     curl_easy_setopt(e, CURLOPT_PREREQDATA, &a);
     if (transfer->connectTimeoutMs > 0) curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, transfer->connectTimeoutMs);
     if (transfer->timeoutMs > 0) curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, transfer->timeoutMs);
+    // A HEAD answer states the length of a body it does not send.
+    if (transfer->maxBodyBytes > 0 && transfer->method != HTTPMethods::Head)
+      curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(transfer->maxBodyBytes));
 
     switch (transfer->method) {
       case HTTPMethods::Get:
@@ -303,9 +362,16 @@ class Worker {
       const bool totalLimitFirst = transfer.timeoutMs > 0 && transfer.timeoutMs < transfer.connectTimeoutMs;
       transfer.state =
           a->connected || totalLimitFirst ? HTTPRequestStates::TimedOut : HTTPRequestStates::ConnectionTimedOut;
+    } else if (a->bodyTooLarge || result == CURLE_FILESIZE_EXCEEDED) {
+      transfer.state = HTTPRequestStates::Error;
+      transfer.exception = std::make_exception_ptr(HTTPTransportException(
+          "The response body is larger than the limit of " + std::to_string(transfer.maxBodyBytes) + " bytes."));
     } else {
       transfer.state = HTTPRequestStates::Error;
-      const std::string text = a->error[0] ? std::string(a->error) : std::string(curl_easy_strerror(result));
+      long osErrno = 0;
+      curl_easy_getinfo(easy, CURLINFO_OS_ERRNO, &osErrno);
+      std::string text = a->error[0] ? std::string(a->error) : std::string(curl_easy_strerror(result));
+      if (result == CURLE_COULDNT_CONNECT && AtOpenFileLimit(osErrno)) text = OpenFileLimitMessage();
       transfer.exception = std::make_exception_ptr(HTTPTransportException(text));
     }
     std::shared_ptr<Transfer> done = Remove(a);
@@ -330,6 +396,7 @@ class Worker {
 
   // Transport thread only (then the destructor, after the join).
   CURLM* multi_ = nullptr;
+  long appliedPerHost_ = -1;
   std::unordered_map<Active*, std::unique_ptr<Active>> actives_;
   std::unordered_map<Transfer*, Active*> byTransfer_;
   std::vector<std::shared_ptr<Transfer>> abandoned_;
@@ -397,16 +464,49 @@ void HTTPTransport::PostCompletion(std::shared_ptr<Transfer> transfer, bool abor
   });
 }
 
+std::unordered_set<Transfer*>& HTTPTransport::Owned() {
+  static auto* set = new std::unordered_set<Transfer*>();
+  return *set;
+}
+
 void HTTPTransport::Own(Transfer& transfer, std::shared_ptr<HTTPRequest> request) {
+  static const bool hooked = [] {
+    Runtime::AddShutdownHook(&HTTPTransport::AbortAll);
+    return true;
+  }();
+  (void)hooked;
   transfer.owner = std::move(request);
+  Owned().insert(&transfer);
   ++owned;
 }
 
 void HTTPTransport::Drop(Transfer& transfer) {
   if (!transfer.owner) return;
   std::shared_ptr<HTTPRequest> request = std::move(transfer.owner);
+  Owned().erase(&transfer);
   --owned;
   request->transfer_.reset();
+  // A callback that will never run still holds what its waiters wait on (a completion source),
+  // often with the request held by the waiting frame: destroying it breaks that cycle, so the
+  // waiters are abandoned (destroyed) instead of leaking. It goes last: its destruction may run
+  // destructors that reach the transport again.
+  HTTPRequest::OnRequestFinished callback = std::move(request->Callback);
+  request->Callback = nullptr;
+  callback = nullptr;
+}
+
+void HTTPTransport::AbortAll() {
+  std::vector<std::shared_ptr<HTTPRequest>> requests;
+  std::vector<Transfer*> transfers(Owned().begin(), Owned().end());
+  for (Transfer* transfer : transfers) {
+    if (!Owned().contains(transfer)) continue;  // let go of while an earlier callback was destroyed
+    std::shared_ptr<HTTPRequest> request = transfer->owner;
+    if (request->transfer_) Cancel(request->transfer_);
+    if (request->state_ != HTTPRequestStates::Initial && request->state_ <= HTTPRequestStates::Processing)
+      request->state_ = HTTPRequestStates::Aborted;
+    Drop(*transfer);
+    requests.push_back(std::move(request));  // freed together, after every callback is gone
+  }
 }
 
 void HTTPTransport::MarkProcessing(Transfer& transfer) {
@@ -419,6 +519,7 @@ void HTTPTransport::Deliver(Transfer& transfer, bool aborted) {
   // An Abort on the main thread wins over an outcome already on its way; its own completion follows.
   if (!aborted && transfer.owner->state_ == HTTPRequestStates::Aborted) return;
   std::shared_ptr<HTTPRequest> request = std::move(transfer.owner);
+  Owned().erase(&transfer);
   --owned;
   HTTPRequest& r = *request;
   if (!aborted) {
@@ -440,6 +541,15 @@ void HTTPTransport::Deliver(Transfer& transfer, bool aborted) {
 namespace HTTPManager {
 void Setup() {
   HTTPTransport::Start();
+}
+void SetMaxConnectionsPerHost(long connections) {
+  g_maxConnectionsPerHost = std::max(1L, connections);
+}
+long MaxConnectionsPerHost() {
+  return g_maxConnectionsPerHost.load();
+}
+void AbortAllForShutdown() {
+  HTTPTransport::AbortAll();
 }
 size_t ActiveRequestCount() {
   return HTTPTransport::owned.load();

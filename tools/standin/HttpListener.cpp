@@ -20,6 +20,7 @@
 
 #include <httplib.h>
 
+#include "engine/base/Console.h"
 #include "engine/base/Exceptions.h"
 
 namespace VNT::Tools::internal {
@@ -311,9 +312,10 @@ class Server final : public httplib::Server {
     new_task_queue = [] { return new ThreadPerConnection(); };
     // cpp-httplib's default adds SO_REUSEPORT, which would let a second server share a fixed
     // port silently instead of failing to bind it.
-    set_socket_options([](socket_t sock) {
+    set_socket_options([this](socket_t sock) {
       int yes = 1;
       ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+      listenFd_ = sock;
     });
     auto handle = [this](const httplib::Request& request, httplib::Response&) { Handle(request); };
     Get(".*", handle);
@@ -332,9 +334,30 @@ class Server final : public httplib::Server {
     try {
       handler_(incoming, *connection);
     } catch (...) {
+      // A broken script or route must show in the test's output, not only as a closed connection.
+      std::string reason = "unknown error";
+      try {
+        throw;
+      } catch (const Engine::Exception& e) {
+        reason = e.Message();
+      } catch (const std::exception& e) {
+        reason = e.what();
+      } catch (...) {
+      }
+      Engine::Console::LogError("Stand-in server: the handler of " + incoming.request.method + " /" +
+                                incoming.request.path + " failed: " + reason);
       connection->CloseAfterAnswer();
     }
   }
+
+ public:
+  // cpp-httplib listens with a queue of 5, which refuses bursts of connections: widen it to the
+  // system's maximum once bound (listen again on a listening socket only changes its queue).
+  void WidenListenQueue() {
+    if (listenFd_ >= 0) ::listen(listenFd_, SOMAXCONN);
+  }
+
+ private:
 
   bool process_and_close_socket(socket_t sock) override {
     // Heads and bodies go out in separate writes: without this the body waits for the client's
@@ -359,6 +382,7 @@ class Server final : public httplib::Server {
 
   int stopFd_;
   RequestHandler handler_;
+  int listenFd_ = -1;
 };
 
 }  // namespace
@@ -398,6 +422,7 @@ int HttpListener::Start(int port) {
   if (bound <= 0) {
     throw Engine::InvalidOperationException("Could not listen on 127.0.0.1:" + std::to_string(port) + ".");
   }
+  impl_->server.WidenListenQueue();
   impl_->started = true;
   impl_->thread = std::thread([impl = impl_.get()] {
     impl->server.listen_after_bind();

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/Console.h"
 #include "engine/base/Exceptions.h"
 #include "tools/standin/HttpListener.h"
 
@@ -207,6 +208,8 @@ struct StandInServer::Impl {
     try {
       return callback(request);
     } catch (const std::exception& failure) {
+      Engine::Console::LogError("Stand-in server: the answer to " + request.method + " /" + request.path +
+                                " failed: " + failure.what());
       ScriptedAnswer answer = Empty(500);
       answer.contentType = "text/plain";
       answer.body = failure.what();

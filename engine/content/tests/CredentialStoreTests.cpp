@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <utility>
@@ -155,6 +156,31 @@ TEST_F(CredentialStoreTest, AFailedWriteKeepsTheStoredValuesAndRemovesItsTempora
   EXPECT_THROW(store.Set("token", "new"), StorageException);
   EXPECT_EQ(store.Get("token"), "old");
   EXPECT_EQ(FolderEntries(), std::vector<std::string>{"credentials"});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CredentialStoreTest, ApplyChangesSeveralKeysInOneWrite) {
+  CredentialStore store(path_);
+  store.Set("gone", "x");
+  store.Apply({{"access", "a2"}, {"refresh", "r2"}, {"gone", std::nullopt}});
+  CredentialStore reopened(path_);
+  EXPECT_EQ(reopened.Get("access"), "a2");
+  EXPECT_EQ(reopened.Get("refresh"), "r2");
+  EXPECT_FALSE(reopened.Get("gone").has_value());
+}
+
+TEST_F(CredentialStoreTest, TemporaryFilesOfAKilledWriteAreRemovedAtOpen) {
+  { CredentialStore created(path_); }
+  const std::string stale = path_ + ".tmp-Ab12Cd";
+  const std::string unrelated = folder_.File("credentials.tmp-notours");
+  std::ofstream(stale) << "half a write";
+  std::ofstream(unrelated) << "someone else's";
+  CredentialStore store(path_);
+  EXPECT_FALSE(std::filesystem::exists(stale));
+  EXPECT_TRUE(std::filesystem::exists(unrelated));
 }
 
 }  // namespace

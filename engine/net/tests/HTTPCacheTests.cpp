@@ -9,7 +9,11 @@
 #include <memory>
 #include <regex>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/async/MainThread.h"
 #include "engine/core/Runtime.h"
@@ -163,11 +167,12 @@ TEST_F(HTTPCacheTest, OnlyFresh200AnswersToCacheableGetsAreStored) {
   }
 }
 
-TEST_F(HTTPCacheTest, AnExpiredEntryIsNotServed) {
+TEST_F(HTTPCacheTest, AnExpiredEntryIsNotServedAndGoesWhenMet) {
   const std::string url = server_.Url("/item?h=Cache-Control&v=max-age%3D1");
   Get(url);
   ASSERT_TRUE(HTTPCache::IsCachedEntityExpiresInTheFuture(Uri::Parse(url)));
   ASSERT_TRUE(engine_.PumpUntil([&] { return !HTTPCache::IsCachedEntityExpiresInTheFuture(Uri::Parse(url)); }, 3s));
+  EXPECT_TRUE(CacheFiles().empty());
 
   auto again = Get(url);
   EXPECT_FALSE(again->Response()->IsFromCache);
@@ -265,6 +270,120 @@ TEST_F(HTTPCacheTest, ClearingEmptiesTheCacheAndReportsOnTheMainThread) {
   EXPECT_FALSE(HTTPCache::IsCachedEntityExpiresInTheFuture(Uri::Parse(url)));
   auto again = Get(url);
   EXPECT_FALSE(again->Response()->IsFromCache);
+}
+
+TEST_F(HTTPCacheTest, TheFolderIsPrivateAndUsedOnlyWhenItIsOurs) {
+  // A folder left open to others is closed before use.
+  fs::create_directories(CacheDirectory());
+  ::chmod(CacheDirectory().c_str(), 0777);
+  Get(FreshUrl("open"));
+  struct stat info {};
+  ASSERT_EQ(::lstat(CacheDirectory().c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0700u);
+  EXPECT_EQ(info.st_uid, ::geteuid());
+  ASSERT_EQ(CacheFiles().size(), 1u);
+  struct stat entry {};
+  ASSERT_EQ(::stat(CacheFiles()[0].c_str(), &entry), 0);
+  EXPECT_EQ(entry.st_mode & 0777, 0600u);
+
+  // A folder replaced by a link to somewhere else turns the cache off: nothing is written there.
+  fs::remove_all(CacheDirectory());
+  const fs::path elsewhere = Engine::Application::temporaryCachePath() + "/elsewhere";
+  fs::create_directories(elsewhere);
+  fs::create_directory_symlink(elsewhere, CacheDirectory());
+  const std::string url = FreshUrl("linked");
+  Get(url);
+  EXPECT_TRUE(fs::is_empty(elsewhere));
+  EXPECT_FALSE(HTTPCache::IsCachedEntityExpiresInTheFuture(Uri::Parse(url)));
+  EXPECT_FALSE(Get(url)->Response()->IsFromCache);
+}
+
+TEST_F(HTTPCacheTest, AnEntryThatIsNotARegularFileOfOursIsAMiss) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path& entry, const fs::path& copy)> plant;
+  };
+  const std::vector<Case> cases = {
+      {"a link to a valid entry", [](const fs::path& entry, const fs::path& copy) { fs::create_symlink(copy, entry); }},
+      {"another user's file",
+       [](const fs::path& entry, const fs::path& copy) {
+         fs::copy_file(copy, entry);
+         if (::geteuid() == 0) ASSERT_EQ(::chown(entry.c_str(), 12345, 12345), 0);
+       }},
+      {"a fifo", [](const fs::path& entry, const fs::path&) { ASSERT_EQ(::mkfifo(entry.c_str(), 0600), 0); }},
+  };
+  int tag = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (std::string(c.name) == "another user's file" && ::geteuid() != 0) continue;  // needs chown
+    const std::string url = FreshUrl("planted" + std::to_string(++tag));
+    Get(url);
+    ASSERT_EQ(CacheFiles().size(), 1u);
+    const fs::path entry = CacheFiles()[0];
+    const fs::path copy = Engine::Application::temporaryCachePath() + "/planted-copy";
+    fs::remove(copy);
+    fs::rename(entry, copy);
+    c.plant(entry, copy);
+
+    HTTPResponse response;
+    EXPECT_FALSE(HTTPCache::TryLoadFromCache(Uri::Parse(url), response));
+    EXPECT_FALSE(HTTPCache::IsCachedEntityExpiresInTheFuture(Uri::Parse(url)));
+    const int before = hits_.load();
+    EXPECT_FALSE(Get(url)->Response()->IsFromCache);
+    EXPECT_EQ(hits_.load(), before + 1);
+    // The answer replaced what was planted instead of writing through it.
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(entry)));
+    EXPECT_TRUE(HTTPCache::IsCachedEntityExpiresInTheFuture(Uri::Parse(url)));
+    fs::remove(entry);
+  }
+}
+
+TEST_F(HTTPCacheTest, ALinkAtAnEntrysPlaceIsReplacedNotWrittenThrough) {
+  const std::string url = FreshUrl("victim");
+  const fs::path victim = Engine::Application::temporaryCachePath() + "/victim.txt";
+  std::ofstream(victim) << "mine";
+  // The entry's name is a hash of the address; find it by storing once and removing the entry.
+  Get(url);
+  ASSERT_EQ(CacheFiles().size(), 1u);
+  const fs::path entry = CacheFiles()[0];
+  fs::remove(entry);
+  fs::create_symlink(victim, entry);
+  Get(url);
+  std::ifstream in(victim);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, "mine");
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(entry)));
+}
+
+TEST_F(HTTPCacheTest, TheByteLimitEvictsTheLeastRecentlyUsed) {
+  Get(FreshUrl("probe"));
+  const std::uint64_t entrySize = HTTPCache::GetCacheSize();
+  for (const auto& file : CacheFiles()) fs::remove(file);
+  HTTPCache::SetMaxBytes(entrySize * 3 + entrySize / 2);  // room for three
+
+  const auto pause = [] { std::this_thread::sleep_for(20ms); };  // file times tick coarsely
+  for (const char* tag : {"1", "2", "3"}) {
+    Get(FreshUrl(tag));
+    pause();
+  }
+  EXPECT_TRUE(Get(FreshUrl("1"))->Response()->IsFromCache);  // used again: now the most recent
+  pause();
+  Get(FreshUrl("4"));
+  pause();
+  Get(FreshUrl("5"));
+
+  EXPECT_LE(HTTPCache::GetCacheSize(), HTTPCache::MaxBytes());
+  EXPECT_EQ(CacheFiles().size(), 3u);
+  for (const char* tag : {"1", "4", "5"})
+    EXPECT_TRUE(HTTPCache::IsCachedEntityExpiresInTheFuture(Uri::Parse(FreshUrl(tag)))) << tag;
+  for (const char* tag : {"2", "3"})
+    EXPECT_FALSE(HTTPCache::IsCachedEntityExpiresInTheFuture(Uri::Parse(FreshUrl(tag)))) << tag;
+
+  // An answer larger than the whole cache is not stored (and evicts nothing).
+  HTTPCache::SetMaxBytes(entrySize / 2);
+  Get(FreshUrl("6"));
+  EXPECT_FALSE(HTTPCache::IsCachedEntityExpiresInTheFuture(Uri::Parse(FreshUrl("6"))));
+  HTTPCache::SetMaxBytes(HTTPCache::kDefaultMaxBytes);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "engine/async/TaskCompletionSource.h"
+#include "engine/async/WeakGuard.h"
 #include "engine/base/Console.h"
 #include "engine/core/Runtime.h"
 #include "framework/core/api/ApiExceptions.h"
@@ -22,6 +23,14 @@ using Engine::HTTPMethods;
 using Engine::HTTPRequest;
 using Engine::HTTPRequestStates;
 using Engine::Task;
+using Engine::WeakGuard;
+
+namespace {
+// What a member coroutine meets after a wait when its client is gone.
+[[noreturn]] void ClientGone() { throw Engine::OperationCanceledException("The API client was destroyed."); }
+
+std::string Describe(const std::exception_ptr& failure) { return Engine::DescribeException(failure); }
+}  // namespace
 
 std::optional<std::string> IApiClient::Serialize(const nlohmann::ordered_json* data) {
   if (!data) return std::nullopt;
@@ -30,15 +39,8 @@ std::optional<std::string> IApiClient::Serialize(const nlohmann::ordered_json* d
 
 void IApiClient::ReportDecodeFailure(size_t bytes, const std::string& typeName, const std::exception_ptr& failure) {
   // The body is not logged: answers may carry tokens.
-  std::string reason;
-  try {
-    std::rethrow_exception(failure);
-  } catch (const std::exception& e) {
-    reason = e.what();
-  } catch (...) {
-  }
   Log::Error(LogChannel::General, "Could not deserialize a response of " + std::to_string(bytes) + " bytes to " +
-                                      typeName + ": " + reason);
+                                      typeName + ": " + Describe(failure));
 }
 
 // ---- Construction -------------------------------------------------------------------------------
@@ -157,13 +159,23 @@ Task<std::optional<OAuthToken>> ApiClient::AuthenticateAsync(TextMap parameters)
   RequestPtr request = _requestFactory->CreateFormDataRequest(_baseUrl, "api/token", HTTPMethods::Post, &_headers,
                                                                &parameters);
   PublishRequestStartedMessage(*request, false);
+  WeakGuard guard(this);
   std::exception_ptr failure;
   std::optional<OAuthToken> result;
+  std::string body;
   try {
-    std::string body = co_await _requestFactory->GetAsStringAsync(request);
-    result = HandleTokenFromResponse(DecodeDynamic(body));
+    body = co_await _requestFactory->GetAsStringAsync(request);
   } catch (...) {
     failure = std::current_exception();
+  }
+  auto self = guard.Lock();
+  if (!self) ClientGone();
+  if (!failure) {
+    try {
+      result = HandleTokenFromResponse(DecodeDynamic(body));
+    } catch (...) {
+      failure = std::current_exception();
+    }
   }
   std::exception_ptr raise;
   if (failure) {
@@ -192,7 +204,9 @@ Task<std::optional<OAuthToken>> ApiClient::AuthenticateAsync(TextMap parameters)
 
 Task<std::optional<OAuthToken>> ApiClient::RegisterAsync() {
   nlohmann::ordered_json body = {{"userName", _registrationUserName}, {"clientId", _clientId}, {"clientSecret", _clientSecret}};
+  WeakGuard guard(this);
   auto reply = co_await PostAsync<nlohmann::ordered_json>("api/register", &body);
+  if (guard.IsGone()) ClientGone();
   if (reply.is_null()) throw Engine::InvalidOperationException("The registration was answered without a token.");
   co_return HandleTokenFromResponse(reply);
 }
@@ -202,7 +216,9 @@ Task<std::optional<OAuthToken>> ApiClient::AuthenticateWithExternalEndPointAsync
   if (!parameters) parameters = std::make_shared<nlohmann::ordered_json>(nlohmann::ordered_json::object());
   (*parameters)["clientId"] = _clientId;
   (*parameters)["clientSecret"] = _clientSecret;
+  WeakGuard guard(this);
   auto reply = co_await PostAsync<nlohmann::ordered_json>(std::move(externalEndPoint), parameters.get());
+  if (guard.IsGone()) ClientGone();
   if (reply.is_null()) co_return std::nullopt;
   co_return HandleTokenFromResponse(reply);
 }
@@ -222,18 +238,23 @@ Task<ApiAnswer> ApiClient::ExecuteAsync(HTTPMethods method, std::string path, st
   return ExecuteRequest(std::move(request), true, throwOnNotFound);
 }
 
+Task<bool> ApiClient::IsDeleted(Task<ApiAnswer> answer) {
+  ApiAnswer outcome = co_await answer;
+  co_return outcome.hasValue && outcome.status >= 200 && outcome.status < 300;
+}
+
 Task<bool> ApiClient::DeleteAsync(std::string path) {
-  ApiAnswer answer = co_await ExecuteAsync(HTTPMethods::Delete, std::move(path), std::nullopt, true);
-  co_return answer.hasValue && answer.status >= 200 && answer.status < 300;
+  return IsDeleted(ExecuteAsync(HTTPMethods::Delete, std::move(path), std::nullopt, true));
 }
 
 Task<bool> ApiClient::DeleteAsync(std::string path, const nlohmann::ordered_json& data) {
-  ApiAnswer answer = co_await ExecuteAsync(HTTPMethods::Delete, std::move(path), data.dump(), false);
-  co_return answer.hasValue && answer.status >= 200 && answer.status < 300;
+  // Not a coroutine: `data` is written out before returning.
+  return IsDeleted(ExecuteAsync(HTTPMethods::Delete, std::move(path), data.dump(), false));
 }
 
 Task<ApiAnswer> ApiClient::ExecuteRequest(RequestPtr request, bool isFirst, bool throwOnNotFound) {
   PublishRequestStartedMessage(*request, false);
+  WeakGuard guard(this);
   std::exception_ptr failure;
   std::string text;
   try {
@@ -241,6 +262,7 @@ Task<ApiAnswer> ApiClient::ExecuteRequest(RequestPtr request, bool isFirst, bool
   } catch (...) {
     failure = std::current_exception();
   }
+  if (guard.IsGone()) ClientGone();
   std::optional<ApiAnswer> result;
   std::exception_ptr raise;
   if (!failure) {
@@ -255,6 +277,7 @@ Task<ApiAnswer> ApiClient::ExecuteRequest(RequestPtr request, bool isFirst, bool
       } catch (...) {
         raise = std::current_exception();
       }
+      if (guard.IsGone()) ClientGone();
     }
   } else {
     try {
@@ -270,8 +293,21 @@ Task<ApiAnswer> ApiClient::ExecuteRequest(RequestPtr request, bool isFirst, bool
   co_return std::move(*result);
 }
 
+bool ApiClient::WasSentWithCurrentToken(const HTTPRequest& request) const {
+  std::string sent;
+  for (const auto& [name, value] : request.Headers())
+    if (name == "Authorization") sent = value;
+  return sent == "Bearer " + _token.accessToken;
+}
+
 Task<ApiAnswer> ApiClient::RetryAfterAuthentication(RequestPtr request, bool throwOnNotFound) {
-  co_await ReAuthenticateAsync();
+  // Only a refusal of the current token refreshes it (concurrent ones share that refresh); a request
+  // sent with an older token was refused for a token already replaced and goes again as it is.
+  if (WasSentWithCurrentToken(*request)) {
+    WeakGuard guard(this);
+    co_await ReAuthenticateAsync();
+    if (guard.IsGone()) ClientGone();
+  }
   // The same address and method, the current headers (with the new token), the same body bytes.
   const std::string& address = request->GetUri().text;
   RequestPtr retry = request->RawData ? _requestFactory->CreateJsonRequest(address, "", request->MethodType(), &_headers,
@@ -341,7 +377,9 @@ void ApiClient::ParseServerTimestampFromHeaders(const HTTPRequest& request) {
   try {
     _messageBus->Publish(ServerTimestampUpdateMessage{{}, seconds});
   } catch (...) {
-    // Failures here never reach the request's caller.
+    // A failing receiver never fails the request, but it must show.
+    Log::Error(LogChannel::Networking,
+               "Failed to publish ServerTimestampUpdateMessage, Exception: " + Describe(std::current_exception()));
   }
 }
 
@@ -368,21 +406,26 @@ void ApiClient::PublishRequestCompletedMessage(const HTTPRequest& request) {
 
 Task<std::shared_ptr<Engine::Texture2D>> ApiClient::GetTexture2DAsync(std::string path) {
   RequestPtr request = _requestFactory->CreateRequest(path, "", HTTPMethods::Get, nullptr);
+  // Images obey the endpoint's rule: nothing is fetched over plain http from another machine.
+  if (request->GetUri().scheme != "https" && !request->GetUri().IsLoopback())
+    throw Engine::ArgumentException("Images must be downloaded over https: " + request->GetUri().text, "path");
   request->DisableCache = false;
   PublishRequestStartedMessage(*request, false);
+  WeakGuard guard(this);
   std::exception_ptr failure;
   std::shared_ptr<Engine::Texture2D> texture;
   try {
     Engine::HTTPResponse cached;
     if (Engine::HTTPCache::IsCachedEntityExpiresInTheFuture(request->GetUri()) &&
         Engine::HTTPCache::TryLoadFromCache(request->GetUri(), cached)) {
-      texture = Engine::Texture2D::Decode(cached.Data);
+      texture = co_await DecodeTextureAsync(std::move(cached.Data));
     } else {
       texture = co_await _requestFactory->GetAsTexture2DAsync(request);
     }
   } catch (...) {
     failure = std::current_exception();
   }
+  if (guard.IsGone()) ClientGone();
   PublishRequestCompletedMessage(*request);
   if (failure) std::rethrow_exception(failure);
   co_return texture;
@@ -397,8 +440,9 @@ Task<bool> ApiClient::ClearHTTPCacheAsync() {
   if (_clearCache) return *_clearCache;
   Engine::TaskCompletionSource<bool> source;
   _clearCache = source.Task();
-  Engine::HTTPCache::BeginClear([this, source] {
-    _clearCache.reset();
+  // The clear crosses a worker and the main queue: hold the client weakly across it.
+  Engine::HTTPCache::BeginClear([guard = WeakGuard(this), source] {
+    if (auto self = guard.Lock()) self->_clearCache.reset();
     source.TrySetResult(true);
   });
   return source.Task();

@@ -7,18 +7,24 @@
 //   Task<std::shared_ptr<User>> user = apiClient->GetAsync<std::shared_ptr<User>>("api/v1/user");
 //
 // Every request carries the default headers ("AppVersion", "PlatformId", "os", "Authorization").
-// When the server refuses the token (401/403) the client refreshes it once and sends the request
-// again with the same body; refusals that arrive while a refresh is under way share that refresh.
+// When the server refuses the token (401/403) the request is sent again once, with the same body and
+// the current token. Only a refusal of the token that is still current refreshes it first, and all
+// such refusals share one refresh; a request that was sent with an older token (refused after a
+// refresh already replaced it) goes again with the current one and starts none. With rotating
+// refresh tokens a second refresh for the same token would be refused and sign the player out.
 // Failed answers become bus messages and errors (the status policy, see ExecuteRequest in the
 // source); every live answer's "servertime" header becomes a ServerTimestampUpdateMessage. JSON
 // answers are decoded on a worker thread; the Task completes on the main thread.
 //
 // Answers: a successful status with a body gives the decoded value (a body that does not decode
-// fails the Task with the decoding error); a successful status with an empty body gives a newly
-// made value (an empty object, 0); 404 gives no value (the default) unless NotFoundException is
-// asked for.
+// fails the Task with the decoding error); a 200 with an empty body gives a newly made value (an
+// empty object, 0); another successful status with an empty body (204) gives the default value
+// (no object, 0); 404 gives no value (the default) unless NotFoundException is asked for.
 //
-// Endpoints must be https; plain http is accepted for loopback addresses only.
+// Endpoints and image addresses must be https; plain http is accepted for loopback addresses only.
+//
+// Lifetime: the client's coroutines hold it weakly across their waits (Engine::WeakGuard); a
+// client destroyed while a request is under way ends that request's Task as canceled.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -69,17 +75,14 @@ class IApiClient {
   }
   virtual Engine::Task<std::shared_ptr<Engine::Texture2D>> GetTexture2DAsync(std::string path) = 0;
   // `data` is written as the JSON body; a POST without data has no body.
+  // (Not coroutines: `data` is written out before returning; the coroutine takes the text.)
   template <class T>
   Engine::Task<T> PostAsync(std::string path, const nlohmann::ordered_json* data = nullptr) {
-    auto body = Serialize(data);
-    ApiAnswer answer = co_await ExecuteAsync(Engine::HTTPMethods::Post, std::move(path), std::move(body), true);
-    co_return co_await DecodeAnswer<T>(std::move(answer));
+    return SendAndDecode<T>(Engine::HTTPMethods::Post, std::move(path), Serialize(data));
   }
   template <class T>
   Engine::Task<T> PutAsync(std::string path, const nlohmann::ordered_json* data = nullptr) {
-    auto body = Serialize(data);
-    ApiAnswer answer = co_await ExecuteAsync(Engine::HTTPMethods::Put, std::move(path), std::move(body), true);
-    co_return co_await DecodeAnswer<T>(std::move(answer));
+    return SendAndDecode<T>(Engine::HTTPMethods::Put, std::move(path), Serialize(data));
   }
   // True when the server confirmed the deletion with a successful status.
   virtual Engine::Task<bool> DeleteAsync(std::string path) = 0;
@@ -98,11 +101,18 @@ class IApiClient {
  protected:
   static std::optional<std::string> Serialize(const nlohmann::ordered_json* data);
 
+  template <class T>
+  Engine::Task<T> SendAndDecode(Engine::HTTPMethods method, std::string path, std::optional<std::string> body) {
+    ApiAnswer answer = co_await ExecuteAsync(method, std::move(path), std::move(body), true);
+    co_return co_await DecodeAnswer<T>(std::move(answer));
+  }
+
   // Decodes on a worker thread and completes on the main thread.
   template <class T>
   static Engine::Task<T> DecodeAnswer(ApiAnswer answer) {
     if (!answer.hasValue) co_return T{};
-    if (answer.text.empty()) co_return NewValue<T>();
+    // An empty 200 makes a new value; an empty 204 (or 304) has none.
+    if (answer.text.empty()) co_return answer.status == 200 ? NewValue<T>() : T{};
     co_await Engine::SwitchToWorker();
     std::exception_ptr failure;
     T value{};
@@ -121,7 +131,9 @@ class IApiClient {
   static void ReportDecodeFailure(size_t bytes, const std::string& typeName, const std::exception_ptr& failure);
 };
 
-class ApiClient final : public IApiClient, public ISubscriber<ApiTokenUpdatedMessage> {
+class ApiClient final : public IApiClient,
+                        public ISubscriber<ApiTokenUpdatedMessage>,
+                        public std::enable_shared_from_this<ApiClient> {
  public:
   static constexpr const char* _serverTimeHeaderFormat = "servertime";
 
@@ -166,6 +178,8 @@ class ApiClient final : public IApiClient, public ISubscriber<ApiTokenUpdatedMes
 
   Engine::Task<ApiAnswer> ExecuteRequest(RequestPtr request, bool isFirst, bool throwOnNotFound);
   Engine::Task<ApiAnswer> RetryAfterAuthentication(RequestPtr request, bool throwOnNotFound);
+  static Engine::Task<bool> IsDeleted(Engine::Task<ApiAnswer> answer);
+  bool WasSentWithCurrentToken(const Engine::HTTPRequest& request) const;
   bool TryHandleResponseError(const Engine::HTTPRequest& request, bool throwOnNotFound);
   void ParseServerTimestampFromHeaders(const Engine::HTTPRequest& request);
   void PublishRequestStartedMessage(const Engine::HTTPRequest& request, bool isBatch = false);

@@ -9,7 +9,9 @@
 namespace Orvex::Core {
 
 bool IsSecretHeader(const std::string& name) {
-  return strcasecmp(name.c_str(), "Authorization") == 0 || strcasecmp(name.c_str(), "Cookie") == 0;
+  // Cookies are session credentials in both directions.
+  return strcasecmp(name.c_str(), "Authorization") == 0 || strcasecmp(name.c_str(), "Cookie") == 0 ||
+         strcasecmp(name.c_str(), "Set-Cookie") == 0;
 }
 
 bool IsSecretField(const std::string& name) {
@@ -63,7 +65,7 @@ ApiRequestCompletedMessage::ApiRequestCompletedMessage(const Engine::HTTPRequest
     bytesIn = static_cast<std::int64_t>(response->Data.size());
     HeaderValues h;
     HeaderGrouper group(h);
-    for (const auto& [name, value] : response->Headers) group.Add(name, value);
+    for (const auto& [name, value] : response->Headers) group.Add(name, IsSecretHeader(name) ? kRedacted : value);
     headers = std::move(h);
   }
   bytesOut = request.RawData ? static_cast<std::int64_t>(request.RawData->size()) : 0;

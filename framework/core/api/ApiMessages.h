@@ -1,8 +1,9 @@
 #pragma once
 // What happens to game-server requests, announced on the bus. The started and completed messages
 // are for diagnostics and tools; the maintenance, excluded-version and suspension messages switch
-// the status screens. Secrets never travel in them: the "Authorization" header and the form fields
-// "password", "refresh_token" and "client_secret" are published as "[redacted]".
+// the status screens. Secrets never travel in them: the "Authorization", "Cookie" and "Set-Cookie"
+// headers (of requests and responses) and the form fields "password", "refresh_token" and
+// "client_secret" are published as "[redacted]".
 #include <cstdint>
 #include <optional>
 #include <ostream>

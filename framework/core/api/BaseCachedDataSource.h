@@ -35,14 +35,6 @@ bool ItemEquals(const T& a, const T& b) {
     return a == b;
   }
 }
-// A read that found nothing: a null record, an empty optional, or a value type's default.
-template <class T>
-bool IsEmptyValue(const T& value) {
-  if constexpr (IsSharedPtr<T>::value) return value == nullptr;
-  else if constexpr (requires { value.has_value(); }) return !value.has_value();
-  else if constexpr (std::equality_comparable<T>) return value == T{};
-  else return false;
-}
 }  // namespace internal
 
 template <class T>
@@ -65,8 +57,10 @@ class BaseCachedDataSource : public Decorator<T> {
   template <class TItem>
   Engine::Task<TItem> GetOrAddFromCacheAsync(std::string cacheKey, std::function<Engine::Task<TItem>()> onCacheMiss,
                                              Lifetime expiresIn) {
-    TItem cached = _cache->template Get<TItem>(cacheKey);
-    if (!internal::IsEmptyValue(cached) || !onCacheMiss) return Engine::Task<TItem>::FromResult(std::move(cached));
+    // Absence is the cache's answer, not the value's: a live false, 0 or "" is a hit.
+    std::optional<TItem> cached = _cache->template TryGet<TItem>(cacheKey);
+    if (cached) return Engine::Task<TItem>::FromResult(std::move(*cached));
+    if (!onCacheMiss) return Engine::Task<TItem>::FromResult(TItem{});
     return Fetch<TItem>(std::move(cacheKey), std::move(onCacheMiss), expiresIn);
   }
 

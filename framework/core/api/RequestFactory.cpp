@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/async/MainThread.h"
 #include "engine/async/TaskCompletionSource.h"
 #include "framework/core/foundation/Log.h"
 
@@ -109,6 +110,7 @@ Engine::Task<T> CreateTask(std::shared_ptr<HTTPRequest> request, Engine::Cancell
           } catch (const std::exception& e) {
             message = e.what();
           } catch (...) {
+            Verbose("Request Finished with an error of an unknown kind.");
           }
         }
         Verbose("Request Finished with Error! " + message);
@@ -149,9 +151,29 @@ Engine::Task<std::string> GetStringAsync(std::shared_ptr<HTTPRequest> request, E
 
 Engine::Task<std::shared_ptr<Engine::Texture2D>> GetTexture2DAsync(std::shared_ptr<HTTPRequest> request,
                                                                    Engine::CancellationToken token) {
-  return CreateTask<std::shared_ptr<Engine::Texture2D>>(
-      std::move(request), token, [](const HTTPResponse& r) { return Engine::Texture2D::Decode(r.Data); });
+  std::string bytes = co_await CreateTask<std::string>(std::move(request), token,
+                                                       [](const HTTPResponse& r) { return r.Data; });
+  co_return co_await DecodeTextureAsync(std::move(bytes));
 }
+
+}  // namespace HttpRequestTaskExtensions
+
+Engine::Task<std::shared_ptr<Engine::Texture2D>> DecodeTextureAsync(std::string bytes) {
+  // Decoding is the slow part of an image: off the main thread, as JSON answers are.
+  co_await Engine::SwitchToWorker();
+  std::shared_ptr<Engine::Texture2D> texture;
+  std::exception_ptr failure;
+  try {
+    texture = Engine::Texture2D::Decode(bytes);
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  co_await Engine::SwitchToMain();
+  if (failure) std::rethrow_exception(failure);
+  co_return texture;
+}
+
+namespace HttpRequestTaskExtensions {
 
 }  // namespace HttpRequestTaskExtensions
 

@@ -75,4 +75,8 @@ Engine::Task<std::shared_ptr<Engine::Texture2D>> GetTexture2DAsync(std::shared_p
                                                                    Engine::CancellationToken token = {});
 }  // namespace HttpRequestTaskExtensions
 
+// Decodes image bytes on a worker and completes on the main thread (FormatException for bytes that
+// are no image, or an image over the pixel limit).
+Engine::Task<std::shared_ptr<Engine::Texture2D>> DecodeTextureAsync(std::string bytes);
+
 }  // namespace Orvex::Core

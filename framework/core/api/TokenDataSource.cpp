@@ -21,14 +21,16 @@ OAuthToken TokenDataSource::GetToken(const std::string& identifier) {
   return OAuthToken{Read(kAccessTokenKey + identifier), Read(kRefreshTokenKey + identifier)};
 }
 
+// The pair is one write: a crash between two writes would keep a new access token with the old
+// refresh token, which the server has already rotated away.
 void TokenDataSource::SetToken(const std::string& identifier, const OAuthToken& token) {
-  Engine::ProtectedCredentials::Set(kAccessTokenKey + identifier, token.accessToken);
-  Engine::ProtectedCredentials::Set(kRefreshTokenKey + identifier, token.refreshToken);
+  Engine::ProtectedCredentials::Apply(
+      {{kAccessTokenKey + identifier, token.accessToken}, {kRefreshTokenKey + identifier, token.refreshToken}});
 }
 
 void TokenDataSource::RemoveToken(const std::string& identifier) {
-  Engine::ProtectedCredentials::Delete(kAccessTokenKey + identifier);
-  Engine::ProtectedCredentials::Delete(kRefreshTokenKey + identifier);
+  Engine::ProtectedCredentials::Apply({{kAccessTokenKey + identifier, std::nullopt},
+                                       {kRefreshTokenKey + identifier, std::nullopt}});
 }
 
 }  // namespace Orvex::Core

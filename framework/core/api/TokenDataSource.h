@@ -1,7 +1,8 @@
 #pragma once
 // The stored tokens: one token pair per server host, kept in the protected credential storage
 // under "com.quorvane.accesstoken.<host>" and "com.quorvane.refreshtoken.<host>". A text found only
-// in the stored preferences (where older builds kept it) is moved into the protected storage.
+// in the stored preferences (where older builds kept it) is moved into the protected storage. A pair
+// is written (and removed) in one store write, so a crash leaves the old pair or the new one.
 #include <memory>
 #include <string>
 

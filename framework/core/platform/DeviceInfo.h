@@ -18,6 +18,6 @@ namespace Orvex::Core::Extensions {
 
 std::int32_t GetAndroidSDKLevel();
 
-std::int64_t GetAvailableDiskSpace() noexcept;
+std::int64_t GetAvailableDiskSpace();
 
 }  // namespace Orvex::Core::Extensions

@@ -102,6 +102,18 @@ class ICache {
     return result;
   }
 
+  // The live value of `key` as T, or none when the key has no live entry or holds the absent value.
+  // Unlike Get, a stored value equal to T's empty value (false, 0, "") is found.
+  template <class T>
+  std::optional<T> TryGet(std::string_view key) {
+    std::optional<T> result;
+    auto take = [&result](const Value& value) {
+      if (!value.IsNull()) result = internal::CacheValueAs<T>(value);
+    };
+    GetValue(key, internal::ValueReader(take));
+    return result;
+  }
+
   // Stores `value` under `key` for `expiresIn`, replacing any entry of the key. An absent value
   // (null, nullptr, std::nullopt) does nothing: an existing entry stays as it is.
   template <class T>

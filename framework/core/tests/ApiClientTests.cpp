@@ -40,6 +40,7 @@ class MessageLog : public ISubscriber<ApiRequestStartedMessage>,
  public:
   std::vector<std::string> lines;
   std::vector<ApiRequestStartedMessage> started;
+  std::vector<ApiRequestCompletedMessage> completed;
   std::vector<BadConnectionMessage> badConnections;
   std::vector<TokenSuspension> suspensions;
   std::vector<std::int64_t> serverTimes;
@@ -49,6 +50,7 @@ class MessageLog : public ISubscriber<ApiRequestStartedMessage>,
     lines.push_back("started " + m.method + " " + PathOf(m.path));
   }
   void OnMessage(const ApiRequestCompletedMessage& m) override {
+    completed.push_back(m);
     lines.push_back("completed " + PathOf(m.path) + " " + std::to_string(m.responseCode));
   }
   void OnMessage(const BadConnectionMessage& m) override {
@@ -141,8 +143,9 @@ TEST_F(ApiClientTest, StatusPolicyForGet) {
   const Case cases[] = {
       {"200 with body", {200, {}, R"({"value": 5})"}, false, Outcome::Value, "", ""},
       {"200 empty", {200, {}, ""}, false, Outcome::NewObject, "", ""},
-      {"204 empty", {204, {}, ""}, false, Outcome::NewObject, "", ""},
-      {"304", {304, {}, "", ""}, false, Outcome::NewObject, "", ""},
+      // Only an empty 200 makes a new object; an empty 204 or 304 has no value.
+      {"204 empty", {204, {}, ""}, false, Outcome::NoValue, "", ""},
+      {"304", {304, {}, "", ""}, false, Outcome::NoValue, "", ""},
       {"400 code", {400, {}, R"({"code": "user-nametaken"})"}, false, Outcome::Validation, "user-nametaken", ""},
       {"400 errors", {400, {}, R"({"errors": {"name": ["first", "second"]}})"}, false, Outcome::Validation, "first", ""},
       {"400 plain", {400, {}, "oops", "text/plain"}, false, Outcome::Validation, "oops", ""},
@@ -339,12 +342,23 @@ TEST_F(ApiClientTest, SecretsNeverTravelInRequestMessages) {
       EXPECT_EQ(value, "[redacted]") << name;
     }
   }
+  server.Script("GET", "api/v1/anything", {200, {{"Set-Cookie", "session=abc123; HttpOnly"}}, "{}"});
   Run(client->GetAsync<RecordPtr>("api/v1/anything"));
   for (const auto& [name, values] : log->started.back().headers) {
     if (name == "Authorization") {
       EXPECT_EQ(values, std::vector<std::string>{"[redacted]"});
     }
   }
+  // The session cookie a server sets is a secret as well.
+  ASSERT_FALSE(log->completed.empty());
+  ASSERT_TRUE(log->completed.back().headers.has_value());
+  bool sawCookie = false;
+  for (const auto& [name, values] : *log->completed.back().headers) {
+    if (name != "Set-Cookie") continue;
+    sawCookie = true;
+    EXPECT_EQ(values, std::vector<std::string>{"[redacted]"});
+  }
+  EXPECT_TRUE(sawCookie);
 }
 
 TEST_F(ApiClientTest, APathThatMakesNoAddressFailsTheTaskNotTheCall) {

@@ -64,3 +64,20 @@ TEST_F(ApiImageTest, ABodyThatIsNoImageFailsTheDownload) {
   auto task = Run(client->GetTexture2DAsync(server.BaseUrl() + "img/broken.png"));
   EXPECT_THROW(task.Result(), Engine::FormatException);
 }
+
+TEST_F(ApiImageTest, AnImageOverThePixelLimitFailsTheDownload) {
+  // 16384 × 16384 grey pixels claimed by a head of a few dozen bytes.
+  auto be32 = [](std::uint32_t v) {
+    return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
+                       static_cast<char>(v)};
+  };
+  std::string png("\x89PNG\r\n\x1a\n", 8);
+  png += be32(13) + "IHDR" + be32(16384) + be32(16384) + std::string("\x08\x00\x00\x00\x00", 5) + be32(0);
+  server.Script("GET", "img/huge.png", {200, {{"Cache-Control", "max-age=600"}}, png, "image/png"});
+  for (int attempt = 0; attempt < 2; ++attempt) {  // from the network, then from the cached copy
+    SCOPED_TRACE(attempt);
+    auto task = Run(client->GetTexture2DAsync(server.BaseUrl() + "img/huge.png"));
+    EXPECT_THROW(task.Result(), Engine::FormatException);
+  }
+  EXPECT_EQ(server.RequestsTo("img/huge.png").size(), 1u);
+}

@@ -25,6 +25,7 @@ TEST(ApiMessages, StartedMessageRedactsSecretsAndKeepsTheRest) {
   auto request = std::make_shared<Engine::HTTPRequest>("https://api.example.org/api/token", Engine::HTTPMethods::Post);
   request->AddHeader("AppVersion", "1.2");
   request->AddHeader("Authorization", "Bearer secret-token");
+  request->AddHeader("cookie", "session=abc");
   request->AddField("username", "coach");
   request->AddField("password", "hunter2");
   request->AddField("client_secret", "s3cret");
@@ -32,7 +33,8 @@ TEST(ApiMessages, StartedMessageRedactsSecretsAndKeepsTheRest) {
   EXPECT_EQ(m.method, "POST");
   ASSERT_TRUE(m.body.has_value());
   EXPECT_EQ(*m.body, (TextMap{{"username", "coach"}, {"password", "[redacted]"}, {"client_secret", "[redacted]"}}));
-  EXPECT_EQ(m.headers, (HeaderValues{{"AppVersion", {"1.2"}}, {"Authorization", {"[redacted]"}}}));
+  EXPECT_EQ(m.headers,
+            (HeaderValues{{"AppVersion", {"1.2"}}, {"Authorization", {"[redacted]"}}, {"cookie", {"[redacted]"}}}));
 }
 
 TEST(ApiMessages, BadConnectionIsARecord) {

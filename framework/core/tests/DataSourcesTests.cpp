@@ -146,3 +146,36 @@ TEST_F(DataSourceTest, RemovalsChangeTheCachedListOrReplaceIt) {
   cached->RemoveFromCollectionInCache<FranchisePtr>("Nothing", F(1));
   EXPECT_EQ(cache->Get<BaseCachedDataSource<IFranchiseDataSource>::List<FranchisePtr>>("Nothing"), nullptr);
 }
+
+TEST_F(DataSourceTest, ALiveEntryHoldingAValueTypesDefaultIsAHit) {
+  int misses = 0;
+  cache->AddOrUpdate("Count", std::int32_t{0}, 1h);
+  cache->AddOrUpdate("Flag", false, 1h);
+  cache->AddOrUpdate("Name", std::string(), 1h);
+  auto count = cached->GetOrAddFromCacheAsync<std::int32_t>("Count", [&] {
+    ++misses;
+    return Task<std::int32_t>::FromResult(5);
+  }, 1h);
+  auto flag = cached->GetOrAddFromCacheAsync<bool>("Flag", [&] {
+    ++misses;
+    return Task<bool>::FromResult(true);
+  }, 1h);
+  auto name = cached->GetOrAddFromCacheAsync<std::string>("Name", [&] {
+    ++misses;
+    return Task<std::string>::FromResult(std::string("fetched"));
+  }, 1h);
+  EXPECT_EQ(count.Result(), 0);
+  EXPECT_FALSE(flag.Result());
+  EXPECT_EQ(name.Result(), "");
+  EXPECT_EQ(misses, 0);
+  EXPECT_EQ(cache->Get<std::int32_t>("Count"), 0);  // not overwritten by a fetch
+
+  // A key without a live entry is a miss, also for value types.
+  clock.AdvanceSeconds(3600);
+  auto refetched = cached->GetOrAddFromCacheAsync<std::int32_t>("Count", [&] {
+    ++misses;
+    return Task<std::int32_t>::FromResult(5);
+  }, 1h);
+  EXPECT_EQ(refetched.Result(), 5);
+  EXPECT_EQ(misses, 1);
+}

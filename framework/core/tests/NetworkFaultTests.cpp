@@ -361,7 +361,9 @@ TEST_F(NetworkFaultTest, BrokenAnswersFailTheCallerAndChangeNothingStored) {
   ScriptedAnswer slow = Body(R"({"value": 5})");
   slow.delay = kTooLate;
   ScriptedAnswer hugeNested = Body("[");
-  hugeNested.streamedBodyBytes = 20'000'000;
+  hugeNested.streamedBodyBytes = 12'000'000;  // under the body limit: only the decoder is tried
+  ScriptedAnswer overLimit = Body("[");
+  overLimit.streamedBodyBytes = Engine::HTTPManager::kDefaultMaxResponseBodyBytes + 1;
   const Case cases[] = {
       {"connection closed mid-body", cutOff, Outcome::TransferFailed, Reason::Error},
       {"connection closed mid-way through a long body", cutOffStream, Outcome::TransferFailed, Reason::Error},
@@ -373,6 +375,7 @@ TEST_F(NetworkFaultTest, BrokenAnswersFailTheCallerAndChangeNothingStored) {
       {"Latin-1 text", Body("{\"access_token\": \"caf\xe9\", \"refresh_token\": \"r\", \"value\": 5}"),
        Outcome::DecodeFailed, {}},
       {"huge body nested without end", hugeNested, Outcome::DecodeFailed, {}, 5s},
+      {"body over the size limit", overLimit, Outcome::TransferFailed, Reason::Error, 5s},
   };
   for (Endpoint endpoint : kEndpoints) {
     for (const auto& c : cases) {

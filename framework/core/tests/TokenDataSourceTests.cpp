@@ -1,4 +1,13 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <thread>
 
 #include "engine/content/CredentialStore.h"
 #include "engine/content/PlayerPrefs.h"
@@ -35,6 +44,36 @@ TEST_F(TokenDataSourceTest, ATokenFoundOnlyInThePreferencesIsMovedIntoTheProtect
   EXPECT_EQ(tokens.GetToken("api.example.org"), (OAuthToken{"old-access", ""}));
   EXPECT_FALSE(prefs->HasKey("com.quorvane.accesstoken.api.example.org"));
   EXPECT_EQ(Engine::ProtectedCredentials::Get("com.quorvane.accesstoken.api.example.org"), "old-access");
+}
+
+TEST_F(TokenDataSourceTest, AKillDuringWritesLeavesTheOldPairOrTheNewOne) {
+  const std::string store = engine.PersistentPath() + "/credentials.store";
+  const std::string host = "api.example.org";
+  std::mt19937 random(20240304);
+  for (int round = 0; round < 30; ++round) {
+    SCOPED_TRACE(round);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      // Rotates the pair as fast as the store allows until it is killed.
+      for (int i = 0;; ++i)
+        tokens.SetToken(host, OAuthToken{"access-" + std::to_string(i), "refresh-" + std::to_string(i)});
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(2000 + random() % 20000));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+
+    Engine::ProtectedCredentials::Open(store);  // what the next start of the client reads
+    const OAuthToken pair = tokens.GetToken(host);
+    if (!pair.accessToken.empty() || !pair.refreshToken.empty()) {
+      ASSERT_EQ(pair.accessToken.rfind("access-", 0), 0u) << pair.accessToken;
+      EXPECT_EQ(pair.accessToken.substr(7), pair.refreshToken.substr(8)) << "a pair of two generations";
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(engine.PersistentPath()))
+      EXPECT_EQ(entry.path().filename().string().find("credentials.store.tmp-"), std::string::npos)
+          << "a temporary file outlived the next open";
+  }
 }
 
 TEST(TokenSuspension, UserIdComesFromTheFirstUserClaim) {
