@@ -76,3 +76,18 @@ void TextColorStyleDefinition::ApplyColor(const std::vector<Engine::ComponentRef
 }
 
 }  // namespace Orvex::UI
+
+#include "framework/ui/styling/SpriteStyleDefinition.h"
+
+namespace Orvex::UI {
+
+void SpriteStyleDefinition::ApplyStyle(UIImageView* imageView) const {
+  if (Core::Extensions::IsNullOrDestroyed(imageView)) return;
+  imageView->SetColor(color);
+  imageView->SetSprite(sprite);
+}
+void SpriteStyleDefinition::ApplyStyle(const std::vector<Engine::ComponentRef<UIImageView>>* imageViews) const {
+  ForEachTarget(imageViews, [this](UIImageView* v) { ApplyStyle(v); });
+}
+
+}  // namespace Orvex::UI

@@ -11,6 +11,7 @@
 #include "framework/ui/components/BaseComponent.h"
 #include "framework/ui/components/BaseView.h"
 #include "framework/ui/components/UIButton.h"
+#include "framework/ui/components/UIImageView.h"
 #include "framework/ui/components/UIRoutineRunner.h"
 #include "framework/ui/components/UITextView.h"
 #include "framework/ui/components/UIToggle.h"
@@ -191,6 +192,21 @@ TEST_F(ComponentBasesTest, ThinControlsBehaveAsTheToolkitControls) {
   toggle->OnPointerClick(click);
   toggle->OnPointerClick(click);
   EXPECT_EQ(values, (std::vector<bool>{true, false}));
+}
+
+TEST_F(ComponentBasesTest, ImageViewAnnouncesEverySpriteAssignmentUnlessAskedNotTo) {
+  auto image = MakeUi("icon")->AddComponent<UIImageView>();
+  auto sprite = Engine::Sprite::Create({.name = "coin"});
+  Lines heard;
+  image->onSpriteChanged.Add([&] { heard.push_back("first"); });
+  image->onSpriteChanged.Add([&] { heard.push_back("second"); });
+  image->SetSprite(sprite);
+  image->SetSprite(sprite);
+  EXPECT_EQ(heard, (Lines{"first", "second", "first", "second"})) << "the same sprite again is announced again";
+  heard.clear();
+  image->SetSprite(nullptr, false);
+  EXPECT_TRUE(heard.empty());
+  EXPECT_EQ(image->sprite(), nullptr);
 }
 
 }  // namespace

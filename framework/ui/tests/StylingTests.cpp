@@ -82,6 +82,30 @@ TEST_F(StylingTest, EachStateTakesItsDefinitionOrFallsBackToTheDefault) {
   EXPECT_EQ(image->color(), kGrey);
 }
 
+TEST_F(StylingTest, SpriteEntriesTintThenAssignTheSpriteThroughTheProperty) {
+  auto image = MakeUi("background")->AddComponent<UIImageView>();
+  auto green = Engine::Sprite::Create({.name = "green"});
+  auto defaultDef = std::make_shared<SpriteStyleDefinition>();
+  defaultDef->color = kWhite;
+  defaultDef->sprite = green;
+  auto inactiveDef = std::make_shared<SpriteStyleDefinition>();
+  inactiveDef->color = kGrey;  // and no sprite: null is assigned too
+  auto entry = std::make_shared<StyleBootstrap::SpriteStyleData>();
+  entry->defaultDefinition = defaultDef;
+  entry->inactiveDefinition = inactiveDef;
+  entry->imageViews = {image.get()};
+  auto bootstrap = image->GetGameObject()->AddComponent<StyleBootstrap>();
+  bootstrap->_styleData = std::vector<std::shared_ptr<StyleBootstrap::BaseStyleData>>{entry};
+  Lines heard;
+  image->onSpriteChanged.Add([&] { heard.push_back(image->sprite() ? image->sprite()->name() : "none"); });
+
+  bootstrap->ApplyStyles(State::Selected);  // no selected definition: the default
+  EXPECT_EQ(image->color(), kWhite);
+  bootstrap->ApplyStyles(State::Inactive);
+  EXPECT_EQ(image->color(), kGrey);
+  EXPECT_EQ(heard, (Lines{"green", "none"}));
+}
+
 TEST_F(StylingTest, TextPairsFallBackMemberByMember) {
   auto text = MakeUi("title")->AddComponent<UITextView>();
   auto defaultStyle = std::make_shared<TextStyleDefinition>();
