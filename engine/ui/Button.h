@@ -13,6 +13,9 @@ class Button : public Selectable, public IPointerClickHandler, public ISubmitHan
   void OnPointerClick(PointerEventData& eventData) override;
   void OnSubmit(BaseEventData& eventData) override;
 
+ protected:
+  std::string DumpKind() const override { return "button"; }
+
  private:
   void Press();
 };

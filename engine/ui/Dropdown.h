@@ -52,6 +52,9 @@ class Dropdown : public Selectable, public IPointerClickHandler, public ISubmitH
  protected:
   void OnDisable() override;
 
+ protected:
+  std::string DumpKind() const override { return "dropdown"; }
+
  private:
   void Set(int value, bool sendCallback);
 

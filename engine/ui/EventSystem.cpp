@@ -22,6 +22,14 @@ GameObject* BaseEventData::selectedObject() const {
   return eventSystem_ ? eventSystem_->currentSelectedGameObject() : nullptr;
 }
 
+EventSystem::EventSystem(const EventSystem& other)
+    : Component(other),
+      firstSelectedGameObject(other.firstSelectedGameObject),
+      pixelDragThreshold_(other.pixelDragThreshold_),
+      sendNavigationEvents_(other.sendNavigationEvents_) {}
+
+EventSystem::~EventSystem() { std::erase(Systems(), this); }
+
 EventSystem* EventSystem::current() { return Systems().empty() ? nullptr : Systems().back(); }
 
 PointerInputModule* EventSystem::CurrentInputModule() {

@@ -22,6 +22,10 @@ class PointerInputModule;
 
 class EventSystem : public Component {
  public:
+  EventSystem() = default;
+  EventSystem(const EventSystem& other);
+  ~EventSystem() override;
+
   static EventSystem* current();
   // The current system's module when both are enabled, else null.
   static PointerInputModule* CurrentInputModule();

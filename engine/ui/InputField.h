@@ -66,6 +66,9 @@ class InputField : public Selectable, public IUpdateSelectedHandler, public ISub
  protected:
   void OnDisable() override;
 
+ protected:
+  std::string DumpKind() const override { return "input \"" + text_ + "\""; }
+
  private:
   void Set(const std::string& text, bool sendCallback);
   std::string Filter(const std::string& text) const;

@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 
 namespace Engine {
 
@@ -21,6 +22,7 @@ Selectable::Selectable(const Selectable& other)
       interactable_(other.interactable_),
       transition_(other.transition_),
       colors_(other.colors_),
+      spriteState_(other.spriteState_),
       targetGraphic_() {}
 
 Selectable::~Selectable() { std::erase(Registry(), this); }
@@ -49,6 +51,11 @@ void Selectable::SetTransition(Transition value) {
 
 void Selectable::SetColors(const ColorBlock& value) {
   colors_ = value;
+  EvaluateAndTransitionToSelectionState();
+}
+
+void Selectable::SetSpriteState(const SpriteState& value) {
+  spriteState_ = value;
   EvaluateAndTransitionToSelectionState();
 }
 
@@ -129,7 +136,24 @@ void Selectable::EvaluateAndTransitionToSelectionState() {
   DoStateTransition(currentSelectionState(), false);
 }
 
+std::string Selectable::DumpDescription() const {
+  static const char* const kStates[] = {"normal", "highlighted", "pressed", "selected", "disabled"};
+  return DumpKind() + " " + kStates[static_cast<int>(currentSelectionState())];
+}
+
 void Selectable::DoStateTransition(SelectionState state, bool) {
+  if (transition_ == Transition::SpriteSwap) {
+    auto* image = dynamic_cast<Image*>(targetGraphic_.get());
+    if (!image) return;
+    switch (state) {
+      case SelectionState::Normal: image->SetOverrideSprite(nullptr); break;
+      case SelectionState::Highlighted: image->SetOverrideSprite(spriteState_.highlightedSprite); break;
+      case SelectionState::Pressed: image->SetOverrideSprite(spriteState_.pressedSprite); break;
+      case SelectionState::Selected: image->SetOverrideSprite(spriteState_.selectedSprite); break;
+      case SelectionState::Disabled: image->SetOverrideSprite(spriteState_.disabledSprite); break;
+    }
+    return;
+  }
   if (transition_ != Transition::ColorTint) return;
   Color color = colors_.normalColor;
   switch (state) {

@@ -10,7 +10,8 @@
 //   Normal       otherwise
 // With Transition::ColorTint the tint is colors' colour for the state times colorMultiplier; it
 // applies at once (the fade duration is kept but nothing animates headless) and is read with
-// currentTint(); the target graphic's own colour is left alone. A press selects the control when
+// currentTint(); the target graphic's own colour is left alone. With Transition::SpriteSwap a
+// target Image shows spriteState's sprite for the state as its override sprite (its own in Normal). A press selects the control when
 // it is interactable. Non-interactable controls still receive pointer events, but the controls
 // built on this base act only when IsInteractable() (a disabled button is never clicked).
 // Main thread only.
@@ -19,6 +20,8 @@
 #include "engine/ui/ColorBlock.h"
 #include "engine/ui/ComponentRef.h"
 #include "engine/ui/EventSystemHandlers.h"
+#include "engine/ui/IDumpDescribable.h"
+#include "engine/ui/SpriteState.h"
 #include "engine/ui/UIBehaviour.h"
 
 namespace Engine {
@@ -31,7 +34,8 @@ class Selectable : public UIBehaviour,
                    public IPointerEnterHandler,
                    public IPointerExitHandler,
                    public ISelectHandler,
-                   public IDeselectHandler {
+                   public IDeselectHandler,
+                   public IDumpDescribable {
  public:
   enum class Transition { None = 0, ColorTint = 1, SpriteSwap = 2, Animation = 3 };
   enum class SelectionState { Normal = 0, Highlighted = 1, Pressed = 2, Selected = 3, Disabled = 4 };
@@ -49,6 +53,8 @@ class Selectable : public UIBehaviour,
   void SetTransition(Transition value);
   const ColorBlock& colors() const noexcept { return colors_; }
   void SetColors(const ColorBlock& value);
+  const SpriteState& spriteState() const noexcept { return spriteState_; }
+  void SetSpriteState(const SpriteState& value);
   Graphic* targetGraphic() const { return targetGraphic_.get(); }
   void SetTargetGraphic(Graphic* graphic);
 
@@ -70,7 +76,11 @@ class Selectable : public UIBehaviour,
   void OnSelect(BaseEventData& eventData) override;
   void OnDeselect(BaseEventData& eventData) override;
 
+  // "<kind> <state>" for the canvas dump, e.g. "button pressed"; controls add their value.
+  std::string DumpDescription() const override;
+
  protected:
+  virtual std::string DumpKind() const { return "selectable"; }
   void OnEnable() override;
   void OnDisable() override;
   void OnCanvasGroupChanged() override;
@@ -82,6 +92,7 @@ class Selectable : public UIBehaviour,
   bool interactable_ = true;
   Transition transition_ = Transition::ColorTint;
   ColorBlock colors_;
+  SpriteState spriteState_;
   ComponentRef<Graphic> targetGraphic_;
   Color tint_{1, 1, 1, 1};
   bool isPointerInside_ = false;

@@ -50,6 +50,9 @@ class Slider : public Selectable, public IDragHandler, public IInitializePotenti
   void OnEnable() override;
   void OnRectTransformDimensionsChange() override;
 
+ protected:
+  std::string DumpKind() const override { return "slider"; }
+
  private:
   int axis() const { return direction_ == Direction::LeftToRight || direction_ == Direction::RightToLeft ? 0 : 1; }
   bool reverseValue() const { return direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom; }

@@ -121,7 +121,10 @@ void TextGraphic::OnEnable() {
 // ---- Generation ------------------------------------------------------------------------------------
 
 const ParsedRichText& TextGraphic::Parsed() const {
-  if (!parsed_) parsed_ = RichTextParser::Parse(text_, richText_);
+  if (!parsed_) {
+    parsed_ = RichTextParser::Parse(text_, richText_);
+    breaks_ = TextLayout::LineBreakOpportunities(*parsed_);
+  }
   return *parsed_;
 }
 
@@ -151,7 +154,7 @@ TextLayoutSettings TextGraphic::Settings() const {
 }
 
 void TextGraphic::Generate() {
-  const TextLayoutResult result = TextLayout::Layout(Parsed(), Settings(), *font_);
+  const TextLayoutResult result = TextLayout::Layout(Parsed(), Settings(), *font_, &breaks_);
   if (autoSizing_) fontSize_ = result.fontSize;
 
   TextInfo info;
@@ -316,7 +319,13 @@ int TextGraphic::FindIntersectingLink(const TextGraphic& text, Vector2 screenPoi
   return -1;
 }
 
-float TextGraphic::preferredWidth() const { return TextLayout::PreferredWidth(Parsed(), Settings(), *font_); }
-float TextGraphic::preferredHeight() const { return TextLayout::PreferredHeight(Parsed(), Settings(), *font_); }
+float TextGraphic::preferredWidth() const {
+  const ParsedRichText& parsed = Parsed();
+  return TextLayout::PreferredWidth(parsed, Settings(), *font_, &breaks_);
+}
+float TextGraphic::preferredHeight() const {
+  const ParsedRichText& parsed = Parsed();
+  return TextLayout::PreferredHeight(parsed, Settings(), *font_, &breaks_);
+}
 
 }  // namespace Engine

@@ -28,13 +28,14 @@
 #include "engine/base/Bounds.h"
 #include "engine/base/Event.h"
 #include "engine/ui/FontAsset.h"
+#include "engine/ui/IDumpDescribable.h"
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/MaskableGraphic.h"
 #include "engine/ui/TextInfo.h"
 
 namespace Engine {
 
-class TextGraphic : public MaskableGraphic, public ILayoutElement {
+class TextGraphic : public MaskableGraphic, public ILayoutElement, public IDumpDescribable {
  public:
   TextGraphic();
   TextGraphic(const TextGraphic& other);
@@ -113,6 +114,9 @@ class TextGraphic : public MaskableGraphic, public ILayoutElement {
   float flexibleHeight() const override { return -1; }
   int layoutPriority() const override { return 0; }
 
+  // `text "…"` for the canvas dump.
+  std::string DumpDescription() const override { return "text \"" + text_ + "\""; }
+
  protected:
   using MaskableGraphic::UpdateGeometry;
   void OnPopulateMesh(VertexHelper& vh) override;
@@ -147,6 +151,7 @@ class TextGraphic : public MaskableGraphic, public ILayoutElement {
   bool dirty_ = true;
   bool generating_ = false;  // inside ForceMeshUpdate: the drawn mesh is filled, not regenerated
   mutable std::optional<ParsedRichText> parsed_;
+  mutable std::vector<bool> breaks_;  // line-break opportunities of parsed_
   TextInfo textInfo_;
   Bounds bounds_;
   bool truncated_ = false;

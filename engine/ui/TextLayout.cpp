@@ -23,8 +23,9 @@ struct Measured {
   bool isCharacter = false;  // gets a character entry (everything but <space>)
 };
 
-// Where ICU's line breaker allows a line to start: breakBefore[i] for element i.
-std::vector<bool> BreakOpportunities(const ParsedRichText& parsed) {
+}  // namespace
+
+std::vector<bool> LineBreakOpportunities(const ParsedRichText& parsed) {
   const auto& elements = parsed.elements;
   std::vector<bool> breakBefore(elements.size(), false);
   if (elements.size() < 2) return breakBefore;
@@ -68,14 +69,24 @@ std::vector<bool> BreakOpportunities(const ParsedRichText& parsed) {
   return breakBefore;
 }
 
+namespace {
+
 struct LineRange {
   std::size_t begin = 0, end = 0;  // elements [begin, end)
 };
 
 class Engine_ {
  public:
-  Engine_(const ParsedRichText& parsed, const TextLayoutSettings& settings, const FontAsset& font)
-      : parsed_(parsed), settings_(settings), font_(font), breakBefore_(BreakOpportunities(parsed)) {}
+  Engine_(const ParsedRichText& parsed, const TextLayoutSettings& settings, const FontAsset& font,
+          const std::vector<bool>* breaks)
+      : parsed_(parsed), settings_(settings), font_(font) {
+    if (breaks && breaks->size() == parsed.elements.size()) {
+      breakBefore_ = breaks;
+    } else {
+      ownBreaks_ = LineBreakOpportunities(parsed);
+      breakBefore_ = &ownBreaks_;
+    }
+  }
 
   float AvailableWidth() const {
     return (settings_.boxRight - settings_.marginRight) - (settings_.boxLeft + settings_.marginLeft);
@@ -137,7 +148,7 @@ class Engine_ {
         pen = 0;
         continue;
       }
-      if (wrap && i > lineStart && breakBefore_[i]) lastBreak = i;
+      if (wrap && i > lineStart && (*breakBefore_)[i]) lastBreak = i;
       const Measured& m = measured[i];
       if (wrap && m.visible && i > lineStart && pen + m.advance > limit) {
         const std::size_t at = lastBreak > lineStart ? lastBreak : i;
@@ -302,7 +313,8 @@ class Engine_ {
   const ParsedRichText& parsed_;
   const TextLayoutSettings& settings_;
   const FontAsset& font_;
-  std::vector<bool> breakBefore_;
+  const std::vector<bool>* breakBefore_ = nullptr;
+  std::vector<bool> ownBreaks_;
 };
 
 }  // namespace
@@ -313,8 +325,9 @@ bool IsInvisible(char32_t cp) {
   return u_isUWhiteSpace(c) || u_iscntrl(c) || u_charType(c) == U_FORMAT_CHAR;
 }
 
-TextLayoutResult Layout(const ParsedRichText& parsed, const TextLayoutSettings& settings, const FontAsset& font) {
-  Engine_ engine(parsed, settings, font);
+TextLayoutResult Layout(const ParsedRichText& parsed, const TextLayoutSettings& settings, const FontAsset& font,
+                        const std::vector<bool>* breaks) {
+  Engine_ engine(parsed, settings, font, breaks);
   if (!settings.enableAutoSizing) return engine.Run(std::max(0.0f, settings.fontSize), settings.enableWordWrapping);
 
   // Sizes in steps of 0.01; fitting only gets harder as the size grows, so the largest size that
@@ -350,13 +363,15 @@ float PreferredSize(const TextLayoutSettings& settings) {
 }
 }  // namespace
 
-float PreferredWidth(const ParsedRichText& parsed, const TextLayoutSettings& settings, const FontAsset& font) {
-  return Engine_(parsed, settings, font).Run(PreferredSize(settings), false).contentWidth + settings.marginLeft +
+float PreferredWidth(const ParsedRichText& parsed, const TextLayoutSettings& settings, const FontAsset& font,
+                     const std::vector<bool>* breaks) {
+  return Engine_(parsed, settings, font, breaks).Run(PreferredSize(settings), false).contentWidth + settings.marginLeft +
          settings.marginRight;
 }
 
-float PreferredHeight(const ParsedRichText& parsed, const TextLayoutSettings& settings, const FontAsset& font) {
-  return Engine_(parsed, settings, font).Run(PreferredSize(settings), settings.enableWordWrapping).contentHeight +
+float PreferredHeight(const ParsedRichText& parsed, const TextLayoutSettings& settings, const FontAsset& font,
+                      const std::vector<bool>* breaks) {
+  return Engine_(parsed, settings, font, breaks).Run(PreferredSize(settings), settings.enableWordWrapping).contentHeight +
          settings.marginTop + settings.marginBottom;
 }
 

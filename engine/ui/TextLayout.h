@@ -103,13 +103,21 @@ struct TextLayoutResult {
 
 namespace TextLayout {
 
-// Lays `parsed` out in the settings' box (auto sizing included).
-TextLayoutResult Layout(const ParsedRichText& parsed, const TextLayoutSettings& settings, const FontAsset& font);
+// Where a line may start: breakBefore[i] for element i (ICU's line breaking; <nobr> runs joined).
+// Depends on the parse only, so callers that lay one text out often compute it once.
+std::vector<bool> LineBreakOpportunities(const ParsedRichText& parsed);
+
+// Lays `parsed` out in the settings' box (auto sizing included). `breaks`, when given, is
+// LineBreakOpportunities(parsed).
+TextLayoutResult Layout(const ParsedRichText& parsed, const TextLayoutSettings& settings, const FontAsset& font,
+                        const std::vector<bool>* breaks = nullptr);
 
 // Width and height the text wants: unwrapped width and wrapped height at the box's width, each
 // with the margins.
-float PreferredWidth(const ParsedRichText& parsed, const TextLayoutSettings& settings, const FontAsset& font);
-float PreferredHeight(const ParsedRichText& parsed, const TextLayoutSettings& settings, const FontAsset& font);
+float PreferredWidth(const ParsedRichText& parsed, const TextLayoutSettings& settings, const FontAsset& font,
+                     const std::vector<bool>* breaks = nullptr);
+float PreferredHeight(const ParsedRichText& parsed, const TextLayoutSettings& settings, const FontAsset& font,
+                      const std::vector<bool>* breaks = nullptr);
 
 // True for code points that draw nothing: white space, controls, format characters.
 bool IsInvisible(char32_t codePoint);

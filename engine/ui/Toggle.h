@@ -29,6 +29,9 @@ class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHan
   void OnDisable() override;
   void OnDestroy() override;
 
+ protected:
+  std::string DumpKind() const override { return isOn_ ? "toggle on" : "toggle off"; }
+
  private:
   friend class ToggleGroup;
   void Set(bool value, bool sendCallback);

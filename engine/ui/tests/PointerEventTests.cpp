@@ -353,3 +353,24 @@ TEST_F(PointerEventTest, WithMultiTouchOffASecondFingerIsIgnored) {
   EXPECT_EQ(Input::touchCount(), 1);
   EXPECT_EQ(Take(), (Lines{"target.enter", "target.down"}));
 }
+
+TEST_F(PointerEventTest, OnlyTheCurrentEnabledEventSystemReceivesInput) {
+  auto target = Object("target", nullptr, 0, 0, 100, 100);
+  target->AddComponent<Recorder>()->log = &log;
+  EXPECT_EQ(EventSystem::current(), system.get());
+  system->SetEnabled(false);
+  EXPECT_EQ(EventSystem::current(), nullptr);
+  input.Tap({10, 10});
+  engine.RunFrames(1);
+  EXPECT_TRUE(Take().empty());
+
+  auto second = GameObject::Create("Second");
+  auto secondSystem = second->AddComponent<EventSystem>();
+  second->AddComponent<PointerInputModule>();
+  system->SetEnabled(true);  // the most recently enabled is current
+  EXPECT_EQ(EventSystem::current(), system.get());
+  input.Tap({10, 10});
+  engine.RunFrames(1);
+  EXPECT_EQ(Take(), (Lines{"target.enter", "target.down", "target.up", "target.click", "target.exit"}));
+  EXPECT_FALSE(system->IsPointerOverGameObject(0));  // a lifted finger is over nothing
+}

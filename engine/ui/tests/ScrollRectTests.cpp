@@ -154,7 +154,9 @@ TEST_F(ScrollRectTest, ADragPastTheEdgeIsElastic) {
     EXPECT_NEAR(Y(), c.whileDragged, 1e-3f);
     input.Release();
     engine.Advance(2);
-    if (c.type != ScrollRect::MovementType::Unrestricted) EXPECT_NEAR(Y(), 0, 0.01f);
+    if (c.type != ScrollRect::MovementType::Unrestricted) {
+      EXPECT_NEAR(Y(), 0, 0.01f);
+    }
   }
 }
 
@@ -180,4 +182,14 @@ TEST_F(ScrollRectTest, TheWheelScrollsBySensitivityAndClamps) {
   input.Scroll({200, 200}, {0, -20});
   engine.RunFrames(1);
   EXPECT_FLOAT_EQ(Y(), 400);
+}
+
+TEST_F(ScrollRectTest, ALostContentOrANonNumberLeavesTheAreaStill) {
+  scroll->SetVerticalNormalizedPosition(std::nanf(""));
+  EXPECT_FLOAT_EQ(Y(), 0);
+  scroll->SetVelocity({0, 500});
+  DestroyImmediate(contentRect->GetGameObject());
+  engine.RunFrames(3);
+  EXPECT_EQ(scroll->content.get(), nullptr);
+  EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 0);
 }

@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/TextGraphic.h"
+#include "engine/ui/UIDump.h"
+#include "engine/content/Texture2D.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/tests/InputTestSupport.h"
@@ -63,7 +69,9 @@ TEST_F(SelectableTest, ADisabledSelectableGetsNoClick) {
     c.disable(*button, *canvas);
     Tap({150, 150});
     EXPECT_EQ(clicks, 0);
-    if (button->IsActive()) EXPECT_EQ(button->currentSelectionState(), Selectable::SelectionState::Disabled);
+    if (button->IsActive()) {
+      EXPECT_EQ(button->currentSelectionState(), Selectable::SelectionState::Disabled);
+    }
     DestroyImmediate(button->GetGameObject());
     if (auto group = canvas->GetComponent<CanvasGroup>()) DestroyImmediate(group.get());
   }
@@ -282,6 +290,76 @@ TEST_F(SelectableTest, DraggingTheSliderSetsTheValueUnderThePointer) {
   input.Press({295, 120});
   engine.RunFrames(1);
   EXPECT_FLOAT_EQ(slider->value(), 1.0f);
+  input.Release();
+  engine.RunFrames(1);
+}
+
+// Controls refer to other components weakly: one that went first leaves them working.
+TEST_F(SelectableTest, ControlsOutliveTheComponentsTheyReferTo) {
+  auto groupObject = Place(*canvas, "Group", 0, 0, 1000, 300);
+  auto group = groupObject->AddComponent<ToggleGroup>();
+  auto toggleObject = PlaceGraphic(*canvas, "Toggle", 100, 100, 100, 100);
+  auto toggle = toggleObject->AddComponent<Toggle>();
+  toggle->SetTargetGraphic(toggleObject->GetComponent<Graphic>().get());
+  toggle->SetGroup(group.get());
+  engine.RunFrames(1);
+  DestroyImmediate(groupObject.get());
+  DestroyImmediate(toggleObject->GetComponent<Graphic>().get());
+  EXPECT_EQ(toggle->group(), nullptr);
+  EXPECT_EQ(toggle->targetGraphic(), nullptr);
+  toggle->SetIsOn(!toggle->isOn());
+  toggle->SetInteractable(false);
+
+  auto sliderObject = PlaceGraphic(*canvas, "Slider", 100, 400, 200, 40);
+  auto fill = Place(*sliderObject, "Fill", 100, 400, 200, 40);
+  auto slider = sliderObject->AddComponent<Slider>();
+  slider->SetFillRect(&RT(*fill));
+  DestroyImmediate(fill.get());
+  slider->SetValue(0.5f);
+  slider->SetValue(std::nanf(""));  // not a number: ignored
+  EXPECT_FLOAT_EQ(slider->value(), 0.5f);
+  engine.RunFrames(1);
+}
+
+TEST_F(SelectableTest, SpriteSwapShowsTheStateSprite) {
+  auto object = Place(*canvas, "Check", 100, 100, 100, 100);
+  auto image = object->AddComponent<Image>();
+  auto texture = std::make_shared<Texture2D>(2, 2, std::vector<std::uint8_t>(16, 255));
+  const auto sprite = [&](const char* name) { return Sprite::Create({.name = name, .texture = texture, .rect = {0, 0, 2, 2}}); };
+  image->SetSprite(sprite("box"));
+  auto toggle = object->AddComponent<Toggle>();
+  toggle->SetTransition(Selectable::Transition::SpriteSwap);
+  toggle->SetTargetGraphic(image.get());
+  SpriteState sprites;
+  sprites.pressedSprite = sprite("pressed");
+  sprites.selectedSprite = sprite("checked");
+  sprites.disabledSprite = sprite("unchecked");
+  toggle->SetSpriteState(sprites);
+  EXPECT_EQ(image->activeSprite()->name(), "box");
+  input.Press({150, 150});
+  engine.RunFrames(1);
+  EXPECT_EQ(image->activeSprite()->name(), "pressed");
+  input.Release();
+  engine.RunFrames(1);
+  EXPECT_EQ(image->activeSprite()->name(), "checked");
+  toggle->SetInteractable(false);
+  EXPECT_EQ(image->activeSprite()->name(), "unchecked");
+}
+
+TEST_F(SelectableTest, TheCanvasDumpShowsControlsAndTexts) {
+  auto row = Place(*canvas, "Row", 0, 0, 400, 100);
+  auto buy = PlaceGraphic(*row, "Buy", 0, 0, 200, 100);
+  buy->AddComponent<Button>();
+  Place(*buy, "Price", 0, 0, 200, 100)->AddComponent<TextGraphic>()->SetText("<sprite name=SC> 250");
+  auto keep = PlaceGraphic(*row, "Keep", 200, 0, 200, 100);
+  keep->AddComponent<Toggle>()->SetIsOn(true);
+  input.Press({100, 50});
+  engine.RunFrames(1);
+  EXPECT_EQ(UIDump::Describe(*row),
+            "Row [0,0 400x100]\n"
+            "  Buy [0,0 200x100] | button pressed\n"
+            "    Price [0,0 200x100] | text \"<sprite name=SC> 250\"\n"
+            "  Keep [200,0 200x100] | toggle on normal\n");
   input.Release();
   engine.RunFrames(1);
 }
