@@ -1,4 +1,4 @@
-#include "engine/anim/Playable.h"
+#include "engine/anim/PlayableGraph.h"
 
 #include <exception>
 

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/PlayableGraph.h"
 #include "engine/anim/TimelineAsset.h"
 #include "engine/base/Event.h"
 #include "engine/core/Component.h"

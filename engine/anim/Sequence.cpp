@@ -68,6 +68,13 @@ void SequenceCore::OnKilled() {
     }
 }
 
+void SequenceCore::ReleaseResources() {
+  TweenCore::ReleaseResources();
+  for (auto& item : items)
+    if (item.tween) item.tween->ReleaseResources();
+  items.clear();
+}
+
 double SequenceCore::LocalTime(int loop, double pos) const {
   double u = (loopType == LoopType::Yoyo && loop % 2 == 1) ? duration - pos : pos;
   if (ease != Ease::Linear && !curve && duration > 0)

@@ -32,6 +32,7 @@ class SequenceCore final : public TweenCore {
   bool Startup() override;
   void Render(int previousLoop, double previousPosition, bool fire, bool rewind) override;
   void OnKilled() override;
+  void ReleaseResources() override;
 
  private:
   double LocalTime(int loop, double pos) const;

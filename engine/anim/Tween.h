@@ -3,8 +3,9 @@
 // frame's tween phase (engine/core/Runtime.h, step 6).
 //
 // A Tween is a handle: copies refer to the same tween; a default handle refers to none. A killed
-// tween stays valid to ask (IsActive() is false) and ignores every control. Settings are made
-// before the tween starts (its first update after creation); they are chained:
+// tween stays valid to ask (IsActive() is false) and ignores every control. Settings take effect
+// from the next step; relative and From tweens must be set up before the tween starts (its first
+// update after creation), as their start values are read then. They are chained:
 //
 //   Tween fade = DOFade(group, 0, 0.2f).SetEase(Ease::InOutSine).SetDelay(0.1f).SetLink(object)
 //                    .OnComplete([] { ... });
@@ -49,7 +50,7 @@ class Tween {
   explicit operator bool() const noexcept { return core_ != nullptr; }
   friend bool operator==(const Tween& a, const Tween& b) noexcept { return a.core_ == b.core_; }
 
-  // ---- Settings (before the tween starts) -----------------------------------------------------
+  // ---- Settings --------------------------------------------------------------------------------
   Tween& SetEase(Ease ease);
   Tween& SetEase(Ease ease, float overshoot);
   Tween& SetEase(Ease ease, float amplitude, float period);
@@ -57,13 +58,15 @@ class Tween {
   Tween& SetDelay(float seconds);
   // loops −1: for ever.
   Tween& SetLoops(int loops, LoopType loopType = LoopType::Restart);
-  // The end value is an offset from the start value read when the tween starts.
+  // The end value is an offset from the start value read when the tween starts; refused
+  // (InvalidOperationException) once it has started.
   Tween& SetRelative(bool isRelative = true);
   Tween& SetAutoKill(bool autoKillOnCompletion = true);
   // true: advances by unscaled time (independent of the time scale).
   Tween& SetUpdate(bool isIndependentUpdate);
   Tween& SetUpdate(UpdateType updateType, bool isIndependentUpdate = false);
-  // Killed without completion when `object` is destroyed.
+  // Killed without completion when `object` is destroyed (an object owned by a shared pointer, as
+  // scene objects and components are).
   Tween& SetLink(const Object& object);
   Tween& SetTarget(const void* target);
   Tween& SetId(std::string id);

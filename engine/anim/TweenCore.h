@@ -101,6 +101,11 @@ class TweenCore {
   void CompleteNow();
   void RaiseComplete();
   static void SafeCall(const TweenCallback& callback);
+  // Drops callbacks, accessors and children of a killed tween (never while one of them runs).
+  virtual void ReleaseResources() {
+    extras_.reset();
+    curve = nullptr;
+  }
 
  protected:
   // Reads start values (tweeners) or freezes the layout (sequences); false when the target is gone.
@@ -219,6 +224,12 @@ class TweenerCore final : public TweenCore {
       }
     }
     return true;
+  }
+
+  void ReleaseResources() override {
+    TweenCore::ReleaseResources();
+    getter = nullptr;
+    setter = nullptr;
   }
 
   void Render(int, double, bool, bool) override {

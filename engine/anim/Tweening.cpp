@@ -15,7 +15,7 @@ namespace {
 // The engine's list of top-level tweens, in the order they were made.
 struct TweenList {
   std::vector<std::shared_ptr<TweenCore>> tweens;
-  bool updating = false;
+  int updating = 0;  // nesting depth: ManualUpdate may run inside a tween's callback
   bool needsCompaction = false;
   Runtime* attachedTo = nullptr;
   int tweenersCapacity = 200, sequencesCapacity = 50;
@@ -26,7 +26,10 @@ bool g_quitHooked = false;
 
 void ResetAll() {
   if (!g_list) return;
-  for (auto& t : g_list->tweens) t->active = false;
+  for (auto& t : g_list->tweens) {
+    t->active = false;
+    t->ReleaseResources();
+  }
   delete g_list;
   g_list = nullptr;
   Tweening::defaultEaseType = Ease::OutQuad;
@@ -93,7 +96,7 @@ void AdvanceOne(TweenCore& t, double step) {
 void Advance(UpdateType type, double dt, double udt) {
   if (!g_list) return;
   TweenList& list = *g_list;
-  list.updating = true;
+  ++list.updating;
   const size_t count = list.tweens.size();
   for (size_t i = 0; i < count; ++i) {
     TweenCore* t = list.tweens[i].get();  // the list keeps it alive until compaction
@@ -107,11 +110,16 @@ void Advance(UpdateType type, double dt, double udt) {
     if (step < 0) continue;
     AdvanceOne(*t, step);
   }
-  list.updating = false;
-  if (list.needsCompaction) {
-    list.needsCompaction = false;
-    std::erase_if(list.tweens, [](const std::shared_ptr<TweenCore>& t) { return !t->active || t->parent; });
-  }
+  if (--list.updating > 0 || !list.needsCompaction) return;
+  // Only here, with no callback of theirs running, do killed tweens let go of their callbacks,
+  // which may hold their own handles.
+  list.needsCompaction = false;
+  std::erase_if(list.tweens, [](const std::shared_ptr<TweenCore>& t) {
+    if (t->parent) return true;
+    if (t->active) return false;
+    t->ReleaseResources();
+    return true;
+  });
 }
 
 template <class F>

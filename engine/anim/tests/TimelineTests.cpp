@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/anim/PlayableDirector.h"
+#include "engine/anim/ScriptPlayable.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/testing/EngineHarness.h"
@@ -184,8 +185,10 @@ TEST_F(TimelineTest, EachTrackGivesItsClipsItsBindingAndTheClipsWeights) {
   clip.easeInDuration = 1;
   auto target = GameObject::Create("Target");
   director->SetGenericBinding(track.get(), target);
+  director->SetReferenceValue("target", target);
   director->Play(timeline);
   EXPECT_EQ(track->seenBinding, target);
+  EXPECT_EQ(director->playableGraph()->GetResolver()->GetReferenceValue("target"), target);
   EXPECT_EQ(clip.displayName, "bound:");
   auto* recorder = director->playableGraph()->playables()[0].GetBehaviour<Recorder>();
   ASSERT_NE(recorder, nullptr);

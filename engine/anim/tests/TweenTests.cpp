@@ -416,6 +416,20 @@ TEST_F(TweenTest, KillByTargetAndById) {
   EXPECT_EQ(Tweening::TotalActiveTweens(), 1);
 }
 
+TEST_F(TweenTest, ATweenMadeInACallbackFirstAdvancesInTheNextFrame) {
+  float second = 0;
+  Tween made;
+  Track(1, 0.1f).OnComplete([&] {
+    made = Tweening::To<float>([&] { return second; }, [&](float v) { second = v; }, 1, 1).SetEase(Ease::Linear);
+  });
+  engine.RunFrames(1, 0.125);
+  ASSERT_TRUE(made.IsActive());
+  EXPECT_EQ(second, 0.0f);
+  EXPECT_EQ(made.Elapsed(), 0.0f);
+  engine.RunFrames(1, 0.125);
+  EXPECT_FLOAT_EQ(second, 0.125f);
+}
+
 TEST_F(TweenTest, ACallbackMayKillItsOwnTween) {
   auto t = Track(1, 1);
   t.OnUpdate([&] {
@@ -425,6 +439,15 @@ TEST_F(TweenTest, ACallbackMayKillItsOwnTween) {
   engine.RunFrames(3);
   EXPECT_EQ(counts.update, 1);
   EXPECT_EQ(counts.kill, 1);
+}
+
+TEST_F(TweenTest, AKilledTweenLetsGoOfItsCallbacksEvenWhenTheyHoldItsHandle) {
+  auto held = std::make_shared<int>(0);
+  auto t = Track(1, 1);
+  t.OnComplete([t, held] { (void)t; });  // a cycle through the tween's own handle
+  t.Kill();
+  engine.RunFrames(1);
+  EXPECT_EQ(held.use_count(), 1);
 }
 
 TEST_F(TweenTest, AThrowingSetterKillsItsTweenWithALogLine) {
@@ -458,6 +481,8 @@ TEST(Tweening, TheEngineStopsItsTweensAndRestoresDefaults) {
   Tween t;
   {
     EngineHarness engine;
+    Tweening::SetTweensCapacity(2500, 2500);
+    EXPECT_EQ(Tweening::TweenersCapacity(), 2500);
     Tweening::defaultEaseType = Ease::Linear;
     float v = 0;
     t = Tweening::To<float>([&] { return v; }, [&](float x) { v = x; }, 1, 10);
