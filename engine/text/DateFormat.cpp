@@ -155,6 +155,11 @@ void AppendDate(std::string& out, DateTime value, std::string_view format, const
         i += n - 1;
         break;
       }
+      case 'z':
+      case 'K':
+      case 'g':
+        // Time zones and eras are not written by this layer; say so rather than copy the letter.
+        Fail(format, "'z', 'K' and 'g' are not supported");
       case '/': out += culture.DateSeparator(); break;
       case ':': out += culture.TimeSeparator(); break;
       case '\\':

@@ -11,7 +11,7 @@
 //   f+ F+ (1-7)   fractions of a second   t tt       AM/PM designator (first letter / whole)
 //   /  :          the culture's date and time separators; 'x' "x" \x literal; %c one specifier
 // Standard formats (one letter): d, D, t, T, g, G use the culture's ICU date and time styles; s, u, o
-// are fixed sortable forms. Other characters are copied. FormatException (naming the format) for an
+// are fixed sortable forms. Other characters are copied; z, K and g (zones, eras) are not supported. FormatException (naming the format) for an
 // unknown one-letter format, an unterminated quote or more than seven f. Pure; safe on any thread.
 #include <string>
 #include <string_view>

@@ -367,7 +367,7 @@ struct Layout {
   bool exponent = false;
 };
 
-// Length of an exponent spec at `at` ("E0", "e+00"), 0 when there is none.
+// Length of an exponent part at `at` ("E0", "e+00"), 0 when there is none.
 std::size_t ExponentLength(std::string_view s, std::size_t at) {
   std::size_t i = at + 1;
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;

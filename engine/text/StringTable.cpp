@@ -33,6 +33,7 @@ std::shared_ptr<StringTable> StringTable::Parse(std::string_view json, std::stri
   if (!entries->is_object()) throw fail("'entries' is not an object");
   for (auto it = entries->begin(); it != entries->end(); ++it) {
     const Json& entry = it.value();
+    if (it.key().empty()) throw fail("an entry has an empty key");
     if (entry.is_string()) {
       table->AddEntry(it.key(), entry.get<std::string>(), true);
     } else if (entry.is_object()) {
@@ -57,6 +58,8 @@ const StringTableEntry* StringTable::GetEntry(std::string_view key) const {
 }
 
 StringTableEntry& StringTable::AddEntry(std::string key, std::string value, bool isSmart) {
+  // An empty key could never be referred to (an empty reference gives the empty text).
+  if (key.empty()) throw ArgumentException("A string table key cannot be empty.", "key");
   if (auto it = index_.find(key); it != index_.end()) {
     auto& entry = entries_[it->second];
     entry.SetValue(std::move(value));

@@ -12,7 +12,7 @@
 //   table->GetEntry("days")->Value();
 //   table->AddEntry("New_Key", "text");          // at run time; replaces an entry of that key
 //
-// Parse throws FormatException naming the origin for anything but that shape. Main thread only.
+// Parse throws FormatException naming the origin for anything but that shape (keys are not empty). Main thread only.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -51,7 +51,7 @@ class StringTable {
   // nullptr when the table has no such key.
   const StringTableEntry* GetEntry(std::string_view key) const;
   bool Contains(std::string_view key) const { return GetEntry(key) != nullptr; }
-  // Adds or replaces the entry of `key`.
+  // Adds or replaces the entry of `key`; ArgumentException for an empty key.
   StringTableEntry& AddEntry(std::string key, std::string value, bool isSmart = true);
   bool RemoveEntry(std::string_view key);
   // In file order, then in the order added.

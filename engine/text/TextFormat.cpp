@@ -32,6 +32,7 @@ struct Piece {
   enum class Ext { None, Plural, Choose, Nested } ext = Ext::None;
   std::string text;                   // literal text, or the field's value format
   std::vector<std::string> path;      // selector parts; empty: the value in scope
+  long index = -1;                    // the argument index when the first part is all digits
   int alignment = 0;
   std::vector<std::string> choices;   // choose(...)
   std::vector<Template> options;      // plural / choose options, or the nested template
@@ -135,8 +136,10 @@ class Parser {
       }
       const bool numeric = std::all_of(p.path[0].begin(), p.path[0].end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
       if (!smart_ && !numeric) Fail(s_, "'" + std::string(selector) + "' is no argument index");
-      if (numeric && (p.path[0].size() > 7 || std::stoul(p.path[0]) >= kMaxIndex))
-        Fail(s_, "the index " + p.path[0] + " is too large");
+      if (numeric) {
+        if (p.path[0].size() > 7 || std::stoul(p.path[0]) >= kMaxIndex) Fail(s_, "the index " + p.path[0] + " is too large");
+        p.index = static_cast<long>(std::stoul(p.path[0]));
+      }
     }
     if (at_ < s_.size() && s_[at_] == ',') {
       ++at_;
@@ -318,8 +321,8 @@ class Renderer {
     }
     const std::string& first = piece.path[0];
     const FormatArg* value = nullptr;
-    if (std::isdigit(static_cast<unsigned char>(first[0]))) {
-      const std::size_t index = std::stoul(first);
+    if (piece.index >= 0) {
+      const auto index = static_cast<std::size_t>(piece.index);
       if (index >= args_.size())
         Fail(format_, "index " + first + " is not below the number of arguments (" + std::to_string(args_.size()) + ")");
       value = &args_[index];
@@ -351,16 +354,16 @@ class Renderer {
     return nullptr;
   }
 
-  void AppendValue(const FormatArg& value, const std::string& spec, std::string& out) const {
+  void AppendValue(const FormatArg& value, const std::string& itemFormat, std::string& out) const {
     switch (value.kind()) {
       case FormatArg::Kind::Null: return;
       case FormatArg::Kind::Bool: out += value.AsBool() ? "True" : "False"; return;
       case FormatArg::Kind::Text: out += value.AsText(); return;
-      case FormatArg::Kind::Date: AppendDate(out, value.AsDate(), spec, culture_); return;
-      case FormatArg::Kind::Span: AppendTimeSpan(out, value.AsSpan(), spec, culture_); return;
+      case FormatArg::Kind::Date: AppendDate(out, value.AsDate(), itemFormat, culture_); return;
+      case FormatArg::Kind::Span: AppendTimeSpan(out, value.AsSpan(), itemFormat, culture_); return;
       case FormatArg::Kind::Map: Fail(format_, "a map of named values has no text of its own");
       case FormatArg::Kind::Nested: out += value.AsNested().RenderText(); return;
-      default: AppendNumber(out, value, spec, culture_); return;
+      default: AppendNumber(out, value, itemFormat, culture_); return;
     }
   }
 

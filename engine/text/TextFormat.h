@@ -17,7 +17,9 @@
 // map argument 0), plural forms chosen by the culture's ICU plural rules (one option for every form of
 // the language in the order zero, one, two, few, many, other — "other" may be left out and shares the
 // last option — or one more for exactly zero in front), and choose: the value's text compared with the
-// listed choices, with an optional last option for no match. "\{", "\}" and "\|" are literal.
+// listed choices, with an optional last option for no match. "\{", "\}" and "\|" are literal (inside
+// options and nested formats an unescaped '|' ends the option). A backslash is an escape only in
+// smart formats: composite formats such as "d\{0}" keep it for the time-span format they build.
 //
 // Arguments are data: text arguments are inserted as they are and never parsed. A format string that
 // does not parse, an index or name without a value, a plural of a non-number or a result longer than

@@ -28,7 +28,7 @@ TEST(DateFormatTest, CustomPatternsUseTheCulturesNames) {
   for (const auto& c : cases) {
     EXPECT_EQ(FormatDate(moment, c.format, Culture(c.culture)), c.expected) << c.format << " in " << c.culture;
   }
-  for (const char* bad : {"Q", "'open", "ffffffff", "dd\\"}) {
+  for (const char* bad : {"Q", "'open", "ffffffff", "dd\\", "HH zzz"}) {
     EXPECT_THROW(FormatDate(moment, bad, Culture("en-US")), FormatException) << bad;
   }
 }

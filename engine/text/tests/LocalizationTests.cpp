@@ -158,6 +158,7 @@ TEST_F(LocalizationTest, TableFilesThatDoNotParseNameTheFile) {
   const auto folder = std::filesystem::temp_directory_path() / ("vnt-loc-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder / "Bad");
   std::ofstream(folder / "Bad" / "en.json") << R"({"entries": {"a": 5}})";
+  EXPECT_THROW(StringTable::Parse(R"({"entries": {"": "x"}})", "T", "en", "T/en.json"), FormatException);
   LocalizationSettings::Reset();
   LocalizationSettings::Load(folder.string());
   LocalizationSettings::AvailableLocales().AddLocale(Locale::CreateLocale("en"));

@@ -87,7 +87,18 @@ TEST(SmartFormatTest, NamedValuesNestingAndChoose) {
   EXPECT_THROW(SmartFormat("{0:choose(1|2):first|second}", {7}, nullptr, english), FormatException);
   EXPECT_THROW(SmartFormat("{0:choose(1|2):a}", {1}, nullptr, english), FormatException);
   EXPECT_THROW(SmartFormat("{missing}", {}, &variables, english), FormatException);
+  EXPECT_THROW(SmartFormat("{99999999999999999999_x}", {}, &variables, english), FormatException);  // a name, not an index
   EXPECT_EQ(SmartFormat("\\{0\\} {{x}} \\|", {}, nullptr, english), "{0} {x} |");
+}
+
+TEST(SmartFormatTest, HugeResultsAndDeepNestingAreRefused) {
+  const Culture english("en-US");
+  EXPECT_THROW(Format("{0,999999}{0,999999}{0,999999}{0,999999}{0,999999}", {1}, english), FormatException);
+  std::string deep;
+  for (int i = 0; i < 40; ++i) deep += "{0:p:";
+  deep += "x";
+  for (int i = 0; i < 40; ++i) deep += "}";
+  EXPECT_THROW(SmartFormat(deep, {1}, nullptr, english), FormatException);
 }
 
 TEST(SmartFormatTest, ArgumentTextIsNeverParsed) {
