@@ -2,6 +2,7 @@
 
 #include "engine/content/Texture2D.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasUpdateRegistry.h"
@@ -37,6 +38,36 @@ std::shared_ptr<Texture2D> Graphic::mainTexture() const {
   auto m = material();
   if (m && m->mainTexture()) return m->mainTexture();
   return Texture2D::whiteTexture();
+}
+
+namespace {
+double Now(bool unscaled) {
+  if (!Runtime::Exists()) return 0;
+  return unscaled ? Time::unscaledTimeAsDouble() : Time::timeAsDouble();
+}
+}  // namespace
+
+Color Graphic::canvasRendererColor() const {
+  if (fade_.duration <= 0) return fade_.to;
+  double t = (Now(fade_.unscaled) - fade_.start) / fade_.duration;
+  return Color::Lerp(fade_.from, fade_.to, static_cast<float>(t < 0 ? 0 : (t > 1 ? 1 : t)));
+}
+
+void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha, bool useRGB) {
+  if (!useRGB && !useAlpha) return;
+  Color current = canvasRendererColor();
+  if (!useRGB) {
+    target.r = current.r;
+    target.g = current.g;
+    target.b = current.b;
+  }
+  if (!useAlpha) target.a = current.a;
+  fade_ = {.from = current, .to = target, .start = Now(ignoreTimeScale), .duration = duration,
+           .unscaled = ignoreTimeScale};
+}
+
+void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
+  CrossFadeColor({1, 1, 1, alpha}, duration, ignoreTimeScale, true, false);
 }
 
 float Graphic::inheritedAlpha() const { return CanvasGroup::GetCombinedAlpha(GetGameObject()); }

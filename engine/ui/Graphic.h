@@ -58,6 +58,18 @@ class Graphic : public UIBehaviour, public ICanvasElement {
   // Canvas-group alpha over this graphic (product up the chain).
   float inheritedAlpha() const;
 
+  // ---- Cross-fades (selectable transitions) ------------------------------------------------------
+  // A tint over the mesh colours, as the renderer applies it (white at first). A fade runs from the
+  // tint at the call to `target` over `duration` seconds of game time (or unscaled time), computed
+  // from the clock on every read; 0 seconds sets it at once. useRGB / useAlpha false keep those
+  // channels of the current tint.
+  void CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha, bool useRGB = true);
+  void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
+  Color canvasRendererColor() const;
+  // The separate alpha texture the renderer would use (sprites with split alpha); state only.
+  const std::shared_ptr<Texture2D>& canvasRendererAlphaTexture() const noexcept { return alphaTexture_; }
+  void SetCanvasRendererAlphaTexture(std::shared_ptr<Texture2D> texture) { alphaTexture_ = std::move(texture); }
+
   // ---- Raycasting --------------------------------------------------------------------------------
   bool raycastTarget() const noexcept { return raycastTarget_; }
   void SetRaycastTarget(bool value) { raycastTarget_ = value; }
@@ -112,7 +124,15 @@ class Graphic : public UIBehaviour, public ICanvasElement {
   void QueueForRebuild();
 
   Color color_ = Color::white();
+  struct Fade {
+    Color from = Color::white();
+    Color to = Color::white();
+    double start = 0;
+    float duration = 0;
+    bool unscaled = false;
+  } fade_;
   std::shared_ptr<Material> material_;
+  std::shared_ptr<Texture2D> alphaTexture_;
   bool raycastTarget_ = true;
   Vector4 raycastPadding_;
   bool vertsDirty_ = false;

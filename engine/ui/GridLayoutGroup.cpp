@@ -12,6 +12,14 @@ namespace {
 // Clamp that tolerates max < min by answering max, as the grid's counts need for an empty grid.
 int ClampInt(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 int CeilDiv(int count, int per) { return static_cast<int>(std::ceil(count / static_cast<float>(per) - 0.001f)); }
+// How many cells of `cell` + `gap` fit in `available` less `pad` (at least 1; "unlimited" for cells
+// that take no room), kept within int so odd sizes cannot overflow the conversion.
+int CellsThatFit(float available, int pad, float cell, float gap) {
+  if (cell + gap <= 0) return INT_MAX;
+  double n = std::floor((static_cast<double>(available) - pad + gap + 0.001) / (static_cast<double>(cell) + gap));
+  if (!(n >= 1)) return 1;
+  return n >= INT_MAX ? INT_MAX : static_cast<int>(n);
+}
 }  // namespace
 
 void GridLayoutGroup::SetCellSize(Vector2 value) {
@@ -62,9 +70,8 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
     case Constraint::Flexible: {
       RectTransform* t = rectTransform();
       float width = t ? t->rect().width : 0;
-      int perRow = std::max(
-          1, static_cast<int>(std::floor((width - padding().horizontal() + spacing_.x + 0.001f) / (cellSize_.x + spacing_.x))));
-      minRows = static_cast<int>(std::ceil(count / static_cast<float>(perRow)));
+      int perRow = CellsThatFit(width, padding().horizontal(), cellSize_.x, spacing_.x);
+      minRows = static_cast<int>(std::ceil(count / static_cast<double>(perRow)));
       break;
     }
   }
@@ -92,10 +99,6 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
   Vector2 size = own->rect().size();
   int count = static_cast<int>(children.size());
   int cellsX = 1, cellsY = 1;
-  auto fit = [](float available, int pad, float cell, float gap) {
-    if (cell + gap <= 0) return INT_MAX;
-    return std::max(1, static_cast<int>(std::floor((available - pad + gap + 0.001f) / (cell + gap))));
-  };
   switch (constraint_) {
     case Constraint::FixedColumnCount:
       cellsX = constraintCount_;
@@ -106,8 +109,8 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
       if (count > cellsY) cellsX = count / cellsY + (count % cellsY > 0 ? 1 : 0);
       break;
     case Constraint::Flexible:
-      cellsX = fit(size.x, padding().horizontal(), cellSize_.x, spacing_.x);
-      cellsY = fit(size.y, padding().vertical(), cellSize_.y, spacing_.y);
+      cellsX = CellsThatFit(size.x, padding().horizontal(), cellSize_.x, spacing_.x);
+      cellsY = CellsThatFit(size.y, padding().vertical(), cellSize_.y, spacing_.y);
       break;
   }
   int cornerX = static_cast<int>(startCorner_) % 2;

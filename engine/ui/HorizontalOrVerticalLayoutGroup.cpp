@@ -12,13 +12,22 @@ HorizontalOrVerticalLayoutGroup::ChildSizes HorizontalOrVerticalLayoutGroup::Get
                                                                                              bool childForceExpand) {
   ChildSizes s{};
   if (controlSize) {
-    s.min = LayoutUtility::GetMinSize(child, axis);
-    s.preferred = LayoutUtility::GetPreferredSize(child, axis);
-    s.flexible = LayoutUtility::GetFlexibleSize(child, axis);
+    auto sizes = LayoutUtility::GetLayoutSizes(child, axis);
+    s = {sizes.min, sizes.preferred, sizes.flexible};
   } else {
     s.min = s.preferred = child.sizeDelta()[axis];
     s.flexible = 0;
   }
+  if (childForceExpand) s.flexible = std::max(s.flexible, 1.0f);
+  return s;
+}
+
+HorizontalOrVerticalLayoutGroup::ChildSizes HorizontalOrVerticalLayoutGroup::SizesOfChild(size_t index, int axis,
+                                                                                            bool controlSize,
+                                                                                            bool childForceExpand) const {
+  if (!controlSize) return GetChildSizes(*rectChildren()[index], axis, false, childForceExpand);
+  auto sizes = ChildLayoutSizes(index, axis);
+  ChildSizes s{sizes.min, sizes.preferred, sizes.flexible};
   if (childForceExpand) s.flexible = std::max(s.flexible, 1.0f);
   return s;
 }
@@ -31,8 +40,9 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
   float totalMin = combinedPadding, totalPreferred = combinedPadding, totalFlexible = 0;
   bool alongOtherAxis = isVertical != (axis == 1);
   const auto& children = rectChildren();
-  for (RectTransform* child : children) {
-    ChildSizes s = GetChildSizes(*child, axis, controlSize, forceExpand);
+  for (size_t i = 0; i < children.size(); ++i) {
+    RectTransform* child = children[i];
+    ChildSizes s = SizesOfChild(i, axis, controlSize, forceExpand);
     if (useScale) {
       float k = child->localScale()[axis];
       s.min *= k;
@@ -68,13 +78,13 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
   bool alongOtherAxis = isVertical != (axis == 1);
   const auto& children = rectChildren();
   const size_t n = children.size();
-  auto childAt = [&](size_t k) { return children[reverseArrangement_ ? n - 1 - k : k]; };
+  auto indexAt = [&](size_t k) { return reverseArrangement_ ? n - 1 - k : k; };
 
   if (alongOtherAxis) {
     float innerSize = size - (axis == 0 ? padding().horizontal() : padding().vertical());
     for (size_t k = 0; k < n; ++k) {
-      RectTransform& child = *childAt(k);
-      ChildSizes s = GetChildSizes(child, axis, controlSize, forceExpand);
+      RectTransform& child = *children[indexAt(k)];
+      ChildSizes s = SizesOfChild(indexAt(k), axis, controlSize, forceExpand);
       float scale = useScale ? child.localScale()[axis] : 1.0f;
       float required = std::clamp(innerSize, s.min, std::max(s.min, s.flexible > 0 ? size : s.preferred));
       float start = GetStartOffset(axis, required * scale);
@@ -101,8 +111,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
   if (GetTotalMinSize(axis) != GetTotalPreferredSize(axis))
     t = std::clamp((size - GetTotalMinSize(axis)) / (GetTotalPreferredSize(axis) - GetTotalMinSize(axis)), 0.0f, 1.0f);
   for (size_t k = 0; k < n; ++k) {
-    RectTransform& child = *childAt(k);
-    ChildSizes s = GetChildSizes(child, axis, controlSize, forceExpand);
+    RectTransform& child = *children[indexAt(k)];
+    ChildSizes s = SizesOfChild(indexAt(k), axis, controlSize, forceExpand);
     float scale = useScale ? child.localScale()[axis] : 1.0f;
     float childSize = s.min + (s.preferred - s.min) * t + s.flexible * flexibleShare;
     if (controlSize) {

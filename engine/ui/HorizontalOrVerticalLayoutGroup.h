@@ -51,6 +51,8 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   void SetChildrenAlongAxis(int axis, bool isVertical);
 
  private:
+  ChildSizes SizesOfChild(size_t index, int axis, bool controlSize, bool childForceExpand) const;
+
   float spacing_ = 0;
   bool childForceExpandWidth_ = true;
   bool childForceExpandHeight_ = true;

@@ -353,10 +353,13 @@ void Image::GenerateTiledSprite(VertexHelper& vh) const {
   if (sp && (hasBorder() || sp->packed() || !textureRepeats)) {
     long tilesW = 0, tilesH = 0;
     if (tileWidth > 0 && tileHeight > 0 && (fillCenter_ || hasBorder())) {
-      tilesW = static_cast<long>(std::ceil((xMax - xMin) / tileWidth));
-      tilesH = static_cast<long>(std::ceil((yMax - yMin) / tileHeight));
-      tilesW = std::max(0L, tilesW);
-      tilesH = std::max(0L, tilesH);
+      // Counted in double and capped, so a tiny tile cannot overflow the conversion.
+      auto count = [](double length, double tile) {
+        double n = std::ceil(length / tile);
+        return n > 0 ? static_cast<long>(std::min(n, 1e9)) : 0L;
+      };
+      tilesW = count(xMax - xMin, tileWidth);
+      tilesH = count(yMax - yMin, tileHeight);
       double quads = fillCenter_ ? (hasBorder() ? (tilesW + 2.0) * (tilesH + 2.0) : double(tilesW) * tilesH)
                                  : (tilesW + tilesH + 2.0) * 2.0;
       if (quads > kMaxTiles) {

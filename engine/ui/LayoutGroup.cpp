@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasUpdateRegistry.h"
+#include "engine/ui/LayoutMemo.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 
@@ -12,23 +13,36 @@ void LayoutGroup::SetChildAlignment(TextAnchor value) { SetProperty(childAlignme
 
 void LayoutGroup::CalculateLayoutInputHorizontal() {
   rectChildren_.clear();
+  rectChildEntries_.clear();
   tracker_.Clear();
+  auto* memo = internal::LayoutMemo::Current();
+  entriesMemo_ = memo ? memo->id() : 0;
   GameObject* o = GetGameObject();
   if (!o) return;
+  bool active = o->ActiveInHierarchy();
   for (const auto& child : o->Children()) {
-    if (!child->ActiveInHierarchy()) continue;
+    if (!active || !child->ActiveSelf()) continue;
     RectTransform* t = RectTransform::Of(child.get());
     if (!t) continue;
-    bool ignored = false;
-    for (const auto& c : child->Components()) {
-      auto* ignorer = dynamic_cast<ILayoutIgnorer*>(c.get());
-      if (ignorer && !c->IsDestroyed() && c->IsActiveAndEnabled() && ignorer->ignoreLayout()) {
-        ignored = true;
-        break;
-      }
+    if (memo) {
+      auto roles = memo->RolesOf(*child, true);
+      if (roles.ignored()) continue;
+      rectChildren_.push_back(t);
+      rectChildEntries_.push_back(roles.entry);
+    } else {
+      internal::LayoutMemo own(false);
+      if (!own.RolesOf(*child).ignored()) rectChildren_.push_back(t);
     }
-    if (!ignored) rectChildren_.push_back(t);
   }
+}
+
+LayoutUtility::LayoutSizes LayoutGroup::ChildLayoutSizes(size_t index, int axis) const {
+  auto* memo = internal::LayoutMemo::Current();
+  if (memo && entriesMemo_ == memo->id() && index < rectChildEntries_.size()) {
+    auto r = internal::LayoutSizesOf(memo->RolesOf(rectChildEntries_[index]), axis);
+    return {r.min, r.preferred, r.flexible};
+  }
+  return LayoutUtility::GetLayoutSizes(*rectChildren_[index], axis);
 }
 
 void LayoutGroup::SetLayoutInputForAxis(float totalMin, float totalPreferred, float totalFlexible, int axis) {
@@ -106,7 +120,10 @@ void LayoutGroup::OnDisable() {
 }
 
 void LayoutGroup::OnRectTransformDimensionsChange() {
-  if (isRootLayoutGroup()) SetDirty();
+  if (!isRootLayoutGroup()) return;
+  // A fitter on this object resized it inside its own rebuild; the group places its children after.
+  if (RectTransform* t = rectTransform(); t && LayoutRebuilder::IsRebuildingRoot(*t)) return;
+  SetDirty();
 }
 
 }  // namespace Engine

@@ -21,6 +21,8 @@
 #include "engine/ui/DrivenRectTransformTracker.h"
 #include "engine/ui/ILayoutController.h"
 #include "engine/ui/ILayoutElement.h"
+#include "engine/ui/LayoutMemo.h"
+#include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectOffset.h"
 #include "engine/ui/UIBehaviour.h"
 
@@ -66,6 +68,9 @@ class LayoutGroup : public UIBehaviour, public ILayoutElement, public ILayoutGro
   void SetChildAlongAxis(RectTransform& child, int axis, float pos, float size);
   void SetChildAlongAxisWithScale(RectTransform& child, int axis, float pos, float scaleFactor);
   void SetChildAlongAxisWithScale(RectTransform& child, int axis, float pos, float size, float scaleFactor);
+  // The layout sizes of rectChildren()[index] on `axis` (what LayoutUtility::GetLayoutSizes answers,
+  // read through the running rebuild when it collected the children).
+  LayoutUtility::LayoutSizes ChildLayoutSizes(size_t index, int axis) const;
   // True when the parent has no active layout group (this group is the root of its layout tree).
   bool isRootLayoutGroup() const;
   // Assigns and marks dirty when different.
@@ -90,6 +95,10 @@ class LayoutGroup : public UIBehaviour, public ILayoutElement, public ILayoutGro
   Vector2 totalPreferredSize_;
   Vector2 totalFlexibleSize_;
   std::vector<RectTransform*> rectChildren_;
+  // The children's layout roles in the rebuild that collected them (memo id), saving a lookup per
+  // child and question.
+  std::vector<internal::LayoutMemoEntry> rectChildEntries_;
+  std::uint64_t entriesMemo_ = 0;
 };
 
 }  // namespace Engine

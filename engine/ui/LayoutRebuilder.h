@@ -25,6 +25,9 @@ class LayoutRebuilder final : public ICanvasElement {
  public:
   static void MarkLayoutForRebuild(RectTransform& rect);
   static void ForceRebuildLayoutImmediate(RectTransform& rect);
+  // True while the rebuild of the tree rooted at `root` runs (its own resizing is its result,
+  // not a reason to rebuild it again).
+  static bool IsRebuildingRoot(const RectTransform& root);
 
   explicit LayoutRebuilder(std::weak_ptr<RectTransform> root) : root_(std::move(root)) {}
 

@@ -6,6 +6,12 @@
 
 namespace Engine::LayoutUtility {
 
+struct LayoutSizes {
+  float min, preferred, flexible;
+};
+// All three on one axis at once (what layout groups ask of each child).
+LayoutSizes GetLayoutSizes(const RectTransform& rect, int axis);
+
 float GetMinSize(const RectTransform& rect, int axis);
 float GetPreferredSize(const RectTransform& rect, int axis);
 float GetFlexibleSize(const RectTransform& rect, int axis);

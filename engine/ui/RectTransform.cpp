@@ -1,5 +1,6 @@
 #include "engine/ui/RectTransform.h"
 
+#include <typeinfo>
 #include <vector>
 
 #include "engine/base/Console.h"
@@ -16,8 +17,10 @@ bool Stretches(const RectTransform& t) {
 
 RectTransform* RectTransform::Of(const GameObject* object) {
   if (!object) return nullptr;
+  // An exact type test: the class is final, and typeid compares without walking class trees, which
+  // matters here (every geometric query asks for the parent's transform).
   for (const auto& c : object->Components())
-    if (auto* t = dynamic_cast<RectTransform*>(c.get()); t && !c->IsDestroyed()) return t;
+    if (typeid(*c) == typeid(RectTransform) && !c->IsDestroyed()) return static_cast<RectTransform*>(c.get());
   return nullptr;
 }
 
@@ -235,7 +238,7 @@ void RectTransform::NotifyDimensions(GameObject& object, bool children) {
   static constexpr auto hook = &RectTransform::OnRectTransformDimensionsChange;
   std::vector<std::shared_ptr<Component>> components = object.Components();
   for (auto& c : components) {
-    if (c->IsDestroyed() || dynamic_cast<RectTransform*>(c.get())) continue;
+    if (c->IsDestroyed() || typeid(*c) == typeid(RectTransform)) continue;
     try {
       (c.get()->*hook)();
     } catch (...) {

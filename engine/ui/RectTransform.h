@@ -36,7 +36,7 @@ namespace Engine {
 
 class GameObject;
 
-class RectTransform : public Component {
+class RectTransform final : public Component {
  public:
   enum class Edge { Left = 0, Right = 1, Top = 2, Bottom = 3 };
   enum class Axis { Horizontal = 0, Vertical = 1 };

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine::RectTransformUtility {
@@ -33,6 +34,23 @@ bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint
   Rect r = rect.rect();
   return p.x >= r.xMin() + padding.x && p.x < r.xMax() - padding.z && p.y >= r.yMin() + padding.y &&
          p.y < r.yMax() - padding.w;
+}
+
+Bounds CalculateRelativeRectTransformBounds(const RectTransform& root, const RectTransform& child) {
+  GameObject* o = child.GetGameObject();
+  if (!o || !o->ActiveInHierarchy()) return {};
+  Matrix4x4 toRoot = root.worldToLocalMatrix();
+  Vector3 lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};
+  o->VisitDepthFirst(false, [&](GameObject& g) {
+    if (const RectTransform* t = RectTransform::Of(&g))
+      for (Vector3 c : t->GetWorldCorners()) {
+        Vector3 p = toRoot.MultiplyPoint3x4(c);
+        lo = Vector3::Min(lo, p);
+        hi = Vector3::Max(hi, p);
+      }
+    return false;
+  });
+  return Bounds::MinMax(lo, hi);
 }
 
 Vector2 PixelAdjustPoint(Vector2 point) { return point; }

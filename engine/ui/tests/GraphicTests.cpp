@@ -196,6 +196,26 @@ TEST_F(GraphicTest, InheritedAlphaIsTheGroupsProduct) {
   EXPECT_FLOAT_EQ(g->inheritedAlpha(), 0.4f);
 }
 
+TEST_F(GraphicTest, CrossFadeTintsOverTimeAndCanKeepChannels) {
+  auto g = MakeGraphic(*canvas);
+  EXPECT_EQ(g->canvasRendererColor(), Color::white());
+  g->CrossFadeColor({0, 0, 0, 0.5f}, 1.0f, false, true);
+  engine.Advance(0.5);
+  Color half = g->canvasRendererColor();
+  EXPECT_NEAR(half.r, 0.5f, 0.02f);
+  EXPECT_NEAR(half.a, 0.75f, 0.02f);
+  engine.Advance(0.6);
+  EXPECT_EQ(g->canvasRendererColor(), (Color{0, 0, 0, 0.5f}));
+  // Alpha only: the colour channels stay.
+  g->CrossFadeAlpha(1, 0, true);
+  EXPECT_EQ(g->canvasRendererColor(), (Color{0, 0, 0, 1}));
+  // Colour only: alpha stays; the mesh colours are not touched by a tint.
+  g->CrossFadeColor({1, 0, 0, 0}, 0, true, false);
+  EXPECT_EQ(g->canvasRendererColor(), (Color{1, 0, 0, 1}));
+  engine.RunFrames(1);
+  EXPECT_EQ(g->mesh().vertices[0].color, Color32(255, 255, 255, 255));
+}
+
 TEST(MaterialTest, NamedPropertiesReadBackAndUnsetOnesAreZero) {
   Material m;
   m.SetFloat("_Stencil", 2);

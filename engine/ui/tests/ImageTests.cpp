@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/tests/UiTestSupport.h"
 
 using namespace Engine;
@@ -204,6 +205,21 @@ TEST_F(ImageTest, TiledImageRepeatsOrCutsTiles) {
   ExpectNear(Vector2{last[2].uv0.x, last[2].uv0.y}, {0.5f, 0.5f});
 }
 
+TEST_F(ImageTest, TinyTilesAreCappedWithAnError) {
+  auto texture = MakeTexture(1, 1, [](int, int) { return 255; });
+  texture->SetWrapMode(TextureWrapMode::Clamp);
+  auto image = MakeImage({100, 100});
+  image->SetSprite(MakeSprite(texture));
+  image->SetType(Image::Type::Tiled);
+  image->SetPixelsPerUnitMultiplier(100);  // tiles of 0.01 units: 10^8 of them
+  ConsoleCapture console;
+  engine.RunFrames(1);
+  EXPECT_LE(image->mesh().vertices.size(), 65000u);
+  EXPECT_GT(image->mesh().vertices.size(), 60000u);
+  ASSERT_EQ(console.Texts(LogType::Error).size(), 1u);
+  EXPECT_NE(console.Texts(LogType::Error)[0].find("Too many sprite tiles on Image"), std::string::npos);
+}
+
 TEST_F(ImageTest, PreferredSizeFollowsSpriteTypeAndPixelsPerUnit) {
   auto image = MakeImage({100, 100});
   image->SetSprite(MakeSprite(MakeTexture(30, 40, [](int, int) { return 255; }), {4, 6, 8, 10}));
@@ -306,6 +322,28 @@ TEST_F(ImageTest, SpriteUvsComeFromItsTextureRect) {
   EXPECT_EQ(waiting->outerUV(), Vector4{});
   waiting->SetTexture(atlas);
   EXPECT_EQ(waiting->outerUV(), (Vector4{0, 0, 0.125f, 0.25f}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SpriteAtlasTest, RegisteringGivesItsSpritesTheTextureAndTellsListeners) {
+  auto texture = std::make_shared<Texture2D>(8, 8, std::vector<std::uint8_t>(256, 255));
+  auto coin = Sprite::Create({.name = "coin", .rect = {0, 0, 4, 4}});
+  auto other = Sprite::Create({.name = "other", .rect = {0, 0, 4, 4}});
+  auto atlas = std::make_shared<SpriteAtlas>("Icons", texture, std::vector{coin});
+  std::vector<std::string> heard;
+  auto token = SpriteAtlasManager::atlasRegistered().Add([&](std::shared_ptr<SpriteAtlas> a) {
+    heard.push_back(a->name() + (a->CanBindTo(coin.get()) ? " binds coin" : ""));
+  });
+  SpriteAtlasManager::Register(atlas);
+  SpriteAtlasManager::atlasRegistered().Remove(token);
+  EXPECT_EQ(coin->texture(), texture);
+  EXPECT_EQ(coin->outerUV(), (Vector4{0, 0, 0.5f, 0.5f}));
+  EXPECT_EQ(other->texture(), nullptr);
+  EXPECT_FALSE(atlas->CanBindTo(other.get()));
+  EXPECT_EQ(heard, (std::vector<std::string>{"Icons binds coin"}));
 }
 
 }  // namespace

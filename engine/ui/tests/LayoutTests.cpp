@@ -272,6 +272,16 @@ TEST_F(LayoutTest, GridPlacesCellsByCornerAxisAndConstraint) {
   }
 }
 
+TEST_F(LayoutTest, GridOfCellsWithoutSizeStaysInOneRow) {
+  auto o = MakeGroupObject({330, 400});
+  auto grid = o->AddComponent<GridLayoutGroup>();
+  grid->SetCellSize({0, 0});
+  auto children = AddChildren(*o, 3, {10, 10});
+  engine.RunFrames(1);
+  for (auto* c : children) ExpectBox(BoxIn(RT(*o), *c), {0, 0, 0, 0});
+  EXPECT_FLOAT_EQ(grid->preferredHeight(), 0);
+}
+
 TEST_F(LayoutTest, GridAnswersItsSizeFromColumnsAndRows) {
   auto o = MakeGroupObject({330, 400});
   auto grid = o->AddComponent<GridLayoutGroup>();
@@ -291,7 +301,7 @@ TEST_F(LayoutTest, GridAnswersItsSizeFromColumnsAndRows) {
 
 TEST_F(LayoutTest, ContentSizeFitterGrowsTheParentFromItsChildrenInOneRebuild) {
   auto o = MakeGroupObject({300, 10});
-  auto group = o->AddComponent<VerticalLayoutGroup>();
+  auto group = o->AddComponent<CountingGroup<VerticalLayoutGroup>>();
   group->SetPadding({.left = 10, .right = 10, .top = 10, .bottom = 10});
   group->SetSpacing(5);
   group->SetChildControlHeight(true);
@@ -306,6 +316,9 @@ TEST_F(LayoutTest, ContentSizeFitterGrowsTheParentFromItsChildrenInOneRebuild) {
   ExpectBox(BoxIn(RT(*o), *children[1]), {10, 55, 280, 60});
   ExpectBox(BoxIn(RT(*o), *children[2]), {10, 120, 280, 80});
   EXPECT_EQ(CanvasUpdateRegistry::PendingLayoutCount(), 0u);
+  EXPECT_EQ(group->verticalPlacements, 1);  // its own growth did not queue it again
+  engine.RunFrames(1);
+  EXPECT_EQ(group->verticalPlacements, 1);
 
   // A new child grows it at the next pass.
   AddChildren(*o, 1, {100, 10});
@@ -375,6 +388,19 @@ TEST_F(LayoutTest, OnlyLayoutsMarkedDirtyAreRebuilt) {
   // A forced rebuild runs now, outside the frame.
   LayoutRebuilder::ForceRebuildLayoutImmediate(RT(*second));
   EXPECT_EQ(secondGroup->verticalPlacements, 2);
+}
+
+TEST_F(LayoutTest, LayoutMarkedByAWillRenderListenerIsRebuiltInTheSameFrame) {
+  auto o = MakeGroupObject({200, 200});
+  auto group = o->AddComponent<VerticalLayoutGroup>();
+  group->SetChildForceExpandHeight(false);
+  auto children = AddChildren(*o, 2, {10, 10}, {{.preferred = 20}, {.preferred = 30}}, 1);
+  engine.RunFrames(1);
+  auto element = children[0]->GetGameObject()->GetComponent<LayoutElement>();
+  auto token = Canvas::willRenderCanvases().Add([&] { element->SetPreferredHeight(50); });
+  engine.RunFrames(1);
+  Canvas::willRenderCanvases().Remove(token);
+  ExpectBox(BoxIn(RT(*o), *children[1]), {0, 50, 200, 30});
 }
 
 TEST_F(LayoutTest, AspectRatioFitterKeepsTheRatio) {

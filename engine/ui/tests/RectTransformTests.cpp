@@ -313,6 +313,23 @@ TEST_F(RectTransformTest, DimensionChangesNotifyTheObjectAndItsStretchedChildren
   EXPECT_EQ(onPoint->changes, 1);
 }
 
+TEST_F(RectTransformTest, RelativeBoundsCoverTheChildAndItsActiveDescendants) {
+  auto canvas = MakeCanvas();
+  auto viewport = MakeChild(*canvas, "Viewport");
+  RT(*viewport).SetSizeDelta({200, 200});
+  auto content = MakeChild(*viewport, "Content");
+  RT(*content).SetSizeDelta({100, 50});
+  auto item = MakeChild(*content, "Item");
+  RT(*item).SetAnchoredPosition({0, -100});
+  RT(*item).SetSizeDelta({20, 20});
+  auto hidden = MakeChild(*content, "Hidden");
+  RT(*hidden).SetAnchoredPosition({500, 0});
+  hidden->SetActive(false);
+  Bounds b = RectTransformUtility::CalculateRelativeRectTransformBounds(RT(*viewport), RT(*content));
+  ExpectNear(b.min(), {-50, -110, 0});
+  ExpectNear(b.max(), {50, 25, 0});
+}
+
 TEST_F(RectTransformTest, HierarchyCountCountsTheWholeTree) {
   auto canvas = MakeCanvas();
   auto a = MakeChild(*canvas, "A");
