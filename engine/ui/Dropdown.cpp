@@ -55,7 +55,7 @@ void Dropdown::Show() {
 
 void Dropdown::Hide() { expanded_ = false; }
 
-void Dropdown::Select(int index) {
+void Dropdown::SelectItem(int index) {
   SetValue(index);
   Hide();
 }

@@ -2,7 +2,7 @@
 // The base of a dropdown: a list of options, the chosen one's index (`value`), its caption and an
 // expanded state. value is kept inside [0, options − 1] (0 without options); onValueChanged(value)
 // is raised on every change except through SetValueWithoutNotify. A click toggles the expanded
-// state; choosing an entry is Select(index), which also closes it. The list itself is the
+// state; choosing an entry is SelectItem(index), which also closes it. The list itself is the
 // caller's (the framework builds it as a collection view).
 #include <memory>
 #include <string>
@@ -44,7 +44,7 @@ class Dropdown : public Selectable, public IPointerClickHandler, public ISubmitH
   void Show();
   void Hide();
   // The user chose entry `index`: value (with notification), then the list closes.
-  void Select(int index);
+  void SelectItem(int index);
 
   void OnPointerClick(PointerEventData& eventData) override;
   void OnSubmit(BaseEventData& eventData) override;

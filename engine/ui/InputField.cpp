@@ -32,8 +32,9 @@ bool IsAsciiLetter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' &
 
 }  // namespace
 
-char32_t InputField::Validate(const std::string& text, char32_t c) const {
-  const std::u32string current = Decode(text);
+char32_t InputField::Validate(const std::string& text, char32_t c) const { return ValidateAfter(Decode(text), c); }
+
+char32_t InputField::ValidateAfter(const std::u32string& current, char32_t c) const {
   const std::size_t pos = current.size();
   const char32_t previous = pos > 0 ? current.back() : 0;
   if (c == U'\n' || c == U'\r' || c == 0 || u_iscntrl(static_cast<UChar32>(c))) return 0;
@@ -74,16 +75,12 @@ char32_t InputField::Validate(const std::string& text, char32_t c) const {
 }
 
 std::string InputField::Filter(const std::string& text) const {
-  std::string out;
-  int count = 0;
+  std::u32string out;
   for (char32_t c : Decode(text)) {
-    if (characterLimit_ > 0 && count >= characterLimit_) break;
-    const char32_t accepted = Validate(out, c);
-    if (!accepted) continue;
-    RichTextParser::AppendUtf8(out, accepted);
-    ++count;
+    if (characterLimit_ > 0 && static_cast<int>(out.size()) >= characterLimit_) break;
+    if (const char32_t accepted = ValidateAfter(out, c)) out += accepted;
   }
-  return out;
+  return Encode(out);
 }
 
 void InputField::Set(const std::string& text, bool sendCallback) {
@@ -139,16 +136,12 @@ void InputField::DeactivateInputField() {
 }
 
 void InputField::Append(std::string typed) {
-  std::string next = text_;
-  int count = static_cast<int>(Decode(next).size());
+  std::u32string next = Decode(text_);
   for (char32_t c : Decode(typed)) {
-    if (characterLimit_ > 0 && count >= characterLimit_) break;
-    const char32_t accepted = Validate(next, c);
-    if (!accepted) continue;
-    RichTextParser::AppendUtf8(next, accepted);
-    ++count;
+    if (characterLimit_ > 0 && static_cast<int>(next.size()) >= characterLimit_) break;
+    if (const char32_t accepted = ValidateAfter(next, c)) next += accepted;
   }
-  SetText(next);
+  SetText(Encode(next));
 }
 
 void InputField::Backspace() {

@@ -70,6 +70,7 @@ class InputField : public Selectable, public IUpdateSelectedHandler, public ISub
   std::string DumpKind() const override { return "input \"" + text_ + "\""; }
 
  private:
+  char32_t ValidateAfter(const std::u32string& current, char32_t c) const;
   void Set(const std::string& text, bool sendCallback);
   std::string Filter(const std::string& text) const;
   void Append(std::string typed);

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 
 namespace Engine {
 
@@ -132,8 +133,8 @@ void ScrollRect::SetNormalizedPosition(float value, int axis) {
 bool ScrollRect::ScreenToView(Vector2 screen, Vector2& local) const {
   const RectTransform* view = viewRect();
   if (!view) return false;
-  local = view->InverseTransformPoint(Vector3(screen.x, screen.y, 0)).xy();
-  return std::isfinite(local.x) && std::isfinite(local.y);
+  return RectTransformUtility::ScreenPointToLocalPointInRectangle(*view, screen, local) && std::isfinite(local.x) &&
+         std::isfinite(local.y);
 }
 
 void ScrollRect::SetContentAnchoredPosition(Vector2 position) {

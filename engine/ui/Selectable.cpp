@@ -141,7 +141,7 @@ std::string Selectable::DumpDescription() const {
   return DumpKind() + " " + kStates[static_cast<int>(currentSelectionState())];
 }
 
-void Selectable::DoStateTransition(SelectionState state, bool) {
+void Selectable::DoStateTransition(SelectionState state, bool instant) {
   if (transition_ == Transition::SpriteSwap) {
     auto* image = dynamic_cast<Image*>(targetGraphic_.get());
     if (!image) return;
@@ -164,6 +164,7 @@ void Selectable::DoStateTransition(SelectionState state, bool) {
     case SelectionState::Disabled: color = colors_.disabledColor; break;
   }
   tint_ = color * colors_.colorMultiplier;
+  if (Graphic* target = targetGraphic_.get()) target->CrossFadeColor(tint_, instant ? 0.0f : colors_.fadeDuration, true, true);
 }
 
 }  // namespace Engine

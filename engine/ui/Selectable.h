@@ -8,9 +8,9 @@
 //   Selected     it is the event system's selected object
 //   Highlighted  a pointer is over it
 //   Normal       otherwise
-// With Transition::ColorTint the tint is colors' colour for the state times colorMultiplier; it
-// applies at once (the fade duration is kept but nothing animates headless) and is read with
-// currentTint(); the target graphic's own colour is left alone. With Transition::SpriteSwap a
+// With Transition::ColorTint the tint is colors' colour for the state times colorMultiplier
+// (currentTint()); the target graphic cross-fades its renderer tint to it over fadeDuration
+// (unscaled time; at once for changes that are not the user's), its own colour left alone. With Transition::SpriteSwap a
 // target Image shows spriteState's sprite for the state as its override sprite (its own in Normal). A press selects the control when
 // it is interactable. Non-interactable controls still receive pointer events, but the controls
 // built on this base act only when IsInteractable() (a disabled button is never clicked).

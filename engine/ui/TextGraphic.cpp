@@ -150,6 +150,12 @@ TextLayoutSettings TextGraphic::Settings() const {
   const Color c = color();
   s.color = {c.r, c.g, c.b, c.a};
   s.overrideColorTags = overrideColorTags_;
+  const int style = static_cast<int>(fontStyle_);
+  if (style & (static_cast<int>(FontStyles::UpperCase) | static_cast<int>(FontStyles::SmallCaps))) {
+    s.letterCase = TextCase::Upper;
+  } else if (style & static_cast<int>(FontStyles::LowerCase)) {
+    s.letterCase = TextCase::Lower;
+  }
   return s;
 }
 

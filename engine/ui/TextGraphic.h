@@ -18,7 +18,9 @@
 //     ForceMeshUpdate() and in the graphics pass for a dirty text — never at the write itself,
 //     and not when edited vertices are pushed (UpdateVertexData / UpdateGeometry).
 // Auto sizing picks the largest size in [fontSizeMin, fontSizeMax], in steps of 0.01, at which the
-// text fits the rect (less the margins); fontSize() then answers that size. As a layout element
+// text fits the rect (less the margins); fontSize() then answers that size. Of the font styles,
+// UpperCase and SmallCaps show upper case and LowerCase lower case; the others (bold, italic, …) are
+// kept as state, since nothing is drawn. As a layout element
 // the text prefers its unwrapped width and its height wrapped at the current width.
 // Main thread only.
 #include <memory>

@@ -107,6 +107,16 @@ class Engine_ {
   }
 
  private:
+  char32_t Cased(char32_t cp) const {
+    if (cp > 0x10FFFF) return cp;
+    switch (settings_.letterCase) {
+      case TextCase::Upper: return static_cast<char32_t>(u_toupper(static_cast<UChar32>(cp)));
+      case TextCase::Lower: return static_cast<char32_t>(u_tolower(static_cast<UChar32>(cp)));
+      case TextCase::AsWritten: break;
+    }
+    return cp;
+  }
+
   std::vector<Measured> Measure(float baseSize) const {
     std::vector<Measured> out(parsed_.elements.size());
     for (std::size_t i = 0; i < out.size(); ++i) {
@@ -117,7 +127,7 @@ class Engine_ {
       const float spacing = settings_.characterSpacing * m.size / 100.0f + style.extraSpacing.Resolve(m.size);
       switch (element.kind) {
         case TextElementKind::Character:
-          m.advance = style.monospace ? style.monospace->Resolve(m.size) : font_.Advance(element.codePoint) * m.size;
+          m.advance = style.monospace ? style.monospace->Resolve(m.size) : font_.Advance(Cased(element.codePoint)) * m.size;
           m.spacing = spacing;
           m.visible = !IsInvisible(element.codePoint);
           m.isCharacter = true;
@@ -233,7 +243,7 @@ class Engine_ {
           const TextElement& element = elements[i];
           const RichTextStyle& style = parsed_.styles[element.style];
           LaidOutCharacter c;
-          c.character = element.kind == TextElementKind::LineBreak ? U'\n' : element.codePoint;
+          c.character = element.kind == TextElementKind::LineBreak ? U'\n' : Cased(element.codePoint);
           c.elementType = element.kind == TextElementKind::Sprite ? TextElementType::Sprite : TextElementType::Character;
           c.spriteName = element.spriteName;
           c.spriteIndex = element.spriteIndex;
@@ -278,15 +288,19 @@ class Engine_ {
         }
     }
 
+    // One pass over the characters: a text may hold very many links.
+    std::vector<std::pair<int, int>> spans(parsed_.links.size(), {-1, -1});
+    for (std::size_t i = 0; i < result.characters.size(); ++i) {
+      const int k = result.characters[i].linkIndex;
+      if (k < 0) continue;
+      auto& [first, last] = spans[static_cast<std::size_t>(k)];
+      if (first < 0) first = static_cast<int>(i);
+      last = static_cast<int>(i);
+    }
     for (std::size_t k = 0; k < parsed_.links.size(); ++k) {
       LaidOutLink link;
       link.linkId = parsed_.links[k].id;
-      int first = -1, last = -1;
-      for (std::size_t i = 0; i < result.characters.size(); ++i)
-        if (result.characters[i].linkIndex == static_cast<int>(k)) {
-          if (first < 0) first = static_cast<int>(i);
-          last = static_cast<int>(i);
-        }
+      const auto [first, last] = spans[k];
       link.firstCharacterIndex = std::max(first, 0);
       link.characterCount = first < 0 ? 0 : last - first + 1;
       result.links.push_back(std::move(link));

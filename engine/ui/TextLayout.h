@@ -39,6 +39,9 @@ enum class TextOverflowModes : int { Overflow = 0, Ellipsis = 1, Masking = 2, Tr
 
 enum class TextElementType : std::uint8_t { Character, Sprite };
 
+// Letter case the font style imposes on every character (upper case for small caps too).
+enum class TextCase : std::uint8_t { AsWritten, Upper, Lower };
+
 struct TextLayoutSettings {
   float fontSize = 36.0f;
   bool enableAutoSizing = false;
@@ -52,6 +55,7 @@ struct TextLayoutSettings {
   float characterSpacing = 0.0f;  // hundredths of an em
   RichTextColor color;
   bool overrideColorTags = false;
+  TextCase letterCase = TextCase::AsWritten;
 };
 
 struct LaidOutCharacter {

@@ -158,7 +158,7 @@ TEST_F(InputFieldTest, DropdownValueCaptionAndExpansion) {
   input.Tap({200, 530});
   engine.RunFrames(1);
   EXPECT_TRUE(dropdown->IsExpanded());
-  dropdown->Select(0);
+  dropdown->SelectItem(0);
   EXPECT_FALSE(dropdown->IsExpanded());
   EXPECT_EQ(values, (std::vector<int>{2, 0}));
   dropdown->ClearOptions();

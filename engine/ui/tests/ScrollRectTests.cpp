@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/tests/InputTestSupport.h"
 
@@ -192,4 +193,30 @@ TEST_F(ScrollRectTest, ALostContentOrANonNumberLeavesTheAreaStill) {
   engine.RunFrames(3);
   EXPECT_EQ(scroll->content.get(), nullptr);
   EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 0);
+}
+
+// A button in the list clicks on a tap; a press on it that moves past the threshold scrolls the
+// list instead, and the button gets no click.
+TEST_F(ScrollRectTest, AButtonInTheListClicksOrGivesWayToTheScroll) {
+  scroll->movementType = ScrollRect::MovementType::Clamped;
+  auto row = Place(*contentRect->GetGameObject(), "Row", 100, 200, 200, 100);
+  row->AddComponent<Graphic>();
+  auto button = row->AddComponent<Button>();
+  int clicks = 0;
+  button->onClick.Add([&] { ++clicks; });
+
+  input.Tap({200, 250});
+  engine.RunFrames(1);
+  EXPECT_EQ(clicks, 1);
+
+  input.Press({200, 250});
+  engine.RunFrames(1);
+  input.MoveInSteps({200, 290}, 4);
+  engine.RunFrames(1);
+  EXPECT_FLOAT_EQ(Y(), 30);  // the drag began 10 pixels up, then followed 30 more
+  EXPECT_FALSE(button->IsPressed());
+  input.Release();
+  engine.RunFrames(1);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_GT(Y(), 30);  // and the list flies on with the drag's velocity
 }

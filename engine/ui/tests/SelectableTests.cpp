@@ -158,6 +158,11 @@ TEST_F(SelectableTest, TransitionStatesFollowThePointerAndTheSelection) {
   engine.RunFrames(1);
   EXPECT_EQ(button->currentSelectionState(), Selectable::SelectionState::Pressed);
   EXPECT_EQ(button->currentTint(), colors.pressedColor);
+  Graphic* target = button->targetGraphic();
+  engine.Advance(0.05);  // half of the 0.1 s fade from white
+  EXPECT_NEAR(target->canvasRendererColor().r, 0.75f, 0.02f);
+  engine.Advance(0.1);
+  EXPECT_EQ(target->canvasRendererColor(), colors.pressedColor);
   EXPECT_EQ(eventSystem->currentSelectedGameObject(), button->GetGameObject());
 
   input.Release();

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/TextGraphic.h"
 #include "engine/ui/tests/InputTestSupport.h"
 
@@ -256,4 +257,57 @@ TEST_F(TextGraphicTest, ColourTagsAndTheTextColour) {
   text->SetOverrideColorTags(true);
   text->ForceMeshUpdate();
   EXPECT_EQ(text->textInfo().characterInfo[1].color, Color32(0, 0, 255, 255));
+}
+
+// A content-size fitter sizes a label from its text in the layout pass: the width to the unwrapped
+// text, then the height to the text wrapped at that width.
+TEST_F(TextGraphicTest, AFitterSizesTheLabelToItsText) {
+  auto fitter = object->AddComponent<ContentSizeFitter>();
+  fitter->SetHorizontalFit(ContentSizeFitter::FitMode::PreferredSize);
+  fitter->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+  text->SetText("Sign up<br>now");
+  engine.RunFrames(1);
+  EXPECT_FLOAT_EQ(RT(*object).rect().width, 70);
+  EXPECT_FLOAT_EQ(RT(*object).rect().height, 40);
+  text->SetText("OK");
+  engine.RunFrames(1);
+  EXPECT_FLOAT_EQ(RT(*object).rect().width, 20);
+  EXPECT_FLOAT_EQ(RT(*object).rect().height, 20);
+  EXPECT_FLOAT_EQ(text->renderedWidth(), 20);  // regenerated at the new size in the same frame
+}
+
+TEST_F(TextGraphicTest, CaseStylesChangeTheCharactersShown) {
+  auto font = std::make_shared<FontAsset>("Proportional");
+  font->SetAdvance(U'W', 1.0f);
+  text->SetFont(font);
+  text->SetFontStyle(FontStyles::Bold | FontStyles::UpperCase);
+  const TextInfo& info = Generate("wé");
+  EXPECT_EQ(info.characterInfo[0].character, U'W');
+  EXPECT_EQ(info.characterInfo[1].character, U'É');
+  EXPECT_FLOAT_EQ(text->renderedWidth(), 30);  // 'W' is 1 em in this font
+  text->SetFontStyle(FontStyles::LowerCase);
+  text->ForceMeshUpdate();
+  EXPECT_EQ(text->textInfo().characterInfo[0].character, U'w');
+  EXPECT_FLOAT_EQ(text->renderedWidth(), 20);
+}
+
+// What a text effect does (the horizontal squeeze): on each text change, regenerate, move the
+// corners and push them. Done from inside the graphics pass's own regeneration, the pushed
+// vertices are what the text draws afterwards.
+TEST_F(TextGraphicTest, AnEffectThatEditsVerticesOnEachChangeIsWhatIsDrawn) {
+  bool inside = false;
+  const auto token = TextGraphic::textChanged().Add([&](TextGraphic* t) {
+    if (t != text.get() || inside) return;
+    inside = true;
+    text->ForceMeshUpdate();
+    for (auto& v : text->textInfo().meshInfo[0].vertices) v.x *= 0.5f;
+    text->UpdateVertexData();
+    inside = false;
+  });
+  text->SetText("abcd");
+  engine.RunFrames(1);
+  TextGraphic::textChanged().Remove(token);
+  ASSERT_EQ(text->mesh().vertices.size(), 16u);
+  EXPECT_FLOAT_EQ(text->mesh().vertices[0].position.x, -100);  // −200 squeezed towards 0
+  EXPECT_FLOAT_EQ(text->renderedWidth(), 40);                   // the layout itself is unchanged
 }
