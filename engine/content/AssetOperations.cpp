@@ -1,7 +1,9 @@
 // The content-delivery system's operations: loads, instantiations, downloads and their counting.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "engine/async/MainThread.h"
@@ -43,7 +45,6 @@ struct Location {
   TypeId type = nullptr;
   std::function<std::shared_ptr<void>()> load;
   int64_t downloadSize = 0;
-  const AssetEntry* entry = nullptr;
 };
 
 struct System {
@@ -62,7 +63,7 @@ System& Sys() {
 std::optional<Location> Locate(const std::string& key) {
   const AssetEntry* entry = AssetRegistry::Find(key);
   if (!entry) return std::nullopt;
-  Location location{entry->key, entry->type, entry->load, entry->downloadSize, entry};
+  Location location{entry->key, entry->type, entry->load, entry->downloadSize};
   if (!key.empty() && key.back() == ']') {
     const std::size_t open = key.find('[');
     const std::string name = key.substr(open + 1, key.size() - open - 2);
@@ -410,6 +411,7 @@ void ResetAssets() {
   system.initialization.reset();
   system.bytesPerFrame = 1 << 20;
   AssetRegistry::Clear();
+  ClearResourceLocators();
 }
 
 }  // namespace ContentDelivery

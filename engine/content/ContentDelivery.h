@@ -85,7 +85,7 @@ AsyncOperationHandle<bool> ClearDependencyCacheAsync(const std::string& key, boo
 void SetDownloadBytesPerFrame(int64_t bytes);
 // Operations still referenced.
 std::size_t LiveOperationCount();
-// Ends every operation (their tasks are cancelled) and forgets the registry (tests).
+// Ends every operation (their tasks are cancelled), forgets the registry and the catalogues (tests).
 void ResetAssets();
 }  // namespace ContentDelivery
 

@@ -8,7 +8,7 @@
 //
 // Standard formats: a letter and an optional precision 0-99 — C currency, D integer digits, E
 // scientific, F fixed, G general, N grouped, P percent, R round trip, X hexadecimal (integers only for
-// D and X). C, F, N and P go through ICU's number formatter with the culture's patterns and its
+// D and X). C, D, F, N and P go through ICU's number formatter with the culture's patterns and its
 // rounding mode set to half-up (halves away from zero, as the platform rounds).
 // Any other text is a custom format: 0 and # digit placeholders, "." the decimal point, "," grouping
 // (or, right of the last digit placeholder, division by 1000), % and ‰ (scaling by 100 and 1000),
