@@ -86,6 +86,10 @@ class PresenterBase : public std::enable_shared_from_this<PresenterBase> {
 
   // The presenter itself while shared (as it is when the container makes it), else null.
   std::shared_ptr<PresenterBase> Self() { return weak_from_this().lock(); }
+  // Takes the presenter's strong reference only when asked (by an operation that has to wait).
+  auto KeepAlive() {
+    return [this] { return std::shared_ptr<const void>(Self()); };
+  }
 
   // Made once, cancelled by Unbind, never replaced.
   Engine::CancellationTokenSource _cancellationToken;
@@ -124,109 +128,110 @@ class Presenter : public PresenterBase, public IPresenter<TView> {
   }
 
   template <class T>
-  Engine::Task<T> ExecuteAsync(Engine::Task<T> task, std::type_identity_t<std::function<void(const T&)>> completion = {},
-                               FailureCallback failure = {}) {
-    return internal::ExecuteOne<T>(Self(), _messageBus, std::move(task), std::move(completion), std::move(failure));
+  Engine::Task<T> ExecuteAsync(const Engine::Task<T>& task,
+                               const std::type_identity_t<std::function<void(const T&)>>& completion = {},
+                               const FailureCallback& failure = {}) {
+    return internal::ExecuteOne<T>(KeepAlive(), _messageBus, task, completion, failure);
   }
 
   // ExecuteAsync over 2 to 15 tasks (see the header comment).
   template <class T1, class T2>
   Engine::Task<internal::NestedTuple<T1, T2>> ExecuteAsync(
-      Engine::Task<T1> task1, Engine::Task<T2> task2,
-      std::type_identity_t<std::function<void(const T1&, const T2&)>> completion = {}, FailureCallback failure = {}) {
-    return internal::ExecuteAll<T1, T2>(Self(), _messageBus, std::move(completion), std::move(failure),
-                                      std::move(task1), std::move(task2));
+      const Engine::Task<T1>& task1, const Engine::Task<T2>& task2,
+      const std::type_identity_t<std::function<void(const T1&, const T2&)>>& completion = {}, const FailureCallback& failure = {}) {
+    return internal::ExecuteAll<T1, T2>(KeepAlive(), _messageBus, completion, failure,
+                                      task1, task2);
   }
   template <class T1, class T2, class T3>
   Engine::Task<internal::NestedTuple<T1, T2, T3>> ExecuteAsync(
-      Engine::Task<T1> task1, Engine::Task<T2> task2, Engine::Task<T3> task3,
-      std::type_identity_t<std::function<void(const T1&, const T2&, const T3&)>> completion = {}, FailureCallback failure = {}) {
-    return internal::ExecuteAll<T1, T2, T3>(Self(), _messageBus, std::move(completion), std::move(failure),
-                                      std::move(task1), std::move(task2), std::move(task3));
+      const Engine::Task<T1>& task1, const Engine::Task<T2>& task2, const Engine::Task<T3>& task3,
+      const std::type_identity_t<std::function<void(const T1&, const T2&, const T3&)>>& completion = {}, const FailureCallback& failure = {}) {
+    return internal::ExecuteAll<T1, T2, T3>(KeepAlive(), _messageBus, completion, failure,
+                                      task1, task2, task3);
   }
   template <class T1, class T2, class T3, class T4>
   Engine::Task<internal::NestedTuple<T1, T2, T3, T4>> ExecuteAsync(
-      Engine::Task<T1> task1, Engine::Task<T2> task2, Engine::Task<T3> task3, Engine::Task<T4> task4,
-      std::type_identity_t<std::function<void(const T1&, const T2&, const T3&, const T4&)>> completion = {}, FailureCallback failure = {}) {
-    return internal::ExecuteAll<T1, T2, T3, T4>(Self(), _messageBus, std::move(completion), std::move(failure),
-                                      std::move(task1), std::move(task2), std::move(task3), std::move(task4));
+      const Engine::Task<T1>& task1, const Engine::Task<T2>& task2, const Engine::Task<T3>& task3, const Engine::Task<T4>& task4,
+      const std::type_identity_t<std::function<void(const T1&, const T2&, const T3&, const T4&)>>& completion = {}, const FailureCallback& failure = {}) {
+    return internal::ExecuteAll<T1, T2, T3, T4>(KeepAlive(), _messageBus, completion, failure,
+                                      task1, task2, task3, task4);
   }
   template <class T1, class T2, class T3, class T4, class T5>
   Engine::Task<internal::NestedTuple<T1, T2, T3, T4, T5>> ExecuteAsync(
-      Engine::Task<T1> task1, Engine::Task<T2> task2, Engine::Task<T3> task3, Engine::Task<T4> task4, Engine::Task<T5> task5,
-      std::type_identity_t<std::function<void(const T1&, const T2&, const T3&, const T4&, const T5&)>> completion = {}, FailureCallback failure = {}) {
-    return internal::ExecuteAll<T1, T2, T3, T4, T5>(Self(), _messageBus, std::move(completion), std::move(failure),
-                                      std::move(task1), std::move(task2), std::move(task3), std::move(task4), std::move(task5));
+      const Engine::Task<T1>& task1, const Engine::Task<T2>& task2, const Engine::Task<T3>& task3, const Engine::Task<T4>& task4, const Engine::Task<T5>& task5,
+      const std::type_identity_t<std::function<void(const T1&, const T2&, const T3&, const T4&, const T5&)>>& completion = {}, const FailureCallback& failure = {}) {
+    return internal::ExecuteAll<T1, T2, T3, T4, T5>(KeepAlive(), _messageBus, completion, failure,
+                                      task1, task2, task3, task4, task5);
   }
   template <class T1, class T2, class T3, class T4, class T5, class T6>
   Engine::Task<internal::NestedTuple<T1, T2, T3, T4, T5, T6>> ExecuteAsync(
-      Engine::Task<T1> task1, Engine::Task<T2> task2, Engine::Task<T3> task3, Engine::Task<T4> task4, Engine::Task<T5> task5, Engine::Task<T6> task6,
-      std::type_identity_t<std::function<void(const T1&, const T2&, const T3&, const T4&, const T5&, const T6&)>> completion = {}, FailureCallback failure = {}) {
-    return internal::ExecuteAll<T1, T2, T3, T4, T5, T6>(Self(), _messageBus, std::move(completion), std::move(failure),
-                                      std::move(task1), std::move(task2), std::move(task3), std::move(task4), std::move(task5), std::move(task6));
+      const Engine::Task<T1>& task1, const Engine::Task<T2>& task2, const Engine::Task<T3>& task3, const Engine::Task<T4>& task4, const Engine::Task<T5>& task5, const Engine::Task<T6>& task6,
+      const std::type_identity_t<std::function<void(const T1&, const T2&, const T3&, const T4&, const T5&, const T6&)>>& completion = {}, const FailureCallback& failure = {}) {
+    return internal::ExecuteAll<T1, T2, T3, T4, T5, T6>(KeepAlive(), _messageBus, completion, failure,
+                                      task1, task2, task3, task4, task5, task6);
   }
   template <class T1, class T2, class T3, class T4, class T5, class T6, class T7>
   Engine::Task<internal::NestedTuple<T1, T2, T3, T4, T5, T6, T7>> ExecuteAsync(
-      Engine::Task<T1> task1, Engine::Task<T2> task2, Engine::Task<T3> task3, Engine::Task<T4> task4, Engine::Task<T5> task5, Engine::Task<T6> task6, Engine::Task<T7> task7,
-      std::type_identity_t<std::function<void(const T1&, const T2&, const T3&, const T4&, const T5&, const T6&, const T7&)>> completion = {}, FailureCallback failure = {}) {
-    return internal::ExecuteAll<T1, T2, T3, T4, T5, T6, T7>(Self(), _messageBus, std::move(completion), std::move(failure),
-                                      std::move(task1), std::move(task2), std::move(task3), std::move(task4), std::move(task5), std::move(task6), std::move(task7));
+      const Engine::Task<T1>& task1, const Engine::Task<T2>& task2, const Engine::Task<T3>& task3, const Engine::Task<T4>& task4, const Engine::Task<T5>& task5, const Engine::Task<T6>& task6, const Engine::Task<T7>& task7,
+      const std::type_identity_t<std::function<void(const T1&, const T2&, const T3&, const T4&, const T5&, const T6&, const T7&)>>& completion = {}, const FailureCallback& failure = {}) {
+    return internal::ExecuteAll<T1, T2, T3, T4, T5, T6, T7>(KeepAlive(), _messageBus, completion, failure,
+                                      task1, task2, task3, task4, task5, task6, task7);
   }
   template <class T1, class T2, class T3, class T4, class T5, class T6, class T7, class T8>
   Engine::Task<internal::NestedTuple<T1, T2, T3, T4, T5, T6, T7, T8>> ExecuteAsync(
-      Engine::Task<T1> task1, Engine::Task<T2> task2, Engine::Task<T3> task3, Engine::Task<T4> task4, Engine::Task<T5> task5, Engine::Task<T6> task6, Engine::Task<T7> task7, Engine::Task<T8> task8,
-      std::type_identity_t<std::function<void(const T1&, const T2&, const T3&, const T4&, const T5&, const T6&, const T7&, const T8&)>> completion = {}, FailureCallback failure = {}) {
-    return internal::ExecuteAll<T1, T2, T3, T4, T5, T6, T7, T8>(Self(), _messageBus, std::move(completion), std::move(failure),
-                                      std::move(task1), std::move(task2), std::move(task3), std::move(task4), std::move(task5), std::move(task6), std::move(task7), std::move(task8));
+      const Engine::Task<T1>& task1, const Engine::Task<T2>& task2, const Engine::Task<T3>& task3, const Engine::Task<T4>& task4, const Engine::Task<T5>& task5, const Engine::Task<T6>& task6, const Engine::Task<T7>& task7, const Engine::Task<T8>& task8,
+      const std::type_identity_t<std::function<void(const T1&, const T2&, const T3&, const T4&, const T5&, const T6&, const T7&, const T8&)>>& completion = {}, const FailureCallback& failure = {}) {
+    return internal::ExecuteAll<T1, T2, T3, T4, T5, T6, T7, T8>(KeepAlive(), _messageBus, completion, failure,
+                                      task1, task2, task3, task4, task5, task6, task7, task8);
   }
   template <class T1, class T2, class T3, class T4, class T5, class T6, class T7, class T8, class T9>
   Engine::Task<internal::NestedTuple<T1, T2, T3, T4, T5, T6, T7, T8, T9>> ExecuteAsync(
-      Engine::Task<T1> task1, Engine::Task<T2> task2, Engine::Task<T3> task3, Engine::Task<T4> task4, Engine::Task<T5> task5, Engine::Task<T6> task6, Engine::Task<T7> task7, Engine::Task<T8> task8, Engine::Task<T9> task9,
-      std::type_identity_t<std::function<void(const T1&, const T2&, const T3&, const T4&, const T5&, const T6&, const T7&, const T8&, const T9&)>> completion = {}, FailureCallback failure = {}) {
-    return internal::ExecuteAll<T1, T2, T3, T4, T5, T6, T7, T8, T9>(Self(), _messageBus, std::move(completion), std::move(failure),
-                                      std::move(task1), std::move(task2), std::move(task3), std::move(task4), std::move(task5), std::move(task6), std::move(task7), std::move(task8), std::move(task9));
+      const Engine::Task<T1>& task1, const Engine::Task<T2>& task2, const Engine::Task<T3>& task3, const Engine::Task<T4>& task4, const Engine::Task<T5>& task5, const Engine::Task<T6>& task6, const Engine::Task<T7>& task7, const Engine::Task<T8>& task8, const Engine::Task<T9>& task9,
+      const std::type_identity_t<std::function<void(const T1&, const T2&, const T3&, const T4&, const T5&, const T6&, const T7&, const T8&, const T9&)>>& completion = {}, const FailureCallback& failure = {}) {
+    return internal::ExecuteAll<T1, T2, T3, T4, T5, T6, T7, T8, T9>(KeepAlive(), _messageBus, completion, failure,
+                                      task1, task2, task3, task4, task5, task6, task7, task8, task9);
   }
   template <class T1, class T2, class T3, class T4, class T5, class T6, class T7, class T8, class T9, class T10>
   Engine::Task<internal::NestedTuple<T1, T2, T3, T4, T5, T6, T7, T8, T9, T10>> ExecuteAsync(
-      Engine::Task<T1> task1, Engine::Task<T2> task2, Engine::Task<T3> task3, Engine::Task<T4> task4, Engine::Task<T5> task5, Engine::Task<T6> task6, Engine::Task<T7> task7, Engine::Task<T8> task8, Engine::Task<T9> task9, Engine::Task<T10> task10,
-      std::type_identity_t<std::function<void(const T1&, const T2&, const T3&, const T4&, const T5&, const T6&, const T7&, const T8&, const T9&, const T10&)>> completion = {}, FailureCallback failure = {}) {
-    return internal::ExecuteAll<T1, T2, T3, T4, T5, T6, T7, T8, T9, T10>(Self(), _messageBus, std::move(completion), std::move(failure),
-                                      std::move(task1), std::move(task2), std::move(task3), std::move(task4), std::move(task5), std::move(task6), std::move(task7), std::move(task8), std::move(task9), std::move(task10));
+      const Engine::Task<T1>& task1, const Engine::Task<T2>& task2, const Engine::Task<T3>& task3, const Engine::Task<T4>& task4, const Engine::Task<T5>& task5, const Engine::Task<T6>& task6, const Engine::Task<T7>& task7, const Engine::Task<T8>& task8, const Engine::Task<T9>& task9, const Engine::Task<T10>& task10,
+      const std::type_identity_t<std::function<void(const T1&, const T2&, const T3&, const T4&, const T5&, const T6&, const T7&, const T8&, const T9&, const T10&)>>& completion = {}, const FailureCallback& failure = {}) {
+    return internal::ExecuteAll<T1, T2, T3, T4, T5, T6, T7, T8, T9, T10>(KeepAlive(), _messageBus, completion, failure,
+                                      task1, task2, task3, task4, task5, task6, task7, task8, task9, task10);
   }
   template <class T1, class T2, class T3, class T4, class T5, class T6, class T7, class T8, class T9, class T10, class T11>
   Engine::Task<internal::NestedTuple<T1, T2, T3, T4, T5, T6, T7, T8, T9, T10, T11>> ExecuteAsync(
-      Engine::Task<T1> task1, Engine::Task<T2> task2, Engine::Task<T3> task3, Engine::Task<T4> task4, Engine::Task<T5> task5, Engine::Task<T6> task6, Engine::Task<T7> task7, Engine::Task<T8> task8, Engine::Task<T9> task9, Engine::Task<T10> task10, Engine::Task<T11> task11,
-      std::type_identity_t<std::function<void(const T1&, const T2&, const T3&, const T4&, const T5&, const T6&, const T7&, const T8&, const T9&, const T10&, const T11&)>> completion = {}, FailureCallback failure = {}) {
-    return internal::ExecuteAll<T1, T2, T3, T4, T5, T6, T7, T8, T9, T10, T11>(Self(), _messageBus, std::move(completion), std::move(failure),
-                                      std::move(task1), std::move(task2), std::move(task3), std::move(task4), std::move(task5), std::move(task6), std::move(task7), std::move(task8), std::move(task9), std::move(task10), std::move(task11));
+      const Engine::Task<T1>& task1, const Engine::Task<T2>& task2, const Engine::Task<T3>& task3, const Engine::Task<T4>& task4, const Engine::Task<T5>& task5, const Engine::Task<T6>& task6, const Engine::Task<T7>& task7, const Engine::Task<T8>& task8, const Engine::Task<T9>& task9, const Engine::Task<T10>& task10, const Engine::Task<T11>& task11,
+      const std::type_identity_t<std::function<void(const T1&, const T2&, const T3&, const T4&, const T5&, const T6&, const T7&, const T8&, const T9&, const T10&, const T11&)>>& completion = {}, const FailureCallback& failure = {}) {
+    return internal::ExecuteAll<T1, T2, T3, T4, T5, T6, T7, T8, T9, T10, T11>(KeepAlive(), _messageBus, completion, failure,
+                                      task1, task2, task3, task4, task5, task6, task7, task8, task9, task10, task11);
   }
   template <class T1, class T2, class T3, class T4, class T5, class T6, class T7, class T8, class T9, class T10, class T11, class T12>
   Engine::Task<internal::NestedTuple<T1, T2, T3, T4, T5, T6, T7, T8, T9, T10, T11, T12>> ExecuteAsync(
-      Engine::Task<T1> task1, Engine::Task<T2> task2, Engine::Task<T3> task3, Engine::Task<T4> task4, Engine::Task<T5> task5, Engine::Task<T6> task6, Engine::Task<T7> task7, Engine::Task<T8> task8, Engine::Task<T9> task9, Engine::Task<T10> task10, Engine::Task<T11> task11, Engine::Task<T12> task12,
-      std::type_identity_t<std::function<void(const T1&, const T2&, const T3&, const T4&, const T5&, const T6&, const T7&, const T8&, const T9&, const T10&, const T11&, const T12&)>> completion = {}, FailureCallback failure = {}) {
-    return internal::ExecuteAll<T1, T2, T3, T4, T5, T6, T7, T8, T9, T10, T11, T12>(Self(), _messageBus, std::move(completion), std::move(failure),
-                                      std::move(task1), std::move(task2), std::move(task3), std::move(task4), std::move(task5), std::move(task6), std::move(task7), std::move(task8), std::move(task9), std::move(task10), std::move(task11), std::move(task12));
+      const Engine::Task<T1>& task1, const Engine::Task<T2>& task2, const Engine::Task<T3>& task3, const Engine::Task<T4>& task4, const Engine::Task<T5>& task5, const Engine::Task<T6>& task6, const Engine::Task<T7>& task7, const Engine::Task<T8>& task8, const Engine::Task<T9>& task9, const Engine::Task<T10>& task10, const Engine::Task<T11>& task11, const Engine::Task<T12>& task12,
+      const std::type_identity_t<std::function<void(const T1&, const T2&, const T3&, const T4&, const T5&, const T6&, const T7&, const T8&, const T9&, const T10&, const T11&, const T12&)>>& completion = {}, const FailureCallback& failure = {}) {
+    return internal::ExecuteAll<T1, T2, T3, T4, T5, T6, T7, T8, T9, T10, T11, T12>(KeepAlive(), _messageBus, completion, failure,
+                                      task1, task2, task3, task4, task5, task6, task7, task8, task9, task10, task11, task12);
   }
   template <class T1, class T2, class T3, class T4, class T5, class T6, class T7, class T8, class T9, class T10, class T11, class T12, class T13>
   Engine::Task<internal::NestedTuple<T1, T2, T3, T4, T5, T6, T7, T8, T9, T10, T11, T12, T13>> ExecuteAsync(
-      Engine::Task<T1> task1, Engine::Task<T2> task2, Engine::Task<T3> task3, Engine::Task<T4> task4, Engine::Task<T5> task5, Engine::Task<T6> task6, Engine::Task<T7> task7, Engine::Task<T8> task8, Engine::Task<T9> task9, Engine::Task<T10> task10, Engine::Task<T11> task11, Engine::Task<T12> task12, Engine::Task<T13> task13,
-      std::type_identity_t<std::function<void(const T1&, const T2&, const T3&, const T4&, const T5&, const T6&, const T7&, const T8&, const T9&, const T10&, const T11&, const T12&, const T13&)>> completion = {}, FailureCallback failure = {}) {
-    return internal::ExecuteAll<T1, T2, T3, T4, T5, T6, T7, T8, T9, T10, T11, T12, T13>(Self(), _messageBus, std::move(completion), std::move(failure),
-                                      std::move(task1), std::move(task2), std::move(task3), std::move(task4), std::move(task5), std::move(task6), std::move(task7), std::move(task8), std::move(task9), std::move(task10), std::move(task11), std::move(task12), std::move(task13));
+      const Engine::Task<T1>& task1, const Engine::Task<T2>& task2, const Engine::Task<T3>& task3, const Engine::Task<T4>& task4, const Engine::Task<T5>& task5, const Engine::Task<T6>& task6, const Engine::Task<T7>& task7, const Engine::Task<T8>& task8, const Engine::Task<T9>& task9, const Engine::Task<T10>& task10, const Engine::Task<T11>& task11, const Engine::Task<T12>& task12, const Engine::Task<T13>& task13,
+      const std::type_identity_t<std::function<void(const T1&, const T2&, const T3&, const T4&, const T5&, const T6&, const T7&, const T8&, const T9&, const T10&, const T11&, const T12&, const T13&)>>& completion = {}, const FailureCallback& failure = {}) {
+    return internal::ExecuteAll<T1, T2, T3, T4, T5, T6, T7, T8, T9, T10, T11, T12, T13>(KeepAlive(), _messageBus, completion, failure,
+                                      task1, task2, task3, task4, task5, task6, task7, task8, task9, task10, task11, task12, task13);
   }
   template <class T1, class T2, class T3, class T4, class T5, class T6, class T7, class T8, class T9, class T10, class T11, class T12, class T13, class T14>
   Engine::Task<internal::NestedTuple<T1, T2, T3, T4, T5, T6, T7, T8, T9, T10, T11, T12, T13, T14>> ExecuteAsync(
-      Engine::Task<T1> task1, Engine::Task<T2> task2, Engine::Task<T3> task3, Engine::Task<T4> task4, Engine::Task<T5> task5, Engine::Task<T6> task6, Engine::Task<T7> task7, Engine::Task<T8> task8, Engine::Task<T9> task9, Engine::Task<T10> task10, Engine::Task<T11> task11, Engine::Task<T12> task12, Engine::Task<T13> task13, Engine::Task<T14> task14,
-      std::type_identity_t<std::function<void(const T1&, const T2&, const T3&, const T4&, const T5&, const T6&, const T7&, const T8&, const T9&, const T10&, const T11&, const T12&, const T13&, const T14&)>> completion = {}, FailureCallback failure = {}) {
-    return internal::ExecuteAll<T1, T2, T3, T4, T5, T6, T7, T8, T9, T10, T11, T12, T13, T14>(Self(), _messageBus, std::move(completion), std::move(failure),
-                                      std::move(task1), std::move(task2), std::move(task3), std::move(task4), std::move(task5), std::move(task6), std::move(task7), std::move(task8), std::move(task9), std::move(task10), std::move(task11), std::move(task12), std::move(task13), std::move(task14));
+      const Engine::Task<T1>& task1, const Engine::Task<T2>& task2, const Engine::Task<T3>& task3, const Engine::Task<T4>& task4, const Engine::Task<T5>& task5, const Engine::Task<T6>& task6, const Engine::Task<T7>& task7, const Engine::Task<T8>& task8, const Engine::Task<T9>& task9, const Engine::Task<T10>& task10, const Engine::Task<T11>& task11, const Engine::Task<T12>& task12, const Engine::Task<T13>& task13, const Engine::Task<T14>& task14,
+      const std::type_identity_t<std::function<void(const T1&, const T2&, const T3&, const T4&, const T5&, const T6&, const T7&, const T8&, const T9&, const T10&, const T11&, const T12&, const T13&, const T14&)>>& completion = {}, const FailureCallback& failure = {}) {
+    return internal::ExecuteAll<T1, T2, T3, T4, T5, T6, T7, T8, T9, T10, T11, T12, T13, T14>(KeepAlive(), _messageBus, completion, failure,
+                                      task1, task2, task3, task4, task5, task6, task7, task8, task9, task10, task11, task12, task13, task14);
   }
   template <class T1, class T2, class T3, class T4, class T5, class T6, class T7, class T8, class T9, class T10, class T11, class T12, class T13, class T14, class T15>
   Engine::Task<internal::NestedTuple<T1, T2, T3, T4, T5, T6, T7, T8, T9, T10, T11, T12, T13, T14, T15>> ExecuteAsync(
-      Engine::Task<T1> task1, Engine::Task<T2> task2, Engine::Task<T3> task3, Engine::Task<T4> task4, Engine::Task<T5> task5, Engine::Task<T6> task6, Engine::Task<T7> task7, Engine::Task<T8> task8, Engine::Task<T9> task9, Engine::Task<T10> task10, Engine::Task<T11> task11, Engine::Task<T12> task12, Engine::Task<T13> task13, Engine::Task<T14> task14, Engine::Task<T15> task15,
-      std::type_identity_t<std::function<void(const T1&, const T2&, const T3&, const T4&, const T5&, const T6&, const T7&, const T8&, const T9&, const T10&, const T11&, const T12&, const T13&, const T14&, const T15&)>> completion = {}, FailureCallback failure = {}) {
-    return internal::ExecuteAll<T1, T2, T3, T4, T5, T6, T7, T8, T9, T10, T11, T12, T13, T14, T15>(Self(), _messageBus, std::move(completion), std::move(failure),
-                                      std::move(task1), std::move(task2), std::move(task3), std::move(task4), std::move(task5), std::move(task6), std::move(task7), std::move(task8), std::move(task9), std::move(task10), std::move(task11), std::move(task12), std::move(task13), std::move(task14), std::move(task15));
+      const Engine::Task<T1>& task1, const Engine::Task<T2>& task2, const Engine::Task<T3>& task3, const Engine::Task<T4>& task4, const Engine::Task<T5>& task5, const Engine::Task<T6>& task6, const Engine::Task<T7>& task7, const Engine::Task<T8>& task8, const Engine::Task<T9>& task9, const Engine::Task<T10>& task10, const Engine::Task<T11>& task11, const Engine::Task<T12>& task12, const Engine::Task<T13>& task13, const Engine::Task<T14>& task14, const Engine::Task<T15>& task15,
+      const std::type_identity_t<std::function<void(const T1&, const T2&, const T3&, const T4&, const T5&, const T6&, const T7&, const T8&, const T9&, const T10&, const T11&, const T12&, const T13&, const T14&, const T15&)>>& completion = {}, const FailureCallback& failure = {}) {
+    return internal::ExecuteAll<T1, T2, T3, T4, T5, T6, T7, T8, T9, T10, T11, T12, T13, T14, T15>(KeepAlive(), _messageBus, completion, failure,
+                                      task1, task2, task3, task4, task5, task6, task7, task8, task9, task10, task11, task12, task13, task14, task15);
   }
 
  private:

@@ -2,6 +2,7 @@
 // The machinery behind Presenter::ExecuteAsync: one operation per call, holding everything it
 // needs by value (the bus, the callbacks, the presenter kept alive) so that it may outlive the
 // caller's frame and the screen. Not for direct use; see Presenter.h for the policy.
+#include <coroutine>
 #include <cstddef>
 #include <exception>
 #include <functional>
@@ -110,23 +111,21 @@ Engine::Task<T> Settle(Core::IMessageBus& bus, const Engine::Task<T>& task, cons
   return Engine::Task<T>::FromResult(T{});
 }
 
+// Steps 2 to 5 over several tasks: `values` when every task succeeded, else the failure `error`.
 template <class... Ts>
-Engine::Task<NestedTuple<Ts...>> SettleAll(Core::IMessageBus& bus, const Engine::Task<std::tuple<Ts...>>& all,
-                                           const std::function<void(const Ts&...)>& completion,
-                                           const FailureCallback& failure) {
+Engine::Task<NestedTuple<Ts...>> SettleAllOutcome(Core::IMessageBus& bus, std::exception_ptr error,
+                                                  std::tuple<Ts...>* values,
+                                                  const std::function<void(const Ts&...)>& completion,
+                                                  const FailureCallback& failure) {
   using Result = NestedTuple<Ts...>;
-  std::exception_ptr error;
-  if (all.IsCompletedSuccessfully()) {
-    std::tuple<Ts...> values = all.Result();
+  if (!error) {
     std::exception_ptr fault;
     if (completion) {
-      fault = std::apply([&completion](const auto&... v) { return InvokeCapturingFault(completion, v...); }, values);
+      fault = std::apply([&completion](const auto&... v) { return InvokeCapturingFault(completion, v...); }, *values);
     }
-    if (!fault) return Engine::Task<Result>::FromResult(Nest(std::move(values)));
+    if (!fault) return Engine::Task<Result>::FromResult(Nest(std::move(*values)));
     error = HandleCompletionFault(fault, failure);
     if (!error) return Engine::Task<Result>::FromResult(Result{});
-  } else {
-    error = all.Exception();
   }
   try {
     DispatchFailure(bus, error, failure, ValidationToastId::Fixed);
@@ -136,17 +135,50 @@ Engine::Task<NestedTuple<Ts...>> SettleAll(Core::IMessageBus& bus, const Engine:
   return Engine::Task<Result>::FromResult(Result{});
 }
 
+template <class... Ts>
+Engine::Task<NestedTuple<Ts...>> SettleAll(Core::IMessageBus& bus, const Engine::Task<std::tuple<Ts...>>& all,
+                                           const std::function<void(const Ts&...)>& completion,
+                                           const FailureCallback& failure) {
+  if (!all.IsCompletedSuccessfully()) return SettleAllOutcome<Ts...>(bus, all.Exception(), static_cast<std::tuple<Ts...>*>(nullptr), completion,
+                                     failure);
+  std::tuple<Ts...> values = all.Result();
+  return SettleAllOutcome<Ts...>(bus, nullptr, &values, completion, failure);
+}
+
+// Every task has completed at the call: the outcome the wait for all of them would give (the first
+// failure in task order, as a fail-fast wait over completed tasks reports it), without the wait.
+template <class... Ts>
+Engine::Task<NestedTuple<Ts...>> SettleAllCompleted(Core::IMessageBus& bus,
+                                                    const std::function<void(const Ts&...)>& completion,
+                                                    const FailureCallback& failure, const Engine::Task<Ts>&... tasks) {
+  std::exception_ptr error;
+  ((error = !error && !tasks.IsCompletedSuccessfully() ? tasks.Exception() : error), ...);
+  if (error) return SettleAllOutcome<Ts...>(bus, error, static_cast<std::tuple<Ts...>*>(nullptr), completion, failure);
+  std::tuple<Ts...> values(tasks.Result()...);
+  return SettleAllOutcome<Ts...>(bus, nullptr, &values, completion, failure);
+}
+
 // ---- The waiting form, for a task still running at the call -------------------------------------
+
+// Waits for a task to settle without rethrowing its failure (the settling step reads the outcome
+// from the task itself). A waiting frame whose task is abandoned is destroyed, as with co_await.
+template <class T>
+class SettledAwaiter {
+ public:
+  explicit SettledAwaiter(const Engine::Task<T>& task) : inner_(task.operator co_await()) {}
+  bool await_ready() const noexcept { return inner_.await_ready(); }
+  bool await_suspend(std::coroutine_handle<> handle) { return inner_.await_suspend(handle); }
+  void await_resume() const noexcept {}
+
+ private:
+  decltype(std::declval<const Engine::Task<T>&>().operator co_await()) inner_;
+};
 
 template <class T>
 Engine::Task<T> AwaitThenSettle(std::shared_ptr<const void> keepAlive, std::shared_ptr<Core::IMessageBus> bus,
                                 Engine::Task<T> task, std::function<void(const T&)> completion,
                                 FailureCallback failure) {
-  try {
-    co_await task;
-  } catch (...) {
-    // Settle reads the failure from the task itself.
-  }
+  co_await SettledAwaiter<T>(task);
   auto settled = Settle(*bus, task, completion, failure);
   co_return settled.Result();
 }
@@ -157,31 +189,27 @@ Engine::Task<NestedTuple<Ts...>> AwaitAllThenSettle(std::shared_ptr<const void> 
                                                     Engine::Task<std::tuple<Ts...>> all,
                                                     std::function<void(const Ts&...)> completion,
                                                     FailureCallback failure) {
-  try {
-    co_await all;
-  } catch (...) {
-    // SettleAll reads the failure from the task itself.
-  }
+  co_await SettledAwaiter<std::tuple<Ts...>>(all);
   auto settled = SettleAll<Ts...>(*bus, all, completion, failure);
   co_return settled.Result();
 }
 
-template <class T>
-Engine::Task<T> ExecuteOne(std::shared_ptr<const void> keepAlive, const std::shared_ptr<Core::IMessageBus>& bus,
-                           Engine::Task<T> task, std::function<void(const T&)> completion, FailureCallback failure) {
+// `keepAlive()` gives the presenter's strong reference, taken only by an operation that waits.
+template <class T, class KeepAlive>
+Engine::Task<T> ExecuteOne(const KeepAlive& keepAlive, const std::shared_ptr<Core::IMessageBus>& bus,
+                           const Engine::Task<T>& task, const std::function<void(const T&)>& completion,
+                           const FailureCallback& failure) {
   if (task.IsCompleted()) return Settle(*bus, task, completion, failure);
-  return AwaitThenSettle<T>(std::move(keepAlive), bus, std::move(task), std::move(completion), std::move(failure));
+  return AwaitThenSettle<T>(keepAlive(), bus, task, completion, failure);
 }
 
-template <class... Ts>
-Engine::Task<NestedTuple<Ts...>> ExecuteAll(std::shared_ptr<const void> keepAlive,
-                                            const std::shared_ptr<Core::IMessageBus>& bus,
-                                            std::function<void(const Ts&...)> completion, FailureCallback failure,
-                                            Engine::Task<Ts>... tasks) {
-  auto all = Engine::WhenAll(std::move(tasks)...);
-  if (all.IsCompleted()) return SettleAll<Ts...>(*bus, all, completion, failure);
-  return AwaitAllThenSettle<Ts...>(std::move(keepAlive), bus, std::move(all), std::move(completion),
-                                   std::move(failure));
+template <class... Ts, class KeepAlive>
+Engine::Task<NestedTuple<Ts...>> ExecuteAll(const KeepAlive& keepAlive, const std::shared_ptr<Core::IMessageBus>& bus,
+                                            const std::function<void(const Ts&...)>& completion,
+                                            const FailureCallback& failure, const Engine::Task<Ts>&... tasks) {
+  if ((tasks.IsCompleted() && ...)) return SettleAllCompleted<Ts...>(*bus, completion, failure, tasks...);
+  auto all = Engine::WhenAll(tasks...);
+  return AwaitAllThenSettle<Ts...>(keepAlive(), bus, std::move(all), completion, failure);
 }
 
 }  // namespace internal

@@ -19,6 +19,7 @@ void LogPresenterException(const std::exception_ptr& exception) {
   } catch (const Engine::SocketException&) {
     return;
   } catch (...) {
+    // Any other kind: logged below.
   }
   Engine::Console::LogException(exception);
 }

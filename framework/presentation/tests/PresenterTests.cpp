@@ -329,6 +329,25 @@ TEST_F(PresenterPolicy, ACompletionAfterTheScreenIsGoneFindsNoViewAndTouchesNoth
   EXPECT_TRUE(weakPresenter.expired()) << "released once the call ended";
 }
 
+// A load whose task can never complete (its source is gone) releases the operation and so the
+// presenter, instead of keeping both forever.
+TEST_F(PresenterPolicy, AnAbandonedLoadReleasesItsPresenter) {
+  std::weak_ptr<TestPresenter> weakPresenter = presenter;
+  bool called = false;
+  Engine::Task<int> call;
+  {
+    Engine::TaskCompletionSource<int> source;
+    call = presenter->ExecuteAsync(source.Task(), [&](const int&) { called = true; },
+                                   [&](std::exception_ptr) { called = true; });
+    presenter.reset();
+    EXPECT_FALSE(weakPresenter.expired());
+  }
+  EXPECT_TRUE(weakPresenter.expired());
+  EXPECT_FALSE(call.IsCompleted());
+  EXPECT_FALSE(called);
+  EXPECT_TRUE(recorder->toasts.empty());
+}
+
 TEST_F(PresenterPolicy, ADestroyedViewIsNoViewEvenWhileBound) {
   struct ScreenView : Engine::Component, TestView {};
   auto object = Engine::GameObject::Create("Screen");

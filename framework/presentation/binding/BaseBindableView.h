@@ -1,0 +1,72 @@
+#pragma once
+// BaseBindableView<TViewModel>: a user-interface view that receives a view model and owns an
+// ordered list of binding components (`_bindings`, designer data; entries may be empty).
+//
+//   Awake                      the view's wake handling; each present binding's Initialize(), in
+//                              list order; then method injection on the view itself (so its own
+//                              collaborators arrive after every binding asset it reaches)
+//   Bind(model)                stores `model`; a present model first activates the view's object
+//                              (waking it, and so initializing its bindings, before the first
+//                              model arrives), then reaches every present binding in order; an
+//                              absent one deactivates the object when `_disableViewOnNullViewModel`
+//                              and otherwise changes nothing (the bindings keep what they showed)
+//   Bind(first, other)         stores `first`; with both present, reaches every present binding;
+//                              never touches activation; an absent one ends the call
+//   Rebind()                   the virtual Bind(model) again with the stored model
+//
+// A binding that fails (injection or Bind) stops the walk: the error reaches the caller. Binding is
+// one pass over the list without allocation. Main thread.
+#include <memory>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "framework/core/container/InjectionUtils.h"
+#include "framework/presentation/binding/BaseBindingWrapper.h"
+#include "framework/ui/components/UIView.h"
+
+namespace Orvex::Presentation {
+
+template <Bindable TViewModel>
+class BaseBindableView : public UI::UIView, public Core::IInjectable {
+ public:
+  // The first (or only) model of the most recent Bind call, also when that was absent.
+  std::shared_ptr<TViewModel> model;
+
+  virtual void Bind(std::shared_ptr<TViewModel> viewModel) {
+    model = viewModel;
+    if (viewModel) {
+      if (auto* object = GetGameObject()) object->SetActive(true);
+      for (const auto& binding : _bindings)
+        if (IsPresent(binding)) binding->Bind(viewModel);
+    } else if (_disableViewOnNullViewModel) {
+      if (auto* object = GetGameObject()) object->SetActive(false);
+    }
+  }
+
+  virtual void Bind(std::shared_ptr<TViewModel> firstViewModel, std::shared_ptr<TViewModel> otherViewModel) {
+    model = firstViewModel;
+    if (!firstViewModel || !otherViewModel) return;
+    for (const auto& binding : _bindings)
+      if (IsPresent(binding)) binding->Bind(firstViewModel, otherViewModel);
+  }
+
+  void Rebind() { Bind(model); }
+
+ protected:
+  void Awake() override {
+    UI::UIView::Awake();
+    for (const auto& binding : _bindings)
+      if (IsPresent(binding)) binding->Initialize();
+    Core::InjectionUtils::HandleConstructorInjection(*this);
+  }
+
+  std::vector<std::shared_ptr<BaseBindingWrapper<TViewModel>>> _bindings;
+  bool _disableViewOnNullViewModel = false;
+
+ private:
+  static bool IsPresent(const std::shared_ptr<BaseBindingWrapper<TViewModel>>& binding) {
+    return binding && !binding->IsDestroyed() && !binding->isNullOrDestroyed();
+  }
+};
+
+}  // namespace Orvex::Presentation

@@ -1,0 +1,39 @@
+#pragma once
+// BaseComponentBindingWrapper<TViewModel, TWrapper, TComponent>: the binding component that pairs
+// one user-interface component (`component`) with one binding asset (`binding`), both set by the
+// designer. Initialize initializes the asset (its injection, once per asset); Bind hands the
+// component and the model(s) to the asset. Without an asset (absent or destroyed) both do nothing.
+// The component is passed on untested. Main thread.
+#include <concepts>
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "framework/presentation/binding/BaseBinding.h"
+#include "framework/presentation/binding/BaseBindingWrapper.h"
+
+namespace Orvex::Presentation {
+
+template <Bindable TViewModel, class TWrapper, class TComponent>
+  requires std::derived_from<TWrapper, BaseBinding<TComponent, TViewModel>> &&
+           std::derived_from<TComponent, Engine::Component>
+class BaseComponentBindingWrapper : public BaseBindingWrapper<TViewModel> {
+ public:
+  std::shared_ptr<TComponent> component;
+  std::shared_ptr<TWrapper> binding;
+
+  void Initialize() override {
+    BaseBindingWrapper<TViewModel>::Initialize();
+    if (HasBinding()) binding->Initialize();
+  }
+  void Bind(std::shared_ptr<TViewModel> model) override {
+    if (HasBinding()) binding->Bind(component, std::move(model));
+  }
+  void Bind(std::shared_ptr<TViewModel> model, std::shared_ptr<TViewModel> otherModel) override {
+    if (HasBinding()) binding->Bind(component, std::move(model), std::move(otherModel));
+  }
+
+ private:
+  bool HasBinding() const { return binding && !binding->IsDestroyed(); }
+};
+
+}  // namespace Orvex::Presentation
