@@ -9,6 +9,7 @@
 #include "engine/ui/PointerEventData.h"
 #include "framework/core/platform/CallbackExtensions.h"
 #include "framework/ui/components/BaseComponent.h"
+#include "framework/ui/components/BaseNavigationBarItem.h"
 #include "framework/ui/components/BaseView.h"
 #include "framework/ui/components/UIButton.h"
 #include "framework/ui/components/UIImageView.h"
@@ -63,6 +64,25 @@ class WakingComponent : public BaseComponent {
 
 class PlainView : public BaseView {};
 
+class WakingBarItem : public BaseNavigationBarItem {
+ public:
+  std::shared_ptr<Core::IMessageBus> bus;
+  void Constructor(std::shared_ptr<Core::IMessageBus> messageBus) {
+    events.push_back("inject");
+    bus = std::move(messageBus);
+  }
+
+ protected:
+  void CollectInjectionMethods(Core::InjectionMethods& methods) override {
+    BaseNavigationBarItem::CollectInjectionMethods(methods);
+    methods.Add(&WakingBarItem::Constructor);
+  }
+  void Awake() override {
+    BaseNavigationBarItem::Awake();
+    events.push_back(bus ? "awake with bus" : "awake without bus");
+  }
+};
+
 class DestroyWatcher : public UIView {
  public:
   Lines* log = nullptr;
@@ -89,6 +109,11 @@ TEST_F(ComponentBasesTest, InjectionRunsInTheBaseWakeBeforeTheSubclassWakeCode) 
   auto component = MakeUi("component")->AddComponent<WakingComponent>();
   EXPECT_EQ(events, (Lines{"awake with bus"}));
   EXPECT_EQ(component->parameterlessCalls, 0);
+
+  // A navigation-bar item: the item's own wake injects, then the base injects again.
+  events.clear();
+  MakeUi("item")->AddComponent<WakingBarItem>();
+  EXPECT_EQ(events, (Lines{"inject", "inject", "awake with bus"}));
 
   // A view without any injection method wakes normally.
   EXPECT_NO_THROW(MakeUi("plain")->AddComponent<PlainView>());
