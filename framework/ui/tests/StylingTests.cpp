@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/ui/styling/MaterialStyleDefinition.h"
+#include "framework/ui/styling/MaterialStyleData.h"
 #include "framework/ui/styling/StyleBootstrap.h"
 #include "framework/ui/tests/UiComponentTestSupport.h"
 
@@ -204,10 +204,14 @@ TEST_F(StylingTest, SwitchingStatesAtRunTimeRestylesEveryKindOfTarget) {
   EXPECT_TRUE(title->enableAutoSizing());
   EXPECT_TRUE(title->enableVertexGradient());
 
-  materialStyle->ApplyStyle(title.get());
+  auto materials = std::make_shared<MaterialStyleData>();
+  materials->defaultDefinition = std::make_shared<MaterialStyleDefinition>();  // no material: the default one
+  materials->selectedDefinition = materialStyle;
+  materials->graphics = {title.get()};
+  bootstrap->_styleData->push_back(materials);
+  bootstrap->ApplyStyles(State::Selected);
   EXPECT_EQ(title->material(), material);
-  materialStyle->material = nullptr;
-  materialStyle->ApplyStyle(title.get());
+  bootstrap->ApplyStyles(State::Inactive);
   EXPECT_EQ(title->material(), title->defaultMaterial());
 }
 

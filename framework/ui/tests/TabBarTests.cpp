@@ -132,6 +132,27 @@ TEST_F(TabBarTest, AReconfiguredButtonSelectsItsNewIndexOnly) {
   EXPECT_EQ(selected, (std::vector<int>{1, 0})) << "one listener per button: no stale index fires";
 }
 
+TEST_F(TabBarTest, ClearingKeepsTheSelectedIndexAndDestroyingRemovesTheButtons) {
+  WakeWith(3);
+  bar->SetSelectedTab(2, false);
+  bar->ClearAllTabButtons();
+  EXPECT_EQ(bar->selectedTab(), 2);
+  EXPECT_FALSE(buttons[0]->IsDestroyed());
+  bar->AddTabButton(buttons[0].get());
+  bar->AddTabButton(buttons[1].get());
+  log.clear();
+  bar->SetSelectedTab(1, false);
+  EXPECT_EQ(log, (Lines{"bar.WillSelect(2,1)", "b.WillSelect", "bar.DidSelect(2,1)", "b.DidSelect"}))
+      << "the old index is the previous tab; its button no longer exists";
+
+  bar->DestroyAllTabButtons();
+  EXPECT_EQ(bar->tabCount(), 0);
+  engine.RunFrames(1);
+  EXPECT_TRUE(buttons[0]->IsDestroyed());
+  EXPECT_TRUE(buttons[1]->IsDestroyed());
+  EXPECT_FALSE(buttons[2]->IsDestroyed());
+}
+
 TEST_F(TabBarTest, ConfigureStopsAtTheFirstButtonOfAnotherType) {
   WakeWith(2);
   auto other = MakeUi("other", canvas.get())->AddComponent<OtherButton>();
