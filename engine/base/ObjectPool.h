@@ -24,10 +24,10 @@ template <class T>
 class ObjectPool {
  public:
   struct Options {
-    std::function<T()> create;
-    std::function<void(T&)> onGet;
-    std::function<void(T&)> onRelease;
-    std::function<void(T&)> onDestroy;
+    std::function<T()> create{};
+    std::function<void(T&)> onGet{};
+    std::function<void(T&)> onRelease{};
+    std::function<void(T&)> onDestroy{};
     bool collectionCheck = true;
     int defaultCapacity = 10;
     int maxSize = 10000;

@@ -29,6 +29,13 @@ Canvas* Canvas::Of(const GameObject* object) {
   return nullptr;
 }
 
+bool Canvas::IsHiddenByCanvas(const GameObject* object) {
+  for (const GameObject* o = object; o; o = o->Parent())
+    for (const auto& c : o->Components())
+      if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && !c->IsDestroyed() && !canvas->Enabled()) return true;
+  return false;
+}
+
 Canvas* Canvas::ParentCanvas() const {
   GameObject* o = GetGameObject();
   return o ? Of(o->Parent()) : nullptr;
@@ -68,6 +75,11 @@ float Canvas::referencePixelsPerUnit() const {
 }
 
 void Canvas::SetReferencePixelsPerUnit(float value) { referencePixelsPerUnit_ = value; }
+
+bool Canvas::pixelPerfect() const {
+  Canvas* root = rootCanvas();
+  return root == this ? pixelPerfect_ : root->pixelPerfect();
+}
 
 int Canvas::sortingOrder() const {
   if (overrideSorting_) return sortingOrder_;

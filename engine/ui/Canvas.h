@@ -10,6 +10,7 @@
 //
 // Hooks: the root rectangle follows the screen at the start of each layout pass (see
 // CanvasUpdateRegistry.h), at OnEnable and when the scale factor or render mode changes.
+// A disabled canvas hides its subtree: its graphics are neither drawn (GraphicRegistry) nor hit.
 // willRenderCanvases() is the engine's "canvases will render" event, raised after layouts and
 // before graphics are rebuilt.
 #include <string>
@@ -31,7 +32,8 @@ class Canvas : public UIBehaviour {
   void SetScaleFactor(float factor);
   float referencePixelsPerUnit() const;
   void SetReferencePixelsPerUnit(float value);
-  bool pixelPerfect() const { return pixelPerfect_; }
+  // Graphics snap their rects to whole screen pixels (screen-space modes). The root's setting.
+  bool pixelPerfect() const;
   void SetPixelPerfect(bool value) { pixelPerfect_ = value; }
 
   // ---- Sorting --------------------------------------------------------------------------------
@@ -52,6 +54,9 @@ class Canvas : public UIBehaviour {
   Canvas* rootCanvas() const;
   // The nearest active, enabled canvas on `object` or above it.
   static Canvas* Of(const GameObject* object);
+  // True when a disabled canvas on `object` or above it hides it: switching a canvas off hides its
+  // whole subtree (nothing drawn, nothing hit) without deactivating it.
+  static bool IsHiddenByCanvas(const GameObject* object);
 
   // Layouts, the will-render event and graphics, now.
   static void ForceUpdateCanvases();

@@ -10,6 +10,11 @@
 namespace Engine {
 
 void CanvasScaler::Handle() {
+  Canvas* canvas = GetComponent<Canvas>().get();
+  if (canvas && canvas->isRootCanvas() && canvas->renderMode() == RenderMode::WorldSpace) {
+    Apply(dynamicPixelsPerUnit, referencePixelsPerUnit);
+    return;
+  }
   Vector2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
   switch (uiScaleMode) {
     case ScaleMode::ConstantPixelSize:

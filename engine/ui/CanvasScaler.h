@@ -8,6 +8,7 @@
 //                          Expand: min(W / refW, H / refH); Shrink: max(W / refW, H / refH)
 //   ConstantPhysicalSize   factor = dpi (or fallbackScreenDPI when 0) / units per inch of
 //                          physicalUnit; pixels per unit = reference × units per inch / defaultSpriteDPI
+//   (world-space canvas)   factor = dynamicPixelsPerUnit, whatever the mode
 #include "engine/base/Vector2.h"
 #include "engine/ui/UIBehaviour.h"
 

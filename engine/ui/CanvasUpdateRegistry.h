@@ -11,7 +11,8 @@
 //
 // Only what was queued is rebuilt: a frame with nothing dirty costs a few empty checks. An element
 // is queued once however often it is marked; one marked again while its queue runs (a rebuild
-// that dirties something already rebuilt) waits for the next frame's run. Elements are held weakly through their
+// that dirties something already rebuilt) waits for the queue's next run: layout marked during the
+// Layout pass runs in step 3, anything later in the next frame. Elements are held weakly through their
 // owner; destroyed or released ones are skipped.
 //
 // The registry attaches itself to the running engine on first use and again to each new engine

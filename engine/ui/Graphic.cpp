@@ -76,12 +76,22 @@ float Graphic::inheritedAlpha() const { return CanvasGroup::GetCombinedAlpha(Get
 
 Canvas* Graphic::canvas() const { return Canvas::Of(GetGameObject()); }
 
+namespace {
+bool Snaps(const Canvas* c) {
+  return c && c->pixelPerfect() && c->renderMode() != RenderMode::WorldSpace && c->scaleFactor() != 0;
+}
+}  // namespace
+
 Rect Graphic::GetPixelAdjustedRect() const {
   RectTransform* t = rectTransform();
-  return t ? t->rect() : Rect{};
+  if (!t) return {};
+  return Snaps(canvas()) ? RectTransformUtility::PixelAdjustRect(*t) : t->rect();
 }
 
-Vector2 Graphic::PixelAdjustPoint(Vector2 point) const { return RectTransformUtility::PixelAdjustPoint(point); }
+Vector2 Graphic::PixelAdjustPoint(Vector2 point) const {
+  RectTransform* t = rectTransform();
+  return t && Snaps(canvas()) ? RectTransformUtility::PixelAdjustPoint(point, *t) : point;
+}
 
 int Graphic::depth() const {
   Canvas* c = canvas();
@@ -98,6 +108,7 @@ bool Graphic::Raycast(Vector2 screenPoint) const {
   if (!raycastTarget_ || !IsActive()) return false;
   RectTransform* t = rectTransform();
   if (!t || !RectTransformUtility::RectangleContainsScreenPoint(*t, screenPoint, raycastPadding_)) return false;
+  if (Canvas::IsHiddenByCanvas(GetGameObject())) return false;
   bool groupsEnded = false;
   for (GameObject* o = GetGameObject(); o; o = o->Parent()) {
     bool stopAbove = false;

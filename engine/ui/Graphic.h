@@ -80,6 +80,7 @@ class Graphic : public UIBehaviour, public ICanvasElement {
   // ---- Placement ---------------------------------------------------------------------------------
   // The nearest active, enabled canvas on this object or above; null outside a canvas.
   Canvas* canvas() const;
+  // The rect, snapped to whole screen pixels on a pixel-perfect screen-space canvas.
   virtual Rect GetPixelAdjustedRect() const;
   Vector2 PixelAdjustPoint(Vector2 point) const;
   // Index in the canvas's drawing order (depth-first), -1 outside a canvas.

@@ -9,14 +9,15 @@
 namespace Engine::GraphicRegistry {
 
 namespace {
+// Whether `o` holds a canvas of its own (enabled or not: a disabled one hides what is below it).
 bool HasOwnCanvas(const GameObject& o) {
   for (const auto& c : o.Components())
-    if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && !c->IsDestroyed() && canvas->Enabled()) return true;
+    if (dynamic_cast<Canvas*>(c.get()) && !c->IsDestroyed()) return true;
   return false;
 }
 
 void Walk(const GameObject& o, bool isRoot, std::vector<Graphic*>& out) {
-  if (!o.ActiveInHierarchy()) return;
+  if (!o.ActiveSelf()) return;
   if (!isRoot && HasOwnCanvas(o)) return;
   for (const auto& c : o.Components())
     if (auto* g = dynamic_cast<Graphic*>(c.get()); g && !c->IsDestroyed() && g->Enabled()) out.push_back(g);
@@ -26,7 +27,8 @@ void Walk(const GameObject& o, bool isRoot, std::vector<Graphic*>& out) {
 
 std::vector<Graphic*> GetGraphicsForCanvas(const Canvas& canvas) {
   std::vector<Graphic*> out;
-  if (const GameObject* o = canvas.GetGameObject(); o && canvas.IsActive()) Walk(*o, true, out);
+  const GameObject* o = canvas.GetGameObject();
+  if (o && canvas.IsActive() && !Canvas::IsHiddenByCanvas(o)) Walk(*o, true, out);
   return out;
 }
 

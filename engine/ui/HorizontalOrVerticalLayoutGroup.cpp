@@ -87,7 +87,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
       ChildSizes s = SizesOfChild(indexAt(k), axis, controlSize, forceExpand);
       float scale = useScale ? child.localScale()[axis] : 1.0f;
       float required = std::clamp(innerSize, s.min, std::max(s.min, s.flexible > 0 ? size : s.preferred));
-      float start = GetStartOffset(axis, required * scale);
+      float start = GetStartOffset(axis, required * scale, size);
       if (controlSize) {
         SetChildAlongAxisWithScale(child, axis, start, required, scale);
       } else {
@@ -103,7 +103,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
   float surplus = size - GetTotalPreferredSize(axis);
   if (surplus > 0) {
     if (GetTotalFlexibleSize(axis) == 0)
-      pos = GetStartOffset(axis, GetTotalPreferredSize(axis) - (axis == 0 ? padding().horizontal() : padding().vertical()));
+      pos = GetStartOffset(axis, GetTotalPreferredSize(axis) - (axis == 0 ? padding().horizontal() : padding().vertical()),
+                           size);
     else if (GetTotalFlexibleSize(axis) > 0)
       flexibleShare = surplus / GetTotalFlexibleSize(axis);
   }

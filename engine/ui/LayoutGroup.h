@@ -13,8 +13,9 @@
 // y = −pos − size × (1 − pivot.y) × scale from the top edge.
 //
 // A group marks its layout dirty when enabled or disabled, when its settings change, when its
-// children change and, when it is a root group, when its own rect changes size. A change during a
-// layout rebuild waits for the next frame's pass.
+// children change and, when it is a root group, when its own rect changes size (except by its own
+// tree's rebuild, as a fitter on it does). A change during a rebuild waits for the layout queue's
+// next run (see CanvasUpdateRegistry.h).
 #include <vector>
 
 #include "engine/base/Vector2.h"
@@ -49,8 +50,7 @@ class LayoutGroup : public UIBehaviour, public ILayoutElement, public ILayoutGro
   const std::vector<RectTransform*>& rectChildren() const noexcept { return rectChildren_; }
   const DrivenRectTransformTracker& tracker() const noexcept { return tracker_; }
 
-  // Marks this group's layout for rebuild (next Layout pass, or the next frame's when called during
-  // a rebuild).
+  // Marks this group's layout for rebuild at the layout queue's next run.
   void SetDirty();
 
  protected:
@@ -62,6 +62,8 @@ class LayoutGroup : public UIBehaviour, public ILayoutElement, public ILayoutGro
   // Padding start + the surplus of the own size over `requiredSpaceWithoutPadding` + padding,
   // times the alignment on the axis.
   float GetStartOffset(int axis, float requiredSpaceWithoutPadding) const;
+  // The same with the own size on the axis already known.
+  float GetStartOffset(int axis, float requiredSpaceWithoutPadding, float availableSpace) const;
   // 0, 0.5 or 1: the child alignment's column (x) or row (y, 0 = upper).
   float GetAlignmentOnAxis(int axis) const;
   void SetChildAlongAxis(RectTransform& child, int axis, float pos);

@@ -48,6 +48,8 @@ class LayoutMemo {
   LayoutMemo(const LayoutMemo&) = delete;
   LayoutMemo& operator=(const LayoutMemo&) = delete;
 
+  // Room for about `objects` objects.
+  void Reserve(size_t objects);
   // The memo of the rebuild in progress, or null.
   static LayoutMemo* Current() { return current_; }
   // `knownActive`: the caller knows the object is active in the hierarchy (saves the walk up).

@@ -1,6 +1,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
@@ -9,7 +10,15 @@
 #include "engine/ui/CanvasUpdateRegistry.h"
 #include "engine/ui/ILayoutController.h"
 #include "engine/ui/ILayoutElement.h"
+#include "engine/ui/AspectRatioFitter.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutMemo.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine {
@@ -98,7 +107,9 @@ void RebuildTree(RectTransform& root) {
     ~RootScope() { g_rebuildingRoot = previous; }
   } scope(&root);
   internal::LayoutMemo memo;
+  memo.Reserve(o->ChildCount() + 1);
   std::vector<Node> nodes;
+  nodes.reserve(o->ChildCount() + 1);
   Collect(memo, *o, nodes);
   CalculateSizes(memo, nodes, 0, true);
   ApplyLayout(memo, nodes, 0, true);
@@ -111,21 +122,64 @@ void RebuildTree(RectTransform& root) {
 namespace internal {
 
 namespace {
-// Which layout interfaces a component class implements, found once per class: a cast that fails
-// walks the whole class tree, so the memo casts only to what the class is known to have.
-enum Interfaces : unsigned { kElement = 1, kController = 2, kIgnorer = 4 };
+// How to reach the layout interfaces of a component class, found once per class. A dynamic cast to
+// an interface walks the class tree comparing type names, which dominated rebuilds; the toolkit's
+// own classes are listed with static casts, any other class gets dynamic casts only for the
+// interfaces it was found to have.
+struct Casters {
+  ILayoutElement* (*element)(Component*) = nullptr;
+  ILayoutController* (*controller)(Component*) = nullptr;
+  ILayoutIgnorer* (*ignorer)(Component*) = nullptr;
+  bool self = false;
+  bool group = false;
+};
 
-unsigned InterfacesOf(Component& c) {
-  static std::unordered_map<const std::type_info*, unsigned> known;
+template <class T>
+Casters StaticCasters() {
+  Casters c;
+  if constexpr (std::is_base_of_v<ILayoutElement, T>)
+    c.element = [](Component* x) -> ILayoutElement* { return static_cast<T*>(x); };
+  if constexpr (std::is_base_of_v<ILayoutController, T>)
+    c.controller = [](Component* x) -> ILayoutController* { return static_cast<T*>(x); };
+  if constexpr (std::is_base_of_v<ILayoutIgnorer, T>)
+    c.ignorer = [](Component* x) -> ILayoutIgnorer* { return static_cast<T*>(x); };
+  c.self = std::is_base_of_v<ILayoutSelfController, T>;
+  c.group = std::is_base_of_v<ILayoutGroup, T>;
+  return c;
+}
+
+Casters DynamicCasters(Component& sample) {
+  Casters c;
+  if (dynamic_cast<ILayoutElement*>(&sample))
+    c.element = [](Component* x) { return dynamic_cast<ILayoutElement*>(x); };
+  if (auto* controller = dynamic_cast<ILayoutController*>(&sample)) {
+    c.controller = [](Component* x) { return dynamic_cast<ILayoutController*>(x); };
+    c.self = dynamic_cast<ILayoutSelfController*>(controller) != nullptr;
+    c.group = dynamic_cast<ILayoutGroup*>(controller) != nullptr;
+  }
+  if (dynamic_cast<ILayoutIgnorer*>(&sample))
+    c.ignorer = [](Component* x) { return dynamic_cast<ILayoutIgnorer*>(x); };
+  return c;
+}
+
+const Casters& CastersOf(Component& c) {
+  static std::unordered_map<const std::type_info*, Casters> known = [] {
+    std::unordered_map<const std::type_info*, Casters> table;
+    table[&typeid(RectTransform)] = {};
+    table[&typeid(LayoutElement)] = StaticCasters<LayoutElement>();
+    table[&typeid(Image)] = StaticCasters<Image>();
+    table[&typeid(RawImage)] = StaticCasters<RawImage>();
+    table[&typeid(HorizontalLayoutGroup)] = StaticCasters<HorizontalLayoutGroup>();
+    table[&typeid(VerticalLayoutGroup)] = StaticCasters<VerticalLayoutGroup>();
+    table[&typeid(GridLayoutGroup)] = StaticCasters<GridLayoutGroup>();
+    table[&typeid(ContentSizeFitter)] = StaticCasters<ContentSizeFitter>();
+    table[&typeid(AspectRatioFitter)] = StaticCasters<AspectRatioFitter>();
+    return table;
+  }();
   const std::type_info* type = &typeid(c);
   auto it = known.find(type);
-  if (it != known.end()) return it->second;
-  unsigned mask = 0;
-  if (dynamic_cast<ILayoutElement*>(&c)) mask |= kElement;
-  if (dynamic_cast<ILayoutController*>(&c)) mask |= kController;
-  if (dynamic_cast<ILayoutIgnorer*>(&c)) mask |= kIgnorer;
-  known.emplace(type, mask);
-  return mask;
+  if (it == known.end()) it = known.emplace(type, DynamicCasters(c)).first;
+  return it->second;
 }
 }  // namespace
 
@@ -137,6 +191,12 @@ LayoutMemo::~LayoutMemo() {
   if (isCurrent_) current_ = previous_;
 }
 
+void LayoutMemo::Reserve(size_t objects) {
+  entries_.reserve(objects);
+  elements_.reserve(objects);
+  controllers_.reserve(objects / 4 + 1);
+}
+
 LayoutMemo::Entry LayoutMemo::Compute(const GameObject& object, bool knownActive) {
   Entry entry;
   entry.firstElement = static_cast<std::uint32_t>(elements_.size());
@@ -145,20 +205,15 @@ LayoutMemo::Entry LayoutMemo::Compute(const GameObject& object, bool knownActive
   std::vector<ILayoutController*> others;
   for (const auto& c : object.Components()) {
     if (c->IsDestroyed() || !c->Enabled()) continue;
-    unsigned mask = InterfacesOf(*c);
-    if (mask == 0) continue;
-    if (mask & kElement) elements_.push_back(dynamic_cast<ILayoutElement*>(c.get()));
-    if (mask & kIgnorer) entry.ignored = entry.ignored || dynamic_cast<ILayoutIgnorer*>(c.get())->ignoreLayout();
-    if (mask & kController) {
-      auto* controller = dynamic_cast<ILayoutController*>(c.get());
-      if (dynamic_cast<ILayoutSelfController*>(controller))
-        controllers_.push_back(controller);
-      else
-        others.push_back(controller);
-      if (dynamic_cast<ILayoutGroup*>(controller)) entry.hasGroup = true;
+    const Casters& cast = CastersOf(*c);
+    if (cast.element) elements_.push_back(cast.element(c.get()));
+    if (cast.ignorer) entry.ignored = entry.ignored || cast.ignorer(c.get())->ignoreLayout();
+    if (cast.controller) {
+      (cast.self ? controllers_ : others).push_back(cast.controller(c.get()));
+      entry.hasGroup = entry.hasGroup || cast.group;
     }
   }
-  controllers_.insert(controllers_.end(), others.begin(), others.end());
+  if (!others.empty()) controllers_.insert(controllers_.end(), others.begin(), others.end());
   entry.elementCount = static_cast<std::uint32_t>(elements_.size()) - entry.firstElement;
   entry.controllerCount = static_cast<std::uint32_t>(controllers_.size()) - entry.firstController;
   return entry;

@@ -194,18 +194,26 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
 
 // ---- Hierarchy ----------------------------------------------------------------------------------
 
+GameObject* RectTransform::Owner() const {
+  if (owner_ && !ownerWeak_.expired()) return owner_;
+  auto owner = GameObjectPtr();
+  ownerWeak_ = owner;
+  owner_ = owner.get();
+  return owner_;
+}
+
 RectTransform* RectTransform::parent() const {
-  GameObject* o = GetGameObject();
+  GameObject* o = Owner();
   return o ? Of(o->Parent()) : nullptr;
 }
 
 size_t RectTransform::childCount() const {
-  GameObject* o = GetGameObject();
+  GameObject* o = Owner();
   return o ? o->ChildCount() : 0;
 }
 
 RectTransform* RectTransform::GetChild(size_t index) const {
-  GameObject* o = GetGameObject();
+  GameObject* o = Owner();
   return o ? Of(o->GetChild(index)) : nullptr;
 }
 
@@ -229,7 +237,7 @@ void RectTransform::OnTransformParentChanged() {
 
 void RectTransform::Changed(bool dimensions) {
   if (!dimensions) return;
-  if (GameObject* o = GetGameObject()) NotifyDimensions(*o, true);
+  if (GameObject* o = Owner()) NotifyDimensions(*o, true);
 }
 
 void RectTransform::NotifyDimensions(GameObject& object, bool children) {

@@ -24,6 +24,7 @@
 // depends on this one), depth first. Moving or scaling does not notify. Setters that store an equal
 // value do nothing.
 #include <array>
+#include <memory>
 
 #include "engine/base/Matrix4x4.h"
 #include "engine/base/Quaternion.h"
@@ -108,6 +109,9 @@ class RectTransform final : public Component {
 
  private:
   Rect ParentRect() const;
+  // The owning object. A component never changes owner, so the pointer is kept beside a weak
+  // reference that tells whether it is still alive (cheaper than locking on every query).
+  GameObject* Owner() const;
   void Changed(bool dimensions);
   static void NotifyDimensions(GameObject& object, bool children);
 
@@ -119,6 +123,8 @@ class RectTransform final : public Component {
   float positionZ_ = 0;
   Vector3 localScale_{1, 1, 1};
   Quaternion localRotation_{};
+  mutable std::weak_ptr<GameObject> ownerWeak_;
+  mutable GameObject* owner_ = nullptr;
 };
 
 }  // namespace Engine

@@ -53,6 +53,16 @@ Bounds CalculateRelativeRectTransformBounds(const RectTransform& root, const Rec
   return Bounds::MinMax(lo, hi);
 }
 
-Vector2 PixelAdjustPoint(Vector2 point) { return point; }
+Vector2 PixelAdjustPoint(Vector2 point, const RectTransform& rect) {
+  Vector3 world = rect.TransformPoint(point);
+  Vector3 snapped{std::nearbyint(world.x), std::nearbyint(world.y), world.z};
+  return rect.InverseTransformPoint(snapped).xy();
+}
+
+Rect PixelAdjustRect(const RectTransform& rect) {
+  Rect r = rect.rect();
+  Vector2 lo = PixelAdjustPoint(r.min(), rect), hi = PixelAdjustPoint(r.max(), rect);
+  return Rect::MinMaxRect(lo.x, lo.y, hi.x, hi.y);
+}
 
 }  // namespace Engine::RectTransformUtility

@@ -3,6 +3,7 @@
 // camera is the identity looking along +z: the screen point (x, y) is the ray through (x, y, z) for
 // every z, so a rectangle turned about x or y is hit where that ray meets its plane.
 #include "engine/base/Bounds.h"
+#include "engine/base/Rect.h"
 #include "engine/base/Vector2.h"
 #include "engine/base/Vector3.h"
 #include "engine/base/Vector4.h"
@@ -25,8 +26,10 @@ bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint
 // local space (a content's extent inside its viewport). An empty box at the origin when `child` is
 // inactive.
 Bounds CalculateRelativeRectTransformBounds(const RectTransform& root, const RectTransform& child);
-// Pixel snapping; without pixel-perfect canvases points stay as they are.
-Vector2 PixelAdjustPoint(Vector2 point);
+// Pixel snapping for pixel-perfect canvases: the point (in `rect`'s local space), or the rect's
+// minimum and maximum corners, moved to the nearest whole screen pixel (halves to even).
+Vector2 PixelAdjustPoint(Vector2 point, const RectTransform& rect);
+Rect PixelAdjustRect(const RectTransform& rect);
 
 }  // namespace RectTransformUtility
 }  // namespace Engine

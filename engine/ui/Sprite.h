@@ -23,16 +23,16 @@ class Texture2D;
 class Sprite {
  public:
   struct Definition {
-    std::string name;
-    std::shared_ptr<Texture2D> texture;
-    Rect rect;
+    std::string name{};
+    std::shared_ptr<Texture2D> texture{};
+    Rect rect{};
     Vector2 pivot{0.5f, 0.5f};  // normalised within rect
     float pixelsPerUnit = 100;
-    Vector4 border;             // left, bottom, right, top
-    std::optional<Rect> textureRect;
-    Vector4 padding;
+    Vector4 border{};           // left, bottom, right, top
+    std::optional<Rect> textureRect{};
+    Vector4 padding{};
     bool packed = false;
-    std::shared_ptr<Texture2D> alphaSplitTexture;
+    std::shared_ptr<Texture2D> alphaSplitTexture{};
   };
 
   static std::shared_ptr<Sprite> Create(Definition definition);

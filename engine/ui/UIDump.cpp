@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/IDumpDescribable.h"
 #include "engine/ui/RectTransform.h"
@@ -40,6 +41,7 @@ void Line(const GameObject& o, int depth, std::string& out) {
     }
     out += " [" + Number(x0) + "," + Number(y0) + " " + Number(x1 - x0) + "x" + Number(y1 - y0) + "]";
   }
+  if (auto canvas = o.GetComponent<Canvas>(); canvas && !canvas->Enabled()) out += " (hidden)";
   if (auto group = o.GetComponent<CanvasGroup>(); group && group->Enabled()) {
     if (group->alpha() != 1) out += " alpha=" + Number(group->alpha());
     if (!CanvasGroup::IsInteractableInHierarchy(&o)) out += " (not interactable)";

@@ -9,7 +9,7 @@
 //
 // The rect is the axis-aligned world (screen) rect of the object's RectTransform, numbers with at
 // most two decimals. Flags: "(inactive)" for an object switched off itself (its subtree is not
-// listed), "alpha=…" and "(not interactable)" / "(no raycasts)" where a canvas group on the object
+// listed), "(hidden)" for a disabled canvas, "alpha=…" and "(not interactable)" / "(no raycasts)" where a canvas group on the object
 // sets them (combined over the chain). After " | " each IDumpDescribable component adds its words,
 // separated by "; ".
 #include <string>

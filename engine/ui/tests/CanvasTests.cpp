@@ -116,6 +116,16 @@ TEST_F(CanvasTest, ScalerSetsTheRootScaleFactorPerMode) {
   }
 }
 
+TEST_F(CanvasTest, ScalerOfAWorldSpaceCanvasUsesDynamicPixelsPerUnit) {
+  auto canvas = MakeCanvas();
+  canvas->GetComponent<Canvas>()->SetRenderMode(RenderMode::WorldSpace);
+  auto scaler = canvas->AddComponent<CanvasScaler>();
+  scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
+  scaler->dynamicPixelsPerUnit = 3;
+  scaler->Handle();
+  EXPECT_FLOAT_EQ(canvas->GetComponent<Canvas>()->scaleFactor(), 3);
+}
+
 TEST_F(CanvasTest, DisabledScalerReturnsTheCanvasToItsDefaults) {
   auto canvas = MakeCanvas();
   auto scaler = canvas->AddComponent<CanvasScaler>();

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Console.h"
 #include "engine/content/Texture2D.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/CanvasGroup.h"
@@ -36,6 +37,11 @@ class ShiftModifier : public Component, public IMeshModifier {
   }
 };
 
+class FailingGraphic : public Graphic {
+ protected:
+  void OnPopulateMesh(VertexHelper&) override { throw InvalidOperationException("no mesh today"); }
+};
+
 class HalfFilter : public Component, public ICanvasRaycastFilter {
  public:
   // Only the screen's left half counts.
@@ -60,6 +66,22 @@ TEST_F(GraphicTest, DefaultMeshIsOneQuadOverTheRect) {
     EXPECT_EQ(m.vertices[i].color, Color32(255, 128, 0, 64));
   }
   EXPECT_EQ(m.indices, (std::vector<std::int32_t>{0, 1, 2, 2, 3, 0}));
+}
+
+TEST_F(GraphicTest, PixelPerfectCanvasSnapsTheMeshToWholePixels) {
+  auto g = MakeGraphic(*canvas);
+  auto& t = RT(*g->GetGameObject());
+  t.SetPivot({0, 0});
+  t.SetAnchoredPosition({0.4f, 0.6f});
+  t.SetSizeDelta({10.3f, 20.5f});
+  engine.RunFrames(1);
+  ExpectNear(g->mesh().vertices[2].position, {10.3f, 20.5f});  // not snapped by default
+  canvas->GetComponent<Canvas>()->SetPixelPerfect(true);
+  g->SetVerticesDirty();
+  engine.RunFrames(1);
+  // World x 500.4..510.7 snaps to 500..511, y 1000.6..1021.1 to 1001..1021: local −0.4..10.6, 0.4..20.4.
+  ExpectNear(g->mesh().vertices[0].position, {-0.4f, 0.4f});
+  ExpectNear(g->mesh().vertices[2].position, {10.6f, 20.4f});
 }
 
 TEST_F(GraphicTest, MeshIsRebuiltOnlyAfterSomethingMarkedIt) {
@@ -94,6 +116,23 @@ TEST_F(GraphicTest, MeshIsRebuiltOnlyAfterSomethingMarkedIt) {
   g->GetGameObject()->SetActive(true);
   engine.RunFrames(1);
   EXPECT_EQ(g->meshRebuildCount(), 4);
+}
+
+TEST_F(GraphicTest, AFailingOrDestroyedGraphicDoesNotStopTheOthers) {
+  auto failing = MakeChild(*canvas, "Failing")->AddComponent<FailingGraphic>();
+  auto doomed = MakeGraphic(*canvas, "Doomed");
+  auto fine = MakeGraphic(*canvas, "Fine");
+  ConsoleCapture console;
+  DestroyImmediate(doomed->GetGameObject());
+  doomed.reset();  // nobody holds it: the queue must not touch it
+  engine.RunFrames(1);
+  EXPECT_EQ(fine->meshRebuildCount(), 1);
+  // The failure is logged with the failing graphic as its context.
+  bool logged = false;
+  for (const auto& e : console.Entries())
+    logged = logged || (e.text.find("no mesh today") != std::string::npos && e.context == failing.get());
+  EXPECT_TRUE(logged);
+  EXPECT_EQ(CanvasUpdateRegistry::PendingGraphicCount(), 0u);
 }
 
 TEST_F(GraphicTest, WillRenderListenersChangesLandInTheSameFrame) {
@@ -187,6 +226,15 @@ TEST_F(GraphicTest, CanvasListsItsGraphicsInDrawingOrderWithoutNestedCanvases) {
   EXPECT_EQ(c->depth(), 2);
   EXPECT_EQ(n->depth(), 0);
   EXPECT_EQ(hidden->depth(), -1);
+
+  // Switching the nested canvas off hides its subtree: drawn by neither canvas, hit by nothing.
+  RT(*n->GetGameObject()).SetSizeDelta({2000, 4000});
+  EXPECT_TRUE(n->Raycast({500, 1000}));
+  nested->GetComponent<Canvas>()->SetEnabled(false);
+  EXPECT_EQ(names(GraphicRegistry::GetGraphicsForCanvas(*canvas->GetComponent<Canvas>())),
+            (std::vector<std::string>{"A", "B", "C"}));
+  EXPECT_TRUE(GraphicRegistry::GetGraphicsForCanvas(*nested->GetComponent<Canvas>()).empty());
+  EXPECT_FALSE(n->Raycast({500, 1000}));
 }
 
 TEST_F(GraphicTest, InheritedAlphaIsTheGroupsProduct) {

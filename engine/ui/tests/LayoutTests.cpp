@@ -89,6 +89,44 @@ class CountingGroup : public Group {
   }
 };
 
+// A layout element of another class than the toolkit's, answering with priority 2.
+class FixedElement : public Component, public ILayoutElement {
+ public:
+  float width = -1;
+  void CalculateLayoutInputHorizontal() override {}
+  void CalculateLayoutInputVertical() override {}
+  float minWidth() const override { return -1; }
+  float preferredWidth() const override { return width; }
+  float flexibleWidth() const override { return -1; }
+  float minHeight() const override { return -1; }
+  float preferredHeight() const override { return -1; }
+  float flexibleHeight() const override { return -1; }
+  int layoutPriority() const override { return 2; }
+};
+
+TEST_F(LayoutTest, LayoutSizesComeFromTheHighestPriorityThatSetsThem) {
+  auto o = MakeGroupObject({500, 100});
+  auto group = o->AddComponent<HorizontalLayoutGroup>();
+  group->SetChildForceExpandWidth(false);
+  auto children = AddChildren(*o, 1, {10, 10}, {{.min = 30, .preferred = 60}});
+  auto fixed = children[0]->GetGameObject()->AddComponent<FixedElement>();
+  const RectTransform& child = *children[0];
+
+  EXPECT_FLOAT_EQ(LayoutUtility::GetPreferredWidth(child), 60);  // priority 2 sets nothing yet
+  fixed->width = 80;
+  EXPECT_FLOAT_EQ(LayoutUtility::GetPreferredWidth(child), 80);
+  EXPECT_FLOAT_EQ(LayoutUtility::GetMinWidth(child), 30);       // still only the element sets it
+  EXPECT_FLOAT_EQ(LayoutUtility::GetFlexibleWidth(child), 0);
+  fixed->width = 10;  // preferred never reads below min
+  EXPECT_FLOAT_EQ(LayoutUtility::GetPreferredWidth(child), 30);
+  fixed->width = 80;
+  engine.RunFrames(1);
+  ExpectBox(BoxIn(RT(*o), child), {0, 0, 80, 100});  // the height is force-expanded
+  fixed->SetEnabled(false);
+  LayoutRebuilder::ForceRebuildLayoutImmediate(RT(*o));
+  ExpectBox(BoxIn(RT(*o), child), {0, 0, 60, 100});
+}
+
 TEST_F(LayoutTest, HorizontalGroupPlacesChildrenByPaddingSpacingAlignmentAndFlexibility) {
   // Group 500 × 100, padding left 20, right 30, top 5, bottom 5, spacing 10; children 100 × 40.
   struct Case {

@@ -109,12 +109,15 @@ TEST_F(MaskTest, DumpListsTheTreeWithRectsStatesAndDescriptions) {
   auto hidden = MakeChild(*panel, "Hidden");
   MakeChild(*hidden, "NotListed");
   hidden->SetActive(false);
+  auto popup = MakeChild(*canvas, "Popup");
+  popup->AddComponent<Canvas>()->SetEnabled(false);
 
   EXPECT_EQ(UIDump::Describe(*canvas),
             "Canvas [0,0 1000x2000]\n"
             "  Panel [150,1099.75 300x400.5] alpha=0.5 (not interactable) | image sprite='bg' sliced\n"
             "    Bar [250,1250 100x100] | image sprite=none filled fill=0.25\n"
-            "    Hidden (inactive)\n");
+            "    Hidden (inactive)\n"
+            "  Popup [450,950 100x100] (hidden)\n");
 }
 
 }  // namespace
