@@ -35,11 +35,7 @@ State& state() {
 // Lives inside the input-phase handler: when the engine that holds the handler ends, the polled
 // state ends with it, so the next engine (the next test) starts clean.
 struct InstallGuard {
-  ~InstallGuard() {
-    const bool multiTouch = state().multiTouch;
-    state() = State{};
-    state().multiTouch = multiTouch;
-  }
+  ~InstallGuard() { state() = State{}; }
 };
 
 void BeginFrame(State& s) {

@@ -12,7 +12,8 @@
 // in queue order; after each event is applied to the polled state the current EventSystem's input
 // module (if any, and enabled) turns it into pointer events, so a press and a release queued for
 // the same frame both happen in that frame, in order. "Down"/"Up" answers hold for the frame in
-// which the event was applied. The polled state is reset when the engine that applied it ends.
+// which the event was applied. The polled state, the queue and the multi-touch switch go back to
+// their start when the engine that applied them ends.
 // Main thread only (host and tests included).
 #include <cstdint>
 #include <string>
