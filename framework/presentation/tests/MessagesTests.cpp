@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <regex>
 #include <set>
 
@@ -78,6 +79,84 @@ TEST(PresentationMessages, EnumerationNumbers) {
       {AlertViewButtonColor::LightBlue, 3}, {AlertViewButtonColor::DarkBlue, 4}, {AlertViewButtonColor::Red, 5},
       {AlertViewButtonColor::Blue, 6}};
   for (const auto& [color, number] : colors) EXPECT_EQ(static_cast<int>(color), number);
+}
+
+// A builder chains its calls on the view it is given; an alert button's completion receives the
+// alert and the tapped button.
+TEST(PresentationMessages, BuildersChainOnTheViewTheyAreGiven) {
+  struct Toast : IToastView {
+    std::vector<std::string> calls;
+    IToastView& SetRawTitle(const std::string& t) override { return Add("title=" + t); }
+    IToastView& SetRawText(const std::string& t) override { return Add("text=" + t); }
+    IToastView& SetTitle(const Engine::LocalizedString&, const std::vector<Engine::FormatArg>&) override {
+      return Add("title(localized)");
+    }
+    IToastView& SetText(const Engine::LocalizedString&, const std::vector<Engine::FormatArg>&) override {
+      return Add("text(localized)");
+    }
+    IToastView& SetRawIcon(std::shared_ptr<Engine::Texture2D>) override { return Add("texture"); }
+    IToastView& SetIcon(std::shared_ptr<Engine::Sprite>) override { return Add("sprite"); }
+    IToastView& SetAutoDismissAfter(float d) override { return Add("dismiss=" + std::to_string(static_cast<int>(d))); }
+    IToastView& Add(std::string call) {
+      calls.push_back(std::move(call));
+      return *this;
+    }
+  };
+  DisplayToastMessage message;
+  message.builder = [](IToastView& toast) { toast.SetRawTitle("Saved").SetRawText("Lineup stored").SetAutoDismissAfter(3); };
+  Toast toast;
+  message.builder(toast);
+  EXPECT_EQ(toast.calls, (std::vector<std::string>{"title=Saved", "text=Lineup stored", "dismiss=3"}));
+
+  struct Alert : IAlertView {
+    std::vector<std::pair<AlertViewButtonColor, ButtonCompletion>> buttons;
+    std::string title;
+    void DidLoadNoData() override {}
+    void DidFailToLoadData() override {}
+    IAlertView& SetTitle(const Engine::LocalizedString&, const std::vector<Engine::FormatArg>&) override { return *this; }
+    IAlertView& SetTitle(const std::string& t) override {
+      title = t;
+      return *this;
+    }
+    IAlertView& SetTapToClose(bool) override { return *this; }
+    IAlertView& AddText(const Engine::LocalizedString&, float, const std::vector<Engine::FormatArg>&) override {
+      return *this;
+    }
+    IAlertView& AddText(const std::string&, float) override { return *this; }
+    IAlertView& AddImage(std::shared_ptr<Engine::Sprite>) override { return *this; }
+    IAlertView& AddInputField(const Engine::LocalizedString&, const std::string&, std::function<void(const std::string&)>,
+                              int32_t, int32_t, bool) override {
+      return *this;
+    }
+    IAlertView& AddButton(AlertViewButtonColor, const Engine::LocalizedString&, ButtonCompletion) override {
+      return *this;
+    }
+    IAlertView& AddButton(AlertViewButtonColor color, const std::string&, ButtonCompletion completion) override {
+      buttons.emplace_back(color, std::move(completion));
+      return *this;
+    }
+    IAlertView& SetHideCloseButton(bool) override { return *this; }
+    IAlertView& SetBackgroundDismissComponent(bool) override { return *this; }
+    void Dismiss(std::function<void()>) override {}
+    void SetOnComplete(std::function<void()>) override {}
+    void SetUserInteractionEnabled(bool) override {}
+    void SetButtonLoading(bool, std::shared_ptr<UI::UIButton>) override {}
+  };
+  DisplayAlertMessage alertMessage;
+  IAlertView* tappedOn = nullptr;
+  alertMessage.builder = [&](IAlertView& alert) {
+    alert.SetTitle(std::string("Quit?"))
+        .AddButton(AlertViewButtonColor::Red, std::string("Quit"), [&](IAlertView& a, auto) { tappedOn = &a; })
+        .AddButton(AlertViewButtonColor::Gray, std::string("Stay"), {});
+  };
+  Alert alert;
+  alertMessage.builder(alert);
+  EXPECT_EQ(alert.title, "Quit?");
+  ASSERT_EQ(alert.buttons.size(), 2u);
+  EXPECT_EQ(alert.buttons[0].first, AlertViewButtonColor::Red);
+  EXPECT_EQ(alert.buttons[1].first, AlertViewButtonColor::Gray);
+  alert.buttons[0].second(alert, nullptr);
+  EXPECT_EQ(tappedOn, &alert);
 }
 
 TEST(PresentationMessages, OverlayQueueNames) {

@@ -269,29 +269,40 @@ TEST_F(ViewControllerTest, EmbedStretchesTheChildOverItsNewParent) {
 class RecordingWindow : public UIWindow {
  public:
   int loads = 0, orientationChanges = 0;
+  std::shared_ptr<UIViewController> rootOnLoad;  // the scene window's usual WindowDidLoad
 
  protected:
-  void WindowDidLoad() override { ++loads; }
+  void WindowDidLoad() override {
+    ++loads;
+    if (rootOnLoad) SetRootViewController(rootOnLoad, false);
+  }
   void WindowOrientationChanged() override { ++orientationChanges; }
 };
 
 TEST_F(ViewControllerTest, WindowLoadsAtTheFirstRenderAndDrivesItsRoot) {
+  auto root = MakeScreen("Root");
   auto window = Engine::GameObject::Create("Window")->AddComponent<RecordingWindow>();
+  window->rootOnLoad = root;
   EXPECT_EQ(window->loads, 0);
-  engine.RunFrames(3);
+  log.clear();
+  engine.RunFrames(1);
   EXPECT_EQ(window->loads, 1);
   EXPECT_TRUE(window->isLoaded());
+  EXPECT_EQ(window->rootViewController(), root);
+  EXPECT_EQ(log, (std::vector<std::string>{"Root:DidLoad back=no", "Root:WillAppear", "Root:DidAppear first"}))
+      << "the screen starts, then the window's first render drives it";
+  engine.RunFrames(3);
+  EXPECT_EQ(window->loads, 1) << "later renders load nothing";
 
-  auto root = MakeScreen("Root");
   log.clear();
   window->SetRootViewController(root, true);
-  EXPECT_EQ(log, (std::vector<std::string>{"Root:WillAppear(animated)", "Root:DidAppear first"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"Root:WillAppear(animated)", "Root:DidAppear again"}));
 
   log.clear();
   Engine::Application::NotifyFocus(false);
   Engine::Application::NotifyFocus(true);
   EXPECT_EQ(log, (std::vector<std::string>{"Root:WillDisappear", "Root:DidDisappear", "Root:WillAppear",
-                                           "Root:DidAppear first"}));
+                                           "Root:DidAppear again"}));
 
   std::vector<bool> asked;
   window->RegisterFocusPreHandler([&](bool focus) {
