@@ -13,7 +13,9 @@
 #include "framework/ui/components/BaseView.h"
 #include "framework/ui/components/UIButton.h"
 #include "framework/ui/components/UIImageView.h"
+#include "framework/ui/components/UIInputView.h"
 #include "framework/ui/components/UIRoutineRunner.h"
+#include "framework/ui/components/UISlider.h"
 #include "framework/ui/components/UITextView.h"
 #include "framework/ui/components/UIToggle.h"
 #include "framework/ui/tests/UiComponentTestSupport.h"
@@ -217,6 +219,24 @@ TEST_F(ComponentBasesTest, ThinControlsBehaveAsTheToolkitControls) {
   toggle->OnPointerClick(click);
   toggle->OnPointerClick(click);
   EXPECT_EQ(values, (std::vector<bool>{true, false}));
+
+  auto slider = MakeUi("slider", canvas.get())->AddComponent<UISlider>();
+  std::vector<float> positions;
+  slider->onValueChanged.Add([&](float v) { positions.push_back(v); });
+  slider->SetValue(0.5f);
+  slider->SetValueWithoutNotify(0.7f);
+  slider->SetValue(3);  // clamped to the range
+  EXPECT_EQ(positions, (std::vector<float>{0.5f, 1}));
+  EXPECT_EQ(slider->fill, nullptr) << "the fill graphic comes from the template";
+
+  auto input = MakeUi("input", canvas.get())->AddComponent<UIInputView>();
+  std::vector<std::string> texts;
+  input->onValueChanged.Add([&](const std::string& t) { texts.push_back(t); });
+  input->SetText("Quorvane");
+  input->SetTextWithoutNotify("Silent");
+  EXPECT_EQ(texts, (std::vector<std::string>{"Quorvane"}));
+  EXPECT_EQ(input->text(), "Silent");
+  EXPECT_EQ(&input->rectTransform(), Engine::RectTransform::Of(input->GetGameObject()));
 }
 
 TEST_F(ComponentBasesTest, ImageViewAnnouncesEverySpriteAssignmentUnlessAskedNotTo) {
