@@ -8,11 +8,8 @@ namespace Orvex::UI {
 std::shared_ptr<UISettings> UISettings::_instance;
 
 std::shared_ptr<UISettings> UISettings::Instance() {
-  static const bool registered = [] {
-    Core::ConfigAssetRegistry::RegisterType<UISettings>();
-    return true;
-  }();
-  (void)registered;
+  // Registered on each read, so a registry emptied meanwhile (tests, a restart) still knows the type.
+  Core::ConfigAssetRegistry::RegisterType<UISettings>();
   _instance = std::dynamic_pointer_cast<UISettings>(Core::ConfigAssetRegistry::Load("UISettings"));
   if (!_instance) _instance = std::make_shared<UISettings>();
   return _instance;

@@ -19,6 +19,14 @@ void StyleBootstrap::GraphicStyleData::ApplyStyles(State state) {
   if (ColorStyleDefinition* definition = GetStyleForState(state)) definition->ApplyStyle(&graphics);
 }
 
+SpriteStyleDefinition* StyleBootstrap::SpriteStyleData::GetStyleForState(State state) const {
+  return Choose(state, defaultDefinition, highlightedDefinition, selectedDefinition, inactiveDefinition);
+}
+
+void StyleBootstrap::SpriteStyleData::ApplyStyles(State state) {
+  if (SpriteStyleDefinition* definition = GetStyleForState(state)) definition->ApplyStyle(&imageViews);
+}
+
 std::pair<TextStyleDefinition*, TextColorStyleDefinition*> StyleBootstrap::TextStyleData::GetStyleForState(
     State state) const {
   return {Choose(state, defaultDefinition, highlightedDefinition, selectedDefinition, inactiveDefinition),

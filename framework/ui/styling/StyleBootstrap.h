@@ -24,6 +24,7 @@
 #include "framework/core/platform/CallbackExtensions.h"
 #include "framework/ui/components/UITextView.h"
 #include "framework/ui/styling/ColorStyleDefinition.h"
+#include "framework/ui/styling/SpriteStyleDefinition.h"
 #include "framework/ui/styling/TextColorStyleDefinition.h"
 #include "framework/ui/styling/TextStyleDefinition.h"
 
@@ -68,6 +69,18 @@ class StyleBootstrap : public Engine::Component {
 
    protected:
     ColorStyleDefinition* GetStyleForState(State state) const;
+  };
+
+  // Tints and sprites of image views.
+  class SpriteStyleData : public BaseStyleData {
+   public:
+    std::shared_ptr<SpriteStyleDefinition> defaultDefinition, highlightedDefinition, selectedDefinition,
+        inactiveDefinition;
+    std::vector<Engine::ComponentRef<UIImageView>> imageViews;
+    void ApplyStyles(State state) override;
+
+   protected:
+    SpriteStyleDefinition* GetStyleForState(State state) const;
   };
 
   // Text styles and text colours of text views; each member of a state's pair falls back to its

@@ -76,3 +76,44 @@ void TextColorStyleDefinition::ApplyColor(const std::vector<Engine::ComponentRef
 }
 
 }  // namespace Orvex::UI
+
+#include "framework/ui/styling/SpriteStyleDefinition.h"
+
+namespace Orvex::UI {
+
+void SpriteStyleDefinition::ApplyStyle(UIImageView* imageView) const {
+  if (Core::Extensions::IsNullOrDestroyed(imageView)) return;
+  imageView->SetColor(color);
+  imageView->SetSprite(sprite);
+}
+void SpriteStyleDefinition::ApplyStyle(const std::vector<Engine::ComponentRef<UIImageView>>* imageViews) const {
+  ForEachTarget(imageViews, [this](UIImageView* v) { ApplyStyle(v); });
+}
+
+}  // namespace Orvex::UI
+
+#include "framework/core/foundation/Log.h"
+#include "framework/ui/styling/EffectStyleDefinition.h"
+
+namespace Orvex::UI {
+
+void EffectStyleDefinition::ApplyStyle(Engine::UIEffect* effect) const {
+  if (Core::Extensions::IsNullOrDestroyed(effect)) return;
+  if (effectPreset) {
+    effect->SetEnabled(true);
+    effect->LoadPreset(*effectPreset);
+  } else {
+    effect->SetEnabled(false);
+  }
+  if (auto tweener = effect->GetComponent<Engine::UIEffectTweener>()) {
+    tweener->SetEnabled(effectTweenerEnabled);
+  } else if (effectTweenerEnabled) {
+    Core::Log::Error(Core::LogChannel::UI, "The effect's tweener is missing from the effect " + effect->GetGameObject()->Name() + ".",
+                     effect);
+  }
+}
+void EffectStyleDefinition::ApplyStyle(const std::vector<Engine::ComponentRef<Engine::UIEffect>>* effects) const {
+  ForEachTarget(effects, [this](Engine::UIEffect* e) { ApplyStyle(e); });
+}
+
+}  // namespace Orvex::UI

@@ -9,9 +9,13 @@
 #include "engine/ui/PointerEventData.h"
 #include "framework/core/platform/CallbackExtensions.h"
 #include "framework/ui/components/BaseComponent.h"
+#include "framework/ui/components/BaseNavigationBarItem.h"
 #include "framework/ui/components/BaseView.h"
 #include "framework/ui/components/UIButton.h"
+#include "framework/ui/components/UIImageView.h"
+#include "framework/ui/components/UIInputView.h"
 #include "framework/ui/components/UIRoutineRunner.h"
+#include "framework/ui/components/UISlider.h"
 #include "framework/ui/components/UITextView.h"
 #include "framework/ui/components/UIToggle.h"
 #include "framework/ui/tests/UiComponentTestSupport.h"
@@ -62,6 +66,25 @@ class WakingComponent : public BaseComponent {
 
 class PlainView : public BaseView {};
 
+class WakingBarItem : public BaseNavigationBarItem {
+ public:
+  std::shared_ptr<Core::IMessageBus> bus;
+  void Constructor(std::shared_ptr<Core::IMessageBus> messageBus) {
+    events.push_back("inject");
+    bus = std::move(messageBus);
+  }
+
+ protected:
+  void CollectInjectionMethods(Core::InjectionMethods& methods) override {
+    BaseNavigationBarItem::CollectInjectionMethods(methods);
+    methods.Add(&WakingBarItem::Constructor);
+  }
+  void Awake() override {
+    BaseNavigationBarItem::Awake();
+    events.push_back(bus ? "awake with bus" : "awake without bus");
+  }
+};
+
 class DestroyWatcher : public UIView {
  public:
   Lines* log = nullptr;
@@ -88,6 +111,11 @@ TEST_F(ComponentBasesTest, InjectionRunsInTheBaseWakeBeforeTheSubclassWakeCode) 
   auto component = MakeUi("component")->AddComponent<WakingComponent>();
   EXPECT_EQ(events, (Lines{"awake with bus"}));
   EXPECT_EQ(component->parameterlessCalls, 0);
+
+  // A navigation-bar item: the item's own wake injects, then the base injects again.
+  events.clear();
+  MakeUi("item")->AddComponent<WakingBarItem>();
+  EXPECT_EQ(events, (Lines{"inject", "inject", "awake with bus"}));
 
   // A view without any injection method wakes normally.
   EXPECT_NO_THROW(MakeUi("plain")->AddComponent<PlainView>());
@@ -191,6 +219,39 @@ TEST_F(ComponentBasesTest, ThinControlsBehaveAsTheToolkitControls) {
   toggle->OnPointerClick(click);
   toggle->OnPointerClick(click);
   EXPECT_EQ(values, (std::vector<bool>{true, false}));
+
+  auto slider = MakeUi("slider", canvas.get())->AddComponent<UISlider>();
+  std::vector<float> positions;
+  slider->onValueChanged.Add([&](float v) { positions.push_back(v); });
+  slider->SetValue(0.5f);
+  slider->SetValueWithoutNotify(0.7f);
+  slider->SetValue(3);  // clamped to the range
+  EXPECT_EQ(positions, (std::vector<float>{0.5f, 1}));
+  EXPECT_EQ(slider->fill, nullptr) << "the fill graphic comes from the template";
+
+  auto input = MakeUi("input", canvas.get())->AddComponent<UIInputView>();
+  std::vector<std::string> texts;
+  input->onValueChanged.Add([&](const std::string& t) { texts.push_back(t); });
+  input->SetText("Quorvane");
+  input->SetTextWithoutNotify("Silent");
+  EXPECT_EQ(texts, (std::vector<std::string>{"Quorvane"}));
+  EXPECT_EQ(input->text(), "Silent");
+  EXPECT_EQ(&input->rectTransform(), Engine::RectTransform::Of(input->GetGameObject()));
+}
+
+TEST_F(ComponentBasesTest, ImageViewAnnouncesEverySpriteAssignmentUnlessAskedNotTo) {
+  auto image = MakeUi("icon")->AddComponent<UIImageView>();
+  auto sprite = Engine::Sprite::Create({.name = "coin"});
+  Lines heard;
+  image->onSpriteChanged.Add([&] { heard.push_back("first"); });
+  image->onSpriteChanged.Add([&] { heard.push_back("second"); });
+  image->SetSprite(sprite);
+  image->SetSprite(sprite);
+  EXPECT_EQ(heard, (Lines{"first", "second", "first", "second"})) << "the same sprite again is announced again";
+  heard.clear();
+  image->SetSprite(nullptr, false);
+  EXPECT_TRUE(heard.empty());
+  EXPECT_EQ(image->sprite(), nullptr);
 }
 
 }  // namespace

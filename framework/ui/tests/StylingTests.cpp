@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/ui/styling/MaterialStyleDefinition.h"
+#include "engine/base/Console.h"
+#include "framework/ui/styling/EffectStyleData.h"
+#include "framework/ui/styling/MaterialStyleData.h"
 #include "framework/ui/styling/StyleBootstrap.h"
 #include "framework/ui/tests/UiComponentTestSupport.h"
 
@@ -80,6 +82,30 @@ TEST_F(StylingTest, EachStateTakesItsDefinitionOrFallsBackToTheDefault) {
   image->SetColor(kGrey);
   bootstrap->ApplyStyles(State::Default);
   EXPECT_EQ(image->color(), kGrey);
+}
+
+TEST_F(StylingTest, SpriteEntriesTintThenAssignTheSpriteThroughTheProperty) {
+  auto image = MakeUi("background")->AddComponent<UIImageView>();
+  auto green = Engine::Sprite::Create({.name = "green"});
+  auto defaultDef = std::make_shared<SpriteStyleDefinition>();
+  defaultDef->color = kWhite;
+  defaultDef->sprite = green;
+  auto inactiveDef = std::make_shared<SpriteStyleDefinition>();
+  inactiveDef->color = kGrey;  // and no sprite: null is assigned too
+  auto entry = std::make_shared<StyleBootstrap::SpriteStyleData>();
+  entry->defaultDefinition = defaultDef;
+  entry->inactiveDefinition = inactiveDef;
+  entry->imageViews = {image.get()};
+  auto bootstrap = image->GetGameObject()->AddComponent<StyleBootstrap>();
+  bootstrap->_styleData = std::vector<std::shared_ptr<StyleBootstrap::BaseStyleData>>{entry};
+  Lines heard;
+  image->onSpriteChanged.Add([&] { heard.push_back(image->sprite() ? image->sprite()->name() : "none"); });
+
+  bootstrap->ApplyStyles(State::Selected);  // no selected definition: the default
+  EXPECT_EQ(image->color(), kWhite);
+  bootstrap->ApplyStyles(State::Inactive);
+  EXPECT_EQ(image->color(), kGrey);
+  EXPECT_EQ(heard, (Lines{"green", "none"}));
 }
 
 TEST_F(StylingTest, TextPairsFallBackMemberByMember) {
@@ -180,11 +206,50 @@ TEST_F(StylingTest, SwitchingStatesAtRunTimeRestylesEveryKindOfTarget) {
   EXPECT_TRUE(title->enableAutoSizing());
   EXPECT_TRUE(title->enableVertexGradient());
 
-  materialStyle->ApplyStyle(title.get());
+  auto materials = std::make_shared<MaterialStyleData>();
+  materials->defaultDefinition = std::make_shared<MaterialStyleDefinition>();  // no material: the default one
+  materials->selectedDefinition = materialStyle;
+  materials->graphics = {title.get()};
+  bootstrap->_styleData->push_back(materials);
+  bootstrap->ApplyStyles(State::Selected);
   EXPECT_EQ(title->material(), material);
-  materialStyle->material = nullptr;
-  materialStyle->ApplyStyle(title.get());
+  bootstrap->ApplyStyles(State::Inactive);
   EXPECT_EQ(title->material(), title->defaultMaterial());
+}
+
+TEST_F(StylingTest, EffectEntriesSwitchTheEffectAndItsTweener) {
+  auto glowing = MakeUi("glowing");
+  auto effect = glowing->AddComponent<Engine::UIEffect>();
+  auto tweener = glowing->AddComponent<Engine::UIEffectTweener>();
+  auto plain = MakeUi("plain")->AddComponent<Engine::UIEffect>();  // no tweener beside it
+  auto glow = std::make_shared<Engine::UIEffectPreset>("Glow");
+  glow->values["intensity"] = 0.8f;
+  auto on = std::make_shared<EffectStyleDefinition>();
+  on->effectPreset = glow;
+  auto off = std::make_shared<EffectStyleDefinition>();  // no preset; the tweener flag still counts
+  off->effectTweenerEnabled = false;
+  auto entry = std::make_shared<EffectStyleData>();
+  entry->defaultDefinition = off;
+  entry->selectedDefinition = on;
+  entry->effects = {effect.get(), plain.get()};
+  auto bootstrap = glowing->AddComponent<StyleBootstrap>();
+  bootstrap->_styleData = std::vector<std::shared_ptr<StyleBootstrap::BaseStyleData>>{entry};
+
+  Engine::ConsoleCapture capture;
+  bootstrap->ApplyStyles(State::Selected);
+  EXPECT_TRUE(effect->Enabled());
+  EXPECT_EQ(effect->loadedPreset(), glow);
+  EXPECT_EQ(effect->values.at("intensity"), 0.8f);
+  EXPECT_TRUE(tweener->Enabled());
+  const auto errors = capture.Texts(Engine::LogType::Error);
+  ASSERT_EQ(errors.size(), 1u) << "the effect without a tweener that should run is reported";
+  EXPECT_NE(errors[0].find("The effect's tweener is missing from the effect plain."), std::string::npos);
+
+  bootstrap->ApplyStyles(State::Default);
+  EXPECT_FALSE(effect->Enabled());
+  EXPECT_FALSE(plain->Enabled());
+  EXPECT_FALSE(tweener->Enabled()) << "an effect without a preset still sets its tweener's flag";
+  EXPECT_EQ(capture.Texts(Engine::LogType::Error).size(), 1u) << "a tweener that should be off may be missing";
 }
 
 TEST_F(StylingTest, DefinitionsSkipMissingListsAndDestroyedTargets) {

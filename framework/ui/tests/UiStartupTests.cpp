@@ -169,3 +169,100 @@ TEST_F(UiStartupTest, DoubleSidedCanvasShowsTheSideFacingTheCamera) {
 
 }  // namespace
 }  // namespace Orvex::UI
+
+// ---- The keyboard shift -------------------------------------------------------------------------
+
+#include "framework/ui/bootstrap/MobileKeyboardBootstrap.h"
+
+namespace Orvex::UI {
+namespace {
+
+class Screen : public Presentation::UIViewController {
+ public:
+  void SetRootCanvas(std::shared_ptr<Engine::Canvas> canvas) { _rootCanvas = std::move(canvas); }
+};
+
+class Stack : public Presentation::UINavigationController {
+ public:
+  void Push(std::shared_ptr<Presentation::UIViewController> screen) { _viewControllers.push_back(std::move(screen)); }
+};
+
+class KeyboardTest : public Testing::UiComponentFixture {
+ protected:
+  KeyboardTest() {
+    Engine::Screen::SetSize(1080, 1920);
+    auto window = MakeCanvas("Window");
+    auto stackObject = MakeUi("Stack", window.get());
+    RT(*stackObject).SetAnchorMin({0, 0});
+    RT(*stackObject).SetAnchorMax({1, 1});
+    RT(*stackObject).SetSizeDelta({0, 0});
+    stack = stackObject->AddComponent<Stack>();
+    auto screenObject = MakeUi("Screen", stackObject.get());
+    auto& screenRect = RT(*screenObject);
+    screenRect.SetAnchorMin({0, 0});
+    screenRect.SetAnchorMax({1, 1});
+    screenRect.SetSizeDelta({0, 0});
+    screenCanvas = screenObject->AddComponent<Engine::Canvas>();
+    auto screen = screenObject->AddComponent<Screen>();
+    screen->SetRootCanvas(screenCanvas);
+    stack->Push(screen);
+
+    input = MakeUi("Input", screenObject.get());
+    RT(*input).SetAnchorMin({0.5f, 0});
+    RT(*input).SetAnchorMax({0.5f, 0});
+    RT(*input).SetAnchoredPosition({0, 300});  // screen y 300
+    target = MakeUi("KeyboardBar", window.get());
+    target->SetActive(false);
+
+    auto systemObject = Engine::GameObject::Create("EventSystem");
+    system = systemObject->AddComponent<Engine::EventSystem>();
+    keyboard = systemObject->AddComponent<MobileKeyboardBootstrap>();
+    keyboard->_navigationController = stack.get();
+    keyboard->_targetObject = target;
+    engine.RunFrames(1);
+  }
+  Engine::Vector2 ScreenPosition() { return RT(*screenCanvas->GetGameObject()).anchoredPosition(); }
+
+  std::shared_ptr<Stack> stack;
+  std::shared_ptr<Engine::Canvas> screenCanvas;
+  std::shared_ptr<Engine::GameObject> input, target;
+  std::shared_ptr<Engine::EventSystem> system;
+  std::shared_ptr<MobileKeyboardBootstrap> keyboard;
+};
+
+TEST_F(KeyboardTest, TheKeyboardMovesTheTopScreenUpOnAndroidAndBackWhenItCloses) {
+  system->SetSelectedGameObject(input.get());
+  Engine::Screen::SetKeyboard(true, 0);  // up, but its height not known yet
+  engine.RunFrames(2);
+  EXPECT_TRUE(target->ActiveSelf()) << "the keyboard's companion shows while it is up";
+  EXPECT_EQ(ScreenPosition().y, 0) << "the shift waits for a height";
+  Engine::Screen::SetKeyboard(true, 800);
+  engine.RunFrames(1);
+  EXPECT_NEAR(ScreenPosition().y, 800.0f / (1920.0f / (1920.0f - 300.0f)), 1e-3);
+
+  Engine::Screen::SetKeyboard(false, 0);
+  engine.RunFrames(1);
+  EXPECT_EQ(ScreenPosition(), (Engine::Vector2{0, 0}));
+  EXPECT_FALSE(target->ActiveSelf());
+}
+
+TEST_F(KeyboardTest, SelectingTheCompanionCountsAsKeyboardInactive) {
+  target->SetActive(true);
+  system->SetSelectedGameObject(target.get());
+  Engine::Screen::SetKeyboard(true, 800);
+  engine.RunFrames(2);
+  EXPECT_EQ(ScreenPosition().y, 0);
+}
+
+TEST_F(KeyboardTest, OtherPlatformsHaveNoKeyboardHeightSoNothingMoves) {
+  Engine::Application::SetPlatform(Engine::RuntimePlatform::IPhonePlayer);
+  system->SetSelectedGameObject(input.get());
+  Engine::Screen::SetKeyboard(true, 800);
+  engine.RunFrames(3);
+  EXPECT_EQ(keyboard->GetKeyboardHeight(), 0);
+  EXPECT_EQ(ScreenPosition().y, 0);
+  Engine::Application::SetPlatform(Engine::RuntimePlatform::Android);
+}
+
+}  // namespace
+}  // namespace Orvex::UI
