@@ -122,7 +122,7 @@ class NavigationFixture : public ::testing::Test {
 
   // Activates the stack with its template data; records its events.
   void Start(std::vector<std::shared_ptr<UIDeepLinkDefinition>> preload = {}, bool backButton = true) {
-    stack->SetTemplate(view, nullptr, std::move(preload), backButton);
+    stack->SetTemplate(view, templateBar, std::move(preload), backButton);
     stack->GetGameObject()->SetActive(true);
     auto record = [this](const char* what) {
       return [what](std::shared_ptr<UIViewController> s) { Log(std::string("ev:") + what + " " + NameOf(s.get())); };
@@ -168,6 +168,7 @@ class NavigationFixture : public ::testing::Test {
   std::shared_ptr<Core::MessageBus> bus = std::make_shared<Core::MessageBus>();
   std::shared_ptr<Engine::RectTransform> view;
   std::shared_ptr<UINavigationController> stack;
+  std::shared_ptr<UINavigationBar> templateBar;
 };
 
 using Lines = std::vector<std::string>;
