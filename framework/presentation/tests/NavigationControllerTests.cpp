@@ -339,5 +339,45 @@ TEST_F(NavigationControllerTest, DestroyingTheStackUnloadsEveryScreenOnceAndDrop
   EXPECT_FALSE(queuedDone);
 }
 
+
+TEST_F(NavigationControllerTest, RemoveAndReplaceOfScreensOffTheStack) {
+  Start();
+  auto a = MakeScreen("A");
+  auto b = MakeScreen("B");
+  stack->Add(a, false, Mode::FullScreen);
+  stack->Add(b, false, Mode::FullScreen);
+  engine.RunFrames(5);
+  auto stranger = MakeScreen("X");
+  int done = 0;
+  stack->Remove(stranger, false, [&] { ++done; });
+  auto gone = MakeScreen("G");
+  Engine::DestroyImmediate(gone->GetGameObject());
+  stack->Remove(gone, false, [&] { ++done; });
+  engine.RunFrames(5);
+  EXPECT_EQ(done, 2) << "each ends at once, its completion still runs";
+  EXPECT_EQ(Names(), (Lines{"A", "B"}));
+
+  TakeLog();
+  auto c = MakeScreen("C");
+  stack->Replace(stranger, c, false);
+  engine.RunFrames(3);
+  EXPECT_EQ(Names(), (Lines{"A", "B", "C"})) << "the new screen is pushed";
+  const auto lines = TakeLog();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "X:HandleDestroy"), lines.end()) << "the old one is disposed of";
+}
+
+TEST_F(NavigationControllerTest, TheStacksOwnHooksReachTheVisibleScreensTopFirst) {
+  Start();
+  stack->Add(MakeScreen("A"), false, Mode::FullScreen);
+  stack->Add(MakeScreen("B"), false, Mode::FullScreen);
+  stack->Add(MakeScreen("C"), false, Mode::OverCurrentContext);
+  engine.RunFrames(6);
+  TakeLog();
+  stack->ViewWillAppear(false);
+  stack->ViewDidDisappear(false);
+  EXPECT_EQ(TakeLog(), (Lines{"C:WillAppear", "B:WillAppear", "C:DidDisappear", "B:DidDisappear"}))
+      << "no events, A is covered";
+}
+
 }  // namespace
 }  // namespace Orvex::Presentation::Testing

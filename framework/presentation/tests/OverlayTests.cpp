@@ -3,6 +3,7 @@
 #include "engine/async/TaskCompletionSource.h"
 #include "framework/presentation/navigation/ContentRestrictionHandler.h"
 #include "framework/presentation/navigation/OverlayCollection.h"
+#include "framework/presentation/navigation/Router.h"
 #include "framework/presentation/screens/BaseOverlayViewController.h"
 #include "framework/presentation/tests/NavigationTestSupport.h"
 
@@ -207,6 +208,30 @@ TEST_F(OverlayQueueTest, AScreenThatIsNoOverlayFailsTheRun) {
   auto run = collection.GenerateAndProcessOverlaysAsync(stack, [&] { called = true; }, [&] { called = true; });
   EXPECT_THROW(run.Result(), Engine::InvalidCastException);
   EXPECT_FALSE(called);
+}
+
+
+TEST_F(OverlayQueueTest, TheRouterRunsAQueueByIdentifier) {
+  auto object = Engine::GameObject::Create("Router");
+  object->SetActive(false);
+  auto router = object->AddComponent<Router>();
+  auto shared = std::make_shared<OverlayCollection>();
+  shared->identifier = std::string(IRouter::OverlayConstants::main);
+  for (const auto& d : definitions) shared->GetAll().push_back(d);
+  definitions[0]->due = false;
+  router->SetParts(std::make_shared<DeeplinkCollection>(), {shared}, stack);
+  object->SetActive(true);
+  TakeLog();
+  bool completed = false;
+  auto run = router->GenerateAndProcessOverlaysAsync(IRouter::OverlayConstants::main, true, {}, [&] { completed = true; });
+  EXPECT_EQ(run.Result(), 2);
+  engine.RunFrames(3);
+  EXPECT_EQ(Names(), (Lines{"Home", "C", "B"}));
+  stack->Remove(ScreenNamed("B"), false);
+  stack->Remove(ScreenNamed("C"), false);
+  engine.RunFrames(6);
+  EXPECT_TRUE(completed);
+  EXPECT_EQ(router->GenerateOverlaysAsync("main").Result().size(), 2u);
 }
 
 class OverlayScreenTest : public NavigationFixture {};
