@@ -12,7 +12,21 @@ std::string& OperatingSystemText() {
   static std::string text = kDefaultOperatingSystem;
   return text;
 }
+std::string& DeviceModelText() {
+  static std::string text;
+  return text;
+}
 }  // namespace
+
+std::string DeviceModel() {
+  std::lock_guard lock(g_mutex);
+  return DeviceModelText();
+}
+
+void SetDeviceModel(std::string model) {
+  std::lock_guard lock(g_mutex);
+  DeviceModelText() = std::move(model);
+}
 
 std::int32_t AndroidApiLevel() { return g_apiLevel.load(std::memory_order_relaxed); }
 
@@ -31,6 +45,7 @@ void SetOperatingSystem(std::string text) {
 void Reset() {
   SetAndroidApiLevel(kDefaultAndroidApiLevel);
   SetOperatingSystem(kDefaultOperatingSystem);
+  SetDeviceModel("");
 }
 
 }  // namespace Engine::DeviceFacts

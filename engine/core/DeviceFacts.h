@@ -22,7 +22,11 @@ void SetAndroidApiLevel(std::int32_t level);
 std::string OperatingSystem();
 void SetOperatingSystem(std::string text);
 
-// Both facts back to their defaults.
+// The device's model name (SystemInfo's device model), e.g. "motorola moto g(60)"; "" by default.
+std::string DeviceModel();
+void SetDeviceModel(std::string model);
+
+// Every fact back to its default.
 void Reset();
 
 }  // namespace Engine::DeviceFacts

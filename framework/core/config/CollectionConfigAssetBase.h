@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "engine/base/Exceptions.h"
@@ -24,6 +25,10 @@ class CollectionConfigAssetBase : public BaseConfigAsset {
         if (!item)
           throw Engine::FormatException("Asset " + fields.Origin() + ": item '" + *element.key + "' is no " +
                                         Engine::ShortTypeName<T>() + ".");
+      } else if constexpr (std::is_abstract_v<T>) {
+        // A list of an abstract kind names its items by key; an inline item has no type to make.
+        throw Engine::FormatException("Asset " + fields.Origin() + ": items of " + Engine::ShortTypeName<T>() +
+                                      " are named by key.");
       } else {
         item = std::make_shared<T>();
         item->Deserialize(*element.object);

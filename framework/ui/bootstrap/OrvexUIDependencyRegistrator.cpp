@@ -2,6 +2,7 @@
 
 #include "framework/core/storage/ICache.h"
 #include "framework/presentation/navigation/ContentRestrictionHandler.h"
+#include "engine/core/Scene.h"
 #include "framework/presentation/navigation/Router.h"
 #include "framework/ui/notifications/TaskNotificationActions.h"
 #include "framework/ui/notifications/TaskNotificationCachedDataSource.h"

@@ -182,10 +182,7 @@ class Screen : public Presentation::UIViewController {
   void SetRootCanvas(std::shared_ptr<Engine::Canvas> canvas) { _rootCanvas = std::move(canvas); }
 };
 
-class Stack : public Presentation::UINavigationController {
- public:
-  void Push(std::shared_ptr<Presentation::UIViewController> screen) { _viewControllers.push_back(std::move(screen)); }
-};
+class Stack : public Presentation::UINavigationController {};
 
 class KeyboardTest : public Testing::UiComponentFixture {
  protected:
@@ -205,7 +202,7 @@ class KeyboardTest : public Testing::UiComponentFixture {
     screenCanvas = screenObject->AddComponent<Engine::Canvas>();
     auto screen = screenObject->AddComponent<Screen>();
     screen->SetRootCanvas(screenCanvas);
-    stack->Push(screen);
+    stack->Add(screen, false, Presentation::UIViewControllerPresentationMode::FullScreen);
 
     input = MakeUi("Input", screenObject.get());
     RT(*input).SetAnchorMin({0.5f, 0});

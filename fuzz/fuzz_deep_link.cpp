@@ -1,0 +1,57 @@
+// Deep-link URLs as they reach the router from notifications and remote data: the absolute-URI
+// reader (DeepLinkUri::Parse) and the collection's look-up by URL (DeeplinkCollection::GetByUrl).
+//
+// Input: the URL text. Parsing ends with a URI or a FormatException; a parsed URI's base re-parses
+// to the same base. GetByUrl fails exactly when the lower-cased text does not parse, and any
+// definition it answers carries that base as its url (ignoring case).
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "framework/presentation/navigation/DeepLinkUri.h"
+#include "framework/presentation/navigation/DeeplinkCollection.h"
+#include "fuzz/FuzzSupport.h"
+
+namespace {
+
+using namespace Orvex::Presentation;
+
+DeeplinkCollection& Collection() {
+  static DeeplinkCollection collection = [] {
+    DeeplinkCollection c;
+    for (const char* url : {"vnt://shop", "VNT://Missions", "vnt://quickgame", "vnt://host:8080", "", "vnt://shop/x"}) {
+      auto definition = std::make_shared<DeeplinkDefinition>();
+      definition->url = url;
+      c.GetAll().push_back(definition);
+    }
+    return c;
+  }();
+  return collection;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
+  const std::string text(reinterpret_cast<const char*>(data), size);
+
+  bool parsed = false;
+  std::string base;
+  Fuzz::Run<Engine::FormatException>("Parse", [&] {
+    base = DeepLinkUri::Parse(ToLowerInvariant(text)).BaseUrl();
+    parsed = true;
+  });
+  if (parsed && base.find("://") + 3 < base.size()) {
+    Fuzz::Run<>("Parse(base)", [&] { FUZZ_CHECK(DeepLinkUri::Parse(base).BaseUrl() == base); });
+  }
+
+  bool looked = false;
+  std::shared_ptr<DeeplinkDefinition> found;
+  Fuzz::Run<Engine::FormatException>("GetByUrl", [&] {
+    found = Collection().GetByUrl(text);
+    looked = true;
+  });
+  FUZZ_CHECK(looked == parsed);
+  if (found) FUZZ_CHECK(ToLowerInvariant(found->url) == base);
+  return 0;
+}
