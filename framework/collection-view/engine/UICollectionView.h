@@ -289,7 +289,7 @@ class UICollectionView : public UICollectionView<> {
     } else {
       Engine::Console::LogError("The collection view '" + Name() + "' has no scroll view.", this);
     }
-    pointerRaycaster = GetGameObject()->template GetComponentInParent<Engine::BaseRaycaster>();
+    pointerRaycaster = GetGameObject()->template GetComponentInParent<Engine::BaseRaycaster>().get();
     for (const auto& entry : _cells) {
       if (!entry.template_) {
         Engine::Console::LogError("A cell entry of the collection view '" + Name() + "' has no template.", this);
@@ -452,7 +452,8 @@ class UICollectionView : public UICollectionView<> {
   Engine::Rect LayoutCell(const IndexPath& indexPath, const Engine::Rect& previousRect) {
     auto size = [this, &indexPath] { return SizeForItemAtIndexPath(indexPath); };
     auto ratio = [this, &indexPath] { return AspectRatioForItemInSection(indexPath.section); };
-    return RequireLayout().CalculateCellBounds(indexPath, size, ratio, previousRect, RequireContent());
+    RequireLayout();
+    return _layout->CalculateCellBounds(indexPath, size, ratio, previousRect, RequireContent());
   }
 
   void UpdateContentSize() {
