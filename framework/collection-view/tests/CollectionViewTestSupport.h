@@ -134,6 +134,7 @@ class CollectionViewFixture : public ::testing::Test {
     viewport.SetAnchoredPosition({0, 0});
     scroll = scrollObject->AddComponent<UIScrollView>();
     scroll->inertia = false;
+    scroll->movementType = Engine::ScrollRect::MovementType::Unrestricted;  // stays where a test puts it
 
     auto contentObject = Engine::GameObject::Create("Content", scrollObject.get());
     content = &Engine::RectTransform::GetOrAdd(*contentObject);
