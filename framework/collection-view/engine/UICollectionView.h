@@ -287,12 +287,12 @@ class UICollectionView : public UICollectionView<> {
         if (auto view = weak.lock()) view->OnScrollChanged(position);
       });
     } else {
-      Engine::Console::LogError("The collection view '" + Name() + "' has no scroll view.", this);
+      Engine::Console::LogError("The collection view '" + ObjectName() + "' has no scroll view.", this);
     }
     pointerRaycaster = GetGameObject()->template GetComponentInParent<Engine::BaseRaycaster>().get();
     for (const auto& entry : _cells) {
       if (!entry.template_) {
-        Engine::Console::LogError("A cell entry of the collection view '" + Name() + "' has no template.", this);
+        Engine::Console::LogError("A cell entry of the collection view '" + ObjectName() + "' has no template.", this);
         continue;
       }
       const Cell& prototype = *entry.template_;
@@ -364,8 +364,8 @@ class UICollectionView : public UICollectionView<> {
     const auto found = cellTemplates.find(reuseIdentifier);
     if (found == cellTemplates.end()) throw Engine::KeyNotFoundException("No cell template for " + std::string(reuseIdentifier.name()) + ".");
     Engine::RectTransform* content = contentTransform.get();
-    if (content == nullptr) throw Engine::InvalidOperationException("The collection view '" + Name() + "' has no scroll view content for its cells.");
-    if (!_layout) throw Engine::InvalidOperationException("The collection view '" + Name() + "' has no layout.");
+    if (content == nullptr) throw Engine::InvalidOperationException("The collection view '" + ObjectName() + "' has no scroll view content for its cells.");
+    if (!_layout) throw Engine::InvalidOperationException("The collection view '" + ObjectName() + "' has no layout.");
     const auto pool = _cellBuffer.find(reuseIdentifier);
     if (pool == _cellBuffer.end()) throw Engine::KeyNotFoundException("No cell pool for " + std::string(reuseIdentifier.name()) + ".");
     Engine::GameObject* prototype = found->second ? found->second->GetGameObject() : nullptr;
@@ -665,14 +665,18 @@ class UICollectionView : public UICollectionView<> {
   using IndexPathRects = std::unordered_map<IndexPath, Engine::Rect, IndexPathEqualityComparer, IndexPathEqualityComparer>;
 
   std::shared_ptr<UICollectionView> Self() { return SharedAs<UICollectionView>(); }
+  std::string ObjectName() const {
+    const Engine::GameObject* object = GetGameObject();
+    return object ? object->Name() : Name();
+  }
 
   const UICollectionViewLayout& RequireLayout() const {
-    if (!_layout) throw Engine::InvalidOperationException("The collection view '" + Name() + "' has no layout.");
+    if (!_layout) throw Engine::InvalidOperationException("The collection view '" + ObjectName() + "' has no layout.");
     return *_layout;
   }
   Engine::RectTransform& RequireContent() const {
     Engine::RectTransform* content = contentTransform.get();
-    if (content == nullptr) throw Engine::InvalidOperationException("The collection view '" + Name() + "' has no scroll view content.");
+    if (content == nullptr) throw Engine::InvalidOperationException("The collection view '" + ObjectName() + "' has no scroll view content.");
     return *content;
   }
   bool IsVisible(const IndexPath& indexPath) const {

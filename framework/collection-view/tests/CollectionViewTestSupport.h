@@ -90,6 +90,7 @@ class ListView : public UICollectionView<std::int32_t, int> {
   using Base::_autoCenterContentIfNeeded;
   using Base::_cells;
   using Base::_layout;
+  using Base::pointerRaycaster;
   using Base::EnqueueIndexPath;
   using Base::RunBlock;
   using Base::ScheduleRoutine;
