@@ -68,10 +68,10 @@ class LogCell : public UICollectionViewCell<int> {
     UICollectionViewCell::PrepareForReuse();
   }
   void CellWillAppear(bool hasAppearedBefore, bool animated) override {
-    log->push_back("willAppear " + Describe(IndexPath));
+    log->push_back("willAppear " + Describe(IndexPath) + (hasAppearedBefore ? " again" : ""));
   }
   void CellDidAppear(bool hasAppearedBefore, bool animated) override {
-    log->push_back("didAppear " + Describe(IndexPath));
+    log->push_back("didAppear " + Describe(IndexPath) + (hasAppearedBefore ? " again" : ""));
   }
   void CellWillDisappear() override { log->push_back("willDisappear " + Describe(IndexPath)); }
   void CellDidDisappear() override { log->push_back("didDisappear " + Describe(IndexPath)); }

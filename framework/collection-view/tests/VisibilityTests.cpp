@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,9 +63,14 @@ TEST_F(VisibilityTest, ElementsTouchingTheBandAreBoundInLayoutOrderAndLeaveIt) {
   EXPECT_EQ(row13->rectTransform().anchoredPosition(), Engine::Vector2(300, -1350));
   EXPECT_EQ(row13->rectTransform().rect().size(), Engine::Vector2(600, 100));
 
-  // Back to the top: cells already seen report that they appeared before.
+  // Back to the top: rows already seen whole report that they appeared before; row 13 never was.
   ScrollTo(0);
   EXPECT_EQ(BoundRows(*view), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+  EXPECT_NE(std::find(cellLog->begin(), cellLog->end(), "willAppear r0 again"), cellLog->end());
+  cellLog->clear();
+  ScrollTo(400);
+  EXPECT_NE(std::find(cellLog->begin(), cellLog->end(), "willAppear r13"), cellLog->end());
+  EXPECT_NE(std::find(cellLog->begin(), cellLog->end(), "didAppear r12 again"), cellLog->end());
 }
 
 TEST_F(VisibilityTest, IndicesRunOnOverEmptySectionsWithHeadersAndFooters) {
