@@ -1,0 +1,185 @@
+// Collection view costs beside plain baselines. Run: scripts/bench
+//
+//   ScrollFrame/N            a vertical list of N rows of 100 in a 1000-high viewport (about ten
+//                            visible): the content moves 150 units and the scroll notification
+//                            runs a visibility pass, which releases the rows that left and binds
+//                            the rows that entered (cells recycled through the pool)
+//   ScrollEngineFrame/N      the same move followed by a whole engine frame (the scroll view's late
+//                            update announces it), everything else of the frame included
+//   BaselineBandWalk/N       the band test over every one of N cached rectangles in a plain loop:
+//                            what an entering step that walks every element costs at the least
+//   ReloadData/N             one full reload (release, layout of every element, content size,
+//                            visibility pass), with the frame that runs it
+//   BaselineLayoutArray/N    the same element rectangles stacked into a plain array
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "bench/BenchMain.h"
+#include "engine/core/GameObject.h"
+#include "engine/testing/EngineHarness.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+#include "framework/collection-view/engine/UICollectionView.h"
+#include "framework/collection-view/engine/UICollectionViewVerticalLayout.h"
+
+using namespace Orvex::CollectionView;
+
+namespace {
+
+class BenchCell : public UICollectionViewCell<int> {};
+
+class BenchList : public UICollectionView<std::int32_t, int> {
+ public:
+  using UICollectionView::_cells;
+  using UICollectionView::_layout;
+  using UICollectionView::OnScrollChanged;
+
+ protected:
+  std::shared_ptr<Cell> GetCellForIndexPath(const IndexPath& path) override {
+    auto cell = Dequeue<BenchCell>(path);
+    if (cell) cell->Configure(GetValue(path), path);
+    return cell;
+  }
+  Engine::Vector2 SizeForItemAtIndexPath(const IndexPath&) override { return {600, 100}; }
+};
+
+// A 600 × 1000 scroll view with a list of `rows` rows, pools filled and reloaded.
+struct ListScene {
+  explicit ListScene(int rows) {
+    Engine::Screen::SetSize(600, 1000);
+    canvas = Engine::GameObject::Create("Canvas");
+    Engine::RectTransform::GetOrAdd(*canvas);
+    canvas->AddComponent<Engine::Canvas>();
+    auto scrollObject = Engine::GameObject::Create("Scroll", canvas.get());
+    auto& viewport = Engine::RectTransform::GetOrAdd(*scrollObject);
+    viewport.SetAnchorMin({0, 0});
+    viewport.SetAnchorMax({0, 0});
+    viewport.SetPivot({0, 0});
+    viewport.SetSizeDelta({600, 1000});
+    scroll = scrollObject->AddComponent<UIScrollView>();
+    scroll->inertia = false;
+    scroll->movementType = Engine::ScrollRect::MovementType::Unrestricted;
+    auto contentObject = Engine::GameObject::Create("Content", scrollObject.get());
+    content = &Engine::RectTransform::GetOrAdd(*contentObject);
+    content->SetPivot({0, 1});
+    scroll->content = content;
+
+    auto templates = Engine::GameObject::Create("Templates", canvas.get());
+    templates->SetActive(false);
+    auto templateObject = Engine::GameObject::Create("Cell", templates.get());
+    Engine::RectTransform::GetOrAdd(*templateObject);
+    auto cellTemplate = templateObject->AddComponent<BenchCell>();
+
+    auto viewObject = Engine::GameObject::Create("List", canvas.get());
+    Engine::RectTransform::GetOrAdd(*viewObject);
+    viewObject->SetActive(false);
+    view = viewObject->AddComponent<BenchList>();
+    view->scrollView = scroll.get();
+    view->_layout = std::make_shared<UICollectionViewVerticalLayout>();
+    view->_initialCellsPerFrameInstantiateLimit = 100;
+    view->_cells.push_back({.template_ = cellTemplate, .initialBufferCapacity = 16});
+    viewObject->SetActive(true);
+    auto items = std::make_shared<std::vector<int>>();
+    for (int i = 0; i < rows; ++i) items->push_back(i);
+    view->SetDataSource(items);
+    Reload();
+    length = 100.0f * static_cast<float>(rows) - 1000;
+  }
+  void Reload() {
+    int reloads = 0;
+    auto token = view->OnDidReloadData.Add([&] { ++reloads; });
+    view->ReloadData(false);
+    engine.RunUntil([&] { return reloads > 0; }, 50);
+    view->OnDidReloadData.Remove(token);
+  }
+  // The next scroll offset: 150 further, back to the top at the end.
+  float NextOffset() {
+    offset += 150;
+    if (offset > length) offset = 0;
+    return offset;
+  }
+
+  Engine::Testing::EngineHarness engine;
+  std::shared_ptr<Engine::GameObject> canvas;
+  std::shared_ptr<UIScrollView> scroll;
+  Engine::RectTransform* content = nullptr;
+  std::shared_ptr<BenchList> view;
+  float offset = 0;
+  float length = 0;
+};
+
+void ScrollFrame(benchmark::State& state) {
+  ListScene scene(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    scene.content->SetAnchoredPosition({0, scene.NextOffset()});
+    scene.view->OnScrollChanged(scene.scroll->normalizedPosition());
+  }
+}
+BENCHMARK(ScrollFrame)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+void ScrollEngineFrame(benchmark::State& state) {
+  ListScene scene(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    scene.content->SetAnchoredPosition({0, scene.NextOffset()});
+    scene.engine.RunFrames(1);
+  }
+}
+BENCHMARK(ScrollEngineFrame)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void BaselineBandWalk(benchmark::State& state) {
+  const auto n = static_cast<std::size_t>(state.range(0));
+  std::vector<Engine::Rect> rects;
+  for (std::size_t i = 0; i < n; ++i) rects.emplace_back(300.0f, -50.0f - 100.0f * static_cast<float>(i), 600.0f, 100.0f);
+  float offset = 0;
+  for (auto _ : state) {
+    offset = offset > 100.0f * static_cast<float>(n) - 1000 ? 0 : offset + 150;
+    std::size_t touching = 0;
+    for (const auto& rect : rects) {
+      const float low = std::fabs(rect.y) + rect.height * 0.5f;
+      const float high = std::fabs(rect.y) - rect.height * 0.5f;
+      touching += (offset <= low && low <= offset + 1000) || (offset <= high && high <= offset + 1000);
+    }
+    benchmark::DoNotOptimize(touching);
+  }
+}
+BENCHMARK(BaselineBandWalk)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+void ReloadData(benchmark::State& state) {
+  ListScene scene(static_cast<int>(state.range(0)));
+  for (auto _ : state) scene.Reload();
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(ReloadData)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
+
+void BaselineLayoutArray(benchmark::State& state) {
+  const auto n = static_cast<std::size_t>(state.range(0));
+  std::vector<Engine::Rect> rects;
+  for (auto _ : state) {
+    rects.clear();
+    Engine::Rect previous{};
+    for (std::size_t i = 0; i < n; ++i) {
+      previous = Engine::Rect(300.0f, -(std::fabs(previous.y) + previous.height * 0.5f + 50.0f), 600.0f, 100.0f);
+      rects.push_back(previous);
+    }
+    benchmark::DoNotOptimize(rects.data());
+  }
+}
+BENCHMARK(BaselineLayoutArray)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+VNT_BENCH_RATIOS({
+    {"ScrollFrame/1000", "BaselineBandWalk/1000"},
+    {"ScrollFrame/10000", "BaselineBandWalk/10000"},
+    {"ScrollFrame/100000", "BaselineBandWalk/100000"},
+    {"ScrollFrame/100000", "ScrollFrame/1000"},
+    {"ScrollEngineFrame/10000", "ScrollFrame/10000"},
+    {"ReloadData/10000", "BaselineLayoutArray/10000"},
+    {"ReloadData/100000", "ReloadData/10000"},
+    {"ReloadData/10000", "ReloadData/1000"},
+})

@@ -1,0 +1,752 @@
+#pragma once
+// The framework's sectioned, cell-recycling list and grid component.
+//
+// Three roles stay apart:
+//   data source  item lists under section keys (`SetDataSource`), held by reference, shown in the
+//                order of `_sections` (a snapshot of the keys taken by SetDataSource)
+//   layout       a UICollectionViewLayout asset that computes each element's rectangle; the view
+//                caches them per layout pass and never lays out while scrolling
+//   reuse pool   idle cells per cell class, made ahead from registered templates over several
+//                frames, parked at (-30000, 30000) and never destroyed
+// Only elements that touch the visible band have a cell. A subclass supplies the cell of an index
+// path (`GetCellForIndexPath`: as a rule Dequeue<TCell> then Configure) and element sizes
+// (`SizeForItemAtIndexPath`):
+//
+//   class RewardList : public UICollectionView<std::int32_t, std::shared_ptr<Reward>> {
+//    protected:
+//     std::shared_ptr<UICollectionViewCell<>> GetCellForIndexPath(const IndexPath& path) override {
+//       auto cell = Dequeue<RewardCell>(path);
+//       if (cell) cell->Configure(GetValue(path), path);
+//       return cell;
+//     }
+//     Engine::Vector2 SizeForItemAtIndexPath(const IndexPath&) override { return {0, 120}; }
+//   };
+//   list->SetDataSource(rewards);
+//   list->ReloadData(true);                  // at the end of the frame, through the routine queue
+//
+// Order of work:
+//   Awake        content and viewport taken from `scrollView`, the scroll listener added, the
+//                nearest pointer raycaster found, `_cells` registered in list order, then the pool
+//                initialisation queued as the first routine
+//   pools        after the end of the waking frame: the layout bound, then each class's pool
+//                filled in registration order, `_initialCellsPerFrameInstantiateLimit` cells a frame
+//   ReloadData   queued; at the end of the frame it runs: OnWillReloadData, every bound cell
+//                released, visibility cleared, layout, content size, scroll ability, centring, a
+//                visibility pass, OnDidReloadData
+//   scrolling    every value change of the scroll view runs a visibility pass: cells whose both
+//                edges left the band are released (visible list walked from its end), then the
+//                other laid-out elements that touch the band get cells in layout order;
+//                OnIndexPathAppear comes after the cell was configured, before its appear hooks
+// The routine queue runs one of the view's routines at a time, first in first out, on the scene's
+// UIRoutineRunner; an idle queue runs a routine's first step inside ScheduleRoutine. A routine that
+// fails is logged by the runner and the queue goes on with the next one.
+//
+// Threading: main thread only.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/base/Console.h"
+#include "engine/base/Event.h"
+#include "engine/base/Exceptions.h"
+#include "engine/base/Rect.h"
+#include "engine/base/Vector2.h"
+#include "engine/base/Vector4.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Waits.h"
+#include "engine/ui/BaseRaycaster.h"
+#include "engine/ui/ComponentRef.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/collection-view/engine/IndexPath.h"
+#include "framework/collection-view/engine/SectionDictionary.h"
+#include "framework/collection-view/engine/UICollectionViewCell.h"
+#include "framework/collection-view/engine/UICollectionViewLayout.h"
+#include "framework/collection-view/engine/UIScrollView.h"
+#include "framework/core/platform/CallbackExtensions.h"
+#include "framework/ui/components/UIComponent.h"
+#include "framework/ui/components/UIRoutineRunner.h"
+
+namespace Orvex::CollectionView {
+
+struct CollectionViewTestPeer;
+
+namespace internal {
+// The two edges of an element along the flow, and the visible band they are tested against.
+struct Edges {
+  float first = 0;
+  float second = 0;
+};
+struct EdgeVisibility {
+  bool min = false;
+  bool max = false;
+};
+bool IsAnyPointInRange(float contentMin, float contentMax, float point);
+EdgeVisibility AreAllPointsInRange(float contentMin, float contentMax, float cellMin, float cellMax);
+
+// Finished or abandoned, the queue wrapper clears its view's busy flag exactly once.
+Engine::Routine RunWithCompletion(std::shared_ptr<bool> activeRoutine, Engine::Routine routine,
+                                  std::function<void()> completion);
+Engine::Routine RunBlock(std::function<void()> block);
+}  // namespace internal
+
+template <class TKey = void, class TModel = void>
+class UICollectionView;
+
+// The non-generic base: the three editor-bound selection events, so that editor wiring does not
+// depend on the key and model types. An event left null has no listener list.
+template <>
+class UICollectionView<void, void> : public UI::UIComponent {
+ public:
+  std::shared_ptr<Engine::Event<IndexPath>> onWillSelectItem;
+  std::shared_ptr<Engine::Event<IndexPath>> onDidSelectItem;
+  std::shared_ptr<Engine::Event<IndexPath>> onDidUnselectItem;
+
+ protected:
+  UICollectionView() = default;
+};
+
+template <class TKey, class TModel>
+class UICollectionView : public UICollectionView<> {
+ public:
+  using Cell = UICollectionViewCell<>;
+  using DataSource = SectionDictionary<TKey, TModel>;
+  using ItemList = std::vector<TModel>;
+  using ItemListPtr = std::shared_ptr<ItemList>;
+
+  // One entry of `_cells`: a template and the size of its initial pool.
+  struct UICollectionViewCellData {
+    std::shared_ptr<Cell> template_;
+    std::int32_t initialBufferCapacity = 20;
+  };
+
+  Engine::Event<> OnWillReloadData;
+  Engine::Event<> OnDidReloadData;
+  Engine::Event<> OnWillScroll;
+  Engine::Event<> OnDidScroll;
+  Engine::Event<IndexPath> OnIndexPathAppear;
+  Engine::Event<IndexPath> OnIndexPathDisappear;
+
+  UICollectionView() = default;
+  UICollectionView(const UICollectionView&) = delete;  // views are not copied with their objects
+
+  // Pacing of the pool filling (internal, editor). 0 counts as 1; a negative limit acts as its
+  // magnitude.
+  std::int32_t _initialCellsPerFrameInstantiateLimit = 2;
+  // Internal, editor (selection).
+  bool shouldForwardPointerClickEvents = false;
+  // Required: the scroll view whose content holds the cells.
+  Engine::ComponentRef<UIScrollView> scrollView;
+
+  // ---- Data source ------------------------------------------------------------------------------
+  // Files `dataSource` (held, not copied) as the one section under the key type's default value.
+  // Text keys have no default key: ArgumentNullException, nothing changed. Does not reload.
+  virtual void SetDataSource(ItemListPtr dataSource) {
+    if constexpr (!(std::is_arithmetic_v<TKey> || std::is_enum_v<TKey>)) {
+      throw Engine::ArgumentNullException("key");
+    } else {
+      auto data = std::make_shared<DataSource>();
+      data->Add(TKey{}, std::move(dataSource));
+      _dataSource = std::move(data);
+      _sections.assign(1, TKey{});
+    }
+  }
+  // The dictionary itself becomes the data; the sections are its keys now. Does not reload.
+  virtual void SetDataSource(std::shared_ptr<DataSource> dataSource) {
+    if (!dataSource) throw Engine::ArgumentNullException("dataSource");
+    _dataSource = std::move(dataSource);
+    _sections.clear();
+    _sections.reserve(_dataSource->Count());
+    for (const auto& entry : *_dataSource) _sections.push_back(entry.first);
+  }
+  // A copy of the item at the path's section and row (index and type ignored);
+  // ArgumentOutOfRangeException outside the data.
+  TModel GetValue(const IndexPath& indexPath) const {
+    const ItemList& items = *GetValuesInSection(indexPath.section);
+    if (indexPath.row < 0 || static_cast<std::size_t>(indexPath.row) >= items.size())
+      throw Engine::ArgumentOutOfRangeException("index", std::to_string(indexPath.row));
+    return items[static_cast<std::size_t>(indexPath.row)];
+  }
+  // The section's live list itself.
+  const ItemListPtr& GetValuesInSection(std::int32_t section) const {
+    if (section < 0 || static_cast<std::size_t>(section) >= _sections.size())
+      throw Engine::ArgumentOutOfRangeException("index", std::to_string(section));
+    return _dataSource->At(_sections[static_cast<std::size_t>(section)]);
+  }
+  // Whether section and row address an item (headers and footers do not).
+  bool Exists(const IndexPath& indexPath) const {
+    if (indexPath.section < 0 || indexPath.row < 0) return false;
+    if (static_cast<std::size_t>(indexPath.section) >= _dataSource->Count()) return false;
+    return static_cast<std::size_t>(indexPath.row) < GetValuesInSection(indexPath.section)->size();
+  }
+
+  // ---- Layout -----------------------------------------------------------------------------------
+  const std::shared_ptr<UICollectionViewLayout>& layout() const noexcept { return _layout; }
+  // Replaces the layout, binds it to the scroll view and queues an unanimated reload.
+  void SetLayoutEngine(std::shared_ptr<UICollectionViewLayout> layoutEngine) {
+    _layout = std::move(layoutEngine);
+    if (auto* scroll = scrollView.get(); scroll && _layout) _layout->Bind(*scroll);
+    ReloadData(false);
+  }
+  // The laid-out rectangle (after any centring shift); KeyNotFoundException when not laid out.
+  Engine::Rect GetRectForIndexPath(const IndexPath& indexPath) const {
+    const auto found = _rectCache.find(indexPath);
+    if (found == _rectCache.end()) throw Engine::KeyNotFoundException("The index path " + indexPath.ToString() + " is not laid out.");
+    return found->second;
+  }
+
+  // ---- Cells ------------------------------------------------------------------------------------
+  // Records a template and its initial pool size under the class T (replacing an earlier one); makes
+  // no cell and no pool. Only classes registered before the pools are filled get one.
+  template <class T>
+  void Register(std::shared_ptr<Cell> cell, std::int32_t initialBufferCapacity = -1) {
+    Register(std::move(cell), std::type_index(typeid(T)), initialBufferCapacity);
+  }
+  void Register(std::shared_ptr<Cell> cell, std::type_index type, std::int32_t initialBufferCapacity = -1) {
+    cellTemplates.insert_or_assign(type, std::move(cell));
+    const auto size = std::find_if(_cellBufferSizes.begin(), _cellBufferSizes.end(),
+                                   [&](const auto& entry) { return entry.first == type; });
+    if (size != _cellBufferSizes.end()) size->second = initialBufferCapacity;
+    else _cellBufferSizes.emplace_back(type, initialBufferCapacity);
+  }
+
+  // The cell of class T for a laid-out index path: the one already bound, else the first idle cell
+  // of T sized and placed on the path's rectangle. An empty pool grows by one cell first, also for a
+  // path that is not laid out (which gets null). KeyNotFoundException when T has no pool;
+  // InvalidCastException when the path is bound to a cell that is not a T.
+  template <class T>
+  std::shared_ptr<T> Dequeue(const IndexPath& indexPath) {
+    const std::type_index type(typeid(T));
+    auto pool = _cellBuffer.find(type);
+    if (pool == _cellBuffer.end()) throw Engine::KeyNotFoundException("No cell pool for " + std::string(type.name()) + ".");
+    if (pool->second.empty()) InstantiateCell(type);
+    const auto rect = _rectCache.find(indexPath);  // holds exactly the laid-out index paths
+    if (rect == _rectCache.end()) return nullptr;
+    if (const auto bound = _dequeuedCellBuffer.find(indexPath); bound != _dequeuedCellBuffer.end()) {
+      auto cell = std::dynamic_pointer_cast<T>(bound->second.cell);
+      if (!cell) throw Engine::InvalidCastException();
+      return cell;
+    }
+    auto cell = std::dynamic_pointer_cast<T>(pool->second.front());
+    if (!cell) throw Engine::InvalidCastException();
+    std::shared_ptr<Cell> base = pool->second.front();
+    base->IndexPath = indexPath;
+    pool->second.pop_front();
+    auto& transform = base->rectTransform();
+    transform.SetSizeDelta({rect->second.width, rect->second.height});
+    transform.SetAnchoredPosition({rect->second.x, rect->second.y});
+    _dequeuedCellBuffer.insert_or_assign(indexPath, Binding{type, std::move(base), ++_bindingSequence});
+    return cell;
+  }
+
+  // ---- Reloads and the routine queue ------------------------------------------------------------
+  // Queues one full reload, run at the end of the frame in which its turn comes (never merged with
+  // another; nothing happens when the view is destroyed by then).
+  void ReloadData(bool animated) {
+    std::weak_ptr<UICollectionView> weak = Self();
+    ScheduleRoutine(Core::Extensions::RunAtEndOfFrame(Self(), [weak, animated] {
+      if (auto view = weak.lock()) view->ReloadDataNow(animated);
+    }));
+  }
+
+ protected:
+  friend struct CollectionViewTestPeer;
+  static constexpr float kParkingX = -30000;
+  static constexpr float kParkingY = 30000;
+
+  // ---- Overridable ------------------------------------------------------------------------------
+  virtual bool SectionHasHeader(std::int32_t section) { return false; }
+  virtual bool SectionHasFooter(std::int32_t section) { return false; }
+  // The configured cell of a laid-out index path (as a rule Dequeue<T>, then Configure).
+  virtual std::shared_ptr<Cell> GetCellForIndexPath(const IndexPath& indexPath) = 0;
+  // Width and height of an element; asked first for headers and footers, and for items of Custom
+  // layouts.
+  virtual Engine::Vector2 SizeForItemAtIndexPath(const IndexPath& indexPath) = 0;
+  virtual float AspectRatioForItemInSection(std::int32_t section) { return 1; }
+
+  const std::vector<IndexPath>& visibleIndexPaths() const noexcept { return _visibleIndexPaths; }
+
+  // ---- Lifecycle --------------------------------------------------------------------------------
+  void Awake() override {
+    UIComponent::Awake();
+    if (auto* scroll = scrollView.get()) {
+      contentTransform = scroll->content.get();
+      viewportTransform = scroll->viewportRect();
+      std::weak_ptr<UICollectionView> weak = Self();
+      _scrollListener = scroll->onValueChanged.Add([weak](Engine::Vector2 position) {
+        if (auto view = weak.lock()) view->OnScrollChanged(position);
+      });
+    } else {
+      Engine::Console::LogError("The collection view '" + ObjectName() + "' has no scroll view.", this);
+    }
+    pointerRaycaster = GetGameObject()->template GetComponentInParent<Engine::BaseRaycaster>().get();
+    for (const auto& entry : _cells) {
+      if (!entry.template_) {
+        Engine::Console::LogError("A cell entry of the collection view '" + ObjectName() + "' has no template.", this);
+        continue;
+      }
+      const Cell& prototype = *entry.template_;
+      Register(entry.template_, std::type_index(typeid(prototype)), entry.initialBufferCapacity);
+    }
+    ScheduleRoutine(InitializeCellBuffers(Self()));
+  }
+
+  void OnDestroy() override {
+    UIComponent::OnDestroy();
+    if (auto* scroll = scrollView.get(); scroll && _scrollListener) scroll->onValueChanged.Remove(_scrollListener);
+    _scrollListener = 0;
+    routines.clear();
+  }
+
+  // ---- Routine queue ----------------------------------------------------------------------------
+  // Starts `routine` at once when none of the view's routines runs (its first step runs inside this
+  // call), else queues it; they run one at a time, first in first out.
+  void ScheduleRoutine(Engine::Routine routine) {
+    if (*activeRoutine) {
+      routines.push_back(std::move(routine));
+      return;
+    }
+    std::weak_ptr<UICollectionView> weak = Self();
+    UI::UIRoutineRunner::Instance()->StartCoroutine(RunWithCompletion(std::move(routine), [weak] {
+      auto view = weak.lock();
+      if (!view) return;
+      *view->activeRoutine = false;
+      if (view->routines.empty()) return;
+      Engine::Routine next = std::move(view->routines.front());
+      view->routines.pop_front();
+      view->ScheduleRoutine(std::move(next));
+    }));
+  }
+  Engine::Routine RunWithCompletion(Engine::Routine routine, std::function<void()> completion) {
+    return internal::RunWithCompletion(activeRoutine, std::move(routine), std::move(completion));
+  }
+  static Engine::Routine RunBlock(std::function<void()> block) { return internal::RunBlock(std::move(block)); }
+
+  // ---- Pools ------------------------------------------------------------------------------------
+  static Engine::Routine InitializeCellBuffers(std::shared_ptr<UICollectionView> view) {
+    co_await Engine::WaitForEndOfFrame();
+    if (view->isNullOrDestroyed()) co_return;
+    UIScrollView* scroll = view->scrollView.get();
+    if (Core::Extensions::IsNullOrDestroyed(scroll)) co_return;
+    if (view->_layout) view->_layout->Bind(*scroll);
+    const auto sizes = view->_cellBufferSizes;
+    for (const auto& [type, capacity] : sizes) {
+      auto filling = UI::UIRoutineRunner::Instance()->StartCoroutine(ResizeBuffer(view, type, capacity));
+      if (filling && filling->IsRunning()) co_await filling->Completion();
+    }
+  }
+
+  static Engine::Routine ResizeBuffer(std::shared_ptr<UICollectionView> view, std::type_index reuseIdentifier,
+                                      std::int32_t capacity) {
+    for (std::int32_t i = 0; i < capacity && !view->isNullOrDestroyed(); ++i) {
+      if (view->_cellBuffer.find(reuseIdentifier) == view->_cellBuffer.end())
+        view->_cellBuffer.emplace(reuseIdentifier, std::deque<std::shared_ptr<Cell>>());
+      view->InstantiateCell(reuseIdentifier);
+      // A limit of 0 has no remainder: it paces like 1.
+      const std::int32_t limit = view->_initialCellsPerFrameInstantiateLimit == 0 ? 1 : view->_initialCellsPerFrameInstantiateLimit;
+      if (i % limit == 0) co_await Engine::WaitForEndOfFrame();
+    }
+  }
+
+  // One new idle cell of the class, parked under the content. Everything it needs is checked before
+  // the copy is made, so a failure leaves no half-made cell behind.
+  void InstantiateCell(std::type_index reuseIdentifier) {
+    const auto found = cellTemplates.find(reuseIdentifier);
+    if (found == cellTemplates.end()) throw Engine::KeyNotFoundException("No cell template for " + std::string(reuseIdentifier.name()) + ".");
+    Engine::RectTransform* content = contentTransform.get();
+    if (content == nullptr) throw Engine::InvalidOperationException("The collection view '" + ObjectName() + "' has no scroll view content for its cells.");
+    if (!_layout) throw Engine::InvalidOperationException("The collection view '" + ObjectName() + "' has no layout.");
+    const auto pool = _cellBuffer.find(reuseIdentifier);
+    if (pool == _cellBuffer.end()) throw Engine::KeyNotFoundException("No cell pool for " + std::string(reuseIdentifier.name()) + ".");
+    Engine::GameObject* prototype = found->second ? found->second->GetGameObject() : nullptr;
+    if (prototype == nullptr) throw Engine::InvalidOperationException("The cell template of " + std::string(reuseIdentifier.name()) + " has no object.");
+
+    auto object = Engine::Instantiate(*prototype, content->GetGameObject());
+    std::shared_ptr<Cell> cell;
+    for (const auto& component : object->Components()) {
+      if (std::type_index(typeid(*component)) == std::type_index(typeid(*found->second))) {
+        cell = std::dynamic_pointer_cast<Cell>(component);
+        break;
+      }
+    }
+    auto& transform = Engine::RectTransform::GetOrAdd(*object);
+    transform.SetLocalRotation(Engine::Quaternion::identity());
+    transform.SetPivot(_layout->pivot);
+    transform.SetLocalScale({1, 1, 1});
+    transform.SetAnchorMin({0, 1});
+    transform.SetAnchorMax({0, 1});
+    transform.SetOffsetMin({0, 0});
+    transform.SetOffsetMax({0, 0});
+    transform.SetAnchoredPosition({kParkingX, kParkingY});
+    pool->second.push_back(std::move(cell));
+  }
+
+  // Releases the cell bound to the index path (after the visibility bookkeeping): back to the end of
+  // its pool, reset, parked.
+  void EnqueueIndexPath(const IndexPath& indexPath) {
+    TrackVisibilityForIndexPath(indexPath, false);
+    const auto found = _dequeuedCellBuffer.find(indexPath);
+    if (found == _dequeuedCellBuffer.end()) return;
+    Binding binding = std::move(found->second);
+    _cellBuffer[binding.type].push_back(binding.cell);
+    _dequeuedCellBuffer.erase(found);
+    binding.cell->PrepareForReuse();
+    binding.cell->rectTransform().SetAnchoredPosition({kParkingX, kParkingY});
+  }
+
+  // ---- Layout pass --------------------------------------------------------------------------------
+  void LayoutCells(std::vector<IndexPath>& indexPaths, std::vector<IndexPath>& headerIndexPaths,
+                   std::unordered_map<IndexPath, Engine::Rect, IndexPathEqualityComparer, IndexPathEqualityComparer>& rectCache) {
+    indexPaths.clear();
+    headerIndexPaths.clear();
+    rectCache.clear();
+    _orderedRects.clear();
+    _layoutIndexStale = true;
+    const UICollectionViewLayout& layout = RequireLayout();
+    const bool vertical = layout.flowMode() == UICollectionViewFlowMode::Vertical;
+    Engine::Rect previous{layout.contentInsets.left, -layout.contentInsets.top, 0, 0};
+    std::int32_t k = 0;
+    const auto sectionCount = static_cast<std::int32_t>(_sections.size());
+    auto place = [&](const IndexPath& indexPath) {
+      const Engine::Rect rect = LayoutCell(indexPath, previous);
+      indexPaths.push_back(indexPath);
+      rectCache.insert_or_assign(indexPath, rect);
+      _orderedRects.push_back(rect);
+      ++k;
+      previous = rect;
+    };
+    for (std::int32_t s = 0; s < sectionCount; ++s) {
+      const ItemList& items = *_dataSource->At(_sections[static_cast<std::size_t>(s)]);
+      const auto n = static_cast<std::int32_t>(items.size());
+      if (n == 0) continue;
+      if (vertical) previous.y -= layout.sectionInsets.top;
+      else previous.x += layout.sectionInsets.left;
+      if (SectionHasHeader(s)) {
+        const IndexPath header{.section = s, .row = -1, .index = k, .type = UICollectionViewCellType::Header};
+        const Engine::Rect rect = LayoutCell(header, previous);
+        headerIndexPaths.push_back(header);
+        indexPaths.push_back(header);
+        rectCache.insert_or_assign(header, rect);
+        _orderedRects.push_back(rect);
+        ++k;
+        previous = rect;
+      }
+      for (std::int32_t r = 0; r < n; ++r)
+        place(IndexPath{.section = s, .row = r, .index = k, .type = UICollectionViewCellType::Cell});
+      if (SectionHasFooter(s)) place(IndexPath{.section = s, .row = n, .index = k, .type = UICollectionViewCellType::Footer});
+      if (vertical) previous.y -= layout.sectionInsets.bottom;
+      else previous.x += layout.sectionInsets.right;
+    }
+  }
+
+  Engine::Rect LayoutCell(const IndexPath& indexPath, const Engine::Rect& previousRect) {
+    auto size = [this, &indexPath] { return SizeForItemAtIndexPath(indexPath); };
+    auto ratio = [this, &indexPath] { return AspectRatioForItemInSection(indexPath.section); };
+    RequireLayout();
+    return _layout->CalculateCellBounds(indexPath, size, ratio, previousRect, RequireContent());
+  }
+
+  void UpdateContentSize() {
+    if (_indexPaths.empty()) return;
+    const UICollectionViewLayout& layout = RequireLayout();
+    Engine::RectTransform& content = RequireContent();
+    const Engine::Rect r = _rectCache.at(_indexPaths.back());
+    const Engine::Vector2 size = content.sizeDelta();
+    if (layout.flowMode() == UICollectionViewFlowMode::Vertical)
+      content.SetSizeDelta({size.x, layout.contentInsets.bottom + std::fabs(r.y) + r.height * layout.pivot.y});
+    else
+      content.SetSizeDelta({std::fabs(r.x) + r.width * layout.pivot.x + layout.contentInsets.right, size.y});
+  }
+
+  void UpdateScrollAbility() {
+    if (!_autoDisableScrollIfNeeded) return;
+    UIScrollView* scroll = scrollView.get();
+    Engine::RectTransform* viewport = viewportTransform.get();
+    if (scroll == nullptr || viewport == nullptr) return;
+    const Engine::Rect content = RequireContent().rect();
+    const Engine::Rect view = viewport->rect();
+    scroll->interactable = RequireLayout().flowMode() == UICollectionViewFlowMode::Vertical ? content.height > view.height
+                                                                                             : content.width > view.width;
+  }
+
+  void RealignContentIfNeeded() {
+    if (_hasStickyHeaders || !_autoCenterContentIfNeeded) return;
+    Engine::RectTransform* viewport = viewportTransform.get();
+    if (viewport == nullptr) return;
+    const Engine::Rect content = RequireContent().rect();
+    const Engine::Rect view = viewport->rect();
+    const bool vertical = RequireLayout().flowMode() == UICollectionViewFlowMode::Vertical;
+    float dx = 0;
+    float dy = 0;
+    if (!vertical && content.width < view.width) dx = (view.width - content.width) * 0.5f;
+    else if (vertical && content.height < view.height) dy = (view.height - content.height) * 0.5f;
+    else return;
+    for (const IndexPath& key : _indexPaths) {
+      Engine::Rect& rect = _rectCache.at(key);
+      rect.x += dx;
+      rect.y -= dy;
+    }
+    for (Engine::Rect& rect : _orderedRects) {
+      rect.x += dx;
+      rect.y -= dy;
+    }
+    _layoutIndexStale = true;
+  }
+
+  // ---- Visibility -----------------------------------------------------------------------------------
+  void UpdateContentVisibility(bool animated) {
+    if (_indexPaths.empty() || isNullOrDestroyed()) return;
+    UIScrollView* scroll = scrollView.get();
+    Engine::RectTransform* content = contentTransform.get();
+    Engine::RectTransform* viewport = viewportTransform.get();
+    if (scroll == nullptr || content == nullptr || viewport == nullptr) return;
+    const Engine::Vector2 position = scroll->normalizedPosition();
+    // Skipped while the content is pulled more than 5 % past an end, on either axis.
+    if (position.x < -0.05f || position.x > 1.05f || position.y < -0.05f || position.y > 1.05f) return;
+    const Engine::Vector2 anchored = content->anchoredPosition();
+    const internal::Edges band = CalculateVisibleContentBounds(anchored, viewport->rect());
+    const std::size_t bound = _dequeuedCellBuffer.size();
+    RepositionStickyHeaderIfNeeded(anchored, band.first, band.second);
+    UpdateContentVisibilityForVisibleCells(animated, band.first, band.second);
+    UpdateContentVisibilityForInvisibleCells(animated, band.first, band.second);
+    if (bound == 0) RepositionStickyHeaderIfNeeded(anchored, band.first, band.second);
+  }
+
+  void UpdateContentVisibilityForVisibleCells(bool animated, float contentMin, float contentMax) {
+    for (auto i = static_cast<std::ptrdiff_t>(_visibleIndexPaths.size()) - 1; i >= 0; --i) {
+      if (static_cast<std::size_t>(i) >= _visibleIndexPaths.size()) continue;  // a hook shortened the list
+      const IndexPath indexPath = _visibleIndexPaths[static_cast<std::size_t>(i)];
+      const auto bound = _dequeuedCellBuffer.find(indexPath);
+      if (bound == _dequeuedCellBuffer.end()) {
+        TrackVisibilityForIndexPath(indexPath, false);
+        continue;
+      }
+      std::shared_ptr<Cell> cell = bound->second.cell;
+      const internal::Edges edges = CalculateCellBoundsFromTransform(cell->rectTransform());
+      const auto visible = internal::AreAllPointsInRange(contentMin, contentMax, edges.first, edges.second);
+      TrackVisibilityForCell(animated, *cell, visible.min, visible.max, indexPath);
+      if (!visible.min && !visible.max) EnqueueIndexPath(indexPath);
+    }
+  }
+
+  // Tests the laid-out elements that are not visible, in layout order. Centres never decrease along
+  // the flow, so only the run of elements whose centre lies within the band widened by the largest
+  // half-extent can touch it: that run is found by binary search instead of walking every element
+  // (any layout whose centres do decrease is walked whole).
+  void UpdateContentVisibilityForInvisibleCells(bool animated, float contentMin, float contentMax) {
+    if (_layoutIndexStale) IndexLayout();
+    std::size_t first = 0;
+    std::size_t last = std::numeric_limits<std::size_t>::max();
+    if (_centresOrdered) {
+      const float low = contentMin - _maxHalfExtent - 1;
+      const float high = contentMax + _maxHalfExtent + 1;
+      first = static_cast<std::size_t>(std::lower_bound(_centres.begin(), _centres.end(), low) - _centres.begin());
+      last = static_cast<std::size_t>(std::upper_bound(_centres.begin(), _centres.end(), high) - _centres.begin());
+    }
+    for (std::size_t i = first; i < _indexPaths.size() && i < last; ++i) {
+      const IndexPath indexPath = _indexPaths[i];
+      if (IsVisible(indexPath)) continue;
+      const internal::Edges edges = CalculateCellBounds(_rectCache.at(indexPath));
+      const auto visible = internal::AreAllPointsInRange(contentMin, contentMax, edges.first, edges.second);
+      if (!visible.min && !visible.max) continue;
+      std::shared_ptr<Cell> cell = GetCellForIndexPath(indexPath);
+      // A subclass that could not supply a cell leaves the path out of the visible set; it is asked
+      // again at the next pass.
+      if (!cell) continue;
+      TrackVisibilityForIndexPath(indexPath, true);
+      TrackVisibilityForCell(animated, *cell, visible.min, visible.max, indexPath);
+    }
+  }
+
+  void TrackVisibilityForCell(bool animated, Cell& cell, bool isMinBoundaryVisible, bool isMaxBoundaryVisible,
+                              const IndexPath& indexPath) {
+    const bool hasAppearedBefore = _viewedIndexPaths.find(indexPath) != _viewedIndexPaths.end();
+    cell.UpdateContentVisibility(isMinBoundaryVisible, isMaxBoundaryVisible, hasAppearedBefore, animated);
+    if (cell._state == UICollectionViewCellState::Visible) _viewedIndexPaths.insert_or_assign(indexPath, true);
+  }
+
+  void TrackVisibilityForIndexPath(const IndexPath& indexPath, bool isVisible) {
+    const auto found = std::find(_visibleIndexPaths.begin(), _visibleIndexPaths.end(), indexPath);
+    if (isVisible && found == _visibleIndexPaths.end()) {
+      _visibleIndexPaths.push_back(indexPath);
+      OnIndexPathAppear.Raise(indexPath);
+    } else if (!isVisible && found != _visibleIndexPaths.end()) {
+      _visibleIndexPaths.erase(found);
+      OnIndexPathDisappear.Raise(indexPath);
+    }
+  }
+
+  // The band (contentMin, contentMax) along the flow, narrowed by the padding of the scroll view's
+  // clipping mask (widened by a negative one).
+  internal::Edges CalculateVisibleContentBounds(Engine::Vector2 anchoredPosition, const Engine::Rect& rect) const {
+    Engine::Vector4 padding{};
+    if (UIScrollView* scroll = scrollView.get()) {
+      if (Engine::RectMask2D* mask = scroll->rectMask.get()) padding = mask->padding();
+    }
+    const float left = padding.x, bottom = padding.y, right = padding.z, top = padding.w;
+    switch (RequireLayout().flowMode()) {
+      case UICollectionViewFlowMode::Vertical:
+        return {anchoredPosition.y + top, anchoredPosition.y + rect.height - bottom};
+      case UICollectionViewFlowMode::Horizontal:
+        return {std::fabs(anchoredPosition.x) + left, std::fabs(anchoredPosition.x) + rect.width - right};
+    }
+    return {0, 0};
+  }
+
+  // Vertical: (|y| + h × pivot.y, |y| − h × pivot.y), the lower edge first; horizontal:
+  // (x − w × pivot.x, x + w × pivot.x).
+  internal::Edges CalculateCellBounds(const Engine::Rect& rect) const {
+    const UICollectionViewLayout& layout = RequireLayout();
+    if (layout.flowMode() == UICollectionViewFlowMode::Vertical) {
+      const float e = rect.height * layout.pivot.y;
+      return {std::fabs(rect.y) + e, std::fabs(rect.y) - e};
+    }
+    const float e = rect.width * layout.pivot.x;
+    return {rect.x - e, rect.x + e};
+  }
+
+  // The placed cell measured where it is (an animation may be moving it); the upper edge first.
+  internal::Edges CalculateCellBoundsFromTransform(const Engine::RectTransform& transform) const {
+    const UICollectionViewLayout& layout = RequireLayout();
+    const Engine::Vector2 p = transform.anchoredPosition();
+    const Engine::Rect rect = transform.rect();
+    if (layout.flowMode() == UICollectionViewFlowMode::Vertical) {
+      const float e = rect.height * layout.pivot.y;
+      return {std::fabs(p.y + e), std::fabs(p.y - e)};
+    }
+    const float e = rect.width * layout.pivot.x;
+    return {p.x - e, p.x + e};
+  }
+
+  static bool IsAnyPointInRange(float contentMin, float contentMax, float point) {
+    return internal::IsAnyPointInRange(contentMin, contentMax, point);
+  }
+  static internal::EdgeVisibility AreAllPointsInRange(float contentMin, float contentMax, float cellMin, float cellMax) {
+    return internal::AreAllPointsInRange(contentMin, contentMax, cellMin, cellMax);
+  }
+
+  // The scroll view's value changed: a visibility pass, then the position is remembered.
+  void OnScrollChanged(Engine::Vector2 position) {
+    UpdateContentVisibility(true);
+    _previousScrollOffset = position;
+  }
+
+  // Sticky headers are not pinned yet: the pass calls this where the pinned header is repositioned.
+  void RepositionStickyHeaderIfNeeded(Engine::Vector2 anchoredPosition, float contentMin, float contentMax) {}
+
+  // ---- Fields ---------------------------------------------------------------------------------------
+  std::shared_ptr<DataSource> _dataSource = std::make_shared<DataSource>();
+  std::vector<TKey> _sections;
+  bool _autoDisableScrollIfNeeded = true;
+  bool _autoCenterContentIfNeeded = false;
+  std::shared_ptr<UICollectionViewLayout> _layout;
+  bool _hasStickyHeaders = false;
+  Engine::ComponentRef<Engine::RectTransform> contentTransform;
+  Engine::ComponentRef<Engine::RectTransform> viewportTransform;
+  Engine::ComponentRef<Engine::BaseRaycaster> pointerRaycaster;
+  std::vector<UICollectionViewCellData> _cells;
+
+ private:
+  struct Binding {
+    std::type_index type;
+    std::shared_ptr<Cell> cell;
+    std::uint64_t sequence = 0;  // binding order, the order a reload releases cells in
+  };
+  using IndexPathRects = std::unordered_map<IndexPath, Engine::Rect, IndexPathEqualityComparer, IndexPathEqualityComparer>;
+
+  std::shared_ptr<UICollectionView> Self() { return SharedAs<UICollectionView>(); }
+  std::string ObjectName() const {
+    const Engine::GameObject* object = GetGameObject();
+    return object ? object->Name() : Name();
+  }
+
+  const UICollectionViewLayout& RequireLayout() const {
+    if (!_layout) throw Engine::InvalidOperationException("The collection view '" + ObjectName() + "' has no layout.");
+    return *_layout;
+  }
+  Engine::RectTransform& RequireContent() const {
+    Engine::RectTransform* content = contentTransform.get();
+    if (content == nullptr) throw Engine::InvalidOperationException("The collection view '" + ObjectName() + "' has no scroll view content.");
+    return *content;
+  }
+  bool IsVisible(const IndexPath& indexPath) const {
+    return std::find(_visibleIndexPaths.begin(), _visibleIndexPaths.end(), indexPath) != _visibleIndexPaths.end();
+  }
+
+  void ReloadDataNow(bool animated) {
+    OnWillReloadData.Raise();
+    std::vector<std::pair<std::uint64_t, IndexPath>> bound;
+    bound.reserve(_dequeuedCellBuffer.size());
+    for (const auto& [indexPath, binding] : _dequeuedCellBuffer) bound.emplace_back(binding.sequence, indexPath);
+    std::sort(bound.begin(), bound.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& entry : bound) EnqueueIndexPath(entry.second);
+    _visibleIndexPaths.clear();
+    _viewedIndexPaths.clear();
+    if (UIScrollView* scroll = scrollView.get()) _previousScrollOffset = scroll->normalizedPosition();
+    LayoutCells(_indexPaths, _headerIndexPaths, _rectCache);
+    UpdateContentSize();
+    UpdateScrollAbility();
+    RealignContentIfNeeded();
+    UpdateContentVisibility(animated);
+    OnDidReloadData.Raise();
+  }
+
+  // The flow-axis centres of the laid-out elements in layout order, for the entering step.
+  void IndexLayout() {
+    _layoutIndexStale = false;
+    _centres.clear();
+    _centres.reserve(_orderedRects.size());
+    _maxHalfExtent = 0;
+    _centresOrdered = _orderedRects.size() == _indexPaths.size();
+    if (!_layout) return;
+    const bool vertical = _layout->flowMode() == UICollectionViewFlowMode::Vertical;
+    for (const Engine::Rect& rect : _orderedRects) {
+      const float centre = vertical ? std::fabs(rect.y) : rect.x;
+      const float halfExtent = std::fabs(vertical ? rect.height * _layout->pivot.y : rect.width * _layout->pivot.x);
+      if (!std::isfinite(centre) || !std::isfinite(halfExtent) || (!_centres.empty() && centre < _centres.back()))
+        _centresOrdered = false;
+      _maxHalfExtent = std::max(_maxHalfExtent, halfExtent);
+      _centres.push_back(centre);
+    }
+  }
+
+  std::shared_ptr<bool> activeRoutine = std::make_shared<bool>(false);
+  std::deque<Engine::Routine> routines;
+  std::unordered_map<std::type_index, std::shared_ptr<Cell>> cellTemplates;
+  std::vector<std::pair<std::type_index, std::int32_t>> _cellBufferSizes;  // in registration order
+  std::unordered_map<std::type_index, std::deque<std::shared_ptr<Cell>>> _cellBuffer;
+  std::unordered_map<IndexPath, Binding, IndexPathEqualityComparer, IndexPathEqualityComparer> _dequeuedCellBuffer;
+  IndexPathRects _rectCache;
+  std::unordered_map<IndexPath, bool, IndexPathEqualityComparer, IndexPathEqualityComparer> _viewedIndexPaths;
+  std::vector<IndexPath> _headerIndexPaths = Reserved(6);
+  std::vector<IndexPath> _indexPaths = Reserved(100);
+  std::vector<IndexPath> _visibleIndexPaths;
+  Engine::Vector2 _previousScrollOffset;
+  Engine::Event<Engine::Vector2>::Token _scrollListener = 0;
+  std::uint64_t _bindingSequence = 0;
+
+  // The layout index: rectangles in layout order beside _rectCache, their centres along the flow.
+  std::vector<Engine::Rect> _orderedRects;
+  std::vector<float> _centres;
+  float _maxHalfExtent = 0;
+  bool _centresOrdered = false;
+  bool _layoutIndexStale = true;
+
+  static std::vector<IndexPath> Reserved(std::size_t capacity) {
+    std::vector<IndexPath> list;
+    list.reserve(capacity);
+    return list;
+  }
+};
+
+}  // namespace Orvex::CollectionView

@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/base/Console.h"
+#include "engine/base/Exceptions.h"
+#include "framework/collection-view/tests/CollectionViewTestSupport.h"
+
+namespace Orvex::CollectionView::Testing {
+namespace {
+
+using Peer = CollectionViewTestPeer;
+const std::type_index kLogCell(typeid(LogCell));
+
+class PoolTest : public CollectionViewFixture {};
+
+TEST_F(PoolTest, PoolsFillAFewCellsAtEachEndOfFrame) {
+  struct Case {
+    int limit;
+    std::vector<std::size_t> sizes;  // after each end of frame
+  };
+  const Case cases[] = {
+      {.limit = 2, .sizes = {1, 3, 5, 5}},
+      {.limit = 10, .sizes = {1, 5, 5}},
+      {.limit = 1, .sizes = {1, 2, 3, 4, 5, 5}},
+      {.limit = -2, .sizes = {1, 3, 5, 5}},
+      {.limit = 0, .sizes = {1, 2, 3, 4, 5, 5}},  // no remainder by 0: paced like 1
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.limit);
+    auto view = MakeView(VerticalLayout(), 5, c.limit);
+    EXPECT_FALSE(Peer::HasPool(*view, kLogCell));  // made by the filling, never by registration
+    for (std::size_t frame = 0; frame < c.sizes.size(); ++frame) {
+      engine.RunFrames(1);
+      EXPECT_EQ(Peer::Pool(*view, kLogCell).size(), c.sizes[frame]) << "frame " << frame;
+    }
+    EXPECT_FALSE(Peer::Busy(*view));
+    for (const auto& cell : Peer::Pool(*view, kLogCell)) {
+      EXPECT_EQ(cell->rectTransform().anchoredPosition(), Engine::Vector2(-30000, 30000));
+      EXPECT_EQ(cell->_state, UICollectionViewCellState::Hidden);
+      EXPECT_EQ(cell->rectTransform().parent(), content);
+    }
+    Engine::DestroyImmediate(viewObject.get());
+  }
+}
+
+TEST_F(PoolTest, DestroyingTheViewStopsTheFillingAndEmptiesTheQueue) {
+  auto view = MakeView(VerticalLayout(), 20, 2);
+  view->ReloadData(false);
+  int reloads = 0;
+  view->OnWillReloadData.Add([&] { ++reloads; });
+  engine.RunFrames(2);
+  ASSERT_EQ(Peer::Pool(*view, kLogCell).size(), 3u);
+  Engine::DestroyImmediate(viewObject.get());
+  engine.RunFrames(5);
+  EXPECT_EQ(Peer::Pool(*view, kLogCell).size(), 3u);
+  EXPECT_EQ(reloads, 0);
+}
+
+TEST_F(PoolTest, DequeueBindsTheFrontCellOnceAndReleaseParksItLast) {
+  auto view = MakeView(VerticalLayout(), 3);
+  view->SetDataSource(Items(2));
+  Reload(*view);  // binds rows 0 and 1 (the viewport shows both)
+  const IndexPath row0{.section = 0, .row = 0, .index = 0, .type = UICollectionViewCellType::Cell};
+  auto bound = view->Dequeue<LogCell>(row0);
+  ASSERT_TRUE(bound);
+  bound->rectTransform().SetAnchoredPosition({1, 2});
+  // The same path again: the same cell, not moved or resized.
+  EXPECT_EQ(view->Dequeue<LogCell>(IndexPath{.section = 0, .row = 0, .index = 5, .type = UICollectionViewCellType::Cell}), bound);
+  EXPECT_EQ(bound->rectTransform().anchoredPosition(), Engine::Vector2(1, 2));
+  EXPECT_EQ(Peer::Pool(*view, kLogCell).size(), 1u);
+
+  int disappeared = 0;
+  view->OnIndexPathDisappear.Add([&](IndexPath) { ++disappeared; });
+  view->EnqueueIndexPath(row0);
+  EXPECT_EQ(disappeared, 1);  // it was visible
+  const auto& pool = Peer::Pool(*view, kLogCell);
+  ASSERT_EQ(pool.size(), 2u);
+  EXPECT_EQ(pool.back(), bound);
+  EXPECT_EQ(bound->rectTransform().anchoredPosition(), Engine::Vector2(-30000, 30000));
+  EXPECT_EQ(bound->_state, UICollectionViewCellState::Hidden);
+  EXPECT_EQ(bound->IndexPath, row0);  // kept on release
+  view->EnqueueIndexPath(row0);       // unbound now: bookkeeping only
+  EXPECT_EQ(disappeared, 1);
+  EXPECT_EQ(Peer::Pool(*view, kLogCell).size(), 2u);
+}
+
+TEST_F(PoolTest, AnEmptyPoolGrowsBeforeThePathIsLookedUp) {
+  auto view = MakeView(VerticalLayout(), 1);
+  view->SetDataSource(Items(1));
+  Reload(*view);  // the one pooled cell is bound to row 0
+  ASSERT_TRUE(Peer::Pool(*view, kLogCell).empty());
+  const IndexPath notLaidOut{.section = 0, .row = 7, .index = 0, .type = UICollectionViewCellType::Cell};
+  EXPECT_EQ(view->Dequeue<LogCell>(notLaidOut), nullptr);
+  EXPECT_EQ(Peer::Pool(*view, kLogCell).size(), 1u);
+  EXPECT_EQ(view->Dequeue<LogCell>(notLaidOut), nullptr);
+  EXPECT_EQ(Peer::Pool(*view, kLogCell).size(), 1u);  // not empty any more: no further cell
+}
+
+TEST_F(PoolTest, ClassesWithoutAPoolAreAMissingKey) {
+  auto view = MakeView(VerticalLayout(), 2);
+  view->SetDataSource(Items(1));
+  Reload(*view);
+  // Registered after the pools were filled: a template, no pool.
+  view->Register<OtherCell>(cellTemplate, 4);
+  engine.RunFrames(3);
+  const IndexPath row0{.section = 0, .row = 0, .index = 0, .type = UICollectionViewCellType::Cell};
+  EXPECT_THROW(view->Dequeue<OtherCell>(row0), Engine::KeyNotFoundException);
+  // Pools are keyed by the template's exact class, not its base.
+  EXPECT_THROW(view->Dequeue<UICollectionViewCell<int>>(row0), Engine::KeyNotFoundException);
+}
+
+TEST_F(PoolTest, AMissingLayoutIsAClearErrorAndMakesNoCell) {
+  auto view = MakeView(nullptr, 3);
+  Engine::ConsoleCapture console;
+  engine.RunFrames(3);
+  const auto errors = console.Texts(Engine::LogType::Exception);
+  ASSERT_FALSE(errors.empty());
+  EXPECT_NE(errors.front().find("has no layout"), std::string::npos) << errors.front();
+  EXPECT_TRUE(Peer::Pool(*view, kLogCell).empty());
+  EXPECT_EQ(content->childCount(), 0u);
+}
+
+class QueueTest : public CollectionViewFixture {
+ protected:
+  std::shared_ptr<ListView> IdleView() {
+    auto view = MakeView(VerticalLayout(), 1);
+    engine.RunFrames(3);
+    EXPECT_FALSE(Peer::Busy(*view));
+    return view;
+  }
+  static Engine::Routine Steps(std::shared_ptr<Log> log, std::string name, int frames) {
+    log->push_back(name + " starts");
+    for (int i = 0; i < frames; ++i) co_await Engine::NextFrame();
+    log->push_back(name + " ends");
+  }
+  static Engine::Routine Failing(std::shared_ptr<Log> log) {
+    log->push_back("failing starts");
+    co_await Engine::NextFrame();
+    throw std::runtime_error("routine failed");
+  }
+};
+
+TEST_F(QueueTest, RoutinesRunOneAtATimeInQueueOrder) {
+  auto view = IdleView();
+  auto log = std::make_shared<Log>();
+  view->ScheduleRoutine(Steps(log, "A", 2));
+  EXPECT_EQ(*log, (Log{"A starts"}));  // first step inside the call
+  EXPECT_TRUE(Peer::Busy(*view));
+  view->ScheduleRoutine(Steps(log, "B", 1));
+  view->ScheduleRoutine(Steps(log, "C", 0));
+  EXPECT_EQ(log->size(), 1u);
+  engine.RunFrames(4);
+  EXPECT_EQ(*log, (Log{"A starts", "A ends", "B starts", "B ends", "C starts", "C ends"}));
+  EXPECT_FALSE(Peer::Busy(*view));
+}
+
+TEST_F(QueueTest, AnEmptyBlockHoldsTheQueueForOneFrame) {
+  auto view = IdleView();
+  auto log = std::make_shared<Log>();
+  view->ScheduleRoutine(ListView::RunBlock(nullptr));
+  view->ScheduleRoutine(Steps(log, "next", 0));
+  EXPECT_TRUE(log->empty());
+  engine.RunFrames(1);
+  EXPECT_EQ(*log, (Log{"next starts", "next ends"}));
+  EXPECT_FALSE(Peer::Busy(*view));
+}
+
+TEST_F(QueueTest, AFailingRoutineIsLoggedAndTheQueueGoesOn) {
+  auto view = IdleView();
+  auto log = std::make_shared<Log>();
+  Engine::ConsoleCapture console;
+  view->ScheduleRoutine(Failing(log));
+  view->ScheduleRoutine(Steps(log, "after", 0));
+  engine.RunFrames(2);
+  EXPECT_EQ(*log, (Log{"failing starts", "after starts", "after ends"}));
+  const auto errors = console.Texts(Engine::LogType::Exception);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("routine failed"), std::string::npos);
+  EXPECT_FALSE(Peer::Busy(*view));
+}
+
+TEST_F(QueueTest, AViewDestroyedMidRoutineStartsNoWaitingOne) {
+  auto view = IdleView();
+  auto log = std::make_shared<Log>();
+  view->ScheduleRoutine(Steps(log, "running", 2));
+  view->ScheduleRoutine(Steps(log, "waiting", 0));
+  Engine::DestroyImmediate(viewObject.get());
+  engine.RunFrames(4);
+  EXPECT_EQ(*log, (Log{"running starts", "running ends"}));  // the runner's routine goes on
+  EXPECT_FALSE(Peer::Busy(*view));
+}
+
+TEST_F(QueueTest, ReloadsWaitForThePoolsAndRunInCallOrder) {
+  auto view = MakeView(VerticalLayout(), 6, 2);
+  view->SetDataSource(Items(3));
+  Log events;
+  view->OnWillReloadData.Add([&] { events.push_back("will " + std::to_string(Peer::Pool(*view, kLogCell).size())); });
+  view->OnDidReloadData.Add([&] { events.push_back("did"); });
+  view->ReloadData(false);
+  view->ReloadData(true);
+  engine.RunFrames(10);
+  // Pools of 6 take four ends of frame; every reload after them, each whole.
+  EXPECT_EQ(events, (Log{"will 6", "did", "will 3", "did"}));
+}
+
+}  // namespace
+}  // namespace Orvex::CollectionView::Testing
