@@ -25,11 +25,18 @@ void Walk(const GameObject& o, bool isRoot, std::vector<Graphic*>& out) {
 }
 }  // namespace
 
-std::vector<Graphic*> GetGraphicsForCanvas(const Canvas& canvas) {
-  std::vector<Graphic*> out;
+std::shared_ptr<const std::vector<Graphic*>> GraphicsInDrawingOrder(const Canvas& canvas) {
+  Canvas::DrawOrder& cache = canvas.drawOrder_;
+  const std::uint64_t version = GameObject::HierarchyVersion();
+  if (cache.graphics && cache.hierarchy == version) return cache.graphics;
+  auto out = std::make_shared<std::vector<Graphic*>>();
   const GameObject* o = canvas.GetGameObject();
-  if (o && canvas.IsActive() && !Canvas::IsHiddenByCanvas(o)) Walk(*o, true, out);
-  return out;
+  if (o && canvas.IsActive() && !Canvas::IsHiddenByCanvas(o)) Walk(*o, true, *out);
+  cache.graphics = std::move(out);
+  cache.hierarchy = version;
+  return cache.graphics;
 }
+
+std::vector<Graphic*> GetGraphicsForCanvas(const Canvas& canvas) { return *GraphicsInDrawingOrder(canvas); }
 
 }  // namespace Engine::GraphicRegistry
