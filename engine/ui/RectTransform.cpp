@@ -81,20 +81,29 @@ const RectTransform::Derived& RectTransform::Compute() const {
   const std::uint64_t hierarchy = GameObject::HierarchyVersion();
   if (d.hierarchy == hierarchy && d.geometry == g_geometryVersion) return d;
   const RectTransform* p = parent();
-  const Derived* pd = p ? &p->Compute() : nullptr;
-  const Rect pr = pd ? pd->rect : Rect{};
+  const Rect pr = p ? p->Compute().rect : Rect{};
   const Vector2 size = Vector2::Scale(pr.size(), anchorMax_ - anchorMin_) + sizeDelta_;
+  d.parent = p;
   d.parentRect = pr;
   d.rect = {-Vector2::Scale(pivot_, size), size};
   const Vector2 reference =
       pr.position() + Vector2::Scale(pr.size(), anchorMin_ + Vector2::Scale(anchorMax_ - anchorMin_, pivot_));
   const Vector2 position = reference + anchoredPosition_;
   d.localPosition = {position.x, position.y, positionZ_};
-  const Matrix4x4 local = Matrix4x4::TRS(d.localPosition, localRotation_, localScale_);
-  d.localToWorld = pd ? pd->localToWorld * local : local;
+  d.hasMatrix = false;
   d.hasInverse = false;
   d.hierarchy = hierarchy;
   d.geometry = g_geometryVersion;
+  return d;
+}
+
+const RectTransform::Derived& RectTransform::ComputeMatrix() const {
+  Compute();
+  Derived& d = derived_;
+  if (d.hasMatrix) return d;
+  const Matrix4x4 local = Matrix4x4::TRS(d.localPosition, localRotation_, localScale_);
+  d.localToWorld = d.parent ? d.parent->ComputeMatrix().localToWorld * local : local;
+  d.hasMatrix = true;
   return d;
 }
 
@@ -164,10 +173,10 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
 
 // ---- World space --------------------------------------------------------------------------------
 
-Matrix4x4 RectTransform::localToWorldMatrix() const { return Compute().localToWorld; }
+Matrix4x4 RectTransform::localToWorldMatrix() const { return ComputeMatrix().localToWorld; }
 
 Matrix4x4 RectTransform::worldToLocalMatrix() const {
-  Compute();
+  ComputeMatrix();
   if (!derived_.hasInverse) {
     derived_.worldToLocal = derived_.localToWorld.InverseAffine();
     derived_.hasInverse = true;

@@ -129,6 +129,8 @@ class RectTransform final : public Component {
     Derived& operator=(const Derived&) = delete;
     std::uint64_t hierarchy = 0;
     std::uint64_t geometry = 0;
+    const RectTransform* parent = nullptr;
+    bool hasMatrix = false;  // localToWorld is computed (on demand: a layout pass asks only rects)
     bool hasInverse = false;
     Rect rect;
     Rect parentRect;
@@ -136,7 +138,10 @@ class RectTransform final : public Component {
     Matrix4x4 localToWorld;
     Matrix4x4 worldToLocal;
   };
+  // The placement in the parent (parent, rects, local position), current.
   const Derived& Compute() const;
+  // The same with localToWorld computed.
+  const Derived& ComputeMatrix() const;
   Rect ParentRect() const;
   // The owning object. A component never changes owner, so the pointer is kept beside a weak
   // reference that tells whether it is still alive (cheaper than locking on every query). A copy
