@@ -125,13 +125,13 @@ class GameObject final : public Object {
 
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;  // activeSelf_ of this object and of every ancestor
+  Component* transform_ = nullptr;  // beside the activity flags: a hit test reads both
   size_t rootIndex_ = 0;           // the slot in the scene's root list, while a root
   bool pendingDestroy_ = false;
   std::weak_ptr<GameObject> parent_;
   Scene* scene_ = nullptr;
   std::vector<std::shared_ptr<GameObject>> children_;
   std::vector<std::shared_ptr<Component>> components_;
-  Component* transform_ = nullptr;
 };
 
 namespace internal {
