@@ -1,9 +1,14 @@
 // The pointer raycast through a canvas of 1,000 and 10,000 graphics, beside a plain loop of
 // rectangle tests over the same screen rectangles. Run: scripts/bench
 //
-// The graphics sit in a grid of 20 × 20 cells, so a point hits one; each raycast walks the canvas
-// for its graphics (the registry computes them from the hierarchy on every call), asks each one
-// whether the point hits it (rect, canvas groups and filters up its chain), then ranks the hits.
+// The graphics sit in a grid of 20 × 20 cells, so a point hits one; each raycast takes the canvas's
+// graphics in drawing order (kept while the hierarchy stays), asks each one whether the point hits
+// it (rect, canvas groups and filters up its chain), then ranks the hits.
+//   UiRaycast/N            a still screen: transforms keep their world matrices between raycasts
+//   UiRaycastAfterMove/N   one cell moves before each raycast, so every transform computes its
+//                          geometry afresh (what the first pointer event after an animation step pays)
+//   UiRaycastAfterReorder/N  one cell changes sibling order before each raycast: the drawing order
+//                          and all geometry are computed afresh
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -73,6 +78,43 @@ void UiRaycast(benchmark::State& state) {
 }
 BENCHMARK(UiRaycast)->Arg(1000)->Arg(10000);
 
+void UiRaycastAfterMove(benchmark::State& state) {
+  Scene scene = Build(static_cast<int>(state.range(0)));
+  Engine::EventSystem* system = Engine::EventSystem::current();
+  Engine::PointerEventData data(system);
+  data.position = {105, 105};
+  std::vector<Engine::RaycastResult> hits;
+  // A far cell (not the one hit) moves by a pixel and back.
+  auto& moved = *Engine::RectTransform::Of(scene.canvas->Children().back().get());
+  const Engine::Vector2 at = moved.anchoredPosition();
+  int flip = 0;
+  for (auto _ : state) {
+    moved.SetAnchoredPosition(at + Engine::Vector2{static_cast<float>(++flip & 1), 0});
+    system->RaycastAll(data, hits);
+    benchmark::DoNotOptimize(hits.data());
+  }
+  if (hits.size() != 1) state.SkipWithError("expected exactly one hit");
+  Engine::Screen::Reset();
+}
+BENCHMARK(UiRaycastAfterMove)->Arg(1000)->Arg(10000);
+
+void UiRaycastAfterReorder(benchmark::State& state) {
+  Scene scene = Build(static_cast<int>(state.range(0)));
+  Engine::EventSystem* system = Engine::EventSystem::current();
+  Engine::PointerEventData data(system);
+  data.position = {105, 105};
+  std::vector<Engine::RaycastResult> hits;
+  for (auto _ : state) {
+    // The last cell becomes the first (cells keep their places; only the drawing order turns).
+    scene.canvas->Children().back()->SetAsFirstSibling();
+    system->RaycastAll(data, hits);
+    benchmark::DoNotOptimize(hits.data());
+  }
+  if (hits.size() != 1) state.SkipWithError("expected exactly one hit");
+  Engine::Screen::Reset();
+}
+BENCHMARK(UiRaycastAfterReorder)->Arg(1000)->Arg(10000);
+
 void BaselineRectLoop(benchmark::State& state) {
   std::vector<Engine::Rect> rects;
   for (int i = 0; i < state.range(0); ++i)
@@ -92,4 +134,7 @@ VNT_BENCH_RATIOS({
     {"UiRaycast/1000", "BaselineRectLoop/1000"},
     {"UiRaycast/10000", "BaselineRectLoop/10000"},
     {"UiRaycast/10000", "UiRaycast/1000"},
+    {"UiRaycastAfterMove/1000", "BaselineRectLoop/1000"},
+    {"UiRaycastAfterMove/10000", "UiRaycastAfterMove/1000"},
+    {"UiRaycastAfterReorder/10000", "UiRaycastAfterReorder/1000"},
 })

@@ -20,7 +20,7 @@ Component::~Component() {
 
 bool Component::IsActiveAndEnabled() const noexcept {
   if (!enabled_ || IsDestroyed()) return false;
-  auto owner = gameObject_.lock();
+  const GameObject* owner = GetGameObject();
   return owner && owner->ActiveInHierarchy();
 }
 

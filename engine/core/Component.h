@@ -34,6 +34,8 @@ namespace internal {
 struct ComponentHooks {
   bool update = true;
   bool lateUpdate = true;
+  // The type is the object's transform (GameObject::TransformComponent).
+  bool transform = false;
 };
 struct HookAccess;
 }  // namespace internal
@@ -44,8 +46,9 @@ class Component : public Object {
   Component(const Component& other);
   ~Component() override;
 
-  // The owning object; null once the object is gone.
-  GameObject* GetGameObject() const noexcept { return gameObject_.lock().get(); }
+  // The owning object; null once the object is gone. (Asked on every geometric query, so it reads
+  // the kept pointer after checking the weak reference instead of locking it.)
+  GameObject* GetGameObject() const noexcept { return gameObject_.expired() ? nullptr : owner_; }
   std::shared_ptr<GameObject> GameObjectPtr() const noexcept { return gameObject_.lock(); }
 
   bool Enabled() const noexcept { return enabled_; }
@@ -91,6 +94,7 @@ class Component : public Object {
   using Cloner = std::shared_ptr<Component> (*)(const Component&);
 
   std::weak_ptr<GameObject> gameObject_;
+  GameObject* owner_ = nullptr;  // gameObject_'s object, read only while gameObject_ has not expired
   Cloner cloner_ = nullptr;
   internal::ComponentHooks hooks_;
   bool enabled_ = true;

@@ -142,9 +142,12 @@ void GameObject::AttachComponent(const std::shared_ptr<Component>& component, Co
                                  internal::ComponentHooks hooks) {
   VNT_EXPECT_MAIN_THREAD("GameObject::AddComponent");
   component->gameObject_ = SharedAs<GameObject>();
+  component->owner_ = this;
   component->cloner_ = cloner;
   component->hooks_ = hooks;
   components_.push_back(component);
+  if (hooks.transform && !transform_) transform_ = component.get();
+  Lifecycle::HierarchyChanged();
   if (ActiveInHierarchy() && !Lifecycle::IsBuilding(*this)) Lifecycle::WakeComponent(*component);
 }
 

@@ -8,6 +8,7 @@
 // Activity: ActiveSelf is the object's own flag; ActiveInHierarchy also needs every ancestor
 // active. Searches ("InChildren", "InParent") walk depth first in sibling order, the object itself
 // first, and skip inactive objects unless asked to include them.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -59,6 +60,15 @@ class GameObject final : public Object {
   std::shared_ptr<T> AddComponent(Args&&... args);
 
   const std::vector<std::shared_ptr<Component>>& Components() const noexcept { return components_; }
+  // The object's transform: its first live component whose type declares
+  // `static constexpr bool kIsObjectTransform = true` (engine/ui's RectTransform), or null. Kept as
+  // components are added, copied and destroyed, so geometry code finds it without a search.
+  Component* TransformComponent() const noexcept { return transform_; }
+
+  // A number that changes after every change of the scene structure: objects added, moved,
+  // reordered, activated, deactivated or destroyed, components added, enabled, disabled or
+  // destroyed. Whatever is derived from the hierarchy may be kept while it stays the same.
+  static std::uint64_t HierarchyVersion() noexcept;
 
   template <class T>
   std::shared_ptr<T> GetComponent() const {
@@ -115,6 +125,7 @@ class GameObject final : public Object {
 
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;  // activeSelf_ of this object and of every ancestor
+  Component* transform_ = nullptr;  // beside the activity flags: a hit test reads both
   size_t rootIndex_ = 0;           // the slot in the scene's root list, while a root
   bool pendingDestroy_ = false;
   std::weak_ptr<GameObject> parent_;
@@ -137,6 +148,7 @@ struct HookAccess {
       hooks.update = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
     if constexpr (requires { &T::LateUpdate; })
       hooks.lateUpdate = !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+    if constexpr (requires { T::kIsObjectTransform; }) hooks.transform = T::kIsObjectTransform;
     return hooks;
   }
 };

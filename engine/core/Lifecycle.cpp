@@ -24,6 +24,20 @@ void Lifecycle::Guarded(Component& c, void (*hook)(Component&)) {
   Guard(c, [&] { hook(c); });
 }
 
+namespace {
+std::uint64_t g_hierarchyVersion = 1;
+}  // namespace
+
+void Lifecycle::HierarchyChanged() noexcept { ++g_hierarchyVersion; }
+
+std::uint64_t GameObject::HierarchyVersion() noexcept { return g_hierarchyVersion; }
+
+Component* Lifecycle::FindTransform(const GameObject& object) noexcept {
+  for (const auto& c : object.components_)
+    if (c->hooks_.transform && !c->IsDestroyed()) return c.get();
+  return nullptr;
+}
+
 bool Lifecycle::IsBuilding(const GameObject& object) { return object.scene_ && object.scene_->building_; }
 
 void Lifecycle::SetScene(GameObject& object, Scene* scene) {
@@ -68,9 +82,10 @@ void Lifecycle::RemoveRoot(Scene& scene, const GameObject& object) {
   if (slot < scene.roots_.size() && scene.roots_[slot].get() == &object) {
     scene.roots_[slot].reset();
     ++scene.holes_;
-    return;
+  } else {
+    std::erase_if(scene.roots_, [&object](const std::shared_ptr<GameObject>& r) { return r.get() == &object; });
   }
-  std::erase_if(scene.roots_, [&object](const std::shared_ptr<GameObject>& r) { return r.get() == &object; });
+  HierarchyChanged();
 }
 
 void Lifecycle::QueueStart(Component& component) {
@@ -141,8 +156,11 @@ void Lifecycle::DestroyNow(Component& component) {
   StopRoutines(component);
   if (component.awoken_) Guard(component, [&] { component.OnDestroy(); });
   component.MarkDestroyed();
-  if (auto owner = component.gameObject_.lock())
+  if (auto owner = component.gameObject_.lock()) {
     std::erase_if(owner->components_, [&component](const std::shared_ptr<Component>& c) { return c.get() == &component; });
+    if (owner->transform_ == &component) owner->transform_ = FindTransform(*owner);
+  }
+  HierarchyChanged();
 }
 
 void Lifecycle::DestroyNow(GameObject& object) {
@@ -157,6 +175,7 @@ void Lifecycle::DestroyNow(GameObject& object) {
     o->MarkDestroyed();
     o->children_.clear();
   }
+  HierarchyChanged();
 }
 
 void Lifecycle::NotifyParentChanged(GameObject& object) {
@@ -194,10 +213,12 @@ std::shared_ptr<GameObject> Lifecycle::CloneTree(const GameObject& original, Sce
       throw InvalidOperationException("Cannot instantiate '" + original.Name() + "': component " +
                                       TypeOfDynamic(*c)->FullName() + " cannot be copied.");
     cloned->gameObject_ = copy;
+    cloned->owner_ = copy.get();
     cloned->cloner_ = c->cloner_;
     cloned->hooks_ = c->hooks_;
     copy->components_.push_back(cloned);
   }
+  copy->transform_ = FindTransform(*copy);
   for (const auto& child : original.children_) {
     if (child->IsDestroyed()) continue;
     auto childCopy = CloneTree(*child, scene);

@@ -126,6 +126,7 @@ void Runtime::Impl::RunPhase(FramePhase phase) {
 }
 
 void Lifecycle::MarkRunListsStale() noexcept {
+  HierarchyChanged();
   if (g_current) g_current->impl().runListsStale = true;
 }
 

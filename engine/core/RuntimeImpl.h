@@ -34,6 +34,11 @@ struct Lifecycle {
   // The frame's update and late-update lists are rebuilt before their next pass: called on every
   // change of what they hold (activity, enabling, starts, components, hierarchy and its order).
   static void MarkRunListsStale() noexcept;
+  // Advances GameObject::HierarchyVersion(). MarkRunListsStale does it too; the calls of its own
+  // come after changes that are made once the run lists were marked.
+  static void HierarchyChanged() noexcept;
+  // The first live component of `object` whose type is a transform (ComponentHooks::transform).
+  static Component* FindTransform(const GameObject& object) noexcept;
   static size_t& RootIndex(GameObject& o) { return o.rootIndex_; }
   static bool& ActiveInHierarchyFlag(GameObject& o) { return o.activeInHierarchy_; }
   static void AddRoot(Scene& scene, const std::shared_ptr<GameObject>& object);

@@ -13,12 +13,21 @@
 // A disabled canvas hides its subtree: its graphics are neither drawn (GraphicRegistry) nor hit.
 // willRenderCanvases() is the engine's "canvases will render" event, raised after layouts and
 // before graphics are rebuilt.
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/base/Event.h"
 #include "engine/ui/UIBehaviour.h"
 
 namespace Engine {
+
+class Canvas;
+class Graphic;
+namespace GraphicRegistry {
+std::shared_ptr<const std::vector<Graphic*>> GraphicsInDrawingOrder(const Canvas& canvas);
+}
 
 enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
 
@@ -71,8 +80,20 @@ class Canvas : public UIBehaviour {
   void OnTransformParentChanged() override;
 
  private:
+  friend std::shared_ptr<const std::vector<Graphic*>> GraphicRegistry::GraphicsInDrawingOrder(const Canvas&);
   Canvas* ParentCanvas() const;
   void ApplyRootRect();
+
+  // The drawing order GraphicRegistry computed last and the hierarchy version it holds for. A copy
+  // (an instantiated canvas) starts empty.
+  struct DrawOrder {
+    DrawOrder() = default;
+    DrawOrder(const DrawOrder&) {}
+    DrawOrder& operator=(const DrawOrder&) = delete;
+    std::uint64_t hierarchy = 0;
+    std::shared_ptr<const std::vector<Graphic*>> graphics;
+  };
+  mutable DrawOrder drawOrder_;
 
   RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
   float scaleFactor_ = 1;

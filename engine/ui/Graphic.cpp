@@ -96,7 +96,8 @@ Vector2 Graphic::PixelAdjustPoint(Vector2 point) const {
 int Graphic::depth() const {
   Canvas* c = canvas();
   if (!c) return -1;
-  auto graphics = GraphicRegistry::GetGraphicsForCanvas(*c);
+  auto list = GraphicRegistry::GraphicsInDrawingOrder(*c);
+  const std::vector<Graphic*>& graphics = *list;
   for (size_t i = 0; i < graphics.size(); ++i)
     if (graphics[i] == this) return static_cast<int>(i);
   return -1;

@@ -13,7 +13,9 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
   Canvas* own = canvas();
   if (!own || !own->IsActiveAndEnabled()) return;
   // The registry lists graphics in drawing order: the position is the depth.
-  const std::vector<Graphic*> graphics = GraphicRegistry::GetGraphicsForCanvas(*own);
+  // Held for the loop: a hit test that changes the hierarchy leaves this list as it was.
+  const auto list = GraphicRegistry::GraphicsInDrawingOrder(*own);
+  const std::vector<Graphic*>& graphics = *list;
   const int sortingOrder = own->sortingOrder();
   const int sortingLayer = own->sortingLayerID();
   int index = 0;

@@ -1,6 +1,7 @@
 #include "engine/ui/GraphicRegistry.h"
 
-#include <functional>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -9,27 +10,50 @@
 namespace Engine::GraphicRegistry {
 
 namespace {
-// Whether `o` holds a canvas of its own (enabled or not: a disabled one hides what is below it).
-bool HasOwnCanvas(const GameObject& o) {
-  for (const auto& c : o.Components())
-    if (dynamic_cast<Canvas*>(c.get()) && !c->IsDestroyed()) return true;
-  return false;
+// Which of the two roles a component class has, found once per class: a walk asks it of every
+// component under the canvas, and a failing dynamic cast compares type names down the class tree.
+struct Kind {
+  bool canvas = false;
+  bool graphic = false;
+};
+const Kind& KindOf(Component& c) {
+  static std::unordered_map<const std::type_info*, Kind> known;
+  auto [it, added] = known.try_emplace(&typeid(c));
+  if (added) it->second = {.canvas = dynamic_cast<Canvas*>(&c) != nullptr, .graphic = dynamic_cast<Graphic*>(&c) != nullptr};
+  return it->second;
 }
 
 void Walk(const GameObject& o, bool isRoot, std::vector<Graphic*>& out) {
   if (!o.ActiveSelf()) return;
-  if (!isRoot && HasOwnCanvas(o)) return;
-  for (const auto& c : o.Components())
-    if (auto* g = dynamic_cast<Graphic*>(c.get()); g && !c->IsDestroyed() && g->Enabled()) out.push_back(g);
+  // A canvas of its own (enabled or not: a disabled one hides what is below it) draws this subtree.
+  const size_t before = out.size();
+  for (const auto& c : o.Components()) {
+    if (c->IsDestroyed()) continue;
+    const Kind& kind = KindOf(*c);
+    if (kind.canvas && !isRoot) {
+      out.resize(before);
+      return;
+    }
+    // Component is a single, non-virtual base of every graphic (AddComponent takes no other), so the
+    // downcast is exact.
+    if (kind.graphic && c->Enabled()) out.push_back(static_cast<Graphic*>(c.get()));
+  }
   for (const auto& child : o.Children()) Walk(*child, false, out);
 }
 }  // namespace
 
-std::vector<Graphic*> GetGraphicsForCanvas(const Canvas& canvas) {
-  std::vector<Graphic*> out;
+std::shared_ptr<const std::vector<Graphic*>> GraphicsInDrawingOrder(const Canvas& canvas) {
+  Canvas::DrawOrder& cache = canvas.drawOrder_;
+  const std::uint64_t version = GameObject::HierarchyVersion();
+  if (cache.graphics && cache.hierarchy == version) return cache.graphics;
+  auto out = std::make_shared<std::vector<Graphic*>>();
   const GameObject* o = canvas.GetGameObject();
-  if (o && canvas.IsActive() && !Canvas::IsHiddenByCanvas(o)) Walk(*o, true, out);
-  return out;
+  if (o && canvas.IsActive() && !Canvas::IsHiddenByCanvas(o)) Walk(*o, true, *out);
+  cache.graphics = std::move(out);
+  cache.hierarchy = version;
+  return cache.graphics;
 }
+
+std::vector<Graphic*> GetGraphicsForCanvas(const Canvas& canvas) { return *GraphicsInDrawingOrder(canvas); }
 
 }  // namespace Engine::GraphicRegistry

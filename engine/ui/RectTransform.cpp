@@ -13,15 +13,18 @@ bool Same(Vector2 a, Vector2 b) { return Vector2::Exactly(a, b); }
 bool Stretches(const RectTransform& t) {
   return t.anchorMin().x != t.anchorMax().x || t.anchorMin().y != t.anchorMax().y;
 }
+// Starts above the zero that an empty cache holds.
+std::uint64_t g_geometryVersion = 1;
 }  // namespace
+
+std::uint64_t RectTransform::geometryVersion() noexcept { return g_geometryVersion; }
 
 RectTransform* RectTransform::Of(const GameObject* object) {
   if (!object) return nullptr;
-  // An exact type test: the class is final, and typeid compares without walking class trees, which
-  // matters here (every geometric query asks for the parent's transform).
-  for (const auto& c : object->Components())
-    if (typeid(*c) == typeid(RectTransform) && !c->IsDestroyed()) return static_cast<RectTransform*>(c.get());
-  return nullptr;
+  // The engine keeps the object's transform, and this is the only type that declares itself one
+  // (every geometric query asks for the parent's transform, so no search over components here).
+  Component* t = object->TransformComponent();
+  return t && !t->IsDestroyed() ? static_cast<RectTransform*>(t) : nullptr;
 }
 
 RectTransform& RectTransform::GetOrAdd(GameObject& object) {
@@ -52,6 +55,7 @@ void RectTransform::SetAnchoredPosition(Vector2 value) {
   Changed(false);
 }
 void RectTransform::SetAnchoredPosition3D(Vector3 value) {
+  if (value.z != positionZ_) ++g_geometryVersion;
   positionZ_ = value.z;
   SetAnchoredPosition(value.xy());
 }
@@ -72,16 +76,40 @@ void RectTransform::SetLocalRotation(Quaternion value) {
 
 // ---- Derived placement --------------------------------------------------------------------------
 
-Rect RectTransform::ParentRect() const {
+const RectTransform::Derived& RectTransform::Compute() const {
+  Derived& d = derived_;
+  const std::uint64_t hierarchy = GameObject::HierarchyVersion();
+  if (d.hierarchy == hierarchy && d.geometry == g_geometryVersion) return d;
   const RectTransform* p = parent();
-  return p ? p->rect() : Rect{};
+  const Rect pr = p ? p->Compute().rect : Rect{};
+  const Vector2 size = Vector2::Scale(pr.size(), anchorMax_ - anchorMin_) + sizeDelta_;
+  d.parent = p;
+  d.parentRect = pr;
+  d.rect = {-Vector2::Scale(pivot_, size), size};
+  const Vector2 reference =
+      pr.position() + Vector2::Scale(pr.size(), anchorMin_ + Vector2::Scale(anchorMax_ - anchorMin_, pivot_));
+  const Vector2 position = reference + anchoredPosition_;
+  d.localPosition = {position.x, position.y, positionZ_};
+  d.hasMatrix = false;
+  d.hasInverse = false;
+  d.hierarchy = hierarchy;
+  d.geometry = g_geometryVersion;
+  return d;
 }
 
-Rect RectTransform::rect() const {
-  Vector2 p = ParentRect().size();
-  Vector2 size = Vector2::Scale(p, anchorMax_ - anchorMin_) + sizeDelta_;
-  return {-Vector2::Scale(pivot_, size), size};
+const RectTransform::Derived& RectTransform::ComputeMatrix() const {
+  Compute();
+  Derived& d = derived_;
+  if (d.hasMatrix) return d;
+  const Matrix4x4 local = Matrix4x4::TRS(d.localPosition, localRotation_, localScale_);
+  d.localToWorld = d.parent ? d.parent->ComputeMatrix().localToWorld * local : local;
+  d.hasMatrix = true;
+  return d;
 }
+
+Rect RectTransform::ParentRect() const { return Compute().parentRect; }
+
+Rect RectTransform::rect() const { return Compute().rect; }
 
 Vector2 RectTransform::offsetMin() const { return anchoredPosition_ - Vector2::Scale(sizeDelta_, pivot_); }
 Vector2 RectTransform::offsetMax() const {
@@ -108,16 +136,12 @@ void RectTransform::SetOffsetMax(Vector2 value) {
   Changed(sizeChanged);
 }
 
-Vector3 RectTransform::localPosition() const {
-  Rect pr = ParentRect();
-  Vector2 reference = pr.position() + Vector2::Scale(pr.size(), anchorMin_ + Vector2::Scale(anchorMax_ - anchorMin_, pivot_));
-  Vector2 p = reference + anchoredPosition_;
-  return {p.x, p.y, positionZ_};
-}
+Vector3 RectTransform::localPosition() const { return Compute().localPosition; }
 
 void RectTransform::SetLocalPosition(Vector3 value) {
   Rect pr = ParentRect();
   Vector2 reference = pr.position() + Vector2::Scale(pr.size(), anchorMin_ + Vector2::Scale(anchorMax_ - anchorMin_, pivot_));
+  if (value.z != positionZ_) ++g_geometryVersion;
   positionZ_ = value.z;
   SetAnchoredPosition(value.xy() - reference);
 }
@@ -149,13 +173,16 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
 
 // ---- World space --------------------------------------------------------------------------------
 
-Matrix4x4 RectTransform::localToWorldMatrix() const {
-  Matrix4x4 local = Matrix4x4::TRS(localPosition(), localRotation_, localScale_);
-  const RectTransform* p = parent();
-  return p ? p->localToWorldMatrix() * local : local;
-}
+Matrix4x4 RectTransform::localToWorldMatrix() const { return ComputeMatrix().localToWorld; }
 
-Matrix4x4 RectTransform::worldToLocalMatrix() const { return localToWorldMatrix().InverseAffine(); }
+Matrix4x4 RectTransform::worldToLocalMatrix() const {
+  ComputeMatrix();
+  if (!derived_.hasInverse) {
+    derived_.worldToLocal = derived_.localToWorld.InverseAffine();
+    derived_.hasInverse = true;
+  }
+  return derived_.worldToLocal;
+}
 
 Vector3 RectTransform::position() const { return localToWorldMatrix().GetColumn3(3); }
 
@@ -195,11 +222,11 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
 // ---- Hierarchy ----------------------------------------------------------------------------------
 
 GameObject* RectTransform::Owner() const {
-  if (owner_ && !ownerWeak_.expired()) return owner_;
+  if (owner_.raw && !owner_.weak.expired()) return owner_.raw;
   auto owner = GameObjectPtr();
-  ownerWeak_ = owner;
-  owner_ = owner.get();
-  return owner_;
+  owner_.weak = owner;
+  owner_.raw = owner.get();
+  return owner_.raw;
 }
 
 RectTransform* RectTransform::parent() const {
@@ -236,6 +263,7 @@ void RectTransform::OnTransformParentChanged() {
 }
 
 void RectTransform::Changed(bool dimensions) {
+  ++g_geometryVersion;
   if (!dimensions) return;
   if (GameObject* o = Owner()) NotifyDimensions(*o, true);
 }

@@ -3,7 +3,7 @@
 // takes part in UI geometry; a GameObject without one is treated as an identity transform with an
 // empty rectangle, and a RectTransform whose parent object has none is a root.
 //
-// Stored fields (the one source of truth; everything else is computed from them on every call):
+// Stored fields (the one source of truth; everything else is computed from them):
 //   anchorMin, anchorMax   where the rectangle's corners sit, as fractions of the parent rectangle
 //   pivot                  the point (fraction of the own rectangle) it is positioned and rotated by
 //   anchoredPosition       the pivot's offset from the anchor reference point; z is kept apart
@@ -19,11 +19,18 @@
 // The world matrix is parent world × TRS(localPosition, localRotation, localScale). Canvas units are
 // screen pixels and the camera is the identity, so a world point's x and y are its screen point.
 //
+// Derived values (rect, local position, world matrix and its inverse) are kept from the last query
+// while no transform anywhere has stored a new value (geometryVersion()) and the hierarchy has not
+// changed (GameObject::HierarchyVersion()); any such change makes every transform compute them
+// afresh from the stored fields at its next query. A raycast over thousands of graphics of a still
+// screen so computes each parent's matrix once rather than once per child and query.
+//
 // Notifications: when a change alters this rectangle's size or pivot, OnRectTransformDimensionsChange
 // runs on every component of the object, then on the children whose anchors stretch (their size
 // depends on this one), depth first. Moving or scaling does not notify. Setters that store an equal
 // value do nothing.
 #include <array>
+#include <cstdint>
 #include <memory>
 
 #include "engine/base/Matrix4x4.h"
@@ -39,6 +46,9 @@ class GameObject;
 
 class RectTransform final : public Component {
  public:
+  // The engine keeps it as the object's transform (GameObject::TransformComponent).
+  static constexpr bool kIsObjectTransform = true;
+
   enum class Edge { Left = 0, Right = 1, Top = 2, Bottom = 3 };
   enum class Axis { Horizontal = 0, Vertical = 1 };
 
@@ -104,14 +114,46 @@ class RectTransform final : public Component {
   // Transforms in this transform's whole hierarchy (the root's tree, inactive objects included).
   int hierarchyCount() const;
 
+  // Advances whenever any transform stores a changed field.
+  static std::uint64_t geometryVersion() noexcept;
+
  protected:
   void OnTransformParentChanged() override;
 
  private:
+  // What is derived from the stored fields, with the versions it was computed at. A copy (an
+  // instantiated object's transform) starts empty: it belongs to another object.
+  struct Derived {
+    Derived() = default;
+    Derived(const Derived&) {}
+    Derived& operator=(const Derived&) = delete;
+    std::uint64_t hierarchy = 0;
+    std::uint64_t geometry = 0;
+    const RectTransform* parent = nullptr;
+    bool hasMatrix = false;  // localToWorld is computed (on demand: a layout pass asks only rects)
+    bool hasInverse = false;
+    Rect rect;
+    Rect parentRect;
+    Vector3 localPosition;
+    Matrix4x4 localToWorld;
+    Matrix4x4 worldToLocal;
+  };
+  // The placement in the parent (parent, rects, local position), current.
+  const Derived& Compute() const;
+  // The same with localToWorld computed.
+  const Derived& ComputeMatrix() const;
   Rect ParentRect() const;
   // The owning object. A component never changes owner, so the pointer is kept beside a weak
-  // reference that tells whether it is still alive (cheaper than locking on every query).
+  // reference that tells whether it is still alive (cheaper than locking on every query). A copy
+  // starts empty, as it belongs to another object.
   GameObject* Owner() const;
+  struct OwnerRef {
+    OwnerRef() = default;
+    OwnerRef(const OwnerRef&) {}
+    OwnerRef& operator=(const OwnerRef&) = delete;
+    std::weak_ptr<GameObject> weak;
+    GameObject* raw = nullptr;
+  };
   void Changed(bool dimensions);
   static void NotifyDimensions(GameObject& object, bool children);
 
@@ -123,8 +165,8 @@ class RectTransform final : public Component {
   float positionZ_ = 0;
   Vector3 localScale_{1, 1, 1};
   Quaternion localRotation_{};
-  mutable std::weak_ptr<GameObject> ownerWeak_;
-  mutable GameObject* owner_ = nullptr;
+  mutable OwnerRef owner_;
+  mutable Derived derived_;
 };
 
 }  // namespace Engine

@@ -1,0 +1,221 @@
+// What transforms and canvases keep between queries (derived geometry, the drawing order) must follow
+// every change it is derived from. Each case asks once, so the value is kept, then changes one thing
+// and asks again.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicRegistry.h"
+#include "engine/ui/tests/UiTestSupport.h"
+
+using namespace Engine;
+using Engine::UiTest::ExpectNear;
+
+namespace {
+
+class KeptStateTest : public UiTest::UiFixture {};
+
+// ---- Drawing order -------------------------------------------------------------------------------
+
+struct Tree {
+  std::shared_ptr<GameObject> canvas, a, b, c, row, d, e;
+};
+
+std::vector<std::string> DrawnNames(const GameObject& canvas) {
+  std::vector<std::string> out;
+  for (auto* g : GraphicRegistry::GetGraphicsForCanvas(*canvas.GetComponent<Canvas>()))
+    out.push_back(g->GetGameObject()->Name());
+  return out;
+}
+
+TEST_F(KeptStateTest, DrawingOrderFollowsEveryChangeOfTheHierarchy) {
+  using Names = std::vector<std::string>;
+  struct Case {
+    std::string name;
+    std::function<void(Tree&)> change;
+    Names drawn;
+  };
+  auto graphicOn = [](GameObject& parent, const std::string& name) {
+    auto o = MakeChild(parent, name);
+    o->AddComponent<Graphic>();
+    return o;
+  };
+  const std::vector<Case> cases = {
+      {.name = "nothing", .change = [](Tree&) {}, .drawn = {"A", "B", "C", "D", "E"}},
+      {.name = "reorder", .change = [](Tree& t) { t.c->SetAsFirstSibling(); }, .drawn = {"C", "A", "B", "D", "E"}},
+      {.name = "reorder inside a row",
+       .change = [](Tree& t) { t.e->SetSiblingIndex(0); },
+       .drawn = {"A", "B", "C", "E", "D"}},
+      {.name = "move out", .change = [](Tree& t) { t.d->SetParent(nullptr); }, .drawn = {"A", "B", "C", "E"}},
+      {.name = "move within",
+       .change = [](Tree& t) { t.b->SetParent(t.row.get()); },
+       .drawn = {"A", "C", "D", "E", "B"}},
+      {.name = "move in",
+       .change =
+           [&](Tree& t) {
+             auto outside = graphicOn(*t.canvas, "X");
+             outside->SetParent(nullptr);
+             DrawnNames(*t.canvas);
+             outside->SetParent(t.a.get());
+           },
+       .drawn = {"A", "B", "X", "C", "D", "E"}},
+      {.name = "new child", .change = [&](Tree& t) { graphicOn(*t.row, "F"); }, .drawn = {"A", "B", "C", "D", "E", "F"}},
+      {.name = "deactivate a container", .change = [](Tree& t) { t.row->SetActive(false); }, .drawn = {"A", "B", "C"}},
+      {.name = "activate again",
+       .change =
+           [](Tree& t) {
+             t.row->SetActive(false);
+             DrawnNames(*t.canvas);
+             t.row->SetActive(true);
+           },
+       .drawn = {"A", "B", "C", "D", "E"}},
+      {.name = "disable a graphic",
+       .change = [](Tree& t) { t.b->GetComponent<Graphic>()->SetEnabled(false); },
+       .drawn = {"A", "C", "D", "E"}},
+      {.name = "destroy an object now", .change = [](Tree& t) { DestroyImmediate(t.a.get()); }, .drawn = {"C", "D", "E"}},
+      {.name = "destroy a graphic now",
+       .change = [](Tree& t) { DestroyImmediate(t.c->GetComponent<Graphic>().get()); },
+       .drawn = {"A", "B", "D", "E"}},
+      {.name = "add a graphic to a container",
+       .change = [](Tree& t) { t.row->AddComponent<Graphic>(); },
+       .drawn = {"A", "B", "C", "Row", "D", "E"}},
+      {.name = "a nested canvas takes its subtree",
+       .change = [](Tree& t) { t.row->AddComponent<Canvas>(); },
+       .drawn = {"A", "B", "C"}},
+      {.name = "instantiate",
+       .change = [](Tree& t) { Instantiate(*t.d, t.row.get()); },
+       .drawn = {"A", "B", "C", "D", "E", "D(Clone)"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Tree t;
+    t.canvas = MakeCanvas();
+    t.a = graphicOn(*t.canvas, "A");
+    t.b = graphicOn(*t.a, "B");
+    t.c = graphicOn(*t.canvas, "C");
+    t.row = MakeChild(*t.canvas, "Row");
+    t.d = graphicOn(*t.row, "D");
+    t.e = graphicOn(*t.row, "E");
+    EXPECT_EQ(DrawnNames(*t.canvas), (Names{"A", "B", "C", "D", "E"}));
+    c.change(t);
+    EXPECT_EQ(DrawnNames(*t.canvas), c.drawn);
+    DestroyImmediate(t.canvas.get());
+  }
+}
+
+TEST_F(KeptStateTest, DrawingOrderDropsADestroyedGraphicAtTheEndOfTheFrame) {
+  auto canvas = MakeCanvas();
+  auto a = MakeChild(*canvas, "A");
+  auto graphic = a->AddComponent<Graphic>();
+  auto b = MakeChild(*canvas, "B");
+  b->AddComponent<Graphic>();
+  EXPECT_EQ(graphic->depth(), 0);
+  Destroy(graphic.get());
+  EXPECT_EQ(DrawnNames(*canvas), (std::vector<std::string>{"A", "B"}));
+  engine.RunFrames(1);
+  EXPECT_EQ(DrawnNames(*canvas), (std::vector<std::string>{"B"}));
+  EXPECT_EQ(b->GetComponent<Graphic>()->depth(), 0);
+}
+
+// A graphic that asks for the drawing order while it is being destroyed (its own hooks run before it
+// counts as destroyed): the list kept then must not outlive the destroy.
+class AskingGraphic : public Graphic {
+ public:
+  int depthAtDestroy = -2;
+
+ protected:
+  void OnDestroy() override { depthAtDestroy = depth(); }
+};
+
+TEST_F(KeptStateTest, DrawingOrderAskedWhileAGraphicIsDestroyedIsNotKeptAfterwards) {
+  auto canvas = MakeCanvas();
+  auto a = MakeChild(*canvas, "A");
+  auto asking = a->AddComponent<AskingGraphic>();
+  MakeChild(*canvas, "B")->AddComponent<Graphic>();
+  DestroyImmediate(asking.get());
+  EXPECT_EQ(asking->depthAtDestroy, 0);
+  asking.reset();
+  EXPECT_EQ(DrawnNames(*canvas), (std::vector<std::string>{"B"}));
+
+  // The same for a whole object.
+  auto c = MakeChild(*canvas, "C");
+  auto kept = c->AddComponent<AskingGraphic>();
+  DestroyImmediate(c.get());
+  EXPECT_EQ(kept->depthAtDestroy, 1);
+  EXPECT_EQ(DrawnNames(*canvas), (std::vector<std::string>{"B"}));
+}
+
+// ---- Derived geometry ----------------------------------------------------------------------------
+
+TEST_F(KeptStateTest, GeometryFollowsTransformsAddedOrDestroyedAbove) {
+  auto canvas = MakeCanvas();
+  auto parent = MakeChild(*canvas, "Parent");
+  RT(*parent).SetAnchoredPosition({100, 0});
+  auto child = MakeChild(*parent);
+  RT(*child).SetAnchorMin({0, 0});
+  RT(*child).SetAnchorMax({1, 1});
+  RT(*child).SetSizeDelta({-10, -10});
+  EXPECT_FLOAT_EQ(RT(*child).rect().width, 90);
+  ExpectNear(RT(*child).position(), {600, 1000, 0});
+
+  // Without the parent's transform the child is a root: its rect is its size delta.
+  DestroyImmediate(RectTransform::Of(parent.get()));
+  EXPECT_EQ(RT(*child).parent(), nullptr);
+  EXPECT_FLOAT_EQ(RT(*child).rect().width, -10);
+  ExpectNear(RT(*child).position(), {0, 0, 0});
+
+  // Giving the parent a transform again places the child inside it.
+  auto& again = RectTransform::GetOrAdd(*parent);
+  EXPECT_EQ(RT(*child).parent(), &again);
+  EXPECT_FLOAT_EQ(RT(*child).rect().width, 90);
+  ExpectNear(RT(*child).position(), {500, 1000, 0});
+}
+
+TEST_F(KeptStateTest, GeometryFollowsDepthChangesAndAnAncestorsRotation) {
+  auto canvas = MakeCanvas();
+  auto grand = MakeChild(*canvas, "Grand");
+  auto parent = MakeChild(*grand, "Parent");
+  auto child = MakeChild(*parent);
+  ExpectNear(RT(*child).InverseTransformPoint({550, 1000, 0}), {50, 0, 0});
+
+  // Only z changes: the anchored position's x and y stay equal.
+  RT(*child).SetAnchoredPosition3D({0, 0, 5});
+  EXPECT_FLOAT_EQ(RT(*child).localPosition().z, 5);
+  EXPECT_FLOAT_EQ(RT(*child).position().z, 5);
+  RT(*child).SetLocalPosition({0, 0, 7});
+  EXPECT_FLOAT_EQ(RT(*child).position().z, 7);
+  RT(*child).SetLocalPosition({0, 0, 0});
+
+  // Two levels up: the world-to-local matrix follows the grandparent's quarter turn.
+  RT(*grand).SetLocalEulerAngles({0, 0, 90});
+  ExpectNear(RT(*child).InverseTransformPoint({550, 1000, 0}), {0, -50, 0});
+  ExpectNear(RT(*child).GetWorldCorners()[0], {550, 950, 0});
+}
+
+// An instantiated transform belongs to its copy: it is placed in the copy's parent, not the original's.
+TEST_F(KeptStateTest, InstantiatedTransformIsPlacedInItsOwnParent) {
+  auto canvas = MakeCanvas();
+  auto small = MakeChild(*canvas, "Small");
+  RT(*small).SetSizeDelta({200, 200});
+  auto source = MakeChild(*small, "Source");
+  RT(*source).SetAnchorMin({0, 0});
+  RT(*source).SetAnchorMax({1, 1});
+  RT(*source).SetSizeDelta({0, 0});
+  EXPECT_FLOAT_EQ(RT(*source).rect().width, 200);
+  auto large = MakeChild(*canvas, "Large");
+  RT(*large).SetSizeDelta({400, 400});
+  RT(*large).SetAnchoredPosition({200, 0});
+
+  auto copy = Instantiate(*source, large.get());
+  EXPECT_EQ(RT(*copy).GetGameObject(), copy.get());
+  EXPECT_EQ(RT(*copy).parent(), &RT(*large));
+  EXPECT_FLOAT_EQ(RT(*copy).rect().width, 400);
+  ExpectNear(RT(*copy).position(), {700, 1000, 0});
+  ExpectNear(RT(*source).position(), {500, 1000, 0});
+}
+
+}  // namespace
