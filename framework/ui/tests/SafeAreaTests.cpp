@@ -101,10 +101,18 @@ TEST_F(SafeAreaTest, MarginOnScreenEdgesGivesCurrentAreaAndInsets) {
 TEST_F(SafeAreaTest, ConsumersBeforeTheFirstWatchGetTheRealArea) {
   Screen(1170, 2532, {0, 102, 1170, 2338});
   auto consumer = Recorder("a", 0);
-  UISafeAreaProvider::Instance()->Register(consumer);
-  engine.RunFrames(3);
+  // A provider made late in a frame renders before its first watch: it has no area to hand out yet.
+  bool registered = false;
+  const auto token = engine.runtime().AddFrameHandler(Engine::FramePhase::Tweens, [&] {
+    if (registered) return;
+    registered = true;
+    UISafeAreaProvider::Instance()->Register(consumer);
+  });
+  engine.RunFrames(1);
+  EXPECT_TRUE(log.empty());
+  engine.RunFrames(2);
+  engine.runtime().RemoveFrameHandler(token);
   ASSERT_FALSE(log.empty());
-  for (const auto& name : log) EXPECT_EQ(name, "a");
   ExpectVector(consumer->lastInset, {24, 92, 24, 102});
 }
 
