@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
 #include "framework/ui/safearea/UIRectMask2D.h"
 #include "framework/ui/safearea/UISafeArea.h"
@@ -171,6 +172,25 @@ TEST_F(SafeAreaTest, RectMaskPaddingGrowsOnChosenEdges) {
   mask->Set(UISafeAreaProvider::Instance()->inset(), UISafeAreaProvider::Instance()->outset(),
             Engine::RenderMode::ScreenSpaceOverlay);
   ExpectVector(mask->padding(), {5 - 24, 6 - 102, 7 - 24, 8 - 92});
+}
+
+TEST_F(SafeAreaTest, RectMaskClipsOnlyWhileItsCanvasIsOn) {
+  Screen(1080, 1920, {0, 0, 1080, 1920});
+  auto canvas = MakeCanvas();
+  auto object = MakeUi("mask", canvas.get());
+  RT(*object).SetSizeDelta({200, 200});
+  auto mask = object->AddComponent<UIRectMask2D>();
+  auto image = MakeUi("image", object.get())->AddComponent<Engine::Image>();
+  engine.RunFrames(2);
+  EXPECT_TRUE(image->hasClipRect());
+
+  auto off = MakeCanvas("off");
+  auto offCanvas = off->GetComponent<Engine::Canvas>();
+  offCanvas->SetEnabled(false);
+  mask->_canvas = offCanvas;
+  image->SetClipRect({}, false);
+  engine.RunFrames(2);
+  EXPECT_FALSE(image->hasClipRect());
 }
 
 TEST_F(SafeAreaTest, RegistrationsApplyBeforeRenderFromLowestNewPriority) {

@@ -19,7 +19,7 @@ void Register(const std::string& name, Provider provider) { Providers()[name] = 
 void Unregister(const std::string& name) { Providers().erase(name); }
 bool Contains(const std::string& name) { return Providers().contains(name); }
 
-Listener_t Listener(const std::shared_ptr<Engine::GameObject>& owner, std::string providerName) {
+ListenerFunction Listener(const std::shared_ptr<Engine::GameObject>& owner, std::string providerName) {
   std::weak_ptr<Engine::GameObject> weakOwner = owner;
   auto reported = std::make_shared<bool>(false);
   return [weakOwner, providerName = std::move(providerName), reported](std::shared_ptr<Engine::GameObject> tooltip) {

@@ -25,13 +25,13 @@ class GameObject;
 namespace Orvex::UI::TooltipTextProviders {
 
 using Provider = std::function<void(Engine::GameObject& owner, Presentation::ITooltipView& view)>;
-using Listener_t = std::function<void(std::shared_ptr<Engine::GameObject>)>;
+using ListenerFunction = std::function<void(std::shared_ptr<Engine::GameObject>)>;
 
 // Replaces a provider of the same name.
 void Register(const std::string& name, Provider provider);
 void Unregister(const std::string& name);
 bool Contains(const std::string& name);
 // A listener for a TooltipCallbackEvent, which is raised with the tooltip view's object.
-Listener_t Listener(const std::shared_ptr<Engine::GameObject>& owner, std::string providerName);
+ListenerFunction Listener(const std::shared_ptr<Engine::GameObject>& owner, std::string providerName);
 
 }  // namespace Orvex::UI::TooltipTextProviders
