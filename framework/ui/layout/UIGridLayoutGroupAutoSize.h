@@ -59,6 +59,7 @@ class UIGridLayoutGroupAutoSize : public UIView {
   bool _isListeningOnRenderCanvases = false;
   std::optional<Engine::GridLayoutGroup::Constraint> _cachedGridLayoutGroupConstraint;
   std::unique_ptr<UIGridLayoutGroupConstraintAutoSizeConstraintBase> _constraintAutoSize;
+  Engine::Vector2 _cachedSizeDelta;  // kept for the editor's record; no operation reads it
   int _cachedChildCount = 0;
   Engine::Event<>::Token _renderSubscription = 0;
 };
