@@ -100,6 +100,26 @@ Engine::Rect OffsetRect(const Engine::RectTransform& rt, Engine::Vector2 referen
           referenceScale.y * rect.height - absoluteSafeArea.w - referenceScale.y * extent.y};
 }
 
+void ApplySafeArea(Engine::RectTransform& rt, Engine::Vector4 o, UISafeAreaEdge edges, Engine::Vector2 anchorMin,
+                   Engine::Vector2 anchorMax, Engine::RenderMode renderMode) {
+  const Engine::RectTransform& reference = rt.parent() ? *rt.parent() : rt;
+  Engine::Vector2 k{1, 1};
+  if (renderMode == Engine::RenderMode::ScreenSpaceOverlay) k = {reference.localScale().x, reference.localScale().y};
+  const Engine::Rect referenceRect = reference.rect();
+  const float fullW = k.x * referenceRect.width;
+  const float fullH = k.y * referenceRect.height;
+  const auto n = [](float v, float full) { return full == 0 ? 0.0f : v / full; };
+  const Engine::Rect edgesRect = OffsetRect(rt, k, o);  // width: right edge, height: bottom edge
+  Engine::Vector2 min = anchorMin;
+  if (HasEdge(edges, UISafeAreaEdge::Left)) min.x = n(o.x, fullW);
+  if (HasEdge(edges, UISafeAreaEdge::Bottom)) min.y = 1 - n(edgesRect.height, fullH);
+  Engine::Vector2 max = anchorMax;
+  if (HasEdge(edges, UISafeAreaEdge::Right)) max.x = std::max(n(edgesRect.width, fullW), min.x);
+  if (HasEdge(edges, UISafeAreaEdge::Top)) max.y = std::max(1 - n(o.y, fullH), min.y);
+  rt.SetAnchorMin(min);
+  rt.SetAnchorMax(max);
+}
+
 std::shared_ptr<Engine::Texture2D> Snapshot(Engine::RectTransform& rt, Engine::Canvas& canvas) {
   ScalerOffScope scalerOff(canvas);
   // The camera is the identity here, so world corners are screen points in every render mode.

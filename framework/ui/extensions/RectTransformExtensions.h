@@ -17,6 +17,7 @@
 #include "engine/content/Texture2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/ui/safearea/UISafeAreaEdge.h"
 
 namespace Orvex::UI::RectTransformExtensions {
 
@@ -31,6 +32,12 @@ Engine::RectTransform& CreateCopy(const Engine::RectTransform& source);
 // referenceScale less the safe area's insets (z, w) and the scaled offset extents.
 Engine::Rect OffsetRect(const Engine::RectTransform& rectTransform, Engine::Vector2 referenceScale,
                         Engine::Vector4 absoluteSafeArea);
+// Moves the rectangle's anchors inside the insets o = (left, top, right, bottom) on the chosen edges
+// (flags of UISafeAreaEdge: Top 1, Right 2, Bottom 4, Left 8), measured against its parent (itself
+// without one) and, for a screen-space overlay, the parent's local scale; unselected edges keep
+// anchorMin / anchorMax.
+void ApplySafeArea(Engine::RectTransform& rectTransform, Engine::Vector4 o, UISafeAreaEdge edges, Engine::Vector2 anchorMin,
+                   Engine::Vector2 anchorMax, Engine::RenderMode renderMode);
 // The region of the rectangle as a new RGBA texture, at once; the canvas's scaler is off while it
 // is taken and on again afterwards, also when taking it fails.
 std::shared_ptr<Engine::Texture2D> Snapshot(Engine::RectTransform& rectTransform, Engine::Canvas& canvas);
