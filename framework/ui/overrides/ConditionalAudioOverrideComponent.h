@@ -1,0 +1,49 @@
+#pragma once
+// Audio overrides: the collection swaps a publisher's clip group for the first definition (in list
+// order) that targets it and whose condition holds. The component applies its collection once,
+// when it wakes. Main thread only.
+#include <memory>
+#include <vector>
+
+#include "engine/ui/ComponentRef.h"
+#include "framework/ui/components/UIComponent.h"
+#include "framework/ui/overrides/AudioEventChannelPublisher.h"
+#include "framework/ui/overrides/ConditionalOverrideConditions.h"
+
+namespace Orvex::UI {
+
+class ConditionalAudioOverrideDefinition {
+ public:
+  std::shared_ptr<AudioClipGroupDefinition> targetAudioClipGroupDefinition;
+  std::shared_ptr<AudioClipGroupDefinition> overrideAudioClipGroupDefinition;
+  std::shared_ptr<ConditionalOverrideConditionBase> condition;
+};
+
+class ConditionalAudioOverrideDefinitionCollection {
+ public:
+  void ApplyConditionalOverride(AudioEventChannelPublisher& audioEventChannelPublisher) const {
+    for (const auto& definition : _items) {
+      if (!definition || definition->targetAudioClipGroupDefinition != audioEventChannelPublisher.definition) continue;
+      if (!definition->condition || !definition->condition->HasOverride()) continue;
+      audioEventChannelPublisher.definition = definition->overrideAudioClipGroupDefinition;
+      return;
+    }
+  }
+  std::vector<std::shared_ptr<ConditionalAudioOverrideDefinition>> _items;
+};
+
+class ConditionalAudioOverrideComponent : public UIComponent {
+ public:
+  std::shared_ptr<ConditionalAudioOverrideDefinitionCollection> _conditionalAudioOverrideDefinitionCollection;
+  Engine::ComponentRef<AudioEventChannelPublisher> _targetAudioEventChannelPublisher;
+
+ protected:
+  void Awake() override {
+    UIComponent::Awake();
+    auto* publisher = _targetAudioEventChannelPublisher.get();
+    if (publisher && _conditionalAudioOverrideDefinitionCollection)
+      _conditionalAudioOverrideDefinitionCollection->ApplyConditionalOverride(*publisher);
+  }
+};
+
+}  // namespace Orvex::UI
