@@ -183,15 +183,35 @@ void Graphic::UpdateGeometryNow() {
   materialDirty_ = false;
 }
 
-void Graphic::UpdateGeometry() {
+namespace {
+// Rebuilds reuse their vertex buffer and component snapshot (one per nesting level), so a graphic
+// whose vertices are pushed every frame allocates nothing once the buffers have grown.
+struct GeometryScratch {
   VertexHelper vh;
+  std::vector<std::shared_ptr<Component>> components;
+};
+std::vector<std::unique_ptr<GeometryScratch>> g_geometryScratch;
+std::size_t g_geometryDepth = 0;
+}  // namespace
+
+void Graphic::UpdateGeometry() {
+  if (g_geometryScratch.size() <= g_geometryDepth) g_geometryScratch.push_back(std::make_unique<GeometryScratch>());
+  GeometryScratch& scratch = *g_geometryScratch[g_geometryDepth];
+  struct Level {
+    std::size_t& depth;
+    ~Level() { --depth; }
+  } level{++g_geometryDepth};
+  VertexHelper& vh = scratch.vh;
+  vh.Clear();
   Rect r = GetPixelAdjustedRect();
   if (r.width >= 0 && r.height >= 0) OnPopulateMesh(vh);
   if (GameObject* o = GetGameObject()) {
-    for (const auto& c : std::vector(o->Components())) {
+    scratch.components.assign(o->Components().begin(), o->Components().end());
+    for (const auto& c : scratch.components) {
       if (c->IsDestroyed() || !c->Enabled()) continue;
       if (auto* modifier = dynamic_cast<IMeshModifier*>(c.get())) modifier->ModifyMesh(vh);
     }
+    scratch.components.clear();
   }
   vh.FillMesh(mesh_);
   ++meshRebuilds_;
