@@ -67,6 +67,10 @@
 #include "engine/core/Waits.h"
 #include "engine/ui/BaseRaycaster.h"
 #include "engine/ui/ComponentRef.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/EventSystemHandlers.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/RaycastResult.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/collection-view/engine/IndexPath.h"
 #include "framework/collection-view/engine/SectionDictionary.h"
@@ -124,7 +128,11 @@ class UICollectionView<void, void> : public UI::UIComponent {
 };
 
 template <class TKey, class TModel>
-class UICollectionView : public UICollectionView<> {
+class UICollectionView : public UICollectionView<>,
+                         public Engine::IPointerDownHandler,
+                         public Engine::IPointerClickHandler,
+                         public Engine::IPointerExitHandler,
+                         public Engine::IDragHandler {
  public:
   using UICollectionViewBatchingChangeTracker = ::Orvex::CollectionView::UICollectionViewBatchingChangeTracker<TModel>;
   using Modifications = typename UICollectionViewBatchingChangeTracker::Modifications;
@@ -347,6 +355,39 @@ class UICollectionView : public UICollectionView<> {
     finish();
   }
 
+  // ---- Selection ----------------------------------------------------------------------------------
+  // A press on a bound cell (header and footer cells too) selects it, the click that follows
+  // completes the selection, an exit or a drag cancels it. Each step calls its hook, then raises
+  // the base's event; a throwing listener is logged and skipped. A click that selects nothing is
+  // passed, when `shouldForwardPointerClickEvents`, to the front-most other click receiver under
+  // the pointer.
+  void OnPointerDown(Engine::PointerEventData& eventData) override {
+    // A press that finds no cell also ends a press left pending, so a later click cannot report an
+    // old index path with a new cell.
+    if (!GetIndexPathForEventData(eventData, _selectedCell, _selectedIndexPath)) {
+      _selectedCell = nullptr;
+      _selectedIndexPath = IndexPath::empty;
+      return;
+    }
+    WillSelectItem(*_selectedCell, _selectedIndexPath);
+    Core::Extensions::SafeInvoke(onWillSelectItem, _selectedIndexPath);
+  }
+  void OnPointerClick(Engine::PointerEventData& eventData) override {
+    if (eventData.dragging) return;
+    if (!(_selectedIndexPath == IndexPath::empty)) {
+      std::shared_ptr<Cell> cell = std::move(_selectedCell);
+      const IndexPath indexPath = _selectedIndexPath;
+      _selectedCell = nullptr;
+      _selectedIndexPath = IndexPath::empty;
+      if (cell) DidSelectItem(*cell, indexPath);
+      Core::Extensions::SafeInvoke(onDidSelectItem, indexPath);
+      return;
+    }
+    if (shouldForwardPointerClickEvents) ForwardPointerClick(eventData);
+  }
+  void OnPointerExit(Engine::PointerEventData&) override { CancelSelection(); }
+  void OnDrag(Engine::PointerEventData&) override { CancelSelection(); }
+
   // ---- Scrolling to elements ----------------------------------------------------------------------
   // Each request waits its turn in the routine queue (behind earlier reloads, batch animations and
   // scrolls) and keeps the queue busy for one frame. OnWillScroll comes first; OnDidScroll when the
@@ -406,6 +447,11 @@ class UICollectionView : public UICollectionView<> {
   const std::vector<IndexPath>& visibleIndexPaths() const noexcept { return _visibleIndexPaths; }
 
   using IndexPathRects = std::unordered_map<IndexPath, Engine::Rect, IndexPathEqualityComparer, IndexPathEqualityComparer>;
+
+  // ---- Selection hooks (run before the matching event) --------------------------------------------
+  virtual void WillSelectItem(Cell& cell, const IndexPath& indexPath) {}
+  virtual void DidSelectItem(Cell& cell, const IndexPath& indexPath) {}
+  virtual void DidUnselectItem(Cell& cell, const IndexPath& indexPath) {}
 
   // ---- Batch animations -------------------------------------------------------------------------
   // Run before the batch touches the data; each may drop entries of its map (and make cells).
@@ -923,6 +969,49 @@ class UICollectionView : public UICollectionView<> {
     return std::fabs(fromNormalizedPosition - toNormalizedPosition) > 0.001f;
   }
 
+  // The bound cell the press landed on (nearest cell on the hit object or its ancestors) and its
+  // index path; on false `indexPath` is left as it was.
+  bool GetIndexPathForEventData(const Engine::PointerEventData& eventData, std::shared_ptr<Cell>& cell, IndexPath& indexPath) const {
+    const auto& hit = eventData.pointerPressRaycast.gameObject;
+    cell = hit ? hit->template GetComponentInParent<Cell>() : nullptr;
+    if (!cell) return false;
+    for (const auto& [path, binding] : _dequeuedCellBuffer) {
+      if (binding.cell.get() != cell.get()) continue;
+      indexPath = path;
+      return !(path == IndexPath::empty);
+    }
+    return false;
+  }
+
+  void CancelSelection() {
+    if (_selectedIndexPath == IndexPath::empty || Core::Extensions::IsNullOrDestroyed(_selectedCell.get())) return;
+    std::shared_ptr<Cell> cell = std::move(_selectedCell);
+    const IndexPath indexPath = _selectedIndexPath;
+    _selectedCell = nullptr;
+    _selectedIndexPath = IndexPath::empty;
+    DidUnselectItem(*cell, indexPath);
+    Core::Extensions::SafeInvoke(onDidUnselectItem, indexPath);
+  }
+
+  void ForwardPointerClick(Engine::PointerEventData& eventData) {
+    _raycastHits.clear();
+    Engine::EventSystem* events = Engine::EventSystem::current();
+    if (events == nullptr) return;
+    events->RaycastAll(eventData, _raycastHits);
+    const Engine::GameObject* own = GetGameObject();
+    for (const Engine::RaycastResult& hit : _raycastHits) {
+      if (!hit.gameObject || hit.gameObject.get() == own) continue;
+      for (const auto& component : hit.gameObject->Components()) {
+        auto* receiver = dynamic_cast<Engine::IPointerClickHandler*>(component.get());
+        if (receiver == nullptr) continue;
+        eventData.pointerCurrentRaycast = hit;
+        eventData.pointerPressRaycast = hit;
+        receiver->OnPointerClick(eventData);
+        return;
+      }
+    }
+  }
+
   // The layout pass without a visibility pass: bound cells stay where they are.
   void LayoutAgain() {
     LayoutCells(_indexPaths, _headerIndexPaths, _rectCache);
@@ -985,7 +1074,10 @@ class UICollectionView : public UICollectionView<> {
   Engine::Vector2 _previousScrollOffset;
   Engine::Event<Engine::Vector2>::Token _scrollListener = 0;
   std::uint64_t _bindingSequence = 0;
-  std::int32_t _pendingReloads = 0;  // queued reloads whose end of frame has not come yet
+  std::int32_t _pendingReloads = 0;
+  std::shared_ptr<Cell> _selectedCell;
+  IndexPath _selectedIndexPath = IndexPath::empty;
+  std::vector<Engine::RaycastResult> _raycastHits;  // queued reloads whose end of frame has not come yet
 
   // The layout index: rectangles in layout order beside _rectCache, their centres along the flow.
   std::vector<Engine::Rect> _orderedRects;
