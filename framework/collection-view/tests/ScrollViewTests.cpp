@@ -11,7 +11,9 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
+#include "framework/collection-view/engine/ScrollRectZoomHandler.h"
 #include "framework/collection-view/engine/UIScrollView.h"
+#include "framework/collection-view/engine/UIScrollViewScrollExtensions.h"
 
 namespace Orvex::CollectionView {
 namespace {
@@ -217,6 +219,66 @@ TEST_F(ScrollViewTest, ProgrammaticScrollsCompleteAtOnceOrAfterTheTween) {
   Engine::DestroyImmediate(pagerObject.get());
   engine.Advance(0.4);
   EXPECT_EQ(completions, 2);
+}
+
+TEST_F(ScrollViewTest, ScrollToPlacesAChildOnBothAxes) {
+  // Viewport 400 × 1000, content 1200 × 3000, child centred at (250, -1500), 100 × 200.
+  auto areaObject = Engine::GameObject::Create("Area", canvas.get());
+  auto area = Add(*areaObject, "AreaContent", {1200, 3000});
+  Engine::RectTransform::GetOrAdd(*areaObject).SetSizeDelta({400, 1000});
+  auto childObject = Engine::GameObject::Create("Child", area->content.get()->GetGameObject());
+  auto& child = Engine::RectTransform::GetOrAdd(*childObject);
+  child.SetAnchorMin({0, 1});
+  child.SetAnchorMax({0, 1});
+  child.SetSizeDelta({100, 200});
+  child.SetAnchoredPosition({250, -1500});
+  struct Case {
+    UIScrollViewScrollPosition position;
+    float x, y;
+  };
+  const Case cases[] = {{UIScrollViewScrollPosition::Top, 0.25f, 0.3f},
+                        {UIScrollViewScrollPosition::Center, 0.0625f, 0.5f},
+                        {UIScrollViewScrollPosition::Bottom, 0, 0.7f}};
+  for (const Case& c : cases) {
+    bool completed = false;
+    UIScrollViewScrollExtensions::ScrollTo(*area, child, c.position, false, 0.3f, Engine::Ease::OutQuad, [&] { completed = true; });
+    EXPECT_TRUE(completed);
+    EXPECT_NEAR(area->horizontalNormalizedPosition(), c.x, 1e-4) << static_cast<int>(c.position);
+    EXPECT_NEAR(area->verticalNormalizedPosition(), c.y, 1e-4) << static_cast<int>(c.position);
+  }
+  bool completed = false;
+  UIScrollViewScrollExtensions::ScrollTo(*area, child, UIScrollViewScrollPosition::Top, true, 0.3f, Engine::Ease::OutQuad,
+                                         [&] { completed = true; });
+  engine.Advance(0.2);
+  EXPECT_FALSE(completed);
+  engine.Advance(0.2);
+  EXPECT_TRUE(completed);
+  EXPECT_NEAR(area->horizontalNormalizedPosition(), 0.25f, 1e-4);
+}
+
+TEST_F(ScrollViewTest, ZoomClampsAndAWheelStepStopsAZoomTween) {
+  auto zoom = pagerObject->AddComponent<ScrollRectZoomHandler>();
+  zoom->_scrollArea = pager.get();
+  zoom->_zoomSpeed = 0.5f;
+  zoom->SetMinZoom(0.5f);
+  zoom->SetMaxZoom(3);
+  zoom->SetZoomLevel(10, false);
+  EXPECT_FLOAT_EQ(zoom->zoomScaleFactor().x, 3);
+  zoom->SetZoomLevel(0, false);
+  EXPECT_FLOAT_EQ(zoom->zoomScaleFactor().x, 0.5f);
+
+  zoom->SetZoomLevel(2.5f, true);
+  engine.Advance(0.1);
+  const float reached = zoom->zoomScaleFactor().x;
+  EXPECT_GT(reached, 0.5f);
+  EXPECT_LT(reached, 2.5f);
+  Engine::PointerEventData wheel;
+  wheel.scrollDelta = {0, 1};
+  zoom->OnScroll(wheel);
+  EXPECT_FLOAT_EQ(zoom->zoomScaleFactor().x, reached + 0.5f);
+  engine.Advance(0.5);
+  EXPECT_FLOAT_EQ(zoom->zoomScaleFactor().x, reached + 0.5f);  // the tween was stopped
+  EXPECT_FLOAT_EQ(zoom->zoomScaleFactor().y, reached + 0.5f);
 }
 
 }  // namespace
