@@ -37,6 +37,14 @@
 //                edges left the band are released (visible list walked from its end), then the
 //                other laid-out elements that touch the band get cells in layout order;
 //                OnIndexPathAppear comes after the cell was configured, before its appear hooks
+//   batches    UpdateDataSource: input off, the caller records on a change tracker, the changes
+//                applied (insertions, swaps, removals last first), layout without a visibility
+//                pass, one animation routine queued per kind; each routine's end gives input back
+//                and calls the completion (at once when nothing is animated)
+//   scrolls    ScrollToEnd/Section/Item wait their turn in the queue as one-frame blocks:
+//                OnWillScroll, the scroll, OnDidScroll when it ends
+//   selection  press (WillSelectItem, onWillSelectItem), click (DidSelectItem, onDidSelectItem),
+//                exit or drag (DidUnselectItem, onDidUnselectItem): hooks before events
 // The routine queue runs one of the view's routines at a time, first in first out, on the scene's
 // UIRoutineRunner; an idle queue runs a routine's first step inside ScheduleRoutine. A routine that
 // fails is logged by the runner and the queue goes on with the next one.
