@@ -171,9 +171,95 @@ void BaselineLayoutArray(benchmark::State& state) {
 }
 BENCHMARK(BaselineLayoutArray)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
+// 100 insertions spread over the list in one unanimated batch (the batch that removes them again
+// is not timed).
+void BatchInsert100(benchmark::State& state) {
+  const auto n = static_cast<std::int32_t>(state.range(0));
+  ListScene scene(n);
+  for (auto _ : state) {
+    scene.view->UpdateDataSource([n](auto& changes) {
+      for (std::int32_t i = 0; i < 100; ++i)
+        changes.Insert(IndexPath{.section = 0, .row = i * (n / 100), .type = UICollectionViewCellType::Cell}, -i);
+    }, {}, false);
+    state.PauseTiming();
+    scene.view->UpdateDataSource([](auto& changes) {
+      for (std::int32_t i = 0; i < 100; ++i)
+        changes.Remove(IndexPath{.section = 0, .row = i, .type = UICollectionViewCellType::Cell});
+    }, {}, false);
+    state.ResumeTiming();
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BatchInsert100)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
+
+// One animated swap of two visible rows, through to its completion a frame later.
+void AnimatedMove(benchmark::State& state) {
+  ListScene scene(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    bool done = false;
+    scene.view->UpdateDataSource([](auto& changes) {
+      changes.Move(IndexPath{.section = 0, .row = 1, .type = UICollectionViewCellType::Cell},
+                   IndexPath{.section = 0, .row = 3, .type = UICollectionViewCellType::Cell});
+    }, [&done] { done = true; });
+    while (!done) scene.engine.RunFrames(1);
+  }
+}
+BENCHMARK(AnimatedMove)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void ReloadDataAtInitialIndexPath(benchmark::State& state) {
+  const auto n = static_cast<std::int32_t>(state.range(0));
+  ListScene scene(n);
+  std::int64_t iteration = 0;
+  for (auto _ : state) {
+    int reloads = 0;
+    auto token = scene.view->OnDidReloadData.Add([&] { ++reloads; });
+    const std::int32_t row = ++iteration % 2 == 0 ? n / 2 : n / 3;  // alternating, so it always scrolls
+    scene.view->ReloadData(false, IndexPath{.section = 0, .row = row, .type = UICollectionViewCellType::Cell},
+                           UICollectionViewScrollPosition::Center);
+    scene.engine.RunUntil([&] { return reloads > 0; }, 50);
+    scene.view->OnDidReloadData.Remove(token);
+  }
+}
+BENCHMARK(ReloadDataAtInitialIndexPath)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// Frames of a list flung by drags and left to coast: a drag whenever the content has come to rest.
+void DragInertiaFrame(benchmark::State& state) {
+  ListScene scene(static_cast<int>(state.range(0)));
+  scene.scroll->inertia = true;
+  scene.scroll->movementType = Engine::ScrollRect::MovementType::Clamped;
+  float direction = 1;
+  for (auto _ : state) {
+    if (std::fabs(scene.scroll->velocity().y) < 50) {
+      const float y = scene.scroll->verticalNormalizedPosition();
+      if (y < 0.1f) direction = -1;
+      if (y > 0.9f) direction = 1;
+      Engine::PointerEventData data;
+      data.position = {300, 500};
+      data.pressPosition = data.position;
+      scene.scroll->OnInitializePotentialDrag(data);
+      scene.scroll->OnBeginDrag(data);
+      for (int step = 0; step < 4; ++step) {
+        data.delta = {0, direction * 120};
+        data.position = data.position + data.delta;
+        scene.scroll->OnDrag(data);
+        scene.engine.RunFrames(1);
+      }
+      scene.scroll->OnEndDrag(data);
+    }
+    scene.engine.RunFrames(1);
+  }
+}
+BENCHMARK(DragInertiaFrame)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 VNT_BENCH_RATIOS({
+    {"BatchInsert100/10000", "ReloadData/10000"},
+    {"BatchInsert100/100000", "BatchInsert100/10000"},
+    {"AnimatedMove/10000", "ScrollEngineFrame/10000"},
+    {"ReloadDataAtInitialIndexPath/10000", "ReloadData/10000"},
+    {"DragInertiaFrame/100000", "DragInertiaFrame/1000"},
+    {"DragInertiaFrame/10000", "ScrollEngineFrame/10000"},
     {"ScrollFrame/1000", "BaselineBandWalk/1000"},
     {"ScrollFrame/10000", "BaselineBandWalk/10000"},
     {"ScrollFrame/100000", "BaselineBandWalk/100000"},

@@ -47,4 +47,9 @@ Engine::Routine RunBlock(std::function<void()> block) {
   co_await Engine::NextFrame();
 }
 
+Engine::Routine CompleteNextFrame(std::function<void()> completion) {
+  co_await Engine::NextFrame();
+  if (completion) completion();
+}
+
 }  // namespace Orvex::CollectionView::internal

@@ -37,6 +37,14 @@
 //                edges left the band are released (visible list walked from its end), then the
 //                other laid-out elements that touch the band get cells in layout order;
 //                OnIndexPathAppear comes after the cell was configured, before its appear hooks
+//   batches    UpdateDataSource: input off, the caller records on a change tracker, the changes
+//                applied (insertions, swaps, removals last first), layout without a visibility
+//                pass, one animation routine queued per kind; each routine's end gives input back
+//                and calls the completion (at once when nothing is animated)
+//   scrolls    ScrollToEnd/Section/Item wait their turn in the queue as one-frame blocks:
+//                OnWillScroll, the scroll, OnDidScroll when it ends
+//   selection  press (WillSelectItem, onWillSelectItem), click (DidSelectItem, onDidSelectItem),
+//                exit or drag (DidUnselectItem, onDidUnselectItem): hooks before events
 // The routine queue runs one of the view's routines at a time, first in first out, on the scene's
 // UIRoutineRunner; an idle queue runs a routine's first step inside ScheduleRoutine. A routine that
 // fails is logged by the runner and the queue goes on with the next one.
@@ -67,9 +75,14 @@
 #include "engine/core/Waits.h"
 #include "engine/ui/BaseRaycaster.h"
 #include "engine/ui/ComponentRef.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/EventSystemHandlers.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/RaycastResult.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/collection-view/engine/IndexPath.h"
 #include "framework/collection-view/engine/SectionDictionary.h"
+#include "framework/collection-view/engine/UICollectionViewBatchingChangeTracker.h"
 #include "framework/collection-view/engine/UICollectionViewCell.h"
 #include "framework/collection-view/engine/UICollectionViewLayout.h"
 #include "framework/collection-view/engine/UIScrollView.h"
@@ -98,7 +111,13 @@ EdgeVisibility AreAllPointsInRange(float contentMin, float contentMax, float cel
 Engine::Routine RunWithCompletion(std::shared_ptr<bool> activeRoutine, Engine::Routine routine,
                                   std::function<void()> completion);
 Engine::Routine RunBlock(std::function<void()> block);
+// Waits one frame, then calls `completion`.
+Engine::Routine CompleteNextFrame(std::function<void()> completion);
 }  // namespace internal
+
+// Where a scroll to an element places it: its top (left) edge at the viewport's, its centre at the
+// viewport's centre, or its bottom (right) edge at the viewport's.
+enum class UICollectionViewScrollPosition : std::int32_t { Top = 0, Center = 1, Bottom = 2 };
 
 template <class TKey = void, class TModel = void>
 class UICollectionView;
@@ -117,8 +136,14 @@ class UICollectionView<void, void> : public UI::UIComponent {
 };
 
 template <class TKey, class TModel>
-class UICollectionView : public UICollectionView<> {
+class UICollectionView : public UICollectionView<>,
+                         public Engine::IPointerDownHandler,
+                         public Engine::IPointerClickHandler,
+                         public Engine::IPointerExitHandler,
+                         public Engine::IDragHandler {
  public:
+  using UICollectionViewBatchingChangeTracker = ::Orvex::CollectionView::UICollectionViewBatchingChangeTracker<TModel>;
+  using Modifications = typename UICollectionViewBatchingChangeTracker::Modifications;
   using Cell = UICollectionViewCell<>;
   using DataSource = SectionDictionary<TKey, TModel>;
   using ItemList = std::vector<TModel>;
@@ -251,11 +276,164 @@ class UICollectionView : public UICollectionView<> {
 
   // ---- Reloads and the routine queue ------------------------------------------------------------
   // Queues one full reload, run at the end of the frame in which its turn comes (never merged with
-  // another; nothing happens when the view is destroyed by then).
-  void ReloadData(bool animated) {
+  // another; nothing happens when the view is destroyed by then). With an initial index path the
+  // reload ends by scrolling to it instead of a plain visibility pass.
+  void ReloadData(bool animated, IndexPath initialIndexPath = IndexPath::empty,
+                  UICollectionViewScrollPosition scrollPosition = UICollectionViewScrollPosition::Top) {
     std::weak_ptr<UICollectionView> weak = Self();
-    ScheduleRoutine(Core::Extensions::RunAtEndOfFrame(Self(), [weak, animated] {
-      if (auto view = weak.lock()) view->ReloadDataNow(animated);
+    ++_pendingReloads;
+    ScheduleRoutine(Core::Extensions::RunAtEndOfFrame(Self(), [weak, animated, initialIndexPath, scrollPosition] {
+      auto view = weak.lock();
+      if (!view) return;
+      --view->_pendingReloads;
+      view->ReloadDataNow(animated, initialIndexPath, scrollPosition);
+    }));
+  }
+
+  // Re-binds the cell of one index path at once; a visible one disappears and appears again.
+  void ReloadItem(const IndexPath& indexPath) {
+    const bool wasVisible = IsVisible(indexPath);
+    EnqueueIndexPath(indexPath);
+    GetCellForIndexPath(indexPath);
+    if (wasVisible) TrackVisibilityForIndexPath(indexPath, true);
+  }
+
+  // Re-binds every item row of the section at once, visible or not (index 0 on each path); visible
+  // rows rejoin the visible set at the next visibility pass.
+  void ReloadSection(std::int32_t section) {
+    const auto n = static_cast<std::int32_t>(GetValuesInSection(section)->size());
+    for (std::int32_t row = 0; row < n; ++row) {
+      const IndexPath indexPath{.section = section, .row = row, .index = 0, .type = UICollectionViewCellType::Cell};
+      EnqueueIndexPath(indexPath);
+      GetCellForIndexPath(indexPath);
+    }
+  }
+
+  // A batched update: `updates` records changes on a tracker over the current layout; they are
+  // applied to the data (insertions in order, then swaps, then removals last to first), the view
+  // lays out again without a visibility pass, and each non-empty kind of change is animated through
+  // the routine queue. Pointer input is off until `completion`'s first run: once per animated kind,
+  // or before returning when nothing is animated. A batch that fails midway stays half applied, is
+  // laid out as it stands, gives input back and rethrows.
+  void UpdateDataSource(std::function<void(UICollectionViewBatchingChangeTracker&)> updates,
+                        std::function<void()> completion = {}, bool animated = true) {
+    std::weak_ptr<UICollectionView> weak = Self();
+    std::function<void()> finish = [weak, completion] {
+      if (auto view = weak.lock()) view->SetPointerInput(true);
+      if (completion) completion();
+    };
+    SetPointerInput(false);
+    try {
+      // A reload still queued means the data changed since the last layout: the tracker must check
+      // the index paths of the data it edits.
+      if (_pendingReloads > 0) LayoutAgain();
+      UICollectionViewBatchingChangeTracker changes(_indexPaths);
+      if (updates) updates(changes);
+      if (animated) {
+        PrepareInsertAnimations(changes.insertModifications);
+        PrepareMoveAnimations(changes.moveModifications);
+        PrepareRemovalAnimations(changes.removalModifications);
+      }
+      HandleInsertions(changes.insertions);
+      HandleMoves(changes.moves);
+      HandleRemovals(changes.removals);
+      const bool animates = animated && (!changes.insertModifications.empty() || !changes.moveModifications.empty() ||
+                                         !changes.removalModifications.empty());
+      std::shared_ptr<const IndexPathRects> oldRects;
+      if (animates) oldRects = std::make_shared<const IndexPathRects>(_rectCache);
+      LayoutAgain();
+      if (animates) {
+        if (!changes.insertModifications.empty())
+          ScheduleRoutine(AnimateInsertions(oldRects, std::move(changes.insertModifications), finish));
+        if (!changes.moveModifications.empty())
+          ScheduleRoutine(AnimateMoves(oldRects, std::move(changes.moveModifications), finish));
+        if (!changes.removalModifications.empty())
+          ScheduleRoutine(AnimateRemovals(oldRects, std::move(changes.removalModifications), finish));
+        return;
+      }
+    } catch (...) {
+      try {
+        LayoutAgain();
+      } catch (const std::exception& error) {
+        Engine::Console::LogError(std::string("The collection view could not lay out after a failed batch: ") + error.what(), this);
+      }
+      SetPointerInput(true);
+      throw;
+    }
+    finish();
+  }
+
+  // ---- Selection ----------------------------------------------------------------------------------
+  // A press on a bound cell (header and footer cells too) selects it, the click that follows
+  // completes the selection, an exit or a drag cancels it. Each step calls its hook, then raises
+  // the base's event; a throwing listener is logged and skipped. A click that selects nothing is
+  // passed, when `shouldForwardPointerClickEvents`, to the front-most other click receiver under
+  // the pointer.
+  void OnPointerDown(Engine::PointerEventData& eventData) override {
+    // A press that finds no cell also ends a press left pending, so a later click cannot report an
+    // old index path with a new cell.
+    if (!GetIndexPathForEventData(eventData, _selectedCell, _selectedIndexPath)) {
+      _selectedCell = nullptr;
+      _selectedIndexPath = IndexPath::empty;
+      return;
+    }
+    WillSelectItem(*_selectedCell, _selectedIndexPath);
+    Core::Extensions::SafeInvoke(onWillSelectItem, _selectedIndexPath);
+  }
+  void OnPointerClick(Engine::PointerEventData& eventData) override {
+    if (eventData.dragging) return;
+    if (!(_selectedIndexPath == IndexPath::empty)) {
+      std::shared_ptr<Cell> cell = std::move(_selectedCell);
+      const IndexPath indexPath = _selectedIndexPath;
+      _selectedCell = nullptr;
+      _selectedIndexPath = IndexPath::empty;
+      if (cell) DidSelectItem(*cell, indexPath);
+      Core::Extensions::SafeInvoke(onDidSelectItem, indexPath);
+      return;
+    }
+    if (shouldForwardPointerClickEvents) ForwardPointerClick(eventData);
+  }
+  void OnPointerExit(Engine::PointerEventData&) override { CancelSelection(); }
+  void OnDrag(Engine::PointerEventData&) override { CancelSelection(); }
+
+  // ---- Scrolling to elements ----------------------------------------------------------------------
+  // Each request waits its turn in the routine queue (behind earlier reloads, batch animations and
+  // scrolls) and keeps the queue busy for one frame. OnWillScroll comes first; OnDidScroll when the
+  // scroll ends, at once for an element that is not laid out, never when no scroll was needed.
+  // The end is always scrolled to, even when the content fits.
+  void ScrollToEnd(bool animated) {
+    std::weak_ptr<UICollectionView> weak = Self();
+    ScheduleRoutine(RunBlock([weak, animated] {
+      auto view = weak.lock();
+      if (!view) return;
+      view->OnWillScroll.Raise();
+      UIScrollView* scroll = view->scrollView.get();
+      if (scroll == nullptr) return;
+      auto done = [weak] {
+        if (auto self = weak.lock()) self->OnDidScroll.Raise();
+      };
+      if (view->RequireLayout().flowMode() == UICollectionViewFlowMode::Vertical)
+        scroll->ScrollToVerticalNormalizedPosition(0, animated, done);
+      else
+        scroll->ScrollToHorizontalNormalizedPosition(1, animated, done);
+    }));
+  }
+  // The section's header when it is laid out at the request's turn, else its first row.
+  void ScrollToSection(std::int32_t section, UICollectionViewScrollPosition scrollPosition, bool animated) {
+    std::weak_ptr<UICollectionView> weak = Self();
+    ScheduleRoutine(RunBlock([weak, section, scrollPosition, animated] {
+      auto view = weak.lock();
+      if (!view) return;
+      const IndexPath header{.section = section, .row = -1, .index = 0, .type = UICollectionViewCellType::Header};
+      const bool hasHeader = std::find(view->_indexPaths.begin(), view->_indexPaths.end(), header) != view->_indexPaths.end();
+      view->ScrollToItem(hasHeader ? header : IndexPath{.section = section, .row = 0, .index = 0, .type = UICollectionViewCellType::Cell},
+                         scrollPosition, animated);
+    }));
+  }
+  void ScrollToItem(IndexPath indexPath, UICollectionViewScrollPosition scrollPosition, bool animated) {
+    std::weak_ptr<UICollectionView> weak = Self();
+    ScheduleRoutine(RunBlock([weak, indexPath, scrollPosition, animated] {
+      if (auto view = weak.lock()) view->HandleScrollToItem(indexPath, scrollPosition, animated);
     }));
   }
 
@@ -275,6 +453,65 @@ class UICollectionView : public UICollectionView<> {
   virtual float AspectRatioForItemInSection(std::int32_t section) { return 1; }
 
   const std::vector<IndexPath>& visibleIndexPaths() const noexcept { return _visibleIndexPaths; }
+
+  using IndexPathRects = std::unordered_map<IndexPath, Engine::Rect, IndexPathEqualityComparer, IndexPathEqualityComparer>;
+
+  // ---- Selection hooks (run before the matching event) --------------------------------------------
+  virtual void WillSelectItem(Cell& cell, const IndexPath& indexPath) {}
+  virtual void DidSelectItem(Cell& cell, const IndexPath& indexPath) {}
+  virtual void DidUnselectItem(Cell& cell, const IndexPath& indexPath) {}
+
+  // ---- Batch animations -------------------------------------------------------------------------
+  // Run before the batch touches the data; each may drop entries of its map (and make cells).
+  virtual void PrepareInsertAnimations(Modifications& insertModifications) {}
+  virtual void PrepareMoveAnimations(Modifications& moveModifications) {}
+  virtual void PrepareRemovalAnimations(Modifications& removalModifications) {}
+  // Queued routines; each calls `completion` as it ends. Until cells are animated they end a frame
+  // later.
+  virtual Engine::Routine AnimateInsertions(std::shared_ptr<const IndexPathRects> oldRects, Modifications insertModifications,
+                                            std::function<void()> completion) {
+    return internal::CompleteNextFrame(std::move(completion));
+  }
+  virtual Engine::Routine AnimateMoves(std::shared_ptr<const IndexPathRects> oldRects, Modifications moveModifications,
+                                       std::function<void()> completion) {
+    return internal::CompleteNextFrame(std::move(completion));
+  }
+  virtual Engine::Routine AnimateRemovals(std::shared_ptr<const IndexPathRects> oldRects, Modifications removalModifications,
+                                          std::function<void()> completion) {
+    return internal::CompleteNextFrame(std::move(completion));
+  }
+
+  // ---- Applying a batch to the data ---------------------------------------------------------------
+  void HandleInsertions(const std::vector<std::pair<IndexPath, TModel>>& insertions) {
+    for (const auto& [indexPath, model] : insertions) {
+      ItemList& items = *GetValuesInSection(indexPath.section);
+      if (indexPath.row < 0 || static_cast<std::size_t>(indexPath.row) > items.size())
+        throw Engine::ArgumentOutOfRangeException("index", std::to_string(indexPath.row));
+      items.insert(items.begin() + indexPath.row, model);
+    }
+  }
+  void HandleMoves(const std::vector<std::pair<IndexPath, IndexPath>>& moves) {
+    for (const auto& [from, to] : moves) {
+      ItemList& fromItems = *GetValuesInSection(from.section);
+      ItemList& toItems = *GetValuesInSection(to.section);
+      if (from.row < 0 || static_cast<std::size_t>(from.row) >= fromItems.size())
+        throw Engine::ArgumentOutOfRangeException("index", std::to_string(from.row));
+      if (to.row < 0 || static_cast<std::size_t>(to.row) >= toItems.size())
+        throw Engine::ArgumentOutOfRangeException("index", std::to_string(to.row));
+      TModel first = fromItems[static_cast<std::size_t>(from.row)];
+      TModel second = toItems[static_cast<std::size_t>(to.row)];
+      fromItems[static_cast<std::size_t>(from.row)] = std::move(second);
+      toItems[static_cast<std::size_t>(to.row)] = std::move(first);
+    }
+  }
+  void HandleRemovals(const std::vector<IndexPath>& removals) {
+    for (auto it = removals.rbegin(); it != removals.rend(); ++it) {
+      ItemList& items = *GetValuesInSection(it->section);
+      if (it->row < 0 || static_cast<std::size_t>(it->row) >= items.size())
+        throw Engine::ArgumentOutOfRangeException("index", std::to_string(it->row));
+      items.erase(items.begin() + it->row);
+    }
+  }
 
   // ---- Lifecycle --------------------------------------------------------------------------------
   void Awake() override {
@@ -662,8 +899,6 @@ class UICollectionView : public UICollectionView<> {
     std::shared_ptr<Cell> cell;
     std::uint64_t sequence = 0;  // binding order, the order a reload releases cells in
   };
-  using IndexPathRects = std::unordered_map<IndexPath, Engine::Rect, IndexPathEqualityComparer, IndexPathEqualityComparer>;
-
   std::shared_ptr<UICollectionView> Self() { return SharedAs<UICollectionView>(); }
   std::string ObjectName() const {
     const Engine::GameObject* object = GetGameObject();
@@ -683,7 +918,122 @@ class UICollectionView : public UICollectionView<> {
     return std::find(_visibleIndexPaths.begin(), _visibleIndexPaths.end(), indexPath) != _visibleIndexPaths.end();
   }
 
-  void ReloadDataNow(bool animated) {
+  void HandleScrollToItem(const IndexPath& indexPath, UICollectionViewScrollPosition scrollPosition, bool animated) {
+    OnWillScroll.Raise();
+    const auto rect = _rectCache.find(indexPath);  // holds exactly the laid-out index paths
+    UIScrollView* scroll = scrollView.get();
+    Engine::RectTransform* viewport = viewportTransform.get();
+    if (rect == _rectCache.end() || scroll == nullptr || viewport == nullptr || !_layout) {
+      UpdateContentVisibility(animated);
+      OnDidScroll.Raise();
+      return;
+    }
+    const Engine::Rect r = rect->second;
+    const Engine::Rect content = RequireContent().rect();
+    const Engine::Rect view = viewport->rect();
+    std::weak_ptr<UICollectionView> weak = Self();
+    auto done = [weak] {
+      if (auto self = weak.lock()) self->OnDidScroll.Raise();
+    };
+    if (_layout->flowMode() == UICollectionViewFlowMode::Horizontal) {
+      float offset = r.x;
+      switch (scrollPosition) {
+        case UICollectionViewScrollPosition::Top: offset -= r.width * _layout->pivot.x; break;
+        case UICollectionViewScrollPosition::Center: offset -= view.width * 0.5f; break;
+        case UICollectionViewScrollPosition::Bottom: offset += r.width * _layout->pivot.x - view.width; break;
+      }
+      const float target = NormalizedTarget(std::max(offset, 0.0f), content.width - view.width);
+      const float current = scroll->horizontalNormalizedPosition();
+      if (ShouldScroll(target, current)) scroll->ScrollToHorizontalNormalizedPosition(target, animated, done);
+      else UpdateContentVisibility(animated);
+      return;
+    }
+    float a = r.y;
+    switch (scrollPosition) {
+      case UICollectionViewScrollPosition::Top: a += r.height * _layout->pivot.y; break;
+      case UICollectionViewScrollPosition::Center: a += view.height * 0.5f; break;
+      case UICollectionViewScrollPosition::Bottom: a += view.height - r.height * _layout->pivot.y; break;
+    }
+    const float distance = a > 0 ? 0.0f : -a;
+    const float target = 1 - NormalizedTarget(distance, content.height - view.height);
+    const float current = scroll->verticalNormalizedPosition();
+    if (ShouldScroll(target, current)) scroll->ScrollToVerticalNormalizedPosition(target, animated, done);
+    else UpdateContentVisibility(animated);
+  }
+
+  // Distance over the scrollable range, in [0, 1]; no range (content not longer) gives 0, not NaN.
+  static float NormalizedTarget(float distance, float range) {
+    if (!(range > 0)) return 0;
+    return std::clamp(distance / range, 0.0f, 1.0f);
+  }
+
+  bool ShouldScroll(float fromNormalizedPosition, float toNormalizedPosition) const {
+    Engine::RectTransform* viewport = viewportTransform.get();
+    if (viewport == nullptr || !_layout) return false;
+    const Engine::Rect content = RequireContent().rect();
+    const Engine::Rect view = viewport->rect();
+    if (_layout->flowMode() == UICollectionViewFlowMode::Horizontal && content.width <= view.width) return false;
+    if (_layout->flowMode() == UICollectionViewFlowMode::Vertical && content.height <= view.height) return false;
+    return std::fabs(fromNormalizedPosition - toNormalizedPosition) > 0.001f;
+  }
+
+  // The bound cell the press landed on (nearest cell on the hit object or its ancestors) and its
+  // index path; on false `indexPath` is left as it was.
+  bool GetIndexPathForEventData(const Engine::PointerEventData& eventData, std::shared_ptr<Cell>& cell, IndexPath& indexPath) const {
+    const auto& hit = eventData.pointerPressRaycast.gameObject;
+    cell = hit ? hit->template GetComponentInParent<Cell>() : nullptr;
+    if (!cell) return false;
+    for (const auto& [path, binding] : _dequeuedCellBuffer) {
+      if (binding.cell.get() != cell.get()) continue;
+      indexPath = path;
+      return !(path == IndexPath::empty);
+    }
+    return false;
+  }
+
+  void CancelSelection() {
+    if (_selectedIndexPath == IndexPath::empty || Core::Extensions::IsNullOrDestroyed(_selectedCell.get())) return;
+    std::shared_ptr<Cell> cell = std::move(_selectedCell);
+    const IndexPath indexPath = _selectedIndexPath;
+    _selectedCell = nullptr;
+    _selectedIndexPath = IndexPath::empty;
+    DidUnselectItem(*cell, indexPath);
+    Core::Extensions::SafeInvoke(onDidUnselectItem, indexPath);
+  }
+
+  void ForwardPointerClick(Engine::PointerEventData& eventData) {
+    _raycastHits.clear();
+    Engine::EventSystem* events = Engine::EventSystem::current();
+    if (events == nullptr) return;
+    events->RaycastAll(eventData, _raycastHits);
+    const Engine::GameObject* own = GetGameObject();
+    for (const Engine::RaycastResult& hit : _raycastHits) {
+      if (!hit.gameObject || hit.gameObject.get() == own) continue;
+      for (const auto& component : hit.gameObject->Components()) {
+        auto* receiver = dynamic_cast<Engine::IPointerClickHandler*>(component.get());
+        if (receiver == nullptr) continue;
+        eventData.pointerCurrentRaycast = hit;
+        eventData.pointerPressRaycast = hit;
+        receiver->OnPointerClick(eventData);
+        return;
+      }
+    }
+  }
+
+  // The layout pass without a visibility pass: bound cells stay where they are.
+  void LayoutAgain() {
+    LayoutCells(_indexPaths, _headerIndexPaths, _rectCache);
+    UpdateContentSize();
+    UpdateScrollAbility();
+    RealignContentIfNeeded();
+  }
+
+  // A view that found no raycaster has no input of its own to switch; its batch runs all the same.
+  void SetPointerInput(bool enabled) {
+    if (Engine::BaseRaycaster* raycaster = pointerRaycaster.get()) raycaster->SetEnabled(enabled);
+  }
+
+  void ReloadDataNow(bool animated, const IndexPath& initialIndexPath, UICollectionViewScrollPosition scrollPosition) {
     OnWillReloadData.Raise();
     std::vector<std::pair<std::uint64_t, IndexPath>> bound;
     bound.reserve(_dequeuedCellBuffer.size());
@@ -693,11 +1043,9 @@ class UICollectionView : public UICollectionView<> {
     _visibleIndexPaths.clear();
     _viewedIndexPaths.clear();
     if (UIScrollView* scroll = scrollView.get()) _previousScrollOffset = scroll->normalizedPosition();
-    LayoutCells(_indexPaths, _headerIndexPaths, _rectCache);
-    UpdateContentSize();
-    UpdateScrollAbility();
-    RealignContentIfNeeded();
-    UpdateContentVisibility(animated);
+    LayoutAgain();
+    if (initialIndexPath == IndexPath::empty) UpdateContentVisibility(animated);
+    else HandleScrollToItem(initialIndexPath, scrollPosition, animated);
     OnDidReloadData.Raise();
   }
 
@@ -734,6 +1082,10 @@ class UICollectionView : public UICollectionView<> {
   Engine::Vector2 _previousScrollOffset;
   Engine::Event<Engine::Vector2>::Token _scrollListener = 0;
   std::uint64_t _bindingSequence = 0;
+  std::int32_t _pendingReloads = 0;
+  std::shared_ptr<Cell> _selectedCell;
+  IndexPath _selectedIndexPath = IndexPath::empty;
+  std::vector<Engine::RaycastResult> _raycastHits;  // queued reloads whose end of frame has not come yet
 
   // The layout index: rectangles in layout order beside _rectCache, their centres along the flow.
   std::vector<Engine::Rect> _orderedRects;

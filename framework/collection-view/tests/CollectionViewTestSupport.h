@@ -43,6 +43,12 @@ struct CollectionViewTestPeer {
     return view._indexPaths;
   }
   template <class View>
+  static std::vector<IndexPath> BoundPaths(View& view) {
+    std::vector<IndexPath> paths;
+    for (const auto& entry : view._dequeuedCellBuffer) paths.push_back(entry.second.cell->IndexPath);
+    return paths;
+  }
+  template <class View>
   static bool Busy(View& view) {
     return *view.activeRoutine;
   }
