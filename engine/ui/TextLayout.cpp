@@ -117,6 +117,10 @@ class Engine_ {
     return cp;
   }
 
+  // A monospaced glyph is as wide as its cell; a negative cell from the markup ("<mspace=-1em>")
+  // would turn the glyph inside out, so it is empty instead, as a zero font size is.
+  static float Monospaced(const ScaledLength& cell, float size) { return std::max(0.0f, cell.Resolve(size)); }
+
   std::vector<Measured> Measure(float baseSize) const {
     std::vector<Measured> out(parsed_.elements.size());
     for (std::size_t i = 0; i < out.size(); ++i) {
@@ -127,13 +131,13 @@ class Engine_ {
       const float spacing = settings_.characterSpacing * m.size / 100.0f + style.extraSpacing.Resolve(m.size);
       switch (element.kind) {
         case TextElementKind::Character:
-          m.advance = style.monospace ? style.monospace->Resolve(m.size) : font_.Advance(Cased(element.codePoint)) * m.size;
+          m.advance = style.monospace ? Monospaced(*style.monospace, m.size) : font_.Advance(Cased(element.codePoint)) * m.size;
           m.spacing = spacing;
           m.visible = !IsInvisible(element.codePoint);
           m.isCharacter = true;
           break;
         case TextElementKind::Sprite:
-          m.advance = style.monospace ? style.monospace->Resolve(m.size) : font_.spriteAdvance * m.size;
+          m.advance = style.monospace ? Monospaced(*style.monospace, m.size) : font_.spriteAdvance * m.size;
           m.spacing = spacing;
           m.visible = true;
           m.isCharacter = true;

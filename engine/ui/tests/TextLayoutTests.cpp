@@ -46,6 +46,7 @@ TEST(TextLayoutTests, RenderedWidthFollowsTheMetricRuleAndTheTags) {
       {.text = "<sprite name=\"SC\"> 12", .width = 50, .height = 20},   // 20 + 10 + 2 x 10
       {.text = "<sprite=2>", .width = 20, .height = 20},
       {.text = "<mspace=0.6em>111</mspace>", .width = 36, .height = 20}, // 3 x 12
+      {.text = "a<mspace=-0.6em>11</mspace>b", .width = 20, .height = 20}, // a negative cell is empty
       {.text = "<b>a</b><color=red>b</color><link=x>c</link>", .width = 30, .height = 20},
       {.text = "<unknown>", .width = 90, .height = 20},                  // not ours: literal text
       {.text = "é€😀", .width = 30, .height = 20},                       // per code point
