@@ -275,20 +275,39 @@ TEST_F(TabScreenTest, AScreenWhoseTabsAreAllUnavailableOnlyReportsPageMinusOne) 
   EXPECT_EQ(TakeLog(), (Lines{"will -1>-1", "TabWillChange -1>-1", "did -1>-1", "TabDidChange -1>-1"}));
 }
 
-TEST_F(TabScreenTest, AFailedCheckStopsTheSetUpKeepsTheButtonsAndReleasesTheScreensMadeSoFar) {
-  Engine::ConsoleCapture console;
-  auto broken = Tab("Broken");
-  auto failing = std::make_shared<FixedRestriction>();
-  failing->fail = true;
-  broken->isAlwaysAvailable = false;
-  broken->restrictions = {failing};
-  screen()._tabDefinitions = {Tab("Roster"), broken, Tab("Shop")};
-  host->Activate();
-  engine.RunFrames(3);
-  EXPECT_TRUE(screen().viewControllers().empty()) << "no page is attached";
-  EXPECT_EQ(bar->tabCount(), 1) << "the button already added stays";
-  EXPECT_FALSE(Engine::FindObjectOfType<RecordingScreen>()) << "the screen made for Roster is released";
-  EXPECT_FALSE(console.Texts(Engine::LogType::Exception).empty()) << "reported as an unobserved failure";
+TEST_F(TabScreenTest, AFailedCheckOrInstantiationStopsTheSetUpKeepsTheButtonsAndReleasesTheScreensMadeSoFar) {
+  for (const bool failCheck : {true, false}) {
+    SCOPED_TRACE(failCheck ? "failed check" : "template without a screen");
+    Engine::ConsoleCapture console;
+    std::shared_ptr<TabDefinition> broken;
+    if (failCheck) {
+      broken = Tab("Broken");
+      auto failing = std::make_shared<FixedRestriction>();
+      failing->fail = true;
+      broken->isAlwaysAvailable = false;
+      broken->restrictions = {failing};
+    } else {
+      Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("Plain", [] { return Engine::GameObject::Create("Plain"); });
+      broken = std::make_shared<TabDefinition>();
+      broken->viewControllerTemplate = "Plain";
+    }
+    screen()._tabDefinitions = {Tab("Roster"), broken, Tab("Shop")};
+    host->Activate();
+    engine.RunFrames(3);
+    EXPECT_TRUE(screen().viewControllers().empty()) << "no page is attached";
+    EXPECT_EQ(bar->tabCount(), 1) << "the button already added stays";
+    EXPECT_FALSE(Engine::FindObjectOfType<RecordingScreen>()) << "the screen made for Roster is released";
+    EXPECT_FALSE(console.Texts(Engine::LogType::Exception).empty()) << "reported as an unobserved failure";
+
+    host = std::make_unique<TabHost<TabScreen>>(0, "TabScreen");
+    auto barObject = Engine::GameObject::Create("Bar", host->object.get());
+    Engine::RectTransform::GetOrAdd(*barObject);
+    bar = barObject->AddComponent<RecordingTabBar>();
+    bar->_setSelectedTabOnAwake = false;
+    screen()._hasTabBar = true;
+    screen()._tabBar = bar.get();
+    screen()._tabBarButton = templates->GetChild(0)->GetComponent<TestTabButton>().get();
+  }
 }
 
 TEST_F(TabScreenTest, ASetUpWhoseScreenWentWhileItWaitedStopsWithoutTouchingIt) {
