@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Scene.h"
 #include "engine/text/LocalizedString.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/PointerEventData.h"
+#include "framework/core/platform/CallbackExtensions.h"
 #include "framework/presentation/presenters/DisplayTooltipMessage.h"
 #include "framework/presentation/presenters/ITooltipView.h"
 #include "framework/presentation/screens/publishers/BackButtonOverrideComponent.h"
@@ -18,6 +20,7 @@
 #include "framework/presentation/screens/publishers/UIViewControllerUnloadedMessage.h"
 #include "framework/presentation/screens/publishers/UIViewControllerWillAppearMessage.h"
 #include "framework/presentation/tests/TabTestSupport.h"
+#include "framework/ui/components/UIRoutineRunner.h"
 
 namespace Orvex::Presentation::Testing {
 namespace {
@@ -355,6 +358,24 @@ TEST_F(BackKeyTest, ADeactivatedOverrideLeavesTheKeyAsLastSet) {
     Release();
     Reset();
   }
+}
+
+// Destroyed with its scene (or when the application quits), the override hands the key back at
+// once: a routine runner made while the scenes go down would outlive the engine.
+TEST_F(BackKeyTest, AnOverrideGoneWithItsSceneHandsTheKeyBackAtOnce) {
+  Build(true);
+  Engine::DontDestroyOnLoad(*stack->GetGameObject());
+  Engine::SceneManager::RegisterScene("Next", [](Engine::Scene&) {});
+  Engine::SceneManager::LoadScene("Next");
+  EXPECT_TRUE(Core::Extensions::IsNullOrDestroyed(overrideObject.get()));
+  EXPECT_FALSE(Engine::FindObjectOfType<UI::UIRoutineRunner>()) << "no runner made for it";
+  Press();
+  engine.RunFrames(2);
+  EXPECT_EQ(Names(), Lines{"A"}) << "the kept stack handles the key at once";
+
+  // Left alive until the engine stops: handed back without a routine (checked by the sanitizers).
+  auto lastObject = Engine::GameObject::Create("LastOverride");
+  lastObject->AddComponent<BackButtonOverrideComponent>();
 }
 
 }  // namespace

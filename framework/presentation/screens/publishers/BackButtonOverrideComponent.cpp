@@ -1,5 +1,7 @@
 #include "framework/presentation/screens/publishers/BackButtonOverrideComponent.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/Input.h"
 #include "framework/core/platform/CallbackExtensions.h"
 #include "framework/ui/components/UIRoutineRunner.h"
@@ -60,6 +62,14 @@ void BackButtonOverrideComponent::Update() {
 
 void BackButtonOverrideComponent::OnDestroy() {
   UI::UIComponent::OnDestroy();
+  // A runner created while the scenes go down would outlive the engine with the routine on it.
+  Engine::GameObject* object = GetGameObject();
+  Engine::GameObject* root = object ? object->Root() : nullptr;
+  Engine::Scene* scene = root ? root->GetScene() : nullptr;
+  if (_isQuitting || !scene || !scene->IsLoaded()) {
+    SetBackButtonState(true);
+    return;
+  }
   EnableAtEndOfFrame(_navigationController);
 }
 

@@ -9,7 +9,9 @@
 //              back key (Escape) goes down, invokes the close button's click event directly (every
 //              listener runs, also when the button is not interactable): one press, one click
 //   destroyed  the key is handed back at the end of that frame, by a routine on the scene's
-//              UIRoutineRunner (this component can no longer run routines)
+//              UIRoutineRunner (this component can no longer run routines); destroyed with its
+//              scene (an unload, the application quitting) it is handed back at once, since no
+//              routine may be started on a scene that is going away
 //
 // One press is one action: when the close button is clicked by the back key itself, its listener
 // hands the key back at the end of the frame rather than at once, so a stack that reads the key
@@ -39,6 +41,7 @@ class BackButtonOverrideComponent : public UI::BaseComponent {
     methods.Add(&BackButtonOverrideComponent::Constructor);
   }
   void Update() override;
+  void OnApplicationQuit() override { _isQuitting = true; }
   void OnDestroy() override;
 
  private:
@@ -46,6 +49,7 @@ class BackButtonOverrideComponent : public UI::BaseComponent {
 
   std::weak_ptr<UINavigationController> _navigationController;  // the stack outlives its screens
   bool _isClickingFromBackKey = false;
+  bool _isQuitting = false;
 };
 
 }  // namespace Orvex::Presentation
