@@ -1,0 +1,14 @@
+#pragma once
+// Published on the bus by NavigationControllerPublisher: a screen of the navigation stack has appeared.
+#include <memory>
+
+#include "framework/core/bus/IMessageBus.h"
+#include "framework/presentation/navigation/UIViewController.h"
+
+namespace Orvex::Presentation {
+
+struct UIViewControllerDidAppearMessage : Core::IMessage {
+  std::shared_ptr<UIViewController> viewController;
+};
+
+}  // namespace Orvex::Presentation
