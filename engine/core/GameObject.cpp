@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/async/ThreadCheck.h"
+#include "engine/core/CloneRemap.h"
 #include "engine/core/RuntimeImpl.h"
 
 namespace Engine {
@@ -157,7 +158,9 @@ std::shared_ptr<GameObject> Instantiate(const GameObject& original, GameObject* 
   VNT_EXPECT_MAIN_THREAD("Instantiate");
   if (original.IsDestroyed()) throw ArgumentException("The object you want to instantiate is null.", "original");
   Scene* scene = parent ? parent->GetScene() : &SceneManager::GetActiveScene();
-  auto copy = Lifecycle::CloneTree(original, scene);
+  CloneRemap remap;
+  auto copy = Lifecycle::CloneTree(original, scene, remap);
+  remap.Apply();
   copy->SetName(original.Name() + "(Clone)");
   if (parent) Lifecycle::AddChild(*parent, copy);
   else Lifecycle::AddRoot(*scene, copy);

@@ -2,6 +2,7 @@
 
 #include "engine/base/Console.h"
 #include "engine/base/TypeName.h"
+#include "engine/core/CloneRemap.h"
 #include "engine/core/Routine.h"
 #include "engine/core/RuntimeImpl.h"
 
@@ -202,8 +203,9 @@ void Lifecycle::DispatchToAll(const std::function<void(Component&)>& call) {
   }
 }
 
-std::shared_ptr<GameObject> Lifecycle::CloneTree(const GameObject& original, Scene* scene) {
+std::shared_ptr<GameObject> Lifecycle::CloneTree(const GameObject& original, Scene* scene, CloneRemap& remap) {
   auto copy = std::make_shared<GameObject>(original.Name());
+  remap.Map(&original, copy.get());
   copy->activeSelf_ = original.activeSelf_;
   copy->scene_ = scene;
   for (const auto& c : original.components_) {
@@ -216,12 +218,13 @@ std::shared_ptr<GameObject> Lifecycle::CloneTree(const GameObject& original, Sce
     cloned->owner_ = copy.get();
     cloned->cloner_ = c->cloner_;
     cloned->hooks_ = c->hooks_;
+    remap.Map(c.get(), cloned.get());
     copy->components_.push_back(cloned);
   }
   copy->transform_ = FindTransform(*copy);
   for (const auto& child : original.children_) {
     if (child->IsDestroyed()) continue;
-    auto childCopy = CloneTree(*child, scene);
+    auto childCopy = CloneTree(*child, scene, remap);
     childCopy->parent_ = copy;
     copy->children_.push_back(childCopy);
   }

@@ -12,6 +12,8 @@
 
 namespace Engine {
 
+class CloneRemap;
+
 struct RunEntry;
 
 // The lifecycle steps, in one place, used by scene objects, scenes and the frame loop.
@@ -59,7 +61,7 @@ struct Lifecycle {
   static void RunPass(const std::vector<RunEntry>& entries, const bool& stale);
   static void CollectRunning(GameObject& root, std::vector<RunEntry>& updates, std::vector<RunEntry>& lateUpdates);
   // A copy of the tree that has not woken and belongs to no scene yet.
-  static std::shared_ptr<GameObject> CloneTree(const GameObject& original, Scene* scene);
+  static std::shared_ptr<GameObject> CloneTree(const GameObject& original, Scene* scene, CloneRemap& remap);
   static bool& Started(Component& c) { return c.started_; }
   static bool& PendingDestroy(Component& c) { return c.pendingDestroy_; }
   static bool& PendingDestroy(GameObject& o) { return o.pendingDestroy_; }

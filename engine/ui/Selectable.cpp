@@ -23,7 +23,7 @@ Selectable::Selectable(const Selectable& other)
       transition_(other.transition_),
       colors_(other.colors_),
       spriteState_(other.spriteState_),
-      targetGraphic_() {}
+      targetGraphic_(other.targetGraphic_) {}
 
 Selectable::~Selectable() { std::erase(Registry(), this); }
 
