@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/content/AssetReader.h"
+#include "engine/base/Exceptions.h"
 #include "engine/text/Culture.h"
+#include "engine/text/LocalizedStringDatabase.h"
 #include "engine/text/TextFormat.h"
 
 namespace Orvex::Localization {
@@ -11,7 +13,11 @@ namespace Orvex::Localization {
 Engine::LocalizedString ReadLocalizedStringReference(const Engine::AssetReader& fields, const std::string& field) {
   if (!fields.Has(field)) return {};
   const auto reference = fields.GetObject(field);
-  return Engine::LocalizedString(reference.GetString("table"), reference.GetString("key"));
+  auto table = reference.GetString("table");
+  // Refused here, as malformed data, rather than at the first lookup of the text.
+  if (!table.empty() && !Engine::LocalizedStringDatabase::IsTableName(table))
+    throw Engine::FormatException("The field '" + field + "' of " + fields.Origin() + " names no string table.");
+  return Engine::LocalizedString(std::move(table), reference.GetString("key"));
 }
 
 std::string TimeSpanUnitLocalization::Entry::Format(std::int64_t value) {

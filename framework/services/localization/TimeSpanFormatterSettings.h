@@ -11,7 +11,7 @@
 //    "hourTimeUnit": {…}, "minuteTimeUnit": {…}, "secondTimeUnit": {…}}
 //
 // Missing fields keep their defaults (" ", 2, None, empty references); a field of the wrong kind
-// is a FormatException naming it. A pad amount is read within 0..20 (no 64-bit number has more
+// is a FormatException naming it, and so is a localized string naming no possible table. A pad amount is read within 0..20 (no 64-bit number has more
 // digits), so a typo cannot ask for a text of millions of zeros. Main thread.
 #include <cstdint>
 #include <optional>
@@ -57,7 +57,8 @@ class TimeSpanFormatterSettings : public Core::BaseConfigAsset, public ITimeSpan
   std::optional<std::string> _glyphPattern;
 };
 
-// Reads {"table": …, "key": …} (both optional) into a reference; FormatException for other kinds.
+// Reads {"table": …, "key": …} (both optional) into a reference; FormatException for other kinds
+// and for a table name no table can have.
 Engine::LocalizedString ReadLocalizedStringReference(const Engine::AssetReader& fields, const std::string& field);
 
 }  // namespace Orvex::Localization

@@ -3,7 +3,6 @@
 // points, collection points, mission progress). Both Bind forms only pass to the base; a concrete
 // binding overrides them and sets the bar with SetRange and SetValue. Abstract. Main thread.
 #include <memory>
-
 #include <string>
 
 #include "framework/presentation/binding/BaseBinding.h"

@@ -3,9 +3,8 @@
 // season track progress); a concrete binding sets the slider's minimum, maximum and value, and
 // may colour it through GetColor over the designer's `_ranges` (ColorRangeColors.h states the
 // rule; a value in no range is white). Abstract. Main thread.
-#include <vector>
-
 #include <string>
+#include <vector>
 
 #include "framework/presentation/binding/BaseBinding.h"
 #include "framework/presentation/binding/wrappers/ColorRangeColors.h"

@@ -145,6 +145,8 @@ TEST_F(TimeSpanFormatterTest, SettingsDataAndTheirFaults) {
   // A field of the wrong kind is the reader's FormatException, never a silent default.
   EXPECT_THROW(read(R"({"limitUnitAmount": "two"})"), Engine::FormatException);
   EXPECT_THROW(read(R"({"_elapsedLocalizedString": "Elapsed"})"), Engine::FormatException);
+  EXPECT_THROW(read(R"({"_elapsedLocalizedString": {"table": "../TimeSpan", "key": "Elapsed"}})"), Engine::FormatException)
+      << "a table name that no table can have is refused when read, not at the first lookup";
 }
 
 }  // namespace
