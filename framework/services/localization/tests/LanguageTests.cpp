@@ -5,6 +5,7 @@
 #include "framework/services/localization/ILanguageChangeAction.h"
 #include "framework/services/localization/ITimeSpanFormatter.h"
 #include "framework/services/localization/LanguageChangedMessage.h"
+#include "framework/services/localization/LanguageLocalizedNameMetaData.h"
 #include "framework/services/localization/LocalizationStartUpSelector.h"
 #include "framework/services/localization/LocalizedStringTableExtensions.h"
 #include "framework/services/localization/OrvexLocalizationDependencyRegistrator.h"
@@ -55,6 +56,18 @@ TEST_F(StartUpLocaleTest, WithoutAUsableChoiceTheFacilityDecidesAndThatIsStored)
     EXPECT_EQ(StartUp(), "en") << "the locales file's default";
     EXPECT_EQ(prefs.GetString(kSelectedLocalePreferenceKey, ""), "en");
   }
+}
+
+TEST_F(StartUpLocaleTest, EachLanguageNamesItselfFromTheLocalesFileOrItsOwnMetadata) {
+  auto& locales = Engine::LocalizationSettings::AvailableLocales();
+  EXPECT_EQ(LanguageLocalizedNameMetaData::Of(*locales.GetLocale("de")), "Deutsch");
+  EXPECT_EQ(LanguageLocalizedNameMetaData::Of(*locales.GetLocale("pl")), "Polski");
+  auto custom = Engine::Locale::CreateLocale("fr", "French");
+  EXPECT_EQ(LanguageLocalizedNameMetaData::Of(*custom), "");
+  auto name = std::make_shared<LanguageLocalizedNameMetaData>();
+  name->localizedName = "Français";
+  custom->Metadata().Add(name);
+  EXPECT_EQ(LanguageLocalizedNameMetaData::Of(*custom), "Français");
 }
 
 class LanguageChangeTest : public Testing::LocalizationFixture {
