@@ -104,6 +104,10 @@ TEST(TrainingColorRanges, ForecastColourAndTruncatedLookupWithTheUnroundedBlend)
   ExpectColor(asset.GetForecastColor(), {0.2f, 0.3f, 0.4f, 0.5f}, "forecast");
   ExpectColor(asset.GetColor(49.7f), kYellow, "49.7 falls in 0..49 and its blend clamps to the end colour");
   ExpectColor(asset.GetColor(100.9f), kGreen, "100.9 truncates into the range ending at 100");
+  View::Elements::PlayerTrainingStackedProgressBarColorRanges wide;
+  wide._ranges = {{.startColor = kRed, .endColor = kGreen, .start = std::numeric_limits<std::int32_t>::min(),
+                   .end = std::numeric_limits<std::int32_t>::max()}};
+  ExpectColor(wide.GetColor(0), {0.5f, 0.5f, 0, 1}, "bounds spanning the 32-bit range do not overflow");
   Engine::Application::SetPlaying(false);
   ExpectColor(asset.GetColor(49.7f), kRed, "in the editor: the start colour unblended");
   Engine::Application::SetPlaying(true);
