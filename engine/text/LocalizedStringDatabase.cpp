@@ -27,6 +27,8 @@ std::shared_ptr<Locale> Resolve(std::shared_ptr<Locale> locale) {
 
 }  // namespace
 
+bool LocalizedStringDatabase::IsTableName(const std::string& name) { return IsPlainName(name); }
+
 std::string LocalizedStringDatabase::MissingTranslationText(const std::string& tableName, const std::string& key) {
   return "No translation found for '" + key + "' in " + tableName;
 }

@@ -38,6 +38,8 @@ class LocalizedStringDatabase {
   bool HasEntry(const std::string& tableName, const std::string& key, std::shared_ptr<Locale> locale = nullptr);
 
   static std::string MissingTranslationText(const std::string& tableName, const std::string& key);
+  // Whether `name` may name a table (the rule above); lookups of other names are an ArgumentException.
+  static bool IsTableName(const std::string& name);
 
   void SetDataFolder(std::string folder) { folder_ = std::move(folder); }
   const std::string& DataFolder() const noexcept { return folder_; }

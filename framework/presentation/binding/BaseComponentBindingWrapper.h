@@ -3,7 +3,9 @@
 // one user-interface component (`component`) with one binding asset (`binding`), both set by the
 // designer. Initialize initializes the asset (its injection, once per asset); Bind hands the
 // component and the model(s) to the asset. Without an asset (absent or destroyed) both do nothing.
-// The component is passed on untested. Main thread.
+// Bind also does nothing while the component is absent or destroyed (its screen part is gone): an
+// asset writes into the component it is handed without testing it, and a destroyed component must
+// not be written. Main thread.
 #include <concepts>
 #include <memory>
 
@@ -26,14 +28,15 @@ class BaseComponentBindingWrapper : public BaseBindingWrapper<TViewModel> {
     if (HasBinding()) binding->Initialize();
   }
   void Bind(std::shared_ptr<TViewModel> model) override {
-    if (HasBinding()) binding->Bind(component, std::move(model));
+    if (HasBinding() && HasComponent()) binding->Bind(component, std::move(model));
   }
   void Bind(std::shared_ptr<TViewModel> model, std::shared_ptr<TViewModel> otherModel) override {
-    if (HasBinding()) binding->Bind(component, std::move(model), std::move(otherModel));
+    if (HasBinding() && HasComponent()) binding->Bind(component, std::move(model), std::move(otherModel));
   }
 
  private:
   bool HasBinding() const { return binding && !binding->IsDestroyed(); }
+  bool HasComponent() const { return !Engine::IsNullOrDestroyed(component); }
 };
 
 }  // namespace Orvex::Presentation

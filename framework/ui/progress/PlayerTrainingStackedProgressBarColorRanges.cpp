@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/Runtime.h"
 
@@ -16,7 +17,8 @@ Engine::Color PlayerTrainingStackedProgressBarColorRanges::GetColor(float value)
   for (const auto* range : ordered) {
     if (range->start > whole || whole > range->end) continue;
     if (!Engine::Application::isPlaying()) return range->startColor;
-    float span = static_cast<float>(range->end - range->start);
+    // In 64 bits: bounds spanning the whole 32-bit range must not overflow.
+    float span = static_cast<float>(static_cast<std::int64_t>(range->end) - range->start);
     // A one-value range has no blend: its start colour (0 / 0 would be no colour at all).
     float t = span != 0 ? std::clamp((value - static_cast<float>(range->start)) / span, 0.0f, 1.0f) : 0.0f;
     return Engine::Color::Lerp(range->startColor, range->endColor, t);

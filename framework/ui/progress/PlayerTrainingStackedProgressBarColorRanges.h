@@ -20,6 +20,8 @@ struct ColorRangeBindingModel {
 class PlayerTrainingStackedProgressBarColorRanges {
  public:
   Engine::Color GetColor(float value) const;
+  // The colour of the segment behind the current value, as the designer set it.
+  Engine::Color GetForecastColor() const { return _forecastColor; }
 
   std::vector<ColorRangeBindingModel> _ranges;
   Engine::Color _forecastColor{};
