@@ -62,6 +62,7 @@ class SceneSingletonBase : public Engine::Component {
     if constexpr (Persistent) {
       auto& instance = Storage();
       if (!Engine::IsNullOrDestroyed(instance) && instance.get() != this) {
+        _isDestroyed = true;
         Engine::Destroy(GetGameObject());
         return;
       }
@@ -73,6 +74,10 @@ class SceneSingletonBase : public Engine::Component {
     auto& instance = Storage();
     if (!Persistent || instance.get() == this) instance.reset();
   }
+
+  // Set when a second persistent instance woke and removes itself: its subclass's own wake
+  // handling is skipped.
+  bool _isDestroyed = false;
 
  private:
   static std::recursive_mutex& Lock() {

@@ -6,21 +6,35 @@
 #include <vector>
 
 #include "engine/ui/ComponentRef.h"
+#include "framework/core/config/CollectionConfigAssetBase.h"
 #include "framework/ui/components/UIComponent.h"
+#include "framework/ui/overrides/HeldAssetLink.h"
 #include "framework/ui/overrides/AudioEventChannelPublisher.h"
 #include "framework/ui/overrides/ConditionalOverrideConditions.h"
 
 namespace Orvex::UI {
 
-class ConditionalAudioOverrideDefinition {
+// Data file fields: "targetAudioClipGroupDefinition" and "overrideAudioClipGroupDefinition" (content
+// keys of clip group definitions, both required), "condition" (the key of a condition asset;
+// without one the definition never applies).
+class ConditionalAudioOverrideDefinition : public Core::BaseConfigAsset {
  public:
+  void Deserialize(const Engine::AssetReader& fields) override;
+
   std::shared_ptr<AudioClipGroupDefinition> targetAudioClipGroupDefinition;
   std::shared_ptr<AudioClipGroupDefinition> overrideAudioClipGroupDefinition;
   std::shared_ptr<ConditionalOverrideConditionBase> condition;
+
+ private:
+  HeldAssetLink<AudioClipGroupDefinition> targetLink_;
+  HeldAssetLink<AudioClipGroupDefinition> overrideLink_;
 };
 
-class ConditionalAudioOverrideDefinitionCollection {
+// Data file: {"items": [...]}, each item a definition's key or an inline definition object.
+class ConditionalAudioOverrideDefinitionCollection
+    : public Core::CollectionConfigAssetBase<ConditionalAudioOverrideDefinition> {
  public:
+  using Core::CollectionConfigAssetBase<ConditionalAudioOverrideDefinition>::_items;
   void ApplyConditionalOverride(AudioEventChannelPublisher& audioEventChannelPublisher) const {
     for (const auto& definition : _items) {
       if (!definition || definition->targetAudioClipGroupDefinition != audioEventChannelPublisher.definition) continue;
@@ -29,7 +43,6 @@ class ConditionalAudioOverrideDefinitionCollection {
       return;
     }
   }
-  std::vector<std::shared_ptr<ConditionalAudioOverrideDefinition>> _items;
 };
 
 class ConditionalAudioOverrideComponent : public UIComponent {

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "engine/base/Exceptions.h"
+#include "engine/content/AssetReader.h"
 #include "engine/core/Runtime.h"
 #include "framework/core/time/ServerDateTime.h"
 
@@ -39,6 +40,15 @@ class Cursor {
 };
 
 }  // namespace
+
+void GameVersionOverrideCondition::Deserialize(const Engine::AssetReader& fields) {
+  version = fields.Has("version") ? std::optional<std::string>(fields.GetString("version")) : std::nullopt;
+}
+
+void IsEventOverrideCondition::Deserialize(const Engine::AssetReader& fields) {
+  _startDateTime = fields.GetString("_startDateTime");
+  _endDateTime = fields.GetString("_endDateTime");
+}
 
 bool GameVersionOverrideCondition::HasOverride() const {
   return version && *version == Engine::Application::version();

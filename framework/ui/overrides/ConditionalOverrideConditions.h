@@ -13,12 +13,12 @@
 #include <string_view>
 
 #include "engine/time/DeviceClock.h"
+#include "framework/core/config/BaseConfigAsset.h"
 
 namespace Orvex::UI {
 
-class ConditionalOverrideConditionBase {
+class ConditionalOverrideConditionBase : public Core::BaseConfigAsset {
  public:
-  virtual ~ConditionalOverrideConditionBase() = default;
   virtual bool HasOverride() const = 0;
 };
 
@@ -30,17 +30,22 @@ class AlwaysOverrideCondition : public ConditionalOverrideConditionBase {
 class GameVersionOverrideCondition : public ConditionalOverrideConditionBase {
  public:
   bool HasOverride() const override;
+  void Deserialize(const Engine::AssetReader& fields) override;
   std::optional<std::string> version;
 };
 
 class IsEventOverrideCondition : public ConditionalOverrideConditionBase {
  public:
   bool HasOverride() const override;
+  void Deserialize(const Engine::AssetReader& fields) override;
   // The UTC instant of a date text, or nothing when it does not parse.
   static std::optional<Engine::DateTime> ParseDate(std::string_view text);
 
   std::string _startDateTime;
   std::string _endDateTime;
 };
+
+// Makes the condition, definition and collection assets of overrides readable from data files.
+void RegisterConditionalOverrideAssetTypes();
 
 }  // namespace Orvex::UI

@@ -11,24 +11,36 @@
 #include "engine/base/Event.h"
 #include "engine/ui/ComponentRef.h"
 #include "engine/ui/Sprite.h"
+#include "framework/core/config/CollectionConfigAssetBase.h"
 #include "framework/ui/components/UIComponent.h"
 #include "framework/ui/components/UIImageView.h"
 #include "framework/ui/overrides/ConditionalOverrideConditions.h"
+#include "framework/ui/overrides/HeldAssetLink.h"
 #include "framework/ui/overrides/OrvexSpriteAssetReference.h"
 
 namespace Orvex::UI {
 
-class ConditionalSpriteOverrideDefinition {
+// Data file fields: "targetSprite" (the content key of the sprite to replace, required),
+// "overrideSprite" (asset ids of the replacements, "<id>" or "<atlas id>[<sprite name>]"),
+// "condition" (the key of a condition asset; without one the definition never applies).
+class ConditionalSpriteOverrideDefinition : public Core::BaseConfigAsset {
  public:
+  void Deserialize(const Engine::AssetReader& fields) override;
+
   std::shared_ptr<Engine::Sprite> targetSprite;
   std::vector<std::shared_ptr<OrvexSpriteAssetReference>> overrideSprite;
   std::shared_ptr<ConditionalOverrideConditionBase> condition;
+
+ private:
+  HeldAssetLink<Engine::Sprite> targetSpriteLink_;
 };
 
-class ConditionalSpriteOverrideDefinitionCollection {
+// Data file: {"items": [...]}, each item a definition's key or an inline definition object.
+class ConditionalSpriteOverrideDefinitionCollection
+    : public Core::CollectionConfigAssetBase<ConditionalSpriteOverrideDefinition> {
  public:
   void ApplyConditionalOverride(UIImageView& imageView) const;
-  std::vector<std::shared_ptr<ConditionalSpriteOverrideDefinition>> _items;
+  using Core::CollectionConfigAssetBase<ConditionalSpriteOverrideDefinition>::_items;
 };
 
 class ConditionalSpriteOverrideComponent : public UIComponent {
