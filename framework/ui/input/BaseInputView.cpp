@@ -163,6 +163,20 @@ void BaseInputView::HandleEndEdit() {
 }
 
 void BaseInputView::Validate() {
+  // Our own rewrites notify and so validate again; a consistent template settles within three
+  // levels. A pattern and a minimum that rewrite each other's text (a minimum of 40 under "[0-3]+")
+  // would go on for ever: stop there.
+  if (_validationDepth >= kMaxValidationDepth) {
+    Core::Log::Error(Core::LogChannel::UI,
+                     "The input's character pattern and value limits keep rewriting each other's text; validation stopped.",
+                     this);
+    return;
+  }
+  ++_validationDepth;
+  struct Leave {
+    int& depth;
+    ~Leave() { --depth; }
+  } leave{_validationDepth};
   if (_hasCharacterSetRegex) ValidateCharacterSet();
   if (multiLine) return;
   if (_hasCharacterLimit) ValidateCharacterCount();

@@ -24,7 +24,9 @@
 // minimum becomes the minimum, at or above the maximum the maximum (each set with notification and
 // again without), anything else is clamped into the range without notification; the text is read
 // in the invariant culture, a lone "-" and unreadable text stay. A rewrite notifies the field's
-// listeners, which validate again; setting an unchanged text notifies nobody, so this ends.
+// listeners, which validate again; setting an unchanged text notifies nobody, so this ends. A
+// pattern and a minimum that keep rewriting each other's text are stopped eight validations deep
+// (logged); the outermost rule's rewrite then stands.
 //
 // Lengths count characters (code points), not bytes. Digits past 64 bits count as the largest (or
 // smallest) 64-bit number, so they meet the limits like any other number. A range whose lower
@@ -118,6 +120,8 @@ class BaseInputView : public UIInputView {
 
   // Immutable once made, so copies of the component (instantiated templates) may share it.
   mutable std::shared_ptr<const internal::CompiledPattern> _pattern;
+  static constexpr int kMaxValidationDepth = 8;
+  int _validationDepth = 0;  // validations in progress, nested through the field's notifications
   Engine::Event<const std::string&>::Token _valueChangedToken = 0, _selectToken = 0, _endEditToken = 0;
 };
 

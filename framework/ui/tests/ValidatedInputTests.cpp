@@ -207,6 +207,17 @@ TEST_F(ValidatedInputTest, AMinimumAboveTheMaximumIsLoggedAndTheTextKept) {
   EXPECT_EQ(console.Texts(Engine::LogType::Error).size(), 1u);
 }
 
+TEST_F(ValidatedInputTest, APatternAndAMinimumThatRewriteEachOtherStopWithTheMinimum) {
+  // "[0-3]+" keeps "0" of "40"; the minimum 40 writes "40" back; and so on, each rewrite notifying.
+  input->_hasCharacterSetRegex = true;
+  input->_characterSetRegex = "[0-3]+";
+  NumberField(40, 1000, true, true);
+  Engine::ConsoleCapture console;
+  input->SetText("40");
+  EXPECT_EQ(input->text(), "40");
+  EXPECT_FALSE(console.Texts(Engine::LogType::Error).empty());
+}
+
 TEST_F(ValidatedInputTest, EndingAnEditShowsTheFormattedNumberAndSelectingShowsTheBareDigits) {
   Engine::ScopedCulture german(Engine::Culture("de-DE"));
   input->_hasNumberFormat = true;
