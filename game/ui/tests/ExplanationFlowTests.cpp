@@ -249,5 +249,26 @@ TEST_F(ExplanationScreenTest, TheAnimationPlaysOnceWhenTheLaterOfConfiguringAndT
   }
 }
 
+// A content animation that cannot be generated: the configuration fails.
+class BrokenAnimation : public MarkingAnimation {
+ public:
+  using MarkingAnimation::MarkingAnimation;
+  Engine::Sequence GenerateSequence() override { throw Engine::InvalidOperationException("no sequence"); }
+};
+
+TEST_F(ExplanationScreenTest, AFailedConfigurationIsLoggedAndTheAnimationNeverPlays) {
+  Entries(1);
+  auto screen = Screen();
+  screen->view->_appearContentAnimationController = std::make_shared<BrokenAnimation>(&log, "content", 1.0f);
+  Engine::ConsoleCapture console;
+  screen->ViewWillAppear(false);
+  engine.RunFrames(5);
+  EXPECT_FALSE(screen->_didConfigure);
+  EXPECT_FALSE(screen->view->_sequence);
+  bool logged = false;
+  for (const auto& entry : console.Entries()) logged = logged || entry.exception != nullptr;
+  EXPECT_TRUE(logged) << "the dropped task's failure reaches the log";
+}
+
 }  // namespace
 }  // namespace VNT::UI
