@@ -75,6 +75,10 @@ std::size_t CountCharacters(const std::string& text) {
 void BaseInputView::Awake() {
   UIInputView::Awake();
   SetContentType(HasValueLimit() ? ContentType::IntegerNumber : ContentType::Standard);
+  // A copy of a woken input carries the original's listeners in its copied events: drop them.
+  onValueChanged.Remove(_valueChangedToken);
+  onSelect.Remove(_selectToken);
+  onEndEdit.Remove(_endEditToken);
   std::weak_ptr<BaseInputView> weak = SharedAs<BaseInputView>();
   const auto live = [weak]() -> std::shared_ptr<BaseInputView> {
     auto self = weak.lock();

@@ -100,6 +100,19 @@ TEST_F(ValidatedInputTest, ThePatternKeepsItsFirstMatchAndSaysSoOnce) {
   }
 }
 
+TEST_F(ValidatedInputTest, ACopyOfAWokenInputValidatesOnlyItself) {
+  input->_hasCharacterSetRegex = true;
+  input->_validateOnValueChanged = true;
+  Wake();
+  input->SetTextWithoutNotify("x#");
+  auto copyObject = Engine::Instantiate(*object, canvas.get());
+  auto copy = copyObject->GetComponent<BaseInputView>();
+  ASSERT_NE(copy, input);
+  copy->SetText("ab#");
+  EXPECT_EQ(copy->text(), "ab");
+  EXPECT_EQ(input->text(), "x#") << "the original heard nothing of its copy";
+}
+
 TEST_F(ValidatedInputTest, AHundredThousandCharacterPasteIsCutWithoutExhaustingTheStack) {
   input->_hasCharacterSetRegex = true;
   input->_characterSetRegex = "[A-Za-z ]*";

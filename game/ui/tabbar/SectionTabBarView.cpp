@@ -21,7 +21,9 @@ void LogUnknownSection(const Engine::Object* bar, int index) {
 void SectionTabBarView::Start() {
   BaseTabBarView::Start();
   std::weak_ptr<SectionTabBarView> weak = SharedAs<SectionTabBarView>();
-  _previousOnTabSelected = onTabSelected;
+  // A copy of a started bar carries the original's hook: keep the listener it replaced instead.
+  if (!_tabSelectionHooked) _previousOnTabSelected = onTabSelected;
+  _tabSelectionHooked = true;
   onTabSelected = [weak, previous = _previousOnTabSelected](int index) {
     if (previous) previous(index);
     if (auto self = weak.lock(); self && !self->isNullOrDestroyed()) self->OnTabSelected(index);
@@ -37,6 +39,7 @@ void SectionTabBarView::Start() {
 void SectionTabBarView::OnDestroy() {
   BaseTabBarView::OnDestroy();
   onTabSelected = _previousOnTabSelected;
+  _tabSelectionHooked = false;
   // Other listeners of the page are someone else's.
   if (auto* scroll = _subscribedScrollView.get()) scroll->onValueChanged.Remove(_valueChangedToken);
   _valueChangedToken = 0;

@@ -99,6 +99,7 @@ class SectionTabBarView : public Orvex::UI::BaseTabBarView<Orvex::UI::UITabBarBu
   static int SiblingIndex(const UITabSection& section);
 
   std::function<void(int)> _previousOnTabSelected;
+  bool _tabSelectionHooked = false;
   Engine::Event<Engine::Vector2>::Token _valueChangedToken = 0;
   Engine::ComponentRef<Orvex::CollectionView::UIScrollView> _subscribedScrollView;
 };
