@@ -113,10 +113,7 @@ Vector2 BracketLine::RendererPosition() const {
 }
 
 void BracketLine::GenerateLines(Vector2 startPos, Vector2 endPos) {
-  const Quads quads = GenerateQuads(startPos, endPos, changeDirectionPoint, lerp, id);
-  _line1 = quads[0];
-  _line2 = quads[1];
-  _line3 = quads[2];
+  GenerateQuadsInto(_line1, _line2, _line3, startPos, endPos, changeDirectionPoint, lerp, id);
   _hasLines = true;
 }
 
@@ -125,6 +122,13 @@ BracketLine::Quads BracketLine::GenerateQuads(Vector2 s, Vector2 e, float c, flo
 }
 
 BracketLine::Quads BracketLine::GenerateQuads(Vector2 s, Vector2 e, float c, float lerpT, float lineId) const {
+  Quads out;
+  GenerateQuadsInto(out[0], out[1], out[2], s, e, c, lerpT, lineId);
+  return out;
+}
+
+void BracketLine::GenerateQuadsInto(Quad& bar1, Quad& bar2, Quad& bar3, Vector2 s, Vector2 e, float c, float lerpT,
+                                    float lineId) const {
   const float w = width, h = width / 2;
   const DistanceLines l = GetDistanceLines(s, e, isHorizontalLine, w, c);
   const Fractions f = FractionsOf(l);
@@ -159,27 +163,32 @@ BracketLine::Quads BracketLine::GenerateQuads(Vector2 s, Vector2 e, float c, flo
 
   const std::array<Vector4, 3> reveal = GetLinesDataAsUV(h, lerpT, T, d1, d2, d3);
   const Engine::Color32 color(lineColor);
-  Quads out;
-  for (int bar = 0; bar < 3; ++bar) {
-    const Vector4 x = reveal[static_cast<size_t>(bar)];
-    for (int k = 0; k < 4; ++k) {
-      const Engine::Vector3 u = first[static_cast<size_t>(bar)][static_cast<size_t>(k)];
-      std::array<float, 8> slots;
-      if (packUvValues)
-        slots = {u.x, u.y, u.z, PackFloats(lineId, x.x), PackFloats(x.y, x.z), PackFloats(x.w, x.x), x.w, 0};
-      else
-        slots = {u.x, u.y, u.z, lineId, x.x, x.y, x.z, x.w};
-      auto slot = [&](int i) { return slots[static_cast<size_t>(std::clamp(uvLayout[static_cast<size_t>(i)], 0, 7))]; };
-      Engine::UIVertex& v = out[static_cast<size_t>(bar)][static_cast<size_t>(k)];
-      v = Engine::UIVertex{};
-      const Vector2 p = corners[static_cast<size_t>(bar)][static_cast<size_t>(k)];
+  std::array<int, 8> layout;
+  for (size_t i = 0; i < 8; ++i) layout[i] = std::clamp(uvLayout[i], 0, 7);
+  Quad* bars[3] = {&bar1, &bar2, &bar3};
+  for (size_t bar = 0; bar < 3; ++bar) {
+    const Vector4 x = reveal[bar];
+    // Slots 3..7 are the same on the bar's four vertices.
+    std::array<float, 8> slots;
+    if (packUvValues) slots = {0, 0, 0, PackFloats(lineId, x.x), PackFloats(x.y, x.z), PackFloats(x.w, x.x), x.w, 0};
+    else slots = {0, 0, 0, lineId, x.x, x.y, x.z, x.w};
+    for (size_t k = 0; k < 4; ++k) {
+      const Engine::Vector3 u = first[bar][k];
+      slots[0] = u.x;
+      slots[1] = u.y;
+      slots[2] = u.z;
+      Engine::UIVertex& v = (*bars[bar])[k];
+      const Vector2 p = corners[bar][k];
       v.position = {p.x, p.y, 0};
       v.color = color;
-      v.uv0 = {slot(0), slot(1), slot(2), slot(3)};
-      v.uv1 = {slot(4), slot(5), slot(6), slot(7)};
+      v.uv0 = {slots[static_cast<size_t>(layout[0])], slots[static_cast<size_t>(layout[1])],
+               slots[static_cast<size_t>(layout[2])], slots[static_cast<size_t>(layout[3])]};
+      v.uv1 = {slots[static_cast<size_t>(layout[4])], slots[static_cast<size_t>(layout[5])],
+               slots[static_cast<size_t>(layout[6])], slots[static_cast<size_t>(layout[7])]};
+      v.uv2 = {};
+      v.uv3 = {};
     }
   }
-  return out;
 }
 
 void BracketLine::AppendQuads(Engine::VertexHelper& vh, const Quads& quads, bool firstBarFirst) const {

@@ -95,6 +95,8 @@ class BracketLine {
   // The renderer's world position, or the origin when it is gone.
   Engine::Vector2 RendererPosition() const;
   void AppendQuads(Engine::VertexHelper& vertexHelper, const Quads& quads, bool firstBarFirst) const;
+  void GenerateQuadsInto(Quad& bar1, Quad& bar2, Quad& bar3, Engine::Vector2 startPos, Engine::Vector2 endPos,
+                         float changePoint, float lerpT, float lineId) const;
 
   Quad _line1{};
   Quad _line2{};
