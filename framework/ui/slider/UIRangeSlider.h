@@ -70,6 +70,9 @@ class UIRangeSlider : public Engine::Selectable,
   float stepSize() const { return _wholeNumbers ? 1 : (_maxValue - _minValue) * 0.1f; }
   void SetLow(float value) { SetLow(value, true); }
   void SetHigh(float value) { SetHigh(value, true); }
+  // Clamp, round, store; raise the event when asked and the stored value changed.
+  virtual void SetLow(float input, bool sendCallback);
+  virtual void SetHigh(float input, bool sendCallback);
   // Low, then high, without notification.
   virtual void SetValueWithoutNotify(float low, float high);
   RangeSliderEvent& OnValueChanged() noexcept { return m_OnValueChanged; }
@@ -92,8 +95,6 @@ class UIRangeSlider : public Engine::Selectable,
   void OnInitializePotentialDrag(Engine::PointerEventData& eventData) override;
 
  protected:
-  virtual void SetLow(float input, bool sendCallback);
-  virtual void SetHigh(float input, bool sendCallback);
   void Update() override;
   void OnEnable() override;
   void OnDisable() override;
