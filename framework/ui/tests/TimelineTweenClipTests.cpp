@@ -312,13 +312,17 @@ TEST_F(TimelineTweenClipTest, ValueCounterCountsByThePlayheadAndRestoresInPrevie
   auto track = timeline->CreateTrack<UITextViewValueCounterTextTrack>("Count");
   track->CreateClip(std::make_shared<UITextViewValueCounterTextClip>(), 0, 2);
   director->SetGenericBinding(track.get(), counter);
-  Engine::Application::SetPlaying(false);
-  director->Play(timeline);
-  director->SetTime(1);
-  director->Evaluate();
-  EXPECT_EQ(text->text(), "50");
-  director->Stop();
-  EXPECT_EQ(text->text(), "100");
+  for (bool playing : {true, false}) {
+    SCOPED_TRACE(playing ? "play mode" : "editor preview");
+    Engine::Application::SetPlaying(playing);
+    director->Play(timeline);
+    director->SetTime(1);
+    director->Evaluate();
+    EXPECT_EQ(text->text(), "50");
+    director->Stop();
+    EXPECT_EQ(text->text(), playing ? "50" : "100");  // only the preview shows the target again
+    counter->RestoreCachedTargetDisplay();
+  }
 }
 
 }  // namespace
