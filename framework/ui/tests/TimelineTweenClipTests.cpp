@@ -278,6 +278,37 @@ TEST_F(TimelineTweenClipTest, MissingOrMistypedBindingsAndTargetsBuildNoTween) {
   director->Stop();
 }
 
+// A bound object destroyed while its clip plays: the tween dies with it and stopping the director
+// restores nothing on the destroyed object.
+TEST_F(TimelineTweenClipTest, BoundObjectsDestroyedMidClipAreLeftAlone) {
+  auto target = MakeUi("Target", canvas.get());
+  director->SetReferenceValue("target", RT(*target).shared_from_this());
+  auto moving = MakeUi("Moving", canvas.get());
+  auto track = timeline->CreateTrack<TransformTweenTrack>("Move");
+  auto move = std::make_shared<TransformTweenClip>();
+  move->targetTransform.exposedName = "target";
+  track->CreateClip(move, 0, 2);
+  director->SetGenericBinding(track.get(), RT(*moving).shared_from_this());
+  FadeClip();
+  director->Play(timeline);
+  AlphaAt(0.5);
+  auto* fade = Behaviour<CanvasGroupTweenClipBehaviour>();
+  ASSERT_NE(fade, nullptr);
+  ASSERT_TRUE(fade->tween().IsActive());
+  Engine::DestroyImmediate(moving.get());
+  Engine::DestroyImmediate(animated.get());
+  moving.reset();
+  group.reset();
+  animated.reset();
+  director->SetTime(1.5);
+  director->Evaluate();
+  EXPECT_FALSE(fade->tween().IsActive());  // killed at its next move, nothing set on the dead group
+  EXPECT_EQ(fade->trackBinding(), nullptr);
+  engine.RunFrames(1);
+  director->Stop();
+  EXPECT_TRUE(Vector3::Exactly(RT(*target).localPosition(), {0, 0, 0}));
+}
+
 // Every play of the clip builds a tween (here: pausing and resuming the director inside it); the
 // one before is killed, not completed, so replays never pile paused tweens up in the tween list.
 TEST_F(TimelineTweenClipTest, EachPlayKillsThePreviousTweenWithoutCompletingIt) {
