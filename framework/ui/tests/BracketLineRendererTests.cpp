@@ -105,6 +105,13 @@ TEST_F(BracketLineRendererTest, TwoToOneJoinMeetsBetweenItsBoxes) {
   EXPECT_TRUE(Vector2::Exactly(anchors->anchorPointBoxMiddleRight, {460, 300}));
   EXPECT_TRUE(Vector2::Exactly(anchors->middlePoint, {310, 300}));
 
+  join->lerp = 0.25f;  // the outgoing line before its phase: progress −0.5, every bar at its start
+  EXPECT_EQ(join->PhaseProgress(), (std::pair{0.5f, -0.5f}));
+  const auto waiting = join->GenerateQuads({310, 300}, {460, 300}, 0.5f, -0.5f);
+  EXPECT_FLOAT_EQ(waiting[0][0].uv1.x, 1);
+  EXPECT_EQ(waiting[1][0].uv1.z, 0);
+  EXPECT_EQ(waiting[2][0].uv1.z, 0);
+
   join->lerp = 0.75f;
   const auto [feeds, outgoing] = join->PhaseProgress();
   EXPECT_FLOAT_EQ(feeds, 1.5f);
