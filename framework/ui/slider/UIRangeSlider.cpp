@@ -206,9 +206,9 @@ void UIRangeSlider::SelectHandle(PointerEventData& eventData, InteractionState r
     RectTransform* high = _highHandleRect.get();
     RectTransform* low = _lowHandleRect.get();
     if (high && Engine::RectTransformUtility::RectangleContainsScreenPoint(*high, eventData.position)) {
-      SelectHigh(eventData);
+      Select(InteractionState::High);
     } else if (low && Engine::RectTransformUtility::RectangleContainsScreenPoint(*low, eventData.position)) {
-      SelectLow(eventData);
+      Select(InteractionState::Low);
     } else {
       UpdateDrag(eventData);
       RectTransform* fill = m_FillTransform.get();
@@ -219,35 +219,26 @@ void UIRangeSlider::SelectHandle(PointerEventData& eventData, InteractionState r
       }
     }
   } else if (requested == InteractionState::High) {
-    SelectHigh(eventData);
+    Select(InteractionState::High);
   } else {
-    SelectLow(eventData);
+    Select(InteractionState::Low);
   }
   Selectable::OnPointerDown(eventData);
 }
 
-void UIRangeSlider::SelectHigh(const PointerEventData& eventData) {
-  RectTransform* handle = _highHandleRect.get();
+// The grab offset is where inside the handle the press landed, so the handle does not jump.
+void UIRangeSlider::Select(InteractionState handleState) {
+  const bool high = handleState == InteractionState::High;
+  RectTransform* handle = high ? _highHandleRect.get() : _lowHandleRect.get();
   if (!handle) return;
   Vector2 local;
-  if (Engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*handle, _beginDrag, local)) m_HighOffset = local;
-  interactionState = InteractionState::High;
-  if (transition() == Transition::ColorTint)
-    if (Engine::GameObject* o = handle->GetGameObject()) SetTargetGraphic(o->GetComponent<Engine::Graphic>().get());
-  if (Engine::GameObject* o = handle->GetGameObject()) o->SetAsLastSibling();
-  (void)eventData;
-}
-
-void UIRangeSlider::SelectLow(const PointerEventData& eventData) {
-  RectTransform* handle = _lowHandleRect.get();
-  if (!handle) return;
-  Vector2 local;
-  if (Engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*handle, _beginDrag, local)) m_LowOffset = local;
-  interactionState = InteractionState::Low;
-  if (transition() == Transition::ColorTint)
-    if (Engine::GameObject* o = handle->GetGameObject()) SetTargetGraphic(o->GetComponent<Engine::Graphic>().get());
-  if (Engine::GameObject* o = handle->GetGameObject()) o->SetAsLastSibling();
-  (void)eventData;
+  if (Engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*handle, _beginDrag, local))
+    (high ? m_HighOffset : m_LowOffset) = local;
+  interactionState = handleState;
+  Engine::GameObject* o = handle->GetGameObject();
+  if (!o) return;
+  if (transition() == Transition::ColorTint) SetTargetGraphic(o->GetComponent<Engine::Graphic>().get());
+  o->SetAsLastSibling();
 }
 
 void UIRangeSlider::OnDrag(PointerEventData& eventData) {
