@@ -1,17 +1,15 @@
 // One frame of many animated texts: tickers (four 30-character copies each) and auto-scroll labels
 // mid-scroll, beside a bare loop shifting as many vertices in plain arrays. Run: scripts/bench
 //
-// A counting allocator replaces the global operator new of this program, so each frame benchmark
+// The counting allocator (bench/CountingAllocator.h) replaces operator new, so each frame benchmark
 // reports the allocations of a steady-state frame ("allocs/frame"), which should be 0.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
 #include "bench/BenchMain.h"
+#include "bench/CountingAllocator.h"
 #include "engine/base/Vector3.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/EngineHarness.h"
@@ -21,23 +19,6 @@
 #include "framework/ui/components/UITextView.h"
 #include "framework/ui/text/UITextViewAutoScrollText.h"
 #include "framework/ui/text/UITextViewInfiniteScrollText.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return ::operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -74,9 +55,9 @@ long VisibleVertices(const std::vector<std::shared_ptr<UITextView>>& texts) {
 void MeasureFrames(benchmark::State& state, EngineHarness& engine, long vertices) {
   long allocations = 0, frames = 0;
   for (auto _ : state) {
-    const long before = g_allocations.load(std::memory_order_relaxed);
+    const long before = VNT::Bench::Allocations();
     engine.runtime().Step(EngineHarness::kFrame);
-    allocations += g_allocations.load(std::memory_order_relaxed) - before;
+    allocations += VNT::Bench::Allocations() - before;
     ++frames;
   }
   state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(frames);

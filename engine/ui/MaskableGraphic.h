@@ -22,6 +22,9 @@ class MaskableGraphic : public Graphic {
   void SetClipRect(Rect rect, bool valid);
   void SetClipSoftness(Vector2 softness) { softness_ = softness; }
   void SetCulled(bool culled) { culled_ = culled; }
+  // The mask's culling decision for this graphic (the graphic lies wholly outside its clip
+  // rectangle, or the rectangle is invalid); graphics that are never culled override it.
+  virtual void Cull(bool culled) { SetCulled(culled); }
 
   bool Raycast(Vector2 screenPoint) const override;
 

@@ -78,7 +78,7 @@ void RectMask2D::PerformClipping() {
     g->SetClipSoftness(softness_);
     RectTransform* t = g->rectTransform();
     bool culled = !valid || !t || !clip.Overlaps(BoundsIn(*t, canvasRectTransform));
-    g->SetCulled(culled);
+    g->Cull(culled);
   }
   // Graphics that left this mask lose its clipping.
   for (auto& weak : previous) {

@@ -27,4 +27,10 @@ Vector4 Sprite::innerUV() const {
           (r.xMax() - std::max(0.0f, b.z - p.z)) / w, (r.yMax() - std::max(0.0f, b.w - p.w)) / h};
 }
 
+std::vector<Vector2> Sprite::uv() const {
+  if (!d_.uv.empty()) return d_.uv;
+  const Vector4 o = outerUV();
+  return {{o.x, o.w}, {o.z, o.y}, {o.z, o.w}, {o.x, o.y}};
+}
+
 }  // namespace Engine

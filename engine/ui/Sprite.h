@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/base/Rect.h"
 #include "engine/base/Vector2.h"
@@ -33,6 +34,8 @@ class Sprite {
     Vector4 padding{};
     bool packed = false;
     std::shared_ptr<Texture2D> alphaSplitTexture{};
+    // The sprite mesh's texture coordinates; empty for a full-rect sprite (see uv()).
+    std::vector<Vector2> uv{};
   };
 
   static std::shared_ptr<Sprite> Create(Definition definition);
@@ -54,6 +57,9 @@ class Sprite {
   // Texture coordinates (uMin, vMin, uMax, vMax) of the whole sprite and of its centre cell.
   Vector4 outerUV() const;
   Vector4 innerUV() const;
+  // The sprite mesh's texture coordinates in the order the sprite lists them: the defined list,
+  // else the outer UV's corners top-left, bottom-right, top-right, bottom-left (a full-rect quad).
+  std::vector<Vector2> uv() const;
   // The smallest size that shows the borders whole: (left + right, bottom + top).
   Vector2 minSize() const noexcept { return {d_.border.x + d_.border.z, d_.border.y + d_.border.w}; }
 
