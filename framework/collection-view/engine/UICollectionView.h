@@ -392,6 +392,27 @@ class UICollectionView : public UICollectionView<>,
     finish();
   }
 
+  // ---- Sticky headers ------------------------------------------------------------------------------
+  // The header of the first section, in layout order, that has a header and an item row with an
+  // edge in the band (ends included); IndexPath::empty when there is none. A section without a
+  // header never provides one.
+  IndexPath GetStickyHeaderIndexPath(float contentMin, float contentMax) {
+    if (_layoutIndexStale) IndexLayout();
+    if (!_centresOrdered) return GetStickyHeaderIndexPathByWalk(contentMin, contentMax);
+    // Only elements whose centre lies within the band widened by the largest half extent can touch it.
+    const float low = contentMin - _maxHalfExtent - 1;
+    const float high = contentMax + _maxHalfExtent + 1;
+    const auto first = static_cast<std::size_t>(std::lower_bound(_centres.begin(), _centres.end(), low) - _centres.begin());
+    const auto last = static_cast<std::size_t>(std::upper_bound(_centres.begin(), _centres.end(), high) - _centres.begin());
+    for (std::size_t i = first; i < last && i < _indexPaths.size(); ++i) {
+      const IndexPath& indexPath = _indexPaths[i];
+      if (indexPath.type != UICollectionViewCellType::Cell || !HasEdgeInBand(indexPath, contentMin, contentMax)) continue;
+      if (SectionHasLaidOutHeader(indexPath.section))
+        return _headerIndexPaths[HeaderPosition({.section = indexPath.section, .row = -1, .index = 0, .type = UICollectionViewCellType::Header})];
+    }
+    return IndexPath::empty;
+  }
+
   // ---- Selection ----------------------------------------------------------------------------------
   // A press on a bound cell (header and footer cells too) selects it, the click that follows
   // completes the selection, an exit or a drag cancels it. Each step calls its hook, then raises
@@ -932,8 +953,154 @@ class UICollectionView : public UICollectionView<>,
     _previousScrollOffset = position;
   }
 
-  // Sticky headers are not pinned yet: the pass calls this where the pinned header is repositioned.
-  void RepositionStickyHeaderIfNeeded(Engine::Vector2 anchoredPosition, float contentMin, float contentMax) {}
+  // ---- Sticky headers ------------------------------------------------------------------------------
+  // With `_hasStickyHeaders`, the header of the section being read stays pinned to the leading edge
+  // of the viewport; the next header pushes it out and takes over, and scrolling back brings the
+  // previous one in directly before the returning one. Only bound header cells are visited, so a
+  // pass costs the same whatever the length of the list. Nothing is pinned when no section with a
+  // header has an item in the band.
+  void RepositionStickyHeaderIfNeeded(Engine::Vector2 anchoredPosition, float contentMin, float contentMax) {
+    if (!_hasStickyHeaders || _headerIndexPaths.empty() || _dequeuedCellBuffer.empty()) return;
+    if (_stickyHeader.current == IndexPath::empty || _rectCache.find(_stickyHeader.current) == _rectCache.end())
+      _stickyHeader.current = GetStickyHeaderIndexPath(contentMin, contentMax);
+    if (_stickyHeader.current == IndexPath::empty) return;
+    bool isNegativeMovement = false;
+    if (UIScrollView* scroll = scrollView.get()) {
+      if (_previousScrollOffset.y < scroll->verticalNormalizedPosition()) isNegativeMovement = true;
+      else if (_previousScrollOffset.x > scroll->horizontalNormalizedPosition()) isNegativeMovement = true;
+    }
+    RepositionStickyHeaderWithScroll(isNegativeMovement, anchoredPosition, contentMin, contentMax);
+  }
+
+  void RepositionStickyHeaderWithScroll(bool isNegativeMovement, Engine::Vector2 anchoredPosition, float contentMin,
+                                        float contentMax) {
+    if (_dequeuedCellBuffer.find(_stickyHeader.current) == _dequeuedCellBuffer.end()) GetCellForIndexPath(_stickyHeader.current);
+    const std::shared_ptr<Cell> sticky = BoundCell(_stickyHeader.current);
+    if (!IsLive(sticky)) return;  // the subclass gave no cell: nothing to pin
+    ResetAttachedToIfNeeded(contentMin, contentMax, *sticky);
+
+    // The bound headers in layout order with their positions among the headers (binding during
+    // the walk only ever adds a header before the one being visited).
+    std::vector<std::pair<std::size_t, std::shared_ptr<Cell>>> headers;
+    headers.swap(_boundHeaders);  // the scratch keeps its capacity between passes
+    headers.clear();
+    for (const auto& [indexPath, binding] : _dequeuedCellBuffer) {
+      if (indexPath.type != UICollectionViewCellType::Header || !IsLive(binding.cell)) continue;
+      const std::size_t position = HeaderPosition(indexPath);
+      if (position != kNoHeader) headers.emplace_back(position, binding.cell);
+    }
+    std::sort(headers.begin(), headers.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    StickyPass(headers, *sticky, isNegativeMovement, anchoredPosition, contentMin, contentMax);
+    headers.clear();
+    _boundHeaders.swap(headers);
+  }
+
+  void StickyPass(const std::vector<std::pair<std::size_t, std::shared_ptr<Cell>>>& headers, Cell& stickyCell,
+                  bool isNegativeMovement, Engine::Vector2 anchoredPosition, float contentMin, float contentMax) {
+    Cell* sticky = &stickyCell;
+    for (const auto& [i, cell] : headers) {
+      if (i >= _headerIndexPaths.size() || cell->isNullOrDestroyed()) continue;
+      const IndexPath header = _headerIndexPaths[i];
+      cell->GetGameObject()->SetAsLastSibling();
+      if (header == _stickyHeader.current) {
+        const Engine::Rect r = _rectCache.at(header);
+        const internal::Edges offset = CalculateHeaderOffset(r, header, anchoredPosition, contentMin, contentMax);
+        if (offset.first != 0 || offset.second != 0) {
+          UpdateStickyHeaderAnchoredPosition(*sticky, r, offset.first);
+        } else {
+          sticky->rectTransform().SetAnchoredPosition({r.x, r.y});
+          if (isNegativeMovement) DequeueNextHeaderIfNeeded(i);
+        }
+        continue;
+      }
+      if (isNegativeMovement) continue;
+      const std::size_t currentPosition = HeaderPosition(_stickyHeader.current);
+      if (currentPosition == kNoHeader || currentPosition >= i) continue;
+      const internal::Edges edges = CalculateCellBoundsFromTransform(cell->rectTransform());
+      const internal::Edges span = CalculateCellBoundsFromTransform(sticky->rectTransform());
+      auto within = [&span](float edge) { return span.first <= edge && edge <= span.second; };
+      if (within(edges.first) || within(edges.second)) {
+        _stickyHeader.attachedTo = _stickyHeader.current;
+        _stickyHeader.current = header;
+      }
+    }
+  }
+
+  // Attached: directly before the header it is attached to; otherwise pinned to the leading edge.
+  void UpdateStickyHeaderAnchoredPosition(Cell& stickyHeader, const Engine::Rect& rect, float minOffset) {
+    Engine::RectTransform& transform = stickyHeader.rectTransform();
+    if (!(_stickyHeader.attachedTo == IndexPath::empty) && BoundCell(_stickyHeader.attachedTo)) {
+      transform.SetAnchoredPosition(CalculatePositionFromAttachedTo(transform));
+      return;
+    }
+    const Engine::Vector2 position = transform.anchoredPosition();
+    if (RequireLayout().flowMode() == UICollectionViewFlowMode::Vertical)
+      transform.SetAnchoredPosition({position.x, rect.y + minOffset});
+    else
+      transform.SetAnchoredPosition({rect.x + minOffset, position.y});
+  }
+
+  // Scrolling back: the previous header becomes the sticky one, attached before the current one.
+  void DequeueNextHeaderIfNeeded(std::size_t index) {
+    if (index == 0) return;
+    _stickyHeader.attachedTo = _stickyHeader.current;
+    _stickyHeader.current = _headerIndexPaths[index - 1];
+    std::shared_ptr<Cell> cell = GetCellForIndexPath(_stickyHeader.current);
+    if (!IsLive(cell)) return;
+    TrackVisibilityForIndexPath(_stickyHeader.current, true);
+    Engine::RectTransform& transform = cell->rectTransform();
+    transform.SetAnchoredPosition(CalculatePositionFromAttachedTo(transform));
+  }
+
+  Engine::Vector2 CalculatePositionFromAttachedTo(const Engine::RectTransform& header) const {
+    const Engine::Rect r = _rectCache.at(_stickyHeader.current);
+    const std::shared_ptr<Cell> attached = BoundCell(_stickyHeader.attachedTo);
+    const Engine::Vector2 position = header.anchoredPosition();
+    if (!attached) return position;
+    const Engine::Vector2 a = attached->rectTransform().anchoredPosition();
+    if (RequireLayout().flowMode() == UICollectionViewFlowMode::Vertical) return {position.x, a.y + r.height};
+    return {a.x - r.width, position.y};
+  }
+
+  // The attachment holds only while the sticky cell straddles an edge of the band.
+  void ResetAttachedToIfNeeded(float contentMin, float contentMax, Cell& stickyHeader) {
+    if (_stickyHeader.attachedTo == IndexPath::empty) return;
+    const internal::Edges edges = CalculateCellBoundsFromTransform(stickyHeader.rectTransform());
+    const auto inside = internal::AreAllPointsInRange(contentMin, contentMax, edges.first, edges.second);
+    if (inside.min == inside.max) _stickyHeader.attachedTo = IndexPath::empty;
+  }
+
+  // For a header not wholly in the band, the signed offsets of its two edges from the scroll offset;
+  // (0, 0) for one that is, and for anything but a header.
+  internal::Edges CalculateHeaderOffset(const Engine::Rect& rect, const IndexPath& indexPath, Engine::Vector2 anchoredPosition,
+                                        float contentMin, float contentMax) const {
+    if (indexPath.type != UICollectionViewCellType::Header) return {0, 0};
+    const UICollectionViewLayout& layout = RequireLayout();
+    if (layout.flowMode() == UICollectionViewFlowMode::Vertical) {
+      const float c = std::fabs(rect.y);
+      const float e = rect.height * layout.pivot.y;
+      const float near = c - e, far = c + e;
+      if (near < contentMin || far > contentMax) return {near - anchoredPosition.y, far - anchoredPosition.y};
+      return {0, 0};
+    }
+    const float e = rect.width * layout.pivot.x;
+    const float near = rect.x - e, far = rect.x + e;
+    if (near < contentMin || far > contentMax)
+      return {std::fabs(anchoredPosition.x) - near, std::fabs(anchoredPosition.x) - far};
+    return {0, 0};
+  }
+
+  // The position of a laid-out header among `_headerIndexPaths` (in section order), or kNoHeader.
+  static constexpr std::size_t kNoHeader = std::numeric_limits<std::size_t>::max();
+  std::size_t HeaderPosition(const IndexPath& header) const {
+    const auto found = std::lower_bound(_headerIndexPaths.begin(), _headerIndexPaths.end(), header.section,
+                                        [](const IndexPath& h, std::int32_t section) { return h.section < section; });
+    if (found == _headerIndexPaths.end() || !(*found == header)) return kNoHeader;
+    return static_cast<std::size_t>(found - _headerIndexPaths.begin());
+  }
+  bool SectionHasLaidOutHeader(std::int32_t section) const {
+    return HeaderPosition(IndexPath{.section = section, .row = -1, .index = 0, .type = UICollectionViewCellType::Header}) != kNoHeader;
+  }
 
   // ---- Fields ---------------------------------------------------------------------------------------
   std::shared_ptr<DataSource> _dataSource = std::make_shared<DataSource>();
@@ -942,6 +1109,13 @@ class UICollectionView : public UICollectionView<>,
   bool _autoCenterContentIfNeeded = false;
   std::shared_ptr<UICollectionViewLayout> _layout;
   bool _hasStickyHeaders = false;
+  // The sticky header and the header it is attached to (IndexPath::empty: none). Reloads and
+  // batches keep it; it is chosen again when it is no longer laid out.
+  struct StickyHeader {
+    IndexPath current = IndexPath::empty;
+    IndexPath attachedTo = IndexPath::empty;
+  };
+  StickyHeader _stickyHeader;
   Engine::ComponentRef<Engine::RectTransform> contentTransform;
   Engine::ComponentRef<Engine::RectTransform> viewportTransform;
   Engine::ComponentRef<Engine::BaseRaycaster> pointerRaycaster;
@@ -970,6 +1144,24 @@ class UICollectionView : public UICollectionView<>,
   }
   bool IsVisible(const IndexPath& indexPath) const {
     return std::find(_visibleIndexPaths.begin(), _visibleIndexPaths.end(), indexPath) != _visibleIndexPaths.end();
+  }
+
+  // The walk from the last element to the first, for layouts whose centres are not in order.
+  IndexPath GetStickyHeaderIndexPathByWalk(float contentMin, float contentMax) const {
+    std::int32_t found = -1;
+    IndexPath result = IndexPath::empty;
+    for (auto it = _indexPaths.rbegin(); it != _indexPaths.rend(); ++it) {
+      if (it->section == found) {
+        if (it->type == UICollectionViewCellType::Header) result = *it;
+      } else if (it->type == UICollectionViewCellType::Cell && HasEdgeInBand(*it, contentMin, contentMax)) {
+        found = it->section;
+      }
+    }
+    return result;
+  }
+  bool HasEdgeInBand(const IndexPath& indexPath, float contentMin, float contentMax) const {
+    const internal::Edges edges = CalculateCellBounds(_rectCache.at(indexPath));
+    return IsAnyPointInRange(contentMin, contentMax, edges.first) || IsAnyPointInRange(contentMin, contentMax, edges.second);
   }
 
   // ---- Update animations (internals) ---------------------------------------------------------------
@@ -1309,7 +1501,8 @@ class UICollectionView : public UICollectionView<>,
   std::int32_t _pendingReloads = 0;
   std::shared_ptr<Cell> _selectedCell;
   IndexPath _selectedIndexPath = IndexPath::empty;
-  std::vector<Engine::RaycastResult> _raycastHits;  // queued reloads whose end of frame has not come yet
+  std::vector<Engine::RaycastResult> _raycastHits;
+  std::vector<std::pair<std::size_t, std::shared_ptr<Cell>>> _boundHeaders;  // scratch of the sticky pass  // queued reloads whose end of frame has not come yet
 
   // The layout index: rectangles in layout order beside _rectCache, their centres along the flow.
   std::vector<Engine::Rect> _orderedRects;
