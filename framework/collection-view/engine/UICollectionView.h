@@ -33,14 +33,17 @@
 //   ReloadData   queued; at the end of the frame it runs: OnWillReloadData, every bound cell
 //                released, visibility cleared, layout, content size, scroll ability, centring, a
 //                visibility pass, OnDidReloadData
-//   scrolling    every value change of the scroll view runs a visibility pass: cells whose both
-//                edges left the band are released (visible list walked from its end), then the
-//                other laid-out elements that touch the band get cells in layout order;
-//                OnIndexPathAppear comes after the cell was configured, before its appear hooks
-//   batches    UpdateDataSource: input off, the caller records on a change tracker, the changes
-//                applied (insertions, swaps, removals last first), layout without a visibility
-//                pass, one animation routine queued per kind; each routine's end gives input back
-//                and calls the completion (at once when nothing is animated)
+//   scrolling    every value change of the scroll view runs a visibility pass: the sticky header
+//                repositioned (with `_hasStickyHeaders`), cells whose both edges left the band
+//                released (visible list walked from its end), then the other laid-out elements
+//                that touch the band get cells in layout order; OnIndexPathAppear comes after the
+//                cell was configured, before its appear hooks
+//   batches    UpdateDataSource: input off, the caller records on a change tracker, the cells
+//                the animations need bound (old layout), the changes applied (insertions, swaps,
+//                removals last first), layout without a visibility pass, one animation routine
+//                queued per kind (insertions, moves, removals); each builds its timeline when it
+//                starts, reloads or releases at set times, and its end gives input back and calls
+//                the completion (at once when nothing is animated)
 //   scrolls    ScrollToEnd/Section/Item wait their turn in the queue as one-frame blocks:
 //                OnWillScroll, the scroll, OnDidScroll when it ends
 //   selection  press (WillSelectItem, onWillSelectItem), click (DidSelectItem, onDidSelectItem),
