@@ -158,7 +158,9 @@ class UIDropdown : public UICollectionView<std::string, UIDropdownEntry>, public
   std::shared_ptr<Cell> GetCellForIndexPath(const IndexPath& indexPath) override {
     if (indexPath.type == UICollectionViewCellType::Header) {
       auto header = Dequeue<UIDropdownHeader>(indexPath);
-      if (header) header->Configure(_sections.at(static_cast<std::size_t>(indexPath.section)));
+      if (indexPath.section < 0 || static_cast<std::size_t>(indexPath.section) >= _sections.size())
+        throw Engine::ArgumentOutOfRangeException("index", std::to_string(indexPath.section));
+      if (header) header->Configure(_sections[static_cast<std::size_t>(indexPath.section)]);
       return header;
     }
     auto cell = Dequeue<TCell>(indexPath);
