@@ -192,7 +192,7 @@ void BatchInsert100(benchmark::State& state) {
 }
 BENCHMARK(BatchInsert100)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
 
-// One animated swap of two visible rows, through to its completion a frame later.
+// One animated swap of two visible rows, through its 0.4 s of frames to its completion.
 void AnimatedMove(benchmark::State& state) {
   ListScene scene(static_cast<int>(state.range(0)));
   for (auto _ : state) {

@@ -1,5 +1,9 @@
 #include "framework/collection-view/engine/UICollectionView.h"
 
+#include <exception>
+
+#include "engine/anim/Tweening.h"
+
 namespace Orvex::CollectionView::internal {
 
 bool IsAnyPointInRange(float contentMin, float contentMax, float point) {
@@ -47,9 +51,48 @@ Engine::Routine RunBlock(std::function<void()> block) {
   co_await Engine::NextFrame();
 }
 
-Engine::Routine CompleteNextFrame(std::function<void()> completion) {
-  co_await Engine::NextFrame();
+Engine::Routine PlayTimeline(std::function<Engine::Tween()> build, std::function<void()> completion) {
+  Engine::Tween timeline;
+  try {
+    if (build) timeline = build();
+  } catch (...) {
+    // A failing build must not keep the batch's input off: it is logged and the routine ends.
+    Engine::Console::LogException(std::current_exception());
+  }
+  if (timeline && timeline.IsActive()) {
+    // Made before the await: g++ 12 mishandles temporaries inside a co_await expression.
+    std::function<bool()> ended = [timeline] { return !timeline.IsActive(); };
+    Engine::Task<void> wait = Engine::WaitUntil(std::move(ended));
+    co_await wait;
+  }
   if (completion) completion();
+}
+
+Engine::Tweener<Engine::Vector2> Glide(Engine::RectTransform& transform, Engine::Vector2 from, Engine::Vector2 to,
+                                       float duration) {
+  Engine::RectTransform* t = &transform;
+  auto glide = Engine::Tweening::To<Engine::Vector2>([t] { return t->anchoredPosition(); },
+                                                     [t](Engine::Vector2 v) { t->SetAnchoredPosition(v); }, to, duration);
+  glide.From(from, true);
+  glide.SetTarget(t);
+  if (Engine::GameObject* object = transform.GetGameObject()) glide.SetLink(*object);
+  return glide;
+}
+
+Engine::Sequence NewTimeline(const Engine::GameObject* view) {
+  Engine::Sequence timeline = Engine::Tweening::Sequence();
+  if (view != nullptr) timeline.SetLink(*view);
+  return timeline;
+}
+
+BatchInput::~BatchInput() {
+  if (restored_) return;
+  if (Engine::BaseRaycaster* raycaster = raycaster_.get()) raycaster->SetEnabled(true);
+}
+
+void BatchInput::Restore() {
+  restored_ = true;
+  if (Engine::BaseRaycaster* raycaster = raycaster_.get()) raycaster->SetEnabled(true);
 }
 
 }  // namespace Orvex::CollectionView::internal

@@ -33,14 +33,17 @@
 //   ReloadData   queued; at the end of the frame it runs: OnWillReloadData, every bound cell
 //                released, visibility cleared, layout, content size, scroll ability, centring, a
 //                visibility pass, OnDidReloadData
-//   scrolling    every value change of the scroll view runs a visibility pass: cells whose both
-//                edges left the band are released (visible list walked from its end), then the
-//                other laid-out elements that touch the band get cells in layout order;
-//                OnIndexPathAppear comes after the cell was configured, before its appear hooks
-//   batches    UpdateDataSource: input off, the caller records on a change tracker, the changes
-//                applied (insertions, swaps, removals last first), layout without a visibility
-//                pass, one animation routine queued per kind; each routine's end gives input back
-//                and calls the completion (at once when nothing is animated)
+//   scrolling    every value change of the scroll view runs a visibility pass: the sticky header
+//                repositioned (with `_hasStickyHeaders`), cells whose both edges left the band
+//                released (visible list walked from its end), then the other laid-out elements
+//                that touch the band get cells in layout order; OnIndexPathAppear comes after the
+//                cell was configured, before its appear hooks
+//   batches    UpdateDataSource: input off, the caller records on a change tracker, the cells
+//                the animations need bound (old layout), the changes applied (insertions, swaps,
+//                removals last first), layout without a visibility pass, one animation routine
+//                queued per kind (insertions, moves, removals); each builds its timeline when it
+//                starts, reloads or releases at set times, and its end gives input back and calls
+//                the completion (at once when nothing is animated)
 //   scrolls    ScrollToEnd/Section/Item wait their turn in the queue as one-frame blocks:
 //                OnWillScroll, the scroll, OnDidScroll when it ends
 //   selection  press (WillSelectItem, onWillSelectItem), click (DidSelectItem, onDidSelectItem),
@@ -64,6 +67,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/anim/Ease.h"
+#include "engine/anim/Sequence.h"
+#include "engine/anim/Tween.h"
+#include "engine/anim/Tweener.h"
 #include "engine/base/Console.h"
 #include "engine/base/Event.h"
 #include "engine/base/Exceptions.h"
@@ -89,6 +96,7 @@
 #include "framework/core/platform/CallbackExtensions.h"
 #include "framework/ui/components/UIComponent.h"
 #include "framework/ui/components/UIRoutineRunner.h"
+#include "framework/ui/tweening/QVTweenExtensions.h"
 
 namespace Orvex::CollectionView {
 
@@ -111,8 +119,31 @@ EdgeVisibility AreAllPointsInRange(float contentMin, float contentMax, float cel
 Engine::Routine RunWithCompletion(std::shared_ptr<bool> activeRoutine, Engine::Routine routine,
                                   std::function<void()> completion);
 Engine::Routine RunBlock(std::function<void()> block);
-// Waits one frame, then calls `completion`.
-Engine::Routine CompleteNextFrame(std::function<void()> completion);
+// An update animation: its first step builds and starts a timeline (`build` may give none), waits
+// until the timeline is no longer active, completed or killed alike, and its next step calls
+// `completion`. A timeline killed with its view therefore still ends the routine.
+Engine::Routine PlayTimeline(std::function<Engine::Tween()> build, std::function<void()> completion);
+// A tween of the transform's anchored position from `from` (set at once) to `to`, not snapped to
+// whole pixels, targeted at the transform and tied to its object.
+Engine::Tweener<Engine::Vector2> Glide(Engine::RectTransform& transform, Engine::Vector2 from, Engine::Vector2 to,
+                                       float duration);
+// A timeline tied to the view's object (none: tied to nothing).
+Engine::Sequence NewTimeline(const Engine::GameObject* view);
+// The input switch of one batch: Restore turns the raycaster back on; a batch whose completions
+// are all dropped unrun (its routines never started, or were stopped with their runner) turns it
+// back on when the last of them goes.
+class BatchInput {
+ public:
+  explicit BatchInput(Engine::ComponentRef<Engine::BaseRaycaster> raycaster) : raycaster_(raycaster) {}
+  BatchInput(const BatchInput&) = delete;
+  BatchInput& operator=(const BatchInput&) = delete;
+  ~BatchInput();
+  void Restore();
+
+ private:
+  Engine::ComponentRef<Engine::BaseRaycaster> raycaster_;
+  bool restored_ = false;
+};
 }  // namespace internal
 
 // Where a scroll to an element places it: its top (left) edge at the viewport's, its centre at the
@@ -317,9 +348,10 @@ class UICollectionView : public UICollectionView<>,
   // laid out as it stands, gives input back and rethrows.
   void UpdateDataSource(std::function<void(UICollectionViewBatchingChangeTracker&)> updates,
                         std::function<void()> completion = {}, bool animated = true) {
-    std::weak_ptr<UICollectionView> weak = Self();
-    std::function<void()> finish = [weak, completion] {
-      if (auto view = weak.lock()) view->SetPointerInput(true);
+    // The completion reaches the raycaster without the view, which may be gone by then.
+    auto input = std::make_shared<internal::BatchInput>(pointerRaycaster);
+    std::function<void()> finish = [input, completion] {
+      input->Restore();
       if (completion) completion();
     };
     SetPointerInput(false);
@@ -361,6 +393,27 @@ class UICollectionView : public UICollectionView<>,
       throw;
     }
     finish();
+  }
+
+  // ---- Sticky headers ------------------------------------------------------------------------------
+  // The header of the first section, in layout order, that has a header and an item row with an
+  // edge in the band (ends included); IndexPath::empty when there is none. A section without a
+  // header never provides one.
+  IndexPath GetStickyHeaderIndexPath(float contentMin, float contentMax) {
+    if (_layoutIndexStale) IndexLayout();
+    if (!_centresOrdered) return GetStickyHeaderIndexPathByWalk(contentMin, contentMax);
+    // Only elements whose centre lies within the band widened by the largest half extent can touch it.
+    const float low = contentMin - _maxHalfExtent - 1;
+    const float high = contentMax + _maxHalfExtent + 1;
+    const auto first = static_cast<std::size_t>(std::lower_bound(_centres.begin(), _centres.end(), low) - _centres.begin());
+    const auto last = static_cast<std::size_t>(std::upper_bound(_centres.begin(), _centres.end(), high) - _centres.begin());
+    for (std::size_t i = first; i < last && i < _indexPaths.size(); ++i) {
+      const IndexPath& indexPath = _indexPaths[i];
+      if (indexPath.type != UICollectionViewCellType::Cell || !HasEdgeInBand(indexPath, contentMin, contentMax)) continue;
+      if (SectionHasLaidOutHeader(indexPath.section))
+        return _headerIndexPaths[HeaderPosition({.section = indexPath.section, .row = -1, .index = 0, .type = UICollectionViewCellType::Header})];
+    }
+    return IndexPath::empty;
   }
 
   // ---- Selection ----------------------------------------------------------------------------------
@@ -461,26 +514,6 @@ class UICollectionView : public UICollectionView<>,
   virtual void DidSelectItem(Cell& cell, const IndexPath& indexPath) {}
   virtual void DidUnselectItem(Cell& cell, const IndexPath& indexPath) {}
 
-  // ---- Batch animations -------------------------------------------------------------------------
-  // Run before the batch touches the data; each may drop entries of its map (and make cells).
-  virtual void PrepareInsertAnimations(Modifications& insertModifications) {}
-  virtual void PrepareMoveAnimations(Modifications& moveModifications) {}
-  virtual void PrepareRemovalAnimations(Modifications& removalModifications) {}
-  // Queued routines; each calls `completion` as it ends. Until cells are animated they end a frame
-  // later.
-  virtual Engine::Routine AnimateInsertions(std::shared_ptr<const IndexPathRects> oldRects, Modifications insertModifications,
-                                            std::function<void()> completion) {
-    return internal::CompleteNextFrame(std::move(completion));
-  }
-  virtual Engine::Routine AnimateMoves(std::shared_ptr<const IndexPathRects> oldRects, Modifications moveModifications,
-                                       std::function<void()> completion) {
-    return internal::CompleteNextFrame(std::move(completion));
-  }
-  virtual Engine::Routine AnimateRemovals(std::shared_ptr<const IndexPathRects> oldRects, Modifications removalModifications,
-                                          std::function<void()> completion) {
-    return internal::CompleteNextFrame(std::move(completion));
-  }
-
   // ---- Applying a batch to the data ---------------------------------------------------------------
   void HandleInsertions(const std::vector<std::pair<IndexPath, TModel>>& insertions) {
     for (const auto& [indexPath, model] : insertions) {
@@ -511,6 +544,51 @@ class UICollectionView : public UICollectionView<>,
         throw Engine::ArgumentOutOfRangeException("index", std::to_string(it->row));
       items.erase(items.begin() + it->row);
     }
+  }
+
+  // ---- Batch animations ---------------------------------------------------------------------------
+  // Preparing runs before the data changes (old layout, old bindings) and binds the cells the
+  // animations will need; the routines run after the new layout pass, one after another through
+  // the queue, and build their timelines only when they start, from the bindings they find then.
+  // Entries are visited in the order the tracker recorded them. An entry whose cell is gone by then
+  // (released by a pass or a reload in between, or destroyed) gets no tween and is still reloaded
+  // or released at the end; the timeline is tied to the view and, completed or killed, the routine
+  // ends and reports its completion.
+
+  // Drops shift entries that end outside the visible set; binds a cell at the old place of one
+  // that glides into it from outside.
+  void PrepareInsertAnimations(Modifications& modifications) {
+    for (const IndexPath& key : modifications.Keys()) {
+      if (key == IndexPath::empty) continue;
+      if (!IsVisible(modifications.at(key))) {
+        modifications.erase(key);
+        continue;
+      }
+      if (!IsVisible(key)) GetCellForIndexPath(key);
+    }
+  }
+  void PrepareMoveAnimations(Modifications& modifications) {
+    for (const IndexPath& key : modifications.Keys()) {
+      BindForAnimation(key);
+      BindForAnimation(modifications.at(key));
+    }
+  }
+  // Every laid-out path named, visible or not.
+  void PrepareRemovalAnimations(Modifications& modifications) {
+    for (const IndexPath& key : modifications.Keys()) BindForAnimation(key);
+  }
+
+  Engine::Routine AnimateInsertions(std::shared_ptr<const IndexPathRects> oldRects, Modifications modifications,
+                                    std::function<void()> completion) {
+    return Animate(&UICollectionView::BuildInsertionTimeline, std::move(oldRects), std::move(modifications), std::move(completion));
+  }
+  Engine::Routine AnimateMoves(std::shared_ptr<const IndexPathRects> oldRects, Modifications modifications,
+                               std::function<void()> completion) {
+    return Animate(&UICollectionView::BuildMoveTimeline, std::move(oldRects), std::move(modifications), std::move(completion));
+  }
+  Engine::Routine AnimateRemovals(std::shared_ptr<const IndexPathRects> oldRects, Modifications modifications,
+                                  std::function<void()> completion) {
+    return Animate(&UICollectionView::BuildRemovalTimeline, std::move(oldRects), std::move(modifications), std::move(completion));
   }
 
   // ---- Lifecycle --------------------------------------------------------------------------------
@@ -878,8 +956,154 @@ class UICollectionView : public UICollectionView<>,
     _previousScrollOffset = position;
   }
 
-  // Sticky headers are not pinned yet: the pass calls this where the pinned header is repositioned.
-  void RepositionStickyHeaderIfNeeded(Engine::Vector2 anchoredPosition, float contentMin, float contentMax) {}
+  // ---- Sticky headers ------------------------------------------------------------------------------
+  // With `_hasStickyHeaders`, the header of the section being read stays pinned to the leading edge
+  // of the viewport; the next header pushes it out and takes over, and scrolling back brings the
+  // previous one in directly before the returning one. Only bound header cells are visited, so a
+  // pass costs the same whatever the length of the list. Nothing is pinned when no section with a
+  // header has an item in the band.
+  void RepositionStickyHeaderIfNeeded(Engine::Vector2 anchoredPosition, float contentMin, float contentMax) {
+    if (!_hasStickyHeaders || _headerIndexPaths.empty() || _dequeuedCellBuffer.empty()) return;
+    if (_stickyHeader.current == IndexPath::empty || _rectCache.find(_stickyHeader.current) == _rectCache.end())
+      _stickyHeader.current = GetStickyHeaderIndexPath(contentMin, contentMax);
+    if (_stickyHeader.current == IndexPath::empty) return;
+    bool isNegativeMovement = false;
+    if (UIScrollView* scroll = scrollView.get()) {
+      if (_previousScrollOffset.y < scroll->verticalNormalizedPosition()) isNegativeMovement = true;
+      else if (_previousScrollOffset.x > scroll->horizontalNormalizedPosition()) isNegativeMovement = true;
+    }
+    RepositionStickyHeaderWithScroll(isNegativeMovement, anchoredPosition, contentMin, contentMax);
+  }
+
+  void RepositionStickyHeaderWithScroll(bool isNegativeMovement, Engine::Vector2 anchoredPosition, float contentMin,
+                                        float contentMax) {
+    if (_dequeuedCellBuffer.find(_stickyHeader.current) == _dequeuedCellBuffer.end()) GetCellForIndexPath(_stickyHeader.current);
+    const std::shared_ptr<Cell> sticky = BoundCell(_stickyHeader.current);
+    if (!IsLive(sticky)) return;  // the subclass gave no cell: nothing to pin
+    ResetAttachedToIfNeeded(contentMin, contentMax, *sticky);
+
+    // The bound headers in layout order with their positions among the headers (binding during
+    // the walk only ever adds a header before the one being visited).
+    std::vector<std::pair<std::size_t, std::shared_ptr<Cell>>> headers;
+    headers.swap(_boundHeaders);  // the scratch keeps its capacity between passes
+    headers.clear();
+    for (const auto& [indexPath, binding] : _dequeuedCellBuffer) {
+      if (indexPath.type != UICollectionViewCellType::Header || !IsLive(binding.cell)) continue;
+      const std::size_t position = HeaderPosition(indexPath);
+      if (position != kNoHeader) headers.emplace_back(position, binding.cell);
+    }
+    std::sort(headers.begin(), headers.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    StickyPass(headers, *sticky, isNegativeMovement, anchoredPosition, contentMin, contentMax);
+    headers.clear();
+    _boundHeaders.swap(headers);
+  }
+
+  void StickyPass(const std::vector<std::pair<std::size_t, std::shared_ptr<Cell>>>& headers, Cell& stickyCell,
+                  bool isNegativeMovement, Engine::Vector2 anchoredPosition, float contentMin, float contentMax) {
+    Cell* sticky = &stickyCell;
+    for (const auto& [i, cell] : headers) {
+      if (i >= _headerIndexPaths.size() || cell->isNullOrDestroyed()) continue;
+      const IndexPath header = _headerIndexPaths[i];
+      cell->GetGameObject()->SetAsLastSibling();
+      if (header == _stickyHeader.current) {
+        const Engine::Rect r = _rectCache.at(header);
+        const internal::Edges offset = CalculateHeaderOffset(r, header, anchoredPosition, contentMin, contentMax);
+        if (offset.first != 0 || offset.second != 0) {
+          UpdateStickyHeaderAnchoredPosition(*sticky, r, offset.first);
+        } else {
+          sticky->rectTransform().SetAnchoredPosition({r.x, r.y});
+          if (isNegativeMovement) DequeueNextHeaderIfNeeded(i);
+        }
+        continue;
+      }
+      if (isNegativeMovement) continue;
+      const std::size_t currentPosition = HeaderPosition(_stickyHeader.current);
+      if (currentPosition == kNoHeader || currentPosition >= i) continue;
+      const internal::Edges edges = CalculateCellBoundsFromTransform(cell->rectTransform());
+      const internal::Edges span = CalculateCellBoundsFromTransform(sticky->rectTransform());
+      auto within = [&span](float edge) { return span.first <= edge && edge <= span.second; };
+      if (within(edges.first) || within(edges.second)) {
+        _stickyHeader.attachedTo = _stickyHeader.current;
+        _stickyHeader.current = header;
+      }
+    }
+  }
+
+  // Attached: directly before the header it is attached to; otherwise pinned to the leading edge.
+  void UpdateStickyHeaderAnchoredPosition(Cell& stickyHeader, const Engine::Rect& rect, float minOffset) {
+    Engine::RectTransform& transform = stickyHeader.rectTransform();
+    if (!(_stickyHeader.attachedTo == IndexPath::empty) && BoundCell(_stickyHeader.attachedTo)) {
+      transform.SetAnchoredPosition(CalculatePositionFromAttachedTo(transform));
+      return;
+    }
+    const Engine::Vector2 position = transform.anchoredPosition();
+    if (RequireLayout().flowMode() == UICollectionViewFlowMode::Vertical)
+      transform.SetAnchoredPosition({position.x, rect.y + minOffset});
+    else
+      transform.SetAnchoredPosition({rect.x + minOffset, position.y});
+  }
+
+  // Scrolling back: the previous header becomes the sticky one, attached before the current one.
+  void DequeueNextHeaderIfNeeded(std::size_t index) {
+    if (index == 0) return;
+    _stickyHeader.attachedTo = _stickyHeader.current;
+    _stickyHeader.current = _headerIndexPaths[index - 1];
+    std::shared_ptr<Cell> cell = GetCellForIndexPath(_stickyHeader.current);
+    if (!IsLive(cell)) return;
+    TrackVisibilityForIndexPath(_stickyHeader.current, true);
+    Engine::RectTransform& transform = cell->rectTransform();
+    transform.SetAnchoredPosition(CalculatePositionFromAttachedTo(transform));
+  }
+
+  Engine::Vector2 CalculatePositionFromAttachedTo(const Engine::RectTransform& header) const {
+    const Engine::Rect r = _rectCache.at(_stickyHeader.current);
+    const std::shared_ptr<Cell> attached = BoundCell(_stickyHeader.attachedTo);
+    const Engine::Vector2 position = header.anchoredPosition();
+    if (!attached) return position;
+    const Engine::Vector2 a = attached->rectTransform().anchoredPosition();
+    if (RequireLayout().flowMode() == UICollectionViewFlowMode::Vertical) return {position.x, a.y + r.height};
+    return {a.x - r.width, position.y};
+  }
+
+  // The attachment holds only while the sticky cell straddles an edge of the band.
+  void ResetAttachedToIfNeeded(float contentMin, float contentMax, Cell& stickyHeader) {
+    if (_stickyHeader.attachedTo == IndexPath::empty) return;
+    const internal::Edges edges = CalculateCellBoundsFromTransform(stickyHeader.rectTransform());
+    const auto inside = internal::AreAllPointsInRange(contentMin, contentMax, edges.first, edges.second);
+    if (inside.min == inside.max) _stickyHeader.attachedTo = IndexPath::empty;
+  }
+
+  // For a header not wholly in the band, the signed offsets of its two edges from the scroll offset;
+  // (0, 0) for one that is, and for anything but a header.
+  internal::Edges CalculateHeaderOffset(const Engine::Rect& rect, const IndexPath& indexPath, Engine::Vector2 anchoredPosition,
+                                        float contentMin, float contentMax) const {
+    if (indexPath.type != UICollectionViewCellType::Header) return {0, 0};
+    const UICollectionViewLayout& layout = RequireLayout();
+    if (layout.flowMode() == UICollectionViewFlowMode::Vertical) {
+      const float c = std::fabs(rect.y);
+      const float e = rect.height * layout.pivot.y;
+      const float near = c - e, far = c + e;
+      if (near < contentMin || far > contentMax) return {near - anchoredPosition.y, far - anchoredPosition.y};
+      return {0, 0};
+    }
+    const float e = rect.width * layout.pivot.x;
+    const float near = rect.x - e, far = rect.x + e;
+    if (near < contentMin || far > contentMax)
+      return {std::fabs(anchoredPosition.x) - near, std::fabs(anchoredPosition.x) - far};
+    return {0, 0};
+  }
+
+  // The position of a laid-out header among `_headerIndexPaths` (in section order), or kNoHeader.
+  static constexpr std::size_t kNoHeader = std::numeric_limits<std::size_t>::max();
+  std::size_t HeaderPosition(const IndexPath& header) const {
+    const auto found = std::lower_bound(_headerIndexPaths.begin(), _headerIndexPaths.end(), header.section,
+                                        [](const IndexPath& h, std::int32_t section) { return h.section < section; });
+    if (found == _headerIndexPaths.end() || !(*found == header)) return kNoHeader;
+    return static_cast<std::size_t>(found - _headerIndexPaths.begin());
+  }
+  bool SectionHasLaidOutHeader(std::int32_t section) const {
+    return HeaderPosition(IndexPath{.section = section, .row = -1, .index = 0, .type = UICollectionViewCellType::Header}) != kNoHeader;
+  }
 
   // ---- Fields ---------------------------------------------------------------------------------------
   std::shared_ptr<DataSource> _dataSource = std::make_shared<DataSource>();
@@ -888,6 +1112,13 @@ class UICollectionView : public UICollectionView<>,
   bool _autoCenterContentIfNeeded = false;
   std::shared_ptr<UICollectionViewLayout> _layout;
   bool _hasStickyHeaders = false;
+  // The sticky header and the header it is attached to (IndexPath::empty: none). Reloads and
+  // batches keep it; it is chosen again when it is no longer laid out.
+  struct StickyHeader {
+    IndexPath current = IndexPath::empty;
+    IndexPath attachedTo = IndexPath::empty;
+  };
+  StickyHeader _stickyHeader;
   Engine::ComponentRef<Engine::RectTransform> contentTransform;
   Engine::ComponentRef<Engine::RectTransform> viewportTransform;
   Engine::ComponentRef<Engine::BaseRaycaster> pointerRaycaster;
@@ -916,6 +1147,194 @@ class UICollectionView : public UICollectionView<>,
   }
   bool IsVisible(const IndexPath& indexPath) const {
     return std::find(_visibleIndexPaths.begin(), _visibleIndexPaths.end(), indexPath) != _visibleIndexPaths.end();
+  }
+
+  // The walk from the last element to the first, for layouts whose centres are not in order.
+  IndexPath GetStickyHeaderIndexPathByWalk(float contentMin, float contentMax) const {
+    std::int32_t found = -1;
+    IndexPath result = IndexPath::empty;
+    for (auto it = _indexPaths.rbegin(); it != _indexPaths.rend(); ++it) {
+      if (it->section == found) {
+        if (it->type == UICollectionViewCellType::Header) result = *it;
+      } else if (it->type == UICollectionViewCellType::Cell && HasEdgeInBand(*it, contentMin, contentMax)) {
+        found = it->section;
+      }
+    }
+    return result;
+  }
+  bool HasEdgeInBand(const IndexPath& indexPath, float contentMin, float contentMax) const {
+    const internal::Edges edges = CalculateCellBounds(_rectCache.at(indexPath));
+    return IsAnyPointInRange(contentMin, contentMax, edges.first) || IsAnyPointInRange(contentMin, contentMax, edges.second);
+  }
+
+  // ---- Update animations (internals) ---------------------------------------------------------------
+  using TimelineBuilder = Engine::Tween (UICollectionView::*)(const IndexPathRects&, const Modifications&);
+
+  // The routine holds the view weakly; a view destroyed before the routine starts builds nothing.
+  Engine::Routine Animate(TimelineBuilder build, std::shared_ptr<const IndexPathRects> oldRects, Modifications modifications,
+                          std::function<void()> completion) {
+    std::weak_ptr<UICollectionView> weak = Self();
+    auto entries = std::make_shared<const Modifications>(std::move(modifications));
+    return internal::PlayTimeline([weak, build, oldRects, entries]() -> Engine::Tween {
+      auto view = Alive(weak);
+      if (!view || !oldRects) return {};
+      return ((*view).*build)(*oldRects, *entries);
+    }, std::move(completion));
+  }
+
+  static std::shared_ptr<UICollectionView> Alive(const std::weak_ptr<UICollectionView>& weak) {
+    auto view = weak.lock();
+    return view && !view->isNullOrDestroyed() ? view : nullptr;
+  }
+
+  // The live cell bound to the index path, or null.
+  std::shared_ptr<Cell> BoundCell(const IndexPath& indexPath) const {
+    const auto found = _dequeuedCellBuffer.find(indexPath);
+    if (found == _dequeuedCellBuffer.end() || found->second.cell->isNullOrDestroyed()) return nullptr;
+    return found->second.cell;
+  }
+  static bool IsLive(const std::shared_ptr<Cell>& cell) { return cell && !cell->isNullOrDestroyed() && cell->GetGameObject(); }
+
+  void BindForAnimation(const IndexPath& indexPath) {
+    if (_rectCache.find(indexPath) != _rectCache.end() && _dequeuedCellBuffer.find(indexPath) == _dequeuedCellBuffer.end())
+      GetCellForIndexPath(indexPath);
+  }
+
+  static const Engine::Rect* RectIn(const IndexPathRects& rects, const IndexPath& indexPath) {
+    const auto found = rects.find(indexPath);
+    return found == rects.end() ? nullptr : &found->second;
+  }
+
+  // Places a glide of `cell` between two rectangles (when both exist) at `at` on the timeline.
+  static void PlaceGlide(Engine::Sequence& timeline, float at, Cell& cell, const Engine::Rect* from, const Engine::Rect* to,
+                         float duration, Engine::Ease ease = Engine::Ease::Unset) {
+    if (from == nullptr || to == nullptr) return;
+    auto glide = internal::Glide(cell.rectTransform(), {from->x, from->y}, {to->x, to->y}, duration);
+    if (ease != Engine::Ease::Unset) glide.SetEase(ease);
+    timeline.Insert(at, glide);
+  }
+
+  Engine::Sequence NewTimeline() { return internal::NewTimeline(GetGameObject()); }
+
+  // Shift entries glide 0-0.25 s; at 0.25 s the shifted paths are reloaded, then the inserted one,
+  // whose new cell scales from 0 to 1 outside the timeline. 0.5 s with an insertion, else 0.25 s.
+  Engine::Tween BuildInsertionTimeline(const IndexPathRects& oldRects, const Modifications& modifications) {
+    Engine::Sequence timeline = NewTimeline();
+    std::weak_ptr<UICollectionView> weak = Self();
+    auto indexPathsToReload = std::make_shared<std::vector<IndexPath>>();
+    timeline.InsertCallback(0.25f, [weak, indexPathsToReload] {
+      auto view = Alive(weak);
+      if (!view) return;
+      for (const IndexPath& indexPath : *indexPathsToReload) view->ReloadItem(indexPath);
+    });
+    for (const auto& [key, toIndexPath] : modifications) {
+      if (key == IndexPath::empty) {
+        const IndexPath inserted = toIndexPath;
+        timeline.InsertCallback(0.25f, [weak, inserted] {
+          auto view = Alive(weak);
+          if (!view) return;
+          view->ReloadItem(inserted);
+          std::shared_ptr<Cell> cell = view->GetCellForIndexPath(inserted);
+          if (!IsLive(cell)) return;  // the subclass gave no cell: nothing scales in
+          auto grow = UI::QVTweenExtensions::DOScale(cell->rectTransform(), {1, 1, 1}, 0.25f);
+          grow.From({0, 0, 0}, true);
+        });
+        timeline.AppendInterval(0.25f);
+        continue;
+      }
+      if (std::shared_ptr<Cell> cell = BoundCell(key))
+        PlaceGlide(timeline, 0, *cell, RectIn(oldRects, key), RectIn(_rectCache, toIndexPath), 0.25f);
+      indexPathsToReload->push_back(toIndexPath);
+    }
+    return timeline;
+  }
+
+  struct MovedPair {
+    IndexPath from;
+    IndexPath to;
+    std::shared_ptr<Cell> fromCell;
+    std::shared_ptr<Cell> toCell;
+    std::size_t fromSiblingIndex = 0;
+    std::size_t toSiblingIndex = 0;
+  };
+
+  // Both cells of every pair on top (fromCell above toCell), swelling and shrinking while they
+  // cross in 0.4 s; then the sibling order is restored, the last pair first, and both paths of every
+  // pair are reloaded.
+  Engine::Tween BuildMoveTimeline(const IndexPathRects& oldRects, const Modifications& modifications) {
+    Engine::Sequence timeline = NewTimeline();
+    std::weak_ptr<UICollectionView> weak = Self();
+    auto pairs = std::make_shared<std::vector<MovedPair>>();
+    for (const auto& [from, to] : modifications) {
+      MovedPair pair{.from = from, .to = to, .fromCell = BoundCell(from), .toCell = BoundCell(to)};
+      if (IsLive(pair.fromCell)) pair.fromSiblingIndex = pair.fromCell->GetGameObject()->GetSiblingIndex();
+      else pair.fromCell = nullptr;
+      if (IsLive(pair.toCell)) pair.toSiblingIndex = pair.toCell->GetGameObject()->GetSiblingIndex();
+      else pair.toCell = nullptr;
+      if (pair.toCell) pair.toCell->GetGameObject()->SetAsLastSibling();
+      if (pair.fromCell) pair.fromCell->GetGameObject()->SetAsLastSibling();
+      if (pair.fromCell) {
+        Engine::RectTransform& transform = pair.fromCell->rectTransform();
+        timeline.Insert(0, UI::QVTweenExtensions::DORelativeScale(transform, 1.2f, 0.2f).SetEase(Engine::Ease::InCirc));
+        PlaceGlide(timeline, 0, *pair.fromCell, RectIn(oldRects, from), RectIn(_rectCache, to), 0.4f, Engine::Ease::InOutCubic);
+        timeline.Insert(0.2f, UI::QVTweenExtensions::DOScale(transform, {1, 1, 1}, 0.2f).SetEase(Engine::Ease::InCirc));
+      }
+      if (pair.toCell) {
+        Engine::RectTransform& transform = pair.toCell->rectTransform();
+        timeline.Insert(0, UI::QVTweenExtensions::DORelativeScale(transform, 0.8f, 0.2f).SetEase(Engine::Ease::InCirc));
+        PlaceGlide(timeline, 0, *pair.toCell, RectIn(_rectCache, to), RectIn(oldRects, from), 0.4f, Engine::Ease::InOutCubic);
+        timeline.Insert(0.2f, UI::QVTweenExtensions::DOScale(transform, {1, 1, 1}, 0.2f).SetEase(Engine::Ease::InCirc));
+      }
+      pairs->push_back(std::move(pair));
+    }
+    // At the end of the 0.4 s, so the routine also ends on time when no cell was left to move.
+    timeline.InsertCallback(0.4f, [weak, pairs] {
+      auto view = Alive(weak);
+      if (!view) return;
+      for (auto it = pairs->rbegin(); it != pairs->rend(); ++it) {
+        if (IsLive(it->fromCell)) it->fromCell->GetGameObject()->SetSiblingIndex(it->fromSiblingIndex);
+        if (IsLive(it->toCell)) it->toCell->GetGameObject()->SetSiblingIndex(it->toSiblingIndex);
+      }
+      for (const MovedPair& pair : *pairs) {
+        view->ReloadItem(pair.from);
+        view->ReloadItem(pair.to);
+      }
+    });
+    return timeline;
+  }
+
+  // Removed cells shrink to 0 in 0.25 s; the cells after them glide 0.25-0.5 s; at 0.5 s the paths
+  // still laid out (or without a cell) are reloaded at scale 1, then the others are released.
+  Engine::Tween BuildRemovalTimeline(const IndexPathRects& oldRects, const Modifications& modifications) {
+    Engine::Sequence timeline = NewTimeline();
+    std::weak_ptr<UICollectionView> weak = Self();
+    auto indexPathsToReload = std::make_shared<std::vector<IndexPath>>();
+    auto indexPathsToEnqueue = std::make_shared<std::vector<IndexPath>>();
+    timeline.InsertCallback(0.5f, [weak, indexPathsToReload, indexPathsToEnqueue] {
+      auto view = Alive(weak);
+      if (!view) return;
+      for (const IndexPath& indexPath : *indexPathsToReload) {
+        if (std::shared_ptr<Cell> cell = view->BoundCell(indexPath)) cell->rectTransform().SetLocalScale({1, 1, 1});
+        view->ReloadItem(indexPath);
+      }
+      for (const IndexPath& indexPath : *indexPathsToEnqueue) {
+        if (std::shared_ptr<Cell> cell = view->BoundCell(indexPath)) cell->rectTransform().SetLocalScale({1, 1, 1});
+        view->EnqueueIndexPath(indexPath);
+      }
+    });
+    for (const auto& [key, toIndexPath] : modifications) {
+      std::shared_ptr<Cell> cell = BoundCell(key);
+      const bool laidOut = _rectCache.find(key) != _rectCache.end();
+      if (toIndexPath == IndexPath::empty) {
+        if (cell)
+          timeline.Insert(0, UI::QVTweenExtensions::DOScale(cell->rectTransform(), {0, 0, 0}, 0.25f).SetEase(Engine::Ease::OutCirc));
+        (laidOut ? indexPathsToReload : indexPathsToEnqueue)->push_back(key);
+        continue;
+      }
+      (laidOut || !cell ? indexPathsToReload : indexPathsToEnqueue)->push_back(key);
+      if (cell) PlaceGlide(timeline, 0.25f, *cell, RectIn(oldRects, key), RectIn(_rectCache, toIndexPath), 0.25f);
+    }
+    return timeline;
   }
 
   void HandleScrollToItem(const IndexPath& indexPath, UICollectionViewScrollPosition scrollPosition, bool animated) {
@@ -1085,7 +1504,8 @@ class UICollectionView : public UICollectionView<>,
   std::int32_t _pendingReloads = 0;
   std::shared_ptr<Cell> _selectedCell;
   IndexPath _selectedIndexPath = IndexPath::empty;
-  std::vector<Engine::RaycastResult> _raycastHits;  // queued reloads whose end of frame has not come yet
+  std::vector<Engine::RaycastResult> _raycastHits;
+  std::vector<std::pair<std::size_t, std::shared_ptr<Cell>>> _boundHeaders;  // scratch of the sticky pass  // queued reloads whose end of frame has not come yet
 
   // The layout index: rectangles in layout order beside _rectCache, their centres along the flow.
   std::vector<Engine::Rect> _orderedRects;

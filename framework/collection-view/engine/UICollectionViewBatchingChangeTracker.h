@@ -22,13 +22,15 @@
 #include <vector>
 
 #include "framework/collection-view/engine/IndexPath.h"
+#include "framework/collection-view/engine/IndexPathModifications.h"
 
 namespace Orvex::CollectionView {
 
 template <class TModel>
 class UICollectionViewBatchingChangeTracker {
  public:
-  using Modifications = std::unordered_map<IndexPath, IndexPath, IndexPathEqualityComparer, IndexPathEqualityComparer>;
+  // In the order the keys were first recorded.
+  using Modifications = IndexPathModifications;
 
   std::vector<std::pair<IndexPath, TModel>> insertions;
   std::vector<std::pair<IndexPath, IndexPath>> moves;

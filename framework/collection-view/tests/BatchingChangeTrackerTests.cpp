@@ -68,6 +68,21 @@ TEST(BatchingChangeTrackerTest, InsertionsAtRowZeroAccumulateAndTheMarkerKeepsTh
   EXPECT_EQ(map.at("C(0,0)"), "C(0,1)");
 }
 
+// The animations visit entries in the order they were first recorded; a replaced value keeps its
+// place and an erased entry leaves the others' order.
+TEST(BatchingChangeTrackerTest, MapsKeepTheOrderEntriesWereFirstRecordedIn) {
+  Tracker tracker(OneSection());
+  tracker.Insert(C(0, 2), 1);
+  tracker.Insert(C(0, 0), 2);
+  std::vector<std::string> keys;
+  for (const auto& [from, to] : tracker.insertModifications) keys.push_back(Name(from));
+  EXPECT_EQ(keys, (std::vector<std::string>{"empty", "C(0,2)", "F(0,3)", "C(0,0)", "C(0,1)"}));
+  tracker.insertModifications.erase(C(0, 2));
+  keys.clear();
+  for (const auto& [from, to] : tracker.insertModifications) keys.push_back(Name(from));
+  EXPECT_EQ(keys, (std::vector<std::string>{"empty", "F(0,3)", "C(0,0)", "C(0,1)"}));
+}
+
 TEST(BatchingChangeTrackerTest, InsertWithoutAMatchingRowIsAppendedAndMarksItself) {
   // Sections 0 (header, rows 0-1) and 1 (header, rows 0-2): inserting (0,2) finds no row 2 in
   // section 0; section 1's row 2 is not taken for it.

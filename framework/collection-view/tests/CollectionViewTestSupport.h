@@ -48,6 +48,12 @@ struct CollectionViewTestPeer {
     for (const auto& entry : view._dequeuedCellBuffer) paths.push_back(entry.second.cell->IndexPath);
     return paths;
   }
+  // The cell bound to the path, or null (binds nothing).
+  template <class View>
+  static std::shared_ptr<UICollectionViewCell<>> Bound(View& view, const IndexPath& path) {
+    const auto found = view._dequeuedCellBuffer.find(path);
+    return found == view._dequeuedCellBuffer.end() ? nullptr : found->second.cell;
+  }
   template <class View>
   static bool Busy(View& view) {
     return *view.activeRoutine;

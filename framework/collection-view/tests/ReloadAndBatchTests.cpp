@@ -16,35 +16,6 @@ using Type = UICollectionViewCellType;
 
 IndexPath C(int s, int r) { return {.section = 0 + s, .row = r, .type = Type::Cell}; }
 
-// A list whose batch animations log their kind as they complete.
-class AnimatedListView : public ListView {
- protected:
-  Engine::Routine AnimateInsertions(std::shared_ptr<const IndexPathRects> oldRects, Modifications m,
-                                    std::function<void()> completion) override {
-    auto logged = [log = log, completion] {
-      log->push_back("insertions done");
-      completion();
-    };
-    return ListView::AnimateInsertions(std::move(oldRects), std::move(m), logged);
-  }
-  Engine::Routine AnimateMoves(std::shared_ptr<const IndexPathRects> oldRects, Modifications m,
-                               std::function<void()> completion) override {
-    auto logged = [log = log, completion] {
-      log->push_back("moves done");
-      completion();
-    };
-    return ListView::AnimateMoves(std::move(oldRects), std::move(m), logged);
-  }
-  Engine::Routine AnimateRemovals(std::shared_ptr<const IndexPathRects> oldRects, Modifications m,
-                                  std::function<void()> completion) override {
-    auto logged = [log = log, completion] {
-      log->push_back("removals done");
-      completion();
-    };
-    return ListView::AnimateRemovals(std::move(oldRects), std::move(m), logged);
-  }
-};
-
 class ReloadAndBatchTest : public CollectionViewFixture {
  protected:
   ReloadAndBatchTest() { raycaster = canvas->AddComponent<Engine::GraphicRaycaster>(); }
@@ -145,7 +116,7 @@ TEST_F(ReloadAndBatchTest, AnAnimatedBatchBlocksInputUntilItsCompletionAndSkipsT
   EXPECT_EQ((*items)[3], 1);
   EXPECT_TRUE(events.empty());  // laid out again without a visibility pass
   EXPECT_TRUE(cellLog->empty());
-  engine.RunFrames(2);
+  engine.Advance(0.5);  // the 0.4 s swap and the step after it
   EXPECT_EQ(completions, 1);
   EXPECT_TRUE(raycaster->Enabled());
 
@@ -155,20 +126,7 @@ TEST_F(ReloadAndBatchTest, AnAnimatedBatchBlocksInputUntilItsCompletionAndSkipsT
 }
 
 TEST_F(ReloadAndBatchTest, EachAnimatedKindCompletesInKindOrderAndTheFirstGivesInputBack) {
-  viewObject = Engine::GameObject::Create("List", canvas.get());
-  Engine::RectTransform::GetOrAdd(*viewObject);
-  viewObject->SetActive(false);
-  auto view = viewObject->AddComponent<AnimatedListView>();
-  view->scrollView = scroll.get();
-  view->_layout = VerticalLayout();
-  view->_cells.push_back({.template_ = cellTemplate, .initialBufferCapacity = 16});
-  view->log = cellLog;
-  viewObject->SetActive(true);
-  items = Items(10);
-  view->SetDataSource(items);
-  Reload(*view);
-  cellLog->clear();
-
+  auto view = Rows(10);
   std::vector<bool> inputAtCompletion;
   view->UpdateDataSource([](auto& changes) {
     changes.Insert(C(0, 0), 50);
@@ -177,11 +135,19 @@ TEST_F(ReloadAndBatchTest, EachAnimatedKindCompletesInKindOrderAndTheFirstGivesI
   }, [&] { inputAtCompletion.push_back(raycaster->Enabled()); });
   EXPECT_FALSE(raycaster->Enabled());
   EXPECT_TRUE(Peer::Busy(*view));  // the first started at once
-  engine.RunFrames(1);
-  EXPECT_EQ(*cellLog, (std::vector<std::string>{"insertions done"}));
-  EXPECT_TRUE(raycaster->Enabled());
-  engine.RunFrames(8);
-  EXPECT_EQ(*cellLog, (std::vector<std::string>{"insertions done", "moves done", "removals done"}));
+  // Insertions 0.5 s, then moves 0.4 s, then removals 0.5 s, each reported the step after its end;
+  // the next starts in the frame its predecessor reported.
+  struct Step {
+    double until;
+    std::size_t completions;
+  };
+  const Step steps[] = {{0.45, 0}, {0.55, 1}, {0.85, 1}, {0.95, 2}, {1.38, 2}, {1.45, 3}};
+  double now = 0;
+  for (const Step& step : steps) {
+    engine.Advance(step.until - now);
+    now = step.until;
+    EXPECT_EQ(inputAtCompletion.size(), step.completions) << step.until;
+  }
   EXPECT_EQ(inputAtCompletion, (std::vector<bool>{true, true, true}));
   EXPECT_FALSE(Peer::Busy(*view));
 }
