@@ -546,51 +546,6 @@ class UICollectionView : public UICollectionView<>,
     }
   }
 
-  // ---- Batch animations ---------------------------------------------------------------------------
-  // Preparing runs before the data changes (old layout, old bindings) and binds the cells the
-  // animations will need; the routines run after the new layout pass, one after another through
-  // the queue, and build their timelines only when they start, from the bindings they find then.
-  // Entries are visited in the order the tracker recorded them. An entry whose cell is gone by then
-  // (released by a pass or a reload in between, or destroyed) gets no tween and is still reloaded
-  // or released at the end; the timeline is tied to the view and, completed or killed, the routine
-  // ends and reports its completion.
-
-  // Drops shift entries that end outside the visible set; binds a cell at the old place of one
-  // that glides into it from outside.
-  void PrepareInsertAnimations(Modifications& modifications) {
-    for (const IndexPath& key : modifications.Keys()) {
-      if (key == IndexPath::empty) continue;
-      if (!IsVisible(modifications.at(key))) {
-        modifications.erase(key);
-        continue;
-      }
-      if (!IsVisible(key)) GetCellForIndexPath(key);
-    }
-  }
-  void PrepareMoveAnimations(Modifications& modifications) {
-    for (const IndexPath& key : modifications.Keys()) {
-      BindForAnimation(key);
-      BindForAnimation(modifications.at(key));
-    }
-  }
-  // Every laid-out path named, visible or not.
-  void PrepareRemovalAnimations(Modifications& modifications) {
-    for (const IndexPath& key : modifications.Keys()) BindForAnimation(key);
-  }
-
-  Engine::Routine AnimateInsertions(std::shared_ptr<const IndexPathRects> oldRects, Modifications modifications,
-                                    std::function<void()> completion) {
-    return Animate(&UICollectionView::BuildInsertionTimeline, std::move(oldRects), std::move(modifications), std::move(completion));
-  }
-  Engine::Routine AnimateMoves(std::shared_ptr<const IndexPathRects> oldRects, Modifications modifications,
-                               std::function<void()> completion) {
-    return Animate(&UICollectionView::BuildMoveTimeline, std::move(oldRects), std::move(modifications), std::move(completion));
-  }
-  Engine::Routine AnimateRemovals(std::shared_ptr<const IndexPathRects> oldRects, Modifications modifications,
-                                  std::function<void()> completion) {
-    return Animate(&UICollectionView::BuildRemovalTimeline, std::move(oldRects), std::move(modifications), std::move(completion));
-  }
-
   // ---- Lifecycle --------------------------------------------------------------------------------
   void Awake() override {
     UIComponent::Awake();
@@ -1165,6 +1120,51 @@ class UICollectionView : public UICollectionView<>,
   bool HasEdgeInBand(const IndexPath& indexPath, float contentMin, float contentMax) const {
     const internal::Edges edges = CalculateCellBounds(_rectCache.at(indexPath));
     return IsAnyPointInRange(contentMin, contentMax, edges.first) || IsAnyPointInRange(contentMin, contentMax, edges.second);
+  }
+
+  // ---- Batch animations ---------------------------------------------------------------------------
+  // Preparing runs before the data changes (old layout, old bindings) and binds the cells the
+  // animations will need; the routines run after the new layout pass, one after another through
+  // the queue, and build their timelines only when they start, from the bindings they find then.
+  // Entries are visited in the order the tracker recorded them. An entry whose cell is gone by then
+  // (released by a pass or a reload in between, or destroyed) gets no tween and is still reloaded
+  // or released at the end; the timeline is tied to the view and, completed or killed, the routine
+  // ends and reports its completion.
+
+  // Drops shift entries that end outside the visible set; binds a cell at the old place of one
+  // that glides into it from outside.
+  void PrepareInsertAnimations(Modifications& modifications) {
+    for (const IndexPath& key : modifications.Keys()) {
+      if (key == IndexPath::empty) continue;
+      if (!IsVisible(modifications.at(key))) {
+        modifications.erase(key);
+        continue;
+      }
+      if (!IsVisible(key)) GetCellForIndexPath(key);
+    }
+  }
+  void PrepareMoveAnimations(Modifications& modifications) {
+    for (const IndexPath& key : modifications.Keys()) {
+      BindForAnimation(key);
+      BindForAnimation(modifications.at(key));
+    }
+  }
+  // Every laid-out path named, visible or not.
+  void PrepareRemovalAnimations(Modifications& modifications) {
+    for (const IndexPath& key : modifications.Keys()) BindForAnimation(key);
+  }
+
+  Engine::Routine AnimateInsertions(std::shared_ptr<const IndexPathRects> oldRects, Modifications modifications,
+                                    std::function<void()> completion) {
+    return Animate(&UICollectionView::BuildInsertionTimeline, std::move(oldRects), std::move(modifications), std::move(completion));
+  }
+  Engine::Routine AnimateMoves(std::shared_ptr<const IndexPathRects> oldRects, Modifications modifications,
+                               std::function<void()> completion) {
+    return Animate(&UICollectionView::BuildMoveTimeline, std::move(oldRects), std::move(modifications), std::move(completion));
+  }
+  Engine::Routine AnimateRemovals(std::shared_ptr<const IndexPathRects> oldRects, Modifications modifications,
+                                  std::function<void()> completion) {
+    return Animate(&UICollectionView::BuildRemovalTimeline, std::move(oldRects), std::move(modifications), std::move(completion));
   }
 
   // ---- Update animations (internals) ---------------------------------------------------------------
