@@ -64,6 +64,7 @@
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -1222,10 +1223,15 @@ class UICollectionView : public UICollectionView<>,
     Engine::Sequence timeline = NewTimeline();
     std::weak_ptr<UICollectionView> weak = Self();
     auto indexPathsToReload = std::make_shared<std::vector<IndexPath>>();
-    timeline.InsertCallback(0.25f, [weak, indexPathsToReload] {
+    // A cell that glided in from an old path outside the band stays bound to that path, which no
+    // reload covers: released, it does not show that path's new item at another row's place.
+    auto indexPathsToRelease = std::make_shared<std::vector<IndexPath>>();
+    timeline.InsertCallback(0.25f, [weak, indexPathsToReload, indexPathsToRelease] {
       auto view = Alive(weak);
       if (!view) return;
       for (const IndexPath& indexPath : *indexPathsToReload) view->ReloadItem(indexPath);
+      for (const IndexPath& indexPath : *indexPathsToRelease)
+        if (view->BoundCell(indexPath)) view->EnqueueIndexPath(indexPath);
     });
     for (const auto& [key, toIndexPath] : modifications) {
       if (key == IndexPath::empty) {
@@ -1246,6 +1252,12 @@ class UICollectionView : public UICollectionView<>,
         PlaceGlide(timeline, 0, *cell, RectIn(oldRects, key), RectIn(_rectCache, toIndexPath), 0.25f);
       indexPathsToReload->push_back(toIndexPath);
     }
+    std::unordered_set<IndexPath, IndexPathEqualityComparer, IndexPathEqualityComparer> covered(
+        indexPathsToReload->begin(), indexPathsToReload->end());
+    if (const auto inserted = modifications.find(IndexPath::empty); inserted != modifications.end())
+      covered.insert(inserted->second);
+    for (const auto& [key, toIndexPath] : modifications)
+      if (!(key == IndexPath::empty) && covered.find(key) == covered.end()) indexPathsToRelease->push_back(key);
     return timeline;
   }
 
