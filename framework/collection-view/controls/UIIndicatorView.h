@@ -5,9 +5,7 @@
 //
 //   dots->Add(); dots->Add(); dots->Add();
 //   dots->SetActiveIndicator(0, 0);
-//   list->scrollView->OnPageDidChange.Add([dots](int page) {
-//     dots->SetActiveIndicator(dots->CurrentIndex(), page);
-//   });
+//   pager->OnPageDidChange.Add([dots](int from, int to) { dots->SetActiveIndicator(from, to); });
 //
 // Indices given to SetActiveIndicator must lie in [0, Indicators().size()); others raise
 // ArgumentOutOfRangeException (after PreviousIndex and CurrentIndex took the new values, the

@@ -64,6 +64,7 @@
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -544,51 +545,6 @@ class UICollectionView : public UICollectionView<>,
         throw Engine::ArgumentOutOfRangeException("index", std::to_string(it->row));
       items.erase(items.begin() + it->row);
     }
-  }
-
-  // ---- Batch animations ---------------------------------------------------------------------------
-  // Preparing runs before the data changes (old layout, old bindings) and binds the cells the
-  // animations will need; the routines run after the new layout pass, one after another through
-  // the queue, and build their timelines only when they start, from the bindings they find then.
-  // Entries are visited in the order the tracker recorded them. An entry whose cell is gone by then
-  // (released by a pass or a reload in between, or destroyed) gets no tween and is still reloaded
-  // or released at the end; the timeline is tied to the view and, completed or killed, the routine
-  // ends and reports its completion.
-
-  // Drops shift entries that end outside the visible set; binds a cell at the old place of one
-  // that glides into it from outside.
-  void PrepareInsertAnimations(Modifications& modifications) {
-    for (const IndexPath& key : modifications.Keys()) {
-      if (key == IndexPath::empty) continue;
-      if (!IsVisible(modifications.at(key))) {
-        modifications.erase(key);
-        continue;
-      }
-      if (!IsVisible(key)) GetCellForIndexPath(key);
-    }
-  }
-  void PrepareMoveAnimations(Modifications& modifications) {
-    for (const IndexPath& key : modifications.Keys()) {
-      BindForAnimation(key);
-      BindForAnimation(modifications.at(key));
-    }
-  }
-  // Every laid-out path named, visible or not.
-  void PrepareRemovalAnimations(Modifications& modifications) {
-    for (const IndexPath& key : modifications.Keys()) BindForAnimation(key);
-  }
-
-  Engine::Routine AnimateInsertions(std::shared_ptr<const IndexPathRects> oldRects, Modifications modifications,
-                                    std::function<void()> completion) {
-    return Animate(&UICollectionView::BuildInsertionTimeline, std::move(oldRects), std::move(modifications), std::move(completion));
-  }
-  Engine::Routine AnimateMoves(std::shared_ptr<const IndexPathRects> oldRects, Modifications modifications,
-                               std::function<void()> completion) {
-    return Animate(&UICollectionView::BuildMoveTimeline, std::move(oldRects), std::move(modifications), std::move(completion));
-  }
-  Engine::Routine AnimateRemovals(std::shared_ptr<const IndexPathRects> oldRects, Modifications modifications,
-                                  std::function<void()> completion) {
-    return Animate(&UICollectionView::BuildRemovalTimeline, std::move(oldRects), std::move(modifications), std::move(completion));
   }
 
   // ---- Lifecycle --------------------------------------------------------------------------------
@@ -1167,6 +1123,51 @@ class UICollectionView : public UICollectionView<>,
     return IsAnyPointInRange(contentMin, contentMax, edges.first) || IsAnyPointInRange(contentMin, contentMax, edges.second);
   }
 
+  // ---- Batch animations ---------------------------------------------------------------------------
+  // Preparing runs before the data changes (old layout, old bindings) and binds the cells the
+  // animations will need; the routines run after the new layout pass, one after another through
+  // the queue, and build their timelines only when they start, from the bindings they find then.
+  // Entries are visited in the order the tracker recorded them. An entry whose cell is gone by then
+  // (released by a pass or a reload in between, or destroyed) gets no tween and is still reloaded
+  // or released at the end; the timeline is tied to the view and, completed or killed, the routine
+  // ends and reports its completion.
+
+  // Drops shift entries that end outside the visible set; binds a cell at the old place of one
+  // that glides into it from outside.
+  void PrepareInsertAnimations(Modifications& modifications) {
+    for (const IndexPath& key : modifications.Keys()) {
+      if (key == IndexPath::empty) continue;
+      if (!IsVisible(modifications.at(key))) {
+        modifications.erase(key);
+        continue;
+      }
+      if (!IsVisible(key)) GetCellForIndexPath(key);
+    }
+  }
+  void PrepareMoveAnimations(Modifications& modifications) {
+    for (const IndexPath& key : modifications.Keys()) {
+      BindForAnimation(key);
+      BindForAnimation(modifications.at(key));
+    }
+  }
+  // Every laid-out path named, visible or not.
+  void PrepareRemovalAnimations(Modifications& modifications) {
+    for (const IndexPath& key : modifications.Keys()) BindForAnimation(key);
+  }
+
+  Engine::Routine AnimateInsertions(std::shared_ptr<const IndexPathRects> oldRects, Modifications modifications,
+                                    std::function<void()> completion) {
+    return Animate(&UICollectionView::BuildInsertionTimeline, std::move(oldRects), std::move(modifications), std::move(completion));
+  }
+  Engine::Routine AnimateMoves(std::shared_ptr<const IndexPathRects> oldRects, Modifications modifications,
+                               std::function<void()> completion) {
+    return Animate(&UICollectionView::BuildMoveTimeline, std::move(oldRects), std::move(modifications), std::move(completion));
+  }
+  Engine::Routine AnimateRemovals(std::shared_ptr<const IndexPathRects> oldRects, Modifications modifications,
+                                  std::function<void()> completion) {
+    return Animate(&UICollectionView::BuildRemovalTimeline, std::move(oldRects), std::move(modifications), std::move(completion));
+  }
+
   // ---- Update animations (internals) ---------------------------------------------------------------
   using TimelineBuilder = Engine::Tween (UICollectionView::*)(const IndexPathRects&, const Modifications&);
 
@@ -1222,10 +1223,15 @@ class UICollectionView : public UICollectionView<>,
     Engine::Sequence timeline = NewTimeline();
     std::weak_ptr<UICollectionView> weak = Self();
     auto indexPathsToReload = std::make_shared<std::vector<IndexPath>>();
-    timeline.InsertCallback(0.25f, [weak, indexPathsToReload] {
+    // A cell that glided in from an old path outside the band stays bound to that path, which no
+    // reload covers: released, it does not show that path's new item at another row's place.
+    auto indexPathsToRelease = std::make_shared<std::vector<IndexPath>>();
+    timeline.InsertCallback(0.25f, [weak, indexPathsToReload, indexPathsToRelease] {
       auto view = Alive(weak);
       if (!view) return;
       for (const IndexPath& indexPath : *indexPathsToReload) view->ReloadItem(indexPath);
+      for (const IndexPath& indexPath : *indexPathsToRelease)
+        if (view->BoundCell(indexPath)) view->EnqueueIndexPath(indexPath);
     });
     for (const auto& [key, toIndexPath] : modifications) {
       if (key == IndexPath::empty) {
@@ -1246,6 +1252,12 @@ class UICollectionView : public UICollectionView<>,
         PlaceGlide(timeline, 0, *cell, RectIn(oldRects, key), RectIn(_rectCache, toIndexPath), 0.25f);
       indexPathsToReload->push_back(toIndexPath);
     }
+    std::unordered_set<IndexPath, IndexPathEqualityComparer, IndexPathEqualityComparer> covered(
+        indexPathsToReload->begin(), indexPathsToReload->end());
+    if (const auto inserted = modifications.find(IndexPath::empty); inserted != modifications.end())
+      covered.insert(inserted->second);
+    for (const auto& [key, toIndexPath] : modifications)
+      if (!(key == IndexPath::empty) && covered.find(key) == covered.end()) indexPathsToRelease->push_back(key);
     return timeline;
   }
 

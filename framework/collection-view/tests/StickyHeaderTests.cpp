@@ -34,19 +34,21 @@ class StickyListView : public ListView {
 class StickyHeaderTest : public CollectionViewFixture {
  protected:
   std::shared_ptr<StickyListView> Sections(int sections, bool sticky = true,
-                                           std::function<bool(std::int32_t)> hasHeader = {}) {
+                                           std::function<bool(std::int32_t)> hasHeader = {}, bool horizontal = false) {
     viewObject = Engine::GameObject::Create("List", canvas.get());
     Engine::RectTransform::GetOrAdd(*viewObject);
     viewObject->SetActive(false);
     auto view = viewObject->AddComponent<StickyListView>();
     view->scrollView = scroll.get();
-    view->_layout = VerticalLayout();
+    if (horizontal) view->_layout = std::make_shared<UICollectionViewHorizontalLayout>();
+    else view->_layout = VerticalLayout();
     view->_cells.push_back({.template_ = cellTemplate, .initialBufferCapacity = 16});
     view->log = cellLog;
     view->_hasStickyHeaders = sticky;
     if (hasHeader) view->hasHeader = std::move(hasHeader);
-    view->sizeFor = [](const IndexPath& path) {
-      return Engine::Vector2{600, path.type == Type::Header ? 80.0f : 100.0f};
+    view->sizeFor = [horizontal](const IndexPath& path) {
+      const float length = path.type == Type::Header ? 80.0f : 100.0f;
+      return horizontal ? Engine::Vector2{length, 1000} : Engine::Vector2{600, length};
     };
     viewObject->SetActive(true);
     auto data = std::make_shared<ListView::DataSource>();
@@ -90,6 +92,26 @@ TEST_F(StickyHeaderTest, TheHeaderIsPinnedAtTheTopUntilTheNextOneTouchesItAndTak
   ScrollTo(1090);
   EXPECT_EQ(HeaderY(*view, 1), -1130.0f);  // its top edge passed the band's: pinned
   EXPECT_FALSE(HeaderY(*view, 0));         // left the band, released
+}
+
+// The same along x: header 0 spans 0-80 (centre 40), header 1 1080-1160.
+TEST_F(StickyHeaderTest, AHorizontalFlowPinsAtTheLeftEdge) {
+  auto view = Sections(3, true, {}, true);
+  auto headerX = [&](int section) {
+    auto cell = Peer::Bound(*view, H(section));
+    return cell ? std::optional<float>(cell->rectTransform().anchoredPosition().x) : std::nullopt;
+  };
+  for (float offset : {350.0f, 990.0f}) {
+    content->SetAnchoredPosition({-offset, 0});
+    engine.RunFrames(1);
+    EXPECT_EQ(headerX(0), offset + 40) << offset;
+  }
+  content->SetAnchoredPosition({-1000, 0});  // header 1 touches it and takes over
+  engine.RunFrames(1);
+  content->SetAnchoredPosition({-1010, 0});
+  engine.RunFrames(1);
+  EXPECT_EQ(headerX(0), 1040.0f);
+  EXPECT_EQ(headerX(1), 1120.0f);
 }
 
 TEST_F(StickyHeaderTest, ScrollingBackAttachesThePreviousHeaderAboveTheReturningOne) {

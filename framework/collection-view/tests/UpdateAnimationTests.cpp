@@ -96,8 +96,15 @@ TEST_F(UpdateAnimationTest, InsertionPreparingDropsShiftsEndingOutOfSightAndBind
   ASSERT_TRUE(gliding);
   EXPECT_EQ(gliding->model(), 2);
   EXPECT_FLOAT_EQ(Y(*gliding), -250);
-  engine.RunFrames(15, 0.25 / 15);
-  EXPECT_FLOAT_EQ(Y(*gliding), -350);
+  engine.RunFrames(14, 0.25 / 15);
+  EXPECT_NEAR(Y(*gliding), -350, 1);
+  engine.RunFrames(1, 0.25 / 15);
+  // At 0.25 s the fresh row 3 shows that item at that place; the cell that glided in, still bound
+  // to old row 2, is released rather than left on a path no reload covers.
+  EXPECT_EQ(Bound(*view, 3)->model(), 2);
+  EXPECT_FLOAT_EQ(Y(*Bound(*view, 3)), -350);
+  EXPECT_FLOAT_EQ(gliding->rectTransform().anchoredPosition().x, -30000);
+  EXPECT_FALSE(Peer::Bound(*view, C(2)));
   // Rows 3-13 reloaded (row 13's shift out of sight was dropped), then the inserted row.
   std::vector<std::string> expected{"get r2"};
   for (int r = 3; r <= 13; ++r) expected.push_back("get r" + std::to_string(r));
@@ -105,6 +112,13 @@ TEST_F(UpdateAnimationTest, InsertionPreparingDropsShiftsEndingOutOfSightAndBind
   EXPECT_EQ(Requests(), expected);
   engine.Advance(0.3);
   EXPECT_EQ(completions, 1);
+  // Row 2 (now the old item 1) scrolls into sight later: its cell sits at its own place.
+  content->SetAnchoredPosition({0, 200});
+  engine.RunFrames(1);
+  auto row2 = Bound(*view, 2);
+  ASSERT_TRUE(row2);
+  EXPECT_FLOAT_EQ(Y(*row2), -250);
+  EXPECT_EQ(row2->model(), 1);
 }
 
 TEST_F(UpdateAnimationTest, OnlyTheLastInsertionScalesInAndARowWithoutACellStillCompletes) {
