@@ -1,20 +1,10 @@
 #pragma once
-// Names one badge task type by its `value`. Deep-link and tab definitions carry arrays of them and
-// hand them on unchanged; the notifications subsystem counts the badges. Data file field: "value".
-#include <string>
-
-#include "engine/content/AssetReader.h"
-#include "framework/core/config/BaseConfigAsset.h"
+// Deep-link and tab definitions carry arrays of badge task identifiers and hand them on unchanged;
+// the identifier is the notifications' own asset (framework/ui/notifications).
+#include "framework/ui/notifications/UITaskNotificationIdentifier.h"
 
 namespace Orvex::Presentation {
 
-class UITaskNotificationIdentifier : public Core::BaseConfigAsset {
- public:
-  using Core::BaseConfigAsset::BaseConfigAsset;
-
-  std::string value;
-
-  void Deserialize(const Engine::AssetReader& fields) override { value = fields.GetString("value", ""); }
-};
+using UITaskNotificationIdentifier = UI::UITaskNotificationIdentifier;
 
 }  // namespace Orvex::Presentation

@@ -96,8 +96,9 @@ class PresenterBase : public std::enable_shared_from_this<PresenterBase> {
   const std::shared_ptr<Core::IMessageBus> _messageBus;
 };
 
+// IPresenter<TView> is a virtual base, so a feature's presenter interface that extends it shares the one base.
 template <class TView>
-class Presenter : public PresenterBase, public IPresenter<TView> {
+class Presenter : public PresenterBase, public virtual IPresenter<TView> {
  public:
   explicit Presenter(std::shared_ptr<Core::IMessageBus> messageBus) : PresenterBase(std::move(messageBus)) {}
 
