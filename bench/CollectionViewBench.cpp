@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "bench/BenchMain.h"
+#include "bench/CollectionViewBenchScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/EngineHarness.h"
 #include "engine/ui/Canvas.h"
@@ -48,69 +49,16 @@ class BenchList : public UICollectionView<std::int32_t, int> {
   Engine::Vector2 SizeForItemAtIndexPath(const IndexPath&) override { return {600, 100}; }
 };
 
-// A 600 × 1000 scroll view with a list of `rows` rows, pools filled and reloaded.
-struct ListScene {
-  explicit ListScene(int rows) {
-    Engine::Screen::SetSize(600, 1000);
-    canvas = Engine::GameObject::Create("Canvas");
-    Engine::RectTransform::GetOrAdd(*canvas);
-    canvas->AddComponent<Engine::Canvas>();
-    auto scrollObject = Engine::GameObject::Create("Scroll", canvas.get());
-    auto& viewport = Engine::RectTransform::GetOrAdd(*scrollObject);
-    viewport.SetAnchorMin({0, 0});
-    viewport.SetAnchorMax({0, 0});
-    viewport.SetPivot({0, 0});
-    viewport.SetSizeDelta({600, 1000});
-    scroll = scrollObject->AddComponent<UIScrollView>();
-    scroll->inertia = false;
-    scroll->movementType = Engine::ScrollRect::MovementType::Unrestricted;
-    auto contentObject = Engine::GameObject::Create("Content", scrollObject.get());
-    content = &Engine::RectTransform::GetOrAdd(*contentObject);
-    content->SetPivot({0, 1});
-    scroll->content = content;
-
-    auto templates = Engine::GameObject::Create("Templates", canvas.get());
-    templates->SetActive(false);
-    auto templateObject = Engine::GameObject::Create("Cell", templates.get());
-    Engine::RectTransform::GetOrAdd(*templateObject);
-    auto cellTemplate = templateObject->AddComponent<BenchCell>();
-
-    auto viewObject = Engine::GameObject::Create("List", canvas.get());
-    Engine::RectTransform::GetOrAdd(*viewObject);
-    viewObject->SetActive(false);
-    view = viewObject->AddComponent<BenchList>();
-    view->scrollView = scroll.get();
-    view->_layout = std::make_shared<UICollectionViewVerticalLayout>();
-    view->_initialCellsPerFrameInstantiateLimit = 100;
-    view->_cells.push_back({.template_ = cellTemplate, .initialBufferCapacity = 16});
-    viewObject->SetActive(true);
+// A list of `rows` rows of 100, pools filled and reloaded.
+struct ListScene : VNT::Bench::CollectionViewBenchScene<BenchList, BenchCell> {
+  explicit ListScene(int rows) : CollectionViewBenchScene(16) {
+    view->GetGameObject()->SetActive(true);
     auto items = std::make_shared<std::vector<int>>();
     for (int i = 0; i < rows; ++i) items->push_back(i);
     view->SetDataSource(items);
     Reload();
     length = 100.0f * static_cast<float>(rows) - 1000;
   }
-  void Reload() {
-    int reloads = 0;
-    auto token = view->OnDidReloadData.Add([&] { ++reloads; });
-    view->ReloadData(false);
-    engine.RunUntil([&] { return reloads > 0; }, 50);
-    view->OnDidReloadData.Remove(token);
-  }
-  // The next scroll offset: 150 further, back to the top at the end.
-  float NextOffset() {
-    offset += 150;
-    if (offset > length) offset = 0;
-    return offset;
-  }
-
-  Engine::Testing::EngineHarness engine;
-  std::shared_ptr<Engine::GameObject> canvas;
-  std::shared_ptr<UIScrollView> scroll;
-  Engine::RectTransform* content = nullptr;
-  std::shared_ptr<BenchList> view;
-  float offset = 0;
-  float length = 0;
 };
 
 void ScrollFrame(benchmark::State& state) {

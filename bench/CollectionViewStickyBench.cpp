@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "bench/BenchMain.h"
+#include "bench/CollectionViewBenchScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/EngineHarness.h"
 #include "engine/ui/Canvas.h"
@@ -49,43 +50,11 @@ class SectionedList : public UICollectionView<std::int32_t, int> {
   }
 };
 
-// A 600 × 1000 scroll view with `rows` rows in sections of `perSection`, pools filled and reloaded.
-struct SectionedScene {
-  SectionedScene(int rows, int perSection, bool sticky) {
-    Engine::Screen::SetSize(600, 1000);
-    canvas = Engine::GameObject::Create("Canvas");
-    Engine::RectTransform::GetOrAdd(*canvas);
-    canvas->AddComponent<Engine::Canvas>();
-    auto scrollObject = Engine::GameObject::Create("Scroll", canvas.get());
-    auto& viewport = Engine::RectTransform::GetOrAdd(*scrollObject);
-    viewport.SetAnchorMin({0, 0});
-    viewport.SetAnchorMax({0, 0});
-    viewport.SetPivot({0, 0});
-    viewport.SetSizeDelta({600, 1000});
-    scroll = scrollObject->AddComponent<UIScrollView>();
-    scroll->inertia = false;
-    scroll->movementType = Engine::ScrollRect::MovementType::Unrestricted;
-    auto contentObject = Engine::GameObject::Create("Content", scrollObject.get());
-    content = &Engine::RectTransform::GetOrAdd(*contentObject);
-    content->SetPivot({0, 1});
-    scroll->content = content;
-
-    auto templates = Engine::GameObject::Create("Templates", canvas.get());
-    templates->SetActive(false);
-    auto templateObject = Engine::GameObject::Create("Cell", templates.get());
-    Engine::RectTransform::GetOrAdd(*templateObject);
-    auto cellTemplate = templateObject->AddComponent<BenchCell>();
-
-    auto viewObject = Engine::GameObject::Create("List", canvas.get());
-    Engine::RectTransform::GetOrAdd(*viewObject);
-    viewObject->SetActive(false);
-    view = viewObject->AddComponent<SectionedList>();
-    view->scrollView = scroll.get();
-    view->_layout = std::make_shared<UICollectionViewVerticalLayout>();
-    view->_initialCellsPerFrameInstantiateLimit = 100;
-    view->_cells.push_back({.template_ = cellTemplate, .initialBufferCapacity = 24});
+// `rows` rows in sections of `perSection`, pools filled and reloaded.
+struct SectionedScene : VNT::Bench::CollectionViewBenchScene<SectionedList, BenchCell> {
+  SectionedScene(int rows, int perSection, bool sticky) : CollectionViewBenchScene(24) {
     view->_hasStickyHeaders = sticky;
-    viewObject->SetActive(true);
+    view->GetGameObject()->SetActive(true);
     auto data = std::make_shared<UICollectionView<std::int32_t, int>::DataSource>();
     for (int s = 0; s * perSection < rows; ++s) {
       auto items = std::make_shared<std::vector<int>>();
@@ -93,26 +62,9 @@ struct SectionedScene {
       data->Add(s, items);
     }
     view->SetDataSource(data);
-    int reloads = 0;
-    auto token = view->OnDidReloadData.Add([&] { ++reloads; });
-    view->ReloadData(false);
-    engine.RunUntil([&] { return reloads > 0; }, 50);
-    view->OnDidReloadData.Remove(token);
+    Reload();
     length = content->rect().height - 1000;
   }
-  float NextOffset() {
-    offset += 150;
-    if (offset > length) offset = 0;
-    return offset;
-  }
-
-  Engine::Testing::EngineHarness engine;
-  std::shared_ptr<Engine::GameObject> canvas;
-  std::shared_ptr<UIScrollView> scroll;
-  Engine::RectTransform* content = nullptr;
-  std::shared_ptr<SectionedList> view;
-  float offset = 0;
-  float length = 0;
 };
 
 void ScrollFrames(benchmark::State& state, bool sticky) {

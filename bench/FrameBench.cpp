@@ -2,37 +2,17 @@
 // object, beside a loop of as many virtual calls on objects of two alternating types; creating and
 // destroying many roots. Run: scripts/bench
 //
-// A counting allocator replaces the global operator new of this program, so each frame benchmark
+// The counting allocator (bench/CountingAllocator.h) replaces the global operator new of this program, so each frame benchmark
 // reports the allocations of a steady-state frame ("allocs/frame"), which should be 0.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
 #include "bench/BenchMain.h"
+#include "bench/CountingAllocator.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/EngineHarness.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-// g++ sees malloc behind new and free behind delete and warns of a mismatch it made itself.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return ::operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -68,9 +48,9 @@ void FrameStep(benchmark::State& state, bool withComponents) {
   long allocations = 0;
   long frames = 0;
   for (auto _ : state) {
-    const long before = g_allocations.load(std::memory_order_relaxed);
+    const long before = VNT::Bench::Allocations();
     engine.runtime().Step(EngineHarness::kFrame);
-    allocations += g_allocations.load(std::memory_order_relaxed) - before;
+    allocations += VNT::Bench::Allocations() - before;
     ++frames;
   }
   state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
