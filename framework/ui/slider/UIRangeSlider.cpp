@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
@@ -115,7 +116,8 @@ float UIRangeSlider::highValue() const { return Rounded(m_HighValue); }
 
 float UIRangeSlider::Normalized(float value) const {
   const float a = _minValue, b = _maxValue;
-  if (std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 1.1754944e-38f * 8)) return 0;
+  constexpr float kFloor = std::numeric_limits<float>::denorm_min() * 8;
+  if (std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), kFloor)) return 0;
   return Clamp01((value - a) / (b - a));
 }
 

@@ -141,6 +141,12 @@ TEST_F(RangeSliderTest, NormalizedValuesPlaceTheFillAndHandles) {
   EXPECT_EQ(slider->NormalizedHighValue(), 0);
   EXPECT_TRUE(Vector2::Exactly(RT(*high).anchorMax(), {0, 1}));
 
+  // The absolute floor is eight of the smallest subnormal, so a range of 1e-40 is still a range.
+  Set(0, 1e-40f, 0, 1e-40f);
+  EXPECT_EQ(slider->NormalizedHighValue(), 1);
+  Set(0, 5e-45f, 0, 5e-45f);  // below the floor: empty
+  EXPECT_EQ(slider->NormalizedHighValue(), 0);
+
   sliderObject->SetActive(false);
   EXPECT_TRUE(slider->tracker().entries().empty());
 }

@@ -19,6 +19,7 @@
 //   TweenClipBehaviour<TTrackBinding, TValue>  adds fromValue / toValue and the bound object's
 //                                              value at Initialize (`_startingValue`)
 #include <cmath>
+#include <limits>
 
 #include "engine/anim/Ease.h"
 #include "engine/anim/PlayableBehaviour.h"
@@ -67,7 +68,8 @@ class TweenClipBehaviour<TTrackBinding, void> : public Engine::PlayableBehaviour
     if (!_tween || !_clip) return;
     const float t = static_cast<float>(playable.GetTime());
     const float d = static_cast<float>(_clip->duration);
-    if (std::fabs(d - t) < std::fmax(1e-6f * std::fmax(std::fabs(t), std::fabs(d)), 1.1754944e-38f * 8)) {
+    constexpr float kFloor = std::numeric_limits<float>::denorm_min() * 8;
+    if (std::fabs(d - t) < std::fmax(1e-6f * std::fmax(std::fabs(t), std::fabs(d)), kFloor)) {
       _tween.Goto(d);
     } else if (_clip->preExtrapolationMode == Engine::ClipExtrapolation::Hold) {
       _tween.Goto(0);
