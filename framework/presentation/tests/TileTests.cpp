@@ -235,7 +235,9 @@ TEST_F(TileTest, ContentFadesUseTheStandardTiming) {
   auto& view = *parts.tile->view;
   view.FadeOutContent(true);
   EXPECT_FALSE(parts.content->interactable()) << "input follows at once";
-  engine.Advance(0.1);
+  engine.Advance(0.05);
+  EXPECT_NEAR(parts.content->alpha(), 0.854f, 0.02f) << "a quarter through in-out sine (linear would be 0.75)";
+  engine.Advance(0.05);
   EXPECT_NEAR(parts.content->alpha(), 0.5f, 0.05f) << "half way through 0.2 s of in-out sine";
   engine.Advance(0.15);
   EXPECT_EQ(parts.content->alpha(), 0.0f);
