@@ -20,6 +20,7 @@
 #include "framework/presentation/binding/wrappers/LocalizedTextBindingWrapper.h"
 #include "framework/presentation/binding/wrappers/MaterialBindingWrapper.h"
 #include "framework/presentation/binding/wrappers/OrvexButtonNonInteractableToastPublisherBindingWrapper.h"
+#include "framework/presentation/binding/wrappers/ParticleSystemBindingWrapper.h"
 #include "framework/presentation/binding/wrappers/RectTransformBindingWrapper.h"
 #include "framework/presentation/binding/wrappers/SpriteBindingWrapper.h"
 #include "framework/presentation/binding/wrappers/SpriteSheetAnimatorBindingWrapper.h"
@@ -96,6 +97,15 @@ class SparkleAnimatorBinding : public SpriteSheetAnimatorBinding<CardViewModel> 
   void Bind(std::shared_ptr<UI::UISpriteSheetAnimator> animator, std::shared_ptr<CardViewModel> model) override {
     Wrote("sprite-sheet animator");
     animator->SetEnabled(model->highlighted);
+  }
+};
+class SparkParticleBinding : public ParticleSystemBinding<CardViewModel> {
+ public:
+  std::shared_ptr<Engine::Sprite> _star = Engine::Sprite::Create({.name = "star"});
+  std::shared_ptr<Engine::Sprite> _dot = Engine::Sprite::Create({.name = "dot"});
+  void Bind(std::shared_ptr<Engine::ParticleSystem> particles, std::shared_ptr<CardViewModel> model) override {
+    Wrote("particle effect");
+    particles->textureSheetAnimation().SetSprite(0, model->highlighted ? _star : _dot);
   }
 };
 class OwnedRectBinding : public RectTransformBinding<CardViewModel> {
@@ -182,6 +192,7 @@ class ToastPublisherBinding : public OrvexButtonNonInteractableToastPublisherBin
 // Named binding components of the card, as a feature module declares them.
 class CardTextWrapper : public TextBindingWrapper<CardViewModel> {};
 class CardImageWrapper : public ImageViewBindingWrapper<CardViewModel> {};
+class CardParticleWrapper : public ParticleSystemBindingWrapper<CardViewModel> {};
 class CardRectWrapper : public RectTransformBindingWrapper<CardViewModel> {};
 class CardViewWrapper : public ViewBindingWrapper<CardViewModel> {};
 class CardStepperWrapper : public StepperBindingWrapper<CardViewModel> {};
@@ -261,6 +272,9 @@ TEST_F(ComponentBindingTest, EachTypedBindingWritesItsComponentInListOrder) {
   auto sprite = Add<SpriteBindingWrapper<CardViewModel>, UI::UIImageView>("Sprite", spriteAsset);
   auto animator = Add<SpriteSheetAnimatorBindingWrapper<CardViewModel>, UI::UISpriteSheetAnimator>(
       "Animator", std::make_shared<SparkleAnimatorBinding>());
+  auto particleAsset = std::make_shared<SparkParticleBinding>();
+  auto particles = Add<CardParticleWrapper, Engine::ParticleSystem>("Particles", particleAsset);
+  particles->component->textureSheetAnimation().AddSprite(nullptr);
   auto rect = Add<CardRectWrapper, Engine::RectTransform>("Rect", std::make_shared<OwnedRectBinding>());
   auto button = Add<ButtonBindingWrapper<CardViewModel>, Engine::Button>("Button", std::make_shared<SellButtonBinding>());
   auto group = Add<CanvasGroupBindingWrapper<CardViewModel>, Engine::CanvasGroup>("Group", std::make_shared<OwnedGroupBinding>());
@@ -281,7 +295,7 @@ TEST_F(ComponentBindingTest, EachTypedBindingWritesItsComponentInListOrder) {
 
   view->Bind(Card(85, true, true));
   EXPECT_EQ(order, (std::vector<std::string>{"text", "localized text", "graphic", "material", "image view", "sprite",
-                                             "sprite-sheet animator", "rect", "button", "canvas group", "view",
+                                             "sprite-sheet animator", "particle effect", "rect", "button", "canvas group", "view",
                                              "stepper", "stacked progress bar", "animation sequence", "effect",
                                              "effect tweener", "toast publisher"}));
   EXPECT_EQ(text->component->text(), "85 OVR");
@@ -291,6 +305,7 @@ TEST_F(ComponentBindingTest, EachTypedBindingWritesItsComponentInListOrder) {
   EXPECT_FLOAT_EQ(image->component->fillAmount(), 0.85f);
   EXPECT_EQ(sprite->component->sprite(), spriteAsset->_badge);
   EXPECT_TRUE(animator->component->Enabled());
+  EXPECT_EQ(particles->component->textureSheetAnimation().GetSprite(0), particleAsset->_star);
   EXPECT_TRUE(rect->GetGameObject()->ActiveSelf());
   EXPECT_TRUE(button->component->interactable());
   EXPECT_EQ(group->component->alpha(), 1.0f);
@@ -304,12 +319,13 @@ TEST_F(ComponentBindingTest, EachTypedBindingWritesItsComponentInListOrder) {
 
   order.clear();
   view->Bind(Card(40, false, false));
-  EXPECT_EQ(order.size(), 17u);
+  EXPECT_EQ(order.size(), 18u);
   EXPECT_EQ(text->component->text(), "40 OVR");
   EXPECT_EQ(localized->component->StringReference().TableEntryReference(), "NotOwned");
   EXPECT_EQ(graphic->component->color(), (Engine::Color{0, 0, 1, 1}));
   EXPECT_EQ(sprite->component->sprite(), nullptr);
   EXPECT_FALSE(animator->component->Enabled());
+  EXPECT_EQ(particles->component->textureSheetAnimation().GetSprite(0), particleAsset->_dot);
   EXPECT_FALSE(rect->GetGameObject()->ActiveSelf());
   EXPECT_FALSE(button->component->interactable());
   EXPECT_EQ(group->component->alpha(), 0.0f);

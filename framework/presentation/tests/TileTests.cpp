@@ -2,6 +2,7 @@
 
 #include "engine/async/TaskCompletionSource.h"
 #include "framework/presentation/navigation/ContentRestrictionHandler.h"
+#include "framework/presentation/presenters/IPresenter.h"
 #include "framework/presentation/tests/NavigationTestSupport.h"
 #include "framework/presentation/tiles/TileViewController.h"
 
@@ -32,6 +33,20 @@ class NewsTile : public TileViewController<NewsTileView> {
  public:
   void OnWillDeeplink() override { Log("tile:OnWillDeeplink"); }
 };
+
+// The presenter form: a tile view with its interface and the tile's own presenter.
+class IScoutTileView {
+ public:
+  virtual ~IScoutTileView() = default;
+};
+class ScoutTileView : public TileViewControllerView, public IScoutTileView {};
+class ScoutTilePresenter : public IPresenter<IScoutTileView> {
+ public:
+  std::shared_ptr<IScoutTileView> view;
+  void Bind(std::shared_ptr<IScoutTileView> bound) override { view = std::move(bound); }
+  void Unbind() override { view = nullptr; }
+};
+class ScoutTile : public TileViewController<ScoutTileView, IScoutTileView, ScoutTilePresenter> {};
 
 // A restriction whose answer the test gives later.
 class PendingRestriction : public ContentRestrictionBase {
@@ -165,6 +180,28 @@ TEST_F(TileTest, AnUnavailableTileShowsTheReasonAndIgnoresTaps) {
   EXPECT_TRUE(Names().empty());
 }
 
+TEST_F(TileTest, ThePresenterFormInjectsBothItsPresenterAndTheRestrictionHandler) {
+  Core::DependencyContainer::Instance().Register<ScoutTilePresenter, ScoutTilePresenter>();
+  auto object = Engine::GameObject::Create("ScoutTile");
+  object->SetActive(false);
+  Engine::RectTransform::GetOrAdd(*object);
+  auto tile = object->AddComponent<ScoutTile>();
+  auto view = object->AddComponent<ScoutTileView>();
+  tile->view = view;
+  tile->definition = std::make_shared<TileViewControllerDefinition>();
+  tile->definition->isAlwaysAvailable = false;
+  tile->definition->restrictions = {Restriction(false, "Locked")};
+  auto button = Engine::GameObject::Create("Button", object.get())->AddComponent<UI::UIButton>();
+  tile->_button = button.get();
+  object->SetActive(true);
+  engine.RunFrames(1);
+
+  ASSERT_TRUE(tile->presenter());
+  EXPECT_EQ(tile->presenter()->view.get(), static_cast<IScoutTileView*>(view.get())) << "bound to the tile's view";
+  EXPECT_TRUE(tile->_contentRestrictionHandler) << "both injection methods ran";
+  EXPECT_FALSE(button->interactable()) << "the restriction check ran with the injected handler";
+}
+
 TEST_F(TileTest, TapsThatOpenNothing) {
   // Opening on tap switched off: no handler, available or not.
   for (bool available : {true, false}) {
@@ -235,7 +272,9 @@ TEST_F(TileTest, ContentFadesUseTheStandardTiming) {
   auto& view = *parts.tile->view;
   view.FadeOutContent(true);
   EXPECT_FALSE(parts.content->interactable()) << "input follows at once";
-  engine.Advance(0.1);
+  engine.Advance(0.05);
+  EXPECT_NEAR(parts.content->alpha(), 0.854f, 0.02f) << "a quarter through in-out sine (linear would be 0.75)";
+  engine.Advance(0.05);
   EXPECT_NEAR(parts.content->alpha(), 0.5f, 0.05f) << "half way through 0.2 s of in-out sine";
   engine.Advance(0.15);
   EXPECT_EQ(parts.content->alpha(), 0.0f);

@@ -60,6 +60,13 @@ TEST_F(TimeSpanFormatterTest, OptionFlagsOverDurationsInTwoLanguages) {
       {.language = "en", .seconds = -5, .options = kIcon | kAbbreviate, .expected = "Ended"},
       // German
       {.language = "de", .seconds = 3604, .expected = "0 Tage 1 Stunde 0 Minuten 4 Sekunden"},
+      {.language = "de", .seconds = 93784, .expected = "1 Tag 2 Stunden 3 Minuten 4 Sekunden"},
+      {.language = "de", .seconds = 93784, .options = kLimit, .expected = "1 Tag 2 Stunden"},
+      {.language = "de", .seconds = 3604, .options = kLimit, .expected = "1 Stunde 4 Sekunden"},
+      {.language = "de", .seconds = 3600, .options = kTruncate, .expected = "1 Stunde"},
+      {.language = "de", .seconds = 93784, .options = kAbbreviate, .expected = "1T 02Std 03Min 04Sek"},
+      {.language = "de", .seconds = 305, .options = kAbbreviate | kTruncate, .expected = "05Min 05Sek"},
+      {.language = "de", .seconds = -5, .options = kIcon | kAbbreviate, .expected = "Beendet"},
       {.language = "de", .seconds = 93784, .options = kAbbreviate | kLimit, .expected = "1T 02Std"},
       {.language = "de", .seconds = 3604, .options = kAbbreviate | kLimit, .expected = "01Std 04Sek"},
       {.language = "de", .seconds = 90061, .options = kTruncate | kIcon, .expected = icon + "1 Tag 1 Stunde 1 Minute 1 Sekunde"},
@@ -107,6 +114,11 @@ TEST_F(TimeSpanFormatterTest, TimeRemainingFromTheServerClock) {
             std::numeric_limits<std::int32_t>::max());
   const auto past = formatter->FormatTimeRemaining(std::numeric_limits<std::int64_t>::min());
   EXPECT_EQ(past, (std::pair<std::string, std::int32_t>{"Ended", std::numeric_limits<std::int32_t>::min()}));
+
+  Select("de");
+  auto german = Formatter();
+  EXPECT_EQ(german->FormatTimeRemaining(now + 90), (std::pair<std::string, std::int32_t>{"01Min 30Sek", 90}));
+  EXPECT_EQ(german->FormatTimeRemaining(now - 10), (std::pair<std::string, std::int32_t>{"Beendet", -10}));
   server->UpdateServerTimeOffset(0);
 }
 

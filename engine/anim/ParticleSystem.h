@@ -1,0 +1,60 @@
+#pragma once
+// A particle effect, as state: nothing is emitted, simulated or drawn here. It knows whether it
+// plays and the sprites of its texture-sheet animation (the frames its particles show), which
+// bindings and effects swap.
+//
+//   auto particles = object->AddComponent<ParticleSystem>();
+//   particles->textureSheetAnimation().AddSprite(star);
+//   particles->textureSheetAnimation().SetSprite(0, spark);   // index outside: ArgumentOutOfRangeException
+//   particles->Play();
+//
+// Main thread only.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/Exceptions.h"
+#include "engine/core/Component.h"
+
+namespace Engine {
+
+class Sprite;
+
+class ParticleSystem : public Component {
+ public:
+  class TextureSheetAnimationModule {
+   public:
+    int spriteCount() const { return static_cast<int>(sprites_.size()); }
+    std::shared_ptr<Sprite> GetSprite(int index) const {
+      Check(index);
+      return sprites_[static_cast<std::size_t>(index)];
+    }
+    void SetSprite(int index, std::shared_ptr<Sprite> sprite) {
+      Check(index);
+      sprites_[static_cast<std::size_t>(index)] = std::move(sprite);
+    }
+    void AddSprite(std::shared_ptr<Sprite> sprite) { sprites_.push_back(std::move(sprite)); }
+
+    bool enabled = false;
+
+   private:
+    void Check(int index) const {
+      if (index < 0 || index >= spriteCount())
+        throw ArgumentOutOfRangeException("index", std::to_string(index));
+    }
+    std::vector<std::shared_ptr<Sprite>> sprites_;
+  };
+
+  TextureSheetAnimationModule& textureSheetAnimation() noexcept { return textureSheetAnimation_; }
+  const TextureSheetAnimationModule& textureSheetAnimation() const noexcept { return textureSheetAnimation_; }
+
+  void Play() { playing_ = true; }
+  void Stop() { playing_ = false; }
+  bool isPlaying() const noexcept { return playing_; }
+
+ private:
+  TextureSheetAnimationModule textureSheetAnimation_;
+  bool playing_ = false;
+};
+
+}  // namespace Engine
