@@ -331,16 +331,32 @@ TEST_F(BackKeyTest, TheOverrideTakesTheKeyBeforeTheStackOnePressOneClick) {
   }
 }
 
+// Destroyed in the middle of a frame (here by its own close button, in the frame of the press) or
+// in the frame's destruction step (Destroy), the override hands the key back for the next frame,
+// never within the frame it went in.
 TEST_F(BackKeyTest, TheStackGetsTheKeyBackFromTheFrameAfterTheOverrideWent) {
-  Build(true);
-  Engine::DestroyImmediate(overrideObject.get());
-  Press();
-  EXPECT_EQ(Names(), (Lines{"A", "B"})) << "not within the frame of destruction";
-  Release();
-  Press();
-  engine.RunFrames(2);
-  EXPECT_EQ(Names(), Lines{"A"}) << "the stack handles the key again";
-  EXPECT_EQ(clicks, 0);
+  for (const bool immediate : {true, false}) {
+    SCOPED_TRACE(immediate ? "destroyed at once by its close button" : "destroyed at the end of the frame");
+    Build(true);  // the override reads the key before the stack
+    if (immediate) {
+      closeButton->onClick.Add([this] { Engine::DestroyImmediate(overrideObject.get()); });
+      Press();
+      EXPECT_TRUE(Core::Extensions::IsNullOrDestroyed(overrideObject.get()));
+      EXPECT_EQ(clicks, 1);
+      EXPECT_EQ(Names(), (Lines{"A", "B"})) << "not within the frame of destruction";
+      Release();
+    } else {
+      Engine::Destroy(overrideObject.get());
+      engine.RunFrames(1);
+      EXPECT_TRUE(Core::Extensions::IsNullOrDestroyed(overrideObject.get()));
+    }
+    Press();
+    engine.RunFrames(2);
+    EXPECT_EQ(Names(), Lines{"A"}) << "the stack handles the very next press";
+    EXPECT_EQ(clicks, immediate ? 1 : 0);
+    Release();
+    Reset();
+  }
 }
 
 TEST_F(BackKeyTest, ADeactivatedOverrideLeavesTheKeyAsLastSet) {
