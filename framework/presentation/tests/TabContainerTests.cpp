@@ -226,6 +226,12 @@ TEST_F(TabContainerTest, VerticalPagesStackDownwardsAndPageByTheirHeight) {
   EXPECT_EQ(host->content->anchorMax(), (Engine::Vector2{1, 1}));
   EXPECT_TRUE(host->content->GetGameObject()->GetComponent<Engine::VerticalLayoutGroup>());
   EXPECT_FALSE(host->content->GetGameObject()->GetComponent<UI::UIHorizontalLayoutGroup>());
+  // Switching back and forth replaces the content's group at once.
+  tabs().SetFlowMode(UITabViewControllerFlowMode::Horizontal);
+  tabs().SetFlowMode(UITabViewControllerFlowMode::Vertical);
+  const auto groups = host->content->GetGameObject()->GetComponents<Engine::HorizontalOrVerticalLayoutGroup>();
+  ASSERT_EQ(groups.size(), 1u);
+  EXPECT_TRUE(std::dynamic_pointer_cast<Engine::VerticalLayoutGroup>(groups[0]));
   tabs().SetViewControllers({MakeScreen("p0"), MakeScreen("p1"), MakeScreen("p2")}, 0);
   EXPECT_EQ(host->content->sizeDelta(), (Engine::Vector2{0, 1200}));
   engine.RunFrames(2);

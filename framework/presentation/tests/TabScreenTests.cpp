@@ -192,6 +192,7 @@ TEST_F(TabScreenTest, TheRouteContextsInitialTabIndexCountsAvailableTabsAndTheBa
     const char* name;
     std::optional<Core::Value> initialTabIndex;
     std::string expectedPage;
+    std::string key = "initialTabIndex";
   };
   const Case cases[] = {
       {.name = "text", .initialTabIndex = Core::Value(std::string("2")), .expectedPage = "Shop"},
@@ -199,6 +200,11 @@ TEST_F(TabScreenTest, TheRouteContextsInitialTabIndexCountsAvailableTabsAndTheBa
       {.name = "int64 is ignored", .initialTabIndex = Core::Value(std::int64_t{2}), .expectedPage = "Market"},
       {.name = "absent", .initialTabIndex = std::nullopt, .expectedPage = "Market"},
       {.name = "past the last", .initialTabIndex = Core::Value(std::int32_t{9}), .expectedPage = "Friends"},
+      // A deep link's query arrives lower-cased; the map's own key comparison does not match it.
+      {.name = "lower-case key",
+       .initialTabIndex = Core::Value(std::string("2")),
+       .expectedPage = "Market",
+       .key = "initialtabindex"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -215,7 +221,7 @@ TEST_F(TabScreenTest, TheRouteContextsInitialTabIndexCountsAvailableTabsAndTheBa
     screen()._initialIndex = 1;
     screen()._tabDefinitions = {Tab("Roster"), Tab("League", false), Tab("Market"), Tab("Shop"), Tab("Friends")};
     auto context = std::make_shared<Core::Dictionary>();
-    if (c.initialTabIndex) context->Set("initialTabIndex", *c.initialTabIndex);
+    if (c.initialTabIndex) context->Set(c.key, *c.initialTabIndex);
     screen().SetContext(context);
     host->Activate();
     engine.RunFrames(3);
