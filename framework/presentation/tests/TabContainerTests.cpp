@@ -197,6 +197,7 @@ TEST_F(TabContainerTest, PagesAddedOrReplacedWhileAnotherIsCurrent) {
   EXPECT_EQ(p2->GetGameObject()->Parent(), host->content->GetGameObject());
   EXPECT_EQ(host->content->sizeDelta().x, 1200);
   engine.RunFrames(1);
+  EXPECT_EQ(DrawnPages(), (Lines{"p1"})) << "the added page, out of view, is not drawn";
   tabs().ScrollToTab(2, false);
   engine.RunFrames(1);
   EXPECT_EQ(Events(), (Lines{"will 1>2", "TabWillChange 1>2", "p1:WillDisappear", "p2:WillAppear", "did 1>2",
