@@ -127,7 +127,11 @@ TEST_F(ScreenEventPublisherTest, TabChangesPublishTheCurrentPageEvenForTheSamePa
   auto p0 = MakeScreen("p0");
   host.container->SetViewControllers({p0, MakeScreen("p1")}, 0);
   engine.RunFrames(1);
-  EXPECT_EQ(Messages(), (Lines{"msg:TabAppeared p0"}));
+  Lines order;
+  for (auto& line : TakeLog())
+    if (line.starts_with("did ") || line.starts_with("msg:") || line.ends_with(":DidAppear")) order.push_back(line);
+  EXPECT_EQ(order, (Lines{"did -1>0", "msg:TabAppeared p0", "p0:DidAppear"}))
+      << "published from the did-change event, before the page hears that it appeared";
   ASSERT_EQ(recorder->tabs.size(), 1u);
   EXPECT_EQ(recorder->tabs[0].tabViewController, host.container);
   EXPECT_EQ(recorder->tabs[0].viewController, p0);
