@@ -127,7 +127,11 @@ TEST_F(ScreenEventPublisherTest, TabChangesPublishTheCurrentPageEvenForTheSamePa
   auto p0 = MakeScreen("p0");
   host.container->SetViewControllers({p0, MakeScreen("p1")}, 0);
   engine.RunFrames(1);
-  EXPECT_EQ(Messages(), (Lines{"msg:TabAppeared p0"}));
+  Lines order;
+  for (auto& line : TakeLog())
+    if (line.starts_with("did ") || line.starts_with("msg:") || line.ends_with(":DidAppear")) order.push_back(line);
+  EXPECT_EQ(order, (Lines{"did -1>0", "msg:TabAppeared p0", "p0:DidAppear"}))
+      << "published from the did-change event, before the page hears that it appeared";
   ASSERT_EQ(recorder->tabs.size(), 1u);
   EXPECT_EQ(recorder->tabs[0].tabViewController, host.container);
   EXPECT_EQ(recorder->tabs[0].viewController, p0);
@@ -331,16 +335,32 @@ TEST_F(BackKeyTest, TheOverrideTakesTheKeyBeforeTheStackOnePressOneClick) {
   }
 }
 
+// Destroyed in the middle of a frame (here by its own close button, in the frame of the press) or
+// in the frame's destruction step (Destroy), the override hands the key back for the next frame,
+// never within the frame it went in.
 TEST_F(BackKeyTest, TheStackGetsTheKeyBackFromTheFrameAfterTheOverrideWent) {
-  Build(true);
-  Engine::DestroyImmediate(overrideObject.get());
-  Press();
-  EXPECT_EQ(Names(), (Lines{"A", "B"})) << "not within the frame of destruction";
-  Release();
-  Press();
-  engine.RunFrames(2);
-  EXPECT_EQ(Names(), Lines{"A"}) << "the stack handles the key again";
-  EXPECT_EQ(clicks, 0);
+  for (const bool immediate : {true, false}) {
+    SCOPED_TRACE(immediate ? "destroyed at once by its close button" : "destroyed at the end of the frame");
+    Build(true);  // the override reads the key before the stack
+    if (immediate) {
+      closeButton->onClick.Add([this] { Engine::DestroyImmediate(overrideObject.get()); });
+      Press();
+      EXPECT_TRUE(Core::Extensions::IsNullOrDestroyed(overrideObject.get()));
+      EXPECT_EQ(clicks, 1);
+      EXPECT_EQ(Names(), (Lines{"A", "B"})) << "not within the frame of destruction";
+      Release();
+    } else {
+      Engine::Destroy(overrideObject.get());
+      engine.RunFrames(1);
+      EXPECT_TRUE(Core::Extensions::IsNullOrDestroyed(overrideObject.get()));
+    }
+    Press();
+    engine.RunFrames(2);
+    EXPECT_EQ(Names(), Lines{"A"}) << "the stack handles the very next press";
+    EXPECT_EQ(clicks, immediate ? 1 : 0);
+    Release();
+    Reset();
+  }
 }
 
 TEST_F(BackKeyTest, ADeactivatedOverrideLeavesTheKeyAsLastSet) {

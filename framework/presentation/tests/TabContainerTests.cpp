@@ -197,6 +197,7 @@ TEST_F(TabContainerTest, PagesAddedOrReplacedWhileAnotherIsCurrent) {
   EXPECT_EQ(p2->GetGameObject()->Parent(), host->content->GetGameObject());
   EXPECT_EQ(host->content->sizeDelta().x, 1200);
   engine.RunFrames(1);
+  EXPECT_EQ(DrawnPages(), (Lines{"p1"})) << "the added page, out of view, is not drawn";
   tabs().ScrollToTab(2, false);
   engine.RunFrames(1);
   EXPECT_EQ(Events(), (Lines{"will 1>2", "TabWillChange 1>2", "p1:WillDisappear", "p2:WillAppear", "did 1>2",
@@ -226,6 +227,12 @@ TEST_F(TabContainerTest, VerticalPagesStackDownwardsAndPageByTheirHeight) {
   EXPECT_EQ(host->content->anchorMax(), (Engine::Vector2{1, 1}));
   EXPECT_TRUE(host->content->GetGameObject()->GetComponent<Engine::VerticalLayoutGroup>());
   EXPECT_FALSE(host->content->GetGameObject()->GetComponent<UI::UIHorizontalLayoutGroup>());
+  // Switching back and forth replaces the content's group at once.
+  tabs().SetFlowMode(UITabViewControllerFlowMode::Horizontal);
+  tabs().SetFlowMode(UITabViewControllerFlowMode::Vertical);
+  const auto groups = host->content->GetGameObject()->GetComponents<Engine::HorizontalOrVerticalLayoutGroup>();
+  ASSERT_EQ(groups.size(), 1u);
+  EXPECT_TRUE(std::dynamic_pointer_cast<Engine::VerticalLayoutGroup>(groups[0]));
   tabs().SetViewControllers({MakeScreen("p0"), MakeScreen("p1"), MakeScreen("p2")}, 0);
   EXPECT_EQ(host->content->sizeDelta(), (Engine::Vector2{0, 1200}));
   engine.RunFrames(2);

@@ -25,19 +25,6 @@
 namespace Orvex::Presentation::Testing {
 namespace {
 
-// The engine copies components without re-pointing their references at the copy's own parts, so
-// the test button finds its parts again when its copy wakes.
-class TestTabButton : public UI::BaseTabBarButton {
- protected:
-  void Awake() override {
-    UI::BaseTabBarButton::Awake();
-    auto* object = GetGameObject();
-    _iconImageView = object->GetComponentInChildren<UI::UIImageView>(true).get();
-    _titleLocalizeStringEvent = object->GetComponentInChildren<UI::LocalizeStringEvent>(true).get();
-    _taskNotificationIndicator = object->GetComponentInChildren<UI::TaskNotificationIndicatorView>(true).get();
-  }
-};
-
 class TabScreen : public RecordingTabs<TabViewController<BaseViewControllerView, RecordingTabBar>> {
  public:
   int contexts = 0;
@@ -87,18 +74,21 @@ class TabScreenTest : public NavigationFixture {
     templates->SetActive(false);
     auto buttonObject = Engine::GameObject::Create("TabButton", templates.get());
     Engine::RectTransform::GetOrAdd(*buttonObject);
-    auto button = buttonObject->AddComponent<TestTabButton>();
+    auto button = buttonObject->AddComponent<UI::BaseTabBarButton>();
     auto iconObject = Engine::GameObject::Create("Icon", buttonObject.get());
     Engine::RectTransform::GetOrAdd(*iconObject);
-    iconObject->AddComponent<UI::UIImageView>();
+    button->_iconImageView = iconObject->AddComponent<UI::UIImageView>().get();
     auto titleObject = Engine::GameObject::Create("Title", buttonObject.get());
     Engine::RectTransform::GetOrAdd(*titleObject);
     auto text = titleObject->AddComponent<UI::UITextView>();
-    titleObject->AddComponent<UI::LocalizeStringEvent>()->_target = text.get();
+    auto title = titleObject->AddComponent<UI::LocalizeStringEvent>();
+    title->_target = text.get();
+    button->_titleLocalizeStringEvent = title.get();
     auto badgeObject = Engine::GameObject::Create("Badge", buttonObject.get());
     Engine::RectTransform::GetOrAdd(*badgeObject);
-    badgeObject->AddComponent<UI::TaskNotificationIndicatorView>()->_canvasGroup =
-        badgeObject->AddComponent<Engine::CanvasGroup>().get();
+    auto badge = badgeObject->AddComponent<UI::TaskNotificationIndicatorView>();
+    badge->_canvasGroup = badgeObject->AddComponent<Engine::CanvasGroup>().get();
+    button->_taskNotificationIndicator = badge.get();
     button->_hasTaskNotification = true;
     screen()._tabBarButton = button.get();
   }
@@ -131,7 +121,7 @@ class TabScreenTest : public NavigationFixture {
     for (const auto& page : screen().viewControllers()) names.push_back(NameOf(page.get()));
     return names;
   }
-  TestTabButton* Button(int index) { return bar->GetTabAtIndex<TestTabButton>(index); }
+  UI::BaseTabBarButton* Button(int index) { return bar->GetTabAtIndex<UI::BaseTabBarButton>(index); }
   Lines Changes() {
     Lines out;
     for (auto& line : TakeLog())
@@ -159,6 +149,9 @@ TEST_F(TabScreenTest, PagesAndButtonsComeFromTheAvailableTabsInDefinitionOrder) 
   ASSERT_EQ(bar->tabCount(), 3);
   EXPECT_EQ(screen().contexts, 4) << "one context per checked tab";
   EXPECT_EQ(Button(0)->GetGameObject()->Parent(), barTabs->GetGameObject());
+  for (int i = 0; i < 3; ++i)
+    EXPECT_TRUE(Button(i)->_iconImageView->GetGameObject()->IsChildOf(Button(i)->GetGameObject()))
+        << "each button shows its tab on its own parts, not on the template's";
   EXPECT_TRUE(Button(0)->_hasTitle);
   EXPECT_TRUE(Button(0)->_hasIcon);
   EXPECT_EQ(Button(0)->_iconImageView->sprite()->name(), "Roster");
@@ -199,6 +192,7 @@ TEST_F(TabScreenTest, TheRouteContextsInitialTabIndexCountsAvailableTabsAndTheBa
     const char* name;
     std::optional<Core::Value> initialTabIndex;
     std::string expectedPage;
+    std::string key = "initialTabIndex";
   };
   const Case cases[] = {
       {.name = "text", .initialTabIndex = Core::Value(std::string("2")), .expectedPage = "Shop"},
@@ -206,6 +200,11 @@ TEST_F(TabScreenTest, TheRouteContextsInitialTabIndexCountsAvailableTabsAndTheBa
       {.name = "int64 is ignored", .initialTabIndex = Core::Value(std::int64_t{2}), .expectedPage = "Market"},
       {.name = "absent", .initialTabIndex = std::nullopt, .expectedPage = "Market"},
       {.name = "past the last", .initialTabIndex = Core::Value(std::int32_t{9}), .expectedPage = "Friends"},
+      // A deep link's query arrives lower-cased; the map's own key comparison does not match it.
+      {.name = "lower-case key",
+       .initialTabIndex = Core::Value(std::string("2")),
+       .expectedPage = "Market",
+       .key = "initialtabindex"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -218,11 +217,11 @@ TEST_F(TabScreenTest, TheRouteContextsInitialTabIndexCountsAvailableTabsAndTheBa
     bar->onTabSelected = [&](int) { ++barCallbacks; };
     screen()._hasTabBar = true;
     screen()._tabBar = bar.get();
-    screen()._tabBarButton = templates->GetChild(0)->GetComponent<TestTabButton>().get();
+    screen()._tabBarButton = templates->GetChild(0)->GetComponent<UI::BaseTabBarButton>().get();
     screen()._initialIndex = 1;
     screen()._tabDefinitions = {Tab("Roster"), Tab("League", false), Tab("Market"), Tab("Shop"), Tab("Friends")};
     auto context = std::make_shared<Core::Dictionary>();
-    if (c.initialTabIndex) context->Set("initialTabIndex", *c.initialTabIndex);
+    if (c.initialTabIndex) context->Set(c.key, *c.initialTabIndex);
     screen().SetContext(context);
     host->Activate();
     engine.RunFrames(3);
@@ -306,7 +305,7 @@ TEST_F(TabScreenTest, AFailedCheckOrInstantiationStopsTheSetUpKeepsTheButtonsAnd
     bar->_setSelectedTabOnAwake = false;
     screen()._hasTabBar = true;
     screen()._tabBar = bar.get();
-    screen()._tabBarButton = templates->GetChild(0)->GetComponent<TestTabButton>().get();
+    screen()._tabBarButton = templates->GetChild(0)->GetComponent<UI::BaseTabBarButton>().get();
   }
 }
 

@@ -1,6 +1,7 @@
 #include "framework/presentation/screens/publishers/BackButtonOverrideComponent.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Input.h"
 #include "framework/core/platform/CallbackExtensions.h"
@@ -15,12 +16,25 @@ void SetStackBackButton(const std::weak_ptr<UINavigationController>& weak, bool 
   navigationController->SetBackButtonEnabled(isEnabled);
 }
 
-// Hands the key back at the end of this frame, from the scene's runner.
+// Hands the key back at the end of this frame, from the scene's runner. Objects destroyed by
+// Destroy go in the frame's last step, after its end-of-frame waits: a routine started there would
+// wait for the end of the next frame and swallow a press in it. So the key is also handed back
+// before the next frame's updates, whichever comes first; the other then does nothing.
 void EnableAtEndOfFrame(std::weak_ptr<UINavigationController> weak) {
-  auto runner = UI::UIRoutineRunner::Instance();
-  if (!runner) return;
-  runner->StartCoroutine(Core::Extensions::RunAtEndOfFrame(runner->SharedAs<Engine::Component>(),
-                                                           [weak] { SetStackBackButton(weak, true); }));
+  auto handedBack = std::make_shared<bool>(false);
+  auto handBack = [weak, handedBack] {
+    if (*handedBack) return;
+    *handedBack = true;
+    SetStackBackButton(weak, true);
+  };
+  if (auto runner = UI::UIRoutineRunner::Instance())
+    runner->StartCoroutine(Core::Extensions::RunAtEndOfFrame(runner->SharedAs<Engine::Component>(), handBack));
+  if (!Engine::Runtime::Exists()) return;
+  auto token = std::make_shared<Engine::Runtime::HandlerToken>();
+  *token = Engine::Runtime::Current().AddFrameHandler(Engine::FramePhase::Input, [handBack, token] {
+    handBack();
+    if (Engine::Runtime::Exists()) Engine::Runtime::Current().RemoveFrameHandler(*token);
+  });
 }
 
 }  // namespace

@@ -9,9 +9,10 @@
 //              back key (Escape) goes down, invokes the close button's click event directly (every
 //              listener runs, also when the button is not interactable): one press, one click
 //   destroyed  the key is handed back at the end of that frame, by a routine on the scene's
-//              UIRoutineRunner (this component can no longer run routines); destroyed with its
-//              scene (an unload, the application quitting) it is handed back at once, since no
-//              routine may be started on a scene that is going away
+//              UIRoutineRunner (this component can no longer run routines), or, when it went in
+//              the frame's destruction step (after the end-of-frame waits), before the next
+//              frame's updates; destroyed with its scene (an unload, the application quitting) it
+//              is handed back at once, since no routine may be started on a scene going away
 //
 // One press is one action: when the close button is clicked by the back key itself, its listener
 // hands the key back at the end of the frame rather than at once, so a stack that reads the key
