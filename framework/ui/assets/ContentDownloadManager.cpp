@@ -31,6 +31,19 @@ bool Succeeded(const Engine::AsyncOperationHandle<>& handle) {
   return handle.GetDownloadStatus().IsDone;
 }
 
+// The failure's own message, without its type.
+std::string FailureMessage(const std::exception_ptr& failure) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const Engine::Exception& error) {
+    return error.Message();
+  } catch (const std::exception& error) {
+    return error.what();
+  } catch (...) {
+    return "unknown failure";
+  }
+}
+
 void LogFailedDownload(const Engine::Task<void>& outcome) {
   std::string reason = "The download did not complete.";
   if (outcome.IsCompleted() && !outcome.IsCompletedSuccessfully() && outcome.Exception())
@@ -171,7 +184,7 @@ Engine::Task<bool> ContentDownloadManager::DownloadAssetsByHandleAsync(Engine::A
       view->SetProgress(1, ToMegabytes(status.DownloadedBytes), ToMegabytes(status.TotalBytes));
     co_return true;
   } catch (...) {
-    Core::Log::Error(Core::LogChannel::General, Engine::DescribeException(std::current_exception()));
+    Core::Log::Error(Core::LogChannel::General, FailureMessage(std::current_exception()));
     co_return false;
   }
 }

@@ -18,6 +18,7 @@
 #include "framework/core/bus/MessageBus.h"
 #include "framework/core/container/DependencyContainer.h"
 #include "framework/core/container/Singleton.h"
+#include "framework/core/foundation/Log.h"
 #include "framework/presentation/presenters/DisplayAlertMessage.h"
 #include "framework/presentation/presenters/IAlertView.h"
 #include "framework/ui/assets/ContentDownloadManager.h"
@@ -134,6 +135,14 @@ class TileListener : public Engine::Component, public IDownloadListener {
   void SetProgress(float, float, float) override { ++calls; }
   void FinishDownload() override {}
   int calls = 0;
+};
+
+// A listener that fails as soon as a download begins.
+class FailingListener : public IDownloadListener {
+ public:
+  void BeginDownload(float) override { throw Engine::InvalidOperationException("The tile is gone."); }
+  void SetProgress(float, float, float) override {}
+  void FinishDownload() override {}
 };
 
 class ContentDownloadManagerTest : public Testing::UiComponentFixture {
@@ -280,6 +289,16 @@ TEST_F(ContentDownloadManagerTest, AFailedDownloadAnswersFalseWithoutTheFinalPro
   EXPECT_FALSE(console.Texts(Engine::LogType::Error).empty());
   EXPECT_TRUE(std::find(listener->progresses.begin(), listener->progresses.end(), 1.0f) == listener->progresses.end());
   EXPECT_FALSE(manager->IsContentDownloading("Remote")) << "a retry starts a new download";
+}
+
+TEST_F(ContentDownloadManagerTest, AFailureWhileFollowingIsLoggedWithItsMessageAndAnswersFalse) {
+  Remote("Remote", 2 * kMiB);
+  Engine::ConsoleCapture console;
+  auto task = Finish(manager->Bind(std::make_shared<FailingListener>()).DownloadAssetsAsync("Remote"));
+  ASSERT_TRUE(task.IsCompletedSuccessfully());
+  EXPECT_FALSE(task.Result());
+  EXPECT_EQ(console.Texts(Engine::LogType::Error),
+            std::vector<std::string>{Core::Log::BuildLogMessage(Core::LogChannel::General, "The tile is gone.")});
 }
 
 TEST_F(ContentDownloadManagerTest, AReleasedHandleAnswersItsOutcome) {
