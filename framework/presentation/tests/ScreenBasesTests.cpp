@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/testing/SequenceControllerStub.h"
 #include "engine/anim/Tweening.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "framework/presentation/presenters/IPresenter.h"
@@ -36,24 +37,13 @@ class WrongScreen : public EmbeddedViewController<WrongView, IListView, ListPres
 class Pane : public EmbeddedViewController<ListView> {};
 
 // Counts the sequences asked of it.
-class CountingAnimation : public Engine::IAnimationSequenceController {
+class CountingAnimation : public Engine::Testing::SequenceControllerStub {
  public:
   int generated = 0;
   Engine::Sequence GenerateSequence() override {
     ++generated;
     return Engine::Tweening::Sequence();
   }
-  void Play(Engine::TweenCallback) override {}
-  void PlayForward(bool, Engine::TweenCallback) override {}
-  void PlayBackwards(bool, Engine::TweenCallback) override {}
-  void Pause() override {}
-  void Resume() override {}
-  void Complete() override {}
-  void Kill(bool) override {}
-  bool IsPlaying() const override { return false; }
-  float GetProgress() const override { return 0; }
-  void SetProgress(float) override {}
-  Engine::Sequence PlayingSequence() const override { return {}; }
 };
 
 template <class TScreen, class TView>

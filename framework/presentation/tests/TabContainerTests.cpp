@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/testing/SequenceControllerStub.h"
 #include "engine/anim/Tweening.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -324,24 +325,13 @@ TYPED_TEST(TabPresenterFormTest, ThePresenterIsBoundAtWakeAndUnboundAfterTheDest
 }
 
 TEST_F(TabContainerTest, TheTransitionFormAnswersItsAnimationsSequences) {
-  class Counting : public Engine::IAnimationSequenceController {
+  class Counting : public Engine::Testing::SequenceControllerStub {
    public:
     int generated = 0;
     Engine::Sequence GenerateSequence() override {
       ++generated;
       return Engine::Tweening::Sequence();
     }
-    void Play(Engine::TweenCallback) override {}
-    void PlayForward(bool, Engine::TweenCallback) override {}
-    void PlayBackwards(bool, Engine::TweenCallback) override {}
-    void Pause() override {}
-    void Resume() override {}
-    void Complete() override {}
-    void Kill(bool) override {}
-    bool IsPlaying() const override { return false; }
-    float GetProgress() const override { return 0; }
-    void SetProgress(float) override {}
-    Engine::Sequence PlayingSequence() const override { return {}; }
   };
   TabHost<BaseTabViewController<BaseViewControllerView, RecordingTabBar>> transitionHost;
   auto appear = std::make_shared<Counting>();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/testing/SequenceControllerStub.h"
 #include "engine/anim/Tweening.h"
 #include "engine/base/Console.h"
 #include "engine/content/AssetRegistry.h"
@@ -22,7 +23,7 @@ using Lines = std::vector<std::string>;
 
 // An appear animation whose sequence, when its start is passed, writes down the step text of its
 // entry (or its own name).
-class MarkingAnimation : public Engine::IAnimationSequenceController {
+class MarkingAnimation : public Engine::Testing::SequenceControllerStub {
  public:
   MarkingAnimation(Lines* log, std::string name, float duration) : log_(log), name_(std::move(name)), duration_(duration) {}
   Engine::ComponentRef<Orvex::UI::UITextView> stepText;
@@ -38,17 +39,6 @@ class MarkingAnimation : public Engine::IAnimationSequenceController {
     sequence.AppendInterval(duration_);
     return sequence;
   }
-  void Play(Engine::TweenCallback) override {}
-  void PlayForward(bool, Engine::TweenCallback) override {}
-  void PlayBackwards(bool, Engine::TweenCallback) override {}
-  void Pause() override {}
-  void Resume() override {}
-  void Complete() override {}
-  void Kill(bool) override {}
-  bool IsPlaying() const override { return false; }
-  float GetProgress() const override { return 0; }
-  void SetProgress(float) override {}
-  Engine::Sequence PlayingSequence() const override { return {}; }
 
  private:
   Lines* log_;

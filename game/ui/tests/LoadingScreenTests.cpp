@@ -8,6 +8,7 @@
 #include "app/startup/ApplicationRestartRequestMessage.h"
 #include "app/startup/OrvexSettings.h"
 #include "app/startup/UserSessionVariable.h"
+#include "engine/anim/testing/SequenceControllerStub.h"
 #include "engine/anim/Tweening.h"
 #include "engine/base/Console.h"
 #include "engine/content/AssetRegistry.h"
@@ -39,7 +40,7 @@ using Orvex::Presentation::AlertViewButtonColor;
 using Orvex::Presentation::IAlertView;
 
 // An appear or disappear animation of a fixed length.
-class TimedAnimation : public Engine::IAnimationSequenceController {
+class TimedAnimation : public Engine::Testing::SequenceControllerStub {
  public:
   explicit TimedAnimation(float seconds) : seconds(seconds) {}
   Engine::Sequence GenerateSequence() override {
@@ -49,17 +50,6 @@ class TimedAnimation : public Engine::IAnimationSequenceController {
     sequence.Pause();
     return sequence;
   }
-  void Play(Engine::TweenCallback = {}) override {}
-  void PlayForward(bool, Engine::TweenCallback) override {}
-  void PlayBackwards(bool, Engine::TweenCallback) override {}
-  void Pause() override {}
-  void Resume() override {}
-  void Complete() override {}
-  void Kill(bool) override {}
-  bool IsPlaying() const override { return false; }
-  float GetProgress() const override { return 0; }
-  void SetProgress(float) override {}
-  Engine::Sequence PlayingSequence() const override { return {}; }
 
   float seconds;
   int generated = 0;
