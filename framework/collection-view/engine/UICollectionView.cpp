@@ -69,14 +69,32 @@ Engine::Routine PlayTimeline(std::function<Engine::Tween()> build, std::function
 }
 
 Engine::Tweener<Engine::Vector2> Glide(Engine::RectTransform& transform, Engine::Vector2 from, Engine::Vector2 to,
-                                       float duration) {
+                                       float duration, std::function<bool()> live) {
   Engine::RectTransform* t = &transform;
-  auto glide = Engine::Tweening::To<Engine::Vector2>([t] { return t->anchoredPosition(); },
-                                                     [t](Engine::Vector2 v) { t->SetAnchoredPosition(v); }, to, duration);
+  auto glide = Engine::Tweening::To<Engine::Vector2>(
+      [t] { return t->anchoredPosition(); },
+      [t, live](Engine::Vector2 v) {
+        if (!live || live()) t->SetAnchoredPosition(v);
+      },
+      to, duration);
   glide.From(from, true);
   glide.SetTarget(t);
   if (Engine::GameObject* object = transform.GetGameObject()) glide.SetLink(*object);
   return glide;
+}
+
+Engine::Tweener<Engine::Vector3> Scale(Engine::RectTransform& transform, float end, float duration,
+                                       std::function<bool()> live) {
+  Engine::RectTransform* t = &transform;
+  auto tween = Engine::Tweening::To<Engine::Vector3>(
+      [t] { return t->localScale(); },
+      [t, live](Engine::Vector3 v) {
+        if (!live || live()) t->SetLocalScale(v);
+      },
+      Engine::Vector3{end, end, end}, duration);
+  tween.SetTarget(t);
+  if (Engine::GameObject* object = transform.GetGameObject()) tween.SetLink(*object);
+  return tween;
 }
 
 Engine::Sequence NewTimeline(const Engine::GameObject* view) {

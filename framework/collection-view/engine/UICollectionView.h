@@ -77,6 +77,7 @@
 #include "engine/base/Exceptions.h"
 #include "engine/base/Rect.h"
 #include "engine/base/Vector2.h"
+#include "engine/base/Vector3.h"
 #include "engine/base/Vector4.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
@@ -125,9 +126,14 @@ Engine::Routine RunBlock(std::function<void()> block);
 // `completion`. A timeline killed with its view therefore still ends the routine.
 Engine::Routine PlayTimeline(std::function<Engine::Tween()> build, std::function<void()> completion);
 // A tween of the transform's anchored position from `from` (set at once) to `to`, not snapped to
-// whole pixels, targeted at the transform and tied to its object.
+// whole pixels, targeted at the transform and tied to its object. With `live`, it writes only while
+// `live()` holds (the cell is still bound where the animation found it).
 Engine::Tweener<Engine::Vector2> Glide(Engine::RectTransform& transform, Engine::Vector2 from, Engine::Vector2 to,
-                                       float duration);
+                                       float duration, std::function<bool()> live = {});
+// A tween of the transform's uniform local scale to `end`, targeted at the transform and tied to
+// its object, writing only while `live()` holds (when given).
+Engine::Tweener<Engine::Vector3> Scale(Engine::RectTransform& transform, float end, float duration,
+                                       std::function<bool()> live = {});
 // A timeline tied to the view's object (none: tied to nothing).
 Engine::Sequence NewTimeline(const Engine::GameObject* view);
 // The input switch of one batch: Restore turns the raycaster back on; a batch whose completions
@@ -1206,11 +1212,39 @@ class UICollectionView : public UICollectionView<>,
     return found == rects.end() ? nullptr : &found->second;
   }
 
+  // Whether `cell` is still bound to `indexPath` by the binding it had when the timeline was built.
+  // A visibility pass during the animation (the content coasting on) may release the cell or bind
+  // it elsewhere; from then on the animation's tweens leave it alone.
+  std::function<bool()> BindingGuard(const IndexPath& indexPath, const std::shared_ptr<Cell>& cell) {
+    const auto found = _dequeuedCellBuffer.find(indexPath);
+    const std::uint64_t binding = found == _dequeuedCellBuffer.end() ? 0 : found->second.sequence;
+    std::weak_ptr<UICollectionView> weak = Self();
+    const Cell* raw = cell.get();
+    return [weak, indexPath, raw, binding] {
+      auto view = weak.lock();
+      if (!view) return false;
+      const auto bound = view->_dequeuedCellBuffer.find(indexPath);
+      return bound != view->_dequeuedCellBuffer.end() && bound->second.cell.get() == raw && bound->second.sequence == binding;
+    };
+  }
+  // A cell a timeline tweens, with the guard of the binding it was found in.
+  struct AnimatedCell {
+    std::shared_ptr<Cell> cell;
+    std::function<bool()> bound;
+  };
+  using AnimatedCells = std::vector<AnimatedCell>;
+  // Cells released (or bound elsewhere) while their tweens ran get the rest scale back, so that a
+  // pooled cell is never handed out half shrunk.
+  static void SettleReleasedCells(const AnimatedCells& cells) {
+    for (const AnimatedCell& animated : cells)
+      if (IsLive(animated.cell) && !animated.bound()) animated.cell->rectTransform().SetLocalScale({1, 1, 1});
+  }
+
   // Places a glide of `cell` between two rectangles (when both exist) at `at` on the timeline.
-  static void PlaceGlide(Engine::Sequence& timeline, float at, Cell& cell, const Engine::Rect* from, const Engine::Rect* to,
-                         float duration, Engine::Ease ease = Engine::Ease::Unset) {
+  static void PlaceGlide(Engine::Sequence& timeline, float at, const AnimatedCell& animated, const Engine::Rect* from,
+                         const Engine::Rect* to, float duration, Engine::Ease ease = Engine::Ease::Unset) {
     if (from == nullptr || to == nullptr) return;
-    auto glide = internal::Glide(cell.rectTransform(), {from->x, from->y}, {to->x, to->y}, duration);
+    auto glide = internal::Glide(animated.cell->rectTransform(), {from->x, from->y}, {to->x, to->y}, duration, animated.bound);
     if (ease != Engine::Ease::Unset) glide.SetEase(ease);
     timeline.Insert(at, glide);
   }
@@ -1226,9 +1260,11 @@ class UICollectionView : public UICollectionView<>,
     // A cell that glided in from an old path outside the band stays bound to that path, which no
     // reload covers: released, it does not show that path's new item at another row's place.
     auto indexPathsToRelease = std::make_shared<std::vector<IndexPath>>();
-    timeline.InsertCallback(0.25f, [weak, indexPathsToReload, indexPathsToRelease] {
+    auto animated = std::make_shared<AnimatedCells>();
+    timeline.InsertCallback(0.25f, [weak, indexPathsToReload, indexPathsToRelease, animated] {
       auto view = Alive(weak);
       if (!view) return;
+      SettleReleasedCells(*animated);
       for (const IndexPath& indexPath : *indexPathsToReload) view->ReloadItem(indexPath);
       for (const IndexPath& indexPath : *indexPathsToRelease)
         if (view->BoundCell(indexPath)) view->EnqueueIndexPath(indexPath);
@@ -1242,14 +1278,18 @@ class UICollectionView : public UICollectionView<>,
           view->ReloadItem(inserted);
           std::shared_ptr<Cell> cell = view->GetCellForIndexPath(inserted);
           if (!IsLive(cell)) return;  // the subclass gave no cell: nothing scales in
-          auto grow = UI::QVTweenExtensions::DOScale(cell->rectTransform(), {1, 1, 1}, 0.25f);
+          AnimatedCell growing{.cell = cell, .bound = view->BindingGuard(inserted, cell)};
+          auto grow = internal::Scale(cell->rectTransform(), 1, 0.25f, growing.bound);
           grow.From({0, 0, 0}, true);
+          grow.AddOnComplete([growing] { SettleReleasedCells({growing}); });
         });
         timeline.AppendInterval(0.25f);
         continue;
       }
-      if (std::shared_ptr<Cell> cell = BoundCell(key))
-        PlaceGlide(timeline, 0, *cell, RectIn(oldRects, key), RectIn(_rectCache, toIndexPath), 0.25f);
+      if (std::shared_ptr<Cell> cell = BoundCell(key)) {
+        animated->push_back({.cell = cell, .bound = BindingGuard(key, cell)});
+        PlaceGlide(timeline, 0, animated->back(), RectIn(oldRects, key), RectIn(_rectCache, toIndexPath), 0.25f);
+      }
       indexPathsToReload->push_back(toIndexPath);
     }
     std::unordered_set<IndexPath, IndexPathEqualityComparer, IndexPathEqualityComparer> covered(
@@ -1277,6 +1317,7 @@ class UICollectionView : public UICollectionView<>,
     Engine::Sequence timeline = NewTimeline();
     std::weak_ptr<UICollectionView> weak = Self();
     auto pairs = std::make_shared<std::vector<MovedPair>>();
+    auto animated = std::make_shared<AnimatedCells>();
     for (const auto& [from, to] : modifications) {
       MovedPair pair{.from = from, .to = to, .fromCell = BoundCell(from), .toCell = BoundCell(to)};
       if (IsLive(pair.fromCell)) pair.fromSiblingIndex = pair.fromCell->GetGameObject()->GetSiblingIndex();
@@ -1286,23 +1327,30 @@ class UICollectionView : public UICollectionView<>,
       if (pair.toCell) pair.toCell->GetGameObject()->SetAsLastSibling();
       if (pair.fromCell) pair.fromCell->GetGameObject()->SetAsLastSibling();
       if (pair.fromCell) {
+        animated->push_back({.cell = pair.fromCell, .bound = BindingGuard(from, pair.fromCell)});
+        const AnimatedCell& cell = animated->back();
         Engine::RectTransform& transform = pair.fromCell->rectTransform();
-        timeline.Insert(0, UI::QVTweenExtensions::DORelativeScale(transform, 1.2f, 0.2f).SetEase(Engine::Ease::InCirc));
-        PlaceGlide(timeline, 0, *pair.fromCell, RectIn(oldRects, from), RectIn(_rectCache, to), 0.4f, Engine::Ease::InOutCubic);
-        timeline.Insert(0.2f, UI::QVTweenExtensions::DOScale(transform, {1, 1, 1}, 0.2f).SetEase(Engine::Ease::InCirc));
+        timeline.Insert(0, internal::Scale(transform, UI::QVTweenExtensions::RelativeScale(transform, 1.2f), 0.2f, cell.bound)
+                               .SetEase(Engine::Ease::InCirc));
+        PlaceGlide(timeline, 0, cell, RectIn(oldRects, from), RectIn(_rectCache, to), 0.4f, Engine::Ease::InOutCubic);
+        timeline.Insert(0.2f, internal::Scale(transform, 1, 0.2f, cell.bound).SetEase(Engine::Ease::InCirc));
       }
       if (pair.toCell) {
+        animated->push_back({.cell = pair.toCell, .bound = BindingGuard(to, pair.toCell)});
+        const AnimatedCell& cell = animated->back();
         Engine::RectTransform& transform = pair.toCell->rectTransform();
-        timeline.Insert(0, UI::QVTweenExtensions::DORelativeScale(transform, 0.8f, 0.2f).SetEase(Engine::Ease::InCirc));
-        PlaceGlide(timeline, 0, *pair.toCell, RectIn(_rectCache, to), RectIn(oldRects, from), 0.4f, Engine::Ease::InOutCubic);
-        timeline.Insert(0.2f, UI::QVTweenExtensions::DOScale(transform, {1, 1, 1}, 0.2f).SetEase(Engine::Ease::InCirc));
+        timeline.Insert(0, internal::Scale(transform, UI::QVTweenExtensions::RelativeScale(transform, 0.8f), 0.2f, cell.bound)
+                               .SetEase(Engine::Ease::InCirc));
+        PlaceGlide(timeline, 0, cell, RectIn(_rectCache, to), RectIn(oldRects, from), 0.4f, Engine::Ease::InOutCubic);
+        timeline.Insert(0.2f, internal::Scale(transform, 1, 0.2f, cell.bound).SetEase(Engine::Ease::InCirc));
       }
       pairs->push_back(std::move(pair));
     }
     // At the end of the 0.4 s, so the routine also ends on time when no cell was left to move.
-    timeline.InsertCallback(0.4f, [weak, pairs] {
+    timeline.InsertCallback(0.4f, [weak, pairs, animated] {
       auto view = Alive(weak);
       if (!view) return;
+      SettleReleasedCells(*animated);
       for (auto it = pairs->rbegin(); it != pairs->rend(); ++it) {
         if (IsLive(it->fromCell)) it->fromCell->GetGameObject()->SetSiblingIndex(it->fromSiblingIndex);
         if (IsLive(it->toCell)) it->toCell->GetGameObject()->SetSiblingIndex(it->toSiblingIndex);
@@ -1322,9 +1370,11 @@ class UICollectionView : public UICollectionView<>,
     std::weak_ptr<UICollectionView> weak = Self();
     auto indexPathsToReload = std::make_shared<std::vector<IndexPath>>();
     auto indexPathsToEnqueue = std::make_shared<std::vector<IndexPath>>();
-    timeline.InsertCallback(0.5f, [weak, indexPathsToReload, indexPathsToEnqueue] {
+    auto animated = std::make_shared<AnimatedCells>();
+    timeline.InsertCallback(0.5f, [weak, indexPathsToReload, indexPathsToEnqueue, animated] {
       auto view = Alive(weak);
       if (!view) return;
+      SettleReleasedCells(*animated);
       for (const IndexPath& indexPath : *indexPathsToReload) {
         if (std::shared_ptr<Cell> cell = view->BoundCell(indexPath)) cell->rectTransform().SetLocalScale({1, 1, 1});
         view->ReloadItem(indexPath);
@@ -1337,14 +1387,15 @@ class UICollectionView : public UICollectionView<>,
     for (const auto& [key, toIndexPath] : modifications) {
       std::shared_ptr<Cell> cell = BoundCell(key);
       const bool laidOut = _rectCache.find(key) != _rectCache.end();
+      if (cell) animated->push_back({.cell = cell, .bound = BindingGuard(key, cell)});
       if (toIndexPath == IndexPath::empty) {
         if (cell)
-          timeline.Insert(0, UI::QVTweenExtensions::DOScale(cell->rectTransform(), {0, 0, 0}, 0.25f).SetEase(Engine::Ease::OutCirc));
+          timeline.Insert(0, internal::Scale(cell->rectTransform(), 0, 0.25f, animated->back().bound).SetEase(Engine::Ease::OutCirc));
         (laidOut ? indexPathsToReload : indexPathsToEnqueue)->push_back(key);
         continue;
       }
       (laidOut || !cell ? indexPathsToReload : indexPathsToEnqueue)->push_back(key);
-      if (cell) PlaceGlide(timeline, 0.25f, *cell, RectIn(oldRects, key), RectIn(_rectCache, toIndexPath), 0.25f);
+      if (cell) PlaceGlide(timeline, 0.25f, animated->back(), RectIn(oldRects, key), RectIn(_rectCache, toIndexPath), 0.25f);
     }
     return timeline;
   }

@@ -110,6 +110,13 @@ TEST_F(OrvexViewTest, ActiveSectionsKeepTheArrayOrderAndTakeEachKeyOnce) {
   view->SetActiveSections({3, 8, 1, 3});
   EXPECT_EQ(view->_sections, (std::vector<std::int32_t>{3, 1}));
   EXPECT_EQ(view->GetTotalRowCount(), 3);
+  // The initial dictionary itself shown again: picking from it does not wipe it.
+  auto data = Sections({{1, {10}}, {2, {20}}});
+  view->SetDataSource(data);
+  view->UpdateDataSource(data);
+  view->SetActiveSections({2});
+  view->SetActiveSections({1, 2});
+  EXPECT_EQ(view->GetTotalRowCount(), 2);
   view->SetActiveSections({});
   engine.Advance(0.1);
   EXPECT_FLOAT_EQ(statusGroup->alpha(), 1.0f);

@@ -209,6 +209,16 @@ TEST_F(StatusViewTest, ActiveSectionsRefillTheCallersDictionaryShownByUpdateData
   EXPECT_EQ(view->_dataSource, callers);
   ASSERT_EQ(callers->Count(), 1u);
   EXPECT_TRUE(callers->ContainsKey(2));
+
+  // The initial dictionary itself shown again: picking from it does not wipe it.
+  auto data = Sections({{1, {10}}, {2, {20}}, {3, {30, 31}}});
+  view->SetDataSource(data);
+  view->UpdateDataSource(data);
+  view->SetActiveSections({3, 1});
+  EXPECT_EQ(view->_dataSource, data);
+  EXPECT_EQ(view->_sections, (std::vector<std::int32_t>{3, 1}));
+  view->SetActiveSections({1, 2, 3});
+  EXPECT_EQ(view->GetTotalRowCount(), 4);
 }
 
 // ---- Cells ----------------------------------------------------------------------------------------

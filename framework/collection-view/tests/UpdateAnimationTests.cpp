@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -240,6 +241,47 @@ TEST_F(UpdateAnimationTest, ASectionsRemovedLastRowIsReleasedAtFullScaleWithoutA
   EXPECT_FLOAT_EQ(last->rectTransform().anchoredPosition().x, -30000);  // parked
   engine.RunFrames(1);
   EXPECT_EQ(completions, 1);
+}
+
+// ---- The content moves on during the animation --------------------------------------------------
+
+// A visibility pass in the middle of an animation (the content coasting on) releases the animated
+// cells; the animation then leaves them alone, so no pooled cell is left at a row's place or half
+// shrunk, and every row shows at full size where it belongs once the content comes back.
+TEST_F(UpdateAnimationTest, CellsAPassReleasesMidAnimationAreLeftParkedAtFullScale) {
+  struct Case {
+    const char* name;
+    std::function<void(ListView::UICollectionViewBatchingChangeTracker&)> updates;
+    double scrollAt;
+  };
+  const Case cases[] = {
+      {"move", [](auto& changes) { changes.Move(C(1), C(3)); }, 0.1},
+      {"removal while shrinking", [](auto& changes) { changes.Remove(C(3)); }, 0.1},
+      {"insertion while scaling in", [](auto& changes) { changes.Insert(C(3), 100); }, 0.3},
+  };
+  for (const Case& c : cases) {
+    auto view = Rows(40);
+    completions = 0;
+    view->UpdateDataSource(c.updates, [&] { ++completions; });
+    engine.Advance(c.scrollAt);
+    content->SetAnchoredPosition({0, 2500});
+    engine.RunFrames(1);
+    engine.Advance(0.6);
+    EXPECT_EQ(completions, 1) << c.name;
+    for (const auto& pooled : Peer::Pool(*view, typeid(LogCell))) {
+      EXPECT_EQ(pooled->rectTransform().anchoredPosition(), (Engine::Vector2{-30000, 30000})) << c.name;
+      EXPECT_FLOAT_EQ(Scale(*pooled), 1) << c.name;
+    }
+    content->SetAnchoredPosition({0, 0});
+    engine.RunFrames(2);
+    for (int r = 0; r <= 10; ++r) {  // row 10's top edge touches the band
+      auto cell = Bound(*view, r);
+      ASSERT_TRUE(cell) << c.name << " row " << r;
+      EXPECT_FLOAT_EQ(Scale(*cell), 1) << c.name << " row " << r;
+      EXPECT_FLOAT_EQ(Y(*cell), -50 - 100 * r) << c.name << " row " << r;
+    }
+    Engine::DestroyImmediate(viewObject.get());
+  }
 }
 
 // ---- A view that goes away -----------------------------------------------------------------------

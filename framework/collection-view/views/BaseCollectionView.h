@@ -94,6 +94,9 @@ class BaseCollectionView : public UICollectionView<TKey, TModel> {
   // initial data lacks are skipped, and a key named twice is taken once (at its first place). The
   // shown dictionary is emptied and refilled in place; the switch is never animated.
   void SetActiveSections(const std::vector<TKey>& keys) {
+    // Shown as it is (UpdateDataSource was given the initial dictionary itself), the initial data is
+    // detached first: emptying the shown dictionary must not wipe the sections picked from.
+    if (this->_dataSource == _initialDatasource) _initialDatasource = std::make_shared<DataSource>(*_initialDatasource);
     DataSource& shown = *this->_dataSource;
     shown = DataSource();
     for (const TKey& key : keys) {

@@ -99,6 +99,9 @@ class OrvexCollectionView : public UICollectionView<TKey, TModel> {
   // The sections of the initial data named by `keys`, in that order; unknown keys are skipped and a
   // key named twice is taken once. The shown dictionary is emptied and refilled in place.
   void SetActiveSections(const std::vector<TKey>& keys) {
+    // Shown as it is (UpdateDataSource was given the initial dictionary itself), the initial data is
+    // detached first: emptying the shown dictionary must not wipe the sections picked from.
+    if (this->_dataSource == _initialDatasource) _initialDatasource = std::make_shared<DataSource>(*_initialDatasource);
     DataSource& shown = *this->_dataSource;
     shown = DataSource();
     for (const TKey& key : keys) {
