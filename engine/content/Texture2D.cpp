@@ -49,6 +49,23 @@ std::optional<std::string> WithoutEmptyDataChunks(std::string_view bytes) {
   return cleaned;
 }
 
+// The decoder grows its buffer for a PNG data chunk to the chunk's declared length before reading
+// it, so a few bytes claiming a chunk of 2 GiB make it allocate 2 GiB and only then find the data
+// missing. A chunk before IEND that declares more data than follows can never decode, so it is
+// refused first. False: a PNG with a chunk running past the end of the data.
+bool PngChunksFit(std::string_view bytes) {
+  constexpr std::string_view kSignature("\x89PNG\r\n\x1a\n", 8);
+  if (bytes.substr(0, kSignature.size()) != kSignature) return true;  // not a PNG
+  size_t at = kSignature.size();
+  while (at + 8 <= bytes.size()) {
+    const std::uint32_t length = BigEndian32(bytes, at);
+    if (length > bytes.size() - at - 8) return false;
+    if (bytes.substr(at + 4, 4) == "IEND") return true;
+    at = std::min(bytes.size(), at + 12 + static_cast<size_t>(length));
+  }
+  return true;
+}
+
 // The decoder builds a JPEG Huffman table from its sixteen counts without checking that they name
 // at most 256 symbols, and writes past the table when they name more. Such a table is corrupt, so
 // the segments are walked as the decoder reads them (fill bytes before a marker skipped, a segment
@@ -129,6 +146,7 @@ std::shared_ptr<Texture2D> Texture2D::Decode(std::string_view bytes, std::int64_
     throw FormatException("The data is not an image.");
   const std::optional<std::string> cleaned = WithoutEmptyDataChunks(bytes);
   if (cleaned) bytes = *cleaned;
+  if (!PngChunksFit(bytes)) throw FormatException("The data is not an image: a PNG chunk runs past the end of the data.");
   if (!HuffmanTablesFit(bytes)) throw FormatException("The data is not an image: a corrupt or missing JPEG Huffman table.");
   const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
   const int length = static_cast<int>(bytes.size());

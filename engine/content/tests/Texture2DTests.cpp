@@ -81,6 +81,23 @@ TEST(Texture2DTest, AnEmptyDataChunkChangesNothing) {
   EXPECT_EQ(texture->Pixels(), Texture2D::Decode(kPng)->Pixels());
 }
 
+TEST(Texture2DTest, APngChunkClaimingMoreDataThanFollowsIsRefusedBeforeDecoding) {
+  // A data chunk whose declared length runs past the end made the decoder allocate that length
+  // first (2 GiB for a 120-byte file, found by fuzzing).
+  auto withChunk = [](std::uint32_t length, const std::string& type) {
+    const std::string head = kPng.substr(0, 33);
+    std::string chunk{static_cast<char>(length >> 24), static_cast<char>(length >> 16), static_cast<char>(length >> 8),
+                      static_cast<char>(length)};
+    return head + chunk + type + "data";
+  };
+  const std::string refused = "The data is not an image: a PNG chunk runs past the end of the data.";
+  EXPECT_EQ(MessageOf(withChunk(0x6291052f, "IDAT"), Texture2D::kDefaultMaxPixels), refused);
+  EXPECT_EQ(MessageOf(withChunk(5, "tEXt"), Texture2D::kDefaultMaxPixels), refused);
+  // What follows IEND is never read, and a whole image still decodes.
+  EXPECT_EQ(MessageOf(kPng + withChunk(0x7fffffff, "IDAT").substr(33), Texture2D::kDefaultMaxPixels), "decoded");
+  EXPECT_EQ(MessageOf(kPng, Texture2D::kDefaultMaxPixels), "decoded");
+}
+
 TEST(Texture2DTest, ABaselineJpegDecodes) {
   std::vector<std::uint8_t> rgb(16 * 8 * 3, 0);
   for (size_t i = 0; i < rgb.size(); i += 3) rgb[i] = 200;  // red
