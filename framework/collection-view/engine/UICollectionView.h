@@ -650,8 +650,10 @@ class UICollectionView : public UICollectionView<>,
 
     auto object = Engine::Instantiate(*prototype, content->GetGameObject());
     std::shared_ptr<Cell> cell;
+    const auto& templateCell = *found->second;
     for (const auto& component : object->Components()) {
-      if (std::type_index(typeid(*component)) == std::type_index(typeid(*found->second))) {
+      const auto& candidate = *component;
+      if (std::type_index(typeid(candidate)) == std::type_index(typeid(templateCell))) {
         cell = std::dynamic_pointer_cast<Cell>(component);
         break;
       }
