@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <mutex>
 #include <random>
 #include <set>
@@ -113,6 +116,7 @@ struct StandInServer::Impl {
         }) {
     routes[{"POST", "api/token"}] = [this](const RecordedRequest& request) { return Token(request); };
     routes[{"POST", "api/register"}] = [this](const RecordedRequest& request) { return Register(request); };
+    LoadDataSet();
   }
 
   struct QueuedAnswer {
@@ -125,6 +129,7 @@ struct StandInServer::Impl {
     std::string password;
     std::string refreshToken;  // the only refresh token the account accepts
     std::optional<std::string> suspensionBody;
+    std::optional<std::string> activeContentIds;  // none: 404
   };
 
   enum class ClockMode { Real, Fixed, Off };
@@ -147,10 +152,81 @@ struct StandInServer::Impl {
   std::map<std::string, Account> accounts;
   std::unordered_map<std::string, std::string> accessTokens;  // token -> user name
   std::mt19937_64 random;
+  std::optional<std::string> defaultActiveContentIds;
   int port = 0;
   bool started = false;
   // Last, so that it is gone before the state its handlers use.
   internal::HttpListener listener;
+
+  // ---- the data set ------------------------------------------------------------------------------
+
+  static std::string ReadJsonFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in.good() && !in.eof()) throw Engine::InvalidOperationException("Stand-in data set: cannot read " + file.string());
+    std::string body = text.str();
+    if (!nlohmann::json::accept(body)) throw Engine::InvalidOperationException("Stand-in data set: " + file.string() + " is no JSON");
+    return body;
+  }
+
+  void LoadDataSet() {
+    namespace fs = std::filesystem;
+    fs::path root = options.dataDirectory.empty() ? fs::path(VNT_STANDIN_DATA_DIR) : fs::path(options.dataDirectory);
+    if (!fs::is_directory(root)) throw Engine::InvalidOperationException("Stand-in data set: no folder " + root.string());
+    fs::path get = root / "get";
+    if (fs::is_directory(get)) {
+      for (const auto& entry : fs::recursive_directory_iterator(get)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+        std::string body = ReadJsonFile(entry.path());
+        std::string path = fs::relative(entry.path(), get).replace_extension().generic_string();
+        routes[{"GET", path}] = [this, body](const RecordedRequest& request) {
+          if (!Authorized(request)) return Empty(401);
+          ScriptedAnswer answer;
+          answer.body = body;
+          return answer;
+        };
+      }
+    }
+    fs::path activeIds = root / "accounts" / "contentids-active.json";
+    if (fs::is_regular_file(activeIds)) defaultActiveContentIds = ReadJsonFile(activeIds);
+    routes[{"GET", "api/v1/contentids/active"}] = [this](const RecordedRequest& request) { return ActiveContentIds(request); };
+  }
+
+  bool Authorized(const RecordedRequest& request) {
+    std::lock_guard lock(mutex);
+    return IsAuthorized(request);
+  }
+
+  ScriptedAnswer ActiveContentIds(const RecordedRequest& request) {
+    std::lock_guard lock(mutex);
+    std::optional<std::string> user = UserOf(request);
+    if (!user) return Empty(401);
+    auto account = accounts.find(*user);
+    if (account == accounts.end() || !account->second.activeContentIds) return Empty(404);
+    ScriptedAnswer answer;
+    answer.body = *account->second.activeContentIds;
+    return answer;
+  }
+
+  // Requires the lock. The account a valid access token belongs to.
+  std::optional<std::string> UserOf(const RecordedRequest& request) const {
+    auto header = request.Header("Authorization");
+    constexpr std::string_view scheme = "Bearer ";
+    if (!header || header->size() <= scheme.size() || !EqualsIgnoreAsciiCase(header->substr(0, scheme.size()), scheme)) {
+      return std::nullopt;
+    }
+    auto found = accessTokens.find(header->substr(scheme.size()));
+    if (found == accessTokens.end()) return std::nullopt;
+    return found->second;
+  }
+
+  // Requires the lock. A new account with the data set's starting state.
+  Account& NewAccount(const std::string& username) {
+    Account& account = accounts[username];
+    account.activeContentIds = defaultActiveContentIds;
+    return account;
+  }
 
   // ---- answering ---------------------------------------------------------------------------------
 
@@ -275,14 +351,7 @@ struct StandInServer::Impl {
   // ---- sign-in -----------------------------------------------------------------------------------
 
   // Requires the lock.
-  bool IsAuthorized(const RecordedRequest& request) const {
-    auto header = request.Header("Authorization");
-    constexpr std::string_view scheme = "Bearer ";
-    if (!header || header->size() <= scheme.size() || !EqualsIgnoreAsciiCase(header->substr(0, scheme.size()), scheme)) {
-      return false;
-    }
-    return accessTokens.count(header->substr(scheme.size())) != 0;
-  }
+  bool IsAuthorized(const RecordedRequest& request) const { return UserOf(request).has_value(); }
 
   // Requires the lock.
   std::string NewToken() {
@@ -355,7 +424,7 @@ struct StandInServer::Impl {
     do {
       username = "device-" + NewToken().substr(0, 12);
     } while (accounts.count(username) != 0);
-    Account& account = accounts[username];
+    Account& account = NewAccount(username);
     account.password = NewToken();
     auto [access, refresh] = Issue(username, account);
     return Json(200, nlohmann::ordered_json{{"access_token", access},
@@ -457,7 +526,16 @@ void StandInServer::SetServerTimeOffset(std::chrono::seconds offset) {
 void StandInServer::AddAccount(std::string username, std::string password) {
   if (username.empty()) throw Engine::ArgumentException("An account needs a user name.", "username");
   std::lock_guard lock(impl_->mutex);
-  impl_->accounts[std::move(username)].password = std::move(password);
+  auto existing = impl_->accounts.find(username);
+  Impl::Account& account = existing != impl_->accounts.end() ? existing->second : impl_->NewAccount(username);
+  account.password = std::move(password);
+}
+
+void StandInServer::SetActiveContentIds(const std::string& username, std::optional<std::string> body) {
+  std::lock_guard lock(impl_->mutex);
+  auto it = impl_->accounts.find(username);
+  if (it == impl_->accounts.end()) throw Engine::ArgumentException("No account named '" + username + "'.", "username");
+  it->second.activeContentIds = std::move(body);
 }
 
 void StandInServer::SuspendAccount(const std::string& username, std::string suspensionBody) {

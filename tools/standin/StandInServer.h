@@ -24,6 +24,16 @@
 // Paths are written without the leading "/" and without the query ("api/v1/user"); methods in
 // upper case ("GET"). Every answer carries "servertime" (see SetServerTime) unless it says otherwise.
 //
+// The data set: the server is made with the game's default data (data/standin/, or
+// StandInOptions::dataDirectory), read when it is constructed; a missing or malformed file is an
+// InvalidOperationException naming it. Its routes answer only signed-in requests (401 otherwise)
+// and, like the built-in ones, are replaced by Route() and answered after any script:
+//   - get/<path>.json: GET <path> answers the file's JSON, whatever the query ("version" included;
+//     tests read the query from the record);
+//   - accounts/<name>.json: per account state, the answer every new account starts with:
+//     accounts/contentids-active.json is GET "api/v1/contentids/active" (SetActiveContentIds
+//     changes it for one account).
+//
 // Threading: each connection is served on its own thread, so slow (delayed) answers never hold up
 // other requests. Every member may be called from any thread at any time, before or after Start().
 // Callbacks (scripted and routes) run on connection threads, outside the server's lock, so they may
@@ -96,6 +106,8 @@ struct StandInOptions {
   std::string clientId{};
   std::string clientSecret{};
   int port = 0;  // 0: any free port
+  // The data set's folder; empty: the repository's data/standin.
+  std::string dataDirectory{};
 };
 
 class StandInServer {
@@ -155,6 +167,11 @@ class StandInServer {
   void SetMaintenance(bool on);
   // Makes every access token issued so far invalid (refresh tokens stay valid).
   void ExpireAccessTokens();
+
+  // ---- per account state -----------------------------------------------------------------------
+  // The answer body of "api/v1/contentids/active" for this account; none: 404 (a player without a
+  // segmentation). ArgumentException for an unknown account.
+  void SetActiveContentIds(const std::string& username, std::optional<std::string> body);
 
  private:
   struct Impl;

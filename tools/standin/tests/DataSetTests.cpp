@@ -1,0 +1,97 @@
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/base/Exceptions.h"
+#include "tools/standin/tests/StandInTestSupport.h"
+
+namespace VNT::Tools::Testing {
+namespace {
+
+class DataSet : public StandInFixture {
+ protected:
+  DataSet() {
+    server.AddAccount("ada", "pw");
+    server.AddAccount("bob", "pw");
+  }
+
+  std::string TokenOf(const std::string& username) {
+    auto reply = client->Post("/api/token",
+                              FormBody({{"username", username},
+                                        {"password", "pw"},
+                                        {"grant_type", "password"},
+                                        {"client_id", kClientId},
+                                        {"client_secret", kClientSecret}}),
+                              "application/x-www-form-urlencoded");
+    return nlohmann::json::parse(reply->body)["access_token"];
+  }
+
+  httplib::Result Get(const std::string& path, const std::string& token) {
+    return client->Get(path, httplib::Headers{{"Authorization", "Bearer " + token}});
+  }
+};
+
+TEST_F(DataSet, ContentFilesAnswerSignedInRequestsWhateverTheirQuery) {
+  std::string token = TokenOf("ada");
+  auto version = Get("/api/v1/version", token);
+  auto settings = Get("/api/v1/configuration/settings?version=2026.12.4", token);
+  auto tags = Get("/api/v2/content/tags?version=anything%20else", token);
+  auto signedOut = client->Get("/api/v1/configuration/settings?version=1");
+
+  ASSERT_TRUE(version && settings && tags && signedOut);
+  EXPECT_EQ(nlohmann::json::parse(version->body)["id"], "2026.12.4");
+  EXPECT_EQ(signedOut->status, 401);
+  // Every setting name the client reads is in the data set.
+  std::set<std::string> names;
+  for (const auto& setting : nlohmann::json::parse(settings->body)) names.insert(setting["name"]);
+  for (const char* name : {"TransferFeePercentage", "MaximumMarketPlayerAmount", "MaxFriends", "MaxFriendRequests",
+                           "PlayerTrainingSlotAmount", "SeasonHistoryDisplayYear", "FitnessReplenishmentDuration",
+                           "MaxFixturesInSeason_2", "MaxFixturesInSeason_4", "BalanceReplenishmentMaximum_1",
+                           "BalanceReplenishmentCycleDuration_1"})
+    EXPECT_EQ(names.count(name), 1u) << name;
+  EXPECT_TRUE(nlohmann::json::parse(tags->body).is_array());
+  EXPECT_EQ(server.RequestsTo("api/v2/content/tags").at(0).query, "version=anything%20else");
+}
+
+TEST_F(DataSet, ActiveContentIdsArePerAccountAndScriptsStillComeFirst) {
+  std::string ada = TokenOf("ada");
+  std::string bob = TokenOf("bob");
+  server.SetActiveContentIds("ada", R"({"activeIds": {"settings": [3]}})");
+  server.SetActiveContentIds("bob", std::nullopt);
+
+  auto forAda = Get("/api/v1/contentids/active", ada);
+  auto forBob = Get("/api/v1/contentids/active", bob);
+  auto signedOut = client->Get("/api/v1/contentids/active");
+  server.Script("GET", "api/v1/contentids/active", {.body = R"({"activeIds": {}})", .times = 1});
+  auto scripted = Get("/api/v1/contentids/active", bob);
+
+  ASSERT_TRUE(forAda && forBob && signedOut && scripted);
+  EXPECT_EQ(nlohmann::json::parse(forAda->body)["activeIds"]["settings"][0], 3);
+  EXPECT_EQ(forBob->status, 404);
+  EXPECT_EQ(signedOut->status, 401);
+  EXPECT_EQ(scripted->status, 200);
+  EXPECT_THROW(server.SetActiveContentIds("nobody", std::nullopt), Engine::ArgumentException);
+}
+
+TEST(DataSetFolder, AMissingFolderOrAFileThatIsNoJsonIsRefusedByName) {
+  EXPECT_THROW(StandInServer({.clientId = "c", .clientSecret = "s", .dataDirectory = "/nonexistent/standin"}),
+               Engine::InvalidOperationException);
+
+  auto folder = std::filesystem::temp_directory_path() / ("standin-data-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder / "get" / "api" / "v1");
+  std::ofstream(folder / "get" / "api" / "v1" / "broken.json") << "{not json";
+  try {
+    StandInServer server({.clientId = "c", .clientSecret = "s", .dataDirectory = folder.string()});
+    ADD_FAILURE() << "a broken file was accepted";
+  } catch (const Engine::InvalidOperationException& failure) {
+    EXPECT_NE(std::string(failure.what()).find("broken.json"), std::string::npos);
+  }
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace VNT::Tools::Testing
