@@ -57,7 +57,16 @@ class ItemDefinition : public Core::BaseConfigAsset {
   std::int64_t id = 0;
   void Deserialize(const Engine::AssetReader& fields) override { id = fields.GetLong("id"); }
 };
-class ItemDefinitionCollection : public ContentDefinitionCollection<ItemDefinition> {
+// A kind's collection: its own interface by forwarding to the base.
+class ItemDefinitionCollection : public ContentDefinitionCollection<ItemDefinition>,
+                                 public IContentCollectionGettable<ItemDefinition> {
+ public:
+  using DefinitionPtr = std::shared_ptr<ItemDefinition>;
+  std::vector<DefinitionPtr>& GetAll() override { return ContentDefinitionCollection::GetAll(); }
+  DefinitionPtr GetById(std::int64_t id) override { return ContentDefinitionCollection::GetById(id); }
+  DefinitionPtr GetByIdOrFallback(std::int64_t id) override { return ContentDefinitionCollection::GetByIdOrFallback(id); }
+  DefinitionPtr GetFallback() override { return ContentDefinitionCollection::GetFallback(); }
+
  protected:
   std::int64_t _getIdFunc(const ItemDefinition& definition) const override { return definition.id; }
 };

@@ -3,6 +3,7 @@
 #include "framework/content/segmentation/SegmentationResultActions.h"
 #include "framework/content/settings/BaseSettingActions.h"
 #include "framework/content/settings/SettingViewModelCollectionMapHandler.h"
+#include "engine/base/Console.h"
 #include "framework/core/api/ApiExceptions.h"
 #include "framework/content/tests/ContentTestSupport.h"
 
@@ -99,6 +100,20 @@ TEST_F(SegmentationTest, ARefreshReplacesTheCachedResultOnlyWithAValue) {
   EXPECT_THROW(Rethrow(Await(refresh->ProcessAsync())), Core::NotFoundException);
   EXPECT_EQ(cache->Get<SegmentationResultPtr>("SegmentationResult"), refreshed);
   EXPECT_EQ(SettingIds(), (std::vector<std::int64_t>{7, 40}));
+}
+
+// When a live event starts or ends the refresh runs unawaited: its failure reaches only the error
+// log, and the cached result stays.
+TEST_F(SegmentationTest, AnUnawaitedRefreshFailsOnlyIntoTheErrorLog) {
+  auto cached = Await(Get<ISegmentationResultGetAction>()->ProcessAsync()).Result();
+  server.SetActiveContentIds("coach", std::nullopt);
+  Engine::ConsoleCapture console;
+  auto refresh = Get<ISegmentationResultRefreshAction>()->ProcessAsync();
+  refresh.Forget();
+  Await(refresh);
+
+  EXPECT_FALSE(console.Texts(Engine::LogType::Error).empty() && console.Texts(Engine::LogType::Exception).empty());
+  EXPECT_EQ(cache->Get<SegmentationResultPtr>("SegmentationResult"), cached);
 }
 
 }  // namespace
