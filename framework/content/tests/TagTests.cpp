@@ -93,6 +93,7 @@ TEST(TagStringExtensions, GroupsAndValuesOrAClearError) {
 
   EXPECT_THROW(TagStringExtensions::GetTags({"Friend:Invite", "QuickMatchSeasonWins"}), TagFormatException);
   EXPECT_THROW(TagStringExtensions::GetTags({"Friend:Invite", "Friend:"}), TagFormatException);
+  EXPECT_THROW(TagStringExtensions::GetTags({"Friend:", "Friend:"}), TagFormatException);
   // Ill-formed bytes around a value are kept, not cut into.
   EXPECT_EQ(TagStringExtensions::GetTags({"K: \xE2\x80 "}).at("K"), "\xE2\x80");
 }
