@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/services/analytics/PharloDefaults.h"
 #include "framework/services/analytics/PharloJson.h"
 #include "framework/services/analytics/events/ClientInitExtended.h"
 #include "framework/services/analytics/events/ExternalIdUpdate.h"
@@ -330,6 +331,26 @@ TEST_F(PharloEventTest, PharloJsonWritesSingleValues) {
   EXPECT_EQ(PharloJson::Serialize(std::int32_t{-7}), "-7");
   EXPECT_EQ(PharloJson::Serialize(PharloValueList{}), "[]");
   EXPECT_EQ(PharloJson::Serialize(-0.0), "-0");
+}
+
+TEST(PharloDefaultsTest, PlatformNamesOfTheRunningPlatform) {
+  using Engine::RuntimePlatform;
+  const struct {
+    RuntimePlatform platform;
+    const char* name;
+  } cases[] = {
+      {RuntimePlatform::OSXEditor, "osx_editor"},   {RuntimePlatform::OSXPlayer, "osx"},
+      {RuntimePlatform::WindowsPlayer, "windows"},  {RuntimePlatform::WindowsEditor, "windows_editor"},
+      {RuntimePlatform::IPhonePlayer, "ios"},       {RuntimePlatform::Android, "android"},
+      {RuntimePlatform::LinuxPlayer, "linux"},      {RuntimePlatform::LinuxEditor, "?"},
+      {RuntimePlatform::WebGLPlayer, "webgl"},      {RuntimePlatform::WSAPlayerX86, "win32"},
+      {RuntimePlatform::WSAPlayerX64, "win64"},     {RuntimePlatform::WSAPlayerARM, "win_arm"},
+      {RuntimePlatform::PS4, "ps4"},                {RuntimePlatform::XboxOne, "xbox_one"},
+      {RuntimePlatform::tvOS, "tvos"},              {static_cast<RuntimePlatform>(99), "?"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(PharloDefaults::PlatformName(c.platform), c.name) << c.name;
+  EXPECT_EQ(PharloDefaults::Platform(), "?") << "no engine runs";
+  EXPECT_EQ(PharloDefaults::ClientModuleVersion(), "1.4.2.0-headless");
 }
 
 // ---- Queueing -----------------------------------------------------------------------------------
