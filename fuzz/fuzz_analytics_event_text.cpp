@@ -115,12 +115,12 @@ struct Field {
   std::function<Outcome(const std::string&)> run;
 };
 
-#define TEXT_FIELD(Record, Name, key, fill)                                                                   \
-  Field {                                                                                                     \
-    key, [](const std::string& t) {                                                                           \
-      return Run<Record>(                                                                                     \
+#define TEXT_FIELD(Record, Name, key, fill)                                                                 \
+  Field {                                                                                                   \
+    key, [](const std::string& t) {                                                                         \
+      return Run<Record>(                                                                                   \
           t, [](Record& r, const std::string& v) { r.Name(v); }, [](Record& r) { return r.Name(); }, fill); \
-    }                                                                                                         \
+    }                                                                                                       \
   }
 
 const Field kFields[] = {

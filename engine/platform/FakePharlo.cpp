@@ -17,9 +17,13 @@ void FakePharlo::Setup(std::shared_ptr<const Pharlo::EnvironmentProperties> envi
   _environment = std::move(environmentProperties);
 }
 
-void FakePharlo::Start() { _calls.emplace_back("Start"); }
+void FakePharlo::Start() {
+  _calls.emplace_back("Start");
+}
 
-void FakePharlo::Stop() { _calls.emplace_back("Stop"); }
+void FakePharlo::Stop() {
+  _calls.emplace_back("Stop");
+}
 
 void FakePharlo::TransmitWithResponse(std::string eventType, std::string json,
                                       Pharlo::TransmitResponseCallback transmitResponseDelegate) {

@@ -9,8 +9,12 @@ std::shared_ptr<IPharlo>& Holder() {
 }
 }  // namespace
 
-std::shared_ptr<IPharlo> Instance() { return Holder(); }
+std::shared_ptr<IPharlo> Instance() {
+  return Holder();
+}
 
-void SetInstance(std::shared_ptr<IPharlo> client) { Holder() = std::move(client); }
+void SetInstance(std::shared_ptr<IPharlo> client) {
+  Holder() = std::move(client);
+}
 
 }  // namespace Engine::Pharlo

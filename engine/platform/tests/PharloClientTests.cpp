@@ -41,7 +41,8 @@ TEST(PharloLoggerTest, InfoLinesFollowTheInfoAndVerboseSwitches) {
     logger.ShowVerboseLogs(c.showVerbose);
     logger.Info("hello", c.verbose);
     EXPECT_EQ(heard, c.heard ? std::vector<std::string>{"hello"} : std::vector<std::string>{});
-    EXPECT_EQ(console.Texts(LogType::Log), c.heard ? std::vector<std::string>{"Pharlo: hello"} : std::vector<std::string>{});
+    EXPECT_EQ(console.Texts(LogType::Log),
+              c.heard ? std::vector<std::string>{"Pharlo: hello"} : std::vector<std::string>{});
   }
 }
 
@@ -118,8 +119,7 @@ TEST(FakePharloTest, RecordsCallsAndEventsInOrder) {
   client.Stop();
 
   EXPECT_EQ(client.Calls(), (std::vector<std::string>{"Setup", "UserId=42", "Start", "SessionId=s-1", "Stop"}));
-  EXPECT_EQ(client.Queued(),
-            (std::vector<FakePharlo::Event>{{"init", "{}"}, {"session", "{\"session_length\":3}"}}));
+  EXPECT_EQ(client.Queued(), (std::vector<FakePharlo::Event>{{"init", "{}"}, {"session", "{\"session_length\":3}"}}));
   EXPECT_EQ(client.UserId(), "42");
   EXPECT_EQ(client.Environment(), keys);
   for (const auto& call : client.Calls()) EXPECT_EQ(call.find("signing"), std::string::npos) << call;

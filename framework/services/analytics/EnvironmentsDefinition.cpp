@@ -19,7 +19,7 @@ std::string EnvironmentsDefinition::SigningKeyVariableName(const std::string& en
 }
 
 EnvironmentsDefinition::Keys EnvironmentsDefinition::ReadKeys(const Engine::AssetReader& fields,
-                                                             const std::string& environment) {
+                                                              const std::string& environment) {
   const auto entry = fields.GetObject(environment);
   Keys keys{entry.GetString("apiKey"), entry.GetString("hmacKey")};
   if (const char* secret = std::getenv(SigningKeyVariableName(environment).c_str()); secret && *secret)

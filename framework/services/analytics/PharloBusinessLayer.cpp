@@ -24,15 +24,19 @@ void Error(const std::string& line) {
 }
 
 // Half to even, as the platform rounds (nearbyint under the default rounding mode).
-std::int64_t WholeSeconds(double seconds) { return static_cast<std::int64_t>(std::nearbyint(seconds)); }
+std::int64_t WholeSeconds(double seconds) {
+  return static_cast<std::int64_t>(std::nearbyint(seconds));
+}
 
 bool RunsInEditor() {
   if (!Engine::Runtime::Exists()) return false;
   switch (Engine::Application::platform()) {
     case Engine::RuntimePlatform::OSXEditor:
     case Engine::RuntimePlatform::WindowsEditor:
-    case Engine::RuntimePlatform::LinuxEditor: return true;
-    default: return false;
+    case Engine::RuntimePlatform::LinuxEditor:
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -40,15 +44,17 @@ bool RunsInEditor() {
 
 MillisecondClock PharloBusinessLayer::SteadyClock() {
   return [] {
-    return static_cast<std::int64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                         std::chrono::steady_clock::now().time_since_epoch())
-                                         .count());
+    return static_cast<std::int64_t>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count());
   };
 }
 
 PharloBusinessLayer::PharloBusinessLayer(MillisecondClock clock) : _clock(std::move(clock)) {}
 
-PharloBusinessLayer::~PharloBusinessLayer() { Unsubscribe(); }
+PharloBusinessLayer::~PharloBusinessLayer() {
+  Unsubscribe();
+}
 
 PharloBusinessLayer& PharloBusinessLayer::Instance() {
   static auto* layer = new PharloBusinessLayer();
@@ -123,7 +129,8 @@ void PharloBusinessLayer::StartStretch() {
 void PharloBusinessLayer::ReportMatch(std::int64_t elapsedMilliseconds) {
   const double seconds = static_cast<double>(elapsedMilliseconds) / 1000.0;
   if (_delegate)
-    _delegate->ReportMatchEvent(_currentMatchId.value_or(""), WholeSeconds(seconds), std::nearbyint(seconds * 100) / 100);
+    _delegate->ReportMatchEvent(_currentMatchId.value_or(""), WholeSeconds(seconds),
+                                std::nearbyint(seconds * 100) / 100);
 }
 
 void PharloBusinessLayer::EndStretch() {

@@ -8,17 +8,25 @@ namespace {
 
 PharloFieldValue EmptyValue(PharloFieldKind kind) {
   switch (kind) {
-    case PharloFieldKind::Boolean: return false;
-    case PharloFieldKind::Int32: return std::int32_t{0};
-    case PharloFieldKind::Int64: return std::int64_t{0};
-    case PharloFieldKind::Double: return 0.0;
-    case PharloFieldKind::Text: return std::string();
-    case PharloFieldKind::List: return PharloValueList();
+    case PharloFieldKind::Boolean:
+      return false;
+    case PharloFieldKind::Int32:
+      return std::int32_t{0};
+    case PharloFieldKind::Int64:
+      return std::int64_t{0};
+    case PharloFieldKind::Double:
+      return 0.0;
+    case PharloFieldKind::Text:
+      return std::string();
+    case PharloFieldKind::List:
+      return PharloValueList();
   }
   return false;
 }
 
-std::string FieldLine(const PharloFieldSpec& spec, const char* rest) { return std::string("Field '") + spec.name + "' " + rest; }
+std::string FieldLine(const PharloFieldInfo& info, const char* rest) {
+  return std::string("Field '") + info.name + "' " + rest;
+}
 
 void Store(PharloEventData& data, std::size_t field, PharloFieldValue value) {
   if (data.IsSet(field)) PharloEvent::LogWarning(FieldLine(data.schema->fields[field], "was already set, overwriting"));
@@ -49,31 +57,35 @@ PharloEventData::PharloEventData(const PharloEventSchema& schema) : schema(&sche
 }
 
 void PharloEventData::SetText(std::size_t field, std::optional<std::string> value) {
-  const auto& spec = schema->fields[field];
+  const auto& info = schema->fields[field];
   if (!value || value->empty()) {
-    if (!spec.requiredSetter) return;
+    if (!info.requiredSetter) return;
     PharloEvent::LogError(
-        !value ? FieldLine(spec, "is required, it cannot be set as null. 'null' values are omitted from transmission")
-               : FieldLine(spec, "is required, it cannot be set as empty string. Empty string values are omitted from "
-                                 "transmission"));
+        !value ? FieldLine(info, "is required, it cannot be set as null. 'null' values are omitted from transmission")
+               : FieldLine(info,
+                           "is required, it cannot be set as empty string. Empty string values are omitted from "
+                           "transmission"));
     return;
   }
   Store(*this, field, std::move(*value));
 }
 
 void PharloEventData::SetList(std::size_t field, std::optional<PharloValueList> value) {
-  const auto& spec = schema->fields[field];
+  const auto& info = schema->fields[field];
   if (!value || value->empty()) {
     PharloEvent::LogError(
-        !value ? FieldLine(spec, "is required, it cannot be set as null. 'null' values are omitted from transmission")
-               : FieldLine(spec, "is required, it cannot be set as empty List. Empty list values are omitted from "
-                                 "transmission"));
+        !value ? FieldLine(info, "is required, it cannot be set as null. 'null' values are omitted from transmission")
+               : FieldLine(info,
+                           "is required, it cannot be set as empty List. Empty list values are omitted from "
+                           "transmission"));
     return;
   }
   Store(*this, field, std::move(*value));
 }
 
-void PharloEventData::SetValue(std::size_t field, PharloFieldValue value) { Store(*this, field, std::move(value)); }
+void PharloEventData::SetValue(std::size_t field, PharloFieldValue value) {
+  Store(*this, field, std::move(value));
+}
 
 PharloEvent::PharloEvent(const PharloEventSchema& schema) : _data(std::make_shared<PharloEventData>(schema)) {}
 
@@ -95,11 +107,11 @@ void PharloEvent::LogWarning(const std::string& line) {
 void PharloEvent::FillChecked(const std::shared_ptr<PharloEventData>& data, const std::function<void()>& continuation) {
   const auto& fields = data->schema->fields;
   for (std::size_t i = 0; i < fields.size(); ++i) {
-    const auto& spec = fields[i];
-    if (spec.requiredInFill && !data->IsSet(i)) LogWarning(FieldLine(spec, "is required but wasn't set"));
-    if (spec.kind == PharloFieldKind::Text && spec.maxLength > 0 &&
-        PharloJson::Utf16Length(std::get<std::string>(data->values[i])) > static_cast<std::size_t>(spec.maxLength))
-      LogWarning(FieldLine(spec, "is too big, maximum size is ") + std::to_string(spec.maxLength));
+    const auto& info = fields[i];
+    if (info.requiredInFill && !data->IsSet(i)) LogWarning(FieldLine(info, "is required but wasn't set"));
+    if (info.kind == PharloFieldKind::Text && info.maxLength > 0 &&
+        PharloJson::Utf16Length(std::get<std::string>(data->values[i])) > static_cast<std::size_t>(info.maxLength))
+      LogWarning(FieldLine(info, "is too big, maximum size is ") + std::to_string(info.maxLength));
   }
   if (continuation) continuation();
 }
@@ -126,12 +138,15 @@ std::string PharloEvent::SerializeData(const PharloEventData& data) {
   return out;
 }
 
-std::string PharloEvent::Serialize() const { return SerializeData(*_data); }
+std::string PharloEvent::Serialize() const {
+  return SerializeData(*_data);
+}
 
 void PharloEvent::Queue() {
   // The continuation holds the fields, not the record: it may run after the record is gone.
   Fill([data = _data] {
-    if (auto client = Engine::Pharlo::Instance()) client->Queue(data->schema->eventName, "{" + SerializeData(*data) + "}");
+    if (auto client = Engine::Pharlo::Instance())
+      client->Queue(data->schema->eventName, "{" + SerializeData(*data) + "}");
   });
 }
 

@@ -52,7 +52,7 @@ enum class PharloFieldKind : std::uint8_t { Boolean, Int32, Int64, Double, Text,
 
 // One field of a record: its name in log lines, its JSON key, its kind, whether its setter refuses
 // null and empty values, whether Fill warns when it is unset, and its maximum length (0: none).
-struct PharloFieldSpec {
+struct PharloFieldInfo {
   const char* name;
   const char* key;
   PharloFieldKind kind;
@@ -71,7 +71,7 @@ using PharloFillFunction = void (*)(std::shared_ptr<PharloEventData> data, std::
 
 struct PharloEventSchema {
   const char* eventName;
-  std::span<const PharloFieldSpec> fields;
+  std::span<const PharloFieldInfo> fields;
   PharloFillFunction fill = nullptr;  // null: no defaults
 };
 

@@ -28,7 +28,8 @@ UChar32 NextCodePoint(std::string_view text, std::size_t& at) {
 
 void AppendUnit(std::string& out, std::uint16_t unit) {
   static constexpr char kHex[] = "0123456789abcdef";
-  const char escaped[6] = {'\\', 'u', kHex[unit >> 12], kHex[(unit >> 8) & 0xF], kHex[(unit >> 4) & 0xF], kHex[unit & 0xF]};
+  const char escaped[6] = {
+      '\\', 'u', kHex[unit >> 12], kHex[(unit >> 8) & 0xF], kHex[(unit >> 4) & 0xF], kHex[unit & 0xF]};
   out.append(escaped, sizeof escaped);
 }
 
@@ -40,14 +41,29 @@ void AppendText(std::string& out, std::string_view text) {
   for (std::size_t at = 0; at < text.size();) {
     const UChar32 c = NextCodePoint(text, at);
     switch (c) {
-      case '"': out += "\\\""; continue;
-      case '\\': out += "\\\\"; continue;
-      case '\b': out += "\\b"; continue;
-      case '\f': out += "\\f"; continue;
-      case '\n': out += "\\n"; continue;
-      case '\r': out += "\\r"; continue;
-      case '\t': out += "\\t"; continue;
-      default: break;
+      case '"':
+        out += "\\\"";
+        continue;
+      case '\\':
+        out += "\\\\";
+        continue;
+      case '\b':
+        out += "\\b";
+        continue;
+      case '\f':
+        out += "\\f";
+        continue;
+      case '\n':
+        out += "\\n";
+        continue;
+      case '\r':
+        out += "\\r";
+        continue;
+      case '\t':
+        out += "\\t";
+        continue;
+      default:
+        break;
     }
     if (c >= 32 && c <= 126) {
       out += static_cast<char>(c);
@@ -94,17 +110,29 @@ std::string Serialize(std::string_view text) {
   return out;
 }
 
-std::string Serialize(const char* text) { return text ? Serialize(std::string_view(text)) : "null"; }
+std::string Serialize(const char* text) {
+  return text ? Serialize(std::string_view(text)) : "null";
+}
 
-std::string Serialize(const std::string& text) { return Serialize(std::string_view(text)); }
+std::string Serialize(const std::string& text) {
+  return Serialize(std::string_view(text));
+}
 
-std::string Serialize(const std::optional<std::string>& text) { return text ? Serialize(*text) : "null"; }
+std::string Serialize(const std::optional<std::string>& text) {
+  return text ? Serialize(*text) : "null";
+}
 
-std::string Serialize(bool value) { return value ? "true" : "false"; }
+std::string Serialize(bool value) {
+  return value ? "true" : "false";
+}
 
-std::string Serialize(std::int32_t value) { return std::to_string(value); }
+std::string Serialize(std::int32_t value) {
+  return std::to_string(value);
+}
 
-std::string Serialize(std::int64_t value) { return std::to_string(value); }
+std::string Serialize(std::int64_t value) {
+  return std::to_string(value);
+}
 
 std::string Serialize(double value) {
   std::string out;

@@ -14,7 +14,7 @@ namespace Orvex::Analytics::PharloEvents {
 
 namespace {
 
-constexpr PharloFieldSpec kFields[] = {
+constexpr PharloFieldInfo kFields[] = {
     {"AdvertisingTrackingEnabled", "advertising_tracking_enabled", PharloFieldKind::Boolean, false, false, 0},
     {"BundleId", "bundle_id", PharloFieldKind::Text, true, false, 0},
     {"ClientGameVersion", "client_game_version", PharloFieldKind::Text, false, false, 0},
@@ -38,9 +38,9 @@ constexpr std::uint32_t kAskedDeviceId = 2;
 
 // Two-letter codes in the order of the platform's language list.
 constexpr const char* kLanguageCodes[] = {
-    "af", "ar", "eu", "be", "bg", "ca", "zh", "cs", "da", "nl", "en", "et", "fo", "fi", "fr", "de", "el", "he", "hu",
-    "is", "id", "it", "ja", "ko", "lv", "lt", "no", "pl", "pt", "ro", "ru", "sh", "sk", "sl", "es", "sv", "th", "tr",
-    "uk", "vi", "zh", "zh",
+    "af", "ar", "eu", "be", "bg", "ca", "zh", "cs", "da", "nl", "en", "et", "fo", "fi",
+    "fr", "de", "el", "he", "hu", "is", "id", "it", "ja", "ko", "lv", "lt", "no", "pl",
+    "pt", "ro", "ru", "sh", "sk", "sl", "es", "sv", "th", "tr", "uk", "vi", "zh", "zh",
 };
 
 }  // namespace

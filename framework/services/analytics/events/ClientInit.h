@@ -118,7 +118,24 @@ class ClientInit : public PharloEvent {
   static const PharloEventSchema& Schema();
   static void FillWithDefaults(std::shared_ptr<PharloEventData> data, std::function<void()> continuation);
 
-  enum Field : std::size_t { kAdvertisingTrackingEnabled, kBundleId, kClientGameVersion, kClientModuleVersion, kDeviceArchitecture, kDeviceDisplayHeight, kDeviceDisplayWidth, kDeviceId, kDeviceLanguage, kDeviceName, kDeviceNrCores, kDeviceRam, kOsVersion, kPlatform, kTimezone, kVendorId };
+  enum Field : std::size_t {
+    kAdvertisingTrackingEnabled,
+    kBundleId,
+    kClientGameVersion,
+    kClientModuleVersion,
+    kDeviceArchitecture,
+    kDeviceDisplayHeight,
+    kDeviceDisplayWidth,
+    kDeviceId,
+    kDeviceLanguage,
+    kDeviceName,
+    kDeviceNrCores,
+    kDeviceRam,
+    kOsVersion,
+    kPlatform,
+    kTimezone,
+    kVendorId
+  };
 };
 
 }  // namespace Orvex::Analytics::PharloEvents

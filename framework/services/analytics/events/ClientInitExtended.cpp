@@ -4,7 +4,7 @@ namespace Orvex::Analytics::PharloEvents {
 
 namespace {
 
-constexpr PharloFieldSpec kFields[] = {
+constexpr PharloFieldInfo kFields[] = {
     {"NotificationId", "notification_id", PharloFieldKind::Text, false, false, 256},
     {"NotificationsEnabled", "notifications_enabled", PharloFieldKind::Boolean, false, false, 0},
     {"PushToken", "push_token", PharloFieldKind::Text, false, false, 256},

@@ -4,7 +4,7 @@ namespace Orvex::Analytics::PharloEvents {
 
 namespace {
 
-constexpr PharloFieldSpec kFields[] = {
+constexpr PharloFieldInfo kFields[] = {
     {"Id", "id", PharloFieldKind::Text, true, true, 256},
     {"Type", "type", PharloFieldKind::Text, true, true, 50},
 };

@@ -4,7 +4,7 @@ namespace Orvex::Analytics::PharloEvents {
 
 namespace {
 
-constexpr PharloFieldSpec kFields[] = {
+constexpr PharloFieldInfo kFields[] = {
     {"InAppPurchaseEventId", "in_app_purchase_event_id", PharloFieldKind::Text, true, true, 256},
     {"LocalCurrency", "local_currency", PharloFieldKind::Text, true, true, 10},
     {"LocalPrice", "local_price", PharloFieldKind::Text, true, true, 50},

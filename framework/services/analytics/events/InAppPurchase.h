@@ -61,7 +61,17 @@ class InAppPurchase : public PharloEvent {
   bool IsTransactionIdSet() const { return IsSet(kTransactionId); }
 
  private:
-  enum Field : std::size_t { kInAppPurchaseEventId, kLocalCurrency, kLocalPrice, kProductFamily, kProductId, kPurchaseValue, kReceipt, kSignedReceipt, kTransactionId };
+  enum Field : std::size_t {
+    kInAppPurchaseEventId,
+    kLocalCurrency,
+    kLocalPrice,
+    kProductFamily,
+    kProductId,
+    kPurchaseValue,
+    kReceipt,
+    kSignedReceipt,
+    kTransactionId
+  };
 };
 
 }  // namespace Orvex::Analytics::PharloEvents

@@ -6,7 +6,7 @@ namespace Orvex::Analytics::PharloEvents {
 
 namespace {
 
-constexpr PharloFieldSpec kFields[] = {
+constexpr PharloFieldInfo kFields[] = {
     {"ConnectedAccounts", "connected_accounts", PharloFieldKind::List, true, true, 0},
     {"LoginType", "login_type", PharloFieldKind::Text, true, true, 50},
     {"Platform", "platform", PharloFieldKind::Text, true, true, 0},

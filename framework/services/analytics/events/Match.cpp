@@ -4,7 +4,7 @@ namespace Orvex::Analytics::PharloEvents {
 
 namespace {
 
-constexpr PharloFieldSpec kFields[] = {
+constexpr PharloFieldInfo kFields[] = {
     {"Duration", "duration", PharloFieldKind::Int64, false, true, 0},
     {"GameMode", "game_mode", PharloFieldKind::Text, true, true, 50},
     {"GameTier", "game_tier", PharloFieldKind::Text, true, true, 50},

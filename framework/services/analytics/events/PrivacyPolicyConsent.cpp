@@ -4,7 +4,7 @@ namespace Orvex::Analytics::PharloEvents {
 
 namespace {
 
-constexpr PharloFieldSpec kFields[] = {
+constexpr PharloFieldInfo kFields[] = {
     {"ClickResult", "click_result", PharloFieldKind::Text, false, false, 50},
     {"Context", "context", PharloFieldKind::Text, true, true, 256},
     {"Step", "step", PharloFieldKind::Text, true, true, 50},

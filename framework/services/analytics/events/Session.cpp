@@ -4,7 +4,7 @@ namespace Orvex::Analytics::PharloEvents {
 
 namespace {
 
-constexpr PharloFieldSpec kFields[] = {
+constexpr PharloFieldInfo kFields[] = {
     {"SessionLength", "session_length", PharloFieldKind::Int64, false, true, 0},
 };
 

@@ -4,7 +4,7 @@ namespace Orvex::Analytics::PharloEvents {
 
 namespace {
 
-constexpr PharloFieldSpec kFields[] = {
+constexpr PharloFieldInfo kFields[] = {
     {"CurrencyAmount", "currency_amount", PharloFieldKind::Double, false, true, 0},
     {"CurrencyName", "currency_name", PharloFieldKind::Text, true, true, 50},
     {"ProductFamily", "product_family", PharloFieldKind::Text, true, true, 256},

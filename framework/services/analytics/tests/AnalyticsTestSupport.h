@@ -26,9 +26,15 @@ struct Line {
     *out << kNames[static_cast<int>(line.level)] << ": " << line.text;
   }
 };
-inline Line E(std::string text) { return {Line::Level::Error, std::move(text)}; }
-inline Line W(std::string text) { return {Line::Level::Warning, std::move(text)}; }
-inline Line I(std::string text) { return {Line::Level::Info, std::move(text)}; }
+inline Line E(std::string text) {
+  return {Line::Level::Error, std::move(text)};
+}
+inline Line W(std::string text) {
+  return {Line::Level::Warning, std::move(text)};
+}
+inline Line I(std::string text) {
+  return {Line::Level::Info, std::move(text)};
+}
 
 class AnalyticsFixture : public ::testing::Test {
  protected:

@@ -39,7 +39,8 @@ class ClientInitTest : public Testing::AnalyticsFixture {
     return engine.PumpUntil([&] { return client->Queued().size() >= count; });
   }
 
-  Engine::ScopedDeviceClock clock{Engine::DateTime::FromCivil(Engine::DateTimeKind::Utc, 2026, 5, 1, 9), 5 * 3600 + 45 * 60};
+  Engine::ScopedDeviceClock clock{Engine::DateTime::FromCivil(Engine::DateTimeKind::Utc, 2026, 5, 1, 9),
+                                  5 * 3600 + 45 * 60};
 };
 
 TEST_F(ClientInitTest, UnsetFieldsTakeTheDevicesValues) {
@@ -125,8 +126,9 @@ TEST_F(ClientInitTest, EmptyDeviceValuesLeaveOptionalFieldsUnsetAndRequiredOnesR
   EXPECT_EQ(json.find("device_architecture"), std::string::npos) << json;
   EXPECT_EQ(json.find("vendor_id"), std::string::npos) << json;  // not iOS
   // The immediate defaults run at every pass of the fill: one per answer and the first.
-  const Line refused = E("Field 'DeviceName' is required, it cannot be set as empty string. Empty string values are "
-                         "omitted from transmission");
+  const Line refused =
+      E("Field 'DeviceName' is required, it cannot be set as empty string. Empty string values are "
+        "omitted from transmission");
   EXPECT_EQ(lines, (std::vector<Line>{refused, refused, refused}));
 }
 
@@ -145,8 +147,13 @@ TEST(ClientInitTextTest, TimezoneTextFromTheLocalOffset) {
     std::int64_t offsetSeconds;
     const char* text;
   } cases[] = {
-      {5 * 3600 + 45 * 60, "GMT+05:45"}, {-30 * 60, "GMT-00:30"}, {0, "GMT+00:00"},       {-(3 * 3600 + 30 * 60), "GMT-03:30"},
-      {14 * 3600, "GMT+14:00"},          {-12 * 3600, "GMT-12:00"}, {3600 + 59, "GMT+01:00"},
+      {5 * 3600 + 45 * 60, "GMT+05:45"},
+      {-30 * 60, "GMT-00:30"},
+      {0, "GMT+00:00"},
+      {-(3 * 3600 + 30 * 60), "GMT-03:30"},
+      {14 * 3600, "GMT+14:00"},
+      {-12 * 3600, "GMT-12:00"},
+      {3600 + 59, "GMT+01:00"},
   };
   for (const auto& c : cases) EXPECT_EQ(ClientInit::TimezoneText(c.offsetSeconds), c.text) << c.offsetSeconds;
 }
@@ -156,11 +163,16 @@ TEST(ClientInitTextTest, DeviceLanguageCodeFromTheSystemLanguage) {
     SystemLanguage language;
     const char* code;
   } cases[] = {
-      {SystemLanguage::Afrikaans, "af"},          {SystemLanguage::English, "en"},
-      {SystemLanguage::German, "de"},             {SystemLanguage::Chinese, "zh"},
-      {SystemLanguage::ChineseSimplified, "zh"},  {SystemLanguage::ChineseTraditional, "zh"},
-      {SystemLanguage::Vietnamese, "vi"},         {SystemLanguage::Unknown, "--"},
-      {static_cast<SystemLanguage>(43), "??"},    {static_cast<SystemLanguage>(-1), "??"},
+      {SystemLanguage::Afrikaans, "af"},
+      {SystemLanguage::English, "en"},
+      {SystemLanguage::German, "de"},
+      {SystemLanguage::Chinese, "zh"},
+      {SystemLanguage::ChineseSimplified, "zh"},
+      {SystemLanguage::ChineseTraditional, "zh"},
+      {SystemLanguage::Vietnamese, "vi"},
+      {SystemLanguage::Unknown, "--"},
+      {static_cast<SystemLanguage>(43), "??"},
+      {static_cast<SystemLanguage>(-1), "??"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(ClientInit::DeviceLanguageCode(c.language), c.code) << static_cast<int>(c.language);

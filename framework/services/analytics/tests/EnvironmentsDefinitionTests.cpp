@@ -60,8 +60,8 @@ TEST_F(EnvironmentsDefinitionTest, SigningKeysAreNotInTheRepositoryButComeFromTh
   const std::string secret = "5b1f0e9a-7c44-4d21-9e3a-0c6f2b8d1a77";
   setenv("VNT_PHARLO_HMAC_KEY_STAGING", secret.c_str(), 1);
   Engine::ConsoleCapture console;
-  auto environments = std::dynamic_pointer_cast<EnvironmentsDefinition>(
-      Core::ConfigAssetRegistry::Load("EnvironmentsDefinition"));
+  auto environments =
+      std::dynamic_pointer_cast<EnvironmentsDefinition>(Core::ConfigAssetRegistry::Load("EnvironmentsDefinition"));
   ASSERT_NE(environments, nullptr);
   EXPECT_EQ(environments->GetEnvironmentProperties("staging")->HmacKey, secret);
   EXPECT_EQ(environments->GetEnvironmentProperties("production")->HmacKey, "");

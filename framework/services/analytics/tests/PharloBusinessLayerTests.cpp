@@ -121,7 +121,8 @@ TEST_F(PharloBusinessLayerTest, SwitchingUserDuringAMatchWarnsAndReportsTheMatch
   Advance(4'000);
   Clear();
   SetUp("7");
-  EXPECT_EQ(lines[1], W("Business Layer: Switching user while a match is running. A match will start in the new user."));
+  EXPECT_EQ(lines[1],
+            W("Business Layer: Switching user while a match is running. A match will start in the new user."));
   EXPECT_EQ(reporter->reports, (Reports{"match 4 4.00", "session 4", "init", "client_init"}));
   // The match goes on in the new user's session.
   Advance(1'500);
@@ -173,8 +174,9 @@ TEST_F(PharloBusinessLayerTest, TheMatchIdIsTheCallersOrANewGuid) {
   layer.OnMatchStart(std::string("3f9c1a2e-0000-4000-8000-000000000001"));
   layer.OnMatchEnd();
   EXPECT_EQ(reporter->matchIds, (std::vector<std::string>{matchIds[0], "3f9c1a2e-0000-4000-8000-000000000001"}));
-  EXPECT_EQ(lines, (std::vector<Line>{I("Business Layer: OnMatchStart called."), I("Business Layer: OnMatchEnd called."),
-                                      I("Business Layer: OnMatchStart called."), I("Business Layer: OnMatchEnd called.")}));
+  EXPECT_EQ(lines,
+            (std::vector<Line>{I("Business Layer: OnMatchStart called."), I("Business Layer: OnMatchEnd called."),
+                               I("Business Layer: OnMatchStart called."), I("Business Layer: OnMatchEnd called.")}));
 }
 
 TEST_F(PharloBusinessLayerTest, ASecondStartIsIgnoredAndAnEndWithoutStartReportsNothing) {

@@ -50,7 +50,8 @@ TEST_F(PharloEventTest, SettersRefuseOrAcceptByTheFieldsKind) {
          e.Id(std::nullopt);
          return e.Serialize();
        },
-       R"("id":"apple-1")", {E(kIdNull)}},
+       R"("id":"apple-1")",
+       {E(kIdNull)}},
       {"required text set empty keeps the old value",
        [] {
          ExternalIdUpdate e;
@@ -58,7 +59,8 @@ TEST_F(PharloEventTest, SettersRefuseOrAcceptByTheFieldsKind) {
          e.Id("");
          return e.Serialize();
        },
-       R"("id":"apple-1")", {E(kIdEmpty)}},
+       R"("id":"apple-1")",
+       {E(kIdEmpty)}},
       {"required text refused while unset stays unset",
        [] {
          ExternalIdUpdate e;
@@ -66,7 +68,8 @@ TEST_F(PharloEventTest, SettersRefuseOrAcceptByTheFieldsKind) {
          e.Id("");
          return e.Serialize() + (e.IsIdSet() ? "|set" : "|unset");
        },
-       "|unset", {E(kIdNull), E(kIdEmpty)}},
+       "|unset",
+       {E(kIdNull), E(kIdEmpty)}},
       {"a second accepted value overwrites with a warning",
        [] {
          Match m;
@@ -74,7 +77,8 @@ TEST_F(PharloEventTest, SettersRefuseOrAcceptByTheFieldsKind) {
          m.GameMode("WeekendLeague");
          return m.Serialize();
        },
-       R"("game_mode":"WeekendLeague")", {W("Field 'GameMode' was already set, overwriting")}},
+       R"("game_mode":"WeekendLeague")",
+       {W("Field 'GameMode' was already set, overwriting")}},
       {"optional text set empty or null: nothing, no line",
        [] {
          ClientInitExtended c;
@@ -82,7 +86,8 @@ TEST_F(PharloEventTest, SettersRefuseOrAcceptByTheFieldsKind) {
          c.NotificationId(std::nullopt);
          return c.Serialize() + (c.IsNotificationIdSet() ? "|set" : "|unset");
        },
-       "|unset", {}},
+       "|unset",
+       {}},
       {"optional text keeps its value when set empty afterwards",
        [] {
          ClientInitExtended c;
@@ -90,7 +95,8 @@ TEST_F(PharloEventTest, SettersRefuseOrAcceptByTheFieldsKind) {
          c.NotificationId("");
          return c.Serialize();
        },
-       R"("notification_id":"n-1")", {}},
+       R"("notification_id":"n-1")",
+       {}},
       {"values are always accepted, a second one warns",
        [] {
          ClientInitExtended c;
@@ -185,8 +191,8 @@ TEST_F(PharloEventTest, LengthsAreCountedInUtf16CodeUnits) {
     bool tooBig;
   };
   std::string euros10, balls5, balls6;
-  for (int i = 0; i < 10; ++i) euros10 += "\u20ac";     // 3 bytes, one unit each
-  for (int i = 0; i < 5; ++i) balls5 += "\U0001F3C8";   // 4 bytes, two units each
+  for (int i = 0; i < 10; ++i) euros10 += "\u20ac";    // 3 bytes, one unit each
+  for (int i = 0; i < 5; ++i) balls5 += "\U0001F3C8";  // 4 bytes, two units each
   balls6 = balls5 + "\U0001F3C8";
   const Case cases[] = {
       {"ten ASCII letters", "ABCDEFGHIJ", false},
@@ -297,7 +303,13 @@ TEST_F(PharloEventTest, SerializeWritesTheSetFieldsInFieldOrder) {
       {"U+007F", [] { return MatchWithText("\x7f"); }, R"("game_mode":"\u007f")"},
       {"printable ASCII as it is", [] { return MatchWithText(" ~/<>'"); }, R"("game_mode":" ~/<>'")"},
       {"U+1F3C8 as its two surrogates", [] { return MatchWithText("\U0001F3C8"); }, R"("game_mode":"\ud83c\udfc8")"},
-      {"an ill-formed byte as U+FFFD", [] { return MatchWithText("a\xff" "b"); }, R"("game_mode":"a\ufffdb")"},
+      {"an ill-formed byte as U+FFFD",
+       [] {
+         return MatchWithText(
+             "a\xff"
+             "b");
+       },
+       R"("game_mode":"a\ufffdb")"},
       {"an encoded surrogate as U+FFFD per byte run", [] { return MatchWithText("\xed\xa0\x80"); },
        R"("game_mode":"\ufffd\ufffd\ufffd")"},
       {"booleans and integers",
@@ -339,14 +351,22 @@ TEST(PharloDefaultsTest, PlatformNamesOfTheRunningPlatform) {
     RuntimePlatform platform;
     const char* name;
   } cases[] = {
-      {RuntimePlatform::OSXEditor, "osx_editor"},   {RuntimePlatform::OSXPlayer, "osx"},
-      {RuntimePlatform::WindowsPlayer, "windows"},  {RuntimePlatform::WindowsEditor, "windows_editor"},
-      {RuntimePlatform::IPhonePlayer, "ios"},       {RuntimePlatform::Android, "android"},
-      {RuntimePlatform::LinuxPlayer, "linux"},      {RuntimePlatform::LinuxEditor, "?"},
-      {RuntimePlatform::WebGLPlayer, "webgl"},      {RuntimePlatform::WSAPlayerX86, "win32"},
-      {RuntimePlatform::WSAPlayerX64, "win64"},     {RuntimePlatform::WSAPlayerARM, "win_arm"},
-      {RuntimePlatform::PS4, "ps4"},                {RuntimePlatform::XboxOne, "xbox_one"},
-      {RuntimePlatform::tvOS, "tvos"},              {static_cast<RuntimePlatform>(99), "?"},
+      {RuntimePlatform::OSXEditor, "osx_editor"},
+      {RuntimePlatform::OSXPlayer, "osx"},
+      {RuntimePlatform::WindowsPlayer, "windows"},
+      {RuntimePlatform::WindowsEditor, "windows_editor"},
+      {RuntimePlatform::IPhonePlayer, "ios"},
+      {RuntimePlatform::Android, "android"},
+      {RuntimePlatform::LinuxPlayer, "linux"},
+      {RuntimePlatform::LinuxEditor, "?"},
+      {RuntimePlatform::WebGLPlayer, "webgl"},
+      {RuntimePlatform::WSAPlayerX86, "win32"},
+      {RuntimePlatform::WSAPlayerX64, "win64"},
+      {RuntimePlatform::WSAPlayerARM, "win_arm"},
+      {RuntimePlatform::PS4, "ps4"},
+      {RuntimePlatform::XboxOne, "xbox_one"},
+      {RuntimePlatform::tvOS, "tvos"},
+      {static_cast<RuntimePlatform>(99), "?"},
   };
   for (const auto& c : cases) EXPECT_EQ(PharloDefaults::PlatformName(c.platform), c.name) << c.name;
   EXPECT_EQ(PharloDefaults::Platform(), "?") << "no engine runs";
