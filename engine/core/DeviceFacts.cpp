@@ -46,6 +46,67 @@ void Reset() {
   SetAndroidApiLevel(kDefaultAndroidApiLevel);
   SetOperatingSystem(kDefaultOperatingSystem);
   SetDeviceModel("");
+  ResetAnalyticsFacts();
+}
+
+// ---- Facts the analytics client reports ---------------------------------------------------------
+
+namespace {
+struct AnalyticsFacts {
+  std::string applicationIdentifier = kDefaultApplicationIdentifier;
+  std::string processorType = kDefaultProcessorType;
+  std::int32_t processorCount = kDefaultProcessorCount;
+  std::int32_t systemMemorySize = kDefaultSystemMemorySize;
+  SystemLanguage systemLanguage = SystemLanguage::English;
+  std::string vendorIdentifier;
+  std::string advertisingIdentifier;
+  bool advertisingTrackingEnabled = true;
+};
+std::mutex g_analyticsMutex;
+AnalyticsFacts& Analytics() {
+  static AnalyticsFacts facts;
+  return facts;
+}
+template <class T>
+T ReadAnalytics(T AnalyticsFacts::*member) {
+  std::lock_guard lock(g_analyticsMutex);
+  return Analytics().*member;
+}
+template <class T>
+void WriteAnalytics(T AnalyticsFacts::*member, T value) {
+  std::lock_guard lock(g_analyticsMutex);
+  Analytics().*member = std::move(value);
+}
+}  // namespace
+
+std::string ApplicationIdentifier() { return ReadAnalytics(&AnalyticsFacts::applicationIdentifier); }
+void SetApplicationIdentifier(std::string identifier) {
+  WriteAnalytics(&AnalyticsFacts::applicationIdentifier, std::move(identifier));
+}
+std::string ProcessorType() { return ReadAnalytics(&AnalyticsFacts::processorType); }
+void SetProcessorType(std::string type) { WriteAnalytics(&AnalyticsFacts::processorType, std::move(type)); }
+std::int32_t ProcessorCount() { return ReadAnalytics(&AnalyticsFacts::processorCount); }
+void SetProcessorCount(std::int32_t count) { WriteAnalytics(&AnalyticsFacts::processorCount, count); }
+std::int32_t SystemMemorySize() { return ReadAnalytics(&AnalyticsFacts::systemMemorySize); }
+void SetSystemMemorySize(std::int32_t megabytes) { WriteAnalytics(&AnalyticsFacts::systemMemorySize, megabytes); }
+SystemLanguage Language() { return ReadAnalytics(&AnalyticsFacts::systemLanguage); }
+void SetLanguage(SystemLanguage language) { WriteAnalytics(&AnalyticsFacts::systemLanguage, language); }
+std::string VendorIdentifier() { return ReadAnalytics(&AnalyticsFacts::vendorIdentifier); }
+void SetVendorIdentifier(std::string identifier) {
+  WriteAnalytics(&AnalyticsFacts::vendorIdentifier, std::move(identifier));
+}
+std::string AdvertisingIdentifier() { return ReadAnalytics(&AnalyticsFacts::advertisingIdentifier); }
+void SetAdvertisingIdentifier(std::string identifier) {
+  WriteAnalytics(&AnalyticsFacts::advertisingIdentifier, std::move(identifier));
+}
+bool AdvertisingTrackingEnabled() { return ReadAnalytics(&AnalyticsFacts::advertisingTrackingEnabled); }
+void SetAdvertisingTrackingEnabled(bool enabled) {
+  WriteAnalytics(&AnalyticsFacts::advertisingTrackingEnabled, enabled);
+}
+
+void ResetAnalyticsFacts() {
+  std::lock_guard lock(g_analyticsMutex);
+  Analytics() = AnalyticsFacts{};
 }
 
 }  // namespace Engine::DeviceFacts

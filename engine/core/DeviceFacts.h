@@ -26,6 +26,59 @@ void SetOperatingSystem(std::string text);
 std::string DeviceModel();
 void SetDeviceModel(std::string model);
 
+// ---- Facts the analytics client reports ("client_init") ------------------------------------------
+// The defaults describe the same current Android phone as the facts above.
+
+// The platform's list of system languages.
+enum class SystemLanguage : int {
+  Afrikaans = 0, Arabic = 1, Basque = 2, Belarusian = 3, Bulgarian = 4, Catalan = 5, Chinese = 6, Czech = 7,
+  Danish = 8, Dutch = 9, English = 10, Estonian = 11, Faroese = 12, Finnish = 13, French = 14, German = 15,
+  Greek = 16, Hebrew = 17, Hungarian = 18, Icelandic = 19, Indonesian = 20, Italian = 21, Japanese = 22,
+  Korean = 23, Latvian = 24, Lithuanian = 25, Norwegian = 26, Polish = 27, Portuguese = 28, Romanian = 29,
+  Russian = 30, SerboCroatian = 31, Slovak = 32, Slovenian = 33, Spanish = 34, Swedish = 35, Thai = 36,
+  Turkish = 37, Ukrainian = 38, Vietnamese = 39, ChineseSimplified = 40, ChineseTraditional = 41, Unknown = 42,
+};
+
+inline constexpr const char* kDefaultApplicationIdentifier = "com.quorvane.vnt";
+inline constexpr const char* kDefaultProcessorType = "ARM64 FP ASIMD AES";
+inline constexpr std::int32_t kDefaultProcessorCount = 8;
+inline constexpr std::int32_t kDefaultSystemMemorySize = 6000;
+
+// The application's identifier (the Android package name).
+std::string ApplicationIdentifier();
+void SetApplicationIdentifier(std::string identifier);
+
+// The processor type description, e.g. "ARM64 FP ASIMD AES".
+std::string ProcessorType();
+void SetProcessorType(std::string type);
+
+// The number of processor cores.
+std::int32_t ProcessorCount();
+void SetProcessorCount(std::int32_t count);
+
+// The system memory size in megabytes.
+std::int32_t SystemMemorySize();
+void SetSystemMemorySize(std::int32_t megabytes);
+
+// The language the user chose for the system; English by default. Tests may set values beyond the
+// list (a newer platform's language).
+SystemLanguage Language();
+void SetLanguage(SystemLanguage language);
+
+// The vendor identifier of the other phone platform (iOS); "" by default, as on Android.
+std::string VendorIdentifier();
+void SetVendorIdentifier(std::string identifier);
+
+// The advertising identifier and whether the user allows advertising tracking. On the phone both
+// are slow platform queries: callers ask on a worker thread. "" (no identifier) and true by default.
+std::string AdvertisingIdentifier();
+void SetAdvertisingIdentifier(std::string identifier);
+bool AdvertisingTrackingEnabled();
+void SetAdvertisingTrackingEnabled(bool enabled);
+
+// The facts of this block back to their defaults (Reset does this too).
+void ResetAnalyticsFacts();
+
 // Every fact back to its default.
 void Reset();
 

@@ -30,7 +30,23 @@ namespace Engine {
 enum class FramePhase { Input, Tweens, Layout, Graphics };
 
 // The engine's platform numbers, as the client reads them.
-enum class RuntimePlatform : int { OSXEditor = 0, WindowsEditor = 7, IPhonePlayer = 8, Android = 11, LinuxPlayer = 13 };
+enum class RuntimePlatform : int {
+  OSXEditor = 0,
+  OSXPlayer = 1,
+  WindowsPlayer = 2,
+  WindowsEditor = 7,
+  IPhonePlayer = 8,
+  Android = 11,
+  LinuxPlayer = 13,
+  LinuxEditor = 16,
+  WebGLPlayer = 17,
+  WSAPlayerX86 = 18,
+  WSAPlayerX64 = 19,
+  WSAPlayerARM = 20,
+  PS4 = 25,
+  XboxOne = 27,
+  tvOS = 31,
+};
 
 struct RuntimeOptions {
   // Stored preferences live in <persistentDataPath>/playerprefs.sqlite and protected credentials in
