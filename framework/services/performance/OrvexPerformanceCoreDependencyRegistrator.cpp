@@ -1,5 +1,6 @@
 #include "framework/services/performance/OrvexPerformanceCoreDependencyRegistrator.h"
 
+#include "engine/core/Scene.h"
 #include "framework/core/config/ConfigAssetRegistry.h"
 #include "framework/services/performance/OrvexPerformanceConfiguration.h"
 #include "framework/services/performance/OrvexPerformanceTiersConfiguration.h"
