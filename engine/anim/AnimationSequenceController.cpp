@@ -50,6 +50,9 @@ Sequence& AnimationSequenceController::EnsurePlayback() {
     };
     playback_.OnComplete(finish);
     playback_.OnRewind(finish);
+    playback_.OnUpdate([self = Self()] {
+      if (auto controller = self.lock()) controller->progressEvent_.Raise(controller->GetProgress());
+    });
   }
   return playback_;
 }

@@ -6,13 +6,16 @@
 //   controller->SetDefinition(AnimationSequenceDefinition::FromAsset(document.fields));
 //   controller->BindValue<float>("fade", [g] { return g->Alpha(); }, [g](float a) { g->SetAlpha(a); });
 //   controller->onStepEvent().Add([](const std::string& name) { ... });   // callback steps
+//   controller->onProgress().Add([](float progress) { ... });             // each playback update
 //   controller->Play();
 //
 // Steps are placed in order (append, join, insert); a tween step whose target is not bound keeps
 // its place as an interval and logs an error naming it. Every sequence it makes is linked to the
 // controller's object (destroying it kills them without completion) and targeted at the
 // controller (Tweening::Kill(controller) ends them). Callback steps raise onStepEvent with their
-// event name. When the component is destroyed its playback is killed without completion.
+// event name. onProgress is raised with GetProgress() after every update of the controller's own
+// playback (not of generated sequences). When the component is destroyed its playback is killed
+// without completion.
 #include <functional>
 #include <map>
 #include <memory>
@@ -41,6 +44,7 @@ class AnimationSequenceController : public Component, public IAnimationSequenceC
   template <class T>
   void BindValue(const std::string& name, std::function<T()> getter, std::function<void(T)> setter);
   Event<std::string>& onStepEvent() noexcept { return stepEvent_; }
+  Event<float>& onProgress() noexcept { return progressEvent_; }
 
   // ---- IAnimationSequenceController --------------------------------------------------------
   Sequence GenerateSequence() override;
@@ -67,6 +71,7 @@ class AnimationSequenceController : public Component, public IAnimationSequenceC
   AnimationSequenceDefinition definition_;
   std::map<std::string, TargetFactory> targets_;
   Event<std::string> stepEvent_;
+  Event<float> progressEvent_;
   Sequence playback_;
   TweenCallback pendingCompletion_;
 };

@@ -1,7 +1,7 @@
 #pragma once
 // A particle effect, as state: nothing is emitted, simulated or drawn here. It knows whether it
-// plays and the sprites of its texture-sheet animation (the frames its particles show), which
-// bindings and effects swap.
+// plays, how many particles are alive (set by the host or a test) and the sprites of its
+// texture-sheet animation (the frames its particles show), which bindings and effects swap.
 //
 //   auto particles = object->AddComponent<ParticleSystem>();
 //   particles->textureSheetAnimation().AddSprite(star);
@@ -51,10 +51,14 @@ class ParticleSystem : public Component {
   void Play() { playing_ = true; }
   void Stop() { playing_ = false; }
   bool isPlaying() const noexcept { return playing_; }
+  // The live particles; stopping leaves those already emitted.
+  int particleCount() const noexcept { return particleCount_; }
+  void SetParticleCount(int count) noexcept { particleCount_ = count < 0 ? 0 : count; }
 
  private:
   TextureSheetAnimationModule textureSheetAnimation_;
   bool playing_ = false;
+  int particleCount_ = 0;
 };
 
 }  // namespace Engine

@@ -3,6 +3,8 @@
 #include <atomic>
 #include <mutex>
 
+#include "engine/base/Exceptions.h"
+
 namespace Engine::DeviceFacts {
 
 namespace {
@@ -15,6 +17,33 @@ std::string& OperatingSystemText() {
 std::string& DeviceModelText() {
   static std::string text;
   return text;
+}
+
+struct Hardware {
+  std::int32_t processorCount = 8;
+  std::int32_t processorFrequency = 2400;
+  std::int32_t systemMemorySize = 8192;
+  std::int32_t graphicsMemorySize = 2048;
+  std::int32_t graphicsShaderLevel = 50;
+  std::int32_t maxTextureSize = 8192;
+  std::string graphicsDeviceVersion = "OpenGL ES 3.2";
+  std::string graphicsDeviceName = "Mali-G710";
+  std::optional<std::string> manufacturer = "Google";
+  bool bridgeReadFails = false;
+};
+Hardware& HardwareFacts() {
+  static Hardware facts;
+  return facts;
+}
+template <class T>
+T Read(T Hardware::*member) {
+  std::lock_guard lock(g_mutex);
+  return HardwareFacts().*member;
+}
+template <class T>
+void Write(T Hardware::*member, T value) {
+  std::lock_guard lock(g_mutex);
+  HardwareFacts().*member = std::move(value);
 }
 }  // namespace
 
@@ -42,7 +71,40 @@ void SetOperatingSystem(std::string text) {
   OperatingSystemText() = std::move(text);
 }
 
+std::int32_t ProcessorCount() { return Read(&Hardware::processorCount); }
+void SetProcessorCount(std::int32_t cores) { Write(&Hardware::processorCount, cores); }
+std::int32_t ProcessorFrequency() { return Read(&Hardware::processorFrequency); }
+void SetProcessorFrequency(std::int32_t megahertz) { Write(&Hardware::processorFrequency, megahertz); }
+std::int32_t SystemMemorySize() { return Read(&Hardware::systemMemorySize); }
+void SetSystemMemorySize(std::int32_t megabytes) { Write(&Hardware::systemMemorySize, megabytes); }
+std::int32_t GraphicsMemorySize() { return Read(&Hardware::graphicsMemorySize); }
+void SetGraphicsMemorySize(std::int32_t megabytes) { Write(&Hardware::graphicsMemorySize, megabytes); }
+std::int32_t GraphicsShaderLevel() { return Read(&Hardware::graphicsShaderLevel); }
+void SetGraphicsShaderLevel(std::int32_t level) { Write(&Hardware::graphicsShaderLevel, level); }
+std::int32_t MaxTextureSize() { return Read(&Hardware::maxTextureSize); }
+void SetMaxTextureSize(std::int32_t pixels) { Write(&Hardware::maxTextureSize, pixels); }
+std::string GraphicsDeviceVersion() { return Read(&Hardware::graphicsDeviceVersion); }
+void SetGraphicsDeviceVersion(std::string text) { Write(&Hardware::graphicsDeviceVersion, std::move(text)); }
+std::string GraphicsDeviceName() { return Read(&Hardware::graphicsDeviceName); }
+void SetGraphicsDeviceName(std::string name) { Write(&Hardware::graphicsDeviceName, std::move(name)); }
+
+std::optional<std::string> ReadStaticStringField(std::string_view className, std::string_view fieldName) {
+  std::lock_guard lock(g_mutex);
+  const auto& facts = HardwareFacts();
+  if (facts.bridgeReadFails) throw Exception("The platform bridge could not read " + std::string(className) + "." +
+                                             std::string(fieldName) + ".");
+  if (className == "android.os.Build" && fieldName == "MANUFACTURER") return facts.manufacturer;
+  throw Exception("The platform bridge knows no field " + std::string(fieldName) + " of " + std::string(className) +
+                  ".");
+}
+void SetManufacturer(std::optional<std::string> manufacturer) { Write(&Hardware::manufacturer, std::move(manufacturer)); }
+void SetBridgeReadFails(bool fails) { Write(&Hardware::bridgeReadFails, fails); }
+
 void Reset() {
+  {
+    std::lock_guard lock(g_mutex);
+    HardwareFacts() = Hardware{};
+  }
   SetAndroidApiLevel(kDefaultAndroidApiLevel);
   SetOperatingSystem(kDefaultOperatingSystem);
   SetDeviceModel("");
@@ -55,8 +117,6 @@ namespace {
 struct AnalyticsFacts {
   std::string applicationIdentifier = kDefaultApplicationIdentifier;
   std::string processorType = kDefaultProcessorType;
-  std::int32_t processorCount = kDefaultProcessorCount;
-  std::int32_t systemMemorySize = kDefaultSystemMemorySize;
   SystemLanguage systemLanguage = SystemLanguage::English;
   std::string vendorIdentifier;
   std::string advertisingIdentifier;
@@ -85,10 +145,6 @@ void SetApplicationIdentifier(std::string identifier) {
 }
 std::string ProcessorType() { return ReadAnalytics(&AnalyticsFacts::processorType); }
 void SetProcessorType(std::string type) { WriteAnalytics(&AnalyticsFacts::processorType, std::move(type)); }
-std::int32_t ProcessorCount() { return ReadAnalytics(&AnalyticsFacts::processorCount); }
-void SetProcessorCount(std::int32_t count) { WriteAnalytics(&AnalyticsFacts::processorCount, count); }
-std::int32_t SystemMemorySize() { return ReadAnalytics(&AnalyticsFacts::systemMemorySize); }
-void SetSystemMemorySize(std::int32_t megabytes) { WriteAnalytics(&AnalyticsFacts::systemMemorySize, megabytes); }
 SystemLanguage Language() { return ReadAnalytics(&AnalyticsFacts::systemLanguage); }
 void SetLanguage(SystemLanguage language) { WriteAnalytics(&AnalyticsFacts::systemLanguage, language); }
 std::string VendorIdentifier() { return ReadAnalytics(&AnalyticsFacts::vendorIdentifier); }

@@ -7,7 +7,9 @@
 //
 // Process-wide and independent of the running engine. Thread-safe.
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace Engine::DeviceFacts {
 
@@ -41,8 +43,6 @@ enum class SystemLanguage : int {
 
 inline constexpr const char* kDefaultApplicationIdentifier = "com.quorvane.vnt";
 inline constexpr const char* kDefaultProcessorType = "ARM64 FP ASIMD AES";
-inline constexpr std::int32_t kDefaultProcessorCount = 8;
-inline constexpr std::int32_t kDefaultSystemMemorySize = 6000;
 
 // The application's identifier (the Android package name).
 std::string ApplicationIdentifier();
@@ -52,13 +52,7 @@ void SetApplicationIdentifier(std::string identifier);
 std::string ProcessorType();
 void SetProcessorType(std::string type);
 
-// The number of processor cores.
-std::int32_t ProcessorCount();
-void SetProcessorCount(std::int32_t count);
-
-// The system memory size in megabytes.
-std::int32_t SystemMemorySize();
-void SetSystemMemorySize(std::int32_t megabytes);
+// The processor's core count and the system memory come from the hardware block below.
 
 // The language the user chose for the system; English by default. Tests may set values beyond the
 // list (a newer platform's language).
@@ -78,6 +72,40 @@ void SetAdvertisingTrackingEnabled(bool enabled);
 
 // The facts of this block back to their defaults (Reset does this too).
 void ResetAnalyticsFacts();
+// ---- Processor, memory and graphics (what the system information reports) --------------------
+// Defaults: a current mid-range phone (8 cores at 2400 MHz, 8192 MB, 2048 MB of graphics memory,
+// shader level 50, 8192-pixel textures, "OpenGL ES 3.2" on a "Mali-G710").
+std::int32_t ProcessorCount();
+void SetProcessorCount(std::int32_t cores);
+// MHz.
+std::int32_t ProcessorFrequency();
+void SetProcessorFrequency(std::int32_t megahertz);
+// MB.
+std::int32_t SystemMemorySize();
+void SetSystemMemorySize(std::int32_t megabytes);
+// MB.
+std::int32_t GraphicsMemorySize();
+void SetGraphicsMemorySize(std::int32_t megabytes);
+std::int32_t GraphicsShaderLevel();
+void SetGraphicsShaderLevel(std::int32_t level);
+// The largest texture side in pixels.
+std::int32_t MaxTextureSize();
+void SetMaxTextureSize(std::int32_t pixels);
+// The graphics API and its version as text ("OpenGL ES 3.2 V@0502.0", "Vulkan 1.3.0"); "" for none.
+std::string GraphicsDeviceVersion();
+void SetGraphicsDeviceVersion(std::string text);
+// The graphics processor's name; "" for none.
+std::string GraphicsDeviceName();
+void SetGraphicsDeviceName(std::string name);
+
+// ---- The phone platform's build constants, through the bridge to its classes -----------------
+// Reads a static text field of a platform class; the bridge knows "android.os.Build" "MANUFACTURER"
+// (default "Google"). std::nullopt is a field that holds no text. Throws Engine::Exception when the
+// bridge fails (SetBridgeReadFails) or knows no such class or field, as a read through the real
+// bridge can.
+std::optional<std::string> ReadStaticStringField(std::string_view className, std::string_view fieldName);
+void SetManufacturer(std::optional<std::string> manufacturer);
+void SetBridgeReadFails(bool fails);
 
 // Every fact back to its default.
 void Reset();

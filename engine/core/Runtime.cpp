@@ -267,6 +267,8 @@ const std::string& persistentDataPath() { return Current().options.persistentDat
 const std::string& temporaryCachePath() { return Current().options.temporaryCachePath; }
 int targetFrameRate() { return Current().targetFrameRate; }
 void SetTargetFrameRate(int fps) { Current().targetFrameRate = fps; }
+int renderFrameInterval() { return Current().renderFrameInterval; }
+void SetRenderFrameInterval(int interval) { Current().renderFrameInterval = interval; }
 void Quit() { Current().quitRequested = true; }
 bool IsQuitRequested() { return Current().quitRequested; }
 

@@ -118,6 +118,9 @@ const std::string& persistentDataPath();
 const std::string& temporaryCachePath();
 int targetFrameRate();
 void SetTargetFrameRate(int fps);
+// One frame drawn in every N frames (1: every frame is drawn). State: nothing renders here.
+int renderFrameInterval();
+void SetRenderFrameInterval(int interval);
 
 // Asks the frame loop to end after the current frame.
 void Quit();

@@ -113,6 +113,7 @@ struct Runtime::Impl {
   // Application
   bool playing = true;
   int targetFrameRate = -1;
+  int renderFrameInterval = 1;
   bool quitRequested = false;
   // Scenes and lifecycle
   SceneRegistry scenes;

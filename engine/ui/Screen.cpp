@@ -1,5 +1,7 @@
 #include "engine/ui/Screen.h"
 
+#include <utility>
+
 namespace Engine::Screen {
 
 namespace {
@@ -10,6 +12,7 @@ struct State {
   Rect safeArea{0, 0, 1080, 2400};
   ScreenOrientation orientation = ScreenOrientation::Portrait;
   RefreshRate refreshRate{};
+  std::vector<Resolution> resolutions;
   bool keyboardVisible = false;
   int keyboardHeight = 0;
 };
@@ -33,6 +36,9 @@ ScreenOrientation orientation() { return S().orientation; }
 void SetOrientation(ScreenOrientation value) { S().orientation = value; }
 RefreshRate refreshRate() { return S().refreshRate; }
 void SetRefreshRate(RefreshRate rate) { S().refreshRate = rate; }
+const std::vector<Resolution>& resolutions() { return S().resolutions; }
+void SetResolutions(std::vector<Resolution> list) { S().resolutions = std::move(list); }
+Resolution currentResolution() { return {S().width, S().height, S().refreshRate}; }
 bool keyboardVisible() { return S().keyboardVisible; }
 int keyboardHeight() { return S().keyboardVisible ? S().keyboardHeight : 0; }
 void SetKeyboard(bool visible, int h) {

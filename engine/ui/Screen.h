@@ -1,7 +1,7 @@
 #pragma once
 // The screen and on-screen keyboard as the phone reports them. There is no screen here: these are
 // values the host (and tests) set; they start as a 1080 × 2400 portrait phone at 420 dpi whose safe
-// area is the whole screen and whose display runs at 60 Hz.
+// area is the whole screen and whose display runs at 60 Hz, listing no display modes.
 //
 //   Engine::Screen::SetSize(1080, 2340);
 //   Engine::Screen::SetSafeArea({0, 0, 1080, 2260});
@@ -10,6 +10,7 @@
 // Process-wide and independent of the running engine. Main thread only, like the UI that reads it.
 // Root canvases follow the size at the next layout pass (or Canvas::ForceUpdateCanvases()).
 #include <cstdint>
+#include <vector>
 
 #include "engine/base/Rect.h"
 
@@ -24,6 +25,14 @@ struct RefreshRate {
   std::uint32_t denominator = 1;
   double value() const { return denominator == 0 ? 0.0 : static_cast<double>(numerator) / denominator; }
   bool operator==(const RefreshRate&) const = default;
+};
+
+// A display mode the screen supports.
+struct Resolution {
+  int width = 0;
+  int height = 0;
+  RefreshRate refreshRateRatio;
+  bool operator==(const Resolution&) const = default;
 };
 
 namespace Screen {
@@ -41,6 +50,11 @@ ScreenOrientation orientation();
 void SetOrientation(ScreenOrientation orientation);
 RefreshRate refreshRate();
 void SetRefreshRate(RefreshRate rate);
+// The display modes the screen lists (none by default, as a headless display lists none), and the
+// current one: the screen's size at its current refresh rate.
+const std::vector<Resolution>& resolutions();
+void SetResolutions(std::vector<Resolution> resolutions);
+Resolution currentResolution();
 
 // ---- On-screen keyboard --------------------------------------------------------------------------
 bool keyboardVisible();

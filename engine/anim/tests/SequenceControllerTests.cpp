@@ -159,3 +159,26 @@ TEST(AnimationSequenceDefinition, BadDataIsAFormatErrorNamingTheAsset) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ControllerTest, ProgressIsReportedOnEveryUpdateOfItsOwnPlaybackOnly) {
+  std::vector<float> progress;
+  controller->onProgress().Add([&](float p) { progress.push_back(p); });
+  auto generated = controller->GenerateSequence();
+  generated.Play();
+  engine.RunFrames(2, 0.25);
+  EXPECT_TRUE(progress.empty()) << "a generated sequence is the caller's";
+  generated.Kill();
+
+  controller->Play();
+  engine.RunFrames(4, 0.25);
+  ASSERT_GE(progress.size(), 3u);
+  EXPECT_FLOAT_EQ(progress.front(), 1.0f / 3.0f);
+  EXPECT_FLOAT_EQ(progress.back(), 1.0f);
+  const auto reports = progress.size();
+  engine.RunFrames(2, 0.25);
+  EXPECT_EQ(progress.size(), reports) << "a finished playback reports nothing more";
+}
+
+}  // namespace

@@ -30,7 +30,16 @@ TEST(ScreenTest, FactsAreSettableAndResetToAPhonesDefaults) {
   EXPECT_FALSE(Screen::keyboardVisible());
   EXPECT_EQ(Screen::keyboardHeight(), 0);
 
+  // The display's modes: none listed by default; the current one is the screen at its rate.
+  EXPECT_TRUE(Screen::resolutions().empty());
+  Screen::SetResolutions({{1080, 2340, {60, 1}}, {1080, 2340, {120, 1}}});
+  ASSERT_EQ(Screen::resolutions().size(), 2u);
+  EXPECT_EQ(Screen::resolutions()[1].refreshRateRatio.value(), 120);
+  Screen::SetRefreshRate({.numerator = 90, .denominator = 1});
+  EXPECT_EQ(Screen::currentResolution(), (Resolution{1080, 2340, {90, 1}}));
+
   Screen::Reset();
+  EXPECT_TRUE(Screen::resolutions().empty());
   EXPECT_EQ(Screen::width(), 1080);
   EXPECT_EQ(Screen::height(), 2400);
   EXPECT_EQ(Screen::safeArea(), (Rect{0, 0, 1080, 2400}));
