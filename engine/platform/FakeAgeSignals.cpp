@@ -11,7 +11,8 @@ class FakeAgeSignals::Plugin final : public IAgeGatingAndroidPlugin {
   explicit Plugin(std::weak_ptr<FakeAgeSignals> owner) : owner_(std::move(owner)) {}
   void getAgeStatus(std::int32_t minimumAge, std::shared_ptr<IAgeGatingAndroidCallback> callback,
                     std::int32_t testMode) override {
-    if (auto owner = owner_.lock()) owner->Record({minimumAge, testMode, callback != nullptr}, std::move(callback));
+    const bool hasCallback = callback != nullptr;
+    if (auto owner = owner_.lock()) owner->Record({minimumAge, testMode, hasCallback}, std::move(callback));
   }
 
  private:

@@ -50,8 +50,8 @@ Engine::Task<std::shared_ptr<AgeGatingResult>> AwaitAgeGating(Engine::Task<std::
 // Completes the pending age request on the main thread (the plugin answers on its own thread).
 void CompleteAgeGating(std::shared_ptr<AgeGatingResult> result) {
   auto complete = [result] {
-    if (auto& pending = BaseAgeGatingPlatformAdapter::pendingAgeGatingTaskCompletionSource())
-      pending->TrySetResult(result);
+    // A copy: completing resumes the waiter, which clears the pending source.
+    if (auto pending = BaseAgeGatingPlatformAdapter::pendingAgeGatingTaskCompletionSource()) pending->TrySetResult(result);
   };
   if (Engine::MainThread::IsCurrent()) complete();
   else Engine::MainThread::Post(complete);
@@ -98,7 +98,7 @@ Engine::Task<std::shared_ptr<AgeGatingIsEligibleResult>> BaseAgeGatingPlatformAd
   try {
     ExecuteNativeGetAgeGatingEligibility();
   } catch (...) {
-    if (auto& current = pendingEligibilityTaskCompletionSource()) current->TrySetException(std::current_exception());
+    if (auto current = pendingEligibilityTaskCompletionSource()) current->TrySetException(std::current_exception());
   }
   return AwaitEligibility(task, true);
 }
@@ -132,7 +132,7 @@ Engine::Task<std::shared_ptr<AgeGatingResult>> BaseAgeGatingPlatformAdapter::Get
     try {
       ExecuteNativeGetAgeGating(minimumAge);
     } catch (...) {
-      if (auto& current = pendingAgeGatingTaskCompletionSource()) current->TrySetException(std::current_exception());
+      if (auto current = pendingAgeGatingTaskCompletionSource()) current->TrySetException(std::current_exception());
     }
     return AwaitAgeGating(task, true);
   };
@@ -144,7 +144,7 @@ Engine::Task<std::shared_ptr<AgeGatingResult>> BaseAgeGatingPlatformAdapter::Get
 void EditorAgeGatingPlatformAdapter::ExecuteNativeGetAgeGatingEligibility() {
   auto result = std::make_shared<AgeGatingIsEligibleResult>();
   result->isEligible = true;
-  pendingEligibilityTaskCompletionSource()->TrySetResult(std::move(result));
+  if (auto pending = pendingEligibilityTaskCompletionSource()) pending->TrySetResult(std::move(result));
 }
 
 void EditorAgeGatingPlatformAdapter::ExecuteNativeGetAgeGating(std::int32_t minimumAge) {
@@ -154,7 +154,7 @@ void EditorAgeGatingPlatformAdapter::ExecuteNativeGetAgeGating(std::int32_t mini
   result->lowerAge = minimumAge;
   result->upperAge = minimumAge;
   result->isDenied = false;
-  pendingAgeGatingTaskCompletionSource()->TrySetResult(std::move(result));
+  if (auto pending = pendingAgeGatingTaskCompletionSource()) pending->TrySetResult(std::move(result));
 }
 
 // ---- Android --------------------------------------------------------------------------------------
@@ -181,7 +181,7 @@ AndroidAgeGatingPlatformAdapter::AndroidAgeGatingPlatformAdapter() {
 void AndroidAgeGatingPlatformAdapter::ExecuteNativeGetAgeGatingEligibility() {
   auto result = std::make_shared<AgeGatingIsEligibleResult>();
   result->isEligible = true;
-  pendingEligibilityTaskCompletionSource()->TrySetResult(std::move(result));
+  if (auto pending = pendingEligibilityTaskCompletionSource()) pending->TrySetResult(std::move(result));
 }
 
 void AndroidAgeGatingPlatformAdapter::ExecuteNativeGetAgeGating(std::int32_t minimumAge) {

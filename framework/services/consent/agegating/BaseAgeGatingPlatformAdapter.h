@@ -4,7 +4,8 @@
 // An age request first asks for eligibility; a device that cannot answer gets, without a native
 // age request, a result with "DeclaredAgeRange not supported on device or OS version. | " + the
 // eligibility's message and isEligible false. A platform supplies the two native steps, each of
-// which must end by completing (or failing) its pending source, on the main thread.
+// which must end by completing (or failing) its pending source, on the main thread, through a copy of
+// it (completing resumes the waiters, which clear the pending source).
 #include <optional>
 
 #include "engine/async/TaskCompletionSource.h"
