@@ -76,7 +76,9 @@ void ConsentManager::Finish(bool accepted) {
 }
 
 void ConsentManager::FinishOnMainThread(bool accepted) {
-  if (_tamselTaskCompletionSource) _tamselTaskCompletionSource->TrySetResult(accepted);
+  // Through a copy: completing resumes callers at once, and one of them may start an update,
+  // which replaces the stored source.
+  if (auto source = _tamselTaskCompletionSource) source->TrySetResult(accepted);
   ConsentUpdateMessage message;
   message.isAccepted = accepted;
   _messageBus->Publish(message);

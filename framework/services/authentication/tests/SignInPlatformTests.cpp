@@ -3,10 +3,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Console.h"
+#include "engine/platform/FakeGoogleApiAvailability.h"
 #include "framework/core/api/ApiExceptions.h"
 #include "framework/services/authentication/data/ExternalConnectionCachedDataSource.h"
 #include "framework/services/authentication/logic/AcceptTermsAndPrivacyAction.h"
+#include "framework/services/authentication/logic/CountryCodeGetAction.h"
 #include "framework/services/authentication/logic/AuthenticationException.h"
+#include "framework/services/authentication/googleplaygames/GooglePlayGamesAuthenticationUtilities.h"
 #include "framework/services/authentication/logic/IsAuthenticatedAction.h"
 #include "framework/services/authentication/tests/AuthenticationTestSupport.h"
 
@@ -248,6 +251,45 @@ TEST_F(SignInTest, AnEmptyStoredAccessTokenIsNotSignedIn) {
   EXPECT_FALSE(Await(Resolve<IIsAuthenticatedAction>()->ProcessAsync()).Result());
   Core::MessageBus::Default()->Publish(Core::ApiTokenUpdatedMessage{{}, Core::OAuthToken{"", "refresh"}, server.BaseUrl()});
   EXPECT_FALSE(Await(Resolve<IIsAuthenticatedAction>()->ProcessAsync()).Result());
+}
+
+TEST_F(SignInTest, TheRegistratorsWireEveryActionOnceAndTheSignInScreensGuestPathAcceptsTwice) {
+  // Singletons: one object per interface for the run.
+  EXPECT_EQ(Resolve<IAcceptTermsAndPrivacyAction>(), Resolve<IAcceptTermsAndPrivacyAction>());
+  EXPECT_EQ(Resolve<ITokenCreateAction>(), Resolve<ITokenCreateAction>());
+  EXPECT_NE(std::dynamic_pointer_cast<ExternalConnectionCachedDataSource>(Resolve<IExternalConnectionDataSource>()),
+            nullptr);
+  EXPECT_NE(Resolve<ICountryCodeGetAction>(), nullptr);
+  EXPECT_EQ(std::dynamic_pointer_cast<AuthenticationPlatformFactory>(factory).get(),
+            factoryObject->GetComponent<AuthenticationPlatformFactory>().get())
+      << "the factory is the component of the loaded scene";
+
+  // The sign-in screen accepts the terms together with the guest token: stored and announced twice.
+  auto accept = Resolve<IAcceptTermsAndPrivacyAction>()->ProcessAsync(true);
+  auto token = Await(SignIn(AuthenticationPlatform::Guest));
+  ASSERT_TRUE(accept.IsCompletedSuccessfully() && token.IsCompletedSuccessfully());
+  EXPECT_EQ(recorder->heard, (std::vector<std::string>{"TermsAndPrivacyAccepted", "TermsAndPrivacyAccepted"}));
+
+  // A failed device account stores and announces nothing.
+  prefs.DeleteKey(kTermsAndPrivacyConsentKey);
+  recorder->heard.clear();
+  server.Script("POST", "api/register", {.status = 500, .times = 1});
+  auto failed = Await(SignIn(AuthenticationPlatform::Guest));
+  EXPECT_TRUE(failed.IsFaulted());
+  EXPECT_FALSE(prefs.HasKey(kTermsAndPrivacyConsentKey));
+  EXPECT_TRUE(recorder->heard.empty());
+}
+
+TEST(PlayServicesTest, AvailableOnlyWhenPlayServicesAnswerSuccessForTheCurrentActivity) {
+  using GooglePlayGamesAuthenticationUtilities::IsPlayServicesAvailable;
+  EXPECT_FALSE(IsPlayServicesAvailable()) << "a build without Play services";
+  auto availability = std::make_shared<Engine::FakeGoogleApiAvailability>();
+  Engine::GoogleApiAvailability().Install(availability);
+  EXPECT_TRUE(IsPlayServicesAvailable());
+  availability->result = 2;  // an update is needed
+  EXPECT_FALSE(IsPlayServicesAvailable());
+  EXPECT_EQ(availability->activities, (std::vector<std::string>(2, Engine::AndroidActivity::Current()->Name())));
+  Engine::GoogleApiAvailability().Install(nullptr);
 }
 
 TEST_F(AuthenticationFixture, TwoHandlersOfOnePlatformAreAConfigurationError) {

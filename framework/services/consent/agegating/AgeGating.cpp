@@ -3,6 +3,7 @@
 #include "framework/core/foundation/Log.h"
 #include "framework/services/consent/agegating/AgeGatingManager.h"
 #include "framework/services/consent/agegating/AndroidAgeGatingPlatformAdapter.h"
+#include "framework/services/consent/agegating/EditorAgeGatingPlatformAdapter.h"
 
 namespace Orvex::Consent {
 

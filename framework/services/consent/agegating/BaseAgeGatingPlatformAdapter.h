@@ -30,11 +30,4 @@ class BaseAgeGatingPlatformAdapter : public IAgeGatingPlatformAdapter {
   virtual void ExecuteNativeGetAgeGating(std::int32_t minimumAge) = 0;
 };
 
-// Answers without native calls: eligible; the age Shared, minimum to minimum, not denied.
-class EditorAgeGatingPlatformAdapter final : public BaseAgeGatingPlatformAdapter {
- protected:
-  void ExecuteNativeGetAgeGatingEligibility() override;
-  void ExecuteNativeGetAgeGating(std::int32_t minimumAge) override;
-};
-
 }  // namespace Orvex::Consent

@@ -4,6 +4,7 @@
 
 #include "engine/core/Runtime.h"
 #include "framework/core/foundation/Log.h"
+#include "framework/services/consent/tamsel/EditorTamselSdkFacade.h"
 #include "framework/services/consent/tamsel/TamselSdkFacade.h"
 
 namespace Orvex::Consent::TamselBridge {

@@ -5,6 +5,7 @@
 #include "engine/testing/EngineHarness.h"
 #include "framework/services/consent/agegating/AgeGatingManager.h"
 #include "framework/services/consent/agegating/AndroidAgeGatingPlatformAdapter.h"
+#include "framework/services/consent/agegating/EditorAgeGatingPlatformAdapter.h"
 
 namespace Orvex::Consent {
 namespace {

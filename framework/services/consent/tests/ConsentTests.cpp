@@ -15,7 +15,7 @@
 #include "framework/services/consent/agegating/AgeGatingManager.h"
 #include "framework/services/consent/bootstrap/OrvexConsentDependencyRegistrator.h"
 #include "framework/services/consent/tamsel/TamselBridge.h"
-#include "framework/services/consent/tamsel/TamselSdkFacade.h"
+#include "framework/services/consent/tamsel/EditorTamselSdkFacade.h"
 
 namespace Orvex::Consent {
 namespace {
@@ -92,6 +92,22 @@ TEST_F(ConsentTest, AfterAnUpdateEveryoneGetsTheUpdatesAnswer) {
   ASSERT_TRUE(update.IsCompleted() && get.IsCompleted());
   EXPECT_FALSE(update.Result());
   EXPECT_FALSE(get.Result());
+  EXPECT_EQ(recorder->heard, (std::vector<bool>{true, false}));
+}
+
+Engine::Task<bool> UpdateAfter(std::shared_ptr<ConsentManager> manager, Engine::Task<bool> first) {
+  co_await first;
+  bool updated = co_await manager->UpdateConsentAsync();
+  co_return updated;
+}
+
+TEST_F(ConsentTest, ACallerMayStartAnUpdateAsSoonAsTheFirstAnswerArrives) {
+  auto chained = UpdateAfter(manager, manager->GetConsentAsync());
+  sdk->FinishRequest(true);
+  EXPECT_EQ(sdk->CountOf("manageConsent"), 1u) << "resumed inside the answer";
+  sdk->FinishManage(false);
+  ASSERT_TRUE(chained.IsCompletedSuccessfully());
+  EXPECT_FALSE(chained.Result());
   EXPECT_EQ(recorder->heard, (std::vector<bool>{true, false}));
 }
 
