@@ -1,7 +1,9 @@
 // vnt: the headless client. Starts the engine and runs the start-up as far as it is built: the
 // container, the bus and the log, the environment profiles, the game-server client; against the
 // loopback stand-in server (started here unless the active profile names an endpoint) it registers
-// a device account, signs in with the password grant and stores the tokens. Then it runs the frame
+// a device account, signs in with the password grant and stores the tokens. The consent SDK is a
+// fake that answers at once (given); the player's country is looked up at the stand-in when it runs
+// (the geolocation setting points there). Then it runs the frame
 // loop until it is done (or, with --keep-running, until interrupted). A failure is one error line
 // and a non-zero exit.
 #include <atomic>
@@ -17,6 +19,7 @@
 
 #include "engine/async/Task.h"
 #include "engine/base/Console.h"
+#include "engine/platform/FakeConsentSdk.h"
 #include "engine/core/Runtime.h"
 #include "engine/time/DeviceClock.h"
 #include "framework/actions/OrvexCoreRegistrators.h"
@@ -30,6 +33,12 @@
 #include "framework/core/bus/MessageBus.h"
 #include "framework/core/api/OrvexCoreApiDependencyRegistrator.h"
 #include "framework/core/time/ServerDateTime.h"
+#include "framework/services/authentication/bootstrap/OrvexAuthenticationDependencyRegistrator.h"
+#include "framework/services/authentication/bootstrap/OrvexAuthenticationScriptableActionHandlerRegistrator.h"
+#include "framework/services/authentication/logic/CountryCodeGetAction.h"
+#include "framework/services/authentication/logic/CountryCodeSettings.h"
+#include "framework/services/consent/IConsentManager.h"
+#include "framework/services/consent/bootstrap/OrvexConsentDependencyRegistrator.h"
 #include "tools/standin/StandInServer.h"
 
 #ifndef VNT_CONTENT_DIR
@@ -97,6 +106,7 @@ std::string ErrorText(const std::exception_ptr& failure) {
 // What the start-up needs to keep alive for the run.
 struct Session {
   std::unique_ptr<VNT::Tools::StandInServer> standIn;
+  std::shared_ptr<Orvex::Authentication::CountryCodeSettings> countryCode;
   std::string username;
   std::string password;
 };
@@ -132,6 +142,8 @@ class StandInInitializer final : public IOrvexInitializer {
       session_->password = RandomText(20);
       session_->standIn->AddAccount(session_->username, session_->password);
       profile->endPoint = session_->standIn->BaseUrl();
+      // The stand-in answers the geolocation service's "/country" too.
+      if (session_->countryCode) session_->countryCode->_serviceAddress = profile->endPoint;
       Log::Debug(LogChannel::Networking, "Stand-in game server listening on " + profile->endPoint);
     } else if (const char* user = std::getenv("VNT_USERNAME")) {
       session_->username = user;
@@ -148,17 +160,30 @@ class StandInInitializer final : public IOrvexInitializer {
 Engine::Task<void> StartUp(Session* session) {
   ConfigAssetRegistry::RegisterType<EnvironmentProfileDefinition>();
   ConfigAssetRegistry::RegisterType<EnvironmentProfileDefinitionCollection>();
+  ConfigAssetRegistry::RegisterType<Orvex::Authentication::CountryCodeSettings>();
   auto environments = ConfigAssetRegistry::Load("Environments");
   if (!environments) throw Engine::InvalidOperationException("No environment profiles in " + Engine::ConfigAssetFiles::ContentPath());
+  session->countryCode =
+      std::dynamic_pointer_cast<Orvex::Authentication::CountryCodeSettings>(ConfigAssetRegistry::Load("CountryCodeSettings"));
 
   Orvex::Actions::StartupLists lists;
   lists.assets = {environments};
+  if (session->countryCode) lists.assets.push_back(session->countryCode);
   lists.initializers = {std::make_shared<StandInInitializer>(session)};
   lists.registrators = {std::make_shared<Orvex::Actions::OrvexCoreDependencyRegistrator>(),
-                        std::make_shared<OrvexCoreApiDependencyRegistrator>()};
-  lists.handlerRegistrators = {std::make_shared<Orvex::Actions::OrvexCoreScriptableActionHandlerRegistrator>()};
+                        std::make_shared<OrvexCoreApiDependencyRegistrator>(),
+                        std::make_shared<Orvex::Consent::OrvexConsentDependencyRegistrator>(),
+                        std::make_shared<Orvex::Authentication::OrvexAuthenticationDependencyRegistrator>()};
+  lists.handlerRegistrators = {std::make_shared<Orvex::Actions::OrvexCoreScriptableActionHandlerRegistrator>(),
+                               std::make_shared<Orvex::Authentication::OrvexAuthenticationScriptableActionHandlerRegistrator>()};
   co_await Orvex::Actions::RunStartupAsync(lists, &DependencyContainer::Instance());
+  bool consent = co_await DependencyContainer::Instance().Resolve<Orvex::Consent::IConsentManager>()->GetConsentAsync();
+  Log::Debug(LogChannel::Platform, consent ? "Consent given" : "Consent not given");
   co_await SignIn(session);
+  if (session->countryCode) {
+    auto country = co_await DependencyContainer::Instance().Resolve<Orvex::Authentication::ICountryCodeGetAction>()->ProcessAsync();
+    Log::Debug(LogChannel::Networking, "Country: " + country);
+  }
   auto clock = DependencyContainer::Instance().Resolve<IServerDateTime>();
   const auto device = DateTimeExtension::ConvertToTimestamp(Engine::DeviceClock::UtcNow());
   Log::Debug(LogChannel::General, "Server clock offset: " + std::to_string(clock->GetCurrentTimestamp() - device) + " s");
@@ -179,6 +204,12 @@ int main(int argc, char** argv) {
     Engine::Runtime runtime(runtimeOptions);
     Engine::Application::SetTargetFrameRate(60);
     Log::Debug(LogChannel::General, "VNT client started");
+
+    // No phone here: the consent SDK is a fake that answers every request at once, consent given.
+    auto consentSdk = std::make_shared<Engine::FakeConsentSdk>();
+    consentSdk->answerAtOnce = true;
+    consentSdk->consentGiven = true;
+    Engine::ConsentSdk().Install(consentSdk);
 
     Session session;
     auto startUp = StartUp(&session);

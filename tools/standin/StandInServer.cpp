@@ -117,6 +117,24 @@ struct StandInServer::Impl {
     routes[{"POST", "api/token"}] = [this](const RecordedRequest& request) { return Token(request); };
     routes[{"POST", "api/register"}] = [this](const RecordedRequest& request) { return Register(request); };
     LoadDataSet();
+    for (const auto& [name, platform] : kPlatforms) {
+      std::string segment = name;
+      routes[{"POST", "api/v1/" + segment + "/token"}] = [this, segment](const RecordedRequest& request) {
+        return PlatformToken(segment, request);
+      };
+      routes[{"POST", "api/v1/externalconnections/" + segment}] = [this, segment](const RecordedRequest& request) {
+        return LinkIdentity(segment, request);
+      };
+    }
+    routes[{"GET", "api/v1/user/externalconnections"}] = [this](const RecordedRequest& request) { return Links(request); };
+    prefixRoutes.push_back({{"DELETE", "api/v1/user/externalconnections/"},
+                            [this](const RecordedRequest& request) { return Unlink(request); }});
+    routes[{"GET", "country"}] = [](const RecordedRequest&) {
+      ScriptedAnswer answer;
+      answer.body = "us\n";
+      answer.contentType = "text/plain";
+      return answer;
+    };
   }
 
   struct QueuedAnswer {
@@ -126,6 +144,7 @@ struct StandInServer::Impl {
   };
 
   struct Account {
+    std::int32_t id = 0;
     std::string password;
     std::string refreshToken;  // the only refresh token the account accepts
     std::optional<std::string> suspensionBody;
@@ -151,6 +170,16 @@ struct StandInServer::Impl {
   bool maintenance = false;
   std::map<std::string, Account> accounts;
   std::unordered_map<std::string, std::string> accessTokens;  // token -> user name
+  struct Link {
+    std::int64_t id = 0;
+    std::string username;
+    std::int32_t platformId = 0;
+    std::string externalUserId;
+  };
+  std::vector<Link> links;
+  std::vector<std::pair<RouteKey, AnswerCallback>> prefixRoutes;  // (method, path prefix)
+  std::int32_t nextAccountId = 1001;
+  std::int64_t nextLinkId = 4021;
   std::mt19937_64 random;
   std::optional<std::string> defaultActiveContentIds;
   int port = 0;
@@ -222,11 +251,6 @@ struct StandInServer::Impl {
   }
 
   // Requires the lock. A new account with the data set's starting state.
-  Account& NewAccount(const std::string& username) {
-    Account& account = accounts[username];
-    account.activeContentIds = defaultActiveContentIds;
-    return account;
-  }
 
   // ---- answering ---------------------------------------------------------------------------------
 
@@ -277,8 +301,14 @@ struct StandInServer::Impl {
       }
       if (!callback) {
         auto route = routes.find(key);
-        if (route == routes.end()) return Empty(404);
-        callback = route->second;
+        if (route != routes.end()) {
+          callback = route->second;
+        } else {
+          for (const auto& [prefix, handler] : prefixRoutes) {
+            if (prefix.first == request.method && request.path.starts_with(prefix.second)) callback = handler;
+          }
+          if (!callback) return Empty(404);
+        }
       }
     }
     try {
@@ -414,6 +444,116 @@ struct StandInServer::Impl {
                                             {"expires_in", 3600}});
   }
 
+  // Requires the lock. The account of that name, made (with the next user id) when new.
+  // The account of that name, made on first use with its own id and the data set's starting
+  // segmentation.
+  Account& AccountNamed(const std::string& username) {
+    Account& account = accounts[username];
+    if (account.id == 0) {
+      account.id = nextAccountId++;
+      account.activeContentIds = defaultActiveContentIds;
+    }
+    return account;
+  }
+
+  // ---- platform identities -----------------------------------------------------------------------
+
+  static constexpr std::pair<const char*, std::int32_t> kPlatforms[] = {{"apple", 1}, {"googleplaygames", 2}};
+
+  static std::int32_t PlatformNumber(const std::string& segment) {
+    for (const auto& [name, number] : kPlatforms)
+      if (segment == name) return number;
+    return 0;
+  }
+  static const char* IdentityKey(const std::string& segment) { return segment == "apple" ? "userIdentity" : "playerId"; }
+
+  // The identity named by a credentials body, or "" when the body is not a usable one.
+  static std::string Identity(const std::string& segment, const nlohmann::json& body) {
+    if (TextMember(body, "authorizationCode").empty()) return {};
+    return TextMember(body, IdentityKey(segment));
+  }
+
+  // Requires the lock.
+  const Link* FindLink(std::int32_t platformId, const std::string& externalUserId) const {
+    for (const auto& link : links)
+      if (link.platformId == platformId && link.externalUserId == externalUserId) return &link;
+    return nullptr;
+  }
+
+  // Requires the lock. The signed-in caller's user name, or "".
+  std::string Caller(const RecordedRequest& request) const {
+    if (!IsAuthorized(request)) return {};
+    return accessTokens.at(request.Header("Authorization")->substr(7));
+  }
+
+  nlohmann::ordered_json LinkJson(const Link& link) {
+    return {{"id", link.id},
+            {"userId", accounts[link.username].id},
+            {"platformId", link.platformId},
+            {"externalUserId", link.externalUserId}};
+  }
+
+  ScriptedAnswer PlatformToken(const std::string& segment, const RecordedRequest& request) {
+    auto body = nlohmann::json::parse(request.body, nullptr, false);
+    std::lock_guard lock(mutex);
+    if (!ValidClient(TextMember(body, "clientId"), TextMember(body, "clientSecret"))) {
+      return Code(400, "authentication-invalidclient");
+    }
+    std::string identity = Identity(segment, body);
+    if (identity.empty()) return Code(400, "authentication-invalidgrant");
+    const Link* link = FindLink(PlatformNumber(segment), identity);
+    if (!link) return Empty(404);
+    std::string username = link->username;
+    Account& account = accounts[username];
+    if (account.suspensionBody) {
+      ScriptedAnswer answer;
+      answer.status = 400;
+      answer.body = *account.suspensionBody;
+      return answer;
+    }
+    auto [access, refresh] = Issue(username, account);
+    return Json(200, nlohmann::ordered_json{{"access_token", access}, {"refresh_token", refresh}});
+  }
+
+  ScriptedAnswer LinkIdentity(const std::string& segment, const RecordedRequest& request) {
+    auto body = nlohmann::json::parse(request.body, nullptr, false);
+    std::lock_guard lock(mutex);
+    std::string caller = Caller(request);
+    if (caller.empty()) return Empty(401);
+    std::string identity = Identity(segment, body);
+    if (identity.empty()) return Code(400, "externalconnection-invalidcredentials");
+    if (const Link* existing = FindLink(PlatformNumber(segment), identity)) {
+      if (existing->username != caller) return Code(400, "externalconnection-alreadylinked");
+      return Json(200, LinkJson(*existing));
+    }
+    links.push_back({nextLinkId++, caller, PlatformNumber(segment), identity});
+    return Json(200, LinkJson(links.back()));
+  }
+
+  ScriptedAnswer Links(const RecordedRequest& request) {
+    std::lock_guard lock(mutex);
+    std::string caller = Caller(request);
+    if (caller.empty()) return Empty(401);
+    auto list = nlohmann::ordered_json::array();
+    for (const auto& link : links)
+      if (link.username == caller) list.push_back(LinkJson(link));
+    return Json(200, list);
+  }
+
+  ScriptedAnswer Unlink(const RecordedRequest& request) {
+    std::lock_guard lock(mutex);
+    std::string caller = Caller(request);
+    if (caller.empty()) return Empty(401);
+    std::string id = request.path.substr(std::string_view("api/v1/user/externalconnections/").size());
+    for (auto it = links.begin(); it != links.end(); ++it) {
+      if (it->username == caller && std::to_string(it->id) == id) {
+        links.erase(it);
+        return Empty(200);
+      }
+    }
+    return Empty(404);
+  }
+
   ScriptedAnswer Register(const RecordedRequest& request) {
     auto body = nlohmann::json::parse(request.body, nullptr, false);
     std::lock_guard lock(mutex);
@@ -424,7 +564,7 @@ struct StandInServer::Impl {
     do {
       username = "device-" + NewToken().substr(0, 12);
     } while (accounts.count(username) != 0);
-    Account& account = NewAccount(username);
+    Account& account = AccountNamed(username);
     account.password = NewToken();
     auto [access, refresh] = Issue(username, account);
     return Json(200, nlohmann::ordered_json{{"access_token", access},
@@ -526,9 +666,7 @@ void StandInServer::SetServerTimeOffset(std::chrono::seconds offset) {
 void StandInServer::AddAccount(std::string username, std::string password) {
   if (username.empty()) throw Engine::ArgumentException("An account needs a user name.", "username");
   std::lock_guard lock(impl_->mutex);
-  auto existing = impl_->accounts.find(username);
-  Impl::Account& account = existing != impl_->accounts.end() ? existing->second : impl_->NewAccount(username);
-  account.password = std::move(password);
+  impl_->AccountNamed(username).password = std::move(password);
 }
 
 void StandInServer::SetActiveContentIds(const std::string& username, std::optional<std::string> body) {
@@ -536,6 +674,23 @@ void StandInServer::SetActiveContentIds(const std::string& username, std::option
   auto it = impl_->accounts.find(username);
   if (it == impl_->accounts.end()) throw Engine::ArgumentException("No account named '" + username + "'.", "username");
   it->second.activeContentIds = std::move(body);
+}
+
+void StandInServer::AddPlatformIdentity(const std::string& platform, std::string externalUserId,
+                                        const std::string& username) {
+  std::int32_t number = Impl::PlatformNumber(platform);
+  if (number == 0) throw Engine::ArgumentException("No platform named '" + platform + "'.", "platform");
+  std::lock_guard lock(impl_->mutex);
+  if (impl_->accounts.count(username) == 0)
+    throw Engine::ArgumentException("No account named '" + username + "'.", "username");
+  impl_->links.push_back({impl_->nextLinkId++, username, number, std::move(externalUserId)});
+}
+
+std::int32_t StandInServer::AccountId(const std::string& username) const {
+  std::lock_guard lock(impl_->mutex);
+  auto it = impl_->accounts.find(username);
+  if (it == impl_->accounts.end()) throw Engine::ArgumentException("No account named '" + username + "'.", "username");
+  return it->second.id;
 }
 
 void StandInServer::SuspendAccount(const std::string& username, std::string suspensionBody) {

@@ -18,8 +18,8 @@
 //   3. the path requires a token (RequireAuth) and the request has no valid one: 401;
 //   4. the first queued scripted answer of (method, path) that still has uses and whose query
 //      condition holds (a scripted answer with requireAuth refuses with 401 without using itself up);
-//   5. the route of (method, path): the built-in "api/token" and "api/register" (POST), or one
-//      added with Route();
+//   5. the route of (method, path): the built-in "api/token" and "api/register" (POST), the
+//      platform routes below, or one added with Route();
 //   6. 404 with an empty body.
 // Paths are written without the leading "/" and without the query ("api/v1/user"); methods in
 // upper case ("GET"). Every answer carries "servertime" (see SetServerTime) unless it says otherwise.
@@ -172,6 +172,28 @@ class StandInServer {
   // The answer body of "api/v1/contentids/active" for this account; none: 404 (a player without a
   // segmentation). ArgumentException for an unknown account.
   void SetActiveContentIds(const std::string& username, std::optional<std::string> body);
+
+  // ---- platform identities and linked accounts -------------------------------------------------
+  // Built-in routes (client credentials "clientId"/"clientSecret" in the JSON body of the token
+  // paths; the identity under "userIdentity" for Apple, "playerId" for Play Games, next to a
+  // non-empty "authorizationCode"):
+  //   POST "api/v1/apple/token", "api/v1/googleplaygames/token": the tokens of the account the
+  //        identity is linked to; 404 for an identity no account has; 400 with a code for bad
+  //        clients or credentials;
+  //   POST "api/v1/externalconnections/apple", ".../googleplaygames" (signed in): links the
+  //        identity to the caller's account and answers the ExternalConnection
+  //        {"id", "userId", "platformId", "externalUserId"} (the same record again when it is
+  //        already the caller's); 400 {"code":"externalconnection-alreadylinked"} when it belongs
+  //        to another account;
+  //   GET  "api/v1/user/externalconnections" (signed in): the caller's links;
+  //   DELETE "api/v1/user/externalconnections/{id}" (signed in): removes one of the caller's
+  //        links (200), 404 for any other id;
+  //   GET  "country": "us\n" as plain text (the IP-geolocation service's answer).
+  // Links the identity (`platform` "apple" or "googleplaygames") to an account, as the link route
+  // does. ArgumentException for an unknown account or platform.
+  void AddPlatformIdentity(const std::string& platform, std::string externalUserId, const std::string& username);
+  // The account's user id (the "userId" of its links). ArgumentException for an unknown account.
+  std::int32_t AccountId(const std::string& username) const;
 
  private:
   struct Impl;

@@ -213,11 +213,13 @@ Task<std::optional<OAuthToken>> ApiClient::RegisterAsync() {
 
 Task<std::optional<OAuthToken>> ApiClient::AuthenticateWithExternalEndPointAsync(
     std::string externalEndPoint, std::shared_ptr<nlohmann::ordered_json> parameters) {
-  if (!parameters) parameters = std::make_shared<nlohmann::ordered_json>(nlohmann::ordered_json::object());
-  (*parameters)["clientId"] = _clientId;
-  (*parameters)["clientSecret"] = _clientSecret;
+  // A copy per request: the caller's map travels on (a sign-in links the same credentials to a new
+  // account next), and the client's secret must not go with it to another path.
+  nlohmann::ordered_json body = parameters ? *parameters : nlohmann::ordered_json::object();
+  body["clientId"] = _clientId;
+  body["clientSecret"] = _clientSecret;
   WeakGuard guard(this);
-  auto reply = co_await PostAsync<nlohmann::ordered_json>(std::move(externalEndPoint), parameters.get());
+  auto reply = co_await PostAsync<nlohmann::ordered_json>(std::move(externalEndPoint), &body);
   if (guard.IsGone()) ClientGone();
   if (reply.is_null()) co_return std::nullopt;
   co_return HandleTokenFromResponse(reply);

@@ -88,7 +88,8 @@ class IApiClient {
   virtual Engine::Task<bool> DeleteAsync(std::string path) = 0;
   virtual Engine::Task<bool> DeleteAsync(std::string path, const nlohmann::ordered_json& data) = 0;
   virtual bool IsAuthenticated() = 0;
-  // Sets "clientId" and "clientSecret" in `parameters` and posts them to `externalEndPoint`.
+  // Posts a copy of `parameters` with "clientId" and "clientSecret" added to `externalEndPoint`;
+  // the caller's map is left as it was.
   virtual Engine::Task<std::optional<OAuthToken>> AuthenticateWithExternalEndPointAsync(
       std::string externalEndPoint, std::shared_ptr<nlohmann::ordered_json> parameters) = 0;
   virtual Engine::Task<std::uint64_t> GetHTTPCacheSizeAsync() = 0;

@@ -1,0 +1,10 @@
+#include "engine/platform/AgeSignals.h"
+
+namespace Engine {
+
+PlatformServiceSlot<IAgeGatingAndroidPluginClass>& AgeGatingAndroidPluginClass() {
+  static PlatformServiceSlot<IAgeGatingAndroidPluginClass> slot;
+  return slot;
+}
+
+}  // namespace Engine

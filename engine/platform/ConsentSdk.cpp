@@ -1,0 +1,10 @@
+#include "engine/platform/ConsentSdk.h"
+
+namespace Engine {
+
+PlatformServiceSlot<IConsentSdk>& ConsentSdk() {
+  static PlatformServiceSlot<IConsentSdk> slot;
+  return slot;
+}
+
+}  // namespace Engine

@@ -1,0 +1,10 @@
+#include "engine/platform/PlayServicesAvailability.h"
+
+namespace Engine {
+
+PlatformServiceSlot<IGoogleApiAvailability>& GoogleApiAvailability() {
+  static PlatformServiceSlot<IGoogleApiAvailability> slot;
+  return slot;
+}
+
+}  // namespace Engine
