@@ -179,6 +179,26 @@ TEST_F(HTTPCacheTest, AnExpiredEntryIsNotServedAndGoesWhenMet) {
   EXPECT_EQ(hits_.load(), 2);
 }
 
+// Entries nobody asks for again do not stay on disk once expired: the next writes take them, and
+// so does the next start (HTTPManager::Setup opens the store again), along with corrupted files.
+TEST_F(HTTPCacheTest, ExpiredEntriesGoAfterWritesAndAtTheNextStart) {
+  const auto writeShortLived = [&](const std::string& batch) {
+    for (int i = 0; i < 20; ++i) Get(server_.Url("/item?h=Cache-Control&v=max-age%3D1&t=" + batch + std::to_string(i)));
+    ASSERT_EQ(CacheFiles().size(), 20u);
+    std::this_thread::sleep_for(2200ms);  // past their expiry, to the second
+  };
+
+  writeShortLived("restart");
+  { std::ofstream(fs::path(CacheDirectory()) / "0000000000000000.entry") << "not an entry"; }
+  HTTPManager::Setup();
+  EXPECT_TRUE(CacheFiles().empty()) << CacheFiles().size() << " files left";
+
+  writeShortLived("writes");
+  for (const char* tag : {"f1", "f2", "f3"}) Get(FreshUrl(tag));
+  EXPECT_EQ(CacheFiles().size(), 3u) << "only the fresh entries stay";
+  for (const char* tag : {"f1", "f2", "f3"}) EXPECT_TRUE(Get(FreshUrl(tag))->Response()->IsFromCache);
+}
+
 TEST_F(HTTPCacheTest, ACorruptedFileCountsAsMissingAndGoes) {
   struct Case {
     const char* name;
