@@ -5,7 +5,7 @@
 // of another kind throws JsonException, nothing else ever happens. Sizes match iteration, Find
 // answers the first member of a name, ToText() reads back to the same text, and the owned copy
 // (ToOrdered) writes and reads back unchanged. Decode<T> of generic shapes fails only with
-// JsonException.
+// JsonException. The ordered reader (ParseOrdered) agrees with nlohmann's parser.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -126,10 +126,32 @@ void DecodeAs(const Value& root) {
   Fuzz::Run<JsonException>("Decode", [&] { (void)Engine::Json::Decode<T>(root); });
 }
 
+// The linear ordered reader (ParseOrdered) fails only as nlohmann's parser does, and on texts short
+// enough for that parser's own (quadratic) object building reads the same tree.
+void CheckParseOrdered(std::string_view text) {
+  struct TooDeep {};
+  std::optional<nlohmann::ordered_json> ordered;
+  try {
+    ordered = Engine::Json::ParseOrdered(text, 512, [] { throw TooDeep{}; });
+  } catch (const TooDeep&) {
+    return;
+  } catch (const nlohmann::ordered_json::parse_error&) {
+  }
+  if (text.size() > 16 * 1024) return;
+  std::optional<nlohmann::ordered_json> expected;
+  try {
+    expected = nlohmann::ordered_json::parse(text);
+  } catch (const nlohmann::ordered_json::parse_error&) {
+  }
+  FUZZ_CHECK(ordered.has_value() == expected.has_value());
+  if (ordered && expected) FUZZ_CHECK(ordered->dump() == expected->dump());
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(bytes), size);
+  CheckParseOrdered(text);
   std::optional<Engine::Json::Document> document;
   if (!Fuzz::Run<JsonException>("Parse", [&] { document.emplace(Engine::Json::Parse(text)); })) return 0;
   const Value root = document->Root();
