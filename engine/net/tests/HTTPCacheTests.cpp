@@ -182,18 +182,20 @@ TEST_F(HTTPCacheTest, AnExpiredEntryIsNotServedAndGoesWhenMet) {
 // Entries nobody asks for again do not stay on disk once expired: the next writes take them, and
 // so does the next start (HTTPManager::Setup opens the store again), along with corrupted files.
 TEST_F(HTTPCacheTest, ExpiredEntriesGoAfterWritesAndAtTheNextStart) {
+  // Twenty entries of one second, all past their expiry afterwards; those the batch's own writes
+  // did not already take (on a slow machine the first expire while the last are written) are left.
   const auto writeShortLived = [&](const std::string& batch) {
     for (int i = 0; i < 20; ++i) Get(server_.Url("/item?h=Cache-Control&v=max-age%3D1&t=" + batch + std::to_string(i)));
-    ASSERT_EQ(CacheFiles().size(), 20u);
     std::this_thread::sleep_for(2200ms);  // past their expiry, to the second
+    return CacheFiles().size();
   };
 
-  writeShortLived("restart");
+  EXPECT_GE(writeShortLived("restart"), 1u);
   { std::ofstream(fs::path(CacheDirectory()) / "0000000000000000.entry") << "not an entry"; }
   HTTPManager::Setup();
   EXPECT_TRUE(CacheFiles().empty()) << CacheFiles().size() << " files left";
 
-  writeShortLived("writes");
+  EXPECT_GE(writeShortLived("writes"), 1u);
   for (const char* tag : {"f1", "f2", "f3"}) Get(FreshUrl(tag));
   EXPECT_EQ(CacheFiles().size(), 3u) << "only the fresh entries stay";
   for (const char* tag : {"f1", "f2", "f3"}) EXPECT_TRUE(Get(FreshUrl(tag))->Response()->IsFromCache);
