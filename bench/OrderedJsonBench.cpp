@@ -25,9 +25,12 @@ const std::string& FlatObject(int members) {
     text = "{";
     for (int i = 0; i < members; ++i) {
       if (i) text += ',';
-      std::string member = "\"k" + std::to_string(i) + "\":\"";
-      member += std::string(per > member.size() + 2 ? per - member.size() - 2 : 1, 'x');
-      text += member + '"';
+      std::string member = "\"k" + std::to_string(i) + "\":";
+      if (per > member.size() + 3)
+        member += '"' + std::string(per - member.size() - 3, 'x') + '"';
+      else
+        member += '0';
+      text += member;
     }
     text += '}';
   }
@@ -60,6 +63,14 @@ void NlohmannParse(benchmark::State& state) {
 }
 BENCHMARK(NlohmannParse)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+// nlohmann's parser reading without building anything: the least any reader of the bytes does.
+void NlohmannAccept(benchmark::State& state) {
+  const std::string& text = FlatObject(static_cast<int>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(nlohmann::json::accept(text));
+  Finish(state, text);
+}
+BENCHMARK(NlohmannAccept)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 void ToOrdered(benchmark::State& state) {
   const std::string& text = FlatObject(static_cast<int>(state.range(0)));
   for (auto _ : state) {
@@ -86,6 +97,10 @@ BENCHMARK(FacadeParse)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 VNT_BENCH_RATIOS({{"ParseOrdered/10000", "NlohmannParse/10000"},
                   {"ParseOrdered/100000", "NlohmannParse/100000"},
+                  {"ParseOrdered/10000", "NlohmannAccept/10000"},
+                  {"ParseOrdered/100000", "NlohmannAccept/100000"},
+                  {"ToOrdered/10000", "NlohmannParse/10000"},
+                  {"ToOrdered/100000", "NlohmannParse/100000"},
                   {"ToOrdered/10000", "FacadeParse/10000"},
                   {"ToOrdered/100000", "FacadeParse/100000"},
                   {"ParseOrdered/100000", "ParseOrdered/10000"},

@@ -2,6 +2,7 @@
 // and of nested tags, each at 10 KB and at 1 MB. The 1 MB / 10 KB ratios show how the time grows
 // with the input (linear: near 100; quadratic: near 10,000). Run: scripts/bench
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <string>
 
@@ -30,6 +31,15 @@ std::string Nested(std::size_t bytes) {
 }
 
 void Parse(benchmark::State& state, const std::string& text) {
+  // A 1 MB text parses into some 64 MB of elements. Left to itself, malloc maps and unmaps such a
+  // block on every run and the kernel's zeroing of fresh pages swamps the parse; keeping freed
+  // memory for reuse makes both sizes measure the parser.
+  static const bool kept = [] {
+    mallopt(M_MMAP_THRESHOLD, 512 << 20);
+    mallopt(M_TRIM_THRESHOLD, 1024 << 20);
+    return true;
+  }();
+  benchmark::DoNotOptimize(kept);
   for (auto _ : state) {
     Engine::ParsedRichText parsed = Engine::RichTextParser::Parse(text, true);
     benchmark::DoNotOptimize(parsed.elements.data());

@@ -31,6 +31,15 @@ class MemberIndex {
     }
   }
 
+  // Sizes the table for `count` members up front, when they are known.
+  void Reserve(std::size_t count) {
+    if (count <= kDirectSearch) return;
+    std::size_t size = 64;
+    while (size < 2 * count) size *= 2;
+    slots_.assign(size, 0);
+    mask_ = size - 1;
+  }
+
   // Records that the member just appended (the last one) is found by its name.
   void Added(const Members& members) {
     if (slots_.empty()) {
@@ -168,12 +177,15 @@ nlohmann::ordered_json ToOrdered(const Value& value) {
   if (value.IsObject()) {
     nlohmann::ordered_json object = nlohmann::ordered_json::object();
     Members& members = MembersOf(object);
+    const std::size_t count = value.Size();
+    members.reserve(count);
     MemberIndex index;
+    index.Reserve(count);
     std::string name;
     for (Member member : value.Members()) {
       name.assign(member.name);
       if (index.Find(members, name) != members.size()) continue;  // a repeated name keeps its first value
-      members.emplace_back(name, ToOrdered(member.value));
+      members.emplace_back(std::move(name), ToOrdered(member.value));
       index.Added(members);
     }
     return object;
