@@ -33,8 +33,8 @@ std::string Write(const nlohmann::ordered_json& json);
 // double.
 nlohmann::ordered_json ToOrdered(const Value& value);
 
-// Reads `text` as nlohmann's own parser does (the same syntax, numbers and parse_error exceptions,
-// so messages are unchanged), objects keeping their members in document order; a repeated name
+// Reads `text` as nlohmann's own parser does (the same syntax, numbers and exceptions: parse_error,
+// out_of_range for a number beyond double, so messages are unchanged), objects keeping their members in document order; a repeated name
 // keeps its first place and its last value, as that parser has it. `tooDeep` is called, and must
 // throw, when a container would open with `maxDepth` containers already open (the root opens at
 // depth 0): callers refuse deep nesting before anything recurses that far.

@@ -122,7 +122,7 @@ TEST(JsonParseOrdered, ReadsAsNlohmannsOwnParserDoes) {
 
 TEST(JsonParseOrdered, FailsWithNlohmannsMessagesAndRefusesDepthFirst) {
   const auto never = [] { FAIL() << "not too deep"; };
-  for (const std::string text : {"", "{", R"({"a":1,})", "[1] x", "{\"a\" 1}", "nul"}) {
+  for (const std::string text : {"", "{", R"({"a":1,})", "[1] x", "{\"a\" 1}", "nul", "[1e999]"}) {
     SCOPED_TRACE(text);
     std::string expected;
     try {
@@ -134,7 +134,7 @@ TEST(JsonParseOrdered, FailsWithNlohmannsMessagesAndRefusesDepthFirst) {
     try {
       (void)ParseOrdered(text, 64, never);
       ADD_FAILURE() << "parsed";
-    } catch (const ordered_json::parse_error& e) {
+    } catch (const ordered_json::exception& e) {
       EXPECT_EQ(std::string(e.what()), expected);
     }
   }
