@@ -47,9 +47,15 @@ void Parse(benchmark::State& state, const std::string& text) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 
-void LessThanRun(benchmark::State& state) { Parse(state, Repeat("<", static_cast<std::size_t>(state.range(0)))); }
-void OpenTagRun(benchmark::State& state) { Parse(state, Repeat("<abc ", static_cast<std::size_t>(state.range(0)))); }
-void NestedTags(benchmark::State& state) { Parse(state, Nested(static_cast<std::size_t>(state.range(0)))); }
+void LessThanRun(benchmark::State& state) {
+  Parse(state, Repeat("<", static_cast<std::size_t>(state.range(0))));
+}
+void OpenTagRun(benchmark::State& state) {
+  Parse(state, Repeat("<abc ", static_cast<std::size_t>(state.range(0))));
+}
+void NestedTags(benchmark::State& state) {
+  Parse(state, Nested(static_cast<std::size_t>(state.range(0))));
+}
 BENCHMARK(LessThanRun)->Arg(10 << 10)->Arg(1 << 20)->Unit(benchmark::kMicrosecond);
 BENCHMARK(OpenTagRun)->Arg(10 << 10)->Arg(1 << 20)->Unit(benchmark::kMicrosecond);
 BENCHMARK(NestedTags)->Arg(10 << 10)->Arg(1 << 20)->Unit(benchmark::kMicrosecond);

@@ -40,11 +40,11 @@ FileBeneathStatus StatusOf(int error) {
   switch (error) {
     case ENOENT:
       return FileBeneathStatus::Missing;
-    case ELOOP:     // a link
-    case EXDEV:     // out of the folder
-    case ENOTDIR:   // a component that is no folder
+    case ELOOP:    // a link
+    case EXDEV:    // out of the folder
+    case ENOTDIR:  // a component that is no folder
     case EISDIR:
-    case ENXIO:     // a socket or a FIFO with no writer
+    case ENXIO:  // a socket or a FIFO with no writer
     case EACCES:
     case EPERM:
       return FileBeneathStatus::Refused;
@@ -107,7 +107,9 @@ int OpenByWalk(int folder, const std::vector<std::string_view>& parts) {
 }  // namespace
 
 namespace internal {
-void SetFileBeneathWalkOnly(bool walkOnly) { g_walkOnly = walkOnly; }
+void SetFileBeneathWalkOnly(bool walkOnly) {
+  g_walkOnly = walkOnly;
+}
 }  // namespace internal
 
 FileBeneathRead ReadFileBeneath(const std::string& folder, std::string_view relativePath, std::uint64_t maxBytes) {

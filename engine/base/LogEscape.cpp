@@ -3,7 +3,9 @@
 namespace Engine {
 
 namespace {
-bool IsControl(unsigned char c) { return c < 0x20 || c == 0x7f; }
+bool IsControl(unsigned char c) {
+  return c < 0x20 || c == 0x7f;
+}
 }  // namespace
 
 std::string EscapeLogText(std::string_view text) {

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,7 +19,9 @@ namespace fs = std::filesystem;
 using Engine::FileBeneathStatus;
 using Engine::ReadFileBeneath;
 
-void Write(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+void Write(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
 
 // A scratch tree: <root>/allowed is the folder reads are confined to, <root>/outside.txt lies
 // beyond it. Every test runs both with openat2 and with the openat walk.
