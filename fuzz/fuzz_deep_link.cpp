@@ -3,12 +3,16 @@
 //
 // Input: the URL text. Parsing ends with a URI or a FormatException; a parsed URI's base re-parses
 // to the same base. GetByUrl fails exactly when the lower-cased text does not parse, and any
-// definition it answers carries that base as its url (ignoring case).
+// definition it answers carries that base as its url (ignoring case). A link the system browser
+// would be given (ExternalBrowser::WhyRefused has no reason) is https and carries no user
+// information, backslash or control byte.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/core/ExternalBrowser.h"
 #include "framework/presentation/navigation/DeepLinkUri.h"
 #include "framework/presentation/navigation/DeeplinkCollection.h"
 #include "fuzz/FuzzSupport.h"
@@ -53,5 +57,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   });
   FUZZ_CHECK(looked == parsed);
   if (found) FUZZ_CHECK(ToLowerInvariant(found->url) == base);
+
+  std::optional<std::string> refusal;
+  Fuzz::Run<>("WhyRefused", [&] { refusal = Engine::ExternalBrowser::WhyRefused(text); });
+  if (!refusal) {
+    const std::string lowered = ToLowerInvariant(text);
+    FUZZ_CHECK(lowered.rfind("https://", 0) == 0);
+    const std::string authority = lowered.substr(8, lowered.find_first_of("/?#", 8) - 8);
+    FUZZ_CHECK(!authority.empty() && authority.find('@') == std::string::npos);
+    FUZZ_CHECK(text.find('\\') == std::string::npos);
+    for (const char c : text) FUZZ_CHECK(static_cast<unsigned char>(c) >= 0x20 && c != 0x7f);
+  }
   return 0;
 }

@@ -5,7 +5,7 @@
 // of another kind throws JsonException, nothing else ever happens. Sizes match iteration, Find
 // answers the first member of a name, ToText() reads back to the same text, and the owned copy
 // (ToOrdered) writes and reads back unchanged. Decode<T> of generic shapes fails only with
-// JsonException.
+// JsonException. The ordered reader (ParseOrdered) agrees with nlohmann's parser.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -75,26 +75,33 @@ void Getter(const char* name, bool applies, bool mayBeOutOfRange, Get get) {
   if (applies && !mayBeOutOfRange) FUZZ_CHECK(answered);
 }
 
+// Values whose every getter is tried; past them, only kinds are checked. A refused getter throws,
+// and thousands of throws would make a long document take longer than the time-out.
+constexpr std::size_t kGetterCheckedValues = 2048;
+std::size_t g_walkedValues = 0;
+
 void Walk(const Value& value, int depth) {
   FUZZ_CHECK(depth <= 1025);
-  const int kinds = value.IsNull() + value.IsBool() + value.IsNumber() + value.IsString() + value.IsObject() +
-                    value.IsArray();
+  const int kinds =
+      value.IsNull() + value.IsBool() + value.IsNumber() + value.IsString() + value.IsObject() + value.IsArray();
   FUZZ_CHECK(kinds == 1);
   if (value.IsInteger()) FUZZ_CHECK(value.IsNumber());
 
-  Getter("GetBool", value.IsBool(), false, [&] { (void)value.GetBool(); });
-  Getter("GetInt64", value.IsInteger(), true, [&] { (void)value.GetInt64(); });
-  Getter("GetUInt64", value.IsInteger(), true, [&] { (void)value.GetUInt64(); });
-  Getter("GetDouble", value.IsNumber(), false, [&] { (void)value.GetDouble(); });
-  Getter("GetString", value.IsString(), false, [&] { (void)value.GetString(); });
-  Getter("Size", value.IsObject() || value.IsArray(), false, [&] { (void)value.Size(); });
-  Getter("Find", value.IsObject(), false, [&] { (void)value.Find("id"); });
-  Getter("Members", value.IsObject(), false, [&] { (void)value.Members(); });
-  Getter("Elements", value.IsArray(), false, [&] { (void)value.Elements(); });
-  if (value.IsInteger()) {
-    // Every integer fits one of the two.
-    FUZZ_CHECK(Fuzz::Run<JsonException>("GetInt64", [&] { (void)value.GetInt64(); }) ||
-               Fuzz::Run<JsonException>("GetUInt64", [&] { (void)value.GetUInt64(); }));
+  if (g_walkedValues++ < kGetterCheckedValues) {
+    Getter("GetBool", value.IsBool(), false, [&] { (void)value.GetBool(); });
+    Getter("GetInt64", value.IsInteger(), true, [&] { (void)value.GetInt64(); });
+    Getter("GetUInt64", value.IsInteger(), true, [&] { (void)value.GetUInt64(); });
+    Getter("GetDouble", value.IsNumber(), false, [&] { (void)value.GetDouble(); });
+    Getter("GetString", value.IsString(), false, [&] { (void)value.GetString(); });
+    Getter("Size", value.IsObject() || value.IsArray(), false, [&] { (void)value.Size(); });
+    Getter("Find", value.IsObject(), false, [&] { (void)value.Find("id"); });
+    Getter("Members", value.IsObject(), false, [&] { (void)value.Members(); });
+    Getter("Elements", value.IsArray(), false, [&] { (void)value.Elements(); });
+    if (value.IsInteger()) {
+      // Every integer fits one of the two.
+      FUZZ_CHECK(Fuzz::Run<JsonException>("GetInt64", [&] { (void)value.GetInt64(); }) ||
+                 Fuzz::Run<JsonException>("GetUInt64", [&] { (void)value.GetUInt64(); }));
+    }
   }
 
   if (value.IsArray()) {
@@ -113,7 +120,11 @@ void Walk(const Value& value, int depth) {
       ++count;
     }
     FUZZ_CHECK(count == value.Size());
+    // Find is a scan of the members: a sample of names, spread over the object, keeps this linear.
+    const std::size_t step = firstByName.size() / 64 + 1;
+    std::size_t at = 0;
     for (const auto& [name, text] : firstByName) {
+      if (at++ % step != 0) continue;
       const std::optional<Value> found = value.Find(name);
       FUZZ_CHECK(found.has_value());
       FUZZ_CHECK(found->ToText() == text);
@@ -126,10 +137,33 @@ void DecodeAs(const Value& root) {
   Fuzz::Run<JsonException>("Decode", [&] { (void)Engine::Json::Decode<T>(root); });
 }
 
+// The linear ordered reader (ParseOrdered) fails only as nlohmann's parser does, and on texts short
+// enough for that parser's own (quadratic) object building reads the same tree.
+void CheckParseOrdered(std::string_view text) {
+  struct TooDeep {};
+  std::optional<nlohmann::ordered_json> ordered;
+  try {
+    ordered = Engine::Json::ParseOrdered(text, 512, [] { throw TooDeep{}; });
+  } catch (const TooDeep&) {
+    return;
+  } catch (const nlohmann::ordered_json::exception&) {  // syntax, or a number out of range
+  }
+  if (text.size() > 16 * 1024) return;
+  std::optional<nlohmann::ordered_json> expected;
+  try {
+    expected = nlohmann::ordered_json::parse(text);
+  } catch (const nlohmann::ordered_json::exception&) {  // syntax, or a number out of range
+  }
+  FUZZ_CHECK(ordered.has_value() == expected.has_value());
+  if (ordered && expected) FUZZ_CHECK(ordered->dump() == expected->dump());
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(bytes), size);
+  CheckParseOrdered(text);
+  g_walkedValues = 0;
   std::optional<Engine::Json::Document> document;
   if (!Fuzz::Run<JsonException>("Parse", [&] { document.emplace(Engine::Json::Parse(text)); })) return 0;
   const Value root = document->Root();

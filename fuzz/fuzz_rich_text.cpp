@@ -6,6 +6,8 @@
 // and unknown or malformed tags stay literal. What comes out obeys the layout's contract: finite
 // geometry, every character on one line and lines in order, links inside the character list, an
 // auto size inside [min, max], and the component's character list and meshes in step with it.
+// The parser reads the whole text, however long; layout and the component take its first 64 KB,
+// which keeps a run of megabyte inputs inside the time-out.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cmath>
@@ -96,8 +98,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   s.overflowMode = static_cast<TextOverflowModes>((flags >> 4) & 3);
   s.characterSpacing = static_cast<float>(data.ConsumeIntegralInRange<int>(-50, 200));
   const bool richText = !(flags & 64);
-  const std::string text = data.ConsumeRemainingBytesAsString();
+  std::string text = data.ConsumeRemainingBytesAsString();
 
+  constexpr std::size_t kLaidOutBytes = 64 * 1024;
+  if (text.size() > kLaidOutBytes) {
+    const ParsedRichText whole = RichTextParser::Parse(text, richText);
+    FUZZ_CHECK(whole.elements.size() <= text.size());
+    text.resize(kLaidOutBytes);
+  }
   const ParsedRichText parsed = RichTextParser::Parse(text, richText);
   FUZZ_CHECK(parsed.elements.size() <= text.size());
   const TextLayoutResult result = TextLayout::Layout(parsed, s, *FontAsset::Default());

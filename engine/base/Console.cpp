@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "engine/base/Exceptions.h"
+#include "engine/base/LogEscape.h"
 
 namespace Engine {
 
@@ -19,6 +20,7 @@ std::atomic<bool> g_echoInfo{true};
 
 struct ConsoleSinkAccess {
   static void Write(ConsoleEntry entry) {
+    entry.text = EscapeLogText(entry.text);  // no text, however it came in, forges a line
     std::lock_guard lock(ConsoleMutex());
     if (g_capture) {
       g_capture->entries_.push_back(std::move(entry));
@@ -26,7 +28,7 @@ struct ConsoleSinkAccess {
     }
     if (entry.type == LogType::Log && !g_echoInfo.load()) return;
     static const char* const prefixes[] = {"", "Warning: ", "Error: ", "Exception: "};
-    std::string text = entry.type == LogType::Exception ? DescribeException(entry.exception) : entry.text;
+    std::string text = entry.type == LogType::Exception ? EscapeLogText(DescribeException(entry.exception)) : entry.text;
     std::fprintf(stderr, "%s%s\n", prefixes[static_cast<int>(entry.type)], text.c_str());
   }
 };

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "engine/base/Exceptions.h"
+#include "engine/json/OrderedJson.h"
 
 namespace Engine {
 
@@ -20,19 +21,19 @@ struct AssetReader::Impl {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Tree = nlohmann::ordered_json;
 
 [[noreturn]] void Wrong(const std::string& origin, const std::string& field, const char* expected) {
   throw FormatException("Asset " + origin + ": field '" + field + "' is not " + expected + ".");
 }
 
-const Json* Find(const Json& object, const std::string& field) {
+const Tree* Find(const Tree& object, const std::string& field) {
   auto it = object.find(field);
   return it == object.end() || it->is_null() ? nullptr : &*it;
 }
 
 template <class T>
-T Integer(const Json* value, T defaultValue, const std::string& origin, const std::string& field) {
+T Integer(const Tree* value, T defaultValue, const std::string& origin, const std::string& field) {
   if (!value) return defaultValue;
   if (value->is_number_integer()) {
     if (value->is_number_unsigned()) {
@@ -63,14 +64,11 @@ AssetReader AssetReader::Parse(const std::string& json, std::string origin) {
   // Reading nests without limit, but copying and writing a tree recurse once per level: refuse
   // nesting beyond what the JSON reader facade accepts before it can overflow the stack.
   constexpr int kMaxDepth = 1024;
-  const auto limitDepth = [&impl](int depth, Json::parse_event_t event, Json&) {
-    if (depth >= kMaxDepth && (event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start))
-      throw FormatException("Asset " + impl->origin + " nests deeper than " + std::to_string(kMaxDepth) + " levels.");
-    return true;
-  };
   try {
-    impl->object = Json::parse(json, limitDepth);
-  } catch (const Json::exception& e) {
+    impl->object = Engine::Json::ParseOrdered(json, kMaxDepth, [&impl] {
+      throw FormatException("Asset " + impl->origin + " nests deeper than " + std::to_string(kMaxDepth) + " levels.");
+    });
+  } catch (const Tree::exception& e) {
     throw FormatException("Asset " + impl->origin + " is not valid JSON: " + e.what());
   }
   if (!impl->object.is_object()) throw FormatException("Asset " + impl->origin + " is not a JSON object.");
@@ -82,14 +80,14 @@ AssetReader AssetReader::Parse(const std::string& json, std::string origin) {
 bool AssetReader::Has(const std::string& field) const { return impl_->object.contains(field); }
 
 std::string AssetReader::GetString(const std::string& field, std::string defaultValue) const {
-  const Json* v = Find(impl_->object, field);
+  const Tree* v = Find(impl_->object, field);
   if (!v) return defaultValue;
   if (!v->is_string()) Wrong(impl_->origin, field, "a text");
   return v->get<std::string>();
 }
 
 bool AssetReader::GetBool(const std::string& field, bool defaultValue) const {
-  const Json* v = Find(impl_->object, field);
+  const Tree* v = Find(impl_->object, field);
   if (!v) return defaultValue;
   if (!v->is_boolean()) Wrong(impl_->origin, field, "a boolean");
   return v->get<bool>();
@@ -104,7 +102,7 @@ std::int64_t AssetReader::GetLong(const std::string& field, std::int64_t default
 }
 
 double AssetReader::GetDouble(const std::string& field, double defaultValue) const {
-  const Json* v = Find(impl_->object, field);
+  const Tree* v = Find(impl_->object, field);
   if (!v) return defaultValue;
   if (!v->is_number()) Wrong(impl_->origin, field, "a number");
   return v->get<double>();
@@ -116,7 +114,7 @@ float AssetReader::GetFloat(const std::string& field, float defaultValue) const 
 
 std::vector<std::string> AssetReader::GetStringList(const std::string& field) const {
   std::vector<std::string> out;
-  const Json* v = Find(impl_->object, field);
+  const Tree* v = Find(impl_->object, field);
   if (!v) return out;
   if (!v->is_array()) Wrong(impl_->origin, field, "a list");
   for (const auto& e : *v) {
@@ -130,7 +128,7 @@ AssetReader AssetReader::GetObject(const std::string& field) const {
   AssetReader reader;
   auto impl = std::make_shared<Impl>();
   impl->origin = impl_->origin + "." + field;
-  if (const Json* v = Find(impl_->object, field)) {
+  if (const Tree* v = Find(impl_->object, field)) {
     if (!v->is_object()) Wrong(impl_->origin, field, "an object");
     impl->object = *v;
   }
@@ -140,7 +138,7 @@ AssetReader AssetReader::GetObject(const std::string& field) const {
 
 std::vector<AssetElement> AssetReader::GetElements(const std::string& field) const {
   std::vector<AssetElement> out;
-  const Json* v = Find(impl_->object, field);
+  const Tree* v = Find(impl_->object, field);
   if (!v) return out;
   if (!v->is_array()) Wrong(impl_->origin, field, "a list");
   size_t index = 0;

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/base/FileBeneath.h"
 #include "engine/content/ContentDelivery.h"
 #include "engine/content/Texture2D.h"
 
@@ -53,12 +54,22 @@ bool IsContainedPath(const std::string& path) {
   return true;
 }
 
-std::string ReadFile(const std::filesystem::path& file, const std::string& key) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw InvalidOperationException("Asset '" + key + "': cannot read " + file.string() + ".");
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
+// The asset's file, opened beneath the catalogue's folder without following any link.
+std::string ReadAssetFile(const std::string& folder, const std::string& path, const std::string& key) {
+  FileBeneathRead read = ReadFileBeneath(folder, path, kMaxAssetFileBytes);
+  switch (read.status) {
+    case FileBeneathStatus::Ok:
+      return std::move(read.bytes);
+    case FileBeneathStatus::Refused:
+      throw InvalidOperationException("Asset '" + key + "': " + path + " is no regular file inside the catalogue's folder.");
+    case FileBeneathStatus::TooLarge:
+      throw InvalidOperationException("Asset '" + key + "': " + path + " is larger than " +
+                                      std::to_string(kMaxAssetFileBytes) + " bytes.");
+    case FileBeneathStatus::Missing:
+    case FileBeneathStatus::Failed:
+      break;
+  }
+  throw InvalidOperationException("Asset '" + key + "': cannot read " + path + ".");
 }
 
 }  // namespace
@@ -124,7 +135,8 @@ void LoadCatalog(const std::string& file) {
   }
   if (!document.is_object() || !document.contains("assets") || !document["assets"].is_array())
     throw fail("has no list 'assets'");
-  const std::filesystem::path folder = std::filesystem::path(file).parent_path();
+  std::string folder = std::filesystem::path(file).parent_path().string();
+  if (folder.empty()) folder = ".";
   std::vector<AssetEntry> entries;
   for (const Json& item : document["assets"]) {
     const auto text = [&](const char* field, bool required) -> std::string {
@@ -151,8 +163,8 @@ void LoadCatalog(const std::string& file) {
       entry.downloadSize = size->get<int64_t>();
     }
     entry.type = loader->second.first;
-    entry.load = [read = loader->second.second, location = folder / path, key = entry.key] {
-      return read(ReadFile(location, key));
+    entry.load = [read = loader->second.second, folder, path, key = entry.key] {
+      return read(ReadAssetFile(folder, path, key));
     };
     entries.push_back(std::move(entry));
   }

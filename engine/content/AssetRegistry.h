@@ -12,7 +12,8 @@
 // Catalogue file: {"assets": [{"key": "Tips", "guid": "…", "type": "TextAsset", "path": "tips.txt",
 //                               "downloadSize": 0}]}
 // "path" is relative to the catalogue's folder and read when the asset loads; it may not leave that
-// folder. Types by name: "TextAsset" (the file's text) and "Texture2D" (PNG or JPEG), others through
+// folder, go through a symbolic link or name anything but a regular file of at most
+// kMaxAssetFileBytes (ReadFileBeneath). Types by name: "TextAsset" (the file's text) and "Texture2D" (PNG or JPEG), others through
 // RegisterLoader. LoadCatalog throws FormatException naming the file for anything else.
 // Main thread only.
 #include <cstdint>
@@ -50,6 +51,9 @@ struct AssetEntry {
 };
 
 namespace AssetRegistry {
+
+// The largest asset file a catalogue entry may name.
+inline constexpr std::uint64_t kMaxAssetFileBytes = std::uint64_t{64} << 20;
 
 void Add(AssetEntry entry);
 

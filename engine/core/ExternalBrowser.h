@@ -5,13 +5,23 @@
 //   Engine::ExternalBrowser::OpenURL("https://example.invalid/help");
 //   Engine::ExternalBrowser::OpenedURLs();   // {"https://example.invalid/help"}
 //
-// No connection is made. Callers check what they open. Process-wide; thread-safe.
+// Only a plain web address is opened: valid UTF-8, https, a host of ASCII letters, digits, "-" and
+// "." (an international name in its punycode form) with an optional port, no user information
+// ("user@", "user:password@"), no backslash, and no control or bidirectional formatting character
+// anywhere (those make an address read differently from where it goes). Anything else is refused
+// and logged. No connection is made. Process-wide; thread-safe.
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Engine::ExternalBrowser {
 
-void OpenURL(std::string url);
+// Why `url` may not be opened ("it carries user information" …), or nothing when it may.
+std::optional<std::string> WhyRefused(std::string_view url);
+
+// Opens `url` unless WhyRefused() has a reason, which is logged; true when opened.
+bool OpenURL(std::string url);
 // The addresses opened since the last Reset, oldest first.
 std::vector<std::string> OpenedURLs();
 void Reset();

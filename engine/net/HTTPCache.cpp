@@ -13,8 +13,9 @@
 // the folder is created 0700 and used only while it is a real folder of ours with no access for
 // others; files are created with O_EXCL | O_NOFOLLOW and read with O_NOFOLLOW, and an entry that is
 // not a regular file of ours is a miss. The store is bounded: after each write the least recently
-// used entries (by modification time, renewed on every hit) go until the total fits the limit, and
-// an expired entry is removed when a lookup meets it.
+// used entries (by modification time, renewed on every hit) go until the total fits the limit.
+// Expired entries go when the store opens (all of them), after each write (a few whose expiry is
+// known to have passed) and when a lookup meets one, so they do not outlive their use on disk.
 #include <curl/curl.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -30,6 +31,7 @@
 #include <limits>
 #include <mutex>
 #include <string_view>
+#include <queue>
 #include <unordered_map>
 #include <vector>
 
@@ -297,6 +299,95 @@ bool Read(const std::string& directory, const Uri& uri, bool headOnly, Entry& en
   return false;
 }
 
+// Sweeps expired entries. Opening a folder reads the head of each entry once and removes the
+// expired and corrupted ones; the others, and every entry written, are remembered by expiry, and
+// after each write at most kPerWrite of those whose expiry has passed are checked and removed.
+class ExpirySweeper {
+ public:
+  static constexpr int kPerWrite = 8;
+
+  void EnsureOpen(const std::string& directory) {
+    std::lock_guard lock(mutex_);
+    Folder& folder = folders_[directory];
+    if (!folder.opened) SweepAll(directory, folder);
+  }
+
+  void Open(const std::string& directory) {
+    std::lock_guard lock(mutex_);
+    SweepAll(directory, folders_[directory]);
+  }
+
+  void AfterWrite(const std::string& directory, const fs::path& path, std::int64_t expires) {
+    std::lock_guard lock(mutex_);
+    Folder& folder = folders_[directory];
+    if (!folder.opened) SweepAll(directory, folder);
+    folder.due.push({expires, path});
+    const std::int64_t now = NowSeconds();
+    for (int checked = 0; checked < kPerWrite && !folder.due.empty() && folder.due.top().expires <= now; ++checked) {
+      const fs::path due = folder.due.top().path;
+      folder.due.pop();
+      Entry entry;
+      switch (ReadEntry(due, true, entry)) {
+        case ReadResult::Ok:
+          if (entry.expires <= now) {
+            ::unlink(due.c_str());
+          } else {
+            folder.due.push({entry.expires, due});  // written again since, with a later expiry
+          }
+          break;
+        case ReadResult::Corrupt:
+          ::unlink(due.c_str());
+          break;
+        case ReadResult::Missing:
+          break;
+      }
+    }
+  }
+
+ private:
+  struct Due {
+    std::int64_t expires;
+    fs::path path;
+    bool operator>(const Due& other) const { return expires > other.expires; }
+  };
+  struct Folder {
+    bool opened = false;
+    std::priority_queue<Due, std::vector<Due>, std::greater<>> due;
+  };
+
+  static void SweepAll(const std::string& directory, Folder& folder) {
+    folder.opened = true;
+    folder.due = {};
+    const std::int64_t now = NowSeconds();
+    std::error_code error;
+    for (fs::directory_iterator it(directory, error), end; !error && it != end; it.increment(error)) {
+      if (it->path().extension() != kEntrySuffix) continue;
+      Entry entry;
+      switch (ReadEntry(it->path(), true, entry)) {
+        case ReadResult::Ok:
+          if (entry.expires <= now)
+            ::unlink(it->path().c_str());
+          else
+            folder.due.push({entry.expires, it->path()});
+          break;
+        case ReadResult::Corrupt:
+          ::unlink(it->path().c_str());
+          break;
+        case ReadResult::Missing:
+          break;  // not a regular file of ours: left alone
+      }
+    }
+  }
+
+  std::mutex mutex_;
+  std::unordered_map<std::string, Folder> folders_;
+};
+
+ExpirySweeper& Sweeper() {
+  static auto* sweeper = new ExpirySweeper();
+  return *sweeper;
+}
+
 std::string Lower(std::string_view text) {
   std::string out(text);
   for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -367,6 +458,7 @@ std::string Directory() {
 }
 
 bool LoadFresh(const std::string& directory, const Uri& uri, HTTPResponse& response) {
+  if (!directory.empty() && EnsurePrivateDirectory(directory)) Sweeper().EnsureOpen(directory);
   Entry entry;
   if (!Read(directory, uri, false, entry)) return false;
   response = std::move(entry.response);
@@ -395,6 +487,12 @@ void StoreIfCacheable(const std::string& directory, const Uri& uri, const HTTPRe
     return;
   }
   Estimates().AfterWrite(directory, data.size(), maxBytes);
+  Sweeper().AfterWrite(directory, path, *expires);
+}
+
+void Open(const std::string& directory) {
+  if (directory.empty() || !EnsurePrivateDirectory(directory)) return;
+  Sweeper().Open(directory);
 }
 
 }  // namespace HTTPCacheStore

@@ -102,6 +102,9 @@ std::string Directory();
 bool LoadFresh(const std::string& directory, const Uri& uri, HTTPResponse& response);
 // Stores a 200 answer whose Cache-Control max-age or Expires lies in the future.
 void StoreIfCacheable(const std::string& directory, const Uri& uri, const HTTPResponse& response);
+// Opens the store: removes every expired or corrupted entry (HTTPManager::Setup, at start). A
+// folder not opened so is opened at its first use.
+void Open(const std::string& directory);
 }  // namespace HTTPCacheStore
 
 }  // namespace Engine

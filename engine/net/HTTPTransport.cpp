@@ -541,6 +541,7 @@ void HTTPTransport::Deliver(Transfer& transfer, bool aborted) {
 namespace HTTPManager {
 void Setup() {
   HTTPTransport::Start();
+  HTTPCacheStore::Open(HTTPCacheStore::Directory());
 }
 void SetMaxConnectionsPerHost(long connections) {
   g_maxConnectionsPerHost = std::max(1L, connections);

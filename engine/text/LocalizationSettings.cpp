@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/base/Exceptions.h"
+#include "engine/json/OrderedJson.h"
 
 namespace Engine {
 
@@ -37,19 +38,14 @@ LocalizationSettings& LocalizationSettings::Instance() {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Tree = nlohmann::ordered_json;
 
 void ReadLocales(const std::string& text, const std::string& origin, LocalesProvider& provider, std::string& defaultCode) {
   const auto fail = [&](const std::string& reason) { return FormatException("Locales file " + origin + ": " + reason + "."); };
-  const auto limitDepth = [&](int depth, Json::parse_event_t event, Json&) {
-    if (depth >= 8 && (event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start))
-      throw fail("nested too deeply");
-    return true;
-  };
-  Json document;
+  Tree document;
   try {
-    document = Json::parse(text, limitDepth);
-  } catch (const Json::exception& e) {
+    document = Engine::Json::ParseOrdered(text, 8, [&] { throw fail("nested too deeply"); });
+  } catch (const Tree::exception& e) {
     throw fail(std::string("not valid JSON: ") + e.what());
   }
   if (!document.is_object()) throw fail("not a JSON object");
@@ -60,7 +56,7 @@ void ReadLocales(const std::string& text, const std::string& origin, LocalesProv
   auto list = document.find("locales");
   if (list == document.end()) return;
   if (!list->is_array()) throw fail("'locales' is not a list");
-  for (const Json& item : *list) {
+  for (const Tree& item : *list) {
     if (!item.is_object()) throw fail("a locale is not an object");
     auto code = item.find("code");
     if (code == item.end() || !code->is_string()) throw fail("a locale has no code");
@@ -77,7 +73,7 @@ void ReadLocales(const std::string& text, const std::string& origin, LocalesProv
     }
     if (auto f = item.find("fallbacks"); f != item.end()) {
       if (!f->is_array()) throw fail("the fallbacks of " + locale->Identifier().Code() + " are not a list");
-      for (const Json& fallback : *f) {
+      for (const Tree& fallback : *f) {
         if (!fallback.is_string()) throw fail("a fallback of " + locale->Identifier().Code() + " is not a text");
         locale->Fallbacks().push_back(fallback.get<std::string>());
       }

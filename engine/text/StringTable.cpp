@@ -3,11 +3,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Exceptions.h"
+#include "engine/json/OrderedJson.h"
 
 namespace Engine {
 
 namespace {
-using Json = nlohmann::ordered_json;
+using Tree = nlohmann::ordered_json;
+
 constexpr int kMaxDepth = 8;
 }  // namespace
 
@@ -15,15 +17,10 @@ std::shared_ptr<StringTable> StringTable::Parse(std::string_view json, std::stri
                                                 std::string localeCode, const std::string& origin) {
   const auto fail = [&](const std::string& reason) { return FormatException("String table " + origin + ": " + reason + "."); };
   // Tables are flat; refuse deep nesting before the reader can recurse far.
-  const auto limitDepth = [&](int depth, Json::parse_event_t event, Json&) {
-    if (depth >= kMaxDepth && (event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start))
-      throw fail("nested too deeply");
-    return true;
-  };
-  Json document;
+  Tree document;
   try {
-    document = Json::parse(json.begin(), json.end(), limitDepth);
-  } catch (const Json::exception& e) {
+    document = Engine::Json::ParseOrdered(json, kMaxDepth, [&] { throw fail("nested too deeply"); });
+  } catch (const Tree::exception& e) {
     throw fail(std::string("not valid JSON: ") + e.what());
   }
   if (!document.is_object()) throw fail("not a JSON object");
@@ -32,7 +29,7 @@ std::shared_ptr<StringTable> StringTable::Parse(std::string_view json, std::stri
   if (entries == document.end() || entries->is_null()) return table;
   if (!entries->is_object()) throw fail("'entries' is not an object");
   for (auto it = entries->begin(); it != entries->end(); ++it) {
-    const Json& entry = it.value();
+    const Tree& entry = it.value();
     if (it.key().empty()) throw fail("an entry has an empty key");
     if (entry.is_string()) {
       table->AddEntry(it.key(), entry.get<std::string>(), true);

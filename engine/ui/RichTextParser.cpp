@@ -140,16 +140,19 @@ class Parser {
 
   ParsedRichText Run(std::string_view text) {
     std::size_t i = 0;
+    // The first '>' at or after the current '<' + 1, found once and reused while it lies ahead:
+    // searching afresh from every '<' would make a run of unmatched '<' quadratic.
+    std::size_t nextClose = 0;
     while (i < text.size()) {
       if (richText_ && text[i] == '<') {
+        if (nextClose <= i) nextClose = std::min(text.find('>', i + 1), text.size());
         if (noParse_) {
           if (text.size() - i >= 10 && EqualsIgnoreCase(text.substr(i, 10), "</noparse>")) {
             noParse_ = false;
             i += 10;
             continue;
           }
-        } else if (const std::size_t end = text.find('>', i + 1);
-                   end != std::string_view::npos && end - i <= kMaxTagLength) {
+        } else if (const std::size_t end = nextClose; end != text.size() && end - i <= kMaxTagLength) {
           Tag tag;
           if (ParseTag(text.substr(i + 1, end - i - 1), tag) && Apply(tag)) {
             i = end + 1;

@@ -263,5 +263,38 @@ TEST_F(AssetsByKeyTest, CatalogueFilesRegisterAssetsInsideTheirFolder) {
   EXPECT_FALSE(AssetRegistry::Contains("Secret"));
 }
 
+// A link inside the catalogue's folder that points out of it is not followed, whether it stands for
+// the file or for a folder on its path; a hard link is the folder owner's own file.
+TEST_F(AssetsByKeyTest, CatalogueAssetsAreReadThroughNoLink) {
+  Testing::TempFolder outside;
+  std::ofstream(outside.File("secret.txt")) << "Secret";
+  Testing::TempFolder folder;
+  std::ofstream(folder.File("tips.txt")) << "Tip one";
+  std::filesystem::create_symlink(outside.File("secret.txt"), folder.File("file-link.txt"));
+  std::filesystem::create_symlink(outside.Path(), folder.File("folder-link"));
+  std::filesystem::create_hard_link(folder.File("tips.txt"), folder.File("hard.txt"));
+  std::ofstream(folder.File("catalog.json")) << R"({"assets": [
+      {"key": "FileLink", "type": "TextAsset", "path": "file-link.txt"},
+      {"key": "FolderLink", "type": "TextAsset", "path": "folder-link/secret.txt"},
+      {"key": "Hard", "type": "TextAsset", "path": "hard.txt"}]})";
+  AssetRegistry::LoadCatalog(folder.File("catalog.json"));
+  struct Case {
+    const char* key;
+    const char* text;  // null: the load fails
+  };
+  for (const Case c : {Case{"FileLink", nullptr}, Case{"FolderLink", nullptr}, Case{"Hard", "Tip one"}}) {
+    SCOPED_TRACE(c.key);
+    auto handle = ContentDelivery::LoadAssetAsync<TextAsset>(c.key);
+    if (c.text) {
+      auto asset = handle.WaitForCompletion();
+      ASSERT_NE(asset, nullptr);
+      EXPECT_EQ(asset->text, c.text);
+    } else {
+      EXPECT_THROW(handle.WaitForCompletion(), InvalidOperationException);
+      EXPECT_EQ(handle.Status(), AsyncOperationStatus::Failed);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace Engine

@@ -30,6 +30,7 @@ namespace {
 using Engine::Json::Decode;
 using Engine::Json::JsonException;
 using Engine::Json::Parse;
+using Engine::Json::ParseOrdered;
 using Engine::Json::ToOrdered;
 using Engine::Json::Write;
 using nlohmann::ordered_json;
@@ -71,6 +72,79 @@ TEST(JsonOrdered, ConvertsEachKindAndNumbersByHowTheyAreWritten) {
 TEST(JsonOrdered, ARepeatedNameKeepsItsFirstValue) {
   const ordered_json json = ToOrdered(Parse(R"({"a":1,"b":2,"a":3})").Root());
   EXPECT_EQ(Write(json), R"({"a":1,"b":2})");
+}
+
+// Large objects go through the member index (built past a dozen members, grown as they fill):
+// order and repeated names must come out as a plain search would give them.
+std::string LargeObject(int keys, int repeatEvery) {
+  std::string text = "{";
+  for (int i = 0; i < keys; ++i) {
+    if (i) text += ',';
+    text += "\"k" + std::to_string(i) + "\":" + std::to_string(i);
+    if (repeatEvery && i % repeatEvery == repeatEvery - 1)
+      text += ",\"k" + std::to_string(i / 2) + "\":" + std::to_string(-i);
+  }
+  return text + "}";
+}
+
+TEST(JsonOrdered, LargeObjectsKeepOrderAndFirstValues) {
+  for (const int keys : {5, 13, 64, 1000, 20000}) {
+    SCOPED_TRACE(keys);
+    const ordered_json json = ToOrdered(Parse(LargeObject(keys, 7)).Root());
+    ASSERT_EQ(json.size(), static_cast<std::size_t>(keys));
+    int i = 0;
+    for (auto it = json.begin(); it != json.end(); ++it, ++i) {
+      ASSERT_EQ(it.key(), "k" + std::to_string(i));
+      ASSERT_EQ(it.value(), i);
+    }
+  }
+}
+
+TEST(JsonParseOrdered, ReadsAsNlohmannsOwnParserDoes) {
+  const auto never = [] { FAIL() << "not too deep"; };
+  const std::vector<std::string> texts = {
+      R"({"zeta":1,"alpha":{"y":[{"b":1,"a":2}],"b":null},"mid":"x","Alpha":true})",
+      R"({"a":1,"b":2,"a":3})",
+      R"({"a":{"x":1},"a":[2]})",
+      R"([1,-2,18446744073709551615,1.5e3,"\u00e9",false,null,{},[]])",
+      "  \"text\" ",
+      "12",
+      LargeObject(3000, 5),
+  };
+  for (const auto& text : texts) {
+    SCOPED_TRACE(text.substr(0, 80));
+    const ordered_json expected = ordered_json::parse(text);
+    const ordered_json json = ParseOrdered(text, 64, never);
+    EXPECT_EQ(json, expected);
+    EXPECT_EQ(json.dump(), expected.dump());
+  }
+}
+
+TEST(JsonParseOrdered, FailsWithNlohmannsMessagesAndRefusesDepthFirst) {
+  const auto never = [] { FAIL() << "not too deep"; };
+  for (const std::string text : {"", "{", R"({"a":1,})", "[1] x", "{\"a\" 1}", "nul", "[1e999]"}) {
+    SCOPED_TRACE(text);
+    std::string expected;
+    try {
+      (void)ordered_json::parse(text);
+    } catch (const ordered_json::exception& e) {
+      expected = e.what();
+    }
+    ASSERT_FALSE(expected.empty());
+    try {
+      (void)ParseOrdered(text, 64, never);
+      ADD_FAILURE() << "parsed";
+    } catch (const ordered_json::exception& e) {
+      EXPECT_EQ(std::string(e.what()), expected);
+    }
+  }
+
+  struct Deep {};
+  const auto refuse = [] { throw Deep{}; };
+  EXPECT_NO_THROW((void)ParseOrdered("[[[1]]]", 3, refuse));
+  EXPECT_NO_THROW((void)ParseOrdered(R"({"a":{"b":1},"c":[]})", 2, refuse));
+  EXPECT_THROW((void)ParseOrdered("[[[[1]]]]", 3, refuse), Deep);
+  EXPECT_THROW((void)ParseOrdered(R"({"a":{"b":{}}})", 2, refuse), Deep);
 }
 
 TEST(JsonOrdered, OutlivesItsDocument) {

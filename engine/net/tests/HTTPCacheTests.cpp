@@ -179,6 +179,28 @@ TEST_F(HTTPCacheTest, AnExpiredEntryIsNotServedAndGoesWhenMet) {
   EXPECT_EQ(hits_.load(), 2);
 }
 
+// Entries nobody asks for again do not stay on disk once expired: the next writes take them, and
+// so does the next start (HTTPManager::Setup opens the store again), along with corrupted files.
+TEST_F(HTTPCacheTest, ExpiredEntriesGoAfterWritesAndAtTheNextStart) {
+  // Twenty entries of one second, all past their expiry afterwards; those the batch's own writes
+  // did not already take (on a slow machine the first expire while the last are written) are left.
+  const auto writeShortLived = [&](const std::string& batch) {
+    for (int i = 0; i < 20; ++i) Get(server_.Url("/item?h=Cache-Control&v=max-age%3D1&t=" + batch + std::to_string(i)));
+    std::this_thread::sleep_for(2200ms);  // past their expiry, to the second
+    return CacheFiles().size();
+  };
+
+  EXPECT_GE(writeShortLived("restart"), 1u);
+  { std::ofstream(fs::path(CacheDirectory()) / "0000000000000000.entry") << "not an entry"; }
+  HTTPManager::Setup();
+  EXPECT_TRUE(CacheFiles().empty()) << CacheFiles().size() << " files left";
+
+  EXPECT_GE(writeShortLived("writes"), 1u);
+  for (const char* tag : {"f1", "f2", "f3"}) Get(FreshUrl(tag));
+  EXPECT_EQ(CacheFiles().size(), 3u) << "only the fresh entries stay";
+  for (const char* tag : {"f1", "f2", "f3"}) EXPECT_TRUE(Get(FreshUrl(tag))->Response()->IsFromCache);
+}
+
 TEST_F(HTTPCacheTest, ACorruptedFileCountsAsMissingAndGoes) {
   struct Case {
     const char* name;

@@ -694,10 +694,27 @@ class UICollectionView : public UICollectionView<>,
     const UICollectionViewLayout& layout = RequireLayout();
     const bool vertical = layout.flowMode() == UICollectionViewFlowMode::Vertical;
     Engine::Rect previous{layout.contentInsets.left, -layout.contentInsets.top, 0, 0};
+    // Positions add up along the flow over every element, so they are carried in double: the
+    // layout, which places an element along the flow by its distance from the previous one, is
+    // handed the previous one at 0 on that axis and its answer is added on, so a long list does not
+    // drift by float rounding.
+    double previousX = previous.x, previousY = previous.y;
+    const auto layOut = [&](const IndexPath& indexPath) {
+      const double baseX = !vertical && previousX >= 0 ? previousX : 0;
+      const double baseY = vertical && previousY <= 0 ? previousY : 0;
+      previous.x = static_cast<float>(previousX - baseX);
+      previous.y = static_cast<float>(previousY - baseY);
+      Engine::Rect rect = LayoutCell(indexPath, previous);
+      previousX = baseX + rect.x;
+      previousY = baseY + rect.y;
+      rect.x = static_cast<float>(previousX);
+      rect.y = static_cast<float>(previousY);
+      return rect;
+    };
     std::int32_t k = 0;
     const auto sectionCount = static_cast<std::int32_t>(_sections.size());
     auto place = [&](const IndexPath& indexPath) {
-      const Engine::Rect rect = LayoutCell(indexPath, previous);
+      const Engine::Rect rect = layOut(indexPath);
       indexPaths.push_back(indexPath);
       rectCache.insert_or_assign(indexPath, rect);
       _orderedRects.push_back(rect);
@@ -708,11 +725,11 @@ class UICollectionView : public UICollectionView<>,
       const ItemList& items = *_dataSource->At(_sections[static_cast<std::size_t>(s)]);
       const auto n = static_cast<std::int32_t>(items.size());
       if (n == 0) continue;
-      if (vertical) previous.y -= layout.sectionInsets.top;
-      else previous.x += layout.sectionInsets.left;
+      if (vertical) previousY -= layout.sectionInsets.top;
+      else previousX += layout.sectionInsets.left;
       if (SectionHasHeader(s)) {
         const IndexPath header{.section = s, .row = -1, .index = k, .type = UICollectionViewCellType::Header};
-        const Engine::Rect rect = LayoutCell(header, previous);
+        const Engine::Rect rect = layOut(header);
         headerIndexPaths.push_back(header);
         indexPaths.push_back(header);
         rectCache.insert_or_assign(header, rect);
@@ -723,8 +740,8 @@ class UICollectionView : public UICollectionView<>,
       for (std::int32_t r = 0; r < n; ++r)
         place(IndexPath{.section = s, .row = r, .index = k, .type = UICollectionViewCellType::Cell});
       if (SectionHasFooter(s)) place(IndexPath{.section = s, .row = n, .index = k, .type = UICollectionViewCellType::Footer});
-      if (vertical) previous.y -= layout.sectionInsets.bottom;
-      else previous.x += layout.sectionInsets.right;
+      if (vertical) previousY -= layout.sectionInsets.bottom;
+      else previousX += layout.sectionInsets.right;
     }
   }
 

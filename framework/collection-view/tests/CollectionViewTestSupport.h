@@ -55,6 +55,10 @@ struct CollectionViewTestPeer {
     return found == view._dequeuedCellBuffer.end() ? nullptr : found->second.cell;
   }
   template <class View>
+  static Engine::Rect RectOf(View& view, const IndexPath& path) {
+    return view._rectCache.at(path);
+  }
+  template <class View>
   static bool Busy(View& view) {
     return *view.activeRoutine;
   }

@@ -63,14 +63,11 @@ IRouter& Router::Force() {
 
 IRouter& Router::Route(std::string_view url) {
   if (StartsWithIgnoreCase(url, "https://")) {
-    // Only a well-formed web address leaves the client; the text itself is handed on unchanged.
-    try {
-      const auto uri = DeepLinkUri::Parse(url);
-      if (uri.host.empty()) throw Engine::FormatException("no host");
+    // Only a plain web address leaves the client; the text itself is handed on unchanged.
+    if (const auto refusal = Engine::ExternalBrowser::WhyRefused(url))
+      Engine::Console::LogError("Link not opened, " + *refusal + ": \"" + std::string(url) + "\"", this);
+    else
       Engine::ExternalBrowser::OpenURL(std::string(url));
-    } catch (const std::exception& failure) {
-      Engine::Console::LogError(std::string("Link not opened, it is no valid web address: ") + failure.what(), this);
-    }
     return *this;
   }
   if (!StartsWithIgnoreCase(url, ToLowerInvariant(appScheme) + ":")) {

@@ -106,6 +106,69 @@ TEST_F(RouterTest, WebLinksGoToTheSystemBrowserOnlyWhenTheyAreHttps) {
   EXPECT_EQ(Names(), Lines{"Home"});
 }
 
+// Addresses that read as one place and go to another, or that a browser may take apart in its own
+// way: none of them reaches the system browser, each is logged once.
+TEST_F(RouterTest, WebLinksThatCouldMisleadAreRefusedAndLogged) {
+  Engine::ExternalBrowser::Reset();
+  struct Case {
+    std::string url;
+    bool opened;
+  };
+  const std::vector<Case> cases = {
+      {"https://help.example.invalid/faq?q=1#top", true},
+      {"https://help.example.invalid:8443/faq", true},
+      {"https://xn--bcher-kva.example.invalid/", true},
+      {"https://help.example.invalid/caf\xC3\xA9", true},
+      {"https://help.example.invalid/a?b=user@host", true},
+      {"https://user@help.example.invalid/", false},
+      {"https://user:password@help.example.invalid/", false},
+      {"https://help.example.invalid\\@evil.invalid/", false},
+      {"https://evil.invalid\\help.example.invalid/", false},
+      {"https://help.exa\xE2\x80\xAEmple.invalid/", false},  // right-to-left override
+      {"https://help.example.invalid/\xE2\x81\xA6x", false},  // left-to-right isolate
+      {"https://help.example.invalid/\xE2\x80\x8F", false},   // right-to-left mark
+      {"https://help.example.invalid/\xC0\x8A", false},        // overlong line feed
+      {"https://help.example.invalid/\xFF\xFE", false},
+      {"https://help.example.invalid/\xED\xA0\x80", false},   // a surrogate
+      {"https://help.example.invalid/\xC2\x9B" "31m", false},     // C1 control sequence introducer
+      {"https://help.example.invalid/\x1b[2J", false},
+      {"https://help.example.invalid/\tx", false},
+      {"https://b\xC3\xBC" "cher.example.invalid/", false},      // an international name not in punycode
+      {"https://help_example.invalid/", false},
+      {"https://[::1]/", false},
+      {"https://help.example.invalid:0/", false},
+      {"https://help.example.invalid:99999/", false},
+      {"https://:443/", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.url);
+    Engine::ExternalBrowser::Reset();
+    Engine::ConsoleCapture console;
+    router->Route(c.url);
+    EXPECT_EQ(Engine::ExternalBrowser::OpenedURLs(), c.opened ? Lines{c.url} : Lines{});
+    EXPECT_EQ(console.Texts(Engine::LogType::Error).size(), c.opened ? 0u : 1u);
+  }
+}
+
+// A dropped link's log line shows its line breaks and escapes instead of starting lines of its own.
+TEST_F(RouterTest, ADroppedLinkCannotForgeALogLine) {
+  struct Case {
+    const char* url;
+    const char* shown;  // what the log line must hold in place of the raw characters
+  };
+  for (const Case c : {Case{"https://x.invalid/\r\nError: forged", "/\\r\\nError: forged"},
+                       Case{"http://x.invalid/\nWarning: forged\x1b[2J", "\\nWarning: forged\\x1b[2J"},
+                       Case{"vnt://main?tab=\r\n1", "\\r\\n1"}}) {
+    SCOPED_TRACE(c.url);
+    Engine::ConsoleCapture console;
+    router->Route(c.url);
+    const auto entries = console.Entries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].text.find_first_of("\r\n\x1b"), std::string::npos) << entries[0].text;
+    EXPECT_NE(entries[0].text.find(c.shown), std::string::npos) << entries[0].text;
+  }
+}
+
 TEST_F(RouterTest, MainLinksPublishTheTabAndBadOnesAreLogged) {
   Engine::ConsoleCapture console;
   router->Force();

@@ -1,13 +1,12 @@
 #include "game/ui/liveops/LiveOpsBackgroundSource.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string_view>
 #include <system_error>
 
 #include "engine/base/Exceptions.h"
+#include "engine/base/FileBeneath.h"
 #include "engine/base/IOException.h"
 #include "framework/core/api/RequestFactory.h"
 
@@ -60,38 +59,53 @@ std::optional<std::string> FileUrlPath(std::string_view url) {
   return path;
 }
 
-// Whether `path` (resolved) lies inside `folder` (resolved), below it.
-bool LiesInside(const fs::path& path, const fs::path& folder) {
+// `path` (absolute) as a path relative to `folder`, when it names something below it; compared
+// part by part as written, without resolving anything.
+std::optional<std::string> BelowFolder(const fs::path& path, const fs::path& folder) {
   auto p = path.begin();
   for (auto f = folder.begin(); f != folder.end(); ++f, ++p) {
     if (f->empty()) continue;  // a trailing separator
-    if (p == path.end() || *p != *f) return false;
+    if (p == path.end() || *p != *f) return std::nullopt;
   }
-  return p != path.end();
+  fs::path rest;
+  for (; p != path.end(); ++p) rest /= *p;
+  if (rest.empty()) return std::nullopt;
+  return rest.string();
 }
 
 [[noreturn]] void Refuse(const std::string& file) {
   throw Engine::ArgumentException("The background address is not allowed: " + file, "file");
 }
 
-std::string ReadInsideFolder(const std::string& file, std::string localPath) {
+std::string ReadInsideFolder(const std::string& file, const std::string& localPath) {
   const std::string& folderText = Folder();
   if (folderText.empty()) Refuse(file);
-  std::error_code error;
-  const fs::path folder = fs::canonical(folderText, error);
-  if (error) Refuse(file);
-  fs::path path(localPath);
-  if (path.is_relative()) path = folder / path;
-  const fs::path resolved = fs::canonical(path, error);
-  if (error || !LiesInside(resolved, folder) || !fs::is_regular_file(resolved, error) || error) Refuse(file);
-  const auto size = fs::file_size(resolved, error);
-  if (error) throw Engine::IOException("The background file could not be read.");
-  if (size > static_cast<std::uintmax_t>(LiveOpsBackgroundSource::kMaxLocalFileBytes))
-    throw Engine::IOException("The background file is larger than the limit.");
-  std::ifstream in(resolved, std::ios::binary);
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (!in.good() && !in.eof()) throw Engine::IOException("The background file could not be read.");
-  return bytes;
+  std::string relative = localPath;
+  if (fs::path(localPath).is_absolute()) {
+    // An absolute path must spell out the folder, as set or as the system resolves it.
+    std::error_code error;
+    auto below = BelowFolder(localPath, fs::path(folderText).lexically_normal());
+    if (!below) {
+      const fs::path canonical = fs::canonical(folderText, error);
+      if (!error) below = BelowFolder(localPath, canonical);
+    }
+    if (!below) Refuse(file);
+    relative = std::move(*below);
+  }
+  Engine::FileBeneathRead read =
+      Engine::ReadFileBeneath(folderText, relative, static_cast<std::uint64_t>(LiveOpsBackgroundSource::kMaxLocalFileBytes));
+  switch (read.status) {
+    case Engine::FileBeneathStatus::Ok:
+      return std::move(read.bytes);
+    case Engine::FileBeneathStatus::TooLarge:
+      throw Engine::IOException("The background file is larger than the limit.");
+    case Engine::FileBeneathStatus::Failed:
+      throw Engine::IOException("The background file could not be read.");
+    case Engine::FileBeneathStatus::Missing:
+    case Engine::FileBeneathStatus::Refused:
+      break;
+  }
+  Refuse(file);
 }
 
 }  // namespace
@@ -116,7 +130,7 @@ Engine::Task<std::shared_ptr<Engine::Texture2D>> LiveOpsBackgroundSource::LoadAs
   } else {
     Refuse(file);
   }
-  std::string bytes = ReadInsideFolder(file, std::move(localPath));
+  std::string bytes = ReadInsideFolder(file, localPath);
   auto texture = co_await Orvex::Core::DecodeTextureAsync(std::move(bytes));
   co_return texture;
 }

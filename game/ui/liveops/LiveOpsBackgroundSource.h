@@ -3,9 +3,10 @@
 // "BackgroundImage" text, so it is outside data and is held to one rule:
 //   - "https://…" (and "http://…" on loopback, the client's one exception) goes through the
 //     client's image download (IRemoteTextureDataSource), whose https rule refuses anything else;
-//   - a local file ("file://…", an absolute path, or a path relative to the folder) is read only
-//     when its resolved path (symbolic links and ".." followed) lies inside the marketing service's
-//     own downloaded-asset folder, is a regular file and holds at most kMaxLocalFileBytes;
+//   - a local file ("file://…", an absolute path spelling out the folder, or a path relative to
+//     it) is read only from inside the marketing service's own downloaded-asset folder: opened
+//     once beneath that folder, through no symbolic link, without blocking, and only when it is a
+//     regular file of at most kMaxLocalFileBytes (Engine::ReadFileBeneath);
 //   - anything else ("data:", other schemes, an empty text, a file elsewhere, any local file while
 //     no folder is set) fails like a failed download (ArgumentException), before anything is read.
 // Nothing here opens a link.

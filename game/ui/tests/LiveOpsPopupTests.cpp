@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -153,6 +155,10 @@ TEST_F(LiveOpsPopupTest, TheTwinReportsThroughItsCloseHandler) {
 
 TEST_F(LiveOpsPopupTest, OnlyTheClientsDownloadAndTheMarketingFolderMayProvideTheBackground) {
   fs::create_symlink(fs::path(engine.PersistentPath()) / "outside.png", folder / "link.png");
+  fs::create_directories(fs::path(engine.PersistentPath()) / "elsewhere");
+  Write(fs::path(engine.PersistentPath()) / "elsewhere" / "popup.png", kPng);
+  fs::create_symlink(fs::path(engine.PersistentPath()) / "elsewhere", folder / "linked-folder");
+  ASSERT_EQ(::mkfifo((folder / "fifo.png").c_str(), 0600), 0);  // opening it would block for a writer
   struct Case {
     std::string file;
     bool shown;
@@ -168,6 +174,10 @@ TEST_F(LiveOpsPopupTest, OnlyTheClientsDownloadAndTheMarketingFolderMayProvideTh
       {.file = (folder / ".." / "outside.png").string(), .shown = false},
       {.file = "../outside.png", .shown = false},
       {.file = (folder / "link.png").string(), .shown = false},
+      {.file = "linked-folder/popup.png", .shown = false},
+      {.file = (folder / "linked-folder" / "popup.png").string(), .shown = false},
+      {.file = "fifo.png", .shown = false},
+      {.file = (folder / "." / "popup.png").string(), .shown = true},
       {.file = "file://other.host" + (folder / "popup.png").string(), .shown = false},
       {.file = "", .shown = false},
   };
