@@ -1,9 +1,13 @@
 #include "engine/base/Console.h"
 
+#include <unistd.h>
+
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
 
+#include "engine/base/ConsoleRender.h"
 #include "engine/base/Exceptions.h"
 #include "engine/base/LogEscape.h"
 
@@ -16,6 +20,12 @@ std::mutex& ConsoleMutex() {
 }
 ConsoleCapture* g_capture = nullptr;
 std::atomic<bool> g_echoInfo{true};
+
+// Decided once: whether standard error is a terminal does not change while the client runs.
+ConsoleStyle StandardErrorStyle() {
+  static const ConsoleStyle style = ConsoleStyleFor(::isatty(::fileno(stderr)) == 1, std::getenv("NO_COLOR"));
+  return style;
+}
 }  // namespace
 
 struct ConsoleSinkAccess {
@@ -29,6 +39,8 @@ struct ConsoleSinkAccess {
     if (entry.type == LogType::Log && !g_echoInfo.load()) return;
     static const char* const prefixes[] = {"", "Warning: ", "Error: ", "Exception: "};
     std::string text = entry.type == LogType::Exception ? EscapeLogText(DescribeException(entry.exception)) : entry.text;
+    // Rendering comes last: the escape sequences it adds are the only ones that reach the output.
+    text = RenderConsoleText(text, StandardErrorStyle());
     std::fprintf(stderr, "%s%s\n", prefixes[static_cast<int>(entry.type)], text.c_str());
   }
 };

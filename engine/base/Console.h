@@ -2,8 +2,10 @@
 // The engine's console log: where Log (the framework's logger), unobserved task failures and the
 // engine itself write. Lines keep their severity; the context is the scene object a line concerns.
 //
-// By default lines go to standard error. Tests attach a ConsoleCapture to read what was written;
-// while a capture is attached, nothing goes to standard error. Thread-safe: workers may write.
+// By default lines go to standard error, their rich-text tags rendered as colour on a terminal and
+// removed elsewhere (ConsoleRender.h); entries keep the text as logged. Tests attach a
+// ConsoleCapture to read what was written; while a capture is attached, nothing goes to standard
+// error. Thread-safe: workers may write.
 #include <exception>
 #include <functional>
 #include <string>

@@ -102,6 +102,7 @@ class Component : public Object {
   bool started_ = false;
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool pendingDestroy_ = false;
+  bool destroying_ = false;  // its destruction runs: a hook destroying it again returns at once
   std::vector<std::shared_ptr<Coroutine>> routines_;
 };
 

@@ -128,6 +128,7 @@ class GameObject final : public Object {
   Component* transform_ = nullptr;  // beside the activity flags: a hit test reads both
   size_t rootIndex_ = 0;           // the slot in the scene's root list, while a root
   bool pendingDestroy_ = false;
+  bool destroying_ = false;  // its destruction runs: a hook destroying it again returns at once
   std::weak_ptr<GameObject> parent_;
   Scene* scene_ = nullptr;
   std::vector<std::shared_ptr<GameObject>> children_;

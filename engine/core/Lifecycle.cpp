@@ -150,8 +150,11 @@ void DestroyTree(GameObject& object, std::vector<std::shared_ptr<GameObject>>& d
 }
 }  // namespace
 
+// A hook run by a destruction (OnDisable, OnDestroy, a handler they call) may destroy the same
+// component or object again; that call returns, so the hooks run once and the walk never recurses.
 void Lifecycle::DestroyNow(Component& component) {
-  if (component.IsDestroyed()) return;
+  if (component.IsDestroyed() || component.destroying_) return;
+  component.destroying_ = true;
   MarkRunListsStale();
   DisableComponent(component);
   StopRoutines(component);
@@ -165,7 +168,8 @@ void Lifecycle::DestroyNow(Component& component) {
 }
 
 void Lifecycle::DestroyNow(GameObject& object) {
-  if (object.IsDestroyed()) return;
+  if (object.IsDestroyed() || object.destroying_) return;
+  object.destroying_ = true;
   MarkRunListsStale();
   auto keep = object.SharedAs<GameObject>();
   if (object.ActiveInHierarchy() && !IsBuilding(object)) DeactivateTree(object);

@@ -313,3 +313,68 @@ TEST(RuntimeLifetime, PendingWaitsAreAbandonedWhenTheEngineStops) {
   }
   EXPECT_TRUE(destroyed);
 }
+
+namespace {
+// Destroys again, from inside its own destruction, what its test names.
+class DestroysAgain : public Component {
+ public:
+  enum class Target { Itself, ItsObject } target = Target::Itself;
+  bool fromDisable = false;
+  int destroyed = 0;
+
+ protected:
+  void OnDisable() override {
+    if (fromDisable) Again();
+  }
+  void OnDestroy() override {
+    ++destroyed;
+    Again();
+  }
+
+ private:
+  void Again() {
+    if (target == Target::Itself)
+      DestroyImmediate(this);
+    else
+      DestroyImmediate(GetGameObject());
+  }
+};
+}  // namespace
+
+// A handler run by OnDestroy (a popup's dismiss handler, say) may destroy what is being destroyed:
+// the hooks still run once each, and the destruction does not recurse.
+TEST_F(LifecycleTest, DestroyingAgainFromItsOwnDestructionRunsTheHooksOnce) {
+  using Target = DestroysAgain::Target;
+  struct Case {
+    const char* name;
+    Target target;
+    bool fromDisable;
+    bool destroyTheObject;  // else the component alone
+  };
+  const std::vector<Case> cases = {
+      {"a component destroying itself", Target::Itself, false, false},
+      {"a component destroying its object", Target::ItsObject, false, false},
+      {"an object's component destroying it again", Target::ItsObject, false, true},
+      {"an object's component destroying itself", Target::Itself, false, true},
+      {"from OnDisable", Target::ItsObject, true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto object = GameObject::Create("a");
+    auto again = object->AddComponent<DestroysAgain>();
+    again->target = c.target;
+    again->fromDisable = c.fromDisable;
+    object->AddComponent<Recorder>();
+    Take();
+    if (c.destroyTheObject)
+      DestroyImmediate(object.get());
+    else
+      DestroyImmediate(again.get());
+    EXPECT_EQ(again->destroyed, 1);
+    EXPECT_TRUE(again->IsDestroyed());
+    const bool objectGone = c.destroyTheObject || c.target == Target::ItsObject;
+    EXPECT_EQ(object->IsDestroyed(), objectGone);
+    EXPECT_EQ(Take(), (objectGone ? Lines{"R.OnDisable", "R.OnDestroy"} : Lines{}));
+    if (!objectGone) EXPECT_EQ(object->Components().size(), 1u) << "the other component stays";
+  }
+}

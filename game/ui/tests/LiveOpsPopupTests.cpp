@@ -200,6 +200,11 @@ TEST_F(LiveOpsPopupTest, OnlyTheClientsDownloadAndTheMarketingFolderMayProvideTh
   view->WithDismissHandler([&] { ++dismissed; }).WithBackground((folder / "popup.png").string());
   Pump([&] { return dismissed > 0; });
   EXPECT_TRUE(ContentHidden());
+  // The refused popup destroys itself at the end of the frame and tells the handler again then; it
+  // must be gone before `dismissed` goes out of scope, or the engine's shutdown would call the
+  // handler on a dead stack frame.
+  Pump([&] { return view->isNullOrDestroyed(); });
+  EXPECT_EQ(dismissed, 2);
 }
 
 TEST_F(LiveOpsPopupTest, APopupDestroyedWhileLoadingIsToldOnceAndNotTouchedAgain) {
