@@ -1,9 +1,5 @@
 #include "framework/core/text/CultureInfo.h"
 
-#include <unicode/dcfmtsym.h>
-#include <unicode/dtfmtsym.h>
-#include <unicode/locid.h>
-#include <unicode/smpdtfmt.h>
 #include <unicode/utf8.h>
 
 #include <algorithm>
@@ -16,175 +12,11 @@
 
 namespace Orvex::Core {
 
-struct CultureInfo::Data {
-  std::string name;
-  bool invariant = false;
-  bool turkicCasing = false;
-  std::string negativeSign = "-";
-  std::string positiveSign = "+";
-
-  std::array<std::string, 12> monthNames;
-  std::array<std::string, 12> monthGenitiveNames;
-  std::array<std::string, 12> abbreviatedMonthNames;
-  std::array<std::string, 12> abbreviatedMonthGenitiveNames;
-  std::array<std::string, 7> dayNames;  // Sunday first
-  std::array<std::string, 7> abbreviatedDayNames;
-  std::string amDesignator = "AM";
-  std::string pmDesignator = "PM";
-  std::string eraName;
-  std::string dateSeparator = "/";
-  std::string timeSeparator = ":";
-};
-
 namespace {
-
-constexpr std::size_t kMaxCultureNameLength = 256;
-
-std::string Utf8(const icu::UnicodeString& text) {
-  std::string out;
-  text.toUTF8String(out);
-  return out;
-}
-
-template <std::size_t N>
-void CopyNames(std::array<std::string, N>& target, const icu::UnicodeString* names, int32_t count, int32_t first) {
-  for (std::size_t i = 0; i < N; ++i) {
-    const int32_t at = first + static_cast<int32_t>(i);
-    if (names && at < count) target[i] = Utf8(names[at]);
-  }
-}
-
-std::shared_ptr<const CultureInfo::Data> MakeInvariant() {
-  auto data = std::make_shared<CultureInfo::Data>();
-  data->invariant = true;
-  data->monthNames = {"January", "February", "March",     "April",   "May",      "June",
-                      "July",    "August",   "September", "October", "November", "December"};
-  data->monthGenitiveNames = data->monthNames;
-  data->abbreviatedMonthNames = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-  data->abbreviatedMonthGenitiveNames = data->abbreviatedMonthNames;
-  data->dayNames = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
-  data->abbreviatedDayNames = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-  data->eraName = "A.D.";
-  return data;
-}
-
-// The literal text between the first two fields of an ICU pattern whose letters are in `fields`
-// ("M/d/yy" -> "/", "H.mm.ss" -> "."), the way the platform derives its separators; "" when the pattern
-// has fewer than two such fields.
-std::string SeparatorOf(const icu::UnicodeString& pattern, std::u16string_view fields) {
-  const int32_t length = pattern.length();
-  const auto isField = [&](char16_t c) { return fields.find(c) != std::u16string_view::npos; };
-  bool quoted = false;
-  int32_t at = 0;
-  for (; at < length; ++at) {
-    const char16_t c = pattern[at];
-    if (c == u'\'') {
-      quoted = !quoted;
-    } else if (!quoted && isField(c)) {
-      break;
-    }
-  }
-  if (at == length) return {};
-  const char16_t field = pattern[at];
-  while (at < length && pattern[at] == field) ++at;
-  icu::UnicodeString separator;
-  for (; at < length; ++at) {
-    const char16_t c = pattern[at];
-    if (c == u'\'') {
-      if (at + 1 < length && pattern[at + 1] == u'\'') {
-        separator.append(c);
-        ++at;
-      } else {
-        quoted = !quoted;
-      }
-      continue;
-    }
-    if (!quoted && isField(c)) return Utf8(separator);
-    separator.append(c);
-  }
-  return {};
-}
-
-std::string PatternSeparator(icu::DateFormat* format, std::u16string_view fields, const char* fallback) {
-  auto* simple = dynamic_cast<icu::SimpleDateFormat*>(format);
-  if (!simple) return fallback;
-  icu::UnicodeString pattern;
-  simple->toPattern(pattern);
-  return SeparatorOf(pattern, fields);
-}
-
-std::shared_ptr<const CultureInfo::Data> Load(std::string_view name) {
-  if (name.empty()) return MakeInvariant();
-  const auto notSupported = [&] {
-    return Engine::ArgumentException("Culture is not supported. '" + std::string(name) + "' is an invalid culture identifier.",
-                                     "name");
-  };
-  if (name.size() > kMaxCultureNameLength) throw notSupported();
-  UErrorCode status = U_ZERO_ERROR;
-  icu::Locale locale = icu::Locale::forLanguageTag(icu::StringPiece(name.data(), static_cast<int32_t>(name.size())), status);
-  if (U_FAILURE(status) || locale.isBogus() || locale.getLanguage()[0] == '\0') throw notSupported();
-
-  auto data = std::make_shared<CultureInfo::Data>();
-  data->name = locale.toLanguageTag<std::string>(status);
-  if (U_FAILURE(status)) throw notSupported();
-  const std::string_view language = locale.getLanguage();
-  data->turkicCasing = language == "tr" || language == "az";
-  // The client formats in the Gregorian calendar whatever the culture's default calendar.
-  locale.setKeywordValue("calendar", "gregorian", status);
-  if (U_FAILURE(status)) throw notSupported();
-
-  icu::DateFormatSymbols symbols(locale, status);
-  if (U_FAILURE(status)) throw notSupported();
-  using Symbols = icu::DateFormatSymbols;
-  int32_t count = 0;
-  const icu::UnicodeString* names = symbols.getMonths(count, Symbols::STANDALONE, Symbols::WIDE);
-  CopyNames(data->monthNames, names, count, 0);
-  names = symbols.getMonths(count, Symbols::FORMAT, Symbols::WIDE);
-  CopyNames(data->monthGenitiveNames, names, count, 0);
-  names = symbols.getMonths(count, Symbols::STANDALONE, Symbols::ABBREVIATED);
-  CopyNames(data->abbreviatedMonthNames, names, count, 0);
-  names = symbols.getMonths(count, Symbols::FORMAT, Symbols::ABBREVIATED);
-  CopyNames(data->abbreviatedMonthGenitiveNames, names, count, 0);
-  // ICU's weekday arrays start at index 1 (Sunday).
-  names = symbols.getWeekdays(count, Symbols::STANDALONE, Symbols::WIDE);
-  CopyNames(data->dayNames, names, count, 1);
-  names = symbols.getWeekdays(count, Symbols::STANDALONE, Symbols::ABBREVIATED);
-  CopyNames(data->abbreviatedDayNames, names, count, 1);
-  names = symbols.getAmPmStrings(count);
-  if (count >= 2) {
-    data->amDesignator = Utf8(names[0]);
-    data->pmDesignator = Utf8(names[1]);
-  }
-  names = symbols.getEras(count);
-  if (count >= 2) data->eraName = Utf8(names[1]);
-
-  std::unique_ptr<icu::DateFormat> shortDate(icu::DateFormat::createDateInstance(icu::DateFormat::kShort, locale));
-  data->dateSeparator = PatternSeparator(shortDate.get(), u"dyMLu", "/");
-  std::unique_ptr<icu::DateFormat> mediumTime(icu::DateFormat::createTimeInstance(icu::DateFormat::kMedium, locale));
-  data->timeSeparator = PatternSeparator(mediumTime.get(), u"HhKkms", ":");
-
-  UErrorCode numberStatus = U_ZERO_ERROR;
-  icu::DecimalFormatSymbols numbers(locale, numberStatus);
-  if (U_SUCCESS(numberStatus)) {
-    data->negativeSign = Utf8(numbers.getConstSymbol(icu::DecimalFormatSymbols::kMinusSignSymbol));
-    data->positiveSign = Utf8(numbers.getConstSymbol(icu::DecimalFormatSymbols::kPlusSignSymbol));
-  }
-  return data;
-}
-
-struct CurrentState {
-  std::mutex lock;
-  CultureInfo current{"en-US"};
-};
-
-CurrentState& Current() {
-  static CurrentState state;
-  return state;
-}
 
 // ---- custom format ----
 
-using Data = CultureInfo::Data;
+using Data = Engine::Culture;
 
 [[noreturn]] void FailFormat() { throw Engine::FormatException(); }
 
@@ -282,7 +114,7 @@ void FormatCustom(Engine::DateTime value, std::string_view format, const Data& d
     switch (c) {
       case 'g':
         length = RepeatCount(format, i);
-        out += data.eraName;
+        out += data.EraName();
         break;
       case 'h':
         length = RepeatCount(format, i);
@@ -324,7 +156,7 @@ void FormatCustom(Engine::DateTime value, std::string_view format, const Data& d
       }
       case 't': {
         length = RepeatCount(format, i);
-        const std::string& designator = hour < 12 ? data.amDesignator : data.pmDesignator;
+        const std::string& designator = hour < 12 ? data.AMDesignator() : data.PMDesignator();
         if (length == 1) {
           AppendFirstCodePoint(out, designator);
         } else {
@@ -338,7 +170,7 @@ void FormatCustom(Engine::DateTime value, std::string_view format, const Data& d
           AppendDigits(out, day, length);
         } else {
           const auto weekday = static_cast<std::size_t>(value.DayOfWeek());
-          out += length == 3 ? data.abbreviatedDayNames[weekday] : data.dayNames[weekday];
+          out += length == 3 ? data.AbbreviatedDayNames()[weekday] : data.DayNames()[weekday];
         }
         break;
       case 'M':
@@ -349,9 +181,9 @@ void FormatCustom(Engine::DateTime value, std::string_view format, const Data& d
           const bool genitive = UsesGenitiveForm(format, i, length);
           const auto index = static_cast<std::size_t>(month - 1);
           if (length == 3) {
-            out += genitive ? data.abbreviatedMonthGenitiveNames[index] : data.abbreviatedMonthNames[index];
+            out += genitive ? data.AbbreviatedMonthGenitiveNames()[index] : data.AbbreviatedMonthNames()[index];
           } else {
-            out += genitive ? data.monthGenitiveNames[index] : data.monthNames[index];
+            out += genitive ? data.MonthGenitiveNames()[index] : data.MonthNames()[index];
           }
         }
         break;
@@ -375,10 +207,10 @@ void FormatCustom(Engine::DateTime value, std::string_view format, const Data& d
         }
         break;
       case ':':
-        out += data.timeSeparator;
+        out += data.TimeSeparator();
         break;
       case '/':
-        out += data.dateSeparator;
+        out += data.DateSeparator();
         break;
       case '\'':
       case '"':
@@ -405,43 +237,17 @@ void FormatCustom(Engine::DateTime value, std::string_view format, const Data& d
 
 }  // namespace
 
-CultureInfo::CultureInfo(std::string_view name) : data_(Load(name)) {}
-
 const CultureInfo& CultureInfo::InvariantCulture() {
-  static const CultureInfo invariant(MakeInvariant());
+  static const CultureInfo invariant(Engine::Culture::Invariant());
   return invariant;
 }
-
-CultureInfo CultureInfo::CurrentCulture() {
-  auto& state = Current();
-  std::lock_guard guard(state.lock);
-  return state.current;
-}
-
-void CultureInfo::SetCurrentCulture(const CultureInfo& culture) {
-  auto& state = Current();
-  std::lock_guard guard(state.lock);
-  state.current = culture;
-}
-
-const std::string& CultureInfo::Name() const noexcept { return data_->name; }
-bool CultureInfo::IsInvariant() const noexcept { return data_->invariant; }
-bool CultureInfo::UsesTurkicCasing() const noexcept { return data_->turkicCasing; }
-const std::string& CultureInfo::NegativeSign() const noexcept { return data_->negativeSign; }
-const std::string& CultureInfo::PositiveSign() const noexcept { return data_->positiveSign; }
-
-ScopedCurrentCulture::ScopedCurrentCulture(const CultureInfo& culture) : previous_(CultureInfo::CurrentCulture()) {
-  CultureInfo::SetCurrentCulture(culture);
-}
-
-ScopedCurrentCulture::~ScopedCurrentCulture() { CultureInfo::SetCurrentCulture(previous_); }
 
 std::string FormatDateTime(Engine::DateTime value, std::string_view format, const CultureInfo& culture,
                            int64_t utcOffsetSeconds) {
   // One letter is one of the platform's standard formats, which the client does not use.
   if (format.size() <= 1) FailFormat();
   std::string out;
-  FormatCustom(value, format, *culture.data_, utcOffsetSeconds, out);
+  FormatCustom(value, format, culture.culture(), utcOffsetSeconds, out);
   return out;
 }
 
