@@ -16,7 +16,8 @@
 // and the framework's formatting always agree. A CultureInfo is immutable and cheap to copy; it and
 // the current culture may be used from any thread.
 //
-// FormatDateTime writes the platform's custom date and time patterns:
+// FormatDateTime writes the platform's custom date and time patterns through the engine's date
+// formatter (Engine::FormatDate), refusing the one-letter standard formats:
 //   d dd        day of month, dd with a leading zero      ddd dddd+  abbreviated / full day name
 //   M MM        month number                               MMM MMMM+  abbreviated / full month name (the
 //                                                                     genitive form next to d or dd,
