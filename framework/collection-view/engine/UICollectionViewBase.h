@@ -158,7 +158,6 @@ class UICollectionViewBase : public UICollectionView<>,
   // Required: the scroll view whose content holds the cells.
   Engine::ComponentRef<UIScrollView> scrollView;
 
-
   // ---- Layout -----------------------------------------------------------------------------------
   const std::shared_ptr<UICollectionViewLayout>& layout() const noexcept { return _layout; }
   // Replaces the layout, binds it to the scroll view and queues an unanimated reload.
@@ -213,8 +212,6 @@ class UICollectionViewBase : public UICollectionView<>,
 
   // Re-binds the cell of one index path at once; a visible one disappears and appears again.
   void ReloadItem(const IndexPath& indexPath);
-
-
 
   // ---- Sticky headers ------------------------------------------------------------------------------
   // The header of the first section, in layout order, that has a header and an item row with an
@@ -271,7 +268,6 @@ class UICollectionViewBase : public UICollectionView<>,
   virtual void WillSelectItem(Cell& cell, const IndexPath& indexPath) {}
   virtual void DidSelectItem(Cell& cell, const IndexPath& indexPath) {}
   virtual void DidUnselectItem(Cell& cell, const IndexPath& indexPath) {}
-
 
   // ---- Lifecycle --------------------------------------------------------------------------------
   void Awake() override;
