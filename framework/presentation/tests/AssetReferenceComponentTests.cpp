@@ -10,7 +10,7 @@
 #include "engine/content/InvalidKeyException.h"
 #include "engine/core/GameObject.h"
 #include "framework/presentation/binding/BaseBindableView.h"
-#include "framework/ui/assets/AssetReferenceComponentBindingWrapper.h"
+#include "framework/presentation/assets/AssetReferenceComponentBindingWrapper.h"
 #include "framework/ui/assets/ConfigAssetSingleton.h"
 #include "framework/ui/assets/UIAtlasedSpriteAssetReferenceComponent.h"
 #include "framework/ui/assets/UINonAtlasedSpriteAssetReferenceComponent.h"

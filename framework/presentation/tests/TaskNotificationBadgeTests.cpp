@@ -8,7 +8,7 @@
 #include "framework/core/storage/InMemoryCache.h"
 #include "framework/ui/notifications/TaskNotificationCachedDataSource.h"
 #include "framework/ui/notifications/TaskNotificationDataSource.h"
-#include "framework/ui/notifications/TaskNotificationIndicatorView.h"
+#include "framework/presentation/notifications/TaskNotificationIndicatorView.h"
 #include "framework/ui/tests/UiComponentTestSupport.h"
 
 namespace Orvex::UI {

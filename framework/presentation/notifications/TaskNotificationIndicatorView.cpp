@@ -1,4 +1,4 @@
-#include "framework/ui/notifications/TaskNotificationIndicatorView.h"
+#include "framework/presentation/notifications/TaskNotificationIndicatorView.h"
 
 #include "engine/core/GameObject.h"
 #include "framework/core/platform/CallbackExtensions.h"

@@ -8,7 +8,7 @@
 #include "framework/core/storage/InMemoryCache.h"
 #include "framework/ui/notifications/TaskNotificationCachedDataSource.h"
 #include "framework/ui/notifications/TaskNotificationDataSource.h"
-#include "framework/ui/tabbar/BaseTabBarButton.h"
+#include "framework/presentation/tabbar/BaseTabBarButton.h"
 #include "framework/ui/tabbar/BaseTabBarView.h"
 #include "framework/ui/tests/UiComponentTestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "framework/ui/tabbar/BaseTabBarButton.h"
+#include "framework/presentation/tabbar/BaseTabBarButton.h"
 
 #include "engine/core/GameObject.h"
 

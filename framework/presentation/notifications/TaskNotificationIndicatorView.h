@@ -21,7 +21,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ComponentRef.h"
 #include "framework/ui/components/BaseView.h"
-#include "framework/ui/notifications/TaskNotificationIndicatorPresenter.h"
+#include "framework/presentation/notifications/TaskNotificationIndicatorPresenter.h"
 
 namespace Orvex::UI {
 

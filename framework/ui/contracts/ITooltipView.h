@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "framework/presentation/presenters/TooltipCallbackEvent.h"
+#include "framework/ui/contracts/TooltipCallbackEvent.h"
 
 namespace Engine {
 class LocalizedString;

@@ -10,8 +10,8 @@
 #include "engine/ui/Screen.h"
 #include "framework/presentation/tests/NavigationTestSupport.h"
 #include "framework/ui/context/ContextTitleView.h"
-#include "framework/ui/dismiss/BackgroundDismissComponent.h"
-#include "framework/ui/dismiss/ButtonDismissComponent.h"
+#include "framework/presentation/dismiss/BackgroundDismissComponent.h"
+#include "framework/presentation/dismiss/ButtonDismissComponent.h"
 #include "framework/ui/images/BaseImageView.h"
 #include "framework/ui/images/ImageSpriteRandomizerComponent.h"
 

@@ -1,4 +1,4 @@
-#include "framework/ui/dismiss/BackgroundDismissComponent.h"
+#include "framework/presentation/dismiss/BackgroundDismissComponent.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/PointerEventData.h"

@@ -1,4 +1,4 @@
-#include "framework/ui/bootstrap/OrvexUIDependencyRegistrator.h"
+#include "framework/presentation/bootstrap/OrvexUIDependencyRegistrator.h"
 
 #include "framework/core/storage/ICache.h"
 #include "framework/presentation/navigation/ContentRestrictionHandler.h"
@@ -7,7 +7,7 @@
 #include "framework/ui/notifications/TaskNotificationActions.h"
 #include "framework/ui/notifications/TaskNotificationCachedDataSource.h"
 #include "framework/ui/notifications/TaskNotificationDataSource.h"
-#include "framework/ui/notifications/TaskNotificationIndicatorPresenter.h"
+#include "framework/presentation/notifications/TaskNotificationIndicatorPresenter.h"
 #include "framework/ui/time/TimeTextFormatter.h"
 
 namespace Orvex::UI {

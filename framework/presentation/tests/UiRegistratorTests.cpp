@@ -9,10 +9,10 @@
 #include "framework/core/storage/InMemoryCache.h"
 #include "framework/presentation/navigation/ContentRestrictionHandler.h"
 #include "framework/presentation/navigation/Router.h"
-#include "framework/ui/bootstrap/OrvexUIDependencyRegistrator.h"
+#include "framework/presentation/bootstrap/OrvexUIDependencyRegistrator.h"
 #include "framework/ui/notifications/TaskNotificationCachedDataSource.h"
 #include "framework/ui/notifications/TaskNotificationDataSource.h"
-#include "framework/ui/notifications/TaskNotificationIndicatorPresenter.h"
+#include "framework/presentation/notifications/TaskNotificationIndicatorPresenter.h"
 #include "framework/ui/tests/UiComponentTestSupport.h"
 #include "framework/ui/time/TimeTextFormatter.h"
 

@@ -1,4 +1,4 @@
-#include "framework/ui/dismiss/ButtonDismissComponent.h"
+#include "framework/presentation/dismiss/ButtonDismissComponent.h"
 
 #include "engine/core/GameObject.h"
 #include "framework/presentation/navigation/UINavigationController.h"

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/presentation/presenters/AlertViewButtonColor.h"
-#include "framework/presentation/presenters/IView.h"
+#include "framework/ui/contracts/AlertViewButtonColor.h"
+#include "framework/ui/contracts/IView.h"
 
 namespace Engine {
 class FormatArg;

@@ -1,4 +1,4 @@
-#include "framework/ui/notifications/TaskNotificationIndicatorPresenter.h"
+#include "framework/presentation/notifications/TaskNotificationIndicatorPresenter.h"
 
 #include <algorithm>
 

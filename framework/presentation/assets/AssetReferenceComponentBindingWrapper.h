@@ -3,7 +3,7 @@
 // bindable view that pairs one asset loader (`component`) with its binding asset (`binding`).
 // It adds nothing to BaseComponentBindingWrapper. Main thread only.
 #include "framework/presentation/binding/BaseComponentBindingWrapper.h"
-#include "framework/ui/assets/AssetReferenceComponentBinding.h"
+#include "framework/presentation/assets/AssetReferenceComponentBinding.h"
 
 namespace Orvex::UI {
 

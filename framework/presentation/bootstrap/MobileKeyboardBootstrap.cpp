@@ -1,4 +1,4 @@
-#include "framework/ui/bootstrap/MobileKeyboardBootstrap.h"
+#include "framework/presentation/bootstrap/MobileKeyboardBootstrap.h"
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Waits.h"

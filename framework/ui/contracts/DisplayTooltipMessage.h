@@ -9,7 +9,7 @@
 
 #include "framework/core/bus/IMessageBus.h"
 #include "framework/core/foundation/Guid.h"
-#include "framework/presentation/presenters/ITooltipView.h"
+#include "framework/ui/contracts/ITooltipView.h"
 
 namespace Engine {
 class RectTransform;

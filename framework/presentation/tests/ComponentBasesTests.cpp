@@ -9,7 +9,7 @@
 #include "engine/ui/PointerEventData.h"
 #include "framework/core/platform/CallbackExtensions.h"
 #include "framework/ui/components/BaseComponent.h"
-#include "framework/ui/components/BaseNavigationBarItem.h"
+#include "framework/presentation/components/BaseNavigationBarItem.h"
 #include "framework/ui/components/BaseView.h"
 #include "framework/ui/components/UIButton.h"
 #include "framework/ui/components/UIImageView.h"

@@ -14,7 +14,7 @@
 #include "framework/presentation/navigation/TabDefinition.h"
 #include "framework/ui/components/LocalizeStringEvent.h"
 #include "framework/ui/components/UIImageView.h"
-#include "framework/ui/notifications/TaskNotificationIndicatorView.h"
+#include "framework/presentation/notifications/TaskNotificationIndicatorView.h"
 #include "framework/ui/styling/StyleBootstrap.h"
 #include "framework/ui/tabbar/UITabBarButton.h"
 

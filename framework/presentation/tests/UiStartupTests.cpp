@@ -172,7 +172,7 @@ TEST_F(UiStartupTest, DoubleSidedCanvasShowsTheSideFacingTheCamera) {
 
 // ---- The keyboard shift -------------------------------------------------------------------------
 
-#include "framework/ui/bootstrap/MobileKeyboardBootstrap.h"
+#include "framework/presentation/bootstrap/MobileKeyboardBootstrap.h"
 
 namespace Orvex::UI {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "framework/core/foundation/Guid.h"
-#include "framework/presentation/presenters/IAlertView.h"
-#include "framework/presentation/presenters/OverlayPriority.h"
+#include "framework/ui/contracts/IAlertView.h"
+#include "framework/ui/contracts/OverlayPriority.h"
 
 namespace Orvex::Presentation {
 

@@ -16,8 +16,8 @@
 #include <string>
 
 #include "framework/core/foundation/Guid.h"
-#include "framework/presentation/presenters/IToastView.h"
-#include "framework/presentation/presenters/OverlayPriority.h"
+#include "framework/ui/contracts/IToastView.h"
+#include "framework/ui/contracts/OverlayPriority.h"
 
 namespace Orvex::Presentation {
 
