@@ -49,6 +49,9 @@ struct State {
   Queue layout;
   Queue graphics;
   std::vector<IClipper*> clippers;
+  // The clippers of the run in progress (a kept buffer: a frame allocates nothing).
+  std::vector<IClipper*> runningClippers;
+  bool runningClipperPass = false;
   bool rebuildingLayout = false;
   bool rebuildingGraphics = false;
   // Lives in the engine's frame handlers: expires with the engine that runs them.
@@ -108,7 +111,14 @@ void RunLayoutQueue() {
 }
 
 void RunClippers() {
-  auto clippers = S().clippers;
+  State& s = S();
+  if (s.clippers.empty()) return;
+  // A clipper that starts another update (rare) gets a list of its own.
+  std::vector<IClipper*> nested;
+  std::vector<IClipper*>& clippers = s.runningClipperPass ? nested : s.runningClippers;
+  clippers.assign(s.clippers.begin(), s.clippers.end());
+  const bool outer = !s.runningClipperPass;
+  s.runningClipperPass = true;
   for (IClipper* c : clippers) {
     if (std::find(S().clippers.begin(), S().clippers.end(), c) == S().clippers.end()) continue;
     try {
@@ -117,6 +127,7 @@ void RunClippers() {
       Console::LogException(std::current_exception(), dynamic_cast<const Object*>(c));
     }
   }
+  if (outer) s.runningClipperPass = false;
 }
 
 void RunGraphicQueue() {

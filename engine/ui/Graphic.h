@@ -19,6 +19,9 @@
 // inside the rect grown by raycastPadding (left, bottom, right, top), IsRaycastLocationValid of
 // every ICanvasRaycastFilter on the object and above it (a canvas group that does not block stops
 // the hit; ignoreParentGroups ends the group chain), stopping above a canvas that overrides sorting.
+// The screen bounds of the padded rect are kept while the hierarchy and geometry versions stay
+// (RectTransform.h), so most misses are rejected by one rectangle test before the exact one.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -34,6 +37,7 @@ namespace Engine {
 
 class Canvas;
 class Material;
+class RectTransform;
 class Texture2D;
 class VertexHelper;
 
@@ -134,8 +138,25 @@ class Graphic : public UIBehaviour, public ICanvasElement {
   } fade_;
   std::shared_ptr<Material> material_;
   std::shared_ptr<Texture2D> alphaTexture_;
+  // The screen bounds of the padded rect, and the versions and padding they were computed at.
+  struct ScreenBounds {
+    ScreenBounds() = default;
+    ScreenBounds(const ScreenBounds&) {}  // a copy belongs to another transform: computed afresh
+    ScreenBounds& operator=(const ScreenBounds&) {
+      hierarchy = geometry = 0;
+      return *this;
+    }
+    std::uint64_t hierarchy = 0;
+    std::uint64_t geometry = 0;
+    Vector4 padding;
+    float xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+  };
+  // Whether `screenPoint` may lie inside the padded rect of `t` (false only when it surely does not).
+  bool MayContain(const RectTransform& t, Vector2 screenPoint) const;
+
   bool raycastTarget_ = true;
   Vector4 raycastPadding_;
+  mutable ScreenBounds screenBounds_;
   bool vertsDirty_ = false;
   bool materialDirty_ = false;
   Mesh mesh_;
