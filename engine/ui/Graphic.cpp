@@ -243,11 +243,15 @@ void Graphic::UpdateGeometry() {
   vh.Clear();
   Rect r = GetPixelAdjustedRect();
   if (r.width >= 0 && r.height >= 0) OnPopulateMesh(vh);
+  meshModified_ = false;
   if (GameObject* o = GetGameObject()) {
     scratch.components.assign(o->Components().begin(), o->Components().end());
     for (const auto& c : scratch.components) {
       if (c->IsDestroyed() || !c->Enabled()) continue;
-      if (auto* modifier = dynamic_cast<IMeshModifier*>(c.get())) modifier->ModifyMesh(vh);
+      if (auto* modifier = dynamic_cast<IMeshModifier*>(c.get())) {
+        modifier->ModifyMesh(vh);
+        meshModified_ = true;
+      }
     }
     scratch.components.clear();
   }

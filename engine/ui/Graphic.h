@@ -119,6 +119,15 @@ class Graphic : public UIBehaviour, public ICanvasElement {
   virtual void OnPopulateMesh(VertexHelper& vh);
   virtual void UpdateGeometry();
   virtual void UpdateMaterial() {}
+  // For a subclass that rewrites vertices of its last mesh in place (same vertex and index
+  // counts, same triangles) instead of rebuilding it: the mesh, whether a mesh modifier took part
+  // in its last rebuild, and the count to advance for such a rewrite.
+  Mesh& meshForInPlaceWrite() noexcept { return mesh_; }
+  bool lastRebuildModified() const noexcept { return meshModified_; }
+  void CountInPlaceRebuild() noexcept {
+    ++meshRebuilds_;
+    vertsDirty_ = false;
+  }
 
   void OnEnable() override;
   void OnDisable() override;
@@ -161,6 +170,7 @@ class Graphic : public UIBehaviour, public ICanvasElement {
   bool materialDirty_ = false;
   Mesh mesh_;
   int meshRebuilds_ = 0;
+  bool meshModified_ = false;
   Event<> onDirtyVertices_;
   Event<> onDirtyMaterial_;
   Event<> onDirtyLayout_;

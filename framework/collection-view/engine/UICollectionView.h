@@ -308,7 +308,17 @@ class UICollectionView : public UICollectionView<>,
     auto& transform = base->rectTransform();
     transform.SetSizeDelta({rect->second.width, rect->second.height});
     transform.SetAnchoredPosition({rect->second.x, rect->second.y});
-    _dequeuedCellBuffer.insert_or_assign(indexPath, Binding{type, std::move(base), ++_bindingSequence});
+    // The path is not bound (looked up above): a node a release kept is reused, so binding does
+    // not allocate in a steady scroll.
+    if (!_spareBindingNodes.empty()) {
+      auto node = std::move(_spareBindingNodes.back());
+      _spareBindingNodes.pop_back();
+      node.key() = indexPath;
+      node.mapped() = Binding{type, std::move(base), ++_bindingSequence};
+      _dequeuedCellBuffer.insert(std::move(node));
+    } else {
+      _dequeuedCellBuffer.insert_or_assign(indexPath, Binding{type, std::move(base), ++_bindingSequence});
+    }
     return cell;
   }
 
@@ -676,9 +686,11 @@ class UICollectionView : public UICollectionView<>,
     TrackVisibilityForIndexPath(indexPath, false);
     const auto found = _dequeuedCellBuffer.find(indexPath);
     if (found == _dequeuedCellBuffer.end()) return;
-    Binding binding = std::move(found->second);
+    auto node = _dequeuedCellBuffer.extract(found);
+    Binding binding = std::move(node.mapped());
+    node.mapped().cell.reset();
+    _spareBindingNodes.push_back(std::move(node));
     _cellBuffer[binding.type].push_back(binding.cell);
-    _dequeuedCellBuffer.erase(found);
     binding.cell->PrepareForReuse();
     binding.cell->rectTransform().SetAnchoredPosition({kParkingX, kParkingY});
   }
@@ -688,7 +700,6 @@ class UICollectionView : public UICollectionView<>,
                    std::unordered_map<IndexPath, Engine::Rect, IndexPathEqualityComparer, IndexPathEqualityComparer>& rectCache) {
     indexPaths.clear();
     headerIndexPaths.clear();
-    rectCache.clear();
     _orderedRects.clear();
     _layoutIndexStale = true;
     const UICollectionViewLayout& layout = RequireLayout();
@@ -696,43 +707,70 @@ class UICollectionView : public UICollectionView<>,
     Engine::Rect previous{layout.contentInsets.left, -layout.contentInsets.top, 0, 0};
     std::int32_t k = 0;
     const auto sectionCount = static_cast<std::int32_t>(_sections.size());
+    // Resolved once for the pass, at the first element (an empty list needs none).
+    Engine::RectTransform* content = nullptr;
+    // The rectangles are rewritten in place: a path laid out before keeps its entry (lookups
+    // ignore the key's `index`, and nothing reads it from here), so a reload allocates nothing
+    // for the elements it had already. The entries of paths that left are dropped at the end.
+    auto store = [&](const IndexPath& indexPath, const Engine::Rect& rect) {
+      if (auto [entry, added] = rectCache.try_emplace(indexPath, rect); !added) entry->second = rect;
+    };
+    // Afterwards (or when a pass fails) the cache holds exactly the paths laid out.
+    auto dropLeft = [&] {
+      if (rectCache.size() == indexPaths.size()) return;
+      rectCache.clear();
+      for (std::size_t i = 0; i < indexPaths.size(); ++i) rectCache.insert_or_assign(indexPaths[i], _orderedRects[i]);
+    };
+    auto layOut = [&](const IndexPath& indexPath) {
+      if (content == nullptr) content = &RequireContent();
+      return LayoutCell(indexPath, previous, *content);
+    };
     auto place = [&](const IndexPath& indexPath) {
-      const Engine::Rect rect = LayoutCell(indexPath, previous);
+      const Engine::Rect rect = layOut(indexPath);
       indexPaths.push_back(indexPath);
-      rectCache.insert_or_assign(indexPath, rect);
+      store(indexPath, rect);
       _orderedRects.push_back(rect);
       ++k;
       previous = rect;
     };
-    for (std::int32_t s = 0; s < sectionCount; ++s) {
-      const ItemList& items = *_dataSource->At(_sections[static_cast<std::size_t>(s)]);
-      const auto n = static_cast<std::int32_t>(items.size());
-      if (n == 0) continue;
-      if (vertical) previous.y -= layout.sectionInsets.top;
-      else previous.x += layout.sectionInsets.left;
-      if (SectionHasHeader(s)) {
-        const IndexPath header{.section = s, .row = -1, .index = k, .type = UICollectionViewCellType::Header};
-        const Engine::Rect rect = LayoutCell(header, previous);
-        headerIndexPaths.push_back(header);
-        indexPaths.push_back(header);
-        rectCache.insert_or_assign(header, rect);
-        _orderedRects.push_back(rect);
-        ++k;
-        previous = rect;
+    try {
+      for (std::int32_t s = 0; s < sectionCount; ++s) {
+        const ItemList& items = *_dataSource->At(_sections[static_cast<std::size_t>(s)]);
+        const auto n = static_cast<std::int32_t>(items.size());
+        if (n == 0) continue;
+        if (vertical) previous.y -= layout.sectionInsets.top;
+        else previous.x += layout.sectionInsets.left;
+        if (SectionHasHeader(s)) {
+          const IndexPath header{.section = s, .row = -1, .index = k, .type = UICollectionViewCellType::Header};
+          const Engine::Rect rect = layOut(header);
+          headerIndexPaths.push_back(header);
+          indexPaths.push_back(header);
+          store(header, rect);
+          _orderedRects.push_back(rect);
+          ++k;
+          previous = rect;
+        }
+        for (std::int32_t r = 0; r < n; ++r)
+          place(IndexPath{.section = s, .row = r, .index = k, .type = UICollectionViewCellType::Cell});
+        if (SectionHasFooter(s)) place(IndexPath{.section = s, .row = n, .index = k, .type = UICollectionViewCellType::Footer});
+        if (vertical) previous.y -= layout.sectionInsets.bottom;
+        else previous.x += layout.sectionInsets.right;
       }
-      for (std::int32_t r = 0; r < n; ++r)
-        place(IndexPath{.section = s, .row = r, .index = k, .type = UICollectionViewCellType::Cell});
-      if (SectionHasFooter(s)) place(IndexPath{.section = s, .row = n, .index = k, .type = UICollectionViewCellType::Footer});
-      if (vertical) previous.y -= layout.sectionInsets.bottom;
-      else previous.x += layout.sectionInsets.right;
+    } catch (...) {
+      dropLeft();
+      throw;
     }
+    dropLeft();
   }
 
   Engine::Rect LayoutCell(const IndexPath& indexPath, const Engine::Rect& previousRect) {
+    return LayoutCell(indexPath, previousRect, RequireContent());
+  }
+  Engine::Rect LayoutCell(const IndexPath& indexPath, const Engine::Rect& previousRect, Engine::RectTransform& content) {
     auto size = [this, &indexPath] { return SizeForItemAtIndexPath(indexPath); };
     auto ratio = [this, &indexPath] { return AspectRatioForItemInSection(indexPath.section); };
     RequireLayout();
-    return _layout->CalculateCellBounds(indexPath, size, ratio, previousRect, RequireContent());
+    return _layout->CalculateCellBounds(indexPath, size, ratio, previousRect, content);
   }
 
   void UpdateContentSize() {
@@ -1558,6 +1596,8 @@ class UICollectionView : public UICollectionView<>,
   std::vector<std::pair<std::type_index, std::int32_t>> _cellBufferSizes;  // in registration order
   std::unordered_map<std::type_index, std::deque<std::shared_ptr<Cell>>> _cellBuffer;
   std::unordered_map<IndexPath, Binding, IndexPathEqualityComparer, IndexPathEqualityComparer> _dequeuedCellBuffer;
+  // Nodes of released bindings, reused by the next binds.
+  std::vector<typename decltype(_dequeuedCellBuffer)::node_type> _spareBindingNodes;
   IndexPathRects _rectCache;
   std::unordered_map<IndexPath, bool, IndexPathEqualityComparer, IndexPathEqualityComparer> _viewedIndexPaths;
   std::vector<IndexPath> _headerIndexPaths = Reserved(6);
