@@ -3,6 +3,7 @@
 // and asks again.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -265,4 +266,22 @@ TEST_F(KeptStateTest, HitTestsFollowEveryChangeOfTheGraphicsPlace) {
     EXPECT_EQ(graphic->Raycast({500, 1000}), c.centreStillHit);
     DestroyImmediate(canvas.get());
   }
+}
+
+// Kept geometry lives as long as no transform stores a changed field: setters given the value a
+// field already holds (a root canvas re-applies its placement every frame) must not count.
+TEST_F(KeptStateTest, StoringEqualValuesKeepsTheGeometryVersion) {
+  auto canvas = MakeCanvas();
+  auto child = MakeChild(*canvas);
+  RectTransform& t = RT(*child);
+  t.SetLocalEulerAngles({0, 0, 30});
+  const std::uint64_t before = RectTransform::geometryVersion();
+  t.SetLocalRotation(t.localRotation());
+  t.SetLocalScale(t.localScale());
+  t.SetAnchoredPosition3D(t.anchoredPosition3D());
+  t.SetSizeDelta(t.sizeDelta());
+  engine.RunFrames(1);
+  EXPECT_EQ(RectTransform::geometryVersion(), before);
+  t.SetLocalEulerAngles({0, 0, 31});
+  EXPECT_NE(RectTransform::geometryVersion(), before);
 }
