@@ -235,9 +235,11 @@ void UICollectionViewBase::EnqueueIndexPath(const IndexPath& indexPath) {
   TrackVisibilityForIndexPath(indexPath, false);
   const auto found = _dequeuedCellBuffer.find(indexPath);
   if (found == _dequeuedCellBuffer.end()) return;
-  Binding binding = std::move(found->second);
+  auto node = _dequeuedCellBuffer.extract(found);
+  Binding binding = std::move(node.mapped());
+  node.mapped().cell.reset();
+  _spareBindingNodes.push_back(std::move(node));
   _cellBuffer[binding.type].push_back(binding.cell);
-  _dequeuedCellBuffer.erase(found);
   binding.cell->PrepareForReuse();
   binding.cell->rectTransform().SetAnchoredPosition({kParkingX, kParkingY});
 }
@@ -246,67 +248,92 @@ void UICollectionViewBase::LayoutCells(std::vector<IndexPath>& indexPaths, std::
                  std::unordered_map<IndexPath, Engine::Rect, IndexPathEqualityComparer, IndexPathEqualityComparer>& rectCache) {
   indexPaths.clear();
   headerIndexPaths.clear();
-  rectCache.clear();
   _orderedRects.clear();
   _layoutIndexStale = true;
   const UICollectionViewLayout& layout = RequireLayout();
   const bool vertical = layout.flowMode() == UICollectionViewFlowMode::Vertical;
   Engine::Rect previous{layout.contentInsets.left, -layout.contentInsets.top, 0, 0};
+  // Resolved once for the pass, at the first element (an empty list needs none).
+  Engine::RectTransform* content = nullptr;
   // Positions add up along the flow over every element, so they are carried in double: the
   // layout, which places an element along the flow by its distance from the previous one, is
   // handed the previous one at 0 on that axis and its answer is added on, so a long list does not
   // drift by float rounding.
   double previousX = previous.x, previousY = previous.y;
   const auto layOut = [&](const IndexPath& indexPath) {
+    if (content == nullptr) content = &RequireContent();
     const double baseX = !vertical && previousX >= 0 ? previousX : 0;
     const double baseY = vertical && previousY <= 0 ? previousY : 0;
     previous.x = static_cast<float>(previousX - baseX);
     previous.y = static_cast<float>(previousY - baseY);
-    Engine::Rect rect = LayoutCell(indexPath, previous);
+    Engine::Rect rect = LayoutCell(indexPath, previous, *content);
     previousX = baseX + rect.x;
     previousY = baseY + rect.y;
     rect.x = static_cast<float>(previousX);
     rect.y = static_cast<float>(previousY);
     return rect;
   };
+  // The rectangles are rewritten in place: a path laid out before keeps its entry (lookups
+  // ignore the key's `index`, and nothing reads it from here), so a reload allocates nothing
+  // for the elements it had already. The entries of paths that left are dropped at the end.
+  auto store = [&](const IndexPath& indexPath, const Engine::Rect& rect) {
+    if (auto [entry, added] = rectCache.try_emplace(indexPath, rect); !added) entry->second = rect;
+  };
+  // Afterwards (or when a pass fails) the cache holds exactly the paths laid out.
+  auto dropLeft = [&] {
+    if (rectCache.size() == indexPaths.size()) return;
+    rectCache.clear();
+    for (std::size_t i = 0; i < indexPaths.size(); ++i) rectCache.insert_or_assign(indexPaths[i], _orderedRects[i]);
+  };
   std::int32_t k = 0;
   const auto sectionCount = SectionCount();
   auto place = [&](const IndexPath& indexPath) {
     const Engine::Rect rect = layOut(indexPath);
     indexPaths.push_back(indexPath);
-    rectCache.insert_or_assign(indexPath, rect);
+    store(indexPath, rect);
     _orderedRects.push_back(rect);
     ++k;
     previous = rect;
   };
-  for (std::int32_t s = 0; s < sectionCount; ++s) {
-    const auto n = RowCountOfSection(s);
-    if (n == 0) continue;
-    if (vertical) previousY -= layout.sectionInsets.top;
-    else previousX += layout.sectionInsets.left;
-    if (SectionHasHeader(s)) {
-      const IndexPath header{.section = s, .row = -1, .index = k, .type = UICollectionViewCellType::Header};
-      const Engine::Rect rect = layOut(header);
-      headerIndexPaths.push_back(header);
-      indexPaths.push_back(header);
-      rectCache.insert_or_assign(header, rect);
-      _orderedRects.push_back(rect);
-      ++k;
-      previous = rect;
+  try {
+    for (std::int32_t s = 0; s < sectionCount; ++s) {
+      const auto n = RowCountOfSection(s);
+      if (n == 0) continue;
+      if (vertical) previousY -= layout.sectionInsets.top;
+      else previousX += layout.sectionInsets.left;
+      if (SectionHasHeader(s)) {
+        const IndexPath header{.section = s, .row = -1, .index = k, .type = UICollectionViewCellType::Header};
+        const Engine::Rect rect = layOut(header);
+        headerIndexPaths.push_back(header);
+        indexPaths.push_back(header);
+        store(header, rect);
+        _orderedRects.push_back(rect);
+        ++k;
+        previous = rect;
+      }
+      for (std::int32_t r = 0; r < n; ++r)
+        place(IndexPath{.section = s, .row = r, .index = k, .type = UICollectionViewCellType::Cell});
+      if (SectionHasFooter(s)) place(IndexPath{.section = s, .row = n, .index = k, .type = UICollectionViewCellType::Footer});
+      if (vertical) previousY -= layout.sectionInsets.bottom;
+      else previousX += layout.sectionInsets.right;
     }
-    for (std::int32_t r = 0; r < n; ++r)
-      place(IndexPath{.section = s, .row = r, .index = k, .type = UICollectionViewCellType::Cell});
-    if (SectionHasFooter(s)) place(IndexPath{.section = s, .row = n, .index = k, .type = UICollectionViewCellType::Footer});
-    if (vertical) previousY -= layout.sectionInsets.bottom;
-    else previousX += layout.sectionInsets.right;
+  } catch (...) {
+    dropLeft();
+    throw;
   }
+  dropLeft();
 }
 
 Engine::Rect UICollectionViewBase::LayoutCell(const IndexPath& indexPath, const Engine::Rect& previousRect) {
+  return LayoutCell(indexPath, previousRect, RequireContent());
+}
+
+Engine::Rect UICollectionViewBase::LayoutCell(const IndexPath& indexPath, const Engine::Rect& previousRect,
+                                              Engine::RectTransform& content) {
   auto size = [this, &indexPath] { return SizeForItemAtIndexPath(indexPath); };
   auto ratio = [this, &indexPath] { return AspectRatioForItemInSection(indexPath.section); };
   RequireLayout();
-  return _layout->CalculateCellBounds(indexPath, size, ratio, previousRect, RequireContent());
+  return _layout->CalculateCellBounds(indexPath, size, ratio, previousRect, content);
 }
 
 void UICollectionViewBase::UpdateContentSize() {

@@ -199,7 +199,17 @@ class UICollectionViewBase : public UICollectionView<>,
     auto& transform = base->rectTransform();
     transform.SetSizeDelta({rect->second.width, rect->second.height});
     transform.SetAnchoredPosition({rect->second.x, rect->second.y});
-    _dequeuedCellBuffer.insert_or_assign(indexPath, Binding{type, std::move(base), ++_bindingSequence});
+    // The path is not bound (looked up above): a node a release kept is reused, so binding does
+    // not allocate in a steady scroll.
+    if (!_spareBindingNodes.empty()) {
+      auto node = std::move(_spareBindingNodes.back());
+      _spareBindingNodes.pop_back();
+      node.key() = indexPath;
+      node.mapped() = Binding{type, std::move(base), ++_bindingSequence};
+      _dequeuedCellBuffer.insert(std::move(node));
+    } else {
+      _dequeuedCellBuffer.insert_or_assign(indexPath, Binding{type, std::move(base), ++_bindingSequence});
+    }
     return cell;
   }
 
@@ -300,6 +310,7 @@ class UICollectionViewBase : public UICollectionView<>,
                    std::unordered_map<IndexPath, Engine::Rect, IndexPathEqualityComparer, IndexPathEqualityComparer>& rectCache);
 
   Engine::Rect LayoutCell(const IndexPath& indexPath, const Engine::Rect& previousRect);
+  Engine::Rect LayoutCell(const IndexPath& indexPath, const Engine::Rect& previousRect, Engine::RectTransform& content);
 
   void UpdateContentSize();
 
@@ -523,6 +534,8 @@ class UICollectionViewBase : public UICollectionView<>,
   std::vector<std::pair<std::type_index, std::int32_t>> _cellBufferSizes;  // in registration order
   std::unordered_map<std::type_index, std::deque<std::shared_ptr<Cell>>> _cellBuffer;
   std::unordered_map<IndexPath, Binding, IndexPathEqualityComparer, IndexPathEqualityComparer> _dequeuedCellBuffer;
+  // Nodes of released bindings, reused by the next binds.
+  std::vector<decltype(_dequeuedCellBuffer)::node_type> _spareBindingNodes;
   IndexPathRects _rectCache;
   std::unordered_map<IndexPath, bool, IndexPathEqualityComparer, IndexPathEqualityComparer> _viewedIndexPaths;
   std::vector<IndexPath> _headerIndexPaths = Reserved(6);
