@@ -17,7 +17,8 @@ Engine::Task<void> PackAssignFromUserEntityReferenceAction::Assign(std::shared_p
   const std::int64_t entityId = input.reference->entity->id;
   PackPtr pack = co_await packGetAction->ProcessAsync(entityId);
   if (!pack) throw Engine::InvalidOperationException("The granted pack " + std::to_string(entityId) + " is not in the content.");
-  co_await userPackAddAction->ProcessAsync(std::make_shared<UserPack>(UserPack{input.reference->id, pack->id, pack->type}));
+  auto owned = std::make_shared<UserPack>(UserPack{input.reference->id, pack->id, pack->type});
+  co_await userPackAddAction->ProcessAsync(owned);
 }
 
 void VNTPacksDependencyRegistrator::Register(Orvex::Core::DependencyContainer& registrator) {

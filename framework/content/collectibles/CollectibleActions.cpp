@@ -65,7 +65,8 @@ Engine::Task<UserActiveCollectiblePtr> UserActiveCollectibleSetByIdAction::SetBy
   UserActiveCollectiblePtr active = co_await dataSource->SetActiveAsync(input.collectibleId);
   if (!active) co_return nullptr;
   if (auto handler = handlers->GetAction(active->type)) {
-    co_await handler->ProcessAsync(UserCollectibleApplyHandlerInput{input.ownerId, active});
+    UserCollectibleApplyHandlerInput handled{input.ownerId, active};
+    co_await handler->ProcessAsync(handled);
   }
   co_return active;
 }
@@ -88,8 +89,8 @@ Engine::Task<UserActiveCollectiblePtr> UserActiveCollectibleSetByBaseIdAction::S
     }
   }
   if (!match) co_return nullptr;
-  UserActiveCollectiblePtr active =
-      co_await setByIdAction->ProcessAsync(UserActiveCollectibleSetByIdInput{input.ownerId, match->id});
+  UserActiveCollectibleSetByIdInput set{input.ownerId, match->id};
+  UserActiveCollectiblePtr active = co_await setByIdAction->ProcessAsync(set);
   co_return active;
 }
 

@@ -46,7 +46,8 @@ Engine::Task<std::int64_t> UserConsumableApplyAction::Apply(std::shared_ptr<IUse
   std::int64_t result = co_await dataSource->ApplyAsync(input.consumable->id, input.subjectId);
   co_await deleteAction->ProcessAsync(input.consumable);
   if (auto handler = handlers->GetAction(input.consumable->type)) {
-    co_await handler->ProcessAsync(UserConsumableApplyHandlerInput{input.ownerId, input.consumable, input.subjectId, result});
+    UserConsumableApplyHandlerInput handled{input.ownerId, input.consumable, input.subjectId, result};
+    co_await handler->ProcessAsync(handled);
   }
   co_return result;
 }
@@ -63,7 +64,8 @@ Engine::Task<std::int64_t> UserConsumableApplyByIdAction::ApplyById(std::shared_
   if (!unit) {
     throw Engine::InvalidOperationException("No owned consumable has the id " + std::to_string(input.userConsumableId) + ".");
   }
-  std::int64_t result = co_await applyAction->ProcessAsync(UserConsumableApplyInput{input.ownerId, unit, input.subjectId});
+  UserConsumableApplyInput apply{input.ownerId, unit, input.subjectId};
+  std::int64_t result = co_await applyAction->ProcessAsync(apply);
   co_return result;
 }
 

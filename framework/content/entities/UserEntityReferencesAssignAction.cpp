@@ -18,7 +18,8 @@ Engine::Task<void> UserEntityReferencesAssignAction::Assign(std::shared_ptr<User
     if (!reference || !reference->entity) continue;
     auto step = table->GetAction(reference->entity->typeId);
     if (!step) continue;
-    co_await step->ProcessAsync(UserEntityReferenceAssignInput{reference, input.ownerId});
+    UserEntityReferenceAssignInput assign{reference, input.ownerId};
+    co_await step->ProcessAsync(assign);
     UserEntityReferenceAssignedMessage message;
     message.reference = reference;
     messageBus->Publish(message);

@@ -41,7 +41,8 @@ Engine::Task<UserEntityReferenceList> UserPackOpenAction::Open(std::shared_ptr<I
     throw Engine::InvalidOperationException("The opened pack " + std::to_string(input.packId) + " is not among the owned packs.");
   }
   if (pack->type == Pack::Type::Default && granted) {
-    co_await assignAction->ProcessAsync(UserEntityReferencesAssignInput{granted, input.ownerId});
+    UserEntityReferencesAssignInput assign{granted, input.ownerId};
+    co_await assignAction->ProcessAsync(assign);
   }
   UserPackOpenedMessage message;
   message.pack = pack;
@@ -59,7 +60,8 @@ Engine::Task<UserEntityReferencePtr> UserPackPickOptionClaimAction::Claim(
   UserEntityReferencePtr granted = co_await dataSource->PickOptionAsync(input.packId, input.optionId);
   if (!granted) co_return nullptr;
   auto one = std::make_shared<std::vector<UserEntityReferencePtr>>(1, granted);
-  co_await assignAction->ProcessAsync(UserEntityReferencesAssignInput{one, input.ownerId});
+  UserEntityReferencesAssignInput assign{one, input.ownerId};
+  co_await assignAction->ProcessAsync(assign);
   co_return granted;
 }
 

@@ -70,7 +70,10 @@ Engine::Task<UserRewardClaimResult> UserRewardClaimAction::Claim(std::shared_ptr
   ids.reserve(kept->size());
   for (const auto& reward : *kept) ids.push_back(reward->id);
   UserEntityReferenceList granted = co_await dataSource->ClaimAsync(std::move(ids));
-  if (granted) co_await assignAction->ProcessAsync(UserEntityReferencesAssignInput{granted, input.ownerId});
+  if (granted) {
+    UserEntityReferencesAssignInput assign{granted, input.ownerId};
+    co_await assignAction->ProcessAsync(assign);
+  }
   co_return UserRewardClaimResult{kept, granted};
 }
 
@@ -93,7 +96,8 @@ Engine::Task<void> UserRewardAutoClaimAction::AutoClaim(std::shared_ptr<IRewardG
   for (const auto& reward : *waiting)
     if (reward && visible.count(reward->rewardId) == 0) ids.push_back(reward->id);
   if (ids.empty()) co_return;
-  co_await claimAction->ProcessAsync(UserRewardClaimInput{ownerId, std::move(ids)});
+  UserRewardClaimInput claim{ownerId, std::move(ids)};
+  co_await claimAction->ProcessAsync(claim);
 }
 
 }  // namespace Orvex::Content
