@@ -176,7 +176,7 @@ TEST_F(SplashTest, TheSplashRegistersAssetsStartsTheApplicationInitialisesAssets
   Engine::SceneManager::LoadScene("Splash");
   // Another component already loaded the first asset: the window reuses that load.
   window.lock()->_configAssets[0].LoadAssetAsync<Orvex::Core::BaseConfigAsset>();
-  ASSERT_TRUE(engine.RunUntil([] { return Engine::SceneManager::GetActiveScene().Name() == "Session"; }, 600));
+  ASSERT_TRUE(engine.PumpUntil([] { return Engine::SceneManager::GetActiveScene().Name() == "Session"; }));
   engine.RunFrames(2);
   EXPECT_EQ(g_log, (std::vector<std::string>{"step migration", "step content delivery", "step consent",
                                              "step configuration assets", "registrator later", "handlers",
@@ -196,7 +196,7 @@ TEST_F(SplashTest, AFailedAssetLoadNamesItsStepAndIsRetriedFromThatStep) {
   window.lock()->onStartupFailed.Add([&](const char* step, std::exception_ptr, bool retryable) {
     failures.push_back(std::string(step) + (retryable ? " (retryable)" : ""));
   });
-  ASSERT_TRUE(engine.RunUntil([&] { return !failures.empty(); }, 600));
+  ASSERT_TRUE(engine.PumpUntil([&] { return !failures.empty(); }));
   EXPECT_EQ(failures, std::vector<std::string>{"configuration assets (retryable)"});
   const auto errors = console.Texts(Engine::LogType::Error);
   ASSERT_EQ(errors.size(), 1u);
@@ -205,7 +205,7 @@ TEST_F(SplashTest, AFailedAssetLoadNamesItsStepAndIsRetriedFromThatStep) {
 
   RegisterInitOnlyAsset();
   ASSERT_TRUE(window.lock()->RetryFailedStep());
-  ASSERT_TRUE(engine.RunUntil([] { return Engine::SceneManager::GetActiveScene().Name() == "Session"; }, 600));
+  ASSERT_TRUE(engine.PumpUntil([] { return Engine::SceneManager::GetActiveScene().Name() == "Session"; }));
   EXPECT_EQ(failures.size(), 1u);
 }
 
@@ -219,7 +219,7 @@ TEST_F(SplashTest, AFailedRegistratorEndsTheRunWithoutRetry) {
   window.lock()->onStartupFailed.Add([&](const char* step, std::exception_ptr, bool retryable) {
     failures.push_back(std::string(step) + (retryable ? " (retryable)" : ""));
   });
-  ASSERT_TRUE(engine.RunUntil([&] { return !failures.empty(); }, 600));
+  ASSERT_TRUE(engine.PumpUntil([&] { return !failures.empty(); }));
   EXPECT_EQ(failures, std::vector<std::string>{"application start"});
   EXPECT_FALSE(window.lock()->RetryFailedStep());
   engine.RunFrames(5);
