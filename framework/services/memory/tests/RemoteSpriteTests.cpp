@@ -6,6 +6,8 @@
 
 #include "engine/base/Exceptions.h"
 #include "engine/content/Texture2D.h"
+#include "framework/core/container/DependencyContainer.h"
+#include "framework/services/memory/OrvexMemoryDependencyRegistrator.h"
 #include "framework/services/memory/RemoteTextureGetAction.h"
 #include "framework/services/memory/tests/MemoryTestSupport.h"
 
@@ -175,6 +177,22 @@ TEST_F(RemoteTextureActionTest, GetAllAnswersOneSpritePerAddressInOrderAndFailsA
   EXPECT_THROW(failing.Result(), Engine::InvalidOperationException);
   auto single = Await(get->ProcessAsync(Url("missing.png")));
   EXPECT_THROW(single.Result(), Engine::InvalidOperationException);
+}
+
+TEST_F(RemoteSpriteSourceTest, TheRegistratorSharesOneCachedSourceAndTheActions) {
+  auto& container = Core::DependencyContainer::Instance();
+  container.ClearAll();
+  container.RegisterSingleton<Core::IApiClient>(client);
+  container.RegisterSingleton<Core::ICache>(cache);
+  OrvexMemoryDependencyRegistrator().Register(container);
+  auto registered = container.Resolve<IRemoteTextureDataSource>();
+  EXPECT_NE(std::dynamic_pointer_cast<RemoteTextureCachedDataSource>(registered), nullptr);
+  EXPECT_EQ(container.Resolve<IRemoteTextureDataSource>(), registered);
+  EXPECT_EQ(container.Resolve<IRemoteTextureGetAllAction>(), container.Resolve<IRemoteTextureGetAllAction>());
+  auto sprites = Await(container.Resolve<IRemoteTextureGetAllAction>()->ProcessAsync({Url("portrait-red.png")})).Result();
+  ASSERT_EQ(sprites.size(), 1u);
+  EXPECT_EQ(cache->Get<std::shared_ptr<RefSprite>>("Sprite/" + Url("portrait-red.png"))->RefObject(), sprites[0]);
+  container.ClearAll();
 }
 
 }  // namespace
