@@ -31,7 +31,8 @@ void AudioEmitter::Play(AudioClipGroupPtr definition, AudioMixerGroupPtr audioMi
     const auto& clip = PickClip();
     audio.volume = 1;
     audio.PlayOneShot(clip.audioClip, clip.volume);
-    Schedule(clip.audioClip ? clip.audioClip->length() : 0);
+    // Ends as a stop does: a pooled emitter's looping flag from an earlier sound must not replay it.
+    Schedule(clip.audioClip ? clip.audioClip->length() : 0, Completion::Finish);
     return;
   }
   PlayNextClip();
@@ -83,15 +84,23 @@ void AudioEmitter::PlayNextClip() {
     return;
   }
   audio.volume = clip.volume;
-  Schedule(length + clip.startDelay);
+  Schedule(length + clip.startDelay, Completion::ClipEnd);
 }
 
-void AudioEmitter::Schedule(float seconds) {
+void AudioEmitter::Schedule(float seconds, Completion completion) {
   std::uint64_t play = _play;
   Engine::WeakGuard guard(this);
   Engine::Tweening::Sequence()
       .AppendInterval(seconds)
-      .AppendCallback([guard, play] { if (auto self = guard.Lock()) self->Complete(play); })
+      .AppendCallback([guard, play, completion] {
+        auto self = guard.Lock();
+        if (!self) return;
+        if (completion == Completion::ClipEnd) {
+          self->Complete(play);
+        } else if (play == self->_play) {
+          self->Finish();
+        }
+      })
       .SetTarget(this)
       .SetLink(*GetGameObject());
 }

@@ -39,7 +39,8 @@ class AudioEmitter : public Engine::Component {
  private:
   const AudioClipDefinition& PickClip();
   void PlayNextClip();
-  void Schedule(float seconds);
+  enum class Completion { ClipEnd, Finish };
+  void Schedule(float seconds, Completion completion);
   void Complete(std::uint64_t play);
   void Finish();
   void CancelPending();

@@ -168,15 +168,23 @@ TEST_F(AudioTest, AStaleCompletionNeverEndsTheNextSoundOfAPooledEmitter) {
 }
 
 TEST_F(AudioTest, OneShotsPlayOverWhateverPlaysAndAGroupWithoutClipsLosesNoEmitter) {
+  // The emitter comes from the pool after a looping sound was cut: the one-shot still plays once.
+  auto looping = Group({{.audioClip = Clip("loop", 2)}}, true);
+  channel->RaisePlayEvent(looping, 1);
+  auto emitter = manager->PlayingEmitter(looping, 1);
+  channel->RaiseStopEvent(looping, 1);
+
   auto group = Group({{.audioClip = Clip("tap", 0.5f), .volume = 0.4f, .startDelay = 3}});
   group->isOneShot = true;
   channel->RaisePlayEvent(group, 1);
-  auto emitter = manager->PlayingEmitter(group, 1);
+  ASSERT_EQ(manager->PlayingEmitter(group, 1), emitter);
   ASSERT_EQ(emitter->source().oneShots().size(), 1u);
   EXPECT_FLOAT_EQ(emitter->source().oneShots()[0].volumeScale, 0.4f);
   EXPECT_FLOAT_EQ(emitter->source().volume, 1);
   engine.Advance(0.55);
   EXPECT_EQ(manager->PlayingEmitter(group, 1), nullptr) << "after its length; the delay does not apply";
+  EXPECT_EQ(emitter->source().clip, nullptr) << "ended as a stop, not replayed as a clip";
+  EXPECT_EQ(emitter->source().oneShots().size(), 1u);
 
   int pooled = manager->PooledCount();
   EXPECT_THROW(channel->RaisePlayEvent(Group({}), 1), Engine::InvalidOperationException);
