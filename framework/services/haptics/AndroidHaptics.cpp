@@ -35,8 +35,9 @@ Device& Fetch() {
 }
 
 std::int32_t Scale(int base, float intensityMultiplier) {
-  double scaled = std::nearbyint(static_cast<double>(base) * static_cast<double>(intensityMultiplier));  // half to even
-  return static_cast<std::int32_t>(std::clamp(scaled, 1.0, 255.0));
+  // In single precision, as the designer's multiplier is; half to even.
+  float scaled = std::nearbyint(static_cast<float>(base) * intensityMultiplier);
+  return static_cast<std::int32_t>(std::clamp(scaled, 1.0f, 255.0f));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/anim/Tweening.h"
+#include "engine/core/GameObject.h"
 #include "engine/platform/FakeVibrator.h"
 #include "engine/testing/EngineHarness.h"
 #include "framework/core/container/DependencyContainer.h"
@@ -146,6 +147,16 @@ TEST_F(HapticsTest, TheAnimationStepVibratesAtItsDelayThroughTheContainer) {
   engine.Advance(0.2);
   ASSERT_EQ(vibrator->calls.size(), 1u);
   EXPECT_EQ(std::get<VibrationEffect>(vibrator->calls[0]), VibrationEffect::createOneShot(30, 150));
+
+  // The scene component takes the same service when it wakes and plays only with a profile set.
+  auto object = Engine::GameObject::Create("button");
+  auto publisher = object->AddComponent<HapticsEventPublisher>();
+  EXPECT_EQ(publisher->_hapticsService, container.Resolve<IHapticsService>());
+  publisher->RaisePlayEvent();
+  EXPECT_EQ(vibrator->calls.size(), 1u);
+  publisher->_definition = profile;
+  publisher->RaisePlayEvent();
+  EXPECT_EQ(vibrator->calls.size(), 2u);
 }
 
 }  // namespace
