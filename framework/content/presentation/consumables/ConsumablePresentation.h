@@ -55,7 +55,9 @@ struct ConsumableViewModel : Presentation::IBindable {
   std::int32_t value = 0;
   TagList tags;
   ConsumableDefinitionPtr definition;
-  bool operator==(const ConsumableViewModel&) const = default;
+  bool operator==(const ConsumableViewModel& o) const {
+    return id == o.id && type == o.type && value == o.value && tags == o.tags && definition == o.definition;
+  }
 };
 using ConsumableViewModelPtr = std::shared_ptr<ConsumableViewModel>;
 
@@ -65,7 +67,9 @@ struct UserConsumableViewModel : Presentation::IBindable {
   std::int32_t type = 0;
   std::int32_t value = 0;
   ConsumableDefinitionPtr definition;
-  bool operator==(const UserConsumableViewModel&) const = default;
+  bool operator==(const UserConsumableViewModel& o) const {
+    return id == o.id && baseId == o.baseId && type == o.type && value == o.value && definition == o.definition;
+  }
 };
 using UserConsumableViewModelPtr = std::shared_ptr<UserConsumableViewModel>;
 
