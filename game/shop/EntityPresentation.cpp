@@ -9,6 +9,9 @@ namespace VNT::Shop {
 using Orvex::Content::VNTEntityType;
 
 std::int32_t VNTEntityReferenceSorter::GetSortOrder(std::int64_t typeId) const {
+  // Compared whole: an id past 32 bits names no type rather than the type of its low bits.
+  if (typeId < std::numeric_limits<std::int32_t>::min() || typeId > std::numeric_limits<std::int32_t>::max())
+    return std::numeric_limits<std::int32_t>::max();
   switch (static_cast<VNTEntityType>(static_cast<std::int32_t>(typeId))) {
     case VNTEntityType::Pack:
       return 1;
@@ -25,8 +28,7 @@ std::int32_t VNTEntityReferenceSorter::GetSortOrder(std::int64_t typeId) const {
 }
 
 bool VNTEntityReferenceTypeValidator::Exists(std::int64_t typeId) const {
-  const auto id = static_cast<std::int32_t>(typeId);
-  return (id >= 0 && id <= 12) || (id >= 15 && id <= 18);
+  return (typeId >= 0 && typeId <= 12) || (typeId >= 15 && typeId <= 18);
 }
 
 void VNTEntitiesPresentationDependencyRegistrator::Register(Orvex::Core::DependencyContainer& registrator) {
