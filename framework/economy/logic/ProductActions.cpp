@@ -1,0 +1,48 @@
+#include "framework/economy/logic/ProductActions.h"
+
+#include <string>
+
+#include "engine/base/Exceptions.h"
+#include "framework/economy/logic/EconomyMessages.h"
+
+namespace Orvex::Economy {
+
+namespace {
+Engine::Task<ProductPtr> FindProduct(std::shared_ptr<IProductDataSource> dataSource, std::int64_t productId) {
+  ProductList products = co_await dataSource->GetAllAsync();
+  co_return Content::FindFirstById(products, productId);
+}
+}  // namespace
+
+Engine::Task<ProductPtr> ProductGetByIdAction::GenerateOutputAsync(std::int64_t productId) {
+  return FindProduct(_dataSource, productId);
+}
+
+Engine::Task<UserEntityReferenceList> ProductVirtualPurchaseAction::GenerateOutputAsync(ProductVirtualPurchaseInput input) {
+  return Purchase(_with, input);
+}
+
+Engine::Task<UserEntityReferenceList> ProductVirtualPurchaseAction::Purchase(Collaborators with,
+                                                                            ProductVirtualPurchaseInput input) {
+  ProductPtr product = co_await with.products->ProcessAsync(input.productId);
+  if (!product) throw Engine::InvalidOperationException("There is no product " + std::to_string(input.productId) + ".");
+  const Product::Price* found = product->FindPrice(input.priceId);
+  if (!found)
+    throw Engine::InvalidOperationException("Product " + std::to_string(input.productId) + " has no price " +
+                                            std::to_string(input.priceId) + ".");
+  // A copy: the debit must not depend on the cached list staying as it is across the request.
+  const Product::Price price = *found;
+
+  UserEntityReferenceList grants = co_await with.dataSource->BuyVirtualAsync(input.priceId);
+
+  ProductVirtualPurchasedMessage purchased;
+  purchased.productId = input.productId;
+  purchased.priceId = input.priceId;
+  with.messageBus->Publish(purchased);
+
+  co_await with.balances->ProcessAsync(BalanceAssignInput{price.currencyId, -price.amount});
+  co_await with.assign->ProcessAsync(Content::UserEntityReferencesAssignInput{grants, input.ownerId});
+  co_return grants;
+}
+
+}  // namespace Orvex::Economy
