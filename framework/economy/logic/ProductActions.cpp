@@ -40,8 +40,11 @@ Engine::Task<UserEntityReferenceList> ProductVirtualPurchaseAction::Purchase(Col
   purchased.priceId = input.priceId;
   with.messageBus->Publish(purchased);
 
-  co_await with.balances->ProcessAsync(BalanceAssignInput{price.currencyId, -price.amount});
-  co_await with.assign->ProcessAsync(Content::UserEntityReferencesAssignInput{grants, input.ownerId});
+  // Inputs held in named locals across the waits (no temporaries inside a co_await expression).
+  const BalanceAssignInput debit{price.currencyId, -price.amount};
+  co_await with.balances->ProcessAsync(debit);
+  const Content::UserEntityReferencesAssignInput assignment{grants, input.ownerId};
+  co_await with.assign->ProcessAsync(assignment);
   co_return grants;
 }
 

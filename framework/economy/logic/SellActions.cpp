@@ -8,7 +8,8 @@ Engine::Task<SellResult> EntitySellAction::GenerateOutputAsync(EntitySellInput i
 
 Engine::Task<SellResult> EntitySellAction::Sell(Collaborators with, EntitySellInput input) {
   SellResult result = co_await with.dataSource->SellAsync(input.ownedEntityId, input.entityTypeId);
-  co_await with.balances->ProcessAsync(BalanceAssignInput{result.currencyId, result.price});
+  const BalanceAssignInput credit{result.currencyId, result.price};  // a named local across the wait
+  co_await with.balances->ProcessAsync(credit);
   if (auto remove = with.removeHandlers->GetAction(input.entityTypeId)) co_await remove->ProcessAsync(input.ownedEntityId);
 
   EntitySoldMessage sold;
