@@ -1,5 +1,8 @@
 // The game-server client's decode path (DecodeJsonAs<T>, DecodeDynamic) for every server model
-// built so far, and the readers of its error bodies, on any answer text.
+// built so far, and the readers of its error bodies, on any answer text. The economy's models
+// (currencies, settings, balances, cycles, products with prices, entities and limit, the sale answer,
+// store payments) decode as lists of shared records and as the optional records "no cycle" and "no
+// payment" arrive as; an optional is empty only for null.
 //
 // Decoding fails only with the JSON facade's JsonException; a shared record decodes to the same
 // value as the plain one. The error-body readers never fail (a body that is no JSON is a plain
@@ -21,6 +24,7 @@
 #include "framework/core/api/HTTPResponseExtensions.h"
 #include "framework/core/api/OAuthToken.h"
 #include "framework/core/api/TokenSuspension.h"
+#include "framework/economy/data/EconomyModels.h"
 #include "fuzz/FuzzSupport.h"
 
 namespace {
@@ -33,6 +37,40 @@ std::optional<T> Decode(std::string_view text) {
   std::optional<T> value;
   Fuzz::Run<JsonException>("DecodeJsonAs", [&] { value = DecodeJsonAs<T>(text); });
   return value;
+}
+
+// Reads every field of a decoded list, so a record left half made shows.
+template <class TRecord, class F>
+void Walk(std::string_view text, F&& visit) {
+  if (const auto list = Decode<Orvex::Content::ContentList<TRecord>>(text)) {
+    if (*list)
+      for (const auto& record : **list)
+        if (record) visit(*record);
+  }
+}
+
+void DecodeEconomy(std::string_view text) {
+  using namespace Orvex::Economy;
+  Walk<Currency>(text, [](const Currency& c) { (void)c.tags.size(); });
+  Walk<CurrencySettings>(text, [](const CurrencySettings& s) { (void)s.maxAmount; });
+  Walk<Balance>(text, [](const Balance& b) { (void)b.highestAmount; });
+  Walk<BalanceReplenishment>(text, [](const BalanceReplenishment& r) { (void)r.cycleStartTimestamp; });
+  Walk<Product>(text, [](const Product& p) {
+    (void)p.HasMainProduct();
+    for (const auto& price : p.prices) FUZZ_CHECK(p.FindPrice(price.id) != nullptr);
+    for (const auto& entity : p.entities)
+      if (entity && entity->behaviour && entity->behaviour->properties) (void)entity->behaviour->properties->size();
+    (void)p.limit.value_or(-1);
+  });
+  const auto cycle = Decode<std::optional<BalanceReplenishment>>(text);
+  const auto plain = Decode<BalanceReplenishment>(text);
+  FUZZ_CHECK(cycle.has_value() == plain.has_value());
+  if (cycle && *cycle) FUZZ_CHECK((*cycle)->id == plain->id && (*cycle)->balanceId == plain->balanceId);
+  (void)Decode<SellResult>(text);
+  const auto payment = Decode<std::optional<StorePayment>>(text);
+  const auto shared = Decode<std::shared_ptr<StorePayment>>(text);
+  FUZZ_CHECK(payment.has_value() == shared.has_value());
+  if (payment && *payment) FUZZ_CHECK(*shared && **shared == **payment);
 }
 
 }  // namespace
@@ -62,6 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   (void)Decode<std::int64_t>(text);
   (void)Decode<bool>(text);
   (void)Decode<std::vector<std::int64_t>>(text);
+  DecodeEconomy(text);
 
   // The same text as an error body.
   Engine::HTTPResponse response;

@@ -44,8 +44,10 @@ class Inventory {
   // The current state in the form of `start`.
   nlohmann::json State() const;
 
- private:
+  // Grants one entity reference: a new owned id, recorded by its type; answers the granted reference.
   nlohmann::json Grant(const nlohmann::json& entity);
+
+ private:
   void Record(const nlohmann::json& reference);
   static const nlohmann::json* FindById(const nlohmann::json& list, std::int64_t id);
 

@@ -16,6 +16,7 @@
 
 #include "engine/base/Console.h"
 #include "engine/base/Exceptions.h"
+#include "tools/standin/Economy.h"
 #include "tools/standin/HttpListener.h"
 #include "tools/standin/Inventory.h"
 
@@ -151,6 +152,7 @@ struct StandInServer::Impl {
     std::optional<std::string> suspensionBody;
     std::optional<std::string> activeContentIds;  // none: 404
     std::shared_ptr<internal::Inventory> inventory;
+    std::shared_ptr<internal::Economy> economy;
   };
 
   enum class ClockMode { Real, Fixed, Off };
@@ -186,6 +188,9 @@ struct StandInServer::Impl {
   std::optional<std::string> defaultActiveContentIds;
   internal::InventoryCatalogue catalogue;
   nlohmann::json defaultInventory = nlohmann::json::object();
+  internal::EconomyCatalogue economyCatalogue;
+  nlohmann::json defaultEconomy = nlohmann::json::object();
+  std::map<RouteKey, std::size_t> droppedAnswers;  // answers performed but never sent
   int port = 0;
   bool started = false;
   // Last, so that it is gone before the state its handlers use.
@@ -264,6 +269,36 @@ struct StandInServer::Impl {
     }
     fs::path inventory = root / "accounts" / "inventory.json";
     if (fs::is_regular_file(inventory)) defaultInventory = nlohmann::json::parse(ReadJsonFile(inventory));
+
+    // The economy: currencies and their settings (new accounts' balances), products (what a price
+    // buys), and what every new account owns to sell and has paid for in the web shop.
+    readList("api/v2/content/currencies.json", economyCatalogue.currencies);
+    readList("api/v2/content/currencies/settings.json", economyCatalogue.settings);
+    readList("api/v2/content/products.json", economyCatalogue.products);
+    fs::path economy = root / "accounts" / "economy.json";
+    if (fs::is_regular_file(economy)) defaultEconomy = nlohmann::json::parse(ReadJsonFile(economy));
+  }
+
+  // The signed-in account's economy answer, or none when the request is no economy request.
+  std::optional<ScriptedAnswer> EconomyAnswer(const RecordedRequest& request) {
+    std::lock_guard lock(mutex);
+    std::optional<std::string> user = UserOf(request);
+    if (!user) {
+      internal::Economy probe(nlohmann::json::object(), &economyCatalogue, 0, 0);
+      internal::Inventory scratch(nlohmann::json::object(), &catalogue);
+      if (!probe.Answer(request.method, request.path, request.body, 0, scratch)) return std::nullopt;
+      return Empty(401);
+    }
+    auto account = accounts.find(*user);
+    if (account == accounts.end() || !account->second.economy || !account->second.inventory) return std::nullopt;
+    auto answer = account->second.economy->Answer(request.method, request.path, request.body, NowLocked(),
+                                                  *account->second.inventory);
+    if (!answer) return std::nullopt;
+    ScriptedAnswer scripted;
+    scripted.status = answer->status;
+    scripted.body = answer->body;
+    if (answer->body.empty()) scripted.contentType.clear();
+    return scripted;
   }
 
   // The signed-in account's inventory answer, or none when the request is no inventory request.
@@ -324,6 +359,10 @@ struct StandInServer::Impl {
     recorded.notify_all();
 
     ScriptedAnswer answer = Decide(request);
+    if (DropsAnswer(request)) {
+      exchange.CloseAfterAnswer();
+      return;
+    }
     if (answer.delay.count() > 0 && !exchange.Sleep(answer.delay)) {
       exchange.CloseAfterAnswer();
       return;
@@ -333,6 +372,14 @@ struct StandInServer::Impl {
       return;
     }
     Write(answer, incoming, exchange);
+  }
+
+  bool DropsAnswer(const RecordedRequest& request) {
+    std::lock_guard lock(mutex);
+    auto it = droppedAnswers.find({request.method, request.path});
+    if (it == droppedAnswers.end()) return false;
+    if (--it->second == 0) droppedAnswers.erase(it);
+    return true;
   }
 
   ScriptedAnswer Decide(const RecordedRequest& request) {
@@ -374,6 +421,7 @@ struct StandInServer::Impl {
     if (!callback) {
       // After scripts and routes: the account's inventory, whose paths carry ids.
       if (auto answer = InventoryAnswer(request)) return *answer;
+      if (auto answer = EconomyAnswer(request)) return *answer;
       return Empty(404);
     }
     try {
@@ -390,13 +438,15 @@ struct StandInServer::Impl {
 
   std::optional<std::string> ServerTimeText() {
     std::lock_guard lock(mutex);
-    switch (clockMode) {
-      case ClockMode::Off: return std::nullopt;
-      case ClockMode::Fixed: return std::to_string(fixedTime);
-      case ClockMode::Real: break;
-    }
+    if (clockMode == ClockMode::Off) return std::nullopt;
+    return std::to_string(NowLocked());
+  }
+
+  // Requires the lock. The server's own time in Unix seconds (the fixed time when one is set).
+  std::int64_t NowLocked() const {
+    if (clockMode == ClockMode::Fixed) return fixedTime;
     auto now = std::chrono::system_clock::now() + clockOffset;
-    return std::to_string(std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count());
+    return std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count();
   }
 
   void Write(const ScriptedAnswer& answer, const internal::IncomingRequest& incoming, internal::Exchange& exchange) {
@@ -518,6 +568,7 @@ struct StandInServer::Impl {
       account.id = nextAccountId++;
       account.activeContentIds = defaultActiveContentIds;
       account.inventory = std::make_shared<internal::Inventory>(defaultInventory, &catalogue);
+      account.economy = std::make_shared<internal::Economy>(defaultEconomy, &economyCatalogue, account.id, NowLocked());
     }
     return account;
   }
@@ -749,6 +800,28 @@ std::string StandInServer::Inventory(const std::string& username) const {
   auto it = impl_->accounts.find(username);
   if (it == impl_->accounts.end()) throw Engine::ArgumentException("No account named '" + username + "'.", "username");
   return it->second.inventory->State().dump();
+}
+
+void StandInServer::SetEconomy(const std::string& username, const std::string& json) {
+  std::lock_guard lock(impl_->mutex);
+  auto it = impl_->accounts.find(username);
+  if (it == impl_->accounts.end()) throw Engine::ArgumentException("No account named '" + username + "'.", "username");
+  auto state = nlohmann::json::parse(json, nullptr, false);
+  if (state.is_discarded() || !state.is_object()) throw Engine::ArgumentException("The economy is no JSON object.", "json");
+  it->second.economy = std::make_shared<internal::Economy>(state, &impl_->economyCatalogue, it->second.id, impl_->NowLocked());
+}
+
+std::string StandInServer::Economy(const std::string& username) const {
+  std::lock_guard lock(impl_->mutex);
+  auto it = impl_->accounts.find(username);
+  if (it == impl_->accounts.end()) throw Engine::ArgumentException("No account named '" + username + "'.", "username");
+  return it->second.economy->State().dump();
+}
+
+void StandInServer::DropAnswers(std::string method, std::string path, std::size_t times) {
+  std::lock_guard lock(impl_->mutex);
+  if (times == 0) return;
+  impl_->droppedAnswers[{UpperAscii(std::move(method)), NormalizePath(std::move(path))}] += times;
 }
 
 void StandInServer::SetActiveContentIds(const std::string& username, std::optional<std::string> body) {

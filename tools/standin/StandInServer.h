@@ -43,6 +43,11 @@
 //     POST ".../activecollectibles", POST ".../rewards/claim") change the account's inventory as the
 //     game server does; unknown ids are refused with 404 and change nothing. They are answered
 //     after scripts and routes.
+//   - accounts/economy.json: what every new account owns to sell and the web-shop payments it made;
+//     its balances start at the first settings record's `startAmount` of each currency of
+//     get/api/v2/content/currencies.json. The economy routes (balances, cycles and their claim, buy,
+//     sell, store payments; see tools/standin/Economy.h) change the account's balances as the game
+//     server does. They too are answered after scripts and routes.
 //
 // Threading: each connection is served on its own thread, so slow (delayed) answers never hold up
 // other requests. Every member may be called from any thread at any time, before or after Start().
@@ -143,6 +148,10 @@ class StandInServer {
   void Script(std::string method, std::string path, AnswerCallback callback,
               std::optional<std::size_t> times = std::nullopt);
   void ClearScripts();
+  // The next `times` requests to (method, path) are answered as usual, their effects included, but
+  // the answer is never sent: the connection closes without a byte (a server that performed a
+  // request and then lost the connection).
+  void DropAnswers(std::string method, std::string path, std::size_t times = 1);
   // Sets the route of (method, path), replacing an earlier or built-in one.
   void Route(std::string method, std::string path, AnswerCallback handler);
   // Requests to this path (any method) need "Authorization: Bearer <valid access token>".
@@ -185,6 +194,10 @@ class StandInServer {
   // Replaces the account's inventory (the form of accounts/inventory.json); its current state.
   void SetInventory(const std::string& username, const std::string& json);
   std::string Inventory(const std::string& username) const;
+  // Replaces the account's economy (the form Economy() answers; balances and cycles missing from it
+  // are made from the settings, as for a new account); its current state.
+  void SetEconomy(const std::string& username, const std::string& json);
+  std::string Economy(const std::string& username) const;
 
   // ---- platform identities and linked accounts -------------------------------------------------
   // Built-in routes (client credentials "clientId"/"clientSecret" in the JSON body of the token

@@ -1,0 +1,154 @@
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/base/Exceptions.h"
+#include "tools/standin/tests/StandInTestSupport.h"
+
+namespace VNT::Tools::Testing {
+namespace {
+
+constexpr std::int64_t kCreated = 1'800'000'000;
+
+class Economies : public StandInFixture {
+ protected:
+  Economies() {
+    server.SetServerTime(kCreated);
+    server.AddAccount("ada", "pw");
+    server.AddAccount("bob", "pw");
+    token = TokenOf("ada");
+  }
+
+  std::string TokenOf(const std::string& username) {
+    auto reply = client->Post("/api/token",
+                              FormBody({{"username", username},
+                                        {"password", "pw"},
+                                        {"grant_type", "password"},
+                                        {"client_id", kClientId},
+                                        {"client_secret", kClientSecret}}),
+                              "application/x-www-form-urlencoded");
+    return nlohmann::json::parse(reply->body)["access_token"];
+  }
+  httplib::Result Send(const std::string& method, const std::string& path, const std::string& body = "") {
+    httplib::Headers headers{{"Authorization", "Bearer " + token}};
+    if (method == "PUT") return client->Put(path, headers, body, "application/json");
+    if (method == "POST") return client->Post(path, headers, body, "application/json");
+    return client->Get(path, headers);
+  }
+  nlohmann::json State(const std::string& user = "ada") { return nlohmann::json::parse(server.Economy(user)); }
+  std::int64_t AmountOf(std::int64_t currencyId, const std::string& user = "ada") {
+    const nlohmann::json state = State(user);
+    for (const auto& balance : state["balances"])
+      if (balance["currencyId"] == currencyId) return balance["amount"];
+    ADD_FAILURE() << "no balance of currency " << currencyId;
+    return -1;
+  }
+  std::int64_t BalanceIdOf(std::int64_t currencyId) {
+    const nlohmann::json state = State();
+    for (const auto& balance : state["balances"])
+      if (balance["currencyId"] == currencyId) return balance["id"];
+    return -1;
+  }
+
+  std::string token;
+};
+
+TEST_F(Economies, NewAccountsStartAtTheSettingsAmountsWithACycleBelowTheCeiling) {
+  auto balances = nlohmann::json::parse(Send("GET", "/api/v2/user/balances")->body);
+  ASSERT_EQ(balances.size(), 4u);
+  EXPECT_EQ(AmountOf(1), 5000);
+  EXPECT_EQ(AmountOf(2), 50);
+  EXPECT_EQ(AmountOf(3), 3);
+  EXPECT_EQ(AmountOf(4), 0);
+  auto cycles = nlohmann::json::parse(Send("GET", "/api/v2/user/balances/replenishments")->body);
+  ASSERT_EQ(cycles.size(), 1u);  // only the ticket refills
+  EXPECT_EQ(cycles[0]["balanceId"], BalanceIdOf(3));
+  EXPECT_EQ(cycles[0]["cycleStartTimestamp"], kCreated);
+  EXPECT_EQ(nlohmann::json::parse(Send("GET", "/api/v2/user/balances/" + std::to_string(BalanceIdOf(3)) + "/replenishment")->body),
+            cycles[0]);
+  EXPECT_EQ(Send("GET", "/api/v2/user/balances/" + std::to_string(BalanceIdOf(1)) + "/replenishment")->status, 404);
+  EXPECT_EQ(client->Get("/api/v2/user/balances")->status, 401);
+}
+
+TEST_F(Economies, AClaimAddsWholeCyclesCappedAtTheCeilingAndOnlyTheCurrentCycleCounts) {
+  const std::int64_t first = State()["replenishments"][0]["id"];
+  server.SetServerTime(kCreated + 3700);
+  auto claimed = Send("PUT", "/api/v2/user/balances/replenishments/" + std::to_string(first) + "/claim");
+  ASSERT_TRUE(claimed);
+  auto next = nlohmann::json::parse(claimed->body);
+  EXPECT_EQ(AmountOf(3), 4);
+  EXPECT_NE(next["id"], first);
+  EXPECT_EQ(next["cycleStartTimestamp"], kCreated + 3600);  // the partial cycle goes on
+  EXPECT_EQ(Send("PUT", "/api/v2/user/balances/replenishments/" + std::to_string(first) + "/claim")->status, 400);
+  EXPECT_EQ(AmountOf(3), 4);
+
+  server.SetServerTime(kCreated + 3600 + 36000);  // ten cycles, one fits
+  auto last = Send("PUT", "/api/v2/user/balances/replenishments/" + std::to_string(next["id"].get<std::int64_t>()) + "/claim");
+  EXPECT_EQ(last->body, "null");
+  EXPECT_EQ(AmountOf(3), 5);
+  EXPECT_TRUE(State()["replenishments"].empty());
+}
+
+TEST_F(Economies, ABuyDebitsGrantsAndCreditsCurrencyGrantsAndIsRefusedWhenShort) {
+  auto bought = Send("POST", "/api/v2/user/payment/buy", R"({"priceId":702})");
+  ASSERT_TRUE(bought);
+  auto grants = nlohmann::json::parse(bought->body);
+  ASSERT_EQ(grants.size(), 2u);
+  EXPECT_EQ(grants[0]["entity"]["typeId"], 15);
+  EXPECT_NE(grants[0]["id"], grants[1]["id"]);
+  EXPECT_EQ(AmountOf(2), 10);
+  EXPECT_EQ(nlohmann::json::parse(server.Inventory("ada"))["consumables"].size(), 3u + 2);
+
+  auto before = State();
+  EXPECT_EQ(Send("POST", "/api/v2/user/payment/buy", R"({"priceId":702})")->status, 400);
+  EXPECT_EQ(Send("POST", "/api/v2/user/payment/buy", R"({"priceId":9999})")->status, 400);
+  EXPECT_EQ(Send("POST", "/api/v2/user/payment/buy", "{}")->status, 400);
+  EXPECT_EQ(State(), before);
+
+  // Five tickets on three: the ceiling is reached, so the cycle ends.
+  ASSERT_EQ(Send("POST", "/api/v2/user/payment/buy", R"({"priceId":704})")->status, 200);
+  EXPECT_EQ(AmountOf(1), 4800);
+  EXPECT_EQ(AmountOf(3), 8);
+  EXPECT_TRUE(State()["replenishments"].empty());
+  EXPECT_EQ(AmountOf(2, "bob"), 50);
+}
+
+TEST_F(Economies, ASaleCreditsTheItemsPriceOnce) {
+  auto sold = Send("POST", "/api/v2/user/payment/sell", R"({"ownedEntityId":8001,"entityTypeId":3})");
+  ASSERT_TRUE(sold);
+  EXPECT_EQ(nlohmann::json::parse(sold->body), nlohmann::json::parse(R"({"currencyId":1,"price":350})"));
+  EXPECT_EQ(AmountOf(1), 5350);
+  EXPECT_EQ(Send("POST", "/api/v2/user/payment/sell", R"({"ownedEntityId":8001,"entityTypeId":3})")->status, 400);
+  EXPECT_EQ(Send("POST", "/api/v2/user/payment/sell", R"({"ownedEntityId":8002,"entityTypeId":16})")->status, 400);
+  EXPECT_EQ(AmountOf(1), 5350);
+  EXPECT_EQ(State()["owned"].size(), 2u);
+}
+
+TEST_F(Economies, StorePaymentsAreFoundByTheirUnescapedIdAndPlatform) {
+  auto known = Send("GET", "/api/v1.5/user/payment/web-0001/platform/3");
+  ASSERT_TRUE(known);
+  auto payment = nlohmann::json::parse(known->body);
+  EXPECT_EQ(payment["productId"], 2001);
+  EXPECT_EQ(payment["userId"], server.AccountId("ada"));
+  EXPECT_EQ(Send("GET", "/api/v1.5/user/payment/web-0001/platform/2")->status, 404);
+  EXPECT_EQ(Send("GET", "/api/v1.5/user/payment/nope/platform/3")->status, 404);
+
+  auto state = State();
+  state["storePayments"] = nlohmann::json::array({{{"id", 9}, {"paymentId", "a/b c"}, {"platformId", 3}, {"productId", 1101}}});
+  server.SetEconomy("ada", state.dump());
+  EXPECT_EQ(nlohmann::json::parse(Send("GET", "/api/v1.5/user/payment/a%2Fb%20c/platform/3")->body)["productId"], 1101);
+  EXPECT_THROW(server.SetEconomy("nobody", "{}"), Engine::ArgumentException);
+}
+
+TEST_F(Economies, ADroppedAnswerStillTakesEffect) {
+  server.DropAnswers("POST", "api/v2/user/payment/buy");
+  auto lost = Send("POST", "/api/v2/user/payment/buy", R"({"priceId":701})");
+  EXPECT_FALSE(lost);  // the connection closed without an answer
+  EXPECT_EQ(AmountOf(1), 4500);
+  EXPECT_EQ(Send("POST", "/api/v2/user/payment/buy", R"({"priceId":701})")->status, 200);  // only the next one
+  EXPECT_EQ(AmountOf(1), 4000);
+}
+
+}  // namespace
+}  // namespace VNT::Tools::Testing
