@@ -71,7 +71,7 @@ std::int64_t GrantedAmount(const nlohmann::json& entity) {
 Economy::Economy(const nlohmann::json& start, const EconomyCatalogue* catalogue, std::int64_t userId, std::int64_t now)
     : catalogue_(catalogue) {
   if (start.contains("nextId") && start["nextId"].is_number_integer()) nextId_ = start["nextId"].get<std::int64_t>();
-  for (const char* list : {"owned", "storePayments"})
+  for (const char* list : {"owned", "storePayments", "limitedProductPurchases"})
     state_[list] = start.contains(list) && start[list].is_array() ? start[list] : nlohmann::json::array();
   for (auto& payment : state_["storePayments"])
     if (payment.is_object()) payment["userId"] = userId;
@@ -189,6 +189,10 @@ InventoryAnswer Economy::Buy(const nlohmann::json& request, std::int64_t now, In
   if (!balance || NumberOf(*balance, "amount") < cost) return Code(400, "payment-insufficientfunds");
 
   Change(*balance, -cost, now);
+  // A product with a limit is a limited product: its buys are listed with the server time.
+  if (product->contains("limit") && (*product)["limit"].is_number_integer())
+    state_["limitedProductPurchases"].push_back(
+        {{"id", nextId_++}, {"productId", NumberOf(*product, "id")}, {"createdTimestamp", now}});
   nlohmann::json grants = nlohmann::json::array();
   if (product->contains("entities") && (*product)["entities"].is_array()) {
     for (const auto& entity : (*product)["entities"]) {
@@ -238,6 +242,7 @@ std::optional<InventoryAnswer> Economy::Answer(const std::string& method, const 
       return InventoryAnswer{404, ""};
     }
     if (path.starts_with("api/v1.5/user/payment/")) return Payment(path);
+    if (path == "api/v2/user/limitedproductpurchases") return Json(state_["limitedProductPurchases"]);
     return std::nullopt;
   }
   if (method == "PUT") {

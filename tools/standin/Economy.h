@@ -15,6 +15,8 @@
 //   POST "api/v2/user/payment/sell" {"ownedEntityId","entityTypeId"}   removes the owned item,
 //        credits its price, answers {"currencyId","price"}; 400 when the account has no such item
 //   GET  "api/v1.5/user/payment/{payment id, escaped}/platform/{n}"   the payment; 404 unknown
+//   GET  "api/v2/user/limitedproductpurchases"   the account's buys of products with a "limit"
+//        ({"id","productId","createdTimestamp"}, the server time of the buy), oldest first
 //
 // A change of a refilling currency (cycle duration, ceiling and per-cycle amount above 0) starts a
 // cycle when the amount falls below the ceiling and ends it when it reaches the ceiling, as the
@@ -43,7 +45,8 @@ class Economy {
   // `start`, in the form of State(): "balances" and "replenishments" (made from the settings when
   // missing: a balance per currency at its `startAmount`, a cycle started at `now` for a refilling
   // one below its ceiling), "owned" ({"ownedEntityId","entityTypeId","entityId","currencyId",
-  // "price"}), "storePayments" (StorePayment records; "userId" filled in with `userId`) and
+  // "price"}), "storePayments" (StorePayment records; "userId" filled in with `userId`),
+  // "limitedProductPurchases" (UserProductPurchase records) and
   // "nextId", the first id balances and cycles are given.
   Economy(const nlohmann::json& start, const EconomyCatalogue* catalogue, std::int64_t userId, std::int64_t now);
 
