@@ -1,7 +1,7 @@
 // The game-server client's decode path (DecodeJsonAs<T>, DecodeDynamic) for every server model
 // built so far, and the readers of its error bodies, on any answer text. The economy's models
 // (currencies, settings, balances, cycles, products with prices, entities and limit, the sale answer,
-// store payments) decode as lists of shared records and as the optional records "no cycle" and "no
+// store payments, limited-product purchases) decode as lists of shared records and as the optional records "no cycle" and "no
 // payment" arrive as; an optional is empty only for null.
 //
 // Decoding fails only with the JSON facade's JsonException; a shared record decodes to the same
@@ -25,6 +25,7 @@
 #include "framework/core/api/OAuthToken.h"
 #include "framework/core/api/TokenSuspension.h"
 #include "framework/economy/data/EconomyModels.h"
+#include "framework/economy/data/UserProductPurchase.h"
 #include "fuzz/FuzzSupport.h"
 
 namespace {
@@ -66,6 +67,7 @@ void DecodeEconomy(std::string_view text) {
   const auto plain = Decode<BalanceReplenishment>(text);
   FUZZ_CHECK(cycle.has_value() == plain.has_value());
   if (cycle && *cycle) FUZZ_CHECK((*cycle)->id == plain->id && (*cycle)->balanceId == plain->balanceId);
+  Walk<UserProductPurchase>(text, [](const UserProductPurchase& p) { (void)(p.productId + p.createdTimestamp); });
   (void)Decode<SellResult>(text);
   const auto payment = Decode<std::optional<StorePayment>>(text);
   const auto shared = Decode<std::shared_ptr<StorePayment>>(text);
