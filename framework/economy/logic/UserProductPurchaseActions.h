@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "framework/actions/ScriptableAction.h"
+#include "framework/core/container/ServiceInstance.h"
 #include "framework/economy/data/UserProductPurchase.h"
 
 namespace Orvex::Economy {

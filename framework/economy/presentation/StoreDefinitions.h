@@ -119,7 +119,7 @@ class StoreSectionDefinition : public Core::BaseConfigAsset {
   int CompareTo(const StoreSectionDefinition& other) const { return order < other.order ? -1 : (order > other.order ? 1 : 0); }
   // Only the same asset: sections are designer objects, not values.
   bool Equals(const StoreSectionDefinition* other) const { return other == this; }
-  std::int64_t GetHashCode() const { return InstanceId(); }
+  std::int64_t GetHashCode() const { return GetInstanceID(); }
 
   void Deserialize(const Engine::AssetReader& fields) override;
 };

@@ -127,6 +127,7 @@ class EconomyPresentationTest : public EconomyServerTest {
 
   // Both clocks at `timestamp`: the server-corrected clock (through the device clock) and the stand-in.
   void Fix(std::int64_t timestamp) {
+    clock.reset();  // scoped clocks nest: the old one restores before the new one reads
     clock = std::make_unique<Engine::ScopedDeviceClock>(Engine::DateTime::FromUnixSeconds(timestamp, Engine::DateTimeKind::Utc));
     server.SetServerTime(timestamp);
   }

@@ -36,7 +36,7 @@ TEST_F(LimitedPurchases, OnlyPurchasesOfTheCurrentWindowCountAndWithoutBothSched
   auto store = Get<IUserProductPurchases>();
   auto daily = Limited(5, "0 6 * * *", "0 5 * * *");
   auto startOnly = Limited(6, "0 6 * * *", "");
-  auto never = Limited(7, "0 0 31 2 *", "0 5 * * *");  // no start within a year
+  auto never = Limited(7, "0 0 29 2 *", "0 5 * * *");  // the last 29 February is over a year ago
   for (const auto& product : {daily, startOnly, never})
     for (std::int64_t at : {At(30, 5, 59, 59), At(29, 7), At(30, 6), At(30, 9)})
       store->AddPurchase(std::make_shared<UserProductPurchaseViewModel>(UserProductPurchaseViewModel{product, at}));
