@@ -3,6 +3,7 @@
 // product lookups by id, at 500, 5,000 and 50,000 products to show the growth. Run: scripts/bench
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -56,6 +57,17 @@ ProductList Products(int count) {
   return list;
 }
 
+// Runs frames until the task completes: the mapping goes to a worker, and a large one outlasts any
+// fixed number of idle frames. False when it takes more than a minute.
+bool Finish(Engine::Testing::EngineHarness& engine, const Engine::Task<void>& task) {
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  while (!task.IsCompleted()) {
+    engine.RunUntil([&] { return task.IsCompleted(); }, 100'000, 0.0);
+    if (std::chrono::steady_clock::now() > giveUp) return false;
+  }
+  return true;
+}
+
 void EconomyMapAndLookup(benchmark::State& state) {
   Engine::Testing::EngineHarness engine;
   const int count = static_cast<int>(state.range(0));
@@ -86,10 +98,8 @@ void EconomyMapAndLookup(benchmark::State& state) {
 
   for (auto _ : state) {
     auto mapCurrencies = currencyHandler.HandleAsync();
-    engine.RunUntil([&] { return mapCurrencies.IsCompleted(); }, 1'000'000, 0.0);
-    auto mapProducts = productHandler.HandleAsync();
-    engine.RunUntil([&] { return mapProducts.IsCompleted(); }, 1'000'000, 0.0);
-    if (!mapProducts.IsCompletedSuccessfully() || products->ViewModels().size() != static_cast<std::size_t>(count))
+    auto mapProducts = Finish(engine, mapCurrencies) ? productHandler.HandleAsync() : mapCurrencies;
+    if (!Finish(engine, mapProducts) || !mapProducts.IsCompletedSuccessfully() || products->ViewModels().size() != static_cast<std::size_t>(count))
       state.SkipWithError("mapping failed");
     for (int i = 0; i < kLookups; ++i)
       benchmark::DoNotOptimize(products->GetByIdentifier(10'000 + static_cast<std::int64_t>(i) * 7919 % count));
