@@ -1,6 +1,8 @@
 #pragma once
-// The application's settings asset, as far as the start-up screens read it: the Android build
-// number of the version text, and the standard row and header heights of lists.
+// The application's settings asset: the store, support, legal and community links, the contact
+// address and the Android build number of the version text; and the standard row and header
+// heights of lists. Every field is text, read from the asset's data (a missing field keeps its
+// default; an empty one is handed to callers unchanged).
 //
 //   OrvexSettings::GetGameVersion();   // "1.4.2 (310)": the application version, then the build number
 //
@@ -22,6 +24,19 @@ class OrvexSettings : public Orvex::Core::BaseConfigAsset {
   static constexpr float defaultCellHeight = 96.0f;
   static constexpr float defaultHeaderHeight = 70.0f;
 
+  void Deserialize(const Engine::AssetReader& fields) override;
+
+  std::string appstoreURL;
+  std::string playStoreURL;
+  std::string supportUrl;
+  std::string feedbackUrl;
+  std::string termsURL = "https://www.quorvane.com/terms-of-service";
+  std::string privacyURL = "https://www.quorvane.com/privacy-policy";
+  std::string emailAddress = "moderation@quorvane.com";
+  std::string discordURL = "https://discord.gg/vnt";
+  std::string redditURL = "https://www.reddit.com/r/vnt";
+  std::string instagramURL = "https://www.instagram.com/vnt";
+  std::string faqURL = "https://help.quorvane.com/vnt";
   std::string androidBuildNumber;
 
  private:

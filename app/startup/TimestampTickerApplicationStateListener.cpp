@@ -31,7 +31,7 @@ void TimestampTickerApplicationStateListener::LateUpdate() {
   if (timestamp == _lastTimestamp) return;
   _lastTimestamp = timestamp;
   TickAll(_always, timestamp);
-  if (_mainMenuRunning) TickAll(_mainMenu, timestamp);
+  if (_isInMainMenu) TickAll(_mainMenu, timestamp);
 }
 
 }  // namespace VNT::Startup

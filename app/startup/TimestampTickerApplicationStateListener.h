@@ -1,30 +1,24 @@
 #pragma once
 // The per-second ticker: once per frame, after the frame's updates, it reads the server clock's
 // Unix seconds and, when the second changed, ticks the `Always` listeners and — only while the
-// main menu runs — the `MainMenu` listeners, each list in order. Lists are walked by position with
+// main menu runs (the listener base's `_isInMainMenu`) — the `MainMenu` listeners, each list in order. Lists are walked by position with
 // the length read again each step, so a listener added during a pass is ticked in that pass; a
 // listener's failure ends the pass (the ones after it miss that second).
 #include <cstdint>
 #include <memory>
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "app/startup/BaseApplicationStateListener.h"
 #include "framework/core/time/ServerDateTime.h"
 
 namespace VNT::Startup {
 
-class TimestampTickerApplicationStateListener final : public Engine::Component, public Orvex::Core::ITimestampTicker {
+class TimestampTickerApplicationStateListener final : public BaseApplicationStateListener,
+                                                      public Orvex::Core::ITimestampTicker {
  public:
   void AddListener(Orvex::Core::TimestampTickerUpdateMode updateMode,
                    std::shared_ptr<Orvex::Core::ITimestampTickListener> listener) override;
   void RemoveListener(const std::shared_ptr<Orvex::Core::ITimestampTickListener>& listener) override;
-
-  // The application's lifecycle, as its state manager reports it.
-  void OnMainMenuStarted() { _mainMenuRunning = true; }
-  void OnMainMenuResumed() { _mainMenuRunning = true; }
-  void OnMainMenuPaused() { _mainMenuRunning = false; }
-  void OnRestart() { _mainMenuRunning = false; }
-  bool IsMainMenuRunning() const noexcept { return _mainMenuRunning; }
 
  protected:
   void LateUpdate() override;
@@ -36,7 +30,6 @@ class TimestampTickerApplicationStateListener final : public Engine::Component, 
   List _always;
   List _mainMenu;
   std::int64_t _lastTimestamp = 0;
-  bool _mainMenuRunning = false;
 };
 
 }  // namespace VNT::Startup

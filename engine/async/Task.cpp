@@ -1,7 +1,10 @@
 #include "engine/async/Task.h"
 
+#include <mutex>
 #include <thread>
+#include <utility>
 
+#include "engine/async/UnobservedTaskErrors.h"
 #include "engine/async/MainThread.h"
 #include "engine/base/Console.h"
 
@@ -10,6 +13,23 @@ namespace Engine {
 Task<void> CompletedTask() {
   static const Task<void> completed;
   return completed;
+}
+
+namespace {
+std::mutex& UnobservedHandlerMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+TaskScheduler::UnobservedTaskExceptionHandler& UnobservedHandler() {
+  static TaskScheduler::UnobservedTaskExceptionHandler handler;
+  return handler;
+}
+}  // namespace
+
+TaskScheduler::UnobservedTaskExceptionHandler TaskScheduler::SetUnobservedTaskExceptionHandler(
+    UnobservedTaskExceptionHandler handler) {
+  std::lock_guard lock(UnobservedHandlerMutex());
+  return std::exchange(UnobservedHandler(), std::move(handler));
 }
 
 }  // namespace Engine
@@ -49,7 +69,15 @@ bool IsCancellation(const std::exception_ptr& failure) {
   }
 }
 
-void ReportUnobserved(const std::exception_ptr& failure) { Console::LogException(failure); }
+void ReportUnobserved(const std::exception_ptr& failure) {
+  TaskScheduler::UnobservedTaskExceptionHandler handler;
+  {
+    std::lock_guard lock(UnobservedHandlerMutex());
+    handler = UnobservedHandler();
+  }
+  if (handler) handler(failure);
+  else Console::LogException(failure);
+}
 
 bool OnMainThread() noexcept { return MainThread::IsCurrent(); }
 

@@ -221,6 +221,27 @@ struct StandInServer::Impl {
         };
       }
     }
+    // Pictures at absolute addresses, as a CDN serves them: no token asked, the bytes as stored.
+    fs::path images = root / "images";
+    if (fs::is_directory(images)) {
+      for (const auto& entry : fs::recursive_directory_iterator(images)) {
+        if (!entry.is_regular_file()) continue;
+        std::string extension = entry.path().extension().string();
+        std::string type = extension == ".png" ? "image/png" : (extension == ".jpg" || extension == ".jpeg") ? "image/jpeg" : "";
+        if (type.empty()) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        if (!in.good() && !in.eof()) throw Engine::InvalidOperationException("Stand-in data set: cannot read " + entry.path().string());
+        std::string path = "images/" + fs::relative(entry.path(), images).generic_string();
+        routes[{"GET", path}] = [body = bytes.str(), type](const RecordedRequest&) {
+          ScriptedAnswer answer;
+          answer.body = body;
+          answer.contentType = type;
+          return answer;
+        };
+      }
+    }
     fs::path activeIds = root / "accounts" / "contentids-active.json";
     if (fs::is_regular_file(activeIds)) defaultActiveContentIds = ReadJsonFile(activeIds);
     routes[{"GET", "api/v1/contentids/active"}] = [this](const RecordedRequest& request) { return ActiveContentIds(request); };

@@ -26,10 +26,12 @@
 //
 // The data set: the server is made with the game's default data (data/standin/, or
 // StandInOptions::dataDirectory), read when it is constructed; a missing or malformed file is an
-// InvalidOperationException naming it. Its routes answer only signed-in requests (401 otherwise)
-// and, like the built-in ones, are replaced by Route() and answered after any script:
+// InvalidOperationException naming it. Its routes answer only signed-in requests (401 otherwise;
+// pictures excepted) and, like the built-in ones, are replaced by Route() and answered after any script:
 //   - get/<path>.json: GET <path> answers the file's JSON, whatever the query ("version" included;
 //     tests read the query from the record);
+//   - images/<file>.png|.jpg|.jpeg: GET "images/<file>" answers the picture's bytes with its image
+//     type, without asking for a token (a picture host, not the game API);
 //   - accounts/<name>.json: per account state, the answer every new account starts with:
 //     accounts/contentids-active.json is GET "api/v1/contentids/active" (SetActiveContentIds
 //     changes it for one account);

@@ -8,6 +8,10 @@
 #include "engine/content/InvalidKeyException.h"
 #include "engine/core/Runtime.h"
 #include "engine/testing/EngineHarness.h"
+#include "framework/core/config/ConfigAssetRegistry.h"
+
+#include <filesystem>
+#include <fstream>
 
 namespace VNT::Startup {
 namespace {
@@ -32,6 +36,26 @@ TEST(OrvexSettingsTest, TheSettingsLoadOnceAndGiveTheVersionText) {
   EXPECT_EQ(OrvexSettings::defaultCellHeight, 96.0f);
   EXPECT_EQ(OrvexSettings::defaultHeaderHeight, 70.0f);
   Engine::ContentDelivery::ResetAssets();
+}
+
+TEST(OrvexSettingsTest, TheDataFileSetsTheLinksAMissingFieldKeepsItsDefaultAndAnEmptyOneStaysEmpty) {
+  Engine::Testing::EngineHarness engine;
+  const auto folder = std::filesystem::path(Engine::Application::temporaryCachePath()) / "settings-data";
+  std::filesystem::create_directories(folder);
+  Engine::ConfigAssetFiles::SetContentPath(folder.string());
+  std::ofstream(folder / "OrvexSettings.json")
+      << R"({"type": "OrvexSettings", "name": "OrvexSettings", "fields": {"supportUrl": "https://support.example.invalid/form",)"
+      << R"( "discordURL": "", "androidBuildNumber": "311"}})";
+  Orvex::Core::ConfigAssetRegistry::RegisterType<OrvexSettings>();
+  auto settings = std::dynamic_pointer_cast<OrvexSettings>(Orvex::Core::ConfigAssetRegistry::Load("OrvexSettings"));
+  ASSERT_TRUE(settings);
+  const OrvexSettings defaults;
+  EXPECT_EQ(settings->supportUrl, "https://support.example.invalid/form");
+  EXPECT_EQ(settings->discordURL, "");
+  EXPECT_EQ(settings->androidBuildNumber, "311");
+  EXPECT_EQ(settings->termsURL, defaults.termsURL);
+  EXPECT_EQ(settings->faqURL, defaults.faqURL);
+  EXPECT_FALSE(defaults.termsURL.empty());
 }
 
 }  // namespace

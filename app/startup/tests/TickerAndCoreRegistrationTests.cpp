@@ -62,10 +62,10 @@ TEST_F(TickerTest, AlwaysListenersTickOncePerNewSecondAndMainMenuOnesOnlyWhileIt
   engine.RunFrames(3);  // one second, three frames
   EXPECT_EQ(ticks, (std::vector<std::string>{"a@0"}));
   clock.AdvanceSeconds(1);
-  ticker->OnMainMenuStarted();
+  ticker->OnApplicationMainMenuStarted();
   engine.RunFrames(2);
   EXPECT_EQ(ticks, (std::vector<std::string>{"a@0", "a@1", "m@1"}));
-  ticker->OnMainMenuPaused();
+  ticker->OnApplicationMainMenuPaused();
   clock.AdvanceSeconds(1);
   engine.RunFrames(1);
   EXPECT_EQ(ticks.back(), "a@2");

@@ -93,6 +93,16 @@ TEST(DataSetFolder, AMissingFolderOrAFileThatIsNoJsonIsRefusedByName) {
   std::filesystem::remove_all(folder);
 }
 
+TEST_F(DataSet, PicturesAreServedWithoutATokenAndUnknownOnesAre404) {
+  auto png = client->Get("/images/portrait-red.png");
+  auto missing = client->Get("/images/none.png");
+  ASSERT_TRUE(png && missing);
+  EXPECT_EQ(png->status, 200);
+  EXPECT_EQ(png->get_header_value("Content-Type"), "image/png");
+  EXPECT_EQ(png->body.substr(0, 4), "\x89PNG");
+  EXPECT_EQ(missing->status, 404);
+}
+
 }  // namespace
 }  // namespace VNT::Tools::Testing
 

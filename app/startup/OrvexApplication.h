@@ -1,0 +1,64 @@
+#pragma once
+// The application object: three ordered lists (module initializers, dependency registrators,
+// action-handler registrators) filled by the subclass's constructor and run once by Start:
+// initializers awaited one at a time, then every registrator with the global container, then
+// every handler registrator. A failure ends the start there and fails the task; what ran stays.
+//
+//   class Game : public OrvexApplication<Game> {
+//    public:
+//     Game() { WithDependencyRegistrator<CoreRegistrator>().WithScriptableActionBuilder<CoreHandlers>(); }
+//   };
+//   co_await Game::Instance()->Start();
+#include <memory>
+#include <vector>
+
+#include "engine/async/Task.h"
+#include "framework/actions/ScriptableAction.h"
+#include "framework/core/config/IOrvexDependencyRegistrator.h"
+#include "framework/core/config/IOrvexInitializer.h"
+#include "framework/core/container/Singleton.h"
+
+namespace VNT::Startup {
+
+// The untyped core: the lists and the run.
+class OrvexApplicationBase {
+ public:
+  virtual ~OrvexApplicationBase() = default;
+  Engine::Task<void> Start();
+
+  const std::vector<std::shared_ptr<Orvex::Core::IOrvexInitializer>>& moduleInitializers() const { return _moduleInitializers; }
+  const std::vector<std::shared_ptr<Orvex::Core::IOrvexDependencyRegistrator>>& moduleDependencyRegistrators() const {
+    return _moduleDependencyRegistrators;
+  }
+  const std::vector<std::shared_ptr<Orvex::Actions::IOrvexScriptableActionHandlerRegistrator>>&
+  moduleScriptableActionRegistrators() const {
+    return _moduleScriptableActionRegistrators;
+  }
+
+ protected:
+  std::vector<std::shared_ptr<Orvex::Core::IOrvexInitializer>> _moduleInitializers;
+  std::vector<std::shared_ptr<Orvex::Core::IOrvexDependencyRegistrator>> _moduleDependencyRegistrators;
+  std::vector<std::shared_ptr<Orvex::Actions::IOrvexScriptableActionHandlerRegistrator>> _moduleScriptableActionRegistrators;
+};
+
+template <class TApplication>
+class OrvexApplication : public OrvexApplicationBase, public Orvex::Core::Singleton<TApplication> {
+ public:
+  template <class T>
+  TApplication& WithInitializer() {
+    _moduleInitializers.push_back(std::make_shared<T>());
+    return static_cast<TApplication&>(*this);
+  }
+  template <class T>
+  TApplication& WithDependencyRegistrator() {
+    _moduleDependencyRegistrators.push_back(std::make_shared<T>());
+    return static_cast<TApplication&>(*this);
+  }
+  template <class T>
+  TApplication& WithScriptableActionBuilder() {
+    _moduleScriptableActionRegistrators.push_back(std::make_shared<T>());
+    return static_cast<TApplication&>(*this);
+  }
+};
+
+}  // namespace VNT::Startup
