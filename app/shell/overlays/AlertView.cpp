@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "engine/base/TypeName.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Waits.h"
@@ -27,9 +28,9 @@ template <class T>
 std::shared_ptr<T> CopyUnder(const Engine::ComponentRef<T>& part, const Engine::ComponentRef<Engine::RectTransform>& parent) {
   T* original = part.get();
   if (!original || !original->GetGameObject())
-    throw Engine::InvalidOperationException("The alert template lacks the part " + Engine::ShortTypeName<T>() + ".");
+    throw Engine::InvalidOperationException("The alert template lacks the part " + ::Engine::ShortTypeName<T>() + ".");
   Engine::RectTransform* container = parent.get();
-  auto copy = Engine::Instantiate(*original->GetGameObject(), container ? container->GetGameObject() : nullptr);
+  std::shared_ptr<Engine::GameObject> copy = Engine::Instantiate(*original->GetGameObject(), container ? container->GetGameObject() : nullptr);
   copy->SetActive(true);
   return copy->GetComponent<T>();
 }

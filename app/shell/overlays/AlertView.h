@@ -26,6 +26,7 @@
 #include "framework/ui/components/UIButton.h"
 #include "framework/ui/components/UIImageView.h"
 #include "framework/ui/components/UITextView.h"
+#include "framework/presentation/navigation/UINavigationController.h"  // complete for the dismiss component's injection
 #include "framework/ui/dismiss/BackgroundDismissComponent.h"
 #include "game/ui/buttons/BaseButton.h"
 
