@@ -22,12 +22,12 @@
 #include "engine/ui/ComponentRef.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/presentation/presenters/IAlertView.h"
+#include "framework/ui/contracts/IAlertView.h"
 #include "framework/ui/components/UIButton.h"
 #include "framework/ui/components/UIImageView.h"
 #include "framework/ui/components/UITextView.h"
 #include "framework/presentation/navigation/UINavigationController.h"  // complete for the dismiss component's injection
-#include "framework/ui/dismiss/BackgroundDismissComponent.h"
+#include "framework/presentation/dismiss/BackgroundDismissComponent.h"
 #include "game/ui/buttons/BaseButton.h"
 
 namespace VNT::Shell {

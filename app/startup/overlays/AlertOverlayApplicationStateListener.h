@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "app/startup/overlays/OverlayComponentApplicationStateListener.h"
-#include "framework/presentation/presenters/DisplayAlertMessage.h"
+#include "framework/ui/contracts/DisplayAlertMessage.h"
 
 namespace VNT::Startup {
 

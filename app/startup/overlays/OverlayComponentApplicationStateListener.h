@@ -20,7 +20,7 @@
 #include "app/startup/BaseApplicationStateListener.h"
 #include "engine/async/Task.h"
 #include "framework/core/bus/IMessageBus.h"
-#include "framework/presentation/presenters/OverlayPriority.h"
+#include "framework/ui/contracts/OverlayPriority.h"
 
 namespace VNT::Startup {
 

@@ -34,7 +34,7 @@
 #include "engine/ui/ComponentRef.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/storage/PlayerPrefWrapper.h"
-#include "framework/presentation/presenters/DisplayToastMessage.h"
+#include "framework/ui/contracts/DisplayToastMessage.h"
 
 namespace VNT::Startup {
 

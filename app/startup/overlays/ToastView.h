@@ -34,7 +34,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ComponentRef.h"
 #include "engine/ui/EventSystemHandlers.h"
-#include "framework/presentation/presenters/IToastView.h"
+#include "framework/ui/contracts/IToastView.h"
 #include "framework/ui/components/BaseView.h"
 #include "framework/ui/components/UIButton.h"
 #include "framework/ui/components/UIImageView.h"

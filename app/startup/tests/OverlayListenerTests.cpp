@@ -16,7 +16,7 @@
 #include "engine/ui/PointerEventData.h"
 #include "framework/core/foundation/Value.h"
 #include "framework/presentation/navigation/IRouter.h"
-#include "framework/presentation/presenters/IAlertView.h"
+#include "framework/ui/contracts/IAlertView.h"
 #include "framework/presentation/presenters/RoutingRequestMessage.h"
 
 namespace VNT::Startup {

@@ -15,7 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "framework/core/bus/MessageBus.h"
-#include "framework/presentation/presenters/DisplayToastMessage.h"
+#include "framework/ui/contracts/DisplayToastMessage.h"
 
 namespace VNT::Startup::Testing {
 

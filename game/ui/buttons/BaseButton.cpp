@@ -3,7 +3,7 @@
 #include "engine/base/Exceptions.h"
 #include "engine/core/GameObject.h"
 #include "framework/core/foundation/EnumNames.h"
-#include "framework/presentation/presenters/DisplayToastMessage.h"
+#include "framework/ui/contracts/DisplayToastMessage.h"
 
 namespace VNT::UI {
 

@@ -12,8 +12,8 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/core/bus/MessageBus.h"
 #include "framework/core/container/DependencyContainer.h"
-#include "framework/presentation/presenters/AlertViewButtonColor.h"
-#include "framework/presentation/presenters/DisplayToastMessage.h"
+#include "framework/ui/contracts/AlertViewButtonColor.h"
+#include "framework/ui/contracts/DisplayToastMessage.h"
 #include "game/ui/buttons/BaseButton.h"
 
 namespace VNT::UI {
