@@ -288,7 +288,14 @@ TEST_F(AlertDialogTest, TheBackKeyClosesOnlyWhenTheRequestAllowsItAndSkipsTheClo
   for (bool allowed : {false, true}) {
     SCOPED_TRACE(allowed);
     log.clear();
-    auto screen = Open([&](IAlertView& alert) { alert.SetOnComplete([&] { log.push_back("closing"); }); }, allowed);
+    // What the builder attaches goes with the screen: the download confirmation cancels on that.
+    std::weak_ptr<int> attached;
+    auto screen = Open([&](IAlertView& alert) {
+      auto held = std::make_shared<int>(0);
+      attached = held;
+      alert.SetOnComplete([&, held] { log.push_back("closing"); });
+      alert.AddButton(AlertViewButtonColor::Green, "OK", [held](IAlertView&, auto) {});
+    }, allowed);
     ASSERT_TRUE(screen);
     EXPECT_EQ(screen->respondsToBackButton, allowed);
     input.KeyDown(Engine::KeyCode::Escape);
@@ -297,6 +304,7 @@ TEST_F(AlertDialogTest, TheBackKeyClosesOnlyWhenTheRequestAllowsItAndSkipsTheClo
     engine.RunFrames(30);
     EXPECT_EQ(OnStack(screen), !allowed);
     EXPECT_TRUE(log.empty()) << "the back key does not run the closing callback";
+    EXPECT_EQ(attached.expired(), allowed) << "let go exactly when the screen is gone";
     if (!allowed) {
       screen->view->Dismiss({});
       engine.RunFrames(30);
