@@ -67,3 +67,40 @@ TEST_F(RemoteConfigReadTest, KeyPathsWalkTheDictionaryVariables) {
 
 }  // namespace
 }  // namespace VNT::LiveOps
+
+namespace VNT::LiveOps {
+namespace {
+
+class RemoteConfigDataFileTest : public Testing::LiveOpsTest {};
+
+TEST_F(RemoteConfigDataFileTest, TheGamesCollectionCarriesEveryNameTheFeaturesReadWithItsType) {
+  Engine::ConfigAssetFiles::SetContentPath(VNT_CONFIG_DIR);
+  auto collection = Load<RemoteConfigCollection>("RemoteConfigCollection");
+  ASSERT_TRUE(collection);
+  for (const char* name : {"RV.Energy.isEnabled", "Season.WeekendLeague.Active", "AB.PackExperienceEnabled",
+                           "Roster.SumRating", "SeasonReset.Trackers.Active", "PlayerDetails.City"}) {
+    EXPECT_TRUE(collection->GetValueByKeyPath<bool>(name, "x", true)) << name << " is no dictionary";
+    EXPECT_EQ(collection->GetValue<std::string>(name), "") << name;
+  }
+  std::size_t bools = 0;
+  for (const auto& variable : collection->GetAll()) {
+    ASSERT_TRUE(variable);
+    if (variable->ValueType() == Engine::TypeOf<bool>()) ++bools;
+  }
+  EXPECT_GE(bools, 6u);
+  for (const char* name : {"ShopExternal.Background", "ShopSection.Order", "PTC.Order", "Missions.Order",
+                           "Missions.ExcludedCollectionsForEventIndicator", "Market.Filters", "SeasonReset.Timer",
+                           "AllowedExternalPurchaseCountries"}) {
+    EXPECT_FALSE(collection->GetValueByKeyPath<bool>(name, "x", false)) << name;
+    EXPECT_EQ(collection->GetValue<std::int32_t>(name), 0) << name;
+  }
+  EXPECT_EQ(collection->GetValue<std::string>("ShopSection.Order").substr(0, 5), "free,");
+  for (const char* name : {"Shop", "Event", "ProductTrack", "CommunityMissions", "PackRewardedVideo", "Promotions"})
+    EXPECT_TRUE(collection->GetValue<std::shared_ptr<Dictionary>>(name)) << name;
+  EXPECT_EQ(collection->GetValueByKeyPath<std::int32_t>("PackRewardedVideo", "65", 0), 567);
+  EXPECT_EQ(collection->GetValue<std::shared_ptr<Dictionary>>("Promotions")->Count(), 3u);
+  EXPECT_EQ(collection->GetValueByKeyPath<std::string>("CommunityMissions", "1.communityMissions.promoImage", "").rfind("https://", 0), 0u);
+}
+
+}  // namespace
+}  // namespace VNT::LiveOps
