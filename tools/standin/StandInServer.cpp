@@ -17,6 +17,7 @@
 #include "engine/base/Console.h"
 #include "engine/base/Exceptions.h"
 #include "tools/standin/HttpListener.h"
+#include "tools/standin/Inventory.h"
 
 namespace VNT::Tools {
 
@@ -149,6 +150,7 @@ struct StandInServer::Impl {
     std::string refreshToken;  // the only refresh token the account accepts
     std::optional<std::string> suspensionBody;
     std::optional<std::string> activeContentIds;  // none: 404
+    std::shared_ptr<internal::Inventory> inventory;
   };
 
   enum class ClockMode { Real, Fixed, Off };
@@ -182,6 +184,8 @@ struct StandInServer::Impl {
   std::int64_t nextLinkId = 4021;
   std::mt19937_64 random;
   std::optional<std::string> defaultActiveContentIds;
+  internal::InventoryCatalogue catalogue;
+  nlohmann::json defaultInventory = nlohmann::json::object();
   int port = 0;
   bool started = false;
   // Last, so that it is gone before the state its handlers use.
@@ -217,9 +221,68 @@ struct StandInServer::Impl {
         };
       }
     }
+    // Pictures at absolute addresses, as a CDN serves them: no token asked, the bytes as stored.
+    fs::path images = root / "images";
+    if (fs::is_directory(images)) {
+      for (const auto& entry : fs::recursive_directory_iterator(images)) {
+        if (!entry.is_regular_file()) continue;
+        std::string extension = entry.path().extension().string();
+        std::string type = extension == ".png" ? "image/png" : (extension == ".jpg" || extension == ".jpeg") ? "image/jpeg" : "";
+        if (type.empty()) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        if (!in.good() && !in.eof()) throw Engine::InvalidOperationException("Stand-in data set: cannot read " + entry.path().string());
+        std::string path = "images/" + fs::relative(entry.path(), images).generic_string();
+        routes[{"GET", path}] = [body = bytes.str(), type](const RecordedRequest&) {
+          ScriptedAnswer answer;
+          answer.body = body;
+          answer.contentType = type;
+          return answer;
+        };
+      }
+    }
     fs::path activeIds = root / "accounts" / "contentids-active.json";
     if (fs::is_regular_file(activeIds)) defaultActiveContentIds = ReadJsonFile(activeIds);
     routes[{"GET", "api/v1/contentids/active"}] = [this](const RecordedRequest& request) { return ActiveContentIds(request); };
+
+    // The inventory: content lists to copy owned records' types from, what packs grant, and what
+    // every new account owns.
+    auto readList = [&](const char* relative, nlohmann::json& into) {
+      fs::path file = get / relative;
+      if (fs::is_regular_file(file)) into = nlohmann::json::parse(ReadJsonFile(file));
+    };
+    readList("api/v2/content/consumables.json", catalogue.consumables);
+    readList("api/v2/content/collectibles.json", catalogue.collectibles);
+    readList("api/v2/content/packs.json", catalogue.packs);
+    readList("api/v2/content/rewards.json", catalogue.rewards);
+    fs::path packGrants = root / "server" / "pack-grants.json";
+    if (fs::is_regular_file(packGrants)) {
+      nlohmann::json grants = nlohmann::json::parse(ReadJsonFile(packGrants));
+      if (grants.contains("contents")) catalogue.packContents = grants["contents"];
+      if (grants.contains("pickOptions")) catalogue.pickOptions = grants["pickOptions"];
+    }
+    fs::path inventory = root / "accounts" / "inventory.json";
+    if (fs::is_regular_file(inventory)) defaultInventory = nlohmann::json::parse(ReadJsonFile(inventory));
+  }
+
+  // The signed-in account's inventory answer, or none when the request is no inventory request.
+  std::optional<ScriptedAnswer> InventoryAnswer(const RecordedRequest& request) {
+    std::lock_guard lock(mutex);
+    std::optional<std::string> user = UserOf(request);
+    if (!user) {
+      internal::Inventory probe(nlohmann::json::object(), &catalogue);
+      if (!probe.Answer(request.method, request.path, request.body)) return std::nullopt;
+      return Empty(401);
+    }
+    auto account = accounts.find(*user);
+    if (account == accounts.end() || !account->second.inventory) return std::nullopt;
+    auto answer = account->second.inventory->Answer(request.method, request.path, request.body);
+    if (!answer) return std::nullopt;
+    ScriptedAnswer scripted;
+    scripted.status = answer->status;
+    scripted.body = answer->body;
+    return scripted;
   }
 
   bool Authorized(const RecordedRequest& request) {
@@ -249,8 +312,6 @@ struct StandInServer::Impl {
     if (found == accessTokens.end()) return std::nullopt;
     return found->second;
   }
-
-  // Requires the lock. A new account with the data set's starting state.
 
   // ---- answering ---------------------------------------------------------------------------------
 
@@ -307,9 +368,13 @@ struct StandInServer::Impl {
           for (const auto& [prefix, handler] : prefixRoutes) {
             if (prefix.first == request.method && request.path.starts_with(prefix.second)) callback = handler;
           }
-          if (!callback) return Empty(404);
         }
       }
+    }
+    if (!callback) {
+      // After scripts and routes: the account's inventory, whose paths carry ids.
+      if (auto answer = InventoryAnswer(request)) return *answer;
+      return Empty(404);
     }
     try {
       return callback(request);
@@ -452,6 +517,7 @@ struct StandInServer::Impl {
     if (account.id == 0) {
       account.id = nextAccountId++;
       account.activeContentIds = defaultActiveContentIds;
+      account.inventory = std::make_shared<internal::Inventory>(defaultInventory, &catalogue);
     }
     return account;
   }
@@ -667,6 +733,22 @@ void StandInServer::AddAccount(std::string username, std::string password) {
   if (username.empty()) throw Engine::ArgumentException("An account needs a user name.", "username");
   std::lock_guard lock(impl_->mutex);
   impl_->AccountNamed(username).password = std::move(password);
+}
+
+void StandInServer::SetInventory(const std::string& username, const std::string& json) {
+  std::lock_guard lock(impl_->mutex);
+  auto it = impl_->accounts.find(username);
+  if (it == impl_->accounts.end()) throw Engine::ArgumentException("No account named '" + username + "'.", "username");
+  auto state = nlohmann::json::parse(json, nullptr, false);
+  if (state.is_discarded() || !state.is_object()) throw Engine::ArgumentException("The inventory is no JSON object.", "json");
+  it->second.inventory = std::make_shared<internal::Inventory>(state, &impl_->catalogue);
+}
+
+std::string StandInServer::Inventory(const std::string& username) const {
+  std::lock_guard lock(impl_->mutex);
+  auto it = impl_->accounts.find(username);
+  if (it == impl_->accounts.end()) throw Engine::ArgumentException("No account named '" + username + "'.", "username");
+  return it->second.inventory->State().dump();
 }
 
 void StandInServer::SetActiveContentIds(const std::string& username, std::optional<std::string> body) {

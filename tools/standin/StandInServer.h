@@ -26,13 +26,23 @@
 //
 // The data set: the server is made with the game's default data (data/standin/, or
 // StandInOptions::dataDirectory), read when it is constructed; a missing or malformed file is an
-// InvalidOperationException naming it. Its routes answer only signed-in requests (401 otherwise)
-// and, like the built-in ones, are replaced by Route() and answered after any script:
+// InvalidOperationException naming it. Its routes answer only signed-in requests (401 otherwise;
+// pictures excepted) and, like the built-in ones, are replaced by Route() and answered after any script:
 //   - get/<path>.json: GET <path> answers the file's JSON, whatever the query ("version" included;
 //     tests read the query from the record);
+//   - images/<file>.png|.jpg|.jpeg: GET "images/<file>" answers the picture's bytes with its image
+//     type, without asking for a token (a picture host, not the game API);
 //   - accounts/<name>.json: per account state, the answer every new account starts with:
 //     accounts/contentids-active.json is GET "api/v1/contentids/active" (SetActiveContentIds
-//     changes it for one account).
+//     changes it for one account);
+//   - accounts/inventory.json: what every new account owns (consumables, collectibles, active
+//     collectibles, packs, waiting rewards) and the first id grants hand out; server/pack-grants.json:
+//     what each Default pack grants and each Pick pack offers, by pack content id. The inventory
+//     routes (GET "api/v2/user/{consumables,collectibles,activecollectibles,packs,rewards}", PUT
+//     ".../consumables/{id}/apply", PUT ".../packs/{id}/open", PUT "/api/v2/user/packs/pickoptions/{id}",
+//     POST ".../activecollectibles", POST ".../rewards/claim") change the account's inventory as the
+//     game server does; unknown ids are refused with 404 and change nothing. They are answered
+//     after scripts and routes.
 //
 // Threading: each connection is served on its own thread, so slow (delayed) answers never hold up
 // other requests. Every member may be called from any thread at any time, before or after Start().
@@ -172,6 +182,9 @@ class StandInServer {
   // The answer body of "api/v1/contentids/active" for this account; none: 404 (a player without a
   // segmentation). ArgumentException for an unknown account.
   void SetActiveContentIds(const std::string& username, std::optional<std::string> body);
+  // Replaces the account's inventory (the form of accounts/inventory.json); its current state.
+  void SetInventory(const std::string& username, const std::string& json);
+  std::string Inventory(const std::string& username) const;
 
   // ---- platform identities and linked accounts -------------------------------------------------
   // Built-in routes (client credentials "clientId"/"clientSecret" in the JSON body of the token
