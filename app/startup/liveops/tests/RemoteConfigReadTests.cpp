@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,23 +78,21 @@ TEST_F(RemoteConfigDataFileTest, TheGamesCollectionCarriesEveryNameTheFeaturesRe
   Engine::ConfigAssetFiles::SetContentPath(VNT_CONFIG_DIR);
   auto collection = Load<RemoteConfigCollection>("RemoteConfigCollection");
   ASSERT_TRUE(collection);
+  // The first variable of each name the features read, by its value type.
+  const auto typeOf = [&](const std::string& name) -> std::optional<Engine::TypeId> {
+    for (const auto& variable : collection->GetAll())
+      if (variable && variable->variableName == name) return variable->ValueType();
+    return std::nullopt;
+  };
   for (const char* name : {"RV.Energy.isEnabled", "Season.WeekendLeague.Active", "AB.PackExperienceEnabled",
-                           "Roster.SumRating", "SeasonReset.Trackers.Active", "PlayerDetails.City"}) {
-    EXPECT_TRUE(collection->GetValueByKeyPath<bool>(name, "x", true)) << name << " is no dictionary";
-    EXPECT_EQ(collection->GetValue<std::string>(name), "") << name;
-  }
-  std::size_t bools = 0;
-  for (const auto& variable : collection->GetAll()) {
-    ASSERT_TRUE(variable);
-    if (variable->ValueType() == Engine::TypeOf<bool>()) ++bools;
-  }
-  EXPECT_GE(bools, 6u);
+                           "Roster.SumRating", "SeasonReset.Trackers.Active", "PlayerDetails.City"})
+    EXPECT_EQ(typeOf(name), Engine::TypeOf<bool>()) << name;
   for (const char* name : {"ShopExternal.Background", "ShopSection.Order", "PTC.Order", "Missions.Order",
                            "Missions.ExcludedCollectionsForEventIndicator", "Market.Filters", "SeasonReset.Timer",
-                           "AllowedExternalPurchaseCountries"}) {
-    EXPECT_FALSE(collection->GetValueByKeyPath<bool>(name, "x", false)) << name;
-    EXPECT_EQ(collection->GetValue<std::int32_t>(name), 0) << name;
-  }
+                           "AllowedExternalPurchaseCountries"})
+    EXPECT_EQ(typeOf(name), Engine::TypeOf<std::string>()) << name;
+  for (const char* name : {"Shop", "Event", "ProductTrack", "CommunityMissions", "PackRewardedVideo", "Promotions"})
+    EXPECT_EQ(typeOf(name), Engine::TypeOf<std::shared_ptr<Dictionary>>()) << name;
   EXPECT_EQ(collection->GetValue<std::string>("ShopSection.Order").substr(0, 5), "free,");
   for (const char* name : {"Shop", "Event", "ProductTrack", "CommunityMissions", "PackRewardedVideo", "Promotions"})
     EXPECT_TRUE(collection->GetValue<std::shared_ptr<Dictionary>>(name)) << name;
