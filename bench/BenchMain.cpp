@@ -10,10 +10,12 @@ namespace VNT::Bench {
 namespace {
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
-  std::map<std::string, double> nanoseconds;
+  std::map<std::string, double> seconds;
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const auto& run : runs)
-      if (run.run_type == Run::RT_Iteration) nanoseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+      // In seconds: benchmarks of one program may report in different units.
+      if (run.run_type == Run::RT_Iteration)
+        seconds[run.benchmark_name()] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
     ConsoleReporter::ReportRuns(runs);
   }
 };
@@ -25,8 +27,8 @@ int RunWithRatios(int argc, char** argv, const std::vector<std::pair<std::string
   benchmark::RunSpecifiedBenchmarks(&reporter);
   std::printf("\nratios (measured / baseline):\n");
   for (const auto& [measured, baseline] : ratios) {
-    auto m = reporter.nanoseconds.find(measured), b = reporter.nanoseconds.find(baseline);
-    if (m == reporter.nanoseconds.end() || b == reporter.nanoseconds.end() || b->second <= 0) continue;
+    auto m = reporter.seconds.find(measured), b = reporter.seconds.find(baseline);
+    if (m == reporter.seconds.end() || b == reporter.seconds.end() || b->second <= 0) continue;
     std::printf("  %-45s %6.2fx  %s\n", measured.c_str(), m->second / b->second, baseline.c_str());
   }
   benchmark::Shutdown();

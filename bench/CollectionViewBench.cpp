@@ -1,11 +1,14 @@
 // Collection view costs beside plain baselines. Run: scripts/bench
 //
 //   ScrollFrame/N            a vertical list of N rows of 100 in a 1000-high viewport (about ten
-//                            visible): the content moves 150 units and the scroll notification
-//                            runs a visibility pass, which releases the rows that left and binds
-//                            the rows that entered (cells recycled through the pool)
+//                            visible) under a RectMask2D, each cell an image with an icon image:
+//                            the content moves 150 units, the scroll notification runs a visibility
+//                            pass, which releases the rows that left and binds the rows that entered
+//                            (cells recycled through the pool), and the UI passes clip and rebuild
+//                            what moved (Canvas::ForceUpdateCanvases), as the frame would
 //   ScrollEngineFrame/N      the same move followed by a whole engine frame (the scroll view's late
 //                            update announces it), everything else of the frame included
+// Frame benchmarks report their steady frame's allocations ("allocs/frame", goal 0).
 //   BaselineBandWalk/N       the band test over every one of N cached rectangles in a plain loop:
 //                            what an entering step that walks every element costs at the least
 //   ReloadData/N             one full reload (release, layout of every element, content size,
@@ -19,10 +22,13 @@
 #include <vector>
 
 #include "bench/BenchMain.h"
+#include "bench/CountingAllocator.h"
 #include "bench/CollectionViewBenchScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/EngineHarness.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "framework/collection-view/engine/UICollectionView.h"
@@ -52,6 +58,12 @@ class BenchList : public UICollectionView<std::int32_t, int> {
 // A list of `rows` rows of 100, pools filled and reloaded.
 struct ListScene : VNT::Bench::CollectionViewBenchScene<BenchList, BenchCell> {
   explicit ListScene(int rows) : CollectionViewBenchScene(16) {
+    scroll->GetGameObject()->AddComponent<Engine::RectMask2D>();
+    Engine::GameObject& cell = *view->_cells.front().template_->GetGameObject();
+    cell.AddComponent<Engine::Image>();
+    auto icon = Engine::GameObject::Create("Icon", &cell);
+    Engine::RectTransform::GetOrAdd(*icon).SetSizeDelta({60, 60});
+    icon->AddComponent<Engine::Image>();
     view->GetGameObject()->SetActive(true);
     auto items = std::make_shared<std::vector<int>>();
     for (int i = 0; i < rows; ++i) items->push_back(i);
@@ -63,19 +75,26 @@ struct ListScene : VNT::Bench::CollectionViewBenchScene<BenchList, BenchCell> {
 
 void ScrollFrame(benchmark::State& state) {
   ListScene scene(static_cast<int>(state.range(0)));
+  VNT::Bench::AllocationTally tally;
   for (auto _ : state) {
+    VNT::Bench::CountedStep step(tally);
     scene.content->SetAnchoredPosition({0, scene.NextOffset()});
     scene.view->OnScrollChanged(scene.scroll->normalizedPosition());
+    Engine::Canvas::ForceUpdateCanvases();
   }
+  tally.Report(state);
 }
-BENCHMARK(ScrollFrame)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ScrollFrame)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 void ScrollEngineFrame(benchmark::State& state) {
   ListScene scene(static_cast<int>(state.range(0)));
+  VNT::Bench::AllocationTally tally;
   for (auto _ : state) {
+    VNT::Bench::CountedStep step(tally);
     scene.content->SetAnchoredPosition({0, scene.NextOffset()});
     scene.engine.RunFrames(1);
   }
+  tally.Report(state);
 }
 BENCHMARK(ScrollEngineFrame)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
@@ -99,7 +118,12 @@ BENCHMARK(BaselineBandWalk)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark:
 
 void ReloadData(benchmark::State& state) {
   ListScene scene(static_cast<int>(state.range(0)));
-  for (auto _ : state) scene.Reload();
+  VNT::Bench::AllocationTally tally;
+  for (auto _ : state) {
+    VNT::Bench::CountedStep step(tally);
+    scene.Reload();
+  }
+  tally.Report(state, "allocs/reload");
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(ReloadData)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
@@ -176,7 +200,9 @@ void DragInertiaFrame(benchmark::State& state) {
   scene.scroll->inertia = true;
   scene.scroll->movementType = Engine::ScrollRect::MovementType::Clamped;
   float direction = 1;
+  VNT::Bench::AllocationTally tally;
   for (auto _ : state) {
+    VNT::Bench::CountedStep step(tally);
     if (std::fabs(scene.scroll->velocity().y) < 50) {
       const float y = scene.scroll->verticalNormalizedPosition();
       if (y < 0.1f) direction = -1;
@@ -196,6 +222,7 @@ void DragInertiaFrame(benchmark::State& state) {
     }
     scene.engine.RunFrames(1);
   }
+  tally.Report(state);
 }
 BENCHMARK(DragInertiaFrame)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
@@ -212,8 +239,10 @@ VNT_BENCH_RATIOS({
     {"ScrollFrame/10000", "BaselineBandWalk/10000"},
     {"ScrollFrame/100000", "BaselineBandWalk/100000"},
     {"ScrollFrame/100000", "ScrollFrame/1000"},
+    {"ScrollFrame/100000", "ScrollFrame/100"},
     {"ScrollEngineFrame/10000", "ScrollFrame/10000"},
     {"ReloadData/10000", "BaselineLayoutArray/10000"},
     {"ReloadData/100000", "ReloadData/10000"},
     {"ReloadData/10000", "ReloadData/1000"},
+    {"ReloadData/100000", "ReloadData/1000"},
 })

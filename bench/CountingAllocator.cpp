@@ -1,20 +1,20 @@
 #include "bench/CountingAllocator.h"
 
-#include <atomic>
 #include <cstdlib>
 #include <new>
 
 namespace {
-std::atomic<long> g_allocations{0};
+// Per thread: a frame benchmark counts its own thread's allocations, not a worker's.
+thread_local long g_allocations = 0;
 }  // namespace
 
-long VNT::Bench::Allocations() { return g_allocations.load(std::memory_order_relaxed); }
+long VNT::Bench::Allocations() { return g_allocations; }
 
 // g++ sees malloc behind new and free behind delete and warns of a mismatch it made itself.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
 void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  ++g_allocations;
   if (void* p = std::malloc(size ? size : 1)) return p;
   throw std::bad_alloc();
 }

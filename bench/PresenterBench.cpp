@@ -4,7 +4,7 @@
 
 #include "bench/BenchMain.h"
 #include "framework/core/bus/MessageBus.h"
-#include "framework/presentation/presenters/IView.h"
+#include "framework/ui/contracts/IView.h"
 #include "framework/presentation/presenters/Presenter.h"
 
 using Engine::Task;

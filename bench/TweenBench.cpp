@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bench/BenchMain.h"
+#include "bench/CountingAllocator.h"
 #include "engine/anim/Tweening.h"
 
 namespace {
@@ -39,7 +40,12 @@ static void AdvanceLiveTweens(benchmark::State& state) {
                          .SetEase(Ease::OutQuad)
                          .SetUpdate(UpdateType::Manual));
   }
-  for (auto _ : state) Tweening::ManualUpdate(kFrame, kFrame);
+  VNT::Bench::AllocationTally tally;
+  for (auto _ : state) {
+    VNT::Bench::CountedStep step(tally);
+    Tweening::ManualUpdate(kFrame, kFrame);
+  }
+  tally.Report(state);
   benchmark::DoNotOptimize(values.data());
   Tweening::KillAll();
   Tweening::ManualUpdate(0, 0);

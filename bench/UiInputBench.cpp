@@ -9,12 +9,14 @@
 //                          geometry afresh (what the first pointer event after an animation step pays)
 //   UiRaycastAfterReorder/N  one cell changes sibling order before each raycast: the drawing order
 //                          and all geometry are computed afresh
+// Each reports the allocations of one raycast ("allocs/cast", goal 0 for a still screen).
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <vector>
 
 #include "bench/BenchMain.h"
+#include "bench/CountingAllocator.h"
 #include "engine/base/Rect.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/EngineHarness.h"
@@ -69,10 +71,13 @@ void UiRaycast(benchmark::State& state) {
   Engine::PointerEventData data(system);
   data.position = {105, 105};
   std::vector<Engine::RaycastResult> hits;
+  VNT::Bench::AllocationTally tally;
   for (auto _ : state) {
+    VNT::Bench::CountedStep step(tally);
     system->RaycastAll(data, hits);
     benchmark::DoNotOptimize(hits.data());
   }
+  tally.Report(state, "allocs/cast");
   if (hits.size() != 1) state.SkipWithError("expected exactly one hit");
   Engine::Screen::Reset();
 }
@@ -88,11 +93,14 @@ void UiRaycastAfterMove(benchmark::State& state) {
   auto& moved = *Engine::RectTransform::Of(scene.canvas->Children().back().get());
   const Engine::Vector2 at = moved.anchoredPosition();
   int flip = 0;
+  VNT::Bench::AllocationTally tally;
   for (auto _ : state) {
+    VNT::Bench::CountedStep step(tally);
     moved.SetAnchoredPosition(at + Engine::Vector2{static_cast<float>(++flip & 1), 0});
     system->RaycastAll(data, hits);
     benchmark::DoNotOptimize(hits.data());
   }
+  tally.Report(state, "allocs/cast");
   if (hits.size() != 1) state.SkipWithError("expected exactly one hit");
   Engine::Screen::Reset();
 }

@@ -1,6 +1,8 @@
-// The content catalogue's readers of server answers: the content version, the segmentation and the
-// tag and setting lists, decoded from any answer text; then the tag readers over hostile tags (the
-// decoded tag names and the input's lines), and the segmented filter over the decoded settings.
+// The content catalogue's readers of server answers: the content version, the segmentation, the
+// tag and setting lists, granted references, behaviours, packs (odds keyed by decimal text), the
+// owned consumables, collectibles, packs and rewards, the reward catalogue and the apply answer,
+// decoded from any answer text; then the tag readers over hostile tags (the decoded tag names and
+// the input's lines), and the segmented filter over the decoded settings.
 //
 // Decoding fails only with the JSON facade's JsonException; GetTags only with TagFormatException;
 // tag filters, the case-insensitive settings lookup and the segmented filter never fail.
@@ -16,6 +18,11 @@
 #include "framework/content/core/TaggableExtensions.h"
 #include "framework/content/core/Tag.h"
 #include "framework/content/core/Version.h"
+#include "framework/content/collectibles/Collectible.h"
+#include "framework/content/consumables/Consumable.h"
+#include "framework/content/entities/EntityReference.h"
+#include "framework/content/packs/Pack.h"
+#include "framework/content/rewards/Reward.h"
 #include "framework/content/segmentation/BaseSegmentedGetAllAction.h"
 #include "framework/content/settings/BaseSettingActions.h"
 #include "framework/content/settings/BaseSettingCollection.h"
@@ -82,6 +89,35 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   const auto segmentation = Decode<SegmentationResultPtr>(text);
   const auto tags = Decode<ContentList<Tag>>(text);
   const auto settings = Decode<BaseSettingList>(text);
+
+  const auto references = Decode<UserEntityReferenceList>(text);
+  const auto behaviours = Decode<ContentList<Behaviour>>(text);
+  const auto packs = Decode<PackList>(text);
+  (void)Decode<UserPackList>(text);
+  (void)Decode<ConsumableList>(text);
+  (void)Decode<UserConsumableList>(text);
+  (void)Decode<CollectibleList>(text);
+  (void)Decode<UserCollectibleList>(text);
+  (void)Decode<UserActiveCollectibleList>(text);
+  (void)Decode<UserActiveCollectiblePtr>(text);
+  (void)Decode<UserEntityReferencePtr>(text);
+  (void)Decode<RewardList>(text);
+  (void)Decode<UserRewardList>(text);
+  (void)Decode<std::int64_t>(text);
+
+  Fuzz::Run<>("records", [&] {
+    // Every record equals its own shallow copy; equality never reads past a missing member.
+    if (references)
+      for (const auto& reference : *references)
+        if (reference) FUZZ_CHECK(UserEntityReference(*reference) == *reference);
+    if (behaviours)
+      for (const auto& behaviour : *behaviours)
+        if (behaviour) FUZZ_CHECK(Behaviour(*behaviour) == *behaviour);
+    if (packs)
+      for (const auto& pack : *packs)
+        if (pack)
+          for (const auto& odds : pack->odds) FUZZ_CHECK(Pack::Odds(odds) == odds);
+  });
 
   TagList names;
   if (tags)

@@ -33,6 +33,9 @@ const std::string kPng(
 
 class RecordingSource : public Orvex::Services::IRemoteTextureDataSource {
  public:
+  Engine::Task<std::shared_ptr<Orvex::Services::RefSprite>> GetSpriteReferenceAsync(std::string) override {
+    co_return nullptr;
+  }
   Engine::Task<std::shared_ptr<Engine::Texture2D>> GetTexture2DAsync(std::string url) override {
     urls.push_back(url);
     co_return nullptr;

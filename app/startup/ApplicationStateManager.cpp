@@ -4,6 +4,7 @@
 
 #include "engine/content/PlayerPrefs.h"
 #include "engine/core/Routine.h"
+#include "engine/core/SceneContent.h"
 #include "engine/core/Waits.h"
 #include "framework/core/container/DependencyContainer.h"
 
@@ -19,8 +20,9 @@ std::string Lower(std::string text) {
 Engine::Routine LoadSceneInternal(std::string sceneName, Engine::LoadSceneMode mode, bool activate,
                                   std::function<void(float)> onProgress,
                                   std::function<void(const Engine::Scene&)> onComplete) {
-  auto operation = Engine::SceneManager::LoadSceneAsync(sceneName, mode);
-  operation->SetAllowSceneActivation(activate);
+  auto operation =
+      Engine::ContentDelivery::LoadSceneAsync(sceneName, mode, activate, ApplicationStateManager::kSceneLoadPriority)
+          .operation;
   // Without activation the load runs to its ready point (0.9) and waits there for activation.
   auto finished = [&] { return operation->IsDone() || (!activate && operation->Progress() >= 0.9f); };
   while (!finished()) {

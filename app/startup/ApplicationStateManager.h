@@ -10,7 +10,8 @@
 // Coming back restarts when the rule is on (timeout messages), the player accepted the terms
 // (preference "com.quorvane.gdprconsent" not 0), at least `_secondsBeforeForceReload` seconds
 // passed on the device clock and the active scene is none of "splash", "session", "deleted" (any
-// case). A restart: OnApplicationRestart on each listener, then "Session" loaded in single mode.
+// case). A restart: OnApplicationRestart on each listener, then "Session" loaded in single mode
+// (priority 100).
 // There is no guard: a restart during a restart's load starts a second load. A listener that throws
 // ends the pass and the error reaches whoever caused it (engine callback or publisher). Main thread.
 #include <memory>
@@ -38,6 +39,7 @@ class ApplicationStateManager final : public Orvex::Core::PersistentSceneSinglet
                                       public Orvex::Core::ISubscriber<ApplicationTimeoutEnabledMessage> {
  public:
   static constexpr const char* kSessionScene = "Session";
+  static constexpr int kSceneLoadPriority = 100;
 
   // Set in the scene before the manager wakes.
   int _secondsBeforeForceReload = 60;

@@ -8,9 +8,14 @@
 #include "engine/base/Exceptions.h"
 #include "engine/content/ContentDelivery.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneContent.h"
+#include "engine/text/FormatArg.h"
+#include "engine/text/LocalizedString.h"
 #include "framework/core/config/ConfigAssetRegistry.h"
 #include "framework/core/config/IInitializable.h"
+#include "framework/core/bus/MessageBus.h"
 #include "framework/core/container/Singleton.h"
+#include "framework/presentation/presenters/DisplayAlertMessage.h"
 #include "framework/services/consent/ConsentManager.h"
 
 namespace VNT::Startup {
@@ -131,9 +136,9 @@ Engine::Task<void> SplashWindow::RunStartupAsync(Step from) {
             wait = Engine::CompletedTask();
             break;
           case Step::SceneLoad: {
-            auto operation = Engine::SceneManager::LoadSceneAsync(kSessionScene, Engine::LoadSceneMode::Single);
-            operation->SetAllowSceneActivation(true);
-            wait = operation->Completion();
+            wait = Engine::ContentDelivery::LoadSceneAsync(kSessionScene, Engine::LoadSceneMode::Single, true,
+                                                           kSceneLoadPriority)
+                       .operation->Completion();
             break;
           }
           case Step::Done: break;
@@ -155,8 +160,30 @@ Engine::Task<void> SplashWindow::RunStartupAsync(Step from) {
     auto self = guard.Lock();
     if (!self) co_return;
     self->failedStep_ = step;
-    self->onStartupFailed.Raise(StepName(step), error, self->IsRetryable());
+    const bool retryable = self->IsRetryable();
+    self->onStartupFailed.Raise(StepName(step), error, retryable);
+    if (retryable && !self->IsDestroyed()) self->ShowRetryAlert();
   }
+}
+
+void SplashWindow::ShowRetryAlert() {
+  Orvex::Presentation::DisplayAlertMessage message;
+  message.priority = Orvex::Presentation::OverlayPriority::High;
+  message.shouldRespondToBackButton = false;  // closing it would leave the splash up for good
+  message.builder = [guard = Engine::WeakGuard(this)](Orvex::Presentation::IAlertView& alert) {
+    alert.SetTapToClose(false);
+    alert.SetHideCloseButton(true);
+    alert.SetTitle(Engine::LocalizedString(kStringTable, kRetryTitleKey), {});
+    alert.AddText(Engine::LocalizedString(kStringTable, kRetryTextKey), 36.0f, {});
+    alert.AddButton(Orvex::Presentation::AlertViewButtonColor::LightBlue,
+                    Engine::LocalizedString(kStringTable, kRetryButtonKey),
+                    [guard](Orvex::Presentation::IAlertView& view, std::shared_ptr<Orvex::UI::UIButton>) {
+                      view.Dismiss([guard] {
+                        if (auto self = guard.Lock()) self->RetryFailedStep();
+                      });
+                    });
+  };
+  Orvex::Core::MessageBus::Default()->Publish(message);
 }
 
 }  // namespace VNT::Startup

@@ -8,10 +8,13 @@
 //                          registered as singletons under the interfaces their types declare
 //   5 "application start"  the application object (made on this first use) runs its lists
 //   6 "asset initialisation"  IInitializable assets initialised, after every registrator
-//   7 "scene load"         "Session" loaded in single mode, activated (the splash goes with it)
+//   7 "scene load"         "Session" loaded in single mode, activated, priority 100 (the splash
+//                          goes with it)
 // A failure stops the sequence at its step with one error line naming the step and
 // `onStartupFailed`; a failure of steps 1 to 4 (nothing registered by code yet) can be retried
-// from that step with RetryFailedStep, later ones end the run. Main thread.
+// from that step with RetryFailedStep, and the player is asked to by an alert (DisplayAlertMessage
+// on MessageBus::Default, texts of table "Generic") whose one button retries; later ones end the
+// run. Main thread.
 #include <functional>
 #include <memory>
 #include <string>
@@ -32,6 +35,12 @@ class SplashWindow final : public Orvex::Presentation::BaseWindow, public Orvex:
   enum class Step { Migration, ContentDelivery, Consent, ConfigAssets, ApplicationStart, AssetInitialisation, SceneLoad, Done };
   static const char* StepName(Step step);
   static constexpr const char* kSessionScene = "Session";
+  static constexpr int kSceneLoadPriority = 100;
+  // The retry alert's texts.
+  static constexpr const char* kStringTable = "Generic";
+  static constexpr const char* kRetryTitleKey = "StartupFailed_Title";
+  static constexpr const char* kRetryTextKey = "StartupFailed_Description";
+  static constexpr const char* kRetryButtonKey = "StartupFailed_Retry";
 
   // Set in the scene: the configuration assets, in order, and the application object (made on
   // first use by the factory, so its constructor runs at step 5).
@@ -63,6 +72,8 @@ class SplashWindow final : public Orvex::Presentation::BaseWindow, public Orvex:
   void WindowDidLoad() override;
 
  private:
+  void ShowRetryAlert();
+
   std::vector<std::shared_ptr<Orvex::Core::BaseConfigAsset>> loadedAssets_;
   Step failedStep_ = Step::Done;
   Engine::Task<void> startup_;

@@ -201,4 +201,9 @@ const std::shared_ptr<Texture2D>& Texture2D::whiteTexture() {
   return texture;
 }
 
+void Texture2D::Destroy() noexcept {
+  destroyed_ = true;
+  std::vector<std::uint8_t>().swap(rgba_);
+}
+
 }  // namespace Engine

@@ -48,6 +48,10 @@ class Texture2D {
   // centres sit at (i + 0.5) / size; neighbours beyond an edge wrap (Repeat) or clamp.
   Color GetPixelBilinear(float u, float v) const;
 
+  // Destroying frees the pixels at once (a downloaded picture's memory); the size stays readable.
+  void Destroy() noexcept;
+  bool IsDestroyed() const noexcept { return destroyed_; }
+
   // A shared 4 × 4 opaque white texture (what a graphic without a texture draws with).
   static const std::shared_ptr<Texture2D>& whiteTexture();
 
@@ -57,6 +61,7 @@ class Texture2D {
   std::vector<std::uint8_t> rgba_;
   std::string name_;
   bool readable_ = true;
+  bool destroyed_ = false;
   TextureWrapMode wrapMode_ = TextureWrapMode::Repeat;
 };
 

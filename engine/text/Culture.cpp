@@ -82,6 +82,8 @@ std::shared_ptr<const Culture::Data> Load(std::string_view name) {
     if (U_FAILURE(status)) throw refuse();
   }
   data->localeId = locale.getName();
+  const std::string_view language = locale.getLanguage();
+  data->turkicCasing = language == "tr" || language == "az";
 
   status = U_ZERO_ERROR;
   icu::DecimalFormatSymbols symbols(locale, status);
@@ -90,6 +92,7 @@ std::shared_ptr<const Culture::Data> Load(std::string_view name) {
     data->decimalSeparator = Utf8(symbols.getConstSymbol(S::kDecimalSeparatorSymbol));
     data->groupSeparator = Utf8(symbols.getConstSymbol(S::kGroupingSeparatorSymbol));
     data->negativeSign = Utf8(symbols.getConstSymbol(S::kMinusSignSymbol));
+    data->positiveSign = Utf8(symbols.getConstSymbol(S::kPlusSignSymbol));
     data->percentSymbol = Utf8(symbols.getConstSymbol(S::kPercentSymbol));
     data->perMilleSymbol = Utf8(symbols.getConstSymbol(S::kPerMillSymbol));
     data->nanSymbol = Utf8(symbols.getConstSymbol(S::kNaNSymbol));
@@ -131,6 +134,9 @@ std::shared_ptr<const Culture::Data> Load(std::string_view name) {
       data->amDesignator = Utf8(ampm[0]);
       data->pmDesignator = Utf8(ampm[1]);
     }
+    // The invariant culture keeps the platform's fixed era name.
+    const icu::UnicodeString* eras = dates.getEras(count);
+    if (count >= 2 && !data->invariant) data->eraName = Utf8(eras[1]);
   }
   std::unique_ptr<icu::DateFormat> shortDate(icu::DateFormat::createDateInstance(icu::DateFormat::kShort, gregorian));
   data->dateSeparator = SeparatorOf(shortDate.get(), u"dyMLu", "/");
@@ -190,9 +196,12 @@ void Culture::SetCurrent(const Culture& culture) {
 
 const std::string& Culture::Name() const noexcept { return data_->name; }
 const std::string& Culture::LocaleId() const noexcept { return data_->localeId; }
+bool Culture::IsInvariant() const noexcept { return data_->invariant; }
+bool Culture::UsesTurkicCasing() const noexcept { return data_->turkicCasing; }
 const std::string& Culture::DecimalSeparator() const noexcept { return data_->decimalSeparator; }
 const std::string& Culture::GroupSeparator() const noexcept { return data_->groupSeparator; }
 const std::string& Culture::NegativeSign() const noexcept { return data_->negativeSign; }
+const std::string& Culture::PositiveSign() const noexcept { return data_->positiveSign; }
 const std::string& Culture::PercentSymbol() const noexcept { return data_->percentSymbol; }
 const std::string& Culture::PerMilleSymbol() const noexcept { return data_->perMilleSymbol; }
 const std::string& Culture::NaNSymbol() const noexcept { return data_->nanSymbol; }
@@ -207,6 +216,7 @@ const std::array<std::string, 12>& Culture::AbbreviatedMonthGenitiveNames() cons
 }
 const std::array<std::string, 7>& Culture::DayNames() const noexcept { return data_->dayNames; }
 const std::array<std::string, 7>& Culture::AbbreviatedDayNames() const noexcept { return data_->abbreviatedDayNames; }
+const std::string& Culture::EraName() const noexcept { return data_->eraName; }
 const std::string& Culture::AMDesignator() const noexcept { return data_->amDesignator; }
 const std::string& Culture::PMDesignator() const noexcept { return data_->pmDesignator; }
 const std::string& Culture::DateSeparator() const noexcept { return data_->dateSeparator; }

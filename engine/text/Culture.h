@@ -32,11 +32,15 @@ class Culture {
   const std::string& Name() const noexcept;
   // The ICU locale id ("en_US"; "en_US_POSIX" for the invariant culture).
   const std::string& LocaleId() const noexcept;
+  bool IsInvariant() const noexcept;
+  // Whether upper-casing maps i to İ (and lower-casing I to ı): Turkish and Azerbaijani.
+  bool UsesTurkicCasing() const noexcept;
 
   // Number symbols.
   const std::string& DecimalSeparator() const noexcept;
   const std::string& GroupSeparator() const noexcept;
   const std::string& NegativeSign() const noexcept;
+  const std::string& PositiveSign() const noexcept;
   const std::string& PercentSymbol() const noexcept;
   const std::string& PerMilleSymbol() const noexcept;
   const std::string& NaNSymbol() const noexcept;
@@ -53,6 +57,8 @@ class Culture {
   const std::array<std::string, 12>& AbbreviatedMonthGenitiveNames() const noexcept;
   const std::array<std::string, 7>& DayNames() const noexcept;
   const std::array<std::string, 7>& AbbreviatedDayNames() const noexcept;
+  // The Gregorian calendar's current era ("AD"; "A.D." for the invariant culture).
+  const std::string& EraName() const noexcept;
   const std::string& AMDesignator() const noexcept;
   const std::string& PMDesignator() const noexcept;
   const std::string& DateSeparator() const noexcept;

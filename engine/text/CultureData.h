@@ -11,10 +11,13 @@ struct Culture::Data {
   std::string name;
   std::string localeId;
   bool invariant = false;
+  // Upper-casing maps i to İ (and lower-casing I to ı): Turkish and Azerbaijani.
+  bool turkicCasing = false;
 
   std::string decimalSeparator = ".";
   std::string groupSeparator = ",";
   std::string negativeSign = "-";
+  std::string positiveSign = "+";
   std::string percentSymbol = "%";
   std::string perMilleSymbol = "\u2030";
   std::string nanSymbol = "NaN";
@@ -28,6 +31,7 @@ struct Culture::Data {
   std::array<std::string, 12> abbreviatedMonthGenitiveNames;
   std::array<std::string, 7> dayNames;
   std::array<std::string, 7> abbreviatedDayNames;
+  std::string eraName = "A.D.";  // of the Gregorian calendar's current era
   std::string amDesignator = "AM";
   std::string pmDesignator = "PM";
   std::string dateSeparator = "/";

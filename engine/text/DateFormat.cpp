@@ -3,7 +3,10 @@
 #include <unicode/datefmt.h>
 #include <unicode/locid.h>
 #include <unicode/timezone.h>
+#include <unicode/utf8.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 
@@ -17,37 +20,225 @@ namespace {
   throw FormatException("Format '" + std::string(format) + "' is not a valid date format: " + reason + ".");
 }
 
-void AppendPadded(std::string& out, int64_t value, std::size_t width) {
-  const std::string digits = std::to_string(value);
-  if (digits.size() < width) out.append(width - digits.size(), '0');
-  out += digits;
-}
+using Data = Culture;
 
-std::size_t Repeat(std::string_view format, std::size_t at) {
+[[noreturn]] void FailFormat() { throw FormatException(); }
+
+std::size_t RepeatCount(std::string_view format, std::size_t at) {
   std::size_t end = at + 1;
   while (end < format.size() && format[end] == format[at]) ++end;
   return end - at;
 }
 
-// Whether a day-of-month field (d or dd, not ddd) appears outside quotes: month names then take the
-// form used beside a day number.
-bool HasDayNumber(std::string_view format) {
-  for (std::size_t i = 0; i < format.size(); ++i) {
-    const char c = format[i];
-    if (c == '\\') {
-      ++i;
-    } else if (c == '\'' || c == '"') {
-      const std::size_t end = format.find(c, i + 1);
-      if (end == std::string_view::npos) return false;
-      i = end;
-    } else if (c == 'd') {
-      const std::size_t n = Repeat(format, i);
-      if (n <= 2) return true;
-      i += n - 1;
+// `value` in decimal with at least `width` digits.
+void AppendDigits(std::string& out, int64_t value, std::size_t width) {
+  char digits[24];
+  const int length = std::snprintf(digits, sizeof digits, "%lld", static_cast<long long>(value));
+  if (length > 0 && static_cast<std::size_t>(length) < width) out.append(width - static_cast<std::size_t>(length), '0');
+  out.append(digits, length > 0 ? static_cast<std::size_t>(length) : 0);
+}
+
+// Whether a month name at [at, at + length) stands next to a day number ("d" or "dd"), which calls for
+// the genitive form: the nearest run of 'd' before it and, failing that, after it.
+bool UsesGenitiveForm(std::string_view format, std::size_t at, std::size_t length) {
+  std::size_t i = at;
+  while (i > 0 && format[i - 1] != 'd') --i;
+  if (i > 0) {
+    std::size_t run = 0;
+    while (i > 0 && format[i - 1] == 'd') {
+      ++run;
+      --i;
     }
+    if (run <= 2) return true;
+  }
+  std::size_t j = at + length;
+  while (j < format.size() && format[j] != 'd') ++j;
+  if (j < format.size()) {
+    std::size_t run = 0;
+    while (j < format.size() && format[j] == 'd') {
+      ++run;
+      ++j;
+    }
+    if (run <= 2) return true;
   }
   return false;
 }
+
+// A quoted literal starting at `at` (the quote); backslash escapes the next byte. Returns the bytes used.
+std::size_t AppendQuoted(std::string_view format, std::size_t at, std::string& out) {
+  const char quote = format[at];
+  std::size_t i = at + 1;
+  while (i < format.size()) {
+    const char c = format[i++];
+    if (c == quote) return i - at;
+    if (c == '\\') {
+      if (i >= format.size()) FailFormat();
+      out += format[i++];
+    } else {
+      out += c;
+    }
+  }
+  throw FormatException(std::string("Cannot find a matching quote character for the character '") + quote + "'.");
+}
+
+void AppendOffset(std::string& out, int64_t offsetSeconds, std::size_t digitsMode) {
+  // The magnitude in unsigned arithmetic: any offset a clock source reports is accepted.
+  const bool negative = offsetSeconds < 0;
+  const uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(offsetSeconds) : static_cast<uint64_t>(offsetSeconds);
+  const auto hours = static_cast<int64_t>((magnitude / 3600) % 24);
+  const auto minutes = static_cast<int64_t>((magnitude / 60) % 60);
+  out += negative ? '-' : '+';
+  if (digitsMode == 1) {
+    AppendDigits(out, hours, 1);
+  } else {
+    AppendDigits(out, hours, 2);
+    if (digitsMode >= 3) {
+      out += ':';
+      AppendDigits(out, minutes, 2);
+    }
+  }
+}
+
+void AppendFirstCodePoint(std::string& out, const std::string& text) {
+  if (text.empty()) return;
+  int32_t end = 0;
+  U8_FWD_1(reinterpret_cast<const uint8_t*>(text.data()), end, static_cast<int32_t>(std::min<std::size_t>(text.size(), 4)));
+  out.append(text, 0, static_cast<std::size_t>(end));
+}
+
+void FormatCustom(DateTime value, std::string_view format, const Data& data, int64_t offsetSeconds,
+                  std::string& out) {
+  const int year = value.Year();
+  const int month = value.Month();
+  const int day = value.Day();
+  const int hour = value.Hour();
+  for (std::size_t i = 0; i < format.size();) {
+    const char c = format[i];
+    std::size_t length = 1;
+    switch (c) {
+      case 'g':
+        length = RepeatCount(format, i);
+        out += data.EraName();
+        break;
+      case 'h':
+        length = RepeatCount(format, i);
+        AppendDigits(out, hour % 12 == 0 ? 12 : hour % 12, std::min<std::size_t>(length, 2));
+        break;
+      case 'H':
+        length = RepeatCount(format, i);
+        AppendDigits(out, hour, std::min<std::size_t>(length, 2));
+        break;
+      case 'm':
+        length = RepeatCount(format, i);
+        AppendDigits(out, value.Minute(), std::min<std::size_t>(length, 2));
+        break;
+      case 's':
+        length = RepeatCount(format, i);
+        AppendDigits(out, value.Second(), std::min<std::size_t>(length, 2));
+        break;
+      case 'f':
+      case 'F': {
+        length = RepeatCount(format, i);
+        if (length > 7) FailFormat();
+        int64_t fraction = value.Microsecond() * 10;  // in ten-millionths of a second
+        for (std::size_t k = length; k < 7; ++k) fraction /= 10;
+        if (c == 'f') {
+          AppendDigits(out, fraction, length);
+          break;
+        }
+        std::size_t digits = length;
+        while (digits > 0 && fraction % 10 == 0) {
+          fraction /= 10;
+          --digits;
+        }
+        if (digits > 0) {
+          AppendDigits(out, fraction, digits);
+        } else if (!out.empty() && out.back() == '.') {
+          out.pop_back();
+        }
+        break;
+      }
+      case 't': {
+        length = RepeatCount(format, i);
+        const std::string& designator = hour < 12 ? data.AMDesignator() : data.PMDesignator();
+        if (length == 1) {
+          AppendFirstCodePoint(out, designator);
+        } else {
+          out += designator;
+        }
+        break;
+      }
+      case 'd':
+        length = RepeatCount(format, i);
+        if (length <= 2) {
+          AppendDigits(out, day, length);
+        } else {
+          const auto weekday = static_cast<std::size_t>(value.DayOfWeek());
+          out += length == 3 ? data.AbbreviatedDayNames()[weekday] : data.DayNames()[weekday];
+        }
+        break;
+      case 'M':
+        length = RepeatCount(format, i);
+        if (length <= 2) {
+          AppendDigits(out, month, length);
+        } else {
+          const bool genitive = UsesGenitiveForm(format, i, length);
+          const auto index = static_cast<std::size_t>(month - 1);
+          if (length == 3) {
+            out += genitive ? data.AbbreviatedMonthGenitiveNames()[index] : data.AbbreviatedMonthNames()[index];
+          } else {
+            out += genitive ? data.MonthGenitiveNames()[index] : data.MonthNames()[index];
+          }
+        }
+        break;
+      case 'y':
+        length = RepeatCount(format, i);
+        if (length <= 2) {
+          AppendDigits(out, year % 100, length);
+        } else {
+          AppendDigits(out, year, length);
+        }
+        break;
+      case 'z':
+        length = RepeatCount(format, i);
+        AppendOffset(out, value.Kind() == DateTimeKind::Utc ? 0 : offsetSeconds, std::min<std::size_t>(length, 3));
+        break;
+      case 'K':
+        if (value.Kind() == DateTimeKind::Utc) {
+          out += 'Z';
+        } else if (value.Kind() == DateTimeKind::Local) {
+          AppendOffset(out, offsetSeconds, 3);
+        }
+        break;
+      case ':':
+        out += data.TimeSeparator();
+        break;
+      case '/':
+        out += data.DateSeparator();
+        break;
+      case '\'':
+      case '"':
+        length = AppendQuoted(format, i, out);
+        break;
+      case '%':
+        // One specifier standing alone ("%d" is the day, where "d" alone would be a standard format).
+        if (i + 1 >= format.size() || format[i + 1] == '%') FailFormat();
+        FormatCustom(value, format.substr(i + 1, 1), data, offsetSeconds, out);
+        length = 2;
+        break;
+      case '\\':
+        if (i + 1 >= format.size()) FailFormat();
+        out += format[i + 1];
+        length = 2;
+        break;
+      default:
+        out += c;
+        break;
+    }
+    i += length;
+  }
+}
+
 
 void AppendIcuStyle(std::string& out, DateTime value, char letter, const Culture& culture) {
   using Style = icu::DateFormat::EStyle;
@@ -74,7 +265,8 @@ void AppendIcuStyle(std::string& out, DateTime value, char letter, const Culture
 
 }  // namespace
 
-void AppendDate(std::string& out, DateTime value, std::string_view format, const Culture& culture) {
+void AppendDate(std::string& out, DateTime value, std::string_view format, const Culture& culture,
+                int64_t utcOffsetSeconds) {
   if (format.empty()) format = "G";
   if (format.size() == 1) {
     switch (format[0]) {
@@ -87,104 +279,12 @@ void AppendDate(std::string& out, DateTime value, std::string_view format, const
       default: Fail(format, "a single character is no standard format");
     }
   }
-  const bool genitive = HasDayNumber(format);
-  for (std::size_t i = 0; i < format.size(); ++i) {
-    const char c = format[i];
-    const std::size_t n = Repeat(format, i);
-    switch (c) {
-      case 'd':
-        if (n <= 2) AppendPadded(out, value.Day(), n);
-        else if (n == 3) out += culture.AbbreviatedDayNames()[static_cast<std::size_t>(value.DayOfWeek())];
-        else out += culture.DayNames()[static_cast<std::size_t>(value.DayOfWeek())];
-        i += n - 1;
-        break;
-      case 'M': {
-        const auto month = static_cast<std::size_t>(value.Month() - 1);
-        if (n <= 2) AppendPadded(out, value.Month(), n);
-        else if (n == 3) out += (genitive ? culture.AbbreviatedMonthGenitiveNames() : culture.AbbreviatedMonthNames())[month];
-        else out += (genitive ? culture.MonthGenitiveNames() : culture.MonthNames())[month];
-        i += n - 1;
-        break;
-      }
-      case 'y':
-        if (n <= 2) AppendPadded(out, value.Year() % 100, n);
-        else AppendPadded(out, value.Year(), n);
-        i += n - 1;
-        break;
-      case 'h': {
-        const int hour = value.Hour() % 12;
-        AppendPadded(out, hour == 0 ? 12 : hour, n >= 2 ? 2 : 1);
-        i += n - 1;
-        break;
-      }
-      case 'H':
-        AppendPadded(out, value.Hour(), n >= 2 ? 2 : 1);
-        i += n - 1;
-        break;
-      case 'm':
-        AppendPadded(out, value.Minute(), n >= 2 ? 2 : 1);
-        i += n - 1;
-        break;
-      case 's':
-        AppendPadded(out, value.Second(), n >= 2 ? 2 : 1);
-        i += n - 1;
-        break;
-      case 'f':
-      case 'F': {
-        if (n > 7) Fail(format, "more than seven fraction digits");
-        std::string digits = std::to_string(value.Microsecond());
-        digits.insert(0, 6 - digits.size(), '0');
-        digits += '0';
-        digits.resize(n);
-        if (c == 'F')
-          while (!digits.empty() && digits.back() == '0') digits.pop_back();
-        out += digits;
-        i += n - 1;
-        break;
-      }
-      case 't': {
-        const std::string& designator = value.Hour() < 12 ? culture.AMDesignator() : culture.PMDesignator();
-        if (n == 1) {
-          // The first character, whole (a designator may start with a multi-byte character).
-          std::size_t length = designator.empty() ? 0 : 1;
-          while (length < designator.size() && (static_cast<unsigned char>(designator[length]) & 0xC0) == 0x80) ++length;
-          out += designator.substr(0, length);
-        } else {
-          out += designator;
-        }
-        i += n - 1;
-        break;
-      }
-      case 'z':
-      case 'K':
-      case 'g':
-        // Time zones and eras are not written by this layer; say so rather than copy the letter.
-        Fail(format, "'z', 'K' and 'g' are not supported");
-      case '/': out += culture.DateSeparator(); break;
-      case ':': out += culture.TimeSeparator(); break;
-      case '\\':
-        if (i + 1 >= format.size()) Fail(format, "it ends with an escape");
-        out += format[++i];
-        break;
-      case '\'':
-      case '"': {
-        const std::size_t end = format.find(c, i + 1);
-        if (end == std::string_view::npos) Fail(format, "a quote is not closed");
-        out.append(format.substr(i + 1, end - i - 1));
-        i = end;
-        break;
-      }
-      case '%':
-        if (i + 1 >= format.size() || format[i + 1] == '%') Fail(format, "'%' is not followed by a specifier");
-        break;
-      default: out += c;
-    }
-  }
+  FormatCustom(value, format, culture, utcOffsetSeconds, out);
 }
 
-std::string FormatDate(DateTime value, std::string_view format, const Culture& culture) {
+std::string FormatDate(DateTime value, std::string_view format, const Culture& culture, int64_t utcOffsetSeconds) {
   std::string out;
-  AppendDate(out, value, format, culture);
+  AppendDate(out, value, format, culture, utcOffsetSeconds);
   return out;
 }
 

@@ -4,15 +4,24 @@
 //   FormatDate(moment, "dd MMM", german);        // "04 März"
 //   FormatDate(moment, "yyyy-MM-dd HH:mm", c);   // "2024-03-04 03:00"
 //
-//   d dd          day of month            ddd dddd   abbreviated / full day name
-//   M MM          month number            MMM MMMM   abbreviated / full month name (the form used
-//                                                    beside a day number when d or dd is present)
-//   y yy yyy+     year (yy: modulo 100)   h hh H HH  12- / 24-hour hour    m mm s ss  minutes, seconds
-//   f+ F+ (1-7)   fractions of a second   t tt       AM/PM designator (first letter / whole)
-//   /  :          the culture's date and time separators; 'x' "x" \x literal; %c one specifier
-// Standard formats (one letter): d, D, t, T, g, G use the culture's ICU date and time styles; s, u, o
-// are fixed sortable forms. Other characters are copied; z, K and g (zones, eras) are not supported. FormatException (naming the format) for an
-// unknown one-letter format, an unterminated quote or more than seven f. Pure; safe on any thread.
+//   d dd        day of month, dd with a leading zero      ddd dddd+  abbreviated / full day name
+//   M MM        month number                               MMM MMMM+  abbreviated / full month name (the
+//                                                                     genitive form next to d or dd,
+//                                                                     "5 марта" beside "март")
+//   y yy        year modulo 100                            yyy+       the year, padded to the length
+//   h hh H HH   12- and 24-hour hour                       m mm s ss  minutes, seconds
+//   f+ (1-7)    fraction digits                            F+ (1-7)   fraction without trailing zeros
+//                                                                     (and without its point when none)
+//   t tt+       first letter / whole AM or PM designator   g+         era name
+//   z zz zzz+   UTC offset ("+1", "+01", "+01:00")         K          "+01:00" local, "Z" UTC, "" else
+//   /  :        the culture's date and time separators     'x' "x" \x literal text (\ escapes inside
+//                                                          quotes too); %c one specifier
+// `utcOffsetSeconds` is what z and K show for a local or unspecified value; a UTC value shows +00
+// and "Z". Standard formats (one letter): d, D, t, T, g, G use the culture's ICU date and time
+// styles; s, u, o are fixed sortable forms; "" is G. Other characters are copied. FormatException
+// for an unknown one-letter format, an unterminated quote, a trailing "\" or "%", "%%" or more than
+// seven f or F. Pure; safe on any thread.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -21,7 +30,8 @@
 
 namespace Engine {
 
-std::string FormatDate(DateTime value, std::string_view format, const Culture& culture);
-void AppendDate(std::string& out, DateTime value, std::string_view format, const Culture& culture);
+std::string FormatDate(DateTime value, std::string_view format, const Culture& culture, int64_t utcOffsetSeconds = 0);
+void AppendDate(std::string& out, DateTime value, std::string_view format, const Culture& culture,
+                int64_t utcOffsetSeconds = 0);
 
 }  // namespace Engine

@@ -116,9 +116,19 @@ void Canvas::ApplyRootRect() {
 }
 
 void Canvas::UpdateRootCanvasRects() {
-  auto list = EnabledCanvases();
+  // A snapshot (a canvas may be enabled or disabled meanwhile) in a kept buffer, so a frame does
+  // not allocate; a nested call (rare) takes its own.
+  static std::vector<std::weak_ptr<Canvas>> kept;
+  static bool running = false;
+  std::vector<std::weak_ptr<Canvas>> nested;
+  auto& list = running ? nested : kept;
+  const bool outer = !running;
+  list.assign(EnabledCanvases().begin(), EnabledCanvases().end());
+  running = true;
   for (auto& weak : list)
     if (auto c = weak.lock(); c && !c->IsDestroyed()) c->ApplyRootRect();
+  list.clear();
+  if (outer) running = false;
 }
 
 void Canvas::OnEnable() {

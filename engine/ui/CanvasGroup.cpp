@@ -1,5 +1,7 @@
 #include "engine/ui/CanvasGroup.h"
 
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Console.h"
@@ -34,7 +36,38 @@ float CanvasGroup::GetCombinedAlpha(const GameObject* object) {
   return alpha;
 }
 
+namespace {
+// Advances with every change of a group's interactable, blocksRaycasts or ignoreParentGroups.
+std::uint64_t g_groupSettings = 0;
+
+// The object a notification walk is at, with its interactability worked out top-down; valid while
+// neither the hierarchy nor any group setting has changed since.
+struct WalkPoint {
+  const GameObject* object;
+  bool interactable;
+  std::uint64_t hierarchy;
+  std::uint64_t groups;
+};
+const WalkPoint* g_walkPoint = nullptr;
+
+// `object`'s interactability from its parent's: its own groups, and the parent's unless one of
+// them ignores parent groups (the rule ForEachGroup applies walking up).
+bool InteractableBelow(const GameObject& object, bool parentInteractable) {
+  bool all = true, ignoreParents = false;
+  for (const auto& c : object.Components()) {
+    auto* g = dynamic_cast<CanvasGroup*>(c.get());
+    if (!g || c->IsDestroyed() || !g->Enabled()) continue;
+    all = all && g->interactable();
+    ignoreParents = ignoreParents || g->ignoreParentGroups();
+  }
+  return all && (ignoreParents || parentInteractable);
+}
+}  // namespace
+
 bool CanvasGroup::IsInteractableInHierarchy(const GameObject* object) {
+  if (const WalkPoint* w = g_walkPoint; w && w->object == object && w->hierarchy == GameObject::HierarchyVersion() &&
+                                        w->groups == g_groupSettings)
+    return w->interactable;
   bool result = true;
   ForEachGroup(object, [&](const CanvasGroup& g) { return result = g.interactable(); });
   return result;
@@ -53,25 +86,53 @@ void CanvasGroup::SetAlpha(float value) {
 void CanvasGroup::SetInteractable(bool value) {
   if (interactable_ == value) return;
   interactable_ = value;
+  ++g_groupSettings;
   NotifyChanged();
 }
 void CanvasGroup::SetBlocksRaycasts(bool value) {
   if (blocksRaycasts_ == value) return;
   blocksRaycasts_ = value;
+  ++g_groupSettings;
+  NotifyChanged();
+}
+void CanvasGroup::SetInteractableAndBlocksRaycasts(bool interactable, bool blocksRaycasts) {
+  if (interactable_ == interactable && blocksRaycasts_ == blocksRaycasts) return;
+  interactable_ = interactable;
+  blocksRaycasts_ = blocksRaycasts;
+  ++g_groupSettings;
   NotifyChanged();
 }
 void CanvasGroup::SetIgnoreParentGroups(bool value) {
   if (ignoreParentGroups_ == value) return;
   ignoreParentGroups_ = value;
+  ++g_groupSettings;
   NotifyChanged();
 }
 
 void CanvasGroup::NotifyChanged() {
   GameObject* owner = GetGameObject();
   if (!owner) return;
-  owner->VisitDepthFirst(false, [](GameObject& o) {
-    std::vector<std::shared_ptr<Component>> components = o.Components();
-    for (auto& c : components) {
+  // The path from the owner down to the object visited, with each one's interactability.
+  std::vector<std::pair<const GameObject*, bool>> path;
+  const std::uint64_t hierarchy = GameObject::HierarchyVersion(), groups = g_groupSettings;
+  const WalkPoint* const outer = g_walkPoint;
+  struct Restore {
+    const WalkPoint* outer;
+    ~Restore() { g_walkPoint = outer; }
+  } restore{outer};
+  owner->VisitDepthFirst(false, [&](GameObject& o) {
+    while (!path.empty() && path.back().first != o.Parent()) path.pop_back();
+    // A handler that changed the hierarchy or a group ends the top-down shortcut for the rest.
+    const bool current = hierarchy == GameObject::HierarchyVersion() && groups == g_groupSettings;
+    const bool interactable =
+        current && !path.empty() ? InteractableBelow(o, path.back().second) : IsInteractableInHierarchy(&o);
+    path.emplace_back(&o, interactable);
+    const WalkPoint point{&o, interactable, GameObject::HierarchyVersion(), g_groupSettings};
+    g_walkPoint = current ? &point : outer;
+    // By index, holding each component: a handler that changes the list cannot break the walk.
+    const auto& components = o.Components();
+    for (std::size_t i = 0; i < components.size(); ++i) {
+      const std::shared_ptr<Component> c = components[i];
       auto* b = dynamic_cast<UIBehaviour*>(c.get());
       if (!b || c->IsDestroyed()) continue;
       try {
@@ -80,6 +141,7 @@ void CanvasGroup::NotifyChanged() {
         Console::LogException(std::current_exception(), b);
       }
     }
+    g_walkPoint = outer;
     return false;
   });
 }

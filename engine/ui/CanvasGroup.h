@@ -10,7 +10,9 @@
 //
 // A change of interactable, blocksRaycasts or ignoreParentGroups (or enabling/disabling the group)
 // runs OnCanvasGroupChanged on every UIBehaviour of the subtree, synchronously, depth first. Alpha
-// changes notify nobody: alpha is read where it is used, and fades set it every frame.
+// changes notify nobody: alpha is read where it is used, and fades set it every frame. The walk
+// works the subtree's interactability out top-down as it goes, so a control asking during its
+// notification gets it without walking up to the root again.
 #include "engine/ui/UIBehaviour.h"
 
 namespace Engine {
@@ -25,6 +27,8 @@ class CanvasGroup : public UIBehaviour {
   void SetInteractable(bool value);
   bool blocksRaycasts() const noexcept { return blocksRaycasts_; }
   void SetBlocksRaycasts(bool value);
+  // Both at once, with one notification of the subtree when either changes.
+  void SetInteractableAndBlocksRaycasts(bool interactable, bool blocksRaycasts);
   bool ignoreParentGroups() const noexcept { return ignoreParentGroups_; }
   void SetIgnoreParentGroups(bool value);
 

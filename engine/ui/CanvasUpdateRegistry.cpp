@@ -1,7 +1,6 @@
 #include "engine/ui/CanvasUpdateRegistry.h"
 
 #include <algorithm>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/base/Console.h"
@@ -19,36 +18,65 @@ struct Entry {
   bool Alive() const { return element && !owner.expired() && !element->IsElementDestroyed(); }
 };
 
+}  // namespace
+
+struct CanvasElementQueueAccess {
+  static unsigned char& Queued(ICanvasElement& e) { return e.queued_; }
+};
+
+namespace {
+
+// One queue: its entries in marking order, and on each element a bit saying it is in (cleared
+// when the queue is taken or the element unregistered; a destroyed element's bit is never read).
 struct Queue {
+  explicit Queue(unsigned char bit) : bit(bit) {}
+  unsigned char bit;
   std::vector<Entry> entries;
-  std::unordered_set<ICanvasElement*> members;
+  size_t count = 0;
 
   bool Add(ICanvasElement* element, std::weak_ptr<void> owner) {
-    if (!members.insert(element).second) return false;
+    unsigned char& queued = CanvasElementQueueAccess::Queued(*element);
+    if (queued & bit) return false;
+    queued |= bit;
     entries.push_back({element, std::move(owner)});
+    ++count;
     return true;
   }
   void Remove(ICanvasElement* element) {
-    if (members.erase(element) == 0) return;
+    unsigned char& queued = CanvasElementQueueAccess::Queued(*element);
+    if (!(queued & bit)) return;
+    queued &= static_cast<unsigned char>(~bit);
+    --count;
     for (auto& e : entries)
       if (e.element == element) e.element = nullptr;
   }
-  std::vector<Entry> Take() {
-    std::vector<Entry> out = std::move(entries);
-    entries.clear();
-    members.clear();
-    return out;
+  // Moves the entries into `out` (whose buffer the queue takes in exchange, so neither allocates
+  // once grown); the elements are no longer queued.
+  void TakeInto(std::vector<Entry>& out) {
+    out.clear();
+    out.swap(entries);
+    for (auto& e : out)
+      if (e.Alive()) CanvasElementQueueAccess::Queued(*e.element) &= static_cast<unsigned char>(~bit);
+    count = 0;
   }
   void Clear() {
+    for (auto& e : entries)
+      if (e.Alive()) CanvasElementQueueAccess::Queued(*e.element) &= static_cast<unsigned char>(~bit);
     entries.clear();
-    members.clear();
+    count = 0;
   }
 };
 
 struct State {
-  Queue layout;
-  Queue graphics;
+  Queue layout{1};
+  Queue graphics{2};
+  // The buffers of the queue runs in progress (kept: a frame allocates nothing once they grew).
+  std::vector<Entry> layoutTaken, layoutSorted, graphicsTaken;
+  std::vector<std::pair<int, size_t>> layoutOrder;
   std::vector<IClipper*> clippers;
+  // The clippers of the run in progress (a kept buffer: a frame allocates nothing).
+  std::vector<IClipper*> runningClippers;
+  bool runningClipperPass = false;
   bool rebuildingLayout = false;
   bool rebuildingGraphics = false;
   // Lives in the engine's frame handlers: expires with the engine that runs them.
@@ -79,17 +107,33 @@ void Guarded(ICanvasElement& e, void (*call)(ICanvasElement&)) {
 void RunLayoutQueue() {
   State& s = S();
   if (s.layout.entries.empty()) return;
-  auto entries = s.layout.Take();
+  // A run started from inside a rebuild (rare) takes buffers of its own.
+  std::vector<Entry> nestedTaken, nestedSorted;
+  std::vector<std::pair<int, size_t>> nestedOrder;
+  const bool nested = s.rebuildingLayout;
+  auto& entries = nested ? nestedTaken : s.layoutTaken;
+  auto& sorted = nested ? nestedSorted : s.layoutSorted;
+  auto& order = nested ? nestedOrder : s.layoutOrder;
+  s.layout.TakeInto(entries);
   std::erase_if(entries, [](const Entry& e) { return !e.Alive(); });
-  std::vector<std::pair<int, size_t>> order;
+  order.clear();
   order.reserve(entries.size());
   for (size_t i = 0; i < entries.size(); ++i) order.emplace_back(Depth(*entries[i].element), i);
-  std::stable_sort(order.begin(), order.end(), [](auto& a, auto& b) { return a.first < b.first; });
-  std::vector<Entry> sorted;
+  // Stable by depth: insertion sort for the usual few (stable_sort takes a temporary buffer).
+  const auto shallower = [](const std::pair<int, size_t>& a, const std::pair<int, size_t>& b) { return a.first < b.first; };
+  if (order.size() <= 32) {
+    for (size_t i = 1; i < order.size(); ++i)
+      for (size_t j = i; j > 0 && shallower(order[j], order[j - 1]); --j) std::swap(order[j], order[j - 1]);
+  } else {
+    std::stable_sort(order.begin(), order.end(), shallower);
+  }
+  sorted.clear();
   sorted.reserve(entries.size());
-  for (auto& [depth, i] : order) sorted.push_back(entries[i]);
+  for (auto& [depth, i] : order) sorted.push_back(std::move(entries[i]));
+  entries.clear();
 
   s.rebuildingLayout = true;
+  std::vector<Entry>* const outerRunning = s.running;
   s.running = &sorted;
   for (int stage = 0; stage <= static_cast<int>(CanvasUpdate::PostLayout); ++stage) {
     for (auto& e : sorted) {
@@ -103,12 +147,20 @@ void RunLayoutQueue() {
   }
   for (auto& e : sorted)
     if (e.Alive()) Guarded(*e.element, [](ICanvasElement& x) { x.LayoutComplete(); });
-  s.running = nullptr;
-  s.rebuildingLayout = false;
+  sorted.clear();
+  s.running = outerRunning;
+  s.rebuildingLayout = nested;
 }
 
 void RunClippers() {
-  auto clippers = S().clippers;
+  State& s = S();
+  if (s.clippers.empty()) return;
+  // A clipper that starts another update (rare) gets a list of its own.
+  std::vector<IClipper*> nested;
+  std::vector<IClipper*>& clippers = s.runningClipperPass ? nested : s.runningClippers;
+  clippers.assign(s.clippers.begin(), s.clippers.end());
+  const bool outer = !s.runningClipperPass;
+  s.runningClipperPass = true;
   for (IClipper* c : clippers) {
     if (std::find(S().clippers.begin(), S().clippers.end(), c) == S().clippers.end()) continue;
     try {
@@ -117,13 +169,18 @@ void RunClippers() {
       Console::LogException(std::current_exception(), dynamic_cast<const Object*>(c));
     }
   }
+  if (outer) s.runningClipperPass = false;
 }
 
 void RunGraphicQueue() {
   State& s = S();
   if (s.graphics.entries.empty()) return;
-  auto entries = s.graphics.Take();
+  std::vector<Entry> nestedTaken;
+  const bool nested = s.rebuildingGraphics;
+  auto& entries = nested ? nestedTaken : s.graphicsTaken;
+  s.graphics.TakeInto(entries);
   s.rebuildingGraphics = true;
+  std::vector<Entry>* const outerRunning = s.running;
   s.running = &entries;
   for (int stage = static_cast<int>(CanvasUpdate::PreRender); stage <= static_cast<int>(CanvasUpdate::LatePreRender);
        ++stage) {
@@ -138,8 +195,9 @@ void RunGraphicQueue() {
   }
   for (auto& e : entries)
     if (e.Alive()) Guarded(*e.element, [](ICanvasElement& x) { x.GraphicUpdateComplete(); });
-  s.running = nullptr;
-  s.rebuildingGraphics = false;
+  entries.clear();
+  s.running = outerRunning;
+  s.rebuildingGraphics = nested;
 }
 
 void LayoutPhase() {
@@ -182,6 +240,7 @@ bool CanvasUpdateRegistry::RegisterCanvasElementForGraphicRebuild(ICanvasElement
 }
 
 void CanvasUpdateRegistry::UnRegisterCanvasElementForRebuild(ICanvasElement* element) {
+  if (!element) return;
   State& s = S();
   s.layout.Remove(element);
   s.graphics.Remove(element);
@@ -209,7 +268,7 @@ void CanvasUpdateRegistry::PerformUpdate() {
 
 void CanvasUpdateRegistry::Attach() { AttachOnce(); }
 
-size_t CanvasUpdateRegistry::PendingLayoutCount() { return S().layout.members.size(); }
-size_t CanvasUpdateRegistry::PendingGraphicCount() { return S().graphics.members.size(); }
+size_t CanvasUpdateRegistry::PendingLayoutCount() { return S().layout.count; }
+size_t CanvasUpdateRegistry::PendingGraphicCount() { return S().graphics.count; }
 
 }  // namespace Engine

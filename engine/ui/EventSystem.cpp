@@ -85,33 +85,63 @@ void EventSystem::UpdateModules() {
 
 void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) const {
   results.clear();
-  const auto raycasters = BaseRaycaster::All();
-  std::vector<std::size_t> rank;
-  for (std::size_t r = 0; r < raycasters.size(); ++r) {
-    BaseRaycaster* raycaster = raycasters[r];
+  // Kept buffers, so a cast allocates nothing once they have grown; a cast started from inside a
+  // raycaster (rare) takes buffers of its own.
+  struct Buffers {
+    std::vector<BaseRaycaster*> raycasters;
+    std::vector<std::size_t> rank, order;
+    std::vector<RaycastResult> sorted;
+  };
+  static Buffers kept;
+  static bool busy = false;
+  Buffers nested;
+  Buffers& b = busy ? nested : kept;
+  const bool outer = !busy;
+  busy = true;
+  struct Release {
+    bool outer;
+    ~Release() {
+      if (outer) busy = false;
+    }
+  } release{outer};
+
+  b.raycasters.assign(BaseRaycaster::All().begin(), BaseRaycaster::All().end());
+  b.rank.clear();
+  for (std::size_t r = 0; r < b.raycasters.size(); ++r) {
+    BaseRaycaster* raycaster = b.raycasters[r];
     if (!raycaster->IsActiveAndEnabled()) continue;
     const std::size_t before = results.size();
     raycaster->Raycast(eventData, results);
-    rank.resize(results.size(), r);
-    for (std::size_t i = before; i < results.size(); ++i) rank[i] = r;
+    b.rank.resize(results.size(), r);
+    for (std::size_t i = before; i < results.size(); ++i) b.rank[i] = r;
   }
-  std::vector<std::size_t> order(results.size());
-  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+  b.order.resize(results.size());
+  for (std::size_t i = 0; i < b.order.size(); ++i) b.order[i] = i;
+  const auto& rank = b.rank;
+  const auto above = [&](std::size_t a, std::size_t c) {
     const RaycastResult& x = results[a];
-    const RaycastResult& y = results[b];
+    const RaycastResult& y = results[c];
     if (x.sortingLayer != y.sortingLayer) return x.sortingLayer > y.sortingLayer;
     if (x.sortingOrder != y.sortingOrder) return x.sortingOrder > y.sortingOrder;
     // Canvases of equal order: the raycaster enabled later draws on top.
-    if (rank[a] != rank[b]) return rank[a] > rank[b];
+    if (rank[a] != rank[c]) return rank[a] > rank[c];
     if (x.depth != y.depth) return x.depth > y.depth;
     if (x.distance != y.distance) return x.distance < y.distance;
     return x.index < y.index;
-  });
-  std::vector<RaycastResult> sorted;
-  sorted.reserve(results.size());
-  for (std::size_t i : order) sorted.push_back(std::move(results[i]));
-  results = std::move(sorted);
+  };
+  // The usual handful of hits is sorted in place (stable_sort takes a temporary buffer).
+  if (b.order.size() <= 16) {
+    for (std::size_t i = 1; i < b.order.size(); ++i)
+      for (std::size_t j = i; j > 0 && above(b.order[j], b.order[j - 1]); --j) std::swap(b.order[j], b.order[j - 1]);
+  } else {
+    std::stable_sort(b.order.begin(), b.order.end(), above);
+  }
+  b.sorted.clear();
+  b.sorted.reserve(results.size());
+  for (std::size_t i : b.order) b.sorted.push_back(std::move(results[i]));
+  results.swap(b.sorted);
+  b.sorted.clear();
+  b.raycasters.clear();
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {

@@ -1,5 +1,8 @@
 #include "engine/ui/Graphic.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/content/Texture2D.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -105,15 +108,50 @@ int Graphic::depth() const {
 
 // ---- Raycasting -----------------------------------------------------------------------------------
 
+bool Graphic::MayContain(const RectTransform& t, Vector2 screenPoint) const {
+  ScreenBounds& b = screenBounds_;
+  const std::uint64_t hierarchy = GameObject::HierarchyVersion(), geometry = RectTransform::geometryVersion();
+  const Vector4& pad = raycastPadding_;
+  if (b.hierarchy != hierarchy || b.geometry != geometry || b.padding.x != pad.x || b.padding.y != pad.y ||
+      b.padding.z != pad.z || b.padding.w != pad.w) {
+    // The padded rect's corners in screen space (canvas units are pixels, the camera the identity).
+    const Rect r = t.rect();
+    const Matrix4x4 m = t.localToWorldMatrix();
+    const Vector3 corners[4] = {{r.xMin() + pad.x, r.yMin() + pad.y, 0}, {r.xMin() + pad.x, r.yMax() - pad.w, 0},
+                                {r.xMax() - pad.z, r.yMax() - pad.w, 0}, {r.xMax() - pad.z, r.yMin() + pad.y, 0}};
+    b.xMin = b.yMin = 1e30f;
+    b.xMax = b.yMax = -1e30f;
+    for (const Vector3& c : corners) {
+      const Vector3 p = m.MultiplyPoint3x4(c);
+      b.xMin = std::min(b.xMin, p.x);
+      b.yMin = std::min(b.yMin, p.y);
+      b.xMax = std::max(b.xMax, p.x);
+      b.yMax = std::max(b.yMax, p.y);
+    }
+    b.hierarchy = hierarchy;
+    b.geometry = geometry;
+    b.padding = pad;
+  }
+  // A margin for rounding: the exact test below has the last word.
+  const float e = 1e-3f * (1 + std::max(std::fabs(screenPoint.x), std::fabs(screenPoint.y)));
+  return screenPoint.x >= b.xMin - e && screenPoint.x <= b.xMax + e && screenPoint.y >= b.yMin - e &&
+         screenPoint.y <= b.yMax + e;
+}
+
 bool Graphic::Raycast(Vector2 screenPoint) const {
   if (!raycastTarget_ || !IsActive()) return false;
   RectTransform* t = rectTransform();
-  if (!t || !RectTransformUtility::RectangleContainsScreenPoint(*t, screenPoint, raycastPadding_)) return false;
+  if (!t || !MayContain(*t, screenPoint) ||
+      !RectTransformUtility::RectangleContainsScreenPoint(*t, screenPoint, raycastPadding_))
+    return false;
   if (Canvas::IsHiddenByCanvas(GetGameObject())) return false;
   bool groupsEnded = false;
   for (GameObject* o = GetGameObject(); o; o = o->Parent()) {
     bool stopAbove = false;
-    for (const auto& c : std::vector(o->Components())) {
+    // By index, holding each component: a filter that changes the list cannot break the walk.
+    const auto& components = o->Components();
+    for (std::size_t i = 0; i < components.size(); ++i) {
+      const std::shared_ptr<Component> c = components[i];
       if (c->IsDestroyed() || !c->Enabled()) continue;
       if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && canvas->overrideSorting()) stopAbove = true;
       if (auto* group = dynamic_cast<CanvasGroup*>(c.get())) {
@@ -205,11 +243,15 @@ void Graphic::UpdateGeometry() {
   vh.Clear();
   Rect r = GetPixelAdjustedRect();
   if (r.width >= 0 && r.height >= 0) OnPopulateMesh(vh);
+  meshModified_ = false;
   if (GameObject* o = GetGameObject()) {
     scratch.components.assign(o->Components().begin(), o->Components().end());
     for (const auto& c : scratch.components) {
       if (c->IsDestroyed() || !c->Enabled()) continue;
-      if (auto* modifier = dynamic_cast<IMeshModifier*>(c.get())) modifier->ModifyMesh(vh);
+      if (auto* modifier = dynamic_cast<IMeshModifier*>(c.get())) {
+        modifier->ModifyMesh(vh);
+        meshModified_ = true;
+      }
     }
     scratch.components.clear();
   }

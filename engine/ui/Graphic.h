@@ -19,6 +19,9 @@
 // inside the rect grown by raycastPadding (left, bottom, right, top), IsRaycastLocationValid of
 // every ICanvasRaycastFilter on the object and above it (a canvas group that does not block stops
 // the hit; ignoreParentGroups ends the group chain), stopping above a canvas that overrides sorting.
+// The screen bounds of the padded rect are kept while the hierarchy and geometry versions stay
+// (RectTransform.h), so most misses are rejected by one rectangle test before the exact one.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -34,6 +37,7 @@ namespace Engine {
 
 class Canvas;
 class Material;
+class RectTransform;
 class Texture2D;
 class VertexHelper;
 
@@ -115,6 +119,15 @@ class Graphic : public UIBehaviour, public ICanvasElement {
   virtual void OnPopulateMesh(VertexHelper& vh);
   virtual void UpdateGeometry();
   virtual void UpdateMaterial() {}
+  // For a subclass that rewrites vertices of its last mesh in place (same vertex and index
+  // counts, same triangles) instead of rebuilding it: the mesh, whether a mesh modifier took part
+  // in its last rebuild, and the count to advance for such a rewrite.
+  Mesh& meshForInPlaceWrite() noexcept { return mesh_; }
+  bool lastRebuildModified() const noexcept { return meshModified_; }
+  void CountInPlaceRebuild() noexcept {
+    ++meshRebuilds_;
+    vertsDirty_ = false;
+  }
 
   void OnEnable() override;
   void OnDisable() override;
@@ -134,12 +147,30 @@ class Graphic : public UIBehaviour, public ICanvasElement {
   } fade_;
   std::shared_ptr<Material> material_;
   std::shared_ptr<Texture2D> alphaTexture_;
+  // The screen bounds of the padded rect, and the versions and padding they were computed at.
+  struct ScreenBounds {
+    ScreenBounds() = default;
+    ScreenBounds(const ScreenBounds&) {}  // a copy belongs to another transform: computed afresh
+    ScreenBounds& operator=(const ScreenBounds&) {
+      hierarchy = geometry = 0;
+      return *this;
+    }
+    std::uint64_t hierarchy = 0;
+    std::uint64_t geometry = 0;
+    Vector4 padding;
+    float xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+  };
+  // Whether `screenPoint` may lie inside the padded rect of `t` (false only when it surely does not).
+  bool MayContain(const RectTransform& t, Vector2 screenPoint) const;
+
   bool raycastTarget_ = true;
   Vector4 raycastPadding_;
+  mutable ScreenBounds screenBounds_;
   bool vertsDirty_ = false;
   bool materialDirty_ = false;
   Mesh mesh_;
   int meshRebuilds_ = 0;
+  bool meshModified_ = false;
   Event<> onDirtyVertices_;
   Event<> onDirtyMaterial_;
   Event<> onDirtyLayout_;

@@ -6,10 +6,11 @@
 // so a component added or switched afterwards is seen by the next one.
 //
 // Roles are read by index (the memo's lists grow while a rebuild asks about more objects, so no
-// reference into them is kept across a call that may ask again).
+// reference into them is kept across a call that may ask again). A memo's storage (an open-address
+// table and the role lists) is kept for the next memo when it ends, so a rebuild of a steady tree
+// allocates nothing.
 #include <array>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 namespace Engine {
@@ -35,9 +36,11 @@ class LayoutMemo {
     const LayoutMemo* memo;
     Entry entry;
     std::uint32_t elementCount() const { return entry.elementCount; }
-    ILayoutElement* element(std::uint32_t i) const { return memo->elements_[entry.firstElement + i]; }
+    ILayoutElement* element(std::uint32_t i) const { return memo->storage_->elements[entry.firstElement + i]; }
     std::uint32_t controllerCount() const { return entry.controllerCount; }
-    ILayoutController* controller(std::uint32_t i) const { return memo->controllers_[entry.firstController + i]; }
+    ILayoutController* controller(std::uint32_t i) const {
+      return memo->storage_->controllers[entry.firstController + i];
+    }
     bool hasGroup() const { return entry.hasGroup; }
     bool ignored() const { return entry.ignored; }
   };
@@ -58,19 +61,35 @@ class LayoutMemo {
   // Unique per memo for the process (entries kept by groups are valid while it matches).
   std::uint64_t id() const noexcept { return id_; }
 
+  // What a memo holds, handed on to the next memo when it ends.
+  struct Slot {
+    const GameObject* object = nullptr;
+    std::uint32_t stamp = 0;  // the slot is in use by the memo whose stamp this is
+    Entry entry;
+  };
+  struct Storage {
+    std::vector<Slot> table;  // a power of two long, at most half full
+    std::uint32_t used = 0;
+    std::uint32_t stamp = 0;
+    std::vector<ILayoutElement*> elements;
+    std::vector<ILayoutController*> controllers;
+    std::vector<ILayoutController*> others;  // scratch of Compute
+  };
+
  private:
   Entry Compute(const GameObject& object, bool knownActive);
+
+  Entry& Find(const GameObject& object, bool knownActive);
+  void Grow();
 
   static inline LayoutMemo* current_ = nullptr;
   static inline std::uint64_t lastId_ = 0;
   std::uint64_t id_ = ++lastId_;
   bool isCurrent_;
   LayoutMemo* previous_;
-  std::unordered_map<const GameObject*, Entry> entries_;
-  // A direct-mapped front for entries_: most questions repeat the last few objects.
+  Storage* storage_;
+  // A direct-mapped front for the table: most questions repeat the last few objects.
   std::array<std::pair<const GameObject*, Entry>, 64> recent_{};
-  std::vector<ILayoutElement*> elements_;
-  std::vector<ILayoutController*> controllers_;
 };
 
 // The min, preferred and flexible sizes `roles` answer on `axis` (LayoutUtility's rules).

@@ -183,26 +183,96 @@ const Casters& CastersOf(Component& c) {
 }
 }  // namespace
 
+namespace {
+// Storages of ended memos, for the next ones (a memo and the memos it nests each hold one).
+std::vector<std::unique_ptr<LayoutMemo::Storage>>& SpareStorages() {
+  static std::vector<std::unique_ptr<LayoutMemo::Storage>> spare;
+  return spare;
+}
+
+std::size_t SlotOf(const GameObject* object, std::size_t mask) {
+  auto h = reinterpret_cast<std::uintptr_t>(object) >> 4;
+  h ^= h >> 17;
+  h *= 0x9E3779B97F4A7C15ull;
+  return static_cast<std::size_t>(h >> 20) & mask;
+}
+}  // namespace
+
 LayoutMemo::LayoutMemo(bool current) : isCurrent_(current), previous_(current_) {
+  auto& spare = SpareStorages();
+  if (spare.empty()) spare.push_back(std::make_unique<Storage>());
+  storage_ = spare.back().release();
+  spare.pop_back();
+  // A new stamp frees every slot at once; on wrap-around the table is wiped instead.
+  if (++storage_->stamp == 0) {
+    for (Slot& slot : storage_->table) slot.stamp = 0;
+    storage_->stamp = 1;
+  }
+  storage_->used = 0;
+  storage_->elements.clear();
+  storage_->controllers.clear();
   if (isCurrent_) current_ = this;
 }
 
 LayoutMemo::~LayoutMemo() {
   if (isCurrent_) current_ = previous_;
+  SpareStorages().emplace_back(storage_);
 }
 
 void LayoutMemo::Reserve(size_t objects) {
-  entries_.reserve(objects);
-  elements_.reserve(objects);
-  controllers_.reserve(objects / 4 + 1);
+  while (storage_->table.size() < objects * 2) Grow();
+  storage_->elements.reserve(objects);
+  storage_->controllers.reserve(objects / 4 + 1);
+}
+
+void LayoutMemo::Grow() {
+  Storage& s = *storage_;
+  std::vector<Slot> old = std::move(s.table);
+  s.table.assign(old.empty() ? 16 : old.size() * 2, Slot{});
+  const std::size_t mask = s.table.size() - 1;
+  for (const Slot& slot : old) {
+    if (slot.stamp != s.stamp) continue;
+    std::size_t i = SlotOf(slot.object, mask);
+    while (s.table[i].stamp == s.stamp) i = (i + 1) & mask;
+    s.table[i] = slot;
+  }
+}
+
+LayoutMemo::Entry& LayoutMemo::Find(const GameObject& object, bool knownActive) {
+  Storage& s = *storage_;
+  if ((s.used + 1) * 2 > s.table.size()) Grow();
+  const std::size_t mask = s.table.size() - 1;
+  std::size_t i = SlotOf(&object, mask);
+  while (s.table[i].stamp == s.stamp) {
+    if (s.table[i].object == &object) return s.table[i].entry;
+    i = (i + 1) & mask;
+  }
+  const Entry entry = Compute(object, knownActive);
+  // Probed again: the table is not expected to change while computing, but must not be trusted to.
+  if ((s.used + 1) * 2 > s.table.size()) Grow();
+  const std::size_t m = s.table.size() - 1;
+  i = SlotOf(&object, m);
+  while (s.table[i].stamp == s.stamp) {
+    if (s.table[i].object == &object) return s.table[i].entry;
+    i = (i + 1) & m;
+  }
+  Slot& slot = s.table[i];
+  slot.object = &object;
+  slot.stamp = s.stamp;
+  slot.entry = entry;
+  ++s.used;
+  return slot.entry;
 }
 
 LayoutMemo::Entry LayoutMemo::Compute(const GameObject& object, bool knownActive) {
   Entry entry;
+  std::vector<ILayoutElement*>& elements_ = storage_->elements;
+  std::vector<ILayoutController*>& controllers_ = storage_->controllers;
   entry.firstElement = static_cast<std::uint32_t>(elements_.size());
   entry.firstController = static_cast<std::uint32_t>(controllers_.size());
   if (!knownActive && !object.ActiveInHierarchy()) return entry;
-  std::vector<ILayoutController*> others;
+  std::vector<ILayoutController*>& others = storage_->others;
+  others.clear();
   for (const auto& c : object.Components()) {
     if (c->IsDestroyed() || !c->Enabled()) continue;
     const Casters& cast = CastersOf(*c);
@@ -222,10 +292,9 @@ LayoutMemo::Entry LayoutMemo::Compute(const GameObject& object, bool knownActive
 LayoutMemo::Roles LayoutMemo::RolesOf(const GameObject& object, bool knownActive) {
   auto& slot = recent_[(reinterpret_cast<std::uintptr_t>(&object) >> 4) % recent_.size()];
   if (slot.first == &object) return {this, slot.second};
-  auto it = entries_.find(&object);
-  if (it == entries_.end()) it = entries_.emplace(&object, Compute(object, knownActive)).first;
-  slot = {&object, it->second};
-  return {this, it->second};
+  const Entry entry = Find(object, knownActive);
+  slot = {&object, entry};
+  return {this, entry};
 }
 
 }  // namespace internal

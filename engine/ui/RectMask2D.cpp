@@ -46,9 +46,33 @@ Rect RectMask2D::canvasRect() const {
   return Rect::MinMaxRect(r.xMin() + padding_.x, r.yMin() + padding_.y, r.xMax() - padding_.z, r.yMax() - padding_.w);
 }
 
+void RectMask2D::SetPadding(Vector4 value) {
+  if (padding_.x == value.x && padding_.y == value.y && padding_.z == value.z && padding_.w == value.w) return;
+  padding_ = value;
+  MaskableGraphic::NoteClipInputsChanged();
+}
+
+void RectMask2D::SetSoftness(Vector2 value) {
+  const Vector2 v{std::max(0.0f, value.x), std::max(0.0f, value.y)};
+  if (softness_.x == v.x && softness_.y == v.y) return;
+  softness_ = v;
+  MaskableGraphic::NoteClipInputsChanged();
+}
+
+bool RectMask2D::InputsUnchanged() const noexcept {
+  return clipped_ && seenHierarchy_ == GameObject::HierarchyVersion() &&
+         seenGeometry_ == RectTransform::geometryVersion() &&
+         seenClipInputs_ == MaskableGraphic::clipInputsVersion();
+}
+
 void RectMask2D::PerformClipping() {
   GameObject* owner = GetGameObject();
   if (!owner || !IsActive()) return;
+  if (InputsUnchanged()) return;
+  // Every pass of every mask gets its own number, so a graphic's stamp tells which pass wrote it.
+  static std::uint64_t passes = 0;
+  const std::uint64_t pass = ++passes;
+
   Rect clip = canvasRect();
   for (GameObject* o = owner->Parent(); o; o = o->Parent())
     if (RectMask2D* above = ActiveMaskOn(*o)) clip = Intersect(clip, above->canvasRect());
@@ -56,9 +80,8 @@ void RectMask2D::PerformClipping() {
   Canvas* canvas = Canvas::Of(owner);
   const RectTransform* canvasRectTransform = canvas ? canvas->rootCanvas()->rectTransform() : nullptr;
 
-  std::vector<std::weak_ptr<MaskableGraphic>> previous = std::move(targets_);
+  previous_.swap(targets_);
   targets_.clear();
-  std::vector<MaskableGraphic*> current;
   // Graphics below this mask and not below a nearer one.
   auto visit = [&](auto& self, GameObject& o, bool isOwner) -> void {
     if (!o.ActiveInHierarchy()) return;
@@ -66,27 +89,32 @@ void RectMask2D::PerformClipping() {
     for (const auto& c : o.Components()) {
       auto* g = dynamic_cast<MaskableGraphic*>(c.get());
       if (!g || c->IsDestroyed() || !g->IsActive() || !g->maskable()) continue;
-      current.push_back(g);
-      targets_.push_back(g->SharedAs<MaskableGraphic>());
+      g->clipper_ = this;
+      g->clipPass_ = pass;
+      g->SetClipRect(clip, valid);
+      g->SetClipSoftness(softness_);
+      RectTransform* t = g->rectTransform();
+      g->Cull(!valid || !t || !clip.Overlaps(BoundsIn(*t, canvasRectTransform)));
+      targets_.emplace_back(std::static_pointer_cast<MaskableGraphic>(c));
     }
     for (const auto& child : o.Children()) self(self, *child, false);
   };
   visit(visit, *owner, true);
 
-  for (MaskableGraphic* g : current) {
-    g->SetClipRect(clip, valid);
-    g->SetClipSoftness(softness_);
-    RectTransform* t = g->rectTransform();
-    bool culled = !valid || !t || !clip.Overlaps(BoundsIn(*t, canvasRectTransform));
-    g->Cull(culled);
-  }
-  // Graphics that left this mask lose its clipping.
-  for (auto& weak : previous) {
+  // Graphics that left this mask lose its clipping, unless another mask has clipped them since.
+  for (auto& weak : previous_) {
     auto g = weak.lock();
-    if (!g || std::find(current.begin(), current.end(), g.get()) != current.end()) continue;
+    if (!g || g->clipper_ != this || g->clipPass_ == pass) continue;
+    g->clipper_ = nullptr;
     g->SetClipRect({}, false);
     g->SetCulled(false);
   }
+  previous_.clear();
+
+  clipped_ = true;
+  seenHierarchy_ = GameObject::HierarchyVersion();
+  seenGeometry_ = RectTransform::geometryVersion();
+  seenClipInputs_ = MaskableGraphic::clipInputsVersion();
 }
 
 bool RectMask2D::IsRaycastLocationValid(Vector2 screenPoint) {
@@ -105,11 +133,13 @@ std::vector<MaskableGraphic*> RectMask2D::clipTargets() const {
 void RectMask2D::ClearTargets() {
   for (auto& weak : targets_) {
     auto g = weak.lock();
-    if (!g) continue;
+    if (!g || g->clipper_ != this) continue;
+    g->clipper_ = nullptr;
     g->SetClipRect({}, false);
     g->SetCulled(false);
   }
   targets_.clear();
+  clipped_ = false;
 }
 
 void RectMask2D::OnEnable() { CanvasUpdateRegistry::RegisterClipper(this); }

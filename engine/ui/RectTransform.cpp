@@ -70,6 +70,9 @@ void RectTransform::SetLocalScale(Vector3 value) {
   Changed(false);
 }
 void RectTransform::SetLocalRotation(Quaternion value) {
+  if (value.x == localRotation_.x && value.y == localRotation_.y && value.z == localRotation_.z &&
+      value.w == localRotation_.w)
+    return;
   localRotation_ = value;
   Changed(false);
 }

@@ -54,6 +54,10 @@ class Sprite {
   float pixelsPerUnit() const noexcept { return d_.pixelsPerUnit; }
   bool packed() const noexcept { return d_.packed; }
 
+  // Destroying marks the sprite dead (it draws nothing any more); holders test IsDestroyed.
+  void Destroy() noexcept { destroyed_ = true; }
+  bool IsDestroyed() const noexcept { return destroyed_; }
+
   // Texture coordinates (uMin, vMin, uMax, vMax) of the whole sprite and of its centre cell.
   Vector4 outerUV() const;
   Vector4 innerUV() const;
@@ -65,6 +69,7 @@ class Sprite {
 
  private:
   Definition d_;
+  bool destroyed_ = false;
 };
 
 }  // namespace Engine

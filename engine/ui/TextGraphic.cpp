@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Exceptions.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/VertexHelper.h"
@@ -261,12 +262,56 @@ void TextGraphic::Generate() {
 
 void TextGraphic::PushMeshesIntoVertexHelper(VertexHelper& vh) const {
   vh.Clear();
+  pushed_.clear();
   for (const TextMeshInfo& mesh : textInfo_.meshInfo) {
     const int base = vh.currentVertCount();
-    for (const UIVertex& v : mesh.mesh.vertices) vh.AddVert(v);
+    const auto firstIndex = static_cast<std::size_t>(vh.currentIndexCount());
+    vh.vertices().insert(vh.vertices().end(), mesh.mesh.vertices.begin(), mesh.mesh.vertices.end());
     for (std::size_t i = 0; i + 2 < mesh.mesh.indices.size(); i += 3)
       vh.AddTriangle(base + mesh.mesh.indices[i], base + mesh.mesh.indices[i + 1], base + mesh.mesh.indices[i + 2]);
+    pushed_.push_back({static_cast<std::size_t>(base), mesh.mesh.vertices.size(), firstIndex,
+                       static_cast<std::size_t>(vh.currentIndexCount()) - firstIndex});
   }
+  // The rebuild this push belongs to is counted once it completes.
+  pushedAtRebuild_ = meshRebuildCount() + 1;
+  pushedAtHierarchy_ = GameObject::HierarchyVersion();
+}
+
+bool TextGraphic::WritePushedVerticesInPlace(int index, bool positionsOnly) {
+  // Only while the drawn mesh is the last push untouched: no rebuild since, no modifier in it, no
+  // component added or switched (a new modifier), nothing else pending.
+  if (pushedAtRebuild_ != meshRebuildCount() || lastRebuildModified() || verticesDirty() || materialDirty() ||
+      pushedAtHierarchy_ != GameObject::HierarchyVersion() || pushed_.size() != textInfo_.meshInfo.size())
+    return false;
+  Mesh& drawn = meshForInPlaceWrite();
+  const std::size_t from = index < 0 ? 0 : static_cast<std::size_t>(index);
+  const std::size_t to = index < 0 ? pushed_.size() : from + 1;
+  // Every mesh written must keep its counts and triangles; checked before anything is written.
+  for (std::size_t m = from; m < to; ++m) {
+    const PushedRange& range = pushed_[m];
+    const Mesh& source = textInfo_.meshInfo[m].mesh;
+    if (source.vertices.size() != range.vertexCount || source.indices.size() / 3 * 3 != range.indexCount ||
+        range.firstVertex + range.vertexCount > drawn.vertices.size() ||
+        range.firstIndex + range.indexCount > drawn.indices.size())
+      return false;
+    const auto base = static_cast<std::int32_t>(range.firstVertex);
+    for (std::size_t i = 0; i < range.indexCount; ++i)
+      if (drawn.indices[range.firstIndex + i] != base + source.indices[i]) return false;
+  }
+  for (std::size_t m = from; m < to; ++m) {
+    const PushedRange& range = pushed_[m];
+    const Mesh& source = textInfo_.meshInfo[m].mesh;
+    UIVertex* out = drawn.vertices.data() + range.firstVertex;
+    if (positionsOnly) {
+      for (std::size_t i = 0; i < range.vertexCount; ++i) out[i].position = source.vertices[i].position;
+    } else {
+      std::copy(source.vertices.begin(), source.vertices.end(), out);
+    }
+  }
+  UpdateMaterial();
+  CountInPlaceRebuild();
+  pushedAtRebuild_ = meshRebuildCount();
+  return true;
 }
 
 void TextGraphic::OnPopulateMesh(VertexHelper& vh) {
@@ -298,10 +343,22 @@ void TextGraphic::UpdateVertexData() {
 void TextGraphic::UpdateGeometry(const Mesh& mesh, int index) {
   if (index >= 0) {
     if (index >= static_cast<int>(textInfo_.meshInfo.size())) throw ArgumentOutOfRangeException("index");
-    textInfo_.meshInfo[static_cast<std::size_t>(index)].mesh = mesh;
+    Mesh& pushed = textInfo_.meshInfo[static_cast<std::size_t>(index)].mesh;
+    if (&pushed != &mesh) pushed = mesh;  // callers often edit the pushed mesh itself
   }
   // A regeneration still to come would overwrite the pushed vertices anyway.
   if (dirty_) return;
+  // Edited vertices of an unchanged mesh (a ticker's moving characters) are written where they lie
+  // in the drawn mesh, rather than the whole mesh rebuilt.
+  if (WritePushedVerticesInPlace(index, false)) return;
+  generating_ = true;
+  UpdateGeometryNow();
+  generating_ = false;
+}
+
+void TextGraphic::UpdateGeometryPositions(int index) {
+  if (index < 0 || index >= static_cast<int>(textInfo_.meshInfo.size())) throw ArgumentOutOfRangeException("index");
+  if (dirty_ || WritePushedVerticesInPlace(index, true)) return;
   generating_ = true;
   UpdateGeometryNow();
   generating_ = false;

@@ -23,9 +23,11 @@
 // kept as state, since nothing is drawn. As a layout element
 // the text prefers its unwrapped width and its height wrapped at the current width.
 // Main thread only.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/base/Bounds.h"
 #include "engine/base/Event.h"
@@ -94,6 +96,9 @@ class TextGraphic : public MaskableGraphic, public ILayoutElement, public IDumpD
   void UpdateVertexData();
   // Replaces the pushed mesh of material `index` (ArgumentOutOfRangeException outside the list).
   void UpdateGeometry(const Mesh& mesh, int index);
+  // The same for a pushed mesh whose vertex positions alone were edited in place: only they are
+  // written into the drawn mesh (a full rebuild when the drawn mesh no longer matches the push).
+  void UpdateGeometryPositions(int index);
   bool havePropertiesChanged() const noexcept { return dirty_; }
 
   // ---- Measurements of the last generation -------------------------------------------------------
@@ -130,6 +135,10 @@ class TextGraphic : public MaskableGraphic, public ILayoutElement, public IDumpD
   TextLayoutSettings Settings() const;
   void Generate();
   void PushMeshesIntoVertexHelper(VertexHelper& vh) const;
+  // Writes the vertices of pushed mesh `index` (every one for -1) into the drawn mesh in place,
+  // when the drawn mesh is still exactly the last push of them (no modifier, same triangles);
+  // false when a full rebuild is needed.
+  bool WritePushedVerticesInPlace(int index, bool positionsOnly);
 
   std::string text_;
   bool richText_ = true;
@@ -155,6 +164,14 @@ class TextGraphic : public MaskableGraphic, public ILayoutElement, public IDumpD
   mutable std::optional<ParsedRichText> parsed_;
   mutable std::vector<bool> breaks_;  // line-break opportunities of parsed_
   TextInfo textInfo_;
+  // Where each meshInfo's vertices and indices landed in the drawn mesh at the last push, the
+  // rebuild count and hierarchy version of that push.
+  struct PushedRange {
+    std::size_t firstVertex, vertexCount, firstIndex, indexCount;
+  };
+  mutable std::vector<PushedRange> pushed_;
+  mutable int pushedAtRebuild_ = -1;
+  mutable std::uint64_t pushedAtHierarchy_ = 0;
   Bounds bounds_;
   bool truncated_ = false;
 };

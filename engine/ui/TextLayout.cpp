@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 
 namespace Engine::TextLayout {
 
@@ -23,6 +24,34 @@ struct Measured {
   bool isCharacter = false;  // gets a character entry (everything but <space>)
 };
 
+}  // namespace
+
+namespace {
+// Opening a line-break iterator loads and builds its rules (the dominant cost of laying out a
+// short label), so each thread keeps one per locale and hands it each new text.
+UBreakIterator* LineBreaker(const char* locale, const UChar* text, int32_t length) {
+  struct Kept {
+    std::string locale;
+    std::unique_ptr<UBreakIterator, void (*)(UBreakIterator*)> iterator{nullptr, ubrk_close};
+  };
+  thread_local std::vector<Kept> kept;
+  Kept* found = nullptr;
+  for (Kept& k : kept)
+    if (k.locale == locale) found = &k;
+  if (!found) {
+    UErrorCode status = U_ZERO_ERROR;
+    Kept k;
+    k.locale = locale;
+    k.iterator.reset(ubrk_open(UBRK_LINE, locale, nullptr, 0, &status));
+    if (U_FAILURE(status)) k.iterator.reset();
+    kept.push_back(std::move(k));
+    found = &kept.back();
+  }
+  if (!found->iterator) return nullptr;
+  UErrorCode status = U_ZERO_ERROR;
+  ubrk_setText(found->iterator.get(), text, length, &status);
+  return U_FAILURE(status) ? nullptr : found->iterator.get();
+}
 }  // namespace
 
 std::vector<bool> LineBreakOpportunities(const ParsedRichText& parsed) {
@@ -52,16 +81,14 @@ std::vector<bool> LineBreakOpportunities(const ParsedRichText& parsed) {
       elementAt.push_back(i);
     }
   }
-  UErrorCode status = U_ZERO_ERROR;
-  std::unique_ptr<UBreakIterator, void (*)(UBreakIterator*)> breaker(
-      ubrk_open(UBRK_LINE, "en", text.data(), static_cast<int32_t>(text.size()), &status), ubrk_close);
-  if (U_FAILURE(status) || !breaker) {
+  UBreakIterator* const breaker = LineBreaker("en", text.data(), static_cast<int32_t>(text.size()));
+  if (!breaker) {
     // Without ICU's data every space is still a break.
     for (std::size_t i = 1; i < elements.size(); ++i)
       breakBefore[i] = elements[i - 1].kind == TextElementKind::Space ||
                        (elements[i - 1].kind == TextElementKind::Character && u_isUWhiteSpace(elements[i - 1].codePoint));
   } else {
-    for (int32_t at = ubrk_next(breaker.get()); at != UBRK_DONE; at = ubrk_next(breaker.get()))
+    for (int32_t at = ubrk_next(breaker); at != UBRK_DONE; at = ubrk_next(breaker))
       if (at > 0 && static_cast<std::size_t>(at) < text.size()) breakBefore[elementAt[at]] = true;
   }
   for (std::size_t i = 1; i < elements.size(); ++i)

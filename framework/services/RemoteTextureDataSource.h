@@ -3,6 +3,8 @@
 // (IApiClient::GetTexture2DAsync): a GET of the absolute address, answered from the HTTP response
 // cache while that entry is fresh, decoded on a worker. The client's rule holds: https only,
 // plain http on loopback alone; any other address fails the task before a connection is made.
+// GetSpriteReferenceAsync makes a sprite over the whole texture (pivot in the centre, 100 pixels a
+// unit) in a new holder of count 1, and answers no holder when the download failed.
 #include <memory>
 #include <string>
 
@@ -18,6 +20,7 @@ class RemoteTextureDataSource : public Core::BaseApiDataSource, public IRemoteTe
   explicit RemoteTextureDataSource(std::shared_ptr<Core::IApiClient> apiClient)
       : Core::BaseApiDataSource(std::move(apiClient)) {}
 
+  Engine::Task<std::shared_ptr<RefSprite>> GetSpriteReferenceAsync(std::string url) override;
   Engine::Task<std::shared_ptr<Engine::Texture2D>> GetTexture2DAsync(std::string url) override;
 };
 

@@ -19,7 +19,7 @@
 #include "framework/core/foundation/IEnumerableExtensions.h"
 #include "framework/core/foundation/Log.h"
 #include "framework/presentation/navigation/UINavigationController.h"
-#include "framework/presentation/presenters/DisplayAlertMessage.h"
+#include "framework/ui/contracts/DisplayAlertMessage.h"
 #include "framework/ui/extensions/CanvasGroupExtensions.h"
 
 namespace VNT::UI {

@@ -17,6 +17,7 @@
 #include "engine/base/Console.h"
 #include "engine/base/Exceptions.h"
 #include "tools/standin/HttpListener.h"
+#include "tools/standin/Inventory.h"
 
 namespace VNT::Tools {
 
@@ -155,6 +156,7 @@ struct StandInServer::Impl {
     std::optional<nlohmann::ordered_json> user;
     std::optional<nlohmann::ordered_json> franchise;
     std::vector<nlohmann::ordered_json> preferences;
+    std::shared_ptr<internal::Inventory> inventory;
   };
 
   enum class ClockMode { Real, Fixed, Off };
@@ -191,6 +193,8 @@ struct StandInServer::Impl {
   std::set<std::string> refusedNames;  // lower-cased
   std::mt19937_64 random;
   std::optional<std::string> defaultActiveContentIds;
+  internal::InventoryCatalogue catalogue;
+  nlohmann::json defaultInventory = nlohmann::json::object();
   int port = 0;
   bool started = false;
   // Last, so that it is gone before the state its handlers use.
@@ -226,10 +230,71 @@ struct StandInServer::Impl {
         };
       }
     }
+    // Pictures at absolute addresses, as a CDN serves them: no token asked, the bytes as stored.
+    fs::path images = root / "images";
+    if (fs::is_directory(images)) {
+      for (const auto& entry : fs::recursive_directory_iterator(images)) {
+        if (!entry.is_regular_file()) continue;
+        std::string extension = entry.path().extension().string();
+        std::string type = extension == ".png" ? "image/png" : (extension == ".jpg" || extension == ".jpeg") ? "image/jpeg" : "";
+        if (type.empty()) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        if (!in.good() && !in.eof()) throw Engine::InvalidOperationException("Stand-in data set: cannot read " + entry.path().string());
+        std::string path = "images/" + fs::relative(entry.path(), images).generic_string();
+        routes[{"GET", path}] = [body = bytes.str(), type](const RecordedRequest&) {
+          ScriptedAnswer answer;
+          answer.body = body;
+          answer.contentType = type;
+          return answer;
+        };
+      }
+    }
     fs::path activeIds = root / "accounts" / "contentids-active.json";
     if (fs::is_regular_file(activeIds)) defaultActiveContentIds = ReadJsonFile(activeIds);
     routes[{"GET", "api/v1/contentids/active"}] = [this](const RecordedRequest& request) { return ActiveContentIds(request); };
+
+    // The inventory: content lists to copy owned records' types from, what packs grant, and what
+    // every new account owns.
+    auto readList = [&](const char* relative, nlohmann::json& into) {
+      fs::path file = get / relative;
+      if (fs::is_regular_file(file)) into = nlohmann::json::parse(ReadJsonFile(file));
+    };
+    readList("api/v2/content/consumables.json", catalogue.consumables);
+    readList("api/v2/content/collectibles.json", catalogue.collectibles);
+    readList("api/v2/content/packs.json", catalogue.packs);
+    readList("api/v2/content/rewards.json", catalogue.rewards);
+    fs::path packGrants = root / "server" / "pack-grants.json";
+    if (fs::is_regular_file(packGrants)) {
+      nlohmann::json grants = nlohmann::json::parse(ReadJsonFile(packGrants));
+      if (grants.contains("contents")) catalogue.packContents = grants["contents"];
+      if (grants.contains("pickOptions")) catalogue.pickOptions = grants["pickOptions"];
+    }
+    fs::path inventory = root / "accounts" / "inventory.json";
+    if (fs::is_regular_file(inventory)) defaultInventory = nlohmann::json::parse(ReadJsonFile(inventory));
+    // The ready players, after the inventory they start with.
     LoadAccountData(root);
+  }
+
+  // The signed-in account's inventory answer, or none when the request is no inventory request.
+  std::optional<ScriptedAnswer> InventoryAnswer(const RecordedRequest& request) {
+    std::lock_guard lock(mutex);
+    std::optional<std::string> user = UserOf(request);
+    if (!user) {
+      internal::Inventory probe(nlohmann::json::object(), &catalogue);
+      if (!probe.Answer(request.method, request.path, request.body)) return std::nullopt;
+      return Empty(401);
+    }
+    auto account = accounts.find(*user);
+    if (account == accounts.end() || !account->second.inventory) return std::nullopt;
+    auto answer = account->second.inventory->Answer(request.method, request.path, request.body);
+    if (!answer) return std::nullopt;
+    if (request.method != "GET") SaveStateLocked();
+    ScriptedAnswer scripted;
+    scripted.status = answer->status;
+    scripted.body = answer->body;
+    return scripted;
   }
 
   bool Authorized(const RecordedRequest& request) {
@@ -259,8 +324,6 @@ struct StandInServer::Impl {
     if (found == accessTokens.end()) return std::nullopt;
     return found->second;
   }
-
-  // Requires the lock. A new account with the data set's starting state.
 
   // ---- answering ---------------------------------------------------------------------------------
 
@@ -318,9 +381,13 @@ struct StandInServer::Impl {
           for (const auto& [prefix, handler] : prefixRoutes) {
             if (prefix.first == request.method && request.path.starts_with(prefix.second)) callback = handler;
           }
-          if (!callback) return Empty(404);
         }
       }
+    }
+    if (!callback) {
+      // After scripts and routes: the account's inventory, whose paths carry ids.
+      if (auto answer = InventoryAnswer(request)) return *answer;
+      return Empty(404);
     }
     try {
       return callback(request);
@@ -463,6 +530,7 @@ struct StandInServer::Impl {
     if (account.id == 0) {
       account.id = nextAccountId++;
       account.activeContentIds = defaultActiveContentIds;
+      account.inventory = std::make_shared<internal::Inventory>(defaultInventory, &catalogue);
     }
     return account;
   }
@@ -821,7 +889,7 @@ struct StandInServer::Impl {
   }
 
   // ---- kept state ---------------------------------------------------------------------------------
-  // With a state folder, accounts, tokens, links and the account records are written to
+  // With a state folder, accounts, tokens, links, the account records and inventories are written to
   // <folder>/standin-state.json (0600, replaced atomically) after every change and read back when a
   // server is made, so a later run (a restarted client) finds its tokens again.
 
@@ -848,6 +916,7 @@ struct StandInServer::Impl {
       if (account.user) entry["user"] = *account.user;
       if (account.franchise) entry["franchise"] = *account.franchise;
       entry["preferences"] = account.preferences;
+      if (account.inventory) entry["inventory"] = account.inventory->State();
       list.push_back(std::move(entry));
     }
     auto& tokens = state["accessTokens"] = nlohmann::ordered_json::object();
@@ -893,6 +962,8 @@ struct StandInServer::Impl {
         if (entry.contains("user")) account.user = entry["user"];
         if (entry.contains("franchise")) account.franchise = entry["franchise"];
         for (const auto& preference : entry.at("preferences")) account.preferences.push_back(preference);
+        account.inventory = std::make_shared<internal::Inventory>(
+            entry.contains("inventory") ? nlohmann::json(entry["inventory"]) : defaultInventory, &catalogue);
       }
       for (const auto& [token, name] : state.at("accessTokens").items()) accessTokens[token] = name.get<std::string>();
       for (const auto& link : state.at("links"))
@@ -1017,6 +1088,23 @@ void StandInServer::AddAccount(std::string username, std::string password) {
   std::lock_guard lock(impl_->mutex);
   impl_->AccountNamed(username).password = std::move(password);
   impl_->SaveStateLocked();
+}
+
+void StandInServer::SetInventory(const std::string& username, const std::string& json) {
+  std::lock_guard lock(impl_->mutex);
+  auto it = impl_->accounts.find(username);
+  if (it == impl_->accounts.end()) throw Engine::ArgumentException("No account named '" + username + "'.", "username");
+  auto state = nlohmann::json::parse(json, nullptr, false);
+  if (state.is_discarded() || !state.is_object()) throw Engine::ArgumentException("The inventory is no JSON object.", "json");
+  it->second.inventory = std::make_shared<internal::Inventory>(state, &impl_->catalogue);
+  impl_->SaveStateLocked();
+}
+
+std::string StandInServer::Inventory(const std::string& username) const {
+  std::lock_guard lock(impl_->mutex);
+  auto it = impl_->accounts.find(username);
+  if (it == impl_->accounts.end()) throw Engine::ArgumentException("No account named '" + username + "'.", "username");
+  return it->second.inventory->State().dump();
 }
 
 void StandInServer::SetActiveContentIds(const std::string& username, std::optional<std::string> body) {

@@ -26,13 +26,23 @@
 //
 // The data set: the server is made with the game's default data (data/standin/, or
 // StandInOptions::dataDirectory), read when it is constructed; a missing or malformed file is an
-// InvalidOperationException naming it. Its routes answer only signed-in requests (401 otherwise)
-// and, like the built-in ones, are replaced by Route() and answered after any script:
+// InvalidOperationException naming it. Its routes answer only signed-in requests (401 otherwise;
+// pictures excepted) and, like the built-in ones, are replaced by Route() and answered after any script:
 //   - get/<path>.json: GET <path> answers the file's JSON, whatever the query ("version" included;
 //     tests read the query from the record);
+//   - images/<file>.png|.jpg|.jpeg: GET "images/<file>" answers the picture's bytes with its image
+//     type, without asking for a token (a picture host, not the game API);
 //   - accounts/<name>.json: per account state, the answer every new account starts with:
 //     accounts/contentids-active.json is GET "api/v1/contentids/active" (SetActiveContentIds
 //     changes it for one account);
+//   - accounts/inventory.json: what every new account owns (consumables, collectibles, active
+//     collectibles, packs, waiting rewards) and the first id grants hand out; server/pack-grants.json:
+//     what each Default pack grants and each Pick pack offers, by pack content id. The inventory
+//     routes (GET "api/v2/user/{consumables,collectibles,activecollectibles,packs,rewards}", PUT
+//     ".../consumables/{id}/apply", PUT ".../packs/{id}/open", PUT "/api/v2/user/packs/pickoptions/{id}",
+//     POST ".../activecollectibles", POST ".../rewards/claim") change the account's inventory as the
+//     game server does; unknown ids are refused with 404 and change nothing. They are answered
+//     after scripts and routes.
 //   - accounts/players.json: ready players [{"username", "user": {...}, "franchise": {...}}], made
 //     without a password (the password grant refuses an empty one; AddAccount gives one);
 //   - names-refused.json: the names both name checks refuse (ASCII case ignored).
@@ -111,9 +121,9 @@ struct StandInOptions {
   int port = 0;  // 0: any free port
   // The data set's folder; empty: the repository's data/standin.
   std::string dataDirectory{};
-  // A folder for the server's state (accounts, tokens, links, the account records): read back when
-  // a server is made and written after every change, so a later run finds its tokens again.
-  // Empty: nothing is kept.
+  // A folder for the server's state (accounts, tokens, links, the account records, inventories):
+  // read back when a server is made and written after every change, so a later run finds its
+  // tokens again. Empty: nothing is kept.
   std::string stateDirectory{};
 };
 
@@ -179,6 +189,9 @@ class StandInServer {
   // The answer body of "api/v1/contentids/active" for this account; none: 404 (a player without a
   // segmentation). ArgumentException for an unknown account.
   void SetActiveContentIds(const std::string& username, std::optional<std::string> body);
+  // Replaces the account's inventory (the form of accounts/inventory.json); its current state.
+  void SetInventory(const std::string& username, const std::string& json);
+  std::string Inventory(const std::string& username) const;
 
   // ---- the game account ------------------------------------------------------------------------
   // Built-in routes, all signed in (401 otherwise), on the caller's account:

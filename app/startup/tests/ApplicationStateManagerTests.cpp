@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneContent.h"
 #include "engine/testing/EngineHarness.h"
 #include "engine/time/DeviceClock.h"
 #include "framework/core/bus/MessageBus.h"
@@ -115,9 +117,9 @@ class ManagerTest : public ::testing::Test {
     manager->_onApplicationInitialized.Add([this] { calls.push_back("initialized"); });
     object->SetActive(true);
   }
-  void Away(int64_t seconds) {
+  void Away(double seconds) {
     Engine::Application::NotifyPause(true);
-    clock.AdvanceSeconds(seconds);
+    clock.AdvanceMicroseconds(std::llround(seconds * 1e6));
     Engine::Application::NotifyPause(false);
   }
   std::vector<std::string> Take() { return std::exchange(calls, {}); }
@@ -195,10 +197,17 @@ TEST_F(ManagerTest, ARestartClearsTheFlagReloadsSessionWhoseCopyRemovesItselfAnd
 
 TEST_F(ManagerTest, ARestartRequestDuringARestartsLoadStartsASecondLoad) {
   MakeManager();
+  std::vector<std::string> loads;
+  const auto token = Engine::ContentDelivery::sceneLoadStarted().Add([&](const Engine::ContentDelivery::SceneLoad& load) {
+    loads.push_back(load.sceneName + (load.mode == Engine::LoadSceneMode::Single ? " single" : " additive") +
+                    (load.activateOnLoad ? " activated" : "") + " priority " + std::to_string(load.priority));
+  });
   MessageBus::Default()->Publish(ApplicationRestartRequestMessage{});
   MessageBus::Default()->Publish(ApplicationRestartRequestMessage{});
   engine.RunFrames(10);
+  Engine::ContentDelivery::sceneLoadStarted().Remove(token);
   EXPECT_EQ(sessionLoads, 2);
+  EXPECT_EQ(loads, std::vector<std::string>(2, "Session single activated priority 100"));
 }
 
 TEST_F(ManagerTest, AThrowingListenerEndsThePassAndItsErrorReachesThePublisher) {
@@ -230,7 +239,7 @@ struct RestartCase {
   const char* name;
   std::optional<int> consent;  // the stored preference; none: absent
   const char* activeScene;
-  int64_t secondsAway;
+  double secondsAway;  // on the device clock, to the microsecond
   bool timeoutDisabled;
   bool restarts;
 };
@@ -267,12 +276,14 @@ TEST_P(RestartRule, DecidesOnConsentSceneAbsenceAndTheTimeoutSwitch) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, RestartRule,
     ::testing::Values(RestartCase{"FiftyNineSecondsStays", 1, "Main", 59, false, false},
+                      RestartCase{"AMicrosecondShortOfSixtyStays", 1, "Main", 59.999999, false, false},
                       RestartCase{"ExactlySixtySecondsRestarts", 1, "Main", 60, false, true},
                       RestartCase{"MinutesRestart", 1, "Main", 600, false, true},
                       RestartCase{"NoConsentStoredNeverRestarts", std::nullopt, "Main", 3600, false, false},
                       RestartCase{"RefusedConsentNeverRestarts", 0, "Main", 3600, false, false},
-                      RestartCase{"SplashNeverRestarts", 1, "SPLASH", 3600, false, false},
-                      RestartCase{"DeletedNeverRestarts", 1, "Deleted", 3600, false, false},
+                      RestartCase{"SplashNeverRestarts", 1, "splash", 3600, false, false},
+                      RestartCase{"DeletedNeverRestarts", 1, "DELETED", 3600, false, false},
+                      RestartCase{"SessionNeverRestarts", 1, "Session", 3600, false, false},
                       RestartCase{"TimeoutDisabledNeverRestarts", 1, "Main", 3600, true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 

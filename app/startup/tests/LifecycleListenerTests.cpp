@@ -21,6 +21,9 @@
 #include "engine/platform/FakeCrashReporter.h"
 #include "engine/testing/EngineHarness.h"
 #include "engine/time/DeviceClock.h"
+#include "framework/core/api/ApiClient.h"
+#include "framework/core/api/RequestFactory.h"
+#include "framework/core/api/TokenDataSource.h"
 #include "framework/core/bus/MessageBus.h"
 #include "framework/core/container/DependencyContainer.h"
 #include "framework/core/foundation/Log.h"
@@ -196,14 +199,26 @@ TEST(ContainerListener, ARestartEmptiesTheCacheWithoutForwardingAndAnAccountDele
   cache->AddOrUpdate("user", std::string("cached"), std::chrono::hours(1));
   Engine::PlayerPrefs::SetInt("com.quorvane.gdprconsent", 1);
   Engine::PlayerPrefs::SetString("cached_application_build_version", "b1");
-  Engine::ProtectedCredentials::Set("com.quorvane.accesstoken.player", "secret-access");
-  Engine::ProtectedCredentials::Set("com.quorvane.refreshtoken.player", "secret-refresh");
+  Engine::ProtectedCredentials::Set("com.quorvane.accesstoken.api.vnt.invalid", "secret-access");
+  Engine::ProtectedCredentials::Set("com.quorvane.refreshtoken.api.vnt.invalid", "secret-refresh");
+  // The server client holds the signed-in token in memory; only the container keeps it.
+  std::weak_ptr<Orvex::Core::ApiClient> client;
+  {
+    auto made = Orvex::Core::ApiClient::Create(
+        "c", "s", "https://api.vnt.invalid/", 1,
+        std::make_shared<Orvex::Core::TokenDataSource>(std::make_shared<Orvex::Core::PlayerPrefWrapper>()),
+        std::make_shared<Orvex::Core::ApiRequestFactory>(), MessageBus::Default(), "u");
+    ASSERT_TRUE(made->IsAuthenticated());
+    container.RegisterSingleton<Orvex::Core::IApiClient>(made);
+    client = made;
+  }
   MessageBus::Default()->Publish(UserDeletedMessage{});
   EXPECT_FALSE(cache->TryGet<std::string>("user"));
   EXPECT_FALSE(Engine::PlayerPrefs::HasKey("com.quorvane.gdprconsent"));
   EXPECT_FALSE(Engine::PlayerPrefs::HasKey("cached_application_build_version"));
-  EXPECT_FALSE(Engine::ProtectedCredentials::Get("com.quorvane.accesstoken.player"));
-  EXPECT_FALSE(Engine::ProtectedCredentials::Get("com.quorvane.refreshtoken.player"));
+  EXPECT_FALSE(Engine::ProtectedCredentials::Get("com.quorvane.accesstoken.api.vnt.invalid"));
+  EXPECT_FALSE(Engine::ProtectedCredentials::Get("com.quorvane.refreshtoken.api.vnt.invalid"));
+  EXPECT_TRUE(client.expired()) << "no token left in memory";
   EXPECT_FALSE(container.IsRegistered(Engine::TypeOf<Orvex::Core::ICache>()));
   EXPECT_THROW(container.Resolve<Orvex::Core::IMessageBus>(), Engine::ArgumentException);
   // Without a cache registration a restart deletes nothing and does not fail.

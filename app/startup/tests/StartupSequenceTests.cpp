@@ -14,13 +14,19 @@
 #include "engine/content/ContentDelivery.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneContent.h"
 #include "engine/core/Waits.h"
 #include "engine/testing/EngineHarness.h"
+#include "engine/text/FormatArg.h"
+#include "engine/text/LocalizationSettings.h"
+#include "engine/text/LocalizedString.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "framework/core/config/ConfigAssetRegistry.h"
 #include "framework/core/config/IInitializable.h"
+#include "framework/core/bus/MessageBus.h"
 #include "framework/core/container/DependencyContainer.h"
+#include "framework/presentation/presenters/DisplayAlertMessage.h"
 
 using namespace VNT::Startup;
 using Orvex::Core::DependencyContainer;
@@ -173,15 +179,22 @@ class SplashTest : public StartupTest {
 
 TEST_F(SplashTest, TheSplashRegistersAssetsStartsTheApplicationInitialisesAssetsAndLoadsSession) {
   RegisterInitOnlyAsset();
+  std::vector<std::string> loads;
+  const auto token = Engine::ContentDelivery::sceneLoadStarted().Add([&](const Engine::ContentDelivery::SceneLoad& load) {
+    loads.push_back(load.sceneName + (load.mode == Engine::LoadSceneMode::Single ? " single" : " additive") +
+                    (load.activateOnLoad ? " activated" : "") + " priority " + std::to_string(load.priority));
+  });
   Engine::SceneManager::LoadScene("Splash");
   // Another component already loaded the first asset: the window reuses that load.
   window.lock()->_configAssets[0].LoadAssetAsync<Orvex::Core::BaseConfigAsset>();
-  ASSERT_TRUE(engine.RunUntil([] { return Engine::SceneManager::GetActiveScene().Name() == "Session"; }, 600));
+  ASSERT_TRUE(engine.PumpUntil([] { return Engine::SceneManager::GetActiveScene().Name() == "Session"; }));
   engine.RunFrames(2);
   EXPECT_EQ(g_log, (std::vector<std::string>{"step migration", "step content delivery", "step consent",
                                              "step configuration assets", "registrator later", "handlers",
                                              "step application start", "service asset initialised",
                                              "init-only asset initialised", "step asset initialisation"}));
+  Engine::ContentDelivery::sceneLoadStarted().Remove(token);
+  EXPECT_EQ(loads, std::vector<std::string>{"Session single activated priority 100"});
   EXPECT_EQ(serviceLoads, 1);
   EXPECT_TRUE(DependencyContainer::Instance().IsRegistered(Engine::TypeOf<ISettingsA>()));
   // The single-mode load replaced the splash.
@@ -196,31 +209,128 @@ TEST_F(SplashTest, AFailedAssetLoadNamesItsStepAndIsRetriedFromThatStep) {
   window.lock()->onStartupFailed.Add([&](const char* step, std::exception_ptr, bool retryable) {
     failures.push_back(std::string(step) + (retryable ? " (retryable)" : ""));
   });
-  ASSERT_TRUE(engine.RunUntil([&] { return !failures.empty(); }, 600));
+  ASSERT_TRUE(engine.PumpUntil([&] { return !failures.empty(); }));
   EXPECT_EQ(failures, std::vector<std::string>{"configuration assets (retryable)"});
-  const auto errors = console.Texts(Engine::LogType::Error);
-  ASSERT_EQ(errors.size(), 1u);
-  EXPECT_NE(errors[0].find("Start-up stopped at step \"configuration assets\""), std::string::npos);
+  // No consent library is installed: the consent step logs its own errors, answers false and the
+  // start goes on. The start-up itself writes one line, naming the step.
+  std::vector<std::string> startupErrors;
+  for (const auto& line : console.Texts(Engine::LogType::Error))
+    if (line.find("Start-up") != std::string::npos) startupErrors.push_back(line);
+  ASSERT_EQ(startupErrors.size(), 1u) << ::testing::PrintToString(console.Texts(Engine::LogType::Error));
+  EXPECT_NE(startupErrors[0].find("Start-up stopped at step \"configuration assets\""), std::string::npos);
   EXPECT_FALSE(DependencyContainer::Instance().IsRegistered(Engine::TypeOf<ISettingsA>())) << "nothing half-registered";
 
   RegisterInitOnlyAsset();
   ASSERT_TRUE(window.lock()->RetryFailedStep());
-  ASSERT_TRUE(engine.RunUntil([] { return Engine::SceneManager::GetActiveScene().Name() == "Session"; }, 600));
+  ASSERT_TRUE(engine.PumpUntil([] { return Engine::SceneManager::GetActiveScene().Name() == "Session"; }));
   EXPECT_EQ(failures.size(), 1u);
+}
+
+namespace {
+
+// An alert screen stand-in: records what the builder sets, texts looked up in the current
+// language, and keeps the buttons to tap.
+class RecordingAlert : public Orvex::Presentation::IAlertView {
+ public:
+  std::vector<std::string> calls;
+  std::vector<ButtonCompletion> buttons;
+  IAlertView& SetTitle(const Engine::LocalizedString& title, const std::vector<Engine::FormatArg>&) override {
+    return Note("title " + Text(title));
+  }
+  IAlertView& SetTitle(const std::string& title) override { return Note("title " + title); }
+  IAlertView& SetTapToClose(bool enabled) override { return Note(enabled ? "tap to close" : "no tap to close"); }
+  IAlertView& AddText(const Engine::LocalizedString& text, float, const std::vector<Engine::FormatArg>&) override {
+    return Note("text " + Text(text));
+  }
+  IAlertView& AddText(const std::string& text, float) override { return Note("text " + text); }
+  IAlertView& AddImage(std::shared_ptr<Engine::Sprite>) override { return Note("image"); }
+  IAlertView& AddInputField(const Engine::LocalizedString&, const std::string&, std::function<void(const std::string&)>,
+                            int32_t, int32_t, bool) override {
+    return Note("input");
+  }
+  IAlertView& AddButton(Orvex::Presentation::AlertViewButtonColor, const Engine::LocalizedString& title,
+                        ButtonCompletion completion) override {
+    buttons.push_back(std::move(completion));
+    return Note("button " + Text(title));
+  }
+  IAlertView& AddButton(Orvex::Presentation::AlertViewButtonColor, const std::string& title, ButtonCompletion completion) override {
+    buttons.push_back(std::move(completion));
+    return Note("button " + title);
+  }
+  IAlertView& SetHideCloseButton(bool hidden) override { return Note(hidden ? "close hidden" : "close shown"); }
+  IAlertView& SetBackgroundDismissComponent(bool) override { return *this; }
+  void Dismiss(std::function<void()> completion) override {
+    Note("dismiss");
+    if (completion) completion();
+  }
+  void SetOnComplete(std::function<void()>) override {}
+  void SetUserInteractionEnabled(bool) override {}
+  void SetButtonLoading(bool, std::shared_ptr<Orvex::UI::UIButton>) override {}
+  void DidLoadNoData() override {}
+  void DidFailToLoadData() override {}
+
+ private:
+  static std::string Text(const Engine::LocalizedString& text) {
+    return text.EntryExists() ? text.GetLocalizedString() : "missing " + text.TableReference() + "/" + text.TableEntryReference();
+  }
+  IAlertView& Note(std::string call) {
+    calls.push_back(std::move(call));
+    return *this;
+  }
+};
+
+class AlertRecorder : public Orvex::Core::ISubscriber<Orvex::Presentation::DisplayAlertMessage> {
+ public:
+  std::vector<Orvex::Presentation::DisplayAlertMessage> alerts;
+  void OnMessage(const Orvex::Presentation::DisplayAlertMessage& message) override { alerts.push_back(message); }
+};
+
+}  // namespace
+
+TEST_F(SplashTest, ARetryableFailureAsksThePlayerAndTheAlertsButtonRetriesIntoSession) {
+  Engine::LocalizationSettings::Reset();
+  Engine::LocalizationSettings::Load(VNT_LOCALIZATION_DIR);
+  Engine::LocalizationSettings::InitializationOperation();
+  auto recorder = std::make_shared<AlertRecorder>();
+  Orvex::Core::MessageBus::Default()->Subscribe(recorder);
+  Engine::ConsoleCapture console;
+  Engine::SceneManager::LoadScene("Splash");  // the second asset is missing
+  ASSERT_TRUE(engine.PumpUntil([&] { return !recorder->alerts.empty(); }));
+  ASSERT_EQ(recorder->alerts.size(), 1u);
+  const auto& message = recorder->alerts[0];
+  EXPECT_EQ(message.priority, Orvex::Presentation::OverlayPriority::High);
+  EXPECT_FALSE(message.shouldRespondToBackButton);
+  RecordingAlert alert;
+  message.builder(alert);
+  EXPECT_EQ(alert.calls, (std::vector<std::string>{
+                             "no tap to close", "close hidden", "title Could not start",
+                             "text Something went wrong while starting the game. Check your connection and try again.",
+                             "button Try again"}));
+  ASSERT_EQ(alert.buttons.size(), 1u);
+
+  RegisterInitOnlyAsset();
+  alert.buttons[0](alert, nullptr);
+  EXPECT_EQ(alert.calls.back(), "dismiss");
+  ASSERT_TRUE(engine.PumpUntil([] { return Engine::SceneManager::GetActiveScene().Name() == "Session"; }));
+  EXPECT_EQ(recorder->alerts.size(), 1u);
+  Engine::LocalizationSettings::Reset();
 }
 
 TEST_F(SplashTest, AFailedRegistratorEndsTheRunWithoutRetry) {
   RegisterInitOnlyAsset();
   // The asset already provides the interface a registrator then registers: a duplicate.
   DependencyContainer::Instance().Register<ILaterService, LaterService>();
+  auto recorder = std::make_shared<AlertRecorder>();
+  Orvex::Core::MessageBus::Default()->Subscribe(recorder);
   Engine::ConsoleCapture console;
   Engine::SceneManager::LoadScene("Splash");
   std::vector<std::string> failures;
   window.lock()->onStartupFailed.Add([&](const char* step, std::exception_ptr, bool retryable) {
     failures.push_back(std::string(step) + (retryable ? " (retryable)" : ""));
   });
-  ASSERT_TRUE(engine.RunUntil([&] { return !failures.empty(); }, 600));
+  ASSERT_TRUE(engine.PumpUntil([&] { return !failures.empty(); }));
   EXPECT_EQ(failures, std::vector<std::string>{"application start"});
+  EXPECT_EQ(recorder->alerts.size(), 0u) << "nothing to retry: no alert";
   EXPECT_FALSE(window.lock()->RetryFailedStep());
   engine.RunFrames(5);
   EXPECT_EQ(Engine::SceneManager::GetActiveScene().Name(), "Splash");

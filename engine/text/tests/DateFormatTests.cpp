@@ -24,11 +24,13 @@ TEST(DateFormatTest, CustomPatternsUseTheCulturesNames) {
       {.culture = "de-DE", .format = "dd/MM/yy HH:mm", .expected = "04.03.24 15:30"},
       {.culture = "en-US", .format = "'Day' d \\o\\f M", .expected = "Day 4 of 3"},
       {.culture = "", .format = "s", .expected = "2024-03-04T15:30:05"},
+      // Offsets and eras: a UTC value shows +00 and Z whatever offset is given.
+      {.culture = "en-US", .format = "HH zzz K gg", .expected = "15 +00:00 Z AD"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(FormatDate(moment, c.format, Culture(c.culture)), c.expected) << c.format << " in " << c.culture;
+    EXPECT_EQ(FormatDate(moment, c.format, Culture(c.culture), 3600), c.expected) << c.format << " in " << c.culture;
   }
-  for (const char* bad : {"Q", "'open", "ffffffff", "dd\\", "HH zzz"}) {
+  for (const char* bad : {"Q", "'open", "ffffffff", "dd\\", "HH %"}) {
     EXPECT_THROW(FormatDate(moment, bad, Culture("en-US")), FormatException) << bad;
   }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Exceptions.h"
+#include "engine/text/Culture.h"
 
 namespace Engine {
 namespace {
@@ -99,3 +100,28 @@ TEST(NumberFormatTest, NonFiniteValuesUseTheCultureSymbols) {
 
 }  // namespace
 }  // namespace Engine
+
+// What the framework's culture reads of a culture: the casing rule, the signs and the era name.
+TEST(CultureTest, CasingSignsAndEra) {
+  const struct {
+    const char* name;
+    bool turkic;
+    const char* negative;
+    const char* positive;
+    const char* era;
+  } cases[] = {
+      {"", false, "-", "+", "A.D."},
+      {"en-US", false, "-", "+", "AD"},
+      {"tr-TR", true, "-", "+", "MS"},
+      {"az-Latn-AZ", true, "-", "+", "y.e."},
+      {"sv-SE", false, "\u2212", "+", "e.Kr."},
+  };
+  for (const auto& c : cases) {
+    const Engine::Culture culture(c.name);
+    EXPECT_EQ(culture.IsInvariant(), c.name[0] == '\0') << c.name;
+    EXPECT_EQ(culture.UsesTurkicCasing(), c.turkic) << c.name;
+    EXPECT_EQ(culture.NegativeSign(), c.negative) << c.name;
+    EXPECT_EQ(culture.PositiveSign(), c.positive) << c.name;
+    EXPECT_EQ(culture.EraName(), c.era) << c.name;
+  }
+}

@@ -3,6 +3,7 @@
 // and asks again.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -219,3 +220,68 @@ TEST_F(KeptStateTest, InstantiatedTransformIsPlacedInItsOwnParent) {
 }
 
 }  // namespace
+
+// ---- Hit tests -------------------------------------------------------------------------------------
+
+// A graphic keeps its screen bounds between hit tests to reject misses early; every change of its
+// place, size, padding or of a transform above must reach the next test, in both directions.
+TEST_F(KeptStateTest, HitTestsFollowEveryChangeOfTheGraphicsPlace) {
+  struct Case {
+    std::string name;
+    std::function<void(GameObject& parent, GameObject& child, Graphic& graphic)> change;
+    bool centreStillHit;
+  };
+  // The graphic is 100 × 100 at the canvas centre (450–550, 950–1050 on screen); each change
+  // brings (700, 1000) inside it.
+  const std::vector<Case> cases = {
+      {"moved", [](GameObject&, GameObject& c, Graphic&) { RT(c).SetAnchoredPosition({200, 0}); }, false},
+      {"parent moved", [](GameObject& p, GameObject&, Graphic&) { RT(p).SetAnchoredPosition({200, 0}); }, false},
+      {"resized", [](GameObject&, GameObject& c, Graphic&) { RT(c).SetSizeDelta({420, 100}); }, true},
+      {"scaled", [](GameObject&, GameObject& c, Graphic&) { RT(c).SetLocalScale({5, 1, 1}); }, true},
+      {"padding grown", [](GameObject&, GameObject&, Graphic& g) { g.SetRaycastPadding({0, 0, -200, 0}); }, true},
+      {"parent turned",
+       [](GameObject& p, GameObject& c, Graphic&) {
+         RT(c).SetAnchoredPosition({0, -200});
+         RT(p).SetLocalEulerAngles({0, 0, 90});
+       },
+       false},
+      {"reparented",
+       [](GameObject& p, GameObject& c, Graphic&) {
+         auto far = MakeChild(*p.Parent(), "Far");
+         RT(*far).SetAnchoredPosition({200, 0});
+         c.SetParent(far.get());
+       },
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto canvas = MakeCanvas();
+    auto parent = MakeChild(*canvas, "Parent");
+    auto child = MakeChild(*parent);
+    auto graphic = child->AddComponent<Graphic>();
+    EXPECT_TRUE(graphic->Raycast({500, 1000}));
+    EXPECT_FALSE(graphic->Raycast({700, 1000}));
+    c.change(*parent, *child, *graphic);
+    EXPECT_TRUE(graphic->Raycast({700, 1000}));
+    EXPECT_EQ(graphic->Raycast({500, 1000}), c.centreStillHit);
+    DestroyImmediate(canvas.get());
+  }
+}
+
+// Kept geometry lives as long as no transform stores a changed field: setters given the value a
+// field already holds (a root canvas re-applies its placement every frame) must not count.
+TEST_F(KeptStateTest, StoringEqualValuesKeepsTheGeometryVersion) {
+  auto canvas = MakeCanvas();
+  auto child = MakeChild(*canvas);
+  RectTransform& t = RT(*child);
+  t.SetLocalEulerAngles({0, 0, 30});
+  const std::uint64_t before = RectTransform::geometryVersion();
+  t.SetLocalRotation(t.localRotation());
+  t.SetLocalScale(t.localScale());
+  t.SetAnchoredPosition3D(t.anchoredPosition3D());
+  t.SetSizeDelta(t.sizeDelta());
+  engine.RunFrames(1);
+  EXPECT_EQ(RectTransform::geometryVersion(), before);
+  t.SetLocalEulerAngles({0, 0, 31});
+  EXPECT_NE(RectTransform::geometryVersion(), before);
+}

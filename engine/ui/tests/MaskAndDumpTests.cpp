@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,82 @@ TEST_F(MaskTest, MaskClipsAndCullsTheGraphicsBelowIt) {
   EXPECT_FALSE(outside->culled());
   mask->SetEnabled(false);
   EXPECT_FALSE(inside->hasClipRect());
+}
+
+// A mask skips its pass while nothing it reads changes; each change below must still reach the
+// graphics on the next frame, after frames in which the mask had nothing to do.
+TEST_F(MaskTest, KeptClippingFollowsEveryChangeItDependsOn) {
+  auto outerObject = MakeChild(*canvas, "Outer");
+  RT(*outerObject).SetSizeDelta({400, 400});
+  auto outer = outerObject->AddComponent<RectMask2D>();
+  auto maskObject = MakeChild(*outerObject, "Mask");
+  RT(*maskObject).SetSizeDelta({200, 100});
+  auto mask = maskObject->AddComponent<RectMask2D>();
+  auto image = MakeImage(*maskObject, "Image", {0, 0}, {50, 50});
+  auto settle = [&] { engine.RunFrames(3); };
+  settle();
+  ExpectRect(image->clipRect(), Rect::MinMaxRect(-100, -50, 100, 50));
+
+  // The mask moves: the clip rectangle follows.
+  RT(*maskObject).SetAnchoredPosition({30, 0});
+  settle();
+  ExpectRect(image->clipRect(), Rect::MinMaxRect(-70, -50, 130, 50));
+
+  // The graphic moves out of the rectangle and back: culled, then not.
+  RT(*image->GetGameObject()).SetAnchoredPosition({500, 0});
+  settle();
+  EXPECT_TRUE(image->culled());
+  RT(*image->GetGameObject()).SetAnchoredPosition({0, 0});
+  settle();
+  EXPECT_FALSE(image->culled());
+
+  // Padding and softness of the mask, and the padding of the mask above it.
+  mask->SetPadding({10, 0, 0, 0});
+  mask->SetSoftness({3, 3});
+  settle();
+  ExpectRect(image->clipRect(), Rect::MinMaxRect(-60, -50, 130, 50));
+  EXPECT_EQ(image->clipSoftness(), (Vector2{3, 3}));
+  outer->SetPadding({0, 0, 100, 0});
+  settle();
+  ExpectRect(image->clipRect(), Rect::MinMaxRect(-60, -50, 100, 50));
+
+  // Disabled, the graphic loses its clipping; re-enabled, it is clipped again.
+  image->SetEnabled(false);
+  settle();
+  EXPECT_FALSE(image->hasClipRect());
+  image->SetEnabled(true);
+  settle();
+  EXPECT_TRUE(image->hasClipRect());
+
+  // Made unmaskable and maskable again; clip state cleared from outside is written again.
+  image->SetMaskable(false);
+  settle();
+  EXPECT_FALSE(image->hasClipRect());
+  image->SetMaskable(true);
+  settle();
+  EXPECT_TRUE(image->hasClipRect());
+  image->SetClipRect({}, false);
+  settle();
+  ExpectRect(image->clipRect(), Rect::MinMaxRect(-60, -50, 100, 50));
+
+  // The inner mask turned off: the outer one takes the graphic; back on, the inner one does.
+  mask->SetEnabled(false);
+  settle();
+  ExpectRect(image->clipRect(), Rect::MinMaxRect(-200, -200, 100, 200));
+  mask->SetEnabled(true);
+  settle();
+  ExpectRect(image->clipRect(), Rect::MinMaxRect(-60, -50, 100, 50));
+  auto outerTargets = outer->clipTargets();
+  EXPECT_EQ(std::count(outerTargets.begin(), outerTargets.end(), image.get()), 0);
+
+  // A graphic moved from the inner mask to the outer one keeps the outer one's clipping, whichever
+  // of the two runs first.
+  image->GetGameObject()->SetParent(outerObject.get());
+  settle();
+  ExpectRect(image->clipRect(), Rect::MinMaxRect(-200, -200, 100, 200));
+  image->GetGameObject()->SetParent(maskObject.get());
+  settle();
+  ExpectRect(image->clipRect(), Rect::MinMaxRect(-60, -50, 100, 50));
 }
 
 TEST_F(MaskTest, MaskStopsPointersOutsideItsPaddedRect) {

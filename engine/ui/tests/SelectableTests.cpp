@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -40,7 +42,55 @@ class SelectableTest : public InputFixture {
   int clicks = 0;
 };
 
+// Records the interactability its object has when a group above notifies it.
+class GroupListener : public UIBehaviour {
+ public:
+  void OnCanvasGroupChanged() override {
+    seen = CanvasGroup::IsInteractableInHierarchy(GetGameObject()) ? 1 : 0;
+    if (then) std::exchange(then, {})();
+  }
+  int seen = -1;
+  std::function<void()> then;
+};
+
 }  // namespace
+
+// A group's notification hands each control the interactability of its place, worked out on the
+// way down: a group that ignores its parents, groups further down, and a handler that changes a
+// group above the walk while it runs.
+TEST_F(SelectableTest, AGroupsNotificationGivesEachControlTheInteractabilityOfItsPlace) {
+  auto above = MakeChild(*canvas, "Above");
+  auto aboveGroup = above->AddComponent<CanvasGroup>();
+  auto root = MakeChild(*above, "Root");
+  auto rootGroup = root->AddComponent<CanvasGroup>();
+  auto a = MakeChild(*root, "A")->AddComponent<GroupListener>();
+  auto b = MakeChild(*root, "B");
+  auto bGroup = b->AddComponent<CanvasGroup>();
+  bGroup->SetIgnoreParentGroups(true);
+  auto c = MakeChild(*b, "C")->AddComponent<GroupListener>();
+  auto d = MakeChild(*root, "D");
+  auto dGroup = d->AddComponent<CanvasGroup>();
+  auto e = MakeChild(*d, "E")->AddComponent<GroupListener>();
+
+  rootGroup->SetInteractable(false);
+  EXPECT_EQ(a->seen, 0);
+  EXPECT_EQ(c->seen, 1);  // its own group ignores the root's
+  EXPECT_EQ(e->seen, 0);
+
+  rootGroup->SetInteractable(true);
+  EXPECT_EQ(std::vector<int>({a->seen, c->seen, e->seen}), std::vector<int>({1, 1, 1}));
+  dGroup->SetInteractable(false);
+  EXPECT_EQ(e->seen, 0);
+  dGroup->SetInteractable(true);
+
+  // The first control's handler turns the group above the walk off: the controls after it see that.
+  a->then = [&] { aboveGroup->SetInteractable(false); };
+  rootGroup->SetBlocksRaycasts(false);
+  EXPECT_EQ(a->seen, 0);  // notified again by the group above
+  EXPECT_EQ(c->seen, 1);
+  EXPECT_EQ(e->seen, 0);
+  EXPECT_FALSE(CanvasGroup::IsInteractableInHierarchy(d.get()));
+}
 
 TEST_F(SelectableTest, AClickOnTheLabelReachesTheButtonAbove) {
   MakeButton();

@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Exceptions.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/IMeshModifier.h"
+#include "engine/ui/VertexHelper.h"
 #include "engine/ui/TextGraphic.h"
 #include "engine/ui/tests/InputTestSupport.h"
 
@@ -118,6 +121,55 @@ TEST_F(TextGraphicTest, EditedVertexArraysReachTheDrawnMeshOnlyWhenPushed) {
   // A regeneration starts again from the layout.
   text->ForceMeshUpdate();
   EXPECT_FLOAT_EQ(text->mesh().vertices[0].position.x, -200);
+}
+
+namespace {
+// A mesh modifier that lifts every vertex by 1000.
+class Lift : public Component, public IMeshModifier {
+ public:
+  void ModifyMesh(VertexHelper& vh) override {
+    for (auto& v : vh.vertices()) v.position.y += 1000;
+  }
+};
+}  // namespace
+
+// Pushed edits are written into the drawn mesh where they lie while it is still the last push;
+// once it is not (a modifier joined, the triangles changed), the mesh is rebuilt.
+TEST_F(TextGraphicTest, PushedEditsAreWrittenInPlaceOnlyWhileTheDrawnMeshMatchesThePush) {
+  Generate("ab");
+  Mesh& pushed = text->textInfo().meshInfo[0].mesh;
+  const float y = text->mesh().vertices[0].position.y;
+  int rebuilds = text->meshRebuildCount();
+
+  // Positions only, then a colour through the general push.
+  pushed.vertices[0].position.x += 5;
+  text->UpdateGeometryPositions(0);
+  EXPECT_FLOAT_EQ(text->mesh().vertices[0].position.x, -195);
+  EXPECT_EQ(text->meshRebuildCount(), ++rebuilds);
+  pushed.vertices[1].color = Color32(1, 2, 3, 4);
+  text->UpdateGeometry(pushed, 0);
+  EXPECT_EQ(text->mesh().vertices[1].color, Color32(1, 2, 3, 4));
+
+  // A modifier added since the push takes part: its lift shows, and keeps showing.
+  object->AddComponent<Lift>();
+  pushed.vertices[0].position.x += 5;
+  text->UpdateGeometryPositions(0);
+  EXPECT_FLOAT_EQ(text->mesh().vertices[0].position.x, -190);
+  EXPECT_FLOAT_EQ(text->mesh().vertices[0].position.y, y + 1000);
+  text->UpdateGeometryPositions(0);
+  EXPECT_FLOAT_EQ(text->mesh().vertices[0].position.y, y + 1000);
+  DestroyImmediate(object->GetComponent<Lift>().get());
+
+  // A mesh with one quad fewer replaces the drawn one whole.
+  text->UpdateGeometryPositions(0);
+  ASSERT_EQ(text->mesh().vertices.size(), 8u);
+  Mesh shorter = pushed;
+  shorter.vertices.resize(4);
+  shorter.indices.resize(6);
+  text->UpdateGeometry(shorter, 0);
+  EXPECT_EQ(text->mesh().vertices.size(), 4u);
+  EXPECT_EQ(text->mesh().triangleCount(), 2u);
+  EXPECT_THROW(text->UpdateGeometryPositions(1), ArgumentOutOfRangeException);
 }
 
 TEST_F(TextGraphicTest, WrappingBreaksAtSpacesOrInsideAWordThatIsTooLong) {

@@ -91,6 +91,30 @@ TEST_F(VisibilityTest, IndicesRunOnOverEmptySectionsWithHeadersAndFooters) {
   EXPECT_THROW(view->GetRectForIndexPath(IndexPath{.section = 1, .row = 0, .type = Type::Cell}), Engine::KeyNotFoundException);
 }
 
+// Each reload rewrites the kept rectangles in place: afterwards exactly the new layout's paths are
+// found, with the new rectangles, whether the data shrank, grew back or gained headers.
+TEST_F(VisibilityTest, AReloadKeepsExactlyTheRectanglesOfItsOwnLayout) {
+  auto view = MakeView(VerticalLayout(), 16);
+  const auto row = [](int r) { return IndexPath{.section = 0, .row = r, .type = Type::Cell}; };
+  view->SetDataSource(Items(20));
+  Reload(*view);
+  EXPECT_EQ(view->GetRectForIndexPath(row(19)).y, -1950);
+
+  view->SetDataSource(Items(5));
+  Reload(*view);
+  EXPECT_EQ(view->GetRectForIndexPath(row(4)).y, -450);
+  EXPECT_THROW(view->GetRectForIndexPath(row(5)), Engine::KeyNotFoundException);
+  EXPECT_THROW(view->GetRectForIndexPath(row(19)), Engine::KeyNotFoundException);
+  EXPECT_EQ(view->Dequeue<LogCell>(row(10)), nullptr);  // not laid out: no cell
+
+  view->headers = true;
+  view->SetDataSource(Items(20));
+  Reload(*view);
+  EXPECT_EQ(view->GetRectForIndexPath(IndexPath{.section = 0, .row = -1, .type = Type::Header}).y, -50);
+  EXPECT_EQ(view->GetRectForIndexPath(row(0)).y, -150);
+  EXPECT_EQ(view->GetRectForIndexPath(row(19)).y, -2050);
+}
+
 TEST_F(VisibilityTest, ContentAsLongAsItsViewportDoesNotScroll) {
   struct Case {
     int rows;

@@ -34,23 +34,22 @@
 // Main thread only.
 #include <cstdint>
 #include <memory>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/anim/Tween.h"
 #include "engine/anim/Tweening.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/ComponentRef.h"
-#include "framework/collection-view/engine/UICollectionView.h"
-#include "framework/collection-view/views/BaseCollectionViewCell.h"
+#include "framework/collection-view/views/StatusCollectionView.h"
 #include "framework/ui/components/UITextView.h"
 #include "framework/ui/indicators/UIActivityIndicator.h"
 
 namespace Orvex::CollectionView {
 
 template <class TKey, class TModel>
-class BaseCollectionView : public UICollectionView<TKey, TModel> {
+class BaseCollectionView : public internal::StatusCollectionView<TKey, TModel> {
  public:
+  using Shared = internal::StatusCollectionView<TKey, TModel>;
   using Base = UICollectionView<TKey, TModel>;
   using typename Base::Cell;
   using typename Base::DataSource;
@@ -58,26 +57,10 @@ class BaseCollectionView : public UICollectionView<TKey, TModel> {
   using Base::UpdateDataSource;  // the engine's batched form
 
   static constexpr float kStatusFadeDuration = 0.5f;
-  static constexpr float kIndicatorDelay = 0.2f;
+  // A row-count component reports nothing before the first reload.
+  static constexpr bool kRowCountFromWake = false;
 
   const std::shared_ptr<UICollectionViewLayout>& layout() const noexcept { return this->_layout; }
-
-  // The list becomes the only section (under the key type's default value).
-  void SetDataSource(ItemListPtr dataSource) override {
-    Base::SetDataSource(std::move(dataSource));
-    auto initial = std::make_shared<DataSource>();
-    for (const auto& [key, list] : *this->_dataSource) initial->Add(key, list);
-    _initialDatasource = std::move(initial);
-    this->_dataSource = std::make_shared<DataSource>(*_initialDatasource);
-    HandleReloadData(true);
-  }
-  // The caller's dictionary itself is kept as the initial data; a copy of it is shown.
-  void SetDataSource(std::shared_ptr<DataSource> dataSource) override {
-    Base::SetDataSource(dataSource);
-    _initialDatasource = std::move(dataSource);
-    this->_dataSource = std::make_shared<DataSource>(*_initialDatasource);
-    HandleReloadData(true);
-  }
 
   // Replaces the shown data, not the initial data. The dictionary form shows the caller's
   // dictionary itself and reloads without animation (the status text shows without a fade).
@@ -90,32 +73,14 @@ class BaseCollectionView : public UICollectionView<TKey, TModel> {
     HandleReloadData(false);
   }
 
-  // Shows the sections of the initial data named by `keys`, in the order of `keys`; keys the
-  // initial data lacks are skipped, and a key named twice is taken once (at its first place). The
-  // shown dictionary is emptied and refilled in place; the switch is never animated.
-  void SetActiveSections(const std::vector<TKey>& keys) {
-    // Shown as it is (UpdateDataSource was given the initial dictionary itself), the initial data is
-    // detached first: emptying the shown dictionary must not wipe the sections picked from.
-    if (this->_dataSource == _initialDatasource) _initialDatasource = std::make_shared<DataSource>(*_initialDatasource);
-    DataSource& shown = *this->_dataSource;
-    shown = DataSource();
-    for (const TKey& key : keys) {
-      if (shown.ContainsKey(key)) continue;
-      if (const ItemListPtr* list = _initialDatasource->Find(key)) shown.Add(key, *list);
-    }
-    this->_sections.clear();
-    for (const auto& entry : shown) this->_sections.push_back(entry.first);
-    UpdateDataSource(this->_dataSource);
-  }
-
   void ShowStatusText(bool animated) { SetStatusText(true, animated); }
   void HideStatusText(bool animated) { SetStatusText(false, animated); }
 
   void ShowIndicator() {
-    if (UI::UIActivityIndicator* indicator = _indicator.get()) indicator->SetEnabledWithDelay(kIndicatorDelay, true);
+    if (UI::UIActivityIndicator* indicator = this->_indicator.get()) indicator->SetEnabledWithDelay(Shared::kIndicatorDelay, true);
   }
   void HideIndicator() {
-    if (UI::UIActivityIndicator* indicator = _indicator.get()) indicator->SetDisabled(true);
+    if (UI::UIActivityIndicator* indicator = this->_indicator.get()) indicator->SetDisabled(true);
   }
 
   // Nothing to show: the shown data is dropped (a reload follows when it had sections, whatever the
@@ -131,84 +96,32 @@ class BaseCollectionView : public UICollectionView<TKey, TModel> {
     ShowStatusText(true);
   }
 
-  // Items over all shown sections; headers and footers are not counted.
-  std::int32_t GetTotalRowCount() const {
-    std::int32_t count = 0;
-    for (const TKey& key : this->_sections) count += static_cast<std::int32_t>(this->_dataSource->At(key)->size());
-    return count;
-  }
-
   // Editor data ("marked required"; a missing one is tolerated: its steps are skipped).
-  Engine::ComponentRef<UI::UIActivityIndicator> _indicator;
   Engine::ComponentRef<UI::UITextView> _statusTextView;
-  bool _animateCellAppear = true;
-  bool _animateCellPress = true;
 
  protected:
-  bool _shouldAnimateAppearingCells() const noexcept { return _animateCellAppear && !_firstReloadDataCompleted; }
-
-  void Awake() override {
-    Base::Awake();
+  // SetDataSource: the reload, animated.
+  void DidSetDataSource() override { HandleReloadData(true); }
+  void ShowPickedSections() override { UpdateDataSource(this->_dataSource); }
+  void WakeStatus() override {
     HideStatusText(false);
     ShowIndicator();
-    std::weak_ptr<BaseCollectionView> weak = this->template SharedAs<BaseCollectionView>();
-    _reloadListener = this->OnDidReloadData.Add([weak] {
-      if (auto self = weak.lock()) self->HandleOnDidReloadData();
-    });
-    _scrollListener = this->OnDidScroll.Add([weak] {
-      if (auto self = weak.lock()) self->HandleOnDidScroll();
-    });
-  }
-
-  void OnDestroy() override {
-    Base::OnDestroy();
-    this->OnDidReloadData.Remove(_reloadListener);
-    this->OnDidScroll.Remove(_scrollListener);
-  }
-
-  // Item cells dip while pressed; headers, footers and unknown elements never do.
-  void WillSelectItem(Cell& cell, const IndexPath& indexPath) override {
-    if (_animateCellPress && indexPath.type == UICollectionViewCellType::Cell) StyledCell(cell).Press();
-  }
-  void DidSelectItem(Cell& cell, const IndexPath& indexPath) override {
-    if (_animateCellPress && indexPath.type == UICollectionViewCellType::Cell) StyledCell(cell).Release();
-  }
-  void DidUnselectItem(Cell& cell, const IndexPath& indexPath) override {
-    if (_animateCellPress && indexPath.type == UICollectionViewCellType::Cell) StyledCell(cell).Release();
   }
 
   bool _hasAutomaticReloadDataOnSetDataSource = true;
-  bool _firstReloadDataCompleted = false;
-  bool _isReloadingData = false;
-  bool _firstScrollCompleted = false;
-  std::shared_ptr<DataSource> _initialDatasource = std::make_shared<DataSource>();
 
  private:
-  // With `_animateCellPress` on, item cells are styled cells; another class is a programming error.
-  static BaseCollectionViewCell<TModel>& StyledCell(Cell& cell) {
-    auto* styled = dynamic_cast<BaseCollectionViewCell<TModel>*>(&cell);
-    if (styled == nullptr) throw Engine::InvalidCastException();
-    return *styled;
-  }
-
   void HandleReloadData(bool animated) {
     HideIndicator();
-    if (IsEmpty()) ShowStatusText(animated);
+    if (this->IsEmpty()) ShowStatusText(animated);
     else HideStatusText(false);
     InternalReloadData(animated);
   }
 
   void InternalReloadData(bool animated) {
     if (!_hasAutomaticReloadDataOnSetDataSource) return;
-    _isReloadingData = true;
+    this->_isReloadingData = true;
     this->ReloadData(animated, IndexPath::empty, UICollectionViewScrollPosition::Top);
-  }
-
-  // No section holds an item (headers and footers play no part).
-  bool IsEmpty() const {
-    for (const auto& entry : *this->_dataSource)
-      if (!entry.second->empty()) return false;
-    return true;
   }
 
   // Show: scrolling off, alpha 1; hide: scrolling on, alpha 0. A fade still running is completed
@@ -233,15 +146,7 @@ class BaseCollectionView : public UICollectionView<TKey, TModel> {
     }
   }
 
-  void HandleOnDidReloadData() {
-    _firstReloadDataCompleted = true;
-    _isReloadingData = false;
-  }
-  void HandleOnDidScroll() { _firstScrollCompleted = true; }
-
   Engine::Tween _fadeTween;
-  Engine::Event<>::Token _reloadListener = 0;
-  Engine::Event<>::Token _scrollListener = 0;
 };
 
 }  // namespace Orvex::CollectionView

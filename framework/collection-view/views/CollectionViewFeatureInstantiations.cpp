@@ -39,7 +39,7 @@ template class BaseCollectionView<std::int64_t, Ref>;
 template class BaseCollectionView<Ref, Ref>;
 template class BaseCollectionView<Ref, std::tuple<Ref, bool, std::int64_t>>;
 
-template class BaseCollectionViewRowCountComponent<SectionKind, Ref>;
+template class CollectionViewRowCountComponent<BaseCollectionView<SectionKind, Ref>>;
 template class BaseCollectionViewScrollRefresh<std::int32_t, Ref>;
 
 // Sorting.
@@ -57,7 +57,7 @@ template class SortableDropdownBase<Ref, UIDropdownCell>;
 
 // The framework's own view and its companions.
 template class OrvexCollectionView<std::int32_t, Ref>;
-template class OrvexCollectionViewRowCountComponent<std::int32_t, Ref>;
+template class CollectionViewRowCountComponent<OrvexCollectionView<std::int32_t, Ref>>;
 template class OrvexCollectionViewManagedObjectComponent<OrvexCollectionView<std::int32_t, Ref>, std::int32_t, Ref, Ref>;
 template class OrvexCollectionViewManagedSequenceComponent<OrvexCollectionView<std::int32_t, Ref>, std::int32_t, Ref>;
 

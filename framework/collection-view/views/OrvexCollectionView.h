@@ -32,17 +32,17 @@
 #include "engine/base/Exceptions.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ComponentRef.h"
-#include "framework/collection-view/engine/UICollectionView.h"
-#include "framework/collection-view/views/BaseCollectionViewCell.h"
 #include "framework/collection-view/views/SortDescriptorDefinition.h"
+#include "framework/collection-view/views/StatusCollectionView.h"
 #include "framework/ui/extensions/CanvasGroupExtensions.h"
 #include "framework/ui/indicators/UIActivityIndicator.h"
 
 namespace Orvex::CollectionView {
 
 template <class TKey, class TModel>
-class OrvexCollectionView : public UICollectionView<TKey, TModel> {
+class OrvexCollectionView : public internal::StatusCollectionView<TKey, TModel> {
  public:
+  using Shared = internal::StatusCollectionView<TKey, TModel>;
   using Base = UICollectionView<TKey, TModel>;
   using typename Base::Cell;
   using typename Base::DataSource;
@@ -55,35 +55,15 @@ class OrvexCollectionView : public UICollectionView<TKey, TModel> {
     bool ascending = false;
   };
 
-  static constexpr float kIndicatorDelay = 0.2f;
+  // A row-count component reports 0 from its wake on.
+  static constexpr bool kRowCountFromWake = true;
 
   // Raised when an item cell is selected, with the shown model.
   Engine::Event<TModel, IndexPath> onDidSelectItem;
 
-  std::int32_t GetTotalRowCount() const {
-    std::int32_t count = 0;
-    for (const TKey& key : this->_sections) count += static_cast<std::int32_t>(this->_dataSource->At(key)->size());
-    return count;
-  }
-
   bool IsIndexPathVisible(const IndexPath& indexPath) const {
     const auto& visible = this->visibleIndexPaths();
     return std::find(visible.begin(), visible.end(), indexPath) != visible.end();
-  }
-
-  void SetDataSource(ItemListPtr dataSource) override {
-    Base::SetDataSource(std::move(dataSource));
-    auto initial = std::make_shared<DataSource>();
-    for (const auto& [key, list] : *this->_dataSource) initial->Add(key, list);
-    _initialDatasource = std::move(initial);
-    this->_dataSource = std::make_shared<DataSource>(*_initialDatasource);
-    AutomaticallyReloadDataIfNeeded();
-  }
-  void SetDataSource(std::shared_ptr<DataSource> dataSource) override {
-    Base::SetDataSource(dataSource);
-    _initialDatasource = std::move(dataSource);
-    this->_dataSource = std::make_shared<DataSource>(*_initialDatasource);
-    AutomaticallyReloadDataIfNeeded();
   }
 
   // Shows the data given, leaving the initial data alone; always reloads.
@@ -94,23 +74,6 @@ class OrvexCollectionView : public UICollectionView<TKey, TModel> {
   void UpdateDataSource(std::shared_ptr<DataSource> dataSource) {
     Base::SetDataSource(std::move(dataSource));
     PlainReload();
-  }
-
-  // The sections of the initial data named by `keys`, in that order; unknown keys are skipped and a
-  // key named twice is taken once. The shown dictionary is emptied and refilled in place.
-  void SetActiveSections(const std::vector<TKey>& keys) {
-    // Shown as it is (UpdateDataSource was given the initial dictionary itself), the initial data is
-    // detached first: emptying the shown dictionary must not wipe the sections picked from.
-    if (this->_dataSource == _initialDatasource) _initialDatasource = std::make_shared<DataSource>(*_initialDatasource);
-    DataSource& shown = *this->_dataSource;
-    shown = DataSource();
-    for (const TKey& key : keys) {
-      if (shown.ContainsKey(key)) continue;
-      if (const ItemListPtr* list = _initialDatasource->Find(key)) shown.Add(key, *list);
-    }
-    this->_sections.clear();
-    for (const auto& entry : shown) this->_sections.push_back(entry.first);
-    UpdateDataSource(this->_dataSource);
   }
 
   // The scroll view ends enabled either way: showing switches it off and on again.
@@ -124,10 +87,10 @@ class OrvexCollectionView : public UICollectionView<TKey, TModel> {
   }
 
   void ShowIndicator(bool animated) {
-    if (UI::UIActivityIndicator* indicator = _indicator.get()) indicator->SetEnabledWithDelay(kIndicatorDelay, animated);
+    if (UI::UIActivityIndicator* indicator = this->_indicator.get()) indicator->SetEnabledWithDelay(Shared::kIndicatorDelay, animated);
   }
   void HideIndicator(bool animated) {
-    if (UI::UIActivityIndicator* indicator = _indicator.get()) indicator->SetDisabled(animated);
+    if (UI::UIActivityIndicator* indicator = this->_indicator.get()) indicator->SetDisabled(animated);
   }
 
   virtual void ShowEmptyState(bool animated) {
@@ -148,35 +111,19 @@ class OrvexCollectionView : public UICollectionView<TKey, TModel> {
   }
 
   // Editor data: "Views" (required), "Animations", "DataSource", "Sections".
-  Engine::ComponentRef<UI::UIActivityIndicator> _indicator;
   Engine::ComponentRef<Engine::CanvasGroup> _statusCanvasGroup;
-  bool _animateCellAppear = true;
-  bool _animateCellPress = true;
   bool _hasAutomaticReloadDataOnSetDataSource = true;
   bool _isSortingEnabled = false;
   bool _sectionHasHeader = false;
   bool _sectionHasFooter = false;
 
  protected:
-  bool _shouldAnimateAppearingCells() const noexcept { return _animateCellAppear && !_firstReloadDataCompleted; }
-
-  void Awake() override {
-    Base::Awake();
+  // SetDataSource: the automatic reload, when the editor flag says so.
+  void DidSetDataSource() override { AutomaticallyReloadDataIfNeeded(); }
+  void ShowPickedSections() override { UpdateDataSource(this->_dataSource); }
+  void WakeStatus() override {
     HideStatusContainer(false);
     ShowIndicator(true);
-    std::weak_ptr<OrvexCollectionView> weak = this->template SharedAs<OrvexCollectionView>();
-    _reloadListener = this->OnDidReloadData.Add([weak] {
-      if (auto self = weak.lock()) self->HandleOnDidReloadData();
-    });
-    _scrollListener = this->OnDidScroll.Add([weak] {
-      if (auto self = weak.lock()) self->HandleOnDidScroll();
-    });
-  }
-
-  void OnDestroy() override {
-    Base::OnDestroy();
-    this->OnDidReloadData.Remove(_reloadListener);
-    this->OnDidScroll.Remove(_scrollListener);
   }
 
   // Each section by the current rule, in the initial data and in the shown data (the rule is asked
@@ -187,7 +134,8 @@ class OrvexCollectionView : public UICollectionView<TKey, TModel> {
     const Descriptor descriptor = _currentSorting.descriptor;
     const bool ascending = _currentSorting.ascending;
     for (const TKey& key : this->_sections) {
-      if (const ItemListPtr* initial = _initialDatasource->Find(key)) _initialDatasource->Set(key, descriptor->Sort(*initial, ascending));
+      if (const ItemListPtr* initial = this->_initialDatasource->Find(key))
+        this->_initialDatasource->Set(key, descriptor->Sort(*initial, ascending));
       this->_dataSource->Set(key, descriptor->Sort(this->_dataSource->At(key), ascending));
     }
   }
@@ -198,36 +146,20 @@ class OrvexCollectionView : public UICollectionView<TKey, TModel> {
   bool SectionHasHeader(std::int32_t) override { return _sectionHasHeader; }
   bool SectionHasFooter(std::int32_t) override { return _sectionHasFooter; }
 
-  void WillSelectItem(Cell& cell, const IndexPath& indexPath) override {
-    if (_animateCellPress && indexPath.type == UICollectionViewCellType::Cell) StyledCell(cell).Press();
-  }
   void DidSelectItem(Cell& cell, const IndexPath& indexPath) override {
     if (indexPath.type != UICollectionViewCellType::Cell) return;
     if (onDidSelectItem.Count() > 0) onDidSelectItem.Raise(this->GetValue(indexPath), indexPath);
-    if (_animateCellPress) StyledCell(cell).Release();
-  }
-  void DidUnselectItem(Cell& cell, const IndexPath& indexPath) override {
-    if (_animateCellPress && indexPath.type == UICollectionViewCellType::Cell) StyledCell(cell).Release();
+    if (this->_animateCellPress) Shared::StyledCell(cell).Release();
   }
 
-  bool _firstReloadDataCompleted = false;
-  bool _isReloadingData = false;
-  bool _firstScrollCompleted = false;
   Sorting _currentSorting;
-  std::shared_ptr<DataSource> _initialDatasource = std::make_shared<DataSource>();
 
  private:
-  static BaseCollectionViewCell<TModel>& StyledCell(Cell& cell) {
-    auto* styled = dynamic_cast<BaseCollectionViewCell<TModel>*>(&cell);
-    if (styled == nullptr) throw Engine::InvalidCastException();
-    return *styled;
-  }
-
   void PlainReload() { this->ReloadData(false, IndexPath::empty, UICollectionViewScrollPosition::Top); }
 
   void AutomaticallyReloadDataIfNeeded() {
     if (!_hasAutomaticReloadDataOnSetDataSource) return;
-    _isReloadingData = true;
+    this->_isReloadingData = true;
     PlainReload();
   }
 
@@ -240,23 +172,12 @@ class OrvexCollectionView : public UICollectionView<TKey, TModel> {
     if (Engine::CanvasGroup* group = _statusCanvasGroup.get()) UI::CanvasGroupExtensions::SetCanvasGroupEnabled(*group, isEnabled, animated);
   }
 
-  bool IsEmpty() const {
-    for (const auto& entry : *this->_dataSource)
-      if (!entry.second->empty()) return false;
-    return true;
-  }
-
-  void HandleOnDidReloadData() {
-    _firstReloadDataCompleted = true;
-    _isReloadingData = false;
+  void HandleOnDidReloadData() override {
+    Shared::HandleOnDidReloadData();
     HideIndicator(true);
-    if (IsEmpty()) ShowStatusContainer(false);
+    if (this->IsEmpty()) ShowStatusContainer(false);
     else HideStatusContainer(false);
   }
-  void HandleOnDidScroll() { _firstScrollCompleted = true; }
-
-  Engine::Event<>::Token _reloadListener = 0;
-  Engine::Event<>::Token _scrollListener = 0;
 };
 
 }  // namespace Orvex::CollectionView

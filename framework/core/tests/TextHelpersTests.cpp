@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/base/Exceptions.h"
+#include "engine/text/Culture.h"
 #include "framework/core/text/CultureInfo.h"
 #include "framework/core/text/StringExtensions.h"
 #include "framework/core/text/UriExtensions.h"
@@ -274,6 +275,19 @@ TEST(TextCultureInfo, NamesAndTheCurrentCulture) {
     ScopedCurrentCulture french(CultureInfo("fr-FR"));
     EXPECT_EQ(CultureInfo::CurrentCulture().Name(), "fr-FR");
   }
+  EXPECT_EQ(CultureInfo::CurrentCulture().Name(), "en-US");
+}
+
+// The framework's culture is the engine's: scoping either one is seen by both, so a formatter of one
+// layer never runs under another culture than the other's.
+TEST(TextCultureInfo, OneCurrentCultureWithTheEngine) {
+  {
+    ScopedCurrentCulture french(CultureInfo("fr-FR"));
+    EXPECT_EQ(Engine::Culture::Current().Name(), "fr-FR");
+    Engine::ScopedCulture german(Engine::Culture("de-DE"));
+    EXPECT_EQ(CultureInfo::CurrentCulture().Name(), "de-DE");
+  }
+  EXPECT_EQ(Engine::Culture::Current().Name(), "en-US");
   EXPECT_EQ(CultureInfo::CurrentCulture().Name(), "en-US");
 }
 

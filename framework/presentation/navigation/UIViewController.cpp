@@ -59,10 +59,8 @@ void UIViewController::ViewDidDisappear(bool animated) {
 
 void UIViewController::SetInteractable(bool interactable) {
   // A template without a root canvas group is a template error; skip rather than crash.
-  if (_rootCanvasGroup) {
-    _rootCanvasGroup->SetInteractable(interactable);
-    _rootCanvasGroup->SetBlocksRaycasts(interactable);
-  }
+  // One notification of the screen's controls for both settings.
+  if (_rootCanvasGroup) _rootCanvasGroup->SetInteractableAndBlocksRaycasts(interactable, interactable);
   for (const auto& child : std::vector(_childViewControllers))
     if (child) child->SetInteractable(interactable);
 }

@@ -21,13 +21,13 @@
 
 #include "engine/base/Event.h"
 #include "engine/ui/Screen.h"
-#include "framework/ui/components/UIComponent.h"
+#include "framework/ui/components/UIRootWindow.h"
 
 namespace Orvex::Presentation {
 
 class UIViewController;
 
-class UIWindow : public UI::UIComponent {
+class UIWindow : public UI::UIRootWindow {
  public:
   // Stores the root, then its ViewWillAppear(animated) and ViewDidAppear(animated).
   void SetRootViewController(std::shared_ptr<UIViewController> viewController, bool animated);

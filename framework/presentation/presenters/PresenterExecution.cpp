@@ -7,7 +7,7 @@
 #include "framework/actions/ValidationException.h"
 #include "framework/actions/ValidationReasonException.h"
 #include "framework/core/api/ApiExceptions.h"
-#include "framework/presentation/presenters/DisplayToastMessage.h"
+#include "framework/ui/contracts/DisplayToastMessage.h"
 #include "framework/presentation/presenters/PresenterLog.h"
 
 namespace Orvex::Presentation::internal {

@@ -2,7 +2,7 @@
 // Names a product whose triggered offer should be shown, with its overlay priority.
 #include <cstdint>
 
-#include "framework/presentation/presenters/OverlayPriority.h"
+#include "framework/ui/contracts/OverlayPriority.h"
 
 namespace Orvex::Presentation {
 

@@ -3,7 +3,7 @@
 // presenters call when a load brought no data or failed. Both do nothing here; feature views show
 // an empty or an error state.
 #include "framework/presentation/navigation/UIViewController.h"
-#include "framework/presentation/presenters/IView.h"
+#include "framework/ui/contracts/IView.h"
 
 namespace Orvex::Presentation {
 

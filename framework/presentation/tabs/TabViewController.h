@@ -43,7 +43,7 @@
 #include "framework/presentation/navigation/TabDefinition.h"
 #include "framework/presentation/screens/ScreenRelease.h"
 #include "framework/presentation/tabs/BaseTabViewController.h"
-#include "framework/ui/tabbar/BaseTabBarButton.h"
+#include "framework/presentation/tabbar/BaseTabBarButton.h"
 
 namespace Orvex::Presentation {
 

@@ -3,7 +3,7 @@
 #include "framework/presentation/navigation/DeepLinkUri.h"
 #include "framework/presentation/navigation/DeeplinkCollection.h"
 #include "framework/presentation/navigation/ViewTypeRegistry.h"
-#include "framework/presentation/presenters/IAlertView.h"
+#include "framework/ui/contracts/IAlertView.h"
 #include "framework/presentation/tests/NavigationTestSupport.h"
 
 namespace Orvex::Presentation::Testing {

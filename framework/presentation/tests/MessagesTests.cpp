@@ -5,13 +5,13 @@
 #include <set>
 
 #include "framework/presentation/navigation/IRouter.h"
-#include "framework/presentation/presenters/AlertViewButtonColor.h"
+#include "framework/ui/contracts/AlertViewButtonColor.h"
 #include "framework/presentation/presenters/DeepLinkActivatedMessage.h"
 #include "framework/presentation/presenters/DeepLinkMainTabMessage.h"
-#include "framework/presentation/presenters/DisplayAlertMessage.h"
+#include "framework/ui/contracts/DisplayAlertMessage.h"
 #include "framework/presentation/presenters/DisplaySurfacingMessage.h"
-#include "framework/presentation/presenters/DisplayToastMessage.h"
-#include "framework/presentation/presenters/DisplayTooltipMessage.h"
+#include "framework/ui/contracts/DisplayToastMessage.h"
+#include "framework/ui/contracts/DisplayTooltipMessage.h"
 #include "framework/presentation/presenters/RoutingRequestMessage.h"
 #include "framework/presentation/presenters/ShowTriggeredOfferMessage.h"
 

@@ -10,8 +10,8 @@
 #include "engine/text/LocalizationSettings.h"
 #include "engine/text/LocalizedString.h"
 #include "framework/core/bus/MessageBus.h"
-#include "framework/presentation/presenters/DisplayToastMessage.h"
-#include "framework/presentation/presenters/IView.h"
+#include "framework/ui/contracts/DisplayToastMessage.h"
+#include "framework/ui/contracts/IView.h"
 #include "framework/presentation/presenters/Presenter.h"
 
 namespace Orvex::Presentation::Testing {

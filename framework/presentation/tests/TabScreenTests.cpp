@@ -20,7 +20,7 @@
 #include "framework/ui/notifications/TaskNotificationActions.h"
 #include "framework/ui/notifications/TaskNotificationCachedDataSource.h"
 #include "framework/ui/notifications/TaskNotificationDataSource.h"
-#include "framework/ui/notifications/TaskNotificationIndicatorView.h"
+#include "framework/presentation/notifications/TaskNotificationIndicatorView.h"
 
 namespace Orvex::Presentation::Testing {
 namespace {

@@ -34,7 +34,7 @@
 #include "framework/presentation/screens/ViewControllerDefinitions.h"
 #include "framework/presentation/tiles/TileViewControllerView.h"
 #include "framework/ui/components/UIButton.h"
-#include "framework/ui/notifications/TaskNotificationIndicatorView.h"
+#include "framework/presentation/notifications/TaskNotificationIndicatorView.h"
 
 namespace Orvex::Presentation {
 

@@ -1,7 +1,6 @@
 #include "framework/services/localization/LocalizationStartUpSelector.h"
 
 #include "engine/text/Culture.h"
-#include "framework/core/text/CultureInfo.h"
 
 namespace Orvex::Localization {
 
@@ -23,9 +22,7 @@ void LocalizationStartUpSelector::PostInitialization(Engine::LocalizationSetting
   ApplyLocaleCulture(*selected);
 }
 
-void ApplyLocaleCulture(const Engine::Locale& locale) {
-  Engine::Culture::SetCurrent(locale.Identifier().CultureInfo());
-  Core::CultureInfo::SetCurrentCulture(Core::CultureInfo(locale.Identifier().Code()));
-}
+// The one current culture: the engine's and the framework's formatting both read it.
+void ApplyLocaleCulture(const Engine::Locale& locale) { Engine::Culture::SetCurrent(locale.Identifier().CultureInfo()); }
 
 }  // namespace Orvex::Localization

@@ -14,8 +14,8 @@
 #include "framework/core/foundation/Log.h"
 #include "framework/core/platform/CallbackExtensions.h"
 #include "framework/core/platform/DeviceInfo.h"
-#include "framework/presentation/presenters/DisplayAlertMessage.h"
-#include "framework/presentation/presenters/IAlertView.h"
+#include "framework/ui/contracts/DisplayAlertMessage.h"
+#include "framework/ui/contracts/IAlertView.h"
 
 namespace Orvex::UI {
 

@@ -1,6 +1,6 @@
 #include "framework/ui/buttons/OrvexButtonNonInteractableToastPublisher.h"
 
-#include "framework/presentation/presenters/DisplayToastMessage.h"
+#include "framework/ui/contracts/DisplayToastMessage.h"
 
 namespace Orvex::UI {
 

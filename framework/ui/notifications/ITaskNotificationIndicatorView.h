@@ -1,7 +1,7 @@
 #pragma once
 // What the badge presenter drives: the number of open tasks a badge tracks. The badge shows no
 // number; only whether the amount is at least 1 matters.
-#include "framework/presentation/presenters/IView.h"
+#include "framework/ui/contracts/IView.h"
 
 namespace Orvex::UI {
 

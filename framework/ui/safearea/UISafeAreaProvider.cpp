@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/Screen.h"
-#include "framework/presentation/navigation/UIWindow.h"
+#include "framework/ui/components/UIRootWindow.h"
 
 namespace Orvex::UI {
 
@@ -42,7 +42,7 @@ void UISafeAreaProvider::Awake() {
 }
 
 void UISafeAreaProvider::Start() {
-  auto window = Engine::FindObjectOfType<Presentation::UIWindow>();
+  auto window = Engine::FindObjectOfType<UIRootWindow>();
   if (!window || !window->GetGameObject()) return;
   if (auto canvas = window->GetGameObject()->GetComponentInParent<Engine::Canvas>(true)) _rootCanvas = canvas;
 }

@@ -7,7 +7,7 @@
 
 #include "engine/ui/PointerEventData.h"
 #include "framework/core/bus/MessageBus.h"
-#include "framework/presentation/presenters/DisplayToastMessage.h"
+#include "framework/ui/contracts/DisplayToastMessage.h"
 #include "framework/ui/buttons/OrvexButton.h"
 #include "framework/ui/buttons/OrvexButtonNonInteractableToastPublisher.h"
 #include "framework/ui/buttons/SelectableInteractionAnimation.h"

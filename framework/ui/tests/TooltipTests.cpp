@@ -5,7 +5,7 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Input.h"
-#include "framework/presentation/presenters/DisplayTooltipMessage.h"
+#include "framework/ui/contracts/DisplayTooltipMessage.h"
 #include "framework/ui/tests/UiComponentTestSupport.h"
 #include "framework/ui/tooltips/TooltipTextProviders.h"
 #include "framework/ui/tooltips/UITooltipHandler.h"

@@ -42,7 +42,8 @@ void UITextViewCharacterUpdater::SetMeshInfo(std::vector<Engine::TextMeshInfo>& 
       auto& mesh = meshInfo[i];
       const size_t n = std::min(mesh.vertices.size(), mesh.mesh.vertices.size());
       for (size_t k = 0; k < n; ++k) mesh.mesh.vertices[k].position = mesh.vertices[k];
-      text->UpdateGeometry(mesh.mesh, static_cast<int>(i));
+      // Only positions changed: the text writes just them into its drawn mesh.
+      text->UpdateGeometryPositions(static_cast<int>(i));
     }
   }
   _framesSinceLastMeshUpdate = 0;

@@ -15,8 +15,8 @@
 #include <memory>
 #include <string>
 
-#include "framework/presentation/presenters/ITooltipView.h"
-#include "framework/presentation/presenters/TooltipCallbackEvent.h"
+#include "framework/ui/contracts/ITooltipView.h"
+#include "framework/ui/contracts/TooltipCallbackEvent.h"
 
 namespace Engine {
 class GameObject;

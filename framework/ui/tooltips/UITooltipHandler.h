@@ -17,7 +17,7 @@
 
 #include "framework/core/bus/IMessageBus.h"
 #include "framework/core/container/BaseInjectedComponent.h"
-#include "framework/presentation/presenters/ITooltipView.h"
+#include "framework/ui/contracts/ITooltipView.h"
 #include "framework/ui/tooltips/UITooltip.h"
 
 namespace Engine {

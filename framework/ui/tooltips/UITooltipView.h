@@ -20,7 +20,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ComponentRef.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/presentation/presenters/ITooltipView.h"
+#include "framework/ui/contracts/ITooltipView.h"
 #include "framework/ui/components/UITextView.h"
 #include "framework/ui/components/UIView.h"
 

@@ -36,7 +36,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/collection-view/engine/UIScrollView.h"
 #include "framework/ui/components/UIButton.h"
-#include "framework/ui/tabbar/BaseTabBarButton.h"
+#include "framework/presentation/tabbar/BaseTabBarButton.h"
 #include "framework/ui/tabbar/BaseTabBarView.h"
 #include "game/ui/tabbar/BaseSectionTabBarView.h"
 

@@ -27,7 +27,7 @@
 #include "framework/core/container/DependencyContainer.h"
 #include "framework/core/foundation/IEnumerableExtensions.h"
 #include "framework/core/time/ServerDateTime.h"
-#include "framework/presentation/presenters/DisplayAlertMessage.h"
+#include "framework/ui/contracts/DisplayAlertMessage.h"
 #include "framework/ui/images/UISlicedFilledImageView.h"
 #include "game/ui/UILoadingScreenSingleton.h"
 

@@ -93,5 +93,87 @@ TEST(DataSetFolder, AMissingFolderOrAFileThatIsNoJsonIsRefusedByName) {
   std::filesystem::remove_all(folder);
 }
 
+TEST_F(DataSet, PicturesAreServedWithoutATokenAndUnknownOnesAre404) {
+  auto png = client->Get("/images/portrait-red.png");
+  auto missing = client->Get("/images/none.png");
+  ASSERT_TRUE(png && missing);
+  EXPECT_EQ(png->status, 200);
+  EXPECT_EQ(png->get_header_value("Content-Type"), "image/png");
+  EXPECT_EQ(png->body.substr(0, 4), "\x89PNG");
+  EXPECT_EQ(missing->status, 404);
+}
+
+}  // namespace
+}  // namespace VNT::Tools::Testing
+
+namespace VNT::Tools::Testing {
+namespace {
+
+class Inventories : public DataSet {
+ protected:
+  httplib::Result Send(const std::string& method, const std::string& path, const std::string& token,
+                       const std::string& body = "") {
+    httplib::Headers headers{{"Authorization", "Bearer " + token}};
+    if (method == "PUT") return client->Put(path, headers, body, "application/json");
+    if (method == "POST") return client->Post(path, headers, body, "application/json");
+    return client->Get(path, headers);
+  }
+  nlohmann::json State(const std::string& user) { return nlohmann::json::parse(server.Inventory(user)); }
+};
+
+TEST_F(Inventories, EveryAccountStartsWithTheDataSetsItemsAndChangesAlone) {
+  std::string ada = TokenOf("ada"), bob = TokenOf("bob");
+  auto start = State("bob");
+  auto applied = Send("PUT", "/api/v2/user/consumables/301/apply", ada, R"({"subjectId": 35})");
+  auto opened = Send("PUT", "/api/v2/user/packs/601/open", ada);
+  auto claimed = Send("POST", "/api/v2/user/rewards/claim", ada, "[702]");
+  auto active = Send("POST", "/api/v2/user/activecollectibles", ada, R"({"collectibleId": 501})");
+  auto signedOut = client->Get("/api/v2/user/consumables");
+
+  ASSERT_TRUE(applied && opened && claimed && active && signedOut);
+  EXPECT_EQ(signedOut->status, 401);
+  EXPECT_EQ(applied->body, "1");
+  auto granted = nlohmann::json::parse(opened->body);
+  ASSERT_EQ(granted.size(), 3u);
+  EXPECT_EQ(granted[0]["entity"]["typeId"], 15);
+  auto ownedAfter = State("ada");
+  // The ticket went, the pack's ticket and logo and the reward's ticket and logo came.
+  EXPECT_EQ(ownedAfter["consumables"].size(), 3u + 1 - 1 + 1);
+  EXPECT_EQ(ownedAfter["collectibles"].size(), 2u + 2);
+  EXPECT_EQ(ownedAfter["packs"].size(), 1u);
+  EXPECT_EQ(ownedAfter["rewards"].size(), 1u);
+  ASSERT_EQ(ownedAfter["activecollectibles"].size(), 1u);
+  EXPECT_EQ(ownedAfter["activecollectibles"][0]["collectibleId"], 501);
+  EXPECT_EQ(nlohmann::json::parse(Send("GET", "/api/v2/user/packs", ada)->body), ownedAfter["packs"]);
+  EXPECT_EQ(State("bob"), start);
+  // One account's segmentation hides one waiting reward from the catalogue.
+  auto ids = nlohmann::json::parse(Get("/api/v1/contentids/active", bob)->body)["activeIds"]["rewards"];
+  EXPECT_EQ(ids, nlohmann::json::array({10, 11}));
+}
+
+TEST_F(Inventories, UnknownIdsAreRefusedAndChangeNothing) {
+  std::string ada = TokenOf("ada");
+  auto start = State("ada");
+  const std::pair<const char*, std::string> requests[][1] = {
+      {{"/api/v2/user/consumables/999/apply", R"({"subjectId": 1})"}},
+      {{"/api/v2/user/packs/999/open", ""}},
+      {{"//api/v2/user/packs/pickoptions/999", ""}},
+  };
+  for (const auto& request : requests) {
+    SCOPED_TRACE(request[0].first);
+    auto answer = Send("PUT", request[0].first, ada, request[0].second);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, 404);
+  }
+  EXPECT_EQ(Send("POST", "/api/v2/user/rewards/claim", ada, "[701, 5]")->status, 404);
+  EXPECT_EQ(Send("POST", "/api/v2/user/activecollectibles", ada, R"({"collectibleId": 7})")->status, 404);
+  EXPECT_EQ(Send("PUT", "/api/v2/user/consumables/301/apply", ada, "{}")->status, 400);
+  EXPECT_EQ(State("ada"), start);
+
+  server.Script("GET", "api/v2/user/consumables", {.body = "[]", .times = 1});
+  EXPECT_EQ(Send("GET", "/api/v2/user/consumables", ada)->body, "[]");
+  EXPECT_THROW(server.SetInventory("nobody", "{}"), Engine::ArgumentException);
+}
+
 }  // namespace
 }  // namespace VNT::Tools::Testing

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "framework/presentation/presenters/DisplayTooltipMessage.h"
-#include "framework/presentation/presenters/ITooltipView.h"
+#include "framework/ui/contracts/DisplayTooltipMessage.h"
+#include "framework/ui/contracts/ITooltipView.h"
 #include "framework/ui/components/UIComponent.h"
 
 namespace Orvex::Presentation {

@@ -16,7 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/core/bus/IMessageBus.h"
 #include "framework/core/container/BaseInjectedComponent.h"
-#include "framework/presentation/presenters/TooltipCallbackEvent.h"
+#include "framework/ui/contracts/TooltipCallbackEvent.h"
 #include "framework/ui/components/UIButton.h"
 
 namespace Orvex::Presentation {

@@ -1,0 +1,52 @@
+# Writes the graph of the build's own libraries and executables to a plain file that
+# scripts/check-layering reads: each target's folder, the libraries it links (its
+# target_link_libraries list, the one place a module declares what it may use) and the sources it
+# compiles. Lines, tab-separated:
+#
+#   target <name> <type> <folder>        folder relative to the source tree
+#   link   <name> <linked name>
+#   source <name> <file>                 file relative to the source tree
+function(vnt_collect_targets dir out)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub IN LISTS subdirs)
+    vnt_collect_targets(${sub} more)
+    list(APPEND targets ${more})
+  endforeach()
+  set(${out} ${targets} PARENT_SCOPE)
+endfunction()
+
+function(vnt_write_module_graph file)
+  vnt_collect_targets(${PROJECT_SOURCE_DIR} targets)
+  set(text "")
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|OBJECT_LIBRARY|INTERFACE_LIBRARY|EXECUTABLE)$")
+      continue()
+    endif()
+    get_target_property(folder ${target} SOURCE_DIR)
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${folder})
+    string(APPEND text "target\t${target}\t${type}\t${folder}\n")
+    get_target_property(links ${target} LINK_LIBRARIES)
+    foreach(link IN LISTS links)
+      if(link AND NOT link MATCHES "-NOTFOUND$")
+        string(APPEND text "link\t${target}\t${link}\n")
+      endif()
+    endforeach()
+    get_target_property(sources ${target} SOURCES)
+    foreach(source IN LISTS sources)
+      if(NOT source OR source MATCHES "^\\$<")
+        continue()
+      endif()
+      if(NOT IS_ABSOLUTE ${source})
+        get_target_property(base ${target} SOURCE_DIR)
+        set(source ${base}/${source})
+      endif()
+      file(RELATIVE_PATH source ${PROJECT_SOURCE_DIR} ${source})
+      string(APPEND text "source\t${target}\t${source}\n")
+    endforeach()
+  endforeach()
+  file(WRITE ${file}.tmp "${text}")
+  file(COPY_FILE ${file}.tmp ${file} ONLY_IF_DIFFERENT)
+  file(REMOVE ${file}.tmp)
+endfunction()

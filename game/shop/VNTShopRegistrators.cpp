@@ -1,0 +1,29 @@
+#include "game/shop/VNTShopRegistrators.h"
+
+#include "framework/actions/ScriptableActionRegistratorExtensions.h"
+#include "game/shop/GrantedEntitySteps.h"
+
+namespace VNT::Shop {
+
+using namespace Orvex::Content;
+
+void VNTCollectiblesDependencyRegistrator::Register(Orvex::Core::DependencyContainer& registrator) {
+  registrator.Register<ICollectibleAssignFromUserEntityReferenceAction, CollectibleAssignFromUserEntityReferenceAction>(
+      Orvex::Core::DependencyScope::Singleton);
+}
+
+void VNTConsumablesDependencyRegistrator::Register(Orvex::Core::DependencyContainer& registrator) {
+  registrator.Register<IConsumableAssignFromUserEntityReferenceAction, ConsumableAssignFromUserEntityReferenceAction>(
+      Orvex::Core::DependencyScope::Singleton);
+}
+
+void VNTConsumablesScriptableActionHandlerRegistrator::RegisterHandlers(Orvex::Core::DependencyContainer&) {
+  // A set that gave none has nothing to announce.
+  Orvex::Actions::AddHandlers<IUserActiveCollectibleSetByIdAction, UserActiveCollectibleSetByIdAction,
+                              UserActiveCollectibleSetByIdInput, UserActiveCollectiblePtr>(this)
+      .AddConditionalPublishMessageHandler<ConsumableSetActiveMessage>(
+          [](const UserActiveCollectiblePtr& output) { return output != nullptr; },
+          [](ConsumableSetActiveMessage& message, const UserActiveCollectiblePtr& output) { message.collectible = output; });
+}
+
+}  // namespace VNT::Shop

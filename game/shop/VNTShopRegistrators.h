@@ -1,0 +1,36 @@
+#pragma once
+// The registrators of the shop's granted-entity modules.
+#include "framework/actions/ScriptableAction.h"
+#include "framework/content/collectibles/Collectible.h"
+#include "framework/core/config/IOrvexDependencyRegistrator.h"
+
+namespace VNT::Shop {
+
+// An owned collectible was made the active one of its type.
+struct ConsumableSetActiveMessage : Orvex::Core::IMessage {
+  Orvex::Content::UserActiveCollectiblePtr collectible;
+};
+
+// ICollectibleAssignFromUserEntityReferenceAction, singleton.
+class VNTCollectiblesDependencyRegistrator final : public Orvex::Core::IOrvexDependencyRegistrator {
+ public:
+  void Register(Orvex::Core::DependencyContainer& registrator) override;
+};
+// Attaches nothing.
+class VNTCollectiblesScriptableActionHandlerRegistrator final : public Orvex::Actions::IOrvexScriptableActionHandlerRegistrator {
+ public:
+  void RegisterHandlers(Orvex::Core::DependencyContainer&) override {}
+};
+
+// IConsumableAssignFromUserEntityReferenceAction, singleton.
+class VNTConsumablesDependencyRegistrator final : public Orvex::Core::IOrvexDependencyRegistrator {
+ public:
+  void Register(Orvex::Core::DependencyContainer& registrator) override;
+};
+// Publishes ConsumableSetActiveMessage after a set by id that gave an active collectible.
+class VNTConsumablesScriptableActionHandlerRegistrator final : public Orvex::Actions::IOrvexScriptableActionHandlerRegistrator {
+ public:
+  void RegisterHandlers(Orvex::Core::DependencyContainer& registrator) override;
+};
+
+}  // namespace VNT::Shop

@@ -1,0 +1,90 @@
+#!/usr/bin/env python3
+"""The layering check against small planted trees: each planted fault fails with its line, and the
+sound tree passes."""
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+CHECK = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'check.py')
+
+# engine_b stands on engine_a; framework_c on engine_b; each compiles one source and has one header.
+BASE_GRAPH = [
+    'target\tengine_a\tSTATIC_LIBRARY\tengine/a',
+    'source\tengine_a\tengine/a/A.cpp',
+    'target\tengine_b\tSTATIC_LIBRARY\tengine/b',
+    'link\tengine_b\tengine_a',
+    'source\tengine_b\tengine/b/B.cpp',
+    'target\tframework_c\tSTATIC_LIBRARY\tframework/c',
+    'link\tframework_c\tengine_b',
+    'source\tframework_c\tframework/c/C.cpp',
+    'target\tframework_c_tests\tEXECUTABLE\tframework/c',
+    'link\tframework_c_tests\tframework_c',
+    'link\tframework_c_tests\tstandin',
+    'source\tframework_c_tests\tframework/c/tests/CTests.cpp',
+    'target\tstandin\tSTATIC_LIBRARY\ttools/standin',
+    'link\tstandin\tengine_a',
+    'source\tstandin\ttools/standin/S.cpp',
+]
+BASE_FILES = {
+    'engine/a/A.h': '#pragma once\n',
+    'engine/a/A.cpp': '#include "engine/a/A.h"\n',
+    'engine/b/B.h': '#pragma once\n#include "engine/a/A.h"\n',
+    'engine/b/B.cpp': '#include "engine/b/B.h"\n#include <vector>\n',
+    'framework/c/C.h': '#pragma once\n#include "engine/b/B.h"\n',
+    'framework/c/C.cpp': '#include "framework/c/C.h"\n#include "engine/a/A.h"\n',
+    'framework/c/tests/CTests.cpp': '#include "framework/c/C.h"\n#include "tools/standin/S.h"\n',
+    'tools/standin/S.h': '#pragma once\n',
+    'tools/standin/S.cpp': '#include "tools/standin/S.h"\n',
+}
+
+
+def run(extra_graph=(), files=None):
+    with tempfile.TemporaryDirectory() as root:
+        tree = dict(BASE_FILES)
+        tree.update(files or {})
+        for path, text in tree.items():
+            os.makedirs(os.path.join(root, os.path.dirname(path)), exist_ok=True)
+            with open(os.path.join(root, path), 'w') as f:
+                f.write(text)
+        graph = os.path.join(root, 'module-graph.txt')
+        with open(graph, 'w') as f:
+            f.write('\n'.join(BASE_GRAPH + list(extra_graph)) + '\n')
+        done = subprocess.run([sys.executable, CHECK, graph, root], capture_output=True, text=True)
+        return done.returncode, done.stdout + done.stderr
+
+
+class LayeringCheckTest(unittest.TestCase):
+    def test_sound_tree_passes(self):
+        code, out = run()
+        self.assertEqual(code, 0, out)
+        self.assertIn('layering: ok', out)
+
+    def test_planted_faults_fail_with_their_line(self):
+        cases = [
+            ('include of a module not linked (source)', [],
+             {'engine/a/A.cpp': '#include "engine/a/A.h"\n#include "engine/b/B.h"\n'},
+             'layering: engine/a/A.cpp:2: engine_a includes engine/b/B.h of engine_b, which engine_a does not link'),
+            ('include of a module not linked (header)', [],
+             {'engine/a/A.h': '#pragma once\n#include "framework/c/C.h"\n'},
+             'layering: engine/a/A.h:2: engine_a includes framework/c/C.h of framework_c, which engine_a does not link'),
+            ('cycle of libraries', ['link\tengine_a\tengine_b'], {},
+             'layering: cycle of libraries: engine_a -> engine_b -> engine_a (engine/a and engine/b link each other)'),
+            ('link up the layers', ['link\tengine_a\tframework_c'], {},
+             'layering: engine_a (engine) links framework_c (framework), a higher layer'),
+            ('library linking the stand-in', ['link\tframework_c\tstandin'], {},
+             'layering: framework_c (framework/c) links standin of tools/, which only tests and the entry point may link'),
+            ('file outside every module', [], {'engine/stray/X.cpp': '\n'},
+             'layering: engine/stray/X.cpp belongs to no module of the build'),
+        ]
+        for name, graph, files, line in cases:
+            with self.subTest(name):
+                code, out = run(graph, files)
+                self.assertEqual(code, 1, out)
+                self.assertIn(line, out.splitlines())
+                self.assertNotIn('layering: ok', out)
+
+
+if __name__ == '__main__':
+    unittest.main()
