@@ -1,5 +1,7 @@
 // The stand-in's game-account routes: records per account, the id filters, the name checks, the
 // deletion, the ready player of the data set and the state kept in a folder.
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 
