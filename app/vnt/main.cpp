@@ -25,7 +25,6 @@
 #include "app/startup/OrvexSettings.h"
 #include "app/startup/SplashWindow.h"
 #include "app/startup/TimestampTickerApplicationStateListener.h"
-#include "app/startup/UserSessionVariable.h"
 #include "app/startup/UtilApplicationStateListener.h"
 #include "app/startup/liveops/RemoteConfigAssetTypes.h"
 #include "app/vnt/RestartApplicationStateListener.h"
@@ -232,10 +231,6 @@ void RegisterScenes(Session* session) {
     });
   });
   Engine::SceneManager::RegisterScene("Session", [](Engine::Scene& scene) {
-    auto& container = DependencyContainer::Instance();
-    // The current-user session variable, until the account module registers it.
-    if (!container.IsRegistered(Engine::TypeOf<VNT::Startup::IUser>()))
-      container.RegisterSingleton<VNT::Startup::IUser>(std::make_shared<VNT::Startup::UserSessionVariable>());
     auto object = Engine::GameObject::CreateInScene("ApplicationStateManager", scene);
     object->SetActive(false);
     auto manager = object->AddComponent<VNT::Startup::ApplicationStateManager>();
