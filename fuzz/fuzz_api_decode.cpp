@@ -1,8 +1,9 @@
 // The game-server client's decode path (DecodeJsonAs<T>, DecodeDynamic) for every server model
-// built so far, and the readers of its error bodies, on any answer text. The economy's models
-// (currencies, settings, balances, cycles, products with prices, entities and limit, the sale answer,
-// store payments, limited-product purchases) decode as lists of shared records and as the optional records "no cycle" and "no
-// payment" arrive as; an optional is empty only for null.
+// built so far (the account's users, franchises and preferences, one by one and as lists), and the
+// readers of its error bodies, on any answer text. The economy's models (currencies, settings,
+// balances, cycles, products with prices, entities and limit, the sale answer, store payments,
+// limited-product purchases) decode as lists of shared records and as the optional records "no
+// cycle" and "no payment" arrive as; an optional is empty only for null.
 //
 // Decoding fails only with the JSON facade's JsonException; a shared record decodes to the same
 // value as the plain one. The error-body readers never fail (a body that is no JSON is a plain
@@ -17,6 +18,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/startup/account/data/Franchise.h"
+#include "app/startup/account/data/User.h"
+#include "app/startup/account/data/UserPreference.h"
 #include "engine/base/Console.h"
 #include "engine/json/JsonException.h"
 #include "engine/net/HTTPRequest.h"
@@ -38,6 +42,20 @@ std::optional<T> Decode(std::string_view text) {
   std::optional<T> value;
   Fuzz::Run<JsonException>("DecodeJsonAs", [&] { value = DecodeJsonAs<T>(text); });
   return value;
+}
+
+// A record decodes alike plain and shared; a list keeps null elements as none.
+template <class TRecord>
+void DecodeRecord(std::string_view text) {
+  const auto plain = Decode<TRecord>(text);
+  const auto shared = Decode<std::shared_ptr<TRecord>>(text);
+  FUZZ_CHECK(plain.has_value() == shared.has_value());
+  if (plain) FUZZ_CHECK(*shared && (*shared)->id == plain->id && **shared == *plain);
+  if (const auto list = Decode<VNT::Account::RecordList<TRecord>>(text)) {
+    FUZZ_CHECK(*list != nullptr);
+    for (const auto& record : **list)
+      if (record) (void)(*record == *record);
+  }
 }
 
 // Reads every field of a decoded list, so a record left half made shows.
@@ -95,6 +113,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     for (const auto& claim : *claims) (void)claim.ToString();
   }
   (void)Decode<Claim>(text);
+  DecodeRecord<VNT::Account::User>(text);
+  DecodeRecord<VNT::Account::Franchise>(text);
+  DecodeRecord<VNT::Account::UserPreference>(text);
   (void)Decode<std::shared_ptr<Claim>>(text);
   const auto dynamic = Decode<nlohmann::ordered_json>(text);
   FUZZ_CHECK(dynamic.has_value() == Fuzz::Run<JsonException>("DecodeDynamic", [&] { (void)DecodeDynamic(text); }));

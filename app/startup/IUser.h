@@ -1,14 +1,11 @@
 #pragma once
-// The session variable of the signed-in user (`current`, or none before sign-in). Writing a user
-// raises `onUpdated`; Reset() empties it silently. Registered as a container singleton and read
-// by every screen that shows the player. Main thread.
-#include <memory>
-
-#include "app/startup/UserViewModel.h"
-#include "framework/presentation/presenters/ISessionVariable.h"
+// The signed-in user's session variable lives in the account module; this name stays for the
+// start-up code and the UI kit that read it.
+#include "app/startup/account/presentation/AccountSessionVariables.h"
 
 namespace VNT::Startup {
 
-class IUser : public Orvex::Presentation::ISessionVariable<std::shared_ptr<UserViewModel>> {};
+using Account::IUser;
+using Account::UserViewModel;
 
 }  // namespace VNT::Startup

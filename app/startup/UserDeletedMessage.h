@@ -1,9 +1,10 @@
 #pragma once
-// Published after the player's account was deleted at the server and the preferences wiped.
-#include "framework/core/bus/IMessageBus.h"
+// The account's deletion message lives in the account module; this name stays for the start-up
+// listeners that hear it.
+#include "app/startup/account/logic/AccountMessages.h"
 
 namespace VNT::Startup {
 
-struct UserDeletedMessage : Orvex::Core::IMessage {};
+using Account::UserDeletedMessage;
 
 }  // namespace VNT::Startup

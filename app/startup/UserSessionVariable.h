@@ -1,23 +1,11 @@
 #pragma once
-// The IUser the container hands out: a SessionVariable of the current user (see SessionVariable.h
-// for when `onUpdated` is raised). Main thread.
-#include <memory>
-
-#include "app/startup/IUser.h"
-#include "framework/presentation/presenters/SessionVariable.h"
+// The IUser the container hands out lives in the account module; this name stays for the start-up
+// code and the UI kit that read it.
+#include "app/startup/account/presentation/AccountSessionVariables.h"
 
 namespace VNT::Startup {
 
-class UserSessionVariable : public IUser {
- public:
-  const std::shared_ptr<UserViewModel>& current() const override { return variable_.current(); }
-  void SetCurrent(std::shared_ptr<UserViewModel> value) override { variable_.SetCurrent(std::move(value)); }
-  Engine::Event<>& onUpdated() override { return variable_.onUpdated(); }
-  void Reset() override { variable_.Reset(); }
-  void NotifyListeners() { variable_.NotifyListeners(); }
-
- private:
-  Orvex::Presentation::SessionVariable<std::shared_ptr<UserViewModel>> variable_;
-};
+using Account::UserSessionVariable;
+using Account::UserViewModel;
 
 }  // namespace VNT::Startup

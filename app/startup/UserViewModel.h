@@ -1,14 +1,10 @@
 #pragma once
-// The view model of one user: what screens show of the signed-in player or another one. Held by
-// reference (the session variable hands out the object it holds). Main thread.
-#include <cstdint>
-
-#include "framework/presentation/binding/IBindable.h"
+// The user view model lives in the account module; this name stays for the start-up code and the
+// UI kit that read it.
+#include "app/startup/account/presentation/UserViewModel.h"
 
 namespace VNT::Startup {
 
-struct UserViewModel : Orvex::Presentation::IBindable {
-  int64_t id = 0;
-};
+using Account::UserViewModel;
 
 }  // namespace VNT::Startup

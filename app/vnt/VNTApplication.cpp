@@ -1,5 +1,9 @@
 #include "app/vnt/VNTApplication.h"
 
+#include "app/startup/account/bootstrap/VNTAccountDependencyRegistrator.h"
+#include "app/startup/account/bootstrap/VNTAccountPresentationDependencyRegistrator.h"
+#include "app/startup/account/bootstrap/VNTAccountPresentationScriptableActionHandlerRegistrator.h"
+#include "app/startup/account/bootstrap/VNTAccountScriptableActionHandlerRegistrator.h"
 #include "framework/actions/OrvexCoreRegistrators.h"
 #include "framework/content/core/OrvexContentCoreDependencyRegistrator.h"
 #include "framework/content/segmentation/OrvexSegmentationDependencyRegistrator.h"
@@ -20,6 +24,8 @@ VNTApplication::VNTApplication() {
   WithDependencyRegistrator<Orvex::Actions::OrvexCoreDependencyRegistrator>()                  // 2
       .WithDependencyRegistrator<Orvex::Core::OrvexCoreApiDependencyRegistrator>()             // 3
       .WithDependencyRegistrator<Orvex::Performance::OrvexPerformanceCoreDependencyRegistrator>()  // 4
+      .WithDependencyRegistrator<Account::VNTAccountDependencyRegistrator>()                   // 14
+      .WithDependencyRegistrator<Account::VNTAccountPresentationDependencyRegistrator>()       // 15
       .WithDependencyRegistrator<Orvex::UI::OrvexAssetsDependencyRegistrator>()            // 20
       .WithDependencyRegistrator<Orvex::Consent::OrvexConsentDependencyRegistrator>()          // 21
       .WithDependencyRegistrator<Orvex::Content::OrvexSegmentationDependencyRegistrator>()     // 23
@@ -29,7 +35,9 @@ VNTApplication::VNTApplication() {
       .WithDependencyRegistrator<Orvex::Localization::OrvexLocalizationDependencyRegistrator>()  // 37
       .WithDependencyRegistrator<Orvex::Authentication::OrvexAuthenticationDependencyRegistrator>()  // 71
       .WithDependencyRegistrator<Orvex::UI::OrvexUIDependencyRegistrator>();                   // 76
-  WithScriptableActionBuilder<Orvex::Actions::OrvexCoreScriptableActionHandlerRegistrator>()   // 2
+  WithScriptableActionBuilder<Account::VNTAccountScriptableActionHandlerRegistrator>()        // 1
+      .WithScriptableActionBuilder<Orvex::Actions::OrvexCoreScriptableActionHandlerRegistrator>()  // 2
+      .WithScriptableActionBuilder<Account::VNTAccountPresentationScriptableActionHandlerRegistrator>()  // 3
       .WithScriptableActionBuilder<Orvex::Authentication::OrvexAuthenticationScriptableActionHandlerRegistrator>()  // 4
       .WithScriptableActionBuilder<Orvex::Localization::OrvexLocalizationsScriptableActionHandlerRegistrator>();  // 39
 }

@@ -25,8 +25,8 @@
 #include "app/startup/OrvexSettings.h"
 #include "app/startup/SplashWindow.h"
 #include "app/startup/TimestampTickerApplicationStateListener.h"
-#include "app/startup/UserSessionVariable.h"
 #include "app/startup/UtilApplicationStateListener.h"
+#include "app/startup/liveops/RemoteConfigAssetTypes.h"
 #include "app/vnt/RestartApplicationStateListener.h"
 #include "app/vnt/VNTApplication.h"
 #include "engine/async/Task.h"
@@ -43,6 +43,7 @@
 #include "framework/core/api/ApiExceptions.h"
 #include "framework/core/config/ConfigAssetRegistry.h"
 #include "framework/core/config/EnvironmentProfiles.h"
+#include "framework/core/config/IRemoteConfigCollection.h"
 #include "framework/core/container/DependencyContainer.h"
 #include "framework/core/time/ServerDateTime.h"
 #include "framework/services/authentication/logic/CountryCodeGetAction.h"
@@ -140,7 +141,7 @@ struct Session {
 };
 
 // The configuration assets the splash window lists, in order: each a data file of data/config.
-const char* const kConfigAssets[] = {"Environments", "CountryCodeSettings", "OrvexSettings"};
+const char* const kConfigAssets[] = {"Environments", "CountryCodeSettings", "OrvexSettings", "RemoteConfigCollection"};
 
 // Before the start-up: the environment profiles, and the stand-in server the active profile points
 // at when it names no endpoint (with credentials made for this run).
@@ -149,6 +150,7 @@ void PrepareServer(Session* session) {
   ConfigAssetRegistry::RegisterType<EnvironmentProfileDefinitionCollection>();
   ConfigAssetRegistry::RegisterType<Orvex::Authentication::CountryCodeSettings>();
   ConfigAssetRegistry::RegisterType<VNT::Startup::OrvexSettings>();
+  VNT::LiveOps::RegisterRemoteConfigAssetTypes();
   auto environments = std::dynamic_pointer_cast<EnvironmentProfileDefinitionCollection>(ConfigAssetRegistry::Load("Environments"));
   if (!environments) throw Engine::InvalidOperationException("No environment profiles in " + Engine::ConfigAssetFiles::ContentPath());
   session->countryCode =
@@ -175,7 +177,7 @@ void PrepareServer(Session* session) {
 
   // The content-delivery entries of the listed assets, read from their data files (the ones read
   // above handed out as they are: the profile now points at the stand-in).
-  std::shared_ptr<BaseConfigAsset> loaded[] = {environments, session->countryCode, nullptr};
+  std::shared_ptr<BaseConfigAsset> loaded[std::size(kConfigAssets)] = {environments, session->countryCode};
   for (size_t i = 0; i < std::size(kConfigAssets); ++i) {
     const std::string key = kConfigAssets[i];
     auto asset = loaded[i];
@@ -201,6 +203,11 @@ Engine::Task<void> SignIn(Session* session) {
     auto country = co_await DependencyContainer::Instance().Resolve<Orvex::Authentication::ICountryCodeGetAction>()->ProcessAsync();
     Print("country: " + country);
   }
+  if (DependencyContainer::Instance().IsRegistered(Engine::TypeOf<IRemoteConfigCollection>())) {
+    auto remoteConfig = DependencyContainer::Instance().Resolve<IRemoteConfigCollection>();
+    const auto shop = remoteConfig->GetValue<std::shared_ptr<Dictionary>>("Shop");
+    Print("remote configuration: \"Shop\" has " + std::to_string(shop ? shop->Count() : 0) + " sections");
+  }
   auto clock = DependencyContainer::Instance().Resolve<IServerDateTime>();
   const auto device = DateTimeExtension::ConvertToTimestamp(Engine::DeviceClock::UtcNow());
   Print("server clock offset: " + std::to_string(clock->GetCurrentTimestamp() - device) + " s");
@@ -224,10 +231,6 @@ void RegisterScenes(Session* session) {
     });
   });
   Engine::SceneManager::RegisterScene("Session", [](Engine::Scene& scene) {
-    auto& container = DependencyContainer::Instance();
-    // The current-user session variable, until the account module registers it.
-    if (!container.IsRegistered(Engine::TypeOf<VNT::Startup::IUser>()))
-      container.RegisterSingleton<VNT::Startup::IUser>(std::make_shared<VNT::Startup::UserSessionVariable>());
     auto object = Engine::GameObject::CreateInScene("ApplicationStateManager", scene);
     object->SetActive(false);
     auto manager = object->AddComponent<VNT::Startup::ApplicationStateManager>();

@@ -40,6 +40,27 @@ BASE_FILES = {
 }
 
 
+# The application's layers above the framework: start-up, a game module over it, the shell over both.
+SHELL_GRAPH = [
+    'target\tstartup_s\tSTATIC_LIBRARY\tapp/startup',
+    'link\tstartup_s\tframework_c',
+    'source\tstartup_s\tapp/startup/S.cpp',
+    'target\tgame_x\tSTATIC_LIBRARY\tgame/x',
+    'link\tgame_x\tstartup_s',
+    'source\tgame_x\tgame/x/X.cpp',
+    'target\tshell_y\tSTATIC_LIBRARY\tapp/shell',
+    'link\tshell_y\tgame_x',
+    'source\tshell_y\tapp/shell/Y.cpp',
+]
+SHELL_FILES = {
+    'app/startup/S.h': '#pragma once\n',
+    'app/startup/S.cpp': '#include "app/startup/S.h"\n',
+    'game/x/X.h': '#pragma once\n#include "app/startup/S.h"\n',
+    'game/x/X.cpp': '#include "game/x/X.h"\n',
+    'app/shell/Y.cpp': '#include "game/x/X.h"\n#include "app/startup/S.h"\n',
+}
+
+
 def run(extra_graph=(), files=None):
     with tempfile.TemporaryDirectory() as root:
         tree = dict(BASE_FILES)
@@ -61,6 +82,10 @@ class LayeringCheckTest(unittest.TestCase):
         self.assertEqual(code, 0, out)
         self.assertIn('layering: ok', out)
 
+    def test_sound_application_layers_pass(self):
+        code, out = run(SHELL_GRAPH, SHELL_FILES)
+        self.assertEqual(code, 0, out)
+
     def test_planted_faults_fail_with_their_line(self):
         cases = [
             ('include of a module not linked (source)', [],
@@ -75,6 +100,11 @@ class LayeringCheckTest(unittest.TestCase):
              'layering: engine_a (engine) links framework_c (framework), a higher layer'),
             ('library linking the stand-in', ['link\tframework_c\tstandin'], {},
              'layering: framework_c (framework/c) links standin of tools/, which only tests and the entry point may link'),
+            ('game linking the shell', SHELL_GRAPH + ['link\tgame_x\tshell_y'], SHELL_FILES,
+             'layering: game_x (game) links shell_y (app/shell), a higher layer'),
+            ('start-up including a game header', SHELL_GRAPH,
+             dict(SHELL_FILES, **{'app/startup/S.cpp': '#include "game/x/X.h"\n'}),
+             'layering: app/startup/S.cpp:1: startup_s includes game/x/X.h of game_x, which startup_s does not link'),
             ('file outside every module', [], {'engine/stray/X.cpp': '\n'},
              'layering: engine/stray/X.cpp belongs to no module of the build'),
         ]

@@ -137,6 +137,8 @@ struct StandInServer::Impl {
       answer.contentType = "text/plain";
       return answer;
     };
+    AddAccountRoutes();
+    LoadState();
   }
 
   struct QueuedAnswer {
@@ -151,6 +153,10 @@ struct StandInServer::Impl {
     std::string refreshToken;  // the only refresh token the account accepts
     std::optional<std::string> suspensionBody;
     std::optional<std::string> activeContentIds;  // none: 404
+    // The game account: its user (id = the account id), franchise and stored preferences.
+    std::optional<nlohmann::ordered_json> user;
+    std::optional<nlohmann::ordered_json> franchise;
+    std::vector<nlohmann::ordered_json> preferences;
     std::shared_ptr<internal::Inventory> inventory;
     std::shared_ptr<internal::Economy> economy;
   };
@@ -184,6 +190,9 @@ struct StandInServer::Impl {
   std::vector<std::pair<RouteKey, AnswerCallback>> prefixRoutes;  // (method, path prefix)
   std::int32_t nextAccountId = 1001;
   std::int64_t nextLinkId = 4021;
+  std::int64_t nextFranchiseId = 7001;
+  std::int64_t nextPreferenceId = 1;
+  std::set<std::string> refusedNames;  // lower-cased
   std::mt19937_64 random;
   std::optional<std::string> defaultActiveContentIds;
   internal::InventoryCatalogue catalogue;
@@ -277,6 +286,8 @@ struct StandInServer::Impl {
     readList("api/v2/content/products.json", economyCatalogue.products);
     fs::path economy = root / "accounts" / "economy.json";
     if (fs::is_regular_file(economy)) defaultEconomy = nlohmann::json::parse(ReadJsonFile(economy));
+    // The ready players, after the inventory they start with.
+    LoadAccountData(root);
   }
 
   // The signed-in account's economy answer, or none when the request is no economy request.
@@ -314,6 +325,7 @@ struct StandInServer::Impl {
     if (account == accounts.end() || !account->second.inventory) return std::nullopt;
     auto answer = account->second.inventory->Answer(request.method, request.path, request.body);
     if (!answer) return std::nullopt;
+    if (request.method != "GET") SaveStateLocked();
     ScriptedAnswer scripted;
     scripted.status = answer->status;
     scripted.body = answer->body;
@@ -359,6 +371,7 @@ struct StandInServer::Impl {
     recorded.notify_all();
 
     ScriptedAnswer answer = Decide(request);
+    if (request.method != "GET" && StateFile()) SaveState();
     if (DropsAnswer(request)) {
       exchange.CloseAfterAnswer();
       return;
@@ -531,7 +544,7 @@ struct StandInServer::Impl {
     if (grant == "password") {
       username = field("username");
       auto it = accounts.find(username);
-      if (it == accounts.end() || it->second.password != field("password")) {
+      if (it == accounts.end() || it->second.password.empty() || it->second.password != field("password")) {
         return Code(400, "authentication-invalidgrant");
       }
     } else if (grant == "refresh_token") {
@@ -671,6 +684,350 @@ struct StandInServer::Impl {
     return Empty(404);
   }
 
+  // ---- the game account: users, franchises, preferences ---------------------------------------
+
+  static nlohmann::json ParseBody(const RecordedRequest& request) {
+    return nlohmann::json::parse(request.body, nullptr, false);
+  }
+
+  static std::string LowerAscii(std::string text) {
+    for (char& c : text)
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+  }
+
+  // The ids of "ids=1&ids=2" in order; other parameters and ids that are no numbers are passed over.
+  static std::vector<std::int64_t> QueryIds(const std::string& query) {
+    std::vector<std::int64_t> ids;
+    std::stringstream parts(query);
+    std::string part;
+    while (std::getline(parts, part, '&')) {
+      if (!part.starts_with("ids=")) continue;
+      std::string digits = part.substr(4);
+      if (digits.empty() || digits.size() > 18 ||
+          !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        continue;
+      ids.push_back(std::stoll(digits));
+    }
+    return ids;
+  }
+
+  // A path's last segment as an id, or none.
+  static std::optional<std::int64_t> IdSegment(std::string_view text) {
+    if (text.empty() || text.size() > 18 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+      return std::nullopt;
+    return std::stoll(std::string(text));
+  }
+
+  std::int64_t NowSeconds() const {
+    auto now = std::chrono::system_clock::now() + clockOffset;
+    return std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count();
+  }
+
+  // Requires the lock.
+  Account* FindByUserId(std::int64_t userId) {
+    for (auto& [name, account] : accounts)
+      if (account.user && account.id == userId) return &account;
+    return nullptr;
+  }
+  // Requires the lock.
+  Account* FindByFranchiseId(std::int64_t franchiseId) {
+    for (auto& [name, account] : accounts)
+      if (account.franchise && (*account.franchise)["id"] == franchiseId) return &account;
+    return nullptr;
+  }
+
+  bool IsRefusedName(const std::string& name) {
+    std::lock_guard lock(mutex);
+    return refusedNames.count(LowerAscii(name)) != 0;
+  }
+
+  // Runs `work` on the signed-in caller's account under the lock; 401 for any other request.
+  template <class Work>
+  ScriptedAnswer WithCaller(const RecordedRequest& request, Work work) {
+    std::lock_guard lock(mutex);
+    std::string caller = Caller(request);
+    if (caller.empty()) return Empty(401);
+    return work(caller, accounts.at(caller));
+  }
+
+  static ScriptedAnswer NameCheck(bool valid) { return Json(200, nlohmann::ordered_json{{"isValid", valid}}); }
+
+  void AddAccountRoutes() {
+    routes[{"POST", "api/v1/user"}] = [this](const RecordedRequest& request) {
+      auto body = ParseBody(request);
+      std::string name = TextMember(body, "name");
+      return WithCaller(request, [&](const std::string&, Account& account) {
+        if (account.user) return Code(400, "user-alreadyexists");
+        if (name.empty()) return Code(400, "user-invalidname");
+        std::int64_t now = NowSeconds();
+        account.user = nlohmann::ordered_json{{"id", account.id},           {"name", name},
+                                              {"createdTimestamp", now},    {"lastLoginTimestamp", now},
+                                              {"collectionPoints", 0},      {"logoId", 0}};
+        return Json(200, *account.user);
+      });
+    };
+    routes[{"GET", "api/v1/user"}] = [this](const RecordedRequest& request) {
+      return WithCaller(request, [](const std::string&, Account& account) {
+        return account.user ? Json(200, *account.user) : Empty(404);
+      });
+    };
+    routes[{"DELETE", "api/v1/user"}] = [this](const RecordedRequest& request) {
+      return WithCaller(request, [&](const std::string& caller, Account&) {
+        // The account goes with everything it had; its tokens are refused from now on.
+        for (auto it = accessTokens.begin(); it != accessTokens.end();) {
+          if (it->second == caller) it = accessTokens.erase(it);
+          else ++it;
+        }
+        links.erase(std::remove_if(links.begin(), links.end(), [&](const Link& link) { return link.username == caller; }),
+                    links.end());
+        accounts.erase(caller);
+        return Empty(200);
+      });
+    };
+    routes[{"PUT", "api/v1/user/name"}] = [this](const RecordedRequest& request) {
+      std::string name = TextMember(ParseBody(request), "name");
+      return WithCaller(request, [&](const std::string&, Account& account) {
+        if (!account.user) return Empty(404);
+        if (name.empty()) return Code(400, "user-invalidname");
+        (*account.user)["name"] = name;
+        return Json(200, *account.user);
+      });
+    };
+    routes[{"POST", "api/v1/user/name/validate"}] = [this](const RecordedRequest& request) {
+      std::string name = TextMember(ParseBody(request), "name");
+      if (!Authorized(request)) return Empty(401);
+      return NameCheck(!IsRefusedName(name));
+    };
+    routes[{"POST", "api/v1/user/franchise/name/validate"}] = routes[{"POST", "api/v1/user/name/validate"}];
+    routes[{"GET", "api/v1/users/filter"}] = [this](const RecordedRequest& request) {
+      auto ids = QueryIds(request.query);
+      return WithCaller(request, [&](const std::string&, Account&) {
+        auto list = nlohmann::ordered_json::array();
+        for (std::int64_t id : ids)
+          if (Account* owner = FindByUserId(id)) list.push_back(*owner->user);
+        return Json(200, list);
+      });
+    };
+    routes[{"GET", "api/v1/franchises/filter"}] = [this](const RecordedRequest& request) {
+      auto ids = QueryIds(request.query);
+      return WithCaller(request, [&](const std::string&, Account&) {
+        auto list = nlohmann::ordered_json::array();
+        for (std::int64_t id : ids)
+          if (Account* owner = FindByFranchiseId(id)) list.push_back(*owner->franchise);
+        return Json(200, list);
+      });
+    };
+    // "api/v1/users/{id}" and "api/v1/users/{id}/franchises".
+    prefixRoutes.push_back({{"GET", "api/v1/users/"}, [this](const RecordedRequest& request) {
+      std::string rest = request.path.substr(std::string_view("api/v1/users/").size());
+      bool franchises = rest.ends_with("/franchises");
+      if (franchises) rest.resize(rest.size() - std::string_view("/franchises").size());
+      auto id = IdSegment(rest);
+      return WithCaller(request, [&](const std::string&, Account&) {
+        Account* owner = id ? FindByUserId(*id) : nullptr;
+        if (!owner) return Empty(404);
+        if (!franchises) return Json(200, *owner->user);
+        auto list = nlohmann::ordered_json::array();
+        if (owner->franchise) list.push_back(*owner->franchise);
+        return Json(200, list);
+      });
+    }});
+    // "api/v1/franchises/{id}" and "api/v1/franchises/{id}/user".
+    prefixRoutes.push_back({{"GET", "api/v1/franchises/"}, [this](const RecordedRequest& request) {
+      std::string rest = request.path.substr(std::string_view("api/v1/franchises/").size());
+      bool owner = rest.ends_with("/user");
+      if (owner) rest.resize(rest.size() - std::string_view("/user").size());
+      auto id = IdSegment(rest);
+      return WithCaller(request, [&](const std::string&, Account&) {
+        Account* found = id ? FindByFranchiseId(*id) : nullptr;
+        if (!found) return Empty(404);
+        return Json(200, owner ? *found->user : *found->franchise);
+      });
+    }});
+    routes[{"POST", "api/v1/user/franchise"}] = [this](const RecordedRequest& request) {
+      auto body = ParseBody(request);
+      std::string name = TextMember(body, "name");
+      auto logo = body.is_object() ? body.find("logoId") : body.end();
+      bool numberLogo = logo != body.end() && logo->is_number_integer();
+      return WithCaller(request, [&](const std::string&, Account& account) {
+        if (!account.user) return Empty(404);
+        if (account.franchise) return Code(400, "franchise-alreadyexists");
+        if (name.empty() || !numberLogo) return Code(400, "franchise-invalid");
+        account.franchise = nlohmann::ordered_json{{"id", nextFranchiseId++}, {"userId", account.id}, {"name", name},
+                                                   {"tierPoints", 0},        {"highestTierPoints", 0}};
+        return Json(200, *account.franchise);
+      });
+    };
+    routes[{"PUT", "api/v1/user/franchise/name"}] = [this](const RecordedRequest& request) {
+      std::string name = TextMember(ParseBody(request), "name");
+      return WithCaller(request, [&](const std::string&, Account& account) {
+        if (!account.franchise) return Empty(404);
+        if (name.empty()) return Code(400, "franchise-invalidname");
+        (*account.franchise)["name"] = name;
+        return Json(200, *account.franchise);
+      });
+    };
+    routes[{"GET", "api/v1/user/preferences"}] = [this](const RecordedRequest& request) {
+      return WithCaller(request, [](const std::string&, Account& account) {
+        auto list = nlohmann::ordered_json::array();
+        for (const auto& preference : account.preferences) list.push_back(preference);
+        return Json(200, list);
+      });
+    };
+    routes[{"POST", "api/v1/user/preferences"}] = [this](const RecordedRequest& request) {
+      auto body = ParseBody(request);
+      std::string name = TextMember(body, "name");
+      std::string value = TextMember(body, "value");
+      return WithCaller(request, [&](const std::string&, Account& account) {
+        if (name.empty()) return Code(400, "preference-invalidname");
+        for (const auto& preference : account.preferences)
+          if (preference["name"] == name) return Code(400, "preference-alreadyexists");
+        account.preferences.push_back({{"id", nextPreferenceId++}, {"name", name}, {"value", value}});
+        return Json(200, account.preferences.back());
+      });
+    };
+    prefixRoutes.push_back({{"PUT", "api/v1/user/preferences/"}, [this](const RecordedRequest& request) {
+      auto id = IdSegment(std::string_view(request.path).substr(std::string_view("api/v1/user/preferences/").size()));
+      std::string value = TextMember(ParseBody(request), "value");
+      return WithCaller(request, [&](const std::string&, Account& account) {
+        for (auto& preference : account.preferences) {
+          if (id && preference["id"] == *id) {
+            preference["value"] = value;
+            return Json(200, preference);
+          }
+        }
+        return Empty(404);
+      });
+    }});
+    routes[{"POST", "api/v1/user/devices"}] = [this](const RecordedRequest& request) {
+      return WithCaller(request, [](const std::string&, Account&) { return Json(200, nlohmann::ordered_json::object()); });
+    };
+    routes[{"PUT", "api/v1/user/appsflyeruid"}] = [this](const RecordedRequest& request) {
+      return WithCaller(request, [](const std::string&, Account&) { return Json(200, nlohmann::ordered_json::object()); });
+    };
+  }
+
+  // The data set's ready players ("accounts/players.json": [{"username", "user", "franchise"}]),
+  // without passwords: AddAccount gives one. And the names the name checks refuse
+  // ("names-refused.json": ["name", ...], compared ignoring ASCII case).
+  void LoadAccountData(const std::filesystem::path& root) {
+    namespace fs = std::filesystem;
+    if (fs::path file = root / "accounts" / "players.json"; fs::is_regular_file(file)) {
+      auto players = nlohmann::ordered_json::parse(ReadJsonFile(file));
+      if (!players.is_array()) throw Engine::InvalidOperationException("Stand-in data set: " + file.string() + " is no list");
+      for (const auto& player : players) {
+        std::string username = player.value("username", "");
+        if (username.empty()) throw Engine::InvalidOperationException("Stand-in data set: a player in " + file.string() + " has no username");
+        Account& account = AccountNamed(username);
+        if (player.contains("user")) {
+          account.user = player["user"];
+          (*account.user)["id"] = account.id;
+        }
+        if (player.contains("franchise")) {
+          account.franchise = player["franchise"];
+          (*account.franchise)["id"] = nextFranchiseId++;
+          (*account.franchise)["userId"] = account.id;
+        }
+      }
+    }
+    if (fs::path file = root / "names-refused.json"; fs::is_regular_file(file)) {
+      auto names = nlohmann::json::parse(ReadJsonFile(file));
+      if (!names.is_array()) throw Engine::InvalidOperationException("Stand-in data set: " + file.string() + " is no list");
+      for (const auto& name : names)
+        if (name.is_string()) refusedNames.insert(LowerAscii(name.get<std::string>()));
+    }
+  }
+
+  // ---- kept state ---------------------------------------------------------------------------------
+  // With a state folder, accounts, tokens, links, the account records, inventories and economies are
+  // written to <folder>/standin-state.json (0600, replaced atomically) after every change and read
+  // back when a server is made, so a later run (a restarted client) finds its tokens again.
+
+  std::optional<std::filesystem::path> StateFile() const {
+    if (options.stateDirectory.empty()) return std::nullopt;
+    return std::filesystem::path(options.stateDirectory) / "standin-state.json";
+  }
+
+  // Requires the lock.
+  void SaveStateLocked() {
+    auto file = StateFile();
+    if (!file) return;
+    nlohmann::ordered_json state;
+    state["nextAccountId"] = nextAccountId;
+    state["nextLinkId"] = nextLinkId;
+    state["nextFranchiseId"] = nextFranchiseId;
+    state["nextPreferenceId"] = nextPreferenceId;
+    auto& list = state["accounts"] = nlohmann::ordered_json::array();
+    for (const auto& [name, account] : accounts) {
+      nlohmann::ordered_json entry{{"username", name},       {"id", account.id}, {"password", account.password},
+                                   {"refreshToken", account.refreshToken}};
+      if (account.activeContentIds) entry["activeContentIds"] = *account.activeContentIds;
+      if (account.suspensionBody) entry["suspensionBody"] = *account.suspensionBody;
+      if (account.user) entry["user"] = *account.user;
+      if (account.franchise) entry["franchise"] = *account.franchise;
+      entry["preferences"] = account.preferences;
+      if (account.inventory) entry["inventory"] = account.inventory->State();
+      if (account.economy) entry["economy"] = account.economy->State();
+      list.push_back(std::move(entry));
+    }
+    auto& tokens = state["accessTokens"] = nlohmann::ordered_json::object();
+    for (const auto& [token, name] : accessTokens) tokens[token] = name;
+    auto& linked = state["links"] = nlohmann::ordered_json::array();
+    for (const auto& link : links)
+      linked.push_back({{"id", link.id}, {"username", link.username}, {"platformId", link.platformId},
+                        {"externalUserId", link.externalUserId}});
+    std::filesystem::create_directories(file->parent_path());
+    std::filesystem::path temporary = *file;
+    temporary += ".tmp";
+    {
+      std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+      out << state.dump();
+      if (!out.good()) throw Engine::InvalidOperationException("Stand-in state: cannot write " + temporary.string());
+    }
+    std::filesystem::permissions(temporary, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    std::filesystem::rename(temporary, *file);
+  }
+
+  void SaveState() {
+    std::lock_guard lock(mutex);
+    SaveStateLocked();
+  }
+
+  void LoadState() {
+    auto file = StateFile();
+    if (!file || !std::filesystem::is_regular_file(*file)) return;
+    auto state = nlohmann::ordered_json::parse(ReadJsonFile(*file));
+    try {
+      nextAccountId = state.at("nextAccountId").get<std::int32_t>();
+      nextLinkId = state.at("nextLinkId").get<std::int64_t>();
+      nextFranchiseId = state.at("nextFranchiseId").get<std::int64_t>();
+      nextPreferenceId = state.at("nextPreferenceId").get<std::int64_t>();
+      accounts.clear();
+      for (const auto& entry : state.at("accounts")) {
+        Account& account = accounts[entry.at("username").get<std::string>()];
+        account.id = entry.at("id").get<std::int32_t>();
+        account.password = entry.at("password").get<std::string>();
+        account.refreshToken = entry.at("refreshToken").get<std::string>();
+        if (entry.contains("activeContentIds")) account.activeContentIds = entry["activeContentIds"].get<std::string>();
+        if (entry.contains("suspensionBody")) account.suspensionBody = entry["suspensionBody"].get<std::string>();
+        if (entry.contains("user")) account.user = entry["user"];
+        if (entry.contains("franchise")) account.franchise = entry["franchise"];
+        for (const auto& preference : entry.at("preferences")) account.preferences.push_back(preference);
+        account.inventory = std::make_shared<internal::Inventory>(
+            entry.contains("inventory") ? nlohmann::json(entry["inventory"]) : defaultInventory, &catalogue);
+        account.economy = std::make_shared<internal::Economy>(
+            entry.contains("economy") ? nlohmann::json(entry["economy"]) : defaultEconomy, &economyCatalogue, account.id, NowLocked());
+      }
+      for (const auto& [token, name] : state.at("accessTokens").items()) accessTokens[token] = name.get<std::string>();
+      for (const auto& link : state.at("links"))
+        links.push_back({link.at("id").get<std::int64_t>(), link.at("username").get<std::string>(),
+                         link.at("platformId").get<std::int32_t>(), link.at("externalUserId").get<std::string>()});
+    } catch (const nlohmann::json::exception& failure) {
+      throw Engine::InvalidOperationException("Stand-in state: " + file->string() + " is malformed: " + failure.what());
+    }
+  }
+
   ScriptedAnswer Register(const RecordedRequest& request) {
     auto body = nlohmann::json::parse(request.body, nullptr, false);
     std::lock_guard lock(mutex);
@@ -784,6 +1141,7 @@ void StandInServer::AddAccount(std::string username, std::string password) {
   if (username.empty()) throw Engine::ArgumentException("An account needs a user name.", "username");
   std::lock_guard lock(impl_->mutex);
   impl_->AccountNamed(username).password = std::move(password);
+  impl_->SaveStateLocked();
 }
 
 void StandInServer::SetInventory(const std::string& username, const std::string& json) {
@@ -793,6 +1151,7 @@ void StandInServer::SetInventory(const std::string& username, const std::string&
   auto state = nlohmann::json::parse(json, nullptr, false);
   if (state.is_discarded() || !state.is_object()) throw Engine::ArgumentException("The inventory is no JSON object.", "json");
   it->second.inventory = std::make_shared<internal::Inventory>(state, &impl_->catalogue);
+  impl_->SaveStateLocked();
 }
 
 std::string StandInServer::Inventory(const std::string& username) const {
@@ -829,6 +1188,7 @@ void StandInServer::SetActiveContentIds(const std::string& username, std::option
   auto it = impl_->accounts.find(username);
   if (it == impl_->accounts.end()) throw Engine::ArgumentException("No account named '" + username + "'.", "username");
   it->second.activeContentIds = std::move(body);
+  impl_->SaveStateLocked();
 }
 
 void StandInServer::AddPlatformIdentity(const std::string& platform, std::string externalUserId,
@@ -839,6 +1199,7 @@ void StandInServer::AddPlatformIdentity(const std::string& platform, std::string
   if (impl_->accounts.count(username) == 0)
     throw Engine::ArgumentException("No account named '" + username + "'.", "username");
   impl_->links.push_back({impl_->nextLinkId++, username, number, std::move(externalUserId)});
+  impl_->SaveStateLocked();
 }
 
 std::int32_t StandInServer::AccountId(const std::string& username) const {
@@ -853,6 +1214,7 @@ void StandInServer::SuspendAccount(const std::string& username, std::string susp
   auto it = impl_->accounts.find(username);
   if (it == impl_->accounts.end()) throw Engine::ArgumentException("No account named '" + username + "'.", "username");
   it->second.suspensionBody = std::move(suspensionBody);
+  impl_->SaveStateLocked();
 }
 
 std::string StandInServer::SuspensionBody(std::int64_t startTimestamp, std::int64_t endTimestamp,
@@ -883,6 +1245,7 @@ void StandInServer::SetMaintenance(bool on) {
 void StandInServer::ExpireAccessTokens() {
   std::lock_guard lock(impl_->mutex);
   impl_->accessTokens.clear();
+  impl_->SaveStateLocked();
 }
 
 }  // namespace VNT::Tools

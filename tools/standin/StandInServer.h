@@ -47,7 +47,10 @@
 //     its balances start at the first settings record's `startAmount` of each currency of
 //     get/api/v2/content/currencies.json. The economy routes (balances, cycles and their claim, buy,
 //     sell, store payments; see tools/standin/Economy.h) change the account's balances as the game
-//     server does. They too are answered after scripts and routes.
+//     server does. They too are answered after scripts and routes;
+//   - accounts/players.json: ready players [{"username", "user": {...}, "franchise": {...}}], made
+//     without a password (the password grant refuses an empty one; AddAccount gives one);
+//   - names-refused.json: the names both name checks refuse (ASCII case ignored).
 //
 // Threading: each connection is served on its own thread, so slow (delayed) answers never hold up
 // other requests. Every member may be called from any thread at any time, before or after Start().
@@ -123,6 +126,10 @@ struct StandInOptions {
   int port = 0;  // 0: any free port
   // The data set's folder; empty: the repository's data/standin.
   std::string dataDirectory{};
+  // A folder for the server's state (accounts, tokens, links, the account records, inventories,
+  // economies): read back when a server is made and written after every change, so a later run
+  // finds its tokens again. Empty: nothing is kept.
+  std::string stateDirectory{};
 };
 
 class StandInServer {
@@ -198,6 +205,26 @@ class StandInServer {
   // are made from the settings, as for a new account); its current state.
   void SetEconomy(const std::string& username, const std::string& json);
   std::string Economy(const std::string& username) const;
+
+  // ---- the game account ------------------------------------------------------------------------
+  // Built-in routes, all signed in (401 otherwise), on the caller's account:
+  //   POST   "api/v1/user" {"name"}: makes its user (id = the account id, created and last login
+  //          now, 0 points, logo 0); a second one is 400 {"code":"user-alreadyexists"};
+  //   GET    "api/v1/user": its user, 404 without one; PUT "api/v1/user/name" {"name"} renames it;
+  //   DELETE "api/v1/user": removes the account with its links and records (200); its tokens are
+  //          refused from then on;
+  //   POST   "api/v1/user/name/validate", "api/v1/user/franchise/name/validate" {"name"}:
+  //          {"isValid": false} for the data set's refused names, else true;
+  //   GET    "api/v1/users/{id}", "api/v1/users/{id}/franchises", "api/v1/franchises/{id}",
+  //          "api/v1/franchises/{id}/user" (any account's; 404 for an unknown id), and
+  //          "api/v1/users/filter", "api/v1/franchises/filter" with "?ids=1&ids=2" (the known ones,
+  //          in the order asked);
+  //   POST   "api/v1/user/franchise" {"name", "logoId" a number}: its franchise (404 without a
+  //          user; a second one is 400 {"code":"franchise-alreadyexists"}); PUT
+  //          "api/v1/user/franchise/name" renames it;
+  //   GET/POST "api/v1/user/preferences", PUT "api/v1/user/preferences/{id}" {"value"}: its stored
+  //          preferences {"id", "name", "value"} (a second POST of a name is 400);
+  //   POST   "api/v1/user/devices" {"DeviceToken"}, PUT "api/v1/user/appsflyeruid" {"uid"}: {}.
 
   // ---- platform identities and linked accounts -------------------------------------------------
   // Built-in routes (client credentials "clientId"/"clientSecret" in the JSON body of the token

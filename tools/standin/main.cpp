@@ -1,7 +1,9 @@
 // vnt-standin-server: runs the loopback stand-in game server until SIGINT or SIGTERM.
 //
 //   vnt-standin-server [--port N] --client-id ID [--client-secret SECRET] [--account user:pass]...
+//                      [--state-dir DIR]
 //
+// With --state-dir the server keeps its accounts and tokens in DIR, so a later run knows them.
 // The client secret may come from VNT_STANDIN_CLIENT_SECRET instead of the command line, which
 // keeps it out of the process list. It is never printed.
 #include <pthread.h>
@@ -20,6 +22,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: vnt-standin-server [--port N] --client-id ID [--client-secret SECRET] [--account user:pass]...\n"
+    "                          [--state-dir DIR]\n"
     "       the client secret may be given in VNT_STANDIN_CLIENT_SECRET instead\n";
 
 int UsageError(const std::string& problem) {
@@ -49,13 +52,17 @@ int main(int argc, char** argv) {
       std::fputs(kUsage, stdout);
       return 0;
     }
-    if (argument != "--port" && argument != "--client-id" && argument != "--client-secret" && argument != "--account") {
+    if (argument != "--port" && argument != "--client-id" && argument != "--client-secret" && argument != "--account" &&
+        argument != "--state-dir") {
       return UsageError("unknown argument " + argument);
     }
     if (i + 1 >= argc) return UsageError(argument + " needs a value");
     std::string value = argv[++i];
     if (argument == "--port") {
       if (!ParsePort(value, options.port)) return UsageError("--port needs a number from 0 to 65535");
+    } else if (argument == "--state-dir") {
+      if (value.empty()) return UsageError("--state-dir needs a folder");
+      options.stateDirectory = std::move(value);
     } else if (argument == "--client-id") {
       options.clientId = std::move(value);
     } else if (argument == "--client-secret") {

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <variant>
 
 #include <nlohmann/json.hpp>
 
@@ -23,19 +24,23 @@ namespace Orvex::Economy::Testing {
 
 using Content::Testing::Rethrow;
 
-// Remote variables as a test sets them; counts the reads.
+// Remote variables as a test sets them (each holds values of one type: a text, or a number to show
+// a variable of another type); counts the reads.
 class FixedRemoteConfig : public Core::IRemoteConfigCollection {
  public:
-  std::map<std::string, Core::Value> variables;
+  std::map<std::string, std::variant<std::string, std::int32_t>> variables;
   int reads = 0;
   void Define() override {}
   void OnVariablesChanged() override {}
 
  protected:
-  Core::Value GetVariable(const std::string& name) override {
+  const void* FindValue(const std::string& name, Engine::TypeId type) override {
     ++reads;
     auto it = variables.find(name);
-    return it == variables.end() ? Core::Value() : it->second;
+    if (it == variables.end()) return nullptr;
+    if (const auto* text = std::get_if<std::string>(&it->second)) return type == Engine::TypeOf<std::string>() ? text : nullptr;
+    const auto* number = std::get_if<std::int32_t>(&it->second);
+    return type == Engine::TypeOf<std::int32_t>() ? number : nullptr;
   }
 };
 

@@ -107,7 +107,7 @@ TEST_F(StorePayments, WebPaymentsAreOfferedInTheListedCountriesOnly) {
   auto allowed = [&](const std::string& country, StorePayment::Platform platform) {
     return Await(Get<IStorePaymentAllowedByCountryAction>()->ProcessAsync({country, platform})).Result();
   };
-  remoteConfig->variables["AllowedExternalPurchaseCountries"] = Core::Value("GB,  nl ,,Se");
+  remoteConfig->variables["AllowedExternalPurchaseCountries"] = std::string("GB,  nl ,,Se");
   struct Case {
     const char* country;
     bool expected;
@@ -117,11 +117,11 @@ TEST_F(StorePayments, WebPaymentsAreOfferedInTheListedCountriesOnly) {
     SCOPED_TRACE(c.country);
     EXPECT_EQ(allowed(c.country, StorePayment::Platform::Web), c.expected);
   }
-  remoteConfig->variables["AllowedExternalPurchaseCountries"] = Core::Value(" , ,");
+  remoteConfig->variables["AllowedExternalPurchaseCountries"] = std::string(" , ,");
   EXPECT_FALSE(allowed("GB", StorePayment::Platform::Web));
   remoteConfig->variables.clear();
   EXPECT_FALSE(allowed("GB", StorePayment::Platform::Web));
-  remoteConfig->variables["AllowedExternalPurchaseCountries"] = Core::Value(std::int64_t{5});  // not a text
+  remoteConfig->variables["AllowedExternalPurchaseCountries"] = std::int32_t{5};  // not a text
   EXPECT_FALSE(allowed("GB", StorePayment::Platform::Web));
 
   const int reads = remoteConfig->reads;

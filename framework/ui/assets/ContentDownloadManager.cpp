@@ -189,29 +189,41 @@ Engine::Task<bool> ContentDownloadManager::DownloadAssetsByHandleAsync(Engine::A
   }
 }
 
+namespace {
+// Cancels the dialog's call when the last callback holding it goes; after an answer it does nothing
+// (the first outcome of a completion source wins).
+struct CancelWhenReleased {
+  explicit CancelWhenReleased(Engine::TaskCompletionSource<bool> s) : source(std::move(s)) {}
+  ~CancelWhenReleased() { source.TrySetCanceled(); }
+  Engine::TaskCompletionSource<bool> source;
+};
+}  // namespace
+
 Engine::Task<bool> ContentDownloadManager::ShowDialog(float downloadSize) {
   Engine::TaskCompletionSource<bool> source;
-  // Set by either button before it dismisses; any other close (the back key, the close button,
-  // a background tap) runs the alert's completion unanswered and cancels, instead of leaving the
-  // download call waiting for ever.
+  // Set by either button before it dismisses; the close button and a background tap run the alert's
+  // completion unanswered and cancel, instead of leaving the download call waiting for ever.
   auto answered = std::make_shared<bool>(false);
   Presentation::DisplayAlertMessage message;
   message.builder = [source, answered, downloadSize](Presentation::IAlertView& alert) {
+    // The back key closes an alert without its completion; the alert lets go of what this builder
+    // attached when it goes, so the last release cancels an unanswered call (an answer came first).
+    auto unanswered = std::make_shared<CancelWhenReleased>(source);
     alert.SetTitle(Engine::LocalizedString(kTable, "ContentDownloadConfirm_Title"), {});
     alert.AddText(Engine::LocalizedString(kTable, "ContentDownloadConfirm_Message"), 36,
                   {Engine::FormatArg(downloadSize)});
     alert.AddButton(Presentation::AlertViewButtonColor::Red, Engine::LocalizedString(kTable, "ContentDownloadConfirm_Cancel"),
-                    [source, answered](Presentation::IAlertView& view, std::shared_ptr<UIButton>) {
+                    [source, answered, unanswered](Presentation::IAlertView& view, std::shared_ptr<UIButton>) {
                       *answered = true;
                       view.Dismiss([source] { source.TrySetCanceled(); });
                     });
     alert.AddButton(Presentation::AlertViewButtonColor::LightBlue,
                     Engine::LocalizedString(kTable, "ContentDownloadConfirm_Confirm"),
-                    [source, answered](Presentation::IAlertView& view, std::shared_ptr<UIButton>) {
+                    [source, answered, unanswered](Presentation::IAlertView& view, std::shared_ptr<UIButton>) {
                       *answered = true;
                       view.Dismiss([source] { source.TrySetResult(true); });
                     });
-    alert.SetOnComplete([source, answered] {
+    alert.SetOnComplete([source, answered, unanswered] {
       if (!*answered) source.TrySetCanceled();
     });
   };

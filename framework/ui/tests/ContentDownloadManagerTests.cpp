@@ -346,3 +346,32 @@ TEST_F(ContentDownloadManagerTest, TheRegistratorRegistersTheOneManager) {
 
 }  // namespace
 }  // namespace Orvex::UI
+
+namespace Orvex::UI {
+namespace {
+
+// The back key removes an alert without running its completion; the alert then lets go of what the
+// builder attached, and that alone must end the call.
+TEST_F(ContentDownloadManagerTest, AnAlertClosedWithoutItsCompletionStillCancelsWhenItLetsGo) {
+  Remote("Remote", 2 * kMiB);
+  auto task = manager->WithConfirmationDialog(true).Bind(listener).DownloadAssetsAsync("Remote");
+  ASSERT_TRUE(engine.RunUntil([&] { return !alerts->alerts.empty(); }, 10));
+  engine.RunFrames(2);
+  EXPECT_FALSE(task.IsCompleted()) << "waiting for the player";
+  alerts->alerts.clear();  // the alert screen is gone, its callbacks with it
+  Finish(task);
+  EXPECT_TRUE(task.IsCanceled());
+  EXPECT_TRUE(listener->calls.empty());
+
+  // An answer given first stands: the later release changes nothing.
+  auto confirmed = manager->WithConfirmationDialog(true).Bind(listener).DownloadAssetsAsync("Remote");
+  ASSERT_TRUE(engine.RunUntil([&] { return !alerts->alerts.empty(); }, 10));
+  alerts->alerts.back()->Press(1);
+  alerts->alerts.clear();
+  Finish(confirmed);
+  ASSERT_TRUE(confirmed.IsCompletedSuccessfully());
+  EXPECT_TRUE(confirmed.Result());
+}
+
+}  // namespace
+}  // namespace Orvex::UI

@@ -1,6 +1,8 @@
 #include "framework/ui/tweening/QVTweenExtensions.h"
 
 #include <cmath>
+#include <memory>
+#include <numbers>
 
 #include "engine/anim/Tweening.h"
 #include "engine/core/GameObject.h"
@@ -29,6 +31,54 @@ Engine::Tweener<Engine::Vector3> DOScale(Engine::RectTransform& target, Engine::
 Engine::Tweener<Engine::Vector3> DORelativeScale(Engine::RectTransform& target, float endValue, float duration) {
   const float s = RelativeScale(target, endValue);
   return DOScale(target, {s, s, s}, duration);
+}
+
+namespace {
+template <class Tw, class Target>
+Tw Tie(Tw tween, Target* target) {
+  tween.SetTarget(target);
+  if (auto* object = target->GetGameObject()) tween.SetLink(*object);
+  return tween;
+}
+}  // namespace
+
+Engine::Tweener<float> DOAnchorPosX(Engine::RectTransform& target, float endValue, float duration, bool snapping) {
+  Engine::RectTransform* t = &target;
+  auto tween = Engine::Tweening::To<float>([t] { return t->anchoredPosition().x; },
+                                           [t](float x) { t->SetAnchoredPosition({x, t->anchoredPosition().y}); },
+                                           endValue, duration);
+  tween.SetOptions(snapping);
+  return Tie(tween, t);
+}
+
+Engine::Tweener<float> DOFade(Engine::CanvasGroup& target, float endValue, float duration) {
+  Engine::CanvasGroup* t = &target;
+  auto tween = Engine::Tweening::To<float>([t] { return t->alpha(); }, [t](float a) { t->SetAlpha(a); }, endValue,
+                                           duration);
+  return Tie(tween, t);
+}
+
+float PunchFactor(float t, int vibrato, float elasticity) {
+  if (t <= 0.0f || t >= 1.0f) return 0.0f;
+  const int swings = vibrato < 1 ? 1 : vibrato;
+  const float wave = std::sin(std::numbers::pi_v<float> * static_cast<float>(swings) * t);
+  return (1.0f - t) * (wave < 0.0f ? wave * elasticity : wave);
+}
+
+Engine::Tweener<float> DOPunchScale(Engine::RectTransform& target, Engine::Vector3 punch, float duration, int vibrato,
+                                    float elasticity) {
+  Engine::RectTransform* t = &target;
+  const Engine::Vector3 start = target.localScale();
+  auto progress = std::make_shared<float>(0.0f);
+  auto tween = Engine::Tweening::To<float>(
+      [progress] { return *progress; },
+      [t, start, punch, progress, vibrato, elasticity](float v) {
+        *progress = v;
+        t->SetLocalScale(start + punch * PunchFactor(v, vibrato, elasticity));
+      },
+      1.0f, duration);
+  tween.SetEase(Engine::Ease::Linear);
+  return Tie(tween, t);
 }
 
 }  // namespace Orvex::UI::QVTweenExtensions

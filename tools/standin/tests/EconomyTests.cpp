@@ -1,3 +1,6 @@
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -148,6 +151,43 @@ TEST_F(Economies, ADroppedAnswerStillTakesEffect) {
   EXPECT_EQ(AmountOf(1), 4500);
   EXPECT_EQ(Send("POST", "/api/v2/user/payment/buy", R"({"priceId":701})")->status, 200);  // only the next one
   EXPECT_EQ(AmountOf(1), 4000);
+}
+
+// A restarted stand-in with a state folder answers the balances its last run left, not new ones.
+TEST(EconomyState, AServerGivenAStateFolderKeepsEachAccountsEconomy) {
+  const auto folder = std::filesystem::temp_directory_path() / ("standin-economy-state-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  auto tokenOf = [](httplib::Client& client) {
+    auto reply = client.Post("/api/token",
+                             FormBody({{"username", "ada"},
+                                       {"password", "pw"},
+                                       {"grant_type", "password"},
+                                       {"client_id", kClientId},
+                                       {"client_secret", kClientSecret}}),
+                             "application/x-www-form-urlencoded");
+    return nlohmann::json::parse(reply->body)["access_token"].get<std::string>();
+  };
+  std::string token;
+  {
+    StandInServer first({.clientId = kClientId, .clientSecret = kClientSecret, .stateDirectory = folder.string()});
+    first.Start();
+    first.AddAccount("ada", "pw");
+    httplib::Client client("127.0.0.1", first.Port());
+    token = tokenOf(client);
+    auto bought = client.Post("/api/v2/user/payment/buy", httplib::Headers{{"Authorization", "Bearer " + token}},
+                              R"({"priceId":702})", "application/json");
+    ASSERT_EQ(bought->status, 200);
+  }
+  StandInServer second({.clientId = kClientId, .clientSecret = kClientSecret, .stateDirectory = folder.string()});
+  second.Start();
+  httplib::Client client("127.0.0.1", second.Port());
+  auto balances = client.Get("/api/v2/user/balances", httplib::Headers{{"Authorization", "Bearer " + token}});
+  ASSERT_EQ(balances->status, 200);
+  std::int64_t gems = -1;
+  for (const auto& balance : nlohmann::json::parse(balances->body))
+    if (balance["currencyId"] == 2) gems = balance["amount"];
+  EXPECT_EQ(gems, 10);  // 50 less the price of 40
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -22,13 +22,13 @@ std::vector<int> StatusesOf(httplib::Client& client, const std::string& path, in
 }
 
 TEST_F(ScriptedAnswers, AnswerCarriesItsStatusHeadersBodyAndContentType) {
-  server.Script("GET", "api/v1/user",
+  server.Script("GET", "api/v1/scripted",
                 {.status = 201,
                  .headers = {{"X-One", "1"}, {"X-Two", "2"}},
                  .body = R"({"id":7})",
                  .contentType = "application/json; charset=utf-8"});
 
-  auto result = client->Get("/api/v1/user");
+  auto result = client->Get("/api/v1/scripted");
 
   ASSERT_TRUE(result);
   EXPECT_EQ(result->status, 201);
@@ -39,24 +39,24 @@ TEST_F(ScriptedAnswers, AnswerCarriesItsStatusHeadersBodyAndContentType) {
 }
 
 TEST_F(ScriptedAnswers, QueuedAnswersApplyInOrderForTheirTimesThenFallBackToTheRoutes) {
-  server.Script("GET", "api/v1/user", {.status = 401, .times = 1});
-  server.Script("GET", "/api/v1/user", {.status = 200, .times = 2});  // a leading "/" is the same path
+  server.Script("GET", "api/v1/scripted", {.status = 401, .times = 1});
+  server.Script("GET", "/api/v1/scripted", {.status = 200, .times = 2});  // a leading "/" is the same path
 
-  EXPECT_EQ(StatusesOf(*client, "/api/v1/user", 4), (std::vector<int>{401, 200, 200, 404}));
+  EXPECT_EQ(StatusesOf(*client, "/api/v1/scripted", 4), (std::vector<int>{401, 200, 200, 404}));
 }
 
 TEST_F(ScriptedAnswers, AnswerWithoutTimesAnswersEveryRequestAndHidesLaterOnes) {
-  server.Script("GET", "api/v1/user", {.status = 500, .times = 1});
-  server.Script("GET", "api/v1/user", {.status = 200});
-  server.Script("GET", "api/v1/user", {.status = 418});
+  server.Script("GET", "api/v1/scripted", {.status = 500, .times = 1});
+  server.Script("GET", "api/v1/scripted", {.status = 200});
+  server.Script("GET", "api/v1/scripted", {.status = 418});
 
-  EXPECT_EQ(StatusesOf(*client, "/api/v1/user", 4), (std::vector<int>{500, 200, 200, 200}));
+  EXPECT_EQ(StatusesOf(*client, "/api/v1/scripted", 4), (std::vector<int>{500, 200, 200, 200}));
 }
 
 TEST_F(ScriptedAnswers, AnswerForZeroTimesNeverAnswers) {
-  server.Script("GET", "api/v1/user", {.status = 500, .times = 0});
+  server.Script("GET", "api/v1/scripted", {.status = 500, .times = 0});
 
-  EXPECT_EQ(StatusesOf(*client, "/api/v1/user", 2), (std::vector<int>{404, 404}));
+  EXPECT_EQ(StatusesOf(*client, "/api/v1/scripted", 2), (std::vector<int>{404, 404}));
 }
 
 TEST_F(ScriptedAnswers, ScriptShadowsABuiltInRouteOnlyForItsTimes) {
@@ -87,10 +87,10 @@ TEST_F(ScriptedAnswers, QueryIsIgnoredUnlessTheAnswerNamesOne) {
 }
 
 TEST_F(ScriptedAnswers, MethodIsPartOfTheRoute) {
-  server.Script("get", "api/v1/user", {.body = "got"});  // methods compare in upper case
+  server.Script("get", "api/v1/scripted", {.body = "got"});  // methods compare in upper case
 
-  auto get = client->Get("/api/v1/user");
-  auto post = client->Post("/api/v1/user", "", "application/json");
+  auto get = client->Get("/api/v1/scripted");
+  auto post = client->Post("/api/v1/scripted", "", "application/json");
 
   ASSERT_TRUE(get && post);
   EXPECT_EQ(get->body, "got");
@@ -143,19 +143,19 @@ TEST_F(ScriptedAnswers, RoutesAnswerWhenNoScriptDoesAndReplaceBuiltInOnes) {
 }
 
 TEST_F(ScriptedAnswers, ClearScriptsLeavesOnlyTheRoutes) {
-  server.Script("GET", "api/v1/user", {.body = "me"});
+  server.Script("GET", "api/v1/scripted", {.body = "me"});
   server.ClearScripts();
 
-  auto result = client->Get("/api/v1/user");
+  auto result = client->Get("/api/v1/scripted");
 
   ASSERT_TRUE(result);
   EXPECT_EQ(result->status, 404);
 }
 
 TEST_F(ScriptedAnswers, HeadAnswerHasTheLengthButNoBody) {
-  server.Script("HEAD", "api/v1/user", {.body = "0123456789"});
+  server.Script("HEAD", "api/v1/scripted", {.body = "0123456789"});
 
-  RawReply reply = RawExchange(server.Port(), "HEAD /api/v1/user HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
+  RawReply reply = RawExchange(server.Port(), "HEAD /api/v1/scripted HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
 
   EXPECT_NE(reply.Head().find("Content-Length: 10\r\n"), std::string::npos);
   EXPECT_EQ(reply.Body(), "");
@@ -166,9 +166,9 @@ TEST_F(ScriptedAnswers, HeadAnswerHasTheLengthButNoBody) {
 using ServerTime = StandInFixture;
 
 TEST_F(ServerTime, EveryAnswerCarriesTheRealUnixSecondsByDefault) {
-  server.Script("GET", "api/v1/user", ScriptedAnswer{});
+  server.Script("GET", "api/v1/scripted", ScriptedAnswer{});
 
-  auto scripted = client->Get("/api/v1/user");
+  auto scripted = client->Get("/api/v1/scripted");
   auto unknown = client->Get("/api/v1/nothing");
   auto token = client->Post("/api/token", "", "application/x-www-form-urlencoded");
 
@@ -181,16 +181,16 @@ TEST_F(ServerTime, EveryAnswerCarriesTheRealUnixSecondsByDefault) {
 }
 
 TEST_F(ServerTime, FixedOffsetAndSwitchedOffClocks) {
-  server.Script("GET", "api/v1/user", ScriptedAnswer{});
+  server.Script("GET", "api/v1/scripted", ScriptedAnswer{});
 
   server.SetServerTime(1700000000);
-  auto fixed = client->Get("/api/v1/user");
+  auto fixed = client->Get("/api/v1/scripted");
   server.SetServerTimeOffset(std::chrono::hours(24));
-  auto shifted = client->Get("/api/v1/user");
+  auto shifted = client->Get("/api/v1/scripted");
   server.SetServerTime(std::nullopt);
-  auto off = client->Get("/api/v1/user");
+  auto off = client->Get("/api/v1/scripted");
   server.SetServerTimeOffset(std::chrono::seconds(0));
-  auto restored = client->Get("/api/v1/user");
+  auto restored = client->Get("/api/v1/scripted");
 
   ASSERT_TRUE(fixed && shifted && off && restored);
   EXPECT_EQ(fixed->get_header_value("servertime"), "1700000000");
@@ -218,23 +218,23 @@ TEST_F(ServerTime, ScriptedAnswerOverridesOrSuppressesTheHeader) {
 using HostileAnswers = StandInFixture;
 
 TEST_F(HostileAnswers, NoAnswerClosesTheConnectionWithoutAByte) {
-  server.Script("GET", "api/v1/user", {.noAnswer = true});
+  server.Script("GET", "api/v1/scripted", {.noAnswer = true});
 
-  RawReply reply = RawExchange(server.Port(), RawGet("/api/v1/user"));
-  auto result = client->Get("/api/v1/user");
+  RawReply reply = RawExchange(server.Port(), RawGet("/api/v1/scripted"));
+  auto result = client->Get("/api/v1/scripted");
 
   EXPECT_TRUE(reply.closedByServer);
   EXPECT_EQ(reply.bytes, "");
   EXPECT_FALSE(result);
-  EXPECT_EQ(server.RequestsTo("api/v1/user").size(), 2u);
+  EXPECT_EQ(server.RequestsTo("api/v1/scripted").size(), 2u);
 }
 
 TEST_F(HostileAnswers, LargerContentLengthCutsTheAnswerOffMidBody) {
-  server.Script("GET", "api/v1/user", {.headers = {{"Content-Length", "100"}}, .body = R"({"par)"});
+  server.Script("GET", "api/v1/scripted", {.headers = {{"Content-Length", "100"}}, .body = R"({"par)"});
 
   // A keep-alive request: the server must close the connection itself after the short body.
-  RawReply reply = RawExchange(server.Port(), "GET /api/v1/user HTTP/1.1\r\nHost: x\r\n\r\n");
-  auto result = client->Get("/api/v1/user");
+  RawReply reply = RawExchange(server.Port(), "GET /api/v1/scripted HTTP/1.1\r\nHost: x\r\n\r\n");
+  auto result = client->Get("/api/v1/scripted");
 
   EXPECT_TRUE(reply.closedByServer);
   EXPECT_NE(reply.Head().find("Content-Length: 100\r\n"), std::string::npos);
@@ -244,11 +244,11 @@ TEST_F(HostileAnswers, LargerContentLengthCutsTheAnswerOffMidBody) {
 }
 
 TEST_F(HostileAnswers, DuplicateAndMalformedHeadersAreSentVerbatimInOrder) {
-  server.Script("GET", "api/v1/user",
+  server.Script("GET", "api/v1/scripted",
                 {.headers = {{"servertime", "12"}, {"X-Dup", "a"}, {"servertime", "34"}, {"X-Dup", "b"}},
                  .rawHeaderLines = {"this line has no colon", "Bad Name : x", ": empty name"}});
 
-  RawReply reply = RawExchange(server.Port(), RawGet("/api/v1/user"));
+  RawReply reply = RawExchange(server.Port(), RawGet("/api/v1/scripted"));
 
   EXPECT_TRUE(reply.closedByServer);
   EXPECT_NE(reply.Head().find("servertime: 12\r\nX-Dup: a\r\nservertime: 34\r\nX-Dup: b\r\n"
@@ -261,9 +261,9 @@ TEST_F(HostileAnswers, BodyBytesArriveAsScriptedEvenWhenNotUtf8OrCutShort) {
   const std::vector<std::string> bodies = {"\xff\xfe\x80 not utf-8", R"({"access_token":"ab)", std::string("a\0b", 3)};
   for (const auto& body : bodies) {
     server.ClearScripts();
-    server.Script("GET", "api/v1/user", {.body = body});
+    server.Script("GET", "api/v1/scripted", {.body = body});
 
-    auto result = client->Get("/api/v1/user");
+    auto result = client->Get("/api/v1/scripted");
 
     ASSERT_TRUE(result);
     EXPECT_EQ(result->body, body);
