@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -235,6 +236,109 @@ TEST_F(EconomyBindingTest, UpdatingAProductNoVisibleCellShowsIsAnError) {
   auto product = std::make_shared<ProductViewModel>();
   product->id = 7;
   EXPECT_THROW(container->UpdateProduct(product), Engine::InvalidOperationException);
+}
+
+}  // namespace
+}  // namespace Orvex::Economy::Testing
+
+namespace Orvex::Economy::Testing {
+namespace {
+
+// A store provider that offers the products it was given, with their localized price texts.
+class OfferingStore final : public IStoreProvider {
+ public:
+  std::map<std::int64_t, std::string> prices;
+  Engine::Task<bool> InitializeIfNeededAsync(std::int64_t) override { return Engine::Task<bool>::FromResult(true); }
+  Engine::Task<UserEntityReferenceList> InitiatePurchaseAsync(std::int64_t) override {
+    return Engine::Task<UserEntityReferenceList>::FromCanceled();
+  }
+  bool IsPurchasingAvailable() const override { return true; }
+  Engine::StoreProductPtr GetStoreProduct(std::int64_t productId) const override {
+    auto found = prices.find(productId);
+    if (found == prices.end()) return nullptr;
+    auto product = std::make_shared<Engine::StoreProduct>();
+    product->metadata.localizedPriceString = found->second;
+    return product;
+  }
+};
+
+class ProductPriceBindingTest : public EconomyBindingTest {
+ protected:
+  ProductPriceBindingTest() { Core::DependencyContainer::Instance().RegisterSingleton<IStoreProvider>(store); }
+  static ProductViewModelPtr Priced(std::int64_t id, std::vector<std::int64_t> amounts) {
+    auto product = std::make_shared<ProductViewModel>();
+    product->id = id;
+    product->prices = std::make_shared<std::vector<ProductViewModel::PriceViewModel>>();
+    for (std::size_t i = 0; i < amounts.size(); ++i) product->prices->push_back({static_cast<std::int64_t>(70 + i), amounts[i], nullptr});
+    return product;
+  }
+  std::shared_ptr<OfferingStore> store = std::make_shared<OfferingStore>();
+};
+
+TEST_F(ProductPriceBindingTest, TheStoreButtonShowsOnlyWithoutCurrencyPricesAndSaysWhenTheStoreLacksTheProduct) {
+  store->prices = {{2001, "€0.99"}};
+  auto binding = Injected<ProductIAPButtonBinding>();
+  auto priceText = Injected<ProductIAPPriceTextBinding>();
+  struct Case {
+    const char* name;
+    ProductViewModelPtr product;
+    bool active;
+    bool interactable;
+    const char* price;
+  };
+  const Case cases[] = {
+      {"a currency price, offered", Priced(2001, {40}), false, true, "€0.99"},
+      {"a currency price, not offered", Priced(1101, {40}), false, true, ""},
+      {"store only, offered", Priced(2001, {}), true, true, "€0.99"},
+      {"store only, not offered", Priced(2002, {}), true, false, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto object = MakeUi("store", canvas.get());
+    auto button = object->AddComponent<UI::OrvexButton>();
+    auto text = MakeUi("price", canvas.get())->AddComponent<UI::UITextView>();
+    binding->Bind(button, c.product);
+    priceText->Bind(text, c.product);
+    EXPECT_EQ(object->ActiveSelf(), c.active);
+    EXPECT_EQ(button->interactable(), c.interactable);
+    EXPECT_EQ(text->text(), c.price);
+  }
+}
+
+TEST_F(ProductPriceBindingTest, AVariantShowsOnlyWhereItsMainProductDiffers) {
+  store->prices = {{1, "€1.99"}, {2, "€0.99"}, {3, "€1.99"}};
+  struct Case {
+    const char* name;
+    std::vector<std::int64_t> own, main;
+    std::int64_t ownId, mainId;
+    bool price;
+    bool storePrice;
+  };
+  const Case cases[] = {
+      {"cheaper at 0, dearer store price", {90, 40}, {100, 40}, 2, 1, true, true},
+      {"same at 0, same store price", {100}, {100}, 3, 1, false, false},
+      {"no main price at the index", {100}, {}, 3, 1, false, false},
+  };
+  auto priceGroup = Injected<ProductHasMainVirtualCurrencyCanvasGroupBinding>();
+  auto priceRect = Injected<ProductHasMainVirtualCurrencyRectTransformBinding>();
+  auto storeGroup = Injected<ProductHasMainIAPCanvasGroupBinding>();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto product = Priced(c.ownId, c.own);
+    product->main = Priced(c.mainId, c.main);
+    auto group = Group("differs"), storeDiffers = Group("store differs");
+    auto rectObject = MakeUi("rect", canvas.get());
+    priceGroup->Bind(group, product);
+    priceRect->Bind(rectObject->GetComponent<Engine::RectTransform>(), product);
+    storeGroup->Bind(storeDiffers, product);
+    EXPECT_EQ(group->alpha(), c.price ? 1.0f : 0.0f);
+    EXPECT_EQ(rectObject->ActiveSelf(), c.price);
+    EXPECT_EQ(storeDiffers->alpha(), c.storePrice ? 1.0f : 0.0f);
+  }
+  auto alone = Priced(4, {100});
+  auto group = Group("no main");
+  priceGroup->Bind(group, alone);
+  EXPECT_EQ(group->alpha(), 0.0f);
 }
 
 }  // namespace
