@@ -73,6 +73,7 @@ Economy::Economy(const nlohmann::json& start, const EconomyCatalogue* catalogue,
   if (start.contains("nextId") && start["nextId"].is_number_integer()) nextId_ = start["nextId"].get<std::int64_t>();
   for (const char* list : {"owned", "storePayments", "limitedProductPurchases"})
     state_[list] = start.contains(list) && start[list].is_array() ? start[list] : nlohmann::json::array();
+  state_["storeTokens"] = start.contains("storeTokens") && start["storeTokens"].is_object() ? start["storeTokens"] : nlohmann::json::object();
   for (auto& payment : state_["storePayments"])
     if (payment.is_object()) payment["userId"] = userId;
   if (start.contains("balances") && start["balances"].is_array()) {
@@ -193,16 +194,40 @@ InventoryAnswer Economy::Buy(const nlohmann::json& request, std::int64_t now, In
   if (product->contains("limit") && (*product)["limit"].is_number_integer())
     state_["limitedProductPurchases"].push_back(
         {{"id", nextId_++}, {"productId", NumberOf(*product, "id")}, {"createdTimestamp", now}});
+  return Json(Grant(*product, now, inventory));
+}
+
+nlohmann::json Economy::Grant(const nlohmann::json& product, std::int64_t now, Inventory& inventory) {
   nlohmann::json grants = nlohmann::json::array();
-  if (product->contains("entities") && (*product)["entities"].is_array()) {
-    for (const auto& entity : (*product)["entities"]) {
+  if (product.contains("entities") && product["entities"].is_array()) {
+    for (const auto& entity : product["entities"]) {
       if (NumberOf(entity, "typeId") == 8) {
         if (nlohmann::json* credited = BalanceOf(NumberOf(entity, "id"))) Change(*credited, GrantedAmount(entity), now);
       }
       grants.push_back(inventory.Grant(entity));
     }
   }
-  return Json(grants);
+  return grants;
+}
+
+InventoryAnswer Economy::ProcessStorePurchase(const nlohmann::json& request, std::int64_t now, Inventory& inventory) {
+  if (!request.is_object() || !request.contains("transactionToken") || !request["transactionToken"].is_string() ||
+      request["transactionToken"].get<std::string>().empty())
+    return Code(400, "payment-invalidreceipt");
+  const std::string token = request["transactionToken"].get<std::string>();
+  // A token is granted once; asked again, its original grants are the answer.
+  auto& tokens = state_["storeTokens"];
+  if (tokens.contains(token)) return Json(tokens[token]);
+  const std::int64_t productId = NumberOf(request, "productId");
+  for (const auto& product : catalogue_->products) {
+    if (NumberOf(product, "id") != productId || !product.contains("tags") || !product["tags"].is_array()) continue;
+    for (const auto& tag : product["tags"])
+      if (tag == "Product:IAP") {
+        tokens[token] = Grant(product, now, inventory);
+        return Json(tokens[token]);
+      }
+  }
+  return Code(400, "payment-invalidproduct");
 }
 
 InventoryAnswer Economy::Sell(const nlohmann::json& request, std::int64_t now) {
@@ -253,6 +278,8 @@ std::optional<InventoryAnswer> Economy::Answer(const std::string& method, const 
     const nlohmann::json request = nlohmann::json::parse(body, nullptr, false);
     return path.ends_with("buy") ? Buy(request, now, inventory) : Sell(request, now);
   }
+  if (method == "POST" && path == "api/v2/user/payment/playstore/process")
+    return ProcessStorePurchase(nlohmann::json::parse(body, nullptr, false), now, inventory);
   return std::nullopt;
 }
 

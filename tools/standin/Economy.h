@@ -14,6 +14,10 @@
 //        behaviour's "Value" property, 1 without one), answers the granted references
 //   POST "api/v2/user/payment/sell" {"ownedEntityId","entityTypeId"}   removes the owned item,
 //        credits its price, answers {"currencyId","price"}; 400 when the account has no such item
+//   POST "api/v2/user/payment/playstore/process" {"transactionToken","productId",…}   a store
+//        purchase of a "Product:IAP" product: grants its entities once per token and keeps them
+//        under the token ("storeTokens"); a repeated token answers its original grants and grants
+//        nothing more; 400 without a token or for a product not sold in the store
 //   GET  "api/v1.5/user/payment/{payment id, escaped}/platform/{n}"   the payment; 404 unknown
 //   GET  "api/v2/user/limitedproductpurchases"   the account's buys of products with a "limit"
 //        ({"id","productId","createdTimestamp"}, the server time of the buy), oldest first
@@ -46,7 +50,7 @@ class Economy {
   // missing: a balance per currency at its `startAmount`, a cycle started at `now` for a refilling
   // one below its ceiling), "owned" ({"ownedEntityId","entityTypeId","entityId","currencyId",
   // "price"}), "storePayments" (StorePayment records; "userId" filled in with `userId`),
-  // "limitedProductPurchases" (UserProductPurchase records) and
+  // "limitedProductPurchases" (UserProductPurchase records), "storeTokens" (token → grants) and
   // "nextId", the first id balances and cycles are given.
   Economy(const nlohmann::json& start, const EconomyCatalogue* catalogue, std::int64_t userId, std::int64_t now);
 
@@ -66,6 +70,9 @@ class Economy {
   InventoryAnswer Claim(std::int64_t cycleId, std::int64_t now);
   InventoryAnswer Buy(const nlohmann::json& request, std::int64_t now, Inventory& inventory);
   InventoryAnswer Sell(const nlohmann::json& request, std::int64_t now);
+  InventoryAnswer ProcessStorePurchase(const nlohmann::json& request, std::int64_t now, Inventory& inventory);
+  // Grants the product's entities (currencies credited) and answers the granted references.
+  nlohmann::json Grant(const nlohmann::json& product, std::int64_t now, Inventory& inventory);
   InventoryAnswer Payment(const std::string& path) const;
 
   const EconomyCatalogue* catalogue_;

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/content/core/VersionDataSource.h"
+#include "framework/economy/data/StoreReceipt.h"
 
 namespace Orvex::Economy {
 
@@ -137,6 +138,22 @@ Engine::Task<UserEntityReferenceList> ProductDataSource::BuyVirtualAsync(std::in
   return _apiClient->PostAsync<UserEntityReferenceList>("api/v2/user/payment/buy", &body);
 }
 
+Engine::Task<UserEntityReferenceList> ProductDataSource::BuyIAPAsync(std::int64_t productId, std::string receipt,
+                                                                     std::string /*signature: validated from the token alone*/,
+                                                                     std::string isoCurrencyCode, double localizedPrice) {
+  std::optional<std::string> token;
+  try {
+    token = ReadPurchaseToken(receipt);
+  } catch (...) {
+    return Engine::Task<UserEntityReferenceList>::FromException(std::current_exception());
+  }
+  nlohmann::ordered_json body{{"transactionToken", token ? nlohmann::ordered_json(*token) : nlohmann::ordered_json(nullptr)},
+                              {"productId", productId},
+                              {"isoCurrencyCode", isoCurrencyCode},
+                              {"localizedPrice", localizedPrice}};
+  return _apiClient->PostAsync<UserEntityReferenceList>("api/v2/user/payment/playstore/process", &body);
+}
+
 Engine::Task<ProductList> ProductCachedDataSource::GetAllAsync() {
   auto inner = _innerComponent;
   return GetOrAddFromCacheAsync<ProductList>(GetCacheKey(), [inner] { return inner->GetAllAsync(); }, kContentLifetime);
@@ -144,6 +161,13 @@ Engine::Task<ProductList> ProductCachedDataSource::GetAllAsync() {
 
 Engine::Task<UserEntityReferenceList> ProductCachedDataSource::BuyVirtualAsync(std::int64_t priceId) {
   return _innerComponent->BuyVirtualAsync(priceId);
+}
+
+Engine::Task<UserEntityReferenceList> ProductCachedDataSource::BuyIAPAsync(std::int64_t productId, std::string receipt,
+                                                                           std::string signature, std::string isoCurrencyCode,
+                                                                           double localizedPrice) {
+  return _innerComponent->BuyIAPAsync(productId, std::move(receipt), std::move(signature), std::move(isoCurrencyCode),
+                                      localizedPrice);
 }
 
 Engine::Task<SellResult> PaymentDataSource::SellAsync(std::int64_t ownedEntityId, std::int32_t entityTypeId) {

@@ -10,6 +10,9 @@
 //   claim             PUT "api/v2/user/balances/replenishments/{id}/claim", no body: the next cycle or none
 //   products          GET "api/v2/content/products?version=…"              "Product"
 //   buy               POST "api/v2/user/payment/buy" {"priceId"}: the grants (never cached)
+//   store purchase    POST "api/v2/user/payment/playstore/process" {"transactionToken","productId",
+//                     "isoCurrencyCode","localizedPrice"}: the grants (never cached); the token is the
+//                     purchase data's "purchaseToken" (null for a null one); the signature is never sent
 //   sell              POST "api/v2/user/payment/sell" {"ownedEntityId","entityTypeId"}: SellResult
 //   store payment     GET "api/v1.5/user/payment/{id}/platform/{n}" (404: none)  "StorePayment/{id}/{n}"
 //
@@ -117,12 +120,17 @@ class IProductDataSource {
   virtual ~IProductDataSource() = default;
   virtual Engine::Task<ProductList> GetAllAsync() = 0;
   virtual Engine::Task<UserEntityReferenceList> BuyVirtualAsync(std::int64_t priceId) = 0;
+  // `receipt` is the purchase data; an unreadable one fails before anything is sent.
+  virtual Engine::Task<UserEntityReferenceList> BuyIAPAsync(std::int64_t productId, std::string receipt, std::string signature,
+                                                            std::string isoCurrencyCode, double localizedPrice) = 0;
 };
 class ProductDataSource : public Content::BaseVersionApiDataSource, public IProductDataSource {
  public:
   using BaseVersionApiDataSource::BaseVersionApiDataSource;
   Engine::Task<ProductList> GetAllAsync() override;
   Engine::Task<UserEntityReferenceList> BuyVirtualAsync(std::int64_t priceId) override;
+  Engine::Task<UserEntityReferenceList> BuyIAPAsync(std::int64_t productId, std::string receipt, std::string signature,
+                                                    std::string isoCurrencyCode, double localizedPrice) override;
 };
 class ProductCachedDataSource : public Core::BaseCachedDataSource<IProductDataSource>, public IProductDataSource {
  public:
@@ -130,6 +138,8 @@ class ProductCachedDataSource : public Core::BaseCachedDataSource<IProductDataSo
   static std::string GetCacheKey() { return "Product"; }
   Engine::Task<ProductList> GetAllAsync() override;
   Engine::Task<UserEntityReferenceList> BuyVirtualAsync(std::int64_t priceId) override;
+  Engine::Task<UserEntityReferenceList> BuyIAPAsync(std::int64_t productId, std::string receipt, std::string signature,
+                                                    std::string isoCurrencyCode, double localizedPrice) override;
 };
 
 class IPaymentDataSource {

@@ -1,6 +1,9 @@
 #pragma once
 // The economy's bus messages, each made anew per publication.
 #include <cstdint>
+#include <string>
+
+#include "engine/platform/StorePurchasing.h"
 
 #include "framework/core/bus/IMessageBus.h"
 #include "framework/economy/data/EconomyModels.h"
@@ -22,6 +25,14 @@ struct BalanceReplenishmentDeletedMessage : Core::IMessage {
 struct ProductVirtualPurchasedMessage : Core::IMessage {
   std::int64_t productId = 0;
   std::int64_t priceId = 0;
+};
+// A store purchase the server validated; published before its grants are assigned.
+struct ProductIAPPurchasedMessage : Core::IMessage {
+  std::int64_t productId = 0;
+  std::string receipt;  // the purchase data
+  std::string signature;
+  std::string transactionId;
+  Engine::StoreProductPtr purchasedProduct;
 };
 struct EntitySoldMessage : Core::IMessage {
   std::int64_t entityId = 0;
