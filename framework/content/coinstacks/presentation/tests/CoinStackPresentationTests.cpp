@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/content/AssetReader.h"
 #include "engine/text/Culture.h"
 #include "engine/text/LocalizationSettings.h"
 #include "engine/text/StringTable.h"
@@ -13,6 +14,7 @@
 #include "framework/content/presentation/game/VNTContentPresentationDependencyRegistrator.h"
 #include "framework/content/presentation/rewards/RewardPresentation.h"
 #include "framework/content/settings/SettingViewModelCollectionMapHandler.h"
+#include "framework/core/config/ConfigAssetRegistry.h"
 #include "framework/economy/presentation/tests/EconomyPresentationTestSupport.h"
 #include "framework/ui/components/UIImageView.h"
 #include "framework/ui/components/UITextView.h"
@@ -135,7 +137,21 @@ TEST_F(CoinStackBindingTest, ViewModelsShareTheEmptyTagsAndCompareByValue) {
   EXPECT_EQ(a->tags, b->tags);     // the one shared list
   EXPECT_EQ(a->definition, stackDefinitions->GetFallback());
   EXPECT_FALSE(*a == *Map(1, 9, 501));
-  EXPECT_EQ(mapper.MapMany({nullptr, std::make_shared<CoinStack>(CoinStack{.id = 3})}).size(), 2u);
+  EXPECT_EQ(mapper.MapMany({nullptr, std::make_shared<CoinStack>(CoinStack{.id = 3, .currencyId = 0, .stackSize = 0, .tags = {}})}).size(), 2u);
+}
+
+TEST(CoinStackDefinitionData, TheProjectsDefinitionsLoadWithAFallback) {
+  Engine::Testing::EngineHarness engine;
+  const std::string previous = Engine::ConfigAssetFiles::ContentPath();
+  Engine::ConfigAssetFiles::SetContentPath(VNT_CONFIG_DIR);
+  RegisterCoinStackPresentationAssetTypes();
+  auto collection = std::dynamic_pointer_cast<CoinStackDefinitionCollection>(Core::ConfigAssetRegistry::Load("CoinStackDefinitionCollection"));
+  Engine::ConfigAssetFiles::SetContentPath(previous);
+  ASSERT_NE(collection, nullptr);
+  EXPECT_EQ(collection->GetByIdOrFallback(5)->sprite->name(), "coinstack-coins-large");
+  EXPECT_EQ(collection->GetByIdOrFallback(7)->sprite, nullptr);  // the currency's icon shows
+  EXPECT_EQ(collection->GetByIdOrFallback(99), collection->GetFallback());
+  EXPECT_NE(collection->GetFallback(), nullptr);
 }
 
 // ---- The content preload group against the stand-in ---------------------------------------------------
