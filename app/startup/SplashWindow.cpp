@@ -15,7 +15,7 @@
 #include "framework/core/config/IInitializable.h"
 #include "framework/core/bus/MessageBus.h"
 #include "framework/core/container/Singleton.h"
-#include "framework/presentation/presenters/DisplayAlertMessage.h"
+#include "framework/ui/contracts/DisplayAlertMessage.h"
 #include "framework/services/consent/ConsentManager.h"
 
 namespace VNT::Startup {

@@ -12,7 +12,7 @@
 #include "framework/services/localization/OrvexLocalizationsScriptableActionHandlerRegistrator.h"
 #include "framework/services/performance/OrvexPerformanceCoreDependencyRegistrator.h"
 #include "framework/ui/assets/OrvexAssetsDependencyRegistrator.h"
-#include "framework/ui/bootstrap/OrvexUIDependencyRegistrator.h"
+#include "framework/presentation/bootstrap/OrvexUIDependencyRegistrator.h"
 
 namespace VNT {
 

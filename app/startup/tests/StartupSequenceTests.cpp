@@ -26,7 +26,7 @@
 #include "framework/core/config/IInitializable.h"
 #include "framework/core/bus/MessageBus.h"
 #include "framework/core/container/DependencyContainer.h"
-#include "framework/presentation/presenters/DisplayAlertMessage.h"
+#include "framework/ui/contracts/DisplayAlertMessage.h"
 
 using namespace VNT::Startup;
 using Orvex::Core::DependencyContainer;
