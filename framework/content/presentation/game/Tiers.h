@@ -27,6 +27,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/async/Task.h"
 #include "engine/base/Color.h"
 #include "engine/base/Event.h"
 #include "engine/text/LocalizedString.h"
@@ -43,7 +44,10 @@
 #include "framework/presentation/binding/wrappers/ProgressBarBindingWrapper.h"
 #include "framework/presentation/binding/wrappers/SpriteBindingWrapper.h"
 #include "framework/presentation/binding/wrappers/TextBindingWrapper.h"
+#include "framework/presentation/presenters/IPresenter.h"
 #include "framework/presentation/presenters/SessionVariable.h"
+#include "framework/ui/contracts/IView.h"
+#include "framework/ui/overrides/OrvexSpriteAssetReference.h"
 #include "framework/ui/styling/StyleBootstrap.h"
 
 namespace Orvex::Content {
@@ -81,6 +85,12 @@ class TierDefinitionCollection : public ContentDefinitionCollection<TierDefiniti
 
  protected:
   std::int64_t _getIdFunc(const TierDefinition& definition) const override { return definition.id; }
+};
+
+// A tier definition collection loaded by asset key, for screens that load it themselves.
+class TierDefinitionCollectionAssetReference : public UI::OrvexAssetReferenceT<TierDefinitionCollection> {
+ public:
+  using OrvexAssetReferenceT::OrvexAssetReferenceT;
 };
 
 // Plain and mutable; compared by identity.
@@ -170,6 +180,16 @@ class Tier final : public ITier {
   std::int32_t _tierPoints = 0;
   Engine::Event<std::int32_t, std::int32_t> _onTierChanged;
   Engine::Event<std::int32_t, std::int32_t> _onTierPointsChanged;
+};
+
+// The tier overview screen's contract; season progression implements it.
+class ITierOverviewView : public virtual Presentation::IView {
+ public:
+  virtual void DidLoadData(const TierViewModelList& model, std::int32_t tierPoints) = 0;
+};
+class ITierOverviewPresenter : public virtual Presentation::IPresenter<ITierOverviewView> {
+ public:
+  virtual Engine::Task<void> LoadDataAsync() = 0;
 };
 
 // ---- Bindings -------------------------------------------------------------------------------------

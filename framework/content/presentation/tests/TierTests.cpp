@@ -188,7 +188,7 @@ TEST_F(TierTest, MappingMarksUnlockedCurrentNextAndFindsTheTierReward) {
   EXPECT_TRUE(belowAll.front()->isNext);
   EXPECT_FALSE(belowAll[1]->isNext);
 
-  auto unknown = mapper.MapSingle(std::make_shared<BaseTier>(BaseTier{.id = 9, .level = 9}), 0, 0);
+  auto unknown = mapper.MapSingle(std::make_shared<BaseTier>(BaseTier{.id = 9, .level = 9, .minPoints = 0, .maxPoints = 0}), 0, 0);
   EXPECT_EQ(unknown->definition, definitions->GetFallback());
   EXPECT_EQ(definitions->GetByPoints(5), nullptr);  // the test's definitions carry no point ranges
 }
