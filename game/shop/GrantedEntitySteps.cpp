@@ -48,4 +48,21 @@ Engine::Task<void> CollectibleAssignFromUserEntityReferenceAction::Assign(std::s
   co_await addAction->ProcessAsync(owned);
 }
 
+Engine::Task<void> CoinStackAssignFromUserEntityReferenceAction::GenerateOutputAsync(UserEntityReferenceAssignInput input) {
+  return Assign(_getAction, _balanceAssignAction, std::move(input));
+}
+
+Engine::Task<void> CoinStackAssignFromUserEntityReferenceAction::Assign(
+    std::shared_ptr<ICoinStackGetAction> getAction, std::shared_ptr<Orvex::Economy::IBalanceAssignAction> balanceAssignAction,
+    UserEntityReferenceAssignInput input) {
+  const std::int64_t entityId = EntityOf(input).id;
+  CoinStackPtr stack = co_await getAction->ProcessAsync(entityId);
+  // Without the content there is no currency or amount to credit; the step fails like the others.
+  if (!stack) {
+    throw Engine::InvalidOperationException("The granted coin stack " + std::to_string(entityId) + " is not in the content.");
+  }
+  Orvex::Economy::BalanceAssignInput credit{stack->currencyId, stack->stackSize};
+  co_await balanceAssignAction->ProcessAsync(credit);
+}
+
 }  // namespace VNT::Shop

@@ -7,6 +7,11 @@ namespace VNT::Shop {
 
 using namespace Orvex::Content;
 
+void VNTCoinStacksDependencyRegistrator::Register(Orvex::Core::DependencyContainer& registrator) {
+  registrator.Register<ICoinStackAssignFromUserEntityReferenceAction, CoinStackAssignFromUserEntityReferenceAction>(
+      Orvex::Core::DependencyScope::Singleton);
+}
+
 void VNTCollectiblesDependencyRegistrator::Register(Orvex::Core::DependencyContainer& registrator) {
   registrator.Register<ICollectibleAssignFromUserEntityReferenceAction, CollectibleAssignFromUserEntityReferenceAction>(
       Orvex::Core::DependencyScope::Singleton);

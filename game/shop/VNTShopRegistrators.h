@@ -11,6 +11,17 @@ struct ConsumableSetActiveMessage : Orvex::Core::IMessage {
   Orvex::Content::UserActiveCollectiblePtr collectible;
 };
 
+// ICoinStackAssignFromUserEntityReferenceAction, singleton.
+class VNTCoinStacksDependencyRegistrator final : public Orvex::Core::IOrvexDependencyRegistrator {
+ public:
+  void Register(Orvex::Core::DependencyContainer& registrator) override;
+};
+// Attaches nothing.
+class VNTCoinStacksScriptableActionHandlerRegistrator final : public Orvex::Actions::IOrvexScriptableActionHandlerRegistrator {
+ public:
+  void RegisterHandlers(Orvex::Core::DependencyContainer&) override {}
+};
+
 // ICollectibleAssignFromUserEntityReferenceAction, singleton.
 class VNTCollectiblesDependencyRegistrator final : public Orvex::Core::IOrvexDependencyRegistrator {
  public:

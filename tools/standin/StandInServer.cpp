@@ -256,6 +256,32 @@ struct StandInServer::Impl {
         };
       }
     }
+    // Live-event windows relative to the server clock, so one event is open and one later whatever
+    // the day the data set is used.
+    fs::path eventSchedules = root / "server" / "event-schedules.json";
+    if (fs::is_regular_file(eventSchedules)) {
+      nlohmann::json file = nlohmann::json::parse(ReadJsonFile(eventSchedules));
+      nlohmann::json windows = file.contains("schedules") ? file["schedules"] : nlohmann::json::array();
+      routes[{"GET", "api/v1/content/events/schedules"}] = [this, windows](const RecordedRequest& request) {
+        if (!Authorized(request)) return Empty(401);
+        std::int64_t now = 0;
+        {
+          std::lock_guard lock(mutex);
+          now = NowLocked();
+        }
+        nlohmann::json schedules = nlohmann::json::array();
+        for (const auto& window : windows) {
+          const std::int64_t end = window.contains("endOffset") ? now + window["endOffset"].get<std::int64_t>() : 0;
+          schedules.push_back({{"id", window.value("id", std::int64_t{0})},
+                               {"eventId", window.value("eventId", std::int64_t{0})},
+                               {"startTimestamp", now + window.value("startOffset", std::int64_t{0})},
+                               {"endTimestamp", end}});
+        }
+        ScriptedAnswer answer;
+        answer.body = schedules.dump();
+        return answer;
+      };
+    }
     fs::path activeIds = root / "accounts" / "contentids-active.json";
     if (fs::is_regular_file(activeIds)) defaultActiveContentIds = ReadJsonFile(activeIds);
     routes[{"GET", "api/v1/contentids/active"}] = [this](const RecordedRequest& request) { return ActiveContentIds(request); };

@@ -32,6 +32,8 @@
 //     tests read the query from the record);
 //   - images/<file>.png|.jpg|.jpeg: GET "images/<file>" answers the picture's bytes with its image
 //     type, without asking for a token (a picture host, not the game API);
+//   - server/event-schedules.json: GET "api/v1/content/events/schedules" answers its windows with
+//     start and end as the server clock's now plus each window's offsets (no "endOffset": end 0);
 //   - accounts/<name>.json: per account state, the answer every new account starts with:
 //     accounts/contentids-active.json is GET "api/v1/contentids/active" (SetActiveContentIds
 //     changes it for one account);

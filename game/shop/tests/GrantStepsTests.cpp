@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/content/tests/InventoryTestSupport.h"
+#include "framework/economy/tests/EconomyTestSupport.h"
 #include "game/shop/GrantedEntitySteps.h"
 #include "game/shop/VNTShopRegistrators.h"
 
@@ -82,6 +83,49 @@ TEST_F(GrantStepsTest, SettingAnActiveCollectibleIsAnnouncedToTheShop) {
   server.Script("POST", "api/v2/user/activecollectibles", {.status = 204, .times = 1});
   Await(Get<IUserActiveCollectibleSetByIdAction>()->ProcessAsync({35, 502}));
   EXPECT_EQ(log, std::vector<std::string>{"shop:501"});
+}
+
+// ---- coin stacks ------------------------------------------------------------------------------------
+
+class CoinStackGrantTest : public Orvex::Economy::Testing::EconomyServerTest {
+ protected:
+  void SetUp() override {
+    EconomyServerTest::SetUp();
+    auto& container = Orvex::Core::DependencyContainer::Instance();
+    OrvexCoinStacksDependencyRegistrator().Register(container);
+    VNTCoinStacksDependencyRegistrator().Register(container);
+    VNTCoinStacksScriptableActionHandlerRegistrator().RegisterHandlers(container);
+    Get<UserEntityReferenceAssignTable>()->AddAction(2, Get<ICoinStackAssignFromUserEntityReferenceAction>());
+    Listen<Orvex::Economy::BalanceChangedMessage>("changed", [](const Orvex::Economy::BalanceChangedMessage& m) {
+      return std::to_string(m.currencyId()) + ":" + std::to_string(m.after->amount - m.before->amount);
+    });
+    Await(Get<Orvex::Economy::IBalanceGetAllAction>()->ProcessAsync());
+  }
+  Engine::Task<void> Grant(std::vector<UserEntityReferencePtr> references) {
+    return Await(Get<IUserEntityReferencesAssignAction>()->ProcessAsync(
+        {std::make_shared<std::vector<UserEntityReferencePtr>>(std::move(references)), 35}));
+  }
+};
+
+TEST_F(CoinStackGrantTest, AGrantedStackAddsExactlyItsSizeToItsCurrency) {
+  const std::int64_t coins = CachedAmountOf(1), gems = CachedAmountOf(2), tickets = CachedAmountOf(3);
+  auto run = Grant({Reference(900, 2, 7)});  // stack 7: 500 of currency 3
+
+  ASSERT_TRUE(run.IsCompletedSuccessfully());
+  EXPECT_EQ(log, std::vector<std::string>{"changed:3:500"});
+  EXPECT_EQ(CachedAmountOf(3), tickets + 500);
+  EXPECT_EQ(CachedAmountOf(1), coins);
+  EXPECT_EQ(CachedAmountOf(2), gems);
+  EXPECT_EQ(RequestCount("api/v1/content/coinstacks"), 1u);
+}
+
+TEST_F(CoinStackGrantTest, AStackTheContentDoesNotKnowFailsTheStepAndChangesNoBalance) {
+  const std::int64_t coins = CachedAmountOf(1);
+  auto run = Grant({Reference(900, 2, 77), Reference(901, 2, 5)});
+
+  EXPECT_THROW(Rethrow(run), Engine::InvalidOperationException);
+  EXPECT_TRUE(log.empty());  // the run stops at the first failing step
+  EXPECT_EQ(CachedAmountOf(1), coins);
 }
 
 }  // namespace

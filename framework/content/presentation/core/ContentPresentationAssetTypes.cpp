@@ -7,6 +7,7 @@
 #include "framework/content/presentation/entities/EntityFilter.h"
 #include "framework/content/presentation/game/FranchiseStyles.h"
 #include "framework/content/presentation/game/ItemDefinitions.h"
+#include "framework/content/presentation/game/Tiers.h"
 #include "framework/content/presentation/packs/PackPresentation.h"
 #include "framework/content/presentation/rewards/RewardPresentation.h"
 #include "framework/core/config/ConfigAssetRegistry.h"
@@ -29,6 +30,8 @@ void RegisterContentPresentationAssetTypes() {
   ConfigAssetRegistry::RegisterType<VNT::Content::FranchiseStyleCollection>();
   ConfigAssetRegistry::RegisterType<VNT::Content::ItemDefinition>();
   ConfigAssetRegistry::RegisterType<VNT::Content::ItemDefinitionCollection>();
+  ConfigAssetRegistry::RegisterType<TierDefinition>();
+  ConfigAssetRegistry::RegisterType<TierDefinitionCollection>();
   RegisterMetadataType("CollectibleFranchiseStyleMetadata", [](const Engine::AssetReader& fields) {
     auto metadata = std::make_shared<VNT::Content::CollectibleFranchiseStyleMetadata>();
     const std::string key = fields.GetString("franchiseStyleDefinition");

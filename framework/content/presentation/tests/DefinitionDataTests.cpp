@@ -12,6 +12,7 @@
 #include "framework/content/presentation/core/ContentPresentationAssetTypes.h"
 #include "framework/content/presentation/game/FranchiseStyles.h"
 #include "framework/content/presentation/game/ItemDefinitions.h"
+#include "framework/content/presentation/game/Tiers.h"
 #include "framework/content/presentation/packs/PackPresentation.h"
 #include "framework/content/presentation/rewards/RewardPresentation.h"
 #include "framework/content/rewards/OrvexRewardsRegistrators.h"
@@ -45,7 +46,8 @@ class DefinitionDataTest : public ContentServerTest {
     RegisterContentPresentationAssetTypes();
     auto& container = RegisterContent();
     for (const char* key : {"ConsumableDefinitionCollection", "CollectibleDefinitionCollection", "PackDefinitionCollection",
-                            "RewardDefinitionCollection", "FranchiseStyleCollection", "ItemDefinitionCollection"}) {
+                            "RewardDefinitionCollection", "FranchiseStyleCollection", "ItemDefinitionCollection",
+                            "TierDefinitionCollection"}) {
       auto asset = Core::ConfigAssetRegistry::Load(key);
       ASSERT_NE(asset, nullptr) << key;
       Core::ConfigAssetRegistry::RegisterUnderInterfaces(container, asset);
@@ -114,7 +116,7 @@ TEST_F(DefinitionDataTest, EveryCollectionHasAFallbackAndThePreloadGroupMapsEver
   EXPECT_EQ(ids(Get<ICollectibleViewModelCollection>()), (std::vector<std::int64_t>{41, 42, 43}));
   EXPECT_EQ(ids(Get<IConsumableViewModelCollection>()), (std::vector<std::int64_t>{11, 12, 13, 14}));
   EXPECT_EQ(ids(Get<IPackViewModelCollection>()), (std::vector<std::int64_t>{77, 78, 79}));
-  EXPECT_EQ(ids(Get<IRewardViewModelCollection>()), (std::vector<std::int64_t>{10, 11}));  // 12 is hidden
+  EXPECT_EQ(ids(Get<IRewardViewModelCollection>()), (std::vector<std::int64_t>{10, 11, 13, 14, 15}));  // 12 is hidden
 
   // Each item has its own definition, not the fallback.
   for (const auto& viewModel : *Get<ICollectibleViewModelCollection>()) EXPECT_EQ(viewModel->definition->id, viewModel->id);
@@ -139,6 +141,23 @@ TEST_F(DefinitionDataTest, ADefinitionNamingAnUnknownMetadataTypeIsRefused) {
                                                  Engine::AssetReader::Parse(R"({"id": 1, "metaData": [{"type": "Nope"}]})", "test"),
                                                  "test"),
                Engine::FormatException);
+}
+
+TEST_F(DefinitionDataTest, TierDefinitionsCoverTheStandInLadderByLevelAndPoints) {
+  auto tiers = Get<ITierCollection>();
+  const struct {
+    std::int32_t level;
+    const char* title;
+  } levels[] = {{5, "Bronze"}, {4, "Silver"}, {3, "Gold"}, {2, "Platinum"}, {1, "Legend"}, {9, "Tier"}};
+  for (const auto& l : levels) {
+    SCOPED_TRACE(l.level);
+    EXPECT_EQ(tiers->GetByLevelOrDefault(l.level)->title.GetLocalizedString(), l.title);
+  }
+  EXPECT_EQ(tiers->GetByPoints(0)->level, 5);
+  EXPECT_EQ(tiers->GetByPoints(699)->level, 3);
+  EXPECT_EQ(tiers->GetByPoints(2147483647 - 1)->level, 1);
+  EXPECT_EQ(tiers->GetByPoints(-1), nullptr);
+  EXPECT_EQ(tiers->GetByLevelOrDefault(2)->largeTierSprite->name(), "tier-2-large");
 }
 
 }  // namespace
