@@ -1,0 +1,35 @@
+#include "app/shell/bootstrap/QVOrvexRegistrators.h"
+
+#include "app/shell/loadscreen/LoadScreenPresenter.h"
+#include "app/shell/session/SessionPresenter.h"
+#include "framework/core/container/DependencyContainer.h"
+#include "game/leagues/data/League.h"
+#include "game/leagues/logic/LeagueActions.h"
+#include "game/players/logic/PlayerInteractors.h"
+
+namespace VNT::Shell {
+
+using Orvex::Core::DependencyScope;
+
+void QVOrvexPresentationDependencyRegistrator::Register(Orvex::Core::DependencyContainer& container) {
+  // The presenters built so far, at their places in the game's order.
+  container.Register<ILoadScreenPresenter, LoadScreenPresenter>(DependencyScope::PerResolve);
+  container.Register<ISessionPresenter, SessionPresenter>(DependencyScope::PerResolve);
+}
+
+void QVOrvexLogicDependencyRegistrator::Register(Orvex::Core::DependencyContainer& container) {
+  container.Register<Leagues::IMatchInteractor, Leagues::MatchInteractor>(DependencyScope::Singleton);
+  container.Register<Players::IPlayerConsumableApplyInteractor, Players::PlayerConsumableApplyInteractor>(
+      DependencyScope::Singleton);
+}
+
+void QVOrvexDataDependencyRegistrator::Register(Orvex::Core::DependencyContainer& container) {
+  auto apiClient = container.Resolve<Orvex::Core::IApiClient>();
+  auto cache = container.Resolve<Orvex::Core::ICache>();
+  container.RegisterSingleton<Leagues::IFranchiseFormatDataSource>(std::make_shared<Leagues::FranchiseFormatCachedDataSource>(
+      std::make_shared<Leagues::FranchiseFormatDataSource>(apiClient), cache));
+  container.RegisterSingleton<Players::IPlayerStatisticsDataSource>(std::make_shared<Players::PlayerStatisticsCachedDataSource>(
+      std::make_shared<Players::PlayerStatisticsDataSource>(apiClient), cache));
+}
+
+}  // namespace VNT::Shell
