@@ -1,0 +1,10 @@
+#include "game/friends/bootstrap/LeastForms.h"
+
+#include "framework/core/container/DependencyContainer.h"
+
+namespace VNT::Friends {
+
+void VNTSocialFriendsDependencyRegistrator::Register(Orvex::Core::DependencyContainer& container) {
+}
+
+}  // namespace VNT::Friends

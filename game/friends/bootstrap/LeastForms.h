@@ -1,0 +1,22 @@
+#pragma once
+// The friends module's least forms of what the start-up wires: each action answers none and sends
+// nothing, each handler does nothing. The module replaces them with its own.
+#include "framework/actions/ScriptableAction.h"
+#include "framework/core/config/IOrvexDependencyRegistrator.h"
+#include <cstdint>
+#include <memory>
+
+namespace VNT::Friends {
+
+class FriendLookupMapHandler final : public Orvex::Actions::IScriptableActionHandler<void> {
+ public:
+  Engine::Task<void> HandleAsync() override { return Engine::CompletedTask(); }
+};
+
+// Registers the least-form actions above as singletons.
+class VNTSocialFriendsDependencyRegistrator : public Orvex::Core::IOrvexDependencyRegistrator {
+ public:
+  void Register(Orvex::Core::DependencyContainer& container) override;
+};
+
+}  // namespace VNT::Friends

@@ -1,0 +1,19 @@
+#include "game/leagues/bootstrap/LeastForms.h"
+
+#include "framework/core/container/DependencyContainer.h"
+#include "game/leagues/logic/LeagueActions.h"
+#include "game/leagues/presentation/LeagueSessionVariable.h"
+
+namespace VNT::Leagues {
+
+void VNTModesLeagueDependencyRegistrator::Register(Orvex::Core::DependencyContainer& container) {
+  container.Register<IUserGetAllInLeagueAction, UserGetAllInLeagueAction>(Orvex::Core::DependencyScope::Singleton);
+  container.Register<IFranchiseFormatGetAllInLeagueAction, FranchiseFormatGetAllInLeagueAction>(Orvex::Core::DependencyScope::Singleton);
+  container.Register<ILeagueMatchGetAllAction, LeagueMatchGetAllAction>(Orvex::Core::DependencyScope::Singleton);
+  container.Register<IStandingGetAllAction, StandingGetAllAction>(Orvex::Core::DependencyScope::Singleton);
+  container.Register<ILeagueRunTimerGetAction, LeagueRunTimerGetAction>(Orvex::Core::DependencyScope::Singleton);
+  container.Register<ILeagueGetByFranchiseAction, LeagueGetByFranchiseAction>(Orvex::Core::DependencyScope::Singleton);
+  container.Register<ILeague, LeagueSessionVariable>(Orvex::Core::DependencyScope::Singleton);
+}
+
+}  // namespace VNT::Leagues

@@ -1,0 +1,92 @@
+#pragma once
+// The missions and challenges module's least forms of what the start-up wires: each action answers none and sends
+// nothing, each handler does nothing. The module replaces them with its own.
+#include "framework/actions/ScriptableAction.h"
+#include "framework/content/entities/EntityReference.h"
+#include "framework/core/bus/IMessageBus.h"
+#include "framework/content/consumables/ConsumableActions.h"
+#include "framework/content/entities/UserEntityReferencesAssignAction.h"
+#include "framework/core/config/IOrvexDependencyRegistrator.h"
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace VNT::Missions {
+
+class IChallengeGetAllAction : public virtual Orvex::Actions::IScriptableActionOutput<std::shared_ptr<void>> {};
+class ChallengeGetAllAction final : public Orvex::Actions::ScriptableActionOutput<std::shared_ptr<void>>, public IChallengeGetAllAction {
+ protected:
+  Engine::Task<std::shared_ptr<void>> GenerateOutputAsync() override { return Engine::Task<std::shared_ptr<void>>::FromResult(nullptr); }
+};
+
+class IMissionCollectionGetAllAction : public virtual Orvex::Actions::IScriptableActionOutput<std::shared_ptr<void>> {};
+class MissionCollectionGetAllAction final : public Orvex::Actions::ScriptableActionOutput<std::shared_ptr<void>>, public IMissionCollectionGetAllAction {
+ protected:
+  Engine::Task<std::shared_ptr<void>> GenerateOutputAsync() override { return Engine::Task<std::shared_ptr<void>>::FromResult(nullptr); }
+};
+
+class IMissionGetAllAction : public virtual Orvex::Actions::IScriptableActionOutput<std::shared_ptr<void>> {};
+class MissionGetAllAction final : public Orvex::Actions::ScriptableActionOutput<std::shared_ptr<void>>, public IMissionGetAllAction {
+ protected:
+  Engine::Task<std::shared_ptr<void>> GenerateOutputAsync() override { return Engine::Task<std::shared_ptr<void>>::FromResult(nullptr); }
+};
+
+class IUserMissionGetAllAction : public virtual Orvex::Actions::IScriptableActionOutput<std::shared_ptr<void>> {};
+class UserMissionGetAllAction final : public Orvex::Actions::ScriptableActionOutput<std::shared_ptr<void>>, public IUserMissionGetAllAction {
+ protected:
+  Engine::Task<std::shared_ptr<void>> GenerateOutputAsync() override { return Engine::Task<std::shared_ptr<void>>::FromResult(nullptr); }
+};
+
+class MissionCollectionViewModelCollectionMapHandler final : public Orvex::Actions::IScriptableActionHandler<void> {
+ public:
+  Engine::Task<void> HandleAsync() override { return Engine::CompletedTask(); }
+};
+
+class MissionViewModelCollectionMapHandler final : public Orvex::Actions::IScriptableActionHandler<void> {
+ public:
+  Engine::Task<void> HandleAsync() override { return Engine::CompletedTask(); }
+};
+
+class ChallengeViewModelCollectionMapHandler final : public Orvex::Actions::IScriptableActionHandler<void> {
+ public:
+  Engine::Task<void> HandleAsync() override { return Engine::CompletedTask(); }
+};
+
+class UserMissionMapAction final : public Orvex::Actions::IScriptableActionHandler<void> {
+ public:
+  Engine::Task<void> HandleAsync() override { return Engine::CompletedTask(); }
+};
+
+class IMissionCompleteUserConsumableApplyHandler : public virtual Orvex::Content::IUserConsumableApplyHandler {};
+class MissionCompleteUserConsumableApplyHandler final : public Orvex::Actions::ScriptableActionInputVoid<Orvex::Content::UserConsumableApplyHandlerInput>, public IMissionCompleteUserConsumableApplyHandler {
+ protected:
+  Engine::Task<void> GenerateOutputAsync(Orvex::Content::UserConsumableApplyHandlerInput) override { return Engine::CompletedTask(); }
+};
+
+class IUserMissionAssignFromUserEntityReferenceAction : public virtual Orvex::Content::IUserEntityReferenceAssignAction {};
+class UserMissionAssignFromUserEntityReferenceAction final : public Orvex::Actions::ScriptableActionInputVoid<Orvex::Content::UserEntityReferenceAssignInput>, public IUserMissionAssignFromUserEntityReferenceAction {
+ protected:
+  Engine::Task<void> GenerateOutputAsync(Orvex::Content::UserEntityReferenceAssignInput) override { return Engine::CompletedTask(); }
+};
+
+class IUserMissionCollectionAssignFromUserEntityReferenceAction : public virtual Orvex::Content::IUserEntityReferenceAssignAction {};
+class UserMissionCollectionAssignFromUserEntityReferenceAction final : public Orvex::Actions::ScriptableActionInputVoid<Orvex::Content::UserEntityReferenceAssignInput>, public IUserMissionCollectionAssignFromUserEntityReferenceAction {
+ protected:
+  Engine::Task<void> GenerateOutputAsync(Orvex::Content::UserEntityReferenceAssignInput) override { return Engine::CompletedTask(); }
+};
+
+// A challenge completed: the references the player handed in, which the challenge module has just
+// removed.
+struct UserChallengeCompletedMessage : Orvex::Core::IMessage {
+  std::int64_t missionId = 0;
+  std::shared_ptr<void> challenge;
+  std::vector<Orvex::Content::UserEntityReferencePtr> references;
+};
+
+// Registers the least-form actions above as singletons.
+class OrvexMissionsDependencyRegistrator : public Orvex::Core::IOrvexDependencyRegistrator {
+ public:
+  void Register(Orvex::Core::DependencyContainer& container) override;
+};
+
+}  // namespace VNT::Missions

@@ -1,0 +1,15 @@
+#include "game/playbook/bootstrap/LeastForms.h"
+
+#include "framework/core/container/DependencyContainer.h"
+
+namespace VNT::Playbook {
+
+void VNTPlaybookDependencyRegistrator::Register(Orvex::Core::DependencyContainer& container) {
+  container.Register<IFormationsGetAction, FormationsGetAction>(Orvex::Core::DependencyScope::Singleton);
+  container.Register<ILineupGetAction, LineupGetAction>(Orvex::Core::DependencyScope::Singleton);
+  container.Register<IActiveTacticsIdsGetAction, ActiveTacticsIdsGetAction>(Orvex::Core::DependencyScope::Singleton);
+  container.Register<IDefenseTacticsGetAllByFranchiseAction, DefenseTacticsGetAllByFranchiseAction>(Orvex::Core::DependencyScope::Singleton);
+  container.Register<IOffenseTacticsGetAllByFranchiseAction, OffenseTacticsGetAllByFranchiseAction>(Orvex::Core::DependencyScope::Singleton);
+}
+
+}  // namespace VNT::Playbook

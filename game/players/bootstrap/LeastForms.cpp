@@ -1,0 +1,13 @@
+#include "game/players/bootstrap/LeastForms.h"
+
+#include "framework/core/container/DependencyContainer.h"
+
+namespace VNT::Players {
+
+void VNTPlayersDependencyRegistrator::Register(Orvex::Core::DependencyContainer& container) {
+  container.Register<IUserPlayerGetAllAction, UserPlayerGetAllAction>(Orvex::Core::DependencyScope::Singleton);
+  container.Register<IPlayerAssignFromUserEntityReferenceAction, PlayerAssignFromUserEntityReferenceAction>(Orvex::Core::DependencyScope::Singleton);
+  container.Register<IUserPlayerRemoveHandler, UserPlayerRemoveHandler>(Orvex::Core::DependencyScope::Singleton);
+}
+
+}  // namespace VNT::Players

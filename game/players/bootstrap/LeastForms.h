@@ -1,0 +1,51 @@
+#pragma once
+// The players and roster module's least forms of what the start-up wires: each action answers none and sends
+// nothing, each handler does nothing. The module replaces them with its own.
+#include "framework/actions/ScriptableAction.h"
+#include "framework/content/entities/UserEntityReferencesAssignAction.h"
+#include "framework/core/config/IOrvexDependencyRegistrator.h"
+#include "framework/presentation/navigation/UIViewController.h"
+#include "framework/economy/logic/SellActions.h"
+#include <cstdint>
+#include <memory>
+
+namespace VNT::Players {
+
+class IUserPlayerGetAllAction : public virtual Orvex::Actions::IScriptableActionOutput<std::shared_ptr<void>> {};
+class UserPlayerGetAllAction final : public Orvex::Actions::ScriptableActionOutput<std::shared_ptr<void>>, public IUserPlayerGetAllAction {
+ protected:
+  Engine::Task<std::shared_ptr<void>> GenerateOutputAsync() override { return Engine::Task<std::shared_ptr<void>>::FromResult(nullptr); }
+};
+
+class PlayerViewModelCollectionMapAction final : public Orvex::Actions::IScriptableActionHandler<void> {
+ public:
+  Engine::Task<void> HandleAsync() override { return Engine::CompletedTask(); }
+};
+
+class UserLineupMapHandler final : public Orvex::Actions::IScriptableActionHandler<void> {
+ public:
+  Engine::Task<void> HandleAsync() override { return Engine::CompletedTask(); }
+};
+
+class IPlayerAssignFromUserEntityReferenceAction : public virtual Orvex::Content::IUserEntityReferenceAssignAction {};
+class PlayerAssignFromUserEntityReferenceAction final : public Orvex::Actions::ScriptableActionInputVoid<Orvex::Content::UserEntityReferenceAssignInput>, public IPlayerAssignFromUserEntityReferenceAction {
+ protected:
+  Engine::Task<void> GenerateOutputAsync(Orvex::Content::UserEntityReferenceAssignInput) override { return Engine::CompletedTask(); }
+};
+
+class IUserPlayerRemoveHandler : public virtual Orvex::Economy::IEntityRemoveHandler {};
+class UserPlayerRemoveHandler final : public Orvex::Actions::ScriptableActionInputVoid<std::int64_t>, public IUserPlayerRemoveHandler {
+ protected:
+  Engine::Task<void> GenerateOutputAsync(std::int64_t) override { return Engine::CompletedTask(); }
+};
+
+// The owned-player list screen's controller.
+class PlayerListViewController : public Orvex::Presentation::UIViewController {};
+
+// Registers the least-form actions above as singletons.
+class VNTPlayersDependencyRegistrator : public Orvex::Core::IOrvexDependencyRegistrator {
+ public:
+  void Register(Orvex::Core::DependencyContainer& container) override;
+};
+
+}  // namespace VNT::Players

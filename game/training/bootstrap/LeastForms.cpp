@@ -1,0 +1,13 @@
+#include "game/training/bootstrap/LeastForms.h"
+
+#include "framework/core/container/DependencyContainer.h"
+
+namespace VNT::Training {
+
+void VNTPlayerTrainingDependencyRegistrator::Register(Orvex::Core::DependencyContainer& container) {
+  container.Register<IPlayerTrainingSessionDeleteAction, PlayerTrainingSessionDeleteAction>(Orvex::Core::DependencyScope::Singleton);
+  container.Register<IPlayerTrainingTimerUserConsumableApplyHandler, PlayerTrainingTimerUserConsumableApplyHandler>(Orvex::Core::DependencyScope::Singleton);
+  container.Register<IFitnessTimerUserConsumableApplyHandler, FitnessTimerUserConsumableApplyHandler>(Orvex::Core::DependencyScope::Singleton);
+}
+
+}  // namespace VNT::Training

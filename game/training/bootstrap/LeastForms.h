@@ -1,0 +1,41 @@
+#pragma once
+// The player training module's least forms of what the start-up wires: each action answers none and sends
+// nothing, each handler does nothing. The module replaces them with its own.
+#include "framework/actions/ScriptableAction.h"
+#include "framework/content/consumables/ConsumableActions.h"
+#include "framework/core/config/IOrvexDependencyRegistrator.h"
+#include <cstdint>
+#include <memory>
+
+namespace VNT::Training {
+
+class IPlayerTrainingSessionDeleteAction : public virtual Orvex::Actions::IScriptableActionInputVoid<std::int64_t> {};
+class PlayerTrainingSessionDeleteAction final : public Orvex::Actions::ScriptableActionInputVoid<std::int64_t>, public IPlayerTrainingSessionDeleteAction {
+ protected:
+  Engine::Task<void> GenerateOutputAsync(std::int64_t) override { return Engine::CompletedTask(); }
+};
+
+class PlayerTrainingCollectionMapHandler final : public Orvex::Actions::IScriptableActionHandler<void> {
+ public:
+  Engine::Task<void> HandleAsync() override { return Engine::CompletedTask(); }
+};
+
+class IPlayerTrainingTimerUserConsumableApplyHandler : public virtual Orvex::Content::IUserConsumableApplyHandler {};
+class PlayerTrainingTimerUserConsumableApplyHandler final : public Orvex::Actions::ScriptableActionInputVoid<Orvex::Content::UserConsumableApplyHandlerInput>, public IPlayerTrainingTimerUserConsumableApplyHandler {
+ protected:
+  Engine::Task<void> GenerateOutputAsync(Orvex::Content::UserConsumableApplyHandlerInput) override { return Engine::CompletedTask(); }
+};
+
+class IFitnessTimerUserConsumableApplyHandler : public virtual Orvex::Content::IUserConsumableApplyHandler {};
+class FitnessTimerUserConsumableApplyHandler final : public Orvex::Actions::ScriptableActionInputVoid<Orvex::Content::UserConsumableApplyHandlerInput>, public IFitnessTimerUserConsumableApplyHandler {
+ protected:
+  Engine::Task<void> GenerateOutputAsync(Orvex::Content::UserConsumableApplyHandlerInput) override { return Engine::CompletedTask(); }
+};
+
+// Registers the least-form actions above as singletons.
+class VNTPlayerTrainingDependencyRegistrator : public Orvex::Core::IOrvexDependencyRegistrator {
+ public:
+  void Register(Orvex::Core::DependencyContainer& container) override;
+};
+
+}  // namespace VNT::Training
