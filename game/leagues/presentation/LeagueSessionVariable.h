@@ -6,7 +6,17 @@
 
 namespace VNT::Leagues {
 
-class ILeague : public virtual Orvex::Presentation::ISessionVariable<LeaguePtr> {};
-class LeagueSessionVariable final : public Orvex::Presentation::SessionVariable<LeaguePtr>, public ILeague {};
+class ILeague : public Orvex::Presentation::ISessionVariable<LeaguePtr> {};
+
+class LeagueSessionVariable final : public ILeague {
+ public:
+  const LeaguePtr& current() const override { return _variable.current(); }
+  void SetCurrent(LeaguePtr value) override { _variable.SetCurrent(std::move(value)); }
+  Engine::Event<>& onUpdated() override { return _variable.onUpdated(); }
+  void Reset() override { _variable.Reset(); }
+
+ private:
+  Orvex::Presentation::SessionVariable<LeaguePtr> _variable;
+};
 
 }  // namespace VNT::Leagues
