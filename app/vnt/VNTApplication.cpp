@@ -1,5 +1,19 @@
 #include "app/vnt/VNTApplication.h"
 
+#include "app/shell/bootstrap/QVOrvexRegistrators.h"
+#include "app/shell/bootstrap/VNTRegistrators.h"
+#include "framework/content/entities/OrvexEntitiesDependencyRegistrator.h"
+#include "framework/content/rewards/OrvexRewardsRegistrators.h"
+#include "game/friends/bootstrap/LeastForms.h"
+#include "game/leagues/bootstrap/LeastForms.h"
+#include "game/market/bootstrap/LeastForms.h"
+#include "game/missions/bootstrap/LeastForms.h"
+#include "game/modes/bootstrap/LeastForms.h"
+#include "game/playbook/bootstrap/LeastForms.h"
+#include "game/players/bootstrap/LeastForms.h"
+#include "game/progression/bootstrap/LeastForms.h"
+#include "game/training/bootstrap/LeastForms.h"
+
 #include "app/startup/account/bootstrap/VNTAccountDependencyRegistrator.h"
 #include "app/startup/account/bootstrap/VNTAccountPresentationDependencyRegistrator.h"
 #include "app/startup/account/bootstrap/VNTAccountPresentationScriptableActionHandlerRegistrator.h"
@@ -25,8 +39,12 @@ VNTApplication::VNTApplication() {
   WithDependencyRegistrator<Orvex::Actions::OrvexCoreDependencyRegistrator>()                  // 2
       .WithDependencyRegistrator<Orvex::Core::OrvexCoreApiDependencyRegistrator>()             // 3
       .WithDependencyRegistrator<Orvex::Performance::OrvexPerformanceCoreDependencyRegistrator>()  // 4
+      .WithDependencyRegistrator<Orvex::Content::OrvexEntitiesDependencyRegistrator>()         // 5
       .WithDependencyRegistrator<Account::VNTAccountDependencyRegistrator>()                   // 14
       .WithDependencyRegistrator<Account::VNTAccountPresentationDependencyRegistrator>()       // 15
+      .WithDependencyRegistrator<Players::VNTPlayersDependencyRegistrator>()                   // 16
+      .WithDependencyRegistrator<Shell::QVOrvexDataDependencyRegistrator>()                    // 18
+      .WithDependencyRegistrator<Shell::QVOrvexLogicDependencyRegistrator>()                   // 19
       .WithDependencyRegistrator<Orvex::UI::OrvexAssetsDependencyRegistrator>()            // 20
       .WithDependencyRegistrator<Orvex::Consent::OrvexConsentDependencyRegistrator>()          // 21
       .WithDependencyRegistrator<Orvex::Ads::OrvexAdsDependencyRegistrator>()                  // 22
@@ -34,9 +52,20 @@ VNTApplication::VNTApplication() {
       .WithDependencyRegistrator<Orvex::Content::OrvexSettingsDependencyRegistrator>()         // 24
       .WithDependencyRegistrator<Orvex::Content::OrvexSettingsPresentationDependencyRegistrator>()  // 25
       .WithDependencyRegistrator<Orvex::Content::OrvexContentCoreDependencyRegistrator>()      // 27
+      .WithDependencyRegistrator<Progression::VNTTierPointStacksDependencyRegistrator>()       // 35
       .WithDependencyRegistrator<Orvex::Localization::OrvexLocalizationDependencyRegistrator>()  // 37
+      .WithDependencyRegistrator<Modes::VNTModesCoreDependencyRegistrator>()                   // 39
+      .WithDependencyRegistrator<Leagues::VNTModesLeagueDependencyRegistrator>()               // 42
+      .WithDependencyRegistrator<Market::VNTMarketDependencyRegistrator>()                     // 57
+      .WithDependencyRegistrator<Missions::OrvexMissionsDependencyRegistrator>()               // 59
+      .WithDependencyRegistrator<Friends::VNTSocialFriendsDependencyRegistrator>()             // 67
       .WithDependencyRegistrator<Orvex::Authentication::OrvexAuthenticationDependencyRegistrator>()  // 71
-      .WithDependencyRegistrator<Orvex::UI::OrvexUIDependencyRegistrator>();                   // 76
+      .WithDependencyRegistrator<Orvex::Content::OrvexRewardsDependencyRegistrator>()          // 72
+      .WithDependencyRegistrator<Orvex::UI::OrvexUIDependencyRegistrator>()                    // 76
+      .WithDependencyRegistrator<Playbook::VNTPlaybookDependencyRegistrator>()                 // 83
+      .WithDependencyRegistrator<Training::VNTPlayerTrainingDependencyRegistrator>()           // 85
+      .WithDependencyRegistrator<Shell::VNTDependencyRegistrator>()                            // 92
+      .WithDependencyRegistrator<Shell::QVOrvexPresentationDependencyRegistrator>();           // 93
   WithScriptableActionBuilder<Account::VNTAccountScriptableActionHandlerRegistrator>()        // 1
       .WithScriptableActionBuilder<Orvex::Actions::OrvexCoreScriptableActionHandlerRegistrator>()  // 2
       .WithScriptableActionBuilder<Account::VNTAccountPresentationScriptableActionHandlerRegistrator>()  // 3

@@ -1,13 +1,16 @@
 // vnt: the headless client. Starts the engine, then the loopback stand-in server (unless the active
-// profile names an endpoint) with the profile pointed at it, and runs the real start-up: the scene
-// "Splash" and its window's sequence (consent from a fake that answers at once, the configuration
-// assets of data/config, the application object's lists) into "Session", whose application state
-// manager carries the lifecycle listeners. In "Session" it registers a device account, signs in with
-// the password grant and stores the tokens (until the session flow exists); the player's country is
-// looked up at the stand-in. Each scene change and splash step is printed with its duration. Then it
-// runs the frame loop until it is done (or, with --keep-running, until interrupted);
-// --background SECONDS sends the application to the background that long once started, so the
-// restart rule can be watched. A failure is one error line and a non-zero exit.
+// profile names an endpoint) with the profile pointed at it; the stand-in keeps its state in the
+// persistent folder, so a second run finds its accounts and tokens again. Until the sign-in screens
+// exist, the ready player is signed in before the splash when no token is stored (with an endpoint
+// of its own, the account in VNT_USERNAME / VNT_PASSWORD). Then the real start-up: "Splash" and its
+// window's sequence into "Session" (the application state manager with its listeners and the session
+// window, whose check completes from the stored tokens), "LoadScreen" (the load screen's steps) and
+// "Main" (its window comes later). Each server call (method, path, status, milliseconds; never
+// headers or bodies), each scene change, splash step, session check and load step is printed with
+// its duration. It then runs until done (or, with --keep-running, until interrupted); --background
+// SECONDS sends the application to the background that long once in "Main". A failure (a check or
+// load that ends without a way on, a route to a screen this client lacks) is one error line and a
+// non-zero exit.
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -19,6 +22,9 @@
 #include <string>
 #include <thread>
 
+#include "app/shell/loadscreen/LoadScreenWindow.h"
+#include "app/shell/session/SessionMessages.h"
+#include "app/shell/session/SessionWindow.h"
 #include "app/startup/ApplicationStateManager.h"
 #include "app/startup/DeeplinkApplicationStateListener.h"
 #include "app/startup/DependencyContainerApplicationStateListener.h"
@@ -41,6 +47,18 @@
 #include "engine/ui/Canvas.h"
 #include "framework/core/api/ApiClient.h"
 #include "framework/core/api/ApiExceptions.h"
+#include "framework/core/api/ApiMessages.h"
+#include "framework/core/api/RequestFactory.h"
+#include "framework/core/api/TokenDataSource.h"
+#include "framework/core/bus/MessageBus.h"
+#include "framework/core/storage/PlayerPrefWrapper.h"
+#include "framework/presentation/navigation/UINavigationController.h"
+#include "framework/presentation/presenters/RoutingRequestMessage.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include "framework/core/config/ConfigAssetRegistry.h"
 #include "framework/core/config/EnvironmentProfiles.h"
 #include "framework/core/config/IRemoteConfigCollection.h"
@@ -131,20 +149,66 @@ std::string ErrorText(const std::exception_ptr& failure) {
 // What the start-up needs to keep alive for the run.
 struct Session {
   std::unique_ptr<VNT::Tools::StandInServer> standIn;
-  std::shared_ptr<Orvex::Authentication::CountryCodeSettings> countryCode;
+  std::shared_ptr<EnvironmentProfileDefinition> profile;
   std::string username;
   std::string password;
   std::exception_ptr failure;
-  bool splashFailed = false;
-  Engine::Task<void> signIn;
-  bool signInStarted = false;
+  std::string failureText;
+  bool reachedMain = false;
+  // Server calls in flight: id → (method, start).
+  std::map<std::string, std::chrono::steady_clock::time_point> calls;
+  std::chrono::steady_clock::time_point checkStart;
+  // The load screen's controller, whose presenter is hooked once the scene woke it.
+  std::weak_ptr<VNT::Shell::LoadScreenViewController> loadScreen;
+  bool loadHooked = false;
 };
+
+void Fail(Session* session, std::string text);
+
+// Prints each load step with its time; a load that ends without a way on ends the run.
+void HookLoadScreen(Session* session) {
+  if (session->loadHooked) return;
+  auto controller = session->loadScreen.lock();
+  if (!controller || !controller->presenter()) return;
+  session->loadHooked = true;
+  static const char* const kSteps[] = {"", "content version and segmentation", "content preload", "user preload",
+                                       "franchise preload", "reward claims", "friends", "seasons", "pending fixtures",
+                                       "market preload", "league", "done"};
+  const auto& presenter = controller->presenter();
+  presenter->onStepCompleted().Add([](std::int32_t step, double seconds) {
+    const char* name = step >= 1 && step <= 11 ? kSteps[step] : "?";
+    Print("load step " + std::to_string(step) + " (" + name + "): " + std::to_string(static_cast<int>(seconds * 1000)) + " ms");
+  });
+  presenter->onLoadFailed().Add([session](std::exception_ptr error) { Fail(session, "the load ended: " + ErrorText(error)); });
+}
+
+using Clock = std::chrono::steady_clock;
+
+long Milliseconds(Clock::duration duration) {
+  return static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(duration).count());
+}
+
+void Fail(Session* session, std::string text) {
+  if (!session->failureText.empty()) return;
+  session->failureText = std::move(text);
+}
 
 // The configuration assets the splash window lists, in order: each a data file of data/config.
 const char* const kConfigAssets[] = {"Environments", "CountryCodeSettings", "OrvexSettings", "RemoteConfigCollection"};
 
+// The stand-in's folder in the persistent one, and the port it listened on there before (the
+// second run answers at the same address).
+std::string StandInStateDirectory() { return Engine::Application::persistentDataPath() + "/standin"; }
+
+int StoredStandInPort() {
+  std::ifstream in(StandInStateDirectory() + "/port");
+  int port = 0;
+  if (in >> port && port > 0 && port < 65536) return port;
+  return 0;
+}
+
 // Before the start-up: the environment profiles, and the stand-in server the active profile points
-// at when it names no endpoint (with credentials made for this run).
+// at when it names no endpoint (with credentials made for this run; the ready player's password too).
 void PrepareServer(Session* session) {
   ConfigAssetRegistry::RegisterType<EnvironmentProfileDefinition>();
   ConfigAssetRegistry::RegisterType<EnvironmentProfileDefinitionCollection>();
@@ -153,21 +217,24 @@ void PrepareServer(Session* session) {
   VNT::LiveOps::RegisterRemoteConfigAssetTypes();
   auto environments = std::dynamic_pointer_cast<EnvironmentProfileDefinitionCollection>(ConfigAssetRegistry::Load("Environments"));
   if (!environments) throw Engine::InvalidOperationException("No environment profiles in " + Engine::ConfigAssetFiles::ContentPath());
-  session->countryCode =
+  auto countryCode =
       std::dynamic_pointer_cast<Orvex::Authentication::CountryCodeSettings>(ConfigAssetRegistry::Load("CountryCodeSettings"));
   auto profile = environments->GetActive();
   if (!profile) throw Engine::InvalidOperationException("No environment profile is active.");
+  session->profile = profile;
   if (profile->endPoint.empty()) {
     if (profile->clientSecret.empty()) profile->clientSecret = RandomText(32);
-    session->standIn = std::make_unique<VNT::Tools::StandInServer>(
-        VNT::Tools::StandInOptions{profile->clientId, profile->clientSecret, 0});
+    std::filesystem::create_directories(StandInStateDirectory());
+    VNT::Tools::StandInOptions standInOptions{profile->clientId, profile->clientSecret, StoredStandInPort()};
+    standInOptions.stateDirectory = StandInStateDirectory();
+    session->standIn = std::make_unique<VNT::Tools::StandInServer>(standInOptions);
     session->standIn->Start();
-    session->username = "coach-" + RandomText(6);
+    std::ofstream(StandInStateDirectory() + "/port") << session->standIn->Port() << "\n";
+    session->username = "ready-player";
     session->password = RandomText(20);
-    session->standIn->AddAccount(session->username, session->password);
     profile->endPoint = session->standIn->BaseUrl();
     // The stand-in answers the geolocation service's "/country" too.
-    if (session->countryCode) session->countryCode->_serviceAddress = profile->endPoint;
+    if (countryCode) countryCode->_serviceAddress = profile->endPoint;
     Print("stand-in game server listening on " + profile->endPoint);
   } else if (const char* user = std::getenv("VNT_USERNAME")) {
     session->username = user;
@@ -177,7 +244,7 @@ void PrepareServer(Session* session) {
 
   // The content-delivery entries of the listed assets, read from their data files (the ones read
   // above handed out as they are: the profile now points at the stand-in).
-  std::shared_ptr<BaseConfigAsset> loaded[std::size(kConfigAssets)] = {environments, session->countryCode};
+  std::shared_ptr<BaseConfigAsset> loaded[std::size(kConfigAssets)] = {environments, countryCode};
   for (size_t i = 0; i < std::size(kConfigAssets); ++i) {
     const std::string key = kConfigAssets[i];
     auto asset = loaded[i];
@@ -187,30 +254,84 @@ void PrepareServer(Session* session) {
   }
 }
 
-Engine::Task<void> SignIn(Session* session) {
-  auto api = DependencyContainer::Instance().Resolve<IApiClient>();
-  auto registered = co_await api->RegisterAsync();
-  if (!registered) throw Engine::InvalidOperationException("The device registration was refused.");
-  Print("registered a device account");
-  if (!session->username.empty()) {
-    auto token = co_await api->AuthenticateAsync(session->username, session->password);
-    if (!token) throw Engine::InvalidOperationException("The sign-in was refused.");
-    Print("signed in as " + session->username);
+// Until the sign-in screens exist: with no stored token, the ready player (or VNT_USERNAME) signs
+// in with the password grant before the splash; the tokens go to the protected storage, where the
+// session check finds them.
+Engine::Task<void> SignInBeforeSplash(Session* session) {
+  auto client = ApiClient::Create(session->profile->clientId, session->profile->clientSecret, session->profile->endPoint,
+                                  static_cast<std::int32_t>(Platform::Android),
+                                  std::make_shared<TokenDataSource>(std::make_shared<PlayerPrefWrapper>()),
+                                  std::make_shared<ApiRequestFactory>(), MessageBus::Default(), Engine::Application::version());
+  if (client->IsAuthenticated()) {
+    Print("tokens found in the protected storage");
+    co_return;
   }
-  if (!api->IsAuthenticated()) throw Engine::InvalidOperationException("Not signed in.");
-  Print("tokens stored in the protected storage");
-  if (session->countryCode) {
-    auto country = co_await DependencyContainer::Instance().Resolve<Orvex::Authentication::ICountryCodeGetAction>()->ProcessAsync();
-    Print("country: " + country);
+  if (session->username.empty()) co_return;
+  if (session->standIn) session->standIn->AddAccount(session->username, session->password);
+  auto token = co_await client->AuthenticateAsync(session->username, session->password);
+  if (!token) throw Engine::InvalidOperationException("The sign-in was refused.");
+  Print("signed in as " + session->username + "; tokens stored in the protected storage");
+}
+
+// Each server call with its status and time; never headers or bodies.
+class CallPrinter : public ISubscriber<ApiRequestStartedMessage>, public ISubscriber<ApiRequestCompletedMessage> {
+ public:
+  explicit CallPrinter(Session* session) : _session(session) {}
+  void OnMessage(const ApiRequestStartedMessage& m) override { _session->calls[m.id] = Clock::now(); }
+  void OnMessage(const ApiRequestCompletedMessage& m) override {
+    auto found = _session->calls.find(m.id);
+    const long ms = found == _session->calls.end() ? 0 : Milliseconds(Clock::now() - found->second);
+    if (found != _session->calls.end()) _session->calls.erase(found);
+    Print(std::string("server ") + Engine::MethodName(m.methodType) + " " + PathOf(m.path) + " " +
+          std::to_string(m.responseCode) + (m.isFromCache ? " (cached)" : "") + ", " + std::to_string(ms) + " ms");
   }
-  if (DependencyContainer::Instance().IsRegistered(Engine::TypeOf<IRemoteConfigCollection>())) {
-    auto remoteConfig = DependencyContainer::Instance().Resolve<IRemoteConfigCollection>();
-    const auto shop = remoteConfig->GetValue<std::shared_ptr<Dictionary>>("Shop");
-    Print("remote configuration: \"Shop\" has " + std::to_string(shop ? shop->Count() : 0) + " sections");
+
+ private:
+  // The address without scheme, host and query.
+  static std::string PathOf(const std::string& address) {
+    std::string path = address;
+    if (auto scheme = path.find("://"); scheme != std::string::npos) {
+      auto slash = path.find('/', scheme + 3);
+      path = slash == std::string::npos ? "/" : path.substr(slash);
+    }
+    if (auto query = path.find('?'); query != std::string::npos) path.resize(query);
+    return path;
   }
-  auto clock = DependencyContainer::Instance().Resolve<IServerDateTime>();
-  const auto device = DateTimeExtension::ConvertToTimestamp(Engine::DeviceClock::UtcNow());
-  Print("server clock offset: " + std::to_string(clock->GetCurrentTimestamp() - device) + " s");
+  Session* _session;
+};
+
+// Headless there is no sign-in choice or account creation screen yet: a route to one ends the run.
+class RoutePrinter : public ISubscriber<VNT::Shell::SessionCreateMessage>,
+                     public ISubscriber<Orvex::Presentation::RoutingRequestMessage>,
+                     public ISubscriber<VNT::Shell::SessionCompletedMessage> {
+ public:
+  explicit RoutePrinter(Session* session) : _session(session) {}
+  void OnMessage(const VNT::Shell::SessionCreateMessage&) override {
+    Fail(_session, "the session leads to account creation, which this client cannot show yet");
+  }
+  void OnMessage(const Orvex::Presentation::RoutingRequestMessage&) override {
+    if (Engine::SceneManager::GetActiveScene().Name() == "Session")
+      Fail(_session, "the session leads to a screen this client cannot show yet (no stored token?)");
+  }
+  void OnMessage(const VNT::Shell::SessionCompletedMessage&) override {
+    Print("session check: " + std::to_string(Milliseconds(Clock::now() - _session->checkStart)) + " ms");
+  }
+
+ private:
+  Session* _session;
+};
+
+std::shared_ptr<Orvex::Presentation::UINavigationController> MakeNavigationController(Engine::Scene& scene, Engine::GameObject* parent) {
+  auto object = Engine::GameObject::Create("NavigationController", parent);
+  object->SetActive(false);
+  Engine::RectTransform::GetOrAdd(*object);
+  auto viewObject = Engine::GameObject::Create("View", object.get());
+  auto view = Engine::RectTransform::GetOrAdd(*viewObject).SharedAs<Engine::RectTransform>();
+  auto navigation = object->AddComponent<Orvex::Presentation::UINavigationController>();
+  navigation->SetTemplate(view, nullptr, {}, true);
+  object->SetActive(true);
+  (void)scene;
+  return navigation;
 }
 
 void RegisterScenes(Session* session) {
@@ -225,12 +346,9 @@ void RegisterScenes(Session* session) {
       Print(std::string("splash step ") + step + ": " + std::to_string(static_cast<int>(seconds * 1000)) + " ms");
     });
     // Headless, no player can tap a retry: every failure ends the run.
-    window->onStartupFailed.Add([session](const char*, std::exception_ptr error, bool) {
-      session->failure = error;
-      session->splashFailed = true;
-    });
+    window->onStartupFailed.Add([session](const char*, std::exception_ptr error, bool) { session->failure = error; });
   });
-  Engine::SceneManager::RegisterScene("Session", [](Engine::Scene& scene) {
+  Engine::SceneManager::RegisterScene("Session", [session](Engine::Scene& scene) {
     auto object = Engine::GameObject::CreateInScene("ApplicationStateManager", scene);
     object->SetActive(false);
     auto manager = object->AddComponent<VNT::Startup::ApplicationStateManager>();
@@ -245,7 +363,38 @@ void RegisterScenes(Session* session) {
                            add(static_cast<VNT::Startup::DeeplinkApplicationStateListener*>(nullptr)),
                            add(static_cast<VNT::Startup::TimestampTickerApplicationStateListener*>(nullptr))};
     object->SetActive(true);
+
+    auto windowObject = Engine::GameObject::CreateInScene("SessionWindow", scene);
+    windowObject->SetActive(false);
+    windowObject->AddComponent<Engine::Canvas>();
+    auto window = windowObject->AddComponent<VNT::Shell::SessionWindow>();
+    window->_navigationController = MakeNavigationController(scene, windowObject.get());
+    window->onSessionFailed.Add([session](std::exception_ptr error) {
+      Fail(session, "the session check ended without a way on: " + ErrorText(error));
+    });
+    session->checkStart = Clock::now();
+    windowObject->SetActive(true);
   });
+  Engine::SceneManager::RegisterScene("LoadScreen", [session](Engine::Scene& scene) {
+    auto windowObject = Engine::GameObject::CreateInScene("LoadScreenWindow", scene);
+    windowObject->SetActive(false);
+    windowObject->AddComponent<Engine::Canvas>();
+    auto window = windowObject->AddComponent<VNT::Shell::LoadScreenWindow>();
+    window->_navigationController = MakeNavigationController(scene, windowObject.get());
+    auto screenObject = Engine::GameObject::Create("LoadScreen", windowObject.get());
+    screenObject->SetActive(false);
+    Engine::RectTransform::GetOrAdd(*screenObject);
+    screenObject->AddComponent<Engine::Canvas>();
+    screenObject->AddComponent<Engine::CanvasGroup>();
+    auto controller = screenObject->AddComponent<VNT::Shell::LoadScreenViewController>();
+    controller->view = screenObject->AddComponent<VNT::Shell::LoadScreenView>();
+    window->loadScreenController = controller;
+    screenObject->SetActive(true);
+    windowObject->SetActive(true);
+    session->loadScreen = controller;
+  });
+  // The main window comes later: the scene is reached and stays empty.
+  Engine::SceneManager::RegisterScene("Main", [session](Engine::Scene&) { session->reachedMain = true; });
 }
 
 }  // namespace
@@ -275,31 +424,48 @@ int main(int argc, char** argv) {
     Session session;
     PrepareServer(&session);
     RegisterScenes(&session);
-    using Clock = std::chrono::steady_clock;
+    auto calls = std::make_shared<CallPrinter>(&session);
+    auto routes = std::make_shared<RoutePrinter>(&session);
+    MessageBus::Default()->Subscribe(calls);
+    MessageBus::Default()->Subscribe(routes);
     auto sceneSince = Clock::now();
     Engine::SceneManager::activeSceneChanged().Add([&sceneSince](const Engine::Scene&, const Engine::Scene& to) {
       const auto now = Clock::now();
-      const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now - sceneSince).count();
-      Print("scene \"" + to.Name() + "\" active, " + std::to_string(ms) + " ms after the previous one");
+      Print("scene \"" + to.Name() + "\" active, " + std::to_string(Milliseconds(now - sceneSince)) + " ms after the previous one");
       sceneSince = now;
     });
-    Engine::SceneManager::LoadScene("Splash");
 
     const auto frame = std::chrono::microseconds(1000000 / Engine::Application::targetFrameRate());
     auto last = Clock::now();
-    std::optional<Clock::time_point> backgroundUntil;
-    bool backgroundDone = !options.backgroundSeconds;
-    for (;;) {
+    auto step = [&] {
       const auto now = Clock::now();
       runtime.Step(std::chrono::duration<double>(now - last).count());
       last = now;
-      if (!session.signInStarted && Engine::SceneManager::GetActiveScene().Name() == "Session") {
-        session.signInStarted = true;
-        session.signIn = SignIn(&session);
+      std::this_thread::sleep_until(now + frame);
+    };
+    auto signIn = SignInBeforeSplash(&session);
+    while (!signIn.IsCompleted() && !g_interrupted) step();
+    if (signIn.IsCompleted() && !signIn.IsCompletedSuccessfully()) session.failure = signIn.Exception();
+    if (!session.failure) Engine::SceneManager::LoadScene("Splash");
+
+    std::optional<Clock::time_point> backgroundUntil;
+    bool backgroundDone = !options.backgroundSeconds;
+    bool reported = false;
+    while (!session.failure && session.failureText.empty() && !g_interrupted) {
+      const auto now = Clock::now();
+      const bool inMain = session.reachedMain && Engine::SceneManager::GetActiveScene().Name() == "Main";
+      if (inMain && !reported) {
+        reported = true;
+        if (DependencyContainer::Instance().IsRegistered(Engine::TypeOf<IRemoteConfigCollection>())) {
+          auto remoteConfig = DependencyContainer::Instance().Resolve<IRemoteConfigCollection>();
+          const auto shop = remoteConfig->GetValue<std::shared_ptr<Dictionary>>("Shop");
+          Print("remote configuration: \"Shop\" has " + std::to_string(shop ? shop->Count() : 0) + " sections");
+        }
+        auto clock = DependencyContainer::Instance().Resolve<IServerDateTime>();
+        const auto device = DateTimeExtension::ConvertToTimestamp(Engine::DeviceClock::UtcNow());
+        Print("server clock offset: " + std::to_string(clock->GetCurrentTimestamp() - device) + " s");
       }
-      const bool signedIn = session.signInStarted && session.signIn.IsCompleted();
-      if (signedIn && !session.signIn.IsCompletedSuccessfully()) session.failure = session.signIn.Exception();
-      if (signedIn && !backgroundDone && !session.failure) {
+      if (inMain && !backgroundDone) {
         if (!backgroundUntil) {
           Print("to the background for " + std::to_string(*options.backgroundSeconds) + " s");
           Engine::Application::NotifyPause(true);
@@ -310,17 +476,20 @@ int main(int argc, char** argv) {
           backgroundDone = true;
         }
       }
-      const bool done = (signedIn && backgroundDone) || session.failure;
-      if (done && (!options.keepRunning || session.failure)) Engine::Application::Quit();
-      if (g_interrupted) Engine::Application::Quit();
-      if (Engine::Application::IsQuitRequested()) break;
-      std::this_thread::sleep_until(now + frame);
+      if (inMain && backgroundDone && !options.keepRunning) break;
+      step();
+      HookLoadScreen(&session);
     }
+    MessageBus::Default()->Unsubscribe(calls.get());
+    MessageBus::Default()->Unsubscribe(routes.get());
     if (session.failure) {
       Engine::Console::LogError("Start-up failed: " + ErrorText(session.failure));
       exitCode = 1;
-    } else if (!session.signInStarted) {
-      Engine::Console::LogError("Start-up failed: interrupted before the session");
+    } else if (!session.failureText.empty()) {
+      Engine::Console::LogError("Start-up failed: " + session.failureText);
+      exitCode = 1;
+    } else if (!session.reachedMain) {
+      Engine::Console::LogError("Start-up failed: interrupted before the main scene");
       exitCode = 1;
     }
     Print("VNT client stopped");
