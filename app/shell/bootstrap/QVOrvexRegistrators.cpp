@@ -1,10 +1,14 @@
 #include "app/shell/bootstrap/QVOrvexRegistrators.h"
 
 #include "app/shell/loadscreen/LoadScreenPresenter.h"
+#include "app/shell/profile/ProfileMappers.h"
 #include "app/shell/session/SessionPresenter.h"
 #include "framework/core/container/DependencyContainer.h"
+#include "game/friends/bootstrap/LeastForms.h"
+#include "game/leagues/bootstrap/LeastForms.h"
 #include "game/leagues/data/League.h"
 #include "game/leagues/logic/LeagueActions.h"
+#include "game/players/bootstrap/LeastForms.h"
 #include "game/players/logic/PlayerInteractors.h"
 
 namespace VNT::Shell {
@@ -15,6 +19,15 @@ void QVOrvexPresentationDependencyRegistrator::Register(Orvex::Core::DependencyC
   // The presenters built so far, at their places in the game's order.
   container.Register<ILoadScreenPresenter, LoadScreenPresenter>(DependencyScope::PerResolve);
   container.Register<ISessionPresenter, SessionPresenter>(DependencyScope::PerResolve);
+
+  container.Register<ICountDownTimerViewModelMapper, CountDownTimerViewModelMapper>(DependencyScope::Singleton);
+  container.Register<Leagues::IFranchiseDropdownViewModelMapper, Leagues::FranchiseDropdownViewModelMapper>(DependencyScope::Singleton);
+  container.Register<Friends::IFriendDuelViewModelMapper, Friends::FriendDuelViewModelMapper>(DependencyScope::Singleton);
+  container.Register<Leagues::IFranchiseFormatViewModelMapper, Leagues::FranchiseFormatViewModelMapper>(DependencyScope::Singleton);
+  container.Register<Leagues::ILeagueMatchStaticsViewModelMapper, Leagues::LeagueMatchStaticsViewModelMapper>(
+      DependencyScope::Singleton);
+  container.Register<Players::IPlayerStatisticsViewModelMapper, Players::PlayerStatisticsViewModelMapper>(DependencyScope::Singleton);
+  container.Register<IUserProfileViewModelMapper, UserProfileViewModelMapper>(DependencyScope::Singleton);
 }
 
 void QVOrvexLogicDependencyRegistrator::Register(Orvex::Core::DependencyContainer& container) {

@@ -48,6 +48,8 @@
 #include "framework/services/audio/AudioManager.h"
 #include "framework/services/authentication/logic/ExternalConnectionGetAllAction.h"
 #include "framework/services/localization/LanguageChangedMessage.h"
+#include "framework/ui/notifications/TaskNotification.h"
+#include "framework/ui/notifications/TaskNotificationActions.h"
 #include "framework/ui/safearea/UISafeAreaProvider.h"
 #include "game/friends/bootstrap/LeastForms.h"
 #include "game/packs/PackAssignFromUserEntityReferenceAction.h"
@@ -121,6 +123,21 @@ std::string SelectedLocaleCode() {
   return locale ? locale->Identifier().Code() : std::string();
 }
 
+// A sold player's training session goes with it; the deletion's result is dropped.
+class SoldPlayerTrainingSessionDelete final : public Actions::IScriptableActionHandler<Players::QuickSellPlayerResult> {
+ public:
+  using Dependencies = Orvex::Core::Deps<Training::IPlayerTrainingSessionDeleteAction>;
+  explicit SoldPlayerTrainingSessionDelete(std::shared_ptr<Training::IPlayerTrainingSessionDeleteAction> deleteAction)
+      : _deleteAction(std::move(deleteAction)) {}
+  Engine::Task<void> HandleAsync(Players::QuickSellPlayerResult output) override {
+    if (!output.userPlayer) return Engine::CompletedTask();
+    return _deleteAction->ProcessAsync(output.userPlayer->id);
+  }
+
+ private:
+  std::shared_ptr<Training::IPlayerTrainingSessionDeleteAction> _deleteAction;
+};
+
 }  // namespace
 
 namespace internal {
@@ -177,6 +194,30 @@ void RegisterListeners(Actions::IOrvexScriptableActionHandlerRegistrator* self) 
       self, [](const Orvex::Localization::LanguageChangedMessage& m) {
         SaveLanguage(m.locale ? m.locale->Identifier().Code() : std::string()).Forget();
       });
+}
+
+void RegisterActionHandlers(Actions::IOrvexScriptableActionHandlerRegistrator* self) {
+  // The inbox's mark-as-read publisher joins first when the marketing inbox is built.
+  Actions::AddHandlers<Orvex::UI::ITaskNotificationDeleteAction, Orvex::UI::TaskNotificationDeleteAction,
+                       std::tuple<std::string, std::int32_t>, std::optional<Orvex::UI::TaskNotification>>(self)
+      .AddPublishMessageHandler<Orvex::UI::TaskNotificationDeletedMessage>(
+          [](Orvex::UI::TaskNotificationDeletedMessage& message, const std::optional<Orvex::UI::TaskNotification>& output) {
+            if (output) message.taskNotification = *output;
+          });
+  Actions::AddHandlers<Players::IUserPlayerSubstituteAction, Players::UserPlayerSubstituteAction>(self)
+      .AddHandler<Playbook::UserStrengthUpdateStrengthActionHandler>()
+      .AddHandler<Playbook::UserStrengthUpdateFocusActionHandler>();
+  Actions::AddHandlers<Playbook::ILineupUpdatePositionAction, Playbook::LineupUpdatePositionAction>(self)
+      .AddHandler<Playbook::UserStrengthUpdateStrengthActionHandler>()
+      .AddHandler<Playbook::UserStrengthUpdateFocusActionHandler>();
+  Actions::AddHandlers<Training::IPlayerTrainingSessionClaimAction, Training::PlayerTrainingSessionClaimAction>(self)
+      .AddHandler<Playbook::UserStrengthUpdateFocusActionHandler>();
+}
+
+void RegisterQuickSell(Actions::IOrvexScriptableActionHandlerRegistrator* self) {
+  Actions::AddHandlers<Players::IQuickSellPlayerAction, Players::QuickSellPlayerAction, Players::QuickSellPlayerInput,
+                       Players::QuickSellPlayerResult>(self)
+      .AddHandler<SoldPlayerTrainingSessionDelete>();
 }
 
 void RegisterPreloadGroups(Actions::IOrvexScriptableActionHandlerRegistrator* self) {
@@ -270,7 +311,9 @@ void RegisterTables() {
 }  // namespace internal
 
 void VNTScriptableActionHandlerRegistrator::RegisterHandlers(DependencyContainer&) {
+  internal::RegisterActionHandlers(this);
   internal::RegisterPreloadGroups(this);
+  internal::RegisterQuickSell(this);
   internal::RegisterListeners(this);
   internal::RegisterTables();
 }

@@ -8,7 +8,9 @@
 // active tactics, the inbox and promotion mappers and presenter, friend suggestions, the challenge
 // rules' resolvers, the new-player manager) join at their places when their modules come.
 //
-// VNTScriptableActionHandlerRegistrator, in order: the preload groups' members (started together)
+// VNTScriptableActionHandlerRegistrator, in order: the handlers on single actions (a deleted task
+// notification is announced; substitutions and line-up moves update strength then focus, training
+// claims focus); the preload groups' members (started together)
 // and handlers (one after another once every member ended; a failing member runs none); quick sell
 // deletes the sold player's training session; the bus listeners below; the consumable-apply,
 // entity-assign and entity-remove tables. Every listener resolves its collaborators at each message,
@@ -45,7 +47,9 @@ class VNTScriptableActionHandlerRegistrator final : public Orvex::Actions::IOrve
 
 namespace VNT::Shell::internal {
 // The handler registrator's parts, in the order it runs them (separately callable for tests).
+void RegisterActionHandlers(Orvex::Actions::IOrvexScriptableActionHandlerRegistrator* self);
 void RegisterPreloadGroups(Orvex::Actions::IOrvexScriptableActionHandlerRegistrator* self);
+void RegisterQuickSell(Orvex::Actions::IOrvexScriptableActionHandlerRegistrator* self);
 void RegisterListeners(Orvex::Actions::IOrvexScriptableActionHandlerRegistrator* self);
 void RegisterTables();
 }  // namespace VNT::Shell::internal

@@ -1,5 +1,6 @@
 // The game's presentation, logic and data registrators and the platoon of each position.
 #include "app/shell/VNTConstants.h"
+#include "app/shell/profile/ProfileMappers.h"
 #include "app/shell/session/SessionPresenter.h"
 #include "app/shell/tests/ShellTestSupport.h"
 #include "game/leagues/logic/LeagueActions.h"
@@ -35,6 +36,7 @@ TEST_F(GameRegistratorsTest, PresentersPerResolveOthersOnceAndEachInterfaceOnlyO
   QVOrvexLogicDependencyRegistrator().Register(container);
   QVOrvexPresentationDependencyRegistrator().Register(container);
   EXPECT_NE(Resolve<ISessionPresenter>(), Resolve<ISessionPresenter>());
+  EXPECT_EQ(Resolve<IUserProfileViewModelMapper>(), Resolve<IUserProfileViewModelMapper>());
   EXPECT_EQ(Resolve<Leagues::IMatchInteractor>(), Resolve<Leagues::IMatchInteractor>());
   EXPECT_EQ(Resolve<Players::IPlayerStatisticsDataSource>(), Resolve<Players::IPlayerStatisticsDataSource>());
   EXPECT_TRUE(std::dynamic_pointer_cast<Players::PlayerStatisticsCachedDataSource>(Resolve<Players::IPlayerStatisticsDataSource>()));

@@ -13,6 +13,13 @@ class FriendLookupMapHandler final : public Orvex::Actions::IScriptableActionHan
   Engine::Task<void> HandleAsync() override { return Engine::CompletedTask(); }
 };
 
+// View-model mappers the game's presentation registrator names.
+class IFriendDuelViewModelMapper {
+ public:
+  virtual ~IFriendDuelViewModelMapper() = default;
+};
+class FriendDuelViewModelMapper final : public IFriendDuelViewModelMapper {};
+
 // Registers the least-form actions above as singletons.
 class VNTSocialFriendsDependencyRegistrator : public Orvex::Core::IOrvexDependencyRegistrator {
  public:

@@ -43,6 +43,25 @@ class LeagueMapAction final : public Orvex::Actions::IScriptableActionHandler<vo
   Engine::Task<void> HandleAsync() override { return Engine::CompletedTask(); }
 };
 
+// View-model mappers the game's presentation registrator names.
+class IFranchiseDropdownViewModelMapper {
+ public:
+  virtual ~IFranchiseDropdownViewModelMapper() = default;
+};
+class FranchiseDropdownViewModelMapper final : public IFranchiseDropdownViewModelMapper {};
+
+class IFranchiseFormatViewModelMapper {
+ public:
+  virtual ~IFranchiseFormatViewModelMapper() = default;
+};
+class FranchiseFormatViewModelMapper final : public IFranchiseFormatViewModelMapper {};
+
+class ILeagueMatchStaticsViewModelMapper {
+ public:
+  virtual ~ILeagueMatchStaticsViewModelMapper() = default;
+};
+class LeagueMatchStaticsViewModelMapper final : public ILeagueMatchStaticsViewModelMapper {};
+
 // Registers the least-form actions above as singletons.
 class VNTModesLeagueDependencyRegistrator : public Orvex::Core::IOrvexDependencyRegistrator {
  public:

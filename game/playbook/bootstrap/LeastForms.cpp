@@ -5,6 +5,7 @@
 namespace VNT::Playbook {
 
 void VNTPlaybookDependencyRegistrator::Register(Orvex::Core::DependencyContainer& container) {
+  container.Register<ILineupUpdatePositionAction, LineupUpdatePositionAction>(Orvex::Core::DependencyScope::Singleton);
   container.Register<IFormationsGetAction, FormationsGetAction>(Orvex::Core::DependencyScope::Singleton);
   container.Register<ILineupGetAction, LineupGetAction>(Orvex::Core::DependencyScope::Singleton);
   container.Register<IActiveTacticsIdsGetAction, ActiveTacticsIdsGetAction>(Orvex::Core::DependencyScope::Singleton);

@@ -48,6 +48,12 @@ class UserStrengthUpdateFocusActionHandler final : public Orvex::Actions::IScrip
   Engine::Task<void> HandleAsync() override { return Engine::CompletedTask(); }
 };
 
+class ILineupUpdatePositionAction : public virtual Orvex::Actions::IScriptableActionVoid {};
+class LineupUpdatePositionAction final : public Orvex::Actions::ScriptableActionVoid, public ILineupUpdatePositionAction {
+ protected:
+  Engine::Task<void> GenerateOutputAsync() override { return Engine::CompletedTask(); }
+};
+
 // Registers the least-form actions above as singletons.
 class VNTPlaybookDependencyRegistrator : public Orvex::Core::IOrvexDependencyRegistrator {
  public:

@@ -5,6 +5,8 @@
 namespace VNT::Players {
 
 void VNTPlayersDependencyRegistrator::Register(Orvex::Core::DependencyContainer& container) {
+  container.Register<IUserPlayerSubstituteAction, UserPlayerSubstituteAction>(Orvex::Core::DependencyScope::Singleton);
+  container.Register<IQuickSellPlayerAction, QuickSellPlayerAction>(Orvex::Core::DependencyScope::Singleton);
   container.Register<IUserPlayerGetAllAction, UserPlayerGetAllAction>(Orvex::Core::DependencyScope::Singleton);
   container.Register<IPlayerAssignFromUserEntityReferenceAction, PlayerAssignFromUserEntityReferenceAction>(Orvex::Core::DependencyScope::Singleton);
   container.Register<IUserPlayerRemoveHandler, UserPlayerRemoveHandler>(Orvex::Core::DependencyScope::Singleton);

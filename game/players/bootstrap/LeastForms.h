@@ -42,6 +42,41 @@ class UserPlayerRemoveHandler final : public Orvex::Actions::ScriptableActionInp
 // The owned-player list screen's controller.
 class PlayerListViewController : public Orvex::Presentation::UIViewController {};
 
+// View-model mappers the game's presentation registrator names.
+class IPlayerStatisticsViewModelMapper {
+ public:
+  virtual ~IPlayerStatisticsViewModelMapper() = default;
+};
+class PlayerStatisticsViewModelMapper final : public IPlayerStatisticsViewModelMapper {};
+
+class IUserPlayerSubstituteAction : public virtual Orvex::Actions::IScriptableActionVoid {};
+class UserPlayerSubstituteAction final : public Orvex::Actions::ScriptableActionVoid, public IUserPlayerSubstituteAction {
+ protected:
+  Engine::Task<void> GenerateOutputAsync() override { return Engine::CompletedTask(); }
+};
+
+// An owned player; the quick sell answers the one it removed (none here) and what it gave.
+struct UserPlayer {
+  std::int64_t id = 0;
+};
+struct QuickSellPlayerInput {
+  std::int64_t userPlayerId = 0;
+  std::int32_t context = 0;
+};
+struct QuickSellPlayerResult {
+  std::shared_ptr<UserPlayer> userPlayer;
+  std::shared_ptr<void> entity;
+};
+class IQuickSellPlayerAction
+    : public virtual Orvex::Actions::IScriptableActionInputOutput<QuickSellPlayerInput, QuickSellPlayerResult> {};
+class QuickSellPlayerAction final : public Orvex::Actions::ScriptableActionInputOutput<QuickSellPlayerInput, QuickSellPlayerResult>,
+                                    public IQuickSellPlayerAction {
+ protected:
+  Engine::Task<QuickSellPlayerResult> GenerateOutputAsync(QuickSellPlayerInput) override {
+    return Engine::Task<QuickSellPlayerResult>::FromResult(QuickSellPlayerResult{});
+  }
+};
+
 // Registers the least-form actions above as singletons.
 class VNTPlayersDependencyRegistrator : public Orvex::Core::IOrvexDependencyRegistrator {
  public:

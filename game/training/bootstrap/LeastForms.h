@@ -32,6 +32,12 @@ class FitnessTimerUserConsumableApplyHandler final : public Orvex::Actions::Scri
   Engine::Task<void> GenerateOutputAsync(Orvex::Content::UserConsumableApplyHandlerInput) override { return Engine::CompletedTask(); }
 };
 
+class IPlayerTrainingSessionClaimAction : public virtual Orvex::Actions::IScriptableActionVoid {};
+class PlayerTrainingSessionClaimAction final : public Orvex::Actions::ScriptableActionVoid, public IPlayerTrainingSessionClaimAction {
+ protected:
+  Engine::Task<void> GenerateOutputAsync() override { return Engine::CompletedTask(); }
+};
+
 // Registers the least-form actions above as singletons.
 class VNTPlayerTrainingDependencyRegistrator : public Orvex::Core::IOrvexDependencyRegistrator {
  public:
