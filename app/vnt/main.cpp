@@ -228,7 +228,15 @@ void PrepareServer(Session* session) {
     VNT::Tools::StandInOptions standInOptions{profile->clientId, profile->clientSecret, StoredStandInPort()};
     standInOptions.stateDirectory = StandInStateDirectory();
     session->standIn = std::make_unique<VNT::Tools::StandInServer>(standInOptions);
-    session->standIn->Start();
+    try {
+      session->standIn->Start();
+    } catch (const std::exception&) {
+      if (standInOptions.port == 0) throw;
+      // The earlier address is taken: any free one will do (the tokens are kept per host).
+      standInOptions.port = 0;
+      session->standIn = std::make_unique<VNT::Tools::StandInServer>(standInOptions);
+      session->standIn->Start();
+    }
     std::ofstream(StandInStateDirectory() + "/port") << session->standIn->Port() << "\n";
     session->username = "ready-player";
     session->password = RandomText(20);
