@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "app/shell/overlays/AlertViewController.h"
+#include "app/shell/session/SessionWindow.h"
+#include "app/startup/ApplicationRestartRequestMessage.h"
 #include "app/startup/overlays/AlertOverlayApplicationStateListener.h"
 #include "engine/base/Console.h"
 #include "engine/content/AssetRegistry.h"
@@ -437,6 +439,44 @@ TEST_F(AlertDialogTest, InputFieldsReportChangesAndMultilineOnesWrapTopLeft) {
   multiline->SetText("Spam and abuse");
   EXPECT_EQ(typed, Lines{"Spam and abuse"});
   Engine::LocalizationSettings::Reset();
+}
+
+}  // namespace
+}  // namespace VNT::Shell
+
+namespace VNT::Shell {
+namespace {
+
+class RestartHeard final : public Orvex::Core::ISubscriber<Startup::ApplicationRestartRequestMessage> {
+ public:
+  int count = 0;
+  void OnMessage(const Startup::ApplicationRestartRequestMessage&) override { ++count; }
+};
+
+TEST_F(AlertDialogTest, TheLoadFailedAlertsOneButtonRequestsARestartAndNothingElseClosesIt) {
+  auto heard = std::make_shared<RestartHeard>();
+  Orvex::Core::MessageBus::Default()->Subscribe(heard);
+  PublishLoadFailedAlert();
+  std::shared_ptr<TestAlertScreen> screen;
+  ASSERT_TRUE(engine.RunUntil([&] {
+    screen = std::dynamic_pointer_cast<TestAlertScreen>(stack->topViewController());
+    return screen != nullptr;
+  }, 60));
+  engine.RunFrames(3);
+  auto buttons = Buttons(*screen->view);
+  ASSERT_EQ(buttons.size(), 1u);
+  EXPECT_FALSE(screen->view->_closeButton->GetGameObject()->ActiveSelf());
+  Engine::Testing::InputSimulator input;
+  input.KeyDown(Engine::KeyCode::Escape);
+  engine.RunFrames(1);
+  input.KeyUp(Engine::KeyCode::Escape);
+  engine.RunFrames(30);
+  EXPECT_TRUE(OnStack(screen));
+  EXPECT_EQ(heard->count, 0);
+  buttons[0]->onClick.Raise();
+  engine.RunFrames(30);
+  EXPECT_FALSE(OnStack(screen));
+  EXPECT_EQ(heard->count, 1);
 }
 
 }  // namespace
