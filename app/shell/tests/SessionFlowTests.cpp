@@ -164,6 +164,9 @@ class SessionWindowTest : public SessionCheckTest {
 
 TEST_F(SessionWindowTest, CompletionBringsTheLoadingScreenForwardAndLoadsTheLoadScreen) {
   SignInReadyPlayer();
+  Strings layers;
+  auto front = Screen().onDidAppear.Add([&] { layers.push_back("front"); });
+  auto back = Screen().onDidDisappear.Add([&] { layers.push_back("back"); });
   Engine::SceneManager::LoadScene("Session");
   engine.RunFrames(2);
   ASSERT_TRUE(window);
@@ -172,6 +175,12 @@ TEST_F(SessionWindowTest, CompletionBringsTheLoadingScreenForwardAndLoadsTheLoad
   ASSERT_TRUE(engine.PumpUntil([&] { return Engine::SceneManager::GetActiveScene().Name() == "LoadScreen"; }));
   EXPECT_EQ(loads, (Strings{"LoadScreen single activated 100"}));
   EXPECT_EQ(recorder->heard, (Strings{"SessionCompleted"}));
+  // Background when "Session" became active, front on completion.
+  ASSERT_GE(layers.size(), 2u);
+  EXPECT_EQ(layers[0], "back");
+  EXPECT_EQ(layers[1], "front");
+  Screen().onDidAppear.Remove(front);
+  Screen().onDidDisappear.Remove(back);
 }
 
 TEST_F(SessionWindowTest, ACheckWithoutARouteOffersARestart) {
