@@ -59,13 +59,14 @@ class Economies : public StandInFixture {
 
 TEST_F(Economies, NewAccountsStartAtTheSettingsAmountsWithACycleBelowTheCeiling) {
   auto balances = nlohmann::json::parse(Send("GET", "/api/v2/user/balances")->body);
-  ASSERT_EQ(balances.size(), 4u);
+  ASSERT_EQ(balances.size(), 5u);
   EXPECT_EQ(AmountOf(1), 5000);
   EXPECT_EQ(AmountOf(2), 50);
   EXPECT_EQ(AmountOf(3), 3);
   EXPECT_EQ(AmountOf(4), 0);
+  EXPECT_EQ(AmountOf(11), 1);  // the user name-change token starts at its ceiling: no cycle
   auto cycles = nlohmann::json::parse(Send("GET", "/api/v2/user/balances/replenishments")->body);
-  ASSERT_EQ(cycles.size(), 1u);  // only the ticket refills
+  ASSERT_EQ(cycles.size(), 1u);  // only the ticket refills from the start
   EXPECT_EQ(cycles[0]["balanceId"], BalanceIdOf(3));
   EXPECT_EQ(cycles[0]["cycleStartTimestamp"], kCreated);
   EXPECT_EQ(nlohmann::json::parse(Send("GET", "/api/v2/user/balances/" + std::to_string(BalanceIdOf(3)) + "/replenishment")->body),
