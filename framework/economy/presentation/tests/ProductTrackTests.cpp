@@ -2,9 +2,13 @@
 #include <string>
 #include <vector>
 
+#include "framework/economy/presentation/ProductTrackPresentation.h"
 #include "framework/economy/presentation/ProductTrackViewModels.h"
 #include "framework/economy/presentation/UserProductTracks.h"
 #include "framework/economy/presentation/tests/EconomyPresentationTestSupport.h"
+#include "framework/presentation/navigation/ContentRestrictionHandler.h"
+#include "framework/ui/notifications/TaskNotificationCachedDataSource.h"
+#include "framework/ui/notifications/TaskNotificationDataSource.h"
 
 namespace Orvex::Economy::Testing {
 namespace {
@@ -357,6 +361,147 @@ TEST_F(UserProductTrackTest, UpdateReplacesAKnownTrackAndTellsItsListenersInOrde
   tracks->RemoveTrackListener(a, 99);
   tracks->Update(mapper->MapSingle(track));
   EXPECT_EQ(heard, std::vector<std::string>{"b:7"});
+}
+
+
+// ---- the free entry badge ----
+
+class FreeTrackEntryBadge : public UserProductTrackTest {
+ protected:
+  void SetUp() override {
+    UserProductTrackTest::SetUp();
+    tickets = Currency(3);
+    Hold(tickets, 1);
+    auto daily = MakeTrack(9, Mode::Cycle, Time::Slot, Missed::None, 2, tickets);
+    PriceIn(*daily->entries->at(0)->product, tickets);
+    trackEntryProduct = daily->entries->at(0)->product;
+    Get<IUserProductTracks>()->Add(Get<IUserProductTrackViewModelMapper>()->MapSingle(daily));
+    auto free = MakeTrack(10, Mode::Purchase, Time::Slot, Missed::None, 1, Currency(0));
+    Get<IUserProductTracks>()->Add(Get<IUserProductTrackViewModelMapper>()->MapSingle(free));
+
+    store = std::make_shared<StoreDefinition>();
+    section = std::make_shared<StoreSectionDefinition>();
+    store->sections.push_back(section);
+    Listen<UI::TaskNotificationCreatedMessage>("created", [](const auto& m) { return m.taskNotification.identifier; });
+    Listen<UI::TaskNotificationDeletedMessage>("deleted", [](const auto& m) { return m.taskNotification.identifier; });
+  }
+  // The stores hold their listeners strongly and the badge holds the stores (both live for the
+  // application): the test breaks the cycle so the fixture's objects are released.
+  void TearDown() override {
+    for (const auto& badge : made) {
+      for (std::int64_t id : badge->registeredTrackIds()) Get<IUserProductTracks>()->RemoveTrackListener(badge, id);
+      for (std::int64_t id : badge->registeredCurrencyIds()) Balances()->RemoveBalanceListener(badge, id);
+    }
+    made.clear();
+    UserProductTrackTest::TearDown();
+  }
+  static void PriceIn(ProductViewModel& product, const CurrencyViewModelPtr& currency) {
+    product.prices = std::make_shared<std::vector<ProductViewModel::PriceViewModel>>();
+    product.prices->push_back({.id = 1, .amount = 1, .currency = currency});
+  }
+  // A store product (in the product collection) opening `trackId`, listed in the section.
+  ProductViewModelPtr Offer(std::int64_t productId, std::int64_t trackId, bool enabled = true) {
+    auto product = std::make_shared<ProductViewModel>();
+    product->id = productId;
+    product->definition = std::make_shared<ProductDefinition>();
+    auto link = std::make_shared<ProductTrackMetadata>();
+    link->trackId = trackId;
+    product->definition->metadata.AddMetadata(link);
+    Get<IProductViewModelCollection>()->Add(productId, product);
+    StoreSectionDefinition::Data entry;
+    entry.identifier.identifier = productId;
+    entry.isEnabled = enabled;
+    section->products.push_back(entry);
+    return product;
+  }
+  std::shared_ptr<UserProductTrackFreeTaskNotification> Badge() {
+    auto badge = std::make_shared<UserProductTrackFreeTaskNotification>();
+    badge->identifier = std::make_shared<UI::UITaskNotificationIdentifier>("track-free");
+    badge->_storeDefinition = store;
+    badge->UI::TaskNotificationDefinition::Constructor(std::make_shared<Presentation::ContentRestrictionHandler>(), badges,
+                                                      Core::MessageBus::Default());
+    badge->Constructor(Get<IUserProductTracks>(), Balances(), Get<Core::IServerDateTime>());
+    made.push_back(badge);
+    return badge;
+  }
+  bool Shown() { return !badges->GetAll()->empty(); }
+
+  std::vector<std::shared_ptr<UserProductTrackFreeTaskNotification>> made;
+  CurrencyViewModelPtr tickets;
+  ProductViewModelPtr trackEntryProduct;
+  StoreDefinitionPtr store;
+  StoreSectionDefinitionPtr section;
+  std::shared_ptr<UI::TaskNotificationCachedDataSource> badges =
+      std::make_shared<UI::TaskNotificationCachedDataSource>(std::make_shared<UI::TaskNotificationDataSource>(), cache);
+};
+
+TEST_F(FreeTrackEntryBadge, ListenersAreRegisteredOncePerTrackAndCurrencyAndMissingTracksArePassedOver) {
+  Offer(5001, 9);
+  Offer(5002, 9, false);  // disabled entries count for listening
+  Offer(5003, 10);        // a track without a currency: no balance listener
+  Offer(5004, 77);        // a track the store does not hold
+  auto badge = Badge();
+  EXPECT_EQ(badge->registeredTrackIds(), (std::vector<std::int64_t>{9, 10, 77}));
+  EXPECT_EQ(badge->registeredCurrencyIds(), std::vector<std::int64_t>{3});
+
+  // One balance listener: a change of the track currency schedules once.
+  log.clear();
+  Balances()->AddAmount(3, 0, 1);
+  engine.PumpUntil([] { return false; }, std::chrono::milliseconds(10));
+  EXPECT_EQ(log, std::vector<std::string>{"created:track-free"});
+  // One track listener: an update of the track schedules once, with the states as mapped.
+  log.clear();
+  Get<IUserProductTracks>()->Update(Get<IUserProductTrackViewModelMapper>()->MapSingle(
+      Get<IUserProductTracks>()->GetByTrackId(9)->content));
+  EXPECT_EQ(log, std::vector<std::string>{"created:track-free"});
+}
+
+TEST_F(FreeTrackEntryBadge, TheBadgeShowsForAnEnabledAvailableOfferWhoseTrackEntryCanBeTakenWithTheTrackCurrency) {
+  auto offer = Offer(5001, 9);
+  auto badge = Badge();
+  Rethrow(Await(badge->ScheduleAsync()));
+  EXPECT_TRUE(Shown());
+
+  section->products[0].isEnabled = false;
+  Rethrow(Await(badge->ScheduleAsync()));
+  EXPECT_FALSE(Shown()) << "a disabled store entry";
+  section->products[0].isEnabled = true;
+
+  auto window = std::make_shared<IsTemporarilyAvailableStoreProductMetadata>();
+  window->startTimestamp = 1000;
+  window->endTimestamp = 2000;
+  offer->definition->metadata.AddMetadata(window);
+  Fix(2000);
+  Rethrow(Await(badge->ScheduleAsync()));
+  EXPECT_TRUE(Shown()) << "at the window's end";
+  Fix(2001);
+  Rethrow(Await(badge->ScheduleAsync()));
+  EXPECT_FALSE(Shown()) << "after the window";
+  Fix(1500);
+  Rethrow(Await(badge->ScheduleAsync()));
+  EXPECT_TRUE(Shown());
+
+  PriceIn(*trackEntryProduct, Currency(2));
+  Rethrow(Await(badge->ScheduleAsync()));
+  EXPECT_FALSE(Shown()) << "a price only in another currency";
+}
+
+TEST_F(FreeTrackEntryBadge, TheBadgeReadsTheStatesAsLastMappedAndAStoreWithoutLinksAlwaysDeletes) {
+  Offer(5001, 9);
+  auto badge = Badge();
+  Balances()->AddAmount(3, -1, 1);  // to 0: heard, but the mapped track still says purchasable
+  engine.PumpUntil([] { return false; }, std::chrono::milliseconds(10));
+  EXPECT_TRUE(Shown());
+  auto tracks = Get<IUserProductTracks>();
+  tracks->Update(Get<IUserProductTrackViewModelMapper>()->MapSingle(tracks->GetByTrackId(9)->content));
+  EXPECT_FALSE(Shown()) << "mapped again with no tickets";
+
+  section->products.clear();
+  badges->Add({.identifier = "track-free"});
+  auto unlinked = Badge();
+  EXPECT_TRUE(unlinked->registeredTrackIds().empty());
+  Rethrow(Await(unlinked->ScheduleAsync()));
+  EXPECT_FALSE(Shown());
 }
 
 }  // namespace
