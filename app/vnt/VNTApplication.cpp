@@ -9,6 +9,7 @@
 #include "framework/content/segmentation/OrvexSegmentationDependencyRegistrator.h"
 #include "framework/content/settings/OrvexSettingsDependencyRegistrator.h"
 #include "framework/core/api/OrvexCoreApiDependencyRegistrator.h"
+#include "framework/services/ads/OrvexAdsDependencyRegistrator.h"
 #include "framework/services/authentication/bootstrap/OrvexAuthenticationDependencyRegistrator.h"
 #include "framework/services/authentication/bootstrap/OrvexAuthenticationScriptableActionHandlerRegistrator.h"
 #include "framework/services/consent/bootstrap/OrvexConsentDependencyRegistrator.h"
@@ -28,6 +29,7 @@ VNTApplication::VNTApplication() {
       .WithDependencyRegistrator<Account::VNTAccountPresentationDependencyRegistrator>()       // 15
       .WithDependencyRegistrator<Orvex::UI::OrvexAssetsDependencyRegistrator>()            // 20
       .WithDependencyRegistrator<Orvex::Consent::OrvexConsentDependencyRegistrator>()          // 21
+      .WithDependencyRegistrator<Orvex::Ads::OrvexAdsDependencyRegistrator>()                  // 22
       .WithDependencyRegistrator<Orvex::Content::OrvexSegmentationDependencyRegistrator>()     // 23
       .WithDependencyRegistrator<Orvex::Content::OrvexSettingsDependencyRegistrator>()         // 24
       .WithDependencyRegistrator<Orvex::Content::OrvexSettingsPresentationDependencyRegistrator>()  // 25

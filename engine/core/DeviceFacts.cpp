@@ -97,6 +97,15 @@ std::optional<std::string> ReadStaticStringField(std::string_view className, std
   throw Exception("The platform bridge knows no field " + std::string(fieldName) + " of " + std::string(className) +
                   ".");
 }
+std::int32_t ReadStaticIntField(std::string_view className, std::string_view fieldName) {
+  {
+    std::lock_guard lock(g_mutex);
+    if (HardwareFacts().bridgeReadFails)
+      throw Exception("The platform bridge could not read " + std::string(className) + "." + std::string(fieldName) + ".");
+  }
+  if (className == "android.os.Build$VERSION" && fieldName == "SDK_INT") return AndroidApiLevel();
+  throw Exception("The platform bridge knows no field " + std::string(fieldName) + " of " + std::string(className) + ".");
+}
 void SetManufacturer(std::optional<std::string> manufacturer) { Write(&Hardware::manufacturer, std::move(manufacturer)); }
 void SetBridgeReadFails(bool fails) { Write(&Hardware::bridgeReadFails, fails); }
 

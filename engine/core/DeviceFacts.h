@@ -104,6 +104,9 @@ void SetGraphicsDeviceName(std::string name);
 // bridge fails (SetBridgeReadFails) or knows no such class or field, as a read through the real
 // bridge can.
 std::optional<std::string> ReadStaticStringField(std::string_view className, std::string_view fieldName);
+// Reads a static int field of a platform class; the bridge knows "android.os.Build$VERSION" "SDK_INT"
+// (the API level above). Fails as ReadStaticStringField does.
+std::int32_t ReadStaticIntField(std::string_view className, std::string_view fieldName);
 void SetManufacturer(std::optional<std::string> manufacturer);
 void SetBridgeReadFails(bool fails);
 

@@ -21,8 +21,12 @@ TEST_F(DeviceFactsTest, TheBridgeReadsTheBuildsMakerAndFailsAsTheRealOneCan) {
   EXPECT_THROW(DeviceFacts::ReadStaticStringField("android.os.Build", "MODEL"), Exception);
   EXPECT_THROW(DeviceFacts::ReadStaticStringField("android.os.Builds", "MANUFACTURER"), Exception);
   DeviceFacts::SetManufacturer("Samsung");
+  DeviceFacts::SetAndroidApiLevel(30);
+  EXPECT_EQ(DeviceFacts::ReadStaticIntField("android.os.Build$VERSION", "SDK_INT"), 30);
+  EXPECT_THROW(DeviceFacts::ReadStaticIntField("android.os.Build$VERSION", "RELEASE"), Exception);
   DeviceFacts::SetBridgeReadFails(true);
   EXPECT_THROW(DeviceFacts::ReadStaticStringField("android.os.Build", "MANUFACTURER"), Exception);
+  EXPECT_THROW(DeviceFacts::ReadStaticIntField("android.os.Build$VERSION", "SDK_INT"), Exception);
 }
 
 TEST_F(DeviceFactsTest, HardwareFactsAreSettableAndResetToAMidRangePhone) {

@@ -63,10 +63,10 @@ TEST_F(Economies, NewAccountsStartAtTheSettingsAmountsWithACycleBelowTheCeiling)
   EXPECT_EQ(AmountOf(1), 5000);
   EXPECT_EQ(AmountOf(2), 50);
   EXPECT_EQ(AmountOf(3), 3);
-  EXPECT_EQ(AmountOf(4), 0);
-  EXPECT_EQ(AmountOf(11), 1);  // the user name-change token starts at its ceiling: no cycle
+  EXPECT_EQ(AmountOf(4), 3);   // the video currency starts at its ceiling
+  EXPECT_EQ(AmountOf(11), 1);  // so does the user name-change token
   auto cycles = nlohmann::json::parse(Send("GET", "/api/v2/user/balances/replenishments")->body);
-  ASSERT_EQ(cycles.size(), 1u);  // only the ticket refills from the start
+  ASSERT_EQ(cycles.size(), 1u);  // only the ticket starts below its ceiling
   EXPECT_EQ(cycles[0]["balanceId"], BalanceIdOf(3));
   EXPECT_EQ(cycles[0]["cycleStartTimestamp"], kCreated);
   EXPECT_EQ(nlohmann::json::parse(Send("GET", "/api/v2/user/balances/" + std::to_string(BalanceIdOf(3)) + "/replenishment")->body),

@@ -17,7 +17,7 @@
 #include <memory>
 
 #include "engine/ui/CanvasGroup.h"
-#include "framework/content/presentation/entities/EntityBindingPieces.h"
+#include "framework/content/presentation/entities/EntityBindingElements.h"
 
 namespace Orvex::Content {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "framework/content/presentation/entities/EntityBindingPieces.h"
+#include "framework/content/presentation/entities/EntityBindingElements.h"
 #include "framework/presentation/binding/wrappers/CanvasGroupBindingWrapper.h"
 #include "framework/ui/components/UIView.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// The pieces a kind view (pack, coin stack, consumable, ...) inside an entity slot is built from:
+// The elements a kind view (pack, coin stack, consumable, ...) inside an entity slot is built from:
 //
 //   IEntityBindableView                 takes the slot's entity reference (Bind(reference))
 //   IEntityAmountBindable<TViewModel>   takes the reference's amount with the kind's view model
