@@ -13,14 +13,19 @@
 #include "app/startup/account/bootstrap/VNTAccountScriptableActionHandlerRegistrator.h"
 #include "app/startup/account/logic/UserActions.h"
 #include "app/startup/screens/UserNameChangePresenter.h"
+#include "app/startup/screens/VNTScreensDependencyRegistrator.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/text/LocalizationSettings.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/actions/ScriptableEventListener.h"
 #include "framework/core/storage/PlayerPrefWrapper.h"
 #include "framework/economy/presentation/tests/EconomyPresentationTestSupport.h"
+#include "framework/presentation/navigation/UINavigationController.h"
 #include "framework/ui/contracts/DisplayToastMessage.h"
 #include "game/ui/namechange/BaseNameChangeView.h"
+#include "game/ui/namechange/UserNameChangeViewController.h"
 
 namespace VNT::UI {
 namespace {
@@ -85,7 +90,8 @@ BaseButton::StyleData Style(BaseButton::ButtonColor color) {
   return {.color = color, .definition = definition};
 }
 
-class NameChangeTest : public Orvex::Economy::Testing::EconomyPresentationTest {
+// The services a rename runs on, with the coach signed in and the economy's view models loaded.
+class RenameServicesTest : public Orvex::Economy::Testing::EconomyPresentationTest {
  protected:
   void SetUp() override {
     EconomyPresentationTest::SetUp();
@@ -113,20 +119,41 @@ class NameChangeTest : public Orvex::Economy::Testing::EconomyPresentationTest {
     franchise->id = 77;
     Get<Account::IFranchise>()->SetCurrent(franchise);
     LoadViewModels();
-    balances = std::make_shared<LoggingBalances>(Get<Orvex::Economy::IUserBalances>());
     server.ClearRecord();
+  }
+  void TearDown() override {
+    Engine::LocalizationSettings::Reset();
+    EconomyPresentationTest::TearDown();
+  }
 
+  std::size_t Renames() const { return server.RequestsTo("api/v1/user/name").size(); }
+
+  std::shared_ptr<Toasts> toasts = std::make_shared<Toasts>();
+};
+
+// A name-change view of the kit with its three buttons, as the screen's template builds it
+// (inactive until the caller switches it on).
+std::shared_ptr<BaseNameChangeView> MakeView(Engine::GameObject& screen) {
+  auto view = screen.AddComponent<BaseNameChangeView>();
+  view->currency = kUserToken;
+  for (auto* slot : {&view->_confirmButton, &view->_cancelButton, &view->_closeButton}) {
+    auto object = Ui("Button", &screen);
+    auto button = object->AddComponent<BaseButton>();
+    button->_styles = {Style(BaseButton::ButtonColor::Gray), Style(BaseButton::ButtonColor::Green)};
+    button->_defaultColor = BaseButton::ButtonColor::Green;
+    *slot = button.get();
+  }
+  return view;
+}
+
+class NameChangeTest : public RenameServicesTest {
+ protected:
+  void SetUp() override {
+    RenameServicesTest::SetUp();
+    balances = std::make_shared<LoggingBalances>(Get<Orvex::Economy::IUserBalances>());
     screen = Ui("UserNameChange");
     screen->SetActive(false);
-    view = screen->AddComponent<BaseNameChangeView>();
-    view->currency = kUserToken;
-    for (auto* slot : {&view->_confirmButton, &view->_cancelButton, &view->_closeButton}) {
-      auto object = Ui("Button", screen.get());
-      auto button = object->AddComponent<BaseButton>();
-      button->_styles = {Style(BaseButton::ButtonColor::Gray), Style(BaseButton::ButtonColor::Green)};
-      button->_defaultColor = BaseButton::ButtonColor::Green;
-      *slot = button.get();
-    }
+    view = MakeView(*screen);
     screen->SetActive(true);
     view->onNameChanged.Add([this] { ++closed; });
     presenter = std::make_shared<Startup::UserNameChangePresenter>(
@@ -137,8 +164,7 @@ class NameChangeTest : public Orvex::Economy::Testing::EconomyPresentationTest {
   void TearDown() override {
     if (presenter) presenter->Unbind();
     screen.reset();
-    Engine::LocalizationSettings::Reset();
-    EconomyPresentationTest::TearDown();
+    RenameServicesTest::TearDown();
   }
 
   // What the screen's confirm does: busy, then the rename with the typed name.
@@ -147,9 +173,6 @@ class NameChangeTest : public Orvex::Economy::Testing::EconomyPresentationTest {
     view->SetLoading(true);
     return presenter->ChangeNameAsync(view->inputText(), static_cast<std::int32_t>(view->currency));
   }
-  std::size_t Renames() const { return server.RequestsTo("api/v1/user/name").size(); }
-
-  std::shared_ptr<Toasts> toasts = std::make_shared<Toasts>();
   std::shared_ptr<LoggingBalances> balances;
   std::shared_ptr<Engine::GameObject> screen;
   std::shared_ptr<BaseNameChangeView> view;
@@ -226,6 +249,146 @@ TEST_F(NameChangeTest, LoadingTwiceRegistersTheViewOnceAndUnbindingRemovesBalanc
   EXPECT_EQ(balances->log, (Lines{"add refill 11", "add balance 11", "remove balance 11", "remove refill 11"}));
   presenter->Unbind();
   EXPECT_EQ(balances->log.size(), 4u) << "nothing left to remove";
+}
+
+
+// ---- The screen: its presenter resolved from the screens' registrations, on a navigation stack ----
+
+// A screen with its root canvas and group, as the screen template supplies them.
+template <class TScreen>
+class Supplied : public TScreen {
+ public:
+  void Supply(std::shared_ptr<Engine::Canvas> canvas, std::shared_ptr<Engine::CanvasGroup> group) {
+    this->_rootCanvas = std::move(canvas);
+    this->_rootCanvasGroup = std::move(group);
+  }
+};
+using TestScreen = Supplied<UserNameChangeViewController>;
+using HomeScreen = Supplied<Orvex::Presentation::UIViewController>;
+
+class NameChangeScreenTest : public RenameServicesTest {
+ protected:
+  void SetUp() override {
+    RenameServicesTest::SetUp();
+    Startup::VNTScreensDependencyRegistrator().Register(Orvex::Core::DependencyContainer::Instance());
+    auto navigation = Ui("Navigation");
+    navigation->SetActive(false);
+    auto viewObject = Ui("View", navigation.get());
+    stack = navigation->AddComponent<Orvex::Presentation::UINavigationController>();
+    stack->SetTemplate(Engine::RectTransform::Of(viewObject.get())->SharedAs<Engine::RectTransform>(), nullptr, {}, true);
+    navigation->SetActive(true);
+    auto homeObject = Ui("Home");
+    auto home = homeObject->AddComponent<HomeScreen>();
+    home->Supply(homeObject->AddComponent<Engine::Canvas>(), homeObject->AddComponent<Engine::CanvasGroup>());
+    stack->Add(home, false, Orvex::Presentation::UIViewControllerPresentationMode::FullScreen);
+    engine.RunFrames(3);
+  }
+
+  // The rename screen built as its template does, woken (injection) and shown over the home screen.
+  std::shared_ptr<TestScreen> Open() {
+    auto object = Ui("UserNameChange");
+    object->SetActive(false);
+    auto canvas = object->AddComponent<Engine::Canvas>();
+    auto group = object->AddComponent<Engine::CanvasGroup>();
+    auto screen = object->AddComponent<TestScreen>();
+    screen->Supply(canvas, group);
+    screen->view = MakeView(*object);
+    object->SetActive(true);
+    stack->Add(screen, true, Orvex::Presentation::UIViewControllerPresentationMode::OverCurrentContext);
+    engine.RunFrames(3);
+    return screen;
+  }
+  bool OnStack(const std::shared_ptr<TestScreen>& screen) const {
+    for (const auto& shown : stack->allViewControllers())
+      if (shown == screen) return true;
+    return false;
+  }
+  std::shared_ptr<Orvex::Core::ITimestampTickListener> Ticking() const {
+    return ticker->listeners.size() == 1 ? ticker->listeners[0].second : nullptr;
+  }
+
+  std::shared_ptr<Orvex::Presentation::UINavigationController> stack;
+};
+
+TEST_F(NameChangeScreenTest, ConfirmRenamesWithTheTypedNameAndTheScreenLeavesItsStackLettingGoOfTheView) {
+  auto screen = Open();
+  ASSERT_TRUE(screen->presenter()) << "resolved per screen from the screens' registrations";
+  std::shared_ptr<BaseNameChangeView> view = screen->view;
+  EXPECT_TRUE(view->inputEnabled()) << "loaded when the screen loaded";
+  EXPECT_EQ(view->currentName(), "Coach One");
+  ASSERT_NE(view->balance(), nullptr);
+  EXPECT_EQ(view->balance()->amount, 1) << "the view's currency, 11";
+  ASSERT_EQ(ticker->listeners.size(), 1u);
+  EXPECT_EQ(ticker->listeners[0].first, Orvex::Core::TimestampTickerUpdateMode::MainMenu);
+  EXPECT_EQ(Ticking(), std::static_pointer_cast<Orvex::Core::ITimestampTickListener>(view));
+
+  view->SetInputText("Coach Two");
+  view->_confirmButton->onClick.Raise();
+  EXPECT_FALSE(view->_confirmButton->interactable()) << "busy until the answer";
+  ASSERT_TRUE(engine.PumpUntil([&] { return StoreAmountOf(kUserToken) == 0; }));
+  engine.RunFrames(3);
+  EXPECT_EQ(Renames(), 1u);
+  EXPECT_EQ(Get<Account::IUser>()->current()->name, "Coach Two");
+  EXPECT_FALSE(OnStack(screen)) << "a rename closes the screen";
+  EXPECT_TRUE(screen->isNullOrDestroyed());
+  EXPECT_TRUE(ticker->listeners.empty());
+
+  std::weak_ptr<BaseNameChangeView> gone = view;
+  view.reset();
+  screen.reset();
+  engine.RunFrames(2);
+  EXPECT_TRUE(gone.expired()) << "neither the ticker, the balance store nor a button handler holds the view";
+}
+
+TEST_F(NameChangeScreenTest, WhileTheTokenRefillsTheScreenTicksRefusesTheRenameAndClosesOnCancelOrClose) {
+  constexpr std::int64_t kNow = 1'800'000'000;
+  Fix(kNow);
+  // An earlier rename: the server took its token, and the local balance follows.
+  Account::UserChangeNameInput earlier;
+  earlier.userId = Get<Account::IUser>()->current()->id;
+  earlier.franchiseId = 77;
+  earlier.name = "Coach Two";
+  ASSERT_TRUE(Await(Get<Account::IUserChangeNameAction>()->ProcessAsync(earlier)).IsCompletedSuccessfully());
+  Orvex::Economy::BalanceAssignInput spend;
+  spend.currencyId = kUserToken;
+  spend.amount = -1;
+  ASSERT_TRUE(Await(Get<Orvex::Economy::IBalanceAssignAction>()->ProcessAsync(spend)).IsCompletedSuccessfully());
+  ASSERT_TRUE(engine.PumpUntil([&] {
+    auto balance = Balances()->GetBalanceByCurrency(kUserToken);
+    return balance && balance->replenishment;
+  })) << "the spend starts the token's refill cycle";
+  server.ClearRecord();
+
+  for (const char* tapped : {"cancel", "close"}) {
+    SCOPED_TRACE(tapped);
+    toasts->received.clear();
+    auto screen = Open();
+    auto view = screen->view;
+    ASSERT_TRUE(view->IsTimerActive());
+    EXPECT_TRUE(view->timerVisible());
+    const std::int64_t left = view->timerSeconds();
+    EXPECT_GT(left, 0);
+    ASSERT_TRUE(Ticking());
+    Ticking()->Tick(kNow + 5);
+    EXPECT_EQ(view->timerSeconds(), left - 5) << "the ticker's seconds redraw the timer";
+
+    view->SetInputText("Coach Three");
+    view->_confirmButton->onClick.Raise();
+    engine.RunFrames(2);
+    ASSERT_EQ(toasts->received.size(), 1u);
+    EXPECT_EQ(toasts->received[0].id, "FranchiseNameChangePresenter.TimeRemaining");
+    EXPECT_EQ(Renames(), 0u);
+    EXPECT_TRUE(view->_confirmButton->interactable()) << "ready again";
+    EXPECT_TRUE(OnStack(screen)) << "a refused rename keeps the screen";
+
+    BaseButton* button = std::string(tapped) == "cancel" ? view->_cancelButton : view->_closeButton;
+    button->onClick.Raise();
+    engine.RunFrames(3);
+    EXPECT_FALSE(OnStack(screen));
+    EXPECT_TRUE(screen->isNullOrDestroyed());
+    EXPECT_TRUE(ticker->listeners.empty());
+    EXPECT_EQ(StoreAmountOf(kUserToken), 0) << "nothing spent";
+  }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "app/startup/account/bootstrap/VNTAccountPresentationScriptableActionHandlerRegistrator.h"
 #include "app/startup/account/bootstrap/VNTAccountScriptableActionHandlerRegistrator.h"
 #include "app/startup/screens/SettingPresenter.h"
+#include "app/startup/screens/VNTScreensDependencyRegistrator.h"
 #include "app/startup/screens/tests/ScreenTestSupport.h"
 #include "engine/content/AssetRegistry.h"
 #include "engine/core/DeviceFacts.h"
@@ -201,7 +202,7 @@ class SettingPresenterTest : public ::testing::Test {
         Orvex::Core::DependencyScope::Singleton);
     container.RegisterSingleton<Orvex::Consent::IConsentManager>(consent);
     container.RegisterSingleton<Orvex::Performance::IRefreshRateManager>(refreshRate);
-    container.Register<ISettingPresenter, SettingPresenter>(Orvex::Core::DependencyScope::PerResolve);
+    VNTScreensDependencyRegistrator().Register(container);
 
     // The factory wakes last, when its object is activated, and finds its handlers.
     factoryObject = Engine::GameObject::Create("AuthenticationPlatformFactory");
