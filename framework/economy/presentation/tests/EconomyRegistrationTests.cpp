@@ -346,7 +346,7 @@ TEST_F(EconomyRegistration, TheBalanceBadgeFollowsTheTrackedCurrencyAndIgnoresOt
   auto store = std::make_shared<UI::TaskNotificationCachedDataSource>(std::make_shared<UI::TaskNotificationDataSource>(), cache);
   auto badge = std::make_shared<BalanceAboveZeroTaskNotification>();
   badge->identifier = std::make_shared<UI::UITaskNotificationIdentifier>("video");
-  badge->_trackedCurrency.identifier = 4;  // the data set's video currency, at 0
+  badge->_trackedCurrency.identifier = 4;  // the data set's video currency
   badge->UI::TaskNotificationDefinition::Constructor(std::make_shared<Presentation::ContentRestrictionHandler>(), store,
                                                     Core::MessageBus::Default());
   badge->Constructor(Get<IBalanceGetAllAction>());
@@ -356,6 +356,10 @@ TEST_F(EconomyRegistration, TheBalanceBadgeFollowsTheTrackedCurrencyAndIgnoresOt
     engine.PumpUntil([] { return false; }, std::chrono::milliseconds(20));
   };
   auto badges = [&] { return store->GetAll()->size(); };
+  // The data set's video currency starts at its ceiling: bring it to 0, which leaves no badge.
+  const std::int64_t start = BalanceCollection::GetByCurrencyId(cache->Get<BalanceList>("Balance"), 4)->amount;
+  if (start != 0) assign(4, -start);
+  ASSERT_EQ(badges(), 0u);
 
   struct Case {
     const char* name;
