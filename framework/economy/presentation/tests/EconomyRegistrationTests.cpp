@@ -263,7 +263,7 @@ TEST_F(EconomyRegistration, ThePreloadGroupFillsTheBalanceStoreAndTheListenersFo
   LoadContent();
 
   auto balances = Get<IUserBalances>();
-  ASSERT_EQ(balances->current()->size(), 4u);
+  ASSERT_EQ(balances->current()->size(), 5u);  // the data set's five currencies
   EXPECT_EQ(balances->GetBalanceByCurrency(1)->amount, 5000);
   EXPECT_EQ(balances->GetBalanceByCurrency(1)->currency, Get<ICurrencyViewModelCollection>()->GetByIdentifier(1));
   EXPECT_EQ(Get<IProductViewModelCollection>()->GetByIdentifier(1101)->id, 1101);
