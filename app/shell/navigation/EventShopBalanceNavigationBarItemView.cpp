@@ -37,29 +37,26 @@ void EventShopBalanceNavigationBarItemView::Start() {
 }
 
 void EventShopBalanceNavigationBarItemView::Evaluate() {
-  _hasRunningEvent = false;
-  _nextEndingTimestamp = std::numeric_limits<std::int64_t>::max();
+  EventShopSchedule::RunningShop shop{.currencyId = _currencyId, .earnTimestamp = _earnTimestamp};
+  const auto keep = [&] {
+    _hasRunningEvent = shop.hasRunningEvent;
+    _currencyId = shop.currencyId;
+    _nextEndingTimestamp = shop.endTimestamp;
+    _earnTimestamp = shop.earnTimestamp;
+  };
   try {
     const auto events = _remoteConfigCollection
                             ? _remoteConfigCollection->GetValue<std::shared_ptr<Dictionary>>(EventShopSchedule::kEventVariable)
                             : nullptr;
     if (!events) throw Engine::InvalidCastException("The \"Event\" variable is no map.");
-    const std::int64_t now = Orvex::Core::ServerDateTime::CurrentTimestamp();
-    for (const auto& [key, entry] : *events) {
-      const auto& shop = EventShopSchedule::ShopOf(entry);
-      if (!EventShopSchedule::IsOpen(shop, now)) continue;
-      _hasRunningEvent = true;
-      const std::int64_t end = EventShopSchedule::EndTimestamp(shop);
-      if (end > _nextEndingTimestamp) continue;
-      _nextEndingTimestamp = end;
-      _earnTimestamp = EventShopSchedule::EarnTimestamp(shop);
-      _currencyId = EventShopSchedule::CurrencyIdOf(key);
-    }
+    EventShopSchedule::FindRunningShop(*events, Orvex::Core::ServerDateTime::CurrentTimestamp(), shop);
   } catch (const std::exception& error) {
+    keep();
     Orvex::Core::Log::Warning(Orvex::Core::LogChannel::UI,
                               "The event shop item stopped reading \"Event\": " + std::string(error.what()), this);
     return;
   }
+  keep();
   if (_hasRunningEvent) {
     if (_balanceView) _balanceView->SetCurrency(_currencyId);
     if (_eventShopBindableView) {

@@ -41,6 +41,25 @@ std::int64_t CurrencyIdOf(std::string_view key) {
   return Extensions::internal::ConvertToInteger<std::int64_t>(Value(key));
 }
 
+bool IsAnyShopOpen(const Dictionary& events, std::int64_t now) {
+  for (const auto& [key, entry] : events)
+    if (IsOpen(ShopOf(entry), now)) return true;
+  return false;
+}
+
+void FindRunningShop(const Dictionary& events, std::int64_t now, RunningShop& shop) {
+  for (const auto& [key, entry] : events) {
+    const auto& entryShop = ShopOf(entry);
+    if (!IsOpen(entryShop, now)) continue;
+    shop.hasRunningEvent = true;
+    const std::int64_t end = EndTimestamp(entryShop);
+    if (end > shop.endTimestamp) continue;
+    shop.endTimestamp = end;
+    shop.earnTimestamp = EarnTimestamp(entryShop);
+    shop.currencyId = CurrencyIdOf(key);
+  }
+}
+
 std::vector<std::int64_t> ParseExcludedCollections(std::string_view text) {
   std::vector<std::int64_t> ids;
   for (std::size_t start = 0;;) {

@@ -31,12 +31,7 @@ bool EventShopNavigationBarItemVisibilityValidator::CanBecomeVisible(const std::
     const auto events =
         _remoteConfigCollection->GetValue<std::shared_ptr<Orvex::Core::Dictionary>>(EventShopSchedule::kEventVariable);
     if (!events) return false;
-    const std::int64_t now = Orvex::Core::ServerDateTime::CurrentTimestamp();
-    for (const auto& [key, entry] : *events) {
-      const auto& shop = EventShopSchedule::ShopOf(entry);
-      if (EventShopSchedule::IsOpen(shop, now)) return true;
-    }
-    return false;
+    return EventShopSchedule::IsAnyShopOpen(*events, Orvex::Core::ServerDateTime::CurrentTimestamp());
   } catch (const std::exception& error) {
     Orvex::Core::Log::Warning(Orvex::Core::LogChannel::UI, "The \"Event\" variable could not be read: " + std::string(error.what()));
     return false;
