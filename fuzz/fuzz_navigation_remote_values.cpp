@@ -16,6 +16,7 @@
 #include "app/shell/navigation/NavigationBarItemVisibilityValidators.h"
 #include "app/startup/liveops/NestedDictionaryConverter.h"
 #include "engine/base/Exceptions.h"
+#include "engine/time/DeviceClock.h"
 #include "framework/core/container/DependencyContainer.h"
 #include "framework/core/foundation/IDictionaryExtensions.h"
 #include "framework/core/foundation/Log.h"
@@ -39,6 +40,8 @@ class Variables final : public Orvex::Core::IRemoteConfigCollection {
 };
 
 std::shared_ptr<Variables> g_variables;
+// Never destroyed: the device clock's own statics may be gone at exit.
+Engine::ScopedDeviceClock* g_clock = nullptr;
 
 void CheckExcluded(std::string_view text) {
   const auto ids = Schedule::ParseExcludedCollections(text);
@@ -62,6 +65,7 @@ void CheckExcluded(std::string_view text) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   Orvex::Core::Log::SetChannels(static_cast<Orvex::Core::LogChannel>(0));
   g_variables = std::make_shared<Variables>();
+  g_clock = new Engine::ScopedDeviceClock(Engine::DateTime::FromUnixSeconds(0, Engine::DateTimeKind::Utc));
   Orvex::Core::DependencyContainer::Instance().RegisterSingleton<Orvex::Core::IRemoteConfigCollection>(g_variables);
   return 0;
 }
@@ -77,6 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                           [&] { events = VNT::LiveOps::NestedDictionaryConverter::ReadDictionary(input.substr(newline + 1)); }))
     return 0;
   const std::int64_t now = static_cast<std::int64_t>(size) * 97;
+  g_clock->Set(Engine::DateTime::FromUnixSeconds(now, Engine::DateTimeKind::Utc));  // the server clock follows it
 
   bool anyOpen = false;
   const bool walked = !events || Fuzz::Run<Engine::KeyNotFoundException, Engine::InvalidCastException, Engine::FormatException,
