@@ -6,6 +6,7 @@
 
 #include "app/shell/navigation/BalanceNavigationBarView.h"
 #include "app/shell/navigation/EventShopBalanceNavigationBarItemView.h"
+#include "app/shell/navigation/EventShopSchedule.h"
 #include "app/shell/navigation/MissionNavigationBarItemView.h"
 #include "app/shell/navigation/NavigationBar.h"
 #include "app/shell/navigation/NavigationBarItemVisibilityValidators.h"
@@ -412,6 +413,22 @@ TEST_F(NavigationBarTest, BalanceCountUpBringsItsItemToTheFrontAndBack) {
 }
 
 // ---- The missions item ------------------------------------------------------------------------
+
+TEST(ExcludedCollectionsTest, PartsThatAreNoIntegerAreSkipped) {
+  struct Case {
+    const char* text;
+    std::vector<std::int64_t> ids;
+  };
+  const std::vector<Case> cases = {
+      {"5,8", {5, 8}},
+      {"", {}},
+      {"5,,x,8", {5, 8}},
+      {" 12 ,-4,+7", {12, -4, 7}},
+      {"3,99999999999999999999,2.5,0x10,4", {3, 4}},
+      {",", {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(EventShopSchedule::ParseExcludedCollections(c.text), c.ids) << c.text;
+}
 
 TEST_F(NavigationBarTest, MissionsItemLoadsOnceWithSpinnerAndHiddenParts) {
   auto view = MakeMissionsItem();
