@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/core/foundation/IDictionaryExtensions.h"
 #include "framework/ui/styling/TextColorStyleDefinition.h"
 #include "framework/ui/styling/TextStyleDefinition.h"
 
@@ -11,7 +12,8 @@ namespace {
 
 // A copy of the template's object under `parent`; the copy's view of the template's type.
 template <class TView>
-std::shared_ptr<TView> CopyUnder(const std::shared_ptr<TView>& original, Engine::GameObject* parent) {
+std::shared_ptr<TView> CopyUnder(const Engine::ComponentRef<TView>& reference, Engine::GameObject* parent) {
+  const TView* original = reference.get();
   if (!original || !original->GetGameObject()) return nullptr;
   const auto copy = Engine::Instantiate(*original->GetGameObject(), parent);
   return copy ? copy->template GetComponent<TView>() : nullptr;
@@ -65,6 +67,13 @@ void HelpView::Configure(const std::shared_ptr<HelpDefinition>& helpDefinition) 
       if (auto view = CopyUnder(_helpImageViewTemplate, parent)) view->Configure(*image);
     }
   }
+}
+
+void HelpViewController::ViewDidLoad() {
+  ModalViewController::ViewDidLoad();
+  const auto& data = context();
+  if (!view || !data) return;
+  view->Configure(Orvex::Core::Extensions::GetValue<std::shared_ptr<HelpDefinition>>(*data, "definition", nullptr));
 }
 
 }  // namespace VNT::Startup

@@ -11,14 +11,16 @@
 //   HelpImageView      per sprite, in order, a child "HelpImage" with a rectangle and an image view
 //                      that keeps the sprite's aspect; preferred height `preferredHeight` plus the
 //                      horizontal group's top and bottom padding
-// The help screen's controller calls Configure with its route data's "definition". Main thread.
+// HelpViewController calls Configure with its route data's "definition". Main thread.
 #include <memory>
 
 #include "engine/ui/ComponentRef.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
 #include "framework/collection-view/engine/UIScrollView.h"
+#include "framework/presentation/screens/BaseViewControllerView.h"
 #include "framework/presentation/screens/HelpDefinition.h"
+#include "framework/presentation/screens/ModalViewController.h"
 #include "framework/ui/components/UIImageView.h"
 #include "framework/ui/components/UITextView.h"
 #include "framework/ui/components/UIView.h"
@@ -47,15 +49,23 @@ class HelpImageView : public Orvex::UI::UIView {
   Engine::ComponentRef<Engine::HorizontalLayoutGroup> _horizontalLayoutGroup;
 };
 
-class HelpView : public Orvex::UI::UIView {
+class HelpView : public Orvex::Presentation::BaseViewControllerView {
  public:
   void Configure(const std::shared_ptr<HelpDefinition>& helpDefinition);
 
   // ---- Editor data ----
   Engine::ComponentRef<Orvex::CollectionView::UIScrollView> _scrollView;
-  std::shared_ptr<HelpTextView> _helpTextViewTemplate;
-  std::shared_ptr<HelpSeparatorView> _helpSeparatorViewTemplate;
-  std::shared_ptr<HelpImageView> _helpImageViewTemplate;
+  // Entry templates (references, so a copy of the page uses its own templates).
+  Engine::ComponentRef<HelpTextView> _helpTextViewTemplate;
+  Engine::ComponentRef<HelpSeparatorView> _helpSeparatorViewTemplate;
+  Engine::ComponentRef<HelpImageView> _helpImageViewTemplate;
+};
+
+// The modal help screen: when its view loads it configures the page with the route data's
+// "definition" (a help definition; none leaves the page empty).
+class HelpViewController : public Orvex::Presentation::ModalViewController<HelpView> {
+ public:
+  void ViewDidLoad() override;
 };
 
 }  // namespace VNT::Startup

@@ -8,12 +8,14 @@
 #include "app/startup/navigation/HelpViews.h"
 #include "app/startup/navigation/SurfacingAssistant.h"
 #include "app/startup/navigation/tests/NavigationTestSupport.h"
+#include "engine/content/AssetRegistry.h"
 #include "engine/content/PlayerPrefs.h"
 #include "engine/testing/EngineHarness.h"
 #include "engine/ui/Sprite.h"
 #include "framework/core/bus/MessageBus.h"
 #include "framework/core/container/DependencyContainer.h"
 #include "framework/core/storage/PlayerPrefWrapper.h"
+#include "framework/presentation/navigation/DeeplinkDefinition.h"
 #include "framework/presentation/navigation/UINavigationController.h"
 #include "framework/presentation/tabs/UITabViewController.h"
 
@@ -33,30 +35,43 @@ class HelpTest : public ::testing::Test {
 
 struct OtherHelpData : HelpDefinition::BaseHelpData {};
 
-TEST_F(HelpTest, HelpPageMakesOneViewPerKnownEntryInOrder) {
-  auto page = Ui("Help");
-  page->SetActive(false);
-  auto view = page->AddComponent<HelpView>();
-  auto scrollObject = Ui("Scroll", page.get());
+// The help page's parts on `page`: the scroll view's content and the three entry templates.
+struct HelpPage {
+  std::shared_ptr<HelpView> view;
+  std::shared_ptr<Engine::GameObject> content;
+};
+HelpPage AddHelpPage(Engine::GameObject& page) {
+  auto view = page.AddComponent<HelpView>();
+  auto scrollObject = Ui("Scroll", &page);
   auto scroll = scrollObject->AddComponent<Orvex::CollectionView::UIScrollView>();
   auto content = Ui("Content", scrollObject.get());
   scroll->content = Engine::RectTransform::Of(content.get());
   view->_scrollView = scroll.get();
-  auto templates = Ui("Templates", page.get());
+  auto templates = Ui("Templates", &page);
   templates->SetActive(false);
   auto textObject = Ui("Text", templates.get());
-  view->_helpTextViewTemplate = textObject->AddComponent<HelpTextView>();
-  view->_helpTextViewTemplate->_textView = textObject->AddComponent<Orvex::UI::UITextView>().get();
+  auto textTemplate = textObject->AddComponent<HelpTextView>();
+  view->_helpTextViewTemplate = textTemplate.get();
+  textTemplate->_textView = textObject->AddComponent<Orvex::UI::UITextView>().get();
   auto separatorObject = Ui("Separator", templates.get());
-  view->_helpSeparatorViewTemplate = separatorObject->AddComponent<HelpSeparatorView>();
-  view->_helpSeparatorViewTemplate->_imageView = separatorObject->AddComponent<Orvex::UI::UIImageView>().get();
-  view->_helpSeparatorViewTemplate->_layoutElement = separatorObject->AddComponent<Engine::LayoutElement>().get();
+  auto separatorTemplate = separatorObject->AddComponent<HelpSeparatorView>();
+  view->_helpSeparatorViewTemplate = separatorTemplate.get();
+  separatorTemplate->_imageView = separatorObject->AddComponent<Orvex::UI::UIImageView>().get();
+  separatorTemplate->_layoutElement = separatorObject->AddComponent<Engine::LayoutElement>().get();
   auto imageObject = Ui("Image", templates.get());
-  view->_helpImageViewTemplate = imageObject->AddComponent<HelpImageView>();
-  view->_helpImageViewTemplate->_layoutElement = imageObject->AddComponent<Engine::LayoutElement>().get();
+  auto imageTemplate = imageObject->AddComponent<HelpImageView>();
+  view->_helpImageViewTemplate = imageTemplate.get();
+  imageTemplate->_layoutElement = imageObject->AddComponent<Engine::LayoutElement>().get();
   auto row = imageObject->AddComponent<Engine::HorizontalLayoutGroup>();
   row->SetPadding({.left = 0, .right = 0, .top = 10, .bottom = 6});
-  view->_helpImageViewTemplate->_horizontalLayoutGroup = row.get();
+  imageTemplate->_horizontalLayoutGroup = row.get();
+  return {view, content};
+}
+
+TEST_F(HelpTest, HelpPageMakesOneViewPerKnownEntryInOrder) {
+  auto page = Ui("Help");
+  page->SetActive(false);
+  auto [view, content] = AddHelpPage(*page);
   page->SetActive(true);
 
   auto definition = std::make_shared<HelpDefinition>();
@@ -126,6 +141,57 @@ TEST_F(HelpTest, HelpButtonPlaysItsAttentionUntilTheFirstPressForGood) {
 
   auto hidden = MakeHelpButton(nullptr, attention);
   EXPECT_FALSE(hidden->GetGameObject()->ActiveSelf()) << "no help definition hides the button";
+}
+
+TEST_F(HelpTest, PressingTheHelpButtonOpensTheHelpScreenOnItsDefinition) {
+  auto navigation = Ui("Nav");
+  navigation->SetActive(false);
+  auto viewObject = Ui("View", navigation.get());
+  auto stack = navigation->AddComponent<Orvex::Presentation::UINavigationController>();
+  stack->SetTemplate(Engine::RectTransform::Of(viewObject.get())->SharedAs<Engine::RectTransform>(), nullptr, {}, true);
+  navigation->SetActive(true);
+  auto home = MakeScreen("Home");
+  stack->Add(home, false, UIViewControllerPresentationMode::FullScreen);
+  engine.RunFrames(3);
+
+  Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("Help", [] {
+    auto object = Ui("Help");
+    object->SetActive(false);
+    auto screen = object->AddComponent<HelpViewController>();
+    auto page = AddHelpPage(*object);
+    screen->view = page.view;
+    screen->SetAnimations(std::make_shared<ValueSequenceController>(std::make_shared<float>(0.0f), 1.0f, 0.1f),
+                          std::make_shared<ValueSequenceController>(std::make_shared<float>(0.0f), 1.0f, 0.1f));
+    object->SetActive(true);  // wakes with its parts; it loads once the stack has given it its context
+    return object;
+  });
+  auto link = std::make_shared<Orvex::Presentation::DeeplinkDefinition>();
+  link->viewControllerTemplate = "Help";
+  link->presentationMode = UIViewControllerPresentationMode::OverCurrentContext;
+
+  auto definition = std::make_shared<HelpDefinition>();
+  definition->data = {std::make_shared<HelpDefinition::TextHelpData>(), std::make_shared<HelpDefinition::SeparatorHelpData>()};
+  auto buttonObject = Ui("HelpButton", home->GetGameObject());
+  buttonObject->SetActive(false);
+  auto view = buttonObject->AddComponent<HelpButtonView>();
+  auto button = buttonObject->AddComponent<Orvex::UI::UIButton>();
+  auto deeplink = buttonObject->AddComponent<Orvex::Presentation::BaseDeeplinkButton>();
+  deeplink->_button = button.get();
+  deeplink->_deeplinkDefinition = link;
+  view->_button = button.get();
+  view->_deeplinkButton = deeplink.get();
+  view->_helpDefinition = definition;
+  buttonObject->SetActive(true);
+
+  button->onClick.Raise();
+  engine.RunFrames(5);
+  const auto help = std::dynamic_pointer_cast<HelpViewController>(stack->topViewController());
+  ASSERT_TRUE(help);
+  EXPECT_EQ(help->context()->At("definition").As<std::shared_ptr<HelpDefinition>>(), definition);
+  const auto* content = help->view->_scrollView.get()->content.get();
+  ASSERT_TRUE(content);
+  EXPECT_EQ(content->GetGameObject()->Children().size(), 2u) << "the page shows the button's definition";
+  Engine::AssetRegistry::Clear();
 }
 
 // ---- First-visit explanations -----------------------------------------------------------------
