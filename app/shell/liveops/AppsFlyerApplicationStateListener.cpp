@@ -26,7 +26,9 @@ namespace {
 
 Engine::Task<void> AddInviterAsFriend(std::shared_ptr<Friends::IFriendMutualAddAction> action, std::int64_t userId,
                                       std::int64_t inviterId, std::string friendToken) {
-  Friends::FriendPtr added = co_await action->ProcessAsync(Friends::FriendMutualAddInput{userId, inviterId, std::move(friendToken)});
+  Friends::FriendMutualAddInput input{userId, inviterId, std::move(friendToken)};
+  Engine::Task<Friends::FriendPtr> add = action->ProcessAsync(std::move(input));
+  Friends::FriendPtr added = co_await add;  // none for the player's own invite
   (void)added;
 }
 

@@ -71,8 +71,10 @@ void FirebaseApplicationStateListener::OnApplicationWillStart() {
 Engine::Task<void> FirebaseApplicationStateListener::StartAsync(std::shared_ptr<FirebaseSettings> settings) {
   auto analytics = Engine::FirebaseAnalytics().Installed();
   if (!analytics) co_return;
-  Firebase::DependencyStatus status =
-      co_await analytics->CheckAndFixDependenciesAsync(settings ? settings->options : Firebase::AppOptions{});
+  Firebase::AppOptions options;
+  if (settings) options = settings->options;
+  Engine::Task<Firebase::DependencyStatus> check = analytics->CheckAndFixDependenciesAsync(std::move(options));
+  Firebase::DependencyStatus status = co_await check;
   co_await Engine::SwitchToMain();
   if (status != Firebase::DependencyStatus::Available) {
     Log::Error(LogChannel::MobileNotifications,
@@ -172,7 +174,8 @@ Engine::Task<void> FirebaseApplicationStateListener::GetAndRegisterTokenAsync(
     co_return;
   }
   if (self->IsDestroyed()) co_return;
-  co_await self->RegisterTokenAsync(std::move(token));
+  Engine::Task<void> registration = self->RegisterTokenAsync(std::move(token));
+  co_await registration;
 }
 
 Engine::Task<void> FirebaseApplicationStateListener::RegisterTokenAsync(std::string token) {

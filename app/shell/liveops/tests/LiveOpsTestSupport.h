@@ -84,10 +84,14 @@ class FixedConsent final : public Orvex::Consent::IConsentManager {
   void Init() override {}
   Engine::Task<bool> GetConsentAsync() override { return Engine::Task<bool>::FromResult(true); }
   Engine::Task<bool> UpdateConsentAsync() override { return Engine::Task<bool>::FromResult(true); }
-  Orvex::Consent::ConsentMode GetConsentMode() override { return mode; }
+  Orvex::Consent::ConsentMode GetConsentMode() override {
+    if (fail) throw Engine::InvalidOperationException("The consent library is not ready.");
+    return mode;
+  }
   bool IsConsentRequired() override { return false; }
   Engine::Task<std::string> GetAdvertisingIdentifierAsync() override { return Engine::Task<std::string>::FromResult(std::string()); }
   Orvex::Consent::ConsentMode mode;
+  bool fail = false;
 };
 
 class RecordingAdProvider final : public Orvex::Ads::IAdProvider {
