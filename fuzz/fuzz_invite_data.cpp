@@ -43,7 +43,7 @@ void CheckIdRead(const Value& value, std::int64_t id) {
 }
 
 void ThroughTheGate(const Dictionary& data) {
-  const bool complete = IsCompleteInvite(data);
+  const bool complete = VNT::LiveOps::IsCompleteInvite(data);
   std::int64_t userId = 0, leagueId = 0;
   std::optional<std::string> token;
   bool league = false;

@@ -195,12 +195,17 @@ Engine::Task<void> FirebaseApplicationStateListener::RegisterAsync(std::shared_p
 void FirebaseApplicationStateListener::OnMessage(const Account::UserCreatedMessage&) { LogEvent("sign_up"); }
 
 void FirebaseApplicationStateListener::OnMessage(const Orvex::Economy::ProductVirtualPurchasedMessage& message) {
-  auto product = productViewModelCollection->GetByIdentifier(message.productId);
-  if (!product) throw Engine::KeyNotFoundException("No product " + std::to_string(message.productId) + ".");
-  const auto& price = product->GetPriceById(message.priceId);
-  auto currency = currencyViewModelCollection->GetByIdentifier(price.currency ? price.currency->id : 0);
-  const std::string placement = currency && currency->definition ? currency->definition->placement : std::string();
-  LogEvent("spend_virtual_currency", {{"value", std::to_string(price.amount)}, {"virtual_currency_name", placement}});
+  // A failure here would otherwise pass out of the purchase's own Publish: logged, no event.
+  try {
+    auto product = productViewModelCollection->GetByIdentifier(message.productId);
+    if (!product) throw Engine::KeyNotFoundException("No product " + std::to_string(message.productId) + ".");
+    const auto& price = product->GetPriceById(message.priceId);
+    auto currency = currencyViewModelCollection->GetByIdentifier(price.currency ? price.currency->id : 0);
+    const std::string placement = currency && currency->definition ? currency->definition->placement : std::string();
+    LogEvent("spend_virtual_currency", {{"value", std::to_string(price.amount)}, {"virtual_currency_name", placement}});
+  } catch (...) {
+    Log::Exception(std::current_exception());
+  }
 }
 
 void FirebaseApplicationStateListener::OnMessage(const Orvex::Ads::VideoAdImpressionMessage& message) {

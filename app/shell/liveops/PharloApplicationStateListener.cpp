@@ -6,6 +6,7 @@
 #include "framework/content/entities/EntityReference.h"
 #include "framework/core/container/DependencyContainer.h"
 #include "framework/core/foundation/EnumNames.h"
+#include "framework/core/foundation/Log.h"
 #include "framework/core/foundation/Value.h"
 #include "framework/services/analytics/EnvironmentsDefinition.h"
 #include "framework/services/analytics/PharloBusinessLayer.h"
@@ -52,6 +53,17 @@ class Delegate final : public Orvex::Analytics::IPharloBusinessLayerDelegate {
 }  // namespace
 
 PharloApplicationStateListener::PharloApplicationStateListener() = default;
+
+// A bus listener's failure would otherwise pass out of the publisher's Publish (the purchase or
+// link that announced it); it is logged and the event is not sent.
+template <class F>
+void PharloApplicationStateListener::ReportFailure(F&& report) {
+  try {
+    report();
+  } catch (...) {
+    Orvex::Core::Log::Exception(std::current_exception());
+  }
+}
 
 std::string PharloApplicationStateListener::GetExternalConnectionName(AuthenticationPlatform platform) {
   switch (platform) {
@@ -143,13 +155,19 @@ void PharloApplicationStateListener::OnMessage(const Account::UserCreatedMessage
 
 void PharloApplicationStateListener::OnMessage(const Orvex::Authentication::ExternalConnectionCreatedMessage& message) {
   if (!didCreateUser) return;
-  PharloEvents::ExternalIdUpdate update;
-  update.Id(message.externalAccountId);
-  update.Type(GetExternalConnectionName(message.authenticationPlatform));
-  update.Queue();
+  ReportFailure([&] {
+    PharloEvents::ExternalIdUpdate update;
+    update.Id(message.externalAccountId);
+    update.Type(GetExternalConnectionName(message.authenticationPlatform));
+    update.Queue();
+  });
 }
 
 void PharloApplicationStateListener::OnMessage(const Orvex::Economy::ProductVirtualPurchasedMessage& message) {
+  ReportFailure([&] { ReportVirtualPurchase(message); });
+}
+
+void PharloApplicationStateListener::ReportVirtualPurchase(const Orvex::Economy::ProductVirtualPurchasedMessage& message) {
   auto product = productViewModelCollection->GetByIdentifier(message.productId);
   if (!product) throw Engine::KeyNotFoundException("No product " + std::to_string(message.productId) + ".");
   const auto& price = product->GetPriceById(message.priceId);

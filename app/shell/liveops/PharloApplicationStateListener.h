@@ -14,7 +14,9 @@
 // Messages: UserCreatedMessage marks the run as one that created the account (never cleared);
 // ExternalConnectionCreatedMessage sends "external_id_update" only in such a run; a virtual
 // purchase sends "virtual_currency_purchase", and for a quick match also a zero-length "match";
-// a store purchase sends "in_app_purchase". Main thread.
+// a store purchase sends "in_app_purchase". A message whose event cannot be made (a price or
+// platform it does not know) is logged and sends nothing; the publisher does not see the failure.
+// Main thread.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -76,6 +78,9 @@ class PharloApplicationStateListener : public Startup::BaseUserApplicationStateL
 
  private:
   static Engine::Task<void> InitEvent();
+  void ReportVirtualPurchase(const Orvex::Economy::ProductVirtualPurchasedMessage& message);
+  template <class F>
+  static void ReportFailure(F&& report);
 
   std::shared_ptr<const Engine::Pharlo::EnvironmentProperties> environmentProperties;
   std::shared_ptr<Orvex::Economy::ICurrencyViewModelCollection> currencyDefinitionCollection;

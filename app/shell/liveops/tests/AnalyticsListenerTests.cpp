@@ -164,6 +164,13 @@ TEST_F(AnalyticsListenerTest, AQuickMatchBoughtForCurrencySendsThePurchaseThenAZ
   EXPECT_EQ(match["game_tier"], "0");
   ASSERT_TRUE(match["match_id"].is_string());
   EXPECT_EQ(match["match_id"].get<std::string>().size(), 36u);  // 8-4-4-4-12 hexadecimal digits
+
+  // A price the product does not list: nothing is sent, and the purchase's publisher sees no failure.
+  pharlo->ClearRecords();
+  console.Clear();
+  EXPECT_NO_THROW(Orvex::Core::MessageBus::Default()->Publish(Orvex::Economy::ProductVirtualPurchasedMessage{{}, 1106, 99}));
+  EXPECT_TRUE(pharlo->Queued().empty());
+  EXPECT_FALSE(console.Entries().empty());
 }
 
 TEST_F(AnalyticsListenerTest, AStorePurchaseNamesTheEntityTypeAndLeavesOutAnEmptySignature) {

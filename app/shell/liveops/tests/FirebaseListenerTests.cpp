@@ -266,6 +266,8 @@ TEST_F(FirebaseListenerTest, AccountPurchasePushAndMemoryEventsReachTheirService
   EXPECT_EQ(ParametersOf("spend_virtual_currency"),
             (Firebase::Parameters{{"value", std::string("1500")}, {"virtual_currency_name", std::string("coins")}}));
   EXPECT_EQ(ParametersOf("MatchExperienceEnabled"), (Firebase::Parameters{{"isEnabled", std::string("True")}}));
+  EXPECT_NO_THROW(Orvex::Core::MessageBus::Default()->Publish(Orvex::Economy::ProductVirtualPurchasedMessage{{}, 30, 99}));
+  EXPECT_EQ(firebase->EventsNamed("spend_virtual_currency").size(), 1u);  // none for a price it does not list
   EXPECT_EQ(notificationSettings->openCount, 1);
   EXPECT_EQ(received, std::vector<std::string>{"m-1"});
   EXPECT_EQ(firebase->EventsNamed("Low memory warning received!").size(), 1u);
