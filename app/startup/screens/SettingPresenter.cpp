@@ -3,6 +3,7 @@
 #include "app/startup/ApplicationStateManager.h"
 #include "app/startup/OrvexSettings.h"
 #include "app/startup/PushNotificationOpenDeviceSettingsMessage.h"
+#include "app/startup/account/presentation/SupportLinkActions.h"
 #include "engine/async/TaskCompletionSource.h"
 #include "engine/core/DeviceFacts.h"
 #include "engine/core/ExternalBrowser.h"
@@ -106,21 +107,9 @@ void SettingPresenter::DidTapFaq() { Engine::ExternalBrowser::OpenURL(OrvexSetti
 
 // ---- Support form ----------------------------------------------------------------------------------
 
+// The device codes of the support form are the account's support link's.
 std::string SettingPresenter::MapPlatformToOSCode(Engine::RuntimePlatform platform) {
-  using Engine::RuntimePlatform;
-  switch (platform) {
-    case RuntimePlatform::OSXPlayer:
-    case RuntimePlatform::WindowsPlayer:
-    case RuntimePlatform::WebGLPlayer:
-    case RuntimePlatform::XboxOne:
-      return "ig_device_computer";
-    case RuntimePlatform::IPhonePlayer:
-      return "ig_device_ios";
-    case RuntimePlatform::Android:
-      return "ig_device_android";
-    default:
-      return "ig_device_other";
-  }
+  return Account::MapPlatformToOSCode(platform);
 }
 
 std::vector<SettingPresenter::SupportFormPair> SettingPresenter::SupportFormPairs(const std::string& countryCode,
@@ -144,24 +133,13 @@ std::vector<SettingPresenter::SupportFormPair> SettingPresenter::SupportFormPair
 }
 
 std::string SettingPresenter::SupportFormQuery(const std::vector<SupportFormPair>& pairs) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
   std::string query;
   for (const auto& [key, value] : pairs) {
     if (!value) continue;
     if (!query.empty()) query.push_back('&');
     query += key;
     query.push_back('=');
-    for (unsigned char c : *value) {
-      const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-                              c == '.' || c == '_' || c == '~';
-      if (unreserved) {
-        query.push_back(static_cast<char>(c));
-      } else {
-        query.push_back('%');
-        query.push_back(kHex[c >> 4]);
-        query.push_back(kHex[c & 0xF]);
-      }
-    }
+    query += Account::EscapeDataString(*value);
   }
   return query;
 }
