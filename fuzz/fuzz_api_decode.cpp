@@ -29,6 +29,7 @@
 #include "framework/core/api/OAuthToken.h"
 #include "framework/core/api/TokenSuspension.h"
 #include "framework/economy/data/EconomyModels.h"
+#include "framework/economy/data/ProductTrack.h"
 #include "framework/economy/data/UserProductPurchase.h"
 #include "fuzz/FuzzSupport.h"
 
@@ -86,6 +87,20 @@ void DecodeEconomy(std::string_view text) {
   FUZZ_CHECK(cycle.has_value() == plain.has_value());
   if (cycle && *cycle) FUZZ_CHECK((*cycle)->id == plain->id && (*cycle)->balanceId == plain->balanceId);
   Walk<UserProductPurchase>(text, [](const UserProductPurchase& p) { (void)(p.productId + p.createdTimestamp); });
+  // Product tracks: enumerations out of range are kept as their numbers; entries and settings
+  // decode alike in a plain and a shared track.
+  Walk<ProductTrack>(text, [](const ProductTrack& t) {
+    (void)(t.tags.size() + t.name.size());
+    for (const auto& entry : t.entries) (void)(entry.id + entry.productId);
+    (void)(static_cast<std::int64_t>(t.settings.timeMode) + static_cast<std::int64_t>(t.settings.unlockMode) +
+           static_cast<std::int64_t>(t.settings.missedBehaviour) + t.settings.currencyId);
+  });
+  if (const auto track = Decode<ProductTrack>(text)) {
+    const auto shared = Decode<std::shared_ptr<ProductTrack>>(text);
+    FUZZ_CHECK(shared && *shared);
+    FUZZ_CHECK((*shared)->entries == track->entries && (*shared)->settings == track->settings &&
+               (*shared)->endTimestamp == track->endTimestamp);
+  }
   (void)Decode<SellResult>(text);
   const auto payment = Decode<std::optional<StorePayment>>(text);
   const auto shared = Decode<std::shared_ptr<StorePayment>>(text);

@@ -1,20 +1,12 @@
 #pragma once
-// Two bus messages between screens and the outside-service listeners: a shareable league invite
-// (the invite presenter sends "invalid-friend-token" when it got no token), and a request to open
-// the phone's notification settings for the game.
-#include <cstdint>
-#include <string>
-
-#include "framework/core/bus/IMessageBus.h"
+// The game's two bus messages between screens and the outside-service listeners, under the shell's
+// names: one type each, so a listener hears them whichever name the publisher used.
+#include "app/startup/PushNotificationOpenDeviceSettingsMessage.h"
+#include "game/leagues/logic/LeagueMessages.h"
 
 namespace VNT::Shell {
 
-struct LeagueExternalInviteMessage : Orvex::Core::IMessage {
-  std::int64_t userId = 0;
-  std::string friendToken;
-  std::int64_t leagueId = 0;
-};
-
-struct PushNotificationOpenDeviceSettingsMessage : Orvex::Core::IMessage {};
+using LeagueExternalInviteMessage = Leagues::LeagueExternalInviteMessage;
+using PushNotificationOpenDeviceSettingsMessage = Startup::PushNotificationOpenDeviceSettingsMessage;
 
 }  // namespace VNT::Shell

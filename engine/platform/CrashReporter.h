@@ -1,7 +1,8 @@
 #pragma once
-// The crash-reporting services: the engine's crash reporter takes user metadata by key ("uid"),
-// the crash-reporting service takes non-fatal error reports. Nothing installed: the build
-// reports no crashes, and callers skip the call.
+// The crash-reporting services: the engine's crash reporter takes user metadata by key ("uid");
+// the crash-reporting service takes non-fatal error reports, a user id, custom keys and the
+// switch of its collection. Nothing installed: the build reports no crashes, and callers skip the
+// call.
 #include <exception>
 #include <string>
 
@@ -14,6 +15,9 @@ class ICrashReporter {
   virtual ~ICrashReporter() = default;
   virtual void SetUserMetadata(const std::string& key, const std::string& value) = 0;
   virtual void LogNonFatal(std::exception_ptr error) = 0;
+  virtual void SetUserId(const std::string& userId) = 0;
+  virtual void SetCustomKey(const std::string& key, const std::string& value) = 0;
+  virtual void SetCollectionEnabled(bool enabled) = 0;
 };
 
 PlatformServiceSlot<ICrashReporter>& CrashReporter();

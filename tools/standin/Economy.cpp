@@ -117,6 +117,10 @@ nlohmann::json* Economy::CycleOf(std::int64_t balanceId) {
   return nullptr;
 }
 
+void Economy::Spend(std::int64_t currencyId, std::int64_t amount, std::int64_t now) {
+  if (nlohmann::json* balance = BalanceOf(currencyId)) Change(*balance, -amount, now);
+}
+
 void Economy::Change(nlohmann::json& balance, std::int64_t delta, std::int64_t now) {
   const nlohmann::json* settings = SettingsOf(NumberOf(balance, "currencyId"));
   std::int64_t amount = NumberOf(balance, "amount") + delta;

@@ -61,6 +61,10 @@ class Economy {
 
   nlohmann::json State() const;
 
+  // Takes `amount` of the currency from its balance when the account holds one (a rename's token),
+  // starting its refill cycle as any debit does.
+  void Spend(std::int64_t currencyId, std::int64_t amount, std::int64_t now);
+
  private:
   const nlohmann::json* SettingsOf(std::int64_t currencyId) const;
   nlohmann::json* BalanceOf(std::int64_t currencyId);

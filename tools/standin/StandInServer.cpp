@@ -41,6 +41,7 @@ std::optional<std::string> RecordedRequest::Field(std::string_view name) const {
 namespace {
 
 constexpr std::size_t kStreamPieceBytes = 64 * 1024;
+constexpr std::int64_t kUserNameChangeCurrency = 11;  // the user rename's token
 
 std::string UpperAscii(std::string text) {
   for (char& c : text) {
@@ -817,6 +818,8 @@ struct StandInServer::Impl {
         if (!account.user) return Empty(404);
         if (name.empty()) return Code(400, "user-invalidname");
         (*account.user)["name"] = name;
+        // A rename costs one user name-change token (currency 11), as the game server charges it.
+        if (account.economy) account.economy->Spend(kUserNameChangeCurrency, 1, NowLocked());
         return Json(200, *account.user);
       });
     };

@@ -212,7 +212,8 @@ class StandInServer {
   // Built-in routes, all signed in (401 otherwise), on the caller's account:
   //   POST   "api/v1/user" {"name"}: makes its user (id = the account id, created and last login
   //          now, 0 points, logo 0); a second one is 400 {"code":"user-alreadyexists"};
-  //   GET    "api/v1/user": its user, 404 without one; PUT "api/v1/user/name" {"name"} renames it;
+  //   GET    "api/v1/user": its user, 404 without one; PUT "api/v1/user/name" {"name"} renames it
+  //          and takes one unit of currency 11 (the user name-change token) when it holds it;
   //   DELETE "api/v1/user": removes the account with its links and records (200); its tokens are
   //          refused from then on;
   //   POST   "api/v1/user/name/validate", "api/v1/user/franchise/name/validate" {"name"}:

@@ -7,6 +7,9 @@
 #include "framework/core/config/ConfigAssetRegistry.h"
 #include "framework/economy/presentation/CurrencyThresholdReachedOverlayDefinition.h"
 #include "framework/economy/presentation/EconomyDefinitions.h"
+#include "framework/economy/presentation/BalanceAboveZeroTaskNotification.h"
+#include "framework/economy/presentation/ProductTrackPresentation.h"
+#include "framework/economy/presentation/ProductTrackViewModels.h"
 #include "framework/economy/presentation/StoreDefinitions.h"
 
 namespace Orvex::Economy {
@@ -30,6 +33,15 @@ void RegisterEconomyPresentationAssetTypes() {
   ConfigAssetRegistry::RegisterType<CurrencyDefinitionCollection>();
   ConfigAssetRegistry::RegisterType<ProductDefinition>();
   ConfigAssetRegistry::RegisterType<ProductDefinitionCollection>();
+  ConfigAssetRegistry::RegisterType<ProductTrackDefinition>();
+  ConfigAssetRegistry::RegisterType<ProductTrackDefinitionCollection>();
+  ConfigAssetRegistry::RegisterType<BalanceAboveZeroTaskNotification>();
+  ConfigAssetRegistry::RegisterType<UserProductTrackFreeTaskNotification>();
+  Content::RegisterMetadataType("ProductTrackMetadata", [](const Engine::AssetReader& fields) {
+    auto metadata = std::make_shared<ProductTrackMetadata>();
+    metadata->trackId = fields.GetLong("trackId");
+    return std::static_pointer_cast<Core::IOrvexMetadata>(metadata);
+  });
   ConfigAssetRegistry::RegisterType<StoreStyleDefinition>();
   ConfigAssetRegistry::RegisterType<StoreStyleDefinitionCollection>();
   ConfigAssetRegistry::RegisterType<StoreSectionDefinition>();

@@ -39,6 +39,9 @@ class UINavigationBar : public UI::UIComponent {
   void Awake() override;
   void OnDestroy() override;
 
+  // The stack the bar follows; derived bars open and close screens through it.
+  std::shared_ptr<UINavigationController> _navigationController;
+
  private:
   void ApplyOnNavigationBarItem(const UINavigationBarItemIdentifier& id,
                                 const std::function<void(UINavigationBarItem&)>& itemFunc);
@@ -46,7 +49,6 @@ class UINavigationBar : public UI::UIComponent {
 
   std::vector<std::shared_ptr<UINavigationBarItem>> _items;
   std::shared_ptr<UINavigationBarItem> _backButton;
-  std::shared_ptr<UINavigationController> _navigationController;
   std::uint64_t _willAppearToken = 0;
 };
 

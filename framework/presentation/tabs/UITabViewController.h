@@ -47,6 +47,15 @@
 
 namespace Orvex::Presentation {
 
+// What holders of a tab container of any type read: its current page and the did-change event.
+class IUITabViewController {
+ public:
+  virtual ~IUITabViewController() = default;
+  virtual std::shared_ptr<UIViewController> currentViewController() const = 0;
+  // onTabDidChange (from, to).
+  virtual Engine::Event<std::int32_t, std::int32_t>& tabDidChange() = 0;
+};
+
 namespace internal {
 
 // The presenter part of the tab family's presenter forms: injected, bound to the view as
@@ -81,7 +90,8 @@ template <class TView, class TDefinitionOrViewInterface, class TTabBarOrPresente
 class UITabViewController;
 
 template <class TView, class TDefinition, class TTabBar>
-class UITabViewController<TView, TDefinition, TTabBar, void, void> : public TypedUIViewController<TView, TDefinition> {
+class UITabViewController<TView, TDefinition, TTabBar, void, void> : public TypedUIViewController<TView, TDefinition>,
+                                                                     public IUITabViewController {
   using Base = TypedUIViewController<TView, TDefinition>;
 
  public:
@@ -106,7 +116,8 @@ class UITabViewController<TView, TDefinition, TTabBar, void, void> : public Type
     return scroll ? scroll->currentPage() : -1;
   }
   // The page at currentTab, or none.
-  std::shared_ptr<UIViewController> currentViewController() const { return PageAt(currentTab()); }
+  std::shared_ptr<UIViewController> currentViewController() const override { return PageAt(currentTab()); }
+  Engine::Event<std::int32_t, std::int32_t>& tabDidChange() override { return onTabDidChange; }
   const ViewControllerList& viewControllers() const noexcept { return _viewControllers; }
 
   void AddViewController(std::shared_ptr<UIViewController> viewController) {

@@ -1,0 +1,27 @@
+#pragma once
+// The system share sheet: shares a text through an app the player picks from a chooser shown under
+// `chooserTitle`. Nothing installed: no sharing in this build. Main thread.
+#include <string>
+
+#include "engine/platform/PlatformServiceSlot.h"
+
+namespace Engine {
+
+class IShareSheet {
+ public:
+  virtual ~IShareSheet() = default;
+  virtual void ShareText(std::string text, std::string chooserTitle) = 0;
+};
+
+PlatformServiceSlot<IShareSheet>& ShareSheet();
+
+// The operating system's notification settings of this application.
+class INotificationSettings {
+ public:
+  virtual ~INotificationSettings() = default;
+  virtual void OpenApplicationNotificationSettings() = 0;
+};
+
+PlatformServiceSlot<INotificationSettings>& NotificationSettings();
+
+}  // namespace Engine

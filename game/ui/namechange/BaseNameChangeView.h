@@ -1,0 +1,83 @@
+#pragma once
+// The rename screen's view, shared by the user and franchise renames: the name input, the confirm,
+// cancel and close buttons (the kit's BaseButton), and the refill timer of the currency the screen
+// spends (`currency`, set in the editor). It is the balance store's listener for that currency and
+// a listener of the timestamp ticker, so the timer follows balance, cycle and clock.
+//
+//   input and buttons   disabled until DidLoadData
+//   SetLoading(true)    confirm busy and not interactable; SetLoading(false) reverses it
+//   DidChangeName       ends the busy state, raises onNameChanged
+//   DidFailToChangeName ends the busy state; DidFailToValidateName also highlights the input
+//   IsTimerActive       the balance has a running cycle whose next refill is 0 or more seconds
+//                       away on the server clock
+//   timerVisible        a cycle runs and the amount is below the refill ceiling (or there is none)
+//
+// A least form: the text input is the typed text itself, the timer its visibility and seconds.
+// Main thread.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "app/startup/screens/INameChangeView.h"
+#include "engine/base/Event.h"
+#include "framework/core/time/ServerDateTime.h"
+#include "framework/presentation/navigation/UIViewController.h"
+#include "game/ui/buttons/BaseButton.h"
+
+namespace VNT::UI {
+
+class BaseNameChangeView : public Orvex::Presentation::UIViewController::View,
+                           public Startup::INameChangeView,
+                           public Orvex::Core::ITimestampTickListener {
+ public:
+  std::int64_t currency = 0;  // the CurrencyIdentifier's id
+  BaseButton* _confirmButton = nullptr;
+  BaseButton* _cancelButton = nullptr;
+  BaseButton* _closeButton = nullptr;
+
+  Engine::Event<> onNameChanged;
+
+  // The name input.
+  const std::string& inputText() const { return _inputText; }
+  void SetInputText(std::string text) { _inputText = std::move(text); }
+  bool inputEnabled() const { return _inputEnabled; }
+  bool inputHighlighted() const { return _inputHighlighted; }
+  const std::string& currentName() const { return _currentName; }
+
+  // The refill timer as last drawn.
+  bool timerVisible() const { return _timerVisible; }
+  std::int64_t timerSeconds() const { return _timerSeconds; }
+  const Orvex::Economy::BalanceViewModelPtr& balance() const { return _balance; }
+
+  void SetLoading(bool isLoading);
+
+  bool IsTimerActive() override;
+  void DidLoadData(const std::string& currentName, Orvex::Economy::BalanceViewModelPtr balance) override;
+  void DidChangeName() override;
+  void DidFailToChangeName() override;
+  void DidFailToValidateName() override;
+  void DidLoadNoData() override {}
+  void DidFailToLoadData() override {}
+
+  // Balance and cycle updates of the screen's currency, and the server clock's ticks.
+  void OnUpdated(const Orvex::Economy::BalanceViewModelPtr& viewModel, std::int64_t amount) override;
+  void OnUpdated(const Orvex::Economy::BalanceViewModelPtr& viewModel) override;
+  void Tick(std::int64_t timestamp) override;
+
+ protected:
+  void Awake() override;
+
+ private:
+  void SetEnabled(bool enabled);
+  void RedrawTimer(std::int64_t timestamp);
+
+  std::string _inputText;
+  std::string _currentName;
+  bool _inputEnabled = false;
+  bool _inputHighlighted = false;
+  bool _timerVisible = false;
+  std::int64_t _timerSeconds = 0;
+  Orvex::Economy::BalanceViewModelPtr _balance;
+};
+
+}  // namespace VNT::UI
