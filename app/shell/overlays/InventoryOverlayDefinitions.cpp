@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/content/AssetReader.h"
+
 namespace VNT::Shell {
 
 using Orvex::Core::Value;
@@ -43,6 +45,22 @@ void RewardOverlayDefinition::CollectInjectionMethods(Orvex::Core::InjectionMeth
   methods.Add(static_cast<void (RewardOverlayDefinition::*)(std::shared_ptr<Content::IUserRewardGetAllAction>,
                                                             std::shared_ptr<Content::IUserRewardViewModelMapper>)>(
       &RewardOverlayDefinition::Constructor));
+}
+
+void RewardOverlayDefinition::Deserialize(const Engine::AssetReader& fields) {
+  OverlayDefinition::Deserialize(fields);
+  _tagFilter = nullptr;
+  if (!fields.Has("tagFilter")) return;
+  const Engine::AssetReader filter = fields.GetObject("tagFilter");
+  auto Entries = [&filter](const char* name) {
+    std::vector<Content::TagFilter::Entry> entries;
+    for (const Engine::AssetReader& entry : filter.GetObjectList(name))
+      entries.push_back({entry.GetStringList("tags"), entry.GetBool("mustMatchEntireSet")});
+    return entries;
+  };
+  _tagFilter = std::make_shared<Content::TagFilter>();
+  _tagFilter->includes = Entries("includes");
+  _tagFilter->excludes = Entries("excludes");
 }
 
 Engine::Task<bool> RewardOverlayDefinition::ShouldShow() {

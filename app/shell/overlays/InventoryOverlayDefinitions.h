@@ -35,6 +35,8 @@ class RewardOverlayDefinition : public Orvex::Presentation::OverlayDefinition {
   void Constructor(std::shared_ptr<Orvex::Content::IUserRewardGetAllAction> userRewardGetAllAction,
                    std::shared_ptr<Orvex::Content::IUserRewardViewModelMapper> rewardViewModelMapper);
   Engine::Task<bool> ShouldShow() override;
+  // "tagFilter": {"includes": [{"tags": [...], "mustMatchEntireSet": bool}], "excludes": [...]}; absent: none.
+  void Deserialize(const Engine::AssetReader& fields) override;
 
  protected:
   void CollectInjectionMethods(Orvex::Core::InjectionMethods& methods) override;

@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "app/shell/overlays/InventoryOverlayDefinitions.h"
+#include "app/shell/overlays/ShellOverlayAssetTypes.h"
+#include "engine/content/AssetReader.h"
+#include "framework/content/presentation/packs/PackPresentation.h"
+#include "framework/content/presentation/rewards/RewardPresentation.h"
 #include "framework/content/tests/InventoryTestSupport.h"
+#include "framework/core/config/ConfigAssetRegistry.h"
+#include "framework/presentation/navigation/ContentRestrictionHandler.h"
+#include "framework/presentation/navigation/OverlayCollection.h"
 
 namespace VNT::Shell::Testing {
 namespace {
@@ -78,6 +85,36 @@ TEST_F(InventoryOverlays, TheRewardOverlayNeedsAWaitingRewardTheFilterMatches) {
   reward->_tagFilter = nullptr;
   server.SetInventory("coach", R"({"rewards": [{"id": 5, "rewardId": 12}]})");
   EXPECT_TRUE(Due(*reward));  // no filter: any waiting reward
+}
+
+// The default configuration's "main" queue: the definitions whose services the start-up registers,
+// each injected from the container; with nothing waiting the queue completes at once, so the main
+// menu starts.
+TEST_F(InventoryOverlays, TheDefaultMainQueueIsInjectedFromTheContainerAndCompletesWithNothingDue) {
+  auto& container = Orvex::Core::DependencyContainer::Instance();
+  OrvexPacksPresentationDependencyRegistrator().Register(container);
+  OrvexRewardsPresentationDependencyRegistrator().Register(container);
+  container.RegisterSingleton<Orvex::Presentation::IContentRestrictionHandler>(
+      std::make_shared<Orvex::Presentation::ContentRestrictionHandler>());
+  Engine::ConfigAssetFiles::SetContentPath(VNT_CONFIG_DIR);
+  RegisterShellOverlayAssetTypes();
+  auto main = std::dynamic_pointer_cast<Orvex::Presentation::OverlayCollection>(
+      Orvex::Core::ConfigAssetRegistry::Load("OverlayCollection.main"));
+  ASSERT_TRUE(main);
+  EXPECT_EQ(main->identifier, "main");
+  ASSERT_EQ(main->GetAll().size(), 2u);
+  auto invites = std::dynamic_pointer_cast<RewardOverlayDefinition>(main->GetAll()[0]);
+  ASSERT_TRUE(invites && invites->_tagFilter);
+  EXPECT_EQ(invites->_tagFilter->includes.at(0).tags, (TagList{"Friend:Invite"}));
+  EXPECT_TRUE(std::dynamic_pointer_cast<DraftOverlayDefinition>(main->GetAll()[1]));
+  main->Init();
+
+  server.SetInventory("coach", R"({"packs": [], "rewards": []})");
+  bool completed = false;
+  auto run = main->GenerateAndProcessOverlaysAsync(nullptr, [] {}, [&] { completed = true; });
+  EXPECT_EQ(Await(run).Result(), 0);
+  EXPECT_TRUE(completed);
+  EXPECT_EQ(server.Requests().size(), 2u);  // the owned packs and the waiting rewards, once each
 }
 
 }  // namespace
