@@ -208,6 +208,67 @@ TEST_F(LeagueOverlays, TheQuickMatchReplayCarriesTheSkipSettingAndStillShows) {
   EXPECT_TRUE(quick->parameters->At("skipMatchExperience").As<bool>());
 }
 
+class DuelAction final : public Modes::IDuelMatchGetAllAction {
+ public:
+  Modes::MatchWithParticipantsList output;
+  Modes::DuelMatchGetAllInput input{};
+  Engine::Task<bool> ValidateAsync(Modes::DuelMatchGetAllInput) override { co_return true; }
+  Engine::Task<Modes::MatchWithParticipantsList> ProcessAsync(Modes::DuelMatchGetAllInput value) override {
+    input = value;
+    co_return output;
+  }
+};
+
+class FirstRecentAction final : public Modes::IMatchGetFirstRecentAction {
+ public:
+  Modes::MatchWithParticipants output;
+  Modes::MatchGetFirstRecentInput input{};
+  Engine::Task<bool> ValidateAsync(Modes::MatchGetFirstRecentInput) override { co_return true; }
+  Engine::Task<Modes::MatchWithParticipants> ProcessAsync(Modes::MatchGetFirstRecentInput value) override {
+    input = value;
+    co_return output;
+  }
+};
+
+TEST_F(LeagueOverlays, TheDuelReplayTakesTheFirstHomeDuelThroughTheMatchPresentationsMapper) {
+  auto duels = std::make_shared<DuelAction>();
+  auto overlay = std::make_shared<DuelMatchExperienceOverlayDefinition>();
+  overlay->_type = Modes::DuelMatch::Type::Friendly;
+  overlay->Constructor(duels, std::make_shared<PresentationMapper>(), franchise);
+  EXPECT_FALSE(overlay->ShouldShow().Result());  // no result
+  EXPECT_EQ(duels->input,
+            std::make_tuple(std::int64_t{77}, Modes::DuelMatch::Type::Friendly, Modes::DuelMatch::Side::Home));
+  auto Duel = [](std::int64_t matchId) {
+    Modes::MatchWithParticipants entry;
+    auto duel = std::make_shared<Modes::DuelMatch>();
+    duel->matchId = matchId;
+    entry.match = duel;
+    return entry;
+  };
+  duels->output = std::make_shared<std::vector<Modes::MatchWithParticipants>>();
+  EXPECT_FALSE(overlay->ShouldShow().Result());  // empty
+  duels->output->push_back(Duel(0));
+  duels->output->push_back(Duel(8));
+  EXPECT_FALSE(overlay->ShouldShow().Result());  // the first has no match
+  (*duels->output)[0] = Duel(9);
+  ASSERT_TRUE(overlay->ShouldShow().Result());
+  EXPECT_EQ(overlay->parameters->At("match").As<Match::MatchViewModelPtr>()->matchId, 9);
+}
+
+TEST_F(LeagueOverlays, TheMatchReportAsksForItsModeAndOpensAsAReplay) {
+  auto newest = std::make_shared<FirstRecentAction>();
+  auto report = std::make_shared<MatchReportOverlayDefinition>();
+  report->_matchMode = Modes::MatchMode::WeekendLeague;
+  report->Constructor(std::make_shared<ModesMapper>(), newest, franchise);
+  EXPECT_FALSE(report->ShouldShow().Result());
+  EXPECT_EQ(newest->input, (Modes::MatchGetFirstRecentInput{77, {Modes::MatchMode::WeekendLeague}}));
+  newest->output.match = std::make_shared<Modes::Match>();
+  newest->output.match->matchId = 4;
+  ASSERT_TRUE(report->ShouldShow().Result());
+  EXPECT_EQ(report->parameters->At("match").As<Modes::MatchViewModelPtr>()->matchId, 4);
+  EXPECT_TRUE(report->parameters->At("replay").As<bool>());
+}
+
 // --- product track ---
 
 class RemoteTracks final : public Orvex::Core::IRemoteConfigCollection {
