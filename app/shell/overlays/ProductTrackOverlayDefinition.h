@@ -25,7 +25,7 @@
 #include "framework/economy/logic/BalanceActions.h"
 #include "framework/economy/presentation/CurrencyProductViewModels.h"
 #include "framework/presentation/navigation/OverlayDefinition.h"
-#include "game/shop/presentation/ProductTrackOffer.h"
+#include "game/shop/presentation/ProductTrackViewModel.h"
 
 namespace VNT::Shell {
 
