@@ -11,7 +11,9 @@
 //   world champion   "{league}_LeagueWorldChampionOverlayDefinition", boolean, when the screen closes
 //   play-off         "{league}_{result week}_MatchPlayOffProgressionOverlayDefinition", boolean, idem
 // A definition without a current league, or whose action gives no entry, is not due; an action's
-// failure ends ShouldShow with it (the queue logs it and goes on). Main thread.
+// failure ends ShouldShow with it (the queue logs it and goes on). Mended: when the franchise has
+// left its league by the time the screen closes, DidShow writes nothing (the key needs a league).
+// Main thread.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "app/shell/overlays/InventoryOverlayDefinitions.h"
 #include "app/shell/overlays/LeagueOverlayDefinitions.h"
 #include "app/shell/overlays/MatchOverlayDefinitions.h"
@@ -85,6 +87,9 @@ TEST_F(LeagueOverlays, TheLeagueMatchReplayIsOfferedOncePerResultWeekAndOnlyForA
 
   league->SetCurrent(nullptr);
   EXPECT_FALSE(MatchExperience()->ShouldShow().Result());  // no league
+  definition->DidShow();  // the league is gone when the screen closes: nothing to mark
+  InLeague(12, 9);
+  EXPECT_FALSE(prefs->HasKey("12_8_LeagueMatchExperienceOverlayDefinition"));
 }
 
 TEST_F(LeagueOverlays, TheWorldChampionShowsOnceInTheFirstPostSeasonWeekToAFranchiseStillIn) {
@@ -373,6 +378,13 @@ TEST_F(ProductTrackOverlay, ALoginTrackCountsFromTheAccountsCreationAndADisabled
   EXPECT_FALSE(DueAt(2000));  // no "isEnabled"
   remote->tracks->Set("21", Track(3, Value(0), 0, 0));
   EXPECT_FALSE(DueAt(0));  // start and end 0: never active
+  const std::int64_t last = std::numeric_limits<std::int64_t>::max();
+  remote->tracks->Set("21", Track(3, Value("UnlockByLogin"), 0, last));
+  EXPECT_FALSE(DueAt(200000));  // the end shifted past 64 bits: never active
+  EXPECT_EQ(ProductTrackOverlayDefinition::GetTimePeriod(
+                *remote->tracks->At("21").As<std::shared_ptr<Dictionary>>()->At("ProductTrack").As<std::shared_ptr<Dictionary>>(),
+                100000),
+            std::make_pair(std::int64_t{0}, std::int64_t{0}));
 }
 
 TEST_F(ProductTrackOverlay, PurchasabilityIsAskedForEveryActiveTrackAndARequiredOneFallsThrough) {
