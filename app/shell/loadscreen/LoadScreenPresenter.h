@@ -34,7 +34,7 @@
 #include "framework/ui/contracts/IView.h"
 #include "game/friends/logic/FriendActions.h"
 #include "game/leagues/logic/LeagueActions.h"
-#include "game/leagues/presentation/LeagueSessionVariable.h"
+#include "game/leagues/presentation/LeagueViewModel.h"
 #include "game/market/logic/MarketActions.h"
 #include "game/modes/logic/ModeActions.h"
 

@@ -17,7 +17,7 @@
 #include "framework/content/segmentation/OrvexSegmentationDependencyRegistrator.h"
 #include "game/friends/bootstrap/LeastForms.h"
 #include "game/leagues/bootstrap/LeastForms.h"
-#include "game/leagues/presentation/LeagueSessionVariable.h"
+#include "game/leagues/presentation/LeagueViewModel.h"
 #include "game/market/bootstrap/LeastForms.h"
 #include "game/modes/bootstrap/LeastForms.h"
 #include "game/playbook/bootstrap/LeastForms.h"
@@ -115,7 +115,7 @@ class LoadScreenTest : public Testing::ShellFixture {
 
 TEST_F(LoadScreenTest, StepsRunInOrderBetweenTheTwoMessages) {
   auto league = Resolve<Leagues::ILeague>();
-  league->SetCurrent(std::make_shared<Leagues::League>());
+  league->SetCurrent(std::make_shared<Leagues::LeagueViewModel>());
   int leagueEvents = 0;
   league->onUpdated().Add([&] { ++leagueEvents; });
   auto presenter = Bound();

@@ -2,7 +2,7 @@
 
 #include "framework/core/container/DependencyContainer.h"
 #include "game/leagues/logic/LeagueActions.h"
-#include "game/leagues/presentation/LeagueSessionVariable.h"
+#include "game/leagues/presentation/LeagueViewModel.h"
 
 namespace VNT::Leagues {
 

@@ -1,0 +1,39 @@
+#pragma once
+// The current league as the session holds it (`ILeague`: none while the franchise is in no
+// league) and the league state derived from it. Least form; the leagues' issues complete it.
+#include <cstdint>
+#include <memory>
+
+#include "framework/presentation/binding/IBindable.h"
+#include "framework/presentation/presenters/SessionVariable.h"
+
+namespace VNT::Leagues {
+
+enum class LeagueState : std::int32_t { RegularSeason = 0, PlayOffs = 1, WorldChampionship = 2, PostSeason = 3, PreSeason = 4 };
+
+struct LeagueViewModel : Orvex::Presentation::IBindable {
+  std::int64_t id = 0;
+  std::int32_t week = 0;
+  std::int32_t franchiseCount = 0;
+};
+using LeagueViewModelPtr = std::shared_ptr<LeagueViewModel>;
+
+struct LeagueViewModelExtensions {
+  // PreSeason below 32 franchises; otherwise RegularSeason below week 19, PlayOffs in weeks 19 to
+  // 21, WorldChampionship in week 22, PostSeason after it.
+  static LeagueState GetState(const LeagueViewModel& league);
+};
+
+class ILeague : public Orvex::Presentation::ISessionVariable<LeagueViewModelPtr> {};
+class LeagueSessionVariable final : public ILeague {
+ public:
+  const LeagueViewModelPtr& current() const override { return _variable.current(); }
+  void SetCurrent(LeagueViewModelPtr value) override { _variable.SetCurrent(std::move(value)); }
+  Engine::Event<>& onUpdated() override { return _variable.onUpdated(); }
+  void Reset() override { _variable.Reset(); }
+
+ private:
+  Orvex::Presentation::SessionVariable<LeagueViewModelPtr> _variable;
+};
+
+}  // namespace VNT::Leagues

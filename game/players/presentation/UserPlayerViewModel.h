@@ -1,0 +1,25 @@
+#pragma once
+// An owned player as screens hand it around (the "player" of a restriction's context). Least form;
+// the players' issues complete it.
+#include <cstdint>
+#include <memory>
+
+#include "framework/presentation/binding/IBindable.h"
+
+namespace VNT::Players {
+
+struct UserPlayer {
+  enum class Location : std::int32_t { Unknown = 0, Roster = 1, Collection = 2, Market = 3, Unassigned = 4 };
+};
+
+struct UserPlayerViewModel : Orvex::Presentation::IBindable {
+  UserPlayerViewModel() = default;
+  UserPlayerViewModel(UserPlayer::Location location, bool isOwn) : location(location), isOwn(isOwn) {}
+  virtual ~UserPlayerViewModel();
+
+  UserPlayer::Location location = UserPlayer::Location::Unknown;
+  bool isOwn = false;  // owned by the current user
+};
+using UserPlayerViewModelPtr = std::shared_ptr<UserPlayerViewModel>;
+
+}  // namespace VNT::Players
