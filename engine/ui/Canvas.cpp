@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/CanvasUpdateRegistry.h"
@@ -23,7 +24,7 @@ Canvas* Canvas::Of(const GameObject* object) {
   for (const GameObject* o = object; o; o = o->Parent()) {
     if (!o->ActiveInHierarchy()) continue;
     for (const auto& c : o->Components())
-      if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && !c->IsDestroyed() && canvas->Enabled())
+      if (auto* canvas = ComponentCast<Canvas>(c.get()); canvas && !c->IsDestroyed() && canvas->Enabled())
         return canvas;
   }
   return nullptr;
@@ -32,7 +33,7 @@ Canvas* Canvas::Of(const GameObject* object) {
 bool Canvas::IsHiddenByCanvas(const GameObject* object) {
   for (const GameObject* o = object; o; o = o->Parent())
     for (const auto& c : o->Components())
-      if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && !c->IsDestroyed() && !canvas->Enabled()) return true;
+      if (auto* canvas = ComponentCast<Canvas>(c.get()); canvas && !c->IsDestroyed() && !canvas->Enabled()) return true;
   return false;
 }
 

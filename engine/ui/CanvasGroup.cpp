@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/Console.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
 
 namespace Engine {
@@ -17,7 +18,7 @@ void ForEachGroup(const GameObject* object, F&& visit) {
     if (!o->ActiveInHierarchy()) continue;
     bool stop = false;
     for (const auto& c : o->Components()) {
-      auto* g = dynamic_cast<CanvasGroup*>(c.get());
+      auto* g = ComponentCast<CanvasGroup>(c.get());
       if (!g || c->IsDestroyed() || !g->Enabled()) continue;
       if (!visit(*g)) return;
       stop = stop || g->ignoreParentGroups();
@@ -55,7 +56,7 @@ const WalkPoint* g_walkPoint = nullptr;
 bool InteractableBelow(const GameObject& object, bool parentInteractable) {
   bool all = true, ignoreParents = false;
   for (const auto& c : object.Components()) {
-    auto* g = dynamic_cast<CanvasGroup*>(c.get());
+    auto* g = ComponentCast<CanvasGroup>(c.get());
     if (!g || c->IsDestroyed() || !g->Enabled()) continue;
     all = all && g->interactable();
     ignoreParents = ignoreParents || g->ignoreParentGroups();
@@ -133,7 +134,7 @@ void CanvasGroup::NotifyChanged() {
     const auto& components = o.Components();
     for (std::size_t i = 0; i < components.size(); ++i) {
       const std::shared_ptr<Component> c = components[i];
-      auto* b = dynamic_cast<UIBehaviour*>(c.get());
+      auto* b = ComponentCast<UIBehaviour>(c.get());
       if (!b || c->IsDestroyed()) continue;
       try {
         b->OnCanvasGroupChanged();

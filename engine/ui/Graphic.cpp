@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/content/Texture2D.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Canvas.h"
@@ -153,14 +154,14 @@ bool Graphic::Raycast(Vector2 screenPoint) const {
     for (std::size_t i = 0; i < components.size(); ++i) {
       const std::shared_ptr<Component> c = components[i];
       if (c->IsDestroyed() || !c->Enabled()) continue;
-      if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && canvas->overrideSorting()) stopAbove = true;
-      if (auto* group = dynamic_cast<CanvasGroup*>(c.get())) {
+      if (auto* canvas = ComponentCast<Canvas>(c.get()); canvas && canvas->overrideSorting()) stopAbove = true;
+      if (auto* group = ComponentCast<CanvasGroup>(c.get())) {
         if (groupsEnded) continue;
         if (!group->blocksRaycasts()) return false;
         if (group->ignoreParentGroups()) groupsEnded = true;
         continue;
       }
-      if (auto* filter = dynamic_cast<ICanvasRaycastFilter*>(c.get()))
+      if (auto* filter = ComponentCast<ICanvasRaycastFilter>(c.get()))
         if (!filter->IsRaycastLocationValid(screenPoint)) return false;
     }
     if (stopAbove) return true;
@@ -248,7 +249,7 @@ void Graphic::UpdateGeometry() {
     scratch.components.assign(o->Components().begin(), o->Components().end());
     for (const auto& c : scratch.components) {
       if (c->IsDestroyed() || !c->Enabled()) continue;
-      if (auto* modifier = dynamic_cast<IMeshModifier*>(c.get())) {
+      if (auto* modifier = ComponentCast<IMeshModifier>(c.get())) {
         modifier->ModifyMesh(vh);
         meshModified_ = true;
       }

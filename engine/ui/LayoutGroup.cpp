@@ -1,5 +1,6 @@
 #include "engine/ui/LayoutGroup.h"
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasUpdateRegistry.h"
 #include "engine/ui/LayoutMemo.h"
@@ -108,7 +109,7 @@ bool LayoutGroup::isRootLayoutGroup() const {
   GameObject* parent = o ? o->Parent() : nullptr;
   if (!parent) return true;
   for (const auto& c : parent->Components())
-    if (dynamic_cast<ILayoutGroup*>(c.get()) && !c->IsDestroyed() && c->IsActiveAndEnabled()) return false;
+    if (ComponentCast<ILayoutGroup>(c.get()) && !c->IsDestroyed() && c->IsActiveAndEnabled()) return false;
   return true;
 }
 

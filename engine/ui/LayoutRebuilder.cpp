@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasUpdateRegistry.h"
 #include "engine/ui/ILayoutController.h"
@@ -43,14 +44,14 @@ bool IsRectTransform(const Component& c) { return typeid(c) == typeid(RectTransf
 bool HasActiveGroup(const GameObject* o) {
   if (!o || !o->ActiveInHierarchy()) return false;
   for (const auto& c : o->Components())
-    if (!IsRectTransform(*c) && dynamic_cast<ILayoutGroup*>(c.get()) && Running(*c)) return true;
+    if (!IsRectTransform(*c) && ComponentCast<ILayoutGroup>(c.get()) && Running(*c)) return true;
   return false;
 }
 
 bool HasActiveController(const GameObject* o) {
   if (!o || !o->ActiveInHierarchy()) return false;
   for (const auto& c : o->Components())
-    if (!IsRectTransform(*c) && dynamic_cast<ILayoutController*>(c.get()) && Running(*c)) return true;
+    if (!IsRectTransform(*c) && ComponentCast<ILayoutController>(c.get()) && Running(*c)) return true;
   return false;
 }
 

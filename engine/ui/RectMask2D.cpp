@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/MaskableGraphic.h"
@@ -26,7 +27,7 @@ Rect BoundsIn(const RectTransform& rect, const RectTransform* canvas) {
 
 RectMask2D* ActiveMaskOn(const GameObject& o) {
   for (const auto& c : o.Components())
-    if (auto* m = dynamic_cast<RectMask2D*>(c.get()); m && !c->IsDestroyed() && m->IsActive()) return m;
+    if (auto* m = ComponentCast<RectMask2D>(c.get()); m && !c->IsDestroyed() && m->IsActive()) return m;
   return nullptr;
 }
 
@@ -87,7 +88,7 @@ void RectMask2D::PerformClipping() {
     if (!o.ActiveInHierarchy()) return;
     if (!isOwner && ActiveMaskOn(o)) return;
     for (const auto& c : o.Components()) {
-      auto* g = dynamic_cast<MaskableGraphic*>(c.get());
+      auto* g = ComponentCast<MaskableGraphic>(c.get());
       if (!g || c->IsDestroyed() || !g->IsActive() || !g->maskable()) continue;
       g->clipper_ = this;
       g->clipPass_ = pass;

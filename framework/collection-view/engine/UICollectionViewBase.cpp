@@ -190,7 +190,7 @@ Engine::Routine UICollectionViewBase::ResizeBuffer(std::shared_ptr<UICollectionV
                                     std::int32_t capacity) {
   for (std::int32_t i = 0; i < capacity && !view->isNullOrDestroyed(); ++i) {
     if (view->_cellBuffer.find(reuseIdentifier) == view->_cellBuffer.end())
-      view->_cellBuffer.emplace(reuseIdentifier, std::deque<std::shared_ptr<Cell>>());
+      view->_cellBuffer.emplace(reuseIdentifier, ReuseQueue<std::shared_ptr<Cell>>());
     view->InstantiateCell(reuseIdentifier);
     // A limit of 0 has no remainder: it paces like 1.
     const std::int32_t limit = view->_initialCellsPerFrameInstantiateLimit == 0 ? 1 : view->_initialCellsPerFrameInstantiateLimit;
@@ -445,9 +445,9 @@ void UICollectionViewBase::UpdateContentVisibilityForInvisibleCells(bool animate
 
 void UICollectionViewBase::TrackVisibilityForCell(bool animated, Cell& cell, bool isMinBoundaryVisible, bool isMaxBoundaryVisible,
                             const IndexPath& indexPath) {
-  const bool hasAppearedBefore = _viewedIndexPaths.find(indexPath) != _viewedIndexPaths.end();
+  const bool hasAppearedBefore = _viewedIndexPaths.Contains(indexPath);
   cell.UpdateContentVisibility(isMinBoundaryVisible, isMaxBoundaryVisible, hasAppearedBefore, animated);
-  if (cell._state == UICollectionViewCellState::Visible) _viewedIndexPaths.insert_or_assign(indexPath, true);
+  if (cell._state == UICollectionViewCellState::Visible) _viewedIndexPaths.Insert(indexPath);
 }
 
 void UICollectionViewBase::TrackVisibilityForIndexPath(const IndexPath& indexPath, bool isVisible) {
@@ -1032,7 +1032,7 @@ void UICollectionViewBase::ReloadDataNow(bool animated, const IndexPath& initial
   std::sort(bound.begin(), bound.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const auto& entry : bound) EnqueueIndexPath(entry.second);
   _visibleIndexPaths.clear();
-  _viewedIndexPaths.clear();
+  _viewedIndexPaths.Clear();
   if (UIScrollView* scroll = scrollView.get()) _previousScrollOffset = scroll->normalizedPosition();
   LayoutAgain();
   if (initialIndexPath == IndexPath::empty) UpdateContentVisibility(animated);

@@ -41,6 +41,8 @@
 #include "engine/ui/RaycastResult.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/collection-view/engine/IndexPath.h"
+#include "framework/collection-view/engine/IndexPathSet.h"
+#include "framework/collection-view/engine/ReuseQueue.h"
 #include "framework/collection-view/engine/IndexPathModifications.h"
 #include "framework/collection-view/engine/UICollectionViewCell.h"
 #include "framework/collection-view/engine/UICollectionViewLayout.h"
@@ -532,12 +534,12 @@ class UICollectionViewBase : public UICollectionView<>,
   std::deque<Engine::Routine> routines;
   std::unordered_map<std::type_index, std::shared_ptr<Cell>> cellTemplates;
   std::vector<std::pair<std::type_index, std::int32_t>> _cellBufferSizes;  // in registration order
-  std::unordered_map<std::type_index, std::deque<std::shared_ptr<Cell>>> _cellBuffer;
+  std::unordered_map<std::type_index, ReuseQueue<std::shared_ptr<Cell>>> _cellBuffer;
   std::unordered_map<IndexPath, Binding, IndexPathEqualityComparer, IndexPathEqualityComparer> _dequeuedCellBuffer;
   // Nodes of released bindings, reused by the next binds.
   std::vector<decltype(_dequeuedCellBuffer)::node_type> _spareBindingNodes;
   IndexPathRects _rectCache;
-  std::unordered_map<IndexPath, bool, IndexPathEqualityComparer, IndexPathEqualityComparer> _viewedIndexPaths;
+  IndexPathSet _viewedIndexPaths;  // every path shown since the last reload
   std::vector<IndexPath> _headerIndexPaths = Reserved(6);
   std::vector<IndexPath> _indexPaths = Reserved(100);
   std::vector<IndexPath> _visibleIndexPaths;
