@@ -27,6 +27,8 @@
 
 #include "app/shell/loadscreen/LoadScreenWindow.h"
 #include "app/shell/main/MainWindow.h"
+#include "engine/anim/AnimationSequenceController.h"
+#include "game/ui/UILoadingScreenSingleton.h"
 #include "app/startup/ApplicationMessages.h"
 #include "framework/presentation/navigation/DeeplinkCollection.h"
 #include "framework/presentation/navigation/OverlayCollection.h"
@@ -550,6 +552,10 @@ void RegisterScenes(Session* session) {
       Print("screen stack: " + names);
     });
     session->mainNavigation = navigation;
+    // The loading screen's template is editor data vnt lacks: an empty disappear timeline lets its
+    // animated hide end.
+    if (auto screen = VNT::UI::UILoadingScreenSingleton::Instance(); screen && !screen->_disappearAnimationController)
+      screen->_disappearAnimationController = screen->GetGameObject()->AddComponent<Engine::AnimationSequenceController>();
     windowObject->SetActive(true);
   });
   Engine::SceneManager::RegisterScene("Quit", [](Engine::Scene& scene) {

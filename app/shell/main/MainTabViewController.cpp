@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/shell/transitions/ScreenTransitions.h"
 #include "engine/anim/Tweening.h"
 #include "engine/async/WeakGuard.h"
 #include "engine/base/Exceptions.h"
@@ -71,9 +72,11 @@ Engine::Task<void> MainTabViewController::Configure() {
     for (const auto& tab : tabs) {
       if (!tab) continue;
       auto page = Orvex::Presentation::internal::InstantiateTabScreen(*tab);
-      if (auto grid = NewGrid(page))
-        for (const auto& tile : grid->tileViewControllers())
-          if (tile && tile->rootCanvasGroup()) tile->rootCanvasGroup()->SetAlpha(0);
+      if (auto grid = NewGrid(page)) {
+        // A new instance has not started yet: its tiles are read from its hierarchy now.
+        if (grid->tileViewControllers().empty()) grid->LinkChildViewControllers();
+        for (const auto& tile : grid->tileViewControllers()) Transitions::SetOpacityAtOnce(tile, 0);
+      }
       pages.push_back(page);
       if (auto* buttonTemplate = _button.get()) {
         auto* button = CopyButton(*buttonTemplate, tab);

@@ -11,6 +11,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Waits.h"
+#include "framework/core/bus/MessageBus.h"
 #include "framework/core/foundation/Log.h"
 #include "framework/ui/contracts/DisplayAlertMessage.h"
 #include "game/ui/UILoadingScreenSingleton.h"
@@ -111,17 +112,18 @@ Engine::Task<void> MainWindow::StartAsync() {
 
 void MainWindow::HideLoadingScreen() {
   onLoadingScreenHiding.Raise();
-  auto* screen = UI::UILoadingScreenSingleton::Instance();
+  auto screen = UI::UILoadingScreenSingleton::Instance();
   if (!screen) return;
   Engine::WeakGuard guard(this);
   screen->Hide(true, [guard] {
-    if (auto* instance = UI::UILoadingScreenSingleton::Instance()) instance->SetLayer(UI::UILoadingScreenSingleton::Layer::Background);
+    if (auto instance = UI::UILoadingScreenSingleton::Instance()) instance->SetLayer(UI::UILoadingScreenSingleton::Layer::Background);
     if (auto self = guard.Lock()) self->onLoadingScreenHidden.Raise();
   });
 }
 
 void MainWindow::PublishStarted() {
-  if (_cancellation.IsCancellationRequested() || !_messageBus) return;
+  if (_cancellation.IsCancellationRequested() || !_messageBus || _startedPublished) return;
+  _startedPublished = true;
   _messageBus->Publish(Startup::ApplicationMainMenuStartedMessage{});
 }
 
@@ -133,33 +135,38 @@ Engine::Task<void> MainWindow::SetupViewControllerHierarchy() {
     return source.Task();
   }
   Engine::WeakGuard guard(this);
-  auto routine = [guard, source, token = _cancellation.Token()]() -> Engine::Task<void> {
-    auto self = guard.Lock();
-    if (!self) {
-      source.TrySetCanceled();
-      co_return;
-    }
-    try {
-      if (self->_messageBus) self->_messageBus->Publish(Startup::ApplicationMainMenuLoadedMessage{});
-      if (!self->_router) throw Engine::InvalidOperationException("The main window has no router.");
-      auto queue = self->_router->GenerateAndProcessOverlaysAsync(IRouter::OverlayConstants::main, true, {},
-                                                                  [guard] {
-                                                                    if (auto window = guard.Lock()) window->PublishStarted();
-                                                                  },
-                                                                  token);
-      self.reset();
-      co_await queue;
-    } catch (...) {
-      const auto failure = std::current_exception();
-      LogFailure("The overlay queue \"main\" failed: ", failure);
-      source.TrySetException(failure);
-      // Nothing else would start the main menu now.
-      if (auto window = guard.Lock()) window->PublishStarted();
-    }
-    source.TrySetResult();
-  };
-  navigationController->Set({tabViewController}, false, [routine] { routine().Forget(); });
+  navigationController->Set({tabViewController}, false, [guard, source, token = _cancellation.Token()] {
+    AfterStackChange(guard, source, token).Forget();
+  });
   return source.Task();
+}
+
+// A free coroutine: its inputs live in its own frame, not in a callback that is gone once it ran.
+Engine::Task<void> MainWindow::AfterStackChange(Engine::WeakGuard<MainWindow> guard, Engine::TaskCompletionSource<void> source,
+                                                Engine::CancellationToken token) {
+  auto self = guard.Lock();
+  if (!self) {
+    source.TrySetCanceled();
+    co_return;
+  }
+  try {
+    if (self->_messageBus) self->_messageBus->Publish(Startup::ApplicationMainMenuLoadedMessage{});
+    if (!self->_router) throw Engine::InvalidOperationException("The main window has no router.");
+    auto queue = self->_router->GenerateAndProcessOverlaysAsync(IRouter::OverlayConstants::main, true, {},
+                                                                [guard] {
+                                                                  if (auto window = guard.Lock()) window->PublishStarted();
+                                                                },
+                                                                token);
+    self.reset();
+    co_await queue;
+  } catch (...) {
+    const auto failure = std::current_exception();
+    LogFailure("The overlay queue \"main\" failed: ", failure);
+    // Nothing else would start the main menu now.
+    if (auto window = guard.Lock()) window->PublishStarted();
+    source.TrySetException(failure);
+  }
+  source.TrySetResult();
 }
 
 void MainWindow::OnViewControllerWillAppear(const std::shared_ptr<UIViewController>& controller) {

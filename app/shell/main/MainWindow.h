@@ -27,6 +27,8 @@
 #include "app/startup/navigation/MainTabBarView.h"
 #include "engine/async/Cancellation.h"
 #include "engine/async/Task.h"
+#include "engine/async/TaskCompletionSource.h"
+#include "engine/async/WeakGuard.h"
 #include "engine/base/Event.h"
 #include "engine/ui/ComponentRef.h"
 #include "framework/core/bus/IMessageBus.h"
@@ -34,6 +36,7 @@
 #include "framework/presentation/navigation/UINavigationController.h"
 #include "framework/presentation/notifications/TaskNotificationCollection.h"
 #include "framework/presentation/screens/BaseWindow.h"
+#include "framework/ui/contracts/IAlertView.h"
 
 namespace VNT::Shell {
 
@@ -66,12 +69,15 @@ class MainWindow : public Orvex::Presentation::BaseWindow {
 
  private:
   Engine::Task<void> StartAsync();
+  static Engine::Task<void> AfterStackChange(Engine::WeakGuard<MainWindow> guard, Engine::TaskCompletionSource<void> source,
+                                             Engine::CancellationToken token);
   void HideLoadingScreen();
   void PublishStarted();
 
   std::shared_ptr<Orvex::Presentation::IRouter> _router;
   std::shared_ptr<Orvex::Core::IMessageBus> _messageBus;
   Engine::CancellationTokenSource _cancellation;
+  bool _startedPublished = false;
   std::optional<Engine::Event<std::shared_ptr<Orvex::Presentation::UIViewController>>::Token> _willAppearToken;
   std::optional<Engine::Event<>::Token> _quitToken;
 };

@@ -7,9 +7,9 @@ namespace VNT::Shell {
 
 void RefreshRateLoadingScreenBooster::Start() {
   BaseRefreshRateBooster::Start();
-  auto* screen = UI::UILoadingScreenSingleton::Instance();
+  auto screen = UI::UILoadingScreenSingleton::Instance();
   if (!screen) return;
-  _instance = screen->SharedAs<UI::UILoadingScreenSingleton>();
+  _instance = screen;
   _token = screen->onDidAppear.Add([guard = Engine::WeakGuard(this)] {
     if (auto self = guard.Lock(); self && self->_refreshRateManager) self->_refreshRateManager->SetContinuousBoostEnabled(true);
   });

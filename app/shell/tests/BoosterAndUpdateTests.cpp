@@ -17,6 +17,7 @@
 #include "engine/platform/FakeAppUpdate.h"
 #include "engine/testing/EngineHarness.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/core/bus/MessageBus.h"
 #include "framework/core/container/DependencyContainer.h"
 
 namespace VNT::Shell {
@@ -88,12 +89,14 @@ class UpdateTest : public ::testing::Test {
   UpdateTest() {
     Engine::AppUpdateService().Install(service);
     Engine::ExternalBrowser::Reset();
+    Orvex::Core::DependencyContainer::Instance().RegisterSingleton<Orvex::Core::IMessageBus>(Orvex::Core::MessageBus::Default());
   }
   ~UpdateTest() override {
     Engine::AppUpdateService().Install(nullptr);
     Engine::ExternalBrowser::Reset();
     Engine::Application::SetPlatform(Engine::RuntimePlatform::Android);
     Engine::ContentDelivery::ResetAssets();
+    Orvex::Core::DependencyContainer::Instance().ClearAll();
   }
   void Start(UpdateApplicationStateListener& listener) {
     listener.OnApplicationDidStart();

@@ -20,7 +20,8 @@
 #include "engine/ui/SortingLayer.h"
 #include "framework/presentation/navigation/ContentRestrictionHandler.h"
 #include "framework/presentation/screens/GridViewController.h"
-#include "framework/presentation/tests/TabTestSupport.h"
+#include "framework/presentation/tests/NavigationTestSupport.h"
+#include "engine/ui/PointerEventData.h"
 #include "framework/ui/contracts/DisplayAlertMessage.h"
 #include "game/ui/UILoadingScreenSingleton.h"
 
@@ -30,6 +31,7 @@ namespace {
 using namespace Orvex::Presentation;
 using namespace Orvex::Presentation::Testing;
 using Mode = UIViewControllerPresentationMode;
+namespace Core = Orvex::Core;
 
 // An animation whose sequences write "<name> played" when they end.
 class NamedAnimation : public Engine::Testing::SequenceControllerStub {
@@ -58,6 +60,55 @@ class PlayLogger : public Engine::Testing::SequenceControllerStub {
   std::string _name;
 };
 
+// The main tab screen on an inactive 400 × 400 object under a screen-sized canvas, with its scroll
+// view and content; Activate() wakes it.
+struct MainTabHost {
+  MainTabHost() {
+    Engine::Screen::SetSize(400, 400);
+    canvasObject = Engine::GameObject::Create("Canvas");
+    Engine::RectTransform::GetOrAdd(*canvasObject);
+    canvasObject->AddComponent<Engine::Canvas>();
+    object = Engine::GameObject::Create("MainTab", canvasObject.get());
+    object->SetActive(false);
+    Fill(Engine::RectTransform::GetOrAdd(*object));
+    object->AddComponent<Engine::Canvas>();
+    object->AddComponent<Engine::CanvasGroup>();
+    container = object->AddComponent<MainTabViewController>();
+    container->view = object->AddComponent<MainTabView>();
+    auto scrollObject = Engine::GameObject::Create("Scroll", object.get());
+    Fill(Engine::RectTransform::GetOrAdd(*scrollObject));
+    scroll = scrollObject->AddComponent<Orvex::CollectionView::UIScrollView>();
+    scroll->inertia = false;
+    scroll->movementType = Engine::ScrollRect::MovementType::Clamped;
+    auto contentObject = Engine::GameObject::Create("Content", scrollObject.get());
+    auto* content = &Engine::RectTransform::GetOrAdd(*contentObject);
+    content->SetPivot({0, 1});
+    scroll->content = content;
+    container->scrollView = scroll.get();
+  }
+  void Activate() { object->SetActive(true); }
+  void Drag(float dx, float dy) {
+    Engine::PointerEventData data;
+    data.pressPosition = {200, 200};
+    data.position = data.pressPosition;
+    scroll->OnInitializePotentialDrag(data);
+    data.delta = {dx, dy};
+    scroll->OnBeginDrag(data);
+    data.position = {200 + dx, 200 + dy};
+    scroll->OnDrag(data);
+    scroll->OnEndDrag(data);
+  }
+  static void Fill(Engine::RectTransform& rect) {
+    rect.SetAnchorMin({0, 0});
+    rect.SetAnchorMax({0, 0});
+    rect.SetPivot({0, 0});
+    rect.SetSizeDelta({400, 400});
+  }
+  std::shared_ptr<Engine::GameObject> canvasObject, object;
+  std::shared_ptr<MainTabViewController> container;
+  std::shared_ptr<Orvex::CollectionView::UIScrollView> scroll;
+};
+
 class ShopTestView : public UIViewController::View, public Shop::IShopView {
  public:
   std::vector<Shop::ShopLocation> scrolled;
@@ -69,7 +120,7 @@ class MainTabTest : public NavigationFixture {
  protected:
   MainTabTest() {
     Core::DependencyContainer::Instance().RegisterSingleton<IContentRestrictionHandler>(std::make_shared<ContentRestrictionHandler>());
-    host = std::make_unique<TabHost<MainTabViewController>>(0, "MainTab");
+    host = std::make_unique<MainTabHost>();
     auto barObject = Engine::GameObject::Create("Bar", host->object.get());
     Engine::RectTransform::GetOrAdd(*barObject);
     auto tabsObject = Engine::GameObject::Create("BarTabs", barObject.get());
@@ -88,6 +139,7 @@ class MainTabTest : public NavigationFixture {
     tabs()._storeOverlayDeepLinkDefinition = Definition("StoreOverlay");
     Start();
     host->Activate();
+    engine.RunFrames(1);  // the tab screen has loaded before the main window configures it
   }
   ~MainTabTest() override { Engine::ContentDelivery::ResetAssets(); }
 
@@ -150,7 +202,7 @@ class MainTabTest : public NavigationFixture {
     engine.RunFrames(30);
   }
 
-  std::unique_ptr<TabHost<MainTabViewController>> host;
+  std::unique_ptr<MainTabHost> host;
   std::shared_ptr<Startup::MainTabBarView> bar;
   std::shared_ptr<Engine::GameObject> templates;
   std::shared_ptr<LayoutDefinition> layout = std::make_shared<LayoutDefinition>();
@@ -216,7 +268,7 @@ TEST_F(MainTabTest, StoreMessageScrollsAnOpenShopViewElseOpensTheStoreOverlayWit
   Engine::RectTransform::GetOrAdd(*shopObject);
   auto shop = shopObject->AddComponent<ShopTestScreen>();
   shop->view = shopObject->AddComponent<ShopTestView>();
-  stack->Add(shop, false);
+  stack->Add(shop, false, Mode::FullScreen);
   engine.RunFrames(3);
   Store(Shop::ShopLocation::Energy);
   EXPECT_EQ(shop->view->scrolled, (std::vector<Shop::ShopLocation>{Shop::ShopLocation::Energy}));
@@ -228,9 +280,10 @@ TEST_F(MainTabTest, StoreMessageScrollsAnOpenShopViewElseOpensTheStoreOverlayWit
   Store(Shop::ShopLocation::GoldBars);
   ASSERT_EQ(Names(), (Lines{"MainTab", "Roster", "StoreOverlay"}));
   auto overlay = stack->topViewController();
-  std::int32_t location = -5;
-  ASSERT_TRUE(overlay->context() && overlay->context()->TryGetValue("ShopLocation", location));
-  EXPECT_EQ(location, static_cast<std::int32_t>(Shop::ShopLocation::GoldBars));
+  ASSERT_TRUE(overlay->context());
+  const Core::Value* location = overlay->context()->Find("ShopLocation");
+  ASSERT_NE(location, nullptr);
+  EXPECT_EQ(location->As<std::int32_t>(), static_cast<std::int32_t>(Shop::ShopLocation::GoldBars));
   EXPECT_EQ(tabs().currentTab(), 0);
 }
 
@@ -291,7 +344,7 @@ class QueueRouter final : public IRouter {
   }
   Engine::Task<std::vector<std::shared_ptr<UIViewController>>> GenerateOverlaysAsync(std::string_view,
                                                                                      Engine::CancellationToken) override {
-    return Engine::Task<std::vector<std::shared_ptr<UIViewController>>>::FromResult({});
+    return Engine::Task<std::vector<std::shared_ptr<UIViewController>>>::FromResult(std::vector<std::shared_ptr<UIViewController>>{});
   }
 };
 
@@ -372,6 +425,7 @@ class MainWindowTest : public NavigationFixture {
     loading->_canvas = loadingCanvas.get();
     loading->_foregroundLayer = front;
     loading->_backgroundLayer = back;
+    loading->_disappearAnimationController = std::make_shared<Engine::Testing::SequenceControllerStub>();
     screenObject->SetActive(true);
     loading->Show(UI::UILoadingScreenSingleton::Layer::Foreground, "default", false);
 
@@ -497,7 +551,7 @@ TEST_F(MainWindowTest, TabBarIsVisibleExactlyWithOneFullScreenController) {
   engine.RunFrames(5);
   stack->Remove(stack->topViewController(), false);
   engine.RunFrames(5);
-  EXPECT_EQ(bar(), (Lines{"bar show"})) << "back at the tab screen";
+  EXPECT_EQ(bar(), (Lines{"bar hide", "bar show"})) << "the roster again (two full-screen screens), then the tab screen alone";
 }
 
 TEST_F(MainWindowTest, BackKeyAtTheRootShowsTheQuitAlertWhoseButtonsQuitOrDismiss) {
