@@ -41,6 +41,7 @@
 #include "app/startup/DependencyContainerApplicationStateListener.h"
 #include "app/startup/OrvexSettings.h"
 #include "app/startup/SplashWindow.h"
+#include "app/startup/TextRenderingInitializer.h"
 #include "app/startup/TimestampTickerApplicationStateListener.h"
 #include "app/startup/UtilApplicationStateListener.h"
 #include "app/startup/liveops/RemoteConfigAssetTypes.h"
@@ -179,6 +180,7 @@ struct Session {
   std::weak_ptr<Orvex::Presentation::UINavigationController> mainNavigation;
   std::chrono::steady_clock::time_point mainSince;
   bool mainMenuStarted = false;
+  bool loadingScreenHidden = false;
   int mainMenuStarts = 0;
   bool answerQuitAlert = false;
 };
@@ -507,6 +509,7 @@ void RegisterScenes(Session* session) {
   Engine::SceneManager::RegisterScene("Main", [session](Engine::Scene& scene) {
     session->reachedMain = true;
     session->mainMenuStarted = false;
+    session->loadingScreenHidden = false;
     session->mainSince = Clock::now();
     auto windowObject = Engine::GameObject::CreateInScene("MainWindow", scene);
     windowObject->SetActive(false);
@@ -539,6 +542,7 @@ void RegisterScenes(Session* session) {
     window->taskNotificationCollection = std::make_shared<Orvex::UI::TaskNotificationCollection>();
     window->mainTabBarView = bar.get();
     window->onLoadingScreenHidden.Add([session] {
+      session->loadingScreenHidden = true;
       Print("loading screen hidden, on the background layer: " + std::to_string(Milliseconds(Clock::now() - session->mainSince)) +
             " ms after \"Main\" became active");
     });
@@ -592,6 +596,7 @@ int main(int argc, char** argv) {
     Session session;
     PrepareServer(&session);
     RegisterScenes(&session);
+    VNT::Startup::TextRenderingInitializer::InitializeRuntime();
     auto calls = std::make_shared<CallPrinter>(&session);
     auto routes = std::make_shared<RoutePrinter>(&session);
     auto mainMenu = std::make_shared<MainMenuPrinter>(&session);
@@ -628,7 +633,8 @@ int main(int argc, char** argv) {
     while (!session.failure && session.failureText.empty() && !g_interrupted && !Engine::Application::IsQuitRequested()) {
       const auto now = Clock::now();
       if (Engine::SceneManager::GetActiveScene().Name() != "Main") session.mainMenuStarted = false;
-      const bool inMain = session.mainMenuStarted && Engine::SceneManager::GetActiveScene().Name() == "Main";
+      const bool inMain = session.mainMenuStarted && session.loadingScreenHidden &&
+                          Engine::SceneManager::GetActiveScene().Name() == "Main";
       if (inMain && !reported) {
         reported = true;
         if (DependencyContainer::Instance().IsRegistered(Engine::TypeOf<IRemoteConfigCollection>())) {
