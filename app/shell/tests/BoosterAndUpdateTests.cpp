@@ -9,6 +9,8 @@
 #include "app/shell/main/ForceUpdate.h"
 #include "app/shell/main/RefreshRateBoosters.h"
 #include "app/startup/OrvexSettings.h"
+#include "app/startup/overlays/ToastView.h"
+#include "framework/services/performance/RefreshRateManager.h"
 #include "engine/content/AssetRegistry.h"
 #include "engine/content/ContentDelivery.h"
 #include "engine/core/ExternalBrowser.h"
@@ -41,6 +43,7 @@ class BoosterTest : public ::testing::Test {
   ~BoosterTest() override { Orvex::Core::DependencyContainer::Instance().ClearAll(); }
 
   Engine::Testing::EngineHarness engine;
+  std::vector<std::shared_ptr<Engine::GameObject>> toasts;
   std::shared_ptr<RecordingRefreshRateManager> manager = std::make_shared<RecordingRefreshRateManager>();
 };
 
@@ -80,6 +83,42 @@ TEST_F(BoosterTest, PlatoonTabBarBoostsOnlyForANewIndex) {
   bar->SetSelectedTab(2, true);
   bar->SetSelectedTab(1, true);
   EXPECT_EQ(manager->requests, (std::vector<std::string>{"boost " + std::to_string(0.6f), "boost " + std::to_string(0.6f)}));
+}
+
+TEST_F(BoosterTest, EachToastAsksForItsWholeTimelineSoTheLaterOneKeepsTheBoost) {
+  auto listenerObject = Engine::GameObject::Create("Toasts");
+  listenerObject->SetActive(false);
+  auto listener = listenerObject->AddComponent<Startup::ToastOverlayApplicationStateListener>();
+  auto booster = listenerObject->AddComponent<RefreshRateToastOverlayBooster>();
+  booster->_applicationStateListener = listener.get();
+  listenerObject->SetActive(true);
+  auto toast = [&](float stay) {
+    auto object = Engine::GameObject::Create("Toast");
+    Engine::RectTransform::GetOrAdd(*object);
+    auto view = object->AddComponent<Startup::ToastView>();
+    view->_autoDismissAfter = stay;
+    view->AnimateIn(0, {});
+    toasts.push_back(object);
+    return view;
+  };
+  auto first = toast(5);
+  listener->onToastShow.Raise(first.get());
+  auto second = toast(1);
+  listener->onToastShow.Raise(second.get());
+  listener->onToastHide.Raise(second.get());
+  const float firstLength = first->GetSequence().Duration(true);
+  const float secondLength = second->GetSequence().Duration(true);
+  EXPECT_FLOAT_EQ(firstLength, 5.5f) << "the appear timeline holds the stay";
+  EXPECT_EQ(manager->requests, (std::vector<std::string>{"boost " + std::to_string(firstLength), "boost " + std::to_string(secondLength),
+                                                         "boost " + std::to_string(secondLength)}));
+
+  // The real manager keeps the longer boost: a shorter request never cuts it.
+  auto managerObject = Engine::GameObject::Create("Manager");
+  managerObject->SetActive(false);
+  auto real = managerObject->AddComponent<Orvex::Performance::RefreshRateManager>();
+  real->SetBoostDuration(firstLength);
+  real->SetBoostDuration(secondLength);
+  EXPECT_FLOAT_EQ(real->boostRefreshRateDuration(), firstLength);
 }
 
 // ---- Forced update ----
