@@ -190,6 +190,17 @@ TEST_F(UpdateTest, TheViewOpensThePlatformsStorePageAndNothingElsewhere) {
   Engine::Application::SetPlatform(Engine::RuntimePlatform::LinuxPlayer);
   button->onClick.Raise();
   EXPECT_EQ(Engine::ExternalBrowser::OpenedURLs(), (std::vector<std::string>{settings->playStoreURL, settings->appstoreURL}));
+
+  // Only a web address of the store opens: none set, or another scheme, opens nothing.
+  Engine::ExternalBrowser::Reset();
+  Engine::Application::SetPlatform(Engine::RuntimePlatform::Android);
+  const auto kept = settings->playStoreURL;
+  settings->playStoreURL.clear();
+  button->onClick.Raise();
+  settings->playStoreURL = "market://details?id=com.example.invalid";
+  button->onClick.Raise();
+  settings->playStoreURL = kept;
+  EXPECT_TRUE(Engine::ExternalBrowser::OpenedURLs().empty());
 }
 
 }  // namespace
