@@ -45,4 +45,18 @@ void RefreshRateToastOverlayBooster::BoostFor(Startup::ToastView* toast) {
   Boost(toast->GetSequence().Duration(true));
 }
 
+void RefreshRateMissionCompletedToastOverlayBooster::Awake() {
+  BaseRefreshRateBooster::Awake();
+  auto* listener = _applicationStateListener.get();
+  if (!listener) return;
+  _showToken = listener->onToastShow.Add([guard = Engine::WeakGuard(this)](Missions::MissionCompletedToastView* toast) {
+    if (auto self = guard.Lock(); self && toast) self->Boost(toast->sequence.Duration(true));
+  });
+}
+
+void RefreshRateMissionCompletedToastOverlayBooster::OnDestroy() {
+  BaseRefreshRateBooster::OnDestroy();
+  if (auto* listener = _applicationStateListener.get(); listener && _showToken) listener->onToastShow.Remove(*_showToken);
+}
+
 }  // namespace VNT::Shell

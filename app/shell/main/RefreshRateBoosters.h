@@ -7,6 +7,8 @@
 //   RefreshRateToastOverlayBooster        toast shown or hidden: a boost of the full duration, loops
 //                                         counted, of the toast's timeline just started (the manager
 //                                         never shortens a running boost)
+//   RefreshRateMissionCompletedToastOverlayBooster   a mission toast shown: a boost of its appear
+//                                         timeline's full duration, loops counted
 //   RefreshRateMainTabViewControllerTransitionBoost   the framework's tab-transition booster for
 //                                         the main tab screen
 //   RefreshRatePlatoonTabBarViewTransitionBoost       the framework's tab-bar booster for the
@@ -25,6 +27,7 @@
 #include "framework/services/performance/presentation/BaseRefreshRateTabViewControllerTransitionBooster.h"
 #include "framework/ui/tabbar/BaseTabBarView.h"
 #include "framework/ui/tabbar/UITabBarButton.h"
+#include "game/missions/presentation/MissionToasts.h"
 #include "game/ui/UILoadingScreenSingleton.h"
 
 namespace VNT::Shell {
@@ -56,6 +59,18 @@ class RefreshRateToastOverlayBooster : public Orvex::Performance::BaseRefreshRat
  private:
   void BoostFor(Startup::ToastView* toast);
   std::optional<Engine::Event<Startup::ToastView*>::Token> _showToken, _hideToken;
+};
+
+class RefreshRateMissionCompletedToastOverlayBooster : public Orvex::Performance::BaseRefreshRateBooster {
+ public:
+  Engine::ComponentRef<Missions::MissionApplicationStateListener> _applicationStateListener;
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  std::optional<Engine::Event<Missions::MissionCompletedToastView*>::Token> _showToken;
 };
 
 class RefreshRateMainTabViewControllerTransitionBoost

@@ -11,6 +11,7 @@
 #include "app/startup/OrvexSettings.h"
 #include "app/startup/overlays/ToastView.h"
 #include "framework/services/performance/RefreshRateManager.h"
+#include "engine/anim/Tweening.h"
 #include "engine/content/AssetRegistry.h"
 #include "engine/content/ContentDelivery.h"
 #include "engine/core/ExternalBrowser.h"
@@ -119,6 +120,25 @@ TEST_F(BoosterTest, EachToastAsksForItsWholeTimelineSoTheLaterOneKeepsTheBoost) 
   real->SetBoostDuration(firstLength);
   real->SetBoostDuration(secondLength);
   EXPECT_FLOAT_EQ(real->boostRefreshRateDuration(), firstLength);
+}
+
+TEST_F(BoosterTest, AMissionToastAsksForItsAppearTimeline) {
+  auto listenerObject = Engine::GameObject::Create("MissionToasts");
+  listenerObject->SetActive(false);
+  auto listener = listenerObject->AddComponent<Missions::MissionApplicationStateListener>();
+  auto booster = listenerObject->AddComponent<RefreshRateMissionCompletedToastOverlayBooster>();
+  booster->_applicationStateListener = listener.get();
+  listenerObject->SetActive(true);
+  auto toast = Engine::GameObject::Create("MissionToast")->AddComponent<Missions::MissionCompletedToastView>();
+  toast->sequence = Engine::Tweening::Sequence();
+  toast->sequence.AppendInterval(0.75f);
+  toast->sequence.SetLoops(2);
+  listener->onToastShow.Raise(toast.get());
+  EXPECT_EQ(manager->requests, (std::vector<std::string>{"boost " + std::to_string(1.5f)})) << "loops counted";
+  Engine::Destroy(booster.get());
+  engine.RunFrames(1);
+  listener->onToastShow.Raise(toast.get());
+  EXPECT_EQ(manager->requests.size(), 1u);
 }
 
 // ---- Forced update ----
