@@ -5,10 +5,13 @@
 // of its own, the account in VNT_USERNAME / VNT_PASSWORD). Then the real start-up: "Splash" and its
 // window's sequence into "Session" (the application state manager with its listeners and the session
 // window, whose check completes from the stored tokens), "LoadScreen" (the load screen's steps) and
-// "Main" (its window comes later). Each server call (method, path, status, milliseconds; never
-// headers or bodies), each scene change, splash step, session check and load step is printed with
-// its duration. It then runs until done (or, with --keep-running, until interrupted); --background
-// SECONDS sends the application to the background that long once in "Main". A failure (a check or
+// "Main" (the main window: the tab screen on the stack, the overlay queue "main", the loading screen
+// hidden, the main menu started). Each server call (method, path, status, milliseconds; never
+// headers or bodies), each scene change, splash step, session check, load step and main-menu phase
+// is printed with its duration, and the screen stack as it changes. It then runs until the main menu
+// started (or, with --keep-running, until interrupted); --background SECONDS sends the application
+// to the background that long once the main menu started; --quit then presses the back key at the
+// root and answers the quit alert with its quit button. A failure (a check or
 // load that ends without a way on, a route to a screen this client lacks) is one error line and a
 // non-zero exit.
 #include <atomic>
@@ -23,6 +26,14 @@
 #include <thread>
 
 #include "app/shell/loadscreen/LoadScreenWindow.h"
+#include "app/shell/main/MainWindow.h"
+#include "engine/anim/AnimationSequenceController.h"
+#include "game/ui/UILoadingScreenSingleton.h"
+#include "app/startup/ApplicationMessages.h"
+#include "framework/presentation/navigation/DeeplinkCollection.h"
+#include "framework/presentation/navigation/OverlayCollection.h"
+#include "framework/presentation/navigation/Router.h"
+#include "framework/ui/contracts/DisplayAlertMessage.h"
 #include "app/shell/session/SessionMessages.h"
 #include "app/shell/session/SessionWindow.h"
 #include "app/startup/ApplicationStateManager.h"
@@ -30,6 +41,7 @@
 #include "app/startup/DependencyContainerApplicationStateListener.h"
 #include "app/startup/OrvexSettings.h"
 #include "app/startup/SplashWindow.h"
+#include "app/startup/TextRenderingInitializer.h"
 #include "app/startup/TimestampTickerApplicationStateListener.h"
 #include "app/startup/UtilApplicationStateListener.h"
 #include "app/startup/liveops/RemoteConfigAssetTypes.h"
@@ -90,6 +102,7 @@ struct Options {
   std::string persistentPath;
   std::string contentPath = VNT_CONTENT_DIR;
   std::optional<double> backgroundSeconds;
+  bool quit = false;
 };
 
 bool Parse(int argc, char** argv, Options& options) {
@@ -105,6 +118,8 @@ bool Parse(int argc, char** argv, Options& options) {
       }
     } else if (std::strcmp(argv[i], "--content-path") == 0 && i + 1 < argc) {
       options.contentPath = argv[++i];
+    } else if (std::strcmp(argv[i], "--quit") == 0) {
+      options.quit = true;
     } else if (std::strcmp(argv[i], "--background") == 0 && i + 1 < argc) {
       char* end = nullptr;
       const double seconds = std::strtod(argv[++i], &end);
@@ -115,7 +130,7 @@ bool Parse(int argc, char** argv, Options& options) {
       options.backgroundSeconds = seconds;
     } else {
       std::fprintf(stderr,
-                   "usage: vnt [--keep-running] [--persistent-path DIR] [--content-path DIR] [--background SECONDS]\n");
+                   "usage: vnt [--keep-running] [--persistent-path DIR] [--content-path DIR] [--background SECONDS] [--quit]\n");
       return false;
     }
   }
@@ -161,6 +176,13 @@ struct Session {
   // The load screen's controller, whose presenter is hooked once the scene woke it.
   std::weak_ptr<VNT::Shell::LoadScreenViewController> loadScreen;
   bool loadHooked = false;
+  // The main scene: its navigation, when it became active, whether its main menu started.
+  std::weak_ptr<Orvex::Presentation::UINavigationController> mainNavigation;
+  std::chrono::steady_clock::time_point mainSince;
+  bool mainMenuStarted = false;
+  bool loadingScreenHidden = false;
+  int mainMenuStarts = 0;
+  bool answerQuitAlert = false;
 };
 
 void Fail(Session* session, std::string text);
@@ -329,6 +351,87 @@ class RoutePrinter : public ISubscriber<VNT::Shell::SessionCreateMessage>,
   Session* _session;
 };
 
+// The main menu's phases with their times since "Main" became active.
+class MainMenuPrinter : public ISubscriber<VNT::Startup::ApplicationMainMenuLoadedMessage>,
+                        public ISubscriber<VNT::Startup::ApplicationMainMenuStartedMessage> {
+ public:
+  explicit MainMenuPrinter(Session* session) : _session(session) {}
+  void OnMessage(const VNT::Startup::ApplicationMainMenuLoadedMessage&) override { Phase("main menu loaded"); }
+  void OnMessage(const VNT::Startup::ApplicationMainMenuStartedMessage&) override {
+    _session->mainMenuStarted = true;
+    ++_session->mainMenuStarts;
+    Phase("main menu started");
+  }
+  void Phase(const std::string& what) {
+    Print(what + ": " + std::to_string(Milliseconds(Clock::now() - _session->mainSince)) + " ms after \"Main\" became active");
+  }
+
+ private:
+  Session* _session;
+};
+
+// Headless there is no alert screen: an alert is printed line by line, and the quit alert is
+// answered with its quit button when asked for (--quit).
+class AlertPrinter : public ISubscriber<Orvex::Presentation::DisplayAlertMessage> {
+ public:
+  explicit AlertPrinter(Session* session) : _session(session) {}
+  void OnMessage(const Orvex::Presentation::DisplayAlertMessage& message) override {
+    if (!message.builder) return;
+    PrintedAlert alert;
+    message.builder(alert);
+    if (_session->answerQuitAlert && !alert.buttons.empty()) {
+      Print("alert: pressing \"" + alert.firstTitle + "\"");
+      alert.buttons.front()(alert, nullptr);
+    }
+  }
+
+ private:
+  class PrintedAlert final : public Orvex::Presentation::IAlertView {
+   public:
+    std::vector<ButtonCompletion> buttons;
+    std::string firstTitle;
+    static std::string Key(const Engine::LocalizedString& s) { return s.TableReference() + "/" + s.TableEntryReference(); }
+    IAlertView& SetTitle(const Engine::LocalizedString& t, const std::vector<Engine::FormatArg>&) override { return Line("title " + Key(t)); }
+    IAlertView& SetTitle(const std::string& t) override { return Line("title " + t); }
+    IAlertView& SetTapToClose(bool) override { return *this; }
+    IAlertView& AddText(const Engine::LocalizedString& t, float, const std::vector<Engine::FormatArg>&) override { return Line("text " + Key(t)); }
+    IAlertView& AddText(const std::string& t, float) override { return Line("text " + t); }
+    IAlertView& AddImage(std::shared_ptr<Engine::Sprite>) override { return *this; }
+    IAlertView& AddInputField(const Engine::LocalizedString&, const std::string&, std::function<void(const std::string&)>, int32_t,
+                              int32_t, bool) override {
+      return *this;
+    }
+    IAlertView& AddButton(Orvex::Presentation::AlertViewButtonColor, const Engine::LocalizedString& t, ButtonCompletion c) override {
+      return Button(Key(t), std::move(c));
+    }
+    IAlertView& AddButton(Orvex::Presentation::AlertViewButtonColor, const std::string& t, ButtonCompletion c) override {
+      return Button(t, std::move(c));
+    }
+    IAlertView& SetHideCloseButton(bool) override { return *this; }
+    IAlertView& SetBackgroundDismissComponent(bool) override { return *this; }
+    void Dismiss(std::function<void()> completion) override {
+      if (completion) completion();
+    }
+    void SetOnComplete(std::function<void()>) override {}
+    void SetUserInteractionEnabled(bool) override {}
+    void SetButtonLoading(bool, std::shared_ptr<Orvex::UI::UIButton>) override {}
+    void DidLoadNoData() override {}
+    void DidFailToLoadData() override {}
+
+   private:
+    IAlertView& Line(const std::string& line) {
+      Print("alert: " + line);
+      return *this;
+    }
+    IAlertView& Button(const std::string& title, ButtonCompletion completion) {
+      if (buttons.empty()) firstTitle = title;
+      buttons.push_back(std::move(completion));
+      return Line("button " + title);
+    }
+  };
+  Session* _session;
+};
+
 std::shared_ptr<Orvex::Presentation::UINavigationController> MakeNavigationController(Engine::Scene& scene, Engine::GameObject* parent) {
   auto object = Engine::GameObject::Create("NavigationController", parent);
   object->SetActive(false);
@@ -401,8 +504,69 @@ void RegisterScenes(Session* session) {
     windowObject->SetActive(true);
     session->loadScreen = controller;
   });
-  // The main window comes later: the scene is reached and stays empty.
-  Engine::SceneManager::RegisterScene("Main", [session](Engine::Scene&) { session->reachedMain = true; });
+  // The main window with the tab screen (no feature tab exists here yet), its tab bar, the router
+  // with the overlay queue "main" (no overlay definition exists here yet) and no badge task type.
+  Engine::SceneManager::RegisterScene("Main", [session](Engine::Scene& scene) {
+    session->reachedMain = true;
+    session->mainMenuStarted = false;
+    session->loadingScreenHidden = false;
+    session->mainSince = Clock::now();
+    auto windowObject = Engine::GameObject::CreateInScene("MainWindow", scene);
+    windowObject->SetActive(false);
+    windowObject->AddComponent<Engine::Canvas>();
+    auto navigation = MakeNavigationController(scene, windowObject.get());
+    auto routerObject = Engine::GameObject::CreateInScene("Router", scene);
+    routerObject->SetActive(false);
+    auto router = routerObject->AddComponent<Orvex::Presentation::Router>();
+    auto mainQueue = std::make_shared<Orvex::Presentation::OverlayCollection>();
+    mainQueue->identifier = std::string(Orvex::Presentation::IRouter::OverlayConstants::main);
+    router->SetParts(std::make_shared<Orvex::Presentation::DeeplinkCollection>(), {mainQueue}, navigation);
+    routerObject->SetActive(true);
+
+    auto tabObject = Engine::GameObject::Create("MainTab", windowObject.get());
+    tabObject->SetActive(false);
+    Engine::RectTransform::GetOrAdd(*tabObject);
+    tabObject->AddComponent<Engine::Canvas>();
+    tabObject->AddComponent<Engine::CanvasGroup>();
+    auto tabs = tabObject->AddComponent<VNT::Shell::MainTabViewController>();
+    tabs->view = tabObject->AddComponent<VNT::Shell::MainTabView>();
+    tabs->_layoutDefinition = std::make_shared<Orvex::Presentation::LayoutDefinition>();
+    tabObject->SetActive(true);
+    auto barObject = Engine::GameObject::Create("MainTabBar", windowObject.get());
+    Engine::RectTransform::GetOrAdd(*barObject);
+    auto bar = barObject->AddComponent<VNT::Startup::MainTabBarView>();
+
+    auto window = windowObject->AddComponent<VNT::Shell::MainWindow>();
+    window->tabViewController = tabs;
+    window->navigationController = navigation;
+    window->taskNotificationCollection = std::make_shared<Orvex::UI::TaskNotificationCollection>();
+    window->mainTabBarView = bar.get();
+    window->onLoadingScreenHidden.Add([session] {
+      session->loadingScreenHidden = true;
+      Print("loading screen hidden, on the background layer: " + std::to_string(Milliseconds(Clock::now() - session->mainSince)) +
+            " ms after \"Main\" became active");
+    });
+    std::weak_ptr<Orvex::Presentation::UINavigationController> weak = navigation;
+    navigation->OnViewControllerDidAppear.Add([weak](std::shared_ptr<Orvex::Presentation::UIViewController>) {
+      auto stack = weak.lock();
+      if (!stack) return;
+      std::string names;
+      for (const auto& screen : stack->allViewControllers())
+        names += (names.empty() ? "" : " > ") + (screen && screen->GetGameObject() ? screen->GetGameObject()->Name() : "?");
+      Print("screen stack: " + names);
+    });
+    session->mainNavigation = navigation;
+    // The loading screen's template is editor data vnt lacks: an empty disappear timeline lets its
+    // animated hide end.
+    if (auto screen = VNT::UI::UILoadingScreenSingleton::Instance(); screen && !screen->_disappearAnimationController)
+      screen->_disappearAnimationController = screen->GetGameObject()->AddComponent<Engine::AnimationSequenceController>();
+    windowObject->SetActive(true);
+  });
+  Engine::SceneManager::RegisterScene("Quit", [](Engine::Scene& scene) {
+    auto object = Engine::GameObject::CreateInScene("QuitWindow", scene);
+    object->AddComponent<Engine::Canvas>();
+    object->AddComponent<VNT::Shell::QuitWindow>();
+  });
 }
 
 }  // namespace
@@ -432,10 +596,15 @@ int main(int argc, char** argv) {
     Session session;
     PrepareServer(&session);
     RegisterScenes(&session);
+    VNT::Startup::TextRenderingInitializer::InitializeRuntime();
     auto calls = std::make_shared<CallPrinter>(&session);
     auto routes = std::make_shared<RoutePrinter>(&session);
+    auto mainMenu = std::make_shared<MainMenuPrinter>(&session);
+    auto alerts = std::make_shared<AlertPrinter>(&session);
     MessageBus::Default()->Subscribe(calls);
     MessageBus::Default()->Subscribe(routes);
+    MessageBus::Default()->Subscribe(mainMenu);
+    MessageBus::Default()->Subscribe(alerts);
     auto sceneSince = Clock::now();
     Engine::SceneManager::activeSceneChanged().Add([&sceneSince](const Engine::Scene&, const Engine::Scene& to) {
       const auto now = Clock::now();
@@ -459,9 +628,13 @@ int main(int argc, char** argv) {
     std::optional<Clock::time_point> backgroundUntil;
     bool backgroundDone = !options.backgroundSeconds;
     bool reported = false;
-    while (!session.failure && session.failureText.empty() && !g_interrupted) {
+    std::optional<Clock::time_point> settleUntil;
+    bool quitAsked = false;
+    while (!session.failure && session.failureText.empty() && !g_interrupted && !Engine::Application::IsQuitRequested()) {
       const auto now = Clock::now();
-      const bool inMain = session.reachedMain && Engine::SceneManager::GetActiveScene().Name() == "Main";
+      if (Engine::SceneManager::GetActiveScene().Name() != "Main") session.mainMenuStarted = false;
+      const bool inMain = session.mainMenuStarted && session.loadingScreenHidden &&
+                          Engine::SceneManager::GetActiveScene().Name() == "Main";
       if (inMain && !reported) {
         reported = true;
         if (DependencyContainer::Instance().IsRegistered(Engine::TypeOf<IRemoteConfigCollection>())) {
@@ -482,23 +655,36 @@ int main(int argc, char** argv) {
           Engine::Application::NotifyPause(false);
           Print("back from the background");
           backgroundDone = true;
+          // A restart, if the time away asks for one, leaves "Main" within these frames.
+          settleUntil = now + std::chrono::milliseconds(500);
         }
       }
-      if (inMain && backgroundDone && !options.keepRunning) break;
+      const bool settled = !settleUntil || now >= *settleUntil;
+      if (inMain && backgroundDone && settled && options.quit && !quitAsked) {
+        quitAsked = true;
+        session.answerQuitAlert = true;
+        Print("back key at the root");
+        if (auto navigation = session.mainNavigation.lock()) navigation->OnUserWantsToQuit.Raise();
+      }
+      if (inMain && backgroundDone && settled && !options.quit && !options.keepRunning) break;
       step();
       HookLoadScreen(&session);
     }
     MessageBus::Default()->Unsubscribe(calls.get());
     MessageBus::Default()->Unsubscribe(routes.get());
+    MessageBus::Default()->Unsubscribe(mainMenu.get());
+    MessageBus::Default()->Unsubscribe(alerts.get());
     if (session.failure) {
       Engine::Console::LogError("Start-up failed: " + ErrorText(session.failure));
       exitCode = 1;
     } else if (!session.failureText.empty()) {
       Engine::Console::LogError("Start-up failed: " + session.failureText);
       exitCode = 1;
-    } else if (!session.reachedMain) {
-      Engine::Console::LogError("Start-up failed: interrupted before the main scene");
+    } else if (!session.reachedMain || (!session.mainMenuStarted && !Engine::Application::IsQuitRequested())) {
+      Engine::Console::LogError("Start-up failed: interrupted before the main menu started");
       exitCode = 1;
+    } else if (Engine::Application::IsQuitRequested()) {
+      Print("quit from the main menu");
     }
     Print("VNT client stopped");
     DependencyContainer::Instance().ClearAll();

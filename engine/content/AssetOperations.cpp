@@ -373,6 +373,18 @@ AsyncOperationHandle<int64_t> GetDownloadSizeAsync(const std::string& key) {
   return AsyncOperationHandle<int64_t>(Start(op));
 }
 
+AsyncOperationHandle<std::vector<ResourceLocation>> LoadResourceLocationsAsync(const std::string& label) {
+  auto op = std::make_shared<OneStepOperation>(
+      label,
+      [label](OneStepOperation&) -> std::shared_ptr<void> {
+        auto locations = std::make_shared<std::vector<ResourceLocation>>();
+        for (const auto* entry : AssetRegistry::WithLabel(label)) locations->push_back({entry->key, entry->type});
+        return locations;
+      },
+      false);
+  return AsyncOperationHandle<std::vector<ResourceLocation>>(Start(op));
+}
+
 AsyncOperationHandle<> DownloadDependenciesAsync(const std::string& key, bool autoReleaseHandle) {
   auto op = std::make_shared<DownloadOperation>(key, autoReleaseHandle);
   op->self_ = op;

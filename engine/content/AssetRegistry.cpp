@@ -107,6 +107,17 @@ const AssetEntry* Find(std::string_view key) {
 
 bool Contains(std::string_view key) { return Find(key) != nullptr; }
 
+std::vector<const AssetEntry*> WithLabel(std::string_view label) {
+  std::vector<const AssetEntry*> found;
+  for (const auto& [key, entry] : Registry().entries)
+    for (const auto& own : entry.labels)
+      if (own == label) {
+        found.push_back(&entry);
+        break;
+      }
+  return found;
+}
+
 void Clear() {
   auto& state = Registry();
   state.entries.clear();

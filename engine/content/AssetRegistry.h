@@ -22,6 +22,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/Exceptions.h"
 #include "engine/base/TypeName.h"
@@ -36,6 +37,7 @@ struct TextAsset {
 struct AssetOptions {
   std::string guid;
   int64_t downloadSize = 0;
+  std::vector<std::string> labels;  // the catalogue's labels, for location queries by label
 };
 
 struct AssetEntry {
@@ -48,6 +50,7 @@ struct AssetEntry {
   std::function<std::shared_ptr<void>(const std::shared_ptr<void>& asset)> instantiate;
   std::function<void(const std::shared_ptr<void>& instance)> destroyInstance;
   int64_t downloadSize = 0;
+  std::vector<std::string> labels;
 };
 
 namespace AssetRegistry {
@@ -65,6 +68,7 @@ void Register(std::string key, std::function<std::shared_ptr<T>()> factory, Asse
   entry.type = TypeOf<T>();
   entry.load = [factory = std::move(factory)]() -> std::shared_ptr<void> { return factory(); };
   entry.downloadSize = options.downloadSize;
+  entry.labels = std::move(options.labels);
   Add(std::move(entry));
 }
 
@@ -102,6 +106,8 @@ void LoadCatalog(const std::string& file);
 // The entry answering `key` (a key, a GUID, or "<key>[<sub-object>]" for sub-objects); nullptr when none.
 const AssetEntry* Find(std::string_view key);
 bool Contains(std::string_view key);
+// The entries carrying `label` (exact, case-sensitive), in key order.
+std::vector<const AssetEntry*> WithLabel(std::string_view label);
 // Forgets every entry and loader but the built-in ones (tests).
 void Clear();
 

@@ -46,6 +46,16 @@ std::string BundleCachePath();
 // folder could not be removed.
 Task<void> CleanBundleCacheAsync();
 
+// One asset's location: its key and the type of the asset stored there.
+struct ResourceLocation {
+  std::string primaryKey;
+  TypeId resourceType = nullptr;
+};
+
+// The locations of every asset carrying `label`, in key order (none: an empty list); completes in
+// the next frame or at WaitForCompletion. Release it like any handle.
+AsyncOperationHandle<std::vector<ResourceLocation>> LoadResourceLocationsAsync(const std::string& label);
+
 namespace internal {
 std::shared_ptr<Engine::internal::AsyncOperation> LoadAsset(const std::string& key, TypeId type);
 std::shared_ptr<Engine::internal::AsyncOperation> Instantiate(const std::string& key, TypeId type);
