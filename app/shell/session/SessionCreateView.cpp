@@ -227,4 +227,61 @@ void SessionCreateViewController::HandleOnChooseLogo() {
   stack->Open(chooseLogoDeeplink, std::move(parameters), true);
 }
 
+// ---- SessionUserLogoSelectViewController --------------------------------------------------------------
+
+namespace {
+// The route's value at `key` as `T`, or `fallback` without one (or of another kind).
+template <class T>
+T ContextValue(const std::shared_ptr<Orvex::Core::Dictionary>& context, const char* key, T fallback) {
+  Orvex::Core::Value value;
+  if (!context || !context->TryGetValue(key, value)) return fallback;
+  try {
+    return value.As<T>();
+  } catch (const Engine::InvalidCastException&) {
+    return fallback;
+  }
+}
+}  // namespace
+
+Engine::Sequence SessionUserLogoSelectViewController::GenerateAppear() {
+  if (transitionFromCreateAnimation) return transitionFromCreateAnimation->GenerateSequence();
+  return _appearAnimation ? ModalViewController::GenerateAppear() : Engine::Sequence();
+}
+
+Engine::Sequence SessionUserLogoSelectViewController::GenerateDisappear() {
+  if (transitionToCreateAnimation) return transitionToCreateAnimation->GenerateSequence();
+  return _disappearAnimation ? ModalViewController::GenerateDisappear() : Engine::Sequence();
+}
+
+void SessionUserLogoSelectViewController::ViewDidLoad() {
+  ModalViewController::ViewDidLoad();
+  if (!view) return;
+  const auto& route = context();
+  view->Configure(ContextValue<std::int32_t>(route, LogoSelectKeys::kStyleId, 0),
+                  ContextValue<std::string>(route, LogoSelectKeys::kFranchiseName, ""),
+                  ContextValue<std::string>(route, LogoSelectKeys::kUserName, ""));
+}
+
+void SessionUserLogoSelectViewController::AddListeners() {
+  ModalViewController::AddListeners();
+  if (!view || !view->chooseFranchiseStyleButton) return;
+  _chooseButton = view->chooseFranchiseStyleButton->SharedAs<Orvex::UI::UIButton>();
+  _chooseToken = _chooseButton->onClick.Add([this] { HandleOnChoose(); });
+}
+
+void SessionUserLogoSelectViewController::RemoveListeners() {
+  ModalViewController::RemoveListeners();
+  if (_chooseButton) _chooseButton->onClick.Remove(_chooseToken);
+  _chooseButton.reset();
+  _chooseToken = 0;
+}
+
+void SessionUserLogoSelectViewController::HandleOnChoose() {
+  if (!view) return;
+  auto completion = ContextValue<std::shared_ptr<LogoSelectCompletion>>(context(), LogoSelectKeys::kCompletion, nullptr);
+  if (completion && *completion) (*completion)(static_cast<std::int32_t>(view->GetSelectedStyleId()));
+  if (auto stack = navigationController.lock())
+    stack->Remove(SharedAs<Orvex::Presentation::UIViewController>(), true);
+}
+
 }  // namespace VNT::Shell

@@ -24,7 +24,12 @@
 // creation with both names and the chosen logo's id (not awaited). `onCreate`: the disappear
 // animation, then the presenter's DidDisappear (the route to the roster reveal). The logo button
 // opens `chooseLogoDeeplink` with {"styleId", "completion" (a LogoSelectCompletion applying the
-// chosen index), "franchiseName", "userName"}. Main thread.
+// chosen index), "franchiseName", "userName"}.
+//
+// SessionUserLogoSelectViewController (the logo step): when its screen loads it configures its view
+// with the route's "styleId" (0 without one), "franchiseName" and "userName"; the choose button calls
+// the route's "completion" with the view's selected position and takes the modal off its stack
+// (animated). Its transitions from and to the create screen are its two animations. Main thread.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -32,6 +37,7 @@
 #include <string>
 #include <vector>
 
+#include "app/shell/logo/SessionUserLogoSelectView.h"
 #include "app/shell/session/SessionCreatePresenter.h"
 #include "engine/anim/IAnimationSequenceController.h"
 #include "engine/base/Event.h"
@@ -42,6 +48,7 @@
 #include "framework/presentation/navigation/UIDeepLinkDefinition.h"
 #include "framework/presentation/screens/BaseViewControllerView.h"
 #include "framework/presentation/screens/EmbeddedViewController.h"
+#include "framework/presentation/screens/ModalViewController.h"
 #include "framework/ui/components/UIButton.h"
 #include "framework/ui/components/UIComponent.h"
 #include "framework/ui/components/UIImageView.h"
@@ -160,6 +167,24 @@ class SessionCreateViewController
     Engine::Event<>::Token token;
   };
   std::vector<Wired> _wired;
+};
+
+class SessionUserLogoSelectViewController : public Orvex::Presentation::ModalViewController<SessionUserLogoSelectView> {
+ public:
+  std::shared_ptr<Engine::IAnimationSequenceController> transitionFromCreateAnimation;
+  std::shared_ptr<Engine::IAnimationSequenceController> transitionToCreateAnimation;
+
+  Engine::Sequence GenerateAppear() override;
+  Engine::Sequence GenerateDisappear() override;
+  void ViewDidLoad() override;
+  void AddListeners() override;
+  void RemoveListeners() override;
+
+  void HandleOnChoose();
+
+ private:
+  std::shared_ptr<Orvex::UI::UIButton> _chooseButton;
+  Engine::Event<>::Token _chooseToken = 0;
 };
 
 }  // namespace VNT::Shell
