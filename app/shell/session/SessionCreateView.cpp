@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "app/shell/session/SessionApproveView.h"
 #include "engine/core/Waits.h"
 #include "framework/content/presentation/game/FranchiseStyles.h"
 #include "framework/presentation/navigation/UINavigationController.h"
+#include "framework/presentation/navigation/ViewTypeRegistry.h"
 #include "framework/ui/extensions/CanvasGroupExtensions.h"
 #include "game/ui/UILoadingScreenSingleton.h"
 
@@ -282,6 +284,12 @@ void SessionUserLogoSelectViewController::HandleOnChoose() {
   if (completion && *completion) (*completion)(static_cast<std::int32_t>(view->GetSelectedStyleId()));
   if (auto stack = navigationController.lock())
     stack->Remove(SharedAs<Orvex::Presentation::UIViewController>(), true);
+}
+
+void RegisterSessionViewTypes() {
+  Orvex::Presentation::ViewTypeRegistry::Register<SessionApproveView, ISessionApproveView>();
+  Orvex::Presentation::ViewTypeRegistry::Register<SessionCreateView, ISessionCreateView>();
+  Orvex::Presentation::ViewTypeRegistry::Register<SessionUserLogoSelectView>();
 }
 
 }  // namespace VNT::Shell

@@ -187,4 +187,8 @@ class SessionUserLogoSelectViewController : public Orvex::Presentation::ModalVie
   Engine::Event<>::Token _chooseToken = 0;
 };
 
+// Declares the session screens' view types (sign-in choice, account creation, the logo step) for
+// deep links that name them. Once per process.
+void RegisterSessionViewTypes();
+
 }  // namespace VNT::Shell
