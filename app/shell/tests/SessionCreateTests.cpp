@@ -68,6 +68,25 @@ class FranchiseStandInCall final : public Orvex::Actions::ScriptableActionInputO
   std::shared_ptr<Orvex::Core::IApiClient> _client;
 };
 
+// The real logo activation, with the owner and content id it was asked for.
+class RecordedActivation final
+    : public Orvex::Actions::ScriptableActionInputOutput<Content::UserActiveCollectibleSetByBaseIdInput,
+                                                         Content::UserActiveCollectiblePtr>,
+      public Content::IUserActiveCollectibleSetByBaseIdAction {
+ public:
+  explicit RecordedActivation(std::shared_ptr<Content::IUserActiveCollectibleSetByBaseIdAction> inner) : _inner(std::move(inner)) {}
+  std::vector<std::pair<std::int64_t, std::int64_t>> asked;
+
+ protected:
+  Engine::Task<Content::UserActiveCollectiblePtr> GenerateOutputAsync(Content::UserActiveCollectibleSetByBaseIdInput input) override {
+    asked.emplace_back(input.ownerId, input.baseId);
+    return _inner->ProcessAsync(input);
+  }
+
+ private:
+  std::shared_ptr<Content::IUserActiveCollectibleSetByBaseIdAction> _inner;
+};
+
 class SessionCreateTest : public Testing::ShellFixture {
  protected:
   SessionCreateTest() {
@@ -78,7 +97,7 @@ class SessionCreateTest : public Testing::ShellFixture {
     c.Register<Content::IContentPreloadGroup, Content::ContentPreloadGroupAction>(Orvex::Core::DependencyScope::Singleton);
     c.Register<Account::IUserPreloadGroup, Account::UserPreloadGroupAction>(Orvex::Core::DependencyScope::Singleton);
     c.Register<Account::IFranchisePreloadGroup, Account::FranchisePreloadGroupAction>(Orvex::Core::DependencyScope::Singleton);
-    c.Register<ISessionCreatePresenter, SessionCreatePresenter>(Orvex::Core::DependencyScope::PerResolve);
+    activation = std::make_shared<RecordedActivation>(Resolve<Content::IUserActiveCollectibleSetByBaseIdAction>());
     std::dynamic_pointer_cast<Content::ContentPreloadGroupAction>(Resolve<Content::IContentPreloadGroup>())
         ->innerActions.push_back(std::make_shared<StandInCall>(client, "test/content-preload"));
     std::dynamic_pointer_cast<Account::UserPreloadGroupAction>(Resolve<Account::IUserPreloadGroup>())
@@ -99,8 +118,14 @@ class SessionCreateTest : public Testing::ShellFixture {
     ASSERT_TRUE(token.IsCompletedSuccessfully() && token.Result());
     server.ClearRecord();
   }
+  // The presenter with the container's services, its logo activation recorded.
   std::shared_ptr<ISessionCreatePresenter> Bound() {
-    auto presenter = Resolve<ISessionCreatePresenter>();
+    auto presenter = std::make_shared<SessionCreatePresenter>(
+        Resolve<Orvex::Core::IMessageBus>(), Resolve<Account::IUser>(), Resolve<Account::IUserViewModelMapper>(),
+        Resolve<Account::IFranchise>(), Resolve<Account::IFranchiseViewModelMapper>(), Resolve<Account::IUserCreateAction>(),
+        Resolve<Account::IFranchiseCreateAction>(), Resolve<Content::IVersionGetAction>(),
+        Resolve<Content::ISegmentationResultGetAction>(), activation, Resolve<Content::IContentPreloadGroup>(),
+        Resolve<Account::IUserPreloadGroup>(), Resolve<Account::IFranchisePreloadGroup>());
     presenter->Bind(view);
     return presenter;
   }
@@ -117,6 +142,7 @@ class SessionCreateTest : public Testing::ShellFixture {
   }
 
   std::shared_ptr<RecordingCreateView> view = std::make_shared<RecordingCreateView>();
+  std::shared_ptr<RecordedActivation> activation;
 };
 
 TEST_F(SessionCreateTest, MakesUserAndFranchiseThenPreloadsAndSetsTheChosenLogoInOrder) {
@@ -144,9 +170,12 @@ TEST_F(SessionCreateTest, MakesUserAndFranchiseThenPreloadsAndSetsTheChosenLogoI
   auto franchisePost = server.RequestsTo("api/v1/user/franchise");
   ASSERT_EQ(franchisePost.size(), 1u);
   EXPECT_EQ(nlohmann::json::parse(franchisePost[0].body)["logoId"], Account::FranchiseCreateAction::kFixedStyleId);
-  auto activation = server.RequestsTo("api/v2/user/activecollectibles");
-  ASSERT_EQ(activation.size(), 1u);
-  EXPECT_EQ(nlohmann::json::parse(activation[0].body)["collectibleId"], 502) << activation[0].body;
+  // The activation is the user's (not the franchise's), of the chosen content id.
+  EXPECT_EQ(activation->asked, (std::vector<std::pair<std::int64_t, std::int64_t>>{{user->id, 42}}));
+  EXPECT_NE(user->id, franchise->id);
+  auto posted = server.RequestsTo("api/v2/user/activecollectibles");
+  ASSERT_EQ(posted.size(), 1u);
+  EXPECT_EQ(nlohmann::json::parse(posted[0].body)["collectibleId"], 502) << posted[0].body;
 }
 
 TEST_F(SessionCreateTest, ARefusedNameStillChecksTheOtherAndMakesNothing) {
