@@ -1,7 +1,8 @@
 #pragma once
 // A particle effect, as state: nothing is emitted, simulated or drawn here. It knows whether it
 // plays, how many particles are alive (set by the host or a test) and the sprites of its
-// texture-sheet animation (the frames its particles show), which bindings and effects swap.
+// texture-sheet animation (the frames its particles show), which bindings and effects swap, and
+// the start colour new particles take: one colour, or a range the emitter picks between.
 //
 //   auto particles = object->AddComponent<ParticleSystem>();
 //   particles->textureSheetAnimation().AddSprite(star);
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Color.h"
 #include "engine/base/Exceptions.h"
 #include "engine/core/Component.h"
 
@@ -22,6 +24,22 @@ class Sprite;
 
 class ParticleSystem : public Component {
  public:
+  // A start colour: `color` alone, or the range `colorMin`..`colorMax` in TwoColors mode. Setting
+  // the range leaves the mode as it is (the designer chose it).
+  struct MinMaxGradient {
+    enum class Mode { Color = 0, TwoColors = 2 };
+    Mode mode = Mode::Color;
+    Color color = Color::white();
+    Color colorMin = Color::white();
+    Color colorMax = Color::white();
+
+    static MinMaxGradient Single(Color value) { return {Mode::Color, value, value, value}; }
+    static MinMaxGradient Range(Color min, Color max) { return {Mode::TwoColors, max, min, max}; }
+  };
+
+  const MinMaxGradient& startColor() const noexcept { return startColor_; }
+  void SetStartColor(const MinMaxGradient& value) noexcept { startColor_ = value; }
+
   class TextureSheetAnimationModule {
    public:
     int spriteCount() const { return static_cast<int>(sprites_.size()); }
@@ -57,6 +75,7 @@ class ParticleSystem : public Component {
 
  private:
   TextureSheetAnimationModule textureSheetAnimation_;
+  MinMaxGradient startColor_;
   bool playing_ = false;
   int particleCount_ = 0;
 };

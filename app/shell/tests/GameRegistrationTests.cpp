@@ -37,6 +37,10 @@ TEST_F(GameRegistratorsTest, PresentersPerResolveOthersOnceAndEachInterfaceOnlyO
   QVOrvexPresentationDependencyRegistrator().Register(container);
   EXPECT_NE(Resolve<ISessionPresenter>(), Resolve<ISessionPresenter>());
   EXPECT_EQ(Resolve<IUserProfileViewModelMapper>(), Resolve<IUserProfileViewModelMapper>());
+  auto profiles = Resolve<IUserProfileViewModelMapper>();
+  EXPECT_NE(profiles->MapSingle(), nullptr);
+  EXPECT_NE(profiles->MapSingle(), profiles->MapSingle()) << "a new view each time";
+  EXPECT_TRUE(profiles->MapMany().empty());
   EXPECT_EQ(Resolve<Leagues::IMatchInteractor>(), Resolve<Leagues::IMatchInteractor>());
   EXPECT_EQ(Resolve<Players::IPlayerStatisticsDataSource>(), Resolve<Players::IPlayerStatisticsDataSource>());
   EXPECT_TRUE(std::dynamic_pointer_cast<Players::PlayerStatisticsCachedDataSource>(Resolve<Players::IPlayerStatisticsDataSource>()));
