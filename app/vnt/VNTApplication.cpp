@@ -2,6 +2,7 @@
 
 #include "app/shell/bootstrap/QVOrvexRegistrators.h"
 #include "app/shell/bootstrap/VNTRegistrators.h"
+#include "framework/content/collectibles/OrvexCollectiblesRegistrators.h"
 #include "framework/content/entities/OrvexEntitiesDependencyRegistrator.h"
 #include "framework/content/rewards/OrvexRewardsRegistrators.h"
 #include "game/friends/bootstrap/LeastForms.h"
@@ -40,6 +41,7 @@ VNTApplication::VNTApplication() {
       .WithDependencyRegistrator<Orvex::Core::OrvexCoreApiDependencyRegistrator>()             // 3
       .WithDependencyRegistrator<Orvex::Performance::OrvexPerformanceCoreDependencyRegistrator>()  // 4
       .WithDependencyRegistrator<Orvex::Content::OrvexEntitiesDependencyRegistrator>()         // 5
+      .WithDependencyRegistrator<Orvex::Content::OrvexCollectiblesDependencyRegistrator>()     // 9
       .WithDependencyRegistrator<Account::VNTAccountDependencyRegistrator>()                   // 14
       .WithDependencyRegistrator<Account::VNTAccountPresentationDependencyRegistrator>()       // 15
       .WithDependencyRegistrator<Players::VNTPlayersDependencyRegistrator>()                   // 16

@@ -1,12 +1,15 @@
 // vnt: the headless client. Starts the engine, then the loopback stand-in server (unless the active
 // profile names an endpoint) with the profile pointed at it; the stand-in keeps its state in the
-// persistent folder, so a second run finds its accounts and tokens again. Until the sign-in screens
-// exist, the ready player is signed in before the splash when no token is stored (with an endpoint
-// of its own, the account in VNT_USERNAME / VNT_PASSWORD). Then the real start-up: "Splash" and its
-// window's sequence into "Session" (the application state manager with its listeners and the session
-// window, whose check completes from the stored tokens), "LoadScreen" (the load screen's steps) and
-// "Main" (the main window: the tab screen on the stack, the overlay queue "main", the loading screen
-// hidden, the main menu started). Each server call (method, path, status, milliseconds; never
+// persistent folder, so a second run finds its accounts and tokens again. Then the real start-up:
+// "Splash" and its window's sequence into "Session" (the application state manager with its
+// listeners and the session window, whose check completes from the stored tokens), "LoadScreen" (the
+// load screen's steps) and "Main" (the main window: the tab screen on the stack, the overlay queue
+// "main", the loading screen hidden, the main menu started). Without stored tokens the session shows
+// the sign-in choice and vnt acts as the player: it picks Google Play Games, whose platform fake signs
+// in as the stand-in's ready player, and the check runs again. With --guest USER FRANCHISE it
+// continues as a guest instead and fills in account creation with those names; the first-run road
+// then goes on to the roster reveal and the league-join step, which this client lacks: one line
+// says so and the exit is non-zero. Each server call (method, path, status, milliseconds; never
 // headers or bodies), each scene change, splash step, session check, load step and main-menu phase
 // is printed with its duration, and the screen stack as it changes. It then runs until the main menu
 // started (or, with --keep-running, until interrupted); --background SECONDS sends the application
@@ -34,6 +37,8 @@
 #include "framework/presentation/navigation/OverlayCollection.h"
 #include "framework/presentation/navigation/Router.h"
 #include "framework/ui/contracts/DisplayAlertMessage.h"
+#include "app/shell/session/SessionApproveView.h"
+#include "app/shell/session/SessionCreateView.h"
 #include "app/shell/session/SessionMessages.h"
 #include "app/shell/session/SessionWindow.h"
 #include "app/startup/ApplicationStateManager.h"
@@ -55,6 +60,9 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/FakeConsentSdk.h"
 #include "engine/platform/FakeCrashReporter.h"
+#include "engine/platform/FakeGoogleApiAvailability.h"
+#include "engine/platform/FakePlayGamesSignIn.h"
+#include "engine/platform/PlayServicesAvailability.h"
 #include "engine/time/DeviceClock.h"
 #include "engine/ui/Canvas.h"
 #include "framework/core/api/ApiClient.h"
@@ -64,8 +72,18 @@
 #include "framework/core/api/TokenDataSource.h"
 #include "framework/core/bus/MessageBus.h"
 #include "framework/core/storage/PlayerPrefWrapper.h"
+#include "framework/content/presentation/core/ContentPresentationAssetTypes.h"
+#include "framework/content/presentation/game/FranchiseStyles.h"
+#include "framework/presentation/navigation/DeeplinkCollection.h"
+#include "framework/presentation/navigation/IRouter.h"
+#include "framework/presentation/navigation/Router.h"
 #include "framework/presentation/navigation/UINavigationController.h"
 #include "framework/presentation/presenters/RoutingRequestMessage.h"
+#include "framework/services/authentication/AuthenticationPlatformFactory.h"
+#include "framework/services/authentication/GuestAuthenticationPlatformHandler.h"
+#include "framework/services/authentication/googleplaygames/GooglePlayGamesAuthenticationPlatformHandler.h"
+#include "framework/ui/styling/SpriteStyleDefinition.h"
+#include "game/players/presentation/RosterRevealView.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include <filesystem>
@@ -103,6 +121,8 @@ struct Options {
   std::string contentPath = VNT_CONTENT_DIR;
   std::optional<double> backgroundSeconds;
   bool quit = false;
+  // --guest USER FRANCHISE: the guest road through account creation with these names.
+  std::optional<std::pair<std::string, std::string>> guest;
 };
 
 bool Parse(int argc, char** argv, Options& options) {
@@ -128,9 +148,13 @@ bool Parse(int argc, char** argv, Options& options) {
         return false;
       }
       options.backgroundSeconds = seconds;
+    } else if (std::strcmp(argv[i], "--guest") == 0 && i + 2 < argc) {
+      options.guest = std::make_pair(std::string(argv[i + 1]), std::string(argv[i + 2]));
+      i += 2;
     } else {
       std::fprintf(stderr,
-                   "usage: vnt [--keep-running] [--persistent-path DIR] [--content-path DIR] [--background SECONDS] [--quit]\n");
+                   "usage: vnt [--keep-running] [--persistent-path DIR] [--content-path DIR] [--background SECONDS]"
+                   " [--quit] [--guest USER FRANCHISE]\n");
       return false;
     }
   }
@@ -161,12 +185,13 @@ std::string ErrorText(const std::exception_ptr& failure) {
   }
 }
 
+using Clock = std::chrono::steady_clock;
+
 // What the start-up needs to keep alive for the run.
 struct Session {
   std::unique_ptr<VNT::Tools::StandInServer> standIn;
   std::shared_ptr<EnvironmentProfileDefinition> profile;
-  std::string username;
-  std::string password;
+  const Options* options = nullptr;
   std::exception_ptr failure;
   std::string failureText;
   bool reachedMain = false;
@@ -183,6 +208,15 @@ struct Session {
   bool loadingScreenHidden = false;
   int mainMenuStarts = 0;
   bool answerQuitAlert = false;
+  // The session scene's screens: their stack, their links, the logo definitions account creation
+  // offers, and the last screen vnt acted on as the player.
+  std::weak_ptr<Orvex::Presentation::UINavigationController> sessionNavigation;
+  std::shared_ptr<Orvex::Presentation::DeeplinkCollection> sessionLinks;
+  std::shared_ptr<Orvex::Content::ICollectibleDefinitionCollection> logos;
+  std::weak_ptr<Orvex::Presentation::UIViewController> actedOn;
+  // A session screen that stays on top this long without vnt being able to act on it ends the run.
+  std::weak_ptr<Orvex::Presentation::UIViewController> waitingFor;
+  Clock::time_point waitingSince;
 };
 
 void Fail(Session* session, std::string text);
@@ -204,7 +238,6 @@ void HookLoadScreen(Session* session) {
   presenter->onLoadFailed().Add([session](std::exception_ptr error) { Fail(session, "the load ended: " + ErrorText(error)); });
 }
 
-using Clock = std::chrono::steady_clock;
 
 long Milliseconds(Clock::duration duration) {
   return static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(duration).count());
@@ -218,6 +251,10 @@ void Fail(Session* session, std::string text) {
 // The configuration assets the splash window lists, in order: each a data file of data/config.
 const char* const kConfigAssets[] = {"Environments", "CountryCodeSettings", "OrvexSettings", "RemoteConfigCollection"};
 
+// The key the splash's configuration step loads an asset by: its own, except for the settings
+// asset, whose own key is taken by its typed entry (OrvexSettings::instance()).
+std::string ConfigReferenceKey(const std::string& key) { return key == "OrvexSettings" ? key + ".config" : key; }
+
 // The stand-in's folder in the persistent one, and the port it listened on there before (the
 // second run answers at the same address).
 std::string StandInStateDirectory() { return Engine::Application::persistentDataPath() + "/standin"; }
@@ -230,13 +267,17 @@ int StoredStandInPort() {
 }
 
 // Before the start-up: the environment profiles, and the stand-in server the active profile points
-// at when it names no endpoint (with credentials made for this run; the ready player's password too).
+// at when it names no endpoint (with client credentials made for this run), and the logo definitions
+// account creation offers.
 void PrepareServer(Session* session) {
   ConfigAssetRegistry::RegisterType<EnvironmentProfileDefinition>();
   ConfigAssetRegistry::RegisterType<EnvironmentProfileDefinitionCollection>();
   ConfigAssetRegistry::RegisterType<Orvex::Authentication::CountryCodeSettings>();
   ConfigAssetRegistry::RegisterType<VNT::Startup::OrvexSettings>();
   VNT::LiveOps::RegisterRemoteConfigAssetTypes();
+  Orvex::Content::RegisterContentPresentationAssetTypes();
+  session->logos = std::dynamic_pointer_cast<Orvex::Content::ICollectibleDefinitionCollection>(
+      ConfigAssetRegistry::Load("CollectibleDefinitionCollection"));
   auto environments = std::dynamic_pointer_cast<EnvironmentProfileDefinitionCollection>(ConfigAssetRegistry::Load("Environments"));
   if (!environments) throw Engine::InvalidOperationException("No environment profiles in " + Engine::ConfigAssetFiles::ContentPath());
   auto countryCode =
@@ -260,15 +301,10 @@ void PrepareServer(Session* session) {
       session->standIn->Start();
     }
     std::ofstream(StandInStateDirectory() + "/port") << session->standIn->Port() << "\n";
-    session->username = "ready-player";
-    session->password = RandomText(20);
     profile->endPoint = session->standIn->BaseUrl();
     // The stand-in answers the geolocation service's "/country" too.
     if (countryCode) countryCode->_serviceAddress = profile->endPoint;
     Print("stand-in game server listening on " + profile->endPoint);
-  } else if (const char* user = std::getenv("VNT_USERNAME")) {
-    session->username = user;
-    if (const char* password = std::getenv("VNT_PASSWORD")) session->password = password;
   }
   Print("environment " + profile->environmentName + " at " + profile->endPoint);
 
@@ -280,27 +316,16 @@ void PrepareServer(Session* session) {
     auto asset = loaded[i];
     if (!asset) asset = ConfigAssetRegistry::Load(key);
     if (!asset) continue;  // no data file: not listed
-    Engine::AssetRegistry::Register<BaseConfigAsset>(key, [asset] { return asset; });
+    Engine::AssetRegistry::Register<BaseConfigAsset>(ConfigReferenceKey(key), [asset] { return asset; });
+    // The settings asset is read by its own type under its own key (the version text, the links).
+    if (auto settings = std::dynamic_pointer_cast<VNT::Startup::OrvexSettings>(asset))
+      Engine::AssetRegistry::Register<VNT::Startup::OrvexSettings>(key, [settings] { return settings; });
   }
-}
-
-// Until the sign-in screens exist: with no stored token, the ready player (or VNT_USERNAME) signs
-// in with the password grant before the splash; the tokens go to the protected storage, where the
-// session check finds them.
-Engine::Task<void> SignInBeforeSplash(Session* session) {
-  auto client = ApiClient::Create(session->profile->clientId, session->profile->clientSecret, session->profile->endPoint,
-                                  static_cast<std::int32_t>(Platform::Android),
-                                  std::make_shared<TokenDataSource>(std::make_shared<PlayerPrefWrapper>()),
-                                  std::make_shared<ApiRequestFactory>(), MessageBus::Default(), Engine::Application::version());
-  if (client->IsAuthenticated()) {
-    Print("tokens found in the protected storage");
-    co_return;
+  // Without a data file the screens read the settings' built-in values.
+  if (!Engine::AssetRegistry::Contains("OrvexSettings")) {
+    auto settings = std::make_shared<VNT::Startup::OrvexSettings>();
+    Engine::AssetRegistry::Register<VNT::Startup::OrvexSettings>("OrvexSettings", [settings] { return settings; });
   }
-  if (session->username.empty()) co_return;
-  if (session->standIn) session->standIn->AddAccount(session->username, session->password);
-  auto token = co_await client->AuthenticateAsync(session->username, session->password);
-  if (!token) throw Engine::InvalidOperationException("The sign-in was refused.");
-  Print("signed in as " + session->username + "; tokens stored in the protected storage");
 }
 
 // Each server call with its status and time; never headers or bodies.
@@ -330,18 +355,53 @@ class CallPrinter : public ISubscriber<ApiRequestStartedMessage>, public ISubscr
   Session* _session;
 };
 
-// Headless there is no sign-in choice or account creation screen yet: a route to one ends the run.
-class RoutePrinter : public ISubscriber<VNT::Shell::SessionCreateMessage>,
-                     public ISubscriber<Orvex::Presentation::RoutingRequestMessage>,
+// Names the view type a routing request asks for, without opening anything.
+class RouteProbe final : public Orvex::Presentation::IRouter {
+ public:
+  Engine::TypeId viewType = nullptr;
+  IRouter& Force() override { return *this; }
+  IRouter& Route(std::string_view) override { return *this; }
+  IRouter& Route(std::shared_ptr<Orvex::Presentation::UIDeepLinkDefinition>, std::shared_ptr<Dictionary>, Completion) override {
+    return *this;
+  }
+  IRouter& RouteToViewType(Engine::TypeId type, std::shared_ptr<Dictionary>, Completion) override {
+    viewType = type;
+    return *this;
+  }
+  IRouter& RemoveViewType(ViewTest, bool, Completion) override { return *this; }
+  IRouter& ReplaceViewType(ViewTest, Engine::TypeId, std::shared_ptr<Dictionary>, bool) override { return *this; }
+  Engine::Task<std::int32_t> GenerateAndProcessOverlaysAsync(std::string_view, bool, Completion, Completion,
+                                                             Engine::CancellationToken) override {
+    return Engine::Task<std::int32_t>::FromResult(0);
+  }
+  Engine::Task<std::vector<std::shared_ptr<Orvex::Presentation::UIViewController>>> GenerateOverlaysAsync(
+      std::string_view, Engine::CancellationToken) override {
+    return Engine::Task<std::vector<std::shared_ptr<Orvex::Presentation::UIViewController>>>::FromResult(
+        std::vector<std::shared_ptr<Orvex::Presentation::UIViewController>>{});
+  }
+};
+
+// The session scene's router opens the sign-in choice and account creation; a route to any other
+// screen (the roster reveal that ends account creation among them) ends the run.
+class RoutePrinter : public ISubscriber<Orvex::Presentation::RoutingRequestMessage>,
                      public ISubscriber<VNT::Shell::SessionCompletedMessage> {
  public:
   explicit RoutePrinter(Session* session) : _session(session) {}
-  void OnMessage(const VNT::Shell::SessionCreateMessage&) override {
-    Fail(_session, "the session leads to account creation, which this client cannot show yet");
-  }
-  void OnMessage(const Orvex::Presentation::RoutingRequestMessage&) override {
-    if (Engine::SceneManager::GetActiveScene().Name() == "Session")
-      Fail(_session, "the session leads to a screen this client cannot show yet (no stored token?)");
+  void OnMessage(const Orvex::Presentation::RoutingRequestMessage& message) override {
+    if (Engine::SceneManager::GetActiveScene().Name() != "Session" || !message.builder) return;
+    RouteProbe probe;
+    message.builder(probe);
+    if (probe.viewType == Engine::TypeOf<VNT::Shell::ISessionApproveView>()) {
+      Print("route: the sign-in choice");
+    } else if (probe.viewType == Engine::TypeOf<VNT::Shell::ISessionCreateView>()) {
+      Print("route: account creation");
+    } else if (probe.viewType == Engine::TypeOf<VNT::Players::IRosterRevealView>()) {
+      Fail(_session,
+           "account created; the first-run road waits for the roster reveal and the session's league-join step, "
+           "which this client cannot show yet");
+    } else {
+      Fail(_session, "the session leads to a screen this client cannot show yet");
+    }
   }
   void OnMessage(const VNT::Shell::SessionCompletedMessage&) override {
     Print("session check: " + std::to_string(Milliseconds(Clock::now() - _session->checkStart)) + " ms");
@@ -445,13 +505,187 @@ std::shared_ptr<Orvex::Presentation::UINavigationController> MakeNavigationContr
   return navigation;
 }
 
+// ---- The session scene's screens, as their templates make them --------------------------------------
+
+std::shared_ptr<Engine::GameObject> Part(const char* name, Engine::GameObject* parent) {
+  auto object = Engine::GameObject::Create(name, parent);
+  Engine::RectTransform::GetOrAdd(*object);
+  return object;
+}
+
+// The kit's button with a look for every colour (headless, the looks are plain named sprites).
+VNT::UI::BaseButton* MakeButton(const char* name, Engine::GameObject* parent) {
+  auto object = Part(name, parent);
+  auto button = object->AddComponent<VNT::UI::BaseButton>();
+  button->_rootCanvasGroup = object->AddComponent<Engine::CanvasGroup>().get();
+  button->_contentCanvasGroup = Part("Content", object.get())->AddComponent<Engine::CanvasGroup>().get();
+  button->_backgroundImageView = Part("Background", object.get())->AddComponent<Orvex::UI::UIImageView>().get();
+  for (int color = 0; color <= 7; ++color) {
+    auto style = std::make_shared<Orvex::UI::SpriteStyleDefinition>();
+    style->sprite = Engine::Sprite::Create({.name = std::string(name) + " colour " + std::to_string(color)});
+    button->_styles.push_back({.color = static_cast<VNT::UI::BaseButton::ButtonColor>(color), .definition = style});
+  }
+  return button.get();
+}
+
+std::shared_ptr<Engine::GameObject> MakeScreenObject(const char* name) {
+  auto object = Engine::GameObject::Create(name);
+  object->SetActive(false);
+  Engine::RectTransform::GetOrAdd(*object);
+  object->AddComponent<Engine::Canvas>();
+  object->AddComponent<Engine::CanvasGroup>();
+  return object;
+}
+
+std::shared_ptr<Engine::GameObject> MakeApproveScreen() {
+  auto object = MakeScreenObject("SessionApprove");
+  auto view = object->AddComponent<VNT::Shell::SessionApproveView>();
+  auto choices = Part("Choices", object.get());
+  view->approveCanvasGroup = choices->AddComponent<Engine::CanvasGroup>().get();
+  view->approveCanvasGroupMaxDelay = 0.2f;
+  view->continueAsGuestButton = MakeButton("ContinueAsGuest", choices.get());
+  view->continueWithAppleButton = MakeButton("ContinueWithApple", choices.get());
+  view->continueWithPlayGamesButton = MakeButton("ContinueWithPlayGames", choices.get());
+  view->continueWithFacebookButton = MakeButton("ContinueWithFacebook", choices.get());
+  view->gameVersionTextView = Part("Version", object.get())->AddComponent<Orvex::UI::UITextView>().get();
+  view->meshLinkFinder = Part("Legal", choices.get())->AddComponent<Orvex::UI::UITextMeshLinkFinder>().get();
+  object->AddComponent<VNT::Shell::SessionApproveViewController>()->view = view;
+  object->SetActive(true);  // the parts are in place: the screen wakes
+  return object;
+}
+
+VNT::Shell::NameValidationInputView* MakeNameInput(const char* name, Engine::GameObject* parent) {
+  auto object = Part(name, parent);
+  auto input = object->AddComponent<VNT::Shell::NameValidationInputView>();
+  auto field = Part("Field", object.get())->AddComponent<Orvex::UI::BaseInputView>();
+  // The name rules' length range.
+  field->_hasCharacterLimit = true;
+  field->_characterCountMin = 3;
+  field->_characterCountMax = 16;
+  input->nameBaseInputView = field.get();
+  input->nameCanvasGroup = object->AddComponent<Engine::CanvasGroup>().get();
+  input->nameEditCanvasGroup = Part("Edit", object.get())->AddComponent<Engine::CanvasGroup>().get();
+  input->nameValidCanvasGroup = Part("Valid", object.get())->AddComponent<Engine::CanvasGroup>().get();
+  return input.get();
+}
+
+std::shared_ptr<Engine::GameObject> MakeCreateScreen(const Session* session) {
+  auto object = MakeScreenObject("SessionCreate");
+  auto view = object->AddComponent<VNT::Shell::SessionCreateView>();
+  view->collectibleDefinitionCollection = session->logos;
+  view->canvasGroup = object->GetComponent<Engine::CanvasGroup>().get();
+  view->franchiseLogoImageView = Part("Logo", object.get())->AddComponent<Orvex::UI::UIImageView>().get();
+  view->chooseLogoButton = Part("ChooseLogo", object.get())->AddComponent<Orvex::UI::UIButton>().get();
+  auto tapLayer = Part("TapToOpen", object.get());
+  view->tapToOpenCanvasGroup = tapLayer->AddComponent<Engine::CanvasGroup>().get();
+  view->tapToOpenButton = tapLayer->AddComponent<Orvex::UI::UIButton>().get();
+  view->userNameValidationInputView = MakeNameInput("UserName", object.get());
+  view->franchiseNameValidationInputView = MakeNameInput("FranchiseName", object.get());
+  view->continueButton = MakeButton("Continue", object.get());
+  object->AddComponent<VNT::Shell::SessionCreateViewController>()->view = view;
+  object->SetActive(true);
+  return object;
+}
+
+std::shared_ptr<Orvex::Presentation::DeeplinkCollection> SessionLinks() {
+  auto link = [](const char* key, const char* url, Engine::TypeId type) {
+    auto definition = std::make_shared<Orvex::Presentation::DeeplinkDefinition>();
+    definition->viewControllerTemplate = key;
+    definition->url = url;
+    definition->type = SerializableSystemType(type->FullName());
+    return definition;
+  };
+  auto links = std::make_shared<Orvex::Presentation::DeeplinkCollection>();
+  links->GetAll() = {link("SessionApprove", "vnt://sessionapprove", Engine::TypeOf<VNT::Shell::SessionApproveView>()),
+                     link("SessionCreate", "vnt://sessioncreate", Engine::TypeOf<VNT::Shell::SessionCreateView>())};
+  return links;
+}
+
+// The position of the first logo of the free section in the definition list (the fallback entry
+// left out), else none: the view's draw stands.
+std::optional<std::int32_t> FirstFreeLogo(const Session* session) {
+  if (!session->logos) return std::nullopt;
+  const auto& all = session->logos->GetAll();
+  const auto fallback = session->logos->GetFallback();
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    if (!all[i] || all[i] == fallback || all[i]->id == 0) continue;
+    auto style = all[i]->metaData.GetMetadata<VNT::Content::CollectibleFranchiseStyleMetadata>();
+    if (style && style->franchiseStyleDefinition &&
+        style->franchiseStyleDefinition->logoSection == VNT::Content::LogoSection::Free)
+      return static_cast<std::int32_t>(i);
+  }
+  return std::nullopt;
+}
+
+// vnt as the player: on the sign-in choice, once its choices have faded in, Google Play Games (or
+// the guest); on account creation, the given names, the first free logo and continue.
+void ActAsPlayer(Session* session) {
+  auto stack = session->sessionNavigation.lock();
+  auto top = stack ? stack->topViewController() : nullptr;
+  if (!top) return;
+  if (top != session->waitingFor.lock()) {
+    session->waitingFor = top;
+    session->waitingSince = Clock::now();
+  } else if (top != session->actedOn.lock() && Clock::now() - session->waitingSince > std::chrono::seconds(10)) {
+    Fail(session, "a session screen stayed on top for 10 s without a choice to make");
+    return;
+  }
+  // A screen is acted on once it is on screen: awake, started and appeared.
+  if (!top->GetGameObject()->ActiveInHierarchy() || !top->HasStarted() || !top->hasAppearedBefore()) return;
+  if (top == session->actedOn.lock()) {
+    // The sign-in choice back to choosing: the sign-in failed (its error went to the crash reporter).
+    auto approve = std::dynamic_pointer_cast<VNT::Shell::SessionApproveViewController>(top);
+    auto* group = approve ? approve->view->approveCanvasGroup : nullptr;
+    if (group && group->alpha() >= 1.0f && group->interactable()) {
+      std::string reason = "no reason given";
+      if (auto reporter = std::dynamic_pointer_cast<Engine::FakeCrashReporter>(Engine::CrashReporter().Installed()))
+        if (auto reports = reporter->NonFatalReports(); !reports.empty()) reason = ErrorText(reports.back());
+      Fail(session, "the sign-in failed: " + reason);
+    }
+    return;
+  }
+  if (auto approve = std::dynamic_pointer_cast<VNT::Shell::SessionApproveViewController>(top)) {
+    auto& view = *approve->view;
+    if (!approve->presenter() || !view.approveCanvasGroup || !view.approveCanvasGroup->interactable() ||
+        view.approveCanvasGroup->alpha() < 1.0f)
+      return;
+    session->actedOn = top;
+    const bool guest = session->options->guest.has_value();
+    Print(std::string("sign-in choice: ") + (guest ? "guest" : "Google Play Games"));
+    (guest ? view.continueAsGuestButton : view.continueWithPlayGamesButton)->onClick.Raise();
+  } else if (auto create = std::dynamic_pointer_cast<VNT::Shell::SessionCreateViewController>(top)) {
+    if (!create->presenter()) return;
+    auto& view = *create->view;
+    session->actedOn = top;
+    if (!session->options->guest) {
+      Fail(session, "the session leads to account creation, and no names were given (--guest USER FRANCHISE)");
+      return;
+    }
+    const auto& [userName, franchiseName] = *session->options->guest;
+    if (!view.hasUser) view.userNameValidationInputView->nameBaseInputView->SetText(userName);
+    view.franchiseNameValidationInputView->nameBaseInputView->SetText(franchiseName);
+    if (auto logo = FirstFreeLogo(session)) view.SetSelectedStyle(*logo);
+    Print("account creation: user \"" + view.userName() + "\", franchise \"" + view.franchiseName() + "\", logo " +
+          std::to_string(view.consumableId()));
+    if (!view.continueButton->interactable()) {
+      Fail(session, "account creation does not take these names: each needs 3 to 16 characters");
+      return;
+    }
+    view.continueButton->onClick.Raise();
+  }
+}
+
 void RegisterScenes(Session* session) {
+  VNT::Shell::RegisterSessionViewTypes();
+  session->sessionLinks = SessionLinks();
+  Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("SessionApprove", [] { return MakeApproveScreen(); });
+  Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("SessionCreate", [session] { return MakeCreateScreen(session); });
   Engine::SceneManager::RegisterScene("Splash", [session](Engine::Scene& scene) {
     auto object = Engine::GameObject::CreateInScene("SplashWindow", scene);
     object->AddComponent<Engine::Canvas>();
     auto window = object->AddComponent<VNT::Startup::SplashWindow>();
     for (const char* key : kConfigAssets)
-      if (Engine::AssetRegistry::Contains(key)) window->_configAssets.emplace_back(key);
+      if (Engine::AssetRegistry::Contains(ConfigReferenceKey(key))) window->_configAssets.emplace_back(ConfigReferenceKey(key));
     window->_application = [] { return VNT::VNTApplication::Instance(); };
     window->onStepCompleted.Add([](const char* step, double seconds) {
       Print(std::string("splash step ") + step + ": " + std::to_string(static_cast<int>(seconds * 1000)) + " ms");
@@ -480,6 +714,19 @@ void RegisterScenes(Session* session) {
     windowObject->AddComponent<Engine::Canvas>();
     auto window = windowObject->AddComponent<VNT::Shell::SessionWindow>();
     window->_navigationController = MakeNavigationController(scene, windowObject.get());
+    session->sessionNavigation = window->_navigationController;
+    // The sign-in platforms (kept across scenes: a later session scene's copy removes itself) and the
+    // router that opens the session's screens.
+    auto platforms = Engine::GameObject::CreateInScene("AuthenticationPlatformFactory", scene);
+    platforms->SetActive(false);
+    platforms->AddComponent<Orvex::Authentication::GuestAuthenticationPlatformHandler>();
+    platforms->AddComponent<Orvex::Authentication::GooglePlayGamesAuthenticationPlatformHandler>();
+    platforms->AddComponent<Orvex::Authentication::AuthenticationPlatformFactory>();
+    platforms->SetActive(true);
+    auto routerObject = Engine::GameObject::CreateInScene("Router", scene);
+    routerObject->SetActive(false);
+    routerObject->AddComponent<Orvex::Presentation::Router>()->SetParts(session->sessionLinks, {}, window->_navigationController);
+    routerObject->SetActive(true);
     window->onSessionFailed.Add([session](std::exception_ptr error) {
       Fail(session, "the session check ended without a way on: " + ErrorText(error));
     });
@@ -592,8 +839,16 @@ int main(int argc, char** argv) {
     consentSdk->consentGiven = true;
     Engine::ConsentSdk().Install(consentSdk);
     Engine::CrashReporter().Install(std::make_shared<Engine::FakeCrashReporter>());
+    // Play services are there, and Play Games signs in as the stand-in's ready player.
+    auto playServices = std::make_shared<Engine::FakeGoogleApiAvailability>();
+    playServices->result = 0;
+    Engine::GoogleApiAvailability().Install(playServices);
+    auto playGames = std::make_shared<Engine::FakePlayGamesSignIn>();
+    playGames->playerId = "ready-player-gpg";
+    Engine::PlayGamesPlatform().Install(playGames);
 
     Session session;
+    session.options = &options;
     PrepareServer(&session);
     RegisterScenes(&session);
     VNT::Startup::TextRenderingInitializer::InitializeRuntime();
@@ -620,10 +875,7 @@ int main(int argc, char** argv) {
       last = now;
       std::this_thread::sleep_until(now + frame);
     };
-    auto signIn = SignInBeforeSplash(&session);
-    while (!signIn.IsCompleted() && !g_interrupted) step();
-    if (signIn.IsCompleted() && !signIn.IsCompletedSuccessfully()) session.failure = signIn.Exception();
-    if (!session.failure) Engine::SceneManager::LoadScene("Splash");
+    Engine::SceneManager::LoadScene("Splash");
 
     std::optional<Clock::time_point> backgroundUntil;
     bool backgroundDone = !options.backgroundSeconds;
@@ -669,6 +921,7 @@ int main(int argc, char** argv) {
       if (inMain && backgroundDone && settled && !options.quit && !options.keepRunning) break;
       step();
       HookLoadScreen(&session);
+      ActAsPlayer(&session);
     }
     MessageBus::Default()->Unsubscribe(calls.get());
     MessageBus::Default()->Unsubscribe(routes.get());

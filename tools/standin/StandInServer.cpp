@@ -958,6 +958,19 @@ struct StandInServer::Impl {
           (*account.franchise)["id"] = nextFranchiseId++;
           (*account.franchise)["userId"] = account.id;
         }
+        // {"googleplaygames": "<player id>", "apple": "<user identity>"}: the platform token routes
+        // know these identities as this player's.
+        if (player.contains("identities")) {
+          if (!player["identities"].is_object())
+            throw Engine::InvalidOperationException("Stand-in data set: the identities of " + username + " are no object");
+          for (const auto& [platform, identity] : player["identities"].items()) {
+            const std::int32_t number = PlatformNumber(platform);
+            if (number == 0 || !identity.is_string() || identity.get<std::string>().empty())
+              throw Engine::InvalidOperationException("Stand-in data set: " + username + " has a bad identity for \"" + platform + "\"");
+            // Numbered below the links players make (those start at 4021).
+            links.push_back({4001 + static_cast<std::int64_t>(links.size()), username, number, identity.get<std::string>()});
+          }
+        }
       }
     }
     if (fs::path file = root / "names-refused.json"; fs::is_regular_file(file)) {
@@ -1049,6 +1062,8 @@ struct StandInServer::Impl {
             entry.contains("economy") ? nlohmann::json(entry["economy"]) : defaultEconomy, &economyCatalogue, account.id, NowLocked());
       }
       for (const auto& [token, name] : state.at("accessTokens").items()) accessTokens[token] = name.get<std::string>();
+      // The kept links replace the data set's: they are the same ones, or what the players changed.
+      links.clear();
       for (const auto& link : state.at("links"))
         links.push_back({link.at("id").get<std::int64_t>(), link.at("username").get<std::string>(),
                          link.at("platformId").get<std::int32_t>(), link.at("externalUserId").get<std::string>()});

@@ -50,8 +50,10 @@
 //     get/api/v2/content/currencies.json. The economy routes (balances, cycles and their claim, buy,
 //     sell, store payments; see tools/standin/Economy.h) change the account's balances as the game
 //     server does. They too are answered after scripts and routes;
-//   - accounts/players.json: ready players [{"username", "user": {...}, "franchise": {...}}], made
-//     without a password (the password grant refuses an empty one; AddAccount gives one);
+//   - accounts/players.json: ready players [{"username", "user": {...}, "franchise": {...},
+//     "identities": {"googleplaygames": playerId, "apple": userIdentity}}], made without a password
+//     (the password grant refuses an empty one; AddAccount gives one); the platform token routes
+//     know their identities (a kept state's links replace the data set's);
 //   - names-refused.json: the names both name checks refuse (ASCII case ignored).
 //
 // Threading: each connection is served on its own thread, so slow (delayed) answers never hold up

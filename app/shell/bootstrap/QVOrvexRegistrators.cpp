@@ -2,6 +2,8 @@
 
 #include "app/shell/loadscreen/LoadScreenPresenter.h"
 #include "app/shell/profile/ProfileMappers.h"
+#include "app/shell/session/SessionApprovePresenter.h"
+#include "app/shell/session/SessionCreatePresenter.h"
 #include "app/shell/session/SessionPresenter.h"
 #include "framework/core/container/DependencyContainer.h"
 #include "game/friends/bootstrap/LeastForms.h"
@@ -19,6 +21,8 @@ void QVOrvexPresentationDependencyRegistrator::Register(Orvex::Core::DependencyC
   // The presenters built so far, at their places in the game's order.
   container.Register<ILoadScreenPresenter, LoadScreenPresenter>(DependencyScope::PerResolve);
   container.Register<ISessionPresenter, SessionPresenter>(DependencyScope::PerResolve);
+  container.Register<ISessionApprovePresenter, SessionApprovePresenter>(DependencyScope::PerResolve);
+  container.Register<ISessionCreatePresenter, SessionCreatePresenter>(DependencyScope::PerResolve);
 
   container.Register<ICountDownTimerViewModelMapper, CountDownTimerViewModelMapper>(DependencyScope::Singleton);
   container.Register<Leagues::IFranchiseDropdownViewModelMapper, Leagues::FranchiseDropdownViewModelMapper>(DependencyScope::Singleton);

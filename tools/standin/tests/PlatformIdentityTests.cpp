@@ -1,4 +1,7 @@
+#include <filesystem>
 #include <string>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -55,6 +58,49 @@ TEST_F(PlatformIdentities, TokenPathsAnswerKnownIdentitiesAndRefuseTheRest) {
       << "no client credentials";
   EXPECT_THROW(server.AddPlatformIdentity("apple", "x", "nobody"), Engine::ArgumentException);
   EXPECT_THROW(server.AddPlatformIdentity("myspace", "x", "ada"), Engine::ArgumentException);
+}
+
+TEST_F(PlatformIdentities, TheReadyPlayersPlayGamesIdentityComesFromTheDataSet) {
+  auto status = [](const httplib::Result& reply) { return reply ? reply->status : -1; };
+  auto known = Token("googleplaygames", {{"playerId", "ready-player-gpg"}, {"authorizationCode", "c"}});
+  ASSERT_TRUE(known);
+  ASSERT_EQ(known->status, 200);
+  auto token = nlohmann::json::parse(known->body)["access_token"].get<std::string>();
+  auto user = client->Get("/api/v1/user", httplib::Headers{{"Authorization", "Bearer " + token}});
+  ASSERT_TRUE(user);
+  EXPECT_EQ(nlohmann::json::parse(user->body)["name"], "Ready Player");
+  EXPECT_EQ(status(Token("googleplaygames", {{"playerId", "someone-else"}, {"authorizationCode", "c"}})), 404);
+  EXPECT_EQ(status(Token("apple", {{"userIdentity", "ready-player-gpg"}, {"authorizationCode", "c"}})), 404);
+}
+
+TEST(PlatformIdentityState, AKeptStateHoldsTheDataSetsLinkOnce) {
+  const auto folder = std::filesystem::temp_directory_path() / ("standin-links-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  auto links = [](StandInServer& server, const std::string& token) {
+    httplib::Client client("127.0.0.1", server.Port());
+    auto reply = client.Get("/api/v1/user/externalconnections", httplib::Headers{{"Authorization", "Bearer " + token}});
+    return reply ? nlohmann::json::parse(reply->body).size() : 0u;
+  };
+  auto token = [](StandInServer& server) {
+    httplib::Client client("127.0.0.1", server.Port());
+    nlohmann::json body = {{"playerId", "ready-player-gpg"}, {"authorizationCode", "c"}, {"clientId", kClientId},
+                           {"clientSecret", kClientSecret}};
+    auto reply = client.Post("/api/v1/googleplaygames/token", body.dump(), "application/json");
+    return reply && reply->status == 200 ? nlohmann::json::parse(reply->body)["access_token"].get<std::string>() : "";
+  };
+  {
+    StandInServer first({.clientId = kClientId, .clientSecret = kClientSecret, .stateDirectory = folder.string()});
+    first.Start();
+    auto signedIn = token(first);
+    ASSERT_NE(signedIn, "");
+    EXPECT_EQ(links(first, signedIn), 1u);
+  }
+  StandInServer second({.clientId = kClientId, .clientSecret = kClientSecret, .stateDirectory = folder.string()});
+  second.Start();
+  auto signedIn = token(second);
+  ASSERT_NE(signedIn, "");
+  EXPECT_EQ(links(second, signedIn), 1u);
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(PlatformIdentities, LinksBelongToOneAccountAndAreListedAndDeletedPerAccount) {
