@@ -37,7 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   Engine::ConsoleCapture quiet;
   Engine::AssetRegistry::Clear();
   for (size_t i = 1; i < lines.size(); ++i) {
-    if (lines[i].empty() || Engine::AssetRegistry::Contains(lines[i])) continue;
+    // The registry refuses keys holding '[' (its sub-object syntax); a catalogue never lists them.
+    if (lines[i].empty() || lines[i].find('[') != std::string::npos || Engine::AssetRegistry::Contains(lines[i])) continue;
     switch (i % 3) {
       case 0:
         Engine::AssetRegistry::Register<Engine::FontAsset>(lines[i], [] { return std::make_shared<Engine::FontAsset>(); },
