@@ -1,11 +1,8 @@
 #include "app/shell/session/SessionApprovePresenter.h"
 
 #include "app/startup/OrvexSettings.h"
+#include "app/startup/screens/AuthenticationFailureToast.h"
 #include "engine/core/ExternalBrowser.h"
-#include "engine/platform/CrashReporter.h"
-#include "framework/services/authentication/logic/AuthenticationException.h"
-#include "framework/ui/contracts/DisplayToastMessage.h"
-#include "framework/ui/contracts/IToastView.h"
 
 namespace VNT::Shell {
 
@@ -49,17 +46,7 @@ Engine::Task<void> SessionApprovePresenter::SignInAsync(AuthenticationPlatform p
         if (auto view = _view()) view->Disappear([next, keep = Self()] { next(); });
       },
       [this, platform](std::exception_ptr error) {
-        try {
-          std::rethrow_exception(error);
-        } catch (const Orvex::Authentication::AuthenticationException& e) {
-          Orvex::Presentation::DisplayToastMessage message;
-          message.priority = Orvex::Presentation::OverlayPriority::Low;
-          message.builder = [text = e.Message()](Orvex::Presentation::IToastView& toast) { toast.SetRawText(text); };
-          _messageBus->Publish(message);
-          if (auto reporter = Engine::CrashReporter().Installed()) reporter->LogNonFatal(error);
-        } catch (...) {
-          // The task policy has dealt with it (a cancelled sign-in shows nothing).
-        }
+        VNT::Startup::ShowAuthenticationFailure(*_messageBus, error);
         if (auto view = _view()) view->DidFailToAuthenticate(platform);
       });
 }

@@ -4,15 +4,14 @@
 #include "app/startup/OrvexSettings.h"
 #include "app/startup/PushNotificationOpenDeviceSettingsMessage.h"
 #include "app/startup/account/presentation/SupportLinkActions.h"
+#include "app/startup/screens/AuthenticationFailureToast.h"
 #include "engine/async/TaskCompletionSource.h"
 #include "engine/core/DeviceFacts.h"
 #include "engine/core/ExternalBrowser.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneContent.h"
-#include "engine/platform/CrashReporter.h"
 #include "engine/text/LocalizationSettings.h"
 #include "engine/text/LocalizedString.h"
-#include "framework/services/authentication/logic/AuthenticationException.h"
 #include "framework/services/localization/LanguageChangedMessage.h"
 #include "framework/ui/contracts/DisplayAlertMessage.h"
 #include "framework/ui/contracts/DisplayToastMessage.h"
@@ -206,17 +205,7 @@ Engine::Task<void> SettingPresenter::LinkAsync(AuthenticationPlatform platform) 
       },
       [this, platform](std::exception_ptr error) {
         if (IsGone()) return;
-        try {
-          std::rethrow_exception(error);
-        } catch (const Orvex::Authentication::AuthenticationException& e) {
-          Orvex::Presentation::DisplayToastMessage message;
-          message.priority = Orvex::Presentation::OverlayPriority::Low;
-          message.builder = [text = e.Message()](Orvex::Presentation::IToastView& toast) { toast.SetRawText(text); };
-          _messageBus->Publish(message);
-          if (auto reporter = Engine::CrashReporter().Installed()) reporter->LogNonFatal(error);
-        } catch (...) {
-          // Shown (or logged) by the task policy already.
-        }
+        VNT::Startup::ShowAuthenticationFailure(*_messageBus, error);
         if (auto view = _view()) view->DidFailToAddExternalAuthentication(platform);
       });
 }
