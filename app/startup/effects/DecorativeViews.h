@@ -8,6 +8,7 @@
 //                           (1, h/w, 0, 0); "_Tiling" min(w, h) ÷ _heightPerTile. A zero-sized
 //                           rectangle, or an image without its own material, leaves the material alone.
 //   BorderCornerView        SetAngled(b): the angled sprite when b, else the normal one.
+//   BorderView              a border's root, with nothing of its own.
 // Main thread only.
 #include <memory>
 #include <string>
@@ -64,5 +65,7 @@ class BorderCornerView : public Orvex::UI::UIView {
 
   void SetAngled(bool isAngled);
 };
+
+class BorderView : public Orvex::UI::UIView {};
 
 }  // namespace VNT::Effects
