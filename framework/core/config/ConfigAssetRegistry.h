@@ -41,6 +41,11 @@ class ConfigAssetRegistry {
   // Makes T constructible from data files that name its short type name.
   template <class T>
   static void RegisterType() {
+    RegisterType<T>(Engine::ShortTypeName<T>());
+  }
+  // The same under `typeName`, for a type whose short name another family also uses.
+  template <class T>
+  static void RegisterType(const std::string& typeName) {
     static_assert(std::is_base_of_v<BaseConfigAsset, T>, "configuration assets derive from BaseConfigAsset");
     TypeEntry entry;
     entry.create = [] { return std::make_shared<T>(); };
@@ -48,7 +53,7 @@ class ConfigAssetRegistry {
       if constexpr (internal::DeclaresInterfaces<T>)
         internal::InterfaceRegistrar<T, typename T::Interfaces>::Register(container, std::static_pointer_cast<T>(asset));
     };
-    Add(Engine::ShortTypeName<T>(), Engine::TypeOf<T>(), std::move(entry));
+    Add(typeName, Engine::TypeOf<T>(), std::move(entry));
   }
 
   // Builds the asset stored under `key`, or null when there is none. FormatException when the

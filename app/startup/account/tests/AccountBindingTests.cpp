@@ -33,6 +33,7 @@
 #include "framework/core/time/ServerDateTime.h"
 #include "framework/ui/components/UITextView.h"
 #include "framework/ui/images/UISlicedFilledImageView.h"
+#include "app/startup/effects/SpeedLineBindings.h"
 
 namespace VNT::Account::Testing {
 namespace {
@@ -584,6 +585,30 @@ TEST_F(AccountBindingTest, TheFranchiseDefinitionCollectionReadsFromDataAndRegis
   EXPECT_EQ(austin->localizedName.TableReference(), "Cities");
   EXPECT_EQ(austin->localizedName.TableEntryReference(), "Austin");
   EXPECT_EQ(collection->GetById(5), nullptr);
+}
+
+
+TEST_F(AccountBindingTest, SpeedLinesTakeTheLogoStylesColourByType) {
+  auto view = Child("Lines")->AddComponent<Effects::SpeedLinesView>();
+  auto binding = Injected<Effects::FranchiseSpeedLineBinding>();
+  using Type = Effects::FranchiseSpeedLineBinding::Type;
+  struct Case {
+    Type type;
+    Color expected;
+  };
+  for (const Case c : {Case{Type::Primary, kPrimary}, Case{Type::Secondary, kSecondary}, Case{Type::Contrast, kContrast}}) {
+    binding->type = c.type;
+    binding->Bind(view, User(7));
+    ASSERT_EQ(view->_colors.size(), 1u);
+    ExpectColor(view->_colors[0], c.expected, "type " + std::to_string(static_cast<int>(c.type)));
+  }
+  // A logo without a franchise style, and a type outside the four, leave the colours as they are.
+  binding->type = Type::Primary;
+  binding->Bind(view, User(8));
+  ExpectColor(view->_colors[0], kContrast, "no style");
+  binding->type = static_cast<Type>(7);
+  binding->Bind(view, User(7));
+  ExpectColor(view->_colors[0], kContrast, "unknown type");
 }
 
 }  // namespace
