@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "engine/base/Event.h"
+#include "engine/platform/CleverTapInbox.h"
 #include "engine/platform/PlatformServiceSlot.h"
 
 namespace Engine {
@@ -100,7 +101,8 @@ class ICleverTapTemplateContext {
 };
 using CleverTapTemplateContextPtr = std::shared_ptr<ICleverTapTemplateContext>;
 
-class ICleverTap {
+// The device inbox is ICleverTapInbox (CleverTapInbox.h).
+class ICleverTap : public virtual ICleverTapInbox {
  public:
   // Called once with whether the fetch succeeded.
   using FetchCallback = std::function<void(bool success)>;

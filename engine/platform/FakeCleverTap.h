@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "engine/platform/CleverTap.h"
+#include "engine/platform/FakeCleverTapInbox.h"
 
 namespace Engine {
 
@@ -53,7 +54,7 @@ class FakeCleverTapTemplateContext final : public ICleverTapTemplateContext {
   std::optional<std::int64_t> GetLong(const std::string& key) const override;
 };
 
-class FakeCleverTap final : public ICleverTap {
+class FakeCleverTap final : public ICleverTap, public FakeCleverTapInbox {
  public:
   struct DefineCall {
     std::string name;
