@@ -1,5 +1,7 @@
 #pragma once
-// Product ids the shop treats specially: the starter packs and the one-time products.
+// The shop's fixed product ids that other modules single out: the starter packs (the marketing
+// profile remembers whether each was bought) and the one-time offers (their promotion start is
+// reported when bought).
 #include <array>
 #include <cstdint>
 

@@ -21,7 +21,7 @@
 #include "framework/core/storage/PlayerPrefWrapper.h"
 #include "framework/economy/logic/BalanceActions.h"
 #include "framework/economy/presentation/EconomyDefinitions.h"
-#include "framework/economy/presentation/ProductDefinitionMetadata.h"
+#include "game/shop/presentation/ProductDefinitionPromotionMetadata.h"
 #include "framework/services/authentication/logic/ExternalConnectionGetAllAction.h"
 #include "framework/services/consent/IConsentManager.h"
 #include "game/shop/VNTShopConstants.h"
@@ -197,6 +197,8 @@ void CleverTapApplicationStateListener::OnApplicationMainMenuStarted() {
     service->RecordEvent("MainMenu");
   }
   ProcessTriggeredOfferQueue();
+  // The answer is not used: the inbox screens read the messages themselves.
+  if (service) service->GetAllInboxMessagesParsed();
 }
 
 void CleverTapApplicationStateListener::OnApplicationMainMenuResumed() {
@@ -337,7 +339,7 @@ void CleverTapApplicationStateListener::OnMessage(const Orvex::Economy::ProductI
       ProfilePush({{"boughtStarterPack" + id, true}});
     const auto& oneTime = Shop::VNTShopConstants::oneTimeProductIds;
     if (std::find(oneTime.begin(), oneTime.end(), message.productId) != oneTime.end()) {
-      std::shared_ptr<Orvex::Economy::ProductDefinitionPromotionMetadata> promotion;
+      std::shared_ptr<Shop::ProductDefinitionPromotionMetadata> promotion;
       if (product && product->definition) product->definition->metadata.TryGetMetaData(promotion);
       ProfilePush({{"boughtOneTimeProduct" + id, promotion ? promotion->startTimestamp : std::int64_t{0}}});
     }
