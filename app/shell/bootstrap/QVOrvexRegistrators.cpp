@@ -5,6 +5,7 @@
 #include "app/shell/session/SessionApprovePresenter.h"
 #include "app/shell/session/SessionCreatePresenter.h"
 #include "app/shell/session/SessionPresenter.h"
+#include "app/startup/screens/TeamTrainingTilePresenter.h"
 #include "framework/core/container/DependencyContainer.h"
 #include "game/friends/bootstrap/LeastForms.h"
 #include "game/leagues/bootstrap/LeastForms.h"
@@ -23,6 +24,7 @@ void QVOrvexPresentationDependencyRegistrator::Register(Orvex::Core::DependencyC
   container.Register<ISessionPresenter, SessionPresenter>(DependencyScope::PerResolve);
   container.Register<ISessionApprovePresenter, SessionApprovePresenter>(DependencyScope::PerResolve);
   container.Register<ISessionCreatePresenter, SessionCreatePresenter>(DependencyScope::PerResolve);
+  container.Register<Startup::ITeamTrainingTilePresenter, Startup::TeamTrainingTilePresenter>(DependencyScope::PerResolve);
 
   container.Register<ICountDownTimerViewModelMapper, CountDownTimerViewModelMapper>(DependencyScope::Singleton);
   container.Register<Leagues::IFranchiseDropdownViewModelMapper, Leagues::FranchiseDropdownViewModelMapper>(DependencyScope::Singleton);
