@@ -5,6 +5,7 @@
 #include "app/shell/session/SessionApprovePresenter.h"
 #include "app/shell/session/SessionCreatePresenter.h"
 #include "app/shell/session/SessionPresenter.h"
+#include "app/startup/liveops/presentation/PromotionTilePresenter.h"
 #include "app/startup/screens/TeamTrainingTilePresenter.h"
 #include "framework/core/container/DependencyContainer.h"
 #include "game/friends/bootstrap/LeastForms.h"
@@ -21,6 +22,7 @@ using Orvex::Core::DependencyScope;
 void QVOrvexPresentationDependencyRegistrator::Register(Orvex::Core::DependencyContainer& container) {
   // The presenters built so far, at their places in the game's order.
   container.Register<ILoadScreenPresenter, LoadScreenPresenter>(DependencyScope::PerResolve);
+  container.Register<LiveOps::IPromotionTilePresenter, LiveOps::PromotionTilePresenter>(DependencyScope::PerResolve);
   container.Register<ISessionPresenter, SessionPresenter>(DependencyScope::PerResolve);
   container.Register<ISessionApprovePresenter, SessionApprovePresenter>(DependencyScope::PerResolve);
   container.Register<ISessionCreatePresenter, SessionCreatePresenter>(DependencyScope::PerResolve);

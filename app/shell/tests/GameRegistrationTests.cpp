@@ -3,6 +3,8 @@
 #include "app/shell/profile/ProfileMappers.h"
 #include "app/shell/session/SessionPresenter.h"
 #include "app/shell/tests/ShellTestSupport.h"
+#include "app/startup/liveops/RemoteConfigCollection.h"
+#include "app/startup/liveops/presentation/PromotionTilePresenter.h"
 #include "app/startup/screens/TeamTrainingTilePresenter.h"
 #include "game/leagues/logic/LeagueActions.h"
 #include "game/players/logic/PlayerInteractors.h"
@@ -77,8 +79,15 @@ class CountingTeamTrainingTileView final : public Startup::ITeamTrainingTileView
   void DidFailToLoadData() override { ++calls; }
 };
 
-TEST_F(GameRegistratorsTest, EveryTeamTrainingTileGetsItsOwnPresenterWhichCallsItsViewNever) {
-  QVOrvexPresentationDependencyRegistrator().Register(DependencyContainer::Instance());
+TEST_F(GameRegistratorsTest, EveryTileGetsItsOwnPresenterAndTheTeamTrainingOneCallsItsViewNever) {
+  auto& container = DependencyContainer::Instance();
+  container.Register<LiveOps::IPromotionViewModelMapper, LiveOps::PromotionViewModelMapper>(Orvex::Core::DependencyScope::Singleton);
+  container.RegisterSingleton<Orvex::Core::IRemoteConfigCollection>(std::make_shared<LiveOps::RemoteConfigCollection>());
+  QVOrvexPresentationDependencyRegistrator().Register(container);
+  auto promotions = Resolve<LiveOps::IPromotionTilePresenter>();
+  ASSERT_TRUE(std::dynamic_pointer_cast<LiveOps::PromotionTilePresenter>(promotions));
+  EXPECT_NE(promotions, Resolve<LiveOps::IPromotionTilePresenter>());
+
   auto presenter = Resolve<Startup::ITeamTrainingTilePresenter>();
   ASSERT_TRUE(std::dynamic_pointer_cast<Startup::TeamTrainingTilePresenter>(presenter));
   EXPECT_NE(presenter, Resolve<Startup::ITeamTrainingTilePresenter>());
