@@ -5,6 +5,8 @@
 #include "app/shell/session/SessionApprovePresenter.h"
 #include "app/shell/session/SessionCreatePresenter.h"
 #include "app/shell/session/SessionPresenter.h"
+#include "app/startup/liveops/presentation/PromotionTilePresenter.h"
+#include "app/startup/screens/TeamTrainingTilePresenter.h"
 #include "framework/core/container/DependencyContainer.h"
 #include "game/friends/bootstrap/LeastForms.h"
 #include "game/leagues/bootstrap/LeastForms.h"
@@ -20,9 +22,11 @@ using Orvex::Core::DependencyScope;
 void QVOrvexPresentationDependencyRegistrator::Register(Orvex::Core::DependencyContainer& container) {
   // The presenters built so far, at their places in the game's order.
   container.Register<ILoadScreenPresenter, LoadScreenPresenter>(DependencyScope::PerResolve);
+  container.Register<LiveOps::IPromotionTilePresenter, LiveOps::PromotionTilePresenter>(DependencyScope::PerResolve);
   container.Register<ISessionPresenter, SessionPresenter>(DependencyScope::PerResolve);
   container.Register<ISessionApprovePresenter, SessionApprovePresenter>(DependencyScope::PerResolve);
   container.Register<ISessionCreatePresenter, SessionCreatePresenter>(DependencyScope::PerResolve);
+  container.Register<Startup::ITeamTrainingTilePresenter, Startup::TeamTrainingTilePresenter>(DependencyScope::PerResolve);
 
   container.Register<ICountDownTimerViewModelMapper, CountDownTimerViewModelMapper>(DependencyScope::Singleton);
   container.Register<Leagues::IFranchiseDropdownViewModelMapper, Leagues::FranchiseDropdownViewModelMapper>(DependencyScope::Singleton);

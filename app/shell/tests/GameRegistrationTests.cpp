@@ -3,6 +3,9 @@
 #include "app/shell/profile/ProfileMappers.h"
 #include "app/shell/session/SessionPresenter.h"
 #include "app/shell/tests/ShellTestSupport.h"
+#include "app/startup/liveops/RemoteConfigCollection.h"
+#include "app/startup/liveops/presentation/PromotionTilePresenter.h"
+#include "app/startup/screens/TeamTrainingTilePresenter.h"
 #include "game/leagues/logic/LeagueActions.h"
 #include "game/players/logic/PlayerInteractors.h"
 
@@ -67,6 +70,33 @@ TEST_F(GameRegistratorsTest, PresentersPerResolveOthersOnceAndEachInterfaceOnlyO
       EXPECT_EQ(e.Message(), c.message);
     }
   }
+}
+
+class CountingTeamTrainingTileView final : public Startup::ITeamTrainingTileView {
+ public:
+  int calls = 0;
+  void DidLoadNoData() override { ++calls; }
+  void DidFailToLoadData() override { ++calls; }
+};
+
+TEST_F(GameRegistratorsTest, EveryTileGetsItsOwnPresenterAndTheTeamTrainingOneCallsItsViewNever) {
+  auto& container = DependencyContainer::Instance();
+  container.Register<LiveOps::IPromotionViewModelMapper, LiveOps::PromotionViewModelMapper>(Orvex::Core::DependencyScope::Singleton);
+  container.RegisterSingleton<Orvex::Core::IRemoteConfigCollection>(std::make_shared<LiveOps::RemoteConfigCollection>());
+  QVOrvexPresentationDependencyRegistrator().Register(container);
+  auto promotions = Resolve<LiveOps::IPromotionTilePresenter>();
+  ASSERT_TRUE(std::dynamic_pointer_cast<LiveOps::PromotionTilePresenter>(promotions));
+  EXPECT_NE(promotions, Resolve<LiveOps::IPromotionTilePresenter>());
+
+  auto presenter = Resolve<Startup::ITeamTrainingTilePresenter>();
+  ASSERT_TRUE(std::dynamic_pointer_cast<Startup::TeamTrainingTilePresenter>(presenter));
+  EXPECT_NE(presenter, Resolve<Startup::ITeamTrainingTilePresenter>());
+  auto view = std::make_shared<CountingTeamTrainingTileView>();
+  presenter->Bind(view);
+  engine.RunFrames(3);
+  presenter->Unbind();
+  engine.RunFrames(1);
+  EXPECT_EQ(view->calls, 0);
 }
 
 }  // namespace
