@@ -1,6 +1,19 @@
 #include "game/leagues/presentation/LeagueViewModel.h"
 
+#include "engine/time/DeviceClock.h"
+#include "framework/core/time/ServerDateTime.h"
+
 namespace VNT::Leagues {
+
+namespace {
+std::int32_t SecondsFromDeviceNow(std::int64_t timestamp) {
+  const std::int64_t now = Orvex::Core::DateTimeExtension::ConvertToTimestamp(Engine::DeviceClock::UtcNow());
+  return static_cast<std::int32_t>(timestamp - now);
+}
+}  // namespace
+
+std::int32_t LeagueViewModel::GetSecondsUntilLeagueStart() const { return SecondsFromDeviceNow(startPreparationTimestamp); }
+std::int32_t LeagueViewModel::GetSecondsUntilFirstLeagueMatch() const { return SecondsFromDeviceNow(firstMatchTimeStamp); }
 
 LeagueState LeagueViewModelExtensions::GetState(const LeagueViewModel& league) {
   if (league.franchiseCount < 32) return LeagueState::PreSeason;

@@ -15,6 +15,14 @@ struct LeagueViewModel : Orvex::Presentation::IBindable {
   std::int64_t id = 0;
   std::int32_t week = 0;
   std::int32_t franchiseCount = 0;
+  std::int64_t startPreparationTimestamp = 0;
+  std::int64_t endPreparationTimestamp = 0;
+  std::int64_t firstMatchTimeStamp = 0;  // written by the league matchmaking tile
+
+  // Whole seconds from the device's UTC now (not the server clock) to the preparation start and to
+  // the first match, as 32-bit values; negative once passed.
+  std::int32_t GetSecondsUntilLeagueStart() const;
+  std::int32_t GetSecondsUntilFirstLeagueMatch() const;
 };
 using LeagueViewModelPtr = std::shared_ptr<LeagueViewModel>;
 
