@@ -26,6 +26,7 @@
 #include "framework/presentation/navigation/UINavigationController.h"
 #include "framework/ui/components/UIRawImageView.h"
 #include "framework/ui/styling/SpriteStyleDefinition.h"
+#include "game/players/bootstrap/LeastForms.h"
 
 namespace VNT::LiveOps {
 namespace {
@@ -394,6 +395,21 @@ TEST_F(LiveOpsPopupTest, APlayersPopupDestroyedBeforeItsPlayersLoadIsNotTouched)
   engine.RunFrames(3);
   EXPECT_TRUE(reads->empty());
   EXPECT_TRUE(console.Texts(Engine::LogType::Error).empty());
+}
+
+TEST_F(LiveOpsPopupTest, ThePlayersModulesRegistrationsServeThePopup) {
+  auto& container = Orvex::Core::DependencyContainer::Instance();
+  container.ClearAll();
+  container.RegisterSingleton<Orvex::Core::IMessageBus>(std::make_shared<Orvex::Core::MessageBus>());
+  container.RegisterSingleton<Orvex::Services::IRemoteTextureDataSource>(std::make_shared<NoDownloads>());
+  Players::VNTPlayersDependencyRegistrator().Register(container);
+  auto screen = MakePlayers();
+  EXPECT_NE(screen->view->_playerGetAllAction, nullptr);
+  EXPECT_NE(screen->view->_userPlayerGetAllAction, nullptr);
+  EXPECT_EQ(screen->view->_mapper, container.Resolve<Players::IUserPlayerViewModelMapper>()) << "one mapper";
+  screen->view->WithPlayers("1,2", 0, 0);
+  ASSERT_TRUE(engine.RunUntil([&] { return Shown(*screen->view).has_value(); }, 10));
+  EXPECT_EQ(*Shown(*screen->view), Ids{}) << "no cards are known yet";
 }
 
 TEST_F(LiveOpsPopupTest, ThePlayersPopupAppearsWhenItWakesAndIsDestroyedOnlyWhenItsDisappearAnimationEnds) {
