@@ -2,6 +2,9 @@
 
 #include "app/shell/loadscreen/LoadScreenPresenter.h"
 #include "app/shell/profile/ProfileMappers.h"
+#include "app/shell/profile/UserProfilePresenter.h"
+#include "app/shell/profile/UserProfileTiersTilePresenter.h"
+#include "app/shell/profile/UserStrengthPresenter.h"
 #include "app/shell/session/SessionApprovePresenter.h"
 #include "app/shell/session/SessionCreatePresenter.h"
 #include "app/shell/session/SessionPresenter.h"
@@ -27,6 +30,9 @@ void QVOrvexPresentationDependencyRegistrator::Register(Orvex::Core::DependencyC
   container.Register<ISessionApprovePresenter, SessionApprovePresenter>(DependencyScope::PerResolve);
   container.Register<ISessionCreatePresenter, SessionCreatePresenter>(DependencyScope::PerResolve);
   container.Register<Startup::ITeamTrainingTilePresenter, Startup::TeamTrainingTilePresenter>(DependencyScope::PerResolve);
+  container.Register<IUserProfilePresenter, UserProfilePresenter>(DependencyScope::PerResolve);
+  container.Register<IUserProfileTiersTilePresenter, UserProfileTiersTilePresenter>(DependencyScope::PerResolve);
+  container.Register<IUserStrengthPresenter, UserStrengthPresenter>(DependencyScope::PerResolve);
 
   container.Register<ICountDownTimerViewModelMapper, CountDownTimerViewModelMapper>(DependencyScope::Singleton);
   container.Register<Leagues::IFranchiseDropdownViewModelMapper, Leagues::FranchiseDropdownViewModelMapper>(DependencyScope::Singleton);

@@ -70,6 +70,11 @@ IContentDownloadManager& ContentDownloadManager::Unbind() {
   return *this;
 }
 
+IContentDownloadManager& ContentDownloadManager::Unbind(const IDownloadListener& view) {
+  if (_view.lock().get() == &view) _view.reset();
+  return *this;
+}
+
 std::shared_ptr<IDownloadListener> ContentDownloadManager::Listener() const {
   auto view = _view.lock();
   return Core::Extensions::IsNullOrDestroyed(view) ? nullptr : view;

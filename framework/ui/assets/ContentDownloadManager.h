@@ -41,6 +41,7 @@ class ContentDownloadManager : public IContentDownloadManager,
   IContentDownloadManager& WithConfirmationDialog(bool shouldShow) override;
   IContentDownloadManager& Bind(std::shared_ptr<IDownloadListener> view) override;
   IContentDownloadManager& Unbind() override;
+  IContentDownloadManager& Unbind(const IDownloadListener& view) override;
   Engine::Task<bool> IsContentAvailable(std::string key) override;
   bool IsContentDownloading(const std::string& key) const override;
 

@@ -6,6 +6,7 @@
 //   auto ok = co_await manager->WithConfirmationDialog(true).Bind(tile).DownloadAssetsAsync(key);
 //   ...
 //   manager->Unbind();                          // when the listener goes away
+//   manager->Unbind(*tile);                     // the same, only while `tile` is the bound one
 //
 // The parameter of DownloadAssetsAsync is one key. Main thread only.
 #include <memory>
@@ -26,6 +27,9 @@ class IContentDownloadManager {
   virtual IContentDownloadManager& WithConfirmationDialog(bool shouldShow) = 0;
   virtual IContentDownloadManager& Bind(std::shared_ptr<IDownloadListener> view) = 0;
   virtual IContentDownloadManager& Unbind() = 0;
+  // Clears the listener only when `view` is the bound one, so a listener that goes away after a
+  // later one was bound leaves that one bound.
+  virtual IContentDownloadManager& Unbind(const IDownloadListener& view) = 0;
   virtual Engine::Task<bool> IsContentAvailable(std::string key) = 0;
   virtual bool IsContentDownloading(const std::string& key) const = 0;
 };

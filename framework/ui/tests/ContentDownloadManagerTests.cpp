@@ -337,6 +337,24 @@ TEST_F(ContentDownloadManagerTest, AListenerDestroyedWithoutUnbindIsNoLongerCall
   EXPECT_TRUE(listener->calls.empty());
 }
 
+TEST_F(ContentDownloadManagerTest, UnbindingAListenerClearsOnlyTheBoundOne) {
+  Remote("Remote", 2 * kMiB);
+  auto earlier = std::make_shared<RecordingListener>();
+  manager->Bind(earlier).Bind(listener);
+  manager->Unbind(*earlier);  // the earlier listener goes after the later one was bound
+  EXPECT_TRUE(Finish(manager->DownloadAssetsAsync("Remote")).Result());
+  EXPECT_TRUE(earlier->calls.empty());
+  ASSERT_FALSE(listener->calls.empty()) << "the bound listener stays bound";
+  EXPECT_EQ(listener->calls.front(), "begin 2");
+
+  manager->Unbind(*listener);
+  listener->calls.clear();
+  auto followed = Engine::ContentDelivery::DownloadDependenciesAsync("Remote", false);
+  EXPECT_TRUE(Finish(manager->DownloadAssetsByHandleAsync(followed)).Result());
+  EXPECT_TRUE(listener->calls.empty()) << "unbound as the bound one";
+  followed.Release();
+}
+
 TEST_F(ContentDownloadManagerTest, TheRegistratorRegistersTheOneManager) {
   auto& container = Core::DependencyContainer::Instance();
   OrvexAssetsDependencyRegistrator().Register(container);

@@ -1,8 +1,9 @@
 #pragma once
-// An owned player: a franchise's copy of a content card, and where it sits. Least form; the players'
-// issues complete it.
+// An owned player card: a player of the content owned by a franchise, with where it sits. Least
+// form; the players' issues complete the record.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace VNT::Players {
 
@@ -12,5 +13,6 @@ struct UserPlayer {
   std::int64_t id = 0;
 };
 using UserPlayerPtr = std::shared_ptr<UserPlayer>;
+using UserPlayerList = std::vector<UserPlayerPtr>;
 
 }  // namespace VNT::Players

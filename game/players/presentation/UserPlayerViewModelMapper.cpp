@@ -14,4 +14,15 @@ std::vector<UserPlayerViewModelPtr> UserPlayerViewModelMapper::MapMany(const Pla
   return models;
 }
 
+std::vector<UserPlayerViewModelPtr> UserPlayerViewModelMapper::MapMany(const UserPlayerList& players,
+                                                                   std::shared_ptr<const PlayerList>) {
+  std::vector<UserPlayerViewModelPtr> models;
+  models.reserve(players.size());
+  for (const auto& player : players) {
+    if (!player) continue;
+    models.push_back(std::make_shared<UserPlayerViewModel>(UserPlayer::Location::Unknown, true));
+  }
+  return models;
+}
+
 }  // namespace VNT::Players

@@ -1,15 +1,19 @@
 #pragma once
-// Maps player cards to UserPlayerViewModels. Least form of the many form only: each card becomes
-// the view model of a card the player does not own (location Unknown, not own) carrying the card's
-// id as `baseId`, in the cards' order; a missing card is left out. The ownership and upgrade flags
-// worked out against the owned players of the card's position come with the players module, which
-// also gives the cards their ratings.
-//
-//   auto models = mapper->MapMany(cards, ownedByPosition);
+// Maps players to UserPlayerViewModels. Least form:
+//   MapMany(cards, ownedByPosition)   content cards as cards the player does not own (location
+//                                     Unknown, not own) carrying the card's id as `baseId`, in the
+//                                     cards' order; a missing card is left out. The ownership and
+//                                     upgrade flags worked out against the owned players of the
+//                                     card's position come with the players module, which also
+//                                     gives the cards their ratings.
+//   MapMany(owned, allPlayers)        one view model per owned player, in order; `allPlayers` is
+//                                     the content's player list to look the cards up in, or none.
 #include <map>
 #include <memory>
 #include <vector>
 
+#include "game/players/data/Player.h"
+#include "game/players/data/UserPlayer.h"
 #include "game/players/logic/PlayerGetAllActions.h"
 #include "game/players/presentation/UserPlayerViewModel.h"
 
@@ -22,11 +26,15 @@ class IUserPlayerViewModelMapper {
  public:
   virtual ~IUserPlayerViewModelMapper() = default;
   virtual std::vector<UserPlayerViewModelPtr> MapMany(const PlayerList& players, const UserPlayersByPosition& allPlayers) = 0;
+  virtual std::vector<UserPlayerViewModelPtr> MapMany(const UserPlayerList& players,
+                                                      std::shared_ptr<const PlayerList> allPlayers) = 0;
 };
 
 class UserPlayerViewModelMapper final : public IUserPlayerViewModelMapper {
  public:
   std::vector<UserPlayerViewModelPtr> MapMany(const PlayerList& players, const UserPlayersByPosition& allPlayers) override;
+  std::vector<UserPlayerViewModelPtr> MapMany(const UserPlayerList& players,
+                                              std::shared_ptr<const PlayerList> allPlayers) override;
 };
 
 }  // namespace VNT::Players

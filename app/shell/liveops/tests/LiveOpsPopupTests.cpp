@@ -86,6 +86,10 @@ class WatchedMapper final : public Players::IUserPlayerViewModelMapper {
     grouping = allPlayers;
     return mapper.MapMany(players, allPlayers);
   }
+  std::vector<Players::UserPlayerViewModelPtr> MapMany(const Players::UserPlayerList& players,
+                                                      std::shared_ptr<const Players::PlayerList> allPlayers) override {
+    return mapper.MapMany(players, std::move(allPlayers));
+  }
   Players::UserPlayerViewModelMapper mapper;
   Players::PlayerList mapped;
   Players::UserPlayersByPosition grouping;

@@ -28,6 +28,7 @@ class RecordingAlertView final : public Engine::Object, public IAlertView {
   };
   std::string title;
   std::vector<std::pair<std::string, float>> texts;
+  std::vector<std::vector<Engine::FormatArg>> textArgs;  // the arguments of each localized text
   std::vector<Button> buttons;
   bool hideCloseButton = false;
   bool tapToClose = true;
@@ -48,8 +49,9 @@ class RecordingAlertView final : public Engine::Object, public IAlertView {
     tapToClose = enabled;
     return *this;
   }
-  IAlertView& AddText(const Engine::LocalizedString& text, float size, const std::vector<Engine::FormatArg>&) override {
+  IAlertView& AddText(const Engine::LocalizedString& text, float size, const std::vector<Engine::FormatArg>& args) override {
     texts.emplace_back(KeyOf(text), size);
+    textArgs.push_back(args);
     return *this;
   }
   IAlertView& AddText(const std::string& text, float size) override {
