@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "engine/base/Event.h"
+#include "engine/platform/CleverTapInbox.h"
 #include "engine/platform/PlatformServiceSlot.h"
 
 namespace Engine {
@@ -80,7 +81,8 @@ class ICleverTapVar {
   virtual CleverTapValue Value() const = 0;
 };
 
-class ICleverTap {
+// The device inbox is ICleverTapInbox (CleverTapInbox.h).
+class ICleverTap : public virtual ICleverTapInbox {
  public:
   virtual ~ICleverTap() = default;
 

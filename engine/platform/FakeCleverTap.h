@@ -17,10 +17,11 @@
 #include <vector>
 
 #include "engine/platform/CleverTap.h"
+#include "engine/platform/FakeCleverTapInbox.h"
 
 namespace Engine {
 
-class FakeCleverTap final : public ICleverTap {
+class FakeCleverTap final : public ICleverTap, public FakeCleverTapInbox {
  public:
   struct DefineCall {
     std::string name;
