@@ -3,6 +3,7 @@
 // what it is asked (links go on to the real router's checks).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@
 #include "app/shell/liveops/inbox/AnnouncementViewController.h"
 #include "app/startup/OrvexSettings.h"
 #include "app/startup/account/presentation/AccountSessionVariables.h"
+#include "engine/content/AssetRegistry.h"
 #include "engine/content/PlayerPrefs.h"
 #include "engine/core/ExternalBrowser.h"
 #include "engine/platform/FakeCleverTap.h"
@@ -180,6 +182,16 @@ class InboxScreen : public Orvex::Economy::Testing::EconomyServerTest {
     server.ClearRecord();
   }
   void TearDown() override {
+    TearDownScreen();
+    if (linkObject) Engine::DestroyImmediate(linkObject.get());
+    Engine::Screen::Reset();
+    Engine::LocalizationSettings::Reset();
+    UninstallInbox();
+    EconomyServerTest::TearDown();
+    Engine::PlayerPrefs::Close();
+  }
+  // Destroys the screen (a table's next case builds a new one).
+  void TearDownScreen() {
     rows.reset();
     view.reset();
     pane.reset();
@@ -189,13 +201,10 @@ class InboxScreen : public Orvex::Economy::Testing::EconomyServerTest {
     if (screen) Engine::DestroyImmediate(screen.get());
     screen.reset();
     templates.reset();
+    if (canvas) Engine::DestroyImmediate(canvas.get());
     canvas.reset();
-    if (linkObject) Engine::DestroyImmediate(linkObject.get());
-    Engine::Screen::Reset();
-    Engine::LocalizationSettings::Reset();
-    UninstallInbox();
-    EconomyServerTest::TearDown();
-    Engine::PlayerPrefs::Close();
+    log.clear();
+    Engine::ExternalBrowser::Reset();
   }
 
   // ---- The inbox (the marketing fake and the inbox actions) -------------------------------------
@@ -205,6 +214,7 @@ class InboxScreen : public Orvex::Economy::Testing::EconomyServerTest {
   Lines MarkedAtService();
   std::vector<Message> messages;
   std::shared_ptr<Engine::FakeCleverTap> marketing;
+  std::size_t markedFrom = 0;  // MarkedAtService lists the calls from this one on
 
   // ---- The badge ----------------------------------------------------------------------------------
   std::shared_ptr<AnnouncementTaskNotification> Badge() {
@@ -405,8 +415,9 @@ void InboxScreen::UninstallInbox() { Engine::CleverTap().Install(nullptr); }
 
 Lines InboxScreen::MarkedAtService() {
   Lines ids;
-  for (const auto& call : marketing->MarkReadCalls())
-    for (const auto& id : call.ids) ids.push_back((call.single ? "open:" : "") + id);
+  const auto& calls = marketing->MarkReadCalls();
+  for (std::size_t i = markedFrom; i < calls.size(); ++i)
+    for (const auto& id : calls[i].ids) ids.push_back((calls[i].single ? "open:" : "") + id);
   return ids;
 }
 
@@ -478,6 +489,171 @@ TEST_F(InboxScreen, AMessageWithAProductIsMarkedOnlyByItsClaimWhichRoutesTheGran
   engine.RunFrames(2);
   EXPECT_EQ(log, (Lines{"toast:AnnouncementViewModel.Claimed:High"}));
   EXPECT_EQ(server.RequestsTo("api/v2/user/payment/buy").size(), 1u);
+}
+
+
+TEST_F(InboxScreen, AFailedClaimReBindsThePaneAndOnlyAClaimThatWasSoldMarksTheMessage) {
+  struct Case {
+    const char* name;
+    std::string productId;
+    std::optional<VNT::Tools::ScriptedAnswer> buyAnswer;
+    bool withFranchise;
+    std::size_t buys;
+    Lines marked;
+  };
+  const Case cases[] = {
+      // The server sold it but granted nothing: the claim fails, the message is read at the service
+      // all the same, and its view model keeps its flag.
+      {"grants nothing", "1101", VNT::Tools::ScriptedAnswer{.body = "[]", .times = 1}, true, 1, {"gift"}},
+      {"refused by the server", "1101", VNT::Tools::ScriptedAnswer{.status = 400, .body = R"({"code":"payment-failed"})", .times = 1},
+       true, 1, {}},
+      {"a product without a price", "1102", std::nullopt, true, 0, {}},
+      {"no current franchise", "1101", std::nullopt, false, 0, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    messages = {{.id = "gift", .delivered = 2000, .productId = c.productId}};
+    InstallInbox();
+    if (c.buyAnswer) server.Script("POST", "api/v2/user/payment/buy", *c.buyAnswer);
+    if (!c.withFranchise) Get<Account::IFranchise>()->Reset();
+    Open();
+    server.ClearRecord();
+    log.clear();
+    markedFrom = marketing->MarkReadCalls().size();
+    buy->onClick.Raise();
+    engine.PumpUntil([&] {
+      engine.RunFrames(1);
+      return !log.empty() && log.back() == "view:failtobuy:gift";
+    });
+    EXPECT_EQ(log.back(), "view:failtobuy:gift");
+    EXPECT_EQ(server.RequestsTo("api/v2/user/payment/buy").size(), c.buys);
+    EXPECT_EQ(MarkedAtService(), c.marked);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "reward:0") + std::count(log.begin(), log.end(), "reward:2"), 0);
+    EXPECT_FALSE(PaneModel()->isRead);
+    EXPECT_EQ(buy->_defaultColor, UI::BaseButton::ButtonColor::Orange);
+    TearDownScreen();
+    marketing->SetInboxMessages({});
+    auto own = std::make_shared<Account::FranchiseViewModel>();
+    own->id = kFranchiseId;
+    Get<Account::IFranchise>()->SetCurrent(own);
+  }
+}
+
+TEST_F(InboxScreen, TheCallToActionRoutesTheFirstLinkRemovesTheInboxAndThenOpensTheMessage) {
+  messages = {{.id = "promo", .delivered = 2000, .cta = std::string("Play now"),
+               .links = {"https://example.invalid/promo", "vnt://store"}}};
+  InstallInbox();
+  Open();
+  EXPECT_TRUE(cta->GetGameObject()->ActiveSelf());
+  EXPECT_FALSE(buy->GetGameObject()->ActiveSelf());
+  marketing->SetInboxMessages({});
+  const auto calls = marketing->MarkReadCalls().size();  // opening marked it with the mark-as-read action
+  log.clear();
+
+  cta->onClick.Raise();
+  EXPECT_EQ(log, (Lines{"route:https://example.invalid/promo", "remove:inbox=1:animated=1"}));
+  EXPECT_EQ(Engine::ExternalBrowser::OpenedURLs(), (Lines{"https://example.invalid/promo"}));
+  EXPECT_EQ(marketing->MarkReadCalls().size(), calls);  // the open action waits for the removal
+  ASSERT_EQ(router->completions.size(), 1u);
+  PaneModel()->isRead = false;
+  router->completions[0]();
+  ASSERT_EQ(marketing->MarkReadCalls().size(), calls + 1);
+  EXPECT_EQ(marketing->MarkReadCalls().back(), (Engine::FakeCleverTapInbox::MarkReadCall{{"promo"}, true}));
+  EXPECT_TRUE(PaneModel()->isRead);
+}
+
+TEST_F(InboxScreen, CallToActionLinksGoOnlyThroughTheRoutersChecksAndAMessageWithoutOneRoutesNothing) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> links;
+    Lines routed;
+  };
+  const Case cases[] = {
+      {"plain http", {"http://example.invalid/promo"}, {"route:http://example.invalid/promo", "remove:inbox=1:animated=1"}},
+      {"a script", {"javascript:alert(1)"}, {"route:javascript:alert(1)", "remove:inbox=1:animated=1"}},
+      {"user information", {"https://user:pw@example.invalid/"}, {"route:https://user:pw@example.invalid/", "remove:inbox=1:animated=1"}},
+      {"no link", {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    messages = {{.id = "promo", .delivered = 2000, .isRead = true, .cta = std::string("Go"), .links = c.links}};
+    InstallInbox();
+    Open();
+    log.clear();
+    router->completions.clear();
+    const auto calls = marketing->MarkReadCalls().size();
+    cta->onClick.Raise();
+    engine.RunFrames(2);
+    EXPECT_EQ(log, c.routed);
+    EXPECT_TRUE(Engine::ExternalBrowser::OpenedURLs().empty());
+    for (const auto& completion : router->completions) completion();
+    // Only a routed link leads to the open action.
+    EXPECT_EQ(marketing->MarkReadCalls().size(), calls + (c.links.empty() ? 0 : 1));
+    TearDownScreen();
+  }
+}
+
+TEST_F(InboxScreen, TheBadgeExistsExactlyWhileSomeMessageTheDefaultOneIncludedIsUnread) {
+  struct Case {
+    const char* name;
+    std::vector<Message> inbox;
+    bool defaultRead;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"every message read", {{.id = "a", .delivered = 10, .isRead = true}, {.id = "b", .isRead = true}}, false, false},
+      {"one unread", {{.id = "a", .delivered = 10, .isRead = true}, {.id = "b"}}, false, true},
+      {"only the unread default message", {}, false, true},
+      {"only the default message, read", {}, true, false},
+  };
+  auto badge = Badge();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    messages = c.inbox;
+    InstallInbox();
+    Engine::PlayerPrefs::DeleteKey(kDefaultAnnouncementIsReadPreference);
+    if (c.defaultRead) Engine::PlayerPrefs::SetInt(kDefaultAnnouncementIsReadPreference, 1);
+    ASSERT_TRUE(Await(badge->ScheduleAsync()).IsCompletedSuccessfully());
+    EXPECT_EQ(BadgeShown(), c.shown);
+    EXPECT_LE(badges->GetAll()->size(), 1u);
+  }
+  // A new message arriving re-evaluates it; a read with no list fails the scheduling after the
+  // stale badge went.
+  messages = {{.id = "new"}};
+  InstallInbox();
+  Orvex::Core::MessageBus::Default()->Publish(AnnouncementReceivedMessage{});
+  EXPECT_TRUE(BadgeShown());
+  marketing->SetInboxListMissing(true);
+  EXPECT_TRUE(Await(badge->ScheduleAsync()).IsFaulted());
+  EXPECT_FALSE(BadgeShown());
+}
+
+TEST_F(InboxScreen, TheDefaultMessageHasNoButtonsAndOpeningItStoresItsReadFlag) {
+  InstallInbox();  // nothing on the device
+  Open();
+  ASSERT_NE(PaneModel(), nullptr);
+  EXPECT_EQ(PaneModel()->id, "default");
+  EXPECT_FALSE(cta->GetGameObject()->ActiveSelf());
+  EXPECT_FALSE(buy->GetGameObject()->ActiveSelf());
+  EXPECT_EQ(Engine::PlayerPrefs::TryGetInt(kDefaultAnnouncementIsReadPreference), 1);
+  EXPECT_TRUE(marketing->MarkReadCalls().empty());
+  EXPECT_TRUE(RowModel(0)->isRead);
+}
+
+TEST_F(InboxScreen, AFailedReadLeavesTheEmptyStateAndTheCommunityButtonsOpenTheSettingsAddresses) {
+  InstallInbox();
+  marketing->SetInboxListMissing(true);
+  Open();
+  EXPECT_EQ(log, (Lines{"view:nodata"}));
+  EXPECT_EQ(PaneModel(), nullptr);
+  EXPECT_EQ(rows->GetTotalRowCount(), 0);
+
+  Engine::AssetRegistry::Register<Startup::OrvexSettings>("OrvexSettings", [] { return std::make_shared<Startup::OrvexSettings>(); });
+  auto settings = Startup::OrvexSettings::instance();
+  discord->onClick.Raise();
+  instagram->onClick.Raise();
+  reddit->onClick.Raise();
+  EXPECT_EQ(Engine::ExternalBrowser::OpenedURLs(), (Lines{settings->discordURL, settings->instagramURL, settings->redditURL}));
 }
 
 }  // namespace
