@@ -20,19 +20,6 @@ using Orvex::Content::UserEntityReferenceList;
 
 namespace {
 
-// The Android address of link `index` of the message's first content item, or none.
-std::optional<std::string> ActionLink(const AnnouncementViewModel& announcement, std::int32_t index) {
-  const auto& message = announcement.cleverTapInboxMessage;
-  if (!message || !message->Message || !message->Message->Content || message->Message->Content->empty()) return std::nullopt;
-  const auto& item = message->Message->Content->front();
-  if (!item || !item->Action || !item->Action->Links || index < 0) return std::nullopt;
-  const auto& links = *item->Action->Links;
-  if (static_cast<std::size_t>(index) >= links.size()) return std::nullopt;
-  const auto& url = links[static_cast<std::size_t>(index)].Url;
-  if (!url || !url->Android || !url->Android->Text) return std::nullopt;
-  return *url->Android->Text;
-}
-
 // The task policy's call as a task without a value (the policy keeps the presenter alive while it
 // waits; no callback lives in this frame).
 template <class T>
@@ -63,6 +50,18 @@ AnnouncementPresenter::AnnouncementPresenter(std::shared_ptr<Orvex::Core::IMessa
       _announcementMarkAsReadAction(std::move(announcementMarkAsReadAction)),
       _announcementOpenAction(std::move(announcementOpenAction)),
       _mapper(std::move(mapper)) {}
+
+std::optional<std::string> AnnouncementPresenter::GetActionLink(const AnnouncementViewModel& announcement, std::int32_t index) {
+  const auto& message = announcement.cleverTapInboxMessage;
+  if (!message || !message->Message || !message->Message->Content || message->Message->Content->empty()) return std::nullopt;
+  const auto& item = message->Message->Content->front();
+  if (!item || !item->Action || !item->Action->Links || index < 0) return std::nullopt;
+  const auto& links = *item->Action->Links;
+  if (static_cast<std::size_t>(index) >= links.size()) return std::nullopt;
+  const auto& url = links[static_cast<std::size_t>(index)].Url;
+  if (!url || !url->Android || !url->Android->Text) return std::nullopt;
+  return *url->Android->Text;
+}
 
 Engine::Task<void> AnnouncementPresenter::LoadDataAsync() {
   return Settled(ExecuteAsync(
@@ -97,7 +96,7 @@ Engine::Task<void> AnnouncementPresenter::DidTapOpenAsync(AnnouncementViewModelP
 
 Engine::Task<void> AnnouncementPresenter::DidTapLinkAsync(AnnouncementViewModelPtr announcement, std::int32_t eventDataIndex) {
   if (!announcement) return Engine::Task<void>::FromException(Engine::ArgumentNullException("announcement"));
-  std::optional<std::string> url = ActionLink(*announcement, eventDataIndex);
+  std::optional<std::string> url = GetActionLink(*announcement, eventDataIndex);
   if (!url)
     return Engine::Task<void>::FromException(Engine::InvalidOperationException(
         "The message " + announcement->id + " has no action link at position " + std::to_string(eventDataIndex) + "."));

@@ -29,6 +29,8 @@
 // Registered per resolve: every screen gets its own. Main thread.
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/shell/liveops/inbox/IAnnouncementPresenter.h"
 #include "app/startup/account/presentation/AccountSessionVariables.h"
@@ -68,6 +70,9 @@ class AnnouncementPresenter : public Orvex::Presentation::Presenter<IAnnouncemen
   void DidTapDiscord() override;
 
   Engine::Task<void> DidTapLinkAsync(AnnouncementViewModelPtr announcement, std::int32_t eventDataIndex);
+  // The Android address of link `index` of the message's first content item, as the service sent
+  // it; none when the message, its first item, its action or that link (or its text) is missing.
+  static std::optional<std::string> GetActionLink(const AnnouncementViewModel& announcement, std::int32_t index);
   Engine::Task<void> HandleReceivedEntities(AnnouncementViewModelPtr announcement,
                                             Orvex::Content::UserEntityReferenceList entityReferences);
   void ShowClaimedToast();
