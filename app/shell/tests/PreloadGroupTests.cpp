@@ -12,6 +12,11 @@
 #include "app/startup/account/presentation/AccountSessionVariables.h"
 #include "app/startup/account/presentation/AccountViewModelMappers.h"
 #include "app/startup/handlers/UserCountryCodeActionHandler.h"
+#include "app/startup/liveops/logic/AnnouncementActions.h"
+#include "app/startup/liveops/logic/AnnouncementMessages.h"
+#include "app/startup/liveops/presentation/AnnouncementViewModel.h"
+#include "app/startup/liveops/presentation/PromotionViewModel.h"
+#include "engine/platform/FakeCleverTap.h"
 #include "framework/content/coinstacks/CoinStackActions.h"
 #include "framework/content/coinstacks/presentation/CoinStackPresentation.h"
 #include "framework/content/collectibles/OrvexCollectiblesRegistrators.h"
@@ -302,6 +307,31 @@ TEST_F(PreloadGroupTest, TheUserGroupsHandlersRunInTheGamesOrder) {
   Run(group->ProcessAsync());
   EXPECT_EQ(log, (Strings{"handler 1", "handler 2", "handler 3", "handler 4"}));
   EXPECT_FALSE(server.RequestsTo("api/v2/user/balances").empty());
+}
+
+TEST_F(PreloadGroupTest, EveryMarkAsReadOfTheInboxPublishesAnnouncementRead) {
+  struct Counter final : Orvex::Core::ISubscriber<LiveOps::AnnouncementReadMessage> {
+    int heard = 0;
+    void OnMessage(const LiveOps::AnnouncementReadMessage&) override { ++heard; }
+  };
+  auto counter = std::make_shared<Counter>();
+  Orvex::Core::MessageBus::Default()->Subscribe(counter);
+  auto service = std::make_shared<Engine::FakeCleverTap>();
+  Engine::CleverTap().Install(service);
+  auto markAsRead = Resolve<LiveOps::IAnnouncementMarkAsReadAction>();
+  EXPECT_EQ(markAsRead, Resolve<LiveOps::IAnnouncementMarkAsReadAction>()) << "one action for the application";
+  for (const std::vector<std::string>& ids : {std::vector<std::string>{"default"}, std::vector<std::string>{"m1", "m2"}})
+    EXPECT_TRUE(Run(markAsRead->ProcessAsync(ids)));
+  EXPECT_EQ(counter->heard, 2);
+  EXPECT_TRUE(Run(Resolve<LiveOps::IAnnouncementOpenAction>()->ProcessAsync("m1")));
+  EXPECT_EQ(counter->heard, 2) << "the open action has no handler";
+  EXPECT_EQ(service->MarkReadCalls().size(), 2u);
+  // The inbox read and both mappers are registered too.
+  service->SetInboxMessages({});
+  EXPECT_EQ(Run(Resolve<LiveOps::IAnnouncementGetAllAction>()->ProcessAsync()).size(), 1u);
+  EXPECT_NE(Resolve<LiveOps::IAnnouncementViewModelMapper>(), nullptr);
+  EXPECT_NE(Resolve<LiveOps::IPromotionViewModelMapper>(), nullptr);
+  Engine::CleverTap().Install(nullptr);
 }
 
 }  // namespace

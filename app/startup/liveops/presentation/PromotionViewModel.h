@@ -31,7 +31,11 @@ struct PromotionViewModel : Orvex::Presentation::IBindable {
   // IsVisible's test against `now` (already cut to 32 bits).
   bool IsVisibleAt(std::int32_t now) const;
 
-  bool operator==(const PromotionViewModel&) const = default;
+  bool operator==(const PromotionViewModel& other) const {
+    return tag == other.tag && imageUrl == other.imageUrl && deeplink == other.deeplink && messageId == other.messageId &&
+           priority == other.priority && isEnabled == other.isEnabled && startTimestamp == other.startTimestamp &&
+           endTimestamp == other.endTimestamp;
+  }
 };
 
 using PromotionViewModelPtr = std::shared_ptr<PromotionViewModel>;

@@ -1,0 +1,34 @@
+#pragma once
+// A product's promotion as the shop shows it, kept in its definition's metadata bag. Designers may
+// set it; the marketing bridge overwrites it from the remote "Event" and "Shop" dictionaries.
+// Timestamps are Unix seconds; both 0 means no window.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "framework/economy/presentation/CurrencyProductViewModels.h"
+#include "framework/economy/presentation/EconomyDefinitions.h"
+
+namespace VNT::Shop {
+
+enum class DiscountType : std::int32_t { None = 0, PercentageDiscount = 1, PercentageValue = 2 };
+
+class ProductDefinitionPromotionMetadata : public Orvex::Economy::IProductMetadata {
+ public:
+  // The regular product this promotion replaces, or none.
+  std::shared_ptr<Orvex::Economy::ProductViewModel> originalProduct;
+  bool isIAP = false;
+  bool isBestBuy = false;
+  bool isMostPopular = false;
+  bool hasMinimumRatingGuarantee = false;
+  bool hasPromotion = false;
+  DiscountType discountType = DiscountType::None;
+  std::int64_t startTimestamp = 0;
+  std::int64_t endTimestamp = 0;
+  std::int32_t maxAvailableAmount = 0;
+  // Not 0: the product belongs to the product track of that currency id.
+  std::int32_t productTrackId = 0;
+  std::string promotionUrl;
+};
+
+}  // namespace VNT::Shop
