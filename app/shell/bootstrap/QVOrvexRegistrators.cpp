@@ -1,5 +1,6 @@
 #include "app/shell/bootstrap/QVOrvexRegistrators.h"
 
+#include "app/shell/liveops/inbox/AnnouncementPresenter.h"
 #include "app/shell/loadscreen/LoadScreenPresenter.h"
 #include "app/shell/profile/ProfileMappers.h"
 #include "app/shell/session/SessionApprovePresenter.h"
@@ -23,6 +24,7 @@ void QVOrvexPresentationDependencyRegistrator::Register(Orvex::Core::DependencyC
   container.Register<ISessionPresenter, SessionPresenter>(DependencyScope::PerResolve);
   container.Register<ISessionApprovePresenter, SessionApprovePresenter>(DependencyScope::PerResolve);
   container.Register<ISessionCreatePresenter, SessionCreatePresenter>(DependencyScope::PerResolve);
+  container.Register<LiveOps::IAnnouncementPresenter, LiveOps::AnnouncementPresenter>(DependencyScope::PerResolve);
 
   container.Register<ICountDownTimerViewModelMapper, CountDownTimerViewModelMapper>(DependencyScope::Singleton);
   container.Register<Leagues::IFranchiseDropdownViewModelMapper, Leagues::FranchiseDropdownViewModelMapper>(DependencyScope::Singleton);
