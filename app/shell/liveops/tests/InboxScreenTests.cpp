@@ -32,6 +32,7 @@
 #include "framework/economy/presentation/CurrencyProductViewModels.h"
 #include "framework/economy/tests/EconomyTestSupport.h"
 #include "framework/presentation/navigation/ContentRestrictionHandler.h"
+#include "framework/presentation/tests/PresenterTestSupport.h"
 #include "framework/presentation/navigation/Router.h"
 #include "framework/ui/contracts/DisplayToastMessage.h"
 #include "framework/ui/notifications/TaskNotificationCachedDataSource.h"
@@ -176,7 +177,10 @@ class InboxScreen : public Orvex::Economy::Testing::EconomyServerTest {
       return std::to_string(m.entityReferences ? m.entityReferences->size() : 0);
     });
     Listen<Orvex::Presentation::DisplayToastMessage>("toast", [](const auto& m) {
-      return m.id + (m.priority == Orvex::Presentation::OverlayPriority::High ? ":High" : ":Low");
+      // What the builder writes: the localized text's "table/key".
+      Orvex::Presentation::Testing::RecordingToastView toast;
+      if (m.builder) m.builder(toast);
+      return m.id + (m.priority == Orvex::Presentation::OverlayPriority::High ? ":High:" : ":Low:") + toast.content.text;
     });
     RegisterAnnouncementViewType();
     server.ClearRecord();
@@ -487,7 +491,8 @@ TEST_F(InboxScreen, AMessageWithAProductIsMarkedOnlyByItsClaimWhichRoutesTheGran
   log.clear();
   buy->onClick.Raise();
   engine.RunFrames(2);
-  EXPECT_EQ(log, (Lines{"toast:AnnouncementViewModel.Claimed:High"}));
+  EXPECT_EQ(log, (Lines{"toast:AnnouncementViewModel.Claimed:High:Generic/Claimed_Toast"}));
+  EXPECT_EQ(Engine::LocalizedString("Generic", "Claimed_Toast").GetLocalizedString(), "You have already claimed this reward.");
   EXPECT_EQ(server.RequestsTo("api/v2/user/payment/buy").size(), 1u);
 }
 
