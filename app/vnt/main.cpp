@@ -50,6 +50,7 @@
 #include "app/startup/TimestampTickerApplicationStateListener.h"
 #include "app/startup/UtilApplicationStateListener.h"
 #include "app/startup/liveops/RemoteConfigAssetTypes.h"
+#include "app/vnt/InboxSeed.h"
 #include "app/vnt/RestartApplicationStateListener.h"
 #include "app/vnt/VNTApplication.h"
 #include "engine/async/Task.h"
@@ -58,6 +59,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/FakeCleverTap.h"
 #include "engine/platform/FakeConsentSdk.h"
 #include "engine/platform/FakeCrashReporter.h"
 #include "engine/platform/FakeGoogleApiAvailability.h"
@@ -98,6 +100,9 @@
 #include "framework/services/authentication/logic/CountryCodeSettings.h"
 #include "tools/standin/StandInServer.h"
 
+#ifndef VNT_LIVEOPS_DIR
+#define VNT_LIVEOPS_DIR "data/liveops"
+#endif
 #ifndef VNT_CONTENT_DIR
 #define VNT_CONTENT_DIR "data/config"
 #endif
@@ -818,6 +823,22 @@ void RegisterScenes(Session* session) {
 
 }  // namespace
 
+// The marketing fake's device inbox holds the data set's messages, their pictures on the stand-in.
+static void SeedMarketingInbox(const Session& session) {
+  auto marketing = std::dynamic_pointer_cast<Engine::FakeCleverTap>(Engine::CleverTap().Installed());
+  if (!marketing) {
+    marketing = std::make_shared<Engine::FakeCleverTap>();
+    Engine::CleverTap().Install(marketing);
+  }
+  try {
+    const auto count = VNT::SeedInboxMessages(*marketing, std::string(VNT_LIVEOPS_DIR) + "/InboxMessages.json",
+                                              session.standIn ? session.standIn->BaseUrl() : std::string());
+    Print("marketing inbox: " + std::to_string(count) + " messages");
+  } catch (const std::exception& error) {
+    Print(std::string("marketing inbox: ") + error.what());
+  }
+}
+
 int main(int argc, char** argv) {
   Options options;
   if (!Parse(argc, argv, options)) return 2;
@@ -850,6 +871,7 @@ int main(int argc, char** argv) {
     Session session;
     session.options = &options;
     PrepareServer(&session);
+    SeedMarketingInbox(session);
     RegisterScenes(&session);
     VNT::Startup::TextRenderingInitializer::InitializeRuntime();
     auto calls = std::make_shared<CallPrinter>(&session);

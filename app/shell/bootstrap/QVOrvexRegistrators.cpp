@@ -25,6 +25,7 @@ using Orvex::Core::DependencyScope;
 void QVOrvexPresentationDependencyRegistrator::Register(Orvex::Core::DependencyContainer& container) {
   // The presenters built so far, at their places in the game's order.
   container.Register<ILoadScreenPresenter, LoadScreenPresenter>(DependencyScope::PerResolve);
+  container.Register<IUserStrengthPresenter, UserStrengthPresenter>(DependencyScope::PerResolve);
   container.Register<LiveOps::IPromotionTilePresenter, LiveOps::PromotionTilePresenter>(DependencyScope::PerResolve);
   container.Register<ISessionPresenter, SessionPresenter>(DependencyScope::PerResolve);
   container.Register<ISessionApprovePresenter, SessionApprovePresenter>(DependencyScope::PerResolve);
@@ -32,7 +33,6 @@ void QVOrvexPresentationDependencyRegistrator::Register(Orvex::Core::DependencyC
   container.Register<Startup::ITeamTrainingTilePresenter, Startup::TeamTrainingTilePresenter>(DependencyScope::PerResolve);
   container.Register<IUserProfilePresenter, UserProfilePresenter>(DependencyScope::PerResolve);
   container.Register<IUserProfileTiersTilePresenter, UserProfileTiersTilePresenter>(DependencyScope::PerResolve);
-  container.Register<IUserStrengthPresenter, UserStrengthPresenter>(DependencyScope::PerResolve);
 
   container.Register<ICountDownTimerViewModelMapper, CountDownTimerViewModelMapper>(DependencyScope::Singleton);
   container.Register<Leagues::IFranchiseDropdownViewModelMapper, Leagues::FranchiseDropdownViewModelMapper>(DependencyScope::Singleton);

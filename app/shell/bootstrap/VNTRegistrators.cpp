@@ -1,5 +1,6 @@
 #include "app/shell/bootstrap/VNTRegistrators.h"
 
+#include "app/shell/liveops/inbox/AnnouncementPresenter.h"
 #include "app/startup/ApplicationMessages.h"
 #include "app/startup/TimestampTickerApplicationStateListener.h"
 #include "app/startup/account/logic/AccountGroups.h"
@@ -90,6 +91,7 @@ void VNTDependencyRegistrator::Register(DependencyContainer& container) {
   container.Register<Account::IFranchisePreloadGroup, Account::FranchisePreloadGroupAction>(DependencyScope::Singleton);
   container.Register<LiveOps::IAnnouncementViewModelMapper, LiveOps::AnnouncementViewModelMapper>(DependencyScope::Singleton);
   container.Register<LiveOps::IPromotionViewModelMapper, LiveOps::PromotionViewModelMapper>(DependencyScope::Singleton);
+  container.Register<LiveOps::IAnnouncementPresenter, LiveOps::AnnouncementPresenter>(DependencyScope::PerResolve);
   container.Register<Orvex::Core::ITimestampTicker, Startup::TimestampTickerApplicationStateListener>(
       DependencyScope::FromSceneHierarchy);
   container.Register<Orvex::Presentation::UINavigationController, Orvex::Presentation::UINavigationController>(
