@@ -1,6 +1,7 @@
 #pragma once
-// The marketing-automation service (CleverTap), as the client calls it: remote variables so far.
-// The phone build links the service's library behind this interface; here FakeCleverTap
+// The marketing-automation service (CleverTap), as the client calls it: remote variables, the
+// player's profile and events, fetches, in-app message suspension, notification channels, the inbox,
+// privacy switches and the in-app templates it presents. The phone build links the service's library behind this interface; here FakeCleverTap
 // (FakeCleverTap.h) stands in for it. Nothing installed in CleverTap() stands for a build without
 // the service: callers then define nothing and keep their defaults.
 //
@@ -13,15 +14,18 @@
 // dictionary whose nested dictionaries may come keyed by values of any kind (ObjectDictionary),
 // which the client turns into its own string-keyed form.
 //
-// Threading: main thread only (the notification is raised on the main thread).
+// Threading: main thread only (notifications and fetch callbacks arrive on the main thread).
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <variant>
 #include <vector>
 
 #include "engine/base/Event.h"
+#include "engine/platform/CleverTapInbox.h"
 #include "engine/platform/PlatformServiceSlot.h"
 
 namespace Engine {
@@ -80,8 +84,29 @@ class ICleverTapVar {
   virtual CleverTapValue Value() const = 0;
 };
 
-class ICleverTap {
+// An in-app template the service presents; the client shows it and answers through it. Arguments
+// are the service's: GetString and GetFile give the empty text for a missing one, GetInt and GetLong
+// give none. GetFile names a local file the service downloaded for the template.
+class ICleverTapTemplateContext {
  public:
+  virtual ~ICleverTapTemplateContext() = default;
+  virtual const std::string& TemplateName() const = 0;
+  virtual void SetPresented() = 0;
+  virtual void SetDismissed() = 0;
+  virtual void TriggerAction(const std::string& name) = 0;
+  virtual std::string GetString(const std::string& name) const = 0;
+  virtual std::string GetFile(const std::string& name) const = 0;
+  virtual std::optional<std::int32_t> GetInt(const std::string& name) const = 0;
+  virtual std::optional<std::int64_t> GetLong(const std::string& name) const = 0;
+};
+using CleverTapTemplateContextPtr = std::shared_ptr<ICleverTapTemplateContext>;
+
+// The device inbox is ICleverTapInbox (CleverTapInbox.h).
+class ICleverTap : public virtual ICleverTapInbox {
+ public:
+  // Called once with whether the fetch succeeded.
+  using FetchCallback = std::function<void(bool success)>;
+
   virtual ~ICleverTap() = default;
 
   // Registers a variable with its default and returns its handle.
@@ -97,6 +122,41 @@ class ICleverTap {
 
   // Raised when fetched variable values have arrived.
   virtual Event<>& VariablesChanged() = 0;
+
+  // Start a fetch of the variables / the in-app messages; the callback hears how it ended.
+  virtual void FetchVariables(FetchCallback callback) = 0;
+  virtual void FetchInApps(FetchCallback callback) = 0;
+
+  // The service merges the properties into the player's profile.
+  virtual void ProfilePush(const CleverTapValue::Dictionary& properties) = 0;
+  virtual void RecordEvent(const std::string& name) = 0;
+  virtual void RecordChargedEventWithDetailsAndItems(const CleverTapValue::Dictionary& details,
+                                                     const std::vector<CleverTapValue::Dictionary>& items) = 0;
+
+  // In-app messages are held back while suspended.
+  virtual void SuspendInAppNotifications() = 0;
+  virtual void ResumeInAppNotifications() = 0;
+
+  virtual void InitializeInbox() = 0;
+
+  virtual void SetOptOut(bool enabled, bool allowSystemEvents) = 0;
+  virtual void EnableDeviceNetworkInfoReporting(bool enabled) = 0;
+  virtual void EnablePersonalization() = 0;
+  virtual void DisablePersonalization() = 0;
+
+  virtual void CreateNotificationChannel(const std::string& channelId, const std::string& channelName,
+                                         const std::string& channelDescription, std::int32_t importance,
+                                         bool showBadge) = 0;
+  virtual void DeleteNotificationChannel(const std::string& channelId) = 0;
+
+  // The folder the service downloads template files into (GetFile names files there).
+  virtual std::string TemplateFileFolder() const = 0;
+
+  // Raised when the service presents / closes one of the client's in-app templates.
+  virtual Event<const CleverTapTemplateContextPtr&>& TemplatePresented() = 0;
+  virtual Event<const CleverTapTemplateContextPtr&>& TemplateClosed() = 0;
+  // Raised when the player opened a push; the payload as text.
+  virtual Event<const std::string&>& PushOpened() = 0;
 };
 
 PlatformServiceSlot<ICleverTap>& CleverTap();

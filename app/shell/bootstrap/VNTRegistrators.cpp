@@ -7,6 +7,10 @@
 #include "app/startup/account/logic/UserPreferenceActions.h"
 #include "app/startup/account/presentation/AccountSessionVariables.h"
 #include "app/startup/handlers/UserCountryCodeActionHandler.h"
+#include "app/startup/liveops/logic/AnnouncementActions.h"
+#include "app/startup/liveops/logic/AnnouncementMessages.h"
+#include "app/startup/liveops/presentation/AnnouncementViewModel.h"
+#include "app/startup/liveops/presentation/PromotionViewModel.h"
 #include "engine/text/LocalizationSettings.h"
 #include "framework/actions/ScriptableActionFactory.h"
 #include "framework/actions/ScriptableActionRegistratorExtensions.h"
@@ -75,12 +79,17 @@ namespace Content = Orvex::Content;
 namespace Economy = Orvex::Economy;
 
 void VNTDependencyRegistrator::Register(DependencyContainer& container) {
+  container.Register<LiveOps::IAnnouncementGetAllAction, LiveOps::AnnouncementGetAllAction>(DependencyScope::Singleton);
+  container.Register<LiveOps::IAnnouncementMarkAsReadAction, LiveOps::AnnouncementMarkAsReadAction>(DependencyScope::Singleton);
+  container.Register<LiveOps::IAnnouncementOpenAction, LiveOps::AnnouncementOpenAction>(DependencyScope::Singleton);
   container.Register<Content::IContentPreloadGroup, Content::ContentPreloadGroupAction>(DependencyScope::Singleton);
   container.Register<Account::IUserPreloadGroup, Account::UserPreloadGroupAction>(DependencyScope::Singleton);
   container.Register<Friends::ISocialFriendsPreloadAction, Friends::SocialFriendsPreloadAction>(DependencyScope::Singleton);
   container.Register<Market::IMarketPreloadGroup, Market::MarketPreloadGroupAction>(DependencyScope::Singleton);
   container.Register<Leagues::ILeaguePreloadGroup, Leagues::LeaguePreloadGroupAction>(DependencyScope::Singleton);
   container.Register<Account::IFranchisePreloadGroup, Account::FranchisePreloadGroupAction>(DependencyScope::Singleton);
+  container.Register<LiveOps::IAnnouncementViewModelMapper, LiveOps::AnnouncementViewModelMapper>(DependencyScope::Singleton);
+  container.Register<LiveOps::IPromotionViewModelMapper, LiveOps::PromotionViewModelMapper>(DependencyScope::Singleton);
   container.Register<Orvex::Core::ITimestampTicker, Startup::TimestampTickerApplicationStateListener>(
       DependencyScope::FromSceneHierarchy);
   container.Register<Orvex::Presentation::UINavigationController, Orvex::Presentation::UINavigationController>(
@@ -197,7 +206,9 @@ void RegisterListeners(Actions::IOrvexScriptableActionHandlerRegistrator* self) 
 }
 
 void RegisterActionHandlers(Actions::IOrvexScriptableActionHandlerRegistrator* self) {
-  // The inbox's mark-as-read publisher joins first when the marketing inbox is built.
+  Actions::AddHandlers<LiveOps::IAnnouncementMarkAsReadAction, LiveOps::AnnouncementMarkAsReadAction,
+                       std::vector<std::string>, bool>(self)
+      .AddPublishMessageHandler<LiveOps::AnnouncementReadMessage>();
   Actions::AddHandlers<Orvex::UI::ITaskNotificationDeleteAction, Orvex::UI::TaskNotificationDeleteAction,
                        std::tuple<std::string, std::int32_t>, std::optional<Orvex::UI::TaskNotification>>(self)
       .AddPublishMessageHandler<Orvex::UI::TaskNotificationDeletedMessage>(
