@@ -1,6 +1,8 @@
 #include "game/players/bootstrap/LeastForms.h"
 
 #include "framework/core/container/DependencyContainer.h"
+#include "game/players/logic/PlayerGetAllActions.h"
+#include "game/players/presentation/UserPlayerViewModelMapper.h"
 
 namespace VNT::Players {
 
@@ -10,6 +12,9 @@ void VNTPlayersDependencyRegistrator::Register(Orvex::Core::DependencyContainer&
   container.Register<IUserPlayerGetAllAction, UserPlayerGetAllAction>(Orvex::Core::DependencyScope::Singleton);
   container.Register<IPlayerAssignFromUserEntityReferenceAction, PlayerAssignFromUserEntityReferenceAction>(Orvex::Core::DependencyScope::Singleton);
   container.Register<IUserPlayerRemoveHandler, UserPlayerRemoveHandler>(Orvex::Core::DependencyScope::Singleton);
+  container.Register<IPlayerGetAllAction, PlayerGetAllAction>(Orvex::Core::DependencyScope::Singleton);
+  container.Register<IUserPlayerGetAllWithContentAction, UserPlayerGetAllWithContentAction>(Orvex::Core::DependencyScope::Singleton);
+  container.Register<IUserPlayerViewModelMapper, UserPlayerViewModelMapper>(Orvex::Core::DependencyScope::Singleton);
 }
 
 }  // namespace VNT::Players

@@ -6,6 +6,7 @@
 #include "framework/core/config/IOrvexDependencyRegistrator.h"
 #include "framework/presentation/navigation/UIViewController.h"
 #include "framework/economy/logic/SellActions.h"
+#include "game/players/data/UserPlayer.h"
 #include <cstdint>
 #include <memory>
 
@@ -55,10 +56,7 @@ class UserPlayerSubstituteAction final : public Orvex::Actions::ScriptableAction
   Engine::Task<void> GenerateOutputAsync() override { return Engine::CompletedTask(); }
 };
 
-// An owned player; the quick sell answers the one it removed (none here) and what it gave.
-struct UserPlayer {
-  std::int64_t id = 0;
-};
+// The quick sell answers the owned player it removed (none here) and what it gave.
 struct QuickSellPlayerInput {
   std::int64_t userPlayerId = 0;
   std::int32_t context = 0;
@@ -77,7 +75,8 @@ class QuickSellPlayerAction final : public Orvex::Actions::ScriptableActionInput
   }
 };
 
-// Registers the least-form actions above as singletons.
+// Registers the least-form actions above, the card and owned-player reads (PlayerGetAllActions.h)
+// and the view-model mapper as singletons.
 class VNTPlayersDependencyRegistrator : public Orvex::Core::IOrvexDependencyRegistrator {
  public:
   void Register(Orvex::Core::DependencyContainer& container) override;

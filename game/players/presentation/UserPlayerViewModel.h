@@ -5,12 +5,9 @@
 #include <memory>
 
 #include "framework/presentation/binding/IBindable.h"
+#include "game/players/data/UserPlayer.h"
 
 namespace VNT::Players {
-
-struct UserPlayer {
-  enum class Location : std::int32_t { Unknown = 0, Roster = 1, Collection = 2, Market = 3, Unassigned = 4 };
-};
 
 struct UserPlayerViewModel : Orvex::Presentation::IBindable {
   UserPlayerViewModel() = default;
@@ -19,6 +16,7 @@ struct UserPlayerViewModel : Orvex::Presentation::IBindable {
 
   UserPlayer::Location location = UserPlayer::Location::Unknown;
   bool isOwn = false;  // owned by the current user
+  std::int64_t baseId = 0;  // the id of the content card
 };
 using UserPlayerViewModelPtr = std::shared_ptr<UserPlayerViewModel>;
 

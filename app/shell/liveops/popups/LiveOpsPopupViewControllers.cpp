@@ -1,0 +1,9 @@
+#include "app/shell/liveops/popups/LiveOpsCenterPopupViewController.h"
+#include "app/shell/liveops/popups/LiveOpsPlayersPopupViewController.h"
+
+namespace VNT::LiveOps {
+
+template class LiveOpsViewController<LiveOpsCenterPopupView>;
+template class LiveOpsViewController<LiveOpsPlayersPopupView>;
+
+}  // namespace VNT::LiveOps
