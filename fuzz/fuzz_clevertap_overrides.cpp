@@ -223,6 +223,7 @@ void FuzzTemplate(std::string_view input) {
   }
   Fuzz::Run("TemplateClosed", [&] { world.service->CloseTemplate(context); });
   FUZZ_CHECK(context->dismissedCount >= 1);
+  world.service->ClearCalls();
 }
 
 }  // namespace

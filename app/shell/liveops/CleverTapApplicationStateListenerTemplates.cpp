@@ -187,7 +187,8 @@ struct CleverTapTemplateOperations {
   // A popup's background file is the template's, so from outside: it is read only from the folder
   // the service downloads template files into.
   static void LimitTemplateFilesToServiceFolder(const Listener& self) {
-    UI::LiveOpsBackgroundSource::SetMarketingAssetFolder(self._service ? self._service->TemplateFileFolder() : std::string());
+    const auto service = self._service ? self._service : Engine::CleverTap().Installed();
+    UI::LiveOpsBackgroundSource::SetMarketingAssetFolder(service ? service->TemplateFileFolder() : std::string());
   }
 
   static std::function<void()> DismissHandler(const Engine::CleverTapTemplateContextPtr& context) {

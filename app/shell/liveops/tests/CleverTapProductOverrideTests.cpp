@@ -217,11 +217,11 @@ TEST_F(CleverTapOverrideParsing, DataWithoutPromotionKeysLeavesTheMetadataAsItWa
 }
 
 TEST_F(CleverTapOverrideParsing, AStoredLimitUnderIdAndStartWins) {
-  auto product = Product(88017);
-  prefs.SetInt("880171700000000", 2);
+  auto product = Product(880);
+  prefs.SetInt("8801700000000", 2);  // id 880, start 1700000000
   EXPECT_EQ(Parse(*product, R"({"startTimestamp": 1700000000, "maxAvailableAmount": 5})")->maxAvailableAmount, 2);
   EXPECT_EQ(Parse(*product, R"({"startTimestamp": 1700000001, "maxAvailableAmount": 5})")->maxAvailableAmount, 5);
-  prefs.SetInt("880170", 1);
+  prefs.SetInt("8800", 1);
   EXPECT_EQ(Parse(*product, R"({"maxAvailableAmount": 5})")->maxAvailableAmount, 1) << "no start reads id and 0";
 }
 
