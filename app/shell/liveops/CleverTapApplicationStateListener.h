@@ -32,7 +32,6 @@
 #include "framework/services/consent/ConsentUpdateMessage.h"
 #include "framework/services/localization/LanguageChangedMessage.h"
 #include "game/progression/bootstrap/LeastForms.h"
-#include "game/shop/presentation/TriggeredOfferViewController.h"
 
 namespace Orvex::Consent {
 class IConsentManager;
@@ -54,6 +53,9 @@ namespace VNT::Account {
 class IFranchise;
 class IUserStrength;
 }  // namespace VNT::Account
+namespace VNT::Shop {
+class TriggeredOfferViewController;  // game/shop/presentation/TriggeredOfferViewController.h
+}
 
 namespace VNT::LiveOps {
 
