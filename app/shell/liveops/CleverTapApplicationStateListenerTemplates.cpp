@@ -29,6 +29,7 @@
 #include "framework/presentation/navigation/UIDeepLinkDefinition.h"
 #include "framework/presentation/navigation/UINavigationController.h"
 #include "game/shop/presentation/ProductDefinitionVisualDataMetadata.h"
+#include "game/shop/presentation/TriggeredOfferViewController.h"
 #include "game/ui/liveops/LiveOpsBackgroundSource.h"
 
 namespace VNT::LiveOps {
