@@ -50,6 +50,7 @@
 #include "app/startup/TimestampTickerApplicationStateListener.h"
 #include "app/startup/UtilApplicationStateListener.h"
 #include "app/startup/liveops/RemoteConfigAssetTypes.h"
+#include "app/vnt/MarketingSeed.h"
 #include "app/vnt/RestartApplicationStateListener.h"
 #include "app/vnt/VNTApplication.h"
 #include "engine/async/Task.h"
@@ -58,6 +59,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/FakeCleverTap.h"
 #include "engine/platform/FakeConsentSdk.h"
 #include "engine/platform/FakeCrashReporter.h"
 #include "engine/platform/FakeGoogleApiAvailability.h"
@@ -100,6 +102,9 @@
 
 #ifndef VNT_CONTENT_DIR
 #define VNT_CONTENT_DIR "data/config"
+#endif
+#ifndef VNT_LIVEOPS_DIR
+#define VNT_LIVEOPS_DIR "data/liveops"
 #endif
 
 namespace {
@@ -850,6 +855,17 @@ int main(int argc, char** argv) {
     Session session;
     session.options = &options;
     PrepareServer(&session);
+    // The marketing service is a fake too: it holds the remote values of data/liveops (one product
+    // override, its image on the stand-in's static route) and keeps template files in its folder.
+    auto marketing = std::make_shared<Engine::FakeCleverTap>();
+    marketing->SetTemplateFileFolder(Engine::Application::persistentDataPath() + "/clevertap-templates");
+    std::filesystem::create_directories(marketing->TemplateFileFolder());
+    if (session.standIn) {
+      const int seeded = VNT::SeedMarketingService(*marketing, std::string(VNT_LIVEOPS_DIR) + "/clevertap-variables.json",
+                                                   session.standIn->BaseUrl());
+      Print("marketing service: " + std::to_string(seeded) + " remote variable(s) seeded");
+    }
+    Engine::CleverTap().Install(marketing);
     RegisterScenes(&session);
     VNT::Startup::TextRenderingInitializer::InitializeRuntime();
     auto calls = std::make_shared<CallPrinter>(&session);
