@@ -158,6 +158,11 @@ TEST_F(CleverTapOverrideParsing, EntriesSetEveryPromotionField) {
   EXPECT_EQ(promotion->productTrackId, 22);
   EXPECT_EQ(promotion->originalProduct, base);
   EXPECT_TRUE(promotion->hasPromotion);
+
+  Parse(*product, R"({"baseId": 0, "isBestBuy": true})");
+  EXPECT_EQ(promotion->originalProduct, nullptr) << "baseId 0 names no product";
+  EXPECT_EQ(promotion->productTrackId, 22) << "no productStreakId keeps the track";
+  EXPECT_EQ(promotion->startTimestamp, 0);
 }
 
 TEST_F(CleverTapOverrideParsing, HasPromotionFollowsTheWindowTheFlagsAndTheLink) {
