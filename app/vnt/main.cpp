@@ -51,6 +51,7 @@
 #include "app/startup/UtilApplicationStateListener.h"
 #include "app/startup/liveops/RemoteConfigAssetTypes.h"
 #include "app/vnt/InboxSeed.h"
+#include "app/vnt/MarketingSeed.h"
 #include "app/vnt/RestartApplicationStateListener.h"
 #include "app/vnt/VNTApplication.h"
 #include "engine/async/Task.h"
@@ -105,6 +106,9 @@
 #endif
 #ifndef VNT_CONTENT_DIR
 #define VNT_CONTENT_DIR "data/config"
+#endif
+#ifndef VNT_LIVEOPS_DIR
+#define VNT_LIVEOPS_DIR "data/liveops"
 #endif
 
 namespace {
@@ -871,6 +875,17 @@ int main(int argc, char** argv) {
     Session session;
     session.options = &options;
     PrepareServer(&session);
+    // The marketing service is a fake too: it holds the remote values of data/liveops (one product
+    // override, its image on the stand-in's static route) and keeps template files in its folder.
+    auto marketing = std::make_shared<Engine::FakeCleverTap>();
+    marketing->SetTemplateFileFolder(Engine::Application::persistentDataPath() + "/clevertap-templates");
+    std::filesystem::create_directories(marketing->TemplateFileFolder());
+    if (session.standIn) {
+      const int seeded = VNT::SeedMarketingService(*marketing, std::string(VNT_LIVEOPS_DIR) + "/clevertap-variables.json",
+                                                   session.standIn->BaseUrl());
+      Print("marketing service: " + std::to_string(seeded) + " remote variable(s) seeded");
+    }
+    Engine::CleverTap().Install(marketing);
     SeedMarketingInbox(session);
     RegisterScenes(&session);
     VNT::Startup::TextRenderingInitializer::InitializeRuntime();

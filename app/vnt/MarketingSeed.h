@@ -1,0 +1,21 @@
+#pragma once
+// What vnt's stand-in marketing service holds before the client asks: the remote variable values
+// of a data file (data/liveops/clevertap-variables.json), one JSON object whose members are the
+// variables by name. Texts may name the loopback stand-in game server as "{standin}" (its base
+// address, ending in "/"), so a seeded image address points at the stand-in's static image route.
+//
+//   SeedMarketingService(*service, "data/liveops/clevertap-variables.json", standIn.BaseUrl());
+//
+// Members that are objects become dictionary values, texts texts, booleans booleans, integers
+// 32-bit integers when they fit and other numbers floats; null and lists are left out. A missing
+// or malformed file is an exception (FormatException, IOException); nothing is set then.
+#include <string>
+
+#include "engine/platform/FakeCleverTap.h"
+
+namespace VNT {
+
+// The number of variables set.
+int SeedMarketingService(Engine::FakeCleverTap& service, const std::string& file, const std::string& standInBaseUrl);
+
+}  // namespace VNT
