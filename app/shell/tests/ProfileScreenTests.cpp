@@ -14,10 +14,12 @@
 #include "app/shell/profile/UserProfilePresenter.h"
 #include "app/shell/profile/UserProfileTiersTileView.h"
 #include "app/shell/profile/UserProfileView.h"
+#include "app/shell/profile/UserProfileViewController.h"
 #include "app/startup/account/presentation/AccountSessionVariables.h"
 #include "engine/time/DeviceClock.h"
 #include "framework/core/config/IRemoteConfigCollection.h"
 #include "framework/core/time/ServerDateTime.h"
+#include "framework/presentation/navigation/UINavigationController.h"
 #include "framework/ui/tests/UiComponentTestSupport.h"
 
 namespace VNT::Shell {
@@ -341,6 +343,55 @@ TEST_F(ProfileViewTest, LoadsAndRenamesBindAndHandTheLogoScreenItsData) {
   EXPECT_EQ(view->_userNameEditIcon->color(), Engine::Color::white());
   EXPECT_EQ(view->_userBindableView->model, renamed);
   EXPECT_EQ(view->franchiseStyleButton->data->At("userName").As<std::string>(), "Bea");
+}
+
+// A screen with its root canvas and group, as the screen template supplies them.
+template <class TScreen>
+class Supplied : public TScreen {
+ public:
+  void Supply(std::shared_ptr<Engine::Canvas> canvas, std::shared_ptr<Engine::CanvasGroup> group) {
+    this->_rootCanvas = std::move(canvas);
+    this->_rootCanvasGroup = std::move(group);
+  }
+};
+
+TEST_F(ProfileViewTest, TheScreenHandsTheDailyRewardItsCurrencyAndLoadsBothParts) {
+  auto navigation = MakeUi("Navigation");
+  navigation->SetActive(false);
+  auto viewObject = MakeUi("View", navigation.get());
+  auto stack = navigation->AddComponent<Orvex::Presentation::UINavigationController>();
+  stack->SetTemplate(Engine::RectTransform::Of(viewObject.get())->SharedAs<Engine::RectTransform>(), nullptr, {}, true);
+  navigation->SetActive(true);
+  auto homeObject = MakeUi("Home");
+  auto home = homeObject->AddComponent<Supplied<Orvex::Presentation::UIViewController>>();
+  home->Supply(homeObject->AddComponent<Engine::Canvas>(), homeObject->AddComponent<Engine::CanvasGroup>());
+  stack->Add(home, false, Orvex::Presentation::UIViewControllerPresentationMode::FullScreen);
+  engine.RunFrames(3);
+
+  SetTrack(std::nullopt);
+  Engine::ScopedDeviceClock clock{Engine::DateTime::FromUnixSeconds(kCreated + 3600, Engine::DateTimeKind::Utc)};
+  auto object = MakeUi("Profile");
+  object->SetActive(false);
+  auto canvas = object->AddComponent<Engine::Canvas>();
+  auto group = object->AddComponent<Engine::CanvasGroup>();
+  auto profile = object->AddComponent<Supplied<UserProfileViewController>>();
+  profile->Supply(canvas, group);
+  profile->_currencyIdentifier.identifier = 31;
+  auto shown = object->AddComponent<UserProfileView>();
+  shown->dailyRewardButtonCanvasGroup = MakeUi("DailyReward", object.get())->AddComponent<Engine::CanvasGroup>().get();
+  shown->dailyRewardDeeplinkButton =
+      MakeUi("DailyRewardButton", object.get())->AddComponent<Orvex::Presentation::BaseDeeplinkButton>().get();
+  shown->_userBindableView = MakeUi("User", object.get())->AddComponent<Account::UserBindableView>().get();
+  profile->view = shown;
+  object->SetActive(true);
+  stack->Add(profile, true, Orvex::Presentation::UIViewControllerPresentationMode::OverCurrentContext);
+  engine.Advance(1.0, 0.05);
+
+  ASSERT_TRUE(profile->presenter()) << "resolved from the game's presentation registrations";
+  ASSERT_TRUE(shown->dailyRewardDeeplinkButton->data);
+  EXPECT_EQ(shown->dailyRewardDeeplinkButton->data->At("CurrencyIdentifier").As<std::int64_t>(), 31);
+  EXPECT_EQ(shown->_userBindableView->model, user->current());
+  EXPECT_EQ(shown->dailyRewardButtonCanvasGroup->alpha(), 1) << "open for this account now";
 }
 
 // ---- The tiers tile ----
