@@ -16,11 +16,11 @@
 //   "ProductTrack": { "31": { "ProductTrack": { "isEnabled": true,
 //                                               "startTimestamp": 3600, "endTimestamp": 90000 } } }
 //
-// A boolean false "isEnabled" switches the track off; any other value (the text "false" too) leaves
-// the decision to the window: created + start <= now <= created + end, both bounds counting. The
+// A boolean false "isEnabled" switches the track off; any other value (the text "false" too) or
+// none leaves the decision to the window: created + start <= now <= created + end, both bounds counting. The
 // timestamps are seconds after the account's creation and are read as 64-bit integers by the
 // platform's conversion (numbers and numeric texts). Every key is looked up exactly as written.
-// The whole path must be there: a missing currency entry, "ProductTrack", "isEnabled", or (unless
+// The rest of the path must be there: a missing currency entry, "ProductTrack", or (unless
 // switched off) "startTimestamp" / "endTimestamp" is a KeyNotFoundException, an entry that is no
 // dictionary an InvalidCastException, a timestamp that is no integer a FormatException or
 // OverflowException; each reaches the caller and the view hears nothing. The window is compared

@@ -5,6 +5,7 @@
 #include "framework/core/bus/IMessageBus.h"
 #include "framework/content/entities/UserEntityReferencesAssignAction.h"
 #include "framework/core/config/IOrvexDependencyRegistrator.h"
+#include "framework/core/foundation/Value.h"
 #include <cstdint>
 #include <memory>
 
@@ -45,6 +46,12 @@ struct TierPointsChangedMessage : Orvex::Core::IMessage {
 };
 
 struct TierChangedMessage : Orvex::Core::IMessage {};
+
+// After the reward router granted currencies, coin stacks or tier points: balance views play
+// what they have queued. `context` is the grant's (an "origin" rectangle, say); none when it had none.
+struct BalanceAnimateMessage : Orvex::Core::IMessage {
+  std::shared_ptr<Orvex::Core::Dictionary> context;
+};
 
 // Around a granted item's presentation by the reward router.
 struct RewardHandlingStartedMessage : Orvex::Core::IMessage {};

@@ -1,16 +1,30 @@
 #include "game/ui/namechange/BaseNameChangeView.h"
 
+#include "engine/core/GameObject.h"
+
 namespace VNT::UI {
+
+namespace {
+
+std::int64_t Now() { return Orvex::Core::ServerDateTime::Instance()->GetCurrentTimestamp(); }
+
+void Show(Engine::Component* component, bool shown) {
+  if (!component) return;
+  if (auto* object = component->GetGameObject()) object->SetActive(shown);
+}
+
+}  // namespace
 
 void BaseNameChangeView::Awake() {
   View::Awake();
-  SetEnabled(false);  // until the presenter's data is there
+  SetLoading(false);
+  SetInteractable(false);  // until the presenter's data is there
 }
 
-void BaseNameChangeView::SetEnabled(bool enabled) {
-  _inputEnabled = enabled;
-  for (BaseButton* button : {_confirmButton, _cancelButton, _closeButton})
-    if (button) button->SetInteractable(enabled);
+void BaseNameChangeView::SetInteractable(bool interactable) {
+  _inputEnabled = interactable;
+  for (BaseButton* button : {_cancelButton, _closeButton})
+    if (button) button->SetInteractable(interactable);
 }
 
 void BaseNameChangeView::SetLoading(bool isLoading) {
@@ -26,46 +40,72 @@ void BaseNameChangeView::SetLoading(bool isLoading) {
 
 bool BaseNameChangeView::IsTimerActive() {
   if (!_balance || !_balance->replenishment) return false;
-  return _balance->GetTimeUntilReplenishment(Orvex::Core::ServerDateTime::Instance()->GetCurrentTimestamp()) >= 0;
+  return _balance->GetTimeUntilReplenishment(Now()) >= 0;
 }
 
 void BaseNameChangeView::DidLoadData(const std::string& currentName, Orvex::Economy::BalanceViewModelPtr balance) {
   _currentName = currentName;
-  _balance = std::move(balance);
-  SetEnabled(true);
-  RedrawTimer(Orvex::Core::ServerDateTime::Instance()->GetCurrentTimestamp());
+  if (_currentNameTextView) _currentNameTextView->SetText(currentName);
+  SetBalance(std::move(balance));
+  SetInteractable(true);
 }
 
 void BaseNameChangeView::DidChangeName() {
   SetLoading(false);
+  SetInteractable(true);
   onNameChanged.Raise();
 }
 
-void BaseNameChangeView::DidFailToChangeName() { SetLoading(false); }
+void BaseNameChangeView::DidFailToChangeName() {
+  SetLoading(false);
+  SetInteractable(true);
+}
 
 void BaseNameChangeView::DidFailToValidateName() {
-  SetLoading(false);
+  DidFailToChangeName();
   _inputHighlighted = true;
 }
 
+void BaseNameChangeView::SetBalance(Orvex::Economy::BalanceViewModelPtr balance) {
+  _balance = std::move(balance);
+  if (_balanceBindableView && _balance) _balanceBindableView->Bind(_balance);
+  UpdateTimer();
+}
+
 void BaseNameChangeView::OnUpdated(const Orvex::Economy::BalanceViewModelPtr& viewModel, std::int64_t) {
-  _balance = viewModel;
-  RedrawTimer(Orvex::Core::ServerDateTime::Instance()->GetCurrentTimestamp());
+  SetBalance(viewModel);
 }
 
-void BaseNameChangeView::OnUpdated(const Orvex::Economy::BalanceViewModelPtr& viewModel) {
-  _balance = viewModel;
-  RedrawTimer(Orvex::Core::ServerDateTime::Instance()->GetCurrentTimestamp());
-}
+void BaseNameChangeView::OnUpdated(const Orvex::Economy::BalanceViewModelPtr& viewModel) { SetBalance(viewModel); }
 
-void BaseNameChangeView::Tick(std::int64_t timestamp) { RedrawTimer(timestamp); }
+void BaseNameChangeView::Tick(std::int64_t timestamp) { UpdateTimer(timestamp); }
 
-void BaseNameChangeView::RedrawTimer(std::int64_t timestamp) {
-  _timerVisible = false;
-  if (!_balance || !_balance->replenishment) return;
+void BaseNameChangeView::UpdateTimer() { UpdateTimer(Now()); }
+
+void BaseNameChangeView::UpdateTimer(std::int64_t timestamp) {
+  if (!_balance || !_balance->replenishment) {
+    ToggleTimer(false);
+    return;
+  }
   const std::int64_t ceiling = _balance->currency ? _balance->currency->settings.replenishmentMaximum : 0;
-  _timerVisible = ceiling <= 0 || _balance->amount < ceiling;
   _timerSeconds = _balance->GetTimeUntilReplenishment(timestamp);
+  ToggleTimer((ceiling == 0 || _balance->amount < ceiling) && _timerSeconds > 0);
+}
+
+void BaseNameChangeView::ToggleTimer(bool active) {
+  if (_isTimerShown == active) return;
+  if (_confirmButton) _confirmButton->SetStyle(active ? BaseButton::ButtonColor::Gray : BaseButton::ButtonColor::LightBlue);
+  Show(_timerTextView, active);
+  if (_timeDescriptionTextView) {
+    if (active) {
+      _timeDescriptionTextView->SetText(_timerDescriptionActiveLocalizedString.GetLocalizedString());
+    } else {
+      const std::int64_t cycle = _balance && _balance->currency ? _balance->currency->settings.replenishmentCycleDuration : 0;
+      const std::string days = _daysLocalizedString.GetLocalizedString({cycle / 86400});
+      _timeDescriptionTextView->SetText(_timerDescriptionInactiveLocalizedString.GetLocalizedString({days}));
+    }
+  }
+  _isTimerShown = active;
 }
 
 }  // namespace VNT::UI

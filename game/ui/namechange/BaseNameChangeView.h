@@ -8,18 +8,27 @@
 //   SetLoading(true)    confirm busy and not interactable; SetLoading(false) reverses it
 //   DidChangeName       ends the busy state, raises onNameChanged
 //   DidFailToChangeName ends the busy state; DidFailToValidateName also highlights the input
+//   SetInteractable     the input, cancel and close (confirm follows SetLoading only)
 //   IsTimerActive       the balance has a running cycle whose next refill is 0 or more seconds
 //                       away on the server clock
-//   timerVisible        a cycle runs and the amount is below the refill ceiling (or there is none)
+//   timer shown         a cycle runs, the amount is below the refill ceiling (or there is none) and
+//                       the refill is still ahead; shown: confirm Gray, the timer text on, the
+//                       active description; hidden: confirm LightBlue, the timer text off, the
+//                       inactive description with the cycle's whole days (through the days text)
+//                       as its one argument. Restyled only when that state changes.
 //
-// A least form: the text input is the typed text itself, the timer its visibility and seconds.
-// Main thread.
+// A least form: the text input is the typed text itself; the timer's seconds are kept for the
+// countdown text the template binds. Main thread.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/startup/screens/INameChangeView.h"
 #include "engine/base/Event.h"
+#include "engine/text/LocalizedString.h"
+#include "framework/economy/presentation/EconomyBindableViews.h"
+#include "framework/ui/components/UITextView.h"
 #include "framework/core/time/ServerDateTime.h"
 #include "framework/presentation/navigation/UIViewController.h"
 #include "game/ui/buttons/BaseButton.h"
@@ -34,6 +43,13 @@ class BaseNameChangeView : public Orvex::Presentation::UIViewController::View,
   BaseButton* _confirmButton = nullptr;
   BaseButton* _cancelButton = nullptr;
   BaseButton* _closeButton = nullptr;
+  Orvex::UI::UITextView* _currentNameTextView = nullptr;
+  Orvex::UI::UITextView* _timerTextView = nullptr;
+  Orvex::UI::UITextView* _timeDescriptionTextView = nullptr;
+  Orvex::Economy::BalanceBindableView* _balanceBindableView = nullptr;
+  Engine::LocalizedString _timerDescriptionActiveLocalizedString;
+  Engine::LocalizedString _timerDescriptionInactiveLocalizedString;
+  Engine::LocalizedString _daysLocalizedString;
 
   Engine::Event<> onNameChanged;
 
@@ -44,12 +60,16 @@ class BaseNameChangeView : public Orvex::Presentation::UIViewController::View,
   bool inputHighlighted() const { return _inputHighlighted; }
   const std::string& currentName() const { return _currentName; }
 
-  // The refill timer as last drawn.
-  bool timerVisible() const { return _timerVisible; }
+  // The refill timer as last drawn (hidden before the first balance).
+  bool timerVisible() const { return _isTimerShown.value_or(false); }
   std::int64_t timerSeconds() const { return _timerSeconds; }
   const Orvex::Economy::BalanceViewModelPtr& balance() const { return _balance; }
 
+  void SetInteractable(bool interactable);
   void SetLoading(bool isLoading);
+  void SetBalance(Orvex::Economy::BalanceViewModelPtr balance);
+  void UpdateTimer();
+  void ToggleTimer(bool active);
 
   bool IsTimerActive() override;
   void DidLoadData(const std::string& currentName, Orvex::Economy::BalanceViewModelPtr balance) override;
@@ -68,14 +88,13 @@ class BaseNameChangeView : public Orvex::Presentation::UIViewController::View,
   void Awake() override;
 
  private:
-  void SetEnabled(bool enabled);
-  void RedrawTimer(std::int64_t timestamp);
+  void UpdateTimer(std::int64_t timestamp);
 
   std::string _inputText;
   std::string _currentName;
   bool _inputEnabled = false;
   bool _inputHighlighted = false;
-  bool _timerVisible = false;
+  std::optional<bool> _isTimerShown;
   std::int64_t _timerSeconds = 0;
   Orvex::Economy::BalanceViewModelPtr _balance;
 };

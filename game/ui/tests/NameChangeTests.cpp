@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -139,11 +140,52 @@ std::shared_ptr<BaseNameChangeView> MakeView(Engine::GameObject& screen) {
   for (auto* slot : {&view->_confirmButton, &view->_cancelButton, &view->_closeButton}) {
     auto object = Ui("Button", &screen);
     auto button = object->AddComponent<BaseButton>();
-    button->_styles = {Style(BaseButton::ButtonColor::Gray), Style(BaseButton::ButtonColor::Green)};
+    button->_styles = {Style(BaseButton::ButtonColor::Gray), Style(BaseButton::ButtonColor::Green),
+                       Style(BaseButton::ButtonColor::LightBlue)};
     button->_defaultColor = BaseButton::ButtonColor::Green;
     *slot = button.get();
   }
+  for (auto* slot : {&view->_currentNameTextView, &view->_timerTextView, &view->_timeDescriptionTextView})
+    *slot = Ui("Text", &screen)->AddComponent<Orvex::UI::UITextView>().get();
+  view->_balanceBindableView = Ui("Balance", &screen)->AddComponent<Orvex::Economy::BalanceBindableView>().get();
+  view->_timerDescriptionActiveLocalizedString = Engine::LocalizedString("UserProfile", "NameChange_Timer_Description_Active");
+  view->_timerDescriptionInactiveLocalizedString = Engine::LocalizedString("UserProfile", "NameChange_Timer_Description_Inactive");
+  view->_daysLocalizedString = Engine::LocalizedString("Generic", "days");
   return view;
+}
+
+// A toast view that keeps the text's table and key.
+class RecordingToast final : public Orvex::Presentation::IToastView {
+ public:
+  std::string text;
+  IToastView& SetRawTitle(const std::string&) override { return *this; }
+  IToastView& SetRawText(const std::string&) override { return *this; }
+  IToastView& SetTitle(const Engine::LocalizedString&, const std::vector<Engine::FormatArg>&) override { return *this; }
+  IToastView& SetText(const Engine::LocalizedString& s, const std::vector<Engine::FormatArg>&) override {
+    text = s.TableReference() + "/" + s.TableEntryReference();
+    return *this;
+  }
+  IToastView& SetRawIcon(std::shared_ptr<Engine::Texture2D>) override { return *this; }
+  IToastView& SetIcon(std::shared_ptr<Engine::Sprite>) override { return *this; }
+  IToastView& SetAutoDismissAfter(float) override { return *this; }
+};
+
+// A balance of the rename token: `left` seconds to its refill (no cycle when absent), over a
+// currency refilling every `cycle` seconds up to `maximum` (0: no ceiling).
+Orvex::Economy::BalanceViewModelPtr Token(std::int64_t now, std::optional<std::int64_t> left, std::int64_t amount,
+                                          std::int64_t maximum, std::int32_t cycle = 86400) {
+  auto currency = std::make_shared<Orvex::Economy::CurrencyViewModel>();
+  currency->id = kUserToken;
+  currency->settings.replenishmentCycleDuration = cycle;
+  currency->settings.replenishmentPerCycle = 1;
+  currency->settings.replenishmentMaximum = maximum;
+  auto balance = std::make_shared<Orvex::Economy::BalanceViewModel>(1, currency);
+  balance->amount = amount;
+  if (left) {
+    balance->replenishment = std::make_shared<Orvex::Economy::BalanceViewModel::ReplenishmentViewModel>();
+    balance->replenishment->cycleStartTimestamp = now + *left - cycle;
+  }
+  return balance;
 }
 
 class NameChangeTest : public RenameServicesTest {
@@ -193,6 +235,7 @@ TEST_F(NameChangeTest, ARenameSpendsExactlyOneTokenAfterDidChangeNameThenTheRefi
   ASSERT_TRUE(rename.IsCompletedSuccessfully());
   ASSERT_TRUE(engine.PumpUntil([&] { return StoreAmountOf(kUserToken) == 0; })) << "one token, spent locally";
   EXPECT_EQ(closed, 1) << "the screen closes";
+  EXPECT_TRUE(view->inputEnabled());
   EXPECT_EQ(Renames(), 1u);
   EXPECT_EQ(Get<Account::IUser>()->current()->name, "Coach Two");
   EXPECT_TRUE(view->IsTimerActive()) << "the spend started the currency's refill cycle";
@@ -239,6 +282,83 @@ TEST_F(NameChangeTest, ARefusedOrFailedRenameKeepsTheScreenOpenAndSpendsNothing)
     EXPECT_EQ(view->inputText(), c.typed) << c.name << ": the typed name stays";
     EXPECT_TRUE(view->_confirmButton->interactable()) << c.name;
   }
+}
+
+TEST_F(NameChangeTest, TheTimerFollowsCycleAndCeilingAndARunningCycleRefusesTheRename) {
+  constexpr std::int64_t kNow = 1'800'000'000;
+  Fix(kNow);
+  using Color = BaseButton::ButtonColor;
+  struct Case {
+    const char* name;
+    std::optional<std::int64_t> left;
+    std::int64_t amount, maximum;
+    bool shown, refused;
+  };
+  const Case cases[] = {
+      {"no cycle", std::nullopt, 1, 0, false, false},
+      {"10 s left, no ceiling", 10, 0, 0, true, true},
+      {"10 s left, below the ceiling", 10, 1, 2, true, true},
+      {"10 s left, at the ceiling", 10, 2, 2, false, true},
+      {"10 s left, above the ceiling", 10, 3, 2, false, true},
+      {"refill due this second", 0, 0, 0, false, true},
+      {"refill overdue", -1, 0, 0, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    toasts->received.clear();
+    server.ClearRecord();
+    view->DidLoadData("Coach One", Token(kNow, c.left, c.amount, c.maximum));
+    EXPECT_EQ(view->_balanceBindableView->model, view->balance()) << "bound to the balance view";
+    EXPECT_EQ(view->timerVisible(), c.shown);
+    EXPECT_EQ(view->_timerTextView->GetGameObject()->ActiveSelf(), c.shown);
+    EXPECT_EQ(view->_confirmButton->_defaultColor, c.shown ? Color::Gray : Color::LightBlue);
+    EXPECT_EQ(view->IsTimerActive(), c.refused);
+    if (!c.refused) continue;
+    Await(Confirm("Coach Two"));
+    ASSERT_EQ(toasts->received.size(), 1u);
+    EXPECT_EQ(toasts->received[0].id, "FranchiseNameChangePresenter.TimeRemaining");
+    RecordingToast toast;
+    toasts->received[0].builder(toast);
+    EXPECT_EQ(toast.text, "UserProfile/NameChange_Input_Validate_User_TimeRemaining_Toast");
+    EXPECT_EQ(Renames(), 0u);
+    EXPECT_TRUE(view->_confirmButton->interactable()) << "re-enabled";
+    EXPECT_TRUE(view->inputEnabled());
+    EXPECT_TRUE(view->_cancelButton->interactable());
+    EXPECT_EQ(closed, 0);
+  }
+}
+
+TEST_F(NameChangeTest, TicksRestyleOnlyWhenTheTimerTurnsAndTheDescriptionCountsTheCycleInDays) {
+  constexpr std::int64_t kNow = 1'800'000'000;
+  Fix(kNow);
+  using Color = BaseButton::ButtonColor;
+  auto* description = view->_timeDescriptionTextView;
+  view->DidLoadData("Coach One", Token(kNow, 10, 0, 0, 259200));
+  ASSERT_TRUE(view->timerVisible());
+  EXPECT_EQ(description->text(), "Your next name change refills when the timer runs out.");
+  EXPECT_EQ(view->_currentNameTextView->text(), "Coach One");
+
+  // Marks that a restyle would overwrite.
+  view->_confirmButton->SetStyle(Color::Green);
+  description->SetText("unchanged");
+  for (std::int64_t t = kNow; t < kNow + 10; ++t) view->Tick(t);
+  EXPECT_EQ(view->_confirmButton->_defaultColor, Color::Green);
+  EXPECT_EQ(description->text(), "unchanged");
+  EXPECT_EQ(view->timerSeconds(), 1);
+
+  view->Tick(kNow + 10);  // the refill is due: the timer goes
+  EXPECT_FALSE(view->timerVisible());
+  EXPECT_FALSE(view->_timerTextView->GetGameObject()->ActiveSelf());
+  EXPECT_EQ(view->_confirmButton->_defaultColor, Color::LightBlue);
+  EXPECT_EQ(description->text(), "You can change your name once every 3 days.");
+
+  view->_confirmButton->SetStyle(Color::Green);
+  description->SetText("unchanged");
+  view->Tick(kNow + 11);
+  Fix(kNow + 11);
+  view->OnUpdated(view->balance());
+  EXPECT_EQ(view->_confirmButton->_defaultColor, Color::Green);
+  EXPECT_EQ(description->text(), "unchanged");
 }
 
 TEST_F(NameChangeTest, LoadingTwiceRegistersTheViewOnceAndUnbindingRemovesBalanceThenRefill) {
