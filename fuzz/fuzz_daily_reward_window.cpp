@@ -127,8 +127,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (answered) {
     const auto track = TrackOf(*tracks, currency);
     FUZZ_CHECK(track != nullptr);
-    Value isEnabled;  // none: the window decides
-    if (track->TryGetValue("isEnabled", isEnabled) && isEnabled.Kind() == ValueKind::Bool && !isEnabled.As<bool>()) {
+    const Value& isEnabled = track->At("isEnabled");
+    if (isEnabled.Kind() == ValueKind::Bool && !isEnabled.As<bool>()) {
       FUZZ_CHECK(!enabled);
     } else if (enabled) {
       namespace X = Orvex::Core::Extensions::internal;

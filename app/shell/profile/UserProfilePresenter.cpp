@@ -79,10 +79,8 @@ bool UserProfilePresenter::IsDailyRewardEnabled(const Dictionary& productTrack, 
                                                 std::int64_t createdTimestamp, std::int64_t now) {
   const Dictionary& entry = DictionaryAt(productTrack, std::to_string(currencyId));
   const Dictionary& track = DictionaryAt(entry, kProductTrackVariable);
-  // A track without the switch counts as on: only a boolean false turns it off.
-  Value isEnabled;
-  if (track.TryGetValue("isEnabled", isEnabled) && isEnabled.Kind() == ValueKind::Bool && !isEnabled.As<bool>())
-    return false;
+  const Value& isEnabled = track.At("isEnabled");
+  if (isEnabled.Kind() == ValueKind::Bool && !isEnabled.As<bool>()) return false;
   const std::int64_t start = TimestampAt(track, "startTimestamp");
   const std::int64_t end = TimestampAt(track, "endTimestamp");
   const __int128 created = createdTimestamp;

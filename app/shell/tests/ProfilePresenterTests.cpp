@@ -264,11 +264,6 @@ TEST_F(ProfilePresenterTest, TheDailyRewardWindowCountsFromTheAccountsCreationWi
     SetTrack(Track(c.isEnabled));
     EXPECT_EQ(DailyRewardAt(c.now, view), c.shown);
   }
-  // Without the switch the window decides alone.
-  SetTrack(Track(std::nullopt));
-  EXPECT_EQ(DailyRewardAt(1'003'600, view), true);
-  EXPECT_EQ(DailyRewardAt(1'090'000, view), true);
-  EXPECT_EQ(DailyRewardAt(1'090'001, view), false);
   // Switched off, the window is not even read.
   SetTrack(Track(Value(false), std::nullopt, std::nullopt));
   EXPECT_EQ(DailyRewardAt(1'003'600, view), false);
@@ -301,6 +296,7 @@ TEST_F(ProfilePresenterTest, AnIncompleteTrackRaisesToTheCallerAndTheViewHearsNo
          entry->Set("producttrack", Value(Track(Value(true))));
          remote->productTrack->Set("31", Value(entry));
        }, raises(keyNotFound)},
+      {"no \"isEnabled\"", [this] { SetTrack(Track(std::nullopt)); }, raises(keyNotFound)},
       {"no start", [this] { SetTrack(Track(Value(true), std::nullopt)); }, raises(keyNotFound)},
       {"no end", [this] { SetTrack(Track(Value("yes"), Value(std::int64_t{0}), std::nullopt)); }, raises(keyNotFound)},
       {"a start that is no number", [this] { SetTrack(Track(Value(true), Value("soon"))); },

@@ -300,18 +300,24 @@ TEST_F(ProfileViewTest, TheDailyRewardShowsWhileTheTrackIsOpenForThisAccount) {
     bool shown;
   };
   const Case cases[] = {
-      {"no switch, the first second", std::nullopt, kCreated + 3600, true},
+      {"on, the first second", Value(true), kCreated + 3600, true},
       {"switched off", Value(false), kCreated + 3600, false},
       {"on, the last second", Value(true), kCreated + 90000, true},
       {"on, one second late", Value(true), kCreated + 90001, false},
-      {"no switch, one second early", std::nullopt, kCreated + 3599, false},
-      {"no switch, the last second", std::nullopt, kCreated + 90000, true},
+      {"on, one second early", Value(true), kCreated + 3599, false},
+      {"the text \"false\", the last second", Value("false"), kCreated + 90000, true},
+      // The track must name its switch: without it the check raises and the button stays hidden.
+      {"no switch", std::nullopt, kCreated + 3600, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     SetTrack(c.isEnabled);
     Engine::ScopedDeviceClock clock{Engine::DateTime::FromUnixSeconds(c.now, Engine::DateTimeKind::Utc)};
-    presenter->LoadDailyReward(31);
+    if (c.isEnabled) {
+      presenter->LoadDailyReward(31);
+    } else {
+      EXPECT_ANY_THROW(presenter->LoadDailyReward(31));
+    }
     engine.Advance(0.5, 0.05);  // the standard fade
     EXPECT_EQ(view->dailyRewardButtonCanvasGroup->alpha(), c.shown ? 1 : 0);
     EXPECT_EQ(view->dailyRewardButtonCanvasGroup->interactable(), c.shown);
@@ -368,7 +374,7 @@ TEST_F(ProfileViewTest, TheScreenHandsTheDailyRewardItsCurrencyAndLoadsBothParts
   stack->Add(home, false, Orvex::Presentation::UIViewControllerPresentationMode::FullScreen);
   engine.RunFrames(3);
 
-  SetTrack(std::nullopt);
+  SetTrack(Value(true));
   Engine::ScopedDeviceClock clock{Engine::DateTime::FromUnixSeconds(kCreated + 3600, Engine::DateTimeKind::Utc)};
   auto object = MakeUi("Profile");
   object->SetActive(false);
