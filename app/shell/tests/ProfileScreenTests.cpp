@@ -302,12 +302,13 @@ TEST_F(ProfileViewTest, TheDailyRewardShowsWhileTheTrackIsOpenForThisAccount) {
   const Case cases[] = {
       {"on, the first second", Value(true), kCreated + 3600, true},
       {"switched off", Value(false), kCreated + 3600, false},
+      // The track must name its switch: without it the check raises and the view hears nothing,
+      // so the button stays hidden.
+      {"no switch", std::nullopt, kCreated + 3600, false},
       {"on, the last second", Value(true), kCreated + 90000, true},
       {"on, one second late", Value(true), kCreated + 90001, false},
       {"on, one second early", Value(true), kCreated + 3599, false},
       {"the text \"false\", the last second", Value("false"), kCreated + 90000, true},
-      // The track must name its switch: without it the check raises and the button stays hidden.
-      {"no switch", std::nullopt, kCreated + 3600, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
