@@ -2,6 +2,7 @@
 
 #include "app/shell/loadscreen/LoadScreenPresenter.h"
 #include "app/shell/profile/ProfileMappers.h"
+#include "app/startup/screens/SettingPresenter.h"
 #include "app/shell/session/SessionApprovePresenter.h"
 #include "app/shell/session/SessionCreatePresenter.h"
 #include "app/shell/session/SessionPresenter.h"
@@ -23,6 +24,7 @@ void QVOrvexPresentationDependencyRegistrator::Register(Orvex::Core::DependencyC
   container.Register<ISessionPresenter, SessionPresenter>(DependencyScope::PerResolve);
   container.Register<ISessionApprovePresenter, SessionApprovePresenter>(DependencyScope::PerResolve);
   container.Register<ISessionCreatePresenter, SessionCreatePresenter>(DependencyScope::PerResolve);
+  container.Register<Startup::ISettingPresenter, Startup::SettingPresenter>(DependencyScope::PerResolve);
 
   container.Register<ICountDownTimerViewModelMapper, CountDownTimerViewModelMapper>(DependencyScope::Singleton);
   container.Register<Leagues::IFranchiseDropdownViewModelMapper, Leagues::FranchiseDropdownViewModelMapper>(DependencyScope::Singleton);

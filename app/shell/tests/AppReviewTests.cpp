@@ -1,6 +1,7 @@
 // The review prompt: the listener over real stored preferences and the server clock on a scripted
 // device clock, the pop-up made from its screen template, the presenter with the store's recording
-// review service, and an alert that records its layout in order.
+// review service and a recording feedback-address action, and an alert that records its layout in
+// order.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,7 +10,6 @@
 #include <vector>
 
 #include "app/shell/review/AppReview.h"
-#include "app/startup/OrvexSettings.h"
 #include "engine/base/Console.h"
 #include "engine/content/AssetRegistry.h"
 #include "engine/content/ContentDelivery.h"
@@ -121,6 +121,19 @@ class Alerts final : public Orvex::Core::ISubscriber<Orvex::Presentation::Displa
   }
 };
 
+// The feedback form's address as the support desk's action builds it, recording each text asked for.
+class RecordingFeedbackAction final : public Orvex::Actions::ScriptableActionInputOutput<std::string, std::string>,
+                                      public Account::IFeedbackURLGetAction {
+ public:
+  Lines texts;
+
+ protected:
+  Engine::Task<std::string> GenerateOutputAsync(std::string text) override {
+    texts.push_back(text);
+    return Engine::Task<std::string>::FromResult(std::string(kFeedbackUrl) + "&tf_description=" + Account::EscapeDataString(text));
+  }
+};
+
 class FailingFeedbackAction final : public Orvex::Actions::ScriptableActionInputOutput<std::string, std::string>,
                                     public Account::IFeedbackURLGetAction {
  protected:
@@ -149,14 +162,8 @@ class AppReviewTest : public ::testing::Test {
     created->createdTimestamp = Now() - 4 * kDay;
     user->SetCurrent(created);
     container.RegisterSingleton<Account::IUser>(user);
-    container.RegisterSingleton<Account::IFeedbackURLGetAction>(
-        std::make_shared<Account::FeedbackURLGetAction>(nullptr, user));
+    container.RegisterSingleton<Account::IFeedbackURLGetAction>(feedback);
     VNTAppReviewPresentationDependencyRegistrator().Register(container);
-    Engine::AssetRegistry::Register<Startup::OrvexSettings>("OrvexSettings", [] {
-      auto settings = std::make_shared<Startup::OrvexSettings>();
-      settings->feedbackUrl = kFeedbackUrl;
-      return settings;
-    });
     Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("AppReview", [this] {
       ++made;
       auto object = Ui("AppReview");
@@ -219,6 +226,7 @@ class AppReviewTest : public ::testing::Test {
   std::shared_ptr<Account::UserSessionVariable> user = std::make_shared<Account::UserSessionVariable>();
   std::shared_ptr<Engine::FakeReviewManager> store = std::make_shared<Engine::FakeReviewManager>();
   std::shared_ptr<Alerts> alerts = std::make_shared<Alerts>();
+  std::shared_ptr<RecordingFeedbackAction> feedback = std::make_shared<RecordingFeedbackAction>();
   std::shared_ptr<Engine::GameObject> containerObject;
   std::shared_ptr<AppReviewApplicationStateListener> listener;
   int made = 0;
@@ -352,6 +360,7 @@ TEST_F(AppReviewTest, FeedbackAsksInTheAlertThenOpensTheFormWithTheTypedText) {
   alert->Tap("RateApp/rate_app_confirm");
   engine.RunFrames(1);
   EXPECT_EQ(alert->dismissed, 1);
+  EXPECT_EQ(feedback->texts, Lines{"Great & fun"});
   EXPECT_EQ(Engine::ExternalBrowser::OpenedURLs(), Lines{std::string(kFeedbackUrl) + "&tf_description=Great%20%26%20fun"});
 
   // Reject only closes the alert.
