@@ -2,6 +2,7 @@
 
 #include "app/shell/bootstrap/QVOrvexRegistrators.h"
 #include "app/shell/bootstrap/VNTRegistrators.h"
+#include "app/shell/review/AppReview.h"
 #include "framework/content/collectibles/OrvexCollectiblesRegistrators.h"
 #include "framework/content/entities/OrvexEntitiesDependencyRegistrator.h"
 #include "framework/content/rewards/OrvexRewardsRegistrators.h"
@@ -66,6 +67,7 @@ VNTApplication::VNTApplication() {
       .WithDependencyRegistrator<Orvex::UI::OrvexUIDependencyRegistrator>()                    // 76
       .WithDependencyRegistrator<Playbook::VNTPlaybookDependencyRegistrator>()                 // 83
       .WithDependencyRegistrator<Training::VNTPlayerTrainingDependencyRegistrator>()           // 85
+      .WithDependencyRegistrator<Shell::VNTAppReviewPresentationDependencyRegistrator>()       // 91
       .WithDependencyRegistrator<Shell::VNTDependencyRegistrator>()                            // 92
       .WithDependencyRegistrator<Shell::QVOrvexPresentationDependencyRegistrator>();           // 93
   WithScriptableActionBuilder<Account::VNTAccountScriptableActionHandlerRegistrator>()        // 1

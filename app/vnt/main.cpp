@@ -14,7 +14,10 @@
 // is printed with its duration, and the screen stack as it changes. It then runs until the main menu
 // started (or, with --keep-running, until interrupted); --background SECONDS sends the application
 // to the background that long once the main menu started; --quit then presses the back key at the
-// root and answers the quit alert with its quit button. A failure (a check or
+// root and answers the quit alert with its quit button; --delete-account then opens the settings
+// screen, taps delete and answers the alert with yes, and the run ends once "Deleted" is active;
+// --background-at-sign-in SECONDS sends the application to the background that long on the sign-in
+// choice before choosing. A failure (a check or
 // load that ends without a way on, a route to a screen this client lacks) is one error line and a
 // non-zero exit.
 #include <atomic>
@@ -38,6 +41,8 @@
 #include "framework/presentation/navigation/Router.h"
 #include "framework/ui/contracts/DisplayAlertMessage.h"
 #include "app/shell/session/SessionApproveView.h"
+#include "app/shell/settings/SettingView.h"
+#include "framework/services/performance/RefreshRateManager.h"
 #include "app/shell/session/SessionCreateView.h"
 #include "app/shell/session/SessionMessages.h"
 #include "app/shell/session/SessionWindow.h"
@@ -130,6 +135,8 @@ struct Options {
   std::string contentPath = VNT_CONTENT_DIR;
   std::optional<double> backgroundSeconds;
   bool quit = false;
+  bool deleteAccount = false;
+  std::optional<double> backgroundAtSignIn;
   // --guest USER FRANCHISE: the guest road through account creation with these names.
   std::optional<std::pair<std::string, std::string>> guest;
 };
@@ -149,21 +156,25 @@ bool Parse(int argc, char** argv, Options& options) {
       options.contentPath = argv[++i];
     } else if (std::strcmp(argv[i], "--quit") == 0) {
       options.quit = true;
-    } else if (std::strcmp(argv[i], "--background") == 0 && i + 1 < argc) {
+    } else if (std::strcmp(argv[i], "--delete-account") == 0) {
+      options.deleteAccount = true;
+    } else if ((std::strcmp(argv[i], "--background") == 0 || std::strcmp(argv[i], "--background-at-sign-in") == 0) &&
+               i + 1 < argc) {
+      const bool atSignIn = std::strcmp(argv[i], "--background-at-sign-in") == 0;
       char* end = nullptr;
       const double seconds = std::strtod(argv[++i], &end);
       if (!end || *end != '\0' || !(seconds >= 0) || seconds > 86400) {
         std::fprintf(stderr, "vnt: --background needs a number of seconds from 0 to 86400\n");
         return false;
       }
-      options.backgroundSeconds = seconds;
+      (atSignIn ? options.backgroundAtSignIn : options.backgroundSeconds) = seconds;
     } else if (std::strcmp(argv[i], "--guest") == 0 && i + 2 < argc) {
       options.guest = std::make_pair(std::string(argv[i + 1]), std::string(argv[i + 2]));
       i += 2;
     } else {
       std::fprintf(stderr,
                    "usage: vnt [--keep-running] [--persistent-path DIR] [--content-path DIR] [--background SECONDS]"
-                   " [--quit] [--guest USER FRANCHISE]\n");
+                   " [--background-at-sign-in SECONDS] [--quit] [--delete-account] [--guest USER FRANCHISE]\n");
       return false;
     }
   }
@@ -217,6 +228,11 @@ struct Session {
   bool loadingScreenHidden = false;
   int mainMenuStarts = 0;
   bool answerQuitAlert = false;
+  // The alert button vnt presses (its "<table>/<key>"), when asked for (--delete-account).
+  std::string alertAnswer;
+  bool accountDeleted = false;
+  std::optional<Clock::time_point> signInBackgroundUntil;
+  bool signInBackgroundDone = false;
   // The session scene's screens: their stack, their links, the logo definitions account creation
   // offers, and the last screen vnt acted on as the player.
   std::weak_ptr<Orvex::Presentation::UINavigationController> sessionNavigation;
@@ -448,6 +464,14 @@ class AlertPrinter : public ISubscriber<Orvex::Presentation::DisplayAlertMessage
     if (!message.builder) return;
     PrintedAlert alert;
     message.builder(alert);
+    if (!_session->alertAnswer.empty()) {
+      for (std::size_t i = 0; i < alert.titles.size(); ++i)
+        if (alert.titles[i] == _session->alertAnswer) {
+          Print("alert: pressing \"" + alert.titles[i] + "\"");
+          alert.buttons[i](alert, nullptr);
+          return;
+        }
+    }
     if (_session->answerQuitAlert && !alert.buttons.empty()) {
       Print("alert: pressing \"" + alert.firstTitle + "\"");
       alert.buttons.front()(alert, nullptr);
@@ -458,6 +482,7 @@ class AlertPrinter : public ISubscriber<Orvex::Presentation::DisplayAlertMessage
   class PrintedAlert final : public Orvex::Presentation::IAlertView {
    public:
     std::vector<ButtonCompletion> buttons;
+    std::vector<std::string> titles;
     std::string firstTitle;
     static std::string Key(const Engine::LocalizedString& s) { return s.TableReference() + "/" + s.TableEntryReference(); }
     IAlertView& SetTitle(const Engine::LocalizedString& t, const std::vector<Engine::FormatArg>&) override { return Line("title " + Key(t)); }
@@ -495,6 +520,7 @@ class AlertPrinter : public ISubscriber<Orvex::Presentation::DisplayAlertMessage
     IAlertView& Button(const std::string& title, ButtonCompletion completion) {
       if (buttons.empty()) firstTitle = title;
       buttons.push_back(std::move(completion));
+      titles.push_back(title);
       return Line("button " + title);
     }
   };
@@ -658,6 +684,21 @@ void ActAsPlayer(Session* session) {
     if (!approve->presenter() || !view.approveCanvasGroup || !view.approveCanvasGroup->interactable() ||
         view.approveCanvasGroup->alpha() < 1.0f)
       return;
+    if (session->options->backgroundAtSignIn && !session->signInBackgroundDone) {
+      // Away on the sign-in choice: the screen waits, and no stale-screen check runs meanwhile.
+      session->waitingSince = Clock::now();
+      if (!session->signInBackgroundUntil) {
+        Print("to the background for " + std::to_string(*session->options->backgroundAtSignIn) + " s at the sign-in choice");
+        Engine::Application::NotifyPause(true);
+        session->signInBackgroundUntil =
+            Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(*session->options->backgroundAtSignIn));
+      } else if (Clock::now() >= *session->signInBackgroundUntil) {
+        Engine::Application::NotifyPause(false);
+        Print("back from the background");
+        session->signInBackgroundDone = true;
+      }
+      return;
+    }
     session->actedOn = top;
     const bool guest = session->options->guest.has_value();
     Print(std::string("sign-in choice: ") + (guest ? "guest" : "Google Play Games"));
@@ -682,6 +723,25 @@ void ActAsPlayer(Session* session) {
     }
     view.continueButton->onClick.Raise();
   }
+}
+
+// The settings screen as the player opens it from the main menu, without its editor layout: the
+// delete button alone, tapped at once.
+void OpenSettingsAndTapDelete() {
+  // The main scene's refresh-rate manager, which the screen's presenter finds in the scene.
+  auto refreshRate = Engine::GameObject::CreateInScene("RefreshRateManager", Engine::SceneManager::GetActiveScene());
+  refreshRate->AddComponent<Orvex::Performance::RefreshRateManager>();
+  auto object = Engine::GameObject::CreateInScene("Settings", Engine::SceneManager::GetActiveScene());
+  object->SetActive(false);
+  Engine::RectTransform::GetOrAdd(*object);
+  auto view = object->AddComponent<VNT::Shell::SettingView>();
+  auto buttonObject = Engine::GameObject::Create("DeleteAccount", object.get());
+  Engine::RectTransform::GetOrAdd(*buttonObject);
+  auto button = buttonObject->AddComponent<VNT::UI::BaseButton>();
+  view->deleteAccountButton = button.get();
+  object->AddComponent<VNT::Shell::SettingViewController>()->view = view;
+  object->SetActive(true);
+  button->onClick.Raise();
 }
 
 void RegisterScenes(Session* session) {
@@ -818,6 +878,8 @@ void RegisterScenes(Session* session) {
       screen->_disappearAnimationController = screen->GetGameObject()->AddComponent<Engine::AnimationSequenceController>();
     windowObject->SetActive(true);
   });
+  // The deleted account's farewell scene: its screen is editor data vnt lacks.
+  Engine::SceneManager::RegisterScene("Deleted", [session](Engine::Scene&) { session->accountDeleted = true; });
   Engine::SceneManager::RegisterScene("Quit", [](Engine::Scene& scene) {
     auto object = Engine::GameObject::CreateInScene("QuitWindow", scene);
     object->AddComponent<Engine::Canvas>();
@@ -919,6 +981,7 @@ int main(int argc, char** argv) {
     bool reported = false;
     std::optional<Clock::time_point> settleUntil;
     bool quitAsked = false;
+    bool deleteAsked = false;
     while (!session.failure && session.failureText.empty() && !g_interrupted && !Engine::Application::IsQuitRequested()) {
       const auto now = Clock::now();
       if (Engine::SceneManager::GetActiveScene().Name() != "Main") session.mainMenuStarted = false;
@@ -955,7 +1018,18 @@ int main(int argc, char** argv) {
         Print("back key at the root");
         if (auto navigation = session.mainNavigation.lock()) navigation->OnUserWantsToQuit.Raise();
       }
-      if (inMain && backgroundDone && settled && !options.quit && !options.keepRunning) break;
+      if (inMain && backgroundDone && settled && options.deleteAccount && !deleteAsked) {
+        deleteAsked = true;
+        session.alertAnswer = "Settings/Delete_Button_Yes";
+        Print("settings: delete account");
+        try {
+          OpenSettingsAndTapDelete();
+        } catch (...) {
+          session.failure = std::current_exception();
+        }
+      }
+      if (session.accountDeleted && Engine::SceneManager::GetActiveScene().Name() == "Deleted") break;
+      if (inMain && backgroundDone && settled && !options.quit && !options.deleteAccount && !options.keepRunning) break;
       step();
       HookLoadScreen(&session);
       ActAsPlayer(&session);
@@ -970,6 +1044,8 @@ int main(int argc, char** argv) {
     } else if (!session.failureText.empty()) {
       Engine::Console::LogError("Start-up failed: " + session.failureText);
       exitCode = 1;
+    } else if (session.accountDeleted) {
+      Print("account deleted");
     } else if (!session.reachedMain || (!session.mainMenuStarted && !Engine::Application::IsQuitRequested())) {
       Engine::Console::LogError("Start-up failed: interrupted before the main menu started");
       exitCode = 1;

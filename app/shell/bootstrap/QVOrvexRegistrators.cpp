@@ -9,6 +9,7 @@
 #include "app/shell/session/SessionCreatePresenter.h"
 #include "app/shell/session/SessionPresenter.h"
 #include "app/startup/liveops/presentation/PromotionTilePresenter.h"
+#include "app/startup/screens/SettingPresenter.h"
 #include "app/startup/screens/TeamTrainingTilePresenter.h"
 #include "framework/core/container/DependencyContainer.h"
 #include "game/friends/bootstrap/LeastForms.h"
@@ -30,6 +31,7 @@ void QVOrvexPresentationDependencyRegistrator::Register(Orvex::Core::DependencyC
   container.Register<ISessionPresenter, SessionPresenter>(DependencyScope::PerResolve);
   container.Register<ISessionApprovePresenter, SessionApprovePresenter>(DependencyScope::PerResolve);
   container.Register<ISessionCreatePresenter, SessionCreatePresenter>(DependencyScope::PerResolve);
+  container.Register<Startup::ISettingPresenter, Startup::SettingPresenter>(DependencyScope::PerResolve);
   container.Register<Startup::ITeamTrainingTilePresenter, Startup::TeamTrainingTilePresenter>(DependencyScope::PerResolve);
   container.Register<IUserProfilePresenter, UserProfilePresenter>(DependencyScope::PerResolve);
   container.Register<IUserProfileTiersTilePresenter, UserProfileTiersTilePresenter>(DependencyScope::PerResolve);

@@ -264,7 +264,9 @@ Engine::Task<void> SettingPresenter::DeleteAccountAsync(std::weak_ptr<IAlertView
     if (auto view = _view()) view->DidDeleteAccount();
     co_return;
   }
-  // Refused or failed: the account is still there, and so is the player.
+  // Refused or failed: the account is still there, and so is the player. The screen's delete
+  // button is freed like after a "no".
+  if (auto view = _view()) view->DidCancelAccountDelete();
   if (auto shown = Live(alert)) {
     shown->SetButtonLoading(false, button);
     shown->Dismiss({});

@@ -21,8 +21,9 @@
 // empty `supportUrl` included), and a refused support form answers DidFailToOpenSupport.
 //
 // The deletion's answer decides: true empties the current user and calls DidDeleteAccount (the
-// view then leaves for "Deleted"); false or a failure ends the busy button and dismisses the alert,
-// the user stays signed in, and a failure also gets the task policy's toast.
+// view then leaves for "Deleted"); false or a failure ends the busy button, dismisses the alert and
+// answers DidCancelAccountDelete (the screen's delete button is free again), the user stays signed
+// in, and a failure also gets the task policy's toast.
 //
 // Main thread.
 #include <cstdint>

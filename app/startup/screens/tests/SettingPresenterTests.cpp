@@ -488,7 +488,7 @@ TEST_F(SettingPresenterTest, OnlyAConfirmedDeletionSignsThePlayerOutARefusalOrFa
       EXPECT_EQ(alert->loading, (std::vector<bool>{true})) << c.name << ": the scene change removes the alert";
       EXPECT_EQ(alert->dismissed, 0) << c.name;
     } else {
-      EXPECT_TRUE(view->log.empty()) << c.name;
+      EXPECT_EQ(view->log, (Strings{"DidCancelAccountDelete"})) << c.name;
       ASSERT_NE(Resolve<IUser>()->current(), nullptr) << c.name;
       EXPECT_EQ(alert->loading, (std::vector<bool>{true, false})) << c.name;
       EXPECT_EQ(alert->dismissed, 1) << c.name;
