@@ -186,8 +186,8 @@ void SettingViewController::AddListeners() {
       {v.faqButton.get(), &Startup::ISettingPresenter::DidTapFaq},
       {v.creditsButton.get(), &Startup::ISettingPresenter::DidTapCredits},
   };
-  for (const auto& [button, call] : links)
-    OnClick(button, weak, [presenter, call](Self& s) {
+  for (const auto& link : links)
+    OnClick(link.first, weak, [presenter, call = link.second](Self& s) {
       if (auto* p = presenter(s)) (p->*call)();
     });
   using BusyCall = Engine::Task<void> (Startup::ISettingPresenter::*)();
@@ -200,8 +200,8 @@ void SettingViewController::AddListeners() {
       {v.removeExternalLoginAppleButton.get(), &Startup::ISettingPresenter::DidTapRemoveExternalConnectForApple},
       {v.removeExternalLoginFacebookButton.get(), &Startup::ISettingPresenter::DidTapRemoveExternalConnectForFacebook},
   };
-  for (const auto& [button, call] : busyCalls)
-    OnClick(button, weak, [presenter, call, button](Self& s) {
+  for (const auto& busyCall : busyCalls)
+    OnClick(busyCall.first, weak, [presenter, call = busyCall.second, button = busyCall.first](Self& s) {
       Busy(button, true);
       if (auto* p = presenter(s)) (p->*call)().Forget();
     });
