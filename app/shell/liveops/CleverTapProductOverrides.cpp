@@ -143,8 +143,9 @@ void ParsePromotionData(Orvex::Economy::ProductViewModel& product, const Diction
     if (metadata->startTimestamp > 0 && metadata->endTimestamp == 0) metadata->endTimestamp = kOpenEnd;
     const std::int64_t baseId = Extensions::GetLongValue(data, "baseId", 0);
     metadata->originalProduct = baseId >= 1 ? products.GetByIdentifier(baseId) : nullptr;
+    const bool hasOriginal = !metadata->originalProduct.expired();
     const bool noWindow = metadata->startTimestamp <= 0 || metadata->endTimestamp <= 0;
-    const bool plain = noWindow && !metadata->originalProduct && !metadata->isBestBuy && !metadata->isMostPopular &&
+    const bool plain = noWindow && !hasOriginal && !metadata->isBestBuy && !metadata->isMostPopular &&
                        !metadata->hasMinimumRatingGuarantee && metadata->maxAvailableAmount <= 0 &&
                        metadata->discountType == Shop::DiscountType::None;
     metadata->hasPromotion = plain ? !metadata->promotionUrl.empty() : true;

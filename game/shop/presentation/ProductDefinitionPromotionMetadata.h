@@ -15,8 +15,10 @@ enum class DiscountType : std::int32_t { None = 0, PercentageDiscount = 1, Perce
 
 class ProductDefinitionPromotionMetadata : public Orvex::Economy::IProductMetadata {
  public:
-  // The regular product this promotion replaces, or none.
-  std::shared_ptr<Orvex::Economy::ProductViewModel> originalProduct;
+  // The regular product this promotion replaces, or none. Not owned: the product collection holds
+  // every product, and a remote base naming its own product (or two naming each other) would
+  // otherwise keep both alive for ever.
+  std::weak_ptr<Orvex::Economy::ProductViewModel> originalProduct;
   bool isIAP = false;
   bool isBestBuy = false;
   bool isMostPopular = false;

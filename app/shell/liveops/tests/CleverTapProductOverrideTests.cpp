@@ -140,6 +140,26 @@ class CleverTapOverrideParsing : public ::testing::Test {
   Orvex::Economy::ProductViewModelCollection products;
 };
 
+TEST_F(CleverTapOverrideParsing, ABaseNamingItsOwnProductOrAPairNamingEachOtherKeepsNothingAlive) {
+  std::weak_ptr<ProductViewModel> self, first, second;
+  {
+    auto product = Product(50);
+    Parse(*product, R"({"baseId": 50, "isBestBuy": true})");
+    EXPECT_EQ(Promotion(*product)->originalProduct.lock(), product);
+    auto a = Product(51);
+    auto b = Product(52);
+    Parse(*a, R"({"baseId": 52})");
+    Parse(*b, R"({"baseId": 51})");
+    self = product;
+    first = a;
+    second = b;
+  }
+  products.Clear();
+  EXPECT_TRUE(self.expired());
+  EXPECT_TRUE(first.expired());
+  EXPECT_TRUE(second.expired());
+}
+
 TEST_F(CleverTapOverrideParsing, EntriesSetEveryPromotionField) {
   auto base = Product(40);
   auto product = Product(41);
@@ -156,11 +176,11 @@ TEST_F(CleverTapOverrideParsing, EntriesSetEveryPromotionField) {
   EXPECT_EQ(promotion->maxAvailableAmount, 3);
   EXPECT_EQ(promotion->promotionUrl, "https://shop.example/offer");
   EXPECT_EQ(promotion->productTrackId, 22);
-  EXPECT_EQ(promotion->originalProduct, base);
+  EXPECT_EQ(promotion->originalProduct.lock(), base);
   EXPECT_TRUE(promotion->hasPromotion);
 
   Parse(*product, R"({"baseId": 0, "isBestBuy": true})");
-  EXPECT_EQ(promotion->originalProduct, nullptr) << "baseId 0 names no product";
+  EXPECT_EQ(promotion->originalProduct.lock(), nullptr) << "baseId 0 names no product";
   EXPECT_EQ(promotion->productTrackId, 22) << "no productStreakId keeps the track";
   EXPECT_EQ(promotion->startTimestamp, 0);
 }
