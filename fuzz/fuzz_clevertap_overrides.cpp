@@ -229,8 +229,9 @@ void FuzzTemplate(std::string_view input) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  static World world;
-  g_world = &world;
+  // One engine for the process, never torn down: at exit the engine's own statics may already be gone.
+  g_world = new World();
+  auto& world = *g_world;
   auto& container = Orvex::Core::DependencyContainer::Instance();
   container.RegisterSingleton<Orvex::Core::IPlayerPrefWrapper>(world.prefs);
   container.RegisterSingleton<Orvex::Economy::IProductViewModelCollection>(world.products);
