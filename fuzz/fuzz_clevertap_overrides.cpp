@@ -12,6 +12,7 @@
 // throw whatever the arguments, a template is marked presented exactly once, a triggered offer is
 // answered once as it closes, and the popups' template files are read only from the service's
 // folder (the image source sees web addresses only).
+#include <cctype>
 #include <charconv>
 #include <cstdint>
 #include <filesystem>
@@ -62,7 +63,10 @@ class RecordingSource : public Orvex::Services::IRemoteTextureDataSource {
     co_return nullptr;
   }
   Engine::Task<std::shared_ptr<Engine::Texture2D>> GetTexture2DAsync(std::string url) override {
-    FUZZ_CHECK(url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0);
+    // Schemes are case-insensitive: "Https://…" is an https address too.
+    std::string scheme = url.substr(0, url.find(':') == std::string::npos ? 0 : url.find(':') + 3);
+    for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    FUZZ_CHECK(scheme == "https://" || scheme == "http://");
     co_return nullptr;
   }
 };
