@@ -18,9 +18,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/startup/account/data/Franchise.h"
-#include "app/startup/account/data/User.h"
-#include "app/startup/account/data/UserPreference.h"
+#include "startup/account/data/Franchise.h"
+#include "startup/account/data/User.h"
+#include "startup/account/data/UserPreference.h"
 #include "engine/base/Console.h"
 #include "engine/json/JsonException.h"
 #include "engine/net/HTTPRequest.h"

@@ -20,9 +20,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/shell/liveops/CleverTapApplicationStateListener.h"
-#include "app/shell/liveops/CleverTapProductOverrides.h"
-#include "app/startup/liveops/NestedDictionaryConverter.h"
+#include "shell/liveops/CleverTapApplicationStateListener.h"
+#include "shell/liveops/CleverTapProductOverrides.h"
+#include "startup/liveops/NestedDictionaryConverter.h"
 #include "engine/base/Console.h"
 #include "engine/base/Exceptions.h"
 #include "engine/core/GameObject.h"
@@ -35,10 +35,10 @@
 #include "framework/core/storage/PlayerPrefWrapper.h"
 #include "framework/presentation/navigation/UINavigationController.h"
 #include "fuzz/FuzzSupport.h"
-#include "app/shell/liveops/popups/LiveOpsCenterPopupView.h"
-#include "app/shell/liveops/popups/LiveOpsCenterPopupViewController.h"
-#include "app/shell/liveops/popups/LiveOpsPlayersPopupView.h"
-#include "app/shell/liveops/popups/LiveOpsPlayersPopupViewController.h"
+#include "shell/liveops/popups/LiveOpsCenterPopupView.h"
+#include "shell/liveops/popups/LiveOpsCenterPopupViewController.h"
+#include "shell/liveops/popups/LiveOpsPlayersPopupView.h"
+#include "shell/liveops/popups/LiveOpsPlayersPopupViewController.h"
 #include "engine/content/AssetRegistry.h"
 #include "framework/presentation/navigation/DeeplinkDefinition.h"
 #include "framework/services/IRemoteTextureDataSource.h"

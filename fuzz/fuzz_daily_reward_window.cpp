@@ -15,8 +15,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/shell/profile/UserProfilePresenter.h"
-#include "app/startup/liveops/NestedDictionaryConverter.h"
+#include "shell/profile/UserProfilePresenter.h"
+#include "startup/liveops/NestedDictionaryConverter.h"
 #include "engine/base/Exceptions.h"
 #include "engine/time/DeviceClock.h"
 #include "framework/core/bus/MessageBus.h"

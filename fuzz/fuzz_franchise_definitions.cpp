@@ -13,7 +13,7 @@
 #include <set>
 #include <string>
 
-#include "app/startup/account/bindings/FranchiseDefinitions.h"
+#include "startup/account/bindings/FranchiseDefinitions.h"
 #include "engine/content/AssetReader.h"
 #include "framework/core/config/ConfigAssetRegistry.h"
 #include "fuzz/FuzzSupport.h"

@@ -19,8 +19,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/startup/liveops/logic/AnnouncementActions.h"
-#include "app/startup/liveops/presentation/AnnouncementViewModel.h"
+#include "startup/liveops/logic/AnnouncementActions.h"
+#include "startup/liveops/presentation/AnnouncementViewModel.h"
 #include "engine/base/Console.h"
 #include "engine/base/Exceptions.h"
 #include "engine/content/PlayerPrefs.h"

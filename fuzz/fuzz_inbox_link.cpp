@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/shell/liveops/inbox/AnnouncementPresenter.h"
+#include "shell/liveops/inbox/AnnouncementPresenter.h"
 #include "fuzz/FuzzSupport.h"
 
 namespace {

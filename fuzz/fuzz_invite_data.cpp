@@ -17,8 +17,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/shell/liveops/AppsFlyerInviteData.h"
-#include "app/shell/liveops/VNTAppsFlyerScriptableActionHandlerRegistrator.h"
+#include "shell/liveops/AppsFlyerInviteData.h"
+#include "shell/liveops/VNTAppsFlyerScriptableActionHandlerRegistrator.h"
 #include "engine/base/Exceptions.h"
 #include "engine/json/JsonException.h"
 #include "fuzz/FuzzSupport.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/liveops/popups/LiveOpsPopupArguments.h"
+#include "shell/liveops/popups/LiveOpsPopupArguments.h"
 #include "engine/base/Exceptions.h"
 #include "framework/core/foundation/EnumNames.h"
 #include "fuzz/FuzzSupport.h"

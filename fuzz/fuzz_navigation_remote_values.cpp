@@ -12,9 +12,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/shell/navigation/EventShopSchedule.h"
-#include "app/shell/navigation/NavigationBarItemVisibilityValidators.h"
-#include "app/startup/liveops/NestedDictionaryConverter.h"
+#include "shell/navigation/EventShopSchedule.h"
+#include "shell/navigation/NavigationBarItemVisibilityValidators.h"
+#include "startup/liveops/NestedDictionaryConverter.h"
 #include "engine/base/Exceptions.h"
 #include "engine/time/DeviceClock.h"
 #include "framework/core/container/DependencyContainer.h"

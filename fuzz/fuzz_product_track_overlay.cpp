@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/shell/overlays/ProductTrackOverlayDefinition.h"
-#include "app/startup/liveops/NestedDictionaryConverter.h"
+#include "shell/overlays/ProductTrackOverlayDefinition.h"
+#include "startup/liveops/NestedDictionaryConverter.h"
 #include "engine/base/Exceptions.h"
 #include "engine/time/DeviceClock.h"
 #include "framework/core/foundation/Log.h"

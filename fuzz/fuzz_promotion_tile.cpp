@@ -16,8 +16,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/startup/liveops/NestedDictionaryConverter.h"
-#include "app/startup/liveops/presentation/PromotionTilePresenter.h"
+#include "startup/liveops/NestedDictionaryConverter.h"
+#include "startup/liveops/presentation/PromotionTilePresenter.h"
 #include "engine/base/Console.h"
 #include "engine/base/Exceptions.h"
 #include "engine/core/ExternalBrowser.h"

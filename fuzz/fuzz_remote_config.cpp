@@ -16,10 +16,10 @@
 #include <string>
 #include <string_view>
 
-#include "app/startup/liveops/NestedDictionaryConverter.h"
-#include "app/startup/liveops/RemoteConfigCollection.h"
-#include "app/startup/liveops/RemoteConfigDictionaryToIntListVariable.h"
-#include "app/startup/liveops/RemoteConfigDictionaryVariableTiles.h"
+#include "startup/liveops/NestedDictionaryConverter.h"
+#include "startup/liveops/RemoteConfigCollection.h"
+#include "startup/liveops/RemoteConfigDictionaryToIntListVariable.h"
+#include "startup/liveops/RemoteConfigDictionaryVariableTiles.h"
 #include "engine/base/Console.h"
 #include "engine/content/AssetReader.h"
 #include "engine/content/PlayerPrefs.h"

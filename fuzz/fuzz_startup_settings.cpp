@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "app/startup/OrvexSettings.h"
+#include "startup/OrvexSettings.h"
 #include "engine/content/AssetReader.h"
 #include "engine/core/Runtime.h"
 #include "framework/core/config/ConfigAssetRegistry.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/startup/TextRenderingInitializer.h"
+#include "startup/TextRenderingInitializer.h"
 #include "engine/base/Console.h"
 #include "engine/content/AssetRegistry.h"
 #include "engine/content/ContentDelivery.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "app/startup/ApplicationRestartRequestMessage.h"
-#include "app/startup/OrvexSettings.h"
+#include "startup/ApplicationRestartRequestMessage.h"
+#include "startup/OrvexSettings.h"
 #include "engine/anim/Tweening.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"

@@ -37,7 +37,7 @@
 #include <string>
 #include <vector>
 
-#include "app/startup/IUser.h"
+#include "startup/IUser.h"
 #include "engine/anim/IAnimationSequenceController.h"
 #include "engine/anim/Tween.h"
 #include "engine/base/Event.h"

@@ -8,8 +8,8 @@ Fails, one line per fault, when
   - a file includes a header of a module its target does not link,
   - the graph of targets has a cycle,
   - a target links a library of a higher layer.
-Layers, lowest first: engine, framework, app/startup, game/<module>, app/shell, the entry point
-(app/vnt). Libraries under tools/ (the loopback stand-in server) may be linked only by tests and by
+Layers, lowest first: engine, framework, startup, game/<module>, shell, the entry point
+(main). Libraries under tools/ (the loopback stand-in server) may be linked only by tests and by
 the entry point. Benchmarks and fuzz targets sit above every layer and are not checked.
 """
 import os
@@ -19,8 +19,8 @@ import sys
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
 SOURCE_SUFFIXES = ('.h', '.hpp', '.cpp', '.cc', '.inc')
 UNCHECKED = ('bench', 'fuzz')
-LAYERS = [('engine', 'engine'), ('framework', 'framework'), ('app/startup', 'app/startup'), ('game', 'game'),
-          ('app/shell', 'app/shell'), ('app/vnt', 'entry point')]
+LAYERS = [('engine', 'engine'), ('framework', 'framework'), ('startup', 'startup'), ('game', 'game'),
+          ('shell', 'shell'), ('main', 'entry point')]
 ENTRY_RANK = len(LAYERS) - 1
 
 
@@ -131,7 +131,7 @@ def check(graph_file, root):
                 faults.append(f'layering: {t} (tools) links {d} ({dname}); tools stand on engine and framework only')
 
     closures = {t: graph.closure(t) | {t} for t in graph.targets}
-    for top in ('engine', 'framework', 'app', 'game', 'tools'):
+    for top in ('engine', 'framework', 'startup', 'game', 'shell', 'main', 'tools'):
         base = os.path.join(root, top)
         for dirpath, dirnames, filenames in os.walk(base):
             dirnames.sort()

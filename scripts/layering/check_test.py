@@ -42,22 +42,22 @@ BASE_FILES = {
 
 # The application's layers above the framework: start-up, a game module over it, the shell over both.
 SHELL_GRAPH = [
-    'target\tstartup_s\tSTATIC_LIBRARY\tapp/startup',
+    'target\tstartup_s\tSTATIC_LIBRARY\tstartup',
     'link\tstartup_s\tframework_c',
-    'source\tstartup_s\tapp/startup/S.cpp',
+    'source\tstartup_s\tstartup/S.cpp',
     'target\tgame_x\tSTATIC_LIBRARY\tgame/x',
     'link\tgame_x\tstartup_s',
     'source\tgame_x\tgame/x/X.cpp',
-    'target\tshell_y\tSTATIC_LIBRARY\tapp/shell',
+    'target\tshell_y\tSTATIC_LIBRARY\tshell',
     'link\tshell_y\tgame_x',
-    'source\tshell_y\tapp/shell/Y.cpp',
+    'source\tshell_y\tshell/Y.cpp',
 ]
 SHELL_FILES = {
-    'app/startup/S.h': '#pragma once\n',
-    'app/startup/S.cpp': '#include "app/startup/S.h"\n',
-    'game/x/X.h': '#pragma once\n#include "app/startup/S.h"\n',
+    'startup/S.h': '#pragma once\n',
+    'startup/S.cpp': '#include "startup/S.h"\n',
+    'game/x/X.h': '#pragma once\n#include "startup/S.h"\n',
     'game/x/X.cpp': '#include "game/x/X.h"\n',
-    'app/shell/Y.cpp': '#include "game/x/X.h"\n#include "app/startup/S.h"\n',
+    'shell/Y.cpp': '#include "game/x/X.h"\n#include "startup/S.h"\n',
 }
 
 
@@ -101,10 +101,10 @@ class LayeringCheckTest(unittest.TestCase):
             ('library linking the stand-in', ['link\tframework_c\tstandin'], {},
              'layering: framework_c (framework/c) links standin of tools/, which only tests and the entry point may link'),
             ('game linking the shell', SHELL_GRAPH + ['link\tgame_x\tshell_y'], SHELL_FILES,
-             'layering: game_x (game) links shell_y (app/shell), a higher layer'),
+             'layering: game_x (game) links shell_y (shell), a higher layer'),
             ('start-up including a game header', SHELL_GRAPH,
-             dict(SHELL_FILES, **{'app/startup/S.cpp': '#include "game/x/X.h"\n'}),
-             'layering: app/startup/S.cpp:1: startup_s includes game/x/X.h of game_x, which startup_s does not link'),
+             dict(SHELL_FILES, **{'startup/S.cpp': '#include "game/x/X.h"\n'}),
+             'layering: startup/S.cpp:1: startup_s includes game/x/X.h of game_x, which startup_s does not link'),
             ('file outside every module', [], {'engine/stray/X.cpp': '\n'},
              'layering: engine/stray/X.cpp belongs to no module of the build'),
         ]

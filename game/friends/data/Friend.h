@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/startup/account/data/Franchise.h"
-#include "app/startup/account/data/User.h"
+#include "startup/account/data/Franchise.h"
+#include "startup/account/data/User.h"
 
 namespace VNT::Friends {
 

@@ -6,8 +6,8 @@
 #include <tuple>
 #include <vector>
 
-#include "app/startup/account/data/Franchise.h"
-#include "app/startup/account/data/User.h"
+#include "startup/account/data/Franchise.h"
+#include "startup/account/data/User.h"
 #include "framework/actions/ScriptableAction.h"
 #include "game/modes/data/Match.h"
 

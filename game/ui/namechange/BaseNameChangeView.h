@@ -24,7 +24,7 @@
 #include <optional>
 #include <string>
 
-#include "app/startup/screens/INameChangeView.h"
+#include "startup/screens/INameChangeView.h"
 #include "engine/base/Event.h"
 #include "engine/text/LocalizedString.h"
 #include "framework/economy/presentation/EconomyBindableViews.h"

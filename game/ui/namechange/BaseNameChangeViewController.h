@@ -19,7 +19,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/startup/screens/INameChangePresenter.h"
+#include "startup/screens/INameChangePresenter.h"
 #include "framework/core/time/ServerDateTime.h"
 #include "framework/presentation/navigation/UINavigationController.h"
 #include "framework/presentation/screens/ModalViewController.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The coach's rename screen (BaseNameChangeViewController.h), spending the currency set on its view.
-#include "app/startup/UserViewModel.h"
+#include "startup/UserViewModel.h"
 #include "game/ui/namechange/BaseNameChangeViewController.h"
 
 namespace VNT::UI {

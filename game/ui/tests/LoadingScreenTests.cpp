@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/startup/ApplicationRestartRequestMessage.h"
-#include "app/startup/OrvexSettings.h"
-#include "app/startup/UserSessionVariable.h"
+#include "startup/ApplicationRestartRequestMessage.h"
+#include "startup/OrvexSettings.h"
+#include "startup/UserSessionVariable.h"
 #include "engine/anim/testing/SequenceControllerStub.h"
 #include "engine/anim/Tweening.h"
 #include "engine/base/Console.h"

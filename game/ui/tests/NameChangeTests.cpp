@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "app/startup/account/bootstrap/VNTAccountDependencyRegistrator.h"
-#include "app/startup/account/bootstrap/VNTAccountPresentationDependencyRegistrator.h"
-#include "app/startup/account/bootstrap/VNTAccountPresentationScriptableActionHandlerRegistrator.h"
-#include "app/startup/account/bootstrap/VNTAccountScriptableActionHandlerRegistrator.h"
-#include "app/startup/account/logic/UserActions.h"
-#include "app/startup/screens/UserNameChangePresenter.h"
-#include "app/startup/screens/VNTScreensDependencyRegistrator.h"
+#include "startup/account/bootstrap/VNTAccountDependencyRegistrator.h"
+#include "startup/account/bootstrap/VNTAccountPresentationDependencyRegistrator.h"
+#include "startup/account/bootstrap/VNTAccountPresentationScriptableActionHandlerRegistrator.h"
+#include "startup/account/bootstrap/VNTAccountScriptableActionHandlerRegistrator.h"
+#include "startup/account/logic/UserActions.h"
+#include "startup/screens/UserNameChangePresenter.h"
+#include "startup/screens/VNTScreensDependencyRegistrator.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/startup/TimestampTickerApplicationStateListener.h"
+#include "startup/TimestampTickerApplicationStateListener.h"
 #include "engine/base/Exceptions.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"

@@ -1,9 +1,0 @@
-#include "app/shell/liveops/popups/LiveOpsCenterPopupViewController.h"
-#include "app/shell/liveops/popups/LiveOpsPlayersPopupViewController.h"
-
-namespace VNT::LiveOps {
-
-template class LiveOpsViewController<LiveOpsCenterPopupView>;
-template class LiveOpsViewController<LiveOpsPlayersPopupView>;
-
-}  // namespace VNT::LiveOps

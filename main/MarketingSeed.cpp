@@ -1,0 +1,89 @@
+#include "main/MarketingSeed.h"
+
+#include <fstream>
+#include <limits>
+#include <memory>
+#include <sstream>
+#include <utility>
+#include <vector>
+
+#include "startup/liveops/NestedDictionaryConverter.h"
+#include "startup/liveops/RemoteConfigDictionaryVariable.h"
+#include "engine/base/IOException.h"
+
+namespace VNT {
+
+namespace {
+
+using Orvex::Core::Dictionary;
+using Orvex::Core::List;
+using Orvex::Core::Value;
+using Orvex::Core::ValueKind;
+
+std::string Substitute(std::string text, const std::string& standInBaseUrl) {
+  static const std::string kPlaceholder = "{standin}";
+  for (std::size_t at = text.find(kPlaceholder); at != std::string::npos; at = text.find(kPlaceholder, at + standInBaseUrl.size()))
+    text.replace(at, kPlaceholder.size(), standInBaseUrl);
+  return text;
+}
+
+Value Substituted(const Value& value, const std::string& standInBaseUrl);
+
+std::shared_ptr<Dictionary> Substituted(const Dictionary& dictionary, const std::string& standInBaseUrl) {
+  auto copy = std::make_shared<Dictionary>();
+  for (const auto& [key, value] : dictionary) copy->Add(key, Substituted(value, standInBaseUrl));
+  return copy;
+}
+
+Value Substituted(const Value& value, const std::string& standInBaseUrl) {
+  switch (value.Kind()) {
+    case ValueKind::String:
+      return Value(Substitute(value.As<std::string>(), standInBaseUrl));
+    case ValueKind::Dictionary:
+      return Value(Substituted(*value.As<std::shared_ptr<Dictionary>>(), standInBaseUrl));
+    case ValueKind::List: {
+      auto list = std::make_shared<List>();
+      for (const Value& element : *value.As<std::shared_ptr<List>>()) list->push_back(Substituted(element, standInBaseUrl));
+      return Value(list);
+    }
+    default:
+      return value;
+  }
+}
+
+}  // namespace
+
+int SeedMarketingService(Engine::FakeCleverTap& service, const std::string& file, const std::string& standInBaseUrl) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw Engine::IOException("Cannot read the marketing seed " + file);
+  std::ostringstream text;
+  text << in.rdbuf();
+  const auto root = LiveOps::NestedDictionaryConverter::ReadDictionary(text.str());
+  if (!root) return 0;
+  std::vector<std::pair<std::string, Engine::CleverTapValue>> values;
+  for (const auto& [name, raw] : *root) {
+    const Value value = Substituted(raw, standInBaseUrl);
+    switch (value.Kind()) {
+      case ValueKind::Dictionary:
+        values.emplace_back(name, Engine::CleverTapValue(LiveOps::RemoteConfigDictionaryVariable::ToServiceDictionary(
+                                      *value.As<std::shared_ptr<Dictionary>>())));
+        break;
+      case ValueKind::String: values.emplace_back(name, Engine::CleverTapValue(value.As<std::string>())); break;
+      case ValueKind::Bool: values.emplace_back(name, Engine::CleverTapValue(value.As<bool>())); break;
+      case ValueKind::Int64: {
+        const std::int64_t number = value.As<std::int64_t>();
+        if (number >= std::numeric_limits<std::int32_t>::min() && number <= std::numeric_limits<std::int32_t>::max())
+          values.emplace_back(name, Engine::CleverTapValue(static_cast<std::int32_t>(number)));
+        else
+          values.emplace_back(name, Engine::CleverTapValue(static_cast<float>(number)));
+        break;
+      }
+      case ValueKind::Double: values.emplace_back(name, Engine::CleverTapValue(static_cast<float>(value.As<double>()))); break;
+      default: break;
+    }
+  }
+  for (auto& [name, value] : values) service.SetRemoteValue(name, std::move(value));
+  return static_cast<int>(values.size());
+}
+
+}  // namespace VNT

@@ -1,0 +1,80 @@
+#include "main/VNTApplication.h"
+
+#include "shell/bootstrap/QVOrvexRegistrators.h"
+#include "shell/bootstrap/VNTRegistrators.h"
+#include "shell/review/AppReview.h"
+#include "framework/content/collectibles/OrvexCollectiblesRegistrators.h"
+#include "framework/content/entities/OrvexEntitiesDependencyRegistrator.h"
+#include "framework/content/rewards/OrvexRewardsRegistrators.h"
+#include "game/friends/bootstrap/LeastForms.h"
+#include "game/leagues/bootstrap/LeastForms.h"
+#include "game/market/bootstrap/LeastForms.h"
+#include "game/missions/bootstrap/LeastForms.h"
+#include "game/modes/bootstrap/LeastForms.h"
+#include "game/playbook/bootstrap/LeastForms.h"
+#include "game/players/bootstrap/LeastForms.h"
+#include "game/progression/bootstrap/LeastForms.h"
+#include "game/training/bootstrap/LeastForms.h"
+
+#include "startup/account/bootstrap/VNTAccountDependencyRegistrator.h"
+#include "startup/account/bootstrap/VNTAccountPresentationDependencyRegistrator.h"
+#include "startup/account/bootstrap/VNTAccountPresentationScriptableActionHandlerRegistrator.h"
+#include "startup/account/bootstrap/VNTAccountScriptableActionHandlerRegistrator.h"
+#include "framework/actions/OrvexCoreRegistrators.h"
+#include "framework/content/core/OrvexContentCoreDependencyRegistrator.h"
+#include "framework/content/segmentation/OrvexSegmentationDependencyRegistrator.h"
+#include "framework/content/settings/OrvexSettingsDependencyRegistrator.h"
+#include "framework/core/api/OrvexCoreApiDependencyRegistrator.h"
+#include "framework/services/ads/OrvexAdsDependencyRegistrator.h"
+#include "framework/services/authentication/bootstrap/OrvexAuthenticationDependencyRegistrator.h"
+#include "framework/services/authentication/bootstrap/OrvexAuthenticationScriptableActionHandlerRegistrator.h"
+#include "framework/services/consent/bootstrap/OrvexConsentDependencyRegistrator.h"
+#include "framework/services/localization/OrvexLocalizationDependencyRegistrator.h"
+#include "framework/services/localization/OrvexLocalizationsScriptableActionHandlerRegistrator.h"
+#include "framework/services/performance/OrvexPerformanceCoreDependencyRegistrator.h"
+#include "framework/ui/assets/OrvexAssetsDependencyRegistrator.h"
+#include "framework/presentation/bootstrap/OrvexUIDependencyRegistrator.h"
+
+namespace VNT {
+
+VNTApplication::VNTApplication() {
+  WithDependencyRegistrator<Orvex::Actions::OrvexCoreDependencyRegistrator>()                  // 2
+      .WithDependencyRegistrator<Orvex::Core::OrvexCoreApiDependencyRegistrator>()             // 3
+      .WithDependencyRegistrator<Orvex::Performance::OrvexPerformanceCoreDependencyRegistrator>()  // 4
+      .WithDependencyRegistrator<Orvex::Content::OrvexEntitiesDependencyRegistrator>()         // 5
+      .WithDependencyRegistrator<Orvex::Content::OrvexCollectiblesDependencyRegistrator>()     // 9
+      .WithDependencyRegistrator<Account::VNTAccountDependencyRegistrator>()                   // 14
+      .WithDependencyRegistrator<Account::VNTAccountPresentationDependencyRegistrator>()       // 15
+      .WithDependencyRegistrator<Players::VNTPlayersDependencyRegistrator>()                   // 16
+      .WithDependencyRegistrator<Shell::QVOrvexDataDependencyRegistrator>()                    // 18
+      .WithDependencyRegistrator<Shell::QVOrvexLogicDependencyRegistrator>()                   // 19
+      .WithDependencyRegistrator<Orvex::UI::OrvexAssetsDependencyRegistrator>()            // 20
+      .WithDependencyRegistrator<Orvex::Consent::OrvexConsentDependencyRegistrator>()          // 21
+      .WithDependencyRegistrator<Orvex::Ads::OrvexAdsDependencyRegistrator>()                  // 22
+      .WithDependencyRegistrator<Orvex::Content::OrvexSegmentationDependencyRegistrator>()     // 23
+      .WithDependencyRegistrator<Orvex::Content::OrvexSettingsDependencyRegistrator>()         // 24
+      .WithDependencyRegistrator<Orvex::Content::OrvexSettingsPresentationDependencyRegistrator>()  // 25
+      .WithDependencyRegistrator<Orvex::Content::OrvexContentCoreDependencyRegistrator>()      // 27
+      .WithDependencyRegistrator<Progression::VNTTierPointStacksDependencyRegistrator>()       // 35
+      .WithDependencyRegistrator<Orvex::Localization::OrvexLocalizationDependencyRegistrator>()  // 37
+      .WithDependencyRegistrator<Modes::VNTModesCoreDependencyRegistrator>()                   // 39
+      .WithDependencyRegistrator<Leagues::VNTModesLeagueDependencyRegistrator>()               // 42
+      .WithDependencyRegistrator<Market::VNTMarketDependencyRegistrator>()                     // 57
+      .WithDependencyRegistrator<Missions::OrvexMissionsDependencyRegistrator>()               // 59
+      .WithDependencyRegistrator<Friends::VNTSocialFriendsDependencyRegistrator>()             // 67
+      .WithDependencyRegistrator<Orvex::Authentication::OrvexAuthenticationDependencyRegistrator>()  // 71
+      .WithDependencyRegistrator<Orvex::Content::OrvexRewardsDependencyRegistrator>()          // 72
+      .WithDependencyRegistrator<Orvex::UI::OrvexUIDependencyRegistrator>()                    // 76
+      .WithDependencyRegistrator<Playbook::VNTPlaybookDependencyRegistrator>()                 // 83
+      .WithDependencyRegistrator<Training::VNTPlayerTrainingDependencyRegistrator>()           // 85
+      .WithDependencyRegistrator<Shell::VNTAppReviewPresentationDependencyRegistrator>()       // 91
+      .WithDependencyRegistrator<Shell::VNTDependencyRegistrator>()                            // 92
+      .WithDependencyRegistrator<Shell::QVOrvexPresentationDependencyRegistrator>();           // 93
+  WithScriptableActionBuilder<Account::VNTAccountScriptableActionHandlerRegistrator>()        // 1
+      .WithScriptableActionBuilder<Orvex::Actions::OrvexCoreScriptableActionHandlerRegistrator>()  // 2
+      .WithScriptableActionBuilder<Account::VNTAccountPresentationScriptableActionHandlerRegistrator>()  // 3
+      .WithScriptableActionBuilder<Orvex::Authentication::OrvexAuthenticationScriptableActionHandlerRegistrator>()  // 4
+      .WithScriptableActionBuilder<Orvex::Localization::OrvexLocalizationsScriptableActionHandlerRegistrator>();  // 39
+}
+
+}  // namespace VNT

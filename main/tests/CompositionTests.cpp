@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "main/RestartApplicationStateListener.h"
+#include "main/VNTApplication.h"
+#include "main/tests/RegistratorOrder.h"
+#include "engine/base/TypeName.h"
+#include "engine/core/GameObject.h"
+#include "engine/testing/EngineHarness.h"
+#include "game/ui/UILoadingScreenSingleton.h"
+
+namespace {
+
+template <class List, size_t N>
+std::vector<std::string> PlacesIn(const List& built, const std::array<std::string_view, N>& order) {
+  std::vector<std::string> problems;
+  long last = -1;
+  for (const auto& entry : built) {
+    const std::string name = Engine::TypeOfDynamic(*entry)->ShortName();
+    auto at = std::find(order.begin(), order.end(), name);
+    if (at == order.end()) {
+      problems.push_back(name + " is not in the order");
+      continue;
+    }
+    const long index = at - order.begin();
+    if (index <= last) problems.push_back(name + " comes too early");
+    last = index;
+  }
+  return problems;
+}
+
+}  // namespace
+
+TEST(VNTApplicationLists, TheBuiltRegistratorsKeepTheFullOrderAndThereIsNoInitializer) {
+  VNT::VNTApplication application;
+  EXPECT_TRUE(application.moduleInitializers().empty());
+  EXPECT_GE(application.moduleDependencyRegistrators().size(), 4u);
+  EXPECT_EQ(PlacesIn(application.moduleDependencyRegistrators(), VNT::Testing::kDependencyRegistratorOrder),
+            std::vector<std::string>{});
+  EXPECT_EQ(PlacesIn(application.moduleScriptableActionRegistrators(), VNT::Testing::kHandlerRegistratorOrder),
+            std::vector<std::string>{});
+  // The order tables themselves name each registrator once.
+  for (auto order : {std::vector<std::string_view>(VNT::Testing::kDependencyRegistratorOrder.begin(),
+                                                   VNT::Testing::kDependencyRegistratorOrder.end()),
+                     std::vector<std::string_view>(VNT::Testing::kHandlerRegistratorOrder.begin(),
+                                                   VNT::Testing::kHandlerRegistratorOrder.end())}) {
+    std::sort(order.begin(), order.end());
+    EXPECT_EQ(std::adjacent_find(order.begin(), order.end()), order.end());
+  }
+}
+
+TEST(RestartListener, ARestartShowsTheLoadingScreenInFrontAfterClearingTheMainMenuFlag) {
+  Engine::Testing::EngineHarness engine;
+  auto listener = Engine::GameObject::Create("restart")->AddComponent<VNT::RestartApplicationStateListener>();
+  listener->OnApplicationMainMenuStarted();
+  listener->OnApplicationRestart();
+  EXPECT_FALSE(listener->IsInMainMenu());
+  auto screen = VNT::UI::UILoadingScreenSingleton::Instance();
+  EXPECT_EQ(screen->state(), VNT::UI::UILoadingScreenSingleton::State::Visible);
+  EXPECT_EQ(screen->styleIdentifier(), "default");
+}

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "main/MarketingSeed.h"
+#include "engine/base/Exceptions.h"
+#include "engine/base/IOException.h"
+
+namespace {
+
+using Engine::CleverTapValue;
+
+const CleverTapValue* Find(const CleverTapValue::Dictionary& dictionary, const std::string& key) {
+  for (const auto& [name, value] : dictionary)
+    if (name == key) return &value;
+  return nullptr;
+}
+
+const CleverTapValue::Dictionary& At(const CleverTapValue::Dictionary& dictionary, const std::string& key) {
+  const CleverTapValue* value = Find(dictionary, key);
+  if (!value || !value->If<CleverTapValue::Dictionary>()) throw std::runtime_error("no dictionary " + key);
+  return *value->If<CleverTapValue::Dictionary>();
+}
+
+// The defined variable's value once the seed is in: what the client reads after a fetch.
+CleverTapValue::Dictionary Seeded(Engine::FakeCleverTap& service, const std::string& name) {
+  return *service.Define(name, CleverTapValue::Dictionary{})->Value().If<CleverTapValue::Dictionary>();
+}
+
+TEST(MarketingSeed, TheRepositorySeedHoldsOneOverrideWithAnImageOnTheStandIn) {
+  Engine::FakeCleverTap service;
+  EXPECT_EQ(VNT::SeedMarketingService(service, std::string(VNT_LIVEOPS_DIR) + "/clevertap-variables.json",
+                                      "http://127.0.0.1:5050/"),
+            1);
+  const auto events = Seeded(service, "Event");
+  const auto& products = At(At(At(events, "15"), "Shop"), "products");
+  ASSERT_EQ(products.size(), 1u);
+  EXPECT_EQ(products[0].first, "1101");
+  const auto& entry = *products[0].second.If<CleverTapValue::Dictionary>();
+  const auto* url = Find(entry, "remoteTextureUrl");
+  ASSERT_NE(url, nullptr);
+  ASSERT_NE(url->If<std::string>(), nullptr);
+  EXPECT_EQ(*url->If<std::string>(), "http://127.0.0.1:5050/images/banner-blue.png");
+  EXPECT_TRUE(std::filesystem::is_regular_file(std::string(VNT_STANDIN_IMAGES_DIR) + "/banner-blue.png"))
+      << "the stand-in serves the seeded image";
+}
+
+TEST(MarketingSeed, KindsAndFailures) {
+  const auto folder = std::filesystem::temp_directory_path() / ("vnt-seed-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+  std::filesystem::create_directories(folder);
+  const auto file = (folder / "seed.json").string();
+  std::ofstream(file) << R"({"Flag": true, "Count": 3, "Big": 9999999999, "Text": "{standin}x{standin}", "Nothing": null, "Many": [1]})";
+  Engine::FakeCleverTap service;
+  EXPECT_EQ(VNT::SeedMarketingService(service, file, "http://h/"), 4);
+  EXPECT_EQ(*service.Define("Flag", false)->Value().If<bool>(), true);
+  EXPECT_EQ(*service.Define("Count", std::int32_t{0})->Value().If<std::int32_t>(), 3);
+  EXPECT_EQ(*service.Define("Text", "")->Value().If<std::string>(), "http://h/xhttp://h/");
+
+  std::ofstream(file) << "not json";
+  EXPECT_THROW(VNT::SeedMarketingService(service, file, ""), Engine::FormatException);
+  EXPECT_THROW(VNT::SeedMarketingService(service, (folder / "missing.json").string(), ""), Engine::IOException);
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace
