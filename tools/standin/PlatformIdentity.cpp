@@ -53,7 +53,8 @@ std::int32_t StandInServer::Impl::PlatformNumber(const std::string& segment) {
   return 0;
 }
 
-const StandInServer::Impl::Link* StandInServer::Impl::FindLink(std::int32_t platformId, const std::string& externalUserId) const {
+const StandInServer::Impl::Link* StandInServer::Impl::FindLink(std::int32_t platformId,
+                                                               const std::string& externalUserId) const {
   for (const auto& link : links)
     if (link.platformId == platformId && link.externalUserId == externalUserId) return &link;
   return nullptr;
