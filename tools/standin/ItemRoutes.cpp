@@ -1,0 +1,115 @@
+// The server side of the inventory and economy routes: the catalogues they read, and answering a
+// request with the signed-in account's Inventory or Economy after scripts and routes.
+#include "engine/base/Exceptions.h"
+#include "tools/standin/ServerState.h"
+
+namespace VNT::Tools {
+
+using internal::Empty;
+using internal::ReadJsonFile;
+
+void StandInServer::Impl::LoadItemCatalogues(const std::filesystem::path& root) {
+  namespace fs = std::filesystem;
+  fs::path get = root / "get";
+  // The inventory: content lists to copy owned records' types from, what packs grant, and what
+  // every new account owns.
+  auto readList = [&](const char* relative, nlohmann::json& into) {
+    fs::path file = get / relative;
+    if (fs::is_regular_file(file)) into = nlohmann::json::parse(ReadJsonFile(file));
+  };
+  readList("api/v2/content/consumables.json", catalogue.consumables);
+  readList("api/v2/content/collectibles.json", catalogue.collectibles);
+  readList("api/v2/content/packs.json", catalogue.packs);
+  readList("api/v2/content/rewards.json", catalogue.rewards);
+  fs::path packGrants = root / "server" / "pack-grants.json";
+  if (fs::is_regular_file(packGrants)) {
+    nlohmann::json grants = nlohmann::json::parse(ReadJsonFile(packGrants));
+    if (grants.contains("contents")) catalogue.packContents = grants["contents"];
+    if (grants.contains("pickOptions")) catalogue.pickOptions = grants["pickOptions"];
+  }
+  fs::path inventory = root / "accounts" / "inventory.json";
+  if (fs::is_regular_file(inventory)) defaultInventory = nlohmann::json::parse(ReadJsonFile(inventory));
+
+  // The economy: currencies and their settings (new accounts' balances), products (what a price
+  // buys), and what every new account owns to sell and has paid for in the web shop.
+  readList("api/v2/content/currencies.json", economyCatalogue.currencies);
+  readList("api/v2/content/currencies/settings.json", economyCatalogue.settings);
+  readList("api/v2/content/products.json", economyCatalogue.products);
+  fs::path economy = root / "accounts" / "economy.json";
+  if (fs::is_regular_file(economy)) defaultEconomy = nlohmann::json::parse(ReadJsonFile(economy));
+}
+
+std::optional<ScriptedAnswer> StandInServer::Impl::InventoryAnswer(const RecordedRequest& request) {
+  std::lock_guard lock(mutex);
+  std::optional<std::string> user = UserOf(request);
+  if (!user) {
+    internal::Inventory probe(nlohmann::json::object(), &catalogue);
+    if (!probe.Answer(request.method, request.path, request.body)) return std::nullopt;
+    return Empty(401);
+  }
+  auto account = accounts.find(*user);
+  if (account == accounts.end() || !account->second.inventory) return std::nullopt;
+  auto answer = account->second.inventory->Answer(request.method, request.path, request.body);
+  if (!answer) return std::nullopt;
+  if (request.method != "GET") SaveStateLocked();
+  ScriptedAnswer scripted;
+  scripted.status = answer->status;
+  scripted.body = answer->body;
+  return scripted;
+}
+
+std::optional<ScriptedAnswer> StandInServer::Impl::EconomyAnswer(const RecordedRequest& request) {
+  std::lock_guard lock(mutex);
+  std::optional<std::string> user = UserOf(request);
+  if (!user) {
+    internal::Economy probe(nlohmann::json::object(), &economyCatalogue, 0, 0);
+    internal::Inventory scratch(nlohmann::json::object(), &catalogue);
+    if (!probe.Answer(request.method, request.path, request.body, 0, scratch)) return std::nullopt;
+    return Empty(401);
+  }
+  auto account = accounts.find(*user);
+  if (account == accounts.end() || !account->second.economy || !account->second.inventory) return std::nullopt;
+  auto answer = account->second.economy->Answer(request.method, request.path, request.body, NowLocked(),
+                                                *account->second.inventory);
+  if (!answer) return std::nullopt;
+  ScriptedAnswer scripted;
+  scripted.status = answer->status;
+  scripted.body = answer->body;
+  if (answer->body.empty()) scripted.contentType.clear();
+  return scripted;
+}
+
+void StandInServer::SetInventory(const std::string& username, const std::string& json) {
+  std::lock_guard lock(impl_->mutex);
+  auto it = impl_->accounts.find(username);
+  if (it == impl_->accounts.end()) throw Engine::ArgumentException("No account named '" + username + "'.", "username");
+  auto state = nlohmann::json::parse(json, nullptr, false);
+  if (state.is_discarded() || !state.is_object()) throw Engine::ArgumentException("The inventory is no JSON object.", "json");
+  it->second.inventory = std::make_shared<internal::Inventory>(state, &impl_->catalogue);
+  impl_->SaveStateLocked();
+}
+
+std::string StandInServer::Inventory(const std::string& username) const {
+  std::lock_guard lock(impl_->mutex);
+  auto it = impl_->accounts.find(username);
+  if (it == impl_->accounts.end()) throw Engine::ArgumentException("No account named '" + username + "'.", "username");
+  return it->second.inventory->State().dump();
+}
+
+void StandInServer::SetEconomy(const std::string& username, const std::string& json) {
+  std::lock_guard lock(impl_->mutex);
+  auto it = impl_->accounts.find(username);
+  if (it == impl_->accounts.end()) throw Engine::ArgumentException("No account named '" + username + "'.", "username");
+  auto state = nlohmann::json::parse(json, nullptr, false);
+  if (state.is_discarded() || !state.is_object()) throw Engine::ArgumentException("The economy is no JSON object.", "json");
+  it->second.economy = std::make_shared<internal::Economy>(state, &impl_->economyCatalogue, it->second.id, impl_->NowLocked());
+}
+
+std::string StandInServer::Economy(const std::string& username) const {
+  std::lock_guard lock(impl_->mutex);
+  auto it = impl_->accounts.find(username);
+  if (it == impl_->accounts.end()) throw Engine::ArgumentException("No account named '" + username + "'.", "username");
+  return it->second.economy->State().dump();
+}
+
+}  // namespace VNT::Tools

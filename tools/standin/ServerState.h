@@ -1,0 +1,226 @@
+#pragma once
+// Internal to the stand-in server: its state and what its area files share. StandInServer.cpp owns
+// the listener and the dispatch; each area file defines its own part of Impl and registers its own
+// routes: SignIn (tokens and device accounts), PlatformIdentity (platform sign-in and linked
+// accounts), GameAccount (users, franchises, preferences), Content (the data set's read-only
+// routes), ItemRoutes (the inventory and economy answers) and KeptState (the state folder).
+// All of it runs under one lock (`mutex`), which is why the areas share a single struct.
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "tools/standin/Economy.h"
+#include "tools/standin/HttpListener.h"
+#include "tools/standin/Inventory.h"
+#include "tools/standin/StandInServer.h"
+
+namespace VNT::Tools {
+
+namespace internal {
+
+inline ScriptedAnswer Empty(int status) {
+  ScriptedAnswer answer;
+  answer.status = status;
+  answer.contentType.clear();
+  return answer;
+}
+
+inline ScriptedAnswer Json(int status, const nlohmann::ordered_json& body) {
+  ScriptedAnswer answer;
+  answer.status = status;
+  answer.body = body.dump();
+  return answer;
+}
+
+inline ScriptedAnswer Code(int status, const char* code) { return Json(status, nlohmann::ordered_json{{"code", code}}); }
+
+inline std::string TextMember(const nlohmann::json& object, const char* name) {
+  if (!object.is_object()) return {};
+  auto it = object.find(name);
+  return it != object.end() && it->is_string() ? it->get<std::string>() : std::string{};
+}
+
+// A data set or state file's text; InvalidOperationException naming it when it cannot be read or
+// is no JSON.
+std::string ReadJsonFile(const std::filesystem::path& file);
+
+}  // namespace internal
+
+struct StandInServer::Impl {
+  explicit Impl(StandInOptions options);
+
+  struct QueuedAnswer {
+    ScriptedAnswer answer;
+    AnswerCallback compute;  // set for a computed answer
+    std::optional<std::size_t> remaining;
+  };
+
+  struct Account {
+    std::int32_t id = 0;
+    std::string password;
+    std::string refreshToken;  // the only refresh token the account accepts
+    std::optional<std::string> suspensionBody;
+    std::optional<std::string> activeContentIds;  // none: 404
+    // The game account: its user (id = the account id), franchise and stored preferences.
+    std::optional<nlohmann::ordered_json> user;
+    std::optional<nlohmann::ordered_json> franchise;
+    std::vector<nlohmann::ordered_json> preferences;
+    std::shared_ptr<internal::Inventory> inventory;
+    std::shared_ptr<internal::Economy> economy;
+  };
+
+  enum class ClockMode { Real, Fixed, Off };
+
+  using RouteKey = std::pair<std::string, std::string>;  // method, path
+
+  struct Link {
+    std::int64_t id = 0;
+    std::string username;
+    std::int32_t platformId = 0;
+    std::string externalUserId;
+  };
+
+  StandInOptions options;
+
+  mutable std::mutex mutex;
+  mutable std::condition_variable recorded;
+  std::vector<RecordedRequest> record;
+  std::map<RouteKey, std::deque<QueuedAnswer>> scripts;
+  std::map<RouteKey, AnswerCallback> routes;
+  std::set<std::string> authPaths;
+  ClockMode clockMode = ClockMode::Real;
+  std::int64_t fixedTime = 0;
+  std::chrono::seconds clockOffset{0};
+  std::optional<std::string> excludedAppVersion;
+  bool maintenance = false;
+  std::map<std::string, Account> accounts;
+  std::unordered_map<std::string, std::string> accessTokens;  // token -> user name
+  std::vector<Link> links;
+  std::vector<std::pair<RouteKey, AnswerCallback>> prefixRoutes;  // (method, path prefix)
+  std::int32_t nextAccountId = 1001;
+  std::int64_t nextLinkId = 4021;
+  std::int64_t nextFranchiseId = 7001;
+  std::int64_t nextPreferenceId = 1;
+  std::set<std::string> refusedNames;  // lower-cased
+  std::mt19937_64 random;
+  std::optional<std::string> defaultActiveContentIds;
+  internal::InventoryCatalogue catalogue;
+  nlohmann::json defaultInventory = nlohmann::json::object();
+  internal::EconomyCatalogue economyCatalogue;
+  nlohmann::json defaultEconomy = nlohmann::json::object();
+  std::map<RouteKey, std::size_t> droppedAnswers;  // answers performed but never sent
+  int port = 0;
+  bool started = false;
+  // Last, so that it is gone before the state its handlers use.
+  internal::HttpListener listener;
+
+  // ---- answering and access (StandInServer.cpp) -----------------------------------------------
+
+  // Reads the data set's folder, area by area.
+  void LoadDataSet();
+  void Handle(const internal::IncomingRequest& incoming, internal::Exchange& exchange);
+  bool DropsAnswer(const RecordedRequest& request);
+  ScriptedAnswer Decide(const RecordedRequest& request);
+  std::optional<std::string> ServerTimeText();
+  // Requires the lock. The server's own time in Unix seconds (the fixed time when one is set).
+  std::int64_t NowLocked() const;
+  void Write(const ScriptedAnswer& answer, const internal::IncomingRequest& incoming, internal::Exchange& exchange);
+  static bool Stream(const ScriptedAnswer& answer, internal::Exchange& exchange);
+
+  // Requires the lock. The account a valid access token belongs to.
+  std::optional<std::string> UserOf(const RecordedRequest& request) const;
+  // Requires the lock.
+  bool IsAuthorized(const RecordedRequest& request) const { return UserOf(request).has_value(); }
+  bool Authorized(const RecordedRequest& request);
+  // Requires the lock. The signed-in caller's user name, or "".
+  std::string Caller(const RecordedRequest& request) const;
+
+  // Runs `work` on the signed-in caller's account under the lock; 401 for any other request.
+  template <class Work>
+  ScriptedAnswer WithCaller(const RecordedRequest& request, Work work) {
+    std::lock_guard lock(mutex);
+    std::string caller = Caller(request);
+    if (caller.empty()) return internal::Empty(401);
+    return work(caller, accounts.at(caller));
+  }
+
+  // ---- sign-in (SignIn.cpp) --------------------------------------------------------------------
+
+  // "api/token" and "api/register".
+  void AddSignInRoutes();
+  // Requires the lock.
+  std::string NewToken();
+  // Requires the lock. Issues a new token pair; the account's previous refresh token stops working.
+  std::pair<std::string, std::string> Issue(const std::string& username, Account& account);
+  bool ValidClient(const std::string& clientId, const std::string& clientSecret) const;
+  ScriptedAnswer Token(const RecordedRequest& request);
+  ScriptedAnswer Register(const RecordedRequest& request);
+  // Requires the lock. The account of that name, made on first use with its own id and the data
+  // set's starting segmentation, inventory and economy.
+  Account& AccountNamed(const std::string& username);
+
+  // ---- platform identities (PlatformIdentity.cpp) ----------------------------------------------
+
+  // The platform token and link routes, the caller's links and "country".
+  void AddPlatformRoutes();
+  // The platform id of "apple" or "googleplaygames", 0 for any other name.
+  static std::int32_t PlatformNumber(const std::string& segment);
+  // Requires the lock.
+  const Link* FindLink(std::int32_t platformId, const std::string& externalUserId) const;
+  nlohmann::ordered_json LinkJson(const Link& link);
+  ScriptedAnswer PlatformToken(const std::string& segment, const RecordedRequest& request);
+  ScriptedAnswer LinkIdentity(const std::string& segment, const RecordedRequest& request);
+  ScriptedAnswer Links(const RecordedRequest& request);
+  ScriptedAnswer Unlink(const RecordedRequest& request);
+
+  // ---- the game account: users, franchises, preferences (GameAccount.cpp) ----------------------
+
+  void AddAccountRoutes();
+  // The data set's ready players and the names the name checks refuse.
+  void LoadAccountData(const std::filesystem::path& root);
+  std::int64_t NowSeconds() const;
+  // Requires the lock.
+  Account* FindByUserId(std::int64_t userId);
+  // Requires the lock.
+  Account* FindByFranchiseId(std::int64_t franchiseId);
+  bool IsRefusedName(const std::string& name);
+
+  // ---- the data set's content (Content.cpp) ----------------------------------------------------
+
+  // GET routes of get/, the pictures of images/, the event schedules and "api/v1/contentids/active".
+  void AddContentRoutes(const std::filesystem::path& root);
+  ScriptedAnswer ActiveContentIds(const RecordedRequest& request);
+
+  // ---- inventory and economy (ItemRoutes.cpp) --------------------------------------------------
+
+  // The content lists, pack grants and starting holdings the inventories and economies use.
+  void LoadItemCatalogues(const std::filesystem::path& root);
+  // The signed-in account's inventory answer, or none when the request is no inventory request.
+  std::optional<ScriptedAnswer> InventoryAnswer(const RecordedRequest& request);
+  // The signed-in account's economy answer, or none when the request is no economy request.
+  std::optional<ScriptedAnswer> EconomyAnswer(const RecordedRequest& request);
+
+  // ---- kept state (KeptState.cpp) --------------------------------------------------------------
+
+  std::optional<std::filesystem::path> StateFile() const;
+  // Requires the lock.
+  void SaveStateLocked();
+  void SaveState();
+  void LoadState();
+};
+
+}  // namespace VNT::Tools
