@@ -1,0 +1,26 @@
+#include "engine/core/Scene.h"
+#include "main/driver/Player.h"
+#include "main/driver/Printers.h"
+#include "main/driver/Session.h"
+
+namespace VNT::Driver {
+
+bool DriveMainMenu(Session& session) {
+  const auto now = Clock::now();
+  const bool inMainScene = Engine::SceneManager::GetActiveScene().Name() == "Main";
+  if (!inMainScene) session.mainMenuStarted = false;
+  const bool inMain = session.mainMenuStarted && session.loadingScreenHidden && inMainScene;
+  if (inMain && !session.mainMenuReported) {
+    session.mainMenuReported = true;
+    PrintMainMenuState();
+  }
+  if (inMain) BackgroundFromMainMenu(session, now);
+  const bool ready = inMain && BackAndSettled(session, now);
+  const Options& options = *session.options;
+  if (ready && options.quit) AskToQuit(session);
+  if (ready && options.deleteAccount) DeleteAccountFromSettings(session);
+  if (session.accountDeleted && Engine::SceneManager::GetActiveScene().Name() == "Deleted") return true;
+  return ready && !options.quit && !options.deleteAccount && !options.keepRunning;
+}
+
+}  // namespace VNT::Driver

@@ -1,0 +1,57 @@
+#include <memory>
+#include <string>
+
+#include "engine/time/DeviceClock.h"
+#include "framework/core/bus/MessageBus.h"
+#include "framework/core/config/IRemoteConfigCollection.h"
+#include "framework/core/container/DependencyContainer.h"
+#include "framework/core/time/ServerDateTime.h"
+#include "main/driver/Printers.h"
+#include "main/driver/Session.h"
+#include "startup/ApplicationMessages.h"
+
+namespace VNT::Driver {
+
+namespace {
+
+using namespace Orvex::Core;
+
+// The main menu's phases with their times since "Main" became active.
+class MainMenuPrinter : public ISubscriber<VNT::Startup::ApplicationMainMenuLoadedMessage>,
+                        public ISubscriber<VNT::Startup::ApplicationMainMenuStartedMessage> {
+ public:
+  explicit MainMenuPrinter(Session& session) : _session(session) {}
+  void OnMessage(const VNT::Startup::ApplicationMainMenuLoadedMessage&) override { Phase("main menu loaded"); }
+  void OnMessage(const VNT::Startup::ApplicationMainMenuStartedMessage&) override {
+    _session.mainMenuStarted = true;
+    ++_session.mainMenuStarts;
+    Phase("main menu started");
+  }
+
+ private:
+  void Phase(const std::string& what) {
+    Print(what + ": " + std::to_string(Milliseconds(Clock::now() - _session.mainSince)) + " ms after \"Main\" became active");
+  }
+  Session& _session;
+};
+
+}  // namespace
+
+Unsubscribe SubscribeMainMenuPrinter(Session& session) {
+  auto printer = std::make_shared<MainMenuPrinter>(session);
+  MessageBus::Default()->Subscribe(printer);
+  return [printer] { MessageBus::Default()->Unsubscribe(printer.get()); };
+}
+
+void PrintMainMenuState() {
+  if (DependencyContainer::Instance().IsRegistered(Engine::TypeOf<IRemoteConfigCollection>())) {
+    auto remoteConfig = DependencyContainer::Instance().Resolve<IRemoteConfigCollection>();
+    const auto shop = remoteConfig->GetValue<std::shared_ptr<Dictionary>>("Shop");
+    Print("remote configuration: \"Shop\" has " + std::to_string(shop ? shop->Count() : 0) + " sections");
+  }
+  auto clock = DependencyContainer::Instance().Resolve<IServerDateTime>();
+  const auto device = DateTimeExtension::ConvertToTimestamp(Engine::DeviceClock::UtcNow());
+  Print("server clock offset: " + std::to_string(clock->GetCurrentTimestamp() - device) + " s");
+}
+
+}  // namespace VNT::Driver

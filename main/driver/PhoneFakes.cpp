@@ -1,0 +1,75 @@
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/Runtime.h"
+#include "engine/platform/FakeCleverTap.h"
+#include "engine/platform/FakeConsentSdk.h"
+#include "engine/platform/FakeCrashReporter.h"
+#include "engine/platform/FakeGoogleApiAvailability.h"
+#include "engine/platform/FakePlayGamesSignIn.h"
+#include "engine/platform/PlayServicesAvailability.h"
+#include "main/InboxSeed.h"
+#include "main/MarketingSeed.h"
+#include "main/driver/Session.h"
+#include "main/driver/Setup.h"
+#include "tools/standin/StandInServer.h"
+
+#ifndef VNT_LIVEOPS_DIR
+#define VNT_LIVEOPS_DIR "data/liveops"
+#endif
+
+namespace VNT::Driver {
+
+namespace {
+
+// The marketing fake's device inbox holds the data set's messages, their pictures on the stand-in.
+void SeedMarketingInbox(const Session& session) {
+  auto marketing = std::dynamic_pointer_cast<Engine::FakeCleverTap>(Engine::CleverTap().Installed());
+  if (!marketing) {
+    marketing = std::make_shared<Engine::FakeCleverTap>();
+    Engine::CleverTap().Install(marketing);
+  }
+  try {
+    const auto count = VNT::SeedInboxMessages(*marketing, std::string(VNT_LIVEOPS_DIR) + "/InboxMessages.json",
+                                              session.standIn ? session.standIn->BaseUrl() : std::string());
+    Print("marketing inbox: " + std::to_string(count) + " messages");
+  } catch (const std::exception& error) {
+    Print(std::string("marketing inbox: ") + error.what());
+  }
+}
+
+}  // namespace
+
+void InstallPhoneFakes() {
+  // No phone here: the consent SDK is a fake that answers every request at once, consent given;
+  // crash reports are recorded.
+  auto consentSdk = std::make_shared<Engine::FakeConsentSdk>();
+  consentSdk->answerAtOnce = true;
+  consentSdk->consentGiven = true;
+  Engine::ConsentSdk().Install(consentSdk);
+  Engine::CrashReporter().Install(std::make_shared<Engine::FakeCrashReporter>());
+  // Play services are there, and Play Games signs in as the stand-in's ready player.
+  auto playServices = std::make_shared<Engine::FakeGoogleApiAvailability>();
+  playServices->result = 0;
+  Engine::GoogleApiAvailability().Install(playServices);
+  auto playGames = std::make_shared<Engine::FakePlayGamesSignIn>();
+  playGames->playerId = "ready-player-gpg";
+  Engine::PlayGamesPlatform().Install(playGames);
+}
+
+void InstallMarketingService(const Session& session) {
+  // The remote values of data/liveops: one product override, its image on the stand-in's static route.
+  auto marketing = std::make_shared<Engine::FakeCleverTap>();
+  marketing->SetTemplateFileFolder(Engine::Application::persistentDataPath() + "/clevertap-templates");
+  std::filesystem::create_directories(marketing->TemplateFileFolder());
+  if (session.standIn) {
+    const int seeded = VNT::SeedMarketingService(*marketing, std::string(VNT_LIVEOPS_DIR) + "/clevertap-variables.json",
+                                                 session.standIn->BaseUrl());
+    Print("marketing service: " + std::to_string(seeded) + " remote variable(s) seeded");
+  }
+  Engine::CleverTap().Install(marketing);
+  SeedMarketingInbox(session);
+}
+
+}  // namespace VNT::Driver

@@ -1,0 +1,53 @@
+#pragma once
+// vnt as the player: what it taps and when, one flow per file. The session scene's screens are
+// acted on by ActAsPlayer after each frame; the main menu's flows run by DriveMainMenu before each.
+#include <chrono>
+#include <memory>
+
+namespace VNT::Shell {
+class SessionApproveViewController;
+class SessionCreateViewController;
+}  // namespace VNT::Shell
+
+namespace VNT::Driver {
+
+struct Session;
+
+// ---- The session scene (SessionScreens.cpp) ----------------------------------------------------------
+
+// The screen on top of the session's stack, once it is on screen: each screen acted on once; a
+// screen that stays on top 10 s with nothing to do ends the run.
+void ActAsPlayer(Session& session);
+
+// SignInChoiceFlow.cpp: once its choices have faded in, Google Play Games (the guest with --guest).
+void ChooseSignIn(Session& session, const std::shared_ptr<VNT::Shell::SessionApproveViewController>& screen);
+// The sign-in choice back to choosing after vnt chose: the sign-in failed, which ends the run.
+void CheckSignInFailed(Session& session, VNT::Shell::SessionApproveViewController& screen);
+
+// GuestAccountFlow.cpp: account creation with the --guest names, the first free logo and continue.
+void FillInAccountCreation(Session& session, const std::shared_ptr<VNT::Shell::SessionCreateViewController>& screen);
+
+// BackgroundFlow.cpp, --background-at-sign-in: true while the application stays in the background
+// on the sign-in choice (it goes there the first time asked).
+bool AwayAtSignIn(Session& session);
+
+// ---- The main menu (MainMenuFlows.cpp) ---------------------------------------------------------------
+
+// Once the main menu started: its state printed, then --background, then --quit or
+// --delete-account. True when the run is done.
+bool DriveMainMenu(Session& session);
+
+// BackgroundFlow.cpp, --background: to the background and back; once back, a few frames for a
+// restart to leave "Main".
+void BackgroundFromMainMenu(Session& session, std::chrono::steady_clock::time_point now);
+// True once back from the background (or not going there) and those frames passed.
+bool BackAndSettled(const Session& session, std::chrono::steady_clock::time_point now);
+
+// QuitFlow.cpp, --quit: the back key at the root; the alert printer answers the quit alert.
+void AskToQuit(Session& session);
+
+// DeleteAccountFlow.cpp, --delete-account: the settings screen's delete button; the alert printer
+// answers yes.
+void DeleteAccountFromSettings(Session& session);
+
+}  // namespace VNT::Driver

@@ -1,0 +1,86 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "framework/core/bus/MessageBus.h"
+#include "framework/presentation/navigation/IRouter.h"
+#include "framework/presentation/presenters/RoutingRequestMessage.h"
+#include "game/players/presentation/RosterRevealView.h"
+#include "main/driver/Printers.h"
+#include "main/driver/Session.h"
+#include "shell/session/SessionApproveView.h"
+#include "shell/session/SessionCreateView.h"
+#include "shell/session/SessionMessages.h"
+
+namespace VNT::Driver {
+
+namespace {
+
+using namespace Orvex::Core;
+
+// Names the view type a routing request asks for, without opening anything.
+class RouteProbe final : public Orvex::Presentation::IRouter {
+ public:
+  Engine::TypeId viewType = nullptr;
+  IRouter& Force() override { return *this; }
+  IRouter& Route(std::string_view) override { return *this; }
+  IRouter& Route(std::shared_ptr<Orvex::Presentation::UIDeepLinkDefinition>, std::shared_ptr<Dictionary>, Completion) override {
+    return *this;
+  }
+  IRouter& RouteToViewType(Engine::TypeId type, std::shared_ptr<Dictionary>, Completion) override {
+    viewType = type;
+    return *this;
+  }
+  IRouter& RemoveViewType(ViewTest, bool, Completion) override { return *this; }
+  IRouter& ReplaceViewType(ViewTest, Engine::TypeId, std::shared_ptr<Dictionary>, bool) override { return *this; }
+  Engine::Task<std::int32_t> GenerateAndProcessOverlaysAsync(std::string_view, bool, Completion, Completion,
+                                                             Engine::CancellationToken) override {
+    return Engine::Task<std::int32_t>::FromResult(0);
+  }
+  Engine::Task<std::vector<std::shared_ptr<Orvex::Presentation::UIViewController>>> GenerateOverlaysAsync(
+      std::string_view, Engine::CancellationToken) override {
+    return Engine::Task<std::vector<std::shared_ptr<Orvex::Presentation::UIViewController>>>::FromResult(
+        std::vector<std::shared_ptr<Orvex::Presentation::UIViewController>>{});
+  }
+};
+
+// The session scene's router opens the sign-in choice and account creation; a route to any other
+// screen (the roster reveal that ends account creation among them) ends the run.
+class RoutePrinter : public ISubscriber<Orvex::Presentation::RoutingRequestMessage>,
+                     public ISubscriber<VNT::Shell::SessionCompletedMessage> {
+ public:
+  explicit RoutePrinter(Session& session) : _session(session) {}
+  void OnMessage(const Orvex::Presentation::RoutingRequestMessage& message) override {
+    if (Engine::SceneManager::GetActiveScene().Name() != "Session" || !message.builder) return;
+    RouteProbe probe;
+    message.builder(probe);
+    if (probe.viewType == Engine::TypeOf<VNT::Shell::ISessionApproveView>()) {
+      Print("route: the sign-in choice");
+    } else if (probe.viewType == Engine::TypeOf<VNT::Shell::ISessionCreateView>()) {
+      Print("route: account creation");
+    } else if (probe.viewType == Engine::TypeOf<VNT::Players::IRosterRevealView>()) {
+      Fail(_session,
+           "account created; the first-run road waits for the roster reveal and the session's league-join step, "
+           "which this client cannot show yet");
+    } else {
+      Fail(_session, "the session leads to a screen this client cannot show yet");
+    }
+  }
+  void OnMessage(const VNT::Shell::SessionCompletedMessage&) override {
+    Print("session check: " + std::to_string(Milliseconds(Clock::now() - _session.checkStart)) + " ms");
+  }
+
+ private:
+  Session& _session;
+};
+
+}  // namespace
+
+Unsubscribe SubscribeRoutePrinter(Session& session) {
+  auto printer = std::make_shared<RoutePrinter>(session);
+  MessageBus::Default()->Subscribe(printer);
+  return [printer] { MessageBus::Default()->Unsubscribe(printer.get()); };
+}
+
+}  // namespace VNT::Driver

@@ -1,0 +1,214 @@
+#include "main/driver/Scenes.h"
+
+#include <exception>
+#include <memory>
+#include <string>
+#include <type_traits>
+
+#include "engine/anim/AnimationSequenceController.h"
+#include "engine/content/AssetRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/presentation/navigation/DeeplinkCollection.h"
+#include "framework/presentation/navigation/IRouter.h"
+#include "framework/presentation/navigation/OverlayCollection.h"
+#include "framework/presentation/navigation/Router.h"
+#include "framework/presentation/navigation/UINavigationController.h"
+#include "framework/presentation/notifications/TaskNotificationCollection.h"
+#include "framework/presentation/tabs/LayoutDefinition.h"
+#include "framework/services/authentication/AuthenticationPlatformFactory.h"
+#include "framework/services/authentication/GuestAuthenticationPlatformHandler.h"
+#include "framework/services/authentication/googleplaygames/GooglePlayGamesAuthenticationPlatformHandler.h"
+#include "game/ui/UILoadingScreenSingleton.h"
+#include "main/RestartApplicationStateListener.h"
+#include "main/VNTApplication.h"
+#include "main/driver/ScreensInCode.h"
+#include "main/driver/Session.h"
+#include "main/driver/Setup.h"
+#include "shell/loadscreen/LoadScreenWindow.h"
+#include "shell/main/MainTabViewController.h"
+#include "shell/main/MainWindow.h"
+#include "shell/session/SessionCreateView.h"
+#include "shell/session/SessionWindow.h"
+#include "startup/ApplicationStateManager.h"
+#include "startup/DeeplinkApplicationStateListener.h"
+#include "startup/DependencyContainerApplicationStateListener.h"
+#include "startup/SplashWindow.h"
+#include "startup/TimestampTickerApplicationStateListener.h"
+#include "startup/UtilApplicationStateListener.h"
+#include "startup/navigation/MainTabBarView.h"
+
+namespace VNT::Driver {
+
+namespace {
+
+void RegisterSplash(Session& session) {
+  Session* run = &session;
+  Engine::SceneManager::RegisterScene("Splash", [run](Engine::Scene& scene) {
+    auto object = Engine::GameObject::CreateInScene("SplashWindow", scene);
+    object->AddComponent<Engine::Canvas>();
+    auto window = object->AddComponent<VNT::Startup::SplashWindow>();
+    for (const char* key : ConfigAssetKeys())
+      if (Engine::AssetRegistry::Contains(ConfigReferenceKey(key))) window->_configAssets.emplace_back(ConfigReferenceKey(key));
+    window->_application = [] { return VNT::VNTApplication::Instance(); };
+    window->onStepCompleted.Add([](const char* step, double seconds) {
+      Print(std::string("splash step ") + step + ": " + std::to_string(static_cast<int>(seconds * 1000)) + " ms");
+    });
+    // Headless, no player can tap a retry: every failure ends the run.
+    window->onStartupFailed.Add([run](const char*, std::exception_ptr error, bool) { run->failure = error; });
+  });
+}
+
+void RegisterSession(Session& session) {
+  Session* run = &session;
+  Engine::SceneManager::RegisterScene("Session", [run](Engine::Scene& scene) {
+    auto object = Engine::GameObject::CreateInScene("ApplicationStateManager", scene);
+    object->SetActive(false);
+    auto manager = object->AddComponent<VNT::Startup::ApplicationStateManager>();
+    auto add = [&object](auto* tag) {
+      using L = std::remove_pointer_t<decltype(tag)>;
+      return std::static_pointer_cast<VNT::Startup::BaseApplicationStateListener>(
+          Engine::GameObject::Create(Engine::TypeName<L>(), object.get())->template AddComponent<L>());
+    };
+    manager->_listeners = {add(static_cast<VNT::Startup::UtilApplicationStateListener*>(nullptr)),
+                           add(static_cast<VNT::Startup::DependencyContainerApplicationStateListener*>(nullptr)),
+                           add(static_cast<VNT::RestartApplicationStateListener*>(nullptr)),
+                           add(static_cast<VNT::Startup::DeeplinkApplicationStateListener*>(nullptr)),
+                           add(static_cast<VNT::Startup::TimestampTickerApplicationStateListener*>(nullptr))};
+    object->SetActive(true);
+
+    auto windowObject = Engine::GameObject::CreateInScene("SessionWindow", scene);
+    windowObject->SetActive(false);
+    windowObject->AddComponent<Engine::Canvas>();
+    auto window = windowObject->AddComponent<VNT::Shell::SessionWindow>();
+    window->_navigationController = MakeNavigationController(scene, windowObject.get());
+    run->sessionNavigation = window->_navigationController;
+    // The sign-in platforms (kept across scenes: a later session scene's copy removes itself) and the
+    // router that opens the session's screens.
+    auto platforms = Engine::GameObject::CreateInScene("AuthenticationPlatformFactory", scene);
+    platforms->SetActive(false);
+    platforms->AddComponent<Orvex::Authentication::GuestAuthenticationPlatformHandler>();
+    platforms->AddComponent<Orvex::Authentication::GooglePlayGamesAuthenticationPlatformHandler>();
+    platforms->AddComponent<Orvex::Authentication::AuthenticationPlatformFactory>();
+    platforms->SetActive(true);
+    auto routerObject = Engine::GameObject::CreateInScene("Router", scene);
+    routerObject->SetActive(false);
+    routerObject->AddComponent<Orvex::Presentation::Router>()->SetParts(run->sessionLinks, {}, window->_navigationController);
+    routerObject->SetActive(true);
+    window->onSessionFailed.Add([run](std::exception_ptr error) {
+      Fail(*run, "the session check ended without a way on: " + ErrorText(error));
+    });
+    run->checkStart = Clock::now();
+    windowObject->SetActive(true);
+  });
+}
+
+void RegisterLoadScreen(Session& session) {
+  Session* run = &session;
+  Engine::SceneManager::RegisterScene("LoadScreen", [run](Engine::Scene& scene) {
+    auto windowObject = Engine::GameObject::CreateInScene("LoadScreenWindow", scene);
+    windowObject->SetActive(false);
+    windowObject->AddComponent<Engine::Canvas>();
+    auto window = windowObject->AddComponent<VNT::Shell::LoadScreenWindow>();
+    window->_navigationController = MakeNavigationController(scene, windowObject.get());
+    auto screenObject = Engine::GameObject::Create("LoadScreen", windowObject.get());
+    screenObject->SetActive(false);
+    Engine::RectTransform::GetOrAdd(*screenObject);
+    screenObject->AddComponent<Engine::Canvas>();
+    screenObject->AddComponent<Engine::CanvasGroup>();
+    auto controller = screenObject->AddComponent<VNT::Shell::LoadScreenViewController>();
+    controller->view = screenObject->AddComponent<VNT::Shell::LoadScreenView>();
+    window->loadScreenController = controller;
+    screenObject->SetActive(true);
+    windowObject->SetActive(true);
+    run->loadScreen = controller;
+  });
+}
+
+// The main window with the tab screen (no feature tab exists here yet), its tab bar, the router
+// with the overlay queue "main" (no overlay definition exists here yet) and no badge task type.
+void RegisterMain(Session& session) {
+  Session* run = &session;
+  Engine::SceneManager::RegisterScene("Main", [run](Engine::Scene& scene) {
+    run->reachedMain = true;
+    run->mainMenuStarted = false;
+    run->loadingScreenHidden = false;
+    run->mainSince = Clock::now();
+    auto windowObject = Engine::GameObject::CreateInScene("MainWindow", scene);
+    windowObject->SetActive(false);
+    windowObject->AddComponent<Engine::Canvas>();
+    auto navigation = MakeNavigationController(scene, windowObject.get());
+    auto routerObject = Engine::GameObject::CreateInScene("Router", scene);
+    routerObject->SetActive(false);
+    auto router = routerObject->AddComponent<Orvex::Presentation::Router>();
+    auto mainQueue = std::make_shared<Orvex::Presentation::OverlayCollection>();
+    mainQueue->identifier = std::string(Orvex::Presentation::IRouter::OverlayConstants::main);
+    router->SetParts(std::make_shared<Orvex::Presentation::DeeplinkCollection>(), {mainQueue}, navigation);
+    routerObject->SetActive(true);
+
+    auto tabObject = Engine::GameObject::Create("MainTab", windowObject.get());
+    tabObject->SetActive(false);
+    Engine::RectTransform::GetOrAdd(*tabObject);
+    tabObject->AddComponent<Engine::Canvas>();
+    tabObject->AddComponent<Engine::CanvasGroup>();
+    auto tabs = tabObject->AddComponent<VNT::Shell::MainTabViewController>();
+    tabs->view = tabObject->AddComponent<VNT::Shell::MainTabView>();
+    tabs->_layoutDefinition = std::make_shared<Orvex::Presentation::LayoutDefinition>();
+    tabObject->SetActive(true);
+    auto barObject = Engine::GameObject::Create("MainTabBar", windowObject.get());
+    Engine::RectTransform::GetOrAdd(*barObject);
+    auto bar = barObject->AddComponent<VNT::Startup::MainTabBarView>();
+
+    auto window = windowObject->AddComponent<VNT::Shell::MainWindow>();
+    window->tabViewController = tabs;
+    window->navigationController = navigation;
+    window->taskNotificationCollection = std::make_shared<Orvex::UI::TaskNotificationCollection>();
+    window->mainTabBarView = bar.get();
+    window->onLoadingScreenHidden.Add([run] {
+      run->loadingScreenHidden = true;
+      Print("loading screen hidden, on the background layer: " + std::to_string(Milliseconds(Clock::now() - run->mainSince)) +
+            " ms after \"Main\" became active");
+    });
+    std::weak_ptr<Orvex::Presentation::UINavigationController> weak = navigation;
+    navigation->OnViewControllerDidAppear.Add([weak](std::shared_ptr<Orvex::Presentation::UIViewController>) {
+      auto stack = weak.lock();
+      if (!stack) return;
+      std::string names;
+      for (const auto& screen : stack->allViewControllers())
+        names += (names.empty() ? "" : " > ") + (screen && screen->GetGameObject() ? screen->GetGameObject()->Name() : "?");
+      Print("screen stack: " + names);
+    });
+    run->mainNavigation = navigation;
+    // The loading screen's template is editor data vnt lacks: an empty disappear timeline lets its
+    // animated hide end.
+    if (auto screen = VNT::UI::UILoadingScreenSingleton::Instance(); screen && !screen->_disappearAnimationController)
+      screen->_disappearAnimationController = screen->GetGameObject()->AddComponent<Engine::AnimationSequenceController>();
+    windowObject->SetActive(true);
+  });
+}
+
+}  // namespace
+
+void RegisterScenes(Session& session) {
+  VNT::Shell::RegisterSessionViewTypes();
+  session.sessionLinks = SessionLinks();
+  Session* run = &session;
+  Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("SessionApprove", [] { return MakeApproveScreen(); });
+  Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("SessionCreate", [run] { return MakeCreateScreen(*run); });
+  RegisterSplash(session);
+  RegisterSession(session);
+  RegisterLoadScreen(session);
+  RegisterMain(session);
+  // The deleted account's farewell scene: its screen is editor data vnt lacks.
+  Engine::SceneManager::RegisterScene("Deleted", [run](Engine::Scene&) { run->accountDeleted = true; });
+  Engine::SceneManager::RegisterScene("Quit", [](Engine::Scene& scene) {
+    auto object = Engine::GameObject::CreateInScene("QuitWindow", scene);
+    object->AddComponent<Engine::Canvas>();
+    object->AddComponent<VNT::Shell::QuitWindow>();
+  });
+}
+
+}  // namespace VNT::Driver

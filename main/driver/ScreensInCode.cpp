@@ -1,0 +1,152 @@
+#include "main/driver/ScreensInCode.h"
+
+#include <optional>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
+#include "framework/core/config/SerializableSystemType.h"
+#include "framework/presentation/navigation/DeeplinkCollection.h"
+#include "framework/presentation/navigation/UINavigationController.h"
+#include "framework/services/performance/RefreshRateManager.h"
+#include "framework/ui/components/UIImageView.h"
+#include "framework/ui/components/UITextView.h"
+#include "framework/ui/input/BaseInputView.h"
+#include "framework/ui/styling/SpriteStyleDefinition.h"
+#include "framework/ui/text/UITextMeshLinkFinder.h"
+#include "game/ui/buttons/BaseButton.h"
+#include "main/driver/Session.h"
+#include "shell/session/SessionApproveView.h"
+#include "shell/session/SessionCreateView.h"
+#include "shell/settings/SettingView.h"
+
+namespace VNT::Driver {
+
+std::shared_ptr<Engine::GameObject> Part(const char* name, Engine::GameObject* parent) {
+  auto object = Engine::GameObject::Create(name, parent);
+  Engine::RectTransform::GetOrAdd(*object);
+  return object;
+}
+
+VNT::UI::BaseButton* MakeButton(const char* name, Engine::GameObject* parent) {
+  auto object = Part(name, parent);
+  auto button = object->AddComponent<VNT::UI::BaseButton>();
+  button->_rootCanvasGroup = object->AddComponent<Engine::CanvasGroup>().get();
+  button->_contentCanvasGroup = Part("Content", object.get())->AddComponent<Engine::CanvasGroup>().get();
+  button->_backgroundImageView = Part("Background", object.get())->AddComponent<Orvex::UI::UIImageView>().get();
+  for (int color = 0; color <= 7; ++color) {
+    auto style = std::make_shared<Orvex::UI::SpriteStyleDefinition>();
+    style->sprite = Engine::Sprite::Create({.name = std::string(name) + " colour " + std::to_string(color)});
+    button->_styles.push_back({.color = static_cast<VNT::UI::BaseButton::ButtonColor>(color), .definition = style});
+  }
+  return button.get();
+}
+
+VNT::Shell::NameValidationInputView* MakeNameInput(const char* name, Engine::GameObject* parent) {
+  auto object = Part(name, parent);
+  auto input = object->AddComponent<VNT::Shell::NameValidationInputView>();
+  auto field = Part("Field", object.get())->AddComponent<Orvex::UI::BaseInputView>();
+  // The name rules' length range.
+  field->_hasCharacterLimit = true;
+  field->_characterCountMin = 3;
+  field->_characterCountMax = 16;
+  input->nameBaseInputView = field.get();
+  input->nameCanvasGroup = object->AddComponent<Engine::CanvasGroup>().get();
+  input->nameEditCanvasGroup = Part("Edit", object.get())->AddComponent<Engine::CanvasGroup>().get();
+  input->nameValidCanvasGroup = Part("Valid", object.get())->AddComponent<Engine::CanvasGroup>().get();
+  return input.get();
+}
+
+std::shared_ptr<Engine::GameObject> MakeScreenObject(const char* name) {
+  auto object = Engine::GameObject::Create(name);
+  object->SetActive(false);
+  Engine::RectTransform::GetOrAdd(*object);
+  object->AddComponent<Engine::Canvas>();
+  object->AddComponent<Engine::CanvasGroup>();
+  return object;
+}
+
+std::shared_ptr<Orvex::Presentation::UINavigationController> MakeNavigationController(Engine::Scene& scene,
+                                                                                       Engine::GameObject* parent) {
+  auto object = Engine::GameObject::Create("NavigationController", parent);
+  object->SetActive(false);
+  Engine::RectTransform::GetOrAdd(*object);
+  auto viewObject = Engine::GameObject::Create("View", object.get());
+  auto view = Engine::RectTransform::GetOrAdd(*viewObject).SharedAs<Engine::RectTransform>();
+  auto navigation = object->AddComponent<Orvex::Presentation::UINavigationController>();
+  navigation->SetTemplate(view, nullptr, {}, true);
+  object->SetActive(true);
+  (void)scene;
+  return navigation;
+}
+
+std::shared_ptr<Engine::GameObject> MakeApproveScreen() {
+  auto object = MakeScreenObject("SessionApprove");
+  auto view = object->AddComponent<VNT::Shell::SessionApproveView>();
+  auto choices = Part("Choices", object.get());
+  view->approveCanvasGroup = choices->AddComponent<Engine::CanvasGroup>().get();
+  view->approveCanvasGroupMaxDelay = 0.2f;
+  view->continueAsGuestButton = MakeButton("ContinueAsGuest", choices.get());
+  view->continueWithAppleButton = MakeButton("ContinueWithApple", choices.get());
+  view->continueWithPlayGamesButton = MakeButton("ContinueWithPlayGames", choices.get());
+  view->continueWithFacebookButton = MakeButton("ContinueWithFacebook", choices.get());
+  view->gameVersionTextView = Part("Version", object.get())->AddComponent<Orvex::UI::UITextView>().get();
+  view->meshLinkFinder = Part("Legal", choices.get())->AddComponent<Orvex::UI::UITextMeshLinkFinder>().get();
+  object->AddComponent<VNT::Shell::SessionApproveViewController>()->view = view;
+  object->SetActive(true);  // the parts are in place: the screen wakes
+  return object;
+}
+
+std::shared_ptr<Engine::GameObject> MakeCreateScreen(const Session& session) {
+  auto object = MakeScreenObject("SessionCreate");
+  auto view = object->AddComponent<VNT::Shell::SessionCreateView>();
+  view->collectibleDefinitionCollection = session.logos;
+  view->canvasGroup = object->GetComponent<Engine::CanvasGroup>().get();
+  view->franchiseLogoImageView = Part("Logo", object.get())->AddComponent<Orvex::UI::UIImageView>().get();
+  view->chooseLogoButton = Part("ChooseLogo", object.get())->AddComponent<Orvex::UI::UIButton>().get();
+  auto tapLayer = Part("TapToOpen", object.get());
+  view->tapToOpenCanvasGroup = tapLayer->AddComponent<Engine::CanvasGroup>().get();
+  view->tapToOpenButton = tapLayer->AddComponent<Orvex::UI::UIButton>().get();
+  view->userNameValidationInputView = MakeNameInput("UserName", object.get());
+  view->franchiseNameValidationInputView = MakeNameInput("FranchiseName", object.get());
+  view->continueButton = MakeButton("Continue", object.get());
+  object->AddComponent<VNT::Shell::SessionCreateViewController>()->view = view;
+  object->SetActive(true);
+  return object;
+}
+
+std::shared_ptr<Orvex::Presentation::DeeplinkCollection> SessionLinks() {
+  auto link = [](const char* key, const char* url, Engine::TypeId type) {
+    auto definition = std::make_shared<Orvex::Presentation::DeeplinkDefinition>();
+    definition->viewControllerTemplate = key;
+    definition->url = url;
+    definition->type = Orvex::Core::SerializableSystemType(type->FullName());
+    return definition;
+  };
+  auto links = std::make_shared<Orvex::Presentation::DeeplinkCollection>();
+  links->GetAll() = {link("SessionApprove", "vnt://sessionapprove", Engine::TypeOf<VNT::Shell::SessionApproveView>()),
+                     link("SessionCreate", "vnt://sessioncreate", Engine::TypeOf<VNT::Shell::SessionCreateView>())};
+  return links;
+}
+
+VNT::UI::BaseButton* MakeSettingsScreen() {
+  auto refreshRate = Engine::GameObject::CreateInScene("RefreshRateManager", Engine::SceneManager::GetActiveScene());
+  refreshRate->AddComponent<Orvex::Performance::RefreshRateManager>();
+  auto object = Engine::GameObject::CreateInScene("Settings", Engine::SceneManager::GetActiveScene());
+  object->SetActive(false);
+  Engine::RectTransform::GetOrAdd(*object);
+  auto view = object->AddComponent<VNT::Shell::SettingView>();
+  auto buttonObject = Engine::GameObject::Create("DeleteAccount", object.get());
+  Engine::RectTransform::GetOrAdd(*buttonObject);
+  auto button = buttonObject->AddComponent<VNT::UI::BaseButton>();
+  view->deleteAccountButton = button.get();
+  object->AddComponent<VNT::Shell::SettingViewController>()->view = view;
+  object->SetActive(true);
+  return button.get();
+}
+
+}  // namespace VNT::Driver

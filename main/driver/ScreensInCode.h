@@ -1,0 +1,54 @@
+#pragma once
+// The screens vnt builds in code where the game has editor templates: the parts each screen's view
+// reads, wired as the template would, with no layout or look beyond what the code reads.
+#include <memory>
+
+namespace Engine {
+class GameObject;
+class Scene;
+}  // namespace Engine
+namespace Orvex::Presentation {
+class DeeplinkCollection;
+class UINavigationController;
+}  // namespace Orvex::Presentation
+namespace VNT::Shell {
+class NameValidationInputView;
+}
+namespace VNT::UI {
+class BaseButton;
+}
+
+namespace VNT::Driver {
+
+struct Session;
+
+// A child object with its rect.
+std::shared_ptr<Engine::GameObject> Part(const char* name, Engine::GameObject* parent);
+
+// The kit's button with a look for every colour (headless, the looks are plain named sprites).
+VNT::UI::BaseButton* MakeButton(const char* name, Engine::GameObject* parent);
+
+// A name field with the name rules' length range (3 to 16) and its edit and valid layers.
+VNT::Shell::NameValidationInputView* MakeNameInput(const char* name, Engine::GameObject* parent);
+
+// An inactive screen object with its rect, canvas and canvas group: the view goes on next.
+std::shared_ptr<Engine::GameObject> MakeScreenObject(const char* name);
+
+// A navigation controller under `parent` with its view.
+std::shared_ptr<Orvex::Presentation::UINavigationController> MakeNavigationController(Engine::Scene& scene,
+                                                                                       Engine::GameObject* parent);
+
+// The sign-in choice: its four platform buttons, the version text and the legal links.
+std::shared_ptr<Engine::GameObject> MakeApproveScreen();
+
+// Account creation: the logo, the two name fields and continue; the logos are the session's.
+std::shared_ptr<Engine::GameObject> MakeCreateScreen(const Session& session);
+
+// The session scene's links: the sign-in choice and account creation by their templates.
+std::shared_ptr<Orvex::Presentation::DeeplinkCollection> SessionLinks();
+
+// The settings screen in the active scene, without its editor layout: the delete button alone
+// (and the scene's refresh-rate manager, which its presenter finds there).
+VNT::UI::BaseButton* MakeSettingsScreen();
+
+}  // namespace VNT::Driver

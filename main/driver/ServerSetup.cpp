@@ -1,0 +1,113 @@
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+
+#include "engine/base/Exceptions.h"
+#include "engine/content/AssetReader.h"
+#include "engine/content/AssetRegistry.h"
+#include "engine/core/Runtime.h"
+#include "framework/content/presentation/collectibles/CollectiblePresentation.h"
+#include "framework/content/presentation/core/ContentPresentationAssetTypes.h"
+#include "framework/core/config/ConfigAssetRegistry.h"
+#include "framework/core/config/EnvironmentProfiles.h"
+#include "framework/services/authentication/logic/CountryCodeSettings.h"
+#include "main/driver/Session.h"
+#include "main/driver/Setup.h"
+#include "startup/OrvexSettings.h"
+#include "startup/liveops/RemoteConfigAssetTypes.h"
+#include "tools/standin/StandInServer.h"
+
+namespace VNT::Driver {
+
+using namespace Orvex::Core;
+
+namespace {
+
+const char* const kConfigAssets[] = {"Environments", "CountryCodeSettings", "OrvexSettings", "RemoteConfigCollection"};
+
+std::string RandomText(size_t length) {
+  static const char alphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  std::random_device device;
+  std::string out;
+  for (size_t i = 0; i < length; ++i) out += alphabet[device() % (sizeof alphabet - 1)];
+  return out;
+}
+
+// The stand-in's folder in the persistent one, and the port it listened on there before (the
+// second run answers at the same address).
+std::string StandInStateDirectory() { return Engine::Application::persistentDataPath() + "/standin"; }
+
+int StoredStandInPort() {
+  std::ifstream in(StandInStateDirectory() + "/port");
+  int port = 0;
+  if (in >> port && port > 0 && port < 65536) return port;
+  return 0;
+}
+
+}  // namespace
+
+std::span<const char* const> ConfigAssetKeys() { return kConfigAssets; }
+
+std::string ConfigReferenceKey(const std::string& key) { return key == "OrvexSettings" ? key + ".config" : key; }
+
+void PrepareServer(Session& session) {
+  ConfigAssetRegistry::RegisterType<EnvironmentProfileDefinition>();
+  ConfigAssetRegistry::RegisterType<EnvironmentProfileDefinitionCollection>();
+  ConfigAssetRegistry::RegisterType<Orvex::Authentication::CountryCodeSettings>();
+  ConfigAssetRegistry::RegisterType<VNT::Startup::OrvexSettings>();
+  VNT::LiveOps::RegisterRemoteConfigAssetTypes();
+  Orvex::Content::RegisterContentPresentationAssetTypes();
+  session.logos = std::dynamic_pointer_cast<Orvex::Content::ICollectibleDefinitionCollection>(
+      ConfigAssetRegistry::Load("CollectibleDefinitionCollection"));
+  auto environments = std::dynamic_pointer_cast<EnvironmentProfileDefinitionCollection>(ConfigAssetRegistry::Load("Environments"));
+  if (!environments) throw Engine::InvalidOperationException("No environment profiles in " + Engine::ConfigAssetFiles::ContentPath());
+  auto countryCode =
+      std::dynamic_pointer_cast<Orvex::Authentication::CountryCodeSettings>(ConfigAssetRegistry::Load("CountryCodeSettings"));
+  auto profile = environments->GetActive();
+  if (!profile) throw Engine::InvalidOperationException("No environment profile is active.");
+  session.profile = profile;
+  if (profile->endPoint.empty()) {
+    if (profile->clientSecret.empty()) profile->clientSecret = RandomText(32);
+    std::filesystem::create_directories(StandInStateDirectory());
+    VNT::Tools::StandInOptions standInOptions{profile->clientId, profile->clientSecret, StoredStandInPort()};
+    standInOptions.stateDirectory = StandInStateDirectory();
+    session.standIn = std::make_unique<VNT::Tools::StandInServer>(standInOptions);
+    try {
+      session.standIn->Start();
+    } catch (const std::exception&) {
+      if (standInOptions.port == 0) throw;
+      // The earlier address is taken: any free one will do (the tokens are kept per host).
+      standInOptions.port = 0;
+      session.standIn = std::make_unique<VNT::Tools::StandInServer>(standInOptions);
+      session.standIn->Start();
+    }
+    std::ofstream(StandInStateDirectory() + "/port") << session.standIn->Port() << "\n";
+    profile->endPoint = session.standIn->BaseUrl();
+    // The stand-in answers the geolocation service's "/country" too.
+    if (countryCode) countryCode->_serviceAddress = profile->endPoint;
+    Print("stand-in game server listening on " + profile->endPoint);
+  }
+  Print("environment " + profile->environmentName + " at " + profile->endPoint);
+
+  // The content-delivery entries of the listed assets, read from their data files (the ones read
+  // above handed out as they are: the profile now points at the stand-in).
+  std::shared_ptr<BaseConfigAsset> loaded[std::size(kConfigAssets)] = {environments, countryCode};
+  for (size_t i = 0; i < std::size(kConfigAssets); ++i) {
+    const std::string key = kConfigAssets[i];
+    auto asset = loaded[i];
+    if (!asset) asset = ConfigAssetRegistry::Load(key);
+    if (!asset) continue;  // no data file: not listed
+    Engine::AssetRegistry::Register<BaseConfigAsset>(ConfigReferenceKey(key), [asset] { return asset; });
+    // The settings asset is read by its own type under its own key (the version text, the links).
+    if (auto settings = std::dynamic_pointer_cast<VNT::Startup::OrvexSettings>(asset))
+      Engine::AssetRegistry::Register<VNT::Startup::OrvexSettings>(key, [settings] { return settings; });
+  }
+  // Without a data file the screens read the settings' built-in values.
+  if (!Engine::AssetRegistry::Contains("OrvexSettings")) {
+    auto settings = std::make_shared<VNT::Startup::OrvexSettings>();
+    Engine::AssetRegistry::Register<VNT::Startup::OrvexSettings>("OrvexSettings", [settings] { return settings; });
+  }
+}
+
+}  // namespace VNT::Driver

@@ -1,0 +1,115 @@
+#pragma once
+// What one run of vnt keeps between frames: the options it was started with, the stand-in server,
+// the screens the player acts on and each flow's progress. The printers and the player's flows all
+// read and write it; main thread only.
+#include <chrono>
+#include <exception>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace Orvex::Core {
+class EnvironmentProfileDefinition;
+}
+namespace Orvex::Content {
+class ICollectibleDefinitionCollection;
+}
+namespace Orvex::Presentation {
+class DeeplinkCollection;
+class UINavigationController;
+class UIViewController;
+}  // namespace Orvex::Presentation
+namespace VNT::Shell {
+class LoadScreenViewController;
+}
+namespace VNT::Tools {
+class StandInServer;
+}
+
+namespace VNT::Driver {
+
+using Clock = std::chrono::steady_clock;
+
+// The command line (main.cpp parses it).
+struct Options {
+  bool keepRunning = false;
+  std::string persistentPath;
+  std::string contentPath;
+  std::optional<double> backgroundSeconds;
+  bool quit = false;
+  bool deleteAccount = false;
+  std::optional<double> backgroundAtSignIn;
+  // --guest USER FRANCHISE: the guest road through account creation with these names.
+  std::optional<std::pair<std::string, std::string>> guest;
+};
+
+struct Session {
+  explicit Session(const Options& options);
+  ~Session();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  std::unique_ptr<VNT::Tools::StandInServer> standIn;
+  std::shared_ptr<Orvex::Core::EnvironmentProfileDefinition> profile;
+  const Options* options = nullptr;
+  std::exception_ptr failure;
+  std::string failureText;
+  bool reachedMain = false;
+  // Server calls in flight: id → start.
+  std::map<std::string, Clock::time_point> calls;
+  Clock::time_point checkStart;
+  // When the active scene last changed.
+  Clock::time_point sceneSince;
+  // The load screen's controller, whose presenter is hooked once the scene woke it.
+  std::weak_ptr<VNT::Shell::LoadScreenViewController> loadScreen;
+  bool loadHooked = false;
+  // The main scene: its navigation, when it became active, whether its main menu started.
+  std::weak_ptr<Orvex::Presentation::UINavigationController> mainNavigation;
+  Clock::time_point mainSince;
+  bool mainMenuStarted = false;
+  bool loadingScreenHidden = false;
+  int mainMenuStarts = 0;
+  // The main menu's state, printed once it started.
+  bool mainMenuReported = false;
+  // --background: the main menu's stay in the background, and the frames a restart may take after it.
+  std::optional<Clock::time_point> backgroundUntil;
+  bool backgroundDone = false;
+  std::optional<Clock::time_point> settleUntil;
+  // --quit: the back key pressed; the quit alert is answered with its quit button.
+  bool quitAsked = false;
+  bool answerQuitAlert = false;
+  // --delete-account: the delete button tapped; the alert button vnt presses (its "<table>/<key>").
+  bool deleteAsked = false;
+  std::string alertAnswer;
+  bool accountDeleted = false;
+  // --background-at-sign-in: the stay in the background on the sign-in choice.
+  std::optional<Clock::time_point> signInBackgroundUntil;
+  bool signInBackgroundDone = false;
+  // The session scene's screens: their stack, their links, the logo definitions account creation
+  // offers, and the last screen vnt acted on as the player.
+  std::weak_ptr<Orvex::Presentation::UINavigationController> sessionNavigation;
+  std::shared_ptr<Orvex::Presentation::DeeplinkCollection> sessionLinks;
+  std::shared_ptr<Orvex::Content::ICollectibleDefinitionCollection> logos;
+  std::weak_ptr<Orvex::Presentation::UIViewController> actedOn;
+  // A session screen that stays on top this long without vnt being able to act on it ends the run.
+  std::weak_ptr<Orvex::Presentation::UIViewController> waitingFor;
+  Clock::time_point waitingSince;
+};
+
+// vnt's own developer output: the framework log is silenced at will start (error lines apart).
+void Print(const std::string& line);
+
+// The run ends with this error line unless an earlier one was given.
+void Fail(Session& session, std::string text);
+
+// A failure as one line: the transport's status, the server's refusal code, else its message.
+std::string ErrorText(const std::exception_ptr& failure);
+
+long Milliseconds(Clock::duration duration);
+
+// The seconds of an option as the clock's duration.
+Clock::duration Seconds(double seconds);
+
+}  // namespace VNT::Driver

@@ -1,0 +1,37 @@
+#include <chrono>
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "framework/presentation/navigation/UINavigationController.h"
+#include "main/driver/Player.h"
+#include "main/driver/Session.h"
+#include "shell/session/SessionApproveView.h"
+#include "shell/session/SessionCreateView.h"
+
+namespace VNT::Driver {
+
+void ActAsPlayer(Session& session) {
+  auto stack = session.sessionNavigation.lock();
+  auto top = stack ? stack->topViewController() : nullptr;
+  if (!top) return;
+  if (top != session.waitingFor.lock()) {
+    session.waitingFor = top;
+    session.waitingSince = Clock::now();
+  } else if (top != session.actedOn.lock() && Clock::now() - session.waitingSince > std::chrono::seconds(10)) {
+    Fail(session, "a session screen stayed on top for 10 s without a choice to make");
+    return;
+  }
+  // A screen is acted on once it is on screen: awake, started and appeared.
+  if (!top->GetGameObject()->ActiveInHierarchy() || !top->HasStarted() || !top->hasAppearedBefore()) return;
+  if (top == session.actedOn.lock()) {
+    if (auto approve = std::dynamic_pointer_cast<VNT::Shell::SessionApproveViewController>(top)) CheckSignInFailed(session, *approve);
+    return;
+  }
+  if (auto approve = std::dynamic_pointer_cast<VNT::Shell::SessionApproveViewController>(top)) {
+    ChooseSignIn(session, approve);
+  } else if (auto create = std::dynamic_pointer_cast<VNT::Shell::SessionCreateViewController>(top)) {
+    FillInAccountCreation(session, create);
+  }
+}
+
+}  // namespace VNT::Driver
