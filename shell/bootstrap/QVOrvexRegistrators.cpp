@@ -12,11 +12,11 @@
 #include "startup/screens/SettingPresenter.h"
 #include "startup/screens/TeamTrainingTilePresenter.h"
 #include "framework/core/container/DependencyContainer.h"
-#include "game/friends/bootstrap/LeastForms.h"
-#include "game/leagues/bootstrap/LeastForms.h"
+#include "game/friends/bootstrap/Placeholders.h"
+#include "game/leagues/bootstrap/Placeholders.h"
 #include "game/leagues/data/League.h"
 #include "game/leagues/logic/LeagueActions.h"
-#include "game/players/bootstrap/LeastForms.h"
+#include "game/players/bootstrap/Placeholders.h"
 #include "game/players/logic/PlayerInteractors.h"
 
 namespace VNT::Shell {

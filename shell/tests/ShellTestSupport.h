@@ -1,7 +1,7 @@
 #pragma once
 // The shell tests' world: an engine, the loopback stand-in, a real API client, the core and account
 // registrations in the application's order, the authentication check, the English string tables,
-// the game's presentation registrator and the least forms of the later modules; a router that
+// the game's presentation registrator and the placeholders of the later modules; a router that
 // records what the bus asks of it and a recorder of the session and load messages.
 #include <gtest/gtest.h>
 
