@@ -228,6 +228,7 @@ class TableWiringTest : public ::testing::Test {
   TableWiringTest() {
     auto& container = DependencyContainer::Instance();
     container.ClearAll();
+    Testing::PutTheGamesModules();
     container.Register<Orvex::Content::UserConsumableApplyHandlerTable, Orvex::Actions::ActionFactory<Orvex::Content::IUserConsumableApplyHandler>>(
         DependencyScope::Singleton);
     container.Register<Orvex::Content::UserEntityReferenceAssignTable,

@@ -121,6 +121,7 @@ class PreloadGroupTest : public Testing::ShellFixture {
   PreloadGroupTest() {
     auto& c = DependencyContainer::Instance();
     c.ClearAll();
+    Testing::PutTheGamesModules();
     // The configuration assets the splash registers before any registrator: here without entries,
     // each with its fallback definition.
     c.RegisterSingleton<Economy::ICurrencyDefinitionCollection>(WithFallback<Economy::CurrencyDefinitionCollection>());

@@ -11,6 +11,7 @@
 
 #include "shell/bootstrap/QVOrvexRegistrators.h"
 #include "shell/session/SessionMessages.h"
+#include "shell/tests/GameModulesSupport.h"
 #include "startup/ApplicationMessages.h"
 #include "startup/ApplicationRestartRequestMessage.h"
 #include "startup/account/bootstrap/VNTAccountDependencyRegistrator.h"
@@ -111,6 +112,7 @@ class ShellFixture : public ::testing::Test {
         std::make_shared<Orvex::Core::ApiRequestFactory>(), Orvex::Core::MessageBus::Default(), "ewj441");
     auto& container = Orvex::Core::DependencyContainer::Instance();
     container.ClearAll();
+    PutTheGamesModules();
     Orvex::Actions::OrvexCoreDependencyRegistrator().Register(container);
     container.RegisterSingleton<Orvex::Core::IApiClient>(client);
     container.Register<Orvex::Authentication::IIsAuthenticatedAction, Orvex::Authentication::IsAuthenticatedAction>(
