@@ -6,15 +6,26 @@
 #include "framework/content/collectibles/OrvexCollectiblesRegistrators.h"
 #include "framework/content/entities/OrvexEntitiesDependencyRegistrator.h"
 #include "framework/content/rewards/OrvexRewardsRegistrators.h"
-#include "game/friends/bootstrap/LeastForms.h"
-#include "game/leagues/bootstrap/LeastForms.h"
-#include "game/market/bootstrap/LeastForms.h"
-#include "game/missions/bootstrap/LeastForms.h"
-#include "game/modes/bootstrap/LeastForms.h"
-#include "game/playbook/bootstrap/LeastForms.h"
-#include "game/players/bootstrap/LeastForms.h"
-#include "game/progression/bootstrap/LeastForms.h"
-#include "game/training/bootstrap/LeastForms.h"
+#include "game/friends/bootstrap/FriendsModule.h"
+#include "game/friends/bootstrap/Placeholders.h"
+#include "game/leagues/bootstrap/LeaguesModule.h"
+#include "game/leagues/bootstrap/Placeholders.h"
+#include "game/market/bootstrap/MarketModule.h"
+#include "game/market/bootstrap/Placeholders.h"
+#include "game/missions/bootstrap/MissionsModule.h"
+#include "game/missions/bootstrap/Placeholders.h"
+#include "game/modes/bootstrap/ModesModule.h"
+#include "game/modes/bootstrap/Placeholders.h"
+#include "game/packs/bootstrap/PacksModule.h"
+#include "game/playbook/bootstrap/PlaybookModule.h"
+#include "game/playbook/bootstrap/Placeholders.h"
+#include "game/players/bootstrap/Placeholders.h"
+#include "game/players/bootstrap/PlayersModule.h"
+#include "game/progression/bootstrap/Placeholders.h"
+#include "game/progression/bootstrap/ProgressionModule.h"
+#include "game/shop/bootstrap/ShopModule.h"
+#include "game/training/bootstrap/Placeholders.h"
+#include "game/training/bootstrap/TrainingModule.h"
 
 #include "startup/account/bootstrap/VNTAccountDependencyRegistrator.h"
 #include "startup/account/bootstrap/VNTAccountPresentationDependencyRegistrator.h"
@@ -75,6 +86,19 @@ VNTApplication::VNTApplication() {
       .WithScriptableActionBuilder<Account::VNTAccountPresentationScriptableActionHandlerRegistrator>()  // 3
       .WithScriptableActionBuilder<Orvex::Authentication::OrvexAuthenticationScriptableActionHandlerRegistrator>()  // 4
       .WithScriptableActionBuilder<Orvex::Localization::OrvexLocalizationsScriptableActionHandlerRegistrator>();  // 39
+  // The game modules, in the order their hooks run at each game-level place (the shared preload
+  // groups keep their own order by slot).
+  WithGameModule<Friends::FriendsModule>()
+      .WithGameModule<Market::MarketModule>()
+      .WithGameModule<Leagues::LeaguesModule>()
+      .WithGameModule<Players::PlayersModule>()
+      .WithGameModule<Playbook::PlaybookModule>()
+      .WithGameModule<Training::TrainingModule>()
+      .WithGameModule<Modes::ModesModule>()
+      .WithGameModule<Missions::MissionsModule>()
+      .WithGameModule<Progression::ProgressionModule>()
+      .WithGameModule<Shop::ShopModule>()
+      .WithGameModule<Packs::PacksModule>();
 }
 
 }  // namespace VNT

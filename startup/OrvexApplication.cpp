@@ -9,8 +9,11 @@ Engine::Task<void> OrvexApplicationBase::Start() {
   auto initializers = _moduleInitializers;
   auto registrators = _moduleDependencyRegistrators;
   auto handlerRegistrators = _moduleScriptableActionRegistrators;
+  auto modules = _gameModules;
+  modules->CheckNeeds();
   for (const auto& initializer : initializers) co_await initializer->InitializeAsync();
   auto& container = Orvex::Core::DependencyContainer::Instance();
+  container.RegisterSingleton<GameModules>(modules);
   for (const auto& registrator : registrators) registrator->Register(container);
   for (const auto& registrator : handlerRegistrators) registrator->RegisterHandlers(container);
 }

@@ -3,6 +3,8 @@
 // action-handler registrators) filled by the subclass's constructor and run once by Start:
 // initializers awaited one at a time, then every registrator with the global container, then
 // every handler registrator. A failure ends the start there and fails the task; what ran stays.
+// The composed game modules come fourth: Start first checks their needs (a missing one fails the
+// task before anything ran) and puts the list into the container for the game-level registrators.
 //
 //   class Game : public OrvexApplication<Game> {
 //    public:
@@ -17,6 +19,7 @@
 #include "framework/core/config/IOrvexDependencyRegistrator.h"
 #include "framework/core/config/IOrvexInitializer.h"
 #include "framework/core/container/Singleton.h"
+#include "startup/modules/GameModules.h"
 
 namespace VNT::Startup {
 
@@ -34,11 +37,13 @@ class OrvexApplicationBase {
   moduleScriptableActionRegistrators() const {
     return _moduleScriptableActionRegistrators;
   }
+  const GameModules& gameModules() const { return *_gameModules; }
 
  protected:
   std::vector<std::shared_ptr<Orvex::Core::IOrvexInitializer>> _moduleInitializers;
   std::vector<std::shared_ptr<Orvex::Core::IOrvexDependencyRegistrator>> _moduleDependencyRegistrators;
   std::vector<std::shared_ptr<Orvex::Actions::IOrvexScriptableActionHandlerRegistrator>> _moduleScriptableActionRegistrators;
+  std::shared_ptr<GameModules> _gameModules = std::make_shared<GameModules>();
 };
 
 template <class TApplication>
@@ -52,6 +57,11 @@ class OrvexApplication : public OrvexApplicationBase, public Orvex::Core::Single
   template <class T>
   TApplication& WithDependencyRegistrator() {
     _moduleDependencyRegistrators.push_back(std::make_shared<T>());
+    return static_cast<TApplication&>(*this);
+  }
+  template <class T>
+  TApplication& WithGameModule() {
+    _gameModules->template Add<T>();
     return static_cast<TApplication&>(*this);
   }
   template <class T>

@@ -27,6 +27,12 @@ class IActionFactory {
   // Adds key → action and returns this table. A key already present is an ArgumentException; the
   // action stored first stays.
   virtual IActionFactory& AddAction(int32_t key, std::shared_ptr<T> action) = 0;
+  // The same under an enumerator of the caller's key enum (its value is the key).
+  template <class TKey>
+    requires std::is_enum_v<TKey>
+  IActionFactory& AddAction(TKey key, std::shared_ptr<T> action) {
+    return AddAction(static_cast<int32_t>(key), std::move(action));
+  }
   // The action stored under `key`, or null when the key has none.
   virtual std::shared_ptr<T> GetAction(int32_t key) = 0;
 };
@@ -36,6 +42,7 @@ template <class T>
 class ActionFactory : public IActionFactory<T> {
  public:
   ActionFactory() = default;
+  using IActionFactory<T>::AddAction;
 
   IActionFactory<T>& AddAction(int32_t key, std::shared_ptr<T> action) override {
     if (!_actions.try_emplace(key, std::move(action)).second)

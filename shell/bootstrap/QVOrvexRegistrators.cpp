@@ -12,16 +12,19 @@
 #include "startup/screens/SettingPresenter.h"
 #include "startup/screens/TeamTrainingTilePresenter.h"
 #include "framework/core/container/DependencyContainer.h"
-#include "game/friends/bootstrap/LeastForms.h"
-#include "game/leagues/bootstrap/LeastForms.h"
-#include "game/leagues/data/League.h"
-#include "game/leagues/logic/LeagueActions.h"
-#include "game/players/bootstrap/LeastForms.h"
-#include "game/players/logic/PlayerInteractors.h"
+#include "startup/modules/GameModules.h"
 
 namespace VNT::Shell {
 
 using Orvex::Core::DependencyScope;
+
+namespace {
+// The composed game modules; none when the container holds no list (a registrator run on its own).
+std::vector<std::shared_ptr<Startup::GameModule>> Modules(Orvex::Core::DependencyContainer& container) {
+  if (!container.IsRegistered(Engine::TypeOf<Startup::GameModules>())) return {};
+  return container.Resolve<Startup::GameModules>()->All();
+}
+}  // namespace
 
 void QVOrvexPresentationDependencyRegistrator::Register(Orvex::Core::DependencyContainer& container) {
   // The presenters built so far, at their places in the game's order.
@@ -37,28 +40,16 @@ void QVOrvexPresentationDependencyRegistrator::Register(Orvex::Core::DependencyC
   container.Register<IUserProfileTiersTilePresenter, UserProfileTiersTilePresenter>(DependencyScope::PerResolve);
 
   container.Register<ICountDownTimerViewModelMapper, CountDownTimerViewModelMapper>(DependencyScope::Singleton);
-  container.Register<Leagues::IFranchiseDropdownViewModelMapper, Leagues::FranchiseDropdownViewModelMapper>(DependencyScope::Singleton);
-  container.Register<Friends::IFriendDuelViewModelMapper, Friends::FriendDuelViewModelMapper>(DependencyScope::Singleton);
-  container.Register<Leagues::IFranchiseFormatViewModelMapper, Leagues::FranchiseFormatViewModelMapper>(DependencyScope::Singleton);
-  container.Register<Leagues::ILeagueMatchStaticsViewModelMapper, Leagues::LeagueMatchStaticsViewModelMapper>(
-      DependencyScope::Singleton);
-  container.Register<Players::IPlayerStatisticsViewModelMapper, Players::PlayerStatisticsViewModelMapper>(DependencyScope::Singleton);
+  for (const auto& module : Modules(container)) module->RegisterPresentation(container);
   container.Register<IUserProfileViewModelMapper, UserProfileViewModelMapper>(DependencyScope::Singleton);
 }
 
 void QVOrvexLogicDependencyRegistrator::Register(Orvex::Core::DependencyContainer& container) {
-  container.Register<Leagues::IMatchInteractor, Leagues::MatchInteractor>(DependencyScope::Singleton);
-  container.Register<Players::IPlayerConsumableApplyInteractor, Players::PlayerConsumableApplyInteractor>(
-      DependencyScope::Singleton);
+  for (const auto& module : Modules(container)) module->RegisterLogic(container);
 }
 
 void QVOrvexDataDependencyRegistrator::Register(Orvex::Core::DependencyContainer& container) {
-  auto apiClient = container.Resolve<Orvex::Core::IApiClient>();
-  auto cache = container.Resolve<Orvex::Core::ICache>();
-  container.RegisterSingleton<Leagues::IFranchiseFormatDataSource>(std::make_shared<Leagues::FranchiseFormatCachedDataSource>(
-      std::make_shared<Leagues::FranchiseFormatDataSource>(apiClient), cache));
-  container.RegisterSingleton<Players::IPlayerStatisticsDataSource>(std::make_shared<Players::PlayerStatisticsCachedDataSource>(
-      std::make_shared<Players::PlayerStatisticsDataSource>(apiClient), cache));
+  for (const auto& module : Modules(container)) module->RegisterData(container);
 }
 
 }  // namespace VNT::Shell

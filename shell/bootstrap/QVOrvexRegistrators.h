@@ -1,11 +1,14 @@
 #pragma once
 // Three of the game's dependency registrators, for the game's presenters, mappers, interactors and
-// cached data sources that no feature module registers itself; each interface once.
+// cached data sources that no feature module's own registrator registers; each interface once.
+// The composed game modules add theirs at each place (GameModule's RegisterPresentation,
+// RegisterLogic, RegisterData), in composition order.
 //   Presentation: the presenters per resolve (a new one for every screen), then the mappers as
-//                 singletons, in the game's order; those of features still to come join at their place.
-//   Logic:        the match and player-consumable interactors, singletons.
-//   Data:         the franchise-format and player-statistics cached sources over their server
-//                 sources (the API client) with the cache, registered as ready instances.
+//                 singletons: the count-down timer's, the modules' (leagues' franchise and match
+//                 mappers, friends' duel mapper, players' statistics mapper), the user profile's.
+//   Logic:        the modules' interactors (leagues' match, players' consumable apply), singletons.
+//   Data:         the modules' cached sources over their server sources (the API client) with the
+//                 cache (leagues' franchise formats, players' statistics), as ready instances.
 #include "framework/core/config/IOrvexDependencyRegistrator.h"
 
 namespace VNT::Shell {

@@ -1,33 +1,36 @@
 #pragma once
 // The game-level registrators: where no single module owns a connection.
 //
-// VNTDependencyRegistrator: the start-up's preload groups (the game content module's content group,
-// user, market, league, franchise), the friends preload, and the scene services found in the loaded
-// scenes (the per-second ticker, the navigation controller, the safe-area provider). The game's
-// other entries (announcements, recent matches, franchise formats, roster, statistics, leaderboards,
-// active tactics, the inbox and promotion mappers and presenter, friend suggestions, the challenge
-// rules' resolvers, the new-player manager) join at their places when their modules come.
+// The game's modules (Startup::GameModule, composed by the application) add their parts at these
+// registrators' places, in composition order; the ordered shared groups take theirs at slots.
 //
-// VNTScriptableActionHandlerRegistrator, in order: the handlers on single actions (a deleted task
-// notification is announced; substitutions and line-up moves update strength then focus, training
-// claims focus); the preload groups' members (started together)
-// and handlers (one after another once every member ended; a failing member runs none); quick sell
-// deletes the sold player's training session; the bus listeners below; the consumable-apply,
-// entity-assign and entity-remove tables. Every listener resolves its collaborators at each message,
-// so once the container is cleared a further message fails with the not-registered error.
-//   1 UserChallengeCompletedMessage  each handed-in player's training session deleted, in turn; the
-//                                    first failing deletion stops the rest
-//   2 TierPointsChangedMessage       the current franchise's highest and current tier points written
-//                                    in place (no event); TierChangedMessage when ITier.UpdateTier is true
-//   3 TierChangedMessage             the user's rewards fetched again
-//   4 UserCollectibleSetActiveMessage a logo (type 4) becomes the current user's logo (server, then in place)
-//   5 UIViewControllerLoadedMessage  the player list stores the server time in "com.quorvane.playersLastViewed"
-//   6 VideoAdOpenedMessage           restarts off, audio muted, safe area frozen
-//   7 VideoAdClosedMessage           all three restored
-//   8 RewardHandlingStartedMessage   main menu paused
-//   9 RewardHandlingStoppedMessage   main menu resumed
-//  10 ApplicationMainMenuLoadedMessage  "lang-code" saved with the selected locale's code
-//  11 LanguageChangedMessage         "lang-code" saved with the new locale's code
+// VNTDependencyRegistrator: the announcements, the content and user preload groups, the modules'
+// dependencies (the friends preload, the market and league preload groups), the franchise preload
+// group, the inbox and promotion mappers and presenter, and the scene services found in the loaded
+// scenes (the per-second ticker, the navigation controller, the safe-area provider).
+//
+// VNTScriptableActionHandlerRegistrator, in order: the handlers on single actions (a read
+// announcement and a deleted task notification are announced; then the modules', such as the
+// strength and focus updates after substitutions, line-up moves and training claims, and the
+// training session deleted with a quick-sold player); the shared preload groups (content, user,
+// franchise: members started together, handlers one after another once every member ended; a
+// failing member runs none), each built from the slot-sorted entries of the framework, the
+// start-up and the modules, then the groups the modules own (market, league, friends); the bus
+// listeners; the modules' entries of the consumable-apply, entity-assign and entity-remove tables.
+// Every listener resolves its collaborators at each message, so once the container is cleared a
+// further message fails with the not-registered error. The listeners no module owns:
+//   UserCollectibleSetActiveMessage  a logo becomes the current user's logo (server, then in place)
+//   VideoAdOpenedMessage             restarts off, audio muted, safe area frozen
+//   VideoAdClosedMessage             all three restored
+//   ApplicationMainMenuLoadedMessage "lang-code" saved with the selected locale's code
+//   LanguageChangedMessage           "lang-code" saved with the new locale's code
+// The modules': a completed challenge deletes each handed-in player's training session in turn
+// (Training); tier points written to the franchise, a new tier refetching the rewards, the main
+// menu paused around a reward's presentation (Progression); the player list's last-viewed time
+// (Players).
+//
+// With no module list in the container (a registrator run on its own) only the registrators' own
+// parts are added.
 #include "framework/actions/ScriptableAction.h"
 #include "framework/core/config/IOrvexDependencyRegistrator.h"
 
@@ -49,7 +52,6 @@ namespace VNT::Shell::internal {
 // The handler registrator's parts, in the order it runs them (separately callable for tests).
 void RegisterActionHandlers(Orvex::Actions::IOrvexScriptableActionHandlerRegistrator* self);
 void RegisterPreloadGroups(Orvex::Actions::IOrvexScriptableActionHandlerRegistrator* self);
-void RegisterQuickSell(Orvex::Actions::IOrvexScriptableActionHandlerRegistrator* self);
 void RegisterListeners(Orvex::Actions::IOrvexScriptableActionHandlerRegistrator* self);
 void RegisterTables();
 }  // namespace VNT::Shell::internal

@@ -23,7 +23,7 @@
 #include "framework/economy/presentation/CurrencyProductViewModels.h"
 #include "framework/ui/components/UIView.h"
 #include "framework/ui/tweening/TrailTween.h"
-#include "game/progression/bootstrap/LeastForms.h"
+#include "game/progression/bootstrap/Placeholders.h"
 
 namespace VNT::Shell {
 

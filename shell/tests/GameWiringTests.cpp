@@ -17,17 +17,17 @@
 #include "framework/services/ads/AdsMessages.h"
 #include "framework/services/localization/LanguageChangedMessage.h"
 #include "framework/ui/safearea/IUISafeAreaProvider.h"
-#include "game/friends/bootstrap/LeastForms.h"
-#include "game/leagues/bootstrap/LeastForms.h"
-#include "game/market/bootstrap/LeastForms.h"
-#include "game/missions/bootstrap/LeastForms.h"
-#include "game/modes/bootstrap/LeastForms.h"
+#include "game/friends/bootstrap/Placeholders.h"
+#include "game/leagues/bootstrap/Placeholders.h"
+#include "game/market/bootstrap/Placeholders.h"
+#include "game/missions/bootstrap/Placeholders.h"
+#include "game/modes/bootstrap/Placeholders.h"
 #include "game/packs/PackAssignFromUserEntityReferenceAction.h"
-#include "game/playbook/bootstrap/LeastForms.h"
-#include "game/players/bootstrap/LeastForms.h"
-#include "game/progression/bootstrap/LeastForms.h"
+#include "game/playbook/bootstrap/Placeholders.h"
+#include "game/players/bootstrap/Placeholders.h"
+#include "game/progression/bootstrap/Placeholders.h"
 #include "game/shop/GrantedEntitySteps.h"
-#include "game/training/bootstrap/LeastForms.h"
+#include "game/training/bootstrap/Placeholders.h"
 
 namespace VNT::Shell {
 namespace {
@@ -228,6 +228,7 @@ class TableWiringTest : public ::testing::Test {
   TableWiringTest() {
     auto& container = DependencyContainer::Instance();
     container.ClearAll();
+    Testing::PutTheGamesModules();
     container.Register<Orvex::Content::UserConsumableApplyHandlerTable, Orvex::Actions::ActionFactory<Orvex::Content::IUserConsumableApplyHandler>>(
         DependencyScope::Singleton);
     container.Register<Orvex::Content::UserEntityReferenceAssignTable,

@@ -15,12 +15,12 @@
 #include "framework/content/entities/OrvexEntitiesDependencyRegistrator.h"
 #include "framework/content/rewards/OrvexRewardsRegistrators.h"
 #include "framework/content/segmentation/OrvexSegmentationDependencyRegistrator.h"
-#include "game/friends/bootstrap/LeastForms.h"
-#include "game/leagues/bootstrap/LeastForms.h"
+#include "game/friends/bootstrap/Placeholders.h"
+#include "game/leagues/bootstrap/Placeholders.h"
 #include "game/leagues/presentation/LeagueViewModel.h"
-#include "game/market/bootstrap/LeastForms.h"
-#include "game/modes/bootstrap/LeastForms.h"
-#include "game/playbook/bootstrap/LeastForms.h"
+#include "game/market/bootstrap/Placeholders.h"
+#include "game/modes/bootstrap/Placeholders.h"
+#include "game/playbook/bootstrap/Placeholders.h"
 #include "game/ui/UILoadingScreenSingleton.h"
 
 namespace VNT::Shell {

@@ -49,18 +49,18 @@
 #include "framework/economy/presentation/UserProductPurchases.h"
 #include "framework/economy/presentation/bootstrap/OrvexEconomyPresentationRegistrators.h"
 #include "framework/presentation/bootstrap/OrvexUIDependencyRegistrator.h"
-#include "game/friends/bootstrap/LeastForms.h"
-#include "game/leagues/bootstrap/LeastForms.h"
-#include "game/market/bootstrap/LeastForms.h"
-#include "game/missions/bootstrap/LeastForms.h"
-#include "game/modes/bootstrap/LeastForms.h"
+#include "game/friends/bootstrap/Placeholders.h"
+#include "game/leagues/bootstrap/Placeholders.h"
+#include "game/market/bootstrap/Placeholders.h"
+#include "game/missions/bootstrap/Placeholders.h"
+#include "game/modes/bootstrap/Placeholders.h"
 #include "game/packs/PackAssignFromUserEntityReferenceAction.h"
-#include "game/playbook/bootstrap/LeastForms.h"
-#include "game/players/bootstrap/LeastForms.h"
-#include "game/progression/bootstrap/LeastForms.h"
+#include "game/playbook/bootstrap/Placeholders.h"
+#include "game/players/bootstrap/Placeholders.h"
+#include "game/progression/bootstrap/Placeholders.h"
 #include "game/shop/EntityPresentation.h"
 #include "game/shop/VNTShopRegistrators.h"
-#include "game/training/bootstrap/LeastForms.h"
+#include "game/training/bootstrap/Placeholders.h"
 
 namespace VNT::Shell {
 namespace {
@@ -121,6 +121,7 @@ class PreloadGroupTest : public Testing::ShellFixture {
   PreloadGroupTest() {
     auto& c = DependencyContainer::Instance();
     c.ClearAll();
+    Testing::PutTheGamesModules();
     // The configuration assets the splash registers before any registrator: here without entries,
     // each with its fallback definition.
     c.RegisterSingleton<Economy::ICurrencyDefinitionCollection>(WithFallback<Economy::CurrencyDefinitionCollection>());

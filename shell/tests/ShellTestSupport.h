@@ -1,7 +1,7 @@
 #pragma once
 // The shell tests' world: an engine, the loopback stand-in, a real API client, the core and account
 // registrations in the application's order, the authentication check, the English string tables,
-// the game's presentation registrator and the least forms of the later modules; a router that
+// the game's presentation registrator and the placeholders of the later modules; a router that
 // records what the bus asks of it and a recorder of the session and load messages.
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 
 #include "shell/bootstrap/QVOrvexRegistrators.h"
 #include "shell/session/SessionMessages.h"
+#include "shell/tests/GameModulesSupport.h"
 #include "startup/ApplicationMessages.h"
 #include "startup/ApplicationRestartRequestMessage.h"
 #include "startup/account/bootstrap/VNTAccountDependencyRegistrator.h"
@@ -111,6 +112,7 @@ class ShellFixture : public ::testing::Test {
         std::make_shared<Orvex::Core::ApiRequestFactory>(), Orvex::Core::MessageBus::Default(), "ewj441");
     auto& container = Orvex::Core::DependencyContainer::Instance();
     container.ClearAll();
+    PutTheGamesModules();
     Orvex::Actions::OrvexCoreDependencyRegistrator().Register(container);
     container.RegisterSingleton<Orvex::Core::IApiClient>(client);
     container.Register<Orvex::Authentication::IIsAuthenticatedAction, Orvex::Authentication::IsAuthenticatedAction>(

@@ -26,7 +26,7 @@
 #include "framework/presentation/navigation/UINavigationController.h"
 #include "framework/ui/components/UIRawImageView.h"
 #include "framework/ui/styling/SpriteStyleDefinition.h"
-#include "game/players/bootstrap/LeastForms.h"
+#include "game/players/bootstrap/Placeholders.h"
 
 namespace VNT::LiveOps {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/leagues/bootstrap/LeastForms.h"
+#include "game/leagues/bootstrap/Placeholders.h"
 
 #include "framework/core/container/DependencyContainer.h"
 #include "game/leagues/logic/LeagueActions.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The players and roster module's least forms of what the start-up wires: each action answers none and sends
+// The players and roster module's placeholders of what the start-up wires, until the module is built: each action answers none and sends
 // nothing, each handler does nothing. The module replaces them with its own.
 #include "framework/actions/ScriptableAction.h"
 #include "framework/content/entities/UserEntityReferencesAssignAction.h"
@@ -75,7 +75,7 @@ class QuickSellPlayerAction final : public Orvex::Actions::ScriptableActionInput
   }
 };
 
-// Registers the least-form actions above, the card and owned-player reads (PlayerGetAllActions.h)
+// Registers the placeholder actions above, the card and owned-player reads (PlayerGetAllActions.h)
 // and the view-model mapper as singletons.
 class VNTPlayersDependencyRegistrator : public Orvex::Core::IOrvexDependencyRegistrator {
  public:

@@ -1,5 +1,5 @@
 #pragma once
-// The season progression module's least forms of what the start-up wires: each action answers none and sends
+// The season progression module's placeholders of what the start-up wires, until the module is built: each action answers none and sends
 // nothing, each handler does nothing. The module replaces them with its own.
 #include "framework/actions/ScriptableAction.h"
 #include "framework/core/bus/IMessageBus.h"
@@ -57,7 +57,7 @@ struct BalanceAnimateMessage : Orvex::Core::IMessage {
 struct RewardHandlingStartedMessage : Orvex::Core::IMessage {};
 struct RewardHandlingStoppedMessage : Orvex::Core::IMessage {};
 
-// Registers the least-form actions above as singletons.
+// Registers the placeholder actions above as singletons.
 class VNTTierPointStacksDependencyRegistrator : public Orvex::Core::IOrvexDependencyRegistrator {
  public:
   void Register(Orvex::Core::DependencyContainer& container) override;

@@ -1,5 +1,5 @@
 #pragma once
-// The friends module's least forms of what the start-up wires: each action answers none and sends
+// The friends module's placeholders of what the start-up wires, until the module is built: each action answers none and sends
 // nothing, each handler does nothing. The module replaces them with its own.
 #include "framework/actions/ScriptableAction.h"
 #include "framework/core/config/IOrvexDependencyRegistrator.h"
@@ -20,7 +20,7 @@ class IFriendDuelViewModelMapper {
 };
 class FriendDuelViewModelMapper final : public IFriendDuelViewModelMapper {};
 
-// Registers the least-form actions above as singletons.
+// Registers the placeholder actions above as singletons.
 class VNTSocialFriendsDependencyRegistrator : public Orvex::Core::IOrvexDependencyRegistrator {
  public:
   void Register(Orvex::Core::DependencyContainer& container) override;

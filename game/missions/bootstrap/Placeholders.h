@@ -1,5 +1,5 @@
 #pragma once
-// The missions and challenges module's least forms of what the start-up wires: each action answers none and sends
+// The missions and challenges module's placeholders of what the start-up wires, until the module is built: each action answers none and sends
 // nothing, each handler does nothing. The module replaces them with its own.
 #include "framework/actions/ScriptableAction.h"
 #include "framework/content/entities/EntityReference.h"
@@ -83,7 +83,7 @@ struct UserChallengeCompletedMessage : Orvex::Core::IMessage {
   std::vector<Orvex::Content::UserEntityReferencePtr> references;
 };
 
-// Registers the least-form actions above as singletons.
+// Registers the placeholder actions above as singletons.
 class OrvexMissionsDependencyRegistrator : public Orvex::Core::IOrvexDependencyRegistrator {
  public:
   void Register(Orvex::Core::DependencyContainer& container) override;

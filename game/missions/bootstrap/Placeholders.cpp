@@ -1,4 +1,4 @@
-#include "game/missions/bootstrap/LeastForms.h"
+#include "game/missions/bootstrap/Placeholders.h"
 
 #include "framework/core/container/DependencyContainer.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// The playbook and line-up module's least forms of what the start-up wires: each action answers none and sends
+// The playbook and line-up module's placeholders of what the start-up wires, until the module is built: each action answers none and sends
 // nothing, each handler does nothing. The module replaces them with its own.
 #include "framework/actions/ScriptableAction.h"
 #include "framework/core/config/IOrvexDependencyRegistrator.h"
@@ -54,7 +54,7 @@ class LineupUpdatePositionAction final : public Orvex::Actions::ScriptableAction
   Engine::Task<void> GenerateOutputAsync() override { return Engine::CompletedTask(); }
 };
 
-// Registers the least-form actions above as singletons.
+// Registers the placeholder actions above as singletons.
 class VNTPlaybookDependencyRegistrator : public Orvex::Core::IOrvexDependencyRegistrator {
  public:
   void Register(Orvex::Core::DependencyContainer& container) override;

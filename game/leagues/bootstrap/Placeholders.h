@@ -1,5 +1,5 @@
 #pragma once
-// The leagues and standings module's least forms of what the start-up wires: each action answers none and sends
+// The leagues and standings module's placeholders of what the start-up wires, until the module is built: each action answers none and sends
 // nothing, each handler does nothing. The module replaces them with its own.
 #include "framework/actions/ScriptableAction.h"
 #include "framework/core/config/IOrvexDependencyRegistrator.h"
@@ -62,7 +62,7 @@ class ILeagueMatchStaticsViewModelMapper {
 };
 class LeagueMatchStaticsViewModelMapper final : public ILeagueMatchStaticsViewModelMapper {};
 
-// Registers the least-form actions above as singletons.
+// Registers the placeholder actions above as singletons.
 class VNTModesLeagueDependencyRegistrator : public Orvex::Core::IOrvexDependencyRegistrator {
  public:
   void Register(Orvex::Core::DependencyContainer& container) override;

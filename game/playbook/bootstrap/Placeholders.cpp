@@ -1,4 +1,4 @@
-#include "game/playbook/bootstrap/LeastForms.h"
+#include "game/playbook/bootstrap/Placeholders.h"
 
 #include "framework/core/container/DependencyContainer.h"
 

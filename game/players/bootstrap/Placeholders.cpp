@@ -1,4 +1,4 @@
-#include "game/players/bootstrap/LeastForms.h"
+#include "game/players/bootstrap/Placeholders.h"
 
 #include "framework/core/container/DependencyContainer.h"
 #include "game/players/logic/PlayerGetAllActions.h"

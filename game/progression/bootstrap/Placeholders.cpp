@@ -1,4 +1,4 @@
-#include "game/progression/bootstrap/LeastForms.h"
+#include "game/progression/bootstrap/Placeholders.h"
 
 #include "framework/core/container/DependencyContainer.h"
 

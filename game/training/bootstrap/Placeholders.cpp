@@ -1,4 +1,4 @@
-#include "game/training/bootstrap/LeastForms.h"
+#include "game/training/bootstrap/Placeholders.h"
 
 #include "framework/core/container/DependencyContainer.h"
 

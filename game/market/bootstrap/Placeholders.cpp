@@ -1,4 +1,4 @@
-#include "game/market/bootstrap/LeastForms.h"
+#include "game/market/bootstrap/Placeholders.h"
 
 #include "framework/core/container/DependencyContainer.h"
 

@@ -1,4 +1,4 @@
-#include "game/friends/bootstrap/LeastForms.h"
+#include "game/friends/bootstrap/Placeholders.h"
 
 #include "framework/core/container/DependencyContainer.h"
 

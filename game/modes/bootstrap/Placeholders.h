@@ -1,5 +1,5 @@
 #pragma once
-// The game modes module's least forms of what the start-up wires: each action answers none and sends
+// The game modes module's placeholders of what the start-up wires, until the module is built: each action answers none and sends
 // nothing, each handler does nothing. The module replaces them with its own.
 #include "framework/actions/ScriptableAction.h"
 #include "framework/content/consumables/ConsumableActions.h"
@@ -33,7 +33,7 @@ class SeasonEntryTicketUserConsumableApplyHandler final : public Orvex::Actions:
   Engine::Task<void> GenerateOutputAsync(Orvex::Content::UserConsumableApplyHandlerInput) override { return Engine::CompletedTask(); }
 };
 
-// Registers the least-form actions above as singletons.
+// Registers the placeholder actions above as singletons.
 class VNTModesCoreDependencyRegistrator : public Orvex::Core::IOrvexDependencyRegistrator {
  public:
   void Register(Orvex::Core::DependencyContainer& container) override;

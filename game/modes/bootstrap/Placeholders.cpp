@@ -1,4 +1,4 @@
-#include "game/modes/bootstrap/LeastForms.h"
+#include "game/modes/bootstrap/Placeholders.h"
 
 #include "framework/core/container/DependencyContainer.h"
 #include "game/modes/logic/ModeActions.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The transfer market module's least forms of what the start-up wires: each action answers none and sends
+// The transfer market module's placeholders of what the start-up wires, until the module is built: each action answers none and sends
 // nothing, each handler does nothing. The module replaces them with its own.
 #include "framework/actions/ScriptableAction.h"
 #include "framework/core/config/IOrvexDependencyRegistrator.h"
@@ -26,7 +26,7 @@ class MarketPlayerResultGetAllAction final : public Orvex::Actions::ScriptableAc
   Engine::Task<std::shared_ptr<void>> GenerateOutputAsync() override { return Engine::Task<std::shared_ptr<void>>::FromResult(nullptr); }
 };
 
-// Registers the least-form actions above as singletons.
+// Registers the placeholder actions above as singletons.
 class VNTMarketDependencyRegistrator : public Orvex::Core::IOrvexDependencyRegistrator {
  public:
   void Register(Orvex::Core::DependencyContainer& container) override;

@@ -1,0 +1,18 @@
+#pragma once
+// The leagues module's entry in the start-up: the league preload group, the franchise-format source, the match interactor and the
+// franchise and league-match mappers.
+#include "startup/modules/GameModule.h"
+
+namespace VNT::Leagues {
+
+class LeaguesModule final : public Startup::GameModule {
+ public:
+  std::string_view Name() const override { return "Leagues"; }
+  void RegisterDependencies(Container& container) override;
+  void RegisterData(Container& container) override;
+  void RegisterLogic(Container& container) override;
+  void RegisterPresentation(Container& container) override;
+  void RegisterPreloadGroups(HandlerRegistrator* self) override;
+};
+
+}  // namespace VNT::Leagues

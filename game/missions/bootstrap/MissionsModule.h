@@ -1,0 +1,15 @@
+#pragma once
+// The missions module's entry in the start-up: the challenges, missions and collections with their map handlers in the content group, the
+// user's missions in the user group; the mission-complete consumable and missions assigned by type.
+#include "startup/modules/GameModule.h"
+
+namespace VNT::Missions {
+
+class MissionsModule final : public Startup::GameModule {
+ public:
+  std::string_view Name() const override { return "Missions"; }
+  void ContributePreloads(Startup::PreloadContributions& preloads) override;
+  void AddTableEntries() override;
+};
+
+}  // namespace VNT::Missions

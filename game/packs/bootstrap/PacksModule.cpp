@@ -1,0 +1,14 @@
+#include "game/packs/bootstrap/PacksModule.h"
+
+#include "framework/core/container/DependencyContainer.h"
+#include "game/packs/PackAssignFromUserEntityReferenceAction.h"
+
+namespace VNT::Packs {
+
+void PacksModule::AddTableEntries() {
+  auto& container = Orvex::Core::DependencyContainer::Instance();
+  container.Resolve<Orvex::Content::UserEntityReferenceAssignTable>()->AddAction(
+      Orvex::Content::VNTEntityType::Pack, container.Resolve<IPackAssignFromUserEntityReferenceAction>());
+}
+
+}  // namespace VNT::Packs

@@ -1,0 +1,13 @@
+#pragma once
+// The packs module's entry in the start-up: packs assigned by type.
+#include "startup/modules/GameModule.h"
+
+namespace VNT::Packs {
+
+class PacksModule final : public Startup::GameModule {
+ public:
+  std::string_view Name() const override { return "Packs"; }
+  void AddTableEntries() override;
+};
+
+}  // namespace VNT::Packs

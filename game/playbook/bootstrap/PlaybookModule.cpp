@@ -1,0 +1,36 @@
+#include "game/playbook/bootstrap/PlaybookModule.h"
+
+#include "framework/actions/ScriptableActionRegistratorExtensions.h"
+#include "game/playbook/bootstrap/Placeholders.h"
+#include "game/players/bootstrap/Placeholders.h"
+#include "game/training/bootstrap/Placeholders.h"
+#include "startup/modules/PreloadContributions.h"
+
+namespace VNT::Playbook {
+
+using Startup::FranchisePreloadMember;
+using Startup::FranchiseGroupMember;
+
+void PlaybookModule::ContributePreloads(Startup::PreloadContributions& preloads) {
+  preloads.contentMembers.Add(Startup::ContentPreloadMember::FormationsGet, Startup::Member<IFormationsGetAction>());
+  preloads.userHandlers.Add(Startup::UserPreloadHandler::UserStrength, Startup::Handler<UserStrengthUpdateStrengthActionHandler>())
+      .Add(Startup::UserPreloadHandler::UserFocus, Startup::Handler<UserStrengthUpdateFocusActionHandler>());
+  preloads.franchiseMembers.Add(FranchisePreloadMember::LineupGet, Startup::Member<ILineupGetAction, FranchiseGroupMember>())
+      .Add(FranchisePreloadMember::ActiveTacticsIdsGet, Startup::Member<IActiveTacticsIdsGetAction, FranchiseGroupMember>())
+      .Add(FranchisePreloadMember::DefenseTacticsGetAll, Startup::Member<IDefenseTacticsGetAllByFranchiseAction, FranchiseGroupMember>())
+      .Add(FranchisePreloadMember::OffenseTacticsGetAll, Startup::Member<IOffenseTacticsGetAllByFranchiseAction, FranchiseGroupMember>());
+}
+
+void PlaybookModule::RegisterActionHandlers(HandlerRegistrator* self) {
+  namespace Actions = Orvex::Actions;
+  Actions::AddHandlers<Players::IUserPlayerSubstituteAction, Players::UserPlayerSubstituteAction>(self)
+      .AddHandler<UserStrengthUpdateStrengthActionHandler>()
+      .AddHandler<UserStrengthUpdateFocusActionHandler>();
+  Actions::AddHandlers<ILineupUpdatePositionAction, LineupUpdatePositionAction>(self)
+      .AddHandler<UserStrengthUpdateStrengthActionHandler>()
+      .AddHandler<UserStrengthUpdateFocusActionHandler>();
+  Actions::AddHandlers<Training::IPlayerTrainingSessionClaimAction, Training::PlayerTrainingSessionClaimAction>(self)
+      .AddHandler<UserStrengthUpdateFocusActionHandler>();
+}
+
+}  // namespace VNT::Playbook

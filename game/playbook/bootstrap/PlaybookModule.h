@@ -1,0 +1,17 @@
+#pragma once
+// The playbook module's entry in the start-up: the formations in the content group, the strength and focus updates in the user group, the
+// franchise group's members; strength then focus after a substitution or a line-up move, focus
+// after a training claim.
+#include "startup/modules/GameModule.h"
+
+namespace VNT::Playbook {
+
+class PlaybookModule final : public Startup::GameModule {
+ public:
+  std::string_view Name() const override { return "Playbook"; }
+  std::vector<std::string_view> Needs() const override { return {"Players", "Training"}; }
+  void ContributePreloads(Startup::PreloadContributions& preloads) override;
+  void RegisterActionHandlers(HandlerRegistrator* self) override;
+};
+
+}  // namespace VNT::Playbook

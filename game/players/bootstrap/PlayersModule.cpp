@@ -1,0 +1,64 @@
+#include "game/players/bootstrap/PlayersModule.h"
+
+#include "framework/actions/ScriptableActionRegistratorExtensions.h"
+#include "framework/content/entities/UserEntityReferencesAssignAction.h"
+#include "framework/core/container/DependencyContainer.h"
+#include "framework/core/storage/PlayerPrefWrapper.h"
+#include "framework/core/time/ServerDateTime.h"
+#include "framework/economy/logic/SellActions.h"
+#include "framework/presentation/screens/publishers/UIViewControllerLoadedMessage.h"
+#include "game/players/bootstrap/Placeholders.h"
+#include "game/players/logic/PlayerInteractors.h"
+#include "startup/modules/PreloadContributions.h"
+
+namespace VNT::Players {
+
+using Orvex::Core::DependencyScope;
+using Startup::ContentPreloadHandler;
+using Startup::UserPreloadMember;
+
+namespace {
+template <class T>
+std::shared_ptr<T> Get() {
+  return Orvex::Core::DependencyContainer::Instance().Resolve<T>();
+}
+}  // namespace
+
+void PlayersModule::RegisterData(Container& container) {
+  auto apiClient = container.Resolve<Orvex::Core::IApiClient>();
+  auto cache = container.Resolve<Orvex::Core::ICache>();
+  container.RegisterSingleton<IPlayerStatisticsDataSource>(
+      std::make_shared<PlayerStatisticsCachedDataSource>(std::make_shared<PlayerStatisticsDataSource>(apiClient), cache));
+}
+
+void PlayersModule::RegisterLogic(Container& container) {
+  container.Register<IPlayerConsumableApplyInteractor, PlayerConsumableApplyInteractor>(DependencyScope::Singleton);
+}
+
+void PlayersModule::RegisterPresentation(Container& container) {
+  container.Register<IPlayerStatisticsViewModelMapper, PlayerStatisticsViewModelMapper>(DependencyScope::Singleton);
+}
+
+void PlayersModule::ContributePreloads(Startup::PreloadContributions& preloads) {
+  preloads.contentHandlers.Add(ContentPreloadHandler::PlayerViewModels, Startup::Handler<PlayerViewModelCollectionMapAction>())
+      .Add(ContentPreloadHandler::UserLineup, Startup::Handler<UserLineupMapHandler>());
+  preloads.userMembers.Add(UserPreloadMember::UserPlayerGetAll, Startup::Member<IUserPlayerGetAllAction>());
+}
+
+void PlayersModule::RegisterListeners(HandlerRegistrator* self) {
+  Orvex::Actions::CreateScriptableEventListener<Orvex::Presentation::UIViewControllerLoadedMessage>(
+      self, [](const Orvex::Presentation::UIViewControllerLoadedMessage& m) {
+        if (!std::dynamic_pointer_cast<PlayerListViewController>(m.viewController)) return;
+        Get<Orvex::Core::IPlayerPrefWrapper>()->SetLong("com.quorvane.playersLastViewed",
+                                                      Get<Orvex::Core::IServerDateTime>()->GetCurrentTimestamp());
+      });
+}
+
+void PlayersModule::AddTableEntries() {
+  using Orvex::Content::VNTEntityType;
+  Get<Orvex::Content::UserEntityReferenceAssignTable>()->AddAction(VNTEntityType::Player,
+                                                                   Get<IPlayerAssignFromUserEntityReferenceAction>());
+  Get<Orvex::Economy::EntityRemoveHandlerTable>()->AddAction(VNTEntityType::Player, Get<IUserPlayerRemoveHandler>());
+}
+
+}  // namespace VNT::Players

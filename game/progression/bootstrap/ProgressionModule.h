@@ -1,0 +1,17 @@
+#pragma once
+// The progression module's entry in the start-up: the collectible groups and tier-point stacks with their map handlers in the content group; tier
+// points written to the franchise, the rewards refetched on a new tier, the main menu paused around
+// a reward's presentation; tier-point stacks assigned by type.
+#include "startup/modules/GameModule.h"
+
+namespace VNT::Progression {
+
+class ProgressionModule final : public Startup::GameModule {
+ public:
+  std::string_view Name() const override { return "Progression"; }
+  void ContributePreloads(Startup::PreloadContributions& preloads) override;
+  void RegisterListeners(HandlerRegistrator* self) override;
+  void AddTableEntries() override;
+};
+
+}  // namespace VNT::Progression

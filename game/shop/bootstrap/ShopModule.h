@@ -1,0 +1,13 @@
+#pragma once
+// The shop module's entry in the start-up: collectibles, consumables and coin stacks assigned by type.
+#include "startup/modules/GameModule.h"
+
+namespace VNT::Shop {
+
+class ShopModule final : public Startup::GameModule {
+ public:
+  std::string_view Name() const override { return "Shop"; }
+  void AddTableEntries() override;
+};
+
+}  // namespace VNT::Shop

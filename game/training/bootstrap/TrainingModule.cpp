@@ -1,0 +1,71 @@
+#include "game/training/bootstrap/TrainingModule.h"
+
+#include "framework/actions/ScriptableActionRegistratorExtensions.h"
+#include "framework/content/entities/EntityReference.h"
+#include "framework/core/container/DependencyContainer.h"
+#include "game/missions/bootstrap/Placeholders.h"
+#include "game/players/bootstrap/Placeholders.h"
+#include "game/training/bootstrap/Placeholders.h"
+#include "startup/modules/PreloadContributions.h"
+#include "startup/modules/TableKeys.h"
+
+namespace VNT::Training {
+
+namespace Actions = Orvex::Actions;
+namespace Content = Orvex::Content;
+
+namespace {
+
+template <class T>
+std::shared_ptr<T> Get() {
+  return Orvex::Core::DependencyContainer::Instance().Resolve<T>();
+}
+
+Engine::Task<void> DeleteTrainingSessions(std::vector<Content::UserEntityReferencePtr> references) {
+  for (const auto& reference : references) {
+    if (!reference || !reference->entity || reference->entity->typeId != static_cast<std::int32_t>(Content::VNTEntityType::Player))
+      continue;
+    co_await Get<IPlayerTrainingSessionDeleteAction>()->ProcessAsync(reference->id);
+  }
+}
+
+// A sold player's training session goes with it; the deletion's result is dropped.
+class SoldPlayerTrainingSessionDelete final : public Actions::IScriptableActionHandler<Players::QuickSellPlayerResult> {
+ public:
+  using Dependencies = Orvex::Core::Deps<IPlayerTrainingSessionDeleteAction>;
+  explicit SoldPlayerTrainingSessionDelete(std::shared_ptr<IPlayerTrainingSessionDeleteAction> deleteAction)
+      : _deleteAction(std::move(deleteAction)) {}
+  Engine::Task<void> HandleAsync(Players::QuickSellPlayerResult output) override {
+    if (!output.userPlayer) return Engine::CompletedTask();
+    return _deleteAction->ProcessAsync(output.userPlayer->id);
+  }
+
+ private:
+  std::shared_ptr<IPlayerTrainingSessionDeleteAction> _deleteAction;
+};
+
+}  // namespace
+
+void TrainingModule::ContributePreloads(Startup::PreloadContributions& preloads) {
+  preloads.contentHandlers.Add(Startup::ContentPreloadHandler::PlayerTrainings, Startup::Handler<PlayerTrainingCollectionMapHandler>());
+}
+
+void TrainingModule::RegisterActionHandlers(HandlerRegistrator* self) {
+  Actions::AddHandlers<Players::IQuickSellPlayerAction, Players::QuickSellPlayerAction, Players::QuickSellPlayerInput,
+                       Players::QuickSellPlayerResult>(self)
+      .AddHandler<SoldPlayerTrainingSessionDelete>();
+}
+
+void TrainingModule::RegisterListeners(HandlerRegistrator* self) {
+  Actions::CreateScriptableEventListener<Missions::UserChallengeCompletedMessage>(
+      self, [](const Missions::UserChallengeCompletedMessage& m) { DeleteTrainingSessions(m.references).Forget(); });
+}
+
+void TrainingModule::AddTableEntries() {
+  using Startup::ConsumableType;
+  Get<Content::UserConsumableApplyHandlerTable>()
+      ->AddAction(ConsumableType::PlayerTrainingTimer, Get<IPlayerTrainingTimerUserConsumableApplyHandler>())
+      .AddAction(ConsumableType::FitnessTimer, Get<IFitnessTimerUserConsumableApplyHandler>());
+}
+
+}  // namespace VNT::Training
