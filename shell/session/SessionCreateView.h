@@ -37,7 +37,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/logo/SessionUserLogoSelectView.h"
+#include "game/profile/screens/logo/SessionUserLogoSelectView.h"
 #include "shell/session/SessionCreatePresenter.h"
 #include "engine/anim/IAnimationSequenceController.h"
 #include "engine/base/Event.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/logo/FranchiseEditorBootstrap.h"
+#include "game/profile/screens/logo/FranchiseEditorBootstrap.h"
 #include "shell/session/SessionCurtainTransitionAnimation.h"
 #include "engine/anim/testing/SequenceControllerStub.h"
 #include "engine/core/GameObject.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/overlays/InventoryOverlayDefinitions.h"
+#include "game/packs/presentation/InventoryOverlayDefinitions.h"
 #include "shell/overlays/ShellOverlayAssetTypes.h"
 #include "engine/content/AssetReader.h"
 #include "framework/content/presentation/packs/PackPresentation.h"

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "shell/session/SessionCreateView.h"
-#include "shell/tests/LogoTestSupport.h"
+#include "game/profile/tests/LogoTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/EngineHarness.h"
 #include "engine/ui/RectTransform.h"
