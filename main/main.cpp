@@ -41,7 +41,7 @@
 #include "framework/presentation/navigation/Router.h"
 #include "framework/ui/contracts/DisplayAlertMessage.h"
 #include "shell/session/SessionApproveView.h"
-#include "shell/settings/SettingView.h"
+#include "game/settings/screens/SettingView.h"
 #include "framework/services/performance/RefreshRateManager.h"
 #include "shell/session/SessionCreateView.h"
 #include "shell/session/SessionMessages.h"
