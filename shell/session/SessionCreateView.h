@@ -169,7 +169,7 @@ class SessionCreateViewController
   std::vector<Wired> _wired;
 };
 
-class SessionUserLogoSelectViewController : public Orvex::Presentation::ModalViewController<SessionUserLogoSelectView> {
+class SessionUserLogoSelectViewController : public Orvex::Presentation::ModalViewController<Profile::SessionUserLogoSelectView> {
  public:
   std::shared_ptr<Engine::IAnimationSequenceController> transitionFromCreateAnimation;
   std::shared_ptr<Engine::IAnimationSequenceController> transitionToCreateAnimation;

@@ -33,6 +33,7 @@ namespace {
 
 constexpr std::int64_t kUserToken = 11;
 using Lines = std::vector<std::string>;
+using UI::BaseButton;
 
 // The balance store, logging each listener registration before passing it on.
 class LoggingBalances final : public Orvex::Economy::IUserBalances {

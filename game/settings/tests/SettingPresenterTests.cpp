@@ -55,7 +55,11 @@ namespace {
 
 using Orvex::Authentication::AuthenticationPlatform;
 using Orvex::Authentication::ExternalConnectionPtr;
+using Orvex::Presentation::AlertViewButtonColor;
 using Orvex::Presentation::Testing::ToastRecorder;
+using Startup::OrvexSettings;
+using Startup::PushNotificationOpenDeviceSettingsMessage;
+using Startup::Testing::AlertRecorder;
 using Strings = std::vector<std::string>;
 
 constexpr const char* kSupportUrl = "https://help.example.test/form?src=app";
