@@ -11,6 +11,8 @@
 namespace VNT::Shell::Testing {
 namespace {
 
+using namespace Leagues;
+
 using Orvex::Core::Dictionary;
 using Orvex::Core::Value;
 using Orvex::Presentation::ContentRestrictionBase;

@@ -16,6 +16,8 @@
 namespace VNT::Shell::Testing {
 namespace {
 
+using namespace Profile;
+
 Content::FranchiseStyleDefinitionPtr Style(std::int32_t id) {
   auto style = std::make_shared<Content::FranchiseStyleDefinition>();
   style->styleId = id;

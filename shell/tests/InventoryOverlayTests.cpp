@@ -13,6 +13,8 @@
 namespace VNT::Shell::Testing {
 namespace {
 
+using namespace Packs;
+
 using namespace Orvex::Content;
 using namespace Orvex::Content::Testing;
 

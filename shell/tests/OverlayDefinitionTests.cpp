@@ -14,6 +14,11 @@
 namespace VNT::Shell::Testing {
 namespace {
 
+using namespace Leagues;
+using namespace Match;
+using namespace Packs;
+using namespace Shop;
+
 using Orvex::Core::Dictionary;
 using Orvex::Core::Value;
 namespace Content = Orvex::Content;

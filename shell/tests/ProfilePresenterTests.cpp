@@ -27,6 +27,8 @@
 namespace VNT::Shell {
 namespace {
 
+using namespace Profile;
+
 using Orvex::Core::Dictionary;
 using Orvex::Core::Value;
 using Lines = std::vector<std::string>;
