@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/profile/UserProfilePresenter.h"
+#include "game/profile/presentation/UserProfilePresenter.h"
 #include "startup/liveops/NestedDictionaryConverter.h"
 #include "engine/base/Exceptions.h"
 #include "engine/time/DeviceClock.h"
@@ -42,7 +42,7 @@ class Variables final : public Orvex::Core::IRemoteConfigCollection {
   }
 };
 
-class View final : public VNT::Shell::IUserProfileView {
+class View final : public VNT::Profile::IUserProfileView {
  public:
   std::optional<bool> heard;
   int calls = 0;
@@ -64,7 +64,7 @@ constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
 
 std::shared_ptr<Variables> g_variables;
 std::shared_ptr<VNT::Account::UserSessionVariable> g_user;
-std::shared_ptr<VNT::Shell::UserProfilePresenter> g_presenter;
+std::shared_ptr<VNT::Profile::UserProfilePresenter> g_presenter;
 std::shared_ptr<View> g_view;
 // Never destroyed: the device clock's own statics may be gone at exit.
 Engine::ScopedDeviceClock* g_clock = nullptr;
@@ -96,7 +96,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   g_user = std::make_shared<VNT::Account::UserSessionVariable>();
   g_user->SetCurrent(std::make_shared<VNT::Account::UserViewModel>());
   g_clock = new Engine::ScopedDeviceClock(Engine::DateTime::FromUnixSeconds(0, Engine::DateTimeKind::Utc));
-  g_presenter = std::make_shared<VNT::Shell::UserProfilePresenter>(
+  g_presenter = std::make_shared<VNT::Profile::UserProfilePresenter>(
       std::make_shared<Orvex::Core::MessageBus>(), g_user, std::make_shared<VNT::Account::FranchiseSessionVariable>(),
       g_variables, Orvex::Core::ServerDateTime::Instance());
   g_view = std::make_shared<View>();
@@ -122,7 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool answered =
       Fuzz::Run<Engine::KeyNotFoundException, Engine::InvalidCastException, Engine::FormatException,
                 Engine::OverflowException>("IsDailyRewardEnabled", [&] {
-        enabled = VNT::Shell::UserProfilePresenter::IsDailyRewardEnabled(*tracks, currency, created, now);
+        enabled = VNT::Profile::UserProfilePresenter::IsDailyRewardEnabled(*tracks, currency, created, now);
       });
   if (answered) {
     const auto track = TrackOf(*tracks, currency);

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/overlays/ProductTrackOverlayDefinition.h"
+#include "game/shop/presentation/ProductTrackOverlayDefinition.h"
 #include "startup/liveops/NestedDictionaryConverter.h"
 #include "engine/base/Exceptions.h"
 #include "engine/time/DeviceClock.h"
@@ -59,7 +59,7 @@ class Mapper final : public VNT::Shop::IProductTrackViewModelMapper {
 
 std::shared_ptr<Variables> g_variables;
 std::shared_ptr<VNT::Account::UserSessionVariable> g_user;
-std::shared_ptr<VNT::Shell::ProductTrackOverlayDefinition> g_definition;
+std::shared_ptr<VNT::Shop::ProductTrackOverlayDefinition> g_definition;
 // Never destroyed: the device clock's own statics may be gone at exit.
 Engine::ScopedDeviceClock* g_clock = nullptr;
 
@@ -77,7 +77,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   g_user = std::make_shared<VNT::Account::UserSessionVariable>();
   g_user->SetCurrent(std::make_shared<VNT::Account::UserViewModel>());
   g_clock = new Engine::ScopedDeviceClock(Engine::DateTime::FromUnixSeconds(0, Engine::DateTimeKind::Utc));
-  g_definition = std::make_shared<VNT::Shell::ProductTrackOverlayDefinition>();
+  g_definition = std::make_shared<VNT::Shop::ProductTrackOverlayDefinition>();
   g_definition->Constructor(g_user, g_variables, Orvex::Core::ServerDateTime::Instance(),
                             std::make_shared<Empty<Orvex::Economy::IBalanceGetAllAction, Orvex::Economy::BalanceList>>(),
                             std::make_shared<Empty<Orvex::Economy::IBalanceReplenishmentGetAllAction,

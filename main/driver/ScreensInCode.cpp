@@ -22,7 +22,7 @@
 #include "main/driver/Session.h"
 #include "shell/session/SessionApproveView.h"
 #include "shell/session/SessionCreateView.h"
-#include "shell/settings/SettingView.h"
+#include "game/settings/screens/SettingView.h"
 
 namespace VNT::Driver {
 

@@ -1,16 +1,16 @@
 #include "shell/bootstrap/QVOrvexRegistrators.h"
 
 #include "shell/loadscreen/LoadScreenPresenter.h"
-#include "shell/profile/ProfileMappers.h"
-#include "shell/profile/UserProfilePresenter.h"
-#include "shell/profile/UserProfileTiersTilePresenter.h"
-#include "shell/profile/UserStrengthPresenter.h"
+#include "game/profile/presentation/ProfileMappers.h"
+#include "game/profile/presentation/UserProfilePresenter.h"
+#include "game/profile/presentation/UserProfileTiersTilePresenter.h"
+#include "game/profile/presentation/UserStrengthPresenter.h"
 #include "shell/session/SessionApprovePresenter.h"
 #include "shell/session/SessionCreatePresenter.h"
 #include "shell/session/SessionPresenter.h"
 #include "startup/liveops/presentation/PromotionTilePresenter.h"
-#include "startup/screens/SettingPresenter.h"
-#include "startup/screens/TeamTrainingTilePresenter.h"
+#include "game/settings/presentation/SettingPresenter.h"
+#include "game/training/presentation/TeamTrainingTilePresenter.h"
 #include "framework/core/container/DependencyContainer.h"
 #include "startup/modules/GameModules.h"
 
@@ -29,19 +29,19 @@ std::vector<std::shared_ptr<Startup::GameModule>> Modules(Orvex::Core::Dependenc
 void QVOrvexPresentationDependencyRegistrator::Register(Orvex::Core::DependencyContainer& container) {
   // The presenters built so far, at their places in the game's order.
   container.Register<ILoadScreenPresenter, LoadScreenPresenter>(DependencyScope::PerResolve);
-  container.Register<IUserStrengthPresenter, UserStrengthPresenter>(DependencyScope::PerResolve);
+  container.Register<Profile::IUserStrengthPresenter, Profile::UserStrengthPresenter>(DependencyScope::PerResolve);
   container.Register<LiveOps::IPromotionTilePresenter, LiveOps::PromotionTilePresenter>(DependencyScope::PerResolve);
   container.Register<ISessionPresenter, SessionPresenter>(DependencyScope::PerResolve);
   container.Register<ISessionApprovePresenter, SessionApprovePresenter>(DependencyScope::PerResolve);
   container.Register<ISessionCreatePresenter, SessionCreatePresenter>(DependencyScope::PerResolve);
-  container.Register<Startup::ISettingPresenter, Startup::SettingPresenter>(DependencyScope::PerResolve);
-  container.Register<Startup::ITeamTrainingTilePresenter, Startup::TeamTrainingTilePresenter>(DependencyScope::PerResolve);
-  container.Register<IUserProfilePresenter, UserProfilePresenter>(DependencyScope::PerResolve);
-  container.Register<IUserProfileTiersTilePresenter, UserProfileTiersTilePresenter>(DependencyScope::PerResolve);
+  container.Register<Settings::ISettingPresenter, Settings::SettingPresenter>(DependencyScope::PerResolve);
+  container.Register<Training::ITeamTrainingTilePresenter, Training::TeamTrainingTilePresenter>(DependencyScope::PerResolve);
+  container.Register<Profile::IUserProfilePresenter, Profile::UserProfilePresenter>(DependencyScope::PerResolve);
+  container.Register<Profile::IUserProfileTiersTilePresenter, Profile::UserProfileTiersTilePresenter>(DependencyScope::PerResolve);
 
-  container.Register<ICountDownTimerViewModelMapper, CountDownTimerViewModelMapper>(DependencyScope::Singleton);
+  container.Register<Profile::ICountDownTimerViewModelMapper, Profile::CountDownTimerViewModelMapper>(DependencyScope::Singleton);
   for (const auto& module : Modules(container)) module->RegisterPresentation(container);
-  container.Register<IUserProfileViewModelMapper, UserProfileViewModelMapper>(DependencyScope::Singleton);
+  container.Register<Profile::IUserProfileViewModelMapper, Profile::UserProfileViewModelMapper>(DependencyScope::Singleton);
 }
 
 void QVOrvexLogicDependencyRegistrator::Register(Orvex::Core::DependencyContainer& container) {

@@ -1,6 +1,6 @@
 #include "shell/overlays/ContextContentRestrictions.h"
 
-#include "shell/overlays/ContentRestrictionContext.h"
+#include "startup/overlays/ContentRestrictionContext.h"
 #include "game/players/presentation/UserPlayerViewModel.h"
 
 namespace VNT::Shell {
@@ -20,7 +20,7 @@ Engine::Task<bool> NotInRosterRevealContentRestriction::IsContentAvailableAsync(
 
 Engine::Task<bool> PlayerNotOnMarketContentRestriction::IsContentAvailableAsync(
     std::shared_ptr<Orvex::Core::Dictionary> context) {
-  const auto player = internal::ContextEntry<Players::UserPlayerViewModel>(context, "player");
+  const auto player = Startup::internal::ContextEntry<Players::UserPlayerViewModel>(context, "player");
   co_return player && player->location != Players::UserPlayer::Location::Market;
 }
 

@@ -1,48 +1,27 @@
 #include "shell/overlays/ShellOverlayAssetTypes.h"
 
 #include "shell/overlays/ContextContentRestrictions.h"
-#include "shell/overlays/InventoryOverlayDefinitions.h"
-#include "shell/overlays/LeagueContentRestrictions.h"
-#include "shell/overlays/LeagueOverlayDefinitions.h"
-#include "shell/overlays/MatchOverlayDefinitions.h"
-#include "shell/overlays/ProductTrackOverlayDefinition.h"
 #include "framework/core/config/ConfigAssetRegistry.h"
 #include "framework/presentation/navigation/OverlayCollection.h"
+#include "game/leagues/bootstrap/LeagueOverlayAssetTypes.h"
+#include "game/match/bootstrap/MatchOverlayAssetTypes.h"
+#include "game/packs/bootstrap/PackOverlayAssetTypes.h"
+#include "game/shop/bootstrap/ShopOverlayAssetTypes.h"
 
 namespace VNT::Shell {
 
 void RegisterShellOverlayAssetTypes() {
   using Orvex::Core::ConfigAssetRegistry;
   ConfigAssetRegistry::RegisterType<Orvex::Presentation::OverlayCollection>();
-  ConfigAssetRegistry::RegisterType<DraftOverlayDefinition>();
-  ConfigAssetRegistry::RegisterType<DuelMatchExperienceOverlayDefinition>();
-  ConfigAssetRegistry::RegisterType<LeagueInviteOverlayDefinition>();
-  ConfigAssetRegistry::RegisterType<LeagueMatchExperienceOverlayDefinition>();
-  ConfigAssetRegistry::RegisterType<LeagueWorldChampionOverlayDefinition>();
-  ConfigAssetRegistry::RegisterType<MatchPlayOffProgressionOverlayDefinition>();
-  ConfigAssetRegistry::RegisterType<MatchReportOverlayDefinition>();
-  ConfigAssetRegistry::RegisterType<ProductTrackOverlayDefinition>();
-  ConfigAssetRegistry::RegisterType<QuickMatchExperienceOverlayDefinition>();
-  ConfigAssetRegistry::RegisterType<RewardOverlayDefinition>();
+  Packs::RegisterPackOverlayAssetTypes();
+  Match::RegisterMatchOverlayAssetTypes();
+  Leagues::RegisterLeagueOverlayAssetTypes();
+  Shop::RegisterShopOverlayAssetTypes();
 
   ConfigAssetRegistry::RegisterType<AlwaysUnavailableContentRestriction>();
   ConfigAssetRegistry::RegisterType<ComingSoonContentRestriction>();
-  ConfigAssetRegistry::RegisterType<InLeagueContentRestriction>();
-  ConfigAssetRegistry::RegisterType<NotInLeagueContentRestriction>();
-  ConfigAssetRegistry::RegisterType<LeagueStateContentRestriction>();
-  ConfigAssetRegistry::RegisterType<LeagueStateNotPreSeasonContentRestriction>();
-  ConfigAssetRegistry::RegisterType<LeagueStateNotPostSeasonContentRestriction>();
-  ConfigAssetRegistry::RegisterType<LeagueStateInPlayOffContentRestriction>();
-  ConfigAssetRegistry::RegisterType<LeagueStateInPlayOffSeedOneContentRestriction>();
-  ConfigAssetRegistry::RegisterType<LeagueCompetingContentRestriction>();
-  ConfigAssetRegistry::RegisterType<LeagueNotCompetingOrEndedContentRestriction>();
-  ConfigAssetRegistry::RegisterType<EliminatedContentRestriction>();
-  ConfigAssetRegistry::RegisterType<NotEliminatedContentRestriction>();
   ConfigAssetRegistry::RegisterType<NotInRosterRevealContentRestriction>();
-  ConfigAssetRegistry::RegisterType<OwnMatchContentRestriction>();
-  ConfigAssetRegistry::RegisterType<PlayerInRosterAndLeagueContentRestriction>();
   ConfigAssetRegistry::RegisterType<PlayerNotOnMarketContentRestriction>();
-  ConfigAssetRegistry::RegisterType<SellPlayerContentRestriction>();
 }
 
 }  // namespace VNT::Shell

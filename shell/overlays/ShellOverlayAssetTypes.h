@@ -1,8 +1,9 @@
 #pragma once
-// Makes the shell's overlay definitions, its content restrictions and the overlay collection that
-// lists them known to the configuration-asset loader, so data files can name them
-// (data/config/OverlayCollection.main.json is the "main" queue). Call once before loading
-// (idempotent).
+// Makes the overlay definitions, the content restrictions and the overlay collection that lists
+// them known to the configuration-asset loader, so data files can name them
+// (data/config/OverlayCollection.main.json is the "main" queue): the shell's own restrictions here,
+// the features' definitions and restrictions through their modules' registrations. Call once before
+// loading (idempotent).
 namespace VNT::Shell {
 
 void RegisterShellOverlayAssetTypes();

@@ -289,7 +289,7 @@ void SessionUserLogoSelectViewController::HandleOnChoose() {
 void RegisterSessionViewTypes() {
   Orvex::Presentation::ViewTypeRegistry::Register<SessionApproveView, ISessionApproveView>();
   Orvex::Presentation::ViewTypeRegistry::Register<SessionCreateView, ISessionCreateView>();
-  Orvex::Presentation::ViewTypeRegistry::Register<SessionUserLogoSelectView>();
+  Orvex::Presentation::ViewTypeRegistry::Register<Profile::SessionUserLogoSelectView>();
 }
 
 }  // namespace VNT::Shell

@@ -37,7 +37,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/logo/SessionUserLogoSelectView.h"
+#include "game/profile/screens/logo/SessionUserLogoSelectView.h"
 #include "shell/session/SessionCreatePresenter.h"
 #include "engine/anim/IAnimationSequenceController.h"
 #include "engine/base/Event.h"
@@ -169,7 +169,7 @@ class SessionCreateViewController
   std::vector<Wired> _wired;
 };
 
-class SessionUserLogoSelectViewController : public Orvex::Presentation::ModalViewController<SessionUserLogoSelectView> {
+class SessionUserLogoSelectViewController : public Orvex::Presentation::ModalViewController<Profile::SessionUserLogoSelectView> {
  public:
   std::shared_ptr<Engine::IAnimationSequenceController> transitionFromCreateAnimation;
   std::shared_ptr<Engine::IAnimationSequenceController> transitionToCreateAnimation;

@@ -3,13 +3,15 @@
 #include <map>
 
 #include "shell/overlays/ContextContentRestrictions.h"
-#include "shell/overlays/LeagueContentRestrictions.h"
+#include "game/leagues/presentation/LeagueContentRestrictions.h"
 #include "shell/tests/OverlayTestSupport.h"
 #include "game/match/presentation/MatchViewModels.h"
 #include "game/players/presentation/UserPlayerViewModel.h"
 
 namespace VNT::Shell::Testing {
 namespace {
+
+using namespace Leagues;
 
 using Orvex::Core::Dictionary;
 using Orvex::Core::Value;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/logo/FranchiseEditorBootstrap.h"
+#include "game/profile/screens/logo/FranchiseEditorBootstrap.h"
 #include "shell/session/SessionCurtainTransitionAnimation.h"
 #include "engine/anim/testing/SequenceControllerStub.h"
 #include "engine/core/GameObject.h"
@@ -15,6 +15,8 @@
 
 namespace VNT::Shell::Testing {
 namespace {
+
+using namespace Profile;
 
 Content::FranchiseStyleDefinitionPtr Style(std::int32_t id) {
   auto style = std::make_shared<Content::FranchiseStyleDefinition>();

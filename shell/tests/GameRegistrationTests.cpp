@@ -1,11 +1,11 @@
 // The game's presentation, logic and data registrators and the platoon of each position.
 #include "shell/VNTConstants.h"
-#include "shell/profile/ProfileMappers.h"
+#include "game/profile/presentation/ProfileMappers.h"
 #include "shell/session/SessionPresenter.h"
 #include "shell/tests/ShellTestSupport.h"
 #include "startup/liveops/RemoteConfigCollection.h"
 #include "startup/liveops/presentation/PromotionTilePresenter.h"
-#include "startup/screens/TeamTrainingTilePresenter.h"
+#include "game/training/presentation/TeamTrainingTilePresenter.h"
 #include "game/leagues/logic/LeagueActions.h"
 #include "game/players/logic/PlayerInteractors.h"
 
@@ -39,8 +39,8 @@ TEST_F(GameRegistratorsTest, PresentersPerResolveOthersOnceAndEachInterfaceOnlyO
   QVOrvexLogicDependencyRegistrator().Register(container);
   QVOrvexPresentationDependencyRegistrator().Register(container);
   EXPECT_NE(Resolve<ISessionPresenter>(), Resolve<ISessionPresenter>());
-  EXPECT_EQ(Resolve<IUserProfileViewModelMapper>(), Resolve<IUserProfileViewModelMapper>());
-  auto profiles = Resolve<IUserProfileViewModelMapper>();
+  EXPECT_EQ(Resolve<Profile::IUserProfileViewModelMapper>(), Resolve<Profile::IUserProfileViewModelMapper>());
+  auto profiles = Resolve<Profile::IUserProfileViewModelMapper>();
   EXPECT_NE(profiles->MapSingle(), nullptr);
   EXPECT_NE(profiles->MapSingle(), profiles->MapSingle()) << "a new view each time";
   EXPECT_TRUE(profiles->MapMany().empty());
@@ -72,7 +72,7 @@ TEST_F(GameRegistratorsTest, PresentersPerResolveOthersOnceAndEachInterfaceOnlyO
   }
 }
 
-class CountingTeamTrainingTileView final : public Startup::ITeamTrainingTileView {
+class CountingTeamTrainingTileView final : public Training::ITeamTrainingTileView {
  public:
   int calls = 0;
   void DidLoadNoData() override { ++calls; }
@@ -88,9 +88,9 @@ TEST_F(GameRegistratorsTest, EveryTileGetsItsOwnPresenterAndTheTeamTrainingOneCa
   ASSERT_TRUE(std::dynamic_pointer_cast<LiveOps::PromotionTilePresenter>(promotions));
   EXPECT_NE(promotions, Resolve<LiveOps::IPromotionTilePresenter>());
 
-  auto presenter = Resolve<Startup::ITeamTrainingTilePresenter>();
-  ASSERT_TRUE(std::dynamic_pointer_cast<Startup::TeamTrainingTilePresenter>(presenter));
-  EXPECT_NE(presenter, Resolve<Startup::ITeamTrainingTilePresenter>());
+  auto presenter = Resolve<Training::ITeamTrainingTilePresenter>();
+  ASSERT_TRUE(std::dynamic_pointer_cast<Training::TeamTrainingTilePresenter>(presenter));
+  EXPECT_NE(presenter, Resolve<Training::ITeamTrainingTilePresenter>());
   auto view = std::make_shared<CountingTeamTrainingTileView>();
   presenter->Bind(view);
   engine.RunFrames(3);

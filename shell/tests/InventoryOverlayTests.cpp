@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/overlays/InventoryOverlayDefinitions.h"
+#include "game/packs/presentation/InventoryOverlayDefinitions.h"
 #include "shell/overlays/ShellOverlayAssetTypes.h"
 #include "engine/content/AssetReader.h"
 #include "framework/content/presentation/packs/PackPresentation.h"
@@ -12,6 +12,8 @@
 
 namespace VNT::Shell::Testing {
 namespace {
+
+using namespace Packs;
 
 using namespace Orvex::Content;
 using namespace Orvex::Content::Testing;

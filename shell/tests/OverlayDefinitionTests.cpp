@@ -2,10 +2,10 @@
 
 #include <limits>
 
-#include "shell/overlays/InventoryOverlayDefinitions.h"
-#include "shell/overlays/LeagueOverlayDefinitions.h"
-#include "shell/overlays/MatchOverlayDefinitions.h"
-#include "shell/overlays/ProductTrackOverlayDefinition.h"
+#include "game/packs/presentation/InventoryOverlayDefinitions.h"
+#include "game/leagues/presentation/LeagueOverlayDefinitions.h"
+#include "game/match/presentation/MatchOverlayDefinitions.h"
+#include "game/shop/presentation/ProductTrackOverlayDefinition.h"
 #include "shell/tests/OverlayTestSupport.h"
 #include "engine/time/DeviceClock.h"
 #include "framework/presentation/navigation/ContentRestrictionHandler.h"
@@ -13,6 +13,11 @@
 
 namespace VNT::Shell::Testing {
 namespace {
+
+using namespace Leagues;
+using namespace Match;
+using namespace Packs;
+using namespace Shop;
 
 using Orvex::Core::Dictionary;
 using Orvex::Core::Value;

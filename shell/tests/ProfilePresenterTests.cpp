@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "shell/bootstrap/QVOrvexRegistrators.h"
-#include "shell/profile/UserProfilePresenter.h"
-#include "shell/profile/UserProfileTiersTilePresenter.h"
-#include "shell/profile/UserStrengthPresenter.h"
+#include "game/profile/presentation/UserProfilePresenter.h"
+#include "game/profile/presentation/UserProfileTiersTilePresenter.h"
+#include "game/profile/presentation/UserStrengthPresenter.h"
 #include "startup/account/presentation/AccountSessionVariables.h"
 #include "engine/async/TaskCompletionSource.h"
 #include "engine/base/Exceptions.h"
@@ -26,6 +26,8 @@
 
 namespace VNT::Shell {
 namespace {
+
+using namespace Profile;
 
 using Orvex::Core::Dictionary;
 using Orvex::Core::Value;

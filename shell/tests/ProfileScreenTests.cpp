@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "shell/bootstrap/QVOrvexRegistrators.h"
-#include "shell/profile/ProfileTrailTweenView.h"
-#include "shell/profile/UserProfilePresenter.h"
-#include "shell/profile/UserProfileTiersTileView.h"
-#include "shell/profile/UserProfileView.h"
-#include "shell/profile/UserProfileViewController.h"
+#include "game/profile/screens/ProfileTrailTweenView.h"
+#include "game/profile/presentation/UserProfilePresenter.h"
+#include "game/profile/screens/UserProfileTiersTileView.h"
+#include "game/profile/screens/UserProfileView.h"
+#include "game/profile/screens/UserProfileViewController.h"
 #include "startup/account/presentation/AccountSessionVariables.h"
 #include "engine/time/DeviceClock.h"
 #include "framework/core/config/IRemoteConfigCollection.h"
@@ -24,6 +24,8 @@
 
 namespace VNT::Shell {
 namespace {
+
+using namespace Profile;
 
 using Orvex::Core::Dictionary;
 using Orvex::Core::Value;

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "shell/session/SessionCreateView.h"
-#include "shell/tests/LogoTestSupport.h"
+#include "game/profile/tests/LogoTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/EngineHarness.h"
 #include "engine/ui/RectTransform.h"
@@ -61,7 +61,7 @@ class ScriptedCreatePresenter final : public ISessionCreatePresenter {
 
 std::shared_ptr<Orvex::Content::CollectibleDefinitionCollection> Logos(int count) {
   auto collection = std::make_shared<Orvex::Content::CollectibleDefinitionCollection>();
-  for (int i = 0; i < count; ++i) collection->GetAll().push_back(Testing::LogoDefinition(1000 + i));
+  for (int i = 0; i < count; ++i) collection->GetAll().push_back(Profile::Testing::LogoDefinition(1000 + i));
   return collection;
 }
 
@@ -154,7 +154,7 @@ TEST_F(SessionCreateViewTest, TheFirstLogoIsOneOfTheFirst85OrOfAShorterList) {
       auto& view = *controller->view;
       drawn.insert(view.selectedFranchiseStyleIndex);
       EXPECT_EQ(view.consumableId(), 1000 + view.selectedFranchiseStyleIndex);
-      EXPECT_EQ(Testing::SpriteName(view.franchiseLogoImageView->sprite()),
+      EXPECT_EQ(Profile::Testing::SpriteName(view.franchiseLogoImageView->sprite()),
                 "large" + std::to_string(1000 + view.selectedFranchiseStyleIndex));
       Engine::Destroy(screenObject.get());
       engine.RunFrames(1);
@@ -257,7 +257,7 @@ TEST_F(SessionCreateViewTest, TheLogoStepHandsTheChosenPositionBack) {
 
   auto stepObject = Ui("SessionUserLogoSelect", nullptr);
   stepObject->SetActive(false);
-  auto stepView = stepObject->AddComponent<SessionUserLogoSelectView>();
+  auto stepView = stepObject->AddComponent<Profile::SessionUserLogoSelectView>();
   stepView->chooseFranchiseStyleButton = Ui("Choose", stepObject.get())->AddComponent<Orvex::UI::UIButton>().get();
   auto step = stepObject->AddComponent<SessionUserLogoSelectViewController>();
   step->view = stepView;

@@ -1,0 +1,14 @@
+#include "game/packs/bootstrap/PackOverlayAssetTypes.h"
+
+#include "game/packs/presentation/InventoryOverlayDefinitions.h"
+#include "framework/core/config/ConfigAssetRegistry.h"
+
+namespace VNT::Packs {
+
+void RegisterPackOverlayAssetTypes() {
+  using Orvex::Core::ConfigAssetRegistry;
+  ConfigAssetRegistry::RegisterType<DraftOverlayDefinition>();
+  ConfigAssetRegistry::RegisterType<RewardOverlayDefinition>();
+}
+
+}  // namespace VNT::Packs

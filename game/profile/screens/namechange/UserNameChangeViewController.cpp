@@ -1,0 +1,7 @@
+#include "game/profile/screens/namechange/UserNameChangeViewController.h"
+
+namespace VNT::Profile {
+
+template class BaseNameChangeViewController<Startup::UserViewModel>;
+
+}  // namespace VNT::Profile

@@ -1,7 +1,0 @@
-#include "game/ui/namechange/UserNameChangeViewController.h"
-
-namespace VNT::UI {
-
-template class BaseNameChangeViewController<Startup::UserViewModel>;
-
-}  // namespace VNT::UI
