@@ -139,12 +139,12 @@ VNT::UI::BaseButton* MakeSettingsScreen() {
   auto object = Engine::GameObject::CreateInScene("Settings", Engine::SceneManager::GetActiveScene());
   object->SetActive(false);
   Engine::RectTransform::GetOrAdd(*object);
-  auto view = object->AddComponent<VNT::Shell::SettingView>();
+  auto view = object->AddComponent<VNT::Settings::SettingView>();
   auto buttonObject = Engine::GameObject::Create("DeleteAccount", object.get());
   Engine::RectTransform::GetOrAdd(*buttonObject);
   auto button = buttonObject->AddComponent<VNT::UI::BaseButton>();
   view->deleteAccountButton = button.get();
-  object->AddComponent<VNT::Shell::SettingViewController>()->view = view;
+  object->AddComponent<VNT::Settings::SettingViewController>()->view = view;
   object->SetActive(true);
   return button.get();
 }

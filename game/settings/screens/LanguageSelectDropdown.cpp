@@ -2,7 +2,7 @@
 
 #include "framework/ui/extensions/CanvasGroupExtensions.h"
 
-namespace VNT::Shell {
+namespace VNT::Settings {
 
 using Orvex::CollectionView::UIDropdownEntry;
 
@@ -56,4 +56,4 @@ void LanguageSelectDropdown::SelectRow(std::int32_t position) {
   Base::SetSelectedItem(0, position);
 }
 
-}  // namespace VNT::Shell
+}  // namespace VNT::Settings

@@ -21,7 +21,7 @@ namespace Engine {
 class Sprite;
 }
 
-namespace VNT::Shell {
+namespace VNT::Settings {
 
 struct LanguageFlagSpriteMetaData : Engine::IMetadata {
   std::shared_ptr<Engine::Sprite> flag;
@@ -55,4 +55,4 @@ class LanguageSelectDropdown : public Orvex::CollectionView::BaseDropdown<Orvex:
   void SelectRow(std::int32_t position);
 };
 
-}  // namespace VNT::Shell
+}  // namespace VNT::Settings

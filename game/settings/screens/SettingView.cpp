@@ -15,7 +15,7 @@
 #include "framework/core/container/DependencyContainer.h"
 #include "framework/services/consent/IConsentManager.h"
 
-namespace VNT::Shell {
+namespace VNT::Settings {
 
 namespace {
 
@@ -231,4 +231,4 @@ void SettingViewController::OnDestroy() {
   Base::OnDestroy();
 }
 
-}  // namespace VNT::Shell
+}  // namespace VNT::Settings

@@ -35,7 +35,7 @@ namespace Engine {
 class GameObject;
 }
 
-namespace VNT::Shell {
+namespace VNT::Settings {
 
 class SettingView : public Orvex::Presentation::BaseViewControllerView, public Settings::ISettingView {
  public:
@@ -110,4 +110,4 @@ class SettingViewController
   std::optional<Engine::Event<LanguageSelectDropdown::LocalePtr>::Token> _languageToken;
 };
 
-}  // namespace VNT::Shell
+}  // namespace VNT::Settings

@@ -63,9 +63,9 @@ namespace VNT::Settings::Testing {
 namespace {
 
 using Orvex::Authentication::AuthenticationPlatform;
-using Shell::LanguageSelectDropdown;
-using Shell::SettingView;
-using Shell::SettingViewController;
+using Settings::LanguageSelectDropdown;
+using Settings::SettingView;
+using Settings::SettingViewController;
 using Startup::Testing::AlertRecorder;
 using Lines = std::vector<std::string>;
 
