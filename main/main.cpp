@@ -80,8 +80,8 @@
 #include "framework/core/api/TokenDataSource.h"
 #include "framework/core/bus/MessageBus.h"
 #include "framework/core/storage/PlayerPrefWrapper.h"
-#include "framework/content/presentation/core/ContentPresentationAssetTypes.h"
-#include "framework/content/presentation/game/FranchiseStyles.h"
+#include "game/content/presentation/GameContentPresentationAssetTypes.h"
+#include "game/content/presentation/FranchiseStyles.h"
 #include "framework/presentation/navigation/DeeplinkCollection.h"
 #include "framework/presentation/navigation/IRouter.h"
 #include "framework/presentation/navigation/Router.h"
@@ -300,7 +300,7 @@ void PrepareServer(Session* session) {
   ConfigAssetRegistry::RegisterType<Orvex::Authentication::CountryCodeSettings>();
   ConfigAssetRegistry::RegisterType<VNT::Startup::OrvexSettings>();
   VNT::LiveOps::RegisterRemoteConfigAssetTypes();
-  Orvex::Content::RegisterContentPresentationAssetTypes();
+  VNT::Content::RegisterGameContentPresentationAssetTypes();
   session->logos = std::dynamic_pointer_cast<Orvex::Content::ICollectibleDefinitionCollection>(
       ConfigAssetRegistry::Load("CollectibleDefinitionCollection"));
   auto environments = std::dynamic_pointer_cast<EnvironmentProfileDefinitionCollection>(ConfigAssetRegistry::Load("Environments"));

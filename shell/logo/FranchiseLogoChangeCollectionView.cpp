@@ -5,7 +5,7 @@
 #include "shell/logo/FranchiseLogoChangeCollectionViewCell.h"
 #include "shell/logo/FranchiseLogoChangeHeaderCollectionViewCell.h"
 #include "startup/OrvexSettings.h"
-#include "framework/content/presentation/game/FranchiseStyles.h"
+#include "game/content/presentation/FranchiseStyles.h"
 #include "framework/core/foundation/EnumNames.h"
 #include "framework/core/foundation/Log.h"
 

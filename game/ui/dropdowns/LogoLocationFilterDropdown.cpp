@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "framework/content/presentation/game/FranchiseStyles.h"
+#include "game/content/presentation/FranchiseStyles.h"
 #include "framework/ui/extensions/CanvasGroupExtensions.h"
 
 namespace VNT::UI {
