@@ -22,15 +22,15 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/content/presentation/collectibles/CollectiblePresentation.h"
 #include "framework/content/presentation/consumables/ConsumablePresentation.h"
-#include "game/content/presentation/GameContentPresentationAssetTypes.h"
 #include "framework/content/presentation/entities/EntityFilter.h"
 #include "framework/content/presentation/entities/EntityReferenceBindableViews.h"
-#include "game/content/presentation/FranchiseStyles.h"
 #include "framework/content/presentation/packs/PackPresentation.h"
 #include "framework/content/presentation/rewards/RewardPresentation.h"
 #include "framework/core/api/ApiDecode.h"
 #include "framework/core/config/ConfigAssetRegistry.h"
 #include "fuzz/FuzzSupport.h"
+#include "game/content/presentation/FranchiseStyles.h"
+#include "game/content/presentation/GameContentPresentationAssetTypes.h"
 
 namespace {
 

@@ -16,11 +16,11 @@
 
 #include "engine/json/JsonException.h"
 #include "framework/content/coinstacks/CoinStack.h"
+#include "framework/core/api/ApiDecode.h"
+#include "fuzz/FuzzSupport.h"
 #include "game/content/GameContentActions.h"
 #include "game/content/presentation/Events.h"
 #include "game/content/presentation/Tiers.h"
-#include "framework/core/api/ApiDecode.h"
-#include "fuzz/FuzzSupport.h"
 
 namespace {
 

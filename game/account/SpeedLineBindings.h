@@ -7,11 +7,11 @@
 #include <cstdint>
 #include <memory>
 
+#include "framework/presentation/binding/BaseBinding.h"
+#include "framework/presentation/binding/BaseComponentBindingWrapper.h"
 #include "game/account/UserBindings.h"
 #include "startup/account/presentation/UserViewModel.h"
 #include "startup/effects/SpeedLines.h"
-#include "framework/presentation/binding/BaseBinding.h"
-#include "framework/presentation/binding/BaseComponentBindingWrapper.h"
 
 namespace VNT::Effects {
 

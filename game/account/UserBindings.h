@@ -21,12 +21,9 @@
 #include <optional>
 #include <utility>
 
-#include "startup/account/presentation/UserViewModel.h"
-#include "startup/effects/ParticleBindings.h"
 #include "engine/base/Color.h"
 #include "engine/text/LocalizedString.h"
 #include "framework/content/presentation/collectibles/CollectiblePresentation.h"
-#include "game/content/presentation/FranchiseStyles.h"
 #include "framework/presentation/assets/AssetReferenceComponentBinding.h"
 #include "framework/presentation/binding/wrappers/GraphicBinding.h"
 #include "framework/presentation/binding/wrappers/ProgressBarBinding.h"
@@ -34,6 +31,9 @@
 #include "framework/presentation/binding/wrappers/TextBinding.h"
 #include "framework/ui/assets/UINonAtlasedSpriteAssetReferenceComponent.h"
 #include "framework/ui/styling/ColorStyleDefinition.h"
+#include "game/content/presentation/FranchiseStyles.h"
+#include "startup/account/presentation/UserViewModel.h"
+#include "startup/effects/ParticleBindings.h"
 
 namespace VNT::Account {
 

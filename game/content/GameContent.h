@@ -21,8 +21,8 @@
 
 #include "framework/content/core/ContentList.h"
 #include "framework/content/entities/EntityReference.h"
-#include "game/content/VNTEntityType.h"
 #include "framework/core/bus/IMessageBus.h"
+#include "game/content/VNTEntityType.h"
 
 namespace Orvex::Content {
 

@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "framework/actions/ScriptableAction.h"
-#include "game/content/GameContentDataSources.h"
 #include "framework/content/segmentation/BaseSegmentedGetAllAction.h"
+#include "game/content/GameContentDataSources.h"
 
 namespace Orvex::Content {
 

@@ -8,9 +8,9 @@
 
 #include "framework/content/core/BaseVersionApiDataSource.h"
 #include "framework/content/core/VersionDataSource.h"
-#include "game/content/GameContent.h"
 #include "framework/core/api/BaseCachedDataSource.h"
 #include "framework/core/container/ServiceInstance.h"
+#include "game/content/GameContent.h"
 
 namespace Orvex::Content {
 

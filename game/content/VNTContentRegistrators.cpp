@@ -2,8 +2,8 @@
 
 #include "framework/actions/ScriptableActionRegistratorExtensions.h"
 #include "framework/content/core/VersionDataSource.h"
-#include "game/content/GameContentActions.h"
 #include "framework/content/segmentation/SegmentationResultActions.h"
+#include "game/content/GameContentActions.h"
 
 namespace Orvex::Content {
 

@@ -40,7 +40,6 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ComponentRef.h"
-#include "game/content/presentation/Tiers.h"
 #include "framework/core/bus/IMessageBus.h"
 #include "framework/core/container/InjectionUtils.h"
 #include "framework/core/storage/PlayerPrefWrapper.h"
@@ -50,6 +49,7 @@
 #include "framework/ui/components/UIComponent.h"
 #include "framework/ui/components/UITextView.h"
 #include "framework/ui/images/ImageSpriteRandomizerComponent.h"
+#include "game/content/presentation/Tiers.h"
 
 namespace VNT::Startup {
 

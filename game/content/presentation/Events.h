@@ -33,7 +33,6 @@
 #include "framework/actions/ScriptableAction.h"
 #include "framework/content/core/BaseSerializableIdentifier.h"
 #include "framework/content/core/OrvexViewModelCollection.h"
-#include "game/content/GameContentActions.h"
 #include "framework/core/bus/IMessageBus.h"
 #include "framework/core/container/Singleton.h"
 #include "framework/core/time/ServerDateTime.h"
@@ -41,6 +40,7 @@
 #include "framework/presentation/presenters/Presenter.h"
 #include "framework/ui/components/BaseView.h"
 #include "framework/ui/contracts/IView.h"
+#include "game/content/GameContentActions.h"
 
 namespace Orvex::Content {
 

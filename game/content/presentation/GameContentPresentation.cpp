@@ -4,9 +4,9 @@
 
 #include "engine/base/Exceptions.h"
 #include "framework/content/presentation/core/DefinitionFields.h"
+#include "framework/core/config/ConfigAssetRegistry.h"
 #include "game/content/presentation/FranchiseStyles.h"
 #include "game/content/presentation/ItemDefinitions.h"
-#include "framework/core/config/ConfigAssetRegistry.h"
 
 namespace VNT::Content {
 

@@ -33,7 +33,6 @@
 #include "engine/text/LocalizedString.h"
 #include "engine/ui/ComponentRef.h"
 #include "engine/ui/Sprite.h"
-#include "game/content/GameContent.h"
 #include "framework/content/presentation/core/GettableDefinitionCollection.h"
 #include "framework/content/presentation/rewards/RewardPresentation.h"
 #include "framework/presentation/binding/BaseBindableView.h"
@@ -49,6 +48,7 @@
 #include "framework/ui/contracts/IView.h"
 #include "framework/ui/overrides/OrvexSpriteAssetReference.h"
 #include "framework/ui/styling/StyleBootstrap.h"
+#include "game/content/GameContent.h"
 
 namespace Orvex::Content {
 

@@ -3,10 +3,10 @@
 #include "engine/json/JsonException.h"
 #include "framework/actions/ScriptableEventListener.h"
 #include "framework/content/coinstacks/CoinStackActions.h"
-#include "game/content/GameContentActions.h"
-#include "game/content/VNTContentRegistrators.h"
 #include "framework/content/tests/ContentTestSupport.h"
 #include "framework/core/bus/MessageBus.h"
+#include "game/content/GameContentActions.h"
+#include "game/content/VNTContentRegistrators.h"
 
 namespace Orvex::Content::Testing {
 namespace {

@@ -4,10 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "game/navigation/HelpButtonView.h"
-#include "game/navigation/HelpViews.h"
-#include "game/navigation/SurfacingAssistant.h"
-#include "game/navigation/tests/NavigationTestSupport.h"
 #include "engine/content/AssetRegistry.h"
 #include "engine/content/PlayerPrefs.h"
 #include "engine/testing/EngineHarness.h"
@@ -18,6 +14,10 @@
 #include "framework/presentation/navigation/DeeplinkDefinition.h"
 #include "framework/presentation/navigation/UINavigationController.h"
 #include "framework/presentation/tabs/UITabViewController.h"
+#include "game/navigation/HelpButtonView.h"
+#include "game/navigation/HelpViews.h"
+#include "game/navigation/SurfacingAssistant.h"
+#include "game/navigation/tests/NavigationTestSupport.h"
 
 namespace VNT::Startup::Testing {
 namespace {

@@ -12,9 +12,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "game/content/presentation/Tiers.h"
 #include "framework/presentation/navigation/UIViewController.h"
 #include "framework/presentation/screens/ViewControllerDefinitions.h"
+#include "game/content/presentation/Tiers.h"
 
 namespace VNT::Startup::Testing {
 

@@ -3,14 +3,14 @@
 #include <memory>
 #include <vector>
 
-#include "game/navigation/MainTabBarView.h"
-#include "game/navigation/TierDropdown.h"
-#include "game/navigation/tests/NavigationTestSupport.h"
 #include "engine/testing/EngineHarness.h"
 #include "engine/ui/Sprite.h"
 #include "framework/collection-view/engine/UIScrollView.h"
 #include "framework/core/container/DependencyContainer.h"
 #include "framework/core/storage/PlayerPrefWrapper.h"
+#include "game/navigation/MainTabBarView.h"
+#include "game/navigation/TierDropdown.h"
+#include "game/navigation/tests/NavigationTestSupport.h"
 
 namespace VNT::Startup::Testing {
 namespace {

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "game/content/presentation/FranchiseStyles.h"
 #include "framework/ui/extensions/CanvasGroupExtensions.h"
+#include "game/content/presentation/FranchiseStyles.h"
 
 namespace VNT::UI {
 

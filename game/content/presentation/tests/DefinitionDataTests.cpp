@@ -9,15 +9,15 @@
 #include "framework/content/packs/OrvexPacksDependencyRegistrator.h"
 #include "framework/content/presentation/collectibles/CollectiblePresentation.h"
 #include "framework/content/presentation/consumables/ConsumablePresentation.h"
-#include "game/content/presentation/GameContentPresentationAssetTypes.h"
-#include "game/content/presentation/FranchiseStyles.h"
-#include "game/content/presentation/ItemDefinitions.h"
-#include "game/content/presentation/Tiers.h"
 #include "framework/content/presentation/packs/PackPresentation.h"
 #include "framework/content/presentation/rewards/RewardPresentation.h"
 #include "framework/content/rewards/OrvexRewardsRegistrators.h"
 #include "framework/content/tests/ContentTestSupport.h"
 #include "framework/core/config/ConfigAssetRegistry.h"
+#include "game/content/presentation/FranchiseStyles.h"
+#include "game/content/presentation/GameContentPresentationAssetTypes.h"
+#include "game/content/presentation/ItemDefinitions.h"
+#include "game/content/presentation/Tiers.h"
 
 namespace Orvex::Content::Testing {
 namespace {

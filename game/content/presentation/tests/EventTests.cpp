@@ -2,9 +2,9 @@
 
 #include "engine/time/DeviceClock.h"
 #include "engine/ui/CanvasGroup.h"
+#include "framework/content/presentation/tests/PresentationTestSupport.h"
 #include "game/content/presentation/Events.h"
 #include "game/content/presentation/VNTContentPresentationDependencyRegistrator.h"
-#include "framework/content/presentation/tests/PresentationTestSupport.h"
 
 namespace Orvex::Content::Testing {
 namespace {

@@ -4,11 +4,11 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Sprite.h"
-#include "game/content/presentation/Tiers.h"
 #include "framework/content/presentation/tests/PresentationTestSupport.h"
 #include "framework/ui/components/UIImageView.h"
 #include "framework/ui/components/UITextView.h"
 #include "framework/ui/progress/UIProgressBar.h"
+#include "game/content/presentation/Tiers.h"
 
 namespace Orvex::Content::Testing {
 namespace {
