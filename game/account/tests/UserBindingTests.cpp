@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/AssetRegistry.h"
 #include "engine/content/ContentDelivery.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/Sprite.h"
 #include "framework/core/container/DependencyContainer.h"
 #include "framework/core/time/ServerDateTime.h"
+#include "framework/presentation/binding/wrappers/ProgressBarBindingWrapper.h"
 #include "framework/ui/components/UITextView.h"
 #include "framework/ui/images/UISlicedFilledImageView.h"
 #include "game/account/SpeedLineBindings.h"

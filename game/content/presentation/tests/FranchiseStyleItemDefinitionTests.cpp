@@ -13,6 +13,13 @@
 namespace Orvex::Content::Testing {
 namespace {
 
+CollectibleViewModelPtr CollectibleOf(std::int64_t id, std::int32_t type) {
+  auto viewModel = std::make_shared<CollectibleViewModel>();
+  viewModel->id = id;
+  viewModel->type = type;
+  return viewModel;
+}
+
 // ---- franchise styles --------------------------------------------------------------------------------
 
 VNT::Content::FranchiseStyleDefinitionPtr Style(std::int32_t id) {
