@@ -22,15 +22,15 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/content/presentation/collectibles/CollectiblePresentation.h"
 #include "framework/content/presentation/consumables/ConsumablePresentation.h"
-#include "framework/content/presentation/core/ContentPresentationAssetTypes.h"
 #include "framework/content/presentation/entities/EntityFilter.h"
 #include "framework/content/presentation/entities/EntityReferenceBindableViews.h"
-#include "framework/content/presentation/game/FranchiseStyles.h"
 #include "framework/content/presentation/packs/PackPresentation.h"
 #include "framework/content/presentation/rewards/RewardPresentation.h"
 #include "framework/core/api/ApiDecode.h"
 #include "framework/core/config/ConfigAssetRegistry.h"
 #include "fuzz/FuzzSupport.h"
+#include "game/content/presentation/FranchiseStyles.h"
+#include "game/content/presentation/GameContentPresentationAssetTypes.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ struct Fixture {
     content = std::filesystem::path(engine.PersistentPath()) / "content";
     std::filesystem::create_directories(content);
     Engine::ConfigAssetFiles::SetContentPath(content.string());
-    RegisterContentPresentationAssetTypes();
+    VNT::Content::RegisterGameContentPresentationAssetTypes();
     Write("Style", R"({"type":"FranchiseStyleDefinition","fields":{"styleId":3,"sprite":"s"}})");
     Write("Pack", R"({"type":"PackDefinition","fields":{"id":77}})");
     rowObject = Engine::GameObject::Create("Row");

@@ -16,11 +16,11 @@
 
 #include "engine/json/JsonException.h"
 #include "framework/content/coinstacks/CoinStack.h"
-#include "framework/content/game/GameContentActions.h"
-#include "framework/content/presentation/game/Events.h"
-#include "framework/content/presentation/game/Tiers.h"
 #include "framework/core/api/ApiDecode.h"
 #include "fuzz/FuzzSupport.h"
+#include "game/content/GameContentActions.h"
+#include "game/content/presentation/Events.h"
+#include "game/content/presentation/Tiers.h"
 
 namespace {
 

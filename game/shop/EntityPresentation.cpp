@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "framework/content/entities/EntityReference.h"
+#include "game/content/VNTEntityType.h"
 
 namespace VNT::Shop {
 

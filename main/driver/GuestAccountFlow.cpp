@@ -5,7 +5,7 @@
 #include <string>
 
 #include "framework/content/presentation/collectibles/CollectiblePresentation.h"
-#include "framework/content/presentation/game/FranchiseStyles.h"
+#include "game/content/presentation/FranchiseStyles.h"
 #include "framework/ui/input/BaseInputView.h"
 #include "game/ui/buttons/BaseButton.h"
 #include "main/driver/Player.h"

@@ -39,7 +39,7 @@
 #include "startup/SplashWindow.h"
 #include "startup/TimestampTickerApplicationStateListener.h"
 #include "startup/UtilApplicationStateListener.h"
-#include "startup/navigation/MainTabBarView.h"
+#include "game/navigation/MainTabBarView.h"
 
 namespace VNT::Driver {
 

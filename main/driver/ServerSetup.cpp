@@ -8,7 +8,7 @@
 #include "engine/content/AssetRegistry.h"
 #include "engine/core/Runtime.h"
 #include "framework/content/presentation/collectibles/CollectiblePresentation.h"
-#include "framework/content/presentation/core/ContentPresentationAssetTypes.h"
+#include "game/content/presentation/GameContentPresentationAssetTypes.h"
 #include "framework/core/config/ConfigAssetRegistry.h"
 #include "framework/core/config/EnvironmentProfiles.h"
 #include "framework/services/authentication/logic/CountryCodeSettings.h"
@@ -57,7 +57,7 @@ void PrepareServer(Session& session) {
   ConfigAssetRegistry::RegisterType<Orvex::Authentication::CountryCodeSettings>();
   ConfigAssetRegistry::RegisterType<VNT::Startup::OrvexSettings>();
   VNT::LiveOps::RegisterRemoteConfigAssetTypes();
-  Orvex::Content::RegisterContentPresentationAssetTypes();
+  VNT::Content::RegisterGameContentPresentationAssetTypes();
   session.logos = std::dynamic_pointer_cast<Orvex::Content::ICollectibleDefinitionCollection>(
       ConfigAssetRegistry::Load("CollectibleDefinitionCollection"));
   auto environments = std::dynamic_pointer_cast<EnvironmentProfileDefinitionCollection>(ConfigAssetRegistry::Load("Environments"));

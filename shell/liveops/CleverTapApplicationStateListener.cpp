@@ -14,7 +14,7 @@
 #include "engine/base/LogEscape.h"
 #include "engine/platform/CrashReporter.h"
 #include "engine/text/LocalizationSettings.h"
-#include "framework/content/presentation/game/Tiers.h"
+#include "game/content/presentation/Tiers.h"
 #include "framework/core/api/RequestFactory.h"
 #include "framework/core/container/DependencyContainer.h"
 #include "framework/core/foundation/Log.h"

@@ -4,6 +4,7 @@
 #include "engine/base/Exceptions.h"
 #include "engine/platform/PharloLogger.h"
 #include "framework/content/entities/EntityReference.h"
+#include "game/content/VNTEntityType.h"
 #include "framework/core/container/DependencyContainer.h"
 #include "framework/core/foundation/EnumNames.h"
 #include "framework/core/foundation/Log.h"

@@ -20,7 +20,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "startup/navigation/MainTabBarView.h"
+#include "game/navigation/MainTabBarView.h"
 #include "engine/async/Task.h"
 #include "engine/ui/ComponentRef.h"
 #include "framework/core/bus/IMessageBus.h"

@@ -24,7 +24,7 @@
 #include <memory>
 
 #include "shell/main/MainTabViewController.h"
-#include "startup/navigation/MainTabBarView.h"
+#include "game/navigation/MainTabBarView.h"
 #include "engine/async/Cancellation.h"
 #include "engine/async/Task.h"
 #include "engine/async/TaskCompletionSource.h"

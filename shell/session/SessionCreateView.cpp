@@ -4,7 +4,7 @@
 
 #include "shell/session/SessionApproveView.h"
 #include "engine/core/Waits.h"
-#include "framework/content/presentation/game/FranchiseStyles.h"
+#include "game/content/presentation/FranchiseStyles.h"
 #include "framework/presentation/navigation/UINavigationController.h"
 #include "framework/presentation/navigation/ViewTypeRegistry.h"
 #include "framework/ui/extensions/CanvasGroupExtensions.h"

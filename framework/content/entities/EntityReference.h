@@ -70,27 +70,6 @@ struct UserEntityReference {
 using UserEntityReferencePtr = std::shared_ptr<UserEntityReference>;
 using UserEntityReferenceList = ContentList<UserEntityReference>;
 
-// The game's entity type ids (`EntityReference::typeId`). There are no values 13 and 14.
-enum class VNTEntityType : std::int32_t {
-  Unknown = 0,
-  Pack = 1,
-  CoinStack = 2,
-  Player = 3,
-  DraftPack = 4,
-  TierPointStack = 5,
-  QuickMatch = 6,
-  Item = 7,
-  Currency = 8,
-  QuickMatchRefresh = 9,
-  DeprecatedNonSellablePlayer = 10,
-  Duel = 11,
-  Timer = 12,
-  Consumable = 15,
-  Collectible = 16,
-  Missions = 17,
-  MissionCollection = 18,
-};
-
 // Behaviour property ids, numbered 1 to 51 in this order.
 struct PropertyIdentifierConstants {
   static constexpr std::int64_t Id = 1, Type = 2, Rarity = 3, Rating = 4, Quality = 5, Line = 6, Franchise = 7,

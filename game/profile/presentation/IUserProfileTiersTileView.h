@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "startup/account/presentation/AccountViewModels.h"
-#include "framework/content/presentation/game/Tiers.h"
+#include "game/content/presentation/Tiers.h"
 #include "framework/ui/contracts/IView.h"
 
 namespace VNT::Profile {

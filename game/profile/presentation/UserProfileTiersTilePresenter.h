@@ -13,8 +13,8 @@
 
 #include "game/profile/presentation/IUserProfileTiersTilePresenter.h"
 #include "startup/account/presentation/AccountSessionVariables.h"
-#include "framework/content/game/GameContentActions.h"
-#include "framework/content/presentation/game/Tiers.h"
+#include "game/content/GameContentActions.h"
+#include "game/content/presentation/Tiers.h"
 #include "framework/core/container/ServiceInstance.h"
 #include "framework/presentation/presenters/Presenter.h"
 

@@ -16,7 +16,7 @@
 #include "game/profile/presentation/IUserProfileTiersTileView.h"
 #include "startup/account/bindings/FranchiseBindableView.h"
 #include "engine/ui/CanvasGroup.h"
-#include "framework/content/presentation/game/Tiers.h"
+#include "game/content/presentation/Tiers.h"
 #include "framework/content/presentation/rewards/RewardBindings.h"
 #include "framework/presentation/tiles/TileViewController.h"
 #include "framework/presentation/tiles/TileViewControllerView.h"

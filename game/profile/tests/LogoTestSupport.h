@@ -14,7 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/collection-view/tests/CollectionViewTestSupport.h"
 #include "framework/content/presentation/collectibles/CollectiblePresentation.h"
-#include "framework/content/presentation/game/FranchiseStyles.h"
+#include "game/content/presentation/FranchiseStyles.h"
 #include "framework/ui/styling/StyleBootstrap.h"
 
 namespace VNT::Profile::Testing {

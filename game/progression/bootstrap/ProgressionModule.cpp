@@ -1,7 +1,7 @@
 #include "game/progression/bootstrap/ProgressionModule.h"
 
 #include "framework/actions/ScriptableActionRegistratorExtensions.h"
-#include "framework/content/presentation/game/Tiers.h"
+#include "game/content/presentation/Tiers.h"
 #include "framework/content/rewards/RewardActions.h"
 #include "framework/core/bus/MessageBus.h"
 #include "game/progression/bootstrap/Placeholders.h"

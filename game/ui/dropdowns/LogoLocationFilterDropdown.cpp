@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "framework/content/presentation/game/FranchiseStyles.h"
 #include "framework/ui/extensions/CanvasGroupExtensions.h"
+#include "game/content/presentation/FranchiseStyles.h"
 
 namespace VNT::UI {
 

@@ -7,6 +7,7 @@
 #include "shell/liveops/tests/LiveOpsTestSupport.h"
 #include "engine/platform/PharloLogger.h"
 #include "framework/content/entities/EntityReference.h"
+#include "game/content/VNTEntityType.h"
 #include "framework/services/analytics/PharloBusinessLayer.h"
 
 namespace VNT::LiveOps::Testing {

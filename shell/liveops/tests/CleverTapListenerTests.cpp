@@ -9,7 +9,7 @@
 #include "startup/liveops/RemoteConfigCollection.h"
 #include "engine/platform/FakeCleverTap.h"
 #include "engine/text/Locale.h"
-#include "framework/content/presentation/game/Tiers.h"
+#include "game/content/presentation/Tiers.h"
 #include "framework/economy/logic/BalanceActions.h"
 #include "framework/economy/presentation/EconomyDefinitions.h"
 #include "game/shop/presentation/ProductDefinitionPromotionMetadata.h"

@@ -24,7 +24,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/content/presentation/game/Tiers.h"
+#include "game/content/presentation/Tiers.h"
 #include "framework/core/bus/MessageBus.h"
 #include "framework/economy/logic/BalanceActions.h"
 #include "framework/core/config/RemoteConfigChangedMessage.h"

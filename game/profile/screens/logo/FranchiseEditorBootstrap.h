@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "engine/ui/ComponentRef.h"
-#include "framework/content/presentation/game/FranchiseStyles.h"
+#include "game/content/presentation/FranchiseStyles.h"
 #include "framework/ui/components/UIComponent.h"
 #include "framework/ui/components/UIImageView.h"
 #include "framework/ui/components/UITextView.h"

@@ -5,7 +5,7 @@
 #include "game/profile/screens/logo/FranchiseLogoChangeCollectionViewCell.h"
 #include "game/profile/screens/logo/FranchiseLogoChangeHeaderCollectionViewCell.h"
 #include "startup/OrvexSettings.h"
-#include "framework/content/presentation/game/FranchiseStyles.h"
+#include "game/content/presentation/FranchiseStyles.h"
 #include "framework/core/foundation/EnumNames.h"
 #include "framework/core/foundation/Log.h"
 

@@ -11,7 +11,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ComponentRef.h"
 #include "framework/collection-view/views/BaseCollectionViewCell.h"
-#include "framework/content/presentation/game/FranchiseStyles.h"
+#include "game/content/presentation/FranchiseStyles.h"
 #include "framework/ui/components/UIImageView.h"
 
 namespace VNT::Profile {

@@ -2,7 +2,7 @@
 // The franchise style a logo definition carries (its first CollectibleFranchiseStyleMetadata), as
 // the logo screens read it: none for no definition, no such metadata or a metadata without style.
 #include "framework/content/presentation/collectibles/CollectiblePresentation.h"
-#include "framework/content/presentation/game/FranchiseStyles.h"
+#include "game/content/presentation/FranchiseStyles.h"
 
 namespace VNT::Profile {
 
