@@ -1,5 +1,6 @@
 #include "game/packs/bootstrap/PacksModule.h"
 
+#include "game/content/VNTEntityType.h"
 #include "framework/core/container/DependencyContainer.h"
 #include "game/packs/PackAssignFromUserEntityReferenceAction.h"
 

@@ -1,5 +1,6 @@
 #include "game/players/bootstrap/PlayersModule.h"
 
+#include "game/content/VNTEntityType.h"
 #include "framework/actions/ScriptableActionRegistratorExtensions.h"
 #include "framework/content/entities/UserEntityReferencesAssignAction.h"
 #include "framework/core/container/DependencyContainer.h"

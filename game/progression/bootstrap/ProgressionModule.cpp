@@ -1,5 +1,6 @@
 #include "game/progression/bootstrap/ProgressionModule.h"
 
+#include "game/content/VNTEntityType.h"
 #include "framework/actions/ScriptableActionRegistratorExtensions.h"
 #include "game/content/presentation/Tiers.h"
 #include "framework/content/rewards/RewardActions.h"

@@ -1,5 +1,6 @@
 #include "game/shop/bootstrap/ShopModule.h"
 
+#include "game/content/VNTEntityType.h"
 #include "framework/core/container/DependencyContainer.h"
 #include "game/shop/GrantedEntitySteps.h"
 

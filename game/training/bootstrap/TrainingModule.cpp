@@ -1,5 +1,6 @@
 #include "game/training/bootstrap/TrainingModule.h"
 
+#include "game/content/VNTEntityType.h"
 #include "framework/actions/ScriptableActionRegistratorExtensions.h"
 #include "framework/content/entities/EntityReference.h"
 #include "framework/core/container/DependencyContainer.h"
