@@ -11,6 +11,7 @@
 #include "game/leagues/bootstrap/LeaguesModule.h"
 #include "game/leagues/bootstrap/Placeholders.h"
 #include "game/market/bootstrap/MarketModule.h"
+#include "game/match/bootstrap/MatchModule.h"
 #include "game/market/bootstrap/Placeholders.h"
 #include "game/missions/bootstrap/MissionsModule.h"
 #include "game/missions/bootstrap/Placeholders.h"
@@ -22,7 +23,9 @@
 #include "game/players/bootstrap/Placeholders.h"
 #include "game/players/bootstrap/PlayersModule.h"
 #include "game/progression/bootstrap/Placeholders.h"
+#include "game/profile/bootstrap/ProfileModule.h"
 #include "game/progression/bootstrap/ProgressionModule.h"
+#include "game/settings/bootstrap/SettingsModule.h"
 #include "game/shop/bootstrap/ShopModule.h"
 #include "game/training/bootstrap/Placeholders.h"
 #include "game/training/bootstrap/TrainingModule.h"
@@ -98,7 +101,10 @@ VNTApplication::VNTApplication() {
       .WithGameModule<Missions::MissionsModule>()
       .WithGameModule<Progression::ProgressionModule>()
       .WithGameModule<Shop::ShopModule>()
-      .WithGameModule<Packs::PacksModule>();
+      .WithGameModule<Packs::PacksModule>()
+      .WithGameModule<Profile::ProfileModule>()
+      .WithGameModule<Settings::SettingsModule>()
+      .WithGameModule<Match::MatchModule>();
 }
 
 }  // namespace VNT

@@ -3,9 +3,9 @@
 // cached data sources that no feature module's own registrator registers; each interface once.
 // The composed game modules add theirs at each place (GameModule's RegisterPresentation,
 // RegisterLogic, RegisterData), in composition order.
-//   Presentation: the presenters per resolve (a new one for every screen), then the mappers as
-//                 singletons: the count-down timer's, the modules' (leagues' franchise and match
-//                 mappers, friends' duel mapper, players' statistics mapper), the user profile's.
+//   Presentation: the shell's presenters per resolve (a new one for every screen), then the
+//                 modules' presenters and mappers (profile, settings, training's team tile,
+//                 leagues, friends, players).
 //   Logic:        the modules' interactors (leagues' match, players' consumable apply), singletons.
 //   Data:         the modules' cached sources over their server sources (the API client) with the
 //                 cache (leagues' franchise formats, players' statistics), as ready instances.

@@ -3,20 +3,14 @@
 #include "shell/overlays/ContextContentRestrictions.h"
 #include "framework/core/config/ConfigAssetRegistry.h"
 #include "framework/presentation/navigation/OverlayCollection.h"
-#include "game/leagues/bootstrap/LeagueOverlayAssetTypes.h"
-#include "game/match/bootstrap/MatchOverlayAssetTypes.h"
-#include "game/packs/bootstrap/PackOverlayAssetTypes.h"
-#include "game/shop/bootstrap/ShopOverlayAssetTypes.h"
+#include "startup/modules/GameModules.h"
 
 namespace VNT::Shell {
 
-void RegisterShellOverlayAssetTypes() {
+void RegisterShellOverlayAssetTypes(const Startup::GameModules& modules) {
   using Orvex::Core::ConfigAssetRegistry;
   ConfigAssetRegistry::RegisterType<Orvex::Presentation::OverlayCollection>();
-  Packs::RegisterPackOverlayAssetTypes();
-  Match::RegisterMatchOverlayAssetTypes();
-  Leagues::RegisterLeagueOverlayAssetTypes();
-  Shop::RegisterShopOverlayAssetTypes();
+  for (const auto& module : modules.All()) module->RegisterAssetTypes();
 
   ConfigAssetRegistry::RegisterType<AlwaysUnavailableContentRestriction>();
   ConfigAssetRegistry::RegisterType<ComingSoonContentRestriction>();

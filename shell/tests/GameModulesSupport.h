@@ -7,19 +7,22 @@
 #include "game/friends/bootstrap/FriendsModule.h"
 #include "game/leagues/bootstrap/LeaguesModule.h"
 #include "game/market/bootstrap/MarketModule.h"
+#include "game/match/bootstrap/MatchModule.h"
 #include "game/missions/bootstrap/MissionsModule.h"
 #include "game/modes/bootstrap/ModesModule.h"
 #include "game/packs/bootstrap/PacksModule.h"
 #include "game/playbook/bootstrap/PlaybookModule.h"
 #include "game/players/bootstrap/PlayersModule.h"
+#include "game/profile/bootstrap/ProfileModule.h"
 #include "game/progression/bootstrap/ProgressionModule.h"
+#include "game/settings/bootstrap/SettingsModule.h"
 #include "game/shop/bootstrap/ShopModule.h"
 #include "game/training/bootstrap/TrainingModule.h"
 #include "startup/modules/GameModules.h"
 
 namespace VNT::Shell::Testing {
 
-inline void PutTheGamesModules() {
+inline std::shared_ptr<Startup::GameModules> TheGamesModules() {
   auto modules = std::make_shared<Startup::GameModules>();
   modules->Add<Friends::FriendsModule>()
       .Add<Market::MarketModule>()
@@ -31,8 +34,15 @@ inline void PutTheGamesModules() {
       .Add<Missions::MissionsModule>()
       .Add<Progression::ProgressionModule>()
       .Add<Shop::ShopModule>()
-      .Add<Packs::PacksModule>();
-  Orvex::Core::DependencyContainer::Instance().RegisterSingleton<Startup::GameModules>(modules);
+      .Add<Packs::PacksModule>()
+      .Add<Profile::ProfileModule>()
+      .Add<Settings::SettingsModule>()
+      .Add<Match::MatchModule>();
+  return modules;
+}
+
+inline void PutTheGamesModules() {
+  Orvex::Core::DependencyContainer::Instance().RegisterSingleton<Startup::GameModules>(TheGamesModules());
 }
 
 }  // namespace VNT::Shell::Testing

@@ -2,6 +2,7 @@
 
 #include "game/packs/presentation/InventoryOverlayDefinitions.h"
 #include "shell/overlays/ShellOverlayAssetTypes.h"
+#include "shell/tests/GameModulesSupport.h"
 #include "engine/content/AssetReader.h"
 #include "framework/content/presentation/packs/PackPresentation.h"
 #include "framework/content/presentation/rewards/RewardPresentation.h"
@@ -99,7 +100,7 @@ TEST_F(InventoryOverlays, TheDefaultMainQueueIsInjectedFromTheContainerAndComple
   container.RegisterSingleton<Orvex::Presentation::IContentRestrictionHandler>(
       std::make_shared<Orvex::Presentation::ContentRestrictionHandler>());
   Engine::ConfigAssetFiles::SetContentPath(VNT_CONFIG_DIR);
-  RegisterShellOverlayAssetTypes();
+  RegisterShellOverlayAssetTypes(*TheGamesModules());
   auto main = std::dynamic_pointer_cast<Orvex::Presentation::OverlayCollection>(
       Orvex::Core::ConfigAssetRegistry::Load("OverlayCollection.main"));
   ASSERT_TRUE(main);

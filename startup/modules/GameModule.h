@@ -52,6 +52,10 @@ class GameModule {
   virtual void RegisterListeners(HandlerRegistrator*) {}
   // Entries of the per-type tables (consumable apply, entity assign, entity remove).
   virtual void AddTableEntries() {}
+
+  // The configuration-asset types of the module's data files (overlay definitions and content
+  // restrictions), registered before the files are loaded; idempotent.
+  virtual void RegisterAssetTypes() {}
 };
 
 }  // namespace VNT::Startup

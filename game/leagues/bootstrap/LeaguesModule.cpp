@@ -1,4 +1,5 @@
 #include "game/leagues/bootstrap/LeaguesModule.h"
+#include "game/leagues/bootstrap/LeagueOverlayAssetTypes.h"
 
 #include "framework/actions/ScriptableActionRegistratorExtensions.h"
 #include "game/leagues/bootstrap/Placeholders.h"
@@ -43,5 +44,7 @@ void LeaguesModule::RegisterPreloadGroups(HandlerRegistrator* self) {
              Get<IStandingGetAllAction>(), Get<ILeagueRunTimerGetAction>()})
       .AddHandler<LeagueMapAction>();
 }
+
+void LeaguesModule::RegisterAssetTypes() { RegisterLeagueOverlayAssetTypes(); }
 
 }  // namespace VNT::Leagues

@@ -1,7 +1,7 @@
 #include "game/missions/bootstrap/MissionsModule.h"
 
-#include "game/content/VNTEntityType.h"
 #include "framework/core/container/DependencyContainer.h"
+#include "game/content/VNTEntityType.h"
 #include "game/missions/bootstrap/Placeholders.h"
 #include "startup/modules/PreloadContributions.h"
 #include "startup/modules/TableKeys.h"

@@ -1,7 +1,8 @@
 #include "game/packs/bootstrap/PacksModule.h"
+#include "game/packs/bootstrap/PackOverlayAssetTypes.h"
 
-#include "game/content/VNTEntityType.h"
 #include "framework/core/container/DependencyContainer.h"
+#include "game/content/VNTEntityType.h"
 #include "game/packs/PackAssignFromUserEntityReferenceAction.h"
 
 namespace VNT::Packs {
@@ -11,5 +12,7 @@ void PacksModule::AddTableEntries() {
   container.Resolve<Orvex::Content::UserEntityReferenceAssignTable>()->AddAction(
       Orvex::Content::VNTEntityType::Pack, container.Resolve<IPackAssignFromUserEntityReferenceAction>());
 }
+
+void PacksModule::RegisterAssetTypes() { RegisterPackOverlayAssetTypes(); }
 
 }  // namespace VNT::Packs

@@ -8,6 +8,7 @@ class PacksModule final : public Startup::GameModule {
  public:
   std::string_view Name() const override { return "Packs"; }
   void AddTableEntries() override;
+  void RegisterAssetTypes() override;
 };
 
 }  // namespace VNT::Packs

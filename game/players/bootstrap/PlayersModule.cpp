@@ -1,6 +1,5 @@
 #include "game/players/bootstrap/PlayersModule.h"
 
-#include "game/content/VNTEntityType.h"
 #include "framework/actions/ScriptableActionRegistratorExtensions.h"
 #include "framework/content/entities/UserEntityReferencesAssignAction.h"
 #include "framework/core/container/DependencyContainer.h"
@@ -8,6 +7,7 @@
 #include "framework/core/time/ServerDateTime.h"
 #include "framework/economy/logic/SellActions.h"
 #include "framework/presentation/screens/publishers/UIViewControllerLoadedMessage.h"
+#include "game/content/VNTEntityType.h"
 #include "game/players/bootstrap/Placeholders.h"
 #include "game/players/logic/PlayerInteractors.h"
 #include "startup/modules/PreloadContributions.h"

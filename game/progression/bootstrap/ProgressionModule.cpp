@@ -1,10 +1,10 @@
 #include "game/progression/bootstrap/ProgressionModule.h"
 
-#include "game/content/VNTEntityType.h"
 #include "framework/actions/ScriptableActionRegistratorExtensions.h"
-#include "game/content/presentation/Tiers.h"
 #include "framework/content/rewards/RewardActions.h"
 #include "framework/core/bus/MessageBus.h"
+#include "game/content/VNTEntityType.h"
+#include "game/content/presentation/Tiers.h"
 #include "game/progression/bootstrap/Placeholders.h"
 #include "startup/ApplicationMessages.h"
 #include "startup/account/presentation/AccountSessionVariables.h"

@@ -1,7 +1,8 @@
 #include "game/shop/bootstrap/ShopModule.h"
+#include "game/shop/bootstrap/ShopOverlayAssetTypes.h"
 
-#include "game/content/VNTEntityType.h"
 #include "framework/core/container/DependencyContainer.h"
+#include "game/content/VNTEntityType.h"
 #include "game/shop/GrantedEntitySteps.h"
 
 namespace VNT::Shop {
@@ -20,5 +21,7 @@ void ShopModule::AddTableEntries() {
       .AddAction(VNTEntityType::Consumable, Get<IConsumableAssignFromUserEntityReferenceAction>())
       .AddAction(VNTEntityType::CoinStack, Get<ICoinStackAssignFromUserEntityReferenceAction>());
 }
+
+void ShopModule::RegisterAssetTypes() { RegisterShopOverlayAssetTypes(); }
 
 }  // namespace VNT::Shop

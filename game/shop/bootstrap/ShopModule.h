@@ -8,6 +8,7 @@ class ShopModule final : public Startup::GameModule {
  public:
   std::string_view Name() const override { return "Shop"; }
   void AddTableEntries() override;
+  void RegisterAssetTypes() override;
 };
 
 }  // namespace VNT::Shop

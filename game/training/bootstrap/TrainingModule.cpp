@@ -1,12 +1,13 @@
 #include "game/training/bootstrap/TrainingModule.h"
 
-#include "game/content/VNTEntityType.h"
 #include "framework/actions/ScriptableActionRegistratorExtensions.h"
 #include "framework/content/entities/EntityReference.h"
 #include "framework/core/container/DependencyContainer.h"
+#include "game/content/VNTEntityType.h"
 #include "game/missions/bootstrap/Placeholders.h"
 #include "game/players/bootstrap/Placeholders.h"
 #include "game/training/bootstrap/Placeholders.h"
+#include "game/training/presentation/TeamTrainingTilePresenter.h"
 #include "startup/modules/PreloadContributions.h"
 #include "startup/modules/TableKeys.h"
 
@@ -46,6 +47,10 @@ class SoldPlayerTrainingSessionDelete final : public Actions::IScriptableActionH
 };
 
 }  // namespace
+
+void TrainingModule::RegisterPresentation(Container& container) {
+  container.Register<ITeamTrainingTilePresenter, TeamTrainingTilePresenter>(Orvex::Core::DependencyScope::PerResolve);
+}
 
 void TrainingModule::ContributePreloads(Startup::PreloadContributions& preloads) {
   preloads.contentHandlers.Add(Startup::ContentPreloadHandler::PlayerTrainings, Startup::Handler<PlayerTrainingCollectionMapHandler>());

@@ -1,5 +1,5 @@
 #pragma once
-// The training module's entry in the start-up: the trainings' map handler in the content group; a sold player's and each handed-in player's
+// The training module's entry in the start-up: the team training tile's presenter, the trainings' map handler in the content group; a sold player's and each handed-in player's
 // training session deleted; the training and fitness timers' consumables.
 #include "startup/modules/GameModule.h"
 
@@ -9,6 +9,7 @@ class TrainingModule final : public Startup::GameModule {
  public:
   std::string_view Name() const override { return "Training"; }
   std::vector<std::string_view> Needs() const override { return {"Players", "Missions"}; }
+  void RegisterPresentation(Container& container) override;
   void ContributePreloads(Startup::PreloadContributions& preloads) override;
   void RegisterActionHandlers(HandlerRegistrator* self) override;
   void RegisterListeners(HandlerRegistrator* self) override;

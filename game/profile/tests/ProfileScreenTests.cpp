@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/bootstrap/QVOrvexRegistrators.h"
+#include "game/profile/bootstrap/ProfileModule.h"
 #include "game/profile/screens/ProfileTrailTweenView.h"
 #include "game/profile/presentation/UserProfilePresenter.h"
 #include "game/profile/screens/UserProfileTiersTileView.h"
@@ -22,10 +22,9 @@
 #include "framework/presentation/navigation/UINavigationController.h"
 #include "framework/ui/tests/UiComponentTestSupport.h"
 
-namespace VNT::Shell {
+namespace VNT::Profile {
 namespace {
 
-using namespace Profile;
 
 using Orvex::Core::Dictionary;
 using Orvex::Core::Value;
@@ -237,7 +236,7 @@ class ProfileViewTest : public Orvex::UI::Testing::UiComponentFixture {
     container.RegisterSingleton<Account::IFranchise>(franchise);
     container.RegisterSingleton<Orvex::Core::IRemoteConfigCollection>(remote);
     container.RegisterSingleton<Orvex::Core::IServerDateTime>(Orvex::Core::ServerDateTime::Instance());
-    QVOrvexPresentationDependencyRegistrator().Register(container);
+    ProfileModule().RegisterPresentation(container);
     Orvex::Core::ServerDateTime::Instance()->UpdateServerTimeOffset(0);
     auto coach = std::make_shared<Account::UserViewModel>();
     coach->name = "Ana";
@@ -466,4 +465,4 @@ TEST_F(TiersTileTest, CurrentAndNextTierWithTheClaimedMarkAtTheCurrentMaximum) {
 }
 
 }  // namespace
-}  // namespace VNT::Shell
+}  // namespace VNT::Profile

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/bootstrap/QVOrvexRegistrators.h"
+#include "game/profile/bootstrap/ProfileModule.h"
 #include "game/profile/presentation/UserProfilePresenter.h"
 #include "game/profile/presentation/UserProfileTiersTilePresenter.h"
 #include "game/profile/presentation/UserStrengthPresenter.h"
@@ -24,10 +24,9 @@
 #include "framework/core/container/DependencyContainer.h"
 #include "framework/core/time/ServerDateTime.h"
 
-namespace VNT::Shell {
+namespace VNT::Profile {
 namespace {
 
-using namespace Profile;
 
 using Orvex::Core::Dictionary;
 using Orvex::Core::Value;
@@ -173,7 +172,7 @@ class ProfilePresenterTest : public ::testing::Test {
     container.RegisterSingleton<Orvex::Content::IBaseTierGetAllAction>(tiersAction);
     container.RegisterSingleton<Players::IUserPlayerViewModelMapper>(playerMapper);
     container.RegisterSingleton<Players::IUserPlayerGetAllByFranchiseAction>(playersAction);
-    QVOrvexPresentationDependencyRegistrator().Register(container);
+    ProfileModule().RegisterPresentation(container);
     Orvex::Core::ServerDateTime::Instance()->UpdateServerTimeOffset(0);
 
     auto current = std::make_shared<Account::UserViewModel>();
@@ -487,4 +486,4 @@ TEST_F(ProfilePresenterTest, OverlappingReloadsEachEndInTheirOwnCallbackAndNothi
 }
 
 }  // namespace
-}  // namespace VNT::Shell
+}  // namespace VNT::Profile

@@ -1,0 +1,21 @@
+#include "game/profile/bootstrap/ProfileModule.h"
+
+#include "framework/core/container/DependencyContainer.h"
+#include "game/profile/presentation/ProfileMappers.h"
+#include "game/profile/presentation/UserProfilePresenter.h"
+#include "game/profile/presentation/UserProfileTiersTilePresenter.h"
+#include "game/profile/presentation/UserStrengthPresenter.h"
+
+namespace VNT::Profile {
+
+using Orvex::Core::DependencyScope;
+
+void ProfileModule::RegisterPresentation(Container& container) {
+  container.Register<IUserStrengthPresenter, UserStrengthPresenter>(DependencyScope::PerResolve);
+  container.Register<IUserProfilePresenter, UserProfilePresenter>(DependencyScope::PerResolve);
+  container.Register<IUserProfileTiersTilePresenter, UserProfileTiersTilePresenter>(DependencyScope::PerResolve);
+  container.Register<ICountDownTimerViewModelMapper, CountDownTimerViewModelMapper>(DependencyScope::Singleton);
+  container.Register<IUserProfileViewModelMapper, UserProfileViewModelMapper>(DependencyScope::Singleton);
+}
+
+}  // namespace VNT::Profile

@@ -1,0 +1,14 @@
+#pragma once
+// The profile module's entry in the start-up: the profile, tiers tile and user-strength presenters
+// and the profile's mappers, at the game presentation registrator's place.
+#include "startup/modules/GameModule.h"
+
+namespace VNT::Profile {
+
+class ProfileModule final : public Startup::GameModule {
+ public:
+  std::string_view Name() const override { return "Profile"; }
+  void RegisterPresentation(Container& container) override;
+};
+
+}  // namespace VNT::Profile
