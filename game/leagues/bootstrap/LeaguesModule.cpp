@@ -1,5 +1,6 @@
 #include "game/leagues/bootstrap/LeaguesModule.h"
 #include "game/leagues/bootstrap/LeagueOverlayAssetTypes.h"
+#include "startup/modules/Resolve.h"
 
 #include "framework/actions/ScriptableActionRegistratorExtensions.h"
 #include "game/leagues/bootstrap/Placeholders.h"
@@ -10,12 +11,7 @@ namespace VNT::Leagues {
 
 using Orvex::Core::DependencyScope;
 
-namespace {
-template <class T>
-std::shared_ptr<T> Get() {
-  return Orvex::Core::DependencyContainer::Instance().Resolve<T>();
-}
-}  // namespace
+using Startup::Resolve;
 
 void LeaguesModule::RegisterDependencies(Container& container) {
   container.Register<ILeaguePreloadGroup, LeaguePreloadGroupAction>(DependencyScope::Singleton);
@@ -40,8 +36,8 @@ void LeaguesModule::RegisterPresentation(Container& container) {
 
 void LeaguesModule::RegisterPreloadGroups(HandlerRegistrator* self) {
   Orvex::Actions::CreateActionGroup<ILeaguePreloadGroup, LeaguePreloadGroupAction, std::int64_t>(
-      self, {Get<IUserGetAllInLeagueAction>(), Get<IFranchiseFormatGetAllInLeagueAction>(), Get<ILeagueMatchGetAllAction>(),
-             Get<IStandingGetAllAction>(), Get<ILeagueRunTimerGetAction>()})
+      self, {Resolve<IUserGetAllInLeagueAction>(), Resolve<IFranchiseFormatGetAllInLeagueAction>(), Resolve<ILeagueMatchGetAllAction>(),
+             Resolve<IStandingGetAllAction>(), Resolve<ILeagueRunTimerGetAction>()})
       .AddHandler<LeagueMapAction>();
 }
 

@@ -3,15 +3,11 @@
 #include "framework/actions/ScriptableActionRegistratorExtensions.h"
 #include "game/market/bootstrap/Placeholders.h"
 #include "game/market/logic/MarketActions.h"
+#include "startup/modules/Resolve.h"
 
 namespace VNT::Market {
 
-namespace {
-template <class T>
-std::shared_ptr<T> Get() {
-  return Orvex::Core::DependencyContainer::Instance().Resolve<T>();
-}
-}  // namespace
+using Startup::Resolve;
 
 void MarketModule::RegisterDependencies(Container& container) {
   container.Register<IMarketPreloadGroup, MarketPreloadGroupAction>(Orvex::Core::DependencyScope::Singleton);
@@ -19,7 +15,7 @@ void MarketModule::RegisterDependencies(Container& container) {
 
 void MarketModule::RegisterPreloadGroups(HandlerRegistrator* self) {
   Orvex::Actions::CreateActionGroup<IMarketPreloadGroup, MarketPreloadGroupAction>(
-      self, {Get<IMarketPlayerGetAllByFranchiseAction>(), Get<IMarketPlayerCountGetAction>(), Get<IMarketPlayerResultGetAllAction>()});
+      self, {Resolve<IMarketPlayerGetAllByFranchiseAction>(), Resolve<IMarketPlayerCountGetAction>(), Resolve<IMarketPlayerResultGetAllAction>()});
 }
 
 }  // namespace VNT::Market

@@ -4,6 +4,7 @@
 #include "game/content/VNTEntityType.h"
 #include "game/missions/bootstrap/Placeholders.h"
 #include "startup/modules/PreloadContributions.h"
+#include "startup/modules/Resolve.h"
 #include "startup/modules/TableKeys.h"
 
 namespace VNT::Missions {
@@ -11,12 +12,7 @@ namespace VNT::Missions {
 using Startup::ContentPreloadHandler;
 using Startup::ContentPreloadMember;
 
-namespace {
-template <class T>
-std::shared_ptr<T> Get() {
-  return Orvex::Core::DependencyContainer::Instance().Resolve<T>();
-}
-}  // namespace
+using Startup::Resolve;
 
 void MissionsModule::ContributePreloads(Startup::PreloadContributions& preloads) {
   preloads.contentMembers.Add(ContentPreloadMember::ChallengeGetAll, Startup::Member<IChallengeGetAllAction>())
@@ -32,11 +28,11 @@ void MissionsModule::ContributePreloads(Startup::PreloadContributions& preloads)
 
 void MissionsModule::AddTableEntries() {
   using Orvex::Content::VNTEntityType;
-  Get<Orvex::Content::UserConsumableApplyHandlerTable>()->AddAction(Startup::ConsumableType::MissionComplete,
-                                                                    Get<IMissionCompleteUserConsumableApplyHandler>());
-  Get<Orvex::Content::UserEntityReferenceAssignTable>()
-      ->AddAction(VNTEntityType::Missions, Get<IUserMissionAssignFromUserEntityReferenceAction>())
-      .AddAction(VNTEntityType::MissionCollection, Get<IUserMissionCollectionAssignFromUserEntityReferenceAction>());
+  Resolve<Orvex::Content::UserConsumableApplyHandlerTable>()->AddAction(Startup::ConsumableType::MissionComplete,
+                                                                    Resolve<IMissionCompleteUserConsumableApplyHandler>());
+  Resolve<Orvex::Content::UserEntityReferenceAssignTable>()
+      ->AddAction(VNTEntityType::Missions, Resolve<IUserMissionAssignFromUserEntityReferenceAction>())
+      .AddAction(VNTEntityType::MissionCollection, Resolve<IUserMissionCollectionAssignFromUserEntityReferenceAction>());
 }
 
 }  // namespace VNT::Missions

@@ -3,16 +3,12 @@
 #include "framework/core/container/DependencyContainer.h"
 #include "game/modes/bootstrap/Placeholders.h"
 #include "startup/modules/PreloadContributions.h"
+#include "startup/modules/Resolve.h"
 #include "startup/modules/TableKeys.h"
 
 namespace VNT::Modes {
 
-namespace {
-template <class T>
-std::shared_ptr<T> Get() {
-  return Orvex::Core::DependencyContainer::Instance().Resolve<T>();
-}
-}  // namespace
+using Startup::Resolve;
 
 void ModesModule::ContributePreloads(Startup::PreloadContributions& preloads) {
   preloads.contentMembers.Add(Startup::ContentPreloadMember::SeasonSettingsGetAll, Startup::Member<ISeasonSettingsGetAllAction>());
@@ -20,10 +16,10 @@ void ModesModule::ContributePreloads(Startup::PreloadContributions& preloads) {
 
 void ModesModule::AddTableEntries() {
   using Startup::ConsumableType;
-  Get<Orvex::Content::UserConsumableApplyHandlerTable>()
-      ->AddAction(ConsumableType::FixtureTicket, Get<IFixtureTicketUserConsumableApplyHandler>())
-      .AddAction(ConsumableType::FixtureChoosePendingOpponent, Get<IFixtureChoosePendingOpponentUserConsumableApplyHandler>())
-      .AddAction(ConsumableType::SeasonEntryTicket, Get<ISeasonEntryTicketUserConsumableApplyHandler>());
+  Resolve<Orvex::Content::UserConsumableApplyHandlerTable>()
+      ->AddAction(ConsumableType::FixtureTicket, Resolve<IFixtureTicketUserConsumableApplyHandler>())
+      .AddAction(ConsumableType::FixtureChoosePendingOpponent, Resolve<IFixtureChoosePendingOpponentUserConsumableApplyHandler>())
+      .AddAction(ConsumableType::SeasonEntryTicket, Resolve<ISeasonEntryTicketUserConsumableApplyHandler>());
 }
 
 }  // namespace VNT::Modes

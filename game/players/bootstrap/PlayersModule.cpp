@@ -11,6 +11,7 @@
 #include "game/players/bootstrap/Placeholders.h"
 #include "game/players/logic/PlayerInteractors.h"
 #include "startup/modules/PreloadContributions.h"
+#include "startup/modules/Resolve.h"
 
 namespace VNT::Players {
 
@@ -18,12 +19,7 @@ using Orvex::Core::DependencyScope;
 using Startup::ContentPreloadHandler;
 using Startup::UserPreloadMember;
 
-namespace {
-template <class T>
-std::shared_ptr<T> Get() {
-  return Orvex::Core::DependencyContainer::Instance().Resolve<T>();
-}
-}  // namespace
+using Startup::Resolve;
 
 void PlayersModule::RegisterData(Container& container) {
   auto apiClient = container.Resolve<Orvex::Core::IApiClient>();
@@ -50,16 +46,16 @@ void PlayersModule::RegisterListeners(HandlerRegistrator* self) {
   Orvex::Actions::CreateScriptableEventListener<Orvex::Presentation::UIViewControllerLoadedMessage>(
       self, [](const Orvex::Presentation::UIViewControllerLoadedMessage& m) {
         if (!std::dynamic_pointer_cast<PlayerListViewController>(m.viewController)) return;
-        Get<Orvex::Core::IPlayerPrefWrapper>()->SetLong("com.quorvane.playersLastViewed",
-                                                      Get<Orvex::Core::IServerDateTime>()->GetCurrentTimestamp());
+        Resolve<Orvex::Core::IPlayerPrefWrapper>()->SetLong("com.quorvane.playersLastViewed",
+                                                      Resolve<Orvex::Core::IServerDateTime>()->GetCurrentTimestamp());
       });
 }
 
 void PlayersModule::AddTableEntries() {
   using Orvex::Content::VNTEntityType;
-  Get<Orvex::Content::UserEntityReferenceAssignTable>()->AddAction(VNTEntityType::Player,
-                                                                   Get<IPlayerAssignFromUserEntityReferenceAction>());
-  Get<Orvex::Economy::EntityRemoveHandlerTable>()->AddAction(VNTEntityType::Player, Get<IUserPlayerRemoveHandler>());
+  Resolve<Orvex::Content::UserEntityReferenceAssignTable>()->AddAction(VNTEntityType::Player,
+                                                                   Resolve<IPlayerAssignFromUserEntityReferenceAction>());
+  Resolve<Orvex::Economy::EntityRemoveHandlerTable>()->AddAction(VNTEntityType::Player, Resolve<IUserPlayerRemoveHandler>());
 }
 
 }  // namespace VNT::Players

@@ -9,6 +9,7 @@
 #include "startup/ApplicationMessages.h"
 #include "startup/account/presentation/AccountSessionVariables.h"
 #include "startup/modules/PreloadContributions.h"
+#include "startup/modules/Resolve.h"
 
 namespace VNT::Progression {
 
@@ -17,12 +18,7 @@ using Orvex::Actions::CreateScriptableEventListener;
 using Startup::ContentPreloadHandler;
 using Startup::ContentPreloadMember;
 
-namespace {
-template <class T>
-std::shared_ptr<T> Get() {
-  return Orvex::Core::DependencyContainer::Instance().Resolve<T>();
-}
-}  // namespace
+using Startup::Resolve;
 
 void ProgressionModule::ContributePreloads(Startup::PreloadContributions& preloads) {
   preloads.contentMembers.Add(ContentPreloadMember::BaseCollectibleGroupGetAll, Startup::Member<IBaseCollectibleGroupGetAllAction>())
@@ -34,9 +30,9 @@ void ProgressionModule::ContributePreloads(Startup::PreloadContributions& preloa
 
 void ProgressionModule::RegisterListeners(HandlerRegistrator* self) {
   CreateScriptableEventListener<TierPointsChangedMessage>(self, [](const TierPointsChangedMessage& m) {
-    auto tier = Get<Content::ITier>();
-    auto franchise = Get<Account::IFranchise>();
-    auto bus = Get<Orvex::Core::IMessageBus>();
+    auto tier = Resolve<Content::ITier>();
+    auto franchise = Resolve<Account::IFranchise>();
+    auto bus = Resolve<Orvex::Core::IMessageBus>();
     if (const auto& current = franchise->current()) {
       current->highestTierPoints = static_cast<std::int32_t>(m.highestTierPoints);
       current->tierPoints = static_cast<std::int32_t>(m.tierPoints);
@@ -44,19 +40,19 @@ void ProgressionModule::RegisterListeners(HandlerRegistrator* self) {
     if (tier->UpdateTier(m.tierPointsGained)) bus->Publish(TierChangedMessage{});
   });
   CreateScriptableEventListener<TierChangedMessage>(self, [](const TierChangedMessage&) {
-    Get<Content::IUserRewardRefreshAllAction>()->ProcessAsync().Forget();
+    Resolve<Content::IUserRewardRefreshAllAction>()->ProcessAsync().Forget();
   });
   CreateScriptableEventListener<RewardHandlingStartedMessage>(self, [](const RewardHandlingStartedMessage&) {
-    Get<Orvex::Core::IMessageBus>()->Publish(Startup::ApplicationMainMenuPausedMessage{});
+    Resolve<Orvex::Core::IMessageBus>()->Publish(Startup::ApplicationMainMenuPausedMessage{});
   });
   CreateScriptableEventListener<RewardHandlingStoppedMessage>(self, [](const RewardHandlingStoppedMessage&) {
-    Get<Orvex::Core::IMessageBus>()->Publish(Startup::ApplicationMainMenuResumedMessage{});
+    Resolve<Orvex::Core::IMessageBus>()->Publish(Startup::ApplicationMainMenuResumedMessage{});
   });
 }
 
 void ProgressionModule::AddTableEntries() {
-  Get<Content::UserEntityReferenceAssignTable>()->AddAction(Content::VNTEntityType::TierPointStack,
-                                                            Get<ITierPointStackAssignFromUserEntityReferenceAction>());
+  Resolve<Content::UserEntityReferenceAssignTable>()->AddAction(Content::VNTEntityType::TierPointStack,
+                                                            Resolve<ITierPointStackAssignFromUserEntityReferenceAction>());
 }
 
 }  // namespace VNT::Progression

@@ -1,5 +1,6 @@
 #include "game/shop/bootstrap/ShopModule.h"
 #include "game/shop/bootstrap/ShopOverlayAssetTypes.h"
+#include "startup/modules/Resolve.h"
 
 #include "framework/core/container/DependencyContainer.h"
 #include "game/content/VNTEntityType.h"
@@ -7,19 +8,14 @@
 
 namespace VNT::Shop {
 
-namespace {
-template <class T>
-std::shared_ptr<T> Get() {
-  return Orvex::Core::DependencyContainer::Instance().Resolve<T>();
-}
-}  // namespace
+using Startup::Resolve;
 
 void ShopModule::AddTableEntries() {
   using Orvex::Content::VNTEntityType;
-  Get<Orvex::Content::UserEntityReferenceAssignTable>()
-      ->AddAction(VNTEntityType::Collectible, Get<ICollectibleAssignFromUserEntityReferenceAction>())
-      .AddAction(VNTEntityType::Consumable, Get<IConsumableAssignFromUserEntityReferenceAction>())
-      .AddAction(VNTEntityType::CoinStack, Get<ICoinStackAssignFromUserEntityReferenceAction>());
+  Resolve<Orvex::Content::UserEntityReferenceAssignTable>()
+      ->AddAction(VNTEntityType::Collectible, Resolve<ICollectibleAssignFromUserEntityReferenceAction>())
+      .AddAction(VNTEntityType::Consumable, Resolve<IConsumableAssignFromUserEntityReferenceAction>())
+      .AddAction(VNTEntityType::CoinStack, Resolve<ICoinStackAssignFromUserEntityReferenceAction>());
 }
 
 void ShopModule::RegisterAssetTypes() { RegisterShopOverlayAssetTypes(); }

@@ -9,6 +9,7 @@
 #include "game/training/bootstrap/Placeholders.h"
 #include "game/training/presentation/TeamTrainingTilePresenter.h"
 #include "startup/modules/PreloadContributions.h"
+#include "startup/modules/Resolve.h"
 #include "startup/modules/TableKeys.h"
 
 namespace VNT::Training {
@@ -16,18 +17,15 @@ namespace VNT::Training {
 namespace Actions = Orvex::Actions;
 namespace Content = Orvex::Content;
 
-namespace {
+using Startup::Resolve;
 
-template <class T>
-std::shared_ptr<T> Get() {
-  return Orvex::Core::DependencyContainer::Instance().Resolve<T>();
-}
+namespace {
 
 Engine::Task<void> DeleteTrainingSessions(std::vector<Content::UserEntityReferencePtr> references) {
   for (const auto& reference : references) {
     if (!reference || !reference->entity || reference->entity->typeId != static_cast<std::int32_t>(Content::VNTEntityType::Player))
       continue;
-    co_await Get<IPlayerTrainingSessionDeleteAction>()->ProcessAsync(reference->id);
+    co_await Resolve<IPlayerTrainingSessionDeleteAction>()->ProcessAsync(reference->id);
   }
 }
 
@@ -69,9 +67,9 @@ void TrainingModule::RegisterListeners(HandlerRegistrator* self) {
 
 void TrainingModule::AddTableEntries() {
   using Startup::ConsumableType;
-  Get<Content::UserConsumableApplyHandlerTable>()
-      ->AddAction(ConsumableType::PlayerTrainingTimer, Get<IPlayerTrainingTimerUserConsumableApplyHandler>())
-      .AddAction(ConsumableType::FitnessTimer, Get<IFitnessTimerUserConsumableApplyHandler>());
+  Resolve<Content::UserConsumableApplyHandlerTable>()
+      ->AddAction(ConsumableType::PlayerTrainingTimer, Resolve<IPlayerTrainingTimerUserConsumableApplyHandler>())
+      .AddAction(ConsumableType::FitnessTimer, Resolve<IFitnessTimerUserConsumableApplyHandler>());
 }
 
 }  // namespace VNT::Training
