@@ -1,12 +1,9 @@
 #include "game/settings/bootstrap/SettingsModule.h"
 
-#include "framework/core/container/DependencyContainer.h"
-#include "game/settings/presentation/SettingPresenter.h"
+#include "game/settings/bootstrap/SettingsScreensDependencyRegistrator.h"
 
 namespace VNT::Settings {
 
-void SettingsModule::RegisterPresentation(Container& container) {
-  container.Register<ISettingPresenter, SettingPresenter>(Orvex::Core::DependencyScope::PerResolve);
-}
+void SettingsModule::RegisterPresentation(Container& container) { SettingsScreensDependencyRegistrator().Register(container); }
 
 }  // namespace VNT::Settings
