@@ -26,7 +26,8 @@ void AppendHandlers(const std::vector<Startup::GroupHandler>& handlers) {
 void RegisterPreloadGroups(Actions::IOrvexScriptableActionHandlerRegistrator* self) {
   const auto modules = Modules();
   Startup::PreloadContributions preloads;
-  ContributeOwnPreloads(preloads);
+  ContributeOwnContentPreloads(preloads);
+  ContributeOwnUserPreloads(preloads);
   for (const auto& module : modules) module->ContributePreloads(preloads);
 
   // Each shared group: its members in slot order (they start together), then its handlers in slot order.

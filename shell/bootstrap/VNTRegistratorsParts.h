@@ -22,7 +22,9 @@ std::shared_ptr<T> Get() {
 // The composed game modules; none when the container holds no list (a registrator run on its own).
 std::vector<std::shared_ptr<Startup::GameModule>> Modules();
 
-// The framework's and start-up's entries of the shared preload groups, at their slots.
-void ContributeOwnPreloads(Startup::PreloadContributions& preloads);
+// The framework's and start-up's entries of the shared content and user preload groups, at their
+// slots (one unit each: the content group's map handlers are heavy to instantiate).
+void ContributeOwnContentPreloads(Startup::PreloadContributions& preloads);
+void ContributeOwnUserPreloads(Startup::PreloadContributions& preloads);
 
 }  // namespace VNT::Shell::internal
