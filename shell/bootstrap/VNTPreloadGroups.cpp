@@ -26,7 +26,9 @@ void AppendHandlers(const std::vector<Startup::GroupHandler>& handlers) {
 void RegisterPreloadGroups(Actions::IOrvexScriptableActionHandlerRegistrator* self) {
   const auto modules = Modules();
   Startup::PreloadContributions preloads;
-  ContributeOwnContentPreloads(preloads);
+  ContributeOwnContentMembers(preloads);
+  ContributeOwnContentHandlers(preloads);
+  ContributeOwnContentHandlersRest(preloads);
   ContributeOwnUserPreloads(preloads);
   for (const auto& module : modules) module->ContributePreloads(preloads);
 

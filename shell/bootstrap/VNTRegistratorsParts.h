@@ -23,8 +23,10 @@ std::shared_ptr<T> Get() {
 std::vector<std::shared_ptr<Startup::GameModule>> Modules();
 
 // The framework's and start-up's entries of the shared content and user preload groups, at their
-// slots (one unit each: the content group's map handlers are heavy to instantiate).
-void ContributeOwnContentPreloads(Startup::PreloadContributions& preloads);
+// slots (in units of their own: the map handlers and the actions' headers are heavy to compile).
+void ContributeOwnContentMembers(Startup::PreloadContributions& preloads);
+void ContributeOwnContentHandlers(Startup::PreloadContributions& preloads);
+void ContributeOwnContentHandlersRest(Startup::PreloadContributions& preloads);
 void ContributeOwnUserPreloads(Startup::PreloadContributions& preloads);
 
 }  // namespace VNT::Shell::internal
