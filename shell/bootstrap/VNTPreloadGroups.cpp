@@ -29,7 +29,8 @@ void RegisterPreloadGroups(Actions::IOrvexScriptableActionHandlerRegistrator* se
   ContributeOwnContentMembers(preloads);
   ContributeOwnContentHandlers(preloads);
   ContributeOwnContentHandlersRest(preloads);
-  ContributeOwnUserPreloads(preloads);
+  ContributeOwnUserMembers(preloads);
+  ContributeOwnUserHandlers(preloads);
   for (const auto& module : modules) module->ContributePreloads(preloads);
 
   // Each shared group: its members in slot order (they start together), then its handlers in slot order.

@@ -27,6 +27,7 @@ std::vector<std::shared_ptr<Startup::GameModule>> Modules();
 void ContributeOwnContentMembers(Startup::PreloadContributions& preloads);
 void ContributeOwnContentHandlers(Startup::PreloadContributions& preloads);
 void ContributeOwnContentHandlersRest(Startup::PreloadContributions& preloads);
-void ContributeOwnUserPreloads(Startup::PreloadContributions& preloads);
+void ContributeOwnUserMembers(Startup::PreloadContributions& preloads);
+void ContributeOwnUserHandlers(Startup::PreloadContributions& preloads);
 
 }  // namespace VNT::Shell::internal
