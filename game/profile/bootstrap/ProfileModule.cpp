@@ -1,6 +1,7 @@
 #include "game/profile/bootstrap/ProfileModule.h"
 
 #include "framework/core/container/DependencyContainer.h"
+#include "game/profile/bootstrap/ProfileScreensDependencyRegistrator.h"
 #include "game/profile/presentation/ProfileMappers.h"
 #include "game/profile/presentation/UserProfilePresenter.h"
 #include "game/profile/presentation/UserProfileTiersTilePresenter.h"
@@ -16,6 +17,7 @@ void ProfileModule::RegisterPresentation(Container& container) {
   container.Register<IUserProfileTiersTilePresenter, UserProfileTiersTilePresenter>(DependencyScope::PerResolve);
   container.Register<ICountDownTimerViewModelMapper, CountDownTimerViewModelMapper>(DependencyScope::Singleton);
   container.Register<IUserProfileViewModelMapper, UserProfileViewModelMapper>(DependencyScope::Singleton);
+  ProfileScreensDependencyRegistrator().Register(container);
 }
 
 }  // namespace VNT::Profile

@@ -1,6 +1,7 @@
 #pragma once
-// The profile module's entry in the start-up: the profile, tiers tile and user-strength presenters
-// and the profile's mappers, at the game presentation registrator's place.
+// The profile module's entry in the start-up: the profile, tiers tile and user-strength presenters,
+// the profile's mappers, then the rename and logo-change presenters, at the game presentation
+// registrator's place.
 #include "startup/modules/GameModule.h"
 
 namespace VNT::Profile {
