@@ -25,12 +25,23 @@ static std::string Root() {
   return g_cacheRoot.empty() ? (std::filesystem::temp_directory_path() / "vnt-cache").string() : g_cacheRoot;
 }
 
+// remove_all stops at the first entry another remover took first (ENOENT); what is wanted is the
+// folder gone, so that is no failure: go again over what is left. Each pass, or the other remover,
+// takes something away, so this ends; the bound only guards against a filesystem that lies.
+static std::error_code RemoveTree(const std::string& path) {
+  std::error_code error;
+  for (int attempt = 0; attempt < 1000; ++attempt) {
+    error.clear();
+    std::filesystem::remove_all(path, error);
+    if (error != std::errc::no_such_file_or_directory) return error;
+  }
+  return error;
+}
+
 namespace Caching {
 std::string CachePath() { return Root() + "/downloads"; }
 bool ClearCache() {
-  std::error_code error;
-  std::filesystem::remove_all(CachePath(), error);
-  return !error;
+  return !RemoveTree(CachePath());
 }
 }  // namespace Caching
 
@@ -43,8 +54,7 @@ std::string BundleCachePath() { return Root() + "/bundles"; }
 Task<void> CleanBundleCacheAsync() {
   TaskCompletionSource<void> source;
   WorkerPool::Post([source, path = BundleCachePath()] {
-    std::error_code error;
-    std::filesystem::remove_all(path, error);
+    const std::error_code error = RemoveTree(path);
     MainThread::Post([source, error] {
       if (error) source.TrySetException(InvalidOperationException("Cleaning the bundle cache failed: " + error.message()));
       else source.TrySetResult();
