@@ -1,4 +1,4 @@
-# One static library per module, one GoogleTest executable per module.
+# One library per module (static; shared with VNT_SHARED_LIBS), one GoogleTest executable per module.
 #
 #   vnt_module(<target> [SOURCES ...] [DEPS ...] [PRIVATE_DEPS ...] [PCH] [PCH_JSON])
 #   vnt_module_tests(<target> [SOURCES ...] [DEPS ...] [PCH] [PCH_JSON])
@@ -31,7 +31,11 @@ function(vnt_module target)
     file(GLOB_RECURSE ARG_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     list(FILTER ARG_SOURCES EXCLUDE REGEX "/tests/")
   endif()
-  add_library(${target} STATIC ${ARG_SOURCES})
+  if(VNT_SHARED_LIBS)
+    add_library(${target} SHARED ${ARG_SOURCES})
+  else()
+    add_library(${target} STATIC ${ARG_SOURCES})
+  endif()
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
   if(ARG_PCH OR ARG_PCH_JSON)

@@ -70,7 +70,7 @@ class IBalanceReplenishmentUpdateListener {
 
 // The list itself is `current()`, made empty at construction and changed in place, so `onUpdated`
 // is not raised by these operations.
-class IUserBalances : public virtual Presentation::ISessionVariable<BalanceViewModelList> {
+class IUserBalances : public Presentation::ISessionVariable<BalanceViewModelList> {
  public:
   virtual void AddBalanceListener(std::shared_ptr<IBalanceUpdateListener> listener, std::int64_t currencyId) = 0;
   virtual void RemoveBalanceListener(const std::shared_ptr<IBalanceUpdateListener>& listener, std::int64_t currencyId) = 0;

@@ -72,7 +72,7 @@ class IUserProductTrackUpdateListener {
   virtual void OnTrackUpdated(const UserProductTrackViewModelPtr& viewModel) = 0;
 };
 
-class IUserProductTracks : public virtual Presentation::ISessionVariable<UserProductTrackList> {
+class IUserProductTracks : public Presentation::ISessionVariable<UserProductTrackList> {
  public:
   virtual void AddTrackListener(std::shared_ptr<IUserProductTrackUpdateListener> listener, std::int64_t trackId) = 0;
   // Every occurrence; nothing for a track without listeners.

@@ -134,7 +134,7 @@ class TierViewModelMapper final : public ITierViewModelMapper {
   std::shared_ptr<IRewardViewModelCollection> _rewards;
 };
 
-class ITier : public virtual Presentation::ISessionVariable<TierViewModelPtr> {
+class ITier : public Presentation::ISessionVariable<TierViewModelPtr> {
  public:
   // The tier below the current one (level + 1), or none.
   virtual TierViewModelPtr previousTier() const = 0;
