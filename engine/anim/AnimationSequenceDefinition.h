@@ -42,8 +42,8 @@ struct AnimationStep {
   Placement placement = Placement::Append;
   float at = 0;        // Insert: seconds from the sequence's start
   std::string target;  // Tween: the bound target's name; Callback: the event raised
-  StepValue to;
-  std::optional<StepValue> from;
+  StepValue to{};
+  std::optional<StepValue> from{};
   bool relative = false;
   float duration = 0;
   float delay = 0;

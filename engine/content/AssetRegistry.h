@@ -35,9 +35,9 @@ struct TextAsset {
 };
 
 struct AssetOptions {
-  std::string guid;
+  std::string guid{};
   int64_t downloadSize = 0;
-  std::vector<std::string> labels;  // the catalogue's labels, for location queries by label
+  std::vector<std::string> labels{};  // the catalogue's labels, for location queries by label
 };
 
 struct AssetEntry {

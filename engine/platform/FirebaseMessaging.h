@@ -18,10 +18,10 @@ namespace Engine::Firebase {
 
 struct FirebaseMessage {
   std::string messageId;
-  std::string from;
-  std::map<std::string, std::string> data;
-  std::string notificationTitle;
-  std::string notificationBody;
+  std::string from{};
+  std::map<std::string, std::string> data{};
+  std::string notificationTitle{};
+  std::string notificationBody{};
 };
 
 }  // namespace Engine::Firebase

@@ -56,7 +56,7 @@ class AndroidAppReview final : public AppReviewPlatformBase {
   std::shared_ptr<Engine::IReviewManager> _reviewManager;
 };
 
-class IAppReviewView : public Orvex::Presentation::IView {};
+class IAppReviewView : public virtual Orvex::Presentation::IView {};
 
 class IAppReviewPresenter : public virtual Orvex::Presentation::IPresenter<IAppReviewView> {
  public:

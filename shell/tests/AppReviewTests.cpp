@@ -328,7 +328,7 @@ TEST_F(AppReviewTest, RateStartsTheStoresFlowAndAStoreErrorIsLoggedOnPlatform) {
     ASSERT_EQ(errors.size(), 1u) << c.logged;
     EXPECT_NE(errors[0].find("[Platform]"), std::string::npos) << errors[0];
     EXPECT_NE(errors[0].find(c.logged), std::string::npos) << errors[0];
-    if (c.service) EXPECT_EQ(c.service->calls, Lines{"request"}) << "no launch after a failed request";
+    if (c.service) { EXPECT_EQ(c.service->calls, Lines{"request"}) << "no launch after a failed request"; }
   }
 
   // The bridge's task fails with the error's name.

@@ -111,7 +111,7 @@ TEST_F(Restrictions, LeagueAnswersFollowStateWeekSeedAndFormatAskingTheServerOnl
     EXPECT_EQ(Available(row.restriction), row.available);
     EXPECT_EQ(formats->calls, row.formatAsks);
     EXPECT_EQ(standings->calls, row.standingAsks);
-    if (row.formatAsks) EXPECT_EQ(formats->input, std::make_tuple(std::int64_t{12}, std::int64_t{77}));
+    if (row.formatAsks) { EXPECT_EQ(formats->input, std::make_tuple(std::int64_t{12}, std::int64_t{77})); }
   }
 }
 

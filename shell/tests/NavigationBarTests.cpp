@@ -482,7 +482,7 @@ TEST_F(NavigationBarTest, MissionsItemCountStyleAndCurrentMissionTable) {
     engine.Advance(0.5);
     EXPECT_EQ(*applied, t.styles) << t.name;
     EXPECT_EQ(amount->GetGameObject()->ActiveSelf(), !t.count.empty()) << t.name;
-    if (!t.count.empty()) EXPECT_EQ(amount->text(), t.count) << t.name;
+    if (!t.count.empty()) { EXPECT_EQ(amount->text(), t.count) << t.name; }
     EXPECT_EQ(checkmark->alpha(), t.checkmark ? 1 : 0) << t.name;
     EXPECT_EQ(content->alpha(), 1) << t.name;
     EXPECT_EQ(view->currentMission(), t.current) << t.name;

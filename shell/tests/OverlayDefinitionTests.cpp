@@ -369,7 +369,7 @@ TEST_F(ProductTrackOverlay, OnlyIncludedDecimalKeysAreReadAndTheWindowIsStartInc
     EXPECT_EQ(DueAt(c.now), c.due);
     // The config's currency, not the key 21; cleared when not due.
     EXPECT_EQ(definition->parameters->ContainsKey("CurrencyIdentifier"), c.due);
-    if (c.due) EXPECT_EQ(definition->parameters->At("CurrencyIdentifier").As<std::int64_t>(), 3);
+    if (c.due) { EXPECT_EQ(definition->parameters->At("CurrencyIdentifier").As<std::int64_t>(), 3); }
   }
 }
 

@@ -250,9 +250,9 @@ TEST_F(ScreenTransitionAnimatorTest, SequencesPlaceTheirStepsAtTheirTimes) {
     for (const auto& sample : c.samples) {
       SCOPED_TRACE("at " + std::to_string(sample.at));
       At(sample.at);
-      if (sample.y) EXPECT_FLOAT_EQ(ViewOf(screen).anchoredPosition().y, *sample.y);
-      if (sample.alpha) EXPECT_FLOAT_EQ(GroupOf(screen).alpha(), *sample.alpha);
-      if (sample.scale) EXPECT_FLOAT_EQ(ViewOf(screen).localScale().x, *sample.scale);
+      if (sample.y) { EXPECT_FLOAT_EQ(ViewOf(screen).anchoredPosition().y, *sample.y); }
+      if (sample.alpha) { EXPECT_FLOAT_EQ(GroupOf(screen).alpha(), *sample.alpha); }
+      if (sample.scale) { EXPECT_FLOAT_EQ(ViewOf(screen).localScale().x, *sample.scale); }
     }
     At(c.end + 0.05);
     EXPECT_EQ(completions, 1);

@@ -100,8 +100,8 @@ TEST_F(SessionCheckTest, RoutesFromTheStandInsAnswers) {
     EXPECT_EQ(Resolve<Account::IUser>()->current() != nullptr, c.userSet);
     EXPECT_EQ(Resolve<Account::IFranchise>()->current() != nullptr, c.franchiseSet);
     EXPECT_EQ(failures, c.failures);
-    if (c.userSet) EXPECT_EQ(Resolve<Account::IUser>()->current()->name, "Ready Player");
-    if (c.franchiseSet) EXPECT_EQ(Resolve<Account::IFranchise>()->current()->name, "Harbor Hawks");
+    if (c.userSet) { EXPECT_EQ(Resolve<Account::IUser>()->current()->name, "Ready Player"); }
+    if (c.franchiseSet) { EXPECT_EQ(Resolve<Account::IFranchise>()->current()->name, "Harbor Hawks"); }
   }
   // Completion reached the bound view once, in the case that completed.
   EXPECT_EQ(view->completed, 1);

@@ -212,7 +212,7 @@ TEST_F(TransitionTest, UnanimatedEndsInTheAnimatedEndStateWithOneCompletion) {
     auto roster = Make<TestScreen>("roster");
     ViewControllerTransitionAnimator animator;
     animator.Transition(TransitionType::Appear, tab, roster, animated, Count());
-    if (!animated) EXPECT_EQ(completions, 1) << "unanimated: within the call";
+    if (!animated) { EXPECT_EQ(completions, 1) << "unanimated: within the call"; }
     engine.Advance(1.0);
     return End{Alpha(tab), Alpha(roster), completions};
   };

@@ -56,7 +56,7 @@ TEST(WeakGuardTest, AMemberCoroutineStopsWhenItsObjectIsGoneAfterAWait) {
     answer.TrySetResult("texture");
     ASSERT_TRUE(task.IsCompletedSuccessfully());
     EXPECT_EQ(stoppedEarly, c.loaded ? 0 : 1);
-    if (loader) EXPECT_EQ(loader->loaded, c.loaded ? "texture" : "");
+    if (loader) { EXPECT_EQ(loader->loaded, c.loaded ? "texture" : ""); }
   }
 }
 

@@ -375,6 +375,6 @@ TEST_F(LifecycleTest, DestroyingAgainFromItsOwnDestructionRunsTheHooksOnce) {
     const bool objectGone = c.destroyTheObject || c.target == Target::ItsObject;
     EXPECT_EQ(object->IsDestroyed(), objectGone);
     EXPECT_EQ(Take(), (objectGone ? Lines{"R.OnDisable", "R.OnDestroy"} : Lines{}));
-    if (!objectGone) EXPECT_EQ(object->Components().size(), 1u) << "the other component stays";
+    if (!objectGone) { EXPECT_EQ(object->Components().size(), 1u) << "the other component stays"; }
   }
 }

@@ -126,7 +126,7 @@ TEST(JsonParseOrdered, FailsWithNlohmannsMessagesAndRefusesDepthFirst) {
     SCOPED_TRACE(text);
     std::string expected;
     try {
-      (void)ordered_json::parse(text);
+      [[maybe_unused]] const auto parsed = ordered_json::parse(text);
     } catch (const ordered_json::exception& e) {
       expected = e.what();
     }

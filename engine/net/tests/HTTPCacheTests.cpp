@@ -330,7 +330,7 @@ TEST_F(HTTPCacheTest, AnEntryThatIsNotARegularFileOfOursIsAMiss) {
       {"another user's file",
        [](const fs::path& entry, const fs::path& copy) {
          fs::copy_file(copy, entry);
-         if (::geteuid() == 0) ASSERT_EQ(::chown(entry.c_str(), 12345, 12345), 0);
+         if (::geteuid() == 0) { ASSERT_EQ(::chown(entry.c_str(), 12345, 12345), 0); }
        }},
       {"a fifo", [](const fs::path& entry, const fs::path&) { ASSERT_EQ(::mkfifo(entry.c_str(), 0600), 0); }},
   };

@@ -11,7 +11,7 @@ namespace {
 struct NumberCase {
   FormatArg value;
   const char* format;
-  const char* culture;
+  const char* culture{};
   const char* expected;
 };
 

@@ -10,7 +10,7 @@
 namespace Orvex::CollectionView {
 
 struct UIDropdownEntry {
-  std::shared_ptr<Engine::Sprite> icon;
+  std::shared_ptr<Engine::Sprite> icon{};
   std::string title;
   std::int64_t value = 0;
 

@@ -43,7 +43,7 @@ TEST(IndexPathTest, EqualityAndHashIgnoreTheRunningIndex) {
     EXPECT_EQ(c.a.Equals(c.b), c.equal);
     EXPECT_EQ(c.a.Equals(std::any(c.b)), c.equal);
     EXPECT_EQ(comparer.Equals(c.a, c.b), c.equal);
-    if (c.equal) EXPECT_EQ(c.a.GetHashCode(), c.b.GetHashCode());
+    if (c.equal) { EXPECT_EQ(c.a.GetHashCode(), c.b.GetHashCode()); }
   }
   // Dictionaries keyed by the comparer find an element whatever index the key carries.
   std::unordered_map<IndexPath, int, IndexPathEqualityComparer, IndexPathEqualityComparer> byPath;

@@ -21,8 +21,8 @@ struct Pack {
 
   struct Odds {
     std::int64_t propertyId = 0;
-    std::map<std::int64_t, double> probabilities;  // property value → chance in percent
-    std::map<std::int64_t, std::int32_t> contents;  // property value → number of entities
+    std::map<std::int64_t, double> probabilities{};  // property value → chance in percent
+    std::map<std::int64_t, std::int32_t> contents{};  // property value → number of entities
     bool operator==(const Odds& other) const = default;
   };
 

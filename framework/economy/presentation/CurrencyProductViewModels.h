@@ -66,7 +66,7 @@ struct ProductViewModel : Presentation::IBindable {
   struct PriceViewModel {
     std::int64_t id = 0;
     std::int64_t amount = 0;
-    CurrencyViewModelPtr currency;  // none when the currency collection does not hold it
+    CurrencyViewModelPtr currency{};  // none when the currency collection does not hold it
     bool operator==(const PriceViewModel& other) const;
   };
   using PriceList = std::shared_ptr<std::vector<PriceViewModel>>;

@@ -128,7 +128,7 @@ TEST_F(Balances, SegmentationPicksTheSettingsRecordOfACurrency) {
     auto settings = Await(Get<ICurrencySettingsGetByCurrencyAction>()->ProcessAsync(c.currencyId)).Result();
     ASSERT_TRUE(settings);
     EXPECT_EQ(settings->id, c.expectedId);
-    if (c.expectedId == 0) EXPECT_EQ(settings.get(), CurrencySettings::empty().get());
+    if (c.expectedId == 0) { EXPECT_EQ(settings.get(), CurrencySettings::empty().get()); }
   }
   // The cache holds the settings as fetched, before segmentation.
   EXPECT_EQ(cache->Get<CurrencySettingsList>("CurrencySettings")->size(), 2u);

@@ -7,7 +7,7 @@
 
 namespace Orvex::Presentation {
 
-class BaseViewControllerView : public UIViewController::View, public IView {
+class BaseViewControllerView : public UIViewController::View, public virtual IView {
  public:
   void DidLoadNoData() override {}
   void DidFailToLoadData() override {}

@@ -101,7 +101,7 @@ TEST_F(ContentRestrictions, AvailabilityAsksAllTogetherAndTheReasonWalkStopsAtTh
     auto reason = handler.GetUnavailableReasonAsync(false, list, nullptr);
     EXPECT_EQ(ReasonKey(reason), row.reason);
     EXPECT_EQ(log, row.reasonLog);
-    if (reason.Result()) EXPECT_EQ(reason.Result().get(), &list[row.reason == "R0" ? 0 : 1]->unavailableLocalization);
+    if (reason.Result()) { EXPECT_EQ(reason.Result().get(), &list[row.reason == "R0" ? 0 : 1]->unavailableLocalization); }
   }
 }
 

@@ -29,7 +29,7 @@ class UIButton;
 
 namespace Orvex::Presentation {
 
-class IAlertView : public IView {
+class IAlertView : public virtual IView {
  public:
   using ButtonCompletion = std::function<void(IAlertView& alert, std::shared_ptr<UI::UIButton> button)>;
 

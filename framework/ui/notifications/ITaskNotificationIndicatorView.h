@@ -5,7 +5,7 @@
 
 namespace Orvex::UI {
 
-class ITaskNotificationIndicatorView : public Presentation::IView {
+class ITaskNotificationIndicatorView : public virtual Presentation::IView {
  public:
   virtual void SetAmount(int amount) = 0;
 };

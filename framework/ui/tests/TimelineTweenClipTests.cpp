@@ -270,9 +270,9 @@ TEST_F(TimelineTweenClipTest, MissingOrMistypedBindingsAndTargetsBuildNoTween) {
   director->Pause();
   EXPECT_EQ(Engine::Tweening::TotalActiveTweens(), before);
   for (const auto& p : director->playableGraph()->playables()) {
-    if (auto* b = p.GetBehaviour<TransformTweenClipBehaviour>()) EXPECT_FALSE(b->tween());
-    if (auto* b = p.GetBehaviour<RectTransformTweenClipBehaviour>()) EXPECT_FALSE(b->tween());
-    if (auto* b = p.GetBehaviour<GraphicTweenClipBehaviour>()) EXPECT_FALSE(b->tween());
+    if (auto* b = p.GetBehaviour<TransformTweenClipBehaviour>()) { EXPECT_FALSE(b->tween()); }
+    if (auto* b = p.GetBehaviour<RectTransformTweenClipBehaviour>()) { EXPECT_FALSE(b->tween()); }
+    if (auto* b = p.GetBehaviour<GraphicTweenClipBehaviour>()) { EXPECT_FALSE(b->tween()); }
   }
   EXPECT_TRUE(Vector3::Exactly(RT(*animated).localPosition(), {3, 4, 0}));
   director->Stop();

@@ -11,6 +11,10 @@
 #include "framework/ui/tooltips/UITooltipHandler.h"
 #include "framework/ui/tooltips/UITooltipView.h"
 
+// gcc 12 counts the empty marker base of a designated initializer's record (IBindable, IMessage) as
+// a member left out; the base holds nothing to initialise, and clang does not warn.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
 namespace Orvex::UI {
 namespace {
 

@@ -20,7 +20,7 @@ struct CountDownTimerViewModel : Orvex::Presentation::IBindable {
 };
 using CountDownTimerViewModelPtr = std::shared_ptr<CountDownTimerViewModel>;
 
-class ICountDownTimerView : public Orvex::Presentation::IView {
+class ICountDownTimerView : public virtual Orvex::Presentation::IView {
  public:
   virtual void DidLoadData(CountDownTimerViewModelPtr countDownTimerViewModel) = 0;
 };

@@ -9,7 +9,7 @@
 
 namespace VNT::Profile {
 
-class INameChangeView : public Orvex::Presentation::IView,
+class INameChangeView : public virtual Orvex::Presentation::IView,
                         public Orvex::Economy::IBalanceUpdateListener,
                         public Orvex::Economy::IBalanceReplenishmentUpdateListener {
  public:

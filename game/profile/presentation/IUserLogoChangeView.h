@@ -29,7 +29,7 @@ struct LogoEntry {
 // its entries: sections in order of first appearance, entries in the content's order.
 using LogoGroups = std::vector<std::pair<std::string, std::vector<LogoEntry>>>;
 
-class IUserLogoChangeView : public Orvex::Presentation::IView {
+class IUserLogoChangeView : public virtual Orvex::Presentation::IView {
  public:
   virtual void DidLoadData(std::shared_ptr<UserViewModel> user, std::shared_ptr<FranchiseViewModel> franchise,
                            LogoGroups franchiseStyleDefinitions) = 0;

@@ -8,7 +8,7 @@
 
 namespace VNT::Profile {
 
-class IUserProfileTiersTileView : public Orvex::Presentation::IView {
+class IUserProfileTiersTileView : public virtual Orvex::Presentation::IView {
  public:
   // Every tier, the bottom tier first and the top tier (level 1) last.
   virtual void DidLoadData(std::shared_ptr<Account::FranchiseViewModel> franchiseViewModel,

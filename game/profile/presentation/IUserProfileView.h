@@ -9,7 +9,7 @@
 
 namespace VNT::Profile {
 
-class IUserProfileView : public Orvex::Presentation::IView {
+class IUserProfileView : public virtual Orvex::Presentation::IView {
  public:
   using UserViewModelPtr = std::shared_ptr<Account::UserViewModel>;
   using FranchiseViewModelPtr = std::shared_ptr<Account::FranchiseViewModel>;

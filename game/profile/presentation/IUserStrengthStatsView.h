@@ -7,7 +7,7 @@
 
 namespace VNT::Profile {
 
-class IUserStrengthStatsView : public Orvex::Presentation::IView {
+class IUserStrengthStatsView : public virtual Orvex::Presentation::IView {
  public:
   virtual void DidLoadData(std::vector<Players::UserPlayerViewModelPtr> players) = 0;
 };

@@ -12,7 +12,7 @@ namespace VNT::Settings {
 
 using Startup::UserViewModel;
 
-class ISettingView : public Orvex::Presentation::IView {
+class ISettingView : public virtual Orvex::Presentation::IView {
  public:
   using AuthenticationPlatform = Orvex::Authentication::AuthenticationPlatform;
   using LocalePtr = std::shared_ptr<Engine::Locale>;

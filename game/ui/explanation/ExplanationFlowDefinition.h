@@ -14,9 +14,9 @@ namespace VNT::UI {
 class ExplanationFlowDefinition : public Orvex::Core::BaseConfigAsset {
  public:
   struct Data {
-    std::shared_ptr<Engine::Sprite> iconSprite;
-    std::shared_ptr<Engine::Sprite> flowStepIndicatorSprite;
-    Engine::LocalizedString localizedString;  // the entry's text
+    std::shared_ptr<Engine::Sprite> iconSprite{};
+    std::shared_ptr<Engine::Sprite> flowStepIndicatorSprite{};
+    Engine::LocalizedString localizedString{};  // the entry's text
     bool hasBorder = false;
   };
 

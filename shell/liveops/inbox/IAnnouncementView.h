@@ -15,7 +15,7 @@
 
 namespace VNT::LiveOps {
 
-class IAnnouncementView : public Orvex::Presentation::IView {
+class IAnnouncementView : public virtual Orvex::Presentation::IView {
  public:
   virtual void DidLoadData(std::vector<AnnouncementViewModelPtr> announcements) = 0;
   virtual void DidOpen(AnnouncementViewModelPtr announcement) = 0;

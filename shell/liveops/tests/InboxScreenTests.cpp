@@ -58,9 +58,9 @@ struct Message {
   std::string id;
   std::int64_t delivered = 0;  // Unix seconds; 0: no date
   bool isRead = false;
-  std::optional<std::string> productId;
-  std::optional<std::string> cta;
-  std::vector<std::string> links;
+  std::optional<std::string> productId{};
+  std::optional<std::string> cta{};
+  std::vector<std::string> links{};
 };
 
 // Each row is 600 × 100; the layout asks the list.

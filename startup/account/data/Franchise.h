@@ -15,7 +15,7 @@ namespace VNT::Account {
 struct Franchise {
   std::int64_t id = 0;
   std::int64_t userId = 0;
-  std::string name;
+  std::string name{};
   std::int32_t tierPoints = 0;
   std::int32_t highestTierPoints = 0;
 

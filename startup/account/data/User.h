@@ -16,7 +16,7 @@ namespace VNT::Account {
 
 struct User {
   std::int64_t id = 0;
-  std::string name;
+  std::string name{};
   std::int64_t createdTimestamp = 0;
   std::int64_t lastLoginTimestamp = 0;
   std::int64_t collectionPoints = 0;

@@ -13,8 +13,8 @@ namespace VNT::Account {
 
 struct UserPreference {
   std::int64_t id = 0;
-  std::string name;
-  std::string value;
+  std::string name{};
+  std::string value{};
 
   bool operator==(const UserPreference& other) const noexcept { return id == other.id; }
 };

@@ -34,15 +34,15 @@ inline constexpr const char* kDefaultAnnouncementIsReadPreference = "com.quorvan
 
 struct Announcement {
   std::string id;
-  std::string title;
-  std::string subTitle;
+  std::string title{};
+  std::string subTitle{};
   bool isRead = false;
-  std::string imageUrl;
-  std::optional<Engine::DateTime> deliveryDate;  // UTC; absent when the service gave no date
-  std::shared_ptr<Orvex::Core::Dictionary> data;
+  std::string imageUrl{};
+  std::optional<Engine::DateTime> deliveryDate{};  // UTC; absent when the service gave no date
+  std::shared_ptr<Orvex::Core::Dictionary> data{};
   // The message it was made from (an empty one for the built-in message); the inbox screen reads
   // the message's action links from it.
-  std::shared_ptr<Engine::CleverTapInboxMessage> cleverTapInboxMessage;
+  std::shared_ptr<Engine::CleverTapInboxMessage> cleverTapInboxMessage{};
 
   bool Equals(const Announcement* other) const { return other && (other == this || other->id == id); }
   bool operator==(const Announcement& other) const { return Equals(&other); }

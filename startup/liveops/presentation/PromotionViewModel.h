@@ -17,10 +17,10 @@
 namespace VNT::LiveOps {
 
 struct PromotionViewModel : Orvex::Presentation::IBindable {
-  std::string tag;
-  std::string imageUrl;
-  std::string deeplink;
-  std::string messageId;
+  std::string tag{};
+  std::string imageUrl{};
+  std::string deeplink{};
+  std::string messageId{};
   std::int64_t priority = 0;  // lower first
   bool isEnabled = false;
   std::int64_t startTimestamp = 0;  // Unix seconds; 0: not set

@@ -21,6 +21,10 @@
 #include "framework/ui/components/LocalizeStringEvent.h"
 #include "framework/ui/components/UITextView.h"
 
+// gcc 12 counts the empty marker base of a designated initializer's record (IBindable, IMessage) as
+// a member left out; the base holds nothing to initialise, and clang does not warn.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
 namespace VNT::LiveOps {
 namespace {
 

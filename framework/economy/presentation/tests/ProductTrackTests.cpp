@@ -10,6 +10,10 @@
 #include "framework/ui/notifications/TaskNotificationCachedDataSource.h"
 #include "framework/ui/notifications/TaskNotificationDataSource.h"
 
+// gcc 12 counts the empty marker base of a designated initializer's record (IBindable, IMessage) as
+// a member left out; the base holds nothing to initialise, and clang does not warn.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
 namespace Orvex::Economy::Testing {
 namespace {
 

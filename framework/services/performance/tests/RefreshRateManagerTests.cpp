@@ -199,7 +199,7 @@ TEST_F(RefreshRateManagerTest, TheFirstRunTurnsHighRefreshOnOnlyOnAFasterDisplay
     Config().defaultHighRefreshRateModeEnabled = c.flag;
     auto manager = CreateManager();
     EXPECT_EQ(prefs.HasKey(kPreference), c.storedAfter.has_value());
-    if (c.storedAfter) EXPECT_EQ(prefs.GetBool(kPreference), *c.storedAfter);
+    if (c.storedAfter) { EXPECT_EQ(prefs.GetBool(kPreference), *c.storedAfter); }
     EXPECT_EQ(PlatformOf(*manager).highRefreshRateEnabled(), c.applied);
     Engine::DestroyImmediate(manager->GetGameObject());
   }
