@@ -198,7 +198,7 @@ std::shared_ptr<Op> LoadShared(const std::string& key, TypeId type) {
 
 class InstantiateOperation : public Op, public std::enable_shared_from_this<InstantiateOperation> {
  public:
-  InstantiateOperation(const std::string& requestKey, TypeId type) : type_(type) {
+  InstantiateOperation(const std::string& requestKey, TypeId type) {
     key = requestKey;
     const AssetEntry* entry = AssetRegistry::Find(requestKey);
     if (entry && entry->type == type) {
@@ -243,7 +243,6 @@ class InstantiateOperation : public Op, public std::enable_shared_from_this<Inst
       Fail(std::current_exception());
     }
   }
-  TypeId type_;
   std::function<std::shared_ptr<void>(const std::shared_ptr<void>&)> instantiate_;
   std::function<void(const std::shared_ptr<void>&)> destroy_;
   std::shared_ptr<Op> dependency_;

@@ -22,7 +22,6 @@ namespace {
 
 constexpr int64_t kSecondsPerDay = 86400;
 constexpr int64_t kMicrosecondsPerSecond = DateTime::kMicrosecondsPerSecond;
-constexpr int64_t kMicrosecondsPerDay = DateTime::kMicrosecondsPerDay;
 // No step larger than the whole range can land inside it; refusing those first keeps the sums in int64.
 constexpr int64_t kRangeMicroseconds = DateTime::kMaxMicroseconds - DateTime::kMinMicroseconds;
 

@@ -277,7 +277,8 @@ void RectTransform::NotifyDimensions(GameObject& object, bool children) {
   static constexpr auto hook = &RectTransform::OnRectTransformDimensionsChange;
   std::vector<std::shared_ptr<Component>> components = object.Components();
   for (auto& c : components) {
-    if (c->IsDestroyed() || typeid(*c) == typeid(RectTransform)) continue;
+    const Component& component = *c;
+    if (c->IsDestroyed() || typeid(component) == typeid(RectTransform)) continue;
     try {
       (c.get()->*hook)();
     } catch (...) {

@@ -31,7 +31,7 @@ CleverTapValue::Dictionary Seeded(Engine::FakeCleverTap& service, const std::str
 
 TEST(MarketingSeed, TheRepositorySeedHoldsOneOverrideWithAnImageOnTheStandIn) {
   Engine::FakeCleverTap service;
-  EXPECT_EQ(VNT::SeedMarketingService(service, std::string(VNT_LIVEOPS_DIR) + "/clevertap-variables.json",
+  EXPECT_EQ(VNT::SeedMarketingService(service, VNT_LIVEOPS_DIR "/clevertap-variables.json",
                                       "http://127.0.0.1:5050/"),
             1);
   const auto events = Seeded(service, "Event");
@@ -43,7 +43,7 @@ TEST(MarketingSeed, TheRepositorySeedHoldsOneOverrideWithAnImageOnTheStandIn) {
   ASSERT_NE(url, nullptr);
   ASSERT_NE(url->If<std::string>(), nullptr);
   EXPECT_EQ(*url->If<std::string>(), "http://127.0.0.1:5050/images/banner-blue.png");
-  EXPECT_TRUE(std::filesystem::is_regular_file(std::string(VNT_STANDIN_IMAGES_DIR) + "/banner-blue.png"))
+  EXPECT_TRUE(std::filesystem::is_regular_file(VNT_STANDIN_IMAGES_DIR "/banner-blue.png"))
       << "the stand-in serves the seeded image";
 }
 

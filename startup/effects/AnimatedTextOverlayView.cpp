@@ -33,6 +33,12 @@ Engine::Sequence AnimatedTextOverlayView::Build() {
   return sequence;
 }
 
+// gcc 12 at -O2 takes moving out the copy of an empty optional for a read of its payload (a known
+// false positive); the sequence is only read when there is one.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 std::optional<Engine::Sequence> AnimatedTextOverlayView::PlayAnimation(bool runAtEndOfFrame) {
   if (!runAtEndOfFrame) {
     if (_sequence) _sequence->Play();
@@ -50,6 +56,9 @@ std::optional<Engine::Sequence> AnimatedTextOverlayView::PlayAnimation(bool runA
   }));
   return current;
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 void AnimatedTextOverlayView::HandleStart() {
   GetGameObject()->SetActive(true);

@@ -298,8 +298,8 @@ void StandInServer::Script(std::string method, std::string path, ScriptedAnswer 
       {std::move(answer), nullptr, remaining});
 }
 
-void StandInServer::Script(std::string method, std::string path, AnswerCallback callback,
-                           std::optional<std::size_t> times) {
+void StandInServer::ScriptCallback(std::string method, std::string path, AnswerCallback callback,
+                                   std::optional<std::size_t> times) {
   if (!callback) throw Engine::ArgumentNullException("callback");
   std::lock_guard lock(impl_->mutex);
   impl_->scripts[{UpperAscii(std::move(method)), NormalizePath(std::move(path))}].push_back(

@@ -68,6 +68,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -156,8 +157,16 @@ class StandInServer {
   // ---- scripted answers and routes -------------------------------------------------------------
   // Queues an answer for (method, path); answers of one route are tried in the order queued.
   void Script(std::string method, std::string path, ScriptedAnswer answer);
-  void Script(std::string method, std::string path, AnswerCallback callback,
-              std::optional<std::size_t> times = std::nullopt);
+  // Answers each request with what `callback` returns. A template, so that a braced answer
+  // (`{.body = ...}`) never becomes a candidate std::function, which clang 14 fails on hard.
+  template <class Callback>
+    requires std::is_invocable_r_v<ScriptedAnswer, Callback&, const RecordedRequest&>
+  void Script(std::string method, std::string path, Callback callback,
+              std::optional<std::size_t> times = std::nullopt) {
+    ScriptCallback(std::move(method), std::move(path), AnswerCallback(std::move(callback)), times);
+  }
+  void ScriptCallback(std::string method, std::string path, AnswerCallback callback,
+                      std::optional<std::size_t> times = std::nullopt);
   void ClearScripts();
   // The next `times` requests to (method, path) are answered as usual, their effects included, but
   // the answer is never sent: the connection closes without a byte (a server that performed a

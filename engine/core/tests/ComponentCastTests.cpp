@@ -47,8 +47,10 @@ class RoleDuringBuild : public Asking, public Role {};
 template <class T>
 void ExpectSameAsDynamicCast(const std::vector<std::shared_ptr<Component>>& components) {
   for (int round = 0; round < 2; ++round)  // the second round reads kept answers
-    for (const auto& c : components)
-      EXPECT_EQ(ComponentCast<T>(c.get()), dynamic_cast<T*>(c.get())) << typeid(*c).name() << " round " << round;
+    for (const auto& c : components) {
+      const Component& component = *c;
+      EXPECT_EQ(ComponentCast<T>(c.get()), dynamic_cast<T*>(c.get())) << typeid(component).name() << " round " << round;
+    }
 }
 
 TEST(ComponentCast, AnswersAsDynamicCastForDownCastsCrossCastsAndMisses) {

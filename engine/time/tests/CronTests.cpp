@@ -142,8 +142,8 @@ TEST(CronNextOccurrence, Table) {
   };
   for (const NextCase& c : cases) {
     const auto cron = CronExpression::Parse(c.expression);
-    const std::optional<int64_t> expected = c.expected ? std::optional<int64_t>(At(c.expected)) : std::nullopt;
-    EXPECT_EQ(Show(cron.GetNextOccurrence(At(c.from))), Show(expected))
+    const std::string expected = c.expected ? Show(At(c.expected)) : Show(std::nullopt);
+    EXPECT_EQ(Show(cron.GetNextOccurrence(At(c.from))), expected)
         << c.expression << " from " << c.from << " (" << c.why << ")";
   }
 }
@@ -189,8 +189,8 @@ TEST(CronPreviousOccurrence, LatestInsideTheOpenWindow) {
   };
   for (const Case& c : cases) {
     const auto cron = CronExpression::Parse(c.expression);
-    const std::optional<int64_t> expected = c.expected ? std::optional<int64_t>(At(c.expected)) : std::nullopt;
-    EXPECT_EQ(Show(cron.GetPreviousOccurrence(At(c.before), At(c.after))), Show(expected))
+    const std::string expected = c.expected ? Show(At(c.expected)) : Show(std::nullopt);
+    EXPECT_EQ(Show(cron.GetPreviousOccurrence(At(c.before), At(c.after))), expected)
         << c.expression << " before " << c.before << " after " << c.after;
   }
 }

@@ -31,7 +31,7 @@ TEST_F(LongListTest, TheMillionthRowSitsWhereTheLayoutPutsIt) {
       layout = std::make_shared<UICollectionViewHorizontalLayout>();
     }
     auto view = MakeView(layout, 4);
-    view->sizeFor = [&c, kLength](const IndexPath&) {
+    view->sizeFor = [&c](const IndexPath&) {
       return c.vertical ? Engine::Vector2{600, kLength} : Engine::Vector2{kLength, 1000};
     };
     view->SetDataSource(Items(kRows));

@@ -50,24 +50,45 @@ void InitState(std::uint32_t seed);
 
 // ---- DistinctBy --------------------------------------------------------------------------------
 
-template <std::ranges::input_range V, class KeySelector>
-  requires std::ranges::view<V>
-class DistinctByView : public std::ranges::view_interface<DistinctByView<V, KeySelector>> {
-  using Source = std::ranges::range_reference_t<V>;
+namespace Detail {
+// The source a deferred result reads: an lvalue is referred to (it must outlive the result), an
+// rvalue is moved in. Not std::views::all: clang 14 cannot check libstdc++ 12's ref_view and
+// owning_view against the range concepts.
+template <class R>
+struct Held {
+  std::remove_cvref_t<R> value;
+  std::remove_cvref_t<R>& Get() { return value; }
+};
+template <class R>
+struct Held<R&> {
+  R* value;
+  R& Get() { return *value; }
+};
+template <class R>
+Held<R> Hold(R&& source) {
+  if constexpr (std::is_lvalue_reference_v<R>) return Held<R>{&source};
+  else return Held<R>{std::move(source)};
+}
+}  // namespace Detail
+
+template <class R, class KeySelector>
+class DistinctByView {
+  using Container = std::remove_reference_t<decltype(std::declval<Detail::Held<R>&>().Get())>;
+  using Source = std::ranges::range_reference_t<Container&>;
   using Key = std::remove_cvref_t<std::invoke_result_t<KeySelector&, Source>>;
   struct State {
-    V base;
+    Detail::Held<R> base;
     KeySelector keySelector;
   };
 
  public:
-  DistinctByView(V base, KeySelector keySelector)
+  DistinctByView(Detail::Held<R> base, KeySelector keySelector)
       : state_(std::make_shared<State>(State{std::move(base), std::move(keySelector)})) {}
 
   class iterator {
    public:
     using iterator_concept = std::input_iterator_tag;
-    using value_type = std::ranges::range_value_t<V>;
+    using value_type = std::ranges::range_value_t<Container&>;
     using difference_type = std::ptrdiff_t;
 
     iterator() = default;
@@ -79,23 +100,23 @@ class DistinctByView : public std::ranges::view_interface<DistinctByView<V, KeyS
     }
     void operator++(int) { ++*this; }
     friend bool operator==(const iterator& it, std::default_sentinel_t) {
-      return it.current_ == std::ranges::end(it.state_->base);
+      return it.current_ == std::ranges::end(it.state_->base.Get());
     }
 
    private:
     friend class DistinctByView;
     iterator(std::shared_ptr<State> state)
-        : state_(std::move(state)), current_(std::ranges::begin(state_->base)), seen_(std::make_shared<std::unordered_set<Key>>()) {
+        : state_(std::move(state)), current_(std::ranges::begin(state_->base.Get())), seen_(std::make_shared<std::unordered_set<Key>>()) {
       SkipSeen();
     }
     // Moves to the next element whose key is new, recording it.
     void SkipSeen() {
-      for (; current_ != std::ranges::end(state_->base); ++current_)
+      for (; current_ != std::ranges::end(state_->base.Get()); ++current_)
         if (seen_->insert(std::invoke(state_->keySelector, *current_)).second) return;
     }
 
     std::shared_ptr<State> state_;
-    std::ranges::iterator_t<V> current_{};
+    std::ranges::iterator_t<Container&> current_{};
     std::shared_ptr<std::unordered_set<Key>> seen_;
   };
 
@@ -111,8 +132,7 @@ class DistinctByView : public std::ranges::view_interface<DistinctByView<V, KeyS
 // == of the key).
 template <std::ranges::input_range R, class KeySelector>
 auto DistinctBy(R&& source, KeySelector keySelector) {
-  using V = std::views::all_t<R>;
-  return DistinctByView<V, KeySelector>(std::views::all(std::forward<R>(source)), std::move(keySelector));
+  return DistinctByView<R, KeySelector>(Detail::Hold<R>(std::forward<R>(source)), std::move(keySelector));
 }
 
 // ---- GetRandomOrDefault ------------------------------------------------------------------------
@@ -229,10 +249,10 @@ class OrderedSequence {
 template <std::ranges::input_range R, class KeySelector>
 auto OrderBy(R&& source, bool ascending, KeySelector keySelector) {
   using T = std::ranges::range_value_t<R>;
-  auto view = std::make_shared<std::views::all_t<R>>(std::views::all(std::forward<R>(source)));
-  auto read = [view] {
+  auto held = std::make_shared<Detail::Held<R>>(Detail::Hold<R>(std::forward<R>(source)));
+  auto read = [held] {
     std::vector<T> elements;
-    for (auto&& element : *view) elements.push_back(element);
+    for (auto&& element : held->Get()) elements.push_back(element);
     return elements;
   };
   return OrderedSequence<T>(std::move(read), std::move(keySelector), ascending);

@@ -250,6 +250,9 @@ class NetworkFaultTest : public ::testing::Test {
   // `address`, every started request completed, and nothing left under way.
   void ExpectOutcome(const Task<void>& task, Outcome outcome, std::optional<Reason> reason, const std::string& address) {
     ASSERT_TRUE(task.IsCompleted());
+    // Plain values, not the optional: gcc 12 at -O2 takes its unread payload for a read.
+    bool badConnection = reason.has_value();
+    Reason expectedReason = reason.value_or(Reason::Error);
     auto transportMessage = [&]() -> std::optional<std::string> {
       try {
         task.Result();
@@ -299,16 +302,17 @@ class NetworkFaultTest : public ::testing::Test {
           task.Result();
         } catch (const Engine::HTTPTransportException& e) {
           EXPECT_EQ(e.StatusCode, 0);
-          reason = Reason::Error;
+          badConnection = true;
+          expectedReason = Reason::Error;
         } catch (const Engine::FormatException&) {
-          reason = std::nullopt;
+          badConnection = false;
         } catch (...) {
           ADD_FAILURE() << "neither a transport error nor the decoding error";
         }
         break;
     }
-    if (reason) {
-      EXPECT_EQ(seen->badConnections, std::vector<BadConnectionMessage>{BadConnectionMessage(*reason, address)});
+    if (badConnection) {
+      EXPECT_EQ(seen->badConnections, std::vector<BadConnectionMessage>{BadConnectionMessage(expectedReason, address)});
     } else {
       EXPECT_TRUE(seen->badConnections.empty());
     }

@@ -20,7 +20,6 @@ struct Tagged {
   std::string name;  // letter + number: "a1"
   int rank = 0;
   char Letter() const { return name.front(); }
-  friend bool operator==(const Tagged&, const Tagged&) = default;
 };
 
 template <class R>

@@ -23,6 +23,8 @@ class Listener : public ISubscriber<Ping> {
   void OnMessage(const Ping&) override {}
 };
 
+// Only the death test below uses these, and it exists only where the rule is checked.
+#ifndef NDEBUG
 void OnAnotherThread(const std::function<void()>& call) { std::thread(call).join(); }
 
 void ResolveOnAnotherThread() {
@@ -46,6 +48,7 @@ void PublishOnAnotherThread() {
   bus.Subscribe(listener);
   OnAnotherThread([&] { bus.Publish(Ping{}); });
 }
+#endif
 }  // namespace
 
 #ifndef NDEBUG

@@ -124,7 +124,7 @@ class NavigationFixture : public ::testing::Test {
   void Start(std::vector<std::shared_ptr<UIDeepLinkDefinition>> preload = {}, bool backButton = true) {
     stack->SetTemplate(view, templateBar, std::move(preload), backButton);
     stack->GetGameObject()->SetActive(true);
-    auto record = [this](const char* what) {
+    auto record = [](const char* what) {
       return [what](std::shared_ptr<UIViewController> s) { Log(std::string("ev:") + what + " " + NameOf(s.get())); };
     };
     stack->OnViewControllerDidLoad.Add(record("DidLoad"));

@@ -208,9 +208,9 @@ void UIRangeSlider::SelectHandle(PointerEventData& eventData, InteractionState r
     RectTransform* high = _highHandleRect.get();
     RectTransform* low = _lowHandleRect.get();
     if (high && Engine::RectTransformUtility::RectangleContainsScreenPoint(*high, eventData.position)) {
-      Select(InteractionState::High);
+      SelectHandleState(InteractionState::High);
     } else if (low && Engine::RectTransformUtility::RectangleContainsScreenPoint(*low, eventData.position)) {
-      Select(InteractionState::Low);
+      SelectHandleState(InteractionState::Low);
     } else {
       UpdateDrag(eventData);
       RectTransform* fill = m_FillTransform.get();
@@ -221,15 +221,15 @@ void UIRangeSlider::SelectHandle(PointerEventData& eventData, InteractionState r
       }
     }
   } else if (requested == InteractionState::High) {
-    Select(InteractionState::High);
+    SelectHandleState(InteractionState::High);
   } else {
-    Select(InteractionState::Low);
+    SelectHandleState(InteractionState::Low);
   }
   Selectable::OnPointerDown(eventData);
 }
 
 // The grab offset is where inside the handle the press landed, so the handle does not jump.
-void UIRangeSlider::Select(InteractionState handleState) {
+void UIRangeSlider::SelectHandleState(InteractionState handleState) {
   const bool high = handleState == InteractionState::High;
   RectTransform* handle = high ? _highHandleRect.get() : _lowHandleRect.get();
   if (!handle) return;

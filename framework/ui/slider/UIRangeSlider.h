@@ -108,7 +108,7 @@ class UIRangeSlider : public Engine::Selectable,
   void UpdateVisuals();
   bool MayDrag(const Engine::PointerEventData& eventData) const;
   void SelectHandle(Engine::PointerEventData& eventData, InteractionState requested);
-  void Select(InteractionState handleState);
+  void SelectHandleState(InteractionState handleState);
   void UpdateDrag(const Engine::PointerEventData& eventData);
   float CalculateDrag(const Engine::PointerEventData& eventData, Engine::RectTransform* container,
                       Engine::Vector2 offset) const;

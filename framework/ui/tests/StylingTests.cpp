@@ -38,7 +38,7 @@ class RecordingStyleData : public StyleBootstrap::BaseStyleData {
   std::string label_;
 };
 
-const Engine::Color kWhite{1, 1, 1, 1}, kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1}, kGrey{0.5f, 0.5f, 0.5f, 1};
+const Engine::Color kWhite{1, 1, 1, 1}, kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kGrey{0.5f, 0.5f, 0.5f, 1};
 
 class StylingTest : public Testing::UiComponentFixture {
  protected:

@@ -15,7 +15,7 @@ namespace {
 
 using Strings = std::vector<std::string>;
 constexpr std::int64_t kFranchiseId = 31;
-constexpr std::int64_t kVideoCurrency = 4, kVideoProduct = 1106, kVideoPrice = 707, kMatchTicket = 3;
+constexpr std::int64_t kVideoCurrency = 4, kVideoProduct = 1106, kVideoPrice = 707;
 
 // The purchase over the real provider and the recording ads SDK, buying at the stand-in.
 class VideoPurchaseTest : public Testing::EconomyServerTest {

@@ -49,7 +49,7 @@ TEST_F(EnvironmentsDefinitionTest, GivesTheKeysOfTheTwoEnvironmentsByExactName) 
 
 TEST_F(EnvironmentsDefinitionTest, SigningKeysAreNotInTheRepositoryButComeFromTheEnvironment) {
   // The data file in the repository holds no signing key.
-  std::ifstream file(std::string(VNT_CONFIG_DIR) + "/EnvironmentsDefinition.json");
+  std::ifstream file(VNT_CONFIG_DIR "/EnvironmentsDefinition.json");
   std::stringstream text;
   text << file.rdbuf();
   ASSERT_NE(text.str().find("\"hmacKey\": \"\""), std::string::npos);

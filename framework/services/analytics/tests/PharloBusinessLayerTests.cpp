@@ -44,7 +44,7 @@ class PharloBusinessLayerTest : public Testing::AnalyticsFixture {
     layer.NewMatchId.Add([this](std::string id) { matchIds.push_back(std::move(id)); });
   }
 
-  void SetUp(const std::string& userId = "42") {
+  void SetUpLayer(const std::string& userId = "42") {
     layer.Setup(std::make_shared<const Engine::Pharlo::EnvironmentProperties>("api", "sign"), reporter, userId);
   }
   void Clear() {
@@ -67,7 +67,7 @@ class PharloBusinessLayerTest : public Testing::AnalyticsFixture {
 
 TEST_F(PharloBusinessLayerTest, SetupStartsTheClientAndASessionForTheUser) {
   EXPECT_FALSE(layer.IsSetup());
-  SetUp("42");
+  SetUpLayer("42");
   EXPECT_TRUE(layer.IsSetup());
   ASSERT_EQ(sessionIds.size(), 1u);
   EXPECT_EQ(sessionIds[0].size(), 36u);
@@ -78,7 +78,7 @@ TEST_F(PharloBusinessLayerTest, SetupStartsTheClientAndASessionForTheUser) {
 }
 
 TEST_F(PharloBusinessLayerTest, SetupWithoutUserStartsNoSessionUntilTheApplicationIsLaunched) {
-  SetUp("");
+  SetUpLayer("");
   EXPECT_EQ(client->Calls(), (std::vector<std::string>{"Setup", "Start"}));
   EXPECT_TRUE(reporter->reports.empty());
 
@@ -90,10 +90,10 @@ TEST_F(PharloBusinessLayerTest, SetupWithoutUserStartsNoSessionUntilTheApplicati
 }
 
 TEST_F(PharloBusinessLayerTest, ASecondSetupWithAnotherUserEndsTheStretchAndStartsANewSession) {
-  SetUp("42");
+  SetUpLayer("42");
   Advance(10'000);
   Clear();
-  SetUp("7");
+  SetUpLayer("7");
   EXPECT_EQ(lines, (std::vector<Line>{W("Business Layer: Setup called when business layer was already setup. Will "
                                         "replace current setup with the given parameters")}));
   EXPECT_EQ(reporter->reports, (Reports{"session 10", "init", "client_init"}));
@@ -103,9 +103,9 @@ TEST_F(PharloBusinessLayerTest, ASecondSetupWithAnotherUserEndsTheStretchAndStar
 }
 
 TEST_F(PharloBusinessLayerTest, ASecondSetupWithTheSameUserChangesNothing) {
-  SetUp("42");
+  SetUpLayer("42");
   Clear();
-  SetUp("42");
+  SetUpLayer("42");
   EXPECT_EQ(lines,
             (std::vector<Line>{W("Business Layer: Setup called when business layer was already setup. Will replace "
                                  "current setup with the given parameters"),
@@ -116,11 +116,11 @@ TEST_F(PharloBusinessLayerTest, ASecondSetupWithTheSameUserChangesNothing) {
 }
 
 TEST_F(PharloBusinessLayerTest, SwitchingUserDuringAMatchWarnsAndReportsTheMatchSoFar) {
-  SetUp("42");
+  SetUpLayer("42");
   layer.OnMatchStart(std::string("m-1"));
   Advance(4'000);
   Clear();
-  SetUp("7");
+  SetUpLayer("7");
   EXPECT_EQ(lines[1],
             W("Business Layer: Switching user while a match is running. A match will start in the new user."));
   EXPECT_EQ(reporter->reports, (Reports{"match 4 4.00", "session 4", "init", "client_init"}));
@@ -153,7 +153,7 @@ TEST_F(PharloBusinessLayerTest, OnMatchEndReportsWholeAndTwoDecimalSecondsRoundi
       {3'500, "match 4 3.50"}, {2'125, "match 2 2.12"}, {1'500, "match 2 1.50"},
       {2'500, "match 2 2.50"}, {0, "match 0 0.00"},     {61'499, "match 61 61.50"},
   };
-  SetUp();
+  SetUpLayer();
   for (const auto& c : cases) {
     Clear();
     layer.OnMatchStart();
@@ -165,7 +165,7 @@ TEST_F(PharloBusinessLayerTest, OnMatchEndReportsWholeAndTwoDecimalSecondsRoundi
 }
 
 TEST_F(PharloBusinessLayerTest, TheMatchIdIsTheCallersOrANewGuid) {
-  SetUp();
+  SetUpLayer();
   layer.OnMatchStart();
   ASSERT_EQ(matchIds.size(), 1u);
   EXPECT_EQ(matchIds[0].size(), 36u);
@@ -180,7 +180,7 @@ TEST_F(PharloBusinessLayerTest, TheMatchIdIsTheCallersOrANewGuid) {
 }
 
 TEST_F(PharloBusinessLayerTest, ASecondStartIsIgnoredAndAnEndWithoutStartReportsNothing) {
-  SetUp();
+  SetUpLayer();
   Clear();
   layer.OnMatchEnd();
   layer.OnMatchStart(std::string("first"));
@@ -205,7 +205,7 @@ TEST_F(PharloBusinessLayerTest, AStretchIsReportedInWholeSecondsHalvesToEven) {
     std::int64_t milliseconds;
     const char* report;
   } cases[] = {{62'500, "session 62"}, {61'500, "session 62"}, {499, "session 0"}, {1'501, "session 2"}};
-  SetUp();
+  SetUpLayer();
   for (const auto& c : cases) {
     Clear();
     Advance(c.milliseconds);
@@ -217,7 +217,7 @@ TEST_F(PharloBusinessLayerTest, AStretchIsReportedInWholeSecondsHalvesToEven) {
 }
 
 TEST_F(PharloBusinessLayerTest, BackWithinTheTimeoutIsANewStretchOfTheSameSessionLaterANewSession) {
-  SetUp();
+  SetUpLayer();
   Advance(5'000);
   Pause();
   Clear();
@@ -241,7 +241,7 @@ TEST_F(PharloBusinessLayerTest, BackWithinTheTimeoutIsANewStretchOfTheSameSessio
 }
 
 TEST_F(PharloBusinessLayerTest, BackgroundDuringAMatchReportsTheMatchSoFarThenTheStretch) {
-  SetUp();
+  SetUpLayer();
   Advance(2'000);
   layer.OnMatchStart(std::string("m"));
   Advance(7'250);
@@ -260,7 +260,7 @@ TEST_F(PharloBusinessLayerTest, BackgroundDuringAMatchReportsTheMatchSoFarThenTh
 }
 
 TEST_F(PharloBusinessLayerTest, RepeatedNotificationsOnlyWarn) {
-  SetUp();
+  SetUpLayer();
   Pause();
   Clear();
   Advance(1'000);
@@ -282,7 +282,7 @@ TEST_F(PharloBusinessLayerTest, RepeatedNotificationsOnlyWarn) {
 
 TEST_F(PharloBusinessLayerTest, InfoLinesFollowTheLoggersSwitch) {
   client->Logger().LogInfo(false);
-  SetUp();
+  SetUpLayer();
   Pause();
   Resume();
   layer.OnMatchStart();
@@ -292,7 +292,7 @@ TEST_F(PharloBusinessLayerTest, InfoLinesFollowTheLoggersSwitch) {
 }
 
 TEST_F(PharloBusinessLayerTest, QuitIsHeardOnlyInsideTheEditor) {
-  SetUp();  // Android
+  SetUpLayer();  // Android
   Advance(3'000);
   Clear();
   Engine::Application::quitting().Raise();
@@ -311,8 +311,8 @@ TEST_F(PharloBusinessLayerTest, QuitIsHeardOnlyInsideTheEditor) {
 }
 
 TEST_F(PharloBusinessLayerTest, SetupTwiceKeepsOnePauseSubscription) {
-  SetUp("42");
-  SetUp("7");
+  SetUpLayer("42");
+  SetUpLayer("7");
   Advance(2'000);
   Clear();
   Pause();
