@@ -333,7 +333,8 @@ TEST_F(HTTPRequestTest, SendingTwiceSendsOnce) {
 TEST_F(HTTPRequestTest, AbortEndsASlowTransferAsAborted) {
   auto request = Make(server_.Url("/slow"));
   std::vector<HTTPRequestStates> seen;
-  HTTPResponse* given = request->Response() + 1;
+  HTTPResponse unset;  // a response the callback cannot give: it must write nullptr over it
+  HTTPResponse* given = &unset;
   request->Callback = [&](HTTPRequest& r, HTTPResponse* response) {
     seen.push_back(r.State());
     given = response;

@@ -127,9 +127,9 @@ TEST(DefinitionCollection, AKeyNamedInSeveralPlacesIsOneObject) {
   ASSERT_NE(collection, nullptr);
   ASSERT_EQ(collection->definitions().size(), 3u);
   EXPECT_EQ(collection->GetFallback(), collection->GetById(7));
-  EXPECT_EQ(collection->GetById(9)->id, 9);
-  EXPECT_TRUE(collection->RemoveDefinitions(collection->definitions()) ==
-              (std::vector<std::shared_ptr<ItemDefinition>>{collection->GetById(9)}));
+  const auto nine = collection->GetById(9);  // looked up before the removal takes it out
+  EXPECT_EQ(nine->id, 9);
+  EXPECT_TRUE(collection->RemoveDefinitions(collection->definitions()) == (std::vector<std::shared_ptr<ItemDefinition>>{nine}));
 }
 
 // ---- against the server --------------------------------------------------------------------------
