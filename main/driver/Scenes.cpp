@@ -107,6 +107,15 @@ void AttachToastTemplate(VNT::Startup::ToastOverlayApplicationStateListener& toa
 void RegisterSession(Session& session) {
   Session* run = &session;
   Engine::SceneManager::RegisterScene("Session", [run](Engine::Scene& scene) {
+    // A listener that throws ends the run by name: the client must not go on half-composed.
+    static bool failureHooked = false;
+    if (!failureHooked) {
+      failureHooked = true;
+      VNT::Startup::ApplicationStateManager::ListenerFailed().Add(
+          [run](const std::string& listener, const char* operation, std::exception_ptr error) {
+            Fail(*run, "the application-state listener " + listener + " failed in " + operation + ": " + ErrorText(error));
+          });
+    }
     auto object = Engine::GameObject::CreateInScene("ApplicationStateManager", scene);
     object->SetActive(false);
     auto manager = object->AddComponent<VNT::Startup::ApplicationStateManager>();
@@ -146,15 +155,8 @@ void RegisterSession(Session& session) {
     }
     Print("application-state listeners: " + names);
     object->SetActive(true);
-    // A listener that throws ends the run by name: the client must not go on half-composed.
-    static bool failureHooked = false;
-    if (!failureHooked) {
-      failureHooked = true;
-      VNT::Startup::ApplicationStateManager::ListenerFailed().Add(
-          [run](const std::string& listener, const char* operation, std::exception_ptr error) {
-            Fail(*run, "the application-state listener " + listener + " failed in " + operation + ": " + ErrorText(error));
-          });
-    }
+    // The session window is not made when a listener failed as the manager woke.
+    if (!run->failureText.empty()) return;
 
     auto windowObject = Engine::GameObject::CreateInScene("SessionWindow", scene);
     windowObject->SetActive(false);
