@@ -114,6 +114,8 @@ void RegisterSession(Session& session) {
       VNT::Startup::ApplicationStateManager::ListenerFailed().Add(
           [run](const std::string& listener, const char* operation, std::exception_ptr error) {
             Fail(*run, "the application-state listener " + listener + " failed in " + operation + ": " + ErrorText(error));
+            // The scene's objects wake after its builder: the window must not start the session.
+            if (auto window = run->sessionWindow.lock()) window->SetActive(false);
           });
     }
     auto object = Engine::GameObject::CreateInScene("ApplicationStateManager", scene);
@@ -155,11 +157,10 @@ void RegisterSession(Session& session) {
     }
     Print("application-state listeners: " + names);
     object->SetActive(true);
-    // The session window is not made when a listener failed as the manager woke.
-    if (!run->failureText.empty()) return;
 
     auto windowObject = Engine::GameObject::CreateInScene("SessionWindow", scene);
     windowObject->SetActive(false);
+    run->sessionWindow = windowObject;
     windowObject->AddComponent<Engine::Canvas>();
     auto window = windowObject->AddComponent<VNT::Shell::SessionWindow>();
     window->_navigationController = MakeNavigationController(scene, windowObject.get());

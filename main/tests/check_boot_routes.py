@@ -4,7 +4,8 @@
 Runs vnt twice with one fresh persistent folder (the first run meets the sign-in choice, the second
 finds the stored tokens) and compares the set of server routes each called before "main menu
 started" with the expected list (main/testdata/boot-routes.txt). Numbers in a path are written
-{id}. Every call of the boot must answer 2xx. Prints what is missing or extra and exits 1 on a
+{id}. Every call of the boot must answer 2xx, and the marketing listener must have fetched the
+remote variables and initialised the inbox. Prints what is missing or extra and exits 1 on a
 difference.
 
 usage: check_boot_routes.py VNT FOLDER EXPECTED
@@ -69,6 +70,14 @@ def main():
             ok = False
         for route in sorted(routes - expected[name]):
             print(f"{name}: called but not expected: {route}")
+            ok = False
+        # The remote configuration and the inbox come from the marketing service, not the server.
+        marketing = re.search(r"marketing service: variables fetched (\d+) time\(s\), inbox (\w+)", out)
+        if not marketing or marketing.group(1) == "0" or marketing.group(2) != "initialised":
+            print(f"{name}: the marketing listener fetched no variables or left the inbox uninitialised")
+            ok = False
+        if "remote configuration: " not in out:
+            print(f"{name}: no remote configuration read")
             ok = False
         if not ok:
             print(out)

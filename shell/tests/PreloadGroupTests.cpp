@@ -39,6 +39,8 @@
 #include "framework/content/settings/OrvexSettingsDependencyRegistrator.h"
 #include "framework/content/settings/SettingViewModelCollectionMapHandler.h"
 #include "framework/economy/bootstrap/OrvexEconomyRegistrators.h"
+#include "framework/economy/logic/ProductInAppPurchaseAction.h"
+#include "framework/economy/logic/StoreProvider.h"
 #include "framework/services/authentication/logic/CountryCodeSettings.h"
 #include "framework/services/authentication/bootstrap/OrvexAuthenticationDependencyRegistrator.h"
 #include "framework/services/authentication/bootstrap/OrvexAuthenticationScriptableActionHandlerRegistrator.h"
@@ -135,6 +137,7 @@ class PreloadGroupTest : public Testing::ShellFixture {
     c.RegisterSingleton<Content::IPackDefinitionCollection>(WithFallback<Content::PackDefinitionCollection>());
     c.RegisterSingleton<Content::IRewardDefinitionCollection>(WithFallback<Content::RewardDefinitionCollection>());
     c.RegisterSingleton<VNT::Content::IItemDefinitionCollection>(WithFallback<VNT::Content::ItemDefinitionCollection>());
+    c.RegisterSingleton<Content::ITierCollection>(WithFallback<Content::TierDefinitionCollection>());
     auto countrySettings = std::make_shared<Orvex::Authentication::CountryCodeSettings>();
     countrySettings->_serviceAddress = server.BaseUrl();  // the country look-up asks the stand-in
     c.RegisterSingleton<Orvex::Authentication::ICountryCodeSettings>(countrySettings);
@@ -335,6 +338,16 @@ TEST_F(PreloadGroupTest, TheTierMapFillsTheTierSessionWithTheFranchisesPoints) {
   ASSERT_NE(tier->current(), nullptr);
   EXPECT_EQ(tier->current()->id, second->id);
   EXPECT_TRUE(tier->current()->isCurrent);
+}
+
+// The store purchase road's two parts are the economy's singletons once its registrator ran.
+TEST_F(PreloadGroupTest, TheStoreProviderAndTheStorePurchaseAreRegisteredOnce) {
+  auto store = Resolve<Economy::IStoreProvider>();
+  EXPECT_NE(std::dynamic_pointer_cast<Economy::StoreProvider>(store), nullptr);
+  EXPECT_EQ(store, Resolve<Economy::IStoreProvider>());
+  auto purchase = Resolve<Economy::IProductInAppPurchaseAction>();
+  EXPECT_NE(std::dynamic_pointer_cast<Economy::ProductInAppPurchaseAction>(purchase), nullptr);
+  EXPECT_EQ(purchase, Resolve<Economy::IProductInAppPurchaseAction>());
 }
 
 TEST_F(PreloadGroupTest, TheFranchiseGroupHoldsItsFiveMembersInTheGamesOrder) {

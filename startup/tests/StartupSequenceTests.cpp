@@ -126,6 +126,7 @@ TEST_F(StartupTest, TheRegistratorThatEndedTheStartIsNamed) {
   auto failed = MisorderedApplication::Instance()->Start();
   ASSERT_TRUE(failed.IsFaulted());
   EXPECT_EQ(MisorderedApplication::Instance()->failedPart(), "dependency registrator ResolvesLater");
+  DependencyContainer::Instance().ClearAll();  // what the failed start registered
   auto good = GoodApplication::Instance()->Start();
   ASSERT_TRUE(engine.RunUntil([&] { return good.IsCompleted(); }));
   ASSERT_TRUE(good.IsCompletedSuccessfully());
