@@ -3,6 +3,27 @@
 #include "shell/bootstrap/QVOrvexRegistrators.h"
 #include "shell/bootstrap/VNTRegistrators.h"
 #include "shell/review/AppReview.h"
+#include "framework/content/coinstacks/CoinStackActions.h"
+#include "framework/content/coinstacks/presentation/CoinStackPresentation.h"
+#include "framework/content/consumables/OrvexConsumablesRegistrators.h"
+#include "framework/content/packs/OrvexPacksDependencyRegistrator.h"
+#include "framework/content/presentation/collectibles/CollectiblePresentation.h"
+#include "framework/content/presentation/consumables/ConsumablePresentation.h"
+#include "framework/content/presentation/entities/EntityViewModelMappers.h"
+#include "framework/content/presentation/packs/PackPresentation.h"
+#include "framework/content/presentation/rewards/RewardPresentation.h"
+#include "framework/economy/ads/OrvexEconomyAdsRegistrators.h"
+#include "framework/economy/bootstrap/OrvexEconomyRegistrators.h"
+#include "framework/economy/presentation/bootstrap/OrvexEconomyPresentationRegistrators.h"
+#include "framework/services/audio/AudioActions.h"
+#include "framework/services/haptics/OrvexHapticsDependencyRegistrator.h"
+#include "framework/services/memory/OrvexMemoryDependencyRegistrator.h"
+#include "game/content/VNTContentRegistrators.h"
+#include "game/content/presentation/VNTContentPresentationDependencyRegistrator.h"
+#include "game/packs/PackAssignFromUserEntityReferenceAction.h"
+#include "game/shop/EntityPresentation.h"
+#include "game/shop/VNTShopRegistrators.h"
+#include "shell/liveops/VNTAppsFlyerScriptableActionHandlerRegistrator.h"
 #include "framework/content/collectibles/OrvexCollectiblesRegistrators.h"
 #include "framework/content/entities/OrvexEntitiesDependencyRegistrator.h"
 #include "framework/content/rewards/OrvexRewardsRegistrators.h"
@@ -52,35 +73,57 @@
 namespace VNT {
 
 VNTApplication::VNTApplication() {
-  WithDependencyRegistrator<Orvex::Actions::OrvexCoreDependencyRegistrator>()                  // 2
+  WithDependencyRegistrator<Orvex::Services::OrvexAudioDependencyRegistrator>()                // 1
+      .WithDependencyRegistrator<Orvex::Actions::OrvexCoreDependencyRegistrator>()             // 2
       .WithDependencyRegistrator<Orvex::Core::OrvexCoreApiDependencyRegistrator>()             // 3
       .WithDependencyRegistrator<Orvex::Performance::OrvexPerformanceCoreDependencyRegistrator>()  // 4
       .WithDependencyRegistrator<Orvex::Content::OrvexEntitiesDependencyRegistrator>()         // 5
+      .WithDependencyRegistrator<Orvex::Content::OrvexEntitiesPresentationDependencyRegistrator>()  // 6
+      .WithDependencyRegistrator<Orvex::Content::OrvexPacksDependencyRegistrator>()            // 7
+      .WithDependencyRegistrator<Orvex::Content::OrvexPacksPresentationDependencyRegistrator>()  // 8
       .WithDependencyRegistrator<Orvex::Content::OrvexCollectiblesDependencyRegistrator>()     // 9
+      .WithDependencyRegistrator<Orvex::Content::OrvexCollectiblesPresentationDependencyRegistrator>()  // 10
+      .WithDependencyRegistrator<Orvex::Content::OrvexConsumablesDependencyRegistrator>()      // 11
+      .WithDependencyRegistrator<Orvex::Content::OrvexConsumablesPresentationDependencyRegistrator>()  // 12
+      .WithDependencyRegistrator<Shop::VNTEntitiesPresentationDependencyRegistrator>()         // 13
       .WithDependencyRegistrator<Account::VNTAccountDependencyRegistrator>()                   // 14
       .WithDependencyRegistrator<Account::VNTAccountPresentationDependencyRegistrator>()       // 15
       .WithDependencyRegistrator<Players::VNTPlayersDependencyRegistrator>()                   // 16
       .WithDependencyRegistrator<Shell::QVOrvexDataDependencyRegistrator>()                    // 18
       .WithDependencyRegistrator<Shell::QVOrvexLogicDependencyRegistrator>()                   // 19
-      .WithDependencyRegistrator<Orvex::UI::OrvexAssetsDependencyRegistrator>()            // 20
+      .WithDependencyRegistrator<Orvex::UI::OrvexAssetsDependencyRegistrator>()                // 20
       .WithDependencyRegistrator<Orvex::Consent::OrvexConsentDependencyRegistrator>()          // 21
       .WithDependencyRegistrator<Orvex::Ads::OrvexAdsDependencyRegistrator>()                  // 22
       .WithDependencyRegistrator<Orvex::Content::OrvexSegmentationDependencyRegistrator>()     // 23
       .WithDependencyRegistrator<Orvex::Content::OrvexSettingsDependencyRegistrator>()         // 24
       .WithDependencyRegistrator<Orvex::Content::OrvexSettingsPresentationDependencyRegistrator>()  // 25
+      .WithDependencyRegistrator<Orvex::Content::VNTContentDependencyRegistrator>()            // 26
       .WithDependencyRegistrator<Orvex::Content::OrvexContentCoreDependencyRegistrator>()      // 27
+      .WithDependencyRegistrator<Orvex::Content::VNTContentPresentationDependencyRegistrator>()  // 28
+      .WithDependencyRegistrator<Orvex::Economy::OrvexEconomyDependencyRegistrator>()          // 29
+      .WithDependencyRegistrator<Orvex::Economy::OrvexEconomyPresentationDependencyRegistrator>()  // 30
+      .WithDependencyRegistrator<Orvex::Economy::OrvexEconomyAdsDependencyRegistrator>()       // 31
+      .WithDependencyRegistrator<Orvex::Content::OrvexCoinStacksDependencyRegistrator>()       // 32
+      .WithDependencyRegistrator<Orvex::Content::OrvexCoinStacksPresentationDependencyRegistrator>()  // 33
+      .WithDependencyRegistrator<Shop::VNTCoinStacksDependencyRegistrator>()                   // 34
       .WithDependencyRegistrator<Progression::VNTTierPointStacksDependencyRegistrator>()       // 35
       .WithDependencyRegistrator<Orvex::Localization::OrvexLocalizationDependencyRegistrator>()  // 37
       .WithDependencyRegistrator<Modes::VNTModesCoreDependencyRegistrator>()                   // 39
       .WithDependencyRegistrator<Leagues::VNTModesLeagueDependencyRegistrator>()               // 42
+      .WithDependencyRegistrator<Packs::VNTPacksDependencyRegistrator>()                       // 50
+      .WithDependencyRegistrator<Shop::VNTConsumablesDependencyRegistrator>()                  // 53
+      .WithDependencyRegistrator<Orvex::Services::OrvexMemoryDependencyRegistrator>()          // 56
       .WithDependencyRegistrator<Market::VNTMarketDependencyRegistrator>()                     // 57
       .WithDependencyRegistrator<Missions::OrvexMissionsDependencyRegistrator>()               // 59
       .WithDependencyRegistrator<Friends::VNTSocialFriendsDependencyRegistrator>()             // 67
       .WithDependencyRegistrator<Orvex::Authentication::OrvexAuthenticationDependencyRegistrator>()  // 71
       .WithDependencyRegistrator<Orvex::Content::OrvexRewardsDependencyRegistrator>()          // 72
+      .WithDependencyRegistrator<Orvex::Content::OrvexRewardsPresentationDependencyRegistrator>()  // 73
       .WithDependencyRegistrator<Orvex::UI::OrvexUIDependencyRegistrator>()                    // 76
-      .WithDependencyRegistrator<Playbook::VNTPlaybookDependencyRegistrator>()                 // 83
-      .WithDependencyRegistrator<Training::VNTPlayerTrainingDependencyRegistrator>()           // 85
+      .WithDependencyRegistrator<Orvex::Services::OrvexHapticsDependencyRegistrator>()         // 77
+      .WithDependencyRegistrator<Playbook::VNTPlaybookDependencyRegistrator>()                 // 82
+      .WithDependencyRegistrator<Training::VNTPlayerTrainingDependencyRegistrator>()           // 84
+      .WithDependencyRegistrator<Shop::VNTCollectiblesDependencyRegistrator>()                 // 90
       .WithDependencyRegistrator<Shell::VNTAppReviewPresentationDependencyRegistrator>()       // 91
       .WithDependencyRegistrator<Shell::VNTDependencyRegistrator>()                            // 92
       .WithDependencyRegistrator<Shell::QVOrvexPresentationDependencyRegistrator>();           // 93
@@ -88,7 +131,20 @@ VNTApplication::VNTApplication() {
       .WithScriptableActionBuilder<Orvex::Actions::OrvexCoreScriptableActionHandlerRegistrator>()  // 2
       .WithScriptableActionBuilder<Account::VNTAccountPresentationScriptableActionHandlerRegistrator>()  // 3
       .WithScriptableActionBuilder<Orvex::Authentication::OrvexAuthenticationScriptableActionHandlerRegistrator>()  // 4
-      .WithScriptableActionBuilder<Orvex::Localization::OrvexLocalizationsScriptableActionHandlerRegistrator>();  // 39
+      .WithScriptableActionBuilder<Orvex::Content::VNTContentScriptableActionHandlerRegistrator>()  // 5
+      .WithScriptableActionBuilder<Orvex::Economy::OrvexEconomyScriptableActionHandlerRegistrator>()  // 6
+      .WithScriptableActionBuilder<Orvex::Economy::OrvexEconomyPresentationScriptableActionHandlerRegistrator>()  // 7
+      .WithScriptableActionBuilder<Orvex::Economy::OrvexEconomyAdsScriptableActionHandlerRegistrator>()  // 8
+      .WithScriptableActionBuilder<Orvex::Content::OrvexConsumablesScriptableActionHandlerRegistrator>()  // 9
+      .WithScriptableActionBuilder<Orvex::Content::OrvexCollectiblesScriptableActionRegistrator>()  // 10
+      .WithScriptableActionBuilder<Shop::VNTConsumablesScriptableActionHandlerRegistrator>()   // 12
+      .WithScriptableActionBuilder<Orvex::Content::OrvexCollectiblesPresentationScriptableActionHandlerRegistrator>()  // 13
+      .WithScriptableActionBuilder<Shop::VNTCollectiblesScriptableActionHandlerRegistrator>()  // 14
+      .WithScriptableActionBuilder<Shop::VNTCoinStacksScriptableActionHandlerRegistrator>()    // 15
+      .WithScriptableActionBuilder<Shell::VNTScriptableActionHandlerRegistrator>()             // 30
+      .WithScriptableActionBuilder<Orvex::Localization::OrvexLocalizationsScriptableActionHandlerRegistrator>()  // 39
+      .WithScriptableActionBuilder<LiveOps::VNTAppsFlyerScriptableActionHandlerRegistrator>()  // 40
+      .WithScriptableActionBuilder<Packs::VNTPacksScriptableActionHandlerRegistrator>();       // 41
   // The game modules, in the order their hooks run at each game-level place (the shared preload
   // groups keep their own order by slot).
   WithGameModule<Friends::FriendsModule>()

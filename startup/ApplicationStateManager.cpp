@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "engine/base/TypeName.h"
 #include "engine/content/PlayerPrefs.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneContent.h"
@@ -35,27 +36,36 @@ Engine::Routine LoadSceneInternal(std::string sceneName, Engine::LoadSceneMode m
 
 }  // namespace
 
+ApplicationStateManager::ListenerFailedEvent& ApplicationStateManager::ListenerFailed() {
+  static ListenerFailedEvent event;
+  return event;
+}
+
+std::string ApplicationStateManager::ListenerName(const BaseApplicationStateListener& listener) {
+  return Engine::TypeOfDynamic(listener)->ShortName();
+}
+
 void ApplicationStateManager::Awake() {
   Orvex::Core::PersistentSceneSingleton<ApplicationStateManager>::Awake();
   if (_isDestroyed) return;
-  ForEachListener([](BaseApplicationStateListener& l) { l.OnApplicationWillStart(); });
+  ForEachListener("OnApplicationWillStart", [](BaseApplicationStateListener& l) { l.OnApplicationWillStart(); });
   if (_onApplicationInitialized.Count() > 0) _onApplicationInitialized.Raise();
   _messageBus = Orvex::Core::DependencyContainer::Instance().Resolve<Orvex::Core::IMessageBus>();
   _messageBus->Subscribe(SharedAs<ApplicationStateManager>());
-  ForEachListener([](BaseApplicationStateListener& l) { l.OnApplicationDidStart(); });
+  ForEachListener("OnApplicationDidStart", [](BaseApplicationStateListener& l) { l.OnApplicationDidStart(); });
 }
 
 void ApplicationStateManager::OnApplicationPause(bool paused) {
   if (_isDestroyed) return;
   if (paused) {
     _focusLostDateTime = Engine::DeviceClock::Now();
-    ForEachListener([](BaseApplicationStateListener& l) { l.OnApplicationWillBackground(); });
+    ForEachListener("OnApplicationWillBackground", [](BaseApplicationStateListener& l) { l.OnApplicationWillBackground(); });
     if (_messageBus) _messageBus->Publish(ApplicationBackgroundMessage{});
     return;
   }
   const bool shouldRestart = ShouldRestartOnForegrounding();
   if (shouldRestart) Restart();
-  ForEachListener([shouldRestart](BaseApplicationStateListener& l) { l.OnApplicationDidForeground(shouldRestart); });
+  ForEachListener("OnApplicationDidForeground", [shouldRestart](BaseApplicationStateListener& l) { l.OnApplicationDidForeground(shouldRestart); });
   if (_messageBus) _messageBus->Publish(ApplicationForegroundMessage{});
 }
 
@@ -70,7 +80,7 @@ bool ApplicationStateManager::ShouldRestartOnForegrounding() const {
 }
 
 void ApplicationStateManager::Restart() {
-  ForEachListener([](BaseApplicationStateListener& l) { l.OnApplicationRestart(); });
+  ForEachListener("OnApplicationRestart", [](BaseApplicationStateListener& l) { l.OnApplicationRestart(); });
   LoadSceneAsync(kSessionScene, Engine::LoadSceneMode::Single, true, nullptr, nullptr);
 }
 
@@ -82,22 +92,22 @@ void ApplicationStateManager::LoadSceneAsync(const std::string& sceneName, Engin
 }
 
 void ApplicationStateManager::OnMessage(const ApplicationWillLoadDataMessage&) {
-  ForEachListener([](BaseApplicationStateListener& l) { l.OnApplicationWillLoadData(); });
+  ForEachListener("OnApplicationWillLoadData", [](BaseApplicationStateListener& l) { l.OnApplicationWillLoadData(); });
 }
 void ApplicationStateManager::OnMessage(const ApplicationDidLoadDataMessage&) {
-  ForEachListener([](BaseApplicationStateListener& l) { l.OnApplicationDidLoadData(); });
+  ForEachListener("OnApplicationDidLoadData", [](BaseApplicationStateListener& l) { l.OnApplicationDidLoadData(); });
 }
 void ApplicationStateManager::OnMessage(const ApplicationMainMenuLoadedMessage&) {
-  ForEachListener([](BaseApplicationStateListener& l) { l.OnApplicationMainMenuLoaded(); });
+  ForEachListener("OnApplicationMainMenuLoaded", [](BaseApplicationStateListener& l) { l.OnApplicationMainMenuLoaded(); });
 }
 void ApplicationStateManager::OnMessage(const ApplicationMainMenuStartedMessage&) {
-  ForEachListener([](BaseApplicationStateListener& l) { l.OnApplicationMainMenuStarted(); });
+  ForEachListener("OnApplicationMainMenuStarted", [](BaseApplicationStateListener& l) { l.OnApplicationMainMenuStarted(); });
 }
 void ApplicationStateManager::OnMessage(const ApplicationMainMenuPausedMessage&) {
-  ForEachListener([](BaseApplicationStateListener& l) { l.OnApplicationMainMenuPaused(); });
+  ForEachListener("OnApplicationMainMenuPaused", [](BaseApplicationStateListener& l) { l.OnApplicationMainMenuPaused(); });
 }
 void ApplicationStateManager::OnMessage(const ApplicationMainMenuResumedMessage&) {
-  ForEachListener([](BaseApplicationStateListener& l) { l.OnApplicationMainMenuResumed(); });
+  ForEachListener("OnApplicationMainMenuResumed", [](BaseApplicationStateListener& l) { l.OnApplicationMainMenuResumed(); });
 }
 void ApplicationStateManager::OnMessage(const ApplicationRestartRequestMessage&) { Restart(); }
 void ApplicationStateManager::OnMessage(const ApplicationTimeoutDisabledMessage&) { _isApplicationRestartEnabled = false; }

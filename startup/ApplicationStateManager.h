@@ -13,7 +13,10 @@
 // case). A restart: OnApplicationRestart on each listener, then "Session" loaded in single mode
 // (priority 100).
 // There is no guard: a restart during a restart's load starts a second load. A listener that throws
-// ends the pass and the error reaches whoever caused it (engine callback or publisher). Main thread.
+// ends the pass and the error reaches whoever caused it (engine callback or publisher); just before,
+// ListenerFailed() names the listener of the list (a child's failure names its parent) and the
+// operation, so a host can end the run by name instead of going on half-composed. Main thread.
+#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,6 +48,13 @@ class ApplicationStateManager final : public Orvex::Core::PersistentSceneSinglet
   int _secondsBeforeForceReload = 60;
   std::vector<std::shared_ptr<BaseApplicationStateListener>> _listeners;
   Engine::Event<> _onApplicationInitialized;
+  // (listener's type name, operation, the error): raised when a listener of the list throws, and
+  // when a user listener's did-load-user call does (that call comes from the user's update event).
+  // Process-wide, as the listeners are.
+  using ListenerFailedEvent = Engine::Event<const std::string&, const char*, std::exception_ptr>;
+  static ListenerFailedEvent& ListenerFailed();
+  // A listener's name as ListenerFailed() gives it: its type's short name.
+  static std::string ListenerName(const BaseApplicationStateListener& listener);
 
   // Starts the scene-loading routine: progress (0 to 1) at the end of each frame until the load
   // completes, then activation when asked, then the completion callback with the scene.
@@ -70,12 +80,20 @@ class ApplicationStateManager final : public Orvex::Core::PersistentSceneSinglet
 
  private:
   template <class F>
-  void ForEachListener(F&& call) {
+  void ForEachListener(const char* operation, F&& call) {
     for (size_t i = 0; i < _listeners.size(); ++i) {
       auto listener = _listeners[i];
-      if (listener) call(*listener);
+      if (!listener) continue;
+      try {
+        call(*listener);
+      } catch (...) {
+        // Told first, then the error goes on to whoever caused the pass.
+        if (ListenerFailed().Count() > 0) ListenerFailed().Raise(ListenerName(*listener), operation, std::current_exception());
+        throw;
+      }
     }
   }
+
   void Restart();
 
   std::shared_ptr<Orvex::Core::IMessageBus> _messageBus;

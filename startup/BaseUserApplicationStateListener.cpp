@@ -1,5 +1,9 @@
 #include "startup/BaseUserApplicationStateListener.h"
 
+#include "startup/ApplicationStateManager.h"
+
+#include <exception>
+
 #include "engine/async/WeakGuard.h"
 #include "framework/core/container/DependencyContainer.h"
 
@@ -19,7 +23,14 @@ void BaseUserApplicationStateListener::OnApplicationDidStart() {
     // Once per process: stop listening before the call, so a listener that sets the user
     // while it handles the call does not hear it again.
     self->Unsubscribe();
-    self->OnApplicationDidLoadUser(self->_user->current());
+    try {
+      self->OnApplicationDidLoadUser(self->_user->current());
+    } catch (...) {
+      auto& failed = ApplicationStateManager::ListenerFailed();
+      if (failed.Count() > 0)
+        failed.Raise(ApplicationStateManager::ListenerName(*self), "OnApplicationDidLoadUser", std::current_exception());
+      throw;
+    }
   });
 }
 

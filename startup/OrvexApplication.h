@@ -12,6 +12,7 @@
 //   };
 //   co_await Game::Instance()->Start();
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/async/Task.h"
@@ -38,12 +39,15 @@ class OrvexApplicationBase {
     return _moduleScriptableActionRegistrators;
   }
   const GameModules& gameModules() const { return *_gameModules; }
+  // The list element whose failure ended the last Start; empty while none failed.
+  const std::string& failedPart() const { return _failedPart; }
 
  protected:
   std::vector<std::shared_ptr<Orvex::Core::IOrvexInitializer>> _moduleInitializers;
   std::vector<std::shared_ptr<Orvex::Core::IOrvexDependencyRegistrator>> _moduleDependencyRegistrators;
   std::vector<std::shared_ptr<Orvex::Actions::IOrvexScriptableActionHandlerRegistrator>> _moduleScriptableActionRegistrators;
   std::shared_ptr<GameModules> _gameModules = std::make_shared<GameModules>();
+  std::string _failedPart;
 };
 
 template <class TApplication>

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "framework/core/container/DependencyContainer.h"
 #include "framework/core/time/ServerDateTime.h"
 #include "main/driver/Printers.h"
+#include "engine/platform/FakeCleverTap.h"
 #include "main/driver/Session.h"
 #include "startup/ApplicationMessages.h"
 
@@ -48,6 +50,14 @@ void PrintMainMenuState() {
     auto remoteConfig = DependencyContainer::Instance().Resolve<IRemoteConfigCollection>();
     const auto shop = remoteConfig->GetValue<std::shared_ptr<Dictionary>>("Shop");
     Print("remote configuration: \"Shop\" has " + std::to_string(shop ? shop->Count() : 0) + " sections");
+  }
+  // What the marketing listener has done with the service by now (the fake records every call).
+  if (auto marketing = std::dynamic_pointer_cast<Engine::FakeCleverTap>(Engine::CleverTap().Installed())) {
+    const auto& calls = marketing->Calls();
+    const auto count = [&calls](const std::string& call) { return std::count(calls.begin(), calls.end(), call); };
+    Print("marketing service: variables fetched " + std::to_string(count("FetchVariables")) + " time(s), inbox " +
+          (marketing->InboxInitialized() ? "initialised" : "not initialised") + ", \"MainMenu\" recorded " +
+          std::to_string(count("RecordEvent MainMenu")) + " time(s)");
   }
   auto clock = DependencyContainer::Instance().Resolve<IServerDateTime>();
   const auto device = DateTimeExtension::ConvertToTimestamp(Engine::DeviceClock::UtcNow());

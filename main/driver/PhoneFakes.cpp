@@ -3,11 +3,13 @@
 #include <string>
 
 #include "engine/core/Runtime.h"
+#include "engine/platform/FakeAdvertisingIdClient.h"
 #include "engine/platform/FakeCleverTap.h"
 #include "engine/platform/FakeConsentSdk.h"
 #include "engine/platform/FakeCrashReporter.h"
 #include "engine/platform/FakeGoogleApiAvailability.h"
 #include "engine/platform/FakePlayGamesSignIn.h"
+#include "engine/platform/FakeZadexSdk.h"
 #include "engine/platform/PlayServicesAvailability.h"
 #include "main/InboxSeed.h"
 #include "main/MarketingSeed.h"
@@ -56,6 +58,10 @@ void InstallPhoneFakes() {
   auto playGames = std::make_shared<Engine::FakePlayGamesSignIn>();
   playGames->playerId = "ready-player-gpg";
   Engine::PlayGamesPlatform().Install(playGames);
+  // The ads listener starts the rewarded-video SDK with the advertising id once the player is
+  // known: a recording SDK (its start stays pending, as no ad is shown here) and a fixed id.
+  std::make_shared<Engine::FakeZadexSdk>()->Install();
+  Engine::AdvertisingIdClient().Install(std::make_shared<Engine::FakeAdvertisingIdClient>());
 }
 
 void InstallMarketingService(const Session& session) {

@@ -39,6 +39,17 @@
 #include "startup/SplashWindow.h"
 #include "startup/TimestampTickerApplicationStateListener.h"
 #include "startup/UtilApplicationStateListener.h"
+#include "startup/overlays/AlertOverlayApplicationStateListener.h"
+#include "startup/overlays/OverlayApplicationStateListener.h"
+#include "startup/overlays/ToastOverlayApplicationStateListener.h"
+#include "shell/liveops/AdvertisementApplicationStateListener.h"
+#include "shell/liveops/AppsFlyerApplicationStateListener.h"
+#include "shell/liveops/CleverTapApplicationStateListener.h"
+#include "shell/liveops/FirebaseApplicationStateListener.h"
+#include "shell/liveops/PharloApplicationStateListener.h"
+#include "shell/main/ForceUpdate.h"
+#include "shell/review/AppReview.h"
+#include "framework/ui/components/UITextView.h"
 #include "game/navigation/MainTabBarView.h"
 
 namespace VNT::Driver {
@@ -57,14 +68,56 @@ void RegisterSplash(Session& session) {
     window->onStepCompleted.Add([](const char* step, double seconds) {
       Print(std::string("splash step ") + step + ": " + std::to_string(static_cast<int>(seconds * 1000)) + " ms");
     });
-    // Headless, no player can tap a retry: every failure ends the run.
-    window->onStartupFailed.Add([run](const char*, std::exception_ptr error, bool) { run->failure = error; });
+    // Headless, no player can tap a retry: every failure ends the run, naming the registrator or
+    // initializer that ended the application's start.
+    window->onStartupFailed.Add([run](const char*, std::exception_ptr error, bool) {
+      const std::string& part = VNT::VNTApplication::Instance()->failedPart();
+      if (part.empty())
+        run->failure = error;
+      else
+        Fail(*run, "the " + part + " failed: " + ErrorText(error));
+    });
+  });
+}
+
+// The toasts' template, built in code where the game has an editor one: a banner with one text,
+// printed when it is shown ("toast: <text>").
+void AttachToastTemplate(VNT::Startup::ToastOverlayApplicationStateListener& toasts) {
+  auto root = toasts.GetGameObject();
+  auto container = Part("Toasts", root);
+  auto offScreen = Part("ToastsOffScreen", root);
+  auto templateObject = Part("Toast", offScreen.get());
+  templateObject->SetActive(false);
+  auto view = templateObject->AddComponent<VNT::Startup::ToastView>();
+  view->_canvasGroup = templateObject->AddComponent<Engine::CanvasGroup>().get();
+  view->_text = Part("Text", templateObject.get())->AddComponent<Orvex::UI::UITextView>().get();
+  view->_title = Part("Title", templateObject.get())->AddComponent<Orvex::UI::UITextView>().get();
+  toasts._toastTemplate = view.get();
+  toasts._container = &Engine::RectTransform::GetOrAdd(*container);
+  toasts._offScreenContainer = &Engine::RectTransform::GetOrAdd(*offScreen);
+  toasts.onToastShow.Add([](VNT::Startup::ToastView* shown) {
+    if (!shown) return;
+    std::string text = shown->_title.get() ? shown->_title.get()->text() : "";
+    const std::string body = shown->_text.get() ? shown->_text.get()->text() : "";
+    if (!body.empty()) text += (text.empty() ? "" : " / ") + body;
+    Print("toast: " + text);
   });
 }
 
 void RegisterSession(Session& session) {
   Session* run = &session;
   Engine::SceneManager::RegisterScene("Session", [run](Engine::Scene& scene) {
+    // A listener that throws ends the run by name: the client must not go on half-composed.
+    static bool failureHooked = false;
+    if (!failureHooked) {
+      failureHooked = true;
+      VNT::Startup::ApplicationStateManager::ListenerFailed().Add(
+          [run](const std::string& listener, const char* operation, std::exception_ptr error) {
+            Fail(*run, "the application-state listener " + listener + " failed in " + operation + ": " + ErrorText(error));
+            // The scene's objects wake after its builder: the window must not start the session.
+            if (auto window = run->sessionWindow.lock()) window->SetActive(false);
+          });
+    }
     auto object = Engine::GameObject::CreateInScene("ApplicationStateManager", scene);
     object->SetActive(false);
     auto manager = object->AddComponent<VNT::Startup::ApplicationStateManager>();
@@ -73,15 +126,41 @@ void RegisterSession(Session& session) {
       return std::static_pointer_cast<VNT::Startup::BaseApplicationStateListener>(
           Engine::GameObject::Create(Engine::TypeName<L>(), object.get())->template AddComponent<L>());
     };
+    // The list's order is every call's order (docs/architecture.md, "Lifecycle"): the five built-in
+    // listeners, then the platform services, then the overlays' parent with the toasts and alerts,
+    // which hold what arrives before the main menu runs.
+    auto toasts = std::static_pointer_cast<VNT::Startup::ToastOverlayApplicationStateListener>(
+        add(static_cast<VNT::Startup::ToastOverlayApplicationStateListener*>(nullptr)));
+    AttachToastTemplate(*toasts);
+    auto overlays = add(static_cast<VNT::Startup::OverlayApplicationStateListener*>(nullptr));
+    overlays->childApplicationStateListeners = {toasts, add(static_cast<VNT::Startup::AlertOverlayApplicationStateListener*>(nullptr))};
     manager->_listeners = {add(static_cast<VNT::Startup::UtilApplicationStateListener*>(nullptr)),
                            add(static_cast<VNT::Startup::DependencyContainerApplicationStateListener*>(nullptr)),
                            add(static_cast<VNT::RestartApplicationStateListener*>(nullptr)),
                            add(static_cast<VNT::Startup::DeeplinkApplicationStateListener*>(nullptr)),
-                           add(static_cast<VNT::Startup::TimestampTickerApplicationStateListener*>(nullptr))};
+                           add(static_cast<VNT::Startup::TimestampTickerApplicationStateListener*>(nullptr)),
+                           add(static_cast<VNT::Shell::UpdateApplicationStateListener*>(nullptr)),
+                           add(static_cast<VNT::Shell::AppReviewApplicationStateListener*>(nullptr)),
+                           add(static_cast<VNT::LiveOps::CleverTapApplicationStateListener*>(nullptr)),
+                           add(static_cast<VNT::LiveOps::AppsFlyerApplicationStateListener*>(nullptr)),
+                           add(static_cast<VNT::LiveOps::PharloApplicationStateListener*>(nullptr)),
+                           add(static_cast<VNT::LiveOps::FirebaseApplicationStateListener*>(nullptr)),
+                           add(static_cast<VNT::LiveOps::AdvertisementApplicationStateListener*>(nullptr)),
+                           overlays};
+    std::string names;
+    for (const auto& listener : manager->_listeners) {
+      names += (names.empty() ? "" : ", ") + VNT::Startup::ApplicationStateManager::ListenerName(*listener);
+      std::string children;
+      for (const auto& child : listener->childApplicationStateListeners)
+        children += (children.empty() ? "" : ", ") + VNT::Startup::ApplicationStateManager::ListenerName(*child);
+      if (!children.empty()) names += " (" + children + ")";
+    }
+    Print("application-state listeners: " + names);
     object->SetActive(true);
 
     auto windowObject = Engine::GameObject::CreateInScene("SessionWindow", scene);
     windowObject->SetActive(false);
+    run->sessionWindow = windowObject;
     windowObject->AddComponent<Engine::Canvas>();
     auto window = windowObject->AddComponent<VNT::Shell::SessionWindow>();
     window->_navigationController = MakeNavigationController(scene, windowObject.get());

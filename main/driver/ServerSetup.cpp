@@ -7,7 +7,12 @@
 #include "engine/content/AssetReader.h"
 #include "engine/content/AssetRegistry.h"
 #include "engine/core/Runtime.h"
+#include "framework/content/coinstacks/presentation/CoinStackPresentation.h"
 #include "framework/content/presentation/collectibles/CollectiblePresentation.h"
+#include "framework/economy/presentation/EconomyPresentationAssetTypes.h"
+#include "framework/services/ads/OrvexAdsConfiguration.h"
+#include "framework/services/analytics/EnvironmentsDefinition.h"
+#include "shell/liveops/LiveOpsServiceSettings.h"
 #include "game/content/presentation/GameContentPresentationAssetTypes.h"
 #include "framework/core/config/ConfigAssetRegistry.h"
 #include "framework/core/config/EnvironmentProfiles.h"
@@ -24,7 +29,23 @@ using namespace Orvex::Core;
 
 namespace {
 
-const char* const kConfigAssets[] = {"Environments", "CountryCodeSettings", "OrvexSettings", "RemoteConfigCollection"};
+// The first two are read before the splash (the stand-in's address goes into them); the definition
+// collections are what the content, economy and game registrators' mappers and handlers resolve.
+const char* const kConfigAssets[] = {"Environments",
+                                     "CountryCodeSettings",
+                                     "OrvexSettings",
+                                     "RemoteConfigCollection",
+                                     "CurrencyDefinitionCollection",
+                                     "ProductDefinitionCollection",
+                                     "ProductTrackDefinitionCollection",
+                                     "StoreStyleDefinitionCollection",
+                                     "CollectibleDefinitionCollection",
+                                     "ConsumableDefinitionCollection",
+                                     "CoinStackDefinitionCollection",
+                                     "PackDefinitionCollection",
+                                     "RewardDefinitionCollection",
+                                     "ItemDefinitionCollection",
+                                     "TierDefinitionCollection"};
 
 std::string RandomText(size_t length) {
   static const char alphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
@@ -58,6 +79,12 @@ void PrepareServer(Session& session) {
   ConfigAssetRegistry::RegisterType<VNT::Startup::OrvexSettings>();
   VNT::LiveOps::RegisterRemoteConfigAssetTypes();
   VNT::Content::RegisterGameContentPresentationAssetTypes();
+  Orvex::Content::RegisterCoinStackPresentationAssetTypes();
+  Orvex::Economy::RegisterEconomyPresentationAssetTypes();
+  // The service settings the listeners read by their type's name.
+  VNT::LiveOps::RegisterLiveOpsServiceSettingsTypes();
+  Orvex::Ads::RegisterAdsAssetTypes();
+  ConfigAssetRegistry::RegisterType<Orvex::Analytics::EnvironmentsDefinition>();
   session.logos = std::dynamic_pointer_cast<Orvex::Content::ICollectibleDefinitionCollection>(
       ConfigAssetRegistry::Load("CollectibleDefinitionCollection"));
   auto environments = std::dynamic_pointer_cast<EnvironmentProfileDefinitionCollection>(ConfigAssetRegistry::Load("Environments"));

@@ -10,6 +10,9 @@
 #include <string>
 #include <utility>
 
+namespace Engine {
+class GameObject;
+}
 namespace Orvex::Core {
 class EnvironmentProfileDefinition;
 }
@@ -90,6 +93,9 @@ struct Session {
   // The session scene's screens: their stack, their links, the logo definitions account creation
   // offers, and the last screen vnt acted on as the player.
   std::weak_ptr<Orvex::Presentation::UINavigationController> sessionNavigation;
+  // The session window's object: switched off when a listener fails as the scene wakes, before the
+  // window starts its work.
+  std::weak_ptr<Engine::GameObject> sessionWindow;
   std::shared_ptr<Orvex::Presentation::DeeplinkCollection> sessionLinks;
   std::shared_ptr<Orvex::Content::ICollectibleDefinitionCollection> logos;
   std::weak_ptr<Orvex::Presentation::UIViewController> actedOn;

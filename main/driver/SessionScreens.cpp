@@ -11,9 +11,11 @@
 namespace VNT::Driver {
 
 void ActAsPlayer(Session& session) {
+  // The session scene's stack may outlive its scene in a holder's hands (a listener that resolved
+  // it): once destroyed it has nothing to act on.
   auto stack = session.sessionNavigation.lock();
-  auto top = stack ? stack->topViewController() : nullptr;
-  if (!top) return;
+  auto top = stack && !stack->IsDestroyed() ? stack->topViewController() : nullptr;
+  if (!top || top->IsDestroyed() || !top->GetGameObject()) return;
   if (top != session.waitingFor.lock()) {
     session.waitingFor = top;
     session.waitingSince = Clock::now();

@@ -8,8 +8,8 @@ namespace VNT::Driver {
 
 struct Session;
 
-// Consent given at once, crash reports recorded, Play services present, and Play Games signing in
-// as the stand-in's ready player.
+// Consent given at once, crash reports recorded, Play services present, Play Games signing in
+// as the stand-in's ready player, a recording rewarded-video SDK and a fixed advertising id.
 void InstallPhoneFakes();
 
 // The environment profiles, and the stand-in server the active profile points at when it names no

@@ -39,6 +39,8 @@
 #include "framework/content/settings/OrvexSettingsDependencyRegistrator.h"
 #include "framework/content/settings/SettingViewModelCollectionMapHandler.h"
 #include "framework/economy/bootstrap/OrvexEconomyRegistrators.h"
+#include "framework/economy/logic/ProductInAppPurchaseAction.h"
+#include "framework/economy/logic/StoreProvider.h"
 #include "framework/services/authentication/logic/CountryCodeSettings.h"
 #include "framework/services/authentication/bootstrap/OrvexAuthenticationDependencyRegistrator.h"
 #include "framework/services/authentication/bootstrap/OrvexAuthenticationScriptableActionHandlerRegistrator.h"
@@ -58,6 +60,9 @@
 #include "game/playbook/bootstrap/Placeholders.h"
 #include "game/players/bootstrap/Placeholders.h"
 #include "game/progression/bootstrap/Placeholders.h"
+#include "game/progression/presentation/TierMapAction.h"
+#include "game/content/presentation/Tiers.h"
+#include "game/content/GameContentActions.h"
 #include "game/shop/EntityPresentation.h"
 #include "game/shop/VNTShopRegistrators.h"
 #include "game/training/bootstrap/Placeholders.h"
@@ -132,6 +137,7 @@ class PreloadGroupTest : public Testing::ShellFixture {
     c.RegisterSingleton<Content::IPackDefinitionCollection>(WithFallback<Content::PackDefinitionCollection>());
     c.RegisterSingleton<Content::IRewardDefinitionCollection>(WithFallback<Content::RewardDefinitionCollection>());
     c.RegisterSingleton<VNT::Content::IItemDefinitionCollection>(WithFallback<VNT::Content::ItemDefinitionCollection>());
+    c.RegisterSingleton<Content::ITierCollection>(WithFallback<Content::TierDefinitionCollection>());
     auto countrySettings = std::make_shared<Orvex::Authentication::CountryCodeSettings>();
     countrySettings->_serviceAddress = server.BaseUrl();  // the country look-up asks the stand-in
     c.RegisterSingleton<Orvex::Authentication::ICountryCodeSettings>(countrySettings);
@@ -298,16 +304,61 @@ TEST_F(PreloadGroupTest, TheUserGroupsHandlersRunInTheGamesOrder) {
   ASSERT_NE(group, nullptr);
   EXPECT_EQ(group->innerActions.size(), 11u);
   const std::vector<std::function<bool(const Actions::IScriptableActionHandler<void>*)>> handlers = {
-      Is<Startup::UserCountryCodeActionHandler>(), Is<Playbook::UserStrengthUpdateStrengthActionHandler>(),
-      Is<Economy::UserProductPurchasesMapAction>(), Is<Playbook::UserStrengthUpdateFocusActionHandler>()};
+      Is<Progression::TierMapAction>(), Is<Startup::UserCountryCodeActionHandler>(),
+      Is<Playbook::UserStrengthUpdateStrengthActionHandler>(), Is<Economy::UserProductPurchasesMapAction>(),
+      Is<Playbook::UserStrengthUpdateFocusActionHandler>()};
   ASSERT_EQ(group->handlers.size(), handlers.size());
   for (std::size_t i = 0; i < handlers.size(); ++i) EXPECT_TRUE(handlers[i](group->handlers[i].get())) << "handler " << i + 1;
   // Run for real: the members' reads, then the handlers one after another.
   for (std::size_t i = 0; i < group->handlers.size(); ++i)
     group->handlers[i] = std::make_shared<ObservedHandler>(group->handlers[i], std::to_string(i + 1), &log);
   Run(group->ProcessAsync());
-  EXPECT_EQ(log, (Strings{"handler 1", "handler 2", "handler 3", "handler 4"}));
+  EXPECT_EQ(log, (Strings{"handler 1", "handler 2", "handler 3", "handler 4", "handler 5"}));
   EXPECT_FALSE(server.RequestsTo("api/v2/user/balances").empty());
+}
+
+TEST_F(PreloadGroupTest, TheTierMapFillsTheTierSessionWithTheFranchisesPoints) {
+  auto tiers = Run(Resolve<Content::IBaseTierGetAllAction>()->ProcessAsync());
+  ASSERT_TRUE(tiers && tiers->size() >= 2) << "the data set has a ladder";
+  auto franchise = Resolve<Account::IFranchise>()->current();
+  ASSERT_NE(franchise, nullptr);
+  // Points inside the tier one below the top (level 2; levels count down from the top): that tier
+  // becomes the current one, whatever the franchise held before.
+  std::shared_ptr<Content::BaseTier> second;
+  for (const auto& tier : *tiers)
+    if (tier->level == 2) second = tier;
+  ASSERT_NE(second, nullptr);
+  franchise->tierPoints = second->minPoints;
+  franchise->highestTierPoints = second->minPoints;
+  Progression::TierMapAction map(Resolve<Content::IBaseTierGetAllAction>(), Resolve<Content::ITierViewModelMapper>(),
+                                 Resolve<Content::ITier>(), Resolve<Account::IFranchise>());
+  Run(map.HandleAsync());
+  auto tier = Resolve<Content::ITier>();
+  EXPECT_EQ(tier->amountOfTiers(), static_cast<std::int32_t>(tiers->size()));
+  ASSERT_NE(tier->current(), nullptr);
+  EXPECT_EQ(tier->current()->id, second->id);
+  EXPECT_TRUE(tier->current()->isCurrent);
+}
+
+// The store purchase road's two parts are the economy's singletons once its registrator ran.
+TEST_F(PreloadGroupTest, TheStoreProviderAndTheStorePurchaseAreRegisteredOnce) {
+  auto store = Resolve<Economy::IStoreProvider>();
+  EXPECT_NE(std::dynamic_pointer_cast<Economy::StoreProvider>(store), nullptr);
+  EXPECT_EQ(store, Resolve<Economy::IStoreProvider>());
+  auto purchase = Resolve<Economy::IProductInAppPurchaseAction>();
+  EXPECT_NE(std::dynamic_pointer_cast<Economy::ProductInAppPurchaseAction>(purchase), nullptr);
+  EXPECT_EQ(purchase, Resolve<Economy::IProductInAppPurchaseAction>());
+}
+
+TEST_F(PreloadGroupTest, TheFranchiseGroupHoldsItsFiveMembersInTheGamesOrder) {
+  auto group = std::dynamic_pointer_cast<Account::FranchisePreloadGroupAction>(Resolve<Account::IFranchisePreloadGroup>());
+  ASSERT_NE(group, nullptr);
+  const std::vector<std::shared_ptr<Actions::IScriptableAction>> members = {
+      Resolve<Playbook::ILineupGetAction>(), Resolve<Playbook::IActiveTacticsIdsGetAction>(),
+      Resolve<Playbook::IDefenseTacticsGetAllByFranchiseAction>(), Resolve<Playbook::IOffenseTacticsGetAllByFranchiseAction>(),
+      Resolve<Training::ITimerGetAllAction>()};
+  ASSERT_EQ(group->innerActions.size(), members.size());
+  for (std::size_t i = 0; i < members.size(); ++i) EXPECT_EQ(group->innerActions[i].Action(), members[i]) << "member " << i + 1;
 }
 
 TEST_F(PreloadGroupTest, EveryMarkAsReadOfTheInboxPublishesAnnouncementRead) {

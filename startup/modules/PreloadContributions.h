@@ -33,9 +33,9 @@ enum class UserPreloadMember {
   UserPreferenceGetAll,
 };
 // The user preload group's handlers.
-enum class UserPreloadHandler { CountryCode, UserStrength, UserProductPurchases, UserFocus };
+enum class UserPreloadHandler { TierMap, CountryCode, UserStrength, UserProductPurchases, UserFocus };
 // The franchise preload group's members (it has no handlers).
-enum class FranchisePreloadMember { LineupGet, ActiveTacticsIdsGet, DefenseTacticsGetAll, OffenseTacticsGetAll };
+enum class FranchisePreloadMember { LineupGet, ActiveTacticsIdsGet, DefenseTacticsGetAll, OffenseTacticsGetAll, TimerGetAll };
 
 // Entries at slots, read back by slot (equal slots keep the order they were added in).
 template <class TSlot, class T>

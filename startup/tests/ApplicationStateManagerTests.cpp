@@ -218,6 +218,34 @@ TEST_F(ManagerTest, AThrowingListenerEndsThePassAndItsErrorReachesThePublisher) 
   EXPECT_EQ(Take(), (std::vector<std::string>{"a1.menuLoaded(-)", "a.menuLoaded(-)"}));
 }
 
+// The host hears which listener of the list failed, in which operation, before the error goes on;
+// a child's failure names its parent (the list's entry), and the user call is reported too.
+TEST_F(ManagerTest, AThrowingListenerIsNamedWithItsOperationBeforeItsErrorGoesOn) {
+  std::vector<std::string> failures;
+  const auto token = ApplicationStateManager::ListenerFailed().Add(
+      [&](const std::string& listener, const char* operation, std::exception_ptr error) {
+        std::string what;
+        try {
+          std::rethrow_exception(error);
+        } catch (const std::exception& e) {
+          what = e.what();
+        }
+        failures.push_back(listener + " " + operation + ": " + what);
+      });
+  MakeManager();
+  EXPECT_TRUE(failures.empty()) << "a pass that succeeds reports nothing";
+  b->throwOn = "menuLoaded";
+  EXPECT_THROW(MessageBus::Default()->Publish(ApplicationMainMenuLoadedMessage{}), std::runtime_error);
+  a1->throwOn = "menuStarted";
+  EXPECT_THROW(MessageBus::Default()->Publish(ApplicationMainMenuStartedMessage{}), std::runtime_error);
+  a->throwOn = "didLoadUser#7";
+  EXPECT_THROW(user->SetCurrent(UserWithId(7)), std::runtime_error);
+  ApplicationStateManager::ListenerFailed().Remove(token);
+  EXPECT_EQ(failures, (std::vector<std::string>{"Plain OnApplicationMainMenuLoaded: b failed in menuLoaded",
+                                                "UserListener OnApplicationMainMenuStarted: a1 failed in menuStarted",
+                                                "UserListener OnApplicationDidLoadUser: a failed in didLoadUser#7"}));
+}
+
 TEST(ManagerWithoutBus, StopsAfterTheWillStartCalls) {
   Engine::Testing::EngineHarness engine;
   std::vector<std::string> calls;

@@ -121,6 +121,18 @@ TEST_F(StartupTest, ARegistratorResolvingALaterOnesServiceEndsTheStartWithTheNot
   EXPECT_EQ(g_log, std::vector<std::string>{"registrator resolving"});
 }
 
+// The application names the list element that ended its start; a start that ran through names none.
+TEST_F(StartupTest, TheRegistratorThatEndedTheStartIsNamed) {
+  auto failed = MisorderedApplication::Instance()->Start();
+  ASSERT_TRUE(failed.IsFaulted());
+  EXPECT_EQ(MisorderedApplication::Instance()->failedPart(), "dependency registrator ResolvesLater");
+  DependencyContainer::Instance().ClearAll();  // what the failed start registered
+  auto good = GoodApplication::Instance()->Start();
+  ASSERT_TRUE(engine.RunUntil([&] { return good.IsCompleted(); }));
+  ASSERT_TRUE(good.IsCompletedSuccessfully());
+  EXPECT_EQ(GoodApplication::Instance()->failedPart(), "");
+}
+
 // --- The splash window ------------------------------------------------------------------------
 
 namespace {

@@ -9,7 +9,13 @@ namespace VNT::Friends {
 using Orvex::Core::DependencyScope;
 
 void FriendsModule::RegisterDependencies(Container& container) {
+  container.Register<IDuelMatchGetRecentWithParticipantsAction, DuelMatchGetRecentWithParticipantsAction>(DependencyScope::Singleton);
+  container.Register<ILeaderboardGetAllSuggestedAction, LeaderboardGetAllSuggestedAction>(DependencyScope::Singleton);
   container.Register<ISocialFriendsPreloadAction, SocialFriendsPreloadAction>(DependencyScope::Singleton);
+  // The one provider: the leaderboard suggestions resolved now.
+  auto suggestions = std::make_shared<FriendSuggestionProviderCollection>();
+  suggestions->Add(container.Resolve<ILeaderboardGetAllSuggestedAction>());
+  container.RegisterSingleton<IFriendSuggestionProviderCollection>(suggestions);
 }
 
 void FriendsModule::RegisterPresentation(Container& container) {

@@ -5,6 +5,7 @@
 namespace VNT::Friends {
 
 void VNTSocialFriendsDependencyRegistrator::Register(Orvex::Core::DependencyContainer& container) {
+  container.Register<IFriendMutualAddAction, FriendMutualAddAction>(Orvex::Core::DependencyScope::Singleton);
 }
 
 }  // namespace VNT::Friends

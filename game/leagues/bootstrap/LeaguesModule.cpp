@@ -14,6 +14,10 @@ using Orvex::Core::DependencyScope;
 using Startup::Resolve;
 
 void LeaguesModule::RegisterDependencies(Container& container) {
+  container.Register<IMatchGetRecentLeagueWithParticipantsAction, MatchGetRecentLeagueWithParticipantsAction>(DependencyScope::Singleton);
+  container.Register<IMatchGetRecentWithParticipantsAction, MatchGetRecentWithParticipantsAction>(DependencyScope::Singleton);
+  container.Register<IFranchiseFormatGetAllInLeagueByFranchiseAction, FranchiseFormatGetAllInLeagueByFranchiseAction>(DependencyScope::Singleton);
+  container.Register<IFranchiseFormatDeleteAction, FranchiseFormatDeleteAction>(DependencyScope::Singleton);
   container.Register<ILeaguePreloadGroup, LeaguePreloadGroupAction>(DependencyScope::Singleton);
 }
 

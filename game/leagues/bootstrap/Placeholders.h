@@ -5,6 +5,9 @@
 #include "framework/core/config/IOrvexDependencyRegistrator.h"
 #include <cstdint>
 #include <memory>
+#include <tuple>
+
+#include "game/leagues/logic/LeagueActions.h"
 
 namespace VNT::Leagues {
 
@@ -36,6 +39,37 @@ class ILeagueRunTimerGetAction : public virtual Orvex::Actions::IScriptableActio
 class LeagueRunTimerGetAction final : public Orvex::Actions::ScriptableActionInputOutput<std::int64_t, std::shared_ptr<void>>, public ILeagueRunTimerGetAction {
  protected:
   Engine::Task<std::shared_ptr<void>> GenerateOutputAsync(std::int64_t) override { return Engine::Task<std::shared_ptr<void>>::FromResult(nullptr); }
+};
+
+// Recent league matches with both franchises, users, standings and statistics (franchise id).
+class IMatchGetRecentLeagueWithParticipantsAction : public virtual Orvex::Actions::IScriptableActionInputOutput<std::int64_t, std::shared_ptr<void>> {};
+class MatchGetRecentLeagueWithParticipantsAction final : public Orvex::Actions::ScriptableActionInputOutput<std::int64_t, std::shared_ptr<void>>, public IMatchGetRecentLeagueWithParticipantsAction {
+ protected:
+  Engine::Task<std::shared_ptr<void>> GenerateOutputAsync(std::int64_t) override { return Engine::Task<std::shared_ptr<void>>::FromResult(nullptr); }
+};
+
+// Recent matches in given modes with both franchises, users and statistics (franchise id).
+class IMatchGetRecentWithParticipantsAction : public virtual Orvex::Actions::IScriptableActionInputOutput<std::int64_t, std::shared_ptr<void>> {};
+class MatchGetRecentWithParticipantsAction final : public Orvex::Actions::ScriptableActionInputOutput<std::int64_t, std::shared_ptr<void>>, public IMatchGetRecentWithParticipantsAction {
+ protected:
+  Engine::Task<std::shared_ptr<void>> GenerateOutputAsync(std::int64_t) override { return Engine::Task<std::shared_ptr<void>>::FromResult(nullptr); }
+};
+
+// A franchise's format entry in a league: none.
+class FranchiseFormatGetAllInLeagueByFranchiseAction final
+    : public Orvex::Actions::ScriptableActionInputOutput<LeagueFranchiseInput, FranchiseFormatPtr>,
+      public IFranchiseFormatGetAllInLeagueByFranchiseAction {
+ protected:
+  Engine::Task<FranchiseFormatPtr> GenerateOutputAsync(LeagueFranchiseInput) override {
+    return Engine::Task<FranchiseFormatPtr>::FromResult(nullptr);
+  }
+};
+
+// Deletes a franchise's format in a league ((league id, franchise id)).
+class IFranchiseFormatDeleteAction : public virtual Orvex::Actions::IScriptableActionInputVoid<std::tuple<std::int64_t, std::int64_t>> {};
+class FranchiseFormatDeleteAction final : public Orvex::Actions::ScriptableActionInputVoid<std::tuple<std::int64_t, std::int64_t>>, public IFranchiseFormatDeleteAction {
+ protected:
+  Engine::Task<void> GenerateOutputAsync(std::tuple<std::int64_t, std::int64_t>) override { return Engine::CompletedTask(); }
 };
 
 class LeagueMapAction final : public Orvex::Actions::IScriptableActionHandler<void> {

@@ -14,6 +14,11 @@ using Startup::ContentPreloadMember;
 
 using Startup::Resolve;
 
+void MissionsModule::RegisterDependencies(Container& container) {
+  container.Register<Orvex::Content::IEntityPropertyValueResolver, EntityPropertyValueResolver>(Orvex::Core::DependencyScope::Singleton);
+  container.Register<Orvex::Content::IEntityPropertyValuesResolver, EntityPropertyValuesResolver>(Orvex::Core::DependencyScope::Singleton);
+}
+
 void MissionsModule::ContributePreloads(Startup::PreloadContributions& preloads) {
   preloads.contentMembers.Add(ContentPreloadMember::ChallengeGetAll, Startup::Member<IChallengeGetAllAction>())
       .Add(ContentPreloadMember::MissionCollectionGetAll, Startup::Member<IMissionCollectionGetAllAction>())

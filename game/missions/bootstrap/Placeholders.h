@@ -83,6 +83,16 @@ struct UserChallengeCompletedMessage : Orvex::Core::IMessage {
   std::vector<Orvex::Content::UserEntityReferencePtr> references;
 };
 
+// The challenge rules' property resolvers: no property known yet (0, none).
+class EntityPropertyValueResolver final : public Orvex::Content::IEntityPropertyValueResolver {
+ public:
+  std::int64_t Resolve(std::int64_t, std::int64_t, std::int64_t) override { return 0; }
+};
+class EntityPropertyValuesResolver final : public Orvex::Content::IEntityPropertyValuesResolver {
+ public:
+  std::vector<std::int64_t> Resolve(std::int64_t, std::int64_t, std::int64_t) override { return {}; }
+};
+
 // Registers the placeholder actions above as singletons.
 class OrvexMissionsDependencyRegistrator : public Orvex::Core::IOrvexDependencyRegistrator {
  public:

@@ -54,6 +54,20 @@ class LineupUpdatePositionAction final : public Orvex::Actions::ScriptableAction
   Engine::Task<void> GenerateOutputAsync() override { return Engine::CompletedTask(); }
 };
 
+// The roster by position with the line-up (franchise id).
+class IRosterWithLineupGetAction : public virtual Orvex::Actions::IScriptableActionInputOutput<std::int64_t, std::shared_ptr<void>> {};
+class RosterWithLineupGetAction final : public Orvex::Actions::ScriptableActionInputOutput<std::int64_t, std::shared_ptr<void>>, public IRosterWithLineupGetAction {
+ protected:
+  Engine::Task<std::shared_ptr<void>> GenerateOutputAsync(std::int64_t) override { return Engine::Task<std::shared_ptr<void>>::FromResult(nullptr); }
+};
+
+// The active defense and offense presets (franchise id).
+class IActiveTacticsGetAction : public virtual Orvex::Actions::IScriptableActionInputOutput<std::int64_t, std::shared_ptr<void>> {};
+class ActiveTacticsGetAction final : public Orvex::Actions::ScriptableActionInputOutput<std::int64_t, std::shared_ptr<void>>, public IActiveTacticsGetAction {
+ protected:
+  Engine::Task<std::shared_ptr<void>> GenerateOutputAsync(std::int64_t) override { return Engine::Task<std::shared_ptr<void>>::FromResult(nullptr); }
+};
+
 // Registers the placeholder actions above as singletons.
 class VNTPlaybookDependencyRegistrator : public Orvex::Core::IOrvexDependencyRegistrator {
  public:

@@ -1,5 +1,7 @@
 #include "game/playbook/bootstrap/PlaybookModule.h"
 
+#include "framework/core/container/DependencyContainer.h"
+
 #include "framework/actions/ScriptableActionRegistratorExtensions.h"
 #include "game/playbook/bootstrap/Placeholders.h"
 #include "game/players/bootstrap/Placeholders.h"
@@ -10,6 +12,11 @@ namespace VNT::Playbook {
 
 using Startup::FranchisePreloadMember;
 using Startup::FranchiseGroupMember;
+
+void PlaybookModule::RegisterDependencies(Container& container) {
+  container.Register<IRosterWithLineupGetAction, RosterWithLineupGetAction>(Orvex::Core::DependencyScope::Singleton);
+  container.Register<IActiveTacticsGetAction, ActiveTacticsGetAction>(Orvex::Core::DependencyScope::Singleton);
+}
 
 void PlaybookModule::ContributePreloads(Startup::PreloadContributions& preloads) {
   preloads.contentMembers.Add(Startup::ContentPreloadMember::FormationsGet, Startup::Member<IFormationsGetAction>());

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/core/Component.h"
+
 namespace VNT::Players {
 
 class IUserPlayerGetAllAction : public virtual Orvex::Actions::IScriptableActionOutput<std::shared_ptr<void>> {};
@@ -76,6 +78,20 @@ class QuickSellPlayerAction final : public Orvex::Actions::ScriptableActionInput
 };
 
 // Registers the placeholder actions above, the card and owned-player reads (PlayerGetAllActions.h)
+// An owned player's statistics (owned-player id).
+class IPlayerStatisticsGetAction : public virtual Orvex::Actions::IScriptableActionInputOutput<std::int64_t, std::shared_ptr<void>> {};
+class PlayerStatisticsGetAction final : public Orvex::Actions::ScriptableActionInputOutput<std::int64_t, std::shared_ptr<void>>, public IPlayerStatisticsGetAction {
+ protected:
+  Engine::Task<std::shared_ptr<void>> GenerateOutputAsync(std::int64_t) override { return Engine::Task<std::shared_ptr<void>>::FromResult(nullptr); }
+};
+
+// The scene component that tracks the owned players new in this run; tracks none yet.
+class INewPlayerManager {
+ public:
+  virtual ~INewPlayerManager() = default;
+};
+class NewPlayerManager final : public Engine::Component, public INewPlayerManager {};
+
 // and the view-model mapper as singletons.
 class VNTPlayersDependencyRegistrator : public Orvex::Core::IOrvexDependencyRegistrator {
  public:

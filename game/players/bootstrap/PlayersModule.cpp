@@ -21,6 +21,11 @@ using Startup::UserPreloadMember;
 
 using Startup::Resolve;
 
+void PlayersModule::RegisterDependencies(Container& container) {
+  container.Register<IPlayerStatisticsGetAction, PlayerStatisticsGetAction>(Orvex::Core::DependencyScope::Singleton);
+  container.Register<INewPlayerManager, NewPlayerManager>(Orvex::Core::DependencyScope::FromSceneHierarchy);
+}
+
 void PlayersModule::RegisterData(Container& container) {
   auto apiClient = container.Resolve<Orvex::Core::IApiClient>();
   auto cache = container.Resolve<Orvex::Core::ICache>();

@@ -6,6 +6,8 @@
 #include "game/content/VNTEntityType.h"
 #include "game/content/presentation/Tiers.h"
 #include "game/progression/bootstrap/Placeholders.h"
+#include "game/progression/presentation/TierMapAction.h"
+#include "game/content/GameContentActions.h"
 #include "startup/ApplicationMessages.h"
 #include "startup/account/presentation/AccountSessionVariables.h"
 #include "startup/modules/PreloadContributions.h"
@@ -26,6 +28,7 @@ void ProgressionModule::ContributePreloads(Startup::PreloadContributions& preloa
   preloads.contentHandlers
       .Add(ContentPreloadHandler::TierPointStackViewModels, Startup::Handler<TierPointStackViewModelCollectionMapHandler>())
       .Add(ContentPreloadHandler::UserScrapbook, Startup::Handler<UserScrapbookCollectionMapHandler>());
+  preloads.userHandlers.Add(Startup::UserPreloadHandler::TierMap, Startup::Handler<TierMapAction>());
 }
 
 void ProgressionModule::RegisterListeners(HandlerRegistrator* self) {

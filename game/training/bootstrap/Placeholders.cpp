@@ -8,6 +8,7 @@ void VNTPlayerTrainingDependencyRegistrator::Register(Orvex::Core::DependencyCon
   container.Register<IPlayerTrainingSessionClaimAction, PlayerTrainingSessionClaimAction>(Orvex::Core::DependencyScope::Singleton);
   container.Register<IPlayerTrainingSessionDeleteAction, PlayerTrainingSessionDeleteAction>(Orvex::Core::DependencyScope::Singleton);
   container.Register<IPlayerTrainingTimerUserConsumableApplyHandler, PlayerTrainingTimerUserConsumableApplyHandler>(Orvex::Core::DependencyScope::Singleton);
+  container.Register<ITimerGetAllAction, TimerGetAllAction>(Orvex::Core::DependencyScope::Singleton);
   container.Register<IFitnessTimerUserConsumableApplyHandler, FitnessTimerUserConsumableApplyHandler>(Orvex::Core::DependencyScope::Singleton);
 }
 

@@ -38,6 +38,13 @@ class PlayerTrainingSessionClaimAction final : public Orvex::Actions::Scriptable
   Engine::Task<void> GenerateOutputAsync() override { return Engine::CompletedTask(); }
 };
 
+// The franchise's server timers (franchise id).
+class ITimerGetAllAction : public virtual Orvex::Actions::IScriptableActionInputOutput<std::int64_t, std::shared_ptr<void>> {};
+class TimerGetAllAction final : public Orvex::Actions::ScriptableActionInputOutput<std::int64_t, std::shared_ptr<void>>, public ITimerGetAllAction {
+ protected:
+  Engine::Task<std::shared_ptr<void>> GenerateOutputAsync(std::int64_t) override { return Engine::Task<std::shared_ptr<void>>::FromResult(nullptr); }
+};
+
 // Registers the placeholder actions above as singletons.
 class VNTPlayerTrainingDependencyRegistrator : public Orvex::Core::IOrvexDependencyRegistrator {
  public:

@@ -52,6 +52,8 @@ void TrainingModule::RegisterPresentation(Container& container) {
 
 void TrainingModule::ContributePreloads(Startup::PreloadContributions& preloads) {
   preloads.contentHandlers.Add(Startup::ContentPreloadHandler::PlayerTrainings, Startup::Handler<PlayerTrainingCollectionMapHandler>());
+  preloads.franchiseMembers.Add(Startup::FranchisePreloadMember::TimerGetAll,
+                                Startup::Member<ITimerGetAllAction, Startup::FranchiseGroupMember>());
 }
 
 void TrainingModule::RegisterActionHandlers(HandlerRegistrator* self) {

@@ -1,0 +1,90 @@
+#!/usr/bin/env python3
+"""vnt's boot asks the stand-in for what the start-up reads, and nothing fails on the way.
+
+Runs vnt twice with one fresh persistent folder (the first run meets the sign-in choice, the second
+finds the stored tokens) and compares the set of server routes each called before "main menu
+started" with the expected list (main/testdata/boot-routes.txt). Numbers in a path are written
+{id}. Every call of the boot must answer 2xx, and the marketing listener must have fetched the
+remote variables and initialised the inbox. Prints what is missing or extra and exits 1 on a
+difference.
+
+usage: check_boot_routes.py VNT FOLDER EXPECTED
+"""
+import re
+import shutil
+import subprocess
+import sys
+
+CALL = re.compile(r"server (\w+) (\S+) (\d+)")
+
+
+def boot(vnt, folder):
+    run = subprocess.run([vnt, "--persistent-path", folder], capture_output=True, text=True, timeout=240)
+    out = run.stdout + run.stderr
+    routes, failures, started = set(), [], False
+    for line in out.splitlines():
+        if "main menu started: " in line:
+            started = True
+            break
+        match = CALL.search(line)
+        if match:
+            method, path, status = match.groups()
+            path = re.sub(r"/\d+(?=/|$)", "/{id}", path)
+            routes.add(f"{method} {path}")
+            if not status.startswith("2"):
+                failures.append(line.strip())
+    return run.returncode, started, routes, failures, out
+
+
+def expected_sets(path):
+    sets, current = {"fresh": set(), "stored": set()}, ["fresh", "stored"]
+    for raw in open(path):
+        line = raw.split("#", 1)[0].strip()
+        if not line:
+            continue
+        if line.startswith("[") and line.endswith("]"):
+            name = line[1:-1]
+            current = ["fresh", "stored"] if name == "both" else [name]
+            continue
+        for name in current:
+            sets[name].add(line)
+    return sets
+
+
+def main():
+    vnt, folder, expected_path = sys.argv[1:4]
+    shutil.rmtree(folder, ignore_errors=True)
+    expected = expected_sets(expected_path)
+    ok = True
+    for name in ("fresh", "stored"):
+        code, started, routes, failures, out = boot(vnt, folder)
+        if code != 0 or not started:
+            print(out)
+            print(f"{name}: vnt did not reach the main menu (exit {code})")
+            return 1
+        for line in failures:
+            print(f"{name}: a call of the boot failed: {line}")
+            ok = False
+        for route in sorted(expected[name] - routes):
+            print(f"{name}: not called: {route}")
+            ok = False
+        for route in sorted(routes - expected[name]):
+            print(f"{name}: called but not expected: {route}")
+            ok = False
+        # The remote configuration and the inbox come from the marketing service, not the server.
+        marketing = re.search(r"marketing service: variables fetched (\d+) time\(s\), inbox (\w+)", out)
+        if not marketing or marketing.group(1) == "0" or marketing.group(2) != "initialised":
+            print(f"{name}: the marketing listener fetched no variables or left the inbox uninitialised")
+            ok = False
+        if "remote configuration: " not in out:
+            print(f"{name}: no remote configuration read")
+            ok = False
+        if not ok:
+            print(out)
+    if ok:
+        print("boot routes: ok")
+    return 0 if ok else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
