@@ -23,6 +23,11 @@ function(vnt_precompile target test json)
     list(APPEND headers <gtest/gtest.h> <gmock/gmock.h>)
   endif()
   target_precompile_headers(${target} PRIVATE ${headers})
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    # Without it clang writes its time into the header, so ccache can never reuse the header nor
+    # any source built on it.
+    target_compile_options(${target} PRIVATE -Xclang -fno-pch-timestamp)
+  endif()
 endfunction()
 
 function(vnt_module target)

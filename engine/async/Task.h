@@ -275,11 +275,15 @@ class TaskPromiseBase {
         handle.destroy();
         if (failure) state->TrySetException(std::move(failure), &next);
         else state->TrySetResult(&next);
-      } else {
-        auto value = std::move(promise.value_);
+      } else if (failure) {
         handle.destroy();
-        if (failure) state->TrySetException(std::move(failure), &next);
-        else state->TrySetResult(std::move(*value), &next);
+        state->TrySetException(std::move(failure), &next);
+      } else {
+        // Without a failure the body returned, so the value is there; taken as a plain value, not
+        // a copy of the optional, which gcc 12 at -O2 takes for a possibly uninitialised read.
+        T value = std::move(*promise.value_);
+        handle.destroy();
+        state->TrySetResult(std::move(value), &next);
       }
       return next ? next : std::noop_coroutine();
     }
