@@ -10,6 +10,7 @@
 #include "engine/content/AssetReader.h"
 #include "engine/content/ContentDelivery.h"
 #include "engine/content/CredentialStore.h"
+#include "engine/content/DamagedFile.h"
 #include "engine/content/PlayerPrefs.h"
 #include "engine/core/RuntimeImpl.h"
 
@@ -34,6 +35,29 @@ std::string DefaultCachePath(const std::string& persistentPath) {
 
 Runtime::Impl& Current() { return Runtime::Current().impl(); }
 
+// A store that cannot be opened must not lock the player out for good: the damaged file (and the
+// files that belong to it) is moved aside, kept under its name with the time, one line says so,
+// and the store starts empty as on a fresh folder. When even the move fails, the open's own error
+// stands.
+template <class Open>
+void OpenOrSetAside(const std::string& path, const char* what, std::vector<std::string> companions, Open open) {
+  std::string cause;
+  try {
+    open(path);
+    return;
+  } catch (const StorageException& failure) {
+    cause = failure.Message();
+  }
+  const auto aside = SetAsideDamagedFile(path, companions);
+  if (!aside) {
+    open(path);  // nothing was moved: fails again with the store's own message
+    return;
+  }
+  Console::LogWarning(std::string("The ") + what + " could not be opened (" + cause + "); the file is kept as " +
+                      *aside + " and the start goes on without it.");
+  open(path);
+}
+
 std::vector<std::function<void()>>& ShutdownHooks() {
   static auto* hooks = new std::vector<std::function<void()>>();
   return *hooks;
@@ -49,8 +73,10 @@ Runtime::Runtime(RuntimeOptions options) : impl_(std::make_unique<Impl>()) {
   std::filesystem::create_directories(options.persistentDataPath);
   std::filesystem::create_directories(options.temporaryCachePath);
   impl_->options = std::move(options);
-  PlayerPrefs::Open(impl_->options.persistentDataPath + "/playerprefs.sqlite");
-  ProtectedCredentials::Open(impl_->options.persistentDataPath + "/credentials.store");
+  OpenOrSetAside(impl_->options.persistentDataPath + "/playerprefs.sqlite", "preferences file", {"-wal", "-shm"},
+                 [](const std::string& path) { PlayerPrefs::Open(path); });
+  OpenOrSetAside(impl_->options.persistentDataPath + "/credentials.store", "token store", {},
+                 [](const std::string& path) { ProtectedCredentials::Open(path); });
   ConfigAssetFiles::SetContentPath(impl_->options.contentPath);
   SetContentCacheRoot(impl_->options.temporaryCachePath);
   MainThread::Adopt();

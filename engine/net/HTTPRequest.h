@@ -12,7 +12,7 @@
 // its status), Error (the transfer failed; Exception holds why), Aborted, ConnectionTimedOut (no
 // connection within ConnectTimeout), TimedOut (no complete answer within Timeout). The response
 // stays attached to the request after a failure status, so callers can read status, headers and
-// body. Defaults: ConnectTimeout 20 s, Timeout 60 s (HTTPManager::SetDefaultTimeouts changes them
+// body. Defaults: ConnectTimeout 5 s, Timeout 12 s for the whole answer (HTTPManager::SetDefaultTimeouts changes them
 // for requests made afterwards). Thread-safety: use a request from the main thread only. Create
 // requests with std::make_shared: a sent request keeps itself alive until its callback ran. No
 // redirect is followed (a 3xx is an answer like any other).
@@ -159,13 +159,15 @@ class HTTPTransportException : public Exception {
 };
 
 namespace HTTPManager {
+// A dead server must end a start with its clear error before the loading screen's taking-too-long
+// watch (30 s by default) and well within 20 s: connecting gets a few seconds, the whole answer 12.
 struct Timeouts {
-  std::chrono::milliseconds connect{20000};
-  std::chrono::milliseconds processing{60000};
+  std::chrono::milliseconds connect{5000};
+  std::chrono::milliseconds processing{12000};
 };
 // One-time set-up of the transport (nothing after the first call).
 void Setup();
-// The time-outs every request takes when it is made (20 s / 60 s unless changed), so that tests
+// The time-outs every request takes when it is made (5 s / 12 s unless changed), so that tests
 // can provoke time-outs without waiting that long. Requests already made keep theirs. Main thread.
 void SetDefaultTimeouts(std::chrono::milliseconds connect, std::chrono::milliseconds processing);
 Timeouts DefaultTimeouts();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "framework/content/presentation/collectibles/CollectiblePresentation.h"
 #include "game/content/presentation/FranchiseStyles.h"
@@ -38,11 +39,10 @@ void FillInAccountCreation(Session& session, const std::shared_ptr<VNT::Shell::S
   if (!screen->presenter()) return;
   auto& view = *screen->view;
   session.actedOn = screen;
-  if (!session.options->guest) {
-    Fail(session, "the session leads to account creation, and no names were given (--guest USER FRANCHISE)");
-    return;
-  }
-  const auto& [userName, franchiseName] = *session.options->guest;
+  // A platform account without a user reaches account creation too: without --guest names vnt
+  // takes the default ones.
+  static const std::pair<std::string, std::string> defaults{"Rookie", "Rookie Rams"};
+  const auto& [userName, franchiseName] = session.options->guest ? *session.options->guest : defaults;
   if (!view.hasUser) view.userNameValidationInputView->nameBaseInputView->SetText(userName);
   view.franchiseNameValidationInputView->nameBaseInputView->SetText(franchiseName);
   if (auto logo = FirstFreeLogo(session)) view.SetSelectedStyle(*logo);

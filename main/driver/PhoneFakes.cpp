@@ -10,6 +10,7 @@
 #include "engine/platform/FakeGoogleApiAvailability.h"
 #include "engine/platform/FakePlayGamesSignIn.h"
 #include "engine/platform/FakeZadexSdk.h"
+#include "engine/platform/HeadlessAgeSignals.h"
 #include "engine/platform/PlayServicesAvailability.h"
 #include "main/InboxSeed.h"
 #include "main/MarketingSeed.h"
@@ -62,6 +63,9 @@ void InstallPhoneFakes() {
   // known: a recording SDK (its start stays pending, as no ad is shown here) and a fixed id.
   std::make_shared<Engine::FakeZadexSdk>()->Install();
   Engine::AdvertisingIdClient().Install(std::make_shared<Engine::FakeAdvertisingIdClient>());
+  // No age-signal service without a phone: the headless plugin answers as the editor does, so the
+  // consent step's age request is no error here.
+  Engine::AgeGatingAndroidPluginClass().Install(std::make_shared<Engine::HeadlessAgeSignals>());
 }
 
 void InstallMarketingService(const Session& session) {

@@ -24,7 +24,8 @@ void ChooseSignIn(Session& session, const std::shared_ptr<VNT::Shell::SessionApp
 // The sign-in choice back to choosing after vnt chose: the sign-in failed, which ends the run.
 void CheckSignInFailed(Session& session, VNT::Shell::SessionApproveViewController& screen);
 
-// GuestAccountFlow.cpp: account creation with the --guest names, the first free logo and continue.
+// GuestAccountFlow.cpp: account creation with the --guest names (else the default ones), the first free
+// logo and continue.
 void FillInAccountCreation(Session& session, const std::shared_ptr<VNT::Shell::SessionCreateViewController>& screen);
 
 // BackgroundFlow.cpp, --background-at-sign-in: true while the application stays in the background

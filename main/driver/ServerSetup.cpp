@@ -4,7 +4,9 @@
 #include <random>
 
 #include "engine/base/Exceptions.h"
+#include "engine/base/Console.h"
 #include "engine/content/AssetReader.h"
+#include "engine/content/DamagedFile.h"
 #include "engine/content/AssetRegistry.h"
 #include "engine/core/Runtime.h"
 #include "framework/content/coinstacks/presentation/CoinStackPresentation.h"
@@ -99,7 +101,25 @@ void PrepareServer(Session& session) {
     std::filesystem::create_directories(StandInStateDirectory());
     VNT::Tools::StandInOptions standInOptions{profile->clientId, profile->clientSecret, StoredStandInPort()};
     standInOptions.stateDirectory = StandInStateDirectory();
-    session.standIn = std::make_unique<VNT::Tools::StandInServer>(standInOptions);
+    // Kept state that cannot be read is kept aside and the stand-in starts over as on a fresh folder.
+    const std::string stateFile = StandInStateDirectory() + "/standin-state.json";
+    auto setAside = [&stateFile](const std::string& cause) {
+      auto aside = Engine::SetAsideDamagedFile(stateFile);
+      if (!aside) return false;
+      Engine::Console::LogWarning("The stand-in's kept state could not be opened (" + cause + "); the file is kept as " +
+                                  *aside + " and the start goes on without it.");
+      return true;
+    };
+    std::error_code probe;
+    if (std::filesystem::exists(std::filesystem::symlink_status(stateFile, probe)) &&
+        !std::filesystem::is_regular_file(stateFile, probe))
+      setAside(stateFile + " is not a file");
+    try {
+      session.standIn = std::make_unique<VNT::Tools::StandInServer>(standInOptions);
+    } catch (const std::exception& damaged) {
+      if (!setAside(damaged.what())) throw;
+      session.standIn = std::make_unique<VNT::Tools::StandInServer>(standInOptions);
+    }
     try {
       session.standIn->Start();
     } catch (const std::exception&) {

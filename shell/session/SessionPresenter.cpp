@@ -1,6 +1,7 @@
 #include "shell/session/SessionPresenter.h"
 
 #include "engine/base/Exceptions.h"
+#include "framework/core/api/ApiExceptions.h"
 
 namespace VNT::Shell {
 
@@ -50,8 +51,19 @@ Engine::Task<void> SessionPresenter::Check(std::shared_ptr<SessionPresenter> sel
 Engine::Task<void> SessionPresenter::CheckAccount() {
   std::exception_ptr failure;
   bool unauthorized = false;
+  bool noUserYet = false;
   try {
-    auto user = co_await _userGetCurrentAction->ProcessAsync();
+    Account::UserPtr user;
+    try {
+      user = co_await _userGetCurrentAction->ProcessAsync();
+    } catch (const Orvex::Core::NotFoundException&) {
+      // A linked platform account that has no user yet: the server answers the user fetch 404.
+      noUserYet = true;
+    }
+    if (noUserYet) {
+      GoToCreate();
+      co_return;
+    }
     if (!user) {
       GoToCreate();
       co_return;

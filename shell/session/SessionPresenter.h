@@ -10,6 +10,8 @@
 // and the check ends without a route. The presenter answers SessionCompletedMessage (the bound view's
 // SessionDidComplete) and SessionReauthenticateMessage (the check again) only while bound.
 //
+// Mended: a not-found answer to the user fetch (a linked platform account without a user yet) goes
+// to account creation, as no user does; a retry could not mend it.
 // Mended: a check that ends without a route no longer leaves the player under the loading screen
 // for good: `onCheckFailed` is raised with the error (the session window turns it into an alert
 // whose retry requests a restart), also when no view is bound any more.

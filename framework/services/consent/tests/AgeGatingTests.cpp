@@ -2,6 +2,7 @@
 
 #include "engine/base/Console.h"
 #include "engine/platform/FakeAgeSignals.h"
+#include "engine/platform/HeadlessAgeSignals.h"
 #include "engine/testing/EngineHarness.h"
 #include "framework/services/consent/agegating/AgeGatingManager.h"
 #include "framework/services/consent/agegating/AndroidAgeGatingPlatformAdapter.h"
@@ -182,6 +183,31 @@ TEST_F(AgeGatingTest, TheEditorAnswersSharedAtTheMinimumAge) {
   EXPECT_EQ(task.Result()->lowerAge, 13);
   EXPECT_EQ(task.Result()->upperAge, 13);
   EXPECT_FALSE(task.Result()->shouldBeDeniedAccess());
+}
+
+// The headless platform's plugin class answers through the Android adapter exactly as the editor
+// adapter answers, and a boot with it writes no error line.
+TEST_F(AgeGatingTest, TheHeadlessPlatformAnswersAsTheEditorWithoutAnError) {
+  Engine::ConsoleCapture console;
+  Engine::AgeGatingAndroidPluginClass().Install(std::make_shared<Engine::HeadlessAgeSignals>());
+  AgeGatingManager headless;
+  auto task = Await(headless.GetAgeGatingAsync());
+  ASSERT_TRUE(task.IsCompletedSuccessfully());
+  AgeGatingManager editor(std::make_shared<EditorAgeGatingPlatformAdapter>());
+  BaseAgeGatingPlatformAdapter::pendingAgeGatingTaskCompletionSource().reset();
+  auto expected = editor.GetAgeGatingAsync();
+  ASSERT_TRUE(expected.IsCompletedSuccessfully());
+  const auto& got = *task.Result();
+  const auto& want = *expected.Result();
+  EXPECT_EQ(got.isEligible, want.isEligible);
+  EXPECT_EQ(got.declaredStatus, want.declaredStatus);
+  EXPECT_EQ(got.lowerAge, want.lowerAge);
+  EXPECT_EQ(got.upperAge, want.upperAge);
+  EXPECT_EQ(got.isDenied, want.isDenied);
+  std::string error;
+  EXPECT_FALSE(got.TryGetError(error)) << error;
+  EXPECT_TRUE(console.Texts(Engine::LogType::Error).empty());
+  EXPECT_TRUE(console.Texts(Engine::LogType::Exception).empty());
 }
 
 }  // namespace

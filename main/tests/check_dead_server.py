@@ -1,0 +1,111 @@
+#!/usr/bin/env python3
+"""A dead game server ends the start with its clear error, non-zero, within 20 s.
+
+Two loopback servers that accept connections: one never answers, one answers one byte a second and
+never finishes. vnt starts against each (a copy of the content folder whose active profile names the
+server), once on a fresh folder and once on a folder with stored tokens (made by a start against the
+stand-in): each start must end with one "Start-up failed" line and a non-zero exit within 20 s.
+
+usage: check_dead_server.py VNT CONTENT FOLDER
+"""
+import json
+import os
+import shutil
+import socket
+import subprocess
+import sys
+import threading
+import time
+
+BOUND = 20.0
+
+
+def serve(kind):
+    listener = socket.socket()
+    listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+    listener.bind(("127.0.0.1", 0))
+    listener.listen(64)
+    held = []
+
+    def talk(connection):
+        try:
+            connection.recv(65536)
+            if kind == "trickle":
+                for byte in b"HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n" + b"x" * 100000:
+                    connection.sendall(bytes([byte]))
+                    time.sleep(1)
+            else:
+                time.sleep(3600)
+        except OSError:
+            pass
+
+    def accept():
+        while True:
+            try:
+                connection, _ = listener.accept()
+            except OSError:
+                return
+            held.append(connection)
+            threading.Thread(target=talk, args=(connection,), daemon=True).start()
+
+    threading.Thread(target=accept, daemon=True).start()
+    return listener
+
+
+def content_for(content, folder, port):
+    shutil.copytree(content, folder)
+    path = os.path.join(folder, "Environments.json")
+    data = json.load(open(path))
+    for item in data["fields"]["items"]:
+        item["active"] = False
+    first = data["fields"]["items"][0]
+    first["active"] = True
+    first["endPoint"] = f"http://127.0.0.1:{port}/"
+    json.dump(data, open(path, "w"))
+
+
+def main():
+    vnt, content, work = sys.argv[1:4]
+    shutil.rmtree(work, ignore_errors=True)
+    os.makedirs(work)
+    stored = os.path.join(work, "stored")
+    seed = subprocess.run([vnt, "--persistent-path", stored], capture_output=True, text=True, timeout=240)
+    if seed.returncode != 0:
+        print(seed.stdout + seed.stderr)
+        print("the start that stores the tokens failed")
+        return 1
+    failed = []
+    for kind in ["silent", "trickle"]:
+        listener = serve(kind)
+        folder = os.path.join(work, "content-" + kind)
+        content_for(content, folder, listener.getsockname()[1])
+        for start in ["fresh", "stored"]:
+            persistent = os.path.join(work, f"{kind}-{start}")
+            shutil.rmtree(persistent, ignore_errors=True)
+            if start == "stored":
+                shutil.copytree(stored, persistent)
+            began = time.monotonic()
+            try:
+                done = subprocess.run([vnt, "--persistent-path", persistent, "--content-path", folder],
+                                      capture_output=True, text=True, timeout=120)
+                rc, out = done.returncode, done.stdout + done.stderr
+            except subprocess.TimeoutExpired as expired:
+                rc, out = None, str(expired.stdout or "") + str(expired.stderr or "")
+            seconds = time.monotonic() - began
+            problems = []
+            if rc is None or rc == 0:
+                problems.append(f"exit {rc}")
+            if out.count("Start-up failed") != 1:
+                problems.append("not one failure line")
+            if seconds > BOUND:
+                problems.append(f"took {seconds:.1f} s")
+            print(f"{kind} server, {start}: {'ok' if not problems else '; '.join(problems)} ({seconds:.1f} s)")
+            if problems:
+                print(out)
+                failed.append(f"{kind} {start}")
+        listener.close()
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
