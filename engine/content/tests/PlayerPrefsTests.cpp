@@ -244,8 +244,11 @@ TEST_F(PlayerPrefsStoreTest, TheFilesAreTheUsersAloneAndAWiderModeIsPutBack) {
     auto store = OpenStore();
     EXPECT_EQ(store->GetString("com.quorvane.refreshtoken.host"), "r");
     store->SetInt("more", 1);
-    for (const char* suffix : {"", "-wal", "-shm"})
-      if (std::filesystem::exists(path_ + suffix)) EXPECT_EQ(modeOf(path_ + suffix), 0600u) << suffix;
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+      if (std::filesystem::exists(path_ + suffix)) {
+        EXPECT_EQ(modeOf(path_ + suffix), 0600u) << suffix;
+      }
+    }
   }
   ::umask(umaskBefore);
 }
