@@ -18,8 +18,11 @@
 // screen, taps delete and answers the alert with yes, and the run ends once "Deleted" is active;
 // --background-at-sign-in SECONDS sends the application to the background that long on the sign-in
 // choice before choosing. A failure (a check or load that ends without a way on, a route to a screen
-// this client lacks) is one error line and a non-zero exit. The printers, the screens built in code,
+// this client lacks) is one error line and a non-zero exit. One vnt runs on a data folder at a time
+// (main/DataFolder.h): a second start on a folder in use says so in one line and exits 1. The printers, the screens built in code,
 // the scenes and the player's flows are the driver's (main/driver/); this file parses and runs.
+#include <sys/stat.h>
+
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -33,6 +36,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "framework/core/container/DependencyContainer.h"
+#include "main/DataFolder.h"
 #include "main/driver/Player.h"
 #include "main/driver/Printers.h"
 #include "main/driver/Scenes.h"
@@ -140,9 +144,19 @@ int main(int argc, char** argv) {
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
   int exitCode = 0;
+  // Everything the client writes (preferences, tokens, the stand-in's accounts, caches) is the
+  // user's alone.
+  ::umask(S_IRWXG | S_IRWXO);
   try {
     Engine::RuntimeOptions runtimeOptions;
-    runtimeOptions.persistentDataPath = options.persistentPath;
+    runtimeOptions.persistentDataPath =
+        options.persistentPath.empty() ? Engine::Runtime::DefaultPersistentDataPath() : options.persistentPath;
+    // Before the engine opens the folder's stores: a second client must not touch them.
+    if (!VNT::ClaimDataFolder(runtimeOptions.persistentDataPath)) {
+      std::fprintf(stderr, "vnt: the data folder %s is in use by another vnt; one client per data folder\n",
+                   runtimeOptions.persistentDataPath.c_str());
+      return 1;
+    }
     runtimeOptions.contentPath = options.contentPath;
     Engine::Runtime runtime(runtimeOptions);
     Engine::Application::SetTargetFrameRate(60);

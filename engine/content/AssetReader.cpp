@@ -145,7 +145,13 @@ std::vector<AssetElement> AssetReader::GetElements(const std::string& field) con
   for (const auto& e : *v) {
     AssetElement element;
     if (e.is_string()) {
-      element.key = e.get<std::string>();
+      // Checked here, where the document is read: an element naming no asset is bad data in this
+      // document, not a bad argument of whoever loads the key later.
+      std::string key = e.get<std::string>();
+      if (!ConfigAssetFiles::IsValidKey(key))
+        throw FormatException("Asset " + impl_->origin + ": field '" + field + "' element " + std::to_string(index) +
+                              " is no valid asset key: '" + key + "'.");
+      element.key = std::move(key);
     } else if (e.is_object()) {
       auto impl = std::make_shared<Impl>();
       impl->origin = impl_->origin + "." + field + "[" + std::to_string(index) + "]";

@@ -41,7 +41,8 @@ class AssetReader {
   AssetReader GetObject(const std::string& field) const;
   // The elements of an array of objects.
   std::vector<AssetReader> GetObjectList(const std::string& field) const;
-  // Elements of an array that are texts (asset keys) or objects, in order.
+  // Elements of an array that are texts (asset keys) or objects, in order. A text that is no valid
+  // key (ConfigAssetFiles::IsValidKey) is a FormatException naming it.
   std::vector<AssetElement> GetElements(const std::string& field) const;
   // The object's text, for diagnostics and round trips.
   std::string Dump() const;

@@ -5,6 +5,7 @@
 #include "engine/base/Exceptions.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -63,8 +64,17 @@ class FileDescriptor {
   FileDescriptor(const FileDescriptor&) = delete;
   FileDescriptor& operator=(const FileDescriptor&) = delete;
   int get() const { return fd_; }
+  FileDescriptor(FileDescriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+  FileDescriptor& operator=(FileDescriptor&& other) noexcept {
+    if (this != &other) {
+      if (fd_ >= 0) ::close(fd_);
+      fd_ = std::exchange(other.fd_, -1);
+    }
+    return *this;
+  }
   // Closes now so that the caller sees the result (a deferred write error shows up here).
   int Close() { return ::close(std::exchange(fd_, -1)); }
+  int Release() { return std::exchange(fd_, -1); }
 
  private:
   int fd_;
@@ -79,7 +89,10 @@ CredentialStore::CredentialStore(std::string filePath) : path_(std::move(filePat
 }
 
 void CredentialStore::RemoveStaleTemporaries() const {
-  // A write killed before its rename leaves its temporary file; nothing else writes them.
+  // A write killed before its rename leaves its temporary file. A writer holds an exclusive lock
+  // on its temporary file from creating it to renaming it, so one that is locked belongs to a
+  // write under way (of another process, or another store on this file) and is left alone; only
+  // one nobody holds is a leftover.
   const std::filesystem::path store(path_);
   const std::string prefix = store.filename().string() + ".tmp-";
   std::filesystem::path folder = store.parent_path();
@@ -88,8 +101,15 @@ void CredentialStore::RemoveStaleTemporaries() const {
   for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
     const std::string name = it->path().filename().string();
     if (name.rfind(prefix, 0) != 0 || name.size() != prefix.size() + 6) continue;  // mkostemp's six letters
-    std::error_code ignored;
-    if (it->is_regular_file(ignored) && !it->is_symlink(ignored)) std::filesystem::remove(it->path(), ignored);
+    FileDescriptor leftover(::open(it->path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+    if (leftover.get() < 0) continue;
+    struct stat held {};
+    if (::fstat(leftover.get(), &held) != 0 || !S_ISREG(held.st_mode)) continue;
+    if (::flock(leftover.get(), LOCK_EX | LOCK_NB) != 0) continue;  // a write under way
+    // Still the file of that name (its writer may have renamed it into place meanwhile).
+    struct stat named {};
+    if (::lstat(it->path().c_str(), &named) == 0 && named.st_dev == held.st_dev && named.st_ino == held.st_ino)
+      ::unlink(it->path().c_str());
   }
 }
 
@@ -175,9 +195,32 @@ void CredentialStore::Write(const Entries& entries) const {
   // The temporary file sits in the same folder so that the rename stays on one file system and
   // replaces the store in one step. mkostemp creates it 0600 already; fchmod makes that exact
   // whatever the umask.
-  std::string temporary = path_ + ".tmp-XXXXXX";
-  FileDescriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
-  if (file.get() < 0) fail(SystemError(errno));
+  std::string temporary;
+  FileDescriptor file(-1);
+  for (int attempt = 0;; ++attempt) {
+    temporary = path_ + ".tmp-XXXXXX";
+    FileDescriptor created(::mkostemp(temporary.data(), O_CLOEXEC));
+    if (created.get() < 0) fail(SystemError(errno));
+    // Locked for the whole write, so that a store being opened meanwhile knows it is no leftover.
+    // One opened in the moment before the lock may have taken it for one and removed it: then the
+    // file has no name any more and another is made.
+    if (::flock(created.get(), LOCK_EX) != 0) {
+      const int error = errno;
+      ::unlink(temporary.c_str());
+      fail(SystemError(error));
+    }
+    struct stat info {};
+    if (::fstat(created.get(), &info) != 0) {
+      const int error = errno;
+      ::unlink(temporary.c_str());
+      fail(SystemError(error));
+    }
+    if (info.st_nlink > 0) {
+      file = FileDescriptor(created.Release());
+      break;
+    }
+    if (attempt >= 8) fail("its temporary files keep being removed");
+  }
   auto discard = [&](const std::string& why) {
     ::unlink(temporary.c_str());
     fail(why);
@@ -190,8 +233,9 @@ void CredentialStore::Write(const Entries& entries) const {
     written += static_cast<size_t>(put);
   }
   if (::fsync(file.get()) != 0) discard(SystemError(errno));
-  if (file.Close() != 0) discard(SystemError(errno));
+  // Renamed while still locked: closed first, a store opened in between could take it for a leftover.
   if (::rename(temporary.c_str(), path_.c_str()) != 0) discard(SystemError(errno));
+  file.Close();  // the bytes were synced above; a late close error cannot lose them
 
   // Make the rename itself durable. Its outcome is not checked: the new file is already in place,
   // and some file systems refuse fsync on a folder.

@@ -6,8 +6,9 @@
 // been widened. Each change rewrites the whole file through a temporary file in the same folder
 // that is synced and then renamed over it, so after a crash the file holds either the old or the
 // new entries, never a mix: values that belong together (a token pair) are changed in one write
-// with Apply. Temporary files that a killed write left behind ("<file>.tmp-*") are removed when
-// the store is opened. The file carries a checksum; a file that is damaged or not ours is refused
+// with Apply. Each write makes its own temporary file and holds it locked (flock) until it is
+// renamed; temporary files that a killed write left behind ("<file>.tmp-*", locked by nobody) are
+// removed when the store is opened, those of writes under way (another process's) are left alone. The file carries a checksum; a file that is damaged or not ours is refused
 // and left untouched.
 //
 // Failures: StorageException naming the file (never a key's value). Values are never logged.

@@ -1,8 +1,13 @@
 #include "engine/content/PlayerPrefs.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <bit>
+#include <cerrno>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -49,6 +54,24 @@ class StatementUse {
   sqlite3_stmt* statement_;
 };
 
+// The preferences hold secrets of the player's account: the file and the log and index files
+// beside it are the user's alone. A missing file is created 0600 before SQLite opens it (SQLite
+// gives the files it adds the main file's mode); one that exists keeps its mode until it has proved
+// to be a sound preferences database (a failed open alters nothing), and is then put back to 0600
+// when found wider, as an older build or a copy left it.
+void CreatePrivate(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
+  if (fd < 0) return;  // there already, or not creatable: SQLite's open says which
+  ::close(fd);
+}
+
+void RestrictIfWider(const std::string& path) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || (info.st_mode & (S_IRWXG | S_IRWXO)) == 0) return;
+  if (::chmod(path.c_str(), S_IRUSR | S_IWUSR) != 0)
+    throw StorageException("Cannot restrict the permissions of '" + path + "': " + std::strerror(errno) + ".");
+}
+
 }  // namespace
 
 struct PlayerPrefsStore::Statements {
@@ -68,6 +91,7 @@ PlayerPrefsStore::PlayerPrefsStore(std::string databasePath) : path_(std::move(d
   if (path_.empty()) throw ArgumentException("The preferences database path is empty.", "databasePath");
 
   const std::string fileName = PlainFileName(path_);
+  CreatePrivate(fileName);
   const int opened = sqlite3_open_v2(fileName.c_str(), &db_,
                                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (opened != SQLITE_OK) {
@@ -93,6 +117,8 @@ PlayerPrefsStore::PlayerPrefsStore(std::string databasePath) : path_(std::move(d
     if (verdict != "ok")
       throw StorageException("The preferences database '" + path_ + "' is damaged: " + verdict + ".");
 
+    for (const char* suffix : {"", "-wal", "-shm"}) RestrictIfWider(fileName + suffix);
+
     // Durability: write-ahead log with synchronous=NORMAL. Each write is its own transaction; its
     // commit is in the log file when the write returns, so a killed process loses nothing, and the
     // log is synced at checkpoints, so a power cut may lose the last writes but never damages the
@@ -100,6 +126,9 @@ PlayerPrefsStore::PlayerPrefsStore(std::string databasePath) : path_(std::move(d
     // (bench/PrefsBench.cpp) at about twelve times the cost of NORMAL per write here.
     Execute("PRAGMA journal_mode=WAL");
     Execute("PRAGMA synchronous=NORMAL");
+    // A deleted value is overwritten in its page rather than left in free space; with the
+    // checkpoint after a delete (Scrub) no copy of it stays in the files.
+    Execute("PRAGMA secure_delete=ON");
     Execute(kCreateTable);
 
     statements_ = std::make_unique<Statements>();
@@ -238,15 +267,31 @@ bool PlayerPrefsStore::HasKey(const std::string& key) {
 
 void PlayerPrefsStore::DeleteKey(const std::string& key) {
   std::lock_guard lock(mutex_);
-  StatementUse use(statements_->remove);
-  BindBlob(use.get(), 1, key);
-  if (sqlite3_step(use.get()) != SQLITE_DONE) Fail("write to");
+  {
+    StatementUse use(statements_->remove);
+    BindBlob(use.get(), 1, key);
+    if (sqlite3_step(use.get()) != SQLITE_DONE) Fail("write to");
+  }
+  if (sqlite3_changes(db_) > 0) Scrub();
 }
 
 void PlayerPrefsStore::DeleteAll() {
   std::lock_guard lock(mutex_);
-  StatementUse use(statements_->removeAll);
-  if (sqlite3_step(use.get()) != SQLITE_DONE) Fail("write to");
+  {
+    StatementUse use(statements_->removeAll);
+    if (sqlite3_step(use.get()) != SQLITE_DONE) Fail("write to");
+  }
+  if (sqlite3_changes(db_) > 0) Scrub();
+}
+
+// A deleted value (a moved refresh token, a deleted account's preferences) still sits in the older
+// page images of the write-ahead log: copying the log into the file (whose pages secure_delete has
+// cleared) and truncating it leaves none. Deletes are rare, so the cost of the checkpoint's syncs is
+// taken at once rather than at SQLite's next automatic checkpoint, which may be never in a short run.
+void PlayerPrefsStore::Scrub() {
+  const int checkpointed = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+  // Busy: another connection reads the file; its next checkpoint copies the cleared pages.
+  if (checkpointed != SQLITE_OK && checkpointed != SQLITE_BUSY) Fail("write to");
 }
 
 void PlayerPrefsStore::Save() {}

@@ -10,6 +10,9 @@
 // kill of the process afterwards loses nothing; a power cut may lose the last writes, never the
 // file (no fsync per write; see PlayerPrefs.cpp). Save() exists for callers that flush by habit
 // and does nothing.
+// Private: the file and SQLite's files beside it are 0600 (made so at open when found wider). A
+// value deleted (DeleteKey, DeleteAll) is gone from the files when the call returns: secure delete
+// overwrites it and a checkpoint drops the log's older copies.
 // Floats read back bit-identical (negative zero and NaN included); texts are arbitrary bytes.
 //
 //   Engine::PlayerPrefsStore store(dataPath + "/playerprefs.sqlite");
@@ -74,6 +77,7 @@ class PlayerPrefsStore {
   void Put(const std::string& key, ValueType type, const int64_t* number, const std::string* text);
   // Reads the key into `number` or `text` when it holds `type`; false when it holds no such value.
   bool Fetch(const std::string& key, ValueType type, int64_t* number, std::string* text);
+  void Scrub();
   [[noreturn]] void Fail(const std::string& action) const;
   void CloseDatabase() noexcept;
 

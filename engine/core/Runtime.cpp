@@ -64,6 +64,8 @@ std::vector<std::function<void()>>& ShutdownHooks() {
 }
 }  // namespace
 
+std::string Runtime::DefaultPersistentDataPath() { return DefaultPersistentPath(); }
+
 void Runtime::AddShutdownHook(std::function<void()> hook) { ShutdownHooks().push_back(std::move(hook)); }
 
 Runtime::Runtime(RuntimeOptions options) : impl_(std::make_unique<Impl>()) {

@@ -69,6 +69,8 @@ class Runtime {
   // The running engine. InvalidOperationException when none runs.
   static Runtime& Current();
   static bool Exists() noexcept;
+  // The folder an empty RuntimeOptions::persistentDataPath stands for.
+  static std::string DefaultPersistentDataPath();
 
   // Runs one frame whose unscaled length is `deltaSeconds`.
   void Step(double deltaSeconds);

@@ -313,6 +313,13 @@ class Worker {
         curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, MethodName(transfer->method));
         break;
     }
+    // curl sends a request again, on a new connection, when a reused one closes before any answer:
+    // the server may have read it and acted already, so a purchase or a grant would be made twice
+    // without the caller knowing. A request that changes state therefore goes on a connection of
+    // its own that nothing can have closed under it; a close then fails it as a network error, and
+    // the caller's own rules decide. Reads keep the reuse and its silent retry.
+    if (transfer->method != HTTPMethods::Get && transfer->method != HTTPMethods::Head)
+      curl_easy_setopt(e, CURLOPT_FRESH_CONNECT, 1L);
     if (transfer->body) {
       curl_easy_setopt(e, CURLOPT_POSTFIELDS, transfer->body->data());
       curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer->body->size()));

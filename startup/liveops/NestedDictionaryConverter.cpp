@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/base/Exceptions.h"
 #include "engine/json/Document.h"
@@ -50,7 +51,13 @@ nlohmann::ordered_json ToJson(const Value& value);
 
 nlohmann::ordered_json ToJson(const Dictionary& dictionary) {
   nlohmann::ordered_json object = nlohmann::ordered_json::object();
-  for (const auto& [key, entry] : dictionary) object[key] = ToJson(entry);
+  // The ordered object's keyed insert searches its members one by one, which made writing a large
+  // dictionary quadratic (seconds at 50,000 entries). A Dictionary's keys are unique already, so
+  // the members are appended to the object's storage directly, in order.
+  auto& members = object.get_ref<nlohmann::ordered_json::object_t&>();
+  std::vector<nlohmann::ordered_json::object_t::value_type>& storage = members;
+  storage.reserve(dictionary.Count());
+  for (const auto& [key, entry] : dictionary) storage.emplace_back(key, ToJson(entry));
   return object;
 }
 

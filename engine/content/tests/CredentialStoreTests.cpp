@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -181,6 +185,59 @@ TEST_F(CredentialStoreTest, TemporaryFilesOfAKilledWriteAreRemovedAtOpen) {
   CredentialStore store(path_);
   EXPECT_FALSE(std::filesystem::exists(stale));
   EXPECT_TRUE(std::filesystem::exists(unrelated));
+}
+
+// A second process opening the store removed every temporary file, also the one a write of the
+// first was under way in, whose rename then failed: the token pair was lost. A temporary file held
+// by a write (its lock) is left alone; only one that nobody holds is a leftover.
+TEST_F(CredentialStoreTest, OpeningLeavesTheTemporaryFileOfAWriteUnderWay) {
+  { CredentialStore created(path_); }
+  const std::string underWay = path_ + ".tmp-Wr1te5";
+  const std::string stale = path_ + ".tmp-Ab12Cd";
+  std::ofstream(underWay) << "a write under way";
+  std::ofstream(stale) << "half a write";
+  const int writer = ::open(underWay.c_str(), O_RDWR | O_CLOEXEC);
+  ASSERT_GE(writer, 0);
+  ASSERT_EQ(::flock(writer, LOCK_EX), 0);  // as another process's write holds it
+
+  CredentialStore store(path_);
+
+  EXPECT_TRUE(std::filesystem::exists(underWay));
+  EXPECT_FALSE(std::filesystem::exists(stale));
+  ::close(writer);
+}
+
+// Stores on one file opened while another writes (starts of a second client): every write lands.
+TEST_F(CredentialStoreTest, WritesLandWhileOtherStoresOnTheFileAreOpened) {
+  CredentialStore writer(path_);
+  std::atomic<bool> done{false};
+  std::atomic<int> opened{0};
+  std::thread opener([&] {
+    while (!done) {
+      try {
+        CredentialStore other(path_);
+        ++opened;
+      } catch (const StorageException&) {
+      }
+    }
+  });
+  int failed = 0;
+  for (int i = 0; i < 300; ++i) {
+    try {
+      writer.Apply({{"access", "a" + std::to_string(i)}, {"refresh", "r" + std::to_string(i)}});
+    } catch (const StorageException& e) {
+      ++failed;
+      ADD_FAILURE() << e.Message();
+      if (failed > 3) break;
+    }
+  }
+  done = true;
+  opener.join();
+  EXPECT_GT(opened.load(), 0);
+  CredentialStore reread(path_);
+  EXPECT_EQ(reread.Get("access"), "a299");
+  EXPECT_EQ(reread.Get("refresh"), "r299");
+  for (const auto& name : FolderEntries()) EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name;
 }
 
 }  // namespace

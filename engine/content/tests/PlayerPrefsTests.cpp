@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -220,6 +222,67 @@ TEST_F(PlayerPrefsStoreTest, DeleteKeyRemovesOnlyThatKeyAndDeleteAllRemovesEvery
   EXPECT_FALSE(store->HasKey("a"));
   EXPECT_FALSE(store->HasKey("c"));
   EXPECT_EQ(store->GetInt("after"), 4);
+}
+
+// The preferences hold account secrets. Created with the process's mode they were 0644, readable
+// by every local user: the file and SQLite's files beside it are the user's alone, also when an
+// earlier build left them wider.
+TEST_F(PlayerPrefsStoreTest, TheFilesAreTheUsersAloneAndAWiderModeIsPutBack) {
+  const mode_t umaskBefore = ::umask(022);
+  auto modeOf = [](const std::string& file) {
+    struct stat info {};
+    EXPECT_EQ(::stat(file.c_str(), &info), 0) << file;
+    return info.st_mode & 07777;
+  };
+  {
+    auto store = OpenStore();
+    store->SetString("com.quorvane.refreshtoken.host", "r");
+    for (const char* suffix : {"", "-wal", "-shm"}) EXPECT_EQ(modeOf(path_ + suffix), 0600u) << suffix;
+  }
+  for (const char* suffix : {"", "-wal", "-shm"}) ::chmod((path_ + suffix).c_str(), 0644);
+  {
+    auto store = OpenStore();
+    EXPECT_EQ(store->GetString("com.quorvane.refreshtoken.host"), "r");
+    store->SetInt("more", 1);
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+      if (std::filesystem::exists(path_ + suffix)) {
+        EXPECT_EQ(modeOf(path_ + suffix), 0600u) << suffix;
+      }
+    }
+  }
+  ::umask(umaskBefore);
+}
+
+// A deleted value stayed in the files (in the write-ahead log's older page images and in freed
+// space) until the run ended, so a refresh token moved out of the preferences, or a deleted
+// account's preferences, could still be read from disk. When a delete returns, no byte of the value
+// is in the database or its log; what was kept is still read.
+TEST_F(PlayerPrefsStoreTest, ADeletedValueIsGoneFromTheFilesWhenTheDeleteReturns) {
+  const std::string shortSecret = "refresh-7f3a9c0e51d24b86";
+  const std::string longSecret = "account-" + std::string(6000, 'S') + "-end";  // spills onto overflow pages
+  auto filesHold = [this](const std::string& secret) {
+    for (const char* suffix : {"", "-wal"})
+      if (Engine::Testing::ReadAll(path_ + suffix).find(secret) != std::string::npos) return true;
+    return false;
+  };
+  auto store = OpenStore();
+  store->SetString("kept", "still here");
+  store->SetString("com.quorvane.refreshtoken.host", shortSecret);
+  store->SetString("com.orvex.account", longSecret);
+  store->SetString("com.quorvane.refreshtoken.host", shortSecret);  // a second copy in the log
+  ASSERT_TRUE(filesHold(shortSecret));
+  ASSERT_TRUE(filesHold(longSecret.substr(0, 200)));
+
+  store->DeleteKey("com.quorvane.refreshtoken.host");
+  EXPECT_FALSE(filesHold(shortSecret));
+  EXPECT_TRUE(filesHold(longSecret.substr(0, 200)));
+  EXPECT_EQ(store->GetString("kept"), "still here");
+
+  store->DeleteAll();
+  EXPECT_FALSE(filesHold(longSecret.substr(0, 200)));
+  EXPECT_FALSE(filesHold("still here"));
+  store->SetInt("after", 1);
+  EXPECT_EQ(store->GetInt("after"), 1);
 }
 
 TEST_F(PlayerPrefsStoreTest, WritesSurviveAProcessKilledWithoutClosingTheStore) {

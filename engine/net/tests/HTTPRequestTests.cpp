@@ -441,6 +441,45 @@ TEST_F(HTTPRequestTest, TransferFailuresEndInTheirStates) {
   }
 }
 
+// The server reads a request that changes state and closes the connection without answering. On a
+// reused connection curl used to send it once more on a new one, so a purchase or a grant reached
+// the server twice without the caller knowing. Each such request goes on a connection of its own:
+// it arrives once and ends as a network error. A GET on a reused connection that closes is still
+// sent again and succeeds.
+TEST_F(HTTPRequestTest, ARequestThatChangesStateIsNeverSentTwiceWhenItsConnectionCloses) {
+  for (const HTTPMethods method : {HTTPMethods::Post, HTTPMethods::Put, HTTPMethods::Patch, HTTPMethods::Delete}) {
+    const std::string name = Engine::MethodName(method);
+    SCOPED_TRACE(name);
+    Engine::Testing::ClosingAfterWriteServer server;
+    callbacks_ = 0;
+    auto warm = Make(server.Url("/warm"));
+    Run(warm);  // leaves an idle kept-alive connection to reuse
+    ASSERT_EQ(warm->State(), HTTPRequestStates::Finished);
+
+    callbacks_ = 0;
+    auto change = Make(server.Url("/api/v2/user/payment/buy"), method);
+    change->SetHeader("Content-Type", "application/json");
+    change->RawData = R"({"priceId":12})";
+    Run(change);
+    EXPECT_EQ(server.Arrived(name), 1);
+    EXPECT_EQ(change->State(), HTTPRequestStates::Error);
+    EXPECT_EQ(change->Response(), nullptr);
+    EXPECT_NE(change->Exception(), nullptr);
+  }
+
+  Engine::Testing::ClosingAfterWriteServer server;
+  callbacks_ = 0;
+  auto warm = Make(server.Url("/warm"));
+  Run(warm);
+  callbacks_ = 0;
+  auto read = Make(server.Url("/drop-once"));
+  Run(read);
+  ASSERT_EQ(read->State(), HTTPRequestStates::Finished);
+  EXPECT_EQ(read->Response()->DataAsText(), "ok");
+  EXPECT_EQ(server.Arrived("GET"), 3) << "the warm-up, the dropped read and its retry";
+  EXPECT_EQ(server.Connections(), 2) << "the read first went on the warm-up's connection";
+}
+
 TEST_F(HTTPRequestTest, ARequestLivesUntilItsCallbackRan) {
   std::weak_ptr<HTTPRequest> weak;
   bool called = false;

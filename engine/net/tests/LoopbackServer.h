@@ -199,4 +199,101 @@ class RawResponder {
   std::thread thread_;
 };
 
+// A keep-alive server that answers GETs with "ok" on the same connection, and closes a connection
+// without an answer once it has read a request of any other method (counted by method), or the
+// first GET of "/drop-once". So a request sent on a reused connection meets a close before any
+// answer, the case where a client may send it a second time.
+class ClosingAfterWriteServer {
+ public:
+  ClosingAfterWriteServer() {
+    sockaddr_in address{};
+    fd_ = BoundSocket(address);
+    ::listen(fd_, 16);
+    port_ = ntohs(address.sin_port);
+    acceptor_ = std::thread([this] { Accept(); });
+  }
+  ~ClosingAfterWriteServer() {
+    ::shutdown(fd_, SHUT_RDWR);
+    acceptor_.join();
+    {
+      std::lock_guard lock(mutex_);
+      for (int client : clients_) ::shutdown(client, SHUT_RDWR);
+    }
+    for (auto& thread : connections_) thread.join();
+    for (int client : clients_) ::close(client);
+    ::close(fd_);
+  }
+  std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+  // How many requests of `method` arrived, and how many connections were opened.
+  int Arrived(const std::string& method) {
+    std::lock_guard lock(mutex_);
+    int count = 0;
+    for (const auto& seen : methods_) count += seen == method ? 1 : 0;
+    return count;
+  }
+  int Connections() {
+    std::lock_guard lock(mutex_);
+    return static_cast<int>(clients_.size());
+  }
+
+ private:
+  void Accept() {
+    for (;;) {
+      int client = ::accept(fd_, nullptr, nullptr);
+      if (client < 0) return;
+      std::lock_guard lock(mutex_);
+      clients_.push_back(client);
+      connections_.emplace_back([this, client] { Serve(client); });
+    }
+  }
+
+  void Serve(int client) {
+    std::string pending;
+    char buffer[4096];
+    for (;;) {
+      size_t headEnd;
+      while ((headEnd = pending.find("\r\n\r\n")) == std::string::npos) {
+        const ssize_t got = ::recv(client, buffer, sizeof buffer, 0);
+        if (got <= 0) return;
+        pending.append(buffer, static_cast<size_t>(got));
+      }
+      std::string head = pending.substr(0, headEnd);
+      for (char& c : head) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      size_t bodyLength = 0;
+      if (size_t at = head.find("\r\ncontent-length:"); at != std::string::npos)
+        bodyLength = std::stoul(head.substr(at + 18));
+      while (pending.size() < headEnd + 4 + bodyLength) {
+        const ssize_t got = ::recv(client, buffer, sizeof buffer, 0);
+        if (got <= 0) return;
+        pending.append(buffer, static_cast<size_t>(got));
+      }
+      const std::string method = pending.substr(0, pending.find(' '));
+      const size_t pathStart = method.size() + 1;
+      const std::string path = pending.substr(pathStart, pending.find(' ', pathStart) - pathStart);
+      pending.erase(0, headEnd + 4 + bodyLength);
+      bool drop = method != "GET";
+      {
+        std::lock_guard lock(mutex_);
+        methods_.push_back(method);
+        if (method == "GET" && path == "/drop-once" && !droppedGet_) drop = droppedGet_ = true;
+      }
+      if (drop) {
+        ::shutdown(client, SHUT_RDWR);
+        return;
+      }
+      const std::string reply = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: keep-alive\r\n\r\nok";
+      ::send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
+    }
+  }
+
+  std::mutex mutex_;
+  std::vector<int> clients_;              // guarded by mutex_
+  std::vector<std::thread> connections_;  // guarded by mutex_ until the acceptor ends
+  std::vector<std::string> methods_;      // guarded by mutex_
+  bool droppedGet_ = false;               // guarded by mutex_
+  int fd_ = -1;
+  int port_ = 0;
+  std::thread acceptor_;
+};
+
 }  // namespace Engine::Testing

@@ -5,6 +5,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <thread>
@@ -44,6 +46,30 @@ TEST_F(TokenDataSourceTest, ATokenFoundOnlyInThePreferencesIsMovedIntoTheProtect
   EXPECT_EQ(tokens.GetToken("api.example.org"), (OAuthToken{"old-access", ""}));
   EXPECT_FALSE(prefs->HasKey("com.quorvane.accesstoken.api.example.org"));
   EXPECT_EQ(Engine::ProtectedCredentials::Get("com.quorvane.accesstoken.api.example.org"), "old-access");
+}
+
+// The moved refresh token stayed readable in the preferences' files (the database and its log)
+// until the run ended: once it is in the protected storage, no copy of it is left there.
+TEST_F(TokenDataSourceTest, AMovedTokenLeavesNoCopyInThePreferencesFiles) {
+  const std::string secret = "old-refresh-5b0c1e9d77a4";
+  prefs->SetString("com.quorvane.refreshtoken.api.example.org", secret);
+  prefs->SetString("com.orvex.other", "kept");
+  const std::string database = engine.PersistentPath() + "/playerprefs.sqlite";
+  auto filesHold = [&] {
+    for (const char* suffix : {"", "-wal"}) {
+      std::ifstream in(database + suffix, std::ios::binary);
+      const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+      if (bytes.find(secret) != std::string::npos) return true;
+    }
+    return false;
+  };
+  ASSERT_TRUE(filesHold());
+
+  EXPECT_EQ(tokens.GetToken("api.example.org").refreshToken, secret);
+
+  EXPECT_FALSE(filesHold());
+  EXPECT_EQ(prefs->GetString("com.orvex.other", ""), "kept");
+  EXPECT_EQ(Engine::ProtectedCredentials::Get("com.quorvane.refreshtoken.api.example.org"), secret);
 }
 
 TEST_F(TokenDataSourceTest, AKillDuringWritesLeavesTheOldPairOrTheNewOne) {

@@ -58,6 +58,9 @@ Engine::Task<BalanceAssignResult> BalanceAssignAction::GenerateOutputAsync(Balan
 }
 
 Engine::Task<BalanceAssignResult> BalanceAssignAction::Assign(Collaborators with, BalanceAssignInput input) {
+  // With no balances cached yet, the list comes from the server, after it made the change: the
+  // fetched amount already holds it, and adding the change again would count it twice.
+  const bool wasCached = with.cache->TryGet<BalanceList>(BalanceCachedDataSource::GetCacheKey()).has_value();
   auto balancesTask = with.balances->ProcessAsync();
   auto settingsTask = with.settings->ProcessAsync(input.currencyId);
   auto [balances, settings] = co_await Engine::WhenAll(balancesTask, settingsTask);
@@ -68,8 +71,15 @@ Engine::Task<BalanceAssignResult> BalanceAssignAction::Assign(Collaborators with
   if (!balance)
     throw Engine::InvalidOperationException("The player holds no balance of currency " + std::to_string(input.currencyId) + ".");
   auto before = std::make_shared<Balance>(*balance);
+  if (!wasCached) co_return BalanceAssignResult{before, balance};
   const std::int64_t oldAmount = balance->amount;
-  std::int64_t amount = oldAmount + input.amount;
+  std::int64_t amount = 0;
+  // A server amount near the 64-bit limit would wrap the sum round to the other end; it is a bad
+  // answer, refused with the balance as it was.
+  if (__builtin_add_overflow(oldAmount, input.amount, &amount))
+    throw Engine::FormatException("The change of " + std::to_string(input.amount) + " to the balance of currency " +
+                                  std::to_string(input.currencyId) + " (" + std::to_string(oldAmount) +
+                                  ") passes the 64-bit limit; the balance is left unchanged.");
   if (settings->maxAmount > 0) amount = std::min<std::int64_t>(amount, settings->maxAmount);
   balance->amount = amount;
   if (amount > balance->highestAmount) balance->highestAmount = amount;

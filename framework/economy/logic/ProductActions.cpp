@@ -32,6 +32,12 @@ Engine::Task<UserEntityReferenceList> ProductVirtualPurchaseAction::Purchase(Col
                                             std::to_string(input.priceId) + ".");
   // A copy: the debit must not depend on the cached list staying as it is across the request.
   const Product::Price price = *found;
+  // The debit is the price negated, which the lowest 64-bit amount has none of: refused before the
+  // server is asked, as a price the client could not take off the balance.
+  std::int64_t debitAmount = 0;
+  if (__builtin_sub_overflow(std::int64_t{0}, price.amount, &debitAmount))
+    throw Engine::FormatException("Product " + std::to_string(input.productId) + " has a price amount (" +
+                                  std::to_string(price.amount) + ") past the 64-bit limit.");
 
   UserEntityReferenceList grants = co_await with.dataSource->BuyVirtualAsync(input.priceId);
 
@@ -41,7 +47,7 @@ Engine::Task<UserEntityReferenceList> ProductVirtualPurchaseAction::Purchase(Col
   with.messageBus->Publish(purchased);
 
   // Inputs held in named locals across the waits (no temporaries inside a co_await expression).
-  const BalanceAssignInput debit{price.currencyId, -price.amount};
+  const BalanceAssignInput debit{price.currencyId, debitAmount};
   co_await with.balances->ProcessAsync(debit);
   const Content::UserEntityReferencesAssignInput assignment{grants, input.ownerId};
   co_await with.assign->ProcessAsync(assignment);

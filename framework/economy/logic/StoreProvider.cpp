@@ -133,7 +133,8 @@ Engine::Task<void> StoreProvider::Process(std::shared_ptr<StoreProvider> self, E
   const std::string key = product->definition.storeSpecificId;
   const std::string transactionId = product->transactionID;
   if (!transactionId.empty()) {
-    if (self->_playerPrefs->GetBool(AssignedTransactionKey(transactionId))) {
+    if (self->_assignedTransactions.contains(transactionId) ||
+        self->_playerPrefs->GetBool(AssignedTransactionKey(transactionId))) {
       Log::Debug(LogChannel::IAP, "Transaction " + transactionId + " was assigned before; confirmed again.");
       self->_storeController->ConfirmPendingPurchase(product);
       co_return;
@@ -166,14 +167,33 @@ Engine::Task<void> StoreProvider::Process(std::shared_ptr<StoreProvider> self, E
     if (waiting != self->_orderTaskCompletionSourceCache.end()) waiting->second.TrySetException(failure);
     co_return;
   }
-  // Recorded before the confirmation, so a delivery the store repeats is never granted twice.
-  if (!transactionId.empty()) self->_playerPrefs->SetBool(AssignedTransactionKey(transactionId), true);
-  self->_storeController->ConfirmPendingPurchase(product);
-  if (waiting != self->_orderTaskCompletionSourceCache.end()) {
-    OrderSource completed = waiting->second;
-    self->_orderTaskCompletionSourceCache.erase(waiting);
-    completed.TrySetResult(grants);
+  // Recorded before the confirmation, so a delivery the store repeats is never granted twice: in
+  // memory for this run, whatever the disk does, and in the stored preferences for later runs.
+  std::exception_ptr unrecorded;
+  if (!transactionId.empty()) {
+    self->_assignedTransactions.insert(transactionId);
+    try {
+      self->_playerPrefs->SetBool(AssignedTransactionKey(transactionId), true);
+    } catch (...) {
+      unrecorded = std::current_exception();
+    }
   }
+  // Confirmed also when the record failed: the server validated it and its grants are assigned, and
+  // left pending it would come again in a later run that cannot know it was granted.
+  self->_storeController->ConfirmPendingPurchase(product);
+  if (unrecorded)
+    Log::Warning(LogChannel::IAP, "Transaction " + transactionId + " of product " + key +
+                                      " was granted but could not be recorded: " + Engine::DescribeException(unrecorded));
+  if (waiting == self->_orderTaskCompletionSourceCache.end()) co_return;
+  OrderSource completed = waiting->second;
+  self->_orderTaskCompletionSourceCache.erase(waiting);
+  // The buyer is told, rather than waiting for ever on a purchase whose end could not be kept.
+  if (unrecorded)
+    completed.TrySetException(IAPException("The purchase of product " + key +
+                                           " was granted, but it could not be recorded on this device: " +
+                                           Engine::DescribeException(unrecorded)));
+  else
+    completed.TrySetResult(grants);
 }
 
 void StoreProvider::Fail(const std::string& key, Engine::PurchaseFailureReason reason) {

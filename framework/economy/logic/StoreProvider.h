@@ -26,6 +26,9 @@
 //   - before confirming, the transaction id is recorded in stored preferences; a delivery of a
 //     recorded transaction (a confirmation the store did not keep, a restart in between) is
 //     confirmed again without a request or an assignment;
+//   - a record that cannot be written (a full disk) still confirms the delivery, and the transaction
+//     is kept in memory for the rest of the run; the waiting caller fails with IAPException saying
+//     that the purchase was granted but not recorded, instead of waiting for ever;
 //   - one validation per transaction: a delivery of a transaction already being validated is left
 //     to that validation;
 //   - a new purchase of a product cancels the earlier caller still waiting under its id, which would
@@ -108,6 +111,7 @@ class StoreProvider final : public IStoreProvider,
   std::optional<Engine::TaskCompletionSource<bool>> _initializationTaskCompletionSource;
   std::map<std::string, OrderSource> _orderTaskCompletionSourceCache;
   std::set<std::string> _validatingTransactions;
+  std::set<std::string> _assignedTransactions;  // this run's, also when their record failed
   std::int64_t _userId = 0;
 };
 

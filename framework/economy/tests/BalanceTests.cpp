@@ -1,4 +1,6 @@
 #include <chrono>
+#include <limits>
+#include <optional>
 
 #include "engine/base/Exceptions.h"
 #include "engine/time/DeviceClock.h"
@@ -23,6 +25,9 @@ class Balances : public EconomyServerTest {
     record["id"] = 90;
     record["currencyId"] = 9;
     ServeCurrencySettings(json::array({record}).dump());
+    // The balances as the user preload group leaves them: a change is mirrored onto a loaded list.
+    cache->Delete("Balance");
+    Await(Get<IBalanceGetAllAction>()->ProcessAsync());
   }
 
   BalanceAssignResult Assign(std::int64_t currencyId, std::int64_t amount) {
@@ -105,6 +110,78 @@ TEST_F(Balances, AssigningToACurrencyWithoutABalanceFailsAndChangesNothing) {
   ASSERT_TRUE(balances);
   EXPECT_EQ(balances->size(), 5u);  // the data set's, unchanged
   EXPECT_EQ(CachedAmountOf(1), 5000);
+}
+
+// A server amount near the 64-bit limit used to wrap the sum (1000 became -9223372036854774809): a
+// change that would pass either limit is refused as a bad answer, and the balance, its highest
+// amount and the messages stay as they were. Up to the limit itself it is taken.
+TEST_F(Balances, AChangePastTheSixtyFourBitLimitsIsRefusedWithTheBalanceUnchanged) {
+  constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+  constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+  struct Case {
+    const char* name;
+    std::int64_t amount, delta;
+    std::optional<std::int64_t> expected;  // none: refused
+  };
+  const Case cases[] = {
+      {"up to the top", kMax - 1000, 1000, kMax},
+      {"one past the top", kMax - 1000, 1001, std::nullopt},
+      {"a server amount near the top", 1000, kMax - 808, std::nullopt},
+      {"the top onto the top", kMax, kMax, std::nullopt},
+      {"down to the bottom", kMin + 5, -5, kMin},
+      {"one past the bottom", kMin + 5, -6, std::nullopt},
+      {"the bottom onto a debt", -1, kMin, std::nullopt},
+  };
+  ListenToBalances();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    cache->DeleteAll();
+    log.clear();
+    Start(c.amount, c.amount, json::object(), false);
+
+    auto task = Await(Get<IBalanceAssignAction>()->ProcessAsync({9, c.delta}));
+
+    if (c.expected) {
+      ASSERT_TRUE(task.IsCompletedSuccessfully());
+      EXPECT_EQ(CachedAmountOf(9), *c.expected);
+      EXPECT_EQ(log, std::vector<std::string>{"changed:9:" + std::to_string(*c.expected)});
+      continue;
+    }
+    try {
+      Rethrow(task);
+      ADD_FAILURE() << "not refused";
+    } catch (const Engine::FormatException& e) {
+      EXPECT_NE(e.Message().find("passes the 64-bit limit"), std::string::npos) << e.Message();
+      EXPECT_NE(e.Message().find("currency 9"), std::string::npos) << e.Message();
+    }
+    auto cached = BalanceCollection::GetByCurrencyId(cache->Get<BalanceList>("Balance"), 9);
+    ASSERT_TRUE(cached);
+    EXPECT_EQ(cached->amount, c.amount);
+    EXPECT_EQ(cached->highestAmount, c.amount);
+    EXPECT_TRUE(log.empty());
+  }
+}
+
+// Nothing has loaded the balances yet: the assignment fetches them from the server, which made the
+// change already, so the fetched amount is taken as it is (adding the change again left the client
+// at -30 while the server held 10). The change is still announced, from that amount to itself.
+TEST_F(Balances, WithNoBalancesLoadedTheFetchedAmountIsTakenAsItIs) {
+  ListenToBalances();
+  Start(10, 50, {{"maxAmount", 5}}, false);
+  cache->Delete("Balance");
+
+  auto task = Await(Get<IBalanceAssignAction>()->ProcessAsync({9, -40}));
+
+  ASSERT_TRUE(task.IsCompletedSuccessfully());
+  EXPECT_EQ(task.Result().after->amount, 10) << "neither the change nor the cap applied again";
+  EXPECT_EQ(task.Result().before->amount, 10);
+  EXPECT_EQ(CachedAmountOf(9), 10);
+  EXPECT_EQ(log, std::vector<std::string>{"changed:9:10"});
+
+  // From then on the list is loaded and changes are mirrored onto it.
+  log.clear();
+  ASSERT_TRUE(Await(Get<IBalanceAssignAction>()->ProcessAsync({9, -7})).IsCompletedSuccessfully());
+  EXPECT_EQ(CachedAmountOf(9), 3);
 }
 
 TEST_F(Balances, SegmentationPicksTheSettingsRecordOfACurrency) {

@@ -1,3 +1,6 @@
+#include <cstdint>
+#include <limits>
+
 #include "engine/base/Exceptions.h"
 #include "framework/core/api/ApiExceptions.h"
 #include "framework/content/consumables/ConsumableActions.h"
@@ -101,6 +104,37 @@ TEST_F(Purchases, AnUnknownProductOrPriceFailsBeforeAnythingIsSent) {
   EXPECT_EQ(RequestCount("api/v2/user/payment/buy"), 0u);
   EXPECT_TRUE(log.empty());
   EXPECT_EQ(ServerAmountOf(2), 50);
+}
+
+// A price amount whose debit has no 64-bit value (the lowest amount negated) is refused before the
+// server is asked, like an unknown price: sent first, it would charge a purchase the client could
+// not mirror.
+TEST_F(Purchases, APriceWhoseDebitPassesTheSixtyFourBitLimitFailsBeforeAnythingIsSent) {
+  ProductPtr product = Await(Get<IProductGetByIdAction>()->ProcessAsync(1101)).Result();
+  ASSERT_TRUE(product);
+  product->prices[1].amount = std::numeric_limits<std::int64_t>::min();
+
+  EXPECT_THROW(Rethrow(Buy(1101, 702)), Engine::FormatException);
+
+  EXPECT_EQ(RequestCount("api/v2/user/payment/buy"), 0u);
+  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(CachedAmountOf(2), 50);
+  EXPECT_EQ(ServerAmountOf(2), 50);
+}
+
+// A buy before anything loaded the balances: the debit fetches them, and the server's amount holds
+// the purchase already, so the client takes it as it is (it used to debit it again: -30 where the
+// server held 10).
+TEST_F(Purchases, ABuyBeforeAnyBalanceLoadTakesTheServersAmount) {
+  cache->Delete("Balance");
+
+  auto bought = Buy(1101, 702);
+
+  ASSERT_TRUE(bought.IsCompletedSuccessfully());
+  EXPECT_EQ(ServerAmountOf(2), 10);
+  EXPECT_EQ(CachedAmountOf(2), 10);
+  ASSERT_GE(log.size(), 2u);
+  EXPECT_EQ(log[1], "changed:2:10");
 }
 
 TEST_F(Purchases, ARefusedBuyPublishesDebitsAndAssignsNothing) {

@@ -57,6 +57,17 @@ TEST_F(Sales, ASaleCreditsWhatTheServerSaysRemovesTheItemThenAnnounces) {
   EXPECT_EQ(CachedAmountOf(1), ServerAmountOf(1));
 }
 
+// A sale before anything loaded the balances: the credit fetches them, and the server's amount
+// holds the sale already, so it is taken as it is rather than credited twice.
+TEST_F(Sales, ASaleBeforeAnyBalanceLoadTakesTheServersAmount) {
+  cache->Delete("Balance");
+  auto sale = Await(Sell(3001, 8001, 3));
+  ASSERT_TRUE(sale.IsCompletedSuccessfully());
+  EXPECT_EQ(ServerAmountOf(1), 5350);
+  EXPECT_EQ(CachedAmountOf(1), 5350);
+  EXPECT_EQ(log, (std::vector<std::string>{"changed:1:5350", "remove:8001", "sold:3001:8001:3:1:350"}));
+}
+
 TEST_F(Sales, ARefusedSaleCreditsRemovesAndAnnouncesNothing) {
   auto refused = Await(Sell(3001, 9999, 3));
   EXPECT_THROW(Rethrow(refused), Core::ApiValidationException);

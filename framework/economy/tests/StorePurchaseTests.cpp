@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/base/Exceptions.h"
+#include "engine/base/IOException.h"
 #include "engine/json/JsonException.h"
 #include "engine/platform/FakeStore.h"
 #include "framework/core/storage/PlayerPrefWrapper.h"
@@ -337,13 +338,14 @@ TEST_F(StorePurchases, AValidationWhoseAnswerIsLostIsGrantedOnceWhenDeliveredAga
   Initialize(provider);
   server.ClearRecord();
   const std::int64_t gemsBefore = ServerGems();
-  // Twice: the transport sends a request once more when a reused connection closes unanswered.
-  server.DropAnswers("POST", kProcess, 2);
+  // The transport sends a request that changes state once, on a connection of its own.
+  server.DropAnswers("POST", kProcess, 1);
   auto bought = provider->InitiatePurchaseAsync(101);
   store->Buy("101", "tok-cut", "GPA.4");
   Await(bought);
   ASSERT_TRUE(bought.IsFaulted());
   const std::size_t sent = RequestCount(kProcess);
+  EXPECT_EQ(sent, 1u);
   EXPECT_EQ(ServerGems(), gemsBefore + 80) << "the stand-in granted before the connection went";
   EXPECT_TRUE(purchased->received.empty());
   EXPECT_TRUE(Steps().empty());
@@ -357,6 +359,51 @@ TEST_F(StorePurchases, AValidationWhoseAnswerIsLostIsGrantedOnceWhenDeliveredAga
   ASSERT_EQ(purchased->received.size(), 1u);
   EXPECT_EQ(Steps(), std::vector<std::string>{"step15:" + std::to_string(original[1]["id"].get<std::int64_t>())});
   EXPECT_EQ(store->ConfirmedTransactions(), std::vector<std::string>{"tok-cut"});
+}
+
+// Stored preferences on a full disk: every write fails as the store's would.
+class FullDiskPreferences final : public Core::PlayerPrefWrapper {
+ public:
+  void SetBool(const std::string& key, bool) override {
+    throw Engine::IOException("Cannot write to the preferences database 'playerprefs.sqlite' (" + key +
+                              "): database or disk is full.");
+  }
+};
+
+// The record of an assigned transaction cannot be written (a full disk). The purchase used to end
+// never: the write's failure escaped the processing, the buyer waited for ever, the delivery stayed
+// unconfirmed and its next delivery was granted again. Now the buyer's call fails saying so, the
+// delivery is confirmed, and a delivery of it again in the run is granted nothing more.
+TEST_F(StorePurchases, APurchaseWhoseRecordCannotBeWrittenFailsClearlyAndIsGrantedOnce) {
+  auto provider = std::make_shared<StoreProvider>(Get<IProductInAppPurchaseAction>(), Get<IProductGetAllAction>(),
+                                                  std::make_shared<FullDiskPreferences>());
+  Initialize(provider);
+  server.ClearRecord();
+  const std::int64_t gemsBefore = ServerGems();
+
+  auto bought = provider->InitiatePurchaseAsync(101);
+  store->Buy("101", "tok-full", "GPA.5");
+  Await(bought);
+
+  ASSERT_TRUE(bought.IsFaulted());
+  try {
+    Rethrow(bought);
+  } catch (const IAPException& e) {
+    EXPECT_NE(e.Message().find("product 101 was granted, but it could not be recorded"), std::string::npos) << e.Message();
+    EXPECT_NE(e.Message().find("disk is full"), std::string::npos) << e.Message();
+  }
+  EXPECT_EQ(Steps().size(), 1u);
+  EXPECT_EQ(ServerGems(), gemsBefore + 80);
+  EXPECT_EQ(store->ConfirmedTransactions(), std::vector<std::string>{"tok-full"});
+  EXPECT_TRUE(store->UnconfirmedTransactions().empty());
+
+  // The store lost the confirmation and delivers the transaction again: nothing is asked or granted.
+  EXPECT_EQ(store->Buy("101", "tok-full", "GPA.5"), PurchaseProcessingResult::Pending);
+  Settle();
+  EXPECT_EQ(RequestCount(kProcess), 1u);
+  EXPECT_EQ(purchased->received.size(), 1u);
+  EXPECT_EQ(Steps().size(), 1u);
+  EXPECT_EQ(store->ConfirmedTransactions(), (std::vector<std::string>{"tok-full", "tok-full"}));
 }
 
 TEST_F(StorePurchases, ASecondPurchaseOfAProductCancelsTheFirstCaller) {

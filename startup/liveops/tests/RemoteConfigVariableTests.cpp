@@ -94,6 +94,37 @@ TEST_F(RemoteConfigVariableTest, AStoredDictionaryComesBackWithItsNestingNumbers
   EXPECT_EQ(tiles->value->Count(), 2u) << "no stored value: the built-in default";
 }
 
+// A large remote dictionary (50,000 entries, each nested) is written member for member in its
+// order, nested members included, and reads back equal; its speed is bench/LiveOpsBench.cpp's.
+TEST(NestedDictionaryConverterSize, FiftyThousandEntriesWriteInOrderAndReadBackEqual) {
+  constexpr int kEntries = 50000;
+  CleverTapValue::Dictionary service;
+  std::string expected = "{";
+  for (int i = 0; i < kEntries; ++i) {
+    CleverTapValue::Dictionary entry;
+    entry.emplace_back("order", CleverTapValue(static_cast<std::int64_t>(kEntries - i)));
+    entry.emplace_back("on", CleverTapValue(i % 3 == 0));
+    service.emplace_back("k" + std::to_string(i), CleverTapValue(std::move(entry)));
+    if (i) expected += ',';
+    expected += "\"k" + std::to_string(i) + "\":{\"order\":" + std::to_string(kEntries - i) +
+                ",\"on\":" + (i % 3 == 0 ? "true" : "false") + "}";
+  }
+  expected += "}";
+  const auto dictionary = RemoteConfigDictionaryVariable::ConvertToStringBasedDictionary(service);
+  const std::string text = NestedDictionaryConverter::Write(*dictionary);
+  EXPECT_EQ(text, expected);
+
+  const auto back = NestedDictionaryConverter::ReadDictionary(text);
+  ASSERT_EQ(back->Count(), static_cast<std::size_t>(kEntries));
+  int i = 0;
+  for (const auto& [key, value] : *back) {
+    ASSERT_EQ(key, "k" + std::to_string(i));
+    EXPECT_EQ(value.As<std::shared_ptr<Dictionary>>()->At("order").As<std::int64_t>(), kEntries - i);
+    ++i;
+  }
+  EXPECT_EQ(NestedDictionaryConverter::Write(*back), text);
+}
+
 TEST_F(RemoteConfigVariableTest, StoredDictionaryTextThatIsNoObjectGivesTheDefaultWithOneWarning) {
   WriteVariable("Tiles", "RemoteConfigDictionaryVariableTiles", R"("_amount": 1)");
   for (const char* stored : {"", "{broken", "[1, 2]", "\"text\"", "null", "12", "{\"a\": 1} trailing"}) {
