@@ -11,6 +11,7 @@
 #include "framework/presentation/navigation/UINavigationController.h"
 #include "framework/ui/safearea/UISafeAreaProvider.h"
 #include "startup/modules/GameModule.h"
+#include "startup/modules/GameRegistrations.h"
 
 namespace VNT::Shell {
 
@@ -18,21 +19,34 @@ using Orvex::Core::DependencyScope;
 namespace Content = Orvex::Content;
 
 void VNTDependencyRegistrator::Register(Orvex::Core::DependencyContainer& container) {
-  container.Register<LiveOps::IAnnouncementGetAllAction, LiveOps::AnnouncementGetAllAction>(DependencyScope::Singleton);
-  container.Register<LiveOps::IAnnouncementMarkAsReadAction, LiveOps::AnnouncementMarkAsReadAction>(DependencyScope::Singleton);
-  container.Register<LiveOps::IAnnouncementOpenAction, LiveOps::AnnouncementOpenAction>(DependencyScope::Singleton);
-  container.Register<Content::IContentPreloadGroup, Content::ContentPreloadGroupAction>(DependencyScope::Singleton);
-  container.Register<Account::IUserPreloadGroup, Account::UserPreloadGroupAction>(DependencyScope::Singleton);
-  for (const auto& module : internal::Modules()) module->RegisterDependencies(container);
-  container.Register<Account::IFranchisePreloadGroup, Account::FranchisePreloadGroupAction>(DependencyScope::Singleton);
-  container.Register<LiveOps::IAnnouncementViewModelMapper, LiveOps::AnnouncementViewModelMapper>(DependencyScope::Singleton);
-  container.Register<LiveOps::IPromotionViewModelMapper, LiveOps::PromotionViewModelMapper>(DependencyScope::Singleton);
-  container.Register<LiveOps::IAnnouncementPresenter, LiveOps::AnnouncementPresenter>(DependencyScope::PerResolve);
-  container.Register<Orvex::Core::ITimestampTicker, Startup::TimestampTickerApplicationStateListener>(
-      DependencyScope::FromSceneHierarchy);
-  container.Register<Orvex::Presentation::UINavigationController, Orvex::Presentation::UINavigationController>(
-      DependencyScope::FromSceneHierarchy);
-  container.Register<Orvex::UI::IUISafeAreaProvider, Orvex::UI::UISafeAreaProvider>(DependencyScope::FromSceneHierarchy);
+  using Startup::GameRegistration;
+  Startup::GameRegistrations registrations;
+  registrations.Add<LiveOps::IAnnouncementGetAllAction, LiveOps::AnnouncementGetAllAction>(
+      GameRegistration::AnnouncementGetAll, DependencyScope::Singleton);
+  registrations.Add<LiveOps::IAnnouncementMarkAsReadAction, LiveOps::AnnouncementMarkAsReadAction>(
+      GameRegistration::AnnouncementMarkAsRead, DependencyScope::Singleton);
+  registrations.Add<LiveOps::IAnnouncementOpenAction, LiveOps::AnnouncementOpenAction>(
+      GameRegistration::AnnouncementOpen, DependencyScope::Singleton);
+  registrations.Add<Content::IContentPreloadGroup, Content::ContentPreloadGroupAction>(
+      GameRegistration::ContentPreloadGroup, DependencyScope::Singleton);
+  registrations.Add<Account::IUserPreloadGroup, Account::UserPreloadGroupAction>(GameRegistration::UserPreloadGroup,
+                                                                                DependencyScope::Singleton);
+  registrations.Add<Account::IFranchisePreloadGroup, Account::FranchisePreloadGroupAction>(
+      GameRegistration::FranchisePreloadGroup, DependencyScope::Singleton);
+  registrations.Add<LiveOps::IAnnouncementViewModelMapper, LiveOps::AnnouncementViewModelMapper>(
+      GameRegistration::AnnouncementViewModelMapper, DependencyScope::Singleton);
+  registrations.Add<LiveOps::IPromotionViewModelMapper, LiveOps::PromotionViewModelMapper>(
+      GameRegistration::PromotionViewModelMapper, DependencyScope::Singleton);
+  registrations.Add<LiveOps::IAnnouncementPresenter, LiveOps::AnnouncementPresenter>(
+      GameRegistration::AnnouncementPresenter, DependencyScope::PerResolve);
+  registrations.Add<Orvex::Core::ITimestampTicker, Startup::TimestampTickerApplicationStateListener>(
+      GameRegistration::TimestampTicker, DependencyScope::FromSceneHierarchy);
+  registrations.Add<Orvex::Presentation::UINavigationController, Orvex::Presentation::UINavigationController>(
+      GameRegistration::NavigationController, DependencyScope::FromSceneHierarchy);
+  registrations.Add<Orvex::UI::IUISafeAreaProvider, Orvex::UI::UISafeAreaProvider>(
+      GameRegistration::SafeAreaProvider, DependencyScope::FromSceneHierarchy);
+  for (const auto& module : internal::Modules()) module->RegisterDependencies(registrations);
+  registrations.Run(container);
 }
 
 }  // namespace VNT::Shell

@@ -25,6 +25,7 @@ class IOrvexScriptableActionHandlerRegistrator;
 namespace VNT::Startup {
 
 struct PreloadContributions;
+class GameRegistrations;
 
 class GameModule {
  public:
@@ -36,8 +37,8 @@ class GameModule {
   // The modules (by name) whose types this one's contributions name.
   virtual std::vector<std::string_view> Needs() const { return {}; }
 
-  // The game-level dependency registrator's place.
-  virtual void RegisterDependencies(Container&) {}
+  // The game-level dependency registrator's entries, at their places (GameRegistrations.h).
+  virtual void RegisterDependencies(GameRegistrations&) {}
   // The game's data, logic and presentation registrators' places.
   virtual void RegisterData(Container&) {}
   virtual void RegisterLogic(Container&) {}

@@ -1,5 +1,6 @@
 #include "game/friends/bootstrap/FriendsModule.h"
 
+#include "startup/modules/GameRegistrations.h"
 #include "framework/actions/ScriptableActionRegistratorExtensions.h"
 #include "game/friends/bootstrap/Placeholders.h"
 #include "game/friends/logic/FriendActions.h"
@@ -8,14 +9,20 @@ namespace VNT::Friends {
 
 using Orvex::Core::DependencyScope;
 
-void FriendsModule::RegisterDependencies(Container& container) {
-  container.Register<IDuelMatchGetRecentWithParticipantsAction, DuelMatchGetRecentWithParticipantsAction>(DependencyScope::Singleton);
-  container.Register<ILeaderboardGetAllSuggestedAction, LeaderboardGetAllSuggestedAction>(DependencyScope::Singleton);
-  container.Register<ISocialFriendsPreloadAction, SocialFriendsPreloadAction>(DependencyScope::Singleton);
-  // The one provider: the leaderboard suggestions resolved now.
-  auto suggestions = std::make_shared<FriendSuggestionProviderCollection>();
-  suggestions->Add(container.Resolve<ILeaderboardGetAllSuggestedAction>());
-  container.RegisterSingleton<IFriendSuggestionProviderCollection>(suggestions);
+void FriendsModule::RegisterDependencies(Startup::GameRegistrations& registrations) {
+  using Startup::GameRegistration;
+  registrations.Add<IDuelMatchGetRecentWithParticipantsAction, DuelMatchGetRecentWithParticipantsAction>(
+      GameRegistration::DuelMatchGetRecentWithParticipants, DependencyScope::Singleton);
+  registrations.Add<ILeaderboardGetAllSuggestedAction, LeaderboardGetAllSuggestedAction>(
+      GameRegistration::LeaderboardGetAllSuggested, DependencyScope::Singleton);
+  registrations.Add<ISocialFriendsPreloadAction, SocialFriendsPreloadAction>(GameRegistration::SocialFriendsPreload,
+                                                                            DependencyScope::Singleton);
+  // The one provider: the suggested leaderboards, resolved at this place.
+  registrations.Add(GameRegistration::FriendSuggestionProviders, [](Orvex::Core::DependencyContainer& container) {
+    auto suggestions = std::make_shared<FriendSuggestionProviderCollection>();
+    suggestions->Add(container.Resolve<ILeaderboardGetAllSuggestedAction>());
+    container.RegisterSingleton<IFriendSuggestionProviderCollection>(suggestions);
+  });
 }
 
 void FriendsModule::RegisterPresentation(Container& container) {

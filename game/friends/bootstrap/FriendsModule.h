@@ -7,7 +7,7 @@ namespace VNT::Friends {
 class FriendsModule final : public Startup::GameModule {
  public:
   std::string_view Name() const override { return "Friends"; }
-  void RegisterDependencies(Container& container) override;
+  void RegisterDependencies(Startup::GameRegistrations& registrations) override;
   void RegisterPresentation(Container& container) override;
   void RegisterPreloadGroups(HandlerRegistrator* self) override;
 };

@@ -1,5 +1,6 @@
 #include "game/leagues/bootstrap/LeaguesModule.h"
 #include "game/leagues/bootstrap/LeagueOverlayAssetTypes.h"
+#include "startup/modules/GameRegistrations.h"
 #include "startup/modules/Resolve.h"
 
 #include "framework/actions/ScriptableActionRegistratorExtensions.h"
@@ -13,12 +14,20 @@ using Orvex::Core::DependencyScope;
 
 using Startup::Resolve;
 
-void LeaguesModule::RegisterDependencies(Container& container) {
-  container.Register<IMatchGetRecentLeagueWithParticipantsAction, MatchGetRecentLeagueWithParticipantsAction>(DependencyScope::Singleton);
-  container.Register<IMatchGetRecentWithParticipantsAction, MatchGetRecentWithParticipantsAction>(DependencyScope::Singleton);
-  container.Register<IFranchiseFormatGetAllInLeagueByFranchiseAction, FranchiseFormatGetAllInLeagueByFranchiseAction>(DependencyScope::Singleton);
-  container.Register<IFranchiseFormatDeleteAction, FranchiseFormatDeleteAction>(DependencyScope::Singleton);
-  container.Register<ILeaguePreloadGroup, LeaguePreloadGroupAction>(DependencyScope::Singleton);
+void LeaguesModule::RegisterDependencies(Startup::GameRegistrations& registrations) {
+  using Startup::GameRegistration;
+  registrations.Add<IMatchGetRecentLeagueWithParticipantsAction, MatchGetRecentLeagueWithParticipantsAction>(
+      GameRegistration::MatchGetRecentLeagueWithParticipants, DependencyScope::Singleton);
+  registrations.Add<IMatchGetRecentWithParticipantsAction, MatchGetRecentWithParticipantsAction>(
+      GameRegistration::MatchGetRecentWithParticipants, DependencyScope::Singleton);
+  registrations.Add<IFranchiseFormatGetAllInLeagueAction, FranchiseFormatGetAllInLeagueAction>(
+      GameRegistration::FranchiseFormatGetAllInLeague, DependencyScope::Singleton);
+  registrations.Add<IFranchiseFormatGetAllInLeagueByFranchiseAction, FranchiseFormatGetAllInLeagueByFranchiseAction>(
+      GameRegistration::FranchiseFormatGetAllInLeagueByFranchise, DependencyScope::Singleton);
+  registrations.Add<IFranchiseFormatDeleteAction, FranchiseFormatDeleteAction>(GameRegistration::FranchiseFormatDelete,
+                                                                              DependencyScope::Singleton);
+  registrations.Add<ILeaguePreloadGroup, LeaguePreloadGroupAction>(GameRegistration::LeaguePreloadGroup,
+                                                                  DependencyScope::Singleton);
 }
 
 void LeaguesModule::RegisterData(Container& container) {

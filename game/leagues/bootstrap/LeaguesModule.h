@@ -8,7 +8,7 @@ namespace VNT::Leagues {
 class LeaguesModule final : public Startup::GameModule {
  public:
   std::string_view Name() const override { return "Leagues"; }
-  void RegisterDependencies(Container& container) override;
+  void RegisterDependencies(Startup::GameRegistrations& registrations) override;
   void RegisterData(Container& container) override;
   void RegisterLogic(Container& container) override;
   void RegisterPresentation(Container& container) override;

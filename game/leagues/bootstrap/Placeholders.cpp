@@ -8,7 +8,6 @@ namespace VNT::Leagues {
 
 void VNTModesLeagueDependencyRegistrator::Register(Orvex::Core::DependencyContainer& container) {
   container.Register<IUserGetAllInLeagueAction, UserGetAllInLeagueAction>(Orvex::Core::DependencyScope::Singleton);
-  container.Register<IFranchiseFormatGetAllInLeagueAction, FranchiseFormatGetAllInLeagueAction>(Orvex::Core::DependencyScope::Singleton);
   container.Register<ILeagueMatchGetAllAction, LeagueMatchGetAllAction>(Orvex::Core::DependencyScope::Singleton);
   container.Register<IStandingGetAllAction, StandingGetAllAction>(Orvex::Core::DependencyScope::Singleton);
   container.Register<ILeagueRunTimerGetAction, LeagueRunTimerGetAction>(Orvex::Core::DependencyScope::Singleton);

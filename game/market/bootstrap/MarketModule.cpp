@@ -1,5 +1,6 @@
 #include "game/market/bootstrap/MarketModule.h"
 
+#include "startup/modules/GameRegistrations.h"
 #include "framework/actions/ScriptableActionRegistratorExtensions.h"
 #include "game/market/bootstrap/Placeholders.h"
 #include "game/market/logic/MarketActions.h"
@@ -9,8 +10,8 @@ namespace VNT::Market {
 
 using Startup::Resolve;
 
-void MarketModule::RegisterDependencies(Container& container) {
-  container.Register<IMarketPreloadGroup, MarketPreloadGroupAction>(Orvex::Core::DependencyScope::Singleton);
+void MarketModule::RegisterDependencies(Startup::GameRegistrations& registrations) {
+  registrations.Add<IMarketPreloadGroup, MarketPreloadGroupAction>(Startup::GameRegistration::MarketPreloadGroup, Orvex::Core::DependencyScope::Singleton);
 }
 
 void MarketModule::RegisterPreloadGroups(HandlerRegistrator* self) {

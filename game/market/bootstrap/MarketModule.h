@@ -7,7 +7,7 @@ namespace VNT::Market {
 class MarketModule final : public Startup::GameModule {
  public:
   std::string_view Name() const override { return "Market"; }
-  void RegisterDependencies(Container& container) override;
+  void RegisterDependencies(Startup::GameRegistrations& registrations) override;
   void RegisterPreloadGroups(HandlerRegistrator* self) override;
 };
 

@@ -1,5 +1,6 @@
 #include "game/missions/bootstrap/MissionsModule.h"
 
+#include "startup/modules/GameRegistrations.h"
 #include "framework/core/container/DependencyContainer.h"
 #include "game/content/VNTEntityType.h"
 #include "game/missions/bootstrap/Placeholders.h"
@@ -14,9 +15,11 @@ using Startup::ContentPreloadMember;
 
 using Startup::Resolve;
 
-void MissionsModule::RegisterDependencies(Container& container) {
-  container.Register<Orvex::Content::IEntityPropertyValueResolver, EntityPropertyValueResolver>(Orvex::Core::DependencyScope::Singleton);
-  container.Register<Orvex::Content::IEntityPropertyValuesResolver, EntityPropertyValuesResolver>(Orvex::Core::DependencyScope::Singleton);
+void MissionsModule::RegisterDependencies(Startup::GameRegistrations& registrations) {
+  registrations.Add<Orvex::Content::IEntityPropertyValueResolver, EntityPropertyValueResolver>(
+      Startup::GameRegistration::EntityPropertyValueResolver, Orvex::Core::DependencyScope::Singleton);
+  registrations.Add<Orvex::Content::IEntityPropertyValuesResolver, EntityPropertyValuesResolver>(
+      Startup::GameRegistration::EntityPropertyValuesResolver, Orvex::Core::DependencyScope::Singleton);
 }
 
 void MissionsModule::ContributePreloads(Startup::PreloadContributions& preloads) {

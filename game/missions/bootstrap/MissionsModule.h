@@ -8,7 +8,7 @@ namespace VNT::Missions {
 class MissionsModule final : public Startup::GameModule {
  public:
   std::string_view Name() const override { return "Missions"; }
-  void RegisterDependencies(Container& container) override;
+  void RegisterDependencies(Startup::GameRegistrations& registrations) override;
   void ContributePreloads(Startup::PreloadContributions& preloads) override;
   void AddTableEntries() override;
 };

@@ -1,5 +1,6 @@
 #include "game/playbook/bootstrap/PlaybookModule.h"
 
+#include "startup/modules/GameRegistrations.h"
 #include "framework/core/container/DependencyContainer.h"
 
 #include "framework/actions/ScriptableActionRegistratorExtensions.h"
@@ -13,9 +14,9 @@ namespace VNT::Playbook {
 using Startup::FranchisePreloadMember;
 using Startup::FranchiseGroupMember;
 
-void PlaybookModule::RegisterDependencies(Container& container) {
-  container.Register<IRosterWithLineupGetAction, RosterWithLineupGetAction>(Orvex::Core::DependencyScope::Singleton);
-  container.Register<IActiveTacticsGetAction, ActiveTacticsGetAction>(Orvex::Core::DependencyScope::Singleton);
+void PlaybookModule::RegisterDependencies(Startup::GameRegistrations& registrations) {
+  registrations.Add<IRosterWithLineupGetAction, RosterWithLineupGetAction>(Startup::GameRegistration::RosterWithLineupGet, Orvex::Core::DependencyScope::Singleton);
+  registrations.Add<IActiveTacticsGetAction, ActiveTacticsGetAction>(Startup::GameRegistration::ActiveTacticsGet, Orvex::Core::DependencyScope::Singleton);
 }
 
 void PlaybookModule::ContributePreloads(Startup::PreloadContributions& preloads) {

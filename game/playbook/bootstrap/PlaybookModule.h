@@ -9,7 +9,7 @@ namespace VNT::Playbook {
 class PlaybookModule final : public Startup::GameModule {
  public:
   std::string_view Name() const override { return "Playbook"; }
-  void RegisterDependencies(Container& container) override;
+  void RegisterDependencies(Startup::GameRegistrations& registrations) override;
   std::vector<std::string_view> Needs() const override { return {"Players", "Training"}; }
   void ContributePreloads(Startup::PreloadContributions& preloads) override;
   void RegisterActionHandlers(HandlerRegistrator* self) override;

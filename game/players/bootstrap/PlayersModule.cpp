@@ -1,5 +1,6 @@
 #include "game/players/bootstrap/PlayersModule.h"
 
+#include "startup/modules/GameRegistrations.h"
 #include "framework/actions/ScriptableActionRegistratorExtensions.h"
 #include "framework/content/entities/UserEntityReferencesAssignAction.h"
 #include "framework/core/container/DependencyContainer.h"
@@ -21,9 +22,9 @@ using Startup::UserPreloadMember;
 
 using Startup::Resolve;
 
-void PlayersModule::RegisterDependencies(Container& container) {
-  container.Register<IPlayerStatisticsGetAction, PlayerStatisticsGetAction>(Orvex::Core::DependencyScope::Singleton);
-  container.Register<INewPlayerManager, NewPlayerManager>(Orvex::Core::DependencyScope::FromSceneHierarchy);
+void PlayersModule::RegisterDependencies(Startup::GameRegistrations& registrations) {
+  registrations.Add<IPlayerStatisticsGetAction, PlayerStatisticsGetAction>(Startup::GameRegistration::PlayerStatisticsGet, Orvex::Core::DependencyScope::Singleton);
+  registrations.Add<INewPlayerManager, NewPlayerManager>(Startup::GameRegistration::NewPlayerManager, Orvex::Core::DependencyScope::FromSceneHierarchy);
 }
 
 void PlayersModule::RegisterData(Container& container) {

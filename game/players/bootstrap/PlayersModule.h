@@ -9,7 +9,7 @@ namespace VNT::Players {
 class PlayersModule final : public Startup::GameModule {
  public:
   std::string_view Name() const override { return "Players"; }
-  void RegisterDependencies(Container& container) override;
+  void RegisterDependencies(Startup::GameRegistrations& registrations) override;
   void RegisterData(Container& container) override;
   void RegisterLogic(Container& container) override;
   void RegisterPresentation(Container& container) override;

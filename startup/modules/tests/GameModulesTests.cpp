@@ -11,6 +11,7 @@
 #include "framework/core/container/DependencyContainer.h"
 #include "startup/OrvexApplication.h"
 #include "startup/modules/GameModules.h"
+#include "startup/modules/GameRegistrations.h"
 #include "startup/modules/PreloadContributions.h"
 #include "startup/modules/TableKeys.h"
 
@@ -118,6 +119,28 @@ TEST_F(GameModulesTest, AGroupIsBuiltInSlotOrderWhateverOrderTheModulesAddedIn) 
       .Add(UserPreloadMember::BalanceGetAll, [] { return std::string("balances"); })
       .Add(UserPreloadMember::UserPreferenceGetAll, [] { return std::string("preferences again"); });
   EXPECT_EQ(members.Build(), (Strings{"balances", "preferences", "preferences again"}));
+}
+
+TEST_F(GameModulesTest, GameRegistrationsRunByPlaceSoALaterPlaceResolvesAnEarlierOneAddedAfterIt) {
+  class ISuggested {
+   public:
+    virtual ~ISuggested() = default;
+  };
+  class Suggested final : public ISuggested {};
+  auto& container = DependencyContainer::Instance();
+  GameRegistrations registrations;
+  // Added before the place it resolves, as a module composed first would.
+  registrations.Add(GameRegistration::FriendSuggestionProviders, [](DependencyContainer& c) {
+    g_log.push_back(c.Resolve<ISuggested>() ? "providers" : "providers without suggestions");
+  });
+  registrations.Add(GameRegistration::AnnouncementGetAll, [](DependencyContainer&) { g_log.push_back("announcements"); });
+  registrations.Add<ISuggested, Suggested>(GameRegistration::LeaderboardGetAllSuggested,
+                                           Orvex::Core::DependencyScope::Singleton);
+  registrations.Add(GameRegistration::AnnouncementGetAll, [](DependencyContainer&) { g_log.push_back("announcements again"); });
+  registrations.Add(GameRegistration::SafeAreaProvider, [](DependencyContainer&) { g_log.push_back("safe area"); });
+  registrations.Run(container);
+  EXPECT_EQ(g_log, (Strings{"announcements", "announcements again", "providers", "safe area"}));
+  EXPECT_EQ(static_cast<int>(GameRegistration::SafeAreaProvider), 29);
 }
 
 TEST_F(GameModulesTest, AModulesTableEntryLandsUnderItsEnumsValue) {
