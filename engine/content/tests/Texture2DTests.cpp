@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -123,6 +125,19 @@ TEST(Texture2DTest, AJpegHuffmanTableOfMoreThan256SymbolsIsRefused) {
   // The decoder would write past its table; found by the image fuzz target.
   const std::string bytes("\xff\xd8\xff\xe0\x00\x06\x4a\xf7\xc8\xc6\xc7\xe8\x1a\xff\xc4\xc0\x00\x00\x00\x01\x3c\x3d\x3e\x3f\x00\x10\xff\xef\xff\xd9", 30);
   EXPECT_EQ(MessageOf(bytes, Texture2D::kDefaultMaxPixels), "The data is not an image: a corrupt or missing JPEG Huffman table.");
+}
+
+TEST(Texture2DTest, DamagedJpegStreamsDecodeOrAreRefusedWithoutUndefinedArithmetic) {
+  // Found by the image fuzz target: the decoder's bit reader runs out of bits mid-block, and its
+  // dequantisation overflows; either aborted the sanitizer builds.
+  for (const char* name : {"jpeg-bits-run-out.jpg", "jpeg-dequantised-past-int.jpg"}) {
+    std::ifstream file(std::string(VNT_CONTENT_TEST_DATA) + "/" + name, std::ios::binary);
+    ASSERT_TRUE(file) << name;
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    const std::string message = MessageOf(bytes.str(), Texture2D::kDefaultMaxPixels);
+    EXPECT_TRUE(message == "decoded" || message.starts_with("The data is not an image: ")) << name << ": " << message;
+  }
 }
 
 TEST(Texture2DTest, BytesThatAreNoImageFail) {
