@@ -5,7 +5,11 @@
 #include "framework/actions/ScriptableActionRegistratorExtensions.h"
 #include "game/leagues/bootstrap/Placeholders.h"
 #include "game/leagues/data/League.h"
+#include "game/leagues/data/LeagueDataSources.h"
 #include "game/leagues/logic/LeagueActions.h"
+#include "game/leagues/logic/LeagueJoinActions.h"
+#include "game/leagues/presentation/LeagueJoinPresenter.h"
+#include "game/leagues/presentation/SessionLeagueJoinViewController.h"
 
 namespace VNT::Leagues {
 
@@ -19,6 +23,8 @@ void LeaguesModule::RegisterDependencies(Container& container) {
   container.Register<IFranchiseFormatGetAllInLeagueByFranchiseAction, FranchiseFormatGetAllInLeagueByFranchiseAction>(DependencyScope::Singleton);
   container.Register<IFranchiseFormatDeleteAction, FranchiseFormatDeleteAction>(DependencyScope::Singleton);
   container.Register<ILeaguePreloadGroup, LeaguePreloadGroupAction>(DependencyScope::Singleton);
+  container.Register<ILeagueJoinAction, LeagueJoinAction>(DependencyScope::Singleton);
+  container.Register<ILeagueJoinByIdAction, LeagueJoinByIdAction>(DependencyScope::Singleton);
 }
 
 void LeaguesModule::RegisterData(Container& container) {
@@ -26,6 +32,7 @@ void LeaguesModule::RegisterData(Container& container) {
   auto cache = container.Resolve<Orvex::Core::ICache>();
   container.RegisterSingleton<IFranchiseFormatDataSource>(
       std::make_shared<FranchiseFormatCachedDataSource>(std::make_shared<FranchiseFormatDataSource>(apiClient), cache));
+  container.RegisterSingleton<ILeagueDataSource>(std::make_shared<LeagueDataSource>(apiClient));
 }
 
 void LeaguesModule::RegisterLogic(Container& container) {
@@ -36,6 +43,9 @@ void LeaguesModule::RegisterPresentation(Container& container) {
   container.Register<IFranchiseDropdownViewModelMapper, FranchiseDropdownViewModelMapper>(DependencyScope::Singleton);
   container.Register<IFranchiseFormatViewModelMapper, FranchiseFormatViewModelMapper>(DependencyScope::Singleton);
   container.Register<ILeagueMatchStaticsViewModelMapper, LeagueMatchStaticsViewModelMapper>(DependencyScope::Singleton);
+  container.Register<ILeagueJoinPresenter, LeagueJoinPresenter>(DependencyScope::PerResolve);
+  // The deep links that open the league-join screens name their view types.
+  RegisterLeagueJoinViewTypes();
 }
 
 void LeaguesModule::RegisterPreloadGroups(HandlerRegistrator* self) {
