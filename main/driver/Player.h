@@ -31,7 +31,7 @@ void ChooseSignIn(Session& session, const std::shared_ptr<VNT::Shell::SessionApp
 void CheckSignInFailed(Session& session, VNT::Shell::SessionApproveViewController& screen);
 
 // GuestAccountFlow.cpp: account creation with the --guest names (else the default ones), the first free
-// logo and continue.
+// logo and continue; with --leave-at-account-creation the run ends there instead.
 void FillInAccountCreation(Session& session, const std::shared_ptr<VNT::Shell::SessionCreateViewController>& screen);
 
 // FirstSessionFlow.cpp: the roster reveal's continue until it completes; the league-join step's
