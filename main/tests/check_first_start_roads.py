@@ -72,6 +72,10 @@ class Check:
         for line in lines:
             if line in out:
                 self.problems.append(f"{what}: unexpected {line!r}")
+        # A road that ends in the main menu is a happy start: no line at error level.
+        errors = [line for line in out.splitlines() if line.startswith(("Error: ", "Exception: "))]
+        if errors:
+            self.problems.append(f"{what}: lines at error level: {errors}")
 
     def expect(self, condition, text):
         if not condition:
