@@ -1,6 +1,6 @@
 // The game-server client's decode path (DecodeJsonAs<T>, DecodeDynamic) for every server model
-// built so far (the account's users, franchises and preferences, one by one and as lists), and the
-// readers of its error bodies, on any answer text. The economy's models (currencies, settings,
+// built so far (the account's users, franchises and preferences and the league a join answers,
+// one by one and as lists), and the readers of its error bodies, on any answer text. The economy's models (currencies, settings,
 // balances, cycles, products with prices, entities and limit, the sale answer, store payments,
 // limited-product purchases) decode as lists of shared records and as the optional records "no
 // cycle" and "no payment" arrive as; an optional is empty only for null.
@@ -32,6 +32,7 @@
 #include "framework/economy/data/ProductTrack.h"
 #include "framework/economy/data/UserProductPurchase.h"
 #include "fuzz/FuzzSupport.h"
+#include "game/leagues/data/League.h"
 
 namespace {
 
@@ -131,6 +132,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   DecodeRecord<VNT::Account::User>(text);
   DecodeRecord<VNT::Account::Franchise>(text);
   DecodeRecord<VNT::Account::UserPreference>(text);
+  DecodeRecord<VNT::Leagues::League>(text);
   (void)Decode<std::shared_ptr<Claim>>(text);
   const auto dynamic = Decode<nlohmann::ordered_json>(text);
   FUZZ_CHECK(dynamic.has_value() == Fuzz::Run<JsonException>("DecodeDynamic", [&] { (void)DecodeDynamic(text); }));

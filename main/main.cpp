@@ -7,9 +7,11 @@
 // "main", the loading screen hidden, the main menu started). Without stored tokens the session shows
 // the sign-in choice and vnt acts as the player: it picks Google Play Games, whose platform fake signs
 // in as the stand-in's ready player, and the check runs again. With --guest USER FRANCHISE it
-// continues as a guest instead and fills in account creation with those names; the first-run road
-// then goes on to the roster reveal and the league-join step, which this client lacks: one line
-// says so and the exit is non-zero. Each server call (method, path, status, milliseconds; never
+// continues as a guest instead and fills in account creation with those names (an account without
+// a user takes "Rookie" and "Rookie Rams"); the first-run road then goes on through the roster
+// reveal (continue) and the league-join step (a random league), whose restart runs the session
+// again into the load screen and "Main"; --leave-at-account-creation ends the run on account
+// creation instead, nothing created. Each server call (method, path, status, milliseconds; never
 // headers or bodies), each scene change, splash step, session check, load step and main-menu phase
 // is printed with its duration, and the screen stack as it changes. It then runs until the main menu
 // started (or, with --keep-running, until interrupted); --background SECONDS sends the application
@@ -82,13 +84,16 @@ bool Parse(int argc, char** argv, VNT::Driver::Options& options) {
         return false;
       }
       (atSignIn ? options.backgroundAtSignIn : options.backgroundSeconds) = seconds;
+    } else if (std::strcmp(argv[i], "--leave-at-account-creation") == 0) {
+      options.leaveAtAccountCreation = true;
     } else if (std::strcmp(argv[i], "--guest") == 0 && i + 2 < argc) {
       options.guest = std::make_pair(std::string(argv[i + 1]), std::string(argv[i + 2]));
       i += 2;
     } else {
       std::fprintf(stderr,
                    "usage: vnt [--keep-running] [--persistent-path DIR] [--content-path DIR] [--background SECONDS]"
-                   " [--background-at-sign-in SECONDS] [--quit] [--delete-account] [--guest USER FRANCHISE]\n");
+                   " [--background-at-sign-in SECONDS] [--quit] [--delete-account] [--guest USER FRANCHISE]"
+                   " [--leave-at-account-creation]\n");
       return false;
     }
   }
@@ -103,7 +108,8 @@ void RunFrames(Engine::Runtime& runtime, VNT::Driver::Session& session) {
   const auto frame = std::chrono::microseconds(1000000 / Engine::Application::targetFrameRate());
   auto last = Clock::now();
   Engine::SceneManager::LoadScene("Splash");
-  while (!session.failure && session.failureText.empty() && !g_interrupted && !Engine::Application::IsQuitRequested()) {
+  while (!session.failure && session.failureText.empty() && !g_interrupted && !Engine::Application::IsQuitRequested() &&
+         !session.leftAtAccountCreation) {
     if (VNT::Driver::DriveMainMenu(session)) break;
     const auto now = Clock::now();
     runtime.Step(std::chrono::duration<double>(now - last).count());
@@ -126,6 +132,8 @@ int Finish(const VNT::Driver::Session& session) {
   }
   if (session.accountDeleted) {
     Print("account deleted");
+  } else if (session.leftAtAccountCreation) {
+    Print("left at account creation");
   } else if (!session.reachedMain || (!session.mainMenuStarted && !Engine::Application::IsQuitRequested())) {
     Engine::Console::LogError("Start-up failed: interrupted before the main menu started");
     return 1;

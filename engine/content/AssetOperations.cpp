@@ -7,6 +7,7 @@
 #include <set>
 
 #include "engine/async/MainThread.h"
+#include "engine/base/DamagedFile.h"
 #include "engine/base/Exceptions.h"
 #include "engine/content/AssetRegistry.h"
 #include "engine/content/ContentDelivery.h"
@@ -97,11 +98,23 @@ int64_t Remaining(const Location& location) {
   return std::filesystem::exists(MarkerOf(location.entryKey), error) ? 0 : location.downloadSize;
 }
 
+// A marker holds "VNTBUNDLE1 <download size>\n": one that was cut short or overwritten does not
+// read back as one.
+constexpr std::string_view kMarkerMagic = "VNTBUNDLE1 ";
+
+bool IsMarker(const std::string& text) {
+  if (text.size() < kMarkerMagic.size() + 2 || text.size() > kMarkerMagic.size() + 20 ||
+      text.compare(0, kMarkerMagic.size(), kMarkerMagic) != 0 || text.back() != '\n')
+    return false;
+  const std::string_view digits(text.data() + kMarkerMagic.size(), text.size() - kMarkerMagic.size() - 1);
+  return std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 void StoreDownloaded(const Location& location) {
   std::error_code error;
   std::filesystem::create_directories(ContentDelivery::BundleCachePath(), error);
   std::ofstream out(MarkerOf(location.entryKey), std::ios::binary | std::ios::trunc);
-  out << location.downloadSize;
+  out << kMarkerMagic << location.downloadSize << '\n';
   if (!out) throw InvalidOperationException("The downloaded content of '" + location.entryKey + "' could not be stored.");
 }
 
@@ -353,6 +366,44 @@ bool ReleaseInstance(const void* instance) {
 }
 
 }  // namespace internal
+
+void OpenBundleCache() {
+  namespace fs = std::filesystem;
+  const std::string folder = BundleCachePath();
+  SetAsideDamagedFolder(folder, "downloaded content " + folder);
+  std::error_code error;
+  std::optional<std::string> first;
+  std::string firstCause, firstAside;
+  std::size_t kept = 0;
+  std::vector<fs::path> markers;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+    if (it->path().extension() == ".bundle") markers.push_back(it->path());
+  for (const auto& marker : markers) {
+    std::optional<std::string> cause = UnreadableOwnFile(marker.string());
+    if (!cause) {
+      std::error_code ignored;
+      if (fs::is_symlink(marker, ignored) || !fs::is_regular_file(marker, ignored)) continue;  // not ours to judge
+      std::ifstream in(marker, std::ios::binary);
+      std::string text(64, '\0');
+      in.read(text.data(), static_cast<std::streamsize>(text.size()));
+      text.resize(static_cast<std::size_t>(in.gcount()));
+      if (IsMarker(text)) continue;
+      cause = "it does not read back";
+    }
+    const auto aside = SetAsideDamagedFile(marker.string());
+    if (!aside) continue;
+    if (!first) {
+      first = marker.string();
+      firstCause = *cause;
+      firstAside = *aside;
+    }
+    ++kept;
+  }
+  if (!first) return;
+  std::string what = "downloaded content marker " + *first;
+  if (kept > 1) what += " (and " + std::to_string(kept - 1) + " more, each kept beside its name likewise)";
+  WarnSetAside(what, firstCause, firstAside);
+}
 
 AsyncOperationHandle<> InitializeAsync() {
   auto& system = Sys();

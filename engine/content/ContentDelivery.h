@@ -45,6 +45,11 @@ std::string BundleCachePath();
 // Deletes the downloaded bundles on a worker; completes on the main thread, failing when the
 // folder could not be removed.
 Task<void> CleanBundleCacheAsync();
+// Opens the bundle cache at start: a damaged folder (a file of ours in its place, a folder of ours
+// it may not use) and damaged markers (not "VNTBUNDLE1 <size>\n", a directory in their place,
+// unreadable) are set aside as "<path>.damaged-<UTC time>" with one warning line, so that content
+// downloads again instead of counting as present or failing to store (engine/base/DamagedFile.h).
+void OpenBundleCache();
 
 // One asset's location: its key and the type of the asset stored there.
 struct ResourceLocation {

@@ -7,10 +7,10 @@
 #include "engine/async/MainThread.h"
 #include "engine/async/ThreadCheck.h"
 #include "engine/base/Console.h"
+#include "engine/base/DamagedFile.h"
 #include "engine/content/AssetReader.h"
 #include "engine/content/ContentDelivery.h"
 #include "engine/content/CredentialStore.h"
-#include "engine/content/DamagedFile.h"
 #include "engine/content/PlayerPrefs.h"
 #include "engine/core/RuntimeImpl.h"
 
@@ -53,8 +53,7 @@ void OpenOrSetAside(const std::string& path, const char* what, std::vector<std::
     open(path);  // nothing was moved: fails again with the store's own message
     return;
   }
-  Console::LogWarning(std::string("The ") + what + " could not be opened (" + cause + "); the file is kept as " +
-                      *aside + " and the start goes on without it.");
+  WarnSetAside(what, cause, *aside);
   open(path);
 }
 
@@ -81,6 +80,7 @@ Runtime::Runtime(RuntimeOptions options) : impl_(std::make_unique<Impl>()) {
                  [](const std::string& path) { ProtectedCredentials::Open(path); });
   ConfigAssetFiles::SetContentPath(impl_->options.contentPath);
   SetContentCacheRoot(impl_->options.temporaryCachePath);
+  ContentDelivery::OpenBundleCache();
   MainThread::Adopt();
   g_current = this;
 }

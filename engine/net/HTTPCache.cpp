@@ -16,6 +16,12 @@
 // used entries (by modification time, renewed on every hit) go until the total fits the limit.
 // Expired entries go when the store opens (all of them), after each write (a few whose expiry is
 // known to have passed) and when a lookup meets one, so they do not outlive their use on disk.
+//
+// Damage found when the store opens is kept, never deleted (engine/base/DamagedFile.h): a file of
+// ours in the place of the folder, or a folder of ours the client may not use, is set aside and a
+// fresh folder made; entries of ours that do not read back (truncated, stray bytes, empty, a
+// directory in their place, unreadable) are set aside beside their names. One warning line per
+// opening says so. A damaged entry a lookup meets later is a miss and is removed, as a cache may.
 #include <curl/curl.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -30,13 +36,16 @@
 #include <cerrno>
 #include <limits>
 #include <mutex>
+#include <optional>
 #include <string_view>
+#include <utility>
 #include <queue>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/async/MainThread.h"
 #include "engine/base/Console.h"
+#include "engine/base/DamagedFile.h"
 #include "engine/core/Runtime.h"
 #include "engine/net/HTTPInternal.h"
 
@@ -359,6 +368,7 @@ class ExpirySweeper {
     folder.opened = true;
     folder.due = {};
     const std::int64_t now = NowSeconds();
+    std::vector<std::pair<fs::path, std::string>> damaged;  // entry, cause
     std::error_code error;
     for (fs::directory_iterator it(directory, error), end; !error && it != end; it.increment(error)) {
       if (it->path().extension() != kEntrySuffix) continue;
@@ -371,12 +381,40 @@ class ExpirySweeper {
             folder.due.push({entry.expires, it->path()});
           break;
         case ReadResult::Corrupt:
-          ::unlink(it->path().c_str());
+          damaged.emplace_back(it->path(), "it does not read back");
           break;
         case ReadResult::Missing:
-          break;  // not a regular file of ours: left alone
+          // A directory in its place or a file of ours it cannot read is damage; a link or another
+          // user's file is left alone.
+          if (auto cause = UnreadableOwnFile(it->path().string())) damaged.emplace_back(it->path(), *cause);
+          break;
       }
     }
+    SetAside(damaged);
+  }
+
+  // Keeps the damaged entries beside their names (no longer entries), with one line naming the
+  // first and counting the others.
+  static void SetAside(const std::vector<std::pair<fs::path, std::string>>& damaged) {
+    struct Kept {
+      std::string entry, cause, aside;
+    };
+    std::optional<Kept> first;
+    std::size_t kept = 0;
+    for (const auto& [path, cause] : damaged) {
+      const auto aside = SetAsideDamagedFile(path.string());
+      if (!aside) {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);  // it cannot stay where lookups meet it
+        continue;
+      }
+      if (!first) first = Kept{path.string(), cause, *aside};
+      ++kept;
+    }
+    if (!first) return;
+    std::string what = "response cache entry " + first->entry;
+    if (kept > 1) what += " (and " + std::to_string(kept - 1) + " more, each kept beside its name likewise)";
+    WarnSetAside(what, first->cause, first->aside);
   }
 
   std::mutex mutex_;
@@ -491,7 +529,9 @@ void StoreIfCacheable(const std::string& directory, const Uri& uri, const HTTPRe
 }
 
 void Open(const std::string& directory) {
-  if (directory.empty() || !EnsurePrivateDirectory(directory)) return;
+  if (directory.empty()) return;
+  SetAsideDamagedFolder(directory, "response cache " + directory);
+  if (!EnsurePrivateDirectory(directory)) return;
   Sweeper().Open(directory);
 }
 

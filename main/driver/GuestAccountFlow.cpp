@@ -39,6 +39,11 @@ void FillInAccountCreation(Session& session, const std::shared_ptr<VNT::Shell::S
   if (!screen->presenter()) return;
   auto& view = *screen->view;
   session.actedOn = screen;
+  if (session.options->leaveAtAccountCreation) {
+    Print("account creation: left without creating");
+    session.leftAtAccountCreation = true;
+    return;
+  }
   // A platform account without a user reaches account creation too: without --guest names vnt
   // takes the default ones.
   static const std::pair<std::string, std::string> defaults{"Rookie", "Rookie Rams"};

@@ -8,6 +8,12 @@ namespace VNT::Shell {
 class SessionApproveViewController;
 class SessionCreateViewController;
 }  // namespace VNT::Shell
+namespace VNT::Players {
+class RosterRevealViewController;
+}
+namespace VNT::Leagues {
+class SessionLeagueJoinViewController;
+}
 
 namespace VNT::Driver {
 
@@ -25,8 +31,13 @@ void ChooseSignIn(Session& session, const std::shared_ptr<VNT::Shell::SessionApp
 void CheckSignInFailed(Session& session, VNT::Shell::SessionApproveViewController& screen);
 
 // GuestAccountFlow.cpp: account creation with the --guest names (else the default ones), the first free
-// logo and continue.
+// logo and continue; with --leave-at-account-creation the run ends there instead.
 void FillInAccountCreation(Session& session, const std::shared_ptr<VNT::Shell::SessionCreateViewController>& screen);
+
+// FirstSessionFlow.cpp: the roster reveal's continue until it completes; the league-join step's
+// random league once it has loaded.
+void FinishRosterReveal(Session& session, const std::shared_ptr<VNT::Players::RosterRevealViewController>& screen);
+void JoinARandomLeague(Session& session, const std::shared_ptr<VNT::Leagues::SessionLeagueJoinViewController>& screen);
 
 // BackgroundFlow.cpp, --background-at-sign-in: true while the application stays in the background
 // on the sign-in choice (it goes there the first time asked).

@@ -12,6 +12,7 @@
 #include "shell/session/SessionApproveView.h"
 #include "shell/session/SessionCreateView.h"
 #include "shell/session/SessionMessages.h"
+#include "startup/screens/SessionLeagueJoinView.h"
 
 namespace VNT::Driver {
 
@@ -45,8 +46,8 @@ class RouteProbe final : public Orvex::Presentation::IRouter {
   }
 };
 
-// The session scene's router opens the sign-in choice and account creation; a route to any other
-// screen (the roster reveal that ends account creation among them) ends the run.
+// The session scene's router opens the sign-in choice, account creation, the roster reveal and the
+// league-join step; a route to any other screen ends the run.
 class RoutePrinter : public ISubscriber<Orvex::Presentation::RoutingRequestMessage>,
                      public ISubscriber<VNT::Shell::SessionCompletedMessage> {
  public:
@@ -60,9 +61,9 @@ class RoutePrinter : public ISubscriber<Orvex::Presentation::RoutingRequestMessa
     } else if (probe.viewType == Engine::TypeOf<VNT::Shell::ISessionCreateView>()) {
       Print("route: account creation");
     } else if (probe.viewType == Engine::TypeOf<VNT::Players::IRosterRevealView>()) {
-      Fail(_session,
-           "account created; the first-run road waits for the roster reveal and the session's league-join step, "
-           "which this client cannot show yet");
+      Print("route: the roster reveal");
+    } else if (probe.viewType == Engine::TypeOf<VNT::Startup::ISessionLeagueJoinView>()) {
+      Print("route: the league-join step");
     } else {
       Fail(_session, "the session leads to a screen this client cannot show yet");
     }

@@ -56,6 +56,17 @@ namespace VNT::Driver {
 
 namespace {
 
+// The loading screen's template is editor data vnt lacks: empty appear and disappear timelines let
+// its animated show and hide end (the league-join step joins once the screen has appeared).
+void GiveLoadingScreenTimelines() {
+  auto screen = VNT::UI::UILoadingScreenSingleton::Instance();
+  if (!screen) return;
+  if (!screen->_appearAnimationController)
+    screen->_appearAnimationController = screen->GetGameObject()->AddComponent<Engine::AnimationSequenceController>();
+  if (!screen->_disappearAnimationController)
+    screen->_disappearAnimationController = screen->GetGameObject()->AddComponent<Engine::AnimationSequenceController>();
+}
+
 void RegisterSplash(Session& session) {
   Session* run = &session;
   Engine::SceneManager::RegisterScene("Splash", [run](Engine::Scene& scene) {
@@ -181,6 +192,7 @@ void RegisterSession(Session& session) {
       Fail(*run, "the session check ended without a way on: " + ErrorText(error));
     });
     run->checkStart = Clock::now();
+    GiveLoadingScreenTimelines();
     windowObject->SetActive(true);
   });
 }
@@ -261,10 +273,7 @@ void RegisterMain(Session& session) {
       Print("screen stack: " + names);
     });
     run->mainNavigation = navigation;
-    // The loading screen's template is editor data vnt lacks: an empty disappear timeline lets its
-    // animated hide end.
-    if (auto screen = VNT::UI::UILoadingScreenSingleton::Instance(); screen && !screen->_disappearAnimationController)
-      screen->_disappearAnimationController = screen->GetGameObject()->AddComponent<Engine::AnimationSequenceController>();
+    GiveLoadingScreenTimelines();
     windowObject->SetActive(true);
   });
 }
@@ -277,6 +286,8 @@ void RegisterScenes(Session& session) {
   Session* run = &session;
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("SessionApprove", [] { return MakeApproveScreen(); });
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("SessionCreate", [run] { return MakeCreateScreen(*run); });
+  Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("RosterReveal", [] { return MakeRosterRevealScreen(); });
+  Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("SessionLeagueJoin", [] { return MakeLeagueJoinScreen(); });
   RegisterSplash(session);
   RegisterSession(session);
   RegisterLoadScreen(session);

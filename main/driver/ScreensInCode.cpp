@@ -18,6 +18,8 @@
 #include "framework/ui/input/BaseInputView.h"
 #include "framework/ui/styling/SpriteStyleDefinition.h"
 #include "framework/ui/text/UITextMeshLinkFinder.h"
+#include "game/leagues/presentation/SessionLeagueJoinViewController.h"
+#include "game/players/presentation/RosterRevealViewController.h"
 #include "game/ui/buttons/BaseButton.h"
 #include "main/driver/Session.h"
 #include "shell/session/SessionApproveView.h"
@@ -119,6 +121,26 @@ std::shared_ptr<Engine::GameObject> MakeCreateScreen(const Session& session) {
   return object;
 }
 
+std::shared_ptr<Engine::GameObject> MakeRosterRevealScreen() {
+  auto object = MakeScreenObject("RosterReveal");
+  auto view = object->AddComponent<VNT::Players::RosterRevealView>();
+  view->continueButton = Part("Continue", object.get())->AddComponent<Orvex::UI::UIButton>().get();
+  object->AddComponent<VNT::Players::RosterRevealViewController>()->view = view;
+  object->SetActive(true);
+  return object;
+}
+
+std::shared_ptr<Engine::GameObject> MakeLeagueJoinScreen() {
+  auto object = MakeScreenObject("SessionLeagueJoin");
+  auto view = object->AddComponent<VNT::Leagues::SessionLeagueJoinView>();
+  auto entry = Part("Entry", object.get());
+  view->entryContainer = entry->AddComponent<Engine::CanvasGroup>().get();
+  view->randomLeagueButton = MakeButton("RandomLeague", entry.get());
+  object->AddComponent<VNT::Leagues::SessionLeagueJoinViewController>()->view = view;
+  object->SetActive(true);
+  return object;
+}
+
 std::shared_ptr<Orvex::Presentation::DeeplinkCollection> SessionLinks() {
   auto link = [](const char* key, const char* url, Engine::TypeId type) {
     auto definition = std::make_shared<Orvex::Presentation::DeeplinkDefinition>();
@@ -129,7 +151,9 @@ std::shared_ptr<Orvex::Presentation::DeeplinkCollection> SessionLinks() {
   };
   auto links = std::make_shared<Orvex::Presentation::DeeplinkCollection>();
   links->GetAll() = {link("SessionApprove", "vnt://sessionapprove", Engine::TypeOf<VNT::Shell::SessionApproveView>()),
-                     link("SessionCreate", "vnt://sessioncreate", Engine::TypeOf<VNT::Shell::SessionCreateView>())};
+                     link("SessionCreate", "vnt://sessioncreate", Engine::TypeOf<VNT::Shell::SessionCreateView>()),
+                     link("RosterReveal", "vnt://rosterreveal", Engine::TypeOf<VNT::Players::RosterRevealView>()),
+                     link("SessionLeagueJoin", "vnt://sessionleaguejoin", Engine::TypeOf<VNT::Leagues::SessionLeagueJoinView>())};
   return links;
 }
 

@@ -44,7 +44,14 @@ std::shared_ptr<Engine::GameObject> MakeApproveScreen();
 // Account creation: the logo, the two name fields and continue; the logos are the session's.
 std::shared_ptr<Engine::GameObject> MakeCreateScreen(const Session& session);
 
-// The session scene's links: the sign-in choice and account creation by their templates.
+// The roster reveal: its continue button.
+std::shared_ptr<Engine::GameObject> MakeRosterRevealScreen();
+
+// The first session's league-join step: its content and the random league button.
+std::shared_ptr<Engine::GameObject> MakeLeagueJoinScreen();
+
+// The session scene's links: the sign-in choice, account creation, the roster reveal and the
+// league-join step by their templates.
 std::shared_ptr<Orvex::Presentation::DeeplinkCollection> SessionLinks();
 
 // The settings screen in the active scene, without its editor layout: the delete button alone

@@ -4,9 +4,8 @@
 #include <random>
 
 #include "engine/base/Exceptions.h"
-#include "engine/base/Console.h"
 #include "engine/content/AssetReader.h"
-#include "engine/content/DamagedFile.h"
+#include "engine/base/DamagedFile.h"
 #include "engine/content/AssetRegistry.h"
 #include "engine/core/Runtime.h"
 #include "framework/content/coinstacks/presentation/CoinStackPresentation.h"
@@ -106,8 +105,7 @@ void PrepareServer(Session& session) {
     auto setAside = [&stateFile](const std::string& cause) {
       auto aside = Engine::SetAsideDamagedFile(stateFile);
       if (!aside) return false;
-      Engine::Console::LogWarning("The stand-in's kept state could not be opened (" + cause + "); the file is kept as " +
-                                  *aside + " and the start goes on without it.");
+      Engine::WarnSetAside("stand-in's kept state", cause, *aside);
       return true;
     };
     std::error_code probe;

@@ -46,6 +46,9 @@ struct Options {
   std::optional<double> backgroundAtSignIn;
   // --guest USER FRANCHISE: the guest road through account creation with these names.
   std::optional<std::pair<std::string, std::string>> guest;
+  // --leave-at-account-creation: the run ends on account creation, nothing created (as a player
+  // who closes the app there), exit 0.
+  bool leaveAtAccountCreation = false;
 };
 
 struct Session {
@@ -99,6 +102,8 @@ struct Session {
   std::shared_ptr<Orvex::Presentation::DeeplinkCollection> sessionLinks;
   std::shared_ptr<Orvex::Content::ICollectibleDefinitionCollection> logos;
   std::weak_ptr<Orvex::Presentation::UIViewController> actedOn;
+  // --leave-at-account-creation: account creation was reached and left.
+  bool leftAtAccountCreation = false;
   // A session screen that stays on top this long without vnt being able to act on it ends the run.
   std::weak_ptr<Orvex::Presentation::UIViewController> waitingFor;
   Clock::time_point waitingSince;

@@ -3,6 +3,8 @@
 
 #include "engine/core/GameObject.h"
 #include "framework/presentation/navigation/UINavigationController.h"
+#include "game/leagues/presentation/SessionLeagueJoinViewController.h"
+#include "game/players/presentation/RosterRevealViewController.h"
 #include "main/driver/Player.h"
 #include "main/driver/Session.h"
 #include "shell/session/SessionApproveView.h"
@@ -33,6 +35,10 @@ void ActAsPlayer(Session& session) {
     ChooseSignIn(session, approve);
   } else if (auto create = std::dynamic_pointer_cast<VNT::Shell::SessionCreateViewController>(top)) {
     FillInAccountCreation(session, create);
+  } else if (auto reveal = std::dynamic_pointer_cast<VNT::Players::RosterRevealViewController>(top)) {
+    FinishRosterReveal(session, reveal);
+  } else if (auto join = std::dynamic_pointer_cast<VNT::Leagues::SessionLeagueJoinViewController>(top)) {
+    JoinARandomLeague(session, join);
   }
 }
 

@@ -1,13 +1,19 @@
 #!/usr/bin/env python3
 """A damaged local store never locks the player out.
 
-For each store vnt opens at start (the token store, the preferences file, the stand-in's kept state) and each kind of damage
-(truncated, random bytes, empty, a directory in its place, unreadable), a fresh folder gets the
-damaged file and vnt starts there: the start goes on to the sign-in choice and the main menu
-(exit 0); a damaged file is kept beside under its name with ".damaged-<time>", and one line names
-it. A second start in the same folder is clean: no such line, the stored tokens found (no sign-in
-choice). An empty file that the store reads as a fresh one is no damage: nothing is moved and no
-line is written. Exits 1 naming the first case that differs.
+For each store vnt opens at start and each kind of damage (truncated, random bytes, empty, a
+directory in its place, unreadable), a folder gets the damaged file and vnt starts there: the start
+goes on (exit 0) to the main menu; a damaged file is kept beside under its name with
+".damaged-<time>", and one line names it. A second start in the same folder is clean: no such line,
+the stored tokens found (no sign-in choice). An empty file that the store reads as a fresh one is no
+damage: nothing is moved and no line is written; nor is a good entry of the cache's stores ("intact"),
+which stays where it is.
+
+The stores: in the persistent folder the token store, the preferences file and the stand-in's kept
+state (each case a fresh folder holding only the damaged file, so the start meets the sign-in
+choice); in the cache folder (XDG_CACHE_HOME) the response cache and the downloaded content, as an
+entry of theirs and as their whole folder (each case a copy of a signed-in folder, whose cache holds
+the damaged file). Exits 1 naming the first case that differs.
 
 usage: check_damaged_stores.py VNT FOLDER
 """
@@ -17,22 +23,66 @@ import shutil
 import stat
 import subprocess
 import sys
+import time
 
-STORES = ["credentials.store", "playerprefs.sqlite", "standin/standin-state.json"]
 KINDS = ["truncated", "random bytes", "empty", "directory", "unreadable"]
 LINE = "could not be opened"
 
 
-def run(vnt, folder, unreadable=False):
+def fnv1a(data):
+    value = 14695981039346656037
+    for byte in data:
+        value = ((value ^ byte) * 1099511628211) & 0xFFFFFFFFFFFFFFFF
+    return value
+
+
+def response_cache_entry():
+    """A good entry of the response cache, in its own format (see engine/net/HTTPCache.cpp)."""
+    def text(value):
+        return f"{len(value)} {value}"
+    address, body = "http://127.0.0.1:1/planted", "planted"
+    payload = (f"{text(address)}\n{int(time.time()) + 86400 * 365}\n200\n{text('OK')}\n1\n"
+               f"{text('Content-Type')} {text('text/plain')}\n{len(body)}\n{body}").encode()
+    return b"VNTHTTPCACHE1\n" + f"{fnv1a(payload):016x}\n".encode() + payload
+
+
+def marker():
+    """A good marker of downloaded content."""
+    return b"VNTBUNDLE1 4096\n"
+
+
+# (name, where the damaged path lies, its path there, kinds, good content: from the seed, or made)
+STORES = [
+    ("token store", "persistent", "credentials.store", KINDS, None),
+    ("preferences file", "persistent", "playerprefs.sqlite", KINDS, None),
+    ("stand-in state", "persistent", "standin/standin-state.json", KINDS, None),
+    ("response cache entry", "cache", "vnt/http-cache/planted.entry", KINDS + ["intact"], response_cache_entry),
+    ("response cache folder", "cache", "vnt/http-cache", ["truncated", "random bytes", "empty", "unreadable"], response_cache_entry),
+    ("downloaded content marker", "cache", "vnt/bundles/planted.bundle", KINDS + ["intact"], marker),
+    ("downloaded content folder", "cache", "vnt/bundles", ["truncated", "random bytes", "empty", "unreadable"], marker),
+]
+
+
+def run(vnt, folder, cache, unreadable=False):
     command = [vnt, "--persistent-path", folder]
     if unreadable and os.geteuid() == 0:
         # root reads any file: the start runs without the right to override file modes.
         command = ["capsh", "--drop=cap_dac_override,cap_dac_read_search", "--", "-c", " ".join(f"'{c}'" for c in command)]
-    done = subprocess.run(command, capture_output=True, text=True, timeout=240)
+    env = dict(os.environ, XDG_CACHE_HOME=cache)
+    done = subprocess.run(command, capture_output=True, text=True, timeout=240, env=env)
     return done.returncode, done.stdout + done.stderr
 
 
-def damage(path, kind, good):
+def damage(path, kind, good, folder_store):
+    if folder_store:
+        # The store's folder itself: a file in its place, or the folder unreadable.
+        if kind == "unreadable":
+            os.makedirs(path)
+            open(os.path.join(path, "planted" + (".entry" if path.endswith("http-cache") else ".bundle")), "wb").write(good)
+            os.chmod(path, 0)
+        else:
+            damage(path, kind, good, False)
+        return
     if kind == "truncated":
         open(path, "wb").write(good[: len(good) // 2])
     elif kind == "random bytes":
@@ -44,38 +94,57 @@ def damage(path, kind, good):
     elif kind == "unreadable":
         open(path, "wb").write(good)
         os.chmod(path, 0)
+    elif kind == "intact":
+        open(path, "wb").write(good)
+
+
+def restore_modes(paths):
+    for path in paths:
+        if os.path.isdir(path):
+            os.chmod(path, stat.S_IRWXU)
+        elif os.path.isfile(path):
+            os.chmod(path, stat.S_IRUSR | stat.S_IWUSR)
 
 
 def main():
     vnt, work = sys.argv[1], sys.argv[2]
     shutil.rmtree(work, ignore_errors=True)
     os.makedirs(work)
-    # Good files to damage, from a first start.
+    # Good files to damage and a signed-in folder to copy, from a first start.
     seed = os.path.join(work, "seed")
-    rc, out = run(vnt, seed)
+    rc, out = run(vnt, seed, os.path.join(work, "seed-cache"))
     if rc != 0:
         print(out)
         print("the seeding start failed")
         return 1
     failed = []
-    for store in STORES:
-        good = open(os.path.join(seed, store), "rb").read()
-        for kind in KINDS:
-            name = f"{store} {kind}"
-            folder = os.path.join(work, os.path.basename(store).replace(".", "-") + "-" + kind.replace(" ", "-"))
-            path = os.path.join(folder, store)
-            os.makedirs(os.path.dirname(path))
-            damage(path, kind, good)
-            rc, out = run(vnt, folder, unreadable=(kind == "unreadable"))
+    for name, where, relative, kinds, make in STORES:
+        folder_store = name.endswith("folder")
+        good = make() if make else open(os.path.join(seed, relative), "rb").read()
+        for kind in kinds:
+            case = f"{name} {kind}"
+            root = os.path.join(work, case.replace(" ", "-"))
+            folder, cache = os.path.join(root, "data"), os.path.join(root, "cache")
+            if where == "cache":
+                shutil.copytree(seed, folder, ignore=shutil.ignore_patterns("vnt.lock"))
+            path = os.path.join(folder if where == "persistent" else cache, relative)
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            damage(path, kind, good, folder_store)
+            rc, out = run(vnt, folder, cache, unreadable=(kind == "unreadable"))
             lines = [line for line in out.splitlines() if LINE in line]
             kept = glob.glob(path + ".damaged-*")
             problems = []
             if rc != 0:
                 problems.append(f"exit {rc}")
-            if "route: the sign-in choice" not in out:
+            if "main menu started: " not in out:
+                problems.append("no main menu")
+            if where == "persistent" and "route: the sign-in choice" not in out:
                 problems.append("no sign-in choice")
-            if kind == "empty" and not kept and not lines:
+            if kind == "empty" and where == "persistent" and not kept and not lines:
                 pass  # read as a fresh store: nothing lost, nothing said
+            elif kind == "intact":
+                if kept or lines or not os.path.isfile(path) or open(path, "rb").read() != good:
+                    problems.append(f"a good entry was taken for damage: {lines}")
             else:
                 if len(kept) != 1:
                     problems.append(f"kept beside: {kept}")
@@ -83,20 +152,18 @@ def main():
                     problems.append(f"lines naming it: {lines}")
                 if kind == "directory" and kept and not os.path.isdir(os.path.join(kept[0], "inside")):
                     problems.append("the directory was not kept whole")
-            rc2, out2 = run(vnt, folder)
+            restore_modes(kept)
+            rc2, out2 = run(vnt, folder, cache)
             if rc2 != 0:
                 problems.append(f"second start: exit {rc2}")
             if LINE in out2:
                 problems.append("second start: a store was damaged again")
             if "route: the sign-in choice" in out2:
                 problems.append("second start: met the sign-in choice (tokens lost)")
-            print(f"{name}: {'ok' if not problems else '; '.join(problems)}")
+            print(f"{case}: {'ok' if not problems else '; '.join(problems)}")
             if problems:
                 print(out)
-                failed.append(name)
-            for aside in kept:
-                if os.path.isfile(aside):
-                    os.chmod(aside, stat.S_IRUSR | stat.S_IWUSR)
+                failed.append(case)
     if failed:
         print("failed: " + ", ".join(failed))
         return 1

@@ -4,7 +4,9 @@
 Two loopback servers that accept connections: one never answers, one answers one byte a second and
 never finishes. vnt starts against each (a copy of the content folder whose active profile names the
 server), once on a fresh folder and once on a folder with stored tokens (made by a start against the
-stand-in): each start must end with one "Start-up failed" line and a non-zero exit within 20 s.
+stand-in): each start must end with one "Start-up failed" line naming the request's time-out at the
+step that start makes first (the sign-in; the session check on stored tokens), and a non-zero exit,
+within 20 s.
 
 usage: check_dead_server.py VNT CONTENT FOLDER
 """
@@ -18,6 +20,7 @@ import threading
 import time
 
 BOUND = 20.0
+EXPECTED_STEP = {"fresh": "the sign-in failed", "stored": "the session check ended without a way on"}
 
 
 def serve(kind):
@@ -99,7 +102,14 @@ def main():
                 problems.append("not one failure line")
             if seconds > BOUND:
                 problems.append(f"took {seconds:.1f} s")
-            print(f"{kind} server, {start}: {'ok' if not problems else '; '.join(problems)} ({seconds:.1f} s)")
+            failure = next((line for line in out.splitlines() if "Start-up failed" in line), "no failure line")
+            # The clear error: the request's time-out, at the step that start makes first (the sign-in
+            # on a fresh folder, the session check's token refresh on stored tokens).
+            if "Timed Out" not in failure:
+                problems.append("the failure is no time-out")
+            if EXPECTED_STEP[start] not in failure:
+                problems.append(f"not ended by {EXPECTED_STEP[start]!r}")
+            print(f"{kind} server, {start}: {'ok' if not problems else '; '.join(problems)} ({seconds:.1f} s): {failure}")
             if problems:
                 print(out)
                 failed.append(f"{kind} {start}")

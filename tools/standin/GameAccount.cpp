@@ -98,8 +98,14 @@ void StandInServer::Impl::AddAccountRoutes() {
     });
   };
   routes[{"DELETE", "api/v1/user"}] = [this](const RecordedRequest& request) {
-    return WithCaller(request, [&](const std::string& caller, Account&) {
-      // The account goes with everything it had; its tokens are refused from now on.
+    return WithCaller(request, [&](const std::string& caller, Account& account) {
+      // The account goes with everything it had (its franchise's place in a league too); its tokens
+      // are refused from now on.
+      if (account.leagueId && account.franchise)
+        if (auto league = leagues.find(*account.leagueId); league != leagues.end()) {
+          auto& ids = league->second.franchiseIds;
+          ids.erase(std::remove(ids.begin(), ids.end(), (*account.franchise)["id"].get<std::int64_t>()), ids.end());
+        }
       for (auto it = accessTokens.begin(); it != accessTokens.end();) {
         if (it->second == caller) it = accessTokens.erase(it);
         else ++it;

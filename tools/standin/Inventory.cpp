@@ -66,6 +66,14 @@ nlohmann::json Inventory::Grant(const nlohmann::json& entity) {
   return reference;
 }
 
+nlohmann::json Inventory::AddWaitingReward(std::int64_t rewardId, std::int64_t now) {
+  constexpr std::int64_t kThirtyDays = 30 * 24 * 3600;
+  nlohmann::json waiting = {
+      {"id", nextId_++}, {"rewardId", rewardId}, {"createdTimestamp", now}, {"expirationTimestamp", now + kThirtyDays}};
+  state_["rewards"].push_back(waiting);
+  return waiting;
+}
+
 void Inventory::Record(const nlohmann::json& reference) {
   const nlohmann::json& entity = reference["entity"];
   const std::int64_t id = IdOf(reference), baseId = IdOf(entity);

@@ -47,6 +47,10 @@ class Inventory {
   // Grants one entity reference: a new owned id, recorded by its type; answers the granted reference.
   nlohmann::json Grant(const nlohmann::json& entity);
 
+  // Adds a waiting reward of the catalogue's reward `rewardId` (a new owned id, created `now`,
+  // expiring 30 days later); answers the waiting record.
+  nlohmann::json AddWaitingReward(std::int64_t rewardId, std::int64_t now);
+
  private:
   void Record(const nlohmann::json& reference);
   static const nlohmann::json* FindById(const nlohmann::json& list, std::int64_t id);

@@ -1,5 +1,5 @@
-// The kept state: with a state folder, accounts, tokens, links, the account records, inventories and
-// economies are written to <folder>/standin-state.json (0600, replaced atomically) after every change
+// The kept state: with a state folder, accounts, tokens, links, the account records, inventories,
+// economies and leagues are written to <folder>/standin-state.json (0600, replaced atomically) after every change
 // and read back when a server is made, so a later run (a restarted client) finds its tokens again.
 #include <fstream>
 
@@ -34,8 +34,12 @@ void StandInServer::Impl::SaveStateLocked() {
     entry["preferences"] = account.preferences;
     if (account.inventory) entry["inventory"] = account.inventory->State();
     if (account.economy) entry["economy"] = account.economy->State();
+    if (account.leagueId) entry["leagueId"] = *account.leagueId;
     list.push_back(std::move(entry));
   }
+  state["nextLeagueId"] = nextLeagueId;
+  auto& kept = state["leagues"] = nlohmann::ordered_json::array();
+  for (const auto& [id, league] : leagues) kept.push_back({{"league", league.record}, {"franchiseIds", league.franchiseIds}});
   auto& tokens = state["accessTokens"] = nlohmann::ordered_json::object();
   for (const auto& [token, name] : accessTokens) tokens[token] = name;
   auto& linked = state["links"] = nlohmann::ordered_json::array();
@@ -83,7 +87,17 @@ void StandInServer::Impl::LoadState() {
           entry.contains("inventory") ? nlohmann::json(entry["inventory"]) : defaultInventory, &catalogue);
       account.economy = std::make_shared<internal::Economy>(
           entry.contains("economy") ? nlohmann::json(entry["economy"]) : defaultEconomy, &economyCatalogue, account.id, NowLocked());
+      if (entry.contains("leagueId")) account.leagueId = entry["leagueId"].get<std::int64_t>();
     }
+    // Leagues came later: a state written before them has none.
+    if (state.contains("nextLeagueId")) nextLeagueId = state["nextLeagueId"].get<std::int64_t>();
+    leagues.clear();
+    if (state.contains("leagues"))
+      for (const auto& kept : state["leagues"]) {
+        League& league = leagues[kept.at("league").at("id").get<std::int64_t>()];
+        league.record = kept.at("league");
+        league.franchiseIds = kept.at("franchiseIds").get<std::vector<std::int64_t>>();
+      }
     for (const auto& [token, name] : state.at("accessTokens").items()) accessTokens[token] = name.get<std::string>();
     // The kept links replace the data set's: they are the same ones, or what the players changed.
     links.clear();

@@ -3,7 +3,8 @@
 // the listener and the dispatch; each area file defines its own part of Impl and registers its own
 // routes: SignIn (tokens and device accounts), PlatformIdentity (platform sign-in and linked
 // accounts), GameAccount (users, franchises, preferences), Content (the data set's read-only
-// routes), ItemRoutes (the inventory and economy answers) and KeptState (the state folder).
+// routes), ItemRoutes (the inventory and economy answers), Leagues (joining a league) and KeptState
+// (the state folder).
 // All of it runs under one lock (`mutex`), which is why the areas share a single struct.
 #include <chrono>
 #include <condition_variable>
@@ -81,6 +82,14 @@ struct StandInServer::Impl {
     std::vector<nlohmann::ordered_json> preferences;
     std::shared_ptr<internal::Inventory> inventory;
     std::shared_ptr<internal::Economy> economy;
+    std::optional<std::int64_t> leagueId;  // the league the franchise plays in
+  };
+
+  // A league of up to 32 franchises ({"id", "name", "week", "startPreparationTimestamp",
+  // "endPreparationTimestamp"} as the server sends it), filled in the order franchises join.
+  struct League {
+    nlohmann::ordered_json record;
+    std::vector<std::int64_t> franchiseIds;
   };
 
   enum class ClockMode { Real, Fixed, Off };
@@ -115,6 +124,8 @@ struct StandInServer::Impl {
   std::int64_t nextLinkId = 4021;
   std::int64_t nextFranchiseId = 7001;
   std::int64_t nextPreferenceId = 1;
+  std::map<std::int64_t, League> leagues;
+  std::int64_t nextLeagueId = 8001;
   std::set<std::string> refusedNames;  // lower-cased
   std::mt19937_64 random;
   std::optional<std::string> defaultActiveContentIds;
@@ -198,6 +209,13 @@ struct StandInServer::Impl {
   // Requires the lock.
   Account* FindByFranchiseId(std::int64_t franchiseId);
   bool IsRefusedName(const std::string& name);
+
+  // ---- leagues (Leagues.cpp) ------------------------------------------------------------------
+
+  // Joining a league: a random one that is filling up, or one by id.
+  void AddLeagueRoutes();
+  // Requires the lock. Moves the caller's franchise into `league` and grants the join rewards.
+  ScriptedAnswer JoinLocked(Account& account, League& league);
 
   // ---- the data set's content (Content.cpp) ----------------------------------------------------
 

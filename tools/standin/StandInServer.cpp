@@ -88,6 +88,7 @@ StandInServer::Impl::Impl(StandInOptions options)
   LoadDataSet();
   AddPlatformRoutes();
   AddAccountRoutes();
+  AddLeagueRoutes();
   LoadState();
 }
 

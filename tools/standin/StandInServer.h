@@ -239,6 +239,12 @@ class StandInServer {
   //   GET/POST "api/v1/user/preferences", PUT "api/v1/user/preferences/{id}" {"value"}: its stored
   //          preferences {"id", "name", "value"} (a second POST of a name is 400);
   //   POST   "api/v1/user/devices" {"DeviceToken"}, PUT "api/v1/user/appsflyeruid" {"uid"}: {}.
+  //   POST   "api/v1/leagues/join": its franchise goes into the first league with a free place (of
+  //          32) that does not hold it, a new one when none has ({"id" from 8001, "name", "week" 0,
+  //          preparation from now for a day}), and leaves its former league; "api/v1/leagues/{id}/join"
+  //          into that one (404 unknown, 400 {"code":"league-full"}; the league again, granting
+  //          nothing, when it is already there). Each join adds a waiting reward of every data-set
+  //          reward tagged "League:Joined". 404 without a franchise.
 
   // ---- platform identities and linked accounts -------------------------------------------------
   // Built-in routes (client credentials "clientId"/"clientSecret" in the JSON body of the token

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "engine/async/MainThread.h"
+#include "engine/base/Console.h"
 #include "engine/content/AssetReference.h"
 #include "engine/content/AssetRegistry.h"
 #include "engine/content/ContentDelivery.h"
@@ -75,6 +78,54 @@ TEST_F(AssetsByKeyTest, RemoteContentDownloadsOverFramesThenStaysDownloaded) {
   EXPECT_EQ(ContentDelivery::GetDownloadSizeAsync("Remote").WaitForCompletion(), 0);
   EXPECT_TRUE(ContentDelivery::ClearDependencyCacheAsync("Remote", false).WaitForCompletion());
   EXPECT_EQ(ContentDelivery::GetDownloadSizeAsync("Remote").WaitForCompletion(), 3 * kMiB);
+}
+
+TEST_F(AssetsByKeyTest, DamagedDownloadMarkersAreKeptBesideAtOpeningAndTheContentDownloadsAgain) {
+  namespace fs = std::filesystem;
+  for (const char* key : {"Kept", "Cut", "Stray", "Folder"})
+    AssetRegistry::Register<Texture2D>(key, MakeTexture, {.downloadSize = 2 * kMiB});
+  for (const char* key : {"Kept", "Cut", "Stray", "Folder"}) ContentDelivery::DownloadDependenciesAsync(key, false).WaitForCompletion();
+  const fs::path folder = ContentDelivery::BundleCachePath();
+  std::string good;
+  {
+    std::ifstream in(folder / "Cut.bundle", std::ios::binary);
+    good.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  EXPECT_EQ(good, "VNTBUNDLE1 2097152\n");
+  std::ofstream(folder / "Cut.bundle", std::ios::binary | std::ios::trunc) << good.substr(0, good.size() / 2);
+  std::ofstream(folder / "Stray.bundle", std::ios::binary | std::ios::trunc) << "\x7f\x7f\x7f";
+  fs::remove(folder / "Folder.bundle");
+  fs::create_directories(folder / "Folder.bundle" / "inside");
+
+  ConsoleCapture console;
+  ContentDelivery::OpenBundleCache();
+  const auto warnings = console.Texts(LogType::Warning);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find("(and 2 more, each kept beside its name likewise)"), std::string::npos) << warnings[0];
+  for (const char* name : {"Cut.bundle", "Stray.bundle", "Folder.bundle"}) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(fs::exists(folder / name));
+    bool kept = false;
+    for (const auto& file : fs::directory_iterator(folder))
+      kept = kept || file.path().filename().string().rfind(std::string(name) + ".damaged-", 0) == 0;
+    EXPECT_TRUE(kept);
+  }
+  EXPECT_EQ(ContentDelivery::GetDownloadSizeAsync("Kept").WaitForCompletion(), 0) << "a good marker stays";
+  for (const char* key : {"Cut", "Stray", "Folder"})
+    EXPECT_EQ(ContentDelivery::GetDownloadSizeAsync(key).WaitForCompletion(), 2 * kMiB) << key << " downloads again";
+
+  // A file in the place of the folder goes beside it; the next download stores its marker again.
+  fs::remove_all(folder);
+  std::ofstream(folder) << "stray";
+  console.Clear();
+  ContentDelivery::OpenBundleCache();
+  ASSERT_EQ(console.Texts(LogType::Warning).size(), 1u);
+  EXPECT_NE(console.Texts(LogType::Warning)[0].find("a file in the place of its folder"), std::string::npos);
+  ContentDelivery::DownloadDependenciesAsync("Kept", false).WaitForCompletion();
+  EXPECT_EQ(ContentDelivery::GetDownloadSizeAsync("Kept").WaitForCompletion(), 0);
+  console.Clear();
+  ContentDelivery::OpenBundleCache();
+  EXPECT_TRUE(console.Texts(LogType::Warning).empty()) << "opened again: nothing more is said";
 }
 
 TEST_F(AssetsByKeyTest, LoadsOfOneKeyShareACountedOperation) {

@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "engine/async/MainThread.h"
+#include "engine/base/Console.h"
 #include "engine/core/Runtime.h"
 #include "engine/net/HTTPRequest.h"
 #include "engine/net/tests/LoopbackServer.h"
@@ -193,12 +194,70 @@ TEST_F(HTTPCacheTest, ExpiredEntriesGoAfterWritesAndAtTheNextStart) {
   EXPECT_GE(writeShortLived("restart"), 1u);
   { std::ofstream(fs::path(CacheDirectory()) / "0000000000000000.entry") << "not an entry"; }
   HTTPManager::Setup();
-  EXPECT_TRUE(CacheFiles().empty()) << CacheFiles().size() << " files left";
+  // The expired entries are gone; the stray one is kept beside its name, no longer an entry.
+  const auto left = CacheFiles();
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_EQ(left[0].filename().string().rfind("0000000000000000.entry.damaged-", 0), 0u) << left[0];
+  fs::remove(left[0]);
 
   EXPECT_GE(writeShortLived("writes"), 1u);
   for (const char* tag : {"f1", "f2", "f3"}) Get(FreshUrl(tag));
   EXPECT_EQ(CacheFiles().size(), 3u) << "only the fresh entries stay";
   for (const char* tag : {"f1", "f2", "f3"}) EXPECT_TRUE(Get(FreshUrl(tag))->Response()->IsFromCache);
+}
+
+TEST_F(HTTPCacheTest, DamageFoundWhenTheCacheOpensIsKeptBesideWithOneLine) {
+  const std::string url = FreshUrl("kept");
+  Get(url);
+  ASSERT_EQ(CacheFiles().size(), 1u);
+  const fs::path good = CacheFiles()[0];
+  const fs::path folder = CacheDirectory();
+  { std::ofstream(folder / "0000000000000001.entry") << "not an entry"; }
+  std::ofstream(folder / "0000000000000002.entry").close();  // empty
+  fs::create_directories(folder / "0000000000000003.entry" / "inside");
+  fs::create_symlink(good, folder / "0000000000000004.entry");  // a link: never ours to move
+
+  Engine::ConsoleCapture console;
+  HTTPManager::Setup();
+  const auto warnings = console.Texts(Engine::LogType::Warning);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find("(and 2 more, each kept beside its name likewise)"), std::string::npos) << warnings[0];
+  EXPECT_NE(warnings[0].find("the start goes on without it"), std::string::npos);
+  for (const char* name : {"0000000000000001.entry", "0000000000000002.entry", "0000000000000003.entry"}) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(folder / name)));
+    bool kept = false;
+    for (const auto& file : CacheFiles())
+      kept = kept || file.filename().string().rfind(std::string(name) + ".damaged-", 0) == 0;
+    EXPECT_TRUE(kept);
+  }
+  EXPECT_TRUE(fs::is_symlink(folder / "0000000000000004.entry"));
+  EXPECT_TRUE(Get(url)->Response()->IsFromCache) << "the good entry stays and serves";
+
+  // Opened again: what was kept is no entry any more, so nothing more is said.
+  console.Clear();
+  HTTPManager::Setup();
+  EXPECT_TRUE(console.Texts(Engine::LogType::Warning).empty());
+}
+
+TEST_F(HTTPCacheTest, AFileInThePlaceOfTheFolderIsKeptBesideAndTheCacheWorksAgain) {
+  const fs::path folder = CacheDirectory();
+  fs::remove_all(folder);
+  { std::ofstream(folder) << "stray bytes"; }
+  Engine::ConsoleCapture console;
+  HTTPManager::Setup();
+  const auto warnings = console.Texts(Engine::LogType::Warning);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find("a file in the place of its folder"), std::string::npos) << warnings[0];
+  EXPECT_TRUE(fs::is_directory(folder));
+  bool kept = false;
+  for (const auto& entry : fs::directory_iterator(folder.parent_path()))
+    kept = kept || (entry.path().filename().string().rfind("http-cache.damaged-", 0) == 0 && fs::is_regular_file(entry));
+  EXPECT_TRUE(kept);
+  const std::string url = FreshUrl("after");
+  Get(url);
+  EXPECT_TRUE(Get(url)->Response()->IsFromCache);
+  EXPECT_EQ(console.Texts(Engine::LogType::Warning).size(), 1u) << "the cache is not off: no warning per request";
 }
 
 TEST_F(HTTPCacheTest, ACorruptedFileCountsAsMissingAndGoes) {

@@ -132,8 +132,9 @@ TEST_F(RewardsTest, ByTagsKeepsTheSegmentedRewardsCarryingEveryTag) {
     std::vector<std::int64_t> expected;
   };
   const Case cases[] = {
-      {{}, {10, 11, 13, 14, 15}},
+      {{}, {10, 11, 13, 14, 15, 16}},
       {{"Objective:Tier"}, {10, 11, 13, 14, 15}},
+      {{"League:Joined"}, {16}},
       {{"Objective:Tier", "TierLevel:3"}, {13}},
       {{"Objective:Tier", "Season:Reset"}, {11}},
       {{"Friend:Invite"}, {}},  // reward 12 is hidden by the segmentation

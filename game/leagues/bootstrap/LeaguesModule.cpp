@@ -6,7 +6,11 @@
 #include "framework/actions/ScriptableActionRegistratorExtensions.h"
 #include "game/leagues/bootstrap/Placeholders.h"
 #include "game/leagues/data/League.h"
+#include "game/leagues/data/LeagueDataSources.h"
 #include "game/leagues/logic/LeagueActions.h"
+#include "game/leagues/logic/LeagueJoinActions.h"
+#include "game/leagues/presentation/LeagueJoinPresenter.h"
+#include "game/leagues/presentation/SessionLeagueJoinViewController.h"
 
 namespace VNT::Leagues {
 
@@ -35,6 +39,7 @@ void LeaguesModule::RegisterData(Container& container) {
   auto cache = container.Resolve<Orvex::Core::ICache>();
   container.RegisterSingleton<IFranchiseFormatDataSource>(
       std::make_shared<FranchiseFormatCachedDataSource>(std::make_shared<FranchiseFormatDataSource>(apiClient), cache));
+  container.RegisterSingleton<ILeagueDataSource>(std::make_shared<LeagueDataSource>(apiClient));
 }
 
 void LeaguesModule::RegisterLogic(Container& container) {
@@ -45,6 +50,9 @@ void LeaguesModule::RegisterPresentation(Container& container) {
   container.Register<IFranchiseDropdownViewModelMapper, FranchiseDropdownViewModelMapper>(DependencyScope::Singleton);
   container.Register<IFranchiseFormatViewModelMapper, FranchiseFormatViewModelMapper>(DependencyScope::Singleton);
   container.Register<ILeagueMatchStaticsViewModelMapper, LeagueMatchStaticsViewModelMapper>(DependencyScope::Singleton);
+  container.Register<ILeagueJoinPresenter, LeagueJoinPresenter>(DependencyScope::PerResolve);
+  // The deep links that open the league-join screens name their view types.
+  RegisterLeagueJoinViewTypes();
 }
 
 void LeaguesModule::RegisterPreloadGroups(HandlerRegistrator* self) {

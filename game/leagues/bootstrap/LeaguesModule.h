@@ -1,6 +1,7 @@
 #pragma once
 // The leagues module's entry in the start-up: the league preload group, the franchise-format source, the match interactor and the
-// franchise and league-match mappers.
+// franchise and league-match mappers; the league source, the join actions and the league-join
+// presenter (per resolve) with the league-join view types.
 #include "startup/modules/GameModule.h"
 
 namespace VNT::Leagues {

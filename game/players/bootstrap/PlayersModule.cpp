@@ -11,6 +11,8 @@
 #include "game/content/VNTEntityType.h"
 #include "game/players/bootstrap/Placeholders.h"
 #include "game/players/logic/PlayerInteractors.h"
+#include "game/players/presentation/RosterRevealPresenter.h"
+#include "game/players/presentation/RosterRevealViewController.h"
 #include "startup/modules/PreloadContributions.h"
 #include "startup/modules/Resolve.h"
 
@@ -40,6 +42,9 @@ void PlayersModule::RegisterLogic(Container& container) {
 
 void PlayersModule::RegisterPresentation(Container& container) {
   container.Register<IPlayerStatisticsViewModelMapper, PlayerStatisticsViewModelMapper>(DependencyScope::Singleton);
+  container.Register<IRosterRevealPresenter, RosterRevealPresenter>(DependencyScope::PerResolve);
+  // The deep links that open the reveal name its view type.
+  RegisterRosterRevealViewTypes();
 }
 
 void PlayersModule::ContributePreloads(Startup::PreloadContributions& preloads) {

@@ -1,7 +1,8 @@
 #pragma once
 // The players module's entry in the start-up: the player-statistics source, the consumable-apply interactor and the statistics mapper; the
 // player and line-up map handlers of the content group, the owned players in the user group; the
-// player list's last-viewed time; owned players assigned and removed by type.
+// player list's last-viewed time; owned players assigned and removed by type; the roster reveal's
+// presenter (per resolve) and its view type.
 #include "startup/modules/GameModule.h"
 
 namespace VNT::Players {

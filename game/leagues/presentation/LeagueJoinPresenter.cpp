@@ -1,0 +1,105 @@
+#include "game/leagues/presentation/LeagueJoinPresenter.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "startup/ApplicationRestartRequestMessage.h"
+
+namespace VNT::Leagues {
+
+namespace {
+// A step without a value as one that answers true once it ran.
+Engine::Task<bool> Ran(Engine::Task<void> step) {
+  co_await step;
+  co_return true;
+}
+}  // namespace
+
+LeagueJoinPresenter::LeagueJoinPresenter(std::shared_ptr<Orvex::Core::IMessageBus> messageBus,
+                                         std::shared_ptr<Account::IFranchise> franchise, std::shared_ptr<ILeague> league,
+                                         std::shared_ptr<ILeagueJoinAction> joinAction,
+                                         std::shared_ptr<ILeagueJoinByIdAction> joinByIdAction,
+                                         std::shared_ptr<IFranchiseFormatGetAllInLeagueByFranchiseAction> formatGetAction,
+                                         std::shared_ptr<IFranchiseFormatDeleteAction> formatDeleteAction,
+                                         std::shared_ptr<Orvex::Content::IUserRewardRefreshAllAction> rewardRefreshAllAction,
+                                         std::shared_ptr<Orvex::Content::IUserRewardClaimAction> rewardClaimAction,
+                                         std::shared_ptr<Orvex::Content::IUserRewardViewModelMapper> rewardMapper)
+    : Presenter(std::move(messageBus)),
+      _franchise(std::move(franchise)),
+      _league(std::move(league)),
+      _joinAction(std::move(joinAction)),
+      _joinByIdAction(std::move(joinByIdAction)),
+      _formatGetAction(std::move(formatGetAction)),
+      _formatDeleteAction(std::move(formatDeleteAction)),
+      _rewardRefreshAllAction(std::move(rewardRefreshAllAction)),
+      _rewardClaimAction(std::move(rewardClaimAction)),
+      _rewardMapper(std::move(rewardMapper)) {}
+
+Engine::Task<void> LeagueJoinPresenter::LoadDataAsync() {
+  auto keepAlive = Self();
+  const auto league = _league->current();
+  const auto franchise = _franchise->current();
+  if (!league || !franchise) {
+    if (auto view = _view()) {
+      view->SetRandomLeagueButtonInteractable(true);
+      view->DidLoadData();
+    }
+    co_return;
+  }
+  bool failed = false;
+  co_await ExecuteAsync(
+      _formatGetAction->ProcessAsync({league->id, franchise->id}),
+      [this, league](const FranchiseFormatPtr& format) {
+        const bool active = format && league->week <= kLastWeek && !format->isEliminated;
+        if (auto view = _view()) view->SetRandomLeagueButtonInteractable(!active);
+      },
+      [&failed](std::exception_ptr) { failed = true; });
+  if (auto view = _view()) {
+    if (failed) view->DidFailToLoadData();
+    else view->DidLoadData();
+  }
+}
+
+Engine::Task<void> LeagueJoinPresenter::JoinLeagueAsync(std::int64_t leagueId) {
+  auto keepAlive = Self();
+  const auto franchise = _franchise->current();
+  const std::int64_t franchiseId = franchise ? franchise->id : 0;
+  if (const auto league = _league->current()) {
+    bool left = false;
+    co_await ExecuteAsync(Ran(_formatDeleteAction->ProcessAsync({league->id, franchiseId})), [&left](const bool&) { left = true; });
+    if (left) _league->Reset();
+    else if (auto view = _view()) view->DidFailToLeaveLeague();
+  }
+  const auto joined = co_await ExecuteAsync(leagueId != 0 ? _joinByIdAction->ProcessAsync(leagueId) : _joinAction->ProcessAsync());
+  if (!joined)
+    if (auto view = _view()) view->DidFailToJoinLeague();
+  co_await ClaimJoinRewardsAsync();
+}
+
+Engine::Task<void> LeagueJoinPresenter::ClaimJoinRewardsAsync() {
+  // Not through the policy: a failed read ends the flow with its error.
+  const Orvex::Content::UserRewardList rewards = co_await _rewardRefreshAllAction->ProcessAsync();
+  std::vector<std::int64_t> ids;
+  if (rewards) {
+    for (const auto& reward : _rewardMapper->MapMany(*rewards)) {
+      if (!reward || !reward->content) continue;
+      const auto& tags = reward->content->tags;
+      if (std::find(tags.begin(), tags.end(), kJoinedRewardTag) != tags.end()) ids.push_back(reward->id);
+    }
+  }
+  if (ids.empty()) {
+    RequestRestart();
+    co_return;
+  }
+  const auto franchise = _franchise->current();
+  bool restart = false;
+  co_await ExecuteAsync(
+      _rewardClaimAction->ProcessAsync({franchise ? franchise->id : 0, std::move(ids)}),
+      [&restart](const Orvex::Content::UserRewardClaimResult& result) { restart = result.claimed || result.granted; },
+      [&restart](std::exception_ptr) { restart = true; });
+  if (restart) RequestRestart();
+}
+
+void LeagueJoinPresenter::RequestRestart() { _messageBus->Publish(Startup::ApplicationRestartRequestMessage{}); }
+
+}  // namespace VNT::Leagues
