@@ -1,12 +1,13 @@
 // The content-delivery system's operations: loads, instantiations, downloads and their counting.
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <set>
+#include <string>
 
 #include "engine/async/MainThread.h"
+#include "engine/base/AtomicFile.h"
 #include "engine/base/Exceptions.h"
 #include "engine/content/AssetRegistry.h"
 #include "engine/content/ContentDelivery.h"
@@ -97,12 +98,17 @@ int64_t Remaining(const Location& location) {
   return std::filesystem::exists(MarkerOf(location.entryKey), error) ? 0 : location.downloadSize;
 }
 
+// Whole or not at all: a marker that could not be written must not make the content count as
+// downloaded (a truncating stream left an empty one behind, and its late write error unseen).
 void StoreDownloaded(const Location& location) {
   std::error_code error;
   std::filesystem::create_directories(ContentDelivery::BundleCachePath(), error);
-  std::ofstream out(MarkerOf(location.entryKey), std::ios::binary | std::ios::trunc);
-  out << location.downloadSize;
-  if (!out) throw InvalidOperationException("The downloaded content of '" + location.entryKey + "' could not be stored.");
+  try {
+    WriteFileAtomically(MarkerOf(location.entryKey), std::to_string(location.downloadSize));
+  } catch (const std::filesystem::filesystem_error& failure) {
+    throw InvalidOperationException("The downloaded content of '" + location.entryKey +
+                                    "' could not be stored: " + failure.code().message() + ".");
+  }
 }
 
 void Schedule(const std::shared_ptr<Op>& op) {
