@@ -241,7 +241,9 @@ TEST(DictionaryOrdered, AgreesWithAPlainListThroughGrowthRemovalsAndCopies) {
         default: {
           const std::string* found = dictionary.Find(key);
           ASSERT_EQ(found != nullptr, at >= 0) << key << " at step " << step;
-          if (found) EXPECT_EQ(*found, model[static_cast<std::size_t>(at)].second);
+          if (found) {
+            EXPECT_EQ(*found, model[static_cast<std::size_t>(at)].second);
+          }
         }
       }
       if (step % 997 == 0 || dictionary.Count() != model.size()) {
