@@ -1,12 +1,13 @@
 // The content-delivery system's operations: loads, instantiations, downloads and their counting.
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <set>
+#include <string>
 
 #include "engine/async/MainThread.h"
+#include "engine/base/AtomicFile.h"
 #include "engine/base/DamagedFile.h"
 #include "engine/base/Exceptions.h"
 #include "engine/content/AssetRegistry.h"
@@ -110,12 +111,19 @@ bool IsMarker(const std::string& text) {
   return std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// Whole or not at all: a marker that could not be written must not make the content count as
+// downloaded (a truncating stream left an empty one behind, and its late write error unseen).
 void StoreDownloaded(const Location& location) {
   std::error_code error;
   std::filesystem::create_directories(ContentDelivery::BundleCachePath(), error);
-  std::ofstream out(MarkerOf(location.entryKey), std::ios::binary | std::ios::trunc);
-  out << kMarkerMagic << location.downloadSize << '\n';
-  if (!out) throw InvalidOperationException("The downloaded content of '" + location.entryKey + "' could not be stored.");
+  try {
+    WriteFileAtomically(MarkerOf(location.entryKey),
+                        std::string(kMarkerMagic) + std::to_string(location.downloadSize) + "\n");
+  } catch (const std::filesystem::filesystem_error& failure) {
+    throw InvalidOperationException("The downloaded content of '" + location.entryKey +
+                                    "' could not be stored: " + failure.code().message() + ".");
+  }
+}
 }
 
 void Schedule(const std::shared_ptr<Op>& op) {

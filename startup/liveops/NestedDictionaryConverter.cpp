@@ -23,7 +23,20 @@ Value Read(const Engine::Json::Value& json);
 
 std::shared_ptr<Dictionary> ReadObject(const Engine::Json::Value& json) {
   auto dictionary = std::make_shared<Dictionary>();
-  for (const Engine::Json::Member member : json.Members()) dictionary->Set(std::string(member.name), Read(member.value));
+  dictionary->Reserve(json.Size());
+  // Each key's index slot is fetched a few members ahead, while the members between are read: in a
+  // large object every lookup would otherwise wait for memory.
+  constexpr int kAhead = 4;
+  const auto members = json.Members();
+  auto ahead = members.begin();
+  for (int i = 0; i < kAhead && ahead != members.end(); ++i, ++ahead) dictionary->Prefetch((*ahead).name);
+  for (const Engine::Json::Member member : members) {
+    if (ahead != members.end()) {
+      dictionary->Prefetch((*ahead).name);
+      ++ahead;
+    }
+    dictionary->Set(std::string(member.name), Read(member.value));
+  }
   return dictionary;
 }
 
@@ -31,6 +44,7 @@ Value Read(const Engine::Json::Value& json) {
   if (json.IsObject()) return Value(ReadObject(json));
   if (json.IsArray()) {
     auto list = std::make_shared<List>();
+    list->reserve(json.Size());
     for (const Engine::Json::Value element : json.Elements()) list->push_back(Read(element));
     return Value(list);
   }

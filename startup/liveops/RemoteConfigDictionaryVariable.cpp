@@ -47,13 +47,21 @@ Value ToCore(const CleverTapValue& value, int depth) {
 std::shared_ptr<Dictionary> FromStringKeyed(const CleverTapValue::Dictionary& dictionary, int depth) {
   CheckDepth(depth);
   auto converted = std::make_shared<Dictionary>();
-  for (const auto& [key, value] : dictionary) converted->Add(key, ToCore(value, depth));
+  converted->Reserve(dictionary.size());
+  // Each key's index slot is fetched a few entries ahead (see NestedDictionaryConverter's reader).
+  constexpr std::size_t kAhead = 4;
+  for (std::size_t i = 0; i < kAhead && i < dictionary.size(); ++i) converted->Prefetch(dictionary[i].first);
+  for (std::size_t i = 0; i < dictionary.size(); ++i) {
+    if (i + kAhead < dictionary.size()) converted->Prefetch(dictionary[i + kAhead].first);
+    converted->Add(dictionary[i].first, ToCore(dictionary[i].second, depth));
+  }
   return converted;
 }
 
 std::shared_ptr<Dictionary> FromObjectKeyed(const CleverTapValue::ObjectDictionary& dictionary, int depth) {
   CheckDepth(depth);
   auto converted = std::make_shared<Dictionary>();
+  converted->Reserve(dictionary.size());
   for (const auto& [key, value] : dictionary) {
     const std::string* text = key.If<std::string>();
     if (!text) throw Engine::InvalidCastException("A key of a remote dictionary is not a text.");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -19,6 +21,28 @@ namespace Engine {
 namespace {
 
 constexpr int64_t kMiB = 1 << 20;
+
+// No file may grow while it lives (a full disk, as the process sees it): a write fails with EFBIG
+// instead of raising SIGXFSZ.
+class FullDisk {
+ public:
+  FullDisk() {
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    previous_ = std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit none{0, saved_.rlim_max};
+    ::setrlimit(RLIMIT_FSIZE, &none);
+  }
+  ~FullDisk() {
+    ::setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, previous_);
+  }
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+
+ private:
+  rlimit saved_{};
+  void (*previous_)(int) = nullptr;
+};
 
 std::shared_ptr<Texture2D> MakeTexture() { return std::make_shared<Texture2D>(1, 1, std::vector<std::uint8_t>(4, 255)); }
 
@@ -240,6 +264,24 @@ TEST_F(AssetsByKeyTest, DependencyDownloadReportsProgressAndCanReleaseItself) {
   EXPECT_TRUE(download.IsDone());
   EXPECT_TRUE(download.GetDownloadStatus().IsDone);
   EXPECT_EQ(ContentDelivery::GetDownloadSizeAsync("Remote").WaitForCompletion(), 0);
+}
+
+// The bundle cache's marker of a finished download cannot be written (a full disk). The truncating
+// stream left an empty marker and lost its write error, so the download succeeded and the content
+// counted as downloaded; now the download fails saying so, and the content is still to download.
+TEST_F(AssetsByKeyTest, ADownloadWhoseMarkerCannotBeWrittenFailsAndStaysToDownload) {
+  AssetRegistry::Register<Texture2D>("Remote", MakeTexture, {.downloadSize = 2 * kMiB});
+  ContentDelivery::SetDownloadBytesPerFrame(kMiB);
+  auto download = ContentDelivery::DownloadDependenciesAsync("Remote");
+  {
+    const FullDisk full;
+    engine.RunFrames(3);
+  }
+  ASSERT_TRUE(download.IsDone());
+  EXPECT_EQ(download.Status(), AsyncOperationStatus::Failed);
+  EXPECT_NE(FailureText(download).find("could not be stored"), std::string::npos) << FailureText(download);
+  EXPECT_EQ(ContentDelivery::GetDownloadSizeAsync("Remote").WaitForCompletion(), 2 * kMiB);
+  ContentDelivery::Release(download);
 }
 
 TEST_F(AssetsByKeyTest, InitializationCompletesInTheNextFrameOnce) {

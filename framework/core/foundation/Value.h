@@ -33,10 +33,10 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -53,6 +53,13 @@ class List;
 // A string-keyed hash dictionary that enumerates in insertion order. The keyed operations carry the
 // platform dictionary's contract: Add of a stored key is an ArgumentException, At of a missing key a
 // KeyNotFoundException, Set adds or replaces (a replaced entry keeps its place and its stored key).
+//
+// The entries sit in one vector; up to kLinearCount of them are found by a scan, more through an
+// open-addressing index of positions into that vector (linear probing, at most half full). There is
+// no node per entry and no second copy of a key, and a small dictionary has no index at all: a tree
+// of many small dictionaries (remote configuration, decoded answers) costs two blocks per
+// dictionary, where a hash node per entry, a bucket array and the vector's regrowth made building
+// and freeing a large one bound by the allocator and by cache misses.
 template <class TValue>
 class OrderedDictionary {
  public:
@@ -60,25 +67,37 @@ class OrderedDictionary {
   using Entry = std::pair<std::string, TValue>;
   using const_iterator = typename std::vector<Entry>::const_iterator;
 
-  explicit OrderedDictionary(Comparer comparer = Comparer()) : index_(0, Hash{comparer}, Equal{comparer}) {}
+  explicit OrderedDictionary(Comparer comparer = Comparer()) : comparer_(comparer) {}
   // Adds each entry in order through Add, so a repeated key fails.
   OrderedDictionary(std::initializer_list<Entry> entries, Comparer comparer = Comparer()) : OrderedDictionary(comparer) {
+    Reserve(entries.size());
     for (const Entry& entry : entries) Add(entry.first, entry.second);
   }
 
   std::size_t Count() const noexcept { return entries_.size(); }
-  Comparer KeyComparer() const { return index_.hash_function().comparer; }
+  Comparer KeyComparer() const { return comparer_; }
 
-  bool ContainsKey(std::string_view key) const { return index_.find(key) != index_.end(); }
+  // Room for `count` entries, so adding up to that many grows nothing.
+  void Reserve(std::size_t count) {
+    entries_.reserve(count);
+    if (count > kLinearCount && SlotsFor(count) > slots_.size()) Reindex(SlotsFor(count));
+  }
+
+  bool ContainsKey(std::string_view key) const { return Locate(key, HashFor(key)) != kNone; }
+
+  // Brings the index slot a lookup of `key` starts at into the cache, so that a Set or Find of it a
+  // little later does not wait for memory. Reading a large object, call it a few keys ahead.
+  void Prefetch(std::string_view key) const {
+    if (!slots_.empty()) __builtin_prefetch(&slots_[comparer_.GetHashCode(key) & (slots_.size() - 1)]);
+  }
 
   // The stored value, or nullptr when the key is not stored.
   const TValue* Find(std::string_view key) const {
-    const auto found = index_.find(key);
-    return found == index_.end() ? nullptr : &entries_[found->second].second;
+    const std::size_t at = Locate(key, HashFor(key));
+    return at == kNone ? nullptr : &entries_[at].second;
   }
   TValue* Find(std::string_view key) {
-    const auto found = index_.find(key);
-    return found == index_.end() ? nullptr : &entries_[found->second].second;
+    return const_cast<TValue*>(static_cast<const OrderedDictionary&>(*this).Find(key));
   }
 
   bool TryGetValue(std::string_view key, TValue& value) const {
@@ -96,56 +115,134 @@ class OrderedDictionary {
   }
 
   void Add(std::string key, TValue value) {
-    const auto [slot, inserted] = index_.try_emplace(key, entries_.size());
-    if (!inserted) throw Engine::ArgumentException("An item with the same key has already been added. Key: " + key);
-    try {
-      entries_.emplace_back(std::move(key), std::move(value));
-    } catch (...) {
-      index_.erase(slot);
-      throw;
-    }
+    const std::size_t hash = HashFor(key);
+    if (Locate(key, hash) != kNone)
+      throw Engine::ArgumentException("An item with the same key has already been added. Key: " + key);
+    Append(std::move(key), std::move(value), hash);
   }
 
   void Set(std::string key, TValue value) {
-    if (TValue* found = Find(key)) {
-      *found = std::move(value);
+    const std::size_t hash = HashFor(key);
+    const std::size_t at = Locate(key, hash);
+    if (at != kNone) {
+      entries_[at].second = std::move(value);
     } else {
-      Add(std::move(key), std::move(value));
+      Append(std::move(key), std::move(value), hash);
     }
   }
 
   bool Remove(std::string_view key) {
-    const auto found = index_.find(key);
-    if (found == index_.end()) return false;
-    const std::size_t at = found->second;
-    index_.erase(found);
+    const std::size_t hash = HashFor(key);
+    const std::size_t at = Locate(key, hash);
+    if (at == kNone) return false;
+    if (!slots_.empty()) Unindex(at, hash);
     entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(at));
-    for (std::size_t i = at; i < entries_.size(); ++i) index_.find(entries_[i].first)->second = i;
     return true;
   }
 
   void Clear() noexcept {
     entries_.clear();
-    index_.clear();
+    slots_.clear();
   }
 
   const_iterator begin() const noexcept { return entries_.begin(); }
   const_iterator end() const noexcept { return entries_.end(); }
 
+  static constexpr std::size_t kLinearCount = 8;
+
  private:
-  struct Hash {
-    using is_transparent = void;
-    Comparer comparer;
-    std::size_t operator()(std::string_view key) const { return comparer.GetHashCode(key); }
+  // An index slot: the entry's position + 1 (0: empty) and the low half of its key's hash, which
+  // settles most mismatches without touching the entry.
+  struct Slot {
+    std::uint32_t position = 0;
+    std::uint32_t hash = 0;
   };
-  struct Equal {
-    using is_transparent = void;
-    Comparer comparer;
-    bool operator()(std::string_view x, std::string_view y) const { return comparer.Equals(x, y); }
-  };
+  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  static constexpr std::size_t kMaxCount = 0x7FFFFFFF;  // so an index stays within 2^32 slots
+
+  // The index's size for `count` entries: a power of two at least twice the count.
+  static std::size_t SlotsFor(std::size_t count) {
+    std::size_t slots = 16;
+    while (slots < count * 2) slots *= 2;
+    return slots;
+  }
+
+  // The key's hash when there is an index to probe (a scan needs none).
+  std::size_t HashFor(std::string_view key) const { return slots_.empty() ? 0 : comparer_.GetHashCode(key); }
+
+  // The position of `key`, or kNone.
+  std::size_t Locate(std::string_view key, std::size_t hash) const {
+    if (slots_.empty()) {
+      for (std::size_t i = 0; i < entries_.size(); ++i)
+        if (comparer_.Equals(entries_[i].first, key)) return i;
+      return kNone;
+    }
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+      const Slot slot = slots_[i];
+      if (slot.position == 0) return kNone;
+      if (slot.hash == static_cast<std::uint32_t>(hash) && comparer_.Equals(entries_[slot.position - 1].first, key))
+        return slot.position - 1;
+    }
+  }
+
+  void Place(std::size_t at, std::size_t hash) noexcept {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t i = hash & mask;
+    while (slots_[i].position != 0) i = (i + 1) & mask;
+    slots_[i] = Slot{static_cast<std::uint32_t>(at + 1), static_cast<std::uint32_t>(hash)};
+  }
+
+  // A fresh index of `size` slots over every entry; the old one stays if this throws.
+  void Reindex(std::size_t size) {
+    std::vector<Slot> slots(size);
+    slots.swap(slots_);
+    try {
+      for (std::size_t at = 0; at < entries_.size(); ++at) Place(at, comparer_.GetHashCode(entries_[at].first));
+    } catch (...) {
+      slots.swap(slots_);
+      throw;
+    }
+  }
+
+  void Append(std::string key, TValue value, std::size_t hash) {
+    if (entries_.size() >= kMaxCount) throw std::length_error("OrderedDictionary: too many entries");
+    entries_.emplace_back(std::move(key), std::move(value));
+    const std::size_t count = entries_.size();
+    try {
+      if (!slots_.empty() && count * 2 <= slots_.size()) {
+        Place(count - 1, hash);
+      } else if (count > kLinearCount) {
+        Reindex(SlotsFor(count));
+      }
+    } catch (...) {
+      entries_.pop_back();
+      throw;
+    }
+  }
+
+  // Takes the entry at `at` out of the index (the backward shift of linear probing: no markers of
+  // removed slots), and moves the later entries' positions down by one, as the vector's erase will.
+  void Unindex(std::size_t at, std::size_t hash) noexcept {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t hole = hash & mask;
+    while (slots_[hole].position != at + 1) hole = (hole + 1) & mask;
+    for (std::size_t i = (hole + 1) & mask; slots_[i].position != 0; i = (i + 1) & mask) {
+      const std::size_t home = slots_[i].hash & mask;
+      // The entry in slot i may fill the hole unless its home lies cyclically in (hole, i].
+      const bool stays = hole <= i ? (hole < home && home <= i) : (hole < home || home <= i);
+      if (stays) continue;
+      slots_[hole] = slots_[i];
+      hole = i;
+    }
+    slots_[hole] = Slot{};
+    for (Slot& slot : slots_)
+      if (slot.position > at + 1) --slot.position;
+  }
 
   std::vector<Entry> entries_;
-  std::unordered_map<std::string, std::size_t, Hash, Equal> index_;  // key -> position in entries_
+  std::vector<Slot> slots_;  // empty while the entries are few enough to scan
+  Comparer comparer_;
 };
 
 // The ordered string-to-string dictionary (query and notification texts).

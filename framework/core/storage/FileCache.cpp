@@ -1,8 +1,6 @@
 #include "framework/core/storage/FileCache.h"
 
 #include <fcntl.h>
-#include <stdlib.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <bit>
@@ -11,6 +9,7 @@
 #include <cstring>
 #include <system_error>
 
+#include "engine/base/AtomicFile.h"
 #include "engine/base/Console.h"
 #include "engine/base/Exceptions.h"
 #include "engine/core/Runtime.h"
@@ -362,31 +361,13 @@ std::string ReadFile(const fs::path& file) {
   return data;
 }
 
-// The new content goes to a temporary file beside the target, which then replaces the target in one
-// rename: a reader sees the old entry or the new one, never a mix, and a longer old file leaves no
-// tail behind. The temporary name starts with "." and does not end in ".bytes", so it is nobody's
-// entry.
-void WriteFileAtomically(const fs::path& file, std::string_view bytes) {
+// The new content replaces the target whole (Engine::WriteFileAtomically: a temporary file of the
+// write's own, synced, renamed over the target, the folder synced): a reader sees the old entry or
+// the new one, never a mix, and a longer old file leaves no tail behind. The temporary name starts
+// with "." and does not end in ".bytes", so it is nobody's entry.
+void WriteEntryFile(const fs::path& file, std::string_view bytes) {
   fs::create_directories(file.parent_path());
-  std::string temporary = (file.parent_path() / ("." + file.filename().string() + ".XXXXXX")).string();
-  const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-  if (fd < 0) FailFile("cannot create a cache file", file, errno);
-  const auto fail = [&](const char* what, int error) {
-    ::unlink(temporary.c_str());
-    FailFile(what, file, error);
-  };
-  for (std::size_t written = 0; written < bytes.size();) {
-    const ssize_t put = ::write(fd, bytes.data() + written, bytes.size() - written);
-    if (put < 0) {
-      if (errno == EINTR) continue;
-      const int error = errno;
-      ::close(fd);
-      fail("cannot write the cache file", error);
-    }
-    written += static_cast<std::size_t>(put);
-  }
-  if (::close(fd) != 0) fail("cannot write the cache file", errno);
-  if (::rename(temporary.c_str(), file.c_str()) != 0) fail("cannot replace the cache file", errno);
+  Engine::WriteFileAtomically(file, bytes);
 }
 
 }  // namespace
@@ -450,7 +431,7 @@ void FileCache::GetValue(std::string_view key, internal::ValueReader read) {
 
 void FileCache::AddOrUpdateValue(std::string_view key, Value value, std::chrono::microseconds expiresIn) {
   const CacheEntry entry{Engine::DeviceClock::Now().AddMicroseconds(expiresIn.count()), std::move(value)};
-  WriteFileAtomically(FilePath(key), EncodeEntry(key, entry));
+  WriteEntryFile(FilePath(key), EncodeEntry(key, entry));
 }
 
 void FileCache::UpdateValue(std::string_view key, Value value) {
@@ -458,7 +439,7 @@ void FileCache::UpdateValue(std::string_view key, Value value) {
   if (!fs::is_regular_file(file)) return;
   CacheEntry entry = DecodeEntry(ReadFile(file), key);
   entry.value = std::move(value);
-  WriteFileAtomically(file, EncodeEntry(key, entry));
+  WriteEntryFile(file, EncodeEntry(key, entry));
 }
 
 void FileCache::Delete(std::string_view key) {

@@ -50,9 +50,10 @@ struct FileCacheTypeCodec {
 // a file can make the reader build nothing but those values. Nesting deeper than 64 levels is refused
 // on both sides.
 //
-// Writes go to a temporary file in the same folder that is then renamed over the entry's file, so a
-// reader finds either the old entry or the new one, whole; no file is ever rewritten in place. Files
-// are created with mode 0600.
+// Writes go to a temporary file of their own in the same folder that is synced and then renamed over
+// the entry's file, the folder synced after (Engine::WriteFileAtomically), so a reader or a crash
+// finds either the old entry or the new one, whole; no file is ever rewritten in place. Files are
+// created with mode 0600.
 //
 // Failures: Get never fails: a file it cannot read, that holds no entry of the key, or whose value is
 // not a T, is written to the engine console as an error and deleted, and Get answers the empty value;

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <map>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -194,6 +196,85 @@ TEST(DictionaryOrdered, DuplicateAddAndMissingKeyFailLikeThePlatformDictionary) 
   std::string out = "untouched";
   EXPECT_FALSE(dictionary.TryGetValue("b", out));
   EXPECT_EQ(out, "untouched");
+}
+
+// Random adds, sets, removals and lookups against a plain list of pairs, with few enough distinct
+// keys that the dictionary keeps crossing between a scanned and an indexed size, and removals keep
+// closing gaps in the index's probe runs (wrapping at its end too).
+TEST(DictionaryOrdered, AgreesWithAPlainListThroughGrowthRemovalsAndCopies) {
+  for (const bool ignoreCase : {false, true}) {
+    SCOPED_TRACE(ignoreCase ? "ignoring case" : "ordinal");
+    const StringEqualityComparer comparer(!ignoreCase);
+    OrderedDictionary<std::string> dictionary(comparer);
+    std::vector<std::pair<std::string, std::string>> model;
+    const auto slot = [&](const std::string& key) {
+      for (std::size_t i = 0; i < model.size(); ++i)
+        if (comparer.Equals(model[i].first, key)) return static_cast<std::ptrdiff_t>(i);
+      return std::ptrdiff_t{-1};
+    };
+    std::mt19937 random(ignoreCase ? 7 : 3);
+    for (int step = 0; step < 20000; ++step) {
+      // Keys 0..59, sometimes written in upper case: the same key when case is ignored.
+      std::string key = "key" + std::to_string(random() % 60);
+      if (random() % 4 == 0) key = "KEY" + key.substr(3);
+      const std::string value = std::to_string(step);
+      const std::ptrdiff_t at = slot(key);
+      switch (random() % 5) {
+        case 0:
+          if (at >= 0) {
+            EXPECT_THROW(dictionary.Add(key, value), Engine::ArgumentException);
+          } else {
+            dictionary.Add(key, value);
+            model.emplace_back(key, value);
+          }
+          break;
+        case 1:
+          dictionary.Set(key, value);
+          if (at >= 0) model[static_cast<std::size_t>(at)].second = value;
+          else model.emplace_back(key, value);
+          break;
+        case 2:
+        case 3:  // removals as often as additions, so the size keeps crossing the scanned limit
+          EXPECT_EQ(dictionary.Remove(key), at >= 0);
+          if (at >= 0) model.erase(model.begin() + at);
+          break;
+        default: {
+          const std::string* found = dictionary.Find(key);
+          ASSERT_EQ(found != nullptr, at >= 0) << key << " at step " << step;
+          if (found) {
+            EXPECT_EQ(*found, model[static_cast<std::size_t>(at)].second);
+          }
+        }
+      }
+      if (step % 997 == 0 || dictionary.Count() != model.size()) {
+        ASSERT_EQ(dictionary.Count(), model.size()) << "step " << step;
+        ASSERT_TRUE(std::equal(dictionary.begin(), dictionary.end(), model.begin(), model.end())) << "step " << step;
+        for (const auto& [stored, expected] : model) ASSERT_EQ(dictionary.At(stored), expected) << stored;
+      }
+    }
+    // A copy is indexed on its own: changing it leaves the original as it was.
+    OrderedDictionary<std::string> copy = dictionary;
+    for (int i = 0; i < 40; ++i) copy.Set("copy" + std::to_string(i), "c");
+    for (const auto& [stored, value] : model) copy.Remove(stored);
+    EXPECT_EQ(copy.Count(), 40u);
+    EXPECT_EQ(dictionary.Count(), model.size());
+    for (const auto& [stored, expected] : model) EXPECT_EQ(dictionary.At(stored), expected);
+    EXPECT_FALSE(dictionary.ContainsKey("copy0"));
+  }
+}
+
+TEST(DictionaryOrdered, ReservedAndClearedDictionariesFindWhatTheyHold) {
+  Dictionary large;
+  large.Reserve(50000);
+  for (int i = 0; i < 50000; ++i) large.Add("entry" + std::to_string(i), std::int64_t{i});
+  for (int i = 0; i < 50000; i += 4999) EXPECT_EQ(large.At("entry" + std::to_string(i)).As<std::int64_t>(), i);
+  EXPECT_FALSE(large.ContainsKey("entry50000"));
+  EXPECT_THROW(large.Add("entry7", std::int64_t{0}), Engine::ArgumentException);
+  large.Clear();
+  EXPECT_EQ(large.Count(), 0u);
+  EXPECT_FALSE(large.ContainsKey("entry7"));
+  large.Add("entry7", std::int64_t{7});
+  EXPECT_EQ(large.At("entry7").As<std::int64_t>(), 7);
 }
 
 // ---- GetValue ------------------------------------------------------------------------------------
