@@ -1,6 +1,7 @@
 // The content-delivery system's operations: loads, instantiations, downloads and their counting.
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <set>
@@ -123,7 +124,6 @@ void StoreDownloaded(const Location& location) {
     throw InvalidOperationException("The downloaded content of '" + location.entryKey +
                                     "' could not be stored: " + failure.code().message() + ".");
   }
-}
 }
 
 void Schedule(const std::shared_ptr<Op>& op) {
