@@ -14,6 +14,8 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "bench/BenchMain.h"
@@ -33,10 +35,16 @@ CleverTapValue::Dictionary ServiceDictionary(int entries) {
   dictionary.reserve(static_cast<std::size_t>(entries));
   for (int i = 0; i < entries; ++i) {
     CleverTapValue::Dictionary entry;
-    entry.emplace_back("isEnabled", CleverTapValue(i % 2 == 0));
-    entry.emplace_back("order", CleverTapValue(static_cast<std::int64_t>(i)));
-    entry.emplace_back("title", CleverTapValue("Entry " + std::to_string(i)));
-    dictionary.emplace_back("entry" + std::to_string(i), CleverTapValue(std::move(entry)));
+    entry.reserve(3);
+    // Each value made in its place: gcc 12 at -O2 takes the move of a temporary value's variant
+    // for a read of an uninitialised pointer.
+    entry.emplace_back(std::piecewise_construct, std::forward_as_tuple("isEnabled"), std::forward_as_tuple(i % 2 == 0));
+    entry.emplace_back(std::piecewise_construct, std::forward_as_tuple("order"),
+                       std::forward_as_tuple(static_cast<std::int64_t>(i)));
+    entry.emplace_back(std::piecewise_construct, std::forward_as_tuple("title"),
+                       std::forward_as_tuple("Entry " + std::to_string(i)));
+    dictionary.emplace_back(std::piecewise_construct, std::forward_as_tuple("entry" + std::to_string(i)),
+                            std::forward_as_tuple(std::move(entry)));
   }
   return dictionary;
 }
