@@ -70,7 +70,10 @@ Engine::Task<void> LeagueJoinPresenter::JoinLeagueAsync(std::int64_t leagueId) {
     if (left) _league->Reset();
     else if (auto view = _view()) view->DidFailToLeaveLeague();
   }
-  const auto joined = co_await ExecuteAsync(leagueId != 0 ? _joinByIdAction->ProcessAsync(leagueId) : _joinAction->ProcessAsync());
+  // The join is made before it is awaited: gcc 12 runs both arms of a conditional inside co_await
+  // and destroys their temporaries twice.
+  Engine::Task<LeaguePtr> join = leagueId != 0 ? _joinByIdAction->ProcessAsync(leagueId) : _joinAction->ProcessAsync();
+  const auto joined = co_await ExecuteAsync(std::move(join));
   if (!joined)
     if (auto view = _view()) view->DidFailToJoinLeague();
   co_await ClaimJoinRewardsAsync();
@@ -92,9 +95,12 @@ Engine::Task<void> LeagueJoinPresenter::ClaimJoinRewardsAsync() {
     co_return;
   }
   const auto franchise = _franchise->current();
+  // Made before it is awaited, as the join is.
+  Orvex::Content::UserRewardClaimInput claim{franchise ? franchise->id : 0, std::move(ids)};
+  Engine::Task<Orvex::Content::UserRewardClaimResult> claiming = _rewardClaimAction->ProcessAsync(std::move(claim));
   bool restart = false;
   co_await ExecuteAsync(
-      _rewardClaimAction->ProcessAsync({franchise ? franchise->id : 0, std::move(ids)}),
+      std::move(claiming),
       [&restart](const Orvex::Content::UserRewardClaimResult& result) { restart = result.claimed || result.granted; },
       [&restart](std::exception_ptr) { restart = true; });
   if (restart) RequestRestart();
