@@ -1,18 +1,43 @@
 #include "game/leagues/presentation/StandingViewModel.h"
 
+#include <unordered_map>
+
 #include "startup/account/data/Collections.h"
 
 namespace VNT::Leagues {
+
+namespace {
+
+// The first record of each id, as the lookups by id find it; a table of thousands of rows must not
+// walk the whole list once per row.
+template <class TRecord>
+std::unordered_map<std::int64_t, std::shared_ptr<TRecord>> FirstById(const std::vector<std::shared_ptr<TRecord>>& records) {
+  std::unordered_map<std::int64_t, std::shared_ptr<TRecord>> index;
+  index.reserve(records.size());
+  for (const auto& record : records)
+    if (record) index.try_emplace(record->id, record);
+  return index;
+}
+
+template <class TRecord>
+std::shared_ptr<TRecord> Find(const std::unordered_map<std::int64_t, std::shared_ptr<TRecord>>& index, std::int64_t id) {
+  auto found = index.find(id);
+  return found == index.end() ? nullptr : found->second;
+}
+
+}  // namespace
 
 StandingViewModelList StandingViewModelMapper::MapMany(const std::vector<StandingPtr>& standings,
                                                        const std::vector<Account::FranchisePtr>& franchises,
                                                        const std::vector<Account::UserPtr>& users, std::int64_t franchiseId) {
   auto rows = std::make_shared<std::vector<StandingViewModelPtr>>();
   rows->reserve(standings.size());
+  const auto franchiseIndex = FirstById(franchises);
+  const auto userIndex = FirstById(users);
   for (const auto& standing : standings) {
-    const Account::FranchisePtr franchise =
-        standing ? Account::FranchiseCollection::GetById(franchises, standing->franchiseId) : nullptr;
-    rows->push_back(MapSingle(standing, franchise, users, franchiseId));
+    const Account::FranchisePtr franchise = standing ? Find(franchiseIndex, standing->franchiseId) : nullptr;
+    const Account::UserPtr user = franchise ? Find(userIndex, franchise->userId) : nullptr;
+    rows->push_back(MapSingle(standing, franchise, user, franchiseId));
   }
   return rows;
 }
