@@ -209,7 +209,9 @@ void StandInServer::Impl::LoadLeagueData(const std::filesystem::path& root) {
 
 void StandInServer::Impl::AddLeagueDataRoutes() {
   prefixRoutes.push_back({{"GET", "api/v1/leagues/"}, [this](const RecordedRequest& request) {
-    const auto [id, segment] = IdAndSegment(request.path, "api/v1/leagues/");
+    const auto parsed = IdAndSegment(request.path, "api/v1/leagues/");
+    const std::optional<std::int64_t> id = parsed.first;
+    const std::string segment = parsed.second;
     return WithCaller(request, [&](const std::string&, Account&) {
       if (!id) return Empty(404);
       if (auto generated = generatedLeagues.find(*id); generated != generatedLeagues.end()) {
@@ -239,7 +241,9 @@ void StandInServer::Impl::AddLeagueDataRoutes() {
   for (auto& [key, handler] : prefixRoutes) {
     if (key != RouteKey{"GET", "api/v1/franchises/"}) continue;
     handler = [this, previous = handler](const RecordedRequest& request) {
-      const auto [id, segment] = IdAndSegment(request.path, "api/v1/franchises/");
+      const auto parsed = IdAndSegment(request.path, "api/v1/franchises/");
+    const std::optional<std::int64_t> id = parsed.first;
+    const std::string segment = parsed.second;
       if (segment != "league" && segment != "leagueresults") return previous(request);
       return WithCaller(request, [&](const std::string&, Account&) {
         if (!id) return Empty(404);
@@ -265,7 +269,9 @@ void StandInServer::Impl::AddLeagueDataRoutes() {
   // A match the caller's franchise asks against an opponent, in its league's current week; the
   // schedule is not changed.
   prefixRoutes.push_back({{"POST", "api/v1/franchises/"}, [this](const RecordedRequest& request) {
-    const auto [id, segment] = IdAndSegment(request.path, "api/v1/franchises/");
+    const auto parsed = IdAndSegment(request.path, "api/v1/franchises/");
+    const std::optional<std::int64_t> id = parsed.first;
+    const std::string segment = parsed.second;
     const auto body = json::parse(request.body, nullptr, false);
     return WithCaller(request, [&](const std::string&, Account& account) {
       if (segment != "matches" || !id || !account.franchise || (*account.franchise)["id"] != *id) return Empty(404);

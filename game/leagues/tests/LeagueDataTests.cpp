@@ -8,6 +8,11 @@
 #include <vector>
 
 #include "framework/core/api/ApiExceptions.h"
+#include "framework/core/container/DependencyContainer.h"
+#include "game/leagues/bootstrap/Placeholders.h"
+#include "game/leagues/bootstrap/StandingsRegistrators.h"
+#include "game/leagues/presentation/StandingViewModel.h"
+#include "startup/account/presentation/AccountSessionVariables.h"
 #include "game/leagues/data/LeagueCacheKeys.h"
 #include "game/leagues/logic/StandingActions.h"
 #include "game/leagues/tests/LeagueTestSupport.h"
@@ -85,6 +90,50 @@ TEST_F(LeagueData, EachReadThroughAsksOnceAndHandsOutTheCachedObjectUnderItsKey)
                               "GET api/v1/franchises/41/leagueresults"}));
   EXPECT_EQ(cache->Get<LeagueRunTimerPtr>("League/12/LeagueRunTimer")->nextScheduleTimestamp, 1700090000);
   EXPECT_EQ((*cache->Get<LeagueResultList>("LeagueResult/41"))[0]->pointsScored, 410);
+}
+
+TEST_F(LeagueData, OverlappingMissesOfOneKeyBothAskTheServer) {
+  int answers = 0;
+  server.Route("GET", "api/v1/leagues/12/standings", [&answers](const Tools::RecordedRequest&) {
+    return Tools::ScriptedAnswer{.body = nlohmann::json::array({StandingJson(41, 1, 3, ++answers)}).dump()};
+  });
+  auto first = standings->GetAllInLeagueAsync(12);
+  auto second = standings->GetAllInLeagueAsync(12);
+  Await(first);
+  Await(second);
+  ASSERT_TRUE(first.IsCompletedSuccessfully() && second.IsCompletedSuccessfully());
+  EXPECT_EQ(server.RequestsTo("api/v1/leagues/12/standings").size(), 2u);
+  EXPECT_NE(first.Result(), second.Result());
+  const auto kept = cache->Get<StandingList>("League/12/Standing");
+  EXPECT_TRUE(kept == first.Result() || kept == second.Result()) << "one of the answers, whichever came last";
+}
+
+TEST_F(LeagueData, TheRegistratorsPutTheCachedSourcesTheActionsAndTheMapperUnderTheirInterfaces) {
+  auto& container = Orvex::Core::DependencyContainer::Instance();
+  container.RegisterSingleton<Orvex::Core::IApiClient>(client);
+  container.RegisterSingleton<Orvex::Core::ICache>(cache);
+  container.RegisterSingleton<Account::IFranchise>(std::make_shared<Account::FranchiseSessionVariable>());
+  container.RegisterSingleton<Account::IUser>(std::make_shared<Account::UserSessionVariable>());
+  container.Register<Account::IFranchiseViewModelMapper, Account::FranchiseViewModelMapper>(Orvex::Core::DependencyScope::Singleton);
+  container.Register<Account::IUserViewModelMapper, Account::UserViewModelMapper>(Orvex::Core::DependencyScope::Singleton);
+  VNTModesLeagueStandingsDependencyRegistrator().Register(container);
+  VNTModesLeagueDependencyRegistrator().Register(container);
+  VNTModesLeagueStandingsPresentationDependencyRegistrator().Register(container);
+  EXPECT_TRUE(std::dynamic_pointer_cast<FranchiseCachedDataSource>(container.Resolve<IFranchiseDataSource>()));
+  EXPECT_TRUE(std::dynamic_pointer_cast<LeagueMatchCachedDataSource>(container.Resolve<ILeagueMatchDataSource>()));
+  EXPECT_TRUE(std::dynamic_pointer_cast<LeagueCachedDataSource>(container.Resolve<ILeagueDataSource>()));
+  EXPECT_TRUE(std::dynamic_pointer_cast<LeagueResultCachedDataSource>(container.Resolve<ILeagueResultDataSource>()));
+  EXPECT_TRUE(std::dynamic_pointer_cast<LeagueRunTimerCachedDataSource>(container.Resolve<ILeagueRunTimerDataSource>()));
+  EXPECT_TRUE(std::dynamic_pointer_cast<UserCachedDataSource>(container.Resolve<IUserDataSource>()));
+  EXPECT_TRUE(std::dynamic_pointer_cast<StandingCachedDataSource>(container.Resolve<IStandingDataSource>()));
+  EXPECT_EQ(container.Resolve<IStandingGetAllAction>(), container.Resolve<IStandingGetAllAction>());
+  EXPECT_EQ(container.Resolve<IStandingGetAllInLeagueByFranchiseAction>(), container.Resolve<IStandingGetAllInLeagueByFranchiseAction>());
+  EXPECT_EQ(container.Resolve<IStandingViewModelMapper>(), container.Resolve<IStandingViewModelMapper>());
+  // The league source reads through the cache.
+  Serve("api/v1/leagues/12", {{"id", 12}});
+  auto source = container.Resolve<ILeagueDataSource>();
+  Await(source->GetAsync(12));
+  EXPECT_NE(cache->Get<LeaguePtr>("League/12"), nullptr);
 }
 
 TEST_F(LeagueData, JoinsSendNoBodyNoContentTypeTouchNoCacheAndAMissingLeagueIsNotFound) {
