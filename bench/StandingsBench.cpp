@@ -67,12 +67,26 @@ void StandingsViewModel(benchmark::State& state) {
   Leagues::StandingViewModelMapper mapper(
       std::make_shared<Account::FranchiseViewModelMapper>(std::make_shared<Account::FranchiseSessionVariable>()),
       std::make_shared<Account::UserViewModelMapper>(std::make_shared<Account::UserSessionVariable>()));
+  struct RowKey {
+    double percentage;
+    std::int32_t net;
+    std::uint32_t row;
+  };
+  std::vector<RowKey> keys;
+  std::vector<Leagues::StandingViewModelPtr> sorted;
   for (auto _ : state) {
     auto rows = mapper.MapMany(table.standings, table.franchises, table.users, 7005);
-    std::sort(rows->begin(), rows->end(), [](const Leagues::StandingViewModelPtr& a, const Leagues::StandingViewModelPtr& b) {
-      if (a->winningPercentage != b->winningPercentage) return a->winningPercentage > b->winningPercentage;
-      return a->totalNetScore > b->totalNetScore;
+    // Sorted by their keys taken out once: the rows are then moved into place, not chased through
+    // their pointers at every comparison.
+    keys.clear();
+    for (std::uint32_t i = 0; i < rows->size(); ++i) keys.push_back({(*rows)[i]->winningPercentage, (*rows)[i]->totalNetScore, i});
+    std::sort(keys.begin(), keys.end(), [](const RowKey& a, const RowKey& b) {
+      if (a.percentage != b.percentage) return a.percentage > b.percentage;
+      return a.net > b.net;
     });
+    sorted.clear();
+    for (const RowKey& key : keys) sorted.push_back(std::move((*rows)[key.row]));
+    rows->swap(sorted);
     std::size_t length = 0;
     for (std::size_t i = 0; i < std::min(kVisible, rows->size()); ++i) {
       const auto& row = *(*rows)[i];

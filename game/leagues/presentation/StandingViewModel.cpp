@@ -1,6 +1,6 @@
 #include "game/leagues/presentation/StandingViewModel.h"
 
-#include <unordered_map>
+#include <cstdint>
 
 #include "startup/account/data/Collections.h"
 
@@ -8,22 +8,47 @@ namespace VNT::Leagues {
 
 namespace {
 
-// The first record of each id, as the lookups by id find it; a table of thousands of rows must not
-// walk the whole list once per row.
+// The first record of each id, as the lookups by id find it: a table of thousands of rows must not
+// walk the whole list once per row. Open addressing over the list's positions, one allocation.
 template <class TRecord>
-std::unordered_map<std::int64_t, std::shared_ptr<TRecord>> FirstById(const std::vector<std::shared_ptr<TRecord>>& records) {
-  std::unordered_map<std::int64_t, std::shared_ptr<TRecord>> index;
-  index.reserve(records.size());
-  for (const auto& record : records)
-    if (record) index.try_emplace(record->id, record);
-  return index;
-}
+class FirstById {
+ public:
+  explicit FirstById(const std::vector<std::shared_ptr<TRecord>>& records) : _records(records) {
+    std::size_t capacity = 16;
+    while (capacity < records.size() * 2) capacity *= 2;
+    _mask = capacity - 1;
+    _slots.assign(capacity, 0);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+      if (!records[i]) continue;
+      for (std::size_t slot = Hash(records[i]->id);; slot = (slot + 1) & _mask) {
+        if (_slots[slot] == 0) {
+          _slots[slot] = static_cast<std::uint32_t>(i + 1);
+          break;
+        }
+        if (records[_slots[slot] - 1]->id == records[i]->id) break;  // the first one stays
+      }
+    }
+  }
 
-template <class TRecord>
-std::shared_ptr<TRecord> Find(const std::unordered_map<std::int64_t, std::shared_ptr<TRecord>>& index, std::int64_t id) {
-  auto found = index.find(id);
-  return found == index.end() ? nullptr : found->second;
-}
+  // The list's own pointer, or the empty one: no reference count changes per lookup.
+  const std::shared_ptr<TRecord>& Find(std::int64_t id) const {
+    for (std::size_t slot = Hash(id);; slot = (slot + 1) & _mask) {
+      const std::uint32_t at = _slots[slot];
+      if (at == 0) return _none;
+      if (_records[at - 1]->id == id) return _records[at - 1];
+    }
+  }
+
+ private:
+  std::size_t Hash(std::int64_t id) const {
+    return static_cast<std::size_t>((static_cast<std::uint64_t>(id) * 0x9E3779B97F4A7C15ull) >> 32) & _mask;
+  }
+
+  const std::vector<std::shared_ptr<TRecord>>& _records;
+  std::vector<std::uint32_t> _slots;
+  std::size_t _mask = 0;
+  std::shared_ptr<TRecord> _none;
+};
 
 }  // namespace
 
@@ -32,11 +57,13 @@ StandingViewModelList StandingViewModelMapper::MapMany(const std::vector<Standin
                                                        const std::vector<Account::UserPtr>& users, std::int64_t franchiseId) {
   auto rows = std::make_shared<std::vector<StandingViewModelPtr>>();
   rows->reserve(standings.size());
-  const auto franchiseIndex = FirstById(franchises);
-  const auto userIndex = FirstById(users);
+  const FirstById<Account::Franchise> franchiseIndex(franchises);
+  const FirstById<Account::User> userIndex(users);
   for (const auto& standing : standings) {
-    const Account::FranchisePtr franchise = standing ? Find(franchiseIndex, standing->franchiseId) : nullptr;
-    const Account::UserPtr user = franchise ? Find(userIndex, franchise->userId) : nullptr;
+    static const Account::FranchisePtr noFranchise;
+    static const Account::UserPtr noUser;
+    const Account::FranchisePtr& franchise = standing ? franchiseIndex.Find(standing->franchiseId) : noFranchise;
+    const Account::UserPtr& user = franchise ? userIndex.Find(franchise->userId) : noUser;
     rows->push_back(MapSingle(standing, franchise, user, franchiseId));
   }
   return rows;

@@ -116,6 +116,16 @@ TEST_F(StandingRows, TheOwnRowIsTheJoinedFranchisesIdAndAnUnlistedFranchiseGives
   ASSERT_NE((*rows)[2]->franchiseViewModel, nullptr);
   EXPECT_EQ((*rows)[2]->userViewModel, nullptr);
   EXPECT_TRUE(mapper.MapMany({}, franchises, users, 7)->empty());
+
+  // A repeated id: the first franchise and the first user of it count, as a lookup by id finds them.
+  std::vector<FranchisePtr> repeated{nullptr, Franchise(5, 30), Franchise(5, 31)};
+  const std::vector<UserPtr> owners{User(30), User(30), User(31)};
+  owners[1]->name = "second";
+  for (int i = 0; i < 40; ++i) repeated.push_back(Franchise(100 + i, 40 + i));  // past a small list
+  auto firsts = mapper.MapMany({Row(5, 1), Row(139, 2)}, repeated, owners, 0);
+  EXPECT_EQ((*firsts)[0]->userViewModel->name, "U30");
+  EXPECT_EQ((*firsts)[1]->franchiseViewModel->id, 139);
+  EXPECT_EQ((*firsts)[1]->userViewModel, nullptr);
 }
 
 }  // namespace
