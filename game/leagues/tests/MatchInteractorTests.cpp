@@ -265,29 +265,29 @@ TEST_F(Interactor, ASideNamingNoFranchiseOrMoreThanOneCandidateFailsTheCall) {
   struct Case {
     const char* name;
     nlohmann::json schedule;
-    std::function<Engine::Task<void>(MatchInteractor&)> call;
+    std::function<Engine::Task<void>(std::shared_ptr<MatchInteractor>)> call;
   };
-  auto PlayOffs = [](MatchInteractor& i) -> Engine::Task<void> { co_await i.GetPlayOffsWithParticipantsAsync(12); };
+  auto PlayOffs = [](std::shared_ptr<MatchInteractor> i) -> Engine::Task<void> { co_await i->GetPlayOffsWithParticipantsAsync(12); };
   const Case cases[] = {
       {"a week-19 match with the home side known and the away side 0", nlohmann::json::array({MatchJson(191, 19, 1, 12, 0)}), PlayOffs},
       {"a week-21 match with the home side known and the away side 0", nlohmann::json::array({MatchJson(211, 21, 1, 11, 0)}), PlayOffs},
       {"a week-22 match with the home side known and the away side 0", nlohmann::json::array({MatchJson(221, 22, 1, 11, 0)}), PlayOffs},
       {"a play-off side of another league", nlohmann::json::array({MatchJson(211, 21, 1, 11, 999)}), PlayOffs},
       {"a single match against a franchise of no league", nlohmann::json::array({MatchJson(1, 5, 1, 41, 999)}),
-       [](MatchInteractor& i) -> Engine::Task<void> { co_await i.GetMatchWithParticipantsAsync(12, 41, 5); }},
+       [](std::shared_ptr<MatchInteractor> i) -> Engine::Task<void> { co_await i->GetMatchWithParticipantsAsync(12, 41, 5); }},
       {"a listed match against a franchise of no league", nlohmann::json::array({MatchJson(1, 5, 1, 41, 999)}),
-       [](MatchInteractor& i) -> Engine::Task<void> { co_await i.GetAllMatchesWithParticipantsAsync(12, {}, {}); }},
+       [](std::shared_ptr<MatchInteractor> i) -> Engine::Task<void> { co_await i->GetAllMatchesWithParticipantsAsync(12, {}, {}); }},
       {"two matches of the franchise in one week", nlohmann::json::array({MatchJson(1, 5, 1, 41, 11), MatchJson(2, 5, 2, 12, 41)}),
-       [](MatchInteractor& i) -> Engine::Task<void> { co_await i.GetMatchWithParticipantsAsync(12, 41, 5); }},
+       [](std::shared_ptr<MatchInteractor> i) -> Engine::Task<void> { co_await i->GetMatchWithParticipantsAsync(12, 41, 5); }},
       {"two league matches of one id", nlohmann::json::array({MatchJson(1, 5, 1, 41, 11), MatchJson(1, 6, 1, 12, 41)}),
-       [](MatchInteractor& i) -> Engine::Task<void> { co_await i.GetMatchWithParticipantsAsync(12, std::int64_t{1}); }},
+       [](std::shared_ptr<MatchInteractor> i) -> Engine::Task<void> { co_await i->GetMatchWithParticipantsAsync(12, std::int64_t{1}); }},
       {"two play-off candidates at home", nlohmann::json::array({MatchJson(211, 21, 1, 11, 12), MatchJson(221, 22, 1, 11, 13)}),
-       [](MatchInteractor& i) -> Engine::Task<void> { co_await i.GetUpcomingMatchAsync(12, 11, 21); }},
+       [](std::shared_ptr<MatchInteractor> i) -> Engine::Task<void> { co_await i->GetUpcomingMatchAsync(12, 11, 21); }},
   };
   for (const auto& c : cases) {
     cache->DeleteAll();
     ServeSchedule(c.schedule);
-    auto call = Await(c.call(*interactor));
+    auto call = Await(c.call(interactor));
     ASSERT_TRUE(call.IsFaulted()) << c.name;
     EXPECT_THROW(Rethrow(call), Engine::InvalidOperationException) << c.name;
   }
