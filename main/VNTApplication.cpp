@@ -30,6 +30,8 @@
 #include "game/friends/bootstrap/FriendsModule.h"
 #include "game/friends/bootstrap/Placeholders.h"
 #include "game/leagues/bootstrap/LeaguesModule.h"
+#include "game/leagues/bootstrap/StandingsRegistrators.h"
+#include "game/leagues/screens/bootstrap/LeagueScreensModule.h"
 #include "game/leagues/bootstrap/Placeholders.h"
 #include "game/market/bootstrap/MarketModule.h"
 #include "game/match/bootstrap/MatchModule.h"
@@ -109,7 +111,9 @@ VNTApplication::VNTApplication() {
       .WithDependencyRegistrator<Progression::VNTTierPointStacksDependencyRegistrator>()       // 35
       .WithDependencyRegistrator<Orvex::Localization::OrvexLocalizationDependencyRegistrator>()  // 37
       .WithDependencyRegistrator<Modes::VNTModesCoreDependencyRegistrator>()                   // 39
+      .WithDependencyRegistrator<Leagues::VNTModesLeagueStandingsDependencyRegistrator>()      // 41
       .WithDependencyRegistrator<Leagues::VNTModesLeagueDependencyRegistrator>()               // 42
+      .WithDependencyRegistrator<Leagues::VNTModesLeagueStandingsPresentationDependencyRegistrator>()  // 45
       .WithDependencyRegistrator<Packs::VNTPacksDependencyRegistrator>()                       // 50
       .WithDependencyRegistrator<Shop::VNTConsumablesDependencyRegistrator>()                  // 53
       .WithDependencyRegistrator<Orvex::Services::OrvexMemoryDependencyRegistrator>()          // 56
@@ -160,7 +164,8 @@ VNTApplication::VNTApplication() {
       .WithGameModule<Packs::PacksModule>()
       .WithGameModule<Profile::ProfileModule>()
       .WithGameModule<Settings::SettingsModule>()
-      .WithGameModule<Match::MatchModule>();
+      .WithGameModule<Match::MatchModule>()
+      .WithGameModule<Leagues::LeagueScreensModule>();
 }
 
 }  // namespace VNT

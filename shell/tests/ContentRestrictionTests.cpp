@@ -3,7 +3,7 @@
 #include <map>
 
 #include "shell/overlays/ContextContentRestrictions.h"
-#include "game/leagues/presentation/LeagueContentRestrictions.h"
+#include "game/leagues/screens/presentation/LeagueContentRestrictions.h"
 #include "shell/tests/OverlayTestSupport.h"
 #include "game/match/presentation/MatchViewModels.h"
 #include "game/players/presentation/UserPlayerViewModel.h"

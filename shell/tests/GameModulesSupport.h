@@ -6,6 +6,7 @@
 #include "framework/core/container/DependencyContainer.h"
 #include "game/friends/bootstrap/FriendsModule.h"
 #include "game/leagues/bootstrap/LeaguesModule.h"
+#include "game/leagues/screens/bootstrap/LeagueScreensModule.h"
 #include "game/market/bootstrap/MarketModule.h"
 #include "game/match/bootstrap/MatchModule.h"
 #include "game/missions/bootstrap/MissionsModule.h"
@@ -37,7 +38,8 @@ inline std::shared_ptr<Startup::GameModules> TheGamesModules() {
       .Add<Packs::PacksModule>()
       .Add<Profile::ProfileModule>()
       .Add<Settings::SettingsModule>()
-      .Add<Match::MatchModule>();
+      .Add<Match::MatchModule>()
+      .Add<Leagues::LeagueScreensModule>();
   return modules;
 }
 

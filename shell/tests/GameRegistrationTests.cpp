@@ -6,7 +6,9 @@
 #include "startup/liveops/RemoteConfigCollection.h"
 #include "startup/liveops/presentation/PromotionTilePresenter.h"
 #include "game/training/presentation/TeamTrainingTilePresenter.h"
-#include "game/leagues/logic/LeagueActions.h"
+#include "game/leagues/bootstrap/Placeholders.h"
+#include "game/leagues/bootstrap/StandingsRegistrators.h"
+#include "game/leagues/logic/MatchInteractor.h"
 #include "game/players/logic/PlayerInteractors.h"
 
 namespace VNT::Shell {
@@ -35,6 +37,9 @@ class GameRegistratorsTest : public ShellFixture {};
 
 TEST_F(GameRegistratorsTest, PresentersPerResolveOthersOnceAndEachInterfaceOnlyOnce) {
   auto& container = DependencyContainer::Instance();
+  // The league sources the match interactor is built over.
+  Leagues::VNTModesLeagueStandingsDependencyRegistrator().Register(container);
+  Leagues::VNTModesLeagueDependencyRegistrator().Register(container);
   QVOrvexDataDependencyRegistrator().Register(container);
   QVOrvexLogicDependencyRegistrator().Register(container);
   QVOrvexPresentationDependencyRegistrator().Register(container);

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "game/packs/presentation/InventoryOverlayDefinitions.h"
-#include "game/leagues/presentation/LeagueOverlayDefinitions.h"
+#include "game/leagues/screens/presentation/LeagueOverlayDefinitions.h"
 #include "game/match/presentation/MatchOverlayDefinitions.h"
 #include "game/shop/presentation/ProductTrackOverlayDefinition.h"
 #include "shell/tests/OverlayTestSupport.h"
@@ -28,14 +28,30 @@ class Interactor final : public Leagues::IMatchInteractor {
   std::int64_t matchId = 0;
   int calls = 0;
   std::tuple<std::int64_t, std::int64_t, std::int32_t> asked{};
-  Engine::Task<Modes::MatchWithParticipants> GetMatchWithParticipantsAsync(std::int64_t leagueId, std::int64_t franchiseId,
-                                                                           std::int32_t week) override {
+  Engine::Task<Leagues::LeagueMatchParticipants> GetMatchWithParticipantsAsync(std::int64_t leagueId, std::int64_t franchiseId,
+                                                                              std::int32_t week) override {
     ++calls;
     asked = {leagueId, franchiseId, week};
-    Modes::MatchWithParticipants data;
-    data.match = std::make_shared<Modes::Match>();
+    Leagues::LeagueMatchParticipants data;
+    data.match = std::make_shared<Leagues::LeagueMatch>();
     data.match->matchId = matchId;
     co_return data;
+  }
+  // The overlays read only the match of a week.
+  Engine::Task<Leagues::LeagueMatchList> GetAllMatchesAsync(std::int64_t, std::optional<std::int64_t>,
+                                                            std::optional<std::int32_t>) override {
+    co_return nullptr;
+  }
+  Engine::Task<Leagues::LeagueMatchParticipantsList> GetAllMatchesWithParticipantsAsync(std::int64_t, std::optional<std::int64_t>,
+                                                                                        std::optional<std::int32_t>) override {
+    co_return nullptr;
+  }
+  Engine::Task<Leagues::LeagueMatchParticipants> GetUpcomingMatchAsync(std::int64_t, std::int64_t, std::int32_t) override {
+    co_return Leagues::LeagueMatchParticipants{};
+  }
+  Engine::Task<Leagues::LeagueMatchParticipantsList> GetPlayOffsWithParticipantsAsync(std::int64_t) override { co_return nullptr; }
+  Engine::Task<Leagues::LeagueMatchParticipants> GetLastMatchAsync(std::int64_t, std::int64_t) override {
+    co_return Leagues::LeagueMatchParticipants{};
   }
 };
 
@@ -46,8 +62,9 @@ class PresentationMapper final : public Match::IMatchViewModelMapper {
     model->matchId = data.match->matchId;
     return model;
   }
-  Match::MatchViewModelPtr MapSingle(const Modes::MatchWithParticipants& data, std::int32_t week, std::int64_t id) override {
-    auto model = MapSingle(data, id);
+  Match::MatchViewModelPtr MapSingle(const Leagues::LeagueMatchParticipants& data, std::int32_t week, std::int64_t) override {
+    auto model = std::make_shared<Match::MatchViewModel>();
+    model->matchId = data.match->matchId;
     model->week = week;
     return model;
   }

@@ -52,6 +52,7 @@
 #include "framework/economy/presentation/bootstrap/OrvexEconomyPresentationRegistrators.h"
 #include "framework/presentation/bootstrap/OrvexUIDependencyRegistrator.h"
 #include "game/friends/bootstrap/Placeholders.h"
+#include "game/leagues/bootstrap/StandingsRegistrators.h"
 #include "game/leagues/bootstrap/Placeholders.h"
 #include "game/market/bootstrap/Placeholders.h"
 #include "game/missions/bootstrap/Placeholders.h"
@@ -169,6 +170,7 @@ class PreloadGroupTest : public Testing::ShellFixture {
     Shop::VNTCoinStacksDependencyRegistrator().Register(c);                          // 34
     Progression::VNTTierPointStacksDependencyRegistrator().Register(c);              // 35
     Modes::VNTModesCoreDependencyRegistrator().Register(c);                          // 39
+    Leagues::VNTModesLeagueStandingsDependencyRegistrator().Register(c);             // 41
     Leagues::VNTModesLeagueDependencyRegistrator().Register(c);                      // 42
     Packs::VNTPacksDependencyRegistrator().Register(c);                              // 50
     Shop::VNTConsumablesDependencyRegistrator().Register(c);                         // 53

@@ -92,6 +92,18 @@ struct StandInServer::Impl {
     std::vector<std::int64_t> franchiseIds;
   };
 
+  // A league the data set generates at start (LeagueData.cpp): the account's franchise among 31
+  // generated ones with their owners, the whole schedule, the standings, the run timer. Not kept in
+  // the state folder: every start makes it anew.
+  struct GeneratedLeague {
+    nlohmann::ordered_json record;
+    std::vector<nlohmann::ordered_json> franchises;  // in league order, the account's among them
+    std::vector<nlohmann::ordered_json> users;       // the generated owners
+    nlohmann::ordered_json schedule = nlohmann::ordered_json::array();
+    nlohmann::ordered_json standings = nlohmann::ordered_json::array();
+    nlohmann::ordered_json runTimer;
+  };
+
   enum class ClockMode { Real, Fixed, Off };
 
   using RouteKey = std::pair<std::string, std::string>;  // method, path
@@ -125,6 +137,8 @@ struct StandInServer::Impl {
   std::int64_t nextFranchiseId = 7001;
   std::int64_t nextPreferenceId = 1;
   std::map<std::int64_t, League> leagues;
+  std::map<std::int64_t, GeneratedLeague> generatedLeagues;
+  std::map<std::int64_t, nlohmann::ordered_json> leagueResults;  // franchise id -> its past results
   std::int64_t nextLeagueId = 8001;
   std::set<std::string> refusedNames;  // lower-cased
   std::mt19937_64 random;
@@ -216,6 +230,14 @@ struct StandInServer::Impl {
   void AddLeagueRoutes();
   // Requires the lock. Moves the caller's franchise into `league` and grants the join rewards.
   ScriptedAnswer JoinLocked(Account& account, League& league);
+
+  // ---- league data (LeagueData.cpp) ------------------------------------------------------------
+
+  // server/leagues.json: the generated leagues of the ready players and their past results.
+  void LoadLeagueData(const std::filesystem::path& root);
+  // The league reads (league, schedule, standings, run timer, franchises, a franchise's league and
+  // results, the users of ids) and the match creation; after the account routes, which it extends.
+  void AddLeagueDataRoutes();
 
   // ---- the data set's content (Content.cpp) ----------------------------------------------------
 

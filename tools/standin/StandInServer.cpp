@@ -89,6 +89,7 @@ StandInServer::Impl::Impl(StandInOptions options)
   AddPlatformRoutes();
   AddAccountRoutes();
   AddLeagueRoutes();
+  AddLeagueDataRoutes();
   LoadState();
 }
 
@@ -100,6 +101,7 @@ void StandInServer::Impl::LoadDataSet() {
   LoadItemCatalogues(root);
   // The ready players, after the inventory they start with.
   LoadAccountData(root);
+  LoadLeagueData(root);
 }
 
 std::optional<std::string> StandInServer::Impl::UserOf(const RecordedRequest& request) const {

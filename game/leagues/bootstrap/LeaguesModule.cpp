@@ -1,5 +1,4 @@
 #include "game/leagues/bootstrap/LeaguesModule.h"
-#include "game/leagues/bootstrap/LeagueOverlayAssetTypes.h"
 #include "startup/modules/GameRegistrations.h"
 #include "startup/modules/Resolve.h"
 
@@ -9,6 +8,7 @@
 #include "game/leagues/data/LeagueDataSources.h"
 #include "game/leagues/logic/LeagueActions.h"
 #include "game/leagues/logic/LeagueJoinActions.h"
+#include "game/leagues/logic/MatchInteractor.h"
 #include "game/leagues/presentation/LeagueJoinPresenter.h"
 #include "game/leagues/presentation/SessionLeagueJoinViewController.h"
 
@@ -39,7 +39,6 @@ void LeaguesModule::RegisterData(Container& container) {
   auto cache = container.Resolve<Orvex::Core::ICache>();
   container.RegisterSingleton<IFranchiseFormatDataSource>(
       std::make_shared<FranchiseFormatCachedDataSource>(std::make_shared<FranchiseFormatDataSource>(apiClient), cache));
-  container.RegisterSingleton<ILeagueDataSource>(std::make_shared<LeagueDataSource>(apiClient));
 }
 
 void LeaguesModule::RegisterLogic(Container& container) {
@@ -61,7 +60,5 @@ void LeaguesModule::RegisterPreloadGroups(HandlerRegistrator* self) {
              Resolve<IStandingGetAllAction>(), Resolve<ILeagueRunTimerGetAction>()})
       .AddHandler<LeagueMapAction>();
 }
-
-void LeaguesModule::RegisterAssetTypes() { RegisterLeagueOverlayAssetTypes(); }
 
 }  // namespace VNT::Leagues

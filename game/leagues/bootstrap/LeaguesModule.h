@@ -14,7 +14,6 @@ class LeaguesModule final : public Startup::GameModule {
   void RegisterLogic(Container& container) override;
   void RegisterPresentation(Container& container) override;
   void RegisterPreloadGroups(HandlerRegistrator* self) override;
-  void RegisterAssetTypes() override;
 };
 
 }  // namespace VNT::Leagues

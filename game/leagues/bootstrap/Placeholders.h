@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "game/leagues/logic/LeagueActions.h"
+#include "game/leagues/logic/StandingActions.h"
 
 namespace VNT::Leagues {
 
@@ -25,12 +26,6 @@ class FranchiseFormatGetAllInLeagueAction final : public Orvex::Actions::Scripta
 
 class ILeagueMatchGetAllAction : public virtual Orvex::Actions::IScriptableActionInputOutput<std::int64_t, std::shared_ptr<void>> {};
 class LeagueMatchGetAllAction final : public Orvex::Actions::ScriptableActionInputOutput<std::int64_t, std::shared_ptr<void>>, public ILeagueMatchGetAllAction {
- protected:
-  Engine::Task<std::shared_ptr<void>> GenerateOutputAsync(std::int64_t) override { return Engine::Task<std::shared_ptr<void>>::FromResult(nullptr); }
-};
-
-class IStandingGetAllAction : public virtual Orvex::Actions::IScriptableActionInputOutput<std::int64_t, std::shared_ptr<void>> {};
-class StandingGetAllAction final : public Orvex::Actions::ScriptableActionInputOutput<std::int64_t, std::shared_ptr<void>>, public IStandingGetAllAction {
  protected:
   Engine::Task<std::shared_ptr<void>> GenerateOutputAsync(std::int64_t) override { return Engine::Task<std::shared_ptr<void>>::FromResult(nullptr); }
 };
@@ -96,7 +91,7 @@ class ILeagueMatchStaticsViewModelMapper {
 };
 class LeagueMatchStaticsViewModelMapper final : public ILeagueMatchStaticsViewModelMapper {};
 
-// Registers the placeholder actions above as singletons.
+// The league's six cached sources, then the league actions (the placeholders above among them).
 class VNTModesLeagueDependencyRegistrator : public Orvex::Core::IOrvexDependencyRegistrator {
  public:
   void Register(Orvex::Core::DependencyContainer& container) override;

@@ -1,7 +1,9 @@
 #pragma once
-// A franchise's place in its league: its play-off format entry and its standing. Least form.
+// A franchise's place in its league: its play-off format entry (least form) and its standing.
 #include <cstdint>
 #include <memory>
+
+#include "game/leagues/data/Standing.h"
 
 namespace VNT::Leagues {
 
@@ -11,12 +13,5 @@ struct FranchiseFormat {
   bool isEliminated = false;
 };
 using FranchiseFormatPtr = std::shared_ptr<FranchiseFormat>;
-
-struct Standing {
-  std::int64_t leagueId = 0;
-  std::int64_t franchiseId = 0;
-  std::int32_t seed = 0;  // 1 = first seed
-};
-using StandingPtr = std::shared_ptr<Standing>;
 
 }  // namespace VNT::Leagues

@@ -6,9 +6,4 @@ Engine::Task<LeaguePtr> LeagueGetByFranchiseAction::GenerateOutputAsync(std::int
   return Engine::Task<LeaguePtr>::FromResult(LeaguePtr{});
 }
 
-Engine::Task<Modes::MatchWithParticipants> MatchInteractor::GetMatchWithParticipantsAsync(std::int64_t, std::int64_t,
-                                                                                          std::int32_t) {
-  return Engine::Task<Modes::MatchWithParticipants>::FromResult(Modes::MatchWithParticipants{});
-}
-
 }  // namespace VNT::Leagues

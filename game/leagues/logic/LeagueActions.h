@@ -1,8 +1,7 @@
 #pragma once
 // The leagues' actions other modules run. Least forms: the franchise's league (answers no league,
-// sends nothing), the league preload group run with a league id, and the match interactor (no
-// match). Contracts only: a franchise's format entry and standing in a league (none when the
-// server has no entry).
+// sends nothing) and the league preload group run with a league id. Contracts only: a franchise's
+// format entry and standing in a league (none when the server has no entry).
 #include <cstdint>
 #include <tuple>
 
@@ -11,7 +10,6 @@
 #include "framework/actions/ScriptableActionGroup.h"
 #include "game/leagues/data/League.h"
 #include "game/leagues/data/LeagueStandings.h"
-#include "game/modes/logic/MatchActions.h"
 
 namespace VNT::Leagues {
 
@@ -34,20 +32,5 @@ class IFranchiseFormatGetAllInLeagueByFranchiseAction
     : public virtual Orvex::Actions::IScriptableActionInputOutput<LeagueFranchiseInput, FranchiseFormatPtr> {};
 class IStandingGetAllInLeagueByFranchiseAction
     : public virtual Orvex::Actions::IScriptableActionInputOutput<LeagueFranchiseInput, StandingPtr> {};
-
-class IMatchInteractor {
- public:
-  virtual ~IMatchInteractor() = default;
-  // The franchise's league match of `week` with its participants; `match` none when there is none.
-  virtual Engine::Task<Modes::MatchWithParticipants> GetMatchWithParticipantsAsync(std::int64_t leagueId,
-                                                                                   std::int64_t franchiseId,
-                                                                                   std::int32_t week) = 0;
-};
-
-class MatchInteractor final : public IMatchInteractor {
- public:
-  Engine::Task<Modes::MatchWithParticipants> GetMatchWithParticipantsAsync(std::int64_t leagueId, std::int64_t franchiseId,
-                                                                           std::int32_t week) override;
-};
 
 }  // namespace VNT::Leagues

@@ -58,6 +58,8 @@ class LeagueJoinTest : public Orvex::Content::Testing::InventoryServerTest {
     container.Register<ILeagueJoinAction, LeagueJoinAction>(Orvex::Core::DependencyScope::Singleton);
     container.Register<ILeagueJoinByIdAction, LeagueJoinByIdAction>(Orvex::Core::DependencyScope::Singleton);
     module.RegisterData(container);
+    container.RegisterSingleton<ILeagueDataSource>(
+        std::make_shared<LeagueCachedDataSource>(std::make_shared<LeagueDataSource>(client), cache));
     module.RegisterPresentation(container);
     auto rewards = Get<Orvex::Content::IRewardViewModelCollection>();
     for (auto [id, tag] : {std::pair{10, "Objective:Tier"}, std::pair{16, "League:Joined"}}) {

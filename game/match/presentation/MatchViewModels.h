@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "framework/presentation/binding/IBindable.h"
+#include "game/leagues/logic/MatchInteractor.h"
 #include "game/modes/logic/MatchActions.h"
 
 namespace VNT::Match {
@@ -21,7 +22,8 @@ class IMatchViewModelMapper {
  public:
   virtual ~IMatchViewModelMapper() = default;
   virtual MatchViewModelPtr MapSingle(const Modes::MatchWithParticipants& data, std::int64_t franchiseId) = 0;
-  virtual MatchViewModelPtr MapSingle(const Modes::MatchWithParticipants& data, std::int32_t currentWeek,
+  // A league match seen from the franchise in the league's current week.
+  virtual MatchViewModelPtr MapSingle(const Leagues::LeagueMatchParticipants& data, std::int32_t currentWeek,
                                       std::int64_t franchiseId) = 0;
 };
 

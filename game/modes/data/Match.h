@@ -1,16 +1,17 @@
 #pragma once
-// A played or scheduled match as the game modes read it, and the duel form of it. Only what the
-// shell reads so far; the modes' issues complete the records in place.
+// A played or scheduled season-mode match as the game modes read it (a BaseMatch with its mode),
+// and the duel form of it. Only what the shell reads so far beside the base; the modes' issues
+// complete the records in place. The duel form stays a Match (so the duel reads can hand it where
+// a match goes) until the friend-duel data replaces it.
 #include <cstdint>
 #include <memory>
 
+#include "game/modes/data/BaseMatch.h"
 #include "game/modes/data/MatchMode.h"
 
 namespace VNT::Modes {
 
-struct Match {
-  virtual ~Match() = default;
-  std::int64_t matchId = 0;  // 0 when there is no match
+struct Match : BaseMatch {
   MatchMode mode = MatchMode::Unknown;
 };
 using MatchPtr = std::shared_ptr<Match>;

@@ -1,7 +1,7 @@
-#include "game/leagues/bootstrap/LeagueOverlayAssetTypes.h"
+#include "game/leagues/screens/bootstrap/LeagueOverlayAssetTypes.h"
 
-#include "game/leagues/presentation/LeagueContentRestrictions.h"
-#include "game/leagues/presentation/LeagueOverlayDefinitions.h"
+#include "game/leagues/screens/presentation/LeagueContentRestrictions.h"
+#include "game/leagues/screens/presentation/LeagueOverlayDefinitions.h"
 #include "framework/core/config/ConfigAssetRegistry.h"
 
 namespace VNT::Leagues {

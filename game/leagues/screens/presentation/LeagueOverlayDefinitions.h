@@ -22,6 +22,7 @@
 #include "framework/core/storage/PlayerPrefWrapper.h"
 #include "framework/presentation/navigation/OverlayDefinition.h"
 #include "game/leagues/logic/LeagueActions.h"
+#include "game/leagues/logic/MatchInteractor.h"
 #include "game/leagues/presentation/LeagueViewModel.h"
 #include "game/match/presentation/MatchViewModels.h"
 

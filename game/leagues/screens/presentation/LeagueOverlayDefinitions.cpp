@@ -1,4 +1,4 @@
-#include "game/leagues/presentation/LeagueOverlayDefinitions.h"
+#include "game/leagues/screens/presentation/LeagueOverlayDefinitions.h"
 
 #include <tuple>
 
@@ -76,7 +76,7 @@ Engine::Task<bool> LeagueMatchExperienceOverlayDefinition::ShouldShow() {
   if (!league) co_return false;
   if (_playerPrefWrapper->GetInt(GetPlayerPrefKey()) == 1) co_return false;
   const std::int64_t franchiseId = FranchiseId(_franchise);
-  const Modes::MatchWithParticipants data =
+  const Leagues::LeagueMatchParticipants data =
       co_await _matchInteractor->GetMatchWithParticipantsAsync(league->id, franchiseId, league->week - 1);
   if (!data.match || data.match->matchId == 0) co_return false;
   parameters->Clear();

@@ -1,4 +1,4 @@
-#include "game/leagues/presentation/LeagueContentRestrictions.h"
+#include "game/leagues/screens/presentation/LeagueContentRestrictions.h"
 
 #include "startup/overlays/ContentRestrictionContext.h"
 #include "engine/content/AssetReader.h"

@@ -1,0 +1,15 @@
+#pragma once
+// The league screens' entry in the start-up: the asset types of the league overlay definitions and
+// content restrictions. The screens sit above both the league data and the match presentation, so
+// they are a module of their own.
+#include "startup/modules/GameModule.h"
+
+namespace VNT::Leagues {
+
+class LeagueScreensModule final : public Startup::GameModule {
+ public:
+  std::string_view Name() const override { return "LeagueScreens"; }
+  void RegisterAssetTypes() override;
+};
+
+}  // namespace VNT::Leagues
