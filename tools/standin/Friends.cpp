@@ -94,7 +94,10 @@ void StandInServer::Impl::AddFriendRoutes(const std::filesystem::path& root) {
     auto bad = [&](const std::string& what) {
       return Engine::InvalidOperationException("Stand-in data set: " + file.string() + ": " + what);
     };
-    for (const auto& player : data.value("accounts", nlohmann::ordered_json::array())) {
+    const auto players = data.value("accounts", nlohmann::ordered_json::array());
+    const auto friendLists = data.value("friends", nlohmann::ordered_json::object());
+    const auto requestList = data.value("requests", nlohmann::ordered_json::array());
+    for (const auto& player : players) {
       const std::string username = player.value("username", "");
       if (username.empty() || !player.contains("user") || !player.contains("franchise")) throw bad("an account needs a username, a user and a franchise");
       Account& account = AccountNamed(username);
@@ -108,10 +111,10 @@ void StandInServer::Impl::AddFriendRoutes(const std::filesystem::path& root) {
       if (!name.is_string() || !accounts.count(name.get<std::string>())) throw bad("no account " + name.dump());
       return name.get<std::string>();
     };
-    for (const auto& [owner, list] : data.value("friends", nlohmann::ordered_json::object()).items())
+    for (const auto& [owner, list] : friendLists.items())
       for (const auto& other : list) state.friendships.push_back({state.nextFriendshipId++, known(owner), known(other)});
     const std::int64_t now = NowLocked();
-    for (const auto& request : data.value("requests", nlohmann::ordered_json::array()))
+    for (const auto& request : requestList)
       state.requests.push_back({state.nextRequestId++, known(request.at("from")), known(request.at("to")),
                                 now + request.value("expiresIn", kRequestSeconds)});
   }

@@ -45,14 +45,15 @@ TEST_F(FriendActionTest, EveryCompletedChangeIsAnnouncedAlsoWithoutAnOutput) {
   Answer("DELETE", "api/v1/user/friends/receivedrequests/64", "");
   Answer("POST", "api/v1/user/friends/sentrequests", R"({"id": 70, "user": {"id": 14}})");
 
-  EXPECT_EQ(Result(Get<IFriendDeleteAction>()->ProcessAsync({kUser, 1})), nullptr) << "answered 204: not done";
   EXPECT_EQ(Who(Result(Get<IFriendDeleteAction>()->ProcessAsync({kUser, 2}))), "41");
+  EXPECT_EQ(Result(Get<IFriendDeleteAction>()->ProcessAsync({kUser, 1})), nullptr) << "answered 204: not done";
   EXPECT_EQ(Who(Result(Get<IFriendRequestAcceptAction>()->ProcessAsync({kUser, 31}))), "2207");
   EXPECT_EQ(Who(Result(Get<IFriendRequestRejectAction>()->ProcessAsync(64))), "64");
   EXPECT_EQ(Who(Result(Get<IFriendRequestCreateAction>()->ProcessAsync({kUser, 14}))), "70");
-  EXPECT_EQ(messages->lines, (Strings{"deleted:none", "deleted:41", "created:2207", "request rejected:64", "request created:70"}));
+  EXPECT_EQ(messages->lines, (Strings{"deleted:41", "deleted:none", "created:2207", "request rejected:64", "request created:70"}));
   // A failed run announces nothing.
   messages->lines.clear();
+  server.ClearScripts();
   Answer("POST", "api/v1/user/friends/sentrequests", R"({"code":"friendrequest-alreadypending"})", 400);
   EXPECT_FALSE(Await(Get<IFriendRequestCreateAction>()->ProcessAsync({kUser, 14})).IsCompletedSuccessfully());
   EXPECT_TRUE(messages->lines.empty());

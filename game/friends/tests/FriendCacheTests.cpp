@@ -71,6 +71,7 @@ TEST_F(FriendCacheTest, AnAcceptanceAddsTheFriendForAMinuteAndTakesTheRequestOut
   // is read from the server to take the request out.
   cache->DeleteAll();
   server.ClearRecord();
+  server.ClearScripts();
   Answer("POST", "api/v1/user/friends/receivedrequests/accept", R"({"id": 78, "user": {"id": 2208}})");
   ASSERT_NE(Result(requests->AcceptRequestAsync(kUser, 32)), nullptr);
   EXPECT_EQ(UserIds(CachedFriends(kUser)), (std::vector<std::int64_t>{2208}));

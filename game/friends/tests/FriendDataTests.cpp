@@ -148,7 +148,7 @@ TEST(FriendRecordTest, AFriendIsItsUserAndARequestItsId) {
   EXPECT_EQ(*r, *later) << "by id alone";
   EXPECT_EQ(std::hash<FriendRequest>()(*r), std::hash<FriendRequest>()(*later));
   EXPECT_NE(*r, *next);
-  EXPECT_EQ(FriendSuggestion{.id = 3}, FriendSuggestion{.id = 3, .user = UserWithId(8)});
+  EXPECT_TRUE((FriendSuggestion{.id = 3} == FriendSuggestion{.id = 3, .user = UserWithId(8)}));
 }
 
 TEST(FriendRecordTest, NestedUsersAndFranchisesMayBeMissingOrNull) {

@@ -106,7 +106,7 @@ class FriendPreloadTest : public FriendsTest {
 
 TEST_F(FriendPreloadTest, TheFriendsArriveBeforeTheReceivedRequestsAreAskedAndBothStayCached) {
   // A slow friend list: asked together, the received requests would arrive first.
-  server.Script("GET", friendsPath, [this](const RecordedRequest&) {
+  server.Script("GET", friendsPath, [](const RecordedRequest&) {
     std::this_thread::sleep_for(std::chrono::milliseconds(150));
     return ScriptedAnswer{.body = R"([{"id": 9001, "user": {"id": 1002}}])"};
   });
