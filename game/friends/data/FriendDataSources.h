@@ -1,5 +1,5 @@
 #pragma once
-// The friends' server data: the two data-source contracts and their server forms, each over
+// The friends' server data sources (contracts: IFriendDataSources.h), each over
 // IApiClient (paths relative to the endpoint; the ids go into paths in decimal, bodies are written
 // by the JSON writer with exactly these keys, numbers as numbers):
 //
@@ -29,29 +29,9 @@
 
 #include "engine/async/Task.h"
 #include "framework/core/api/BaseApiDataSource.h"
-#include "game/friends/data/Friend.h"
+#include "game/friends/data/IFriendDataSources.h"
 
 namespace VNT::Friends {
-
-class IFriendDataSource {
- public:
-  virtual ~IFriendDataSource() = default;
-  virtual Engine::Task<FriendList> GetAllFriendsAsync(std::int64_t userId) = 0;
-  virtual Engine::Task<bool> DeleteFriendAsync(std::int64_t ownUserId, std::int64_t friendId) = 0;
-  virtual Engine::Task<FriendPtr> ForceAddFriendAsync(std::int64_t ownUserId, std::int64_t friendId, std::string friendToken) = 0;
-  virtual Engine::Task<std::string> GenerateFriendTokenAsync() = 0;
-};
-
-class IFriendRequestDataSource {
- public:
-  virtual ~IFriendRequestDataSource() = default;
-  virtual Engine::Task<FriendRequestList> GetAllSentRequestsAsync() = 0;
-  virtual Engine::Task<FriendRequestList> GetAllReceivedRequestsAsync() = 0;
-  virtual Engine::Task<FriendRequestPtr> CreateRequestAsync(std::int64_t userId, std::int64_t friendUserId) = 0;
-  virtual Engine::Task<FriendPtr> AcceptRequestAsync(std::int64_t userId, std::int64_t requestId) = 0;
-  virtual Engine::Task<bool> RejectRequestAsync(std::int64_t requestId) = 0;
-  virtual Engine::Task<bool> CancelRequestAsync(std::int64_t requestId) = 0;
-};
 
 class FriendDataSource final : public Orvex::Core::BaseApiDataSource, public IFriendDataSource {
  public:

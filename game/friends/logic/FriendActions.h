@@ -34,7 +34,7 @@
 
 #include "framework/actions/ScriptableAction.h"
 #include "framework/core/container/ServiceInstance.h"
-#include "game/friends/data/FriendDataSources.h"
+#include "game/friends/data/IFriendDataSources.h"
 #include "game/friends/logic/FriendMessages.h"
 
 namespace VNT::Account {

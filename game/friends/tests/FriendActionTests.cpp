@@ -1,7 +1,11 @@
 // The friend actions with the module's handlers against the stand-in: the records a deletion or
 // rejection needs, the cancellation that goes on without one, the mutual add and its validator,
 // the messages (also without an output), and two accounts that befriend each other.
+#include <filesystem>
+#include <fstream>
+
 #include "engine/base/Exceptions.h"
+#include "framework/core/api/ApiExceptions.h"
 #include "game/friends/tests/FriendsTestSupport.h"
 
 namespace VNT::Friends::Testing {
@@ -167,6 +171,67 @@ TEST_F(FriendActionTest, TwoAccountsBecomeFriendsByRequestOrByInvite) {
   const FriendPtr invited = Result(coachFriends.ForceAddFriendAsync(coachId, ready, token));
   ASSERT_NE(invited, nullptr);
   EXPECT_EQ(invited->user->id, ready);
+}
+
+}  // namespace
+}  // namespace VNT::Friends::Testing
+
+namespace VNT::Friends::Testing {
+namespace {
+
+// The server's limits, from its settings: one pending request and one friend per account here.
+TEST(FriendLimitTest, TheServerRefusesRequestsAndAcceptancesPastItsLimitsWithACode) {
+  Engine::Testing::EngineHarness engine;
+  namespace fs = std::filesystem;
+  const fs::path data = fs::path(engine.PersistentPath()) / "standin-data";
+  fs::create_directories(data / "get/api/v1/configuration");
+  fs::create_directories(data / "accounts");
+  std::ofstream(data / "get/api/v1/configuration/settings.json")
+      << R"([{"id": 3, "name": "MaxFriends", "value": 1}, {"id": 4, "name": "MaxFriendRequests", "value": 1}])";
+  std::ofstream(data / "accounts/friends.json") << R"({"accounts": [
+      {"username": "a", "user": {"name": "A"}, "franchise": {"name": "FA"}},
+      {"username": "b", "user": {"name": "B"}, "franchise": {"name": "FB"}},
+      {"username": "c", "user": {"name": "C"}, "franchise": {"name": "FC"}}]})";
+  Tools::StandInServer server({.clientId = "vnt-test", .clientSecret = "test-secret", .dataDirectory = data.string()});
+  for (const char* name : {"a", "b", "c"}) server.AddAccount(name, "pw");
+  server.Start();
+  auto signedIn = [&](const std::string& name) {
+    auto client = Orvex::Core::ApiClient::Create(
+        "vnt-test", "test-secret", server.BaseUrl(), 1,
+        std::make_shared<Orvex::Core::TokenDataSource>(std::make_shared<Orvex::Core::PlayerPrefWrapper>()),
+        std::make_shared<Orvex::Core::ApiRequestFactory>(), std::make_shared<Orvex::Core::MessageBus>(), "u");
+    auto token = client->AuthenticateAsync(name, "pw");
+    EXPECT_TRUE(engine.PumpUntil([&] { return token.IsCompleted(); }));
+    return std::make_shared<FriendRequestDataSource>(client);
+  };
+  auto outcome = [&](auto task) -> std::string {
+    EXPECT_TRUE(engine.PumpUntil([&] { return task.IsCompleted(); }));
+    if (task.IsCompletedSuccessfully()) return "ok";
+    try {
+      (void)task.Result();
+    } catch (const Orvex::Core::ApiValidationException& e) {
+      return e.errorCode().value_or("");
+    } catch (...) {
+    }
+    return "other";
+  };
+  auto a = signedIn("a"), b = signedIn("b"), c = signedIn("c");
+  // Without ready players the data set's accounts are numbered from 1001 in its order.
+  const std::int64_t idA = 1001, idB = 1002, idC = 1003;
+  EXPECT_EQ(outcome(a->CreateRequestAsync(idA, idB)), "ok");
+  EXPECT_EQ(outcome(a->CreateRequestAsync(idA, idC)), "friendrequest-limitreached");
+  EXPECT_EQ(outcome(b->CreateRequestAsync(idB, idA)), "friendrequest-alreadypending") << "pending the other way";
+  EXPECT_EQ(outcome(a->CreateRequestAsync(idA, idA)), "friendrequest-self");
+  auto received = b->GetAllReceivedRequestsAsync();
+  ASSERT_TRUE(engine.PumpUntil([&] { return received.IsCompleted(); }));
+  ASSERT_EQ(Ids(received.Result()).size(), 1u);
+  EXPECT_EQ(outcome(b->AcceptRequestAsync(idB, (*received.Result())[0]->id)), "ok");
+  EXPECT_EQ(outcome(a->CreateRequestAsync(idA, idB)), "friendrequest-alreadyfriends");
+  EXPECT_EQ(outcome(c->CreateRequestAsync(idC, idA)), "ok");
+  auto toA = a->GetAllReceivedRequestsAsync();
+  ASSERT_TRUE(engine.PumpUntil([&] { return toA.IsCompleted(); }));
+  ASSERT_EQ(Ids(toA.Result()).size(), 1u);
+  EXPECT_EQ(outcome(a->AcceptRequestAsync(idA, (*toA.Result())[0]->id)), "friends-limitreached");
 }
 
 }  // namespace
