@@ -29,8 +29,8 @@ namespace VNT::Friends {
 
 struct Friend {
   std::int64_t id = 0;
-  Account::UserPtr user;
-  Account::FranchisePtr franchise;
+  Account::UserPtr user{};
+  Account::FranchisePtr franchise{};
 
   bool operator==(const Friend& other) const noexcept {
     if (this == &other) return true;
@@ -44,8 +44,8 @@ using FriendList = std::shared_ptr<std::vector<FriendPtr>>;
 struct FriendRequest {
   std::int64_t id = 0;
   std::int64_t expirationTimestamp = 0;  // Unix seconds
-  Account::UserPtr user;
-  Account::FranchisePtr franchise;
+  Account::UserPtr user{};
+  Account::FranchisePtr franchise{};
 
   bool operator==(const FriendRequest& other) const noexcept { return id == other.id; }
 };
@@ -54,10 +54,10 @@ using FriendRequestList = std::shared_ptr<std::vector<FriendRequestPtr>>;
 
 struct FriendSuggestion {
   std::int64_t id = 0;  // the league provider leaves it 0
-  Account::UserPtr user;
-  Account::FranchisePtr franchise;
+  Account::UserPtr user{};
+  Account::FranchisePtr franchise{};
   // Provider-specific data (the league provider keeps its leaderboard entry under "entry").
-  Orvex::Core::Dictionary context;
+  Orvex::Core::Dictionary context{};
 
   bool operator==(const FriendSuggestion& other) const noexcept { return id == other.id; }
 };
