@@ -1,6 +1,7 @@
 // The game-server client's decode path (DecodeJsonAs<T>, DecodeDynamic) for every server model
-// built so far (the account's users, franchises and preferences and the league a join answers,
-// one by one and as lists), and the readers of its error bodies, on any answer text. The economy's models (currencies, settings,
+// built so far (the account's users, franchises and preferences, the league a join answers, the
+// friends and friend requests with their nested users and franchises, one by one and as lists;
+// the friend token is the plain text answer), and the readers of its error bodies, on any answer text. The economy's models (currencies, settings,
 // balances, cycles, products with prices, entities and limit, the sale answer, store payments,
 // limited-product purchases) decode as lists of shared records and as the optional records "no
 // cycle" and "no payment" arrive as; an optional is empty only for null.
@@ -32,6 +33,7 @@
 #include "framework/economy/data/ProductTrack.h"
 #include "framework/economy/data/UserProductPurchase.h"
 #include "fuzz/FuzzSupport.h"
+#include "game/friends/data/Friend.h"
 #include "game/leagues/data/League.h"
 
 namespace {
@@ -109,6 +111,25 @@ void DecodeEconomy(std::string_view text) {
   if (payment && *payment) FUZZ_CHECK(*shared && **shared == **payment);
 }
 
+// The friends' records: the nested user and franchise each absent, null or a record; equal records
+// hash alike, and each record equals itself.
+template <class TRecord>
+void DecodeFriendRecord(std::string_view text) {
+  DecodeRecord<TRecord>(text);
+  if (const auto list = Decode<std::shared_ptr<std::vector<std::shared_ptr<TRecord>>>>(text)) {
+    if (!*list) return;
+    const std::shared_ptr<TRecord>* previous = nullptr;
+    for (const auto& record : **list) {
+      if (!record) continue;
+      FUZZ_CHECK(*record == *record);
+      if (record->user) (void)record->user->name.size();
+      if (record->franchise) (void)record->franchise->name.size();
+      if (previous && **previous == *record) FUZZ_CHECK(std::hash<TRecord>()(**previous) == std::hash<TRecord>()(*record));
+      previous = &record;
+    }
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
@@ -133,6 +154,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   DecodeRecord<VNT::Account::Franchise>(text);
   DecodeRecord<VNT::Account::UserPreference>(text);
   DecodeRecord<VNT::Leagues::League>(text);
+  DecodeFriendRecord<VNT::Friends::Friend>(text);
+  DecodeFriendRecord<VNT::Friends::FriendRequest>(text);
   (void)Decode<std::shared_ptr<Claim>>(text);
   const auto dynamic = Decode<nlohmann::ordered_json>(text);
   FUZZ_CHECK(dynamic.has_value() == Fuzz::Run<JsonException>("DecodeDynamic", [&] { (void)DecodeDynamic(text); }));

@@ -28,6 +28,7 @@
 #include "framework/content/entities/OrvexEntitiesDependencyRegistrator.h"
 #include "framework/content/rewards/OrvexRewardsRegistrators.h"
 #include "game/friends/bootstrap/FriendsModule.h"
+#include "game/friends/bootstrap/FriendsRegistrators.h"
 #include "game/friends/bootstrap/Placeholders.h"
 #include "game/leagues/bootstrap/LeaguesModule.h"
 #include "game/leagues/bootstrap/StandingsRegistrators.h"
@@ -145,6 +146,7 @@ VNTApplication::VNTApplication() {
       .WithScriptableActionBuilder<Orvex::Content::OrvexCollectiblesPresentationScriptableActionHandlerRegistrator>()  // 13
       .WithScriptableActionBuilder<Shop::VNTCollectiblesScriptableActionHandlerRegistrator>()  // 14
       .WithScriptableActionBuilder<Shop::VNTCoinStacksScriptableActionHandlerRegistrator>()    // 15
+      .WithScriptableActionBuilder<Friends::VNTSocialFriendsScriptableActionHandlerRegistrator>()  // 28
       .WithScriptableActionBuilder<Shell::VNTScriptableActionHandlerRegistrator>()             // 30
       .WithScriptableActionBuilder<Orvex::Localization::OrvexLocalizationsScriptableActionHandlerRegistrator>()  // 39
       .WithScriptableActionBuilder<LiveOps::VNTAppsFlyerScriptableActionHandlerRegistrator>()  // 40

@@ -15,6 +15,7 @@
 #include "framework/content/entities/OrvexEntitiesDependencyRegistrator.h"
 #include "framework/content/rewards/OrvexRewardsRegistrators.h"
 #include "framework/content/segmentation/OrvexSegmentationDependencyRegistrator.h"
+#include "game/friends/bootstrap/FriendsRegistrators.h"
 #include "game/friends/bootstrap/Placeholders.h"
 #include "game/leagues/bootstrap/Placeholders.h"
 #include "game/leagues/presentation/LeagueViewModel.h"
@@ -79,6 +80,7 @@ class LoadScreenTest : public Testing::ShellFixture {
     Modes::VNTModesCoreDependencyRegistrator().Register(container);
     Market::VNTMarketDependencyRegistrator().Register(container);
     Playbook::VNTPlaybookDependencyRegistrator().Register(container);
+    Friends::VNTSocialFriendsDependencyRegistrator().Register(container);
     VNTDependencyRegistrator().Register(container);
     QVOrvexPresentationDependencyRegistrator().Register(container);
     SignInReadyPlayer();
@@ -132,9 +134,12 @@ TEST_F(LoadScreenTest, StepsRunInOrderBetweenTheTwoMessages) {
   EXPECT_EQ(league->current(), nullptr);
   EXPECT_EQ(leagueEvents, 0);
   // The server work of the built steps, in the table's order: version and segmentation, then the
-  // automatic reward claim with its reads.
+  // automatic reward claim with its reads, then the friends preload (own friends, then received
+  // requests).
+  const std::string friends = "GET api/v1/users/" + std::to_string(Resolve<Account::IUser>()->current()->id) + "/friends";
   EXPECT_EQ(Paths(), (Strings{"GET api/v1/version", "GET api/v1/contentids/active", "GET api/v2/content/rewards",
-                             "GET api/v2/user/rewards", "POST api/v2/user/rewards/claim"}));
+                             "GET api/v2/user/rewards", "POST api/v2/user/rewards/claim", friends,
+                             "GET api/v1/user/friends/receivedrequests"}));
 }
 
 TEST_F(LoadScreenTest, AFranchiseInALeaguePreloadsThatLeague) {

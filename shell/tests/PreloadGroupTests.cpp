@@ -51,6 +51,7 @@
 #include "framework/economy/presentation/UserProductPurchases.h"
 #include "framework/economy/presentation/bootstrap/OrvexEconomyPresentationRegistrators.h"
 #include "framework/presentation/bootstrap/OrvexUIDependencyRegistrator.h"
+#include "game/friends/bootstrap/FriendsRegistrators.h"
 #include "game/friends/bootstrap/Placeholders.h"
 #include "game/leagues/bootstrap/StandingsRegistrators.h"
 #include "game/leagues/bootstrap/Placeholders.h"

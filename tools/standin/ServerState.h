@@ -33,6 +33,8 @@ namespace VNT::Tools {
 
 namespace internal {
 
+struct FriendsState;  // Friends.cpp
+
 inline ScriptedAnswer Empty(int status) {
   ScriptedAnswer answer;
   answer.status = status;
@@ -148,6 +150,9 @@ struct StandInServer::Impl {
   internal::EconomyCatalogue economyCatalogue;
   nlohmann::json defaultEconomy = nlohmann::json::object();
   std::map<RouteKey, std::size_t> droppedAnswers;  // answers performed but never sent
+  // (method, path with "*" for one segment): "api/v1/users/*/friends"; tried before the prefix routes.
+  std::vector<std::pair<RouteKey, AnswerCallback>> patternRoutes;
+  std::shared_ptr<internal::FriendsState> friends;
   int port = 0;
   bool started = false;
   // Last, so that it is gone before the state its handlers use.
@@ -238,6 +243,12 @@ struct StandInServer::Impl {
   // The league reads (league, schedule, standings, run timer, franchises, a franchise's league and
   // results, the users of ids) and the match creation; after the account routes, which it extends.
   void AddLeagueDataRoutes();
+
+  // ---- friends (Friends.cpp) ------------------------------------------------------------------
+
+  // The friend lists, friend tokens and friend requests between accounts, with the data set's
+  // friends of the ready player (accounts/friends.json) and the limits of the server settings.
+  void AddFriendRoutes(const std::filesystem::path& root);
 
   // ---- the data set's content (Content.cpp) ----------------------------------------------------
 

@@ -74,6 +74,22 @@ bool HasHeader(const HeaderList& headers, std::string_view name) {
                      [&](const auto& header) { return EqualsIgnoreAsciiCase(header.first, name); });
 }
 
+// The route whose "*" stands for one non-empty segment of the path, or none.
+AnswerCallback FindPatternRoute(const std::vector<std::pair<std::pair<std::string, std::string>, AnswerCallback>>& patterns,
+                                const RecordedRequest& request) {
+  for (const auto& [key, handler] : patterns) {
+    if (key.first != request.method) continue;
+    const std::string_view pattern = key.second;
+    const auto star = pattern.find('*');
+    const std::string_view head = pattern.substr(0, star), tail = pattern.substr(star + 1);
+    const std::string_view path = request.path;
+    if (path.size() <= head.size() + tail.size() || !path.starts_with(head) || !path.ends_with(tail)) continue;
+    const std::string_view segment = path.substr(head.size(), path.size() - head.size() - tail.size());
+    if (segment.find('/') == std::string_view::npos) return handler;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 StandInServer::Impl::Impl(StandInOptions options)
@@ -102,6 +118,8 @@ void StandInServer::Impl::LoadDataSet() {
   // The ready players, after the inventory they start with.
   LoadAccountData(root);
   LoadLeagueData(root);
+  // Their friends, after the players.
+  AddFriendRoutes(root);
 }
 
 std::optional<std::string> StandInServer::Impl::UserOf(const RecordedRequest& request) const {
@@ -189,6 +207,8 @@ ScriptedAnswer StandInServer::Impl::Decide(const RecordedRequest& request) {
       auto route = routes.find(key);
       if (route != routes.end()) {
         callback = route->second;
+      } else if (auto pattern = FindPatternRoute(patternRoutes, request); pattern) {
+        callback = pattern;
       } else {
         for (const auto& [prefix, handler] : prefixRoutes) {
           if (prefix.first == request.method && request.path.starts_with(prefix.second)) callback = handler;

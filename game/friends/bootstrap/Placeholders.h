@@ -2,7 +2,6 @@
 // The friends module's placeholders of what the start-up wires, until the module is built: each action answers none and sends
 // nothing, each handler does nothing. The module replaces them with its own.
 #include "framework/actions/ScriptableAction.h"
-#include "framework/core/config/IOrvexDependencyRegistrator.h"
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -58,24 +57,11 @@ class FriendSuggestionProviderCollection final : public IFriendSuggestionProvide
   std::vector<std::shared_ptr<IFriendSuggestionProvider>> _providers;
 };
 
-// Befriending an inviter: none, and no server call.
-class FriendMutualAddAction final : public Orvex::Actions::ScriptableActionInputOutput<FriendMutualAddInput, FriendPtr>,
-                                    public IFriendMutualAddAction {
- protected:
-  Engine::Task<FriendPtr> GenerateOutputAsync(FriendMutualAddInput) override { return Engine::Task<FriendPtr>::FromResult(nullptr); }
-};
-
 // View-model mappers the game's presentation registrator names.
 class IFriendDuelViewModelMapper {
  public:
   virtual ~IFriendDuelViewModelMapper() = default;
 };
 class FriendDuelViewModelMapper final : public IFriendDuelViewModelMapper {};
-
-// Registers the placeholder actions above as singletons.
-class VNTSocialFriendsDependencyRegistrator : public Orvex::Core::IOrvexDependencyRegistrator {
- public:
-  void Register(Orvex::Core::DependencyContainer& container) override;
-};
 
 }  // namespace VNT::Friends
