@@ -41,7 +41,9 @@ void UITextViewCharacterUpdater::UpdateCharacters() {
   for (int m = 0; m < 2 && m < text->materialMeshCount(); ++m) arrays[m] = &text->vertexPositions(m);
   for (const Quad& q : quads_) {
     _currentCharacterIndex = q.character;
-    auto& vertices = q.material < 2 ? *arrays[q.material] : text->vertexPositions(q.material);
+    std::vector<Engine::Vector3>* found = q.material < 2 ? arrays[q.material] : &text->vertexPositions(q.material);
+    if (found == nullptr) continue;
+    auto& vertices = *found;
     const auto at = static_cast<size_t>(q.vertex);
     if (at + 3 >= vertices.size()) continue;
     UpdateCharacterVertices(vertices[at], vertices[at + 1], vertices[at + 2], vertices[at + 3]);
