@@ -293,14 +293,18 @@ TEST_F(KeptStateTest, RaycasterHitsFollowEveryChangeBetweenAndDuringCasts) {
       for (std::size_t i = 0; i < results.size(); ++i) {
         names.push_back(results[i].gameObject->Name());
         EXPECT_EQ(results[i].index, static_cast<int>(i));
-        if (i > 0) EXPECT_GT(results[i].depth, results[i - 1].depth);
+        if (i > 0) {
+          EXPECT_GT(results[i].depth, results[i - 1].depth);
+        }
       }
       return names;
     };
     ASSERT_EQ(cast(), (std::vector<std::string>{"A", "B", "C"}));
     c.change(s);
     EXPECT_EQ(cast(), c.hits);
-    if (c.name == "moved during the cast") EXPECT_EQ(cast(), (std::vector<std::string>{"A", "C", "Far"})) << "and the next";
+    if (c.name == "moved during the cast") {
+      EXPECT_EQ(cast(), (std::vector<std::string>{"A", "C", "Far"})) << "and the next";
+    }
     DestroyImmediate(s.canvas.get());
   }
 }
