@@ -109,7 +109,27 @@ int Graphic::depth() const {
 
 // ---- Raycasting -----------------------------------------------------------------------------------
 
-bool Graphic::MayContain(const RectTransform& t, Vector2 screenPoint) const {
+namespace {
+std::uint64_t g_raycastSettingsVersion = 1;
+}  // namespace
+
+std::uint64_t Graphic::raycastSettingsVersion() noexcept { return g_raycastSettingsVersion; }
+
+void Graphic::SetRaycastTarget(bool value) {
+  if (raycastTarget_ == value) return;
+  raycastTarget_ = value;
+  ++g_raycastSettingsVersion;
+}
+
+void Graphic::SetRaycastPadding(Vector4 value) {
+  if (raycastPadding_.x == value.x && raycastPadding_.y == value.y && raycastPadding_.z == value.z &&
+      raycastPadding_.w == value.w)
+    return;
+  raycastPadding_ = value;
+  ++g_raycastSettingsVersion;
+}
+
+const Graphic::RaycastBounds& Graphic::ScreenBoundsOf(const RectTransform& t) const {
   ScreenBounds& b = screenBounds_;
   const std::uint64_t hierarchy = GameObject::HierarchyVersion(), geometry = RectTransform::geometryVersion();
   const Vector4& pad = raycastPadding_;
@@ -120,29 +140,32 @@ bool Graphic::MayContain(const RectTransform& t, Vector2 screenPoint) const {
     const Matrix4x4 m = t.localToWorldMatrix();
     const Vector3 corners[4] = {{r.xMin() + pad.x, r.yMin() + pad.y, 0}, {r.xMin() + pad.x, r.yMax() - pad.w, 0},
                                 {r.xMax() - pad.z, r.yMax() - pad.w, 0}, {r.xMax() - pad.z, r.yMin() + pad.y, 0}};
-    b.xMin = b.yMin = 1e30f;
-    b.xMax = b.yMax = -1e30f;
+    RaycastBounds& out = b.bounds;
+    out = {};
     for (const Vector3& c : corners) {
       const Vector3 p = m.MultiplyPoint3x4(c);
-      b.xMin = std::min(b.xMin, p.x);
-      b.yMin = std::min(b.yMin, p.y);
-      b.xMax = std::max(b.xMax, p.x);
-      b.yMax = std::max(b.yMax, p.y);
+      out.xMin = std::min(out.xMin, p.x);
+      out.yMin = std::min(out.yMin, p.y);
+      out.xMax = std::max(out.xMax, p.x);
+      out.yMax = std::max(out.yMax, p.y);
     }
     b.hierarchy = hierarchy;
     b.geometry = geometry;
     b.padding = pad;
   }
-  // A margin for rounding: the exact test below has the last word.
-  const float e = 1e-3f * (1 + std::max(std::fabs(screenPoint.x), std::fabs(screenPoint.y)));
-  return screenPoint.x >= b.xMin - e && screenPoint.x <= b.xMax + e && screenPoint.y >= b.yMin - e &&
-         screenPoint.y <= b.yMax + e;
+  return b.bounds;
+}
+
+Graphic::RaycastBounds Graphic::raycastBounds() const {
+  if (!raycastTarget_ || !IsActive()) return {};
+  const RectTransform* t = rectTransform();
+  return t ? ScreenBoundsOf(*t) : RaycastBounds{};
 }
 
 bool Graphic::Raycast(Vector2 screenPoint) const {
   if (!raycastTarget_ || !IsActive()) return false;
   RectTransform* t = rectTransform();
-  if (!t || !MayContain(*t, screenPoint) ||
+  if (!t || !ScreenBoundsOf(*t).MayContain(screenPoint) ||
       !RectTransformUtility::RectangleContainsScreenPoint(*t, screenPoint, raycastPadding_))
     return false;
   if (Canvas::IsHiddenByCanvas(GetGameObject())) return false;
@@ -215,6 +238,12 @@ void Graphic::Rebuild(CanvasUpdate stage) {
   }
 }
 
+void Graphic::FlushDeferredMeshWrite() const {
+  meshWriteDeferred_ = false;
+  // The mesh is the graphic's own output: writing what was deferred does not change what it is.
+  WriteDeferredMesh(const_cast<Mesh&>(mesh_));
+}
+
 void Graphic::UpdateGeometryNow() {
   UpdateGeometry();
   UpdateMaterial();
@@ -241,6 +270,7 @@ void Graphic::UpdateGeometry() {
     ~Level() { --depth; }
   } level{++g_geometryDepth};
   VertexHelper& vh = scratch.vh;
+  meshWriteDeferred_ = false;  // the rebuild replaces the mesh whole
   vh.Clear();
   Rect r = GetPixelAdjustedRect();
   if (r.width >= 0 && r.height >= 0) OnPopulateMesh(vh);

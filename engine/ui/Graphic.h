@@ -20,7 +20,9 @@
 // every ICanvasRaycastFilter on the object and above it (a canvas group that does not block stops
 // the hit; ignoreParentGroups ends the group chain), stopping above a canvas that overrides sorting.
 // The screen bounds of the padded rect are kept while the hierarchy and geometry versions stay
-// (RectTransform.h), so most misses are rejected by one rectangle test before the exact one.
+// (RectTransform.h), so most misses are rejected by one rectangle test before the exact one. A
+// raycaster keeps those bounds of all its graphics side by side (GraphicRaycaster.h), so an override
+// of Raycast may refuse more points but never accept one outside raycastBounds().
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -76,10 +78,27 @@ class Graphic : public UIBehaviour, public ICanvasElement {
 
   // ---- Raycasting --------------------------------------------------------------------------------
   bool raycastTarget() const noexcept { return raycastTarget_; }
-  void SetRaycastTarget(bool value) { raycastTarget_ = value; }
+  void SetRaycastTarget(bool value);
   Vector4 raycastPadding() const noexcept { return raycastPadding_; }
-  void SetRaycastPadding(Vector4 value) { raycastPadding_ = value; }
+  void SetRaycastPadding(Vector4 value);
   virtual bool Raycast(Vector2 screenPoint) const;
+  // The screen rectangle Raycast tests first; a point it may not contain is never a hit.
+  struct RaycastBounds {
+    float xMin = 1e30f, yMin = 1e30f, xMax = -1e30f, yMax = -1e30f;  // empty: contains nothing
+    bool MayContain(Vector2 screenPoint) const noexcept {
+      // A margin for rounding: the exact test has the last word.
+      const float ax = screenPoint.x < 0 ? -screenPoint.x : screenPoint.x;
+      const float ay = screenPoint.y < 0 ? -screenPoint.y : screenPoint.y;
+      const float e = 1e-3f * (1 + (ax > ay ? ax : ay));
+      return screenPoint.x >= xMin - e && screenPoint.x <= xMax + e && screenPoint.y >= yMin - e &&
+             screenPoint.y <= yMax + e;
+    }
+  };
+  // Empty for a graphic that takes no hits at all (not a raycast target, inactive, no rect). Valid
+  // while the hierarchy, geometry and raycast-settings versions stay.
+  RaycastBounds raycastBounds() const;
+  // Advanced by every change of any graphic's raycastTarget or raycastPadding.
+  static std::uint64_t raycastSettingsVersion() noexcept;
 
   // ---- Placement ---------------------------------------------------------------------------------
   // The nearest active, enabled canvas on this object or above; null outside a canvas.
@@ -103,8 +122,11 @@ class Graphic : public UIBehaviour, public ICanvasElement {
 
   // Rebuilds the geometry (and material state) now, whatever is dirty.
   void UpdateGeometryNow();
-  // The mesh from the last geometry rebuild.
-  const Mesh& mesh() const noexcept { return mesh_; }
+  // The mesh from the last geometry rebuild (with any vertex rewrite since, see DeferMeshWrite).
+  const Mesh& mesh() const {
+    if (meshWriteDeferred_) FlushDeferredMeshWrite();
+    return mesh_;
+  }
   // Times the mesh was rebuilt (diagnostics and tests of dirty-only rebuilds).
   int meshRebuildCount() const noexcept { return meshRebuilds_; }
 
@@ -122,7 +144,18 @@ class Graphic : public UIBehaviour, public ICanvasElement {
   // For a subclass that rewrites vertices of its last mesh in place (same vertex and index
   // counts, same triangles) instead of rebuilding it: the mesh, whether a mesh modifier took part
   // in its last rebuild, and the count to advance for such a rewrite.
-  Mesh& meshForInPlaceWrite() noexcept { return mesh_; }
+  Mesh& meshForInPlaceWrite() {
+    if (meshWriteDeferred_) FlushDeferredMeshWrite();
+    return mesh_;
+  }
+  // Such a rewrite may also be left for later: after DeferMeshWrite(), WriteDeferredMesh runs on
+  // the mesh at its next read (mesh(), meshForInPlaceWrite()); a rebuild in between drops it.
+  void DeferMeshWrite() noexcept { meshWriteDeferred_ = true; }
+  bool meshWriteDeferred() const noexcept { return meshWriteDeferred_; }
+  // The mesh as it stands, a deferred write not yet done: for checks of what such a write leaves
+  // alone (counts, triangles).
+  const Mesh& meshBeforeDeferredWrite() const noexcept { return mesh_; }
+  virtual void WriteDeferredMesh(Mesh& mesh) const { (void)mesh; }
   bool lastRebuildModified() const noexcept { return meshModified_; }
   void CountInPlaceRebuild() noexcept {
     ++meshRebuilds_;
@@ -136,6 +169,7 @@ class Graphic : public UIBehaviour, public ICanvasElement {
 
  private:
   void QueueForRebuild();
+  void FlushDeferredMeshWrite() const;
 
   Color color_ = Color::white();
   struct Fade {
@@ -158,10 +192,10 @@ class Graphic : public UIBehaviour, public ICanvasElement {
     std::uint64_t hierarchy = 0;
     std::uint64_t geometry = 0;
     Vector4 padding;
-    float xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+    RaycastBounds bounds;
   };
-  // Whether `screenPoint` may lie inside the padded rect of `t` (false only when it surely does not).
-  bool MayContain(const RectTransform& t, Vector2 screenPoint) const;
+  // The screen bounds of the padded rect of `t`, computed when stale.
+  const RaycastBounds& ScreenBoundsOf(const RectTransform& t) const;
 
   bool raycastTarget_ = true;
   Vector4 raycastPadding_;
@@ -169,6 +203,7 @@ class Graphic : public UIBehaviour, public ICanvasElement {
   bool vertsDirty_ = false;
   bool materialDirty_ = false;
   Mesh mesh_;
+  mutable bool meshWriteDeferred_ = false;
   int meshRebuilds_ = 0;
   bool meshModified_ = false;
   Event<> onDirtyVertices_;

@@ -4,10 +4,17 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRegistry.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Engine {
 
 Canvas* GraphicRaycaster::canvas() const { return GetComponent<Canvas>().get(); }
+
+bool GraphicRaycaster::CandidatesCurrent(const std::vector<Graphic*>& graphics) const noexcept {
+  return candidatesOf_ == &graphics && candidatesHierarchy_ == GameObject::HierarchyVersion() &&
+         candidatesGeometry_ == RectTransform::geometryVersion() &&
+         candidatesSettings_ == Graphic::raycastSettingsVersion();
+}
 
 void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& resultAppendList) {
   Canvas* own = canvas();
@@ -18,19 +25,35 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
   const std::vector<Graphic*>& graphics = *list;
   const int sortingOrder = own->sortingOrder();
   const int sortingLayer = own->sortingLayerID();
+  const Vector2 point = eventData.position;
+  if (!CandidatesCurrent(graphics)) {
+    candidates_.resize(graphics.size());
+    for (std::size_t i = 0; i < graphics.size(); ++i) candidates_[i] = graphics[i]->raycastBounds();
+    candidatesOf_ = &graphics;
+    candidatesList_ = list;
+    candidatesHierarchy_ = GameObject::HierarchyVersion();
+    candidatesGeometry_ = RectTransform::geometryVersion();
+    candidatesSettings_ = Graphic::raycastSettingsVersion();
+  }
   int index = 0;
+  // The bounds stand for Raycast's first test while nothing has changed; a hit test that moves,
+  // reorders or reconfigures anything leaves the rest of the walk to the graphics themselves.
+  bool boundsHold = true;
   for (std::size_t depth = 0; depth < graphics.size(); ++depth) {
+    if (boundsHold && !candidates_[depth].MayContain(point)) continue;
     Graphic* graphic = graphics[depth];
-    if (!graphic->raycastTarget() || !graphic->Raycast(eventData.position)) continue;
-    RaycastResult hit;
-    hit.gameObject = graphic->GameObjectPtr();
-    hit.module = this;
-    hit.index = index++;
-    hit.depth = static_cast<int>(depth);
-    hit.sortingLayer = sortingLayer;
-    hit.sortingOrder = sortingOrder;
-    hit.screenPosition = eventData.position;
-    resultAppendList.push_back(std::move(hit));
+    const bool hit = graphic->raycastTarget() && graphic->Raycast(point);
+    boundsHold = boundsHold && CandidatesCurrent(graphics);
+    if (!hit) continue;
+    RaycastResult result;
+    result.gameObject = graphic->GameObjectPtr();
+    result.module = this;
+    result.index = index++;
+    result.depth = static_cast<int>(depth);
+    result.sortingLayer = sortingLayer;
+    result.sortingOrder = sortingOrder;
+    result.screenPosition = point;
+    resultAppendList.push_back(std::move(result));
   }
 }
 

@@ -6,7 +6,17 @@
 // layer and order and the graphic's drawing depth, so EventSystem::RaycastAll ranks a graphic
 // drawn over another in front of it. Disabling the component takes the canvas out of pointer
 // input (a collection view does this during its animated updates).
+//
+// The candidates of a cast sit in one array in drawing order, each graphic beside its screen
+// bounds (Graphic::raycastBounds), kept while the drawing order, the geometry and the graphics'
+// raycast settings stay: a cast over a still screen reads that array alone and asks only the
+// graphics whose bounds may hold the point. Hits come in drawing order, as before.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
 #include "engine/ui/BaseRaycaster.h"
+#include "engine/ui/Graphic.h"
 
 namespace Engine {
 
@@ -17,6 +27,15 @@ class GraphicRaycaster : public BaseRaycaster {
   void Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& resultAppendList) override;
   // The canvas on this object (null when there is none).
   Canvas* canvas() const;
+
+ private:
+  // Whether the candidates were made for `graphics` at the current versions.
+  bool CandidatesCurrent(const std::vector<Graphic*>& graphics) const noexcept;
+
+  std::vector<Graphic::RaycastBounds> candidates_;  // in drawing order
+  const std::vector<Graphic*>* candidatesOf_ = nullptr;
+  std::shared_ptr<const std::vector<Graphic*>> candidatesList_;  // keeps candidatesOf_ alive
+  std::uint64_t candidatesHierarchy_ = 0, candidatesGeometry_ = 0, candidatesSettings_ = 0;
 };
 
 }  // namespace Engine

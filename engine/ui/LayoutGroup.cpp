@@ -21,12 +21,14 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
   GameObject* o = GetGameObject();
   if (!o) return;
   bool active = o->ActiveInHierarchy();
+  // The rebuild walked these children in this order: their entries are read one after another.
+  std::uint32_t cursor = memo && active ? memo->FirstChildOf(*o) : internal::LayoutMemo::kNone;
   for (const auto& child : o->Children()) {
     if (!active || !child->ActiveSelf()) continue;
     RectTransform* t = RectTransform::Of(child.get());
     if (!t) continue;
     if (memo) {
-      auto roles = memo->RolesOf(*child, true);
+      auto roles = memo->ChildRoles(cursor, *child, true);
       if (roles.ignored()) continue;
       rectChildren_.push_back(t);
       rectChildEntries_.push_back(roles.entry);

@@ -9,6 +9,12 @@
 // reference into them is kept across a call that may ask again). A memo's storage (an open-address
 // table and the role lists) is kept for the next memo when it ends, so a rebuild of a steady tree
 // allocates nothing.
+//
+// Entries sit in one array in walk order: the rebuild's depth-first walk records each object it
+// visits (Record) and closes its subtree, and the questions that follow mostly go down the same
+// order (a group over its children, ChildRoles), so they read the array front to back. The
+// object-to-entry table is only for other questions; the walk's leaves enter it lazily, at the
+// first question that misses the order.
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -58,6 +64,19 @@ class LayoutMemo {
   // `knownActive`: the caller knows the object is active in the hierarchy (saves the walk up).
   Roles RolesOf(const GameObject& object, bool knownActive = false);
   Roles RolesOf(const Entry& entry) const { return {this, entry}; }
+
+  // ---- Walk order --------------------------------------------------------------------------------
+  static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
+  // The walk's first visit of an active `object`, not yet asked about in this memo: its place.
+  std::uint32_t Record(const GameObject& object);
+  // The walk has left the subtree of the object recorded at `place` (a parent enters the table).
+  void CloseSubtree(std::uint32_t place);
+  const Entry& EntryAt(std::uint32_t place) const { return storage_->walk[place].entry; }
+  // The place of the first walked child of `parent`, or kNone.
+  std::uint32_t FirstChildOf(const GameObject& parent);
+  // The roles of `child`, the next child of a parent whose children are read in order from
+  // `cursor` (from FirstChildOf); the cursor moves on to the next walked sibling.
+  Roles ChildRoles(std::uint32_t& cursor, const GameObject& child, bool knownActive);
   // Unique per memo for the process (entries kept by groups are valid while it matches).
   std::uint64_t id() const noexcept { return id_; }
 
@@ -65,12 +84,19 @@ class LayoutMemo {
   struct Slot {
     const GameObject* object = nullptr;
     std::uint32_t stamp = 0;  // the slot is in use by the memo whose stamp this is
+    std::uint32_t place = 0;  // in `walk`
+  };
+  struct Placed {
+    const GameObject* object;
     Entry entry;
+    std::uint32_t next;  // one past its walked subtree (the next sibling's place); kNone while open
   };
   struct Storage {
     std::vector<Slot> table;  // a power of two long, at most half full
     std::uint32_t used = 0;
     std::uint32_t stamp = 0;
+    std::vector<Placed> walk;       // every entry, in the order first asked (the walk's order)
+    std::uint32_t unindexed = 0;    // walk[unindexed..] may be missing from the table
     std::vector<ILayoutElement*> elements;
     std::vector<ILayoutController*> controllers;
     std::vector<ILayoutController*> others;  // scratch of Compute
@@ -79,7 +105,10 @@ class LayoutMemo {
  private:
   Entry Compute(const GameObject& object, bool knownActive);
 
-  Entry& Find(const GameObject& object, bool knownActive);
+  std::uint32_t Find(const GameObject& object, bool knownActive);
+  // The table's place of `object` (inserting it at `place` when absent).
+  std::uint32_t Index(const GameObject& object, std::uint32_t place);
+  std::uint32_t Lookup(const GameObject& object) const;
   void Grow();
 
   static inline LayoutMemo* current_ = nullptr;
@@ -90,6 +119,7 @@ class LayoutMemo {
   Storage* storage_;
   // A direct-mapped front for the table: most questions repeat the last few objects.
   std::array<std::pair<const GameObject*, Entry>, 64> recent_{};
+  std::uint32_t last_ = kNone;  // the place of the last answer found by object
 };
 
 // The min, preferred and flexible sizes `roles` answer on `axis` (LayoutUtility's rules).

@@ -63,14 +63,17 @@ struct Node {
   size_t end;  // one past the last node of its subtree
 };
 
+// Nodes and the memo's walk order are one order: node i is the memo's place i.
 void Collect(internal::LayoutMemo& memo, GameObject& o, std::vector<Node>& nodes) {
   size_t index = nodes.size();
-  auto roles = memo.RolesOf(o, true);
+  const std::uint32_t place = memo.Record(o);
+  auto roles = memo.RolesOf(memo.EntryAt(place));
   nodes.push_back({&o, roles.entry, 0});
   if (roles.elementCount() > 0 || roles.hasGroup() || roles.controllerCount() > 0)
     for (const auto& child : o.Children())
       if (child->ActiveSelf() && RectTransform::Of(child.get())) Collect(memo, *child, nodes);
   nodes[index].end = nodes.size();
+  memo.CloseSubtree(place);
 }
 
 void CalculateSizes(const internal::LayoutMemo& memo, const std::vector<Node>& nodes, size_t index, bool horizontal) {
@@ -212,6 +215,8 @@ LayoutMemo::LayoutMemo(bool current) : isCurrent_(current), previous_(current_) 
   storage_->used = 0;
   storage_->elements.clear();
   storage_->controllers.clear();
+  storage_->walk.clear();
+  storage_->unindexed = 0;
   if (isCurrent_) current_ = this;
 }
 
@@ -222,6 +227,7 @@ LayoutMemo::~LayoutMemo() {
 
 void LayoutMemo::Reserve(size_t objects) {
   while (storage_->table.size() < objects * 2) Grow();
+  storage_->walk.reserve(objects);
   storage_->elements.reserve(objects);
   storage_->controllers.reserve(objects / 4 + 1);
 }
@@ -239,30 +245,75 @@ void LayoutMemo::Grow() {
   }
 }
 
-LayoutMemo::Entry& LayoutMemo::Find(const GameObject& object, bool knownActive) {
+std::uint32_t LayoutMemo::Lookup(const GameObject& object) const {
+  const Storage& s = *storage_;
+  if (s.table.empty()) return kNone;
+  const std::size_t mask = s.table.size() - 1;
+  for (std::size_t i = SlotOf(&object, mask); s.table[i].stamp == s.stamp; i = (i + 1) & mask)
+    if (s.table[i].object == &object) return s.table[i].place;
+  return kNone;
+}
+
+std::uint32_t LayoutMemo::Index(const GameObject& object, std::uint32_t place) {
   Storage& s = *storage_;
   if ((s.used + 1) * 2 > s.table.size()) Grow();
   const std::size_t mask = s.table.size() - 1;
   std::size_t i = SlotOf(&object, mask);
   while (s.table[i].stamp == s.stamp) {
-    if (s.table[i].object == &object) return s.table[i].entry;
+    if (s.table[i].object == &object) return s.table[i].place;
     i = (i + 1) & mask;
   }
-  const Entry entry = Compute(object, knownActive);
-  // Probed again: the table is not expected to change while computing, but must not be trusted to.
-  if ((s.used + 1) * 2 > s.table.size()) Grow();
-  const std::size_t m = s.table.size() - 1;
-  i = SlotOf(&object, m);
-  while (s.table[i].stamp == s.stamp) {
-    if (s.table[i].object == &object) return s.table[i].entry;
-    i = (i + 1) & m;
-  }
-  Slot& slot = s.table[i];
-  slot.object = &object;
-  slot.stamp = s.stamp;
-  slot.entry = entry;
+  s.table[i] = {.object = &object, .stamp = s.stamp, .place = place};
   ++s.used;
-  return slot.entry;
+  return place;
+}
+
+std::uint32_t LayoutMemo::Find(const GameObject& object, bool knownActive) {
+  Storage& s = *storage_;
+  // Most questions follow the walk: the entry after the last answer.
+  if (last_ != kNone && last_ + 1 < s.walk.size() && s.walk[last_ + 1].object == &object) return last_ + 1;
+  if (std::uint32_t found = Lookup(object); found != kNone) return found;
+  // A question out of the walk's order: the walk's leaves enter the table now.
+  if (s.unindexed < s.walk.size()) {
+    for (; s.unindexed < s.walk.size(); ++s.unindexed) Index(*s.walk[s.unindexed].object, s.unindexed);
+    if (std::uint32_t found = Lookup(object); found != kNone) return found;
+  }
+  const Entry entry = Compute(object, knownActive);
+  const auto place = static_cast<std::uint32_t>(s.walk.size());
+  s.walk.push_back({.object = &object, .entry = entry, .next = kNone});
+  Index(object, place);
+  s.unindexed = static_cast<std::uint32_t>(s.walk.size());
+  return place;
+}
+
+std::uint32_t LayoutMemo::Record(const GameObject& object) {
+  Storage& s = *storage_;
+  const auto place = static_cast<std::uint32_t>(s.walk.size());
+  s.walk.push_back({.object = &object, .entry = Compute(object, true), .next = kNone});
+  return place;
+}
+
+void LayoutMemo::CloseSubtree(std::uint32_t place) {
+  Storage& s = *storage_;
+  s.walk[place].next = static_cast<std::uint32_t>(s.walk.size());
+  // Parents are asked for by object (a group finding its children): they are in the table at once.
+  if (s.walk[place].next > place + 1) Index(*s.walk[place].object, place);
+}
+
+std::uint32_t LayoutMemo::FirstChildOf(const GameObject& parent) {
+  const std::uint32_t place = Find(parent, false);
+  last_ = place;
+  const Placed& p = storage_->walk[place];
+  return p.next != kNone && p.next > place + 1 ? place + 1 : kNone;
+}
+
+LayoutMemo::Roles LayoutMemo::ChildRoles(std::uint32_t& cursor, const GameObject& child, bool knownActive) {
+  Storage& s = *storage_;
+  const std::uint32_t place =
+      cursor != kNone && cursor < s.walk.size() && s.walk[cursor].object == &child ? cursor : Find(child, knownActive);
+  last_ = place;
+  cursor = s.walk[place].next;
+  return {this, s.walk[place].entry};
 }
 
 LayoutMemo::Entry LayoutMemo::Compute(const GameObject& object, bool knownActive) {
@@ -293,7 +344,9 @@ LayoutMemo::Entry LayoutMemo::Compute(const GameObject& object, bool knownActive
 LayoutMemo::Roles LayoutMemo::RolesOf(const GameObject& object, bool knownActive) {
   auto& slot = recent_[(reinterpret_cast<std::uintptr_t>(&object) >> 4) % recent_.size()];
   if (slot.first == &object) return {this, slot.second};
-  const Entry entry = Find(object, knownActive);
+  const std::uint32_t place = Find(object, knownActive);
+  last_ = place;
+  const Entry entry = storage_->walk[place].entry;
   slot = {&object, entry};
   return {this, entry};
 }

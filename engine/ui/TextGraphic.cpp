@@ -252,6 +252,9 @@ void TextGraphic::Generate() {
   info.linkCount = static_cast<int>(info.linkInfo.size());
   info.materialCount = static_cast<int>(info.meshInfo.size());
   textInfo_ = std::move(info);
+  pendingPushed_ = 0;  // the pushed meshes are new
+  verifiedPushes_ = 0;
+  textInfoVersion_ = ++lastTextInfoVersion_;
 
   bounds_ = result.hasVisible ? Bounds::MinMax({result.boundsLeft, result.boundsBottom, 0}, {result.boundsRight, result.boundsTop, 0})
                               : Bounds();
@@ -261,6 +264,8 @@ void TextGraphic::Generate() {
 }
 
 void TextGraphic::PushMeshesIntoVertexHelper(VertexHelper& vh) const {
+  if (pendingPushed_ != 0) WritePendingPushedPositions();
+  verifiedPushes_ = 0;
   vh.Clear();
   pushed_.clear();
   for (const TextMeshInfo& mesh : textInfo_.meshInfo) {
@@ -277,27 +282,34 @@ void TextGraphic::PushMeshesIntoVertexHelper(VertexHelper& vh) const {
   pushedAtHierarchy_ = GameObject::HierarchyVersion();
 }
 
+bool TextGraphic::PushStillDrawn(std::size_t index, bool checkTriangles) const {
+  const PushedRange& range = pushed_[index];
+  const Mesh& source = textInfo_.meshInfo[index].mesh;
+  const Mesh& drawn = meshBeforeDeferredWrite();
+  if (source.vertices.size() != range.vertexCount || source.indices.size() / 3 * 3 != range.indexCount ||
+      range.firstVertex + range.vertexCount > drawn.vertices.size() ||
+      range.firstIndex + range.indexCount > drawn.indices.size())
+    return false;
+  if (!checkTriangles) return true;
+  const auto base = static_cast<std::int32_t>(range.firstVertex);
+  for (std::size_t i = 0; i < range.indexCount; ++i)
+    if (drawn.indices[range.firstIndex + i] != base + source.indices[i]) return false;
+  return true;
+}
+
 bool TextGraphic::WritePushedVerticesInPlace(int index, bool positionsOnly) {
   // Only while the drawn mesh is the last push untouched: no rebuild since, no modifier in it, no
   // component added or switched (a new modifier), nothing else pending.
   if (pushedAtRebuild_ != meshRebuildCount() || lastRebuildModified() || verticesDirty() || materialDirty() ||
       pushedAtHierarchy_ != GameObject::HierarchyVersion() || pushed_.size() != textInfo_.meshInfo.size())
     return false;
-  Mesh& drawn = meshForInPlaceWrite();
+  if (pendingPushed_ != 0) WritePendingPushedPositions();
   const std::size_t from = index < 0 ? 0 : static_cast<std::size_t>(index);
   const std::size_t to = index < 0 ? pushed_.size() : from + 1;
   // Every mesh written must keep its counts and triangles; checked before anything is written.
-  for (std::size_t m = from; m < to; ++m) {
-    const PushedRange& range = pushed_[m];
-    const Mesh& source = textInfo_.meshInfo[m].mesh;
-    if (source.vertices.size() != range.vertexCount || source.indices.size() / 3 * 3 != range.indexCount ||
-        range.firstVertex + range.vertexCount > drawn.vertices.size() ||
-        range.firstIndex + range.indexCount > drawn.indices.size())
-      return false;
-    const auto base = static_cast<std::int32_t>(range.firstVertex);
-    for (std::size_t i = 0; i < range.indexCount; ++i)
-      if (drawn.indices[range.firstIndex + i] != base + source.indices[i]) return false;
-  }
+  for (std::size_t m = from; m < to; ++m)
+    if (!PushStillDrawn(m, true)) return false;
+  Mesh& drawn = meshForInPlaceWrite();  // an earlier deferred write lands first
   for (std::size_t m = from; m < to; ++m) {
     const PushedRange& range = pushed_[m];
     const Mesh& source = textInfo_.meshInfo[m].mesh;
@@ -312,6 +324,67 @@ bool TextGraphic::WritePushedVerticesInPlace(int index, bool positionsOnly) {
   CountInPlaceRebuild();
   pushedAtRebuild_ = meshRebuildCount();
   return true;
+}
+
+std::vector<Vector3>& TextGraphic::vertexPositions(int index) {
+  if (index < 0 || index >= static_cast<int>(textInfo_.meshInfo.size())) throw ArgumentOutOfRangeException("index");
+  return textInfo_.meshInfo[static_cast<std::size_t>(index)].vertices;
+}
+
+void TextGraphic::UpdateVertexPositions(int index) {
+  if (index < 0 || index >= static_cast<int>(textInfo_.meshInfo.size())) throw ArgumentOutOfRangeException("index");
+  const auto m = static_cast<std::size_t>(index);
+  TextMeshInfo& info = textInfo_.meshInfo[m];
+  const std::uint32_t bit = m < 32 ? 1u << m : 0;
+  // The drawn mesh is still this push (as for an in-place write): the positions are kept in their
+  // own array and owed to both meshes. The triangles are compared once per push and again after
+  // any non-const textInfo() (which may have edited them).
+  if (bit != 0 && !dirty_ && pushedAtRebuild_ == meshRebuildCount() && !lastRebuildModified() && !verticesDirty() &&
+      !materialDirty() && pushedAtHierarchy_ == GameObject::HierarchyVersion() &&
+      pushed_.size() == textInfo_.meshInfo.size() && info.vertices.size() == info.mesh.vertices.size() &&
+      PushStillDrawn(m, (verifiedPushes_ & bit) == 0)) {
+    verifiedPushes_ |= bit;
+    if (pushedPositions_.size() < textInfo_.meshInfo.size()) pushedPositions_.resize(textInfo_.meshInfo.size());
+    pushedPositions_[m].assign(info.vertices.begin(), info.vertices.end());
+    pendingPushed_ |= bit;
+    if (!meshWriteDeferred()) pendingDrawn_ = 0;  // what a rebuild dropped is not owed any more
+    pendingDrawn_ |= bit;
+    DeferMeshWrite();
+    UpdateMaterial();
+    CountInPlaceRebuild();
+    pushedAtRebuild_ = meshRebuildCount();
+    return;
+  }
+  // Otherwise the positions go into the pushed mesh now and are pushed as edited positions.
+  if (pendingPushed_ != 0) WritePendingPushedPositions();
+  const std::size_t n = std::min(info.vertices.size(), info.mesh.vertices.size());
+  for (std::size_t k = 0; k < n; ++k) info.mesh.vertices[k].position = info.vertices[k];
+  UpdateGeometryPositions(index);
+}
+
+void TextGraphic::WritePendingPushedPositions() const {
+  // The pushed meshes are this text's output: writing what they are owed does not change them.
+  auto& meshes = const_cast<std::vector<TextMeshInfo>&>(textInfo_.meshInfo);
+  for (std::size_t m = 0; m < meshes.size() && m < pushedPositions_.size() && m < 32; ++m) {
+    if ((pendingPushed_ & (1u << m)) == 0) continue;
+    std::vector<UIVertex>& vertices = meshes[m].mesh.vertices;
+    const std::vector<Vector3>& positions = pushedPositions_[m];
+    const std::size_t n = std::min(vertices.size(), positions.size());
+    for (std::size_t i = 0; i < n; ++i) vertices[i].position = positions[i];
+  }
+  pendingPushed_ = 0;
+}
+
+void TextGraphic::WriteDeferredMesh(Mesh& drawn) const {
+  for (std::size_t m = 0; m < pushed_.size() && m < pushedPositions_.size() && m < 32; ++m) {
+    if ((pendingDrawn_ & (1u << m)) == 0) continue;
+    const PushedRange& range = pushed_[m];
+    const std::vector<Vector3>& positions = pushedPositions_[m];
+    const std::size_t n = std::min({range.vertexCount, positions.size(), drawn.vertices.size() - std::min(drawn.vertices.size(), range.firstVertex)});
+    UIVertex* out = drawn.vertices.data() + range.firstVertex;
+    for (std::size_t i = 0; i < n; ++i) out[i].position = positions[i];
+  }
+  pendingDrawn_ = 0;
 }
 
 void TextGraphic::OnPopulateMesh(VertexHelper& vh) {
@@ -329,6 +402,7 @@ void TextGraphic::ForceMeshUpdate(bool ignoreActiveState, bool forceTextReparsin
 }
 
 void TextGraphic::UpdateVertexData() {
+  if (pendingPushed_ != 0) WritePendingPushedPositions();
   for (TextMeshInfo& mesh : textInfo_.meshInfo) {
     const std::size_t n = std::min({mesh.vertices.size(), mesh.colors32.size(), mesh.uvs0.size(), mesh.mesh.vertices.size()});
     for (std::size_t i = 0; i < n; ++i) {
@@ -341,8 +415,10 @@ void TextGraphic::UpdateVertexData() {
 }
 
 void TextGraphic::UpdateGeometry(const Mesh& mesh, int index) {
+  if (pendingPushed_ != 0) WritePendingPushedPositions();
   if (index >= 0) {
     if (index >= static_cast<int>(textInfo_.meshInfo.size())) throw ArgumentOutOfRangeException("index");
+    verifiedPushes_ = 0;
     Mesh& pushed = textInfo_.meshInfo[static_cast<std::size_t>(index)].mesh;
     if (&pushed != &mesh) pushed = mesh;  // callers often edit the pushed mesh itself
   }
@@ -358,6 +434,7 @@ void TextGraphic::UpdateGeometry(const Mesh& mesh, int index) {
 
 void TextGraphic::UpdateGeometryPositions(int index) {
   if (index < 0 || index >= static_cast<int>(textInfo_.meshInfo.size())) throw ArgumentOutOfRangeException("index");
+  if (pendingPushed_ != 0) WritePendingPushedPositions();
   if (dirty_ || WritePushedVerticesInPlace(index, true)) return;
   generating_ = true;
   UpdateGeometryNow();

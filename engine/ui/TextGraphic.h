@@ -17,6 +17,11 @@
 //   - textChanged() is raised once after each regeneration, with the component: in
 //     ForceMeshUpdate() and in the graphics pass for a dirty text — never at the write itself,
 //     and not when edited vertices are pushed (UpdateVertexData / UpdateGeometry).
+// Effects that move characters every frame (tickers) edit the cached positions through
+// vertexPositions() and push them with UpdateVertexPositions(): the pushed positions of each
+// material are kept in one contiguous array of their own and written into the pushed and drawn
+// meshes (80-byte vertices) only when those are read (textInfo(), mesh()) or rebuilt, so a frame
+// touches the positions alone.
 // Auto sizing picks the largest size in [fontSizeMin, fontSizeMax], in steps of 0.01, at which the
 // text fits the rect (less the margins); fontSize() then answers that size. Of the font styles,
 // UpperCase and SmallCaps show upper case and LowerCase lower case; the others (bold, italic, …) are
@@ -90,8 +95,28 @@ class TextGraphic : public MaskableGraphic, public ILayoutElement, public IDumpD
   // ---- Generation --------------------------------------------------------------------------------
   // Regenerates now (nothing on an inactive object unless ignoreActiveState).
   void ForceMeshUpdate(bool ignoreActiveState = false, bool forceTextReparsing = false);
-  const TextInfo& textInfo() const noexcept { return textInfo_; }
-  TextInfo& textInfo() noexcept { return textInfo_; }
+  const TextInfo& textInfo() const {
+    if (pendingPushed_ != 0) WritePendingPushedPositions();
+    return textInfo_;
+  }
+  // Anything in it may be edited: the next UpdateVertexPositions checks the pushed meshes again.
+  TextInfo& textInfo() {
+    if (pendingPushed_ != 0) WritePendingPushedPositions();
+    textInfoVersion_ = ++lastTextInfoVersion_;
+    verifiedPushes_ = 0;
+    return textInfo_;
+  }
+  // Renewed by every regeneration and every non-const textInfo() call, unique over all texts:
+  // what an effect derived from textInfo() holds while it stays.
+  std::uint64_t textInfoVersion() const noexcept { return textInfoVersion_; }
+  // The cached positions of material `index` (textInfo().meshInfo[index].vertices), for an effect
+  // that edits them every frame without touching the rest (ArgumentOutOfRangeException outside).
+  std::vector<Vector3>& vertexPositions(int index);
+  int materialMeshCount() const noexcept { return static_cast<int>(textInfo_.meshInfo.size()); }
+  // Pushes the cached positions of material `index` as UpdateGeometryPositions would after they
+  // were copied into its pushed mesh; kept in the text's own position array while the drawn mesh
+  // is still that push, and written into the pushed and drawn meshes when they are next read.
+  void UpdateVertexPositions(int index);
   // Copies every meshInfo's cached arrays into its pushed mesh and rebuilds the drawn mesh.
   void UpdateVertexData();
   // Replaces the pushed mesh of material `index` (ArgumentOutOfRangeException outside the list).
@@ -128,6 +153,7 @@ class TextGraphic : public MaskableGraphic, public ILayoutElement, public IDumpD
   using MaskableGraphic::UpdateGeometry;
   void OnPopulateMesh(VertexHelper& vh) override;
   void OnEnable() override;
+  void WriteDeferredMesh(Mesh& mesh) const override;
 
  private:
   void Changed();
@@ -139,6 +165,9 @@ class TextGraphic : public MaskableGraphic, public ILayoutElement, public IDumpD
   // when the drawn mesh is still exactly the last push of them (no modifier, same triangles);
   // false when a full rebuild is needed.
   bool WritePushedVerticesInPlace(int index, bool positionsOnly);
+  // Whether pushed mesh `index` and its place in the drawn mesh still match (counts and triangles).
+  bool PushStillDrawn(std::size_t index, bool checkTriangles) const;
+  void WritePendingPushedPositions() const;
 
   std::string text_;
   bool richText_ = true;
@@ -172,6 +201,14 @@ class TextGraphic : public MaskableGraphic, public ILayoutElement, public IDumpD
   mutable std::vector<PushedRange> pushed_;
   mutable int pushedAtRebuild_ = -1;
   mutable std::uint64_t pushedAtHierarchy_ = 0;
+  // Positions pushed by UpdateVertexPositions, per material, and which materials still owe them to
+  // the pushed meshes and to the drawn mesh (bits; materials past 31 push the old way).
+  std::vector<std::vector<Vector3>> pushedPositions_;
+  mutable std::uint32_t pendingPushed_ = 0;
+  mutable std::uint32_t pendingDrawn_ = 0;
+  mutable std::uint32_t verifiedPushes_ = 0;  // pushed meshes whose triangles were checked against the drawn mesh
+  std::uint64_t textInfoVersion_ = 0;
+  static inline std::uint64_t lastTextInfoVersion_ = 0;
   Bounds bounds_;
   bool truncated_ = false;
 };

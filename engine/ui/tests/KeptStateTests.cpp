@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/GraphicRegistry.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/tests/UiTestSupport.h"
 
 using namespace Engine;
@@ -217,6 +219,94 @@ TEST_F(KeptStateTest, InstantiatedTransformIsPlacedInItsOwnParent) {
   EXPECT_FLOAT_EQ(RT(*copy).rect().width, 400);
   ExpectNear(RT(*copy).position(), {700, 1000, 0});
   ExpectNear(RT(*source).position(), {500, 1000, 0});
+}
+
+// A raycaster keeps its graphics' screen bounds side by side between casts: every change that
+// moves a graphic, reorders the drawing, switches a graphic or its raycast settings, or happens
+// inside a hit test of the same cast must reach the hits, which stay in drawing order.
+namespace {
+// A raycast filter that runs `during` the first time it is asked.
+class ChangeDuringHitTest : public Component, public ICanvasRaycastFilter {
+ public:
+  std::function<void()> during;
+  bool IsRaycastLocationValid(Vector2) override {
+    if (auto f = std::move(during)) f();
+    during = nullptr;
+    return true;
+  }
+};
+}  // namespace
+
+TEST_F(KeptStateTest, RaycasterHitsFollowEveryChangeBetweenAndDuringCasts) {
+  struct Scene {
+    std::shared_ptr<GameObject> canvas, a, b, c, far;
+    std::shared_ptr<GraphicRaycaster> raycaster;
+  };
+  struct Case {
+    std::string name;
+    std::function<void(Scene&)> change;
+    std::vector<std::string> hits;
+  };
+  // A, B and C cover the canvas centre (500, 1000), drawn in that order; Far sits at (800, 1000).
+  const std::vector<Case> cases = {
+      {"nothing", [](Scene&) {}, {"A", "B", "C"}},
+      {"moved away", [](Scene& s) { RT(*s.b).SetAnchoredPosition({200, 0}); }, {"A", "C"}},
+      {"moved in", [](Scene& s) { RT(*s.far).SetAnchoredPosition({0, 0}); }, {"A", "B", "C", "Far"}},
+      {"parent moved", [](Scene& s) { RT(*s.c->Parent()).SetAnchoredPosition({0, 300}); }, {"A", "B"}},
+      {"raycast target off", [](Scene& s) { s.b->GetComponent<Graphic>()->SetRaycastTarget(false); }, {"A", "C"}},
+      {"padding shrinks it off the point",
+       [](Scene& s) { s.a->GetComponent<Graphic>()->SetRaycastPadding({60, 0, 0, 0}); }, {"B", "C"}},
+      {"padding grows it onto the point",
+       [](Scene& s) { s.far->GetComponent<Graphic>()->SetRaycastPadding({-400, 0, 0, 0}); }, {"A", "B", "C", "Far"}},
+      {"disabled", [](Scene& s) { s.c->GetComponent<Graphic>()->SetEnabled(false); }, {"A", "B"}},
+      {"deactivated", [](Scene& s) { s.a->SetActive(false); }, {"B", "C"}},
+      {"reordered", [](Scene& s) { s.a->SetAsLastSibling(); }, {"B", "C", "A"}},
+      {"a graphic added", [](Scene& s) { MakeChild(*s.canvas, "D")->AddComponent<Graphic>(); }, {"A", "B", "C", "D"}},
+      // A's hit test moves B away and Far onto the point: the rest of the same cast sees both.
+      {"moved during the cast",
+       [](Scene& s) {
+         s.a->AddComponent<ChangeDuringHitTest>()->during = [&s] {
+           RT(*s.b).SetAnchoredPosition({200, 0});
+           RT(*s.far).SetAnchoredPosition({0, 0});
+         };
+       },
+       {"A", "C", "Far"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scene s;
+    s.canvas = MakeCanvas();
+    s.raycaster = s.canvas->AddComponent<GraphicRaycaster>();
+    s.a = MakeChild(*s.canvas, "A");
+    s.b = MakeChild(*s.canvas, "B");
+    auto holder = MakeChild(*s.canvas, "Holder");
+    s.c = MakeChild(*holder, "C");
+    s.far = MakeChild(*s.canvas, "Far");
+    RT(*s.far).SetAnchoredPosition({300, 0});
+    for (auto* o : {s.a.get(), s.b.get(), s.c.get(), s.far.get()}) o->AddComponent<Graphic>();
+    const auto cast = [&] {
+      PointerEventData data;
+      data.position = {500, 1000};
+      std::vector<RaycastResult> results;
+      s.raycaster->Raycast(data, results);
+      std::vector<std::string> names;
+      for (std::size_t i = 0; i < results.size(); ++i) {
+        names.push_back(results[i].gameObject->Name());
+        EXPECT_EQ(results[i].index, static_cast<int>(i));
+        if (i > 0) {
+          EXPECT_GT(results[i].depth, results[i - 1].depth);
+        }
+      }
+      return names;
+    };
+    ASSERT_EQ(cast(), (std::vector<std::string>{"A", "B", "C"}));
+    c.change(s);
+    EXPECT_EQ(cast(), c.hits);
+    if (c.name == "moved during the cast") {
+      EXPECT_EQ(cast(), (std::vector<std::string>{"A", "C", "Far"})) << "and the next";
+    }
+    DestroyImmediate(s.canvas.get());
+  }
 }
 
 }  // namespace

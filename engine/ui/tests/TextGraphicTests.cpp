@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Exceptions.h"
@@ -170,6 +171,64 @@ TEST_F(TextGraphicTest, PushedEditsAreWrittenInPlaceOnlyWhileTheDrawnMeshMatches
   EXPECT_EQ(text->mesh().vertices.size(), 4u);
   EXPECT_EQ(text->mesh().triangleCount(), 2u);
   EXPECT_THROW(text->UpdateGeometryPositions(1), ArgumentOutOfRangeException);
+}
+
+// Positions pushed with UpdateVertexPositions are kept apart and written into the pushed and drawn
+// meshes when those are read: what shows is the cached positions as they were at the last push,
+// whatever was edited since, and a rebuild or regeneration in between takes over.
+TEST_F(TextGraphicTest, PushedPositionsShowAsTheyWereAtThePushUntilARebuildTakesOver) {
+  Generate("ab");
+  const TextGraphic& view = *text;
+  std::vector<Vector3>& cached = text->vertexPositions(0);
+  const float y0 = view.mesh().vertices[0].position.y, y1 = view.mesh().vertices[1].position.y;
+  int rebuilds = text->meshRebuildCount();
+
+  cached[0].x += 5;
+  text->UpdateVertexPositions(0);
+  EXPECT_EQ(text->meshRebuildCount(), ++rebuilds) << "counted as an in-place rebuild";
+  cached[0].x += 5;  // not pushed
+  EXPECT_FLOAT_EQ(view.mesh().vertices[0].position.x, -195);
+  EXPECT_FLOAT_EQ(view.textInfo().meshInfo[0].mesh.vertices[0].position.x, -195);
+  text->UpdateVertexPositions(0);
+  EXPECT_FLOAT_EQ(view.mesh().vertices[0].position.x, -190);
+  for (int i = 0; i < 3; ++i) {
+    cached[1].y += 1;
+    text->UpdateVertexPositions(0);
+  }
+  EXPECT_FLOAT_EQ(view.mesh().vertices[1].position.y, y1 + 3) << "the last of several unread pushes";
+  EXPECT_FLOAT_EQ(view.textInfo().meshInfo[0].mesh.vertices[1].position.y, y1 + 3);
+  EXPECT_EQ(changes, 1) << "pushing is no text change";
+
+  // Triangles edited through textInfo(): the next push rebuilds the drawn mesh from them.
+  Mesh& pushed = text->textInfo().meshInfo[0].mesh;
+  std::swap(pushed.indices[0], pushed.indices[1]);
+  cached[0].x += 5;
+  text->UpdateVertexPositions(0);
+  EXPECT_EQ(view.mesh().indices[0], pushed.indices[0]);
+  EXPECT_EQ(view.mesh().indices[1], pushed.indices[1]);
+  EXPECT_FLOAT_EQ(view.mesh().vertices[0].position.x, -185);
+
+  // A modifier joined since the push: positions go through a rebuild, with its lift.
+  object->AddComponent<Lift>();
+  cached[0].x += 5;
+  text->UpdateVertexPositions(0);
+  EXPECT_FLOAT_EQ(view.mesh().vertices[0].position.x, -180);
+  EXPECT_FLOAT_EQ(view.mesh().vertices[0].position.y, y0 + 1000);
+  text->UpdateVertexPositions(0);
+  EXPECT_FLOAT_EQ(view.mesh().vertices[0].position.y, y0 + 1000);
+  DestroyImmediate(object->GetComponent<Lift>().get());
+
+  // A push left unread, then the graphics pass rebuilds (and regenerates): the layout shows.
+  text->UpdateVertexPositions(0);
+  cached[0].x += 5;
+  text->UpdateVertexPositions(0);
+  text->SetColor(Color(1, 0, 0, 1));
+  engine.RunFrames(1);
+  EXPECT_FLOAT_EQ(view.mesh().vertices[0].position.x, -200);
+  EXPECT_FLOAT_EQ(view.textInfo().meshInfo[0].mesh.vertices[0].position.x, -200);
+
+  EXPECT_THROW(text->UpdateVertexPositions(1), ArgumentOutOfRangeException);
+  EXPECT_THROW(text->vertexPositions(-1), ArgumentOutOfRangeException);
 }
 
 TEST_F(TextGraphicTest, WrappingBreaksAtSpacesOrInsideAWordThatIsTooLong) {

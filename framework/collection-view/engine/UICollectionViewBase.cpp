@@ -9,9 +9,9 @@ void UICollectionViewBase::SetLayoutEngine(std::shared_ptr<UICollectionViewLayou
 }
 
 Engine::Rect UICollectionViewBase::GetRectForIndexPath(const IndexPath& indexPath) const {
-  const auto found = _rectCache.find(indexPath);
-  if (found == _rectCache.end()) throw Engine::KeyNotFoundException("The index path " + indexPath.ToString() + " is not laid out.");
-  return found->second;
+  const Engine::Rect* found = _rectCache.Find(indexPath);
+  if (found == nullptr) throw Engine::KeyNotFoundException("The index path " + indexPath.ToString() + " is not laid out.");
+  return *found;
 }
 
 void UICollectionViewBase::Register(std::shared_ptr<Cell> cell, std::type_index type, std::int32_t initialBufferCapacity) {
@@ -245,10 +245,11 @@ void UICollectionViewBase::EnqueueIndexPath(const IndexPath& indexPath) {
 }
 
 void UICollectionViewBase::LayoutCells(std::vector<IndexPath>& indexPaths, std::vector<IndexPath>& headerIndexPaths,
-                 std::unordered_map<IndexPath, Engine::Rect, IndexPathEqualityComparer, IndexPathEqualityComparer>& rectCache) {
+                 IndexPathRectCache& rectCache) {
+  // Afterwards (or when a pass fails) the cache holds exactly the paths laid out, in their order.
   indexPaths.clear();
   headerIndexPaths.clear();
-  _orderedRects.clear();
+  rectCache.Clear();
   _layoutIndexStale = true;
   const UICollectionViewLayout& layout = RequireLayout();
   const bool vertical = layout.flowMode() == UICollectionViewFlowMode::Vertical;
@@ -273,55 +274,35 @@ void UICollectionViewBase::LayoutCells(std::vector<IndexPath>& indexPaths, std::
     rect.y = static_cast<float>(previousY);
     return rect;
   };
-  // The rectangles are rewritten in place: a path laid out before keeps its entry (lookups
-  // ignore the key's `index`, and nothing reads it from here), so a reload allocates nothing
-  // for the elements it had already. The entries of paths that left are dropped at the end.
-  auto store = [&](const IndexPath& indexPath, const Engine::Rect& rect) {
-    if (auto [entry, added] = rectCache.try_emplace(indexPath, rect); !added) entry->second = rect;
-  };
-  // Afterwards (or when a pass fails) the cache holds exactly the paths laid out.
-  auto dropLeft = [&] {
-    if (rectCache.size() == indexPaths.size()) return;
-    rectCache.clear();
-    for (std::size_t i = 0; i < indexPaths.size(); ++i) rectCache.insert_or_assign(indexPaths[i], _orderedRects[i]);
-  };
   std::int32_t k = 0;
   const auto sectionCount = SectionCount();
   auto place = [&](const IndexPath& indexPath) {
     const Engine::Rect rect = layOut(indexPath);
     indexPaths.push_back(indexPath);
-    store(indexPath, rect);
-    _orderedRects.push_back(rect);
+    rectCache.Append(indexPath, rect);
     ++k;
     previous = rect;
   };
-  try {
-    for (std::int32_t s = 0; s < sectionCount; ++s) {
-      const auto n = RowCountOfSection(s);
-      if (n == 0) continue;
-      if (vertical) previousY -= layout.sectionInsets.top;
-      else previousX += layout.sectionInsets.left;
-      if (SectionHasHeader(s)) {
-        const IndexPath header{.section = s, .row = -1, .index = k, .type = UICollectionViewCellType::Header};
-        const Engine::Rect rect = layOut(header);
-        headerIndexPaths.push_back(header);
-        indexPaths.push_back(header);
-        store(header, rect);
-        _orderedRects.push_back(rect);
-        ++k;
-        previous = rect;
-      }
-      for (std::int32_t r = 0; r < n; ++r)
-        place(IndexPath{.section = s, .row = r, .index = k, .type = UICollectionViewCellType::Cell});
-      if (SectionHasFooter(s)) place(IndexPath{.section = s, .row = n, .index = k, .type = UICollectionViewCellType::Footer});
-      if (vertical) previousY -= layout.sectionInsets.bottom;
-      else previousX += layout.sectionInsets.right;
+  for (std::int32_t s = 0; s < sectionCount; ++s) {
+    const auto n = RowCountOfSection(s);
+    if (n == 0) continue;
+    if (vertical) previousY -= layout.sectionInsets.top;
+    else previousX += layout.sectionInsets.left;
+    if (SectionHasHeader(s)) {
+      const IndexPath header{.section = s, .row = -1, .index = k, .type = UICollectionViewCellType::Header};
+      const Engine::Rect rect = layOut(header);
+      headerIndexPaths.push_back(header);
+      indexPaths.push_back(header);
+      rectCache.Append(header, rect);
+      ++k;
+      previous = rect;
     }
-  } catch (...) {
-    dropLeft();
-    throw;
+    for (std::int32_t r = 0; r < n; ++r)
+      place(IndexPath{.section = s, .row = r, .index = k, .type = UICollectionViewCellType::Cell});
+    if (SectionHasFooter(s)) place(IndexPath{.section = s, .row = n, .index = k, .type = UICollectionViewCellType::Footer});
+    if (vertical) previousY -= layout.sectionInsets.bottom;
+    else previousX += layout.sectionInsets.right;
   }
-  dropLeft();
 }
 
 Engine::Rect UICollectionViewBase::LayoutCell(const IndexPath& indexPath, const Engine::Rect& previousRect) {
@@ -371,12 +352,7 @@ void UICollectionViewBase::RealignContentIfNeeded() {
   if (!vertical && content.width < view.width) dx = (view.width - content.width) * 0.5f;
   else if (vertical && content.height < view.height) dy = (view.height - content.height) * 0.5f;
   else return;
-  for (const IndexPath& key : _indexPaths) {
-    Engine::Rect& rect = _rectCache.at(key);
-    rect.x += dx;
-    rect.y -= dy;
-  }
-  for (Engine::Rect& rect : _orderedRects) {
+  for (Engine::Rect& rect : _rectCache.rects()) {
     rect.x += dx;
     rect.y -= dy;
   }
@@ -513,7 +489,7 @@ void UICollectionViewBase::OnScrollChanged(Engine::Vector2 position) {
 
 void UICollectionViewBase::RepositionStickyHeaderIfNeeded(Engine::Vector2 anchoredPosition, float contentMin, float contentMax) {
   if (!_hasStickyHeaders || _headerIndexPaths.empty() || _dequeuedCellBuffer.empty()) return;
-  if (_stickyHeader.current == IndexPath::empty || _rectCache.find(_stickyHeader.current) == _rectCache.end())
+  if (_stickyHeader.current == IndexPath::empty || !_rectCache.Contains(_stickyHeader.current))
     _stickyHeader.current = GetStickyHeaderIndexPath(contentMin, contentMax);
   if (_stickyHeader.current == IndexPath::empty) return;
   bool isNegativeMovement = false;
@@ -746,13 +722,12 @@ std::shared_ptr<UICollectionViewBase::Cell> UICollectionViewBase::BoundCell(cons
 }
 
 void UICollectionViewBase::BindForAnimation(const IndexPath& indexPath) {
-  if (_rectCache.find(indexPath) != _rectCache.end() && _dequeuedCellBuffer.find(indexPath) == _dequeuedCellBuffer.end())
+  if (_rectCache.Contains(indexPath) && _dequeuedCellBuffer.find(indexPath) == _dequeuedCellBuffer.end())
     GetCellForIndexPath(indexPath);
 }
 
 const Engine::Rect* UICollectionViewBase::RectIn(const IndexPathRects& rects, const IndexPath& indexPath) {
-  const auto found = rects.find(indexPath);
-  return found == rects.end() ? nullptr : &found->second;
+  return rects.Find(indexPath);
 }
 
 std::function<bool()> UICollectionViewBase::BindingGuard(const IndexPath& indexPath, const std::shared_ptr<Cell>& cell) {
@@ -900,7 +875,7 @@ Engine::Tween UICollectionViewBase::BuildRemovalTimeline(const IndexPathRects& o
   });
   for (const auto& [key, toIndexPath] : modifications) {
     std::shared_ptr<Cell> cell = BoundCell(key);
-    const bool laidOut = _rectCache.find(key) != _rectCache.end();
+    const bool laidOut = _rectCache.Contains(key);
     if (cell) animated->push_back({.cell = cell, .bound = BindingGuard(key, cell)});
     if (toIndexPath == IndexPath::empty) {
       if (cell)
@@ -916,15 +891,15 @@ Engine::Tween UICollectionViewBase::BuildRemovalTimeline(const IndexPathRects& o
 
 void UICollectionViewBase::HandleScrollToItem(const IndexPath& indexPath, UICollectionViewScrollPosition scrollPosition, bool animated) {
   OnWillScroll.Raise();
-  const auto rect = _rectCache.find(indexPath);  // holds exactly the laid-out index paths
+  const Engine::Rect* rect = _rectCache.Find(indexPath);  // holds exactly the laid-out index paths
   UIScrollView* scroll = scrollView.get();
   Engine::RectTransform* viewport = viewportTransform.get();
-  if (rect == _rectCache.end() || scroll == nullptr || viewport == nullptr || !_layout) {
+  if (rect == nullptr || scroll == nullptr || viewport == nullptr || !_layout) {
     UpdateContentVisibility(animated);
     OnDidScroll.Raise();
     return;
   }
-  const Engine::Rect r = rect->second;
+  const Engine::Rect r = *rect;
   const Engine::Rect content = RequireContent().rect();
   const Engine::Rect view = viewport->rect();
   std::weak_ptr<UICollectionViewBase> weak = Self();
@@ -1043,12 +1018,13 @@ void UICollectionViewBase::ReloadDataNow(bool animated, const IndexPath& initial
 void UICollectionViewBase::IndexLayout() {
   _layoutIndexStale = false;
   _centres.clear();
-  _centres.reserve(_orderedRects.size());
+  const std::vector<Engine::Rect>& rects = _rectCache.rects();
+  _centres.reserve(rects.size());
   _maxHalfExtent = 0;
-  _centresOrdered = _orderedRects.size() == _indexPaths.size();
+  _centresOrdered = rects.size() == _indexPaths.size();
   if (!_layout) return;
   const bool vertical = _layout->flowMode() == UICollectionViewFlowMode::Vertical;
-  for (const Engine::Rect& rect : _orderedRects) {
+  for (const Engine::Rect& rect : rects) {
     const float centre = vertical ? std::fabs(rect.y) : rect.x;
     const float halfExtent = std::fabs(vertical ? rect.height * _layout->pivot.y : rect.width * _layout->pivot.x);
     if (!std::isfinite(centre) || !std::isfinite(halfExtent) || (!_centres.empty() && centre < _centres.back()))

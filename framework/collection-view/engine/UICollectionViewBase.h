@@ -41,6 +41,7 @@
 #include "engine/ui/RaycastResult.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/collection-view/engine/IndexPath.h"
+#include "framework/collection-view/engine/IndexPathRectCache.h"
 #include "framework/collection-view/engine/IndexPathSet.h"
 #include "framework/collection-view/engine/ReuseQueue.h"
 #include "framework/collection-view/engine/IndexPathModifications.h"
@@ -186,8 +187,8 @@ class UICollectionViewBase : public UICollectionView<>,
     auto pool = _cellBuffer.find(type);
     if (pool == _cellBuffer.end()) throw Engine::KeyNotFoundException("No cell pool for " + std::string(type.name()) + ".");
     if (pool->second.empty()) InstantiateCell(type);
-    const auto rect = _rectCache.find(indexPath);  // holds exactly the laid-out index paths
-    if (rect == _rectCache.end()) return nullptr;
+    const Engine::Rect* rect = _rectCache.Find(indexPath);  // holds exactly the laid-out index paths
+    if (rect == nullptr) return nullptr;
     if (const auto bound = _dequeuedCellBuffer.find(indexPath); bound != _dequeuedCellBuffer.end()) {
       auto cell = std::dynamic_pointer_cast<T>(bound->second.cell);
       if (!cell) throw Engine::InvalidCastException();
@@ -199,8 +200,8 @@ class UICollectionViewBase : public UICollectionView<>,
     base->IndexPath = indexPath;
     pool->second.pop_front();
     auto& transform = base->rectTransform();
-    transform.SetSizeDelta({rect->second.width, rect->second.height});
-    transform.SetAnchoredPosition({rect->second.x, rect->second.y});
+    transform.SetSizeDelta({rect->width, rect->height});
+    transform.SetAnchoredPosition({rect->x, rect->y});
     // The path is not bound (looked up above): a node a release kept is reused, so binding does
     // not allocate in a steady scroll.
     if (!_spareBindingNodes.empty()) {
@@ -274,7 +275,7 @@ class UICollectionViewBase : public UICollectionView<>,
 
   const std::vector<IndexPath>& visibleIndexPaths() const noexcept { return _visibleIndexPaths; }
 
-  using IndexPathRects = std::unordered_map<IndexPath, Engine::Rect, IndexPathEqualityComparer, IndexPathEqualityComparer>;
+  using IndexPathRects = IndexPathRectCache;
 
   // ---- Selection hooks (run before the matching event) --------------------------------------------
   virtual void WillSelectItem(Cell& cell, const IndexPath& indexPath) {}
@@ -309,7 +310,7 @@ class UICollectionViewBase : public UICollectionView<>,
 
   // ---- Layout pass --------------------------------------------------------------------------------
   void LayoutCells(std::vector<IndexPath>& indexPaths, std::vector<IndexPath>& headerIndexPaths,
-                   std::unordered_map<IndexPath, Engine::Rect, IndexPathEqualityComparer, IndexPathEqualityComparer>& rectCache);
+                   IndexPathRectCache& rectCache);
 
   Engine::Rect LayoutCell(const IndexPath& indexPath, const Engine::Rect& previousRect);
   Engine::Rect LayoutCell(const IndexPath& indexPath, const Engine::Rect& previousRect, Engine::RectTransform& content);
@@ -552,8 +553,7 @@ class UICollectionViewBase : public UICollectionView<>,
   std::vector<Engine::RaycastResult> _raycastHits;
   std::vector<std::pair<std::size_t, std::shared_ptr<Cell>>> _boundHeaders;  // scratch of the sticky pass  // queued reloads whose end of frame has not come yet
 
-  // The layout index: rectangles in layout order beside _rectCache, their centres along the flow.
-  std::vector<Engine::Rect> _orderedRects;
+  // The layout index: the centres along the flow of _rectCache's rectangles, in layout order.
   std::vector<float> _centres;
   float _maxHalfExtent = 0;
   bool _centresOrdered = false;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <stdexcept>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 #include "engine/testing/EngineHarness.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/collection-view/engine/IndexPath.h"
+#include "framework/collection-view/engine/IndexPathRectCache.h"
 #include "framework/collection-view/engine/UICollectionViewCell.h"
 
 namespace Orvex::CollectionView {
@@ -171,6 +173,69 @@ TEST_F(CellTest, ConfigureKeepsTheLastModelAndLeavesTheBoundIndexPath) {
   EXPECT_EQ(cell->configuredPath().index, 9);
   EXPECT_EQ(cell->configuredPath(), Path(2, 3, 0, Type::Cell));
   EXPECT_EQ(cell->IndexPath.row, 4);
+}
+
+// The rectangle cache finds an element by arithmetic on its section's place: every kind of path
+// must land on its own rectangle, and a path of the same section that was not laid out on none.
+TEST(IndexPathRectCacheTest, FindsEachLaidOutPathAndNoOther) {
+  const auto P = [](int s, int r, Type t) { return IndexPath{.section = s, .row = r, .type = t}; };
+  IndexPathRectCache cache;
+  // Section 0: header, rows 0-1, footer; section 1 empty (not laid out); section 2: rows 0-2;
+  // section 3: header and one row, cut short by a failing pass (no footer).
+  const std::vector<IndexPath> order = {P(0, -1, Type::Header), P(0, 0, Type::Cell), P(0, 1, Type::Cell),
+                                        P(0, 2, Type::Footer),  P(2, 0, Type::Cell), P(2, 1, Type::Cell),
+                                        P(2, 2, Type::Cell),    P(3, -1, Type::Header), P(3, 0, Type::Cell)};
+  for (std::size_t i = 0; i < order.size(); ++i) cache.Append(order[i], Engine::Rect(0, -100.0f * static_cast<float>(i), 600, 100));
+  ASSERT_EQ(cache.size(), order.size());
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    const Engine::Rect* r = cache.Find(order[i]);
+    ASSERT_NE(r, nullptr) << i;
+    EXPECT_EQ(r, &cache.rects()[i]) << "in layout order, at " << i;
+  }
+  const IndexPath absent[] = {
+      P(0, 2, Type::Cell),    // the footer's row as an item
+      P(0, 0, Type::Header),  // a header is row -1
+      P(0, 1, Type::Footer),  // a footer is row = the row count
+      P(0, -1, Type::Cell),   P(1, 0, Type::Cell), P(1, -1, Type::Header), P(2, -1, Type::Header),
+      P(2, 3, Type::Cell),    P(2, 3, Type::Footer), P(3, 1, Type::Cell), P(3, 1, Type::Footer),
+      P(4, 0, Type::Cell),    P(-1, 0, Type::Cell), IndexPath::empty,
+  };
+  for (const IndexPath& path : absent) {
+    EXPECT_EQ(cache.Find(path), nullptr) << path.section << "/" << path.row << "/" << static_cast<int>(path.type);
+    EXPECT_THROW((void)cache.at(path), std::out_of_range);
+  }
+  // `index` takes no part, as in every index-path lookup.
+  EXPECT_EQ(cache.Find(IndexPath{.section = 2, .row = 1, .index = 99, .type = Type::Cell}), &cache.rects()[5]);
+
+  // A copy keeps the layout it was taken from.
+  const IndexPathRectCache old = cache;
+  cache.Clear();
+  cache.Append(P(0, 0, Type::Cell), Engine::Rect(1, 2, 3, 4));
+  EXPECT_EQ(cache.Find(P(0, 1, Type::Cell)), nullptr);
+  ASSERT_NE(old.Find(P(2, 2, Type::Cell)), nullptr);
+  EXPECT_FLOAT_EQ(old.Find(P(2, 2, Type::Cell))->y, -600);
+}
+
+TEST(IndexPathRectCacheTest, RefusesPathsOutOfLayoutOrder) {
+  const auto P = [](int s, int r, Type t) { return IndexPath{.section = s, .row = r, .type = t}; };
+  struct Case {
+    const char* what;
+    std::vector<IndexPath> before;
+    IndexPath next;
+  };
+  const std::vector<Case> cases = {
+      {"a skipped row", {P(0, 0, Type::Cell)}, P(0, 2, Type::Cell)},
+      {"a row again", {P(0, 0, Type::Cell)}, P(0, 0, Type::Cell)},
+      {"a header after a row", {P(0, 0, Type::Cell)}, P(0, -1, Type::Header)},
+      {"a row after the footer", {P(0, 0, Type::Cell), P(0, 1, Type::Footer)}, P(0, 1, Type::Cell)},
+      {"an earlier section", {P(1, 0, Type::Cell), P(2, 0, Type::Cell)}, P(1, 1, Type::Cell)},
+      {"no type", {}, IndexPath::empty},
+  };
+  for (const auto& c : cases) {
+    IndexPathRectCache cache;
+    for (const IndexPath& p : c.before) cache.Append(p, {});
+    EXPECT_THROW(cache.Append(c.next, {}), std::invalid_argument) << c.what;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -287,6 +289,60 @@ TEST_F(ScrollRequestTest, AReloadWithAnInitialIndexPathOpensThere) {
   EXPECT_EQ(scrolls, (std::vector<std::string>{"willReload", "willScroll", "didScroll", "didReload"}));
   EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0, 1e-4);
   EXPECT_NE(std::find(events.begin(), events.end(), "appear r39"), events.end());
+}
+
+// The rectangle cache is one array in layout order: after reloads and unanimated insertions and
+// removals, every laid-out path must find a rectangle stacked in row order below the one before,
+// and the paths that left must find none.
+TEST_F(ReloadAndBatchTest, RectanglesFollowRowOrderThroughReloadsInsertionsAndRemovals) {
+  auto view = MakeView(VerticalLayout(), 16);
+  view->headers = true;
+  view->footers = true;
+  view->sizeFor = [](const IndexPath& p) { return Engine::Vector2{600, 40.0f + 10.0f * static_cast<float>(p.row + 1)}; };
+  auto data = std::make_shared<SectionDictionary<std::int32_t, int>>();
+  auto first = std::make_shared<std::vector<int>>(std::vector<int>{0, 1, 2});
+  auto second = std::make_shared<std::vector<int>>(std::vector<int>{10, 11});
+  data->Add(0, first);
+  data->Add(1, std::make_shared<std::vector<int>>());
+  data->Add(2, second);
+  view->SetDataSource(data);
+  Reload(*view);
+
+  const auto expectRowOrder = [&](const std::vector<std::string>& expected) {
+    const auto& paths = Peer::IndexPaths(*view);
+    std::vector<std::string> laidOut;
+    float bottom = 0;
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+      laidOut.push_back(std::to_string(paths[i].section) + Describe(paths[i]));
+      const Engine::Rect r = view->GetRectForIndexPath(paths[i]);
+      EXPECT_GE(std::fabs(r.y) - r.height * 0.5f, bottom - 0.01f) << laidOut.back() << " lies below the one before";
+      bottom = std::fabs(r.y) + r.height * 0.5f;
+    }
+    EXPECT_EQ(laidOut, expected);
+  };
+  expectRowOrder({"0h0", "0r0", "0r1", "0r2", "0f0", "2h2", "2r0", "2r1", "2f2"});
+
+  view->UpdateDataSource([](auto& changes) {
+    changes.Insert(C(0, 1), 100);
+    changes.Insert(IndexPath{.section = 2, .row = 2, .type = Type::Cell}, 12);
+  }, {}, false);
+  expectRowOrder({"0h0", "0r0", "0r1", "0r2", "0r3", "0f0", "2h2", "2r0", "2r1", "2r2", "2f2"});
+
+  view->UpdateDataSource([](auto& changes) {
+    changes.Remove(C(0, 0));
+    changes.Remove(IndexPath{.section = 2, .row = 2, .type = Type::Cell});
+  }, {}, false);
+  expectRowOrder({"0h0", "0r0", "0r1", "0r2", "0f0", "2h2", "2r0", "2r1", "2f2"});
+  EXPECT_THROW(view->GetRectForIndexPath(C(0, 3)), Engine::KeyNotFoundException);
+  EXPECT_THROW(view->GetRectForIndexPath(IndexPath{.section = 2, .row = 2, .type = Type::Cell}), Engine::KeyNotFoundException);
+  EXPECT_THROW(view->GetRectForIndexPath(IndexPath{.section = 1, .row = -1, .type = Type::Header}), Engine::KeyNotFoundException)
+      << "an empty section is not laid out";
+
+  // A reload over changed data lays everything out afresh.
+  second->clear();
+  Reload(*view);
+  expectRowOrder({"0h0", "0r0", "0r1", "0r2", "0f0"});
+  EXPECT_THROW(view->GetRectForIndexPath(IndexPath{.section = 2, .row = -1, .type = Type::Header}), Engine::KeyNotFoundException);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "framework/ui/text/UITextViewCharacterUpdater.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/core/Runtime.h"
@@ -16,36 +17,44 @@ int UITextViewCharacterUpdater::GetVisibleCharacterCount() const {
   return count;
 }
 
-void UITextViewCharacterUpdater::UpdateCharacters() {
-  auto* text = textView.get();
-  if (text == nullptr) return;
-  auto& info = text->textInfo();
+void UITextViewCharacterUpdater::CollectQuads(const Engine::TextGraphic& text) {
+  const auto& info = text.textInfo();
+  quads_.clear();
   const int count = std::min(info.characterCount, static_cast<int>(info.characterInfo.size()));
   for (int i = 0; i < count; ++i) {
-    _currentCharacterIndex = i;
     const auto& c = info.characterInfo[static_cast<size_t>(i)];
     if (!c.isVisible) continue;
     if (c.materialReferenceIndex < 0 || c.materialReferenceIndex >= static_cast<int>(info.meshInfo.size())) continue;
-    auto& vertices = info.meshInfo[static_cast<size_t>(c.materialReferenceIndex)].vertices;
-    const int v = c.vertexIndex;
-    if (v < 0 || static_cast<size_t>(v) + 3 >= vertices.size()) continue;
-    const auto at = static_cast<size_t>(v);
-    UpdateCharacterVertices(vertices[at], vertices[at + 1], vertices[at + 2], vertices[at + 3]);
+    if (c.vertexIndex < 0) continue;
+    quads_.push_back({i, c.materialReferenceIndex, c.vertexIndex});
   }
-  SetMeshInfo(info.meshInfo);
+  quadsOf_ = &text;
+  quadsVersion_ = text.textInfoVersion();
 }
 
-void UITextViewCharacterUpdater::SetMeshInfo(std::vector<Engine::TextMeshInfo>& meshInfo) {
-  if (++_framesSinceLastMeshUpdate < _meshUpdateInterval) return;
-  if (auto* text = textView.get()) {
-    for (size_t i = 0; i < meshInfo.size(); ++i) {
-      auto& mesh = meshInfo[i];
-      const size_t n = std::min(mesh.vertices.size(), mesh.mesh.vertices.size());
-      for (size_t k = 0; k < n; ++k) mesh.mesh.vertices[k].position = mesh.vertices[k];
-      // Only positions changed: the text writes just them into its drawn mesh.
-      text->UpdateGeometryPositions(static_cast<int>(i));
-    }
+void UITextViewCharacterUpdater::UpdateCharacters() {
+  auto* text = textView.get();
+  if (text == nullptr) return;
+  if (quadsOf_ != text || quadsVersion_ != text->textInfoVersion()) CollectQuads(*text);
+  // Materials are few (the font, the sprites): their arrays are looked up once a walk.
+  std::vector<Engine::Vector3>* arrays[2] = {nullptr, nullptr};
+  for (int m = 0; m < 2 && m < text->materialMeshCount(); ++m) arrays[m] = &text->vertexPositions(m);
+  for (const Quad& q : quads_) {
+    _currentCharacterIndex = q.character;
+    std::vector<Engine::Vector3>* found = q.material < 2 ? arrays[q.material] : &text->vertexPositions(q.material);
+    if (found == nullptr) continue;
+    auto& vertices = *found;
+    const auto at = static_cast<size_t>(q.vertex);
+    if (at + 3 >= vertices.size()) continue;
+    UpdateCharacterVertices(vertices[at], vertices[at + 1], vertices[at + 2], vertices[at + 3]);
   }
+  SetMeshInfo(*text);
+}
+
+void UITextViewCharacterUpdater::SetMeshInfo(Engine::TextGraphic& text) {
+  if (++_framesSinceLastMeshUpdate < _meshUpdateInterval) return;
+  // Only positions changed: the text keeps them apart and writes just them where they are drawn.
+  for (int i = 0; i < text.materialMeshCount(); ++i) text.UpdateVertexPositions(i);
   _framesSinceLastMeshUpdate = 0;
 }
 
