@@ -5,6 +5,7 @@
 // place and is never sent; the next read of the user missions replaces it.
 //
 //   class WinsTracker : public MissionTrackerDefinition, public ISubscriber<MatchPlayedMessage> {
+//     using MissionTrackerDefinition::OnMessage;   // the claimed message's, kept beside its own
 //     void OnMessage(const MatchPlayedMessage& m) override { if (m.won) UpdateProgress(1, ProgressMode::Increment); }
 //   };
 //
