@@ -118,7 +118,16 @@ void StandInServer::SetUserMissions(const std::string& username, const std::stri
   if (!impl_->accounts.count(username)) throw Engine::ArgumentException("No account named '" + username + "'.", "username");
   auto list = nlohmann::json::parse(json, nullptr, false);
   if (list.is_discarded() || !list.is_array()) throw Engine::ArgumentException("The user missions are no JSON array.", "json");
-  impl_->userMissions[username] = std::move(list);
+  // Every member as the server sends it: the ones left out are 0.
+  nlohmann::json whole = nlohmann::json::array();
+  for (const auto& record : list) {
+    nlohmann::json mission = UserMission(Number(record, "id"), Number(record, "baseId"), Number(record, "startTimestamp"),
+                                         Number(record, "endTimestamp"));
+    mission["progress"] = Number(record, "progress");
+    mission["claimedTimestamp"] = Number(record, "claimedTimestamp");
+    whole.push_back(std::move(mission));
+  }
+  impl_->userMissions[username] = std::move(whole);
 }
 
 std::string StandInServer::UserMissions(const std::string& username) const {

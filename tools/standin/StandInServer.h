@@ -219,7 +219,7 @@ class StandInServer {
   void SetEconomy(const std::string& username, const std::string& json);
   std::string Economy(const std::string& username) const;
   // Replaces the account's user missions (a JSON array of {"id", "baseId", "startTimestamp",
-  // "endTimestamp", "progress", "claimedTimestamp"}, timestamps absolute); its current ones. A new
+  // "endTimestamp", "progress", "claimedTimestamp"}, timestamps absolute, members left out 0); its current ones. A new
   // account starts with accounts/missions.json, whose windows are offsets from its first use.
   // GET "api/v2/user/missions" answers them; PUT "api/v2/user/missions/{id}/claim" refuses an
   // unknown, claimed or incomplete one with 400 {"code"} and otherwise grants the mission's rewards

@@ -58,8 +58,11 @@ TEST_F(MissionRoutes, AClaimIsRefusedForAnUnknownClaimedOrIncompleteMission) {
     EXPECT_EQ(reply->status, 400) << id;
     EXPECT_EQ(nlohmann::json::parse(reply->body)["code"], code) << id;
   }
-  EXPECT_EQ(server.UserMissions("ada"), nlohmann::json::parse(R"([{"id": 1, "baseId": 301, "progress": 2, "claimedTimestamp": 0},
-                                    {"id": 2, "baseId": 301, "progress": 3, "claimedTimestamp": 77}])").dump());
+  const auto after = nlohmann::json::parse(server.UserMissions("ada"));
+  ASSERT_EQ(after.size(), 2u) << "nothing granted";
+  EXPECT_EQ(after[0]["progress"], 2);
+  EXPECT_EQ(after[0]["claimedTimestamp"], 0);
+  EXPECT_EQ(after[1]["claimedTimestamp"], 77);
 }
 
 TEST_F(MissionRoutes, AClaimGrantsTheRewardsAsOwnedItemsAndGrantedMissionsAsUserMissions) {

@@ -156,6 +156,8 @@ TEST_F(MissionTrackerTest, AnUnknownModeFailsNamingItChangesNothingAndReachesThe
   auto tracker = Injected("wins");
   auto pair = Pair(1, "wins", 8);
   tracker->SetMission(List({pair}));
+  bool laterSubscriberReached = false;
+  auto later = Record<WinMessage>([&](const WinMessage&) { laterSubscriberReached = true; });
   log.clear();
   try {
     bus->Publish(WinMessage{{}, 5, static_cast<Mode>(3)});
@@ -165,6 +167,7 @@ TEST_F(MissionTrackerTest, AnUnknownModeFailsNamingItChangesNothingAndReachesThe
   }
   EXPECT_EQ(pair.first->progress, 8);
   EXPECT_TRUE(log.empty());
+  EXPECT_FALSE(laterSubscriberReached) << "the error ends the delivery";
 }
 
 TEST_F(MissionTrackerTest, KeysMatchExactlyAndClaimsLeaveEveryTrackerUntilTheNextLoad) {
