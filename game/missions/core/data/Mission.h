@@ -34,14 +34,14 @@ enum class VNTMissionCollectionType : std::int32_t { None = 0, Default = 1, Chal
 
 struct Mission {
   std::int64_t id = 0;
-  std::string name;
+  std::string name{};
   std::int64_t collectionId = 0;
   std::int64_t groupMissionId = 0;  // 0: counts toward no group
   std::int32_t threshold = 0;
   bool isRepeatable = false;
-  std::string progressKey;
-  std::vector<Orvex::Content::EntityReferencePtr> rewards;
-  Orvex::Content::TagList tags;
+  std::string progressKey{};
+  std::vector<Orvex::Content::EntityReferencePtr> rewards{};
+  Orvex::Content::TagList tags{};
   bool isGroup = false;
 
   bool operator==(const Mission& other) const noexcept { return id == other.id; }
@@ -52,9 +52,9 @@ using MissionList = Orvex::Content::ContentList<Mission>;
 
 struct MissionCollection {
   std::int64_t id = 0;
-  std::string name;
+  std::string name{};
   std::int32_t collectionGroupId = 0;  // a VNTMissionCollectionType
-  Orvex::Content::TagList tags;
+  Orvex::Content::TagList tags{};
 
   bool operator==(const MissionCollection& other) const noexcept { return id == other.id; }
   std::string ToString() const;

@@ -52,8 +52,8 @@ struct UserMissionClaimInput {
   std::int64_t userMissionId = 0;
 };
 struct UserMissionClaimOutput {
-  UserMissionPair mission;
-  Orvex::Content::UserEntityReferenceList references;
+  UserMissionPair mission{};
+  Orvex::Content::UserEntityReferenceList references{};
 };
 
 class IMissionGetAllAction : public virtual Orvex::Actions::IScriptableActionOutput<MissionList> {};

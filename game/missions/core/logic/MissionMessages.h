@@ -24,31 +24,31 @@ using UserMissionPair = std::pair<UserMissionPtr, MissionPtr>;
 using UserMissionPairList = std::shared_ptr<std::vector<UserMissionPair>>;
 
 struct UserMissionsLoadedMessage : Orvex::Core::IMessage {
-  UserMissionPairList missions;
+  UserMissionPairList missions{};
 };
 
 struct UserMissionUpdatedMessage : Orvex::Core::IMessage {
-  UserMissionPtr mission;
+  UserMissionPtr mission{};
 };
 
 struct UserMissionCompletedMessage : Orvex::Core::IMessage {
   std::int64_t previousProgress = 0;
-  UserMissionPtr mission;
-  MissionPtr content;
+  UserMissionPtr mission{};
+  MissionPtr content{};
 };
 
 struct UserMissionClaimedMessage : Orvex::Core::IMessage {
-  UserMissionPtr mission;
-  MissionPtr content;
+  UserMissionPtr mission{};
+  MissionPtr content{};
 };
 
 struct UserMissionAddedMessage : Orvex::Core::IMessage {
-  UserMissionPtr mission;
+  UserMissionPtr mission{};
 };
 
 struct UserMissionCollectionAddedMessage : Orvex::Core::IMessage {
   std::int64_t collectionId = 0;
-  UserMissionList missions;
+  UserMissionList missions{};
 };
 
 }  // namespace VNT::Missions
