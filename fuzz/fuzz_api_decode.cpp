@@ -6,6 +6,9 @@
 // limited-product purchases) decode as lists of shared records and as the optional records "no
 // cycle" and "no payment" arrive as; an optional is empty only for null.
 //
+// Missions (content, collections, user missions, the claim's grants) decode as lists of shared
+// records; group marks land only on missions another names, and the windows keep their bounds.
+//
 // Decoding fails only with the JSON facade's JsonException; a shared record decodes to the same
 // value as the plain one. The error-body readers never fail (a body that is no JSON is a plain
 // answer): IsAppVersionExcluded and TryGetTokenSuspension answer true only for their codes, and
@@ -35,6 +38,7 @@
 #include "fuzz/FuzzSupport.h"
 #include "game/friends/data/Friend.h"
 #include "game/leagues/data/League.h"
+#include "game/missions/core/data/MissionDataSources.h"
 
 namespace {
 
@@ -130,6 +134,42 @@ void DecodeFriendRecord(std::string_view text) {
   }
 }
 
+// Missions: content and user missions as lists of shared records, the group marking on whatever
+// ids arrive (a record that names itself or a missing one included), the windows at a few times,
+// and the claim answer's granted references.
+void DecodeMissions(std::string_view text) {
+  using namespace VNT::Missions;
+  if (const auto missions = Decode<MissionList>(text)) {
+    MarkGroupMissions(*missions);
+    if (*missions)
+      for (const auto& mission : **missions) {
+        if (!mission) continue;
+        (void)mission->ToString();
+        for (const auto& reward : mission->rewards)
+          if (reward) (void)reward->typeId;
+        if (mission->isGroup) {
+          bool named = false;
+          for (const auto& other : **missions)
+            if (other && other->groupMissionId > 0 && other->groupMissionId == mission->id) named = true;
+          FUZZ_CHECK(named);
+        }
+      }
+  }
+  Walk<MissionCollection>(text, [](const MissionCollection& c) { (void)c.ToString(); });
+  Walk<UserMission>(text, [](const UserMission& m) {
+    (void)m.ToString();
+    for (std::int64_t t : {std::int64_t{0}, m.startTimestamp, m.endTimestamp}) {
+      if (m.IsAvailable(t)) FUZZ_CHECK(m.startTimestamp < t || (m.startTimestamp == 0 && m.endTimestamp == 0));
+      if (m.endTimestamp != 0 && m.IsAvailable(t)) FUZZ_CHECK(t < m.endTimestamp && m.IsNotExpired(t));
+    }
+  });
+  if (const auto granted = Decode<Orvex::Content::UserEntityReferenceList>(text)) {
+    if (*granted)
+      for (const auto& reference : **granted)
+        if (reference && reference->entity) (void)reference->entity->typeId;
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
@@ -164,6 +204,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   (void)Decode<bool>(text);
   (void)Decode<std::vector<std::int64_t>>(text);
   DecodeEconomy(text);
+  DecodeMissions(text);
 
   // The same text as an error body.
   Engine::HTTPResponse response;

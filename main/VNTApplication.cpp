@@ -39,6 +39,7 @@
 #include "game/market/bootstrap/Placeholders.h"
 #include "game/missions/bootstrap/MissionsModule.h"
 #include "game/missions/bootstrap/Placeholders.h"
+#include "game/missions/core/bootstrap/OrvexMissionsRegistrators.h"
 #include "game/modes/bootstrap/ModesModule.h"
 #include "game/modes/bootstrap/Placeholders.h"
 #include "game/packs/bootstrap/PacksModule.h"
@@ -120,12 +121,14 @@ VNTApplication::VNTApplication() {
       .WithDependencyRegistrator<Orvex::Services::OrvexMemoryDependencyRegistrator>()          // 56
       .WithDependencyRegistrator<Market::VNTMarketDependencyRegistrator>()                     // 57
       .WithDependencyRegistrator<Missions::OrvexMissionsDependencyRegistrator>()               // 59
+      .WithDependencyRegistrator<Missions::VNTMissionsPresentationDependencyRegistrator>()     // 61
       .WithDependencyRegistrator<Friends::VNTSocialFriendsDependencyRegistrator>()             // 67
       .WithDependencyRegistrator<Orvex::Authentication::OrvexAuthenticationDependencyRegistrator>()  // 71
       .WithDependencyRegistrator<Orvex::Content::OrvexRewardsDependencyRegistrator>()          // 72
       .WithDependencyRegistrator<Orvex::Content::OrvexRewardsPresentationDependencyRegistrator>()  // 73
       .WithDependencyRegistrator<Orvex::UI::OrvexUIDependencyRegistrator>()                    // 76
       .WithDependencyRegistrator<Orvex::Services::OrvexHapticsDependencyRegistrator>()         // 77
+      .WithDependencyRegistrator<Missions::OrvexMissionsChallengesDependencyRegistrator>()     // 78
       .WithDependencyRegistrator<Playbook::VNTPlaybookDependencyRegistrator>()                 // 82
       .WithDependencyRegistrator<Training::VNTPlayerTrainingDependencyRegistrator>()           // 84
       .WithDependencyRegistrator<Shop::VNTCollectiblesDependencyRegistrator>()                 // 90
@@ -146,6 +149,7 @@ VNTApplication::VNTApplication() {
       .WithScriptableActionBuilder<Orvex::Content::OrvexCollectiblesPresentationScriptableActionHandlerRegistrator>()  // 13
       .WithScriptableActionBuilder<Shop::VNTCollectiblesScriptableActionHandlerRegistrator>()  // 14
       .WithScriptableActionBuilder<Shop::VNTCoinStacksScriptableActionHandlerRegistrator>()    // 15
+      .WithScriptableActionBuilder<Missions::OrvexMissionsScriptableActionHandlerRegistrator>()  // 21
       .WithScriptableActionBuilder<Friends::VNTSocialFriendsScriptableActionHandlerRegistrator>()  // 28
       .WithScriptableActionBuilder<Shell::VNTScriptableActionHandlerRegistrator>()             // 30
       .WithScriptableActionBuilder<Orvex::Localization::OrvexLocalizationsScriptableActionHandlerRegistrator>()  // 39

@@ -239,13 +239,15 @@ class TableWiringTest : public ::testing::Test {
     Players::VNTPlayersDependencyRegistrator().Register(container);
     Modes::VNTModesCoreDependencyRegistrator().Register(container);
     Training::VNTPlayerTrainingDependencyRegistrator().Register(container);
-    Missions::OrvexMissionsDependencyRegistrator().Register(container);
+    Missions::VNTMissionsPresentationDependencyRegistrator().Register(container);
     Progression::VNTTierPointStacksDependencyRegistrator().Register(container);
     // The shop's and packs' own assign steps stand in by interface: the tables only hold them.
     container.RegisterSingleton<Shop::ICollectibleAssignFromUserEntityReferenceAction>(std::make_shared<Assign<Shop::ICollectibleAssignFromUserEntityReferenceAction>>());
     container.RegisterSingleton<Shop::IConsumableAssignFromUserEntityReferenceAction>(std::make_shared<Assign<Shop::IConsumableAssignFromUserEntityReferenceAction>>());
     container.RegisterSingleton<Shop::ICoinStackAssignFromUserEntityReferenceAction>(std::make_shared<Assign<Shop::ICoinStackAssignFromUserEntityReferenceAction>>());
     container.RegisterSingleton<Packs::IPackAssignFromUserEntityReferenceAction>(std::make_shared<Assign<Packs::IPackAssignFromUserEntityReferenceAction>>());
+    container.RegisterSingleton<Missions::IUserMissionAssignFromUserEntityReferenceAction>(std::make_shared<Assign<Missions::IUserMissionAssignFromUserEntityReferenceAction>>());
+    container.RegisterSingleton<Missions::IUserMissionCollectionAssignFromUserEntityReferenceAction>(std::make_shared<Assign<Missions::IUserMissionCollectionAssignFromUserEntityReferenceAction>>());
     internal::RegisterTables();
   }
   ~TableWiringTest() override { DependencyContainer::Instance().ClearAll(); }
@@ -269,6 +271,8 @@ TEST_F(TableWiringTest, EachTypeRoutesToItsOwnerAndTheUnlistedOnesToNone) {
   for (int key : {4, 8}) EXPECT_EQ(assign->GetAction(key), nullptr) << key;  // draft packs, currencies
   EXPECT_EQ(assign->GetAction(3), Get<Players::IPlayerAssignFromUserEntityReferenceAction>());
   EXPECT_EQ(assign->GetAction(16), Get<Shop::ICollectibleAssignFromUserEntityReferenceAction>());
+  EXPECT_EQ(assign->GetAction(17), Get<Missions::IUserMissionAssignFromUserEntityReferenceAction>());
+  EXPECT_EQ(assign->GetAction(18), Get<Missions::IUserMissionCollectionAssignFromUserEntityReferenceAction>());
 
   auto remove = Get<Orvex::Economy::EntityRemoveHandlerTable>();
   EXPECT_EQ(remove->GetAction(3), Get<Players::IUserPlayerRemoveHandler>());

@@ -57,6 +57,7 @@
 #include "game/leagues/bootstrap/Placeholders.h"
 #include "game/market/bootstrap/Placeholders.h"
 #include "game/missions/bootstrap/Placeholders.h"
+#include "game/missions/core/bootstrap/OrvexMissionsRegistrators.h"
 #include "game/modes/bootstrap/Placeholders.h"
 #include "game/packs/PackAssignFromUserEntityReferenceAction.h"
 #include "game/playbook/bootstrap/Placeholders.h"
@@ -177,11 +178,13 @@ class PreloadGroupTest : public Testing::ShellFixture {
     Shop::VNTConsumablesDependencyRegistrator().Register(c);                         // 53
     Market::VNTMarketDependencyRegistrator().Register(c);                            // 57
     Missions::OrvexMissionsDependencyRegistrator().Register(c);                      // 59
+    Missions::VNTMissionsPresentationDependencyRegistrator().Register(c);            // 61
     Friends::VNTSocialFriendsDependencyRegistrator().Register(c);                    // 67
     Orvex::Authentication::OrvexAuthenticationDependencyRegistrator().Register(c);   // 71
     Content::OrvexRewardsDependencyRegistrator().Register(c);                        // 72
     Content::OrvexRewardsPresentationDependencyRegistrator().Register(c);            // 73
     Orvex::UI::OrvexUIDependencyRegistrator().Register(c);                           // 76
+    Missions::OrvexMissionsChallengesDependencyRegistrator().Register(c);            // 78
     Playbook::VNTPlaybookDependencyRegistrator().Register(c);                        // 82
     Training::VNTPlayerTrainingDependencyRegistrator().Register(c);                  // 84
     Shop::VNTCollectiblesDependencyRegistrator().Register(c);                        // 90

@@ -265,6 +265,21 @@ struct StandInServer::Impl {
   // The signed-in account's economy answer, or none when the request is no economy request.
   std::optional<ScriptedAnswer> EconomyAnswer(const RecordedRequest& request);
 
+  // ---- missions (Missions.cpp) ----------------------------------------------------------------
+
+  // The mission content, the user missions every account starts with, and the mission routes.
+  void LoadMissionData(const std::filesystem::path& root);
+  // Requires the lock. The account's user missions, made from the data set's start on first use.
+  nlohmann::json& UserMissionsLocked(const std::string& username);
+  // Requires the lock. Records a granted mission (17) or mission collection (18) as user missions.
+  void RecordMissionGrantLocked(const std::string& username, const nlohmann::json& reference);
+  ScriptedAnswer ClaimMission(const RecordedRequest& request);
+
+  nlohmann::json missionContent = nlohmann::json::array();
+  nlohmann::json missionStart = nlohmann::json::array();
+  std::map<std::string, nlohmann::json> userMissions;  // by user name
+  std::int64_t nextUserMissionId = 880000;
+
   // ---- kept state (KeptState.cpp) --------------------------------------------------------------
 
   std::optional<std::filesystem::path> StateFile() const;

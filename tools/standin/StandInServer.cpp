@@ -115,6 +115,7 @@ void StandInServer::Impl::LoadDataSet() {
   if (!fs::is_directory(root)) throw Engine::InvalidOperationException("Stand-in data set: no folder " + root.string());
   AddContentRoutes(root);
   LoadItemCatalogues(root);
+  LoadMissionData(root);
   // The ready players, after the inventory they start with.
   LoadAccountData(root);
   LoadLeagueData(root);

@@ -218,6 +218,18 @@ class StandInServer {
   // are made from the settings, as for a new account); its current state.
   void SetEconomy(const std::string& username, const std::string& json);
   std::string Economy(const std::string& username) const;
+  // Replaces the account's user missions (a JSON array of {"id", "baseId", "startTimestamp",
+  // "endTimestamp", "progress", "claimedTimestamp"}, timestamps absolute, members left out 0); its current ones. A new
+  // account starts with accounts/missions.json, whose windows are offsets from its first use.
+  // GET "api/v2/user/missions" answers them; PUT "api/v2/user/missions/{id}/claim" refuses an
+  // unknown, claimed or incomplete one with 400 {"code"} and otherwise grants the mission's rewards
+  // (get/api/v3/content/missions.json) as new owned references in the inventory, a granted mission
+  // (17) or collection (18) becoming user missions; a repeatable mission's progress goes back to 0,
+  // any other is claimed now.
+  void SetUserMissions(const std::string& username, const std::string& json);
+  std::string UserMissions(const std::string& username) const;
+  // Sets one user mission's progress; ArgumentException for an unknown account or mission.
+  void SetUserMissionProgress(const std::string& username, std::int64_t userMissionId, std::int64_t progress);
 
   // ---- the game account ------------------------------------------------------------------------
   // Built-in routes, all signed in (401 otherwise), on the caller's account:

@@ -1,9 +1,12 @@
 #include "game/missions/bootstrap/MissionsModule.h"
 
 #include "startup/modules/GameRegistrations.h"
+#include "framework/core/config/ConfigAssetRegistry.h"
 #include "framework/core/container/DependencyContainer.h"
 #include "game/content/VNTEntityType.h"
 #include "game/missions/bootstrap/Placeholders.h"
+#include "game/missions/core/logic/MissionActions.h"
+#include "game/missions/core/logic/MissionTrackerDefinition.h"
 #include "startup/modules/PreloadContributions.h"
 #include "startup/modules/Resolve.h"
 #include "startup/modules/TableKeys.h"
@@ -32,6 +35,11 @@ void MissionsModule::ContributePreloads(Startup::PreloadContributions& preloads)
       .Add(ContentPreloadHandler::ChallengeViewModels, Startup::Handler<ChallengeViewModelCollectionMapHandler>())
       .Add(ContentPreloadHandler::UserMissions, Startup::Handler<UserMissionMapAction>());
   preloads.userMembers.Add(Startup::UserPreloadMember::UserMissionGetAll, Startup::Member<IUserMissionGetAllAction>());
+}
+
+void MissionsModule::RegisterAssetTypes() {
+  if (!Orvex::Core::ConfigAssetRegistry::IsRegistered("MissionTrackerDefinitionCollection"))
+    Orvex::Core::ConfigAssetRegistry::RegisterType<MissionTrackerDefinitionCollection>();
 }
 
 void MissionsModule::AddTableEntries() {

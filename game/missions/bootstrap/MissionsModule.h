@@ -11,6 +11,8 @@ class MissionsModule final : public Startup::GameModule {
   void RegisterDependencies(Startup::GameRegistrations& registrations) override;
   void ContributePreloads(Startup::PreloadContributions& preloads) override;
   void AddTableEntries() override;
+  // The tracker collection, so a data file listed on the splash can name it.
+  void RegisterAssetTypes() override;
 };
 
 }  // namespace VNT::Missions

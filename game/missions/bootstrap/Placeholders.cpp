@@ -4,14 +4,13 @@
 
 namespace VNT::Missions {
 
-void OrvexMissionsDependencyRegistrator::Register(Orvex::Core::DependencyContainer& container) {
+void OrvexMissionsChallengesDependencyRegistrator::Register(Orvex::Core::DependencyContainer& container) {
   container.Register<IChallengeGetAllAction, ChallengeGetAllAction>(Orvex::Core::DependencyScope::Singleton);
-  container.Register<IMissionCollectionGetAllAction, MissionCollectionGetAllAction>(Orvex::Core::DependencyScope::Singleton);
-  container.Register<IMissionGetAllAction, MissionGetAllAction>(Orvex::Core::DependencyScope::Singleton);
-  container.Register<IUserMissionGetAllAction, UserMissionGetAllAction>(Orvex::Core::DependencyScope::Singleton);
-  container.Register<IMissionCompleteUserConsumableApplyHandler, MissionCompleteUserConsumableApplyHandler>(Orvex::Core::DependencyScope::Singleton);
-  container.Register<IUserMissionAssignFromUserEntityReferenceAction, UserMissionAssignFromUserEntityReferenceAction>(Orvex::Core::DependencyScope::Singleton);
-  container.Register<IUserMissionCollectionAssignFromUserEntityReferenceAction, UserMissionCollectionAssignFromUserEntityReferenceAction>(Orvex::Core::DependencyScope::Singleton);
+}
+
+void VNTMissionsPresentationDependencyRegistrator::Register(Orvex::Core::DependencyContainer& container) {
+  container.Register<IMissionCompleteUserConsumableApplyHandler, MissionCompleteUserConsumableApplyHandler>(
+      Orvex::Core::DependencyScope::Singleton);
 }
 
 }  // namespace VNT::Missions

@@ -6,6 +6,7 @@
 #include "framework/core/bus/IMessageBus.h"
 #include "framework/content/consumables/ConsumableActions.h"
 #include "framework/content/entities/UserEntityReferencesAssignAction.h"
+#include "game/missions/core/logic/MissionActions.h"
 #include "framework/core/config/IOrvexDependencyRegistrator.h"
 #include <cstdint>
 #include <memory>
@@ -15,24 +16,6 @@ namespace VNT::Missions {
 
 class IChallengeGetAllAction : public virtual Orvex::Actions::IScriptableActionOutput<std::shared_ptr<void>> {};
 class ChallengeGetAllAction final : public Orvex::Actions::ScriptableActionOutput<std::shared_ptr<void>>, public IChallengeGetAllAction {
- protected:
-  Engine::Task<std::shared_ptr<void>> GenerateOutputAsync() override { return Engine::Task<std::shared_ptr<void>>::FromResult(nullptr); }
-};
-
-class IMissionCollectionGetAllAction : public virtual Orvex::Actions::IScriptableActionOutput<std::shared_ptr<void>> {};
-class MissionCollectionGetAllAction final : public Orvex::Actions::ScriptableActionOutput<std::shared_ptr<void>>, public IMissionCollectionGetAllAction {
- protected:
-  Engine::Task<std::shared_ptr<void>> GenerateOutputAsync() override { return Engine::Task<std::shared_ptr<void>>::FromResult(nullptr); }
-};
-
-class IMissionGetAllAction : public virtual Orvex::Actions::IScriptableActionOutput<std::shared_ptr<void>> {};
-class MissionGetAllAction final : public Orvex::Actions::ScriptableActionOutput<std::shared_ptr<void>>, public IMissionGetAllAction {
- protected:
-  Engine::Task<std::shared_ptr<void>> GenerateOutputAsync() override { return Engine::Task<std::shared_ptr<void>>::FromResult(nullptr); }
-};
-
-class IUserMissionGetAllAction : public virtual Orvex::Actions::IScriptableActionOutput<std::shared_ptr<void>> {};
-class UserMissionGetAllAction final : public Orvex::Actions::ScriptableActionOutput<std::shared_ptr<void>>, public IUserMissionGetAllAction {
  protected:
   Engine::Task<std::shared_ptr<void>> GenerateOutputAsync() override { return Engine::Task<std::shared_ptr<void>>::FromResult(nullptr); }
 };
@@ -63,18 +46,6 @@ class MissionCompleteUserConsumableApplyHandler final : public Orvex::Actions::S
   Engine::Task<void> GenerateOutputAsync(Orvex::Content::UserConsumableApplyHandlerInput) override { return Engine::CompletedTask(); }
 };
 
-class IUserMissionAssignFromUserEntityReferenceAction : public virtual Orvex::Content::IUserEntityReferenceAssignAction {};
-class UserMissionAssignFromUserEntityReferenceAction final : public Orvex::Actions::ScriptableActionInputVoid<Orvex::Content::UserEntityReferenceAssignInput>, public IUserMissionAssignFromUserEntityReferenceAction {
- protected:
-  Engine::Task<void> GenerateOutputAsync(Orvex::Content::UserEntityReferenceAssignInput) override { return Engine::CompletedTask(); }
-};
-
-class IUserMissionCollectionAssignFromUserEntityReferenceAction : public virtual Orvex::Content::IUserEntityReferenceAssignAction {};
-class UserMissionCollectionAssignFromUserEntityReferenceAction final : public Orvex::Actions::ScriptableActionInputVoid<Orvex::Content::UserEntityReferenceAssignInput>, public IUserMissionCollectionAssignFromUserEntityReferenceAction {
- protected:
-  Engine::Task<void> GenerateOutputAsync(Orvex::Content::UserEntityReferenceAssignInput) override { return Engine::CompletedTask(); }
-};
-
 // A challenge completed: the references the player handed in, which the challenge module has just
 // removed.
 struct UserChallengeCompletedMessage : Orvex::Core::IMessage {
@@ -93,8 +64,14 @@ class EntityPropertyValuesResolver final : public Orvex::Content::IEntityPropert
   std::vector<std::int64_t> Resolve(std::int64_t, std::int64_t, std::int64_t) override { return {}; }
 };
 
-// Registers the placeholder actions above as singletons.
-class OrvexMissionsDependencyRegistrator : public Orvex::Core::IOrvexDependencyRegistrator {
+// Least forms of the challenge and mission-presentation registrators: each registers only the
+// placeholder above that it owns (the challenge get-all; the mission-complete consumable's handler),
+// as a singleton.
+class OrvexMissionsChallengesDependencyRegistrator : public Orvex::Core::IOrvexDependencyRegistrator {
+ public:
+  void Register(Orvex::Core::DependencyContainer& container) override;
+};
+class VNTMissionsPresentationDependencyRegistrator : public Orvex::Core::IOrvexDependencyRegistrator {
  public:
   void Register(Orvex::Core::DependencyContainer& container) override;
 };
