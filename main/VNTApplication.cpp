@@ -141,6 +141,7 @@ VNTApplication::VNTApplication() {
       .WithScriptableActionBuilder<Orvex::Content::OrvexCollectiblesPresentationScriptableActionHandlerRegistrator>()  // 13
       .WithScriptableActionBuilder<Shop::VNTCollectiblesScriptableActionHandlerRegistrator>()  // 14
       .WithScriptableActionBuilder<Shop::VNTCoinStacksScriptableActionHandlerRegistrator>()    // 15
+      .WithScriptableActionBuilder<Players::VNTPlayersScriptableActionHandlerRegistrator>()    // 25
       .WithScriptableActionBuilder<Shell::VNTScriptableActionHandlerRegistrator>()             // 30
       .WithScriptableActionBuilder<Orvex::Localization::OrvexLocalizationsScriptableActionHandlerRegistrator>()  // 39
       .WithScriptableActionBuilder<LiveOps::VNTAppsFlyerScriptableActionHandlerRegistrator>()  // 40
