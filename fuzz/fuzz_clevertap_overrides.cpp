@@ -56,12 +56,12 @@ namespace {
 // The popup's card reads, answering no cards.
 class NoPlayerCards final : public VNT::Players::IPlayerGetAllAction {
  public:
-  Engine::Task<VNT::Players::PlayerList> ProcessAsync() override { return Engine::Task<VNT::Players::PlayerList>::FromResult({}); }
+  Engine::Task<VNT::Players::PlayerList> ProcessAsync() override { return Engine::Task<VNT::Players::PlayerList>::FromResult(VNT::Players::PlayerList{}); }
 };
 class NoOwnedPlayerCards final : public VNT::Players::IUserPlayerGetAllWithContentAction {
  public:
   Engine::Task<VNT::Players::UserPlayerWithContentList> ProcessAsync() override {
-    return Engine::Task<VNT::Players::UserPlayerWithContentList>::FromResult({});
+    return Engine::Task<VNT::Players::UserPlayerWithContentList>::FromResult(VNT::Players::UserPlayerWithContentList{});
   }
 };
 

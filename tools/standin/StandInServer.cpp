@@ -89,6 +89,8 @@ StandInServer::Impl::Impl(StandInOptions options)
   AddPlatformRoutes();
   AddAccountRoutes();
   AddLeagueRoutes();
+  AddPlayerRoutes(options.dataDirectory.empty() ? std::filesystem::path(VNT_STANDIN_DATA_DIR)
+                                                : std::filesystem::path(options.dataDirectory));
   LoadState();
 }
 

@@ -47,12 +47,12 @@ namespace {
 // The popup's card reads, answering no cards.
 class NoPlayerCards final : public Players::IPlayerGetAllAction {
  public:
-  Engine::Task<Players::PlayerList> ProcessAsync() override { return Engine::Task<Players::PlayerList>::FromResult({}); }
+  Engine::Task<Players::PlayerList> ProcessAsync() override { return Engine::Task<Players::PlayerList>::FromResult(Players::PlayerList{}); }
 };
 class NoOwnedPlayerCards final : public Players::IUserPlayerGetAllWithContentAction {
  public:
   Engine::Task<Players::UserPlayerWithContentList> ProcessAsync() override {
-    return Engine::Task<Players::UserPlayerWithContentList>::FromResult({});
+    return Engine::Task<Players::UserPlayerWithContentList>::FromResult(Players::UserPlayerWithContentList{});
   }
 };
 
