@@ -252,7 +252,6 @@ class TableWiringTest : public Testing::ShellFixture {
   static std::shared_ptr<T> Get() {
     return DependencyContainer::Instance().Resolve<T>();
   }
-  Engine::Testing::EngineHarness engine;
 };
 
 TEST_F(TableWiringTest, EachTypeRoutesToItsOwnerAndTheUnlistedOnesToNone) {
