@@ -35,9 +35,9 @@ struct Player {
   std::int64_t id = 0;
   std::int64_t mainId = 0;  // shared by every edition of one person
   std::int32_t franchiseId = 0;  // the base franchise (team) of the card
-  std::string firstName;
-  std::string lastName;
-  std::string fullName;
+  std::string firstName{};
+  std::string lastName{};
+  std::string fullName{};
   std::int32_t birthTimestamp = 0;
   std::int32_t height = 0;  // inches
   std::int32_t weight = 0;
@@ -47,9 +47,9 @@ struct Player {
   Orvex::Content::Quality quality = Orvex::Content::Quality::Unknown;
   Orvex::Content::Rarity rarity = Orvex::Content::Rarity::Unknown;
   Position position = Position::Unknown;
-  std::vector<std::int32_t> ratings;  // the overall rating first, then three sub-ratings
+  std::vector<std::int32_t> ratings{};  // the overall rating first, then three sub-ratings
   bool isActive = false;
-  std::string imageUrl;
+  std::string imageUrl{};
   std::int32_t wave = 0;
 
   // Entry `index` of `ratings`. Mended: the server always sends four, but a shorter list would have

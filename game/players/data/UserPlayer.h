@@ -31,7 +31,7 @@ struct UserPlayer {
   std::int64_t userId = 0;  // as the server gives it; nothing in the client reads it
   std::int32_t focus = 0;   // 0 to 100
   std::int64_t fitnessReplenishedTimestamp = 0;  // server clock: not fully fit while now is below it
-  std::optional<Injury> injury;  // none: not injured
+  std::optional<Injury> injury{};  // none: not injured
   Location location = Location::Unknown;
   std::int64_t acquiredTimestamp = 0;
   std::int64_t acquiredPrice = 0;  // 0 for a granted card

@@ -12,7 +12,7 @@
 //   IUserPlayerSubstituteAction                    swaps two cards' locations; both none without an
 //                                                  answer
 #include <cstdint>
-#include <optional>
+#include <memory>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -36,7 +36,8 @@ struct UserPlayerSetLocationInput {
   std::int64_t franchiseId = 0;
   std::vector<std::pair<std::int64_t, UserPlayer::Location>> players;  // (owned card id, location)
 };
-using UserPlayerSetLocationOutput = std::optional<UserPlayerLocationList>;
+// None when the server gave no answer.
+using UserPlayerSetLocationOutput = std::shared_ptr<UserPlayerLocationList>;
 class IUserPlayerSetLocationAction
     : public virtual Orvex::Actions::IScriptableActionInputOutput<UserPlayerSetLocationInput, UserPlayerSetLocationOutput> {};
 

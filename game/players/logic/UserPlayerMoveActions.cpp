@@ -19,19 +19,19 @@ Engine::Task<UserPlayerSetLocationOutput> SetLocation(std::shared_ptr<IUserPlaye
     if (!requested.emplace(id, location).second)
       throw Engine::ArgumentException("An item with the same key has already been added. Key: " + std::to_string(id));
   SharedUserPlayerList answer = co_await dataSource->SetLocationAsync(input.franchiseId, input.players);
-  if (!answer) co_return std::nullopt;
-  UserPlayerLocationList moved;
-  moved.reserve(answer->size());
+  if (!answer) co_return nullptr;
+  auto moved = std::make_shared<UserPlayerLocationList>();
+  moved->reserve(answer->size());
   for (const auto& card : *answer) {
     if (!card) continue;
     auto found = requested.find(card->id);
     if (found != requested.end()) {
-      moved.emplace_back(card, found->second);
+      moved->emplace_back(card, found->second);
       continue;
     }
     Log::Warning(LogChannel::Data, "The server moved player " + std::to_string(card->id) +
                                        ", which was not asked for; it is announced at its current location.");
-    moved.emplace_back(card, card->location);
+    moved->emplace_back(card, card->location);
   }
   co_return moved;
 }
