@@ -12,7 +12,8 @@
 // Decoding fails only with the JSON facade's JsonException; a shared record decodes to the same
 // value as the plain one. The error-body readers never fail (a body that is no JSON is a plain
 // answer): IsAppVersionExcluded and TryGetTokenSuspension answer true only for their codes, and
-// GetModelStateError gives the body itself for text that is not JSON.
+// GetModelStateError gives the body itself for text that is not JSON. The players' cards, owned cards,
+// statistics and the answers of a substitution and a location change decode the same way.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -39,6 +40,8 @@
 #include "game/friends/data/Friend.h"
 #include "game/leagues/data/League.h"
 #include "game/missions/core/data/MissionDataSources.h"
+#include "game/players/data/PlayerDataSources.h"
+#include "game/players/data/PlayerStatistics.h"
 
 namespace {
 
@@ -168,6 +171,35 @@ void DecodeMissions(std::string_view text) {
       for (const auto& reference : **granted)
         if (reference && reference->entity) (void)reference->entity->typeId;
   }
+// The players' records: content cards read their ratings by index whatever the list's length, an
+// owned card's null injury is no injury, statistics compare by id; the substitution's answer is any
+// JSON (an object means the server answered), the location answer a list of owned cards.
+void DecodePlayers(std::string_view text) {
+  using namespace VNT::Players;
+  Walk<Player>(text, [](const Player& p) {
+    for (std::size_t i = 0; i < 6; ++i) FUZZ_CHECK(p.Rating(i) == (i < p.ratings.size() ? p.ratings[i] : 0));
+    FUZZ_CHECK(p.primaryRating() == p.Rating(0));
+    (void)Player::defaultSorter(p.position);
+    (void)ToString(p.position);
+  });
+  if (const auto card = Decode<Player>(text)) FUZZ_CHECK(*card == *card);
+  Walk<UserPlayer>(text, [](const UserPlayer& u) {
+    if (u.injury) (void)(u.injury->ratingLossPercentage + u.injury->type);
+    FUZZ_CHECK(u.IsInjured() == u.injury.has_value());
+  });
+  if (const auto owned = Decode<UserPlayer>(text)) {
+    const auto shared = Decode<std::shared_ptr<UserPlayer>>(text);
+    FUZZ_CHECK(shared && *shared && **shared == *owned && (*shared)->injury.has_value() == owned->injury.has_value());
+  }
+  if (const auto moved = Decode<SharedUserPlayerList>(text))
+    if (*moved)
+      for (const auto& card : **moved)
+        if (card) (void)(card->id + static_cast<std::int64_t>(card->location));
+  if (const auto statistics = Decode<PlayerStatistics>(text)) {
+    const auto shared = Decode<PlayerStatisticsPtr>(text);
+    FUZZ_CHECK(shared && *shared && **shared == *statistics && (*shared)->twentyYardsZonePunts == statistics->twentyYardsZonePunts);
+  }
+  (void)Decode<nlohmann::ordered_json>(text);
 }
 
 }  // namespace
@@ -205,6 +237,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   (void)Decode<std::vector<std::int64_t>>(text);
   DecodeEconomy(text);
   DecodeMissions(text);
+  DecodePlayers(text);
 
   // The same text as an error body.
   Engine::HTTPResponse response;

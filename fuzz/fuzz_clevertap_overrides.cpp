@@ -53,6 +53,18 @@
 
 namespace {
 
+// The popup's card reads, answering no cards.
+class NoPlayerCards final : public VNT::Players::IPlayerGetAllAction {
+ public:
+  Engine::Task<VNT::Players::PlayerList> ProcessAsync() override { return Engine::Task<VNT::Players::PlayerList>::FromResult(VNT::Players::PlayerList{}); }
+};
+class NoOwnedPlayerCards final : public VNT::Players::IUserPlayerGetAllWithContentAction {
+ public:
+  Engine::Task<VNT::Players::UserPlayerWithContentList> ProcessAsync() override {
+    return Engine::Task<VNT::Players::UserPlayerWithContentList>::FromResult(VNT::Players::UserPlayerWithContentList{});
+  }
+};
+
 using Orvex::Core::Dictionary;
 using Orvex::Core::Value;
 
@@ -255,9 +267,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   Engine::CleverTap().Install(world.service);
 
   container.RegisterSingleton<Orvex::Services::IRemoteTextureDataSource>(std::make_shared<RecordingSource>());
-  container.RegisterSingleton<VNT::Players::IPlayerGetAllAction>(std::make_shared<VNT::Players::PlayerGetAllAction>());
+  container.RegisterSingleton<VNT::Players::IPlayerGetAllAction>(std::make_shared<NoPlayerCards>());
   container.RegisterSingleton<VNT::Players::IUserPlayerGetAllWithContentAction>(
-      std::make_shared<VNT::Players::UserPlayerGetAllWithContentAction>());
+      std::make_shared<NoOwnedPlayerCards>());
   container.RegisterSingleton<VNT::Players::IUserPlayerViewModelMapper>(std::make_shared<VNT::Players::UserPlayerViewModelMapper>());
   // A root screen: the stack keeps its last one, the popups open over it.
   auto root = Engine::GameObject::Create("Root");

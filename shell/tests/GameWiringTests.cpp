@@ -219,7 +219,7 @@ TEST_F(ListenerWiringTest, ACompletedChallengeDeletesEachHandedInPlayersSessionI
 }
 
 // The per-type tables: which keys route where.
-class TableWiringTest : public ::testing::Test {
+class TableWiringTest : public Testing::ShellFixture {
  protected:
   template <class I>
   class Assign final : public Orvex::Actions::ScriptableActionInputVoid<Orvex::Content::UserEntityReferenceAssignInput>, public I {
@@ -227,9 +227,8 @@ class TableWiringTest : public ::testing::Test {
     Engine::Task<void> GenerateOutputAsync(Orvex::Content::UserEntityReferenceAssignInput) override { return Engine::CompletedTask(); }
   };
   TableWiringTest() {
+    // The shell's world: the players' sources are built over its API client and cache.
     auto& container = DependencyContainer::Instance();
-    container.ClearAll();
-    Testing::PutTheGamesModules();
     container.Register<Orvex::Content::UserConsumableApplyHandlerTable, Orvex::Actions::ActionFactory<Orvex::Content::IUserConsumableApplyHandler>>(
         DependencyScope::Singleton);
     container.Register<Orvex::Content::UserEntityReferenceAssignTable,
@@ -255,7 +254,6 @@ class TableWiringTest : public ::testing::Test {
   static std::shared_ptr<T> Get() {
     return DependencyContainer::Instance().Resolve<T>();
   }
-  Engine::Testing::EngineHarness engine;
 };
 
 TEST_F(TableWiringTest, EachTypeRoutesToItsOwnerAndTheUnlistedOnesToNone) {

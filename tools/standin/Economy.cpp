@@ -121,6 +121,17 @@ void Economy::Spend(std::int64_t currencyId, std::int64_t amount, std::int64_t n
   if (nlohmann::json* balance = BalanceOf(currencyId)) Change(*balance, -amount, now);
 }
 
+void Economy::Credit(std::int64_t currencyId, std::int64_t amount, std::int64_t now) {
+  if (nlohmann::json* balance = BalanceOf(currencyId)) Change(*balance, amount, now);
+}
+
+bool Economy::Owns(std::int64_t ownedEntityId, std::int64_t entityTypeId) const {
+  if (!state_.contains("owned")) return false;
+  for (const auto& entry : state_["owned"])
+    if (NumberOf(entry, "ownedEntityId") == ownedEntityId && NumberOf(entry, "entityTypeId") == entityTypeId) return true;
+  return false;
+}
+
 void Economy::Change(nlohmann::json& balance, std::int64_t delta, std::int64_t now) {
   const nlohmann::json* settings = SettingsOf(NumberOf(balance, "currencyId"));
   std::int64_t amount = NumberOf(balance, "amount") + delta;

@@ -64,6 +64,10 @@ class Economy {
   // Takes `amount` of the currency from its balance when the account holds one (a rename's token),
   // starting its refill cycle as any debit does.
   void Spend(std::int64_t currencyId, std::int64_t amount, std::int64_t now);
+  // Adds `amount` to the currency's balance when the account holds one (a sold player card).
+  void Credit(std::int64_t currencyId, std::int64_t amount, std::int64_t now);
+  // Whether "owned" lists the item, which the sale then prices.
+  bool Owns(std::int64_t ownedEntityId, std::int64_t entityTypeId) const;
 
  private:
   const nlohmann::json* SettingsOf(std::int64_t currencyId) const;

@@ -35,6 +35,7 @@ void StandInServer::Impl::SaveStateLocked() {
     if (account.inventory) entry["inventory"] = account.inventory->State();
     if (account.economy) entry["economy"] = account.economy->State();
     if (account.leagueId) entry["leagueId"] = *account.leagueId;
+    if (account.players) entry["players"] = *account.players;
     list.push_back(std::move(entry));
   }
   state["nextLeagueId"] = nextLeagueId;
@@ -88,6 +89,7 @@ void StandInServer::Impl::LoadState() {
       account.economy = std::make_shared<internal::Economy>(
           entry.contains("economy") ? nlohmann::json(entry["economy"]) : defaultEconomy, &economyCatalogue, account.id, NowLocked());
       if (entry.contains("leagueId")) account.leagueId = entry["leagueId"].get<std::int64_t>();
+      if (entry.contains("players")) account.players = nlohmann::json(entry["players"]);
     }
     // Leagues came later: a state written before them has none.
     if (state.contains("nextLeagueId")) nextLeagueId = state["nextLeagueId"].get<std::int64_t>();

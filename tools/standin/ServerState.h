@@ -85,6 +85,9 @@ struct StandInServer::Impl {
     std::shared_ptr<internal::Inventory> inventory;
     std::shared_ptr<internal::Economy> economy;
     std::optional<std::int64_t> leagueId;  // the league the franchise plays in
+    // The franchise's player cards ({"cards": [UserPlayer...], "statistics": [...]}), made with the
+    // data set's roster when first asked for (Players.cpp).
+    std::optional<nlohmann::json> players;
   };
 
   // A league of up to 32 franchises ({"id", "name", "week", "startPreparationTimestamp",
@@ -249,6 +252,17 @@ struct StandInServer::Impl {
   // The friend lists, friend tokens and friend requests between accounts, with the data set's
   // friends of the ready player (accounts/friends.json) and the limits of the server settings.
   void AddFriendRoutes(const std::filesystem::path& root);
+
+  // ---- player cards (Players.cpp) ----------------------------------------------------------------
+
+  // The owned, franchise and match cards, substitutions, locations, statistics and the sale of a card.
+  void AddPlayerRoutes(const std::filesystem::path& root);
+  // Requires the lock. The account's cards, made from the data set's roster on first use; none
+  // without a franchise.
+  nlohmann::json* PlayerCardsLocked(const std::string& username, Account& account);
+  nlohmann::json playerContent = nlohmann::json::array();   // get/api/v2/content/players.json
+  nlohmann::json playerStart = nlohmann::json::object();    // accounts/user-players.json
+  nlohmann::json quickSellPrices = nlohmann::json::array();  // get/api/v1/content/sellprices.json
 
   // ---- the data set's content (Content.cpp) ----------------------------------------------------
 

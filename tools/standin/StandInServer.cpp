@@ -106,6 +106,8 @@ StandInServer::Impl::Impl(StandInOptions options)
   AddAccountRoutes();
   AddLeagueRoutes();
   AddLeagueDataRoutes();
+  AddPlayerRoutes(options.dataDirectory.empty() ? std::filesystem::path(VNT_STANDIN_DATA_DIR)
+                                                : std::filesystem::path(options.dataDirectory));
   LoadState();
 }
 

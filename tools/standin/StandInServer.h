@@ -54,7 +54,9 @@
 //     "identities": {"googleplaygames": playerId, "apple": userIdentity}}], made without a password
 //     (the password grant refuses an empty one; AddAccount gives one); the platform token routes
 //     know their identities (a kept state's links replace the data set's);
-//   - names-refused.json: the names both name checks refuse (ASCII case ignored).
+//   - names-refused.json: the names both name checks refuse (ASCII case ignored);
+//   - accounts/user-players.json: every new franchise's roster and a player's other cards and
+//     statistics (the player card routes of tools/standin/Players.cpp).
 //
 // Threading: each connection is served on its own thread, so slow (delayed) answers never hold up
 // other requests. Every member may be called from any thread at any time, before or after Start().

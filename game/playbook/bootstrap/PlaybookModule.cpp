@@ -29,11 +29,25 @@ void PlaybookModule::ContributePreloads(Startup::PreloadContributions& preloads)
       .Add(FranchisePreloadMember::OffenseTacticsGetAll, Startup::Member<IOffenseTacticsGetAllByFranchiseAction, FranchiseGroupMember>());
 }
 
+namespace {
+// A handler that reads no output, attached to an action that has one.
+template <class TOutput, class THandler>
+class OutputIgnored final : public Orvex::Actions::IScriptableActionHandler<TOutput> {
+ public:
+  OutputIgnored() : _handler(Orvex::Actions::Constructor::Invoke<THandler>(Orvex::Core::DependencyContainer::Instance())) {}
+  Engine::Task<void> HandleAsync(TOutput) override { return _handler->HandleAsync(); }
+
+ private:
+  std::shared_ptr<THandler> _handler;
+};
+}  // namespace
+
 void PlaybookModule::RegisterActionHandlers(HandlerRegistrator* self) {
   namespace Actions = Orvex::Actions;
-  Actions::AddHandlers<Players::IUserPlayerSubstituteAction, Players::UserPlayerSubstituteAction>(self)
-      .AddHandler<UserStrengthUpdateStrengthActionHandler>()
-      .AddHandler<UserStrengthUpdateFocusActionHandler>();
+  Actions::AddHandlers<Players::IUserPlayerSubstituteAction, Players::UserPlayerSubstituteAction, Players::UserPlayerSubstituteInput,
+                       Players::UserPlayerSubstituteOutput>(self)
+      .AddHandler<OutputIgnored<Players::UserPlayerSubstituteOutput, UserStrengthUpdateStrengthActionHandler>>()
+      .AddHandler<OutputIgnored<Players::UserPlayerSubstituteOutput, UserStrengthUpdateFocusActionHandler>>();
   Actions::AddHandlers<ILineupUpdatePositionAction, LineupUpdatePositionAction>(self)
       .AddHandler<UserStrengthUpdateStrengthActionHandler>()
       .AddHandler<UserStrengthUpdateFocusActionHandler>();

@@ -11,6 +11,7 @@
 #include "game/content/VNTEntityType.h"
 #include "game/players/bootstrap/Placeholders.h"
 #include "game/players/logic/PlayerInteractors.h"
+#include "game/players/logic/PlayerStatisticsGetAction.h"
 #include "game/players/presentation/RosterRevealPresenter.h"
 #include "game/players/presentation/RosterRevealViewController.h"
 #include "startup/modules/PreloadContributions.h"

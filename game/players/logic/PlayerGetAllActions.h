@@ -1,9 +1,14 @@
 #pragma once
-// The card and owned-player reads the live-ops players popup runs. Least forms: both answer an
-// empty list; the players module replaces them with its cached reads.
+// The reads of content cards and of the user's owned cards (implementations: PlayerReadActions.h).
 //
-//   IPlayerGetAllAction                  all content player cards
-//   IUserPlayerGetAllWithContentAction   the franchise's owned players, each with its content card
+//   IPlayerGetAction                     a content card by id; none when missing or no list
+//   IPlayerGetAllAction                  all content cards, in the server's order
+//   IUserPlayerGetAllAction              the user's owned cards, in the server's order
+//   IUserPlayerGetAllWithContentAction   the user's owned cards, each with its content card (none
+//                                        when missing); fails without a content list
+//
+// Each list is a new array of the cached records; an absent list reads as an empty one.
+#include <cstdint>
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -19,19 +24,9 @@ using PlayerList = std::vector<PlayerPtr>;
 using UserPlayerWithContent = std::tuple<UserPlayerPtr, PlayerPtr>;
 using UserPlayerWithContentList = std::vector<UserPlayerWithContent>;
 
+class IPlayerGetAction : public virtual Orvex::Actions::IScriptableActionInputOutput<std::int64_t, PlayerPtr> {};
 class IPlayerGetAllAction : public virtual Orvex::Actions::IScriptableActionOutput<PlayerList> {};
-class PlayerGetAllAction final : public Orvex::Actions::ScriptableActionOutput<PlayerList>, public IPlayerGetAllAction {
- protected:
-  Engine::Task<PlayerList> GenerateOutputAsync() override { return Engine::Task<PlayerList>::FromResult(PlayerList{}); }
-};
-
+class IUserPlayerGetAllAction : public virtual Orvex::Actions::IScriptableActionOutput<UserPlayerList> {};
 class IUserPlayerGetAllWithContentAction : public virtual Orvex::Actions::IScriptableActionOutput<UserPlayerWithContentList> {};
-class UserPlayerGetAllWithContentAction final : public Orvex::Actions::ScriptableActionOutput<UserPlayerWithContentList>,
-                                                public IUserPlayerGetAllWithContentAction {
- protected:
-  Engine::Task<UserPlayerWithContentList> GenerateOutputAsync() override {
-    return Engine::Task<UserPlayerWithContentList>::FromResult(UserPlayerWithContentList{});
-  }
-};
 
 }  // namespace VNT::Players

@@ -44,6 +44,18 @@
 namespace VNT::LiveOps::Testing {
 namespace {
 
+// The popup's card reads, answering no cards.
+class NoPlayerCards final : public Players::IPlayerGetAllAction {
+ public:
+  Engine::Task<Players::PlayerList> ProcessAsync() override { return Engine::Task<Players::PlayerList>::FromResult(Players::PlayerList{}); }
+};
+class NoOwnedPlayerCards final : public Players::IUserPlayerGetAllWithContentAction {
+ public:
+  Engine::Task<Players::UserPlayerWithContentList> ProcessAsync() override {
+    return Engine::Task<Players::UserPlayerWithContentList>::FromResult(Players::UserPlayerWithContentList{});
+  }
+};
+
 using Engine::FakeCleverTapTemplateContext;
 using Orvex::Core::Dictionary;
 using Orvex::Economy::ProductViewModel;
@@ -100,9 +112,9 @@ class CleverTapBridgeTest : public LiveOpsFixture {
     container.RegisterSingleton<Orvex::Economy::IBalanceGetAllAction>(std::make_shared<NoBalances>());
     container.RegisterSingleton<Orvex::Services::IRemoteTextureDataSource>(
         std::make_shared<Orvex::Services::RemoteTextureDataSource>(client));
-    container.RegisterSingleton<Players::IPlayerGetAllAction>(std::make_shared<Players::PlayerGetAllAction>());
+    container.RegisterSingleton<Players::IPlayerGetAllAction>(std::make_shared<NoPlayerCards>());
     container.RegisterSingleton<Players::IUserPlayerGetAllWithContentAction>(
-        std::make_shared<Players::UserPlayerGetAllWithContentAction>());
+        std::make_shared<NoOwnedPlayerCards>());
     container.RegisterSingleton<Players::IUserPlayerViewModelMapper>(std::make_shared<Players::UserPlayerViewModelMapper>());
     Orvex::Core::MessageBus::Default()->Subscribe(changes);
 

@@ -21,12 +21,18 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/collection-view/tests/CollectionViewTestSupport.h"
+#include "framework/core/api/ApiClient.h"
+#include "framework/core/api/RequestFactory.h"
+#include "framework/core/api/TokenDataSource.h"
 #include "framework/core/bus/MessageBus.h"
+#include "framework/core/storage/InMemoryCache.h"
+#include "framework/core/storage/PlayerPrefWrapper.h"
 #include "framework/core/container/DependencyContainer.h"
 #include "framework/presentation/navigation/UINavigationController.h"
 #include "framework/ui/components/UIRawImageView.h"
 #include "framework/ui/styling/SpriteStyleDefinition.h"
 #include "game/players/bootstrap/Placeholders.h"
+#include "tools/standin/StandInServer.h"
 
 namespace VNT::LiveOps {
 namespace {
@@ -406,14 +412,26 @@ TEST_F(LiveOpsPopupTest, ThePlayersModulesRegistrationsServeThePopup) {
   container.ClearAll();
   container.RegisterSingleton<Orvex::Core::IMessageBus>(std::make_shared<Orvex::Core::MessageBus>());
   container.RegisterSingleton<Orvex::Services::IRemoteTextureDataSource>(std::make_shared<NoDownloads>());
+  // The players' sources read the stand-in's ready player through a real client and the cache.
+  VNT::Tools::StandInServer server{{"vnt-test", "test-secret"}};
+  server.Start();
+  server.AddAccount("ready-player", "pw");
+  auto client = Orvex::Core::ApiClient::Create(
+      "vnt-test", "test-secret", server.BaseUrl(), 1,
+      std::make_shared<Orvex::Core::TokenDataSource>(std::make_shared<Orvex::Core::PlayerPrefWrapper>()),
+      std::make_shared<Orvex::Core::ApiRequestFactory>(), Orvex::Core::MessageBus::Default(), "ewj441");
+  auto token = client->AuthenticateAsync("ready-player", "pw");
+  ASSERT_TRUE(engine.PumpUntil([&] { return token.IsCompleted(); }));
+  container.RegisterSingleton<Orvex::Core::IApiClient>(client);
+  container.RegisterSingleton<Orvex::Core::ICache>(std::make_shared<Orvex::Core::InMemoryCache>());
   Players::VNTPlayersDependencyRegistrator().Register(container);
   auto screen = MakePlayers();
   EXPECT_NE(screen->view->_playerGetAllAction, nullptr);
   EXPECT_NE(screen->view->_userPlayerGetAllAction, nullptr);
   EXPECT_EQ(screen->view->_mapper, container.Resolve<Players::IUserPlayerViewModelMapper>()) << "one mapper";
   screen->view->WithPlayers("1,2", 0, 0);
-  ASSERT_TRUE(engine.RunUntil([&] { return Shown(*screen->view).has_value(); }, 10));
-  EXPECT_EQ(*Shown(*screen->view), Ids{}) << "no cards are known yet";
+  ASSERT_TRUE(engine.PumpUntil([&] { return Shown(*screen->view).has_value(); }));
+  EXPECT_EQ(*Shown(*screen->view), Ids{}) << "the data set has no cards 1 and 2";
 }
 
 TEST_F(LiveOpsPopupTest, ThePlayersPopupAppearsWhenItWakesAndIsDestroyedOnlyWhenItsDisappearAnimationEnds) {
