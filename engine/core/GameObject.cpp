@@ -4,6 +4,7 @@
 
 #include "engine/async/ThreadCheck.h"
 #include "engine/core/CloneRemap.h"
+#include "engine/core/ListSnapshot.h"
 #include "engine/core/RuntimeImpl.h"
 
 namespace Engine {
@@ -131,7 +132,7 @@ bool GameObject::IsChildOf(const GameObject* ancestor) const {
 bool GameObject::VisitDepthFirst(bool includeInactive, const std::function<bool(GameObject&)>& visit) {
   if (IsDestroyed() || (!includeInactive && !ActiveInHierarchy())) return false;
   if (visit(*this)) return true;
-  auto children = children_;  // a visit may reparent
+  internal::ListSnapshot children(children_);  // a visit may reparent
   for (auto& child : children) {
     if (!includeInactive && !child->activeSelf_) continue;
     if (child->VisitDepthFirst(includeInactive, visit)) return true;

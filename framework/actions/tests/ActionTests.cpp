@@ -328,11 +328,15 @@ class PlainOutputAction : public ScriptableActionOutput<std::shared_ptr<Result>>
 // Answering validators, a work and the handlers `h1 mode h3`: one run of each action kind.
 struct KindRun {
   const char* kind;
-  std::function<Task<void>(Log&, std::vector<std::shared_ptr<NowHandler>>&)> run;
+  // The action is left in `keep`: a run that waits needs its action, as every run does.
+  std::function<Task<void>(Log&, std::vector<std::shared_ptr<NowHandler>>&, std::shared_ptr<void>& keep)> run;
 };
 
 template <class Action, class... Input>
-Task<void> RunKind(Action& action, const std::vector<std::shared_ptr<NowHandler>>& handlers, Input... input) {
+Task<void> RunKind(std::shared_ptr<void>& keep, std::shared_ptr<Action> made,
+                   const std::vector<std::shared_ptr<NowHandler>>& handlers, Input... input) {
+  keep = made;
+  Action& action = *made;
   for (auto& h : handlers) action.handlers.push_back(h);
   auto task = action.ProcessAsync(input...);
   if (!task.IsCompleted()) {
@@ -356,10 +360,10 @@ Task<void> RunKind(Action& action, const std::vector<std::shared_ptr<NowHandler>
 TEST_F(ActionTest, HandlersAnsweringAtOnceKeepOrderAndFailuresInEveryActionKind) {
   using HMode = NowHandler::Mode;
   const std::vector<KindRun> kinds = {
-      {"void", [](Log& log, auto& hs) { PlainVoidAction a(&log); return RunKind(a, hs); }},
-      {"output", [](Log& log, auto& hs) { PlainOutputAction a(&log); return RunKind(a, hs); }},
-      {"input void", [](Log& log, auto& hs) { CountAction a(&log); return RunKind(a, hs, 3); }},
-      {"input output", [](Log& log, auto& hs) { DoubleAction a(&log); return RunKind(a, hs, 3); }},
+      {"void", [](Log& log, auto& hs, auto& keep) { return RunKind(keep, std::make_shared<PlainVoidAction>(&log), hs); }},
+      {"output", [](Log& log, auto& hs, auto& keep) { return RunKind(keep, std::make_shared<PlainOutputAction>(&log), hs); }},
+      {"input void", [](Log& log, auto& hs, auto& keep) { return RunKind(keep, std::make_shared<CountAction>(&log), hs, 3); }},
+      {"input output", [](Log& log, auto& hs, auto& keep) { return RunKind(keep, std::make_shared<DoubleAction>(&log), hs, 3); }},
   };
   struct Case {
     HMode middle;
@@ -379,7 +383,8 @@ TEST_F(ActionTest, HandlersAnsweringAtOnceKeepOrderAndFailuresInEveryActionKind)
                                                      std::make_shared<NowHandler>("h2", c.middle, &log),
                                                      std::make_shared<NowHandler>("h3", HMode::Ok, &log)};
       Task<void> run = Engine::CompletedTask();
-      EXPECT_NO_THROW(run = kind.run(log, hs));
+      std::shared_ptr<void> action;
+      EXPECT_NO_THROW(run = kind.run(log, hs, action));
       if (c.middle == HMode::Wait) {
         EXPECT_FALSE(run.IsCompleted());
         ASSERT_EQ(log.size(), 3u);  // work, h1, h2: h3 waits for h2
