@@ -2,7 +2,7 @@
 // A copy of a list taken before a walk whose steps may change it (a hook that adds, destroys or
 // reparents), kept in a buffer that later walks on this thread reuse. Activation, destruction and
 // parent notices walk whole trees: a fresh vector per visited object was most of what a screen's
-// push and pop allocated. Internal to engine/core.
+// push and pop allocated. For the engine's own walks.
 #include <utility>
 #include <vector>
 
