@@ -24,14 +24,14 @@ std::shared_ptr<GameObject> GameObject::Create(std::string name) {
 std::shared_ptr<GameObject> GameObject::Create(std::string name, GameObject* parent) {
   VNT_EXPECT_MAIN_THREAD("GameObject::Create");
   if (!parent) return Create(std::move(name));
-  auto object = std::make_shared<GameObject>(std::move(name));
+  auto object = internal::MakeShared<GameObject>(std::move(name));
   Lifecycle::AddChild(*parent, object);
   return object;
 }
 
 std::shared_ptr<GameObject> GameObject::CreateInScene(std::string name, Scene& scene) {
   VNT_EXPECT_MAIN_THREAD("GameObject::Create");
-  auto object = std::make_shared<GameObject>(std::move(name));
+  auto object = internal::MakeShared<GameObject>(std::move(name));
   Lifecycle::AddRoot(scene, object);
   return object;
 }

@@ -216,7 +216,7 @@ void Lifecycle::DispatchToAll(const std::function<void(Component&)>& call) {
 }
 
 std::shared_ptr<GameObject> Lifecycle::CloneTree(const GameObject& original, Scene* scene, CloneRemap& remap) {
-  auto copy = std::make_shared<GameObject>(original.Name());
+  auto copy = internal::MakeShared<GameObject>(original.Name());
   remap.Map(&original, copy.get());
   copy->activeSelf_ = original.activeSelf_;
   copy->scene_ = scene;
