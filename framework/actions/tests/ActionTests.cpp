@@ -392,11 +392,15 @@ TEST_F(ActionTest, HandlersAnsweringAtOnceKeepOrderAndFailuresInEveryActionKind)
       }
       ASSERT_TRUE(run.IsCompleted());
       EXPECT_EQ(run.Status(), c.status);
-      if (c.status == TaskStatus::Faulted) EXPECT_EQ(run.Exception(), hs[1]->failure);
+      if (c.status == TaskStatus::Faulted) {
+        EXPECT_EQ(run.Exception(), hs[1]->failure);
+      }
       ASSERT_EQ(log.size(), c.thirdRuns ? 4u : 3u);
       EXPECT_EQ(log[1].substr(0, 2), "h1");
       EXPECT_EQ(log[2].substr(0, 2), "h2");
-      if (c.thirdRuns) EXPECT_EQ(log[3].substr(0, 2), "h3");
+      if (c.thirdRuns) {
+        EXPECT_EQ(log[3].substr(0, 2), "h3");
+      }
     }
   }
 }
