@@ -26,6 +26,18 @@ struct Sum : IScriptableActionHandler<int> {
   }
 };
 
+// The same steps answering at once without a coroutine of their own, as the standard handlers do.
+struct PositiveNow : IScriptableActionValidator<int> {
+  Task<bool> ValidateAsync(int input) override { return Engine::CompletedTask(input > 0); }
+};
+struct SumNow : IScriptableActionHandler<int> {
+  long total = 0;
+  Task<void> HandleAsync(int output) override {
+    total += output;
+    return Engine::CompletedTask();
+  }
+};
+
 int Work(int input) { return input * 3 + 1; }
 
 class TripleAction : public ScriptableActionInputOutput<int, int> {
@@ -44,6 +56,16 @@ static void ProcessAsyncTwoValidatorsTwoHandlers(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(action.ProcessAsync(input).Result());
 }
 BENCHMARK(ProcessAsyncTwoValidatorsTwoHandlers);
+
+// Validators and handlers that complete at once without coroutines (the action's work still is one).
+static void ProcessAsyncStepsAnsweringAtOnce(benchmark::State& state) {
+  TripleAction action;
+  action.validators = {std::make_shared<PositiveNow>(), std::make_shared<PositiveNow>()};
+  action.handlers = {std::make_shared<SumNow>(), std::make_shared<SumNow>()};
+  int input = 1;
+  for (auto _ : state) benchmark::DoNotOptimize(action.ProcessAsync(input).Result());
+}
+BENCHMARK(ProcessAsyncStepsAnsweringAtOnce);
 
 namespace {
 // The fair baselines: the same steps as plain virtual calls (no Task), and through std::function.
@@ -159,4 +181,6 @@ BENCHMARK(BaselineTenVirtualCalls);
 
 VNT_BENCH_RATIOS({{"ProcessAsyncTwoValidatorsTwoHandlers", "BaselineSameVirtualCalls"},
                   {"ProcessAsyncTwoValidatorsTwoHandlers", "BaselineSameCallsThroughStdFunction"},
+                  {"ProcessAsyncStepsAnsweringAtOnce", "BaselineSameVirtualCalls"},
+                  {"ProcessAsyncStepsAnsweringAtOnce", "BaselineSameCallsThroughStdFunction"},
                   {"GroupOfTenSynchronousActions", "BaselineTenVirtualCalls"}})

@@ -10,9 +10,25 @@
 
 namespace Engine {
 
+namespace {
+// An outcome that is never freed, held without a reference count: copying a Task of it costs no
+// atomic operation, which is most of the price of an answer given at once.
+template <class T, class... Value>
+std::shared_ptr<internal::TaskState<T>> Immortal(Value... value) {
+  auto* state = new internal::TaskState<T>();
+  state->TrySetResult(value...);
+  return std::shared_ptr<internal::TaskState<T>>(std::shared_ptr<void>(), state);
+}
+}  // namespace
+
 Task<void> CompletedTask() {
-  static const Task<void> completed;
+  static const Task<void> completed(Immortal<void>());
   return completed;
+}
+
+Task<bool> CompletedTask(bool value) {
+  static const Task<bool> passed(Immortal<bool>(true)), failed(Immortal<bool>(false));
+  return value ? passed : failed;
 }
 
 namespace {

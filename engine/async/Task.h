@@ -387,6 +387,8 @@ class Task {
 
 // The one shared, already completed Task; returning it allocates nothing.
 Task<void> CompletedTask();
+// The two shared, already succeeded Task<bool>s: a check that answers at once allocates nothing.
+Task<bool> CompletedTask(bool value);
 
 namespace internal {
 template <class T>

@@ -7,6 +7,8 @@
 //
 // Main thread only, like Instantiate; a session is active only inside Instantiate.
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace Engine {
 
@@ -26,12 +28,15 @@ class CloneRemap {
   static Object* CopyOf(const Object* original) noexcept;
 
   // Instantiate's session: maps each copied object to its copy, then applies the fixups.
-  CloneRemap() : previous_(current_) { current_ = this; }
-  ~CloneRemap() { current_ = previous_; }
+  CloneRemap();
+  ~CloneRemap();
   CloneRemap(const CloneRemap&) = delete;
   CloneRemap& operator=(const CloneRemap&) = delete;
 
-  void Map(const Object* original, Object* copy) { copies_[original] = copy; }
+  void Map(const Object* original, Object* copy) {
+    copies_.emplace_back(original, copy);
+    sorted_ = false;
+  }
   void Apply();
 
  private:
@@ -39,7 +44,10 @@ class CloneRemap {
 
   CloneRemap* previous_;
   bool applied_ = false;
-  std::unordered_map<const Object*, Object*> copies_;
+  bool sorted_ = true;
+  // Every copied object beside its copy, sorted for lookup when first asked; the buffer is kept
+  // for the next copy on this thread.
+  std::vector<std::pair<const Object*, Object*>> copies_;
   std::unordered_map<void*, Fixup> references_;
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/async/ThreadCheck.h"
 #include "engine/core/CloneRemap.h"
+#include "engine/core/ListSnapshot.h"
 #include "engine/core/RuntimeImpl.h"
 
 namespace Engine {
@@ -23,14 +24,14 @@ std::shared_ptr<GameObject> GameObject::Create(std::string name) {
 std::shared_ptr<GameObject> GameObject::Create(std::string name, GameObject* parent) {
   VNT_EXPECT_MAIN_THREAD("GameObject::Create");
   if (!parent) return Create(std::move(name));
-  auto object = std::make_shared<GameObject>(std::move(name));
+  auto object = internal::MakeShared<GameObject>(std::move(name));
   Lifecycle::AddChild(*parent, object);
   return object;
 }
 
 std::shared_ptr<GameObject> GameObject::CreateInScene(std::string name, Scene& scene) {
   VNT_EXPECT_MAIN_THREAD("GameObject::Create");
-  auto object = std::make_shared<GameObject>(std::move(name));
+  auto object = internal::MakeShared<GameObject>(std::move(name));
   Lifecycle::AddRoot(scene, object);
   return object;
 }
@@ -131,7 +132,7 @@ bool GameObject::IsChildOf(const GameObject* ancestor) const {
 bool GameObject::VisitDepthFirst(bool includeInactive, const std::function<bool(GameObject&)>& visit) {
   if (IsDestroyed() || (!includeInactive && !ActiveInHierarchy())) return false;
   if (visit(*this)) return true;
-  auto children = children_;  // a visit may reparent
+  internal::ListSnapshot children(children_);  // a visit may reparent
   for (auto& child : children) {
     if (!includeInactive && !child->activeSelf_) continue;
     if (child->VisitDepthFirst(includeInactive, visit)) return true;

@@ -15,6 +15,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/async/BlockCache.h"
 #include "engine/base/Exceptions.h"
 #include "engine/core/Component.h"
 
@@ -158,10 +159,18 @@ constexpr ComponentHooks HooksOf() {
   return HookAccess::Of<T>();
 }
 
+// Objects and components come from the per-thread block cache: a screen made from a template and
+// destroyed again reuses the blocks of the last one instead of going to the heap for each part.
+// Lifetimes are those of make_shared (sanitizer builds take every block from the heap).
+template <class T, class... Args>
+std::shared_ptr<T> MakeShared(Args&&... args) {
+  return std::allocate_shared<T>(BlockAllocator<T>(), std::forward<Args>(args)...);
+}
+
 template <class T>
 std::shared_ptr<Component> CloneComponent(const Component& source) {
   if constexpr (std::is_copy_constructible_v<T>) {
-    return std::make_shared<T>(static_cast<const T&>(source));
+    return MakeShared<T>(static_cast<const T&>(source));
   } else {
     return nullptr;
   }
@@ -172,7 +181,7 @@ template <class T, class... Args>
 std::shared_ptr<T> GameObject::AddComponent(Args&&... args) {
   static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
   if (IsDestroyed()) throw InvalidOperationException("Cannot add a component to a destroyed object '" + Name() + "'.");
-  auto component = std::make_shared<T>(std::forward<Args>(args)...);
+  auto component = internal::MakeShared<T>(std::forward<Args>(args)...);
   AttachComponent(component, &internal::CloneComponent<T>, internal::HooksOf<T>());
   return component;
 }

@@ -3,6 +3,7 @@
 #include "engine/base/Console.h"
 #include "engine/base/TypeName.h"
 #include "engine/core/CloneRemap.h"
+#include "engine/core/ListSnapshot.h"
 #include "engine/core/Routine.h"
 #include "engine/core/RuntimeImpl.h"
 
@@ -117,7 +118,7 @@ void Lifecycle::WakeComponent(Component& component) {
 
 void Lifecycle::WakeTree(GameObject& object) {
   object.VisitDepthFirst(false, [](GameObject& o) {
-    auto components = o.components_;
+    internal::ListSnapshot components(o.components_);
     for (auto& c : components) {
       if (!o.ActiveInHierarchy()) break;  // a wake may deactivate its own object
       WakeComponent(*c);
@@ -130,7 +131,7 @@ void Lifecycle::StopRoutines(Component& component) { component.StopAllCoroutines
 
 void Lifecycle::DeactivateTree(GameObject& object) {
   object.VisitDepthFirst(false, [](GameObject& o) {
-    auto components = o.components_;
+    internal::ListSnapshot components(o.components_);
     for (auto& c : components) {
       DisableComponent(*c);
       StopRoutines(*c);
@@ -141,11 +142,15 @@ void Lifecycle::DeactivateTree(GameObject& object) {
 
 namespace {
 void DestroyTree(GameObject& object, std::vector<std::shared_ptr<GameObject>>& done) {
-  for (auto& c : std::vector(object.Components())) {
-    if (c->IsDestroyed()) continue;
-    Lifecycle::DestroyNow(*c);
+  {
+    internal::ListSnapshot components(object.Components());
+    for (auto& c : components) {
+      if (c->IsDestroyed()) continue;
+      Lifecycle::DestroyNow(*c);
+    }
   }
-  for (auto& child : std::vector(object.Children())) DestroyTree(*child, done);
+  internal::ListSnapshot children(object.Children());
+  for (auto& child : children) DestroyTree(*child, done);
   done.push_back(object.SharedAs<GameObject>());
 }
 }  // namespace
@@ -185,21 +190,24 @@ void Lifecycle::DestroyNow(GameObject& object) {
 
 void Lifecycle::NotifyParentChanged(GameObject& object) {
   object.VisitDepthFirst(true, [](GameObject& o) {
-    for (auto& c : std::vector(o.components_)) Guard(*c, [&] { c->OnTransformParentChanged(); });
+    internal::ListSnapshot components(o.components_);
+    for (auto& c : components) Guard(*c, [&] { c->OnTransformParentChanged(); });
     return false;
   });
 }
 
 void Lifecycle::NotifyChildrenChanged(GameObject& object) {
   if (IsBuilding(object)) return;
-  for (auto& c : std::vector(object.components_)) Guard(*c, [&] { c->OnTransformChildrenChanged(); });
+  internal::ListSnapshot components(object.components_);
+  for (auto& c : components) Guard(*c, [&] { c->OnTransformChildrenChanged(); });
 }
 
 void Lifecycle::DispatchToAll(const std::function<void(Component&)>& call) {
   for (Scene* scene : internal::ScenesForSearch()) {
     for (auto& root : std::vector(scene->GetRootGameObjects())) {
       root->VisitDepthFirst(false, [&](GameObject& o) {
-        for (auto& c : std::vector(o.components_))
+        internal::ListSnapshot components(o.components_);
+        for (auto& c : components)
           if (c->IsActiveAndEnabled()) Guard(*c, [&] { call(*c); });
         return false;
       });
@@ -208,10 +216,12 @@ void Lifecycle::DispatchToAll(const std::function<void(Component&)>& call) {
 }
 
 std::shared_ptr<GameObject> Lifecycle::CloneTree(const GameObject& original, Scene* scene, CloneRemap& remap) {
-  auto copy = std::make_shared<GameObject>(original.Name());
+  auto copy = internal::MakeShared<GameObject>(original.Name());
   remap.Map(&original, copy.get());
   copy->activeSelf_ = original.activeSelf_;
   copy->scene_ = scene;
+  copy->components_.reserve(original.components_.size());
+  copy->children_.reserve(original.children_.size());
   for (const auto& c : original.components_) {
     if (c->IsDestroyed()) continue;
     auto cloned = c->cloner_ ? c->cloner_(*c) : nullptr;

@@ -5,6 +5,7 @@
 
 #include "engine/base/Console.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ListSnapshot.h"
 
 namespace Engine {
 
@@ -275,7 +276,7 @@ void RectTransform::NotifyDimensions(GameObject& object, bool children) {
   // The hook is protected in Component; a pointer to it named through this class may call it on any
   // component, which is exactly the engine-side dispatch this needs.
   static constexpr auto hook = &RectTransform::OnRectTransformDimensionsChange;
-  std::vector<std::shared_ptr<Component>> components = object.Components();
+  internal::ListSnapshot components(object.Components());
   for (auto& c : components) {
     const Component& component = *c;
     if (c->IsDestroyed() || typeid(component) == typeid(RectTransform)) continue;
@@ -286,7 +287,7 @@ void RectTransform::NotifyDimensions(GameObject& object, bool children) {
     }
   }
   if (!children) return;
-  std::vector<std::shared_ptr<GameObject>> snapshot = object.Children();
+  internal::ListSnapshot snapshot(object.Children());
   for (auto& child : snapshot)
     if (auto* t = Of(child.get()); t && Stretches(*t)) NotifyDimensions(*child, true);
 }

@@ -21,7 +21,14 @@
 // before the next. Any failure ends the run and fails the returned Task with the very same
 // exception; nothing is thrown at the call. A run whose steps all complete at once has completed
 // when ProcessAsync returns. Runs keep no state in the action, so they may overlap.
+//
+// Cost: steps that complete at once are taken in the call itself, without a coroutine of the run's
+// own, and such a run returns its work's own Task. A validator or handler that answers at once
+// returns Engine::CompletedTask(bool) or Engine::CompletedTask() and then costs no frame and no
+// allocation; only the first step that waits hands the rest of the run to a coroutine.
 #include <memory>
+#include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "engine/async/Task.h"
@@ -120,8 +127,30 @@ template <class TOutput>
 using HandlerList = std::vector<std::shared_ptr<IScriptableActionHandler<TOutput>>>;
 
 namespace internal {
-// The rest of a validation whose step `waiting` did not complete at once. It takes the list by
-// value, so a run that waits does not depend on the action (or its list) outliving it.
+// Calls one step; a throw at the call becomes the step's failed Task, as it would inside a coroutine.
+template <class R, class F>
+Task<R> CallStep(F&& call) {
+  try {
+    return call();
+  } catch (...) {
+    return Task<R>::FromException(std::current_exception());
+  }
+}
+
+// Takes validators from `next` on while they answer at once. Nothing when every one passed; else
+// the step that ended the walk: pending (the walk goes on at `next`), failed, or false.
+template <class TInput>
+std::optional<Task<bool>> ValidateNow(const ValidatorList<TInput>& validators, size_t& next, const TInput& input) {
+  while (next < validators.size()) {
+    Task<bool> step = CallStep<bool>([&] { return validators[next]->ValidateAsync(input); });
+    ++next;
+    if (!step.IsCompletedSuccessfully() || !step.Result()) return step;
+  }
+  return std::nullopt;
+}
+
+// The rest of a validation whose step before `next` did not complete at once. It takes the list
+// by value, so a run that waits does not depend on the action (or its list) outliving it.
 template <class TInput>
 Task<bool> FinishValidators(ValidatorList<TInput> validators, size_t next, Task<bool> waiting, TInput input) {
   bool passed = co_await waiting;
@@ -133,23 +162,97 @@ Task<bool> FinishValidators(ValidatorList<TInput> validators, size_t next, Task<
   co_return true;
 }
 
-// The validation of every input action: list order, by index, the first false ends it. Steps that
-// complete at once are taken here, without a coroutine; the first that waits hands the rest over.
+// The validation of every input action: list order, the first false ends it. Steps that complete
+// at once are taken here, without a coroutine; the first that waits hands the rest over.
 template <class TInput>
 Task<bool> RunValidators(const ValidatorList<TInput>& validators, const TInput& input) {
-  for (size_t i = 0; i < validators.size(); ++i) {
-    Task<bool> step = [&]() -> Task<bool> {
-      try {
-        return validators[i]->ValidateAsync(input);
-      } catch (...) {
-        return Task<bool>::FromException(std::current_exception());
-      }
-    }();
-    if (!step.IsCompleted()) return FinishValidators<TInput>(validators, i + 1, std::move(step), input);
-    if (!step.IsCompletedSuccessfully()) return step;  // its failure, unchanged
-    if (!step.Result()) return Task<bool>::FromResult(false);
+  size_t next = 0;
+  std::optional<Task<bool>> stop = ValidateNow(validators, next, input);
+  if (!stop) return Engine::CompletedTask(true);
+  if (!stop->IsCompleted()) return FinishValidators<TInput>(validators, next, std::move(*stop), input);
+  if (!stop->IsCompletedSuccessfully()) return std::move(*stop);  // its failure, unchanged
+  return Engine::CompletedTask(false);
+}
+
+// Handlers from `next` on while they complete at once. Nothing when all of them succeeded; else
+// the step that ended the walk: pending (the walk goes on at `next`) or failed.
+template <class TOutput>
+std::optional<Task<void>> HandleNow(const HandlerList<TOutput>& handlers, size_t& next, const TOutput& output) {
+  while (next < handlers.size()) {
+    Task<void> step = CallStep<void>([&] { return handlers[next]->HandleAsync(output); });
+    ++next;
+    if (!step.IsCompletedSuccessfully()) return step;
   }
-  return Task<bool>::FromResult(true);
+  return std::nullopt;
+}
+std::optional<Task<void>> HandleNow(const HandlerList<void>& handlers, size_t& next);
+
+// The handlers from `next` on, once `waiting` (the one before) is done; then the run's output.
+template <class TOutput>
+Task<TOutput> AwaitHandlers(const HandlerList<TOutput>* handlers, size_t next, Task<void> waiting, TOutput output) {
+  co_await waiting;
+  for (size_t i = next; i < handlers->size(); ++i) co_await (*handlers)[i]->HandleAsync(output);
+  co_return output;
+}
+
+// The work that did not complete at once, then every handler.
+template <class TOutput>
+Task<TOutput> AwaitWork(const HandlerList<TOutput>* handlers, Task<TOutput> work) {
+  TOutput output = co_await work;
+  for (size_t i = 0; i < handlers->size(); ++i) co_await (*handlers)[i]->HandleAsync(output);
+  co_return output;
+}
+
+// What a run returns once its work was called: the handlers run at once as far as they complete at
+// once. A run done at once returns the work's own Task, so it costs no frame and no outcome of its own.
+template <class TOutput>
+Task<TOutput> HandleOutput(const HandlerList<TOutput>* handlers, Task<TOutput> work) {
+  if (!work.IsCompleted()) return AwaitWork(handlers, std::move(work));
+  if (!work.IsCompletedSuccessfully() || handlers->empty()) return work;
+  TOutput output = work.Result();
+  size_t next = 0;
+  std::optional<Task<void>> stop = HandleNow(*handlers, next, output);
+  if (!stop) return work;
+  if (stop->IsCompleted()) return Task<TOutput>::FromException(stop->Exception());
+  return AwaitHandlers(handlers, next, std::move(*stop), std::move(output));
+}
+Task<void> HandleOutput(const HandlerList<void>* handlers, Task<void> work);
+
+// A run whose validation waits: the rest of it, as one coroutine.
+template <class TInput, class TOutput, class Work>
+Task<TOutput> AwaitValidation(const ValidatorList<TInput>* validators, const HandlerList<TOutput>* handlers,
+                              Work work, size_t next, Task<bool> waiting, TInput input) {
+  Task<bool> validation = FinishValidators<TInput>(*validators, next, std::move(waiting), input);
+  bool valid = co_await validation;
+  if constexpr (std::is_void_v<TOutput>) {
+    if (!valid) co_return;
+    Task<void> run = work(std::move(input));
+    co_await run;
+    for (size_t i = 0; i < handlers->size(); ++i) co_await (*handlers)[i]->HandleAsync();
+  } else {
+    if (!valid) co_return TOutput{};
+    Task<TOutput> run = work(std::move(input));
+    TOutput output = co_await run;
+    for (size_t i = 0; i < handlers->size(); ++i) co_await (*handlers)[i]->HandleAsync(output);
+    co_return output;
+  }
+}
+
+// A run of an input action: validators, work, handlers, each taken at once while it completes at
+// once; the first step that waits hands the rest to a coroutine.
+template <class TInput, class TOutput, class Work>
+Task<TOutput> ProcessInput(const ValidatorList<TInput>* validators, const HandlerList<TOutput>* handlers, Work work,
+                           TInput input) {
+  size_t next = 0;
+  std::optional<Task<bool>> stop = ValidateNow(*validators, next, input);
+  if (stop) {
+    if (!stop->IsCompleted())
+      return AwaitValidation<TInput, TOutput>(validators, handlers, work, next, std::move(*stop), std::move(input));
+    if (!stop->IsCompletedSuccessfully()) return Task<TOutput>::FromException(stop->Exception());
+    if constexpr (std::is_void_v<TOutput>) return Engine::CompletedTask();
+    else return Task<TOutput>::FromResult(TOutput{});  // a validator said no
+  }
+  return HandleOutput(handlers, CallStep<TOutput>([&] { return work(std::move(input)); }));
 }
 }  // namespace internal
 
@@ -160,8 +263,7 @@ class ScriptableActionVoid : public virtual IScriptableActionVoid {
   HandlerList<void> handlers;
 
   Task<void> ProcessAsync() final {
-    co_await GenerateOutputAsync();
-    for (size_t i = 0; i < handlers.size(); ++i) co_await handlers[i]->HandleAsync();
+    return internal::HandleOutput(&handlers, internal::CallStep<void>([this] { return GenerateOutputAsync(); }));
   }
 
  protected:
@@ -175,9 +277,7 @@ class ScriptableActionOutput : public virtual IScriptableActionOutput<TOutput> {
   HandlerList<TOutput> handlers;
 
   Task<TOutput> ProcessAsync() final {
-    TOutput output = co_await GenerateOutputAsync();
-    for (size_t i = 0; i < handlers.size(); ++i) co_await handlers[i]->HandleAsync(output);
-    co_return output;
+    return internal::HandleOutput(&handlers, internal::CallStep<TOutput>([this] { return GenerateOutputAsync(); }));
   }
 
  protected:
@@ -194,15 +294,18 @@ class ScriptableActionInputVoid : public virtual IScriptableActionInputVoid<TInp
   Task<bool> ValidateAsync(TInput input) final { return internal::RunValidators(validators, input); }
 
   Task<void> ProcessAsync(TInput input) final {
-    bool valid = co_await ValidateAsync(input);
-    if (!valid) co_return;
-    co_await GenerateOutputAsync(std::move(input));
-    for (size_t i = 0; i < handlers.size(); ++i) co_await handlers[i]->HandleAsync();
+    return internal::ProcessInput<TInput, void>(&validators, &handlers, GenerateCall{this}, std::move(input));
   }
 
  protected:
   ScriptableActionInputVoid() = default;
   virtual Task<void> GenerateOutputAsync(TInput input) = 0;
+
+ private:
+  struct GenerateCall {
+    ScriptableActionInputVoid* action;
+    Task<void> operator()(TInput input) const { return action->GenerateOutputAsync(std::move(input)); }
+  };
 };
 
 template <class TInput, class TOutput>
@@ -214,16 +317,18 @@ class ScriptableActionInputOutput : public virtual IScriptableActionInputOutput<
   Task<bool> ValidateAsync(TInput input) final { return internal::RunValidators(validators, input); }
 
   Task<TOutput> ProcessAsync(TInput input) final {
-    bool valid = co_await ValidateAsync(input);
-    if (!valid) co_return TOutput{};
-    TOutput output = co_await GenerateOutputAsync(std::move(input));
-    for (size_t i = 0; i < handlers.size(); ++i) co_await handlers[i]->HandleAsync(output);
-    co_return output;
+    return internal::ProcessInput<TInput, TOutput>(&validators, &handlers, GenerateCall{this}, std::move(input));
   }
 
  protected:
   ScriptableActionInputOutput() = default;
   virtual Task<TOutput> GenerateOutputAsync(TInput input) = 0;
+
+ private:
+  struct GenerateCall {
+    ScriptableActionInputOutput* action;
+    Task<TOutput> operator()(TInput input) const { return action->GenerateOutputAsync(std::move(input)); }
+  };
 };
 
 }  // namespace Orvex::Actions

@@ -477,6 +477,119 @@ TEST_F(TweenTest, SettingsRefusedAfterTheStart) {
   EXPECT_THROW(t.SetRelative(), InvalidOperationException);
 }
 
+// A handle outlives its tween: once the tween finished (or was killed) and newer tweens took its
+// place in the engine, every control of the old handle does nothing, to it or to the newer ones.
+TEST_F(TweenTest, AStaleHandleDoesNothingToTheTweensMadeAfterIt) {
+  Tween finished = Track(1, 0.1f);
+  engine.RunFrames(2, 0.1);
+  ASSERT_FALSE(finished.IsActive());
+  Tween killed = Tweening::To<float>([] { return 0.0f; }, [](float) {}, 1, 1);
+  killed.Kill();
+  engine.RunFrames(1);
+
+  std::vector<float> values(64, 0.0f);
+  std::vector<Tween> newer;
+  int completions = 0;
+  for (auto& v : values)
+    newer.push_back(Tweening::To<float>([&v] { return v; }, [&v](float x) { v = x; }, 1, 1)
+                        .SetEase(Ease::Linear)
+                        .OnComplete([&] { ++completions; }));
+  engine.RunFrames(1, 0.25);
+  const Counts before = counts;
+  for (Tween* stale : {&finished, &killed}) {
+    stale->Pause();
+    stale->Goto(0.9f, true);
+    stale->Restart();
+    stale->Rewind();
+    stale->Complete();
+    stale->Kill(true);
+    EXPECT_FALSE(stale->IsActive());
+    EXPECT_FALSE(stale->IsPlaying());
+  }
+  EXPECT_EQ(counts.complete, before.complete);
+  EXPECT_EQ(counts.kill, before.kill);
+  EXPECT_EQ(completions, 0);
+  engine.RunFrames(1, 0.25);
+  for (size_t i = 0; i < values.size(); ++i) {
+    EXPECT_FLOAT_EQ(values[i], 0.5f) << i;
+    EXPECT_TRUE(newer[i].IsPlaying()) << i;
+  }
+  EXPECT_EQ(Tweening::TotalActiveTweens(), 64);
+}
+
+// Killing from inside callbacks: a tween's own step or completion, or another tween still to
+// advance in the same frame (it neither advances nor completes).
+TEST_F(TweenTest, CallbacksMayKillTheirOwnOrALaterTween) {
+  std::vector<std::string> calls;
+  float a = 0, b = 0;
+  Tween later;
+  Tween endless = Tweening::To<float>([&] { return a; }, [&](float v) { a = v; }, 1, 0.1f).SetLoops(-1);
+  endless.OnStepComplete([&] {
+    calls.push_back("step");
+    endless.Kill();
+    later.Kill();
+  });
+  endless.OnKill([&] { calls.push_back("kill endless"); });
+  later = Tweening::To<float>([&] { return b; }, [&](float v) { b = v; }, 1, 1)
+              .OnUpdate([&] { calls.push_back("update later"); })
+              .OnKill([&] { calls.push_back("kill later"); });
+  engine.RunFrames(1, 0.05);
+  EXPECT_EQ(calls, (std::vector<std::string>{"update later"}));
+  const float shown = b;
+  engine.RunFrames(1, 0.06);  // the endless tween ends its first loop and kills both
+  EXPECT_EQ(calls, (std::vector<std::string>{"update later", "step", "kill endless", "kill later"}));
+  EXPECT_EQ(b, shown);
+  EXPECT_FALSE(endless.IsActive());
+  EXPECT_FALSE(later.IsActive());
+  engine.RunFrames(3);
+  EXPECT_EQ(calls.size(), 4u);
+
+  int completes = 0;
+  Tween self = Track(1, 0.1f);
+  self.OnComplete([&] {
+    ++completes;
+    self.Kill();  // already being auto-killed: no second kill notice
+  });
+  engine.RunFrames(2, 0.1);
+  EXPECT_EQ(completes, 1);
+  EXPECT_EQ(counts.kill, 1);
+}
+
+// Many tweens made inside one tween's update: none advances in that frame; from the next frame
+// all advance in the order they were made, their handles valid while the engine's list grows.
+TEST_F(TweenTest, ManyTweensMadeDuringAnUpdateAdvanceFromTheNextFrameInOrder) {
+  constexpr int kMade = 1000;
+  std::vector<float> values(kMade, 0.0f);
+  std::vector<Tween> made;
+  std::vector<int> order;
+  bool once = false;
+  Track(1, 10).OnUpdate([&] {
+    if (once) return;
+    once = true;
+    for (int i = 0; i < kMade; ++i) {
+      float* v = &values[static_cast<size_t>(i)];
+      made.push_back(Tweening::To<float>([v] { return *v; }, [v](float x) { *v = x; }, 2, 1)
+                         .SetEase(Ease::Linear)
+                         .OnUpdate([&order, i] { order.push_back(i); }));
+    }
+  });
+  engine.RunFrames(1, 0.25);
+  ASSERT_EQ(made.size(), static_cast<size_t>(kMade));
+  EXPECT_TRUE(order.empty());
+  EXPECT_EQ(values.front(), 0.0f);
+  engine.RunFrames(1, 0.25);
+  ASSERT_EQ(order.size(), static_cast<size_t>(kMade));
+  for (int i = 0; i < kMade; ++i) ASSERT_EQ(order[static_cast<size_t>(i)], i);
+  EXPECT_FLOAT_EQ(values.back(), 0.5f);
+  made[10].Kill();
+  made[kMade - 1].Complete();
+  EXPECT_EQ(values.back(), 2.0f);
+  engine.RunFrames(1, 0.25);
+  EXPECT_FLOAT_EQ(values[10], 0.5f);
+  EXPECT_FLOAT_EQ(values[11], 1.0f);
+  EXPECT_EQ(Tweening::TotalActiveTweens(), kMade - 2 + 1);
+}
+
 TEST(Tweening, TheEngineStopsItsTweensAndRestoresDefaults) {
   Tween t;
   {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 using namespace Orvex::Actions;
 using Engine::Task;
 using Engine::TaskCompletionSource;
+using Engine::TaskStatus;
 
 namespace {
 
@@ -262,4 +264,181 @@ TEST_F(ActionTest, WaitingValidationOutlivesItsAction) {
   ASSERT_TRUE(validation.IsCompletedSuccessfully());
   EXPECT_TRUE(validation.Result());
   EXPECT_EQ(log, (Log{"wait(4)", "after(4)"}));
+}
+
+namespace {
+// A handler that answers at once, without a coroutine of its own, as the standard handlers do.
+class NowHandler : public IScriptableActionHandler<std::shared_ptr<Result>>, public IScriptableActionHandler<> {
+ public:
+  enum class Mode { Ok, ThrowAtCall, FailedTask, Cancel, Wait };
+  NowHandler(std::string name, Mode mode, Log* log) : name_(std::move(name)), mode_(mode), log_(log) {}
+  TaskCompletionSource<void> gate;
+  std::exception_ptr failure = std::make_exception_ptr(Engine::InvalidOperationException("handler"));
+
+  Task<void> HandleAsync(std::shared_ptr<Result> output) override {
+    return Answer(output ? std::to_string(output->value) : "null");
+  }
+  Task<void> HandleAsync() override { return Answer(""); }
+
+ private:
+  Task<void> Answer(const std::string& what) {
+    log_->push_back(name_ + "(" + what + ")");
+    switch (mode_) {
+      case Mode::Ok: return Engine::CompletedTask();
+      case Mode::ThrowAtCall: std::rethrow_exception(failure);
+      case Mode::FailedTask: return Task<void>::FromException(failure);
+      case Mode::Cancel: return Task<void>::FromCanceled();
+      case Mode::Wait: return gate.Task();
+    }
+    return Engine::CompletedTask();
+  }
+  std::string name_;
+  Mode mode_;
+  Log* log_;
+};
+
+class PlainVoidAction : public ScriptableActionVoid {
+ public:
+  explicit PlainVoidAction(Log* log) : log_(log) {}
+
+ protected:
+  Task<void> GenerateOutputAsync() override {
+    log_->push_back("work()");
+    return Engine::CompletedTask();
+  }
+
+ private:
+  Log* log_;
+};
+
+class PlainOutputAction : public ScriptableActionOutput<std::shared_ptr<Result>> {
+ public:
+  explicit PlainOutputAction(Log* log) : log_(log) {}
+
+ protected:
+  Task<std::shared_ptr<Result>> GenerateOutputAsync() override {
+    log_->push_back("work()");
+    co_return std::make_shared<Result>(Result{7});
+  }
+
+ private:
+  Log* log_;
+};
+
+// Answering validators, a work and the handlers `h1 mode h3`: one run of each action kind.
+struct KindRun {
+  const char* kind;
+  // The action is left in `keep`: a run that waits needs its action, as every run does.
+  std::function<Task<void>(Log&, std::vector<std::shared_ptr<NowHandler>>&, std::shared_ptr<void>& keep)> run;
+};
+
+template <class Action, class... Input>
+Task<void> RunKind(std::shared_ptr<void>& keep, std::shared_ptr<Action> made,
+                   const std::vector<std::shared_ptr<NowHandler>>& handlers, Input... input) {
+  keep = made;
+  Action& action = *made;
+  for (auto& h : handlers) action.handlers.push_back(h);
+  auto task = action.ProcessAsync(input...);
+  if (!task.IsCompleted()) {
+    // Still pending: the caller opens the gate; the run must then finish with the handlers after it.
+    auto done = std::make_shared<TaskCompletionSource<void>>();
+    task.OnCompleted([task, done] {
+      if (task.IsCompletedSuccessfully()) done->TrySetResult();
+      else done->TrySetException(task.Exception());
+    });
+    return done->Task();
+  }
+  if (task.IsCompletedSuccessfully()) return Engine::CompletedTask();
+  return Task<void>::FromException(task.Exception());
+}
+
+}  // namespace
+
+// Steps that answer at once are taken in the call itself; a throw at the call, a failed or
+// cancelled answer ends the run as the same object, later handlers untouched; a handler that waits
+// hands the rest over, in order. Every action kind walks its handlers the same way.
+TEST_F(ActionTest, HandlersAnsweringAtOnceKeepOrderAndFailuresInEveryActionKind) {
+  using HMode = NowHandler::Mode;
+  const std::vector<KindRun> kinds = {
+      {"void", [](Log& log, auto& hs, auto& keep) { return RunKind(keep, std::make_shared<PlainVoidAction>(&log), hs); }},
+      {"output", [](Log& log, auto& hs, auto& keep) { return RunKind(keep, std::make_shared<PlainOutputAction>(&log), hs); }},
+      {"input void", [](Log& log, auto& hs, auto& keep) { return RunKind(keep, std::make_shared<CountAction>(&log), hs, 3); }},
+      {"input output", [](Log& log, auto& hs, auto& keep) { return RunKind(keep, std::make_shared<DoubleAction>(&log), hs, 3); }},
+  };
+  struct Case {
+    HMode middle;
+    TaskStatus status;  // after the gate (if any) opened
+    bool thirdRuns;
+  };
+  const Case cases[] = {
+      {HMode::Ok, TaskStatus::Succeeded, true},         {HMode::ThrowAtCall, TaskStatus::Faulted, false},
+      {HMode::FailedTask, TaskStatus::Faulted, false}, {HMode::Cancel, TaskStatus::Canceled, false},
+      {HMode::Wait, TaskStatus::Succeeded, true},
+  };
+  for (const auto& kind : kinds) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(kind.kind) + " middle mode " + std::to_string(static_cast<int>(c.middle)));
+      log.clear();
+      std::vector<std::shared_ptr<NowHandler>> hs = {std::make_shared<NowHandler>("h1", HMode::Ok, &log),
+                                                     std::make_shared<NowHandler>("h2", c.middle, &log),
+                                                     std::make_shared<NowHandler>("h3", HMode::Ok, &log)};
+      Task<void> run = Engine::CompletedTask();
+      std::shared_ptr<void> action;
+      EXPECT_NO_THROW(run = kind.run(log, hs, action));
+      if (c.middle == HMode::Wait) {
+        EXPECT_FALSE(run.IsCompleted());
+        ASSERT_EQ(log.size(), 3u);  // work, h1, h2: h3 waits for h2
+        hs[1]->gate.TrySetResult();
+      }
+      ASSERT_TRUE(run.IsCompleted());
+      EXPECT_EQ(run.Status(), c.status);
+      if (c.status == TaskStatus::Faulted) {
+        EXPECT_EQ(run.Exception(), hs[1]->failure);
+      }
+      ASSERT_EQ(log.size(), c.thirdRuns ? 4u : 3u);
+      EXPECT_EQ(log[1].substr(0, 2), "h1");
+      EXPECT_EQ(log[2].substr(0, 2), "h2");
+      if (c.thirdRuns) {
+        EXPECT_EQ(log[3].substr(0, 2), "h3");
+      }
+    }
+  }
+}
+
+// A validation that waits hands the whole rest of the run over, for actions with and without
+// output; a late false still ends it quietly.
+TEST_F(ActionTest, WaitingValidationRunsTheRestOfTheRunAfterIt) {
+  for (bool passes : {true, false}) {
+    SCOPED_TRACE(passes);
+    log.clear();
+    CountAction count(&log);
+    auto slow = Validator("slow", Mode::Wait);
+    count.validators = {slow, Validator("next", Mode::True)};
+    count.handlers = {std::make_shared<NowHandler>("h", NowHandler::Mode::Ok, &log)};
+    auto run = count.ProcessAsync(5);
+    EXPECT_FALSE(run.IsCompleted());
+    slow->source.TrySetResult(passes);
+    ASSERT_TRUE(run.IsCompletedSuccessfully());
+    EXPECT_EQ(log, passes ? (Log{"slow(5)", "next(5)", "count(5)", "h()"}) : (Log{"slow(5)"}));
+
+    NumberAction number;
+    auto gate = Validator("gate", Mode::Wait);
+    number.validators = {gate};
+    auto answer = number.ProcessAsync(5);
+    gate->source.TrySetResult(passes);
+    EXPECT_EQ(answer.Result(), passes ? 6 : 0);
+  }
+}
+
+TEST(CompletedTaskTest, SharedAnswersAreCompletedAndAwaitable) {
+  EXPECT_TRUE(Engine::CompletedTask(true).Result());
+  EXPECT_FALSE(Engine::CompletedTask(false).Result());
+  EXPECT_TRUE(Engine::CompletedTask(true) == Engine::CompletedTask(true));
+  EXPECT_FALSE(Engine::CompletedTask(true) == Engine::CompletedTask(false));
+  auto both = [](Task<bool> a, Task<bool> b) -> Task<int> {
+    bool first = co_await a;
+    bool second = co_await b;
+    co_return (first ? 1 : 0) + (second ? 2 : 0);
+  };
+  EXPECT_EQ(both(Engine::CompletedTask(true), Engine::CompletedTask(false)).Result(), 1);
 }
