@@ -33,9 +33,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <thread>
 
 #include "engine/base/Console.h"
+#include "engine/core/FrameLoop.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "framework/core/container/DependencyContainer.h"
@@ -111,21 +111,18 @@ bool Parse(int argc, char** argv, VNT::Driver::Options& options) {
 
 // The frames until the run is done, a failure, an interruption or a quit.
 void RunFrames(Engine::Runtime& runtime, VNT::Driver::Session& session) {
-  using Clock = VNT::Driver::Clock;
   VNT::Driver::Printers printers(session);
   VNT::Driver::PrintSceneChanges(session);
-  const auto frame = std::chrono::microseconds(1000000 / Engine::Application::targetFrameRate());
-  auto last = Clock::now();
+  // Frames owed run at once; an idle loop sleeps until work is posted or the next tick.
+  Engine::FrameLoop loop(runtime);
   Engine::SceneManager::LoadScene("Splash");
   while (!session.failure && session.failureText.empty() && !g_interrupted && !Engine::Application::IsQuitRequested() &&
          !session.leftAtAccountCreation) {
     if (VNT::Driver::DriveMainMenu(session)) break;
-    const auto now = Clock::now();
-    runtime.Step(std::chrono::duration<double>(now - last).count());
-    last = now;
-    std::this_thread::sleep_until(now + frame);
+    loop.RunFrame();
     VNT::Driver::HookLoadScreen(session);
     VNT::Driver::ActAsPlayer(session);
+    loop.WaitForNextFrame();
   }
 }
 
