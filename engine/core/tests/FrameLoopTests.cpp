@@ -153,7 +153,9 @@ TEST_F(FrameLoopTest, DelaysFollowTheRealClockWhileFramesRunAtOnce) {
     ASSERT_EQ(loop.WaitForNextFrame(), FrameLoop::Wake::Owed);
     loop.RunFrame();
     ++frames;
-    if (!(scaled && unscaled)) ASSERT_LT(FrameLoop::Clock::now() - start, 200ms + 1s) << "the delays never ended";
+    if (!(scaled && unscaled)) {
+      ASSERT_LT(FrameLoop::Clock::now() - start, 200ms + 1s) << "the delays never ended";
+    }
   }
   *busy.running = false;
   EXPECT_GE(FrameLoop::Clock::now() - start, 200ms);
