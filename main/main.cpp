@@ -11,7 +11,8 @@
 // a user takes "Rookie" and "Rookie Rams"); the first-run road then goes on through the roster
 // reveal (continue) and the league-join step (a random league), whose restart runs the session
 // again into the load screen and "Main"; --leave-at-account-creation ends the run on account
-// creation instead, nothing created. Each server call (method, path, status, milliseconds; never
+// creation instead, nothing created. --standin-delay MS makes the stand-in answer every call MS
+// milliseconds late (a distant server). Each server call (method, path, status, milliseconds; never
 // headers or bodies), each scene change, splash step, session check, load step and main-menu phase
 // is printed with its duration, and the screen stack as it changes. It then runs until the main menu
 // started (or, with --keep-running, until interrupted); --background SECONDS sends the application
@@ -32,9 +33,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <thread>
 
 #include "engine/base/Console.h"
+#include "engine/core/FrameLoop.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "framework/core/container/DependencyContainer.h"
@@ -84,6 +85,14 @@ bool Parse(int argc, char** argv, VNT::Driver::Options& options) {
         return false;
       }
       (atSignIn ? options.backgroundAtSignIn : options.backgroundSeconds) = seconds;
+    } else if (std::strcmp(argv[i], "--standin-delay") == 0 && i + 1 < argc) {
+      char* end = nullptr;
+      const long ms = std::strtol(argv[++i], &end, 10);
+      if (!end || *end != '\0' || ms < 0 || ms > 60000) {
+        std::fprintf(stderr, "vnt: --standin-delay needs milliseconds from 0 to 60000\n");
+        return false;
+      }
+      options.standInDelay = std::chrono::milliseconds(ms);
     } else if (std::strcmp(argv[i], "--leave-at-account-creation") == 0) {
       options.leaveAtAccountCreation = true;
     } else if (std::strcmp(argv[i], "--guest") == 0 && i + 2 < argc) {
@@ -93,7 +102,7 @@ bool Parse(int argc, char** argv, VNT::Driver::Options& options) {
       std::fprintf(stderr,
                    "usage: vnt [--keep-running] [--persistent-path DIR] [--content-path DIR] [--background SECONDS]"
                    " [--background-at-sign-in SECONDS] [--quit] [--delete-account] [--guest USER FRANCHISE]"
-                   " [--leave-at-account-creation]\n");
+                   " [--leave-at-account-creation] [--standin-delay MS]\n");
       return false;
     }
   }
@@ -102,21 +111,18 @@ bool Parse(int argc, char** argv, VNT::Driver::Options& options) {
 
 // The frames until the run is done, a failure, an interruption or a quit.
 void RunFrames(Engine::Runtime& runtime, VNT::Driver::Session& session) {
-  using Clock = VNT::Driver::Clock;
   VNT::Driver::Printers printers(session);
   VNT::Driver::PrintSceneChanges(session);
-  const auto frame = std::chrono::microseconds(1000000 / Engine::Application::targetFrameRate());
-  auto last = Clock::now();
+  // Frames owed run at once; an idle loop sleeps until work is posted or the next tick.
+  Engine::FrameLoop loop(runtime);
   Engine::SceneManager::LoadScene("Splash");
   while (!session.failure && session.failureText.empty() && !g_interrupted && !Engine::Application::IsQuitRequested() &&
          !session.leftAtAccountCreation) {
     if (VNT::Driver::DriveMainMenu(session)) break;
-    const auto now = Clock::now();
-    runtime.Step(std::chrono::duration<double>(now - last).count());
-    last = now;
-    std::this_thread::sleep_until(now + frame);
+    loop.RunFrame();
     VNT::Driver::HookLoadScreen(session);
     VNT::Driver::ActAsPlayer(session);
+    loop.WaitForNextFrame();
   }
 }
 

@@ -1,4 +1,5 @@
 #include "engine/async/MainThread.h"
+#include "engine/async/MainThreadWait.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -38,7 +39,16 @@ struct Job {
 
 struct MainQueue {
   std::mutex mutex;
+  std::condition_variable posted;  // a frame loop waiting for work
   std::deque<Job> jobs;
+
+  void Push(Job job) {
+    {
+      std::lock_guard lock(mutex);
+      jobs.push_back(std::move(job));
+    }
+    posted.notify_one();
+  }
 };
 
 MainQueue& Queue() {
@@ -122,20 +132,11 @@ void Adopt() { MainId().store(std::this_thread::get_id(), std::memory_order_rele
 
 bool IsCurrent() noexcept { return MainId().load(std::memory_order_relaxed) == std::this_thread::get_id(); }
 
-void Post(std::function<void()> work) {
-  std::lock_guard lock(Queue().mutex);
-  Queue().jobs.push_back({{}, std::move(work), {}});
-}
+void Post(std::function<void()> work) { Queue().Push({{}, std::move(work), {}}); }
 
-void PostResume(std::coroutine_handle<> handle) {
-  std::lock_guard lock(Queue().mutex);
-  Queue().jobs.push_back({handle, {}, {}});
-}
+void PostResume(std::coroutine_handle<> handle) { Queue().Push({handle, {}, {}}); }
 
-void PostWaiters(std::shared_ptr<internal::TaskStateBase> state) {
-  std::lock_guard lock(Queue().mutex);
-  Queue().jobs.push_back({{}, {}, std::move(state)});
-}
+void PostWaiters(std::shared_ptr<internal::TaskStateBase> state) { Queue().Push({{}, {}, std::move(state)}); }
 
 size_t Pump() {
   VNT_EXPECT_MAIN_THREAD("MainThread::Pump");
@@ -168,6 +169,12 @@ size_t Pump() {
 size_t PendingCount() {
   std::lock_guard lock(Queue().mutex);
   return Queue().jobs.size();
+}
+
+bool WaitForWork(std::chrono::steady_clock::time_point deadline) {
+  VNT_EXPECT_MAIN_THREAD("MainThread::WaitForWork");
+  std::unique_lock lock(Queue().mutex);
+  return Queue().posted.wait_until(lock, deadline, [] { return !Queue().jobs.empty(); });
 }
 
 void Clear() {

@@ -2,6 +2,9 @@
 
 #include <memory>
 
+#include "engine/async/MainThread.h"
+#include "engine/async/Task.h"
+#include "engine/async/TaskCompletionSource.h"
 #include "engine/base/Exceptions.h"
 
 #include <fcntl.h>
@@ -82,10 +85,32 @@ class FileDescriptor {
 
 }  // namespace
 
+struct CredentialStore::Queued {
+  Changes changes;
+  TaskCompletionSource<void> done;
+};
+
 CredentialStore::CredentialStore(std::string filePath) : path_(std::move(filePath)) {
   if (path_.empty()) throw ArgumentException("The credential store path is empty.", "filePath");
   RemoveStaleTemporaries();
   Load();
+  durable_ = entries_;
+}
+
+CredentialStore::~CredentialStore() {
+  std::unique_lock lock(mutex_);
+  WaitForWrites(lock);
+}
+
+void CredentialStore::WaitForWrites(std::unique_lock<std::mutex>& lock) {
+  written_.wait(lock, [this] { return !writing_ && queued_.empty(); });
+}
+
+void CredentialStore::ApplyTo(Entries& entries, const Changes& changes) {
+  for (const auto& [key, value] : changes) {
+    if (value) entries[key] = *value;
+    else entries.erase(key);
+  }
 }
 
 void CredentialStore::RemoveStaleTemporaries() const {
@@ -124,7 +149,9 @@ void CredentialStore::Load() {
   if (file.get() < 0) {
     const int error = errno;
     if (error != ENOENT) fail(SystemError(error));
-    Write(Entries{});  // creates the file, so a folder that does not exist fails now
+    // Creates the file, so a folder that does not exist fails now. Not synced: an empty store lost
+    // in a crash is made again the same.
+    Write(Entries{}, false);
     entries_.clear();
     return;
   }
@@ -177,7 +204,7 @@ void CredentialStore::Load() {
   entries_ = std::move(loaded);
 }
 
-void CredentialStore::Write(const Entries& entries) const {
+void CredentialStore::Write(const Entries& entries, bool durable) const {
   std::string bytes(kMagic);
   PutU32(bytes, static_cast<uint32_t>(entries.size()));
   for (const auto& [key, value] : entries) {
@@ -232,11 +259,12 @@ void CredentialStore::Write(const Entries& entries) const {
     if (put < 0) discard(SystemError(errno));
     written += static_cast<size_t>(put);
   }
-  if (::fsync(file.get()) != 0) discard(SystemError(errno));
+  if (durable && ::fsync(file.get()) != 0) discard(SystemError(errno));
   // Renamed while still locked: closed first, a store opened in between could take it for a leftover.
   if (::rename(temporary.c_str(), path_.c_str()) != 0) discard(SystemError(errno));
   file.Close();  // the bytes were synced above; a late close error cannot lose them
 
+  if (!durable) return;
   // Make the rename itself durable. Its outcome is not checked: the new file is already in place,
   // and some file systems refuse fsync on a folder.
   std::string folder = std::filesystem::path(path_).parent_path().string();
@@ -256,27 +284,33 @@ void CredentialStore::Set(const std::string& key, const std::string& value) {
   constexpr size_t kLimit = std::numeric_limits<uint32_t>::max();
   if (key.size() > kLimit || value.size() > kLimit)
     throw ArgumentException("A credential key or value is too large to store.", key.size() > kLimit ? "key" : "value");
-  std::lock_guard lock(mutex_);
+  std::unique_lock lock(mutex_);
+  WaitForWrites(lock);
   Entries changed = entries_;
   changed[key] = value;
   Write(changed);
   entries_ = std::move(changed);
+  durable_ = entries_;
 }
 
 void CredentialStore::Delete(const std::string& key) {
-  std::lock_guard lock(mutex_);
+  std::unique_lock lock(mutex_);
+  WaitForWrites(lock);
   if (entries_.find(key) == entries_.end()) return;
   Entries changed = entries_;
   changed.erase(key);
   Write(changed);
   entries_ = std::move(changed);
+  durable_ = entries_;
 }
 
 void CredentialStore::Clear() {
-  std::lock_guard lock(mutex_);
+  std::unique_lock lock(mutex_);
+  WaitForWrites(lock);
   if (entries_.empty()) return;
   Write({});
   entries_.clear();
+  durable_.clear();
 }
 
 void CredentialStore::Apply(const Changes& changes) {
@@ -284,15 +318,66 @@ void CredentialStore::Apply(const Changes& changes) {
   for (const auto& [key, value] : changes)
     if (key.size() > kLimit || (value && value->size() > kLimit))
       throw ArgumentException("A credential key or value is too large to store.", key.size() > kLimit ? "key" : "value");
-  std::lock_guard lock(mutex_);
+  std::unique_lock lock(mutex_);
+  WaitForWrites(lock);
   Entries changed = entries_;
-  for (const auto& [key, value] : changes) {
-    if (value) changed[key] = *value;
-    else changed.erase(key);
-  }
+  ApplyTo(changed, changes);
   if (changed == entries_) return;
   Write(changed);
   entries_ = std::move(changed);
+  durable_ = entries_;
+}
+
+Task<void> CredentialStore::ApplyAsync(Changes changes) {
+  constexpr size_t kLimit = std::numeric_limits<uint32_t>::max();
+  for (const auto& [key, value] : changes)
+    if (key.size() > kLimit || (value && value->size() > kLimit))
+      return Task<void>::FromException(
+          ArgumentException("A credential key or value is too large to store.", key.size() > kLimit ? "key" : "value"));
+  std::lock_guard lock(mutex_);
+  ApplyTo(entries_, changes);
+  Queued queued{std::move(changes), {}};
+  auto task = queued.done.Task();
+  queued_.push_back(std::move(queued));
+  if (!writing_) {
+    writing_ = true;
+    WorkerPool::Post([this] { WriteQueued(); });
+  }
+  return task;
+}
+
+// The worker's side: everything queued so far goes into one write, until nothing is left.
+void CredentialStore::WriteQueued() {
+  std::unique_lock lock(mutex_);
+  while (!queued_.empty()) {
+    std::deque<Queued> batch;
+    batch.swap(queued_);
+    Entries next = durable_;
+    for (const auto& queued : batch) ApplyTo(next, queued.changes);
+    std::exception_ptr failure;
+    lock.unlock();
+    try {
+      if (next != durable_) Write(next);
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    lock.lock();
+    if (failure) {
+      // Readers go back to the file's entries, with what was queued after the failed write.
+      entries_ = durable_;
+      for (const auto& queued : queued_) ApplyTo(entries_, queued.changes);
+    } else {
+      durable_ = std::move(next);
+    }
+    lock.unlock();
+    for (auto& queued : batch) {
+      if (failure) queued.done.TrySetException(failure);
+      else queued.done.TrySetResult();
+    }
+    lock.lock();
+  }
+  writing_ = false;
+  written_.notify_all();
 }
 
 namespace ProtectedCredentials {
@@ -329,6 +414,8 @@ void Set(const std::string& key, const std::string& value) { Current()->Set(key,
 void Delete(const std::string& key) { Current()->Delete(key); }
 void Clear() { Current()->Clear(); }
 void Apply(const CredentialStore::Changes& changes) { Current()->Apply(changes); }
+// A store closed meanwhile waits for its queued writes as it ends.
+Task<void> ApplyAsync(CredentialStore::Changes changes) { return Current()->ApplyAsync(std::move(changes)); }
 
 }  // namespace ProtectedCredentials
 

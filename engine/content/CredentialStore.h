@@ -13,7 +13,15 @@
 //
 // Failures: StorageException naming the file (never a key's value). Values are never logged.
 //
-// Threading: meant for the main thread; every call is serialised, so a worker may call too.
+// ApplyAsync keeps a frame free of the file's syncs: readers see the changes at once, the file is
+// written on a worker, and the Task completes only once the file holding them is synced (or fails
+// with the StorageException, the changes then undone for readers). Changes queued while a write is
+// under way go into the next one together: one write and its syncs for all of them.
+//
+// Threading: meant for the main thread; every call is serialised, so a worker may call too. A
+// synchronous change waits for a write under way; the store's end waits for every queued write.
+#include <condition_variable>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -25,10 +33,16 @@
 
 namespace Engine {
 
+template <class T>
+class Task;
+template <class T>
+class TaskCompletionSource;
+
 class CredentialStore {
  public:
   // Opens (or creates) the store file at `filePath`; its folder must exist.
   explicit CredentialStore(std::string filePath);
+  ~CredentialStore();
   CredentialStore(const CredentialStore&) = delete;
   CredentialStore& operator=(const CredentialStore&) = delete;
 
@@ -46,17 +60,30 @@ class CredentialStore {
   // all of the changes or none of them.
   using Changes = std::vector<std::pair<std::string, std::optional<std::string>>>;
   void Apply(const Changes& changes);
+  // As Apply, with the write and its syncs on a worker: Get answers the changes at once; the Task
+  // completes when they are in the synced file, or fails with the write's StorageException (Get
+  // then answers what the file holds, with the changes queued after them). Main-thread awaiters
+  // resume in a later pump.
+  Task<void> ApplyAsync(Changes changes);
 
  private:
   using Entries = std::map<std::string, std::string>;
+  struct Queued;
 
   void RemoveStaleTemporaries() const;
   void Load();
-  void Write(const Entries& entries) const;
+  void Write(const Entries& entries, bool durable = true) const;
+  void WaitForWrites(std::unique_lock<std::mutex>& lock);
+  void WriteQueued();
+  static void ApplyTo(Entries& entries, const Changes& changes);
 
   std::string path_;
   mutable std::mutex mutex_;
-  Entries entries_;
+  Entries entries_;  // what readers see: the file's entries with the queued changes
+  Entries durable_;  // what the file holds
+  std::deque<Queued> queued_;
+  bool writing_ = false;
+  std::condition_variable written_;
 };
 
 // The process-wide protected storage that client code uses: <persistentDataPath>/credentials.store,
@@ -70,6 +97,7 @@ void Set(const std::string& key, const std::string& value);
 void Delete(const std::string& key);
 void Clear();
 void Apply(const CredentialStore::Changes& changes);
+Task<void> ApplyAsync(CredentialStore::Changes changes);
 }  // namespace ProtectedCredentials
 
 }  // namespace Engine

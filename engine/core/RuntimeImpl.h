@@ -73,6 +73,8 @@ class SceneRegistry {
   void Unload(Scene& scene);
   void UnloadAllForShutdown();
   void AdvanceAsync();
+  // A load that the next frame moves on (not one parked by its activation).
+  bool StepDue() const;
   std::shared_ptr<SceneLoadOperation> StartAsync(const std::string& name, LoadSceneMode mode);
 
   std::map<std::string, std::function<void(Scene&)>> factories;

@@ -109,6 +109,13 @@ void SceneRegistry::AdvanceAsync() {
   }
 }
 
+bool SceneRegistry::StepDue() const {
+  for (const auto& op : asyncLoads) {
+    if (op->framesWaited_ == 0 || op->allowActivation_) return true;
+  }
+  return false;
+}
+
 namespace SceneManager {
 
 void RegisterScene(std::string name, std::function<void(Scene&)> build) {

@@ -100,6 +100,7 @@ void PrepareServer(Session& session) {
     std::filesystem::create_directories(StandInStateDirectory());
     VNT::Tools::StandInOptions standInOptions{profile->clientId, profile->clientSecret, StoredStandInPort()};
     standInOptions.stateDirectory = StandInStateDirectory();
+    standInOptions.answerDelay = session.options->standInDelay;
     // Kept state that cannot be read is kept aside and the stand-in starts over as on a fresh folder.
     const std::string stateFile = StandInStateDirectory() + "/standin-state.json";
     auto setAside = [&stateFile](const std::string& cause) {

@@ -49,6 +49,8 @@ struct Options {
   // --leave-at-account-creation: the run ends on account creation, nothing created (as a player
   // who closes the app there), exit 0.
   bool leaveAtAccountCreation = false;
+  // --standin-delay MS: the stand-in answers every call this much later (a distant server).
+  std::chrono::milliseconds standInDelay{0};
 };
 
 struct Session {

@@ -162,7 +162,8 @@ void StandInServer::Impl::Handle(const internal::IncomingRequest& incoming, inte
     exchange.CloseAfterAnswer();
     return;
   }
-  if (answer.delay.count() > 0 && !exchange.Sleep(answer.delay)) {
+  const auto delay = answer.delay + options.answerDelay;
+  if (delay.count() > 0 && !exchange.Sleep(delay)) {
     exchange.CloseAfterAnswer();
     return;
   }

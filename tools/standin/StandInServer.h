@@ -137,6 +137,9 @@ struct StandInOptions {
   // economies): read back when a server is made and written after every change, so a later run
   // finds its tokens again. Empty: nothing is kept.
   std::string stateDirectory{};
+  // Every answer waits this long before it is sent, on top of its own delay: a distant server's
+  // round trip on loopback (benchmarks). Stop() cuts it short like any delay.
+  std::chrono::milliseconds answerDelay{0};
 };
 
 class StandInServer {

@@ -1,14 +1,16 @@
 // vnt-standin-server: runs the loopback stand-in game server until SIGINT or SIGTERM.
 //
 //   vnt-standin-server [--port N] --client-id ID [--client-secret SECRET] [--account user:pass]...
-//                      [--state-dir DIR]
+//                      [--state-dir DIR] [--delay MS]
 //
 // With --state-dir the server keeps its accounts and tokens in DIR, so a later run knows them.
+// With --delay every answer waits MS milliseconds before it is sent (a distant server on loopback).
 // The client secret may come from VNT_STANDIN_CLIENT_SECRET instead of the command line, which
 // keeps it out of the process list. It is never printed.
 #include <pthread.h>
 #include <signal.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -22,12 +24,24 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: vnt-standin-server [--port N] --client-id ID [--client-secret SECRET] [--account user:pass]...\n"
-    "                          [--state-dir DIR]\n"
+    "                          [--state-dir DIR] [--delay MS]\n"
     "       the client secret may be given in VNT_STANDIN_CLIENT_SECRET instead\n";
 
 int UsageError(const std::string& problem) {
   std::fprintf(stderr, "vnt-standin-server: %s\n%s", problem.c_str(), kUsage);
   return 2;
+}
+
+// A delay in whole milliseconds, up to a minute.
+bool ParseDelay(const std::string& text, std::chrono::milliseconds& delay) {
+  if (text.empty() || text.size() > 5) return false;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+  }
+  const int value = std::stoi(text);
+  if (value > 60000) return false;
+  delay = std::chrono::milliseconds(value);
+  return true;
 }
 
 bool ParsePort(const std::string& text, int& port) {
@@ -53,13 +67,15 @@ int main(int argc, char** argv) {
       return 0;
     }
     if (argument != "--port" && argument != "--client-id" && argument != "--client-secret" && argument != "--account" &&
-        argument != "--state-dir") {
+        argument != "--state-dir" && argument != "--delay") {
       return UsageError("unknown argument " + argument);
     }
     if (i + 1 >= argc) return UsageError(argument + " needs a value");
     std::string value = argv[++i];
     if (argument == "--port") {
       if (!ParsePort(value, options.port)) return UsageError("--port needs a number from 0 to 65535");
+    } else if (argument == "--delay") {
+      if (!ParseDelay(value, options.answerDelay)) return UsageError("--delay needs milliseconds from 0 to 60000");
     } else if (argument == "--state-dir") {
       if (value.empty()) return UsageError("--state-dir needs a folder");
       options.stateDirectory = std::move(value);

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -13,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/async/Task.h"
 #include "engine/content/CredentialStore.h"
 #include "engine/content/tests/TempFolder.h"
 
@@ -238,6 +240,72 @@ TEST_F(CredentialStoreTest, WritesLandWhileOtherStoresOnTheFileAreOpened) {
   EXPECT_EQ(reread.Get("access"), "a299");
   EXPECT_EQ(reread.Get("refresh"), "r299");
   for (const auto& name : FolderEntries()) EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name;
+}
+
+}  // namespace
+
+// ---- writes off the calling thread ----------------------------------------------------------------
+
+namespace {
+
+// The Task of a write done on a worker (no frame loop runs here); false when it never completed.
+bool Settles(const Engine::Task<void>& task) {
+  for (int i = 0; i < 10000 && !task.IsCompleted(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  return task.IsCompleted();
+}
+
+TEST_F(CredentialStoreTest, AnAsyncWriteIsReadableAtOnceAndInTheFileOnceReportedDone) {
+  CredentialStore store(path_);
+  store.Set("refresh", "r1");
+  auto first = store.ApplyAsync({{"access", "a2"}, {"refresh", "r2"}});
+  // Several queued together go into the file in their order; the last change of a key wins.
+  auto second = store.ApplyAsync({{"refresh", "r3"}, {"extra", "e"}});
+  auto third = store.ApplyAsync({{"extra", std::nullopt}});
+  EXPECT_EQ(store.Get("access"), "a2");
+  EXPECT_EQ(store.Get("refresh"), "r3");
+  EXPECT_FALSE(store.Get("extra").has_value());
+  for (auto* task : {&first, &second, &third}) {
+    ASSERT_TRUE(Settles(*task));
+    EXPECT_TRUE(task->IsCompletedSuccessfully());
+  }
+  // Reported done: another store on the file reads every change from the disk.
+  CredentialStore reopened(path_);
+  EXPECT_EQ(reopened.Get("access"), "a2");
+  EXPECT_EQ(reopened.Get("refresh"), "r3");
+  EXPECT_FALSE(reopened.Get("extra").has_value());
+  EXPECT_EQ(FolderEntries(), std::vector<std::string>{"credentials"});
+}
+
+TEST_F(CredentialStoreTest, AFailedAsyncWriteIsReportedAndItsChangesAreUndone) {
+  CredentialStore store(path_);
+  store.Set("token", "old");
+  std::filesystem::remove(path_);
+  std::filesystem::create_directories(std::filesystem::path(path_) / "blocker");
+
+  auto failed = store.ApplyAsync({{"token", "new"}});
+  ASSERT_TRUE(Settles(failed));
+  EXPECT_THROW(failed.Result(), StorageException);
+  EXPECT_EQ(store.Get("token"), "old");
+
+  // The store goes on: once the file can be written again, the next write holds its change and
+  // not the failed one.
+  std::filesystem::remove_all(path_);
+  auto later = store.ApplyAsync({{"other", "x"}});
+  ASSERT_TRUE(Settles(later));
+  EXPECT_TRUE(later.IsCompletedSuccessfully());
+  CredentialStore reopened(path_);
+  EXPECT_EQ(reopened.Get("token"), "old");
+  EXPECT_EQ(reopened.Get("other"), "x");
+}
+
+TEST_F(CredentialStoreTest, AWriteMadeWhileAnAsyncOneIsQueuedKeepsBoth) {
+  CredentialStore store(path_);
+  auto queued = store.ApplyAsync({{"async", "a"}});
+  store.Set("sync", "s");  // waits for the queued write, then writes over it with both
+  EXPECT_TRUE(queued.IsCompleted());
+  CredentialStore reopened(path_);
+  EXPECT_EQ(reopened.Get("async"), "a");
+  EXPECT_EQ(reopened.Get("sync"), "s");
 }
 
 }  // namespace

@@ -109,16 +109,13 @@ void ApiClient::SetAuthenticationHeader(const OAuthToken& token) {
   SetHeader("Authorization", "Bearer " + token.accessToken);
 }
 
-void ApiClient::SetToken(const OAuthToken& token) {
-  SetAuthenticationHeader(token);
-  _tokenDataSource->SetToken(Host(), _token);
-}
-
 bool ApiClient::IsAuthenticated() { return !_token.accessToken.empty(); }
 
 void ApiClient::OnMessage(const ApiTokenUpdatedMessage& message) { SetAuthenticationHeader(message.token); }
 
-OAuthToken ApiClient::HandleTokenFromResponse(const nlohmann::ordered_json& tokenData) {
+// The new pair is in use at once; the sign-in is done once it is stored durably (its syncs on a
+// worker, so no frame waits for them).
+Task<OAuthToken> ApiClient::HandleTokenFromResponse(nlohmann::ordered_json tokenData) {
   auto text = [&tokenData](const char* name) {
     if (!tokenData.is_object() || !tokenData.contains(name) || tokenData[name].is_null())
       throw Engine::KeyNotFoundException(std::string("The token reply has no ") + name + ".");
@@ -130,9 +127,12 @@ OAuthToken ApiClient::HandleTokenFromResponse(const nlohmann::ordered_json& toke
   // would be stored and then refuse every later request, the grants included: refuse the reply.
   if (token.accessToken.find_first_of(std::string("\r\n\0", 3)) != std::string::npos)
     throw Engine::FormatException("The token reply has an access token that cannot be sent.");
-  SetToken(token);
+  SetAuthenticationHeader(token);
+  WeakGuard guard(this);
+  co_await _tokenDataSource->StoreTokenAsync(Host(), token);
+  if (guard.IsGone()) ClientGone();
   _messageBus->Publish(ApiTokenUpdatedMessage{{}, token, _baseUrl});
-  return token;
+  co_return token;
 }
 
 Task<std::optional<OAuthToken>> ApiClient::AuthenticateAsync(std::string username, std::string password) {
@@ -172,7 +172,7 @@ Task<std::optional<OAuthToken>> ApiClient::AuthenticateAsync(TextMap parameters)
   if (!self) ClientGone();
   if (!failure) {
     try {
-      result = HandleTokenFromResponse(DecodeDynamic(body));
+      result = co_await HandleTokenFromResponse(DecodeDynamic(body));
     } catch (...) {
       failure = std::current_exception();
     }
@@ -208,7 +208,7 @@ Task<std::optional<OAuthToken>> ApiClient::RegisterAsync() {
   auto reply = co_await PostAsync<nlohmann::ordered_json>("api/register", &body);
   if (guard.IsGone()) ClientGone();
   if (reply.is_null()) throw Engine::InvalidOperationException("The registration was answered without a token.");
-  co_return HandleTokenFromResponse(reply);
+  co_return co_await HandleTokenFromResponse(std::move(reply));
 }
 
 Task<std::optional<OAuthToken>> ApiClient::AuthenticateWithExternalEndPointAsync(
@@ -222,7 +222,7 @@ Task<std::optional<OAuthToken>> ApiClient::AuthenticateWithExternalEndPointAsync
   auto reply = co_await PostAsync<nlohmann::ordered_json>(std::move(externalEndPoint), &body);
   if (guard.IsGone()) ClientGone();
   if (reply.is_null()) co_return std::nullopt;
-  co_return HandleTokenFromResponse(reply);
+  co_return co_await HandleTokenFromResponse(std::move(reply));
 }
 
 // ---- Requests -----------------------------------------------------------------------------------

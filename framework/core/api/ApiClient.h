@@ -188,8 +188,7 @@ class ApiClient final : public IApiClient,
 
   Engine::Task<std::optional<OAuthToken>> AuthenticateAsync(TextMap parameters);
   Engine::Task<std::optional<OAuthToken>> RefreshOnce();
-  OAuthToken HandleTokenFromResponse(const nlohmann::ordered_json& tokenData);
-  void SetToken(const OAuthToken& token);
+  Engine::Task<OAuthToken> HandleTokenFromResponse(nlohmann::ordered_json tokenData);
   void SetAuthenticationHeader(const OAuthToken& token);
   void SetHeader(const std::string& name, const std::string& value);
   void RemoveHeader(const std::string& name);

@@ -28,6 +28,20 @@ void TokenDataSource::SetToken(const std::string& identifier, const OAuthToken& 
       {{kAccessTokenKey + identifier, token.accessToken}, {kRefreshTokenKey + identifier, token.refreshToken}});
 }
 
+Engine::Task<void> ITokenDataSource::StoreTokenAsync(const std::string& identifier, const OAuthToken& token) {
+  try {
+    SetToken(identifier, token);
+  } catch (...) {
+    return Engine::Task<void>::FromException(std::current_exception());
+  }
+  return Engine::CompletedTask();
+}
+
+Engine::Task<void> TokenDataSource::StoreTokenAsync(const std::string& identifier, const OAuthToken& token) {
+  return Engine::ProtectedCredentials::ApplyAsync(
+      {{kAccessTokenKey + identifier, token.accessToken}, {kRefreshTokenKey + identifier, token.refreshToken}});
+}
+
 void TokenDataSource::RemoveToken(const std::string& identifier) {
   Engine::ProtectedCredentials::Apply({{kAccessTokenKey + identifier, std::nullopt},
                                        {kRefreshTokenKey + identifier, std::nullopt}});

@@ -3,9 +3,12 @@
 // under "com.quorvane.accesstoken.<host>" and "com.quorvane.refreshtoken.<host>". A text found only
 // in the stored preferences (where older builds kept it) is moved into the protected storage. A pair
 // is written (and removed) in one store write, so a crash leaves the old pair or the new one.
+// StoreTokenAsync writes the pair with its syncs off the main thread and completes once it is
+// durable; a sign-in reports itself done only then.
 #include <memory>
 #include <string>
 
+#include "engine/async/Task.h"
 #include "framework/core/api/OAuthToken.h"
 #include "framework/core/storage/PlayerPrefWrapper.h"
 
@@ -18,6 +21,9 @@ class ITokenDataSource {
   virtual OAuthToken GetToken(const std::string& identifier) = 0;
   virtual void SetToken(const std::string& identifier, const OAuthToken& token) = 0;
   virtual void RemoveToken(const std::string& identifier) = 0;
+  // Stores the pair; completes once it is durable, or fails as SetToken would. By default through
+  // SetToken, at once.
+  virtual Engine::Task<void> StoreTokenAsync(const std::string& identifier, const OAuthToken& token);
 };
 
 class TokenDataSource final : public ITokenDataSource {
@@ -30,6 +36,7 @@ class TokenDataSource final : public ITokenDataSource {
   OAuthToken GetToken(const std::string& identifier) override;
   void SetToken(const std::string& identifier, const OAuthToken& token) override;
   void RemoveToken(const std::string& identifier) override;
+  Engine::Task<void> StoreTokenAsync(const std::string& identifier, const OAuthToken& token) override;
 
  private:
   std::string Read(const std::string& key);

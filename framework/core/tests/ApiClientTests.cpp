@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -273,6 +274,30 @@ TEST_F(ApiClientTest, RequestsRefusedTogetherShareOneRefresh) {
 }
 
 // ---- Sign-in and tokens -------------------------------------------------------------------------
+
+// The pair is written off the main thread: a sign-in completes only once it is in the file, and a
+// pair that cannot be stored fails the sign-in.
+TEST_F(ApiClientTest, ASignInIsDoneOnlyOnceItsPairIsStoredAndFailsWhenItCannotBe) {
+  const std::string file = engine.PersistentPath() + "/credentials.store";
+  auto token = Run(client->AuthenticateAsync("coach", "pw"));
+  ASSERT_TRUE(token.IsCompletedSuccessfully());
+  ASSERT_TRUE(token.Result().has_value());
+  {
+    Engine::CredentialStore onDisk(file);
+    EXPECT_EQ(onDisk.Get("com.quorvane.accesstoken.127.0.0.1"), token.Result()->accessToken);
+    EXPECT_EQ(onDisk.Get("com.quorvane.refreshtoken.127.0.0.1"), token.Result()->refreshToken);
+  }
+  EXPECT_TRUE(log->Has("token updated"));
+
+  // A folder where the file was makes the store's rename fail.
+  std::filesystem::remove(file);
+  std::filesystem::create_directories(std::filesystem::path(file) / "blocker");
+  auto refused = Run(client->ReAuthenticateAsync());
+  ASSERT_TRUE(refused.IsCompleted());
+  EXPECT_THROW(refused.Result(), Engine::StorageException);
+  EXPECT_EQ(Engine::ProtectedCredentials::Get("com.quorvane.refreshtoken.127.0.0.1"), token.Result()->refreshToken);
+  std::filesystem::remove_all(file);
+}
 
 TEST_F(ApiClientTest, GrantsSendTheirFormFieldsInOrderAndStoreTheTokenPerHost) {
   EXPECT_FALSE(client->IsAuthenticated());

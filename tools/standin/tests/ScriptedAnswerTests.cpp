@@ -1,3 +1,4 @@
+#include <chrono>
 #include <ctime>
 #include <stdexcept>
 #include <string>
@@ -283,6 +284,31 @@ TEST_F(HostileAnswers, HugeBodyIsStreamedAsThePatternRepeated) {
   std::size_t mismatches = 0;
   for (std::size_t i = 0; i < kBytes; ++i) mismatches += result->body[i] != pattern[i % pattern.size()];
   EXPECT_EQ(mismatches, 0u);
+}
+
+// A server made with an answer delay answers everything that much later: routes, scripts (on top
+// of their own delay) and refusals alike.
+TEST(StandInAnswerDelay, EveryAnswerWaitsTheDelayOnTopOfItsOwn) {
+  StandInServer server({.clientId = kClientId, .clientSecret = kClientSecret, .answerDelay = std::chrono::milliseconds(40)});
+  server.Script("GET", "scripted", {.body = "{}", .delay = std::chrono::milliseconds(30)});
+  server.RequireAuth("guarded");
+  server.Start();
+  httplib::Client client("127.0.0.1", server.Port());
+  struct Case {
+    const char* path;
+    int status;
+    std::chrono::milliseconds atLeast;
+  };
+  for (const Case& c : {Case{"/country", 200, std::chrono::milliseconds(40)},
+                        Case{"/scripted", 200, std::chrono::milliseconds(70)},
+                        Case{"/guarded", 401, std::chrono::milliseconds(40)}}) {
+    const auto start = std::chrono::steady_clock::now();
+    auto answer = client.Get(c.path);
+    const auto took = std::chrono::steady_clock::now() - start;
+    ASSERT_TRUE(answer) << c.path;
+    EXPECT_EQ(answer->status, c.status) << c.path;
+    EXPECT_GE(took, c.atLeast) << c.path;
+  }
 }
 
 }  // namespace
