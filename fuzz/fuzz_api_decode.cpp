@@ -171,6 +171,8 @@ void DecodeMissions(std::string_view text) {
       for (const auto& reference : **granted)
         if (reference && reference->entity) (void)reference->entity->typeId;
   }
+}
+
 // The players' records: content cards read their ratings by index whatever the list's length, an
 // owned card's null injury is no injury, statistics compare by id; the substitution's answer is any
 // JSON (an object means the server answered), the location answer a list of owned cards.
