@@ -219,6 +219,13 @@ Task<TOutput> HandleOutput(const HandlerList<TOutput>* handlers, Task<TOutput> w
 Task<void> HandleOutput(const HandlerList<void>* handlers, Task<void> work);
 
 // A run whose validation waits: the rest of it, as one coroutine.
+// gcc 12 takes the frame of this coroutine for a type of external linkage when an action's types live
+// in an unnamed namespace (tests' actions), and warns of its fields; the frame is local to the
+// instantiation like the function itself.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wsubobject-linkage"
+#endif
 template <class TInput, class TOutput, class Work>
 Task<TOutput> AwaitValidation(const ValidatorList<TInput>* validators, const HandlerList<TOutput>* handlers,
                               Work work, size_t next, Task<bool> waiting, TInput input) {
@@ -237,6 +244,9 @@ Task<TOutput> AwaitValidation(const ValidatorList<TInput>* validators, const Han
     co_return output;
   }
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 // A run of an input action: validators, work, handlers, each taken at once while it completes at
 // once; the first step that waits hands the rest to a coroutine.
