@@ -307,7 +307,9 @@ TEST(StandInAnswerDelay, EveryAnswerWaitsTheDelayOnTopOfItsOwn) {
     const auto took = std::chrono::steady_clock::now() - start;
     ASSERT_TRUE(answer) << c.path;
     EXPECT_EQ(answer->status, c.status) << c.path;
-    EXPECT_GE(took, c.atLeast) << c.path;
+    // The server may start its clock as it takes the kept-alive connection, a moment before the
+    // client's: a few milliseconds of slack, far below either delay alone.
+    EXPECT_GE(took, c.atLeast - std::chrono::milliseconds(5)) << c.path;
   }
 }
 
