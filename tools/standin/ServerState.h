@@ -34,6 +34,7 @@ namespace VNT::Tools {
 namespace internal {
 
 struct FriendsState;  // Friends.cpp
+struct MarketState;   // Market.cpp
 
 inline ScriptedAnswer Empty(int status) {
   ScriptedAnswer answer;
@@ -293,6 +294,14 @@ struct StandInServer::Impl {
   nlohmann::json missionStart = nlohmann::json::array();
   std::map<std::string, nlohmann::json> userMissions;  // by user name
   std::int64_t nextUserMissionId = 880000;
+
+  // ---- the transfer market (Market.cpp) ---------------------------------------------------------
+
+  // The one market of every account: listings, buys, withdrawals, relists, results, statistics,
+  // with the data set's listings (accounts/market.json) and the market's server settings; after the
+  // player cards, whose cards it lists.
+  void AddMarketRoutes(const std::filesystem::path& root);
+  std::shared_ptr<internal::MarketState> market;
 
   // ---- kept state (KeptState.cpp) --------------------------------------------------------------
 
