@@ -122,8 +122,9 @@ class MarketTest : public ::testing::Test {
         lines.push_back(r.method + " " + r.path + (r.query.empty() ? "" : "?" + r.query) + (r.body.empty() ? "" : " " + r.body));
     return lines;
   }
+  // Answers the next request of (method, path) once; later ones reach the stand-in's own route.
   void Answer(const std::string& method, const std::string& path, std::string body, int status = 200) {
-    server.Script(method, path, ScriptedAnswer{.status = status, .body = std::move(body)});
+    server.Script(method, path, ScriptedAnswer{.status = status, .body = std::move(body), .times = 1});
   }
 
   MarketPlayerList CachedListings() { return cache->Get<MarketPlayerList>(MarketPlayerCachedDataSource::GetCacheKey()); }
