@@ -14,6 +14,8 @@
 // answer): IsAppVersionExcluded and TryGetTokenSuspension answer true only for their codes, and
 // GetModelStateError gives the body itself for text that is not JSON. The players' cards, owned cards,
 // statistics and the answers of a substitution and a location change decode the same way.
+// The market's listings (a missing or null card is none, equal only to another without one),
+// results (equal by id) and statistics (counts to 64 bits) decode alike plain, shared and in lists.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -39,6 +41,7 @@
 #include "fuzz/FuzzSupport.h"
 #include "game/friends/data/Friend.h"
 #include "game/leagues/data/League.h"
+#include "game/market/data/MarketRecords.h"
 #include "game/missions/core/data/MissionDataSources.h"
 #include "game/players/data/PlayerDataSources.h"
 #include "game/players/data/PlayerStatistics.h"
@@ -204,6 +207,40 @@ void DecodePlayers(std::string_view text) {
   (void)Decode<nlohmann::ordered_json>(text);
 }
 
+// The market's records: a listing is its id and card, a result its id, statistics their count.
+void DecodeMarket(std::string_view text) {
+  using namespace VNT::Market;
+  if (const auto listing = Decode<MarketPlayer>(text)) {
+    const auto shared = Decode<MarketPlayerPtr>(text);
+    FUZZ_CHECK(shared && *shared && **shared == *listing && (*shared)->price == listing->price);
+    MarketPlayer bare = *listing;
+    bare.player = nullptr;
+    FUZZ_CHECK((bare == *listing) == !listing->player);
+    FUZZ_CHECK(std::hash<MarketPlayer>{}(bare) == std::hash<MarketPlayer>{}(*listing));
+    if (listing->userPlayer()) (void)static_cast<std::int64_t>(listing->userPlayer()->location);
+  }
+  if (const auto listings = Decode<MarketPlayerList>(text))
+    if (*listings)
+      for (const auto& l : **listings)
+        if (l) (void)(l->id + l->expirationTimestamp + (l->player ? l->player->id : 0));
+  if (const auto result = Decode<MarketPlayerResult>(text)) {
+    const auto shared = Decode<MarketPlayerResultPtr>(text);
+    FUZZ_CHECK(shared && *shared && **shared == *result && (*shared)->netPrice == result->netPrice);
+    MarketPlayerResult other;
+    other.id = result->id;
+    FUZZ_CHECK(other == *result);
+  }
+  if (const auto results = Decode<MarketPlayerResultList>(text))
+    if (*results)
+      for (const auto& r : **results)
+        if (r) (void)(r->netPrice + (r->userPlayer() ? r->userPlayer()->id : 0));
+  if (const auto statistics = Decode<MarketStatistics>(text)) {
+    const auto shared = Decode<MarketStatisticsPtr>(text);
+    FUZZ_CHECK(shared && *shared && (*shared)->activePlayerCount == statistics->activePlayerCount);
+    FUZZ_CHECK(std::hash<MarketStatistics>{}(*statistics) == std::hash<std::int64_t>{}(statistics->activePlayerCount));
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
@@ -240,6 +277,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   DecodeEconomy(text);
   DecodeMissions(text);
   DecodePlayers(text);
+  DecodeMarket(text);
 
   // The same text as an error body.
   Engine::HTTPResponse response;
