@@ -222,6 +222,7 @@ void StandInServer::Impl::AddPlaybookRoutes(const std::filesystem::path& root) {
     const bool position = rest == "lineup/position";
     if (!id || (!position && (!recordId || (kind != "activetactics" && kind != "offensetactics" && kind != "defensetactics"))))
       return earlier ? earlier(request) : Empty(404);
+    const std::int64_t record = recordId.value_or(0);
     const auto body = nlohmann::json::parse(request.body, nullptr, false);
     return WithCaller(request, [&](const std::string& caller, Account& account) {
       ojson* book = PlaybookLocked(caller, account);
@@ -254,7 +255,7 @@ void StandInServer::Impl::AddPlaybookRoutes(const std::filesystem::path& root) {
       }
       if (kind == "activetactics") {
         ojson& active = (*book)["active"];
-        if (active["id"] != *recordId) return Empty(404);
+        if (active["id"] != record) return Empty(404);
         if (!body.is_object() || !PresetOf((*book)["offense"], Integer(body, "offenseTacticsId")) ||
             !PresetOf((*book)["defense"], Integer(body, "defenseTacticsId")))
           return Code(400, "tactics-notfound");
@@ -262,7 +263,7 @@ void StandInServer::Impl::AddPlaybookRoutes(const std::filesystem::path& root) {
         active["defenseTacticsId"] = Integer(body, "defenseTacticsId");
         return Json(200, active);
       }
-      ojson* preset = PresetOf((*book)[kind == "offensetactics" ? "offense" : "defense"], *recordId);
+      ojson* preset = PresetOf((*book)[kind == "offensetactics" ? "offense" : "defense"], record);
       if (!preset) return Empty(404);
       ojson changed = *preset;
       if (!Apply(changed, body)) return Code(400, "tactics-invalid");

@@ -690,7 +690,9 @@ TEST_F(StandInPlaybookTest, APositionPutMovesTheServersCardsAsTheClientDoes) {
   EXPECT_EQ((*card)->location, L::Collection);
   const auto onServer = Run(client->GetAsync<nlohmann::ordered_json>("api/v3/user/players"));
   for (const auto& c : onServer)
-    if (c["id"] == benched) EXPECT_EQ(c["location"], 2) << "the server moved it too";
+    if (c["id"] == benched) {
+      EXPECT_EQ(c["location"], 2) << "the server moved it too";
+    }
 
   server.ClearRecord();
   EXPECT_NE(FailureOf(Resolve<ILineupDataSource>()->UpdatePositionAsync(franchise, Position::WR, {424242})), "") << "not an owned card";
