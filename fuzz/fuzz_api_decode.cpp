@@ -16,6 +16,9 @@
 // statistics and the answers of a substitution and a location change decode the same way.
 // The market's listings (a missing or null card is none, equal only to another without one),
 // results (equal by id) and statistics (counts to 64 bits) decode alike plain, shared and in lists.
+// The playbook's presets, active pair, formation content (positions keyed by name or number; any
+// other key fails) and line-ups decode plain and shared, encode back and compare equal to
+// themselves; the starting-limit calculation over decoded content never exceeds a formation's count.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -45,6 +48,8 @@
 #include "game/missions/core/data/MissionDataSources.h"
 #include "game/players/data/PlayerDataSources.h"
 #include "game/players/data/PlayerStatistics.h"
+#include "game/playbook/data/Tactics.h"
+#include "game/playbook/logic/StartingLimitsActions.h"
 
 namespace {
 
@@ -241,6 +246,52 @@ void DecodeMarket(std::string_view text) {
   }
 }
 
+// The playbook's records.
+void DecodePlaybook(std::string_view text) {
+  using namespace VNT::Playbook;
+  Walk<OffenseTactics>(text, [](const OffenseTactics& t) {
+    FUZZ_CHECK(t == t && !t.IsTacticDifferent(&t) && !t.IsFormationDifferent(&t));
+    (void)ToJson(t).dump();
+  });
+  Walk<DefenseTactics>(text, [](const DefenseTactics& t) {
+    FUZZ_CHECK(t == t && !t.IsTacticDifferent(&t));
+    (void)ToJson(t).dump();
+  });
+  if (const auto pair = Decode<ActiveTactics>(text)) {
+    const auto shared = Decode<ActiveTacticsPtr>(text);
+    FUZZ_CHECK(shared && *shared && **shared == *pair && (*shared)->defenseTacticsId == pair->defenseTacticsId);
+  }
+  if (const auto content = Decode<FormationsPtr>(text)) {
+    FUZZ_CHECK(*content && (*content)->offensiveFormations && (*content)->defensiveFormations);
+    for (const auto& side : {(*content)->offensiveFormations, (*content)->defensiveFormations}) {
+      std::vector<std::int32_t> ids;
+      for (const auto& formation : *side)
+        if (formation) ids.push_back(formation->id);
+      using Calculation = StartingLimitsBaseScriptableAction<std::int64_t, StartingLimits>;
+      Fuzz::Run<Engine::InvalidOperationException>("CalculateStartingLimitsGetByFormations", [&] {
+        for (const auto& [position, limit] : Calculation::CalculateStartingLimitsGetByFormations(side, ids)) {
+          bool fielded = false;
+          for (const auto& formation : *side)
+            if (formation && formation->positions.count(position) && formation->positions.at(position) >= limit) fielded = true;
+          FUZZ_CHECK(fielded || limit == 0);
+        }
+      });
+    }
+  }
+  Walk<Formation>(text, [](const Formation& f) {
+    for (const auto& entry : f.positions)
+      FUZZ_CHECK(static_cast<std::int32_t>(entry.first) >= 0 && static_cast<std::int32_t>(entry.first) <= 14);
+  });
+  if (const auto lineup = Decode<Lineup>(text)) {
+    const auto shared = Decode<LineupPtr>(text);
+    FUZZ_CHECK(shared && *shared && **shared == *lineup);
+    FUZZ_CHECK(Engine::Json::Decode<Lineup>(ToJson(*lineup).dump()) == *lineup);
+  }
+  if (const auto lineups = Decode<LineupList>(text))
+    for (const auto& lineup : **lineups)
+      if (lineup) (void)std::hash<Lineup>{}(*lineup);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
@@ -278,6 +329,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   DecodeMissions(text);
   DecodePlayers(text);
   DecodeMarket(text);
+  DecodePlaybook(text);
 
   // The same text as an error body.
   Engine::HTTPResponse response;

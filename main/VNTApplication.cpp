@@ -44,6 +44,7 @@
 #include "game/modes/bootstrap/Placeholders.h"
 #include "game/packs/bootstrap/PacksModule.h"
 #include "game/playbook/bootstrap/PlaybookModule.h"
+#include "game/playbook/bootstrap/VNTPlaybookRegistrators.h"
 #include "game/playbook/bootstrap/Placeholders.h"
 #include "game/players/bootstrap/Placeholders.h"
 #include "game/players/bootstrap/PlayersModule.h"
@@ -153,6 +154,7 @@ VNTApplication::VNTApplication() {
       .WithScriptableActionBuilder<Players::VNTPlayersScriptableActionHandlerRegistrator>()    // 25
       .WithScriptableActionBuilder<Friends::VNTSocialFriendsScriptableActionHandlerRegistrator>()  // 28
       .WithScriptableActionBuilder<Shell::VNTScriptableActionHandlerRegistrator>()             // 30
+      .WithScriptableActionBuilder<Playbook::VNTPlaybookScriptableActionHandlerRegistrator>()  // 33
       .WithScriptableActionBuilder<Orvex::Localization::OrvexLocalizationsScriptableActionHandlerRegistrator>()  // 39
       .WithScriptableActionBuilder<LiveOps::VNTAppsFlyerScriptableActionHandlerRegistrator>()  // 40
       .WithScriptableActionBuilder<Packs::VNTPacksScriptableActionHandlerRegistrator>();       // 41

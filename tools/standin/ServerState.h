@@ -265,6 +265,16 @@ struct StandInServer::Impl {
   nlohmann::json playerStart = nlohmann::json::object();    // accounts/user-players.json
   nlohmann::json quickSellPrices = nlohmann::json::array();  // get/api/v1/content/sellprices.json
 
+  // ---- the playbook (Playbook.cpp) ------------------------------------------------------------
+
+  // The presets, the active pair and the line-up of each franchise; after the player routes.
+  void AddPlaybookRoutes(const std::filesystem::path& root);
+  // Requires the lock. The account's playbook ({"offense", "defense", "active", "lineup", "nextId"}),
+  // made from the data set on first use; none without a franchise.
+  nlohmann::ordered_json* PlaybookLocked(const std::string& username, Account& account);
+  nlohmann::json playbookStart = nlohmann::json::object();  // accounts/playbook.json
+  std::map<std::string, nlohmann::ordered_json> playbooks;  // by user name
+
   // ---- the data set's content (Content.cpp) ----------------------------------------------------
 
   // GET routes of get/, the pictures of images/, the event schedules and "api/v1/contentids/active".

@@ -5,6 +5,9 @@
 
 #include "framework/actions/ScriptableActionRegistratorExtensions.h"
 #include "game/playbook/bootstrap/Placeholders.h"
+#include "game/playbook/logic/LineupActions.h"
+#include "game/playbook/logic/TacticsActions.h"
+#include "game/playbook/logic/UserStrengthHandlers.h"
 #include "game/players/bootstrap/Placeholders.h"
 #include "game/training/bootstrap/Placeholders.h"
 #include "startup/modules/PreloadContributions.h"
@@ -29,26 +32,13 @@ void PlaybookModule::ContributePreloads(Startup::PreloadContributions& preloads)
       .Add(FranchisePreloadMember::OffenseTacticsGetAll, Startup::Member<IOffenseTacticsGetAllByFranchiseAction, FranchiseGroupMember>());
 }
 
-namespace {
-// A handler that reads no output, attached to an action that has one.
-template <class TOutput, class THandler>
-class OutputIgnored final : public Orvex::Actions::IScriptableActionHandler<TOutput> {
- public:
-  OutputIgnored() : _handler(Orvex::Actions::Constructor::Invoke<THandler>(Orvex::Core::DependencyContainer::Instance())) {}
-  Engine::Task<void> HandleAsync(TOutput) override { return _handler->HandleAsync(); }
-
- private:
-  std::shared_ptr<THandler> _handler;
-};
-}  // namespace
-
 void PlaybookModule::RegisterActionHandlers(HandlerRegistrator* self) {
   namespace Actions = Orvex::Actions;
   Actions::AddHandlers<Players::IUserPlayerSubstituteAction, Players::UserPlayerSubstituteAction, Players::UserPlayerSubstituteInput,
                        Players::UserPlayerSubstituteOutput>(self)
-      .AddHandler<OutputIgnored<Players::UserPlayerSubstituteOutput, UserStrengthUpdateStrengthActionHandler>>()
-      .AddHandler<OutputIgnored<Players::UserPlayerSubstituteOutput, UserStrengthUpdateFocusActionHandler>>();
-  Actions::AddHandlers<ILineupUpdatePositionAction, LineupUpdatePositionAction>(self)
+      .AddHandler<UserStrengthUpdateStrengthActionHandler>()
+      .AddHandler<UserStrengthUpdateFocusActionHandler>();
+  Actions::AddHandlers<ILineupUpdatePositionAction, LineupUpdatePositionAction, LineupUpdatePositionInput, LineupPtr>(self)
       .AddHandler<UserStrengthUpdateStrengthActionHandler>()
       .AddHandler<UserStrengthUpdateFocusActionHandler>();
   Actions::AddHandlers<Training::IPlayerTrainingSessionClaimAction, Training::PlayerTrainingSessionClaimAction>(self)

@@ -1,19 +1,25 @@
 #pragma once
-// Messages of the line-up. Least form: the line-ups themselves come with the playbook's issues.
+// Messages of the line-up.
 #include <cstdint>
-#include <memory>
 
 #include "framework/core/bus/IMessageBus.h"
-#include "game/players/data/Player.h"
+#include "game/playbook/data/Tactics.h"
 
 namespace VNT::Playbook {
 
-// One position's depth chart changed.
+// One position's depth chart was stored (published by the position update before the strength
+// handlers run); owned cards moved between Roster and Collection without a message of their own.
 struct LineupPositionChangedMessage : Orvex::Core::IMessage {
   std::int64_t franchiseId = 0;
-  Players::Player::Position position = Players::Player::Position::Unknown;
-  std::shared_ptr<void> newLineup;
-  std::shared_ptr<void> oldLineUp;
+  Position position = Position::Unknown;
+  LineupPtr newLineup;  // as the server returned it
+  LineupPtr oldLineUp;  // as read before the change
+};
+
+// Nothing in the client publishes it; subscribers elsewhere listen for it.
+struct LineupChangedMessage : Orvex::Core::IMessage {
+  std::int64_t franchiseId = 0;
+  LineupPtr lineup;
 };
 
 }  // namespace VNT::Playbook
