@@ -108,6 +108,8 @@ StandInServer::Impl::Impl(StandInOptions options)
   AddLeagueDataRoutes();
   AddPlayerRoutes(options.dataDirectory.empty() ? std::filesystem::path(VNT_STANDIN_DATA_DIR)
                                                 : std::filesystem::path(options.dataDirectory));
+  AddSeasonRoutes(options.dataDirectory.empty() ? std::filesystem::path(VNT_STANDIN_DATA_DIR)
+                                                : std::filesystem::path(options.dataDirectory));
   LoadState();
 }
 
