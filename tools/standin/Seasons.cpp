@@ -14,9 +14,10 @@
 //                                                        "season-alreadyclaimed"; 404 unknown
 //   GET  api/v1/matches/recent?franchiseId&amount&matchModes…   newest first
 //   GET  api/v1/matches/{id}, api/v1/matches/{id}/plays
-//   GET  api/v1/matches/filter/statistics?matchIds…       home then away record per match (also as
-//                                                        it arrives with the client's leading slash)
+//   GET  api/v1/matches/filter/statistics?matchIds…       home then away record per match
 //   GET  api/v1/configuration/season/settings            the settings on the server clock
+//   GET  api/v1/franchises/{id}, api/v1/franchises/{id}/user   also the generated league's
+//                                                        franchises and owners (the opponents)
 //
 // Applied consumables: type 5 joins the season of its value's mode (a running one stays), type 7
 // gives that mode's pending fixtures new opponents and new ids. {f} must be the caller's franchise
@@ -262,6 +263,32 @@ void StandInServer::Impl::AddSeasonRoutes(const std::filesystem::path& root) {
   chain("GET", "api/v2/franchises/", [fixtureRoute](const RecordedRequest& r) { return fixtureRoute(r, "pending"); });
   chain("POST", "api/v2/franchises/", [fixtureRoute](const RecordedRequest& r) { return fixtureRoute(r, "choose"); });
 
+  // ---- the opponents' franchises and users ---------------------------------------------------------
+  // A generated league franchise by id and its owner, where the account routes know none.
+  {
+    AnswerCallback earlier;
+    for (const auto& [key, handler] : prefixRoutes)
+      if (key == RouteKey{"GET", "api/v1/franchises/"}) earlier = handler;
+    prefixRoutes.push_back({{"GET", "api/v1/franchises/"}, [this, earlier](const RecordedRequest& request) {
+      ScriptedAnswer answer = earlier ? earlier(request) : Empty(404);
+      const auto parts = Segments(request.path);  // api v1 franchises {id} [user]
+      if (answer.status != 404 || parts.size() < 4 || parts.size() > 5 || (parts.size() == 5 && parts[4] != "user")) return answer;
+      const auto id = Number(parts[3]);
+      if (!id) return answer;
+      return WithCaller(request, [&](const std::string&, Account&) {
+        for (const auto& [leagueId, league] : generatedLeagues) {
+          for (const auto& franchise : league.franchises) {
+            if (IntOf(franchise, "id") != *id) continue;
+            if (parts.size() == 4) return Json(200, franchise);
+            for (const auto& user : league.users)
+              if (IntOf(user, "id") == IntOf(franchise, "userId")) return Json(200, user);
+          }
+        }
+        return Empty(404);
+      });
+    }});
+  }
+
   // ---- seasons and the claim -----------------------------------------------------------------------
   chain("GET", "api/v1/franchises/", [this, held](const RecordedRequest& request) -> std::optional<ScriptedAnswer> {
     const auto parts = Segments(request.path);  // api v1 franchises {f} seasons {mode}
@@ -337,7 +364,7 @@ void StandInServer::Impl::AddSeasonRoutes(const std::filesystem::path& root) {
       return Json(200, plays ? playsOf(*match) : *match);
     });
   });
-  AnswerCallback statistics = [this, held, matchOf, statisticsOf](const RecordedRequest& request) {
+  routes[{"GET", "api/v1/matches/filter/statistics"}] = [this, held, matchOf, statisticsOf](const RecordedRequest& request) {
     const auto ids = QueryValues(request.query, "matchIds");
     return WithCaller(request, [&](const std::string& caller, Account& account) {
       held(caller, account);
@@ -352,9 +379,6 @@ void StandInServer::Impl::AddSeasonRoutes(const std::filesystem::path& root) {
       return Json(200, answer);
     });
   };
-  routes[{"GET", "api/v1/matches/filter/statistics"}] = statistics;
-  // The client writes this path with a leading "/", which arrives as a second slash.
-  routes[{"GET", "/api/v1/matches/filter/statistics"}] = statistics;
 
   // ---- applied consumables -------------------------------------------------------------------------
   applySeasonConsumable = [this, state, held, newFixtures, startSeason, duration](const std::string& username, Account& account,

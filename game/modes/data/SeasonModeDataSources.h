@@ -12,8 +12,8 @@
 //     GetAllAsync(match)                   GET  "api/v1/matches/{match}/plays"
 //   MatchStatisticsDataSource
 //     GetMatchStatisticsAsync(ids)         GET  "/api/v1/matches/filter/statistics?matchIds={i1}&matchIds={i2}…"
-//                                               (the one path with a leading "/": it reaches the
-//                                               server with a doubled slash, which the server takes)
+//                                               (the one path written with a leading "/", kept as
+//                                               it is; the request factory joins it to the endpoint)
 //   SeasonDataSource
 //     GetAsync(franchise, mode)            GET  "api/v1/franchises/{franchise}/seasons/{mode}"
 //     ClaimAsync(season, franchise, mode)  PUT  "api/v1.6/franchises/{franchise}/seasons/{season}/claim"

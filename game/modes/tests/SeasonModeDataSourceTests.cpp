@@ -142,12 +142,12 @@ TEST_F(SeasonModeDataSourceTest, AnAbsentAnswerIsAskedForAgainAndTheRecentListIs
 
 TEST_F(SeasonModeDataSourceTest, StatisticsMergeCachedRecordsWithOneRequestForTheMissingIds) {
   auto statistics = Get<IMatchStatisticsDataSource>();
-  const std::string path = "/api/v1/matches/filter/statistics";
+  const std::string path = "/api/v1/matches/filter/statistics";  // as the source writes it
   AnswerOnce("GET", path,
              R"([{"id": 1, "matchId": 7, "franchiseId": 42, "points": 21}, {"id": 2, "matchId": 6}, {"id": 3, "matchId": 7, "franchiseId": 8, "points": 17}])");
   const MatchStatisticsList first = Result(statistics->GetMatchStatisticsAsync({6, 7}));
   EXPECT_EQ(Ids(first), (std::vector<std::int64_t>{1, 2, 3})) << "the server's order, both records of 7";
-  EXPECT_EQ(Calls(), Strings{"GET " + path + "?matchIds=6&matchIds=7"}) << "the leading slash arrives doubled";
+  EXPECT_EQ(Calls(), Strings{"GET api/v1/matches/filter/statistics?matchIds=6&matchIds=7"});
   EXPECT_EQ(cache->Get<MatchStatisticsPtr>("MatchStatistics/7")->id, 3) << "the later record of 7 stays";
 
   server.ClearRecord();
@@ -158,7 +158,7 @@ TEST_F(SeasonModeDataSourceTest, StatisticsMergeCachedRecordsWithOneRequestForTh
   cache->AddOrUpdate("MatchStatistics/2", Orvex::Core::DecodeJsonAs<MatchStatisticsPtr>(R"({"id": 20, "matchId": 2})"), std::chrono::hours(1));
   AnswerOnce("GET", path, R"([{"id": 30, "matchId": 3}, {"id": 10, "matchId": 1}, {"id": 99, "matchId": 5}])");
   EXPECT_EQ(Ids(Result(statistics->GetMatchStatisticsAsync({1, 2, 3}))), (std::vector<std::int64_t>{20, 30, 10})) << "5 was not asked for";
-  EXPECT_EQ(Calls(), Strings{"GET " + path + "?matchIds=1&matchIds=3"});
+  EXPECT_EQ(Calls(), Strings{"GET api/v1/matches/filter/statistics?matchIds=1&matchIds=3"});
 
   // A failing request answers nothing and keeps what was cached.
   server.ClearRecord();

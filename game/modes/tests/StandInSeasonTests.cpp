@@ -104,8 +104,12 @@ TEST_F(StandInSeasonTest, AnEntryTicketJoinsTheWeekendLeagueAndAReplacementBring
   const auto joined = Seasons();
   EXPECT_FALSE(joined[1].season->IsEmpty());
   EXPECT_EQ(messages->lines[0], "joined:season " + std::to_string(joined[1].season->id) + "/settings 21");
+  // The season starts when the stand-in joins it, on its running clock.
+  SetServerNow(joined[1].season->startTimestamp + 60);
   FixtureGetPendingInput weekend(own, MatchMode::WeekendLeague);
-  EXPECT_EQ(Result(Get<IFixtureGetPendingAction>()->ProcessAsync(weekend))->size(), 2u);
+  const FixtureList weekendPending = Result(Get<IFixtureGetPendingAction>()->ProcessAsync(weekend));
+  ASSERT_NE(weekendPending, nullptr);
+  EXPECT_EQ(weekendPending->size(), 2u);
 
   auto fixtures = Get<IFixtureDataSource>();
   const auto before = Ids(Result(fixtures->GetPendingAsync(own, MatchMode::QuickGame)));
