@@ -20,7 +20,11 @@ struct VNTMatchModeConstants {
     // Stored boolean (default false): skip the match replay.
     static constexpr const char* skipMatchExperience = "toggle_skipmatchexperience";
     // The overlay queue run instead of the replay queue when replays are skipped: "WeekendLeague_Skip".
-    static std::string GetOverlaySkipIdentifier(MatchMode mode) { return MatchModeName(mode) + "_Skip"; }
+    static std::string GetOverlaySkipIdentifier(MatchMode mode) {
+      std::string name = MatchModeName(mode);
+      name += "_Skip";
+      return name;
+    }
   };
 };
 

@@ -152,7 +152,9 @@ TEST_F(SeasonClaimTest, NoSeasonOrARefusedClaimLeavesTheCachesAlone) {
     if (c.season) Answer("GET", "api/v1/franchises/42/seasons/2", c.season);
     Answer("PUT", "api/v1.6/franchises/42/seasons/311/claim", R"({"code": "season-notended"})", c.claimStatus);
     const std::string failure = Failure(Claim());
-    if (c.claims == 0) EXPECT_EQ(failure, "There is no season of QuickGame to claim.");
+    if (c.claims == 0) {
+      EXPECT_EQ(failure, "There is no season of QuickGame to claim.");
+    }
     EXPECT_EQ(server.RequestsTo("api/v1.6/franchises/42/seasons/311/claim").size(), c.claims);
     EXPECT_NE(cache->Get<MatchList>("Franchise/42/Match/QuickGame"), nullptr);
     EXPECT_NE(cache->Get<FixtureList>("Franchise/42/Fixture/QuickGame/Pending"), nullptr);
