@@ -54,6 +54,15 @@ struct SeasonClaimOutput {
   SeasonWithSettings claimed;  // as read before the claim
 };
 
+// Lets a (franchise, mode) action run for every mode but the quick game (which then ends with its
+// default output). No registration attaches it.
+class MatchModeValidator final : public Orvex::Actions::IScriptableActionValidator<SeasonGetInput> {
+ public:
+  Engine::Task<bool> ValidateAsync(SeasonGetInput input) override {
+    return Engine::CompletedTask(std::get<1>(input) != MatchMode::QuickGame);
+  }
+};
+
 class ISeasonSettingsGetAllAction : public virtual IScriptableActionOutput<SeasonSettingsList> {};
 class ISeasonSettingsGetByMatchModeAction : public virtual IScriptableActionInputOutput<MatchMode, SeasonSettingsPtr> {};
 class ISeasonGetAction : public virtual IScriptableActionInputOutput<SeasonGetInput, SeasonWithSettings> {};

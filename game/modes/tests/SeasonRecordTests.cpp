@@ -10,6 +10,7 @@
 #include "game/modes/data/ModesConstants.h"
 #include "game/modes/data/SeasonRecords.h"
 #include "game/modes/logic/ModesMessages.h"
+#include "game/modes/logic/SeasonActions.h"
 
 namespace VNT::Modes {
 namespace {
@@ -108,6 +109,15 @@ TEST(SeasonRecords, ConstantsAndNames) {
   EXPECT_STREQ(VNTMatchModeConstants::playerPrefKeys::skipMatchExperience, "toggle_skipmatchexperience");
   EXPECT_EQ(VNTMatchModeConstants::playerPrefKeys::GetOverlaySkipIdentifier(MatchMode::WeekendLeague), "WeekendLeague_Skip");
   EXPECT_EQ(VNTMatchModeConstants::playerPrefKeys::GetOverlaySkipIdentifier(MatchMode::QuickGame), "QuickGame_Skip");
+}
+
+TEST(SeasonRecords, TheModeValidatorStopsTheQuickGameOnly) {
+  MatchModeValidator validator;
+  for (MatchMode mode : {MatchMode::Unknown, MatchMode::League, MatchMode::QuickGame, MatchMode::DuelMatch, MatchMode::WeekendLeague}) {
+    auto valid = validator.ValidateAsync(SeasonGetInput(42, mode));
+    ASSERT_TRUE(valid.IsCompletedSuccessfully());
+    EXPECT_EQ(valid.Result(), mode != MatchMode::QuickGame) << MatchModeName(mode);
+  }
 }
 
 TEST(SeasonMessages, JoinedAndEndedCompareAsValues) {
