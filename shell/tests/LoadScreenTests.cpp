@@ -145,17 +145,20 @@ TEST_F(LoadScreenTest, StepsRunInOrderBetweenTheTwoMessages) {
             (Strings{"GET api/v1/version", "GET api/v1/contentids/active", "GET api/v2/content/rewards",
                      "GET api/v2/user/rewards", "POST api/v2/user/rewards/claim", friends,
                      "GET api/v1/user/friends/receivedrequests"}));
-  // Then the seasons of both season modes, each read with the season settings at once (nothing
-  // preloaded them here), and the pending fixtures of the ready player's running quick-game season;
-  // reads that run together arrive in any order.
+  // Then the seasons of both season modes with the season settings (nothing preloaded them here;
+  // each season read asks for them unless the other's answer is cached already), and the pending
+  // fixtures of the ready player's running quick-game season; reads that run together arrive in any
+  // order.
   const std::string franchise = "api/v1/franchises/" + std::to_string(Resolve<Account::IFranchise>()->current()->id);
   Strings seasons(paths.begin() + 7, paths.end());
   ASSERT_FALSE(seasons.empty());
   EXPECT_EQ(seasons.back(), "GET api/v2/franchises/" + std::to_string(Resolve<Account::IFranchise>()->current()->id) + "/fixtures/2/pending");
   seasons.pop_back();
+  const auto settingsReads = std::count(seasons.begin(), seasons.end(), "GET api/v1/configuration/season/settings");
+  EXPECT_TRUE(settingsReads == 1 || settingsReads == 2) << settingsReads;
+  seasons.erase(std::remove(seasons.begin(), seasons.end(), "GET api/v1/configuration/season/settings"), seasons.end());
   std::sort(seasons.begin(), seasons.end());
-  EXPECT_EQ(seasons, (Strings{"GET api/v1/configuration/season/settings", "GET api/v1/configuration/season/settings",
-                              "GET " + franchise + "/seasons/2", "GET " + franchise + "/seasons/4"}));
+  EXPECT_EQ(seasons, (Strings{"GET " + franchise + "/seasons/2", "GET " + franchise + "/seasons/4"}));
 }
 
 TEST_F(LoadScreenTest, AFranchiseInALeaguePreloadsThatLeague) {
