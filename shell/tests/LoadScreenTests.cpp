@@ -1,5 +1,7 @@
 // The load screen against the stand-in: the steps' order and titles, the two messages around them,
 // the franchise without a league, a load without a view, a failed load, and the main-scene routine.
+#include <algorithm>
+
 #include "shell/bootstrap/VNTRegistrators.h"
 #include "shell/loadscreen/LoadScreenPresenter.h"
 #include "shell/loadscreen/LoadScreenWindow.h"
@@ -137,9 +139,26 @@ TEST_F(LoadScreenTest, StepsRunInOrderBetweenTheTwoMessages) {
   // automatic reward claim with its reads, then the friends preload (own friends, then received
   // requests).
   const std::string friends = "GET api/v1/users/" + std::to_string(Resolve<Account::IUser>()->current()->id) + "/friends";
-  EXPECT_EQ(Paths(), (Strings{"GET api/v1/version", "GET api/v1/contentids/active", "GET api/v2/content/rewards",
-                             "GET api/v2/user/rewards", "POST api/v2/user/rewards/claim", friends,
-                             "GET api/v1/user/friends/receivedrequests"}));
+  const Strings paths = Paths();
+  ASSERT_GE(paths.size(), 7u);
+  EXPECT_EQ(Strings(paths.begin(), paths.begin() + 7),
+            (Strings{"GET api/v1/version", "GET api/v1/contentids/active", "GET api/v2/content/rewards",
+                     "GET api/v2/user/rewards", "POST api/v2/user/rewards/claim", friends,
+                     "GET api/v1/user/friends/receivedrequests"}));
+  // Then the seasons of both season modes with the season settings (nothing preloaded them here;
+  // each season read asks for them unless the other's answer is cached already), and the pending
+  // fixtures of the ready player's running quick-game season; reads that run together arrive in any
+  // order.
+  const std::string franchise = "api/v1/franchises/" + std::to_string(Resolve<Account::IFranchise>()->current()->id);
+  Strings seasons(paths.begin() + 7, paths.end());
+  ASSERT_FALSE(seasons.empty());
+  EXPECT_EQ(seasons.back(), "GET api/v2/franchises/" + std::to_string(Resolve<Account::IFranchise>()->current()->id) + "/fixtures/2/pending");
+  seasons.pop_back();
+  const auto settingsReads = std::count(seasons.begin(), seasons.end(), "GET api/v1/configuration/season/settings");
+  EXPECT_TRUE(settingsReads == 1 || settingsReads == 2) << settingsReads;
+  seasons.erase(std::remove(seasons.begin(), seasons.end(), "GET api/v1/configuration/season/settings"), seasons.end());
+  std::sort(seasons.begin(), seasons.end());
+  EXPECT_EQ(seasons, (Strings{"GET " + franchise + "/seasons/2", "GET " + franchise + "/seasons/4"}));
 }
 
 TEST_F(LoadScreenTest, AFranchiseInALeaguePreloadsThatLeague) {

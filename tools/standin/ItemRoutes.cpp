@@ -49,8 +49,12 @@ std::optional<ScriptedAnswer> StandInServer::Impl::InventoryAnswer(const Recorde
   }
   auto account = accounts.find(*user);
   if (account == accounts.end() || !account->second.inventory) return std::nullopt;
+  // A season-mode consumable changes the account's seasons once applied (Seasons.cpp).
+  const auto seasonConsumable = SeasonConsumableOfLocked(account->second, request);
   auto answer = account->second.inventory->Answer(request.method, request.path, request.body);
   if (!answer) return std::nullopt;
+  if (seasonConsumable && answer->status == 200 && applySeasonConsumable)
+    applySeasonConsumable(*user, account->second, seasonConsumable->first, seasonConsumable->second);
   if (request.method != "GET") SaveStateLocked();
   ScriptedAnswer scripted;
   scripted.status = answer->status;

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -35,6 +36,7 @@ namespace internal {
 
 struct FriendsState;  // Friends.cpp
 struct MarketState;   // Market.cpp
+struct SeasonsState;  // Seasons.cpp
 
 inline ScriptedAnswer Empty(int status) {
   ScriptedAnswer answer;
@@ -312,6 +314,20 @@ struct StandInServer::Impl {
   // player cards, whose cards it lists.
   void AddMarketRoutes(const std::filesystem::path& root);
   std::shared_ptr<internal::MarketState> market;
+
+  // ---- season modes (Seasons.cpp) ----------------------------------------------------------------
+
+  // Seasons per mode, pending fixtures, played matches with plays and statistics, the settings and
+  // the claim (server/seasons.json); after the account, league and player routes, whose prefixes it
+  // extends.
+  void AddSeasonRoutes(const std::filesystem::path& root);
+  // Requires the lock. (type, value) of the season-mode consumable (type 5 or 7) a consumable apply
+  // request names among the account's owned ones, or none.
+  std::optional<std::pair<std::int64_t, std::int64_t>> SeasonConsumableOfLocked(const Account& account,
+                                                                               const RecordedRequest& request) const;
+  // Requires the lock. What an applied season-mode consumable (type, mode) does to the account's seasons.
+  std::function<void(const std::string&, Account&, std::int64_t, std::int64_t)> applySeasonConsumable;
+  std::shared_ptr<internal::SeasonsState> seasons;
 
   // ---- kept state (KeptState.cpp) --------------------------------------------------------------
 

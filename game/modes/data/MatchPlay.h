@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/json/Adapter.h"
+#include "startup/account/data/SharedRecord.h"
 
 namespace VNT::Modes {
 
@@ -133,3 +134,5 @@ struct Engine::Json::Adapter<VNT::Modes::MatchPlay> {
     object.Read("penalty", out.penalty);
   }
 };
+template <>
+struct Engine::Json::Adapter<std::shared_ptr<VNT::Modes::MatchPlay>> : VNT::Account::internal::SharedRecordAdapter<VNT::Modes::MatchPlay> {};

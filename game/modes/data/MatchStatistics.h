@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "engine/json/Adapter.h"
+#include "startup/account/data/SharedRecord.h"
 
 namespace VNT::Modes {
 
@@ -54,3 +55,5 @@ struct Engine::Json::Adapter<VNT::Modes::MatchStatistics> {
     object.Read("runningYardsAgainst", out.runningYardsAgainst);
   }
 };
+template <>
+struct Engine::Json::Adapter<std::shared_ptr<VNT::Modes::MatchStatistics>> : VNT::Account::internal::SharedRecordAdapter<VNT::Modes::MatchStatistics> {};

@@ -46,7 +46,11 @@ TEST(MatchRecords, PlaysDecodeTheirEnumerationsFromNumbersKeepingAnUnknownEventA
     ASSERT_TRUE(withPenalty.penalty.has_value()) << c.penalty;
     EXPECT_EQ(withPenalty.HasNoPenaltyOrIsDeclined(), c.counts) << c.penalty;
   }
-  const auto foul = Engine::Json::Decode<Play>(std::string(R"({"penalty": )") + cases[0].penalty + "}").penalty;
+  // Appended step by step: gcc 12 at -O2 misjudges the bounds of the chained temporaries here.
+  std::string foulJson = R"({"penalty": )";
+  foulJson += cases[0].penalty;
+  foulJson += "}";
+  const auto foul = Engine::Json::Decode<Play>(foulJson).penalty;
   EXPECT_EQ(foul->foulType, Play::Penalty::FoulType::DefensivePassInterference);
   EXPECT_EQ(foul->side, 2);
   EXPECT_TRUE(foul->isAutomaticFirstDown);

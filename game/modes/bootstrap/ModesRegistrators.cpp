@@ -1,0 +1,68 @@
+#include "game/modes/bootstrap/ModesRegistrators.h"
+
+#include "framework/content/core/VersionDataSource.h"
+#include "framework/core/api/ApiClient.h"
+#include "framework/core/container/DependencyContainer.h"
+#include "framework/core/storage/ICache.h"
+#include "game/modes/bootstrap/Placeholders.h"
+#include "game/modes/data/SeasonModeCachedDataSources.h"
+#include "game/modes/data/SeasonModeDataSources.h"
+#include "startup/account/logic/FranchiseActions.h"
+#include "startup/account/logic/UserActions.h"
+#include "startup/account/presentation/AccountSessionVariables.h"
+
+namespace VNT::Modes {
+
+namespace {
+
+using Orvex::Core::DependencyContainer;
+using Orvex::Core::DependencyScope;
+
+// One cached source over its server source, made on first resolve (so a registrator run never
+// needs the client or cache before they are registered).
+template <class TInterface, class TCached, class TServer>
+void RegisterCached(DependencyContainer& container) {
+  container.RegisterFactory<TInterface>(
+      [&container]() -> std::shared_ptr<TInterface> {
+        auto cache = container.Resolve<Orvex::Core::ICache>();
+        return std::make_shared<TCached>(std::make_shared<TServer>(container.Resolve<Orvex::Core::IApiClient>()), cache);
+      },
+      DependencyScope::Singleton);
+}
+
+}  // namespace
+
+void VNTModesCoreDependencyRegistrator::Register(DependencyContainer& container) {
+  RegisterCached<IFixtureDataSource, FixtureCachedDataSource, FixtureDataSource>(container);
+  RegisterCached<IMatchDataSource, MatchCachedDataSource, MatchDataSource>(container);
+  RegisterCached<IMatchPlayDataSource, MatchPlayCachedDataSource, MatchPlayDataSource>(container);
+  RegisterCached<IMatchStatisticsDataSource, MatchStatisticsCachedDataSource, MatchStatisticsDataSource>(container);
+  RegisterCached<ISeasonDataSource, SeasonCachedDataSource, SeasonDataSource>(container);
+  container.RegisterFactory<ISeasonSettingsDataSource>(
+      [&container]() -> std::shared_ptr<ISeasonSettingsDataSource> {
+        auto apiClient = container.Resolve<Orvex::Core::IApiClient>();
+        auto cache = container.Resolve<Orvex::Core::ICache>();
+        // The modes' own content-version pair over the shared cache (one "Version" entry for all).
+        auto version = std::make_shared<Orvex::Content::VersionCachedDataSource>(
+            std::make_shared<Orvex::Content::VersionDataSource>(apiClient), cache);
+        return std::make_shared<SeasonSettingsCachedDataSource>(std::make_shared<SeasonSettingsDataSource>(apiClient, version), cache);
+      },
+      DependencyScope::Singleton);
+
+  container.Register<ISeasonSettingsGetAllAction, SeasonSettingsGetAllAction>(DependencyScope::Singleton);
+  container.Register<ISeasonSettingsGetByMatchModeAction, SeasonSettingsGetByMatchModeAction>(DependencyScope::Singleton);
+  container.Register<ISeasonGetAction, SeasonGetAction>(DependencyScope::Singleton);
+  container.Register<ISeasonGetAllAction, SeasonGetAllAction>(DependencyScope::Singleton);
+  container.Register<ISeasonClaimAction, SeasonClaimAction>(DependencyScope::Singleton);
+  container.Register<IFixtureGetPendingAction, FixtureGetPendingAction>(DependencyScope::Singleton);
+  container.Register<IFixtureGetAllPendingAction, FixtureGetAllPendingAction>(DependencyScope::Singleton);
+  container.Register<IFixtureGetPendingOpponentAction, FixtureGetPendingOpponentAction>(DependencyScope::Singleton);
+  container.Register<IFixtureRefreshByVideoAction, FixtureRefreshByVideoAction>(DependencyScope::Singleton);
+
+  container.Register<IFixtureTicketUserConsumableApplyHandler, FixtureTicketUserConsumableApplyHandler>(DependencyScope::Singleton);
+  container.Register<IFixtureChoosePendingOpponentUserConsumableApplyHandler, FixtureChoosePendingOpponentUserConsumableApplyHandler>(
+      DependencyScope::Singleton);
+  container.Register<ISeasonEntryTicketUserConsumableApplyHandler, SeasonEntryTicketUserConsumableApplyHandler>(DependencyScope::Singleton);
+}
+
+}  // namespace VNT::Modes

@@ -1,0 +1,417 @@
+// The season modes on the stand-in: each account's season per mode, its pending fixtures, the
+// matches it played with their plays and one statistics record per side, the season settings, the
+// claim of an ended season, and what the season-mode consumables do once applied. server/seasons.json
+// holds the settings (timestamps as offsets from the server clock), the season length per mode, the
+// rewards per mode by reached points, and the ready players' running seasons with their played
+// matches. Opponents are the franchises of the account's generated league (none without one).
+//
+//   GET  api/v2/franchises/{f}/fixtures/{mode}/pending   the pending list; 404 without a season
+//   POST api/v2/franchises/{f}/fixtures/{mode}/choose    {"FixtureId"}: that fixture; 404 unknown
+//   GET  api/v1/franchises/{f}/seasons/{mode}            the season; {"id": 0, …} without one
+//   PUT  api/v1.6/franchises/{f}/seasons/{id}/claim      the reached rank's rewards granted through the
+//                                                        inventory, then a next season with two new
+//                                                        fixtures; 400 "season-notended" /
+//                                                        "season-alreadyclaimed"; 404 unknown
+//   GET  api/v1/matches/recent?franchiseId&amount&matchModes…   newest first
+//   GET  api/v1/matches/{id}, api/v1/matches/{id}/plays
+//   GET  api/v1/matches/filter/statistics?matchIds…       home then away record per match
+//   GET  api/v1/configuration/season/settings            the settings on the server clock
+//   GET  api/v1/franchises/{id}, api/v1/franchises/{id}/user   also the generated league's
+//                                                        franchises and owners (the opponents)
+//
+// Applied consumables: type 5 joins the season of its value's mode (a running one stays), type 7
+// gives that mode's pending fixtures new opponents and new ids. {f} must be the caller's franchise
+// (404 otherwise). Not kept in the state folder.
+#include <algorithm>
+#include <string_view>
+
+#include "engine/base/Exceptions.h"
+#include "tools/standin/ServerState.h"
+
+namespace VNT::Tools {
+
+using internal::Code;
+using internal::Empty;
+using internal::Json;
+using json = nlohmann::json;
+
+namespace internal {
+
+struct SeasonsState {
+  struct Account {
+    std::map<std::int64_t, json> seasons;  // by mode
+    std::set<std::int64_t> claimed;        // season ids
+    std::map<std::int64_t, json> pending;  // by mode: fixture array
+    json matches = json::array();          // newest first
+    std::size_t nextOpponent = 0;
+  };
+  json data = json::object();
+  std::map<std::string, Account> accounts;
+  std::int64_t nextSeasonId = 5000;
+  std::int64_t nextFixtureId = 91000;
+  bool loaded = false;
+};
+
+}  // namespace internal
+
+namespace {
+
+std::optional<std::int64_t> Number(std::string_view text) {
+  if (text.empty() || text.size() > 18 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return std::nullopt;
+  return std::stoll(std::string(text));
+}
+
+std::vector<std::string_view> Segments(std::string_view path) {
+  std::vector<std::string_view> parts;
+  while (true) {
+    const auto slash = path.find('/');
+    parts.push_back(path.substr(0, slash));
+    if (slash == std::string_view::npos) break;
+    path.remove_prefix(slash + 1);
+  }
+  return parts;
+}
+
+// The values of every `name=` pair of a query, in order.
+std::vector<std::string> QueryValues(std::string_view query, std::string_view name) {
+  std::vector<std::string> values;
+  while (!query.empty()) {
+    const auto amp = query.find('&');
+    std::string_view pair = query.substr(0, amp);
+    if (pair.size() > name.size() && pair.starts_with(name) && pair[name.size()] == '=') values.emplace_back(pair.substr(name.size() + 1));
+    if (amp == std::string_view::npos) break;
+    query.remove_prefix(amp + 1);
+  }
+  return values;
+}
+
+template <class TJson>
+std::int64_t IntOf(const TJson& record, const char* name) {
+  if (!record.is_object()) return 0;
+  auto it = record.find(name);
+  return it != record.end() && it->is_number_integer() ? it->template get<std::int64_t>() : 0;
+}
+
+json EmptySeason(std::int64_t mode) {
+  return json{{"id", 0}, {"franchiseId", 0}, {"wins", 0}, {"draws", 0}, {"losses", 0}, {"points", 0},
+              {"startTimestamp", 0}, {"endTimestamp", 0}, {"matchMode", mode}};
+}
+
+}  // namespace
+
+template <class TAccount>
+std::int64_t FranchiseIdOf(const TAccount& account) {
+  return account.franchise ? IntOf(*account.franchise, "id") : 0;
+}
+
+void StandInServer::Impl::AddSeasonRoutes(const std::filesystem::path& root) {
+  seasons = std::make_shared<internal::SeasonsState>();
+  const std::filesystem::path file = root / "server" / "seasons.json";
+  if (std::filesystem::is_regular_file(file)) seasons->data = json::parse(internal::ReadJsonFile(file));
+  auto state = seasons;
+
+  // The account's opponents: its generated league's franchises other than its own.
+  auto opponents = [this](const Account& account) {
+    std::vector<std::int64_t> ids;
+    if (!account.leagueId) return ids;
+    auto league = generatedLeagues.find(*account.leagueId);
+    if (league == generatedLeagues.end()) return ids;
+    for (const auto& franchise : league->second.franchises)
+      if (IntOf(franchise, "id") != FranchiseIdOf(account)) ids.push_back(IntOf(franchise, "id"));
+    return ids;
+  };
+  // Two new fixtures against the next two opponents.
+  auto newFixtures = [state, opponents](const Account& account, internal::SeasonsState::Account& held, std::int64_t mode) {
+    json fixtures = json::array();
+    const auto pool = opponents(account);
+    for (int i = 0; i < 2 && !pool.empty(); ++i) {
+      const std::int64_t other = pool[held.nextOpponent++ % pool.size()];
+      const bool home = i == 0;
+      const std::int64_t own = FranchiseIdOf(account);
+      fixtures.push_back(json{{"id", state->nextFixtureId++}, {"matchId", 0}, {"matchMode", mode},
+                              {"homeFranchiseId", home ? own : other}, {"awayFranchiseId", home ? other : own}});
+    }
+    held.pending[mode] = fixtures;
+  };
+  auto startSeason = [newFixtures](const Account& account, internal::SeasonsState::Account& held, std::int64_t mode,
+                                               std::int64_t id, std::int64_t start, std::int64_t end) {
+    held.seasons[mode] = json{{"id", id}, {"franchiseId", FranchiseIdOf(account)}, {"wins", 0}, {"draws", 0}, {"losses", 0},
+                              {"points", 0}, {"startTimestamp", start}, {"endTimestamp", end}, {"matchMode", mode}};
+    newFixtures(account, held, mode);
+  };
+  auto duration = [state](std::int64_t mode) {
+    const json& durations = state->data.contains("durations") ? state->data["durations"] : json::object();
+    const std::string key = std::to_string(mode);
+    return durations.contains(key) && durations[key].is_number_integer() ? durations[key].get<std::int64_t>() : 604800;
+  };
+  // The account's season state, made from the data set on first use.
+  auto held = [this, state, newFixtures](const std::string& username, const Account& account) -> internal::SeasonsState::Account& {
+    auto found = state->accounts.find(username);
+    if (found != state->accounts.end()) return found->second;
+    internal::SeasonsState::Account& made = state->accounts[username];
+    const std::int64_t now = NowLocked();
+    const std::int64_t own = FranchiseIdOf(account);
+    for (const auto& player : state->data.value("players", json::array())) {
+      if (player.value("username", "") != username) continue;
+      for (const auto& season : player.value("seasons", json::array())) {
+        const std::int64_t mode = IntOf(season, "matchMode");
+        json record = season;
+        record.erase("startOffset");
+        record.erase("endOffset");
+        record["franchiseId"] = own;
+        record["startTimestamp"] = now + IntOf(season, "startOffset");
+        record["endTimestamp"] = now + IntOf(season, "endOffset");
+        made.seasons[mode] = record;
+        newFixtures(account, made, mode);
+      }
+      // Played matches against the league's franchises by their place, newest first as listed.
+      std::vector<std::int64_t> league;
+      if (account.leagueId)
+        if (auto it = generatedLeagues.find(*account.leagueId); it != generatedLeagues.end())
+          for (const auto& franchise : it->second.franchises) league.push_back(IntOf(franchise, "id"));
+      for (const auto& match : player.value("matches", json::array())) {
+        const std::size_t place = static_cast<std::size_t>(IntOf(match, "opponent"));
+        const std::int64_t other = place < league.size() ? league[place] : 0;
+        const bool home = match.value("home", true);
+        made.matches.push_back(json{{"id", IntOf(match, "id")}, {"matchId", IntOf(match, "id")}, {"matchMode", IntOf(match, "matchMode")},
+                                    {"homeFranchiseId", home ? own : other}, {"awayFranchiseId", home ? other : own},
+                                    {"homeScore", IntOf(match, "homeScore")}, {"awayScore", IntOf(match, "awayScore")}});
+      }
+    }
+    return made;
+  };
+  // The match of that id among every account's played matches, or none.
+  auto matchOf = [state](std::int64_t id) -> const json* {
+    for (const auto& [name, account] : state->accounts)
+      for (const auto& match : account.matches)
+        if (IntOf(match, "id") == id) return &match;
+    return nullptr;
+  };
+  // Three plays: a touchdown of the side that scored more, a field goal, a tackle.
+  auto playsOf = [](const json& match) {
+    const std::int64_t id = IntOf(match, "id");
+    const bool homeLeads = IntOf(match, "homeScore") >= IntOf(match, "awayScore");
+    const std::int64_t lead = homeLeads ? IntOf(match, "homeFranchiseId") : IntOf(match, "awayFranchiseId");
+    const std::int64_t trail = homeLeads ? IntOf(match, "awayFranchiseId") : IntOf(match, "homeFranchiseId");
+    json plays = json::array();
+    const std::int64_t events[] = {3, 8, 12};
+    for (int i = 0; i < 3; ++i)
+      plays.push_back(json{{"id", id * 10 + i + 1}, {"matchId", id}, {"offensiveFranchiseId", i == 2 ? trail : lead},
+                           {"defensiveFranchiseId", i == 2 ? lead : trail}, {"quarterNumber", i + 1}, {"eventType", events[i]},
+                           {"playStrategyType", i == 1 ? 6 : 4}, {"involvedPlayers", json::array()}, {"penalty", nullptr}});
+    return plays;
+  };
+  auto statisticsOf = [](const json& match, bool homeSide) {
+    const std::int64_t id = IntOf(match, "id");
+    const std::int64_t own = homeSide ? IntOf(match, "homeScore") : IntOf(match, "awayScore");
+    const std::int64_t other = homeSide ? IntOf(match, "awayScore") : IntOf(match, "homeScore");
+    return json{{"id", id * 10 + (homeSide ? 1 : 2)}, {"matchId", id},
+                {"franchiseId", homeSide ? IntOf(match, "homeFranchiseId") : IntOf(match, "awayFranchiseId")},
+                {"points", own}, {"yards", own * 12}, {"passingYards", own * 8}, {"runningYards", own * 4},
+                {"pointsAgainst", other}, {"yardsAgainst", other * 12}, {"passingYardsAgainst", other * 8},
+                {"runningYardsAgainst", other * 4}};
+  };
+
+  // ---- settings -----------------------------------------------------------------------------------
+  routes[{"GET", "api/v1/configuration/season/settings"}] = [this, state](const RecordedRequest& request) {
+    return WithCaller(request, [&](const std::string&, Account&) {
+      const std::int64_t now = NowLocked();
+      json settings = json::array();
+      for (const auto& entry : state->data.value("settings", json::array())) {
+        json record = entry;
+        record.erase("previousStartOffset");
+        record.erase("nextStartOffset");
+        record["previousStartTimestamp"] = now + IntOf(entry, "previousStartOffset");
+        record["nextStartTimestamp"] = now + IntOf(entry, "nextStartOffset");
+        settings.push_back(record);
+      }
+      return Json(200, settings);
+    });
+  };
+
+  // ---- fixtures (beside the player substitution under the same prefix) ----------------------------
+  auto fixtureRoute = [this, held](const RecordedRequest& request, std::string_view leaf) -> std::optional<ScriptedAnswer> {
+    const auto parts = Segments(request.path);  // api v2 franchises {f} fixtures {mode} {leaf}
+    if (parts.size() != 7 || parts[4] != "fixtures" || parts[6] != leaf) return std::nullopt;
+    const auto franchiseId = Number(parts[3]);
+    const auto mode = Number(parts[5]);
+    const json body = json::parse(request.body, nullptr, false);
+    return WithCaller(request, [&](const std::string& caller, Account& account) {
+      if (!franchiseId || !mode || *franchiseId != FranchiseIdOf(account)) return Empty(404);
+      auto& mine = held(caller, account);
+      auto list = mine.pending.find(*mode);
+      if (list == mine.pending.end()) return Empty(404);
+      if (leaf == "pending") return Json(200, list->second);
+      if (!body.is_object() || !body.contains("FixtureId") || !body["FixtureId"].is_number_integer())
+        return Code(400, "fixture-invalid");
+      for (const auto& fixture : list->second)
+        if (IntOf(fixture, "id") == body["FixtureId"].get<std::int64_t>()) return Json(200, fixture);
+      return Empty(404);
+    });
+  };
+  auto chain = [this](const std::string& method, const std::string& prefix,
+                      std::function<std::optional<ScriptedAnswer>(const RecordedRequest&)> mine) {
+    AnswerCallback earlier;
+    for (const auto& [key, handler] : prefixRoutes)
+      if (key == RouteKey{method, prefix}) earlier = handler;
+    prefixRoutes.push_back({{method, prefix}, [earlier, mine](const RecordedRequest& request) {
+      if (auto answer = mine(request)) return *answer;
+      return earlier ? earlier(request) : Empty(404);
+    }});
+  };
+  chain("GET", "api/v2/franchises/", [fixtureRoute](const RecordedRequest& r) { return fixtureRoute(r, "pending"); });
+  chain("POST", "api/v2/franchises/", [fixtureRoute](const RecordedRequest& r) { return fixtureRoute(r, "choose"); });
+
+  // ---- the opponents' franchises and users ---------------------------------------------------------
+  // A generated league franchise by id and its owner, where the account routes know none.
+  {
+    AnswerCallback earlier;
+    for (const auto& [key, handler] : prefixRoutes)
+      if (key == RouteKey{"GET", "api/v1/franchises/"}) earlier = handler;
+    prefixRoutes.push_back({{"GET", "api/v1/franchises/"}, [this, earlier](const RecordedRequest& request) {
+      ScriptedAnswer answer = earlier ? earlier(request) : Empty(404);
+      const auto parts = Segments(request.path);  // api v1 franchises {id} [user]
+      if (answer.status != 404 || parts.size() < 4 || parts.size() > 5 || (parts.size() == 5 && parts[4] != "user")) return answer;
+      const auto id = Number(parts[3]);
+      if (!id) return answer;
+      return WithCaller(request, [&](const std::string&, Account&) {
+        for (const auto& [leagueId, league] : generatedLeagues) {
+          for (const auto& franchise : league.franchises) {
+            if (IntOf(franchise, "id") != *id) continue;
+            if (parts.size() == 4) return Json(200, franchise);
+            for (const auto& user : league.users)
+              if (IntOf(user, "id") == IntOf(franchise, "userId")) return Json(200, user);
+          }
+        }
+        return Empty(404);
+      });
+    }});
+  }
+
+  // ---- seasons and the claim -----------------------------------------------------------------------
+  chain("GET", "api/v1/franchises/", [this, held](const RecordedRequest& request) -> std::optional<ScriptedAnswer> {
+    const auto parts = Segments(request.path);  // api v1 franchises {f} seasons {mode}
+    if (parts.size() != 6 || parts[4] != "seasons") return std::nullopt;
+    const auto franchiseId = Number(parts[3]);
+    const auto mode = Number(parts[5]);
+    return WithCaller(request, [&](const std::string& caller, Account& account) {
+      if (!franchiseId || !mode || *franchiseId != FranchiseIdOf(account)) return Empty(404);
+      auto& mine = held(caller, account);
+      auto season = mine.seasons.find(*mode);
+      return Json(200, season == mine.seasons.end() ? EmptySeason(*mode) : season->second);
+    });
+  });
+  chain("PUT", "api/v1.6/franchises/", [this, state, held, startSeason, duration](const RecordedRequest& request) -> std::optional<ScriptedAnswer> {
+    const auto parts = Segments(request.path);  // api v1.6 franchises {f} seasons {id} claim
+    if (parts.size() != 7 || parts[4] != "seasons" || parts[6] != "claim") return std::nullopt;
+    const auto franchiseId = Number(parts[3]);
+    const auto seasonId = Number(parts[5]);
+    return WithCaller(request, [&](const std::string& caller, Account& account) {
+      if (!franchiseId || !seasonId || *franchiseId != FranchiseIdOf(account) || !account.inventory) return Empty(404);
+      auto& mine = held(caller, account);
+      if (mine.claimed.count(*seasonId) != 0) return Code(400, "season-alreadyclaimed");
+      auto season = std::find_if(mine.seasons.begin(), mine.seasons.end(),
+                                 [&](const auto& entry) { return IntOf(entry.second, "id") == *seasonId; });
+      if (season == mine.seasons.end()) return Empty(404);
+      const std::int64_t now = NowLocked();
+      if (now <= IntOf(season->second, "endTimestamp")) return Code(400, "season-notended");
+      const std::int64_t mode = season->first;
+      const std::int64_t points = IntOf(season->second, "points");
+      // The highest rank whose points the season reached.
+      const json* reached = nullptr;
+      const json rewards = state->data.contains("rewards") ? state->data["rewards"].value(std::to_string(mode), json::array()) : json::array();
+      for (const auto& rank : rewards)
+        if (IntOf(rank, "points") <= points && (!reached || IntOf(rank, "points") >= IntOf(*reached, "points"))) reached = &rank;
+      json grants = json::array();
+      if (reached)
+        for (const auto& entity : reached->value("entities", json::array())) grants.push_back(account.inventory->Grant(entity));
+      mine.claimed.insert(*seasonId);
+      startSeason(account, mine, mode, state->nextSeasonId++, now, now + duration(mode));
+      SaveStateLocked();
+      return Json(200, grants);
+    });
+  });
+
+  // ---- matches -------------------------------------------------------------------------------------
+  routes[{"GET", "api/v1/matches/recent"}] = [this, held](const RecordedRequest& request) {
+    const auto franchises = QueryValues(request.query, "franchiseId");
+    const auto amounts = QueryValues(request.query, "amount");
+    std::set<std::int64_t> modes;
+    for (const auto& text : QueryValues(request.query, "matchModes"))
+      if (auto mode = Number(text)) modes.insert(*mode);
+    return WithCaller(request, [&](const std::string& caller, Account& account) {
+      const auto franchiseId = franchises.empty() ? std::nullopt : Number(franchises.front());
+      const auto amount = amounts.empty() ? std::nullopt : Number(amounts.front());
+      if (!franchiseId || !amount) return Code(400, "match-invalidquery");
+      if (*franchiseId != FranchiseIdOf(account)) return Json(200, json::array());
+      json answer = json::array();
+      for (const auto& match : held(caller, account).matches)
+        if (static_cast<std::int64_t>(answer.size()) < *amount && modes.count(IntOf(match, "matchMode")) != 0) answer.push_back(match);
+      return Json(200, answer);
+    });
+  };
+  chain("GET", "api/v1/matches/", [this, held, matchOf, playsOf](const RecordedRequest& request) -> std::optional<ScriptedAnswer> {
+    const auto parts = Segments(request.path);  // api v1 matches {id} [plays]
+    if (parts.size() < 4 || parts.size() > 5 || (parts.size() == 5 && parts[4] != "plays")) return std::nullopt;
+    const auto id = Number(parts[3]);
+    if (!id) return std::nullopt;
+    const bool plays = parts.size() == 5;
+    return WithCaller(request, [&](const std::string& caller, Account& account) {
+      held(caller, account);
+      const json* match = matchOf(*id);
+      if (!match) return Empty(404);
+      return Json(200, plays ? playsOf(*match) : *match);
+    });
+  });
+  routes[{"GET", "api/v1/matches/filter/statistics"}] = [this, held, matchOf, statisticsOf](const RecordedRequest& request) {
+    const auto ids = QueryValues(request.query, "matchIds");
+    return WithCaller(request, [&](const std::string& caller, Account& account) {
+      held(caller, account);
+      json answer = json::array();
+      for (const auto& text : ids) {
+        const auto id = Number(text);
+        const json* match = id ? matchOf(*id) : nullptr;
+        if (!match) continue;
+        answer.push_back(statisticsOf(*match, true));
+        answer.push_back(statisticsOf(*match, false));
+      }
+      return Json(200, answer);
+    });
+  };
+
+  // ---- applied consumables -------------------------------------------------------------------------
+  applySeasonConsumable = [this, state, held, newFixtures, startSeason, duration](const std::string& username, Account& account,
+                                                                                   std::int64_t type, std::int64_t mode) {
+    auto& mine = held(username, account);
+    if (type == 7) {
+      if (mine.pending.count(mode) != 0) newFixtures(account, mine, mode);
+      return;
+    }
+    if (type != 5) return;
+    const std::int64_t now = NowLocked();
+    auto season = mine.seasons.find(mode);
+    const bool running = season != mine.seasons.end() && mine.claimed.count(IntOf(season->second, "id")) == 0 &&
+                         now <= IntOf(season->second, "endTimestamp");
+    if (!running) startSeason(account, mine, mode, state->nextSeasonId++, now, now + duration(mode));
+  };
+}
+
+std::optional<std::pair<std::int64_t, std::int64_t>> StandInServer::Impl::SeasonConsumableOfLocked(const Account& account,
+                                                                                                   const RecordedRequest& request) const {
+  constexpr std::string_view prefix = "api/v2/user/consumables/", suffix = "/apply";
+  if (request.method != "PUT" || !account.inventory || !request.path.starts_with(prefix) || !request.path.ends_with(suffix) ||
+      request.path.size() <= prefix.size() + suffix.size())
+    return std::nullopt;
+  const auto id = Number(std::string_view(request.path).substr(prefix.size(), request.path.size() - prefix.size() - suffix.size()));
+  if (!id) return std::nullopt;
+  const json inventory = account.inventory->State();
+  for (const auto& owned : inventory.value("consumables", json::array())) {
+    if (IntOf(owned, "id") != *id) continue;
+    const std::int64_t type = IntOf(owned, "type");
+    if (type == 5 || type == 7) return std::make_pair(type, IntOf(owned, "value"));
+  }
+  return std::nullopt;
+}
+
+}  // namespace VNT::Tools
