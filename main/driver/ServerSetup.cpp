@@ -46,7 +46,10 @@ const char* const kConfigAssets[] = {"Environments",
                                      "PackDefinitionCollection",
                                      "RewardDefinitionCollection",
                                      "ItemDefinitionCollection",
-                                     "TierDefinitionCollection"};
+                                     "TierDefinitionCollection",
+                                     "MissionDefinitionCollection",
+                                     "MissionCollectionDefinitionCollection",
+                                     "MissionLockedConditionDefinitionCollection"};
 
 std::string RandomText(size_t length) {
   static const char alphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
