@@ -1,5 +1,7 @@
 #include "game/missions/presentation/MissionDefinitions.h"
 
+#include <map>
+#include <mutex>
 #include <string>
 
 #include "engine/base/Exceptions.h"
@@ -24,6 +26,23 @@ std::shared_ptr<T> ReadAssetKey(const Engine::AssetReader& fields, const std::st
   return asset;
 }
 
+// A condition asset by key, the same object for every reader: the condition collection initialises
+// the very conditions the missions' metadata asks, whichever of the two loads a key first.
+MissionLockedConditionDefinitionPtr LoadCondition(const std::string& origin, const std::string& key) {
+  static std::mutex mutex;
+  static std::map<std::string, std::weak_ptr<MissionLockedConditionDefinition>> loaded;
+  {
+    std::lock_guard lock(mutex);
+    if (auto known = loaded[key].lock()) return known;
+  }
+  auto condition = std::dynamic_pointer_cast<MissionLockedConditionDefinition>(Orvex::Core::ConfigAssetRegistry::Load(key));
+  if (!condition) throw Engine::FormatException("Asset " + origin + ": '" + key + "' is no MissionLockedConditionDefinition.");
+  std::lock_guard lock(mutex);
+  if (auto known = loaded[key].lock()) return known;
+  loaded[key] = condition;
+  return condition;
+}
+
 std::shared_ptr<Orvex::Core::IOrvexMetadata> ReadLockedMetadata(const Engine::AssetReader& fields) {
   auto metadata = std::make_shared<MissionLockedMetadata>();
   for (const auto& element : fields.GetObjectList("lockedByMissions")) {
@@ -37,12 +56,8 @@ std::shared_ptr<Orvex::Core::IOrvexMetadata> ReadLockedMetadata(const Engine::As
 std::shared_ptr<Orvex::Core::IOrvexMetadata> ReadLockedConditionMetadata(const Engine::AssetReader& fields) {
   auto metadata = std::make_shared<MissionLockedConditionMetadata>();
   for (const auto& element : fields.GetElements("conditions")) {
-    if (!element.key)
-      throw Engine::FormatException("Asset " + fields.Origin() + ": conditions are named by key.");
-    auto condition = std::dynamic_pointer_cast<MissionLockedConditionDefinition>(Orvex::Core::ConfigAssetRegistry::Load(*element.key));
-    if (!condition)
-      throw Engine::FormatException("Asset " + fields.Origin() + ": '" + *element.key + "' is no MissionLockedConditionDefinition.");
-    metadata->conditions.push_back(std::move(condition));
+    if (!element.key) throw Engine::FormatException("Asset " + fields.Origin() + ": conditions are named by key.");
+    metadata->conditions.push_back(LoadCondition(fields.Origin(), *element.key));
   }
   return metadata;
 }
@@ -72,6 +87,15 @@ MissionLockedConditionDefinitionPtr MissionLockedConditionMetadata::FirstLocked(
   for (const auto& condition : conditions)
     if (condition && condition->IsLocked()) return condition;
   return nullptr;
+}
+
+void MissionLockedConditionDefinitionCollection::Deserialize(const Engine::AssetReader& fields) {
+  std::vector<MissionLockedConditionDefinitionPtr> items;
+  for (const auto& element : fields.GetElements("items")) {
+    if (!element.key) throw Engine::FormatException("Asset " + fields.Origin() + ": conditions are named by key.");
+    items.push_back(LoadCondition(fields.Origin(), *element.key));
+  }
+  _items = std::move(items);
 }
 
 void MissionLockedConditionDefinitionCollection::Initialize() {

@@ -14,9 +14,11 @@
 // conditions, in list order, so they receive their collaborators.
 //
 // Data files: a definition's "metadata" list names entries by "type" ("MissionLockedMetadata" with
-// "lockedByMissions": [ids], "MissionLockedConditionMetadata" with "conditions": [asset keys]);
-// "trackerDefinition" and "deeplink" are asset keys (empty: none). Read on the main thread; the
-// lists do not change while the game runs.
+// "lockedByMissions": [{"identifier": id}], "MissionLockedConditionMetadata" with "conditions":
+// [asset keys]); "trackerDefinition" and "deeplink" are asset keys (empty: none). A condition key
+// gives the same object wherever it is named (metadata and the condition collection), so the one
+// the collection initialises is the one the metadata asks. Read on the main thread; the lists do
+// not change while the game runs.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -97,6 +99,8 @@ class MissionLockedConditionDefinitionCollection
   using Interfaces = Orvex::Core::Deps<MissionLockedConditionDefinitionCollection>;
   // Init of every condition, in list order; an empty entry is passed over.
   void Initialize() override;
+  // Conditions are named by key and shared with the missions' metadata that names the same key.
+  void Deserialize(const Engine::AssetReader& fields) override;
 };
 
 class IMissionDefinitionCollection : public virtual Orvex::Content::IContentCollectionGettable<MissionDefinition> {

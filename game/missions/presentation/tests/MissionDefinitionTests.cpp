@@ -1,7 +1,10 @@
 // The mission and collection definitions: the lookups with and without a fallback, the tracker-key
 // lookup, the lock conditions and their collection's initialisation, and the project's data files.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -100,6 +103,50 @@ TEST(MissionLockedConditionTest, TheCollectionInitialisesItsConditionsInListOrde
   EXPECT_EQ(metadata.FirstLocked(), nullptr);  // every condition answers false: not locked
   metadata.conditions = {};
   EXPECT_EQ(metadata.FirstLocked(), nullptr);
+  container.ClearAll();
+}
+
+// A loadable condition of the tests' own: counts its initialisations.
+class CountingCondition : public MissionLockedConditionDefinition {
+ public:
+  int initialised = 0;
+  bool IsLocked() override { return true; }
+  void Inject(std::shared_ptr<Orvex::Core::IServerDateTime>) { ++initialised; }
+
+ protected:
+  void CollectInjectionMethods(Orvex::Core::InjectionMethods& methods) override { methods.Add(&CountingCondition::Inject); }
+};
+
+TEST(MissionLockedConditionTest, AConditionNamedByMetadataAndByTheCollectionIsOneObjectThatTheCollectionInitialises) {
+  Engine::Testing::EngineHarness engine;
+  auto& container = Orvex::Core::DependencyContainer::Instance();
+  container.ClearAll();
+  container.RegisterSingleton<Orvex::Core::IServerDateTime>(Orvex::Core::ServerDateTime::Instance());
+  const auto folder = std::filesystem::temp_directory_path() / ("vnt-mission-conditions-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const auto write = [&](const std::string& key, const std::string& text) { std::ofstream(folder / (key + ".json")) << text; };
+  write("TierLock", R"({"type": "CountingCondition", "fields": {"feedbackLocalizedString": {"table": "Missions", "key": "Tier"}}})");
+  write("Missions", R"({"type": "MissionDefinitionCollection", "fields": {"items": [{"id": 7, "metadata": [
+      {"type": "MissionLockedConditionMetadata", "conditions": ["TierLock"]}]}]}})");
+  write("Conditions", R"({"type": "MissionLockedConditionDefinitionCollection", "fields": {"items": ["TierLock"]}})");
+  const std::string previous = Engine::ConfigAssetFiles::ContentPath();
+  Engine::ConfigAssetFiles::SetContentPath(folder.string());
+  RegisterMissionPresentationAssetTypes();
+  if (!Orvex::Core::ConfigAssetRegistry::IsRegistered("CountingCondition"))
+    Orvex::Core::ConfigAssetRegistry::RegisterType<CountingCondition>("CountingCondition");
+  auto missions = std::dynamic_pointer_cast<MissionDefinitionCollection>(Orvex::Core::ConfigAssetRegistry::Load("Missions"));
+  auto conditions = std::dynamic_pointer_cast<MissionLockedConditionDefinitionCollection>(Orvex::Core::ConfigAssetRegistry::Load("Conditions"));
+  Engine::ConfigAssetFiles::SetContentPath(previous);
+  std::filesystem::remove_all(folder);
+  ASSERT_TRUE(missions && conditions);
+  auto metadata = missions->GetById(7)->metadata.GetMetadata<MissionLockedConditionMetadata>();
+  ASSERT_TRUE(metadata && metadata->conditions.size() == 1u && conditions->GetAll().size() == 1u);
+  EXPECT_EQ(metadata->conditions[0], conditions->GetAll()[0]);
+  conditions->Initialize();
+  auto condition = std::dynamic_pointer_cast<CountingCondition>(metadata->FirstLocked());
+  ASSERT_NE(condition, nullptr);
+  EXPECT_EQ(condition->initialised, 1);
+  EXPECT_EQ(condition->feedbackLocalizedString.TableEntryReference(), "Tier");
   container.ClearAll();
 }
 
