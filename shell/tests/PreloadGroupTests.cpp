@@ -6,6 +6,7 @@
 
 #include "shell/bootstrap/VNTRegistrators.h"
 #include "game/missions/presentation/MissionDefinitions.h"
+#include "game/missions/presentation/MissionViewModelCollections.h"
 #include "game/missions/presentation/UserMissions.h"
 #include "game/missions/presentation/bootstrap/OrvexMissionsPresentationRegistrators.h"
 #include "shell/tests/ShellTestSupport.h"
