@@ -23,6 +23,7 @@
 #include "startup/OrvexSettings.h"
 #include "startup/liveops/RemoteConfigAssetTypes.h"
 #include "tools/standin/StandInServer.h"
+#include "game/missions/presentation/MissionDefinitions.h"
 
 namespace VNT::Driver {
 
@@ -85,6 +86,8 @@ void PrepareServer(Session& session) {
   VNT::Content::RegisterGameContentPresentationAssetTypes();
   Orvex::Content::RegisterCoinStackPresentationAssetTypes();
   Orvex::Economy::RegisterEconomyPresentationAssetTypes();
+  // The mission and collection definitions and their lock conditions.
+  VNT::Missions::RegisterMissionPresentationAssetTypes();
   // The service settings the listeners read by their type's name.
   VNT::LiveOps::RegisterLiveOpsServiceSettingsTypes();
   Orvex::Ads::RegisterAdsAssetTypes();

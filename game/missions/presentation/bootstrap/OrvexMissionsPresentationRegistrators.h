@@ -6,7 +6,9 @@
 // collections, and the user missions session list.
 //
 // OrvexMissionsPresentationScriptableActionHandlerRegistrator: the session list joins the timestamp
-// ticker in mode Always; then one listener for the whole run per mission message (added, collection
+// ticker in mode Always (the ticker is a session-scene component made anew by every restart: the
+// list joins the one there is at once when there is one, and again at every
+// ApplicationWillLoadDataMessage, taken off that ticker first so it ticks once a second); then one listener for the whole run per mission message (added, collection
 // added, updated, claimed, completed), each resolving the session list and the user mission mapper
 // when its message arrives and passing the freshly mapped view models on.
 #include "framework/actions/ScriptableAction.h"

@@ -13,6 +13,7 @@
 #include "framework/core/storage/ICache.h"
 #include "game/missions/core/logic/MissionTrackerDefinition.h"
 #include "game/missions/presentation/tests/MissionPresentationTestSupport.h"
+#include "startup/ApplicationMessages.h"
 
 namespace VNT::Missions {
 namespace {
@@ -195,6 +196,39 @@ TEST_F(UserMissionsTest, ATrackerCrossingTheThresholdGivesCompleteThenUpdated) {
   tracker->UpdateProgress(1, MissionTrackerDefinition::ProgressMode::Increment);
   EXPECT_EQ(calls, (Lines{"a: complete 8801", "a: updated 8801"}));
   EXPECT_TRUE(userMissions->current()->at(0)->isClaimable());
+}
+
+TEST_F(UserMissionsTest, DataLoadingAgainKeepsTheListOnTheTickerOnce) {
+  Orvex::Core::MessageBus::Default()->Publish(Startup::ApplicationWillLoadDataMessage{});
+  Orvex::Core::MessageBus::Default()->Publish(Startup::ApplicationWillLoadDataMessage{});
+  TickAt(5'001);
+  EXPECT_EQ(calls, (Lines{"a: expired []", "a: started []"}));
+}
+
+// The ticker is a session-scene component: at start-up the handler registrator finds none, and the
+// list joins the ticker when data loading begins.
+TEST(UserMissionsTickerTest, WithoutATickerAtStartUpTheListJoinsTheOneThereIsWhenDataLoadingBegins) {
+  Engine::Testing::EngineHarness engine;
+  Engine::ScopedDeviceClock clock{Engine::DateTime::FromUnixSeconds(1'767'000'000, Engine::DateTimeKind::Utc)};
+  Orvex::Core::ServerDateTime::Instance()->UpdateServerTimeOffset(0);
+  auto& container = Orvex::Core::DependencyContainer::Instance();
+  container.ClearAll();
+  container.RegisterSingleton<Orvex::Core::IMessageBus>(Orvex::Core::MessageBus::Default());
+  container.RegisterSingleton<Orvex::Actions::IScriptableEventListenerRegistry>(std::make_shared<Orvex::Actions::ScriptableEventListenerRegistry>());
+  OrvexMissionsPresentationDependencyRegistrator().Register(container);
+  OrvexMissionsPresentationScriptableActionHandlerRegistrator().RegisterHandlers(container);
+  Lines calls;
+  auto listener = std::make_shared<RecordingListener>(&calls, "a");
+  container.Resolve<IUserMissions>()->AddMissionListener(listener);
+  auto ticker = Engine::GameObject::Create("ticker")->AddComponent<Startup::TimestampTickerApplicationStateListener>();
+  container.RegisterSingleton<Orvex::Core::ITimestampTicker>(ticker);
+  engine.RunFrames(1);
+  EXPECT_TRUE(calls.empty());
+  Orvex::Core::MessageBus::Default()->Publish(Startup::ApplicationWillLoadDataMessage{});
+  clock.AdvanceSeconds(1);
+  engine.RunFrames(1);
+  EXPECT_EQ(calls, (Lines{"a: expired []", "a: started []"}));
+  container.ClearAll();
 }
 
 class UserMissionLoadTest : public UserMissionsTest {
