@@ -13,7 +13,7 @@ bool SameId(const UserMissionViewModelPtr& entry, const UserMissionViewModelPtr&
 }  // namespace
 
 UserMissions::UserMissions() : _missions(std::make_shared<std::vector<UserMissionViewModelPtr>>()) {
-  SessionVariable::SetCurrent(_missions);
+  _variable.SetCurrent(_missions);
 }
 
 template <class Call>

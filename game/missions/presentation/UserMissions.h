@@ -54,8 +54,8 @@ class IUserMissionListener {
   virtual void OnMissionClaimed(const UserMissionViewModelPtr& mission) = 0;
 };
 
-class IUserMissions : public virtual Orvex::Presentation::ISessionVariable<UserMissionViewModelList>,
-                      public virtual Orvex::Core::ITimestampTickListener {
+class IUserMissions : public Orvex::Presentation::ISessionVariable<UserMissionViewModelList>,
+                      public Orvex::Core::ITimestampTickListener {
  public:
   virtual void AddMissionListener(std::shared_ptr<IUserMissionListener> listener) = 0;
   // Removes the first registration of `listener`.
@@ -67,14 +67,15 @@ class IUserMissions : public virtual Orvex::Presentation::ISessionVariable<UserM
   virtual void ClaimMission(UserMissionViewModelPtr viewModel) = 0;
 };
 
-class UserMissions final : public Orvex::Presentation::SessionVariable<UserMissionViewModelList>, public IUserMissions {
+// The session-variable contract is forwarded to a SessionVariable it holds.
+class UserMissions final : public IUserMissions {
  public:
   UserMissions();
 
-  const UserMissionViewModelList& current() const override { return SessionVariable::current(); }
-  void SetCurrent(UserMissionViewModelList value) override { SessionVariable::SetCurrent(std::move(value)); }
-  Engine::Event<>& onUpdated() override { return SessionVariable::onUpdated(); }
-  void Reset() override { SessionVariable::Reset(); }
+  const UserMissionViewModelList& current() const override { return _variable.current(); }
+  void SetCurrent(UserMissionViewModelList value) override { _variable.SetCurrent(std::move(value)); }
+  Engine::Event<>& onUpdated() override { return _variable.onUpdated(); }
+  void Reset() override { _variable.Reset(); }
 
   void AddMissionListener(std::shared_ptr<IUserMissionListener> listener) override;
   void RemoveMissionListener(const std::shared_ptr<IUserMissionListener>& listener) override;
@@ -97,6 +98,7 @@ class UserMissions final : public Orvex::Presentation::SessionVariable<UserMissi
   // Replaces the first entry of the view model's id; whether there was one.
   bool Replace(const UserMissionViewModelPtr& viewModel);
 
+  Orvex::Presentation::SessionVariable<UserMissionViewModelList> _variable;
   UserMissionViewModelList _missions;
   std::vector<std::shared_ptr<IUserMissionListener>> _missionListeners;
 };

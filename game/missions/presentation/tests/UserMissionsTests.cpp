@@ -112,7 +112,9 @@ TEST_F(UserMissionsTest, EachMissionMessageMakesItsCallWithAFreshlyMappedViewMod
     EXPECT_EQ(listener->received[i]->progress, progress[i]);
     EXPECT_EQ(listener->received[i]->content, Get<IMissionViewModelCollection>()->GetByIdentifier(301));
     EXPECT_TRUE(listener->received[i]->lockedByMissions->empty());
-    if (i > 0) EXPECT_NE(listener->received[i], listener->received[i - 1]);  // a new view model each time
+    if (i > 0) {
+      EXPECT_NE(listener->received[i], listener->received[i - 1]);  // a new view model each time
+    }
   }
   EXPECT_TRUE(listener->received[3]->isClaimed());
   EXPECT_EQ(userMissions->current()->at(0), listener->received[3]);  // the claim replaced the entry
