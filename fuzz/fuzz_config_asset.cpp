@@ -6,6 +6,10 @@
 // key, and the fuzzed document as "Fuzz". Loading fails only with FormatException (malformed
 // data) or ArgumentException (an item key that could leave the content folder). A loaded
 // collection keeps its items in order and answers for every one of them by name.
+//
+// The mission definitions, their collections and the lock-condition collection load the same way,
+// with their metadata bags (the two lock metadata types); "Tracker" is a tracker asset they may
+// name. A loaded mission definition collection answers for each of its definitions by id.
 #include <unistd.h>
 
 #include <cstdint>
@@ -20,6 +24,8 @@
 #include "framework/core/config/ConfigAssetRegistry.h"
 #include "framework/core/config/EnvironmentProfiles.h"
 #include "fuzz/FuzzSupport.h"
+#include "game/missions/core/logic/MissionTrackerDefinition.h"
+#include "game/missions/presentation/MissionDefinitions.h"
 
 namespace {
 
@@ -46,6 +52,20 @@ void CheckCollection(const std::shared_ptr<BaseConfigAsset>& asset) {
   if (active) FUZZ_CHECK(active->active);
 }
 
+void CheckMissionDefinitions(const std::shared_ptr<BaseConfigAsset>& asset) {
+  if (auto missions = std::dynamic_pointer_cast<VNT::Missions::MissionDefinitionCollection>(asset)) {
+    for (const auto& definition : missions->GetAll()) {
+      FUZZ_CHECK(definition != nullptr);
+      const auto found = missions->GetById(definition->id);
+      FUZZ_CHECK(found && found->id == definition->id);
+      FUZZ_CHECK(missions->GetByTrackerName(definition->progressKey) != nullptr);
+      if (auto locked = definition->metadata.GetMetadata<VNT::Missions::MissionLockedMetadata>()) (void)locked->lockedByMissions.size();
+    }
+  }
+  if (auto collections = std::dynamic_pointer_cast<VNT::Missions::MissionCollectionDefinitionCollection>(asset))
+    for (const auto& definition : collections->GetAll()) FUZZ_CHECK(definition && collections->IsCollectionSupported(definition->id));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -68,6 +88,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     "endPoint":"https://dev.example/","clientId":"dev","clientSecret":"s","active":true}})");
   Write("Staging", R"({"type":"EnvironmentProfileDefinition","fields":{"environmentName":"Staging",
     "endPoint":"https://staging.example/","clientId":"staging"}})");
+  VNT::Missions::RegisterMissionPresentationAssetTypes();
+  if (!ConfigAssetRegistry::IsRegistered("MissionTrackerDefinition")) ConfigAssetRegistry::RegisterType<VNT::Missions::MissionTrackerDefinition>();
+  Write("Tracker", R"({"type":"MissionTrackerDefinition","fields":{"progressKey":"wins"}})");
   return 0;
 }
 
@@ -80,6 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   Fuzz::Run<Engine::FormatException, Engine::ArgumentException>("ConfigAssetRegistry::Load",
                                                                  [&] { loaded = ConfigAssetRegistry::Load("Fuzz"); });
   CheckCollection(loaded);
+  CheckMissionDefinitions(loaded);
 
   // The text as the fields of the collection.
   std::shared_ptr<BaseConfigAsset> created;
@@ -88,5 +112,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
                                           "Environments");
   });
   CheckCollection(created);
+
+  // The text as the fields of a mission definition collection.
+  std::shared_ptr<BaseConfigAsset> missions;
+  Fuzz::Run<Engine::FormatException, Engine::ArgumentException>("ConfigAssetRegistry::Create", [&] {
+    missions = ConfigAssetRegistry::Create("MissionDefinitionCollection", Engine::AssetReader::Parse(text, "Fuzz"), "Missions");
+  });
+  CheckMissionDefinitions(missions);
   return 0;
 }

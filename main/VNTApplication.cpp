@@ -40,6 +40,7 @@
 #include "game/missions/bootstrap/MissionsModule.h"
 #include "game/missions/bootstrap/Placeholders.h"
 #include "game/missions/core/bootstrap/OrvexMissionsRegistrators.h"
+#include "game/missions/presentation/bootstrap/OrvexMissionsPresentationRegistrators.h"
 #include "game/modes/bootstrap/ModesModule.h"
 #include "game/modes/bootstrap/Placeholders.h"
 #include "game/packs/bootstrap/PacksModule.h"
@@ -122,6 +123,7 @@ VNTApplication::VNTApplication() {
       .WithDependencyRegistrator<Orvex::Services::OrvexMemoryDependencyRegistrator>()          // 56
       .WithDependencyRegistrator<Market::VNTMarketDependencyRegistrator>()                     // 57
       .WithDependencyRegistrator<Missions::OrvexMissionsDependencyRegistrator>()               // 59
+      .WithDependencyRegistrator<Missions::OrvexMissionsPresentationDependencyRegistrator>()   // 60
       .WithDependencyRegistrator<Missions::VNTMissionsPresentationDependencyRegistrator>()     // 61
       .WithDependencyRegistrator<Friends::VNTSocialFriendsDependencyRegistrator>()             // 67
       .WithDependencyRegistrator<Orvex::Authentication::OrvexAuthenticationDependencyRegistrator>()  // 71
@@ -151,6 +153,7 @@ VNTApplication::VNTApplication() {
       .WithScriptableActionBuilder<Shop::VNTCollectiblesScriptableActionHandlerRegistrator>()  // 14
       .WithScriptableActionBuilder<Shop::VNTCoinStacksScriptableActionHandlerRegistrator>()    // 15
       .WithScriptableActionBuilder<Missions::OrvexMissionsScriptableActionHandlerRegistrator>()  // 21
+      .WithScriptableActionBuilder<Missions::OrvexMissionsPresentationScriptableActionHandlerRegistrator>()  // 22
       .WithScriptableActionBuilder<Players::VNTPlayersScriptableActionHandlerRegistrator>()    // 25
       .WithScriptableActionBuilder<Friends::VNTSocialFriendsScriptableActionHandlerRegistrator>()  // 28
       .WithScriptableActionBuilder<Shell::VNTScriptableActionHandlerRegistrator>()             // 30

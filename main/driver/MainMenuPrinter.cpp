@@ -7,6 +7,7 @@
 #include "framework/core/config/IRemoteConfigCollection.h"
 #include "framework/core/container/DependencyContainer.h"
 #include "framework/core/time/ServerDateTime.h"
+#include "game/missions/presentation/UserMissions.h"
 #include "main/driver/Printers.h"
 #include "engine/platform/FakeCleverTap.h"
 #include "main/driver/Session.h"
@@ -58,6 +59,11 @@ void PrintMainMenuState() {
     Print("marketing service: variables fetched " + std::to_string(count("FetchVariables")) + " time(s), inbox " +
           (marketing->InboxInitialized() ? "initialised" : "not initialised") + ", \"MainMenu\" recorded " +
           std::to_string(count("RecordEvent MainMenu")) + " time(s)");
+  }
+  // The player's missions the content preload put in the session list.
+  if (DependencyContainer::Instance().IsRegistered(Engine::TypeOf<VNT::Missions::IUserMissions>())) {
+    const auto& missions = DependencyContainer::Instance().Resolve<VNT::Missions::IUserMissions>()->current();
+    Print("user missions: " + std::to_string(missions ? missions->size() : 0) + " in the session list");
   }
   auto clock = DependencyContainer::Instance().Resolve<IServerDateTime>();
   const auto device = DateTimeExtension::ConvertToTimestamp(Engine::DeviceClock::UtcNow());

@@ -23,6 +23,7 @@
 #include "startup/OrvexSettings.h"
 #include "startup/liveops/RemoteConfigAssetTypes.h"
 #include "tools/standin/StandInServer.h"
+#include "game/missions/presentation/MissionDefinitions.h"
 
 namespace VNT::Driver {
 
@@ -46,7 +47,10 @@ const char* const kConfigAssets[] = {"Environments",
                                      "PackDefinitionCollection",
                                      "RewardDefinitionCollection",
                                      "ItemDefinitionCollection",
-                                     "TierDefinitionCollection"};
+                                     "TierDefinitionCollection",
+                                     "MissionDefinitionCollection",
+                                     "MissionCollectionDefinitionCollection",
+                                     "MissionLockedConditionDefinitionCollection"};
 
 std::string RandomText(size_t length) {
   static const char alphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
@@ -82,6 +86,8 @@ void PrepareServer(Session& session) {
   VNT::Content::RegisterGameContentPresentationAssetTypes();
   Orvex::Content::RegisterCoinStackPresentationAssetTypes();
   Orvex::Economy::RegisterEconomyPresentationAssetTypes();
+  // The mission and collection definitions and their lock conditions.
+  VNT::Missions::RegisterMissionPresentationAssetTypes();
   // The service settings the listeners read by their type's name.
   VNT::LiveOps::RegisterLiveOpsServiceSettingsTypes();
   Orvex::Ads::RegisterAdsAssetTypes();

@@ -79,6 +79,11 @@ def main():
         if "remote configuration: " not in out:
             print(f"{name}: no remote configuration read")
             ok = False
+        # The content preload fills the mission session list from the stand-in's missions.
+        missions = re.search(r"user missions: (\d+) in the session list", out)
+        if not missions or missions.group(1) == "0":
+            print(f"{name}: the mission session list is empty")
+            ok = False
         if not ok:
             print(out)
     if ok:

@@ -15,7 +15,7 @@ namespace CanvasGroups = Orvex::UI::CanvasGroupExtensions;
 
 namespace {
 
-bool IsActiveMission(const UserMissionViewModelPtr& mission) { return !mission->isClaimable && !mission->isClaimed; }
+bool IsActiveMission(const UserMissionViewModelPtr& mission) { return !mission->isClaimable() && !mission->isClaimed(); }
 
 // A mission without content or collection belongs to no collection.
 std::optional<std::int64_t> CollectionOf(const UserMissionViewModelPtr& mission) {
@@ -65,7 +65,7 @@ void MissionNavigationBarItemView::DidLoadData(const std::vector<UserMissionView
   std::vector<UserMissionViewModelPtr> active;
   for (const auto& mission : missions) {
     if (!mission) continue;
-    if (mission->isClaimable) claimable.push_back(mission);
+    if (mission->isClaimable()) claimable.push_back(mission);
     else if (IsActiveMission(mission)) active.push_back(mission);
   }
   if (auto* indicator = _activityIndicator.get()) indicator->SetDisabled();

@@ -83,9 +83,11 @@ std::shared_ptr<Orvex::Presentation::UINavigationBarItem> MakeItem(const std::st
 
 UserMissionViewModelPtr Mission(bool claimable, bool claimed, std::int64_t collection, bool group = false) {
   auto mission = std::make_shared<UserMissionViewModel>();
-  mission->isClaimable = claimable;
-  mission->isClaimed = claimed;
   mission->content = std::make_shared<Missions::MissionViewModel>();
+  // Claimable: reached its threshold unclaimed; claimed: a claim time (a claimed mission shows full).
+  mission->content->threshold = 1;
+  mission->progress = claimable || claimed ? 1 : 0;
+  mission->claimedTimestamp = claimed ? 1 : 0;
   mission->content->isGroup = group;
   mission->content->collection = std::make_shared<Missions::MissionCollectionViewModel>();
   mission->content->collection->id = collection;

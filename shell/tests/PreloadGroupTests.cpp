@@ -5,6 +5,10 @@
 #include <functional>
 
 #include "shell/bootstrap/VNTRegistrators.h"
+#include "game/missions/presentation/MissionDefinitions.h"
+#include "game/missions/presentation/MissionViewModelCollections.h"
+#include "game/missions/presentation/UserMissions.h"
+#include "game/missions/presentation/bootstrap/OrvexMissionsPresentationRegistrators.h"
 #include "shell/tests/ShellTestSupport.h"
 #include "startup/account/logic/AccountGroups.h"
 #include "startup/account/logic/FranchiseActions.h"
@@ -141,6 +145,8 @@ class PreloadGroupTest : public Testing::ShellFixture {
     c.RegisterSingleton<Content::IRewardDefinitionCollection>(WithFallback<Content::RewardDefinitionCollection>());
     c.RegisterSingleton<VNT::Content::IItemDefinitionCollection>(WithFallback<VNT::Content::ItemDefinitionCollection>());
     c.RegisterSingleton<Content::ITierCollection>(WithFallback<Content::TierDefinitionCollection>());
+    c.RegisterSingleton<Missions::IMissionDefinitionCollection>(WithFallback<Missions::MissionDefinitionCollection>());
+    c.RegisterSingleton<Missions::IMissionCollectionDefinitionCollection>(WithFallback<Missions::MissionCollectionDefinitionCollection>());
     auto countrySettings = std::make_shared<Orvex::Authentication::CountryCodeSettings>();
     countrySettings->_serviceAddress = server.BaseUrl();  // the country look-up asks the stand-in
     c.RegisterSingleton<Orvex::Authentication::ICountryCodeSettings>(countrySettings);
@@ -178,6 +184,7 @@ class PreloadGroupTest : public Testing::ShellFixture {
     Shop::VNTConsumablesDependencyRegistrator().Register(c);                         // 53
     Market::VNTMarketDependencyRegistrator().Register(c);                            // 57
     Missions::OrvexMissionsDependencyRegistrator().Register(c);                      // 59
+    Missions::OrvexMissionsPresentationDependencyRegistrator().Register(c);          // 60
     Missions::VNTMissionsPresentationDependencyRegistrator().Register(c);            // 61
     Friends::VNTSocialFriendsDependencyRegistrator().Register(c);                    // 67
     Orvex::Authentication::OrvexAuthenticationDependencyRegistrator().Register(c);   // 71
@@ -291,6 +298,20 @@ TEST_F(PreloadGroupTest, TheContentGroupsMembersStartTogetherAndItsHandlersRunIn
   EXPECT_FALSE(Resolve<Economy::IUserBalances>()->current()->empty());
   // The members asked the server; the handlers re-read the cache and asked nothing more.
   EXPECT_EQ(server.RequestsTo("api/v2/content/currencies").size(), 1u);
+  // The last handler filled the mission session list with the player's missions, in server order.
+  const auto& missions = Resolve<Missions::IUserMissions>()->current();
+  ASSERT_TRUE(missions && !missions->empty());
+  EXPECT_EQ(missions->front()->id, 8801);
+  ASSERT_NE(missions->front()->content, nullptr);
+  EXPECT_EQ(missions->front()->content->collection->id, 21);
+}
+
+TEST_F(PreloadGroupTest, AFailingUserMissionReadFailsTheContentGroup) {
+  server.Script("GET", "api/v2/user/missions", {.status = 500});
+  auto run = Resolve<Content::IContentPreloadGroup>()->ProcessAsync();
+  ASSERT_TRUE(engine.PumpUntil([&] { return run.IsCompleted(); }));
+  EXPECT_TRUE(run.IsFaulted());
+  EXPECT_TRUE(Resolve<Missions::IUserMissions>()->current()->empty());
 }
 
 TEST_F(PreloadGroupTest, AFailingMemberFailsTheContentGroupAndRunsNoHandler) {

@@ -7,6 +7,9 @@
 #include "game/missions/bootstrap/Placeholders.h"
 #include "game/missions/core/logic/MissionActions.h"
 #include "game/missions/core/logic/MissionTrackerDefinition.h"
+#include "game/missions/presentation/MissionDefinitions.h"
+#include "game/missions/presentation/MissionViewModelCollections.h"
+#include "game/missions/presentation/UserMissions.h"
 #include "startup/modules/PreloadContributions.h"
 #include "startup/modules/Resolve.h"
 #include "startup/modules/TableKeys.h"
@@ -40,6 +43,8 @@ void MissionsModule::ContributePreloads(Startup::PreloadContributions& preloads)
 void MissionsModule::RegisterAssetTypes() {
   if (!Orvex::Core::ConfigAssetRegistry::IsRegistered("MissionTrackerDefinitionCollection"))
     Orvex::Core::ConfigAssetRegistry::RegisterType<MissionTrackerDefinitionCollection>();
+  // The mission and collection definitions and the lock conditions.
+  RegisterMissionPresentationAssetTypes();
 }
 
 void MissionsModule::AddTableEntries() {

@@ -20,22 +20,7 @@ class ChallengeGetAllAction final : public Orvex::Actions::ScriptableActionOutpu
   Engine::Task<std::shared_ptr<void>> GenerateOutputAsync() override { return Engine::Task<std::shared_ptr<void>>::FromResult(nullptr); }
 };
 
-class MissionCollectionViewModelCollectionMapHandler final : public Orvex::Actions::IScriptableActionHandler<void> {
- public:
-  Engine::Task<void> HandleAsync() override { return Engine::CompletedTask(); }
-};
-
-class MissionViewModelCollectionMapHandler final : public Orvex::Actions::IScriptableActionHandler<void> {
- public:
-  Engine::Task<void> HandleAsync() override { return Engine::CompletedTask(); }
-};
-
 class ChallengeViewModelCollectionMapHandler final : public Orvex::Actions::IScriptableActionHandler<void> {
- public:
-  Engine::Task<void> HandleAsync() override { return Engine::CompletedTask(); }
-};
-
-class UserMissionMapAction final : public Orvex::Actions::IScriptableActionHandler<void> {
  public:
   Engine::Task<void> HandleAsync() override { return Engine::CompletedTask(); }
 };
