@@ -5,6 +5,8 @@
 #include "framework/core/container/DependencyContainer.h"
 #include "game/content/VNTEntityType.h"
 #include "game/missions/bootstrap/Placeholders.h"
+#include "game/missions/challenges/logic/ChallengeActions.h"
+#include "game/missions/challenges/logic/EntityPropertyResolvers.h"
 #include "game/missions/core/logic/MissionActions.h"
 #include "game/missions/core/logic/MissionTrackerDefinition.h"
 #include "startup/modules/PreloadContributions.h"
