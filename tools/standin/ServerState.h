@@ -294,6 +294,14 @@ struct StandInServer::Impl {
   std::map<std::string, nlohmann::json> userMissions;  // by user name
   std::int64_t nextUserMissionId = 880000;
 
+  // ---- challenges (Challenges.cpp) --------------------------------------------------------------
+
+  // The challenge content and POST "api/v2/user/challenges/{id}/complete".
+  void AddChallengeRoutes(const std::filesystem::path& root);
+  ScriptedAnswer CompleteChallenge(const RecordedRequest& request);
+
+  nlohmann::json challengeContent = nlohmann::json::array();  // get/api/v2/content/challenges.json
+
   // ---- kept state (KeptState.cpp) --------------------------------------------------------------
 
   std::optional<std::filesystem::path> StateFile() const;
