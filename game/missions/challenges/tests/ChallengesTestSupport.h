@@ -29,8 +29,7 @@ class ChallengeServerTest : public MissionServerTest {
     prefs->DeleteAll();
     container.RegisterSingleton<Orvex::Core::IPlayerPrefWrapper>(prefs);
     container.RegisterSingleton<Players::IPlayerViewModelCollection>(players);
-    container.Register<Orvex::Content::IEntityPropertyValueResolver, EntityPropertyValueResolver>(Orvex::Core::DependencyScope::Singleton);
-    container.Register<Orvex::Content::IEntityPropertyValuesResolver, EntityPropertyValuesResolver>(Orvex::Core::DependencyScope::Singleton);
+    RegisterResolvers(container);
     container.Register<Orvex::Economy::EntityRemoveHandlerTable, Orvex::Actions::ActionFactory<Orvex::Economy::IEntityRemoveHandler>>(
         Orvex::Core::DependencyScope::Singleton);
     container.Register<Players::IUserPlayerRemoveHandler, Players::UserPlayerRemoveHandler>(Orvex::Core::DependencyScope::Singleton);
@@ -41,6 +40,12 @@ class ChallengeServerTest : public MissionServerTest {
   void TearDown() override {
     prefs->DeleteAll();
     MissionServerTest::TearDown();
+  }
+
+  // The game's value resolvers; a test may register its own in their place.
+  virtual void RegisterResolvers(Orvex::Core::DependencyContainer& container) {
+    container.Register<Orvex::Content::IEntityPropertyValueResolver, EntityPropertyValueResolver>(Orvex::Core::DependencyScope::Singleton);
+    container.Register<Orvex::Content::IEntityPropertyValuesResolver, EntityPropertyValuesResolver>(Orvex::Core::DependencyScope::Singleton);
   }
 
   // A content card in the collection: id, position, rarity, ratings.
