@@ -14,6 +14,7 @@
 // answer): IsAppVersionExcluded and TryGetTokenSuspension answer true only for their codes, and
 // GetModelStateError gives the body itself for text that is not JSON. The players' cards, owned cards,
 // statistics and the answers of a substitution and a location change decode the same way.
+// So does the challenge content with its group and arithmetic rules.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -39,6 +40,7 @@
 #include "fuzz/FuzzSupport.h"
 #include "game/friends/data/Friend.h"
 #include "game/leagues/data/League.h"
+#include "game/missions/challenges/data/ChallengeDataSources.h"
 #include "game/missions/core/data/MissionDataSources.h"
 #include "game/players/data/PlayerDataSources.h"
 #include "game/players/data/PlayerStatistics.h"
@@ -204,6 +206,35 @@ void DecodePlayers(std::string_view text) {
   (void)Decode<nlohmann::ordered_json>(text);
 }
 
+// Challenges: the content as a list of shared records with their rule arrays (missing arrays stay
+// none), any operator number kept, records equal by id alone.
+void DecodeChallenges(std::string_view text) {
+  using namespace VNT::Missions;
+  if (const auto challenges = Decode<ChallengeList>(text)) {
+    if (*challenges)
+      for (const auto& challenge : **challenges) {
+        if (!challenge) continue;
+        (void)challenge->ToString();
+        Challenge other;
+        other.id = challenge->id;
+        FUZZ_CHECK(other == *challenge && std::hash<Challenge>()(other) == std::hash<Challenge>()(*challenge));
+        if (challenge->arithmeticRules)
+          for (const auto& rule : *challenge->arithmeticRules) (void)rule.ToString();
+        if (challenge->groupRules)
+          for (const auto& group : *challenge->groupRules) {
+            (void)group.ToString();
+            if (group.rules)
+              for (const auto& rule : *group.rules) (void)rule.ToString();
+          }
+      }
+  }
+  if (const auto challenge = Decode<Challenge>(text)) {
+    const auto shared = Decode<ChallengePtr>(text);
+    FUZZ_CHECK(shared && *shared && **shared == *challenge && (*shared)->name == challenge->name &&
+               (*shared)->entityCount == challenge->entityCount);
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
@@ -240,6 +271,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   DecodeEconomy(text);
   DecodeMissions(text);
   DecodePlayers(text);
+  DecodeChallenges(text);
 
   // The same text as an error body.
   Engine::HTTPResponse response;
