@@ -6,6 +6,7 @@
 #include "game/content/VNTEntityType.h"
 #include "game/missions/bootstrap/Placeholders.h"
 #include "game/missions/challenges/logic/ChallengeActions.h"
+#include "game/missions/challenges/logic/EntityPropertyLocalizationResolvers.h"
 #include "game/missions/challenges/logic/EntityPropertyResolvers.h"
 #include "game/missions/core/logic/MissionActions.h"
 #include "game/missions/core/logic/MissionTrackerDefinition.h"
@@ -42,6 +43,8 @@ void MissionsModule::ContributePreloads(Startup::PreloadContributions& preloads)
 void MissionsModule::RegisterAssetTypes() {
   if (!Orvex::Core::ConfigAssetRegistry::IsRegistered("MissionTrackerDefinitionCollection"))
     Orvex::Core::ConfigAssetRegistry::RegisterType<MissionTrackerDefinitionCollection>();
+  // The challenge screens' property and value texts.
+  RegisterEntityPropertyResolverAssetTypes();
 }
 
 void MissionsModule::AddTableEntries() {
