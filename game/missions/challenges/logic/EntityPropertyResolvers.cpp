@@ -25,6 +25,11 @@ std::int64_t Rating(const Players::PlayerViewModel& card, std::size_t index) {
   return card.ratings[index];
 }
 
+const Players::IPlayerViewModelCollection& Collection(std::shared_ptr<Players::IPlayerViewModelCollection>& players) {
+  if (!players) players = Orvex::Core::DependencyContainer::Instance().Resolve<Players::IPlayerViewModelCollection>();
+  return *players;
+}
+
 }  // namespace
 
 Players::Platoon PlatoonOf(Position position) {
@@ -63,11 +68,11 @@ std::int64_t ReadCardProperty(const Players::PlayerViewModel& card, std::int64_t
 }
 
 std::int64_t EntityPropertyValueResolver::Resolve(std::int64_t entityId, std::int64_t, std::int64_t propertyId) {
-  return ReadCardProperty(CardOf(*_players, entityId), propertyId);
+  return ReadCardProperty(CardOf(Collection(_players), entityId), propertyId);
 }
 
 std::vector<std::int64_t> EntityPropertyValuesResolver::Resolve(std::int64_t entityId, std::int64_t, std::int64_t propertyId) {
-  return {ReadCardProperty(CardOf(*_players, entityId), propertyId)};
+  return {ReadCardProperty(CardOf(Collection(_players), entityId), propertyId)};
 }
 
 }  // namespace VNT::Missions

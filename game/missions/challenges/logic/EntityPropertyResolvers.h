@@ -28,7 +28,9 @@ std::int64_t ReadCardProperty(const Players::PlayerViewModel& card, std::int64_t
 
 class EntityPropertyValueResolver final : public Orvex::Content::IEntityPropertyValueResolver {
  public:
-  using Dependencies = Orvex::Core::Deps<Players::IPlayerViewModelCollection>;
+  // The container's collection, taken at the first question (the cards' collection is registered
+  // by the players' presentation, which may come later in the start-up).
+  EntityPropertyValueResolver() = default;
   explicit EntityPropertyValueResolver(std::shared_ptr<Players::IPlayerViewModelCollection> players) : _players(std::move(players)) {}
   std::int64_t Resolve(std::int64_t entityId, std::int64_t typeId, std::int64_t propertyId) override;
 
@@ -38,7 +40,9 @@ class EntityPropertyValueResolver final : public Orvex::Content::IEntityProperty
 
 class EntityPropertyValuesResolver final : public Orvex::Content::IEntityPropertyValuesResolver {
  public:
-  using Dependencies = Orvex::Core::Deps<Players::IPlayerViewModelCollection>;
+  // The container's collection, taken at the first question (the cards' collection is registered
+  // by the players' presentation, which may come later in the start-up).
+  EntityPropertyValuesResolver() = default;
   explicit EntityPropertyValuesResolver(std::shared_ptr<Players::IPlayerViewModelCollection> players) : _players(std::move(players)) {}
   std::vector<std::int64_t> Resolve(std::int64_t entityId, std::int64_t typeId, std::int64_t propertyId) override;
 

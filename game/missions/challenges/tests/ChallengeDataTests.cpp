@@ -57,7 +57,9 @@ TEST_F(ChallengeDataTest, AStoredTextGivesItsSlotsOnlyWhenEveryPartParses) {
     auto read = Run(store->GetAsync(9));
     EXPECT_EQ(read->challengeId, 9);
     EXPECT_EQ(read->slots, c.slots);
-    if (c.stored) EXPECT_EQ(prefs->GetString("challenge_9_progress", "?"), c.stored) << "the text is kept";
+    if (c.stored) {
+      EXPECT_EQ(prefs->GetString("challenge_9_progress", "?"), c.stored) << "the text is kept";
+    }
   }
   auto all = Run(store->GetAllAsync({}));
   EXPECT_TRUE(all.empty());

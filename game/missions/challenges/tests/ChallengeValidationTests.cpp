@@ -173,22 +173,27 @@ TEST_F(RuleValidationTest, AGroupRuleCountsTheEntitiesPassingAllItsRules) {
   auto rules = std::make_shared<std::vector<Challenge::Rule>>(
       std::vector<Challenge::Rule>{{1, 3, EO::Equal, 3}, {2, 8, EO::Equal, 9}});
   auto action = Get<IChallengeGroupRuleValidateAction>();
+  const auto none = std::make_shared<std::vector<Challenge::Rule>>();
   struct Case {
     const char* name;
-    Challenge::GroupRule group;
-    EntityList squad;
+    std::int64_t count;
+    EO op;
+    bool withRules;
+    bool withSquad;
     bool valid;
     Ids entities;
   };
   const Case cases[] = {
-      {"at least 2", {5, 2, EO::GreaterEqual, rules}, squad, true, {1, 2, 4}},
-      {"exactly 2", {5, 2, EO::Equal, rules}, squad, false, {1, 2, 4}},
-      {"no rules", {5, 4, EO::Equal, std::make_shared<std::vector<Challenge::Rule>>()}, squad, true, {1, 2, 3, 4}},
-      {"no entities", {5, 0, EO::GreaterEqual, rules}, {}, false, {}},
+      {"at least 2", 2, EO::GreaterEqual, true, true, true, {1, 2, 4}},
+      {"exactly 2", 2, EO::Equal, true, true, false, {1, 2, 4}},
+      {"no rules", 4, EO::Equal, false, true, true, {1, 2, 3, 4}},
+      {"no entities", 0, EO::GreaterEqual, true, false, false, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    ChallengeGroupRuleValidateInput input{c.group, c.squad};
+    Challenge::GroupRule group{5, c.count, c.op, c.withRules ? rules : none};
+    EntityList entities = c.withSquad ? squad : EntityList{};
+    ChallengeGroupRuleValidateInput input{group, entities};
     auto judged = Run(action->ProcessAsync(input));
     EXPECT_EQ(judged.valid, c.valid);
     EXPECT_EQ(OwnedIds(judged.entities), c.entities);
