@@ -19,6 +19,7 @@
 // The playbook's presets, active pair, formation content (positions keyed by name or number; any
 // other key fails) and line-ups decode plain and shared, encode back and compare equal to
 // themselves; the starting-limit calculation over decoded content never exceeds a formation's count.
+// The challenge content with its group and arithmetic rules decodes the same way.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -45,6 +46,7 @@
 #include "game/friends/data/Friend.h"
 #include "game/leagues/data/League.h"
 #include "game/market/data/MarketRecords.h"
+#include "game/missions/challenges/data/ChallengeDataSources.h"
 #include "game/missions/core/data/MissionDataSources.h"
 #include "game/players/data/PlayerDataSources.h"
 #include "game/players/data/PlayerStatistics.h"
@@ -292,6 +294,35 @@ void DecodePlaybook(std::string_view text) {
       if (lineup) (void)std::hash<Lineup>{}(*lineup);
 }
 
+// Challenges: the content as a list of shared records with their rule arrays (missing arrays stay
+// none), any operator number kept, records equal by id alone.
+void DecodeChallenges(std::string_view text) {
+  using namespace VNT::Missions;
+  if (const auto challenges = Decode<ChallengeList>(text)) {
+    if (*challenges)
+      for (const auto& challenge : **challenges) {
+        if (!challenge) continue;
+        (void)challenge->ToString();
+        Challenge other;
+        other.id = challenge->id;
+        FUZZ_CHECK(other == *challenge && std::hash<Challenge>()(other) == std::hash<Challenge>()(*challenge));
+        if (challenge->arithmeticRules)
+          for (const auto& rule : *challenge->arithmeticRules) (void)rule.ToString();
+        if (challenge->groupRules)
+          for (const auto& group : *challenge->groupRules) {
+            (void)group.ToString();
+            if (group.rules)
+              for (const auto& rule : *group.rules) (void)rule.ToString();
+          }
+      }
+  }
+  if (const auto challenge = Decode<Challenge>(text)) {
+    const auto shared = Decode<ChallengePtr>(text);
+    FUZZ_CHECK(shared && *shared && **shared == *challenge && (*shared)->name == challenge->name &&
+               (*shared)->entityCount == challenge->entityCount);
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
@@ -330,6 +361,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   DecodePlayers(text);
   DecodeMarket(text);
   DecodePlaybook(text);
+  DecodeChallenges(text);
 
   // The same text as an error body.
   Engine::HTTPResponse response;

@@ -39,6 +39,7 @@
 #include "game/market/bootstrap/Placeholders.h"
 #include "game/missions/bootstrap/MissionsModule.h"
 #include "game/missions/bootstrap/Placeholders.h"
+#include "game/missions/challenges/bootstrap/OrvexMissionsChallengesRegistrators.h"
 #include "game/missions/core/bootstrap/OrvexMissionsRegistrators.h"
 #include "game/missions/presentation/bootstrap/OrvexMissionsPresentationRegistrators.h"
 #include "game/modes/bootstrap/ModesModule.h"
@@ -148,6 +149,7 @@ VNTApplication::VNTApplication() {
       .WithScriptableActionBuilder<Orvex::Economy::OrvexEconomyAdsScriptableActionHandlerRegistrator>()  // 8
       .WithScriptableActionBuilder<Orvex::Content::OrvexConsumablesScriptableActionHandlerRegistrator>()  // 9
       .WithScriptableActionBuilder<Orvex::Content::OrvexCollectiblesScriptableActionRegistrator>()  // 10
+      .WithScriptableActionBuilder<Missions::OrvexMissionsChallengesScriptableActionsHandlerRegistrator>()  // 11
       .WithScriptableActionBuilder<Shop::VNTConsumablesScriptableActionHandlerRegistrator>()   // 12
       .WithScriptableActionBuilder<Orvex::Content::OrvexCollectiblesPresentationScriptableActionHandlerRegistrator>()  // 13
       .WithScriptableActionBuilder<Shop::VNTCollectiblesScriptableActionHandlerRegistrator>()  // 14

@@ -329,6 +329,14 @@ struct StandInServer::Impl {
   std::function<void(const std::string&, Account&, std::int64_t, std::int64_t)> applySeasonConsumable;
   std::shared_ptr<internal::SeasonsState> seasons;
 
+  // ---- challenges (Challenges.cpp) --------------------------------------------------------------
+
+  // The challenge content and POST "api/v2/user/challenges/{id}/complete".
+  void AddChallengeRoutes(const std::filesystem::path& root);
+  ScriptedAnswer CompleteChallenge(const RecordedRequest& request);
+
+  nlohmann::json challengeContent = nlohmann::json::array();  // get/api/v2/content/challenges.json
+
   // ---- kept state (KeptState.cpp) --------------------------------------------------------------
 
   std::optional<std::filesystem::path> StateFile() const;

@@ -129,6 +129,8 @@ void StandInServer::Impl::LoadDataSet() {
   LoadLeagueData(root);
   // Their friends, after the players.
   AddFriendRoutes(root);
+  // Challenge completion, which consumes player cards and marks missions.
+  AddChallengeRoutes(root);
 }
 
 std::optional<std::string> StandInServer::Impl::UserOf(const RecordedRequest& request) const {

@@ -5,6 +5,9 @@
 #include "framework/core/container/DependencyContainer.h"
 #include "game/content/VNTEntityType.h"
 #include "game/missions/bootstrap/Placeholders.h"
+#include "game/missions/challenges/logic/ChallengeActions.h"
+#include "game/missions/challenges/logic/EntityPropertyLocalizationResolvers.h"
+#include "game/missions/challenges/logic/EntityPropertyResolvers.h"
 #include "game/missions/core/logic/MissionActions.h"
 #include "game/missions/core/logic/MissionTrackerDefinition.h"
 #include "game/missions/presentation/MissionDefinitions.h"
@@ -45,6 +48,8 @@ void MissionsModule::RegisterAssetTypes() {
     Orvex::Core::ConfigAssetRegistry::RegisterType<MissionTrackerDefinitionCollection>();
   // The mission and collection definitions and the lock conditions.
   RegisterMissionPresentationAssetTypes();
+  // The challenge screens' property and value texts.
+  RegisterEntityPropertyResolverAssetTypes();
 }
 
 void MissionsModule::AddTableEntries() {

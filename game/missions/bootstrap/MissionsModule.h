@@ -11,7 +11,8 @@ class MissionsModule final : public Startup::GameModule {
   void RegisterDependencies(Startup::GameRegistrations& registrations) override;
   void ContributePreloads(Startup::PreloadContributions& preloads) override;
   void AddTableEntries() override;
-  // The tracker collection, so a data file listed on the splash can name it.
+  // The tracker collection and the two property-text resolvers, so a data file listed on the splash
+  // can name them.
   void RegisterAssetTypes() override;
 };
 

@@ -4,10 +4,6 @@
 
 namespace VNT::Missions {
 
-void OrvexMissionsChallengesDependencyRegistrator::Register(Orvex::Core::DependencyContainer& container) {
-  container.Register<IChallengeGetAllAction, ChallengeGetAllAction>(Orvex::Core::DependencyScope::Singleton);
-}
-
 void VNTMissionsPresentationDependencyRegistrator::Register(Orvex::Core::DependencyContainer& container) {
   container.Register<IMissionCompleteUserConsumableApplyHandler, MissionCompleteUserConsumableApplyHandler>(
       Orvex::Core::DependencyScope::Singleton);

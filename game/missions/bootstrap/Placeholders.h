@@ -8,17 +8,17 @@
 #include "framework/content/entities/UserEntityReferencesAssignAction.h"
 #include "game/missions/core/logic/MissionActions.h"
 #include "framework/core/config/IOrvexDependencyRegistrator.h"
+// The challenge modules' own (their registrators, actions, messages and property resolvers), which
+// replaced the placeholders of them here.
+#include "game/missions/challenges/bootstrap/OrvexMissionsChallengesRegistrators.h"
+#include "game/missions/challenges/logic/ChallengeActions.h"
+#include "game/missions/challenges/logic/ChallengeMessages.h"
+#include "game/missions/challenges/logic/EntityPropertyResolvers.h"
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 namespace VNT::Missions {
-
-class IChallengeGetAllAction : public virtual Orvex::Actions::IScriptableActionOutput<std::shared_ptr<void>> {};
-class ChallengeGetAllAction final : public Orvex::Actions::ScriptableActionOutput<std::shared_ptr<void>>, public IChallengeGetAllAction {
- protected:
-  Engine::Task<std::shared_ptr<void>> GenerateOutputAsync() override { return Engine::Task<std::shared_ptr<void>>::FromResult(nullptr); }
-};
 
 class ChallengeViewModelCollectionMapHandler final : public Orvex::Actions::IScriptableActionHandler<void> {
  public:
@@ -31,31 +31,8 @@ class MissionCompleteUserConsumableApplyHandler final : public Orvex::Actions::S
   Engine::Task<void> GenerateOutputAsync(Orvex::Content::UserConsumableApplyHandlerInput) override { return Engine::CompletedTask(); }
 };
 
-// A challenge completed: the references the player handed in, which the challenge module has just
-// removed.
-struct UserChallengeCompletedMessage : Orvex::Core::IMessage {
-  std::int64_t missionId = 0;
-  std::shared_ptr<void> challenge;
-  std::vector<Orvex::Content::UserEntityReferencePtr> references;
-};
-
-// The challenge rules' property resolvers: no property known yet (0, none).
-class EntityPropertyValueResolver final : public Orvex::Content::IEntityPropertyValueResolver {
- public:
-  std::int64_t Resolve(std::int64_t, std::int64_t, std::int64_t) override { return 0; }
-};
-class EntityPropertyValuesResolver final : public Orvex::Content::IEntityPropertyValuesResolver {
- public:
-  std::vector<std::int64_t> Resolve(std::int64_t, std::int64_t, std::int64_t) override { return {}; }
-};
-
-// Least forms of the challenge and mission-presentation registrators: each registers only the
-// placeholder above that it owns (the challenge get-all; the mission-complete consumable's handler),
-// as a singleton.
-class OrvexMissionsChallengesDependencyRegistrator : public Orvex::Core::IOrvexDependencyRegistrator {
- public:
-  void Register(Orvex::Core::DependencyContainer& container) override;
-};
+// Least form of the mission-presentation registrator: it registers only the placeholder above that
+// it owns (the mission-complete consumable's handler), as a singleton.
 class VNTMissionsPresentationDependencyRegistrator : public Orvex::Core::IOrvexDependencyRegistrator {
  public:
   void Register(Orvex::Core::DependencyContainer& container) override;
