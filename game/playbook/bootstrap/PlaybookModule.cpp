@@ -6,7 +6,7 @@
 #include "framework/actions/ScriptableActionRegistratorExtensions.h"
 #include "game/playbook/bootstrap/Placeholders.h"
 #include "game/players/bootstrap/Placeholders.h"
-#include "game/training/bootstrap/Placeholders.h"
+#include "game/training/logic/PlayerTrainingActions.h"
 #include "startup/modules/PreloadContributions.h"
 
 namespace VNT::Playbook {
@@ -51,8 +51,9 @@ void PlaybookModule::RegisterActionHandlers(HandlerRegistrator* self) {
   Actions::AddHandlers<ILineupUpdatePositionAction, LineupUpdatePositionAction>(self)
       .AddHandler<UserStrengthUpdateStrengthActionHandler>()
       .AddHandler<UserStrengthUpdateFocusActionHandler>();
-  Actions::AddHandlers<Training::IPlayerTrainingSessionClaimAction, Training::PlayerTrainingSessionClaimAction>(self)
-      .AddHandler<UserStrengthUpdateFocusActionHandler>();
+  Actions::AddHandlers<Training::IPlayerTrainingSessionClaimAction, Training::PlayerTrainingSessionClaimAction,
+                       Training::PlayerTrainingSessionClaimInput, Training::PlayerTrainingSessionClaimOutput>(self)
+      .AddHandler<OutputIgnored<Training::PlayerTrainingSessionClaimOutput, UserStrengthUpdateFocusActionHandler>>();
 }
 
 }  // namespace VNT::Playbook
