@@ -49,8 +49,12 @@ std::optional<ScriptedAnswer> StandInServer::Impl::InventoryAnswer(const Recorde
   }
   auto account = accounts.find(*user);
   if (account == accounts.end() || !account->second.inventory) return std::nullopt;
+  // A timer-reduction unit must name one of the account's timers, whose end it lowers (Training.cpp).
+  auto timerReduction = TimerReductionOf(request, *account->second.inventory);
+  if (timerReduction && !HasTimerLocked(*user, timerReduction->first)) return internal::Code(400, "consumable-invalidsubject");
   auto answer = account->second.inventory->Answer(request.method, request.path, request.body);
   if (!answer) return std::nullopt;
+  if (timerReduction && answer->status == 200) ApplyTimerReductionLocked(*user, timerReduction->first, timerReduction->second);
   if (request.method != "GET") SaveStateLocked();
   ScriptedAnswer scripted;
   scripted.status = answer->status;

@@ -123,6 +123,8 @@ void StandInServer::Impl::LoadDataSet() {
   LoadLeagueData(root);
   // Their friends, after the players.
   AddFriendRoutes(root);
+  // Player training: sessions and timers.
+  AddTrainingRoutes(root);
 }
 
 std::optional<std::string> StandInServer::Impl::UserOf(const RecordedRequest& request) const {
