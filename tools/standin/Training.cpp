@@ -80,11 +80,11 @@ StandInServer::Impl::TrainingFranchise* StandInServer::Impl::TrainingsLocked(con
   for (const auto& planned : training->start[username]) {
     const auto index = static_cast<std::size_t>(Number(planned, "card"));
     const nlohmann::json* type = TypeOf(training->types, Number(planned, "baseId"));
-    if (index >= (*cards)["cards"].size() || !type) continue;
+    if (index >= (*cards).size() || !type) continue;
     const std::int64_t sessionId = training->nextSessionId++;
     const std::int64_t startTimestamp = now + Number(planned, "startOffset");
     entry->second.sessions.push_back({{"id", sessionId},
-                                      {"playerId", Number((*cards)["cards"][index], "id")},
+                                      {"playerId", Number((*cards)[index], "id")},
                                       {"franchiseId", franchiseId},
                                       {"baseId", Number(*type, "id")},
                                       {"slot", Number(planned, "slot")}});
@@ -168,7 +168,7 @@ void StandInServer::Impl::AddTrainingRoutes(const std::filesystem::path& root) {
       if (slot < 1 || slot > training->slotAmount) return Code(400, "playertraining-invalidslot");
       if (ById(own.sessions, "slot", slot)) return Code(400, "playertraining-slotoccupied");
       if (ById(own.sessions, "playerId", playerId)) return Code(400, "playertraining-playerintraining");
-      nlohmann::json* card = ById((*PlayerCardsLocked(caller, account))["cards"], "id", playerId);
+      nlohmann::json* card = ById((*PlayerCardsLocked(caller, account)), "id", playerId);
       if (!card || Number(*card, "location") != kRoster) return Code(400, "playertraining-playernotinroster");
       const std::int64_t franchiseId = (*account.franchise)["id"].get<std::int64_t>(), now = NowLocked();
       const std::int64_t sessionId = training->nextSessionId++;
@@ -202,7 +202,7 @@ void StandInServer::Impl::AddTrainingRoutes(const std::filesystem::path& root) {
         if (std::find(ids.begin(), ids.end(), id.get<std::int64_t>()) != ids.end()) return Code(400, "playertraining-invalid");
         ids.push_back(id.get<std::int64_t>());
       }
-      nlohmann::json& cards = (*PlayerCardsLocked(caller, account))["cards"];
+      nlohmann::json& cards = (*PlayerCardsLocked(caller, account));
       nlohmann::json answer = nlohmann::json::array();
       for (std::int64_t id : ids) {
         const nlohmann::json session = *ById(own.sessions, "id", id);
