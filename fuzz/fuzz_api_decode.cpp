@@ -13,7 +13,8 @@
 // value as the plain one. The error-body readers never fail (a body that is no JSON is a plain
 // answer): IsAppVersionExcluded and TryGetTokenSuspension answer true only for their codes, and
 // GetModelStateError gives the body itself for text that is not JSON. The players' cards, owned cards,
-// statistics and the answers of a substitution and a location change decode the same way.
+// statistics and the answers of a substitution and a location change decode the same way, and so do
+// the training sessions, timers, start answers and claim results.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -42,6 +43,7 @@
 #include "game/missions/core/data/MissionDataSources.h"
 #include "game/players/data/PlayerDataSources.h"
 #include "game/players/data/PlayerStatistics.h"
+#include "game/training/data/PlayerTrainingRecords.h"
 
 namespace {
 
@@ -204,6 +206,32 @@ void DecodePlayers(std::string_view text) {
   (void)Decode<nlohmann::ordered_json>(text);
 }
 
+// The training records: sessions and timers as lists of shared records (an unknown timer type or
+// result quality is kept as it came), the start answer with its nested session and timer, claim
+// results with their nested owned card; equal records hash alike.
+void DecodeTraining(std::string_view text) {
+  using namespace VNT::Training;
+  Walk<PlayerTrainingSession>(text, [](const PlayerTrainingSession& s) {
+    FUZZ_CHECK(s == s && std::hash<PlayerTrainingSession>{}(s) == std::hash<PlayerTrainingSession>{}(PlayerTrainingSession{s.id}));
+  });
+  Walk<Timer>(text, [](const Timer& t) {
+    (void)t.GetTimeRemainingInSeconds(0);
+    (void)t.GetTimeRemainingInHours(0);
+    FUZZ_CHECK(t.IsClaimable(t.endTimestamp));
+    (void)static_cast<std::int32_t>(t.entityType);
+  });
+  if (const auto started = Decode<StartPlayerTrainingResultPtr>(text)) {
+    FUZZ_CHECK(*started != nullptr);
+    FUZZ_CHECK(**started == **started);
+    (void)std::hash<StartPlayerTrainingResult>{}(**started);
+  }
+  Walk<PlayerTrainingResult>(text, [](const PlayerTrainingResult& r) {
+    FUZZ_CHECK(r == r && r.userPlayer() == r.player);
+    if (r.player) FUZZ_CHECK(std::hash<PlayerTrainingResult>{}(r) == std::hash<VNT::Players::UserPlayer>{}(*r.player));
+    (void)static_cast<std::int32_t>(r.trainingQuality);
+  });
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
@@ -240,6 +268,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   DecodeEconomy(text);
   DecodeMissions(text);
   DecodePlayers(text);
+  DecodeTraining(text);
 
   // The same text as an error body.
   Engine::HTTPResponse response;
