@@ -215,8 +215,8 @@ void DecodeTraining(std::string_view text) {
     FUZZ_CHECK(s == s && std::hash<PlayerTrainingSession>{}(s) == std::hash<PlayerTrainingSession>{}(PlayerTrainingSession{s.id}));
   });
   Walk<Timer>(text, [](const Timer& t) {
-    (void)t.GetTimeRemainingInSeconds(0);
-    (void)t.GetTimeRemainingInHours(0);
+    (void)t.GetTimeRemainingInSeconds(t.startTimestamp);
+    (void)t.GetTimeRemainingInHours(t.startTimestamp);
     FUZZ_CHECK(t.IsClaimable(t.endTimestamp));
     (void)static_cast<std::int32_t>(t.entityType);
   });

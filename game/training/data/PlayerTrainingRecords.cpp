@@ -7,8 +7,9 @@
 namespace VNT::Training {
 
 std::int32_t Timer::GetTimeRemainingInSeconds(std::int64_t now) const {
-  // The low 32 bits, as the server's clients have always read it.
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(endTimestamp - now)));
+  // The low 32 bits of the difference, worked out unsigned so that no timestamp can overflow it.
+  const std::uint64_t difference = static_cast<std::uint64_t>(endTimestamp) - static_cast<std::uint64_t>(now);
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(difference));
 }
 
 std::int32_t Timer::GetTimeRemainingInSeconds() const {
