@@ -32,9 +32,10 @@ TEST(TrainingTimer, RemainingTimeIsTheLow32BitsOnTheServerClockWithHoursRoundedH
       {N + 2, 2, 0, false},                 {N + 1, 1, 0, false},           {N, 0, 0, true},
       {N - 7, -7, 0, true},                 {N + 5'400, 5'400, 2, false},   {N + 9'000, 9'000, 2, false},
       {N + 4'294'967'301LL, 5, 0, false},  // only the low 32 bits count
+      {INT64_MIN, -1'800'000'000, -500'000, true},  // a far end wraps, never overflows
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.end - N);
+    SCOPED_TRACE(c.end);
     Timer timer{1, kFranchise, Timer::Type::Training, 71, N - 60, c.end};
     EXPECT_EQ(timer.GetTimeRemainingInSeconds(), c.seconds);
     EXPECT_EQ(timer.GetTimeRemainingInHours(), c.hours);
