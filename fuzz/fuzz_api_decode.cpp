@@ -13,7 +13,8 @@
 // value as the plain one. The error-body readers never fail (a body that is no JSON is a plain
 // answer): IsAppVersionExcluded and TryGetTokenSuspension answer true only for their codes, and
 // GetModelStateError gives the body itself for text that is not JSON. The players' cards, owned cards,
-// statistics and the answers of a substitution and a location change decode the same way.
+// statistics and the answers of a substitution and a location change decode the same way, and so do
+// the training sessions, timers, start answers and claim results.
 // The market's listings (a missing or null card is none, equal only to another without one),
 // results (equal by id) and statistics (counts to 64 bits) decode alike plain, shared and in lists.
 // The playbook's presets, active pair, formation content (positions keyed by name or number; any
@@ -52,6 +53,7 @@
 #include "game/players/data/PlayerStatistics.h"
 #include "game/playbook/data/Tactics.h"
 #include "game/playbook/logic/StartingLimitsActions.h"
+#include "game/training/data/PlayerTrainingRecords.h"
 
 namespace {
 
@@ -323,6 +325,32 @@ void DecodeChallenges(std::string_view text) {
   }
 }
 
+// The training records: sessions and timers as lists of shared records (an unknown timer type or
+// result quality is kept as it came), the start answer with its nested session and timer, claim
+// results with their nested owned card; equal records hash alike.
+void DecodeTraining(std::string_view text) {
+  using namespace VNT::Training;
+  Walk<PlayerTrainingSession>(text, [](const PlayerTrainingSession& s) {
+    FUZZ_CHECK(s == s && std::hash<PlayerTrainingSession>{}(s) == std::hash<PlayerTrainingSession>{}(PlayerTrainingSession{s.id}));
+  });
+  Walk<Timer>(text, [](const Timer& t) {
+    (void)t.GetTimeRemainingInSeconds(t.startTimestamp);
+    (void)t.GetTimeRemainingInHours(t.startTimestamp);
+    FUZZ_CHECK(t.IsClaimable(t.endTimestamp));
+    (void)static_cast<std::int32_t>(t.entityType);
+  });
+  if (const auto started = Decode<StartPlayerTrainingResultPtr>(text)) {
+    FUZZ_CHECK(*started != nullptr);
+    FUZZ_CHECK(**started == **started);
+    (void)std::hash<StartPlayerTrainingResult>{}(**started);
+  }
+  Walk<PlayerTrainingResult>(text, [](const PlayerTrainingResult& r) {
+    FUZZ_CHECK(r == r && r.userPlayer() == r.player);
+    if (r.player) FUZZ_CHECK(std::hash<PlayerTrainingResult>{}(r) == std::hash<VNT::Players::UserPlayer>{}(*r.player));
+    (void)static_cast<std::int32_t>(r.trainingQuality);
+  });
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
@@ -362,6 +390,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   DecodeMarket(text);
   DecodePlaybook(text);
   DecodeChallenges(text);
+  DecodeTraining(text);
 
   // The same text as an error body.
   Engine::HTTPResponse response;

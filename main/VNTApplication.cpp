@@ -55,7 +55,7 @@
 #include "game/progression/bootstrap/ProgressionModule.h"
 #include "game/settings/bootstrap/SettingsModule.h"
 #include "game/shop/bootstrap/ShopModule.h"
-#include "game/training/bootstrap/Placeholders.h"
+#include "game/training/bootstrap/VNTPlayerTrainingRegistrators.h"
 #include "game/training/bootstrap/TrainingModule.h"
 
 #include "startup/account/bootstrap/VNTAccountDependencyRegistrator.h"

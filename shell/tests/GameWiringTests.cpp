@@ -29,6 +29,8 @@
 #include "game/progression/bootstrap/Placeholders.h"
 #include "game/shop/GrantedEntitySteps.h"
 #include "game/training/bootstrap/Placeholders.h"
+#include "game/training/bootstrap/VNTPlayerTrainingRegistrators.h"
+#include "game/training/logic/PlayerTrainingActions.h"
 
 namespace VNT::Shell {
 namespace {
@@ -45,15 +47,16 @@ class RecordingSafeArea final : public Orvex::UI::IUISafeAreaProvider {
 };
 
 // Deletes a training session as the training module will: here, one stand-in request per id.
-class ServerTrainingSessionDelete final : public Orvex::Actions::ScriptableActionInputVoid<std::int64_t>,
+class ServerTrainingSessionDelete final : public Orvex::Actions::ScriptableActionInputOutput<std::int64_t, Training::PlayerTrainingSessionPtr>,
                                           public Training::IPlayerTrainingSessionDeleteAction {
  public:
   using Dependencies = Orvex::Core::Deps<Orvex::Core::IApiClient>;
   explicit ServerTrainingSessionDelete(std::shared_ptr<Orvex::Core::IApiClient> api) : _api(std::move(api)) {}
 
  protected:
-  Engine::Task<void> GenerateOutputAsync(std::int64_t id) override {
+  Engine::Task<Training::PlayerTrainingSessionPtr> GenerateOutputAsync(std::int64_t id) override {
     co_await _api->DeleteAsync("api/v1/trainings/" + std::to_string(id));
+    co_return nullptr;
   }
 
  private:

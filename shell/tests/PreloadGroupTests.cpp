@@ -73,6 +73,8 @@
 #include "game/shop/EntityPresentation.h"
 #include "game/shop/VNTShopRegistrators.h"
 #include "game/training/bootstrap/Placeholders.h"
+#include "game/training/bootstrap/VNTPlayerTrainingRegistrators.h"
+#include "game/training/logic/PlayerTrainingActions.h"
 
 namespace VNT::Shell {
 namespace {

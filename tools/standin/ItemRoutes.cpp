@@ -51,10 +51,14 @@ std::optional<ScriptedAnswer> StandInServer::Impl::InventoryAnswer(const Recorde
   if (account == accounts.end() || !account->second.inventory) return std::nullopt;
   // A season-mode consumable changes the account's seasons once applied (Seasons.cpp).
   const auto seasonConsumable = SeasonConsumableOfLocked(account->second, request);
+  // A timer-reduction unit must name one of the account's timers, whose end it lowers (Training.cpp).
+  auto timerReduction = TimerReductionOf(request, *account->second.inventory);
+  if (timerReduction && !HasTimerLocked(*user, timerReduction->first)) return internal::Code(400, "consumable-invalidsubject");
   auto answer = account->second.inventory->Answer(request.method, request.path, request.body);
   if (!answer) return std::nullopt;
   if (seasonConsumable && answer->status == 200 && applySeasonConsumable)
     applySeasonConsumable(*user, account->second, seasonConsumable->first, seasonConsumable->second);
+  if (timerReduction && answer->status == 200) ApplyTimerReductionLocked(*user, timerReduction->first, timerReduction->second);
   if (request.method != "GET") SaveStateLocked();
   ScriptedAnswer scripted;
   scripted.status = answer->status;

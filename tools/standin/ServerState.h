@@ -256,6 +256,25 @@ struct StandInServer::Impl {
   // friends of the ready player (accounts/friends.json) and the limits of the server settings.
   void AddFriendRoutes(const std::filesystem::path& root);
 
+  // ---- player training (Training.cpp) ----------------------------------------------------------
+
+  // Every account's training sessions and timers, the start and the claim, on the stand-in clock.
+  void AddTrainingRoutes(const std::filesystem::path& root);
+  // Requires the lock. (subject timer id, seconds) of a PUT that applies a timer-reduction unit
+  // (type 1) the inventory holds, or none.
+  std::optional<std::pair<std::int64_t, std::int64_t>> TimerReductionOf(const RecordedRequest& request,
+                                                                        const internal::Inventory& inventory);
+  // Requires the lock. Whether the account has a timer of that id.
+  bool HasTimerLocked(const std::string& username, std::int64_t timerId);
+  // Requires the lock. Lowers the account's timer's end by `seconds`.
+  void ApplyTimerReductionLocked(const std::string& username, std::int64_t timerId, std::int64_t seconds);
+  struct TrainingState;
+  struct TrainingFranchise;
+  // Requires the lock. The account's sessions and timers, made with the data set's start on first
+  // use; none without a franchise.
+  TrainingFranchise* TrainingsLocked(const std::string& username, Account& account);
+  std::shared_ptr<TrainingState> training;
+
   // ---- player cards (Players.cpp) ----------------------------------------------------------------
 
   // The owned, franchise and match cards, substitutions, locations, statistics and the sale of a card.

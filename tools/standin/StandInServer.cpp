@@ -131,6 +131,8 @@ void StandInServer::Impl::LoadDataSet() {
   AddFriendRoutes(root);
   // Challenge completion, which consumes player cards and marks missions.
   AddChallengeRoutes(root);
+  // Player training: sessions and timers.
+  AddTrainingRoutes(root);
 }
 
 std::optional<std::string> StandInServer::Impl::UserOf(const RecordedRequest& request) const {

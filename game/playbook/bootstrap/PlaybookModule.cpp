@@ -9,7 +9,7 @@
 #include "game/playbook/logic/TacticsActions.h"
 #include "game/playbook/logic/UserStrengthHandlers.h"
 #include "game/players/bootstrap/Placeholders.h"
-#include "game/training/bootstrap/Placeholders.h"
+#include "game/training/logic/PlayerTrainingActions.h"
 #include "startup/modules/PreloadContributions.h"
 
 namespace VNT::Playbook {
@@ -41,8 +41,9 @@ void PlaybookModule::RegisterActionHandlers(HandlerRegistrator* self) {
   Actions::AddHandlers<ILineupUpdatePositionAction, LineupUpdatePositionAction, LineupUpdatePositionInput, LineupPtr>(self)
       .AddHandler<UserStrengthUpdateStrengthActionHandler>()
       .AddHandler<UserStrengthUpdateFocusActionHandler>();
-  Actions::AddHandlers<Training::IPlayerTrainingSessionClaimAction, Training::PlayerTrainingSessionClaimAction>(self)
-      .AddHandler<UserStrengthUpdateFocusActionHandler>();
+  Actions::AddHandlers<Training::IPlayerTrainingSessionClaimAction, Training::PlayerTrainingSessionClaimAction,
+                       Training::PlayerTrainingSessionClaimInput, Training::PlayerTrainingSessionClaimOutput>(self)
+      .AddHandler<OutputIgnored<Training::PlayerTrainingSessionClaimOutput, UserStrengthUpdateFocusActionHandler>>();
 }
 
 }  // namespace VNT::Playbook

@@ -7,6 +7,7 @@
 #include "game/missions/bootstrap/Placeholders.h"
 #include "game/players/bootstrap/Placeholders.h"
 #include "game/training/bootstrap/Placeholders.h"
+#include "game/training/logic/PlayerTrainingActions.h"
 #include "game/training/presentation/TeamTrainingTilePresenter.h"
 #include "startup/modules/PreloadContributions.h"
 #include "startup/modules/Resolve.h"
@@ -20,6 +21,8 @@ namespace Content = Orvex::Content;
 using Startup::Resolve;
 
 namespace {
+
+Engine::Task<void> Dropped(Engine::Task<PlayerTrainingSessionPtr> deletion) { (void)co_await deletion; }
 
 Engine::Task<void> DeleteTrainingSessions(std::vector<Content::UserEntityReferencePtr> references) {
   for (const auto& reference : references) {
@@ -37,7 +40,7 @@ class SoldPlayerTrainingSessionDelete final : public Actions::IScriptableActionH
       : _deleteAction(std::move(deleteAction)) {}
   Engine::Task<void> HandleAsync(Players::QuickSellPlayerResult output) override {
     if (!output.userPlayer) return Engine::CompletedTask();
-    return _deleteAction->ProcessAsync(output.userPlayer->id);
+    return Dropped(_deleteAction->ProcessAsync(output.userPlayer->id));
   }
 
  private:
