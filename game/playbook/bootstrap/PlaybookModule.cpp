@@ -43,7 +43,7 @@ void PlaybookModule::RegisterActionHandlers(HandlerRegistrator* self) {
       .AddHandler<UserStrengthUpdateFocusActionHandler>();
   Actions::AddHandlers<Training::IPlayerTrainingSessionClaimAction, Training::PlayerTrainingSessionClaimAction,
                        Training::PlayerTrainingSessionClaimInput, Training::PlayerTrainingSessionClaimOutput>(self)
-      .AddHandler<OutputIgnored<Training::PlayerTrainingSessionClaimOutput, UserStrengthUpdateFocusActionHandler>>();
+      .AddHandler<UserStrengthUpdateFocusActionHandler>();
 }
 
 }  // namespace VNT::Playbook

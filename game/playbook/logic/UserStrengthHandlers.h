@@ -13,6 +13,7 @@
 #include "framework/core/container/ServiceInstance.h"
 #include "game/playbook/data/Tactics.h"
 #include "game/players/logic/UserPlayerActions.h"
+#include "game/training/data/PlayerTrainingRecords.h"
 #include "startup/account/presentation/AccountSessionVariables.h"
 
 namespace VNT::Playbook {
@@ -43,7 +44,8 @@ class UserStrengthUpdateStrengthActionHandler final : public Orvex::Actions::ISc
 
 class UserStrengthUpdateFocusActionHandler final : public Orvex::Actions::IScriptableActionHandler<void>,
                                                    public Orvex::Actions::IScriptableActionHandler<LineupPtr>,
-                                                   public Orvex::Actions::IScriptableActionHandler<Players::UserPlayerSubstituteOutput> {
+                                                   public Orvex::Actions::IScriptableActionHandler<Players::UserPlayerSubstituteOutput>,
+                                                   public Orvex::Actions::IScriptableActionHandler<Training::SharedPlayerTrainingResultList> {
  public:
   using Dependencies = Orvex::Core::Deps<Account::IUserStrength, Account::IFranchise, Players::IUserPlayerGetAllByFranchiseAction>;
   UserStrengthUpdateFocusActionHandler(std::shared_ptr<Account::IUserStrength> userStrength, std::shared_ptr<Account::IFranchise> franchise,
@@ -53,6 +55,8 @@ class UserStrengthUpdateFocusActionHandler final : public Orvex::Actions::IScrip
   Engine::Task<void> HandleAsync() override { return UpdateUserStrengthFocusAsync(); }
   Engine::Task<void> HandleAsync(LineupPtr) override { return UpdateUserStrengthFocusAsync(); }
   Engine::Task<void> HandleAsync(Players::UserPlayerSubstituteOutput) override { return UpdateUserStrengthFocusAsync(); }
+  // A claimed session raised the focus of its cards.
+  Engine::Task<void> HandleAsync(Training::SharedPlayerTrainingResultList) override { return UpdateUserStrengthFocusAsync(); }
   Engine::Task<void> UpdateUserStrengthFocusAsync();
 
  private:

@@ -26,7 +26,8 @@
 #include "game/players/bootstrap/VNTPlayersRegistrators.h"
 #include "game/players/data/PlayerDataSources.h"
 #include "game/players/logic/UserPlayerMessages.h"
-#include "game/training/bootstrap/Placeholders.h"
+#include "game/training/bootstrap/VNTPlayerTrainingRegistrators.h"
+#include "game/training/logic/PlayerTrainingActions.h"
 #include "startup/account/tests/AccountTestSupport.h"
 #include "startup/modules/GameRegistrations.h"
 
@@ -617,7 +618,8 @@ TEST_F(UserStrengthTest, TheFirstRunMakesTheValueASubstitutionRunsStrengthThenFo
   EXPECT_EQ(strength->current(), made) << "a later run reuses the value";
 
   raised.clear();
-  Run(Resolve<Training::IPlayerTrainingSessionClaimAction>()->ProcessAsync());
+  server.Script("PUT", "api/v1/franchises/77/playertrainings/claim", Body("[]"));
+  Run(Resolve<Training::IPlayerTrainingSessionClaimAction>()->ProcessAsync(Training::PlayerTrainingSessionClaimInput{77, {{71, 40}}}));
   EXPECT_EQ(raised, Strings{"90/20"}) << "a claimed session recomputes focus alone";
   strength->onUpdated().Remove(token);
 }
