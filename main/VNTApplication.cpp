@@ -42,6 +42,7 @@
 #include "game/missions/challenges/bootstrap/OrvexMissionsChallengesRegistrators.h"
 #include "game/missions/core/bootstrap/OrvexMissionsRegistrators.h"
 #include "game/missions/presentation/bootstrap/OrvexMissionsPresentationRegistrators.h"
+#include "game/modes/bootstrap/DuelRegistrators.h"
 #include "game/modes/bootstrap/ModesModule.h"
 #include "game/modes/bootstrap/Placeholders.h"
 #include "game/packs/bootstrap/PacksModule.h"
@@ -119,6 +120,8 @@ VNTApplication::VNTApplication() {
       .WithDependencyRegistrator<Leagues::VNTModesLeagueStandingsDependencyRegistrator>()      // 41
       .WithDependencyRegistrator<Leagues::VNTModesLeagueDependencyRegistrator>()               // 42
       .WithDependencyRegistrator<Leagues::VNTModesLeagueStandingsPresentationDependencyRegistrator>()  // 45
+      .WithDependencyRegistrator<Modes::VNTModesDuelDependencyRegistrator>()                   // 46
+      .WithDependencyRegistrator<Modes::VNTModesDuelPresentationDependencyRegistrator>()       // 47
       .WithDependencyRegistrator<Packs::VNTPacksDependencyRegistrator>()                       // 50
       .WithDependencyRegistrator<Shop::VNTConsumablesDependencyRegistrator>()                  // 53
       .WithDependencyRegistrator<Orvex::Services::OrvexMemoryDependencyRegistrator>()          // 56

@@ -37,6 +37,7 @@ namespace internal {
 struct FriendsState;  // Friends.cpp
 struct MarketState;   // Market.cpp
 struct SeasonsState;  // Seasons.cpp
+struct DuelsState;  // Duels.cpp
 
 inline ScriptedAnswer Empty(int status) {
   ScriptedAnswer answer;
@@ -347,6 +348,13 @@ struct StandInServer::Impl {
   // Requires the lock. What an applied season-mode consumable (type, mode) does to the account's seasons.
   std::function<void(const std::string&, Account&, std::int64_t, std::int64_t)> applySeasonConsumable;
   std::shared_ptr<internal::SeasonsState> seasons;
+
+  // ---- friend duels (Duels.cpp) --------------------------------------------------------------
+
+  // The data set's friend duels (server/duels.json) by side and by id, and the duel records; after
+  // the friends, whose franchises they name.
+  void AddDuelRoutes(const std::filesystem::path& root);
+  std::shared_ptr<internal::DuelsState> duels;
 
   // ---- challenges (Challenges.cpp) --------------------------------------------------------------
 

@@ -114,6 +114,8 @@ StandInServer::Impl::Impl(StandInOptions options)
                                                   : std::filesystem::path(options.dataDirectory));
   AddSeasonRoutes(options.dataDirectory.empty() ? std::filesystem::path(VNT_STANDIN_DATA_DIR)
                                                 : std::filesystem::path(options.dataDirectory));
+  AddDuelRoutes(options.dataDirectory.empty() ? std::filesystem::path(VNT_STANDIN_DATA_DIR)
+                                              : std::filesystem::path(options.dataDirectory));
   LoadState();
 }
 
