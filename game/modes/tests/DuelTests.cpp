@@ -174,13 +174,14 @@ TEST_F(DuelTest, RecordsAskOnlyForOpponentsWithoutOneAndNeverCreateTheirEntry) {
   EXPECT_EQ(Ids(Result(records->GetAllAsync(42, kFriendly, {8, 15}))), merged);
   EXPECT_EQ(Calls(), Strings{"POST " + kFilter + R"( {"OpponentFranchiseIds":[15],"DuelType":1})"});
   EXPECT_EQ(Ids(cache->Get<DuelMatchStatisticsList>(kRecordsKey)), merged);
-  EXPECT_TRUE(LivesAfter(Holds<DuelMatchStatisticsList>(kRecordsKey), 3500));
-  EXPECT_FALSE(LivesAfter(Holds<DuelMatchStatisticsList>(kRecordsKey), 3700)) << "the entry keeps its lifetime";
 
   // Every requested opponent covered: the entry whole, other opponents included, nothing sent.
   server.ClearRecord();
   EXPECT_EQ(Ids(Result(records->GetAllAsync(42, kFriendly, {15, 8}))), merged);
   EXPECT_TRUE(Calls().empty());
+
+  EXPECT_TRUE(LivesAfter(Holds<DuelMatchStatisticsList>(kRecordsKey), 3500));
+  EXPECT_FALSE(LivesAfter(Holds<DuelMatchStatisticsList>(kRecordsKey), 3700)) << "the entry keeps its lifetime";
 }
 
 TEST_F(DuelTest, ARefreshAnswersTheNewRecordOfItsOpponent) {
