@@ -12,7 +12,9 @@ namespace {
 Engine::Task<MatchWithParticipantsList> ReadAllDuels(std::shared_ptr<IDuelMatchDataSource> duels,
                                                      std::shared_ptr<Account::IFranchiseDataSource> franchises,
                                                      std::shared_ptr<Account::IUserDataSource> users, DuelMatchGetAllInput input) {
-  const auto [franchiseId, duelType, side] = input;
+  const std::int64_t franchiseId = std::get<0>(input);
+  const DuelMatch::Type duelType = std::get<1>(input);
+  const DuelMatch::Side side = std::get<2>(input);
   DuelMatchList list = co_await duels->GetAllForSideAsync(franchiseId, duelType, side, kDuelListLimit);
   auto answer = std::make_shared<std::vector<MatchWithParticipants>>();
   if (!list) co_return answer;
@@ -38,7 +40,9 @@ Engine::Task<MatchWithParticipantsList> ReadAllDuels(std::shared_ptr<IDuelMatchD
 
 Engine::Task<DuelMatchStatisticsList> ReadRecords(std::shared_ptr<IDuelMatchStatisticsDataSource> dataSource,
                                                   DuelMatchStatisticsGetAllInput input) {
-  auto [franchiseId, duelType, opponents] = std::move(input);
+  const std::int64_t franchiseId = std::get<0>(input);
+  const DuelMatch::Type duelType = std::get<1>(input);
+  std::vector<std::int64_t> opponents = std::move(std::get<2>(input));
   DuelMatchStatisticsList records = co_await dataSource->GetAllAsync(franchiseId, duelType, std::move(opponents));
   if (!records) co_return nullptr;
   co_return std::make_shared<std::vector<DuelMatchStatisticsPtr>>(*records);
@@ -46,7 +50,9 @@ Engine::Task<DuelMatchStatisticsList> ReadRecords(std::shared_ptr<IDuelMatchStat
 
 Engine::Task<DuelMatchStatisticsPtr> Refresh(std::shared_ptr<Orvex::Core::ICache> cache,
                                              std::shared_ptr<IDuelMatchStatisticGetAllAction> getAll, DuelMatchStatisticsRefreshInput input) {
-  const auto [franchiseId, duelType, opponent] = input;
+  const std::int64_t franchiseId = std::get<0>(input);
+  const DuelMatch::Type duelType = std::get<1>(input);
+  const std::int64_t opponent = std::get<2>(input);
   const std::string key = DuelMatchStatisticsCachedDataSource::GetCacheKey(duelType);
   if (DuelMatchStatisticsList listed = cache->Get<DuelMatchStatisticsList>(key)) {
     auto kept = std::make_shared<std::vector<DuelMatchStatisticsPtr>>();
@@ -70,8 +76,7 @@ Engine::Task<MatchWithParticipantsList> DuelMatchGetAllAction::GenerateOutputAsy
 }
 
 Engine::Task<DuelMatchPtr> DuelMatchGetByIdAction::GenerateOutputAsync(DuelMatchGetByIdInput input) {
-  const auto [franchiseId, duelType, side, duelId] = input;
-  return _dataSource->GetByIdAsync(franchiseId, duelType, side, duelId);
+  return _dataSource->GetByIdAsync(std::get<0>(input), std::get<1>(input), std::get<2>(input), std::get<3>(input));
 }
 
 Engine::Task<DuelMatchStatisticsList> DuelMatchStatisticsGetAllAction::GenerateOutputAsync(DuelMatchStatisticsGetAllInput input) {
