@@ -7,7 +7,10 @@
 #include "game/players/logic/PlayerReadActions.h"
 #include "game/players/logic/UserPlayerMoveActions.h"
 #include "game/players/logic/UserPlayerOwnershipActions.h"
+#include "framework/content/presentation/entities/EntityViewModelMappers.h"
+#include "game/players/presentation/PlayerViewModel.h"
 #include "game/players/presentation/UserPlayerViewModelMapper.h"
+#include "startup/account/presentation/AccountSessionVariables.h"
 
 namespace VNT::Players {
 
@@ -51,7 +54,10 @@ void VNTPlayersScriptableActionHandlerRegistrator::RegisterHandlers(Orvex::Core:
       });
   Actions::AddHandlers<IUserPlayerSetLocationAction, UserPlayerSetLocationAction, UserPlayerSetLocationInput, UserPlayerSetLocationOutput>(this)
       .AddPublishMessageHandler<UserPlayerLocationChangedMessage>(
-          [](UserPlayerLocationChangedMessage& m, const UserPlayerSetLocationOutput& out) { m.players = *out; });
+          // Without a server answer the message still goes out, with no cards.
+          [](UserPlayerLocationChangedMessage& m, const UserPlayerSetLocationOutput& out) {
+            if (out) m.players = *out;
+          });
   Actions::AddHandlers<IAssignPlayerAction, AssignPlayerAction, AssignPlayerInput, UserPlayerPtr>(this)
       .AddPublishMessageHandler<UserPlayerCreatedMessage>([](UserPlayerCreatedMessage& m, const UserPlayerPtr& card) { m.userPlayer = card; });
   Actions::AddHandlers<IQuickSellPlayerAction, QuickSellPlayerAction, QuickSellPlayerInput, QuickSellPlayerResult>(this)

@@ -87,16 +87,24 @@ class ScriptedOwned final : public Players::IUserPlayerGetAllWithContentAction {
 class WatchedMapper final : public Players::IUserPlayerViewModelMapper {
  public:
   std::vector<Players::UserPlayerViewModelPtr> MapMany(const Players::PlayerList& players,
-                                                      const Players::UserPlayersByPosition& allPlayers) override {
+                                                      const Players::UserPlayersByPosition* allPlayers) override {
     mapped = players;
-    grouping = allPlayers;
+    if (allPlayers) grouping = *allPlayers;
     return mapper.MapMany(players, allPlayers);
   }
   std::vector<Players::UserPlayerViewModelPtr> MapMany(const Players::UserPlayerList& players,
-                                                      std::shared_ptr<const Players::PlayerList> allPlayers) override {
-    return mapper.MapMany(players, std::move(allPlayers));
+                                                      const Players::UserPlayersByPosition* allPlayers) override {
+    return mapper.MapMany(players, allPlayers);
   }
-  Players::UserPlayerViewModelMapper mapper;
+  Players::UserPlayerViewModelPtr MapSingle(const Players::UserPlayerPtr& player,
+                                            const Players::UserPlayersByPosition* allPlayers) override {
+    return mapper.MapSingle(player, allPlayers);
+  }
+  Players::UserPlayerViewModelPtr MapSingle(const Players::PlayerPtr& player,
+                                            const Players::UserPlayersByPosition* allPlayers) override {
+    return mapper.MapSingle(player, allPlayers);
+  }
+  Players::UserPlayerViewModelMapper mapper{nullptr, nullptr, nullptr};
   Players::PlayerList mapped;
   Players::UserPlayersByPosition grouping;
 };
