@@ -54,7 +54,7 @@ void VNTPlayersScriptableActionHandlerRegistrator::RegisterHandlers(Orvex::Core:
       });
   Actions::AddHandlers<IUserPlayerSetLocationAction, UserPlayerSetLocationAction, UserPlayerSetLocationInput, UserPlayerSetLocationOutput>(this)
       .AddPublishMessageHandler<UserPlayerLocationChangedMessage>(
-          // Without a server answer the message still goes out, with no cards.
+          // The publish step skips a missing answer; the guard keeps the message safe if it ever does not.
           [](UserPlayerLocationChangedMessage& m, const UserPlayerSetLocationOutput& out) {
             if (out) m.players = *out;
           });

@@ -23,7 +23,10 @@
 //   otherwise   the substitute is the weakest roster edition of the same person (owned twice), else
 //               the weakest roster card of another person; isUpgrade = stronger than it
 // A substitute is mapped without flags of its own. A card without content gets no flags.
+#include <cstdint>
 #include <memory>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "game/players/data/Player.h"
@@ -70,7 +73,23 @@ class UserPlayerViewModelMapper final : public IUserPlayerViewModelMapper {
   std::vector<UserPlayerViewModelPtr> MapMany(const PlayerList& players, const UserPlayersByPosition* allPlayers) override;
 
  private:
-  void ApplyStateRules(UserPlayerViewModel& model, const UserPlayersByPosition& allPlayers);
+  // What the flags look up of one collection, built per position on first use (one per call).
+  class FlagIndex {
+   public:
+    struct Position {
+      std::vector<const UserPlayerWithContent*> roster;  // the position's roster pairs, collection order
+      std::unordered_set<std::int64_t> rosterPersons;
+      std::unordered_map<std::int64_t, std::vector<const UserPlayerWithContent*>> byPerson;  // list order
+      std::unordered_map<std::int64_t, std::vector<std::int64_t>> ownersByCard;  // card id: owned ids
+    };
+    const Position& For(Player::Position position, const UserPlayerWithContentList& list, const UserPlayersByPosition& allPlayers);
+
+   private:
+    std::unordered_map<std::int32_t, Position> _positions;
+  };
+
+  UserPlayerViewModelPtr Map(const UserPlayerPtr& player, const UserPlayersByPosition* allPlayers, FlagIndex& index);
+  void ApplyStateRules(UserPlayerViewModel& model, const UserPlayersByPosition& allPlayers, FlagIndex& index);
 
   std::shared_ptr<Account::IFranchise> _franchise;
   std::shared_ptr<IPlayerViewModelCollection> _players;

@@ -31,7 +31,9 @@
 #include "framework/presentation/navigation/UINavigationController.h"
 #include "framework/ui/components/UIRawImageView.h"
 #include "framework/ui/styling/SpriteStyleDefinition.h"
+#include "framework/content/presentation/entities/EntityViewModelMappers.h"
 #include "game/players/bootstrap/Placeholders.h"
+#include "startup/account/presentation/AccountSessionVariables.h"
 #include "tools/standin/StandInServer.h"
 
 namespace VNT::LiveOps {
@@ -399,7 +401,7 @@ TEST_F(LiveOpsPopupTest, ThePlayersLoadAtTheEndOfTheFrameOwnedPlayersFirstAndMap
   EXPECT_EQ(*Shown(*screen->view), (Ids{6, 8}));
   for (const auto& model : *RowOf(*screen->view).GetValuesInSection(0)) {
     EXPECT_FALSE(model->isOwn) << "cards the player does not own";
-    EXPECT_EQ(model->location, Players::UserPlayer::Location::Unknown);
+    EXPECT_EQ(model->location, Players::UserPlayer::Location::Unassigned) << "shown as fresh cards";
   }
 }
 
@@ -433,6 +435,11 @@ TEST_F(LiveOpsPopupTest, ThePlayersModulesRegistrationsServeThePopup) {
   container.RegisterSingleton<Orvex::Core::IApiClient>(client);
   container.RegisterSingleton<Orvex::Core::ICache>(std::make_shared<Orvex::Core::InMemoryCache>());
   Players::VNTPlayersDependencyRegistrator().Register(container);
+  // What the owned-card mapper reads, registered by the account and presentation registrators.
+  container.RegisterSingleton<Account::IFranchise>(std::make_shared<Account::FranchiseSessionVariable>());
+  container.RegisterSingleton<Orvex::Content::IBehaviourViewModelCollection>(
+      std::make_shared<Orvex::Content::BehaviourViewModelCollection>());
+  container.RegisterSingleton<Players::IPlayerViewModelCollection>(std::make_shared<Players::PlayerViewModelCollection>());
   auto screen = MakePlayers();
   EXPECT_NE(screen->view->_playerGetAllAction, nullptr);
   EXPECT_NE(screen->view->_userPlayerGetAllAction, nullptr);
