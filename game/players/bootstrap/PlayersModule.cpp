@@ -53,9 +53,6 @@ void PlayersModule::RegisterPresentation(Container& container) {
   container.Register<IPlayerListPresenter, PlayerListPresenter>(DependencyScope::PerResolve);
   container.Register<IPlayerSubstituteSelectPresenter, PlayerSubstituteSelectPresenter>(DependencyScope::PerResolve);
   container.Register<IPlayerSubstituteComparePresenter, PlayerSubstituteComparePresenter>(DependencyScope::PerResolve);
-  container.Register<IPlayerViewModelMapper, PlayerViewModelMapper>(DependencyScope::Singleton);
-  container.Register<IPlayerViewModelCollection, PlayerViewModelCollection>(DependencyScope::Singleton);
-  container.Register<IUserLineup, UserLineup>(DependencyScope::Singleton);
   // The deep links that open the reveal name its view type.
   RegisterRosterRevealViewTypes();
 }

@@ -102,6 +102,8 @@ class PlayerViewModelTest : public ::testing::Test {
     c.RegisterSingleton<IUserPlayerSubstituteAction>(substitute);
     c.RegisterSingleton<Orvex::Actions::IScriptableEventListenerRegistry>(std::make_shared<Orvex::Actions::ScriptableEventListenerRegistry>());
     c.Register<IUserPlayerViewModelMapper, UserPlayerViewModelMapper>(Orvex::Core::DependencyScope::Singleton);
+    c.Register<IPlayerViewModelCollection, PlayerViewModelCollection>(Orvex::Core::DependencyScope::Singleton);
+    c.Register<IUserLineup, UserLineup>(Orvex::Core::DependencyScope::Singleton);
     PlayersModule().RegisterPresentation(c);
     auto current = std::make_shared<Account::FranchiseViewModel>();
     current->id = kFranchise;

@@ -439,7 +439,6 @@ TEST_F(LiveOpsPopupTest, ThePlayersModulesRegistrationsServeThePopup) {
   container.RegisterSingleton<Account::IFranchise>(std::make_shared<Account::FranchiseSessionVariable>());
   container.RegisterSingleton<Orvex::Content::IBehaviourViewModelCollection>(
       std::make_shared<Orvex::Content::BehaviourViewModelCollection>());
-  container.RegisterSingleton<Players::IPlayerViewModelCollection>(std::make_shared<Players::PlayerViewModelCollection>());
   auto screen = MakePlayers();
   EXPECT_NE(screen->view->_playerGetAllAction, nullptr);
   EXPECT_NE(screen->view->_userPlayerGetAllAction, nullptr);
