@@ -270,7 +270,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   container.RegisterSingleton<VNT::Players::IPlayerGetAllAction>(std::make_shared<NoPlayerCards>());
   container.RegisterSingleton<VNT::Players::IUserPlayerGetAllWithContentAction>(
       std::make_shared<NoOwnedPlayerCards>());
-  container.RegisterSingleton<VNT::Players::IUserPlayerViewModelMapper>(std::make_shared<VNT::Players::UserPlayerViewModelMapper>());
+  container.RegisterSingleton<VNT::Players::IUserPlayerViewModelMapper>(std::make_shared<VNT::Players::UserPlayerViewModelMapper>(nullptr, nullptr, nullptr));
   // A root screen: the stack keeps its last one, the popups open over it.
   auto root = Engine::GameObject::Create("Root");
   Engine::RectTransform::GetOrAdd(*root);

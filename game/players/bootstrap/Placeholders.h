@@ -1,7 +1,6 @@
 #pragma once
-// What the start-up wires of the players module that is not built yet: the content group's player
-// view-model and line-up handlers (they do nothing), the owned-player list screen's controller, the
-// statistics view-model mapper and the new-player tracker (tracks none). The built parts come in
+// What the start-up wires of the players module that is not built yet: the owned-player list
+// screen's controller, the statistics view-model mapper and the new-player tracker (tracks none). The built parts come in
 // through the headers below, so whoever wires the module includes this one header.
 #include "engine/core/Component.h"
 #include "framework/actions/ScriptableAction.h"
@@ -12,18 +11,10 @@
 #include "game/players/logic/PlayerStatisticsGetAction.h"
 #include "game/players/logic/UserPlayerMoveActions.h"
 #include "game/players/logic/UserPlayerOwnershipActions.h"
+#include "game/players/presentation/PlayerListPresenters.h"
+#include "game/players/presentation/PlayerViewModelMapHandlers.h"
 
 namespace VNT::Players {
-
-class PlayerViewModelCollectionMapAction final : public Orvex::Actions::IScriptableActionHandler<void> {
- public:
-  Engine::Task<void> HandleAsync() override { return Engine::CompletedTask(); }
-};
-
-class UserLineupMapHandler final : public Orvex::Actions::IScriptableActionHandler<void> {
- public:
-  Engine::Task<void> HandleAsync() override { return Engine::CompletedTask(); }
-};
 
 // The owned-player list screen's controller.
 class PlayerListViewController : public Orvex::Presentation::UIViewController {};

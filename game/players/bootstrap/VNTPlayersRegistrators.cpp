@@ -7,7 +7,12 @@
 #include "game/players/logic/PlayerReadActions.h"
 #include "game/players/logic/UserPlayerMoveActions.h"
 #include "game/players/logic/UserPlayerOwnershipActions.h"
+#include "framework/content/presentation/entities/EntityViewModelMappers.h"
+#include "game/players/presentation/PlayerViewModel.h"
+#include "game/players/presentation/PlayerViewModelMapper.h"
+#include "game/players/presentation/UserLineup.h"
 #include "game/players/presentation/UserPlayerViewModelMapper.h"
+#include "startup/account/presentation/AccountSessionVariables.h"
 
 namespace VNT::Players {
 
@@ -40,6 +45,10 @@ void VNTPlayersDependencyRegistrator::Register(Orvex::Core::DependencyContainer&
   container.Register<IPlayerAssignFromUserEntityReferenceAction, PlayerAssignFromUserEntityReferenceAction>(DependencyScope::Singleton);
   container.Register<IUserPlayerRemoveHandler, UserPlayerRemoveHandler>(DependencyScope::Singleton);
   container.Register<IUserPlayerViewModelMapper, UserPlayerViewModelMapper>(DependencyScope::Singleton);
+  // The long-lived stores the mapper and the content group's handlers read (built before any group).
+  container.Register<IPlayerViewModelMapper, PlayerViewModelMapper>(DependencyScope::Singleton);
+  container.Register<IPlayerViewModelCollection, PlayerViewModelCollection>(DependencyScope::Singleton);
+  container.Register<IUserLineup, UserLineup>(DependencyScope::Singleton);
 }
 
 void VNTPlayersScriptableActionHandlerRegistrator::RegisterHandlers(Orvex::Core::DependencyContainer&) {
@@ -51,7 +60,10 @@ void VNTPlayersScriptableActionHandlerRegistrator::RegisterHandlers(Orvex::Core:
       });
   Actions::AddHandlers<IUserPlayerSetLocationAction, UserPlayerSetLocationAction, UserPlayerSetLocationInput, UserPlayerSetLocationOutput>(this)
       .AddPublishMessageHandler<UserPlayerLocationChangedMessage>(
-          [](UserPlayerLocationChangedMessage& m, const UserPlayerSetLocationOutput& out) { m.players = *out; });
+          // The publish step skips a missing answer; the guard keeps the message safe if it ever does not.
+          [](UserPlayerLocationChangedMessage& m, const UserPlayerSetLocationOutput& out) {
+            if (out) m.players = *out;
+          });
   Actions::AddHandlers<IAssignPlayerAction, AssignPlayerAction, AssignPlayerInput, UserPlayerPtr>(this)
       .AddPublishMessageHandler<UserPlayerCreatedMessage>([](UserPlayerCreatedMessage& m, const UserPlayerPtr& card) { m.userPlayer = card; });
   Actions::AddHandlers<IQuickSellPlayerAction, QuickSellPlayerAction, QuickSellPlayerInput, QuickSellPlayerResult>(this)

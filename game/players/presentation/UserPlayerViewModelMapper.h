@@ -1,40 +1,99 @@
 #pragma once
-// Maps players to UserPlayerViewModels. Least form:
-//   MapMany(cards, ownedByPosition)   content cards as cards the player does not own (location
-//                                     Unknown, not own) carrying the card's id as `baseId`, in the
-//                                     cards' order; a missing card is left out. The ownership and
-//                                     upgrade flags worked out against the owned players of the
-//                                     card's position come with the players module, which also
-//                                     gives the cards their ratings.
-//   MapMany(owned, allPlayers)        one view model per owned player, in order; `allPlayers` is
-//                                     the content's player list to look the cards up in, or none.
-#include <map>
+// Owned cards (and content cards shown as fresh owned cards) to UserPlayerViewModels.
+//
+//   MapSingle(owned, allPlayers)   the owned card's fields, its content card from the content
+//                                  collection (none when the collection lacks it), its injury (0 and
+//                                  0 without), its behaviour from the behaviour collection, `isOwn`
+//                                  (the current franchise owns it), then the flags below
+//   MapMany(owned, allPlayers)     each, in order (null entries left out)
+//   MapSingle(card, allPlayers)    the card as a new owned card (Player::ToPlayer: id = card id,
+//                                  franchise 0, Unassigned) mapped as above; `isOwn` false
+//   MapMany(cards, allPlayers)     each, in order (null entries left out)
+//
+// `allPlayers` is the user's whole collection grouped by position, each list lowest overall rating
+// first (PlayerCollection::ToPositionDictionary); none (or no list for the card's position) gives
+// no flags and no substitute. The flags compare unreduced overall ratings:
+//   isOwned     another owned card has the same content card
+//   same person another edition of the card's person (unless both are off the roster with the other
+//               in the collection) decides at once: canUpgrade = it waits in the collection and is
+//               stronger, isUpgrade = it is on the roster and weaker, and it is the substitute
+//   a roster card also walks the collection cards of its position whose person is not on the
+//               roster: canUpgrade when one is stronger; the substitute moves along them until one
+//               is weaker (isUpgrade)
+//   otherwise   the substitute is the weakest roster edition of the same person (owned twice), else
+//               the weakest roster card of another person; isUpgrade = stronger than it
+// A substitute is mapped without flags of its own. A card without content gets no flags.
+#include <cstdint>
 #include <memory>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "game/players/data/Player.h"
+#include "framework/core/container/ServiceInstance.h"
+#include "game/players/data/PlayerCollection.h"
 #include "game/players/data/UserPlayer.h"
 #include "game/players/logic/PlayerGetAllActions.h"
 #include "game/players/presentation/UserPlayerViewModel.h"
 
+namespace Orvex::Content {
+class IBehaviourViewModelCollection;
+}
+namespace VNT::Account {
+class IFranchise;
+}
+
 namespace VNT::Players {
 
-// The franchise's owned players (each with its card) grouped by their card's position.
-using UserPlayersByPosition = std::map<Player::Position, UserPlayerWithContentList>;
+class IPlayerViewModelCollection;
+
+// The user's owned players (each with its card) grouped by their card's position.
+using UserPlayersByPosition = UserPlayerPositionDictionary;
 
 class IUserPlayerViewModelMapper {
  public:
   virtual ~IUserPlayerViewModelMapper() = default;
-  virtual std::vector<UserPlayerViewModelPtr> MapMany(const PlayerList& players, const UserPlayersByPosition& allPlayers) = 0;
+  virtual UserPlayerViewModelPtr MapSingle(const UserPlayerPtr& player, const UserPlayersByPosition* allPlayers) = 0;
   virtual std::vector<UserPlayerViewModelPtr> MapMany(const UserPlayerList& players,
-                                                      std::shared_ptr<const PlayerList> allPlayers) = 0;
+                                                      const UserPlayersByPosition* allPlayers) = 0;
+  virtual UserPlayerViewModelPtr MapSingle(const PlayerPtr& player, const UserPlayersByPosition* allPlayers) = 0;
+  virtual std::vector<UserPlayerViewModelPtr> MapMany(const PlayerList& players, const UserPlayersByPosition* allPlayers) = 0;
 };
 
 class UserPlayerViewModelMapper final : public IUserPlayerViewModelMapper {
  public:
-  std::vector<UserPlayerViewModelPtr> MapMany(const PlayerList& players, const UserPlayersByPosition& allPlayers) override;
-  std::vector<UserPlayerViewModelPtr> MapMany(const UserPlayerList& players,
-                                              std::shared_ptr<const PlayerList> allPlayers) override;
+  using Dependencies = Orvex::Core::Deps<Account::IFranchise, IPlayerViewModelCollection,
+                                         Orvex::Content::IBehaviourViewModelCollection>;
+  UserPlayerViewModelMapper(std::shared_ptr<Account::IFranchise> franchise, std::shared_ptr<IPlayerViewModelCollection> players,
+                            std::shared_ptr<Orvex::Content::IBehaviourViewModelCollection> behaviours);
+
+  UserPlayerViewModelPtr MapSingle(const UserPlayerPtr& player, const UserPlayersByPosition* allPlayers) override;
+  std::vector<UserPlayerViewModelPtr> MapMany(const UserPlayerList& players, const UserPlayersByPosition* allPlayers) override;
+  UserPlayerViewModelPtr MapSingle(const PlayerPtr& player, const UserPlayersByPosition* allPlayers) override;
+  std::vector<UserPlayerViewModelPtr> MapMany(const PlayerList& players, const UserPlayersByPosition* allPlayers) override;
+
+ private:
+  // What the flags look up of one collection, built per position on first use (one per call).
+  class FlagIndex {
+   public:
+    struct Position {
+      std::vector<const UserPlayerWithContent*> roster;  // the position's roster pairs, collection order
+      std::unordered_set<std::int64_t> rosterPersons;
+      std::unordered_map<std::int64_t, std::vector<const UserPlayerWithContent*>> byPerson;  // list order
+      std::unordered_map<std::int64_t, std::vector<std::int64_t>> ownersByCard;  // card id: owned ids
+    };
+    const Position& For(Player::Position position, const UserPlayerWithContentList& list, const UserPlayersByPosition& allPlayers);
+
+   private:
+    std::unordered_map<std::int32_t, Position> _positions;
+  };
+
+  UserPlayerViewModelPtr Map(const UserPlayerPtr& player, const UserPlayersByPosition* allPlayers, FlagIndex& index);
+  void ApplyStateRules(UserPlayerViewModel& model, const UserPlayersByPosition& allPlayers, FlagIndex& index);
+
+  std::shared_ptr<Account::IFranchise> _franchise;
+  std::shared_ptr<IPlayerViewModelCollection> _players;
+  std::shared_ptr<Orvex::Content::IBehaviourViewModelCollection> _behaviours;
 };
 
 }  // namespace VNT::Players

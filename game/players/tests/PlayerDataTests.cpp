@@ -26,6 +26,10 @@
 #include "game/players/logic/UserPlayerMoveActions.h"
 #include "game/players/logic/UserPlayerOwnershipActions.h"
 #include "startup/account/tests/AccountTestSupport.h"
+#include "framework/content/presentation/entities/EntityViewModelMappers.h"
+#include "framework/actions/ScriptableActionBuilders.h"
+#include "game/players/presentation/PlayerViewModelMapHandlers.h"
+#include "startup/account/presentation/AccountSessionVariables.h"
 
 namespace VNT::Players {
 namespace {
@@ -432,6 +436,35 @@ TEST_F(ReadyPlayerTest, TheReadyPlayerOwnsAFullRosterOfEveryPositionAndCardsElse
   EXPECT_EQ(Run(Resolve<IUserPlayerGetAllByFranchiseAction>()->ProcessAsync(franchiseId)).size(), 53u);
   EXPECT_TRUE(Run(Resolve<IPlayerStatisticsGetAction>()->ProcessAsync({8001, std::get<0>(pairs[0])->id})));
   EXPECT_FALSE(Run(Resolve<IPlayerStatisticsGetAction>()->ProcessAsync({8001, std::get<0>(pairs[1])->id})));
+}
+
+TEST_F(ReadyPlayerTest, TheLoadFillsTheCardCollectionAndTheUserLineupFromTheStandIn) {
+  auto& container = Orvex::Core::DependencyContainer::Instance();
+  auto franchise = Resolve<Account::IFranchise>();
+  container.RegisterSingleton<Orvex::Content::IBehaviourViewModelCollection>(
+      std::make_shared<Orvex::Content::BehaviourViewModelCollection>());
+  PlayersModule().RegisterPresentation(container);
+  const auto pairs = Run(Resolve<IUserPlayerGetAllWithContentAction>()->ProcessAsync());
+  auto current = std::make_shared<Account::FranchiseViewModel>();
+  current->id = std::get<0>(pairs[0])->franchiseId;
+  franchise->SetCurrent(current);
+
+  // In the content group's order: the cards first, the line-up mapped against them.
+  Await(Orvex::Actions::Constructor::Invoke<PlayerViewModelCollectionMapAction>(container)->HandleAsync()).Result();
+  Await(Resolve<UserLineupMapHandler>()->HandleAsync()).Result();
+  const auto content = Run(Resolve<IPlayerGetAllAction>()->ProcessAsync());
+  EXPECT_EQ(Resolve<IPlayerViewModelCollection>()->ViewModels().size(), content.size());
+  const auto lineup = std::dynamic_pointer_cast<UserLineup>(Resolve<IUserLineup>());
+  ASSERT_TRUE(lineup);
+  ASSERT_EQ(lineup->players().size(), 53u);
+  bool owned = false;
+  for (const auto& player : lineup->players()) {
+    ASSERT_TRUE(player->content) << player->id;
+    EXPECT_TRUE(player->isOwn);
+    EXPECT_EQ(player->location, L::Roster);
+    owned |= player->isOwned;
+  }
+  EXPECT_TRUE(owned) << "one roster card has a copy in the collection";
 }
 
 TEST_F(ReadyPlayerTest, TheStandInSwapsMovesAndSellsTheAccountsCards) {

@@ -134,7 +134,7 @@ class CountingPlayerMapper final : public Players::IUserPlayerViewModelMapper {
  public:
   int withContentList = 0;
   std::vector<Players::UserPlayerViewModelPtr> MapMany(const Players::UserPlayerList& players,
-                                                       std::shared_ptr<const Players::PlayerList> allPlayers) override {
+                                                       const Players::UserPlayersByPosition* allPlayers) override {
     if (allPlayers) ++withContentList;
     std::vector<Players::UserPlayerViewModelPtr> models;
     for (std::size_t i = 0; i < players.size(); ++i)
@@ -142,8 +142,14 @@ class CountingPlayerMapper final : public Players::IUserPlayerViewModelMapper {
     return models;
   }
   std::vector<Players::UserPlayerViewModelPtr> MapMany(const Players::PlayerList&,
-                                                       const Players::UserPlayersByPosition&) override {
+                                                       const Players::UserPlayersByPosition*) override {
     return {};
+  }
+  Players::UserPlayerViewModelPtr MapSingle(const Players::UserPlayerPtr&, const Players::UserPlayersByPosition*) override {
+    return nullptr;
+  }
+  Players::UserPlayerViewModelPtr MapSingle(const Players::PlayerPtr&, const Players::UserPlayersByPosition*) override {
+    return nullptr;
   }
 };
 

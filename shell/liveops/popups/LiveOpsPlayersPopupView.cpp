@@ -90,12 +90,8 @@ Engine::Task<void> LiveOpsPlayersPopupView::LoadPlayersAsync(Engine::WeakGuard<L
     const Players::UserPlayerWithContentList owned = co_await userPlayerGetAllAction->ProcessAsync();
     const Players::PlayerList cards = co_await playerGetAllAction->ProcessAsync();
     const Players::PlayerList kept = SelectEventPlayers(ids, cards);
-    Players::UserPlayersByPosition byPosition;
-    for (const auto& entry : owned) {
-      const auto& card = std::get<Players::PlayerPtr>(entry);
-      if (card) byPosition[card->position].push_back(entry);
-    }
-    models = mapper->MapMany(kept, byPosition);
+    const Players::UserPlayersByPosition byPosition = Players::PlayerCollection::ToPositionDictionary(owned);
+    models = mapper->MapMany(kept, &byPosition);
     OrderByEventPlace(ids, models);
   } catch (...) {
     failure = std::current_exception();

@@ -115,7 +115,7 @@ class CleverTapBridgeTest : public LiveOpsFixture {
     container.RegisterSingleton<Players::IPlayerGetAllAction>(std::make_shared<NoPlayerCards>());
     container.RegisterSingleton<Players::IUserPlayerGetAllWithContentAction>(
         std::make_shared<NoOwnedPlayerCards>());
-    container.RegisterSingleton<Players::IUserPlayerViewModelMapper>(std::make_shared<Players::UserPlayerViewModelMapper>());
+    container.RegisterSingleton<Players::IUserPlayerViewModelMapper>(std::make_shared<Players::UserPlayerViewModelMapper>(nullptr, nullptr, nullptr));
     Orvex::Core::MessageBus::Default()->Subscribe(changes);
 
     collection = std::make_shared<RemoteConfigCollection>();

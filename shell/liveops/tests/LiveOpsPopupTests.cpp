@@ -31,7 +31,9 @@
 #include "framework/presentation/navigation/UINavigationController.h"
 #include "framework/ui/components/UIRawImageView.h"
 #include "framework/ui/styling/SpriteStyleDefinition.h"
+#include "framework/content/presentation/entities/EntityViewModelMappers.h"
 #include "game/players/bootstrap/Placeholders.h"
+#include "startup/account/presentation/AccountSessionVariables.h"
 #include "tools/standin/StandInServer.h"
 
 namespace VNT::LiveOps {
@@ -87,16 +89,24 @@ class ScriptedOwned final : public Players::IUserPlayerGetAllWithContentAction {
 class WatchedMapper final : public Players::IUserPlayerViewModelMapper {
  public:
   std::vector<Players::UserPlayerViewModelPtr> MapMany(const Players::PlayerList& players,
-                                                      const Players::UserPlayersByPosition& allPlayers) override {
+                                                      const Players::UserPlayersByPosition* allPlayers) override {
     mapped = players;
-    grouping = allPlayers;
+    if (allPlayers) grouping = *allPlayers;
     return mapper.MapMany(players, allPlayers);
   }
   std::vector<Players::UserPlayerViewModelPtr> MapMany(const Players::UserPlayerList& players,
-                                                      std::shared_ptr<const Players::PlayerList> allPlayers) override {
-    return mapper.MapMany(players, std::move(allPlayers));
+                                                      const Players::UserPlayersByPosition* allPlayers) override {
+    return mapper.MapMany(players, allPlayers);
   }
-  Players::UserPlayerViewModelMapper mapper;
+  Players::UserPlayerViewModelPtr MapSingle(const Players::UserPlayerPtr& player,
+                                            const Players::UserPlayersByPosition* allPlayers) override {
+    return mapper.MapSingle(player, allPlayers);
+  }
+  Players::UserPlayerViewModelPtr MapSingle(const Players::PlayerPtr& player,
+                                            const Players::UserPlayersByPosition* allPlayers) override {
+    return mapper.MapSingle(player, allPlayers);
+  }
+  Players::UserPlayerViewModelMapper mapper{nullptr, nullptr, nullptr};
   Players::PlayerList mapped;
   Players::UserPlayersByPosition grouping;
 };
@@ -391,7 +401,7 @@ TEST_F(LiveOpsPopupTest, ThePlayersLoadAtTheEndOfTheFrameOwnedPlayersFirstAndMap
   EXPECT_EQ(*Shown(*screen->view), (Ids{6, 8}));
   for (const auto& model : *RowOf(*screen->view).GetValuesInSection(0)) {
     EXPECT_FALSE(model->isOwn) << "cards the player does not own";
-    EXPECT_EQ(model->location, Players::UserPlayer::Location::Unknown);
+    EXPECT_EQ(model->location, Players::UserPlayer::Location::Unassigned) << "shown as fresh cards";
   }
 }
 
@@ -425,6 +435,10 @@ TEST_F(LiveOpsPopupTest, ThePlayersModulesRegistrationsServeThePopup) {
   container.RegisterSingleton<Orvex::Core::IApiClient>(client);
   container.RegisterSingleton<Orvex::Core::ICache>(std::make_shared<Orvex::Core::InMemoryCache>());
   Players::VNTPlayersDependencyRegistrator().Register(container);
+  // What the owned-card mapper reads, registered by the account and presentation registrators.
+  container.RegisterSingleton<Account::IFranchise>(std::make_shared<Account::FranchiseSessionVariable>());
+  container.RegisterSingleton<Orvex::Content::IBehaviourViewModelCollection>(
+      std::make_shared<Orvex::Content::BehaviourViewModelCollection>());
   auto screen = MakePlayers();
   EXPECT_NE(screen->view->_playerGetAllAction, nullptr);
   EXPECT_NE(screen->view->_userPlayerGetAllAction, nullptr);
