@@ -102,10 +102,11 @@ Engine::Task<MatchPtr> ApplyConsumableForMatch(FixturePlayCollaborators with, st
   RefreshedRecent refreshed = co_await RefreshRecent(with, franchiseId, matchMode);
   SeasonGetInput seasonInput(franchiseId, matchMode);
   SeasonWithSettings current = co_await with.seasonGetAction->ProcessAsync(seasonInput);
-  // A season is expected once a match of the mode was played; without one the list stays whole
-  // and there is no season to announce.
+  // A season is expected once a match of the mode was played; without one (none, or the empty id
+  // 0) the list stays whole and there is no season to announce.
+  const bool hasSeason = current.season && !current.season->IsEmpty();
   std::vector<MatchPtr> recent = std::move(refreshed.recent);
-  if (current.season) {
+  if (hasSeason) {
     const std::int64_t played = std::max<std::int64_t>(current.season->MatchesPlayed(), 0);
     if (static_cast<std::int64_t>(recent.size()) > played) recent.resize(static_cast<std::size_t>(played));
   }
@@ -113,7 +114,7 @@ Engine::Task<MatchPtr> ApplyConsumableForMatch(FixturePlayCollaborators with, st
   FixtureGetPendingInput pendingInput(franchiseId, matchMode);
   FixtureList pending = co_await with.fixtureGetPendingAction->ProcessAsync(pendingInput);
   (void)pending;
-  if (current.season) PublishUpdated(with, current);
+  if (hasSeason) PublishUpdated(with, current);
   co_return refreshed.played;
 }
 

@@ -14,7 +14,7 @@
 // (amount 1) and put at the front of L unless L holds its id. The handler then stores L whole
 // under K (365 days), reads the season and the pending list and publishes SeasonUpdatedMessage.
 // The play action reads the season first and stores the first wins + draws + losses entries of L;
-// with no season it stores L whole and publishes nothing. Either answers M.
+// with no season (none or id 0) it stores L whole and publishes nothing. Either answers M.
 //
 // A ticket of type 6 thus runs the handler's refresh inside the apply and the action's after it:
 // two SeasonUpdatedMessages per match. A failing apply touches no key; no recent match after it
