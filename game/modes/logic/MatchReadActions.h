@@ -16,7 +16,8 @@
 // Failures of the sources pass up unchanged. Main thread; nothing is kept between runs.
 #include <cstdint>
 #include <memory>
-#include <ranges>
+#include <cstddef>
+#include <vector>
 
 #include "framework/actions/ScriptableAction.h"
 #include "framework/core/container/ServiceInstance.h"
@@ -85,11 +86,39 @@ inline bool IsScore(const MatchPlayPtr& play) noexcept {
   return play && (play->eventType == MatchPlay::EventType::Touchdown || play->eventType == MatchPlay::EventType::FieldGoalScored);
 }
 
-// A view: nothing is filtered until it is walked, and it follows the source as it is then.
-template <std::ranges::viewable_range TPlays>
-auto GetAllScores(TPlays&& plays) {
-  return std::views::filter(std::forward<TPlays>(plays), &IsScore);
-}
+// A view over the source: nothing is filtered until it is walked, and a walk sees the source as it
+// is then. The source must outlive the view.
+class ScoringPlays {
+ public:
+  using Source = std::vector<MatchPlayPtr>;
+  class iterator {
+   public:
+    using value_type = MatchPlayPtr;
+    using difference_type = std::ptrdiff_t;
+    iterator(Source::const_iterator at, Source::const_iterator end) : _at(at), _end(end) { Skip(); }
+    const MatchPlayPtr& operator*() const { return *_at; }
+    iterator& operator++() {
+      ++_at;
+      Skip();
+      return *this;
+    }
+    bool operator==(const iterator& other) const { return _at == other._at; }
+
+   private:
+    void Skip() {
+      while (_at != _end && !IsScore(*_at)) ++_at;
+    }
+    Source::const_iterator _at, _end;
+  };
+  explicit ScoringPlays(const Source& source) : _source(&source) {}
+  iterator begin() const { return {_source->begin(), _source->end()}; }
+  iterator end() const { return {_source->end(), _source->end()}; }
+
+ private:
+  const Source* _source;
+};
+
+inline ScoringPlays GetAllScores(const std::vector<MatchPlayPtr>& plays) { return ScoringPlays(plays); }
 
 }  // namespace MatchPlayCollection
 
