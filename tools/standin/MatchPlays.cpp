@@ -80,7 +80,7 @@ class Game {
     while (true) {
       ++snaps;
       const bool last = (points > 0 && line >= target - 12 && points != 3) || snaps > 9;
-      if (points == 3 && line >= target) {
+      if (points == 3 && (line >= target || snaps > 9)) {
         Play(offense, defense, quarter, down, line, toGo, 0, kFieldGoal, kFieldGoalKick, {{Pick(offense), 4}});
         (homeOffense ? homeScore : awayScore) += 3;
         return;
@@ -89,7 +89,7 @@ class Game {
         Play(offense, defense, quarter, down, line, toGo, 0, kInterception, kMediumPass, {{Pick(offense), 3}, {Pick(defense), 2}});
         return;
       }
-      if (points == 0 && down == 4) {
+      if (points == 0 && (down == 4 || snaps > 12)) {
         Play(offense, defense, quarter, down, line, toGo, 0, kBallDowned, kPunt, {{Pick(offense), 7}, {Pick(defense), 11}});
         return;
       }
@@ -178,8 +178,8 @@ nlohmann::json GenerateMatchPlays(const GeneratedMatch& match) {
   Side home{match.homeFranchiseId, match.homePlayers, Scores(match.homeScore, random)};
   Side away{match.awayFranchiseId, match.awayPlayers, Scores(match.awayScore, random)};
   Game game(match.matchId, random);
-  // 24 drives over four quarters, home first; each side's scoring drives at its seeded places.
-  constexpr int kDrives = 24;
+  // 20 drives over four quarters, home first; each side's scoring drives at its seeded places.
+  constexpr int kDrives = 20;
   auto placesOf = [&random](std::size_t count) {
     std::vector<int> places(kDrives / 2);
     for (int i = 0; i < kDrives / 2; ++i) places[i] = i;

@@ -1,5 +1,9 @@
 // Playing a fixture of franchise 42 (fixture 913, the quick game) against the stand-in: the real
 // currency purchase, consumable apply and type-6 handler, the server's answers scripted for 42.
+#include <algorithm>
+#include <map>
+#include <set>
+
 #include "framework/content/core/VersionDataSource.h"
 #include "framework/economy/data/EconomyDataSources.h"
 #include "game/modes/logic/FixturePlayActions.h"
@@ -228,6 +232,103 @@ TEST_F(FixturePlayTest, AVideoPlayWithNoSeasonAfterwardsStoresTheListWholeAndPub
   EXPECT_EQ(video->asked[0].priceId, 710);
   EXPECT_EQ(CachedRecent(), (std::vector<std::int64_t>{61, 60, 59}));
   EXPECT_TRUE(updates->seasons.empty());
+}
+
+// The ready player's own quick-game season on the stand-in: the ticket bought with currency 3, its
+// apply playing the first pending fixture there.
+class StandInFixturePlayTest : public FixturePlayTest {
+ protected:
+  void SetUp() override {
+    FixturePlayTest::SetUp();
+    own = OwnFranchiseId();
+    ASSERT_NE(own, 0);
+    SetFranchise(own);
+    cache->DeleteAll();
+    SetServerNow(Engine::DeviceClock::UtcNow().UnixMicroseconds() / 1'000'000);
+    server.ClearRecord();
+  }
+  FixtureList Pending() {
+    FixtureGetPendingInput input(own, MatchMode::QuickGame);
+    return Result(Get<IFixtureGetPendingAction>()->ProcessAsync(input));
+  }
+  Engine::Task<MatchPtr> Play(std::int64_t fixtureId) {
+    FixtureSimulateByCurrencyInput input;
+    input.franchiseId = own;
+    input.matchMode = MatchMode::QuickGame;
+    input.fixtureId = fixtureId;
+    input.productId = 1108;
+    input.priceId = 709;
+    return Get<IFixtureSimulateByCurrencyAction>()->ProcessAsync(input);
+  }
+  std::int64_t own = 0;
+};
+
+TEST_F(StandInFixturePlayTest, ATicketPlaysThePendingFixtureWithAWholeGameOfPlays) {
+  const FixtureList before = Pending();
+  ASSERT_TRUE(before && !before->empty());
+  const FixturePtr fixture = before->front();
+  const MatchPtr played = Result(Play(fixture->id));
+  ASSERT_TRUE(played) << ::testing::PrintToString(Calls());
+  EXPECT_EQ(played->homeFranchiseId, fixture->homeFranchiseId);
+  EXPECT_EQ(played->awayFranchiseId, fixture->awayFranchiseId);
+  EXPECT_EQ(played->matchMode, MatchMode::QuickGame);
+  EXPECT_EQ(updates->seasons.size(), 2u);
+
+  SeasonGetInput seasonInput(own, MatchMode::QuickGame);
+  const SeasonWithSettings season = Result(Get<ISeasonGetAction>()->ProcessAsync(seasonInput));
+  ASSERT_TRUE(season.season);
+  EXPECT_EQ(season.season->MatchesPlayed(), 4) << "three in the data set, then this one";
+  EXPECT_EQ(Ids(cache->Get<MatchList>("Franchise/" + std::to_string(own) + "/Match/QuickGame")).front(), played->id);
+  const FixtureList after = Pending();
+  ASSERT_TRUE(after);
+  EXPECT_EQ(std::count_if(after->begin(), after->end(), [&](const FixturePtr& f) { return f->id == fixture->id; }), 0);
+  EXPECT_EQ(after->size(), before->size()) << "a new fixture while the season has matches left";
+
+  // The plays: the score made of touchdowns, tries and field goals, quarters and clocks rising,
+  // both sides' players, kickoffs, punts and penalties, some declined.
+  const MatchPlayList plays = Result(Get<IMatchPlayDataSource>()->GetAllAsync(played->id));
+  ASSERT_TRUE(plays);
+  EXPECT_GT(plays->size(), 120u);
+  EXPECT_LT(plays->size(), 220u);
+  std::map<std::int64_t, int> points;
+  std::set<std::int64_t> sides;
+  int lastQuarter = 1, lastClock = 0, kickoffs = 0, punts = 0, penalties = 0, declined = 0;
+  for (const MatchPlayPtr& play : *plays) {
+    using E = MatchPlay::EventType;
+    const int gained = play->eventType == E::Touchdown ? 6 : play->eventType == E::SucceededOnePointConversion ? 1
+                       : play->eventType == E::SucceededTwoPointConversion ? 2 : play->eventType == E::FieldGoalScored ? 3 : 0;
+    points[play->offensiveFranchiseId] += gained;
+    EXPECT_GE(play->quarterNumber, lastQuarter);
+    if (play->quarterNumber == lastQuarter) EXPECT_GE(play->quarterTimeInSeconds, lastClock);
+    lastQuarter = play->quarterNumber;
+    lastClock = play->quarterTimeInSeconds;
+    EXPECT_GE(play->down, 0);
+    EXPECT_LE(play->down, 4);
+    kickoffs += play->playStrategyType == MatchPlay::PlayStrategyType::Kickoff;
+    punts += play->playStrategyType == MatchPlay::PlayStrategyType::Punt;
+    penalties += play->penalty.has_value();
+    declined += play->penalty && play->penalty->isDeclined;
+    for (const auto& involved : play->involvedPlayers) sides.insert(involved.playerId);
+  }
+  EXPECT_EQ(points[played->homeFranchiseId], played->homeScore);
+  EXPECT_EQ(points[played->awayFranchiseId], played->awayScore);
+  EXPECT_EQ(lastQuarter, played->homeScore == played->awayScore ? 5 : 4);
+  EXPECT_GE(kickoffs, 18);
+  EXPECT_GT(punts, 0);
+  EXPECT_GT(penalties, 0);
+  EXPECT_GT(declined, 0);
+  EXPECT_GT(sides.size(), 10u);
+
+  // The fixture is played: a second ticket for it is refused and stays owned.
+  cache->DeleteAll();
+  server.ClearRecord();
+  (void)Failure(Play(fixture->id));
+  const auto requests = server.Requests();
+  ASSERT_FALSE(requests.empty());
+  EXPECT_NE(requests.back().path.find("/apply"), std::string::npos);
+  EXPECT_TRUE(server.RequestsTo("api/v1/matches/recent").empty()) << "nothing read after a refused apply";
+  const auto owned = Result(client->GetAsync<nlohmann::ordered_json>("api/v2/user/consumables"));
+  EXPECT_EQ(std::count_if(owned.begin(), owned.end(), [](const auto& unit) { return unit["type"] == 6 && unit["value"] == 2; }), 1);
 }
 
 }  // namespace
