@@ -1,7 +1,6 @@
 // The recent-match reads, the plays and their scores, the match-played announcement, the average of
 // match statistics and the modes core's handler wiring, against the stand-in (answers scripted for
 // franchise 42).
-#include "framework/actions/OrvexCoreRegistrators.h"
 #include "framework/actions/ScriptableEventListener.h"
 #include "game/modes/logic/FixturePlayActions.h"
 #include "game/modes/logic/MatchPlayedAction.h"
