@@ -299,7 +299,9 @@ TEST_F(StandInFixturePlayTest, ATicketPlaysThePendingFixtureWithAWholeGameOfPlay
                        : play->eventType == E::SucceededTwoPointConversion ? 2 : play->eventType == E::FieldGoalScored ? 3 : 0;
     points[play->offensiveFranchiseId] += gained;
     EXPECT_GE(play->quarterNumber, lastQuarter);
-    if (play->quarterNumber == lastQuarter) EXPECT_GE(play->quarterTimeInSeconds, lastClock);
+    if (play->quarterNumber == lastQuarter) {
+      EXPECT_GE(play->quarterTimeInSeconds, lastClock);
+    }
     lastQuarter = play->quarterNumber;
     lastClock = play->quarterTimeInSeconds;
     EXPECT_GE(play->down, 0);
