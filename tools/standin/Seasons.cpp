@@ -486,7 +486,9 @@ std::optional<std::pair<std::int64_t, std::int64_t>> StandInServer::Impl::Season
   for (const auto& owned : inventory.value("consumables", json::array())) {
     if (IntOf(owned, "id") != *id) continue;
     const std::int64_t type = IntOf(owned, "type");
-    if (type == 5 || type == 6 || type == 7) return std::make_pair(type, IntOf(owned, "value"));
+    const std::int64_t value = IntOf(owned, "value");
+    // A fixture ticket of the league (mode 1) is no season mode's.
+    if (type == 5 || type == 7 || (type == 6 && (value == 2 || value == 4))) return std::make_pair(type, value);
   }
   return std::nullopt;
 }

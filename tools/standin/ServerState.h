@@ -351,7 +351,7 @@ struct StandInServer::Impl {
   // the claim (server/seasons.json); after the account, league and player routes, whose prefixes it
   // extends.
   void AddSeasonRoutes(const std::filesystem::path& root);
-  // Requires the lock. (type, value) of the season-mode consumable (type 5, 6 or 7) a consumable apply
+  // Requires the lock. (type, value) of the season-mode consumable (type 5, 7, or 6 of mode 2 or 4) a consumable apply
   // request names among the account's owned ones, or none.
   std::optional<std::pair<std::int64_t, std::int64_t>> SeasonConsumableOfLocked(const Account& account,
                                                                                const RecordedRequest& request) const;
