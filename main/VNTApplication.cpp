@@ -163,6 +163,7 @@ VNTApplication::VNTApplication() {
       .WithScriptableActionBuilder<Friends::VNTSocialFriendsScriptableActionHandlerRegistrator>()  // 28
       .WithScriptableActionBuilder<Shell::VNTScriptableActionHandlerRegistrator>()             // 30
       .WithScriptableActionBuilder<Playbook::VNTPlaybookScriptableActionHandlerRegistrator>()  // 33
+      .WithScriptableActionBuilder<Modes::VNTModesCoreScriptableActionHandlerRegistrator>()    // 36
       .WithScriptableActionBuilder<Orvex::Localization::OrvexLocalizationsScriptableActionHandlerRegistrator>()  // 39
       .WithScriptableActionBuilder<LiveOps::VNTAppsFlyerScriptableActionHandlerRegistrator>()  // 40
       .WithScriptableActionBuilder<Packs::VNTPacksScriptableActionHandlerRegistrator>();       // 41

@@ -54,8 +54,19 @@ std::optional<ScriptedAnswer> StandInServer::Impl::InventoryAnswer(const Recorde
   // A timer-reduction unit must name one of the account's timers, whose end it lowers (Training.cpp).
   auto timerReduction = TimerReductionOf(request, *account->second.inventory);
   if (timerReduction && !HasTimerLocked(*user, timerReduction->first)) return internal::Code(400, "consumable-invalidsubject");
+  // A fixture ticket must name a pending fixture of its mode, which its apply plays (Seasons.cpp).
+  std::optional<std::int64_t> fixtureSubject;
+  if (seasonConsumable && seasonConsumable->first == 6) {
+    const auto body = nlohmann::json::parse(request.body, nullptr, false);
+    if (body.is_object() && body.contains("subjectId") && body["subjectId"].is_number_integer())
+      fixtureSubject = body["subjectId"].get<std::int64_t>();
+    if (!fixtureSubject || !fixturePlayable || !fixturePlayable(*user, account->second, seasonConsumable->second, *fixtureSubject))
+      return internal::Code(400, "fixture-notpending");
+  }
   auto answer = account->second.inventory->Answer(request.method, request.path, request.body);
   if (!answer) return std::nullopt;
+  if (fixtureSubject && answer->status == 200 && playFixture)
+    playFixture(*user, account->second, seasonConsumable->second, *fixtureSubject);
   if (seasonConsumable && answer->status == 200 && applySeasonConsumable)
     applySeasonConsumable(*user, account->second, seasonConsumable->first, seasonConsumable->second);
   if (timerReduction && answer->status == 200) ApplyTimerReductionLocked(*user, timerReduction->first, timerReduction->second);

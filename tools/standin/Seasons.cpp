@@ -20,9 +20,11 @@
 //                                                        franchises and owners (the opponents)
 //
 // Applied consumables: type 5 joins the season of its value's mode (a running one stays), type 7
-// gives that mode's pending fixtures new opponents and new ids. {f} must be the caller's franchise
+// gives that mode's pending fixtures new opponents and new ids, type 6 plays its subject fixture
+// (400 "fixture-notpending" unless it is pending in the value's mode; see playFixture below). {f} must be the caller's franchise
 // (404 otherwise). Not kept in the state folder.
 #include <algorithm>
+#include <random>
 #include <string_view>
 
 #include "engine/base/Exceptions.h"
@@ -49,6 +51,9 @@ struct SeasonsState {
   std::map<std::string, Account> accounts;
   std::int64_t nextSeasonId = 5000;
   std::int64_t nextFixtureId = 91000;
+  // Matches played through a fixture ticket: their plays by match id, and the next match id.
+  std::map<std::int64_t, json> generatedPlays;
+  std::int64_t nextMatchId = 70000;
   bool loaded = false;
 };
 
@@ -351,7 +356,7 @@ void StandInServer::Impl::AddSeasonRoutes(const std::filesystem::path& root) {
       return Json(200, answer);
     });
   };
-  chain("GET", "api/v1/matches/", [this, held, matchOf, playsOf](const RecordedRequest& request) -> std::optional<ScriptedAnswer> {
+  chain("GET", "api/v1/matches/", [this, state, held, matchOf, playsOf](const RecordedRequest& request) -> std::optional<ScriptedAnswer> {
     const auto parts = Segments(request.path);  // api v1 matches {id} [plays]
     if (parts.size() < 4 || parts.size() > 5 || (parts.size() == 5 && parts[4] != "plays")) return std::nullopt;
     const auto id = Number(parts[3]);
@@ -361,6 +366,8 @@ void StandInServer::Impl::AddSeasonRoutes(const std::filesystem::path& root) {
       held(caller, account);
       const json* match = matchOf(*id);
       if (!match) return Empty(404);
+      if (plays)
+        if (auto generated = state->generatedPlays.find(*id); generated != state->generatedPlays.end()) return Json(200, generated->second);
       return Json(200, plays ? playsOf(*match) : *match);
     });
   });
@@ -395,6 +402,76 @@ void StandInServer::Impl::AddSeasonRoutes(const std::filesystem::path& root) {
                          now <= IntOf(season->second, "endTimestamp");
     if (!running) startSeason(account, mine, mode, state->nextSeasonId++, now, now + duration(mode));
   };
+
+  // ---- a fixture ticket plays its fixture ----------------------------------------------------------
+  // The seeded scores (from the fixture id) of a believable game, the generator's plays, the season's
+  // record and points (3 a win, 1 a draw), the fixture gone, and while the season runs and has
+  // matches left ("fixtureLimits" per mode, else 10) a new fixture against the next opponent.
+  auto pendingIndex = [](const internal::SeasonsState::Account& mine, std::int64_t mode, std::int64_t fixtureId) -> std::optional<std::size_t> {
+    auto pending = mine.pending.find(mode);
+    if (pending == mine.pending.end()) return std::nullopt;
+    for (std::size_t i = 0; i < pending->second.size(); ++i)
+      if (IntOf(pending->second[i], "id") == fixtureId) return i;
+    return std::nullopt;
+  };
+  fixturePlayable = [held, pendingIndex](const std::string& username, Account& account, std::int64_t mode, std::int64_t fixtureId) {
+    return pendingIndex(held(username, account), mode, fixtureId).has_value();
+  };
+  playFixture = [this, state, held, pendingIndex, opponents](const std::string& username, Account& account, std::int64_t mode,
+                                                             std::int64_t fixtureId) {
+    auto& mine = held(username, account);
+    const auto index = pendingIndex(mine, mode, fixtureId);
+    if (!index) return;
+    json& pending = mine.pending[mode];
+    const json fixture = pending[*index];
+    pending.erase(*index);
+
+    static constexpr int kScores[] = {0, 3, 6, 7, 10, 13, 14, 17, 20, 21, 23, 24, 27, 28, 31, 34, 35, 38};
+    std::mt19937 random(static_cast<std::uint32_t>(fixtureId * 40503u + 17u));
+    internal::GeneratedMatch game;
+    game.matchId = state->nextMatchId++;
+    game.homeFranchiseId = IntOf(fixture, "homeFranchiseId");
+    game.awayFranchiseId = IntOf(fixture, "awayFranchiseId");
+    game.homeScore = kScores[random() % std::size(kScores)];
+    game.awayScore = kScores[random() % std::size(kScores)];
+    game.overtime = game.homeScore == game.awayScore;
+    const std::int64_t own = FranchiseIdOf(account);
+    std::vector<std::int64_t> ownPlayers;
+    if (json* cards = PlayerCardsLocked(username, account))
+      for (const auto& card : *cards) ownPlayers.push_back(IntOf(card, "id"));
+    const std::int64_t other = game.homeFranchiseId == own ? game.awayFranchiseId : game.homeFranchiseId;
+    std::vector<std::int64_t> otherPlayers;
+    for (std::int64_t i = 1; i <= 22; ++i) otherPlayers.push_back(other * 100 + i);
+    game.homePlayers = game.homeFranchiseId == own ? ownPlayers : otherPlayers;
+    game.awayPlayers = game.homeFranchiseId == own ? otherPlayers : ownPlayers;
+    state->generatedPlays[game.matchId] = internal::GenerateMatchPlays(game);
+    mine.matches.insert(mine.matches.begin(),
+                        json{{"id", game.matchId}, {"matchId", game.matchId}, {"matchMode", mode}, {"homeFranchiseId", game.homeFranchiseId},
+                             {"awayFranchiseId", game.awayFranchiseId}, {"homeScore", game.homeScore}, {"awayScore", game.awayScore}});
+
+    auto season = mine.seasons.find(mode);
+    if (season == mine.seasons.end()) return;
+    json& record = season->second;
+    const int ownScore = game.homeFranchiseId == own ? game.homeScore : game.awayScore;
+    const int otherScore = game.homeFranchiseId == own ? game.awayScore : game.homeScore;
+    const char* result = ownScore > otherScore ? "wins" : ownScore < otherScore ? "losses" : "draws";
+    record[result] = IntOf(record, result) + 1;
+    record["points"] = IntOf(record, "points") + (ownScore > otherScore ? 3 : ownScore == otherScore ? 1 : 0);
+    const std::int64_t played = IntOf(record, "wins") + IntOf(record, "draws") + IntOf(record, "losses");
+    const json& limits = state->data.contains("fixtureLimits") ? state->data["fixtureLimits"] : json::object();
+    const std::string key = std::to_string(mode);
+    const std::int64_t limit = limits.contains(key) && limits[key].is_number_integer() ? limits[key].get<std::int64_t>() : 10;
+    const std::int64_t now = NowLocked();
+    const bool running = mine.claimed.count(IntOf(record, "id")) == 0 && now >= IntOf(record, "startTimestamp") &&
+                         now <= IntOf(record, "endTimestamp");
+    const auto pool = opponents(account);
+    if (running && played + static_cast<std::int64_t>(pending.size()) < limit && !pool.empty()) {
+      const std::int64_t next = pool[mine.nextOpponent++ % pool.size()];
+      const bool home = played % 2 == 0;
+      pending.push_back(json{{"id", state->nextFixtureId++}, {"matchId", 0}, {"matchMode", mode},
+                             {"homeFranchiseId", home ? own : next}, {"awayFranchiseId", home ? next : own}});
+    }
+  };
 }
 
 std::optional<std::pair<std::int64_t, std::int64_t>> StandInServer::Impl::SeasonConsumableOfLocked(const Account& account,
@@ -409,7 +486,9 @@ std::optional<std::pair<std::int64_t, std::int64_t>> StandInServer::Impl::Season
   for (const auto& owned : inventory.value("consumables", json::array())) {
     if (IntOf(owned, "id") != *id) continue;
     const std::int64_t type = IntOf(owned, "type");
-    if (type == 5 || type == 7) return std::make_pair(type, IntOf(owned, "value"));
+    const std::int64_t value = IntOf(owned, "value");
+    // A fixture ticket of the league (mode 1) is no season mode's.
+    if (type == 5 || type == 7 || (type == 6 && (value == 2 || value == 4))) return std::make_pair(type, value);
   }
   return std::nullopt;
 }

@@ -65,6 +65,17 @@ inline std::string TextMember(const nlohmann::json& object, const char* name) {
 // is no JSON.
 std::string ReadJsonFile(const std::filesystem::path& file);
 
+// ---- played matches' plays (MatchPlays.cpp) ----------------------------------------------------
+struct GeneratedMatch {
+  std::int64_t matchId = 0;  // also the seed
+  std::int64_t homeFranchiseId = 0, awayFranchiseId = 0;
+  int homeScore = 0, awayScore = 0;
+  std::vector<std::int64_t> homePlayers, awayPlayers;
+  bool overtime = false;
+};
+// The plays of a whole game ending at the match's score, the same for the same input.
+nlohmann::json GenerateMatchPlays(const GeneratedMatch& match);
+
 }  // namespace internal
 
 struct StandInServer::Impl {
@@ -341,13 +352,18 @@ struct StandInServer::Impl {
   // the claim (server/seasons.json); after the account, league and player routes, whose prefixes it
   // extends.
   void AddSeasonRoutes(const std::filesystem::path& root);
-  // Requires the lock. (type, value) of the season-mode consumable (type 5 or 7) a consumable apply
+  // Requires the lock. (type, value) of the season-mode consumable (type 5, 7, or 6 of mode 2 or 4) a consumable apply
   // request names among the account's owned ones, or none.
   std::optional<std::pair<std::int64_t, std::int64_t>> SeasonConsumableOfLocked(const Account& account,
                                                                                const RecordedRequest& request) const;
   // Requires the lock. What an applied season-mode consumable (type, mode) does to the account's seasons.
   std::function<void(const std::string&, Account&, std::int64_t, std::int64_t)> applySeasonConsumable;
   std::shared_ptr<internal::SeasonsState> seasons;
+  // Requires the lock. Whether the account's fixture of that mode is pending (a fixture ticket
+  // applied to anything else is refused with 400), and the play of it once the ticket was applied
+  // (Seasons.cpp; the plays from MatchPlays.cpp).
+  std::function<bool(const std::string&, Account&, std::int64_t, std::int64_t)> fixturePlayable;
+  std::function<void(const std::string&, Account&, std::int64_t, std::int64_t)> playFixture;
 
   // ---- friend duels (Duels.cpp) --------------------------------------------------------------
 

@@ -4,7 +4,14 @@
 #include "framework/core/api/ApiClient.h"
 #include "framework/core/container/DependencyContainer.h"
 #include "framework/core/storage/ICache.h"
+#include "framework/actions/ScriptableActionRegistratorExtensions.h"
 #include "game/modes/bootstrap/Placeholders.h"
+#include "game/modes/logic/FixturePlayActions.h"
+#include "game/modes/logic/MatchPlayedAction.h"
+#include "game/players/logic/UserPlayerActions.h"
+#include "game/modes/logic/MatchReadActions.h"
+#include "game/modes/logic/MatchStatisticsActions.h"
+#include "game/modes/logic/ModesMessages.h"
 #include "game/modes/data/SeasonModeCachedDataSources.h"
 #include "game/modes/data/SeasonModeDataSources.h"
 #include "startup/account/logic/FranchiseActions.h"
@@ -49,20 +56,42 @@ void VNTModesCoreDependencyRegistrator::Register(DependencyContainer& container)
       },
       DependencyScope::Singleton);
 
-  container.Register<ISeasonSettingsGetAllAction, SeasonSettingsGetAllAction>(DependencyScope::Singleton);
-  container.Register<ISeasonSettingsGetByMatchModeAction, SeasonSettingsGetByMatchModeAction>(DependencyScope::Singleton);
-  container.Register<ISeasonGetAction, SeasonGetAction>(DependencyScope::Singleton);
-  container.Register<ISeasonGetAllAction, SeasonGetAllAction>(DependencyScope::Singleton);
-  container.Register<ISeasonClaimAction, SeasonClaimAction>(DependencyScope::Singleton);
+  // The actions and handlers, made on first resolve; the match-played action anew for every resolve.
+  container.Register<IMatchPlayGetAllAction, MatchPlayGetAllAction>(DependencyScope::Singleton);
+  container.Register<IMatchPlayedAction, MatchPlayedAction>(DependencyScope::PerResolve);
   container.Register<IFixtureGetPendingAction, FixtureGetPendingAction>(DependencyScope::Singleton);
   container.Register<IFixtureGetAllPendingAction, FixtureGetAllPendingAction>(DependencyScope::Singleton);
   container.Register<IFixtureGetPendingOpponentAction, FixtureGetPendingOpponentAction>(DependencyScope::Singleton);
+  container.Register<IFixtureSimulateByCurrencyAction, FixtureSimulateByCurrencyAction>(DependencyScope::Singleton);
+  container.Register<IFixtureSimulateByVideoAction, FixtureSimulateByVideoAction>(DependencyScope::Singleton);
   container.Register<IFixtureRefreshByVideoAction, FixtureRefreshByVideoAction>(DependencyScope::Singleton);
-
   container.Register<IFixtureTicketUserConsumableApplyHandler, FixtureTicketUserConsumableApplyHandler>(DependencyScope::Singleton);
   container.Register<IFixtureChoosePendingOpponentUserConsumableApplyHandler, FixtureChoosePendingOpponentUserConsumableApplyHandler>(
       DependencyScope::Singleton);
+  container.Register<IMatchGetRecentAction, MatchGetRecentAction>(DependencyScope::Singleton);
+  container.Register<IMatchGetFirstRecentAction, MatchGetFirstRecentAction>(DependencyScope::Singleton);
+  container.Register<IMatchStatisticsGetAction, MatchStatisticsGetAction>(DependencyScope::Singleton);
+  container.Register<ISeasonGetAction, SeasonGetAction>(DependencyScope::Singleton);
+  container.Register<ISeasonGetAllAction, SeasonGetAllAction>(DependencyScope::Singleton);
+  container.Register<ISeasonClaimAction, SeasonClaimAction>(DependencyScope::Singleton);
+  container.Register<ISeasonSettingsGetAllAction, SeasonSettingsGetAllAction>(DependencyScope::Singleton);
+  container.Register<ISeasonSettingsGetByMatchModeAction, SeasonSettingsGetByMatchModeAction>(DependencyScope::Singleton);
   container.Register<ISeasonEntryTicketUserConsumableApplyHandler, SeasonEntryTicketUserConsumableApplyHandler>(DependencyScope::Singleton);
+}
+
+// ---- handlers ------------------------------------------------------------------------------------
+
+void VNTModesCoreScriptableActionHandlerRegistrator::RegisterHandlers(DependencyContainer& container) {
+  // A joined season is read anew on the next read of its mode.
+  Orvex::Actions::CreateScriptableEventListener<SeasonJoinedMessage>(this, [&container](const SeasonJoinedMessage& message) {
+    if (!message.settings) return;
+    container.Resolve<Orvex::Core::ICache>()->Delete(SeasonCachedDataSource::GetCacheKey(message.settings->matchMode));
+  });
+  Orvex::Actions::AddHandlers<ISeasonClaimAction, SeasonClaimAction, SeasonClaimInput, SeasonClaimOutput>(this)
+      .AddPublishMessageHandler<SeasonClaimedMessage>([](SeasonClaimedMessage& message, const SeasonClaimOutput& output) {
+        message.newSeason = output.claimed.season;
+        message.settings = output.claimed.settings;
+      });
 }
 
 }  // namespace VNT::Modes

@@ -7,19 +7,29 @@
 // and the settings by instance (two separately decoded settings differ). The others compare by
 // instance only.
 #include <cstdint>
+#include <vector>
 
 #include "framework/core/bus/IMessageBus.h"
 #include "game/modes/data/MatchMode.h"
+#include "game/modes/data/MatchPlay.h"
 #include "game/modes/data/SeasonRecords.h"
+#include "game/players/data/UserPlayer.h"
 
 namespace VNT::Modes {
 
-// A match was played on the server (or a replay of one was shown).
+// A match was watched to its end or its replay skipped. `matchId` and the result flags tell the
+// franchise's newest match of the mode; the plays and players are those of the match shown.
 struct MatchPlayedMessage : Orvex::Core::IMessage {
   std::int64_t matchId = 0;
-  std::int32_t matchType = 0;
   bool matchIsOwn = false;
+  bool didWin = false;
+  bool didLose = false;
+  bool didTie = false;
   bool isReplay = false;
+  std::int32_t matchType = 0;
+  std::vector<MatchPlayPtr> matchPlays;
+  Players::UserPlayerList players;
+  std::int64_t franchiseId = 0;
 };
 
 // The player switched the watching of match replays on or off.

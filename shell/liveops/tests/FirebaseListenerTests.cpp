@@ -228,7 +228,11 @@ TEST_F(FirebaseListenerTest, ReplayEventsNarrowTheMatchIdToItsLowBitsWhileMatchP
     Orvex::Core::MessageBus::Default()->Publish(Match::MatchExperienceStartedMessage{{}, c.id, Modes::MatchMode::QuickGame, true});
     Orvex::Core::MessageBus::Default()->Publish(
         Match::MatchExperienceSkippedMessage{{}, c.id, Modes::MatchMode::League, false, 3, 14, 21});
-    Orvex::Core::MessageBus::Default()->Publish(Modes::MatchPlayedMessage{{}, c.id, 2, true, false});
+    Modes::MatchPlayedMessage played;
+    played.matchId = c.id;
+    played.matchType = 2;
+    played.matchIsOwn = true;
+    Orvex::Core::MessageBus::Default()->Publish(played);
     EXPECT_EQ(ParametersOf("MatchExperienceStarted"),
               (Firebase::Parameters{{"matchId", c.narrowed}, {"matchType", std::int64_t{2}}, {"isReplay", std::string("True")}}));
     EXPECT_EQ(ParametersOf("MatchExperienceSkipped"),
