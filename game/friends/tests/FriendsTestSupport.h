@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/testing/EngineHarness.h"
+#include "startup/account/tests/StandInSignIn.h"
 #include "engine/time/DeviceClock.h"
 #include "framework/core/api/ApiClient.h"
 #include "framework/core/api/RequestFactory.h"
@@ -116,14 +117,7 @@ class FriendsTest : public ::testing::Test {
 
   // A client signed in as that account of the stand-in.
   std::shared_ptr<Orvex::Core::ApiClient> SignedIn(const std::string& name, const std::string& password) {
-    auto signedIn = Orvex::Core::ApiClient::Create(
-        "vnt-test", "test-secret", server.BaseUrl(), 1,
-        std::make_shared<Orvex::Core::TokenDataSource>(std::make_shared<Orvex::Core::PlayerPrefWrapper>()),
-        std::make_shared<Orvex::Core::ApiRequestFactory>(), std::make_shared<Orvex::Core::MessageBus>(), "u");
-    auto token = signedIn->AuthenticateAsync(name, password);
-    EXPECT_TRUE(engine.PumpUntil([&] { return token.IsCompleted(); }));
-    EXPECT_TRUE(token.IsCompletedSuccessfully() && token.Result().has_value());
-    return signedIn;
+    return Account::Testing::SignInAtStandIn(engine, server.BaseUrl(), name, password);
   }
   // The signed-in user's id on the stand-in (its user id is its account's).
   std::int64_t StandInId(const std::shared_ptr<Orvex::Core::ApiClient>& of) {

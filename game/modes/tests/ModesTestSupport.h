@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/testing/EngineHarness.h"
+#include "startup/account/tests/StandInSignIn.h"
 #include "engine/time/DeviceClock.h"
 #include "framework/content/consumables/OrvexConsumablesRegistrators.h"
 #include "framework/core/api/ApiClient.h"
@@ -118,14 +119,7 @@ class ModesTest : public ::testing::Test {
   }
 
   std::shared_ptr<Orvex::Core::ApiClient> SignedIn(const std::string& name, const std::string& password) {
-    auto signedIn = Orvex::Core::ApiClient::Create(
-        "vnt-test", "test-secret", server.BaseUrl(), 1,
-        std::make_shared<Orvex::Core::TokenDataSource>(std::make_shared<Orvex::Core::PlayerPrefWrapper>()),
-        std::make_shared<Orvex::Core::ApiRequestFactory>(), std::make_shared<Orvex::Core::MessageBus>(), "u");
-    auto token = signedIn->AuthenticateAsync(name, password);
-    EXPECT_TRUE(engine.PumpUntil([&] { return token.IsCompleted(); }));
-    EXPECT_TRUE(token.IsCompletedSuccessfully() && token.Result().has_value());
-    return signedIn;
+    return Account::Testing::SignInAtStandIn(engine, server.BaseUrl(), name, password);
   }
   void SetFranchise(std::int64_t id) {
     auto model = std::make_shared<Account::FranchiseViewModel>();
