@@ -6,8 +6,9 @@
 // and unknown or malformed tags stay literal. What comes out obeys the layout's contract: finite
 // geometry, every character on one line and lines in order, links inside the character list, an
 // auto size inside [min, max], and the component's character list and meshes in step with it.
-// The parser reads the whole text, however long; layout and the component take its first 64 KB,
-// which keeps a run of megabyte inputs inside the time-out.
+// The parser reads the whole text, however long; layout and the component take its first 16 KB,
+// which keeps a run of megabyte inputs inside the time-out (instrumented, 64 KB of layout took
+// most of the 10 s time-out on a busy machine).
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cmath>
@@ -100,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   const bool richText = !(flags & 64);
   std::string text = data.ConsumeRemainingBytesAsString();
 
-  constexpr std::size_t kLaidOutBytes = 64 * 1024;
+  constexpr std::size_t kLaidOutBytes = 16 * 1024;
   if (text.size() > kLaidOutBytes) {
     const ParsedRichText whole = RichTextParser::Parse(text, richText);
     FUZZ_CHECK(whole.elements.size() <= text.size());
