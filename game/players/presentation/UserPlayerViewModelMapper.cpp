@@ -30,44 +30,43 @@ struct Entry {
   const UserPlayer* owned = nullptr;
 };
 
-// A 64-bit key to the first of its entries, by open addressing sized once for the entries (no
-// rehash, no node per key); Next links the entries of one key in list order.
+// A 64-bit key of an entry to the first entry with that key, by open addressing sized once for the
+// entries (no rehash, no node per key); a slot holds only an entry's index, its key read from the
+// entry. Next links the entries of one key in list order.
+template <std::int64_t Entry::*Key>
 class KeyChains {
  public:
-  template <class KeyOf>
-  void Build(const std::vector<Entry>& entries, KeyOf keyOf) {
+  // `included` leaves entries out of every chain.
+  template <class Included>
+  void Build(const std::vector<Entry>& entries, Included included) {
+    _entries = &entries;
     std::size_t capacity = 8;
-    while (capacity < entries.size() * 2) capacity *= 2;
+    while (capacity < entries.size() + entries.size() / 2) capacity *= 2;
     _shift = 64;
     for (std::size_t c = capacity; c > 1; c /= 2) --_shift;
-    _slots.assign(capacity, Slot{});
+    _slots.assign(capacity, kNone);
     _next.assign(entries.size(), kNone);
     // Backwards, each entry prepended: the chains come out in list order.
     for (std::size_t i = entries.size(); i-- > 0;) {
-      std::int64_t key = 0;
-      if (!keyOf(entries[i], key)) continue;
-      Slot& slot = _slots[Find(key)];
-      slot.key = key;
-      _next[i] = slot.head;
-      slot.head = static_cast<std::int32_t>(i);
+      if (!included(entries[i])) continue;
+      std::int32_t& head = _slots[Find(entries[i].*Key)];
+      _next[i] = head;
+      head = static_cast<std::int32_t>(i);
     }
   }
-  std::int32_t First(std::int64_t key) const { return _slots.empty() ? kNone : _slots[Find(key)].head; }
+  std::int32_t First(std::int64_t key) const { return _slots.empty() ? kNone : _slots[Find(key)]; }
   std::int32_t Next(std::int32_t entry) const { return _next[static_cast<std::size_t>(entry)]; }
 
  private:
-  struct Slot {
-    std::int64_t key = 0;
-    std::int32_t head = kNone;
-  };
   // The key's slot, or the empty one where it would go.
   std::size_t Find(std::int64_t key) const {
     const std::size_t mask = _slots.size() - 1;
     std::size_t at = static_cast<std::size_t>((static_cast<std::uint64_t>(key) * 0x9E3779B97F4A7C15ULL) >> _shift) & mask;
-    while (_slots[at].head != kNone && _slots[at].key != key) at = (at + 1) & mask;
+    while (_slots[at] != kNone && (*_entries)[static_cast<std::size_t>(_slots[at])].*Key != key) at = (at + 1) & mask;
     return at;
   }
-  std::vector<Slot> _slots;
+  const std::vector<Entry>* _entries = nullptr;
+  std::vector<std::int32_t> _slots;
   std::vector<std::int32_t> _next;
   unsigned _shift = 64;
 };
@@ -76,8 +75,8 @@ class KeyChains {
 struct PositionTable {
   Player::Position position = Player::Position::Unknown;
   std::vector<Entry> entries;  // the position's list, pairs with an owned card, list order
-  KeyChains byPerson;          // `mainId`: entries with a card
-  KeyChains byCard;            // `baseId`: every entry
+  KeyChains<&Entry::mainId> byPerson;  // entries with a card
+  KeyChains<&Entry::baseId> byCard;    // every entry
   std::vector<Entry> roster;   // the position's roster pairs of the whole collection, collection order
   // Substitutes mapped so far, one slot per entry and per roster entry: a card that is the
   // substitute of many is mapped once per call.
@@ -130,8 +129,8 @@ class UserPlayerViewModelMapper::CallState {
       auto& entry = at.entries.emplace_back(EntryOf(*owned, card.get()));
       entry.personOnRoster = entry.hasCard && std::binary_search(rosterPersons.begin(), rosterPersons.end(), entry.mainId);
     }
-    at.byPerson.Build(at.entries, [](const Entry& e, std::int64_t& key) { return key = e.mainId, e.hasCard; });
-    at.byCard.Build(at.entries, [](const Entry& e, std::int64_t& key) { return key = e.baseId, true; });
+    at.byPerson.Build(at.entries, [](const Entry& e) { return e.hasCard; });
+    at.byCard.Build(at.entries, [](const Entry&) { return true; });
     at.entrySubstitutes.resize(at.entries.size());
     at.rosterSubstitutes.resize(at.roster.size());
     return at;
