@@ -78,10 +78,11 @@ struct PositionTable {
   KeyChains<&Entry::mainId> byPerson;  // entries with a card
   KeyChains<&Entry::baseId> byCard;    // every entry
   std::vector<Entry> roster;   // the position's roster pairs of the whole collection, collection order
-  // Substitutes mapped so far, one slot per entry and per roster entry: a card that is the
-  // substitute of many is mapped once per call.
-  std::vector<UserPlayerViewModelPtr> entrySubstitutes;
-  std::vector<UserPlayerViewModelPtr> rosterSubstitutes;
+  // Substitutes mapped so far: a card that is the substitute of many is mapped once per call. One
+  // slot per entry and per roster entry, an index into `substitutes` (kNone: not mapped yet).
+  std::vector<std::int32_t> entrySubstitutes;
+  std::vector<std::int32_t> rosterSubstitutes;
+  std::vector<UserPlayerViewModelPtr> substitutes;
 };
 
 Entry EntryOf(const UserPlayer& owned, const Player* card) {
@@ -111,9 +112,27 @@ class UserPlayerViewModelMapper::CallState {
   }
   bool IsOwn(const UserPlayer& player) const { return _hasCurrent && _currentFranchiseId == player.franchiseId; }
 
-  PositionTable& For(Player::Position position, const UserPlayerWithContentList& list, const UserPlayersByPosition& allPlayers) {
-    for (auto& table : _tables)
-      if (table->position == position) return *table;
+  // The table of a position, none when the collection has no list for it.
+  PositionTable* For(Player::Position position, const UserPlayersByPosition& allPlayers) {
+    const auto number = static_cast<std::int32_t>(position);
+    const bool direct = number >= 0 && number < kDirect;
+    if (direct && _known[number]) return _direct[number];
+    PositionTable* table = nullptr;
+    for (auto& built : _tables)
+      if (built->position == position) table = built.get();
+    if (!table)
+      if (const auto* list = allPlayers.Find(position)) table = &Build(position, *list, allPlayers);
+    if (direct) {
+      _known[number] = true;
+      _direct[number] = table;
+    }
+    return table;
+  }
+
+ private:
+  static constexpr std::int32_t kDirect = 16;
+
+  PositionTable& Build(Player::Position position, const UserPlayerWithContentList& list, const UserPlayersByPosition& allPlayers) {
     if (!_rostersBuilt) BuildRosters(allPlayers);
     auto& at = *_tables.emplace_back(std::make_unique<PositionTable>());
     at.position = position;
@@ -131,12 +150,11 @@ class UserPlayerViewModelMapper::CallState {
     }
     at.byPerson.Build(at.entries, [](const Entry& e) { return e.hasCard; });
     at.byCard.Build(at.entries, [](const Entry&) { return true; });
-    at.entrySubstitutes.resize(at.entries.size());
-    at.rosterSubstitutes.resize(at.roster.size());
+    at.entrySubstitutes.assign(at.entries.size(), kNone);
+    at.rosterSubstitutes.assign(at.roster.size(), kNone);
     return at;
   }
 
- private:
   void BuildRosters(const UserPlayersByPosition& allPlayers) {
     _rostersBuilt = true;
     for (const auto& [listPosition, pairs] : allPlayers) {
@@ -156,6 +174,8 @@ class UserPlayerViewModelMapper::CallState {
   bool _rostersBuilt = false;
   std::vector<std::pair<Player::Position, std::vector<Entry>>> _rosters;
   std::vector<std::unique_ptr<PositionTable>> _tables;
+  bool _known[kDirect] = {};
+  PositionTable* _direct[kDirect] = {};
 };
 
 UserPlayerViewModelMapper::UserPlayerViewModelMapper(std::shared_ptr<Account::IFranchise> franchise,
@@ -227,11 +247,11 @@ void UserPlayerViewModelMapper::ApplyStateRules(UserPlayerViewModel& model, cons
   // Without its content card the position is unknown: no flags, no substitute.
   if (!model.content) return;
   const auto position = model.content->position;
-  const auto* list = allPlayers.Find(position);
-  if (!list) return;
+  auto* table = state.For(position, allPlayers);
+  if (!table) return;
+  auto& at = *table;
   const std::int64_t mainId = model.content->mainId;
   const std::int32_t rating = model.content->primaryRating();
-  auto& at = state.For(position, *list, allPlayers);
   // The substitute so far, an entry of the list or of the position's roster; mapped once at the end.
   std::int32_t substituteEntry = kNone, substituteMember = kNone;
 
@@ -288,10 +308,13 @@ void UserPlayerViewModelMapper::ApplyStateRules(UserPlayerViewModel& model, cons
   if (substituteEntry == kNone && substituteMember == kNone) substituteFrom(false);
 
   // A substitute carries no flags of its own, so one mapping serves every card it stands in for.
-  auto substitute = [&](std::vector<UserPlayerViewModelPtr>& slots, const std::vector<Entry>& entries, std::int32_t index) {
+  auto substitute = [&](std::vector<std::int32_t>& slots, const std::vector<Entry>& entries, std::int32_t index) {
     auto& slot = slots[static_cast<std::size_t>(index)];
-    if (!slot) slot = MapFields(*entries[static_cast<std::size_t>(index)].owned, state);
-    model.substituteUserPlayer = slot;
+    if (slot == kNone) {
+      slot = static_cast<std::int32_t>(at.substitutes.size());
+      at.substitutes.push_back(MapFields(*entries[static_cast<std::size_t>(index)].owned, state));
+    }
+    model.substituteUserPlayer = at.substitutes[static_cast<std::size_t>(slot)];
   };
   if (substituteEntry != kNone)
     substitute(at.entrySubstitutes, at.entries, substituteEntry);
