@@ -85,15 +85,16 @@ class ListLoad {
     benchmark::DoNotOptimize(models.data());
   }
 
-  // The baseline: each owned record copied with its content card found by one hash probe.
+  // The baseline: each owned record copied with its content card found by one hash probe. The rows
+  // keep their memory between runs, so the load's heap traffic before it does not slow it down.
   void RunPlainCopy() {
-    std::vector<Row> rows;
-    rows.reserve(_c.pairs.size());
+    _rows.clear();
+    _rows.reserve(_c.pairs.size());
     for (const auto& [owned, card] : _c.pairs) {
       const auto found = _contentById.find(owned->baseId);
-      rows.push_back({*owned, found != _contentById.end() ? found->second : nullptr});
+      _rows.push_back({*owned, found != _contentById.end() ? found->second : nullptr});
     }
-    benchmark::DoNotOptimize(rows.data());
+    benchmark::DoNotOptimize(_rows.data());
   }
 
   std::size_t size() const { return _c.pairs.size(); }
@@ -109,6 +110,7 @@ class ListLoad {
   PlayerFilterViewModel _filter;
   const PlayerPreFilter _notOnMarket = [](const UserPlayer& u, const Player&) { return u.location != UserPlayer::Location::Market; };
   std::unordered_map<std::int64_t, const Player*> _contentById;
+  std::vector<Row> _rows;
 };
 
 void ReportAllocationsPerCard(benchmark::State& state, const VNT::Bench::AllocationTally& tally, std::int64_t cards) {
