@@ -34,36 +34,61 @@ Engine::Task<void> Observe(Engine::Task<void> task) {
 
 }  // namespace
 
-bool PlayerListFilter::Passes(const UserPlayer& owned, const Player& card, const PlayerFilterViewModel* filter) {
-  if (!filter || !filter->IsAnyFilterSet()) return true;
-  const auto& f = *filter;
-  if (f.IsFilterSet(Property::Name) && owned.baseId != f.userPlayer->baseId) return false;
-  if (f.IsFilterSet(Property::Position) && !Contains(f.positions, static_cast<std::int32_t>(card.position))) return false;
-  if (f.IsFilterSet(Property::Rarity) && !Contains(f.rarities, static_cast<std::int32_t>(card.rarity))) return false;
-  if (f.IsFilterSet(Property::PrimaryRating) && !Within(f.minPrimaryRating, card.Rating(0), f.maxPrimaryRating)) return false;
-  if (f.IsFilterSet(Property::SubRatingOne) && !Within(f.minSubRatingOne, card.Rating(1), f.maxSubRatingOne)) return false;
-  if (f.IsFilterSet(Property::SubRatingTwo) && !Within(f.minSubRatingTwo, card.Rating(2), f.maxSubRatingTwo)) return false;
-  if (f.IsFilterSet(Property::SubRatingThree) && !Within(f.minSubRatingThree, card.Rating(3), f.maxSubRatingThree)) return false;
-  if (f.IsFilterSet(Property::Age)) {
-    const std::int64_t birth = card.birthTimestamp;
-    if (birth < *f.minBirthTimestamp - kAgeWidening || birth > *f.maxBirthTimestamp) return false;
+namespace {
+
+// A filter's set properties, read once for a whole list rather than per card.
+class PreparedFilter {
+ public:
+  explicit PreparedFilter(const PlayerFilterViewModel* filter) : _filter(filter) {
+    if (!filter) return;
+    for (std::int32_t n = 0; n <= static_cast<std::int32_t>(Property::City); ++n)
+      if (filter->IsFilterSet(static_cast<Property>(n))) _set |= 1u << n;
   }
-  if (f.IsFilterSet(Property::Height) && !Within(f.minHeight, card.height, f.maxHeight)) return false;
-  if (f.IsFilterSet(Property::Weight) && !Within(f.minWeight, card.weight, f.maxWeight)) return false;
-  if (f.IsFilterSet(Property::City) && !Contains(f.baseFranchiseIds, card.franchiseId)) return false;
-  return true;
+
+  bool Passes(const UserPlayer& owned, const Player& card) const {
+    if (!_set) return true;
+    const auto& f = *_filter;
+    if (Set(Property::Name) && owned.baseId != f.userPlayer->baseId) return false;
+    if (Set(Property::Position) && !Contains(f.positions, static_cast<std::int32_t>(card.position))) return false;
+    if (Set(Property::Rarity) && !Contains(f.rarities, static_cast<std::int32_t>(card.rarity))) return false;
+    if (Set(Property::PrimaryRating) && !Within(f.minPrimaryRating, card.Rating(0), f.maxPrimaryRating)) return false;
+    if (Set(Property::SubRatingOne) && !Within(f.minSubRatingOne, card.Rating(1), f.maxSubRatingOne)) return false;
+    if (Set(Property::SubRatingTwo) && !Within(f.minSubRatingTwo, card.Rating(2), f.maxSubRatingTwo)) return false;
+    if (Set(Property::SubRatingThree) && !Within(f.minSubRatingThree, card.Rating(3), f.maxSubRatingThree)) return false;
+    if (Set(Property::Age)) {
+      const std::int64_t birth = card.birthTimestamp;
+      if (birth < *f.minBirthTimestamp - kAgeWidening || birth > *f.maxBirthTimestamp) return false;
+    }
+    if (Set(Property::Height) && !Within(f.minHeight, card.height, f.maxHeight)) return false;
+    if (Set(Property::Weight) && !Within(f.minWeight, card.weight, f.maxWeight)) return false;
+    if (Set(Property::City) && !Contains(f.baseFranchiseIds, card.franchiseId)) return false;
+    return true;
+  }
+
+ private:
+  bool Set(Property property) const { return (_set >> static_cast<std::int32_t>(property)) & 1u; }
+
+  const PlayerFilterViewModel* _filter;
+  std::uint32_t _set = 0;
+};
+
+}  // namespace
+
+bool PlayerListFilter::Passes(const UserPlayer& owned, const Player& card, const PlayerFilterViewModel* filter) {
+  return PreparedFilter(filter).Passes(owned, card);
 }
 
 std::vector<UserPlayerViewModelPtr> PlayerListFilter::Select(const UserPlayerWithContentList& pairs, const PlayerPreFilter& preFilter,
                                                              const PlayerFilterViewModel* filter, IUserPlayerViewModelMapper& mapper) {
   const auto byPosition = PlayerCollection::ToPositionDictionary(pairs);
+  const PreparedFilter prepared(filter);
   UserPlayerList kept;
   kept.reserve(pairs.size());
   for (const auto& [owned, card] : pairs) {
     // A card the content lacks can pass neither the pre-filter nor a filter's tests.
     if (!owned || !card) continue;
     if (preFilter && !preFilter(*owned, *card)) continue;
-    if (!Passes(*owned, *card, filter)) continue;
+    if (!prepared.Passes(*owned, *card)) continue;
     kept.push_back(owned);
   }
   return mapper.MapMany(kept, &byPosition);

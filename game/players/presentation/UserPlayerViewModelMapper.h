@@ -25,8 +25,6 @@
 // A substitute is mapped without flags of its own. A card without content gets no flags.
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "game/players/data/Player.h"
@@ -73,23 +71,14 @@ class UserPlayerViewModelMapper final : public IUserPlayerViewModelMapper {
   std::vector<UserPlayerViewModelPtr> MapMany(const PlayerList& players, const UserPlayersByPosition* allPlayers) override;
 
  private:
-  // What the flags look up of one collection, built per position on first use (one per call).
-  class FlagIndex {
-   public:
-    struct Position {
-      std::vector<const UserPlayerWithContent*> roster;  // the position's roster pairs, collection order
-      std::unordered_set<std::int64_t> rosterPersons;
-      std::unordered_map<std::int64_t, std::vector<const UserPlayerWithContent*>> byPerson;  // list order
-      std::unordered_map<std::int64_t, std::vector<std::int64_t>> ownersByCard;  // card id: owned ids
-    };
-    const Position& For(Player::Position position, const UserPlayerWithContentList& list, const UserPlayersByPosition& allPlayers);
+  // What one call looks up of the collection (UserPlayerViewModelMapper.cpp): flat per-position
+  // tables built on first use, the current franchise, and the substitutes mapped so far.
+  class CallState;
 
-   private:
-    std::unordered_map<std::int32_t, Position> _positions;
-  };
-
-  UserPlayerViewModelPtr Map(const UserPlayerPtr& player, const UserPlayersByPosition* allPlayers, FlagIndex& index);
-  void ApplyStateRules(UserPlayerViewModel& model, const UserPlayersByPosition& allPlayers, FlagIndex& index);
+  UserPlayerViewModelPtr Map(const UserPlayerPtr& player, const UserPlayersByPosition* allPlayers, CallState& state);
+  // The owned card's own fields, its content, injury, behaviour and `isOwn`; no flags.
+  UserPlayerViewModelPtr MapFields(const UserPlayer& player, const CallState& state);
+  void ApplyStateRules(UserPlayerViewModel& model, const UserPlayersByPosition& allPlayers, CallState& state);
 
   std::shared_ptr<Account::IFranchise> _franchise;
   std::shared_ptr<IPlayerViewModelCollection> _players;

@@ -165,6 +165,38 @@ TEST(PlayerCollections, GroupingByPositionKeepsFirstSeenOrderAndSortsEachGroupUp
   EXPECT_TRUE(PlayerCollection::ToPositionDictionary(PlayerList{}).empty());
 }
 
+// The grouping counts ratings into buckets when they span a small range and sorts keys otherwise;
+// both, and positions outside the enumeration, must give each group stably sorted, lowest first.
+TEST(PlayerCollections, GroupingSortsStablyOverAnyRatingRangeAndPosition) {
+  struct Case {
+    const char* name;
+    std::vector<std::int32_t> ratings;
+  } cases[] = {
+      {"narrow", {70, 65, 70, 99, 0, 65, 70, 81}},
+      {"wide and negative", {1'000'000, -5, 70, -2'000'000'000, 70, 2'000'000'000, -5, 0}},
+  };
+  const P positions[] = {P::WR, static_cast<P>(40), P::WR, static_cast<P>(-3), static_cast<P>(40), P::WR, P::QB, static_cast<P>(-3)};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlayerList cards;
+    for (std::size_t i = 0; i < c.ratings.size(); ++i) cards.push_back(Content(static_cast<std::int64_t>(i + 1), positions[i], c.ratings[i]));
+    const auto byPosition = PlayerCollection::ToPositionDictionary(cards);
+    std::vector<P> order;
+    for (const auto& [position, list] : byPosition) {
+      order.push_back(position);
+      PlayerList expected;
+      for (const auto& card : cards)
+        if (card->position == position) expected.push_back(card);
+      std::stable_sort(expected.begin(), expected.end(), [](const PlayerPtr& a, const PlayerPtr& b) { return a->primaryRating() < b->primaryRating(); });
+      std::vector<std::int64_t> ids, expectedIds;
+      for (const auto& card : list) ids.push_back(card->id);
+      for (const auto& card : expected) expectedIds.push_back(card->id);
+      EXPECT_EQ(ids, expectedIds) << "position " << static_cast<int>(position);
+    }
+    EXPECT_EQ(order, (std::vector<P>{P::WR, static_cast<P>(40), static_cast<P>(-3), P::QB}));
+  }
+}
+
 TEST(PlayerCollections, LookupsFiltersAndTheJoinWithContent) {
   const UserPlayerList owned = {Owned(1, 10, L::Roster), Owned(2, 11, L::Collection), Owned(1, 12, L::Market), nullptr,
                                 Owned(3, 99, L::Roster)};

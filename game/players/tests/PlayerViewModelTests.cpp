@@ -229,6 +229,18 @@ TEST_F(PlayerViewModelTest, StateRulesOverOnePosition) {
     ASSERT_TRUE(model->content);
   }
 
+  // One call over every card shares its tables and substitutes: each model equals its own call's.
+  const UserPlayerList all{A, B, C, E, F, D, nullptr, A};
+  const auto many = mapper->MapMany(all, &byPosition);
+  ASSERT_EQ(many.size(), 7u) << "a null entry is left out";
+  for (std::size_t i = 0; i < many.size(); ++i) {
+    const auto& player = i < 6 ? all[i] : all[7];
+    SCOPED_TRACE(player->id);
+    EXPECT_EQ(*many[i], *mapper->MapSingle(player, &byPosition));
+    EXPECT_FALSE(many[i]->substituteUserPlayer->substituteUserPlayer);
+  }
+  EXPECT_NE(many[0], many[6]) << "a card listed twice is two models";
+
   const auto plain = mapper->MapSingle(A, nullptr);
   EXPECT_FALSE(plain->canUpgrade || plain->isUpgrade || plain->isOwned || plain->substituteUserPlayer) << "no dictionary, no flags";
 
