@@ -12,6 +12,10 @@
 #include "engine/anim/AnimationSequenceController.h"
 #include "engine/anim/UIEffect.h"
 #include "engine/base/Exceptions.h"
+#include "engine/content/AssetReader.h"
+#include "framework/core/config/ConfigAssetRegistry.h"
+#include "framework/core/foundation/EnumNames.h"
+#include "game/ui/UIKitAssetTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/EngineHarness.h"
 #include "engine/text/Culture.h"
@@ -699,6 +703,56 @@ TEST_F(PlayerCardTest, APlayerStatisticBindingReachesItsStatisticView) {
   Engine::DestroyImmediate(stat->GetGameObject());
   card.view->Bind(player);
   EXPECT_EQ(stat->configured.size(), 1u) << "a destroyed statistic view is not written";
+}
+
+// ---- The project's data files ----------------------------------------------------------------------
+
+TEST_F(PlayerCardTest, TheProjectsDataFilesHoldOneEntryPerValueWithItsText) {
+  const auto previous = Engine::ConfigAssetFiles::ContentPath();
+  Engine::ConfigAssetFiles::SetContentPath(VNT_CONFIG_DIR);
+  UI::RegisterUIKitAssetTypes();
+  RegisterPlayerDefinitionAssetTypes();
+  Engine::LocalizationSettings::SetSelectedLocale(Engine::LocalizationSettings::AvailableLocales().GetLocale("en"));
+  using Orvex::Core::ConfigAssetRegistry;
+
+  auto rarities = std::dynamic_pointer_cast<UI::PlayerRarityDefinitionCollection>(ConfigAssetRegistry::Load("PlayerRarityDefinitionCollection"));
+  ASSERT_TRUE(rarities);
+  for (const auto quality : {Quality::Bronze, Quality::Silver, Quality::Gold, Quality::GoldRare}) {
+    const auto definition = rarities->GetByQualityAndRarity(quality, Rarity::Normal);
+    ASSERT_TRUE(definition);
+    EXPECT_EQ(definition->quality, quality);
+    EXPECT_TRUE(definition->qualityLocalization.EntryExists()) << definition->identifier;
+  }
+  for (int value = 1; value <= static_cast<int>(Rarity::Rarity52); ++value) {
+    const auto rarity = static_cast<Rarity>(value);
+    const auto definition = rarities->GetByRarityTag(Orvex::Core::EnumName(rarity));
+    ASSERT_TRUE(definition) << value;
+    EXPECT_TRUE(definition->rarityLocalization.EntryExists()) << definition->identifier;
+    EXPECT_TRUE(definition->profilePlaceholder) << definition->identifier;
+  }
+
+  auto positions = std::dynamic_pointer_cast<PlayerLocalizedPositionCollection>(ConfigAssetRegistry::Load("PlayerLocalizedPositionCollection"));
+  ASSERT_TRUE(positions);
+  EXPECT_EQ(positions->playerPositionDefinitions.size(), 15u);
+  EXPECT_EQ(positions->GetPositionLocalization(Position::DT, PlayerLocalizationType::Title).GetLocalizedString(), "Defensive Tackle");
+  EXPECT_EQ(positions->GetPositionLocalization(Position::LB, PlayerLocalizationType::Abbreviation).GetLocalizedString(), "LB");
+  for (const char* slot : {"RatingOne", "RatingTwo", "RatingThree"}) {
+    auto titles = std::dynamic_pointer_cast<PlayerLocalizedRatingTitleCollection>(
+        ConfigAssetRegistry::Load(std::string("PlayerLocalizedRatingTitleCollection.") + slot));
+    ASSERT_TRUE(titles) << slot;
+    ASSERT_EQ(titles->localizedRatingDefinition.size(), 15u) << slot;
+    for (int position = 1; position <= 14; ++position)
+      EXPECT_TRUE(titles->GetLocalization(static_cast<Position>(position), PlayerLocalizationType::Title).EntryExists()) << slot << position;
+  }
+  EXPECT_EQ(std::dynamic_pointer_cast<PlayerLocalizedRatingTitleCollection>(
+                ConfigAssetRegistry::Load("PlayerLocalizedRatingTitleCollection.RatingTwo"))
+                ->GetLocalization(Position::WR, PlayerLocalizationType::Title)
+                .GetLocalizedString(),
+            "Catching");
+  auto levels = std::dynamic_pointer_cast<UI::RatingSpriteCollection>(ConfigAssetRegistry::Load("RatingSpriteCollection"));
+  ASSERT_TRUE(levels);
+  EXPECT_TRUE(levels->GetStyle(0, UI::RatingSpriteDefinition::Size::Small)) << "every rating shown has a level";
+  Engine::ConfigAssetFiles::SetContentPath(previous);
 }
 
 }  // namespace
