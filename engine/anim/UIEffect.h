@@ -39,7 +39,23 @@ class UIEffect : public Component {
   std::weak_ptr<const UIEffectPreset> loadedPreset_;
 };
 
-// Animates the effect on its object (its behaviour is the designer's; here it is only state).
-class UIEffectTweener : public Component {};
+// Animates the effect on its object (its behaviour is the designer's; here it is only state): the
+// timing it was last given and whether it plays. Play starts it with that timing; Stop ends it.
+class UIEffectTweener : public Component {
+ public:
+  enum class WrapMode : int { Once = 0, Loop = 1 };
+
+  float duration = 1;
+  float loopInterval = 0;  // the pause between two loops
+  float startDelay = 0;
+  WrapMode wrapMode = WrapMode::Loop;
+
+  void Play() { isPlaying_ = true; }
+  void Stop() { isPlaying_ = false; }
+  bool isPlaying() const noexcept { return isPlaying_; }
+
+ private:
+  bool isPlaying_ = false;
+};
 
 }  // namespace Engine

@@ -20,7 +20,7 @@ void HelpButtonView::Awake() {
   if (auto* deeplinkButton = _deeplinkButton.get()) {
     auto data = std::make_shared<Orvex::Core::Dictionary>();
     data->Set("definition", Orvex::Core::Value(_helpDefinition));
-    deeplinkButton->data = std::move(data);
+    deeplinkButton->SetData(std::move(data));
   }
   PlayOnboardingAnimation();
 }

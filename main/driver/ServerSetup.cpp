@@ -24,6 +24,8 @@
 #include "startup/liveops/RemoteConfigAssetTypes.h"
 #include "tools/standin/StandInServer.h"
 #include "game/missions/presentation/MissionDefinitions.h"
+#include "game/players/presentation/PlayerDefinitionCollections.h"
+#include "game/ui/UIKitAssetTypes.h"
 
 namespace VNT::Driver {
 
@@ -50,7 +52,13 @@ const char* const kConfigAssets[] = {"Environments",
                                      "TierDefinitionCollection",
                                      "MissionDefinitionCollection",
                                      "MissionCollectionDefinitionCollection",
-                                     "MissionLockedConditionDefinitionCollection"};
+                                     "MissionLockedConditionDefinitionCollection",
+                                     "PlayerRarityDefinitionCollection",
+                                     "PlayerLocalizedPositionCollection",
+                                     "RatingSpriteCollection",
+                                     "PlayerLocalizedRatingTitleCollection.RatingOne",
+                                     "PlayerLocalizedRatingTitleCollection.RatingTwo",
+                                     "PlayerLocalizedRatingTitleCollection.RatingThree"};
 
 std::string RandomText(size_t length) {
   static const char alphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
@@ -88,6 +96,9 @@ void PrepareServer(Session& session) {
   Orvex::Economy::RegisterEconomyPresentationAssetTypes();
   // The mission and collection definitions and their lock conditions.
   VNT::Missions::RegisterMissionPresentationAssetTypes();
+  // The card rarity definitions, the rating badge's levels and the players' localized names.
+  VNT::UI::RegisterUIKitAssetTypes();
+  VNT::Players::RegisterPlayerDefinitionAssetTypes();
   // The service settings the listeners read by their type's name.
   VNT::LiveOps::RegisterLiveOpsServiceSettingsTypes();
   Orvex::Ads::RegisterAdsAssetTypes();

@@ -25,18 +25,11 @@
 #include "framework/services/performance/BaseRefreshRateBooster.h"
 #include "framework/services/performance/presentation/BaseRefreshRateTabBarViewBooster.h"
 #include "framework/services/performance/presentation/BaseRefreshRateTabViewControllerTransitionBooster.h"
-#include "framework/ui/tabbar/BaseTabBarView.h"
-#include "framework/ui/tabbar/UITabBarButton.h"
 #include "game/missions/presentation/MissionToasts.h"
+#include "game/players/presentation/tabbar/PlatoonTabBarView.h"
 #include "game/ui/UILoadingScreenSingleton.h"
 
 namespace VNT::Shell {
-
-// The platoon screens' tab bar: nothing of its own.
-class PlatoonTabBarView : public Orvex::UI::BaseTabBarView<Orvex::UI::UITabBarButton> {
- protected:
-  void ConfigureTab(Orvex::UI::UITabBarButton&, int) override {}
-};
 
 class RefreshRateLoadingScreenBooster : public Orvex::Performance::BaseRefreshRateBooster {
  protected:
@@ -77,6 +70,6 @@ class RefreshRateMainTabViewControllerTransitionBoost
     : public Orvex::Performance::BaseRefreshRateTabViewControllerTransitionBooster<MainTabView, Startup::MainTabBarView> {};
 
 class RefreshRatePlatoonTabBarViewTransitionBoost
-    : public Orvex::Performance::BaseRefreshRateTabBarViewBooster<PlatoonTabBarView> {};
+    : public Orvex::Performance::BaseRefreshRateTabBarViewBooster<UI::PlatoonTabBarView> {};
 
 }  // namespace VNT::Shell

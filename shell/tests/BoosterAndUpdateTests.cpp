@@ -8,6 +8,7 @@
 
 #include "shell/main/ForceUpdate.h"
 #include "shell/main/RefreshRateBoosters.h"
+#include "shell/tests/NavigationTestSupport.h"
 #include "startup/OrvexSettings.h"
 #include "startup/overlays/ToastView.h"
 #include "framework/services/performance/RefreshRateManager.h"
@@ -68,7 +69,10 @@ TEST_F(BoosterTest, PlatoonTabBarBoostsOnlyForANewIndex) {
   auto barObject = Engine::GameObject::Create("PlatoonBar");
   barObject->SetActive(false);
   Engine::RectTransform::GetOrAdd(*barObject);
-  auto bar = barObject->AddComponent<PlatoonTabBarView>();
+  // The bar reads the rating rule from the remote configuration it receives when it wakes.
+  Orvex::Core::DependencyContainer::Instance().RegisterSingleton<Orvex::Core::IRemoteConfigCollection>(
+      std::make_shared<Testing::RemoteVariables>());
+  auto bar = barObject->AddComponent<UI::PlatoonTabBarView>();
   bar->_setSelectedTabOnAwake = false;
   for (int i = 0; i < 3; ++i) {
     auto button = Engine::GameObject::Create("Button" + std::to_string(i), barObject.get());

@@ -126,7 +126,7 @@ TEST_F(HelpTest, HelpButtonPlaysItsAttentionUntilTheFirstPressForGood) {
   auto definition = std::make_shared<HelpDefinition>();
   auto first = MakeHelpButton(definition, attention);
   EXPECT_TRUE(first->isAnimating());
-  const auto data = first->_deeplinkButton.get()->data;
+  const auto data = first->_deeplinkButton.get()->data();
   ASSERT_TRUE(data);
   EXPECT_EQ(data->At("definition").As<std::shared_ptr<HelpDefinition>>(), definition);
   auto again = MakeHelpButton(definition, attention);

@@ -1,12 +1,27 @@
 #pragma once
-// The card of a UserPlayerViewModel as lists and popups show it: a bindable view whose binding
-// components (designer data) draw the card. Least form; the players module adds the card's
-// bindings.
+// The card of a UserPlayerViewModel as lists and popups show it. Bind(model): first every binding
+// component of the owned card in list order (BaseBindableView), then `_playerBindableView`, the
+// content card's view, with `model.content` (with none when the model is none). The pair form
+// (a card compared with another) reaches the owned card's bindings only. Main thread.
+#include <memory>
+
+#include "engine/ui/ComponentRef.h"
 #include "framework/presentation/binding/BaseBindableView.h"
+#include "game/players/presentation/PlayerBindableView.h"
 #include "game/players/presentation/UserPlayerViewModel.h"
 
 namespace VNT::Players {
 
-class UserPlayerBindableView : public Orvex::Presentation::BaseBindableView<UserPlayerViewModel> {};
+class UserPlayerBindableView : public Orvex::Presentation::BaseBindableView<UserPlayerViewModel> {
+ public:
+  using BaseBindableView::Bind;
+  void Bind(std::shared_ptr<UserPlayerViewModel> viewModel) override {
+    BaseBindableView::Bind(viewModel);
+    if (auto* card = _playerBindableView.get()) card->Bind(viewModel ? viewModel->content : nullptr);
+  }
+
+  // ---- Editor data ----------------------------------------------------------------------------
+  Engine::ComponentRef<PlayerBindableView> _playerBindableView;
+};
 
 }  // namespace VNT::Players

@@ -42,7 +42,7 @@ void UserProfileView::SetLogoButtonData(const UserViewModelPtr& user, const Fran
   data->Set("completion", Orvex::Core::Value(onStyleSelected));
   data->Set("franchiseName", Orvex::Core::Value(franchise ? franchise->name : std::string()));
   data->Set("userName", Orvex::Core::Value(user ? user->name : std::string()));
-  franchiseStyleButton->data = std::move(data);
+  franchiseStyleButton->SetData(std::move(data));
 }
 
 void UserProfileView::DidLoadData(UserViewModelPtr user, FranchiseViewModelPtr franchise) {

@@ -8,7 +8,7 @@ void UserProfileViewController::ViewDidLoad() {
   if (view && view->dailyRewardDeeplinkButton) {
     auto data = std::make_shared<Orvex::Core::Dictionary>();
     data->Set("CurrencyIdentifier", Orvex::Core::Value(currencyId));
-    view->dailyRewardDeeplinkButton->data = std::move(data);
+    view->dailyRewardDeeplinkButton->SetData(std::move(data));
   }
   if (!_presenter) return;
   _presenter->LoadData();

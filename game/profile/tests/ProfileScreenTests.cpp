@@ -332,7 +332,7 @@ TEST_F(ProfileViewTest, LoadsAndRenamesBindAndHandTheLogoScreenItsData) {
   presenter->LoadData();
   EXPECT_EQ(view->_userBindableView->model, user->current());
   EXPECT_EQ(view->_franchiseBindableView->model, franchise->current());
-  auto data = view->franchiseStyleButton->data;
+  auto data = view->franchiseStyleButton->data();
   ASSERT_TRUE(data);
   EXPECT_EQ(data->At("styleId").As<std::int64_t>(), 42);
   EXPECT_EQ(data->At("franchiseName").As<std::string>(), "Bears");
@@ -350,7 +350,7 @@ TEST_F(ProfileViewTest, LoadsAndRenamesBindAndHandTheLogoScreenItsData) {
   EXPECT_TRUE(button->interactable());
   EXPECT_EQ(view->_userNameEditIcon->color(), Engine::Color::white());
   EXPECT_EQ(view->_userBindableView->model, renamed);
-  EXPECT_EQ(view->franchiseStyleButton->data->At("userName").As<std::string>(), "Bea");
+  EXPECT_EQ(view->franchiseStyleButton->data()->At("userName").As<std::string>(), "Bea");
 }
 
 // A screen with its root canvas and group, as the screen template supplies them.
@@ -396,8 +396,8 @@ TEST_F(ProfileViewTest, TheScreenHandsTheDailyRewardItsCurrencyAndLoadsBothParts
   engine.Advance(1.0, 0.05);
 
   ASSERT_TRUE(profile->presenter()) << "resolved from the game's presentation registrations";
-  ASSERT_TRUE(shown->dailyRewardDeeplinkButton->data);
-  EXPECT_EQ(shown->dailyRewardDeeplinkButton->data->At("CurrencyIdentifier").As<std::int64_t>(), 31);
+  ASSERT_TRUE(shown->dailyRewardDeeplinkButton->data());
+  EXPECT_EQ(shown->dailyRewardDeeplinkButton->data()->At("CurrencyIdentifier").As<std::int64_t>(), 31);
   EXPECT_EQ(shown->_userBindableView->model, user->current());
   EXPECT_EQ(shown->dailyRewardButtonCanvasGroup->alpha(), 1) << "open for this account now";
 }

@@ -1,5 +1,5 @@
 // The game kit's countdown text: its three formats over the real formatter and English string
-// tables, its component re-binding on the real per-second ticker, and the player-statistic bases.
+// tables and its component re-binding on the real per-second ticker.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -19,7 +19,6 @@
 #include "framework/core/time/ServerDateTime.h"
 #include "framework/presentation/binding/BaseBindableView.h"
 #include "framework/ui/time/TimeTextFormatter.h"
-#include "game/ui/stats/BasePlayerStatBinding.h"
 #include "game/ui/timer/VNTTimerTextBinding.h"
 #include "game/ui/timer/VNTTimerTextBindingWrapper.h"
 
@@ -203,48 +202,6 @@ TEST_F(TimerTextTest, AComponentWithoutAssetBindsNothingButStillTicks) {
   NextSecond();
   EXPECT_EQ(asset->binds, std::vector<std::string>{"a"}) << "the kept model, bound on the next tick";
   EXPECT_EQ(countdown->component->text(), "58s");
-}
-
-// ---- Player-statistic bases ---------------------------------------------------------------------
-
-class CountingStatView final : public BasePlayerStatView {
- public:
-  std::vector<UserPlayerViewModels> configured;
-  void Configure(const UserPlayerViewModels& players) override { configured.push_back(players); }
-};
-
-// A statistic of one player: the view is configured with that player alone.
-class SinglePlayerStatBinding final : public BasePlayerStatBinding<Players::UserPlayerViewModel> {
- public:
-  void Bind(std::shared_ptr<BasePlayerStatView> view, std::shared_ptr<Players::UserPlayerViewModel> player) override {
-    view->Configure({player});
-  }
-};
-class SinglePlayerStatWrapper final : public BasePlayerStatBindingWrapper<Players::UserPlayerViewModel> {};
-class PlayerView final : public Orvex::Presentation::BaseBindableView<Players::UserPlayerViewModel> {
- public:
-  using BaseBindableView::_bindings;
-};
-
-TEST_F(TimerTextTest, APlayerStatisticBindingReachesItsStatisticView) {
-  auto root = Ui("Player");
-  root->SetActive(false);
-  auto playerView = root->AddComponent<PlayerView>();
-  auto wrapper = root->AddComponent<SinglePlayerStatWrapper>();
-  auto stat = Ui("Stat", root.get())->AddComponent<CountingStatView>();
-  wrapper->component = stat;
-  wrapper->binding = std::make_shared<SinglePlayerStatBinding>();
-  playerView->_bindings = {wrapper};
-  root->SetActive(true);
-
-  auto player = std::make_shared<Players::UserPlayerViewModel>(Players::UserPlayer::Location::Roster, true);
-  playerView->Bind(player);
-  ASSERT_EQ(stat->configured.size(), 1u);
-  EXPECT_EQ(stat->configured[0], UserPlayerViewModels{player});
-
-  Engine::DestroyImmediate(stat->GetGameObject());
-  playerView->Bind(player);
-  EXPECT_EQ(stat->configured.size(), 1u) << "a destroyed statistic view is not written";
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "game/missions/challenges/logic/EntityPropertyLocalizationResolvers.h"
 
+#include <limits>
+#include <optional>
+
 #include <charconv>
 
 #include "engine/base/Exceptions.h"
@@ -22,8 +25,17 @@ T ParseNumber(const std::string& text) {
   return value;
 }
 
-std::string Text(const Players::PlayerRarityDefinitionPtr& definition, Engine::LocalizedString Players::PlayerRarityDefinition::*name) {
+std::string Text(const UI::BasePlayerCardRarityDefinitionPtr& definition,
+                 Engine::LocalizedString UI::BasePlayerCardRarityDefinition::*name) {
   return definition ? ((*definition).*name).GetLocalizedString() : std::string();
+}
+
+// A rarity or quality number; one outside the 32-bit range names no member (and no definition).
+template <class E>
+std::optional<E> Member(const std::string& text) {
+  const auto number = ParseNumber<std::int64_t>(text);
+  if (number < std::numeric_limits<std::int32_t>::min() || number > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
+  return static_cast<E>(static_cast<std::int32_t>(number));
 }
 
 }  // namespace
@@ -44,7 +56,7 @@ void EntityPropertyLocalizationResolver::Deserialize(const Engine::AssetReader& 
 void EntityPropertyValueLocalizationResolver::Initialize() {
   auto& container = Orvex::Core::DependencyContainer::Instance();
   _positions = container.Resolve<Players::IPlayerPositionCollection>();
-  _rarities = container.Resolve<Players::IPlayerRarityDefinitionCollection>();
+  _rarities = container.Resolve<UI::IPlayerRarityDefinitionCollection>();
   _franchises = container.Resolve<Account::IFranchiseDefinitionCollection>();
 }
 
@@ -56,8 +68,14 @@ std::string EntityPropertyValueLocalizationResolver::Resolve(std::int64_t proper
       auto card = Orvex::Core::DependencyContainer::Instance().Resolve<Players::IPlayerViewModelCollection>()->GetByIdentifier(id);
       return card ? card->fullName : std::string();
     }
-    case 3: return Text(_rarities->GetByRarity(ParseNumber<std::int64_t>(propertyValue)), &Players::PlayerRarityDefinition::rarityLocalization);
-    case 5: return Text(_rarities->GetByQuality(ParseNumber<std::int64_t>(propertyValue)), &Players::PlayerRarityDefinition::qualityLocalization);
+    case 3: {
+      const auto rarity = Member<Orvex::Content::Rarity>(propertyValue);
+      return rarity ? Text(_rarities->GetByRarity(*rarity), &UI::BasePlayerCardRarityDefinition::rarityLocalization) : std::string();
+    }
+    case 5: {
+      const auto quality = Member<Orvex::Content::Quality>(propertyValue);
+      return quality ? Text(_rarities->GetByQuality(*quality), &UI::BasePlayerCardRarityDefinition::qualityLocalization) : std::string();
+    }
     case 6:
       switch (ParseNumber<std::int64_t>(propertyValue)) {
         case 1: return _offensePlatoonLocalizedString.GetLocalizedString();

@@ -26,6 +26,7 @@
 #include "framework/core/config/IInitializable.h"
 #include "framework/core/container/DependencyContainer.h"
 #include "game/players/presentation/PlayerDefinitionCollections.h"
+#include "game/ui/rarity/PlayerRarityDefinitionCollection.h"
 #include "startup/account/bindings/FranchiseDefinitions.h"
 
 namespace VNT::Missions {
@@ -61,7 +62,7 @@ class EntityPropertyValueLocalizationResolver : public Orvex::Core::BaseConfigAs
 
  private:
   std::shared_ptr<Players::IPlayerPositionCollection> _positions;
-  std::shared_ptr<Players::IPlayerRarityDefinitionCollection> _rarities;
+  std::shared_ptr<UI::IPlayerRarityDefinitionCollection> _rarities;
   std::shared_ptr<Account::IFranchiseDefinitionCollection> _franchises;
 };
 

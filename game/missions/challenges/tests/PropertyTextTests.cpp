@@ -17,17 +17,19 @@ namespace {
 
 Engine::LocalizedString Text(std::string key) { return Engine::LocalizedString("Challenges", std::move(key)); }
 
-struct Rarities : Players::IPlayerRarityDefinitionCollection {
-  Players::PlayerRarityDefinitionPtr GetByRarity(std::int64_t rarity) override {
-    if (rarity != 4) return nullptr;
-    auto definition = std::make_shared<Players::PlayerRarityDefinition>();
-    definition->rarityLocalization = Text("rarity.GoldRare");
-    return definition;
-  }
-  Players::PlayerRarityDefinitionPtr GetByQuality(std::int64_t quality) override {
-    auto definition = std::make_shared<Players::PlayerRarityDefinition>();
-    definition->qualityLocalization = Text("quality." + std::to_string(quality));
-    return definition;
+struct Rarities : UI::PlayerRarityDefinitionCollection {
+  Rarities() {
+    auto rarity = std::make_shared<UI::BasePlayerCardRarityDefinition>();
+    rarity->rarity = static_cast<Orvex::Content::Rarity>(4);
+    rarity->rarityLocalization = Text("rarity.GoldRare");
+    _items.push_back(rarity);
+    for (int quality = 0; quality <= 4; ++quality) {
+      auto definition = std::make_shared<UI::BasePlayerCardRarityDefinition>();
+      definition->rarity = static_cast<Orvex::Content::Rarity>(100);
+      definition->quality = static_cast<Orvex::Content::Quality>(quality);
+      definition->qualityLocalization = Text("quality." + std::to_string(quality));
+      _items.push_back(definition);
+    }
   }
 };
 struct Positions : Players::IPlayerPositionCollection {
@@ -64,7 +66,7 @@ class PropertyTextTest : public ::testing::Test {
     card->fullName = "Quinn Archer";
     players->Add(3054, card);
     container.RegisterSingleton<Players::IPlayerViewModelCollection>(players);
-    container.RegisterSingleton<Players::IPlayerRarityDefinitionCollection>(std::make_shared<Rarities>());
+    container.RegisterSingleton<UI::IPlayerRarityDefinitionCollection>(std::make_shared<Rarities>());
     container.RegisterSingleton<Players::IPlayerPositionCollection>(std::make_shared<Positions>());
     container.RegisterSingleton<Account::IFranchiseDefinitionCollection>(std::make_shared<Franchises>());
 

@@ -4,7 +4,7 @@
 // their statistic bindings and wrappers from them. Main thread.
 #include "framework/presentation/binding/BaseBinding.h"
 #include "framework/presentation/binding/BaseComponentBindingWrapper.h"
-#include "game/ui/stats/BasePlayerStatView.h"
+#include "game/players/presentation/stats/BasePlayerStatView.h"
 
 namespace VNT::UI {
 

@@ -1,0 +1,9 @@
+#pragma once
+// Makes the kit's designer assets readable from data files: the rating badge's sprite levels
+// (RatingSpriteCollection) and the card rarity definitions with their collection (registered under
+// IPlayerRarityDefinitionCollection when start-up loads it).
+namespace VNT::UI {
+
+void RegisterUIKitAssetTypes();
+
+}  // namespace VNT::UI
