@@ -36,7 +36,7 @@
 #include "game/leagues/bootstrap/Placeholders.h"
 #include "game/market/bootstrap/MarketModule.h"
 #include "game/match/bootstrap/MatchModule.h"
-#include "game/market/bootstrap/Placeholders.h"
+#include "game/market/bootstrap/VNTMarketRegistrators.h"
 #include "game/missions/bootstrap/MissionsModule.h"
 #include "game/missions/bootstrap/Placeholders.h"
 #include "game/missions/challenges/bootstrap/OrvexMissionsChallengesRegistrators.h"
@@ -157,12 +157,14 @@ VNTApplication::VNTApplication() {
       .WithScriptableActionBuilder<Orvex::Content::OrvexCollectiblesPresentationScriptableActionHandlerRegistrator>()  // 13
       .WithScriptableActionBuilder<Shop::VNTCollectiblesScriptableActionHandlerRegistrator>()  // 14
       .WithScriptableActionBuilder<Shop::VNTCoinStacksScriptableActionHandlerRegistrator>()    // 15
+      .WithScriptableActionBuilder<Market::VNTMarketScriptableActionHandlerRegistrator>()      // 18
       .WithScriptableActionBuilder<Missions::OrvexMissionsScriptableActionHandlerRegistrator>()  // 21
       .WithScriptableActionBuilder<Missions::OrvexMissionsPresentationScriptableActionHandlerRegistrator>()  // 22
       .WithScriptableActionBuilder<Players::VNTPlayersScriptableActionHandlerRegistrator>()    // 25
       .WithScriptableActionBuilder<Friends::VNTSocialFriendsScriptableActionHandlerRegistrator>()  // 28
       .WithScriptableActionBuilder<Shell::VNTScriptableActionHandlerRegistrator>()             // 30
       .WithScriptableActionBuilder<Playbook::VNTPlaybookScriptableActionHandlerRegistrator>()  // 33
+      .WithScriptableActionBuilder<Training::VNTPlayerTrainingScriptableActionHandlerRegistrator>()  // 35
       .WithScriptableActionBuilder<Modes::VNTModesCoreScriptableActionHandlerRegistrator>()    // 36
       .WithScriptableActionBuilder<Orvex::Localization::OrvexLocalizationsScriptableActionHandlerRegistrator>()  // 39
       .WithScriptableActionBuilder<LiveOps::VNTAppsFlyerScriptableActionHandlerRegistrator>()  // 40

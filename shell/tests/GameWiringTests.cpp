@@ -20,7 +20,7 @@
 #include "framework/ui/safearea/IUISafeAreaProvider.h"
 #include "game/friends/bootstrap/Placeholders.h"
 #include "game/leagues/bootstrap/Placeholders.h"
-#include "game/market/bootstrap/Placeholders.h"
+#include "game/market/bootstrap/VNTMarketRegistrators.h"
 #include "game/missions/bootstrap/Placeholders.h"
 #include "game/modes/bootstrap/Placeholders.h"
 #include "game/packs/PackAssignFromUserEntityReferenceAction.h"

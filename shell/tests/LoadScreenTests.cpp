@@ -21,7 +21,7 @@
 #include "game/friends/bootstrap/Placeholders.h"
 #include "game/leagues/bootstrap/Placeholders.h"
 #include "game/leagues/presentation/LeagueViewModel.h"
-#include "game/market/bootstrap/Placeholders.h"
+#include "game/market/bootstrap/VNTMarketRegistrators.h"
 #include "game/modes/bootstrap/Placeholders.h"
 #include "game/playbook/bootstrap/Placeholders.h"
 #include "game/ui/UILoadingScreenSingleton.h"

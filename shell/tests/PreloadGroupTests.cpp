@@ -59,7 +59,7 @@
 #include "game/friends/bootstrap/Placeholders.h"
 #include "game/leagues/bootstrap/StandingsRegistrators.h"
 #include "game/leagues/bootstrap/Placeholders.h"
-#include "game/market/bootstrap/Placeholders.h"
+#include "game/market/bootstrap/VNTMarketRegistrators.h"
 #include "game/missions/bootstrap/Placeholders.h"
 #include "game/missions/core/bootstrap/OrvexMissionsRegistrators.h"
 #include "game/modes/bootstrap/Placeholders.h"

@@ -285,52 +285,54 @@ void StandInServer::Impl::AddMarketRoutes(const std::filesystem::path& root) {
     });
   };
 
-  patternRoutes.push_back({{"PUT", "api/v3/market/players/*"}, [this, open](const RecordedRequest& request) {
-    auto id = Id(std::string_view(request.path).substr(std::string_view("api/v3/market/players/").size()));
-    return WithCaller(request, [&](const std::string& caller, Account& account) {
-      nlohmann::json* cards = open(caller, account);
-      if (!cards) return Empty(404);
-      const std::int64_t now = NowLocked();
-      auto listing = std::find_if(market->listings.begin(), market->listings.end(),
-                                  [&](const Listing& l) { return id && l.id == *id && l.expirationTimestamp > now; });
-      if (listing == market->listings.end()) return Empty(404);
-      if (listing->seller == caller) return Code(400, "market-ownplayer");
-      if (!account.economy) return Empty(404);
-      std::int64_t coins = 0;
-      for (const auto& balance : account.economy->State().value("balances", nlohmann::json::array()))
-        if (Number(balance, "currencyId") == kCoins) coins = Number(balance, "amount");
-      if (coins < listing->price) return Code(400, "market-insufficientfunds");
-      account.economy->Spend(kCoins, listing->price, now);
-      nlohmann::json bought = listing->player;
-      bought["franchiseId"] = (*account.franchise)["id"].get<std::int64_t>();
-      bought["userId"] = account.id;
-      bought["location"] = kCollection;
-      bought["acquiredTimestamp"] = now;
-      bought["acquiredPrice"] = listing->price;
-      cards->push_back(bought);
-      if (!listing->seller.empty() && accounts.count(listing->seller) != 0) {
-        Account& seller = accounts.at(listing->seller);
-        const std::int64_t netPrice = listing->price - listing->price * market->feePercentage / 100;
-        if (nlohmann::json* sellerCards = PlayerCardsLocked(listing->seller, seller)) {
-          const std::int64_t cardId = Number(listing->player, "id");
-          sellerCards->erase(std::remove_if(sellerCards->begin(), sellerCards->end(),
-                                            [&](const nlohmann::json& c) { return Number(c, "id") == cardId; }),
-                             sellerCards->end());
-        }
-        if (seller.economy) seller.economy->Credit(kCoins, netPrice, now);
-        nlohmann::json& results = market->results[listing->seller];
-        if (!results.is_array()) results = nlohmann::json::array();
-        results.push_back({{"id", listing->id},
-                           {"player", listing->player},
-                           {"expirationTimestamp", listing->expirationTimestamp},
-                           {"price", listing->price},
-                           {"acquiredPrice", Number(listing->player, "acquiredPrice")},
-                           {"netPrice", netPrice},
-                           {"franchiseId", seller.franchise ? (*seller.franchise)["id"].get<std::int64_t>() : 0}});
+  // Requires the lock. The buy of listing `id` (none: no number) by `caller`.
+  buyListing = [this, open](const std::string& caller, Account& account, std::optional<std::int64_t> id) -> ScriptedAnswer {
+    nlohmann::json* cards = open(caller, account);
+    if (!cards) return Empty(404);
+    const std::int64_t now = NowLocked();
+    auto listing = std::find_if(market->listings.begin(), market->listings.end(),
+                                [&](const Listing& l) { return id && l.id == *id && l.expirationTimestamp > now; });
+    if (listing == market->listings.end()) return Empty(404);
+    if (listing->seller == caller) return Code(400, "market-ownplayer");
+    if (!account.economy) return Empty(404);
+    std::int64_t coins = 0;
+    for (const auto& balance : account.economy->State().value("balances", nlohmann::json::array()))
+      if (Number(balance, "currencyId") == kCoins) coins = Number(balance, "amount");
+    if (coins < listing->price) return Code(400, "market-insufficientfunds");
+    account.economy->Spend(kCoins, listing->price, now);
+    nlohmann::json bought = listing->player;
+    bought["franchiseId"] = (*account.franchise)["id"].get<std::int64_t>();
+    bought["userId"] = account.id;
+    bought["location"] = kCollection;
+    bought["acquiredTimestamp"] = now;
+    bought["acquiredPrice"] = listing->price;
+    cards->push_back(bought);
+    if (!listing->seller.empty() && accounts.count(listing->seller) != 0) {
+      Account& seller = accounts.at(listing->seller);
+      const std::int64_t netPrice = listing->price - listing->price * market->feePercentage / 100;
+      if (nlohmann::json* sellerCards = PlayerCardsLocked(listing->seller, seller)) {
+        const std::int64_t cardId = Number(listing->player, "id");
+        sellerCards->erase(std::remove_if(sellerCards->begin(), sellerCards->end(),
+                                          [&](const nlohmann::json& c) { return Number(c, "id") == cardId; }),
+                           sellerCards->end());
       }
-      market->listings.erase(listing);
-      return Json(200, bought);
-    });
+      if (seller.economy) seller.economy->Credit(kCoins, netPrice, now);
+      nlohmann::json& results = market->results[listing->seller];
+      if (!results.is_array()) results = nlohmann::json::array();
+      results.push_back({{"id", listing->id},
+                         {"player", listing->player},
+                         {"expirationTimestamp", listing->expirationTimestamp},
+                         {"price", listing->price},
+                         {"acquiredPrice", Number(listing->player, "acquiredPrice")},
+                         {"netPrice", netPrice},
+                         {"franchiseId", seller.franchise ? (*seller.franchise)["id"].get<std::int64_t>() : 0}});
+    }
+    market->listings.erase(listing);
+    return Json(200, bought);
+  };
+  patternRoutes.push_back({{"PUT", "api/v3/market/players/*"}, [this](const RecordedRequest& request) {
+    auto id = Id(std::string_view(request.path).substr(std::string_view("api/v3/market/players/").size()));
+    return WithCaller(request, [&](const std::string& caller, Account& account) { return buyListing(caller, account, id); });
   }});
 
   routes[{"DELETE", "api/v3/market/players"}] = [this, open, ownListing](const RecordedRequest& request) {
@@ -401,6 +403,13 @@ void StandInServer::Impl::AddMarketRoutes(const std::filesystem::path& root) {
       return Json(200, nlohmann::json{{"activePlayerCount", active}});
     });
   };
+}
+
+int StandInServer::BuyMarketListing(std::int64_t listingId, const std::string& buyer) {
+  std::lock_guard lock(impl_->mutex);
+  auto it = impl_->accounts.find(buyer);
+  if (it == impl_->accounts.end()) throw Engine::ArgumentException("No account named '" + buyer + "'.", "buyer");
+  return impl_->buyListing(buyer, it->second, listingId).status;
 }
 
 }  // namespace VNT::Tools

@@ -345,6 +345,8 @@ struct StandInServer::Impl {
   // player cards, whose cards it lists.
   void AddMarketRoutes(const std::filesystem::path& root);
   std::shared_ptr<internal::MarketState> market;
+  // Requires the lock. The buy of a listing by an account, as PUT "api/v3/market/players/{id}" answers it.
+  std::function<ScriptedAnswer(const std::string&, Account&, std::optional<std::int64_t>)> buyListing;
 
   // ---- season modes (Seasons.cpp) ----------------------------------------------------------------
 

@@ -285,6 +285,13 @@ class StandInServer {
   // The account's user id (the "userId" of its links). ArgumentException for an unknown account.
   std::int32_t AccountId(const std::string& username) const;
 
+  // ---- the transfer market ---------------------------------------------------------------------
+  // Buys a listing as another account (by default the data set's second one, "playoff-player"),
+  // as that account's PUT "api/v3/market/players/{id}" would: the seller is paid less the fee, loses
+  // the card and gets a result. The answer's status (200; 404 gone; 400 refused, e.g. short of
+  // coins or the buyer's own listing). ArgumentException for an unknown account.
+  int BuyMarketListing(std::int64_t listingId, const std::string& buyer = "playoff-player");
+
  private:
   struct Impl;
   std::unique_ptr<Impl> impl_;

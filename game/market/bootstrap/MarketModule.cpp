@@ -2,7 +2,6 @@
 
 #include "startup/modules/GameRegistrations.h"
 #include "framework/actions/ScriptableActionRegistratorExtensions.h"
-#include "game/market/bootstrap/Placeholders.h"
 #include "game/market/logic/MarketActions.h"
 #include "startup/modules/Resolve.h"
 

@@ -1,6 +1,11 @@
 #include "game/training/bootstrap/VNTPlayerTrainingRegistrators.h"
 
+#include <vector>
+
+#include "engine/async/WhenAll.h"
+#include "framework/actions/ScriptableActionRegistratorExtensions.h"
 #include "framework/core/container/DependencyContainer.h"
+#include "game/players/logic/UserPlayerMessages.h"
 #include "game/training/bootstrap/Placeholders.h"
 #include "game/training/data/PlayerTrainingDataSources.h"
 #include "game/training/logic/PlayerTrainingActions.h"
@@ -8,6 +13,21 @@
 namespace VNT::Training {
 
 using Orvex::Core::DependencyScope;
+
+namespace {
+
+Engine::Task<void> Dropped(Engine::Task<PlayerTrainingSessionPtr> deletion) { (void)co_await deletion; }
+
+Engine::Task<void> DeleteListedPlayersSessions(Players::UserPlayerLocationList players) {
+  // Held for the whole run: the deletes started below use it.
+  auto deleteAction = Orvex::Core::DependencyContainer::Instance().Resolve<IPlayerTrainingSessionDeleteAction>();
+  std::vector<Engine::Task<void>> deletes;
+  for (const auto& [player, previous] : players)
+    if (player && player->location == Players::UserPlayer::Location::Market) deletes.push_back(Dropped(deleteAction->ProcessAsync(player->id)));
+  co_await Engine::WhenAll(std::move(deletes));
+}
+
+}  // namespace
 
 void VNTPlayerTrainingDependencyRegistrator::Register(Orvex::Core::DependencyContainer& container) {
   auto apiClient = container.Resolve<Orvex::Core::IApiClient>();
@@ -30,6 +50,11 @@ void VNTPlayerTrainingDependencyRegistrator::Register(Orvex::Core::DependencyCon
 
   container.Register<IPlayerTrainingTimerUserConsumableApplyHandler, PlayerTrainingTimerUserConsumableApplyHandler>(DependencyScope::Singleton);
   container.Register<IFitnessTimerUserConsumableApplyHandler, FitnessTimerUserConsumableApplyHandler>(DependencyScope::Singleton);
+}
+
+void VNTPlayerTrainingScriptableActionHandlerRegistrator::RegisterHandlers(Orvex::Core::DependencyContainer&) {
+  Orvex::Actions::CreateScriptableEventListener<Players::UserPlayerLocationChangedMessage>(
+      this, [](const Players::UserPlayerLocationChangedMessage& m) { DeleteListedPlayersSessions(m.players).Forget(); });
 }
 
 }  // namespace VNT::Training
