@@ -9,7 +9,14 @@
 
 #include "engine/base/Exceptions.h"
 #include "engine/text/LocalizationSettings.h"
+#include "framework/core/container/DependencyContainer.h"
+#include "game/leagues/bootstrap/StandingsRegistrators.h"
+#include "game/match/bootstrap/VNTMatchPresentationDependencyRegistrator.h"
+#include "game/match/presentation/MatchDriveViewModels.h"
+#include "game/match/presentation/MatchStatisticsViewModel.h"
 #include "game/match/presentation/MatchViewModels.h"
+#include "game/match/tests/MatchTestSupport.h"
+#include "startup/account/bootstrap/VNTAccountPresentationDependencyRegistrator.h"
 
 namespace VNT::Match {
 namespace {
@@ -165,6 +172,21 @@ TEST_F(MatchDropdownTest, OneEntryPerWeekInOrderWithThePlayOffNames) {
     EXPECT_EQ(entries[i]->title, expected[i].second);
   }
   EXPECT_TRUE(MatchDropdownViewModelMapper().MapMany({}, 3).empty());
+}
+
+TEST(MatchPresentationRegistration, TheFiveMappersResolveAsSingletons) {
+  Orvex::Core::DependencyContainer container;
+  Account::VNTAccountPresentationDependencyRegistrator().Register(container);
+  Leagues::VNTModesLeagueStandingsPresentationDependencyRegistrator().Register(container);
+  container.RegisterSingleton<Players::IUserPlayerViewModelMapper>(std::make_shared<Testing::CardMapper>());
+  VNTMatchPresentationDependencyRegistrator().Register(container);
+  EXPECT_TRUE(std::dynamic_pointer_cast<MatchViewModelMapper>(container.Resolve<IMatchViewModelMapper>()));
+  EXPECT_TRUE(std::dynamic_pointer_cast<MatchDriveViewModelMapper>(container.Resolve<IMatchDriveViewModelMapper>()));
+  EXPECT_TRUE(std::dynamic_pointer_cast<MatchPlayViewModelMapper>(container.Resolve<IMatchPlayViewModelMapper>()));
+  EXPECT_TRUE(std::dynamic_pointer_cast<MatchStatisticsViewModelMapper>(container.Resolve<IMatchStatisticsViewModelMapper>()));
+  EXPECT_TRUE(std::dynamic_pointer_cast<MatchDropdownViewModelMapper>(container.Resolve<IMatchDropdownViewModelMapper>()));
+  EXPECT_EQ(container.Resolve<IMatchViewModelMapper>(), container.Resolve<IMatchViewModelMapper>());
+  EXPECT_EQ(container.Resolve<IMatchDriveViewModelMapper>(), container.Resolve<IMatchDriveViewModelMapper>());
 }
 
 }  // namespace
