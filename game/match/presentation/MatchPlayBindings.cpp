@@ -13,11 +13,10 @@ using Arg = Engine::FormatArg;
 std::string MinutesAndSeconds(std::int64_t seconds) {
   // A span's parts carry no sign; unsigned negation also takes the lowest 64-bit value.
   const std::uint64_t total = seconds < 0 ? 0 - static_cast<std::uint64_t>(seconds) : static_cast<std::uint64_t>(seconds);
-  const auto minutes = static_cast<int>((total / 60) % 60);
-  const auto rest = static_cast<int>(total % 60);
-  char text[8];
-  std::snprintf(text, sizeof text, "%02d:%02d", minutes, rest);
-  return text;
+  const auto minutes = static_cast<char>((total / 60) % 60);
+  const auto rest = static_cast<char>(total % 60);
+  return {static_cast<char>('0' + minutes / 10), static_cast<char>('0' + minutes % 10), ':', static_cast<char>('0' + rest / 10),
+          static_cast<char>('0' + rest % 10)};
 }
 
 std::string FirstThreeLettersUpper(const std::string& name) {
