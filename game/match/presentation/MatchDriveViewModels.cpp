@@ -50,8 +50,9 @@ bool MatchPlayViewModel::HasPenalty() const {
 bool MatchPlayViewModel::HasNoneDeclinedPenalty() const { return HasPenalty() && !penalty->isDeclined; }
 
 Players::UserPlayerViewModelPtr MatchPlayViewModel::PlayerOf(Role role) const {
-  const auto found = involvedPlayers.find(role);
-  return found == involvedPlayers.end() ? nullptr : found->second;
+  for (const auto& [entry, player] : involvedPlayers)
+    if (entry == role) return player;
+  return nullptr;
 }
 
 Players::UserPlayerViewModelPtr MatchPlayViewModel::GetScoringPlayer() const {
@@ -235,7 +236,7 @@ std::vector<MatchDriveViewModelPtr> MatchDriveViewModelMapper::MapMany(const Mat
       play->homeFranchise = match.homeFranchise;
       play->awayFranchise = match.awayFranchise;
       for (const auto& involved : source.involvedPlayers) {
-        if (play->involvedPlayers.contains(involved.playerPlayRole)) continue;  // a repeated role keeps its first player
+        if (play->PlayerOf(involved.playerPlayRole)) continue;  // a repeated role keeps its first player
         auto model = playerViewModel(involved.playerId);
         if (!model) {
           if (!missingReported)
@@ -245,7 +246,7 @@ std::vector<MatchDriveViewModelPtr> MatchDriveViewModelMapper::MapMany(const Mat
           missingReported = true;
           continue;
         }
-        play->involvedPlayers.emplace(involved.playerPlayRole, std::move(model));
+        play->involvedPlayers.emplace_back(involved.playerPlayRole, std::move(model));
       }
       if (source.down <= previousDown) series.clear();
       series.push_back(i);

@@ -94,7 +94,8 @@ struct MatchPlayViewModel : Orvex::Presentation::IBindable {
   std::shared_ptr<Account::UserViewModel> awayUser;
   std::shared_ptr<Account::UserViewModel> possessingUser;
   std::shared_ptr<Account::FranchiseViewModel> possessingFranchise;
-  std::map<Role, Players::UserPlayerViewModelPtr> involvedPlayers;
+  // One owned player per role, in the order the play names them.
+  std::vector<std::pair<Role, Players::UserPlayerViewModelPtr>> involvedPlayers;
   std::shared_ptr<PenaltyViewModel> penalty;
   MatchExperienceMatchMode visibleInModes = MatchExperienceMatchMode::None;
   bool isDetailed = false;
