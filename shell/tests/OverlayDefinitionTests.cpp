@@ -68,6 +68,15 @@ class PresentationMapper final : public Match::IMatchViewModelMapper {
     model->week = week;
     return model;
   }
+  std::vector<Match::MatchViewModelPtr> MapMany(const std::vector<Leagues::LeagueMatchParticipants>&, std::int32_t,
+                                                std::int64_t) override {
+    return {};
+  }
+  std::vector<Match::MatchViewModelPtr> MapMany(const std::vector<Modes::MatchWithParticipants>&, std::int64_t) override {
+    return {};
+  }
+  Match::MatchViewModelPtr MapByByeWeek(std::int32_t, bool, std::int64_t, std::int32_t) override { return nullptr; }
+  Match::MatchViewModelPtr MapFuturePlayOffMatch(std::int32_t, std::int32_t, std::int64_t, std::int32_t) override { return nullptr; }
 };
 
 class LeagueOverlays : public SessionTest {

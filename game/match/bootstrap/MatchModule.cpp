@@ -1,9 +1,13 @@
 #include "game/match/bootstrap/MatchModule.h"
 
 #include "game/match/bootstrap/MatchOverlayAssetTypes.h"
+#include "game/match/presentation/MatchPlayTexts.h"
 
 namespace VNT::Match {
 
-void MatchModule::RegisterAssetTypes() { RegisterMatchOverlayAssetTypes(); }
+void MatchModule::RegisterAssetTypes() {
+  RegisterMatchOverlayAssetTypes();
+  RegisterMatchPlayTextAssetTypes();
+}
 
 }  // namespace VNT::Match
