@@ -348,6 +348,24 @@ void StandInServer::Impl::AddLeagueDataRoutes() {
     });
   }});
 
+  // The franchises of ids, in the order asked: the accounts' and the generated leagues'.
+  routes[{"GET", "api/v1/franchises/filter"}] = [this](const RecordedRequest& request) {
+    const auto ids = QueryIdList(request.query);
+    return WithCaller(request, [&](const std::string&, Account&) {
+      json list = json::array();
+      for (std::int64_t id : ids) {
+        if (Account* owner = FindByFranchiseId(id)) {
+          list.push_back(*owner->franchise);
+          continue;
+        }
+        for (const auto& [leagueId, league] : generatedLeagues)
+          for (const auto& franchise : league.franchises)
+            if (franchise["id"] == id) list.push_back(franchise);
+      }
+      return Json(200, list);
+    });
+  };
+
   // The users of ids, in the order asked: the accounts' and the generated owners.
   routes[{"GET", "api/v1/users/filter"}] = [this](const RecordedRequest& request) {
     const auto ids = QueryIdList(request.query);

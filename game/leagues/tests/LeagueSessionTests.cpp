@@ -16,6 +16,7 @@
 #include "engine/base/Exceptions.h"
 #include "engine/testing/EngineHarness.h"
 #include "engine/time/DeviceClock.h"
+#include "framework/actions/ScriptableActionBuilders.h"
 #include "framework/core/api/ApiExceptions.h"
 #include "framework/core/bus/MessageBus.h"
 #include "framework/core/container/DependencyContainer.h"
@@ -218,7 +219,7 @@ LeaguePtr MakeLeague(std::int64_t id) {
 }
 
 TEST_F(LeagueSessionTest, ARenameRewritesTheFranchiseInItsCachedLeagueList) {
-  const Engine::ScopedDeviceClock clock(Engine::DeviceClock::UtcNow());
+  Engine::ScopedDeviceClock clock(Engine::DeviceClock::UtcNow());
   struct Case {
     const char* name;
     bool leagueCached;
@@ -333,7 +334,7 @@ TEST_F(LeagueSessionTest, ThePhaseFollowsTheFranchiseCountThenTheWeek) {
     EXPECT_EQ(LeagueViewModelExtensions::GetState(model), c.state) << c.franchises << " franchises, week " << c.week;
     EXPECT_EQ(LeagueViewModelExtensions::GetTotalWeeks(model), 22);
   }
-  const Engine::ScopedDeviceClock clock(Engine::DeviceClock::UtcNow());
+  Engine::ScopedDeviceClock clock(Engine::DeviceClock::UtcNow());
   const std::int64_t now = Engine::DeviceClock::UtcNow().UnixMicroseconds() / 1'000'000;
   for (const std::int64_t offset : {0, 5000, -90000}) {
     serverClock->UpdateServerTimeOffset(offset);
@@ -402,7 +403,7 @@ FranchiseFormatPtr Format(std::int64_t id, std::int64_t franchiseId) {
 TEST_F(LeagueSessionTest, LeavingSendsABarePutDropsTheAnsweredFormatAndTheFranchisesLeague) {
   EXPECT_EQ(FranchiseFormatCachedDataSource::GetCacheKeyByLeague(12), "League/12/FranchiseFormat");
   EXPECT_EQ(FranchiseFormatCachedDataSource::GetCacheKeyForLeagueByFranchise(41), "League/Franchise/41");
-  const Engine::ScopedDeviceClock clock(Engine::DeviceClock::UtcNow());
+  Engine::ScopedDeviceClock clock(Engine::DeviceClock::UtcNow());
   struct Case {
     const char* name;
     bool cached;
@@ -562,20 +563,19 @@ TEST_F(LeagueSessionTest, ThePreloadGroupCachesTheLeagueThenSetsTheSessionLeague
   // The load screen's step: the franchise's league, then the group with its id.
   const LeaguePtr found = Result(Get<ILeagueGetByFranchiseAction>()->ProcessAsync(ownFranchiseId));
   ASSERT_NE(found, nullptr);
-  Result(Get<ILeaguePreloadGroup>()->ProcessAsync(found->id));
+  server.ClearRecord();
+  auto run = Get<ILeaguePreloadGroup>()->ProcessAsync(found->id);
+  // The five members are in flight together: their first requests arrive while no answer has been
+  // handed back (answers come in only when the frame loop runs).
+  ASSERT_TRUE(server.WaitForRequests(5, std::chrono::seconds(10)));
+  Strings first = Calls();
+  std::sort(first.begin(), first.end());
+  EXPECT_EQ(first, (Strings{"GET api/v1/leagues/12/format", "GET api/v1/leagues/12/franchises", "GET api/v1/leagues/12/run",
+                            "GET api/v1/leagues/12/scheduledmatches", "GET api/v1/leagues/12/standings"}));
+  Result(std::move(run));
   EXPECT_EQ(keysWhenTold.size(), 6u) << "LeagueMapAction runs after every member";
   ASSERT_NE(league->current(), nullptr);
   EXPECT_EQ(league->current()->franchiseCount, 32);
-
-  // The members started together: their first requests came before the users' read, which waits
-  // for the franchises.
-  Strings calls = Calls();
-  const auto users = std::find_if(calls.begin(), calls.end(), [](const std::string& c) { return c.starts_with("GET api/v1/users/filter"); });
-  ASSERT_NE(users, calls.end());
-  Strings before(calls.begin(), users);
-  for (const char* path : {"GET api/v1/leagues/12/franchises", "GET api/v1/leagues/12/format", "GET api/v1/leagues/12/scheduledmatches",
-                           "GET api/v1/leagues/12/standings", "GET api/v1/leagues/12/run"})
-    EXPECT_NE(std::find(before.begin(), before.end(), path), before.end()) << path;
 
   // Afterwards every league read is a cache hit.
   server.ClearRecord();
