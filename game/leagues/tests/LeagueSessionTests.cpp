@@ -530,6 +530,27 @@ TEST_F(LeagueSessionTest, RecentLeagueRowsArePlayedWeeksNewestFirstWithTheInputF
   EXPECT_TRUE(Result(Get<IMatchGetRecentLeagueWithParticipantsAction>()->ProcessAsync(firstWeek))->empty());
 }
 
+TEST_F(LeagueSessionTest, TheStandInsLeagueGivesEachRecentRowBothSidesAndTheOwnStatistics) {
+  const MatchGetRecentLeagueInput input{12, ownFranchiseId, 9, 3};
+  const auto rows = Result(Get<IMatchGetRecentLeagueWithParticipantsAction>()->ProcessAsync(input));
+  ASSERT_NE(rows, nullptr);
+  ASSERT_EQ(rows->size(), 3u);
+  std::int32_t previousWeek = 9;
+  for (const auto& row : *rows) {
+    const auto& match = std::get<0>(row);
+    EXPECT_LT(match->week, previousWeek);
+    previousWeek = match->week;
+    for (const auto& side : {std::get<1>(row), std::get<4>(row)}) ASSERT_NE(side, nullptr);
+    for (const auto& owner : {std::get<2>(row), std::get<5>(row)}) ASSERT_NE(owner, nullptr);
+    for (const auto& standing : {std::get<3>(row), std::get<6>(row)}) ASSERT_NE(standing, nullptr);
+    ASSERT_NE(std::get<7>(row), nullptr);
+    EXPECT_EQ(std::get<7>(row)->matchId, match->matchId);
+    EXPECT_EQ(std::get<7>(row)->franchiseId, ownFranchiseId);
+    const bool home = match->homeFranchiseId == ownFranchiseId;
+    EXPECT_EQ(std::get<7>(row)->points, home ? match->homeScore : match->awayScore);
+  }
+}
+
 TEST_F(LeagueSessionTest, ModeRowsTakeTheStatisticsByTheModeMatchesOwnIds) {
   const Modes::MatchGetRecentInput input{ownFranchiseId, {Modes::MatchMode::QuickGame, Modes::MatchMode::WeekendLeague}, 10};
   const auto rows = Result(Get<IMatchGetRecentWithParticipantsAction>()->ProcessAsync(input));
