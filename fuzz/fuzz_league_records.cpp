@@ -1,6 +1,6 @@
 // The match and league records through the game-server client's decode path (DecodeJsonAs<T>):
-// league matches, standings, results, run timers, plays and statistics, as lists of shared records
-// and one by one; then the match interactor over a fuzzed league: the input's parts separated by
+// league matches, standings, results, run timers, franchise formats, plays and statistics, as lists
+// of shared records and one by one (a format list also through its lookup and view-model mapper); then the match interactor over a fuzzed league: the input's parts separated by
 // lines "====" are its schedule, its standings and its franchises (each franchise's owner is a user
 // of its userId). Decoding fails only with JsonException; the interactor's calls (the joined list,
 // the play-off projection, the upcoming match at each week of the schedule, the last match) end
@@ -19,10 +19,12 @@
 #include "engine/json/JsonException.h"
 #include "framework/core/api/ApiDecode.h"
 #include "fuzz/FuzzSupport.h"
+#include "game/leagues/data/FranchiseFormat.h"
 #include "game/leagues/data/LeagueMatch.h"
 #include "game/leagues/data/LeagueResult.h"
 #include "game/leagues/data/Standing.h"
 #include "game/leagues/logic/MatchInteractor.h"
+#include "game/leagues/presentation/LeagueViewModelMappers.h"
 #include "game/modes/data/MatchPlay.h"
 #include "game/modes/data/MatchStatistics.h"
 #include "startup/account/data/Franchise.h"
@@ -102,6 +104,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   const std::string text(reinterpret_cast<const char*>(bytes), size);
   (void)DecodeList<Leagues::LeagueResult>(text);
   (void)DecodeList<Leagues::LeagueRunTimer>(text);
+  if (const auto formats = DecodeList<Leagues::FranchiseFormat>(text)) {
+    Leagues::FranchiseFormatViewModelMapper mapper;
+    for (const auto& format : *formats) {
+      if (!format) continue;
+      const auto found = Leagues::FranchiseFormatCollection::GetByFranchiseId(formats, format->franchiseId);
+      FUZZ_CHECK(found && found->franchiseId == format->franchiseId);
+      const auto model = mapper.MapSingle(format);
+      FUZZ_CHECK(model && model->id == format->id && model->isEliminated == format->isEliminated);
+    }
+  }
   if (auto plays = Decode<std::vector<Modes::MatchPlay>>(text))
     for (const auto& play : *plays) (void)play.HasNoPenaltyOrIsDeclined();
   (void)Decode<std::vector<Modes::MatchStatistics>>(text);

@@ -30,6 +30,7 @@
 #include "game/friends/bootstrap/FriendsModule.h"
 #include "game/friends/bootstrap/FriendsRegistrators.h"
 #include "game/friends/bootstrap/Placeholders.h"
+#include "game/leagues/bootstrap/LeagueRegistrators.h"
 #include "game/leagues/bootstrap/LeaguesModule.h"
 #include "game/leagues/bootstrap/StandingsRegistrators.h"
 #include "game/leagues/screens/bootstrap/LeagueScreensModule.h"
@@ -120,6 +121,7 @@ VNTApplication::VNTApplication() {
       .WithDependencyRegistrator<Modes::VNTModesCoreDependencyRegistrator>()                   // 39
       .WithDependencyRegistrator<Leagues::VNTModesLeagueStandingsDependencyRegistrator>()      // 41
       .WithDependencyRegistrator<Leagues::VNTModesLeagueDependencyRegistrator>()               // 42
+      .WithDependencyRegistrator<Leagues::VNTModesLeaguePresentationDependencyRegistrator>()   // 43
       .WithDependencyRegistrator<Leagues::VNTModesLeagueStandingsPresentationDependencyRegistrator>()  // 45
       .WithDependencyRegistrator<Modes::VNTModesDuelDependencyRegistrator>()                   // 46
       .WithDependencyRegistrator<Modes::VNTModesDuelPresentationDependencyRegistrator>()       // 47
@@ -159,6 +161,7 @@ VNTApplication::VNTApplication() {
       .WithScriptableActionBuilder<Orvex::Content::OrvexCollectiblesPresentationScriptableActionHandlerRegistrator>()  // 13
       .WithScriptableActionBuilder<Shop::VNTCollectiblesScriptableActionHandlerRegistrator>()  // 14
       .WithScriptableActionBuilder<Shop::VNTCoinStacksScriptableActionHandlerRegistrator>()    // 15
+      .WithScriptableActionBuilder<Leagues::VNTModesLeagueScriptableActionHandlerRegistrator>()  // 16
       .WithScriptableActionBuilder<Market::VNTMarketScriptableActionHandlerRegistrator>()      // 18
       .WithScriptableActionBuilder<Missions::OrvexMissionsScriptableActionHandlerRegistrator>()  // 21
       .WithScriptableActionBuilder<Missions::OrvexMissionsPresentationScriptableActionHandlerRegistrator>()  // 22

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "shell/bootstrap/VNTRegistrators.h"
+#include "game/leagues/bootstrap/LeagueRegistrators.h"
 #include "shell/loadscreen/LoadScreenPresenter.h"
 #include "shell/loadscreen/LoadScreenWindow.h"
 #include "shell/tests/ShellTestSupport.h"
@@ -79,6 +80,7 @@ class LoadScreenTest : public Testing::ShellFixture {
     Orvex::Content::OrvexSegmentationDependencyRegistrator().Register(container);
     Orvex::Content::OrvexRewardsDependencyRegistrator().Register(container);
     Leagues::VNTModesLeagueDependencyRegistrator().Register(container);
+    Leagues::VNTModesLeaguePresentationDependencyRegistrator().Register(container);
     Modes::VNTModesCoreDependencyRegistrator().Register(container);
     Market::VNTMarketDependencyRegistrator().Register(container);
     Playbook::VNTPlaybookDependencyRegistrator().Register(container);
@@ -122,6 +124,9 @@ TEST_F(LoadScreenTest, StepsRunInOrderBetweenTheTwoMessages) {
   league->SetCurrent(std::make_shared<Leagues::LeagueViewModel>());
   int leagueEvents = 0;
   league->onUpdated().Add([&] { ++leagueEvents; });
+  // The franchise is in no league.
+  const std::string leaguePath = "api/v1/franchises/" + std::to_string(Resolve<Account::IFranchise>()->current()->id) + "/league";
+  server.Script("GET", leaguePath, {.status = 404, .contentType = ""});
   auto presenter = Bound();
   std::vector<std::int32_t> steps;
   presenter->onStepCompleted().Add([&](std::int32_t step, double seconds) {
@@ -151,6 +156,10 @@ TEST_F(LoadScreenTest, StepsRunInOrderBetweenTheTwoMessages) {
   // order.
   const std::string franchise = "api/v1/franchises/" + std::to_string(Resolve<Account::IFranchise>()->current()->id);
   Strings seasons(paths.begin() + 7, paths.end());
+  ASSERT_FALSE(seasons.empty());
+  // The league step: only the franchise's league is asked for.
+  EXPECT_EQ(seasons.back(), "GET " + leaguePath);
+  seasons.pop_back();
   ASSERT_FALSE(seasons.empty());
   EXPECT_EQ(seasons.back(), "GET api/v2/franchises/" + std::to_string(Resolve<Account::IFranchise>()->current()->id) + "/fixtures/2/pending");
   seasons.pop_back();

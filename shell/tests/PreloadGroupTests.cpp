@@ -5,6 +5,8 @@
 #include <functional>
 
 #include "shell/bootstrap/VNTRegistrators.h"
+#include "shell/bootstrap/QVOrvexRegistrators.h"
+#include "game/leagues/bootstrap/LeagueRegistrators.h"
 #include "game/missions/presentation/MissionDefinitions.h"
 #include "game/missions/presentation/MissionViewModelCollections.h"
 #include "game/missions/presentation/UserMissions.h"
@@ -167,6 +169,7 @@ class PreloadGroupTest : public Testing::ShellFixture {
     Account::VNTAccountDependencyRegistrator().Register(c);                          // 14
     Account::VNTAccountPresentationDependencyRegistrator().Register(c);              // 15
     Players::VNTPlayersDependencyRegistrator().Register(c);                          // 16
+    QVOrvexDataDependencyRegistrator().Register(c);                                  // 18
     Content::OrvexSegmentationDependencyRegistrator().Register(c);                   // 23
     Content::OrvexSettingsDependencyRegistrator().Register(c);                       // 24
     Content::OrvexSettingsPresentationDependencyRegistrator().Register(c);           // 25
@@ -182,6 +185,7 @@ class PreloadGroupTest : public Testing::ShellFixture {
     Modes::VNTModesCoreDependencyRegistrator().Register(c);                          // 39
     Leagues::VNTModesLeagueStandingsDependencyRegistrator().Register(c);             // 41
     Leagues::VNTModesLeagueDependencyRegistrator().Register(c);                      // 42
+    Leagues::VNTModesLeaguePresentationDependencyRegistrator().Register(c);          // 43
     Packs::VNTPacksDependencyRegistrator().Register(c);                              // 50
     Shop::VNTConsumablesDependencyRegistrator().Register(c);                         // 53
     Market::VNTMarketDependencyRegistrator().Register(c);                            // 57

@@ -5,8 +5,15 @@
 //    "results": [{"username": "ready-player", "leagueIds": [10, 11]}]}
 // The schedule has weeks 1 to 18 (a few byes, away 0), play-off weeks 19 to 22 with both sides 0
 // until decided (6, 4, 2 and 1 matches); the weeks before the current one are scored; the standings
-// follow from those scores, seeded 1 to 16 per conference. Joined leagues (Leagues.cpp) answer their
-// record and their members' franchises, an empty schedule and table, no run timer.
+// follow from those scores, seeded 1 to 16 per conference; every played match has a statistics
+// record per side (the points from its score). Each franchise has its format (conference,
+// division); in a league past the regular season the last generated franchise is eliminated.
+// Joined leagues (Leagues.cpp) answer their record, their members' franchises and formats, an
+// empty schedule and table, no run timer. The league lists show the accounts' franchises and
+// users as they are now (after a rename or a logo change).
+//   GET "api/v1/leagues/{id}/format"   the formats of the league's franchises
+//   PUT "api/v1/leagues/leave"         no body: the caller's format marked left and answered; the
+//                                      account is in no league afterwards (404 when it was in none)
 #include <algorithm>
 #include <random>
 #include <string>
@@ -66,6 +73,13 @@ double Percentage(int wins, int ties, int losses) {
 
 int ConferenceOf(int place) { return place / 16 + 1; }
 int DivisionOf(int place) { return (place % 16) / 4 + 1; }
+
+// A joined league's member format, by its place in the order of joining.
+json JoinedFormat(std::int64_t leagueId, std::int64_t franchiseId, std::size_t place, bool hasLeft) {
+  const int at = static_cast<int>(place % kTeams);
+  return json{{"id", leagueId * 1000 + at + 1}, {"leagueId", leagueId}, {"franchiseId", franchiseId},
+              {"conferenceId", ConferenceOf(at)}, {"divisionId", DivisionOf(at)}, {"hasLeft", hasLeft}, {"isEliminated", false}};
+}
 
 }  // namespace
 
@@ -186,6 +200,10 @@ void StandInServer::Impl::LoadLeagueData(const std::filesystem::path& root) {
           {"conferenceWinningPercentage", Percentage(r.conferenceWins, r.conferenceTies, r.conferenceLosses)},
           {"divisionWinningPercentage", Percentage(r.divisionWins, r.divisionTies, r.divisionLosses)}});
     }
+    for (int i = 0; i < kTeams; ++i)
+      league.formats.push_back(json{{"id", leagueId * 1000 + i + 1}, {"leagueId", leagueId}, {"franchiseId", ids[i]},
+                                    {"conferenceId", ConferenceOf(i)}, {"divisionId", DivisionOf(i)}, {"hasLeft", false},
+                                    {"isEliminated", week > 18 && i == kTeams - 1}});
     league.runTimer = json{{"id", static_cast<std::int32_t>(leagueId)}, {"scheduleId", 1}, {"leagueId", leagueId},
                            {"nextScheduleTimestamp", now + 3600}, {"schedulePeriodStartTimestamp", now - week * kDay},
                            {"schedulePeriodEndTimestamp", now + (22 - week) * kDay + 3600},
@@ -220,7 +238,15 @@ void StandInServer::Impl::AddLeagueDataRoutes() {
         if (segment == "scheduledmatches") return Json(200, league.schedule);
         if (segment == "standings") return Json(200, league.standings);
         if (segment == "run") return Json(200, league.runTimer);
-        if (segment == "franchises") return Json(200, json(league.franchises));
+        if (segment == "franchises") {
+          json list = json::array();
+          for (const auto& franchise : league.franchises) {
+            Account* owner = FindByFranchiseId(franchise["id"].get<std::int64_t>());
+            list.push_back(owner && owner->franchise ? *owner->franchise : franchise);
+          }
+          return Json(200, list);
+        }
+        if (segment == "format") return Json(200, league.formats);
         return Empty(404);
       }
       auto joined = leagues.find(*id);
@@ -233,9 +259,42 @@ void StandInServer::Impl::AddLeagueDataRoutes() {
           if (Account* owner = FindByFranchiseId(franchiseId)) list.push_back(*owner->franchise);
         return Json(200, list);
       }
+      if (segment == "format") {
+        json list = json::array();
+        const auto& members = joined->second.franchiseIds;
+        for (std::size_t place = 0; place < members.size(); ++place) list.push_back(JoinedFormat(*id, members[place], place, false));
+        return Json(200, list);
+      }
       return Empty(404);
     });
   }});
+
+  // Leaving: the caller's format marked left and answered; the account is in no league afterwards.
+  routes[{"PUT", "api/v1/leagues/leave"}] = [this](const RecordedRequest& request) {
+    return WithCaller(request, [&](const std::string&, Account& account) {
+      if (!account.franchise || !account.leagueId) return Empty(404);
+      const std::int64_t franchiseId = (*account.franchise)["id"].get<std::int64_t>();
+      const std::int64_t leagueId = *account.leagueId;
+      if (auto generated = generatedLeagues.find(leagueId); generated != generatedLeagues.end()) {
+        for (auto& format : generated->second.formats)
+          if (format["franchiseId"] == franchiseId) {
+            format["hasLeft"] = true;
+            account.leagueId.reset();
+            return Json(200, format);
+          }
+        return Empty(404);
+      }
+      auto joined = leagues.find(leagueId);
+      if (joined == leagues.end()) return Empty(404);
+      auto& members = joined->second.franchiseIds;
+      const auto at = std::find(members.begin(), members.end(), franchiseId);
+      if (at == members.end()) return Empty(404);
+      json format = JoinedFormat(leagueId, franchiseId, static_cast<std::size_t>(at - members.begin()), true);
+      members.erase(at);
+      account.leagueId.reset();
+      return Json(200, format);
+    });
+  };
 
   // A franchise's league and past results beside the account's franchise reads.
   for (auto& [key, handler] : prefixRoutes) {
@@ -289,6 +348,24 @@ void StandInServer::Impl::AddLeagueDataRoutes() {
     });
   }});
 
+  // The franchises of ids, in the order asked: the accounts' and the generated leagues'.
+  routes[{"GET", "api/v1/franchises/filter"}] = [this](const RecordedRequest& request) {
+    const auto ids = QueryIdList(request.query);
+    return WithCaller(request, [&](const std::string&, Account&) {
+      json list = json::array();
+      for (std::int64_t id : ids) {
+        if (Account* owner = FindByFranchiseId(id)) {
+          list.push_back(*owner->franchise);
+          continue;
+        }
+        for (const auto& [leagueId, league] : generatedLeagues)
+          for (const auto& franchise : league.franchises)
+            if (franchise["id"] == id) list.push_back(franchise);
+      }
+      return Json(200, list);
+    });
+  };
+
   // The users of ids, in the order asked: the accounts' and the generated owners.
   routes[{"GET", "api/v1/users/filter"}] = [this](const RecordedRequest& request) {
     const auto ids = QueryIdList(request.query);
@@ -306,6 +383,23 @@ void StandInServer::Impl::AddLeagueDataRoutes() {
       return Json(200, list);
     });
   };
+}
+
+void StandInServer::Impl::AppendLeagueMatchStatisticsLocked(std::int64_t matchId, nlohmann::json& answer) {
+  for (const auto& [leagueId, league] : generatedLeagues)
+    for (const auto& match : league.schedule) {
+      if (match["matchId"] != matchId || matchId == 0) continue;
+      for (const bool home : {true, false}) {
+        const std::int64_t own = (home ? match["homeScore"] : match["awayScore"]).get<std::int64_t>();
+        const std::int64_t other = (home ? match["awayScore"] : match["homeScore"]).get<std::int64_t>();
+        answer.push_back(nlohmann::json{{"id", matchId * 10 + (home ? 1 : 2)}, {"matchId", matchId},
+                                        {"franchiseId", home ? match["homeFranchiseId"] : match["awayFranchiseId"]},
+                                        {"points", own}, {"yards", own * 12}, {"passingYards", own * 8},
+                                        {"runningYards", own * 4}, {"pointsAgainst", other}, {"yardsAgainst", other * 12},
+                                        {"passingYardsAgainst", other * 8}, {"runningYardsAgainst", other * 4}});
+      }
+      return;
+    }
 }
 
 }  // namespace VNT::Tools

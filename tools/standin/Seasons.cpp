@@ -14,7 +14,8 @@
 //                                                        "season-alreadyclaimed"; 404 unknown
 //   GET  api/v1/matches/recent?franchiseId&amount&matchModes…   newest first
 //   GET  api/v1/matches/{id}, api/v1/matches/{id}/plays
-//   GET  api/v1/matches/filter/statistics?matchIds…       home then away record per match
+//   GET  api/v1/matches/filter/statistics?matchIds…       home then away record per match (also
+//                                                        the generated leagues' played matches)
 //   GET  api/v1/configuration/season/settings            the settings on the server clock
 //   GET  api/v1/franchises/{id}, api/v1/franchises/{id}/user   also the generated league's
 //                                                        franchises and owners (the opponents)
@@ -379,7 +380,10 @@ void StandInServer::Impl::AddSeasonRoutes(const std::filesystem::path& root) {
       for (const auto& text : ids) {
         const auto id = Number(text);
         const json* match = id ? matchOf(*id) : nullptr;
-        if (!match) continue;
+        if (!match) {
+          if (id) AppendLeagueMatchStatisticsLocked(*id, answer);
+          continue;
+        }
         answer.push_back(statisticsOf(*match, true));
         answer.push_back(statisticsOf(*match, false));
       }

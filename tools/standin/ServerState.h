@@ -122,6 +122,7 @@ struct StandInServer::Impl {
     nlohmann::ordered_json schedule = nlohmann::ordered_json::array();
     nlohmann::ordered_json standings = nlohmann::ordered_json::array();
     nlohmann::ordered_json runTimer;
+    nlohmann::ordered_json formats = nlohmann::ordered_json::array();  // one per franchise, league order
   };
 
   enum class ClockMode { Real, Fixed, Off };
@@ -261,6 +262,9 @@ struct StandInServer::Impl {
   // The league reads (league, schedule, standings, run timer, franchises, a franchise's league and
   // results, the users of ids) and the match creation; after the account routes, which it extends.
   void AddLeagueDataRoutes();
+  // Requires the lock. The two statistics records (home, then away) of the generated leagues'
+  // played match of that `matchId`, appended to `answer`; nothing for another id.
+  void AppendLeagueMatchStatisticsLocked(std::int64_t matchId, nlohmann::json& answer);
 
   // ---- friends (Friends.cpp) ------------------------------------------------------------------
 

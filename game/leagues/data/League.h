@@ -1,6 +1,5 @@
 #pragma once
-// The leagues module's least form of its data: the league as the server sends it, the
-// franchise-format data sources.
+// A league as the server sends it.
 //   {"id": 8001, "name": "League 8001", "week": 3, "startPreparationTimestamp": 1700000000,
 //    "endPreparationTimestamp": 1700086400}
 // `week` below 19 is the regular season, 19 to 21 the play-offs, 22 the final, above 22 after it;
@@ -11,8 +10,6 @@
 #include <memory>
 #include <string>
 
-#include "framework/core/api/ApiClient.h"
-#include "framework/core/storage/ICache.h"
 #include "startup/account/data/SharedRecord.h"
 
 namespace VNT::Leagues {
@@ -27,30 +24,6 @@ struct League {
   bool operator==(const League& other) const noexcept { return id == other.id; }
 };
 using LeaguePtr = std::shared_ptr<League>;
-
-class IFranchiseFormatDataSource {
- public:
-  virtual ~IFranchiseFormatDataSource() = default;
-};
-
-// Server source and cached wrapper; they fetch nothing until the module comes.
-class FranchiseFormatDataSource final : public IFranchiseFormatDataSource {
- public:
-  explicit FranchiseFormatDataSource(std::shared_ptr<Orvex::Core::IApiClient> apiClient) : _apiClient(std::move(apiClient)) {}
-
- private:
-  std::shared_ptr<Orvex::Core::IApiClient> _apiClient;
-};
-
-class FranchiseFormatCachedDataSource final : public IFranchiseFormatDataSource {
- public:
-  FranchiseFormatCachedDataSource(std::shared_ptr<IFranchiseFormatDataSource> dataSource, std::shared_ptr<Orvex::Core::ICache> cache)
-      : _dataSource(std::move(dataSource)), _cache(std::move(cache)) {}
-
- private:
-  std::shared_ptr<IFranchiseFormatDataSource> _dataSource;
-  std::shared_ptr<Orvex::Core::ICache> _cache;
-};
 
 }  // namespace VNT::Leagues
 

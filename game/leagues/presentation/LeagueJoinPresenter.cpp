@@ -7,14 +7,6 @@
 
 namespace VNT::Leagues {
 
-namespace {
-// A step without a value as one that answers true once it ran.
-Engine::Task<bool> Ran(Engine::Task<void> step) {
-  co_await step;
-  co_return true;
-}
-}  // namespace
-
 LeagueJoinPresenter::LeagueJoinPresenter(std::shared_ptr<Orvex::Core::IMessageBus> messageBus,
                                          std::shared_ptr<Account::IFranchise> franchise, std::shared_ptr<ILeague> league,
                                          std::shared_ptr<ILeagueJoinAction> joinAction,
@@ -47,8 +39,10 @@ Engine::Task<void> LeagueJoinPresenter::LoadDataAsync() {
     co_return;
   }
   bool failed = false;
+  const LeagueFranchiseInput input{league->id, franchise->id};
+  Engine::Task<FranchiseFormatPtr> reading = _formatGetAction->ProcessAsync(input);
   co_await ExecuteAsync(
-      _formatGetAction->ProcessAsync({league->id, franchise->id}),
+      std::move(reading),
       [this, league](const FranchiseFormatPtr& format) {
         const bool active = format && league->week <= kLastWeek && !format->isEliminated;
         if (auto view = _view()) view->SetRandomLeagueButtonInteractable(!active);
@@ -66,7 +60,9 @@ Engine::Task<void> LeagueJoinPresenter::JoinLeagueAsync(std::int64_t leagueId) {
   const std::int64_t franchiseId = franchise ? franchise->id : 0;
   if (const auto league = _league->current()) {
     bool left = false;
-    co_await ExecuteAsync(Ran(_formatDeleteAction->ProcessAsync({league->id, franchiseId})), [&left](const bool&) { left = true; });
+    const LeagueFranchiseInput leaving{league->id, franchiseId};
+    Engine::Task<FranchiseFormatPtr> leave = _formatDeleteAction->ProcessAsync(leaving);
+    co_await ExecuteAsync(std::move(leave), [&left](const FranchiseFormatPtr&) { left = true; });
     if (left) _league->Reset();
     else if (auto view = _view()) view->DidFailToLeaveLeague();
   }

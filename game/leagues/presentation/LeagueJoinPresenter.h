@@ -25,7 +25,7 @@
 #include "framework/content/rewards/RewardActions.h"
 #include "framework/core/container/ServiceInstance.h"
 #include "framework/presentation/presenters/Presenter.h"
-#include "game/leagues/bootstrap/Placeholders.h"
+#include "game/leagues/logic/FranchiseFormatActions.h"
 #include "game/leagues/logic/LeagueJoinActions.h"
 #include "game/leagues/presentation/ILeagueJoinView.h"
 #include "game/leagues/presentation/LeagueViewModel.h"

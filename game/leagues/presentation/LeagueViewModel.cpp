@@ -23,4 +23,6 @@ LeagueState LeagueViewModelExtensions::GetState(const LeagueViewModel& league) {
   return LeagueState::PostSeason;
 }
 
+std::int32_t LeagueViewModelExtensions::GetTotalWeeks(const LeagueViewModel&) { return 22; }
+
 }  // namespace VNT::Leagues

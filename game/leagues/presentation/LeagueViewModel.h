@@ -1,6 +1,7 @@
 #pragma once
 // The current league as the session holds it (`ILeague`: none while the franchise is in no
-// league) and the league state derived from it. Least form; the leagues' issues complete it.
+// league) and the league state derived from it. The view models are plain records compared by
+// identity; their mappers are in LeagueViewModelMappers.h.
 #include <cstdint>
 #include <memory>
 
@@ -30,6 +31,8 @@ struct LeagueViewModelExtensions {
   // PreSeason below 32 franchises; otherwise RegularSeason below week 19, PlayOffs in weeks 19 to
   // 21, WorldChampionship in week 22, PostSeason after it.
   static LeagueState GetState(const LeagueViewModel& league);
+  // Every league runs 22 weeks: 18 regular, three play-off rounds and the final.
+  static std::int32_t GetTotalWeeks(const LeagueViewModel& league);
 };
 
 class ILeague : public Orvex::Presentation::ISessionVariable<LeagueViewModelPtr> {};

@@ -141,7 +141,9 @@ TEST_F(LeagueJoinTest, EveryWayThroughTheJoinEndsInOneRestartRequestUnlessTheRew
        {"GET api/v2/user/rewards"}, {"failed to join"}, true, true},
       {"the claim fails", 0, false, {{{"POST", "api/v2/user/rewards/claim"}, {.status = 500}}},
        {"GET api/v2/user/rewards", "POST api/v2/user/rewards/claim"}, {}, true, true},
-      {"a current league is left first", 0, true, {}, {"GET api/v2/user/rewards", "POST api/v2/user/rewards/claim"}, {}, true, true},
+      {"a current league is left first", 0, true,
+       {{{"PUT", "api/v1/leagues/leave"}, {.body = R"({"id": 1, "leagueId": 8001, "franchiseId": 7001, "hasLeft": true})"}}},
+       {"GET api/v2/user/rewards", "POST api/v2/user/rewards/claim"}, {}, true, true},
       {"the rewards cannot be read", 0, false, {{{"GET", "api/v2/user/rewards"}, {.status = 500}}},
        {"GET api/v2/user/rewards"}, {}, false, false},
   };
@@ -165,6 +167,11 @@ TEST_F(LeagueJoinTest, EveryWayThroughTheJoinEndsInOneRestartRequestUnlessTheRew
     EXPECT_EQ(join.IsCompletedSuccessfully(), c.succeeds);
     Strings calls = Calls();
     ASSERT_FALSE(calls.empty());
+    if (c.inALeague) {
+      EXPECT_EQ(calls.front(), "PUT api/v1/leagues/leave") << "the current league is left before the join";
+      calls.erase(calls.begin());
+      ASSERT_FALSE(calls.empty());
+    }
     EXPECT_EQ(calls.front(), "POST api/v1/leagues/join");
     calls.erase(calls.begin());
     for (auto& line : calls) line = line.substr(0, line.find(" ["));  // the claim's ids apart
@@ -198,7 +205,8 @@ TEST_F(LeagueJoinTest, TheRandomLeagueIsOpenWithoutALeagueOrAPlaceStillHeld) {
   view->calls.clear();
   ASSERT_TRUE(Await(presenter->LoadDataAsync()).IsCompletedSuccessfully());
   EXPECT_EQ(view->calls, (Strings{"random league on", "loaded"})) << "the franchise has no format entry there";
-  EXPECT_TRUE(server.Requests().empty());
+  ASSERT_EQ(server.Requests().size(), 1u);
+  EXPECT_EQ(server.Requests()[0].path, "api/v1/leagues/8001/format");
 }
 
 // ---- the screen -------------------------------------------------------------------------------------
