@@ -55,8 +55,8 @@ void CheckPlacement(const std::shared_ptr<FormationDefinition>& definition) {
   for (int i = 0; i < 12; ++i) {
     auto spot = Engine::GameObject::Create("Spot", root.get());
     Engine::RectTransform::GetOrAdd(*spot);
-    view->_positions.push_back(spot->AddComponent<Orvex::UI::UIImageView>());
-    view->_titleTextViews.push_back(spot->AddComponent<Orvex::UI::UITextView>());
+    view->_positions.push_back(spot->AddComponent<Orvex::UI::UIImageView>().get());
+    view->_titleTextViews.push_back(spot->AddComponent<Orvex::UI::UITextView>().get());
   }
   view->Configure(definition, false);
   for (std::size_t i = 0; i < view->_positions.size(); ++i) {

@@ -27,6 +27,12 @@
 #include "game/playbook/presentation/formations/FormationDefinition.h"
 #include "game/playbook/presentation/formations/FormationViews.h"
 #include "game/playbook/presentation/select/TacticsFormationSelectPresenter.h"
+#include "game/playbook/presentation/select/TacticsFormationSelectView.h"
+#include "framework/collection-view/engine/UICollectionViewHorizontalLayout.h"
+#include "framework/collection-view/tests/CollectionViewTestSupport.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/Screen.h"
 
 namespace VNT::Playbook {
 namespace {
@@ -278,9 +284,9 @@ struct SmallDrawing {
     view->_squareSprite = Engine::Sprite::Create({.name = "square"});
     for (int i = 0; i < 12; ++i) {
       auto spot = Ui("Spot" + std::to_string(i), root.get());
-      view->_positions.push_back(spot->AddComponent<Orvex::UI::UIImageView>());
+      view->_positions.push_back(spot->AddComponent<Orvex::UI::UIImageView>().get());
       auto title = Ui("Title" + std::to_string(i), root.get());
-      view->_titleTextViews.push_back(title->AddComponent<Orvex::UI::UITextView>());
+      view->_titleTextViews.push_back(title->AddComponent<Orvex::UI::UITextView>().get());
     }
   }
   std::shared_ptr<Engine::GameObject> root;
@@ -326,7 +332,7 @@ struct CardDrawing {
     for (int i = 0; i < cards; ++i) {
       auto holder = Ui("Holder" + std::to_string(i), root.get());
       auto card = Ui("Card" + std::to_string(i), holder.get());
-      view->_positions.push_back(card->AddComponent<CardView>());
+      view->_positions.push_back(card->AddComponent<CardView>().get());
     }
   }
   std::shared_ptr<Engine::GameObject> root;
@@ -338,23 +344,24 @@ TEST_F(TacticsPresentationTest, PlayerCardsFollowTheLineupAndAreDrawnLowestLast)
   const auto w1 = Player(1, Position::WR), w2 = Player(2, Position::WR), t1 = Player(3, Position::TE);
   const auto before = Player(99, Position::WR);
   drawing.view->_positions[2]->Bind(before);
-  auto third = drawing.view->_positions[2];
   TacticsLineup lineup;
   lineup[Position::WR] = {{w1, 0, true}, {Player(7, Position::TE), 1, true}, {w2, 2, true}};  // a TE card in the WR list is skipped
   lineup[Position::TE] = {{t1, 0, true}};
   // Heights: the second WR highest, the TE lowest.
   const auto definition = Definition(1, {{{0.1f, 0.5f}, Position::WR}, {{0.2f, 0.9f}, Position::WR},
                                          {{0.3f, 0.6f}, Position::WR}, {{0.4f, 0.1f}, Position::TE}});
-  const std::vector<std::shared_ptr<Players::UserPlayerBindableView>> spotOrder = drawing.view->_positions;
+  std::vector<Players::UserPlayerBindableView*> spotOrder;
+  for (const auto& card : drawing.view->_positions) spotOrder.push_back(card.get());
   drawing.view->Configure(definition, lineup, false);
   EXPECT_EQ(spotOrder[0]->model, w1);
   EXPECT_EQ(spotOrder[1]->model, w2);
   EXPECT_EQ(spotOrder[2]->model, before);  // no third WR: the card stays as it was
   EXPECT_EQ(spotOrder[3]->model, t1);
   // Highest first, and drawn in that order.
-  const std::vector<std::shared_ptr<Players::UserPlayerBindableView>> expected = {spotOrder[1], spotOrder[2], spotOrder[0],
-                                                                                  spotOrder[3]};
-  EXPECT_EQ(drawing.view->_positions, expected);
+  const std::vector<Players::UserPlayerBindableView*> expected = {spotOrder[1], spotOrder[2], spotOrder[0], spotOrder[3]};
+  std::vector<Players::UserPlayerBindableView*> drawn;
+  for (const auto& card : drawing.view->_positions) drawn.push_back(card.get());
+  EXPECT_EQ(drawn, expected);
   for (std::size_t i = 0; i < expected.size(); ++i)
     EXPECT_EQ(expected[i]->GetGameObject()->Parent()->GetSiblingIndex(), i);
 
@@ -376,10 +383,10 @@ TEST_F(TacticsPresentationTest, StrengthSpotsLightToTheRatingsOrTheirAverages) {
   view->_emptyPassSprite = Engine::Sprite::Create({.name = "noPass"});
   view->_emptyRushSprite = Engine::Sprite::Create({.name = "noRush"});
   for (int i = 0; i < 5; ++i) {
-    view->_passSpots.push_back(Ui("P", root.get())->AddComponent<Orvex::UI::UIImageView>());
-    view->_rushSpots.push_back(Ui("R", root.get())->AddComponent<Orvex::UI::UIImageView>());
+    view->_passSpots.push_back(Ui("P", root.get())->AddComponent<Orvex::UI::UIImageView>().get());
+    view->_rushSpots.push_back(Ui("R", root.get())->AddComponent<Orvex::UI::UIImageView>().get());
   }
-  const auto lit = [&](const std::vector<std::shared_ptr<Orvex::UI::UIImageView>>& spots, const std::shared_ptr<Engine::Sprite>& on) {
+  const auto lit = [&](const std::vector<Engine::ComponentRef<Orvex::UI::UIImageView>>& spots, const std::shared_ptr<Engine::Sprite>& on) {
     int n = 0;
     for (const auto& spot : spots) n += spot->sprite() == on ? 1 : 0;
     return n;
@@ -648,6 +655,162 @@ TEST_F(FormationSelectTest, AnEmptySlotWithNothingFreeClosesWithoutChangingThePr
   presenter->DidPickFormation(view->selected);
   EXPECT_EQ(tactics->ToModel().formations, before);
   EXPECT_EQ(closes->count, 1);
+}
+
+}  // namespace
+}  // namespace VNT::Playbook
+
+namespace VNT::Playbook {
+namespace {
+
+TEST_F(TacticsPresentationTest, TheMinimumZoomFitsTheScaleReferenceIntoTheCardArea) {
+  EXPECT_FLOAT_EQ(TacticsFormationSelectView::MinimumZoom({450, 1000}, {900, 1600}), 0.5f);
+  EXPECT_FLOAT_EQ(TacticsFormationSelectView::MinimumZoom({450, 400}, {900, 1600}), 0.25f);
+}
+
+class ExposedSelectView final : public TacticsFormationSelectView {};
+
+struct SelectScreen {
+  SelectScreen() : root(Ui("Picker")) {
+    root->SetActive(false);
+    view = root->AddComponent<ExposedSelectView>();
+    auto preview = Ui("Preview", root.get());
+    view->_previewScrollView = preview->AddComponent<Orvex::CollectionView::UIScrollView>().get();
+    auto content = Ui("Content", preview.get());
+    view->_previewScrollView->content = Engine::RectTransform::Of(content.get());
+    view->_zoomHandler = preview->AddComponent<Orvex::CollectionView::ScrollRectZoomHandler>().get();
+    view->_zoomHandler->_scrollArea = view->_previewScrollView.get();
+    view->_maxZoomValue = 2;
+    root->SetActive(true);
+    view->PerformFirstLayout();  // no card area here: the minimum stays 1
+  }
+  std::shared_ptr<Engine::GameObject> root;
+  std::shared_ptr<ExposedSelectView> view;
+};
+
+TEST_F(TacticsPresentationTest, ASelectionMovesThePreviewHomeAndZoomsOutOnlyWhenZoomedIn) {
+  SelectScreen screen;
+  auto* content = screen.view->_previewScrollView->content.get();
+  content->SetAnchoredPosition({120, -40});
+  screen.view->OnFormationSelected(Formation(1, 0));
+  EXPECT_FALSE(screen.view->isZoomed());
+  engine.Advance(0.3);
+  EXPECT_NEAR(content->anchoredPosition().x, 0, 1e-3);
+  EXPECT_NEAR(content->anchoredPosition().y, 0, 1e-3);
+  EXPECT_FLOAT_EQ(screen.view->_zoomHandler->zoomScaleFactor().x, 1);
+
+  screen.view->ZoomButtonPressed();
+  engine.Advance(0.5);
+  EXPECT_TRUE(screen.view->isZoomed());
+  EXPECT_FLOAT_EQ(screen.view->_zoomHandler->zoomScaleFactor().x, 2);
+  content->SetAnchoredPosition({60, 0});
+  screen.view->OnFormationSelected(Formation(2, 0));
+  engine.Advance(0.5);
+  EXPECT_FALSE(screen.view->isZoomed());
+  EXPECT_FLOAT_EQ(screen.view->_zoomHandler->zoomScaleFactor().x, 1);
+  EXPECT_NEAR(content->anchoredPosition().x, 0, 1e-3);
+}
+
+}  // namespace
+}  // namespace VNT::Playbook
+
+namespace VNT::Playbook {
+namespace {
+
+using Orvex::CollectionView::CollectionViewTestPeer;
+using Orvex::CollectionView::IndexPath;
+using Orvex::CollectionView::UICollectionViewCellType;
+
+class FormationList final : public TacticsFormationSelectCollectionView {
+ public:
+  using TacticsFormationSelectCollectionView::_layout;
+};
+
+IndexPath Row(int row) { return IndexPath{.section = 0, .row = row, .index = 0, .type = UICollectionViewCellType::Cell}; }
+
+// A horizontal strip of formation cells, 100 high, over three offered formations.
+class FormationListTest : public TacticsPresentationTest {
+ protected:
+  FormationListTest() {
+    Engine::Screen::SetSize(600, 1000);
+    canvas = Ui("Canvas");
+    canvas->AddComponent<Engine::Canvas>();
+    auto templates = Ui("Templates", canvas.get());
+    templates->SetActive(false);
+    auto scrollObject = Ui("Scroll", canvas.get());
+    scrollObject->SetActive(false);
+    auto& viewport = *Engine::RectTransform::Of(scrollObject.get());
+    viewport.SetAnchorMin({0, 0});
+    viewport.SetAnchorMax({0, 0});
+    viewport.SetPivot({0, 0});
+    viewport.SetSizeDelta({600, 100});
+    auto scroll = scrollObject->AddComponent<Orvex::CollectionView::UIScrollView>();
+    scroll->inertia = false;
+    scroll->movementType = Engine::ScrollRect::MovementType::Unrestricted;
+    auto contentObject = Ui("Content", scrollObject.get());
+    auto* content = Engine::RectTransform::Of(contentObject.get());
+    content->SetAnchorMin({0, 0});
+    content->SetAnchorMax({0, 1});
+    content->SetPivot({0, 1});
+    scroll->content = content;
+    auto cellObject = Ui("Cell", templates.get());
+    auto cell = cellObject->AddComponent<TacticsFormationSelectCollectionViewCell>();
+    cell->_selectedCanvasGroup = Ui("Mark", cellObject.get())->AddComponent<Engine::CanvasGroup>().get();
+    list = scrollObject->AddComponent<FormationList>();
+    list->scrollView = scroll.get();
+    list->_layout = std::make_shared<Orvex::CollectionView::UICollectionViewHorizontalLayout>();
+    list->_initialCellsPerFrameInstantiateLimit = 100;
+    list->Register<TacticsFormationSelectCollectionViewCell>(cell, 6);
+    scrollObject->SetActive(true);
+    formations = {Formation(2, 2, "Bravo"), Formation(3, -1, "Charlie"), Formation(5, -1, "Echo")};
+    list->SetSelectedFormation(formations[0]);
+    list->SetDataSource(std::make_shared<std::vector<FormationViewModelPtr>>(formations));
+    list->onFormationSelected.Add([this](FormationViewModelPtr f) { raised.push_back(f ? f->id : 0); });
+    Settle();
+  }
+  void Settle() {
+    engine.RunFrames(3);
+    ASSERT_TRUE(engine.RunUntil([&] { return !CollectionViewTestPeer::Busy(*list); }, 200));
+    engine.RunFrames(2);
+  }
+  TacticsFormationSelectCollectionViewCell& CellAt(int row) {
+    auto cell = std::dynamic_pointer_cast<TacticsFormationSelectCollectionViewCell>(CollectionViewTestPeer::Bound(*list, Row(row)));
+    if (!cell) throw std::runtime_error("nothing bound there");
+    return *cell;
+  }
+  void Tap(int row) {
+    auto cell = CollectionViewTestPeer::Bound(*list, Row(row));
+    ASSERT_NE(cell, nullptr);
+    Engine::PointerEventData data;
+    data.pointerPressRaycast.gameObject = cell->GameObjectPtr();
+    data.pointerCurrentRaycast.gameObject = cell->GameObjectPtr();
+    list->OnPointerDown(data);
+    list->OnPointerClick(data);
+  }
+
+  std::shared_ptr<Engine::GameObject> canvas;
+  std::shared_ptr<FormationList> list;
+  std::vector<FormationViewModelPtr> formations;
+  std::vector<std::int32_t> raised;
+};
+
+TEST_F(FormationListTest, ATapOnTheSelectedCellRaisesNothingAnotherMovesTheMark) {
+  EXPECT_TRUE(CellAt(0).selected);
+  EXPECT_EQ(CellAt(0)._selectedCanvasGroup->alpha(), 1);
+  EXPECT_FALSE(CellAt(1).selected);
+  EXPECT_EQ(CellAt(1)._selectedCanvasGroup->alpha(), 0);
+  EXPECT_EQ(list->RowOf(5), 2);
+  EXPECT_EQ(list->RowOf(9), -1);
+
+  Tap(0);
+  EXPECT_TRUE(raised.empty());
+  Tap(2);
+  EXPECT_EQ(raised, std::vector<std::int32_t>{5});
+  EXPECT_EQ(list->GetSelectedFormation(), formations[2]);
+  EXPECT_TRUE(CellAt(2).selected);
+  EXPECT_FALSE(CellAt(0).selected);
+  EXPECT_EQ(CellAt(0)._selectedCanvasGroup->alpha(), 0);
+  Settle();
 }
 
 }  // namespace

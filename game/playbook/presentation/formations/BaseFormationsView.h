@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/ui/ComponentRef.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/ui/components/UIComponent.h"
 #include "game/playbook/presentation/formations/FormationDefinition.h"
@@ -22,7 +23,7 @@ class BaseFormationsView : public Orvex::UI::UIComponent {
     (void)animated;  // every caller draws at once
     const Engine::Rect drawing = rectTransform().rect();
     for (std::size_t i = 0; i < _positions.size(); ++i) {
-      const auto& element = _positions[i];
+      TView* element = _positions[i].get();
       if (Engine::IsNullOrDestroyed(element)) continue;
       Engine::RectTransform* placed = GetPositionRectTransform(*element);
       if (!placed) continue;
@@ -37,7 +38,7 @@ class BaseFormationsView : public Orvex::UI::UIComponent {
   }
 
   // ---- Editor data ----------------------------------------------------------------------------
-  std::vector<std::shared_ptr<TView>> _positions;
+  std::vector<Engine::ComponentRef<TView>> _positions;
 
  protected:
   virtual void ConfigurePosition(Platoon platoon, Position position, std::int32_t index) = 0;

@@ -10,9 +10,9 @@ namespace VNT::Playbook {
 
 void FormationSmallSpotView::ConfigurePosition(Platoon, Position position, std::int32_t index) {
   const auto i = static_cast<std::size_t>(index);
-  if (i < _positions.size() && !Engine::IsNullOrDestroyed(_positions[i]))
+  if (i < _positions.size() && !Engine::IsNullOrDestroyed(_positions[i].get()))
     _positions[i]->SetSprite(IsSquare(position) ? _squareSprite : _circleSprite);
-  if (i < _titleTextViews.size() && !Engine::IsNullOrDestroyed(_titleTextViews[i]))
+  if (i < _titleTextViews.size() && !Engine::IsNullOrDestroyed(_titleTextViews[i].get()))
     _titleTextViews[i]->SetText(std::string(Orvex::Core::EnumName(position)));
 }
 
@@ -36,7 +36,7 @@ void FormationPlayerCardView::Configure(const FormationDefinitionPtr& definition
     const std::size_t spots = std::min(definition->positions.size(), _positions.size());
     for (std::size_t i = 0; i < spots; ++i) {
       const Position position = definition->positions[i].position;
-      const auto& card = _positions[i];
+      auto* card = _positions[i].get();
       // A position the line-up has no list for keeps its card as it was.
       const auto list = lineup.find(position);
       if (list == lineup.end() || Engine::IsNullOrDestroyed(card)) continue;
@@ -54,32 +54,32 @@ void FormationPlayerCardView::Configure(const FormationDefinitionPtr& definition
   }
   // Lower cards are drawn over higher ones: order by height, highest first, and draw in that order.
   std::stable_sort(_positions.begin(), _positions.end(), [this](const auto& a, const auto& b) {
-    auto* ra = Engine::IsNullOrDestroyed(a) ? nullptr : GetPositionRectTransform(*a);
-    auto* rb = Engine::IsNullOrDestroyed(b) ? nullptr : GetPositionRectTransform(*b);
+    auto* ra = Engine::IsNullOrDestroyed(a.get()) ? nullptr : GetPositionRectTransform(*a.get());
+    auto* rb = Engine::IsNullOrDestroyed(b.get()) ? nullptr : GetPositionRectTransform(*b.get());
     const float ya = ra ? ra->anchoredPosition().y : 0;
     const float yb = rb ? rb->anchoredPosition().y : 0;
     return ya > yb;
   });
   for (std::size_t i = 0; i < _positions.size(); ++i) {
-    if (Engine::IsNullOrDestroyed(_positions[i])) continue;
-    auto* rect = GetPositionRectTransform(*_positions[i]);
+    if (Engine::IsNullOrDestroyed(_positions[i].get())) continue;
+    auto* rect = GetPositionRectTransform(*_positions[i].get());
     if (auto* holder = rect ? rect->GetGameObject() : nullptr) holder->SetSiblingIndex(i);
   }
 }
 
 void FormationPlayerCardView::Bind(const std::vector<Players::UserPlayerViewModelPtr>& players) {
   for (std::size_t i = 0; i < _positions.size(); ++i) {
-    if (Engine::IsNullOrDestroyed(_positions[i])) continue;
+    if (Engine::IsNullOrDestroyed(_positions[i].get())) continue;
     _positions[i]->Bind(i < players.size() ? players[i] : nullptr);
   }
 }
 
 void FormationStrengthSpotsView::Light(double pass, double rush) {
   for (std::size_t i = 0; i < _passSpots.size(); ++i)
-    if (!Engine::IsNullOrDestroyed(_passSpots[i]))
+    if (!Engine::IsNullOrDestroyed(_passSpots[i].get()))
       _passSpots[i]->SetSprite(pass > static_cast<double>(i) ? _activePassSprite : _emptyPassSprite);
   for (std::size_t i = 0; i < _rushSpots.size(); ++i)
-    if (!Engine::IsNullOrDestroyed(_rushSpots[i]))
+    if (!Engine::IsNullOrDestroyed(_rushSpots[i].get()))
       _rushSpots[i]->SetSprite(rush > static_cast<double>(i) ? _activeRushSprite : _emptyRushSprite);
 }
 

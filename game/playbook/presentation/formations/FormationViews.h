@@ -35,7 +35,7 @@ class FormationSmallSpotView : public BaseFormationsView<Orvex::UI::UIImageView>
   // ---- Editor data ----------------------------------------------------------------------------
   std::shared_ptr<Engine::Sprite> _circleSprite;
   std::shared_ptr<Engine::Sprite> _squareSprite;
-  std::vector<std::shared_ptr<Orvex::UI::UITextView>> _titleTextViews;
+  std::vector<Engine::ComponentRef<Orvex::UI::UITextView>> _titleTextViews;
   bool _showTitles = true;
 
   static bool IsSquare(Position position) noexcept {
@@ -65,8 +65,8 @@ class FormationStrengthSpotsView : public Orvex::UI::UIComponent {
   void Bind(const std::vector<FormationViewModelPtr>& formations);
 
   // ---- Editor data ----------------------------------------------------------------------------
-  std::vector<std::shared_ptr<Orvex::UI::UIImageView>> _passSpots;
-  std::vector<std::shared_ptr<Orvex::UI::UIImageView>> _rushSpots;
+  std::vector<Engine::ComponentRef<Orvex::UI::UIImageView>> _passSpots;
+  std::vector<Engine::ComponentRef<Orvex::UI::UIImageView>> _rushSpots;
   std::shared_ptr<Engine::Sprite> _activePassSprite;
   std::shared_ptr<Engine::Sprite> _activeRushSprite;
   std::shared_ptr<Engine::Sprite> _emptyPassSprite;

@@ -28,9 +28,9 @@ void TacticsFormationSelectCollectionViewCell::SetSelected(bool flag) {
   selected = flag;
   if (!_selectedCanvasGroup) return;
   if (flag)
-    Orvex::UI::CanvasGroupExtensions::ShowCanvasGroup(*_selectedCanvasGroup, false);
+    Orvex::UI::CanvasGroupExtensions::ShowCanvasGroup(*_selectedCanvasGroup.get(), false);
   else
-    Orvex::UI::CanvasGroupExtensions::HideCanvasGroup(*_selectedCanvasGroup, false);
+    Orvex::UI::CanvasGroupExtensions::HideCanvasGroup(*_selectedCanvasGroup.get(), false);
 }
 
 std::int32_t TacticsFormationSelectCollectionView::RowOf(std::int32_t formationId) const {

@@ -17,6 +17,7 @@
 
 #include "engine/base/Event.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ComponentRef.h"
 #include "framework/collection-view/views/BaseCollectionView.h"
 #include "framework/collection-view/views/BaseCollectionViewCell.h"
 #include "game/playbook/presentation/TacticsViewModels.h"
@@ -34,9 +35,9 @@ class TacticsFormationSelectCollectionViewCell : public Orvex::CollectionView::B
   bool selected = false;
 
   // ---- Editor data ----------------------------------------------------------------------------
-  std::shared_ptr<FormationSmallSpotView> _formationSmallSpotView;
-  std::shared_ptr<FormationBindableView> _formationBindableView;
-  std::shared_ptr<Engine::CanvasGroup> _selectedCanvasGroup;
+  Engine::ComponentRef<FormationSmallSpotView> _formationSmallSpotView;
+  Engine::ComponentRef<FormationBindableView> _formationBindableView;
+  Engine::ComponentRef<Engine::CanvasGroup> _selectedCanvasGroup;
 };
 
 class TacticsFormationSelectCollectionView

@@ -160,13 +160,13 @@ Engine::Sequence TacticsFormationSelectView::MoveToOrigin() {
   const auto at = content->anchoredPosition();
   const float tolerance = 1.0f / static_cast<float>(std::max(1, Engine::Screen::width()));
   if (std::fabs(at.x) <= tolerance && std::fabs(at.y) <= tolerance) return _sequence;
-  auto scroll = _previewScrollView;
+  auto* scroll = _previewScrollView.get();
   // The content dies with the screen, and the tween with the view (linked below).
   auto move = Engine::Tweening::To<Engine::Vector2>([content] { return content->anchoredPosition(); },
                                                     [content](Engine::Vector2 v) { content->SetAnchoredPosition(v); },
                                                     Engine::Vector2{0, 0}, _moveToOriginAnimationDuration);
   move.SetEase(_moveToOriginAnimationEase).SetLink(*this).OnComplete([scroll] {
-    if (scroll && !scroll->IsDestroyed()) scroll->StopMovement();
+    if (!Engine::IsNullOrDestroyed(scroll)) scroll->StopMovement();
   });
   _sequence.Append(move);
   return _sequence;

@@ -25,6 +25,7 @@
 #include "engine/anim/Sequence.h"
 #include "engine/base/Event.h"
 #include "engine/base/Rect.h"
+#include "engine/ui/ComponentRef.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/collection-view/engine/ScrollRectZoomHandler.h"
 #include "framework/collection-view/engine/UIScrollView.h"
@@ -59,18 +60,18 @@ class TacticsFormationSelectView : public Orvex::Presentation::BaseViewControlle
   const Engine::Sequence& moveSequence() const noexcept { return _sequence; }
 
   // ---- Editor data ----------------------------------------------------------------------------
-  std::shared_ptr<FormationBindableView> _formationPreviewInformationBindableView;
-  std::shared_ptr<TacticsFormationSelectCollectionView> collectionView;
-  std::shared_ptr<Orvex::UI::UIButton> closeButton;
-  std::shared_ptr<Orvex::CollectionView::UIScrollView> _previewScrollView;
-  std::shared_ptr<FormationPlayerCardView> _formationPlayerCardView;
-  std::shared_ptr<Engine::RectTransform> _sizeReference;
-  std::shared_ptr<Engine::RectTransform> _scaleReference;
-  std::shared_ptr<Engine::RectTransform> _playerCardSizeReference;
+  Engine::ComponentRef<FormationBindableView> _formationPreviewInformationBindableView;
+  Engine::ComponentRef<TacticsFormationSelectCollectionView> collectionView;
+  Engine::ComponentRef<Orvex::UI::UIButton> closeButton;
+  Engine::ComponentRef<Orvex::CollectionView::UIScrollView> _previewScrollView;
+  Engine::ComponentRef<FormationPlayerCardView> _formationPlayerCardView;
+  Engine::ComponentRef<Engine::RectTransform> _sizeReference;
+  Engine::ComponentRef<Engine::RectTransform> _scaleReference;
+  Engine::ComponentRef<Engine::RectTransform> _playerCardSizeReference;
   Engine::Rect _margin{};
-  std::shared_ptr<Orvex::CollectionView::ScrollRectZoomHandler> _zoomHandler;
+  Engine::ComponentRef<Orvex::CollectionView::ScrollRectZoomHandler> _zoomHandler;
   float _maxZoomValue = 1;
-  std::shared_ptr<UI::BaseButton> _zoomButton;
+  Engine::ComponentRef<UI::BaseButton> _zoomButton;
   std::shared_ptr<Engine::Sprite> _zoomInSprite;
   std::shared_ptr<Engine::Sprite> _zoomOutSprite;
   float _moveToOriginAnimationDuration = 0.25f;
