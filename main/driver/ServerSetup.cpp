@@ -26,6 +26,7 @@
 #include "game/missions/presentation/MissionDefinitions.h"
 #include "game/players/presentation/PlayerDefinitionCollections.h"
 #include "game/ui/UIKitAssetTypes.h"
+#include "game/playbook/presentation/formations/FormationDefinition.h"
 
 namespace VNT::Driver {
 
@@ -58,7 +59,8 @@ const char* const kConfigAssets[] = {"Environments",
                                      "RatingSpriteCollection",
                                      "PlayerLocalizedRatingTitleCollection.RatingOne",
                                      "PlayerLocalizedRatingTitleCollection.RatingTwo",
-                                     "PlayerLocalizedRatingTitleCollection.RatingThree"};
+                                     "PlayerLocalizedRatingTitleCollection.RatingThree",
+                                     "FormationCollection"};
 
 std::string RandomText(size_t length) {
   static const char alphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
@@ -99,6 +101,8 @@ void PrepareServer(Session& session) {
   // The card rarity definitions, the rating badge's levels and the players' localized names.
   VNT::UI::RegisterUIKitAssetTypes();
   VNT::Players::RegisterPlayerDefinitionAssetTypes();
+  // The formation drawings.
+  VNT::Playbook::RegisterPlaybookAssetTypes();
   // The service settings the listeners read by their type's name.
   VNT::LiveOps::RegisterLiveOpsServiceSettingsTypes();
   Orvex::Ads::RegisterAdsAssetTypes();
