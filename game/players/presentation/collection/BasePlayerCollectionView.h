@@ -31,7 +31,6 @@
 #include <vector>
 
 #include "engine/base/Event.h"
-#include "engine/base/Type.h"
 #include "engine/text/LocalizedString.h"
 #include "engine/ui/ComponentRef.h"
 #include "framework/collection-view/controls/SortableDropdownBase.h"
@@ -228,7 +227,7 @@ class BasePlayerCollectionView : public Orvex::CollectionView::BaseSortableDicti
       Orvex::Presentation::DisplayToastMessage message;
       message.id = std::to_string(this->GetInstanceID());
       std::weak_ptr<BasePlayerCollectionView> weak = this->template SharedAs<BasePlayerCollectionView>();
-      message.builder = [weak, item](Orvex::UI::IToastView& toast) {
+      message.builder = [weak, item](Orvex::Presentation::IToastView& toast) {
         if (auto self = weak.lock()) toast.SetText(self->GetDisabledReason(item), {});
       };
       Orvex::Core::MessageBus::Default()->Publish(message);
