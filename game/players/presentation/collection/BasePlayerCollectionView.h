@@ -146,6 +146,20 @@ class BasePlayerCollectionView : public Orvex::CollectionView::BaseSortableDicti
   }
   void ClearStartingIndexPath() { internal::StartingIndexPaths().erase(ClassName()); }
 
+  // Where setting the data scrolls: the class's remembered path (else the first item), its row
+  // clamped to the items of its section (0 when the section does not exist).
+  IndexPath StartingIndexPath() const {
+    IndexPath path{.section = 0, .row = 0, .index = 0, .type = CellType::Cell};
+    const auto& remembered = internal::StartingIndexPaths();
+    if (const auto found = remembered.find(ClassName()); found != remembered.end()) path = found->second;
+    if (path.section >= 0 && static_cast<std::size_t>(path.section) < this->_sections.size()) {
+      const auto n = static_cast<std::int32_t>(this->GetValuesInSection(path.section)->size());
+      path.row = std::clamp(path.row, 0, std::max(n - 1, 0));
+    } else {
+      path.row = 0;
+    }
+    return path;
+  }
   std::int32_t currentTab() const noexcept { return _currentTab; }
   Location location() const noexcept { return _location; }
   const std::shared_ptr<DataSource>& fullData() const noexcept { return this->_initialDatasource; }
@@ -295,16 +309,7 @@ class BasePlayerCollectionView : public Orvex::CollectionView::BaseSortableDicti
   }
 
   void FocusOnStartingIndexPath() {
-    IndexPath path{.section = 0, .row = 0, .index = 0, .type = CellType::Cell};
-    const auto& remembered = internal::StartingIndexPaths();
-    if (const auto found = remembered.find(ClassName()); found != remembered.end()) path = found->second;
-    if (path.section >= 0 && static_cast<std::size_t>(path.section) < this->_sections.size()) {
-      const auto n = static_cast<std::int32_t>(this->GetValuesInSection(path.section)->size());
-      path.row = std::clamp(path.row, 0, std::max(n - 1, 0));
-    } else {
-      path.row = 0;
-    }
-    this->ScrollToItem(path, Orvex::CollectionView::UICollectionViewScrollPosition::Center, false);
+    this->ScrollToItem(StartingIndexPath(), Orvex::CollectionView::UICollectionViewScrollPosition::Center, false);
   }
 
   static void RemoveMatching(DataSource& full, Position key, const Predicate& matches) {
