@@ -200,7 +200,7 @@ TEST_F(PlayerCollectionTest, AGroupingListShowsTheTabsPositionsFilteredByLocatio
   EXPECT_EQ(view->currentTab(), 1);
   EXPECT_EQ(Shown(*view), "DT[2] LB[] S[4]") << "the defense order; a position without such items keeps its section";
   Settle(*view);
-  EXPECT_EQ(scroll->currentPage(), 0) << "a tab choice goes back to the first page";
+  EXPECT_FLOAT_EQ(scroll->content->anchoredPosition().y, 0.0f) << "a tab choice goes back to the first page";
 
   view->SetDataSource(Grouping());
   EXPECT_EQ(view->currentTab(), 1);

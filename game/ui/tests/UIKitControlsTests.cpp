@@ -113,8 +113,8 @@ class KitTest : public Orvex::CollectionView::Testing::FeatureViewFixture {
   std::shared_ptr<Orvex::Core::PlayerPrefWrapper> prefs;
   std::shared_ptr<VNT_UIDropdownCell> rowTemplate;
   std::shared_ptr<Engine::GameObject> sortObject;
-  std::shared_ptr<Engine::Sprite> ascending = std::make_shared<Engine::Sprite>();
-  std::shared_ptr<Engine::Sprite> descending = std::make_shared<Engine::Sprite>();
+  std::shared_ptr<Engine::Sprite> ascending = Engine::Sprite::Create({});
+  std::shared_ptr<Engine::Sprite> descending = Engine::Sprite::Create({});
   std::vector<Rule> rules = {std::make_shared<IntRule>("name"), std::make_shared<IntRule>("rating"), std::make_shared<IntRule>("age")};
   std::shared_ptr<RecordingListener> listener = std::make_shared<RecordingListener>();
 };
@@ -159,14 +159,14 @@ TEST_F(KitTest, TheChosenSortPositionIsStoredAndSortsTheNextStartWithItsDirectio
   listener->requests.clear();
   first->DidSelectItem(*rowTemplate, IndexPath{.section = 0, .row = 2, .index = 2, .type = UICollectionViewCellType::Cell});
   EXPECT_EQ(prefs->GetInt("com.quorvane.test.sorting"), 2);
-  sortObject->Destroy();
+  Engine::Destroy(sortObject.get());
   engine.RunFrames(1);
 
   listener->requests.clear();
   auto restarted = Sort(true);
   EXPECT_EQ(listener->requests, (std::vector<std::string>{"age"}));
   EXPECT_EQ(restarted->_currentSortingStateImageView.get()->sprite(), ascending);
-  sortObject->Destroy();
+  Engine::Destroy(sortObject.get());
   engine.RunFrames(1);
 
   auto reversed = Sort(false);
@@ -251,13 +251,14 @@ TEST_F(KitTest, APrefilledToggleWritesAFreshKeyOnceAndTheNextRunRaisesNothing) {
   view->component()->SetIsOn(false);
   EXPECT_EQ(raised, 2);
   EXPECT_FALSE(prefs->GetBool("toggle_skipmatchexperience"));
-  first->Destroy();
+  Engine::Destroy(first.get());
+  engine.RunFrames(1);
 
   raised = 0;
   auto [second, again] = make();
   EXPECT_EQ(raised, 0);
   EXPECT_FALSE(again->component()->isOn()) << "the stored value";
-  second->Destroy();
+  Engine::Destroy(second.get());
 }
 
 class Bar final : public VNT_UIProgressBar {
