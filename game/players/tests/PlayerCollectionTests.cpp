@@ -275,9 +275,6 @@ TEST_F(PlayerCollectionTest, ATappedRowIsRememberedPerClassClampedToItsSectionUn
   next->Add(Position::WR, std::make_shared<List>(List{Owned(2, Position::WR, Location::Roster), Owned(3, Position::WR, Location::Roster)}));
   view->SetDataSource(next);
   EXPECT_EQ(view->StartingIndexPath(), (IndexPath{.section = 1, .row = 1, .type = UICollectionViewCellType::Cell}));
-  Settle(*view);
-  const auto rect = view->GetRectForIndexPath(IndexPath{.section = 1, .row = 1, .type = UICollectionViewCellType::Cell});
-  (void)rect;
 
   auto other = Rows<OtherRowList>(false);
   other->SetDataSource(Grouping());

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/PointerEventData.h"
 #include "framework/core/container/DependencyContainer.h"
+#include "engine/async/Task.h"
 #include "framework/core/storage/PlayerPrefWrapper.h"
 #include "framework/presentation/tests/NavigationTestSupport.h"
 #include "framework/ui/components/UIButton.h"
@@ -88,6 +89,72 @@ TEST_F(FilterButtonTest, AViewTypeWithoutAScreenOpensNothing) {
   Tap();
   engine.RunFrames(5);
   EXPECT_EQ(Names(), (Lines{"Home"}));
+}
+
+class RecordingListPresenter final : public Players::IPlayerListPresenter {
+ public:
+  std::vector<Players::PlayerFilterViewModelPtr> loads;
+  std::shared_ptr<Players::IPlayerListView> view;
+  Engine::Task<void> LoadDataAsync(std::int64_t selectedPlayer, Players::PlayerPreFilter preFilter,
+                                   Players::PlayerFilterViewModelPtr filter) override {
+    EXPECT_EQ(selectedPlayer, -1);
+    EXPECT_FALSE(preFilter);
+    loads.push_back(filter);
+    return Engine::CompletedTask();
+  }
+  void Bind(std::shared_ptr<Players::IPlayerListView> bound) override { view = std::move(bound); }
+  void Unbind() override { view.reset(); }
+};
+
+TEST_F(FilterButtonTest, TheListScreenLoadsWithTheRoutesFilterReloadsOnAnAppliedOneAndOpensATappedPlayer) {
+  auto presenter = std::make_shared<RecordingListPresenter>();
+  Orvex::Core::DependencyContainer::Instance().RegisterSingleton<Players::IPlayerListPresenter>(presenter);
+  auto object = Engine::GameObject::Create("PlayerList");
+  Engine::RectTransform::GetOrAdd(*object);
+  object->SetActive(false);
+  auto gridObject = Engine::GameObject::Create("Grid", object.get());
+  Engine::RectTransform::GetOrAdd(*gridObject);
+  auto grid = gridObject->AddComponent<PlayerCardCollectionView>();
+  auto view = object->AddComponent<PlayerListView>();
+  view->_collectionView = grid.get();
+  view->filterButton = filterButton.get();
+  auto controller = object->AddComponent<Players::PlayerListViewController>();
+  controller->view = view;
+  controller->_deeplinkDefinition = Definition("Status");
+  object->SetActive(true);
+  objects.push_back(object);
+  ASSERT_EQ(presenter->view, view) << "bound when the screen wakes";
+
+  auto routed = std::make_shared<PlayerFilterViewModel>();
+  auto route = std::make_shared<Orvex::Core::Dictionary>();
+  route->Set("filter", Orvex::Core::Value(routed));
+  controller->SetContext(route);
+  controller->ViewDidLoad();
+  EXPECT_EQ(presenter->loads, (std::vector<Players::PlayerFilterViewModelPtr>{routed}));
+
+  auto applied = std::make_shared<PlayerFilterViewModel>();
+  filterButton->onFilterApplied.Raise(applied);
+  EXPECT_EQ(presenter->loads.back(), applied);
+  EXPECT_EQ(controller->filter(), applied) << "kept for the rest of the screen's life";
+  EXPECT_EQ(bindable->model(), applied) << "shown on the button";
+
+  controller->navigationController = stack;
+  auto player = std::make_shared<Players::UserPlayerViewModel>();
+  grid->onPlayerSelected.Raise(player);
+  engine.RunFrames(5);
+  ASSERT_EQ(Names(), (Lines{"Home", "Status"}));
+  EXPECT_EQ(stack->topViewController()->context()->At("player").As<Players::UserPlayerViewModelPtr>(), player);
+
+  auto plain = Engine::GameObject::Create("PlainList");
+  Engine::RectTransform::GetOrAdd(*plain);
+  plain->SetActive(false);
+  auto plainView = plain->AddComponent<PlayerListView>();
+  auto plainController = plain->AddComponent<Players::PlayerListViewController>();
+  plainController->view = plainView;
+  plain->SetActive(true);
+  objects.push_back(plain);
+  plainController->ViewDidLoad();
+  EXPECT_EQ(presenter->loads.back(), plainController->_filter) << "without a routed filter, its own";
 }
 
 class ListViewTest : public ::testing::Test {
