@@ -10,13 +10,18 @@
 //                         outside the timing)
 //   BaselineReloadData    the collection view's ReloadData of the rows shown (goal: each of the
 //                         above within 2 × of it)
+//   ScrollFrame/N         a grid of N cards without tabs (one section per position): the content
+//                         moves 150 units and the visibility pass releases and binds the cards that
+//                         left and entered (goal: 10,000 within 1.5 × of 100, "allocs/frame" 0)
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "bench/BenchMain.h"
+#include "bench/CountingAllocator.h"
 #include "bench/CollectionViewBenchScene.h"
 #include "framework/core/container/DependencyContainer.h"
 #include "framework/core/config/IRemoteConfigCollection.h"
@@ -43,6 +48,7 @@ class Grid final : public VNT::UI::PlayerCardCollectionView {
  public:
   using PlayerCardCollectionView::_cells;
   using PlayerCardCollectionView::_layout;
+  using PlayerCardCollectionView::OnScrollChanged;
 };
 
 constexpr int kCards = 2000;
@@ -60,7 +66,7 @@ UserPlayerViewModelPtr Card(std::int64_t id) {
 }
 
 struct GridScene : VNT::Bench::CollectionViewBenchScene<Grid, VNT::UI::PlayerCardCollectionViewCell> {
-  GridScene() : CollectionViewBenchScene(48) {
+  explicit GridScene(int count = kCards, bool group = true) : CollectionViewBenchScene(48) {
     Orvex::Core::DependencyContainer::Instance().RegisterSingleton<Orvex::Core::IRemoteConfigCollection>(std::make_shared<NoRemote>());
     auto layout = std::make_shared<Orvex::CollectionView::UICollectionViewVerticalLayout>();
     layout->drivenType = Orvex::CollectionView::UICollectionViewDrivenType::ElementCount;
@@ -86,10 +92,10 @@ struct GridScene : VNT::Bench::CollectionViewBenchScene<Grid, VNT::UI::PlayerCar
       tabs->_tabButtons.emplace_back(buttons.back().get());
     }
     tabObject->SetActive(true);
-    view->_groupByPlatoon = true;
-    view->_tabBarView = tabs.get();
+    view->_groupByPlatoon = group;
+    if (group) view->_tabBarView = tabs.get();
     view->GetGameObject()->SetActive(true);
-    for (std::int64_t id = 0; id < kCards; ++id) cards.push_back(Card(id));
+    for (std::int64_t id = 0; id < count; ++id) cards.push_back(Card(id));
     view->SetDataSource(Data());
     RunReload();
   }
@@ -156,5 +162,18 @@ void BaselineReloadData(benchmark::State& state) {
   for (auto _ : state) scene.Reload();
 }
 BENCHMARK(BaselineReloadData)->Unit(benchmark::kMicrosecond);
+
+void ScrollFrame(benchmark::State& state) {
+  GridScene scene(static_cast<int>(state.range(0)), false);
+  scene.length = std::max(0.0f, scene.content->sizeDelta().y - 1000);
+  VNT::Bench::AllocationTally tally;
+  for (auto _ : state) {
+    VNT::Bench::CountedStep step(tally);
+    scene.content->SetAnchoredPosition({0, scene.NextOffset()});
+    scene.view->OnScrollChanged(scene.scroll->normalizedPosition());
+  }
+  tally.Report(state);
+}
+BENCHMARK(ScrollFrame)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
