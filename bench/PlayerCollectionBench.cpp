@@ -177,3 +177,10 @@ void ScrollFrame(benchmark::State& state) {
 BENCHMARK(ScrollFrame)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+VNT_BENCH_RATIOS({
+    {"SetDataSource", "BaselineReloadData"},
+    {"TabSwitchWithLocation", "BaselineReloadData"},
+    {"AddPlayers", "BaselineReloadData"},
+    {"ScrollFrame/10000", "ScrollFrame/100"},
+})

@@ -121,15 +121,9 @@ class PlayerCollectionView
           BasePlayerCollectionView<UserPlayerViewModelPtr, PlayerCollectionViewListCell, PlayerCollectionViewHeader>> {};
 
 class PlayerListView : public PlayerListBaseView<PlayerCardCollectionView, PlayerCardCollectionViewCell,
-                                                 PlayerCardCollectionViewHeader, UserPlayerViewModelPtr>,
-                       public virtual Players::IPlayerListView {
+                                                 PlayerCardCollectionViewHeader, UserPlayerViewModelPtr, Players::IPlayerListView> {
  public:
   void DidLoadData(Groups groups) override;
-  void DidLoadNoData() override { PlayerListBaseView::DidLoadNoData(); }
-  void DidFailToLoadData() override {}
-  void AddPlayers(std::vector<UserPlayerViewModelPtr> players) override { PlayerListBaseView::AddPlayers(std::move(players)); }
-  void UpdatePlayers(std::vector<UserPlayerViewModelPtr> players) override { PlayerListBaseView::UpdatePlayers(std::move(players)); }
-  void RemovePlayers(std::vector<UserPlayerViewModelPtr> players) override { PlayerListBaseView::RemovePlayers(std::move(players)); }
 };
 
 }  // namespace VNT::UI

@@ -30,10 +30,15 @@ class PlayerCardCollectionViewBase : public BasePlayerCollectionView<TBindable, 
   }
 };
 
-template <class TCollectionView, class TCell, class THeader, class TBindable>
-class PlayerListBaseView : public Orvex::Presentation::BaseViewControllerView,
-                           public virtual Players::IPlayerPositionListBaseView<Players::Player::Position, TBindable>,
-                           public virtual Players::IPlayerListBaseView<Players::Player::Position, TBindable> {
+// The two presenter interfaces of a position-keyed list; a screen's own view interface (such as
+// IPlayerListView) may stand in for them.
+template <class TBindable>
+class PlayerPositionListViews : public Players::IPlayerListBaseView<Players::Player::Position, TBindable>,
+                                public Players::IPlayerPositionListBaseView<Players::Player::Position, TBindable> {};
+
+template <class TCollectionView, class TCell, class THeader, class TBindable,
+          class TViewInterface = PlayerPositionListViews<TBindable>>
+class PlayerListBaseView : public Orvex::Presentation::BaseViewControllerView, public TViewInterface {
  public:
   using Groups = Players::PlayerListGroups<Players::Player::Position, TBindable>;
   using DataSource = typename TCollectionView::DataSource;
