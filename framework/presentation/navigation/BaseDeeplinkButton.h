@@ -50,8 +50,10 @@ class BaseDeeplinkButton : public UI::UIComponent {
   std::shared_ptr<UINavigationController> _navigationController;
   std::shared_ptr<Core::Dictionary> _data = std::make_shared<Core::Dictionary>();
 
- private:
+  // The container's controller, else the enclosing screen's; null without either.
   std::shared_ptr<UINavigationController> NavigationController();
+
+ private:
   Engine::Event<>::Token _clickToken = 0;
 };
 

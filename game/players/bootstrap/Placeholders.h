@@ -1,6 +1,5 @@
 #pragma once
-// What the start-up wires of the players module that is not built yet: the owned-player list
-// screen's controller, the statistics view-model mapper and the new-player tracker (tracks none). The built parts come in
+// What the start-up wires of the players module that is not built yet: the statistics view-model mapper and the new-player tracker (tracks none). The built parts come in
 // through the headers below, so whoever wires the module includes this one header.
 #include "engine/core/Component.h"
 #include "framework/actions/ScriptableAction.h"
@@ -13,11 +12,9 @@
 #include "game/players/logic/UserPlayerOwnershipActions.h"
 #include "game/players/presentation/PlayerListPresenters.h"
 #include "game/players/presentation/PlayerViewModelMapHandlers.h"
+#include "game/players/presentation/collection/PlayerCollectionViews.h"
 
 namespace VNT::Players {
-
-// The owned-player list screen's controller.
-class PlayerListViewController : public Orvex::Presentation::UIViewController {};
 
 // View-model mappers the game's presentation registrator names.
 class IPlayerStatisticsViewModelMapper {
