@@ -129,9 +129,9 @@ MatchViewModelPtr MatchViewModelMapper::MapFuturePlayOffMatch(std::int32_t week,
   return model;
 }
 
-std::vector<DropdownViewModelPtr> MatchDropdownViewModelMapper::MapMany(const std::vector<Leagues::LeagueMatchPtr>& matches,
+std::vector<UI::DropdownViewModel> MatchDropdownViewModelMapper::MapMany(const std::vector<Leagues::LeagueMatchPtr>& matches,
                                                                         std::int32_t currentWeek) {
-  std::vector<DropdownViewModelPtr> entries;
+  std::vector<UI::DropdownViewModel> entries;
   std::set<std::int32_t> weeks;
   for (const auto& match : matches)
     if (match) weeks.insert(match->week);
@@ -148,10 +148,7 @@ std::vector<DropdownViewModelPtr> MatchDropdownViewModelMapper::MapMany(const st
     const std::int64_t offset = static_cast<std::int64_t>(currentWeek) - week;
     if (offset == 1) title += " " + text(previousLocalizationEntry);
     else if (offset == 0) title += " " + text(currentLocalizationEntry);
-    auto entry = std::make_shared<DropdownViewModel>();
-    entry->value = week;
-    entry->title = std::move(title);
-    entries.push_back(std::move(entry));
+    entries.emplace_back(week, std::move(title));
   }
   return entries;
 }

@@ -35,6 +35,7 @@
 #include "game/modes/data/MatchPlay.h"
 #include "game/modes/logic/MatchActions.h"
 #include "game/players/presentation/UserPlayerViewModel.h"
+#include "game/ui/dropdowns/DropdownViewModel.h"
 #include "startup/account/presentation/AccountSessionVariables.h"
 #include "startup/account/presentation/AccountViewModelMappers.h"
 
@@ -89,12 +90,6 @@ struct PenaltyViewModel {
   bool isDeclined = false;
 };
 
-// One entry of a dropdown: the value chosen and the title shown.
-struct DropdownViewModel : Orvex::Presentation::IBindable {
-  std::int64_t value = 0;
-  std::string title;
-};
-using DropdownViewModelPtr = std::shared_ptr<DropdownViewModel>;
 
 class IMatchViewModelMapper {
  public:
@@ -117,7 +112,7 @@ class IMatchViewModelMapper {
 class IMatchDropdownViewModelMapper {
  public:
   virtual ~IMatchDropdownViewModelMapper() = default;
-  virtual std::vector<DropdownViewModelPtr> MapMany(const std::vector<Leagues::LeagueMatchPtr>& matches,
+  virtual std::vector<UI::DropdownViewModel> MapMany(const std::vector<Leagues::LeagueMatchPtr>& matches,
                                                     std::int32_t currentWeek) = 0;
 };
 
@@ -163,7 +158,7 @@ class MatchDropdownViewModelMapper final : public IMatchDropdownViewModelMapper 
   std::string previousLocalizationEntry = "dropdown_previous";
   std::string currentLocalizationEntry = "dropdown_current";
 
-  std::vector<DropdownViewModelPtr> MapMany(const std::vector<Leagues::LeagueMatchPtr>& matches, std::int32_t currentWeek) override;
+  std::vector<UI::DropdownViewModel> MapMany(const std::vector<Leagues::LeagueMatchPtr>& matches, std::int32_t currentWeek) override;
 };
 
 }  // namespace VNT::Match

@@ -168,8 +168,8 @@ TEST_F(MatchDropdownTest, OneEntryPerWeekInOrderWithThePlayOffNames) {
   const std::vector<std::pair<std::int64_t, std::string>> expected{
       {17, "Week 17"}, {18, "Week 18 (previous)"}, {19, "Wild Card (current)"}, {22, "Final"}};
   for (std::size_t i = 0; i < expected.size(); ++i) {
-    EXPECT_EQ(entries[i]->value, expected[i].first);
-    EXPECT_EQ(entries[i]->title, expected[i].second);
+    EXPECT_EQ(entries[i].value, expected[i].first);
+    EXPECT_EQ(entries[i].title, expected[i].second);
   }
   EXPECT_TRUE(MatchDropdownViewModelMapper().MapMany({}, 3).empty());
 }
