@@ -145,4 +145,19 @@ TEST(Texture2DTest, BytesThatAreNoImageFail) {
     EXPECT_THROW(Texture2D::Decode(bytes), Engine::FormatException);
 }
 
+TEST(Texture2DTest, JpegEncodingRoundTripsTheSizeAndRefusesADestroyedTexture) {
+  std::vector<std::uint8_t> rgba(6 * 4 * 4, 0);
+  for (std::size_t i = 0; i < rgba.size(); i += 4) rgba[i] = 200, rgba[i + 3] = 255;
+  Texture2D texture(6, 4, rgba);
+  const std::string bytes = texture.EncodeToJPG();
+  ASSERT_GE(bytes.size(), 4u);
+  EXPECT_EQ(bytes.substr(0, 2), std::string("\xff\xd8", 2));
+  const auto decoded = Texture2D::Decode(bytes);
+  EXPECT_EQ(decoded->Width(), 6);
+  EXPECT_EQ(decoded->Height(), 4);
+  EXPECT_NEAR(decoded->GetPixel(2, 2).r * 255.0f, 200.0f, 6.0f);
+  texture.Destroy();
+  EXPECT_THROW((void)texture.EncodeToJPG(), Engine::InvalidOperationException);
+}
+
 }  // namespace
