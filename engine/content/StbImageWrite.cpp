@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/base/Exceptions.h"
-#include "engine/content/Texture2D.h"
+#include "engine/content/ImageEncoding.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STBI_WRITE_NO_STDIO
@@ -19,13 +19,16 @@ void AppendBytes(void* context, void* data, int size) {
 }
 }  // namespace
 
-std::string Texture2D::EncodeToJPG(int quality) const {
-  if (destroyed_ || width_ <= 0 || height_ <= 0 || rgba_.size() < static_cast<std::size_t>(width_) * height_ * 4)
-    throw InvalidOperationException("Texture '" + name_ + "' has no pixels to encode.");
+std::string EncodeToJPG(const Texture2D& texture, int quality) {
+  const int width = texture.Width();
+  const int height = texture.Height();
+  const auto& pixels = texture.Pixels();
+  if (texture.IsDestroyed() || width <= 0 || height <= 0 || pixels.size() < static_cast<std::size_t>(width) * height * 4)
+    throw InvalidOperationException("Texture '" + texture.name() + "' has no pixels to encode.");
   std::string bytes;
   const int clamped = quality < 1 ? 1 : (quality > 100 ? 100 : quality);
-  if (!stbi_write_jpg_to_func(&AppendBytes, &bytes, width_, height_, 4, rgba_.data(), clamped))
-    throw InvalidOperationException("Texture '" + name_ + "' could not be encoded.");
+  if (!stbi_write_jpg_to_func(&AppendBytes, &bytes, width, height, 4, pixels.data(), clamped))
+    throw InvalidOperationException("Texture '" + texture.name() + "' could not be encoded.");
   return bytes;
 }
 

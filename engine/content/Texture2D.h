@@ -48,11 +48,6 @@ class Texture2D {
   // centres sit at (i + 0.5) / size; neighbours beyond an edge wrap (Repeat) or clamp.
   Color GetPixelBilinear(float u, float v) const;
 
-  // The pixels as baseline JPEG (no alpha) at `quality` 1–100, the engine's default 75.
-  // InvalidOperationException for a destroyed texture or one without pixels.
-  std::string EncodeToJPG(int quality = kDefaultJpegQuality) const;
-  static constexpr int kDefaultJpegQuality = 75;
-
   // Destroying frees the pixels at once (a downloaded picture's memory); the size stays readable.
   void Destroy() noexcept;
   bool IsDestroyed() const noexcept { return destroyed_; }

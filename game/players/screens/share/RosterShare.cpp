@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/base/Exceptions.h"
+#include "engine/content/ImageEncoding.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/ShareSheet.h"
@@ -216,7 +217,7 @@ std::filesystem::path RosterShareView::Share(const std::shared_ptr<Engine::Textu
   // The name was made safe, so the file is the cache folder's own.
   if (path.parent_path() != folder) throw Engine::InvalidOperationException("The roster picture's name leaves the cache folder.");
   std::filesystem::create_directories(folder);
-  const std::string bytes = texture->EncodeToJPG();
+  const std::string bytes = Engine::EncodeToJPG(*texture);
   {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
