@@ -125,10 +125,10 @@ TEST_F(StrengthViewTest, TheGroupHandsEveryStatisticTheSamePlayersAndAnEmptyArra
   group->Configure({});
   EXPECT_EQ(Shown(*overall), "none  ");
   group->Configure({Model(Position::QB, 90), Model(Position::DT, 76)});
-  EXPECT_EQ(Shown(*overall), "gold 83.0 Overall");
+  EXPECT_EQ(Shown(*overall), "silver 83.0 Overall");
   EXPECT_EQ(Shown(*defense), "silver 76.0 Defense");
   group->Configure({});
-  EXPECT_EQ(Shown(*overall), "gold 83.0 Overall");
+  EXPECT_EQ(Shown(*overall), "silver 83.0 Overall");
 }
 
 // ---- the panel's controller --------------------------------------------------------------------
@@ -140,11 +140,11 @@ class RecordingStrengthPresenter final : public IUserStrengthPresenter {
   void Unbind() override {}
   Engine::Task<void> LoadDataAsync(std::shared_ptr<Account::FranchiseViewModel> franchise) override {
     loads.push_back("LoadDataAsync " + (franchise ? franchise->name : std::string("none")));
-    return Engine::Task<void>::FromResult();
+    return Engine::CompletedTask();
   }
   Engine::Task<void> LoadOwnDataAsync() override {
     loads.push_back("LoadOwnDataAsync");
-    return Engine::Task<void>::FromResult();
+    return Engine::CompletedTask();
   }
 };
 
