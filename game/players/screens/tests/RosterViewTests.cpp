@@ -55,7 +55,7 @@ class List : public RosterCollectionView {
 };
 
 IndexPath Row(int section, int row) { return IndexPath{section, row, 0, UICollectionViewCellType::Cell}; }
-IndexPath HeaderOf(int section) { return IndexPath{section, 0, 0, UICollectionViewCellType::Header}; }
+IndexPath HeaderOf(int section) { return IndexPath{section, -1, 0, UICollectionViewCellType::Header}; }
 
 class RosterHost : public ::testing::Test {
  protected:
@@ -100,6 +100,7 @@ class RosterHost : public ::testing::Test {
     content.SetAnchorMax({1, 1});
     content.SetPivot({0, 1});
     scroll->content = &content;
+    contentRect = &content;
 
     auto rowObject = Ui("Row", templates.get());
     auto row = rowObject->AddComponent<RosterCollectionViewCell>();
@@ -173,6 +174,7 @@ class RosterHost : public ::testing::Test {
   Engine::ScopedCulture culture{Engine::Culture("en-US")};
   std::shared_ptr<Engine::GameObject> canvas, screen;
   std::shared_ptr<Orvex::CollectionView::UIScrollView> scroll;
+  Engine::RectTransform* contentRect = nullptr;
   std::shared_ptr<List> list;
   std::shared_ptr<RosterView> view;
   std::shared_ptr<UI::PlatoonTabBarView> bar;
@@ -185,6 +187,10 @@ TEST_F(RosterHost, TabsShowTheirPlatoonsPositionsAndSettingDataAloneNeverRedraws
   Settle();
   EXPECT_EQ(CollectionViewTestPeer::BoundCount(*list), 0u) << "setting the data drew rows";
 
+  // Scrolled down a long list, a tab goes back to the top.
+  contentRect->SetSizeDelta({0, 6000});
+  scroll->SetVerticalNormalizedPosition(0);
+  ASSERT_LT(scroll->verticalNormalizedPosition(), 0.5f);
   bar->SetSelectedTab(1, true);
   EXPECT_EQ(view->tab(), RosterView::Tab::Defense);
   EXPECT_EQ(Sections(), "11:[5]");
