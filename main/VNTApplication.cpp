@@ -34,6 +34,7 @@
 #include "game/leagues/bootstrap/LeaguesModule.h"
 #include "game/leagues/bootstrap/StandingsRegistrators.h"
 #include "game/leagues/screens/bootstrap/LeagueScreensModule.h"
+#include "game/players/screens/bootstrap/PlayerScreensModule.h"
 #include "game/leagues/bootstrap/Placeholders.h"
 #include "game/market/bootstrap/MarketModule.h"
 #include "game/match/bootstrap/MatchModule.h"
@@ -190,7 +191,8 @@ VNTApplication::VNTApplication() {
       .WithGameModule<Profile::ProfileModule>()
       .WithGameModule<Settings::SettingsModule>()
       .WithGameModule<Match::MatchModule>()
-      .WithGameModule<Leagues::LeagueScreensModule>();
+      .WithGameModule<Leagues::LeagueScreensModule>()
+      .WithGameModule<Players::PlayerScreensModule>();
 }
 
 }  // namespace VNT

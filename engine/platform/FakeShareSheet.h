@@ -18,6 +18,18 @@ class FakeShareSheet final : public IShareSheet {
     shares.push_back({std::move(text), std::move(chooserTitle)});
   }
   std::vector<Share> shares;
+
+  struct FileShare {
+    std::string text;
+    std::string filePath;
+    std::string chooserTitle;
+    std::string mimeType;
+    bool operator==(const FileShare&) const = default;
+  };
+  void ShareFile(std::string text, std::string filePath, std::string chooserTitle, std::string mimeType) override {
+    fileShares.push_back({std::move(text), std::move(filePath), std::move(chooserTitle), std::move(mimeType)});
+  }
+  std::vector<FileShare> fileShares;
 };
 
 class FakeNotificationSettings final : public INotificationSettings {

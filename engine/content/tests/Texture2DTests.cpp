@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/Exceptions.h"
+#include "engine/content/ImageEncoding.h"
 #include "engine/content/Texture2D.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -143,6 +144,21 @@ TEST(Texture2DTest, DamagedJpegStreamsDecodeOrAreRefusedWithoutUndefinedArithmet
 TEST(Texture2DTest, BytesThatAreNoImageFail) {
   for (const std::string& bytes : {std::string(), std::string("not an image"), kPng.substr(0, 30)})
     EXPECT_THROW(Texture2D::Decode(bytes), Engine::FormatException);
+}
+
+TEST(Texture2DTest, JpegEncodingRoundTripsTheSizeAndRefusesADestroyedTexture) {
+  std::vector<std::uint8_t> rgba(6 * 4 * 4, 0);
+  for (std::size_t i = 0; i < rgba.size(); i += 4) rgba[i] = 200, rgba[i + 3] = 255;
+  Texture2D texture(6, 4, rgba);
+  const std::string bytes = Engine::EncodeToJPG(texture);
+  ASSERT_GE(bytes.size(), 4u);
+  EXPECT_EQ(bytes.substr(0, 2), std::string("\xff\xd8", 2));
+  const auto decoded = Texture2D::Decode(bytes);
+  EXPECT_EQ(decoded->Width(), 6);
+  EXPECT_EQ(decoded->Height(), 4);
+  EXPECT_NEAR(decoded->GetPixel(2, 2).r * 255.0f, 200.0f, 6.0f);
+  texture.Destroy();
+  EXPECT_THROW((void)Engine::EncodeToJPG(texture), Engine::InvalidOperationException);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "game/profile/presentation/IUserStrengthPresenter.h"
+#include "game/players/presentation/stats/IUserStrengthPresenter.h"
 #include "startup/account/presentation/AccountSessionVariables.h"
 #include "framework/core/bus/IMessageBus.h"
 #include "framework/core/container/ServiceInstance.h"
@@ -29,6 +29,9 @@
 #include "game/players/presentation/UserPlayerViewModelMapper.h"
 
 namespace VNT::Profile {
+
+using Players::IUserStrengthPresenter;
+using Players::IUserStrengthStatsView;
 
 class UserStrengthPresenter final : public Orvex::Presentation::Presenter<IUserStrengthStatsView>,
                                     public IUserStrengthPresenter,

@@ -2,7 +2,8 @@
 // A view that reduces a franchise's players to one statistic (the roster's strength, a player's
 // focus). The strength panel hands every statistic view of its group the same players; features
 // derive their own statistic views from BasePlayerStatView and bind single players to them through
-// BasePlayerStatBinding. Least form: the statistic views come with the strength panel. Main thread.
+// BasePlayerStatBinding (PlayerStrengthViews.h holds the group, the strength statistic and the
+// panel). Main thread.
 #include <vector>
 
 #include "framework/presentation/screens/BaseViewControllerView.h"

@@ -3,12 +3,12 @@
 // or LoadOwnDataAsync when there is none.
 #include <memory>
 
-#include "game/profile/presentation/IUserStrengthStatsView.h"
+#include "game/players/presentation/stats/IUserStrengthStatsView.h"
 #include "startup/account/presentation/AccountViewModels.h"
 #include "engine/async/Task.h"
 #include "framework/presentation/presenters/IPresenter.h"
 
-namespace VNT::Profile {
+namespace VNT::Players {
 
 class IUserStrengthPresenter : public virtual Orvex::Presentation::IPresenter<IUserStrengthStatsView> {
  public:
@@ -16,4 +16,4 @@ class IUserStrengthPresenter : public virtual Orvex::Presentation::IPresenter<IU
   virtual Engine::Task<void> LoadOwnDataAsync() = 0;
 };
 
-}  // namespace VNT::Profile
+}  // namespace VNT::Players
