@@ -515,3 +515,63 @@ TEST_F(MatchExperienceTest, TheReportLeavingRemovesTheReplayOnlyInTheOutroAndThe
 
 }  // namespace
 }  // namespace VNT::Match
+
+namespace VNT::Match {
+namespace {
+
+// The stand-in's own game for the data set's quick game 7701 (level after four quarters, won in
+// overtime): the presenter walks every drive of it to the report.
+TEST_F(MatchExperienceTest, AStandInGameIsWalkedDriveByDriveThroughOvertimeToTheReport) {
+  server.ClearScripts();
+  const std::int64_t own = OwnFranchiseId();
+  SetFranchise(own);
+  auto served = Result(client->GetAsync<nlohmann::ordered_json>("api/v1/matches/7701"));
+  auto match = std::make_shared<MatchViewModel>();
+  match->id = 7701;
+  match->matchId = 7701;
+  match->matchMode = Modes::MatchMode::QuickGame;
+  match->homeFranchiseId = served["homeFranchiseId"].get<std::int64_t>();
+  match->awayFranchiseId = served["awayFranchiseId"].get<std::int64_t>();
+  match->homeScore = served["homeScore"].get<std::int32_t>();
+  match->awayScore = served["awayScore"].get<std::int32_t>();
+  match->isOwnMatch = true;
+  match->hasWonMatch = match->homeFranchiseId == own && match->homeScore > match->awayScore;
+
+  auto presenter = Orvex::Core::DependencyContainer::Instance().Resolve<IMatchExperiencePresenter>();
+  auto object = Ui("Replay", nullptr);
+  view = object->AddComponent<RecordingView>();
+  view->log = log;
+  view->onAdvance.Add([presenter](MatchExperienceMatchMode mode) { presenter->Advance(mode); });
+  presenter->Bind(view);
+  auto load = presenter->LoadDataAsync(match, false, false);
+  ASSERT_TRUE(engine.PumpUntil([&] { return load.IsCompleted(); }));
+  VersusDisappears();
+  int drives = 0;
+  for (int guard = 0; guard < 200 && presenter->GetState() != MatchExperienceState::Outro; ++guard) Advance();
+  ASSERT_EQ(presenter->GetState(), MatchExperienceState::Outro);
+  int halfTimes = 0, overtimes = 0, completed = 0;
+  std::string clockAtOvertime;
+  for (std::size_t i = 0; i < log->lines.size(); ++i) {
+    const auto& line = log->lines[i];
+    if (line.rfind("ShowDrive", 0) == 0) ++drives;
+    if (line == "AnimateHalfTime") ++halfTimes;
+    if (line == "AnimateOverTime") {
+      ++overtimes;
+      if (i + 2 < log->lines.size()) clockAtOvertime = log->lines[i + 2];
+    }
+    if (line.rfind("Completed", 0) == 0) ++completed;
+  }
+  EXPECT_GE(drives, 20) << "every drive of the game, kickoffs to tries";
+  EXPECT_EQ(halfTimes, 1);
+  EXPECT_EQ(overtimes, 1);
+  EXPECT_EQ(clockAtOvertime, "SetTime 900") << "a quick game's overtime lasts 15 minutes";
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(log->lines[log->lines.size() - 3], "SetQuarter 5");
+  EXPECT_EQ(log->lines[log->lines.size() - 2], "SetScore " + std::to_string(match->awayScore) + "-" + std::to_string(match->homeScore));
+  presenter->Unbind();
+  Engine::Destroy(object.get());
+  engine.RunFrames(1);
+}
+
+}  // namespace
+}  // namespace VNT::Match
