@@ -241,10 +241,9 @@ Engine::Tween MatchExperienceFieldView::MoveDukeHorizontal(float from, float to,
                                                            std::function<void(float)> onUpdate) {
   Engine::RectTransform* carrier = _dukeContainer;
   if (!carrier) return {};
-  SetAnchoredX(carrier, GetFieldPositionBasedOnYards(from, isAway));
   auto tween = Engine::Tweening::To<float>([carrier] { return AnchoredX(carrier); }, [carrier](float x) { SetAnchoredX(carrier, x); },
                                            GetFieldPositionBasedOnYards(to, isAway), duration);
-  tween.From(GetFieldPositionBasedOnYards(from, isAway));
+  tween.From(GetFieldPositionBasedOnYards(from, isAway), false);  // from the play's start when it starts, not now
   tween.SetOptions(true);
   tween.SetEase(Engine::Ease::Linear).SetLink(*GetGameObject());
   if (onUpdate) tween.OnUpdate([this, onUpdate] { onUpdate(GetNormalizedBallPosition()); });
