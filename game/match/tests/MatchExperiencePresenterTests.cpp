@@ -3,6 +3,7 @@
 // it is asked and, as the replay view does, asks for the next drive at once when overtime starts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -309,7 +310,8 @@ TEST_F(MatchExperienceTest, TheWholeRoadFromTheFirstAppearanceToTheReportAndTheM
   EXPECT_TRUE(Calls().empty());
   engine.Advance(0.2);
   Loaded();
-  const Strings calls = Calls();
+  Strings calls = Calls();
+  std::sort(calls.begin(), calls.end());  // both in flight at once: they reach the server in either order
   EXPECT_EQ(calls, (Strings{"GET api/v1/matches/900/plays", "GET api/v3/matches/900/players"})) << "asked together";
   EXPECT_EQ(Take(), (Strings{"SetMatch 900", "SetQuarter 1", "route IMatchExperienceVersusView match onDisappeared"}));
 
