@@ -3,11 +3,13 @@
 // downs 1 to 4 with passes and runs, and ends in a touchdown with its try, a field goal, a punt or
 // a turnover. The scoring drives are spread over the quarters; penalties (some declined) fall on
 // ordinary snaps; clocks rise within each quarter. Both rosters' players take part. A tied game can
-// go to a fifth quarter on request (scoreless then, as the score is given). About 160 plays.
+// go to a fifth quarter on request (scoreless then, as the score is given); another game in overtime
+// is level after four quarters and decided by its winner's overtime score. About 160 plays.
 //
 // A score is built from touchdowns with one-point (7) or two-point (8) tries or a failed try (6)
 // and field goals (3); a score that cannot be made so (1, 2, 4, 5) keeps its nearest lower one.
 #include <algorithm>
+#include <cstdlib>
 #include <random>
 #include <vector>
 
@@ -81,8 +83,8 @@ class Game {
       ++snaps;
       const bool last = (points > 0 && line >= target - 12 && points != 3) || snaps > 9;
       if (points == 3 && (line >= target || snaps > 9)) {
+        (homeOffense ? homeScore : awayScore) += 3;  // a play carries the score after it
         Play(offense, defense, quarter, down, line, toGo, 0, kFieldGoal, kFieldGoalKick, {{Pick(offense), 4}});
-        (homeOffense ? homeScore : awayScore) += 3;
         return;
       }
       if (turnover && snaps >= 3) {
@@ -95,9 +97,9 @@ class Game {
       }
       if (points >= 6 && last) {
         const int gain = 100 - line;
+        (homeOffense ? homeScore : awayScore) += 6;
         Play(offense, defense, quarter, down, line, toGo, gain, kTouchdown, gain > 10 ? kMediumPass : kRun,
              {{Pick(offense), 3}, {Pick(offense), 1}});
-        (homeOffense ? homeScore : awayScore) += 6;
         Try(offense, defense, homeOffense, quarter, points - 6);
         return;
       }
@@ -137,6 +139,7 @@ class Game {
     Play(kicking, receiving, quarter, 0, 35, 0, 0, kBallDowned, kKickoff, {{Pick(kicking), 4}, {Pick(receiving), 11}});
   }
   void Try(const Side& offense, const Side& defense, bool homeOffense, int quarter, int extra) {
+    (homeOffense ? homeScore : awayScore) += extra;
     if (extra == 1) {
       Play(offense, defense, quarter, 0, 98, 2, 0, kOnePoint, kOnePointTry, {{Pick(offense), 4}});
     } else if (extra == 2) {
@@ -144,7 +147,6 @@ class Game {
     } else {
       Play(offense, defense, quarter, 0, 98, 2, 0, kFailedOnePoint, kOnePointTry, {{Pick(offense), 4}});
     }
-    (homeOffense ? homeScore : awayScore) += extra;
   }
   std::int64_t Pick(const Side& side) { return side.players.empty() ? 0 : side.players[random_() % side.players.size()]; }
   json Penalty(const Side& offense, const Side& defense) {
@@ -175,8 +177,18 @@ class Game {
 
 nlohmann::json GenerateMatchPlays(const GeneratedMatch& match) {
   std::mt19937 random(static_cast<std::uint32_t>(match.matchId * 2654435761u));
-  Side home{match.homeFranchiseId, match.homePlayers, Scores(match.homeScore, random)};
-  Side away{match.awayFranchiseId, match.awayPlayers, Scores(match.awayScore, random)};
+  // Overtime of a game that is not tied: regulation ends level and the winner's first overtime
+  // drive scores the difference (when one score makes it; otherwise overtime stays scoreless).
+  int homeRegulation = match.homeScore, awayRegulation = match.awayScore, decider = 0;
+  if (match.overtime) {
+    const int difference = std::abs(match.homeScore - match.awayScore);
+    if (difference == 3 || difference == 6 || difference == 7 || difference == 8) {
+      decider = difference;
+      (match.homeScore > match.awayScore ? homeRegulation : awayRegulation) -= difference;
+    }
+  }
+  Side home{match.homeFranchiseId, match.homePlayers, Scores(homeRegulation, random)};
+  Side away{match.awayFranchiseId, match.awayPlayers, Scores(awayRegulation, random)};
   Game game(match.matchId, random);
   // 20 drives over four quarters, home first; each side's scoring drives at its seeded places.
   constexpr int kDrives = 20;
@@ -205,8 +217,15 @@ nlohmann::json GenerateMatchPlays(const GeneratedMatch& match) {
   }
   if (match.overtime) {
     game.Quarter(5);
-    game.Drive(home, away, true, 5, 0, false);
-    game.Drive(away, home, false, 5, 0, false);
+    if (decider != 0 && match.homeScore > match.awayScore) {
+      game.Drive(home, away, true, 5, decider, false);
+    } else if (decider != 0) {
+      game.Drive(home, away, true, 5, 0, false);
+      game.Drive(away, home, false, 5, decider, false);
+    } else {
+      game.Drive(home, away, true, 5, 0, false);
+      game.Drive(away, home, false, 5, 0, false);
+    }
   }
   return game.plays;
 }

@@ -183,6 +183,7 @@ void StandInServer::Impl::AddSeasonRoutes(const std::filesystem::path& root) {
         made.matches.push_back(json{{"id", IntOf(match, "id")}, {"matchId", IntOf(match, "id")}, {"matchMode", IntOf(match, "matchMode")},
                                     {"homeFranchiseId", home ? own : other}, {"awayFranchiseId", home ? other : own},
                                     {"homeScore", IntOf(match, "homeScore")}, {"awayScore", IntOf(match, "awayScore")}});
+        if (match.value("overtime", false)) made.matches.back()["overtime"] = true;  // its plays reach a fifth quarter
       }
     }
     return made;
@@ -194,19 +195,50 @@ void StandInServer::Impl::AddSeasonRoutes(const std::filesystem::path& root) {
         if (IntOf(match, "id") == id) return &match;
     return nullptr;
   };
-  // Three plays: a touchdown of the side that scored more, a field goal, a tackle.
-  auto playsOf = [](const json& match) {
-    const std::int64_t id = IntOf(match, "id");
-    const bool homeLeads = IntOf(match, "homeScore") >= IntOf(match, "awayScore");
-    const std::int64_t lead = homeLeads ? IntOf(match, "homeFranchiseId") : IntOf(match, "awayFranchiseId");
-    const std::int64_t trail = homeLeads ? IntOf(match, "awayFranchiseId") : IntOf(match, "homeFranchiseId");
-    json plays = json::array();
-    const std::int64_t events[] = {3, 8, 12};
-    for (int i = 0; i < 3; ++i)
-      plays.push_back(json{{"id", id * 10 + i + 1}, {"matchId", id}, {"offensiveFranchiseId", i == 2 ? trail : lead},
-                           {"defensiveFranchiseId", i == 2 ? lead : trail}, {"quarterNumber", i + 1}, {"eventType", events[i]},
-                           {"playStrategyType", i == 1 ? 6 : 4}, {"involvedPlayers", json::array()}, {"penalty", nullptr}});
-    return plays;
+  // The generator's plays of a scored match, seeded by its id: the caller's roster plays for its own
+  // side, numbered stand-ins (franchise × 100 + 1..22) for the other; "overtime" sends it to a
+  // fifth quarter.
+  auto playsOf = [this](const json& match, const std::string& caller, Account& account) {
+    internal::GeneratedMatch game;
+    game.matchId = IntOf(match, "matchId") != 0 ? IntOf(match, "matchId") : IntOf(match, "id");
+    game.homeFranchiseId = IntOf(match, "homeFranchiseId");
+    game.awayFranchiseId = IntOf(match, "awayFranchiseId");
+    game.homeScore = static_cast<int>(IntOf(match, "homeScore"));
+    game.awayScore = static_cast<int>(IntOf(match, "awayScore"));
+    game.overtime = match.value("overtime", false);
+    const std::int64_t own = FranchiseIdOf(account);
+    auto rosterOf = [&](std::int64_t franchise) {
+      std::vector<std::int64_t> players;
+      if (franchise == own) {
+        if (json* cards = PlayerCardsLocked(caller, account))
+          for (const auto& card : *cards) players.push_back(IntOf(card, "id"));
+      } else {
+        for (std::int64_t i = 1; i <= 22; ++i) players.push_back(franchise * 100 + i);
+      }
+      return players;
+    };
+    game.homePlayers = rosterOf(game.homeFranchiseId);
+    game.awayPlayers = rosterOf(game.awayFranchiseId);
+    return internal::GenerateMatchPlays(game);
+  };
+  // A scored match of a generated league by its match id, or none; the league's first scored match
+  // whose score one overtime drive can decide (or a tie) goes to overtime.
+  auto leagueMatchOf = [this](std::int64_t matchId) -> std::optional<json> {
+    for (const auto& [id, league] : generatedLeagues) {
+      bool overtimeTaken = false;
+      for (const auto& scheduled : league.schedule) {
+        if (IntOf(scheduled, "matchId") == 0) continue;
+        const std::int64_t difference = std::abs(IntOf(scheduled, "homeScore") - IntOf(scheduled, "awayScore"));
+        const bool decidable = difference == 0 || difference == 3 || difference == 6 || difference == 7 || difference == 8;
+        const bool overtime = !overtimeTaken && decidable;
+        overtimeTaken = overtimeTaken || decidable;
+        if (IntOf(scheduled, "matchId") != matchId) continue;
+        json match = json::parse(scheduled.dump());
+        match["overtime"] = overtime;
+        return match;
+      }
+    }
+    return std::nullopt;
   };
   auto statisticsOf = [](const json& match, bool homeSide) {
     const std::int64_t id = IntOf(match, "id");
@@ -357,7 +389,7 @@ void StandInServer::Impl::AddSeasonRoutes(const std::filesystem::path& root) {
       return Json(200, answer);
     });
   };
-  chain("GET", "api/v1/matches/", [this, state, held, matchOf, playsOf](const RecordedRequest& request) -> std::optional<ScriptedAnswer> {
+  chain("GET", "api/v1/matches/", [this, state, held, matchOf, playsOf, leagueMatchOf](const RecordedRequest& request) -> std::optional<ScriptedAnswer> {
     const auto parts = Segments(request.path);  // api v1 matches {id} [plays]
     if (parts.size() < 4 || parts.size() > 5 || (parts.size() == 5 && parts[4] != "plays")) return std::nullopt;
     const auto id = Number(parts[3]);
@@ -365,11 +397,13 @@ void StandInServer::Impl::AddSeasonRoutes(const std::filesystem::path& root) {
     const bool plays = parts.size() == 5;
     return WithCaller(request, [&](const std::string& caller, Account& account) {
       held(caller, account);
-      const json* match = matchOf(*id);
-      if (!match) return Empty(404);
       if (plays)
         if (auto generated = state->generatedPlays.find(*id); generated != state->generatedPlays.end()) return Json(200, generated->second);
-      return Json(200, plays ? playsOf(*match) : *match);
+      const json* match = matchOf(*id);
+      if (!match && plays)
+        if (auto league = leagueMatchOf(*id)) return Json(200, playsOf(*league, caller, account));
+      if (!match) return Empty(404);
+      return Json(200, plays ? playsOf(*match, caller, account) : *match);
     });
   });
   routes[{"GET", "api/v1/matches/filter/statistics"}] = [this, held, matchOf, statisticsOf](const RecordedRequest& request) {

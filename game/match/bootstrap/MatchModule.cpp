@@ -1,9 +1,17 @@
 #include "game/match/bootstrap/MatchModule.h"
 
 #include "game/match/bootstrap/MatchOverlayAssetTypes.h"
+#include "framework/core/container/DependencyContainer.h"
+#include "game/match/presentation/MatchExperienceViewController.h"
 #include "game/match/presentation/MatchPlayTexts.h"
 
 namespace VNT::Match {
+
+void MatchModule::RegisterPresentation(Container& container) {
+  container.Register<IMatchExperiencePresenter, MatchExperiencePresenter>(Orvex::Core::DependencyScope::PerResolve);
+  // The deep links that open the replay name its view type.
+  RegisterMatchExperienceViewTypes();
+}
 
 void MatchModule::RegisterAssetTypes() {
   RegisterMatchOverlayAssetTypes();

@@ -2,6 +2,8 @@
 // quick-game season with two pending opponents of its league and three played matches, no
 // weekend-league season, the claim refused before the end and granting after it, and what the
 // season-mode consumables do there.
+#include <algorithm>
+
 #include "game/modes/tests/ModesTestSupport.h"
 
 namespace VNT::Modes::Testing {
@@ -56,7 +58,17 @@ TEST_F(StandInSeasonTest, TheReadyPlayerPlaysAQuickGameSeasonAgainstItsLeague) {
   EXPECT_EQ(Ids(recent), (std::vector<std::int64_t>{7701, 7702, 7703}));
   EXPECT_EQ(Result(matches->GetRecentAsync(own, {MatchMode::League}, 30))->size(), 0u);
   EXPECT_EQ(Result(matches->GetByIdAsync(7702))->awayFranchiseId, own);
-  EXPECT_EQ(Result(Get<IMatchPlayDataSource>()->GetAllAsync(7701))->size(), 3u);
+  // The generator's game, level after four quarters and won by the home side in overtime.
+  const auto plays = Result(Get<IMatchPlayDataSource>()->GetAllAsync(7701));
+  ASSERT_GT(plays->size(), 120u);
+  EXPECT_EQ(plays->back()->quarterNumber, 5);
+  EXPECT_EQ(plays->back()->homeScore, 21);
+  EXPECT_EQ(plays->back()->awayScore, 14);
+  const auto lastOfRegulation = std::find_if(plays->rbegin(), plays->rend(), [](const auto& play) { return play->quarterNumber == 4; });
+  ASSERT_NE(lastOfRegulation, plays->rend());
+  EXPECT_EQ((*lastOfRegulation)->homeScore, 14);
+  EXPECT_EQ((*lastOfRegulation)->awayScore, 14);
+  EXPECT_EQ(Result(Get<IMatchPlayDataSource>()->GetAllAsync(7703))->back()->quarterNumber, 4) << "only 7701 goes to overtime";
   const auto statistics = Result(Get<IMatchStatisticsDataSource>()->GetMatchStatisticsAsync({7701, 7703}));
   ASSERT_EQ(statistics->size(), 4u);
   EXPECT_EQ((*statistics)[0]->franchiseId, own);
