@@ -98,21 +98,24 @@ TEST(LeagueRewardClaimViewTest, StartingTwiceRestartsTheSequenceAndTheContentFad
   screen->SetActive(true);
   EXPECT_EQ(view->_canvasGroup->alpha(), 0.0f) << "hidden at wake";
 
-  view->StartAnimation();  // the controller's first appearance
-  engine.Advance(0.5);
   auto result = std::make_shared<LeagueResultViewModel>();
   result->rank = 1;
-  view->DidLoadData(result);  // later: restarts
-  EXPECT_EQ(appear->generated, 2);
-  EXPECT_EQ(appear->completed, 1) << "the running sequence was completed";
+  view->DidLoadData(result);  // binds, then starts
   EXPECT_EQ(view->_leagueResultBindableView->model, result);
-
+  EXPECT_EQ(appear->generated, 1);
   engine.Advance(0.9);
   EXPECT_EQ(view->_canvasGroup->alpha(), 0.0f) << "not before the second";
   EXPECT_FALSE(view->_canvasGroup->interactable());
   engine.Advance(0.5);
   EXPECT_EQ(view->_canvasGroup->alpha(), 1.0f);
   EXPECT_TRUE(view->_canvasGroup->interactable());
+
+  view->StartAnimation();  // the controller's first appearance, later: restarts
+  EXPECT_EQ(appear->generated, 2);
+  EXPECT_EQ(appear->completed, 1) << "the running sequence was completed";
+  engine.Advance(5);
+  EXPECT_EQ(appear->completed, 2);
+  EXPECT_EQ(view->_canvasGroup->alpha(), 1.0f);
 }
 
 }  // namespace
