@@ -35,6 +35,7 @@
 #include "game/leagues/bootstrap/StandingsRegistrators.h"
 #include "game/leagues/screens/bootstrap/LeagueScreensModule.h"
 #include "game/players/screens/bootstrap/PlayerScreensModule.h"
+#include "game/leagues/screens/bootstrap/LeaguePresentationRegistrators.h"
 #include "game/leagues/bootstrap/Placeholders.h"
 #include "game/market/bootstrap/MarketModule.h"
 #include "game/match/bootstrap/MatchModule.h"
@@ -123,6 +124,7 @@ VNTApplication::VNTApplication() {
       .WithDependencyRegistrator<Leagues::VNTModesLeagueStandingsDependencyRegistrator>()      // 41
       .WithDependencyRegistrator<Leagues::VNTModesLeagueDependencyRegistrator>()               // 42
       .WithDependencyRegistrator<Leagues::VNTModesLeaguePresentationDependencyRegistrator>()   // 43
+      .WithDependencyRegistrator<Leagues::VNTModesLeagueRewardPresentationDependencyRegistrator>()  // 44
       .WithDependencyRegistrator<Leagues::VNTModesLeagueStandingsPresentationDependencyRegistrator>()  // 45
       .WithDependencyRegistrator<Modes::VNTModesDuelDependencyRegistrator>()                   // 46
       .WithDependencyRegistrator<Modes::VNTModesDuelPresentationDependencyRegistrator>()       // 47

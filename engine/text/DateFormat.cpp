@@ -2,6 +2,7 @@
 
 #include <unicode/datefmt.h>
 #include <unicode/locid.h>
+#include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>
 #include <unicode/utf8.h>
 
@@ -285,6 +286,38 @@ void AppendDate(std::string& out, DateTime value, std::string_view format, const
 std::string FormatDate(DateTime value, std::string_view format, const Culture& culture, int64_t utcOffsetSeconds) {
   std::string out;
   AppendDate(out, value, format, culture, utcOffsetSeconds);
+  return out;
+}
+
+
+
+std::string ShortDatePattern(const Culture& culture) {
+  icu::Locale locale(culture.LocaleId().c_str());
+  std::unique_ptr<icu::DateFormat> format(icu::DateFormat::createDateInstance(icu::DateFormat::kShort, locale));
+  auto* simple = dynamic_cast<icu::SimpleDateFormat*>(format.get());
+  if (!simple) return "M/d/yyyy";
+  icu::UnicodeString pattern;
+  simple->toPattern(pattern);
+  std::string text;
+  pattern.toUTF8String(text);
+  // Widen a year of fewer than four letters outside quotes to "yyyy".
+  std::string out;
+  bool quoted = false;
+  for (std::size_t i = 0; i < text.size();) {
+    if (text[i] == '\'') {
+      quoted = !quoted;
+      out += text[i++];
+      continue;
+    }
+    if (!quoted && text[i] == 'y') {
+      std::size_t run = 0;
+      while (i + run < text.size() && text[i + run] == 'y') ++run;
+      out.append(run < 4 ? 4 : run, 'y');
+      i += run;
+      continue;
+    }
+    out += text[i++];
+  }
   return out;
 }
 

@@ -31,6 +31,9 @@
 namespace Engine {
 
 std::string FormatDate(DateTime value, std::string_view format, const Culture& culture, int64_t utcOffsetSeconds = 0);
+// The culture's short date as a custom pattern with a four-digit year, as the platform's short date
+// string writes it ("M/d/yyyy" for en-US, "dd.MM.yyyy" for de-DE); ICU's own short style keeps two.
+std::string ShortDatePattern(const Culture& culture);
 void AppendDate(std::string& out, DateTime value, std::string_view format, const Culture& culture,
                 int64_t utcOffsetSeconds = 0);
 

@@ -4,6 +4,7 @@
 
 #include "shell/bootstrap/VNTRegistrators.h"
 #include "game/leagues/bootstrap/LeagueRegistrators.h"
+#include "game/leagues/screens/bootstrap/LeaguePresentationRegistrators.h"
 #include "shell/loadscreen/LoadScreenPresenter.h"
 #include "shell/loadscreen/LoadScreenWindow.h"
 #include "shell/tests/ShellTestSupport.h"

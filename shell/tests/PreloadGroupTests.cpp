@@ -7,6 +7,7 @@
 #include "shell/bootstrap/VNTRegistrators.h"
 #include "shell/bootstrap/QVOrvexRegistrators.h"
 #include "game/leagues/bootstrap/LeagueRegistrators.h"
+#include "game/leagues/screens/bootstrap/LeaguePresentationRegistrators.h"
 #include "game/missions/presentation/MissionDefinitions.h"
 #include "game/missions/presentation/MissionViewModelCollections.h"
 #include "game/missions/presentation/UserMissions.h"

@@ -194,10 +194,13 @@ void StandInServer::Impl::AddAccountRoutes() {
   };
   routes[{"PUT", "api/v1/user/franchise/name"}] = [this](const RecordedRequest& request) {
     std::string name = TextMember(ParseBody(request), "name");
+    const bool refused = IsRefusedName(name);
     return WithCaller(request, [&](const std::string&, Account& account) {
       if (!account.franchise) return Empty(404);
-      if (name.empty()) return Code(400, "franchise-invalidname");
+      if (name.empty() || refused) return Code(400, "franchise-invalidname");
       (*account.franchise)["name"] = name;
+      // The franchise rename costs a unit of the same name-change currency, starting its refill.
+      if (account.economy) account.economy->Spend(kUserNameChangeCurrency, 1, NowLocked());
       return Json(200, *account.franchise);
     });
   };

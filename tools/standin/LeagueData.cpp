@@ -215,8 +215,10 @@ void StandInServer::Impl::LoadLeagueData(const std::filesystem::path& root) {
     const std::int64_t franchiseId = (*account->second.franchise)["id"].get<std::int64_t>();
     json list = json::array();
     std::int32_t rank = 3;
+    const json ranks = entry.value("ranks", json::array());
     for (const auto& id : entry.value("leagueIds", json::array())) {
       const std::int64_t leagueId = id.get<std::int64_t>();
+      if (list.size() < ranks.size()) rank = ranks[list.size()].get<std::int32_t>();
       list.push_back(json{{"id", franchiseId * 10 + static_cast<std::int64_t>(list.size()) + 1}, {"franchiseId", franchiseId},
                           {"leagueId", leagueId}, {"wins", 12}, {"losses", 5}, {"ties", 1}, {"pointsScored", 410},
                           {"pointsAgainst", 320}, {"rank", rank++}, {"createdTimestamp", NowSeconds() - leagueId * kDay}});

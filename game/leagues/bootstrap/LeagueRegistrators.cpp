@@ -46,13 +46,6 @@ void VNTModesLeagueDependencyRegistrator::Register(Orvex::Core::DependencyContai
   container.Register<IUserGetAllInLeagueAction, UserGetAllInLeagueActionAction>(DependencyScope::Singleton);
 }
 
-void VNTModesLeaguePresentationDependencyRegistrator::Register(Orvex::Core::DependencyContainer& container) {
-  container.Register<ILeagueResultViewModelMapper, LeagueResultViewModelMapper>(DependencyScope::Singleton);
-  container.Register<ILeagueRunTimerViewModelMapper, LeagueRunTimerViewModelMapper>(DependencyScope::Singleton);
-  container.Register<ILeagueViewModelMapper, LeagueViewModelMapper>(DependencyScope::Singleton);
-  container.Register<ILeague, LeagueSessionVariable>(DependencyScope::Singleton);
-}
-
 void VNTModesLeagueScriptableActionHandlerRegistrator::RegisterHandlers(Orvex::Core::DependencyContainer&) {
   using Orvex::Actions::AddHandlers;
   AddHandlers<ILeagueJoinAction, LeagueJoinAction, LeaguePtr>(this).AddPublishMessageHandler<LeagueJoinedMessage>(

@@ -3,9 +3,7 @@
 //   VNTModesLeagueDependencyRegistrator       the six cached league sources over the resolved
 //       IApiClient and ICache (the league's franchises, schedule, league, results, run timer, the
 //       league's users), then the nine league actions, singletons, in that order
-//   VNTModesLeaguePresentationDependencyRegistrator  the result, run-timer and league mappers and
-//       the session league ILeague (singletons); the result and world-champion presenters come
-//       with their screens
+//   (the presentation registrators are the screens': screens/bootstrap/LeaguePresentationRegistrators.h)
 //   VNTModesLeagueScriptableActionHandlerRegistrator  LeagueJoinedMessage after either join; the
 //       league list handlers after the user's and franchise's renames; after a logo change the
 //       user handler, then UserUpdatedMessage
@@ -15,11 +13,6 @@
 namespace VNT::Leagues {
 
 class VNTModesLeagueDependencyRegistrator : public Orvex::Core::IOrvexDependencyRegistrator {
- public:
-  void Register(Orvex::Core::DependencyContainer& container) override;
-};
-
-class VNTModesLeaguePresentationDependencyRegistrator : public Orvex::Core::IOrvexDependencyRegistrator {
  public:
   void Register(Orvex::Core::DependencyContainer& container) override;
 };

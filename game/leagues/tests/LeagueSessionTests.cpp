@@ -23,6 +23,7 @@
 #include "framework/core/storage/InMemoryCache.h"
 #include "framework/core/time/ServerDateTime.h"
 #include "game/leagues/bootstrap/LeagueRegistrators.h"
+#include "game/leagues/screens/bootstrap/LeaguePresentationRegistrators.h"
 #include "game/leagues/bootstrap/LeaguesModule.h"
 #include "game/leagues/bootstrap/StandingsRegistrators.h"
 #include "game/leagues/data/FranchiseFormatDataSources.h"

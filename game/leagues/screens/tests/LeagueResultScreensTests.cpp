@@ -1,0 +1,440 @@
+// The league results against the stand-in (the ready player's two past seasons, ranks 1 and 11):
+// the row bindings, the list and tile presenters, the season-end presenters and the league
+// presentation registrators.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/testing/EngineHarness.h"
+#include "engine/text/Culture.h"
+#include "engine/text/LocalizationSettings.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
+#include "framework/content/presentation/rewards/RewardPresentation.h"
+#include "framework/content/rewards/RewardActions.h"
+#include "framework/core/bus/MessageBus.h"
+#include "framework/core/container/DependencyContainer.h"
+#include "framework/core/storage/InMemoryCache.h"
+#include "framework/core/time/ServerDateTime.h"
+#include "framework/presentation/presenters/RoutingRequestMessage.h"
+#include "framework/ui/components/UIImageView.h"
+#include "framework/ui/components/UITextView.h"
+#include "framework/ui/contracts/DisplayToastMessage.h"
+#include "framework/ui/progress/UIStackedProgressBar.h"
+#include "game/leagues/bootstrap/LeagueRegistrators.h"
+#include "game/leagues/logic/LeagueActions.h"
+#include "game/leagues/screens/bootstrap/LeaguePresentationRegistrators.h"
+#include "game/leagues/screens/presentation/LeagueResultBindings.h"
+#include "game/leagues/screens/presentation/LeagueResultPresenters.h"
+#include "game/leagues/screens/presentation/LeagueSeasonEndPresenters.h"
+#include "startup/account/presentation/AccountSessionVariables.h"
+#include "startup/account/tests/StandInSignIn.h"
+#include "tools/standin/StandInServer.h"
+
+namespace VNT::Leagues {
+namespace {
+
+using Orvex::Core::DependencyContainer;
+using Tools::RecordedRequest;
+using Tools::ScriptedAnswer;
+
+LeagueResultViewModelPtr Result(std::int32_t wins, std::int32_t losses, std::int32_t ties, std::int32_t rank = 20) {
+  auto model = std::make_shared<LeagueResultViewModel>();
+  model->wins = wins;
+  model->losses = losses;
+  model->ties = ties;
+  model->rank = rank;
+  return model;
+}
+
+std::shared_ptr<Engine::GameObject> Ui(const std::string& name) {
+  auto object = Engine::GameObject::Create(name);
+  Engine::RectTransform::GetOrAdd(*object);
+  return object;
+}
+
+// ---- bindings ------------------------------------------------------------------------------------
+
+class LeagueResultBindingTest : public ::testing::Test {
+ protected:
+  std::string Write(BaseLeagueResultTextBinding& binding, const LeagueResultViewModelPtr& model) {
+    text->SetText("unchanged");
+    binding.Bind(text, model);
+    return text->text();
+  }
+  Engine::Testing::EngineHarness engine;
+  Engine::ScopedCulture english{Engine::Culture("en-US")};
+  std::shared_ptr<Engine::GameObject> object = Ui("Row");
+  std::shared_ptr<Orvex::UI::UITextView> text = object->AddComponent<Orvex::UI::UITextView>();
+};
+
+TEST_F(LeagueResultBindingTest, EachRankBandHasItsTextAndSprite) {
+  LeagueResultFinishedTextBinding finished;
+  finished._worldChampionshipLocalizedString = Engine::LocalizedString("LeagueResult", "World");
+  finished._runnerUpLocalizedString = Engine::LocalizedString("LeagueResult", "RunnerUp");
+  finished._championshipFinishedLocalizedString = Engine::LocalizedString("LeagueResult", "Championship");
+  finished._divisionFinishedLocalizedString = Engine::LocalizedString("LeagueResult", "Division");
+  finished._wildcardFinishedLocalizedString = Engine::LocalizedString("LeagueResult", "Wildcard");
+  finished._regularSeasonFinishedLocalizedString = Engine::LocalizedString("LeagueResult", "Regular");
+  LeagueResultRankSpriteBinding sprites;
+  std::map<std::string, std::shared_ptr<Engine::Sprite>> named;
+  auto sprite = [&](const char* name) { return named[name] = Engine::Sprite::Create({.name = name}); };
+  sprites._worldChampionshipSprite = sprite("world");
+  sprites._runnerUpLocalizedSprite = sprite("runner-up");
+  sprites._championshipFinishedSprite = sprite("championship");
+  sprites._divisionFinishedSprite = sprite("division");
+  sprites._wildcardFinishedSprite = sprite("wildcard");
+  sprites._regularSeasonFinishedSprite = sprite("regular");
+  auto image = Ui("Rank")->AddComponent<Orvex::UI::UIImageView>();
+
+  struct Case {
+    std::int32_t rank;
+    const char* key;
+    const char* sprite;
+  };
+  const Case cases[] = {
+      {1, "World", "world"},           {2, "RunnerUp", "runner-up"}, {0, "Championship", "championship"},
+      {-3, "Championship", "championship"}, {3, "Championship", "championship"}, {4, "Championship", "championship"},
+      {5, "Division", "division"},     {6, "Division", "division"},  {8, "Division", "division"},
+      {9, "Wildcard", "wildcard"},     {11, "Wildcard", "wildcard"}, {14, "Wildcard", "wildcard"},
+      {15, "Regular", "regular"},      {20, "Regular", "regular"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rank);
+    const auto model = Result(1, 1, 0, c.rank);
+    EXPECT_EQ(finished.For(BandOf(c.rank)).TableEntryReference(), c.key);
+    sprites.Bind(image, model);
+    ASSERT_NE(image->sprite(), nullptr);
+    EXPECT_EQ(image->sprite(), named.at(c.sprite));
+  }
+}
+
+TEST_F(LeagueResultBindingTest, RecordPercentagesPointsAndDateFollowTheirFormats) {
+  LeagueResultWinLoseTiesTextBinding record;
+  LeagueResultWinningPercentageTextBinding fraction;
+  LeagueResultWinPercentageTextBinding percent;
+  LeagueResultNetPointsTextBinding net;
+  LeagueResultPointsScoredTextBinding scored;
+  LeagueResultPointsAgainstTextBinding against;
+  LeagueResultDateTextBinding date;
+  LeagueResultWinsTextBinding wins;
+  LeagueResultRankTextBinding rank;
+
+  EXPECT_EQ(Write(record, Result(12, 4, 1)), "(12 \u2022 4 \u2022 1)");
+  EXPECT_EQ(Write(record, Result(9, 8, 0)), "(9 \u2022 8)");
+  EXPECT_EQ(Write(fraction, Result(12, 4, 1)), "0.7059");
+  EXPECT_EQ(Write(percent, Result(12, 4, 1)), "71%");
+  EXPECT_EQ(Write(fraction, Result(10, 6, 1)), "0.5882");
+  EXPECT_EQ(Write(percent, Result(10, 6, 1)), "59%");
+  EXPECT_EQ(Write(fraction, Result(0, 0, 0)), "NaN") << "no games: the culture's not-a-number";
+  EXPECT_EQ(Write(percent, Result(0, 0, 0)), "NaN%");
+
+  auto points = Result(12, 4, 1, 6);
+  points->pointsScored = 310;
+  points->pointsAgainst = 355;
+  points->createdTimestamp = 1700000000;
+  EXPECT_EQ(Write(net, points), "-45");
+  EXPECT_EQ(Write(scored, points), "310");
+  EXPECT_EQ(Write(against, points), "355");
+  EXPECT_EQ(Write(date, points), "11/14/2023");
+  EXPECT_EQ(Write(wins, points), "12");
+  EXPECT_EQ(Write(rank, points), "6");
+  {
+    Engine::ScopedCulture german(Engine::Culture("de-DE"));
+    EXPECT_EQ(Write(date, points), "14.11.2023");
+  }
+  EXPECT_EQ(Write(record, nullptr), "unchanged");
+}
+
+TEST_F(LeagueResultBindingTest, TheStackedBarFillsTheGreenSegmentWithTheWinShareAndZeroWithoutGames) {
+  auto bar = Ui("Bar")->AddComponent<Orvex::View::Elements::UIStackedProgressBar>();
+  bar->_data.resize(1);
+  bar->SetRange(0, 100);
+  LeagueResultWinLoseRationStackedProgressBarBinding binding;
+  binding.Bind(bar, Result(12, 4, 1));
+  EXPECT_NEAR(bar->GetValue(0), 70.59f, 0.01f);
+  EXPECT_EQ(bar->_data[0].color, Engine::Color(0, 1, 0, 1));
+  binding.Bind(bar, Result(0, 0, 0));
+  EXPECT_EQ(bar->GetValue(0), 0.0f);
+  EXPECT_FALSE(std::isnan(bar->GetValue(0)));
+}
+
+// ---- presenters against the stand-in ---------------------------------------------------------------
+
+class RecordingListView final : public ILeagueResultListView {
+ public:
+  std::vector<std::vector<LeagueResultViewModelPtr>> loaded;
+  int noData = 0, failed = 0;
+  void DidLoadData(std::vector<LeagueResultViewModelPtr> results) override { loaded.push_back(std::move(results)); }
+  void DidLoadNoData() override { ++noData; }
+  void DidFailToLoadData() override { ++failed; }
+};
+class RecordingTileView final : public ILeagueResultTileView {
+ public:
+  std::vector<std::vector<std::int32_t>> counts;
+  void DidLoadData(std::int32_t w, std::int32_t p, std::int32_t t) override { counts.push_back({w, p, t}); }
+  void DidLoadNoData() override {}
+  void DidFailToLoadData() override {}
+};
+class RecordingClaimView final : public ILeagueRewardClaimView {
+ public:
+  std::vector<LeagueResultViewModelPtr> results;
+  std::vector<Progression::UserRewardsById> rewards;
+  void DidLoadData(LeagueResultViewModelPtr result) override { results.push_back(std::move(result)); }
+  void DidLoadRewards(const Progression::UserRewardsById& r) override { rewards.push_back(r); }
+  void DidLoadNoData() override {}
+  void DidFailToLoadData() override {}
+};
+class RecordingChampionView final : public ILeagueWorldChampionView {
+ public:
+  std::shared_ptr<Account::UserViewModel> user;
+  std::shared_ptr<Account::FranchiseViewModel> franchise;
+  int loads = 0;
+  void DidLoadData(std::shared_ptr<Account::UserViewModel> u, std::shared_ptr<Account::FranchiseViewModel> f) override {
+    user = std::move(u);
+    franchise = std::move(f);
+    ++loads;
+  }
+  void DidLoadNoData() override {}
+  void DidFailToLoadData() override {}
+};
+
+class Bus final : public Orvex::Core::ISubscriber<Orvex::Presentation::DisplayToastMessage>,
+                  public Orvex::Core::ISubscriber<Orvex::Presentation::RoutingRequestMessage> {
+ public:
+  int toasts = 0, routings = 0;
+  void OnMessage(const Orvex::Presentation::DisplayToastMessage&) override { ++toasts; }
+  void OnMessage(const Orvex::Presentation::RoutingRequestMessage&) override { ++routings; }
+};
+
+// Waiting rewards, fixed by the test.
+class FixedRewards final : public Orvex::Content::IUserRewardGetAllAction {
+ public:
+  Orvex::Content::UserRewardList rewards;
+  Engine::Task<Orvex::Content::UserRewardList> ProcessAsync() override {
+    return Engine::Task<Orvex::Content::UserRewardList>::FromResult(rewards);
+  }
+};
+class MapperById final : public Orvex::Content::IUserRewardViewModelMapper {
+ public:
+  std::vector<Orvex::Content::UserRewardViewModelPtr> MapMany(const std::vector<Orvex::Content::UserRewardPtr>& list) override {
+    std::vector<Orvex::Content::UserRewardViewModelPtr> out;
+    for (const auto& r : list) out.push_back(MapSingle(r));
+    return out;
+  }
+  Orvex::Content::UserRewardViewModelPtr MapSingle(const Orvex::Content::UserRewardPtr& r) override {
+    auto model = std::make_shared<Orvex::Content::UserRewardViewModel>();
+    model->id = r->id;
+    return model;
+  }
+};
+
+// The claim is not reached by these tests.
+class NoClaim final : public Orvex::Content::IUserRewardClaimAction {
+ public:
+  Engine::Task<bool> ValidateAsync(Orvex::Content::UserRewardClaimInput) override { return Engine::Task<bool>::FromResult(true); }
+  Engine::Task<Orvex::Content::UserRewardClaimResult> ProcessAsync(Orvex::Content::UserRewardClaimInput) override {
+    ADD_FAILURE() << "no claim expected";
+    return Engine::Task<Orvex::Content::UserRewardClaimResult>::FromResult(Orvex::Content::UserRewardClaimResult{});
+  }
+};
+
+// The ready player signed in, the league registrators in the container, the session's franchise set.
+class LeagueResultPresenterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    server.AddAccount("ready-player", "pw");
+    server.Start();
+    client = Account::Testing::SignInAtStandIn(engine, server.BaseUrl(), "ready-player", "pw");
+    auto& container = DependencyContainer::Instance();
+    container.ClearAll();
+    container.RegisterSingleton<Orvex::Core::IApiClient>(client);
+    container.RegisterSingleton<Orvex::Core::ICache>(cache);
+    container.RegisterSingleton<Orvex::Core::IMessageBus>(Orvex::Core::MessageBus::Default());
+    container.RegisterSingleton<Account::IFranchise>(franchise);
+    container.RegisterSingleton<Account::IUser>(user);
+    VNTModesLeagueDependencyRegistrator().Register(container);
+    VNTModesLeaguePresentationDependencyRegistrator().Register(container);
+    container.RegisterSingleton<Orvex::Content::IUserRewardGetAllAction>(rewards);
+    container.RegisterSingleton<Orvex::Content::IUserRewardViewModelMapper>(std::make_shared<MapperById>());
+    container.RegisterSingleton<Orvex::Content::IUserRewardClaimAction>(std::make_shared<NoClaim>());
+    VNTModesLeagueRewardPresentationDependencyRegistrator().Register(container);
+    Orvex::Core::MessageBus::Default()->Subscribe(bus);
+
+    auto me = Await(client->GetAsync<nlohmann::ordered_json>("api/v1/user")).Result();
+    auto own = Await(client->GetAsync<nlohmann::ordered_json>(
+                         "api/v1/users/" + std::to_string(me["id"].get<std::int64_t>()) + "/franchises")).Result();
+    auto model = std::make_shared<Account::FranchiseViewModel>();
+    model->id = (own.is_array() ? own[0] : own)["id"].get<std::int64_t>();
+    model->name = "Own";
+    franchise->SetCurrent(model);
+    auto coach = std::make_shared<Account::UserViewModel>();
+    coach->id = me["id"].get<std::int64_t>();
+    user->SetCurrent(coach);
+    resultsPath = "api/v1/franchises/" + std::to_string(model->id) + "/leagueresults";
+    server.ClearRecord();
+  }
+  void TearDown() override {
+    Orvex::Core::MessageBus::Default()->Unsubscribe(bus);
+    DependencyContainer::Instance().ClearAll();
+  }
+  template <class T>
+  std::shared_ptr<T> Get() {
+    return DependencyContainer::Instance().Resolve<T>();
+  }
+  template <class T>
+  Engine::Task<T> Await(Engine::Task<T> task) {
+    EXPECT_TRUE(engine.PumpUntil([&] { return task.IsCompleted(); })) << "the task never completed";
+    return task;
+  }
+  void Answer(int status, const std::string& body) {
+    cache->DeleteAll();
+    server.Route("GET", resultsPath, [status, body](const RecordedRequest&) {
+      return ScriptedAnswer{.status = status, .body = body};
+    });
+  }
+
+  Engine::Testing::EngineHarness engine;
+  Tools::StandInServer server{{"vnt-test", "test-secret"}};
+  std::shared_ptr<Orvex::Core::ApiClient> client;
+  std::shared_ptr<Orvex::Core::InMemoryCache> cache = std::make_shared<Orvex::Core::InMemoryCache>();
+  std::shared_ptr<Account::FranchiseSessionVariable> franchise = std::make_shared<Account::FranchiseSessionVariable>();
+  std::shared_ptr<Account::UserSessionVariable> user = std::make_shared<Account::UserSessionVariable>();
+  std::shared_ptr<FixedRewards> rewards = std::make_shared<FixedRewards>();
+  std::shared_ptr<Bus> bus = std::make_shared<Bus>();
+  std::string resultsPath;
+};
+
+TEST_F(LeagueResultPresenterTest, TheListShowsTheStandInSeasonsNewestFirstAndAnEmptyListTheEmptyStateWithoutAToast) {
+  auto presenter = Get<ILeagueResultPresenter>();
+  auto view = std::make_shared<RecordingListView>();
+  presenter->Bind(view);
+  ASSERT_TRUE(Await(presenter->LoadDataAsync()).IsCompletedSuccessfully());
+  ASSERT_EQ(view->loaded.size(), 1u);
+  ASSERT_EQ(view->loaded[0].size(), 2u);
+  EXPECT_EQ(view->loaded[0][0]->rank, 1) << "the newest season first";
+  EXPECT_EQ(view->loaded[0][1]->rank, 11);
+  EXPECT_GT(view->loaded[0][0]->createdTimestamp, view->loaded[0][1]->createdTimestamp);
+  ASSERT_EQ(server.Requests().size(), 1u);
+  EXPECT_EQ(server.Requests()[0].path, resultsPath);
+
+  Answer(200, "[]");
+  Await(presenter->LoadDataAsync());
+  EXPECT_EQ(view->noData, 1);
+  EXPECT_EQ(bus->toasts, 0);
+
+  Answer(500, "");
+  Await(presenter->LoadDataAsync());
+  EXPECT_EQ(view->failed, 1);
+  EXPECT_EQ(bus->toasts, 1) << "a failure toasts, then the empty state";
+  EXPECT_EQ(view->loaded.size(), 1u);
+}
+
+TEST_F(LeagueResultPresenterTest, TheTileCountsChampionshipsPlayoffsAndSeasonsAndZerosWithoutResultsOrOnFailure) {
+  auto presenter = std::make_shared<LeagueResultTilePresenter>(franchise, Orvex::Core::MessageBus::Default(),
+                                                               Get<ILeagueResultGetAllAction>());
+  auto view = std::make_shared<RecordingTileView>();
+  presenter->Bind(view);
+  using Counts = std::vector<std::int32_t>;
+  struct Case {
+    const char* name;
+    int status;
+    std::string body;
+    Counts counts;
+    int toasts;
+  };
+  auto row = [](int id, int rank, int created) {
+    return nlohmann::json{{"id", id}, {"rank", rank}, {"createdTimestamp", created}}.dump();
+  };
+  const Case cases[] = {
+      {"ranks 1, 6, 17, 22", 200, "[" + row(1, 1, 4) + "," + row(2, 6, 3) + "," + row(3, 17, 2) + "," + row(4, 22, 1) + "]",
+       {1, 2, 4}, 0},
+      {"ranks 14 and 15", 200, "[" + row(1, 14, 2) + "," + row(2, 15, 1) + "]", {0, 1, 2}, 0},
+      {"no results", 200, "[]", {0, 0, 0}, 0},
+      {"a failed load", 500, "", {0, 0, 0}, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Answer(c.status, c.body);
+    view->counts.clear();
+    bus->toasts = 0;
+    Await(presenter->LoadDataAsync());
+    ASSERT_EQ(view->counts.size(), 1u);
+    EXPECT_EQ(view->counts[0], c.counts);
+    EXPECT_EQ(bus->toasts, c.toasts);
+  }
+  presenter->Unbind();
+  Await(presenter->LoadDataAsync());
+  EXPECT_TRUE(view->counts.size() == 1u) << "an unbound tile hears nothing";
+}
+
+TEST_F(LeagueResultPresenterTest, TheClaimScreenShowsTheNewestResultZerosWithoutOneAndClosesOnAFailedLoad) {
+  auto waiting = std::make_shared<Orvex::Content::UserReward>();
+  waiting->id = 700;
+  waiting->rewardId = 16;
+  rewards->rewards = std::make_shared<std::vector<Orvex::Content::UserRewardPtr>>(std::vector{waiting});
+  auto presenter = Get<ILeagueRewardClaimPresenter>();
+  auto view = std::make_shared<RecordingClaimView>();
+  presenter->Bind(view);
+
+  ASSERT_TRUE(Await(presenter->LoadRewardsAsync()).IsCompletedSuccessfully());
+  ASSERT_EQ(view->rewards.size(), 1u);
+  ASSERT_EQ(view->rewards[0].count(16), 1u) << "grouped by reward id";
+  ASSERT_EQ(view->results.size(), 1u) << "after the rewards, the result";
+  EXPECT_EQ(view->results[0]->rank, 1) << "the season that has just ended, not the oldest";
+  EXPECT_EQ(bus->routings, 0);
+
+  Answer(200, "[]");
+  Await(presenter->LoadRewardsAsync());
+  ASSERT_EQ(view->results.size(), 2u);
+  EXPECT_EQ(view->results[1]->rank, 0);
+  EXPECT_EQ(view->results[1]->wins + view->results[1]->losses + view->results[1]->ties, 0);
+  EXPECT_EQ(BandOf(view->results[1]->rank), LeagueResultBand::Championship) << "rank 0 reads as the championship band";
+
+  Answer(500, "");
+  Await(presenter->LoadRewardsAsync());
+  EXPECT_EQ(view->results.size(), 2u);
+  EXPECT_EQ(bus->toasts, 1);
+  EXPECT_EQ(bus->routings, 1) << "the claim screen is routed away after the toast";
+
+  rewards->rewards = std::make_shared<std::vector<Orvex::Content::UserRewardPtr>>();
+  server.ClearRecord();
+  Await(presenter->LoadRewardsAsync());
+  EXPECT_EQ(bus->routings, 2) << "no waiting reward closes the screen";
+  EXPECT_TRUE(server.Requests().empty()) << "without rewards no result is read";
+}
+
+TEST_F(LeagueResultPresenterTest, TheWorldChampionScreenGetsTheCurrentUserAndFranchiseWhileBound) {
+  auto presenter = Get<ILeagueWorldChampionPresenter>();
+  auto view = std::make_shared<RecordingChampionView>();
+  presenter->Bind(view);
+  presenter->LoadData();
+  EXPECT_EQ(view->loads, 1);
+  EXPECT_EQ(view->user, user->current());
+  EXPECT_EQ(view->franchise, franchise->current());
+  presenter->Unbind();
+  presenter->LoadData();
+  EXPECT_EQ(view->loads, 1);
+}
+
+TEST(LeaguePresentationRegistration, TheLeagueRegistratorHoldsBothPresentersAndTheRewardRegistratorTheClaim) {
+  DependencyContainer container;
+  VNTModesLeaguePresentationDependencyRegistrator().Register(container);
+  for (auto type : {Engine::TypeOf<ILeagueResultPresenter>(), Engine::TypeOf<ILeagueWorldChampionPresenter>(),
+                    Engine::TypeOf<ILeagueResultViewModelMapper>(), Engine::TypeOf<ILeagueRunTimerViewModelMapper>(),
+                    Engine::TypeOf<ILeagueViewModelMapper>(), Engine::TypeOf<ILeague>()})
+    EXPECT_TRUE(container.IsRegistered(type)) << type->ShortName();
+  EXPECT_FALSE(container.IsRegistered(Engine::TypeOf<ILeagueRewardClaimPresenter>()));
+  VNTModesLeagueRewardPresentationDependencyRegistrator().Register(container);
+  EXPECT_TRUE(container.IsRegistered(Engine::TypeOf<ILeagueRewardClaimPresenter>()));
+}
+
+}  // namespace
+}  // namespace VNT::Leagues
