@@ -12,6 +12,12 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Screen.h"
+#include "framework/collection-view/engine/UICollectionViewVerticalLayout.h"
+#include "framework/collection-view/engine/UIScrollView.h"
+#include "framework/collection-view/tests/CollectionViewTestSupport.h"
 #include "engine/testing/EngineHarness.h"
 #include "engine/text/Culture.h"
 #include "engine/text/LocalizationSettings.h"
@@ -32,6 +38,7 @@
 #include "game/leagues/logic/LeagueActions.h"
 #include "game/leagues/screens/bootstrap/LeaguePresentationRegistrators.h"
 #include "game/leagues/screens/presentation/LeagueResultBindings.h"
+#include "game/leagues/screens/presentation/LeagueResultListView.h"
 #include "game/leagues/screens/presentation/LeagueResultPresenters.h"
 #include "game/leagues/screens/presentation/LeagueSeasonEndPresenters.h"
 #include "startup/account/presentation/AccountSessionVariables.h"
@@ -335,6 +342,161 @@ TEST_F(LeagueResultPresenterTest, TheListShowsTheStandInSeasonsNewestFirstAndAnE
   EXPECT_EQ(view->failed, 1);
   EXPECT_EQ(bus->toasts, 1) << "a failure toasts, then the empty state";
   EXPECT_EQ(view->loaded.size(), 1u);
+}
+
+// ---- the list screen through its real view ------------------------------------------------------
+
+class ResultRowCell : public LeagueResultCollectionViewCell {
+ protected:
+  void Awake() override {
+    LeagueResultCollectionViewCell::Awake();
+    auto row = Engine::GameObject::Create("Result", GetGameObject());
+    Engine::RectTransform::GetOrAdd(*row);
+    _bindableView = row->AddComponent<LeagueResultBindableView>().get();
+  }
+};
+
+class ResultList : public LeagueResultCollectionView {
+ public:
+  using LeagueResultCollectionView::_animateCellPress;
+  using LeagueResultCollectionView::_layout;
+  using LeagueResultCollectionView::IsEmpty;
+};
+
+// The list screen over the real presenter: a 140 x 1000 scroll view (20 insets left and right) with
+// the row and header templates, under the screen's controller; nothing wakes until Open.
+class LeagueResultListScreenTest : public LeagueResultPresenterTest {
+ protected:
+  void SetUp() override {
+    LeagueResultPresenterTest::SetUp();
+    if (HasFatalFailure()) return;
+    Engine::Screen::SetSize(600, 1000);
+    canvas = Engine::GameObject::Create("Canvas");
+    Engine::RectTransform::GetOrAdd(*canvas);
+    canvas->AddComponent<Engine::Canvas>();
+    auto templates = Engine::GameObject::Create("Templates", canvas.get());
+    templates->SetActive(false);
+    screen = Engine::GameObject::Create("LeagueResults", canvas.get());
+    Engine::RectTransform::GetOrAdd(*screen);
+    screen->SetActive(false);
+
+    auto scrollObject = Part("Scroll");
+    auto& viewport = Engine::RectTransform::GetOrAdd(*scrollObject);
+    viewport.SetAnchorMin({0, 0});
+    viewport.SetAnchorMax({0, 0});
+    viewport.SetPivot({0, 0});
+    viewport.SetSizeDelta({140, 1000});
+    auto scroll = scrollObject->AddComponent<Orvex::CollectionView::UIScrollView>();
+    scroll->inertia = false;
+    scroll->movementType = Engine::ScrollRect::MovementType::Unrestricted;
+    auto contentObject = Engine::GameObject::Create("Content", scrollObject.get());
+    auto& content = Engine::RectTransform::GetOrAdd(*contentObject);
+    content.SetAnchorMin({0, 1});
+    content.SetAnchorMax({1, 1});
+    content.SetPivot({0, 1});
+    content.SetSizeDelta({0, 0});
+    scroll->content = &content;
+
+    auto rowObject = Engine::GameObject::Create("Row", templates.get());
+    Engine::RectTransform::GetOrAdd(*rowObject);
+    auto row = rowObject->AddComponent<ResultRowCell>();
+    auto headerObject = Engine::GameObject::Create("Header", templates.get());
+    Engine::RectTransform::GetOrAdd(*headerObject);
+    auto header = headerObject->AddComponent<LeagueResultCollectionViewHeaderCell>();
+
+    list = Part("List")->AddComponent<ResultList>();
+    list->scrollView = scroll.get();
+    auto layout = std::make_shared<Orvex::CollectionView::UICollectionViewVerticalLayout>();
+    layout->contentInsets.left = 20;
+    layout->contentInsets.right = 20;
+    list->_layout = layout;
+    list->_initialCellsPerFrameInstantiateLimit = 100;
+    list->Register<LeagueResultCollectionViewCell>(row, 4);
+    list->Register<LeagueResultCollectionViewHeaderCell>(header, 2);
+    status = Part("Status")->AddComponent<Orvex::UI::UITextView>();
+    list->_statusTextView = status.get();
+
+    view = screen->AddComponent<LeagueResultListView>();
+    view->collectionView = list.get();
+    screen->AddComponent<Engine::Canvas>();
+    screen->AddComponent<Engine::CanvasGroup>();
+    controller = screen->AddComponent<LeagueResultListViewController>();
+    controller->view = view;
+  }
+  void TearDown() override {
+    if (canvas) Engine::DestroyImmediate(canvas.get());
+    canvas.reset();
+    Engine::Screen::Reset();
+    LeagueResultPresenterTest::TearDown();
+  }
+  std::shared_ptr<Engine::GameObject> Part(const std::string& name) {
+    auto object = Engine::GameObject::Create(name, screen.get());
+    Engine::RectTransform::GetOrAdd(*object);
+    return object;
+  }
+  // Shows the screen: it wakes, its controller loads, and the list settles.
+  void Open() {
+    screen->SetActive(true);
+    ASSERT_TRUE(engine.PumpUntil([&] {
+      engine.RunFrames(1);
+      return server.Requests().size() >= 1 && !Orvex::CollectionView::CollectionViewTestPeer::Busy(*list);
+    }));
+    engine.RunFrames(5);
+    ASSERT_TRUE(engine.RunUntil([&] { return !Orvex::CollectionView::CollectionViewTestPeer::Busy(*list); }, 100));
+    engine.RunFrames(2);
+  }
+  static Orvex::CollectionView::IndexPath Row(int row) {
+    return {.section = 0, .row = row, .index = 0, .type = Orvex::CollectionView::UICollectionViewCellType::Cell};
+  }
+
+  std::shared_ptr<Engine::GameObject> canvas, screen;
+  std::shared_ptr<ResultList> list;
+  std::shared_ptr<Orvex::UI::UITextView> status;
+  std::shared_ptr<LeagueResultListView> view;
+  std::shared_ptr<LeagueResultListViewController> controller;
+};
+
+TEST_F(LeagueResultListScreenTest, TheScreenListsTheSeasonsNewestFirstInRowsOf96WithoutPressAnimation) {
+  Open();
+  EXPECT_FALSE(list->_animateCellPress);
+  ASSERT_EQ(list->GetValuesInSection(0)->size(), 2u);
+  EXPECT_EQ(list->GetValue(Row(0))->rank, 1) << "the newest season first";
+  EXPECT_EQ(list->GetValue(Row(1))->rank, 11);
+  for (int row : {0, 1}) {
+    SCOPED_TRACE(row);
+    const auto rect = list->GetRectForIndexPath(Row(row));
+    EXPECT_FLOAT_EQ(rect.width, 100);
+    EXPECT_FLOAT_EQ(rect.height, 96);
+    auto cell = std::dynamic_pointer_cast<ResultRowCell>(Orvex::CollectionView::CollectionViewTestPeer::Bound(*list, Row(row)));
+    ASSERT_NE(cell, nullptr);
+    ASSERT_NE(cell->_bindableView.get(), nullptr);
+    EXPECT_EQ(cell->_bindableView->model, list->GetValue(Row(row))) << "each row binds its own result";
+  }
+  EXPECT_FLOAT_EQ(status->color().a, 0.0f);
+  EXPECT_EQ(bus->toasts, 0);
+}
+
+TEST_F(LeagueResultListScreenTest, NoResultsOrAFailedLoadShowTheEmptyStateAndOnlyTheFailureToasts) {
+  struct Case {
+    int status;
+    const char* body;
+    int toasts;
+  };
+  Open();
+  ASSERT_NE(controller->presenter(), nullptr);
+  for (const Case& c : {Case{200, "[]", 0}, Case{500, "", 1}}) {
+    SCOPED_TRACE(c.status);
+    Answer(c.status, c.body);
+    bus->toasts = 0;
+    server.ClearRecord();
+    view->DidLoadData({Result(1, 1, 0)});
+    engine.RunFrames(3);
+    ASSERT_TRUE(Await(controller->presenter()->LoadDataAsync()).IsCompleted());
+    engine.RunFrames(3);
+    EXPECT_TRUE(list->IsEmpty()) << "no rows left";
+    EXPECT_TRUE(engine.RunUntil([&] { return status->color().a == 1.0f; }, 200)) << "the empty state fades in";
+    EXPECT_EQ(bus->toasts, c.toasts);
+  }
 }
 
 TEST_F(LeagueResultPresenterTest, TheTileCountsChampionshipsPlayoffsAndSeasonsAndZerosWithoutResultsOrOnFailure) {
