@@ -11,7 +11,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/anim/PlayableDirector.h"
+#include "engine/anim/TimelineAsset.h"
+#include "engine/anim/Tweening.h"
+#include "engine/anim/testing/SequenceControllerStub.h"
 #include "engine/core/GameObject.h"
+#include "framework/presentation/navigation/UINavigationController.h"
+#include "framework/ui/components/UIButton.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Screen.h"
@@ -39,6 +45,8 @@
 #include "game/leagues/screens/bootstrap/LeaguePresentationRegistrators.h"
 #include "game/leagues/screens/presentation/LeagueResultBindings.h"
 #include "game/leagues/screens/presentation/LeagueResultListView.h"
+#include "game/leagues/screens/presentation/LeagueResultTileView.h"
+#include "game/leagues/screens/presentation/LeagueSeasonEndViews.h"
 #include "game/leagues/screens/presentation/LeagueResultPresenters.h"
 #include "game/leagues/screens/presentation/LeagueSeasonEndPresenters.h"
 #include "startup/account/presentation/AccountSessionVariables.h"
@@ -497,6 +505,158 @@ TEST_F(LeagueResultListScreenTest, NoResultsOrAFailedLoadShowTheEmptyStateAndOnl
     EXPECT_TRUE(engine.RunUntil([&] { return status->color().a == 1.0f; }, 200)) << "the empty state fades in";
     EXPECT_EQ(bus->toasts, c.toasts);
   }
+}
+
+// ---- the tile view and the world champion screen on a screen stack --------------------------------
+
+// Records whether it is shown.
+class RecordingIndicator final : public Orvex::UI::UIActivityIndicator {
+ public:
+  bool shown = false;
+
+ protected:
+  void Show(bool) override { shown = true; }
+  void Hide(bool) override { shown = false; }
+};
+
+TEST_F(LeagueResultPresenterTest, TheTileIsBusyFromItsWakeThenShowsTheStandInCountsAndFadesItsContentIn) {
+  auto object = Ui("LeagueResultTile");
+  object->SetActive(false);
+  auto tile = object->AddComponent<LeagueResultTileView>();
+  auto text = [&](const char* name) {
+    auto part = Engine::GameObject::Create(name, object.get());
+    Engine::RectTransform::GetOrAdd(*part);
+    return part->AddComponent<Orvex::UI::UITextView>();
+  };
+  tile->_worldChampionshipCountTextView = text("World");
+  tile->_playoffsCountTextView = text("Playoffs");
+  tile->_totalCountTextView = text("Total");
+  auto indicatorObject = Engine::GameObject::Create("Indicator", object.get());
+  Engine::RectTransform::GetOrAdd(*indicatorObject);
+  auto indicator = indicatorObject->AddComponent<RecordingIndicator>();
+  tile->_indicator = indicator;
+  auto contentObject = Engine::GameObject::Create("Content", object.get());
+  Engine::RectTransform::GetOrAdd(*contentObject);
+  auto content = contentObject->AddComponent<Engine::CanvasGroup>();
+  tile->_contentCanvasGroup = content.get();
+  object->SetActive(true);
+  EXPECT_TRUE(indicator->shown) << "busy from its wake";
+
+  auto presenter = std::make_shared<LeagueResultTilePresenter>(franchise, Orvex::Core::MessageBus::Default(),
+                                                               Get<ILeagueResultGetAllAction>());
+  presenter->Bind(tile);
+  ASSERT_TRUE(Await(presenter->LoadDataAsync()).IsCompletedSuccessfully());
+  EXPECT_EQ(tile->_worldChampionshipCountTextView->text(), "1");
+  EXPECT_EQ(tile->_playoffsCountTextView->text(), "2") << "ranks 1 and 11 both reached the play-offs";
+  EXPECT_EQ(tile->_totalCountTextView->text(), "2");
+  EXPECT_FALSE(indicator->shown);
+  EXPECT_TRUE(engine.RunUntil([&] { return content->alpha() == 1.0f; }, 200)) << "the content fades in";
+  presenter->Unbind();
+  Engine::DestroyImmediate(object.get());
+}
+
+class TimedTapPrompt final : public Engine::Testing::SequenceControllerStub {
+ public:
+  Engine::Sequence GenerateSequence() override {
+    ++generated;
+    auto sequence = Engine::Tweening::Sequence();
+    sequence.AppendInterval(5);
+    return sequence;
+  }
+  int generated = 0;
+};
+
+// A screen with its root canvas and group, as the screen template supplies them; counts appearances.
+template <class TScreen>
+class Supplied : public TScreen {
+ public:
+  void Supply(std::shared_ptr<Engine::Canvas> canvas, std::shared_ptr<Engine::CanvasGroup> group) {
+    this->_rootCanvas = std::move(canvas);
+    this->_rootCanvasGroup = std::move(group);
+  }
+  void ViewDidAppear(bool animated) override {
+    ++appearances;
+    TScreen::ViewDidAppear(animated);
+  }
+  int appearances = 0;
+};
+
+TEST_F(LeagueResultPresenterTest, TheWorldChampionScreenPlaysOnlyOnItsFirstAppearanceAndCloseWorksOnceTheTimelineEnded) {
+  // The league presentation registrator gives the screen its presenter.
+  auto part = [](const char* name, Engine::GameObject* parent) {
+    auto object = Engine::GameObject::Create(name, parent);
+    Engine::RectTransform::GetOrAdd(*object);
+    return object;
+  };
+  auto navigation = Ui("Navigation");
+  navigation->SetActive(false);
+  auto template_ = part("View", navigation.get());
+  auto stack = navigation->AddComponent<Orvex::Presentation::UINavigationController>();
+  stack->SetTemplate(Engine::RectTransform::Of(template_.get())->SharedAs<Engine::RectTransform>(), nullptr, {}, true);
+  navigation->SetActive(true);
+  auto homeObject = Ui("Home");
+  auto home = homeObject->AddComponent<Supplied<Orvex::Presentation::UIViewController>>();
+  home->Supply(homeObject->AddComponent<Engine::Canvas>(), homeObject->AddComponent<Engine::CanvasGroup>());
+  stack->Add(home, false, Orvex::Presentation::UIViewControllerPresentationMode::FullScreen);
+  engine.RunFrames(3);
+
+  auto object = Ui("WorldChampion");
+  object->SetActive(false);
+  auto canvas = object->AddComponent<Engine::Canvas>();
+  auto group = object->AddComponent<Engine::CanvasGroup>();
+  auto view = object->AddComponent<LeagueWorldChampionView>();
+  view->closeButton = part("Close", object.get())->AddComponent<Orvex::UI::UIButton>();
+  view->_contentCanvasGroup = part("Content", object.get())->AddComponent<Engine::CanvasGroup>();
+  view->_timelineDirector = part("Director", object.get())->AddComponent<Engine::PlayableDirector>();
+  auto timeline = std::make_shared<Engine::TimelineAsset>();
+  timeline->CreateTrack("Main")->CreateClip(nullptr, 0, 2);
+  view->_timelineDirector->SetPlayableAsset(timeline);
+  auto tap = std::make_shared<TimedTapPrompt>();
+  view->_tapToContinueSequenceController = tap;
+  int played = 0;
+  view->onPlay.Add([&] { ++played; });
+  auto champion = object->AddComponent<Supplied<LeagueWorldChampionViewController>>();
+  champion->Supply(canvas, group);
+  champion->view = view;
+  object->SetActive(true);
+  stack->Add(champion, true, Orvex::Presentation::UIViewControllerPresentationMode::OverCurrentContext);
+  engine.RunFrames(3);
+  ASSERT_GE(champion->appearances, 1);
+  EXPECT_NE(champion->presenter(), nullptr) << "resolved from the league presentation registrator";
+  EXPECT_EQ(played, 1) << "the first appearance plays";
+  EXPECT_TRUE(view->IsPlaying());
+  EXPECT_FALSE(view->closeButton->interactable());
+
+  auto onStack = [&] {
+    for (const auto& shown : stack->allViewControllers())
+      if (shown == champion) return true;
+    return false;
+  };
+  ASSERT_TRUE(onStack());
+
+  // A later appearance (the stack shows the screen again) does not replay.
+  const int before = champion->appearances;
+  champion->ViewDidAppear(false);
+  engine.RunFrames(2);
+  champion->ViewDidAppear(true);
+  EXPECT_EQ(champion->appearances, before + 2);
+  EXPECT_EQ(played, 1) << "only the first appearance plays";
+  EXPECT_TRUE(view->IsPlaying()) << "the running timeline is left alone";
+
+  engine.Advance(2.5);
+  EXPECT_FALSE(view->IsPlaying());
+  EXPECT_TRUE(view->closeButton->interactable());
+  EXPECT_EQ(tap->generated, 1);
+  EXPECT_EQ(played, 1);
+
+  view->closeButton->onClick.Raise();
+  engine.RunFrames(5);
+  engine.Advance(1.0);
+  engine.RunFrames(5);
+  EXPECT_FALSE(onStack()) << "close removes the screen from its stack";
+  Engine::DestroyImmediate(navigation.get());
+  Engine::DestroyImmediate(homeObject.get());
+  if (!champion->isNullOrDestroyed()) Engine::DestroyImmediate(object.get());
 }
 
 TEST_F(LeagueResultPresenterTest, TheTileCountsChampionshipsPlayoffsAndSeasonsAndZerosWithoutResultsOrOnFailure) {
