@@ -1,5 +1,6 @@
 // The league results against the stand-in (the ready player's two past seasons, ranks 1 and 11):
-// the row bindings, the list and tile presenters, the season-end presenters and the league
+// the row bindings, the list and tile presenters, the list screen through its real view, the tile
+// view, the season-end presenters, the world champion screen on a screen stack and the league
 // presentation registrators.
 #include <gtest/gtest.h>
 
@@ -442,13 +443,13 @@ class LeagueResultListScreenTest : public LeagueResultPresenterTest {
     Engine::RectTransform::GetOrAdd(*object);
     return object;
   }
-  // Shows the screen: it wakes, its controller loads, and the list settles.
+  // Shows the screen: it wakes, its controller loads the stand-in's two seasons, and the list settles.
   void Open() {
     screen->SetActive(true);
     ASSERT_TRUE(engine.PumpUntil([&] {
       engine.RunFrames(1);
-      return server.Requests().size() >= 1 && !Orvex::CollectionView::CollectionViewTestPeer::Busy(*list);
-    }));
+      return !list->IsEmpty();
+    })) << "the stand-in's seasons never reached the list";
     engine.RunFrames(5);
     ASSERT_TRUE(engine.RunUntil([&] { return !Orvex::CollectionView::CollectionViewTestPeer::Busy(*list); }, 100));
     engine.RunFrames(2);
