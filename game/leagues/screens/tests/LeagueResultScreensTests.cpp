@@ -1,5 +1,6 @@
 // The league results against the stand-in (the ready player's two past seasons, ranks 1 and 11):
-// the row bindings, the list and tile presenters, the season-end presenters and the league
+// the row bindings, the list and tile presenters, the list screen through its real view, the tile
+// view, the season-end presenters, the world champion screen on a screen stack and the league
 // presentation registrators.
 #include <gtest/gtest.h>
 
@@ -11,7 +12,19 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/anim/PlayableDirector.h"
+#include "engine/anim/TimelineAsset.h"
+#include "engine/anim/Tweening.h"
+#include "engine/anim/testing/SequenceControllerStub.h"
 #include "engine/core/GameObject.h"
+#include "framework/presentation/navigation/UINavigationController.h"
+#include "framework/ui/components/UIButton.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Screen.h"
+#include "framework/collection-view/engine/UICollectionViewVerticalLayout.h"
+#include "framework/collection-view/engine/UIScrollView.h"
+#include "framework/collection-view/tests/CollectionViewTestSupport.h"
 #include "engine/testing/EngineHarness.h"
 #include "engine/text/Culture.h"
 #include "engine/text/LocalizationSettings.h"
@@ -32,6 +45,9 @@
 #include "game/leagues/logic/LeagueActions.h"
 #include "game/leagues/screens/bootstrap/LeaguePresentationRegistrators.h"
 #include "game/leagues/screens/presentation/LeagueResultBindings.h"
+#include "game/leagues/screens/presentation/LeagueResultListView.h"
+#include "game/leagues/screens/presentation/LeagueResultTileView.h"
+#include "game/leagues/screens/presentation/LeagueSeasonEndViews.h"
 #include "game/leagues/screens/presentation/LeagueResultPresenters.h"
 #include "game/leagues/screens/presentation/LeagueSeasonEndPresenters.h"
 #include "startup/account/presentation/AccountSessionVariables.h"
@@ -335,6 +351,313 @@ TEST_F(LeagueResultPresenterTest, TheListShowsTheStandInSeasonsNewestFirstAndAnE
   EXPECT_EQ(view->failed, 1);
   EXPECT_EQ(bus->toasts, 1) << "a failure toasts, then the empty state";
   EXPECT_EQ(view->loaded.size(), 1u);
+}
+
+// ---- the list screen through its real view ------------------------------------------------------
+
+class ResultRowCell : public LeagueResultCollectionViewCell {
+ protected:
+  void Awake() override {
+    LeagueResultCollectionViewCell::Awake();
+    auto row = Engine::GameObject::Create("Result", GetGameObject());
+    Engine::RectTransform::GetOrAdd(*row);
+    _bindableView = row->AddComponent<LeagueResultBindableView>().get();
+  }
+};
+
+class ResultList : public LeagueResultCollectionView {
+ public:
+  using LeagueResultCollectionView::_animateCellPress;
+  using LeagueResultCollectionView::_layout;
+  using LeagueResultCollectionView::IsEmpty;
+};
+
+// The list screen over the real presenter: a 140 x 1000 scroll view (20 insets left and right) with
+// the row and header templates, under the screen's controller; nothing wakes until Open.
+class LeagueResultListScreenTest : public LeagueResultPresenterTest {
+ protected:
+  void SetUp() override {
+    LeagueResultPresenterTest::SetUp();
+    if (HasFatalFailure()) return;
+    Engine::Screen::SetSize(600, 1000);
+    canvas = Engine::GameObject::Create("Canvas");
+    Engine::RectTransform::GetOrAdd(*canvas);
+    canvas->AddComponent<Engine::Canvas>();
+    auto templates = Engine::GameObject::Create("Templates", canvas.get());
+    templates->SetActive(false);
+    screen = Engine::GameObject::Create("LeagueResults", canvas.get());
+    Engine::RectTransform::GetOrAdd(*screen);
+    screen->SetActive(false);
+
+    auto scrollObject = Part("Scroll");
+    auto& viewport = Engine::RectTransform::GetOrAdd(*scrollObject);
+    viewport.SetAnchorMin({0, 0});
+    viewport.SetAnchorMax({0, 0});
+    viewport.SetPivot({0, 0});
+    viewport.SetSizeDelta({140, 1000});
+    auto scroll = scrollObject->AddComponent<Orvex::CollectionView::UIScrollView>();
+    scroll->inertia = false;
+    scroll->movementType = Engine::ScrollRect::MovementType::Unrestricted;
+    auto contentObject = Engine::GameObject::Create("Content", scrollObject.get());
+    auto& content = Engine::RectTransform::GetOrAdd(*contentObject);
+    content.SetAnchorMin({0, 1});
+    content.SetAnchorMax({1, 1});
+    content.SetPivot({0, 1});
+    content.SetSizeDelta({0, 0});
+    scroll->content = &content;
+
+    auto rowObject = Engine::GameObject::Create("Row", templates.get());
+    Engine::RectTransform::GetOrAdd(*rowObject);
+    auto row = rowObject->AddComponent<ResultRowCell>();
+    auto headerObject = Engine::GameObject::Create("Header", templates.get());
+    Engine::RectTransform::GetOrAdd(*headerObject);
+    auto header = headerObject->AddComponent<LeagueResultCollectionViewHeaderCell>();
+
+    list = Part("List")->AddComponent<ResultList>();
+    list->scrollView = scroll.get();
+    auto layout = std::make_shared<Orvex::CollectionView::UICollectionViewVerticalLayout>();
+    layout->contentInsets.left = 20;
+    layout->contentInsets.right = 20;
+    list->_layout = layout;
+    list->_initialCellsPerFrameInstantiateLimit = 100;
+    list->Register<LeagueResultCollectionViewCell>(row, 4);
+    list->Register<LeagueResultCollectionViewHeaderCell>(header, 2);
+    status = Part("Status")->AddComponent<Orvex::UI::UITextView>();
+    list->_statusTextView = status.get();
+
+    view = screen->AddComponent<LeagueResultListView>();
+    view->collectionView = list.get();
+    screen->AddComponent<Engine::Canvas>();
+    screen->AddComponent<Engine::CanvasGroup>();
+    controller = screen->AddComponent<LeagueResultListViewController>();
+    controller->view = view;
+  }
+  void TearDown() override {
+    if (canvas) Engine::DestroyImmediate(canvas.get());
+    canvas.reset();
+    Engine::Screen::Reset();
+    LeagueResultPresenterTest::TearDown();
+  }
+  std::shared_ptr<Engine::GameObject> Part(const std::string& name) {
+    auto object = Engine::GameObject::Create(name, screen.get());
+    Engine::RectTransform::GetOrAdd(*object);
+    return object;
+  }
+  // Shows the screen: it wakes, its controller loads the stand-in's two seasons, and the list settles.
+  void Open() {
+    screen->SetActive(true);
+    ASSERT_TRUE(engine.PumpUntil([&] {
+      engine.RunFrames(1);
+      return !list->IsEmpty();
+    })) << "the stand-in's seasons never reached the list";
+    engine.RunFrames(5);
+    ASSERT_TRUE(engine.RunUntil([&] { return !Orvex::CollectionView::CollectionViewTestPeer::Busy(*list); }, 100));
+    engine.RunFrames(2);
+  }
+  static Orvex::CollectionView::IndexPath Row(int row) {
+    return {.section = 0, .row = row, .index = 0, .type = Orvex::CollectionView::UICollectionViewCellType::Cell};
+  }
+
+  std::shared_ptr<Engine::GameObject> canvas, screen;
+  std::shared_ptr<ResultList> list;
+  std::shared_ptr<Orvex::UI::UITextView> status;
+  std::shared_ptr<LeagueResultListView> view;
+  std::shared_ptr<LeagueResultListViewController> controller;
+};
+
+TEST_F(LeagueResultListScreenTest, TheScreenListsTheSeasonsNewestFirstInRowsOf96WithoutPressAnimation) {
+  Open();
+  EXPECT_FALSE(list->_animateCellPress);
+  ASSERT_EQ(list->GetValuesInSection(0)->size(), 2u);
+  EXPECT_EQ(list->GetValue(Row(0))->rank, 1) << "the newest season first";
+  EXPECT_EQ(list->GetValue(Row(1))->rank, 11);
+  for (int row : {0, 1}) {
+    SCOPED_TRACE(row);
+    const auto rect = list->GetRectForIndexPath(Row(row));
+    EXPECT_FLOAT_EQ(rect.width, 100);
+    EXPECT_FLOAT_EQ(rect.height, 96);
+    auto cell = std::dynamic_pointer_cast<ResultRowCell>(Orvex::CollectionView::CollectionViewTestPeer::Bound(*list, Row(row)));
+    ASSERT_NE(cell, nullptr);
+    ASSERT_NE(cell->_bindableView.get(), nullptr);
+    EXPECT_EQ(cell->_bindableView->model, list->GetValue(Row(row))) << "each row binds its own result";
+  }
+  EXPECT_FLOAT_EQ(status->color().a, 0.0f);
+  EXPECT_EQ(bus->toasts, 0);
+}
+
+TEST_F(LeagueResultListScreenTest, NoResultsOrAFailedLoadShowTheEmptyStateAndOnlyTheFailureToasts) {
+  struct Case {
+    int status;
+    const char* body;
+    int toasts;
+  };
+  Open();
+  ASSERT_NE(controller->presenter(), nullptr);
+  for (const Case& c : {Case{200, "[]", 0}, Case{500, "", 1}}) {
+    SCOPED_TRACE(c.status);
+    Answer(c.status, c.body);
+    bus->toasts = 0;
+    server.ClearRecord();
+    view->DidLoadData({Result(1, 1, 0)});
+    engine.RunFrames(3);
+    ASSERT_TRUE(Await(controller->presenter()->LoadDataAsync()).IsCompleted());
+    engine.RunFrames(3);
+    EXPECT_TRUE(list->IsEmpty()) << "no rows left";
+    EXPECT_TRUE(engine.RunUntil([&] { return status->color().a == 1.0f; }, 200)) << "the empty state fades in";
+    EXPECT_EQ(bus->toasts, c.toasts);
+  }
+}
+
+// ---- the tile view and the world champion screen on a screen stack --------------------------------
+
+// Records whether it is shown.
+class RecordingIndicator final : public Orvex::UI::UIActivityIndicator {
+ public:
+  bool shown = false;
+
+ protected:
+  void Show(bool) override { shown = true; }
+  void Hide(bool) override { shown = false; }
+};
+
+TEST_F(LeagueResultPresenterTest, TheTileIsBusyFromItsWakeThenShowsTheStandInCountsAndFadesItsContentIn) {
+  auto object = Ui("LeagueResultTile");
+  object->SetActive(false);
+  auto tile = object->AddComponent<LeagueResultTileView>();
+  auto text = [&](const char* name) {
+    auto part = Engine::GameObject::Create(name, object.get());
+    Engine::RectTransform::GetOrAdd(*part);
+    return part->AddComponent<Orvex::UI::UITextView>();
+  };
+  tile->_worldChampionshipCountTextView = text("World");
+  tile->_playoffsCountTextView = text("Playoffs");
+  tile->_totalCountTextView = text("Total");
+  auto indicatorObject = Engine::GameObject::Create("Indicator", object.get());
+  Engine::RectTransform::GetOrAdd(*indicatorObject);
+  auto indicator = indicatorObject->AddComponent<RecordingIndicator>();
+  tile->_indicator = indicator;
+  auto contentObject = Engine::GameObject::Create("Content", object.get());
+  Engine::RectTransform::GetOrAdd(*contentObject);
+  auto content = contentObject->AddComponent<Engine::CanvasGroup>();
+  tile->_contentCanvasGroup = content.get();
+  object->SetActive(true);
+  EXPECT_TRUE(indicator->shown) << "busy from its wake";
+
+  auto presenter = std::make_shared<LeagueResultTilePresenter>(franchise, Orvex::Core::MessageBus::Default(),
+                                                               Get<ILeagueResultGetAllAction>());
+  presenter->Bind(tile);
+  ASSERT_TRUE(Await(presenter->LoadDataAsync()).IsCompletedSuccessfully());
+  EXPECT_EQ(tile->_worldChampionshipCountTextView->text(), "1");
+  EXPECT_EQ(tile->_playoffsCountTextView->text(), "2") << "ranks 1 and 11 both reached the play-offs";
+  EXPECT_EQ(tile->_totalCountTextView->text(), "2");
+  EXPECT_FALSE(indicator->shown);
+  EXPECT_TRUE(engine.RunUntil([&] { return content->alpha() == 1.0f; }, 200)) << "the content fades in";
+  presenter->Unbind();
+  Engine::DestroyImmediate(object.get());
+}
+
+class TimedTapPrompt final : public Engine::Testing::SequenceControllerStub {
+ public:
+  Engine::Sequence GenerateSequence() override {
+    ++generated;
+    auto sequence = Engine::Tweening::Sequence();
+    sequence.AppendInterval(5);
+    return sequence;
+  }
+  int generated = 0;
+};
+
+// A screen with its root canvas and group, as the screen template supplies them; counts appearances.
+template <class TScreen>
+class Supplied : public TScreen {
+ public:
+  void Supply(std::shared_ptr<Engine::Canvas> canvas, std::shared_ptr<Engine::CanvasGroup> group) {
+    this->_rootCanvas = std::move(canvas);
+    this->_rootCanvasGroup = std::move(group);
+  }
+  void ViewDidAppear(bool animated) override {
+    ++appearances;
+    TScreen::ViewDidAppear(animated);
+  }
+  int appearances = 0;
+};
+
+TEST_F(LeagueResultPresenterTest, TheWorldChampionScreenPlaysOnlyOnItsFirstAppearanceAndCloseWorksOnceTheTimelineEnded) {
+  // The league presentation registrator gives the screen its presenter.
+  auto part = [](const char* name, Engine::GameObject* parent) {
+    auto object = Engine::GameObject::Create(name, parent);
+    Engine::RectTransform::GetOrAdd(*object);
+    return object;
+  };
+  auto navigation = Ui("Navigation");
+  navigation->SetActive(false);
+  auto template_ = part("View", navigation.get());
+  auto stack = navigation->AddComponent<Orvex::Presentation::UINavigationController>();
+  stack->SetTemplate(Engine::RectTransform::Of(template_.get())->SharedAs<Engine::RectTransform>(), nullptr, {}, true);
+  navigation->SetActive(true);
+  auto homeObject = Ui("Home");
+  auto home = homeObject->AddComponent<Supplied<Orvex::Presentation::UIViewController>>();
+  home->Supply(homeObject->AddComponent<Engine::Canvas>(), homeObject->AddComponent<Engine::CanvasGroup>());
+  stack->Add(home, false, Orvex::Presentation::UIViewControllerPresentationMode::FullScreen);
+  engine.RunFrames(3);
+
+  auto object = Ui("WorldChampion");
+  object->SetActive(false);
+  auto canvas = object->AddComponent<Engine::Canvas>();
+  auto group = object->AddComponent<Engine::CanvasGroup>();
+  auto view = object->AddComponent<LeagueWorldChampionView>();
+  view->closeButton = part("Close", object.get())->AddComponent<Orvex::UI::UIButton>();
+  view->_contentCanvasGroup = part("Content", object.get())->AddComponent<Engine::CanvasGroup>();
+  view->_timelineDirector = part("Director", object.get())->AddComponent<Engine::PlayableDirector>();
+  auto timeline = std::make_shared<Engine::TimelineAsset>();
+  timeline->CreateTrack("Main")->CreateClip(nullptr, 0, 2);
+  view->_timelineDirector->SetPlayableAsset(timeline);
+  auto tap = std::make_shared<TimedTapPrompt>();
+  view->_tapToContinueSequenceController = tap;
+  int played = 0;
+  view->onPlay.Add([&] { ++played; });
+  auto champion = object->AddComponent<Supplied<LeagueWorldChampionViewController>>();
+  champion->Supply(canvas, group);
+  champion->view = view;
+  object->SetActive(true);
+  stack->Add(champion, true, Orvex::Presentation::UIViewControllerPresentationMode::OverCurrentContext);
+  engine.RunFrames(3);
+  ASSERT_GE(champion->appearances, 1);
+  EXPECT_NE(champion->presenter(), nullptr) << "resolved from the league presentation registrator";
+  EXPECT_EQ(played, 1) << "the first appearance plays";
+  EXPECT_TRUE(view->IsPlaying());
+  EXPECT_FALSE(view->closeButton->interactable());
+
+  auto onStack = [&] {
+    for (const auto& shown : stack->allViewControllers())
+      if (shown == champion) return true;
+    return false;
+  };
+  ASSERT_TRUE(onStack());
+
+  // A later appearance (the stack shows the screen again) does not replay.
+  const int before = champion->appearances;
+  champion->ViewDidAppear(false);
+  engine.RunFrames(2);
+  champion->ViewDidAppear(true);
+  EXPECT_EQ(champion->appearances, before + 2);
+  EXPECT_EQ(played, 1) << "only the first appearance plays";
+  EXPECT_TRUE(view->IsPlaying()) << "the running timeline is left alone";
+
+  engine.Advance(2.5);
+  EXPECT_FALSE(view->IsPlaying());
+  EXPECT_TRUE(view->closeButton->interactable());
+  EXPECT_EQ(tap->generated, 1);
+  EXPECT_EQ(played, 1);
+
+  view->closeButton->onClick.Raise();
+  engine.RunFrames(5);
+  engine.Advance(1.0);
+  engine.RunFrames(5);
+  EXPECT_FALSE(onStack()) << "close removes the screen from its stack";
+  Engine::DestroyImmediate(navigation.get());
+  Engine::DestroyImmediate(homeObject.get());
+  if (!champion->isNullOrDestroyed()) Engine::DestroyImmediate(object.get());
 }
 
 TEST_F(LeagueResultPresenterTest, TheTileCountsChampionshipsPlayoffsAndSeasonsAndZerosWithoutResultsOrOnFailure) {
