@@ -18,16 +18,16 @@ using Mode = MatchExperienceMatchMode;
 class MatchPlayTest : public ::testing::Test {
  protected:
   MatchPlayTest() { Orvex::Core::Extensions::SharedRandom::InitState(20261230); }
-  MatchPlayViewModelPtr Map(const PlaySpec& spec, std::int32_t week = 5, Modes::MatchMode mode = Modes::MatchMode::League) {
+  MatchPlayViewModelPtr Map(const PlayFields& fields, std::int32_t week = 5, Modes::MatchMode mode = Modes::MatchMode::League) {
     const auto match = LeagueMatch(week, mode);
-    return mapper.MapSingle(*Play(spec), match, week, mode);
+    return mapper.MapSingle(*Play(fields), match, week, mode);
   }
   MatchPlayViewModelMapper mapper;
 };
 
 TEST_F(MatchPlayTest, YardSpansByStrategyAndEvent) {
   struct Case {
-    PlaySpec spec;
+    PlayFields fields;
     std::int32_t start, end;
   };
   const std::vector<Case> cases{
@@ -38,8 +38,8 @@ TEST_F(MatchPlayTest, YardSpansByStrategyAndEvent) {
       {{.event = EventType::BallDowned, .strategy = StrategyType::Kickoff, .line = 25, .gained = 40}, 35, 25},
   };
   for (const auto& c : cases) {
-    const auto play = Map(c.spec);
-    EXPECT_EQ(play->yardSpan, std::make_pair(c.start, c.end)) << static_cast<int>(c.spec.strategy);
+    const auto play = Map(c.fields);
+    EXPECT_EQ(play->yardSpan, std::make_pair(c.start, c.end)) << static_cast<int>(c.fields.strategy);
     EXPECT_EQ(play->yardSpanDifference, std::abs(c.end - c.start));
   }
   for (int i = 0; i < 20; ++i) {  // the end-zone band, drawn anew each time
@@ -86,9 +86,9 @@ class MatchDriveTest : public ::testing::Test {
                     {32, {"Wes Ryder", Players::Player::Position::WR, 75}},
                     {41, {"Kai Boot", Players::Player::Position::K, 70}}};
   }
-  std::vector<MatchDriveViewModelPtr> Map(const std::vector<PlaySpec>& specs) {
+  std::vector<MatchDriveViewModelPtr> Map(const std::vector<PlayFields>& rows) {
     std::vector<Modes::MatchPlayPtr> plays;
-    for (const auto& spec : specs) plays.push_back(Play(spec));
+    for (const auto& fields : rows) plays.push_back(Play(fields));
     return mapper.MapMany(match, plays, players);
   }
   std::shared_ptr<CardMapper> cards = std::make_shared<CardMapper>();
@@ -185,9 +185,9 @@ TEST_F(MatchDriveTest, MissingAndRepeatedPlayersLeaveTheRestOfTheMatch) {
 }
 
 TEST_F(MatchDriveTest, ScoringPlayerAndPenalty) {
-  auto spec = PlaySpec{.event = EventType::Touchdown, .strategy = StrategyType::ShortPass,
+  auto fields = PlayFields{.event = EventType::Touchdown, .strategy = StrategyType::ShortPass,
                        .players = {{Role::Passer, 31}, {Role::Receiver, 32}}};
-  auto play = Play(spec);
+  auto play = Play(fields);
   play->penalty = Modes::MatchPlay::Penalty{Modes::MatchPlay::Penalty::FoulType::FaceMask, 41, 15, 1, true, false};
   const auto drives = mapper.MapMany(match, {play}, players);
   const auto& model = *drives[0]->plays[0];

@@ -143,14 +143,14 @@ std::shared_ptr<Engine::GameObject> Ui(const char* name, Engine::GameObject* par
 }
 
 // Drive letters a..f are drives 1..6; each has two plays, the scores after the drive on its second.
-struct DriveSpec {
+struct DriveRow {
   int drive;
   int quarter;
   int home;
   int away;
 };
 
-std::string PlaysJson(const std::vector<DriveSpec>& drives) {
+std::string PlaysJson(const std::vector<DriveRow>& drives) {
   nlohmann::json plays = nlohmann::json::array();
   int id = 1;
   int home = 0, away = 0;
@@ -171,7 +171,7 @@ std::string PlaysJson(const std::vector<DriveSpec>& drives) {
 }
 
 // a, b in quarter 1; c in 2; d in 3; e in 4; f in 5 (overtime).
-const std::vector<DriveSpec> kRoad = {{1, 1, 7, 0}, {2, 1, 7, 3}, {3, 2, 14, 3}, {4, 3, 14, 10}, {5, 4, 17, 17}, {6, 5, 17, 20}};
+const std::vector<DriveRow> kRoad = {{1, 1, 7, 0}, {2, 1, 7, 3}, {3, 2, 14, 3}, {4, 3, 14, 10}, {5, 4, 17, 17}, {6, 5, 17, 20}};
 
 class MatchExperienceTest : public Modes::Testing::ModesTest {
  protected:
@@ -223,7 +223,7 @@ class MatchExperienceTest : public Modes::Testing::ModesTest {
     bus->Unsubscribe(announcements.get());
     ModesTest::TearDown();
   }
-  void AnswerPlays(const std::vector<DriveSpec>& drives) { Answer("GET", "api/v1/matches/900/plays", PlaysJson(drives)); }
+  void AnswerPlays(const std::vector<DriveRow>& drives) { Answer("GET", "api/v1/matches/900/plays", PlaysJson(drives)); }
 
   // League week 12: own franchise 42 at home against 8, 17-20 after overtime.
   static MatchViewModelPtr Match(std::int32_t week = 12, Modes::MatchMode mode = Modes::MatchMode::League, bool own = true) {

@@ -72,10 +72,10 @@ TEST_F(MatchStatisticsTest, ThirdDownEfficiencyIsTruncated) {
 }
 
 TEST_F(MatchStatisticsTest, YardsAveragesAndPenalties) {
-  const auto away = [](PlaySpec spec) {
-    spec.offense = 8;
-    spec.defense = 7;
-    return Play(spec);
+  const auto away = [](PlayFields fields) {
+    fields.offense = 8;
+    fields.defense = 7;
+    return Play(fields);
   };
   auto accepted = away({.event = EventType::CompletePass, .strategy = StrategyType::LongPass, .gained = 30});
   accepted->penalty = Penalty{Penalty::FoulType::OffensiveHolding, 0, 10, 1, false, false};

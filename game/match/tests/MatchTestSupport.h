@@ -57,7 +57,7 @@ inline Players::UserPlayerPtr Owned(std::int64_t id, std::int64_t franchiseId) {
 }
 
 // A play of the offence against the defence; the rest by designated fields.
-struct PlaySpec {
+struct PlayFields {
   std::int32_t drive = 1;
   std::int32_t down = 1;
   EventType event = EventType::Tackle;
@@ -76,26 +76,26 @@ struct PlaySpec {
   std::int32_t awayScore = 0;
 };
 
-inline Modes::MatchPlayPtr Play(const PlaySpec& spec) {
+inline Modes::MatchPlayPtr Play(const PlayFields& fields) {
   static std::int64_t nextId = 1;
   auto play = std::make_shared<Modes::MatchPlay>();
   play->id = nextId++;
-  play->drive = spec.drive;
-  play->down = spec.down;
-  play->eventType = spec.event;
-  play->playStrategyType = spec.strategy;
-  play->lineOfScrimmage = spec.line;
-  play->yardsToGo = spec.toGo;
-  play->yardsGained = spec.gained;
-  play->quarterNumber = spec.quarter;
-  play->quarterTimeInSeconds = spec.time;
-  play->offensiveFranchiseId = spec.offense;
-  play->defensiveFranchiseId = spec.defense;
-  play->eventYards = spec.eventYards;
-  play->opponentEventYards = spec.opponentEventYards;
-  play->homeScore = spec.homeScore;
-  play->awayScore = spec.awayScore;
-  for (const auto& [role, id] : spec.players) play->involvedPlayers.push_back({id, role});
+  play->drive = fields.drive;
+  play->down = fields.down;
+  play->eventType = fields.event;
+  play->playStrategyType = fields.strategy;
+  play->lineOfScrimmage = fields.line;
+  play->yardsToGo = fields.toGo;
+  play->yardsGained = fields.gained;
+  play->quarterNumber = fields.quarter;
+  play->quarterTimeInSeconds = fields.time;
+  play->offensiveFranchiseId = fields.offense;
+  play->defensiveFranchiseId = fields.defense;
+  play->eventYards = fields.eventYards;
+  play->opponentEventYards = fields.opponentEventYards;
+  play->homeScore = fields.homeScore;
+  play->awayScore = fields.awayScore;
+  for (const auto& [role, id] : fields.players) play->involvedPlayers.push_back({id, role});
   return play;
 }
 

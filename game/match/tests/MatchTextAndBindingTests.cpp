@@ -206,9 +206,9 @@ TEST_F(MatchTextTest, DownStatesAndClocks) {
 TEST_F(MatchTextTest, DriveTexts) {
   MatchDriveViewModelMapper mapper{std::make_shared<MatchPlayViewModelMapper>(), std::make_shared<CardMapper>()};
   const auto match = LeagueMatch();
-  const auto drive = [&](std::vector<PlaySpec> specs) {
+  const auto drive = [&](std::vector<PlayFields> rows) {
     std::vector<Modes::MatchPlayPtr> plays;
-    for (const auto& spec : specs) plays.push_back(Play(spec));
+    for (const auto& fields : rows) plays.push_back(Play(fields));
     return mapper.MapMany(match, plays, {})[0];
   };
   auto text = Make<Orvex::UI::UITextView>();
