@@ -52,7 +52,9 @@ Engine::Task<std::optional<Core::OAuthToken>> SignIn(Engine::Task<Credentials> a
   Credentials credentials;
   try {
     credentials = co_await authentication;
-    token = co_await actions.tokenGetByPlatform->ProcessAsync({platform, credentials});
+    // Inputs are named: gcc 12 destroys a braced temporary inside co_await twice.
+    const PlatformCredentials byPlatform{platform, credentials};
+    token = co_await actions.tokenGetByPlatform->ProcessAsync(byPlatform);
     co_return token;
   } catch (...) {
     failure = std::current_exception();
@@ -62,7 +64,8 @@ Engine::Task<std::optional<Core::OAuthToken>> SignIn(Engine::Task<Credentials> a
     try {
       // The server knows no account for this identity: a device account, then the identity linked.
       token = co_await actions.tokenCreate->ProcessAsync();
-      co_await actions.connectionCreate->ProcessAsync({platform, credentials});
+      const PlatformCredentials link{platform, credentials};
+      co_await actions.connectionCreate->ProcessAsync(link);
       co_return token;
     } catch (...) {
       failure = std::current_exception();
@@ -78,7 +81,8 @@ Engine::Task<ExternalConnectionPtr> Link(Engine::Task<Credentials> authenticatio
   std::exception_ptr failure;
   try {
     Credentials credentials = co_await authentication;
-    ExternalConnectionPtr link = co_await connectionCreate->ProcessAsync({platform, std::move(credentials)});
+    const PlatformCredentials input{platform, std::move(credentials)};
+    ExternalConnectionPtr link = co_await connectionCreate->ProcessAsync(input);
     co_return link;
   } catch (...) {
     failure = std::current_exception();

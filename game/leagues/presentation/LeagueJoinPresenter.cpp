@@ -41,13 +41,12 @@ Engine::Task<void> LeagueJoinPresenter::LoadDataAsync() {
   bool failed = false;
   const LeagueFranchiseInput input{league->id, franchise->id};
   Engine::Task<FranchiseFormatPtr> reading = _formatGetAction->ProcessAsync(input);
-  co_await ExecuteAsync(
-      std::move(reading),
-      [this, league](const FranchiseFormatPtr& format) {
-        const bool active = format && league->week <= kLastWeek && !format->isEliminated;
-        if (auto view = _view()) view->SetRandomLeagueButtonInteractable(!active);
-      },
-      [&failed](std::exception_ptr) { failed = true; });
+  // Named, not written inside co_await: gcc 12 destroys a closure temporary there twice.
+  auto onRead = [this, league](const FranchiseFormatPtr& format) {
+    const bool active = format && league->week <= kLastWeek && !format->isEliminated;
+    if (auto view = _view()) view->SetRandomLeagueButtonInteractable(!active);
+  };
+  co_await ExecuteAsync(std::move(reading), onRead, [&failed](std::exception_ptr) { failed = true; });
   if (auto view = _view()) {
     if (failed) view->DidFailToLoadData();
     else view->DidLoadData();

@@ -51,7 +51,8 @@ Engine::Task<void> MatchExperiencePresenter::LoadDataAsync(MatchViewModelPtr mat
   bool loaded = false;
   auto playsTask = _matchPlayGetAllAction->ProcessAsync(match->matchId);
   auto playersTask = _userPlayerGetAllInMatchAction->ProcessAsync(match->matchId);
-  co_await ExecuteAsync(playsTask, playersTask, [this, &loaded, match](const Modes::MatchPlayList& plays, const Players::UserPlayerList& players) {
+  // Named, not written inside co_await: gcc 12 destroys a closure temporary there twice.
+  auto onLoaded = [this, &loaded, match](const Modes::MatchPlayList& plays, const Players::UserPlayerList& players) {
     if (!plays || plays->empty() || players.empty()) return;
     const auto drives = _matchDriveViewModelMapper->MapMany(*match, *plays, players);
     _model.clear();
@@ -62,7 +63,8 @@ Engine::Task<void> MatchExperiencePresenter::LoadDataAsync(MatchViewModelPtr mat
       quarter->second.push_back(drive);
     }
     loaded = true;
-  });
+  };
+  co_await ExecuteAsync(playsTask, playersTask, onLoaded);
   // The replay walks from the first drive of quarter 1: without one it has nothing to start with.
   const auto* first = DrivesOf(_currentQuarter);
   if (!loaded || !first || first->empty()) {

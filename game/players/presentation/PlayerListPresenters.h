@@ -84,24 +84,23 @@ class PlayerListBasePresenter : public Orvex::Presentation::Presenter<TView>,
 
   Engine::Task<void> LoadDataAsync(std::int64_t, PlayerPreFilter preFilterPredicate, PlayerFilterViewModelPtr filter) override {
     auto fetch = userPlayerGetAllWithContentAction->ProcessAsync();
-    co_await this->ExecuteAsync(
-        fetch,
-        [this, preFilterPredicate, filter](const UserPlayerWithContentList& pairs) {
-          if (IsEmpty(pairs)) {
-            if (auto view = this->_view()) view->DidLoadNoData();
-            return;
-          }
-          // Not a failed load from here on: the fetch succeeded.
-          try {
-            auto players = PlayerListFilter::Select(pairs, preFilterPredicate, filter.get(), *_mapper);
-            PlayerListFilter::RunDetached(DidLoadPlayersAsync(std::move(players)));
-          } catch (...) {
-            PlayerListFilter::LogFailure(std::current_exception());
-          }
-        },
-        [this](std::exception_ptr) {
-          if (auto view = this->_view()) view->DidFailToLoadData();
-        });
+    // Named, not written inside co_await: gcc 12 destroys a closure temporary there twice.
+    auto onLoaded = [this, preFilterPredicate, filter](const UserPlayerWithContentList& pairs) {
+      if (IsEmpty(pairs)) {
+        if (auto view = this->_view()) view->DidLoadNoData();
+        return;
+      }
+      // Not a failed load from here on: the fetch succeeded.
+      try {
+        auto players = PlayerListFilter::Select(pairs, preFilterPredicate, filter.get(), *_mapper);
+        PlayerListFilter::RunDetached(DidLoadPlayersAsync(std::move(players)));
+      } catch (...) {
+        PlayerListFilter::LogFailure(std::current_exception());
+      }
+    };
+    co_await this->ExecuteAsync(fetch, onLoaded, [this](std::exception_ptr) {
+      if (auto view = this->_view()) view->DidFailToLoadData();
+    });
   }
 
   void OnMessage(const UserPlayerRemovedMessage& m) override { RemovePlayers(PlayerListFilter::Present({m.userPlayer})); }

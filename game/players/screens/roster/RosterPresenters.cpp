@@ -96,12 +96,10 @@ Engine::Task<void> RosterContextPresenter::LoadDataAsync(UserPlayerViewModelPtr 
   auto players = _userPlayerGetAllAction->ProcessAsync();
   auto lineup = _lineupGetAction->ProcessAsync(franchiseId);
   auto limits = _startingLimitsAction->ProcessAsync(franchiseId);
-  co_await ExecuteAsync(
-      players, lineup, limits,
-      [this, userPlayer](const UserPlayerList& all, const Playbook::LineupPtr& line, const Playbook::StartingLimits& starting) {
-        DidLoad(userPlayer, all, line, starting);
-      },
-      [this](std::exception_ptr) { Fail(); });
+  // Named, not written inside co_await: gcc 12 destroys a closure temporary there twice.
+  auto onLoaded = [this, userPlayer](const UserPlayerList& all, const Playbook::LineupPtr& line,
+                                     const Playbook::StartingLimits& starting) { DidLoad(userPlayer, all, line, starting); };
+  co_await ExecuteAsync(players, lineup, limits, onLoaded, [this](std::exception_ptr) { Fail(); });
 }
 
 void RosterContextPresenter::DidLoad(const UserPlayerViewModelPtr& userPlayer, const UserPlayerList& players,
