@@ -10,8 +10,6 @@
 // The mission definitions, their collections and the lock-condition collection load the same way,
 // with their metadata bags (the two lock metadata types); "Tracker" is a tracker asset they may
 // name. A loaded mission definition collection answers for each of its definitions by id.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -23,6 +21,7 @@
 #include "engine/content/AssetReader.h"
 #include "framework/core/config/ConfigAssetRegistry.h"
 #include "framework/core/config/EnvironmentProfiles.h"
+#include "fuzz/FuzzContentFolder.h"
 #include "fuzz/FuzzSupport.h"
 #include "game/missions/core/logic/MissionTrackerDefinition.h"
 #include "game/missions/presentation/MissionDefinitions.h"
@@ -69,19 +68,7 @@ void CheckMissionDefinitions(const std::shared_ptr<BaseConfigAsset>& asset) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  const char* shm = "/dev/shm";
-  std::string pattern =
-      ((access(shm, W_OK) == 0 ? std::filesystem::path(shm) : std::filesystem::temp_directory_path()) / "vnt-fuzz-XXXXXX")
-          .string();
-  if (!mkdtemp(pattern.data())) Fuzz::Fail("cannot create the content folder");
-  g_content = pattern;
-  static struct Cleanup {
-    ~Cleanup() {
-      std::error_code ignored;
-      std::filesystem::remove_all(g_content, ignored);
-    }
-  } cleanup;
-  Engine::ConfigAssetFiles::SetContentPath(g_content.string());
+  g_content = Fuzz::ContentFolder();
   ConfigAssetRegistry::RegisterType<EnvironmentProfileDefinition>();
   ConfigAssetRegistry::RegisterType<EnvironmentProfileDefinitionCollection>();
   Write("Dev", R"({"type":"EnvironmentProfileDefinition","name":"Dev","fields":{"environmentName":"Dev",

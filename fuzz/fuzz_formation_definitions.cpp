@@ -7,8 +7,6 @@
 // lookup with a definition of that list carrying the asked id, or none; a definition's positions
 // are named positions; a drawing placed from any definition puts every spot view in the drawing's
 // box or at (0, 0).
-#include <unistd.h>
-
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -21,6 +19,7 @@
 #include "engine/testing/EngineHarness.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/config/ConfigAssetRegistry.h"
+#include "fuzz/FuzzContentFolder.h"
 #include "fuzz/FuzzSupport.h"
 #include "game/playbook/presentation/formations/FormationDefinition.h"
 #include "game/playbook/presentation/formations/FormationViews.h"
@@ -96,19 +95,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   // The drawings need an engine to live in; kept for the whole run.
   static auto* engine = new Engine::Testing::EngineHarness();
   (void)engine;
-  const char* shm = "/dev/shm";
-  std::string pattern =
-      ((access(shm, W_OK) == 0 ? std::filesystem::path(shm) : std::filesystem::temp_directory_path()) / "vnt-fuzz-XXXXXX")
-          .string();
-  if (!mkdtemp(pattern.data())) Fuzz::Fail("cannot create the content folder");
-  g_folder = pattern;
-  Engine::ConfigAssetFiles::SetContentPath(g_folder.string());
-  static struct Cleanup {
-    ~Cleanup() {
-      std::error_code ignored;
-      std::filesystem::remove_all(g_folder, ignored);
-    }
-  } cleanup;
+  g_folder = Fuzz::ContentFolder();
   VNT::Playbook::RegisterPlaybookAssetTypes();
   // A definition the collections may name by key.
   std::ofstream(g_folder / "Singleback.json")

@@ -4,8 +4,6 @@
 //
 // Reading fails only with FormatException; a collection read answers GetById of each listed id
 // with the first definition of that id, and none for an id no definition holds.
-#include <unistd.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +14,7 @@
 #include "startup/account/bindings/FranchiseDefinitions.h"
 #include "engine/content/AssetReader.h"
 #include "framework/core/config/ConfigAssetRegistry.h"
+#include "fuzz/FuzzContentFolder.h"
 #include "fuzz/FuzzSupport.h"
 
 namespace {
@@ -23,28 +22,13 @@ std::filesystem::path g_folder;
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  const char* shm = "/dev/shm";
-  std::string pattern =
-      ((access(shm, W_OK) == 0 ? std::filesystem::path(shm) : std::filesystem::temp_directory_path()) / "vnt-fuzz-XXXXXX")
-          .string();
-  if (!mkdtemp(pattern.data())) Fuzz::Fail("cannot create the content folder");
-  g_folder = pattern;
-  Engine::ConfigAssetFiles::SetContentPath(g_folder.string());
-  static struct Cleanup {
-    ~Cleanup() {
-      std::error_code ignored;
-      std::filesystem::remove_all(g_folder, ignored);
-    }
-  } cleanup;
+  g_folder = Fuzz::ContentFolder();
   VNT::Account::RegisterFranchiseDefinitionAssetTypes();
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
-  {
-    std::ofstream out(g_folder / "FranchiseDefinitionCollection.json", std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes), static_cast<std::streamsize>(size));
-  }
+  Fuzz::WriteContent("FranchiseDefinitionCollection.json", bytes, size);
   std::shared_ptr<VNT::Account::FranchiseDefinitionCollection> collection;
   Fuzz::Run<Engine::FormatException>("Load", [&] {
     collection = std::dynamic_pointer_cast<VNT::Account::FranchiseDefinitionCollection>(

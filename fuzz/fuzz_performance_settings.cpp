@@ -9,8 +9,6 @@
 //
 // Reading an asset fails only with FormatException (malformed data); sorting a device and parsing
 // a version never fail, and a parsed version is never negative.
-#include <unistd.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -23,6 +21,7 @@
 #include "framework/services/performance/OrvexPerformanceConfiguration.h"
 #include "framework/services/performance/OrvexPerformanceTiersConfiguration.h"
 #include "framework/services/performance/ScreenHelper.h"
+#include "fuzz/FuzzContentFolder.h"
 #include "fuzz/FuzzSupport.h"
 
 namespace {
@@ -37,19 +36,7 @@ void Store(const char* file, const std::string& text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  const char* shm = "/dev/shm";
-  std::string pattern =
-      ((access(shm, W_OK) == 0 ? std::filesystem::path(shm) : std::filesystem::temp_directory_path()) / "vnt-fuzz-XXXXXX")
-          .string();
-  if (!mkdtemp(pattern.data())) Fuzz::Fail("cannot create the content folder");
-  g_folder = pattern;
-  Engine::ConfigAssetFiles::SetContentPath(g_folder.string());
-  static struct Cleanup {
-    ~Cleanup() {
-      std::error_code ignored;
-      std::filesystem::remove_all(g_folder, ignored);
-    }
-  } cleanup;
+  g_folder = Fuzz::ContentFolder();
   Orvex::Core::ConfigAssetRegistry::RegisterType<Orvex::Performance::OrvexPerformanceTiersConfiguration>();
   Orvex::Core::ConfigAssetRegistry::RegisterType<Orvex::Performance::OrvexPerformanceConfiguration>();
   return 0;

@@ -7,8 +7,6 @@
 // every lookup with one of its own definitions or none, the exact lookups only with a definition
 // that matches; a level lookup answers the style of an entry whose limit the value reaches; the
 // name collections answer every position number (an empty reference past their list).
-#include <unistd.h>
-
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -20,6 +18,7 @@
 #include "engine/content/AssetReader.h"
 #include "framework/core/config/ConfigAssetRegistry.h"
 #include "framework/core/foundation/EnumNames.h"
+#include "fuzz/FuzzContentFolder.h"
 #include "fuzz/FuzzSupport.h"
 #include "game/players/presentation/PlayerDefinitionCollections.h"
 #include "game/ui/UIKitAssetTypes.h"
@@ -84,19 +83,7 @@ void Check(const std::shared_ptr<BaseConfigAsset>& asset) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  const char* shm = "/dev/shm";
-  std::string pattern =
-      ((access(shm, W_OK) == 0 ? std::filesystem::path(shm) : std::filesystem::temp_directory_path()) / "vnt-fuzz-XXXXXX")
-          .string();
-  if (!mkdtemp(pattern.data())) Fuzz::Fail("cannot create the content folder");
-  g_folder = pattern;
-  Engine::ConfigAssetFiles::SetContentPath(g_folder.string());
-  static struct Cleanup {
-    ~Cleanup() {
-      std::error_code ignored;
-      std::filesystem::remove_all(g_folder, ignored);
-    }
-  } cleanup;
+  g_folder = Fuzz::ContentFolder();
   VNT::UI::RegisterUIKitAssetTypes();
   VNT::Players::RegisterPlayerDefinitionAssetTypes();
   // A definition the collections may name by key.

@@ -11,8 +11,6 @@
 // Reading the settings fails only with FormatException (malformed data) and formatting only with
 // FormatException (a pattern the settings name that is no one-argument smart format); a locale
 // code never fails, and a code no locale has selects none and changes nothing.
-#include <unistd.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -28,6 +26,7 @@
 #include "framework/services/localization/LocalizationStartUpSelector.h"
 #include "framework/services/localization/TimeSpanFormatter.h"
 #include "framework/services/localization/TimeSpanFormatterSettings.h"
+#include "fuzz/FuzzContentFolder.h"
 #include "fuzz/FuzzSupport.h"
 
 namespace {
@@ -52,19 +51,11 @@ void AddTables() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  const char* shm = "/dev/shm";
-  std::string pattern =
-      ((access(shm, W_OK) == 0 ? std::filesystem::path(shm) : std::filesystem::temp_directory_path()) / "vnt-fuzz-XXXXXX")
-          .string();
-  if (!mkdtemp(pattern.data())) Fuzz::Fail("cannot create the content folder");
-  g_folder = pattern;
-  Engine::ConfigAssetFiles::SetContentPath(g_folder.string());
+  g_folder = Fuzz::ContentFolder();
   Engine::PlayerPrefs::Open((g_folder / "playerprefs.sqlite").string());
   static struct Cleanup {
     ~Cleanup() {
       Engine::PlayerPrefs::Close();
-      std::error_code ignored;
-      std::filesystem::remove_all(g_folder, ignored);
     }
   } cleanup;
   Engine::LocalizationSettings::AvailableLocales().AddLocale(Engine::Locale::CreateLocale("en", "English"));

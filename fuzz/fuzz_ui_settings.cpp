@@ -2,8 +2,6 @@
 // folder and read through UISettings::Instance(), as every canvas scaler reads it when it wakes.
 // Reading fails only with FormatException (malformed data); otherwise there are settings, and
 // every scaling definition's aspect ratio is at most 1 (or not a number for empty dimensions).
-#include <unistd.h>
-
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -13,6 +11,7 @@
 
 #include "engine/content/AssetReader.h"
 #include "framework/ui/bootstrap/UISettings.h"
+#include "fuzz/FuzzContentFolder.h"
 #include "fuzz/FuzzSupport.h"
 
 namespace {
@@ -20,27 +19,12 @@ std::filesystem::path g_content;
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  const char* shm = "/dev/shm";
-  std::string pattern =
-      ((access(shm, W_OK) == 0 ? std::filesystem::path(shm) : std::filesystem::temp_directory_path()) / "vnt-fuzz-XXXXXX")
-          .string();
-  if (!mkdtemp(pattern.data())) Fuzz::Fail("cannot create the content folder");
-  g_content = pattern;
-  static struct Cleanup {
-    ~Cleanup() {
-      std::error_code ignored;
-      std::filesystem::remove_all(g_content, ignored);
-    }
-  } cleanup;
-  Engine::ConfigAssetFiles::SetContentPath(g_content.string());
+  g_content = Fuzz::ContentFolder();
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
-  {
-    std::ofstream out(g_content / "UISettings.json", std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes), static_cast<std::streamsize>(size));
-  }
+  Fuzz::WriteContent("UISettings.json", bytes, size);
   std::shared_ptr<Orvex::UI::UISettings> settings;
   Fuzz::Run<Engine::FormatException>("UISettings::Instance", [&] { settings = Orvex::UI::UISettings::Instance(); });
   if (!settings) return 0;
