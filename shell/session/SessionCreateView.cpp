@@ -5,6 +5,7 @@
 #include "shell/session/SessionApproveView.h"
 #include "engine/core/Waits.h"
 #include "game/content/presentation/FranchiseStyles.h"
+#include "framework/core/foundation/ValueOr.h"
 #include "framework/presentation/navigation/UINavigationController.h"
 #include "framework/presentation/navigation/ViewTypeRegistry.h"
 #include "framework/ui/extensions/CanvasGroupExtensions.h"
@@ -231,20 +232,6 @@ void SessionCreateViewController::HandleOnChooseLogo() {
 
 // ---- SessionUserLogoSelectViewController --------------------------------------------------------------
 
-namespace {
-// The route's value at `key` as `T`, or `fallback` without one (or of another kind).
-template <class T>
-T ContextValue(const std::shared_ptr<Orvex::Core::Dictionary>& context, const char* key, T fallback) {
-  Orvex::Core::Value value;
-  if (!context || !context->TryGetValue(key, value)) return fallback;
-  try {
-    return value.As<T>();
-  } catch (const Engine::InvalidCastException&) {
-    return fallback;
-  }
-}
-}  // namespace
-
 Engine::Sequence SessionUserLogoSelectViewController::GenerateAppear() {
   if (transitionFromCreateAnimation) return transitionFromCreateAnimation->GenerateSequence();
   return _appearAnimation ? ModalViewController::GenerateAppear() : Engine::Sequence();
@@ -259,9 +246,9 @@ void SessionUserLogoSelectViewController::ViewDidLoad() {
   ModalViewController::ViewDidLoad();
   if (!view) return;
   const auto& route = context();
-  view->Configure(ContextValue<std::int32_t>(route, LogoSelectKeys::kStyleId, 0),
-                  ContextValue<std::string>(route, LogoSelectKeys::kFranchiseName, ""),
-                  ContextValue<std::string>(route, LogoSelectKeys::kUserName, ""));
+  view->Configure(Orvex::Core::ValueOr<std::int32_t>(route, LogoSelectKeys::kStyleId, 0),
+                  Orvex::Core::ValueOr<std::string>(route, LogoSelectKeys::kFranchiseName, ""),
+                  Orvex::Core::ValueOr<std::string>(route, LogoSelectKeys::kUserName, ""));
 }
 
 void SessionUserLogoSelectViewController::AddListeners() {
@@ -280,7 +267,7 @@ void SessionUserLogoSelectViewController::RemoveListeners() {
 
 void SessionUserLogoSelectViewController::HandleOnChoose() {
   if (!view) return;
-  auto completion = ContextValue<std::shared_ptr<LogoSelectCompletion>>(context(), LogoSelectKeys::kCompletion, nullptr);
+  auto completion = Orvex::Core::ValueOr<std::shared_ptr<LogoSelectCompletion>>(context(), LogoSelectKeys::kCompletion, nullptr);
   if (completion && *completion) (*completion)(static_cast<std::int32_t>(view->GetSelectedStyleId()));
   if (auto stack = navigationController.lock())
     stack->Remove(SharedAs<Orvex::Presentation::UIViewController>(), true);

@@ -14,6 +14,7 @@
 #include "engine/base/Exceptions.h"
 #include "framework/core/foundation/CaseInsensitiveDictionary.h"
 #include "framework/core/foundation/IDictionaryExtensions.h"
+#include "framework/core/foundation/ValueOr.h"
 #include "framework/core/text/StringEqualityComparer.h"
 #include "framework/core/foundation/Value.h"
 
@@ -148,6 +149,19 @@ TEST(DictionaryValue, CheckedCastAcceptsOnlyTheStoredTypeOrAnEnumAndItsUnderlyin
   } catch (const Engine::InvalidCastException& e) {
     EXPECT_EQ(e.Message(), "Unable to cast object of type 'long' to type 'int'.");
   }
+}
+
+TEST(DictionaryValue, ValueOrFallsBackWithoutDictionaryKeyOrMatchingKind) {
+  auto route = std::make_shared<Dictionary>();
+  route->Set("slotIndex", Value(3));
+  route->Set("wide", Value(int64_t{3}));
+  route->Set("reward", Value(std::make_shared<Reward>()));
+  EXPECT_EQ(ValueOr<int32_t>(route, "slotIndex", -1), 3);
+  EXPECT_EQ(ValueOr<int32_t>(route, "wide", -1), -1) << "an int64 is no int32";
+  EXPECT_EQ(ValueOr<int32_t>(route, "missing", -1), -1);
+  EXPECT_EQ(ValueOr<int32_t>(nullptr, "slotIndex", -1), -1);
+  EXPECT_NE(ValueOr<std::shared_ptr<Reward>>(route, "reward", nullptr), nullptr);
+  EXPECT_EQ(ValueOr<std::shared_ptr<Plain>>(route, "reward", nullptr), nullptr);
 }
 
 TEST(DictionaryValue, NestedDictionariesListsAndObjectsAreSharedNotCopied) {

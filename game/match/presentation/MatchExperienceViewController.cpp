@@ -2,24 +2,11 @@
 
 #include "engine/base/Exceptions.h"
 #include "engine/core/Waits.h"
+#include "framework/core/foundation/ValueOr.h"
 #include "framework/presentation/navigation/UINavigationController.h"
 #include "framework/presentation/navigation/ViewTypeRegistry.h"
 
 namespace VNT::Match {
-
-namespace {
-// The route's value at `key` as `T`, or `fallback` without one (or of another kind).
-template <class T>
-T ContextValue(const std::shared_ptr<Orvex::Core::Dictionary>& context, const char* key, T fallback) {
-  Orvex::Core::Value value;
-  if (!context || !context->TryGetValue(key, value)) return fallback;
-  try {
-    return value.As<T>();
-  } catch (const Engine::InvalidCastException&) {
-    return fallback;
-  }
-}
-}  // namespace
 
 void MatchExperienceViewController::ViewDidAppear(bool animated) {
   const bool first = !hasAppearedBefore();
@@ -35,11 +22,11 @@ void MatchExperienceViewController::ViewDidAppear(bool animated) {
 }
 
 Engine::Routine MatchExperienceViewController::LoadDataDelayed() {
-  const bool skipMatchExperience = ContextValue<bool>(context(), "skipMatchExperience", false);
+  const bool skipMatchExperience = Orvex::Core::ValueOr<bool>(context(), "skipMatchExperience", false);
   const double delay = skipMatchExperience ? _skipMatchExperienceDelay : _defaultDelay;
   co_await Engine::Delay(delay);
-  auto match = ContextValue<MatchViewModelPtr>(context(), "match", nullptr);
-  const bool isReplay = ContextValue<bool>(context(), "replay", false);
+  auto match = Orvex::Core::ValueOr<MatchViewModelPtr>(context(), "match", nullptr);
+  const bool isReplay = Orvex::Core::ValueOr<bool>(context(), "replay", false);
   if (_presenter) _presenter->LoadDataAsync(std::move(match), isReplay, skipMatchExperience).Forget();
 }
 

@@ -1,23 +1,10 @@
 #include "game/players/presentation/RosterRevealViewController.h"
 
 #include "engine/base/Exceptions.h"
+#include "framework/core/foundation/ValueOr.h"
 #include "framework/presentation/navigation/ViewTypeRegistry.h"
 
 namespace VNT::Players {
-
-namespace {
-// The route's value at `key` as `T`, or `fallback` without one (or of another kind).
-template <class T>
-T ContextValue(const std::shared_ptr<Orvex::Core::Dictionary>& context, const char* key, T fallback) {
-  Orvex::Core::Value value;
-  if (!context || !context->TryGetValue(key, value)) return fallback;
-  try {
-    return value.As<T>();
-  } catch (const Engine::InvalidCastException&) {
-    return fallback;
-  }
-}
-}  // namespace
 
 void RosterRevealView::ShowNext() {
   if (_state == State::Completed) return;
@@ -28,10 +15,10 @@ void RosterRevealView::ShowNext() {
 void RosterRevealViewController::ViewDidLoad() {
   BaseOverlayViewController::ViewDidLoad();
   const auto& route = context();
-  isOverlay = ContextValue<bool>(route, RosterRevealKeys::kIsOverlay, false);
+  isOverlay = Orvex::Core::ValueOr<bool>(route, RosterRevealKeys::kIsOverlay, false);
   if (!view) return;
-  view->ShowPlayerInspectSpeechBubble(ContextValue<bool>(route, RosterRevealKeys::kShowPlayerInspectSpeechBubble, false));
-  auto own = ContextValue<std::shared_ptr<RosterRevealCompletion>>(route, RosterRevealKeys::kOnComplete, nullptr);
+  view->ShowPlayerInspectSpeechBubble(Orvex::Core::ValueOr<bool>(route, RosterRevealKeys::kShowPlayerInspectSpeechBubble, false));
+  auto own = Orvex::Core::ValueOr<std::shared_ptr<RosterRevealCompletion>>(route, RosterRevealKeys::kOnComplete, nullptr);
   if (own && *own) {
     _completeToken = view->onComplete.Add([own] { (*own)(); });
   } else {

@@ -1,29 +1,16 @@
 #include "game/playbook/presentation/select/TacticsFormationSelectViewController.h"
 
 #include "engine/base/Exceptions.h"
+#include "framework/core/foundation/ValueOr.h"
 
 namespace VNT::Playbook {
-
-namespace {
-// The route's value at `key` as `T`, or `fallback` without one (or of another kind).
-template <class T>
-T ContextValue(const std::shared_ptr<Orvex::Core::Dictionary>& context, const char* key, T fallback) {
-  Orvex::Core::Value value;
-  if (!context || !context->TryGetValue(key, value)) return fallback;
-  try {
-    return value.As<T>();
-  } catch (const Engine::InvalidCastException&) {
-    return fallback;
-  }
-}
-}  // namespace
 
 void TacticsFormationSelectViewController::ViewDidLoad() {
   Base::ViewDidLoad();
   if (!_presenter) return;
   const auto& route = context();
-  auto tactics = ContextValue<BaseTacticsViewModelPtr>(route, "BaseTacticsViewModel", nullptr);
-  const auto slot = ContextValue<std::int32_t>(route, "slotIndex", 0);
+  auto tactics = Orvex::Core::ValueOr<BaseTacticsViewModelPtr>(route, "BaseTacticsViewModel", nullptr);
+  const auto slot = Orvex::Core::ValueOr<std::int32_t>(route, "slotIndex", 0);
   _presenter->LoadData(std::move(tactics), slot);
 }
 
