@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/async/UnobservedTaskErrors.h"
+#include "framework/actions/ScriptableEventListener.h"
 #include "framework/content/settings/SettingViewModelCollection.h"
 #include "game/modes/presentation/SeasonPresenters.h"
 #include "game/modes/presentation/bootstrap/ModesPresentationRegistrators.h"
@@ -283,6 +284,62 @@ TEST_F(SeasonPresenterTest, ModeSeasonPresenterReportsTheTrackedSeasonsStartAndE
   seasons->AddOrUpdateSeason(MatchMode::QuickGame, std::make_shared<SeasonViewModel>());
   EXPECT_EQ(tracking->reports.size(), 4u) << "nothing after unbinding";
   EXPECT_EQ(tracking->trackedSeason(), season);
+}
+
+// --- wiring ---
+
+TEST_F(SeasonPresenterTest, TheSeasonMessagesFeedTheSessionsSeasons) {
+  auto& container = Orvex::Core::DependencyContainer::Instance();
+  container.RegisterSingleton<Orvex::Actions::IScriptableEventListenerRegistry>(std::make_shared<Orvex::Actions::ScriptableEventListenerRegistry>());
+  VNTModesCorePresentationScriptableActionHandlerRegistrator().RegisterHandlers(container);
+  auto seasons = Get<IUserSeasons>();
+  EXPECT_EQ(seasons, Get<IUserSeasons>()) << "one for the session";
+  EXPECT_NE(Get<ISeasonViewModelMapper>(), Get<ISeasonViewModelMapper>()) << "mappers per resolve";
+
+  auto settings = std::make_shared<SeasonSettings>();
+  settings->matchMode = MatchMode::WeekendLeague;
+  settings->startSchedule = "0 0 * * 1";
+  settings->endSchedule = "0 0 * * 6";
+  auto season = [](std::int64_t id) {
+    auto s = std::make_shared<Modes::Season>();
+    s->id = id;
+    return s;
+  };
+  SeasonJoinedMessage joined;
+  joined.settings = settings;
+  joined.season = season(1);
+  bus->Publish(joined);
+  SeasonUpdatedMessage updated;
+  updated.settings = settings;
+  updated.season = season(2);
+  bus->Publish(updated);
+  SeasonClaimedMessage claimed;
+  claimed.settings = settings;
+  claimed.newSeason = season(3);
+  bus->Publish(claimed);
+  SeasonUpdatedMessage empty;  // nothing to map: passed over
+  bus->Publish(empty);
+  ASSERT_EQ(seasons->current().size(), 1u);
+  EXPECT_EQ(seasons->GetByMatchMode(MatchMode::WeekendLeague)->id, 3) << "the season of the unknown mode takes the settings' mode";
+}
+
+TEST_F(SeasonPresenterTest, TheModesMatchMapperGivesTheReplaysViewModel) {
+  auto& container = Orvex::Core::DependencyContainer::Instance();
+  container.Register<Account::IUserViewModelMapper, Account::UserViewModelMapper>(Orvex::Core::DependencyScope::Singleton);
+  container.Register<Account::IFranchiseViewModelMapper, Account::FranchiseViewModelMapper>(Orvex::Core::DependencyScope::Singleton);
+  container.RegisterSingleton<Account::IUser>(std::make_shared<Account::UserSessionVariable>());
+  auto match = std::make_shared<Modes::Match>();
+  match->id = 9001;
+  match->homeFranchiseId = 8;
+  match->awayFranchiseId = 42;
+  match->homeScore = 24;
+  match->awayScore = 17;
+  match->matchMode = MatchMode::QuickGame;
+  // The replay screen reads a Match::MatchViewModelPtr under "match": the mapper's own type.
+  const ::VNT::Match::MatchViewModelPtr model = Get<IMatchViewModelMapper>()->MapSingle(8, match, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_TRUE(model);
+  EXPECT_EQ(model->matchId, 9001);
+  EXPECT_TRUE(model->isHomeMatch && model->hasWonMatch && model->isOwnMatch && model->hasBeenPlayed);
 }
 
 }  // namespace
