@@ -10,6 +10,7 @@
 #include "engine/async/UnobservedTaskErrors.h"
 #include "framework/actions/ScriptableEventListener.h"
 #include "framework/content/settings/SettingViewModelCollection.h"
+#include "game/content/presentation/Tiers.h"
 #include "game/modes/presentation/SeasonPresenters.h"
 #include "game/modes/presentation/bootstrap/ModesPresentationRegistrators.h"
 #include "game/modes/tests/ModesTestSupport.h"
