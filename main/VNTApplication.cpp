@@ -49,6 +49,7 @@
 #include "game/match/bootstrap/VNTMatchPresentationDependencyRegistrator.h"
 #include "game/modes/bootstrap/ModesModule.h"
 #include "game/modes/bootstrap/Placeholders.h"
+#include "game/modes/presentation/bootstrap/ModesPresentationRegistrators.h"
 #include "game/packs/bootstrap/PacksModule.h"
 #include "game/playbook/bootstrap/PlaybookModule.h"
 #include "game/playbook/bootstrap/VNTPlaybookRegistrators.h"
@@ -121,6 +122,7 @@ VNTApplication::VNTApplication() {
       .WithDependencyRegistrator<Progression::VNTTierPointStacksDependencyRegistrator>()       // 35
       .WithDependencyRegistrator<Orvex::Localization::OrvexLocalizationDependencyRegistrator>()  // 37
       .WithDependencyRegistrator<Modes::VNTModesCoreDependencyRegistrator>()                   // 39
+      .WithDependencyRegistrator<Modes::VNTModesCorePresentationDependencyRegistrator>()       // 40
       .WithDependencyRegistrator<Leagues::VNTModesLeagueStandingsDependencyRegistrator>()      // 41
       .WithDependencyRegistrator<Leagues::VNTModesLeagueDependencyRegistrator>()               // 42
       .WithDependencyRegistrator<Leagues::VNTModesLeaguePresentationDependencyRegistrator>()   // 43
@@ -174,6 +176,7 @@ VNTApplication::VNTApplication() {
       .WithScriptableActionBuilder<Playbook::VNTPlaybookScriptableActionHandlerRegistrator>()  // 33
       .WithScriptableActionBuilder<Training::VNTPlayerTrainingScriptableActionHandlerRegistrator>()  // 35
       .WithScriptableActionBuilder<Modes::VNTModesCoreScriptableActionHandlerRegistrator>()    // 36
+      .WithScriptableActionBuilder<Modes::VNTModesCorePresentationScriptableActionHandlerRegistrator>()  // 37
       .WithScriptableActionBuilder<Orvex::Localization::OrvexLocalizationsScriptableActionHandlerRegistrator>()  // 39
       .WithScriptableActionBuilder<LiveOps::VNTAppsFlyerScriptableActionHandlerRegistrator>()  // 40
       .WithScriptableActionBuilder<Packs::VNTPacksScriptableActionHandlerRegistrator>();       // 41

@@ -13,7 +13,7 @@
 #include "framework/presentation/navigation/OverlayDefinition.h"
 #include "game/match/presentation/MatchViewModels.h"
 #include "game/modes/logic/MatchActions.h"
-#include "game/modes/presentation/MatchViewModel.h"
+#include "game/match/presentation/ModeMatchViewModelMapper.h"
 
 namespace VNT::Match {
 

@@ -5,7 +5,7 @@
 #include "framework/core/storage/ICache.h"
 #include "game/modes/data/DuelDataSources.h"
 #include "game/modes/logic/DuelActions.h"
-#include "game/modes/presentation/DuelMatchStatisticsViewModel.h"
+#include "game/modes/duel/DuelMatchStatisticsViewModel.h"
 
 namespace VNT::Modes {
 

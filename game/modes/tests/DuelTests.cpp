@@ -9,7 +9,7 @@
 #include "framework/ui/components/UITextView.h"
 #include "game/modes/bootstrap/DuelRegistrators.h"
 #include "game/modes/logic/DuelActions.h"
-#include "game/modes/presentation/DuelMatchStatisticsViewModel.h"
+#include "game/modes/duel/DuelMatchStatisticsViewModel.h"
 #include "game/modes/tests/ModesTestSupport.h"
 
 namespace VNT::Modes::Testing {

@@ -1,20 +1,19 @@
 #pragma once
-// The game modes' view of a match (the match report and the quick-match replay read it) and its
-// mapper, which sees each match from one franchise. Least form; the modes' issues complete it.
+// The contract of the season modes' match mapper: a played match of a mode with its sides, seen from
+// one franchise, as the match presentation's `MatchViewModel` (the one the replay reads under
+// "match"). Implemented by the modes' presentation, which sits above this module; the match
+// report and quick-match overlays resolve it.
 #include <cstdint>
 #include <memory>
 #include <vector>
 
-#include "framework/presentation/binding/IBindable.h"
+#include "game/match/presentation/MatchViewModels.h"
 #include "game/modes/logic/MatchActions.h"
 
 namespace VNT::Modes {
 
-struct MatchViewModel : Orvex::Presentation::IBindable {
-  std::int64_t matchId = 0;
-  MatchMode mode = MatchMode::Unknown;
-};
-using MatchViewModelPtr = std::shared_ptr<MatchViewModel>;
+using MatchViewModel = ::VNT::Match::MatchViewModel;
+using MatchViewModelPtr = ::VNT::Match::MatchViewModelPtr;
 
 class IMatchViewModelMapper {
  public:
@@ -22,6 +21,8 @@ class IMatchViewModelMapper {
   virtual MatchViewModelPtr MapSingle(std::int64_t franchiseId, const MatchPtr& match, const Account::UserPtr& homeUser,
                                       const Account::FranchisePtr& homeFranchise, const Account::UserPtr& awayUser,
                                       const Account::FranchisePtr& awayFranchise) = 0;
+  // None gives an empty list; each match's sides are looked up by id (franchises) and by the
+  // franchise's user id (users), a missing one failing the whole call.
   virtual std::vector<MatchViewModelPtr> MapMany(std::int64_t franchiseId, const std::vector<MatchPtr>& matches,
                                                  const std::vector<Account::UserPtr>& users,
                                                  const std::vector<Account::FranchisePtr>& franchises) = 0;

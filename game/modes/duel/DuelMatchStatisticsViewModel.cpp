@@ -1,4 +1,4 @@
-#include "game/modes/presentation/DuelMatchStatisticsViewModel.h"
+#include "game/modes/duel/DuelMatchStatisticsViewModel.h"
 
 #include <string>
 

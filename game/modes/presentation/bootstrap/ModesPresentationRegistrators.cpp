@@ -1,0 +1,37 @@
+#include "game/modes/presentation/bootstrap/ModesPresentationRegistrators.h"
+
+#include "framework/actions/ScriptableActionRegistratorExtensions.h"
+#include "framework/core/container/DependencyContainer.h"
+#include "game/modes/logic/ModesMessages.h"
+#include "game/modes/presentation/SeasonViewModels.h"
+
+namespace VNT::Modes {
+
+using Orvex::Core::DependencyContainer;
+using Orvex::Core::DependencyScope;
+
+void VNTModesCorePresentationDependencyRegistrator::Register(DependencyContainer& container) {
+  container.Register<IUserSeasons, UserSeasons>(DependencyScope::Singleton);
+  container.Register<ISeasonSettingViewModelMapper, SeasonSettingViewModelMapper>(DependencyScope::PerResolve);
+  container.Register<ISeasonViewModelMapper, SeasonViewModelMapper>(DependencyScope::PerResolve);
+  container.Register<IMatchViewModelMapper, MatchViewModelMapper>(DependencyScope::PerResolve);
+}
+
+namespace {
+void Feed(DependencyContainer& container, const SeasonSettingsPtr& settings, const SeasonPtr& season) {
+  if (!settings || !season) return;
+  auto mapper = container.Resolve<ISeasonViewModelMapper>();
+  container.Resolve<IUserSeasons>()->AddOrUpdateSeason(settings->matchMode, mapper->MapSingle(settings, season));
+}
+}  // namespace
+
+void VNTModesCorePresentationScriptableActionHandlerRegistrator::RegisterHandlers(DependencyContainer& container) {
+  Orvex::Actions::CreateScriptableEventListener<SeasonUpdatedMessage>(
+      this, [&container](const SeasonUpdatedMessage& message) { Feed(container, message.settings, message.season); });
+  Orvex::Actions::CreateScriptableEventListener<SeasonJoinedMessage>(
+      this, [&container](const SeasonJoinedMessage& message) { Feed(container, message.settings, message.season); });
+  Orvex::Actions::CreateScriptableEventListener<SeasonClaimedMessage>(
+      this, [&container](const SeasonClaimedMessage& message) { Feed(container, message.settings, message.newSeason); });
+}
+
+}  // namespace VNT::Modes
