@@ -274,6 +274,7 @@ TEST_F(MatchExperienceCommentatorTest, APrePlayTextAsksInAndOutBeforeTheBallAndP
   ExpectEntries(log.entries, {});  // generated sequences, not playbacks
   // The collection gives the pre-play step the line written for the flight and the reverse.
   EXPECT_EQ(commentator->_commentatorTextView->text(), "In the air");  // the during-play step came last
+  engine.Advance(0.3);  // the fade runs on its own clock
   EXPECT_NEAR(commentator->_contentCanvasGroup->alpha(), 1, 1e-3);
 
   auto silent = PlayOf(StrategyType::Run, EventType::Tackle, true);
