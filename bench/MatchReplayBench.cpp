@@ -1,0 +1,247 @@
+// The replay view over the stand-in's generated games (a regulation one and one with overtime) in
+// Full mode: every drive's timeline built and stepped in 1/120-s frames with the field, the player
+// cards, the captions, the commentator and the play list on a headless screen. Reported: mean and
+// worst frame, ShowDrive per drive, allocations per frame. Baseline: a plain loop over the same
+// plays and frames computing and formatting the ball's position, the clock and the score texts.
+// Run: scripts/bench
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench/BenchMain.h"
+#include "bench/CountingAllocator.h"
+#include "engine/base/Console.h"
+#include "engine/core/GameObject.h"
+#include "engine/testing/EngineHarness.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/core/api/ApiDecode.h"
+#include "framework/core/container/DependencyContainer.h"
+#include "framework/core/storage/PlayerPrefWrapper.h"
+#include "game/match/presentation/MatchExperienceView.h"
+#include "game/modes/data/MatchPlay.h"
+#include "tools/standin/ServerState.h"
+
+namespace {
+
+using namespace VNT;
+using Clock = std::chrono::steady_clock;
+constexpr double kFrame = 1.0 / 120.0;
+
+std::shared_ptr<Engine::GameObject> Ui(const char* name, Engine::GameObject* parent, float width = 0, float height = 0) {
+  auto object = Engine::GameObject::Create(name, parent);
+  Engine::RectTransform::GetOrAdd(*object).SetSizeDelta({width, height});
+  return object;
+}
+
+class Cards final : public Players::IUserPlayerViewModelMapper {
+ public:
+  Players::UserPlayerViewModelPtr MapSingle(const Players::UserPlayerPtr& player, const Players::UserPlayersByPosition*) override {
+    auto model = std::make_shared<Players::UserPlayerViewModel>();
+    model->id = player->id;
+    model->franchiseId = player->franchiseId;
+    return model;
+  }
+  std::vector<Players::UserPlayerViewModelPtr> MapMany(const Players::UserPlayerList& players,
+                                                      const Players::UserPlayersByPosition* all) override {
+    std::vector<Players::UserPlayerViewModelPtr> out;
+    for (const auto& player : players) out.push_back(MapSingle(player, all));
+    return out;
+  }
+  Players::UserPlayerViewModelPtr MapSingle(const Players::PlayerPtr&, const Players::UserPlayersByPosition*) override { return nullptr; }
+  std::vector<Players::UserPlayerViewModelPtr> MapMany(const Players::PlayerList&, const Players::UserPlayersByPosition*) override {
+    return {};
+  }
+};
+
+struct Game {
+  std::shared_ptr<Match::MatchViewModel> match;
+  std::vector<Match::MatchDriveViewModelPtr> drives;
+  std::size_t plays = 0;
+};
+
+Game Generate(bool overtime) {
+  Tools::internal::GeneratedMatch generated;
+  generated.matchId = overtime ? 7701 : 7702;
+  generated.homeFranchiseId = 7;
+  generated.awayFranchiseId = 8;
+  generated.homeScore = 24;
+  generated.awayScore = overtime ? 17 : 20;
+  generated.overtime = overtime;
+  std::vector<Players::UserPlayerPtr> players;
+  for (std::int64_t i = 0; i < 22; ++i) {
+    generated.homePlayers.push_back(100 + i);
+    generated.awayPlayers.push_back(200 + i);
+    for (const std::int64_t id : {100 + i, 200 + i}) {
+      auto player = std::make_shared<Players::UserPlayer>();
+      player->id = id;
+      player->franchiseId = id < 200 ? 7 : 8;
+      players.push_back(player);
+    }
+  }
+  const auto plays = Orvex::Core::DecodeJsonAs<std::vector<Modes::MatchPlayPtr>>(Tools::internal::GenerateMatchPlays(generated).dump());
+  Game game;
+  game.match = std::make_shared<Match::MatchViewModel>();
+  game.match->matchMode = Modes::MatchMode::League;
+  game.match->week = 12;
+  game.match->homeFranchiseId = 7;
+  game.match->awayFranchiseId = 8;
+  game.match->homeFranchise = std::make_shared<Account::FranchiseViewModel>();
+  game.match->homeFranchise->id = 7;
+  game.match->awayFranchise = std::make_shared<Account::FranchiseViewModel>();
+  game.match->awayFranchise->id = 8;
+  Engine::ConsoleCapture quiet;
+  Match::MatchDriveViewModelMapper mapper{std::make_shared<Match::MatchPlayViewModelMapper>(), std::make_shared<Cards>()};
+  game.drives = mapper.MapMany(*game.match, plays, players);
+  game.plays = plays.size();
+  return game;
+}
+
+struct Screen {
+  std::shared_ptr<Engine::GameObject> root;
+  Match::MatchExperienceView* view = nullptr;
+};
+
+Screen Build() {
+  Screen screen;
+  screen.root = Ui("Replay", nullptr, 1000, 600);
+  screen.root->SetActive(false);
+  auto* view = screen.view = screen.root->AddComponent<Match::MatchExperienceView>().get();
+  auto fieldObject = Ui("Field", screen.root.get(), 1000, 300);
+  auto* field = fieldObject->AddComponent<Match::MatchExperienceFieldView>().get();
+  field->_fieldContainer = &Engine::RectTransform::GetOrAdd(*Ui("Area", fieldObject.get(), 1000, 300));
+  field->_lineOfScrimmageContainer = &Engine::RectTransform::GetOrAdd(*Ui("Line", fieldObject.get(), 4, 300));
+  field->_yardLineContainer = &Engine::RectTransform::GetOrAdd(*Ui("First down", fieldObject.get(), 4, 300));
+  auto carrier = Ui("Carrier", fieldObject.get(), 20, 20);
+  field->_dukeContainer = Engine::RectTransform::Of(carrier.get());
+  field->_dukeContainerCanvasGroup = carrier->AddComponent<Engine::CanvasGroup>().get();
+  field->_duke = Engine::RectTransform::Of(Ui("Ball", carrier.get(), 20, 12).get());
+  view->_fieldView = field;
+  auto* footer = view->_footerView = Ui("Footer", screen.root.get())->AddComponent<Match::MatchExperienceFooterView>().get();
+  view->_collectionView = Ui("List", screen.root.get())->AddComponent<Match::MatchExperiencePlayListCollectionView>().get();
+  view->_timerTextView = Ui("Clock", screen.root.get())->AddComponent<Orvex::UI::UITextView>().get();
+  view->_awayScoreText = Ui("Away", screen.root.get())->AddComponent<Orvex::UI::UITextView>().get();
+  view->_homeScoreText = Ui("Home", screen.root.get())->AddComponent<Orvex::UI::UITextView>().get();
+  view->_driveEndDelay = 0.5f;
+  auto indicators = Ui("Indicators", screen.root.get());
+  auto* manager = indicators->AddComponent<Match::MatchExperiencePlayIndicatorManager>().get();
+  manager->_footerView = footer;
+  auto* players = Ui("Players", indicators.get())->AddComponent<Match::MatchExperiencePlayerIndicatorContainerView>().get();
+  for (auto** side : {&players->_leftPlayerIndicatorView, &players->_rightPlayerIndicatorView}) {
+    *side = Ui("Side", indicators.get())->AddComponent<Match::MatchExperiencePlayerIndicatorView>().get();
+    (*side)->_showDuration = 0.3f;
+    (*side)->_hideDuration = 0.2f;
+    (*side)->_moveDuration = 0.25f;
+    (*side)->_seekDuration = 0.4f;
+    (*side)->_runUpDuration = 0.35f;
+  }
+  auto* overlay = Ui("Overlay", indicators.get())->AddComponent<Match::MatchExperiencePlayOverlayView>().get();
+  overlay->_popOverDuration = 1.0f;
+  overlay->_fullScreenDuration = 2.0f;
+  auto* commentator = Ui("Commentator", indicators.get())->AddComponent<Match::MatchExperienceCommentatorView>().get();
+  commentator->_appearDuration = 0.4f;
+  commentator->_disappearDuration = 0.3f;
+  manager->_playIndicators = {players, overlay, commentator};
+  view->_playIndicatorManager = manager;
+  screen.root->SetActive(true);
+  footer->SetMatchMode(Match::MatchExperienceMatchMode::Full);
+  view->AddListeners();
+  return screen;
+}
+
+void Replay(benchmark::State& state, bool overtime) {
+  Engine::Testing::EngineHarness engine;
+  auto& container = Orvex::Core::DependencyContainer::Instance();
+  container.ClearAll();
+  container.RegisterSingleton<Orvex::Core::IPlayerPrefWrapper>(std::make_shared<Orvex::Core::PlayerPrefWrapper>());
+  Engine::ConsoleCapture quiet;  // the bare list's complaints
+  const Game game = Generate(overtime);
+  double worstFrame = 0, frameSeconds = 0, showSeconds = 0;
+  long frames = 0, shows = 0;
+  VNT::Bench::AllocationTally allocations;
+  for (auto _ : state) {
+    state.PauseTiming();
+    Screen screen = Build();
+    std::size_t next = 0;
+    bool done = false;
+    auto token = screen.view->onAdvance.Add([&](Match::MatchExperienceMatchMode) {
+      if (next >= game.drives.size()) {
+        done = true;
+        return;
+      }
+      const auto start = Clock::now();
+      screen.view->ShowDrive(game.drives[next++]);
+      showSeconds += std::chrono::duration<double>(Clock::now() - start).count();
+      ++shows;
+    });
+    screen.view->SetMatch(game.match);
+    state.ResumeTiming();
+    screen.view->AnimateIntro();
+    while (!done) {
+      const auto start = Clock::now();
+      {
+        VNT::Bench::CountedStep step(allocations);
+        engine.runtime().Step(kFrame);
+      }
+      const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+      worstFrame = std::max(worstFrame, seconds);
+      frameSeconds += seconds;
+      ++frames;
+    }
+    state.PauseTiming();
+    screen.view->onAdvance.Remove(token);
+    Engine::DestroyImmediate(screen.root.get());
+    engine.RunFrames(1);
+    state.ResumeTiming();
+  }
+  state.counters["plays"] = static_cast<double>(game.plays);
+  state.counters["drives"] = static_cast<double>(game.drives.size());
+  state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
+  state.counters["mean frame us"] = frames ? 1e6 * frameSeconds / static_cast<double>(frames) : 0;
+  state.counters["worst frame us"] = 1e6 * worstFrame;
+  state.counters["ShowDrive us"] = shows ? 1e6 * showSeconds / static_cast<double>(shows) : 0;
+  allocations.Report(state);
+  container.ClearAll();
+}
+
+// The same plays and frames without tweens: per frame the ball's position, the clock and the two
+// score texts computed and formatted.
+void PlainLoop(benchmark::State& state, bool overtime) {
+  Engine::Testing::EngineHarness engine;
+  const Game game = Generate(overtime);
+  std::vector<Match::MatchPlayViewModelPtr> plays;
+  for (const auto& drive : game.drives) plays.insert(plays.end(), drive->plays.begin(), drive->plays.end());
+  std::size_t sink = 0;
+  for (auto _ : state) {
+    for (const auto& play : plays) {
+      const double length = 0.775 + 0.0325 * play->yardSpanDifference;
+      for (double t = 0; t < length; t += kFrame) {
+        const double progress = std::min(1.0, t / length);
+        const double yards = play->yardSpan.first + (play->yardSpan.second - play->yardSpan.first) * progress;
+        const double x = play->isAwayPlay ? 10.0 * yards : 10.0 * (100 - yards);
+        const int seconds = std::clamp(static_cast<int>(play->totalQuarterTime - (play->totalQuarterTime - play->quarterTimeLeft) * progress), 0, 900);
+        char clock[8];
+        std::snprintf(clock, sizeof clock, "%02d:%02d", seconds / 60, seconds % 60);
+        const std::string away = std::to_string(play->awayScore);
+        const std::string home = std::to_string(play->homeScore);
+        sink += static_cast<std::size_t>(x) + static_cast<std::size_t>(clock[4]) + away.size() + home.size();
+      }
+    }
+    benchmark::DoNotOptimize(sink);
+  }
+}
+
+BENCHMARK_CAPTURE(Replay, Regulation, false)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(Replay, Overtime, true)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(PlainLoop, Regulation, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PlainLoop, Overtime, true)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+VNT_BENCH_RATIOS({{"Replay/Regulation/iterations:2", "PlainLoop/Regulation"}, {"Replay/Overtime/iterations:2", "PlainLoop/Overtime"}})
