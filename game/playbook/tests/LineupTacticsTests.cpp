@@ -14,6 +14,8 @@
 #include "engine/async/TaskCompletionSource.h"
 #include "engine/base/Console.h"
 #include "engine/base/Exceptions.h"
+#include "engine/text/LocalizationSettings.h"
+#include "engine/text/LocalizedString.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/EngineHarness.h"
 #include "engine/ui/CanvasGroup.h"
@@ -566,6 +568,384 @@ TEST_F(PresenterBaseTest, TheActivePresetMapsWithItsOwnLimitsAndAnUnknownIdFails
   EXPECT_TRUE(policed.IsCompletedSuccessfully());
   EXPECT_TRUE(failed);
   EXPECT_FALSE(capture.Texts(Engine::LogType::Exception).empty() && capture.Texts(Engine::LogType::Error).empty()) << "logged";
+}
+
+// ---- views -----------------------------------------------------------------------------------------
+
+std::shared_ptr<Engine::GameObject> Ui(const std::string& name, Engine::GameObject* parent = nullptr) {
+  auto object = parent ? Engine::GameObject::Create(name, parent) : Engine::GameObject::Create(name);
+  Engine::RectTransform::GetOrAdd(*object);
+  return object;
+}
+
+class CountingSlot final : public TacticsFormationView {
+ public:
+  void Appear() override { ++appeared; }
+  int appeared = 0;
+};
+class TestTacticsView final : public BaseTacticsView<OffenseTacticsViewModel> {};
+
+FormationViewModelPtr Used(std::int32_t id, std::int32_t slot) {
+  auto formation = std::make_shared<FormationViewModel>();
+  formation->id = id;
+  formation->slotIndex = slot;
+  return formation;
+}
+OffenseTacticsViewModelPtr WithFormations(std::vector<FormationViewModelPtr> formations) {
+  auto model = std::make_shared<OffenseTacticsViewModel>();
+  model->formations = std::move(formations);
+  return model;
+}
+
+TEST(TacticsViews, OnlyFormationsNewlyUsedAfterTheFirstLoadAppearAndTapsNameTheirSlot) {
+  Engine::Testing::EngineHarness engine;
+  auto root = Ui("Editor");
+  root->SetActive(false);
+  auto view = root->AddComponent<TestTacticsView>();
+  std::vector<std::shared_ptr<CountingSlot>> slots;
+  for (int i = 0; i < 4; ++i) {
+    slots.push_back(Ui("Slot" + std::to_string(i), root.get())->AddComponent<CountingSlot>());
+    view->_formationViews.push_back(slots.back().get());
+  }
+  root->SetActive(true);
+  std::vector<std::int32_t> pressed;
+  view->AddOnFormationPressed([&](std::int32_t slot) { pressed.push_back(slot); });
+  slots[2]->Select();
+  EXPECT_EQ(pressed, std::vector<std::int32_t>{2});
+
+  const auto appeared = [&] {
+    std::vector<int> counts;
+    for (const auto& slot : slots) counts.push_back(slot->appeared);
+    return counts;
+  };
+  view->DidLoadData(WithFormations({Used(1, 0), Used(5, 1), Used(9, -1), Used(7, 2)}));
+  EXPECT_EQ(appeared(), (std::vector<int>{0, 0, 0, 0})) << "the first load plays none";
+  EXPECT_EQ(slots[1]->formation()->id, 5);
+  EXPECT_EQ(slots[3]->formation(), nullptr) << "no formation with slot 3";
+
+  view->DidLoadData(WithFormations({Used(1, 0), Used(5, 1), Used(7, 2), Used(12, 3)}));
+  EXPECT_EQ(appeared(), (std::vector<int>{0, 0, 0, 1})) << "formation 12 became used in slot 3";
+  EXPECT_EQ(slots[3]->formation()->id, 12);
+  view->DidLoadData(WithFormations({Used(5, 0), Used(1, 1), Used(12, 2), Used(7, 3)}));
+  EXPECT_EQ(appeared(), (std::vector<int>{0, 0, 0, 1})) << "reordering plays none";
+  EXPECT_EQ(view->tactics->formations[0]->id, 5);
+}
+
+class RecordingSpot final : public Orvex::UI::UIComponent {};
+class TestDrawing final : public BaseFormationsView<RecordingSpot> {
+ public:
+  std::vector<std::pair<Position, std::int32_t>> configured;
+
+ protected:
+  void ConfigurePosition(Platoon, Position position, std::int32_t index) override { configured.emplace_back(position, index); }
+  Engine::RectTransform* GetPositionRectTransform(RecordingSpot& view) override { return &view.rectTransform(); }
+};
+
+TEST(TacticsViews, ADrawingPlacesSpotsByFractionAndSendsSpareElementsHome) {
+  Engine::Testing::EngineHarness engine;
+  auto root = Ui("Drawing");
+  Engine::RectTransform::Of(root.get())->SetSizeDelta({400, 300});
+  auto view = root->AddComponent<TestDrawing>();
+  std::vector<std::shared_ptr<RecordingSpot>> spots;
+  for (int i = 0; i < 3; ++i) {
+    spots.push_back(Ui("Spot" + std::to_string(i), root.get())->AddComponent<RecordingSpot>());
+    view->_positions.push_back(spots.back().get());
+  }
+  spots[2]->rectTransform().SetAnchoredPosition({40, 40});
+  auto definition = std::make_shared<FormationDefinition>();
+  definition->platoon = Platoon::Offense;
+  definition->positions = {{{0.25f, 0.5f}, P::QB}, {{1.0f, 0.0f}, P::WR}};
+  view->Configure(definition, false);
+  EXPECT_FLOAT_EQ(spots[0]->rectTransform().anchoredPosition().x, 100);
+  EXPECT_FLOAT_EQ(spots[0]->rectTransform().anchoredPosition().y, 150);
+  EXPECT_FLOAT_EQ(spots[1]->rectTransform().anchoredPosition().x, 400);
+  EXPECT_EQ(spots[2]->rectTransform().anchoredPosition().x, 0);
+  EXPECT_EQ(spots[2]->rectTransform().anchoredPosition().y, 0);
+  EXPECT_EQ(view->configured, (std::vector<std::pair<Position, std::int32_t>>{{P::QB, 0}, {P::WR, 1}})) << "the spare one unconfigured";
+}
+
+using PresetCell = BaseTacticsPresetSelectCollectionViewCell<OffenseTacticsViewModel>;
+class TestPresetList final : public TacticsPresetSelectCollectionView<OffenseTacticsViewModel> {
+ protected:
+  std::shared_ptr<Cell> GetCellForIndexPath(const Orvex::CollectionView::IndexPath&) override { return nullptr; }
+};
+
+struct PresetRow {
+  // The badge asks for its own presenter on injection; none is registered here.
+  Engine::ConsoleCapture quiet;
+  PresetRow() : root(Ui("Row")) {
+    root->SetActive(false);
+    cell = root->AddComponent<PresetCell>();
+    for (auto* slot : {&cell->_selectButton, &cell->_renameButton, &cell->_editButton}) {
+      auto object = Ui("Button", root.get());
+      auto button = object->AddComponent<UI::BaseButton>();
+      button->_contentCanvasGroup = object->AddComponent<Engine::CanvasGroup>().get();
+      button->_styles = {UI::BaseButton::StyleData{}};
+      *slot = button.get();
+      buttons.push_back(button);
+    }
+    cell->_activeIndicator = Ui("Active", root.get())->AddComponent<Engine::CanvasGroup>().get();
+    badge = Ui("Badge", root.get())->AddComponent<Orvex::UI::TaskNotificationIndicatorView>();
+    cell->_taskIndicator = badge.get();
+    root->SetActive(true);
+  }
+  bool Busy() const {
+    for (const auto& button : buttons)
+      if (button->contentCanvasGroup()->alpha() != 0) return false;
+    return true;
+  }
+  std::shared_ptr<Engine::GameObject> root;
+  std::shared_ptr<PresetCell> cell;
+  std::vector<std::shared_ptr<UI::BaseButton>> buttons;
+  std::shared_ptr<Orvex::UI::TaskNotificationIndicatorView> badge;
+};
+
+OffenseTacticsViewModelPtr PresetUsing(std::int64_t id, int used) {
+  std::vector<FormationViewModelPtr> formations;
+  for (int i = 0; i < 5; ++i) formations.push_back(Used(i + 1, i < used ? i : -1));
+  auto model = WithFormations(formations);
+  model->id = id;
+  return model;
+}
+
+TEST(TacticsViews, PresetRowsShowActiveLoadingAndMissingFormations) {
+  Engine::Testing::EngineHarness engine;
+  auto& c = Orvex::Core::DependencyContainer::Instance();
+  c.ClearAll();
+  c.RegisterSingleton<Orvex::Core::IMessageBus>(Orvex::Core::MessageBus::Default());
+  PresetRow row;
+  const Orvex::CollectionView::IndexPath path{};
+
+  row.cell->Configure({false, PresetUsing(31, 2)}, path, false, false);
+  EXPECT_TRUE(row.badge->GetGameObject()->ActiveSelf()) << "two used formations: the badge";
+  EXPECT_TRUE(row.buttons[0]->interactable());
+  EXPECT_EQ(row.cell->_activeIndicator->alpha(), 0);
+  EXPECT_FALSE(row.Busy());
+
+  row.cell->Configure({true, PresetUsing(31, 4)}, path, true, false);
+  EXPECT_FALSE(row.badge->GetGameObject()->ActiveSelf()) << "four: none";
+  EXPECT_FALSE(row.buttons[0]->interactable()) << "the active preset cannot be selected";
+  EXPECT_EQ(row.cell->_activeIndicator->alpha(), 1);
+  EXPECT_TRUE(row.Busy()) << "loading: all three busy";
+
+  std::vector<std::string> raised;
+  row.cell->onEditPreset = [&](OffenseTacticsViewModelPtr p) { raised.push_back("edit " + std::to_string(p->id)); };
+  row.cell->onRenamePreset = [&](OffenseTacticsViewModelPtr p) { raised.push_back("rename " + std::to_string(p->id)); };
+  row.buttons[2]->onClick.Raise();
+  row.buttons[1]->onClick.Raise();
+  row.buttons[0]->onClick.Raise();  // no select callback set: nothing
+  EXPECT_EQ(raised, (std::vector<std::string>{"edit 31", "rename 31"}));
+  c.ClearAll();
+}
+
+TEST(TacticsViews, ATapOnTheActiveRowIsIgnoredAPresetSelectsAnEmptyRowAsksToCreate) {
+  Engine::Testing::EngineHarness engine;
+  auto root = Ui("List");
+  auto list = root->AddComponent<TestPresetList>();
+  const auto active = PresetUsing(30, 4), other = PresetUsing(31, 4);
+  list->SetDataSource(std::make_shared<std::vector<TacticsPresetEntry<OffenseTacticsViewModel>>>(
+      std::vector<TacticsPresetEntry<OffenseTacticsViewModel>>{{true, active}, {false, other}, {false, nullptr}}));
+  std::vector<std::string> raised;
+  list->onSelectPreset = [&](OffenseTacticsViewModelPtr p) { raised.push_back("select " + std::to_string(p->id)); };
+  list->onCreatePreset = [&] { raised.push_back("create"); };
+  PresetRow row;
+  for (int r = 0; r < 3; ++r)
+    list->HandleSelection(*row.cell, Orvex::CollectionView::IndexPath{.section = 0, .row = r, .index = r,
+                                                                       .type = Orvex::CollectionView::UICollectionViewCellType::Cell});
+  EXPECT_EQ(raised, (std::vector<std::string>{"select 31", "create"}));
+}
+
+// ---- registrators and the line-up listener --------------------------------------------------------
+
+class RecordingLineup final : public Players::IUserLineup {
+ public:
+  void SetLineup(std::vector<Players::UserPlayerViewModelPtr> players) override { sets.push_back(std::move(players)); }
+  Players::UserPlayerViewModelPtr GetUpgradeFor(const Players::PlayerViewModel&) const override { return nullptr; }
+  std::vector<std::vector<Players::UserPlayerViewModelPtr>> sets;
+};
+
+TEST_F(MapperFixture, TheRegistratorsMapperScopesAndAPositionChangeRebuildsTheUserLineup) {
+  auto& c = Orvex::Core::DependencyContainer::Instance();
+  auto lineup = std::make_shared<RecordingLineup>();
+  c.RegisterSingleton<Players::IUserLineup>(lineup);
+  Players::PlayersModule().RegisterPresentation(c);
+  VNTPlaybookPresentationDependencyRegistrator().Register(c);
+  EXPECT_NE(Get<IOffenseTacticsViewModelMapper>(), Get<IOffenseTacticsViewModelMapper>()) << "per resolve";
+  EXPECT_NE(Get<IDefenseTacticsViewModelMapper>(), Get<IDefenseTacticsViewModelMapper>()) << "per resolve";
+  EXPECT_EQ(Get<IFormationViewModelMapper>(), Get<IFormationViewModelMapper>()) << "one for every screen";
+  EXPECT_NE(Get<ITacticsFormationSelectPresenter>(), Get<ITacticsFormationSelectPresenter>());
+
+  VNTPlaybookPresentationScriptableActionHandlerRegistrator().RegisterHandlers(c);
+  owned->answer.value = Collect({Pair(1, P::QB, 70), Pair(2, P::WR, 70, L::Collection)});
+  Orvex::Core::MessageBus::Default()->Publish(LineupPositionChangedMessage{});
+  ASSERT_EQ(lineup->sets.size(), 1u) << "no playbook screen open";
+  ASSERT_EQ(lineup->sets[0].size(), 1u);
+  EXPECT_EQ(lineup->sets[0][0]->id, 1);
+
+  owned->answer.failure = std::make_exception_ptr(Engine::InvalidOperationException("offline"));
+  Engine::ConsoleCapture capture;
+  EXPECT_NO_THROW(Orvex::Core::MessageBus::Default()->Publish(LineupPositionChangedMessage{}));
+  EXPECT_EQ(lineup->sets.size(), 1u) << "the previous line-up stays";
+  EXPECT_FALSE(capture.Texts(Engine::LogType::Error).empty()) << "the failure is logged";
+}
+
+// ---- the line-up tile -------------------------------------------------------------------------------
+
+class RecordingTileView final : public ILineupTileView {
+ public:
+  std::shared_ptr<Orvex::UI::UITaskNotificationIdentifier> rosterUpgradeTaskNotificationIdentifier() const override { return identifier; }
+  void DidLoadData(std::shared_ptr<Account::UserStrengthViewModel> strength, std::vector<Players::UserPlayerViewModelPtr> list) override {
+    shownStrength = strength;
+    players.clear();
+    for (const auto& p : list) players.push_back(p->id);
+    ++loads;
+  }
+  void SetBestPlayerForPlatoon(Players::Platoon platoon, Players::UserPlayerViewModelPtr player) override {
+    best[platoon] = player ? player->id : 0;
+  }
+  void SetInjuryStatusEnabled(bool isEnabled) override { injured = isEnabled; }
+  void SetRosterUpgradesAvailable(std::int32_t count) override { upgrades.push_back(count); }
+  void DidLoadNoData() override {}
+  void DidFailToLoadData() override { ++failures; }
+
+  std::shared_ptr<Orvex::UI::UITaskNotificationIdentifier> identifier =
+      std::make_shared<Orvex::UI::UITaskNotificationIdentifier>("RosterUpgrade");
+  std::shared_ptr<Account::UserStrengthViewModel> shownStrength;
+  std::vector<std::int64_t> players;
+  std::map<Players::Platoon, std::int64_t> best;
+  std::optional<bool> injured;
+  std::vector<std::int32_t> upgrades;
+  int loads = 0, failures = 0;
+};
+
+class LineupTileTest : public MapperFixture {
+ protected:
+  LineupTileTest() {
+    presenter = std::make_shared<LineupTilePresenter>(Orvex::Core::MessageBus::Default(), owned, Get<Players::IUserPlayerViewModelMapper>(),
+                                                      strength);
+    presenter->Bind(view);
+  }
+  ~LineupTileTest() override { presenter->Unbind(); }
+  void Load() {
+    auto task = presenter->LoadDataAsync();
+    ASSERT_TRUE(task.IsCompleted());
+  }
+  std::shared_ptr<RecordingTileView> view = std::make_shared<RecordingTileView>();
+  std::shared_ptr<LineupTilePresenter> presenter;
+};
+
+TEST_F(LineupTileTest, UpgradesBestPlayersAndTheInjuryMarker) {
+  using Pl = Players::Platoon;
+  // Collection players out-rate the roster at WR and CB; one of them is injured.
+  owned->answer.value = Collect({Pair(1, P::WR, 70), Pair(2, P::WR, 72), Pair(3, P::CB, 60), Pair(4, P::QB, 75), Pair(5, P::K, 65),
+                                 Pair(6, P::WR, 75), Pair(11, P::WR, 90, L::Collection), Pair(12, P::CB, 80, L::Collection, true)});
+  Load();
+  EXPECT_EQ(view->players, (std::vector<std::int64_t>{4, 6, 2, 1, 5, 3})) << "rating, then position order: QB before WR at 75";
+  EXPECT_EQ(view->best, (std::map<Pl, std::int64_t>{{Pl::Offense, 4}, {Pl::Defense, 3}, {Pl::Special, 5}}));
+  EXPECT_EQ(view->injured, true) << "a collection player counts";
+  EXPECT_EQ(view->upgrades, std::vector<std::int32_t>{2}) << "WR, WR and CB: two positions";
+  EXPECT_EQ(view->shownStrength, strength->current());
+
+  owned->answer.value = Collect({Pair(1, P::WR, 70), Pair(3, P::CB, 60)});
+  Load();
+  EXPECT_EQ(view->upgrades.back(), 0);
+  EXPECT_EQ(view->injured, false);
+  EXPECT_EQ(view->best.at(Pl::Special), 0) << "no special-teams roster player";
+
+  owned->answer.failure = std::make_exception_ptr(Engine::InvalidOperationException("offline"));
+  Engine::ConsoleCapture capture;
+  Load();
+  EXPECT_EQ(view->failures, 1);
+}
+
+TEST_F(LineupTileTest, TaskNotificationsLineupMessagesAndStrengthUpdates) {
+  using Pl = Players::Platoon;
+  owned->answer.value = Collect({Pair(6, P::WR, 75), Pair(4, P::QB, 75), Pair(3, P::CB, 60), Pair(11, P::WR, 90, L::Collection)});
+  Load();
+  EXPECT_EQ(view->best.at(Pl::Offense), 4);
+  const int reads = owned->answer.calls;
+  auto* bus = Orvex::Core::MessageBus::Default().get();
+
+  Orvex::UI::TaskNotificationCreatedMessage otherCreated;
+  otherCreated.taskNotification.identifier = "Training";
+  bus->Publish(otherCreated);
+  Orvex::UI::TaskNotificationDeletedMessage otherDeleted;
+  otherDeleted.taskNotification.identifier = "Training";
+  bus->Publish(otherDeleted);
+  EXPECT_EQ(owned->answer.calls, reads);
+  EXPECT_EQ(view->upgrades, std::vector<std::int32_t>{1}) << "other identifiers: nothing";
+
+  Orvex::UI::TaskNotificationDeletedMessage deleted;
+  deleted.taskNotification.identifier = "RosterUpgrade";
+  bus->Publish(deleted);
+  EXPECT_EQ(view->upgrades, (std::vector<std::int32_t>{1, 0}));
+  EXPECT_EQ(owned->answer.calls, reads) << "no reload";
+
+  Orvex::UI::TaskNotificationCreatedMessage created;
+  created.taskNotification.identifier = "RosterUpgrade";
+  bus->Publish(created);
+  EXPECT_EQ(owned->answer.calls, reads + 1);
+  EXPECT_EQ(view->players, (std::vector<std::int64_t>{6, 4, 3})) << "by rating only: the roster order breaks the tie";
+  EXPECT_EQ(view->best.at(Pl::Offense), 6);
+
+  owned->answer.failure = std::make_exception_ptr(Engine::InvalidOperationException("offline"));
+  {
+    Engine::ConsoleCapture capture;
+    bus->Publish(created);
+    EXPECT_FALSE(capture.Texts(Engine::LogType::Error).empty()) << "the direct refresh logs its failure";
+  }
+  EXPECT_EQ(view->failures, 0) << "and leaves the tile as it was";
+  owned->answer.failure = nullptr;
+
+  const int loads = view->loads;
+  bus->Publish(LineupChangedMessage{});
+  bus->Publish(LineupPositionChangedMessage{});
+  strength->UpdateStrength(80);
+  EXPECT_EQ(view->loads, loads + 3);
+
+  presenter->Unbind();
+  strength->UpdateStrength(81);
+  bus->Publish(LineupChangedMessage{});
+  EXPECT_EQ(view->loads, loads + 3) << "unbound: nothing";
+}
+
+class TestTileView final : public LineupTileView {
+ public:
+  void SetTileToDefaultState() override { styles.push_back("Default"); }
+  void SetTileToClaimableState() override { styles.push_back("Highlighted"); }
+  std::vector<std::string> styles;
+};
+
+TEST(LineupTileViews, TheUpgradeIndicatorStyleTextAndInjuryMarker) {
+  Engine::Testing::EngineHarness engine;
+  Engine::LocalizationSettings::Reset();
+  Engine::LocalizationSettings::Load(VNT_LOCALIZATION_DIR);
+  Engine::LocalizationSettings::InitializationOperation();
+  Engine::LocalizationSettings::SetSelectedLocale(Engine::LocalizationSettings::AvailableLocales().GetLocale("en"));
+  auto root = Ui("Tile");
+  root->SetActive(false);
+  auto view = root->AddComponent<TestTileView>();
+  view->_upgradeIndicatorCanvasGroup = Ui("Upgrade", root.get())->AddComponent<Engine::CanvasGroup>().get();
+  view->_injuryContainerCanvasGroup = Ui("Injury", root.get())->AddComponent<Engine::CanvasGroup>().get();
+  view->_tileStatusTextView = Ui("Status", root.get())->AddComponent<Orvex::UI::UITextView>();
+  view->_upgradesAvailableLocalizedString = Engine::LocalizedString("Playbook", "Lineup_UpgradesAvailable");
+  root->SetActive(true);
+  EXPECT_EQ(view->_upgradeIndicatorCanvasGroup->alpha(), 0) << "hidden on wake";
+
+  view->SetRosterUpgradesAvailable(2);
+  EXPECT_EQ(view->_upgradeIndicatorCanvasGroup->alpha(), 1);
+  EXPECT_EQ(view->styles.back(), "Highlighted");
+  EXPECT_EQ(view->_tileStatusTextView->text(), "2 upgrades available");
+  view->SetRosterUpgradesAvailable(0);
+  EXPECT_EQ(view->_upgradeIndicatorCanvasGroup->alpha(), 0);
+  EXPECT_EQ(view->styles.back(), "Default");
+  EXPECT_EQ(view->_tileStatusTextView->text(), "0 upgrades available");
+
+  view->SetInjuryStatusEnabled(true);
+  EXPECT_EQ(view->_injuryContainerCanvasGroup->alpha(), 1) << "at once";
+  view->SetInjuryStatusEnabled(false);
+  EXPECT_EQ(view->_injuryContainerCanvasGroup->alpha(), 0);
+  Engine::LocalizationSettings::Reset();
 }
 
 }  // namespace
