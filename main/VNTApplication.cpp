@@ -53,6 +53,7 @@
 #include "game/packs/bootstrap/PacksModule.h"
 #include "game/playbook/bootstrap/PlaybookModule.h"
 #include "game/playbook/bootstrap/VNTPlaybookRegistrators.h"
+#include "game/playbook/bootstrap/VNTPlaybookPresentationRegistrators.h"
 #include "game/playbook/bootstrap/Placeholders.h"
 #include "game/players/bootstrap/Placeholders.h"
 #include "game/players/bootstrap/PlayersModule.h"
@@ -145,6 +146,7 @@ VNTApplication::VNTApplication() {
       .WithDependencyRegistrator<Orvex::Services::OrvexHapticsDependencyRegistrator>()         // 77
       .WithDependencyRegistrator<Missions::OrvexMissionsChallengesDependencyRegistrator>()     // 78
       .WithDependencyRegistrator<Playbook::VNTPlaybookDependencyRegistrator>()                 // 82
+      .WithDependencyRegistrator<Playbook::VNTPlaybookPresentationDependencyRegistrator>()     // 83
       .WithDependencyRegistrator<Training::VNTPlayerTrainingDependencyRegistrator>()           // 84
       .WithDependencyRegistrator<Match::VNTMatchPresentationDependencyRegistrator>()           // 86
       .WithDependencyRegistrator<Shop::VNTCollectiblesDependencyRegistrator>()                 // 90
@@ -174,6 +176,7 @@ VNTApplication::VNTApplication() {
       .WithScriptableActionBuilder<Friends::VNTSocialFriendsScriptableActionHandlerRegistrator>()  // 28
       .WithScriptableActionBuilder<Shell::VNTScriptableActionHandlerRegistrator>()             // 30
       .WithScriptableActionBuilder<Playbook::VNTPlaybookScriptableActionHandlerRegistrator>()  // 33
+      .WithScriptableActionBuilder<Playbook::VNTPlaybookPresentationScriptableActionHandlerRegistrator>()  // 34
       .WithScriptableActionBuilder<Training::VNTPlayerTrainingScriptableActionHandlerRegistrator>()  // 35
       .WithScriptableActionBuilder<Modes::VNTModesCoreScriptableActionHandlerRegistrator>()    // 36
       .WithScriptableActionBuilder<Modes::VNTModesCorePresentationScriptableActionHandlerRegistrator>()  // 37

@@ -116,11 +116,17 @@ ojson* StandInServer::Impl::PlaybookLocked(const std::string& username, Account&
   const std::int64_t order[] = {1, 2, 3, 4, 5, 6, 7, 11, 12, 8, 9, 10, 13, 14};
   ojson charts = ojson::array();
   nlohmann::json* cards = PlayerCardsLocked(username, account);
+  // A start may leave roster cards out of their charts ("lineupLeavesOut": content ids).
+  std::set<std::int64_t> leftOut;
+  for (const auto& id : start.value("lineupLeavesOut", nlohmann::json::array()))
+    if (id.is_number_integer()) leftOut.insert(id.get<std::int64_t>());
   for (std::int64_t position : order) {
     ojson ids = ojson::array();
     if (cards)
       for (const auto& card : *cards)
-        if (Integer(card, "location") == kRosterLocation && positionOf[Integer(card, "baseId")] == position) ids.push_back(Integer(card, "id"));
+        if (Integer(card, "location") == kRosterLocation && positionOf[Integer(card, "baseId")] == position &&
+            !leftOut.contains(Integer(card, "baseId")))
+          ids.push_back(Integer(card, "id"));
     if (!ids.empty()) charts.push_back(ojson{{"position", position}, {"playerIds", std::move(ids)}});
   }
   book["lineup"] = ojson{{"franchiseId", franchiseId}, {"positions", std::move(charts)}};

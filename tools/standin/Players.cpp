@@ -81,8 +81,10 @@ nlohmann::json* StandInServer::Impl::PlayerCardsLocked(const std::string& userna
     for (const auto& baseId : playerStart.value("roster", nlohmann::json::array()))
       cards.push_back(Card(next++, franchiseId, account.id, baseId.get<std::int64_t>(), kRoster, now));
     if (auto extras = playerStart.find("extras"); extras != playerStart.end() && extras->contains(username))
-      for (const auto& extra : (*extras)[username])
+      for (const auto& extra : (*extras)[username]) {
         cards.push_back(Card(next++, franchiseId, account.id, Number(extra, "baseId"), Number(extra, "location"), now));
+        if (extra.contains("injury") && extra["injury"].is_object()) cards.back()["injury"] = extra["injury"];
+      }
     nlohmann::json statistics = nlohmann::json::array();
     if (auto kept = playerStart.find("statistics"); kept != playerStart.end() && kept->contains(username))
       for (const auto& entry : (*kept)[username]) {

@@ -8,6 +8,7 @@
 #include "game/playbook/logic/LineupActions.h"
 #include "game/playbook/logic/TacticsActions.h"
 #include "game/playbook/logic/UserStrengthHandlers.h"
+#include "game/playbook/presentation/tile/LineupTile.h"
 #include "game/players/bootstrap/Placeholders.h"
 #include "game/training/logic/PlayerTrainingActions.h"
 #include "startup/modules/PreloadContributions.h"
@@ -44,6 +45,10 @@ void PlaybookModule::RegisterActionHandlers(HandlerRegistrator* self) {
   Actions::AddHandlers<Training::IPlayerTrainingSessionClaimAction, Training::PlayerTrainingSessionClaimAction,
                        Training::PlayerTrainingSessionClaimInput, Training::PlayerTrainingSessionClaimOutput>(self)
       .AddHandler<UserStrengthUpdateFocusActionHandler>();
+}
+
+void PlaybookModule::RegisterPresentation(Container& container) {
+  container.Register<ILineupTilePresenter, LineupTilePresenter>(Orvex::Core::DependencyScope::PerResolve);
 }
 
 }  // namespace VNT::Playbook

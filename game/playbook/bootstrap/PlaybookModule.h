@@ -1,7 +1,7 @@
 #pragma once
 // The playbook module's entry in the start-up: the formations in the content group, the strength and focus updates in the user group, the
 // franchise group's members; strength then focus after a substitution or a line-up move, focus
-// after a training claim.
+// after a training claim; the line-up tile's presenter with the game's presenters.
 #include "startup/modules/GameModule.h"
 
 namespace VNT::Playbook {
@@ -13,6 +13,7 @@ class PlaybookModule final : public Startup::GameModule {
   std::vector<std::string_view> Needs() const override { return {"Players", "Training"}; }
   void ContributePreloads(Startup::PreloadContributions& preloads) override;
   void RegisterActionHandlers(HandlerRegistrator* self) override;
+  void RegisterPresentation(Container& container) override;
 };
 
 }  // namespace VNT::Playbook

@@ -19,6 +19,10 @@
 #include "game/playbook/data/PlaybookDataSources.h"
 #include "game/playbook/logic/LineupActions.h"
 #include "game/playbook/logic/LineupMessages.h"
+#include "game/playbook/logic/RosterWithLineupActions.h"
+#include "game/playbook/presentation/tile/LineupTile.h"
+#include "game/players/presentation/PlayerViewModelMapHandlers.h"
+#include "framework/content/presentation/entities/EntityViewModelMappers.h"
 #include "game/playbook/logic/StartingLimitsActions.h"
 #include "game/playbook/logic/TacticsActions.h"
 #include "game/playbook/logic/TacticsMessages.h"
@@ -671,7 +675,7 @@ TEST_F(StandInPlaybookTest, TheReadyPlayerHasItsPresetsPairAndTheLineupOfItsRost
   ASSERT_TRUE(lineup);
   std::size_t listed = 0;
   for (const auto& chart : lineup->positions) listed += chart.playerIds.size();
-  EXPECT_EQ(listed, 53u);
+  EXPECT_EQ(listed, 52u) << "every roster card but the one its start leaves out of the TE chart";
   EXPECT_EQ(lineup->positions.front().position, Position::QB);
 }
 
@@ -724,6 +728,56 @@ TEST_F(StandInPlaybookTest, PresetsAreCreatedUpdatedAndActivatedOnTheStandIn) {
   EXPECT_NE(FailureOf(Resolve<IOffenseTacticsUpdateActiveAction>()->ProcessAsync({franchise, 999999})), "") << "not a preset of its own";
   const auto lineup = Run(Resolve<ILineupGetAction>()->ProcessAsync(franchise));
   EXPECT_TRUE(lineup && !lineup->positions.empty());
+}
+
+TEST_F(StandInPlaybookTest, TheReadyPlayersRosterByPositionAndItsLineupTile) {
+  const std::int64_t franchise = SignInAs("ready-player");
+  server.Script("GET", "api/v1/version", Body(R"({"id":"23"})", 3));
+  const auto roster = Run(Resolve<IRosterWithLineupGetAction>()->ProcessAsync(franchise));
+  ASSERT_EQ(roster.size(), 14u) << "the roster covers every position";
+  std::size_t players = 0;
+  for (const auto& [position, entry] : roster) {
+    players += entry.players.size();
+    for (const auto& [owned, card] : entry.players) EXPECT_EQ(owned->location, L::Roster);
+  }
+  EXPECT_EQ(players, 53u);
+  const auto& te = roster.at(Position::TE).players;
+  ASSERT_EQ(te.size(), 3u);
+  EXPECT_EQ(std::get<1>(te.front())->id, 3016) << "missing from its chart: first";
+  EXPECT_EQ(roster.at(Position::WR).starterLimit, 5);
+  EXPECT_EQ(roster.at(Position::K).starterLimit, 1);
+
+  // The tile over the same account: the collection out-rates the roster at QB and CB, and the
+  // collection's CB is injured.
+  Orvex::Core::DependencyContainer::Instance().RegisterSingleton<Orvex::Content::IBehaviourViewModelCollection>(
+      std::make_shared<Orvex::Content::BehaviourViewModelCollection>());
+  Players::PlayerViewModelCollectionMapAction cards(Resolve<Players::IPlayerViewModelCollection>(), Resolve<Players::IPlayerGetAllAction>(),
+                                                   Resolve<Players::IPlayerViewModelMapper>());
+  Run(cards.HandleAsync());
+  struct View final : ILineupTileView {
+    std::shared_ptr<Orvex::UI::UITaskNotificationIdentifier> rosterUpgradeTaskNotificationIdentifier() const override { return nullptr; }
+    void DidLoadData(std::shared_ptr<Account::UserStrengthViewModel>, std::vector<Players::UserPlayerViewModelPtr> list) override {
+      shown = list.size();
+    }
+    void SetBestPlayerForPlatoon(Players::Platoon, Players::UserPlayerViewModelPtr) override {}
+    void SetInjuryStatusEnabled(bool isEnabled) override { injured = isEnabled; }
+    void SetRosterUpgradesAvailable(std::int32_t count) override { upgrades = count; }
+    void DidLoadNoData() override {}
+    void DidFailToLoadData() override { failed = true; }
+    std::size_t shown = 0;
+    bool injured = false, failed = false;
+    std::int32_t upgrades = -1;
+  };
+  auto view = std::make_shared<View>();
+  auto presenter = std::make_shared<LineupTilePresenter>(Orvex::Core::MessageBus::Default(), Resolve<Players::IUserPlayerGetAllWithContentAction>(),
+                                                         Resolve<Players::IUserPlayerViewModelMapper>(), Resolve<Account::IUserStrength>());
+  presenter->Bind(view);
+  Run(presenter->LoadDataAsync());
+  EXPECT_FALSE(view->failed);
+  EXPECT_EQ(view->shown, 53u);
+  EXPECT_EQ(view->upgrades, 2);
+  EXPECT_TRUE(view->injured);
+  presenter->Unbind();
 }
 
 }  // namespace

@@ -264,7 +264,8 @@ TEST_F(TacticsPresentationTest, TheDataFileDrawsEveryFormationOfTheStandInsConte
         EXPECT_LE(spot.coordinates.y, 1);
       }
       std::map<Position, std::int32_t> fielded;
-      for (const auto& [name, count] : formation.at("positions").items()) fielded[*ParsePositionKey(name)] = count;
+      for (const auto& [name, count] : formation.at("positions").items())
+        if (count.get<std::int32_t>() > 0) fielded[*ParsePositionKey(name)] = count;  // a 0 count draws no spot
       EXPECT_EQ(drawn, fielded) << formation.at("name");
       EXPECT_EQ(definition->passRating, formation.at("passRating").get<std::int32_t>());
       EXPECT_EQ(definition->rushRating, formation.at("rushRating").get<std::int32_t>());
