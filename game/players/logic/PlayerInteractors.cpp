@@ -9,7 +9,7 @@ Engine::Task<UserPlayerPtr> PlayerConsumableApplyInteractor::ApplyItemAsync(std:
   return Apply(_with, itemId, franchiseId, playerId);
 }
 
-Engine::Task<UserPlayerPtr> PlayerConsumableApplyInteractor::WatchVideoAsync(Orvex::Economy::ProductPtr product, std::int64_t priceId,
+Engine::Task<UserPlayerPtr> PlayerConsumableApplyInteractor::WatchVideoAsync(Orvex::Economy::ProductDefinitionPtr product, std::int64_t priceId,
                                                                              std::string placement, std::int64_t franchiseId,
                                                                              std::int64_t playerId) {
   return Watch(_with, std::move(product), priceId, std::move(placement), franchiseId, playerId);
@@ -34,7 +34,7 @@ Engine::Task<UserPlayerPtr> PlayerConsumableApplyInteractor::Apply(Collaborators
   co_return PlayerCollection::GetById(*players, playerId);
 }
 
-Engine::Task<UserPlayerPtr> PlayerConsumableApplyInteractor::Watch(Collaborators with, Orvex::Economy::ProductPtr product,
+Engine::Task<UserPlayerPtr> PlayerConsumableApplyInteractor::Watch(Collaborators with, Orvex::Economy::ProductDefinitionPtr product,
                                                                    std::int64_t priceId, std::string placement,
                                                                    std::int64_t franchiseId, std::int64_t playerId) {
   if (!product) throw Engine::ArgumentNullException("product");

@@ -20,7 +20,7 @@
 #include "framework/content/consumables/ConsumableActions.h"
 #include "framework/core/container/ServiceInstance.h"
 #include "framework/economy/ads/ProductVideoPurchaseAction.h"
-#include "framework/economy/data/EconomyModels.h"
+#include "framework/economy/presentation/EconomyDefinitions.h"
 #include "game/players/data/PlayerDataSources.h"
 #include "game/players/data/PlayerStatisticsDataSources.h"
 
@@ -30,7 +30,7 @@ class IPlayerConsumableApplyInteractor {
  public:
   virtual ~IPlayerConsumableApplyInteractor() = default;
   virtual Engine::Task<UserPlayerPtr> ApplyItemAsync(std::int64_t itemId, std::int64_t franchiseId, std::int64_t playerId) = 0;
-  virtual Engine::Task<UserPlayerPtr> WatchVideoAsync(Orvex::Economy::ProductPtr product, std::int64_t priceId, std::string placement,
+  virtual Engine::Task<UserPlayerPtr> WatchVideoAsync(Orvex::Economy::ProductDefinitionPtr product, std::int64_t priceId, std::string placement,
                                                       std::int64_t franchiseId, std::int64_t playerId) = 0;
 };
 
@@ -46,7 +46,7 @@ class PlayerConsumableApplyInteractor final : public IPlayerConsumableApplyInter
               std::move(videoPurchaseAction)} {}
 
   Engine::Task<UserPlayerPtr> ApplyItemAsync(std::int64_t itemId, std::int64_t franchiseId, std::int64_t playerId) override;
-  Engine::Task<UserPlayerPtr> WatchVideoAsync(Orvex::Economy::ProductPtr product, std::int64_t priceId, std::string placement,
+  Engine::Task<UserPlayerPtr> WatchVideoAsync(Orvex::Economy::ProductDefinitionPtr product, std::int64_t priceId, std::string placement,
                                               std::int64_t franchiseId, std::int64_t playerId) override;
 
  private:
@@ -57,7 +57,7 @@ class PlayerConsumableApplyInteractor final : public IPlayerConsumableApplyInter
     std::shared_ptr<Orvex::Economy::IProductVideoPurchaseAction> video;
   };
   static Engine::Task<UserPlayerPtr> Apply(Collaborators with, std::int64_t itemId, std::int64_t franchiseId, std::int64_t playerId);
-  static Engine::Task<UserPlayerPtr> Watch(Collaborators with, Orvex::Economy::ProductPtr product, std::int64_t priceId,
+  static Engine::Task<UserPlayerPtr> Watch(Collaborators with, Orvex::Economy::ProductDefinitionPtr product, std::int64_t priceId,
                                            std::string placement, std::int64_t franchiseId, std::int64_t playerId);
 
   Collaborators _with;
