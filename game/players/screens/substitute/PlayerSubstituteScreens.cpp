@@ -126,6 +126,7 @@ void PlayerSubstituteCompareViewController::ViewDidLoad() {
   if (!view) return;
   view->Configure(userPlayer(), substituteUserPlayer());
   if (auto* button = view->substituteButton.get()) {
+    if (_substitute) _substitute->onClick.Remove(_substituteToken);  // a second load taps once still
     _substitute = button->SharedAs<UI::BaseButton>();
     std::weak_ptr<PlayerSubstituteCompareViewController> weak = SharedAs<PlayerSubstituteCompareViewController>();
     _substituteToken = _substitute->onClick.Add([weak] {
