@@ -232,7 +232,9 @@ TEST(SubstituteStatisticTest, TheGreaterSideIsHighlightedAndEqualValuesNeither) 
     EXPECT_EQ(rightText->text(), std::to_string(c.right));
     EXPECT_EQ(leftImage->color().a, c.leftAlpha) << c.left << " vs " << c.right;
     EXPECT_EQ(rightImage->color().a, c.rightAlpha) << c.left << " vs " << c.right;
-    if (c.leftAlpha == 1) EXPECT_EQ(leftImage->color().r, 1) << "opaque white";
+    if (c.leftAlpha == 1) {
+      EXPECT_EQ(leftImage->color().r, 1) << "opaque white";
+    }
   }
   Engine::DestroyImmediate(object.get());
 }
