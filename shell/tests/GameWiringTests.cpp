@@ -10,6 +10,8 @@
 #include "framework/actions/ScriptableActionFactory.h"
 #include "framework/content/collectibles/Collectible.h"
 #include "framework/content/consumables/ConsumableActions.h"
+#include "framework/content/segmentation/OrvexSegmentationDependencyRegistrator.h"
+#include "framework/content/settings/OrvexSettingsDependencyRegistrator.h"
 #include "framework/content/entities/UserEntityReferencesAssignAction.h"
 #include "game/content/presentation/Tiers.h"
 #include "game/content/VNTEntityType.h"
@@ -240,6 +242,9 @@ class TableWiringTest : public Testing::ShellFixture {
         DependencyScope::Singleton);
     Players::VNTPlayersDependencyRegistrator().Register(container);
     Modes::VNTModesCoreDependencyRegistrator().Register(container);
+    // The fitness consumable handler reads a server setting.
+    Orvex::Content::OrvexSegmentationDependencyRegistrator().Register(container);
+    Orvex::Content::OrvexSettingsDependencyRegistrator().Register(container);
     Training::VNTPlayerTrainingDependencyRegistrator().Register(container);
     Missions::VNTMissionsPresentationDependencyRegistrator().Register(container);
     Progression::VNTTierPointStacksDependencyRegistrator().Register(container);

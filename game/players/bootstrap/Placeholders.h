@@ -1,5 +1,5 @@
 #pragma once
-// What the start-up wires of the players module that is not built yet: the statistics view-model mapper and the new-player tracker (tracks none). The built parts come in
+// What the start-up wires of the players module that is not built yet: the new-player tracker (tracks none). The built parts come in
 // through the headers below, so whoever wires the module includes this one header.
 #include "engine/core/Component.h"
 #include "framework/actions/ScriptableAction.h"
@@ -11,17 +11,11 @@
 #include "game/players/logic/UserPlayerMoveActions.h"
 #include "game/players/logic/UserPlayerOwnershipActions.h"
 #include "game/players/presentation/PlayerListPresenters.h"
+#include "game/players/presentation/PlayerStatisticsViewModelMapper.h"
 #include "game/players/presentation/PlayerViewModelMapHandlers.h"
 #include "game/players/presentation/collection/PlayerCollectionViews.h"
 
 namespace VNT::Players {
-
-// View-model mappers the game's presentation registrator names.
-class IPlayerStatisticsViewModelMapper {
- public:
-  virtual ~IPlayerStatisticsViewModelMapper() = default;
-};
-class PlayerStatisticsViewModelMapper final : public IPlayerStatisticsViewModelMapper {};
 
 // The scene component that tracks the owned players new in this run; tracks none yet.
 class INewPlayerManager {

@@ -1,6 +1,6 @@
 #pragma once
 // PlayerStatisticsViewModel: one owned card's season figures in its league, as the statistics screen
-// shows them. Least form: the fields only; its mapper comes with the player statistics screen.
+// shows them (IPlayerStatisticsViewModelMapper builds it).
 #include <cstdint>
 #include <memory>
 
@@ -9,6 +9,8 @@
 namespace VNT::Players {
 
 struct PlayerStatisticsViewModel : Orvex::Presentation::IBindable {
+  std::int64_t id = 0;
+  std::int64_t playerId = 0;
   std::int64_t matchesPlayed = 0;
   std::int32_t passes = 0;
   std::int32_t completePasses = 0;

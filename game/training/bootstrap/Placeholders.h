@@ -3,6 +3,7 @@
 // nothing, each handler does nothing. The module replaces them with its own.
 #include "framework/actions/ScriptableAction.h"
 #include "framework/content/consumables/ConsumableActions.h"
+#include "game/training/logic/FitnessTimerUserConsumableApplyHandler.h"
 
 namespace VNT::Training {
 
@@ -13,12 +14,6 @@ class PlayerTrainingCollectionMapHandler final : public Orvex::Actions::IScripta
 
 class IPlayerTrainingTimerUserConsumableApplyHandler : public virtual Orvex::Content::IUserConsumableApplyHandler {};
 class PlayerTrainingTimerUserConsumableApplyHandler final : public Orvex::Actions::ScriptableActionInputVoid<Orvex::Content::UserConsumableApplyHandlerInput>, public IPlayerTrainingTimerUserConsumableApplyHandler {
- protected:
-  Engine::Task<void> GenerateOutputAsync(Orvex::Content::UserConsumableApplyHandlerInput) override { return Engine::CompletedTask(); }
-};
-
-class IFitnessTimerUserConsumableApplyHandler : public virtual Orvex::Content::IUserConsumableApplyHandler {};
-class FitnessTimerUserConsumableApplyHandler final : public Orvex::Actions::ScriptableActionInputVoid<Orvex::Content::UserConsumableApplyHandlerInput>, public IFitnessTimerUserConsumableApplyHandler {
  protected:
   Engine::Task<void> GenerateOutputAsync(Orvex::Content::UserConsumableApplyHandlerInput) override { return Engine::CompletedTask(); }
 };

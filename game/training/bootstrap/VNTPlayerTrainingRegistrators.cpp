@@ -3,11 +3,13 @@
 #include <vector>
 
 #include "engine/async/WhenAll.h"
+#include "framework/content/settings/BaseSettingNames.h"
 #include "framework/actions/ScriptableActionRegistratorExtensions.h"
 #include "framework/core/container/DependencyContainer.h"
 #include "game/players/logic/UserPlayerMessages.h"
 #include "game/training/bootstrap/Placeholders.h"
 #include "game/training/data/PlayerTrainingDataSources.h"
+#include "game/training/logic/PlayerFitnessCalculator.h"
 #include "game/training/logic/PlayerTrainingActions.h"
 
 namespace VNT::Training {
@@ -50,6 +52,11 @@ void VNTPlayerTrainingDependencyRegistrator::Register(Orvex::Core::DependencyCon
 
   container.Register<IPlayerTrainingTimerUserConsumableApplyHandler, PlayerTrainingTimerUserConsumableApplyHandler>(DependencyScope::Singleton);
   container.Register<IFitnessTimerUserConsumableApplyHandler, FitnessTimerUserConsumableApplyHandler>(DependencyScope::Singleton);
+  // The designer's asset: the duration names the setting the fitness handler reads; no threshold
+  // setting is served, so every player counts as fit until one is.
+  auto fitness = std::make_shared<PlayerFitnessCalculator>();
+  fitness->_fitnessReplenishmentDuration.identifier = Orvex::Content::BaseSettingNames::FitnessReplenishmentDuration;
+  container.RegisterSingleton<IPlayerFitnessCalculator>(fitness);
 }
 
 void VNTPlayerTrainingScriptableActionHandlerRegistrator::RegisterHandlers(Orvex::Core::DependencyContainer&) {

@@ -1,7 +1,11 @@
 #include "game/players/screens/bootstrap/PlayerScreensModule.h"
 
 #include "framework/core/container/DependencyContainer.h"
+#include "framework/presentation/navigation/ViewTypeRegistry.h"
+#include "game/players/screens/consumable/PlayerConsumableApplyScreen.h"
+#include "game/players/screens/info/PlayerStatisticsScreen.h"
 #include "game/players/screens/roster/RosterPresenters.h"
+#include "game/players/screens/substitute/PlayerSubstituteScreens.h"
 #include "game/players/screens/share/RosterShare.h"
 
 namespace VNT::Players {
@@ -12,6 +16,10 @@ void PlayerScreensModule::RegisterPresentation(Container& container) {
   container.Register<IRosterContextPresenter, RosterContextPresenter>(DependencyScope::PerResolve);
   container.Register<IRosterSharePresenter, RosterSharePresenter>(DependencyScope::PerResolve);
   RegisterRosterShareViewTypes();
+  container.Register<IPlayerStatisticsPresenter, PlayerStatisticsPresenter>(DependencyScope::PerResolve);
+  container.Register<IPlayerConsumableApplyPresenter, PlayerConsumableApplyPresenter>(DependencyScope::PerResolve);
+  // The status dialog's swap action routes to the selection by its view type.
+  Orvex::Presentation::ViewTypeRegistry::Register<PlayerSubstituteSelectView, IPlayerSubstituteSelectView>();
 }
 
 }  // namespace VNT::Players

@@ -1,0 +1,151 @@
+#include "game/players/screens/info/PlayerInformationScreens.h"
+
+#include "engine/core/GameObject.h"
+#include "game/players/presentation/tabbar/VNTUIConstants.h"
+#include "game/players/screens/info/PlayerStatisticsScreen.h"
+
+namespace VNT::Players {
+
+// ---- Information screen --------------------------------------------------------------------------
+
+void PlayerInformationView::Configure(UserPlayerViewModelPtr userPlayer) {
+  if (auto* card = userPlayerBindableView.get()) card->Bind(std::move(userPlayer));
+}
+
+void PlayerInformationTabViewController::Constructor(std::shared_ptr<IUserPlayerViewModelMapper> userPlayerViewModelMapper,
+                                                     std::shared_ptr<Orvex::Core::IMessageBus> messageBus) {
+  _userPlayerViewModelMapper = std::move(userPlayerViewModelMapper);
+  _messageBus = std::move(messageBus);
+  if (_messageBus) _messageBus->Subscribe(SharedAs<PlayerInformationTabViewController>());
+}
+
+void PlayerInformationTabViewController::ViewDidLoad() {
+  Base::ViewDidLoad();
+  // Callers open the screen with the lower-case key; the tab base reads the other spelling only.
+  if (const auto& route = context(); route && !route->ContainsKey("initialTabIndex")) {
+    Orvex::Core::Value lower;
+    if (route->TryGetValue("initialtabindex", lower)) {
+      Orvex::Core::Dictionary alias;
+      alias.Set("initialTabIndex", lower);
+      Orvex::Presentation::internal::ApplyInitialTabIndex(alias, _initialIndex);
+    }
+  }
+  _userPlayer = RoutedPlayer(context());
+  if (view) view->Configure(_userPlayer);
+}
+
+std::shared_ptr<Orvex::Core::Dictionary> PlayerInformationTabViewController::GetContext() {
+  auto context = std::make_shared<Orvex::Core::Dictionary>();
+  context->Set("player", Orvex::Core::Value(_userPlayer));
+  return context;
+}
+
+bool PlayerInformationTabViewController::IsPlayer(std::int64_t playerId) const { return _userPlayer && playerId == _userPlayer->id; }
+
+void PlayerInformationTabViewController::OnMessage(const UserPlayerModifiedMessage& message) {
+  if (!message.userPlayer || !IsPlayer(message.userPlayer->id) || !_userPlayerViewModelMapper) return;
+  _userPlayer = _userPlayerViewModelMapper->MapSingle(message.userPlayer, nullptr);
+  if (view) view->Configure(_userPlayer);
+}
+
+Engine::Sequence PlayerInformationTabViewController::GeneratePlayerCardAppear() {
+  if (!_appearPlayerCard) return Engine::Sequence();
+  auto sequence = _appearPlayerCard->GenerateSequence();
+  if (auto* object = GetGameObject()) sequence.SetLink(*object);
+  return sequence;
+}
+
+Engine::Sequence PlayerInformationTabViewController::GeneratePlayerCardDisappear() {
+  return _disappearPlayerCard ? _disappearPlayerCard->GenerateSequence() : Engine::Sequence();
+}
+
+// ---- Details tab ---------------------------------------------------------------------------------
+
+void PlayerDetailsView::Bind(UserPlayerViewModelPtr model) {
+  if (auto* card = _bindableView.get()) card->Bind(std::move(model));
+}
+
+void PlayerDetailsViewController::ViewDidLoad() {
+  EmbeddedViewController::ViewDidLoad();
+  if (!view) return;
+  const bool showCity = _remoteConfigCollection && _remoteConfigCollection->GetValue<bool>("PlayerDetails.City");
+  if (auto* city = view->playerCityContainer.get())
+    if (auto* object = city->GetGameObject()) object->SetActive(showCity);
+  view->Bind(RoutedPlayer(context()));
+}
+
+// ---- Position picker -----------------------------------------------------------------------------
+
+void PlayerPositionButtonView::UpdateTitle() {
+  auto* title = _title.get();
+  if (!title || !_positionCollection) return;
+  title->SetText(_positionCollection->GetPositionLocalization(_position, PlayerLocalizationType::Abbreviation).GetLocalizedString());
+}
+
+void PlayerPositionButtonView::SetPosition(Player::Position position) {
+  _position = position;
+  UpdateTitle();
+}
+
+void PlayerPositionButtonView::SetSelected(bool isSelected) {
+  using State = Orvex::UI::StyleBootstrap::State;
+  if (auto* style = _styleBootstrap.get()) style->ApplyStyles(isSelected ? State::Selected : State::Default);
+}
+
+Engine::Event<>& PlayerPositionButtonView::onPositionClicked() {
+  auto* button = _button.get();
+  return button ? button->onClick : _noButton;
+}
+
+void PlayerPositionsView::Configure() {
+  for (auto& [button, token] : _taps)
+    if (button) button->onPositionClicked().Remove(token);
+  _taps.clear();
+  _positionButtonMap.clear();
+  const auto& platoons = UI::VNTUIConstants::positions();
+  ConfigureButtons(_offenseButtons, platoons.at(Platoon::Offense));
+  ConfigureButtons(_defenseButtons, platoons.at(Platoon::Defense));
+  ConfigureButtons(_specialButtons, platoons.at(Platoon::Special));
+}
+
+void PlayerPositionsView::ConfigureButtons(const std::vector<Engine::ComponentRef<PlayerPositionButtonView>>& buttons,
+                                           const std::vector<Player::Position>& positions) {
+  std::weak_ptr<PlayerPositionsView> weak = SharedAs<PlayerPositionsView>();
+  for (std::size_t i = 0; i < positions.size() && i < buttons.size(); ++i) {
+    auto* button = buttons[i].get();
+    if (!button) continue;
+    const auto position = positions[i];
+    button->_position = position;
+    button->UpdateTitle();
+    auto token = button->onPositionClicked().Add([weak, position] {
+      if (auto self = weak.lock(); self && !self->isNullOrDestroyed()) self->OnSelectPosition.Raise(position);
+    });
+    _taps.emplace_back(button->SharedAs<PlayerPositionButtonView>(), token);
+    _positionButtonMap[position] = button;
+  }
+}
+
+void PlayerPositionsView::SetPositionSelected(Player::Position position, bool isSelected) {
+  if (auto* button = ButtonFor(position)) button->SetSelected(isSelected);
+}
+
+PlayerPositionButtonView* PlayerPositionsView::ButtonFor(Player::Position position) const {
+  auto found = _positionButtonMap.find(position);
+  return found == _positionButtonMap.end() ? nullptr : found->second;
+}
+
+void PlayerPositionsView::OnDestroy() {
+  UIComponent::OnDestroy();
+  for (auto& [button, token] : _taps)
+    if (button) button->onPositionClicked().Remove(token);
+  _taps.clear();
+}
+
+// ---- Player-strength group -----------------------------------------------------------------------
+
+void PlayersStatsGroupView::Configure(const UI::UserPlayerViewModels& players) {
+  for (auto& view : _playerStatViews)
+    if (auto* stat = view.get()) stat->Configure(players);
+}
+
+}  // namespace VNT::Players

@@ -1,0 +1,47 @@
+#pragma once
+// A player's fitness (up to 100) from the moment the player is fully rested again, on the server
+// clock. Each point stands for D seconds of rest, D being the setting the asset names.
+//
+//   Calculate(ts)        100 when ts is before now or D is 0, else 100 - ceil((ts - now) / D) in
+//                        single precision; not clamped below (ts far ahead gives a negative figure)
+//   CalculateIsFit(ts)   Calculate(ts) >= the threshold setting's value
+//   DecreaseFitness(ts, n)  ts + D * n: the timestamp that costs the player n points
+//
+// A setting that cannot be resolved counts as 0. A configuration asset; main thread.
+#include <cstdint>
+#include <memory>
+
+#include "engine/core/Object.h"
+#include "framework/content/settings/SettingIdentifier.h"
+#include "framework/core/time/ServerDateTime.h"
+
+namespace VNT::Training {
+
+class IPlayerFitnessCalculator {
+ public:
+  virtual ~IPlayerFitnessCalculator() = default;
+  virtual std::int32_t Calculate(std::int64_t fitnessReplenishedTimestamp) const = 0;
+  virtual bool CalculateIsFit(std::int64_t fitnessReplenishedTimestamp) const = 0;
+  virtual std::int64_t DecreaseFitness(std::int64_t fitnessReplenishedTimestamp, std::int32_t reductionAmount) const = 0;
+};
+
+class PlayerFitnessCalculator : public Engine::Object, public IPlayerFitnessCalculator {
+ public:
+  // The server clock; none reads the process's own.
+  explicit PlayerFitnessCalculator(std::shared_ptr<Orvex::Core::IServerDateTime> serverDateTime = nullptr)
+      : _serverDateTime(std::move(serverDateTime)) {}
+
+  std::int32_t Calculate(std::int64_t fitnessReplenishedTimestamp) const override;
+  bool CalculateIsFit(std::int64_t fitnessReplenishedTimestamp) const override;
+  std::int64_t DecreaseFitness(std::int64_t fitnessReplenishedTimestamp, std::int32_t reductionAmount) const override;
+
+  // ---- Editor data ------------------------------------------------------------------------------
+  Orvex::Content::SettingIdentifier _fitnessReplenishmentDuration;
+  Orvex::Content::SettingIdentifier _fitnessThreshold;
+
+ private:
+  std::int64_t Duration() const;
+  std::shared_ptr<Orvex::Core::IServerDateTime> _serverDateTime;
+};
+
+}  // namespace VNT::Training

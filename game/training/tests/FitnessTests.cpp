@@ -1,0 +1,198 @@
+// Fitness: the calculator on a fixed clock, and the fitness consumable end to end at the stand-in —
+// the apply request, the handler's change of the cached card and its messages, and the interactor
+// that finds the owned item (or earns it with a video) and gives the changed card back.
+#include <gtest/gtest.h>
+
+#include "engine/base/Exceptions.h"
+#include "engine/time/DeviceClock.h"
+#include "framework/content/settings/SettingViewModelCollection.h"
+#include "game/players/data/PlayerDataSources.h"
+#include "game/players/logic/PlayerInteractors.h"
+#include "game/players/logic/PlayerReadActions.h"
+#include "game/players/logic/UserPlayerMessages.h"
+#include "game/training/logic/FitnessTimerUserConsumableApplyHandler.h"
+#include "game/training/logic/PlayerFitnessCalculator.h"
+#include "game/training/logic/PlayerTrainingMessages.h"
+#include "game/training/tests/TrainingTestSupport.h"
+
+namespace VNT::Training::Testing {
+namespace {
+
+using Orvex::Content::UserConsumable;
+using Orvex::Content::Testing::Rethrow;
+using Strings = std::vector<std::string>;
+constexpr std::int64_t kNow = 1'800'000'000;
+
+// ---- Calculator -----------------------------------------------------------------------------------
+
+class FitnessCalculatorTest : public ::testing::Test {
+ protected:
+  FitnessCalculatorTest() {
+    auto& container = Orvex::Core::DependencyContainer::Instance();
+    container.RegisterSingleton<Orvex::Content::ISettingViewModelCollection>(settings);
+    calculator._fitnessReplenishmentDuration.identifier = "FitnessReplenishmentDuration";
+    calculator._fitnessThreshold.identifier = "FitnessThreshold";
+  }
+  ~FitnessCalculatorTest() override { Orvex::Core::DependencyContainer::Instance().ClearAll(); }
+  void Setting(const std::string& name, std::int64_t value) {
+    auto model = std::make_shared<Orvex::Content::SettingViewModel>();
+    model->name = name;
+    model->value = value;
+    settings->Add(name, model);
+  }
+
+  Engine::ScopedDeviceClock clock{Engine::DateTime::FromUnixSeconds(kNow, Engine::DateTimeKind::Utc)};
+  std::shared_ptr<Orvex::Content::SettingViewModelCollection> settings = std::make_shared<Orvex::Content::SettingViewModelCollection>();
+  PlayerFitnessCalculator calculator{std::make_shared<Orvex::Core::ServerDateTime>()};
+};
+
+TEST_F(FitnessCalculatorTest, FitnessIsHundredLessTheWholePointsOfRestStillAheadAndIsNotClampedBelow) {
+  Setting("FitnessReplenishmentDuration", 3600);
+  struct Case {
+    std::int64_t ahead;
+    std::int32_t fitness;
+  };
+  for (const Case& c : {Case{-5, 100}, Case{0, 100}, Case{1, 99}, Case{3600, 99}, Case{3601, 98}, Case{360'000, 0},
+                        Case{360'001, -1}})
+    EXPECT_EQ(calculator.Calculate(kNow + c.ahead), c.fitness) << c.ahead << " s ahead";
+  EXPECT_EQ(calculator.DecreaseFitness(kNow, 3), kNow + 10'800) << "three points more to rest";
+}
+
+TEST_F(FitnessCalculatorTest, ANoughtOrMissingDurationMeansFullFitnessAndTheThresholdDecidesFit) {
+  EXPECT_EQ(calculator.Calculate(kNow + 100'000), 100) << "no duration setting";
+  Setting("FitnessReplenishmentDuration", 0);
+  EXPECT_EQ(calculator.Calculate(kNow + 100'000), 100);
+
+  settings->Clear();
+  Setting("FitnessReplenishmentDuration", 100);
+  Setting("FitnessThreshold", 50);
+  EXPECT_TRUE(calculator.CalculateIsFit(kNow + 5000)) << "fitness 50";
+  EXPECT_FALSE(calculator.CalculateIsFit(kNow + 5001)) << "fitness 49";
+}
+
+// ---- The fitness consumable at the stand-in ---------------------------------------------------------
+
+// A rewarded video that cannot play here: it grants what the test says.
+class ScriptedVideoPurchase final : public Orvex::Economy::IProductVideoPurchaseAction {
+ public:
+  std::vector<Orvex::Economy::ProductVideoPurchaseInput> asked;
+  Orvex::Content::UserEntityReferenceList grants;
+  Engine::Task<bool> ValidateAsync(Orvex::Economy::ProductVideoPurchaseInput) override { return Engine::Task<bool>::FromResult(true); }
+  Engine::Task<Orvex::Content::UserEntityReferenceList> ProcessAsync(Orvex::Economy::ProductVideoPurchaseInput input) override {
+    asked.push_back(input);
+    return Engine::Task<Orvex::Content::UserEntityReferenceList>::FromResult(grants);
+  }
+};
+
+class FitnessConsumableTest : public TrainingServerTest {
+ protected:
+  void SetUp() override {
+    TrainingServerTest::SetUp();
+    auto& container = Orvex::Core::DependencyContainer::Instance();
+    container.RegisterSingleton<Players::IUserPlayerDataSource>(
+        std::make_shared<Players::UserPlayerCachedDataSource>(std::make_shared<Players::UserPlayerDataSource>(client), cache));
+    container.Register<Players::IUserPlayerGetAllAction, Players::UserPlayerGetAllAction>(Orvex::Core::DependencyScope::Singleton);
+    container.RegisterSingleton<Orvex::Economy::IProductVideoPurchaseAction>(video);
+    container.Register<Players::IPlayerConsumableApplyInteractor, Players::PlayerConsumableApplyInteractor>(
+        Orvex::Core::DependencyScope::Singleton);
+    Get<Orvex::Content::UserConsumableApplyHandlerTable>()->AddAction(2, Get<IFitnessTimerUserConsumableApplyHandler>());
+    ServeSettings(R"([{"id": 7, "name": "FitnessReplenishmentDuration", "value": 864}])");
+    tired = Card(305, 50);
+    tired->fitnessReplenishedTimestamp = kNow + 25'920;  // 30 points to rest
+    cache->AddOrUpdate("UserPlayer", std::make_shared<Players::UserPlayerList>(Players::UserPlayerList{Card(304, 40), tired}),
+                       kTrainingCacheLifetime);
+    Listen<Players::UserPlayerModifiedMessage>("modified", [](const Players::UserPlayerModifiedMessage& m) {
+      return std::to_string(m.userPlayer->id) + "@" + std::to_string(m.userPlayer->fitnessReplenishedTimestamp - kNow);
+    });
+    Listen<ConsumableApplyPlayerMessage>("applied", [](const ConsumableApplyPlayerMessage& m) {
+      return std::to_string(m.userConsumable->id) + ">" + std::to_string(m.userPlayer->id);
+    });
+  }
+  void Own(std::vector<UserConsumable> units) {
+    auto list = std::make_shared<std::vector<Orvex::Content::UserConsumablePtr>>();
+    for (auto& unit : units) list->push_back(std::make_shared<UserConsumable>(unit));
+    cache->AddOrUpdate("UserConsumable", list, kTrainingCacheLifetime);
+  }
+  void AnswerApplies(std::int64_t answer) {
+    for (const char* unit : {"801", "802", "803"})
+      Answer("PUT", std::string("api/v2/user/consumables/") + unit + "/apply", answer);
+  }
+  std::vector<std::string> AppliedPaths() {
+    std::vector<std::string> paths;
+    for (const auto& request : server.Requests())
+      if (request.method == "PUT" && request.path.find("/apply") != std::string::npos) paths.push_back(request.path);
+    return paths;
+  }
+  std::shared_ptr<Players::IPlayerConsumableApplyInteractor> Interactor() { return Get<Players::IPlayerConsumableApplyInteractor>(); }
+  Players::UserPlayerPtr ApplyItem(std::int64_t itemId) { return Await(Interactor()->ApplyItemAsync(itemId, kFranchise, 305)).Result(); }
+
+  std::shared_ptr<ScriptedVideoPurchase> video = std::make_shared<ScriptedVideoPurchase>();
+  Players::UserPlayerPtr tired;
+};
+
+TEST_F(FitnessConsumableTest, TheFirstOwnedItemOfTheKindIsAppliedAndTheCachedCardComesBackRested) {
+  Own({{801, 61, 2, 20}, {802, 61, 2, 20}, {900, 13, 1, 3600}});
+  AnswerApplies(1);
+  auto card = ApplyItem(61);
+  ASSERT_EQ(AppliedPaths(), (Strings{"api/v2/user/consumables/801/apply"}));
+  EXPECT_EQ(BodyOf("api/v2/user/consumables/801/apply"), R"({"subjectId":305})");
+  EXPECT_EQ(card, tired) << "the cached object itself";
+  EXPECT_EQ(tired->fitnessReplenishedTimestamp, kNow + 25'920 - 17'280) << "20 points x 864 s";
+  EXPECT_EQ(log, (Strings{"modified:305@8640", "applied:801>305"})) << "modified first, then the shop's message";
+
+  log.clear();
+  card = ApplyItem(61);
+  EXPECT_EQ(AppliedPaths().back(), "api/v2/user/consumables/802/apply") << "the first one left";
+  EXPECT_EQ(tired->fitnessReplenishedTimestamp, kNow - 8640) << "not clamped at now";
+}
+
+TEST_F(FitnessConsumableTest, NothingAppliedGivesNoCard) {
+  Own({{801, 61, 2, 20}});
+  AnswerApplies(0);
+  EXPECT_EQ(ApplyItem(61), nullptr) << "the server applied nothing";
+  EXPECT_EQ(AppliedPaths().size(), 1u);
+
+  EXPECT_EQ(ApplyItem(62), nullptr) << "no item of that kind";
+  EXPECT_EQ(AppliedPaths().size(), 1u) << "and nothing sent";
+}
+
+TEST_F(FitnessConsumableTest, TheHandlerLeavesEverythingAloneForASubjectThatIsNotOwned) {
+  Own({{801, 61, 2, 20}});
+  AnswerApplies(1);
+  auto applied = Await(Get<Orvex::Content::IUserConsumableApplyByIdAction>()->ProcessAsync({kFranchise, 801, 999})).Result();
+  EXPECT_EQ(applied, 1);
+  EXPECT_EQ(tired->fitnessReplenishedTimestamp, kNow + 25'920);
+  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(Await(Interactor()->ApplyItemAsync(61, kFranchise, 999)).Result(), nullptr) << "no such card to give back";
+}
+
+TEST_F(FitnessConsumableTest, AWatchedVideoAppliesTheItemItGrantedAndAVideoGrantingNothingFails) {
+  Own({{803, 61, 2, 20}});  // the video's grant, already among the owned units
+  AnswerApplies(1);
+  auto reference = std::make_shared<Orvex::Content::UserEntityReference>();
+  reference->id = 803;
+  reference->entity = std::make_shared<Orvex::Content::EntityReference>();
+  reference->entity->id = 61;
+  reference->entity->typeId = 15;
+  video->grants = std::make_shared<std::vector<Orvex::Content::UserEntityReferencePtr>>(1, reference);
+  auto product = std::make_shared<Orvex::Economy::ProductDefinition>();
+  product->id = 1201;
+  auto card = Await(Interactor()->WatchVideoAsync(product, 707, "rewarded_fitness", kFranchise, 305)).Result();
+  ASSERT_EQ(video->asked.size(), 1u);
+  EXPECT_EQ(video->asked[0].productId, 1201);
+  EXPECT_EQ(video->asked[0].priceId, 707);
+  EXPECT_EQ(video->asked[0].placement, "rewarded_fitness");
+  EXPECT_EQ(video->asked[0].ownerId, kFranchise);
+  EXPECT_EQ(card, tired);
+  EXPECT_EQ(AppliedPaths(), (Strings{"api/v2/user/consumables/803/apply"}));
+
+  for (auto grants : {Orvex::Content::UserEntityReferenceList{}, std::make_shared<std::vector<Orvex::Content::UserEntityReferencePtr>>()}) {
+    video->grants = grants;
+    auto failed = Await(Interactor()->WatchVideoAsync(product, 707, "rewarded_fitness", kFranchise, 305));
+    EXPECT_THROW(Rethrow(failed), Engine::InvalidOperationException) << "not watched or an empty answer";
+  }
+  EXPECT_EQ(AppliedPaths().size(), 1u) << "nothing applied after a video without grants";
+}
+
+}  // namespace
+}  // namespace VNT::Training::Testing
