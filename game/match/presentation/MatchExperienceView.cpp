@@ -31,10 +31,6 @@ bool ShowsLines(const MatchPlayViewModel& play) {
   return play.playStrategyType != StrategyType::Kickoff;
 }
 
-std::string TwoDigits(std::int32_t value) {
-  std::string text = std::to_string(value);
-  return text.size() < 2 ? "0" + text : text;
-}
 }  // namespace
 
 void MatchExperienceView::Awake() {
@@ -143,7 +139,12 @@ void MatchExperienceView::ScoresOf(const MatchPlayViewModel& play) {
 
 void MatchExperienceView::SetTime(std::int32_t seconds) {
   _secondsLeftInQuarter = std::clamp(seconds, 0, kQuarterSeconds);
-  if (_timerTextView) _timerTextView->SetText(TwoDigits(_secondsLeftInQuarter / 60) + ":" + TwoDigits(_secondsLeftInQuarter % 60));
+  // The clock tween sets it every frame; the text (and its layout) changes once a second.
+  if (!_timerTextView || _shownClockSeconds == _secondsLeftInQuarter) return;
+  _shownClockSeconds = _secondsLeftInQuarter;
+  const char clock[] = {static_cast<char>('0' + _secondsLeftInQuarter / 600), static_cast<char>('0' + _secondsLeftInQuarter / 60 % 10), ':',
+                        static_cast<char>('0' + _secondsLeftInQuarter % 60 / 10), static_cast<char>('0' + _secondsLeftInQuarter % 10)};
+  _timerTextView->SetText(std::string(clock, sizeof clock));
 }
 
 void MatchExperienceView::SetQuarter(std::int32_t quarter) {
