@@ -269,7 +269,15 @@ void MatchExperienceView::ShowDrive(const MatchDriveViewModelPtr& drive) {
       timeline.InsertCallback(t, [this, play] { AddToList(play, false); });
       continue;
     }
-    AddPlay(play, t, mode);
+    // Each play's steps in a timeline of their own, nested at the play's start: a frame walks the
+    // drive's plays and the steps of the play under way, not every step of the drive.
+    Engine::Sequence steps = Engine::Tweening::Sequence();
+    _sequence = steps;
+    float local = 0;
+    AddPlay(play, local, mode);
+    _sequence = timeline;
+    timeline.Insert(t, steps);
+    t += local;
   }
 
   if (drive->primaryPlay && drive->primaryPlay->IsScoringPlay()) {
