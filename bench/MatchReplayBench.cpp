@@ -180,8 +180,15 @@ void Replay(benchmark::State& state, bool overtime) {
   Engine::ConsoleCapture quiet;  // the bare list's complaints
   const Game game = Generate(overtime);
   double worstFrame = 0, frameSeconds = 0, showSeconds = 0;
+  // Each replay runs the same frames: a frame's least time over the runs is its own cost, without
+  // the preemptions of a shared machine that the wall clock's worst frame is made of.
+  std::vector<double> leastFrame;
+  leastFrame.reserve(70'000);
   long frames = 0, shows = 0;
   VNT::Bench::AllocationTally allocations;
+  // A steady frame shows no new drive: it only steps the timeline.
+  VNT::Bench::AllocationTally steadyAllocations;
+  long allocatingSteadyFrames = 0;
   const auto plays = PlaysOf(game);
   std::vector<double> ratios;
   for (auto _ : state) {
@@ -192,6 +199,7 @@ void Replay(benchmark::State& state, bool overtime) {
     const double plainSeconds = std::chrono::duration<double>(Clock::now() - plainStart).count();
     Screen screen = Build();
     std::size_t next = 0;
+    long frame = 0;
     bool done = false;
     auto token = screen.view->onAdvance.Add([&](Match::MatchExperienceMatchMode) {
       if (next >= game.drives.size()) {
@@ -209,12 +217,26 @@ void Replay(benchmark::State& state, bool overtime) {
     screen.view->AnimateIntro();
     while (!done) {
       const auto start = Clock::now();
+      const long showsBefore = shows;
+      const long allocationsBefore = VNT::Bench::Allocations();
       {
         VNT::Bench::CountedStep step(allocations);
         engine.runtime().Step(kFrame);
       }
+      if (shows == showsBefore) {
+        const long allocated = VNT::Bench::Allocations() - allocationsBefore;
+        steadyAllocations.allocations += allocated;
+        ++steadyAllocations.steps;
+        if (allocated > 0) ++allocatingSteadyFrames;
+      }
       const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
       worstFrame = std::max(worstFrame, seconds);
+      const auto index = static_cast<std::size_t>(frame++);
+      if (index < leastFrame.size()) {
+        leastFrame[index] = std::min(leastFrame[index], seconds);
+      } else {
+        leastFrame.push_back(seconds);
+      }
       frameSeconds += seconds;
       ++frames;
     }
@@ -230,10 +252,14 @@ void Replay(benchmark::State& state, bool overtime) {
   state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
   state.counters["mean frame us"] = frames ? 1e6 * frameSeconds / static_cast<double>(frames) : 0;
   state.counters["worst frame us"] = 1e6 * worstFrame;
+  state.counters["worst frame (least of runs) us"] = leastFrame.empty() ? 0 : 1e6 * *std::max_element(leastFrame.begin(), leastFrame.end());
   state.counters["ShowDrive us"] = shows ? 1e6 * showSeconds / static_cast<double>(shows) : 0;
   std::sort(ratios.begin(), ratios.end());
   state.counters["ratio (alternating)"] = ratios.empty() ? 0 : ratios[ratios.size() / 2];
   allocations.Report(state);
+  steadyAllocations.Report(state, "allocs/steady frame");
+  state.counters["allocating steady frames %"] =
+      steadyAllocations.steps ? 100.0 * static_cast<double>(allocatingSteadyFrames) / static_cast<double>(steadyAllocations.steps) : 0;
   container.ClearAll();
 }
 

@@ -129,8 +129,12 @@ void MatchExperienceView::SetMatch(const MatchViewModelPtr& match) {
 }
 
 void MatchExperienceView::SetScore(std::int32_t awayScore, std::int32_t homeScore) {
-  if (_awayScoreText) _awayScoreText->SetText(std::to_string(awayScore));
-  if (_homeScoreText) _homeScoreText->SetText(std::to_string(homeScore));
+  // Every play sets the scores; a text is laid out again only when its score changed.
+  if (_awayScoreText && (!_scoresShown || _shownAwayScore != awayScore)) _awayScoreText->SetText(std::to_string(awayScore));
+  if (_homeScoreText && (!_scoresShown || _shownHomeScore != homeScore)) _homeScoreText->SetText(std::to_string(homeScore));
+  _scoresShown = true;
+  _shownAwayScore = awayScore;
+  _shownHomeScore = homeScore;
 }
 
 void MatchExperienceView::ScoresOf(const MatchPlayViewModel& play) {
