@@ -1,4 +1,4 @@
-// The replay view over the stand-in's generated games (a regulation one and one with overtime) in
+// The replay view over the stand-in's generated games (a 160-play one and one with overtime on top) in
 // Full mode: every drive's timeline built and stepped in 1/120-s frames with the field, the player
 // cards, the captions, the commentator and the play list on a headless screen. Reported: mean and
 // worst frame, ShowDrive per drive, allocations per frame. Baseline: a plain loop over the same
@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -66,13 +67,23 @@ struct Game {
   std::size_t plays = 0;
 };
 
+// The generator seeds its game with the match id. Both games end 14-7; these seeds give four
+// quarters of exactly 160 plays (the overtime game, level 7-7 after them, adds its 12 on top).
+constexpr std::size_t kRegulationPlays = 160;
+constexpr std::int64_t kRegulationSeed = 4263;
+constexpr std::int64_t kOvertimeSeed = 3192;
+
+std::size_t RegulationPlays(const nlohmann::json& plays) {
+  return static_cast<std::size_t>(
+      std::count_if(plays.begin(), plays.end(), [](const nlohmann::json& play) { return play.value("quarterNumber", 0) <= 4; }));
+}
+
 Game Generate(bool overtime) {
   Tools::internal::GeneratedMatch generated;
-  generated.matchId = overtime ? 7701 : 7702;
   generated.homeFranchiseId = 7;
   generated.awayFranchiseId = 8;
-  generated.homeScore = 24;
-  generated.awayScore = overtime ? 17 : 20;
+  generated.homeScore = 14;
+  generated.awayScore = 7;
   generated.overtime = overtime;
   std::vector<Players::UserPlayerPtr> players;
   for (std::int64_t i = 0; i < 22; ++i) {
@@ -85,7 +96,10 @@ Game Generate(bool overtime) {
       players.push_back(player);
     }
   }
-  const auto plays = Orvex::Core::DecodeJsonAs<std::vector<Modes::MatchPlayPtr>>(Tools::internal::GenerateMatchPlays(generated).dump());
+  generated.matchId = overtime ? kOvertimeSeed : kRegulationSeed;
+  const nlohmann::json generatedPlays = Tools::internal::GenerateMatchPlays(generated);
+  if (RegulationPlays(generatedPlays) != kRegulationPlays) throw std::runtime_error("the generated game no longer has 160 plays");
+  const auto plays = Orvex::Core::DecodeJsonAs<std::vector<Modes::MatchPlayPtr>>(generatedPlays.dump());
   Game game;
   game.match = std::make_shared<Match::MatchViewModel>();
   game.match->matchMode = Modes::MatchMode::League;
@@ -102,6 +116,9 @@ Game Generate(bool overtime) {
   game.plays = plays.size();
   return game;
 }
+
+std::size_t PlainPass(const std::vector<Match::MatchPlayViewModelPtr>& plays);
+std::vector<Match::MatchPlayViewModelPtr> PlaysOf(const Game& game);
 
 struct Screen {
   std::shared_ptr<Engine::GameObject> root;
@@ -163,12 +180,26 @@ void Replay(benchmark::State& state, bool overtime) {
   Engine::ConsoleCapture quiet;  // the bare list's complaints
   const Game game = Generate(overtime);
   double worstFrame = 0, frameSeconds = 0, showSeconds = 0;
+  // Each replay runs the same frames: a frame's least time over the runs is its own cost, without
+  // the preemptions of a shared machine that the wall clock's worst frame is made of.
+  std::vector<double> leastFrame;
+  leastFrame.reserve(70'000);
   long frames = 0, shows = 0;
   VNT::Bench::AllocationTally allocations;
+  // A steady frame shows no new drive: it only steps the timeline.
+  VNT::Bench::AllocationTally steadyAllocations;
+  long allocatingSteadyFrames = 0;
+  const auto plays = PlaysOf(game);
+  std::vector<double> ratios;
   for (auto _ : state) {
     state.PauseTiming();
+    // The baseline right before each replay, so both see the same load of a shared machine.
+    const auto plainStart = Clock::now();
+    benchmark::DoNotOptimize(PlainPass(plays));
+    const double plainSeconds = std::chrono::duration<double>(Clock::now() - plainStart).count();
     Screen screen = Build();
     std::size_t next = 0;
+    long frame = 0;
     bool done = false;
     auto token = screen.view->onAdvance.Add([&](Match::MatchExperienceMatchMode) {
       if (next >= game.drives.size()) {
@@ -182,18 +213,34 @@ void Replay(benchmark::State& state, bool overtime) {
     });
     screen.view->SetMatch(game.match);
     state.ResumeTiming();
+    const auto replayStart = Clock::now();
     screen.view->AnimateIntro();
     while (!done) {
       const auto start = Clock::now();
+      const long showsBefore = shows;
+      const long allocationsBefore = VNT::Bench::Allocations();
       {
         VNT::Bench::CountedStep step(allocations);
         engine.runtime().Step(kFrame);
       }
+      if (shows == showsBefore) {
+        const long allocated = VNT::Bench::Allocations() - allocationsBefore;
+        steadyAllocations.allocations += allocated;
+        ++steadyAllocations.steps;
+        if (allocated > 0) ++allocatingSteadyFrames;
+      }
       const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
       worstFrame = std::max(worstFrame, seconds);
+      const auto index = static_cast<std::size_t>(frame++);
+      if (index < leastFrame.size()) {
+        leastFrame[index] = std::min(leastFrame[index], seconds);
+      } else {
+        leastFrame.push_back(seconds);
+      }
       frameSeconds += seconds;
       ++frames;
     }
+    ratios.push_back(std::chrono::duration<double>(Clock::now() - replayStart).count() / plainSeconds);
     state.PauseTiming();
     screen.view->onAdvance.Remove(token);
     Engine::DestroyImmediate(screen.root.get());
@@ -205,43 +252,56 @@ void Replay(benchmark::State& state, bool overtime) {
   state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
   state.counters["mean frame us"] = frames ? 1e6 * frameSeconds / static_cast<double>(frames) : 0;
   state.counters["worst frame us"] = 1e6 * worstFrame;
+  state.counters["worst frame (least of runs) us"] = leastFrame.empty() ? 0 : 1e6 * *std::max_element(leastFrame.begin(), leastFrame.end());
   state.counters["ShowDrive us"] = shows ? 1e6 * showSeconds / static_cast<double>(shows) : 0;
+  std::sort(ratios.begin(), ratios.end());
+  state.counters["ratio (alternating)"] = ratios.empty() ? 0 : ratios[ratios.size() / 2];
   allocations.Report(state);
+  steadyAllocations.Report(state, "allocs/steady frame");
+  state.counters["allocating steady frames %"] =
+      steadyAllocations.steps ? 100.0 * static_cast<double>(allocatingSteadyFrames) / static_cast<double>(steadyAllocations.steps) : 0;
   container.ClearAll();
 }
 
 // The same plays and frames without tweens: per frame the ball's position, the clock and the two
 // score texts computed and formatted.
+std::size_t PlainPass(const std::vector<Match::MatchPlayViewModelPtr>& plays) {
+  std::size_t sink = 0;
+  for (const auto& play : plays) {
+    const double length = 0.775 + 0.0325 * play->yardSpanDifference;
+    for (double t = 0; t < length; t += kFrame) {
+      const double progress = std::min(1.0, t / length);
+      const double yards = play->yardSpan.first + (play->yardSpan.second - play->yardSpan.first) * progress;
+      const double x = play->isAwayPlay ? 10.0 * yards : 10.0 * (100 - yards);
+      const int seconds = std::clamp(static_cast<int>(play->totalQuarterTime - (play->totalQuarterTime - play->quarterTimeLeft) * progress), 0, 900);
+      char clock[8];
+      std::snprintf(clock, sizeof clock, "%02d:%02d", seconds / 60, seconds % 60);
+      const std::string away = std::to_string(play->awayScore);
+      const std::string home = std::to_string(play->homeScore);
+      sink += static_cast<std::size_t>(x) + static_cast<std::size_t>(clock[4]) + away.size() + home.size();
+    }
+  }
+  return sink;
+}
+
+std::vector<Match::MatchPlayViewModelPtr> PlaysOf(const Game& game) {
+  std::vector<Match::MatchPlayViewModelPtr> plays;
+  for (const auto& drive : game.drives) plays.insert(plays.end(), drive->plays.begin(), drive->plays.end());
+  return plays;
+}
+
 void PlainLoop(benchmark::State& state, bool overtime) {
   Engine::Testing::EngineHarness engine;
   const Game game = Generate(overtime);
-  std::vector<Match::MatchPlayViewModelPtr> plays;
-  for (const auto& drive : game.drives) plays.insert(plays.end(), drive->plays.begin(), drive->plays.end());
-  std::size_t sink = 0;
-  for (auto _ : state) {
-    for (const auto& play : plays) {
-      const double length = 0.775 + 0.0325 * play->yardSpanDifference;
-      for (double t = 0; t < length; t += kFrame) {
-        const double progress = std::min(1.0, t / length);
-        const double yards = play->yardSpan.first + (play->yardSpan.second - play->yardSpan.first) * progress;
-        const double x = play->isAwayPlay ? 10.0 * yards : 10.0 * (100 - yards);
-        const int seconds = std::clamp(static_cast<int>(play->totalQuarterTime - (play->totalQuarterTime - play->quarterTimeLeft) * progress), 0, 900);
-        char clock[8];
-        std::snprintf(clock, sizeof clock, "%02d:%02d", seconds / 60, seconds % 60);
-        const std::string away = std::to_string(play->awayScore);
-        const std::string home = std::to_string(play->homeScore);
-        sink += static_cast<std::size_t>(x) + static_cast<std::size_t>(clock[4]) + away.size() + home.size();
-      }
-    }
-    benchmark::DoNotOptimize(sink);
-  }
+  const auto plays = PlaysOf(game);
+  for (auto _ : state) benchmark::DoNotOptimize(PlainPass(plays));
 }
 
-BENCHMARK_CAPTURE(Replay, Regulation, false)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK_CAPTURE(Replay, Overtime, true)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(Replay, Regulation, false)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(Replay, Overtime, true)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK_CAPTURE(PlainLoop, Regulation, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PlainLoop, Overtime, true)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-VNT_BENCH_RATIOS({{"Replay/Regulation/iterations:2", "PlainLoop/Regulation"}, {"Replay/Overtime/iterations:2", "PlainLoop/Overtime"}})
+VNT_BENCH_RATIOS({{"Replay/Regulation/iterations:5", "PlainLoop/Regulation"}, {"Replay/Overtime/iterations:5", "PlainLoop/Overtime"}})

@@ -31,10 +31,6 @@ bool ShowsLines(const MatchPlayViewModel& play) {
   return play.playStrategyType != StrategyType::Kickoff;
 }
 
-std::string TwoDigits(std::int32_t value) {
-  std::string text = std::to_string(value);
-  return text.size() < 2 ? "0" + text : text;
-}
 }  // namespace
 
 void MatchExperienceView::Awake() {
@@ -133,8 +129,12 @@ void MatchExperienceView::SetMatch(const MatchViewModelPtr& match) {
 }
 
 void MatchExperienceView::SetScore(std::int32_t awayScore, std::int32_t homeScore) {
-  if (_awayScoreText) _awayScoreText->SetText(std::to_string(awayScore));
-  if (_homeScoreText) _homeScoreText->SetText(std::to_string(homeScore));
+  // Every play sets the scores; a text is laid out again only when its score changed.
+  if (_awayScoreText && (!_scoresShown || _shownAwayScore != awayScore)) _awayScoreText->SetText(std::to_string(awayScore));
+  if (_homeScoreText && (!_scoresShown || _shownHomeScore != homeScore)) _homeScoreText->SetText(std::to_string(homeScore));
+  _scoresShown = true;
+  _shownAwayScore = awayScore;
+  _shownHomeScore = homeScore;
 }
 
 void MatchExperienceView::ScoresOf(const MatchPlayViewModel& play) {
@@ -143,7 +143,12 @@ void MatchExperienceView::ScoresOf(const MatchPlayViewModel& play) {
 
 void MatchExperienceView::SetTime(std::int32_t seconds) {
   _secondsLeftInQuarter = std::clamp(seconds, 0, kQuarterSeconds);
-  if (_timerTextView) _timerTextView->SetText(TwoDigits(_secondsLeftInQuarter / 60) + ":" + TwoDigits(_secondsLeftInQuarter % 60));
+  // The clock tween sets it every frame; the text (and its layout) changes once a second.
+  if (!_timerTextView || _shownClockSeconds == _secondsLeftInQuarter) return;
+  _shownClockSeconds = _secondsLeftInQuarter;
+  const char clock[] = {static_cast<char>('0' + _secondsLeftInQuarter / 600), static_cast<char>('0' + _secondsLeftInQuarter / 60 % 10), ':',
+                        static_cast<char>('0' + _secondsLeftInQuarter % 60 / 10), static_cast<char>('0' + _secondsLeftInQuarter % 10)};
+  _timerTextView->SetText(std::string(clock, sizeof clock));
 }
 
 void MatchExperienceView::SetQuarter(std::int32_t quarter) {
@@ -268,7 +273,15 @@ void MatchExperienceView::ShowDrive(const MatchDriveViewModelPtr& drive) {
       timeline.InsertCallback(t, [this, play] { AddToList(play, false); });
       continue;
     }
-    AddPlay(play, t, mode);
+    // Each play's steps in a timeline of their own, nested at the play's start: a frame walks the
+    // drive's plays and the steps of the play under way, not every step of the drive.
+    Engine::Sequence steps = Engine::Tweening::Sequence();
+    _sequence = steps;
+    float local = 0;
+    AddPlay(play, local, mode);
+    _sequence = timeline;
+    timeline.Insert(t, steps);
+    t += local;
   }
 
   if (drive->primaryPlay && drive->primaryPlay->IsScoringPlay()) {

@@ -148,6 +148,10 @@ class MatchExperienceView : public Orvex::Presentation::BaseViewControllerView, 
   bool _isPaused = false;
   bool _pendingAdvance = false;
   std::int32_t _secondsLeftInQuarter = 0;
+  std::int32_t _shownClockSeconds = -1;  // what the clock text shows; -1 before the first
+  bool _scoresShown = false;             // the score texts show the two below
+  std::int32_t _shownAwayScore = 0;
+  std::int32_t _shownHomeScore = 0;
   std::int32_t _currentQuarter = 0;
   Engine::Sequence _sequence;
   bool _isInOutro = false;
