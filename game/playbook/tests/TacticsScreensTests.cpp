@@ -1,0 +1,374 @@
+// The tactics screens of both sides over the real actions, with franchise 77 against the stand-in:
+// the editors (presenter, view and screen), their controls and rows, the preset lists with their
+// create and rename alerts, and the buttons and tiles of the active presets. Reads are served from
+// the cache the tests fill; writes go to the stand-in.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/Console.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/content/presentation/entities/EntityViewModelMappers.h"
+#include "framework/presentation/navigation/IRouter.h"
+#include "framework/presentation/presenters/RoutingRequestMessage.h"
+#include "framework/ui/contracts/DisplayAlertMessage.h"
+#include "framework/ui/contracts/DisplayToastMessage.h"
+#include "game/playbook/bootstrap/PlaybookModule.h"
+#include "game/playbook/bootstrap/VNTPlaybookPresentationRegistrators.h"
+#include "game/playbook/bootstrap/VNTPlaybookRegistrators.h"
+#include "game/playbook/data/PlaybookDataSources.h"
+#include "game/playbook/logic/TacticsMessages.h"
+#include "game/playbook/presentation/buttons/TacticsButtons.h"
+#include "game/playbook/presentation/editor/TacticsEditors.h"
+#include "game/playbook/presentation/formations/FormationDefinition.h"
+#include "game/playbook/presentation/preset/TacticsPresetSelect.h"
+#include "game/playbook/presentation/select/TacticsFormationSelectPresenter.h"
+#include "game/players/bootstrap/VNTPlayersRegistrators.h"
+#include "startup/account/tests/AccountTestSupport.h"
+#include "startup/modules/GameRegistrations.h"
+
+namespace VNT::Playbook {
+namespace {
+
+using Orvex::Presentation::AlertViewButtonColor;
+using Orvex::Presentation::IAlertView;
+using Orvex::Presentation::IRouter;
+using Lines = std::vector<std::string>;
+using Tools::ScriptedAnswer;
+using L = Players::UserPlayer::Location;
+using P = Position;
+
+ScriptedAnswer Body(std::string body, std::size_t times = 1) { return ScriptedAnswer{.body = std::move(body), .times = times}; }
+
+// ---- recorders ----------------------------------------------------------------------------------
+
+// Records the routes asked for: the view type's short name and the parameters.
+class RecordingRouter final : public IRouter, public Orvex::Core::ISubscriber<Orvex::Presentation::RoutingRequestMessage> {
+ public:
+  struct Routed {
+    Engine::TypeId type;
+    std::shared_ptr<Orvex::Core::Dictionary> parameters;
+  };
+  std::vector<Routed> routes;
+  void OnMessage(const Orvex::Presentation::RoutingRequestMessage& message) override {
+    if (message.builder) message.builder(*this);
+  }
+  IRouter& Force() override { return *this; }
+  IRouter& Route(std::string_view) override { return *this; }
+  IRouter& Route(std::shared_ptr<Orvex::Presentation::UIDeepLinkDefinition>, std::shared_ptr<Orvex::Core::Dictionary>, Completion) override {
+    return *this;
+  }
+  IRouter& RouteToViewType(Engine::TypeId type, std::shared_ptr<Orvex::Core::Dictionary> parameters, Completion) override {
+    routes.push_back({type, std::move(parameters)});
+    return *this;
+  }
+  IRouter& RemoveViewType(ViewTest, bool, Completion) override { return *this; }
+  IRouter& ReplaceViewType(ViewTest, Engine::TypeId, std::shared_ptr<Orvex::Core::Dictionary>, bool) override { return *this; }
+  Engine::Task<std::int32_t> GenerateAndProcessOverlaysAsync(std::string_view, bool, Completion, Completion, Engine::CancellationToken) override {
+    return Engine::Task<std::int32_t>::FromResult(0);
+  }
+  Engine::Task<std::vector<std::shared_ptr<Orvex::Presentation::UIViewController>>> GenerateOverlaysAsync(std::string_view,
+                                                                                                        Engine::CancellationToken) override {
+    return Engine::Task<std::vector<std::shared_ptr<Orvex::Presentation::UIViewController>>>::FromResult(
+        std::vector<std::shared_ptr<Orvex::Presentation::UIViewController>>{});
+  }
+};
+
+// An alert that records how it is built and lets a test type and tap.
+class RecordingAlert final : public IAlertView {
+ public:
+  Lines steps;
+  std::vector<std::pair<std::shared_ptr<Orvex::UI::UIButton>, ButtonCompletion>> buttons;
+  std::function<void(const std::string&)> typed;
+  std::function<void()> onComplete;
+  bool dismissed = false, interactive = true;
+  std::function<void()> dismissCompletion;
+
+  static std::string Key(const Engine::LocalizedString& text) { return text.TableEntryReference(); }
+  IAlertView& SetTitle(const Engine::LocalizedString& title, const std::vector<Engine::FormatArg>& args) override {
+    steps.push_back("title " + Key(title) + " args " + std::to_string(args.size()));
+    return *this;
+  }
+  IAlertView& SetTitle(const std::string& title) override {
+    steps.push_back("title " + title);
+    return *this;
+  }
+  IAlertView& SetTapToClose(bool) override { return *this; }
+  IAlertView& AddText(const Engine::LocalizedString& text, float size, const std::vector<Engine::FormatArg>& args) override {
+    steps.push_back("text " + Key(text) + " " + std::to_string(static_cast<int>(size)) + " args " + std::to_string(args.size()));
+    return *this;
+  }
+  IAlertView& AddText(const std::string& text, float) override {
+    steps.push_back("text " + text);
+    return *this;
+  }
+  IAlertView& AddImage(std::shared_ptr<Engine::Sprite>) override { return *this; }
+  IAlertView& AddInputField(const Engine::LocalizedString& placeholder, const std::string& text, std::function<void(const std::string&)> changed,
+                            int32_t limit, int32_t height, bool multiline) override {
+    steps.push_back("input " + Key(placeholder) + " '" + text + "' " + std::to_string(limit) + " " + std::to_string(height) +
+                    (multiline ? " multiline" : " one line"));
+    typed = std::move(changed);
+    return *this;
+  }
+  IAlertView& AddButton(AlertViewButtonColor color, const Engine::LocalizedString& title, ButtonCompletion completion) override {
+    steps.push_back("button " + Key(title) + " " + std::to_string(static_cast<int>(color)));
+    buttons.emplace_back(std::make_shared<Orvex::UI::UIButton>(), std::move(completion));
+    return *this;
+  }
+  IAlertView& AddButton(AlertViewButtonColor, const std::string&, ButtonCompletion) override { return *this; }
+  IAlertView& SetHideCloseButton(bool) override { return *this; }
+  IAlertView& SetBackgroundDismissComponent(bool) override { return *this; }
+  void Dismiss(std::function<void()> completion) override {
+    if (onComplete) onComplete();
+    dismissed = true;
+    dismissCompletion = std::move(completion);
+  }
+  void SetOnComplete(std::function<void()> completion) override {
+    steps.push_back("on complete");
+    onComplete = std::move(completion);
+  }
+  void SetUserInteractionEnabled(bool isEnabled) override { interactive = isEnabled; }
+  void SetButtonLoading(bool isLoading, std::shared_ptr<Orvex::UI::UIButton>) override {
+    steps.push_back(std::string("button loading ") + (isLoading ? "on" : "off"));
+  }
+  void DidLoadNoData() override {}
+  void DidFailToLoadData() override {}
+
+  void Tap(std::size_t index) { buttons.at(index).second(*this, buttons.at(index).first); }
+  // The alert's removal has finished.
+  void Closed() {
+    if (auto completion = std::exchange(dismissCompletion, nullptr)) completion();
+  }
+};
+
+class Overlays final : public Orvex::Core::ISubscriber<Orvex::Presentation::DisplayAlertMessage>,
+                       public Orvex::Core::ISubscriber<Orvex::Presentation::DisplayToastMessage>,
+                       public Orvex::Core::ISubscriber<ActiveTacticsChangedMessage>,
+                       public Orvex::Core::ISubscriber<OffenseTacticsUpdatedMessage>,
+                       public Orvex::Core::ISubscriber<DefenseTacticsUpdatedMessage> {
+ public:
+  std::vector<std::shared_ptr<RecordingAlert>> alerts;
+  Lines heard;
+  void OnMessage(const Orvex::Presentation::DisplayAlertMessage& message) override {
+    alerts.push_back(std::make_shared<RecordingAlert>());
+    heard.push_back("alert");
+    message.builder(*alerts.back());
+  }
+  void OnMessage(const Orvex::Presentation::DisplayToastMessage& message) override {
+    heard.push_back("toast " + message.id + (message.priority == Orvex::Presentation::OverlayPriority::High ? " high" : ""));
+  }
+  void OnMessage(const ActiveTacticsChangedMessage&) override { heard.push_back("active changed"); }
+  void OnMessage(const OffenseTacticsUpdatedMessage& m) override { heard.push_back("offense updated " + std::to_string(m.tactics ? m.tactics->id : 0)); }
+  void OnMessage(const DefenseTacticsUpdatedMessage& m) override { heard.push_back("defense updated " + std::to_string(m.tactics ? m.tactics->id : 0)); }
+};
+
+template <class TViewModel>
+std::string Describe(const std::vector<TacticsPresetEntry<TViewModel>>& entries) {
+  std::string text;
+  for (const auto& [active, model] : entries)
+    text += std::string(text.empty() ? "" : ", ") + "(" + (active ? "true" : "false") + ", " + (model ? model->name : "none") + ")";
+  return text;
+}
+
+template <class TInterface, class TViewModel>
+class RecordingPresetList final : public TInterface {
+ public:
+  Lines calls;
+  std::vector<TacticsPresetEntry<TViewModel>> shown;
+  void SetLoadingEnabled(bool isEnabled) override { calls.push_back(isEnabled ? "busy" : "idle"); }
+  void DidLoadData(std::vector<TacticsPresetEntry<TViewModel>> models) override {
+    shown = models;
+    calls.push_back("loaded " + Describe(models));
+  }
+  void DidLoadNoData() override {}
+  void DidFailToLoadData() override { calls.push_back("failed"); }
+};
+using OffenseList = RecordingPresetList<IOffenseTacticsPresetSelectView, OffenseTacticsViewModel>;
+using DefenseList = RecordingPresetList<IDefenseTacticsPresetSelectView, DefenseTacticsViewModel>;
+
+template <class TInterface, class TViewModel>
+class RecordingShown final : public TInterface {
+ public:
+  std::vector<std::shared_ptr<TViewModel>> loaded;
+  int failed = 0;
+  void DidLoadData(std::shared_ptr<TViewModel> model) override { loaded.push_back(std::move(model)); }
+  void DidLoadNoData() override {}
+  void DidFailToLoadData() override { ++failed; }
+};
+
+// ---- data ---------------------------------------------------------------------------------------
+
+FormationPtr Formation(std::int32_t id, std::map<Position, std::int32_t> positions) {
+  auto formation = std::make_shared<Playbook::Formation>();
+  formation->id = id;
+  formation->name = "F" + std::to_string(id);
+  formation->positions = std::move(positions);
+  return formation;
+}
+
+OffenseTacticsPtr OffensePreset(std::int64_t id, std::string name, std::vector<std::int32_t> formations) {
+  auto preset = std::make_shared<OffenseTactics>();
+  preset->id = id;
+  preset->franchiseId = 77;
+  preset->name = std::move(name);
+  preset->formations = std::move(formations);
+  preset->focus = 60;
+  preset->attitude = Attitude::Balanced;
+  preset->passingPreference = PassingPreference::Mixed;
+  return preset;
+}
+DefenseTacticsPtr DefensePreset(std::int64_t id, std::string name, std::vector<std::int32_t> formations) {
+  auto preset = std::make_shared<DefenseTactics>();
+  preset->id = id;
+  preset->franchiseId = 77;
+  preset->name = std::move(name);
+  preset->formations = std::move(formations);
+  preset->focus = 40;
+  preset->attitude = Attitude::Aggressive;
+  return preset;
+}
+
+class TacticsScreensTest : public Account::Testing::AccountFixture {
+ protected:
+  TacticsScreensTest() {
+    auto& container = Orvex::Core::DependencyContainer::Instance();
+    Players::VNTPlayersDependencyRegistrator().Register(container);
+    VNTPlaybookDependencyRegistrator().Register(container);
+    Startup::GameRegistrations registrations;
+    PlaybookModule().RegisterDependencies(registrations);
+    registrations.Run(container);
+    VNTPlaybookScriptableActionHandlerRegistrator().RegisterHandlers(container);
+    VNTPlaybookPresentationDependencyRegistrator().Register(container);
+    container.RegisterSingleton<IFormationCollection>(std::make_shared<FormationCollection>());
+    container.RegisterSingleton<Orvex::Content::IBehaviourViewModelCollection>(std::make_shared<Orvex::Content::BehaviourViewModelCollection>());
+    Orvex::Core::MessageBus::Default()->Subscribe(router);
+    Orvex::Core::MessageBus::Default()->Subscribe(overlays);
+    SignIn();
+    auto franchise = std::make_shared<Account::FranchiseViewModel>();
+    franchise->id = 77;
+    Resolve<Account::IFranchise>()->SetCurrent(franchise);
+    Seed();
+  }
+  ~TacticsScreensTest() override {
+    Orvex::Core::MessageBus::Default()->Unsubscribe(router.get());
+    Orvex::Core::MessageBus::Default()->Unsubscribe(overlays.get());
+  }
+
+  // Offense A (30) and B (31, active) of franchise 77; defense 44 (active) and 45; the content's
+  // formations; two LBs and three DEs in the line-up.
+  void Seed(std::vector<OffenseTacticsPtr> offense = {}, std::vector<DefenseTacticsPtr> defense = {}) {
+    if (offense.empty()) offense = {OffensePreset(30, "A", {1, 2, 3, 4}), OffensePreset(31, "B", {1, 2, 3})};
+    if (defense.empty()) defense = {DefensePreset(44, "Wall", {11, 12, 13, 14}), DefensePreset(45, "Blitz", {11})};
+    const auto life = kPlaybookCacheLifetime;
+    cache->AddOrUpdate("Franchise/77/OffenseTactics", std::make_shared<std::vector<OffenseTacticsPtr>>(offense), life);
+    cache->AddOrUpdate("Franchise/77/DefenseTactics", std::make_shared<std::vector<DefenseTacticsPtr>>(defense), life);
+    auto pair = std::make_shared<ActiveTactics>();
+    pair->id = 5;
+    pair->franchiseId = 77;
+    pair->offenseTacticsId = 31;
+    pair->defenseTacticsId = 44;
+    cache->AddOrUpdate("Franchise/77/ActiveTactics", pair, life);
+    auto content = std::make_shared<Formations>();
+    for (int id = 1; id <= 5; ++id) content->offensiveFormations->push_back(Formation(id, {{P::QB, 1}, {P::RB, 1}, {P::TE, 1}}));
+    for (int id = 11; id <= 15; ++id) content->defensiveFormations->push_back(Formation(id, {{P::LB, 2}, {P::DE, 2}, {P::DT, 1}}));
+    cache->AddOrUpdate("Formations", content, life);
+    std::vector<Players::PlayerPtr> cards;
+    auto owned = std::make_shared<Players::UserPlayerList>();
+    auto lineup = std::make_shared<Lineup>();
+    lineup->franchiseId = 77;
+    const std::pair<Position, std::vector<std::int64_t>> charts[] = {{P::QB, {501}}, {P::LB, {601, 602}}, {P::DE, {701, 702, 703}}};
+    for (const auto& [position, ids] : charts) {
+      lineup->positions.push_back(LineupPosition{position, ids});
+      for (const auto id : ids) {
+        auto card = std::make_shared<Players::Player>();
+        card->id = id + 1000;
+        card->mainId = card->id;
+        card->position = position;
+        card->ratings = {70, 60, 60, 60};
+        cards.push_back(card);
+        auto mine = std::make_shared<Players::UserPlayer>();
+        mine->id = id;
+        mine->baseId = card->id;
+        mine->franchiseId = 77;
+        mine->location = L::Roster;
+        owned->push_back(mine);
+      }
+    }
+    cache->AddOrUpdate("Player", std::make_shared<std::vector<Players::PlayerPtr>>(cards), life);
+    cache->AddOrUpdate("UserPlayer", owned, life);
+    cache->AddOrUpdate("Franchise/77/UserPlayer", owned, life);
+    cache->AddOrUpdate("Franchise/77/Lineup", lineup, life);
+  }
+
+  Lines BodiesTo(const std::string& method, const std::string& path) const {
+    Lines bodies;
+    for (const auto& request : server.Requests())
+      if (request.method == method && request.path == path) bodies.push_back(request.body);
+    return bodies;
+  }
+  std::string RouteName(std::size_t i) const { return router->routes.at(i).type->ShortName(); }
+
+  std::shared_ptr<RecordingRouter> router = std::make_shared<RecordingRouter>();
+  std::shared_ptr<Overlays> overlays = std::make_shared<Overlays>();
+};
+
+// ---- editors ------------------------------------------------------------------------------------
+
+DefenseTacticsViewModelPtr DefenseModel(std::int64_t id) {
+  auto vm = DefenseTacticsViewModel::Empty(77);
+  vm->id = id;
+  vm->name = "Wall";
+  for (std::size_t i = 0; i < vm->formations.size(); ++i) {
+    vm->formations[i]->id = static_cast<std::int32_t>(11 + i);
+    vm->formations[i]->slotIndex = i < 2 ? static_cast<std::int32_t>(i) : -1;
+  }
+  return vm;
+}
+
+TEST_F(TacticsScreensTest, TheEditorRoutesSlotsToThePickerAndStoresOnEveryCloseThenAnnounces) {
+  auto presenter = Resolve<IDefenseTacticsPresenter>();
+  auto other = Resolve<IDefenseTacticsPresenter>();
+  EXPECT_NE(presenter, other) << "one presenter per screen";
+  auto vm = DefenseModel(44);
+  presenter->LoadData(vm);
+  presenter->ChooseFormationButtonPressed(2);
+  ASSERT_EQ(router->routes.size(), 1u);
+  EXPECT_EQ(RouteName(0), "ITacticsFormationSelectView");
+  const auto& parameters = *router->routes[0].parameters;
+  EXPECT_EQ(parameters.At("BaseTacticsViewModel").As<BaseTacticsViewModelPtr>(), vm) << "the same object, by reference";
+  EXPECT_EQ(parameters.At("slotIndex").As<std::int32_t>(), 2);
+
+  server.Script("PUT", "api/v1/franchises/77/defensetactics/44", Body(R"({"id":44,"franchiseId":77,"name":"Wall"})", 2));
+  Run(presenter->UpdateTacticsAsync(vm));
+  EXPECT_EQ(BodiesTo("PUT", "api/v1/franchises/77/defensetactics/44"), Lines{ToJson(vm->ToModel()).dump()}) << "unchanged, still stored";
+  EXPECT_EQ(overlays->heard, Lines{"defense updated 44"});
+}
+
+TEST_F(TacticsScreensTest, AnEditorWithoutItsPresetBindsNothingAndStoresNothing) {
+  Engine::ConsoleCapture console;
+  auto presenter = Resolve<IOffenseTacticsPresenter>();
+  struct View final : IOffenseTacticsView {
+    int loads = 0;
+    Engine::Event<std::int32_t>::Token AddOnFormationPressed(std::function<void(std::int32_t)>) override { return 0; }
+    void RemoveOnFormationPressed(Engine::Event<std::int32_t>::Token) override {}
+    void DidLoadData(std::shared_ptr<OffenseTacticsViewModel>) override { ++loads; }
+    void DidLoadNoData() override {}
+    void DidFailToLoadData() override {}
+  };
+  auto editor = std::make_shared<View>();
+  presenter->Bind(editor);
+  presenter->LoadData(nullptr);
+  presenter->ReloadData();
+  Run(presenter->UpdateTacticsAsync(nullptr));
+  EXPECT_EQ(editor->loads, 0);
+  EXPECT_TRUE(server.Requests().empty());
+  EXPECT_EQ(console.Texts(Engine::LogType::Warning).size(), 1u);
+  presenter->Unbind();
+}
+
+}  // namespace
+}  // namespace VNT::Playbook
