@@ -259,7 +259,7 @@ class TacticsScreensTest : public Account::Testing::AccountFixture {
   }
 
   // Offense A (30) and B (31, active) of franchise 77; defense 44 (active) and 45; the content's
-  // formations; two LBs and three DEs in the line-up.
+  // formations; every fielded position in the line-up (two LBs, three DEs).
   void Seed(std::vector<OffenseTacticsPtr> offense = {}, std::vector<DefenseTacticsPtr> defense = {}) {
     if (offense.empty()) offense = {OffensePreset(30, "A", {1, 2, 3, 4}), OffensePreset(31, "B", {1, 2, 3})};
     if (defense.empty()) defense = {DefensePreset(44, "Wall", {11, 12, 13, 14}), DefensePreset(45, "Blitz", {11})};
@@ -280,7 +280,8 @@ class TacticsScreensTest : public Account::Testing::AccountFixture {
     auto owned = std::make_shared<Players::UserPlayerList>();
     auto lineup = std::make_shared<Lineup>();
     lineup->franchiseId = 77;
-    const std::pair<Position, std::vector<std::int64_t>> charts[] = {{P::QB, {501}}, {P::LB, {601, 602}}, {P::DE, {701, 702, 703}}};
+    const std::pair<Position, std::vector<std::int64_t>> charts[] = {{P::QB, {501}},      {P::RB, {511}},           {P::TE, {521, 522}},
+                                                                     {P::LB, {601, 602}}, {P::DE, {701, 702, 703}}, {P::DT, {801}}};
     for (const auto& [position, ids] : charts) {
       lineup->positions.push_back(LineupPosition{position, ids});
       for (const auto id : ids) {
@@ -368,6 +369,227 @@ TEST_F(TacticsScreensTest, AnEditorWithoutItsPresetBindsNothingAndStoresNothing)
   EXPECT_TRUE(server.Requests().empty());
   EXPECT_EQ(console.Texts(Engine::LogType::Warning).size(), 1u);
   presenter->Unbind();
+}
+
+
+// ---- preset lists -------------------------------------------------------------------------------
+
+class PresetListTest : public TacticsScreensTest {
+ protected:
+  PresetListTest() {
+    presenter = Resolve<IOffenseTacticsPresetSelectPresenter>();
+    presenter->Bind(list);
+  }
+  ~PresetListTest() override { presenter->Unbind(); }
+  OffenseTacticsViewModelPtr Shown(const std::string& name) const {
+    for (const auto& [active, model] : list->shown)
+      if (model && model->name == name) return model;
+    return nullptr;
+  }
+
+  std::shared_ptr<OffenseList> list = std::make_shared<OffenseList>();
+  std::shared_ptr<IOffenseTacticsPresetSelectPresenter> presenter;
+};
+
+TEST_F(PresetListTest, EntriesMarkTheActivePresetAndPadWithCreateRowsUpToThree) {
+  struct Case {
+    const char* name;
+    std::vector<OffenseTacticsPtr> presets;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"A and B, B active", {OffensePreset(30, "A", {1}), OffensePreset(31, "B", {1})}, "(false, A), (true, B), (false, none)"},
+      {"four presets, no create row",
+       {OffensePreset(30, "A", {1}), OffensePreset(31, "B", {1}), OffensePreset(32, "C", {1}), OffensePreset(33, "D", {1})},
+       "(false, A), (true, B), (false, C), (false, D)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Seed(c.presets);
+    list->calls.clear();
+    const auto loaded = Run(presenter->LoadDataAsync());
+    EXPECT_EQ(list->calls, (Lines{"busy", "idle", std::string("loaded ") + c.shown}));
+    ASSERT_TRUE(loaded.second);
+    EXPECT_EQ(loaded.second->id, 31);
+    EXPECT_EQ(loaded.first.size(), std::max<std::size_t>(3, c.presets.size()));
+  }
+
+  // No preset of the side at all: no active preset can be found, the load fails and lists nothing.
+  Engine::ConsoleCapture console;
+  cache->AddOrUpdate("Franchise/77/OffenseTactics", std::make_shared<std::vector<OffenseTacticsPtr>>(), kPlaybookCacheLifetime);
+  list->calls.clear();
+  const auto failed = Run(presenter->LoadDataAsync());
+  EXPECT_EQ(list->calls, (Lines{"busy", "failed"}));
+  EXPECT_TRUE(failed.first.empty());
+  EXPECT_FALSE(failed.second);
+}
+
+TEST_F(PresetListTest, SelectingActivatesThePresetAnnouncesItAndReloads) {
+  Run(presenter->LoadDataAsync());
+  list->calls.clear();
+  server.Script("PUT", "api/v1/franchises/77/activetactics/5", Body(R"({"id":5,"franchiseId":77,"offenseTacticsId":30,"defenseTacticsId":44})"));
+  Run(presenter->DidTapSelectAsync(Shown("A")));
+  EXPECT_EQ(BodiesTo("PUT", "api/v1/franchises/77/activetactics/5"), Lines{R"({"offenseTacticsId":30,"defenseTacticsId":44})"});
+  EXPECT_EQ(overlays->heard, Lines{"active changed"});
+  ASSERT_TRUE(engine.PumpUntil([&] { return list->calls.size() >= 4; }));
+  EXPECT_EQ(list->calls.front(), "busy");
+  EXPECT_EQ(list->calls.back(), "loaded (true, A), (false, B), (false, none)") << "the reload moves the marker";
+
+  // A refused activation ends the busy state and keeps the marker.
+  list->calls.clear();
+  server.Script("PUT", "api/v1/franchises/77/activetactics/5", ScriptedAnswer{.status = 400, .body = R"({"code":"tactics-notfound"})", .times = 1});
+  Run(presenter->DidTapSelectAsync(Shown("B")));
+  EXPECT_EQ(list->calls, (Lines{"busy", "idle"}));
+  EXPECT_EQ(overlays->heard.back(), "toast tactics-notfound high");
+}
+
+TEST_F(PresetListTest, CreateAsksForANameCreatesTheDefaultPresetReloadsAndOpensItInTheEditor) {
+  Run(presenter->LoadDataAsync());
+  list->calls.clear();
+  Run(presenter->CreateAsync());
+  ASSERT_EQ(overlays->alerts.size(), 1u);
+  auto alert = overlays->alerts[0];
+  EXPECT_EQ(alert->steps, (Lines{"title Alert_Create_Title args 0", "text Alert_Create_Description 36 args 0",
+                                 "input Alert_Create_InputPlaceholder 'Playbook 1' 20 80 one line", "button Alert_Button_Create 6",
+                                 "button Alert_Button_Cancel 4", "on complete"}));
+  EXPECT_EQ(list->calls, Lines{"busy"}) << "busy while the alert is open";
+
+  alert->typed("Blitz!!");
+  server.Script("POST", "api/v1/franchises/77/offensetactics",
+                Body(R"({"id":33,"franchiseId":77,"name":"Blitz!!","formations":[1,2,3,4],"focus":50,"attitude":3})"));
+  alert->Tap(0);
+  ASSERT_TRUE(engine.PumpUntil([&] { return alert->dismissed; }));
+  const auto bodies = BodiesTo("POST", "api/v1/franchises/77/offensetactics");
+  ASSERT_EQ(bodies.size(), 1u);
+  auto expected = OffenseTacticsViewModel::Empty(77)->ToModel();
+  expected.name = "Blitz!!";
+  EXPECT_EQ(bodies[0], ToJson(expected).dump()) << "the default preset under the typed name";
+  EXPECT_FALSE(alert->interactive);
+  EXPECT_EQ(alert->steps.back(), "button loading on");
+  EXPECT_EQ(Describe(list->shown), "(false, A), (true, B), (false, Blitz!!)") << "reloaded before the alert closes";
+  EXPECT_TRUE(router->routes.empty()) << "the editor waits for the alert to close";
+  alert->Closed();
+  ASSERT_EQ(router->routes.size(), 1u);
+  EXPECT_EQ(RouteName(0), "IOffenseTacticsView");
+  EXPECT_EQ(router->routes[0].parameters->At("OffenseTacticsViewModel").As<OffenseTacticsViewModelPtr>(), Shown("Blitz!!"));
+  EXPECT_EQ(list->calls.back(), "idle");
+}
+
+TEST_F(PresetListTest, CancelSendsNothingAndACreateMissingFromTheReloadOpensNoEditor) {
+  Run(presenter->CreateAsync());
+  auto cancelled = overlays->alerts.at(0);
+  cancelled->Tap(1);
+  EXPECT_TRUE(cancelled->dismissed);
+  EXPECT_EQ(list->calls, (Lines{"busy", "idle", "idle"})) << "cancel, then the alert's completion";
+  EXPECT_TRUE(server.Requests().empty());
+
+  Engine::ConsoleCapture console;
+  Run(presenter->CreateAsync());
+  auto alert = overlays->alerts.at(1);
+  server.Script("POST", "api/v1/franchises/77/offensetactics", ScriptedAnswer{.status = 204, .contentType = "", .times = 1});
+  alert->Tap(0);
+  ASSERT_TRUE(engine.PumpUntil([&] { return alert->dismissed; }));
+  alert->Closed();
+  EXPECT_TRUE(router->routes.empty()) << "no preset to open";
+  EXPECT_EQ(console.Texts(Engine::LogType::Warning).size(), 1u);
+  EXPECT_EQ(list->calls.back(), "idle");
+}
+
+TEST_F(PresetListTest, RenameSendsTheNameAsTypedAndARefusalShowsTheToastAndKeepsTheList) {
+  Run(presenter->LoadDataAsync());
+  const auto b = Shown("B");
+  Run(presenter->DidTapRenameAsync(b));
+  auto alert = overlays->alerts.at(0);
+  EXPECT_EQ(alert->steps, (Lines{"title Alert_Rename_Title args 0", "text Alert_Rename_Description 36 args 0",
+                                 "input Alert_Rename_InputPlaceholder 'B' 20 80 one line", "button Alert_Button_Rename 6",
+                                 "button Alert_Button_Cancel 4", "on complete"}));
+  alert->typed("");
+  server.Script("PUT", "api/v1/franchises/77/offensetactics/31", ScriptedAnswer{.status = 400, .body = R"({"code":"tactics-nameempty"})", .times = 1});
+  list->calls.clear();
+  alert->Tap(0);
+  ASSERT_TRUE(engine.PumpUntil([&] { return alert->dismissed; }));
+  const auto bodies = BodiesTo("PUT", "api/v1/franchises/77/offensetactics/31");
+  ASSERT_EQ(bodies.size(), 1u);
+  EXPECT_EQ(nlohmann::json::parse(bodies[0])["name"], "") << "an empty name is sent";
+  EXPECT_EQ(overlays->heard.back(), "toast tactics-nameempty high");
+  EXPECT_EQ(b->name, "B") << "the list keeps its preset";
+  for (const auto& call : list->calls) EXPECT_EQ(call.rfind("loaded", 0), std::string::npos) << "no reload";
+
+  Run(presenter->DidTapRenameAsync(b));
+  alert = overlays->alerts.at(1);
+  alert->typed("  Run & Gun ");
+  server.Script("PUT", "api/v1/franchises/77/offensetactics/31", Body(R"({"id":31,"franchiseId":77,"name":"  Run & Gun ","formations":[1,2,3]})"));
+  alert->Tap(0);
+  ASSERT_TRUE(engine.PumpUntil([&] { return alert->dismissed; }));
+  EXPECT_EQ(nlohmann::json::parse(BodiesTo("PUT", "api/v1/franchises/77/offensetactics/31").back())["name"], "  Run & Gun ") << "as typed";
+  EXPECT_TRUE(Shown("  Run & Gun ")) << "reloaded before closing: " << ::testing::PrintToString(list->calls);
+}
+
+TEST_F(PresetListTest, TheSidesUpdatedMessageReloadsTheOtherSidesDoesNot) {
+  auto bus = Orvex::Core::MessageBus::Default();
+  bus->Publish(DefenseTacticsUpdatedMessage{});
+  engine.RunFrames(2);
+  EXPECT_TRUE(list->calls.empty());
+  bus->Publish(OffenseTacticsUpdatedMessage{});
+  ASSERT_TRUE(engine.PumpUntil([&] { return list->calls.size() == 3; }));
+  EXPECT_EQ(list->calls.back(), "loaded (false, A), (true, B), (false, none)");
+}
+
+// ---- buttons and tiles --------------------------------------------------------------------------
+
+TEST_F(TacticsScreensTest, ButtonsBindTheShortPresetTilesTheFullOneAndMessagesReloadTheirSides) {
+  auto offenseButton = std::make_shared<RecordingShown<IOffenseTacticsButtonView, OffenseTacticsViewModel>>();
+  auto defenseButton = std::make_shared<RecordingShown<IDefenseTacticsButtonView, DefenseTacticsViewModel>>();
+  auto offenseTile = std::make_shared<RecordingShown<IOffenseTacticsTileView, OffenseTacticsViewModel>>();
+  auto defenseTile = std::make_shared<RecordingShown<IDefenseTacticsTileView, DefenseTacticsViewModel>>();
+  auto p1 = Resolve<IOffenseTacticsButtonPresenter>();
+  auto p2 = Resolve<IDefenseTacticsButtonPresenter>();
+  auto p3 = Resolve<IOffenseTacticsTilePresenter>();
+  auto p4 = Resolve<IDefenseTacticsTilePresenter>();
+  p1->Bind(offenseButton);
+  p2->Bind(defenseButton);
+  p3->Bind(offenseTile);
+  p4->Bind(defenseTile);
+  Run(p1->LoadDataAsync());
+  Run(p2->LoadDataAsync());
+  Run(p3->LoadDataAsync());
+  Run(p4->LoadDataAsync());
+  ASSERT_EQ(offenseButton->loaded.size(), 1u);
+  const auto& shortModel = offenseButton->loaded[0];
+  EXPECT_EQ(shortModel->id, 31);
+  EXPECT_EQ(shortModel->focus, 60);
+  EXPECT_EQ(shortModel->passingPreference, PassingPreference::Mixed);
+  EXPECT_TRUE(shortModel->formations.empty() && shortModel->lineup.empty()) << "the button's preset has no formations, no line-up";
+  ASSERT_EQ(defenseButton->loaded.size(), 1u);
+  EXPECT_EQ(defenseButton->loaded[0]->id, 44) << "defense: the pair's first";
+  ASSERT_EQ(offenseTile->loaded.size(), 1u);
+  EXPECT_EQ(offenseTile->loaded[0]->formations.size(), 5u);
+  EXPECT_EQ(offenseTile->loaded[0]->lineup.count(P::QB), 1u) << "the tile's has both";
+  ASSERT_EQ(defenseTile->loaded.size(), 1u);
+  EXPECT_EQ(defenseTile->loaded[0]->lineup.at(P::DE).size(), 3u);
+
+  auto bus = Orvex::Core::MessageBus::Default();
+  bus->Publish(ActiveTacticsChangedMessage{});
+  ASSERT_TRUE(engine.PumpUntil([&] { return defenseTile->loaded.size() == 2 && offenseTile->loaded.size() == 2; }));
+  EXPECT_EQ(offenseButton->loaded.size(), 2u);
+  EXPECT_EQ(defenseButton->loaded.size(), 2u) << "both sides";
+  bus->Publish(OffenseTacticsUpdatedMessage{});
+  ASSERT_TRUE(engine.PumpUntil([&] { return offenseTile->loaded.size() == 3 && offenseButton->loaded.size() == 3; }));
+  engine.RunFrames(2);
+  EXPECT_EQ(defenseButton->loaded.size(), 2u);
+  EXPECT_EQ(defenseTile->loaded.size(), 2u) << "an offense update reloads the offense ones only";
+
+  // A pair whose id no preset carries: both fail, nothing new is bound.
+  auto pair = cache->Get<ActiveTacticsPtr>("Franchise/77/ActiveTactics");
+  pair->offenseTacticsId = 99;
+  Engine::ConsoleCapture console;
+  Run(p3->LoadDataAsync());
+  EXPECT_EQ(offenseTile->failed, 1);
+  EXPECT_EQ(offenseTile->loaded.size(), 3u);
+  p1->Unbind();
+  p2->Unbind();
+  p3->Unbind();
+  p4->Unbind();
 }
 
 }  // namespace
