@@ -8,7 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Tweening.h"
+#include "engine/anim/testing/SequenceControllerStub.h"
 #include "engine/base/Console.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -371,6 +375,234 @@ TEST_F(TacticsScreensTest, AnEditorWithoutItsPresetBindsNothingAndStoresNothing)
   presenter->Unbind();
 }
 
+
+
+// ---- editor views and controls ------------------------------------------------------------------
+
+std::shared_ptr<Engine::GameObject> Ui(const std::string& name, Engine::GameObject* parent = nullptr) {
+  auto object = parent ? Engine::GameObject::Create(name, parent) : Engine::GameObject::Create(name);
+  Engine::RectTransform::GetOrAdd(*object);
+  return object;
+}
+
+class ExposedOffenseBindable final : public OffensiveTacticsBindableView {
+ public:
+  using OffensiveTacticsBindableView::_bindings;
+};
+
+std::shared_ptr<UI::BaseButton> GameButton(Engine::GameObject* parent, const std::string& name) {
+  auto button = Ui(name, parent)->AddComponent<UI::BaseButton>();
+  button->_styles = {UI::BaseButton::StyleData{}};
+  return button;
+}
+
+// An offense editor with the focus slider (0 to 100, step buttons, bound through the slider
+// binding with the pass and rush texts) and the passing and TE steppers.
+struct OffenseEditor {
+  OffenseEditor() : root(Ui("OffenseEditor")) {
+    root->SetActive(false);
+    view = root->AddComponent<OffenseTacticsView>();
+    auto bindableObject = Ui("Bindable", root.get());
+    bindable = bindableObject->AddComponent<ExposedOffenseBindable>();
+    view->_bindableView = bindable.get();
+    auto sliderObject = Ui("Slider", root.get());
+    slider = sliderObject->AddComponent<TacticSliderView>();
+    slider->SetMinValue(0);
+    slider->SetMaxValue(100);
+    left = GameButton(sliderObject.get(), "Left");
+    right = GameButton(sliderObject.get(), "Right");
+    slider->_leftButton = left.get();
+    slider->_rightButton = right.get();
+    view->_offensiveFocusSlider = slider.get();
+    pass = Ui("Pass", root.get())->AddComponent<Orvex::UI::UITextView>();
+    rush = Ui("Rush", root.get())->AddComponent<Orvex::UI::UITextView>();
+    auto sliderBinding = bindableObject->AddComponent<OffensiveTacticsSliderBindingWrapper>();
+    sliderBinding->component = slider;
+    sliderBinding->binding = std::make_shared<OffensiveTacticsFocusSliderBinding>();
+    auto passBinding = bindableObject->AddComponent<OffensiveTacticsTextBindingWrapper>();
+    passBinding->component = pass;
+    passBinding->binding = std::make_shared<OffensiveTacticsPassFocusTextBinding>();
+    auto rushBinding = bindableObject->AddComponent<OffensiveTacticsTextBindingWrapper>();
+    rushBinding->component = rush;
+    rushBinding->binding = std::make_shared<OffensiveTacticsRushFocusTextBinding>();
+    bindable->_bindings = {sliderBinding, passBinding, rushBinding};
+    passing = Ui("Passing", root.get())->AddComponent<TacticStepperView>();
+    passing->min = 1;
+    passing->max = 4;
+    view->_passingPreferenceStepper = passing.get();
+    te = Ui("TE", root.get())->AddComponent<TacticStepperView>();
+    te->min = 1;
+    te->max = 3;
+    view->_teRoleStepper = te.get();
+    root->SetActive(true);
+  }
+  std::shared_ptr<Engine::GameObject> root;
+  std::shared_ptr<OffenseTacticsView> view;
+  std::shared_ptr<ExposedOffenseBindable> bindable;
+  std::shared_ptr<TacticSliderView> slider;
+  std::shared_ptr<UI::BaseButton> left, right;
+  std::shared_ptr<Orvex::UI::UITextView> pass, rush;
+  std::shared_ptr<TacticStepperView> passing, te;
+};
+
+TEST_F(TacticsScreensTest, EditorControlsWriteTheirSettingInPlaceAndRebind) {
+  OffenseEditor editor;
+  auto vm = OffenseTacticsViewModel::Empty(77);
+  vm->teRole = TERole::Blocking;
+  editor.view->DidLoadData(vm);
+  EXPECT_EQ(editor.bindable->model, vm);
+  editor.passing->SetIndexWithoutNotify(static_cast<int>(vm->passingPreference));
+  editor.te->SetIndexWithoutNotify(static_cast<int>(vm->teRole));
+
+  struct Case {
+    const char* name;
+    std::function<void()> act;
+    std::function<int()> read;
+    int expected;
+  };
+  const Case cases[] = {
+      {"passing Mixed, next wraps to Short", [&] { editor.passing->Next(); }, [&] { return static_cast<int>(vm->passingPreference); }, 1},
+      {"TE Blocking, previous wraps to Catching", [&] { editor.te->Previous(); }, [&] { return static_cast<int>(vm->teRole); }, 3},
+      {"slider 33.99 truncates", [&] { editor.slider->SetValue(33.99f); }, [&] { return vm->focus; }, 33},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.act();
+    EXPECT_EQ(c.read(), c.expected);
+  }
+  EXPECT_EQ(editor.pass->text(), "33%");
+  EXPECT_EQ(editor.rush->text(), "67%") << "every change rebinds";
+  EXPECT_FLOAT_EQ(editor.slider->value(), 33) << "the rebind sets the slider to the stored focus";
+
+  editor.slider->SetValue(0);
+  EXPECT_FALSE(editor.left->interactable()) << "at the minimum";
+  EXPECT_TRUE(editor.right->interactable());
+  editor.right->onClick.Raise();
+  EXPECT_EQ(vm->focus, 1);
+  EXPECT_TRUE(editor.left->interactable());
+  EXPECT_TRUE(editor.right->interactable()) << "one step right: both";
+}
+
+TEST_F(TacticsScreensTest, RowsShowTheirStartersOnlyAndSlotsTheirFilledOrEmptyState) {
+  auto root = Ui("Row");
+  root->SetActive(false);
+  auto row = root->AddComponent<TacticsPlayerLineView>();
+  std::vector<std::shared_ptr<Engine::LayoutElement>> layouts;
+  std::vector<std::shared_ptr<Orvex::Presentation::BaseDeeplinkButton>> buttons;
+  std::vector<std::shared_ptr<Players::UserPlayerBindableView>> cards;
+  for (int i = 0; i < 5; ++i) {
+    auto card = Ui("Card" + std::to_string(i), root.get());
+    cards.push_back(card->AddComponent<Players::UserPlayerBindableView>());
+    buttons.push_back(card->AddComponent<Orvex::Presentation::BaseDeeplinkButton>());
+    layouts.push_back(card->AddComponent<Engine::LayoutElement>());
+    row->_bindableView.push_back(cards.back().get());
+    row->_buttons.push_back(buttons.back().get());
+    row->_playerLayoutElements.push_back(layouts.back().get());
+  }
+  root->SetActive(true);
+  auto player = [](std::int64_t id) {
+    auto p = std::make_shared<Players::UserPlayerViewModel>(L::Roster, true);
+    p->id = id;
+    return p;
+  };
+  std::vector<TacticsLineupEntry> entries{{player(1), 0, true}, {player(2), 1, true}, {player(3), 2, false}};
+  row->Bind(entries);
+  const auto shown = [&] {
+    std::string text;
+    for (std::size_t i = 0; i < cards.size(); ++i)
+      text += (cards[i]->model ? std::to_string(cards[i]->model->id) : std::string("-")) + (layouts[i]->ignoreLayout() ? "x " : " ");
+    return text;
+  };
+  EXPECT_EQ(shown(), "1 2 -x -x -x ") << "two starters shown, three cards out of the layout";
+  EXPECT_EQ(buttons[1]->data()->At("player").As<Players::UserPlayerViewModelPtr>(), entries[1].player);
+  entries[2].isStarter = true;
+  row->Bind(entries);
+  EXPECT_EQ(shown(), "1 2 3 -x -x ") << "a third starter after a reload";
+
+  // A slot: the filled state without badge, the empty state with it; Appear plays afresh.
+  auto slotObject = Ui("Slot");
+  slotObject->SetActive(false);
+  auto slot = slotObject->AddComponent<TacticsFormationView>();
+  auto active = Ui("Active", slotObject.get())->AddComponent<Engine::CanvasGroup>();
+  auto empty = Ui("Empty", slotObject.get())->AddComponent<Engine::CanvasGroup>();
+  auto badgeObject = Ui("Badge", slotObject.get());
+  auto badge = badgeObject->AddComponent<Orvex::UI::TaskNotificationIndicatorView>();
+  slot->_activeCanvasGroup = active.get();
+  slot->_emptyCanvasGroup = empty.get();
+  slot->_taskNotificationIndicatorView = badge.get();
+  struct Appearing final : Engine::Testing::SequenceControllerStub {
+    int generated = 0;
+    Engine::Sequence GenerateSequence() override {
+      ++generated;
+      return Engine::Tweening::Sequence().AppendInterval(1);
+    }
+  };
+  auto appear = std::make_shared<Appearing>();
+  slot->_appearAnimation = appear;
+  {
+    Engine::ConsoleCapture quiet;  // the badge asks for a presenter nobody registers here
+    slotObject->SetActive(true);
+  }
+  slot->Bind(std::make_shared<FormationViewModel>());
+  EXPECT_EQ(active->alpha(), 1);
+  EXPECT_EQ(empty->alpha(), 0);
+  EXPECT_FALSE(badgeObject->ActiveSelf());
+  slot->Bind(nullptr);
+  EXPECT_EQ(active->alpha(), 0);
+  EXPECT_EQ(empty->alpha(), 1);
+  EXPECT_TRUE(badgeObject->ActiveSelf()) << "an empty slot shows its badge";
+  slot->Appear();
+  const auto first = slot->appearSequence();
+  slot->Appear();
+  EXPECT_EQ(appear->generated, 2);
+  EXPECT_FALSE(first.IsActive()) << "the running one was completed and killed";
+  EXPECT_TRUE(slot->appearSequence().IsPlaying());
+}
+
+// ---- editor screens -----------------------------------------------------------------------------
+
+TEST_F(TacticsScreensTest, TheEditorScreenLoadsItsRoutedPresetReloadsWhenBackAndStoresOnceWhenDestroyed) {
+  auto root = Ui("DefenseEditor");
+  root->SetActive(false);
+  root->AddComponent<Engine::Canvas>();
+  root->AddComponent<Engine::CanvasGroup>();
+  struct Editor final : DefenseTacticsView {
+    int loads = 0;
+    void DidLoadData(std::shared_ptr<DefenseTacticsViewModel> vm) override {
+      ++loads;
+      DefenseTacticsView::DidLoadData(std::move(vm));
+    }
+  };
+  auto view = root->AddComponent<Editor>();
+  auto slotObject = Ui("Slot", root.get());
+  auto slot = slotObject->AddComponent<TacticsFormationView>();
+  view->_formationViews = {slot.get()};
+  auto controller = root->AddComponent<DefenseTacticsViewController>();
+  controller->view = view;
+  auto vm = DefenseModel(44);
+  auto context = std::make_shared<Orvex::Core::Dictionary>();
+  context->Set("DefenseTacticsViewModel", vm);
+  controller->SetContext(context);
+  root->SetActive(true);
+  engine.RunFrames(1);
+  EXPECT_EQ(view->loads, 1);
+  EXPECT_EQ(view->tactics, vm);
+  controller->ViewWillAppear(false);
+  EXPECT_EQ(view->loads, 1) << "the first appearance loads nothing more";
+  controller->SetHasAppearedBefore(true);
+  controller->ViewWillAppear(false);
+  EXPECT_EQ(view->loads, 2) << "back from the picker: the same object again";
+
+  slot->Select();
+  ASSERT_EQ(router->routes.size(), 1u);
+  EXPECT_EQ(router->routes[0].parameters->At("slotIndex").As<std::int32_t>(), 0);
+
+  server.Script("PUT", "api/v1/franchises/77/defensetactics/44", Body(R"({"id":44,"franchiseId":77,"name":"Wall"})"));
+  Engine::DestroyImmediate(root.get());
+  ASSERT_TRUE(engine.PumpUntil([&] { return !overlays->heard.empty(); }));
+  EXPECT_EQ(BodiesTo("PUT", "api/v1/franchises/77/defensetactics/44"), Lines{ToJson(vm->ToModel()).dump()}) << "once, unchanged";
+  EXPECT_EQ(overlays->heard, Lines{"defense updated 44"});
+}
 
 // ---- preset lists -------------------------------------------------------------------------------
 
