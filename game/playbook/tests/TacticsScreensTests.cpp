@@ -4,6 +4,7 @@
 // the cache the tests fill; writes go to the stand-in.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -765,6 +766,72 @@ TEST_F(PresetListTest, TheSidesUpdatedMessageReloadsTheOtherSidesDoesNot) {
   bus->Publish(OffenseTacticsUpdatedMessage{});
   ASSERT_TRUE(engine.PumpUntil([&] { return list->calls.size() == 3; }));
   EXPECT_EQ(list->calls.back(), "loaded (false, A), (true, B), (false, none)");
+}
+
+
+// ---- the whole road at the stand-in ---------------------------------------------------------------
+
+TEST_F(TacticsScreensTest, APresetCreatedInTheListOpensInTheEditorAndIsStoredOnCloseAtTheStandIn) {
+  server.AddAccount("ready-player", "pw");
+  ASSERT_TRUE(Await(client->AuthenticateAsync("ready-player", "pw")).IsCompletedSuccessfully());
+  const auto user = Run(client->GetAsync<nlohmann::ordered_json>("api/v1/user"));
+  const auto franchises =
+      Run(client->GetAsync<nlohmann::ordered_json>("api/v1/users/" + std::to_string(user["id"].get<std::int64_t>()) + "/franchises"));
+  auto franchise = std::make_shared<Account::FranchiseViewModel>();
+  franchise->id = franchises.at(0)["id"].get<std::int64_t>();
+  Resolve<Account::IFranchise>()->SetCurrent(franchise);
+  cache->DeleteAll();
+  server.ClearRecord();
+  server.Script("GET", "api/v1/version", Body(R"({"id":"23"})", 1));
+
+  auto list = std::make_shared<OffenseList>();
+  auto presenter = Resolve<IOffenseTacticsPresetSelectPresenter>();
+  presenter->Bind(list);
+  const auto before = Run(presenter->LoadDataAsync());
+  ASSERT_EQ(list->calls.back().rfind("loaded", 0), 0u) << ::testing::PrintToString(list->calls);
+  const std::size_t presets = before.first.size() - std::count(before.first.begin(), before.first.end(), nullptr);
+
+  Run(presenter->CreateAsync());
+  auto alert = overlays->alerts.at(0);
+  alert->typed("Blitz!!");
+  alert->Tap(0);
+  ASSERT_TRUE(engine.PumpUntil([&] { return alert->dismissed; }));
+  alert->Closed();
+  ASSERT_EQ(router->routes.size(), 1u);
+  auto created = router->routes[0].parameters->At("OffenseTacticsViewModel").As<OffenseTacticsViewModelPtr>();
+  ASSERT_TRUE(created);
+  EXPECT_NE(created->id, 0) << "the server's id";
+  EXPECT_EQ(created->name, "Blitz!!");
+  EXPECT_EQ(created->UsedFormationCount(), 4u);
+  std::size_t listed = 0;
+  for (const auto& [active, model] : list->shown) listed += model ? 1 : 0;
+  EXPECT_EQ(listed, presets + 1) << "appended to the list";
+
+  auto editor = Resolve<IOffenseTacticsPresenter>();
+  editor->LoadData(created);
+  created->focus = 70;
+  created->qbStyle = QBStyle::DualThreat;
+  Run(editor->UpdateTacticsAsync(created));
+  const auto stored = Run(client->GetAsync<nlohmann::ordered_json>("api/v1/franchises/" + std::to_string(franchise->id) + "/offensetactics"));
+  bool found = false;
+  for (const auto& preset : stored)
+    if (preset["id"] == created->id) {
+      found = true;
+      EXPECT_EQ(preset["name"], "Blitz!!");
+      EXPECT_EQ(preset["focus"], 70);
+      EXPECT_EQ(preset["qbStyle"], static_cast<int>(QBStyle::DualThreat));
+    }
+  EXPECT_TRUE(found) << "stored at the stand-in";
+
+  // The stand-in refuses an empty name: the toast path.
+  Run(presenter->DidTapRenameAsync(created));
+  auto rename = overlays->alerts.at(1);
+  rename->typed("");
+  rename->Tap(0);
+  ASSERT_TRUE(engine.PumpUntil([&] { return rename->dismissed; }));
+  EXPECT_EQ(overlays->heard.back(), "toast tactics-nameempty high");
+  EXPECT_EQ(created->name, "Blitz!!");
+  presenter->Unbind();
 }
 
 // ---- buttons and tiles --------------------------------------------------------------------------
