@@ -769,6 +769,55 @@ TEST_F(PresetListTest, TheSidesUpdatedMessageReloadsTheOtherSidesDoesNot) {
 }
 
 
+
+TEST_F(TacticsScreensTest, AButtonIsBusyUntilItsFirstLoadThenFadesItsContentInAndAFailedTileLogsItsName) {
+  auto root = Ui("OffenseButton");
+  root->SetActive(false);
+  auto view = root->AddComponent<OffenseTacticsButtonView>();
+  auto button = GameButton(root.get(), "Button");
+  auto content = Ui("Content", button->GetGameObject())->AddComponent<Engine::CanvasGroup>();
+  auto frame = button->GetGameObject()->AddComponent<Engine::CanvasGroup>();
+  button->_contentCanvasGroup = content.get();
+  button->_rootCanvasGroup = frame.get();
+  view->_baseButton = button.get();
+  auto bindable = Ui("Bindable", root.get())->AddComponent<OffensiveTacticsBindableView>();
+  view->_offensiveTacticsBindableView = bindable.get();
+  root->SetActive(true);
+  EXPECT_EQ(content->alpha(), 0) << "no content before the first load";
+  EXPECT_FALSE(frame->interactable()) << "busy";
+
+  auto presenter = Resolve<IOffenseTacticsButtonPresenter>();
+  presenter->Bind(std::static_pointer_cast<IOffenseTacticsButtonView>(view));
+  Run(presenter->LoadDataAsync());
+  ASSERT_TRUE(bindable->model);
+  EXPECT_EQ(bindable->model->id, 31);
+  EXPECT_TRUE(frame->interactable()) << "no longer busy";
+  view->DidLoadData(bindable->model);  // the fade again, from this frame on
+  engine.RunFrames(1, 0.1f);
+  EXPECT_GT(content->alpha(), 0);
+  EXPECT_LT(content->alpha(), 1) << "fading in";
+  engine.RunFrames(3, 0.1f);
+  EXPECT_EQ(content->alpha(), 1);
+
+  view->DidFailToLoadData();
+  EXPECT_EQ(content->alpha(), 0) << "a failure hides the content";
+  EXPECT_TRUE(frame->interactable());
+  presenter->Unbind();
+
+  auto tileObject = Ui("OffenseTile");
+  auto tile = tileObject->AddComponent<OffenseTacticsTileView>();
+  auto tilePresenter = Resolve<IOffenseTacticsTilePresenter>();
+  tilePresenter->Bind(std::static_pointer_cast<IOffenseTacticsTileView>(tile));
+  cache->Get<ActiveTacticsPtr>("Franchise/77/ActiveTactics")->offenseTacticsId = 99;
+  Engine::ConsoleCapture console;
+  Run(tilePresenter->LoadDataAsync());
+  const auto errors = console.Texts(Engine::LogType::Error);
+  EXPECT_TRUE(std::any_of(errors.begin(), errors.end(),
+                          [](const std::string& line) { return line.find("Failed to load data for: OffenseTile!") != std::string::npos; }))
+      << ::testing::PrintToString(errors);
+  tilePresenter->Unbind();
+}
+
 // ---- the whole road at the stand-in ---------------------------------------------------------------
 
 TEST_F(TacticsScreensTest, APresetCreatedInTheListOpensInTheEditorAndIsStoredOnCloseAtTheStandIn) {
