@@ -786,18 +786,21 @@ TEST_F(TacticsScreensTest, AButtonIsBusyUntilItsFirstLoadThenFadesItsContentInAn
   EXPECT_EQ(content->alpha(), 0) << "no content before the first load";
   EXPECT_FALSE(frame->interactable()) << "busy";
 
-  auto presenter = Resolve<IOffenseTacticsButtonPresenter>();
-  presenter->Bind(std::static_pointer_cast<IOffenseTacticsButtonView>(view));
-  Run(presenter->LoadDataAsync());
-  ASSERT_TRUE(bindable->model);
-  EXPECT_EQ(bindable->model->id, 31);
+  view->DidLoadData(OffenseTacticsViewModel::Empty(77));
+  EXPECT_TRUE(bindable->model);
   EXPECT_TRUE(frame->interactable()) << "no longer busy";
-  view->DidLoadData(bindable->model);  // the fade again, from this frame on
   engine.RunFrames(1, 0.1f);
   EXPECT_GT(content->alpha(), 0);
   EXPECT_LT(content->alpha(), 1) << "fading in";
   engine.RunFrames(3, 0.1f);
   EXPECT_EQ(content->alpha(), 1);
+
+  auto presenter = Resolve<IOffenseTacticsButtonPresenter>();
+  presenter->Bind(std::static_pointer_cast<IOffenseTacticsButtonView>(view));
+  Run(presenter->LoadDataAsync());
+  ASSERT_TRUE(bindable->model);
+  EXPECT_EQ(bindable->model->id, 31) << "the presenter's load binds the active preset";
+  engine.RunFrames(3, 0.1f);
 
   view->DidFailToLoadData();
   EXPECT_EQ(content->alpha(), 0) << "a failure hides the content";
