@@ -37,7 +37,8 @@ class Slider : public Selectable, public IDragHandler, public IInitializePotenti
 
   float value() const;
   void SetValue(float value) { Set(value, true); }
-  void SetValueWithoutNotify(float value) { Set(value, false); }
+  // Virtual: controls with their own buttons refresh them on a silent change.
+  virtual void SetValueWithoutNotify(float value) { Set(value, false); }
   // 0 at minValue, 1 at maxValue; 0 when the range is empty.
   float normalizedValue() const;
   void SetNormalizedValue(float value);

@@ -60,6 +60,11 @@ ojson Preset(const nlohmann::json& entry, bool offense, std::int64_t id, std::in
   return preset;
 }
 
+// A preset needs a name: an empty one is refused with its own code.
+bool HasEmptyName(const nlohmann::json& body) {
+  return body.is_object() && body.contains("name") && body["name"].is_string() && body["name"].get<std::string>().empty();
+}
+
 bool IntegerArray(const nlohmann::json& value) {
   return value.is_array() && std::all_of(value.begin(), value.end(), [](const nlohmann::json& v) { return v.is_number_integer(); });
 }
@@ -187,6 +192,7 @@ void StandInServer::Impl::AddPlaybookRoutes(const std::filesystem::path& root) {
         if (!book || !id || (*account.franchise)["id"] != *id) return Empty(404);
         const std::int64_t newId = (*book)["nextId"].get<std::int64_t>();
         ojson preset = Preset(nlohmann::json::object(), offense, newId, *id);
+        if (HasEmptyName(body)) return Code(400, "tactics-nameempty");
         if (!Apply(preset, body)) return Code(400, "tactics-invalid");
         (*book)["nextId"] = newId + 1;
         (*book)[offense ? "offense" : "defense"].push_back(preset);
@@ -272,6 +278,7 @@ void StandInServer::Impl::AddPlaybookRoutes(const std::filesystem::path& root) {
       ojson* preset = PresetOf((*book)[kind == "offensetactics" ? "offense" : "defense"], record);
       if (!preset) return Empty(404);
       ojson changed = *preset;
+      if (HasEmptyName(body)) return Code(400, "tactics-nameempty");
       if (!Apply(changed, body)) return Code(400, "tactics-invalid");
       *preset = std::move(changed);
       return Json(200, *preset);

@@ -6,6 +6,9 @@
 #include "framework/core/foundation/Log.h"
 #include "game/playbook/logic/LineupMessages.h"
 #include "game/playbook/presentation/TacticsViewModelMappers.h"
+#include "game/playbook/presentation/buttons/TacticsButtons.h"
+#include "game/playbook/presentation/editor/TacticsEditors.h"
+#include "game/playbook/presentation/preset/TacticsPresetSelect.h"
 #include "game/playbook/presentation/formations/FormationDefinition.h"
 #include "game/playbook/presentation/select/TacticsFormationSelectPresenter.h"
 #include "game/players/presentation/PlayerViewModelMapHandlers.h"
@@ -20,6 +23,15 @@ void VNTPlaybookPresentationDependencyRegistrator::Register(Orvex::Core::Depende
   container.Register<IOffenseTacticsViewModelMapper, OffenseTacticsViewModelMapper>(DependencyScope::PerResolve);
   container.Register<IDefenseTacticsViewModelMapper, DefenseTacticsViewModelMapper>(DependencyScope::PerResolve);
   container.Register<IFormationViewModelMapper, FormationViewModelMapper>(DependencyScope::Singleton);
+  // One presenter per screen, button and tile.
+  container.Register<IOffenseTacticsPresenter, OffenseTacticsPresenter>(DependencyScope::PerResolve);
+  container.Register<IDefenseTacticsPresenter, DefenseTacticsPresenter>(DependencyScope::PerResolve);
+  container.Register<IOffenseTacticsPresetSelectPresenter, OffenseTacticsPresetSelectPresenter>(DependencyScope::PerResolve);
+  container.Register<IDefenseTacticsPresetSelectPresenter, DefenseTacticsPresetSelectPresenter>(DependencyScope::PerResolve);
+  container.Register<IOffenseTacticsButtonPresenter, OffenseTacticsButtonPresenter>(DependencyScope::PerResolve);
+  container.Register<IDefenseTacticsButtonPresenter, DefenseTacticsButtonPresenter>(DependencyScope::PerResolve);
+  container.Register<IOffenseTacticsTilePresenter, OffenseTacticsTilePresenter>(DependencyScope::PerResolve);
+  container.Register<IDefenseTacticsTilePresenter, DefenseTacticsTilePresenter>(DependencyScope::PerResolve);
 }
 
 namespace {

@@ -2,7 +2,8 @@
 // The playbook presentation's two registrators, both listed by vnt at their places.
 //
 // VNTPlaybookPresentationDependencyRegistrator: the formation picker's presenter, the two tactics
-// mappers per resolve, then the formation mapper as a singleton.
+// mappers per resolve, the formation mapper as a singleton, then per resolve the presenters of both
+// sides' editors, preset lists, buttons and tiles.
 //
 // VNTPlaybookPresentationScriptableActionHandlerRegistrator: one listener for the whole run; every
 // LineupPositionChangedMessage rebuilds the session's user line-up (UserLineupMapHandler), whether

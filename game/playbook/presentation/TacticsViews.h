@@ -2,8 +2,8 @@
 // The bases of the tactics views.
 //
 //   TacticsFormationView        one formation slot of an editor: tapped, it raises onSelectFormation
-//                               with its slot index; Bind shows a formation (or none), Appear plays
-//                               its appear animation (least form: the editors shape it)
+//                               with its slot index; Bind shows a formation (or the empty state with
+//                               its badge), Appear plays its appear animation afresh
 //   BaseTacticsView<VM>         an editor's row of slots. On wake each slot gets its index and its
 //                               taps are raised as onFormationPressed(slot). DidLoadData binds slot
 //                               i to the first formation with slot index i (none without one); a
@@ -25,6 +25,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/anim/IAnimationSequenceController.h"
+#include "engine/anim/Sequence.h"
 #include "engine/base/Event.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ComponentRef.h"
@@ -35,6 +37,8 @@
 #include "framework/ui/components/UIButton.h"
 #include "framework/ui/components/UIComponent.h"
 #include "game/playbook/presentation/TacticsViewModels.h"
+#include "game/playbook/presentation/bindings/TacticsBindings.h"
+#include "game/playbook/presentation/formations/FormationViews.h"
 #include "game/ui/buttons/BaseButton.h"
 
 namespace VNT::Playbook {
@@ -47,13 +51,32 @@ class TacticsFormationView : public Orvex::UI::UIComponent {
   std::int32_t index() const noexcept { return _index; }
   // The tap on the slot.
   void Select() { onSelectFormation.Raise(_index); }
-  virtual void Bind(FormationViewModelPtr formation) { _formation = std::move(formation); }
-  virtual void Appear() {}
+  // The formation's values, the filled or the empty state at once, its small drawing (not
+  // animated); the badge only on an empty slot.
+  virtual void Bind(FormationViewModelPtr formation);
+  // Kills and completes a running appear animation, then plays a new one.
+  virtual void Appear();
   const FormationViewModelPtr& formation() const noexcept { return _formation; }
+  const Engine::Sequence& appearSequence() const noexcept { return _appearSequence; }
+
+  // ---- Editor data ----------------------------------------------------------------------------
+  Engine::ComponentRef<FormationSmallSpotView> _formationSmallSpotView;
+  Engine::ComponentRef<FormationBindableView> _bindableView;
+  Engine::ComponentRef<Engine::CanvasGroup> _activeCanvasGroup;
+  Engine::ComponentRef<Engine::CanvasGroup> _emptyCanvasGroup;
+  Engine::ComponentRef<Orvex::UI::UIButton> _selectFormationButton;
+  Engine::ComponentRef<Orvex::UI::TaskNotificationIndicatorView> _taskNotificationIndicatorView;
+  std::shared_ptr<Engine::IAnimationSequenceController> _appearAnimation;
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
 
  private:
   std::int32_t _index = 0;
   FormationViewModelPtr _formation;
+  Engine::Sequence _appearSequence;
+  Engine::Event<>::Token _selectToken = 0;
 };
 
 template <class TViewModel>
@@ -65,7 +88,7 @@ class ITacticsView : public virtual Orvex::Presentation::IView {
 };
 
 template <class TViewModel>
-class BaseTacticsView : public Orvex::Presentation::BaseViewControllerView, public ITacticsView<TViewModel> {
+class BaseTacticsView : public Orvex::Presentation::BaseViewControllerView, public virtual ITacticsView<TViewModel> {
  public:
   Engine::Event<std::int32_t>::Token AddOnFormationPressed(std::function<void(std::int32_t)> handler) override {
     return onFormationPressed.Add(std::move(handler));
@@ -197,19 +220,22 @@ class CreateTacticsPresetCell : public Orvex::CollectionView::BaseCollectionView
   using Base = Orvex::CollectionView::BaseCollectionViewCell<TacticsPresetEntry<TViewModel>>;
 
  public:
-  std::function<void()> onCreatePreset;
+  using Base::Configure;
+  void Configure(std::function<void()> onCreate) { _onCreate = std::move(onCreate); }
 
   // ---- Editor data ----------------------------------------------------------------------------
-  Engine::ComponentRef<Orvex::UI::UIButton> _createButton;
+  Engine::ComponentRef<Orvex::UI::UIButton> createPresetButton;
 
  protected:
   void Awake() override {
     Base::Awake();
-    if (auto* button = _createButton.get())
+    if (auto* button = createPresetButton.get())
       button->onClick.Add([this] {
-        if (onCreatePreset) onCreatePreset();
+        if (_onCreate) _onCreate();
       });
   }
+
+  std::function<void()> _onCreate;
 };
 
 template <class TViewModel>
@@ -264,7 +290,7 @@ class TacticsPresetSelectCollectionView
   }
   void ConfigureCreateCell(CreateTacticsPresetCell<TViewModel>& cell, const Orvex::CollectionView::IndexPath& indexPath) {
     cell.Configure(this->GetValue(indexPath), indexPath, this->_shouldAnimateAppearingCells());
-    cell.onCreatePreset = onCreatePreset;
+    cell.Configure(onCreatePreset);
   }
 
   bool _isLoading = false;
