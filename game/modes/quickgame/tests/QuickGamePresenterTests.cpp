@@ -15,6 +15,7 @@
 
 #include "engine/anim/AnimationSequenceController.h"
 #include "engine/async/TaskCompletionSource.h"
+#include "engine/core/GameObject.h"
 #include "framework/content/settings/SettingViewModelCollection.h"
 #include "framework/content/core/VersionDataSource.h"
 #include "framework/economy/data/EconomyDataSources.h"
@@ -27,6 +28,8 @@
 #include "game/modes/quickgame/bootstrap/QuickGameRegistrators.h"
 #include "game/modes/tests/ModesTestSupport.h"
 #include "game/playbook/bootstrap/VNTPlaybookRegistrators.h"
+#include "game/players/data/PlayerDataSources.h"
+#include "game/players/logic/PlayerReadActions.h"
 #include "game/playbook/logic/TacticsActions.h"
 #include "game/playbook/presentation/select/TacticsPresetSelectViews.h"
 #include "game/ui/UILoadingScreenSingleton.h"
@@ -83,6 +86,13 @@ class RecordingView final : public IQuickGameView {
   void DidFailToRefreshOpponent() override { calls.push_back("failed to refresh"); }
   void DidFailToOpenPickOpponent() override { calls.push_back("failed to open the choice"); }
   void DidFailToOpenRewardTrack() override { calls.push_back("failed to open the track"); }
+  // The calls but the play-button rule's (a season update during a play runs it too).
+  Strings PlayState() const {
+    Strings out;
+    for (const auto& c : calls)
+      if (c.rfind("video", 0) != 0 && c.rfind("ticket", 0) != 0) out.push_back(c);
+    return out;
+  }
   // The last value a setter took, "" when never called.
   std::string Last(const std::string& prefix) const {
     for (auto it = calls.rbegin(); it != calls.rend(); ++it)
@@ -229,14 +239,11 @@ class QuickGamePresenterTest : public Testing::ModesTest {
     container.RegisterSingleton<Orvex::Core::IPlayerPrefWrapper>(prefs);
     container.RegisterSingleton<Orvex::Core::ITimestampTicker>(ticker);
     container.RegisterSingleton<Account::IUser>(std::make_shared<Account::UserSessionVariable>());
-    container.RegisterSingleton<IMatchPlayedAction>(played);
     prefs->DeleteKey(QuickGameConstants::skipMatchExperiencePreference);
 
-    ServeOwnPresetsFor(kFranchise);
-    Answer("GET", "api/v1/configuration/season/settings",
-           R"([{"id": 20, "matchMode": 2, "startSchedule": "0 0 * * 1", "endSchedule": "0 0 * * 6"}])");
-    ScriptSeason(kFranchise);
-    Answer("GET", PendingPath(kFranchise), PendingJson(1));
+    for (const char* kind : {"activetactics", "offensetactics", "defensetactics"})
+      ownPresets.push_back(Result(client->GetAsync<nlohmann::ordered_json>("api/v1/franchises/" + std::to_string(OwnFranchiseId()) + "/" + kind)).dump());
+    Rescript(1);
     Orvex::Core::MessageBus::Default()->Subscribe(bus);
     SetServerNow(kActive);
   }
@@ -250,19 +257,25 @@ class QuickGamePresenterTest : public Testing::ModesTest {
   static std::string PendingPath(std::int64_t franchise) { return "api/v2/franchises/" + std::to_string(franchise) + "/fixtures/2/pending"; }
   void ScriptSeason(std::int64_t franchise) {
     Answer("GET", "api/v1/franchises/" + std::to_string(franchise) + "/seasons/2",
-           R"({"id": 311, "franchiseId": )" + std::to_string(franchise) + R"(, "startTimestamp": )" + std::to_string(kStart) +
+           R"({"id": 311, "wins": 1, "franchiseId": )" + std::to_string(franchise) + R"(, "startTimestamp": )" + std::to_string(kStart) +
                R"(, "endTimestamp": )" + std::to_string(kEnd) + R"(, "matchMode": 2})");
   }
-  // The ready player's own presets and active pair, as the stand-in holds them, answered for `franchise`.
-  void ServeOwnPresetsFor(std::int64_t franchise) {
-    const std::int64_t own = OwnFranchiseId();
-    for (const char* kind : {"activetactics", "offensetactics", "defensetactics"}) {
-      auto body = Result(client->GetAsync<nlohmann::ordered_json>("api/v1/franchises/" + std::to_string(own) + "/" + kind));
-      Answer("GET", "api/v1/franchises/" + std::to_string(franchise) + "/" + kind, body.dump());
-    }
+  // Scripted answers are taken first come first served, so a test that changes one starts over:
+  // `failing` first, then the ready player's own presets and active pair (as the stand-in holds
+  // them) for 42, the settings, 42's season and `pending` fixtures of it.
+  void Rescript(int pending, const std::function<void()>& failing = {}) {
+    server.ClearScripts();
+    if (failing) failing();
+    const char* kinds[] = {"activetactics", "offensetactics", "defensetactics"};
+    for (std::size_t i = 0; i < 3; ++i) Answer("GET", "api/v1/franchises/42/" + std::string(kinds[i]), ownPresets[i]);
+    Answer("GET", "api/v1/configuration/season/settings",
+           R"([{"id": 20, "matchMode": 2, "startSchedule": "0 0 * * 1", "endSchedule": "0 0 * * 6"}])");
+    ScriptSeason(kFranchise);
+    Answer("GET", PendingPath(kFranchise), PendingJson(pending));
   }
   // The play's server side: the ticket bought (currency) or granted (video), applied, match 61 read back.
   void ScriptPlay(int applyStatus = 200) {
+    Rescript(1);
     Answer("POST", "api/v2/user/payment/buy", R"([{"id": 5001, "entity": {"id": 16, "typeId": 15}}])");
     video->grants = std::make_shared<std::vector<Orvex::Content::UserEntityReferencePtr>>(1, Testing::Grant(5001, 15, 16));
     Answer("GET", "api/v2/user/consumables", R"([{"id": 5001, "baseId": 16, "type": 3, "value": 2}])");
@@ -279,15 +292,13 @@ class QuickGamePresenterTest : public Testing::ModesTest {
     balance->amount = *amount;
     balances->AddOrUpdateBalance(balance);
   }
-  // Made from the container as a screen gets it (the navigation stack left out unless given).
+  // The screen's collaborators from the container; the announcement recorded.
   std::shared_ptr<QuickGamePresenter> Make(std::shared_ptr<Orvex::Presentation::UINavigationController> stack = nullptr) {
-    auto& container = Orvex::Core::DependencyContainer::Instance();
-    if (stack) container.RegisterSingleton<Orvex::Presentation::UINavigationController>(stack);
-    else container.RegisterSingleton<Orvex::Presentation::UINavigationController>(std::shared_ptr<Orvex::Presentation::UINavigationController>());
-    VNTModesQuickGamePresentationDependencyRegistrator().Register(container);
-    auto made = std::dynamic_pointer_cast<QuickGamePresenter>(container.Resolve<IQuickGamePresenter>());
-    EXPECT_TRUE(made);
-    return made;
+    return std::make_shared<QuickGamePresenter>(
+        Orvex::Core::MessageBus::Default(), ticker, serverClock, Get<Account::IUser>(), franchise, Get<ISeasonGetAction>(),
+        Get<ISeasonViewModelMapper>(), Get<IFixtureGetPendingAction>(), Get<IFixtureSimulateByCurrencyAction>(),
+        Get<IFixtureSimulateByVideoAction>(), Get<IFixtureRefreshByVideoAction>(), Get<Playbook::IActiveTacticsHasRequiredFormationAction>(),
+        remote, balances, prefs, Get<IMatchGetFirstRecentAction>(), played, std::move(stack));
   }
   void Bind() {
     presenter = Make();
@@ -325,6 +336,7 @@ class QuickGamePresenterTest : public Testing::ModesTest {
   }
   bool PumpUntil(const std::function<bool()>& condition) { return engine.PumpUntil(condition); }
 
+  Strings ownPresets;
   std::shared_ptr<HeldTicker> ticker = std::make_shared<HeldTicker>();
   std::shared_ptr<RemoteVariables> remote = std::make_shared<RemoteVariables>();
   std::shared_ptr<Orvex::Economy::UserBalances> balances = std::make_shared<Orvex::Economy::UserBalances>();
@@ -389,7 +401,7 @@ TEST_F(QuickGamePresenterTest, AnythingButExactlyOnePendingFixtureOpensTheOppone
     SCOPED_TRACE(c.pending);
     cache->DeleteAll();
     bus->router.routes.clear();
-    Answer("GET", PendingPath(kFranchise), PendingJson(c.pending));
+    Rescript(c.pending);
     Bind();
     Load();
     const Strings expected = c.opens ? Strings{"forced route IQuickGamePickOpponentView"} : Strings{};
@@ -404,8 +416,10 @@ TEST_F(QuickGamePresenterTest, AnythingButExactlyOnePendingFixtureOpensTheOppone
 }
 
 TEST_F(QuickGamePresenterTest, AFailedSeasonLoadStillChecksTheOpponents) {
-  Answer("GET", "api/v1/franchises/42/seasons/2", "", 500);
-  Answer("GET", PendingPath(kFranchise), "", 500);
+  Rescript(1, [&] {
+    Answer("GET", "api/v1/franchises/42/seasons/2", "", 500);
+    Answer("GET", PendingPath(kFranchise), "", 500);
+  });
   Bind();
   Load();
   EXPECT_NE(std::find(view->calls.begin(), view->calls.end(), "failed to load"), view->calls.end());
@@ -423,9 +437,9 @@ TEST_F(QuickGamePresenterTest, LackingFormationsRaiseTheAlertWhoseButtonsRouteOr
   const std::int64_t shortFranchise = made.value("id", std::int64_t{0});
   ASSERT_GT(shortFranchise, 0);
   SetFranchise(shortFranchise);
+  ScriptPlay();
   ScriptSeason(shortFranchise);
   Answer("GET", PendingPath(shortFranchise), PendingJson(1));
-  ScriptPlay();
   Bind();
   Load();
   server.ClearRecord();
@@ -513,7 +527,7 @@ TEST_F(QuickGamePresenterTest, TheSkipPathShowsTheResultOnlyWhenItsQueueComplete
   EXPECT_FALSE(queue->onGenerated) << "no generated step";
   EXPECT_FALSE(queue->token.CanBeCanceled()) << "no cancellation";
   EXPECT_EQ(played->asked, Strings{"42 61 2 no replay"});
-  EXPECT_EQ(view->calls, (Strings{"will play", "played"}));
+  EXPECT_EQ(view->PlayState(), (Strings{"will play", "played"}));
   EXPECT_EQ(bus->Count("result 2"), 0) << "not before the queue completes";
   EXPECT_EQ(bus->Count("paused"), 0) << "never paused";
 
@@ -534,7 +548,7 @@ TEST_F(QuickGamePresenterTest, AFailingAnnouncementOnTheSkipPathIsLoggedAndTheVi
   view->calls.clear();
   Result(presenter->PlayMatchByVideoAsync(VideoProduct(), 702));
   EXPECT_EQ(played->asked.size(), 1u);
-  EXPECT_EQ(view->calls, (Strings{"will play", "played"}));
+  EXPECT_EQ(view->PlayState(), (Strings{"will play", "played"}));
 }
 
 TEST_F(QuickGamePresenterTest, TheWatchPathPausesTheMenuUntilItsQueueEnds) {
@@ -557,7 +571,7 @@ TEST_F(QuickGamePresenterTest, TheWatchPathPausesTheMenuUntilItsQueueEnds) {
   EXPECT_TRUE(PumpUntil([&] { return bus->Count("result 2") == 1; })) << "once the loading screen has appeared";
 
   queue->onGenerated();
-  EXPECT_EQ(view->calls, (Strings{"will play", "played"}));
+  EXPECT_EQ(view->PlayState(), (Strings{"will play", "played"}));
   EXPECT_TRUE(PumpUntil([&] { return loading->state() == UI::UILoadingScreenSingleton::State::Hidden; }));
   EXPECT_EQ(bus->Count("resumed"), 0);
   queue->onQueueCompleted();
@@ -580,7 +594,7 @@ TEST_F(QuickGamePresenterTest, ARefusedPlayOnTheWatchPathResumesTheMenu) {
   bus->heard.clear();
   Result(presenter->PlayMatchByVideoAsync(VideoProduct(), 702));
   EXPECT_EQ(bus->heard, (Strings{"paused", "resumed"}));
-  EXPECT_EQ(view->calls, (Strings{"will play", "failed to play"}));
+  EXPECT_EQ(view->PlayState(), (Strings{"will play", "failed to play"}));
   EXPECT_TRUE(bus->router.queues.empty());
   EXPECT_NE(loading->state(), UI::UILoadingScreenSingleton::State::Visible);
 }
@@ -620,20 +634,20 @@ TEST_F(QuickGamePresenterTest, AnOpponentRefreshNeedsOnePendingFixtureAndAPriceO
       {"a price the product lacks: failed, nothing bought", 1, 799, {"will refresh", "failed to refresh"}, 0},
       {"one pending: refreshed", 1, 702, {"will refresh", "refreshed"}, 1},
   };
-  Answer("PUT", "api/v2/user/consumables/5001/apply", "1");
-  Answer("GET", "api/v2/user/consumables", R"([{"id": 5001, "baseId": 20, "type": 4, "value": 2}])");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     cache->DeleteAll();
     video->asked.clear();
     video->grants = std::make_shared<std::vector<Orvex::Content::UserEntityReferencePtr>>(1, Testing::Grant(5001, 15, 20));
-    Answer("GET", PendingPath(kFranchise), PendingJson(c.pending));
+    Rescript(c.pending);
+    Answer("PUT", "api/v2/user/consumables/5001/apply", "1");
+    Answer("GET", "api/v2/user/consumables", R"([{"id": 5001, "baseId": 20, "type": 4, "value": 2}])");
     Bind();
     Load();
     view->calls.clear();
     bus->router.routes.clear();
     Result(presenter->RefreshOpponentAsync(VideoProduct(), c.priceId));
-    EXPECT_EQ(view->calls, c.view);
+    EXPECT_EQ(view->PlayState(), c.view);
     EXPECT_EQ(static_cast<long>(video->asked.size()), c.refreshes);
     if (c.refreshes) {
       EXPECT_EQ(video->asked[0].placement, "rv_qg");
@@ -651,7 +665,7 @@ TEST_F(QuickGamePresenterTest, AVideoPlayWithAPriceTheProductLacksBuysNothing) {
   Result(presenter->PlayMatchByVideoAsync(VideoProduct(), 799));
   Result(presenter->PlayMatchByVideoAsync(nullptr, 702));
   EXPECT_TRUE(video->asked.empty());
-  EXPECT_TRUE(view->calls.empty());
+  EXPECT_TRUE(view->PlayState().empty());
 }
 
 TEST_F(QuickGamePresenterTest, TheToggleAnnouncesItsValueAndChoosesThePath) {
@@ -661,10 +675,26 @@ TEST_F(QuickGamePresenterTest, TheToggleAnnouncesItsValueAndChoosesThePath) {
   presenter->SetMatchExperienceEnabled(true);
   presenter->SetMatchExperienceEnabled(false);
   EXPECT_EQ(bus->heard, (Strings{"skip on", "skip off"}));
-  EXPECT_EQ(view->calls.front(), "video allowed yes");
+  EXPECT_NE(std::find(view->calls.begin(), view->calls.end(), "video allowed yes"), view->calls.end());
   remote->videoEnabled = false;
   Load();
   EXPECT_NE(std::find(view->calls.begin(), view->calls.end(), "video allowed no"), view->calls.end());
+}
+
+TEST_F(QuickGamePresenterTest, TheRegistratorMakesANewPresenterForEachScreen) {
+  auto& container = Orvex::Core::DependencyContainer::Instance();
+  auto object = Engine::GameObject::Create("Navigation");
+  object->SetActive(false);
+  container.RegisterSingleton<Orvex::Presentation::UINavigationController>(
+      object->AddComponent<Orvex::Presentation::UINavigationController>());
+  container.RegisterSingleton<Players::IUserPlayerDataSource>(
+      std::make_shared<Players::UserPlayerCachedDataSource>(std::make_shared<Players::UserPlayerDataSource>(client), cache));
+  container.Register<Players::IUserPlayerGetAllInMatchAction, Players::UserPlayerGetAllInMatchAction>(Orvex::Core::DependencyScope::Singleton);
+  VNTModesQuickGamePresentationDependencyRegistrator().Register(container);
+  auto first = container.Resolve<IQuickGamePresenter>();
+  auto second = container.Resolve<IQuickGamePresenter>();
+  EXPECT_TRUE(std::dynamic_pointer_cast<QuickGamePresenter>(first));
+  EXPECT_NE(first, second);
 }
 
 }  // namespace
