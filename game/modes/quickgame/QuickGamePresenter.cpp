@@ -449,10 +449,11 @@ Engine::Task<void> QuickGamePresenter::RefreshOpponentAsync(ProductViewModelPtr 
 // ---- Season end and the reward track ------------------------------------------------------------------
 
 bool QuickGamePresenter::CanOpenRewardTrack() const {
-  if (_seasonState != SeasonState::PostSeason || !_navigationController) return false;
-  for (const auto& screen : _navigationController->allViewControllers())
+  const auto stack = _navigationController.lock();
+  if (_seasonState != SeasonState::PostSeason || !stack) return false;
+  for (const auto& screen : stack->allViewControllers())
     if (screen && HoldsView<IQuickGameRewardTrackView>(*screen)) return false;
-  const auto top = _navigationController->topViewController();
+  const auto top = stack->topViewController();
   return top && dynamic_cast<const QuickGameViewController*>(top.get()) != nullptr;
 }
 
@@ -477,8 +478,8 @@ Engine::Task<void> QuickGamePresenter::StateChangedTo(SeasonState state) {
   TogglePlayMatch(_balanceViewModel);
   if (state != SeasonState::PostSeason) co_return;
   bool choosing = false;
-  if (_navigationController)
-    for (const auto& screen : _navigationController->allViewControllers())
+  if (const auto stack = _navigationController.lock())
+    for (const auto& screen : stack->allViewControllers())
       if (screen && HoldsView<IQuickGamePickOpponentView>(*screen)) choosing = true;
   if (choosing) {
     Route(_messageBus, [](IRouter& router) { router.Remove<IQuickGamePickOpponentView>(true); });

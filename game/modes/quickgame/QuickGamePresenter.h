@@ -166,7 +166,8 @@ class QuickGamePresenter final : public BaseSeasonPresenter<IQuickGameView>,
   std::shared_ptr<Orvex::Core::IPlayerPrefWrapper> _playerPrefWrapper;
   std::shared_ptr<IMatchGetFirstRecentAction> _matchGetFirstRecentAction;
   std::shared_ptr<IMatchPlayedAction> _matchPlayedAction;
-  std::shared_ptr<Orvex::Presentation::UINavigationController> _navigationController;
+  // Only inspected; held weakly so the stack, its screen and this presenter form no cycle.
+  std::weak_ptr<Orvex::Presentation::UINavigationController> _navigationController;
   Orvex::Economy::BalanceViewModelPtr _balanceViewModel;
   bool _skipMatchExperience = false;
 };

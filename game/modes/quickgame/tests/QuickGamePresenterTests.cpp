@@ -16,6 +16,8 @@
 #include "engine/anim/AnimationSequenceController.h"
 #include "engine/async/TaskCompletionSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/content/settings/SettingViewModelCollection.h"
 #include "framework/content/core/VersionDataSource.h"
 #include "framework/economy/data/EconomyDataSources.h"
@@ -25,6 +27,7 @@
 #include "framework/ui/contracts/DisplayAlertMessage.h"
 #include "game/modes/presentation/bootstrap/ModesPresentationRegistrators.h"
 #include "game/modes/quickgame/QuickGamePresenter.h"
+#include "game/modes/quickgame/QuickGameScreen.h"
 #include "game/modes/quickgame/bootstrap/QuickGameRegistrators.h"
 #include "game/modes/tests/ModesTestSupport.h"
 #include "game/playbook/bootstrap/VNTPlaybookRegistrators.h"
@@ -695,6 +698,104 @@ TEST_F(QuickGamePresenterTest, TheRegistratorMakesANewPresenterForEachScreen) {
   auto second = container.Resolve<IQuickGamePresenter>();
   EXPECT_TRUE(std::dynamic_pointer_cast<QuickGamePresenter>(first));
   EXPECT_NE(first, second);
+}
+
+// Stand-ins for the opponent choice and the reward track, which are other screens' work.
+class PickOpponentView final : public Orvex::Presentation::BaseViewControllerView, public virtual IQuickGamePickOpponentView {};
+class RewardTrackView final : public Orvex::Presentation::BaseViewControllerView, public virtual IQuickGameRewardTrackView {};
+class PickOpponentScreen final : public Orvex::Presentation::ViewController<PickOpponentView> {};
+class RewardTrackScreen final : public Orvex::Presentation::ViewController<RewardTrackView> {};
+
+std::shared_ptr<Engine::GameObject> Ui(const char* name, Engine::GameObject* parent = nullptr) {
+  auto object = parent ? Engine::GameObject::Create(name, parent) : Engine::GameObject::Create(name);
+  Engine::RectTransform::GetOrAdd(*object);
+  return object;
+}
+
+// The quick game screen on a real navigation stack, its presenter given to it by the container.
+class QuickGameScreenTest : public QuickGamePresenterTest {
+ protected:
+  void SetUp() override {
+    QuickGamePresenterTest::SetUp();
+    navigation = Ui("Navigation");
+    navigation->SetActive(false);
+    auto viewObject = Ui("View", navigation.get());
+    stack = navigation->AddComponent<Orvex::Presentation::UINavigationController>();
+    stack->SetTemplate(Engine::RectTransform::Of(viewObject.get())->SharedAs<Engine::RectTransform>(), nullptr, {}, true);
+    navigation->SetActive(true);
+    presenter = Make(stack);
+    Orvex::Core::DependencyContainer::Instance().RegisterSingleton<IQuickGamePresenter>(presenter);
+  }
+  void TearDown() override {
+    presenter->Unbind();
+    if (navigation) Engine::Destroy(navigation.get());
+    engine.RunFrames(2);
+    navigation.reset();
+    stack.reset();
+    QuickGamePresenterTest::TearDown();
+    presenter.reset();
+  }
+  template <class TScreen, class TView>
+  std::shared_ptr<TScreen> Push(const char* name) {
+    auto object = Ui(name);
+    object->SetActive(false);
+    object->AddComponent<Engine::Canvas>();
+    object->AddComponent<Engine::CanvasGroup>();
+    auto shown = object->AddComponent<TView>();
+    auto screen = object->AddComponent<TScreen>();
+    screen->view = shown;
+    object->SetActive(true);
+    stack->Add(screen, false, Orvex::Presentation::UIViewControllerPresentationMode::FullScreen);
+    engine.RunFrames(3);
+    return screen;
+  }
+  void EndTheSeason() {
+    SetServerNow(kEnd + 5);
+    ticker->Tick(kEnd + 5);
+  }
+
+  std::shared_ptr<Engine::GameObject> navigation;
+  std::shared_ptr<Orvex::Presentation::UINavigationController> stack;
+};
+
+TEST_F(QuickGameScreenTest, TheSeasonsEndOnTopReloadsTheSeasonAndOpensTheRewardTrack) {
+  Push<QuickGameViewController, QuickGameView>("QuickGame");
+  ASSERT_TRUE(PumpUntil([&] { return presenter->seasonState() == SeasonState::ActiveSeason; })) << "the screen loaded";
+  ASSERT_TRUE(PumpUntil([&] { return CallsTo("fixtures/2/pending") >= 1; }));
+  bus->router.routes.clear();
+  cache->DeleteAll();
+  server.ClearRecord();
+  EndTheSeason();
+  ASSERT_TRUE(PumpUntil([&] { return !bus->router.routes.empty(); }));
+  EXPECT_EQ(bus->router.routes, Strings{"forced route IQuickGameRewardTrackView"});
+  EXPECT_EQ(CallsTo("seasons/2"), 1) << "reloaded first";
+}
+
+TEST_F(QuickGameScreenTest, TheSeasonsEndOpensNothingOverAnOpenTrack) {
+  Push<RewardTrackScreen, RewardTrackView>("Track");
+  Push<QuickGameViewController, QuickGameView>("QuickGame");
+  ASSERT_TRUE(PumpUntil([&] { return presenter->seasonState() == SeasonState::ActiveSeason; }));
+  ASSERT_TRUE(PumpUntil([&] { return CallsTo("fixtures/2/pending") >= 1; }));
+  bus->router.routes.clear();
+  server.ClearRecord();
+  EndTheSeason();
+  engine.RunFrames(3);
+  EXPECT_EQ(presenter->seasonState(), SeasonState::PostSeason);
+  EXPECT_TRUE(bus->router.routes.empty()) << "a track is already open";
+  EXPECT_EQ(CallsTo("seasons/2"), 0);
+}
+
+TEST_F(QuickGameScreenTest, TheSeasonsEndClosesAnOpenOpponentChoice) {
+  Push<QuickGameViewController, QuickGameView>("QuickGame");
+  ASSERT_TRUE(PumpUntil([&] { return presenter->seasonState() == SeasonState::ActiveSeason; }));
+  ASSERT_TRUE(PumpUntil([&] { return CallsTo("fixtures/2/pending") >= 1; }));
+  Push<PickOpponentScreen, PickOpponentView>("PickOpponent");
+  bus->router.routes.clear();
+  server.ClearRecord();
+  EndTheSeason();
+  engine.RunFrames(3);
+  EXPECT_EQ(bus->router.routes, Strings{"remove animated"});
+  EXPECT_EQ(CallsTo("seasons/2"), 0) << "no reward track from under the choice";
 }
 
 }  // namespace
