@@ -518,8 +518,16 @@ TEST_F(QuickGamePresenterTest, TheSkipPathShowsTheResultOnlyWhenItsQueueComplete
   ASSERT_TRUE(presenter->skipMatchExperience());
   view->calls.clear();
   bus->router.routes.clear();
+  server.ClearRecord();
 
   Result(presenter->PlayMatchByVideoAsync(VideoProduct(), 702));
+  const Strings calls = Calls();
+  const auto at = [&](const std::string& call) { return std::find(calls.begin(), calls.end(), call) - calls.begin(); };
+  const auto apply = at(R"(PUT api/v2/user/consumables/5001/apply {"subjectId":960})");
+  const auto newest = at("GET api/v1/matches/recent?franchiseId=42&amount=1&matchModes=2");
+  EXPECT_LT(apply, static_cast<long>(calls.size())) << "the ticket applied to the first pending fixture, 960";
+  EXPECT_LT(apply, newest) << ::testing::PrintToString(calls);
+  EXPECT_LT(newest, static_cast<long>(calls.size()));
   ASSERT_EQ(video->asked.size(), 1u);
   EXPECT_EQ(video->asked[0].placement, "rv_qg") << "the placement of price 702";
   EXPECT_EQ(video->asked[0].priceId, 702);
