@@ -20,7 +20,8 @@ void Hide(const Engine::ComponentRef<Engine::CanvasGroup>& group, bool animated)
 }
 
 Engine::Task<void> EndLoadingAtEndOfFrame(std::weak_ptr<QuickGameView> weak) {
-  co_await Engine::WaitForEndOfFrame();
+  auto waiting = Engine::WaitForEndOfFrame();
+  co_await waiting;
   auto view = weak.lock();
   if (view && !view->IsDestroyed()) view->SetButtonLoading(false);
 }
