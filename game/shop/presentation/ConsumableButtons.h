@@ -1,22 +1,18 @@
 #pragma once
-// The shop's two refill buttons that other screens place (least forms):
-//
-//   BaseConsumableApplyButton   applies an owned consumable of `consumableIdentifier`. It counts the
-//                               owned units when it starts (and follows the created and deleted
-//                               messages); it is interactable while at least one is owned and it
-//                               is applicable (SetApplicability).
-//   BaseVideoButton             a rewarded-video product; `currentPriceData` is the product with
-//                               the currency and amount it is paid with (set by whoever configures
-//                               the button; none until then).
+// The shop's refill button that other screens place (least form): BaseConsumableApplyButton
+// applies an owned consumable of `consumableIdentifier`. It counts the owned units when it starts
+// (and follows the created and deleted messages); it is interactable while at least one is owned
+// and it is applicable (SetApplicability). Its rewarded-video twin is ShopButtons.h's
+// BaseVideoButton.
 // Main thread.
 #include <cstdint>
 #include <memory>
-#include <optional>
 
 #include "framework/content/consumables/Consumable.h"
 #include "framework/content/consumables/ConsumableActions.h"
 #include "framework/content/presentation/consumables/ConsumablePresentation.h"
 #include "framework/economy/presentation/CurrencyProductViewModels.h"
+#include "game/shop/presentation/ShopButtons.h"
 #include "game/ui/buttons/BaseButton.h"
 
 namespace VNT::Shop {
@@ -53,17 +49,6 @@ class BaseConsumableApplyButton : public UI::BaseButton,
   std::shared_ptr<Orvex::Content::IUserConsumableGetAllAction> _consumableGetAllAction;
   std::int32_t _ownedCount = 0;
   bool _isApplicable = true;
-};
-
-struct VideoPriceData {
-  Orvex::Economy::ProductViewModelPtr product;
-  Orvex::Economy::CurrencyViewModelPtr currency;
-  std::int64_t amount = 0;
-};
-
-class BaseVideoButton : public UI::BaseButton {
- public:
-  std::optional<VideoPriceData> currentPriceData;
 };
 
 }  // namespace VNT::Shop

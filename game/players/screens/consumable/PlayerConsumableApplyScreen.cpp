@@ -219,7 +219,7 @@ void PlayerConsumableApplyViewController::HandleOnWatchButtonClicked() {
   auto player = userPlayer();
   if (!player) return;
   Orvex::Economy::ProductViewModelPtr product;
-  if (watch && watch->currentPriceData) product = watch->currentPriceData->product;
+  if (watch) product = watch->currentPriceData.product;
   presenter()->WatchVideoAsync(product, player->id).Forget();
 }
 
