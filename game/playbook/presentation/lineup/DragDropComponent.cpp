@@ -1,7 +1,7 @@
 #include "game/playbook/presentation/lineup/DragDropComponent.h"
 
 #include "engine/anim/Tween.h"
-#include "engine/anim/TweenShortcuts.h"
+#include "framework/ui/tweening/QVTweenExtensions.h"
 #include "engine/anim/Tweening.h"
 
 namespace VNT::Playbook {
@@ -22,6 +22,14 @@ void SetAnchorsKeepingWorld(Engine::RectTransform& rect, Engine::Vector2 min, En
 }
 
 }  // namespace
+
+Engine::Tweener<Engine::Vector2> DragDropComponentBase::AnchorPosTween(Engine::RectTransform& rect, Engine::Vector2 end, float duration) {
+  Engine::RectTransform* target = &rect;
+  auto tween = Engine::Tweening::To<Engine::Vector2>([target] { return target->anchoredPosition(); },
+                                                     [target](Engine::Vector2 v) { target->SetAnchoredPosition(v); }, end, duration);
+  if (auto* object = rect.GetGameObject()) tween.SetLink(*object);
+  return tween;
+}
 
 void DragDropComponentBase::Start() {
   auto* object = GetGameObject();
@@ -53,8 +61,8 @@ void DragDropComponentBase::ReturnHome() {
 Engine::Sequence DragDropComponentBase::ResetToOriginalState(bool animated) {
   auto& rect = rectTransform();
   auto sequence = Engine::Tweening::Sequence();
-  sequence.Insert(0, Engine::DOScale(rect, Engine::Vector3{1, 1, 1}, _resetScaleDuration));
-  sequence.Insert(0, Engine::DOAnchorPos(rect, _initialAnchoredPosition, _resetAnchorPositionDuration).SetEase(Engine::Ease::OutSine));
+  sequence.Insert(0, Orvex::UI::QVTweenExtensions::DOScale(rect, Engine::Vector3{1, 1, 1}, _resetScaleDuration));
+  sequence.Insert(0, AnchorPosTween(rect, _initialAnchoredPosition, _resetAnchorPositionDuration).SetEase(Engine::Ease::OutSine));
   sequence.OnComplete([this] { ReturnHome(); });
   if (auto* object = GetGameObject()) sequence.SetLink(*object);
   if (!animated) sequence.Complete();
@@ -65,7 +73,7 @@ void DragDropComponentBase::HighLight() {
   auto* object = GetGameObject();
   if (!object) return;
   object->SetSiblingIndex(static_cast<size_t>(_topSiblingIndex));
-  Engine::DOScale(rectTransform(), _highlightScaleValue, _highlightScaleDuration).SetLink(*object);
+  Orvex::UI::QVTweenExtensions::DOScale(rectTransform(), _highlightScaleValue, _highlightScaleDuration).SetLink(*object);
 }
 
 void DragDropComponentBase::UnHighlight() {
@@ -73,7 +81,7 @@ void DragDropComponentBase::UnHighlight() {
   if (!object) return;
   auto& rect = rectTransform();
   if (object->Parent() != _initialParent) ReparentKeepingWorld(rect, *object, _initialParent);
-  Engine::DOScale(rect, _unhighlightScaleValue, _unhighlightScaleDuration).SetLink(*object);
+  Orvex::UI::QVTweenExtensions::DOScale(rect, _unhighlightScaleValue, _unhighlightScaleDuration).SetLink(*object);
   object->SetSiblingIndex(static_cast<size_t>(_initialSiblingIndex));
 }
 

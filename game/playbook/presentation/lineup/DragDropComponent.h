@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "engine/anim/Sequence.h"
+#include "engine/anim/Tweener.h"
 #include "engine/base/Vector2.h"
 #include "engine/base/Vector3.h"
 #include "engine/core/GameObject.h"
@@ -47,6 +48,8 @@ class DragDropComponentBase : public Orvex::UI::UIComponent {
   Engine::Sequence ResetToOriginalState(bool animated);
   void HighLight();
   void UnHighlight();
+  // A tween of the anchored position, tied to the element's object.
+  static Engine::Tweener<Engine::Vector2> AnchorPosTween(Engine::RectTransform& rect, Engine::Vector2 end, float duration);
 
   Engine::Vector2 initialAnchoredPosition() const noexcept { return _initialAnchoredPosition; }
   Engine::GameObject* initialParent() const noexcept { return _initialParent; }

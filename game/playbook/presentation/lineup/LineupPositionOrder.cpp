@@ -76,7 +76,7 @@ void LineupPositionOrderPresenter::DidAutoOrder() {
   message.id = kAutoOrderToastId;
   message.shouldShowOnceDuringLifetime = true;
   message.builder = [](Orvex::Presentation::IToastView& toast) {
-    toast.SetText(Engine::LocalizedString("Lineup", "LineupPositionOrder_DidAutoOrder_Toast"));
+    toast.SetText(Engine::LocalizedString("Lineup", "LineupPositionOrder_DidAutoOrder_Toast"), {});
   };
   _messageBus->Publish(message);
 }
@@ -237,7 +237,7 @@ Engine::Task<void> LineupPositionOrderScreen::ViewDidLoad() {
   const auto position = Orvex::Core::ValueOr(_context, "Position", Players::Player::Position::Unknown);
   collectionView.SetPosition(position);
   auto filter = std::make_shared<Players::PlayerFilterViewModel>();
-  filter->positions = {position};
+  filter->positions = std::make_shared<std::vector<std::int32_t>>(1, static_cast<std::int32_t>(position));
   if (!_presenter) co_return;
   auto load = _presenter->LoadDataAsync(-1, nullptr, filter);
   co_await load;

@@ -26,6 +26,7 @@
 #include "engine/base/Event.h"
 #include "framework/core/bus/IMessageBus.h"
 #include "framework/core/container/ServiceInstance.h"
+#include "framework/core/foundation/Value.h"
 #include "game/playbook/logic/PlaybookActions.h"
 #include "game/players/presentation/PlayerListPresenters.h"
 #include "startup/account/presentation/AccountSessionVariables.h"

@@ -67,7 +67,7 @@ Engine::Task<void> LineupPresenter::UpdateLineupPositionAsync(Player::Position p
     if (auto view = _view()) view->SetLoaderEnabled(position, false);
     Orvex::Presentation::DisplayToastMessage message;
     message.id = kToastId;
-    message.builder = [](Orvex::Presentation::IToastView& toast) { toast.SetText(Engine::LocalizedString("Roster", "ToastChangedFailure")); };
+    message.builder = [](Orvex::Presentation::IToastView& toast) { toast.SetText(Engine::LocalizedString("Roster", "ToastChangedFailure"), {}); };
     _messageBus->Publish(message);
   };
   co_await ExecuteAsync(save, playersLoad, onSaved, onFailed);

@@ -21,6 +21,7 @@
 #include "framework/core/bus/IMessageBus.h"
 #include "framework/core/config/IRemoteConfigCollection.h"
 #include "framework/core/container/ServiceInstance.h"
+#include "framework/presentation/navigation/IRouter.h"
 #include "framework/presentation/presenters/Presenter.h"
 #include "framework/ui/contracts/IView.h"
 #include "game/playbook/logic/PlaybookActions.h"
