@@ -4,6 +4,7 @@
 // are fakes that answer at once.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -27,6 +28,9 @@
 #include "game/playbook/presentation/lineup/LineupPosition.h"
 #include "game/playbook/presentation/lineup/LineupPositionOrder.h"
 #include "game/playbook/presentation/lineup/LineupPresenter.h"
+#include "game/playbook/presentation/lineup/LineupView.h"
+#include "game/playbook/bootstrap/PlaybookModule.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/players/presentation/PlayerViewModelMapper.h"
 #include "game/players/presentation/UserPlayerViewModelMapper.h"
 #include "startup/account/presentation/AccountSessionVariables.h"
@@ -486,6 +490,119 @@ TEST_F(LineupScreenTest, AnElementShowsRanksStartersRatingAndTheEmptyCase) {
   EXPECT_EQ(selected, nullptr);
 }
 
+TEST_F(LineupScreenTest, ATappedElementOpensTheEditorWhoseCompletionSaves) {
+  auto players = Models({Pair(1, P::WR, 71), Pair(2, P::WR, 76)});
+  save->answer.value = Chart({{P::WR, {2, 1}}});
+  auto context = MakeLineupPositionContext(players[0], presenter);
+  EXPECT_EQ(context->At("Position").As<P>(), P::WR);
+  auto completion = context->At("completion").As<std::shared_ptr<LineupCompletion>>();
+  (*completion)({players[1], players[0]});
+  ASSERT_TRUE(engine.RunUntil([&] { return view->updated.count(P::WR) > 0; }));
+  EXPECT_EQ(save->inputs.at(0).playerIds, (std::vector<std::int64_t>{2, 1}));
+
+  std::weak_ptr<LineupPresenter> gone;
+  {
+    auto other = std::make_shared<LineupPresenter>(save, bus, owned, lineup, Get<Players::IUserPlayerViewModelMapper>(), limits, franchise);
+    gone = other;
+    context = MakeLineupPositionContext(players[0], other);
+  }
+  (*context->At("completion").As<std::shared_ptr<LineupCompletion>>())(players);
+  EXPECT_EQ(save->inputs.size(), 1u) << "no presenter, no save";
+}
+
+TEST_F(LineupScreenTest, TheRegistratorResolvesTheThreeScreens) {
+  auto& c = Orvex::Core::DependencyContainer::Instance();
+  c.RegisterSingleton<Players::IUserPlayerGetAllWithContentAction>(owned);
+  c.RegisterSingleton<ILineupGetAction>(lineup);
+  c.RegisterSingleton<IStartingLimitsGetByActiveFormationsAction>(limits);
+  c.RegisterSingleton<ILineupUpdatePositionAction>(save);
+  PlaybookModule().RegisterPresentation(c);
+  EXPECT_NE(Get<ILineupPresenter>(), Get<ILineupPresenter>()) << "per resolve";
+  EXPECT_TRUE(Get<ILineupPositionPresenter>());
+  EXPECT_TRUE(Get<ILineupPositionOrderPresenter>());
+}
+
+struct Field {
+  std::shared_ptr<Engine::GameObject> root = Engine::GameObject::Create("lineup");
+  std::shared_ptr<LineupView> view;
+  std::array<std::shared_ptr<Engine::CanvasGroup>, 3> pages;
+  Engine::RectTransform* field = nullptr;
+  Field() {
+    Engine::RectTransform::GetOrAdd(*root);
+    root->SetActive(false);
+    view = root->AddComponent<LineupView>();
+    for (int i = 0; i < 3; ++i) {
+      auto page = Engine::GameObject::Create("page", root.get());
+      Engine::RectTransform::GetOrAdd(*page);
+      pages[i] = page->AddComponent<Engine::CanvasGroup>();
+    }
+    auto picture = Engine::GameObject::Create("field", root.get());
+    field = &Engine::RectTransform::GetOrAdd(*picture);
+    view->_lineupOffenseView = pages[0].get();
+    view->_lineupDefenseView = pages[1].get();
+    view->_lineupSpecialView = pages[2].get();
+    view->_fieldBackgroundRectTransform = field;
+    root->SetActive(true);  // wakes
+  }
+  float PageY(int i) { return Engine::RectTransform::Of(pages[i]->GetGameObject())->anchoredPosition().y; }
+};
+
+TEST(LineupViews, TabsSlideThePagesAndMoveTheFieldPicture) {
+  Engine::Testing::EngineHarness engine;
+  Field f;
+  EXPECT_FLOAT_EQ(f.field->pivot().y, 0.05f);
+  f.field->SetAnchoredPosition({0, 30});
+  f.view->SetTabIndex(2, true);
+  engine.Advance(0.2);
+  EXPECT_LT(f.PageY(0), 0) << "the current page leaves from 0 s";
+  EXPECT_FLOAT_EQ(f.PageY(2), 100) << "the next one waits until 0.25 s";
+  EXPECT_FLOAT_EQ(f.pages[2]->alpha(), 0) << "its fade starts at 0.35 s";
+  EXPECT_EQ(f.field->anchoredPosition(), (Engine::Vector2{0, 30})) << "only the pivot moves";
+  engine.Advance(0.35);
+  EXPECT_FLOAT_EQ(f.PageY(0), -100);
+  EXPECT_FLOAT_EQ(f.PageY(2), 0);
+  EXPECT_FLOAT_EQ(f.pages[2]->alpha(), 1);
+  EXPECT_FLOAT_EQ(f.pages[0]->alpha(), 0);
+  EXPECT_NEAR(f.field->pivot().y, 0.35f, 1e-5);
+  EXPECT_EQ(f.view->currentTabIndex(), 2);
+
+  f.view->HandleOnSwipe(false);
+  EXPECT_EQ(f.view->currentTabIndex(), 2) << "nothing below special teams";
+  f.view->SetTabIndex(1, false);
+  EXPECT_NEAR(f.field->pivot().y, 0.2f, 1e-5);
+  EXPECT_FLOAT_EQ(f.PageY(1), 0);
+  f.view->HandleOnSwipe(false);
+  EXPECT_EQ(f.view->currentTabIndex(), 2) << "a swipe down on defence selects special teams";
+  f.view->HandleOnSwipe(true);
+  f.view->HandleOnSwipe(true);
+  f.view->HandleOnSwipe(true);
+  EXPECT_EQ(f.view->currentTabIndex(), 0);
+  EXPECT_THROW(f.view->SetPlatoon(Players::Platoon::Unknown), Engine::ArgumentOutOfRangeException);
+}
+
+TEST(LineupViews, ALoadFillsEveryElementAndTheDropdownSwitchesThem) {
+  Engine::Testing::EngineHarness engine;
+  Field f;
+  auto wr = std::make_shared<LineupPositionElement>(P::WR, 5);
+  auto te = std::make_shared<LineupPositionElement>(P::TE, 2);
+  f.view->_positionViews = {wr, te};
+  auto mk = [](std::int64_t id) {
+    auto p = std::make_shared<Players::UserPlayerViewModel>();
+    p->id = id;
+    return p;
+  };
+  f.view->DidLoadData({{P::WR, {mk(1), mk(2), mk(3)}}}, {{P::WR, 1}});
+  EXPECT_EQ(Ids(wr->GetPlayers()), (std::vector<std::int64_t>{1, 2, 3}));
+  EXPECT_TRUE(te->GetPlayers().empty()) << "no roster players, no starter entry: an empty element";
+  EXPECT_EQ(te->starterAmount(), 0);
+  f.view->DidChangeDropdownValue(1);
+  EXPECT_FALSE(wr->slots()[0].shown) << "one starter: the large card only";
+  f.view->SetLoaderEnabled(P::WR, true);
+  EXPECT_TRUE(wr->isBusy());
+  f.view->UpdatePlayers(P::WR, {mk(3), mk(1)});
+  EXPECT_EQ(Ids(wr->GetPlayers()), (std::vector<std::int64_t>{3, 1}));
+}
+
 // ---- the drag-and-drop component ------------------------------------------------------------------
 
 class Handler final : public IDragDropHandler<DragDropComponent<Players::UserPlayerBindableView>> {
@@ -686,11 +803,14 @@ TEST_F(LineupFixture, ThePositionScreenHandsBackOnlyALoadedRoster) {
   std::optional<std::vector<std::int64_t>> handed;
   auto completion = std::make_shared<LineupCompletion>([&](const std::vector<UserPlayerViewModelPtr>& list) { handed = Ids(list); });
   auto presenter = std::make_shared<StubPositionPresenter>();
+  std::vector<std::shared_ptr<Engine::GameObject>> objects;
   const auto open = [&](bool withPlayer) {
     auto context = std::make_shared<Orvex::Core::Dictionary>();
     if (withPlayer) context->Set("player", Orvex::Core::Value(players[0]));
     context->Set("completion", Orvex::Core::Value(completion));
-    auto view = std::make_shared<LineupPositionView>();
+    auto object = Engine::GameObject::Create("position");
+    objects.push_back(object);
+    auto view = object->AddComponent<LineupPositionView>();
     auto screen = std::make_unique<LineupPositionScreen>(presenter, context, view);
     auto load = screen->ViewDidLoad();
     return std::make_pair(std::move(screen), view);

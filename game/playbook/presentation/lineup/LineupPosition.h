@@ -21,13 +21,16 @@
 #include <optional>
 #include <vector>
 
+#include "engine/anim/Sequence.h"
 #include "engine/anim/Tween.h"
+#include "engine/anim/Tweening.h"
 #include "engine/base/Vector2.h"
 #include "engine/base/Vector3.h"
 #include "engine/ui/RaycastResult.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/bus/IMessageBus.h"
 #include "framework/core/container/ServiceInstance.h"
+#include "framework/presentation/navigation/UIViewController.h"
 #include "framework/presentation/presenters/Presenter.h"
 #include "framework/ui/contracts/IView.h"
 #include "game/market/logic/MarketMessages.h"
@@ -123,14 +126,19 @@ class LineupPositionCollectionView {
   StartingLimits _amountOfStarters;
 };
 
-// The screen's drop logic and its completion. Cards are found under the pointer through `raycast`
-// (the event system's, unless a test gives another).
-class LineupPositionView : public ILineupPositionView, public IDragDropHandler<DragDropComponent<Players::UserPlayerBindableView>> {
+// The position screen's view: the two lists and the drop logic (the handler of every card on it).
+// Cards are found under the pointer through `raycast` (the event system's unless one is given).
+class LineupPositionView : public Orvex::Presentation::UIViewController::View,
+                           public ILineupPositionView,
+                           public IDragDropHandler<DragDropComponent<Players::UserPlayerBindableView>> {
  public:
   enum class State { Idle = 0, Dragging = 1, Selecting = 2 };
   using Card = DragDropComponent<Players::UserPlayerBindableView>;
 
   LineupPositionView() { _raycastBuffer.reserve(20); }
+
+  virtual Engine::Sequence GenerateAppearSequence() { return Engine::Tweening::Sequence(); }
+  virtual Engine::Sequence GenerateDisappearSequence() { return Engine::Tweening::Sequence(); }
 
   void SetPlayer(Players::UserPlayerViewModelPtr player) override { _player = std::move(player); }
   void DidLoadRoster(std::vector<Players::UserPlayerViewModelPtr> roster, StartingLimits starters) override;

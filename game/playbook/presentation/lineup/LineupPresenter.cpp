@@ -79,6 +79,19 @@ void LineupPresenter::DidTapShareRoster() {
   if (message.builder) _messageBus->Publish(message);
 }
 
+std::shared_ptr<Orvex::Core::Dictionary> MakeLineupPositionContext(const UserPlayerViewModelPtr& selected,
+                                                                   std::weak_ptr<ILineupPresenter> presenter) {
+  const auto position = LineupDepth::PositionOf(selected);
+  auto completion = std::make_shared<std::function<void(const std::vector<UserPlayerViewModelPtr>&)>>(
+      [presenter, position](const std::vector<UserPlayerViewModelPtr>& players) {
+        if (auto alive = presenter.lock()) alive->UpdateLineupPositionAsync(position, players).Forget();
+      });
+  auto context = std::make_shared<Orvex::Core::Dictionary>();
+  context->Set("Position", Orvex::Core::Value(position));
+  context->Set("completion", Orvex::Core::Value(completion));
+  return context;
+}
+
 // ---- element --------------------------------------------------------------------------------------
 
 std::int32_t LineupPositionElement::PositionLimit(Player::Position position) {

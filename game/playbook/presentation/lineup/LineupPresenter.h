@@ -21,6 +21,7 @@
 #include "framework/core/bus/IMessageBus.h"
 #include "framework/core/config/IRemoteConfigCollection.h"
 #include "framework/core/container/ServiceInstance.h"
+#include "framework/core/foundation/Value.h"
 #include "framework/presentation/navigation/IRouter.h"
 #include "framework/presentation/presenters/Presenter.h"
 #include "framework/ui/contracts/IView.h"
@@ -94,6 +95,11 @@ class LineupPresenter final : public Orvex::Presentation::Presenter<ILineupView>
   std::shared_ptr<Account::IFranchise> _franchise;
   std::shared_ptr<ILineupUpdatePositionAction> _lineupUpdatePositionAction;
 };
+
+// The context a tapped element opens the order editor with: "Position" = the selected player's card
+// position and "completion" = a save of the handed order while the presenter lives.
+std::shared_ptr<Orvex::Core::Dictionary> MakeLineupPositionContext(const Players::UserPlayerViewModelPtr& selected,
+                                                                   std::weak_ptr<ILineupPresenter> presenter);
 
 // One position element: the first player large with the ordinal 1, the next ones in side slots
 // with their rank (starters highlighted), the position's rating and the upgrade marker.
