@@ -18,7 +18,13 @@
 #include "engine/base/Exceptions.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/EngineHarness.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/PointerInputModule.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
 #include "framework/content/presentation/entities/EntityViewModelMappers.h"
 #include "framework/core/bus/MessageBus.h"
 #include "framework/core/config/IRemoteConfigCollection.h"
@@ -786,6 +792,107 @@ TEST_F(LineupFixture, SwitchRulesPagesAndTheDragScale) {
   EXPECT_NEAR(moved.x, 48, 0.01);
   EXPECT_NEAR(moved.y, 24, 0.01);
   EXPECT_FLOAT_EQ(LineupPositionRules::CanvasScale({1620, 2560}, {1080, 1920}, 3), 2560.0f / 1920.0f) << "match clamped to 1";
+}
+
+// A screen of cards over a real canvas: drops go through the event system's raycast.
+struct CardScreen {
+  std::shared_ptr<Engine::GameObject> system = Engine::GameObject::Create("EventSystem");
+  std::shared_ptr<Engine::GameObject> canvas = Engine::GameObject::Create("Canvas");
+  std::shared_ptr<Engine::GameObject> layer, screen;
+  std::shared_ptr<LineupPositionView> view;
+  std::vector<std::shared_ptr<PlayerCardDragDropComponent>> cards;
+  CardScreen() {
+    Engine::Screen::SetSize(1080, 1920);
+    system->AddComponent<Engine::EventSystem>();
+    system->AddComponent<Engine::PointerInputModule>();
+    Engine::RectTransform::GetOrAdd(*canvas);
+    canvas->AddComponent<Engine::Canvas>();
+    canvas->AddComponent<Engine::GraphicRaycaster>();
+    screen = Engine::GameObject::Create("Screen", canvas.get());
+    Engine::RectTransform::GetOrAdd(*screen);
+    view = screen->AddComponent<LineupPositionView>();
+    layer = Engine::GameObject::Create("DragLayer", canvas.get());
+    auto& l = Engine::RectTransform::GetOrAdd(*layer);
+    l.SetAnchorMin({0, 0});
+    l.SetAnchorMax({1, 1});
+    view->_dragContainer = &l;
+  }
+  ~CardScreen() { Engine::Screen::Reset(); }
+  // A card at `center` showing `player`.
+  PlayerCardDragDropComponent& Add(Engine::Vector2 center, const UserPlayerViewModelPtr& player, std::shared_ptr<LineupPositionView> handler) {
+    auto card = Engine::GameObject::Create("Card", canvas.get());
+    layer->SetAsLastSibling();
+    auto& rt = Engine::RectTransform::GetOrAdd(*card);
+    rt.SetAnchorMin({0, 0});
+    rt.SetAnchorMax({0, 0});
+    rt.SetSizeDelta({100, 100});
+    rt.SetAnchoredPosition(center);
+    card->AddComponent<Engine::Graphic>();
+    auto bindable = card->AddComponent<Players::UserPlayerBindableView>();
+    bindable->Bind(player);
+    auto component = card->AddComponent<PlayerCardDragDropComponent>();
+    component->SetTarget(bindable);
+    component->SetDragDropHandler(handler);
+    cards.push_back(component);
+    return *component;
+  }
+};
+
+TEST_F(LineupFixture, DroppingACardSwapsOrReturnsIt) {
+  // Roster A (person 1), B (person 2); collection C (person 3), D (person 4).
+  auto m = Models({Pair(1, P::WR, 80, L::Roster, 1), Pair(2, P::WR, 70, L::Roster, 2), Pair(3, P::WR, 90, L::Collection, 3),
+                   Pair(4, P::WR, 60, L::Collection, 4)});
+  CardScreen s;
+  s.view->DidLoadRoster({m[0], m[1]}, {{P::WR, 1}});
+  s.view->DidLoadSubstitutes({m[2], m[3]});
+  auto& a = s.Add({100, 100}, m[0], s.view);
+  s.Add({300, 100}, m[1], s.view);
+  auto& c = s.Add({100, 500}, m[2], s.view);
+  s.Add({300, 500}, m[3], s.view);
+  engine.RunFrames(1);
+  Engine::PointerEventData data(Engine::EventSystem::current());
+
+  // C onto D: both substitutes, refused; C returns home.
+  c.OnBeginDrag(data);
+  EXPECT_EQ(s.view->state(), LineupPositionView::State::Dragging);
+  EXPECT_EQ(c.GetGameObject()->Parent(), s.layer.get());
+  data.position = {300, 500};
+  data.delta = {200, 0};
+  c.OnDrag(data);
+  ASSERT_NE(s.view->_hitDragDropComponent, nullptr);
+  c.OnEndDrag(data);
+  EXPECT_EQ(s.view->state(), LineupPositionView::State::Idle);
+  ASSERT_TRUE(engine.RunUntil([&] { return c.GetGameObject()->Parent() == s.canvas.get(); }, 60));
+  EXPECT_EQ(Ids(s.view->rosterCollectionView.GetDataSource()), (std::vector<std::int64_t>{1, 2}));
+  EXPECT_EQ(Ids(s.view->substitutesCollectionView.GetDataSource()), (std::vector<std::int64_t>{3, 4}));
+
+  // C onto A: C joins the roster in A's row, A goes to the substitutes in C's place.
+  engine.RunFrames(15);
+  c.OnBeginDrag(data);
+  data.position = {100, 100};
+  data.delta = {0, -400};
+  c.OnDrag(data);
+  EXPECT_EQ(s.view->_hitDragDropComponent, &a);
+  c.OnEndDrag(data);
+  ASSERT_TRUE(engine.RunUntil([&] { return m[2]->location == L::Roster; }, 60));
+  EXPECT_EQ(m[0]->location, L::Collection);
+  EXPECT_EQ(Ids(s.view->rosterCollectionView.GetDataSource()), (std::vector<std::int64_t>{3, 2}));
+  EXPECT_EQ(Ids(s.view->substitutesCollectionView.GetDataSource()), (std::vector<std::int64_t>{1, 4}));
+  EXPECT_EQ(a.target()->model, m[2]) << "the cards show each other's players";
+  EXPECT_EQ(c.target()->model, m[0]);
+
+  // A drag with nothing under the pointer glides back.
+  const auto home = Engine::RectTransform::Of(a.GetGameObject())->position();
+  a.OnBeginDrag(data);
+  data.position = {900, 1500};
+  data.delta = {800, 1400};
+  a.OnDrag(data);
+  EXPECT_EQ(s.view->_hitDragDropComponent, nullptr);
+  a.OnEndDrag(data);
+  ASSERT_TRUE(engine.RunUntil([&] { return a.GetGameObject()->Parent() == s.canvas.get(); }, 60));
+  const auto back = Engine::RectTransform::Of(a.GetGameObject())->position();
+  EXPECT_NEAR(back.x, home.x, 0.01);
+  EXPECT_NEAR(back.y, home.y, 0.01);
 }
 
 class StubPositionPresenter final : public Orvex::Presentation::Presenter<ILineupPositionView>, public ILineupPositionPresenter {

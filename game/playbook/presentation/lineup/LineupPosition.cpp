@@ -246,6 +246,7 @@ void LineupPositionView::SwitchCards(Card& dragged, Card& target) {
   auto sequence = Engine::Tweening::Sequence();
   sequence.Insert(0, dragged.ResetToOriginalState(true));
   sequence.Insert(0, target.ResetToOriginalState(true));
+  if (auto* object = GetGameObject()) sequence.SetLink(*object);
   sequence.OnComplete([this, first, second] {
     std::swap(first->location, second->location);
     Substitute(first, second);
