@@ -6,6 +6,7 @@
 // as the pointer alternates between two cards, tweens the old target back and the new one down.
 //   LineupDragStep   the whole step (goal: at most 1.3 × LineupBareRaycast)
 //   LineupBareRaycast the event system's raycast of the same points
+//   LineupRaycastAfterMove  the same raycast after the same move of the lifted card
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -116,6 +117,26 @@ void LineupBareRaycast(benchmark::State& state) {
 }
 BENCHMARK(LineupBareRaycast);
 
+// The same raycasts after moving the lifted card by the same delta: what any pointer event pays
+// once something on the canvas has moved (the engine recomputes the geometry).
+void LineupRaycastAfterMove(benchmark::State& state) {
+  Scene scene = Build();
+  Engine::EventSystem* system = Engine::EventSystem::current();
+  Engine::PointerEventData data(system);
+  std::vector<Engine::RaycastResult> hits;
+  auto& lifted = scene.cards[kCards - 1]->rectTransform();
+  int flip = 0;
+  for (auto _ : state) {
+    data.position = CenterOf((++flip & 1) ? 7 : 8);
+    lifted.SetAnchoredPosition(lifted.anchoredPosition() + Engine::Vector2{(flip & 1) ? 1.0f : -1.0f, 0});
+    system->RaycastAll(data, hits);
+    benchmark::DoNotOptimize(hits.data());
+  }
+  if (hits.empty()) state.SkipWithError("no hit");
+  Engine::Screen::Reset();
+}
+BENCHMARK(LineupRaycastAfterMove);
+
 }  // namespace
 
-VNT_BENCH_RATIOS({{"LineupDragStep", "LineupBareRaycast"}})
+VNT_BENCH_RATIOS({{"LineupDragStep", "LineupBareRaycast"}, {"LineupDragStep", "LineupRaycastAfterMove"}})
