@@ -268,9 +268,17 @@ TEST_F(OrderEditorTest, LoadMovesAndSubstitutionKeepRowFlags) {
   EXPECT_FALSE(list.IsActionsContainerShown(L::Roster, 2));
   EXPECT_TRUE(list.IsActionsContainerShown(L::Collection, 0));
   EXPECT_TRUE(engine.RunUntil([&] { return list.IsActionsContainerShown(L::Collection, 1) && list.IsActionsContainerShown(L::Roster, 2); }));
+  // A second substitution while one moves: the first ends, the new rows hide.
+  list.Substitute(0);
+  list.Substitute(1);
+  EXPECT_FALSE(list.IsActionsContainerShown(L::Collection, 1));
+  EXPECT_TRUE(list.IsActionsContainerShown(L::Collection, 0));
+  EXPECT_TRUE(engine.RunUntil([&] { return list.IsActionsContainerShown(L::Collection, 1); }));
+  EXPECT_EQ(Rows(list.data().at(L::Roster)), (std::vector<Row>{{3, true, -1}, {5, true, 0}, {1, true, 1}}))
+      << "7 came in for 9, then 1 for 7";
 
   screen->OnDestroy();
-  EXPECT_EQ(handed, (std::vector<std::int64_t>{3, 5, 9}));
+  EXPECT_EQ(handed, (std::vector<std::int64_t>{3, 5, 1}));
 }
 
 TEST_F(OrderEditorTest, AutoOrderKeepsTheBestCardOfEachPersonAndTellsOnce) {

@@ -153,8 +153,9 @@ void LineupPositionOrderCollectionView::Substitute(std::size_t j) {
   // Each row keeps its flags and index; the players change rows.
   roster[t].player = incoming;
   collection[j].player = outgoing;
+  // A move still running ends first, showing its containers again.
+  if (_moveSequence && _moveSequence.IsActive()) _moveSequence.Kill(true);
   _hiddenContainers = {{Location::Collection, j}, {Location::Roster, t}};
-  if (_moveSequence) _moveSequence.Kill(true);
   _moveSequence = Engine::Tweening::Sequence();
   _moveSequence.AppendInterval(kMoveDuration);
   _moveSequence.OnComplete([this] { _hiddenContainers.clear(); });

@@ -104,6 +104,14 @@ class LineupPositionOrderCollectionView {
     bool operator==(const MoveButtons&) const = default;
   };
 
+  LineupPositionOrderCollectionView() = default;
+  LineupPositionOrderCollectionView(const LineupPositionOrderCollectionView&) = delete;
+  LineupPositionOrderCollectionView& operator=(const LineupPositionOrderCollectionView&) = delete;
+  // A running move's completion points at the list.
+  ~LineupPositionOrderCollectionView() {
+    if (_moveSequence && _moveSequence.IsActive()) _moveSequence.Kill();
+  }
+
   void SetPosition(Players::Player::Position position) { _position = position; }
   Players::Player::Position position() const noexcept { return _position; }
   void SetDataSource(LineupPositionOrderData models);

@@ -86,7 +86,7 @@ void LineupView::SetTabIndex(std::int32_t next, bool animated) {
     if (!animated) tween.Complete();
   }
   if (next != _currentTabIndex) {
-    if (_platoonSwitchSequence) _platoonSwitchSequence.Kill(true);
+    if (_platoonSwitchSequence && _platoonSwitchSequence.IsActive()) _platoonSwitchSequence.Kill(true);
     const bool higher = next > _currentTabIndex;
     const float duration = animated ? _platoonSwitchDuration : 0;
     const float inStart = animated ? _tabSwitchAnimationDuration - _platoonSwitchDuration : 0;
