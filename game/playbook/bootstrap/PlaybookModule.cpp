@@ -8,6 +8,9 @@
 #include "game/playbook/logic/LineupActions.h"
 #include "game/playbook/logic/TacticsActions.h"
 #include "game/playbook/logic/UserStrengthHandlers.h"
+#include "game/playbook/presentation/lineup/LineupPosition.h"
+#include "game/playbook/presentation/lineup/LineupPositionOrder.h"
+#include "game/playbook/presentation/lineup/LineupPresenter.h"
 #include "game/playbook/presentation/tile/LineupTile.h"
 #include "game/players/bootstrap/Placeholders.h"
 #include "game/training/logic/PlayerTrainingActions.h"
@@ -49,6 +52,9 @@ void PlaybookModule::RegisterActionHandlers(HandlerRegistrator* self) {
 
 void PlaybookModule::RegisterPresentation(Container& container) {
   container.Register<ILineupTilePresenter, LineupTilePresenter>(Orvex::Core::DependencyScope::PerResolve);
+  container.Register<ILineupPresenter, LineupPresenter>(Orvex::Core::DependencyScope::PerResolve);
+  container.Register<ILineupPositionPresenter, LineupPositionPresenter>(Orvex::Core::DependencyScope::PerResolve);
+  container.Register<ILineupPositionOrderPresenter, LineupPositionOrderPresenter>(Orvex::Core::DependencyScope::PerResolve);
 }
 
 }  // namespace VNT::Playbook

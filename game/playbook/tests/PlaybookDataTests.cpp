@@ -20,6 +20,8 @@
 #include "game/playbook/logic/LineupActions.h"
 #include "game/playbook/logic/LineupMessages.h"
 #include "game/playbook/logic/RosterWithLineupActions.h"
+#include "game/playbook/presentation/lineup/LineupPosition.h"
+#include "game/playbook/presentation/lineup/LineupPositionOrder.h"
 #include "game/playbook/presentation/tile/LineupTile.h"
 #include "game/players/presentation/PlayerViewModelMapHandlers.h"
 #include "framework/content/presentation/entities/EntityViewModelMappers.h"
@@ -778,6 +780,68 @@ TEST_F(StandInPlaybookTest, TheReadyPlayersRosterByPositionAndItsLineupTile) {
   EXPECT_EQ(view->upgrades, 2);
   EXPECT_TRUE(view->injured);
   presenter->Unbind();
+}
+
+TEST_F(StandInPlaybookTest, TheReadyPlayersWideReceiversInThePositionScreenAndTheOrderEditor) {
+  auto franchise = std::make_shared<Account::FranchiseSessionVariable>();
+  auto current = std::make_shared<Account::FranchiseViewModel>();
+  current->id = SignInAs("ready-player");
+  franchise->SetCurrent(current);
+  server.Script("GET", "api/v1/version", Body(R"({"id":"23"})", 3));
+  Orvex::Core::DependencyContainer::Instance().RegisterSingleton<Orvex::Content::IBehaviourViewModelCollection>(
+      std::make_shared<Orvex::Content::BehaviourViewModelCollection>());
+  Players::PlayerViewModelCollectionMapAction cards(Resolve<Players::IPlayerViewModelCollection>(), Resolve<Players::IPlayerGetAllAction>(),
+                                                   Resolve<Players::IPlayerViewModelMapper>());
+  Run(cards.HandleAsync());
+
+  // The collection's copy of roster card 3011 is no substitute on the position screen.
+  struct PositionView final : ILineupPositionView {
+    void SetPlayer(Players::UserPlayerViewModelPtr) override {}
+    void DidLoadRoster(std::vector<Players::UserPlayerViewModelPtr> list, StartingLimits) override { roster = list; }
+    void DidLoadSubstitutes(std::vector<Players::UserPlayerViewModelPtr> list) override { substitutes = list; }
+    void DidLoadNoData() override {}
+    void DidFailToLoadData() override { failed = true; }
+    std::vector<Players::UserPlayerViewModelPtr> roster, substitutes;
+    bool failed = false;
+  };
+  auto positionView = std::make_shared<PositionView>();
+  auto position = std::make_shared<LineupPositionPresenter>(
+      Orvex::Core::MessageBus::Default(), Resolve<Players::IPlayerViewModelCollection>(), Resolve<Players::IUserPlayerGetAllWithContentAction>(),
+      Resolve<ILineupGetAction>(), Resolve<Players::IUserPlayerViewModelMapper>(), Resolve<IStartingLimitsGetByActiveFormationsAction>(),
+      franchise);
+  position->Bind(positionView);
+  Run(position->LoadDataAsync(Position::WR));
+  EXPECT_FALSE(positionView->failed);
+  EXPECT_EQ(positionView->roster.size(), 6u);
+  for (const auto& player : positionView->substitutes) EXPECT_NE(player->baseId, 3011) << "a copy of a roster card";
+  position->Unbind();
+
+  // The order editor lists the copy, but it cannot take the roster row of its own person.
+  struct OrderView final : ILineupPositionOrderView {
+    void DidLoadData(LineupPositionOrderData models) override { data = std::move(models); }
+    void DidLoadNoData() override {}
+    void DidFailToLoadData() override { failed = true; }
+    LineupPositionOrderData data;
+    bool failed = false;
+  };
+  auto orderView = std::make_shared<OrderView>();
+  auto order = std::make_shared<LineupPositionOrderPresenter>(Resolve<Players::IUserPlayerViewModelMapper>(), Orvex::Core::MessageBus::Default(),
+                                                              Resolve<Players::IUserPlayerGetAllWithContentAction>(), Resolve<ILineupGetAction>(),
+                                                              Resolve<IStartingLimitsGetByActiveFormationsAction>(), franchise);
+  order->Bind(orderView);
+  auto filter = std::make_shared<Players::PlayerFilterViewModel>();
+  filter->positions = std::make_shared<std::vector<std::int32_t>>(1, static_cast<std::int32_t>(Position::WR));
+  Run(order->LoadDataAsync(-1, nullptr, filter));
+  ASSERT_TRUE(engine.PumpUntil([&] { return !orderView->data.empty() || orderView->failed; }));
+  ASSERT_FALSE(orderView->failed);
+  LineupPositionOrderCollectionView list;
+  list.SetDataSource(orderView->data);
+  EXPECT_EQ(list.data().at(L::Roster).size(), 6u);
+  const auto& collection = list.data().at(L::Collection);
+  const auto copy = std::find_if(collection.begin(), collection.end(), [](const auto& row) { return row.player->baseId == 3011; });
+  ASSERT_NE(copy, collection.end());
+  EXPECT_FALSE(list.CanSubstitute(static_cast<std::size_t>(copy - collection.begin())));
+  order->Unbind();
 }
 
 }  // namespace

@@ -1,0 +1,958 @@
+// Line-up editing: the depth-chart order editor with its automatic ordering, the line-up screen's
+// presenter and position elements, the drag-and-drop component and the position screen's
+// presenter, switch rules, paging and completion. Franchise 42, position WR unless said; the reads
+// are fakes that answer at once.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/anim/Tweening.h"
+#include "engine/base/Console.h"
+#include "engine/base/Exceptions.h"
+#include "engine/core/GameObject.h"
+#include "engine/testing/EngineHarness.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/PointerInputModule.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+#include "framework/content/presentation/entities/EntityViewModelMappers.h"
+#include "framework/core/bus/MessageBus.h"
+#include "framework/core/config/IRemoteConfigCollection.h"
+#include "framework/core/container/DependencyContainer.h"
+#include "framework/ui/contracts/DisplayToastMessage.h"
+#include "game/playbook/presentation/lineup/DragDropComponent.h"
+#include "game/playbook/presentation/lineup/LineupPosition.h"
+#include "game/playbook/presentation/lineup/LineupPositionOrder.h"
+#include "game/playbook/presentation/lineup/LineupPresenter.h"
+#include "game/playbook/presentation/lineup/LineupView.h"
+#include "game/playbook/bootstrap/PlaybookModule.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/players/presentation/PlayerViewModelMapper.h"
+#include "game/players/presentation/UserPlayerViewModelMapper.h"
+#include "startup/account/presentation/AccountSessionVariables.h"
+
+namespace VNT::Playbook {
+namespace {
+
+using P = Position;
+using L = Players::UserPlayer::Location;
+using Players::UserPlayerViewModelPtr;
+using Players::UserPlayerWithContentList;
+constexpr std::int64_t kFranchise = 42;
+
+// ---- fakes ----------------------------------------------------------------------------------------
+
+template <class TOutput>
+struct Answer {
+  TOutput value{};
+  std::exception_ptr failure;
+  int calls = 0;
+  Engine::Task<TOutput> Give() {
+    ++calls;
+    if (failure) return Engine::Task<TOutput>::FromException(failure);
+    return Engine::Task<TOutput>::FromResult(value);
+  }
+};
+
+template <class TInterface, class TInput, class TOutput>
+class FakeIn final : public TInterface {
+ public:
+  Engine::Task<bool> ValidateAsync(TInput) override { return Engine::Task<bool>::FromResult(true); }
+  Engine::Task<TOutput> ProcessAsync(TInput input) override {
+    inputs.push_back(input);
+    return answer.Give();
+  }
+  Answer<TOutput> answer;
+  std::vector<TInput> inputs;
+};
+
+template <class TInterface, class TOutput>
+class FakeOut final : public TInterface {
+ public:
+  Engine::Task<TOutput> ProcessAsync() override { return answer.Give(); }
+  Answer<TOutput> answer;
+};
+
+using FakeOwned = FakeOut<Players::IUserPlayerGetAllWithContentAction, UserPlayerWithContentList>;
+using FakeLineup = FakeIn<ILineupGetAction, std::int64_t, LineupPtr>;
+using FakeLimits = FakeIn<IStartingLimitsGetByActiveFormationsAction, std::int64_t, StartingLimits>;
+using FakeSave = FakeIn<ILineupUpdatePositionAction, LineupUpdatePositionInput, LineupPtr>;
+
+class Toasts final : public Orvex::Core::ISubscriber<Orvex::Presentation::DisplayToastMessage> {
+ public:
+  void OnMessage(const Orvex::Presentation::DisplayToastMessage& m) override { seen.push_back(m); }
+  std::vector<Orvex::Presentation::DisplayToastMessage> seen;
+};
+
+class RemoteVariables final : public Orvex::Core::IRemoteConfigCollection {
+ public:
+  bool sumRating = false;
+  void Define() override {}
+  void OnVariablesChanged() override {}
+
+ protected:
+  const void* FindValue(const std::string& name, Engine::TypeId type) override {
+    return name == "Roster.SumRating" && type == Engine::TypeOf<bool>() ? &sumRating : nullptr;
+  }
+};
+
+// ---- data -----------------------------------------------------------------------------------------
+
+// Owned id u with card u + 1000 of person `person` (the card id when 0).
+Players::UserPlayerWithContent Pair(std::int64_t id, P position, std::int32_t rating, L location = L::Roster, std::int64_t person = 0,
+                                    std::int64_t cardId = 0) {
+  auto card = std::make_shared<Players::Player>();
+  card->id = cardId ? cardId : id + 1000;
+  card->mainId = person ? person : card->id;
+  card->position = position;
+  card->ratings = {rating, 1, 2, 3};
+  auto owned = std::make_shared<Players::UserPlayer>();
+  owned->id = id;
+  owned->baseId = card->id;
+  owned->location = location;
+  owned->franchiseId = kFranchise;
+  return {owned, card};
+}
+LineupPtr Chart(std::vector<LineupPosition> positions) {
+  auto lineup = std::make_shared<Lineup>();
+  lineup->franchiseId = kFranchise;
+  lineup->positions = std::move(positions);
+  return lineup;
+}
+std::vector<std::int64_t> Ids(const std::vector<UserPlayerViewModelPtr>& players) {
+  std::vector<std::int64_t> ids;
+  for (const auto& p : players) ids.push_back(p ? p->id : 0);
+  return ids;
+}
+
+struct Row {
+  std::int64_t id;
+  bool isStarter;
+  std::int32_t index;
+  bool operator==(const Row&) const = default;
+};
+std::vector<Row> Rows(const LineupPositionOrderRows& rows) {
+  std::vector<Row> out;
+  for (const auto& r : rows) out.push_back({r.player->id, r.isStarter, r.index});
+  return out;
+}
+void PrintTo(const Row& r, std::ostream* os) { *os << "(" << r.id << ", " << r.isStarter << ", " << r.index << ")"; }
+
+class LineupFixture : public ::testing::Test {
+ protected:
+  LineupFixture() {
+    auto& c = Orvex::Core::DependencyContainer::Instance();
+    c.ClearAll();
+    c.RegisterSingleton<Orvex::Core::IMessageBus>(bus);
+    c.RegisterSingleton<Account::IFranchise>(franchise);
+    c.RegisterSingleton<Orvex::Content::IBehaviourViewModelCollection>(std::make_shared<Orvex::Content::BehaviourViewModelCollection>());
+    c.Register<Players::IUserPlayerViewModelMapper, Players::UserPlayerViewModelMapper>(Orvex::Core::DependencyScope::Singleton);
+    c.Register<Players::IPlayerViewModelCollection, Players::PlayerViewModelCollection>(Orvex::Core::DependencyScope::Singleton);
+    auto current = std::make_shared<Account::FranchiseViewModel>();
+    current->id = kFranchise;
+    franchise->SetCurrent(current);
+    bus->Subscribe(toasts);
+  }
+  ~LineupFixture() override { Orvex::Core::DependencyContainer::Instance().ClearAll(); }
+
+  template <class T>
+  std::shared_ptr<T> Get() {
+    return Orvex::Core::DependencyContainer::Instance().Resolve<T>();
+  }
+  // The pairs' cards go into the content collection; the pairs become the owned players.
+  void Own(UserPlayerWithContentList pairs) {
+    Players::PlayerViewModelMapper mapper;
+    for (const auto& [u, card] : pairs)
+      if (card) Get<Players::IPlayerViewModelCollection>()->Add(card->id, mapper.MapSingle(card));
+    owned->answer.value = std::move(pairs);
+  }
+  // Owned players as the mapper gives them (no flags).
+  std::vector<UserPlayerViewModelPtr> Models(UserPlayerWithContentList pairs) {
+    Own(pairs);
+    Players::UserPlayerList list;
+    for (const auto& [u, card] : pairs) list.push_back(u);
+    return Get<Players::IUserPlayerViewModelMapper>()->MapMany(list, nullptr);
+  }
+
+  Engine::Testing::EngineHarness engine;
+  std::shared_ptr<Orvex::Core::MessageBus> bus = std::make_shared<Orvex::Core::MessageBus>();
+  std::shared_ptr<Toasts> toasts = std::make_shared<Toasts>();
+  std::shared_ptr<Account::FranchiseSessionVariable> franchise = std::make_shared<Account::FranchiseSessionVariable>();
+  std::shared_ptr<FakeOwned> owned = std::make_shared<FakeOwned>();
+  std::shared_ptr<FakeLineup> lineup = std::make_shared<FakeLineup>();
+  std::shared_ptr<FakeLimits> limits = std::make_shared<FakeLimits>();
+  std::shared_ptr<FakeSave> save = std::make_shared<FakeSave>();
+};
+
+// ---- the order editor -----------------------------------------------------------------------------
+
+class RecordingOrderView final : public ILineupPositionOrderView {
+ public:
+  void DidLoadData(LineupPositionOrderData models) override { data = std::move(models); }
+  void DidLoadNoData() override { ++empty; }
+  void DidFailToLoadData() override { ++failures; }
+  std::optional<LineupPositionOrderData> data;
+  int empty = 0, failures = 0;
+};
+
+class OrderEditorTest : public LineupFixture {
+ protected:
+  OrderEditorTest() {
+    presenter = std::make_shared<LineupPositionOrderPresenter>(Get<Players::IUserPlayerViewModelMapper>(), bus, owned, lineup, limits,
+                                                               franchise);
+    presenter->Bind(view);
+  }
+  ~OrderEditorTest() override { presenter->Unbind(); }
+  // Opens the editor on WR with a context holding a recording completion.
+  std::unique_ptr<LineupPositionOrderScreen> Open() {
+    context = std::make_shared<Orvex::Core::Dictionary>();
+    context->Set("Position", Orvex::Core::Value(P::WR));
+    handed.reset();
+    auto completion = std::make_shared<LineupCompletion>([this](const std::vector<UserPlayerViewModelPtr>& players) { handed = Ids(players); });
+    context->Set("completion", Orvex::Core::Value(completion));
+    auto screen = std::make_unique<LineupPositionOrderScreen>(presenter, context);
+    auto load = screen->ViewDidLoad();
+    EXPECT_TRUE(engine.RunUntil([&] { return view->data.has_value(); }));
+    if (view->data) screen->collectionView.SetDataSource(*view->data);
+    return screen;
+  }
+
+  std::shared_ptr<RecordingOrderView> view = std::make_shared<RecordingOrderView>();
+  std::shared_ptr<LineupPositionOrderPresenter> presenter;
+  std::shared_ptr<Orvex::Core::Dictionary> context;
+  std::optional<std::vector<std::int64_t>> handed;
+};
+
+TEST_F(OrderEditorTest, LoadMovesAndSubstitutionKeepRowFlags) {
+  Own({Pair(1, P::WR, 80), Pair(3, P::WR, 75), Pair(5, P::WR, 82), Pair(7, P::WR, 88, L::Collection), Pair(9, P::WR, 60, L::Collection),
+       Pair(20, P::QB, 99)});
+  lineup->answer.value = Chart({{P::WR, {3, 1}}});
+  limits->answer.value = {{P::WR, 2}};
+  auto screen = Open();
+  auto& list = screen->collectionView;
+  EXPECT_EQ(lineup->inputs, std::vector<std::int64_t>{kFranchise});
+  EXPECT_EQ(Rows(list.data().at(L::Roster)), (std::vector<Row>{{5, true, -1}, {3, true, 0}, {1, true, 1}}))
+      << "missing from the chart: first, a starter, rank text 0";
+  EXPECT_EQ(Rows(list.data().at(L::Collection)), (std::vector<Row>{{7, true, -1}, {9, true, -1}}));
+  EXPECT_EQ(list.amountOfStarters(), 3);
+  EXPECT_EQ(list.position(), P::WR);
+  using B = LineupPositionOrderCollectionView::MoveButtons;
+  using C = LineupPositionOrderCollectionView::MoveButtonColor;
+  EXPECT_EQ(list.MoveButtonsOf(0), (B{true, false, C::Blue}));
+  EXPECT_EQ(list.MoveButtonsOf(1), (B{true, true, C::Gray}));
+  EXPECT_EQ(list.MoveButtonsOf(2), (B{false, true, C::Gray}));
+  EXPECT_EQ(list.SubstituteTargetNumber(), 3);
+
+  list.MoveDown(0);  // not offered on the first row
+  EXPECT_FALSE(list.isDirty());
+  list.MoveUp(0);
+  EXPECT_EQ(Rows(list.data().at(L::Roster)), (std::vector<Row>{{3, true, -1}, {5, true, 0}, {1, true, 1}}));
+  EXPECT_TRUE(list.isDirty());
+
+  list.Substitute(1);
+  EXPECT_EQ(Rows(list.data().at(L::Roster)), (std::vector<Row>{{3, true, -1}, {5, true, 0}, {9, true, 1}}));
+  EXPECT_EQ(Rows(list.data().at(L::Collection)), (std::vector<Row>{{7, true, -1}, {1, true, -1}}));
+  EXPECT_EQ(list.data().at(L::Roster)[2].player->location, L::Roster);
+  EXPECT_EQ(list.data().at(L::Collection)[1].player->location, L::Collection);
+  EXPECT_FALSE(list.IsActionsContainerShown(L::Collection, 1));
+  EXPECT_FALSE(list.IsActionsContainerShown(L::Roster, 2));
+  EXPECT_TRUE(list.IsActionsContainerShown(L::Collection, 0));
+  EXPECT_TRUE(engine.RunUntil([&] { return list.IsActionsContainerShown(L::Collection, 1) && list.IsActionsContainerShown(L::Roster, 2); }));
+  // A second substitution while one moves: the first ends, the new rows hide.
+  list.Substitute(0);
+  list.Substitute(1);
+  EXPECT_FALSE(list.IsActionsContainerShown(L::Collection, 1));
+  EXPECT_TRUE(list.IsActionsContainerShown(L::Collection, 0));
+  EXPECT_TRUE(engine.RunUntil([&] { return list.IsActionsContainerShown(L::Collection, 1); }));
+  EXPECT_EQ(Rows(list.data().at(L::Roster)), (std::vector<Row>{{3, true, -1}, {5, true, 0}, {1, true, 1}}))
+      << "7 came in for 9, then 1 for 7";
+
+  screen->OnDestroy();
+  EXPECT_EQ(handed, (std::vector<std::int64_t>{3, 5, 1}));
+}
+
+TEST_F(OrderEditorTest, AutoOrderKeepsTheBestCardOfEachPersonAndTellsOnce) {
+  // X 90 and X' 95 are one person (500).
+  Own({Pair(1, P::WR, 90, L::Roster, 500), Pair(2, P::WR, 70), Pair(3, P::WR, 95, L::Collection, 500), Pair(4, P::WR, 72, L::Collection)});
+  lineup->answer.value = Chart({{P::WR, {1, 2}}});
+  limits->answer.value = {{P::WR, 2}};
+  auto screen = Open();
+  auto& list = screen->collectionView;
+  EXPECT_FALSE(list.CanSubstitute(0)) << "X' is the person of roster card X";
+  EXPECT_TRUE(list.CanSubstitute(1));
+
+  screen->DidTapAutoOrder();
+  const auto& roster = list.data().at(L::Roster);
+  const auto& collection = list.data().at(L::Collection);
+  EXPECT_EQ(Rows(roster), (std::vector<Row>{{3, true, 0}, {4, true, 1}}));
+  EXPECT_EQ(Rows(collection), (std::vector<Row>{{1, false, 0}, {2, false, 0}}));
+  EXPECT_FALSE(roster[0].player->canUpgrade) << "only its own person stood higher";
+  EXPECT_TRUE(roster[1].player->canUpgrade) << "X' stood in the collection at 95";
+  EXPECT_TRUE(collection[0].player->isUpgrade) << "Z 72 is another person below 90";
+  EXPECT_FALSE(collection[1].player->isUpgrade);
+  EXPECT_EQ(roster[0].player->location, L::Roster);
+  EXPECT_EQ(collection[0].player->location, L::Collection);
+  ASSERT_EQ(toasts->seen.size(), 1u);
+  EXPECT_EQ(toasts->seen[0].id, "LineupPositionOrderPresenter_AutoOrder");
+  EXPECT_TRUE(toasts->seen[0].shouldShowOnceDuringLifetime);
+  EXPECT_EQ(toasts->seen[0].priority, Orvex::Presentation::OverlayPriority::Low);
+  screen->OnDestroy();
+  EXPECT_EQ(handed, (std::vector<std::int64_t>{3, 4}));
+
+  // Only a player opened: nothing handed back.
+  auto again = Open();
+  std::shared_ptr<Orvex::Core::Dictionary> opened;
+  again->openPlayer = [&](std::shared_ptr<Orvex::Core::Dictionary> data) { opened = data; };
+  again->collectionView.SelectItem(L::Collection, 0);
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(opened->At("player").As<UserPlayerViewModelPtr>()->id, 3);
+  EXPECT_EQ(opened->At("initialtabindex").As<std::int32_t>(), 0);
+  again->OnDestroy();
+  EXPECT_FALSE(handed.has_value());
+}
+
+TEST_F(OrderEditorTest, EdgesOfTheListAndTheOrdering) {
+  // Fewer persons than roster rows: the ordering changes nothing.
+  Own({Pair(1, P::WR, 90, L::Roster, 500), Pair(2, P::WR, 70, L::Roster, 500)});
+  lineup->answer.value = Chart({});
+  limits->answer.value = {{P::WR, 1}};
+  auto screen = Open();
+  const auto before = Rows(screen->collectionView.data().at(L::Roster));
+  EXPECT_EQ(before, (std::vector<Row>{{1, true, 0}, {2, true, 0}})) << "no chart entry: depth 0 for all, the read's order by rating";
+  {
+    Engine::ConsoleCapture capture;
+    screen->collectionView.AutoOrderDataSource();
+  }
+  EXPECT_EQ(Rows(screen->collectionView.data().at(L::Roster)), before);
+  EXPECT_FALSE(screen->collectionView.isDirty());
+  screen->OnDestroy();
+  EXPECT_FALSE(handed.has_value());
+
+  // No roster row: the context's position stays and a substitution does nothing.
+  Own({Pair(7, P::WR, 88, L::Collection)});
+  auto empty = Open();
+  EXPECT_EQ(empty->collectionView.position(), P::WR);
+  empty->collectionView.Substitute(0);
+  EXPECT_FALSE(empty->collectionView.isDirty());
+  EXPECT_EQ(Rows(empty->collectionView.data().at(L::Collection)), (std::vector<Row>{{7, true, 0}}));
+
+  // 130 collection players give 100 rows, the best first.
+  UserPlayerWithContentList many{Pair(1, P::WR, 50)};
+  for (int i = 0; i < 130; ++i) many.push_back(Pair(100 + i, P::WR, 40 + i % 50, L::Collection));
+  Own(many);
+  auto big = Open();
+  const auto& collection = big->collectionView.data().at(L::Collection);
+  ASSERT_EQ(collection.size(), 100u);
+  EXPECT_EQ(collection.front().player->primaryRating(), 89);
+}
+
+TEST_F(OrderEditorTest, AFailedReadShowsTheFailedState) {
+  Own({Pair(1, P::WR, 80)});
+  lineup->answer.failure = std::make_exception_ptr(Engine::InvalidOperationException("offline"));
+  Engine::ConsoleCapture capture;
+  auto filter = std::make_shared<Players::PlayerFilterViewModel>();
+  filter->positions = std::make_shared<std::vector<std::int32_t>>(1, static_cast<std::int32_t>(P::WR));
+  auto load = presenter->LoadDataAsync(-1, nullptr, filter);
+  EXPECT_TRUE(engine.RunUntil([&] { return view->failures == 1; }));
+  EXPECT_FALSE(view->data.has_value());
+}
+
+// ---- the line-up screen ---------------------------------------------------------------------------
+
+class RecordingLineupView final : public ILineupView {
+ public:
+  void DidLoadData(LineupRoster r, StartingLimits s) override {
+    roster = std::move(r);
+    starters = std::move(s);
+    ++loads;
+  }
+  void UpdatePlayers(P position, std::vector<UserPlayerViewModelPtr> players) override { updated[position] = Ids(players); }
+  void SetLoaderEnabled(P position, bool isEnabled) override { busy.push_back({position, isEnabled}); }
+  void DidLoadNoData() override {}
+  void DidFailToLoadData() override { ++failures; }
+  LineupRoster roster;
+  StartingLimits starters;
+  std::map<P, std::vector<std::int64_t>> updated;
+  std::vector<std::pair<P, bool>> busy;
+  int loads = 0, failures = 0;
+};
+
+class LineupScreenTest : public LineupFixture {
+ protected:
+  LineupScreenTest() {
+    presenter = std::make_shared<LineupPresenter>(save, bus, owned, lineup, Get<Players::IUserPlayerViewModelMapper>(), limits, franchise);
+    presenter->Bind(view);
+  }
+  ~LineupScreenTest() override { presenter->Unbind(); }
+  std::shared_ptr<RecordingLineupView> view = std::make_shared<RecordingLineupView>();
+  std::shared_ptr<LineupPresenter> presenter;
+};
+
+TEST_F(LineupScreenTest, LoadGroupsTheRosterInDepthOrderAndASaveRefreshesOnePosition) {
+  Own({Pair(1, P::WR, 71), Pair(2, P::WR, 76), Pair(3, P::WR, 90, L::Collection), Pair(4, P::QB, 70), Pair(5, P::QB, 72)});
+  lineup->answer.value = Chart({{P::WR, {2}}, {P::QB, {4, 5}}});
+  limits->answer.value = {{P::WR, 2}, {P::QB, 1}};
+  auto load = presenter->LoadDataAsync();
+  ASSERT_TRUE(engine.RunUntil([&] { return view->loads == 1; }));
+  EXPECT_EQ(Ids(view->roster.at(P::WR)), (std::vector<std::int64_t>{1, 2})) << "1 is missing from the chart: first";
+  EXPECT_EQ(Ids(view->roster.at(P::QB)), (std::vector<std::int64_t>{4, 5}));
+  EXPECT_TRUE(view->roster.at(P::WR)[0]->canUpgrade) << "mapped against the collection";
+  EXPECT_EQ(view->starters, (StartingLimits{{P::WR, 2}, {P::QB, 1}}));
+
+  lineup->answer.value = Chart({{P::WR, {1, 2}}});
+  save->answer.value = Chart({{P::WR, {2, 1}}});
+  auto players = view->roster.at(P::WR);
+  std::reverse(players.begin(), players.end());
+  auto saving = presenter->UpdateLineupPositionAsync(P::WR, players);
+  ASSERT_TRUE(engine.RunUntil([&] { return view->updated.count(P::WR) > 0; }));
+  ASSERT_EQ(save->inputs.size(), 1u);
+  EXPECT_EQ(save->inputs[0].franchiseId, kFranchise);
+  EXPECT_EQ(save->inputs[0].position, P::WR);
+  EXPECT_EQ(save->inputs[0].playerIds, (std::vector<std::int64_t>{2, 1}));
+  EXPECT_EQ(view->updated.at(P::WR), (std::vector<std::int64_t>{2, 1})) << "in the returned chart's order";
+  EXPECT_EQ(view->busy, (std::vector<std::pair<P, bool>>{{P::WR, true}, {P::WR, false}}));
+
+  // Refused: idle again, old players kept, the failure toast.
+  save->answer.failure = std::make_exception_ptr(Engine::InvalidOperationException("refused"));
+  view->updated.clear();
+  view->busy.clear();
+  Engine::ConsoleCapture capture;
+  auto refused = presenter->UpdateLineupPositionAsync(P::WR, players);
+  ASSERT_TRUE(engine.RunUntil([&] { return view->busy.size() == 2; }));
+  EXPECT_EQ(view->busy.back(), (std::pair<P, bool>{P::WR, false}));
+  EXPECT_TRUE(view->updated.empty());
+  ASSERT_FALSE(toasts->seen.empty());
+  EXPECT_EQ(toasts->seen.back().id, "LineupPresenter");
+  EXPECT_EQ(toasts->seen.back().priority, Orvex::Presentation::OverlayPriority::Low);
+}
+
+TEST_F(LineupScreenTest, ASubstitutionElsewhereReloadsTheWholeLineup) {
+  Own({Pair(1, P::WR, 71)});
+  limits->answer.value = {{P::WR, 1}};
+  Players::UserPlayerSubstitutedMessage substituted;
+  bus->Publish(substituted);
+  Players::UserPlayerModifiedMessage modified;
+  bus->Publish(modified);
+  EXPECT_TRUE(engine.RunUntil([&] { return view->loads == 2; }));
+}
+
+TEST_F(LineupScreenTest, AnElementShowsRanksStartersRatingAndTheEmptyCase) {
+  auto remote = std::make_shared<RemoteVariables>();
+  auto players = Models({Pair(1, P::WR, 71), Pair(2, P::WR, 76), Pair(3, P::WR, 70), Pair(4, P::WR, 70)});
+  players[2]->canUpgrade = true;
+  LineupPositionElement element(P::WR, 5, remote);
+  element.SetPositionPlayers(players, 2);
+  using S = LineupPositionElement::SlotStyle;
+  EXPECT_EQ(element.bestUserPlayer()->id, 1);
+  EXPECT_EQ(element.firstOrdinal(), 1);
+  struct Shown {
+    std::int64_t id;
+    std::int32_t rank;
+    S style;
+  };
+  const std::vector<Shown> cases{{2, 2, S::Highlighted}, {3, 3, S::Default}, {4, 4, S::Default}};
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(element.slots()[i].player->id, cases[i].id);
+    EXPECT_EQ(element.slots()[i].rank, cases[i].rank);
+    EXPECT_EQ(element.slots()[i].style, cases[i].style);
+  }
+  EXPECT_FALSE(element.slots()[3].shown) << "a slot without a player is hidden";
+  EXPECT_TRUE(element.upgradeShown());
+  UserPlayerViewModelPtr selected;
+  element.onSelected = [&](UserPlayerViewModelPtr p) { selected = p; };
+  element.Select();
+  EXPECT_EQ(selected, players[0]);
+
+  element.SetStartersOnly(true);
+  EXPECT_TRUE(element.slots()[0].shown);
+  EXPECT_FALSE(element.slots()[1].shown) << "two starters: u1 large and u2";
+  LineupPositionElement rb(P::RB, 5, remote);
+  rb.SetPositionPlayers(players, 1);
+  rb.SetStartersOnly(false);
+  std::vector<bool> shown;
+  for (const auto& slot : rb.slots()) shown.push_back(slot.shown);
+  EXPECT_EQ(shown, (std::vector<bool>{true, true, true, false, false})) << "RB shows four players";
+
+  // 71 and 76: 73.5 after a load, 74 after a save.
+  auto two = Models({Pair(1, P::WR, 71), Pair(2, P::WR, 76)});
+  element.SetPositionPlayers(two, 2);
+  EXPECT_DOUBLE_EQ(element.rating(), 73.5);
+  element.UpdatePositionPlayers(two);
+  EXPECT_DOUBLE_EQ(element.rating(), 74);
+  EXPECT_EQ(element.starterAmount(), 2) << "kept by an update";
+
+  LineupPositionElement empty(P::TE, 2, remote);
+  empty.SetPositionPlayers({}, 0);
+  selected = nullptr;
+  empty.onSelected = [&](UserPlayerViewModelPtr p) { selected = p; };
+  empty.Select();
+  EXPECT_EQ(empty.bestUserPlayer(), nullptr);
+  EXPECT_FALSE(empty.firstOrdinal().has_value());
+  EXPECT_FALSE(empty.slots()[0].shown);
+  EXPECT_EQ(empty.rating(), 0);
+  EXPECT_EQ(selected, nullptr);
+}
+
+TEST_F(LineupScreenTest, ATappedElementOpensTheEditorWhoseCompletionSaves) {
+  auto players = Models({Pair(1, P::WR, 71), Pair(2, P::WR, 76)});
+  save->answer.value = Chart({{P::WR, {2, 1}}});
+  auto context = MakeLineupPositionContext(players[0], presenter);
+  EXPECT_EQ(context->At("Position").As<P>(), P::WR);
+  auto completion = context->At("completion").As<std::shared_ptr<LineupCompletion>>();
+  (*completion)({players[1], players[0]});
+  ASSERT_TRUE(engine.RunUntil([&] { return view->updated.count(P::WR) > 0; }));
+  EXPECT_EQ(save->inputs.at(0).playerIds, (std::vector<std::int64_t>{2, 1}));
+
+  std::weak_ptr<LineupPresenter> gone;
+  {
+    auto other = std::make_shared<LineupPresenter>(save, bus, owned, lineup, Get<Players::IUserPlayerViewModelMapper>(), limits, franchise);
+    gone = other;
+    context = MakeLineupPositionContext(players[0], other);
+  }
+  (*context->At("completion").As<std::shared_ptr<LineupCompletion>>())(players);
+  EXPECT_EQ(save->inputs.size(), 1u) << "no presenter, no save";
+}
+
+TEST_F(LineupScreenTest, TheRegistratorResolvesTheThreeScreens) {
+  auto& c = Orvex::Core::DependencyContainer::Instance();
+  c.RegisterSingleton<Players::IUserPlayerGetAllWithContentAction>(owned);
+  c.RegisterSingleton<ILineupGetAction>(lineup);
+  c.RegisterSingleton<IStartingLimitsGetByActiveFormationsAction>(limits);
+  c.RegisterSingleton<ILineupUpdatePositionAction>(save);
+  PlaybookModule().RegisterPresentation(c);
+  EXPECT_NE(Get<ILineupPresenter>(), Get<ILineupPresenter>()) << "per resolve";
+  EXPECT_TRUE(Get<ILineupPositionPresenter>());
+  EXPECT_TRUE(Get<ILineupPositionOrderPresenter>());
+}
+
+struct Field {
+  std::shared_ptr<Engine::GameObject> root = Engine::GameObject::Create("lineup");
+  std::shared_ptr<LineupView> view;
+  std::array<std::shared_ptr<Engine::CanvasGroup>, 3> pages;
+  Engine::RectTransform* field = nullptr;
+  Field() {
+    Engine::RectTransform::GetOrAdd(*root);
+    root->SetActive(false);
+    view = root->AddComponent<LineupView>();
+    for (int i = 0; i < 3; ++i) {
+      auto page = Engine::GameObject::Create("page", root.get());
+      Engine::RectTransform::GetOrAdd(*page);
+      pages[i] = page->AddComponent<Engine::CanvasGroup>();
+    }
+    auto picture = Engine::GameObject::Create("field", root.get());
+    field = &Engine::RectTransform::GetOrAdd(*picture);
+    view->_lineupOffenseView = pages[0].get();
+    view->_lineupDefenseView = pages[1].get();
+    view->_lineupSpecialView = pages[2].get();
+    view->_fieldBackgroundRectTransform = field;
+    root->SetActive(true);  // wakes
+  }
+  float PageY(int i) { return Engine::RectTransform::Of(pages[i]->GetGameObject())->anchoredPosition().y; }
+};
+
+TEST(LineupViews, TabsSlideThePagesAndMoveTheFieldPicture) {
+  Engine::Testing::EngineHarness engine;
+  Field f;
+  EXPECT_FLOAT_EQ(f.field->pivot().y, 0.05f);
+  f.field->SetAnchoredPosition({0, 30});
+  f.view->SetTabIndex(2, true);
+  engine.Advance(0.2);
+  EXPECT_LT(f.PageY(0), 0) << "the current page leaves from 0 s";
+  EXPECT_FLOAT_EQ(f.PageY(2), 100) << "the next one waits until 0.25 s";
+  EXPECT_FLOAT_EQ(f.pages[2]->alpha(), 0) << "its fade starts at 0.35 s";
+  EXPECT_EQ(f.field->anchoredPosition(), (Engine::Vector2{0, 30})) << "only the pivot moves";
+  engine.Advance(0.35);
+  EXPECT_FLOAT_EQ(f.PageY(0), -100);
+  EXPECT_FLOAT_EQ(f.PageY(2), 0);
+  EXPECT_FLOAT_EQ(f.pages[2]->alpha(), 1);
+  EXPECT_FLOAT_EQ(f.pages[0]->alpha(), 0);
+  EXPECT_NEAR(f.field->pivot().y, 0.35f, 1e-5);
+  EXPECT_EQ(f.view->currentTabIndex(), 2);
+
+  f.view->HandleOnSwipe(false);
+  EXPECT_EQ(f.view->currentTabIndex(), 2) << "nothing below special teams";
+  f.view->SetTabIndex(1, false);
+  EXPECT_NEAR(f.field->pivot().y, 0.2f, 1e-5);
+  EXPECT_FLOAT_EQ(f.PageY(1), 0);
+  f.view->HandleOnSwipe(false);
+  EXPECT_EQ(f.view->currentTabIndex(), 2) << "a swipe down on defence selects special teams";
+  f.view->HandleOnSwipe(true);
+  f.view->HandleOnSwipe(true);
+  f.view->HandleOnSwipe(true);
+  EXPECT_EQ(f.view->currentTabIndex(), 0);
+  EXPECT_THROW(f.view->SetPlatoon(Players::Platoon::Unknown), Engine::ArgumentOutOfRangeException);
+}
+
+TEST(LineupViews, ALoadFillsEveryElementAndTheDropdownSwitchesThem) {
+  Engine::Testing::EngineHarness engine;
+  Field f;
+  auto wr = std::make_shared<LineupPositionElement>(P::WR, 5);
+  auto te = std::make_shared<LineupPositionElement>(P::TE, 2);
+  f.view->_positionViews = {wr, te};
+  auto mk = [](std::int64_t id) {
+    auto p = std::make_shared<Players::UserPlayerViewModel>();
+    p->id = id;
+    return p;
+  };
+  f.view->DidLoadData({{P::WR, {mk(1), mk(2), mk(3)}}}, {{P::WR, 1}});
+  EXPECT_EQ(Ids(wr->GetPlayers()), (std::vector<std::int64_t>{1, 2, 3}));
+  EXPECT_TRUE(te->GetPlayers().empty()) << "no roster players, no starter entry: an empty element";
+  EXPECT_EQ(te->starterAmount(), 0);
+  f.view->DidChangeDropdownValue(1);
+  EXPECT_FALSE(wr->slots()[0].shown) << "one starter: the large card only";
+  f.view->SetLoaderEnabled(P::WR, true);
+  EXPECT_TRUE(wr->isBusy());
+  f.view->UpdatePlayers(P::WR, {mk(3), mk(1)});
+  EXPECT_EQ(Ids(wr->GetPlayers()), (std::vector<std::int64_t>{3, 1}));
+}
+
+// ---- the drag-and-drop component ------------------------------------------------------------------
+
+class Handler final : public IDragDropHandler<DragDropComponent<Players::UserPlayerBindableView>> {
+ public:
+  using C = DragDropComponent<Players::UserPlayerBindableView>;
+  void OnClick(Engine::PointerEventData&, C&) override { events.push_back("click"); }
+  void OnBeginDrag(Engine::PointerEventData&, C&) override { events.push_back("begin"); }
+  void OnDrag(Engine::PointerEventData&, C&) override { events.push_back("drag"); }
+  void OnEndDrag(Engine::PointerEventData&, C&) override { events.push_back("end"); }
+  void OnPointerDown(Engine::PointerEventData&, C&) override { events.push_back("down"); }
+  void OnPointerUp(Engine::PointerEventData&, C&) override { events.push_back("up"); }
+  std::vector<std::string> events;
+};
+
+struct Stage {
+  std::shared_ptr<Engine::GameObject> root = Engine::GameObject::Create("root");
+  std::shared_ptr<Engine::GameObject> list = Engine::GameObject::Create("list", root.get());
+  std::shared_ptr<Engine::GameObject> layer = Engine::GameObject::Create("layer", root.get());
+  std::shared_ptr<Engine::GameObject> card;
+  std::shared_ptr<PlayerCardDragDropComponent> component;
+  Stage() {
+    for (auto* o : {root.get(), list.get(), layer.get()}) Engine::RectTransform::GetOrAdd(*o).SetSizeDelta({1000, 1000});
+    auto& l = Engine::RectTransform::GetOrAdd(*list);
+    l.SetAnchoredPosition({-200, 100});
+    Engine::GameObject::Create("before", list.get());
+    card = Engine::GameObject::Create("card", list.get());
+    Engine::GameObject::Create("after", list.get());
+    auto& c = Engine::RectTransform::GetOrAdd(*card);
+    c.SetAnchorMin({0, 1});
+    c.SetAnchorMax({0, 1});
+    c.SetSizeDelta({100, 150});
+    c.SetAnchoredPosition({60, -80});
+    component = card->AddComponent<PlayerCardDragDropComponent>();
+  }
+  Engine::RectTransform& rect() { return Engine::RectTransform::GetOrAdd(*card); }
+  Engine::RectTransform& layerRect() { return Engine::RectTransform::GetOrAdd(*layer); }
+};
+
+bool Near(Engine::Vector3 a, Engine::Vector3 b) { return std::abs(a.x - b.x) < 0.01f && std::abs(a.y - b.y) < 0.01f && std::abs(a.z - b.z) < 0.01f; }
+
+TEST(DragDropComponent, LiftResetAndHighlight) {
+  Engine::Testing::EngineHarness engine;
+  Stage stage;
+  engine.RunFrames(1);  // the component starts
+  auto& rect = stage.rect();
+  const auto world = rect.position();
+
+  stage.component->ChangeParent(stage.layerRect());
+  EXPECT_EQ(stage.card->Parent(), stage.layer.get());
+  EXPECT_TRUE(Near(rect.position(), world)) << "no jump";
+  EXPECT_EQ(rect.anchorMin(), (Engine::Vector2{0.5f, 0.5f}));
+  EXPECT_EQ(rect.anchorMax(), (Engine::Vector2{0.5f, 0.5f}));
+  EXPECT_EQ(stage.component->initialAnchoredPosition(), rect.anchoredPosition());
+
+  stage.component->HighLight();
+  EXPECT_EQ(stage.card->GetSiblingIndex(), stage.layer->ChildCount() - 1);
+  engine.Advance(0.3);
+  EXPECT_TRUE(Near(rect.localScale(), {1.2f, 1.2f, 1.2f}));
+
+  // Unanimated: everything back within the call.
+  rect.SetAnchoredPosition(rect.anchoredPosition() + Engine::Vector2{300, -120});
+  stage.component->ResetToOriginalState(false);
+  EXPECT_EQ(stage.card->Parent(), stage.list.get());
+  EXPECT_EQ(stage.card->GetSiblingIndex(), 1u);
+  EXPECT_EQ(rect.anchorMin(), (Engine::Vector2{0, 1}));
+  EXPECT_TRUE(Near(rect.localScale(), {1, 1, 1}));
+  EXPECT_TRUE(Near(rect.position(), world));
+
+  // Animated: glides back in 0.2 s, then returns to its parent without moving.
+  stage.component->ChangeParent(stage.layerRect());
+  const auto lifted = rect.anchoredPosition();
+  rect.SetAnchoredPosition(lifted + Engine::Vector2{300, -120});
+  stage.component->ResetToOriginalState(true);
+  engine.Advance(0.1);
+  EXPECT_EQ(stage.card->Parent(), stage.layer.get()) << "still gliding";
+  EXPECT_NE(rect.anchoredPosition(), lifted);
+  ASSERT_TRUE(engine.RunUntil([&] { return stage.card->Parent() == stage.list.get(); }, 30));
+  EXPECT_TRUE(Near(rect.position(), world));
+
+  // Un-highlight returns the element home.
+  stage.component->ChangeParent(stage.layerRect());
+  stage.component->HighLight();
+  stage.component->UnHighlight();
+  EXPECT_EQ(stage.card->Parent(), stage.list.get());
+  EXPECT_EQ(stage.card->GetSiblingIndex(), 1u);
+}
+
+TEST(DragDropComponent, EventsReachTheHandlerAndAreIgnoredWithout) {
+  Engine::Testing::EngineHarness engine;
+  Stage stage;
+  Engine::PointerEventData data;
+  stage.component->OnPointerDown(data);  // no handler: nothing happens
+  auto handler = std::make_shared<Handler>();
+  stage.component->SetDragDropHandler(handler);
+  stage.component->OnPointerDown(data);
+  stage.component->OnBeginDrag(data);
+  stage.component->OnDrag(data);
+  stage.component->OnPointerUp(data);
+  stage.component->OnPointerClick(data);
+  stage.component->OnEndDrag(data);
+  EXPECT_EQ(handler->events, (std::vector<std::string>{"down", "begin", "drag", "up", "click", "end"}));
+  handler.reset();
+  stage.component->OnDrag(data);  // the handler is gone: ignored
+}
+
+// ---- the position screen --------------------------------------------------------------------------
+
+class RecordingPositionView final : public ILineupPositionView {
+ public:
+  void SetPlayer(UserPlayerViewModelPtr) override {}
+  void DidLoadRoster(std::vector<UserPlayerViewModelPtr> r, StartingLimits) override { roster = Ids(r); }
+  void DidLoadSubstitutes(std::vector<UserPlayerViewModelPtr> s) override {
+    substitutes = Ids(s);
+    ++loads;
+  }
+  void DidLoadNoData() override {}
+  void DidFailToLoadData() override { ++failures; }
+  std::vector<std::int64_t> roster, substitutes;
+  int loads = 0, failures = 0;
+};
+
+TEST_F(LineupFixture, PositionPresenterOffersNoCopyOfARosterCardAndReloadsOnAPurchase) {
+  // Roster cards 100 and 200; the collection holds card 100 at 90, card 300 and card 400 at 85.
+  Own({Pair(1, P::WR, 80, L::Roster, 0, 100), Pair(2, P::WR, 70, L::Roster, 0, 200), Pair(3, P::WR, 90, L::Collection, 0, 100),
+       Pair(4, P::WR, 85, L::Collection, 0, 300), Pair(5, P::WR, 85, L::Collection, 0, 400), Pair(6, P::QB, 99, L::Collection)});
+  lineup->answer.value = Chart({{P::WR, {2, 1}}});
+  limits->answer.value = {{P::WR, 1}};
+  auto view = std::make_shared<RecordingPositionView>();
+  auto presenter = std::make_shared<LineupPositionPresenter>(bus, Get<Players::IPlayerViewModelCollection>(), owned, lineup,
+                                                             Get<Players::IUserPlayerViewModelMapper>(), limits, franchise);
+  presenter->Bind(view);
+  auto load = presenter->LoadDataAsync(P::WR);
+  ASSERT_TRUE(engine.RunUntil([&] { return view->loads == 1; }));
+  EXPECT_EQ(view->roster, (std::vector<std::int64_t>{2, 1}));
+  EXPECT_EQ(view->substitutes, (std::vector<std::int64_t>{4, 5})) << "card 100's copy is left out; ties keep the read's order";
+
+  Market::MarketPlayerBoughtMessage bought;
+  bought.userPlayer = std::get<0>(owned->answer.value[4]);
+  bus->Publish(bought);
+  EXPECT_TRUE(engine.RunUntil([&] { return view->loads == 2; }));
+  presenter->Unbind();
+}
+
+TEST_F(LineupFixture, SwitchRulesPagesAndTheDragScale) {
+  // Roster: A (person 1), B (person 2); collection: C (person 3), D (person 1), E (person 4).
+  auto m = Models({Pair(1, P::WR, 80, L::Roster, 1), Pair(2, P::WR, 70, L::Roster, 2), Pair(3, P::WR, 75, L::Collection, 3),
+                   Pair(4, P::WR, 90, L::Collection, 1), Pair(5, P::WR, 60, L::Collection, 4)});
+  const std::vector<UserPlayerViewModelPtr> roster{m[0], m[1]};
+  struct Case {
+    const char* what;
+    UserPlayerViewModelPtr dragged, target;
+    bool allowed;
+  };
+  const std::vector<Case> cases{
+      {"two collection cards", m[2], m[4], false},
+      {"one person, collection onto roster", m[3], m[0], true},
+      {"a collection card whose person is in the roster", m[3], m[1], false},
+      {"a roster target", m[2], m[1], true},
+      {"a roster card onto a collection card of a roster person", m[1], m[3], false},
+      {"a roster card onto a free collection card", m[1], m[2], true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(LineupPositionRules::IsSwitchAllowed(c.dragged, c.target, roster), c.allowed) << c.what;
+
+  // A roster swap keeps ranks and the starter mark with the rows.
+  LineupPositionCollectionView list;
+  list.SetDataSource(roster);
+  list.SetAmountOfStarters({{P::WR, 1}});
+  list.SubstitutePlayers(m[0], m[1]);
+  EXPECT_EQ(Ids(list.GetDataSource()), (std::vector<std::int64_t>{2, 1}));
+  EXPECT_EQ(list.RankText(0, "#{0}"), "#1 Starter");
+  EXPECT_EQ(list.RankText(1, "#{0}"), "#2");
+  list.UpdatePlayer(m[0], m[2]);
+  EXPECT_EQ(Ids(list.GetDataSource()), (std::vector<std::int64_t>{2, 3}));
+
+  EXPECT_EQ(LineupPositionRules::TotalPages(1500, 600), 1) << "2.5 rounds to 2";
+  EXPECT_EQ(LineupPositionRules::TotalPages(1800, 600), 2);
+  EXPECT_EQ(LineupPositionRules::TotalPages(1500, 0), -1) << "no width: no pages";
+
+  const float scale = LineupPositionRules::CanvasScale({1620, 2560}, {1080, 1920}, 0.25f);
+  const Engine::Vector2 moved = Engine::Vector2{70, 35} / scale;
+  EXPECT_NEAR(moved.x, 48, 0.01);
+  EXPECT_NEAR(moved.y, 24, 0.01);
+  EXPECT_FLOAT_EQ(LineupPositionRules::CanvasScale({1620, 2560}, {1080, 1920}, 3), 2560.0f / 1920.0f) << "match clamped to 1";
+}
+
+// A screen of cards over a real canvas: drops go through the event system's raycast.
+struct CardScreen {
+  std::shared_ptr<Engine::GameObject> system = Engine::GameObject::Create("EventSystem");
+  std::shared_ptr<Engine::GameObject> canvas = Engine::GameObject::Create("Canvas");
+  std::shared_ptr<Engine::GameObject> layer, screen;
+  std::shared_ptr<LineupPositionView> view;
+  std::vector<std::shared_ptr<PlayerCardDragDropComponent>> cards;
+  CardScreen() {
+    Engine::Screen::SetSize(1080, 1920);
+    system->AddComponent<Engine::EventSystem>();
+    system->AddComponent<Engine::PointerInputModule>();
+    Engine::RectTransform::GetOrAdd(*canvas);
+    canvas->AddComponent<Engine::Canvas>();
+    canvas->AddComponent<Engine::GraphicRaycaster>();
+    screen = Engine::GameObject::Create("Screen", canvas.get());
+    Engine::RectTransform::GetOrAdd(*screen);
+    view = screen->AddComponent<LineupPositionView>();
+    layer = Engine::GameObject::Create("DragLayer", canvas.get());
+    auto& l = Engine::RectTransform::GetOrAdd(*layer);
+    l.SetAnchorMin({0, 0});
+    l.SetAnchorMax({1, 1});
+    view->_dragContainer = &l;
+  }
+  ~CardScreen() { Engine::Screen::Reset(); }
+  // A card at `center` showing `player`.
+  PlayerCardDragDropComponent& Add(Engine::Vector2 center, const UserPlayerViewModelPtr& player, std::shared_ptr<LineupPositionView> handler) {
+    auto card = Engine::GameObject::Create("Card", canvas.get());
+    layer->SetAsLastSibling();
+    auto& rt = Engine::RectTransform::GetOrAdd(*card);
+    rt.SetAnchorMin({0, 0});
+    rt.SetAnchorMax({0, 0});
+    rt.SetSizeDelta({100, 100});
+    rt.SetAnchoredPosition(center);
+    card->AddComponent<Engine::Graphic>();
+    auto bindable = card->AddComponent<Players::UserPlayerBindableView>();
+    bindable->Bind(player);
+    auto component = card->AddComponent<PlayerCardDragDropComponent>();
+    component->SetTarget(bindable);
+    component->SetDragDropHandler(handler);
+    cards.push_back(component);
+    return *component;
+  }
+};
+
+TEST_F(LineupFixture, DroppingACardSwapsOrReturnsIt) {
+  // Roster A (person 1), B (person 2); collection C (person 3), D (person 4).
+  auto m = Models({Pair(1, P::WR, 80, L::Roster, 1), Pair(2, P::WR, 70, L::Roster, 2), Pair(3, P::WR, 90, L::Collection, 3),
+                   Pair(4, P::WR, 60, L::Collection, 4)});
+  CardScreen s;
+  s.view->DidLoadRoster({m[0], m[1]}, {{P::WR, 1}});
+  s.view->DidLoadSubstitutes({m[2], m[3]});
+  auto& a = s.Add({100, 100}, m[0], s.view);
+  s.Add({300, 100}, m[1], s.view);
+  auto& c = s.Add({100, 500}, m[2], s.view);
+  s.Add({300, 500}, m[3], s.view);
+  engine.RunFrames(1);
+  Engine::PointerEventData data(Engine::EventSystem::current());
+
+  // C onto D: both substitutes, refused; C returns home.
+  c.OnBeginDrag(data);
+  EXPECT_EQ(s.view->state(), LineupPositionView::State::Dragging);
+  EXPECT_EQ(c.GetGameObject()->Parent(), s.layer.get());
+  data.position = {300, 500};
+  data.delta = {200, 0};
+  c.OnDrag(data);
+  ASSERT_NE(s.view->_hitDragDropComponent, nullptr);
+  c.OnEndDrag(data);
+  EXPECT_EQ(s.view->state(), LineupPositionView::State::Idle);
+  ASSERT_TRUE(engine.RunUntil([&] { return c.GetGameObject()->Parent() == s.canvas.get(); }, 60));
+  EXPECT_EQ(Ids(s.view->rosterCollectionView.GetDataSource()), (std::vector<std::int64_t>{1, 2}));
+  EXPECT_EQ(Ids(s.view->substitutesCollectionView.GetDataSource()), (std::vector<std::int64_t>{3, 4}));
+
+  // C onto A: C joins the roster in A's row, A goes to the substitutes in C's place.
+  engine.RunFrames(15);
+  c.OnBeginDrag(data);
+  data.position = {100, 100};
+  data.delta = {0, -400};
+  c.OnDrag(data);
+  EXPECT_EQ(s.view->_hitDragDropComponent, &a);
+  c.OnEndDrag(data);
+  ASSERT_TRUE(engine.RunUntil([&] { return m[2]->location == L::Roster; }, 60));
+  EXPECT_EQ(m[0]->location, L::Collection);
+  EXPECT_EQ(Ids(s.view->rosterCollectionView.GetDataSource()), (std::vector<std::int64_t>{3, 2}));
+  EXPECT_EQ(Ids(s.view->substitutesCollectionView.GetDataSource()), (std::vector<std::int64_t>{1, 4}));
+  EXPECT_EQ(a.target()->model, m[2]) << "the cards show each other's players";
+  EXPECT_EQ(c.target()->model, m[0]);
+
+  // A drag with nothing under the pointer glides back.
+  const auto home = Engine::RectTransform::Of(a.GetGameObject())->position();
+  a.OnBeginDrag(data);
+  data.position = {900, 1500};
+  data.delta = {800, 1400};
+  a.OnDrag(data);
+  EXPECT_EQ(s.view->_hitDragDropComponent, nullptr);
+  a.OnEndDrag(data);
+  ASSERT_TRUE(engine.RunUntil([&] { return a.GetGameObject()->Parent() == s.canvas.get(); }, 60));
+  const auto back = Engine::RectTransform::Of(a.GetGameObject())->position();
+  EXPECT_NEAR(back.x, home.x, 0.01);
+  EXPECT_NEAR(back.y, home.y, 0.01);
+}
+
+class StubPositionPresenter final : public Orvex::Presentation::Presenter<ILineupPositionView>, public ILineupPositionPresenter {
+ public:
+  StubPositionPresenter() : Presenter(Orvex::Core::MessageBus::Default()) {}
+  Engine::Task<void> LoadDataAsync(P position) override {
+    positions.push_back(position);
+    co_return;
+  }
+  std::vector<P> positions;
+};
+
+TEST_F(LineupFixture, ThePositionScreenHandsBackOnlyALoadedRoster) {
+  auto players = Models({Pair(1, P::WR, 80), Pair(2, P::WR, 70)});
+  std::optional<std::vector<std::int64_t>> handed;
+  auto completion = std::make_shared<LineupCompletion>([&](const std::vector<UserPlayerViewModelPtr>& list) { handed = Ids(list); });
+  auto presenter = std::make_shared<StubPositionPresenter>();
+  std::vector<std::shared_ptr<Engine::GameObject>> objects;
+  const auto open = [&](bool withPlayer) {
+    auto context = std::make_shared<Orvex::Core::Dictionary>();
+    if (withPlayer) context->Set("player", Orvex::Core::Value(players[0]));
+    context->Set("completion", Orvex::Core::Value(completion));
+    auto object = Engine::GameObject::Create("position");
+    objects.push_back(object);
+    auto view = object->AddComponent<LineupPositionView>();
+    auto screen = std::make_unique<LineupPositionScreen>(presenter, context, view);
+    auto load = screen->ViewDidLoad();
+    return std::make_pair(std::move(screen), view);
+  };
+
+  auto [unloaded, view1] = open(true);
+  EXPECT_EQ(presenter->positions, std::vector<P>{P::WR});
+  unloaded->OnDestroy();
+  EXPECT_FALSE(handed.has_value()) << "closed before the roster arrived";
+
+  auto [failed, view2] = open(true);
+  view2->DidFailToLoadData();
+  failed.reset();
+  EXPECT_FALSE(handed.has_value()) << "closed after a failed load";
+
+  auto [noPlayer, view3] = open(false);
+  EXPECT_TRUE(noPlayer->failed());
+  EXPECT_TRUE(view3->failedToLoad());
+  noPlayer->OnDestroy();
+  EXPECT_FALSE(handed.has_value());
+  EXPECT_EQ(presenter->positions.size(), 2u);
+
+  auto [loaded, view4] = open(true);
+  view4->DidLoadRoster(players, {{P::WR, 1}});
+  loaded->OnDestroy();
+  EXPECT_EQ(handed, (std::vector<std::int64_t>{1, 2})) << "unchanged, still handed back";
+}
+
+}  // namespace
+}  // namespace VNT::Playbook
