@@ -146,7 +146,9 @@ void MatchReportTabViewController::ViewDidLoad() {
   if (!match) {
     // Nothing to show: callers always pass the match, so this is a fault of the opener.
     Orvex::Core::Log::Warning(Orvex::Core::LogChannel::General, "match report opened without \"match\"; closing it", this);
-    if (auto stack = navigationController.lock()) stack->Remove(SharedAs<Orvex::Presentation::UIViewController>(), true);
+    // It can leave its stack only once it stands on it.
+    if (hasAppearedBefore()) CloseAtEndOfFrame();
+    else _closeOnAppear = true;
     return;
   }
   if (auto* button = _watchReplayButton.get())
@@ -154,6 +156,11 @@ void MatchReportTabViewController::ViewDidLoad() {
   if (view) view->DidLoadData(match, replay);
   if (_presenter) _presenter->LoadScoresPerQuarterAsync(match).Forget();
   Base::ViewDidLoad();
+}
+
+void MatchReportTabViewController::ViewDidAppear(bool animated) {
+  Base::ViewDidAppear(animated);
+  if (_closeOnAppear) CloseAtEndOfFrame();
 }
 
 void MatchReportTabViewController::AddListeners() {
@@ -182,7 +189,9 @@ void MatchReportTabViewController::RemoveListeners() {
   _watchReplayToken = 0;
 }
 
-void MatchReportTabViewController::HandleOnWatchReplay() {
+void MatchReportTabViewController::HandleOnWatchReplay() { CloseAtEndOfFrame(); }
+
+void MatchReportTabViewController::CloseAtEndOfFrame() {
   std::weak_ptr<MatchReportTabViewController> weak = SharedAs<MatchReportTabViewController>();
   StartCoroutine(Orvex::Core::Extensions::RunAtEndOfFrame(SharedAs<Engine::Component>(), [weak] {
     auto self = weak.lock();

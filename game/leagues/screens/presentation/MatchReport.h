@@ -131,6 +131,7 @@ class MatchReportTabViewController
 
  public:
   void ViewDidLoad() override;
+  void ViewDidAppear(bool animated) override;
   void AddListeners() override;
   void RemoveListeners() override;
   // The report's own context, so every tab reads "match" from it.
@@ -140,7 +141,10 @@ class MatchReportTabViewController
 
  private:
   void HandleOnWatchReplay();
+  // Removes the report from its stack (animated) once the frame has ended.
+  void CloseAtEndOfFrame();
 
+  bool _closeOnAppear = false;
   std::shared_ptr<bool> _tabSelectedAttached;
   std::uint64_t _watchReplayToken = 0;
   Engine::ComponentRef<UI::BaseButton> _listenedWatchReplayButton;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,10 @@
 #include "engine/ui/Sprite.h"
 #include "framework/core/bus/MessageBus.h"
 #include "framework/core/container/DependencyContainer.h"
+#include "engine/ui/Canvas.h"
+#include "framework/presentation/navigation/IContentRestrictionHandler.h"
 #include "framework/presentation/navigation/IRouter.h"
+#include "framework/presentation/navigation/UINavigationController.h"
 #include "framework/presentation/presenters/RoutingRequestMessage.h"
 #include "framework/ui/progress/UIProgressBar.h"
 #include "game/leagues/screens/presentation/MatchLineupTab.h"
@@ -396,6 +400,122 @@ TEST_F(MatchReportLoadTest, AnOvertimeMatchFillsFiveColumnsWhoseTotalsAreTheFina
   EXPECT_EQ(texts()[2], "0-7") << "a column without a pair keeps what it showed";
   Engine::Destroy(root.get());
   harness.RunFrames(1);
+}
+
+// ---- the report on a screen stack ---------------------------------------------------------------
+
+// Every tab is available (the report here has no tab definitions to ask about).
+class OpenRestrictions final : public Orvex::Presentation::IContentRestrictionHandler {
+ public:
+  Engine::Task<bool> IsContentAvailableAsync(bool, std::optional<Orvex::Presentation::ContentRestrictionList>,
+                                             std::shared_ptr<Dictionary>) override {
+    return Engine::Task<bool>::FromResult(true);
+  }
+  Engine::Task<std::shared_ptr<const Engine::LocalizedString>> GetUnavailableReasonAsync(
+      bool, std::optional<Orvex::Presentation::ContentRestrictionList>, std::shared_ptr<Dictionary>) override {
+    return Engine::Task<std::shared_ptr<const Engine::LocalizedString>>::FromResult(nullptr);
+  }
+};
+
+class SuppliedReport final : public MatchReportTabViewController {
+ public:
+  void Supply(std::shared_ptr<Engine::Canvas> canvas, std::shared_ptr<Engine::CanvasGroup> group) {
+    _rootCanvas = std::move(canvas);
+    _rootCanvasGroup = std::move(group);
+  }
+};
+
+class MatchReportScreenTest : public MatchReportLoadTest {
+ protected:
+  void SetUp() override {
+    MatchReportLoadTest::SetUp();
+    Orvex::Core::DependencyContainer::Instance().RegisterSingleton<Orvex::Presentation::IContentRestrictionHandler>(
+        std::make_shared<OpenRestrictions>());
+    navigation->SetActive(false);
+    auto template_ = Ui("View", navigation.get());
+    stack = navigation->AddComponent<Orvex::Presentation::UINavigationController>();
+    stack->SetTemplate(Engine::RectTransform::Of(template_.get())->SharedAs<Engine::RectTransform>(), nullptr, {}, true);
+    navigation->SetActive(true);
+    // The screen the report opens over (a stack keeps its last screen).
+    auto homeObject = Ui("Home");
+    objects.push_back(homeObject);
+    auto home = homeObject->AddComponent<Orvex::Presentation::UIViewController>();
+    stack->Add(home, false, Orvex::Presentation::UIViewControllerPresentationMode::FullScreen);
+    engine.RunFrames(3);
+  }
+  void TearDown() override {
+    for (auto& object : objects) Engine::Destroy(object.get());
+    Engine::Destroy(navigation.get());
+    engine.RunFrames(2);
+    MatchReportLoadTest::TearDown();
+  }
+  // The report as its template makes it, opened with `context` over the stack.
+  std::shared_ptr<SuppliedReport> Open(std::shared_ptr<Dictionary> context) {
+    auto object = Ui("Report");
+    objects.push_back(object);
+    object->SetActive(false);
+    auto canvas = object->AddComponent<Engine::Canvas>();
+    auto group = object->AddComponent<Engine::CanvasGroup>();
+    auto view = object->AddComponent<MatchReportView>();
+    auto resultObject = Ui("Result", object.get());
+    auto* result = resultObject->AddComponent<MatchResultView>().get();
+    for (int i = 0; i < 5; ++i) {
+      auto columnObject = Ui("Q", resultObject.get());
+      auto* column = columnObject->AddComponent<MatchResultScorePerQuarterView>().get();
+      column->_AwayScoreTextView = Ui("away", columnObject.get())->AddComponent<Orvex::UI::UITextView>().get();
+      column->_HomeScoreTextView = Ui("home", columnObject.get())->AddComponent<Orvex::UI::UITextView>().get();
+      result->_matchResultScorePerQuarterViews.push_back(column);
+    }
+    view->_resultView = result;
+    auto report = object->AddComponent<SuppliedReport>();
+    report->Supply(canvas, group);
+    report->view = view;
+    report->_watchReplayButton = Ui("Watch replay", object.get())->AddComponent<UI::BaseButton>().get();
+    report->SetContext(std::move(context));
+    object->SetActive(true);
+    stack->Add(report, false, Orvex::Presentation::UIViewControllerPresentationMode::OverCurrentContext);
+    return report;
+  }
+  bool OnStack(const std::shared_ptr<SuppliedReport>& report) const {
+    for (const auto& shown : stack->allViewControllers())
+      if (shown == report) return true;
+    return false;
+  }
+  static std::shared_ptr<Dictionary> Context(bool withMatch, std::optional<bool> replay) {
+    auto context = std::make_shared<Dictionary>();
+    if (withMatch) context->Set("match", Value(Match()));
+    if (replay) context->Set("replay", Value(*replay));
+    return context;
+  }
+
+  std::shared_ptr<Engine::GameObject> navigation = Ui("Navigation");
+  std::shared_ptr<Orvex::Presentation::UINavigationController> stack;
+  std::vector<std::shared_ptr<Engine::GameObject>> objects;
+};
+
+TEST_F(MatchReportScreenTest, AfterTheReplayThereIsNoWatchButtonAndFromAListItsPressClosesTheReportAFrameLater) {
+  auto afterReplay = Open(Context(true, false));
+  engine.RunFrames(3);
+  ASSERT_TRUE(OnStack(afterReplay));
+  EXPECT_FALSE(afterReplay->_watchReplayButton->GetGameObject()->ActiveSelf()) << "\"replay\" false: no watch-replay button";
+  EXPECT_TRUE(engine.PumpUntil([&] {
+    return afterReplay->view->_resultView->_matchResultScorePerQuarterViews[4]->_HomeScoreTextView->text() == "6";
+  })) << "the per-quarter load fills the overtime column";
+
+  auto fromList = Open(Context(true, std::nullopt));
+  engine.RunFrames(3);
+  auto* watch = fromList->_watchReplayButton.get();
+  ASSERT_TRUE(watch->GetGameObject()->ActiveSelf()) << "\"replay\" defaults to true";
+  watch->onClick.Raise();
+  EXPECT_TRUE(OnStack(fromList)) << "the press closes the report only at the end of the frame";
+  EXPECT_TRUE(engine.PumpUntil([&] { return !OnStack(fromList); }));
+  EXPECT_TRUE(OnStack(afterReplay));
+}
+
+TEST_F(MatchReportScreenTest, AReportOpenedWithoutAMatchRemovesItself) {
+  auto report = Open(Context(false, true));
+  EXPECT_TRUE(engine.PumpUntil([&] { return !OnStack(report); }));
+  EXPECT_TRUE(report->view->_resultView->_matchResultScorePerQuarterViews[0]->_AwayScoreTextView->text().empty()) << "nothing was loaded";
 }
 
 // ---- the report's header ------------------------------------------------------------------------
