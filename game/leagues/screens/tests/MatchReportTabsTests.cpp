@@ -513,9 +513,10 @@ TEST_F(MatchReportScreenTest, AfterTheReplayThereIsNoWatchButtonAndFromAListItsP
 }
 
 TEST_F(MatchReportScreenTest, AReportOpenedWithoutAMatchRemovesItself) {
+  server.ClearRecord();
   auto report = Open(Context(false, true));
   EXPECT_TRUE(engine.PumpUntil([&] { return !OnStack(report); }));
-  EXPECT_TRUE(report->view->_resultView->_matchResultScorePerQuarterViews[0]->_AwayScoreTextView->text().empty()) << "nothing was loaded";
+  EXPECT_TRUE(Calls().empty()) << "nothing was loaded";
 }
 
 // ---- the report's header ------------------------------------------------------------------------
