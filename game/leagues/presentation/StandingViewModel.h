@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "framework/core/container/ServiceInstance.h"
+#include "framework/presentation/binding/IBindable.h"
 #include "game/leagues/data/Standing.h"
 #include "startup/account/data/Franchise.h"
 #include "startup/account/data/User.h"
@@ -27,7 +28,7 @@
 
 namespace VNT::Leagues {
 
-struct StandingViewModel {
+struct StandingViewModel : Orvex::Presentation::IBindable {
   std::int64_t id = 0;
   std::int64_t franchiseId = 0;
   std::int64_t leagueId = 0;

@@ -2,6 +2,7 @@
 
 #include "game/match/bootstrap/MatchOverlayAssetTypes.h"
 #include "framework/core/container/DependencyContainer.h"
+#include "game/match/presentation/MatchDriveList.h"
 #include "game/match/presentation/MatchExperienceViewController.h"
 #include "game/match/presentation/MatchPlayTexts.h"
 
@@ -9,6 +10,7 @@ namespace VNT::Match {
 
 void MatchModule::RegisterPresentation(Container& container) {
   container.Register<IMatchExperiencePresenter, MatchExperiencePresenter>(Orvex::Core::DependencyScope::PerResolve);
+  container.Register<IMatchDriveListPresenter, MatchDriveListPresenter>(Orvex::Core::DependencyScope::PerResolve);
   // The deep links that open the replay name its view type.
   RegisterMatchExperienceViewTypes();
 }

@@ -37,6 +37,7 @@
 #include "framework/ui/components/UITextView.h"
 #include "framework/presentation/screens/BaseViewControllerView.h"
 #include "framework/ui/contracts/IView.h"
+#include "game/match/presentation/IMatchReportView.h"
 #include "game/match/presentation/MatchBindings.h"
 #include "game/match/presentation/MatchDriveViewModels.h"
 #include "game/match/presentation/MatchExperienceFieldView.h"
@@ -167,9 +168,5 @@ class MatchExperienceView : public Orvex::Presentation::BaseViewControllerView, 
 // MatchExperienceVersusDisappeared the overlay runs when it has disappeared).
 class IMatchExperienceVersusView : public virtual Orvex::Presentation::IView {};
 using MatchExperienceVersusDisappeared = std::function<void()>;
-
-// The match report ("match", "replay"). The replay removes itself when a screen whose view is a
-// report is about to disappear.
-class IMatchReportView : public virtual Orvex::Presentation::IView {};
 
 }  // namespace VNT::Match

@@ -1,9 +1,13 @@
 #include "game/leagues/screens/bootstrap/LeagueScreensModule.h"
 
 #include "framework/core/container/DependencyContainer.h"
+#include "framework/presentation/navigation/ViewTypeRegistry.h"
 #include "game/leagues/screens/bootstrap/LeagueOverlayAssetTypes.h"
 #include "game/leagues/screens/presentation/FranchiseNameChangePresenter.h"
 #include "game/leagues/screens/presentation/LeagueResultPresenters.h"
+#include "game/leagues/screens/presentation/MatchLineupTab.h"
+#include "game/leagues/screens/presentation/MatchReport.h"
+#include "game/leagues/screens/presentation/MatchStatisticsTab.h"
 
 namespace VNT::Leagues {
 
@@ -12,6 +16,11 @@ void LeagueScreensModule::RegisterPresentation(Startup::GameModule::Container& c
   container.Register<ILeagueResultTilePresenter, LeagueResultTilePresenter>(DependencyScope::PerResolve);
   container.Register<Profile::INameChangePresenter<Account::FranchiseViewModel>, FranchiseNameChangePresenter>(
       DependencyScope::PerResolve);
+  container.Register<IMatchReportTabPresenter, MatchReportTabPresenter>(DependencyScope::PerResolve);
+  container.Register<IMatchStatisticsPresenter, MatchStatisticsPresenter>(DependencyScope::PerResolve);
+  container.Register<IMatchLineupPresenter, MatchLineupPresenter>(DependencyScope::PerResolve);
+  // The replay and the match lists route to the report by its view type.
+  Orvex::Presentation::ViewTypeRegistry::Register<MatchReportView, Match::IMatchReportView>();
 }
 
 void LeagueScreensModule::RegisterAssetTypes() { RegisterLeagueOverlayAssetTypes(); }
