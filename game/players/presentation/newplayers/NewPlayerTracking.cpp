@@ -222,6 +222,7 @@ Engine::Task<bool> UnassignedPlayerOverlayDefinition::ShouldShow() {
     if (player->behaviourId >= 1) {
       reference->behaviour = std::make_shared<Orvex::Content::Behaviour>();
       reference->behaviour->id = player->behaviourId;
+      reference->behaviour->properties = std::make_shared<std::vector<Orvex::Content::Behaviour::Property>>();
     }
     entities->push_back(_userEntityReferenceViewModelMapper->MapSingle(reference));
   }
