@@ -54,7 +54,7 @@ class NewPlayerTest : public ::testing::Test {
     objects.push_back(object);
   }
   ~NewPlayerTest() override {
-    for (auto& object : objects) Engine::GameObject::Destroy(object.get());
+    for (auto& object : objects) Engine::DestroyImmediate(object.get());
     engine.RunFrames(1);
     Orvex::Core::DependencyContainer::Instance().ClearAll();
   }
@@ -191,7 +191,14 @@ TEST_F(NewPlayerTest, MarksWaitForAPlayerListOrStatusDialogToUnloadAndApplyAtThe
   Create(Owned(2, 900));
   auto watcher = Badge(Mode::Location, Location::Unassigned);
   auto marking = Badge(Mode::Platoon, Location::Unknown, Platoon::Offense, /*autoMark=*/true);
-  Engine::GameObject::Destroy(marking->GetGameObject());
+  Engine::GameObject* markingObject = marking->GetGameObject();
+  std::shared_ptr<Engine::GameObject> held;
+  std::erase_if(objects, [&](const std::shared_ptr<Engine::GameObject>& object) {
+    if (object.get() != markingObject) return false;
+    held = object;
+    return true;
+  });
+  Engine::DestroyImmediate(markingObject);
   engine.RunFrames(1);
   EXPECT_TRUE(manager->pendingMarkAsSeen());
   EXPECT_EQ(TrackedIds(), (std::vector<std::int64_t>{1, 2})) << "a mark alone changes nothing";
