@@ -24,7 +24,7 @@ std::string LocalizationHelpers::EscapeFormat(const std::string& value) {
   std::string escaped;
   escaped.reserve(value.size());
   for (char c : value) {
-    if (c == '{' || c == '}' || c == '\\') escaped.push_back('\\');
+    if (c == '{' || c == '}') escaped.push_back('\\');
     escaped.push_back(c);
   }
   return escaped;
@@ -38,7 +38,7 @@ Engine::LocalizedString LocalizationHelpers::CreateLocalization(const std::strin
     auto& database = Engine::LocalizationSettings::StringDatabase();
     std::shared_ptr<Engine::StringTable> table = database.GetTable(tableName, locale);
     if (!table) {
-      table = std::make_shared<Engine::StringTable>(tableName, locale->Code());
+      table = std::make_shared<Engine::StringTable>(tableName, locale->Identifier().Code());
       database.AddTable(table);
     }
     const Engine::StringTableEntry* entry = table->GetEntry(key);

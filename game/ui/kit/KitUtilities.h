@@ -25,7 +25,7 @@ namespace VNT::UI {
 
 namespace LocalizationHelpers {
 // In the table of the first available locale: adds `key` with `value` when missing, fills an empty
-// entry, leaves one with text alone. The value is shown as written: its braces and backslashes are
+// entry, leaves one with text alone. The value is shown as written: its braces are
 // escaped, since entries are smart formats. Returns a reference to (tableName, key).
 Engine::LocalizedString CreateLocalization(const std::string& tableName, const std::string& key, const std::string& value);
 // `value` made literal for a smart format.

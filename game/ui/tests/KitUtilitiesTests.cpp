@@ -144,7 +144,7 @@ TEST_F(RewardTimerTest, TheRemainingTimeIsCountedOnTheDeviceClockAndMayBeNegativ
   auto text = object->AddComponent<Orvex::UI::UITextView>();
   auto reward = std::make_shared<Orvex::Content::UserRewardViewModel>();
   RewardTemporaryTimerTextBinding binding;
-  for (std::int64_t remaining : {3 * 3600 + 5 * 60, std::int64_t{-90}}) {
+  for (std::int64_t remaining : {std::int64_t{3 * 3600 + 5 * 60}, std::int64_t{-90}}) {
     reward->expirationTimestamp = clock->now + remaining;
     binding.Bind(text, reward);
     EXPECT_EQ(text->text(), binding.GetFormatTimer(static_cast<std::int32_t>(remaining))) << remaining;

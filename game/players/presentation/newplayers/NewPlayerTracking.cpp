@@ -24,8 +24,6 @@ Platoon PlatoonOf(Player::Position position) {
   return Platoon::Unknown;
 }
 
-bool SamePlayer(const UserPlayerPtr& a, const UserPlayerPtr& b) { return a && b && a->id == b->id; }
-
 }  // namespace
 
 // ---- NewPlayerManager ---------------------------------------------------------------------------
