@@ -1,7 +1,8 @@
 // The player cards' designer data on any text: the card rarity definitions (inline or by key), the
 // rating badge's levels, the position names and a sub-rating slot's titles. The input is stored as
 // "Fuzz.json" (read by whatever type it names) and also read as the fields of each of the four
-// collections.
+// collections, and as a typed price (any text parses or fails with FormatException or
+// OverflowException).
 //
 // Reading fails only with FormatException or ArgumentException. A rarity collection read answers
 // every lookup with one of its own definitions or none, the exact lookups only with a definition
@@ -22,6 +23,8 @@
 #include "fuzz/FuzzSupport.h"
 #include "game/players/presentation/PlayerDefinitionCollections.h"
 #include "game/ui/UIKitAssetTypes.h"
+#include "game/ui/kit/KitUtilities.h"
+#include "game/ui/rarity/CardVisuals.h"
 #include "game/ui/rarity/PlayerRarityDefinitionCollection.h"
 #include "game/ui/rating/RatingSpriteCollection.h"
 
@@ -76,6 +79,7 @@ void Check(const std::shared_ptr<BaseConfigAsset>& asset) {
   using Position = VNT::Players::Player::Position;
   if (auto positions = std::dynamic_pointer_cast<VNT::Players::PlayerLocalizedPositionCollection>(asset))
     for (int p = -1; p <= 16; ++p) (void)positions->GetPositionLocalization(static_cast<Position>(p), PlayerLocalizationType::Abbreviation);
+  if (auto age = std::dynamic_pointer_cast<VNT::UI::BasePlayerAgeDefinition>(asset)) FUZZ_CHECK(!age->GetFormattedRange().empty());
   if (auto titles = std::dynamic_pointer_cast<VNT::Players::PlayerLocalizedRatingTitleCollection>(asset))
     for (int p = -1; p <= 16; ++p) (void)titles->GetLocalization(static_cast<Position>(p), PlayerLocalizationType::Title);
 }
@@ -101,11 +105,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   Fuzz::Run<Engine::FormatException, Engine::ArgumentException>("ConfigAssetRegistry::Load", [&] { loaded = ConfigAssetRegistry::Load("Fuzz"); });
   Check(loaded);
   for (const char* type : {"PlayerRarityDefinitionCollection", "RatingSpriteCollection", "PlayerLocalizedPositionCollection",
-                           "PlayerLocalizedRatingTitleCollection"}) {
+                           "PlayerLocalizedRatingTitleCollection", "BasePlayerAgeDefinition",
+                           "TierMinimumAllowedContentRestrictionDefinition"}) {
     std::shared_ptr<BaseConfigAsset> created;
     Fuzz::Run<Engine::FormatException, Engine::ArgumentException>(
         "ConfigAssetRegistry::Create", [&] { created = ConfigAssetRegistry::Create(type, Engine::AssetReader::Parse(text, "Fuzz"), "Fuzz"); });
     Check(created);
   }
+  Fuzz::Run<Engine::FormatException, Engine::OverflowException>("ParsePrice", [&] { (void)VNT::UI::BaseInputViewExtensions::ParsePrice(text); });
   return 0;
 }

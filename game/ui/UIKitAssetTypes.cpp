@@ -3,6 +3,8 @@
 #include "framework/core/config/ConfigAssetRegistry.h"
 #include "game/ui/rarity/PlayerRarityDefinitionCollection.h"
 #include "game/ui/rating/RatingSpriteCollection.h"
+#include "game/ui/kit/KitUtilities.h"
+#include "game/ui/rarity/CardVisuals.h"
 
 namespace VNT::UI {
 
@@ -11,6 +13,8 @@ void RegisterUIKitAssetTypes() {
   ConfigAssetRegistry::RegisterType<RatingSpriteCollection>();
   ConfigAssetRegistry::RegisterType<BasePlayerCardRarityDefinition>();
   ConfigAssetRegistry::RegisterType<PlayerRarityDefinitionCollection>();
+  ConfigAssetRegistry::RegisterType<TierMinimumAllowedContentRestrictionDefinition>();
+  ConfigAssetRegistry::RegisterType<BasePlayerAgeDefinition>();
 }
 
 }  // namespace VNT::UI

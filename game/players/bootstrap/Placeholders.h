@@ -1,6 +1,6 @@
 #pragma once
-// What the start-up wires of the players module that is not built yet: the new-player tracker (tracks none). The built parts come in
-// through the headers below, so whoever wires the module includes this one header.
+// What the start-up wires of the players module comes in through the headers below, so whoever wires the
+// module includes this one header.
 #include "engine/core/Component.h"
 #include "framework/actions/ScriptableAction.h"
 #include "framework/presentation/navigation/UIViewController.h"
@@ -14,14 +14,4 @@
 #include "game/players/presentation/PlayerStatisticsViewModelMapper.h"
 #include "game/players/presentation/PlayerViewModelMapHandlers.h"
 #include "game/players/presentation/collection/PlayerCollectionViews.h"
-
-namespace VNT::Players {
-
-// The scene component that tracks the owned players new in this run; tracks none yet.
-class INewPlayerManager {
- public:
-  virtual ~INewPlayerManager() = default;
-};
-class NewPlayerManager final : public Engine::Component, public INewPlayerManager {};
-
-}  // namespace VNT::Players
+#include "game/players/presentation/newplayers/NewPlayerTracking.h"

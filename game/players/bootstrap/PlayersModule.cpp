@@ -3,6 +3,7 @@
 #include "startup/modules/GameRegistrations.h"
 #include "framework/actions/ScriptableActionRegistratorExtensions.h"
 #include "framework/content/entities/UserEntityReferencesAssignAction.h"
+#include "framework/core/config/ConfigAssetRegistry.h"
 #include "framework/core/container/DependencyContainer.h"
 #include "framework/core/storage/PlayerPrefWrapper.h"
 #include "framework/core/time/ServerDateTime.h"
@@ -32,6 +33,11 @@ using Startup::Resolve;
 void PlayersModule::RegisterDependencies(Startup::GameRegistrations& registrations) {
   registrations.Add<IPlayerStatisticsGetAction, PlayerStatisticsGetAction>(Startup::GameRegistration::PlayerStatisticsGet, Orvex::Core::DependencyScope::Singleton);
   registrations.Add<INewPlayerManager, NewPlayerManager>(Startup::GameRegistration::NewPlayerManager, Orvex::Core::DependencyScope::FromSceneHierarchy);
+}
+
+void PlayersModule::RegisterAssetTypes() {
+  // The overlay queue's data names the unassigned-player overlay by type.
+  Orvex::Core::ConfigAssetRegistry::RegisterType<UnassignedPlayerOverlayDefinition>();
 }
 
 void PlayersModule::RegisterData(Container& container) {

@@ -10,6 +10,7 @@ namespace VNT::Players {
 class PlayersModule final : public Startup::GameModule {
  public:
   std::string_view Name() const override { return "Players"; }
+  void RegisterAssetTypes() override;
   void RegisterDependencies(Startup::GameRegistrations& registrations) override;
   void RegisterData(Container& container) override;
   void RegisterLogic(Container& container) override;

@@ -7,6 +7,7 @@
 #include "game/players/screens/roster/RosterPresenters.h"
 #include "game/players/screens/substitute/PlayerSubstituteScreens.h"
 #include "game/players/screens/share/RosterShare.h"
+#include "game/players/screens/tile/UserPlayerCollectionTile.h"
 
 namespace VNT::Players {
 
@@ -15,6 +16,7 @@ void PlayerScreensModule::RegisterPresentation(Container& container) {
   container.Register<IRosterPresenter, RosterPresenter>(DependencyScope::PerResolve);
   container.Register<IRosterContextPresenter, RosterContextPresenter>(DependencyScope::PerResolve);
   container.Register<IRosterSharePresenter, RosterSharePresenter>(DependencyScope::PerResolve);
+  container.Register<IUserPlayerCollectionTilePresenter, UserPlayerCollectionTilePresenter>(DependencyScope::PerResolve);
   RegisterRosterShareViewTypes();
   container.Register<IPlayerStatisticsPresenter, PlayerStatisticsPresenter>(DependencyScope::PerResolve);
   container.Register<IPlayerConsumableApplyPresenter, PlayerConsumableApplyPresenter>(DependencyScope::PerResolve);
