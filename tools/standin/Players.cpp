@@ -1,6 +1,6 @@
 // Player cards: every franchise's owned cards, made from the data set's roster when first asked for
-// (accounts/user-players.json: the 53 "roster" content ids, a player's "extras" by user name and
-// "statistics" by the index of a card), read as the user's, a franchise's or a match's; swapped by a
+// (accounts/user-players.json: the 53 "roster" content ids, a player's "extras" by user name,
+// "tired" cards and "statistics" by the index of a card), read as the user's, a franchise's or a match's; swapped by a
 // substitution (400 unless both are the caller's), moved by a location PUT (the changed cards
 // answered), sold through the sale route (the card leaves), and the statistics of a card in a league
 // (404 when it has none).
@@ -85,6 +85,11 @@ nlohmann::json* StandInServer::Impl::PlayerCardsLocked(const std::string& userna
         cards.push_back(Card(next++, franchiseId, account.id, Number(extra, "baseId"), Number(extra, "location"), now));
         if (extra.contains("injury") && extra["injury"].is_object()) cards.back()["injury"] = extra["injury"];
       }
+    // Tired cards by their index: rested that many seconds after the cards are made.
+    for (const auto& entry : playerStart.value("tired", nlohmann::json::array())) {
+      const auto index = static_cast<std::size_t>(Number(entry, "card"));
+      if (index < cards.size()) cards[index]["fitnessReplenishedTimestamp"] = now + Number(entry, "fitnessReplenishedIn");
+    }
     nlohmann::json statistics = nlohmann::json::array();
     if (auto kept = playerStart.find("statistics"); kept != playerStart.end() && kept->contains(username))
       for (const auto& entry : (*kept)[username]) {

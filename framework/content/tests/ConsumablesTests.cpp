@@ -64,14 +64,14 @@ TEST_F(ConsumablesTest, ATypeWithoutAHandlerIsAppliedAndRemovedWithoutOne) {
 
   ASSERT_TRUE(apply.IsCompletedSuccessfully());
   EXPECT_EQ(log, std::vector<std::string>{"deleted:303"});
-  EXPECT_EQ(IdsOf(Cached()), (std::vector<std::int64_t>{301, 302}));
+  EXPECT_EQ(IdsOf(Cached()), (std::vector<std::int64_t>{301, 302, 801, 802}));
 }
 
 TEST_F(ConsumablesTest, ARefusedApplyOrAnUnknownUnitChangesNothing) {
   server.Script("PUT", "api/v2/user/consumables/301/apply", {.status = 400, .body = R"({"code":"fixture-notpending"})"});
   auto refused = ApplyById(301);
   EXPECT_THROW(Rethrow(refused), Core::ApiValidationException);
-  EXPECT_EQ(IdsOf(Cached()), (std::vector<std::int64_t>{301, 302, 303}));
+  EXPECT_EQ(IdsOf(Cached()), (std::vector<std::int64_t>{301, 302, 303, 801, 802}));
 
   server.ClearRecord();
   auto unknown = ApplyById(999);
@@ -84,13 +84,13 @@ TEST_F(ConsumablesTest, AddAppendsAndDeleteRemovesOnlyTheFirstEqualUnit) {
   Owned();
   auto unit = [](std::int64_t id) { return std::make_shared<UserConsumable>(UserConsumable{id, 11, 6, 1}); };
   Await(Get<IUserConsumableAddAction>()->ProcessAsync(unit(301)));  // equal to one already listed
-  EXPECT_EQ(IdsOf(Cached()), (std::vector<std::int64_t>{301, 302, 303, 301}));
+  EXPECT_EQ(IdsOf(Cached()), (std::vector<std::int64_t>{301, 302, 303, 801, 802, 301}));
 
   auto removed = Await(Get<IUserConsumableDeleteAction>()->ProcessAsync(unit(301))).Result();
   EXPECT_EQ(removed->id, 301);
-  EXPECT_EQ(IdsOf(Cached()), (std::vector<std::int64_t>{302, 303, 301}));
+  EXPECT_EQ(IdsOf(Cached()), (std::vector<std::int64_t>{302, 303, 801, 802, 301}));
   Await(Get<IUserConsumableDeleteAction>()->ProcessAsync(unit(555)));  // none equal: announced all the same
-  EXPECT_EQ(IdsOf(Cached()), (std::vector<std::int64_t>{302, 303, 301}));
+  EXPECT_EQ(IdsOf(Cached()), (std::vector<std::int64_t>{302, 303, 801, 802, 301}));
   EXPECT_EQ(log, (std::vector<std::string>{"created:301", "deleted:301", "deleted:555"}));
 }
 
@@ -103,7 +103,7 @@ TEST_F(ConsumablesTest, WithNoOwnedListCachedAddAndDeleteStoreNothingAndStillAnn
   EXPECT_TRUE(deleted.IsCompletedSuccessfully());
   EXPECT_FALSE(cache->TryGet<UserConsumableList>("UserConsumable"));
   EXPECT_EQ(log, (std::vector<std::string>{"created:5", "deleted:5"}));
-  EXPECT_EQ(IdsOf(Owned()), (std::vector<std::int64_t>{301, 302, 303}));  // the next read is the server's
+  EXPECT_EQ(IdsOf(Owned()), (std::vector<std::int64_t>{301, 302, 303, 801, 802}));  // the next read is the server's
 }
 
 TEST_F(ConsumablesTest, ContentIsFetchedUnderTheVersionAndLookedUpById) {

@@ -45,7 +45,7 @@ TEST_F(GrantStepsTest, GrantedConsumablesAndCollectiblesJoinTheCachedOwnedLists)
 
   ASSERT_TRUE(run.IsCompletedSuccessfully());
   EXPECT_EQ(log, (std::vector<std::string>{"consumable:900/13/1/3600", "collectible:901/43/4"}));
-  EXPECT_EQ(IdsOf(cache->Get<UserConsumableList>("UserConsumable")), (std::vector<std::int64_t>{301, 302, 303, 900}));
+  EXPECT_EQ(IdsOf(cache->Get<UserConsumableList>("UserConsumable")), (std::vector<std::int64_t>{301, 302, 303, 801, 802, 900}));
   EXPECT_EQ(IdsOf(cache->Get<UserCollectibleList>("UserCollectible")), (std::vector<std::int64_t>{501, 502, 901}));
 }
 
@@ -68,7 +68,7 @@ TEST_F(GrantStepsTest, AGrantAfterTheOwnedListsWereDroppedStillReachesItsLastSte
   EXPECT_EQ(log, (std::vector<std::string>{"consumable:901/11/6/1", "step2:902"}));
   EXPECT_FALSE(cache->TryGet<UserConsumableList>("UserConsumable"));
   EXPECT_EQ(IdsOf(Await(Get<IUserConsumableGetAllAction>()->ProcessAsync()).Result()),
-            (std::vector<std::int64_t>{301, 302, 303}));  // the server's list
+            (std::vector<std::int64_t>{301, 302, 303, 801, 802}));  // the server's list
 }
 
 TEST_F(GrantStepsTest, ACollectibleTheContentDoesNotKnowFailsTheGrant) {

@@ -1,6 +1,6 @@
-// Fitness: the calculator on a fixed clock, and the fitness consumable end to end at the stand-in —
-// the apply request, the handler's change of the cached card and its messages, and the interactor
-// that finds the owned item (or earns it with a video) and gives the changed card back.
+// Fitness: the calculator on a fixed clock, and the fitness consumable end to end at the stand-in with the
+// data set's tired player and fitness items — the apply request, the handler's change of the cached card and
+// its messages, and the interactor that finds the owned item (or earns it with a video) and gives the changed card back.
 #include <gtest/gtest.h>
 
 #include "engine/base/Exceptions.h"
@@ -84,6 +84,8 @@ class ScriptedVideoPurchase final : public Orvex::Economy::IProductVideoPurchase
   }
 };
 
+// The data set's ready player: fitness item 61 (20 points) owned as units 801 and 802, "FitnessReplenishmentDuration"
+// 864 s a point, and a tired roster card (its eighth) resting until 25,920 s after the stand-in's now.
 class FitnessConsumableTest : public TrainingServerTest {
  protected:
   void SetUp() override {
@@ -96,26 +98,27 @@ class FitnessConsumableTest : public TrainingServerTest {
     container.Register<Players::IPlayerConsumableApplyInteractor, Players::PlayerConsumableApplyInteractor>(
         Orvex::Core::DependencyScope::Singleton);
     Get<Orvex::Content::UserConsumableApplyHandlerTable>()->AddAction(2, Get<IFitnessTimerUserConsumableApplyHandler>());
-    ServeSettings(R"([{"id": 7, "name": "FitnessReplenishmentDuration", "value": 864}])");
-    tired = Card(305, 50);
-    tired->fitnessReplenishedTimestamp = kNow + 25'920;  // 30 points to rest
-    cache->AddOrUpdate("UserPlayer", std::make_shared<Players::UserPlayerList>(Players::UserPlayerList{Card(304, 40), tired}),
-                       kTrainingCacheLifetime);
+
+    server.SetServerTime(kNow);
+    server.AddAccount("ready-player", "pw");
+    ASSERT_TRUE(Await(client->AuthenticateAsync("ready-player", "pw")).Result().has_value());
+    const auto me = Await(client->GetAsync<nlohmann::ordered_json>("api/v1/user")).Result();
+    const auto franchises =
+        Await(client->GetAsync<nlohmann::ordered_json>("api/v1/users/" + std::to_string(me["id"].get<std::int64_t>()) + "/franchises"))
+            .Result();
+    franchise = franchises.at(0)["id"].get<std::int64_t>();
+    cache->DeleteAll();
+    auto cards = Await(Get<Players::IUserPlayerDataSource>()->GetAllAsync()).Result();
+    ASSERT_TRUE(cards && cards->size() > 8);
+    tired = cards->at(7);
+    ASSERT_EQ(tired->fitnessReplenishedTimestamp, kNow + 25'920) << "30 points to rest";
     Listen<Players::UserPlayerModifiedMessage>("modified", [](const Players::UserPlayerModifiedMessage& m) {
       return std::to_string(m.userPlayer->id) + "@" + std::to_string(m.userPlayer->fitnessReplenishedTimestamp - kNow);
     });
     Listen<ConsumableApplyPlayerMessage>("applied", [](const ConsumableApplyPlayerMessage& m) {
       return std::to_string(m.userConsumable->id) + ">" + std::to_string(m.userPlayer->id);
     });
-  }
-  void Own(std::vector<UserConsumable> units) {
-    auto list = std::make_shared<std::vector<Orvex::Content::UserConsumablePtr>>();
-    for (auto& unit : units) list->push_back(std::make_shared<UserConsumable>(unit));
-    cache->AddOrUpdate("UserConsumable", list, kTrainingCacheLifetime);
-  }
-  void AnswerApplies(std::int64_t answer) {
-    for (const char* unit : {"801", "802", "803"})
-      Answer("PUT", std::string("api/v2/user/consumables/") + unit + "/apply", answer);
+    server.ClearRecord();
   }
   std::vector<std::string> AppliedPaths() {
     std::vector<std::string> paths;
@@ -123,72 +126,86 @@ class FitnessConsumableTest : public TrainingServerTest {
       if (request.method == "PUT" && request.path.find("/apply") != std::string::npos) paths.push_back(request.path);
     return paths;
   }
+  std::vector<std::int64_t> OwnedAtTheServer() {
+    std::vector<std::int64_t> ids;
+    const auto state = nlohmann::json::parse(server.Inventory("ready-player"));
+    for (const auto& unit : state["consumables"]) ids.push_back(unit["id"]);
+    return ids;
+  }
   std::shared_ptr<Players::IPlayerConsumableApplyInteractor> Interactor() { return Get<Players::IPlayerConsumableApplyInteractor>(); }
-  Players::UserPlayerPtr ApplyItem(std::int64_t itemId) { return Await(Interactor()->ApplyItemAsync(itemId, kFranchise, 305)).Result(); }
+  Players::UserPlayerPtr ApplyItem(std::int64_t itemId, std::int64_t playerId) {
+    return Await(Interactor()->ApplyItemAsync(itemId, franchise, playerId)).Result();
+  }
+  std::string Subject() const { return R"({"subjectId":)" + std::to_string(tired->id) + "}"; }
+  std::string Id(const Players::UserPlayerPtr& card) const { return std::to_string(card->id); }
 
   std::shared_ptr<ScriptedVideoPurchase> video = std::make_shared<ScriptedVideoPurchase>();
+  std::int64_t franchise = 0;
   Players::UserPlayerPtr tired;
 };
 
 TEST_F(FitnessConsumableTest, TheFirstOwnedItemOfTheKindIsAppliedAndTheCachedCardComesBackRested) {
-  Own({{801, 61, 2, 20}, {802, 61, 2, 20}, {900, 13, 1, 3600}});
-  AnswerApplies(1);
-  auto card = ApplyItem(61);
+  auto card = ApplyItem(61, tired->id);
   ASSERT_EQ(AppliedPaths(), (Strings{"api/v2/user/consumables/801/apply"}));
-  EXPECT_EQ(BodyOf("api/v2/user/consumables/801/apply"), R"({"subjectId":305})");
+  EXPECT_EQ(BodyOf("api/v2/user/consumables/801/apply"), Subject());
   EXPECT_EQ(card, tired) << "the cached object itself";
   EXPECT_EQ(tired->fitnessReplenishedTimestamp, kNow + 25'920 - 17'280) << "20 points x 864 s";
-  EXPECT_EQ(log, (Strings{"modified:305@8640", "applied:801>305"})) << "modified first, then the shop's message";
+  EXPECT_EQ(log, (Strings{"modified:" + Id(tired) + "@8640", "applied:801>" + Id(tired)})) << "modified first, then the shop's message";
 
   log.clear();
-  card = ApplyItem(61);
+  card = ApplyItem(61, tired->id);
   EXPECT_EQ(AppliedPaths().back(), "api/v2/user/consumables/802/apply") << "the first one left";
   EXPECT_EQ(tired->fitnessReplenishedTimestamp, kNow - 8640) << "not clamped at now";
+  EXPECT_EQ(OwnedAtTheServer(), (std::vector<std::int64_t>{301, 302, 303})) << "both items spent";
+  EXPECT_EQ(ApplyItem(61, tired->id), nullptr) << "none left";
+  EXPECT_EQ(AppliedPaths().size(), 2u);
 }
 
 TEST_F(FitnessConsumableTest, NothingAppliedGivesNoCard) {
-  Own({{801, 61, 2, 20}});
-  AnswerApplies(0);
-  EXPECT_EQ(ApplyItem(61), nullptr) << "the server applied nothing";
+  Answer("PUT", "api/v2/user/consumables/801/apply", 0);  // a server that applied nothing
+  EXPECT_EQ(ApplyItem(61, tired->id), nullptr);
   EXPECT_EQ(AppliedPaths().size(), 1u);
 
-  EXPECT_EQ(ApplyItem(62), nullptr) << "no item of that kind";
+  EXPECT_EQ(ApplyItem(62, tired->id), nullptr) << "no item of that kind";
   EXPECT_EQ(AppliedPaths().size(), 1u) << "and nothing sent";
 }
 
 TEST_F(FitnessConsumableTest, TheHandlerLeavesEverythingAloneForASubjectThatIsNotOwned) {
-  Own({{801, 61, 2, 20}});
-  AnswerApplies(1);
-  auto applied = Await(Get<Orvex::Content::IUserConsumableApplyByIdAction>()->ProcessAsync({kFranchise, 801, 999})).Result();
+  auto applied = Await(Get<Orvex::Content::IUserConsumableApplyByIdAction>()->ProcessAsync({franchise, 801, 999})).Result();
   EXPECT_EQ(applied, 1);
   EXPECT_EQ(tired->fitnessReplenishedTimestamp, kNow + 25'920);
   EXPECT_TRUE(log.empty());
-  EXPECT_EQ(Await(Interactor()->ApplyItemAsync(61, kFranchise, 999)).Result(), nullptr) << "no such card to give back";
+  EXPECT_EQ(ApplyItem(61, 999), nullptr) << "no such card to give back";
 }
 
 TEST_F(FitnessConsumableTest, AWatchedVideoAppliesTheItemItGrantedAndAVideoGrantingNothingFails) {
-  Own({{803, 61, 2, 20}});  // the video's grant, already among the owned units
-  AnswerApplies(1);
-  auto reference = std::make_shared<Orvex::Content::UserEntityReference>();
-  reference->id = 803;
-  reference->entity = std::make_shared<Orvex::Content::EntityReference>();
-  reference->entity->id = 61;
-  reference->entity->typeId = 15;
-  video->grants = std::make_shared<std::vector<Orvex::Content::UserEntityReferencePtr>>(1, reference);
+  auto served = Await(Get<Orvex::Economy::IProductGetByIdAction>()->ProcessAsync(1110)).Result();
+  ASSERT_TRUE(served);
+  ASSERT_EQ(served->prices.size(), 1u);
+  ASSERT_EQ(served->entities.size(), 1u);
+  const std::int64_t priceId = served->prices.front().id;
+  EXPECT_EQ(priceId, 712);
   auto product = std::make_shared<Orvex::Economy::ProductDefinition>();
-  product->id = 1201;
-  auto card = Await(Interactor()->WatchVideoAsync(product, 707, "rewarded_fitness", kFranchise, 305)).Result();
+  product->id = served->id;
+  // What the watched video grants: a unit of the product's item (it joins the owned list behind 801 and 802).
+  auto reference = std::make_shared<Orvex::Content::UserEntityReference>();
+  reference->id = 100'000;
+  reference->entity = std::make_shared<Orvex::Content::EntityReference>(*served->entities.front());
+  video->grants = std::make_shared<std::vector<Orvex::Content::UserEntityReferencePtr>>(1, reference);
+
+  auto card = Await(Interactor()->WatchVideoAsync(product, priceId, "rewarded_fitness", franchise, tired->id)).Result();
   ASSERT_EQ(video->asked.size(), 1u);
-  EXPECT_EQ(video->asked[0].productId, 1201);
-  EXPECT_EQ(video->asked[0].priceId, 707);
+  EXPECT_EQ(video->asked[0].productId, 1110);
+  EXPECT_EQ(video->asked[0].priceId, 712);
   EXPECT_EQ(video->asked[0].placement, "rewarded_fitness");
-  EXPECT_EQ(video->asked[0].ownerId, kFranchise);
+  EXPECT_EQ(video->asked[0].ownerId, franchise);
   EXPECT_EQ(card, tired);
-  EXPECT_EQ(AppliedPaths(), (Strings{"api/v2/user/consumables/803/apply"}));
+  EXPECT_EQ(AppliedPaths(), (Strings{"api/v2/user/consumables/801/apply"})) << "the first owned unit of content 61";
+  EXPECT_EQ(tired->fitnessReplenishedTimestamp, kNow + 8640);
 
   for (auto grants : {Orvex::Content::UserEntityReferenceList{}, std::make_shared<std::vector<Orvex::Content::UserEntityReferencePtr>>()}) {
     video->grants = grants;
-    auto failed = Await(Interactor()->WatchVideoAsync(product, 707, "rewarded_fitness", kFranchise, 305));
+    auto failed = Await(Interactor()->WatchVideoAsync(product, priceId, "rewarded_fitness", franchise, tired->id));
     EXPECT_THROW(Rethrow(failed), Engine::InvalidOperationException) << "not watched or an empty answer";
   }
   EXPECT_EQ(AppliedPaths().size(), 1u) << "nothing applied after a video without grants";

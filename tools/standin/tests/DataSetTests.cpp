@@ -138,7 +138,7 @@ TEST_F(Inventories, EveryAccountStartsWithTheDataSetsItemsAndChangesAlone) {
   EXPECT_EQ(granted[0]["entity"]["typeId"], 15);
   auto ownedAfter = State("ada");
   // The ticket went, the pack's ticket and logo and the reward's ticket and logo came.
-  EXPECT_EQ(ownedAfter["consumables"].size(), 3u + 1 - 1 + 1);
+  EXPECT_EQ(ownedAfter["consumables"].size(), 5u + 1 - 1 + 1);
   EXPECT_EQ(ownedAfter["collectibles"].size(), 2u + 2);
   EXPECT_EQ(ownedAfter["packs"].size(), 1u);
   EXPECT_EQ(ownedAfter["rewards"].size(), 1u);

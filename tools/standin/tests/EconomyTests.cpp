@@ -102,7 +102,7 @@ TEST_F(Economies, ABuyDebitsGrantsAndCreditsCurrencyGrantsAndIsRefusedWhenShort)
   EXPECT_EQ(grants[0]["entity"]["typeId"], 15);
   EXPECT_NE(grants[0]["id"], grants[1]["id"]);
   EXPECT_EQ(AmountOf(2), 10);
-  EXPECT_EQ(nlohmann::json::parse(server.Inventory("ada"))["consumables"].size(), 3u + 2);
+  EXPECT_EQ(nlohmann::json::parse(server.Inventory("ada"))["consumables"].size(), 5u + 2);
 
   auto before = State();
   EXPECT_EQ(Send("POST", "/api/v2/user/payment/buy", R"({"priceId":702})")->status, 400);

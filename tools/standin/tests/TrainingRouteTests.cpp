@@ -123,7 +123,7 @@ TEST_F(TrainingRoutes, AClaimBeforeTheEndIsRefusedAndAFinishedOneRaisesFocusAndC
   EXPECT_EQ(results[0]["trainingQuality"], gain - 1) << "thirds of the range 1 to 3";
   EXPECT_EQ(results[0]["player"]["id"], player);
   EXPECT_EQ(results[0]["player"]["focus"], focus + gain);
-  EXPECT_EQ(results[0]["player"]["fitnessReplenishedTimestamp"], N + 5 * 14400) << "max(old, now) + cost × duration";
+  EXPECT_EQ(results[0]["player"]["fitnessReplenishedTimestamp"], N + 5 * 864) << "max(old, now) + cost × duration";
   EXPECT_EQ(Card(player)["focus"], focus + gain);
   EXPECT_EQ(Get(franchise + "/playertrainings").second.size(), 1u);
   EXPECT_EQ(Get(franchise + "/timers").second.size(), 1u);

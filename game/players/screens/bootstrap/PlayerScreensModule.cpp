@@ -3,6 +3,7 @@
 #include "framework/core/container/DependencyContainer.h"
 #include "framework/presentation/navigation/ViewTypeRegistry.h"
 #include "game/players/screens/consumable/PlayerConsumableApplyScreen.h"
+#include "game/players/screens/info/PlayerRevealScreen.h"
 #include "game/players/screens/info/PlayerStatisticsScreen.h"
 #include "game/players/screens/roster/RosterPresenters.h"
 #include "game/players/screens/substitute/PlayerSubstituteScreens.h"
@@ -22,6 +23,8 @@ void PlayerScreensModule::RegisterPresentation(Container& container) {
   container.Register<IPlayerConsumableApplyPresenter, PlayerConsumableApplyPresenter>(DependencyScope::PerResolve);
   // The status dialog's swap action routes to the selection by its view type.
   Orvex::Presentation::ViewTypeRegistry::Register<PlayerSubstituteSelectView, IPlayerSubstituteSelectView>();
+  container.Register<Packs::IPlayerRevealPresenter, Packs::PlayerRevealPresenter>(DependencyScope::PerResolve);
+  Packs::RegisterPlayerRevealViewTypes();
 }
 
 }  // namespace VNT::Players

@@ -1,6 +1,6 @@
 #pragma once
 // The player screens' entry in the start-up: the roster, roster context, roster share, statistics
-// and consumable apply presenters (per resolve) and the share and substitute selection view types. The screens read the playbook's
+// consumable apply and player reveal presenters (per resolve) and the share, substitute selection and reveal view types. The screens read the playbook's
 // line-up and starting limits, which stand above the players module, so they are a module of
 // their own.
 #include "startup/modules/GameModule.h"

@@ -1,0 +1,119 @@
+#pragma once
+// The player reveal (least form): the overlay that walks a granted player card out of a pack, then
+// hands the grant to the pack-assign screen.
+//
+// BaseRewardOverlayViewController<TView, TViewInterface, TPresenter>: the reward screens' overlay
+//   base; its ViewDidLoad reads the route context's "onComplete" (a RewardOverlayCompletion).
+// PlayerRevealPresenter: LoadDataAsync(reference) loads the owned cards with their content cards,
+//   keeps the reference and shows the owned card whose id is the reference's id, mapped with the
+//   cards by position (none: DidLoadNoData; a failure: DidFailToLoadData). Continue(player) routes
+//   to IPackAssignView with {"entities": [the kept reference as a view model]} and removes the
+//   reveal.
+// PlayerRevealView: DidLoadData binds the walk-out card, makes the skip button interactable and
+//   starts the walk-out at the end of the frame; `onCompletion` carries the player once the walk-out
+//   ends (its end: CompleteWalkout, or the skip button). Main thread.
+#include <functional>
+#include <memory>
+
+#include "engine/base/Event.h"
+#include "framework/content/entities/EntityReference.h"
+#include "framework/content/presentation/entities/EntityViewModelMappers.h"
+#include "framework/core/foundation/ValueOr.h"
+#include "framework/presentation/presenters/Presenter.h"
+#include "framework/presentation/screens/BaseOverlayViewController.h"
+#include "framework/presentation/screens/BaseViewControllerView.h"
+#include "framework/ui/components/UIButton.h"
+#include "framework/ui/contracts/IView.h"
+#include "game/players/logic/PlayerGetAllActions.h"
+#include "game/players/presentation/UserPlayerBindableView.h"
+#include "game/players/presentation/UserPlayerViewModelMapper.h"
+
+namespace VNT::Packs {
+
+// A route's own completion of a reward overlay.
+using RewardOverlayCompletion = std::function<void()>;
+
+namespace RewardOverlayKeys {
+inline constexpr const char* kOnComplete = "onComplete";
+inline constexpr const char* kUserEntityReference = "UserEntityReference";
+inline constexpr const char* kEntities = "entities";
+}  // namespace RewardOverlayKeys
+
+template <class TView, class TViewInterface, class TPresenter>
+class BaseRewardOverlayViewController : public Orvex::Presentation::BaseOverlayViewController<TView, TViewInterface, TPresenter> {
+  using Base = Orvex::Presentation::BaseOverlayViewController<TView, TViewInterface, TPresenter>;
+
+ public:
+  void ViewDidLoad() override {
+    Base::ViewDidLoad();
+    _onComplete = Orvex::Core::ValueOr<std::shared_ptr<RewardOverlayCompletion>>(this->context(), RewardOverlayKeys::kOnComplete, nullptr);
+  }
+  const std::shared_ptr<RewardOverlayCompletion>& onComplete() const noexcept { return _onComplete; }
+
+ protected:
+  std::shared_ptr<RewardOverlayCompletion> _onComplete;
+};
+
+// The pack-assign screen's contract, as the reveal routes to it (the screen is the packs screens' own).
+class IPackAssignView : public virtual Orvex::Presentation::IView {};
+
+class IPlayerRevealView : public virtual Orvex::Presentation::IView {
+ public:
+  virtual void DidLoadData(Players::UserPlayerViewModelPtr model) = 0;
+};
+
+class IPlayerRevealPresenter : public virtual Orvex::Presentation::IPresenter<IPlayerRevealView> {
+ public:
+  virtual Engine::Task<void> LoadDataAsync(Orvex::Content::UserEntityReferencePtr entityReference) = 0;
+  virtual void Continue(Players::UserPlayerViewModelPtr userPlayer) = 0;
+};
+
+class PlayerRevealPresenter final : public Orvex::Presentation::Presenter<IPlayerRevealView>, public IPlayerRevealPresenter {
+ public:
+  using Dependencies = Orvex::Core::Deps<Orvex::Core::IMessageBus, Players::IUserPlayerGetAllWithContentAction,
+                                         Players::IUserPlayerViewModelMapper, Orvex::Content::IUserEntityReferenceViewModelMapper>;
+  PlayerRevealPresenter(std::shared_ptr<Orvex::Core::IMessageBus> messageBus,
+                        std::shared_ptr<Players::IUserPlayerGetAllWithContentAction> userPlayerGetAllWithContentAction,
+                        std::shared_ptr<Players::IUserPlayerViewModelMapper> userPlayerViewModelMapper,
+                        std::shared_ptr<Orvex::Content::IUserEntityReferenceViewModelMapper> referenceMapper);
+
+  void Bind(std::shared_ptr<IPlayerRevealView> view) override { Presenter::Bind(std::move(view)); }
+  void Unbind() override { Presenter::Unbind(); }
+
+  Engine::Task<void> LoadDataAsync(Orvex::Content::UserEntityReferencePtr entityReference) override;
+  void Continue(Players::UserPlayerViewModelPtr userPlayer) override;
+
+ private:
+  std::shared_ptr<Players::IUserPlayerGetAllWithContentAction> _userPlayerGetAllWithContentAction;
+  std::shared_ptr<Players::IUserPlayerViewModelMapper> _userPlayerViewModelMapper;
+  std::shared_ptr<Orvex::Content::IUserEntityReferenceViewModelMapper> _referenceMapper;
+  Orvex::Content::UserEntityReferencePtr _entityReference;
+};
+
+class PlayerRevealView : public Orvex::Presentation::BaseViewControllerView, public virtual IPlayerRevealView {
+ public:
+  Players::UserPlayerBindableView* walkoutView = nullptr;
+  Orvex::UI::UIButton* skipButton = nullptr;
+  Engine::Event<Players::UserPlayerViewModelPtr> onCompletion;
+
+  void DidLoadData(Players::UserPlayerViewModelPtr model) override;
+  void DidLoadNoData() override {}
+  void DidFailToLoadData() override {}
+  // The walk-out's end: raises onCompletion once per walk-out.
+  void CompleteWalkout();
+  bool isWalkingOut() const noexcept { return _walkingOut; }
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  Players::UserPlayerViewModelPtr _player;
+  bool _walkingOut = false;
+  Engine::Event<>::Token _skipToken = 0;
+};
+
+// Declares the reveal's view type for the routes that name it. Idempotent.
+void RegisterPlayerRevealViewTypes();
+
+}  // namespace VNT::Packs
