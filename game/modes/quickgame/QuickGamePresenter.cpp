@@ -11,7 +11,7 @@
 #include "framework/presentation/presenters/RoutingRequestMessage.h"
 #include "framework/ui/contracts/DisplayAlertMessage.h"
 #include "game/modes/quickgame/QuickGameScreen.h"
-#include "game/playbook/presentation/select/TacticsPresetSelectViews.h"
+#include "game/playbook/presentation/preset/TacticsPresetSelect.h"
 #include "game/ui/UILoadingScreenSingleton.h"
 #include "startup/ApplicationMessages.h"
 

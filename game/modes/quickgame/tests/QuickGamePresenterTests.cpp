@@ -34,7 +34,7 @@
 #include "game/players/data/PlayerDataSources.h"
 #include "game/players/logic/PlayerReadActions.h"
 #include "game/playbook/logic/TacticsActions.h"
-#include "game/playbook/presentation/select/TacticsPresetSelectViews.h"
+#include "game/playbook/presentation/preset/TacticsPresetSelect.h"
 #include "game/ui/UILoadingScreenSingleton.h"
 #include "startup/ApplicationMessages.h"
 
