@@ -7,7 +7,6 @@
 //   AppsFlyerUserInviteReceivedMessage       an invite reported by the install attribution
 // Main thread.
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -17,6 +16,7 @@
 #include "framework/core/bus/IMessageBus.h"
 #include "framework/core/foundation/Value.h"
 #include "framework/presentation/navigation/ContentRestrictionBase.h"
+#include "framework/ui/contracts/AppsFlyerUserInviteReceivedMessage.h"
 #include "framework/ui/input/BaseInputView.h"
 #include "game/ui/timer/VNTTimerTextBinding.h"
 #include "game/ui/timer/VNTTimerTextBindingWrapper.h"
@@ -60,9 +60,7 @@ class RewardTemporaryTimerTextBinding : public VNTTimerTextBinding<Orvex::Conten
 };
 class RewardTimerTextBindingWrapper : public VNTTimerTextBindingWrapper<Orvex::Content::UserRewardViewModel> {};
 
-// Published by the install-attribution listener; nothing in the game subscribes.
-struct AppsFlyerUserInviteReceivedMessage : Orvex::Core::IMessage {
-  std::map<std::string, Orvex::Core::Value> data;
-};
+// Published by the install-attribution listener; one message type for publisher and subscribers.
+using AppsFlyerUserInviteReceivedMessage = Orvex::Presentation::AppsFlyerUserInviteReceivedMessage;
 
 }  // namespace VNT::UI
