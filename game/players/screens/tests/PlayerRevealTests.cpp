@@ -123,7 +123,10 @@ class PlayerRevealTest : public ::testing::Test {
   }
 
   // The reveal as its template makes it, opened with a grant of owned id `grantId` (none: no entry).
-  void Open(std::optional<std::int64_t> grantId, std::shared_ptr<Packs::RewardOverlayCompletion> onComplete = nullptr) {
+  // By default it loads as the stack reopens a screen (ViewDidLoad now); `freshScreen` leaves the load
+  // to the screen's first start, as for a screen the stack has just made.
+  void Open(std::optional<std::int64_t> grantId, std::shared_ptr<Packs::RewardOverlayCompletion> onComplete = nullptr,
+            bool freshScreen = false) {
     auto context = std::make_shared<Dictionary>();
     if (grantId) {
       auto reference = std::make_shared<Orvex::Content::UserEntityReference>();
@@ -149,7 +152,11 @@ class PlayerRevealTest : public ::testing::Test {
     controller->SetContext(context);
     router->reveal = controller;
     object->SetActive(true);  // the screen gets its presenter
-    controller->ViewDidLoad();  // as the navigation stack does
+    if (freshScreen) {
+      engine.RunFrames(1);
+    } else {
+      controller->ViewDidLoad();
+    }
   }
 
   Engine::Testing::EngineHarness engine;
@@ -198,12 +205,13 @@ TEST_F(PlayerRevealTest, AGrantNotAmongTheOwnedCardsOrAFailedLoadBindsNothing) {
                         Case{"the load fails", 305, true}}) {
     owned->fail = c.fail;
     owned->asked = 0;
-    Open(c.grantId);
-    EXPECT_GE(owned->asked, 1) << c.name;
+    Open(c.grantId, nullptr, /*freshScreen=*/true);
+    EXPECT_EQ(owned->asked, 1) << c.name;
     EXPECT_FALSE(walkout->model) << c.name;
     EXPECT_FALSE(skipButton->interactable()) << c.name;
     engine.RunFrames(2);
     EXPECT_FALSE(view->isWalkingOut()) << c.name;
+    EXPECT_EQ(owned->asked, 1) << c.name << ": later frames load nothing again";
     Engine::DestroyImmediate(object.get());
     object.reset();
   }
