@@ -11,6 +11,7 @@
 
 #include "engine/async/Task.h"
 #include "engine/base/Exceptions.h"
+#include "engine/testing/EngineHarness.h"
 #include "framework/core/bus/MessageBus.h"
 #include "framework/presentation/navigation/IRouter.h"
 #include "framework/presentation/presenters/RoutingRequestMessage.h"
@@ -234,7 +235,8 @@ class Shell final : public IRouter,
   }
   Engine::Task<std::vector<std::shared_ptr<Orvex::Presentation::UIViewController>>> GenerateOverlaysAsync(std::string_view,
                                                                                                         Engine::CancellationToken) override {
-    return Engine::Task<std::vector<std::shared_ptr<Orvex::Presentation::UIViewController>>>::FromResult({});
+    return Engine::Task<std::vector<std::shared_ptr<Orvex::Presentation::UIViewController>>>::FromResult(
+        std::vector<std::shared_ptr<Orvex::Presentation::UIViewController>>{});
   }
 };
 
@@ -266,6 +268,7 @@ class StatusPresenterTest : public ::testing::Test {
     return listing;
   }
 
+  Engine::Testing::EngineHarness engine;  // failures are logged through it
   std::shared_ptr<Orvex::Core::MessageBus> bus = std::make_shared<Orvex::Core::MessageBus>();
   std::shared_ptr<QuickSell> quickSell = std::make_shared<QuickSell>();
   std::shared_ptr<Mapper> mapper = std::make_shared<Mapper>();

@@ -95,7 +95,7 @@ class FakePresenter final : public IPlayerStatusDialogPresenter {
   Engine::Task<void> Record(const char* call, UserPlayerViewModelPtr p) {
     calls.emplace_back(call);
     player = std::move(p);
-    return Engine::Task<void>::CompletedTask();
+    return Engine::CompletedTask();
   }
 };
 
@@ -149,7 +149,7 @@ class StatusDialogTest : public ::testing::Test {
     view->openPlayerButton = Button(root.get(), "Open").get();
     view->cancelButton = Button(root.get(), "Cancel").get();
     view->sendToCollectionButton = Button(root.get(), "To collection").get();
-    auto& roster = *view->toRosterView;
+    auto& roster = *view->toRosterView.get();
     roster._inRosterLocalizedString = Engine::LocalizedString("PlayerStatus", "in roster");
     roster._noSubstitutesLocalizedString = Engine::LocalizedString("PlayerStatus", "no substitute");
     roster._duplciateReplaceTextTitle = duplicateTitle;
@@ -158,10 +158,10 @@ class StatusDialogTest : public ::testing::Test {
     roster._mainStatDifferenceIndicator->_userPlayerView = Add<UserPlayerBindableView>(roster.GetGameObject(), "Mine").get();
     roster._mainStatDifferenceIndicator->_substituteUserPlayerView = Add<UserPlayerBindableView>(roster.GetGameObject(), "Theirs").get();
     roster._mainStatDifferenceIndicator->_differenceTextView = Add<Orvex::UI::UITextView>(roster.GetGameObject(), "Delta").get();
-    auto& swap = *view->substituteView;
+    auto& swap = *view->substituteView.get();
     swap._inMarketLocalizedString = Engine::LocalizedString("PlayerStatus", "in market");
     swap._duplicateLocalizedString = Engine::LocalizedString("PlayerStatus", "duplicate");
-    auto& sell = *view->quickSellView;
+    auto& sell = *view->quickSellView.get();
     sell._nonSellableLocalizedString = Engine::LocalizedString("PlayerStatus", "unsellable");
     sell._inRosterLocalizedString = Engine::LocalizedString("PlayerStatus", "in roster");
     sell._cantQuickSellLocalizedString = Engine::LocalizedString("PlayerStatus", "cannot quick sell");
@@ -169,7 +169,6 @@ class StatusDialogTest : public ::testing::Test {
     controller = root->AddComponent<PlayerStatusDialogViewController>();
     controller->view = view;
     controller->_currencyIdentifier.identifier = 1;
-    controller->_playerInformationDeeplink = std::make_shared<Orvex::Presentation::UIDeepLinkDefinition>();
   }
 
   template <class T>
@@ -177,7 +176,7 @@ class StatusDialogTest : public ::testing::Test {
     auto action = Add<T>(root.get(), name);
     auto* object = action->GetGameObject();
     auto overlay = Add<Orvex::Presentation::TileUnavailableOverlayView>(object, name + " overlay");
-    overlay->_unavailableCanvasGroup = overlay->GetGameObject()->AddComponent<Engine::CanvasGroup>().get();
+    overlay->_unavailableCanvasGroup = overlay->GetGameObject()->template AddComponent<Engine::CanvasGroup>().get();
     overlay->_unavailableLocalizedText = Add<Orvex::UI::LocalizeStringEvent>(overlay->GetGameObject(), name + " reason").get();
     overlay->_unavailableCanvasGroup->SetAlpha(0);
     action->_disabledOverlayView = overlay.get();
@@ -267,11 +266,11 @@ TEST_F(StatusDialogTest, EachKindOfPlayerGetsItsActionsAndReasons) {
     }
     dialog.DidLoadMarketData(player, status, row.price, row.listings);
 
-    EXPECT_EQ(Reason(*dialog.toRosterView), row.toRoster);
-    EXPECT_EQ(Reason(*dialog.substituteView), row.swap);
-    EXPECT_EQ(Reason(*dialog.quickSellView), row.quickSell);
-    EXPECT_EQ(Reason(*dialog.toMarketView), row.market);
-    auto& market = *dialog.toMarketView;
+    EXPECT_EQ(Reason(*dialog.toRosterView.get()), row.toRoster);
+    EXPECT_EQ(Reason(*dialog.substituteView.get()), row.swap);
+    EXPECT_EQ(Reason(*dialog.quickSellView.get()), row.quickSell);
+    EXPECT_EQ(Reason(*dialog.toMarketView.get()), row.market);
+    auto& market = *dialog.toMarketView.get();
     EXPECT_EQ(market._listButton->GetGameObject()->ActiveSelf(), row.listShown);
     EXPECT_EQ(market._delistButton->GetGameObject()->ActiveSelf(), row.delistShown);
     EXPECT_FALSE(market._relistButton->GetGameObject()->ActiveSelf());
@@ -290,7 +289,8 @@ TEST_F(StatusDialogTest, EachKindOfPlayerGetsItsActionsAndReasons) {
 TEST_F(StatusDialogTest, TheListButtonFollowsThePriceTextAndSendsWhatParses) {
   auto player = Card(21, Location::Collection, 1);
   Open(player);
-  auto& market = *view->toMarketView;
+  view->DidLoadMarketData(player, nullptr, -1, 0);
+  auto& market = *view->toMarketView.get();
   EXPECT_EQ(market._listButton->_defaultColor, Color::Gray) << "an empty input at wake";
   struct Row {
     const char* text;
@@ -391,7 +391,7 @@ TEST_F(StatusDialogTest, TheDifferenceShowsGainOrLossAgainstTheSubstitute) {
       {"downgrade", 64, 70, false, "-6", true},
   };
   root->SetActive(true);
-  auto& indicator = *view->toRosterView->_mainStatDifferenceIndicator;
+  auto& indicator = *view->toRosterView->_mainStatDifferenceIndicator.get();
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     auto player = Card(51, Location::Collection, 6, row.mine);

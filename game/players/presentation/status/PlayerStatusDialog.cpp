@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/content/entities/EntityReference.h"
 #include "framework/presentation/navigation/UINavigationController.h"
+#include "framework/ui/tweening/QVTweenExtensions.h"
 #include "game/ui/kit/KitUtilities.h"
 
 namespace VNT::Players {
@@ -335,7 +336,7 @@ void PlayerStatusDialogView::DidLoadMarketData(UserPlayerViewModelPtr userPlayer
   if (auto* spinner = _activityIndicator.get()) spinner->SetDisabled();
   if (auto* group = actionCanvasGroup.get()) {
     group->SetInteractableAndBlocksRaycasts(true, true);
-    Engine::DOFade(*group, 1.0f, 0.2f).SetEase(Engine::Ease::InOutSine).SetLink(*GetGameObject());
+    Orvex::UI::QVTweenExtensions::DOFade(*group, 1, 0.2f).SetEase(Engine::Ease::InOutSine).SetLink(*group->GetGameObject());
   }
 }
 
