@@ -21,6 +21,7 @@
 #include "framework/presentation/navigation/UINavigationController.h"
 #include "game/players/presentation/status/PlayerStatusDialog.h"
 #include "game/ui/kit/KitUtilities.h"
+#include "framework/presentation/tests/NavigationTestSupport.h"
 
 namespace VNT::Players {
 namespace {
@@ -99,12 +100,21 @@ class FakePresenter final : public IPlayerStatusDialogPresenter {
   }
 };
 
+class NoNewPlayers final : public INewPlayerManager {
+ public:
+  void AddListener(const std::shared_ptr<INewPlayerManagerDelegate>&) override {}
+  void RemoveListener(const INewPlayerManagerDelegate*) override {}
+  void RefreshListener(const std::shared_ptr<INewPlayerManagerDelegate>&) override {}
+  void MarkAsSeen(const UserPlayerPtr&) override {}
+};
+
 class StatusDialogTest : public ::testing::Test {
  protected:
   StatusDialogTest() {
     auto& container = Orvex::Core::DependencyContainer::Instance();
     container.RegisterSingleton<Orvex::Core::IMessageBus>(bus);
     container.RegisterSingleton<IPlayerStatusDialogPresenter>(presenter);
+    container.RegisterSingleton<INewPlayerManager>(std::make_shared<NoNewPlayers>());
     auto maximum = std::make_shared<Orvex::Content::SettingViewModel>();
     maximum->name = "MaximumMarketPlayerAmount";
     maximum->value = 5;
@@ -149,6 +159,7 @@ class StatusDialogTest : public ::testing::Test {
     view->openPlayerButton = Button(root.get(), "Open").get();
     view->cancelButton = Button(root.get(), "Cancel").get();
     view->sendToCollectionButton = Button(root.get(), "To collection").get();
+    view->newIndicatorView = Add<NewPlayerIndicatorView>(root.get(), "New").get();
     auto& roster = *view->toRosterView.get();
     roster._inRosterLocalizedString = Engine::LocalizedString("PlayerStatus", "in roster");
     roster._noSubstitutesLocalizedString = Engine::LocalizedString("PlayerStatus", "no substitute");
@@ -324,12 +335,13 @@ TEST_F(StatusDialogTest, FromTheMarketACollectionCardIsSentToTheCollectionAndNot
   struct Row {
     const char* name;
     Location from, location;
-    bool cancelShown;
+    bool cancelShown, autoMarks;
   };
   const std::vector<Row> rows = {
-      {"market, collection card", Location::Market, Location::Collection, false},
-      {"market, market card", Location::Market, Location::Market, true},
-      {"collection, collection card", Location::Collection, Location::Collection, true},
+      {"market, collection card", Location::Market, Location::Collection, false, false},
+      {"market, market card", Location::Market, Location::Market, true, false},
+      {"collection, collection card", Location::Collection, Location::Collection, true, true},
+      {"roster, roster card", Location::Roster, Location::Roster, true, false},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -338,6 +350,7 @@ TEST_F(StatusDialogTest, FromTheMarketACollectionCardIsSentToTheCollectionAndNot
     EXPECT_EQ(view->cancelButton->GetGameObject()->ActiveSelf(), row.cancelShown);
     EXPECT_EQ(view->sendToCollectionButton->GetGameObject()->ActiveSelf(), !row.cancelShown);
     EXPECT_EQ(view->actionCanvasGroup->alpha(), 0.0f) << "hidden until the market data";
+    EXPECT_EQ(view->newIndicatorView->_autoMarkAsSeen, row.autoMarks) << "only from the collection";
   }
 }
 
@@ -406,6 +419,58 @@ TEST_F(StatusDialogTest, TheDifferenceShowsGainOrLossAgainstTheSubstitute) {
     EXPECT_EQ(scale(indicator._substituteUserPlayerView.get()), row.mineScaled ? 1.0f : indicator._scaledDown);
     EXPECT_EQ(indicator._substituteUserPlayerView->model, player->substituteUserPlayer);
   }
+}
+
+// On a real stack: the card's button opens the information screen with the player on its first
+// tab, and cancel takes the dialog off the stack.
+class StatusDialogNavigationTest : public Orvex::Presentation::Testing::NavigationFixture {
+ protected:
+  StatusDialogNavigationTest() {
+    Orvex::Core::DependencyContainer::Instance().RegisterSingleton<IPlayerStatusDialogPresenter>(presenter);
+    Start();
+    stack->Add(Orvex::Presentation::Testing::MakeScreen("Home"), false, Orvex::Presentation::UIViewControllerPresentationMode::FullScreen);
+    engine.RunFrames(3);
+  }
+  std::shared_ptr<FakePresenter> presenter = std::make_shared<FakePresenter>();
+};
+
+TEST_F(StatusDialogNavigationTest, TheCardOpensTheInformationOnItsFirstTabAndCancelCloses) {
+  auto object = Engine::GameObject::Create("Status");
+  object->SetActive(false);
+  Engine::RectTransform::GetOrAdd(*object);
+  auto dialog = object->AddComponent<PlayerStatusDialogView>();
+  dialog->openPlayerButton = Button(object.get(), "Open").get();
+  dialog->cancelButton = Button(object.get(), "Cancel").get();
+  dialog->userPlayerBinding = Add<UserPlayerBindableView>(object.get(), "Card").get();
+  auto controller = object->AddComponent<PlayerStatusDialogViewController>();
+  controller->view = dialog;
+  controller->_playerInformationDeeplink = Definition("Information");
+  auto player = Card(61, Location::Collection, 8);
+  auto route = std::make_shared<Orvex::Core::Dictionary>();
+  route->Set("player", Orvex::Core::Value(player));
+  controller->SetContext(route);
+  object->SetActive(true);
+  stack->Add(controller, false, Orvex::Presentation::UIViewControllerPresentationMode::FullScreen);
+  engine.RunFrames(5);
+  ASSERT_EQ(Names(), (std::vector<std::string>{"Home", "Status"}));
+  EXPECT_EQ(presenter->calls, std::vector<std::string>{"load"});
+  EXPECT_EQ(presenter->player, player);
+
+  Engine::PointerEventData tap;
+  dialog->openPlayerButton->OnPointerClick(tap);
+  engine.RunFrames(5);
+  ASSERT_EQ(Names(), (std::vector<std::string>{"Home", "Status", "Information"}));
+  auto opened = stack->topViewController()->context();
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(opened->Count(), 2);
+  EXPECT_EQ(opened->At("player").As<UserPlayerViewModelPtr>(), player);
+  EXPECT_EQ(opened->At("initialtabindex").As<std::int32_t>(), 0);
+
+  stack->Remove(stack->topViewController(), false);
+  engine.RunFrames(5);
+  dialog->cancelButton->OnPointerClick(tap);
+  engine.Advance(1.0);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"Home"}));
 }
 
 }  // namespace
