@@ -51,6 +51,7 @@
 #include "shell/review/AppReview.h"
 #include "framework/ui/components/UITextView.h"
 #include "game/navigation/MainTabBarView.h"
+#include "game/players/presentation/newplayers/NewPlayerTracking.h"
 
 namespace VNT::Driver {
 
@@ -239,6 +240,8 @@ void RegisterMain(Session& session) {
     mainQueue->identifier = std::string(Orvex::Presentation::IRouter::OverlayConstants::main);
     router->SetParts(std::make_shared<Orvex::Presentation::DeeplinkCollection>(), {mainQueue}, navigation);
     routerObject->SetActive(true);
+    // The new players and their badges' marks live with the main scene; badges find it there.
+    Engine::GameObject::CreateInScene("NewPlayerManager", scene)->AddComponent<VNT::Players::NewPlayerManager>();
 
     auto tabObject = Engine::GameObject::Create("MainTab", windowObject.get());
     tabObject->SetActive(false);

@@ -23,6 +23,7 @@
 #include "framework/presentation/navigation/ContentRestrictionHandler.h"
 #include "framework/presentation/screens/BaseViewController.h"
 #include "game/players/presentation/PlayerCardTransition.h"
+#include "game/players/presentation/status/PlayerStatusDialog.h"
 #include "game/playbook/presentation/LineupScreens.h"
 
 namespace VNT::Shell::Transitions {
@@ -63,9 +64,7 @@ class CardScreen : public TestScreen, public Players::IPlayerCardViewControllerT
   Engine::Sequence GeneratePlayerCardDisappear() override { return Timed(GetGameObject()->Name() + " card out"); }
 };
 
-class StatusDialog : public Players::PlayerStatusDialogViewController,
-                     public Orvex::Presentation::IViewControllerTransition,
-                     public Players::IPlayerCardViewControllerTransition {
+class StatusDialog : public Players::PlayerStatusDialogViewController {
  public:
   void SetTransition(std::shared_ptr<Engine::IAnimationSequenceController>, std::shared_ptr<Engine::IAnimationSequenceController>) override {}
   Engine::Sequence GenerateAppear() override { return Timed("dialog in"); }

@@ -11,7 +11,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "framework/presentation/navigation/UIViewControllerDefinition.h"
 #include "framework/presentation/screens/IViewControllerTransition.h"
-#include "game/players/presentation/PlayerCardTransition.h"
+#include "game/players/presentation/status/PlayerStatusDialog.h"
 #include "game/playbook/presentation/LineupScreens.h"
 #include "game/training/presentation/CharacterTransition.h"
 

@@ -84,6 +84,7 @@ nlohmann::json* StandInServer::Impl::PlayerCardsLocked(const std::string& userna
       for (const auto& extra : (*extras)[username]) {
         cards.push_back(Card(next++, franchiseId, account.id, Number(extra, "baseId"), Number(extra, "location"), now));
         if (extra.contains("injury") && extra["injury"].is_object()) cards.back()["injury"] = extra["injury"];
+        if (extra.contains("behaviourId")) cards.back()["behaviourId"] = Number(extra, "behaviourId");
       }
     // Tired cards by their index: rested that many seconds after the cards are made.
     for (const auto& entry : playerStart.value("tired", nlohmann::json::array())) {

@@ -17,7 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/core/bus/MessageBus.h"
 #include "framework/core/container/DependencyContainer.h"
-#include "game/players/presentation/PlayerCardTransition.h"
+#include "game/players/presentation/status/PlayerStatusDialog.h"
 #include "game/players/presentation/collection/PlayerCollectionViews.h"
 #include "game/players/presentation/newplayers/NewPlayerTracking.h"
 

@@ -9,7 +9,7 @@
 #include "framework/core/platform/CallbackExtensions.h"
 #include "framework/ui/extensions/CanvasGroupExtensions.h"
 #include "game/content/VNTEntityType.h"
-#include "game/players/presentation/PlayerCardTransition.h"
+#include "game/players/presentation/status/PlayerStatusDialog.h"
 #include "game/players/presentation/collection/PlayerCollectionViews.h"
 #include "game/players/presentation/tabbar/VNTUIConstants.h"
 

@@ -2,6 +2,8 @@
 
 #include "framework/core/container/DependencyContainer.h"
 #include "framework/presentation/navigation/ViewTypeRegistry.h"
+#include "game/market/presentation/PlayerStatusDialogPresenter.h"
+#include "game/players/presentation/status/PlayerStatusDialog.h"
 #include "game/players/screens/consumable/PlayerConsumableApplyScreen.h"
 #include "game/players/screens/info/PlayerRevealScreen.h"
 #include "game/players/screens/info/PlayerStatisticsScreen.h"
@@ -25,6 +27,9 @@ void PlayerScreensModule::RegisterPresentation(Container& container) {
   Orvex::Presentation::ViewTypeRegistry::Register<PlayerSubstituteSelectView, IPlayerSubstituteSelectView>();
   container.Register<Packs::IPlayerRevealPresenter, Packs::PlayerRevealPresenter>(DependencyScope::PerResolve);
   Packs::RegisterPlayerRevealViewTypes();
+  // The status dialog: the market decides what its actions do; it closes itself by its view type.
+  container.Register<IPlayerStatusDialogPresenter, Market::PlayerStatusDialogPresenter>(DependencyScope::PerResolve);
+  Orvex::Presentation::ViewTypeRegistry::Register<PlayerStatusDialogView, IPlayerStatusDialogView>();
 }
 
 }  // namespace VNT::Players
