@@ -9,12 +9,13 @@
 #include <optional>
 #include <vector>
 
+#include "framework/presentation/binding/IBindable.h"
 #include "game/players/data/PlayerFilter.h"
 #include "game/players/presentation/UserPlayerViewModel.h"
 
 namespace VNT::Players {
 
-struct PlayerFilterViewModel {
+struct PlayerFilterViewModel : Orvex::Presentation::IBindable {
   enum class Property : std::int32_t {
     Name = 0, Position = 1, Rarity = 2, PrimaryRating = 3, SubRatingOne = 4, SubRatingTwo = 5, SubRatingThree = 6,
     Price = 7, Age = 8, Height = 9, Weight = 10, City = 11,

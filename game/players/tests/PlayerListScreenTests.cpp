@@ -57,11 +57,11 @@ class FilterButtonTest : public Orvex::Presentation::Testing::NavigationFixture 
 };
 
 TEST_F(FilterButtonTest, TheFiltersLayoutPicksTheScreenAndTheCompletionRebindsAndReportsTheModel) {
-  EXPECT_EQ(bindable->model(), filterButton->filter()) << "bound when it wakes";
+  EXPECT_EQ(bindable->model, filterButton->filter()) << "bound when it wakes";
   auto filter = std::make_shared<PlayerFilterViewModel>();
   filter->viewType = ViewType::RightInset;
   filterButton->SetFilter(filter);
-  EXPECT_EQ(bindable->model(), filter);
+  EXPECT_EQ(bindable->model, filter);
   std::vector<Players::PlayerFilterViewModelPtr> applied;
   filterButton->onFilterApplied.Add([&](Players::PlayerFilterViewModelPtr model) { applied.push_back(model); });
 
@@ -77,7 +77,7 @@ TEST_F(FilterButtonTest, TheFiltersLayoutPicksTheScreenAndTheCompletionRebindsAn
   auto passed = std::make_shared<PlayerFilterViewModel>();
   (*completion)(passed);
   EXPECT_EQ(bindable->bindCount(), binds + 1);
-  EXPECT_EQ(bindable->model(), filter) << "the button's own filter is bound again";
+  EXPECT_EQ(bindable->model, filter) << "the button's own filter is bound again";
   EXPECT_EQ(applied, (std::vector<Players::PlayerFilterViewModelPtr>{passed}));
 }
 
@@ -136,7 +136,7 @@ TEST_F(FilterButtonTest, TheListScreenLoadsWithTheRoutesFilterReloadsOnAnApplied
   filterButton->onFilterApplied.Raise(applied);
   EXPECT_EQ(presenter->loads.back(), applied);
   EXPECT_EQ(controller->filter(), applied) << "kept for the rest of the screen's life";
-  EXPECT_EQ(bindable->model(), applied) << "shown on the button";
+  EXPECT_EQ(bindable->model, applied) << "shown on the button";
 
   controller->navigationController = stack;
   auto player = std::make_shared<Players::UserPlayerViewModel>();
@@ -248,7 +248,7 @@ TEST_F(ListViewTest, AScreenWithoutDropdownNeverFiltersAndSetFilterShowsTheFilte
       Orvex::CollectionView::IndexPath{.section = 1, .row = 0, .type = Orvex::CollectionView::UICollectionViewCellType::Cell};
   auto filter = std::make_shared<PlayerFilterViewModel>();
   view->SetFilter(filter);
-  EXPECT_EQ(bindable->model(), filter);
+  EXPECT_EQ(bindable->model, filter);
   EXPECT_TRUE(internal::StartingIndexPaths().empty());
   Engine::Destroy(root.get());
   engine.RunFrames(1);

@@ -14,25 +14,24 @@
 
 #include "engine/base/Event.h"
 #include "engine/ui/ComponentRef.h"
-#include "framework/ui/components/UIView.h"
+#include "framework/presentation/binding/BaseBindableView.h"
 #include "framework/presentation/navigation/BaseDeeplinkButton.h"
 #include "game/players/presentation/PlayerFilterViewModel.h"
 
 namespace VNT::UI {
 
-// Shows a filter on the button; it keeps the model bound last (its bindings come with the filter
-// screens).
-class PlayerFilterBindableView : public Orvex::UI::UIView {
+// Shows a filter on the button through its binding components (PlayerFilterBindings.h); counts
+// its binds.
+class PlayerFilterBindableView : public Orvex::Presentation::BaseBindableView<Players::PlayerFilterViewModel> {
  public:
-  virtual void Bind(Players::PlayerFilterViewModelPtr model) {
-    _model = std::move(model);
+  void Bind(Players::PlayerFilterViewModelPtr viewModel) override {
     ++_bindCount;
+    BaseBindableView::Bind(std::move(viewModel));
   }
-  const Players::PlayerFilterViewModelPtr& model() const noexcept { return _model; }
+  using BaseBindableView::Bind;
   std::int32_t bindCount() const noexcept { return _bindCount; }
 
  private:
-  Players::PlayerFilterViewModelPtr _model;
   std::int32_t _bindCount = 0;
 };
 
