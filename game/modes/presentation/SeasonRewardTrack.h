@@ -207,7 +207,7 @@ class SeasonRewardTrackPresenter : public BaseSeasonPresenter<TViewInterface>, p
     auto loading = this->LoadSeasonData();
     const std::function<void(const SeasonData&)> onLoaded = [this](const SeasonData& data) {
       auto view = this->_view();
-      if (!data.season.settings || !data.season.season) {
+      if (this->IsDataEmpty(data.season.settings) || this->IsDataEmpty(data.season.season)) {
         if (view) view->DidFailToLoadData();
         return;
       }
