@@ -258,7 +258,8 @@ void SeasonRewardTrackBarView::Configure(const SeasonRewardTrackViewModelPtr& tr
 
   std::vector<float> widths;
   for (std::size_t i = 0; i < steps.size(); ++i) {
-    const IndexPath path{.section = 0, .row = static_cast<std::int32_t>(i), .index = static_cast<std::int32_t>(i)};
+    const IndexPath path{.section = 0, .row = static_cast<std::int32_t>(i), .index = static_cast<std::int32_t>(i),
+                         .type = Orvex::CollectionView::UICollectionViewCellType::Cell};
     widths.push_back(collection ? collection->GetSizeForItemAtIndexPath(path).x : 0);
   }
   _progressSections = SeasonRewardTrackLayout::Sections(widths, spacing);
@@ -320,7 +321,8 @@ void SeasonRewardTrackView::DidLoadData(const SeasonRewardTrackViewModelPtr& tra
     collection->SetDataSource(std::make_shared<SeasonRewardTrackRewardViewModelList>(steps));
     for (std::size_t i = 0; i < steps.size(); ++i)
       if (steps[i] && steps[i]->isCurrent) {
-        const IndexPath path{.section = 0, .row = static_cast<std::int32_t>(i), .index = static_cast<std::int32_t>(i)};
+        const IndexPath path{.section = 0, .row = static_cast<std::int32_t>(i), .index = static_cast<std::int32_t>(i),
+                         .type = Orvex::CollectionView::UICollectionViewCellType::Cell};
         collection->ScrollToItem(path, UICollectionViewScrollPosition::Center, false);
         break;
       }

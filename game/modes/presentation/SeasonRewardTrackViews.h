@@ -48,6 +48,7 @@
 #include "framework/presentation/binding/wrappers/TextBindingWrapper.h"
 #include "framework/presentation/dismiss/BackgroundDismissComponent.h"
 #include "framework/presentation/navigation/BaseDeeplinkButton.h"
+#include "framework/presentation/navigation/UINavigationController.h"
 #include "framework/presentation/screens/BaseViewControllerView.h"
 #include "framework/presentation/screens/ViewController.h"
 #include "framework/ui/components/UIButton.h"
