@@ -65,6 +65,8 @@ class FranchiseTacticalApproachVisualDefinitionCollection
  public:
   std::vector<FranchiseTacticalApproachVisualDefinitionPtr>& GetAllItems() { return GetAll(); }
   FranchiseTacticalApproachVisualDefinitionPtr GetByNormalizedTacticalApproach(float value);
+  // The items, and the fallback named by key under "fallback" (none without the field).
+  void Deserialize(const Engine::AssetReader& fields) override;
 
   FranchiseTacticalApproachVisualDefinitionPtr _fallback;
 };

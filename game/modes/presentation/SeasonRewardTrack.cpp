@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/base/Exceptions.h"
+#include "engine/base/TypeName.h"
 #include "framework/content/presentation/core/DefinitionFields.h"
+#include "framework/core/config/ConfigAssetRegistry.h"
+#include "game/modes/presentation/FranchiseTacticalApproach.h"
 
 namespace VNT::Modes {
 
@@ -25,6 +29,36 @@ void SeasonRewardTrackDefinition::Deserialize(const Engine::AssetReader& fields)
   const std::string guid = fields.GetString("visualDefinition");
   visualDefinition = guid.empty() ? nullptr : std::make_shared<SeasonRewardTrackVisualDefinitionAssetReference>(guid);
   fallbackFinalProductIdentifier.identifier = fields.GetLong("fallbackFinalProductIdentifier");
+}
+
+namespace {
+template <class T>
+std::shared_ptr<T> LoadByKey(const Engine::AssetReader& fields, const std::string& field) {
+  const std::string key = fields.GetString(field);
+  if (key.empty()) return nullptr;
+  auto asset = std::dynamic_pointer_cast<T>(Orvex::Core::ConfigAssetRegistry::Load(key));
+  if (!asset) throw Engine::FormatException("Asset " + fields.Origin() + ": '" + key + "' is no " + Engine::ShortTypeName<T>() + ".");
+  return asset;
+}
+}  // namespace
+
+void SeasonRewardTrackDefinitionCollection::Deserialize(const Engine::AssetReader& fields) {
+  CollectionConfigAssetBase::Deserialize(fields);
+  _fallbackDefinition = LoadByKey<SeasonRewardTrackDefinition>(fields, "fallbackDefinition");
+}
+
+void FranchiseTacticalApproachVisualDefinitionCollection::Deserialize(const Engine::AssetReader& fields) {
+  CollectionConfigAssetBase::Deserialize(fields);
+  _fallback = LoadByKey<FranchiseTacticalApproachVisualDefinition>(fields, "fallback");
+}
+
+void RegisterModesPresentationAssetTypes() {
+  using Orvex::Core::ConfigAssetRegistry;
+  ConfigAssetRegistry::RegisterType<SeasonRewardTrackVisualDefinition>();
+  ConfigAssetRegistry::RegisterType<SeasonRewardTrackDefinition>();
+  ConfigAssetRegistry::RegisterType<SeasonRewardTrackDefinitionCollection>();
+  ConfigAssetRegistry::RegisterType<FranchiseTacticalApproachVisualDefinition>();
+  ConfigAssetRegistry::RegisterType<FranchiseTacticalApproachVisualDefinitionCollection>();
 }
 
 SeasonRewardTrackDefinitionPtr SeasonRewardTrackDefinitionCollection::GetByMatchMode(MatchMode matchMode) {

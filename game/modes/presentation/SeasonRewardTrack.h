@@ -81,9 +81,14 @@ class SeasonRewardTrackDefinitionCollection : public Orvex::Core::CollectionConf
  public:
   using Interfaces = Orvex::Core::Deps<ISeasonRewardTrackDefinitionCollection>;
   SeasonRewardTrackDefinitionPtr GetByMatchMode(MatchMode matchMode) override;
+  // The items, and the fallback named by key under "fallbackDefinition" (none without the field).
+  void Deserialize(const Engine::AssetReader& fields) override;
 
   SeasonRewardTrackDefinitionPtr _fallbackDefinition;
 };
+
+// The track's and the tactical approach's designer assets, by their type names.
+void RegisterModesPresentationAssetTypes();
 
 // One step of the track.
 struct SeasonRewardTrackRewardViewModel : Orvex::Presentation::IBindable {
