@@ -26,6 +26,7 @@
 #include "game/missions/presentation/MissionDefinitions.h"
 #include "game/players/presentation/PlayerDefinitionCollections.h"
 #include "game/ui/UIKitAssetTypes.h"
+#include "game/modes/presentation/SeasonRewardTrack.h"
 #include "game/playbook/presentation/formations/FormationDefinition.h"
 
 namespace VNT::Driver {
@@ -103,6 +104,8 @@ void PrepareServer(Session& session) {
   VNT::Players::RegisterPlayerDefinitionAssetTypes();
   // The formation drawings.
   VNT::Playbook::RegisterPlaybookAssetTypes();
+  // The season reward tracks and the tactical approach visuals.
+  VNT::Modes::RegisterModesPresentationAssetTypes();
   // The service settings the listeners read by their type's name.
   VNT::LiveOps::RegisterLiveOpsServiceSettingsTypes();
   Orvex::Ads::RegisterAdsAssetTypes();

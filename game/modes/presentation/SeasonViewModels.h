@@ -15,6 +15,7 @@
 #include "framework/content/settings/SettingViewModelCollection.h"
 #include "framework/core/container/ServiceInstance.h"
 #include "framework/core/time/ServerDateTime.h"
+#include "framework/presentation/binding/IBindable.h"
 #include "framework/presentation/presenters/ISessionVariable.h"
 #include "game/match/presentation/ModeMatchViewModelMapper.h"
 #include "game/modes/data/SeasonRecords.h"
@@ -53,7 +54,7 @@ struct SeasonSettingViewModel {
 };
 using SeasonSettingViewModelPtr = std::shared_ptr<SeasonSettingViewModel>;
 
-struct SeasonViewModel {
+struct SeasonViewModel : Orvex::Presentation::IBindable {
   std::int64_t id = 0;  // 0 or below: no season in the mode
   std::int64_t franchiseId = 0;
   std::int32_t wins = 0;

@@ -3,6 +3,8 @@
 #include "framework/actions/ScriptableActionRegistratorExtensions.h"
 #include "framework/core/container/DependencyContainer.h"
 #include "game/modes/logic/ModesMessages.h"
+#include "game/modes/presentation/FranchiseTacticalApproach.h"
+#include "game/modes/presentation/SeasonRewardTrack.h"
 #include "game/modes/presentation/SeasonViewModels.h"
 
 namespace VNT::Modes {
@@ -11,10 +13,14 @@ using Orvex::Core::DependencyContainer;
 using Orvex::Core::DependencyScope;
 
 void VNTModesCorePresentationDependencyRegistrator::Register(DependencyContainer& container) {
-  container.Register<IUserSeasons, UserSeasons>(DependencyScope::Singleton);
-  container.Register<ISeasonSettingViewModelMapper, SeasonSettingViewModelMapper>(DependencyScope::PerResolve);
-  container.Register<ISeasonViewModelMapper, SeasonViewModelMapper>(DependencyScope::PerResolve);
+  container.Register<IFranchiseTacticalApproachPresenter, FranchiseTacticalApproachPresenter>(DependencyScope::PerResolve);
   container.Register<IMatchViewModelMapper, MatchViewModelMapper>(DependencyScope::PerResolve);
+  container.Register<ISeasonViewModelMapper, SeasonViewModelMapper>(DependencyScope::PerResolve);
+  container.Register<ISeasonSettingViewModelMapper, SeasonSettingViewModelMapper>(DependencyScope::PerResolve);
+  container.Register<IFranchiseTacticalApproachViewModelMapper, FranchiseTacticalApproachViewModelMapper>(DependencyScope::PerResolve);
+  container.Register<ISeasonRewardTrackViewModelMapper, SeasonRewardTrackViewModelMapper>(DependencyScope::PerResolve);
+  container.Register<ISeasonRewardTrackRewardViewModelMapper, SeasonRewardTrackRewardViewModelMapper>(DependencyScope::PerResolve);
+  container.Register<IUserSeasons, UserSeasons>(DependencyScope::Singleton);
 }
 
 namespace {
