@@ -241,6 +241,8 @@ Engine::Task<void> MatchFeedbackPresenter::LoadDataAsync(MatchViewModelPtr match
 // ---- View ----------------------------------------------------------------------------------------
 
 void MatchFeedbackView::Constructor(std::shared_ptr<IMatchFeedbackPresenter> presenter) {
+  // A screen that holds the panel injects it too: the later presenter replaces the earlier one.
+  if (_presenter && _presenter != presenter) _presenter->Unbind();
   _presenter = std::move(presenter);
   if (_presenter) _presenter->Bind(SharedAs<MatchFeedbackView>());
 }
