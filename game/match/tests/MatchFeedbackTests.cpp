@@ -19,6 +19,7 @@
 #include "framework/ui/components/UITextView.h"
 #include "game/match/presentation/MatchFeedback.h"
 #include "game/match/presentation/MatchFeedbackGroups.h"
+#include "game/training/logic/PlayerFitnessCalculator.h"
 
 namespace VNT::Match {
 namespace {
