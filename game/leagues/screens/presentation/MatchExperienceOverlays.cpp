@@ -4,6 +4,8 @@
 
 #include "engine/anim/Tweening.h"
 #include "engine/core/Waits.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/core/foundation/IEnumerableExtensions.h"
 #include "framework/core/foundation/ValueOr.h"
 #include "framework/ui/extensions/CanvasGroupExtensions.h"
 
@@ -238,6 +240,61 @@ void MatchExperienceVersusView::SetRightHighlightedPlayers(OverlayPlayers player
 void MatchExperienceVersusView::HandleOnDisappearFinished() {
   onDisappeared.Raise();
   HandleOnCompleted();
+}
+
+// ---- The versus overlay's background ------------------------------------------------------------
+
+namespace {
+// A uniform draw in [minimum, maximum] (in steps of a ten-thousandth of the span).
+float Between(float minimum, float maximum) {
+  if (!(maximum > minimum)) return minimum;
+  const auto step = Orvex::Core::Extensions::SharedRandom::Range(0, 10001);
+  return minimum + (maximum - minimum) * static_cast<float>(step) / 10000.0f;
+}
+}  // namespace
+
+void MatchExperienceVersusIntroEffectElementView::StartAnimation(bool isOnCompleteCallback) {
+  if (auto* image = _targetImage.get()) {
+    auto& rect = Engine::RectTransform::GetOrAdd(*image->GetGameObject());
+    rect.SetAnchoredPosition({0, Between(_targetYPosRange.minimum, _targetYPosRange.maximum)});
+    const float scale = Between(_targetSizeRange.minimum, _targetSizeRange.maximum);
+    rect.SetLocalScale({scale, scale, scale});
+  }
+  const std::uint64_t serial = ++_serial;
+  if (_sequence && _sequence.IsActive()) _sequence.Kill(true);
+  if (!_animation) return;
+  _sequence = _animation->GenerateSequence();
+  const float length = _sequence.Duration();
+  const float delay = isOnCompleteCallback ? Between(_respawnDelaySeconds.minimum, _respawnDelaySeconds.maximum)
+                                           : Between(_respawnDelaySeconds.minimum, length + _respawnDelaySeconds.maximum);
+  _sequence.PrependInterval(delay);
+  _sequence.OnComplete([this, serial] {
+    if (serial == _serial) StartAnimation(true);
+  });
+  if (auto* object = GetGameObject()) _sequence.SetLink(*object);
+  _sequence.Play();
+}
+
+void MatchExperienceVersusIntroEffectElementView::StopAnimation() {
+  ++_serial;
+  if (_sequence && _sequence.IsActive()) _sequence.Kill(false);
+}
+
+void MatchExperienceVersusIntroEffectElementView::OnDestroy() {
+  StopAnimation();
+  UIView::OnDestroy();
+}
+
+void MatchExperienceVersusIntroEffectView::Awake() {
+  UIView::Awake();
+  for (const auto& element : _elements)
+    if (auto* view = element.get()) view->StartAnimation(false);
+}
+
+void MatchExperienceVersusIntroEffectView::OnDestroy() {
+  for (const auto& element : _elements)
+    if (auto* view = element.get()) view->StopAnimation();
+  UIView::OnDestroy();
 }
 
 // ---- Result --------------------------------------------------------------------------------------

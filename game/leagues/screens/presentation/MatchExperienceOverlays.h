@@ -160,6 +160,46 @@ class BaseMatchExperienceOverlayView : public Orvex::Presentation::BaseViewContr
   Engine::Sequence _skipDelay;
 };
 
+// One element of the versus overlay's decorative background: its picture at a random height and
+// size, its animation after a random pause, again and again.
+class MatchExperienceVersusIntroEffectElementView final : public Orvex::UI::UIView {
+ public:
+  struct Range {
+    float minimum = 0;
+    float maximum = 0;
+  };
+  // Places the picture at x 0, a random height and a random uniform scale; stops the running
+  // animation (completing it); starts a new one after a random pause: between the minimum and the
+  // maximum pause when restarted (`isOnCompleteCallback`), between the minimum and the animation's
+  // length plus the maximum the first time. Its end starts the next.
+  void StartAnimation(bool isOnCompleteCallback);
+  // Stops the running animation without completing it.
+  void StopAnimation();
+
+  // ---- Editor data ------------------------------------------------------------------------------
+  std::shared_ptr<Engine::IAnimationSequenceController> _animation;
+  Engine::ComponentRef<Orvex::UI::UIImageView> _targetImage;
+  Range _targetSizeRange{1, 1};
+  Range _targetYPosRange{0, 0};
+  Range _respawnDelaySeconds{0.1f, 1.0f};
+  Engine::Sequence _sequence;
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  std::uint64_t _serial = 0;  // an old run's completion does not start another
+};
+
+class MatchExperienceVersusIntroEffectView final : public Orvex::UI::UIView {
+ public:
+  std::vector<Engine::ComponentRef<MatchExperienceVersusIntroEffectElementView>> _elements;
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+};
+
 class MatchExperienceVersusView final : public BaseMatchExperienceOverlayView, public Match::IMatchExperienceVersusView {
  public:
   void SetMatch(Match::MatchViewModelPtr match) override;

@@ -252,5 +252,54 @@ TEST_F(MatchExperienceOverlayViewTest, TheResultCelebratesTheWinnersSideAndItsRe
   EXPECT_EQ(events, (Strings{"disappeared", "completed"}));
 }
 
+// Generates sequences of a fixed length, counting them.
+class CountedAnimation final : public Engine::Testing::SequenceControllerStub {
+ public:
+  Engine::Sequence GenerateSequence() override {
+    ++generated;
+    auto sequence = Engine::Tweening::Sequence();
+    sequence.AppendInterval(0.5f);
+    return sequence;
+  }
+  int generated = 0;
+};
+
+TEST_F(MatchExperienceOverlayViewTest, TheBackgroundRepeatsAtRandomPlacesAndSizesUntilDestroyed) {
+  root = Engine::GameObject::Create("Effect");
+  Engine::RectTransform::GetOrAdd(*root);
+  root->SetActive(false);
+  auto effect = root->AddComponent<MatchExperienceVersusIntroEffectView>();
+  auto elementObject = Engine::GameObject::Create("Element", root.get());
+  Engine::RectTransform::GetOrAdd(*elementObject);
+  auto element = elementObject->AddComponent<MatchExperienceVersusIntroEffectElementView>();
+  auto picture = Engine::GameObject::Create("Picture", elementObject.get());
+  auto& rect = Engine::RectTransform::GetOrAdd(*picture);
+  element->_targetImage = picture->AddComponent<Orvex::UI::UIImageView>().get();
+  auto animation = std::make_shared<CountedAnimation>();
+  element->_animation = animation;
+  element->_targetSizeRange = {0.5f, 0.8f};
+  element->_targetYPosRange = {-100, 100};
+  effect->_elements.push_back(element.get());
+  root->SetActive(true);
+  EXPECT_EQ(animation->generated, 1) << "started on wake";
+  for (int run = 0; run < 3; ++run) {
+    SCOPED_TRACE(run);
+    EXPECT_EQ(rect.anchoredPosition().x, 0.0f);
+    EXPECT_GE(rect.anchoredPosition().y, -100.0f);
+    EXPECT_LE(rect.anchoredPosition().y, 100.0f);
+    EXPECT_GE(rect.localScale().x, 0.5f);
+    EXPECT_LE(rect.localScale().x, 0.8f);
+    EXPECT_EQ(rect.localScale().x, rect.localScale().y) << "scaled uniformly";
+    // A run lasts its pause (at most 0.5 + 1 s the first time, 1 s later) and its 0.5 s.
+    const int before = animation->generated;
+    ASSERT_TRUE(engine.RunUntil([&] { return animation->generated > before; }, 200)) << "the next run starts";
+  }
+  const int generated = animation->generated;
+  Engine::DestroyImmediate(root.get());
+  root.reset();
+  engine.Advance(3.0);
+  EXPECT_EQ(animation->generated, generated) << "stopped when destroyed";
+}
+
 }  // namespace
 }  // namespace VNT::Leagues
