@@ -301,5 +301,21 @@ TEST_F(MatchExperienceOverlayViewTest, TheBackgroundRepeatsAtRandomPlacesAndSize
   EXPECT_EQ(animation->generated, generated) << "stopped when destroyed";
 }
 
+TEST_F(MatchExperienceOverlayViewTest, FewerHighlightedPlayersThanViewsLeaveTheRestEmpty) {
+  auto view = Make<MatchExperienceVersusView>();
+  std::vector<std::shared_ptr<Players::UserPlayerBindableView>> cards;
+  for (int i = 0; i < 3; ++i) {
+    auto card = Engine::GameObject::Create("Card", root.get());
+    Engine::RectTransform::GetOrAdd(*card);
+    cards.push_back(card->AddComponent<Players::UserPlayerBindableView>());
+    view->_leftPlayerBindableViews.push_back(cards.back().get());
+  }
+  const OverlayPlayers two = {Rated(1, 80), Rated(2, 70)};
+  view->SetLeftHighlightedPlayers(two);
+  EXPECT_EQ(cards[0]->model, two[0]);
+  EXPECT_EQ(cards[1]->model, two[1]);
+  EXPECT_EQ(cards[2]->model, nullptr) << "the third view is left empty, not read past the list";
+}
+
 }  // namespace
 }  // namespace VNT::Leagues
