@@ -4,10 +4,10 @@
 // pair (read, changed to presets the franchise owns), the line-up of the roster (each position's
 // cards by content position, in roster order), read, replaced whole or one position at a time; a
 // position PUT moves owned cards as the client does: a Roster card no depth chart lists goes to the
-// Collection, a Collection card one lists to the Roster. The stand-in plays no matches of its own: a
-// match's presets are the caller's active ones and its line-ups the caller's. Not kept in the state
-// folder: a restart makes each playbook anew.
+// Collection, a Collection card one lists to the Roster. A played match's presets and line-ups are
+// both sides' (see matchRead). Not kept in the state folder: a restart makes each playbook anew.
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string_view>
 
@@ -24,6 +24,8 @@ using ojson = nlohmann::ordered_json;
 namespace {
 
 constexpr std::int64_t kRosterLocation = 1, kCollectionLocation = 2;
+// A line-up's positions in the game's display order.
+constexpr std::int64_t kLineupOrder[] = {1, 2, 3, 4, 5, 6, 7, 11, 12, 8, 9, 10, 13, 14};
 
 std::int64_t Integer(const nlohmann::json& record, const char* name) {
   if (!record.is_object()) return 0;
@@ -118,14 +120,13 @@ ojson* StandInServer::Impl::PlaybookLocked(const std::string& username, Account&
   // The roster's cards by content position, positions in the game's display order.
   std::map<std::int64_t, std::int64_t> positionOf;
   for (const auto& card : playerContent) positionOf[Integer(card, "id")] = Integer(card, "position");
-  const std::int64_t order[] = {1, 2, 3, 4, 5, 6, 7, 11, 12, 8, 9, 10, 13, 14};
   ojson charts = ojson::array();
   nlohmann::json* cards = PlayerCardsLocked(username, account);
   // A start may leave roster cards out of their charts ("lineupLeavesOut": content ids).
   std::set<std::int64_t> leftOut;
   for (const auto& id : start.value("lineupLeavesOut", nlohmann::json::array()))
     if (id.is_number_integer()) leftOut.insert(id.get<std::int64_t>());
-  for (std::int64_t position : order) {
+  for (std::int64_t position : kLineupOrder) {
     ojson ids = ojson::array();
     if (cards)
       for (const auto& card : *cards)
@@ -136,6 +137,27 @@ ojson* StandInServer::Impl::PlaybookLocked(const std::string& username, Account&
   }
   book["lineup"] = ojson{{"franchiseId", franchiseId}, {"positions", std::move(charts)}};
   return &playbooks.emplace(username, std::move(book)).first->second;
+}
+
+ojson StandInServer::Impl::OtherSideLocked(std::int64_t franchiseId, const std::string& member) const {
+  const auto start = playbookStart.value("default", nlohmann::json::object());
+  if (member == "lineup") {
+    std::map<std::int64_t, std::int64_t> positionOf;
+    for (const auto& card : playerContent) positionOf[Integer(card, "id")] = Integer(card, "position");
+    ojson charts = ojson::array();
+    const nlohmann::json cards = StandInCardsOf(franchiseId);
+    for (std::int64_t position : kLineupOrder) {
+      ojson ids = ojson::array();
+      for (const auto& card : cards)
+        if (positionOf[Integer(card, "baseId")] == position) ids.push_back(Integer(card, "id"));
+      if (!ids.empty()) charts.push_back(ojson{{"position", position}, {"playerIds", std::move(ids)}});
+    }
+    return ojson{{"franchiseId", franchiseId}, {"positions", std::move(charts)}};
+  }
+  const bool offense = member == "offense";
+  const auto entries = start.value(offense ? "offense" : "defense", nlohmann::json::array());
+  if (entries.empty()) return ojson();
+  return Preset(entries[0], offense, franchiseId * 100 + (offense ? 1 : 21), franchiseId);
 }
 
 void StandInServer::Impl::AddPlaybookRoutes(const std::filesystem::path& root) {
@@ -163,7 +185,9 @@ void StandInServer::Impl::AddPlaybookRoutes(const std::filesystem::path& root) {
   patternRoutes.push_back({{"GET", "api/v1/franchises/*/defensetactics"}, franchiseRead("defense")});
   patternRoutes.push_back({{"GET", "api/v1/franchises/*/lineup"}, franchiseRead("lineup")});
 
-  // A match's: the caller's active presets and line-up.
+  // A match's: of a played match both sides' (home first), the caller's own side its active presets
+  // and line-up, another side the data set's default presets and the line-up of its numbered cards;
+  // of a match the stand-in did not play, the caller's alone.
   auto matchRead = [this](const char* member) {
     return [this, member](const RecordedRequest& request) {
       const auto id = Split(request.path, "api/v1/matches/").first;
@@ -171,10 +195,24 @@ void StandInServer::Impl::AddPlaybookRoutes(const std::filesystem::path& root) {
         ojson* book = id ? PlaybookLocked(caller, account) : nullptr;
         if (!book) return Empty(404);
         const std::string side = member;
-        if (side == "lineup") return Json(200, ojson::array({(*book)["lineup"]}));
-        const char* key = side == "offense" ? "offenseTacticsId" : "defenseTacticsId";
-        ojson* active = PresetOf((*book)[member], (*book)["active"][key].get<std::int64_t>());
-        return Json(200, active ? ojson::array({*active}) : ojson::array());
+        auto ownSide = [&]() -> ojson {
+          if (side == "lineup") return (*book)["lineup"];
+          const char* key = side == "offense" ? "offenseTacticsId" : "defenseTacticsId";
+          ojson* active = PresetOf((*book)[member], (*book)["active"][key].get<std::int64_t>());
+          return active ? *active : ojson();
+        };
+        const auto sides = playedMatchSides ? playedMatchSides(caller, account, *id) : std::nullopt;
+        if (!sides) {
+          const ojson mine = ownSide();
+          return Json(200, mine.is_null() ? ojson::array() : ojson::array({mine}));
+        }
+        const std::int64_t own = (*account.franchise)["id"].get<std::int64_t>();
+        ojson answer = ojson::array();
+        for (const std::int64_t franchise : {sides->first, sides->second}) {
+          ojson entry = franchise == own ? ownSide() : OtherSideLocked(franchise, side);
+          if (!entry.is_null()) answer.push_back(std::move(entry));
+        }
+        return Json(200, answer);
       });
     };
   };

@@ -5,6 +5,8 @@
 // answered), sold through the sale route (the card leaves), and the statistics of a card in a league
 // (404 when it has none).
 #include <algorithm>
+#include <map>
+#include <vector>
 #include <string_view>
 
 #include "engine/base/Exceptions.h"
@@ -107,6 +109,29 @@ nlohmann::json* StandInServer::Impl::PlayerCardsLocked(const std::string& userna
   return &(*account.players)["cards"];
 }
 
+nlohmann::json StandInServer::Impl::StandInCardsOf(std::int64_t franchiseId) const {
+  // How many of each content position take the field: eleven on offence, eleven on defence.
+  static constexpr std::pair<std::int64_t, int> kTaken[] = {{1, 1}, {2, 1}, {3, 3}, {4, 1}, {5, 1}, {6, 2}, {7, 2},
+                                                           {8, 3}, {9, 2}, {10, 2}, {11, 2}, {12, 2}};
+  std::map<std::int64_t, std::int64_t> positionOf;
+  for (const auto& content : playerContent) positionOf[Number(content, "id")] = Number(content, "position");
+  std::vector<std::int64_t> baseIds;
+  for (const auto& [position, count] : kTaken) {
+    int taken = 0;
+    for (const auto& baseId : playerStart.value("roster", nlohmann::json::array()))
+      if (taken < count && baseId.is_number_integer() && positionOf[baseId.get<std::int64_t>()] == position) {
+        baseIds.push_back(baseId.get<std::int64_t>());
+        ++taken;
+      }
+  }
+  nlohmann::json cards = nlohmann::json::array();
+  for (std::size_t i = 0; i < 22; ++i) {
+    const std::int64_t baseId = i < baseIds.size() ? baseIds[i] : 0;
+    cards.push_back(Card(franchiseId * 100 + static_cast<std::int64_t>(i) + 1, franchiseId, 0, baseId, kRoster, 0));
+  }
+  return cards;
+}
+
 void StandInServer::Impl::AddPlayerRoutes(const std::filesystem::path& root) {
   namespace fs = std::filesystem;
   if (fs::path file = root / "get" / "api" / "v2" / "content" / "players.json"; fs::is_regular_file(file))
@@ -133,12 +158,22 @@ void StandInServer::Impl::AddPlayerRoutes(const std::filesystem::path& root) {
       return Empty(404);
     });
   }});
-  // The stand-in plays no matches of its own: a match's cards are the caller's roster.
+  // A played match's cards are both sides' as its plays name them: the caller's roster for its own
+  // side, the numbered cards for another; a match the stand-in did not play answers the caller's roster.
   prefixRoutes.push_back({{"GET", "api/v3/matches/"}, [this](const RecordedRequest& request) {
     auto id = IdBetween(request.path, "api/v3/matches/", "/players");
     return WithCaller(request, [&](const std::string& caller, Account& account) {
       nlohmann::json* cards = id ? PlayerCardsLocked(caller, account) : nullptr;
-      return cards ? Json(200, AtLocation(*cards, kRoster)) : Empty(404);
+      if (!cards) return Empty(404);
+      const auto sides = playedMatchSides ? playedMatchSides(caller, account, *id) : std::nullopt;
+      if (!sides) return Json(200, AtLocation(*cards, kRoster));
+      const std::int64_t own = (*account.franchise)["id"].get<std::int64_t>();
+      nlohmann::json answer = nlohmann::json::array();
+      for (const std::int64_t side : {sides->first, sides->second}) {
+        const nlohmann::json sideCards = side == own ? AtLocation(*cards, kRoster) : StandInCardsOf(side);
+        answer.insert(answer.end(), sideCards.begin(), sideCards.end());
+      }
+      return Json(200, answer);
     });
   }});
   prefixRoutes.push_back({{"POST", "api/v2/franchises/"}, [this](const RecordedRequest& request) {

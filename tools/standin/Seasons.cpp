@@ -196,7 +196,7 @@ void StandInServer::Impl::AddSeasonRoutes(const std::filesystem::path& root) {
     return nullptr;
   };
   // The generator's plays of a scored match, seeded by its id: the caller's roster plays for its own
-  // side, numbered stand-ins (franchise × 100 + 1..22) for the other; "overtime" sends it to a
+  // side, the numbered cards (franchise × 100 + 1..22, StandInCardsOf) for the other; "overtime" sends it to a
   // fifth quarter.
   auto playsOf = [this](const json& match, const std::string& caller, Account& account) {
     internal::GeneratedMatch game;
@@ -211,7 +211,8 @@ void StandInServer::Impl::AddSeasonRoutes(const std::filesystem::path& root) {
       std::vector<std::int64_t> players;
       if (franchise == own) {
         if (json* cards = PlayerCardsLocked(caller, account))
-          for (const auto& card : *cards) players.push_back(IntOf(card, "id"));
+          for (const auto& card : *cards)
+            if (IntOf(card, "location") == 1) players.push_back(IntOf(card, "id"));  // the roster takes the field
       } else {
         for (std::int64_t i = 1; i <= 22; ++i) players.push_back(franchise * 100 + i);
       }
@@ -239,6 +240,15 @@ void StandInServer::Impl::AddSeasonRoutes(const std::filesystem::path& root) {
       }
     }
     return std::nullopt;
+  };
+  playedMatchSides = [held, matchOf, leagueMatchOf](const std::string& caller, Account& account,
+                                                    std::int64_t id) -> std::optional<std::pair<std::int64_t, std::int64_t>> {
+    held(caller, account);
+    std::optional<json> match;
+    if (const json* played = matchOf(id)) match = *played;
+    else match = leagueMatchOf(id);
+    if (!match) return std::nullopt;
+    return std::make_pair(IntOf(*match, "homeFranchiseId"), IntOf(*match, "awayFranchiseId"));
   };
   auto statisticsOf = [](const json& match, bool homeSide) {
     const std::int64_t id = IntOf(match, "id");
@@ -476,7 +486,8 @@ void StandInServer::Impl::AddSeasonRoutes(const std::filesystem::path& root) {
     const std::int64_t own = FranchiseIdOf(account);
     std::vector<std::int64_t> ownPlayers;
     if (json* cards = PlayerCardsLocked(username, account))
-      for (const auto& card : *cards) ownPlayers.push_back(IntOf(card, "id"));
+      for (const auto& card : *cards)
+        if (IntOf(card, "location") == 1) ownPlayers.push_back(IntOf(card, "id"));  // the roster takes the field
     const std::int64_t other = game.homeFranchiseId == own ? game.awayFranchiseId : game.homeFranchiseId;
     std::vector<std::int64_t> otherPlayers;
     for (std::int64_t i = 1; i <= 22; ++i) otherPlayers.push_back(other * 100 + i);

@@ -301,6 +301,9 @@ struct StandInServer::Impl {
   nlohmann::json playerContent = nlohmann::json::array();   // get/api/v2/content/players.json
   nlohmann::json playerStart = nlohmann::json::object();    // accounts/user-players.json
   nlohmann::json quickSellPrices = nlohmann::json::array();  // get/api/v1/content/sellprices.json
+  // The cards a franchise without an account plays a generated match with: 22 of the roster's
+  // content ids (11 a side), ids franchise × 100 + 1..22 as the plays name them.
+  nlohmann::json StandInCardsOf(std::int64_t franchiseId) const;
 
   // ---- the playbook (Playbook.cpp) ------------------------------------------------------------
 
@@ -309,6 +312,9 @@ struct StandInServer::Impl {
   // Requires the lock. The account's playbook ({"offense", "defense", "active", "lineup", "nextId"}),
   // made from the data set on first use; none without a franchise.
   nlohmann::ordered_json* PlaybookLocked(const std::string& username, Account& account);
+  // A franchise's side of a played match the caller does not own ("offense", "defense" or "lineup"):
+  // the data set's default preset, or the line-up of its numbered cards; null without a preset.
+  nlohmann::ordered_json OtherSideLocked(std::int64_t franchiseId, const std::string& member) const;
   nlohmann::json playbookStart = nlohmann::json::object();  // accounts/playbook.json
   std::map<std::string, nlohmann::ordered_json> playbooks;  // by user name
 
@@ -370,6 +376,9 @@ struct StandInServer::Impl {
   // (Seasons.cpp; the plays from MatchPlays.cpp).
   std::function<bool(const std::string&, Account&, std::int64_t, std::int64_t)> fixturePlayable;
   std::function<void(const std::string&, Account&, std::int64_t, std::int64_t)> playFixture;
+  // Requires the lock. (home, away) franchise ids of a played match by its id, as the caller sees
+  // it (its fixtures' matches and the generated leagues' scored ones), or none.
+  std::function<std::optional<std::pair<std::int64_t, std::int64_t>>(const std::string&, Account&, std::int64_t)> playedMatchSides;
 
   // ---- friend duels (Duels.cpp) --------------------------------------------------------------
 

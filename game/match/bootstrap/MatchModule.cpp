@@ -4,6 +4,7 @@
 #include "framework/core/container/DependencyContainer.h"
 #include "game/match/presentation/MatchDriveList.h"
 #include "game/match/presentation/MatchExperienceViewController.h"
+#include "game/match/presentation/MatchFeedbackGroups.h"
 #include "game/match/presentation/MatchPlayTexts.h"
 
 namespace VNT::Match {
@@ -11,6 +12,7 @@ namespace VNT::Match {
 void MatchModule::RegisterPresentation(Container& container) {
   container.Register<IMatchExperiencePresenter, MatchExperiencePresenter>(Orvex::Core::DependencyScope::PerResolve);
   container.Register<IMatchDriveListPresenter, MatchDriveListPresenter>(Orvex::Core::DependencyScope::PerResolve);
+  container.Register<IMatchFeedbackPresenter, MatchFeedbackPresenter>(Orvex::Core::DependencyScope::PerResolve);
   // The deep links that open the replay name its view type.
   RegisterMatchExperienceViewTypes();
 }
@@ -18,6 +20,7 @@ void MatchModule::RegisterPresentation(Container& container) {
 void MatchModule::RegisterAssetTypes() {
   RegisterMatchOverlayAssetTypes();
   RegisterMatchPlayTextAssetTypes();
+  RegisterMatchFeedbackAssetTypes();
 }
 
 }  // namespace VNT::Match

@@ -164,9 +164,26 @@ class MatchExperienceView : public Orvex::Presentation::BaseViewControllerView, 
   Engine::Tween _homeHighlightFade;
 };
 
+// What the versus and result overlays framing a replay show: the away side on the left, the home
+// side on the right.
+class IBaseMatchExperienceOverlayView : public virtual Orvex::Presentation::IView {
+ public:
+  virtual void SetMatch(MatchViewModelPtr match) = 0;
+  virtual void SetLeftPlayers(std::vector<Players::UserPlayerViewModelPtr> players) = 0;
+  virtual void SetRightPlayers(std::vector<Players::UserPlayerViewModelPtr> players) = 0;
+  virtual void Play() = 0;
+};
+
 // The versus overlay over the replay ("match", "onDisappeared": a shared
 // MatchExperienceVersusDisappeared the overlay runs when it has disappeared).
-class IMatchExperienceVersusView : public virtual Orvex::Presentation::IView {};
+class IMatchExperienceVersusView : public virtual IBaseMatchExperienceOverlayView {
+ public:
+  virtual void SetLeftHighlightedPlayers(std::vector<Players::UserPlayerViewModelPtr> players) = 0;
+  virtual void SetRightHighlightedPlayers(std::vector<Players::UserPlayerViewModelPtr> players) = 0;
+};
+
+// The result overlay ("match", optional "onDisappeared").
+class IMatchExperienceResultView : public virtual IBaseMatchExperienceOverlayView {};
 using MatchExperienceVersusDisappeared = std::function<void()>;
 
 }  // namespace VNT::Match

@@ -73,7 +73,8 @@ struct MatchViewModel : Orvex::Presentation::IBindable {
 };
 using MatchViewModelPtr = std::shared_ptr<MatchViewModel>;
 
-struct MatchPlayOffViewModel {
+// A play-off stage half: its week (19 to 22, 23 after the final) and conference (1 or 2).
+struct MatchPlayOffViewModel : Orvex::Presentation::IBindable {
   std::int32_t week = 19;
   std::int32_t conferenceId = 0;
   MatchPlayOffViewModel() = default;

@@ -130,5 +130,67 @@ TEST_F(LeagueDataRoutes, ASecondLeagueWaitsInWeekNineteenAThirdAccountIsInNoneAn
       << "the account's franchise reads still answer";
 }
 
+// Every played match answers both sides' line-ups, presets and cards, and its plays name only those
+// cards: the player's own match (its roster, its active presets) and a match of two other franchises.
+TEST_F(LeagueDataRoutes, APlayedMatchAnswersBothSidesLineUpsPresetsAndTheCardsItsPlaysName) {
+  const std::string token = SignIn("ready-player");
+  const std::int64_t own = FranchiseOf(token);
+  const auto league = Get(token, "/api/v1/franchises/" + std::to_string(own) + "/league");
+  const std::string base = "/api/v1/leagues/" + std::to_string(league["id"].get<std::int64_t>());
+  nlohmann::json ownMatch, otherMatch;
+  for (const auto& match : Get(token, base + "/scheduledmatches")) {
+    if (match["matchId"] == 0) continue;
+    const bool mine = match["homeFranchiseId"] == own || match["awayFranchiseId"] == own;
+    if (mine && ownMatch.is_null()) ownMatch = match;
+    if (!mine && otherMatch.is_null()) otherMatch = match;
+  }
+  ASSERT_FALSE(ownMatch.is_null());
+  ASSERT_FALSE(otherMatch.is_null());
+  const auto active = Get(token, "/api/v1/franchises/" + std::to_string(own) + "/activetactics");
+  const auto ownLineup = Get(token, "/api/v1/franchises/" + std::to_string(own) + "/lineup");
+
+  for (const auto& match : {ownMatch, otherMatch}) {
+    const std::string path = "/api/v1/matches/" + std::to_string(match["matchId"].get<std::int64_t>());
+    const std::int64_t home = match["homeFranchiseId"], away = match["awayFranchiseId"];
+    const auto lineups = Get(token, path + "/lineups");
+    const auto offense = Get(token, path + "/offensetactics");
+    const auto defense = Get(token, path + "/defensetactics");
+    ASSERT_EQ(lineups.size(), 2u) << path;
+    ASSERT_EQ(offense.size(), 2u) << path;
+    ASSERT_EQ(defense.size(), 2u) << path;
+    std::set<std::int64_t> carded, listed;
+    const auto cards = Get(token, "/api/v3/matches/" + std::to_string(match["matchId"].get<std::int64_t>()) + "/players");
+    for (const auto& card : cards) {
+      EXPECT_TRUE(card["franchiseId"] == home || card["franchiseId"] == away) << card.dump();
+      EXPECT_NE(card["baseId"], 0) << "every card is a known player";
+      carded.insert(card["id"].get<std::int64_t>());
+    }
+    for (std::size_t i = 0; i < 2; ++i) {
+      const std::int64_t side = i == 0 ? home : away;
+      EXPECT_EQ(lineups[i]["franchiseId"], side);
+      EXPECT_EQ(offense[i]["franchiseId"], side);
+      EXPECT_EQ(defense[i]["franchiseId"], side);
+      if (side == own) {
+        EXPECT_EQ(lineups[i], ownLineup);
+        EXPECT_EQ(offense[i]["id"], active["offenseTacticsId"]);
+        EXPECT_EQ(defense[i]["id"], active["defenseTacticsId"]);
+      }
+      for (const auto& chart : lineups[i]["positions"])
+        for (const auto& id : chart["playerIds"]) {
+          EXPECT_TRUE(carded.contains(id.get<std::int64_t>())) << "line-up card " << id << " of " << side;
+          listed.insert(id.get<std::int64_t>());
+        }
+    }
+    EXPECT_GE(listed.size(), 44u) << "both line-ups are full";
+    const auto plays = Get(token, path + "/plays");
+    ASSERT_FALSE(plays.empty());
+    for (const auto& play : plays)
+      for (const auto& involved : play["involvedPlayers"])
+        EXPECT_TRUE(carded.contains(involved["playerId"].get<std::int64_t>())) << "play " << play["id"] << " names " << involved.dump();
+  }
+  // A match the stand-in did not play keeps answering the caller's own side alone.
+  EXPECT_EQ(Get(token, "/api/v1/matches/123456789/lineups").size(), 1u);
+}
+
 }  // namespace
 }  // namespace VNT::Tools::Testing

@@ -5,6 +5,7 @@
 #include "game/leagues/screens/bootstrap/LeagueOverlayAssetTypes.h"
 #include "game/leagues/screens/presentation/FranchiseNameChangePresenter.h"
 #include "game/leagues/screens/presentation/LeagueResultPresenters.h"
+#include "game/leagues/screens/presentation/MatchExperienceOverlays.h"
 #include "game/leagues/screens/presentation/MatchLineupTab.h"
 #include "game/leagues/screens/presentation/MatchReport.h"
 #include "game/leagues/screens/presentation/MatchStatisticsTab.h"
@@ -19,8 +20,13 @@ void LeagueScreensModule::RegisterPresentation(Startup::GameModule::Container& c
   container.Register<IMatchReportTabPresenter, MatchReportTabPresenter>(DependencyScope::PerResolve);
   container.Register<IMatchStatisticsPresenter, MatchStatisticsPresenter>(DependencyScope::PerResolve);
   container.Register<IMatchLineupPresenter, MatchLineupPresenter>(DependencyScope::PerResolve);
-  // The replay and the match lists route to the report by its view type.
+  container.Register<IMatchExperienceVersusPresenter, MatchExperienceVersusPresenter>(DependencyScope::PerResolve);
+  container.Register<IMatchExperienceResultPresenter, MatchExperienceResultPresenter>(DependencyScope::PerResolve);
+  // The replay and the match lists route to the report by its view type, the replay to the versus
+  // overlay by its own.
   Orvex::Presentation::ViewTypeRegistry::Register<MatchReportView, Match::IMatchReportView>();
+  Orvex::Presentation::ViewTypeRegistry::Register<MatchExperienceVersusView, Match::IMatchExperienceVersusView>();
+  Orvex::Presentation::ViewTypeRegistry::Register<MatchExperienceResultView, Match::IMatchExperienceResultView>();
 }
 
 void LeagueScreensModule::RegisterAssetTypes() { RegisterLeagueOverlayAssetTypes(); }
