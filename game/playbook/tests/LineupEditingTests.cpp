@@ -30,6 +30,7 @@
 #include "framework/core/config/IRemoteConfigCollection.h"
 #include "framework/core/container/DependencyContainer.h"
 #include "framework/ui/contracts/DisplayToastMessage.h"
+#include "framework/collection-view/engine/UIScrollView.h"
 #include "framework/presentation/navigation/UINavigationController.h"
 #include "framework/presentation/presenters/RoutingRequestMessage.h"
 #include "game/playbook/presentation/LineupScreens.h"
@@ -955,6 +956,48 @@ TEST_F(LineupFixture, ThePositionScreenHandsBackOnlyALoadedRoster) {
   view4->DidLoadRoster(players, {{P::WR, 1}});
   loaded->OnDestroy();
   EXPECT_EQ(handed, (std::vector<std::int64_t>{1, 2})) << "unchanged, still handed back";
+}
+
+TEST(LineupPositionPaging, TheButtonsFollowTheLastPageOfTheSubstitutes) {
+  Engine::Testing::EngineHarness engine;
+  auto root = Engine::GameObject::Create("position");
+  root->SetActive(false);
+  Engine::RectTransform::GetOrAdd(*root);
+  const auto child = [&](const char* name, Engine::GameObject* parent) {
+    auto object = Engine::GameObject::Create(name, parent);
+    Engine::RectTransform::GetOrAdd(*object);
+    return object;
+  };
+  auto scrollObject = child("substitutes", root.get());
+  auto& viewport = *Engine::RectTransform::Of(scrollObject.get());
+  viewport.SetSizeDelta({600, 200});
+  auto contentObject = child("content", scrollObject.get());
+  auto& content = *Engine::RectTransform::Of(contentObject.get());
+  content.SetSizeDelta({1500, 200});
+  auto scroll = scrollObject->AddComponent<Orvex::CollectionView::UIScrollView>();
+  scroll->content = &content;
+  scroll->isPaginated = true;
+  const auto button = [&](const char* name) {
+    auto b = child(name, root.get())->AddComponent<UI::BaseButton>();
+    b->_styles = {{UI::BaseButton::ButtonColor::Gray, nullptr}};
+    return b;
+  };
+  auto previous = button("previous");
+  auto next = button("next");
+  auto view = root->AddComponent<LineupPositionView>();
+  view->_substitutesScrollView = scroll.get();
+  view->_previousButton = previous.get();
+  view->_nextButton = next.get();
+  root->SetActive(true);
+
+  view->DidLoadSubstitutes({});
+  engine.RunFrames(2);
+  EXPECT_EQ(view->totalPages(), 1) << "1500 in 600: 2.5 pages, halves to even";
+  EXPECT_FALSE(previous->interactable()) << "page 0";
+  EXPECT_TRUE(next->interactable());
+  next->onClick.Raise();
+  ASSERT_TRUE(engine.RunUntil([&] { return scroll->currentPage() == 1 && previous->interactable(); }));
+  EXPECT_FALSE(next->interactable()) << "on the last page";
 }
 
 // ---- the screens' controllers ---------------------------------------------------------------------

@@ -34,7 +34,9 @@
 #include "framework/presentation/presenters/Presenter.h"
 #include "framework/ui/contracts/IView.h"
 #include "game/market/logic/MarketMessages.h"
+#include "framework/collection-view/engine/UIScrollView.h"
 #include "game/playbook/logic/PlaybookActions.h"
+#include "game/ui/buttons/BaseButton.h"
 #include "game/playbook/presentation/lineup/DragDropComponent.h"
 #include "game/playbook/presentation/lineup/LineupPositionOrder.h"
 #include "game/players/logic/PlayerGetAllActions.h"
@@ -172,6 +174,15 @@ class LineupPositionView : public Orvex::Presentation::UIViewController::View,
   Engine::Vector2 referenceResolution{1080, 1920};
   float matchWidthOrHeight = 0;
 
+  // The substitutes' paging: previous and next turn the scroll view one page; after each page
+  // change and each substitutes load, at the end of that frame, the last page is worked out and
+  // the buttons follow it (previous above page 0, next while a page follows).
+  Engine::ComponentRef<UI::BaseButton> _previousButton;
+  Engine::ComponentRef<UI::BaseButton> _nextButton;
+  Engine::ComponentRef<Orvex::CollectionView::UIScrollView> _substitutesScrollView;
+  void UpdatePaging();
+  std::int32_t totalPages() const noexcept { return _totalPages; }
+
   Engine::Vector3 _resetScaleValue{1, 1, 1};
   float _resetScaleDuration = 0.2f;
   Engine::Vector3 _hitScaleValue{0.95f, 0.95f, 0.95f};
@@ -181,6 +192,17 @@ class LineupPositionView : public Orvex::Presentation::UIViewController::View,
 
  private:
   void SwitchCards(Card& dragged, Card& target);
+  void TurnPage(std::int32_t delta);
+  void UpdatePagingAtEndOfFrame();
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  std::int32_t _totalPages = 0;
+  Engine::Event<>::Token _previousToken = 0, _nextToken = 0;
+  Engine::Event<std::int32_t, std::int32_t>::Token _pageToken = 0;
 
   std::vector<Engine::RaycastResult> _raycastBuffer;
   Engine::Tween _tapTween;
