@@ -19,6 +19,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/testing/EngineHarness.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -849,6 +850,27 @@ struct CardScreen {
     return *component;
   }
 };
+
+TEST_F(LineupFixture, TheDragScaleFollowsTheScenesCanvasScalerAndScreen) {
+  auto m = Models({Pair(1, P::WR, 80), Pair(2, P::WR, 70)});
+  CardScreen s;
+  auto scaler = s.canvas->AddComponent<Engine::CanvasScaler>();
+  scaler->referenceResolution = {1080, 1920};
+  scaler->matchWidthOrHeight = 0.25f;
+  s.view->DidLoadRoster({m[0], m[1]}, {{P::WR, 1}});
+  auto& a = s.Add({100, 100}, m[0], s.view);
+  engine.RunFrames(1);
+  Engine::Screen::SetSize(1620, 2560);
+  Engine::PointerEventData data(Engine::EventSystem::current());
+  a.OnBeginDrag(data);
+  const auto start = a.rectTransform().anchoredPosition();
+  data.position = {900, 900};
+  data.delta = {70, 35};
+  a.OnDrag(data);
+  const auto moved = a.rectTransform().anchoredPosition() - start;
+  EXPECT_NEAR(moved.x, 48, 0.01);
+  EXPECT_NEAR(moved.y, 24, 0.01);
+}
 
 TEST_F(LineupFixture, DroppingACardSwapsOrReturnsIt) {
   // Roster A (person 1), B (person 2); collection C (person 3), D (person 4).

@@ -9,6 +9,8 @@
 #include "engine/anim/Tweening.h"
 #include "engine/text/TextFormat.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Screen.h"
 #include "framework/core/foundation/ValueOr.h"
 #include "framework/core/platform/CallbackExtensions.h"
 #include "game/playbook/presentation/lineup/LineupDepth.h"
@@ -163,6 +165,12 @@ void LineupPositionView::Awake() {
     });
 }
 
+void LineupPositionView::Start() {
+  View::Start();
+  if (auto scaler = Engine::FindObjectOfType<Engine::CanvasScaler>()) _canvasScaler = scaler.get();
+  SetIdle();
+}
+
 void LineupPositionView::OnDestroy() {
   if (auto* previous = _previousButton.get(); previous && _previousToken) previous->onClick.Remove(_previousToken);
   if (auto* next = _nextButton.get(); next && _nextToken) next->onClick.Remove(_nextToken);
@@ -251,6 +259,11 @@ LineupPositionView::Card* LineupPositionView::FindTarget(const Engine::PointerEv
 void LineupPositionView::OnDrag(Engine::PointerEventData& eventData, Card&) {
   if (_state != State::Dragging || !_currentDragDropComponent) return;
   _hasMovedSinceInitialTouch = true;
+  if (const auto* scaler = _canvasScaler.get()) {
+    screenSize = {static_cast<float>(Engine::Screen::width()), static_cast<float>(Engine::Screen::height())};
+    referenceResolution = scaler->referenceResolution;
+    matchWidthOrHeight = scaler->matchWidthOrHeight;
+  }
   const float scale = LineupPositionRules::CanvasScale(screenSize, referenceResolution, matchWidthOrHeight);
   auto& rect = _currentDragDropComponent->rectTransform();
   rect.SetAnchoredPosition(rect.anchoredPosition() + eventData.delta / scale);

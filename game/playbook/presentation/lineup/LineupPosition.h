@@ -26,6 +26,7 @@
 #include "engine/anim/Tweening.h"
 #include "engine/base/Vector2.h"
 #include "engine/base/Vector3.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RaycastResult.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/bus/IMessageBus.h"
@@ -197,9 +198,12 @@ class LineupPositionView : public Orvex::Presentation::UIViewController::View,
 
  protected:
   void Awake() override;
+  // Finds the scene's canvas scaler (the drag scale follows it and the screen) and clears the drag.
+  void Start() override;
   void OnDestroy() override;
 
  private:
+  Engine::ComponentRef<Engine::CanvasScaler> _canvasScaler;
   std::int32_t _totalPages = 0;
   Engine::Event<>::Token _previousToken = 0, _nextToken = 0;
   Engine::Event<std::int32_t, std::int32_t>::Token _pageToken = 0;
