@@ -26,13 +26,13 @@
 #include "engine/base/Event.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ComponentRef.h"
-#include "framework/presentation/screens/BaseViewControllerView.h"
-#include "game/ui/buttons/BaseButton.h"
 #include "framework/core/bus/IMessageBus.h"
 #include "framework/core/container/ServiceInstance.h"
 #include "framework/core/foundation/Value.h"
+#include "framework/presentation/screens/BaseViewControllerView.h"
 #include "game/playbook/logic/PlaybookActions.h"
 #include "game/players/presentation/PlayerListPresenters.h"
+#include "game/ui/buttons/BaseButton.h"
 #include "startup/account/presentation/AccountSessionVariables.h"
 
 namespace VNT::Playbook {

@@ -24,17 +24,17 @@
 #include "engine/anim/Ease.h"
 #include "engine/anim/Sequence.h"
 #include "engine/anim/Tweening.h"
+#include "engine/text/LocalizedString.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ComponentRef.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/text/LocalizedString.h"
 #include "framework/collection-view/controls/BaseDropdown.h"
-#include "framework/ui/indicators/UIActivityIndicator.h"
-#include "game/players/presentation/tabbar/PlatoonTabBarView.h"
-#include "game/ui/buttons/BaseButton.h"
 #include "framework/presentation/navigation/UIViewController.h"
+#include "framework/ui/indicators/UIActivityIndicator.h"
 #include "game/playbook/presentation/lineup/LineupPresenter.h"
 #include "game/players/data/Player.h"
+#include "game/players/presentation/tabbar/PlatoonTabBarView.h"
+#include "game/ui/buttons/BaseButton.h"
 
 namespace VNT::Playbook {
 
