@@ -19,6 +19,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/testing/EngineHarness.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -30,6 +31,10 @@
 #include "framework/core/config/IRemoteConfigCollection.h"
 #include "framework/core/container/DependencyContainer.h"
 #include "framework/ui/contracts/DisplayToastMessage.h"
+#include "framework/collection-view/engine/UIScrollView.h"
+#include "framework/presentation/navigation/UINavigationController.h"
+#include "framework/presentation/presenters/RoutingRequestMessage.h"
+#include "game/playbook/presentation/LineupScreens.h"
 #include "game/playbook/presentation/lineup/DragDropComponent.h"
 #include "game/playbook/presentation/lineup/LineupPosition.h"
 #include "game/playbook/presentation/lineup/LineupPositionOrder.h"
@@ -846,6 +851,27 @@ struct CardScreen {
   }
 };
 
+TEST_F(LineupFixture, TheDragScaleFollowsTheScenesCanvasScalerAndScreen) {
+  auto m = Models({Pair(1, P::WR, 80), Pair(2, P::WR, 70)});
+  CardScreen s;
+  auto scaler = s.canvas->AddComponent<Engine::CanvasScaler>();
+  scaler->referenceResolution = {1080, 1920};
+  scaler->matchWidthOrHeight = 0.25f;
+  s.view->DidLoadRoster({m[0], m[1]}, {{P::WR, 1}});
+  auto& a = s.Add({100, 100}, m[0], s.view);
+  engine.RunFrames(1);
+  Engine::Screen::SetSize(1620, 2560);
+  Engine::PointerEventData data(Engine::EventSystem::current());
+  a.OnBeginDrag(data);
+  const auto start = a.rectTransform().anchoredPosition();
+  data.position = {900, 900};
+  data.delta = {70, 35};
+  a.OnDrag(data);
+  const auto moved = a.rectTransform().anchoredPosition() - start;
+  EXPECT_NEAR(moved.x, 48, 0.01);
+  EXPECT_NEAR(moved.y, 24, 0.01);
+}
+
 TEST_F(LineupFixture, DroppingACardSwapsOrReturnsIt) {
   // Roster A (person 1), B (person 2); collection C (person 3), D (person 4).
   auto m = Models({Pair(1, P::WR, 80, L::Roster, 1), Pair(2, P::WR, 70, L::Roster, 2), Pair(3, P::WR, 90, L::Collection, 3),
@@ -952,6 +978,211 @@ TEST_F(LineupFixture, ThePositionScreenHandsBackOnlyALoadedRoster) {
   view4->DidLoadRoster(players, {{P::WR, 1}});
   loaded->OnDestroy();
   EXPECT_EQ(handed, (std::vector<std::int64_t>{1, 2})) << "unchanged, still handed back";
+}
+
+TEST(LineupPositionPaging, TheButtonsFollowTheLastPageOfTheSubstitutes) {
+  Engine::Testing::EngineHarness engine;
+  auto root = Engine::GameObject::Create("position");
+  root->SetActive(false);
+  Engine::RectTransform::GetOrAdd(*root);
+  const auto child = [&](const char* name, Engine::GameObject* parent) {
+    auto object = Engine::GameObject::Create(name, parent);
+    Engine::RectTransform::GetOrAdd(*object);
+    return object;
+  };
+  auto scrollObject = child("substitutes", root.get());
+  auto& viewport = *Engine::RectTransform::Of(scrollObject.get());
+  viewport.SetSizeDelta({600, 200});
+  auto contentObject = child("content", scrollObject.get());
+  auto& content = *Engine::RectTransform::Of(contentObject.get());
+  content.SetSizeDelta({1500, 200});
+  auto scroll = scrollObject->AddComponent<Orvex::CollectionView::UIScrollView>();
+  scroll->content = &content;
+  scroll->isPaginated = true;
+  const auto button = [&](const char* name) {
+    auto b = child(name, root.get())->AddComponent<UI::BaseButton>();
+    b->_styles = {{UI::BaseButton::ButtonColor::Gray, nullptr}};
+    return b;
+  };
+  auto previous = button("previous");
+  auto next = button("next");
+  auto view = root->AddComponent<LineupPositionView>();
+  view->_substitutesScrollView = scroll.get();
+  view->_previousButton = previous.get();
+  view->_nextButton = next.get();
+  root->SetActive(true);
+
+  view->DidLoadSubstitutes({});
+  engine.RunFrames(2);
+  EXPECT_EQ(view->totalPages(), 1) << "1500 in 600: 2.5 pages, halves to even";
+  EXPECT_FALSE(previous->interactable()) << "page 0";
+  EXPECT_TRUE(next->interactable());
+  next->onClick.Raise();
+  ASSERT_TRUE(engine.RunUntil([&] { return scroll->currentPage() == 1 && previous->interactable(); }));
+  EXPECT_FALSE(next->interactable()) << "on the last page";
+}
+
+// ---- the screens' controllers ---------------------------------------------------------------------
+
+// A link that records the context it was opened with and makes no screen.
+class RecordingLink final : public Orvex::Presentation::UIDeepLinkDefinition {
+ public:
+  Engine::Task<bool> IsRestricted(std::shared_ptr<Orvex::Core::Dictionary>) override { return Engine::Task<bool>::FromResult(false); }
+  void CreateViewController(OnDidCreate, std::shared_ptr<Orvex::Core::Dictionary> data) override {
+    opened.push_back(std::move(data));
+    throw Engine::InvalidOperationException("recorded only");
+  }
+  std::vector<std::shared_ptr<Orvex::Core::Dictionary>> opened;
+};
+
+class LineupControllerTest : public LineupFixture {
+ protected:
+  LineupControllerTest() {
+    auto object = Engine::GameObject::Create("stack");
+    object->SetActive(false);
+    Engine::RectTransform::GetOrAdd(*object);
+    auto content = Engine::GameObject::Create("content", object.get());
+    auto& rect = Engine::RectTransform::GetOrAdd(*content);
+    stack = object->AddComponent<Orvex::Presentation::UINavigationController>();
+    stack->SetTemplate(rect.SharedAs<Engine::RectTransform>(), nullptr, {}, false);
+    object->SetActive(true);
+    completion = std::make_shared<LineupCompletion>([this](const std::vector<UserPlayerViewModelPtr>& players) { handed.push_back(Ids(players)); });
+  }
+  // A screen of controller TScreen over a view TView, opened with `context`; `more` runs before it wakes.
+  template <class TScreen, class TView>
+  std::shared_ptr<TScreen> Screen(std::shared_ptr<Orvex::Core::Dictionary> context, std::function<void(TScreen&, TView&)> more = {}) {
+    auto object = Engine::GameObject::Create("screen");
+    object->SetActive(false);
+    Engine::RectTransform::GetOrAdd(*object);
+    object->AddComponent<Engine::Canvas>();
+    object->AddComponent<Engine::CanvasGroup>();
+    auto screen = object->AddComponent<TScreen>();
+    screen->view = object->AddComponent<TView>();
+    screen->SetContext(std::move(context));
+    if constexpr (requires { screen->_deeplinkDefinition; }) screen->_deeplinkDefinition = link;
+    if (more) more(*screen, *screen->view);
+    object->SetActive(true);
+    screen->SetNavigationController(stack);
+    objects.push_back(object);
+    return screen;
+  }
+  std::shared_ptr<Orvex::Core::Dictionary> Context(std::initializer_list<std::pair<const char*, Orvex::Core::Value>> entries) {
+    auto context = std::make_shared<Orvex::Core::Dictionary>();
+    for (const auto& [key, value] : entries) context->Set(key, value);
+    return context;
+  }
+
+  std::shared_ptr<Orvex::Presentation::UINavigationController> stack;
+  std::shared_ptr<RecordingLink> link = std::make_shared<RecordingLink>();
+  std::shared_ptr<LineupCompletion> completion;
+  std::vector<std::vector<std::int64_t>> handed;
+  std::vector<std::shared_ptr<Engine::GameObject>> objects;
+};
+
+TEST_F(LineupControllerTest, TheLineupScreenLoadsWithItsViewAndATappedElementOpensTheEditorThatSaves) {
+  Own({Pair(1, P::WR, 71), Pair(2, P::WR, 76)});
+  lineup->answer.value = Chart({{P::WR, {1, 2}}});
+  limits->answer.value = {{P::WR, 1}};
+  save->answer.value = Chart({{P::WR, {2, 1}}});
+  auto presenter = std::make_shared<LineupPresenter>(save, bus, owned, lineup, Get<Players::IUserPlayerViewModelMapper>(), limits, franchise);
+  Orvex::Core::DependencyContainer::Instance().RegisterSingleton<ILineupPresenter>(presenter);
+  auto wr = std::make_shared<LineupPositionElement>(P::WR, 5);
+  auto screen = Screen<LineupViewController, LineupView>(nullptr, [&](LineupViewController&, LineupView& view) { view._positionViews = {wr}; });
+  ASSERT_TRUE(engine.RunUntil([&] { return !wr->GetPlayers().empty(); }));
+  EXPECT_EQ(Ids(wr->GetPlayers()), (std::vector<std::int64_t>{1, 2}));
+  EXPECT_EQ(owned->answer.calls, 1) << "one load when the view has loaded";
+
+  wr->Select();
+  ASSERT_TRUE(engine.RunUntil([&] { return !link->opened.empty(); }));
+  const auto& context = link->opened.front();
+  EXPECT_EQ(context->At("Position").As<P>(), P::WR);
+  (*context->At("completion").As<std::shared_ptr<LineupCompletion>>())({wr->GetPlayers()[1], wr->GetPlayers()[0]});
+  ASSERT_TRUE(engine.RunUntil([&] { return Ids(wr->GetPlayers()) == std::vector<std::int64_t>{2, 1}; }));
+  ASSERT_EQ(save->inputs.size(), 1u);
+  EXPECT_EQ(save->inputs[0].franchiseId, kFranchise);
+  EXPECT_EQ(save->inputs[0].playerIds, (std::vector<std::int64_t>{2, 1}));
+
+  Engine::DestroyImmediate(screen->GetGameObject());
+  bus->Publish(Players::UserPlayerModifiedMessage{});
+  engine.RunFrames(2);
+  EXPECT_EQ(owned->answer.calls, 2) << "unbound with its screen: no reload on a message";
+}
+
+TEST_F(LineupControllerTest, TheOrderEditorOrdersOpensPlayersAndHandsBackOnlyAChange) {
+  Own({Pair(1, P::WR, 70), Pair(2, P::WR, 80), Pair(3, P::WR, 90, L::Collection)});
+  lineup->answer.value = Chart({{P::WR, {1, 2}}});
+  limits->answer.value = {{P::WR, 2}};
+  Orvex::Core::DependencyContainer::Instance().RegisterFactory<ILineupPositionOrderPresenter>([this] {
+    return std::make_shared<LineupPositionOrderPresenter>(Get<Players::IUserPlayerViewModelMapper>(), bus, owned, lineup, limits, franchise);
+  });
+  const auto open = [&] {
+    auto screen = Screen<LineupPositionOrderViewController, LineupPositionOrderView>(
+        Context({{"Position", Orvex::Core::Value(P::WR)}, {"completion", Orvex::Core::Value(completion)}}));
+    EXPECT_TRUE(engine.RunUntil([&] { return !screen->view->collectionView()->GetDataSource().empty(); }));
+    return screen;
+  };
+
+  auto untouched = open();
+  EXPECT_EQ(untouched->view->collectionView()->position(), P::WR);
+  untouched->view->collectionView()->SelectItem(L::Collection, 0);
+  ASSERT_TRUE(engine.RunUntil([&] { return !link->opened.empty(); }));
+  EXPECT_EQ(link->opened[0]->At("player").As<UserPlayerViewModelPtr>()->id, 3);
+  EXPECT_EQ(link->opened[0]->At("initialtabindex").As<std::int32_t>(), 0);
+  Engine::DestroyImmediate(untouched->GetGameObject());
+  EXPECT_TRUE(handed.empty()) << "only a player opened: no completion";
+
+  auto ordered = open();
+  ordered->view->DidTapAutoOrder();
+  ASSERT_EQ(toasts->seen.size(), 1u);
+  EXPECT_EQ(toasts->seen[0].id, "LineupPositionOrderPresenter_AutoOrder");
+  Engine::DestroyImmediate(ordered->GetGameObject());
+  ASSERT_EQ(handed.size(), 1u);
+  EXPECT_EQ(handed[0], (std::vector<std::int64_t>{3, 2})) << "the roster rows after the ordering";
+}
+
+TEST_F(LineupControllerTest, ThePositionScreenShowsItsPlayersPositionAndHandsBackTheLoadedRoster) {
+  auto players = Models({Pair(1, P::WR, 80), Pair(2, P::WR, 70), Pair(3, P::WR, 60, L::Collection)});
+  lineup->answer.value = Chart({{P::WR, {2, 1}}});
+  limits->answer.value = {{P::WR, 1}};
+  auto presenter = std::make_shared<LineupPositionPresenter>(bus, Get<Players::IPlayerViewModelCollection>(), owned, lineup,
+                                                             Get<Players::IUserPlayerViewModelMapper>(), limits, franchise);
+  Orvex::Core::DependencyContainer::Instance().RegisterSingleton<ILineupPositionPresenter>(presenter);
+  auto screen = Screen<LineupPositionViewController, LineupPositionView>(
+      Context({{"player", Orvex::Core::Value(players[0])}, {"completion", Orvex::Core::Value(completion)}}));
+  ASSERT_TRUE(engine.RunUntil([&] { return screen->view->rosterLoaded(); }));
+  EXPECT_EQ(screen->view->player(), players[0]);
+  EXPECT_EQ(Ids(screen->view->substitutesCollectionView.GetDataSource()), std::vector<std::int64_t>{3});
+  Engine::DestroyImmediate(screen->GetGameObject());
+  EXPECT_EQ(handed, (std::vector<std::vector<std::int64_t>>{{2, 1}}));
+
+  auto without = Screen<LineupPositionViewController, LineupPositionView>(Context({{"completion", Orvex::Core::Value(completion)}}));
+  engine.RunFrames(2);
+  EXPECT_TRUE(without->screen()->failed());
+  Engine::DestroyImmediate(without->GetGameObject());
+  EXPECT_EQ(handed.size(), 1u) << "no player, nothing loaded, no call";
+}
+
+TEST_F(LineupControllerTest, TheShareButtonRoutesWithTheRouteTheShareModuleSets) {
+  std::vector<Orvex::Presentation::RoutingRequestMessage> routes;
+  struct Routes final : Orvex::Core::ISubscriber<Orvex::Presentation::RoutingRequestMessage> {
+    std::vector<Orvex::Presentation::RoutingRequestMessage>* seen;
+    void OnMessage(const Orvex::Presentation::RoutingRequestMessage& m) override { seen->push_back(m); }
+  };
+  auto routesSeen = std::make_shared<Routes>();
+  routesSeen->seen = &routes;
+  bus->Subscribe(routesSeen);
+  auto& fallback = LineupPresenter::DefaultShareRosterRoute();
+  const auto previous = fallback;
+  fallback = nullptr;
+  LineupPresenter unset(save, bus, owned, lineup, Get<Players::IUserPlayerViewModelMapper>(), limits, franchise);
+  unset.DidTapShareRoster();
+  EXPECT_TRUE(routes.empty()) << "no route set: nothing published";
+  fallback = [](Orvex::Presentation::IRouter&) {};
+  LineupPresenter set(save, bus, owned, lineup, Get<Players::IUserPlayerViewModelMapper>(), limits, franchise);
+  set.DidTapShareRoster();
+  fallback = previous;
+  ASSERT_EQ(routes.size(), 1u);
+  EXPECT_TRUE(routes[0].builder);
 }
 
 }  // namespace

@@ -9,7 +9,10 @@
 #include "engine/anim/Tweening.h"
 #include "engine/text/TextFormat.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Screen.h"
 #include "framework/core/foundation/ValueOr.h"
+#include "framework/core/platform/CallbackExtensions.h"
 #include "game/playbook/presentation/lineup/LineupDepth.h"
 #include "game/players/data/PlayerCollection.h"
 
@@ -142,6 +145,60 @@ void LineupPositionView::DidLoadRoster(std::vector<UserPlayerViewModelPtr> roste
 
 void LineupPositionView::DidLoadSubstitutes(std::vector<UserPlayerViewModelPtr> substitutes) {
   substitutesCollectionView.SetDataSource(std::move(substitutes));
+  if (auto* scroll = _substitutesScrollView.get()) scroll->ScrollToPage(0, false);
+  UpdatePagingAtEndOfFrame();
+}
+
+void LineupPositionView::Awake() {
+  View::Awake();
+  std::weak_ptr<LineupPositionView> weak = SharedAs<LineupPositionView>();
+  const auto turn = [weak](std::int32_t delta) {
+    return [weak, delta] {
+      if (auto self = weak.lock(); self && !self->isNullOrDestroyed()) self->TurnPage(delta);
+    };
+  };
+  if (auto* previous = _previousButton.get()) _previousToken = previous->onClick.Add(turn(-1));
+  if (auto* next = _nextButton.get()) _nextToken = next->onClick.Add(turn(1));
+  if (auto* scroll = _substitutesScrollView.get())
+    _pageToken = scroll->OnPageDidChange.Add([weak](std::int32_t, std::int32_t) {
+      if (auto self = weak.lock(); self && !self->isNullOrDestroyed()) self->UpdatePagingAtEndOfFrame();
+    });
+}
+
+void LineupPositionView::Start() {
+  View::Start();
+  if (auto scaler = Engine::FindObjectOfType<Engine::CanvasScaler>()) _canvasScaler = scaler.get();
+  SetIdle();
+}
+
+void LineupPositionView::OnDestroy() {
+  if (auto* previous = _previousButton.get(); previous && _previousToken) previous->onClick.Remove(_previousToken);
+  if (auto* next = _nextButton.get(); next && _nextToken) next->onClick.Remove(_nextToken);
+  if (auto* scroll = _substitutesScrollView.get(); scroll && _pageToken) scroll->OnPageDidChange.Remove(_pageToken);
+  _previousToken = _nextToken = _pageToken = 0;
+  View::OnDestroy();
+}
+
+void LineupPositionView::TurnPage(std::int32_t delta) {
+  if (auto* scroll = _substitutesScrollView.get()) scroll->ScrollToPage(scroll->currentPage() + delta, true);
+}
+
+void LineupPositionView::UpdatePagingAtEndOfFrame() {
+  std::weak_ptr<LineupPositionView> weak = SharedAs<LineupPositionView>();
+  StartCoroutine(Orvex::Core::Extensions::RunAtEndOfFrame(SharedAs<Engine::Component>(), [weak] {
+    if (auto self = weak.lock(); self && !self->isNullOrDestroyed()) self->UpdatePaging();
+  }));
+}
+
+void LineupPositionView::UpdatePaging() {
+  auto* scroll = _substitutesScrollView.get();
+  if (!scroll) return;
+  const auto* content = scroll->content.get();
+  const auto* viewport = scroll->viewportRect();
+  _totalPages = LineupPositionRules::TotalPages(content ? content->rect().width : 0, viewport ? viewport->rect().width : 0);
+  const std::int32_t page = std::max(scroll->currentPage(), 0);
+  if (auto* previous = _previousButton.get()) previous->SetInteractable(page > 0);
+  if (auto* next = _nextButton.get()) next->SetInteractable(_totalPages >= page + 1);
 }
 
 void LineupPositionView::Substitute(const UserPlayerViewModelPtr& a, const UserPlayerViewModelPtr& b) {
@@ -202,6 +259,11 @@ LineupPositionView::Card* LineupPositionView::FindTarget(const Engine::PointerEv
 void LineupPositionView::OnDrag(Engine::PointerEventData& eventData, Card&) {
   if (_state != State::Dragging || !_currentDragDropComponent) return;
   _hasMovedSinceInitialTouch = true;
+  if (const auto* scaler = _canvasScaler.get()) {
+    screenSize = {static_cast<float>(Engine::Screen::width()), static_cast<float>(Engine::Screen::height())};
+    referenceResolution = scaler->referenceResolution;
+    matchWidthOrHeight = scaler->matchWidthOrHeight;
+  }
   const float scale = LineupPositionRules::CanvasScale(screenSize, referenceResolution, matchWidthOrHeight);
   auto& rect = _currentDragDropComponent->rectTransform();
   rect.SetAnchoredPosition(rect.anchoredPosition() + eventData.delta / scale);

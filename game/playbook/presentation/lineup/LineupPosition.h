@@ -26,8 +26,10 @@
 #include "engine/anim/Tweening.h"
 #include "engine/base/Vector2.h"
 #include "engine/base/Vector3.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RaycastResult.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/collection-view/engine/UIScrollView.h"
 #include "framework/core/bus/IMessageBus.h"
 #include "framework/core/container/ServiceInstance.h"
 #include "framework/presentation/navigation/UIViewController.h"
@@ -42,6 +44,7 @@
 #include "game/players/presentation/PlayerViewModel.h"
 #include "game/players/presentation/UserPlayerBindableView.h"
 #include "game/players/presentation/UserPlayerViewModelMapper.h"
+#include "game/ui/buttons/BaseButton.h"
 #include "startup/account/presentation/AccountSessionVariables.h"
 
 namespace VNT::Playbook {
@@ -172,6 +175,15 @@ class LineupPositionView : public Orvex::Presentation::UIViewController::View,
   Engine::Vector2 referenceResolution{1080, 1920};
   float matchWidthOrHeight = 0;
 
+  // The substitutes' paging: previous and next turn the scroll view one page; after each page
+  // change and each substitutes load, at the end of that frame, the last page is worked out and
+  // the buttons follow it (previous above page 0, next while a page follows).
+  Engine::ComponentRef<UI::BaseButton> _previousButton;
+  Engine::ComponentRef<UI::BaseButton> _nextButton;
+  Engine::ComponentRef<Orvex::CollectionView::UIScrollView> _substitutesScrollView;
+  void UpdatePaging();
+  std::int32_t totalPages() const noexcept { return _totalPages; }
+
   Engine::Vector3 _resetScaleValue{1, 1, 1};
   float _resetScaleDuration = 0.2f;
   Engine::Vector3 _hitScaleValue{0.95f, 0.95f, 0.95f};
@@ -181,6 +193,20 @@ class LineupPositionView : public Orvex::Presentation::UIViewController::View,
 
  private:
   void SwitchCards(Card& dragged, Card& target);
+  void TurnPage(std::int32_t delta);
+  void UpdatePagingAtEndOfFrame();
+
+ protected:
+  void Awake() override;
+  // Finds the scene's canvas scaler (the drag scale follows it and the screen) and clears the drag.
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  Engine::ComponentRef<Engine::CanvasScaler> _canvasScaler;
+  std::int32_t _totalPages = 0;
+  Engine::Event<>::Token _previousToken = 0, _nextToken = 0;
+  Engine::Event<std::int32_t, std::int32_t>::Token _pageToken = 0;
 
   std::vector<Engine::RaycastResult> _raycastBuffer;
   Engine::Tween _tapTween;

@@ -8,6 +8,7 @@
 #include "framework/core/foundation/Log.h"
 #include "framework/core/foundation/ValueOr.h"
 #include "framework/ui/contracts/DisplayToastMessage.h"
+#include "framework/ui/extensions/CanvasGroupExtensions.h"
 #include "game/playbook/presentation/lineup/LineupDepth.h"
 
 namespace VNT::Playbook {
@@ -15,6 +16,7 @@ namespace VNT::Playbook {
 using Players::UserPlayer;
 using Players::UserPlayerViewModelPtr;
 using Location = UserPlayer::Location;
+namespace CGX = Orvex::UI::CanvasGroupExtensions;
 
 namespace {
 
@@ -22,6 +24,51 @@ std::int64_t PersonOf(const UserPlayerViewModelPtr& player) { return player && p
 std::int32_t RatingOf(const UserPlayerViewModelPtr& player) { return player ? player->primaryRating() : 0; }
 
 }  // namespace
+
+// ---- view -----------------------------------------------------------------------------------------
+
+void LineupPositionOrderView::DidLoadData(LineupPositionOrderData models) {
+  const auto roster = models.find(Location::Roster);
+  if (roster != models.end() && !roster->second.empty()) _collectionView->SetPosition(LineupDepth::PositionOf(roster->second.front().player));
+  _collectionView->SetDataSource(std::move(models));
+}
+
+void LineupPositionOrderView::DidTapAutoOrder() {
+  if (auto* button = _autoOrderButton.get()) button->ShowIndicator();
+  std::weak_ptr<LineupPositionOrderView> weak = SharedAs<LineupPositionOrderView>();
+  auto fadedIn = [weak] {
+    auto self = weak.lock();
+    if (!self || self->isNullOrDestroyed()) return;
+    if (auto* button = self->_autoOrderButton.get()) button->HideIndicator();
+  };
+  auto fadedOut = [weak, fadedIn] {
+    auto self = weak.lock();
+    if (!self || self->isNullOrDestroyed()) return;
+    self->_collectionView->AutoOrderDataSource();
+    if (auto* content = self->_collectionViewContentCanvasGroup.get())
+      CGX::ShowCanvasGroup(*content, true, kFadeDuration, Engine::Ease::InOutSine, 0, fadedIn);
+    else fadedIn();
+    self->onAutoOrder.Raise();
+  };
+  if (auto* content = _collectionViewContentCanvasGroup.get())
+    CGX::HideCanvasGroup(*content, true, kFadeDuration, Engine::Ease::InOutSine, 0, fadedOut);
+  else fadedOut();
+}
+
+void LineupPositionOrderView::AddListeners() {
+  BaseViewControllerView::AddListeners();
+  std::weak_ptr<LineupPositionOrderView> weak = SharedAs<LineupPositionOrderView>();
+  if (auto* button = _autoOrderButton.get())
+    _autoOrderToken = button->onClick.Add([weak] {
+      if (auto self = weak.lock(); self && !self->isNullOrDestroyed()) self->DidTapAutoOrder();
+    });
+}
+
+void LineupPositionOrderView::RemoveListeners() {
+  BaseViewControllerView::RemoveListeners();
+  if (auto* button = _autoOrderButton.get(); button && _autoOrderToken) button->onClick.Remove(_autoOrderToken);
+  _autoOrderToken = 0;
+}
 
 // ---- presenter ------------------------------------------------------------------------------------
 
@@ -222,8 +269,12 @@ void LineupPositionOrderCollectionView::SelectItem(Location section, std::size_t
 // ---- screen ---------------------------------------------------------------------------------------
 
 LineupPositionOrderScreen::LineupPositionOrderScreen(std::shared_ptr<ILineupPositionOrderPresenter> presenter,
-                                                     std::shared_ptr<Orvex::Core::Dictionary> context)
-    : _presenter(std::move(presenter)), _context(std::move(context)) {
+                                                     std::shared_ptr<Orvex::Core::Dictionary> context,
+                                                     std::shared_ptr<LineupPositionOrderCollectionView> list)
+    : _list(list ? std::move(list) : std::make_shared<LineupPositionOrderCollectionView>()),
+      collectionView(*_list),
+      _presenter(std::move(presenter)),
+      _context(std::move(context)) {
   _selectionToken = collectionView.onPlayerSelected.Add([this](UserPlayerViewModelPtr player) {
     auto data = std::make_shared<Orvex::Core::Dictionary>();
     data->Set("player", Orvex::Core::Value(player));

@@ -24,11 +24,15 @@
 
 #include "engine/anim/Sequence.h"
 #include "engine/base/Event.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ComponentRef.h"
 #include "framework/core/bus/IMessageBus.h"
 #include "framework/core/container/ServiceInstance.h"
 #include "framework/core/foundation/Value.h"
+#include "framework/presentation/screens/BaseViewControllerView.h"
 #include "game/playbook/logic/PlaybookActions.h"
 #include "game/players/presentation/PlayerListPresenters.h"
+#include "game/ui/buttons/BaseButton.h"
 #include "startup/account/presentation/AccountSessionVariables.h"
 
 namespace VNT::Playbook {
@@ -153,11 +157,40 @@ class LineupPositionOrderCollectionView {
   Engine::Sequence _moveSequence;
 };
 
-// The editor's screen logic: the position from the context, the load, the auto-order button and
-// the completion on close.
+// The editor's view: the list, its content's canvas group and the auto-order button.
+//   DidLoadData    the list's position from the first roster row's player, then its data
+//   auto-order     the button busy; the content fades out (0.2 s), the list orders itself, the
+//                  content fades back in (0.2 s; the button's busy state ends with it) and
+//                  onAutoOrder is raised
+class LineupPositionOrderView : public Orvex::Presentation::BaseViewControllerView, public ILineupPositionOrderView {
+ public:
+  static constexpr float kFadeDuration = 0.2f;
+
+  void DidLoadData(LineupPositionOrderData models) override;
+  void DidTapAutoOrder();
+  void AddListeners() override;
+  void RemoveListeners() override;
+
+  const std::shared_ptr<LineupPositionOrderCollectionView>& collectionView() const noexcept { return _collectionView; }
+  void SetCollectionView(std::shared_ptr<LineupPositionOrderCollectionView> list) { _collectionView = std::move(list); }
+
+  Engine::Event<> onAutoOrder;
+
+  // ---- Editor data ----------------------------------------------------------------------------
+  Engine::ComponentRef<Engine::CanvasGroup> _collectionViewContentCanvasGroup;
+  Engine::ComponentRef<UI::BaseButton> _autoOrderButton;
+
+ private:
+  std::shared_ptr<LineupPositionOrderCollectionView> _collectionView = std::make_shared<LineupPositionOrderCollectionView>();
+  Engine::Event<>::Token _autoOrderToken = 0;
+};
+
+// The editor's screen logic: the position from the context, the load, the auto-order and the
+// completion on close. It works on the list it is given (the view's), or on its own.
 class LineupPositionOrderScreen {
  public:
-  LineupPositionOrderScreen(std::shared_ptr<ILineupPositionOrderPresenter> presenter, std::shared_ptr<Orvex::Core::Dictionary> context);
+  LineupPositionOrderScreen(std::shared_ptr<ILineupPositionOrderPresenter> presenter, std::shared_ptr<Orvex::Core::Dictionary> context,
+                            std::shared_ptr<LineupPositionOrderCollectionView> list = nullptr);
   ~LineupPositionOrderScreen();
 
   // When the view has loaded: the list's position and the load.
@@ -167,7 +200,11 @@ class LineupPositionOrderScreen {
   // When destroyed: the completion with the roster rows, only after a change.
   void OnDestroy();
 
-  LineupPositionOrderCollectionView collectionView;
+ private:
+  std::shared_ptr<LineupPositionOrderCollectionView> _list;
+
+ public:
+  LineupPositionOrderCollectionView& collectionView;
   // Where a tapped player leads: the player and the initial tab index 0.
   std::function<void(std::shared_ptr<Orvex::Core::Dictionary>)> openPlayer;
 

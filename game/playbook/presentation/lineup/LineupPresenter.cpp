@@ -73,6 +73,11 @@ Engine::Task<void> LineupPresenter::UpdateLineupPositionAsync(Player::Position p
   co_await ExecuteAsync(save, playersLoad, onSaved, onFailed);
 }
 
+std::function<void(Orvex::Presentation::IRouter&)>& LineupPresenter::DefaultShareRosterRoute() {
+  static std::function<void(Orvex::Presentation::IRouter&)> route;
+  return route;
+}
+
 void LineupPresenter::DidTapShareRoster() {
   Orvex::Presentation::RoutingRequestMessage message;
   message.builder = shareRosterRoute;

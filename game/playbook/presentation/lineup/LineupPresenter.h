@@ -70,7 +70,9 @@ class LineupPresenter final : public Orvex::Presentation::Presenter<ILineupView>
         _userPlayerViewModelMapper(std::move(mapper)),
         _startingLimitsGetByActiveFormationsAction(std::move(startingLimitsAction)),
         _franchise(std::move(franchise)),
-        _lineupUpdatePositionAction(std::move(lineupUpdatePositionAction)) {}
+        _lineupUpdatePositionAction(std::move(lineupUpdatePositionAction)) {
+    shareRosterRoute = DefaultShareRosterRoute();
+  }
 
   Engine::Task<void> LoadDataAsync() override;
   Engine::Task<void> UpdateLineupPositionAsync(Players::Player::Position position,
@@ -80,8 +82,10 @@ class LineupPresenter final : public Orvex::Presentation::Presenter<ILineupView>
   void OnMessage(const Players::UserPlayerSubstitutedMessage&) override { LoadDataAsync().Forget(); }
   void OnMessage(const Players::UserPlayerModifiedMessage&) override { LoadDataAsync().Forget(); }
 
-  // Routes to the roster share screen; set by the wiring (the share screen lives with the roster).
+  // Routes to the roster share screen. The share screen's module sits above this one, so it sets
+  // the route every new presenter starts with (none: the share button does nothing).
   std::function<void(Orvex::Presentation::IRouter&)> shareRosterRoute;
+  static std::function<void(Orvex::Presentation::IRouter&)>& DefaultShareRosterRoute();
 
  private:
   std::int64_t FranchiseId() const;

@@ -22,6 +22,19 @@ Engine::Tweener<float> AnchorY(Engine::RectTransform& rect, float end, float dur
 
 }  // namespace
 
+void LineupDropdown::Awake() {
+  Base::Awake();
+  auto entries = std::make_shared<std::vector<Orvex::CollectionView::UIDropdownEntry>>();
+  const auto title = [](const Engine::LocalizedString& text) { return text.IsEmpty() ? std::string() : text.GetLocalizedString(); };
+  entries->push_back({.icon = nullptr, .title = title(_allLocalizedString), .value = 0});
+  entries->push_back({.icon = nullptr, .title = title(_startersLocalizedString), .value = 1});
+  auto data = std::make_shared<DataSource>();
+  data->Add(kSectionKey, std::move(entries));
+  SetDataSource(std::move(data));
+  SetSelectedItem(0, 0);
+  if (Engine::CanvasGroup* root = _rootCanvasGroup.get()) CGX::EnableCanvasGroup(*root, true, 0.2f, Engine::Ease::InOutSine);
+}
+
 void LineupView::Awake() {
   View::Awake();
   const std::array<Engine::CanvasGroup*, 3> pages{_lineupOffenseView.get(), _lineupDefenseView.get(), _lineupSpecialView.get()};
@@ -30,6 +43,7 @@ void LineupView::Awake() {
     _lineupPlatoonRectTransforms[i] = pages[i] && pages[i]->GetGameObject() ? Engine::RectTransform::Of(pages[i]->GetGameObject()) : nullptr;
   }
   if (auto* content = _contentCanvasGroup.get()) CGX::DisableCanvasGroup(*content, false);
+  if (auto* indicator = _indicator.get()) indicator->SetEnabledWithDelay(0.2f, true);
   for (auto* page : _lineupPlatoonCanvasGroups)
     if (page) CGX::DisableCanvasGroup(*page, false);
   if (auto* field = _fieldBackgroundRectTransform.get()) field->SetPivot({field->pivot().x, PivotOf(_currentTabIndex)});
@@ -46,8 +60,10 @@ float LineupView::PivotOf(std::int32_t index) const {
 
 void LineupView::DidLoadData(LineupRoster roster, StartingLimits starters) {
   if (auto* field = _fieldBackgroundRectTransform.get()) field->SetAnchoredPosition({0, 0});
+  if (auto* tabs = _tabBarView.get()) tabs->SetSelectedTab(0, false);
   SetTabIndex(0, false);
   _dropdownValue = 0;  // shown without raising the change: slots keep their visibility
+  if (auto* dropdown = _dropdown.get()) dropdown->SetSelectedItem(0, 0);
   for (const auto& element : _positionViews) {
     if (!element) continue;
     const auto players = roster.find(element->position());
@@ -56,11 +72,45 @@ void LineupView::DidLoadData(LineupRoster roster, StartingLimits starters) {
                                 amount == starters.end() ? 0 : amount->second);
   }
   if (auto* content = _contentCanvasGroup.get()) CGX::EnableCanvasGroup(*content, true, 0.2f, Engine::Ease::InOutSine);
+  if (auto* indicator = _indicator.get()) indicator->SetDisabled(true);
+  UpdateStatistics();
+}
+
+void LineupView::UpdateStatistics() {
+  auto* tabs = _tabBarView.get();
+  if (!tabs) return;
+  UI::PlatoonTabBarView::Grouped grouped;
+  for (const auto& element : _positionViews)
+    if (element) grouped.emplace_back(element->position(), element->GetPlayers());
+  tabs->SetPlayers(grouped);
+  tabs->Configure();
+}
+
+void LineupView::AddListeners() {
+  View::AddListeners();
+  std::weak_ptr<LineupView> weak = SharedAs<LineupView>();
+  if (auto* dropdown = _dropdown.get())
+    _dropdownToken = dropdown->onValueChanged.Add([weak](std::int64_t value) {
+      if (auto self = weak.lock(); self && !self->isNullOrDestroyed()) self->DidChangeDropdownValue(static_cast<std::int32_t>(value));
+    });
+  if (auto* tabs = _tabBarView.get())
+    tabs->onTabSelected = [weak](int tab) {
+      if (auto self = weak.lock(); self && !self->isNullOrDestroyed()) self->SetTabIndex(tab, true);
+    };
+}
+
+void LineupView::RemoveListeners() {
+  View::RemoveListeners();
+  if (auto* dropdown = _dropdown.get(); dropdown && _dropdownToken) dropdown->onValueChanged.Remove(_dropdownToken);
+  _dropdownToken = 0;
+  if (auto* tabs = _tabBarView.get()) tabs->onTabSelected = nullptr;
 }
 
 void LineupView::UpdatePlayers(Players::Player::Position position, std::vector<Players::UserPlayerViewModelPtr> players) {
   const auto found = std::find_if(_positionViews.begin(), _positionViews.end(), [position](const auto& e) { return e && e->position() == position; });
-  if (found != _positionViews.end()) (*found)->UpdatePositionPlayers(std::move(players));
+  if (found == _positionViews.end()) return;
+  (*found)->UpdatePositionPlayers(std::move(players));
+  UpdateStatistics();
 }
 
 void LineupView::SetLoaderEnabled(Players::Player::Position position, bool isEnabled) {
@@ -70,6 +120,7 @@ void LineupView::SetLoaderEnabled(Players::Player::Position position, bool isEna
 
 void LineupView::SetTabIndex(std::int32_t next, bool animated) {
   const float pivot = PivotOf(next);
+  if (auto* tabs = _tabBarView.get()) tabs->MoveSelectorToIndex(next);
   if (auto* current = _lineupPlatoonCanvasGroups[static_cast<std::size_t>(_currentTabIndex)]; current && next != _currentTabIndex)
     CGX::DisableCanvasGroup(*current, animated, _platoonSwitchDisappearDuration, _platoonSwitchDisappearEase);
   if (auto* page = _lineupPlatoonCanvasGroups[static_cast<std::size_t>(next)])
@@ -106,7 +157,10 @@ void LineupView::SetTabIndex(std::int32_t next, bool animated) {
 
 void LineupView::HandleOnSwipe(bool up) {
   const std::int32_t next = std::clamp(_currentTabIndex + (up ? -1 : 1), 0, 2);
-  if (next != _currentTabIndex) SetTabIndex(next, true);
+  if (next == _currentTabIndex) return;
+  // Selecting the tab with notification leads to the same SetTabIndex.
+  if (auto* tabs = _tabBarView.get(); tabs && tabs->onTabSelected) tabs->SetSelectedTab(next, true);
+  else SetTabIndex(next, true);
 }
 
 void LineupView::SetPlatoon(Players::Platoon platoon) {

@@ -1,9 +1,11 @@
 #include "game/players/screens/bootstrap/PlayerScreensModule.h"
 
 #include "framework/core/container/DependencyContainer.h"
+#include "framework/presentation/navigation/IRouter.h"
 #include "framework/presentation/navigation/ViewTypeRegistry.h"
 #include "game/market/presentation/PlayerStatusDialogPresenter.h"
 #include "game/players/presentation/status/PlayerStatusDialog.h"
+#include "game/playbook/presentation/lineup/LineupPresenter.h"
 #include "game/players/screens/consumable/PlayerConsumableApplyScreen.h"
 #include "game/players/screens/info/PlayerRevealScreen.h"
 #include "game/players/screens/info/PlayerStatisticsScreen.h"
@@ -21,6 +23,8 @@ void PlayerScreensModule::RegisterPresentation(Container& container) {
   container.Register<IRosterSharePresenter, RosterSharePresenter>(DependencyScope::PerResolve);
   container.Register<IUserPlayerCollectionTilePresenter, UserPlayerCollectionTilePresenter>(DependencyScope::PerResolve);
   RegisterRosterShareViewTypes();
+  // The line-up screen's share button opens the roster share screen.
+  Playbook::LineupPresenter::DefaultShareRosterRoute() = [](Orvex::Presentation::IRouter& router) { router.Route<IRosterShareView>(); };
   container.Register<IPlayerStatisticsPresenter, PlayerStatisticsPresenter>(DependencyScope::PerResolve);
   container.Register<IPlayerConsumableApplyPresenter, PlayerConsumableApplyPresenter>(DependencyScope::PerResolve);
   // The status dialog's swap action routes to the selection by its view type.

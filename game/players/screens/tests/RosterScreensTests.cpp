@@ -26,6 +26,7 @@
 #include "framework/core/container/DependencyContainer.h"
 #include "framework/presentation/navigation/IRouter.h"
 #include "framework/presentation/presenters/RoutingRequestMessage.h"
+#include "game/players/screens/roster/RosterContextViewController.h"
 #include "game/players/screens/roster/RosterPresenters.h"
 #include "game/players/screens/share/RosterShare.h"
 
@@ -267,6 +268,36 @@ TEST_F(RosterPresenterTest, TheContextWithoutACurrentFranchiseFails) {
   presenter->Bind(view);
   (void)presenter->LoadDataAsync(mapper->MapSingle(Owned(27, 8), nullptr));
   EXPECT_EQ(view->log, Names{"DidFailToLoadData"});
+}
+
+TEST_F(RosterPresenterTest, TheContextScreenLoadsThePlayerItWasHandedWhenItsViewLoads) {
+  auto all = std::make_shared<AllOwned>();
+  all->answer = {Owned(22, 6), Owned(27, 8)};
+  auto lineup = std::make_shared<LineupRead>();
+  lineup->answer->positions = {{Position::CB, {27, 22}}};
+  auto limits = std::make_shared<LimitsRead>();
+  limits->answer = {{Position::CB, 1}};
+  auto& container = Orvex::Core::DependencyContainer::Instance();
+  container.RegisterFactory<IRosterContextPresenter>(
+      [&] { return std::make_shared<RosterContextPresenter>(bus, all, lineup, mapper, limits, franchise); });
+  auto open = [&](UserPlayerViewModelPtr player) {
+    auto object = Engine::GameObject::Create("context");
+    object->SetActive(false);
+    Engine::RectTransform::GetOrAdd(*object);
+    auto screen = object->AddComponent<RosterContextViewController>();
+    screen->view = object->AddComponent<RosterContextView>();
+    screen->SetPlayer(std::move(player));
+    object->SetActive(true);
+    engine.RunFrames(2);
+    return object;
+  };
+  auto shown = open(mapper->MapSingle(Owned(27, 8), nullptr));
+  EXPECT_EQ(lineup->asked, std::vector<std::int64_t>{77}) << "the context of the handed player";
+  auto empty = open(nullptr);
+  EXPECT_EQ(lineup->asked.size(), 1u) << "no player, no load";
+  Engine::DestroyImmediate(shown.get());
+  Engine::DestroyImmediate(empty.get());
+  container.ClearAll();
 }
 
 // ---- share presenter --------------------------------------------------------------------------
