@@ -5,6 +5,7 @@
 #include "game/players/screens/consumable/PlayerConsumableApplyScreen.h"
 #include "game/players/screens/info/PlayerRevealScreen.h"
 #include "game/players/screens/info/PlayerStatisticsScreen.h"
+#include "game/players/screens/reveal/RosterRevealScreens.h"
 #include "game/players/screens/roster/RosterPresenters.h"
 #include "game/players/screens/substitute/PlayerSubstituteScreens.h"
 #include "game/players/screens/share/RosterShare.h"
@@ -25,6 +26,12 @@ void PlayerScreensModule::RegisterPresentation(Container& container) {
   Orvex::Presentation::ViewTypeRegistry::Register<PlayerSubstituteSelectView, IPlayerSubstituteSelectView>();
   container.Register<Packs::IPlayerRevealPresenter, Packs::PlayerRevealPresenter>(DependencyScope::PerResolve);
   Packs::RegisterPlayerRevealViewTypes();
+  // The roster reveal after franchise creation and the screens reached from its positions.
+  container.Register<IRosterRevealPresenter, RosterRevealPresenter>(DependencyScope::PerResolve);
+  container.Register<IRosterRevealPlayerListPresenter, RosterRevealPlayerListPresenter>(DependencyScope::PerResolve);
+  RegisterRosterRevealViewTypes();
 }
+
+void PlayerScreensModule::RegisterAssetTypes() { RegisterRosterRevealAssetTypes(); }
 
 }  // namespace VNT::Players
