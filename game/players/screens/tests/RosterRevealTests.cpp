@@ -751,6 +751,68 @@ TEST_F(RosterRevealCompletionTest, TheUserIsFetchedAnewAndTheFlowGoesOnToTheLeag
   }
 }
 
+// ---- The position screens -------------------------------------------------------------------------
+
+class OwnedWithCards final : public IUserPlayerGetAllWithContentAction {
+ public:
+  UserPlayerWithContentList answer;
+  Engine::Task<UserPlayerWithContentList> ProcessAsync() override {
+    return Engine::Task<UserPlayerWithContentList>::FromResult(answer);
+  }
+};
+
+class PlayerListLog final : public IPlayerListView {
+ public:
+  Strings log;
+  void DidLoadData(PlayerListGroups<Position, UserPlayerViewModelPtr> groups) override {
+    std::string text;
+    for (const auto& [position, players] : groups) {
+      text += std::string(ToString(position)) + ":[";
+      for (const auto& player : players) text += std::to_string(player->id) + " ";
+      text += "]";
+    }
+    log.push_back(text);
+  }
+  void AddPlayers(std::vector<UserPlayerViewModelPtr>) override {}
+  void UpdatePlayers(std::vector<UserPlayerViewModelPtr>) override {}
+  void RemovePlayers(std::vector<UserPlayerViewModelPtr>) override {}
+  void DidLoadNoData() override { log.push_back("no data"); }
+  void DidFailToLoadData() override { log.push_back("failed"); }
+};
+
+TEST(RosterRevealPlayerListTest, APositionListsTheUsersCardsOfThatPositionAndARowOpensTheInformationInTheReveal) {
+  Engine::Testing::EngineHarness engine;
+  auto bus = std::make_shared<Orvex::Core::MessageBus>();
+  auto router = std::make_shared<RecordingRouter>();
+  bus->Subscribe(router);
+  auto mapper = std::make_shared<TableMapper>();
+  auto owned = std::make_shared<OwnedWithCards>();
+  for (const auto& [id, position] : {std::pair{1, Position::WR}, {2, Position::QB}, {3, Position::WR}, {4, Position::CB}}) {
+    mapper->models[id] = Model(id, position, 70);
+    auto card = std::make_shared<Player>();
+    card->id = id + 1000;
+    card->position = position;
+    auto player = Owned(id);
+    player->baseId = card->id;
+    owned->answer.emplace_back(player, card);
+  }
+  auto presenter = std::make_shared<RosterRevealPlayerListPresenter>(mapper, bus, owned);
+  auto view = std::make_shared<PlayerListLog>();
+  presenter->Bind(view);
+  auto filter = std::make_shared<PlayerFilterViewModel>();
+  filter->positions = std::make_shared<std::vector<std::int32_t>>(std::vector<std::int32_t>{static_cast<std::int32_t>(Position::WR)});
+  auto load = presenter->LoadDataAsync(-1, PlayerPreFilter{}, filter);
+  ASSERT_TRUE(engine.PumpUntil([&] { return !view->log.empty(); }));
+  EXPECT_EQ(view->log, Strings{"WR:[1 3 ]"});
+
+  presenter->InspectPlayer(mapper->models[3]);
+  EXPECT_EQ(router->heard, Strings{"route IRosterRevealPlayerInformationView (2 parameters)"});
+  ASSERT_TRUE(router->lastParameters);
+  EXPECT_EQ(Orvex::Core::ValueOr<UserPlayerViewModelPtr>(router->lastParameters, "player", nullptr), mapper->models[3]);
+  EXPECT_TRUE(Orvex::Core::ValueOr<bool>(router->lastParameters, "isInRosterReveal", false));
+  presenter->Unbind();
+}
+
 // ---- The screen -----------------------------------------------------------------------------------
 
 // Stands in for the presenter: what the screen asked of it.
