@@ -215,10 +215,11 @@ void RosterRevealView::Awake() {
 }
 
 void RosterRevealView::OnDestroy() {
+  // Marked destroyed first, so the kill callbacks below touch nothing of the view.
+  BaseViewControllerView::OnDestroy();
   _introSequence.Kill();
   _platoonSwitchSequence.Kill();
   _platoonRevealSequence.Kill();
-  BaseViewControllerView::OnDestroy();
 }
 
 void RosterRevealView::AddListeners() {
@@ -324,7 +325,7 @@ void RosterRevealView::ShowNext() {
       reveal.Append(Generate(_hideTitleAnimation));
       reveal.Append(Generate(_showHeaderAnimation));
       reveal.OnKill([weak] {
-        if (auto self = weak.lock()) self->EnableRosterInteraction();
+        if (auto self = weak.lock(); self && !self->isNullOrDestroyed()) self->EnableRosterInteraction();
       });
       break;
     }
@@ -338,7 +339,7 @@ void RosterRevealView::ShowNext() {
     // plays moves _nextButtonTitle on to the following step.
     auto title = _nextButtonTitle;
     reveal.OnComplete([weak, title] {
-      if (auto self = weak.lock()) {
+      if (auto self = weak.lock(); self && !self->isNullOrDestroyed()) {
         if (self->continueButton) self->continueButton->SetTitle(title);
         Play(self->_showContinueButtonAnimation);
         self->SetTapToSkipEnabled(false);
