@@ -1,10 +1,10 @@
-// The first session's steps after account creation: the roster reveal (continue until it
-// completes) and the league-join step (a random league once the button takes taps).
+// The first session's steps after account creation: the roster reveal (each platoon skipped, then
+// continued from, until it completes) and the league-join step (a random league once the button takes taps).
 #include <memory>
 
 #include "engine/ui/CanvasGroup.h"
 #include "game/leagues/presentation/SessionLeagueJoinViewController.h"
-#include "game/players/presentation/RosterRevealViewController.h"
+#include "game/players/screens/reveal/RosterRevealScreens.h"
 #include "game/ui/buttons/BaseButton.h"
 #include "main/driver/Player.h"
 #include "main/driver/Session.h"
@@ -13,9 +13,20 @@ namespace VNT::Driver {
 
 void FinishRosterReveal(Session& session, const std::shared_ptr<VNT::Players::RosterRevealViewController>& screen) {
   if (!screen->presenter() || !screen->view || !screen->view->continueButton) return;
-  session.actedOn = screen;
+  auto& view = *screen->view;
+  using State = VNT::Players::RosterRevealView::State;
+  // A platoon being revealed is skipped; a revealed one is continued from. The intro and the wait
+  // for the roster are the reveal's own.
+  if (const auto& reveal = view.platoonRevealSequence(); reveal && reveal.IsPlaying()) {
+    if (!view.skipAnimationButton) return;
+    Print("roster reveal: skip");
+    view.skipAnimationButton->onClick.Raise();
+    return;
+  }
+  if (view.state() < State::Defense) return;
+  if (view.state() == State::Completed) session.actedOn = screen;
   Print("roster reveal: continue");
-  screen->view->continueButton->onClick.Raise();
+  view.continueButton->onClick.Raise();
 }
 
 void JoinARandomLeague(Session& session, const std::shared_ptr<VNT::Leagues::SessionLeagueJoinViewController>& screen) {

@@ -19,7 +19,8 @@
 #include "framework/ui/styling/SpriteStyleDefinition.h"
 #include "framework/ui/text/UITextMeshLinkFinder.h"
 #include "game/leagues/presentation/SessionLeagueJoinViewController.h"
-#include "game/players/presentation/RosterRevealViewController.h"
+#include "game/players/presentation/tabbar/VNTUIConstants.h"
+#include "game/players/screens/reveal/RosterRevealScreens.h"
 #include "game/ui/buttons/BaseButton.h"
 #include "main/driver/Session.h"
 #include "shell/session/SessionApproveView.h"
@@ -124,7 +125,31 @@ std::shared_ptr<Engine::GameObject> MakeCreateScreen(const Session& session) {
 std::shared_ptr<Engine::GameObject> MakeRosterRevealScreen() {
   auto object = MakeScreenObject("RosterReveal");
   auto view = object->AddComponent<VNT::Players::RosterRevealView>();
-  view->continueButton = Part("Continue", object.get())->AddComponent<Orvex::UI::UIButton>().get();
+  view->continueButton = MakeButton("Continue", object.get());
+  view->skipAnimationButton = Part("Skip", object.get())->AddComponent<Orvex::UI::UIButton>().get();
+  view->tapToSkipCanvasGroup = Part("TapToSkip", object.get())->AddComponent<Engine::CanvasGroup>();
+  view->titleCanvasGroup = Part("Title", object.get())->AddComponent<Engine::CanvasGroup>();
+  view->titleText = view->titleCanvasGroup->GetGameObject()->AddComponent<Orvex::UI::UITextView>();
+  view->contextHeaderCanvasGroup = Part("Header", object.get())->AddComponent<Engine::CanvasGroup>();
+  view->platoonTabBarCanvasGroup = Part("Platoons", object.get())->AddComponent<Engine::CanvasGroup>();
+  view->fieldBackground = Part("Field", object.get())->GetComponent<Engine::RectTransform>();
+  // One page per platoon, one element per position of the platoon.
+  std::shared_ptr<VNT::Players::RosterRevealPlatoonView>* pages[] = {
+      &view->offenseRosterRevealPlatoonView, &view->defenseRosterRevealPlatoonView, &view->specialRosterRevealPlatoonView};
+  const VNT::Players::Platoon platoons[] = {VNT::Players::Platoon::Offense, VNT::Players::Platoon::Defense, VNT::Players::Platoon::Special};
+  for (int i = 0; i < 3; ++i) {
+    auto pageObject = Part("Platoon", object.get());
+    auto page = pageObject->AddComponent<VNT::Players::RosterRevealPlatoonView>();
+    page->canvasGroup = pageObject->AddComponent<Engine::CanvasGroup>();
+    for (const auto position : VNT::UI::VNTUIConstants::positions().at(platoons[i])) {
+      auto element = std::make_shared<VNT::Playbook::LineupPositionElement>(position, 3);
+      auto animation = Part("Element", pageObject.get())->AddComponent<VNT::Players::RosterRevealElementAnimation>();
+      animation->positionElement = element;
+      page->positionElements.push_back(element);
+      page->elementAnimations.push_back(animation);
+    }
+    *pages[i] = page;
+  }
   object->AddComponent<VNT::Players::RosterRevealViewController>()->view = view;
   object->SetActive(true);
   return object;

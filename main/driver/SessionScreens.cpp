@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "framework/presentation/navigation/UINavigationController.h"
 #include "game/leagues/presentation/SessionLeagueJoinViewController.h"
-#include "game/players/presentation/RosterRevealViewController.h"
+#include "game/players/screens/reveal/RosterRevealScreens.h"
 #include "main/driver/Player.h"
 #include "main/driver/Session.h"
 #include "shell/session/SessionApproveView.h"

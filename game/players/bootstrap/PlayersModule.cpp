@@ -15,8 +15,6 @@
 #include "game/players/bootstrap/Placeholders.h"
 #include "game/players/logic/PlayerInteractors.h"
 #include "game/players/logic/PlayerStatisticsGetAction.h"
-#include "game/players/presentation/RosterRevealPresenter.h"
-#include "game/players/presentation/RosterRevealViewController.h"
 #include "startup/modules/PreloadContributions.h"
 #include "startup/modules/Resolve.h"
 #include "framework/content/presentation/entities/EntityViewModelMappers.h"
@@ -53,14 +51,11 @@ void PlayersModule::RegisterLogic(Container& container) {
 
 void PlayersModule::RegisterPresentation(Container& container) {
   container.Register<IPlayerStatisticsViewModelMapper, PlayerStatisticsViewModelMapper>(DependencyScope::Singleton);
-  container.Register<IRosterRevealPresenter, RosterRevealPresenter>(DependencyScope::PerResolve);
   // The card views, the line-up and the owned-player lists.
   container.Register<UserLineupMapHandler, UserLineupMapHandler>(DependencyScope::PerResolve);
   container.Register<IPlayerListPresenter, PlayerListPresenter>(DependencyScope::PerResolve);
   container.Register<IPlayerSubstituteSelectPresenter, PlayerSubstituteSelectPresenter>(DependencyScope::PerResolve);
   container.Register<IPlayerSubstituteComparePresenter, PlayerSubstituteComparePresenter>(DependencyScope::PerResolve);
-  // The deep links that open the reveal name its view type.
-  RegisterRosterRevealViewTypes();
 }
 
 void PlayersModule::ContributePreloads(Startup::PreloadContributions& preloads) {

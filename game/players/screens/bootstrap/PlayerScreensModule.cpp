@@ -9,6 +9,7 @@
 #include "game/players/screens/consumable/PlayerConsumableApplyScreen.h"
 #include "game/players/screens/info/PlayerRevealScreen.h"
 #include "game/players/screens/info/PlayerStatisticsScreen.h"
+#include "game/players/screens/reveal/RosterRevealScreens.h"
 #include "game/players/screens/roster/RosterPresenters.h"
 #include "game/players/screens/substitute/PlayerSubstituteScreens.h"
 #include "game/players/screens/share/RosterShare.h"
@@ -34,6 +35,12 @@ void PlayerScreensModule::RegisterPresentation(Container& container) {
   // The status dialog: the market decides what its actions do; it closes itself by its view type.
   container.Register<IPlayerStatusDialogPresenter, Market::PlayerStatusDialogPresenter>(DependencyScope::PerResolve);
   Orvex::Presentation::ViewTypeRegistry::Register<PlayerStatusDialogView, IPlayerStatusDialogView>();
+  // The roster reveal after franchise creation and the screens reached from its positions.
+  container.Register<IRosterRevealPresenter, RosterRevealPresenter>(DependencyScope::PerResolve);
+  container.Register<IRosterRevealPlayerListPresenter, RosterRevealPlayerListPresenter>(DependencyScope::PerResolve);
+  RegisterRosterRevealViewTypes();
 }
+
+void PlayerScreensModule::RegisterAssetTypes() { RegisterRosterRevealAssetTypes(); }
 
 }  // namespace VNT::Players
