@@ -32,12 +32,6 @@ void TaskNotificationDefinition::Constructor(std::shared_ptr<Presentation::ICont
 Engine::Task<void> TaskNotificationDefinition::ScheduleAsync() { return Engine::CompletedTask(); }
 
 Engine::Task<void> TaskNotificationDefinition::DoSchedule(std::shared_ptr<UITaskNotificationIdentifier> identifier,
-                                                          std::optional<bool> condition) {
-  if (condition && !*condition) return Engine::CompletedTask();
-  return DoSchedule(std::move(identifier), Condition());
-}
-
-Engine::Task<void> TaskNotificationDefinition::DoSchedule(std::shared_ptr<UITaskNotificationIdentifier> identifier,
                                                           const Condition& condition) {
   if (!identifier) return Engine::CompletedTask();
   return DoSchedule(TaskNotification{.identifier = identifier->value, .objectId = 0}, condition);
@@ -61,14 +55,16 @@ void TaskNotificationDefinition::DeleteNotification(const TaskNotification& task
 void TaskNotificationDefinition::DeleteNotificationsForType(const UITaskNotificationIdentifier& identifier) {
   // A copy: each deletion changes the stored list.
   std::vector<TaskNotification> stored;
-  for (const auto& task : *_taskNotificationDataSource->GetAll())
+  const auto all = _taskNotificationDataSource->GetAll();
+  for (const auto& task : *all)
     if (task.identifier == identifier.value) stored.push_back(task);
   for (const auto& task : stored) DeleteNotification(task);
 }
 
 std::optional<TaskNotification> TaskNotificationDefinition::GetActiveTaskNotificationForType(
     const UITaskNotificationIdentifier& identifier, std::int32_t objectId) {
-  for (const auto& task : *_taskNotificationDataSource->GetAll())
+  const auto all = _taskNotificationDataSource->GetAll();
+  for (const auto& task : *all)
     if (task.identifier == identifier.value && (objectId < 1 || task.objectId == objectId)) return task;
   return std::nullopt;
 }

@@ -25,6 +25,7 @@
 //   HandleTaskNotificationChangesAsync   a stored task: deleted unless `onValidate` answers false;
 //                                        none stored: ScheduleAsync started, not awaited
 // Main thread only.
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -59,9 +60,14 @@ class TaskNotificationDefinition : public Core::BaseConfigAsset {
   using Condition = std::function<bool()>;
   using Validation = std::function<Engine::Task<bool>()>;
 
-  Engine::Task<void> DoSchedule(std::shared_ptr<UITaskNotificationIdentifier> identifier,
-                                std::optional<bool> condition = std::nullopt);
-  Engine::Task<void> DoSchedule(std::shared_ptr<UITaskNotificationIdentifier> identifier, const Condition& condition);
+  Engine::Task<void> DoSchedule(std::shared_ptr<UITaskNotificationIdentifier> identifier, const Condition& condition = {});
+  // A condition already decided (a lambda must not pick this one through its conversion to bool).
+  template <class B>
+    requires std::same_as<B, bool>
+  Engine::Task<void> DoSchedule(std::shared_ptr<UITaskNotificationIdentifier> identifier, B condition) {
+    if (!condition) return Engine::CompletedTask();
+    return DoSchedule(std::move(identifier), Condition());
+  }
   Engine::Task<void> DoSchedule(TaskNotification task, const Condition& condition = {});
   void DeleteNotification(const TaskNotification& task);
   void DeleteNotificationsForType(const UITaskNotificationIdentifier& identifier);
