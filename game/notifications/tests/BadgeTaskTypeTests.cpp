@@ -105,15 +105,17 @@ struct RosterMapper final : Players::IUserPlayerViewModelMapper {
   }
 };
 
+// The fixture limit is a server setting the real mapper reads: here the test sets it.
 struct SeasonMapper final : Modes::ISeasonViewModelMapper {
-  Modes::SeasonViewModelPtr MapSingle(const Modes::SeasonSettingsPtr& settings, const Modes::SeasonPtr& season) override {
+  std::int32_t maxFixtures = 0;
+  Modes::SeasonViewModelPtr MapSingle(const Modes::SeasonSettingsPtr&, const Modes::SeasonPtr& season) override {
     auto vm = std::make_shared<Modes::SeasonViewModel>();
     vm->id = season->id;
     vm->wins = season->wins;
     vm->startTimestamp = season->startTimestamp;
     vm->endTimestamp = season->endTimestamp;
     vm->settingViewModel = std::make_shared<Modes::SeasonSettingViewModel>();
-    vm->settingViewModel->maxFixtures = settings->maxFixtures;
+    vm->settingViewModel->maxFixtures = maxFixtures;
     return vm;
   }
   Modes::SeasonViewModelList MapMany(const std::vector<Modes::SeasonSettingsPtr>&, const std::vector<Modes::SeasonPtr>&) override {
@@ -134,7 +136,7 @@ struct Ticker final : Orvex::Core::ITimestampTicker {
 };
 
 class BadgeTypes : public ::testing::Test {
- protected:
+ public:
   BadgeTypes() {
     Orvex::Core::ServerDateTime::Instance()->UpdateServerTimeOffset(0);
     auto franchiseModel = std::make_shared<Account::FranchiseViewModel>();
@@ -240,6 +242,9 @@ TEST_F(BadgeTypes, EachTypeRaisesAndRemovesItsTaskByItsRule) {
          defenseCount = 3;
          f.Publish(Playbook::ActiveTacticsChangedMessage{});
          EXPECT_FALSE(f.Present("def")) << "no franchise: no task";
+         auto back = std::make_shared<Account::FranchiseViewModel>();
+         back->id = 42;
+         f.franchise->SetCurrent(back);
        }},
       {"friend requests",
        [](BadgeTypes& f) {
@@ -387,9 +392,10 @@ TEST_F(BadgeTypes, EachTypeRaisesAndRemovesItsTaskByItsRule) {
        }},
       {"season match",
        [](BadgeTypes& f) {
-         int played = 0, limit = 0;
+         int played = 0;
+         auto mapper = std::make_shared<SeasonMapper>();
          auto seasons = std::make_shared<InputStub<Modes::ISeasonGetAction, Modes::SeasonGetInput, Modes::SeasonWithSettings>>();
-         seasons->answer = [&played, &limit](const Modes::SeasonGetInput& input) {
+         seasons->answer = [&played](const Modes::SeasonGetInput& input) {
            EXPECT_EQ(std::get<0>(input), 42);
            EXPECT_EQ(std::get<1>(input), Modes::MatchMode::League);
            auto season = std::make_shared<Modes::Season>();
@@ -397,23 +403,21 @@ TEST_F(BadgeTypes, EachTypeRaisesAndRemovesItsTaskByItsRule) {
            season->wins = played;
            season->startTimestamp = t - 100;
            season->endTimestamp = t + 100;
-           auto settings = std::make_shared<Modes::SeasonSettings>();
-           settings->maxFixtures = limit;
-           return Modes::SeasonWithSettings{settings, season};
+           return Modes::SeasonWithSettings{std::make_shared<Modes::SeasonSettings>(), season};
          };
          auto balances = std::make_shared<OutputStub<Orvex::Economy::IBalanceGetAllAction, Orvex::Economy::BalanceList>>();
          balances->value = Balances({{5, 0}});
          auto type = f.Make<SeasonMatchAvailableTaskNotification>("match");
          type->_trackedCurrency = Currency(5);
          type->_matchMode = Modes::MatchMode::League;
-         type->Constructor(f.franchise, Orvex::Core::ServerDateTime::Instance(), balances, seasons, std::make_shared<SeasonMapper>());
+         type->Constructor(f.franchise, Orvex::Core::ServerDateTime::Instance(), balances, seasons, mapper);
          type->ScheduleAsync();
          EXPECT_FALSE(f.Present("match")) << "balance 0";
          balances->value = Balances({{6, 0}});
          f.Publish(BalanceChanged(5));
          EXPECT_TRUE(f.Present("match")) << "no balance of the currency counts as enough";
          played = 3;
-         limit = 3;
+         mapper->maxFixtures = 3;
          f.Publish(Modes::SeasonUpdatedMessage{});
          EXPECT_FALSE(f.Present("match")) << "at the fixture limit";
        }},
