@@ -20,6 +20,10 @@ namespace Orvex::UI {
 
 class TaskNotificationCollection : public Core::CollectionConfigAssetBase<TaskNotificationDefinition> {
  public:
+  TaskNotificationCollection() = default;
+  // A copy's `definitions` would name the original's list.
+  TaskNotificationCollection(const TaskNotificationCollection&) = delete;
+
   // The asset's list itself.
   std::vector<std::shared_ptr<TaskNotificationDefinition>>& definitions = _items;
 
