@@ -22,6 +22,8 @@ struct FirebaseMessage {
   std::map<std::string, std::string> data{};
   std::string notificationTitle{};
   std::string notificationBody{};
+  // True when the message reached the application because the user opened its notification.
+  bool notificationOpened = false;
 };
 
 }  // namespace Engine::Firebase

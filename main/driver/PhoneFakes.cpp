@@ -7,6 +7,7 @@
 #include "engine/platform/FakeCleverTap.h"
 #include "engine/platform/FakeConsentSdk.h"
 #include "engine/platform/FakeCrashReporter.h"
+#include "engine/platform/FakeLocalNotificationScheduler.h"
 #include "engine/platform/FakeGoogleApiAvailability.h"
 #include "engine/platform/FakePlayGamesSignIn.h"
 #include "engine/platform/FakeZadexSdk.h"
@@ -52,6 +53,7 @@ void InstallPhoneFakes() {
   consentSdk->consentGiven = true;
   Engine::ConsentSdk().Install(consentSdk);
   Engine::CrashReporter().Install(std::make_shared<Engine::FakeCrashReporter>());
+  Engine::LocalNotificationScheduler().Install(std::make_shared<Engine::FakeLocalNotificationScheduler>());
   // Play services are there, and Play Games signs in as the stand-in's ready player.
   auto playServices = std::make_shared<Engine::FakeGoogleApiAvailability>();
   playServices->result = 0;

@@ -47,6 +47,9 @@
 #include "shell/liveops/CleverTapApplicationStateListener.h"
 #include "shell/liveops/FirebaseApplicationStateListener.h"
 #include "shell/liveops/PharloApplicationStateListener.h"
+#include "engine/platform/LocalNotifications.h"
+#include "game/notifications/presentation/LocalMobileNotificationApplicationStateListener.h"
+#include "game/notifications/presentation/MobileNotificationManagerApplicationStateListener.h"
 #include "shell/main/ForceUpdate.h"
 #include "shell/review/AppReview.h"
 #include "framework/ui/components/UITextView.h"
@@ -144,6 +147,15 @@ void RegisterSession(Session& session) {
     auto toasts = std::static_pointer_cast<VNT::Startup::ToastOverlayApplicationStateListener>(
         add(static_cast<VNT::Startup::ToastOverlayApplicationStateListener*>(nullptr)));
     AttachToastTemplate(*toasts);
+    // The notifications' parent with the local listener on the installed scheduler; its
+    // definitions and channels are editor data vnt does not have, so both collections are empty.
+    auto notifications = add(static_cast<VNT::Notifications::MobileNotificationManagerApplicationStateListener*>(nullptr));
+    auto local = std::static_pointer_cast<VNT::Notifications::LocalMobileNotificationApplicationStateListener>(
+        add(static_cast<VNT::Notifications::LocalMobileNotificationApplicationStateListener*>(nullptr)));
+    local->scheduler = Engine::LocalNotificationScheduler().Installed();
+    local->_collection = std::make_shared<VNT::Notifications::LocalMobileNotificationCollection>();
+    local->_channelCollection = std::make_shared<VNT::Notifications::MobileNotificationChannelCollection>();
+    notifications->childApplicationStateListeners = {local};
     auto overlays = add(static_cast<VNT::Startup::OverlayApplicationStateListener*>(nullptr));
     overlays->childApplicationStateListeners = {toasts, add(static_cast<VNT::Startup::AlertOverlayApplicationStateListener*>(nullptr))};
     manager->_listeners = {add(static_cast<VNT::Startup::UtilApplicationStateListener*>(nullptr)),
@@ -158,6 +170,7 @@ void RegisterSession(Session& session) {
                            add(static_cast<VNT::LiveOps::PharloApplicationStateListener*>(nullptr)),
                            add(static_cast<VNT::LiveOps::FirebaseApplicationStateListener*>(nullptr)),
                            add(static_cast<VNT::LiveOps::AdvertisementApplicationStateListener*>(nullptr)),
+                           notifications,
                            overlays};
     std::string names;
     for (const auto& listener : manager->_listeners) {

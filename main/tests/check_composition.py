@@ -37,7 +37,10 @@ REPLACED = {
     "VNTAppReviewPresentationScriptableActionHandlerRegistrator",
 }
 # Listener bases: no listener of their own.
-LISTENER_BASES = {"BaseUserApplicationStateListener", "OverlayComponentApplicationStateListener"}
+LISTENER_BASES = {"BaseUserApplicationStateListener", "OverlayComponentApplicationStateListener",
+                  # The notification listeners' bases (the push listener's base has no listener yet).
+                  "BaseMobileNotificationApplicationStateListener",
+                  "BaseFirebaseMobileNotificationApplicationStateListener"}
 BUILT_IN = ["UtilApplicationStateListener", "DependencyContainerApplicationStateListener",
             "RestartApplicationStateListener", "DeeplinkApplicationStateListener",
             "TimestampTickerApplicationStateListener"]

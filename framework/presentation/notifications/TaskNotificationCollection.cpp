@@ -1,43 +1,36 @@
 #include "framework/presentation/notifications/TaskNotificationCollection.h"
 
-#include <string>
-#include <utility>
+#include <exception>
 
 #include "framework/core/foundation/Log.h"
 
 namespace Orvex::UI {
 
-namespace {
-void LogFailure(const TaskNotificationDefinition& definition, std::exception_ptr failure) {
-  std::string text = "unknown failure";
-  try {
-    std::rethrow_exception(failure);
-  } catch (const std::exception& e) {
-    text = e.what();
-  } catch (...) {
-  }
-  Core::Log::Error(Core::LogChannel::MobileNotifications,
-                   "Badge task '" + definition.Name() + "' could not be scheduled: " + text);
-}
-}  // namespace
-
 Engine::Task<void> TaskNotificationCollection::ScheduleAllAsync() {
-  std::vector<std::pair<std::shared_ptr<TaskNotificationDefinition>, Engine::Task<void>>> running;
-  for (const auto& definition : definitions) {
+  // A copy held for the pass: the list may change while a type waits.
+  const std::vector<std::shared_ptr<TaskNotificationDefinition>> types = _items;
+  for (const auto& definition : types) {
     if (!definition) continue;
+    std::exception_ptr failure;
     try {
-      running.emplace_back(definition, definition->ScheduleAsync());
+      definition->Init();
+      co_await definition->ScheduleAsync();
     } catch (...) {
-      LogFailure(*definition, std::current_exception());
+      failure = std::current_exception();
+    }
+    if (failure) {
+      Core::Log::Warning(Core::LogChannel::MobileNotifications, "Failed scheduling, skipping");
+      Core::Log::Exception(failure);
+      co_return;
     }
   }
-  for (auto& [definition, task] : running) {
-    try {
-      co_await task;
-    } catch (...) {
-      LogFailure(*definition, std::current_exception());
-    }
-  }
+}
+
+std::shared_ptr<TaskNotificationDefinition> TaskNotificationCollection::GetByType(
+    const UITaskNotificationIdentifier& identifier) const {
+  for (const auto& definition : _items)
+    if (definition && definition->identifier && definition->identifier->value == identifier.value) return definition;
+  return nullptr;
 }
 
 }  // namespace Orvex::UI

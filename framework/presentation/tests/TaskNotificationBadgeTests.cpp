@@ -8,6 +8,9 @@
 #include "framework/core/storage/InMemoryCache.h"
 #include "framework/ui/notifications/TaskNotificationCachedDataSource.h"
 #include "framework/ui/notifications/TaskNotificationDataSource.h"
+#include "engine/async/TaskCompletionSource.h"
+#include "framework/presentation/navigation/ContentRestrictionHandler.h"
+#include "framework/presentation/notifications/TaskNotificationDefinition.h"
 #include "framework/presentation/notifications/TaskNotificationIndicatorView.h"
 #include "framework/ui/tests/UiComponentTestSupport.h"
 
@@ -168,6 +171,107 @@ TEST_F(TaskNotificationBadgeTest, ALoadWithNoTasksAfterSomeLeavesTheCountAtOneFo
   Deleted("market");
   engine.RunFrames(1);
   EXPECT_EQ(badge.alpha(), 0) << "one created task counted once, so one delete hides it";
+}
+
+// A badge task type whose operations the tests call; its ScheduleAsync counts its runs.
+class ProbeTask : public TaskNotificationDefinition {
+ public:
+  using TaskNotificationDefinition::DeleteNotification;
+  using TaskNotificationDefinition::DeleteNotificationsForType;
+  using TaskNotificationDefinition::DoSchedule;
+  using TaskNotificationDefinition::GetActiveTaskNotificationForType;
+  using TaskNotificationDefinition::HandleTaskNotificationChangesAsync;
+  int schedules = 0;
+  Engine::Task<void> ScheduleAsync() override {
+    ++schedules;
+    return Engine::CompletedTask();
+  }
+};
+
+// Every badge message, "+id/object" or "-id/object", in order.
+class BadgeMessages final : public Core::ISubscriber<TaskNotificationCreatedMessage>,
+                            public Core::ISubscriber<TaskNotificationDeletedMessage> {
+ public:
+  std::vector<std::string> lines;
+  static std::string Of(const TaskNotification& t) { return t.identifier + "/" + std::to_string(t.objectId); }
+  void OnMessage(const TaskNotificationCreatedMessage& m) override { lines.push_back("+" + Of(m.taskNotification)); }
+  void OnMessage(const TaskNotificationDeletedMessage& m) override { lines.push_back("-" + Of(m.taskNotification)); }
+};
+
+class TaskNotificationDefinitionTest : public TaskNotificationBadgeTest {
+ protected:
+  TaskNotificationDefinitionTest() {
+    Core::MessageBus::Default()->Subscribe(messages);
+    task->identifier = Identifier("market");
+    task->Constructor(std::make_shared<Presentation::ContentRestrictionHandler>(), store, Core::MessageBus::Default());
+  }
+  ~TaskNotificationDefinitionTest() override { Core::MessageBus::Default()->Unsubscribe(messages); }
+
+  std::shared_ptr<BadgeMessages> messages = std::make_shared<BadgeMessages>();
+  std::shared_ptr<ProbeTask> task = std::make_shared<ProbeTask>();
+};
+
+TEST_F(TaskNotificationDefinitionTest, SchedulingTwiceStoresOneTaskAnnouncesTwiceAndOneDeletionHidesTheBadge) {
+  auto badge = MakeBadge({"market"});
+  auto first = task->DoSchedule(task->identifier);
+  EXPECT_TRUE(first.IsCompleted()) << "stored before it returns, nothing to wait for";
+  task->DoSchedule(task->identifier, [] { return true; });
+  task->DoSchedule(task->identifier, [] { return false; });
+  task->DoSchedule(task->identifier, false);
+  EXPECT_EQ(*store->GetAll(), (std::vector<TaskNotification>{{"market", 0}}));
+  EXPECT_EQ(messages->lines, (std::vector<std::string>{"+market/0", "+market/0"}));
+  engine.RunFrames(1);
+  EXPECT_EQ(badge.alpha(), 1) << "the badge holds the task twice";
+  task->DeleteNotificationsForType(*task->identifier);
+  engine.RunFrames(1);
+  EXPECT_EQ(badge.alpha(), 0) << "one deleted message removes both";
+  EXPECT_TRUE(store->GetAll()->empty());
+}
+
+TEST_F(TaskNotificationDefinitionTest, DeletionsAnnounceWhatTheyWereGivenAndLookUpsMatchAnyObjectBelowOne) {
+  task->DeleteNotification({.identifier = "market", .objectId = 7});
+  EXPECT_EQ(messages->lines, (std::vector<std::string>{"-market/7"})) << "not stored, still announced";
+  messages->lines.clear();
+  task->DeleteNotificationsForType(*task->identifier);
+  EXPECT_TRUE(messages->lines.empty()) << "nothing stored of the type: nothing published";
+
+  store->Add({.identifier = "packs", .objectId = 0});
+  store->Add({.identifier = "market", .objectId = 5});
+  store->Add({.identifier = "market", .objectId = 3});
+  struct Case {
+    std::int32_t objectId;
+    std::optional<TaskNotification> active;
+  } cases[] = {{0, TaskNotification{"market", 5}}, {-1, TaskNotification{"market", 5}}, {3, TaskNotification{"market", 3}},
+               {4, std::nullopt}};
+  for (const auto& c : cases)
+    EXPECT_EQ(task->GetActiveTaskNotificationForType(*task->identifier, c.objectId), c.active) << c.objectId;
+
+  task->DeleteNotificationsForType(*task->identifier);
+  EXPECT_EQ(messages->lines, (std::vector<std::string>{"-market/5", "-market/3"})) << "in stored order";
+  EXPECT_EQ(*store->GetAll(), (std::vector<TaskNotification>{{"packs", 0}}));
+}
+
+TEST_F(TaskNotificationDefinitionTest, AChangeDeletesAStoredTaskUnlessTheCheckSaysKeepAndSchedulesWhenNoneIsStored) {
+  store->Add({.identifier = "market"});
+  auto answer = std::make_shared<Engine::TaskCompletionSource<bool>>();
+  auto check = [answer] { return answer->Task(); };
+  auto kept = task->HandleTaskNotificationChangesAsync(task->identifier, 0, check);
+  EXPECT_FALSE(kept.IsCompleted()) << "waits for the check";
+  answer->TrySetResult(false);
+  ASSERT_TRUE(engine.RunUntil([&] { return kept.IsCompleted(); }));
+  EXPECT_EQ(store->GetAll()->size(), 1u) << "the check said keep";
+  EXPECT_TRUE(messages->lines.empty());
+
+  auto yes = [] { return Engine::Task<bool>::FromResult(true); };
+  auto deleted = task->HandleTaskNotificationChangesAsync(task->identifier, 0, yes);
+  ASSERT_TRUE(engine.RunUntil([&] { return deleted.IsCompleted(); }));
+  EXPECT_TRUE(store->GetAll()->empty());
+  EXPECT_EQ(messages->lines, (std::vector<std::string>{"-market/0"}));
+  EXPECT_EQ(task->schedules, 0);
+
+  auto scheduled = task->HandleTaskNotificationChangesAsync(task->identifier, 0, yes);
+  EXPECT_TRUE(scheduled.IsCompleted());
+  EXPECT_EQ(task->schedules, 1) << "nothing stored: the type is scheduled";
 }
 
 }  // namespace
