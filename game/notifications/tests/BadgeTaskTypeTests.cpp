@@ -359,9 +359,12 @@ TEST_F(BadgeTypes, EachTypeRaisesAndRemovesItsTaskByItsRule) {
          type->ScheduleAsync();
          EXPECT_TRUE(f.Present("roster"));
          mapper->upgradable.clear();
-         f.Publish(Players::UserPlayerLocationChangedMessage{.players = {{owned, Players::UserPlayer::Location::Market}}});
+         Players::UserPlayerLocationChangedMessage moved;
+         moved.players = {{owned, Players::UserPlayer::Location::Market}};
+         f.Publish(moved);
          EXPECT_TRUE(f.Present("roster")) << "only to the market: nothing re-evaluated";
-         f.Publish(Players::UserPlayerLocationChangedMessage{.players = {{owned, Players::UserPlayer::Location::Collection}}});
+         moved.players = {{owned, Players::UserPlayer::Location::Collection}};
+         f.Publish(moved);
          EXPECT_FALSE(f.Present("roster")) << "into the collection";
        }},
       {"collection book",
@@ -437,9 +440,12 @@ TEST_F(BadgeTypes, EachTypeRaisesAndRemovesItsTaskByItsRule) {
          type->ScheduleAsync();
          EXPECT_FALSE(f.Present("rewards")) << "before the end";
          end = t;
-         f.Publish(Modes::SeasonEndedMessage{.matchMode = Modes::MatchMode::QuickGame});
+         Modes::SeasonEndedMessage ended;
+         ended.matchMode = Modes::MatchMode::QuickGame;
+         f.Publish(ended);
          EXPECT_FALSE(f.Present("rewards")) << "another mode's end: nothing";
-         f.Publish(Modes::SeasonEndedMessage{.matchMode = Modes::MatchMode::League});
+         ended.matchMode = Modes::MatchMode::League;
+         f.Publish(ended);
          EXPECT_TRUE(f.Present("rewards")) << "now at the season's end";
          Modes::SeasonClaimedMessage claimed;
          claimed.settings = std::make_shared<Modes::SeasonSettings>();
