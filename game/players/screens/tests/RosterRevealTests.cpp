@@ -489,8 +489,12 @@ TEST_F(RosterRevealViewTest, AnElementWithoutPlayersStaysEmptyAndExtraPlayersAre
     page.view->Configure(c.data, false);
     EXPECT_EQ(page.view->topPlayerIndex(), c.topIndex);
     EXPECT_FLOAT_EQ(page.view->revealSequence().Duration(), c.duration);
-    if (c.topIndex != 0) EXPECT_TRUE(page.view->positionElements[0]->GetPlayers().empty());
-    if (c.topIndex != 1) EXPECT_TRUE(page.view->positionElements[1]->GetPlayers().empty());
+    if (c.topIndex != 0) {
+      EXPECT_TRUE(page.view->positionElements[0]->GetPlayers().empty());
+    }
+    if (c.topIndex != 1) {
+      EXPECT_TRUE(page.view->positionElements[1]->GetPlayers().empty());
+    }
     auto reveal = page.view->Reveal();
     ASSERT_TRUE(engine.PumpUntil([&] { return !reveal.IsActive(); }));
     EXPECT_EQ(*pageLog, c.bound);
@@ -744,9 +748,11 @@ TEST_F(RosterRevealCompletionTest, TheUserIsFetchedAnewAndTheFlowGoesOnToTheLeag
     presenter.reset();  // the completion keeps it alive
     ASSERT_TRUE(engine.PumpUntil([&] { return !router->heard.empty(); }));
     EXPECT_EQ(router->heard, c.heard);
-    if (c.emptyUser)
+    if (c.emptyUser) {
       EXPECT_FALSE(cache->TryGet<Account::UserPtr>(Account::AccountCacheKeys::kCurrentUser).has_value()) << "the cached user was dropped";
-    else EXPECT_EQ(Requests(), Strings{"GET api/v1/user"}) << "the cached user was dropped and read again";
+    } else {
+      EXPECT_EQ(Requests(), Strings{"GET api/v1/user"}) << "the cached user was dropped and read again";
+    }
     EXPECT_EQ(Resolve<Account::IUser>()->current()->name, c.userAfter);
   }
 }
