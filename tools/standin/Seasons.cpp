@@ -1,14 +1,15 @@
 // The season modes on the stand-in: each account's season per mode, its pending fixtures, the
 // matches it played with their plays and one statistics record per side, the season settings, the
 // claim of an ended season, and what the season-mode consumables do once applied. server/seasons.json
-// holds the settings (timestamps as offsets from the server clock), the season length per mode, the
-// rewards per mode by reached points, and the ready players' running seasons with their played
-// matches. Opponents are the franchises of the account's generated league (none without one).
+// holds the settings (timestamps as offsets from the server clock), the season length per mode, and
+// the ready players' running seasons with their played matches; a claim grants the content rewards
+// of the reached step (tagged "Tier:{level}", "Season:Points", "MatchMode:{mode}", by "result").
+// Opponents are the franchises of the account's generated league (none without one).
 //
 //   GET  api/v2/franchises/{f}/fixtures/{mode}/pending   the pending list; 404 without a season
 //   POST api/v2/franchises/{f}/fixtures/{mode}/choose    {"FixtureId"}: that fixture; 404 unknown
 //   GET  api/v1/franchises/{f}/seasons/{mode}            the season; {"id": 0, …} without one
-//   PUT  api/v1.6/franchises/{f}/seasons/{id}/claim      the reached rank's rewards granted through the
+//   PUT  api/v1.6/franchises/{f}/seasons/{id}/claim      the reached step's rewards granted through the
 //                                                        inventory, then a next season with two new
 //                                                        fixtures; 400 "season-notended" /
 //                                                        "season-alreadyclaimed"; 404 unknown
@@ -49,6 +50,7 @@ struct SeasonsState {
     std::size_t nextOpponent = 0;
   };
   json data = json::object();
+  json tiers = json::array();  // the tier ladder of the content (get/api/v1/content/tiers.json)
   std::map<std::string, Account> accounts;
   std::int64_t nextSeasonId = 5000;
   std::int64_t nextFixtureId = 91000;
@@ -99,6 +101,20 @@ std::int64_t IntOf(const TJson& record, const char* name) {
   return it != record.end() && it->is_number_integer() ? it->template get<std::int64_t>() : 0;
 }
 
+template <class TJson>
+bool HasTag(const TJson& reward, std::string_view tag) {
+  if (!reward.is_object() || !reward.contains("tags") || !reward["tags"].is_array()) return false;
+  return std::any_of(reward["tags"].begin(), reward["tags"].end(), [&](const auto& t) { return t.is_string() && t.template get<std::string>() == tag; });
+}
+
+// The level of the ladder's tier whose [minPoints, maxPoints) holds the tier points, or none.
+std::optional<std::int64_t> TierLevelOf(const json& tiers, std::int64_t tierPoints) {
+  if (!tiers.is_array()) return std::nullopt;
+  for (const auto& tier : tiers)
+    if (IntOf(tier, "minPoints") <= tierPoints && tierPoints < IntOf(tier, "maxPoints")) return IntOf(tier, "level");
+  return std::nullopt;
+}
+
 json EmptySeason(std::int64_t mode) {
   return json{{"id", 0}, {"franchiseId", 0}, {"wins", 0}, {"draws", 0}, {"losses", 0}, {"points", 0},
               {"startTimestamp", 0}, {"endTimestamp", 0}, {"matchMode", mode}};
@@ -115,6 +131,8 @@ void StandInServer::Impl::AddSeasonRoutes(const std::filesystem::path& root) {
   seasons = std::make_shared<internal::SeasonsState>();
   const std::filesystem::path file = root / "server" / "seasons.json";
   if (std::filesystem::is_regular_file(file)) seasons->data = json::parse(internal::ReadJsonFile(file));
+  const std::filesystem::path ladder = root / "get" / "api" / "v1" / "content" / "tiers.json";
+  if (std::filesystem::is_regular_file(ladder)) seasons->tiers = json::parse(internal::ReadJsonFile(ladder));
   auto state = seasons;
 
   // The account's opponents: its generated league's franchises other than its own.
@@ -366,14 +384,22 @@ void StandInServer::Impl::AddSeasonRoutes(const std::filesystem::path& root) {
       if (now <= IntOf(season->second, "endTimestamp")) return Code(400, "season-notended");
       const std::int64_t mode = season->first;
       const std::int64_t points = IntOf(season->second, "points");
-      // The highest rank whose points the season reached.
-      const json* reached = nullptr;
-      const json rewards = state->data.contains("rewards") ? state->data["rewards"].value(std::to_string(mode), json::array()) : json::array();
-      for (const auto& rank : rewards)
-        if (IntOf(rank, "points") <= points && (!reached || IntOf(rank, "points") >= IntOf(*reached, "points"))) reached = &rank;
+      // The reached step of the franchise's tier and the mode: the content rewards tagged as the
+      // client's track reads them, at the highest threshold ("result") the points reach.
       json grants = json::array();
-      if (reached)
-        for (const auto& entity : reached->value("entities", json::array())) grants.push_back(account.inventory->Grant(entity));
+      if (const auto level = TierLevelOf(state->tiers, account.franchise ? IntOf(*account.franchise, "tierPoints") : 0)) {
+        const std::string tierTag = "Tier:" + std::to_string(*level), modeTag = "MatchMode:" + std::to_string(mode);
+        std::vector<const json*> step;
+        for (const auto& reward : catalogue.rewards) {
+          if (!HasTag(reward, tierTag) || !HasTag(reward, "Season:Points") || !HasTag(reward, modeTag)) continue;
+          const std::int64_t threshold = IntOf(reward, "result");
+          if (threshold > points) continue;
+          if (!step.empty() && threshold > IntOf(*step.front(), "result")) step.clear();
+          if (step.empty() || threshold == IntOf(*step.front(), "result")) step.push_back(&reward);
+        }
+        for (const json* reward : step)
+          for (const auto& entity : reward->value("entities", json::array())) grants.push_back(account.inventory->Grant(entity));
+      }
       mine.claimed.insert(*seasonId);
       startSeason(account, mine, mode, state->nextSeasonId++, now, now + duration(mode));
       SaveStateLocked();

@@ -132,9 +132,10 @@ TEST_F(RewardsTest, ByTagsKeepsTheSegmentedRewardsCarryingEveryTag) {
     std::vector<std::int64_t> expected;
   };
   const Case cases[] = {
-      {{}, {10, 11, 13, 14, 15, 16}},
+      {{}, {10, 11, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27}},
       {{"Objective:Tier"}, {10, 11, 13, 14, 15}},
       {{"League:Joined"}, {16}},
+      {{"Tier:3", "Season:Points", "MatchMode:2"}, {17, 18, 19, 20}},
       {{"Objective:Tier", "TierLevel:3"}, {13}},
       {{"Objective:Tier", "Season:Reset"}, {11}},
       {{"Friend:Invite"}, {}},  // reward 12 is hidden by the segmentation

@@ -412,5 +412,126 @@ TEST_F(RewardTrackTest, ARefusedClaimRestoresTheTrack) {
   EXPECT_TRUE(routing->lines.empty());
 }
 
+// ---- The stand-in's own data set ------------------------------------------------------------------------
+
+class QuickTrackPresenter final : public SeasonRewardTrackPresenter<TrackView> {
+ public:
+  using SeasonRewardTrackPresenter::SeasonRewardTrackPresenter;
+
+ protected:
+  MatchMode GetMatchMode() override { return MatchMode::QuickGame; }
+};
+
+// The ready player's running quick-game season (6 points) on the stand-in's routes, the reward
+// catalogue and tier ladder it serves, and the franchise's tier points: nothing scripted.
+class StandInRewardTrackTest : public Testing::ModesTest {
+ protected:
+  void SetUp() override {
+    ModesTest::SetUp();
+    own = OwnFranchiseId();
+    ASSERT_NE(own, 0);
+    SetFranchise(own);
+    auto& container = Orvex::Core::DependencyContainer::Instance();
+    container.RegisterSingleton<Orvex::Content::ISettingViewModelCollection>(std::make_shared<Orvex::Content::SettingViewModelCollection>());
+    container.RegisterSingleton<Orvex::Content::IRewardViewModelCollection>(rewards);
+    container.RegisterSingleton<Orvex::Content::ITier>(tier);
+    container.RegisterSingleton<Orvex::Content::IUserEntityReferencesAssignAction>(std::make_shared<InstantAssignment>());
+    VNTModesCorePresentationDependencyRegistrator().Register(container);
+
+    for (const auto& item : Result(client->GetAsync<nlohmann::ordered_json>("api/v2/content/rewards"))) {
+      auto reward = std::make_shared<RewardViewModel>();
+      reward->id = item["id"].get<std::int64_t>();
+      reward->result = item["result"].get<std::int32_t>();
+      for (const auto& tag : item["tags"]) reward->tags.push_back(tag.get<std::string>());
+      rewards->Add(reward->id, reward);
+    }
+    const auto franchiseRecord = Result(client->GetAsync<nlohmann::ordered_json>("api/v1/franchises/" + std::to_string(own)));
+    const std::int32_t tierPoints = franchiseRecord["tierPoints"].get<std::int32_t>();
+    for (const auto& entry : Result(client->GetAsync<nlohmann::ordered_json>("api/v1/content/tiers")))
+      if (entry["minPoints"].get<std::int32_t>() <= tierPoints && tierPoints < entry["maxPoints"].get<std::int32_t>()) {
+        auto level = std::make_shared<Orvex::Content::TierViewModel>();
+        level->level = entry["level"].get<std::int32_t>();
+        tier->SetCurrent(level);
+      }
+    ASSERT_NE(tier->current(), nullptr);
+
+    definition->matchMode = MatchMode::QuickGame;
+    definition->canClaimInTrack = true;
+    definitions->GetAll().push_back(definition);
+    definitions->_fallbackDefinition = std::make_shared<SeasonRewardTrackDefinition>();
+    auto user = std::make_shared<Account::UserViewModel>();
+    user->id = 5501;
+    userVariable->SetCurrent(user);
+    bus->Subscribe(routing);
+  }
+  void TearDown() override {
+    if (presenter) presenter->Unbind();
+    bus->Unsubscribe(routing);
+    ModesTest::TearDown();
+  }
+  // Both clocks at the device time plus `offset` seconds.
+  void MoveClocksBy(std::int64_t offset) {
+    const std::int64_t at = Engine::DeviceClock::UtcNow().UnixMicroseconds() / 1'000'000 + offset;
+    server.SetServerTime(at);
+    SetServerNow(at);
+  }
+  void LoadTrack() {
+    view = std::make_shared<TrackView>();
+    if (presenter) presenter->Unbind();
+    presenter = std::make_shared<QuickTrackPresenter>(bus, ticker, serverClock, userVariable, franchise, Get<ISeasonGetAction>(),
+                                                      Get<ISeasonViewModelMapper>(), Get<IFixtureGetPendingAction>(), Get<ISeasonClaimAction>(),
+                                                      Get<ISeasonRewardTrackViewModelMapper>(), definitions);
+    presenter->Bind(view);
+    Result(presenter->LoadDataAsync());
+    ASSERT_NE(view->last, nullptr) << "the track did not load";
+  }
+  static std::vector<std::vector<std::int64_t>> RewardIds(const SeasonRewardTrackViewModelPtr& track) {
+    std::vector<std::vector<std::int64_t>> ids;
+    for (const auto& step : track->seasonRewardTrackRewardViewModels) {
+      ids.emplace_back();
+      for (const auto& reward : step->rewardViewModels) ids.back().push_back(reward->id);
+    }
+    return ids;
+  }
+
+  std::int64_t own = 0;
+  std::shared_ptr<Orvex::Core::IMessageBus> bus = Orvex::Core::MessageBus::Default();
+  std::shared_ptr<HeldTicker> ticker = std::make_shared<HeldTicker>();
+  std::shared_ptr<RewardViewModelCollection> rewards = std::make_shared<RewardViewModelCollection>();
+  std::shared_ptr<Orvex::Content::Tier> tier = std::make_shared<Orvex::Content::Tier>();
+  std::shared_ptr<SeasonRewardTrackDefinition> definition = std::make_shared<SeasonRewardTrackDefinition>();
+  std::shared_ptr<SeasonRewardTrackDefinitionCollection> definitions = std::make_shared<SeasonRewardTrackDefinitionCollection>();
+  std::shared_ptr<Account::UserSessionVariable> userVariable = std::make_shared<Account::UserSessionVariable>();
+  std::shared_ptr<TrackView> view = std::make_shared<TrackView>();
+  std::shared_ptr<RoutingLog> routing = std::make_shared<RoutingLog>();
+  std::shared_ptr<QuickTrackPresenter> presenter;
+};
+
+TEST_F(StandInRewardTrackTest, TheReachedStepOfTheDataSetIsWhatTheClaimGrants) {
+  MoveClocksBy(0);
+  LoadTrack();
+  EXPECT_EQ(tier->current()->level, 3) << "310 tier points";
+  EXPECT_EQ(RewardIds(view->last), (std::vector<std::vector<std::int64_t>>{{17}, {18, 19}, {20}}))
+      << "tier 3's quick-game steps; the weekend league's and tier 5's left out";
+  ASSERT_NE(view->last->GetCurrent(), nullptr);
+  EXPECT_EQ(view->last->GetCurrent()->rank, 2) << "6 points: the 6..12 step";
+  EXPECT_EQ(view->last->GetClaimable(), nullptr) << "the season runs";
+
+  // A week on the season has ended: the current step is claimable and the claim grants its rewards.
+  MoveClocksBy(7 * 86400);
+  LoadTrack();
+  const auto claimable = view->last->GetClaimable();
+  ASSERT_NE(claimable, nullptr);
+  EXPECT_EQ(claimable, view->last->GetCurrent());
+  view->calls.clear();
+  Result(presenter->ClaimAsync());
+  EXPECT_EQ(view->calls, (Strings{"will claim", "did claim"}));
+  ASSERT_EQ(routing->rewardRequests.size(), 1u);
+  std::vector<std::pair<std::int64_t, std::int32_t>> granted;
+  for (const auto& reference : *routing->rewardRequests[0].entityReferences) granted.emplace_back(reference->entity->id, reference->entity->typeId);
+  EXPECT_EQ(granted, (std::vector<std::pair<std::int64_t, std::int32_t>>{{5, 2}, {11, 15}})) << "step 6's coin stack and fixture ticket";
+  EXPECT_EQ(server.RequestsTo("api/v1.6/franchises/" + std::to_string(own) + "/seasons/311/claim").size(), 1u);
+}
+
 }  // namespace
 }  // namespace VNT::Modes
