@@ -9,6 +9,7 @@ bool DriveMainMenu(Session& session) {
   const auto now = Clock::now();
   const bool inMainScene = Engine::SceneManager::GetActiveScene().Name() == "Main";
   if (!inMainScene) session.mainMenuStarted = false;
+  if (inMainScene) WatchLastWeeksReplay(session);
   const bool inMain = session.mainMenuStarted && session.loadingScreenHidden && inMainScene;
   if (inMain && !session.mainMenuReported) {
     session.mainMenuReported = true;

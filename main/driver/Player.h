@@ -49,6 +49,10 @@ bool AwayAtSignIn(Session& session);
 // --delete-account. True when the run is done.
 bool DriveMainMenu(Session& session);
 
+// Last week's league replay on the main scene's stack (ReplayFlow.cpp): the versus overlay tapped,
+// fast frames while it runs, the report printed and closed.
+void WatchLastWeeksReplay(Session& session);
+
 // BackgroundFlow.cpp, --background: to the background and back; once back, a few frames for a
 // restart to leave "Main".
 void BackgroundFromMainMenu(Session& session, std::chrono::steady_clock::time_point now);

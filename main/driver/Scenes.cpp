@@ -234,7 +234,8 @@ void RegisterLoadScreen(Session& session) {
 }
 
 // The main window with the tab screen (no feature tab exists here yet), its tab bar, the router
-// with the overlay queue "main" (no overlay definition exists here yet) and no badge task type.
+// with the overlay queue "main" (last week's league replay; the versus overlay and the match report
+// as its links) and no badge task type.
 void RegisterMain(Session& session) {
   Session* run = &session;
   Engine::SceneManager::RegisterScene("Main", [run](Engine::Scene& scene) {
@@ -251,7 +252,8 @@ void RegisterMain(Session& session) {
     auto router = routerObject->AddComponent<Orvex::Presentation::Router>();
     auto mainQueue = std::make_shared<Orvex::Presentation::OverlayCollection>();
     mainQueue->identifier = std::string(Orvex::Presentation::IRouter::OverlayConstants::main);
-    router->SetParts(std::make_shared<Orvex::Presentation::DeeplinkCollection>(), {mainQueue}, navigation);
+    mainQueue->GetAll() = {LeagueReplayOverlay()};
+    router->SetParts(MainLinks(), {mainQueue}, navigation);
     routerObject->SetActive(true);
     // The new players and their badges' marks live with the main scene; badges find it there.
     Engine::GameObject::CreateInScene("NewPlayerManager", scene)->AddComponent<VNT::Players::NewPlayerManager>();
@@ -304,6 +306,9 @@ void RegisterScenes(Session& session) {
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("SessionCreate", [run] { return MakeCreateScreen(*run); });
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("RosterReveal", [] { return MakeRosterRevealScreen(); });
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("SessionLeagueJoin", [] { return MakeLeagueJoinScreen(); });
+  Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("MatchExperience", [] { return MakeReplayScreen(); });
+  Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("MatchExperienceVersus", [] { return MakeVersusScreen(); });
+  Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("MatchReport", [] { return MakeReportScreen(); });
   RegisterSplash(session);
   RegisterSession(session);
   RegisterLoadScreen(session);

@@ -9,6 +9,7 @@ class Scene;
 }  // namespace Engine
 namespace Orvex::Presentation {
 class DeeplinkCollection;
+class OverlayDefinition;
 class UINavigationController;
 }  // namespace Orvex::Presentation
 namespace VNT::Shell {
@@ -57,5 +58,17 @@ std::shared_ptr<Orvex::Presentation::DeeplinkCollection> SessionLinks();
 // The settings screen in the active scene, without its editor layout: the delete button alone
 // (and the scene's refresh-rate manager, which its presenter finds there).
 VNT::UI::BaseButton* MakeSettingsScreen();
+
+// The league replay's screens (ReplayScreens.cpp): the replay, whose view prints each drive; the
+// versus overlay; the match report with four quarters and overtime in its header.
+std::shared_ptr<Engine::GameObject> MakeReplayScreen();
+std::shared_ptr<Engine::GameObject> MakeVersusScreen();
+std::shared_ptr<Engine::GameObject> MakeReportScreen();
+
+// The main scene's links: the versus overlay and the match report by their templates.
+std::shared_ptr<Orvex::Presentation::DeeplinkCollection> MainLinks();
+
+// The "main" queue's league replay overlay, opening the replay by its template.
+std::shared_ptr<Orvex::Presentation::OverlayDefinition> LeagueReplayOverlay();
 
 }  // namespace VNT::Driver

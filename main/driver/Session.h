@@ -109,6 +109,12 @@ struct Session {
   // A session screen that stays on top this long without vnt being able to act on it ends the run.
   std::weak_ptr<Orvex::Presentation::UIViewController> waitingFor;
   Clock::time_point waitingSince;
+  // Last week's replay from the main menu's overlay queue: opened, its report shown since, the
+  // report closed, the replay gone.
+  bool replayOpened = false;
+  std::optional<Clock::time_point> reportSince;
+  bool reportClosed = false;
+  bool replayLeft = false;
 };
 
 // vnt's own developer output: the framework log is silenced at will start (error lines apart).
