@@ -1,6 +1,7 @@
 #include "engine/core/Scene.h"
 #include "main/driver/Player.h"
 #include "main/driver/Printers.h"
+#include "main/driver/Scenes.h"
 #include "main/driver/Session.h"
 
 namespace VNT::Driver {
@@ -14,6 +15,7 @@ bool DriveMainMenu(Session& session) {
   if (inMain && !session.mainMenuReported) {
     session.mainMenuReported = true;
     PrintMainMenuState();
+    PrintMainTabBadges(session);
   }
   if (inMain) BackgroundFromMainMenu(session, now);
   const bool ready = inMain && BackAndSettled(session, now);

@@ -1,12 +1,14 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/time/DeviceClock.h"
 #include "framework/core/bus/MessageBus.h"
 #include "framework/core/config/IRemoteConfigCollection.h"
 #include "framework/core/container/DependencyContainer.h"
 #include "framework/core/time/ServerDateTime.h"
+#include "framework/ui/notifications/ITaskNotificationDataSource.h"
 #include "game/missions/presentation/UserMissions.h"
 #include "main/driver/Printers.h"
 #include "engine/platform/FakeCleverTap.h"
@@ -64,6 +66,22 @@ void PrintMainMenuState() {
   if (DependencyContainer::Instance().IsRegistered(Engine::TypeOf<VNT::Missions::IUserMissions>())) {
     const auto& missions = DependencyContainer::Instance().Resolve<VNT::Missions::IUserMissions>()->current();
     Print("user missions: " + std::to_string(missions ? missions->size() : 0) + " in the session list");
+  }
+  // The badge tasks stored once the main window's types were scheduled: one entry per identifier,
+  // sorted, with its count when a type keeps several.
+  if (DependencyContainer::Instance().IsRegistered(Engine::TypeOf<Orvex::UI::ITaskNotificationDataSource>())) {
+    std::vector<std::string> identifiers;
+    if (auto stored = DependencyContainer::Instance().Resolve<Orvex::UI::ITaskNotificationDataSource>()->GetAll())
+      for (const auto& task : *stored) identifiers.push_back(task.identifier);
+    std::sort(identifiers.begin(), identifiers.end());
+    std::string line;
+    for (auto at = identifiers.begin(); at != identifiers.end();) {
+      const auto end = std::find_if(at, identifiers.end(), [&at](const std::string& other) { return other != *at; });
+      line += (line.empty() ? "" : ", ") + *at;
+      if (end - at > 1) line += " x" + std::to_string(end - at);
+      at = end;
+    }
+    Print("badges: " + (line.empty() ? std::string("none") : line));
   }
   auto clock = DependencyContainer::Instance().Resolve<IServerDateTime>();
   const auto device = DateTimeExtension::ConvertToTimestamp(Engine::DeviceClock::UtcNow());

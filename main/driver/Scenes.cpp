@@ -233,9 +233,9 @@ void RegisterLoadScreen(Session& session) {
   });
 }
 
-// The main window with the tab screen (no feature tab exists here yet), its tab bar, the router
+// The main window with the tab screen (its tabs' pages are empty), its tab bar, the router
 // with the overlay queue "main" (last week's league replay; the versus overlay and the match report
-// as its links) and no badge task type.
+// as its links) and the game's badge task types.
 void RegisterMain(Session& session) {
   Session* run = &session;
   Engine::SceneManager::RegisterScene("Main", [run](Engine::Scene& scene) {
@@ -265,16 +265,16 @@ void RegisterMain(Session& session) {
     tabObject->AddComponent<Engine::CanvasGroup>();
     auto tabs = tabObject->AddComponent<VNT::Shell::MainTabViewController>();
     tabs->view = tabObject->AddComponent<VNT::Shell::MainTabView>();
-    tabs->_layoutDefinition = std::make_shared<Orvex::Presentation::LayoutDefinition>();
-    tabObject->SetActive(true);
     auto barObject = Engine::GameObject::Create("MainTabBar", windowObject.get());
     Engine::RectTransform::GetOrAdd(*barObject);
     auto bar = barObject->AddComponent<VNT::Startup::MainTabBarView>();
+    GiveMainTabs(*run, *tabs, *bar);
+    tabObject->SetActive(true);
 
     auto window = windowObject->AddComponent<VNT::Shell::MainWindow>();
     window->tabViewController = tabs;
     window->navigationController = navigation;
-    window->taskNotificationCollection = std::make_shared<Orvex::UI::TaskNotificationCollection>();
+    window->taskNotificationCollection = MakeBadgeTasks();
     window->mainTabBarView = bar.get();
     window->onLoadingScreenHidden.Add([run] {
       run->loadingScreenHidden = true;

@@ -2,9 +2,31 @@
 // The scenes of the start-up as vnt composes them: "Splash", "Session", "LoadScreen", "Main",
 // "Deleted" and "Quit", with the session's screens built in code. Each scene prints its steps and
 // ends the run on the failures no player is there to retry.
+#include <memory>
+
+namespace Orvex::UI {
+class TaskNotificationCollection;
+}
+
+namespace VNT::Shell {
+class MainTabViewController;
+}
+namespace VNT::Startup {
+class MainTabBarView;
+}
+
 namespace VNT::Driver {
 
 struct Session;
+
+// The main window's badge task types, each with its identifier (its name without the
+// "TaskNotification" ending), in the order the window schedules them.
+std::shared_ptr<Orvex::UI::TaskNotificationCollection> MakeBadgeTasks();
+// The main screen's tabs (an empty page each) with the badge types each tab's button counts, and
+// the bar's button template with its badge; the session keeps the bar and the tabs by name.
+void GiveMainTabs(Session& session, VNT::Shell::MainTabViewController& tabs, VNT::Startup::MainTabBarView& bar);
+// One line per tab of the bar: "tab <name>: badge (<its stored types>)" or "tab <name>: no badge".
+void PrintMainTabBadges(const Session& session);
 
 void RegisterScenes(Session& session);
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace Engine {
 class GameObject;
@@ -21,11 +22,15 @@ class ICollectibleDefinitionCollection;
 }
 namespace Orvex::Presentation {
 class DeeplinkCollection;
+class TabDefinition;
 class UINavigationController;
 class UIViewController;
 }  // namespace Orvex::Presentation
 namespace VNT::Shell {
 class LoadScreenViewController;
+}
+namespace VNT::Startup {
+class MainTabBarView;
 }
 namespace VNT::Tools {
 class StandInServer;
@@ -75,6 +80,10 @@ struct Session {
   bool loadHooked = false;
   // The main scene: its navigation, when it became active, whether its main menu started.
   std::weak_ptr<Orvex::Presentation::UINavigationController> mainNavigation;
+  // The main tab bar and the tabs it was given, by name (their badges are printed once the main
+  // menu started).
+  std::weak_ptr<VNT::Startup::MainTabBarView> mainTabBar;
+  std::vector<std::pair<std::string, std::shared_ptr<Orvex::Presentation::TabDefinition>>> mainTabs;
   Clock::time_point mainSince;
   bool mainMenuStarted = false;
   bool loadingScreenHidden = false;

@@ -1,0 +1,164 @@
+// The main window's badge task types with their identifiers and the tabs that count them: editor
+// data vnt lacks, built in code in the designers' order.
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "framework/economy/presentation/EconomyDefinitions.h"
+#include "framework/presentation/notifications/TaskNotificationCollection.h"
+#include "game/modes/data/MatchMode.h"
+#include "game/notifications/badges/GameTaskNotifications.h"
+#include "game/notifications/badges/SeasonAndRosterTaskNotifications.h"
+#include "engine/content/AssetRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/core/container/DependencyContainer.h"
+#include "framework/presentation/navigation/TabDefinition.h"
+#include "framework/presentation/navigation/UIViewController.h"
+#include "framework/presentation/notifications/TaskNotificationIndicatorView.h"
+#include "framework/presentation/tabbar/BaseTabBarButton.h"
+#include "framework/presentation/tabs/LayoutDefinition.h"
+#include "framework/ui/notifications/ITaskNotificationDataSource.h"
+#include "game/navigation/MainTabBarView.h"
+#include "main/driver/Printers.h"
+#include "main/driver/ScreensInCode.h"
+#include "main/driver/Scenes.h"
+#include "main/driver/Session.h"
+#include "shell/main/MainTabViewController.h"
+
+namespace VNT::Driver {
+
+namespace {
+
+// The match ticket: the currency both match badges wait for; the season badges follow the
+// quick-game season (the mode whose season the players play through the week).
+constexpr std::int64_t kMatchTicketCurrencyId = 3;
+
+// A tab's page: the features' screens are not built here, so each tab shows an empty one.
+class TabPage : public Orvex::Presentation::UIViewController {
+ public:
+  void Supply(std::shared_ptr<Engine::Canvas> canvas, std::shared_ptr<Engine::CanvasGroup> group) {
+    _rootCanvas = std::move(canvas);
+    _rootCanvasGroup = std::move(group);
+  }
+};
+
+// The tabs in bar order with the badge types each counts; the store is the last tab.
+struct TabRow {
+  const char* name;
+  std::vector<const char*> identifiers;
+};
+const std::vector<TabRow>& TabRows() {
+  static const std::vector<TabRow> rows = {
+      {"Home", {"LeagueAvailable", "QuickGameAvailable", "SeasonMatchAvailable", "SeasonRewardsAvailable", "ScrapbookRewardsAvailable"}},
+      {"Team", {"DefensiveFormation", "OffensiveFormation", "RosterUpgradeAvailable", "TrainingPlayerComplete"}},
+      {"Market", {"MarketPlayerExpired", "MarketPlayerSold"}},
+      {"Friends", {"FriendRequestPending"}},
+      {"Store", {"UnopenedPack"}}};
+  return rows;
+}
+
+template <class T>
+std::shared_ptr<T> Type(Orvex::UI::TaskNotificationCollection& collection, const char* identifier) {
+  auto type = std::make_shared<T>();
+  type->identifier = std::make_shared<Orvex::UI::UITaskNotificationIdentifier>(identifier);
+  collection.definitions.push_back(type);
+  return type;
+}
+
+}  // namespace
+
+std::shared_ptr<Orvex::UI::TaskNotificationCollection> MakeBadgeTasks() {
+  using namespace VNT::Notifications;
+  auto collection = std::make_shared<Orvex::UI::TaskNotificationCollection>();
+  auto ticket = std::make_shared<Orvex::Economy::CurrencyDefinition>();
+  ticket->id = kMatchTicketCurrencyId;
+  Type<LeagueAvailableTaskNotification>(*collection, "LeagueAvailable");
+  Type<UnopenedPackTaskNotification>(*collection, "UnopenedPack");
+  Type<TrainingPlayerCompleteTaskNotification>(*collection, "TrainingPlayerComplete");
+  Type<MarketPlayerExpiredTaskNotification>(*collection, "MarketPlayerExpired");
+  Type<MarketPlayerSoldTaskNotification>(*collection, "MarketPlayerSold");
+  Type<FriendRequestPendingTaskNotification>(*collection, "FriendRequestPending");
+  Type<QuickGameAvailableTaskNotification>(*collection, "QuickGameAvailable")->_trackedCurrency = ticket;
+  Type<DefensiveFormationTaskNotification>(*collection, "DefensiveFormation");
+  Type<OffensiveFormationTaskNotification>(*collection, "OffensiveFormation");
+  auto seasonMatch = Type<SeasonMatchAvailableTaskNotification>(*collection, "SeasonMatchAvailable");
+  seasonMatch->_trackedCurrency = ticket;
+  seasonMatch->_matchMode = Modes::MatchMode::QuickGame;
+  Type<SeasonRewardsAvailableTaskNotification>(*collection, "SeasonRewardsAvailable")->_matchMode = Modes::MatchMode::QuickGame;
+  Type<ScrapbookRewardsAvailableTaskNotification>(*collection, "ScrapbookRewardsAvailable");
+  Type<RosterUpgradeAvailableTaskNotification>(*collection, "RosterUpgradeAvailable");
+  return collection;
+}
+
+void GiveMainTabs(Session& session, VNT::Shell::MainTabViewController& tabs, VNT::Startup::MainTabBarView& bar) {
+  auto layout = std::make_shared<Orvex::Presentation::LayoutDefinition>();
+  session.mainTabs.clear();
+  for (const auto& row : TabRows()) {
+    const std::string key = std::string("MainTab") + row.name;
+    Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(key, [key] {
+      auto object = Engine::GameObject::Create(key);
+      Engine::RectTransform::GetOrAdd(*object);
+      auto page = object->AddComponent<TabPage>();
+      page->Supply(object->AddComponent<Engine::Canvas>(), object->AddComponent<Engine::CanvasGroup>());
+      return object;
+    });
+    auto tab = std::make_shared<Orvex::Presentation::TabDefinition>();
+    tab->viewControllerTemplate = key;
+    tab->hasTaskNotification = true;
+    for (const char* identifier : row.identifiers)
+      tab->taskNotificationIdentifiers.push_back(std::make_shared<Orvex::UI::UITaskNotificationIdentifier>(identifier));
+    layout->tabs.push_back(tab);
+    session.mainTabs.emplace_back(row.name, tab);
+  }
+  tabs._layoutDefinition = layout;
+  // The tab button the bar copies per tab: a badge that fades out while its tasks number none.
+  auto barTabs = Part("MainTabBarTabs", bar.GetGameObject());
+  bar._tabsContainerRectTransform = &Engine::RectTransform::GetOrAdd(*barTabs);
+  tabs._hasTabBar = true;
+  tabs._tabBar = &bar;
+  auto templates = Part("MainTabTemplates", bar.GetGameObject());
+  templates->SetActive(false);
+  auto buttonObject = Part("MainTabButton", templates.get());
+  auto button = buttonObject->AddComponent<Orvex::UI::BaseTabBarButton>();
+  button->_hasTaskNotification = true;
+  auto badgeObject = Part("Badge", buttonObject.get());
+  auto badge = badgeObject->AddComponent<Orvex::UI::TaskNotificationIndicatorView>();
+  badge->_canvasGroup = badgeObject->AddComponent<Engine::CanvasGroup>().get();
+  button->_taskNotificationIndicator = badge.get();
+  tabs._button = button.get();
+  session.mainTabBar = bar.SharedAs<VNT::Startup::MainTabBarView>();
+}
+
+void PrintMainTabBadges(const Session& session) {
+  auto bar = session.mainTabBar.lock();
+  if (!bar) return;
+  auto& container = Orvex::Core::DependencyContainer::Instance();
+  Orvex::UI::TaskNotificationList stored;
+  if (container.IsRegistered(Engine::TypeOf<Orvex::UI::ITaskNotificationDataSource>()))
+    stored = container.Resolve<Orvex::UI::ITaskNotificationDataSource>()->GetAll();
+  for (int index = 0; index < bar->tabCount(); ++index) {
+    auto* button = bar->GetTabAtIndex<Orvex::UI::BaseTabBarButton>(index);
+    if (!button) continue;
+    std::string name = "?";
+    for (const auto& [tabName, tab] : session.mainTabs)
+      if (tab == button->_defaultDefinition) name = tabName;
+    auto* badge = button->_taskNotificationIndicator.get();
+    auto* group = badge ? badge->_canvasGroup.get() : nullptr;
+    const bool shown = badge && badge->GetGameObject()->ActiveInHierarchy() && group && group->alpha() >= 1;
+    // The stored tasks the tab counts, in its identifiers' order.
+    std::string tasks;
+    if (button->_defaultDefinition && stored)
+      for (const auto& identifier : button->_defaultDefinition->taskNotificationIdentifiers)
+        for (const auto& task : *stored)
+          if (identifier && task.identifier == identifier->value) {
+            tasks += (tasks.empty() ? "" : ", ") + task.identifier;
+            break;
+          }
+    Print("tab " + name + ": " + (shown ? "badge" : "no badge") + (tasks.empty() ? "" : " (" + tasks + ")"));
+  }
+}
+
+}  // namespace VNT::Driver
