@@ -322,6 +322,15 @@ TEST_F(OrderEditorTest, LoadMovesAndSubstitutionKeepRowFlags) {
   EXPECT_EQ(Rows(list.RowsOf(L::Roster)), (std::vector<Row>{{3, true, -1}, {5, true, 0}, {1, true, 1}}))
       << "7 came in for 9, then 1 for 7";
 
+  // A cell going back to the pool while its container fades out comes back opaque and stays so.
+  auto& reused = scene->RosterCell(0);
+  reused.HideActionsContainer();
+  engine.RunFrames(3);
+  reused.PrepareForReuse();
+  EXPECT_EQ(reused._actionContainerCanvasGroup->alpha(), 1);
+  engine.RunFrames(20);
+  EXPECT_EQ(reused._actionContainerCanvasGroup->alpha(), 1) << "the fade was stopped";
+
   screen->OnDestroy();
   EXPECT_EQ(handed, (std::vector<std::int64_t>{3, 5, 1}));
 }
@@ -335,6 +344,8 @@ TEST_F(OrderEditorTest, AutoOrderKeepsTheBestCardOfEachPersonAndTellsOnce) {
   auto& list = *screen->collectionView();
   EXPECT_FALSE(list.CanSubstitute(0)) << "X' is the person of roster card X";
   EXPECT_TRUE(list.CanSubstitute(1));
+  EXPECT_FALSE(scene->CollectionCell(0)._substituteButton->interactable());
+  EXPECT_TRUE(scene->CollectionCell(1)._substituteButton->interactable());
 
   screen->DidTapAutoOrder();
   const auto& roster = list.RowsOf(L::Roster);
@@ -351,6 +362,20 @@ TEST_F(OrderEditorTest, AutoOrderKeepsTheBestCardOfEachPersonAndTellsOnce) {
   EXPECT_EQ(toasts->seen[0].id, "LineupPositionOrderPresenter_AutoOrder");
   EXPECT_TRUE(toasts->seen[0].shouldShowOnceDuringLifetime);
   EXPECT_EQ(toasts->seen[0].priority, Orvex::Presentation::OverlayPriority::Low);
+  // The whole list is bound again with the new rows.
+  ASSERT_TRUE(scene->Settle());
+  EXPECT_EQ(scene->RosterCell(0)._rankTextView->text(), "#1");
+  EXPECT_EQ(scene->RosterCell(1)._rankTextView->text(), "#2");
+  EXPECT_EQ(scene->CollectionCell(1)._rankTextView->text(), "#1");
+  auto* blocked = scene->CollectionCell(0)._substituteButton.get();
+  EXPECT_FALSE(blocked->interactable()) << "X now stands behind X' in the roster";
+  EXPECT_TRUE(scene->CollectionCell(1)._substituteButton->interactable());
+  // A tap on the disabled button tells why.
+  blocked->Constructor(bus);
+  Engine::PointerEventData tap;
+  blocked->OnPointerClick(tap);
+  ASSERT_EQ(toasts->seen.size(), 2u);
+  EXPECT_EQ(toasts->seen[1].id, UI::BaseButton::kNonInteractableToastId);
   screen->OnDestroy();
   EXPECT_EQ(handed, (std::vector<std::int64_t>{3, 4}));
 
@@ -358,7 +383,13 @@ TEST_F(OrderEditorTest, AutoOrderKeepsTheBestCardOfEachPersonAndTellsOnce) {
   auto again = Open();
   std::shared_ptr<Orvex::Core::Dictionary> opened;
   again->openPlayer = [&](std::shared_ptr<Orvex::Core::Dictionary> data) { opened = data; };
-  again->collectionView()->SelectItem(L::Collection, 0);
+  // A tap on the cell of collection row 0, as the list's pointer handling gets it.
+  auto tapped = scene->CollectionCell(0).GameObjectPtr();
+  Engine::PointerEventData press;
+  press.pointerPressRaycast.gameObject = tapped;
+  press.pointerCurrentRaycast.gameObject = tapped;
+  again->collectionView()->OnPointerDown(press);
+  again->collectionView()->OnPointerClick(press);
   ASSERT_TRUE(opened);
   EXPECT_EQ(opened->At("player").As<UserPlayerViewModelPtr>()->id, 3);
   EXPECT_EQ(opened->At("initialtabindex").As<std::int32_t>(), 0);

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "engine/anim/Tweening.h"
 #include "engine/text/FormatArg.h"
 #include "engine/text/LocalizedString.h"
 #include "framework/core/foundation/Log.h"
@@ -46,8 +47,11 @@ void FadeContainer(Engine::CanvasGroup* group, bool show, float duration) {
   else CGX::HideCanvasGroup(*group, true, duration, Engine::Ease::InOutSine);
 }
 
+// A fade still running would otherwise go on to its own end on the reused cell.
 void Opaque(Engine::CanvasGroup* group) {
-  if (group) CGX::ShowCanvasGroup(*group, false);
+  if (!group) return;
+  Engine::Tweening::Kill(group);
+  CGX::ShowCanvasGroup(*group, false);
 }
 
 }  // namespace
