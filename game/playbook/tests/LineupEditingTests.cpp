@@ -41,6 +41,7 @@
 #include "game/playbook/presentation/lineup/LineupPresenter.h"
 #include "game/playbook/presentation/lineup/LineupView.h"
 #include "game/playbook/bootstrap/PlaybookModule.h"
+#include "game/playbook/tests/LineupOrderListScene.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/players/presentation/PlayerViewModelMapper.h"
 #include "game/players/presentation/UserPlayerViewModelMapper.h"
@@ -148,7 +149,7 @@ struct Row {
 };
 std::vector<Row> Rows(const LineupPositionOrderRows& rows) {
   std::vector<Row> out;
-  for (const auto& r : rows) out.push_back({r.player->id, r.isStarter, r.index});
+  for (const auto& [player, isStarter, index] : rows) out.push_back({player->id, isStarter, index});
   return out;
 }
 void PrintTo(const Row& r, std::ostream* os) { *os << "(" << r.id << ", " << r.isStarter << ", " << r.index << ")"; }
@@ -218,19 +219,24 @@ class OrderEditorTest : public LineupFixture {
     presenter->Bind(view);
   }
   ~OrderEditorTest() override { presenter->Unbind(); }
-  // Opens the editor on WR with a context holding a recording completion.
+  // Opens the editor on WR, over a new list, with a context holding a recording completion.
   std::unique_ptr<LineupPositionOrderScreen> Open() {
+    scene.reset();  // its texts go before the new scene's come
+    scene = std::make_unique<Testing::LineupOrderListScene>(engine);
     context = std::make_shared<Orvex::Core::Dictionary>();
     context->Set("Position", Orvex::Core::Value(P::WR));
     handed.reset();
     auto completion = std::make_shared<LineupCompletion>([this](const std::vector<UserPlayerViewModelPtr>& players) { handed = Ids(players); });
     context->Set("completion", Orvex::Core::Value(completion));
-    auto screen = std::make_unique<LineupPositionOrderScreen>(presenter, context);
+    view->data.reset();
+    auto screen = std::make_unique<LineupPositionOrderScreen>(presenter, context, scene->list);
     auto load = screen->ViewDidLoad();
     EXPECT_TRUE(engine.RunUntil([&] { return view->data.has_value(); }));
-    if (view->data) screen->collectionView.SetDataSource(*view->data);
+    if (view->data) screen->collectionView()->SetDataSource(*view->data);
+    EXPECT_TRUE(scene->Settle());
     return screen;
   }
+  std::unique_ptr<Testing::LineupOrderListScene> scene;
 
   std::shared_ptr<RecordingOrderView> view = std::make_shared<RecordingOrderView>();
   std::shared_ptr<LineupPositionOrderPresenter> presenter;
@@ -244,11 +250,11 @@ TEST_F(OrderEditorTest, LoadMovesAndSubstitutionKeepRowFlags) {
   lineup->answer.value = Chart({{P::WR, {3, 1}}});
   limits->answer.value = {{P::WR, 2}};
   auto screen = Open();
-  auto& list = screen->collectionView;
+  auto& list = *screen->collectionView();
   EXPECT_EQ(lineup->inputs, std::vector<std::int64_t>{kFranchise});
-  EXPECT_EQ(Rows(list.data().at(L::Roster)), (std::vector<Row>{{5, true, -1}, {3, true, 0}, {1, true, 1}}))
+  EXPECT_EQ(Rows(list.RowsOf(L::Roster)), (std::vector<Row>{{5, true, -1}, {3, true, 0}, {1, true, 1}}))
       << "missing from the chart: first, a starter, rank text 0";
-  EXPECT_EQ(Rows(list.data().at(L::Collection)), (std::vector<Row>{{7, true, -1}, {9, true, -1}}));
+  EXPECT_EQ(Rows(list.RowsOf(L::Collection)), (std::vector<Row>{{7, true, -1}, {9, true, -1}}));
   EXPECT_EQ(list.amountOfStarters(), 3);
   EXPECT_EQ(list.position(), P::WR);
   using B = LineupPositionOrderCollectionView::MoveButtons;
@@ -256,31 +262,74 @@ TEST_F(OrderEditorTest, LoadMovesAndSubstitutionKeepRowFlags) {
   EXPECT_EQ(list.MoveButtonsOf(0), (B{true, false, C::Blue}));
   EXPECT_EQ(list.MoveButtonsOf(1), (B{true, true, C::Gray}));
   EXPECT_EQ(list.MoveButtonsOf(2), (B{false, true, C::Gray}));
-  EXPECT_EQ(list.SubstituteTargetNumber(), 3);
+  EXPECT_EQ(list.substituteTargetPlayerIndexPath().row, 2);
+  EXPECT_EQ(list.substituteTargetPlayerIndexPath().section, 0);
+
+  // The cells show what the list says.
+  EXPECT_EQ(scene->HeaderTitle(0), "Roster");
+  EXPECT_EQ(scene->HeaderTitle(1), "Collection");
+  using Color = UI::BaseButton::ButtonColor;
+  const struct {
+    int row;
+    const char* rank;
+    bool up, down;
+    Color color;
+  } rosterCells[] = {{0, "#0", true, false, Color::Blue}, {1, "#1", true, true, Color::Gray}, {2, "#2", false, true, Color::Gray}};
+  for (const auto& c : rosterCells) {
+    auto& cell = scene->RosterCell(c.row);
+    EXPECT_EQ(cell._rankTextView->text(), c.rank) << c.row;
+    EXPECT_EQ(cell._moveUpButton->interactable(), c.up) << c.row;
+    EXPECT_EQ(cell._moveDownButton->interactable(), c.down) << c.row;
+    EXPECT_EQ(cell._moveUpButton->_defaultColor, c.color) << c.row;
+    EXPECT_EQ(cell._moveDownButton->_defaultColor, c.color) << c.row;
+  }
+  for (int row : {0, 1}) {
+    EXPECT_EQ(scene->CollectionCell(row)._replaceButtonTitleTextView->text(), "Replace #3") << "the last roster row's number";
+    EXPECT_TRUE(scene->CollectionCell(row)._substituteButton->interactable());
+  }
 
   list.MoveDown(0);  // not offered on the first row
   EXPECT_FALSE(list.isDirty());
-  list.MoveUp(0);
-  EXPECT_EQ(Rows(list.data().at(L::Roster)), (std::vector<Row>{{3, true, -1}, {5, true, 0}, {1, true, 1}}));
+  scene->RosterCell(0)._moveUpButton->onClick.Raise();
+  EXPECT_EQ(Rows(list.RowsOf(L::Roster)), (std::vector<Row>{{3, true, -1}, {5, true, 0}, {1, true, 1}}));
   EXPECT_TRUE(list.isDirty());
+  ASSERT_TRUE(scene->Settle());
+  EXPECT_EQ(scene->RosterCell(0)._rankTextView->text(), "#0") << "the row keeps its rank";
 
-  list.Substitute(1);
-  EXPECT_EQ(Rows(list.data().at(L::Roster)), (std::vector<Row>{{3, true, -1}, {5, true, 0}, {9, true, 1}}));
-  EXPECT_EQ(Rows(list.data().at(L::Collection)), (std::vector<Row>{{7, true, -1}, {1, true, -1}}));
-  EXPECT_EQ(list.data().at(L::Roster)[2].player->location, L::Roster);
-  EXPECT_EQ(list.data().at(L::Collection)[1].player->location, L::Collection);
-  EXPECT_FALSE(list.IsActionsContainerShown(L::Collection, 1));
-  EXPECT_FALSE(list.IsActionsContainerShown(L::Roster, 2));
-  EXPECT_TRUE(list.IsActionsContainerShown(L::Collection, 0));
-  EXPECT_TRUE(engine.RunUntil([&] { return list.IsActionsContainerShown(L::Collection, 1) && list.IsActionsContainerShown(L::Roster, 2); }));
-  // A second substitution while one moves: the first ends, the new rows hide.
+  // The substitute button of collection row 1: both containers fade out, the batch's move runs,
+  // then they fade back in.
+  auto* leaving = scene->RosterCell(2)._actionContainerCanvasGroup.get();
+  auto* coming = scene->CollectionCell(1)._actionContainerCanvasGroup.get();
+  auto* staying = scene->CollectionCell(0)._actionContainerCanvasGroup.get();
+  scene->CollectionCell(1)._substituteButton->onClick.Raise();
+  EXPECT_EQ(Rows(list.RowsOf(L::Roster)), (std::vector<Row>{{3, true, -1}, {5, true, 0}, {9, true, 1}}));
+  EXPECT_EQ(Rows(list.RowsOf(L::Collection)), (std::vector<Row>{{7, true, -1}, {1, true, -1}}));
+  EXPECT_EQ(std::get<0>(list.RowsOf(L::Roster)[2])->location, L::Roster);
+  EXPECT_EQ(std::get<0>(list.RowsOf(L::Collection)[1])->location, L::Collection);
+  EXPECT_TRUE(engine.RunUntil([&] { return leaving->alpha() == 0 && coming->alpha() == 0; }));
+  EXPECT_EQ(staying->alpha(), 1);
+  EXPECT_TRUE(engine.RunUntil([&] { return leaving->alpha() == 1 && coming->alpha() == 1; }));
+  ASSERT_TRUE(scene->Settle());
+
+  // A second substitution while one moves: both batches run in turn and every container ends shown.
   list.Substitute(0);
   list.Substitute(1);
-  EXPECT_FALSE(list.IsActionsContainerShown(L::Collection, 1));
-  EXPECT_TRUE(list.IsActionsContainerShown(L::Collection, 0));
-  EXPECT_TRUE(engine.RunUntil([&] { return list.IsActionsContainerShown(L::Collection, 1); }));
-  EXPECT_EQ(Rows(list.data().at(L::Roster)), (std::vector<Row>{{3, true, -1}, {5, true, 0}, {1, true, 1}}))
+  ASSERT_TRUE(scene->Settle());
+  EXPECT_TRUE(engine.RunUntil([&] {
+    return scene->CollectionCell(0)._actionContainerCanvasGroup->alpha() == 1 && scene->CollectionCell(1)._actionContainerCanvasGroup->alpha() == 1 &&
+           scene->RosterCell(2)._actionContainerCanvasGroup->alpha() == 1;
+  }));
+  EXPECT_EQ(Rows(list.RowsOf(L::Roster)), (std::vector<Row>{{3, true, -1}, {5, true, 0}, {1, true, 1}}))
       << "7 came in for 9, then 1 for 7";
+
+  // A cell going back to the pool while its container fades out comes back opaque and stays so.
+  auto& reused = scene->RosterCell(0);
+  reused.HideActionsContainer();
+  engine.RunFrames(3);
+  reused.PrepareForReuse();
+  EXPECT_EQ(reused._actionContainerCanvasGroup->alpha(), 1);
+  engine.RunFrames(20);
+  EXPECT_EQ(reused._actionContainerCanvasGroup->alpha(), 1) << "the fade was stopped";
 
   screen->OnDestroy();
   EXPECT_EQ(handed, (std::vector<std::int64_t>{3, 5, 1}));
@@ -292,25 +341,41 @@ TEST_F(OrderEditorTest, AutoOrderKeepsTheBestCardOfEachPersonAndTellsOnce) {
   lineup->answer.value = Chart({{P::WR, {1, 2}}});
   limits->answer.value = {{P::WR, 2}};
   auto screen = Open();
-  auto& list = screen->collectionView;
+  auto& list = *screen->collectionView();
   EXPECT_FALSE(list.CanSubstitute(0)) << "X' is the person of roster card X";
   EXPECT_TRUE(list.CanSubstitute(1));
+  EXPECT_FALSE(scene->CollectionCell(0)._substituteButton->interactable());
+  EXPECT_TRUE(scene->CollectionCell(1)._substituteButton->interactable());
 
   screen->DidTapAutoOrder();
-  const auto& roster = list.data().at(L::Roster);
-  const auto& collection = list.data().at(L::Collection);
+  const auto& roster = list.RowsOf(L::Roster);
+  const auto& collection = list.RowsOf(L::Collection);
   EXPECT_EQ(Rows(roster), (std::vector<Row>{{3, true, 0}, {4, true, 1}}));
   EXPECT_EQ(Rows(collection), (std::vector<Row>{{1, false, 0}, {2, false, 0}}));
-  EXPECT_FALSE(roster[0].player->canUpgrade) << "only its own person stood higher";
-  EXPECT_TRUE(roster[1].player->canUpgrade) << "X' stood in the collection at 95";
-  EXPECT_TRUE(collection[0].player->isUpgrade) << "Z 72 is another person below 90";
-  EXPECT_FALSE(collection[1].player->isUpgrade);
-  EXPECT_EQ(roster[0].player->location, L::Roster);
-  EXPECT_EQ(collection[0].player->location, L::Collection);
+  EXPECT_FALSE(std::get<0>(roster[0])->canUpgrade) << "only its own person stood higher";
+  EXPECT_TRUE(std::get<0>(roster[1])->canUpgrade) << "X' stood in the collection at 95";
+  EXPECT_TRUE(std::get<0>(collection[0])->isUpgrade) << "Z 72 is another person below 90";
+  EXPECT_FALSE(std::get<0>(collection[1])->isUpgrade);
+  EXPECT_EQ(std::get<0>(roster[0])->location, L::Roster);
+  EXPECT_EQ(std::get<0>(collection[0])->location, L::Collection);
   ASSERT_EQ(toasts->seen.size(), 1u);
   EXPECT_EQ(toasts->seen[0].id, "LineupPositionOrderPresenter_AutoOrder");
   EXPECT_TRUE(toasts->seen[0].shouldShowOnceDuringLifetime);
   EXPECT_EQ(toasts->seen[0].priority, Orvex::Presentation::OverlayPriority::Low);
+  // The whole list is bound again with the new rows.
+  ASSERT_TRUE(scene->Settle());
+  EXPECT_EQ(scene->RosterCell(0)._rankTextView->text(), "#1");
+  EXPECT_EQ(scene->RosterCell(1)._rankTextView->text(), "#2");
+  EXPECT_EQ(scene->CollectionCell(1)._rankTextView->text(), "#1");
+  auto* blocked = scene->CollectionCell(0)._substituteButton.get();
+  EXPECT_FALSE(blocked->interactable()) << "X now stands behind X' in the roster";
+  EXPECT_TRUE(scene->CollectionCell(1)._substituteButton->interactable());
+  // A tap on the disabled button tells why.
+  blocked->Constructor(bus);
+  Engine::PointerEventData tap;
+  blocked->OnPointerClick(tap);
+  ASSERT_EQ(toasts->seen.size(), 2u);
+  EXPECT_EQ(toasts->seen[1].id, UI::BaseButton::kNonInteractableToastId);
   screen->OnDestroy();
   EXPECT_EQ(handed, (std::vector<std::int64_t>{3, 4}));
 
@@ -318,7 +383,13 @@ TEST_F(OrderEditorTest, AutoOrderKeepsTheBestCardOfEachPersonAndTellsOnce) {
   auto again = Open();
   std::shared_ptr<Orvex::Core::Dictionary> opened;
   again->openPlayer = [&](std::shared_ptr<Orvex::Core::Dictionary> data) { opened = data; };
-  again->collectionView.SelectItem(L::Collection, 0);
+  // A tap on the cell of collection row 0, as the list's pointer handling gets it.
+  auto tapped = scene->CollectionCell(0).GameObjectPtr();
+  Engine::PointerEventData press;
+  press.pointerPressRaycast.gameObject = tapped;
+  press.pointerCurrentRaycast.gameObject = tapped;
+  again->collectionView()->OnPointerDown(press);
+  again->collectionView()->OnPointerClick(press);
   ASSERT_TRUE(opened);
   EXPECT_EQ(opened->At("player").As<UserPlayerViewModelPtr>()->id, 3);
   EXPECT_EQ(opened->At("initialtabindex").As<std::int32_t>(), 0);
@@ -332,33 +403,33 @@ TEST_F(OrderEditorTest, EdgesOfTheListAndTheOrdering) {
   lineup->answer.value = Chart({});
   limits->answer.value = {{P::WR, 1}};
   auto screen = Open();
-  const auto before = Rows(screen->collectionView.data().at(L::Roster));
+  const auto before = Rows(screen->collectionView()->RowsOf(L::Roster));
   EXPECT_EQ(before, (std::vector<Row>{{1, true, 0}, {2, true, 0}})) << "no chart entry: depth 0 for all, the read's order by rating";
   {
     Engine::ConsoleCapture capture;
-    screen->collectionView.AutoOrderDataSource();
+    screen->collectionView()->AutoOrderDataSource();
   }
-  EXPECT_EQ(Rows(screen->collectionView.data().at(L::Roster)), before);
-  EXPECT_FALSE(screen->collectionView.isDirty());
+  EXPECT_EQ(Rows(screen->collectionView()->RowsOf(L::Roster)), before);
+  EXPECT_FALSE(screen->collectionView()->isDirty());
   screen->OnDestroy();
   EXPECT_FALSE(handed.has_value());
 
   // No roster row: the context's position stays and a substitution does nothing.
   Own({Pair(7, P::WR, 88, L::Collection)});
   auto empty = Open();
-  EXPECT_EQ(empty->collectionView.position(), P::WR);
-  empty->collectionView.Substitute(0);
-  EXPECT_FALSE(empty->collectionView.isDirty());
-  EXPECT_EQ(Rows(empty->collectionView.data().at(L::Collection)), (std::vector<Row>{{7, true, 0}}));
+  EXPECT_EQ(empty->collectionView()->position(), P::WR);
+  empty->collectionView()->Substitute(0);
+  EXPECT_FALSE(empty->collectionView()->isDirty());
+  EXPECT_EQ(Rows(empty->collectionView()->RowsOf(L::Collection)), (std::vector<Row>{{7, true, 0}}));
 
   // 130 collection players give 100 rows, the best first.
   UserPlayerWithContentList many{Pair(1, P::WR, 50)};
   for (int i = 0; i < 130; ++i) many.push_back(Pair(100 + i, P::WR, 40 + i % 50, L::Collection));
   Own(many);
   auto big = Open();
-  const auto& collection = big->collectionView.data().at(L::Collection);
+  const auto& collection = big->collectionView()->RowsOf(L::Collection);
   ASSERT_EQ(collection.size(), 100u);
-  EXPECT_EQ(collection.front().player->primaryRating(), 89);
+  EXPECT_EQ(std::get<0>(collection.front())->primaryRating(), 89);
 }
 
 TEST_F(OrderEditorTest, AFailedReadShowsTheFailedState) {
@@ -1115,9 +1186,13 @@ TEST_F(LineupControllerTest, TheOrderEditorOrdersOpensPlayersAndHandsBackOnlyACh
   Orvex::Core::DependencyContainer::Instance().RegisterFactory<ILineupPositionOrderPresenter>([this] {
     return std::make_shared<LineupPositionOrderPresenter>(Get<Players::IUserPlayerViewModelMapper>(), bus, owned, lineup, limits, franchise);
   });
+  std::unique_ptr<Testing::LineupOrderListScene> scene;
   const auto open = [&] {
+    scene.reset();
+    scene = std::make_unique<Testing::LineupOrderListScene>(engine);
     auto screen = Screen<LineupPositionOrderViewController, LineupPositionOrderView>(
-        Context({{"Position", Orvex::Core::Value(P::WR)}, {"completion", Orvex::Core::Value(completion)}}));
+        Context({{"Position", Orvex::Core::Value(P::WR)}, {"completion", Orvex::Core::Value(completion)}}),
+        [&](LineupPositionOrderViewController&, LineupPositionOrderView& view) { view.SetCollectionView(scene->list); });
     EXPECT_TRUE(engine.RunUntil([&] { return !screen->view->collectionView()->GetDataSource().empty(); }));
     return screen;
   };

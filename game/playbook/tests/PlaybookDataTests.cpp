@@ -23,6 +23,7 @@
 #include "game/playbook/presentation/lineup/LineupPosition.h"
 #include "game/playbook/presentation/lineup/LineupPositionOrder.h"
 #include "game/playbook/presentation/tile/LineupTile.h"
+#include "game/playbook/tests/LineupOrderListScene.h"
 #include "game/players/presentation/PlayerViewModelMapHandlers.h"
 #include "framework/content/presentation/entities/EntityViewModelMappers.h"
 #include "game/playbook/logic/StartingLimitsActions.h"
@@ -834,13 +835,17 @@ TEST_F(StandInPlaybookTest, TheReadyPlayersWideReceiversInThePositionScreenAndTh
   Run(order->LoadDataAsync(-1, nullptr, filter));
   ASSERT_TRUE(engine.PumpUntil([&] { return !orderView->data.empty() || orderView->failed; }));
   ASSERT_FALSE(orderView->failed);
-  LineupPositionOrderCollectionView list;
+  Testing::LineupOrderListScene scene(engine);
+  auto& list = *scene.list;
   list.SetDataSource(orderView->data);
-  EXPECT_EQ(list.data().at(L::Roster).size(), 6u);
-  const auto& collection = list.data().at(L::Collection);
-  const auto copy = std::find_if(collection.begin(), collection.end(), [](const auto& row) { return row.player->baseId == 3011; });
+  ASSERT_TRUE(scene.Settle());
+  EXPECT_EQ(list.RowsOf(L::Roster).size(), 6u);
+  const auto& collection = list.RowsOf(L::Collection);
+  const auto copy = std::find_if(collection.begin(), collection.end(), [](const auto& row) { return std::get<0>(row)->baseId == 3011; });
   ASSERT_NE(copy, collection.end());
-  EXPECT_FALSE(list.CanSubstitute(static_cast<std::size_t>(copy - collection.begin())));
+  const auto row = static_cast<std::int32_t>(copy - collection.begin());
+  EXPECT_FALSE(list.CanSubstitute(static_cast<std::size_t>(row)));
+  EXPECT_FALSE(scene.CollectionCell(row)._substituteButton->interactable()) << "the button follows the rule";
   order->Unbind();
 }
 

@@ -3,16 +3,28 @@
 #include <algorithm>
 #include <set>
 
+#include <array>
+
 #include "engine/anim/Tweening.h"
+#include "engine/text/FormatArg.h"
 #include "engine/text/LocalizedString.h"
 #include "framework/core/foundation/Log.h"
 #include "framework/core/foundation/ValueOr.h"
 #include "framework/ui/contracts/DisplayToastMessage.h"
 #include "framework/ui/extensions/CanvasGroupExtensions.h"
 #include "game/playbook/presentation/lineup/LineupDepth.h"
+#include "startup/OrvexSettings.h"
+
+namespace Orvex::CollectionView {
+template class UICollectionView<VNT::Players::UserPlayer::Location, VNT::UI::LineupCellItem>;
+template class internal::StatusCollectionView<VNT::Players::UserPlayer::Location, VNT::UI::LineupCellItem>;
+template class BaseCollectionView<VNT::Players::UserPlayer::Location, VNT::UI::LineupCellItem>;
+}  // namespace Orvex::CollectionView
 
 namespace VNT::Playbook {
 
+using Orvex::CollectionView::IndexPath;
+using Orvex::CollectionView::UICollectionViewCellType;
 using Players::UserPlayer;
 using Players::UserPlayerViewModelPtr;
 using Location = UserPlayer::Location;
@@ -22,14 +34,34 @@ namespace {
 
 std::int64_t PersonOf(const UserPlayerViewModelPtr& player) { return player && player->content ? player->content->mainId : 0; }
 std::int32_t RatingOf(const UserPlayerViewModelPtr& player) { return player ? player->primaryRating() : 0; }
+const UserPlayerViewModelPtr& PlayerOf(const LineupPositionOrderRow& row) { return std::get<0>(row); }
+IndexPath CellPath(std::int32_t section, std::size_t row) {
+  return IndexPath{.section = section, .row = static_cast<std::int32_t>(row), .index = 0, .type = UICollectionViewCellType::Cell};
+}
+
+// Shown: from 0 at once, then to 1; hidden: from 1 at once, then to 0.
+void FadeContainer(Engine::CanvasGroup* group, bool show, float duration) {
+  if (!group) return;
+  group->SetAlpha(show ? 0.0f : 1.0f);
+  if (show) CGX::ShowCanvasGroup(*group, true, duration, Engine::Ease::InOutSine);
+  else CGX::HideCanvasGroup(*group, true, duration, Engine::Ease::InOutSine);
+}
+
+// A fade still running would otherwise go on to its own end on the reused cell.
+void Opaque(Engine::CanvasGroup* group) {
+  if (!group) return;
+  Engine::Tweening::Kill(group);
+  CGX::ShowCanvasGroup(*group, false);
+}
 
 }  // namespace
 
 // ---- view -----------------------------------------------------------------------------------------
 
 void LineupPositionOrderView::DidLoadData(LineupPositionOrderData models) {
+  if (!_collectionView) return;
   const auto roster = models.find(Location::Roster);
-  if (roster != models.end() && !roster->second.empty()) _collectionView->SetPosition(LineupDepth::PositionOf(roster->second.front().player));
+  if (roster != models.end() && !roster->second.empty()) _collectionView->SetPosition(LineupDepth::PositionOf(PlayerOf(roster->second.front())));
   _collectionView->SetDataSource(std::move(models));
 }
 
@@ -44,7 +76,7 @@ void LineupPositionOrderView::DidTapAutoOrder() {
   auto fadedOut = [weak, fadedIn] {
     auto self = weak.lock();
     if (!self || self->isNullOrDestroyed()) return;
-    self->_collectionView->AutoOrderDataSource();
+    if (self->_collectionView) self->_collectionView->AutoOrderDataSource();
     if (auto* content = self->_collectionViewContentCanvasGroup.get())
       CGX::ShowCanvasGroup(*content, true, kFadeDuration, Engine::Ease::InOutSine, 0, fadedIn);
     else fadedIn();
@@ -89,15 +121,16 @@ LineupPositionOrderData LineupPositionOrderPresenter::MakeRows(const std::vector
   }
   std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
     if (a.order != b.order) return a.order < b.order;
-    if (a.row.index != b.row.index) return a.row.index < b.row.index;
-    return RatingOf(a.row.player) > RatingOf(b.row.player);
+    if (std::get<2>(a.row) != std::get<2>(b.row)) return std::get<2>(a.row) < std::get<2>(b.row);
+    return RatingOf(PlayerOf(a.row)) > RatingOf(PlayerOf(b.row));
   });
   LineupPositionOrderData data;
   auto& roster = data[Location::Roster];
   auto& collection = data[Location::Collection];
   for (auto& entry : entries) {
-    if (entry.row.player->location == Location::Roster) roster.push_back(entry.row);
-    else if (entry.row.player->location == Location::Collection && collection.size() < _maxOnCollectionSection)
+    const auto location = PlayerOf(entry.row)->location;
+    if (location == Location::Roster) roster.push_back(entry.row);
+    else if (location == Location::Collection && collection.size() < _maxOnCollectionSection)
       collection.push_back(entry.row);
   }
   return data;
@@ -128,30 +161,120 @@ void LineupPositionOrderPresenter::DidAutoOrder() {
   _messageBus->Publish(message);
 }
 
+// ---- cells ----------------------------------------------------------------------------------------
+
+void LineupPositionOrderRosterCollectionViewCell::SetActions(std::vector<Action> actions) {
+  _onMoveUp = actions.size() > 0 ? actions[0] : Action{};
+  _onMoveDown = actions.size() > 1 ? actions[1] : Action{};
+  if (_listening) return;
+  _listening = true;
+  // The cell's own buttons: they live and die with it.
+  if (auto* up = _moveUpButton.get())
+    up->onClick.Add([this] {
+      if (_onMoveUp) _onMoveUp(IndexPath);
+    });
+  if (auto* down = _moveDownButton.get())
+    down->onClick.Add([this] {
+      if (_onMoveDown) _onMoveDown(IndexPath);
+    });
+}
+
+void LineupPositionOrderRosterCollectionViewCell::ShowActionsContainer() { FadeContainer(_actionContainerCanvasGroup.get(), true, kFadeDuration); }
+void LineupPositionOrderRosterCollectionViewCell::HideActionsContainer() { FadeContainer(_actionContainerCanvasGroup.get(), false, kFadeDuration); }
+
+void LineupPositionOrderRosterCollectionViewCell::PrepareForReuse() {
+  PlayerCardLineupCollectionViewCell::PrepareForReuse();
+  Opaque(_actionContainerCanvasGroup.get());
+}
+
+void LineupPositionOrderRosterCollectionViewCell::SetMoveButtonInteractable(bool canMoveUp, bool canMoveDown) {
+  const auto color = canMoveDown ? UI::BaseButton::ButtonColor::Gray : UI::BaseButton::ButtonColor::Blue;
+  auto* up = _moveUpButton.get();
+  auto* down = _moveDownButton.get();
+  if (up) up->SetStyle(color);
+  if (down) down->SetStyle(color);
+  if (up) up->SetInteractable(canMoveUp);
+  if (down) down->SetInteractable(canMoveDown);
+}
+
+void LineupPositionOrderCollectionCollectionViewCell::Awake() {
+  PlayerCardLineupCollectionViewCell::Awake();
+  if (auto* button = _substituteButton.get()) button->SetNonInteractableToastLocalization(_alreadyInRosterLocalizedString, {});
+}
+
+void LineupPositionOrderCollectionCollectionViewCell::SetActions(std::vector<Action> actions) {
+  _onSubstitute = actions.empty() ? Action{} : actions[0];
+  if (_listening) return;
+  _listening = true;
+  if (auto* button = _substituteButton.get())
+    button->onClick.Add([this] {
+      if (_onSubstitute) _onSubstitute(IndexPath);
+    });
+}
+
+void LineupPositionOrderCollectionCollectionViewCell::ShowActionsContainer() {
+  FadeContainer(_actionContainerCanvasGroup.get(), true, kFadeDuration);
+}
+void LineupPositionOrderCollectionCollectionViewCell::HideActionsContainer() {
+  FadeContainer(_actionContainerCanvasGroup.get(), false, kFadeDuration);
+}
+
+void LineupPositionOrderCollectionCollectionViewCell::PrepareForReuse() {
+  PlayerCardLineupCollectionViewCell::PrepareForReuse();
+  Opaque(_actionContainerCanvasGroup.get());
+}
+
+void LineupPositionOrderCollectionCollectionViewCell::SetSubstitutePlayerIndex(std::int32_t index) {
+  auto* title = _replaceButtonTitleTextView.get();
+  if (!title) return;
+  const std::array<Engine::FormatArg, 1> arguments{static_cast<std::int64_t>(index)};
+  title->SetText(_replaceButtonTitleLocalization.GetLocalizedString(arguments));
+}
+
+void LineupPositionOrderCollectionCollectionViewCell::SetInteractable(bool isInteractable) {
+  if (auto* button = _substituteButton.get()) button->SetInteractable(isInteractable);
+}
+
+void LineupPositionOrderRosterCollectionViewHeader::SetTitle(const std::string& title) {
+  if (auto* text = _titleView.get()) text->SetText(title);
+}
+
 // ---- list -----------------------------------------------------------------------------------------
 
-const LineupPositionOrderRows& LineupPositionOrderCollectionView::Rows(Location location) const {
+std::int32_t LineupPositionOrderCollectionView::SectionOf(Location location) const {
+  for (std::size_t i = 0; i < _sections.size(); ++i)
+    if (_sections[i] == location) return static_cast<std::int32_t>(i);
+  return -1;
+}
+
+LineupPositionOrderRows* LineupPositionOrderCollectionView::MutableRows(Location location) {
+  const auto* list = _dataSource->Find(location);
+  return list && *list ? list->get() : nullptr;
+}
+
+const LineupPositionOrderRows& LineupPositionOrderCollectionView::RowsOf(Location location) const {
   static const LineupPositionOrderRows kNone;
-  const auto it = _data.find(location);
-  return it == _data.end() ? kNone : it->second;
+  const auto* list = _dataSource->Find(location);
+  return list && *list ? **list : kNone;
 }
 
 void LineupPositionOrderCollectionView::SetDataSource(LineupPositionOrderData models) {
-  _data = std::move(models);
-  _data[Location::Roster];
-  _data[Location::Collection];
-  const auto& roster = Rows(Location::Roster);
-  _amountOfStarters = static_cast<std::int32_t>(std::count_if(roster.begin(), roster.end(), [](const auto& r) { return r.isStarter; }));
+  auto data = std::make_shared<DataSource>();
+  for (const auto location : {Location::Roster, Location::Collection})
+    data->Add(location, std::make_shared<LineupPositionOrderRows>(std::move(models[location])));
+  const auto& roster = *data->At(Location::Roster);
+  _amountOfStarters = static_cast<std::int32_t>(std::count_if(roster.begin(), roster.end(), [](const auto& r) { return std::get<1>(r); }));
+  Base::SetDataSource(std::move(data));
 }
 
 std::vector<UserPlayerViewModelPtr> LineupPositionOrderCollectionView::GetDataSource() const {
   std::vector<UserPlayerViewModelPtr> players;
-  for (const auto& row : Rows(Location::Roster)) players.push_back(row.player);
+  for (const auto& row : RowsOf(Location::Roster)) players.push_back(PlayerOf(row));
   return players;
 }
 
 LineupPositionOrderCollectionView::MoveButtons LineupPositionOrderCollectionView::MoveButtonsOf(std::size_t k) const {
-  const std::size_t count = Rows(Location::Roster).size();
+  const std::size_t count = RowsOf(Location::Roster).size();
   MoveButtons buttons;
   buttons.canMoveUp = k + 1 != count;
   buttons.canMoveDown = k != 0;
@@ -160,21 +283,96 @@ LineupPositionOrderCollectionView::MoveButtons LineupPositionOrderCollectionView
 }
 
 bool LineupPositionOrderCollectionView::CanSubstitute(std::size_t collectionRow) const {
-  const auto& collection = Rows(Location::Collection);
+  const auto& collection = RowsOf(Location::Collection);
   if (collectionRow >= collection.size()) return false;
-  const auto person = PersonOf(collection[collectionRow].player);
-  const auto& roster = Rows(Location::Roster);
-  return std::none_of(roster.begin(), roster.end(), [person](const auto& r) { return PersonOf(r.player) == person; });
+  const auto person = PersonOf(PlayerOf(collection[collectionRow]));
+  const auto& roster = RowsOf(Location::Roster);
+  return std::none_of(roster.begin(), roster.end(), [person](const auto& r) { return PersonOf(PlayerOf(r)) == person; });
 }
 
-bool LineupPositionOrderCollectionView::IsActionsContainerShown(Location section, std::size_t row) const {
-  return std::find(_hiddenContainers.begin(), _hiddenContainers.end(), std::make_pair(section, row)) == _hiddenContainers.end();
+IndexPath LineupPositionOrderCollectionView::substituteTargetPlayerIndexPath() const {
+  return CellPath(SectionOf(Location::Roster), RowsOf(Location::Roster).size() - 1);
 }
 
-void LineupPositionOrderCollectionView::Exchange(std::size_t a, std::size_t b) {
-  auto& roster = Rows(Location::Roster);
-  if (a >= roster.size() || b >= roster.size()) return;
-  std::swap(roster[a].player, roster[b].player);
+std::shared_ptr<LineupPositionOrderCollectionView::Cell> LineupPositionOrderCollectionView::GetCellForIndexPath(const IndexPath& indexPath) {
+  const bool animate = _shouldAnimateAppearingCells();
+  if (indexPath.type != UICollectionViewCellType::Cell) {
+    auto header = Dequeue<LineupPositionOrderRosterCollectionViewHeader>(indexPath);
+    if (!header) return header;
+    header->Configure(_position, indexPath, animate);
+    const auto& title = indexPath.section == 0 ? _titleRosterLocalizedString : _titleCollectionLocalizedString;
+    header->SetTitle(title.GetLocalizedString());
+    return header;
+  }
+  std::weak_ptr<LineupPositionOrderCollectionView> weak = SharedAs<LineupPositionOrderCollectionView>();
+  const auto row = static_cast<std::size_t>(indexPath.row);
+  if (_sections[static_cast<std::size_t>(indexPath.section)] == Location::Collection) {
+    auto cell = Dequeue<LineupPositionOrderCollectionCollectionViewCell>(indexPath);
+    if (!cell) return cell;
+    cell->Configure(GetValue(indexPath), indexPath, animate);
+    cell->SetSubstitutePlayerIndex(static_cast<std::int32_t>(RowsOf(Location::Roster).size()));
+    cell->SetActions({[weak](const IndexPath& path) {
+      if (auto self = weak.lock(); self && !self->isNullOrDestroyed()) self->Substitute(static_cast<std::size_t>(path.row));
+    }});
+    cell->SetInteractable(CanSubstitute(row));
+    return cell;
+  }
+  auto cell = Dequeue<LineupPositionOrderRosterCollectionViewCell>(indexPath);
+  if (!cell) return cell;
+  cell->Configure(GetValue(indexPath), indexPath, animate);
+  const auto buttons = MoveButtonsOf(row);
+  cell->SetMoveButtonInteractable(buttons.canMoveUp, buttons.canMoveDown);
+  cell->SetActions({[weak](const IndexPath& path) {
+                      if (auto self = weak.lock(); self && !self->isNullOrDestroyed()) self->MoveUp(static_cast<std::size_t>(path.row));
+                    },
+                    [weak](const IndexPath& path) {
+                      if (auto self = weak.lock(); self && !self->isNullOrDestroyed()) self->MoveDown(static_cast<std::size_t>(path.row));
+                    }});
+  return cell;
+}
+
+Engine::Vector2 LineupPositionOrderCollectionView::SizeForItemAtIndexPath(const IndexPath& indexPath) {
+  float width = 0;
+  if (Engine::RectTransform* content = contentTransform.get(); content && layout()) width = layout()->GetDesiredInsetSize(*content);
+  const float height = indexPath.type == UICollectionViewCellType::Cell ? Startup::OrvexSettings::defaultCellHeight
+                                                                         : Startup::OrvexSettings::defaultHeaderHeight;
+  return {width, height};
+}
+
+void LineupPositionOrderCollectionView::DidSelectItem(Cell& cell, const IndexPath& indexPath) {
+  Base::DidSelectItem(cell, indexPath);
+  if (indexPath.type != UICollectionViewCellType::Cell || !Exists(indexPath)) return;
+  onPlayerSelected.Raise(PlayerOf(GetValue(indexPath)));
+}
+
+void LineupPositionOrderCollectionView::SelectItem(Location section, std::size_t row) {
+  const auto& rows = RowsOf(section);
+  if (row < rows.size()) onPlayerSelected.Raise(PlayerOf(rows[row]));
+}
+
+// The cell of the path as the batch binds it for its animation (the bound one, else one from the pool).
+void LineupPositionOrderCollectionView::SetContainerShown(const IndexPath& indexPath, bool shown) {
+  if (!Exists(indexPath)) return;
+  auto cell = GetCellForIndexPath(indexPath);
+  auto* container = dynamic_cast<ILineupPositionOrderActionContainer*>(cell.get());
+  if (!container) return;
+  if (shown) container->ShowActionsContainer();
+  else container->HideActionsContainer();
+}
+
+// The rows keep their flags: they are exchanged first, then the batch's move exchanges the items.
+void LineupPositionOrderCollectionView::Exchange(std::size_t from, std::size_t to) {
+  auto* roster = MutableRows(Location::Roster);
+  if (!roster || from >= roster->size() || to >= roster->size()) return;
+  auto& a = (*roster)[from];
+  auto& b = (*roster)[to];
+  std::swap(std::get<1>(a), std::get<1>(b));
+  std::swap(std::get<2>(a), std::get<2>(b));
+  const std::int32_t section = SectionOf(Location::Roster);
+  const IndexPath source = CellPath(section, from);
+  const IndexPath target = CellPath(section, to);
+  auto updates = [source, target](UICollectionViewBatchingChangeTracker& changes) { changes.Move(source, target); };
+  UpdateDataSource(updates, {}, true);
   _isDirty = true;
 }
 
@@ -189,35 +387,46 @@ void LineupPositionOrderCollectionView::MoveDown(std::size_t k) {
 }
 
 void LineupPositionOrderCollectionView::Substitute(std::size_t j) {
-  auto& roster = Rows(Location::Roster);
-  auto& collection = Rows(Location::Collection);
-  if (roster.empty() || j >= collection.size()) return;
-  const std::size_t t = roster.size() - 1;
-  auto incoming = collection[j].player;
-  auto outgoing = roster[t].player;
-  if (outgoing) outgoing->location = Location::Collection;
-  if (incoming) incoming->location = Location::Roster;
-  // Each row keeps its flags and index; the players change rows.
-  roster[t].player = incoming;
-  collection[j].player = outgoing;
-  // A move still running ends first, showing its containers again.
-  if (_moveSequence && _moveSequence.IsActive()) _moveSequence.Kill(true);
-  _hiddenContainers = {{Location::Collection, j}, {Location::Roster, t}};
-  _moveSequence = Engine::Tweening::Sequence();
-  _moveSequence.AppendInterval(kMoveDuration);
-  _moveSequence.OnComplete([this] { _hiddenContainers.clear(); });
+  auto* roster = MutableRows(Location::Roster);
+  auto* collection = MutableRows(Location::Collection);
+  if (!roster || !collection || roster->empty() || j >= collection->size()) return;
+  const std::size_t t = roster->size() - 1;
+  auto& incoming = (*collection)[j];
+  auto& outgoing = (*roster)[t];
+  if (const auto& player = PlayerOf(outgoing)) player->location = Location::Collection;
+  if (const auto& player = PlayerOf(incoming)) player->location = Location::Roster;
+  std::swap(std::get<1>(incoming), std::get<1>(outgoing));
+  std::swap(std::get<2>(incoming), std::get<2>(outgoing));
+  const IndexPath source = CellPath(SectionOf(Location::Collection), j);
+  const IndexPath target = substituteTargetPlayerIndexPath();
+  SetContainerShown(source, false);
+  SetContainerShown(target, false);
+  std::weak_ptr<LineupPositionOrderCollectionView> weak = SharedAs<LineupPositionOrderCollectionView>();
+  auto updates = [source, target](UICollectionViewBatchingChangeTracker& changes) { changes.Move(source, target); };
+  auto completion = [weak, source, target] {
+    auto self = weak.lock();
+    if (!self || self->isNullOrDestroyed()) return;
+    self->SetContainerShown(source, true);
+    self->SetContainerShown(target, true);
+    self->ReloadSection(source.section);
+  };
   _isDirty = true;
+  UpdateDataSource(updates, completion, true);
 }
 
 void LineupPositionOrderCollectionView::AutoOrderDataSource() {
-  const auto roster = Rows(Location::Roster);
-  const auto collection = Rows(Location::Collection);
+  auto* rosterRows = MutableRows(Location::Roster);
+  auto* collectionRows = MutableRows(Location::Collection);
+  if (!rosterRows || !collectionRows) return;
+  const auto roster = *rosterRows;
+  const auto collection = *collectionRows;
   const std::size_t r = roster.size();
 
   std::vector<UserPlayerViewModelPtr> candidates;
   for (const auto* section : {&roster, &collection})
     for (const auto& row : *section)
-      if (row.player && std::find(candidates.begin(), candidates.end(), row.player) == candidates.end()) candidates.push_back(row.player);
+      if (PlayerOf(row) && std::find(candidates.begin(), candidates.end(), PlayerOf(row)) == candidates.end())
+        candidates.push_back(PlayerOf(row));
   const auto byRating = [](const UserPlayerViewModelPtr& a, const UserPlayerViewModelPtr& b) { return RatingOf(a) > RatingOf(b); };
   std::stable_sort(candidates.begin(), candidates.end(), byRating);
 
@@ -243,27 +452,23 @@ void LineupPositionOrderCollectionView::AutoOrderDataSource() {
     const auto& player = kept[i];
     player->location = Location::Roster;
     player->canUpgrade = std::any_of(collection.begin(), collection.end(), [&](const auto& row) {
-      return PersonOf(row.player) != PersonOf(player) && RatingOf(row.player) > RatingOf(player);
+      return PersonOf(PlayerOf(row)) != PersonOf(player) && RatingOf(PlayerOf(row)) > RatingOf(player);
     });
-    newRoster.push_back({player, static_cast<std::int32_t>(i) < _amountOfStarters, static_cast<std::int32_t>(i)});
+    newRoster.emplace_back(player, static_cast<std::int32_t>(i) < _amountOfStarters, static_cast<std::int32_t>(i));
   }
   LineupPositionOrderRows newCollection;
   for (std::size_t j = 0; j < collection.size() && j < rest.size(); ++j) {
     const auto& player = rest[j];
     player->location = Location::Collection;
     player->isUpgrade = std::any_of(newRoster.begin(), newRoster.end(), [&](const auto& row) {
-      return PersonOf(row.player) != PersonOf(player) && RatingOf(row.player) < RatingOf(player);
+      return PersonOf(PlayerOf(row)) != PersonOf(player) && RatingOf(PlayerOf(row)) < RatingOf(player);
     });
-    newCollection.push_back({player, false, 0});
+    newCollection.emplace_back(player, false, 0);
   }
-  _data[Location::Roster] = std::move(newRoster);
-  _data[Location::Collection] = std::move(newCollection);
+  *rosterRows = std::move(newRoster);
+  *collectionRows = std::move(newCollection);
+  ReloadData(true, CellPath(0, 0));
   _isDirty = true;
-}
-
-void LineupPositionOrderCollectionView::SelectItem(Location section, std::size_t row) {
-  const auto& rows = Rows(section);
-  if (row < rows.size()) onPlayerSelected.Raise(rows[row].player);
 }
 
 // ---- screen ---------------------------------------------------------------------------------------
@@ -271,11 +476,9 @@ void LineupPositionOrderCollectionView::SelectItem(Location section, std::size_t
 LineupPositionOrderScreen::LineupPositionOrderScreen(std::shared_ptr<ILineupPositionOrderPresenter> presenter,
                                                      std::shared_ptr<Orvex::Core::Dictionary> context,
                                                      std::shared_ptr<LineupPositionOrderCollectionView> list)
-    : _list(list ? std::move(list) : std::make_shared<LineupPositionOrderCollectionView>()),
-      collectionView(*_list),
-      _presenter(std::move(presenter)),
-      _context(std::move(context)) {
-  _selectionToken = collectionView.onPlayerSelected.Add([this](UserPlayerViewModelPtr player) {
+    : _list(std::move(list)), _presenter(std::move(presenter)), _context(std::move(context)) {
+  if (!_list) return;
+  _selectionToken = _list->onPlayerSelected.Add([this](UserPlayerViewModelPtr player) {
     auto data = std::make_shared<Orvex::Core::Dictionary>();
     data->Set("player", Orvex::Core::Value(player));
     data->Set("initialtabindex", Orvex::Core::Value(std::int32_t{0}));
@@ -287,7 +490,7 @@ LineupPositionOrderScreen::~LineupPositionOrderScreen() { OnDestroy(); }
 
 Engine::Task<void> LineupPositionOrderScreen::ViewDidLoad() {
   const auto position = Orvex::Core::ValueOr(_context, "Position", Players::Player::Position::Unknown);
-  collectionView.SetPosition(position);
+  if (_list) _list->SetPosition(position);
   auto filter = std::make_shared<Players::PlayerFilterViewModel>();
   filter->positions = std::make_shared<std::vector<std::int32_t>>(1, static_cast<std::int32_t>(position));
   if (!_presenter) co_return;
@@ -296,17 +499,18 @@ Engine::Task<void> LineupPositionOrderScreen::ViewDidLoad() {
 }
 
 void LineupPositionOrderScreen::DidTapAutoOrder() {
-  collectionView.AutoOrderDataSource();
+  if (_list) _list->AutoOrderDataSource();
   if (_presenter) _presenter->DidAutoOrder();
 }
 
 void LineupPositionOrderScreen::OnDestroy() {
   if (_destroyed) return;
   _destroyed = true;
-  collectionView.onPlayerSelected.Remove(_selectionToken);
-  if (!collectionView.isDirty()) return;
+  if (!_list) return;
+  _list->onPlayerSelected.Remove(_selectionToken);
+  if (!_list->isDirty()) return;
   auto completion = Orvex::Core::ValueOr<std::shared_ptr<LineupCompletion>>(_context, "completion", nullptr);
-  if (completion && *completion) (*completion)(collectionView.GetDataSource());
+  if (completion && *completion) (*completion)(_list->GetDataSource());
 }
 
 }  // namespace VNT::Playbook

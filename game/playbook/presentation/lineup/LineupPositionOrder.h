@@ -9,10 +9,16 @@
 //               line-up and the starter limits together; rows (player, depth < limit, depth) with
 //               depth −1 when missing from the chart, 0 for all without a chart entry; ordered by
 //               position order, depth, rating (descending), stably
-//   list        moves exchange two roster players (rows keep flags and index); a substitution puts
-//               a collection player into the last roster row and the roster player into its row
-//               (flags exchanged with the rows), hiding both action containers until the move ends;
-//               the automatic ordering keeps the best card of each person
+//   list        a collection view with a header per section (the editor's Roster / Collection
+//               titles); moves exchange two roster players in one animated batch (rows keep flags
+//               and index); a substitution puts a collection player into the last roster row and
+//               the roster player into its row (flags exchanged with the rows), the two cells'
+//               action containers faded out until the batch's move ends, then faded in and the
+//               Collection section rebound; the automatic ordering keeps the best card of each
+//               person and reloads the list, animated
+//   cells       roster: rank and starter style, move buttons (Gray, Blue on the first row);
+//               collection: the replace title with the roster row count, the button disabled (with
+//               the already-in-roster toast) while the person has a roster card
 //
 // Main thread.
 #include <cstdint>
@@ -22,29 +28,26 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/Sequence.h"
 #include "engine/base/Event.h"
+#include "engine/text/LocalizedString.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ComponentRef.h"
+#include "framework/collection-view/views/BaseCollectionView.h"
 #include "framework/core/bus/IMessageBus.h"
 #include "framework/core/container/ServiceInstance.h"
 #include "framework/core/foundation/Value.h"
 #include "framework/presentation/screens/BaseViewControllerView.h"
 #include "game/playbook/logic/PlaybookActions.h"
 #include "game/players/presentation/PlayerListPresenters.h"
+#include "game/players/presentation/cells/PlayerCardCells.h"
+#include "game/players/presentation/collection/PlayerCollectionViews.h"
 #include "game/ui/buttons/BaseButton.h"
 #include "startup/account/presentation/AccountSessionVariables.h"
 
 namespace VNT::Playbook {
 
-struct LineupPositionOrderRow {
-  Players::UserPlayerViewModelPtr player;
-  bool isStarter = false;
-  std::int32_t index = 0;
-  bool operator==(const LineupPositionOrderRow& other) const {
-    return player == other.player && isStarter == other.isStarter && index == other.index;
-  }
-};
+// (player, isStarter, index): the line-up cell's item.
+using LineupPositionOrderRow = UI::LineupCellItem;
 using LineupPositionOrderRows = std::vector<LineupPositionOrderRow>;
 // Roster (section 0) and Collection (section 1); the enumeration's order is the sections' order.
 using LineupPositionOrderData = std::map<Players::UserPlayer::Location, LineupPositionOrderRows>;
@@ -96,11 +99,86 @@ class LineupPositionOrderPresenter final : public Players::PlayerListBasePresent
   std::shared_ptr<Account::IFranchise> _franchise;
 };
 
-// The list's data and its user actions; the cells read their state from here.
-class LineupPositionOrderCollectionView {
+// The action containers of both cells: faded in from 0 or out from 1 (0.2 s), opaque after reuse.
+class ILineupPositionOrderActionContainer {
  public:
-  static constexpr float kMoveDuration = 0.2f;
-  enum class MoveButtonColor { Gray, Blue };
+  using Action = std::function<void(const Orvex::CollectionView::IndexPath&)>;
+  virtual ~ILineupPositionOrderActionContainer() = default;
+  virtual void SetActions(std::vector<Action> actions) = 0;
+  virtual void ShowActionsContainer() = 0;
+  virtual void HideActionsContainer() = 0;
+};
+
+// A roster row: the card with rank and starter style, and the two move buttons (actions: move up,
+// move down), raised with the cell's current index path.
+class LineupPositionOrderRosterCollectionViewCell final : public UI::PlayerCardLineupCollectionViewCell,
+                                                          public ILineupPositionOrderActionContainer {
+ public:
+  static constexpr float kFadeDuration = 0.2f;
+  void SetActions(std::vector<Action> actions) override;
+  void ShowActionsContainer() override;
+  void HideActionsContainer() override;
+  void PrepareForReuse() override;
+  // Both buttons Gray when moving down is possible, else Blue; then each button's flag.
+  void SetMoveButtonInteractable(bool canMoveUp, bool canMoveDown);
+
+  // ---- Editor data ----------------------------------------------------------------------------
+  Engine::ComponentRef<Engine::CanvasGroup> _actionContainerCanvasGroup;
+  Engine::ComponentRef<UI::BaseButton> _moveUpButton;
+  Engine::ComponentRef<UI::BaseButton> _moveDownButton;
+
+ private:
+  Action _onMoveUp;
+  Action _onMoveDown;
+  bool _listening = false;
+};
+
+// A collection row: the card and the substitute button titled with the row it would take.
+class LineupPositionOrderCollectionCollectionViewCell final : public UI::PlayerCardLineupCollectionViewCell,
+                                                              public ILineupPositionOrderActionContainer {
+ public:
+  static constexpr float kFadeDuration = 0.2f;
+  void SetActions(std::vector<Action> actions) override;
+  void ShowActionsContainer() override;
+  void HideActionsContainer() override;
+  void PrepareForReuse() override;
+  // The replace title with the 1-based number of the roster row a substitute takes.
+  void SetSubstitutePlayerIndex(std::int32_t index);
+  void SetInteractable(bool isInteractable);
+
+  // ---- Editor data ----------------------------------------------------------------------------
+  Engine::ComponentRef<Engine::CanvasGroup> _actionContainerCanvasGroup;
+  Engine::ComponentRef<UI::BaseButton> _substituteButton;
+  Engine::ComponentRef<Orvex::UI::UITextView> _replaceButtonTitleTextView;
+  Engine::LocalizedString _replaceButtonTitleLocalization;  // one number
+  Engine::LocalizedString _alreadyInRosterLocalizedString;
+
+ protected:
+  // The toast a tap on the disabled button shows.
+  void Awake() override;
+
+ private:
+  Action _onSubstitute;
+  bool _listening = false;
+};
+
+// The header of both sections: the position's header with a title of its own.
+class LineupPositionOrderRosterCollectionViewHeader final : public UI::PlayerCollectionViewHeader {
+ public:
+  void SetTitle(const std::string& title);
+
+  // ---- Editor data ----------------------------------------------------------------------------
+  Engine::ComponentRef<Orvex::UI::UITextView> _titleView;
+};
+
+// The editor's list: a header per section, roster and collection rows, moves and substitutions as
+// animated batches, the automatic ordering and the selection of a player.
+class LineupPositionOrderCollectionView final
+    : public Orvex::CollectionView::BaseCollectionView<Players::UserPlayer::Location, UI::LineupCellItem> {
+ public:
+  using Base = Orvex::CollectionView::BaseCollectionView<Players::UserPlayer::Location, UI::LineupCellItem>;
+  using Location = Players::UserPlayer::Location;
+  using MoveButtonColor = UI::BaseButton::ButtonColor;
   struct MoveButtons {
     bool canMoveUp = false;
     bool canMoveDown = false;
@@ -108,30 +186,27 @@ class LineupPositionOrderCollectionView {
     bool operator==(const MoveButtons&) const = default;
   };
 
-  LineupPositionOrderCollectionView() = default;
-  LineupPositionOrderCollectionView(const LineupPositionOrderCollectionView&) = delete;
-  LineupPositionOrderCollectionView& operator=(const LineupPositionOrderCollectionView&) = delete;
-  // A running move's completion points at the list.
-  ~LineupPositionOrderCollectionView() {
-    if (_moveSequence && _moveSequence.IsActive()) _moveSequence.Kill();
-  }
+  // ---- Editor data ----------------------------------------------------------------------------
+  Engine::LocalizedString _titleRosterLocalizedString;
+  Engine::LocalizedString _titleCollectionLocalizedString;
 
   void SetPosition(Players::Player::Position position) { _position = position; }
   Players::Player::Position position() const noexcept { return _position; }
+  using Base::SetDataSource;
+  // Roster then Collection (both always present); counts the starters.
   void SetDataSource(LineupPositionOrderData models);
-  const LineupPositionOrderData& data() const noexcept { return _data; }
+  // A section's live rows (none for a section not shown).
+  const LineupPositionOrderRows& RowsOf(Location location) const;
   // The Roster section's players in row order, as a new list.
   std::vector<Players::UserPlayerViewModelPtr> GetDataSource() const;
   bool isDirty() const noexcept { return _isDirty; }
   std::int32_t amountOfStarters() const noexcept { return _amountOfStarters; }
 
-  // Cells.
+  // The rules the cells show.
   MoveButtons MoveButtonsOf(std::size_t rosterRow) const;
   // A collection player may take the roster row unless a roster row holds a card of its person.
   bool CanSubstitute(std::size_t collectionRow) const;
-  // The 1-based number of the row a substitute takes (the replace title's argument).
-  std::int32_t SubstituteTargetNumber() const { return static_cast<std::int32_t>(Rows(Players::UserPlayer::Location::Roster).size()); }
-  bool IsActionsContainerShown(Players::UserPlayer::Location section, std::size_t row) const;
+  Orvex::CollectionView::IndexPath substituteTargetPlayerIndexPath() const;
 
   void MoveUp(std::size_t rosterRow);
   void MoveDown(std::size_t rosterRow);
@@ -139,22 +214,25 @@ class LineupPositionOrderCollectionView {
   void Substitute(std::size_t collectionRow);
   void AutoOrderDataSource();
   // A tap on a cell of either section.
-  void SelectItem(Players::UserPlayer::Location section, std::size_t row);
+  void SelectItem(Location section, std::size_t row);
 
   Engine::Event<Players::UserPlayerViewModelPtr> onPlayerSelected;
 
- private:
-  LineupPositionOrderRows& Rows(Players::UserPlayer::Location location) { return _data[location]; }
-  const LineupPositionOrderRows& Rows(Players::UserPlayer::Location location) const;
-  void Exchange(std::size_t a, std::size_t b);
+ protected:
+  bool SectionHasHeader(std::int32_t) override { return true; }
+  std::shared_ptr<Cell> GetCellForIndexPath(const Orvex::CollectionView::IndexPath& indexPath) override;
+  Engine::Vector2 SizeForItemAtIndexPath(const Orvex::CollectionView::IndexPath& indexPath) override;
+  void DidSelectItem(Cell& cell, const Orvex::CollectionView::IndexPath& indexPath) override;
 
-  LineupPositionOrderData _data;
+ private:
+  LineupPositionOrderRows* MutableRows(Location location);
+  std::int32_t SectionOf(Location location) const;
+  void Exchange(std::size_t from, std::size_t to);
+  void SetContainerShown(const Orvex::CollectionView::IndexPath& indexPath, bool shown);
+
   Players::Player::Position _position = Players::Player::Position::Unknown;
   bool _isDirty = false;
   std::int32_t _amountOfStarters = 0;
-  // Rows whose action containers are hidden while a substitution moves.
-  std::vector<std::pair<Players::UserPlayer::Location, std::size_t>> _hiddenContainers;
-  Engine::Sequence _moveSequence;
 };
 
 // The editor's view: the list, its content's canvas group and the auto-order button.
@@ -181,16 +259,16 @@ class LineupPositionOrderView : public Orvex::Presentation::BaseViewControllerVi
   Engine::ComponentRef<UI::BaseButton> _autoOrderButton;
 
  private:
-  std::shared_ptr<LineupPositionOrderCollectionView> _collectionView = std::make_shared<LineupPositionOrderCollectionView>();
+  std::shared_ptr<LineupPositionOrderCollectionView> _collectionView;
   Engine::Event<>::Token _autoOrderToken = 0;
 };
 
 // The editor's screen logic: the position from the context, the load, the auto-order and the
-// completion on close. It works on the list it is given (the view's), or on its own.
+// completion on close. It works on the list it is given (the view's); without one it only loads.
 class LineupPositionOrderScreen {
  public:
   LineupPositionOrderScreen(std::shared_ptr<ILineupPositionOrderPresenter> presenter, std::shared_ptr<Orvex::Core::Dictionary> context,
-                            std::shared_ptr<LineupPositionOrderCollectionView> list = nullptr);
+                            std::shared_ptr<LineupPositionOrderCollectionView> list);
   ~LineupPositionOrderScreen();
 
   // When the view has loaded: the list's position and the load.
@@ -200,15 +278,12 @@ class LineupPositionOrderScreen {
   // When destroyed: the completion with the roster rows, only after a change.
   void OnDestroy();
 
- private:
-  std::shared_ptr<LineupPositionOrderCollectionView> _list;
-
- public:
-  LineupPositionOrderCollectionView& collectionView;
+  LineupPositionOrderCollectionView* collectionView() const noexcept { return _list.get(); }
   // Where a tapped player leads: the player and the initial tab index 0.
   std::function<void(std::shared_ptr<Orvex::Core::Dictionary>)> openPlayer;
 
  private:
+  std::shared_ptr<LineupPositionOrderCollectionView> _list;
   std::shared_ptr<ILineupPositionOrderPresenter> _presenter;
   std::shared_ptr<Orvex::Core::Dictionary> _context;
   std::uint64_t _selectionToken = 0;
@@ -216,3 +291,9 @@ class LineupPositionOrderScreen {
 };
 
 }  // namespace VNT::Playbook
+
+namespace Orvex::CollectionView {
+extern template class UICollectionView<VNT::Players::UserPlayer::Location, VNT::UI::LineupCellItem>;
+extern template class internal::StatusCollectionView<VNT::Players::UserPlayer::Location, VNT::UI::LineupCellItem>;
+extern template class BaseCollectionView<VNT::Players::UserPlayer::Location, VNT::UI::LineupCellItem>;
+}  // namespace Orvex::CollectionView
