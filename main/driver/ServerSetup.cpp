@@ -25,6 +25,7 @@
 #include "tools/standin/StandInServer.h"
 #include "game/missions/presentation/MissionDefinitions.h"
 #include "game/players/presentation/PlayerDefinitionCollections.h"
+#include "startup/account/bindings/FranchiseDefinitions.h"
 #include "game/ui/UIKitAssetTypes.h"
 #include "game/modes/presentation/SeasonRewardTrack.h"
 #include "game/playbook/presentation/formations/FormationDefinition.h"
@@ -61,7 +62,8 @@ const char* const kConfigAssets[] = {"Environments",
                                      "PlayerLocalizedRatingTitleCollection.RatingOne",
                                      "PlayerLocalizedRatingTitleCollection.RatingTwo",
                                      "PlayerLocalizedRatingTitleCollection.RatingThree",
-                                     "FormationCollection"};
+                                     "FormationCollection",
+                                     "FranchiseDefinitionCollection"};
 
 std::string RandomText(size_t length) {
   static const char alphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
@@ -104,6 +106,8 @@ void PrepareServer(Session& session) {
   VNT::Players::RegisterPlayerDefinitionAssetTypes();
   // The formation drawings.
   VNT::Playbook::RegisterPlaybookAssetTypes();
+  // The base franchises, the cities of the filters and the card details.
+  VNT::Account::RegisterFranchiseDefinitionAssetTypes();
   // The season reward tracks and the tactical approach visuals.
   VNT::Modes::RegisterModesPresentationAssetTypes();
   // The service settings the listeners read by their type's name.
