@@ -28,6 +28,7 @@
 #include "game/ui/UIKitAssetTypes.h"
 #include "game/modes/presentation/SeasonRewardTrack.h"
 #include "game/playbook/presentation/formations/FormationDefinition.h"
+#include "game/training/presentation/PlayerTrainingVisualDefinitions.h"
 
 namespace VNT::Driver {
 
@@ -61,7 +62,9 @@ const char* const kConfigAssets[] = {"Environments",
                                      "PlayerLocalizedRatingTitleCollection.RatingOne",
                                      "PlayerLocalizedRatingTitleCollection.RatingTwo",
                                      "PlayerLocalizedRatingTitleCollection.RatingThree",
-                                     "FormationCollection"};
+                                     "FormationCollection",
+                                     "PlayerFitnessCalculator",
+                                     "PlayerTrainingEfficiencyCalculator"};
 
 std::string RandomText(size_t length) {
   static const char alphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
@@ -106,6 +109,8 @@ void PrepareServer(Session& session) {
   VNT::Playbook::RegisterPlaybookAssetTypes();
   // The season reward tracks and the tactical approach visuals.
   VNT::Modes::RegisterModesPresentationAssetTypes();
+  // The training calculators and visual definitions.
+  VNT::Training::RegisterTrainingAssetTypes();
   // The service settings the listeners read by their type's name.
   VNT::LiveOps::RegisterLiveOpsServiceSettingsTypes();
   Orvex::Ads::RegisterAdsAssetTypes();
