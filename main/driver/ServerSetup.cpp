@@ -29,6 +29,7 @@
 #include "game/ui/UIKitAssetTypes.h"
 #include "game/modes/presentation/SeasonRewardTrack.h"
 #include "game/playbook/presentation/formations/FormationDefinition.h"
+#include "game/training/presentation/PlayerTrainingVisualDefinitions.h"
 
 namespace VNT::Driver {
 
@@ -63,7 +64,9 @@ const char* const kConfigAssets[] = {"Environments",
                                      "PlayerLocalizedRatingTitleCollection.RatingTwo",
                                      "PlayerLocalizedRatingTitleCollection.RatingThree",
                                      "FormationCollection",
-                                     "FranchiseDefinitionCollection"};
+                                     "FranchiseDefinitionCollection",
+                                     "PlayerFitnessCalculator",
+                                     "PlayerTrainingEfficiencyCalculator"};
 
 std::string RandomText(size_t length) {
   static const char alphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
@@ -110,6 +113,8 @@ void PrepareServer(Session& session) {
   VNT::Account::RegisterFranchiseDefinitionAssetTypes();
   // The season reward tracks and the tactical approach visuals.
   VNT::Modes::RegisterModesPresentationAssetTypes();
+  // The training calculators and visual definitions.
+  VNT::Training::RegisterTrainingAssetTypes();
   // The service settings the listeners read by their type's name.
   VNT::LiveOps::RegisterLiveOpsServiceSettingsTypes();
   Orvex::Ads::RegisterAdsAssetTypes();
