@@ -1,5 +1,6 @@
 #include "game/progression/presentation/ApiStatusManager.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/core/GameObject.h"
@@ -82,7 +83,8 @@ void ApiStatusManager::OnDestroy() {
 Engine::Routine ApiStatusManager::CheckRepeatedly() {
   while (true) {
     CheckInternetConnection();
-    co_await Engine::Delay(_delayTillNextCheck > 0 ? _delayTillNextCheck : 0);
+    const double delay = std::max(0.0f, _delayTillNextCheck);
+    co_await Engine::Delay(delay);
   }
 }
 
