@@ -273,23 +273,24 @@ TEST_F(ApiStatusOverlay, ASuspensionFillsItsTextsAndSwitchesEvenWithoutEnd) {
     const char* name;
     std::vector<Orvex::Core::Claim> claims;
     int64_t end;
-    std::string userId, duration;
+    std::string typeKey, userId, duration;
   } cases[] = {
-      {"a user id", {claim("user", "4411")}, 1'900'000'000, "User 4411", "Until 3/17/30, 6:46:40\u202FPM"},
-      {"a user id that is no number", {claim("user", "u-1")}, 1'900'000'000, "User 0", "Until 3/17/30, 6:46:40\u202FPM"},
-      {"no user claim, no end", {claim("role", "9")}, 0, "User 0", "No end"},
-      {"an end beyond any date", {}, 9'000'000'000'000, "User 0", "No end"},
+      {"a user id", {claim("user", "4411")}, 1'900'000'000, "cheating", "User 4411", "Until 3/17/30, 6:46:40\u202FPM"},
+      {"a user id that is no number", {claim("user", "u-1")}, 1'900'000'000, "cheating", "User 0", "Until 3/17/30, 6:46:40\u202FPM"},
+      {"no user claim, no end", {claim("role", "9")}, 0, "cheating", "User 0", "No end"},
+      {"an end beyond any date", {}, 9'000'000'000'000, "cheating", "User 0", "No end"},
+      {"an empty suspension", {}, 0, "", "User 0", "No end"},
   };
   for (const auto& c : cases) {
     auto overlay = Place();
     Orvex::Core::TokenSuspension body;
-    body.suspensionTypeKey = "cheating";
+    body.suspensionTypeKey = c.typeKey;
     body.claims = c.claims;
     body.endTimestamp = c.end;
     PublishSuspension(body);
     EXPECT_EQ(overlay->state(), State::TokenSuspension) << c.name;
     EXPECT_EQ(userId->text(), c.userId) << c.name;
-    EXPECT_EQ(type->text(), "Kind: cheating") << c.name;
+    EXPECT_EQ(type->text(), "Kind: " + c.typeKey) << c.name;
     EXPECT_EQ(duration->text(), c.duration) << c.name;
     EXPECT_EQ(suspension->alpha(), 1) << c.name;
     reachability->reachability = NetworkReachability::NotReachable;
