@@ -23,6 +23,7 @@ bool DriveMainMenu(Session& session) {
   if (ready && options.quit) AskToQuit(session);
   if (ready && options.deleteAccount) DeleteAccountFromSettings(session);
   if (session.accountDeleted && Engine::SceneManager::GetActiveScene().Name() == "Deleted") return true;
+  if (options.maintenance) return DriveMaintenance(session, ready);
   return ready && !options.quit && !options.deleteAccount && !options.keepRunning;
 }
 

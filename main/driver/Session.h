@@ -56,6 +56,10 @@ struct Options {
   bool leaveAtAccountCreation = false;
   // --standin-delay MS: the stand-in answers every call this much later (a distant server).
   std::chrono::milliseconds standInDelay{0};
+  // --maintenance: once the main menu started, the stand-in goes into maintenance; the run waits
+  // for the server status overlay, ends the maintenance, presses the overlay's retry and ends when
+  // the main menu started again.
+  bool maintenance = false;
 };
 
 struct Session {
@@ -124,6 +128,9 @@ struct Session {
   std::optional<Clock::time_point> reportSince;
   bool reportClosed = false;
   bool replayLeft = false;
+  // --maintenance: how far the run got (MaintenanceFlow.cpp), and the main menu starts before the retry.
+  int maintenanceStep = 0;
+  int mainMenuStartsBeforeRetry = 0;
 };
 
 // vnt's own developer output: the framework log is silenced at will start (error lines apart).
