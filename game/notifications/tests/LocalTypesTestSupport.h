@@ -13,6 +13,7 @@
 #include "framework/core/storage/InMemoryCache.h"
 #include "game/content/presentation/Tiers.h"
 #include "game/leagues/presentation/LeagueViewModel.h"
+#include "game/modes/presentation/SeasonViewModels.h"
 #include "game/notifications/tests/NotificationsTestSupport.h"
 #include "startup/account/presentation/AccountSessionVariables.h"
 
