@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/Console.h"
 #include "engine/base/Exceptions.h"
+#include "framework/core/foundation/Log.h"
 #include "game/notifications/local/LocalNotificationRules.h"
 
 namespace VNT::Notifications {
@@ -251,7 +251,7 @@ Engine::Task<void> SeasonRegisterReminderLocalMobileNotificationReminderDefiniti
   } catch (...) {
     failure = std::current_exception();
   }
-  if (failure) Engine::Console::LogException(failure);
+  if (failure) Orvex::Core::Log::Exception(failure);
 }
 
 void SeasonRegisterReminderLocalMobileNotificationReminderDefinition::OnMessage(const Modes::SeasonJoinedMessage&) { Cancel(); }

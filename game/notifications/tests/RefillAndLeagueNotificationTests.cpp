@@ -4,6 +4,7 @@
 #include "engine/base/Exceptions.h"
 #include "game/leagues/data/FranchiseFormat.h"
 #include "game/notifications/local/RefillAndLeagueNotifications.h"
+#include "game/notifications/local/TrainingNotifications.h"
 #include "game/notifications/tests/LocalTypesTestSupport.h"
 
 namespace VNT::Notifications::Testing {
@@ -480,6 +481,41 @@ TEST_F(LeagueSimulation, OnlyAPlayedLeagueMatchStartsARun) {
   Orvex::Core::MessageBus::Default()->Publish(played);
   Settle();
   EXPECT_EQ(log->lines, (Lines{"schedule 5 in 5400 Come back"}));
+}
+
+// Mended: in a league but without a current franchise, neither league type reads one or publishes.
+TEST_F(LeagueSimulation, WithoutACurrentFranchiseNeitherLeagueTypePublishes) {
+  auto simulation = Make<LeagueSimulationReminderLocalMobileNotificationDefinition>("One");
+  auto join = Make<LeagueJoinLocalMobileNotificationReminderDefinition>();
+  Inject();
+  SetLeague(32);
+  Match(true);
+  franchise->SetCurrent(nullptr);
+  RunAll(keep);
+  EXPECT_TRUE(log->lines.empty());
+  EXPECT_TRUE(runTimer->inputs.empty());
+}
+
+// The reminder types share one moment: a league-join reminder holds back the idle training
+// reminder until the idle one's own period has passed.
+TEST_F(LeagueJoin, OneReminderTypeHoldsBackAnotherForItsOwnPeriod) {
+  auto join = Make<LeagueJoinLocalMobileNotificationReminderDefinition>();
+  join->_delayBeforeSendingNotification = 600;
+  join->_canRescheduleAfterPeriod = 86400;
+  auto idle = Definition<TrainingEmptyLocalMobileNotificationReminderDefinition>(8, "idle");
+  idle->titleLocalization = Engine::LocalizedString("Notifications", "Title");
+  idle->_delayBeforeSendingNotification = 900;
+  idle->_canRescheduleAfterPeriod = 3600;
+  keep.push_back(idle);
+  Inject();
+  EXPECT_EQ(Run(join->Create()), nullptr);  // no league: reminds, "T" = now
+  SetLeague(32);
+  Orvex::Core::ServerDateTime::Instance()->UpdateServerTimeOffset(3599);
+  EXPECT_EQ(Run(idle->Create()), nullptr);
+  Orvex::Core::ServerDateTime::Instance()->UpdateServerTimeOffset(3600);
+  EXPECT_EQ(Run(idle->Create()), nullptr);
+  EXPECT_EQ(log->lines, (Lines{"schedule 5 in 600 Come back", "schedule 8 in 900 Come back"}));
+  EXPECT_EQ(prefs->GetLong("T"), kNow + 3600);
 }
 
 }  // namespace
