@@ -193,19 +193,21 @@ void LeagueJoinLocalMobileNotificationReminderDefinition::Constructor(std::share
 }
 
 Engine::Task<void> LeagueJoinLocalMobileNotificationReminderDefinition::Create() {
-  const auto league = _league ? _league->current() : nullptr;
+  // A coroutine, so that a failure travels in the task and never out of the call.
+  auto self = SharedAs<LeagueJoinLocalMobileNotificationReminderDefinition>();
+  const auto league = self->_league ? self->_league->current() : nullptr;
   if (!league) {
-    Schedule(Title(*this), Body(*this));
-    return Engine::CompletedTask();
+    self->Schedule(Title(*self), Body(*self));
+    co_return;
   }
-  const auto franchise = _franchise ? _franchise->current() : nullptr;
-  if (!franchise) return Engine::CompletedTask();
-  const auto formats = _cache->Get<Leagues::FranchiseFormatList>(Leagues::FranchiseFormatCachedDataSource::GetCacheKeyByLeague(league->id));
+  const auto franchise = self->_franchise ? self->_franchise->current() : nullptr;
+  if (!franchise) co_return;
+  const auto formats =
+      self->_cache->Get<Leagues::FranchiseFormatList>(Leagues::FranchiseFormatCachedDataSource::GetCacheKeyByLeague(league->id));
   const bool playing = formats && std::any_of(formats->begin(), formats->end(), [&franchise](const auto& format) {
                          return format && format->franchiseId == franchise->id && !format->isEliminated;
                        });
-  if (!playing) Schedule(Title(*this), Body(*this));
-  return Engine::CompletedTask();
+  if (!playing) self->Schedule(Title(*self), Body(*self));
 }
 
 void LeagueJoinLocalMobileNotificationReminderDefinition::OnMessage(const Leagues::LeagueJoinedMessage&) { Cancel(); }

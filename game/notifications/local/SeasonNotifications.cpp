@@ -215,32 +215,29 @@ void SeasonRegisterReminderLocalMobileNotificationReminderDefinition::Constructo
 }
 
 Engine::Task<void> SeasonRegisterReminderLocalMobileNotificationReminderDefinition::Create() {
-  try {
-    const auto balances = _cache->Get<Orvex::Economy::BalanceList>("Balance");
-    const auto balance = Orvex::Economy::BalanceCollection::GetByCurrencyId(balances, _currency.identifier);
-    if (!balance) return Engine::CompletedTask();
-    const auto season = _cache->Get<Modes::SeasonPtr>("Season/" + Modes::MatchModeName(_matchMode));
-    const auto settingsList = _cache->Get<Modes::SeasonSettingsList>("SeasonSettings");
-    if (!settingsList) return Engine::CompletedTask();
-    Modes::SeasonSettingsPtr settings;
-    for (const auto& candidate : *settingsList)
-      if (IsMode(candidate, _matchMode)) {
-        settings = candidate;
-        break;
-      }
-    if (!season || !settings) return Engine::CompletedTask();
-    const auto model = _seasonViewModelMapper->MapSingle(settings, season);
-    if (!model || model->IsRegistered() || (model->settingViewModel && model->settingViewModel->IsSeasonActive()))
-      return Engine::CompletedTask();
-    const auto product = _product.GetData();
-    if (!product)
-      throw Engine::InvalidOperationException("The product " + std::to_string(_product.identifier) + " of the register reminder is unknown.");
-    const auto& price = product->GetPriceByCurrency(_currency.identifier);  // none: the run fails
-    if (balance->amount >= price.amount) Schedule(Title(*this), Body(*this));
-    return Engine::CompletedTask();
-  } catch (...) {
-    return Engine::Task<void>::FromException(std::current_exception());
-  }
+  // A coroutine, so that a failure travels in the task and never out of the call.
+  auto self = SharedAs<SeasonRegisterReminderLocalMobileNotificationReminderDefinition>();
+  const auto balances = self->_cache->Get<Orvex::Economy::BalanceList>("Balance");
+  const auto balance = Orvex::Economy::BalanceCollection::GetByCurrencyId(balances, self->_currency.identifier);
+  if (!balance) co_return;
+  const auto season = self->_cache->Get<Modes::SeasonPtr>("Season/" + Modes::MatchModeName(self->_matchMode));
+  const auto settingsList = self->_cache->Get<Modes::SeasonSettingsList>("SeasonSettings");
+  if (!settingsList) co_return;
+  Modes::SeasonSettingsPtr settings;
+  for (const auto& candidate : *settingsList)
+    if (IsMode(candidate, self->_matchMode)) {
+      settings = candidate;
+      break;
+    }
+  if (!season || !settings) co_return;
+  const auto model = self->_seasonViewModelMapper->MapSingle(settings, season);
+  if (!model || model->IsRegistered() || (model->settingViewModel && model->settingViewModel->IsSeasonActive())) co_return;
+  const auto product = self->_product.GetData();
+  if (!product)
+    throw Engine::InvalidOperationException("The product " + std::to_string(self->_product.identifier) +
+                                            " of the register reminder is unknown.");
+  const auto& price = product->GetPriceByCurrency(self->_currency.identifier);  // none: the run fails
+  if (balance->amount >= price.amount) self->Schedule(Title(*self), Body(*self));
 }
 
 Engine::Task<void> SeasonRegisterReminderLocalMobileNotificationReminderDefinition::CreateAndLog() {

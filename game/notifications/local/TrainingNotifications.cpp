@@ -157,13 +157,14 @@ void TrainingEmptyLocalMobileNotificationReminderDefinition::Constructor(std::sh
 }
 
 Engine::Task<void> TrainingEmptyLocalMobileNotificationReminderDefinition::Create() {
-  if (!_league || !_league->current()) return Engine::CompletedTask();
-  const auto trainings = _cache->Get<Training::SharedPlayerTrainingSessionList>("PlayerTrainingSession");
+  // A coroutine, so that a failure travels in the task and never out of the call.
+  auto self = SharedAs<TrainingEmptyLocalMobileNotificationReminderDefinition>();
+  if (!self->_league || !self->_league->current()) co_return;
+  const auto trainings = self->_cache->Get<Training::SharedPlayerTrainingSessionList>("PlayerTrainingSession");
   if (trainings && !trainings->empty())
-    Cancel();
+    self->Cancel();
   else
-    Schedule(Title(*this), Body(*this));
-  return Engine::CompletedTask();
+    self->Schedule(Title(*self), Body(*self));
 }
 
 void TrainingEmptyLocalMobileNotificationReminderDefinition::OnMessage(const Training::PlayerTrainingStartedMessage&) { Cancel(); }
