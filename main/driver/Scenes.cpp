@@ -178,16 +178,16 @@ void RegisterSession(Session& session) {
     auto toasts = std::static_pointer_cast<VNT::Startup::ToastOverlayApplicationStateListener>(
         add(static_cast<VNT::Startup::ToastOverlayApplicationStateListener*>(nullptr)));
     AttachToastTemplate(*toasts);
-    // The notifications' parent with the local listener on the installed scheduler; its
-    // definitions and channels are editor data vnt does not have, so both collections are empty.
+    // The notifications' parent with the local listener on the installed scheduler, with the
+    // local notification types and their channel built in code (LocalNotificationTypes.cpp).
     auto notifications = add(static_cast<VNT::Notifications::MobileNotificationManagerApplicationStateListener*>(nullptr));
     auto local = std::static_pointer_cast<VNT::Notifications::LocalMobileNotificationApplicationStateListener>(
         add(static_cast<VNT::Notifications::LocalMobileNotificationApplicationStateListener*>(nullptr)));
     local->scheduler = Engine::LocalNotificationScheduler().Installed();
-    local->_collection = std::make_shared<VNT::Notifications::LocalMobileNotificationCollection>();
-    local->_channelCollection = std::make_shared<VNT::Notifications::MobileNotificationChannelCollection>();
+    local->_collection = MakeLocalNotifications();
+    local->_channelCollection = MakeLocalNotificationChannels();
     // The push listener beside it, fed by the push service's listener below; its definitions are
-    // editor data too.
+    // editor data.
     auto remote = std::static_pointer_cast<VNT::Notifications::RemoteMobileNotificationApplicationStateListener>(
         add(static_cast<VNT::Notifications::RemoteMobileNotificationApplicationStateListener*>(nullptr)));
     remote->_collection = std::make_shared<VNT::Notifications::RemoteMobileNotificationCollection>();
