@@ -62,14 +62,14 @@ const std::optional<MatchPreparationDefinition::DescriptionData>& MatchPreparati
 }
 
 void MatchPreparationDefinition::Recalculate() {
-  if (_changeHandler) _changeHandler->OnPreparationChanged();
+  if (auto handler = _changeHandler.lock()) handler->OnPreparationChanged();
 }
 
 void MatchPreparationDefinition::Constructor(std::shared_ptr<Orvex::Core::IMessageBus> messageBus,
                                              std::shared_ptr<IMatchPreparationChangedHandler> changedHandler,
                                              std::shared_ptr<Account::IFranchise> franchise, std::shared_ptr<Leagues::ILeague> league,
                                              std::shared_ptr<Orvex::Core::IPlayerPrefWrapper> playerPrefWrapper) {
-  _changeHandler = std::move(changedHandler);
+  _changeHandler = changedHandler;
   _franchise = std::move(franchise);
   _league = std::move(league);
   _playerPrefWrapper = std::move(playerPrefWrapper);

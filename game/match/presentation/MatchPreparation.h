@@ -105,7 +105,8 @@ class MatchPreparationDefinition : public Orvex::Core::BaseConfigAsset {
   // `points` clamped to 0..value; a negative `value` raises ArgumentException.
   std::int32_t ClampToValue(std::int64_t points) const;
 
-  std::shared_ptr<IMatchPreparationChangedHandler> _changeHandler;
+  // Held weakly: the collection owns its steps.
+  std::weak_ptr<IMatchPreparationChangedHandler> _changeHandler;
   std::shared_ptr<Leagues::ILeague> _league;
   std::shared_ptr<Account::IFranchise> _franchise;
   std::shared_ptr<Orvex::Core::IPlayerPrefWrapper> _playerPrefWrapper;
