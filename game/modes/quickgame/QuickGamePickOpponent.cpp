@@ -120,7 +120,7 @@ void QuickGamePickOpponentPresenter::OpenCompare(std::int64_t opponentFranchiseI
   parameters->Set("franchiseId", Orvex::Core::Value(opponentFranchiseId));
   parameters->Set("otherFranchiseId", Orvex::Core::Value(FranchiseId()));
   parameters->Set("matchType", Orvex::Core::Value(kMode));
-  Publish(_messageBus, [parameters](Orvex::Presentation::IRouter& router) { router.Route<Leagues::IFranchiseCompareView>(parameters); });
+  Publish(_messageBus, [parameters](Orvex::Presentation::IRouter& router) { router.Route<Leagues::IFranchiseLeagueCompareView>(parameters); });
 }
 
 // ---- entry ------------------------------------------------------------------------------------------

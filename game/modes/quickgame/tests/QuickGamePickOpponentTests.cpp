@@ -199,7 +199,7 @@ TEST_F(PickOpponentTest, AChoiceThatCannotGoAheadReloadsOrReturnsToIdle) {
 TEST_F(PickOpponentTest, CompareOpensTheHeadToHeadWithTheOpponentFirst) {
   Bind();
   presenter->OpenCompare(15);
-  EXPECT_EQ(bus->router.routes, Strings{"route IFranchiseCompareView franchiseId=15 otherFranchiseId=42 matchType=2"});
+  EXPECT_EQ(bus->router.routes, Strings{"route IFranchiseLeagueCompareView franchiseId=15 otherFranchiseId=42 matchType=2"});
 }
 
 TEST_F(PickOpponentTest, TheRegistratorsMakeOneChooseActionAndAnnounceOnlyAChosenFixture) {

@@ -33,7 +33,7 @@ class DrivenTicker final : public Orvex::Core::ITimestampTicker {
   std::vector<Orvex::Core::TimestampTickerUpdateMode> modes;
 };
 
-// "route IFranchiseCompareView franchiseId=15 otherFranchiseId=42 matchType=2", "route
+// "route IFranchiseLeagueCompareView franchiseId=15 otherFranchiseId=42 matchType=2", "route
 // IMatchReportView match=61", "remove animated" / "remove".
 class RoutingLog final : public Orvex::Presentation::IRouter {
  public:
