@@ -188,7 +188,7 @@ Engine::Task<bool> FranchiseComparePresenter::LoadMatchDataAsync(MatchMode mode,
   // Mended: an unknown mode ended the load with the argument error alone, the busy indicator
   // turning for ever; the screen says it has nothing to show, and the error is still logged.
   LogException(std::make_exception_ptr(
-      Engine::ArgumentOutOfRangeException("mode", "Unknown match mode " + std::to_string(static_cast<std::int32_t>(mode)) + ".")));
+      Engine::ArgumentOutOfRangeException("mode", std::to_string(static_cast<std::int32_t>(mode)))));
   ShowFailure(false);
   co_return false;
 }
