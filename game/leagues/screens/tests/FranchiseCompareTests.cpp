@@ -11,6 +11,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/testing/EngineHarness.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/bus/MessageBus.h"
 #include "framework/presentation/navigation/IRouter.h"
@@ -19,6 +20,7 @@
 #include "framework/presentation/tests/NavigationTestSupport.h"
 #include "game/leagues/presentation/StandingViewModel.h"
 #include "game/leagues/screens/presentation/FranchiseCompare.h"
+#include "game/leagues/screens/presentation/MatchReport.h"
 #include "game/modes/presentation/SeasonViewModels.h"
 
 namespace VNT::Leagues {
@@ -368,6 +370,210 @@ TEST_F(FranchiseCompareTest, TappingARecentMatchOpensItsReportAndAnEmptySlotSays
   presenter->DidTapMatch(match);
   presenter->DidTapMatch(nullptr);
   EXPECT_EQ(router->heard, (Strings{"route IMatchReportView match 61 replay true", "toast Future"}));
+}
+
+// ---- the view and the screen --------------------------------------------------------------------
+
+class Spinner final : public Orvex::UI::UIActivityIndicator {
+ public:
+  Strings calls;
+
+ protected:
+  void Show(bool) override { calls.push_back("show"); }
+  void Hide(bool) override { calls.push_back("hide"); }
+};
+
+std::shared_ptr<Engine::GameObject> Ui(const std::string& name, Engine::GameObject* parent = nullptr) {
+  auto object = Engine::GameObject::Create(name, parent);
+  Engine::RectTransform::GetOrAdd(*object);
+  return object;
+}
+
+// A comparison view with two player views and three recent-match views per side.
+class CompareViewTest : public Orvex::Presentation::Testing::NavigationFixture {
+ protected:
+  CompareViewTest() {
+    Orvex::Core::DependencyContainer::Instance().RegisterSingleton<Orvex::Presentation::UINavigationController>(stack);
+    root = Ui("Compare");
+    root->SetActive(false);
+    view = root->AddComponent<FranchiseLeagueCompareView>();
+    for (auto* side : {&view->_left, &view->_right}) {
+      auto button = Ui("Report", root.get())->AddComponent<Orvex::Presentation::BaseDeeplinkButton>();
+      side->reportUserButton = button.get();
+      for (int i = 0; i < 2; ++i) side->playerViews.emplace_back(Ui("Player", root.get())->AddComponent<Players::UserPlayerBindableView>().get());
+      for (int i = 0; i < 3; ++i) {
+        auto recent = Ui("Recent", root.get())->AddComponent<Modes::RecentMatchPlayedView>();
+        recent->_matchCanvasGroup = recent->GetGameObject()->AddComponent<Engine::CanvasGroup>().get();
+        recent->_noMatchCanvasGroup = Ui("NoMatch", recent->GetGameObject())->AddComponent<Engine::CanvasGroup>().get();
+        recent->button = Ui("Button", recent->GetGameObject())->AddComponent<Orvex::UI::UIButton>().get();
+        side->recentMatchViews.emplace_back(recent.get());
+      }
+      side->statisticsBindableView = Ui("Statistics", root.get())->AddComponent<LeagueMatchStatisticsBindableView>().get();
+    }
+    auto friendObject = Ui("Friend", root.get());
+    friendButton = friendObject->AddComponent<Friends::FriendRequestButtonViewController>();
+    friendButton->_canvasGroup = friendObject->AddComponent<Engine::CanvasGroup>().get();
+    view->_friendRequestButtonViewController = friendButton.get();
+    view->_contentCanvasGroup = Ui("Content", root.get())->AddComponent<Engine::CanvasGroup>().get();
+    view->_statusTextCanvasGroup = Ui("Status", root.get())->AddComponent<Engine::CanvasGroup>().get();
+    spinner = Ui("Spinner", root.get())->AddComponent<Spinner>();
+    view->_indicator = spinner.get();
+    root->SetActive(true);
+  }
+  ~CompareViewTest() override { root.reset(); }
+  float Alpha(const Engine::ComponentRef<Engine::CanvasGroup>& group) { return group.get()->alpha(); }
+  static bool Shown(const Engine::ComponentRef<Orvex::Presentation::BaseDeeplinkButton>& button) {
+    return button.get()->GetGameObject()->ActiveSelf();
+  }
+  void Settle() { engine.RunFrames(40); }
+
+  std::shared_ptr<Engine::GameObject> root;
+  std::shared_ptr<FranchiseLeagueCompareView> view;
+  std::shared_ptr<Friends::FriendRequestButtonViewController> friendButton;
+  std::shared_ptr<Spinner> spinner;
+};
+
+TEST_F(CompareViewTest, TheViewFillsBothSidesAndShowsTheButtonsOfTheOtherSidesOnly) {
+  Start();
+  Settle();
+  EXPECT_FLOAT_EQ(Alpha(friendButton->_canvasGroup), 0);
+  EXPECT_FALSE(Shown(view->_left.reportUserButton));
+  EXPECT_FALSE(Shown(view->_right.reportUserButton));
+  EXPECT_FLOAT_EQ(Alpha(view->_contentCanvasGroup), 0);
+  EXPECT_FLOAT_EQ(Alpha(view->_statusTextCanvasGroup), 0);
+  EXPECT_EQ(spinner->calls, (Strings{"show"})) << "the busy indicator, after its delay";
+
+  auto user = std::make_shared<Account::UserViewModel>(), otherUser = std::make_shared<Account::UserViewModel>();
+  auto own = std::make_shared<Account::FranchiseViewModel>(), other = std::make_shared<Account::FranchiseViewModel>();
+  view->DidLoadUsers(user, otherUser);
+  view->DidLoadFranchises(own, other);
+  auto player = std::make_shared<Players::UserPlayerViewModel>();
+  view->DidLoadPlayers({player}, {});
+  EXPECT_EQ(view->_left.playerViews[0].get()->model, player);
+  EXPECT_EQ(view->_left.playerViews[1].get()->model, nullptr) << "fewer players than views: the rest empty";
+
+  auto match = std::make_shared<Match::MatchViewModel>();
+  match->id = 61;
+  view->DidLoadMatchData(kOwn, std::make_shared<LeagueMatchStatisticsViewModel>(), {match}, kOther,
+                         std::make_shared<LeagueMatchStatisticsViewModel>(), {});
+  std::vector<std::int64_t> selected;
+  view->onMatchSelected.Add([&](Match::MatchViewModelPtr m) { selected.push_back(m ? m->id : 0); });
+  for (const auto& recent : view->_left.recentMatchViews) recent.get()->button.get()->onClick.Raise();
+  EXPECT_EQ(selected, (std::vector<std::int64_t>{61, 0, 0})) << "empty slots raise no match";
+  EXPECT_FLOAT_EQ(view->_left.recentMatchViews[1].get()->_noMatchCanvasGroup.get()->alpha(), 1);
+  EXPECT_FLOAT_EQ(view->_left.recentMatchViews[0].get()->_noMatchCanvasGroup.get()->alpha(), 0);
+
+  view->DidLoadReportUserData(true, false);
+  EXPECT_FALSE(Shown(view->_left.reportUserButton)) << "the own side cannot be reported";
+  EXPECT_TRUE(Shown(view->_right.reportUserButton));
+  const auto& data = view->_right.reportUserButton.get()->data();
+  ASSERT_TRUE(data);
+  EXPECT_EQ(data->At("user").As<std::shared_ptr<Account::UserViewModel>>(), otherUser);
+  EXPECT_EQ(data->At("franchise").As<std::shared_ptr<Account::FranchiseViewModel>>(), other);
+  view->DidLoadFriendData(1015);
+  view->DidLoadAllData();
+  Settle();
+  EXPECT_EQ(friendButton->userId(), std::optional<std::int64_t>(1015));
+  EXPECT_FLOAT_EQ(Alpha(friendButton->_canvasGroup), 1);
+  EXPECT_FLOAT_EQ(Alpha(view->_contentCanvasGroup), 1);
+  EXPECT_EQ(spinner->calls.back(), "hide");
+}
+
+TEST_F(CompareViewTest, AFailureShowsTheStatusTextAndKeepsTheContentHiddenForGood) {
+  Start();
+  view->DidFailToLoadData();
+  view->DidLoadAllData();
+  Settle();
+  EXPECT_TRUE(view->didFailToLoadAnyData());
+  EXPECT_FLOAT_EQ(Alpha(view->_statusTextCanvasGroup), 1);
+  EXPECT_FLOAT_EQ(Alpha(view->_contentCanvasGroup), 0);
+  EXPECT_EQ(spinner->calls.back(), "hide");
+}
+
+class SuppliedCompare final : public FranchiseCompareViewController {
+ public:
+  void Supply(std::shared_ptr<Engine::Canvas> canvas, std::shared_ptr<Engine::CanvasGroup> group) {
+    _rootCanvas = std::move(canvas);
+    _rootCanvasGroup = std::move(group);
+  }
+};
+
+// Answers nothing; the screens under test only need a presenter to bind.
+class IdlePresenter final : public Orvex::Presentation::Presenter<IFranchiseLeagueCompareView>, public IFranchiseComparePresenter {
+ public:
+  IdlePresenter() : Presenter(std::make_shared<Orvex::Core::MessageBus>()) {}
+  Engine::Task<void> LoadDataAsync(std::int64_t franchiseId, std::int64_t otherFranchiseId, MatchMode mode) override {
+    loads.push_back(std::to_string(franchiseId) + " " + std::to_string(otherFranchiseId) + " " + std::to_string(static_cast<int>(mode)));
+    return Engine::CompletedTask();
+  }
+  void DidTapMatch(Match::MatchViewModelPtr) override {}
+  Strings loads;
+};
+
+class IdleReportPresenter final : public Orvex::Presentation::Presenter<Match::IMatchReportView>, public IMatchReportTabPresenter {
+ public:
+  IdleReportPresenter() : Presenter(std::make_shared<Orvex::Core::MessageBus>()) {}
+  Engine::Task<void> LoadScoresPerQuarterAsync(Match::MatchViewModelPtr) override { return Engine::CompletedTask(); }
+};
+
+class SuppliedReport final : public MatchReportTabViewController {
+ public:
+  void Supply(std::shared_ptr<Engine::Canvas> canvas, std::shared_ptr<Engine::CanvasGroup> group) {
+    _rootCanvas = std::move(canvas);
+    _rootCanvasGroup = std::move(group);
+  }
+};
+
+TEST_F(CompareViewTest, AComparisonLoadsItsContextAndDropsOlderComparisonsAndReportsWhenFirstShown) {
+  auto idle = std::make_shared<IdlePresenter>();
+  Orvex::Core::DependencyContainer::Instance().RegisterSingleton<IFranchiseComparePresenter>(idle);
+  Orvex::Core::DependencyContainer::Instance().RegisterSingleton<IMatchReportTabPresenter>(std::make_shared<IdleReportPresenter>());
+  Orvex::Core::DependencyContainer::Instance().RegisterSingleton<Account::IFranchise>(std::make_shared<Account::FranchiseSessionVariable>());
+  Start();
+  stack->Add(Orvex::Presentation::Testing::MakeScreen("Home"), false, Orvex::Presentation::UIViewControllerPresentationMode::FullScreen);
+  auto screen = [&](std::int64_t left, std::int64_t right) {
+    auto object = Ui("Compare " + std::to_string(left));
+    object->SetActive(false);
+    auto canvas = object->AddComponent<Engine::Canvas>();
+    auto group = object->AddComponent<Engine::CanvasGroup>();
+    auto controller = object->AddComponent<SuppliedCompare>();
+    controller->Supply(canvas, group);
+    controller->view = object->AddComponent<FranchiseLeagueCompareView>();
+    controller->definition = std::make_shared<Orvex::Presentation::ModalViewControllerDefinition>();
+    auto context = std::make_shared<Orvex::Core::Dictionary>();
+    context->Set("franchiseId", Orvex::Core::Value(left));
+    context->Set("otherFranchiseId", Orvex::Core::Value(right));
+    context->Set("matchType", Orvex::Core::Value(MatchMode::DuelMatch));
+    controller->SetContext(context);
+    object->SetActive(true);
+    return controller;
+  };
+  auto first = screen(kOwn, kOther);
+  stack->Add(first, false, Orvex::Presentation::UIViewControllerPresentationMode::FullScreen);
+  Settle();
+  EXPECT_EQ(first->presenter(), idle);
+  EXPECT_EQ(idle->loads, (Strings{"42 15 3"}));
+  // The comparison opens a report, the report another comparison.
+  auto reportObject = Ui("Report");
+  reportObject->SetActive(false);
+  auto canvas = reportObject->AddComponent<Engine::Canvas>();
+  auto group = reportObject->AddComponent<Engine::CanvasGroup>();
+  auto report = reportObject->AddComponent<SuppliedReport>();
+  report->Supply(canvas, group);
+  report->view = reportObject->AddComponent<MatchReportView>();
+  auto context = std::make_shared<Orvex::Core::Dictionary>();
+  context->Set("match", Orvex::Core::Value(std::make_shared<Match::MatchViewModel>()));
+  report->SetContext(context);
+  reportObject->SetActive(true);
+  stack->Add(report, false, Orvex::Presentation::UIViewControllerPresentationMode::FullScreen);
+  Settle();
+  ASSERT_EQ(stack->allViewControllers().size(), 3u) << "a report stays over the comparison it came from";
+  auto second = screen(kOther, kThird);
+  stack->Add(second, false, Orvex::Presentation::UIViewControllerPresentationMode::FullScreen);
+  Settle();
+  EXPECT_EQ(idle->loads, (Strings{"42 15 3", "15 77 3"}));
+  ASSERT_EQ(stack->allViewControllers().size(), 2u) << "the older comparison and the report left the stack";
+  EXPECT_EQ(stack->allViewControllers().back(), second);
 }
 
 }  // namespace
