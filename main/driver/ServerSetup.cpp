@@ -23,6 +23,7 @@
 #include "startup/OrvexSettings.h"
 #include "startup/liveops/RemoteConfigAssetTypes.h"
 #include "tools/standin/StandInServer.h"
+#include "game/match/presentation/MatchPreparation.h"
 #include "game/missions/presentation/MissionDefinitions.h"
 #include "game/players/presentation/PlayerDefinitionCollections.h"
 #include "game/ui/UIKitAssetTypes.h"
@@ -61,7 +62,8 @@ const char* const kConfigAssets[] = {"Environments",
                                      "PlayerLocalizedRatingTitleCollection.RatingOne",
                                      "PlayerLocalizedRatingTitleCollection.RatingTwo",
                                      "PlayerLocalizedRatingTitleCollection.RatingThree",
-                                     "FormationCollection"};
+                                     "FormationCollection",
+                                     "MatchPreparationDefinitionCollection"};
 
 std::string RandomText(size_t length) {
   static const char alphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
@@ -104,6 +106,8 @@ void PrepareServer(Session& session) {
   VNT::Players::RegisterPlayerDefinitionAssetTypes();
   // The formation drawings.
   VNT::Playbook::RegisterPlaybookAssetTypes();
+  // The match preparation checklist and its steps.
+  VNT::Match::RegisterMatchPreparationAssetTypes();
   // The season reward tracks and the tactical approach visuals.
   VNT::Modes::RegisterModesPresentationAssetTypes();
   // The service settings the listeners read by their type's name.
