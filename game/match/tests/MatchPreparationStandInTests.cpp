@@ -16,7 +16,6 @@
 #include "game/leagues/bootstrap/StandingsRegistrators.h"
 #include "game/leagues/logic/MatchInteractor.h"
 #include "game/match/presentation/MatchPreparation.h"
-#include "game/training/logic/PlayerTrainingFocusConversionCalculator.h"
 #include "game/modes/data/MatchConstants.h"
 #include "game/modes/tests/ModesTestSupport.h"
 #include "game/playbook/bootstrap/VNTPlaybookRegistrators.h"
@@ -66,7 +65,6 @@ class MatchPreparationStandInTest : public Modes::Testing::ModesTest {
     for (const auto& card : Result(client->GetAsync<nlohmann::ordered_json>("api/v3/user/players")))
       if (card.value("location", 0) == 1) focus += card.value("focus", 0), ++roster;
     strength->UpdateFocus(roster ? static_cast<float>(focus / roster) : 0.0f);
-    averageFocus = roster ? static_cast<float>(focus / roster) : 0.0f;
     container.RegisterSingleton<Account::IUserStrength>(strength);
 
     RegisterMatchPreparationAssetTypes();
@@ -82,7 +80,6 @@ class MatchPreparationStandInTest : public Modes::Testing::ModesTest {
   }
 
   std::int64_t own = 0;
-  float averageFocus = 0;
   std::shared_ptr<Leagues::LeagueSessionVariable> leagueVariable = std::make_shared<Leagues::LeagueSessionVariable>();
   std::shared_ptr<Account::UserStrengthSessionVariable> strength = std::make_shared<Account::UserStrengthSessionVariable>();
   std::shared_ptr<MatchPreparationDefinitionCollection> collection;
@@ -100,14 +97,15 @@ TEST_F(MatchPreparationStandInTest, TheReadyPlayersPercentageFollowsTheDataSet) 
   ASSERT_EQ(raised.size(), 1u);
   std::vector<std::int32_t> points;
   for (const auto& step : collection->definitions) points.push_back(step->currentValue);
-  // Defence: the active preset plays three formations. Offence: four. Fitness: two roster cards
-  // rest ahead (70 and 50 against 80). Focus: the roster's average against 80 (scaled 4). Opponent:
-  // never opened. Starters: a collection card (77) outrates the weakest roster card of its position
-  // (62).
-  const auto focusPoints = static_cast<std::int32_t>(std::min<std::int64_t>(
-      15, MatchPreparationFocusDefinition::Points(Training::PlayerTrainingFocusConversionCalculator::GetScaledFocus(averageFocus), 4.0f, 15)));
-  EXPECT_EQ(points, (std::vector<std::int32_t>{0, 20, 13, focusPoints, 0, 0}));
-  EXPECT_EQ(raised[0], 33 + focusPoints);
+  // Defence: the active preset plays three formations (0 of 20). Offence: four (20). Fitness: two
+  // roster cards rest ahead, at 70 and 50 against 80 (15 - 2). Focus: the roster's average 50 on the
+  // five-step scale is 2.5 against 4 (floor(2.5 / 4 x 15) = 9). Opponent: never opened (0).
+  // Starters: a collection card rated 77 outrates the weakest roster card of its position, 62 (0).
+  EXPECT_EQ(points, (std::vector<std::int32_t>{0, 20, 13, 9, 0, 0}));
+  EXPECT_EQ(raised[0], 42);
+  std::vector<std::string> focusTexts;
+  for (const auto& argument : *collection->definitions[3]->GetDescriptionData()) focusTexts.push_back(argument.AsText());
+  EXPECT_EQ(focusTexts, (std::vector<std::string>{"2.5", "4"}));
 
   // Asking the opponent step's link marks the opponent as seen; the next calculation counts it.
   auto opponent = collection->definitions[4];
@@ -115,7 +113,7 @@ TEST_F(MatchPreparationStandInTest, TheReadyPlayersPercentageFollowsTheDataSet) 
   ASSERT_TRUE(data->ContainsKey("matchId")) << "the ready player has an upcoming league match";
   Result(collection->CalculateAsync());
   EXPECT_EQ(opponent->currentValue, 15);
-  EXPECT_EQ(raised.back(), 48 + focusPoints);
+  EXPECT_EQ(raised.back(), 57);
 }
 
 }  // namespace
