@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/actions/ScriptableEventListener.h"
 #include "game/modes/data/SeasonModeCachedDataSources.h"
+#include "game/modes/data/SeasonModeDataSources.h"
 #include "game/modes/quickgame/QuickGamePickOpponent.h"
 #include "game/modes/quickgame/bootstrap/QuickGameRegistrators.h"
 #include "game/modes/quickgame/tests/QuickGameTestSupport.h"
@@ -208,6 +209,41 @@ TEST_F(PickOpponentTest, TheRegistratorsMakeOneChooseActionAndAnnounceOnlyAChose
   const FixtureChoosePendingInput input(42, MatchMode::QuickGame, 913);
   (void)Failure(Get<IQuickGameFixtureChoosePendingAction>()->ProcessAsync(input));
   EXPECT_TRUE(bus->heard.empty()) << "a failed choice announces nothing";
+}
+
+// The stand-in's own routes, nothing scripted: the ready player's two opponents, one chosen.
+TEST_F(PickOpponentTest, OnTheStandInAChoiceLeavesTheQuickGameScreenOneFixture) {
+  server.ClearScripts();
+  const std::int64_t own = OwnFranchiseId();
+  SetFranchise(own);
+  Bind();
+  Result(presenter->LoadDataAsync());
+  ASSERT_EQ(view->shown.size(), 2u) << "two pending: the screen forces the choice";
+  const std::int64_t first = view->shown.front().second->id;
+  Result(presenter->ChooseOpponentAsync(first));
+  EXPECT_EQ(bus->router.routes, Strings{"remove animated"});
+  ASSERT_EQ(bus->heard.size(), 1u);
+
+  // Read anew from the server: only the chosen fixture is still pending.
+  cache->DeleteAll();
+  const FixtureList pending = Result(Get<IFixtureDataSource>()->GetPendingAsync(own, MatchMode::QuickGame));
+  ASSERT_TRUE(pending);
+  ASSERT_EQ(pending->size(), 1u);
+  EXPECT_EQ("fixture updated " + std::to_string(pending->front()->id), bus->heard.front());
+  EXPECT_TRUE(pending->front()->homeFranchiseId == first || pending->front()->awayFranchiseId == first);
+}
+
+TEST_F(PickOpponentTest, TheStandInsSecondAccountHasThreePendingOpponents) {
+  server.ClearScripts();
+  server.AddAccount("playoff-player", "pw");
+  client = SignedIn("playoff-player", "pw");
+  auto user = Result(client->GetAsync<nlohmann::ordered_json>("api/v1/user"));
+  auto own = Result(client->GetAsync<nlohmann::ordered_json>("api/v1/users/" + std::to_string(user["id"].get<std::int64_t>()) + "/franchises"));
+  const std::int64_t id = own.is_array() ? own[0]["id"].get<std::int64_t>() : own["id"].get<std::int64_t>();
+  auto source = std::make_shared<FixtureDataSource>(client);
+  const FixtureList pending = Result(source->GetPendingAsync(id, MatchMode::QuickGame));
+  ASSERT_TRUE(pending);
+  EXPECT_EQ(pending->size(), 3u);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The quick game's small views on engine components: the recent-match view.
+// The quick game's small views on engine components: the recent-match view; and the configuration's
+// two quick-match overlay queues.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,6 +8,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/testing/EngineHarness.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/content/AssetReader.h"
+#include "framework/core/config/ConfigAssetRegistry.h"
+#include "framework/presentation/navigation/OverlayCollection.h"
+#include "game/match/bootstrap/MatchOverlayAssetTypes.h"
+#include "game/match/presentation/MatchOverlayDefinitions.h"
 #include "game/modes/quickgame/RecentMatchPlayedView.h"
 
 namespace VNT::Modes {
@@ -63,6 +69,29 @@ TEST_F(QuickGameViewTest, ARecentMatchViewShowsTheMatchFromTheFranchiseOrOnlyIts
   EXPECT_EQ(withMatch->alpha(), 0.0f);
   EXPECT_EQ(noMatch->alpha(), 1.0f);
   EXPECT_EQ(match->model, model) << "the cell is left as it was";
+}
+
+// The watch path plays the match and then its report; the skip path only the report of the quick
+// game just played.
+TEST(QuickMatchQueues, TheConfigurationHoldsTheWatchAndSkipQueues) {
+  Engine::ConfigAssetFiles::SetContentPath(VNT_CONFIG_DIR);
+  Orvex::Core::ConfigAssetRegistry::RegisterType<Orvex::Presentation::OverlayCollection>();
+  VNT::Match::RegisterMatchOverlayAssetTypes();
+  auto watch = std::dynamic_pointer_cast<Orvex::Presentation::OverlayCollection>(
+      Orvex::Core::ConfigAssetRegistry::Load("OverlayCollection.quickmatch"));
+  auto skip = std::dynamic_pointer_cast<Orvex::Presentation::OverlayCollection>(
+      Orvex::Core::ConfigAssetRegistry::Load("OverlayCollection.quickmatch_skip"));
+  ASSERT_TRUE(watch && skip);
+  EXPECT_EQ(watch->identifier, "quickmatch");
+  EXPECT_EQ(skip->identifier, "quickmatch_skip");
+  ASSERT_EQ(watch->GetAll().size(), 2u);
+  EXPECT_TRUE(std::dynamic_pointer_cast<VNT::Match::QuickMatchExperienceOverlayDefinition>(watch->GetAll()[0]));
+  ASSERT_EQ(skip->GetAll().size(), 1u);
+  for (const auto& queue : {watch, skip}) {
+    auto report = std::dynamic_pointer_cast<VNT::Match::MatchReportOverlayDefinition>(queue->GetAll().back());
+    ASSERT_TRUE(report) << queue->identifier;
+    EXPECT_EQ(report->_matchMode, MatchMode::QuickGame);
+  }
 }
 
 }  // namespace
