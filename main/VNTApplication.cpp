@@ -140,6 +140,7 @@ VNTApplication::VNTApplication() {
       .WithDependencyRegistrator<Missions::OrvexMissionsPresentationDependencyRegistrator>()   // 60
       .WithDependencyRegistrator<Missions::VNTMissionsPresentationDependencyRegistrator>()     // 61
       .WithDependencyRegistrator<Friends::VNTSocialFriendsDependencyRegistrator>()             // 67
+      .WithDependencyRegistrator<Modes::VNTModesQuickGameDependencyRegistrator>()              // 69
       .WithDependencyRegistrator<Modes::VNTModesQuickGamePresentationDependencyRegistrator>()  // 70
       .WithDependencyRegistrator<Orvex::Authentication::OrvexAuthenticationDependencyRegistrator>()  // 71
       .WithDependencyRegistrator<Orvex::Content::OrvexRewardsDependencyRegistrator>()          // 72
@@ -182,6 +183,7 @@ VNTApplication::VNTApplication() {
       .WithScriptableActionBuilder<Training::VNTPlayerTrainingScriptableActionHandlerRegistrator>()  // 35
       .WithScriptableActionBuilder<Modes::VNTModesCoreScriptableActionHandlerRegistrator>()    // 36
       .WithScriptableActionBuilder<Modes::VNTModesCorePresentationScriptableActionHandlerRegistrator>()  // 37
+      .WithScriptableActionBuilder<Modes::VNTModesQuickGameScriptableActionHandlerRegistrator>()  // 38
       .WithScriptableActionBuilder<Orvex::Localization::OrvexLocalizationsScriptableActionHandlerRegistrator>()  // 39
       .WithScriptableActionBuilder<LiveOps::VNTAppsFlyerScriptableActionHandlerRegistrator>()  // 40
       .WithScriptableActionBuilder<Packs::VNTPacksScriptableActionHandlerRegistrator>();       // 41

@@ -23,6 +23,7 @@
 #include "startup/OrvexSettings.h"
 #include "startup/liveops/RemoteConfigAssetTypes.h"
 #include "tools/standin/StandInServer.h"
+#include "game/match/presentation/MatchPreparation.h"
 #include "game/missions/presentation/MissionDefinitions.h"
 #include "game/players/presentation/PlayerDefinitionCollections.h"
 #include "startup/account/bindings/FranchiseDefinitions.h"
@@ -66,7 +67,8 @@ const char* const kConfigAssets[] = {"Environments",
                                      "FormationCollection",
                                      "FranchiseDefinitionCollection",
                                      "PlayerFitnessCalculator",
-                                     "PlayerTrainingEfficiencyCalculator"};
+                                     "PlayerTrainingEfficiencyCalculator",
+                                     "MatchPreparationDefinitionCollection"};
 
 std::string RandomText(size_t length) {
   static const char alphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
@@ -111,6 +113,8 @@ void PrepareServer(Session& session) {
   VNT::Playbook::RegisterPlaybookAssetTypes();
   // The base franchises, the cities of the filters and the card details.
   VNT::Account::RegisterFranchiseDefinitionAssetTypes();
+  // The match preparation checklist and its steps.
+  VNT::Match::RegisterMatchPreparationAssetTypes();
   // The season reward tracks and the tactical approach visuals.
   VNT::Modes::RegisterModesPresentationAssetTypes();
   // The training calculators and visual definitions.

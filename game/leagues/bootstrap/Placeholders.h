@@ -1,12 +1,13 @@
 #pragma once
 // The leagues module's placeholders of what the start-up wires, until their screens are built: the
-// franchise dropdown's and the league match statistics' mappers, which map nothing yet.
+// franchise dropdown's mapper, which maps nothing yet.
 #include "game/leagues/bootstrap/LeagueRegistrators.h"
 #include "game/leagues/logic/FranchiseFormatActions.h"
 #include "game/leagues/logic/LeagueActions.h"
 #include "game/leagues/logic/RecentMatchActions.h"
 #include "game/leagues/logic/StandingActions.h"
 #include "game/leagues/presentation/LeagueMapAction.h"
+#include "game/leagues/presentation/LeagueMatchStatistics.h"
 #include "game/leagues/presentation/LeagueViewModelMappers.h"
 
 namespace VNT::Leagues {
@@ -16,11 +17,5 @@ class IFranchiseDropdownViewModelMapper {
   virtual ~IFranchiseDropdownViewModelMapper() = default;
 };
 class FranchiseDropdownViewModelMapper final : public IFranchiseDropdownViewModelMapper {};
-
-class ILeagueMatchStaticsViewModelMapper {
- public:
-  virtual ~ILeagueMatchStaticsViewModelMapper() = default;
-};
-class LeagueMatchStaticsViewModelMapper final : public ILeagueMatchStaticsViewModelMapper {};
 
 }  // namespace VNT::Leagues
