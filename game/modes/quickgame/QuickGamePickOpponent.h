@@ -49,7 +49,7 @@
 
 namespace VNT::Modes {
 
-class IQuickGameFixtureChoosePendingAction : public virtual IBaseFixtureChoosePendingAction {};
+class IQuickGameFixtureChoosePendingAction : public virtual IScriptableActionInputOutput<FixtureChoosePendingInput, FixturePtr> {};
 
 class QuickGameFixtureChoosePendingAction final : public BaseFixtureChoosePendingAction, public IQuickGameFixtureChoosePendingAction {
  public:
