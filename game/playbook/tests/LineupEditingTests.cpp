@@ -4,6 +4,7 @@
 // are fakes that answer at once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -976,6 +977,11 @@ TEST_F(LineupFixture, ThePositionListsGiveEachRowItsCardRankAndHandler) {
     }
   };
   expectRoster({{0, 1, "#1 Starter"}, {1, 2, "#2"}, {2, 3, "#3"}}, "loaded");
+  using Style = Orvex::UI::StyleBootstrap::State;
+  ASSERT_GE(scene.rosterStyles->size(), 3u);
+  EXPECT_EQ(std::vector<Style>(scene.rosterStyles->end() - 3, scene.rosterStyles->end()),
+            (std::vector<Style>{Style::Highlighted, Style::Default, Style::Default}))
+      << "the last binding of rows 0 to 2: one starter";
   EXPECT_EQ(ShownId(scene.SubstituteCell(0).userPlayerBindableView), 4);
   EXPECT_EQ(ShownId(scene.SubstituteCell(1).userPlayerBindableView), 5);
   for (auto* drag : {scene.RosterCell(2)._dragDropComponent.get(), scene.SubstituteCell(1)._dragDropComponent.get()}) {
@@ -1007,6 +1013,7 @@ TEST_F(LineupFixture, ThePositionListsGiveEachRowItsCardRankAndHandler) {
   EXPECT_EQ(Ids(scene.roster->GetDataSource()), (std::vector<std::int64_t>{2, 1, 4}));
   EXPECT_EQ(Ids(scene.substitutes->GetDataSource()), (std::vector<std::int64_t>{3, 5}));
   expectRoster({{0, 1, "#1 Starter"}, {2, 4, "#3"}}, "after the exchange");
+  EXPECT_EQ(scene.rosterStyles->back(), Style::Default) << "row 2 is no starter";
   EXPECT_EQ(ShownId(scene.SubstituteCell(0).userPlayerBindableView), 3) << "now a substitute's card";
 }
 

@@ -3,7 +3,7 @@
 // 500 × 1500 viewport on the left (x 0–500, y 400–1900), the substitutes in one on the right
 // (x 540–1040), both vertical, every row of a small list on screen. Each cell holds a card (a
 // graphic the raycast finds, the bindable view and its drag component) filling the cell. The rank
-// text comes from the "Generic" table: "#{0}".
+// text comes from the "Generic" table: "#{0}"; the roster cells' style states are recorded.
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -22,6 +22,7 @@
 #include "framework/collection-view/engine/UIScrollView.h"
 #include "framework/collection-view/tests/CollectionViewTestSupport.h"
 #include "framework/ui/components/UITextView.h"
+#include "framework/ui/styling/StyleBootstrap.h"
 #include "game/playbook/presentation/lineup/LineupPosition.h"
 
 namespace VNT::Playbook::Testing {
@@ -52,6 +53,9 @@ class LineupPositionListScene {
     Card(*rosterObject, rosterCell->userPlayerBindableView, rosterCell->_dragDropComponent);
     rosterCell->_ordinalTextView = Ui("Ordinal", rosterObject.get())->AddComponent<Orvex::UI::UITextView>().get();
     rosterCell->_rankLocalization = Engine::LocalizedString("Generic", "Test_Position_Rank");
+    auto style = rosterObject->AddComponent<Orvex::UI::StyleBootstrap>();
+    style->_styleData = std::vector<std::shared_ptr<Orvex::UI::StyleBootstrap::BaseStyleData>>{std::make_shared<RecordingStyle>(rosterStyles)};
+    rosterCell->_styleBootstrap = style.get();
     auto collectionObject = Ui("CollectionCell", templates.get());
     auto collectionCell = collectionObject->AddComponent<LineupPositionCollectionCollectionViewCell>();
     Card(*collectionObject, collectionCell->userPlayerBindableView, collectionCell->_dragDropComponent);
@@ -106,6 +110,8 @@ class LineupPositionListScene {
     return {p.x, p.y};
   }
 
+  // The style states the roster cells were put in, in order (all cells share one record).
+  std::shared_ptr<std::vector<Orvex::UI::StyleBootstrap::State>> rosterStyles = std::make_shared<std::vector<Orvex::UI::StyleBootstrap::State>>();
   std::shared_ptr<Engine::GameObject> system;
   std::shared_ptr<Engine::GameObject> canvas;
   std::shared_ptr<LineupPositionCollectionView> roster;
@@ -114,6 +120,15 @@ class LineupPositionListScene {
   Engine::RectTransform* layer = nullptr;
 
  private:
+  class RecordingStyle final : public Orvex::UI::StyleBootstrap::BaseStyleData {
+   public:
+    explicit RecordingStyle(std::shared_ptr<std::vector<Orvex::UI::StyleBootstrap::State>> applied) : _applied(std::move(applied)) {}
+    void ApplyStyles(Orvex::UI::StyleBootstrap::State state) override { _applied->push_back(state); }
+
+   private:
+    std::shared_ptr<std::vector<Orvex::UI::StyleBootstrap::State>> _applied;
+  };
+
   static std::shared_ptr<Engine::GameObject> Ui(const char* name, Engine::GameObject* parent) {
     auto object = Engine::GameObject::Create(name, parent);
     Engine::RectTransform::GetOrAdd(*object);
