@@ -4,6 +4,7 @@
 // are fakes that answer at once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -32,7 +33,9 @@
 #include "framework/core/container/DependencyContainer.h"
 #include "framework/ui/contracts/DisplayToastMessage.h"
 #include "framework/collection-view/engine/UIScrollView.h"
+#include "framework/presentation/navigation/BaseDeeplinkButton.h"
 #include "framework/presentation/navigation/UINavigationController.h"
+#include "game/players/presentation/PlayerFilterViewModel.h"
 #include "framework/presentation/presenters/RoutingRequestMessage.h"
 #include "game/playbook/presentation/LineupScreens.h"
 #include "game/playbook/presentation/lineup/DragDropComponent.h"
@@ -42,6 +45,7 @@
 #include "game/playbook/presentation/lineup/LineupView.h"
 #include "game/playbook/bootstrap/PlaybookModule.h"
 #include "game/playbook/tests/LineupOrderListScene.h"
+#include "game/playbook/tests/LineupPositionListScene.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/players/presentation/PlayerViewModelMapper.h"
 #include "game/players/presentation/UserPlayerViewModelMapper.h"
@@ -856,17 +860,6 @@ TEST_F(LineupFixture, SwitchRulesPagesAndTheDragScale) {
   };
   for (const auto& c : cases) EXPECT_EQ(LineupPositionRules::IsSwitchAllowed(c.dragged, c.target, roster), c.allowed) << c.what;
 
-  // A roster swap keeps ranks and the starter mark with the rows.
-  LineupPositionCollectionView list;
-  list.SetDataSource(roster);
-  list.SetAmountOfStarters({{P::WR, 1}});
-  list.SubstitutePlayers(m[0], m[1]);
-  EXPECT_EQ(Ids(list.GetDataSource()), (std::vector<std::int64_t>{2, 1}));
-  EXPECT_EQ(list.RankText(0, "#{0}"), "#1 Starter");
-  EXPECT_EQ(list.RankText(1, "#{0}"), "#2");
-  list.UpdatePlayer(m[0], m[2]);
-  EXPECT_EQ(Ids(list.GetDataSource()), (std::vector<std::int64_t>{2, 3}));
-
   EXPECT_EQ(LineupPositionRules::TotalPages(1500, 600), 1) << "2.5 rounds to 2";
   EXPECT_EQ(LineupPositionRules::TotalPages(1800, 600), 2);
   EXPECT_EQ(LineupPositionRules::TotalPages(1500, 0), -1) << "no width: no pages";
@@ -943,61 +936,221 @@ TEST_F(LineupFixture, TheDragScaleFollowsTheScenesCanvasScalerAndScreen) {
   EXPECT_NEAR(moved.y, 24, 0.01);
 }
 
+// The position view over the two lists of a scene, on the scene's canvas.
+std::shared_ptr<LineupPositionView> PositionViewOn(Testing::LineupPositionListScene& scene, std::shared_ptr<Engine::GameObject>& holder) {
+  holder = Engine::GameObject::Create("Screen", scene.canvas.get());
+  holder->SetActive(false);
+  Engine::RectTransform::GetOrAdd(*holder);
+  auto view = holder->AddComponent<LineupPositionView>();
+  scene.Attach(*view);
+  holder->SetActive(true);
+  scene.layer->GetGameObject()->SetAsLastSibling();
+  return view;
+}
+
+std::string TextOf(const Engine::ComponentRef<Orvex::UI::UITextView>& text) { return text ? text->text() : std::string("<none>"); }
+std::int64_t ShownId(const Engine::ComponentRef<Players::UserPlayerBindableView>& card) {
+  return card && card->model ? card->model->id : -1;
+}
+
+TEST_F(LineupFixture, ThePositionListsGiveEachRowItsCardRankAndHandler) {
+  // Roster A, B, C with one WR starter; substitutes D, E.
+  auto m = Models({Pair(1, P::WR, 80), Pair(2, P::WR, 70), Pair(3, P::WR, 60), Pair(4, P::WR, 90, L::Collection),
+                   Pair(5, P::WR, 85, L::Collection)});
+  Testing::LineupPositionListScene scene(engine);
+  std::shared_ptr<Engine::GameObject> holder;
+  auto view = PositionViewOn(scene, holder);
+  view->DidLoadRoster({m[0], m[1], m[2]}, {{P::WR, 1}});
+  view->DidLoadSubstitutes({m[3], m[4]});
+  ASSERT_TRUE(scene.Settle());
+
+  struct Row {
+    std::int32_t row;
+    std::int64_t shown;
+    const char* ordinal;
+  };
+  const auto expectRoster = [&](const std::vector<Row>& rows, const char* when) {
+    for (const auto& r : rows) {
+      auto& cell = scene.RosterCell(r.row);
+      EXPECT_EQ(ShownId(cell.userPlayerBindableView), r.shown) << when << ", row " << r.row;
+      EXPECT_EQ(TextOf(cell._ordinalTextView), r.ordinal) << when << ", row " << r.row;
+    }
+  };
+  expectRoster({{0, 1, "#1 Starter"}, {1, 2, "#2"}, {2, 3, "#3"}}, "loaded");
+  using Style = Orvex::UI::StyleBootstrap::State;
+  ASSERT_GE(scene.rosterStyles->size(), 3u);
+  EXPECT_EQ(std::vector<Style>(scene.rosterStyles->end() - 3, scene.rosterStyles->end()),
+            (std::vector<Style>{Style::Highlighted, Style::Default, Style::Default}))
+      << "the last binding of rows 0 to 2: one starter";
+  EXPECT_EQ(ShownId(scene.SubstituteCell(0).userPlayerBindableView), 4);
+  EXPECT_EQ(ShownId(scene.SubstituteCell(1).userPlayerBindableView), 5);
+  for (auto* drag : {scene.RosterCell(2)._dragDropComponent.get(), scene.SubstituteCell(1)._dragDropComponent.get()}) {
+    ASSERT_NE(drag, nullptr);
+    EXPECT_EQ(drag->_handler.lock().get(), static_cast<PositionCardHandler*>(view.get())) << "every card drags through the view";
+    EXPECT_EQ(drag->target().get(), drag->GetGameObject()->GetComponent<Players::UserPlayerBindableView>().get());
+  }
+  EXPECT_EQ(Engine::RectTransform::Of(scene.RosterCell(0).GetGameObject())->rect().height, 96) << "the default cell height";
+  struct Starter {
+    std::size_t row;
+    bool starter;
+  };
+  for (const auto& c : std::vector<Starter>{{0, true}, {1, false}, {2, false}, {3, false}})
+    EXPECT_EQ(scene.roster->IsStarter(c.row), c.starter) << "row " << c.row;
+
+  // A swap inside the roster keeps the cells (and so the ranks and the starter mark with the rows).
+  scene.roster->SubstitutePlayers(m[0], m[1]);
+  EXPECT_EQ(Ids(scene.roster->GetDataSource()), (std::vector<std::int64_t>{2, 1, 3}));
+  expectRoster({{0, 1, "#1 Starter"}, {1, 2, "#2"}}, "cells not rebound by a swap");
+  scene.roster->SubstitutePlayers(m[0], m[3]);
+  EXPECT_EQ(Ids(scene.roster->GetDataSource()), (std::vector<std::int64_t>{2, 1, 3})) << "D is not in the roster list";
+
+  // A player taking another's place rebinds that one cell, by its new location.
+  m[3]->location = L::Roster;
+  m[2]->location = L::Collection;
+  scene.roster->UpdatePlayer(m[2], m[3]);
+  scene.substitutes->UpdatePlayer(m[3], m[2]);
+  ASSERT_TRUE(scene.Settle());
+  EXPECT_EQ(Ids(scene.roster->GetDataSource()), (std::vector<std::int64_t>{2, 1, 4}));
+  EXPECT_EQ(Ids(scene.substitutes->GetDataSource()), (std::vector<std::int64_t>{3, 5}));
+  expectRoster({{0, 1, "#1 Starter"}, {2, 4, "#3"}}, "after the exchange");
+  EXPECT_EQ(scene.rosterStyles->back(), Style::Default) << "row 2 is no starter";
+  EXPECT_EQ(ShownId(scene.SubstituteCell(0).userPlayerBindableView), 3) << "now a substitute's card";
+}
+
+class TitledPositions final : public Players::IPlayerPositionCollection {
+ public:
+  Engine::LocalizedString GetPositionLocalization(Players::Player::Position position, Players::PlayerLocalizationType) override {
+    return position == P::WR ? Engine::LocalizedString("Generic", "Test_Position_WR") : Engine::LocalizedString();
+  }
+};
+
+TEST_F(LineupFixture, ThePositionScreenNamesItsPositionAndFiltersTheMarketByIt) {
+  auto m = Models({Pair(1, P::WR, 80), Pair(2, P::WR, 70)});
+  Testing::LineupPositionListScene scene(engine);
+  auto table = Engine::LocalizationSettings::StringDatabase().GetTable("Generic");
+  table->AddEntry("Test_Position_WR", "Wide Receiver");
+  table->AddEntry("Test_Position_Subtitle", "Depth of {0}");
+  table->AddEntry("Test_Position_Buy", "Buy a {0}");
+  std::shared_ptr<Engine::GameObject> holder;
+  auto view = PositionViewOn(scene, holder);
+  const auto child = [&](const char* name) {
+    auto object = Engine::GameObject::Create(name, holder.get());
+    Engine::RectTransform::GetOrAdd(*object);
+    return object;
+  };
+  auto card = child("card")->AddComponent<Players::UserPlayerBindableView>();
+  auto subtitle = child("subtitle")->AddComponent<Orvex::UI::UITextView>();
+  auto buy = child("buy")->AddComponent<Orvex::UI::UITextView>();
+  auto market = child("market")->AddComponent<Orvex::Presentation::BaseDeeplinkButton>();
+  auto group = holder->AddComponent<Engine::CanvasGroup>();
+  view->userPlayerBindableView = card.get();
+  view->_subtitleTextView = subtitle.get();
+  view->_buyNewPlayerTextView = buy.get();
+  view->_marketDeepLink = market.get();
+  view->_canvasGroup = group.get();
+  view->_subtitleLocalizedString = Engine::LocalizedString("Generic", "Test_Position_Subtitle");
+  view->_buyNewPlayerLocalizedString = Engine::LocalizedString("Generic", "Test_Position_Buy");
+  view->_playerLocalizedPositionCollection = std::make_shared<TitledPositions>();
+
+  view->SetPlayer(m[1]);
+  EXPECT_EQ(card->model, m[1]);
+  EXPECT_EQ(subtitle->text(), "Depth of Wide Receiver");
+  EXPECT_EQ(buy->text(), "Buy a Wide Receiver");
+
+  EXPECT_FALSE(market->data()->ContainsKey("filter")) << "no filter before the roster";
+  view->DidLoadRoster({}, {});
+  EXPECT_FALSE(market->data()->ContainsKey("filter")) << "an empty roster names no position";
+  view->DidLoadRoster({m[0], m[1]}, {{P::WR, 1}});
+  auto filter = market->data()->At("filter").As<std::shared_ptr<Players::PlayerFilterViewModel>>();
+  ASSERT_TRUE(filter && filter->positions);
+  EXPECT_EQ(*filter->positions, std::vector<std::int32_t>{static_cast<std::int32_t>(P::WR)});
+
+  view->SetInteractable(false);
+  EXPECT_FALSE(group->interactable());
+  EXPECT_FALSE(group->blocksRaycasts());
+  view->SetInteractable(true);
+  EXPECT_TRUE(group->interactable());
+  EXPECT_TRUE(group->blocksRaycasts());
+}
+
 TEST_F(LineupFixture, DroppingACardSwapsOrReturnsIt) {
-  // Roster A (person 1), B (person 2); collection C (person 3), D (person 4).
+  // Roster A (person 1), B (person 2) with one starter; substitutes C (person 3), D (person 4).
   auto m = Models({Pair(1, P::WR, 80, L::Roster, 1), Pair(2, P::WR, 70, L::Roster, 2), Pair(3, P::WR, 90, L::Collection, 3),
                    Pair(4, P::WR, 60, L::Collection, 4)});
-  CardScreen s;
-  s.view->DidLoadRoster({m[0], m[1]}, {{P::WR, 1}});
-  s.view->DidLoadSubstitutes({m[2], m[3]});
-  auto& a = s.Add({100, 100}, m[0], s.view);
-  s.Add({300, 100}, m[1], s.view);
-  auto& c = s.Add({100, 500}, m[2], s.view);
-  s.Add({300, 500}, m[3], s.view);
-  engine.RunFrames(1);
+  Testing::LineupPositionListScene scene(engine);
+  std::shared_ptr<Engine::GameObject> holder;
+  auto view = PositionViewOn(scene, holder);
+  view->DidLoadRoster({m[0], m[1]}, {{P::WR, 1}});
+  view->DidLoadSubstitutes({m[2], m[3]});
+  ASSERT_TRUE(scene.Settle());
   Engine::PointerEventData data(Engine::EventSystem::current());
+  const auto rosterCard = [&](std::int32_t row) -> PlayerCardDragDropComponent& { return *scene.RosterCell(row)._dragDropComponent.get(); };
+  const auto substituteCard = [&](std::int32_t row) -> PlayerCardDragDropComponent& {
+    return *scene.SubstituteCell(row)._dragDropComponent.get();
+  };
+  // Drags `card` onto the point and drops it; the target under it, if any.
+  const auto drop = [&](PlayerCardDragDropComponent& card, Engine::Vector2 point) {
+    card.OnBeginDrag(data);
+    data.delta = point - Testing::LineupPositionListScene::Center(card);
+    data.position = point;
+    card.OnDrag(data);
+    auto* hit = view->_hitDragDropComponent;
+    card.OnEndDrag(data);
+    return hit;
+  };
+  const auto homeAgain = [&](PlayerCardDragDropComponent& card) {
+    auto* cell = card.initialParent();
+    return engine.RunUntil([&] { return card.GetGameObject()->Parent() == cell && !Orvex::CollectionView::CollectionViewTestPeer::Busy(*scene.roster); }, 60);
+  };
 
-  // C onto D: both substitutes, refused; C returns home.
+  // C onto D: both substitutes, refused; C returns to its cell.
+  auto& c = substituteCard(0);
+  auto* cCell = c.GetGameObject()->Parent();
   c.OnBeginDrag(data);
-  EXPECT_EQ(s.view->state(), LineupPositionView::State::Dragging);
-  EXPECT_EQ(c.GetGameObject()->Parent(), s.layer.get());
-  data.position = {300, 500};
-  data.delta = {200, 0};
-  c.OnDrag(data);
-  ASSERT_NE(s.view->_hitDragDropComponent, nullptr);
+  EXPECT_EQ(view->state(), LineupPositionView::State::Dragging);
+  EXPECT_EQ(c.GetGameObject()->Parent(), scene.layer->GetGameObject());
   c.OnEndDrag(data);
-  EXPECT_EQ(s.view->state(), LineupPositionView::State::Idle);
-  ASSERT_TRUE(engine.RunUntil([&] { return c.GetGameObject()->Parent() == s.canvas.get(); }, 60));
-  EXPECT_EQ(Ids(s.view->rosterCollectionView.GetDataSource()), (std::vector<std::int64_t>{1, 2}));
-  EXPECT_EQ(Ids(s.view->substitutesCollectionView.GetDataSource()), (std::vector<std::int64_t>{3, 4}));
+  ASSERT_TRUE(homeAgain(c));
+  EXPECT_EQ(drop(c, Testing::LineupPositionListScene::Center(substituteCard(1))), &substituteCard(1));
+  EXPECT_EQ(view->state(), LineupPositionView::State::Idle);
+  ASSERT_TRUE(homeAgain(c));
+  EXPECT_EQ(c.GetGameObject()->Parent(), cCell);
+  EXPECT_EQ(Ids(scene.roster->GetDataSource()), (std::vector<std::int64_t>{1, 2}));
+  EXPECT_EQ(Ids(scene.substitutes->GetDataSource()), (std::vector<std::int64_t>{3, 4}));
 
-  // C onto A: C joins the roster in A's row, A goes to the substitutes in C's place.
+  // C onto A: C joins the roster in A's row, A goes to the substitutes in C's place; the rebound
+  // cells show them, C with A's rank and starter mark.
   engine.RunFrames(15);
-  c.OnBeginDrag(data);
-  data.position = {100, 100};
-  data.delta = {0, -400};
-  c.OnDrag(data);
-  EXPECT_EQ(s.view->_hitDragDropComponent, &a);
-  c.OnEndDrag(data);
+  EXPECT_EQ(drop(substituteCard(0), Testing::LineupPositionListScene::Center(rosterCard(0))), &rosterCard(0));
   ASSERT_TRUE(engine.RunUntil([&] { return m[2]->location == L::Roster; }, 60));
+  ASSERT_TRUE(scene.Settle());
   EXPECT_EQ(m[0]->location, L::Collection);
-  EXPECT_EQ(Ids(s.view->rosterCollectionView.GetDataSource()), (std::vector<std::int64_t>{3, 2}));
-  EXPECT_EQ(Ids(s.view->substitutesCollectionView.GetDataSource()), (std::vector<std::int64_t>{1, 4}));
-  EXPECT_EQ(a.target()->model, m[2]) << "the cards show each other's players";
-  EXPECT_EQ(c.target()->model, m[0]);
+  EXPECT_EQ(Ids(scene.roster->GetDataSource()), (std::vector<std::int64_t>{3, 2}));
+  EXPECT_EQ(Ids(scene.substitutes->GetDataSource()), (std::vector<std::int64_t>{1, 4}));
+  EXPECT_EQ(ShownId(scene.RosterCell(0).userPlayerBindableView), 3);
+  EXPECT_EQ(TextOf(scene.RosterCell(0)._ordinalTextView), "#1 Starter");
+  EXPECT_EQ(ShownId(scene.SubstituteCell(0).userPlayerBindableView), 1);
+
+  // B onto C inside the roster: the places swap, the ranks stay with the rows.
+  engine.RunFrames(15);
+  EXPECT_EQ(drop(rosterCard(1), Testing::LineupPositionListScene::Center(rosterCard(0))), &rosterCard(0));
+  ASSERT_TRUE(engine.RunUntil([&] { return Ids(scene.roster->GetDataSource()) == std::vector<std::int64_t>{2, 3}; }, 60));
+  ASSERT_TRUE(scene.Settle());
+  EXPECT_EQ(ShownId(scene.RosterCell(0).userPlayerBindableView), 2) << "B moved to row 0";
+  EXPECT_EQ(TextOf(scene.RosterCell(0)._ordinalTextView), "#1 Starter");
+  EXPECT_EQ(ShownId(scene.RosterCell(1).userPlayerBindableView), 3);
+  EXPECT_EQ(TextOf(scene.RosterCell(1)._ordinalTextView), "#2");
 
   // A drag with nothing under the pointer glides back.
+  engine.RunFrames(15);
+  auto& a = substituteCard(0);
   const auto home = Engine::RectTransform::Of(a.GetGameObject())->position();
-  a.OnBeginDrag(data);
-  data.position = {900, 1500};
-  data.delta = {800, 1400};
-  a.OnDrag(data);
-  EXPECT_EQ(s.view->_hitDragDropComponent, nullptr);
-  a.OnEndDrag(data);
-  ASSERT_TRUE(engine.RunUntil([&] { return a.GetGameObject()->Parent() == s.canvas.get(); }, 60));
+  EXPECT_EQ(drop(a, {1060, 100}), nullptr);
+  ASSERT_TRUE(homeAgain(a));
   const auto back = Engine::RectTransform::Of(a.GetGameObject())->position();
   EXPECT_NEAR(back.x, home.x, 0.01);
   EXPECT_NEAR(back.y, home.y, 0.01);
+  EXPECT_EQ(Ids(scene.substitutes->GetDataSource()), (std::vector<std::int64_t>{1, 4}));
 }
 
 class StubPositionPresenter final : public Orvex::Presentation::Presenter<ILineupPositionView>, public ILineupPositionPresenter {
@@ -1016,6 +1169,7 @@ TEST_F(LineupFixture, ThePositionScreenHandsBackOnlyALoadedRoster) {
   auto completion = std::make_shared<LineupCompletion>([&](const std::vector<UserPlayerViewModelPtr>& list) { handed = Ids(list); });
   auto presenter = std::make_shared<StubPositionPresenter>();
   std::vector<std::shared_ptr<Engine::GameObject>> objects;
+  Testing::LineupPositionListScene lists(engine);
   const auto open = [&](bool withPlayer) {
     auto context = std::make_shared<Orvex::Core::Dictionary>();
     if (withPlayer) context->Set("player", Orvex::Core::Value(players[0]));
@@ -1023,6 +1177,7 @@ TEST_F(LineupFixture, ThePositionScreenHandsBackOnlyALoadedRoster) {
     auto object = Engine::GameObject::Create("position");
     objects.push_back(object);
     auto view = object->AddComponent<LineupPositionView>();
+    lists.Attach(*view);
     auto screen = std::make_unique<LineupPositionScreen>(presenter, context, view);
     auto load = screen->ViewDidLoad();
     return std::make_pair(std::move(screen), view);
@@ -1222,11 +1377,15 @@ TEST_F(LineupControllerTest, ThePositionScreenShowsItsPlayersPositionAndHandsBac
   auto presenter = std::make_shared<LineupPositionPresenter>(bus, Get<Players::IPlayerViewModelCollection>(), owned, lineup,
                                                              Get<Players::IUserPlayerViewModelMapper>(), limits, franchise);
   Orvex::Core::DependencyContainer::Instance().RegisterSingleton<ILineupPositionPresenter>(presenter);
+  Testing::LineupPositionListScene lists(engine);
   auto screen = Screen<LineupPositionViewController, LineupPositionView>(
-      Context({{"player", Orvex::Core::Value(players[0])}, {"completion", Orvex::Core::Value(completion)}}));
+      Context({{"player", Orvex::Core::Value(players[0])}, {"completion", Orvex::Core::Value(completion)}}),
+      [&](LineupPositionViewController&, LineupPositionView& view) { lists.Attach(view); });
   ASSERT_TRUE(engine.RunUntil([&] { return screen->view->rosterLoaded(); }));
   EXPECT_EQ(screen->view->player(), players[0]);
-  EXPECT_EQ(Ids(screen->view->substitutesCollectionView.GetDataSource()), std::vector<std::int64_t>{3});
+  EXPECT_EQ(Ids(screen->view->substitutesCollectionView()->GetDataSource()), std::vector<std::int64_t>{3});
+  ASSERT_TRUE(lists.Settle());
+  EXPECT_EQ(ShownId(lists.SubstituteCell(0).userPlayerBindableView), 3) << "the list shows what it holds";
   Engine::DestroyImmediate(screen->GetGameObject());
   EXPECT_EQ(handed, (std::vector<std::vector<std::int64_t>>{{2, 1}}));
 

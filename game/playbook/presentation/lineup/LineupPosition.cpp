@@ -1,12 +1,14 @@
 #include "game/playbook/presentation/lineup/LineupPosition.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <set>
 
 #include "engine/anim/Sequence.h"
 #include "framework/ui/tweening/QVTweenExtensions.h"
 #include "engine/anim/Tweening.h"
+#include "engine/text/FormatArg.h"
 #include "engine/text/TextFormat.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/core/Scene.h"
@@ -15,6 +17,14 @@
 #include "framework/core/platform/CallbackExtensions.h"
 #include "game/playbook/presentation/lineup/LineupDepth.h"
 #include "game/players/data/PlayerCollection.h"
+#include "game/players/presentation/PlayerFilterViewModel.h"
+#include "startup/OrvexSettings.h"
+
+namespace Orvex::CollectionView {
+template class UICollectionView<std::int32_t, VNT::Players::UserPlayerViewModelPtr>;
+template class internal::StatusCollectionView<std::int32_t, VNT::Players::UserPlayerViewModelPtr>;
+template class BaseCollectionView<std::int32_t, VNT::Players::UserPlayerViewModelPtr>;
+}  // namespace Orvex::CollectionView
 
 namespace VNT::Playbook {
 
@@ -106,47 +116,168 @@ float LineupPositionRules::CanvasScale(Engine::Vector2 screen, Engine::Vector2 r
   return byWidth + (byHeight - byWidth) * m;
 }
 
+// ---- cells ----------------------------------------------------------------------------------------
+
+namespace {
+
+// A card's drag component moves its own card: the bindable view beside it.
+void Arm(Engine::ComponentRef<PlayerCardDragDropComponent>& component, Engine::ComponentRef<Players::UserPlayerBindableView>& card,
+         std::weak_ptr<PositionCardHandler> handler) {
+  auto* drag = component.get();
+  if (!drag) return;
+  if (!drag->target())
+    if (auto* bindable = card.get()) drag->SetTarget(bindable->SharedAs<Players::UserPlayerBindableView>());
+  drag->SetDragDropHandler(std::move(handler));
+}
+
+}  // namespace
+
+void LineupPositionRosterCollectionViewCell::Configure(UserPlayerViewModelPtr model, Orvex::CollectionView::IndexPath indexPath,
+                                                       bool shouldAnimateAppear, bool isStarter) {
+  BaseCollectionViewCell::Configure(model, indexPath, shouldAnimateAppear);
+  if (auto* card = userPlayerBindableView.get()) card->Bind(model);
+  if (auto* ordinal = _ordinalTextView.get()) {
+    const std::array<Engine::FormatArg, 1> arguments{static_cast<std::int64_t>(indexPath.row) + 1};
+    std::string text = _rankLocalization.GetLocalizedString(arguments);
+    if (isStarter) text += " Starter";
+    ordinal->SetText(text);
+  }
+  ApplyStyles(isStarter ? Orvex::UI::StyleBootstrap::State::Highlighted : Orvex::UI::StyleBootstrap::State::Default);
+}
+
+void LineupPositionRosterCollectionViewCell::SetDragDropHandler(std::weak_ptr<PositionCardHandler> handler) {
+  Arm(_dragDropComponent, userPlayerBindableView, std::move(handler));
+}
+
+void LineupPositionCollectionCollectionViewCell::Configure(UserPlayerViewModelPtr model, Orvex::CollectionView::IndexPath indexPath,
+                                                           bool shouldAnimateAppear) {
+  BaseCollectionViewCell::Configure(model, indexPath, shouldAnimateAppear);
+  if (auto* card = userPlayerBindableView.get()) card->Bind(model);
+}
+
+void LineupPositionCollectionCollectionViewCell::SetDragDropHandler(std::weak_ptr<PositionCardHandler> handler) {
+  Arm(_dragDropComponent, userPlayerBindableView, std::move(handler));
+}
+
 // ---- lists ----------------------------------------------------------------------------------------
+
+void LineupPositionCollectionView::SetDataSource(std::vector<UserPlayerViewModelPtr> players) {
+  Base::SetDataSource(std::make_shared<ItemList>(std::move(players)));
+}
+
+std::vector<UserPlayerViewModelPtr> LineupPositionCollectionView::GetDataSource() const {
+  if (_sections.empty()) return {};
+  const auto& items = GetValuesInSection(0);
+  return items ? *items : std::vector<UserPlayerViewModelPtr>{};
+}
+
+UserPlayerViewModelPtr* LineupPositionCollectionView::MutableItem(std::int64_t id, std::size_t* row) {
+  if (_sections.empty()) return nullptr;
+  const auto& items = GetValuesInSection(0);
+  if (!items) return nullptr;
+  const auto found = std::find_if(items->begin(), items->end(), [id](const UserPlayerViewModelPtr& p) { return p && p->id == id; });
+  if (found == items->end()) return nullptr;
+  if (row) *row = static_cast<std::size_t>(found - items->begin());
+  return &*found;
+}
 
 void LineupPositionCollectionView::SubstitutePlayers(const UserPlayerViewModelPtr& a, const UserPlayerViewModelPtr& b) {
   if (!a || !b) return;
-  const auto byId = [](std::int64_t id) { return [id](const UserPlayerViewModelPtr& p) { return p && p->id == id; }; };
-  const auto ia = std::find_if(_players.begin(), _players.end(), byId(a->id));
-  const auto ib = std::find_if(_players.begin(), _players.end(), byId(b->id));
-  if (ia == _players.end() || ib == _players.end()) return;
-  std::iter_swap(ia, ib);
+  auto* first = MutableItem(a->id, nullptr);
+  auto* second = MutableItem(b->id, nullptr);
+  if (first && second) std::swap(*first, *second);
 }
 
 void LineupPositionCollectionView::UpdatePlayer(const UserPlayerViewModelPtr& out, const UserPlayerViewModelPtr& in) {
   if (!out) return;
-  const auto found = std::find_if(_players.begin(), _players.end(), [&out](const auto& p) { return p && p->id == out->id; });
-  if (found != _players.end()) *found = in;
+  std::size_t row = 0;
+  auto* item = MutableItem(out->id, &row);
+  if (!item) return;
+  *item = in;
+  ReloadItem(Orvex::CollectionView::IndexPath{
+      .section = 0, .row = static_cast<std::int32_t>(row), .index = 0, .type = Orvex::CollectionView::UICollectionViewCellType::Cell});
 }
 
 bool LineupPositionCollectionView::IsStarter(std::size_t row) const {
-  if (row >= _players.size()) return false;
-  const auto limit = _amountOfStarters.find(LineupDepth::PositionOf(_players[row]));
+  const auto players = GetDataSource();
+  if (row >= players.size()) return false;
+  const auto limit = _amountOfStarters.find(LineupDepth::PositionOf(players[row]));
   return limit != _amountOfStarters.end() && static_cast<std::int64_t>(row) < limit->second;
 }
 
-std::string LineupPositionCollectionView::RankText(std::size_t row, const std::string& rankFormat) const {
-  std::string text = Engine::Format(rankFormat, {static_cast<std::int32_t>(row + 1)});
-  if (IsStarter(row)) text += " Starter";
-  return text;
+std::shared_ptr<LineupPositionCollectionView::Cell> LineupPositionCollectionView::GetCellForIndexPath(
+    const Orvex::CollectionView::IndexPath& indexPath) {
+  auto model = GetValue(indexPath);
+  const bool animate = _shouldAnimateAppearingCells();
+  if (model && model->location == Location::Roster) {
+    auto cell = Dequeue<LineupPositionRosterCollectionViewCell>(indexPath);
+    if (!cell) return cell;
+    cell->Configure(std::move(model), indexPath, animate, IsStarter(static_cast<std::size_t>(indexPath.row)));
+    cell->SetDragDropHandler(_handler);
+    return cell;
+  }
+  auto cell = Dequeue<LineupPositionCollectionCollectionViewCell>(indexPath);
+  if (!cell) return cell;
+  cell->Configure(std::move(model), indexPath, animate);
+  cell->SetDragDropHandler(_handler);
+  return cell;
+}
+
+Engine::Vector2 LineupPositionCollectionView::SizeForItemAtIndexPath(const Orvex::CollectionView::IndexPath& indexPath) {
+  float width = 0;
+  if (Engine::RectTransform* content = contentTransform.get(); content && layout()) width = layout()->GetDesiredInsetSize(*content);
+  const float height = indexPath.type == Orvex::CollectionView::UICollectionViewCellType::Cell ? Startup::OrvexSettings::defaultCellHeight
+                                                                                               : Startup::OrvexSettings::defaultHeaderHeight;
+  return {width, height};
 }
 
 // ---- view -----------------------------------------------------------------------------------------
 
+void LineupPositionView::SetPlayer(UserPlayerViewModelPtr player) {
+  _player = std::move(player);
+  if (auto* card = userPlayerBindableView.get()) card->Bind(_player);
+  if (!_player || !_player->content) return;
+  std::string title;
+  if (_playerLocalizedPositionCollection) {
+    const auto name = _playerLocalizedPositionCollection->GetPositionLocalization(_player->content->position, Players::PlayerLocalizationType::Title);
+    if (!name.IsEmpty()) title = name.GetLocalizedString();
+  }
+  const std::array<Engine::FormatArg, 1> arguments{title};
+  if (auto* subtitle = _subtitleTextView.get()) subtitle->SetText(_subtitleLocalizedString.GetLocalizedString(arguments));
+  if (auto* buy = _buyNewPlayerTextView.get()) buy->SetText(_buyNewPlayerLocalizedString.GetLocalizedString(arguments));
+}
+
 void LineupPositionView::DidLoadRoster(std::vector<UserPlayerViewModelPtr> roster, StartingLimits starters) {
-  rosterCollectionView.SetAmountOfStarters(std::move(starters));
-  rosterCollectionView.SetDataSource(std::move(roster));
+  // The market opens filtered by the roster's position.
+  if (auto* market = _marketDeepLink.get(); market && !roster.empty() && roster.front() && roster.front()->content) {
+    auto filter = std::make_shared<Players::PlayerFilterViewModel>();
+    filter->positions = std::make_shared<std::vector<std::int32_t>>(1, static_cast<std::int32_t>(roster.front()->content->position));
+    auto data = std::make_shared<Orvex::Core::Dictionary>();
+    data->Set("filter", Orvex::Core::Value(filter));
+    market->SetData(std::move(data));
+  }
+  if (auto* list = rosterCollectionView()) {
+    list->SetDataSource(std::move(roster));
+    list->SetHandler(SharedAs<LineupPositionView>());
+    list->SetAmountOfStarters(std::move(starters));
+  }
   _rosterLoaded = true;
 }
 
 void LineupPositionView::DidLoadSubstitutes(std::vector<UserPlayerViewModelPtr> substitutes) {
-  substitutesCollectionView.SetDataSource(std::move(substitutes));
+  if (auto* list = substitutesCollectionView()) {
+    list->SetDataSource(std::move(substitutes));
+    list->SetHandler(SharedAs<LineupPositionView>());
+  }
   if (auto* scroll = _substitutesScrollView.get()) scroll->ScrollToPage(0, false);
   UpdatePagingAtEndOfFrame();
+}
+
+void LineupPositionView::SetInteractable(bool isInteractable) {
+  if (auto* group = _canvasGroup.get()) {
+    group->SetInteractable(isInteractable);
+    group->SetBlocksRaycasts(isInteractable);
+  }
 }
 
 void LineupPositionView::Awake() {
@@ -163,6 +294,10 @@ void LineupPositionView::Awake() {
     _pageToken = scroll->OnPageDidChange.Add([weak](std::int32_t, std::int32_t) {
       if (auto self = weak.lock(); self && !self->isNullOrDestroyed()) self->UpdatePagingAtEndOfFrame();
     });
+  if (auto* list = substitutesCollectionView())
+    _reloadToken = list->OnDidReloadData.Add([weak] {
+      if (auto self = weak.lock(); self && !self->isNullOrDestroyed()) self->UpdatePagingAtEndOfFrame();
+    });
 }
 
 void LineupPositionView::Start() {
@@ -175,7 +310,8 @@ void LineupPositionView::OnDestroy() {
   if (auto* previous = _previousButton.get(); previous && _previousToken) previous->onClick.Remove(_previousToken);
   if (auto* next = _nextButton.get(); next && _nextToken) next->onClick.Remove(_nextToken);
   if (auto* scroll = _substitutesScrollView.get(); scroll && _pageToken) scroll->OnPageDidChange.Remove(_pageToken);
-  _previousToken = _nextToken = _pageToken = 0;
+  if (auto* list = substitutesCollectionView(); list && _reloadToken) list->OnDidReloadData.Remove(_reloadToken);
+  _previousToken = _nextToken = _pageToken = _reloadToken = 0;
   View::OnDestroy();
 }
 
@@ -203,14 +339,16 @@ void LineupPositionView::UpdatePaging() {
 
 void LineupPositionView::Substitute(const UserPlayerViewModelPtr& a, const UserPlayerViewModelPtr& b) {
   if (!a || !b) return;
+  auto* roster = rosterCollectionView();
+  auto* substitutes = substitutesCollectionView();
   if (a->location == Location::Roster && b->location == Location::Roster) {
-    rosterCollectionView.SubstitutePlayers(a, b);
+    if (roster) roster->SubstitutePlayers(a, b);
     return;
   }
   const auto& in = a->location == Location::Roster ? a : b;
   const auto& out = a->location == Location::Roster ? b : a;
-  rosterCollectionView.UpdatePlayer(out, in);
-  substitutesCollectionView.UpdatePlayer(in, out);
+  if (roster) roster->UpdatePlayer(out, in);
+  if (substitutes) substitutes->UpdatePlayer(in, out);
 }
 
 void LineupPositionView::SetIdle() {
@@ -297,7 +435,8 @@ void LineupPositionView::SwitchCards(Card& dragged, Card& target) {
   auto* targetView = target.target().get();
   UserPlayerViewModelPtr first = draggedView ? draggedView->model : nullptr;
   UserPlayerViewModelPtr second = targetView ? targetView->model : nullptr;
-  if (!LineupPositionRules::IsSwitchAllowed(first, second, rosterCollectionView.GetDataSource())) {
+  const auto* roster = rosterCollectionView();
+  if (!LineupPositionRules::IsSwitchAllowed(first, second, roster ? roster->GetDataSource() : std::vector<UserPlayerViewModelPtr>{})) {
     dragged.ResetToOriginalState(true);
     return;
   }
@@ -339,9 +478,10 @@ Engine::Task<void> LineupPositionScreen::ViewDidLoad() {
 void LineupPositionScreen::OnDestroy() {
   if (_destroyed) return;
   _destroyed = true;
-  if (!_view || !_view->rosterLoaded()) return;
+  // A screen without its roster list has nothing loaded to hand back.
+  if (!_view || !_view->rosterLoaded() || !_view->rosterCollectionView()) return;
   auto completion = Orvex::Core::ValueOr<std::shared_ptr<LineupCompletion>>(_context, "completion", nullptr);
-  if (completion && *completion) (*completion)(_view->rosterCollectionView.GetDataSource());
+  if (completion && *completion) (*completion)(_view->rosterCollectionView()->GetDataSource());
 }
 
 }  // namespace VNT::Playbook

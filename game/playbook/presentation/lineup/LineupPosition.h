@@ -13,6 +13,10 @@
 //   paging      last page = round(content / viewport) − 1, halves to even; a viewport without width
 //               has no pages
 //   drag        the pointer delta divided by the canvas scale moves the card
+//   lists       one section each; a Roster item gets a roster card (rank from 1, " Starter" and the
+//               highlighted style within the position's starters), any other a substitute's card;
+//               a swap inside a list keeps the cells, a player taking another's place rebinds
+//               that cell; a reload of the substitutes works out the pages at the end of the frame
 //
 // Main thread.
 #include <cstdint>
@@ -26,14 +30,20 @@
 #include "engine/anim/Tweening.h"
 #include "engine/base/Vector2.h"
 #include "engine/base/Vector3.h"
+#include "engine/text/LocalizedString.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RaycastResult.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/collection-view/engine/UIScrollView.h"
+#include "framework/collection-view/views/BaseCollectionView.h"
+#include "framework/collection-view/views/BaseCollectionViewCell.h"
 #include "framework/core/bus/IMessageBus.h"
 #include "framework/core/container/ServiceInstance.h"
+#include "framework/presentation/navigation/BaseDeeplinkButton.h"
 #include "framework/presentation/navigation/UIViewController.h"
 #include "framework/presentation/presenters/Presenter.h"
+#include "framework/ui/components/UITextView.h"
 #include "framework/ui/contracts/IView.h"
 #include "game/market/logic/MarketMessages.h"
 #include "game/playbook/logic/PlaybookActions.h"
@@ -41,6 +51,7 @@
 #include "game/playbook/presentation/lineup/LineupPositionOrder.h"
 #include "game/players/logic/PlayerGetAllActions.h"
 #include "game/players/logic/UserPlayerMessages.h"
+#include "game/players/presentation/PlayerDefinitionCollections.h"
 #include "game/players/presentation/PlayerViewModel.h"
 #include "game/players/presentation/UserPlayerBindableView.h"
 #include "game/players/presentation/UserPlayerViewModelMapper.h"
@@ -110,22 +121,67 @@ std::int32_t TotalPages(float contentWidth, float viewportWidth);
 float CanvasScale(Engine::Vector2 screen, Engine::Vector2 referenceResolution, float matchWidthOrHeight);
 }  // namespace LineupPositionRules
 
-// One of the screen's two lists (the roster with its rank texts, or the substitutes).
-class LineupPositionCollectionView {
+using PositionCard = DragDropComponent<Players::UserPlayerBindableView>;
+using PositionCardHandler = IDragDropHandler<PositionCard>;
+
+// A roster card: its rank from 1 (with " Starter" for a starter) and the starter style.
+class LineupPositionRosterCollectionViewCell final
+    : public Orvex::CollectionView::BaseCollectionViewCell<Players::UserPlayerViewModelPtr> {
  public:
-  void SetDataSource(std::vector<Players::UserPlayerViewModelPtr> players) { _players = std::move(players); }
+  using BaseCollectionViewCell::Configure;
+  void Configure(Players::UserPlayerViewModelPtr model, Orvex::CollectionView::IndexPath indexPath, bool shouldAnimateAppear,
+                 bool isStarter);
+  void SetDragDropHandler(std::weak_ptr<PositionCardHandler> handler);
+
+  // ---- Editor data ----------------------------------------------------------------------------
+  Engine::ComponentRef<Players::UserPlayerBindableView> userPlayerBindableView;
+  Engine::ComponentRef<PlayerCardDragDropComponent> _dragDropComponent;
+  Engine::ComponentRef<Orvex::UI::UITextView> _ordinalTextView;
+  Engine::LocalizedString _rankLocalization;  // one argument: the rank from 1
+};
+
+// A substitute's card.
+class LineupPositionCollectionCollectionViewCell final
+    : public Orvex::CollectionView::BaseCollectionViewCell<Players::UserPlayerViewModelPtr> {
+ public:
+  using BaseCollectionViewCell::Configure;
+  void Configure(Players::UserPlayerViewModelPtr model, Orvex::CollectionView::IndexPath indexPath, bool shouldAnimateAppear) override;
+  void SetDragDropHandler(std::weak_ptr<PositionCardHandler> handler);
+
+  // ---- Editor data ----------------------------------------------------------------------------
+  Engine::ComponentRef<Players::UserPlayerBindableView> userPlayerBindableView;
+  Engine::ComponentRef<PlayerCardDragDropComponent> _dragDropComponent;
+};
+
+// One of the screen's two lists (one section): a Roster item gets a roster card, any other a
+// substitute's card; every card's drag goes to the list's handler.
+class LineupPositionCollectionView final
+    : public Orvex::CollectionView::BaseCollectionView<std::int32_t, Players::UserPlayerViewModelPtr> {
+ public:
+  using Base = Orvex::CollectionView::BaseCollectionView<std::int32_t, Players::UserPlayerViewModelPtr>;
+  using Base::SetDataSource;
+  void SetDataSource(std::vector<Players::UserPlayerViewModelPtr> players);
+  void SetHandler(std::weak_ptr<PositionCardHandler> handler) { _handler = std::move(handler); }
   void SetAmountOfStarters(StartingLimits amountOfStarters) { _amountOfStarters = std::move(amountOfStarters); }
-  const std::vector<Players::UserPlayerViewModelPtr>& GetDataSource() const noexcept { return _players; }
-  // Exchanges the two players' places (by owned-player id) when both are listed.
+  // The list's items now, as a new list.
+  std::vector<Players::UserPlayerViewModelPtr> GetDataSource() const;
+  // Exchanges the two players' places (by owned-player id) when both are listed; the cells stay
+  // as they are (the dropped cards already show their new players).
   void SubstitutePlayers(const Players::UserPlayerViewModelPtr& a, const Players::UserPlayerViewModelPtr& b);
-  // Puts `in` at the place of `out` (by owned-player id).
+  // Puts `in` at the place of `out` (by owned-player id) and binds that one cell again.
   void UpdatePlayer(const Players::UserPlayerViewModelPtr& out, const Players::UserPlayerViewModelPtr& in);
-  // A roster row's text: its rank, with " Starter" for a starter.
+  // Whether the row is within the starters allowed for its card's position.
   bool IsStarter(std::size_t row) const;
-  std::string RankText(std::size_t row, const std::string& rankFormat) const;
+
+ protected:
+  bool SectionHasHeader(std::int32_t) override { return false; }
+  std::shared_ptr<Cell> GetCellForIndexPath(const Orvex::CollectionView::IndexPath& indexPath) override;
+  Engine::Vector2 SizeForItemAtIndexPath(const Orvex::CollectionView::IndexPath& indexPath) override;
 
  private:
-  std::vector<Players::UserPlayerViewModelPtr> _players;
+  Players::UserPlayerViewModelPtr* MutableItem(std::int64_t id, std::size_t* row);
+
+  std::weak_ptr<PositionCardHandler> _handler;
   StartingLimits _amountOfStarters;
 };
 
@@ -143,7 +199,8 @@ class LineupPositionView : public Orvex::Presentation::UIViewController::View,
   virtual Engine::Sequence GenerateAppearSequence() { return Engine::Tweening::Sequence(); }
   virtual Engine::Sequence GenerateDisappearSequence() { return Engine::Tweening::Sequence(); }
 
-  void SetPlayer(Players::UserPlayerViewModelPtr player) override { _player = std::move(player); }
+  // Binds the card; the subtitle and the buy text name the player's position.
+  void SetPlayer(Players::UserPlayerViewModelPtr player) override;
   void DidLoadRoster(std::vector<Players::UserPlayerViewModelPtr> roster, StartingLimits starters) override;
   void DidLoadSubstitutes(std::vector<Players::UserPlayerViewModelPtr> substitutes) override;
   void DidLoadNoData() override {}
@@ -152,6 +209,8 @@ class LineupPositionView : public Orvex::Presentation::UIViewController::View,
   const Players::UserPlayerViewModelPtr& player() const noexcept { return _player; }
   void Substitute(const Players::UserPlayerViewModelPtr& a, const Players::UserPlayerViewModelPtr& b);
   void SetIdle();
+  // The screen's canvas group: interactable and blocking touches, or neither.
+  void SetInteractable(bool isInteractable);
   State state() const noexcept { return _state; }
   bool rosterLoaded() const noexcept { return _rosterLoaded; }
   // A click on the view itself while a card is lifted: the card goes back.
@@ -167,8 +226,21 @@ class LineupPositionView : public Orvex::Presentation::UIViewController::View,
   // The card under the pointer other than the dragged one, or none.
   Card* FindTarget(const Engine::PointerEventData& eventData);
 
-  LineupPositionCollectionView rosterCollectionView;
-  LineupPositionCollectionView substitutesCollectionView;
+  LineupPositionCollectionView* rosterCollectionView() const noexcept { return _rosterCollectionView.get(); }
+  LineupPositionCollectionView* substitutesCollectionView() const noexcept { return _substitutesCollectionView.get(); }
+  Engine::CanvasGroup* canvasGroup() const noexcept { return _canvasGroup.get(); }
+
+  // ---- Editor data ----------------------------------------------------------------------------
+  Engine::ComponentRef<Players::UserPlayerBindableView> userPlayerBindableView;
+  Engine::ComponentRef<LineupPositionCollectionView> _rosterCollectionView;
+  Engine::ComponentRef<LineupPositionCollectionView> _substitutesCollectionView;
+  Engine::ComponentRef<Engine::CanvasGroup> _canvasGroup;
+  Engine::ComponentRef<Orvex::Presentation::BaseDeeplinkButton> _marketDeepLink;
+  Engine::ComponentRef<Orvex::UI::UITextView> _subtitleTextView;
+  Engine::ComponentRef<Orvex::UI::UITextView> _buyNewPlayerTextView;
+  Engine::LocalizedString _subtitleLocalizedString;     // one argument: the position's title
+  Engine::LocalizedString _buyNewPlayerLocalizedString;  // one argument: the position's title
+  std::shared_ptr<Players::IPlayerPositionCollection> _playerLocalizedPositionCollection;
   std::function<void(const Engine::PointerEventData&, std::vector<Engine::RaycastResult>&)> raycast;
   Engine::RectTransform* _dragContainer = nullptr;
   Engine::Vector2 screenSize{1080, 1920};
@@ -207,6 +279,7 @@ class LineupPositionView : public Orvex::Presentation::UIViewController::View,
   std::int32_t _totalPages = 0;
   Engine::Event<>::Token _previousToken = 0, _nextToken = 0;
   Engine::Event<std::int32_t, std::int32_t>::Token _pageToken = 0;
+  Engine::Event<>::Token _reloadToken = 0;
 
   std::vector<Engine::RaycastResult> _raycastBuffer;
   Engine::Tween _tapTween;
@@ -237,3 +310,9 @@ class LineupPositionScreen {
 };
 
 }  // namespace VNT::Playbook
+
+namespace Orvex::CollectionView {
+extern template class UICollectionView<std::int32_t, VNT::Players::UserPlayerViewModelPtr>;
+extern template class internal::StatusCollectionView<std::int32_t, VNT::Players::UserPlayerViewModelPtr>;
+extern template class BaseCollectionView<std::int32_t, VNT::Players::UserPlayerViewModelPtr>;
+}  // namespace Orvex::CollectionView
