@@ -460,7 +460,9 @@ TEST_F(LeagueSimulation, RemindsBeforeTheNextRunNamingTheOpponent) {
     if (c.match) Match(c.match == 1, c.match != 3);
     EXPECT_EQ(Run(simulation->Create()), nullptr);
     EXPECT_EQ(log->lines, c.published);
-    if (!log->schedules.empty()) EXPECT_EQ(log->schedules[0].body, c.body);
+    if (!log->schedules.empty()) {
+      EXPECT_EQ(log->schedules[0].body, c.body);
+    }
   }
   ASSERT_FALSE(interactor->asked.empty());
   EXPECT_EQ(interactor->asked.back(), std::make_tuple(std::int64_t{12}, kFranchiseId, 3)) << "the league's current week";

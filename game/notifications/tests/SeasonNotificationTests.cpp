@@ -201,7 +201,9 @@ TEST_F(SeasonTypes, EndingNamesTheWinsToTheCurrentTiersNextReward) {
     Reads(c.id, kNow + c.start, kNow + c.end, c.wins);
     EXPECT_EQ(Run(ending->Create()), nullptr);
     EXPECT_EQ(log->lines, c.published);
-    if (!log->schedules.empty()) EXPECT_EQ(log->schedules[0].body, c.body);
+    if (!log->schedules.empty()) {
+      EXPECT_EQ(log->schedules[0].body, c.body);
+    }
   }
 
   // Without a current tier no reward is found: the run cancels.

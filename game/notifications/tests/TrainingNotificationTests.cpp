@@ -131,7 +131,9 @@ TEST_F(TrainingTypes, CompleteFollowsTheSoonestRunningTraining) {
     cardList = c.players;
     EXPECT_EQ(Run(complete->Create()), nullptr);
     EXPECT_EQ(log->lines, c.published);
-    if (!log->schedules.empty()) EXPECT_EQ(log->schedules[0].body, c.body);
+    if (!log->schedules.empty()) {
+      EXPECT_EQ(log->schedules[0].body, c.body);
+    }
   }
   ASSERT_FALSE(timers->inputs.empty());
   EXPECT_EQ(timers->inputs.back().franchiseId, kFranchiseId);
