@@ -302,7 +302,9 @@ TEST_F(GridTest, SearchReportsAndTheClosingGridThenCloses) {
     Open(grid, filter, c.withCompletion ? reports.Completion() : nullptr);
     search->onClick.Raise();
     EXPECT_EQ(reports.filters.size(), c.reported);
-    if (c.reported) EXPECT_EQ(reports.filters.front(), filter);
+    if (c.reported) {
+      EXPECT_EQ(reports.filters.front(), filter);
+    }
     engine.RunFrames(8);
     EXPECT_EQ(Names(), c.after);
     if (!c.closing) {
