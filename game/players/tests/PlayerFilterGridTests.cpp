@@ -481,9 +481,11 @@ class FilterRoadTest : public GridTest {
   bool PositionScreen(Engine::GameObject& object) {
     auto screen = WithButtons<PlayerFilterPositionViewController>(object);
     auto positions = Ui("Positions", &object)->AddComponent<PlayerPositionsView>();
-    qb = Ui("QB", &object)->AddComponent<PlayerPositionButton>();
-    qb->position = Position::QB;
-    positions->_positionButtons.push_back(qb.get());
+    auto qbObject = Ui("QB", &object);
+    qb = qbObject->AddComponent<Orvex::UI::UIButton>();
+    auto qbView = qbObject->AddComponent<PlayerPositionButtonView>();
+    qbView->_button = qb.get();
+    positions->_offenseButtons.push_back(qbView.get());  // the first offense button: QB
     screen->view->playerPositionsView = positions.get();
     return true;
   }
@@ -492,7 +494,7 @@ class FilterRoadTest : public GridTest {
   std::shared_ptr<OwnedCards> owned = std::make_shared<OwnedCards>();
   std::shared_ptr<PlayerFilterGridViewController> builtGrid;
   std::shared_ptr<Orvex::View::Elements::UIRangeSlider> slider;
-  std::shared_ptr<PlayerPositionButton> qb;
+  std::shared_ptr<Orvex::UI::UIButton> qb;
   std::shared_ptr<Orvex::UI::UIButton> apply;
 };
 
