@@ -250,13 +250,26 @@ class PositionScreenTest : public ChoiceScreenTest {
     buttons.clear();
     screen = Screen<PlayerFilterPositionViewController>("Positions");
     auto* object = screen->GetGameObject();
+    styles.clear();
     positions = Part<PlayerPositionsView>(*object, "Buttons");
-    for (std::int32_t number = 1; number <= 14; ++number) {
-      auto button = Part<PlayerPositionButton>(*object, "Position" + std::to_string(number));
-      button->position = static_cast<Position>(number);
-      positions->_positionButtons.push_back(button.get());
-      buttons[static_cast<Position>(number)] = button;
-    }
+    // The picker hands out the positions by each platoon's order when the view wakes; the maps are
+    // keyed by the position each button is expected to get.
+    auto platoon = [&](std::vector<Engine::ComponentRef<PlayerPositionButtonView>>& list, std::initializer_list<Position> order) {
+      for (Position position : order) {
+        auto view = Part<PlayerPositionButtonView>(*object, "Position" + std::to_string(static_cast<int>(position)));
+        auto* buttonObject = view->GetGameObject();
+        auto tap = buttonObject->AddComponent<Orvex::UI::UIButton>();
+        auto style = buttonObject->AddComponent<Orvex::UI::StyleBootstrap>();
+        view->_button = tap.get();
+        view->_styleBootstrap = style.get();
+        styles[position] = Recorded(*style);
+        list.push_back(view.get());
+        buttons[position] = tap;
+      }
+    };
+    platoon(positions->_offenseButtons, {Position::QB, Position::RB, Position::WR, Position::TE, Position::C, Position::OT, Position::OG});
+    platoon(positions->_defenseButtons, {Position::DT, Position::DE, Position::LB, Position::CB, Position::S});
+    platoon(positions->_specialButtons, {Position::K, Position::P});
     screen->view->playerPositionsView = positions.get();
     auto toggle = [&](const char* name) {
       auto made = Part<PlayerFilterPositionPlatoonToggleView>(*object, name);
@@ -274,15 +287,17 @@ class PositionScreenTest : public ChoiceScreenTest {
   }
   std::vector<std::int32_t> Chosen() const {
     std::vector<std::int32_t> chosen;
-    for (const auto& [position, button] : buttons)
-      if (button->isSelected()) chosen.push_back(static_cast<std::int32_t>(position));
+    // A button is chosen when the last style it applied is Selected.
+    for (const auto& [position, applied] : styles)
+      if (!applied->empty() && applied->back() == State::Selected) chosen.push_back(static_cast<std::int32_t>(position));
     return chosen;
   }
   static std::string Title(const PlayerFilterPositionPlatoonToggleView& toggle) { return toggle._title.get()->text(); }
 
   std::shared_ptr<PlayerFilterPositionViewController> screen;
   std::shared_ptr<PlayerPositionsView> positions;
-  std::map<Position, std::shared_ptr<PlayerPositionButton>> buttons;
+  std::map<Position, std::shared_ptr<Orvex::UI::UIButton>> buttons;
+  std::map<Position, std::shared_ptr<std::vector<State>>> styles;
   std::shared_ptr<PlayerFilterPositionPlatoonToggleView> offense, defense, special;
 };
 

@@ -302,7 +302,9 @@ TEST_F(GridTest, SearchReportsAndTheClosingGridThenCloses) {
     Open(grid, filter, c.withCompletion ? reports.Completion() : nullptr);
     search->onClick.Raise();
     EXPECT_EQ(reports.filters.size(), c.reported);
-    if (c.reported) EXPECT_EQ(reports.filters.front(), filter);
+    if (c.reported) {
+      EXPECT_EQ(reports.filters.front(), filter);
+    }
     engine.RunFrames(8);
     EXPECT_EQ(Names(), c.after);
     if (!c.closing) {
@@ -479,9 +481,11 @@ class FilterRoadTest : public GridTest {
   bool PositionScreen(Engine::GameObject& object) {
     auto screen = WithButtons<PlayerFilterPositionViewController>(object);
     auto positions = Ui("Positions", &object)->AddComponent<PlayerPositionsView>();
-    qb = Ui("QB", &object)->AddComponent<PlayerPositionButton>();
-    qb->position = Position::QB;
-    positions->_positionButtons.push_back(qb.get());
+    auto qbObject = Ui("QB", &object);
+    qb = qbObject->AddComponent<Orvex::UI::UIButton>();
+    auto qbView = qbObject->AddComponent<PlayerPositionButtonView>();
+    qbView->_button = qb.get();
+    positions->_offenseButtons.push_back(qbView.get());  // the first offense button: QB
     screen->view->playerPositionsView = positions.get();
     return true;
   }
@@ -490,7 +494,7 @@ class FilterRoadTest : public GridTest {
   std::shared_ptr<OwnedCards> owned = std::make_shared<OwnedCards>();
   std::shared_ptr<PlayerFilterGridViewController> builtGrid;
   std::shared_ptr<Orvex::View::Elements::UIRangeSlider> slider;
-  std::shared_ptr<PlayerPositionButton> qb;
+  std::shared_ptr<Orvex::UI::UIButton> qb;
   std::shared_ptr<Orvex::UI::UIButton> apply;
 };
 

@@ -109,36 +109,6 @@ std::vector<UI::BasePlayerCardRarityDefinitionPtr> PlayerFilterRarityText::Avail
 
 // ---- Positions ----------------------------------------------------------------------------------
 
-void PlayerPositionButton::SetSelected(bool selected) {
-  _isSelected = selected;
-  if (auto* style = _positionStyleBootstrap.get()) style->ApplyStyles(selected ? State::Selected : State::Default);
-}
-
-void PlayerPositionsView::Configure() {
-  if (_configured) return;
-  _configured = true;
-  std::weak_ptr<PlayerPositionsView> weak = SharedAs<PlayerPositionsView>();
-  for (const auto& ref : _positionButtons) {
-    PlayerPositionButton* button = ref.get();
-    if (button == nullptr) continue;
-    const Player::Position position = button->position;
-    button->onClick.Add([weak, position] {
-      if (auto self = weak.lock(); self && !self->isNullOrDestroyed()) self->OnSelectPosition.Raise(position);
-    });
-  }
-}
-
-void PlayerPositionsView::SetPositionSelected(Player::Position position, bool selected) {
-  for (const auto& ref : _positionButtons)
-    if (PlayerPositionButton* button = ref.get(); button && button->position == position) button->SetSelected(selected);
-}
-
-bool PlayerPositionsView::IsPositionSelected(Player::Position position) const {
-  for (const auto& ref : _positionButtons)
-    if (const PlayerPositionButton* button = ref.get(); button && button->position == position) return button->isSelected();
-  return false;
-}
-
 void PlayerFilterPositionPlatoonToggleView::Awake() {
   UIToggle::Awake();
   std::weak_ptr<PlayerFilterPositionPlatoonToggleView> weak = SharedAs<PlayerFilterPositionPlatoonToggleView>();

@@ -4,7 +4,8 @@
 // (base franchises 1 to 33). Each view keeps a working list and writes the chosen values into the
 // filter's array on apply (an empty choice stores an empty array).
 //
-//   positions  a tap adds or removes one position; a platoon toggle removes the platoon's
+//   positions  the shared position picker (PlayerPositionsView) shows the choice, configured when the
+//              view wakes; a tap adds or removes one position; a platoon toggle removes the platoon's
 //              positions and, when on, appends them in the platoon's order; the toggles show
 //              "all of the platoon chosen" without notifying; applying anything but exactly one
 //              position clears the three sub-rating bounds (they only apply to one position)
@@ -35,6 +36,7 @@
 #include "framework/ui/styling/StyleBootstrap.h"
 #include "framework/ui/toggles/CheckBoxView.h"
 #include "game/players/data/Player.h"
+#include "game/players/presentation/PlayerPositionsView.h"
 #include "game/players/presentation/filters/PlayerFilterViews.h"
 #include "game/ui/rarity/PlayerRarityDefinitionCollection.h"
 
@@ -54,35 +56,6 @@ std::vector<UI::BasePlayerCardRarityDefinitionPtr> AvailableRarities(const std::
 }  // namespace PlayerFilterRarityText
 
 // ---- Positions ----------------------------------------------------------------------------------
-
-// One position's button; its style shows whether the position is chosen.
-class PlayerPositionButton : public Orvex::UI::UIButton {
- public:
-  Player::Position position = Player::Position::Unknown;
-  Engine::ComponentRef<Orvex::UI::StyleBootstrap> _positionStyleBootstrap;
-  bool isSelected() const noexcept { return _isSelected; }
-  void SetSelected(bool selected);
-
- private:
-  bool _isSelected = false;
-};
-
-// The position buttons, grouped by platoon in the layout.
-class PlayerPositionsView : public Orvex::UI::UIComponent {
- public:
-  // Attaches each button's click to OnSelectPosition (once).
-  void Configure();
-  void SetPositionSelected(Player::Position position, bool selected);
-  bool IsPositionSelected(Player::Position position) const;
-
-  Engine::Event<Player::Position> OnSelectPosition;
-
-  // ---- Editor data ----------------------------------------------------------------------------
-  std::vector<Engine::ComponentRef<PlayerPositionButton>> _positionButtons;
-
- private:
-  bool _configured = false;
-};
 
 class PlayerFilterPositionPlatoonToggleView : public Orvex::UI::UIToggle {
  public:
