@@ -254,7 +254,8 @@ class MatchPreparationTest : public Orvex::Presentation::Testing::NavigationFixt
     match->id = id;
     match->awayFranchiseId = away;
     match->homeFranchiseId = home;
-    interactor->upcoming = Leagues::LeagueMatchParticipants{.match = match};
+    interactor->upcoming = Leagues::LeagueMatchParticipants{};
+    interactor->upcoming.match = match;
   }
 
   std::shared_ptr<MatchPreparationDefinitionCollection> collection = std::make_shared<MatchPreparationDefinitionCollection>();
