@@ -342,11 +342,19 @@ class RewardTileViewTest : public ::testing::Test {
   // An editor-made animation: its marker, the win count, a second, then the end.
   std::shared_ptr<Engine::AnimationSequenceController> Animation(const std::string& name, const std::string& marker) {
     auto controller = Ui<Engine::AnimationSequenceController>(name);
+    // Steps field by field: gcc warns on designated initializers that leave members out.
+    auto step = [](Engine::AnimationStep::Kind kind, std::string target, float duration) {
+      Engine::AnimationStep made;
+      made.kind = kind;
+      made.target = std::move(target);
+      made.duration = duration;
+      return made;
+    };
     Engine::AnimationSequenceDefinition definition;
-    definition.steps.push_back({.kind = Engine::AnimationStep::Kind::Callback, .target = marker});
-    definition.steps.push_back({.kind = Engine::AnimationStep::Kind::Callback, .target = QuickGameRewardTileView::kAnimateAmountOfWinsEvent});
-    definition.steps.push_back({.kind = Engine::AnimationStep::Kind::Interval, .duration = 1.5f});
-    definition.steps.push_back({.kind = Engine::AnimationStep::Kind::Callback, .target = QuickGameRewardTileView::kAnimationCompletedEvent});
+    definition.steps.push_back(step(Engine::AnimationStep::Kind::Callback, marker, 0));
+    definition.steps.push_back(step(Engine::AnimationStep::Kind::Callback, QuickGameRewardTileView::kAnimateAmountOfWinsEvent, 0));
+    definition.steps.push_back(step(Engine::AnimationStep::Kind::Interval, "", 1.5f));
+    definition.steps.push_back(step(Engine::AnimationStep::Kind::Callback, QuickGameRewardTileView::kAnimationCompletedEvent, 0));
     controller->SetDefinition(definition);
     controller->onStepEvent().Add([this, marker](const std::string& event) {
       if (event == marker) played.push_back(marker);
