@@ -56,6 +56,8 @@ struct Options {
   bool leaveAtAccountCreation = false;
   // --standin-delay MS: the stand-in answers every call this much later (a distant server).
   std::chrono::milliseconds standInDelay{0};
+  // --quick-game: from the main menu, the quick game's opponent chosen and one match played, skipped.
+  bool quickGame = false;
 };
 
 struct Session {
@@ -124,6 +126,9 @@ struct Session {
   std::optional<Clock::time_point> reportSince;
   bool reportClosed = false;
   bool replayLeft = false;
+  // --quick-game: the flow's run (its screens and listeners) while it plays, and its end.
+  std::shared_ptr<void> quickGameRun;
+  bool quickGameDone = false;
 };
 
 // vnt's own developer output: the framework log is silenced at will start (error lines apart).
