@@ -171,6 +171,7 @@ Engine::Task<void> PlayQuickGameAsync(std::shared_ptr<QuickGameRun> run) {
   co_await loading;
   if (screen->failed || !screen->season) throw std::runtime_error("the quick game screen did not load its season");
   const std::int64_t franchiseId = screen->season->franchiseId;
+  const std::int64_t playedBefore = screen->season->GetTotalMatchesPlayed();
   Print("quick game record before: " + Record(*screen->season));
   if (!run->choiceAsked) throw std::runtime_error("the quick game screen did not force the opponent choice");
 
@@ -183,6 +184,8 @@ Engine::Task<void> PlayQuickGameAsync(std::shared_ptr<QuickGameRun> run) {
     throw std::runtime_error("the opponent choice offered no opponent");
   const auto first = choiceScreen->offered.front().second;
   Print("opponent choice: choose \"" + first->name + "\"");
+  // The choice's FixtureUpdatedMessage has the quick game screen check again: now it must not ask.
+  run->choiceAsked = false;
   auto choosing = choice->ChooseOpponentAsync(first->id);
   co_await choosing;
   choice->Unbind();
@@ -190,6 +193,8 @@ Engine::Task<void> PlayQuickGameAsync(std::shared_ptr<QuickGameRun> run) {
   auto counting = PendingCount(franchiseId);
   const std::size_t left = co_await counting;
   Print("quick game: " + std::to_string(left) + " fixture pending after the choice");
+  if (left != 1) throw std::runtime_error("the choice left " + std::to_string(left) + " quick game fixtures pending, not one");
+  if (run->choiceAsked) throw std::runtime_error("the quick game screen asked for the opponent choice again after the choice");
 
   presenter->SetMatchExperienceEnabled(true);
   const auto* concrete = dynamic_cast<const Modes::QuickGamePresenter*>(presenter.get());
@@ -203,6 +208,8 @@ Engine::Task<void> PlayQuickGameAsync(std::shared_ptr<QuickGameRun> run) {
   co_await reloading;
   if (!screen->season) throw std::runtime_error("the quick game season did not load after the match");
   Print("quick game record after: " + Record(*screen->season));
+  if (screen->season->GetTotalMatchesPlayed() != playedBefore + 1)
+    throw std::runtime_error("the season record did not count the played match");
   presenter->Unbind();
   Print("quick game: done");
 }
