@@ -99,6 +99,8 @@ bool Parse(int argc, char** argv, VNT::Driver::Options& options) {
       options.maintenance = true;
     } else if (std::strcmp(argv[i], "--leave-at-account-creation") == 0) {
       options.leaveAtAccountCreation = true;
+    } else if (std::strcmp(argv[i], "--quick-game") == 0) {
+      options.quickGame = true;
     } else if (std::strcmp(argv[i], "--guest") == 0 && i + 2 < argc) {
       options.guest = std::make_pair(std::string(argv[i + 1]), std::string(argv[i + 2]));
       i += 2;
@@ -106,7 +108,7 @@ bool Parse(int argc, char** argv, VNT::Driver::Options& options) {
       std::fprintf(stderr,
                    "usage: vnt [--keep-running] [--persistent-path DIR] [--content-path DIR] [--background SECONDS]"
                    " [--background-at-sign-in SECONDS] [--quit] [--delete-account] [--guest USER FRANCHISE]"
-                   " [--leave-at-account-creation] [--standin-delay MS] [--maintenance]\n");
+                   " [--leave-at-account-creation] [--standin-delay MS] [--maintenance] [--quick-game]\n");
       return false;
     }
   }

@@ -70,4 +70,9 @@ bool DriveMaintenance(Session& session, bool inMainMenu);
 // answers yes.
 void DeleteAccountFromSettings(Session& session);
 
+// QuickGameFlow.cpp, --quick-game: the quick game screen, its forced opponent choice (the first
+// offered opponent) and one skipped match, the season record printed before and after. True once
+// done (a failure is left in the session).
+bool PlayAQuickGame(Session& session);
+
 }  // namespace VNT::Driver

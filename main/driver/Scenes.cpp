@@ -297,7 +297,10 @@ void RegisterMain(Session& session) {
     auto mainQueue = std::make_shared<Orvex::Presentation::OverlayCollection>();
     mainQueue->identifier = std::string(Orvex::Presentation::IRouter::OverlayConstants::main);
     mainQueue->GetAll() = {LeagueReplayOverlay()};
-    router->SetParts(MainLinks(), {mainQueue}, navigation);
+    // The skipped quick match's queue: its report screen is editor data vnt lacks, so it is empty.
+    auto quickMatchSkipQueue = std::make_shared<Orvex::Presentation::OverlayCollection>();
+    quickMatchSkipQueue->identifier = std::string(Orvex::Presentation::IRouter::OverlayConstants::quickmatchSkip);
+    router->SetParts(MainLinks(), {mainQueue, quickMatchSkipQueue}, navigation);
     routerObject->SetActive(true);
     // The new players and their badges' marks live with the main scene; badges find it there.
     Engine::GameObject::CreateInScene("NewPlayerManager", scene)->AddComponent<VNT::Players::NewPlayerManager>();

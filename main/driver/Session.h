@@ -60,6 +60,8 @@ struct Options {
   // for the server status overlay, ends the maintenance, presses the overlay's retry and ends when
   // the main menu started again.
   bool maintenance = false;
+  // --quick-game: from the main menu, the quick game's opponent chosen and one match played, skipped.
+  bool quickGame = false;
 };
 
 struct Session {
@@ -131,6 +133,9 @@ struct Session {
   // --maintenance: how far the run got (MaintenanceFlow.cpp), and the main menu starts before the retry.
   int maintenanceStep = 0;
   int mainMenuStartsBeforeRetry = 0;
+  // --quick-game: the flow's run (its screens and listeners) while it plays, and its end.
+  std::shared_ptr<void> quickGameRun;
+  bool quickGameDone = false;
 };
 
 // vnt's own developer output: the framework log is silenced at will start (error lines apart).
