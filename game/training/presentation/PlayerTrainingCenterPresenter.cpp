@@ -224,7 +224,8 @@ Engine::Task<void> PlayerTrainingCenterPresenter::StartTrainingSessionAsync(Play
   if (reload) co_await ReloadSlotAsync(slot);
 }
 
-Engine::Task<void> PlayerTrainingCenterPresenter::SpeedUpAsync(Engine::Task<std::int64_t> request, std::int32_t slot) {
+// `request` is the caller's local, alive until this task ends (the caller awaits it).
+Engine::Task<void> PlayerTrainingCenterPresenter::SpeedUpAsync(const Engine::Task<std::int64_t>& request, std::int32_t slot) {
   bool reload = false;
   std::function<void(const std::int64_t&)> onReduced = [this, slot, &reload](const std::int64_t& seconds) {
     auto model = FindSlot(slot);

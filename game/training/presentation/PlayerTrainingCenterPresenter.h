@@ -148,7 +148,7 @@ class PlayerTrainingCenterPresenter final : public Orvex::Presentation::Timestam
   void SetStateBySlots(State state, const std::vector<std::int32_t>& slots);
   void SetNextSlotReloadTimestamp();
   void ReplaceSlot(std::int32_t slot, PlayerTrainingCenterSlotViewModelPtr model);
-  Engine::Task<void> SpeedUpAsync(Engine::Task<std::int64_t> request, std::int32_t slot);
+  Engine::Task<void> SpeedUpAsync(const Engine::Task<std::int64_t>& request, std::int32_t slot);
   void RemoveStrengthHandler();
 
   Collaborators _with;
