@@ -107,6 +107,7 @@ class IMarketStatisticsViewModelMapper {
 
 class MarketStatisticsViewModelMapper final : public IMarketStatisticsViewModelMapper {
  public:
+  using Dependencies = Orvex::Core::Deps<>;
   MarketStatisticsViewModelPtr MapSingle(const MarketStatisticsPtr& marketStatistics) override;
 };
 
