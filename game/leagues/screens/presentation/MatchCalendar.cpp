@@ -10,6 +10,8 @@
 #include "framework/presentation/presenters/RoutingRequestMessage.h"
 #include "framework/ui/contracts/DisplayToastMessage.h"
 #include "game/leagues/presentation/IFranchiseCompareView.h"
+#include "framework/presentation/navigation/UINavigationController.h"
+#include "game/modes/presentation/SeasonBindings.h"
 
 namespace VNT::Leagues {
 
@@ -146,6 +148,133 @@ void MatchCalendarPresenter::DidTapMatch(const MatchViewModelPtr& match, const s
       if (onDeeplink) onDeeplink();
       return;
   }
+}
+
+}  // namespace VNT::Leagues
+
+// ---- View ---------------------------------------------------------------------------------------
+
+namespace VNT::Leagues {
+
+using Orvex::CollectionView::IndexPath;
+using Orvex::CollectionView::UICollectionViewCellType;
+
+void MatchCalendarCollectionView::Awake() {
+  Base::Awake();
+  // SetDataSource reloads itself with its scroll target; the base's own reload would come first.
+  _hasAutomaticReloadDataOnSetDataSource = false;
+}
+
+void MatchCalendarCollectionView::SetDataSource(std::int64_t franchiseId, std::int32_t week, MatchViewModelList dataSource) {
+  _franchiseId = franchiseId;
+  std::int32_t row = -1;
+  for (std::size_t i = 0; i < dataSource.size(); ++i)
+    if (dataSource[i] && dataSource[i]->week == week) {
+      row = static_cast<std::int32_t>(i);
+      break;
+    }
+  Base::SetDataSource(std::make_shared<ItemList>(std::move(dataSource)));
+  ReloadData(true, IndexPath{.section = 0, .row = row, .index = 0, .type = UICollectionViewCellType::Cell},
+             Orvex::CollectionView::UICollectionViewScrollPosition::Center);
+}
+
+std::shared_ptr<MatchCalendarCollectionView::Cell> MatchCalendarCollectionView::GetCellForIndexPath(const IndexPath& indexPath) {
+  const MatchViewModelPtr match = GetValue(indexPath);
+  const bool animate = _shouldAnimateAppearingCells();
+  const auto withOpponent = [&]<class TCell>() -> std::shared_ptr<Cell> {
+    auto cell = Dequeue<TCell>(indexPath);
+    if (cell) cell->Configure(_franchiseId, match, indexPath, animate);
+    return cell;
+  };
+  switch (match ? match->matchState : MatchState::Past) {
+    case MatchState::Current: return withOpponent.template operator()<Modes::MatchCalendarCurrentCell>();
+    case MatchState::Future: return withOpponent.template operator()<Modes::MatchCalendarFutureCell>();
+    case MatchState::FuturePlayOff: {
+      auto cell = Dequeue<Modes::MatchCalendarPlayOffCell>(indexPath);
+      if (cell) cell->Configure(match, indexPath, animate);
+      return cell;
+    }
+    case MatchState::ByeWeek:
+    case MatchState::ByeWeekCurrent: {
+      auto cell = Dequeue<Modes::MatchCalendarByeWeekCell>(indexPath);
+      if (cell) cell->Configure(match, indexPath, animate, match->matchState == MatchState::ByeWeekCurrent);
+      return cell;
+    }
+    case MatchState::Past:
+    default: return withOpponent.template operator()<Modes::MatchCalendarPastCell>();
+  }
+}
+
+Engine::Vector2 MatchCalendarCollectionView::SizeForItemAtIndexPath(const IndexPath&) {
+  const auto* content = contentTransform.get();
+  const float side = _layout && content ? _layout->GetDesiredInsetSize(*content) : 0.0f;
+  return {side, side};
+}
+
+void MatchCalendarCollectionView::DidSelectItem(Cell& cell, const IndexPath& indexPath) {
+  Base::DidSelectItem(cell, indexPath);
+  onMatchSelected.Raise(GetValue(indexPath));
+}
+
+void MatchCalendarView::DidLoadData(std::int64_t franchiseId, std::int32_t week, MatchViewModelList matches) {
+  if (auto* list = _collectionView.get()) list->SetDataSource(franchiseId, week, std::move(matches));
+  if (auto* franchises = _dropdown.get()) franchises->SetSelectedValue(franchiseId);
+}
+
+void MatchCalendarView::DidLoadNoData() {
+  BaseViewControllerView::DidLoadNoData();
+  if (auto* list = _collectionView.get()) list->ShowEmptyState();
+}
+
+void MatchCalendarView::DidFailToLoadData() {
+  BaseViewControllerView::DidFailToLoadData();
+  if (auto* list = _collectionView.get()) list->ShowEmptyState();
+}
+
+void MatchCalendarViewController::ViewDidLoad() {
+  ViewController::ViewDidLoad();
+  if (_presenter) _presenter->LoadDataAsync().Forget();
+}
+
+void MatchCalendarViewController::AddListeners() {
+  ViewController::AddListeners();
+  auto* shown = view.get();
+  if (!shown) return;
+  if (auto* list = shown->collectionView()) {
+    _list = list->SharedAs<MatchCalendarCollectionView>();
+    _selectToken = _list->onMatchSelected.Add([this](Match::MatchViewModelPtr match) { HandleMatchSelected(match); });
+  }
+  if (auto* franchises = shown->dropdown()) {
+    _franchises = franchises->SharedAs<FranchiseDropdown>();
+    _valueToken = _franchises->onValueChanged.Add([this](std::int64_t franchiseId) {
+      if (_presenter) _presenter->LoadDataAsync(franchiseId).Forget();
+    });
+  }
+}
+
+void MatchCalendarViewController::RemoveListeners() {
+  ViewController::RemoveListeners();
+  if (_list) _list->onMatchSelected.Remove(_selectToken);
+  if (_franchises) _franchises->onValueChanged.Remove(_valueToken);
+  _list.reset();
+  _franchises.reset();
+  _selectToken = _valueToken = 0;
+}
+
+void MatchCalendarViewController::HandleMatchSelected(const Match::MatchViewModelPtr& match) {
+  if (!_presenter) return;
+  std::weak_ptr<MatchCalendarViewController> weak = SharedAs<MatchCalendarViewController>();
+  const std::function<void()> onDeeplink = [weak, match] {
+    auto self = weak.lock();
+    if (!self) return;
+    auto navigation = self->navigationController.lock();
+    if (!navigation) return;
+    auto data = std::make_shared<Orvex::Core::Dictionary>();
+    data->Set("match", Orvex::Core::Value(match));
+    data->Set("replay", Orvex::Core::Value(true));
+    navigation->Open(self->_matchReportDeeplink, std::move(data), true, {}, false);
+  };
+  _presenter->DidTapMatch(match, onDeeplink);
 }
 
 }  // namespace VNT::Leagues

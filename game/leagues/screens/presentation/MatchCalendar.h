@@ -13,6 +13,12 @@
 //   The play-off part follows S whoever is shown. Two matches of F in one week fail the load.
 // DidTapMatch: Past runs the report deep link; Current/Future open the compare (away, home, mode);
 // FuturePlayOff toasts "Future", bye weeks "ByeWeek" (texts of the "Match" table).
+// MatchCalendarCollectionView: one section; SetDataSource reloads once (animated) centred on the
+// first entry of the current week (row −1 when none); cells by state, squares of the inset width;
+// only a ByeWeekCurrent cell shows the current-week border.
+// MatchCalendarViewController: loads the signed-in franchise's calendar, another franchise's when
+// the dropdown changes; a tapped week goes to the presenter with the report deep link ("match",
+// "replay" true).
 // Main thread; times are fixed when the list is built.
 #include <cstdint>
 #include <functional>
@@ -20,12 +26,19 @@
 #include <vector>
 
 #include "engine/async/Task.h"
+#include "engine/base/Event.h"
+#include "engine/ui/ComponentRef.h"
+#include "framework/collection-view/views/BaseCollectionView.h"
+#include "framework/presentation/navigation/UIDeepLinkDefinition.h"
+#include "framework/presentation/screens/BaseViewControllerView.h"
+#include "framework/presentation/screens/ViewController.h"
 #include "framework/presentation/presenters/Presenter.h"
 #include "framework/ui/contracts/IView.h"
 #include "game/leagues/logic/FranchiseFormatActions.h"
 #include "game/leagues/logic/LeagueActions.h"
 #include "game/leagues/logic/MatchInteractor.h"
 #include "game/leagues/presentation/LeagueViewModel.h"
+#include "game/leagues/screens/presentation/FranchiseDropdown.h"
 #include "game/match/presentation/MatchViewModels.h"
 #include "startup/account/presentation/AccountSessionVariables.h"
 
@@ -83,4 +96,60 @@ class MatchCalendarPresenter final : public Orvex::Presentation::Presenter<IMatc
   std::shared_ptr<IFranchiseFormatGetAllInLeagueByFranchiseAction> _formatGet;
 };
 
+class MatchCalendarCollectionView : public Orvex::CollectionView::BaseCollectionView<std::int32_t, Match::MatchViewModelPtr> {
+ public:
+  using Base = Orvex::CollectionView::BaseCollectionView<std::int32_t, Match::MatchViewModelPtr>;
+  using Base::SetDataSource;
+  void SetDataSource(std::int64_t franchiseId, std::int32_t week, MatchViewModelList dataSource);
+
+  Engine::Event<Match::MatchViewModelPtr> onMatchSelected;
+
+ protected:
+  void Awake() override;
+  std::shared_ptr<Cell> GetCellForIndexPath(const Orvex::CollectionView::IndexPath& indexPath) override;
+  Engine::Vector2 SizeForItemAtIndexPath(const Orvex::CollectionView::IndexPath& indexPath) override;
+  void DidSelectItem(Cell& cell, const Orvex::CollectionView::IndexPath& indexPath) override;
+
+  std::int64_t _franchiseId = 0;
+};
+
+class MatchCalendarView : public Orvex::Presentation::BaseViewControllerView, public virtual IMatchCalendarView {
+ public:
+  void DidLoadData(std::int64_t franchiseId, std::int32_t week, MatchViewModelList matches) override;
+  void DidLoadNoData() override;
+  void DidFailToLoadData() override;
+
+  MatchCalendarCollectionView* collectionView() const { return _collectionView.get(); }
+  FranchiseDropdown* dropdown() const { return _dropdown.get(); }
+
+  // ---- Editor data ------------------------------------------------------------------------------
+  Engine::ComponentRef<MatchCalendarCollectionView> _collectionView;
+  Engine::ComponentRef<FranchiseDropdown> _dropdown;
+};
+
+class MatchCalendarViewController final
+    : public Orvex::Presentation::ViewController<MatchCalendarView, IMatchCalendarView, IMatchCalendarPresenter> {
+ public:
+  void ViewDidLoad() override;
+  void AddListeners() override;
+  void RemoveListeners() override;
+
+  // ---- Editor data ------------------------------------------------------------------------------
+  std::shared_ptr<Orvex::Presentation::UIDeepLinkDefinition> _matchReportDeeplink;
+
+ private:
+  void HandleMatchSelected(const Match::MatchViewModelPtr& match);
+
+  std::shared_ptr<MatchCalendarCollectionView> _list;
+  std::shared_ptr<FranchiseDropdown> _franchises;
+  Engine::Event<Match::MatchViewModelPtr>::Token _selectToken = 0;
+  Engine::Event<std::int64_t>::Token _valueToken = 0;
+};
+
 }  // namespace VNT::Leagues
+
+namespace Orvex::CollectionView {
+extern template class UICollectionView<std::int32_t, VNT::Match::MatchViewModelPtr>;
+extern template class internal::StatusCollectionView<std::int32_t, VNT::Match::MatchViewModelPtr>;
+extern template class BaseCollectionView<std::int32_t, VNT::Match::MatchViewModelPtr>;
+}  // namespace Orvex::CollectionView
