@@ -126,3 +126,73 @@ void StandingCollectionView::DidUnselectItem(Cell& cell, const IndexPath& indexP
 }
 
 }  // namespace VNT::Leagues
+
+// ---- Screen -------------------------------------------------------------------------------------
+
+namespace VNT::Leagues {
+
+void StandingDropdown::Start() {
+  BaseDropdown::Start();
+  auto entries = std::make_shared<std::vector<Orvex::CollectionView::UIDropdownEntry>>();
+  for (const auto& data : _standingDropDownData)
+    entries->push_back(Orvex::CollectionView::UIDropdownEntry{.icon = data.sprite, .title = data.dropdownTile(), .value = data.index});
+  auto dataSource = std::make_shared<DataSource>();
+  dataSource->Add(kSection, entries);
+  SetDataSource(dataSource);
+  if (!entries->empty()) SetSelectedItem(0, 0);
+  if (Engine::CanvasGroup* root = _rootCanvasGroup.get()) root->SetAlpha(1);
+}
+
+void StandingListView::DidLoadData(std::vector<StandingViewModelPtr> models) {
+  if (auto* table = _collectionView.get()) table->SetDataSource(std::make_shared<StandingCollectionView::ItemList>(std::move(models)));
+}
+
+void StandingListView::DidLoadNoData() {
+  BaseViewControllerView::DidLoadNoData();
+  if (auto* table = _collectionView.get()) table->ShowEmptyState();
+}
+
+void StandingListView::DidFailToLoadData() {
+  BaseViewControllerView::DidFailToLoadData();
+  if (auto* table = _collectionView.get()) table->ShowEmptyState();
+}
+
+void StandingListView::HandleDropDownOnValueChanged(std::int64_t value) {
+  if (auto* table = _collectionView.get()) table->SetStandingFilter(static_cast<StandingFilter>(value));
+}
+
+void StandingListViewController::ViewDidLoad() {
+  ViewController::ViewDidLoad();
+  if (_presenter) _presenter->LoadDataAsync().Forget();
+}
+
+void StandingListViewController::AddListeners() {
+  ViewController::AddListeners();
+  auto* shown = view.get();
+  if (!shown) return;
+  if (auto* table = shown->collectionView()) {
+    _table = table->SharedAs<StandingCollectionView>();
+    _selectToken = _table->onFranchiseSelected.Add([this](std::int64_t franchiseId) { HandleFranchiseSelected(franchiseId); });
+  }
+  if (auto* filters = shown->dropdown()) {
+    _filters = filters->SharedAs<StandingDropdown>();
+    _filterToken = _filters->onValueChanged.Add([this](std::int64_t value) {
+      if (auto* current = view.get()) current->HandleDropDownOnValueChanged(value);
+    });
+  }
+}
+
+void StandingListViewController::RemoveListeners() {
+  ViewController::RemoveListeners();
+  if (_table) _table->onFranchiseSelected.Remove(_selectToken);
+  if (_filters) _filters->onValueChanged.Remove(_filterToken);
+  _table.reset();
+  _filters.reset();
+  _selectToken = _filterToken = 0;
+}
+
+void StandingListViewController::HandleFranchiseSelected(std::int64_t franchiseId) {
+  if (_presenter) _presenter->OpenFranchiseCompare(franchiseId);
+}
+
+}  // namespace VNT::Leagues

@@ -8,6 +8,11 @@
 //                          in conference 2; sorting 2); another value keeps the sections and aims
 //                          at (0, 0). Reloads at once, centred on the own row. The own standing
 //                          must be among the models (InvalidOperationException otherwise).
+//   StandingDropdown       when it starts: the editor entries in the one section "standing", row 0
+//                          shown (no value change), root alpha 1; a choice raises the entry's index
+//   StandingListView       DidLoadData hands the rows to the table; no data / failure: empty state;
+//                          a dropdown value becomes the table's filter
+//   StandingListViewController  loads after the view loads; a tapped row opens the comparison
 //   cells                  every section has a header; rows 96 high, headers 70, both as wide as
 //                          the inset content; header rows and the own row take no selection, a
 //                          click on another row raises onFranchiseSelected with its franchise.
@@ -18,7 +23,13 @@
 
 #include "engine/base/Event.h"
 #include "engine/ui/ComponentRef.h"
+#include "engine/text/LocalizedString.h"
+#include "engine/ui/Sprite.h"
+#include "framework/collection-view/controls/BaseDropdown.h"
+#include "framework/collection-view/controls/UIDropdownCell.h"
 #include "framework/collection-view/views/BaseCollectionViewCell.h"
+#include "framework/presentation/screens/BaseViewControllerView.h"
+#include "framework/presentation/screens/ViewController.h"
 #include "framework/collection-view/views/BaseSortableDictionaryCollectionView.h"
 #include "game/leagues/presentation/StandingPresenters.h"
 #include "game/leagues/screens/presentation/StandingBindings.h"
@@ -72,6 +83,54 @@ class StandingCollectionView : public Orvex::CollectionView::BaseSortableDiction
 
  private:
   bool TakesSelection(const Orvex::CollectionView::IndexPath& indexPath) const;
+};
+
+struct StandingDropdownData {
+  Engine::LocalizedString _localizedString;
+  std::shared_ptr<Engine::Sprite> sprite;
+  std::int64_t index = 0;  // the StandingFilter it selects
+  std::string dropdownTile() const { return _localizedString.GetLocalizedString(); }
+};
+
+class StandingDropdown : public Orvex::CollectionView::BaseDropdown<Orvex::CollectionView::UIDropdownCell> {
+ public:
+  static constexpr const char* kSection = "standing";
+
+  // ---- Editor data ------------------------------------------------------------------------------
+  std::vector<StandingDropdownData> _standingDropDownData;
+
+ protected:
+  void Start() override;
+};
+
+class StandingListView : public Orvex::Presentation::BaseViewControllerView, public virtual IStandingListView {
+ public:
+  void DidLoadData(std::vector<StandingViewModelPtr> models) override;
+  void DidLoadNoData() override;
+  void DidFailToLoadData() override;
+  void HandleDropDownOnValueChanged(std::int64_t value);
+
+  StandingCollectionView* collectionView() const { return _collectionView.get(); }
+  StandingDropdown* dropdown() const { return _dropdown.get(); }
+
+  // ---- Editor data ------------------------------------------------------------------------------
+  Engine::ComponentRef<StandingDropdown> _dropdown;
+  Engine::ComponentRef<StandingCollectionView> _collectionView;
+};
+
+class StandingListViewController final
+    : public Orvex::Presentation::ViewController<StandingListView, IStandingListView, IStandingListPresenter> {
+ public:
+  void ViewDidLoad() override;
+  void AddListeners() override;
+  void RemoveListeners() override;
+  void HandleFranchiseSelected(std::int64_t franchiseId);
+
+ private:
+  std::shared_ptr<StandingCollectionView> _table;
+  std::shared_ptr<StandingDropdown> _filters;
+  Engine::Event<std::int64_t>::Token _selectToken = 0;
+  Engine::Event<std::int64_t>::Token _filterToken = 0;
 };
 
 }  // namespace VNT::Leagues

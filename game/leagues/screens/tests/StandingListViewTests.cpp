@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/testing/EngineHarness.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "framework/collection-view/engine/UICollectionViewVerticalLayout.h"
@@ -170,6 +171,51 @@ TEST_F(StandingTableTest, RowsAndHeadersSizesAndWhichRowsTakeATap) {
 TEST_F(StandingTableTest, ATableWithoutTheOwnRowIsRefused) {
   std::vector<StandingViewModelPtr> others = {Row(1, 1, 1, 1), Row(2, 2, 1, 1)};
   EXPECT_THROW(table->SetDataSource(std::make_shared<StandingCollectionView::ItemList>(others)), Engine::InvalidOperationException);
+}
+
+class ExposedStandingDropdown : public StandingDropdown {
+ public:
+  using StandingDropdown::_currentSelectedIndexPath;
+  using StandingDropdown::_sections;
+};
+
+TEST_F(StandingTableTest, TheFilterDropdownListsItsEntriesAndADroppedValueBecomesTheFilter) {
+  table->SetDataSource(std::make_shared<StandingCollectionView::ItemList>(rows));
+  Settle();
+  auto object = Engine::GameObject::Create("Filter", root.get());
+  Engine::RectTransform::GetOrAdd(*object);
+  object->SetActive(false);
+  auto dropdown = object->AddComponent<ExposedStandingDropdown>();
+  auto group = object->AddComponent<Engine::CanvasGroup>();
+  dropdown->_rootCanvasGroup = group.get();
+  auto listObject = Engine::GameObject::Create("Entries", object.get());
+  Engine::RectTransform::GetOrAdd(*listObject);
+  auto scroll = listObject->AddComponent<Orvex::CollectionView::UIScrollView>();
+  auto content = Engine::GameObject::Create("Content", listObject.get());
+  scroll->content = &Engine::RectTransform::GetOrAdd(*content);
+  dropdown->scrollView = scroll.get();
+  for (std::int64_t index : {0, 1, 2}) dropdown->_standingDropDownData.push_back(StandingDropdownData{.index = index});
+  std::vector<std::int64_t> raised;
+  dropdown->onValueChanged.Add([&raised](std::int64_t value) { raised.push_back(value); });
+  auto view = root->AddComponent<StandingListView>();
+  view->_collectionView = table.get();
+  view->_dropdown = dropdown.get();
+  object->SetActive(true);
+  engine.RunFrames(2);
+
+  ASSERT_EQ(dropdown->_sections, (std::vector<std::string>{"standing"}));
+  std::vector<std::int64_t> values;
+  for (const auto& entry : *dropdown->GetValuesInSection(0)) values.push_back(entry.value);
+  EXPECT_EQ(values, (std::vector<std::int64_t>{0, 1, 2}));
+  EXPECT_EQ(dropdown->_currentSelectedIndexPath.row, 0);
+  EXPECT_TRUE(raised.empty()) << "showing the first entry applies nothing";
+  EXPECT_FLOAT_EQ(group->alpha(), 1);
+  EXPECT_EQ(table->filter(), StandingFilter::Division) << "the list stays on Division until the player picks";
+
+  view->HandleDropDownOnValueChanged(1);
+  Settle();
+  EXPECT_EQ(table->filter(), StandingFilter::Conference);
+  EXPECT_EQ(table->_sections, (std::vector<std::int32_t>{2, 1}));
 }
 
 }  // namespace
