@@ -53,7 +53,8 @@ TEST(LeagueMatchStatisticsTest, TheMapperCopiesEveryFieldAndKeepsTheOrder) {
             std::make_tuple(5, 6, 7, -8));
   EXPECT_EQ(mapper.MapSingle(nullptr), nullptr);
 
-  auto second = std::make_shared<Modes::MatchStatistics>(Modes::MatchStatistics{.id = 8});
+  auto second = std::make_shared<Modes::MatchStatistics>();
+  second->id = 8;
   const auto many = mapper.MapMany({record, second});
   ASSERT_EQ(many.size(), 2u);
   EXPECT_EQ(many[0]->id, 7);

@@ -254,7 +254,8 @@ class MatchPreparationTest : public Orvex::Presentation::Testing::NavigationFixt
     match->id = id;
     match->awayFranchiseId = away;
     match->homeFranchiseId = home;
-    interactor->upcoming = Leagues::LeagueMatchParticipants{.match = match};
+    interactor->upcoming = Leagues::LeagueMatchParticipants{};
+    interactor->upcoming.match = match;
   }
 
   std::shared_ptr<MatchPreparationDefinitionCollection> collection = std::make_shared<MatchPreparationDefinitionCollection>();
@@ -521,11 +522,15 @@ TEST_F(MatchPreparationTest, AnyStepsMessageRecomputesEveryStepAlsoWithoutAScree
 
   // Loading a screen recalculates only when it is the franchise compare screen.
   auto other = Engine::GameObject::Create("Other")->AddComponent<OtherScreen>();
-  bus->Publish(Orvex::Presentation::UIViewControllerLoadedMessage{.viewController = other});
+  Orvex::Presentation::UIViewControllerLoadedMessage otherLoaded;
+  otherLoaded.viewController = other;
+  bus->Publish(otherLoaded);
   auto compareObject = Engine::GameObject::Create("Compare");
   auto compare = compareObject->AddComponent<TestCompareScreen>();
   compare->view = compareObject->AddComponent<TestCompareView>();
-  bus->Publish(Orvex::Presentation::UIViewControllerLoadedMessage{.viewController = compare});
+  Orvex::Presentation::UIViewControllerLoadedMessage compareLoaded;
+  compareLoaded.viewController = compare;
+  bus->Publish(compareLoaded);
   ++expected;
   ASSERT_TRUE(engine.PumpUntil([&] { return withContent->asked == static_cast<int>(expected); }));
   EXPECT_EQ(interactor->asked.size(), expected) << "one calculation for the compare screen, none for the other";
