@@ -24,12 +24,12 @@ namespace VNT::Leagues {
 
 enum class StandingFilter : std::int32_t { All = 0, Conference = 1, Division = 2 };
 
-class IStandingListView : public Orvex::Presentation::IView {
+class IStandingListView : public virtual Orvex::Presentation::IView {
  public:
   virtual void DidLoadData(std::vector<StandingViewModelPtr> models) = 0;
 };
 
-class IStandingTileView : public Orvex::Presentation::IView {
+class IStandingTileView : public virtual Orvex::Presentation::IView {
  public:
   virtual void DidLoadData(StandingViewModelPtr model, std::int32_t rank) = 0;
 };

@@ -9,7 +9,7 @@
 
 namespace VNT::UI {
 
-class IDropdownView : public Orvex::Presentation::IView {
+class IDropdownView : public virtual Orvex::Presentation::IView {
  public:
   virtual void DidLoadData(std::vector<DropdownViewModel> models) = 0;
 };

@@ -46,7 +46,7 @@ namespace VNT::Leagues {
 
 using MatchViewModelList = std::vector<Match::MatchViewModelPtr>;
 
-class IMatchCalendarView : public Orvex::Presentation::IView {
+class IMatchCalendarView : public virtual Orvex::Presentation::IView {
  public:
   virtual void DidLoadData(std::int64_t franchiseId, std::int32_t week, MatchViewModelList matches) = 0;
 };
