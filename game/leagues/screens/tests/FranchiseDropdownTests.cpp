@@ -40,7 +40,12 @@ class ScriptedFranchisesInLeague final : public Orvex::Actions::ScriptableAction
 
 Account::FranchiseList Franchises(std::vector<std::pair<std::int64_t, std::string>> rows) {
   auto list = std::make_shared<std::vector<Account::FranchisePtr>>();
-  for (auto& [id, name] : rows) list->push_back(std::make_shared<Account::Franchise>(Account::Franchise{.id = id, .name = name}));
+  for (auto& [id, name] : rows) {
+    auto franchise = std::make_shared<Account::Franchise>();
+    franchise->id = id;
+    franchise->name = name;
+    list->push_back(franchise);
+  }
   return list;
 }
 

@@ -85,7 +85,9 @@ LeagueMatchParticipants Row(std::int32_t week, std::int64_t home, std::int64_t a
   match->index = index;
   match->homeFranchiseId = home;
   match->awayFranchiseId = away;
-  return LeagueMatchParticipants{.match = match};
+  LeagueMatchParticipants row;
+  row.match = match;
+  return row;
 }
 
 class RecordingCalendarView final : public IMatchCalendarView {

@@ -194,7 +194,11 @@ TEST_F(StandingTableTest, TheFilterDropdownListsItsEntriesAndADroppedValueBecome
   auto content = Engine::GameObject::Create("Content", listObject.get());
   scroll->content = &Engine::RectTransform::GetOrAdd(*content);
   dropdown->scrollView = scroll.get();
-  for (std::int64_t index : {0, 1, 2}) dropdown->_standingDropDownData.push_back(StandingDropdownData{.index = index});
+  for (std::int64_t index : {0, 1, 2}) {
+    StandingDropdownData data;
+    data.index = index;
+    dropdown->_standingDropDownData.push_back(data);
+  }
   std::vector<std::int64_t> raised;
   dropdown->onValueChanged.Add([&raised](std::int64_t value) { raised.push_back(value); });
   auto view = root->AddComponent<StandingListView>();

@@ -116,7 +116,11 @@ class StandingPresenterTest : public ::testing::Test {
     bus->Subscribe(router);
     franchises->answer = [this] {
       auto list = std::make_shared<std::vector<Account::FranchisePtr>>();
-      for (const auto& row : *rows) list->push_back(std::make_shared<Account::Franchise>(Account::Franchise{.id = row->franchiseId}));
+      for (const auto& row : *rows) {
+        auto entry = std::make_shared<Account::Franchise>();
+        entry->id = row->franchiseId;
+        list->push_back(entry);
+      }
       return list;
     };
     users->answer = [] { return std::make_shared<std::vector<Account::UserPtr>>(); };
