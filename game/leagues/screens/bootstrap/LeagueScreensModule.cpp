@@ -6,6 +6,7 @@
 #include "game/leagues/screens/presentation/FranchiseCompare.h"
 #include "game/leagues/screens/presentation/FranchiseNameChangePresenter.h"
 #include "game/leagues/screens/presentation/LeagueResultPresenters.h"
+#include "game/leagues/screens/presentation/MatchCalendar.h"
 #include "game/leagues/screens/presentation/MatchExperienceOverlays.h"
 #include "game/leagues/screens/presentation/MatchLineupTab.h"
 #include "game/leagues/screens/presentation/MatchReport.h"
@@ -24,6 +25,7 @@ void LeagueScreensModule::RegisterPresentation(Startup::GameModule::Container& c
   container.Register<IMatchExperienceVersusPresenter, MatchExperienceVersusPresenter>(DependencyScope::PerResolve);
   container.Register<IMatchExperienceResultPresenter, MatchExperienceResultPresenter>(DependencyScope::PerResolve);
   container.Register<IFranchiseComparePresenter, FranchiseComparePresenter>(DependencyScope::PerResolve);
+  container.Register<IMatchCalendarPresenter, MatchCalendarPresenter>(DependencyScope::PerResolve);
   // The replay and the match lists route to the report by its view type, the replay to the versus
   // overlay by its own.
   Orvex::Presentation::ViewTypeRegistry::Register<MatchReportView, Match::IMatchReportView>();
