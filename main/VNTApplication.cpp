@@ -63,6 +63,7 @@
 #include "game/progression/bootstrap/ProgressionModule.h"
 #include "game/settings/bootstrap/SettingsModule.h"
 #include "game/shop/bootstrap/ShopModule.h"
+#include "game/training/bootstrap/VNTPlayerTrainingPresentationDependencyRegistrator.h"
 #include "game/training/bootstrap/VNTPlayerTrainingRegistrators.h"
 #include "game/training/bootstrap/TrainingModule.h"
 
@@ -151,6 +152,7 @@ VNTApplication::VNTApplication() {
       .WithDependencyRegistrator<Playbook::VNTPlaybookDependencyRegistrator>()                 // 82
       .WithDependencyRegistrator<Playbook::VNTPlaybookPresentationDependencyRegistrator>()     // 83
       .WithDependencyRegistrator<Training::VNTPlayerTrainingDependencyRegistrator>()           // 84
+      .WithDependencyRegistrator<Training::VNTPlayerTrainingPresentationDependencyRegistrator>()  // 85
       .WithDependencyRegistrator<Match::VNTMatchPresentationDependencyRegistrator>()           // 86
       .WithDependencyRegistrator<Shop::VNTCollectiblesDependencyRegistrator>()                 // 90
       .WithDependencyRegistrator<Shell::VNTAppReviewPresentationDependencyRegistrator>()       // 91

@@ -86,6 +86,7 @@ TEST(VNTApplicationLists, TrainingFollowsThePlaybookInBothLists) {
   ASSERT_GE(training, 2);
   EXPECT_EQ(registrators[training - 2], "VNTPlaybookDependencyRegistrator");
   EXPECT_EQ(registrators[training - 1], "VNTPlaybookPresentationDependencyRegistrator");
+  EXPECT_EQ(IndexIn(registrators, "VNTPlayerTrainingPresentationDependencyRegistrator"), training + 1);
   // Its presentation's place, right behind it, in the full order.
   const auto& full = VNT::Testing::kDependencyRegistratorOrder;
   auto data = std::find(full.begin(), full.end(), "VNTPlayerTrainingDependencyRegistrator");

@@ -22,6 +22,8 @@
 #include "game/players/bootstrap/VNTPlayersRegistrators.h"
 #include "game/players/data/PlayerDataSources.h"
 #include "game/players/presentation/PlayerViewModel.h"
+#include "game/training/bootstrap/VNTPlayerTrainingPresentationDependencyRegistrator.h"
+#include "game/training/logic/PlayerTrainingTimerUserConsumableApplyHandler.h"
 #include "game/training/presentation/PlayerTrainingCenterPresenter.h"
 #include "game/training/tests/TrainingTestSupport.h"
 #include "startup/account/presentation/AccountSessionVariables.h"
@@ -29,6 +31,7 @@
 namespace VNT::Training::Testing {
 namespace {
 
+using Orvex::Content::Testing::Rethrow;
 using Orvex::Core::DependencyContainer;
 using State = PlayerTrainingCenterSlotViewModel::State;
 using Strings = std::vector<std::string>;
@@ -459,6 +462,163 @@ TEST_F(TrainingCenterTest, PlayerSelectionExcludesEveryPlayerInTrainingAndItsCom
   ASSERT_TRUE(engine.PumpUntil([&] { return StateOf(3) == State::Progress; }));
   EXPECT_TRUE(view->calls.empty()) << "unbound: the slots change, the view hears nothing";
   Get<Orvex::Core::IMessageBus>()->Unsubscribe(router.get());
+}
+
+// ---- The road at the stand-in, through the registered presenter ----------------------------------
+
+// The data set's ready player: a 4-hour training in slot 1 with 3 hours left, a finished 1-hour one
+// in slot 2, three slots ("PlayerTrainingSlotAmount"). The presenter and its mappers come from the
+// training presentation's registrator; the speed-ups buy at the stand-in, the timer consumable's
+// handler lowers the cached timer as at start-up, and the rewarded video is watched at once.
+class TrainingCentreRoadTest : public TrainingCenterTest {
+ protected:
+  void SetUp() override {
+    TrainingCenterTest::SetUp();
+    presenter.reset();
+    auto& container = DependencyContainer::Instance();
+    container.RegisterSingleton<Orvex::Core::IServerDateTime>(Orvex::Core::ServerDateTime::Instance());
+    container.RegisterSingleton<Orvex::Core::ITimestampTicker>(ticker);
+    container.RegisterSingleton<Account::IUserStrength>(strength);
+    container.RegisterSingleton<Orvex::Content::IBasePlayerTrainingGetAllAction>(types);
+    container.RegisterSingleton<IPlayerTrainingDefinitionCollection>(std::make_shared<PlayerTrainingDefinitionCollection>());
+    container.RegisterSingleton<IPlayerTrainingResultVisualDefinitionCollection>(visuals);
+    container.RegisterSingleton<Orvex::Content::IBehaviourViewModelCollection>(std::make_shared<Orvex::Content::BehaviourViewModelCollection>());
+    container.RegisterSingleton<Orvex::Economy::IProductVideoPurchaseAction>(video);
+    VNTPlayerTrainingPresentationDependencyRegistrator().Register(container);
+    Get<IPlayerTrainingViewModelCollection>()->SetFallback(std::make_shared<PlayerTrainingViewModel>());
+    Get<Orvex::Content::UserConsumableApplyHandlerTable>()->AddAction(1, Get<IPlayerTrainingTimerUserConsumableApplyHandler>());
+
+    server.AddAccount("ready-player", "pw");
+    ASSERT_TRUE(Await(client->AuthenticateAsync("ready-player", "pw")).Result().has_value());
+    const auto me = Await(client->GetAsync<nlohmann::ordered_json>("api/v1/user")).Result();
+    const auto franchises =
+        Await(client->GetAsync<nlohmann::ordered_json>("api/v1/users/" + std::to_string(me["id"].get<std::int64_t>()) + "/franchises"))
+            .Result();
+    auto current = std::make_shared<Account::FranchiseViewModel>();
+    current->id = franchises.at(0)["id"].get<std::int64_t>();
+    franchise->SetCurrent(current);
+    auto amount = std::make_shared<Orvex::Content::SettingViewModel>();
+    amount->name = "PlayerTrainingSlotAmount";
+    amount->value = 3;
+    Get<Orvex::Content::ISettingViewModelCollection>()->Add(amount->name, amount);
+    slotAmount.identifier = "PlayerTrainingSlotAmount";
+    cache->DeleteAll();
+    Rethrow(Await(Get<Orvex::Economy::IBalanceGetAllAction>()->ProcessAsync()));
+    Rethrow(Await(Get<Orvex::Economy::IProductGetAllAction>()->ProcessAsync()));
+    server.ClearRecord();
+    presenter = std::dynamic_pointer_cast<PlayerTrainingCenterPresenter>(Get<IPlayerTrainingCenterPresenter>());
+    ASSERT_TRUE(presenter);
+  }
+
+  // A speed-up product with its one price in that currency (video prices name their placement).
+  static Orvex::Economy::ProductViewModelPtr Product(std::int64_t productId, std::int64_t priceId, std::int64_t currencyId,
+                                                     const std::string& placement) {
+    auto product = std::make_shared<Orvex::Economy::ProductViewModel>();
+    product->id = productId;
+    product->prices = std::make_shared<std::vector<Orvex::Economy::ProductViewModel::PriceViewModel>>();
+    Orvex::Economy::ProductViewModel::PriceViewModel price;
+    price.id = priceId;
+    price.currency = std::make_shared<Orvex::Economy::CurrencyViewModel>();
+    price.currency->id = currencyId;
+    price.currency->definition = std::make_shared<Orvex::Economy::CurrencyDefinition>();
+    price.currency->definition->placement = placement;
+    product->prices->push_back(price);
+    return product;
+  }
+  // The end of the timer `timerId` as the server has it now, past the caches.
+  std::int64_t ServerEnd(std::int64_t timerId) {
+    auto timers =
+        Await(client->GetAsync<nlohmann::ordered_json>("api/v1/franchises/" + std::to_string(franchise->current()->id) + "/timers")).Result();
+    for (const auto& timer : timers)
+      if (timer["id"] == timerId) return timer["endTimestamp"];
+    return -1;
+  }
+  std::int64_t GemsAtTheServer() {
+    const auto state = nlohmann::json::parse(server.Economy("ready-player"));
+    for (const auto& balance : state["balances"])
+      if (balance["currencyId"] == 2) return balance["amount"];
+    return -1;
+  }
+  std::int64_t ShownEnd(std::int32_t slot) { return SlotAt(slot)->trainingSession->timer->endTimestamp; }
+
+  std::shared_ptr<StandInVideoPurchase> video = std::make_shared<StandInVideoPurchase>();
+};
+
+TEST_F(TrainingCentreRoadTest, PresentersAreMadePerScreenAndTheMappersAndTrainingTypesLiveForTheRun) {
+  EXPECT_NE(Get<IPlayerTrainingCenterPresenter>(), Get<IPlayerTrainingCenterPresenter>());
+  EXPECT_NE(Get<IPlayerTrainingCenterExplanationPresenter>(), Get<IPlayerTrainingCenterExplanationPresenter>());
+  EXPECT_EQ(Get<IPlayerTrainingViewModelCollection>(), Get<IPlayerTrainingViewModelCollection>());
+  EXPECT_EQ(Get<IPlayerTrainingCenterSlotViewModelMapper>(), Get<IPlayerTrainingCenterSlotViewModelMapper>());
+  EXPECT_EQ(Get<IPlayerTrainingSessionViewModelMapper>(), Get<IPlayerTrainingSessionViewModelMapper>());
+  EXPECT_EQ(Get<IPlayerTrainingResultViewModelMapper>(), Get<IPlayerTrainingResultViewModelMapper>());
+  EXPECT_EQ(Get<IPlayerTrainingViewModelMapper>(), Get<IPlayerTrainingViewModelMapper>());
+  EXPECT_EQ(Get<ITimerViewModelMapper>(), Get<ITimerViewModelMapper>());
+}
+
+TEST_F(TrainingCentreRoadTest, ATrainingIsClaimedStartedBoostedReducedByVideoAndClaimedAtTheStandIn) {
+  Listen<PlayerTrainingStartedMessage>("started", [](const PlayerTrainingStartedMessage& m) {
+    return std::to_string(m.userPlayer ? m.userPlayer->id : 0);
+  });
+  presenter->Bind(view);
+  Await(presenter->LoadDataAsync(slotAmount));
+  ASSERT_EQ(view->calls, (Strings{"loaded 3 77/3"}));
+  EXPECT_EQ((std::vector<State>{StateOf(1), StateOf(2), StateOf(3)}), (std::vector<State>{State::Progress, State::Claimable, State::Available}));
+
+  // The finished training: its result shown, then the slot open once the view has shown it.
+  Await(presenter->ClaimTrainingSessionAsync(SlotAt(2)->trainingSession, 2));
+  EXPECT_EQ(StateOf(2), State::Result);
+  ASSERT_TRUE(SlotAt(2)->trainingResult);
+  EXPECT_EQ(view->calls.back(), "claim 2 +" + std::to_string(SlotAt(2)->trainingResult->focusGain));
+  Await(presenter->DidFinishClaimAsync(2));
+  EXPECT_EQ(StateOf(2), State::Available);
+
+  // A one-hour training for a card that is not training yet.
+  auto owned = Await(Get<Players::IUserPlayerGetAllAction>()->ProcessAsync()).Result();
+  ASSERT_TRUE(owned.size() > 2);
+  auto card = std::make_shared<Players::UserPlayerViewModel>();
+  card->id = owned.at(2)->id;
+  Await(presenter->StartTrainingSessionAsync(card, 1, 3));
+  ASSERT_EQ(StateOf(3), State::Progress);
+  EXPECT_EQ(log, (Strings{"started:" + std::to_string(card->id)}));
+  const auto timerId = SlotAt(3)->trainingSession->timer->id;
+  const std::int64_t end = ShownEnd(3);
+  ASSERT_EQ(ServerEnd(timerId), end);
+
+  // Currency boost by 1,800 s: the view animates from the shown end, then reloads the slot.
+  const auto gems = GemsAtTheServer();
+  view->calls.clear();
+  Await(presenter->InstantTrainingSessionAsync(SlotAt(3)->trainingSession, 3, Product(9100, 9101, 2, ""), 9101));
+  EXPECT_EQ(view->calls, (Strings{"reload 3", "reduce 3 " + std::to_string(end) + " 1800"}));
+  EXPECT_EQ(StateOf(3), State::Reducing);
+  EXPECT_EQ(ServerEnd(timerId), end - 1800);
+  EXPECT_EQ(GemsAtTheServer(), gems - 5);
+  presenter->ReduceTrainingSessionTimestamp(3, end - 1800);
+  Await(presenter->ReloadSlotAsync(3));
+  EXPECT_EQ(StateOf(3), State::Progress);
+  EXPECT_EQ(ShownEnd(3), end - 1800) << "read back from the cached timer the consumable lowered";
+
+  // Video reduction by the last 1,800 s: the shown end still lies ahead, so the slot keeps
+  // reducing; the reload after the animation finds it claimable.
+  view->calls.clear();
+  Await(presenter->ReduceTrainingSessionAsync(SlotAt(3)->trainingSession, 3, Product(9106, 9107, 4, "rewarded_coins"), 9107));
+  ASSERT_EQ(video->asked.size(), 1u);
+  EXPECT_EQ(video->asked[0].placement, "rewarded_coins");
+  EXPECT_EQ((std::vector<std::int64_t>{video->asked[0].ownerId, video->asked[0].productId, video->asked[0].priceId}),
+            (std::vector<std::int64_t>{franchise->current()->id, 9106, 9107}));
+  EXPECT_EQ(view->calls, (Strings{"reload 3", "reduce 3 " + std::to_string(end - 1800) + " 1800"}));
+  EXPECT_EQ(StateOf(3), State::Reducing);
+  EXPECT_EQ(ServerEnd(timerId), end - 3600);
+  presenter->ReduceTrainingSessionTimestamp(3, end - 3600);
+  Await(presenter->ReloadSlotAsync(3));
+  EXPECT_EQ(StateOf(3), State::Claimable);
+
+  // The server takes the claim now that the timer has run out.
+  Await(presenter->ClaimTrainingSessionAsync(SlotAt(3)->trainingSession, 3));
+  ASSERT_EQ(StateOf(3), State::Result);
+  Await(presenter->DidFinishClaimAsync(3));
+  EXPECT_EQ(StateOf(3), State::Available);
+  EXPECT_EQ(StateOf(1), State::Progress) << "the other training runs on";
+  EXPECT_EQ(server.RequestsTo("api/v1/franchises/" + std::to_string(franchise->current()->id) + "/playertrainings/claim").size(), 2u);
 }
 
 }  // namespace
