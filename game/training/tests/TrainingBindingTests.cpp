@@ -23,7 +23,9 @@
 #include "framework/core/config/ConfigAssetRegistry.h"
 #include "framework/core/container/DependencyContainer.h"
 #include "framework/core/time/ServerDateTime.h"
+#include "framework/economy/presentation/tests/EconomyPresentationTestSupport.h"
 #include "framework/ui/components/LocalizeStringEvent.h"
+#include "framework/ui/time/TimeTextFormatter.h"
 #include "game/players/presentation/PlayerViewModel.h"
 #include "game/training/presentation/PlayerTrainingBindings.h"
 
@@ -360,6 +362,43 @@ TEST_F(TrainingBindingTest, ATrainingSelectEntryShowsItsTypesLookGainAndProjecte
   EXPECT_EQ(bar->_focusTextView.get()->text(), "3");
   // 61 × 0.05 is 3.0499999 in single precision: the fraction cut to two decimals is 0.04.
   EXPECT_NEAR(bar->_fillImage.get()->fillAmount(), 0.04f, 1e-6f) << "focus 61 on the staged bar";
+}
+
+// ---- Wrappers -------------------------------------------------------------------------------------
+
+TEST_F(TrainingBindingTest, TheSessionTextFollowsEveryTickTheTimerBarOnlyMainMenuTicksAndThePlainBarNone) {
+  auto ticker = std::make_shared<Orvex::Economy::Testing::RecordingTicker>();
+  DependencyContainer::Instance().RegisterSingleton<Orvex::Core::ITimestampTicker>(ticker);
+  DependencyContainer::Instance().RegisterSingleton<Orvex::UI::ITimeTextFormatter>(std::make_shared<Orvex::UI::TimeTextFormatter>());
+  auto session = std::make_shared<PlayerTrainingSessionViewModel>();
+  session->training = std::make_shared<PlayerTrainingViewModel>();
+  session->training->durationInSeconds = 3'600;
+  session->timer = std::make_shared<TimerViewModel>();
+  session->timer->startTimestamp = N - 1'800;
+  session->timer->endTimestamp = N + 1'800;
+
+  auto text = Component<PlayerTrainingSessionTimerTextBindingWrapper>();
+  text->component = Component<Orvex::UI::UITextView>();
+  text->binding = std::make_shared<PlayerTrainingSessionTimeLeftTimerTextBinding>();
+  auto timed = Component<PlayerTrainingStackedProgressBarBindingWrapper>();
+  timed->component = Bar();
+  timed->binding = std::make_shared<PlayerTrainingSessionTimerStackedProgressBarBinding>();
+  auto plain = Component<PlayerTrainingSessionStackerProgressBarTimerWrapper>();
+  plain->component = Bar();
+  plain->binding = std::make_shared<PlayerTrainingSessionTimerStackedProgressBarBinding>();
+  for (auto* wrapper : std::initializer_list<Orvex::Presentation::BaseBindingWrapper<PlayerTrainingSessionViewModel>*>{text.get(), timed.get(), plain.get()})
+    wrapper->Bind(session);
+  const std::string shownFirst = text->component->text();
+  ASSERT_EQ(timed->component->GetValue(0), 1'800.0f);
+
+  ASSERT_EQ(ticker->listeners.size(), 2u) << "the plain bar never registers";
+  EXPECT_EQ(ticker->listeners[0].first, Orvex::Core::TimestampTickerUpdateMode::Always);
+  EXPECT_EQ(ticker->listeners[1].first, Orvex::Core::TimestampTickerUpdateMode::MainMenu);
+  clock.AdvanceSeconds(600);
+  for (const auto& [mode, listener] : ticker->listeners) listener->Tick(N + 600);
+  EXPECT_NE(text->component->text(), shownFirst) << "re-bound on the tick";
+  EXPECT_EQ(timed->component->GetValue(0), 2'400.0f);
+  EXPECT_EQ(plain->component->GetValue(0), 1'800.0f) << "bound once";
 }
 
 }  // namespace
