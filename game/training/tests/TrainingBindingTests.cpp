@@ -263,7 +263,9 @@ TEST_F(TrainingBindingTest, TheSessionBarFillsWhatHasRunOfTheTrainingAndHidesOnc
     binding.Bind(bar, session);
     EXPECT_EQ(bar->Enabled(), c.shown) << c.left;
     EXPECT_EQ(bar->_maxValue, static_cast<float>(c.duration)) << c.left;
-    if (c.shown) EXPECT_EQ(bar->GetValue(0), c.value) << c.left;
+    if (c.shown) {
+      EXPECT_EQ(bar->GetValue(0), c.value) << c.left;
+    }
     EXPECT_FALSE(std::isnan(bar->GetValue(0)));
     EXPECT_EQ(bar->_data[0].color, Engine::Color(0, 0, 1, 1));
   }
