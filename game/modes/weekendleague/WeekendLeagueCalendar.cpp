@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "engine/base/Console.h"
+
 #include "framework/presentation/navigation/IRouter.h"
 #include "framework/presentation/presenters/RoutingRequestMessage.h"
 #include "framework/ui/extensions/CanvasGroupExtensions.h"
@@ -136,7 +138,7 @@ Engine::Task<void> WeekendLeagueCalendarPresenter::LoadDataAsync(std::int64_t cu
     season = _seasonViewModelMapper->MapSingle(loaded.settings, loaded.season);
   } catch (...) {
     // Outside the shared policy: no toast and no view call; the calendar keeps what it shows.
-    LogException(std::current_exception());
+    Engine::Console::LogException(std::current_exception());
     co_return;
   }
   const FixtureGetPendingInput pendingInput(franchiseId, MatchMode::WeekendLeague);

@@ -116,7 +116,7 @@ Engine::Task<void> WeekendLeagueNextOpponentTilePresenter::ShowLoadedAsync(Seaso
     if (auto view = _view()) view->DidLoadOpponentFranchise(_franchiseViewModelMapper->MapSingle(opponent), _userViewModelMapper->MapSingle(owner));
   } catch (...) {
     // Detached from the policy: logged, no toast, and the tile keeps what it shows.
-    LogException(std::current_exception());
+    Engine::Console::LogException(std::current_exception());
   }
 }
 
