@@ -2,6 +2,7 @@
 // scripted season of 42, and the tile's view on engine components.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -247,6 +248,39 @@ TEST(WeekendLeagueNextOpponentTileView, ShowsTheSidesItLoadedAndLinksTheOpponent
   tile->DidLoadNoOpponent();
   EXPECT_EQ(opponent->alpha(), 0.0f) << "hidden at once";
   EXPECT_FALSE(opponent->interactable());
+}
+
+// ---- the stand-in's weekend-league account --------------------------------------------------------
+
+TEST_F(TileTest, TheStandInsWeekendAccountPlaysARunningSeasonWithOnePendingOpponent) {
+  server.ClearScripts();
+  server.AddAccount("weekend-player", "pw");
+  auto weekend = SignedIn("weekend-player", "pw");
+  auto own = Result(weekend->GetAsync<nlohmann::ordered_json>("api/v1/user"));
+  auto franchises = Result(weekend->GetAsync<nlohmann::ordered_json>("api/v1/users/" + std::to_string(own["id"].get<std::int64_t>()) + "/franchises"));
+  const std::int64_t id = franchises.is_array() ? franchises[0]["id"].get<std::int64_t>() : franchises["id"].get<std::int64_t>();
+  const std::string mode = "4";
+
+  auto settings = Result(weekend->GetAsync<nlohmann::ordered_json>("api/v1/configuration/season/settings"));
+  bool saturdayToMonday = false;
+  for (const auto& entry : settings)
+    if (entry["matchMode"] == 4) saturdayToMonday = entry["startSchedule"] == "0 0 * * 6" && entry["endSchedule"] == "0 0 * * 1";
+  EXPECT_TRUE(saturdayToMonday);
+
+  auto season = Result(weekend->GetAsync<nlohmann::ordered_json>("api/v1/franchises/" + std::to_string(id) + "/seasons/" + mode));
+  EXPECT_EQ(season["id"], 411);
+  EXPECT_EQ(season["wins"].get<int>() + season["losses"].get<int>() + season["draws"].get<int>(), 3);
+  const std::int64_t now = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  EXPECT_LT(season["startTimestamp"].get<std::int64_t>(), now + 5);
+  EXPECT_GT(season["endTimestamp"].get<std::int64_t>(), now);
+
+  auto pending = Result(weekend->GetAsync<nlohmann::ordered_json>("api/v2/franchises/" + std::to_string(id) + "/fixtures/" + mode + "/pending"));
+  ASSERT_EQ(pending.size(), 1u);
+  EXPECT_NE(pending[0]["awayFranchiseId"].get<std::int64_t>(), 0);
+
+  auto recent = Result(weekend->GetAsync<nlohmann::ordered_json>("api/v1/matches/recent?franchiseId=" + std::to_string(id) + "&amount=10&matchModes=4"));
+  ASSERT_EQ(recent.size(), 3u);
+  EXPECT_EQ(recent[0]["id"], 7803) << "newest first";
 }
 
 }  // namespace
