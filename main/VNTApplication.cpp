@@ -51,6 +51,7 @@
 #include "game/modes/bootstrap/Placeholders.h"
 #include "game/modes/presentation/bootstrap/ModesPresentationRegistrators.h"
 #include "game/modes/quickgame/bootstrap/QuickGameRegistrators.h"
+#include "game/modes/weekendleague/bootstrap/WeekendLeagueRegistrators.h"
 #include "game/packs/bootstrap/PacksModule.h"
 #include "game/playbook/bootstrap/PlaybookModule.h"
 #include "game/playbook/bootstrap/VNTPlaybookRegistrators.h"
@@ -133,6 +134,8 @@ VNTApplication::VNTApplication() {
       .WithDependencyRegistrator<Leagues::VNTModesLeagueStandingsPresentationDependencyRegistrator>()  // 45
       .WithDependencyRegistrator<Modes::VNTModesDuelDependencyRegistrator>()                   // 46
       .WithDependencyRegistrator<Modes::VNTModesDuelPresentationDependencyRegistrator>()       // 47
+      .WithDependencyRegistrator<Modes::VNTModesWeekendLeagueDependencyRegistrator>()          // 48
+      .WithDependencyRegistrator<Modes::VNTModesWeekendLeaguePresentationDependencyRegistrator>()  // 49
       .WithDependencyRegistrator<Packs::VNTPacksDependencyRegistrator>()                       // 50
       .WithDependencyRegistrator<Shop::VNTConsumablesDependencyRegistrator>()                  // 53
       .WithDependencyRegistrator<Orvex::Services::OrvexMemoryDependencyRegistrator>()          // 56

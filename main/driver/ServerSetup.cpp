@@ -29,6 +29,7 @@
 #include "startup/account/bindings/FranchiseDefinitions.h"
 #include "game/ui/UIKitAssetTypes.h"
 #include "game/modes/presentation/SeasonRewardTrack.h"
+#include "game/modes/weekendleague/WeekendLeagueMatchExperienceOverlayDefinition.h"
 #include "game/playbook/presentation/formations/FormationDefinition.h"
 #include "game/training/presentation/PlayerTrainingVisualDefinitions.h"
 
@@ -117,6 +118,8 @@ void PrepareServer(Session& session) {
   VNT::Match::RegisterMatchPreparationAssetTypes();
   // The season reward tracks and the tactical approach visuals.
   VNT::Modes::RegisterModesPresentationAssetTypes();
+  // The weekend league's match experience overlay.
+  VNT::Modes::RegisterWeekendLeagueAssetTypes();
   // The training calculators and visual definitions.
   VNT::Training::RegisterTrainingAssetTypes();
   // The service settings the listeners read by their type's name.
