@@ -39,6 +39,7 @@
 #include "game/leagues/bootstrap/Placeholders.h"
 #include "game/market/bootstrap/MarketModule.h"
 #include "game/match/bootstrap/MatchModule.h"
+#include "game/market/bootstrap/VNTMarketPresentationRegistrators.h"
 #include "game/market/bootstrap/VNTMarketRegistrators.h"
 #include "game/missions/bootstrap/MissionsModule.h"
 #include "game/missions/bootstrap/Placeholders.h"
@@ -136,6 +137,7 @@ VNTApplication::VNTApplication() {
       .WithDependencyRegistrator<Shop::VNTConsumablesDependencyRegistrator>()                  // 53
       .WithDependencyRegistrator<Orvex::Services::OrvexMemoryDependencyRegistrator>()          // 56
       .WithDependencyRegistrator<Market::VNTMarketDependencyRegistrator>()                     // 57
+      .WithDependencyRegistrator<Market::VNTMarketPresentationDependencyRegistrator>()         // 58
       .WithDependencyRegistrator<Missions::OrvexMissionsDependencyRegistrator>()               // 59
       .WithDependencyRegistrator<Missions::OrvexMissionsPresentationDependencyRegistrator>()   // 60
       .WithDependencyRegistrator<Missions::VNTMissionsPresentationDependencyRegistrator>()     // 61
