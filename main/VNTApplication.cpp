@@ -41,6 +41,7 @@
 #include "game/match/bootstrap/MatchModule.h"
 #include "game/market/bootstrap/VNTMarketPresentationRegistrators.h"
 #include "game/market/bootstrap/VNTMarketRegistrators.h"
+#include "game/market/screens/bootstrap/MarketScreensModule.h"
 #include "game/missions/bootstrap/MissionsModule.h"
 #include "game/missions/bootstrap/Placeholders.h"
 #include "game/missions/challenges/bootstrap/OrvexMissionsChallengesRegistrators.h"
@@ -206,7 +207,8 @@ VNTApplication::VNTApplication() {
       .WithGameModule<Settings::SettingsModule>()
       .WithGameModule<Match::MatchModule>()
       .WithGameModule<Leagues::LeagueScreensModule>()
-      .WithGameModule<Players::PlayerScreensModule>();
+      .WithGameModule<Players::PlayerScreensModule>()
+      .WithGameModule<Market::MarketScreensModule>();
 }
 
 }  // namespace VNT
