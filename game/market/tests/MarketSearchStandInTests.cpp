@@ -97,6 +97,7 @@ TEST_F(MarketSearchAtStandInTest, AListingIsSearchedBoughtAndLandsInTheStatusDia
   list->SetLimit(25);
   list->LoadDataAsync(std::make_shared<Players::PlayerFilterViewModel>()).Forget();
   ASSERT_TRUE(engine.PumpUntil([&] { return !listView->loads.empty(); }));
+  EXPECT_EQ(MarketCalls(), (Strings{"POST api/v3/market/players/filter {\"limit\":25}"})) << "an empty filter sends only the limit";
   const auto& found = listView->loads.front();
   ASSERT_EQ(found.size(), 25u) << "the server's limit";
   EXPECT_TRUE(std::is_sorted(found.begin(), found.end(),
