@@ -105,8 +105,11 @@ TEST_F(MarketSearchAtStandInTest, AListingIsSearchedBoughtAndLandsInTheStatusDia
   EXPECT_LE(found.front()->GetTimeRemaining(), 60) << "the listing ending within a minute comes first";
   const auto isOwned = [&](const MarketPlayerViewModelPtr& m) { return m->userPlayer->isOwned; };
   EXPECT_TRUE(std::any_of(found.begin(), found.end(), isOwned)) << "copies of card 3001, which the ready player owns";
-  for (const auto& m : found)
-    if (mapper->baseIds[m->userPlayer->id] == 3001) EXPECT_TRUE(m->userPlayer->isOwned);
+  for (const auto& m : found) {
+    if (mapper->baseIds[m->userPlayer->id] == 3001) {
+      EXPECT_TRUE(m->userPlayer->isOwned);
+    }
+  }
 
   // The cheapest listing of another franchise.
   const auto own = Result(Get<IMarketPlayerGetAllByFranchiseAction>()->ProcessAsync());
