@@ -6,8 +6,8 @@
 // text and the time-left text bindings through their wrappers:
 //   Tick              MarketPlayerCollectionView::UpdateTimestamp: every visible item cell re-binds
 //                     its stored listing (the view walks its two wrappers; the price is formatted
-//                     through the currency lookup, the time left takes its colour and is formatted
-//                     by the timer formatter)
+//                     with the coins' format found through the currency collection, the time left
+//                     takes its colour and is formatted by the timer formatter)
 //   BaselineDirect    the same two texts of the same visible rows written straight into the same
 //                     text views (the same format calls, the colour applied), no bindings
 // Goal: Tick within 2 × BaselineDirect ("ratio"); "allocs/tick" is reported for both.
@@ -38,6 +38,7 @@ using Position = VNT::Players::Player::Position;
 
 constexpr std::int64_t kNow = 1'800'000'000;
 constexpr int kListings = 25;
+constexpr const char* kCoinFormat = "<sprite name=\"coin\">{0:N0}";
 
 class NoRemote final : public Orvex::Core::IRemoteConfigCollection {
  public:
@@ -84,6 +85,14 @@ struct MarketScene : VNT::Bench::CollectionViewBenchScene<List, MarketPlayerColl
     limit->value = kListings;
     settings->Add(limit->name, limit);
     container.RegisterSingleton<Orvex::Content::ISettingViewModelCollection>(settings);
+    // Coins as the content defines them, so the price binding finds its currency as in the game.
+    auto coins = std::make_shared<Orvex::Economy::CurrencyViewModel>();
+    coins->id = 1;
+    coins->definition = std::make_shared<Orvex::Economy::CurrencyDefinition>();
+    coins->definition->format = kCoinFormat;
+    auto currencies = std::make_shared<Orvex::Economy::CurrencyViewModelCollection>();
+    currencies->Add(1, coins);
+    container.RegisterSingleton<Orvex::Economy::ICurrencyViewModelCollection>(currencies);
     priceBinding->Initialize();
     timeLeftBinding->Initialize();
 
@@ -154,7 +163,7 @@ struct MarketScene : VNT::Bench::CollectionViewBenchScene<List, MarketPlayerColl
   void WriteDirectly() {
     for (const Row& row : rows) {
       const std::int64_t amount = row.model->price;
-      row.price->SetText(Engine::Format("{0}", {amount}, Engine::Culture::Current()));
+      row.price->SetText(Engine::Format(kCoinFormat, {amount}, Engine::Culture::Current()));
       const std::int32_t remaining = row.model->GetTimeRemaining();
       (remaining < 1 ? expiredColor : defaultColor)->ApplyColor(row.timeLeft.get());
       row.timeLeft->SetText(timeLeftBinding->GetFormatTimer(remaining));
