@@ -39,7 +39,9 @@
 #include "game/leagues/bootstrap/Placeholders.h"
 #include "game/market/bootstrap/MarketModule.h"
 #include "game/match/bootstrap/MatchModule.h"
+#include "game/market/bootstrap/VNTMarketPresentationRegistrators.h"
 #include "game/market/bootstrap/VNTMarketRegistrators.h"
+#include "game/market/screens/bootstrap/MarketScreensModule.h"
 #include "game/missions/bootstrap/MissionsModule.h"
 #include "game/missions/bootstrap/Placeholders.h"
 #include "game/missions/challenges/bootstrap/OrvexMissionsChallengesRegistrators.h"
@@ -140,6 +142,7 @@ VNTApplication::VNTApplication() {
       .WithDependencyRegistrator<Shop::VNTConsumablesDependencyRegistrator>()                  // 53
       .WithDependencyRegistrator<Orvex::Services::OrvexMemoryDependencyRegistrator>()          // 56
       .WithDependencyRegistrator<Market::VNTMarketDependencyRegistrator>()                     // 57
+      .WithDependencyRegistrator<Market::VNTMarketPresentationDependencyRegistrator>()         // 58
       .WithDependencyRegistrator<Missions::OrvexMissionsDependencyRegistrator>()               // 59
       .WithDependencyRegistrator<Missions::OrvexMissionsPresentationDependencyRegistrator>()   // 60
       .WithDependencyRegistrator<Missions::VNTMissionsPresentationDependencyRegistrator>()     // 61
@@ -209,7 +212,8 @@ VNTApplication::VNTApplication() {
       .WithGameModule<Settings::SettingsModule>()
       .WithGameModule<Match::MatchModule>()
       .WithGameModule<Leagues::LeagueScreensModule>()
-      .WithGameModule<Players::PlayerScreensModule>();
+      .WithGameModule<Players::PlayerScreensModule>()
+      .WithGameModule<Market::MarketScreensModule>();
 }
 
 }  // namespace VNT

@@ -267,6 +267,59 @@ TEST_F(MarketViewModelTest, TimeLeftTurnsToTheExpiredColourBelowOneSecondAndMark
   }
 }
 
+// Records the listeners and their modes; ticks them by hand.
+class RecordingTicker final : public Orvex::Core::ITimestampTicker {
+ public:
+  std::vector<std::pair<Orvex::Core::TimestampTickerUpdateMode, std::shared_ptr<Orvex::Core::ITimestampTickListener>>> listeners;
+  void AddListener(Orvex::Core::TimestampTickerUpdateMode mode, std::shared_ptr<Orvex::Core::ITimestampTickListener> listener) override {
+    listeners.emplace_back(mode, std::move(listener));
+  }
+  void RemoveListener(const std::shared_ptr<Orvex::Core::ITimestampTickListener>& listener) override {
+    std::erase_if(listeners, [&](const auto& entry) { return entry.second.get() == listener.get(); });
+  }
+  void Tick(std::int64_t timestamp) {
+    for (const auto& [mode, listener] : std::vector(listeners)) listener->Tick(timestamp);
+  }
+};
+
+TEST_F(MarketViewModelTest, TimerWrappersRebindTheirLastModelOnEveryAlwaysTick) {
+  auto ticker = std::make_shared<RecordingTicker>();
+  Orvex::Core::DependencyContainer::Instance().RegisterSingleton<Orvex::Core::ITimestampTicker>(ticker);
+  auto root = Engine::GameObject::Create("Timers");
+  Engine::RectTransform::GetOrAdd(*root);
+  root->SetActive(false);
+  auto status = root->AddComponent<MarketStatusTimerTextBindingWrapper>();
+  status->component = text;
+  status->binding = std::make_shared<MarketStatusExpireTimeTextBinding>();
+  auto listingObject = Engine::GameObject::Create("Listing", root.get());
+  Engine::RectTransform::GetOrAdd(*listingObject);
+  auto listingText = listingObject->AddComponent<Orvex::UI::UITextView>();
+  auto timeLeft = root->AddComponent<MarketPlayerTimeLeftTextBindingWrapper>();
+  timeLeft->component = listingText;
+  timeLeft->binding = std::make_shared<MarketPlayerTimeLeftTextBinding>();
+  root->SetActive(true);
+  ASSERT_EQ(ticker->listeners.size(), 2u);
+  for (const auto& [mode, listener] : ticker->listeners) EXPECT_EQ(mode, Orvex::Core::TimestampTickerUpdateMode::Always);
+
+  ticker->Tick(kNow);  // nothing bound yet: nothing written
+  EXPECT_TRUE(text->text().empty());
+  const auto expiring = statusMapper.MapSingle(Listing(1, 1, kNow + 2));
+  status->Bind(expiring);
+  timeLeft->Bind(listingMapper.MapSingle(Listing(2, 1, kNow + 2), nullptr));
+  const std::string statusAtStart = text->text();
+  const std::string listingAtStart = listingText->text();
+  for (const int second : {1, 2, 3}) {
+    clock.AdvanceSeconds(1);
+    ticker->Tick(kNow + second);
+    EXPECT_EQ(text->text(), status->binding->GetFormatTimer(2 - second)) << second;
+    EXPECT_EQ(listingText->text(), timeLeft->binding->GetFormatTimer(std::max(2 - second, 0))) << second;
+  }
+  EXPECT_NE(text->text(), statusAtStart);
+  EXPECT_NE(listingText->text(), listingAtStart);
+  Engine::DestroyImmediate(root.get());
+  EXPECT_TRUE(ticker->listeners.empty());
+}
+
 TEST_F(MarketViewModelTest, AmountsUseThePlainNumberWithoutACurrency) {
   SetFee(10);
   const auto status = statusMapper.MapSingle(Listing(1, 1999, kNow + 5));

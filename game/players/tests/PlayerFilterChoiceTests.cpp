@@ -735,5 +735,33 @@ TEST_F(NameScreenTest, AChosenPlayerFillsTheInputAtTheEndOfTheFirstFrameAndClear
   EXPECT_EQ(Names(), (Lines{"Grid"})) << "apply only closes";
 }
 
+TEST_F(NameScreenTest, RowsShowEnabledAndTheHeaderSortsTheList) {
+  const Engine::Color red{1, 0, 0, 1};
+  auto rows = List<PlayerFilterNameCollectionView, UI::PlayerCollectionViewListCell>(
+      *Ui("Rows"), [&](UI::PlayerCollectionViewListCell& cell) {
+        auto overlay = Ui("Overlay", cell.GetGameObject())->AddComponent<Orvex::UI::UIImageView>();
+        overlay->SetColor(red);
+        cell._disabledOverlay = overlay.get();
+      }, 1);
+  auto mapper = Orvex::Core::DependencyContainer::Instance().Resolve<IUserPlayerViewModelMapper>();
+  auto items = std::make_shared<std::vector<UserPlayerViewModelPtr>>();
+  for (const auto& card : cards->cards) items->push_back(mapper->MapSingle(card, nullptr));
+  rows->SetDataSource(items);
+  Settle(*rows);
+  auto first = CellAt<UI::PlayerCollectionViewListCell>(*rows, 0);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->_disabledOverlay->color(), first->_enabledColor) << "every row set enabled";
+
+  auto root = Ui("Sorting");
+  root->SetActive(false);
+  objects.push_back(root);
+  auto header = Ui("Header", root.get())->AddComponent<UI::PlayerSortableHeaderView>();
+  auto sorted = root->AddComponent<PlayerFilterNameCollectionView>();
+  sorted->_sortableHeaderView = header.get();
+  root->SetActive(true);
+  EXPECT_EQ(header->Delegate.lock().get(), static_cast<Orvex::CollectionView::ISortDescriptorListener<UserPlayerViewModelPtr>*>(sorted.get()))
+      << "the list listens to its header from its wake on";
+}
+
 }  // namespace
 }  // namespace VNT::Players

@@ -95,8 +95,15 @@ PlayerList PlayerFilterNamePresenter::Search(const PlayerList& cards, const std:
 
 std::shared_ptr<PlayerFilterNameCollectionView::Cell> PlayerFilterNameCollectionView::GetCellForIndexPath(const IndexPath& indexPath) {
   auto cell = Dequeue<UI::PlayerCollectionViewListCell>(indexPath);
-  if (cell) cell->Configure(GetValue(indexPath), indexPath, _shouldAnimateAppearingCells());
+  if (!cell) return cell;
+  cell->Configure(GetValue(indexPath), indexPath, _shouldAnimateAppearingCells());
+  cell->SetDisabled(false);
   return cell;
+}
+
+void PlayerFilterNameCollectionView::Awake() {
+  BaseSortableListCollectionView::Awake();
+  if (auto* header = _sortableHeaderView.get()) header->Delegate = SharedAs<PlayerFilterNameCollectionView>();
 }
 
 Engine::Vector2 PlayerFilterNameCollectionView::SizeForItemAtIndexPath(const IndexPath&) {

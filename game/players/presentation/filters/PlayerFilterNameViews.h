@@ -31,6 +31,7 @@
 #include "game/players/logic/PlayerGetAllActions.h"
 #include "game/players/presentation/UserPlayerViewModelMapper.h"
 #include "game/players/presentation/filters/PlayerFilterViews.h"
+#include "game/players/presentation/sorting/PlayerSortDescriptors.h"
 
 namespace VNT::UI {
 class PlayerCollectionViewListCell;
@@ -70,13 +71,18 @@ class PlayerFilterNamePresenter final : public Orvex::Presentation::Presenter<IP
   std::shared_ptr<Orvex::Core::IRemoteConfigCollection> _remoteConfigCollection;
 };
 
-// The results: one sorted section of owned-card rows.
+// The results: one sorted section of owned-card rows, each shown enabled, re-sorted by its header's
+// buttons (the list is their sort listener from its wake on).
 class PlayerFilterNameCollectionView : public Orvex::CollectionView::BaseSortableListCollectionView<UserPlayerViewModelPtr> {
  public:
   // A tapped row's card.
   Engine::Event<UserPlayerViewModelPtr> onPlayerSelected;
 
+  // ---- Editor data ----------------------------------------------------------------------------
+  Engine::ComponentRef<UI::PlayerSortableHeaderView> _sortableHeaderView;
+
  protected:
+  void Awake() override;
   std::shared_ptr<Cell> GetCellForIndexPath(const Orvex::CollectionView::IndexPath& indexPath) override;
   Engine::Vector2 SizeForItemAtIndexPath(const Orvex::CollectionView::IndexPath& indexPath) override;
   void DidSelectItem(Cell& cell, const Orvex::CollectionView::IndexPath& indexPath) override;
