@@ -134,6 +134,7 @@ VNTApplication::VNTApplication() {
       .WithDependencyRegistrator<Modes::VNTModesDuelPresentationDependencyRegistrator>()       // 47
       .WithDependencyRegistrator<Packs::VNTPacksDependencyRegistrator>()                       // 50
       .WithDependencyRegistrator<Shop::VNTConsumablesDependencyRegistrator>()                  // 53
+      .WithDependencyRegistrator<Shop::VNTEconomyPresentationDependencyRegistrator>()          // 55
       .WithDependencyRegistrator<Orvex::Services::OrvexMemoryDependencyRegistrator>()          // 56
       .WithDependencyRegistrator<Market::VNTMarketDependencyRegistrator>()                     // 57
       .WithDependencyRegistrator<Missions::OrvexMissionsDependencyRegistrator>()               // 59
@@ -173,6 +174,7 @@ VNTApplication::VNTApplication() {
       .WithScriptableActionBuilder<Shop::VNTCoinStacksScriptableActionHandlerRegistrator>()    // 15
       .WithScriptableActionBuilder<Leagues::VNTModesLeagueScriptableActionHandlerRegistrator>()  // 16
       .WithScriptableActionBuilder<Market::VNTMarketScriptableActionHandlerRegistrator>()      // 18
+      .WithScriptableActionBuilder<Shop::VNTEconomyPresentationScriptableActionHandlerRegistrator>()  // 20
       .WithScriptableActionBuilder<Missions::OrvexMissionsScriptableActionHandlerRegistrator>()  // 21
       .WithScriptableActionBuilder<Missions::OrvexMissionsPresentationScriptableActionHandlerRegistrator>()  // 22
       .WithScriptableActionBuilder<Players::VNTPlayersScriptableActionHandlerRegistrator>()    // 25
