@@ -9,6 +9,7 @@
 
 #include "engine/async/TaskCompletionSource.h"
 #include "engine/text/LocalizationSettings.h"
+#include "engine/text/StringTable.h"
 #include "framework/ui/tests/UiComponentTestSupport.h"
 #include "game/shop/presentation/BalanceView.h"
 
@@ -54,8 +55,12 @@ class BalanceViewTest : public Orvex::UI::Testing::UiComponentFixture {
  protected:
   BalanceViewTest() {
     Engine::LocalizationSettings::Reset();
-    Engine::LocalizationSettings::Load(VNT_LOCALIZATION_DIR);
-    Engine::LocalizationSettings::InitializationOperation();
+    auto en = Engine::Locale::CreateLocale("en");
+    Engine::LocalizationSettings::AvailableLocales().AddLocale(en);
+    Engine::LocalizationSettings::SetSelectedLocale(en);
+    auto table = std::make_shared<Engine::StringTable>("Economy", "en");
+    table->AddEntry("Refill", "+{0} in {1}");
+    Engine::LocalizationSettings::StringDatabase().AddTable(table);
     auto& container = Orvex::Core::DependencyContainer::Instance();
     container.RegisterSingleton<IBalancePresenter>(presenter);
     container.RegisterSingleton<Orvex::Core::ITimestampTicker>(ticker);
@@ -93,7 +98,7 @@ class BalanceViewTest : public Orvex::UI::Testing::UiComponentFixture {
     view->_amountTextView = amount.get();
     view->_replenishmentContainer = refill.get();
     view->_replenishmentDurationText = refillText.get();
-    view->_localizationFormat = Engine::LocalizedString("Economy", "Currency_Replenishment");
+    view->_localizationFormat = Engine::LocalizedString("Economy", "Refill");
     view->_currency.identifier = 30;
     if (withTrail) view->_trailTween = trail.get();
     object->SetActive(true);
