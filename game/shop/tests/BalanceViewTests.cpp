@@ -11,6 +11,9 @@
 #include "engine/text/LocalizationSettings.h"
 #include "engine/text/StringTable.h"
 #include "framework/ui/tests/UiComponentTestSupport.h"
+#include "engine/ui/CanvasGroup.h"
+#include "framework/ui/components/UISlider.h"
+#include "game/shop/presentation/BalanceReplenishmentBarView.h"
 #include "game/shop/presentation/BalanceView.h"
 
 namespace VNT::Shop {
@@ -222,6 +225,51 @@ TEST_F(BalanceViewTest, TheRefillCountdownAndTheAmountTextFollowTheCycleAndCeili
   engine.RunFrames(1);
   EXPECT_TRUE(ticker->listeners.empty());
   EXPECT_FALSE(presenter->bound);
+}
+
+TEST_F(BalanceViewTest, TheRefillBarRunsItsSliderOverTheCycleAndShowsFullAtTheCeiling) {
+  currency->settings.replenishmentCycleDuration = 1800;
+  currency->settings.replenishmentPerCycle = 2;
+  currency->settings.replenishmentMaximum = 5;
+  auto balances = std::make_shared<Orvex::Economy::UserBalances>();
+  Orvex::Core::DependencyContainer::Instance().RegisterSingleton<Orvex::Economy::IUserBalances>(balances);
+  auto balance = Balance(2);
+  balance->replenishment = std::make_shared<BalanceViewModel::ReplenishmentViewModel>(BalanceViewModel::ReplenishmentViewModel{8, 10'000});
+  balances->AddOrUpdateBalance(balance);
+
+  auto barObject = MakeUi("Bar", canvas.get());
+  barObject->SetActive(false);
+  auto bar = barObject->AddComponent<BalanceReplenishmentBarView>();
+  auto group = barObject->AddComponent<Engine::CanvasGroup>();
+  auto slider = MakeUi("Slider", barObject.get())->AddComponent<Orvex::UI::UISlider>();
+  auto timer = MakeUi("Timer", barObject.get())->AddComponent<Orvex::UI::UITextView>();
+  bar->_currencyDefinition.identifier = 30;
+  bar->_canvasGroup = group.get();
+  bar->_timerSliderView = slider.get();
+  bar->_timerInformationTextView = timer.get();
+  barObject->SetActive(true);
+  EXPECT_EQ(group->alpha(), 0.0f) << "hidden until it ticks";
+  engine.RunFrames(1);
+  ASSERT_EQ(ticker->listeners.size(), 1u);
+
+  ticker->listeners[0]->Tick(10'600);
+  EXPECT_EQ(slider->minValue(), 10'000);
+  EXPECT_EQ(slider->maxValue(), 11'800);
+  EXPECT_EQ(slider->value(), 10'600);
+  EXPECT_TRUE(group->interactable());
+
+  timer->SetText("x");
+  auto full = Balance(5);
+  full->replenishment = balance->replenishment;
+  balances->AddOrUpdateBalance(full);
+  EXPECT_EQ(slider->minValue(), 0);
+  EXPECT_EQ(slider->maxValue(), 1);
+  EXPECT_EQ(slider->value(), 1);
+  EXPECT_EQ(timer->text(), "");
+  ticker->listeners[0]->Tick(10'700);
+  EXPECT_EQ(slider->value(), 1) << "the ceiling keeps the bar full";
+  Engine::DestroyImmediate(barObject.get());
+  EXPECT_TRUE(ticker->listeners.empty());
 }
 
 }  // namespace
