@@ -140,6 +140,7 @@ VNTApplication::VNTApplication() {
       .WithDependencyRegistrator<Modes::VNTModesWeekendLeaguePresentationDependencyRegistrator>()  // 49
       .WithDependencyRegistrator<Packs::VNTPacksDependencyRegistrator>()                       // 50
       .WithDependencyRegistrator<Shop::VNTConsumablesDependencyRegistrator>()                  // 53
+      .WithDependencyRegistrator<Shop::VNTEconomyPresentationDependencyRegistrator>()          // 55
       .WithDependencyRegistrator<Orvex::Services::OrvexMemoryDependencyRegistrator>()          // 56
       .WithDependencyRegistrator<Market::VNTMarketDependencyRegistrator>()                     // 57
       .WithDependencyRegistrator<Market::VNTMarketPresentationDependencyRegistrator>()         // 58
@@ -181,6 +182,7 @@ VNTApplication::VNTApplication() {
       .WithScriptableActionBuilder<Shop::VNTCoinStacksScriptableActionHandlerRegistrator>()    // 15
       .WithScriptableActionBuilder<Leagues::VNTModesLeagueScriptableActionHandlerRegistrator>()  // 16
       .WithScriptableActionBuilder<Market::VNTMarketScriptableActionHandlerRegistrator>()      // 18
+      .WithScriptableActionBuilder<Shop::VNTEconomyPresentationScriptableActionHandlerRegistrator>()  // 20
       .WithScriptableActionBuilder<Missions::OrvexMissionsScriptableActionHandlerRegistrator>()  // 21
       .WithScriptableActionBuilder<Missions::OrvexMissionsPresentationScriptableActionHandlerRegistrator>()  // 22
       .WithScriptableActionBuilder<Players::VNTPlayersScriptableActionHandlerRegistrator>()    // 25

@@ -47,12 +47,6 @@ struct TierPointsChangedMessage : Orvex::Core::IMessage {
 
 struct TierChangedMessage : Orvex::Core::IMessage {};
 
-// After the reward router granted currencies, coin stacks or tier points: balance views play
-// what they have queued. `context` is the grant's (an "origin" rectangle, say); none when it had none.
-struct BalanceAnimateMessage : Orvex::Core::IMessage {
-  std::shared_ptr<Orvex::Core::Dictionary> context;
-};
-
 // Around a granted item's presentation by the reward router.
 struct RewardHandlingStartedMessage : Orvex::Core::IMessage {};
 struct RewardHandlingStoppedMessage : Orvex::Core::IMessage {};
