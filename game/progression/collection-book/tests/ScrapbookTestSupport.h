@@ -68,43 +68,59 @@ inline std::vector<SectionShape> DefaultShape() {
   return {{1, 0, 0}, {1, 0, 0}, {2, 6, 6}, {2, 6, 6}, {2, 4, 4}, {2, 2, 2}, {1, 0, 0}};
 }
 
+using PagePairs = std::vector<std::vector<std::pair<std::shared_ptr<RecordingPage>, std::shared_ptr<RecordingPage>>>>;
+
+struct BookParts {
+  std::shared_ptr<ScrapbookPoolAbleView> book;
+  std::shared_ptr<ScrapbookAnimationView> curl;
+  std::shared_ptr<RecordingFlipper> flipper;
+  // pages[section][buffer] = {left, right}
+  PagePairs pages;
+};
+
+// The engine on `host` (not yet awake when the host is inactive), with its curl, flipper and pages
+// as children.
+inline BookParts AddBook(Engine::GameObject* host, const std::vector<SectionShape>& shape) {
+  BookParts parts;
+  parts.curl = MakeUi("Curl", host)->AddComponent<ScrapbookAnimationView>();
+  parts.flipper = MakeUi("Flipper", host)->AddComponent<RecordingFlipper>();
+  parts.flipper->_scrapbookAnimationView = parts.curl.get();
+  parts.book = host->AddComponent<ScrapbookPoolAbleView>();
+  parts.book->_animationDuration = 0.75f;
+  parts.book->_scrapbookAnimation = parts.curl.get();
+  parts.book->_scrapbookAnimationPageFlipper = parts.flipper.get();
+  for (std::size_t s = 0; s < shape.size(); ++s) {
+    PoolAbleBook section;
+    section.pageType = static_cast<PageType>(s);
+    parts.pages.emplace_back();
+    for (std::size_t b = 0; b < shape[s].views; ++b) {
+      auto left = MakeUi("Left", host)->AddComponent<RecordingPage>();
+      auto right = MakeUi("Right", host)->AddComponent<RecordingPage>();
+      section.view.push_back(PoolAbleBookPage{.leftPage = left, .rightPage = right, .leftPageRange = shape[s].left, .rightPageRange = shape[s].right});
+      parts.pages.back().emplace_back(left, right);
+    }
+    parts.book->_poolAblePages.push_back(std::move(section));
+  }
+  return parts;
+}
+
 struct BookFixture {
   std::shared_ptr<Engine::GameObject> root;
   std::shared_ptr<ScrapbookPoolAbleView> book;
   std::shared_ptr<ScrapbookAnimationView> curl;
   std::shared_ptr<RecordingFlipper> flipper;
-  // pages[section][buffer] = {left, right}
-  std::vector<std::vector<std::pair<std::shared_ptr<RecordingPage>, std::shared_ptr<RecordingPage>>>> pages;
+  PagePairs pages;
   std::vector<std::pair<bool, bool>> willChange;
   int changed = 0;
 
-  explicit BookFixture(const std::vector<SectionShape>& shape = DefaultShape(), bool wireBook = true) {
+  explicit BookFixture(const std::vector<SectionShape>& shape = DefaultShape()) {
     root = MakeUi("Book", nullptr);
     root->SetActive(false);
-    auto curlObject = MakeUi("Curl", root.get());
-    curl = curlObject->AddComponent<ScrapbookAnimationView>();
-    auto flipperObject = MakeUi("Flipper", root.get());
-    flipper = flipperObject->AddComponent<RecordingFlipper>();
-    flipper->_scrapbookAnimationView = curl.get();
-    book = root->AddComponent<ScrapbookPoolAbleView>();
-    book->_animationDuration = 0.75f;
-    book->_scrapbookAnimation = curl.get();
-    book->_scrapbookAnimationPageFlipper = flipper.get();
-    for (std::size_t s = 0; s < shape.size(); ++s) {
-      PoolAbleBook section;
-      section.pageType = static_cast<PageType>(s);
-      pages.emplace_back();
-      for (std::size_t b = 0; b < shape[s].views; ++b) {
-        auto left = MakeUi("Left", root.get())->AddComponent<RecordingPage>();
-        auto right = MakeUi("Right", root.get())->AddComponent<RecordingPage>();
-        section.view.push_back(PoolAbleBookPage{.leftPage = left, .rightPage = right, .leftPageRange = shape[s].left, .rightPageRange = shape[s].right});
-        pages.back().emplace_back(left, right);
-      }
-      book->_poolAblePages.push_back(std::move(section));
-    }
-    if (wireBook) Wake();
-  }
-  void Wake() {
+    BookParts parts = AddBook(root.get(), shape);
+    book = parts.book;
+    curl = parts.curl;
+    flipper = parts.flipper;
+    pages = std::move(parts.pages);
     root->SetActive(true);
     book->onPageWillChange.Add([this](bool a, bool b) { willChange.emplace_back(a, b); });
     book->onPageChanged.Add([this] { ++changed; });
