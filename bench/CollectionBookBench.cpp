@@ -1,8 +1,8 @@
 // The collection book's page engine: laying out 400 groups of 30 cards and 200 rewards into spreads,
 // then 2,000 page turns (forward to the last reward spread, back to the cover, and so on) through a
 // flipper that completes at once, rendering into the pooled spread views. Baseline: a plain loop
-// building the same spread models and stepping through them. The page views stay the same 14
-// whatever the book's size (counter "pageViews"). Run: scripts/bench
+// building the same spread models and stepping through them. The page views stay the same 22
+// (11 spread views) whatever the book's size (counter "pageViews"). Run: scripts/bench
 #include <benchmark/benchmark.h>
 
 #include <cstdint>

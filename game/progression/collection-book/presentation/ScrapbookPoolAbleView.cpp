@@ -66,7 +66,8 @@ void ScrapbookPoolAbleView::Awake() {
   _isConfigurationValid = fault.empty();
   if (!_isConfigurationValid) Orvex::Core::Log::Error(Orvex::Core::LogChannel::General, fault, this);
 
-  std::weak_ptr<ScrapbookPoolAbleView> weak = SharedAs<ScrapbookPoolAbleView>();
+  _self = SharedAs<ScrapbookPoolAbleView>();
+  std::weak_ptr<ScrapbookPoolAbleView> weak = _self;
   if (auto* curl = _scrapbookAnimation.get()) {
     _subscribedCurl = curl->SharedAs<ScrapbookAnimationView>();
     _startFlipToken = curl->onStartFlip.Add([weak](FlipMode mode) {
@@ -275,14 +276,27 @@ void ScrapbookPoolAbleView::FlipPage(FlipMode mode, std::function<void()> onComp
   onPageWillChange.Raise(false, false);
   auto* flipper = _scrapbookAnimationPageFlipper.get();
   if (!flipper) return;
-  std::weak_ptr<ScrapbookPoolAbleView> weak = SharedAs<ScrapbookPoolAbleView>();
-  flipper->FlipPage(_animationDuration, mode, [weak, mode, onComplete = std::move(onComplete)] {
-    auto self = weak.lock();
-    if (!self || self->IsDestroyed()) return;
-    self->HandleOnPageFlip(mode);
-    self->onPageChanged.Raise();
-    if (onComplete) onComplete();
+  // The usual turn (no completion of the caller's) hands the flipper a completion of one weak
+  // reference, which std::function keeps without allocating; the mode is in the lambda's type.
+  if (!onComplete) {
+    if (mode == FlipMode::RightToLeft)
+      flipper->FlipPage(_animationDuration, mode, [weak = _self] { CompleteTurn(weak, FlipMode::RightToLeft, nullptr); });
+    else
+      flipper->FlipPage(_animationDuration, mode, [weak = _self] { CompleteTurn(weak, FlipMode::LeftToRight, nullptr); });
+    return;
+  }
+  flipper->FlipPage(_animationDuration, mode, [weak = _self, mode, onComplete = std::move(onComplete)] {
+    CompleteTurn(weak, mode, &onComplete);
   });
+}
+
+void ScrapbookPoolAbleView::CompleteTurn(const std::weak_ptr<ScrapbookPoolAbleView>& weak, FlipMode mode,
+                                         const std::function<void()>* onComplete) {
+  auto self = weak.lock();
+  if (!self || self->IsDestroyed()) return;
+  self->HandleOnPageFlip(mode);
+  self->onPageChanged.Raise();
+  if (onComplete && *onComplete) (*onComplete)();
 }
 
 void ScrapbookPoolAbleView::HandleOnStartFlip(FlipMode mode) {

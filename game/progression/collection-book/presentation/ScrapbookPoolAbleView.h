@@ -146,6 +146,7 @@ class ScrapbookPoolAbleView : public Orvex::UI::UIView {
   void HandleOnTweenBack();
 
  private:
+  static void CompleteTurn(const std::weak_ptr<ScrapbookPoolAbleView>& weak, FlipMode mode, const std::function<void()>* onComplete);
   static std::size_t Slot(PageType type) { return static_cast<std::size_t>(type); }
   const std::vector<PoolAbleBookPage>* Views(PageType type) const;
   std::string CheckConfiguration() const;
@@ -171,6 +172,7 @@ class ScrapbookPoolAbleView : public Orvex::UI::UIView {
     Engine::Event<Players::PlayerFilterViewModelPtr>::Token filter = 0;
   };
 
+  std::weak_ptr<ScrapbookPoolAbleView> _self;
   bool _isForwarding = false;
   bool _isConfigurationValid = false;
   std::array<std::vector<PagePtr>, kPageTypeCount> _pagePool;
