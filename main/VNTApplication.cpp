@@ -61,6 +61,8 @@
 #include "game/progression/bootstrap/Placeholders.h"
 #include "game/profile/bootstrap/ProfileModule.h"
 #include "game/progression/bootstrap/ProgressionModule.h"
+#include "game/progression/collection-book/bootstrap/ScrapbookModule.h"
+#include "game/progression/collection-book/bootstrap/VNTScrapbookRegistrators.h"
 #include "game/settings/bootstrap/SettingsModule.h"
 #include "game/shop/bootstrap/ShopModule.h"
 #include "game/training/bootstrap/VNTPlayerTrainingRegistrators.h"
@@ -145,6 +147,8 @@ VNTApplication::VNTApplication() {
       .WithDependencyRegistrator<Orvex::Authentication::OrvexAuthenticationDependencyRegistrator>()  // 71
       .WithDependencyRegistrator<Orvex::Content::OrvexRewardsDependencyRegistrator>()          // 72
       .WithDependencyRegistrator<Orvex::Content::OrvexRewardsPresentationDependencyRegistrator>()  // 73
+      .WithDependencyRegistrator<Progression::VNTScrapbookDependencyRegistrator>()             // 74
+      .WithDependencyRegistrator<Progression::VNTScrapbookPresentationDependencyRegistrator>()  // 75
       .WithDependencyRegistrator<Orvex::UI::OrvexUIDependencyRegistrator>()                    // 76
       .WithDependencyRegistrator<Orvex::Services::OrvexHapticsDependencyRegistrator>()         // 77
       .WithDependencyRegistrator<Missions::OrvexMissionsChallengesDependencyRegistrator>()     // 78
@@ -176,6 +180,7 @@ VNTApplication::VNTApplication() {
       .WithScriptableActionBuilder<Missions::OrvexMissionsScriptableActionHandlerRegistrator>()  // 21
       .WithScriptableActionBuilder<Missions::OrvexMissionsPresentationScriptableActionHandlerRegistrator>()  // 22
       .WithScriptableActionBuilder<Players::VNTPlayersScriptableActionHandlerRegistrator>()    // 25
+      .WithScriptableActionBuilder<Progression::VNTScrapbookPresentationScriptableActionHandlerRegistrator>()  // 27
       .WithScriptableActionBuilder<Friends::VNTSocialFriendsScriptableActionHandlerRegistrator>()  // 28
       .WithScriptableActionBuilder<Shell::VNTScriptableActionHandlerRegistrator>()             // 30
       .WithScriptableActionBuilder<Playbook::VNTPlaybookScriptableActionHandlerRegistrator>()  // 33
@@ -198,6 +203,7 @@ VNTApplication::VNTApplication() {
       .WithGameModule<Modes::ModesModule>()
       .WithGameModule<Missions::MissionsModule>()
       .WithGameModule<Progression::ProgressionModule>()
+      .WithGameModule<Progression::ScrapbookModule>()
       .WithGameModule<Shop::ShopModule>()
       .WithGameModule<Packs::PacksModule>()
       .WithGameModule<Profile::ProfileModule>()
