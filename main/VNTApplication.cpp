@@ -45,6 +45,7 @@
 #include "game/missions/challenges/bootstrap/OrvexMissionsChallengesRegistrators.h"
 #include "game/missions/core/bootstrap/OrvexMissionsRegistrators.h"
 #include "game/missions/presentation/bootstrap/OrvexMissionsPresentationRegistrators.h"
+#include "game/missions/trackers/bootstrap/MissionTrackersModule.h"
 #include "game/modes/bootstrap/DuelRegistrators.h"
 #include "game/match/bootstrap/VNTMatchPresentationDependencyRegistrator.h"
 #include "game/modes/bootstrap/ModesModule.h"
@@ -204,6 +205,7 @@ VNTApplication::VNTApplication() {
       .WithGameModule<Missions::MissionsModule>()
       .WithGameModule<Progression::ProgressionModule>()
       .WithGameModule<Progression::ScrapbookModule>()
+      .WithGameModule<Missions::Trackers::MissionTrackersModule>()
       .WithGameModule<Shop::ShopModule>()
       .WithGameModule<Packs::PacksModule>()
       .WithGameModule<Profile::ProfileModule>()
