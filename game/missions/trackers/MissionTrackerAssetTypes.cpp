@@ -11,19 +11,11 @@ namespace VNT::Missions::Trackers {
 namespace {
 
 template <class... Ts>
-void RegisterAll() {
-  (
-      [] {
-        if (!Orvex::Core::ConfigAssetRegistry::IsRegistered(Engine::ShortTypeName<Ts>()))
-          Orvex::Core::ConfigAssetRegistry::RegisterType<Ts>();
-      }(),
-      ...);
-}
+struct Types {};
 
-}  // namespace
-
-void RegisterMissionTrackerAssetTypes() {
-  RegisterAll<MissionTrackerDefinitionCollection, AfterTrainingMissionTrackerDefinition, AfterTrainingQualityMissionTrackerDefinition,
+// The trackers' collection first, then every tracker class.
+using AllTypes = Types<MissionTrackerDefinitionCollection,
+                       AfterTrainingMissionTrackerDefinition, AfterTrainingQualityMissionTrackerDefinition,
               ChallengeCompletedMissionTrackerDefinition, ChallengeCompletedTrackerDefinition,
               CollectionCompletedMissionTrackerDefinition, CollectionPointsUpdatedMissionTrackerDefinition,
               ConsumableApplyMissionTrackerDefinition, CurrencySpendMissionTrackerDefinition,
@@ -39,7 +31,30 @@ void RegisterMissionTrackerAssetTypes() {
               PlayerSellFromMarketForSoftCurrencyMissionTrackerDefinition, QuickSellMissionTrackerDefinition,
               RosterRatingUpdatedMissionTrackerDefinition, RosterUpdatedMissionTrackerDefinition, TacticChangedMissionTrackerDefinition,
               TrainingMissionTrackerDefinition, UserLineupAverageRatingUpdatedMissionTrackerDefinition,
-              WatchAdMissionTrackerDefinition>();
+              WatchAdMissionTrackerDefinition>;
+
+template <class... Ts>
+void RegisterAll(Types<Ts...>) {
+  (
+      [] {
+        if (!Orvex::Core::ConfigAssetRegistry::IsRegistered(Engine::ShortTypeName<Ts>()))
+          Orvex::Core::ConfigAssetRegistry::RegisterType<Ts>();
+      }(),
+      ...);
+}
+
+template <class... Ts>
+std::vector<std::string> NamesOf(Types<Ts...>) {
+  return {Engine::ShortTypeName<Ts>()...};
+}
+
+}  // namespace
+
+void RegisterMissionTrackerAssetTypes() { RegisterAll(AllTypes{}); }
+
+const std::vector<std::string>& MissionTrackerAssetTypeNames() {
+  static const std::vector<std::string> names = NamesOf(AllTypes{});
+  return names;
 }
 
 }  // namespace VNT::Missions::Trackers
