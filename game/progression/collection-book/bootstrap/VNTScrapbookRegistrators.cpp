@@ -27,14 +27,16 @@ std::shared_ptr<T> Resolve() {
 
 Engine::Task<void> TrackNewCard(std::int64_t cardId) {
   auto action = Resolve<IScrapbookTrackAction>();
-  Account::UserPtr user = co_await action->ProcessAsync(ScrapbookTrackInput{Orvex::Content::VNTEntityType::Player, cardId});
+  auto tracking = action->ProcessAsync(ScrapbookTrackInput{Orvex::Content::VNTEntityType::Player, cardId});
+  Account::UserPtr user = co_await tracking;
   auto mapped = Resolve<Account::IUserViewModelMapper>()->MapSingle(user);
   Resolve<Account::IUser>()->SetCurrent(mapped);
 }
 
 Engine::Task<void> RefreshRewards(std::int64_t previous, std::int64_t current) {
   auto action = Resolve<IScrapbookRefreshRewardsAction>();
-  co_await action->ProcessAsync(ScrapbookRefreshRewardsInput{previous, current});
+  auto refreshing = action->ProcessAsync(ScrapbookRefreshRewardsInput{previous, current});
+  co_await refreshing;
 }
 
 }  // namespace

@@ -5,7 +5,8 @@ namespace VNT::Progression {
 namespace {
 
 Engine::Task<BaseCollectibleGroupList> CopyGroups(std::shared_ptr<IBaseCollectibleGroupDataSource> dataSource) {
-  BaseCollectibleGroupList cached = co_await dataSource->GetAllCollectibleGroupsAsync();
+  auto reading = dataSource->GetAllCollectibleGroupsAsync();
+  BaseCollectibleGroupList cached = co_await reading;
   if (!cached) co_return nullptr;
   co_return std::make_shared<std::vector<BaseCollectibleGroupPtr>>(*cached);
 }

@@ -22,7 +22,10 @@ Engine::Task<bool> Refresh(std::vector<RewardViewModelPtr> ordered, std::shared_
   RewardViewModelPtr before = FirstAtLeast(ordered, input.previousPoints);
   RewardViewModelPtr after = FirstAtLeast(ordered, input.currentPoints);
   const bool same = (!before && !after) || (before && after && before->id == after->id);
-  if (!same) co_await refreshAll->ProcessAsync();
+  if (!same) {
+    auto refreshing = refreshAll->ProcessAsync();
+    co_await refreshing;
+  }
   co_return true;
 }
 

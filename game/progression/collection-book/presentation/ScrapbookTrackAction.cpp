@@ -20,7 +20,8 @@ bool HoldsCollectible(const CollectionGroupList& userGroups, std::int64_t collec
 }
 
 Engine::Task<Account::UserPtr> Track(ScrapbookTrackAction::Parts parts, ScrapbookTrackInput input) {
-  BaseCollectibleGroupList groups = co_await parts.groups->ProcessAsync();
+  auto reading = parts.groups->ProcessAsync();
+  BaseCollectibleGroupList groups = co_await reading;
   auto both = Engine::WhenAll(parts.userGetCurrent->ProcessAsync(), parts.collectionGroups->ProcessAsync());
   auto results = co_await both;
   auto user = std::get<0>(results);
