@@ -3,6 +3,7 @@
 #include "framework/core/container/DependencyContainer.h"
 #include "game/market/presentation/MarketListPresenter.h"
 #include "game/market/presentation/MarketPlayerBuyPresenter.h"
+#include "game/market/presentation/MarketPriceComparePresenter.h"
 #include "startup/account/presentation/AccountSessionVariables.h"
 
 namespace VNT::Market {
@@ -11,6 +12,7 @@ void VNTMarketPresentationDependencyRegistrator::Register(Orvex::Core::Dependenc
   using Orvex::Core::DependencyScope;
   container.Register<IMarketListPresenter, MarketListPresenter>(DependencyScope::PerResolve);
   container.Register<IMarketPlayerBuyPresenter, MarketPlayerBuyPresenter>(DependencyScope::PerResolve);
+  container.Register<IMarketPriceComparePresenter, MarketPriceComparePresenter>(DependencyScope::PerResolve);
 }
 
 }  // namespace VNT::Market

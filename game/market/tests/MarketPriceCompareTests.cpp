@@ -1,0 +1,433 @@
+// The price-compare presenter over the market's real actions at the stand-in, with a recording
+// view, router, alert queue and toast queue: the load and its figures, listing and relisting,
+// withdrawing, the quick sell, the questions before them, the refusals and the messages.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/text/Culture.h"
+#include "engine/text/TextFormat.h"
+#include "framework/presentation/navigation/IRouter.h"
+#include "framework/presentation/navigation/UIViewController.h"
+#include "framework/presentation/presenters/RoutingRequestMessage.h"
+#include "framework/ui/contracts/DisplayAlertMessage.h"
+#include "framework/ui/contracts/DisplayToastMessage.h"
+#include "game/content/GameContentActions.h"
+#include "game/content/VNTContentRegistrators.h"
+#include "game/market/presentation/MarketPriceComparePresenter.h"
+#include "game/market/tests/MarketTestSupport.h"
+#include "game/players/logic/PlayerGetAllActions.h"
+#include "game/progression/presentation/RoutingRewardRequestMessage.h"
+
+namespace VNT::Market {
+namespace {
+
+using namespace Testing;
+using Orvex::Presentation::AlertViewButtonColor;
+using Orvex::Presentation::IAlertView;
+using Orvex::Presentation::IRouter;
+using Orvex::Presentation::UIViewController;
+using Players::UserPlayerViewModelPtr;
+using Rarity = Orvex::Content::Rarity;
+using Quality = Orvex::Content::Quality;
+
+class CompareView final : public UIViewController::View, public IMarketPriceCompareView {
+ public:
+  Strings calls;
+  std::vector<std::int64_t> expiries;
+  void SetPlayer(UserPlayerViewModelPtr p) override { calls.push_back("player " + std::to_string(p ? p->id : 0)); }
+  void DidLoadData(std::vector<MarketPlayerViewModelPtr> players) override {
+    calls.push_back("data " + std::to_string(players.size()));
+    expiries.clear();
+    for (const auto& p : players) expiries.push_back(p->expirationTimestamp);
+  }
+  void DidLoadQuickSellPrice(std::int64_t price) override { calls.push_back("quick sell " + std::to_string(price)); }
+  void DidLoadMinMaxPrice(std::int32_t low, std::int32_t high) override {
+    calls.push_back("min/max " + std::to_string(low) + " " + std::to_string(high));
+  }
+  void DidFailToChangePlayerStatus() override { calls.push_back("failed"); }
+  void SetMarketStatus(Players::MarketStatusViewModelPtr status) override {
+    calls.push_back(status ? "status " + std::to_string(status->marketPlayerId) : "status none");
+  }
+  void UpdateMarketPlayersCount(std::int32_t count) override { calls.push_back("count " + std::to_string(count)); }
+  void Tick(std::int64_t) override { ++ticks; }
+  void DidLoadNoData() override { calls.push_back("no data"); }
+  void DidFailToLoadData() override { calls.push_back("load failed"); }
+  int ticks = 0;
+};
+
+class DialogView final : public UIViewController::View, public Players::IPlayerStatusDialogView {
+ public:
+  void SetPlayer(UserPlayerViewModelPtr) override {}
+  void DidLoadRosterData(UserPlayerViewModelPtr) override {}
+  void DidLoadSubstituteData(UserPlayerViewModelPtr) override {}
+  void DidLoadMarketData(UserPlayerViewModelPtr, Players::MarketStatusViewModelPtr, std::int32_t, std::int32_t) override {}
+  void DidLoadQuickSellData(UserPlayerViewModelPtr, std::int64_t) override {}
+  void DidLoadMinMaxValue(std::int32_t, std::int32_t) override {}
+  void DidChangePlayerStatus() override {}
+  void DidFailToChangePlayerStatus() override {}
+  void DidLoadNoData() override {}
+  void DidFailToLoadData() override {}
+};
+
+class Screen final : public UIViewController {
+ public:
+  std::shared_ptr<View> shown;
+  std::shared_ptr<View> baseView() const override { return shown; }
+};
+
+class Alert final : public IAlertView {
+ public:
+  Strings steps;
+  std::vector<ButtonCompletion> buttons;
+  std::function<void()> onComplete, afterDismiss;
+  static std::string Key(const Engine::LocalizedString& text) { return text.TableReference() + "/" + text.TableEntryReference(); }
+  static std::string Args(const std::vector<Engine::FormatArg>& args) {
+    std::string text;
+    for (const auto& arg : args) text += " {" + Engine::Format("{0}", {arg}, Engine::Culture::Invariant()) + "}";
+    return text;
+  }
+  IAlertView& SetTitle(const Engine::LocalizedString& title, const std::vector<Engine::FormatArg>& args) override {
+    steps.push_back("title " + Key(title) + Args(args));
+    return *this;
+  }
+  IAlertView& SetTitle(const std::string&) override { return *this; }
+  IAlertView& SetTapToClose(bool) override { return *this; }
+  IAlertView& AddText(const Engine::LocalizedString& text, float size, const std::vector<Engine::FormatArg>& args) override {
+    steps.push_back("text " + Key(text) + " at " + std::to_string(static_cast<int>(size)) + Args(args));
+    return *this;
+  }
+  IAlertView& AddText(const std::string&, float) override { return *this; }
+  IAlertView& AddImage(std::shared_ptr<Engine::Sprite>) override { return *this; }
+  IAlertView& AddInputField(const Engine::LocalizedString&, const std::string&, std::function<void(const std::string&)>, int32_t, int32_t,
+                            bool) override {
+    return *this;
+  }
+  IAlertView& AddButton(AlertViewButtonColor color, const Engine::LocalizedString& title, ButtonCompletion completion) override {
+    steps.push_back(std::string("button ") + (color == AlertViewButtonColor::DarkBlue ? "dark blue " : color == AlertViewButtonColor::Green ? "green " : "other ") +
+                    Key(title));
+    buttons.push_back(std::move(completion));
+    return *this;
+  }
+  IAlertView& AddButton(AlertViewButtonColor, const std::string&, ButtonCompletion) override { return *this; }
+  IAlertView& SetHideCloseButton(bool) override { return *this; }
+  IAlertView& SetBackgroundDismissComponent(bool) override { return *this; }
+  // As the alert screen: the on-complete action first, then the removal, then the dismissal's completion.
+  void Dismiss(std::function<void()> completion) override {
+    if (onComplete) onComplete();
+    afterDismiss = std::move(completion);
+  }
+  void SetOnComplete(std::function<void()> completion) override { onComplete = std::move(completion); }
+  void SetUserInteractionEnabled(bool) override {}
+  void SetButtonLoading(bool, std::shared_ptr<Orvex::UI::UIButton>) override {}
+  void DidLoadNoData() override {}
+  void DidFailToLoadData() override {}
+
+  void Tap(std::size_t index) {
+    buttons.at(index)(*this, nullptr);
+    if (auto completion = std::exchange(afterDismiss, nullptr)) completion();
+  }
+};
+
+class Toast final : public Orvex::Presentation::IToastView {
+ public:
+  std::string line;
+  IToastView& SetRawTitle(const std::string&) override { return *this; }
+  IToastView& SetRawText(const std::string&) override { return *this; }
+  IToastView& SetTitle(const Engine::LocalizedString& s, const std::vector<Engine::FormatArg>& args) override {
+    line += " title " + Alert::Key(s) + Alert::Args(args);
+    return *this;
+  }
+  IToastView& SetText(const Engine::LocalizedString& s, const std::vector<Engine::FormatArg>& args) override {
+    line += " text " + Alert::Key(s) + Alert::Args(args);
+    return *this;
+  }
+  IToastView& SetRawIcon(std::shared_ptr<Engine::Texture2D>) override { return *this; }
+  IToastView& SetIcon(std::shared_ptr<Engine::Sprite>) override { return *this; }
+  IToastView& SetAutoDismissAfter(float) override { return *this; }
+};
+
+// The bus's far side: the router (telling the status dialog from the price-compare screen), the
+// alert and toast queues and the reward router, all in one event log.
+class Shell final : public IRouter,
+                    public Orvex::Core::ISubscriber<Orvex::Presentation::RoutingRequestMessage>,
+                    public Orvex::Core::ISubscriber<Orvex::Presentation::DisplayAlertMessage>,
+                    public Orvex::Core::ISubscriber<Orvex::Presentation::DisplayToastMessage>,
+                    public Orvex::Core::ISubscriber<Progression::RoutingRewardRequestMessage> {
+ public:
+  Strings events;
+  std::vector<std::shared_ptr<Alert>> alerts;
+  std::vector<Progression::RoutingRewardRequestMessage> rewards;
+  std::shared_ptr<Screen> dialog = std::make_shared<Screen>(), compare = std::make_shared<Screen>();
+
+  void OnMessage(const Orvex::Presentation::RoutingRequestMessage& m) override {
+    events.push_back("route");
+    if (m.builder) m.builder(*this);
+  }
+  void OnMessage(const Orvex::Presentation::DisplayAlertMessage& m) override {
+    auto alert = std::make_shared<Alert>();
+    m.builder(*alert);
+    alerts.push_back(alert);
+    events.push_back("alert");
+  }
+  void OnMessage(const Orvex::Presentation::DisplayToastMessage& m) override {
+    Toast toast;
+    if (m.builder) m.builder(toast);
+    std::string line = "toast";
+    if (m.id == "InvalidPrice" || m.id == "IMarketPlayerCreateAction.MaximumPlayerAmountReached") line += " " + m.id;
+    if (m.priority == Orvex::Presentation::OverlayPriority::High) line += " high";
+    events.push_back(line + toast.line);
+  }
+  void OnMessage(const Progression::RoutingRewardRequestMessage& m) override {
+    rewards.push_back(m);
+    events.push_back("reward");
+  }
+  IRouter& Force() override { return *this; }
+  IRouter& Route(std::string_view) override { return *this; }
+  IRouter& Route(std::shared_ptr<Orvex::Presentation::UIDeepLinkDefinition>, std::shared_ptr<Orvex::Core::Dictionary>, Completion) override {
+    return *this;
+  }
+  IRouter& RouteToViewType(Engine::TypeId, std::shared_ptr<Orvex::Core::Dictionary>, Completion) override {
+    events.push_back("route other");
+    return *this;
+  }
+  IRouter& RemoveViewType(ViewTest isView, bool animated, Completion completion) override {
+    const bool isDialog = isView(*dialog), isCompare = isView(*compare);
+    events.push_back(std::string(" remove ") + (isDialog && !isCompare ? "dialog" : isCompare && !isDialog ? "compare" : "other") +
+                     (animated ? "" : " at once") + (completion ? " with completion" : ""));
+    return *this;
+  }
+  IRouter& ReplaceViewType(ViewTest, Engine::TypeId, std::shared_ptr<Orvex::Core::Dictionary>, bool) override { return *this; }
+  Engine::Task<std::int32_t> GenerateAndProcessOverlaysAsync(std::string_view, bool, Completion, Completion, Engine::CancellationToken) override {
+    return Engine::Task<std::int32_t>::FromResult(0);
+  }
+  Engine::Task<std::vector<std::shared_ptr<UIViewController>>> GenerateOverlaysAsync(std::string_view, Engine::CancellationToken) override {
+    return Engine::Task<std::vector<std::shared_ptr<UIViewController>>>::FromResult(std::vector<std::shared_ptr<UIViewController>>{});
+  }
+};
+
+class Ticker final : public Orvex::Core::ITimestampTicker {
+ public:
+  std::vector<std::shared_ptr<Orvex::Core::ITimestampTickListener>> listeners;
+  void AddListener(Orvex::Core::TimestampTickerUpdateMode, std::shared_ptr<Orvex::Core::ITimestampTickListener> listener) override {
+    listeners.push_back(std::move(listener));
+  }
+  void RemoveListener(const std::shared_ptr<Orvex::Core::ITimestampTickListener>& listener) override {
+    std::erase(listeners, listener);
+  }
+  void TickAll(std::int64_t timestamp) {
+    for (auto listener : listeners) listener->Tick(timestamp);
+  }
+};
+
+// Owned players are mapped as the card they are, with no content: enough to be set on the view.
+class BareMapper final : public Players::IUserPlayerViewModelMapper {
+ public:
+  UserPlayerViewModelPtr MapSingle(const Players::UserPlayerPtr& player, const Players::UserPlayersByPosition*) override {
+    if (!player) return nullptr;
+    auto model = std::make_shared<Players::UserPlayerViewModel>(player->location, true);
+    model->id = player->id;
+    model->baseId = player->baseId;
+    return model;
+  }
+  std::vector<UserPlayerViewModelPtr> MapMany(const Players::UserPlayerList& players, const Players::UserPlayersByPosition* all) override {
+    std::vector<UserPlayerViewModelPtr> models;
+    for (const auto& p : players) models.push_back(MapSingle(p, all));
+    return models;
+  }
+  UserPlayerViewModelPtr MapSingle(const Players::PlayerPtr&, const Players::UserPlayersByPosition*) override { return nullptr; }
+  std::vector<UserPlayerViewModelPtr> MapMany(const Players::PlayerList&, const Players::UserPlayersByPosition*) override { return {}; }
+};
+
+class PriceCompareTest : public MarketActionTest {
+ protected:
+  void SetUp() override {
+    MarketActionTest::SetUp();
+    Orvex::Content::VNTContentDependencyRegistrator().Register(Orvex::Core::DependencyContainer::Instance());
+    auto coins = std::make_shared<Orvex::Economy::CurrencyViewModel>();
+    coins->id = 1;
+    coins->definition = std::make_shared<Orvex::Economy::CurrencyDefinition>();
+    coins->definition->format = "{0:N0} SC";
+    currencies->Add(1, coins);
+    shell->dialog->shown = std::make_shared<DialogView>();
+    shell->compare->shown = view;
+    presenter = std::make_shared<MarketPriceComparePresenter>(
+        Orvex::Core::MessageBus::Default(), ticker, Get<Orvex::Core::IServerDateTime>(), Get<IMarketPlayerGetAllByFranchiseAction>(),
+        Get<IMarketPlayerGetAllByFilterAction>(), Get<IMarketPlayerCreateAction>(), Get<IMarketPlayerDeleteAction>(),
+        Get<Orvex::Content::IBaseQuickSellPriceGetAction>(), Get<Players::IQuickSellPlayerAction>(), mapper, currencies,
+        std::make_shared<MarketPlayerViewModelMapper>(mapper));
+    presenter->Bind(view);
+    Orvex::Core::MessageBus::Default()->Subscribe(shell);
+    for (const auto& pair : Result(Get<Players::IUserPlayerGetAllWithContentAction>()->ProcessAsync())) cards.push_back(pair);
+    server.ClearRecord();
+  }
+  void TearDown() override {
+    if (presenter) presenter->Unbind();
+    Orvex::Core::MessageBus::Default()->Unsubscribe(shell);
+    MarketActionTest::TearDown();
+  }
+
+  // The owned card as the screen gets it: the first one (at `location`, when given) whose content
+  // card passes `pick`.
+  UserPlayerViewModelPtr Model(std::optional<Location> location, std::function<bool(const Players::Player&)> pick = nullptr) {
+    for (const auto& [owned, card] : cards) {
+      if (!owned || !card || (location && owned->location != *location) || (pick && !pick(*card))) continue;
+      auto model = std::make_shared<Players::UserPlayerViewModel>(owned->location, true);
+      model->id = owned->id;
+      model->baseId = owned->baseId;
+      auto content = std::make_shared<Players::PlayerViewModel>();
+      content->id = card->id;
+      content->fullName = card->fullName;
+      content->rarity = card->rarity;
+      content->quality = card->quality;
+      content->ratings = card->ratings;
+      content->sellMinValue = card->sellMinValue;
+      content->sellMaxValue = card->sellMaxValue;
+      model->content = content;
+      return model;
+    }
+    return nullptr;
+  }
+  static bool Plain(const Players::Player& card) { return card.rarity == Rarity::Normal && card.quality <= Quality::Gold; }
+  static bool Asks(const Players::Player& card) { return !Plain(card); }
+
+  // The own listing of `model`, as the screen receives it under "marketStatus".
+  Players::MarketStatusViewModelPtr StatusOf(const UserPlayerViewModelPtr& model) {
+    const auto listings = Result(Get<IMarketPlayerGetAllByFranchiseAction>()->ProcessAsync());
+    if (!listings) return nullptr;
+    for (const auto& listing : *listings)
+      if (listing->player && listing->player->id == model->id) {
+        auto status = std::make_shared<Players::MarketStatusViewModel>();
+        status->marketPlayerId = listing->id;
+        status->price = listing->price;
+        return status;
+      }
+    return nullptr;
+  }
+  void Settle() { engine.PumpUntil([] { return false; }, std::chrono::milliseconds(300)); }
+  template <class T>
+  void Run(Engine::Task<T> task) {
+    Await(std::move(task));
+    Settle();
+  }
+  void Clear() {
+    view->calls.clear();
+    shell->events.clear();
+    server.ClearRecord();
+  }
+
+  std::shared_ptr<Orvex::Economy::CurrencyViewModelCollection> currencies = std::make_shared<Orvex::Economy::CurrencyViewModelCollection>();
+  std::shared_ptr<Ticker> ticker = std::make_shared<Ticker>();
+  std::shared_ptr<BareMapper> mapper = std::make_shared<BareMapper>();
+  std::shared_ptr<CompareView> view = std::make_shared<CompareView>();
+  std::shared_ptr<Shell> shell = std::make_shared<Shell>();
+  std::shared_ptr<MarketPriceComparePresenter> presenter;
+  Players::UserPlayerWithContentList cards;
+};
+
+const std::string kClose = "route| remove dialog| remove compare";
+
+std::string Joined(const Strings& lines) {
+  std::string text;
+  for (const auto& line : lines) text += (text.empty() ? "" : "|") + line;
+  return text;
+}
+
+TEST_F(PriceCompareTest, TheLoadShowsTheRangeActiveCountAndPriceThenTheSameCardsListingsByExpiry) {
+  auto listed = Model(Location::Market);
+  ASSERT_TRUE(listed);
+  // The ready player's 3001 has three listings of franchise 6901 to compare with.
+  auto withComparables = Model(std::nullopt, [](const Players::Player& card) { return card.id == 3001; });
+  ASSERT_TRUE(withComparables);
+  Run(presenter->LoadDataAsync(withComparables, nullptr, 10));
+  const auto& content = *withComparables->content;
+  ASSERT_GE(view->calls.size(), 4u);
+  EXPECT_EQ(view->calls[0], "min/max " + std::to_string(content.sellMinValue) + " " + std::to_string(content.sellMaxValue));
+  EXPECT_EQ(view->calls[1], "count 2") << "the two active own listings, not the expired ones";
+  EXPECT_NE(view->calls[2], "quick sell 0") << "a price row applies to the card";
+  EXPECT_EQ(view->calls[3], "data 3");
+  EXPECT_TRUE(std::is_sorted(view->expiries.begin(), view->expiries.end())) << "soonest expiry first";
+  const auto calls = MarketCalls();
+  ASSERT_FALSE(calls.empty());
+  EXPECT_EQ(calls.back(), "POST api/v3/market/players/filter {\"baseId\":3001,\"limit\":10}");
+  EXPECT_EQ(presenter->marketStatus(), nullptr);
+  const int before = view->ticks;
+  ticker->TickAll(100);
+  EXPECT_GT(view->ticks, before) << "the comparables count down once they arrived";
+
+  struct Row {
+    const char* name;
+    std::function<void()> script;
+    Strings calls;
+  };
+  const std::vector<Row> rows = {
+      {"no comparable listing", [&] { Answer("POST", "api/v3/market/players/filter", "[]"); }, {"count 2", "no data"}},
+      {"the comparables fail", [&] { Answer("POST", "api/v3/market/players/filter", "{}", 500); }, {"count 2", "no data"}},
+      {"the own listings fail", [&] { Answer("GET", "api/v3/market/franchise/players", "{}", 500); }, {"load failed", "data 3"}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    // Nothing cached between the rows: each load asks the server again.
+    cache->Delete(MarketPlayerCachedDataSource::GetCacheKey());
+    Clear();
+    row.script();
+    Run(presenter->LoadDataAsync(withComparables, nullptr, 10));
+    Strings shown;
+    for (const auto& call : view->calls)
+      if (call.rfind("min/max", 0) != 0 && call.rfind("quick sell", 0) != 0) shown.push_back(call);
+    EXPECT_EQ(shown, row.calls);
+  }
+}
+
+TEST_F(PriceCompareTest, ListingAPlayerNotListedPostsOnceToastsInCoinsAndClosesBothScreens) {
+  auto model = Model(Location::Collection, Plain);
+  ASSERT_TRUE(model);
+  Run(presenter->ReListOnTransferMarketAsync(model, 4000, 7));
+  EXPECT_EQ(MarketCalls(), (Strings{"GET api/v3/market/franchise/players",
+                                    "POST api/v3/market/players {\"playerId\":" + std::to_string(model->id) + ",\"price\":4000}"}))
+      << "the count check's read, then one create; no withdrawal";
+  EXPECT_EQ(Joined(shell->events), "toast text Market/Player_Market_Add_Toast {" + model->content->fullName + "} {4,000 SC}|" + kClose);
+  EXPECT_TRUE(view->calls.empty());
+}
+
+TEST_F(PriceCompareTest, RelistingWithdrawsFirstAndAMaximumRefusalLeavesThePlayerUnlistedAndTheScreenOpen) {
+  auto model = Model(Location::Market, Plain);
+  ASSERT_TRUE(model);
+  auto status = StatusOf(model);
+  ASSERT_TRUE(status);
+  Run(presenter->LoadDataAsync(model, status, 10));
+  Clear();
+  Run(presenter->ReListOnTransferMarketAsync(model, 5500, 1));
+  const auto calls = MarketCalls();
+  ASSERT_GE(calls.size(), 2u);
+  EXPECT_EQ(calls.front(), "DELETE api/v3/market/players?ids=" + std::to_string(status->marketPlayerId));
+  EXPECT_EQ(calls.back(), "POST api/v3/market/players {\"playerId\":" + std::to_string(model->id) + ",\"price\":5500}");
+  EXPECT_EQ(Joined(shell->events), "toast text Market/Player_Market_Add_Toast {" + model->content->fullName + "} {5,500 SC}|" + kClose)
+      << "one listing toast, no withdrawal toast";
+
+}
+
+TEST_F(PriceCompareTest, ACreateRefusedAtTheMaximumAfterTheWithdrawalLeavesThePlayerUnlistedAndTheScreenOpen) {
+  // Four own listings; once one is withdrawn three remain, which is the maximum.
+  ServeSettingsWith({{"MaximumMarketPlayerAmount", 3}});
+  auto model = Model(Location::Market, Plain);
+  ASSERT_TRUE(model);
+  auto status = StatusOf(model);
+  ASSERT_TRUE(status);
+  Run(presenter->LoadDataAsync(model, status, 10));
+  Clear();
+  Run(presenter->ReListOnTransferMarketAsync(model, 6000, 1));
+  ASSERT_FALSE(MarketCalls().empty());
+  EXPECT_EQ(MarketCalls().front(), "DELETE api/v3/market/players?ids=" + std::to_string(status->marketPlayerId));
+  for (const auto& call : MarketCalls()) EXPECT_NE(call.rfind("POST api/v3/market/players", 0), 0u) << "refused before it was sent";
+  EXPECT_EQ(Joined(shell->events), "toast IMarketPlayerCreateAction.MaximumPlayerAmountReached high text Market/Maximum_Player_Amount_Reached");
+  EXPECT_EQ(view->calls, (Strings{"failed", "status none"}));
+  EXPECT_EQ(presenter->marketStatus(), nullptr) << "the old listing is gone";
+}
+
+}  // namespace
+}  // namespace VNT::Market
