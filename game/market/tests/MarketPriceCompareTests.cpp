@@ -429,5 +429,168 @@ TEST_F(PriceCompareTest, ACreateRefusedAtTheMaximumAfterTheWithdrawalLeavesThePl
   EXPECT_EQ(presenter->marketStatus(), nullptr) << "the old listing is gone";
 }
 
+TEST_F(PriceCompareTest, AZeroPriceIsRefusedBeforeAnyQuestionAndARareCardAsksBeforeItIsListed) {
+  auto rare = Model(Location::Collection, Asks);
+  ASSERT_TRUE(rare) << "the data set holds a card that asks first";
+  Run(presenter->ReListOnTransferMarketAsync(rare, 0, 1));
+  EXPECT_EQ(Joined(shell->events), "toast InvalidPrice text Market/Market_Add_Player_Invalid_Price");
+  EXPECT_EQ(view->calls, (Strings{"failed"}));
+  EXPECT_TRUE(MarketCalls().empty());
+
+  struct Row {
+    const char* name;
+    std::size_t button;
+    std::string events;
+    Strings calls;
+  };
+  const std::string name = rare->content->fullName;
+  const std::vector<Row> rows = {
+      {"cancel", 0, "alert", {"failed", "failed"}},
+      {"list", 1, "alert|toast text Market/Player_Market_Add_Toast {" + name + "} {12,500 SC}|" + kClose, {"failed"}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    Clear();
+    Run(presenter->ReListOnTransferMarketAsync(rare, 12500, 1));
+    ASSERT_EQ(shell->alerts.size() > 0, true);
+    auto alert = shell->alerts.back();
+    EXPECT_EQ(alert->steps, (Strings{"title PlayerStatus/MarketListConfirm_Title {" + name + "}",
+                                     "text PlayerStatus/MarketListConfirm_Message at 36 {" + name + "} {<sprite name=SC> 12,500}",
+                                     "button dark blue PlayerStatus/MarketListConfirm_Button_Cancel",
+                                     "button green PlayerStatus/MarketListConfirm_Button_List"}));
+    EXPECT_TRUE(MarketCalls().empty()) << "nothing sent before the answer";
+    alert->Tap(row.button);
+    Settle();
+    EXPECT_EQ(Joined(shell->events), row.events);
+    EXPECT_EQ(view->calls, row.calls) << "the alert's own ending first, then the flow's outcome";
+  }
+}
+
+TEST_F(PriceCompareTest, DelistToastsAndClosesAListingGoneRemovesOnlyThisScreenAndNotListedSendsNothing) {
+  auto listed = Model(Location::Market, Plain);
+  ASSERT_TRUE(listed);
+  auto status = StatusOf(listed);
+  ASSERT_TRUE(status);
+  const std::string toast = "toast title PlayerStatus/ToCollection_Toast_Title text PlayerStatus/ToCollection_Toast_Text {" +
+                            listed->content->fullName + "}";
+  const std::string remove = "DELETE api/v3/market/players?ids=" + std::to_string(status->marketPlayerId);
+  struct Row {
+    const char* name;
+    Players::MarketStatusViewModelPtr status;
+    std::function<void()> script;
+    Strings requests;
+    std::string events;
+    Strings calls;
+  };
+  const std::vector<Row> rows = {
+      {"gone from the server", status, [&] { Answer("DELETE", "api/v3/market/players", "{}", 404); }, {remove},
+       "route| remove compare|" + kClose, {"failed"}},
+      {"withdrawn", status, [] {}, {remove}, toast + "|" + kClose, {}},
+      {"not listed", nullptr, [] {}, {}, toast + "|" + kClose, {}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    Run(presenter->LoadDataAsync(listed, row.status, 10));
+    Clear();
+    row.script();
+    Run(presenter->RemoveFromTransferMarketAsync(listed));
+    Strings requests;
+    for (const auto& call : MarketCalls())
+      if (call.rfind("DELETE", 0) == 0) requests.push_back(call);
+    EXPECT_EQ(requests, row.requests);
+    EXPECT_EQ(Joined(shell->events), row.events);
+    // A listing gone is also checked for a sale, whose message recounts the listings: not this case's.
+    Strings calls;
+    for (const auto& call : view->calls)
+      if (call.rfind("count", 0) != 0) calls.push_back(call);
+    EXPECT_EQ(calls, row.calls);
+  }
+  EXPECT_EQ(presenter->marketStatus(), nullptr);
+}
+
+TEST_F(PriceCompareTest, AQuickSellWithdrawsFirstAndRoutesTheRewardWithTheOriginThenCloses) {
+  auto rare = Model(Location::Market, Asks);
+  auto plain = Model(Location::Market, Plain);
+  ASSERT_TRUE(rare && plain) << "the data set lists a card that asks first and one that does not";
+  auto context = std::make_shared<Orvex::Core::Dictionary>();
+  context->Set("origin", Orvex::Core::Value(std::int64_t{5}));
+
+  // Cancelled: the listing stays withdrawn, the screen open, nothing sold.
+  auto rareStatus = StatusOf(rare);
+  ASSERT_TRUE(rareStatus);
+  Run(presenter->LoadDataAsync(rare, rareStatus, 10));
+  Clear();
+  Run(presenter->QuickSellPlayerAsync(rare, context));
+  EXPECT_EQ(MarketCalls(), (Strings{"DELETE api/v3/market/players?ids=" + std::to_string(rareStatus->marketPlayerId)}));
+  ASSERT_EQ(shell->alerts.size(), 1u);
+  EXPECT_EQ(shell->alerts[0]->steps,
+            (Strings{"title PlayerStatus/QuickSellConfirm_Title {" + rare->content->fullName + "}",
+                     "text PlayerStatus/QuickSellConfirm_Message at 36 {" + rare->content->fullName + "} {" +
+                         std::to_string(rare->primaryRating()) + "}",
+                     "button dark blue PlayerStatus/QuickSellConfirm_Cancel", "button green PlayerStatus/QuickSellConfirm_Sell"}));
+  shell->alerts[0]->Tap(0);
+  Settle();
+  EXPECT_EQ(Joined(shell->events), "alert");
+  EXPECT_EQ(presenter->marketStatus(), nullptr);
+  for (const auto& call : Calls()) EXPECT_EQ(call.find("sell"), std::string::npos) << call;
+
+  // A plain card sells at once after its withdrawal.
+  auto plainStatus = StatusOf(plain);
+  ASSERT_TRUE(plainStatus);
+  Run(presenter->LoadDataAsync(plain, plainStatus, 10));
+  Clear();
+  Run(presenter->QuickSellPlayerAsync(plain, context));
+  const auto calls = MarketCalls();
+  ASSERT_FALSE(calls.empty());
+  EXPECT_EQ(calls.front(), "DELETE api/v3/market/players?ids=" + std::to_string(plainStatus->marketPlayerId));
+  EXPECT_EQ(Joined(shell->events), "reward|" + kClose);
+  ASSERT_EQ(shell->rewards.size(), 1u);
+  const auto& reward = shell->rewards[0];
+  EXPECT_EQ(reward.context, context) << "the origin goes on to the balance animation";
+  ASSERT_TRUE(reward.entityReferences && reward.entityReferences->size() == 1u);
+  const auto& reference = reward.entityReferences->front();
+  EXPECT_EQ(reference->id, 0);
+  EXPECT_TRUE(reference->entity);
+  EXPECT_FALSE(reference->behaviour);
+  EXPECT_TRUE(view->calls.empty());
+}
+
+TEST_F(PriceCompareTest, WhileBoundASaleRecountsEveryListingAndAModifiedPlayerReloadsWithTheStoredListing) {
+  auto listed = Model(Location::Market, Plain);
+  ASSERT_TRUE(listed);
+  auto status = StatusOf(listed);
+  Run(presenter->LoadDataAsync(listed, status, 7));
+  Clear();
+  Orvex::Core::MessageBus::Default()->Publish(PlayersSoldMessage{});
+  Settle();
+  EXPECT_EQ(view->calls, (Strings{"count 4"})) << "two active and two expired";
+  Clear();
+  Answer("GET", "api/v3/market/franchise/players", "{}", 500);
+  cache->Delete(MarketPlayerCachedDataSource::GetCacheKey());
+  Orvex::Core::MessageBus::Default()->Publish(PlayersSoldMessage{});
+  Settle();
+  EXPECT_EQ(view->calls, (Strings{"count 0"}));
+
+  Clear();
+  Players::UserPlayerModifiedMessage modified;
+  modified.userPlayer = Card(999, Location::Collection);
+  modified.userPlayer->baseId = 3001;
+  Orvex::Core::MessageBus::Default()->Publish(modified);
+  Settle();
+  ASSERT_FALSE(view->calls.empty());
+  EXPECT_EQ(view->calls.front(), "player 999") << "any owned player replaces the one shown, then its load comes in";
+  EXPECT_EQ(presenter->marketStatus(), status) << "the stored listing passed on";
+  const auto calls = MarketCalls();
+  ASSERT_FALSE(calls.empty());
+  EXPECT_EQ(calls.back(), "POST api/v3/market/players/filter {\"baseId\":3001,\"limit\":7}");
+
+  presenter->Unbind();
+  Clear();
+  Orvex::Core::MessageBus::Default()->Publish(PlayersSoldMessage{});
+  Settle();
+  EXPECT_TRUE(view->calls.empty());
+  EXPECT_TRUE(MarketCalls().empty()) << "unbound: no longer subscribed";
+}
+
 }  // namespace
 }  // namespace VNT::Market
