@@ -40,34 +40,23 @@ void Route(const std::shared_ptr<Orvex::Core::IMessageBus>& bus, std::function<v
   bus->Publish(message);
 }
 
-// The question before a sale or a listing: cancel (or any other way out) fails, confirm runs `go`
-// once the alert is gone.
+// The question before a sale or a listing: cancel fails and dismisses; confirm runs `go` once the
+// alert is gone. However the alert closes, its ending fails too, so the busy buttons stop; after a
+// confirmation the flow then reports its own outcome.
 void Confirm(const std::shared_ptr<Orvex::Core::IMessageBus>& bus, Engine::LocalizedString title, std::vector<Engine::FormatArg> titleArgs,
              Engine::LocalizedString text, std::vector<Engine::FormatArg> textArgs, Engine::LocalizedString cancel,
              Engine::LocalizedString confirm, std::function<void()> fail, std::function<void()> go) {
   Orvex::Presentation::DisplayAlertMessage message;
   message.builder = [=](IAlertView& alert) {
-    auto answered = std::make_shared<bool>(false);
-    alert.SetOnComplete([answered, fail] {
-      if (!*answered) {
-        *answered = true;
-        fail();
-      }
-    });
+    alert.SetOnComplete(fail);
     alert.SetTitle(title, titleArgs);
     alert.AddText(text, kAlertTextSize, textArgs);
-    alert.AddButton(AlertViewButtonColor::DarkBlue, cancel, [answered, fail](IAlertView& shown, std::shared_ptr<Orvex::UI::UIButton>) {
-      if (!*answered) {
-        *answered = true;
-        fail();
-      }
+    alert.AddButton(AlertViewButtonColor::DarkBlue, cancel, [fail](IAlertView& shown, std::shared_ptr<Orvex::UI::UIButton>) {
+      fail();
       shown.Dismiss({});
     });
-    alert.AddButton(AlertViewButtonColor::Green, confirm, [answered, go](IAlertView& shown, std::shared_ptr<Orvex::UI::UIButton>) {
-      if (*answered) return;
-      *answered = true;
-      shown.Dismiss(go);
-    });
+    alert.AddButton(AlertViewButtonColor::Green, confirm,
+                    [go](IAlertView& shown, std::shared_ptr<Orvex::UI::UIButton>) { shown.Dismiss(go); });
   };
   bus->Publish(message);
 }
@@ -120,7 +109,7 @@ void PlayerStatusDialogPresenter::Toast(const std::string& id, const std::string
   if (!id.empty()) message.id = id;
   if (high) message.priority = Orvex::Presentation::OverlayPriority::High;
   message.builder = [table, title, text, arguments](Orvex::Presentation::IToastView& toast) {
-    if (!title.empty()) toast.SetTitle(Engine::LocalizedString(table, title), arguments);
+    if (!title.empty()) toast.SetTitle(Engine::LocalizedString(table, title), {});
     toast.SetText(Engine::LocalizedString(table, text), arguments);
   };
   _messageBus->Publish(message);
@@ -161,15 +150,30 @@ Engine::Task<void> PlayerStatusDialogPresenter::LoadDataAsync(UserPlayerViewMode
   co_await ExecuteAsync(price, listings, onLoaded, onFailed);
 }
 
+Engine::Task<bool> PlayerStatusDialogPresenter::RemoveFromMarketAsync(UserPlayerViewModelPtr userPlayer) {
+  if (!userPlayer || userPlayer->location != Players::UserPlayer::Location::Market || !_listing) co_return true;
+  MarketPlayerDeleteInput input;
+  input.emplace_back(_listing->id, userPlayer->id);
+  auto removing = _with.remove->ProcessAsync(input);
+  auto onFailed = [this](std::exception_ptr) {
+    Close();
+    Fail();
+  };
+  auto removed = co_await ExecuteAsync(removing, [](const MarketPlayerList&) {}, onFailed);
+  co_return removed != nullptr;
+}
+
 Engine::Task<void> PlayerStatusDialogPresenter::QuickSellPlayerAsync(UserPlayerViewModelPtr userPlayer,
                                                                      std::shared_ptr<Orvex::Core::Dictionary> context) {
+  auto withdrawing = RemoveFromMarketAsync(userPlayer);
+  const bool withdrawn = co_await withdrawing;
+  if (!withdrawn) co_return;
   if (!userPlayer || !userPlayer->ProcessMoveWithConfirmation()) {
     auto selling = SellAsync(std::move(userPlayer), std::move(context));
     co_await selling;
     co_return;
   }
-  auto self = std::static_pointer_cast<PlayerStatusDialogPresenter>(Self());
-  std::weak_ptr<PlayerStatusDialogPresenter> weak = self;
+  std::weak_ptr<PlayerStatusDialogPresenter> weak = std::static_pointer_cast<PlayerStatusDialogPresenter>(Self());
   const std::string name = FullName(userPlayer);
   auto fail = [weak] {
     if (auto presenter = weak.lock()) presenter->Fail();
@@ -188,17 +192,14 @@ Engine::Task<void> PlayerStatusDialogPresenter::SellAsync(UserPlayerViewModelPtr
   input.userPlayerId = userPlayer ? userPlayer->id : 0;
   input.context = context;
   auto selling = _with.quickSell->ProcessAsync(input);
-  auto onSold = [this, context](const Players::QuickSellPlayerResult& result) {
-    if (!result.userPlayer) {
-      Fail();
-      return;
-    }
+  auto onSold = [this](const Players::QuickSellPlayerResult& result) {
+    if (!result.userPlayer) return;
+    // The context reached the sale only: the dialog's reward has no origin to animate from.
     Progression::RoutingRewardRequestMessage reward;
     auto reference = std::make_shared<Orvex::Content::UserEntityReference>();
     reference->id = 0;
     reference->entity = result.entity;
     reward.entityReferences = std::make_shared<std::vector<Orvex::Content::UserEntityReferencePtr>>(1, reference);
-    reward.context = context;
     _messageBus->Publish(reward);
     Close();
   };
@@ -211,12 +212,12 @@ Engine::Task<void> PlayerStatusDialogPresenter::ReListOnTransferMarketAsync(User
   if (price < 1) {
     Toast("InvalidPrice", kMarketTable, "", "Market_Add_Player_Invalid_Price", {});
     Fail();
-    co_return;
+    return Engine::CompletedTask();
   }
   if (!userPlayer || !userPlayer->ProcessMoveWithConfirmation()) {
-    auto listing = ListAsync(std::move(userPlayer), price);
-    co_await listing;
-    co_return;
+    // Started, not awaited: the operation ends before the listing's server calls do.
+    ListAsync(std::move(userPlayer), price).Forget();
+    return Engine::CompletedTask();
   }
   std::weak_ptr<PlayerStatusDialogPresenter> weak = std::static_pointer_cast<PlayerStatusDialogPresenter>(Self());
   const std::string name = FullName(userPlayer);
@@ -231,9 +232,13 @@ Engine::Task<void> PlayerStatusDialogPresenter::ReListOnTransferMarketAsync(User
           Engine::LocalizedString(kStatusTable, "MarketListConfirm_Message"), {name, shownPrice},
           Engine::LocalizedString(kStatusTable, "MarketListConfirm_Button_Cancel"),
           Engine::LocalizedString(kStatusTable, "MarketListConfirm_Button_List"), fail, go);
+  return Engine::CompletedTask();
 }
 
 Engine::Task<void> PlayerStatusDialogPresenter::ListAsync(UserPlayerViewModelPtr userPlayer, std::int64_t price) {
+  auto withdrawing = RemoveFromMarketAsync(userPlayer);
+  const bool withdrawn = co_await withdrawing;
+  if (!withdrawn) co_return;
   MarketPlayerCreateInput input;
   input.playerId = userPlayer ? userPlayer->id : 0;
   input.price = price;
@@ -256,33 +261,43 @@ Engine::Task<void> PlayerStatusDialogPresenter::ListAsync(UserPlayerViewModelPtr
 }
 
 Engine::Task<void> PlayerStatusDialogPresenter::RemoveFromTransferMarketAsync(UserPlayerViewModelPtr userPlayer) {
-  // Only a listing of the shown player can be withdrawn; without one there is nothing to send.
-  if (!userPlayer || !_listing || !_listing->player || _listing->player->id != userPlayer->id) {
-    Fail();
-    co_return;
-  }
-  MarketPlayerDeleteInput input;
-  input.emplace_back(_listing->id, userPlayer->id);
-  auto removing = _with.remove->ProcessAsync(input);
-  auto onRemoved = [this, userPlayer](const MarketPlayerList& removed) {
-    if (!removed || removed->empty()) {
-      Fail();
-      return;
-    }
-    _listing.reset();
-    if (auto view = _view()) view->DidChangePlayerStatus();
-    Toast("", kStatusTable, "ToCollection_Toast_Title", "ToCollection_Toast_Text", {FullName(userPlayer)});
-    Close();
+  auto withdrawing = RemoveFromMarketAsync(userPlayer);
+  const bool withdrawn = co_await withdrawing;
+  if (!withdrawn) co_return;
+  if (auto view = _view()) view->DidChangePlayerStatus();
+  Toast("", kStatusTable, "ToCollection_Toast_Title", "ToCollection_Toast_Text", {FullName(userPlayer)});
+  Close();
+}
+
+Engine::Task<void> PlayerStatusDialogPresenter::MoveToCollectionAsync(UserPlayerViewModelPtr userPlayer) {
+  auto withdrawing = RemoveFromMarketAsync(userPlayer);
+  const bool withdrawn = co_await withdrawing;
+  if (!withdrawn) co_return;
+  // Keyed by the player: repeating it while shown highlights the toast on screen.
+  Orvex::Presentation::DisplayToastMessage message;
+  message.id = std::to_string(userPlayer ? userPlayer->id : 0);
+  const std::string name = FullName(userPlayer);
+  message.builder = [name](Orvex::Presentation::IToastView& toast) {
+    toast.SetRawTitle(name);
+    toast.SetText(Engine::LocalizedString(kMarketTable, "Player_Market_Remove_Toast"), {name});
   };
-  auto onFailed = [this](std::exception_ptr) { Fail(); };
-  co_await ExecuteAsync(removing, onRemoved, onFailed);
+  _messageBus->Publish(message);
+  Close();
 }
 
 Engine::Task<void> PlayerStatusDialogPresenter::SubstituteAsync(UserPlayerViewModelPtr userPlayer) {
+  auto withdrawing = RemoveFromMarketAsync(userPlayer);
+  const bool withdrawn = co_await withdrawing;
+  if (!withdrawn) co_return;
+  // Without a substitute there is nobody to swap with: the server would be sent id 0.
+  if (!userPlayer || !userPlayer->substituteUserPlayer) {
+    Fail();
+    co_return;
+  }
   Players::UserPlayerSubstituteInput input;
   input.franchiseId = FranchiseId();
-  input.playerAId = userPlayer ? userPlayer->id : 0;
-  input.playerBId = userPlayer && userPlayer->substituteUserPlayer ? userPlayer->substituteUserPlayer->id : 0;
+  input.playerAId = userPlayer->id;
+  input.playerBId = userPlayer->substituteUserPlayer->id;
   auto swapping = _with.substitute->ProcessAsync(input);
   auto onSwapped = [this, userPlayer](const Players::UserPlayerSubstituteOutput& output) {
     if (!std::get<0>(output) && !std::get<1>(output)) {
@@ -291,7 +306,7 @@ Engine::Task<void> PlayerStatusDialogPresenter::SubstituteAsync(UserPlayerViewMo
     }
     if (auto view = _view()) view->DidChangePlayerStatus();
     Toast("", kStatusTable, "Substitute_Toast_Title", "Substitute_Toast_Text",
-          {FullName(userPlayer), FullName(userPlayer ? userPlayer->substituteUserPlayer : nullptr)});
+          {FullName(userPlayer), FullName(userPlayer->substituteUserPlayer)});
     Close();
   };
   auto onFailed = [this](std::exception_ptr) { Fail(); };
@@ -299,16 +314,18 @@ Engine::Task<void> PlayerStatusDialogPresenter::SubstituteAsync(UserPlayerViewMo
 }
 
 Engine::Task<void> PlayerStatusDialogPresenter::SubstitutePlayerAsync(UserPlayerViewModelPtr userPlayer) {
+  auto withdrawing = RemoveFromMarketAsync(userPlayer);
+  const bool withdrawn = co_await withdrawing;
+  if (!withdrawn) co_return;
   auto parameters = std::make_shared<Orvex::Core::Dictionary>();
   parameters->Set("player", Orvex::Core::Value(std::move(userPlayer)));
-  Route(_messageBus, [parameters](IRouter& router) { router.Route<Players::IPlayerSubstituteSelectView>(parameters); });
-  Close();
-  co_return;
+  Route(_messageBus, [parameters](IRouter& router) {
+    router.Route<Players::IPlayerSubstituteSelectView>(parameters).Remove<Players::IPlayerStatusDialogView>(true);
+  });
 }
 
 void PlayerStatusDialogPresenter::OnMessage(const Players::UserPlayerModifiedMessage& message) {
-  // Another player's change is not this dialog's: it would switch the dialog to that player.
-  if (!message.userPlayer || !_with.mapper || !_userPlayer || message.userPlayer->id != _userPlayer->id) return;
+  if (!message.userPlayer || !_with.mapper) return;
   auto model = _with.mapper->MapSingle(message.userPlayer, nullptr);
   if (!model) return;
   LoadDataAsync(model).Forget();

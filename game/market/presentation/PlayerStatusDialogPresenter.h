@@ -5,22 +5,27 @@
 //                        and the franchise's own listings, together; then roster, substitute,
 //                        quick sell (0 without a price), min/max (the content card's sell bounds)
 //                        and market data last (the player's listing's status and price, or none
-//                        and -1, and how many listings the franchise has). A failure: the view's
-//                        DidFailToLoadData.
-//   QuickSellPlayerAsync asks first for a card that confirms its moves (Alert below), then sells;
-//                        the coins are presented through one reward reference {0, the sale's
-//                        currency, none} and the dialog closes.
-//   ReListOnTransferMarketAsync  a price below 1 is refused with the "InvalidPrice" toast; else,
-//                        after the same kind of confirmation, lists; no listing back (the maximum
-//                        reached) gives its toast.
-//   RemoveFromTransferMarketAsync  withdraws the player's listing, toasts and closes; a player
-//                        without a listing, or a withdrawal that brings nothing back, fails.
-//   SubstituteAsync      swaps the player with its substitute in the current franchise.
-//   SubstitutePlayerAsync opens the substitute selection with {"player"} and closes.
-// Every refusal and failure ends in the view's DidFailToChangePlayerStatus; the dialog stays. An
-// alert closed other than by its two buttons counts as cancelled. While bound, a modified owned
-// player (the one shown; others are
-// not this dialog's) is mapped, reloaded and set on the view. Main thread.
+//                        and -1, and how many listings the franchise has, expired ones too). A
+//                        failure: the view's DidFailToLoadData.
+// Every market operation, the swaps included, first withdraws the player's listing (nothing to send
+// when the player is not on the market or has no listing loaded). The dialog keeps the withdrawn
+// listing: a further operation withdraws it again. A failed withdrawal closes the dialog and ends
+// the operation.
+//   ReListOnTransferMarketAsync  a price below 1 is refused with the "InvalidPrice" toast; a card
+//                        that confirms its moves asks first; then withdraws and lists (started, not
+//                        awaited): DidChangePlayerStatus, the listing toast, the dialog closes; no
+//                        listing back (the maximum reached) gives its toast and the dialog stays.
+//   RemoveFromTransferMarketAsync  DidChangePlayerStatus, the withdrawal toast, the dialog closes.
+//   MoveToCollectionAsync the collection toast (its id the player's), the dialog closes.
+//   SubstituteAsync      swaps the player with its substitute in the current franchise; a player
+//                        without a substitute fails and sends nothing.
+//   SubstitutePlayerAsync routes the substitute selection with {"player"} and closes, in one request.
+//   QuickSellPlayerAsync asks first for a card that confirms its moves, then sells; the coins are
+//                        presented through one reward reference {0, the sale's currency, none}
+//                        without the context, and the dialog closes.
+// Every refusal and failure ends in the view's DidFailToChangePlayerStatus; a question's alert also
+// ends in it whenever it closes. While bound, any modified owned player is mapped, reloaded and set
+// on the view. Main thread.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -75,6 +80,7 @@ class PlayerStatusDialogPresenter final : public Orvex::Presentation::Presenter<
                               std::shared_ptr<Orvex::Economy::ICurrencyViewModelCollection> currencies);
 
   Engine::Task<void> LoadDataAsync(Players::UserPlayerViewModelPtr userPlayer) override;
+  Engine::Task<void> MoveToCollectionAsync(Players::UserPlayerViewModelPtr userPlayer) override;
   Engine::Task<void> SubstituteAsync(Players::UserPlayerViewModelPtr userPlayer) override;
   Engine::Task<void> SubstitutePlayerAsync(Players::UserPlayerViewModelPtr userPlayer) override;
   Engine::Task<void> ReListOnTransferMarketAsync(Players::UserPlayerViewModelPtr userPlayer, std::int64_t price,
@@ -86,6 +92,7 @@ class PlayerStatusDialogPresenter final : public Orvex::Presentation::Presenter<
   void OnMessage(const Players::UserPlayerModifiedMessage& message) override;
 
  private:
+  Engine::Task<bool> RemoveFromMarketAsync(Players::UserPlayerViewModelPtr userPlayer);
   Engine::Task<void> SellAsync(Players::UserPlayerViewModelPtr userPlayer, std::shared_ptr<Orvex::Core::Dictionary> context);
   Engine::Task<void> ListAsync(Players::UserPlayerViewModelPtr userPlayer, std::int64_t price);
   void Fail();
@@ -96,7 +103,7 @@ class PlayerStatusDialogPresenter final : public Orvex::Presentation::Presenter<
 
   Collaborators _with;
   Players::UserPlayerViewModelPtr _userPlayer;  // the player last loaded
-  MarketPlayerPtr _listing;                      // its listing, as last loaded
+  MarketPlayerPtr _listing;                      // its listing, as last loaded; kept once withdrawn
 };
 
 }  // namespace VNT::Market

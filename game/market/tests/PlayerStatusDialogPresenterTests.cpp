@@ -12,6 +12,7 @@
 #include "engine/async/Task.h"
 #include "engine/base/Exceptions.h"
 #include "engine/testing/EngineHarness.h"
+#include "framework/core/api/ApiExceptions.h"
 #include "framework/core/bus/MessageBus.h"
 #include "framework/presentation/navigation/IRouter.h"
 #include "framework/presentation/presenters/RoutingRequestMessage.h"
@@ -164,7 +165,11 @@ class Toast final : public Orvex::Presentation::IToastView {
  public:
   std::string title, text;
   std::size_t arguments = 0;
-  IToastView& SetRawTitle(const std::string&) override { return *this; }
+  std::string rawTitle;
+  IToastView& SetRawTitle(const std::string& t) override {
+    rawTitle = t;
+    return *this;
+  }
   IToastView& SetRawText(const std::string&) override { return *this; }
   IToastView& SetTitle(const Engine::LocalizedString& s, const std::vector<Engine::FormatArg>&) override {
     title = s.TableReference() + "/" + s.TableEntryReference();
@@ -201,9 +206,12 @@ class Shell final : public IRouter,
     alerts.push_back(alert);
     events.push_back("alert");
   }
+  Lines toastIds, rawTitles;
   void OnMessage(const Orvex::Presentation::DisplayToastMessage& m) override {
     Toast toast;
     if (m.builder) m.builder(toast);
+    toastIds.push_back(m.id);
+    rawTitles.push_back(toast.rawTitle);
     std::string line = "toast";
     if (m.id == "InvalidPrice" || m.id == "IMarketPlayerCreateAction.MaximumPlayerAmountReached") line += " " + m.id;
     if (m.priority == Orvex::Presentation::OverlayPriority::High) line += " high";
@@ -332,11 +340,12 @@ TEST_F(StatusPresenterTest, ARareCardAsksBeforeItSellsAndEveryWayOutButSellFails
     const char* name;
     std::function<void(Alert&)> answer;
     bool sold;
+    Lines calls;  // the alert's ending always fails, so the busy buttons stop
   };
   const std::vector<Row> rows = {
-      {"cancel", [](Alert& alert) { alert.Tap(0); }, false},
-      {"closed otherwise", [](Alert& alert) { alert.onComplete(); }, false},
-      {"sell", [](Alert& alert) { alert.Tap(1); }, true},
+      {"cancel", [](Alert& alert) { alert.Tap(0); }, false, {"failed", "failed"}},
+      {"closed otherwise", [](Alert& alert) { alert.onComplete(); }, false, {"failed"}},
+      {"sell", [](Alert& alert) { alert.Tap(1); }, true, {"failed"}},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -350,8 +359,8 @@ TEST_F(StatusPresenterTest, ARareCardAsksBeforeItSellsAndEveryWayOutButSellFails
                                   "button PlayerStatus/QuickSellConfirm_Cancel 4", "button PlayerStatus/QuickSellConfirm_Sell 1"}));
     EXPECT_TRUE(quickSell->inputs.empty()) << "nothing sold before the answer";
     row.answer(alert);
+    EXPECT_EQ(view->calls, row.calls);
     if (!row.sold) {
-      EXPECT_EQ(view->calls, (Lines{"failed"}));
       EXPECT_TRUE(quickSell->inputs.empty());
       continue;
     }
@@ -367,7 +376,7 @@ TEST_F(StatusPresenterTest, ARareCardAsksBeforeItSellsAndEveryWayOutButSellFails
     ASSERT_TRUE(reference->entity);
     EXPECT_EQ(reference->entity->id, 1);
     EXPECT_FALSE(reference->behaviour);
-    EXPECT_TRUE(view->calls.empty()) << "the dialog closes instead";
+    EXPECT_FALSE(reward.context) << "the origin reaches only the sale";
   }
 }
 
@@ -463,35 +472,98 @@ TEST_F(StatusPresenterTest, ASwapPostsThePairInTheFranchiseAndFailuresKeepTheDia
   EXPECT_EQ(shell->routed->At("player").As<UserPlayerViewModelPtr>(), player);
 }
 
-TEST_F(StatusPresenterTest, WithdrawingNeedsTheShownPlayersListingAndAModifiedPlayerReloadsOnlyItsOwn) {
+TEST_F(StatusPresenterTest, AListingIsWithdrawnOnlyOnTheMarketKeptOnceWithdrawnAndAnyFailureClosesTheDialog) {
   constexpr std::int64_t kFuture = 4102444800;
+  const std::string toast = "toast PlayerStatus/ToCollection_Toast_Title PlayerStatus/ToCollection_Toast_Text 1";
   listings->list = std::make_shared<std::vector<MarketPlayerPtr>>(std::vector<MarketPlayerPtr>{Listing(3, 51, 900, kFuture)});
-  presenter->RemoveFromTransferMarketAsync(Card(51)).Forget();
-  EXPECT_EQ(view->calls, (Lines{"failed"})) << "nothing loaded yet: no listing to withdraw";
-  EXPECT_TRUE(remove->inputs.empty());
-
-  presenter->LoadDataAsync(Card(51)).Forget();
-  view->calls.clear();
+  auto listed = Card(51);
+  listed->location = Players::UserPlayer::Location::Market;
   remove->answer = [](const MarketPlayerDeleteInput& input) {
     return std::make_shared<std::vector<MarketPlayerPtr>>(1, Listing(input.at(0).first, input.at(0).second, 900, kFuture));
   };
-  presenter->RemoveFromTransferMarketAsync(Card(51)).Forget();
+  struct Row {
+    const char* name;
+    UserPlayerViewModelPtr player;
+    bool loaded;
+    std::size_t deletes;
+  };
+  // Nothing loaded, or the card not on the market: there is nothing to withdraw, which succeeds.
+  const std::vector<Row> rows = {
+      {"nothing loaded", listed, false, 0},
+      {"in the collection", Card(51), true, 0},
+      {"on the market", listed, true, 1},
+      {"again: the withdrawn listing is kept", listed, false, 1},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    if (row.loaded) presenter->LoadDataAsync(row.player).Forget();
+    view->calls.clear();
+    shell->events.clear();
+    remove->inputs.clear();
+    presenter->RemoveFromTransferMarketAsync(row.player).Forget();
+    ASSERT_EQ(remove->inputs.size(), row.deletes);
+    if (row.deletes) EXPECT_EQ(remove->inputs[0], (MarketPlayerDeleteInput{{3, 51}}));
+    EXPECT_EQ(view->calls, (Lines{"changed"}));
+    EXPECT_EQ(shell->events, (Lines{toast, "close animated"}));
+  }
+
+  // A refusal (with its toast) or any other failure of the withdrawal closes the dialog and ends
+  // the operation: nothing listed.
+  const std::vector<std::function<MarketPlayerList(const MarketPlayerDeleteInput&)>> failures = {
+      [](const MarketPlayerDeleteInput&) -> MarketPlayerList { throw Orvex::Core::ApiValidationException("market-notfound"); },
+      [](const MarketPlayerDeleteInput&) -> MarketPlayerList { throw Orvex::Core::NotFoundException(); },
+  };
+  for (const auto& failure : failures) {
+    remove->answer = failure;
+    view->calls.clear();
+    shell->events.clear();
+    presenter->ReListOnTransferMarketAsync(listed, 5000, 1).Forget();
+    EXPECT_TRUE(create->inputs.empty());
+    ASSERT_FALSE(shell->events.empty());
+    EXPECT_EQ(shell->events.back(), "close animated");
+    EXPECT_EQ(view->calls, (Lines{"failed"}));
+  }
+}
+
+TEST_F(StatusPresenterTest, ARefusedCreateAfterTheWithdrawalKeepsTheDialogAndTheListingAndAnyModifiedPlayerReloads) {
+  constexpr std::int64_t kFuture = 4102444800;
+  listings->list = std::make_shared<std::vector<MarketPlayerPtr>>(std::vector<MarketPlayerPtr>{Listing(31, 51, 900, kFuture)});
+  auto listed = Card(51);
+  listed->location = Players::UserPlayer::Location::Market;
+  presenter->LoadDataAsync(listed).Forget();
+  remove->answer = [](const MarketPlayerDeleteInput&) { return std::make_shared<std::vector<MarketPlayerPtr>>(); };
+  view->calls.clear();
+  presenter->ReListOnTransferMarketAsync(listed, 5500, 1).Forget();
   ASSERT_EQ(remove->inputs.size(), 1u);
-  EXPECT_EQ(remove->inputs[0], (MarketPlayerDeleteInput{{3, 51}}));
-  EXPECT_EQ(view->calls, (Lines{"changed"}));
-  EXPECT_EQ(shell->events, (Lines{"toast PlayerStatus/ToCollection_Toast_Title PlayerStatus/ToCollection_Toast_Text 1", "close animated"}));
+  ASSERT_EQ(create->inputs.size(), 1u);
+  EXPECT_EQ(create->inputs[0].price, 5500);
+  EXPECT_EQ(view->calls, (Lines{"failed"}));
+  EXPECT_EQ(shell->events.back(), "toast IMarketPlayerCreateAction.MaximumPlayerAmountReached high Market/Maximum_Player_Amount_Reached 0");
+  presenter->RemoveFromTransferMarketAsync(listed).Forget();
+  ASSERT_EQ(remove->inputs.size(), 2u) << "the dialog still holds the withdrawn listing";
+  EXPECT_EQ(remove->inputs[1], (MarketPlayerDeleteInput{{31, 51}}));
 
   view->calls.clear();
   Players::UserPlayerModifiedMessage other;
   other.userPlayer = Owned(52);
   bus->Publish(other);
-  EXPECT_TRUE(view->calls.empty()) << "another player's change";
-  Players::UserPlayerModifiedMessage own;
-  own.userPlayer = Owned(51);
-  bus->Publish(own);
-  EXPECT_EQ(view->calls.size(), 6u);
-  EXPECT_EQ(view->calls.front(), "roster 51");
-  EXPECT_EQ(view->calls.back(), "player 51");
+  ASSERT_EQ(view->calls.size(), 6u) << "another player's change replaces the one shown too";
+  EXPECT_EQ(view->calls.front(), "roster 52");
+  EXPECT_EQ(view->calls.back(), "player 52");
+}
+
+TEST_F(StatusPresenterTest, MovingToTheCollectionToastsUnderThePlayersIdAndASwapWithoutSubstituteSendsNothing) {
+  presenter->MoveToCollectionAsync(Card(640)).Forget();
+  EXPECT_EQ(shell->events, (Lines{"toast Market/Player_Market_Remove_Toast 1", "close animated"}));
+  EXPECT_EQ(shell->toastIds.back(), "640");
+  EXPECT_EQ(shell->rawTitles.back(), "Player 640");
+  EXPECT_TRUE(view->calls.empty()) << "no status change reported";
+
+  shell->events.clear();
+  presenter->SubstituteAsync(Card(640)).Forget();
+  EXPECT_TRUE(swap->inputs.empty());
+  EXPECT_EQ(view->calls, (Lines{"failed"}));
+  EXPECT_TRUE(shell->events.empty());
 }
 
 }  // namespace

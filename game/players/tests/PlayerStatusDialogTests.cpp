@@ -79,6 +79,7 @@ class FakePresenter final : public IPlayerStatusDialogPresenter {
   void Bind(std::shared_ptr<IPlayerStatusDialogView>) override {}
   void Unbind() override {}
   Engine::Task<void> LoadDataAsync(UserPlayerViewModelPtr p) override { return Record("load", p); }
+  Engine::Task<void> MoveToCollectionAsync(UserPlayerViewModelPtr p) override { return Record("to collection", p); }
   Engine::Task<void> SubstituteAsync(UserPlayerViewModelPtr p) override { return Record("to roster", p); }
   Engine::Task<void> SubstitutePlayerAsync(UserPlayerViewModelPtr p) override { return Record("swap", p); }
   Engine::Task<void> ReListOnTransferMarketAsync(UserPlayerViewModelPtr p, std::int64_t value, std::int64_t currencyId) override {

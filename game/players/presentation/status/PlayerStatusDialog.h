@@ -75,6 +75,8 @@ class IPlayerStatusDialogView : public virtual Orvex::Presentation::IView {
 class IPlayerStatusDialogPresenter : public virtual Orvex::Presentation::IPresenter<IPlayerStatusDialogView> {
  public:
   virtual Engine::Task<void> LoadDataAsync(UserPlayerViewModelPtr userPlayer) = 0;
+  // Withdraws the player's listing with the collection toast; no control of the dialog calls it.
+  virtual Engine::Task<void> MoveToCollectionAsync(UserPlayerViewModelPtr userPlayer) = 0;
   virtual Engine::Task<void> SubstituteAsync(UserPlayerViewModelPtr userPlayer) = 0;
   virtual Engine::Task<void> SubstitutePlayerAsync(UserPlayerViewModelPtr userPlayer) = 0;
   virtual Engine::Task<void> ReListOnTransferMarketAsync(UserPlayerViewModelPtr userPlayer, std::int64_t price,
