@@ -2,6 +2,7 @@
 
 #include "framework/presentation/navigation/ViewTypeRegistry.h"
 #include "game/market/screens/buy/MarketPlayerBuyScreen.h"
+#include "game/market/screens/compare/MarketPriceCompareScreen.h"
 #include "game/market/screens/list/MarketListScreen.h"
 
 namespace VNT::Market {
@@ -9,6 +10,7 @@ namespace VNT::Market {
 void MarketScreensModule::RegisterPresentation(Container&) {
   Orvex::Presentation::ViewTypeRegistry::Register<MarketPlayerBuyView, IMarketPlayerBuyView>();
   Orvex::Presentation::ViewTypeRegistry::Register<MarketListView, IMarketListView>();
+  Orvex::Presentation::ViewTypeRegistry::Register<MarketPriceCompareView, IMarketPriceCompareView>();
 }
 
 }  // namespace VNT::Market
