@@ -47,6 +47,7 @@
 #include "game/missions/challenges/bootstrap/OrvexMissionsChallengesRegistrators.h"
 #include "game/missions/core/bootstrap/OrvexMissionsRegistrators.h"
 #include "game/missions/presentation/bootstrap/OrvexMissionsPresentationRegistrators.h"
+#include "game/missions/trackers/bootstrap/MissionTrackersModule.h"
 #include "game/modes/bootstrap/DuelRegistrators.h"
 #include "game/match/bootstrap/VNTMatchPresentationDependencyRegistrator.h"
 #include "game/modes/bootstrap/ModesModule.h"
@@ -64,6 +65,8 @@
 #include "game/progression/bootstrap/Placeholders.h"
 #include "game/profile/bootstrap/ProfileModule.h"
 #include "game/progression/bootstrap/ProgressionModule.h"
+#include "game/progression/collection-book/bootstrap/ScrapbookModule.h"
+#include "game/progression/collection-book/bootstrap/VNTScrapbookRegistrators.h"
 #include "game/settings/bootstrap/SettingsModule.h"
 #include "game/shop/bootstrap/ShopModule.h"
 #include "game/training/bootstrap/VNTPlayerTrainingPresentationDependencyRegistrator.h"
@@ -153,6 +156,8 @@ VNTApplication::VNTApplication() {
       .WithDependencyRegistrator<Orvex::Authentication::OrvexAuthenticationDependencyRegistrator>()  // 71
       .WithDependencyRegistrator<Orvex::Content::OrvexRewardsDependencyRegistrator>()          // 72
       .WithDependencyRegistrator<Orvex::Content::OrvexRewardsPresentationDependencyRegistrator>()  // 73
+      .WithDependencyRegistrator<Progression::VNTScrapbookDependencyRegistrator>()             // 74
+      .WithDependencyRegistrator<Progression::VNTScrapbookPresentationDependencyRegistrator>()  // 75
       .WithDependencyRegistrator<Orvex::UI::OrvexUIDependencyRegistrator>()                    // 76
       .WithDependencyRegistrator<Orvex::Services::OrvexHapticsDependencyRegistrator>()         // 77
       .WithDependencyRegistrator<Missions::OrvexMissionsChallengesDependencyRegistrator>()     // 78
@@ -186,6 +191,7 @@ VNTApplication::VNTApplication() {
       .WithScriptableActionBuilder<Missions::OrvexMissionsScriptableActionHandlerRegistrator>()  // 21
       .WithScriptableActionBuilder<Missions::OrvexMissionsPresentationScriptableActionHandlerRegistrator>()  // 22
       .WithScriptableActionBuilder<Players::VNTPlayersScriptableActionHandlerRegistrator>()    // 25
+      .WithScriptableActionBuilder<Progression::VNTScrapbookPresentationScriptableActionHandlerRegistrator>()  // 27
       .WithScriptableActionBuilder<Friends::VNTSocialFriendsScriptableActionHandlerRegistrator>()  // 28
       .WithScriptableActionBuilder<Shell::VNTScriptableActionHandlerRegistrator>()             // 30
       .WithScriptableActionBuilder<Playbook::VNTPlaybookScriptableActionHandlerRegistrator>()  // 33
@@ -208,6 +214,8 @@ VNTApplication::VNTApplication() {
       .WithGameModule<Modes::ModesModule>()
       .WithGameModule<Missions::MissionsModule>()
       .WithGameModule<Progression::ProgressionModule>()
+      .WithGameModule<Progression::ScrapbookModule>()
+      .WithGameModule<Missions::Trackers::MissionTrackersModule>()
       .WithGameModule<Shop::ShopModule>()
       .WithGameModule<Packs::PacksModule>()
       .WithGameModule<Profile::ProfileModule>()

@@ -25,6 +25,7 @@
 #include "tools/standin/StandInServer.h"
 #include "game/match/presentation/MatchPreparation.h"
 #include "game/missions/presentation/MissionDefinitions.h"
+#include "game/missions/trackers/MissionTrackerAssetTypes.h"
 #include "game/players/presentation/PlayerDefinitionCollections.h"
 #include "startup/account/bindings/FranchiseDefinitions.h"
 #include "game/ui/UIKitAssetTypes.h"
@@ -59,6 +60,7 @@ const char* const kConfigAssets[] = {"Environments",
                                      "MissionDefinitionCollection",
                                      "MissionCollectionDefinitionCollection",
                                      "MissionLockedConditionDefinitionCollection",
+                                     "MissionTrackerDefinitionCollection",
                                      "PlayerRarityDefinitionCollection",
                                      "PlayerLocalizedPositionCollection",
                                      "RatingSpriteCollection",
@@ -107,6 +109,8 @@ void PrepareServer(Session& session) {
   Orvex::Economy::RegisterEconomyPresentationAssetTypes();
   // The mission and collection definitions and their lock conditions.
   VNT::Missions::RegisterMissionPresentationAssetTypes();
+  // The game's mission trackers and the collection that lists them.
+  VNT::Missions::Trackers::RegisterMissionTrackerAssetTypes();
   // The card rarity definitions, the rating badge's levels and the players' localized names.
   VNT::UI::RegisterUIKitAssetTypes();
   VNT::Players::RegisterPlayerDefinitionAssetTypes();

@@ -359,6 +359,19 @@ struct StandInServer::Impl {
   std::map<std::string, nlohmann::json> userMissions;  // by user name
   std::int64_t nextUserMissionId = 880000;
 
+  // ---- the collection book (Collections.cpp) ---------------------------------------------------
+
+  // The book's groups and the route of the user's collection groups.
+  void LoadCollectionData(const std::filesystem::path& root);
+  // Requires the lock. The account's collection groups (none at first).
+  nlohmann::json& CollectionGroupsLocked(const std::string& username);
+  // Requires the lock. Enters the player cards of a grant's answer into the account's book.
+  void RecordCollectionGrantsLocked(const std::string& username, Account& account, const std::string& answer);
+
+  nlohmann::json collectibleGroups = nlohmann::json::array();
+  std::map<std::string, nlohmann::json> collectionGroups;  // by user name
+  std::int64_t nextCollectedId = 770000;
+
   // ---- the transfer market (Market.cpp) ---------------------------------------------------------
 
   // The one market of every account: listings, buys, withdrawals, relists, results, statistics,
