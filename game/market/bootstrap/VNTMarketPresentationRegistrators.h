@@ -1,7 +1,8 @@
 #pragma once
 // The market presentation's dependency registrator, listed by vnt right after the market's own:
-// the search list's and the buy screen's presenters, per resolve (each screen its own). The view-
-// model mappers are the market registrator's singletons (VNTMarketRegistrators.h).
+// the presenters of the search list, the buy screen, the price-compare screen and the expired and
+// active status tabs, per resolve (each screen its own). The view-model mappers are the market
+// registrator's singletons (VNTMarketRegistrators.h).
 #include "framework/core/config/IOrvexDependencyRegistrator.h"
 
 namespace VNT::Market {

@@ -81,10 +81,13 @@ class MarketTest : public ::testing::Test {
  protected:
   static constexpr std::int64_t kDay = 24 * 3600;
 
+  // The prepared account the test signs in as.
+  virtual std::string AccountName() const { return "ready-player"; }
+
   void SetUp() override {
-    server.AddAccount("ready-player", "pw");
+    server.AddAccount(AccountName(), "pw");
     server.Start();
-    client = SignedIn("ready-player", "pw");
+    client = SignedIn(AccountName(), "pw");
     players = std::make_shared<MarketPlayerDataSource>(client);
     results = std::make_shared<MarketPlayerResultDataSource>(client);
     statistics = std::make_shared<MarketStatisticsDataSource>(client);

@@ -4,6 +4,7 @@
 #include "game/market/screens/buy/MarketPlayerBuyScreen.h"
 #include "game/market/screens/compare/MarketPriceCompareScreen.h"
 #include "game/market/screens/list/MarketListScreen.h"
+#include "game/market/screens/status/MarketStatusScreens.h"
 
 namespace VNT::Market {
 
@@ -11,6 +12,9 @@ void MarketScreensModule::RegisterPresentation(Container&) {
   Orvex::Presentation::ViewTypeRegistry::Register<MarketPlayerBuyView, IMarketPlayerBuyView>();
   Orvex::Presentation::ViewTypeRegistry::Register<MarketListView, IMarketListView>();
   Orvex::Presentation::ViewTypeRegistry::Register<MarketPriceCompareView, IMarketPriceCompareView>();
+  Orvex::Presentation::ViewTypeRegistry::Register<MarketStatusTabTabView, IMarketStatusTabView>();
+  Orvex::Presentation::ViewTypeRegistry::Register<MarketStatusExpiredView, IMarketStatusExpiredView>();
+  Orvex::Presentation::ViewTypeRegistry::Register<MarketStatusActiveView, IMarketStatusActiveView>();
 }
 
 }  // namespace VNT::Market

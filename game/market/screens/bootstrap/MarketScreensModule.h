@@ -1,6 +1,6 @@
 #pragma once
-// The market screens' entry in the start-up: the buy screen's view type, so the search list's
-// presenter can route to it by its view interface. The buy screen embeds the players screens'
+// The market screens' entry in the start-up: the view types of the buy, search, price-compare and
+// status screens, so presenters can route to them by their view interfaces. The buy screen embeds the players screens'
 // roster context, so the screens are a module of their own above them.
 #include "startup/modules/GameModule.h"
 
