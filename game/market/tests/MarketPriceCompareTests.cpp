@@ -19,9 +19,11 @@
 #include "game/content/GameContentActions.h"
 #include "game/content/VNTContentRegistrators.h"
 #include "game/market/presentation/MarketPriceComparePresenter.h"
+#include "game/market/presentation/PlayerStatusDialogPresenter.h"
 #include "game/market/tests/MarketTestSupport.h"
 #include "game/players/logic/PlayerGetAllActions.h"
 #include "game/progression/presentation/RoutingRewardRequestMessage.h"
+#include "startup/account/presentation/AccountSessionVariables.h"
 
 namespace VNT::Market {
 namespace {
@@ -590,6 +592,87 @@ TEST_F(PriceCompareTest, WhileBoundASaleRecountsEveryListingAndAModifiedPlayerRe
   Settle();
   EXPECT_TRUE(view->calls.empty());
   EXPECT_TRUE(MarketCalls().empty()) << "unbound: no longer subscribed";
+}
+
+// The status dialog's view as its presenter reports to it.
+class DialogRecorder final : public UIViewController::View, public Players::IPlayerStatusDialogView {
+ public:
+  Strings calls;
+  void SetPlayer(UserPlayerViewModelPtr) override {}
+  void DidLoadRosterData(UserPlayerViewModelPtr) override {}
+  void DidLoadSubstituteData(UserPlayerViewModelPtr) override {}
+  void DidLoadMarketData(UserPlayerViewModelPtr, Players::MarketStatusViewModelPtr status, std::int32_t price, std::int32_t) override {
+    calls.push_back(status ? "listed at " + std::to_string(price) : "not listed");
+  }
+  void DidLoadQuickSellData(UserPlayerViewModelPtr, std::int64_t) override {}
+  void DidLoadMinMaxValue(std::int32_t, std::int32_t) override {}
+  void DidChangePlayerStatus() override { calls.push_back("changed"); }
+  void DidFailToChangePlayerStatus() override { calls.push_back("failed"); }
+  void DidLoadNoData() override {}
+  void DidFailToLoadData() override { calls.push_back("load failed"); }
+};
+
+// The same card moved through the status dialog over the real actions: listed, relisted, withdrawn
+// and quick-sold at the stand-in, each closing only the dialog.
+TEST_F(PriceCompareTest, TheStatusDialogListsRelistsWithdrawsAndSellsACardAtTheStandIn) {
+  auto dialogView = std::make_shared<DialogRecorder>();
+  auto dialog = std::make_shared<PlayerStatusDialogPresenter>(
+      Orvex::Core::MessageBus::Default(), Get<Players::IQuickSellPlayerAction>(), mapper, Get<IMarketPlayerGetAllByFranchiseAction>(),
+      Get<IMarketPlayerCreateAction>(), Get<IMarketPlayerDeleteAction>(), Get<Orvex::Content::IBaseQuickSellPriceGetAction>(),
+      Get<Players::IUserPlayerSubstituteAction>(), std::make_shared<Account::FranchiseSessionVariable>(), currencies);
+  dialog->Bind(dialogView);
+  auto card = Model(Location::Collection, Plain);
+  ASSERT_TRUE(card);
+  const std::string post = "POST api/v3/market/players {\"playerId\":" + std::to_string(card->id) + ",\"price\":";
+  const std::string closeDialog = "route| remove dialog";
+
+  Run(dialog->ReListOnTransferMarketAsync(card, 4000, 1));
+  EXPECT_EQ(MarketCalls(), (Strings{"GET api/v3/market/franchise/players", post + "4000}"})) << "nothing to withdraw";
+  EXPECT_EQ(dialogView->calls, (Strings{"changed"}));
+  EXPECT_EQ(Joined(shell->events), "toast text Market/Player_Market_Add_Toast {" + card->content->fullName + "} {4,000 SC}|" + closeDialog);
+
+  // Opened again on the listed card: the relist withdraws the loaded listing, then lists anew.
+  auto listed = std::make_shared<Players::UserPlayerViewModel>(Location::Market, true);
+  listed->id = card->id;
+  listed->baseId = card->baseId;
+  listed->content = card->content;
+  const auto status = StatusOf(listed);
+  ASSERT_TRUE(status);
+  Run(dialog->LoadDataAsync(listed));
+  EXPECT_EQ(dialogView->calls.back(), "listed at 4000");
+  Clear();
+  dialogView->calls.clear();
+  Run(dialog->ReListOnTransferMarketAsync(listed, 5500, 1));
+  auto calls = MarketCalls();
+  ASSERT_GE(calls.size(), 2u);
+  EXPECT_EQ(calls.front(), "DELETE api/v3/market/players?ids=" + std::to_string(status->marketPlayerId));
+  EXPECT_EQ(calls.back(), post + "5500}");
+  EXPECT_EQ(dialogView->calls, (Strings{"changed"}));
+  EXPECT_EQ(Joined(shell->events), "toast text Market/Player_Market_Add_Toast {" + card->content->fullName + "} {5,500 SC}|" + closeDialog);
+
+  // Withdrawn from a dialog that loaded the new listing.
+  const auto relisted = StatusOf(listed);
+  ASSERT_TRUE(relisted);
+  Run(dialog->LoadDataAsync(listed));
+  Clear();
+  dialogView->calls.clear();
+  Run(dialog->RemoveFromTransferMarketAsync(listed));
+  EXPECT_EQ(MarketCalls(), (Strings{"DELETE api/v3/market/players?ids=" + std::to_string(relisted->marketPlayerId)}));
+  EXPECT_EQ(dialogView->calls, (Strings{"changed"}));
+  EXPECT_EQ(Joined(shell->events),
+            "toast title PlayerStatus/ToCollection_Toast_Title text PlayerStatus/ToCollection_Toast_Text {" + card->content->fullName + "}|" +
+                closeDialog);
+  EXPECT_EQ(StatusOf(listed), nullptr) << "no listing left at the server";
+
+  // Back in the collection, sold: the reward without a context, then the dialog closes.
+  Clear();
+  dialogView->calls.clear();
+  Run(dialog->QuickSellPlayerAsync(card, nullptr));
+  for (const auto& line : MarketCalls()) EXPECT_NE(line.rfind("DELETE", 0), 0u) << "nothing left to withdraw";
+  EXPECT_EQ(Joined(shell->events), "reward|" + closeDialog);
+  ASSERT_EQ(shell->rewards.size(), 1u);
+  EXPECT_EQ(shell->rewards[0].context, nullptr);
+  dialog->Unbind();
 }
 
 }  // namespace

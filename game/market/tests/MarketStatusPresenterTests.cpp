@@ -349,8 +349,6 @@ TEST_F(ListingStatusTest, RelistAllCasesEachEndWithAReload) {
 
 TEST_F(FullListingsTest, RemoveAllWithdrawsEachExpiredListingAloneAllInFlightTogetherThenReloads) {
   MakeExpired();
-  const auto before = ServerListings();
-  server.ClearRecord();
   std::atomic<int> inFlight{0}, most{0};
   server.Script("DELETE", "api/v3/market/players", [&](const Tools::RecordedRequest&) {
     const int now = ++inFlight;
