@@ -1,46 +1,31 @@
 #include "game/shop/presentation/ConsumableButtons.h"
 
-#include "engine/async/WeakGuard.h"
-
 namespace VNT::Shop {
 
 void BaseConsumableApplyButton::Start() {
   BaseButton::Start();
-  LoadOwnedCountAsync().Forget();
+  if (!_presenter) return;
+  _presenter->Bind(SharedAs<BaseConsumableApplyButton>());
+  _presenter->LoadDataAsync({consumableIdentifier.identifier}).Forget();
 }
 
-Engine::Task<void> BaseConsumableApplyButton::LoadOwnedCountAsync() {
-  Refresh();
-  if (!_consumableGetAllAction) co_return;
-  Engine::WeakGuard guard(this);
-  auto owned = co_await _consumableGetAllAction->ProcessAsync();
-  auto self = guard.Lock();
-  if (!self) co_return;
-  std::int32_t count = 0;
-  if (owned)
-    for (const auto& unit : *owned)
-      if (unit && unit->baseId == consumableIdentifier.identifier) ++count;
-  _ownedCount = count;
-  Refresh();
+void BaseConsumableApplyButton::OnDestroy() {
+  BaseButton::OnDestroy();
+  if (_presenter) _presenter->Unbind();
 }
 
-void BaseConsumableApplyButton::OnMessage(const Orvex::Content::UserConsumableCreatedMessage& message) {
-  if (!message.consumable || message.consumable->baseId != consumableIdentifier.identifier) return;
-  ++_ownedCount;
-  Refresh();
+void BaseConsumableApplyButton::DidLoadItems(std::int32_t count) {
+  SetInteractable(count >= 1 && (interactable() || _isApplicable));
 }
 
-void BaseConsumableApplyButton::OnMessage(const Orvex::Content::UserConsumableDeletedMessage& message) {
-  if (!message.consumable || message.consumable->baseId != consumableIdentifier.identifier) return;
-  if (_ownedCount > 0) --_ownedCount;
-  Refresh();
-}
+void BaseConsumableApplyButton::DidLoadNoData() { SetInteractable(false); }
 
-void BaseConsumableApplyButton::SetApplicability(bool value) {
-  _isApplicable = value;
-  Refresh();
-}
+void BaseConsumableApplyButton::DidFailToLoadData() { SetInteractable(false); }
 
-void BaseConsumableApplyButton::Refresh() { SetInteractable(_ownedCount > 0 && _isApplicable); }
+void BaseConsumableBuyButton::Awake() {
+  BaseButton::Awake();
+  _validation = OnClickValidation::Currency;
+  _currencyId = _currency.identifier;
+}
 
 }  // namespace VNT::Shop

@@ -16,7 +16,14 @@
 // High toast with the fixed id "BaseButton" (shared by all buttons, so repeated taps highlight the
 // toast on screen) whose text is formatted with the arguments read when the toast is built.
 //
-// The currency spend check of shop buttons is not part of this button yet. Main thread only.
+// A currency button (ConfigureAsCurrency) checks the spend on every click before its action: short
+// of a purchasable currency it routes to INotEnoughCurrencyView with {"currency"}; short of another
+// it shows a Low toast with the shortfall; with enough it runs the action at once, or after a High
+// confirmation alert when the currency asks for one (only once the alert's dismissal completed).
+// The balance is read from the cache's "Balance" at each click, so a button woken before the
+// balances were cached, or kept across a restart that emptied the cache, checks against the current
+// ones; a currency without a balance logs an error and runs and shows nothing. Other click
+// listeners run as usual; the check gates only the currency action. Main thread only.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -41,6 +48,8 @@ class BaseButton : public Orvex::UI::UIButton, public Orvex::Core::IInjectable {
  public:
   // Numbered as the alert buttons' colours (AlertViewButtonColor), plus DarkGray.
   enum class ButtonColor : int32_t { Gray = 0, Green = 1, Orange = 2, LightBlue = 3, DarkBlue = 4, Red = 5, Blue = 6, DarkGray = 7 };
+
+  enum class OnClickValidation : int32_t { None = 0, Currency = 1 };
 
   struct StyleData {
     ButtonColor color = ButtonColor::Gray;
@@ -80,6 +89,13 @@ class BaseButton : public Orvex::UI::UIButton, public Orvex::Core::IInjectable {
   void SetIconEnabled(bool isEnabled);
   void SetIndicatorEnabled(bool isEnabled);
   void SetNonInteractableToastLocalization(Engine::LocalizedString localization, ArgumentsFunc argumentsFunc);
+  // Makes this a currency button; with formatAmount the title is SetTitleWithFormat of the amount in
+  // the currency definition's format. May be called again to change currency, price and action.
+  void ConfigureAsCurrency(std::int64_t currencyId, std::int64_t amount, std::function<void()> onCurrencyClick,
+                           bool formatAmount);
+  OnClickValidation validation() const { return _validation; }
+  std::int64_t currencyId() const { return _currencyId; }
+  std::int64_t amount() const { return _amount; }
 
   void OnPointerClick(Engine::PointerEventData& eventData) override;
 
@@ -112,10 +128,23 @@ class BaseButton : public Orvex::UI::UIButton, public Orvex::Core::IInjectable {
     methods.Add(&BaseButton::Constructor);
   }
 
+  void OnDestroy() override;
+  // The check of a currency button; see the header comment.
+  void HandleCurrencyValidation();
+
   std::shared_ptr<Orvex::Core::IMessageBus> _messageBus;
+  std::function<void()> _onCurrencyClick;
+  OnClickValidation _validation = OnClickValidation::None;
+  std::int64_t _currencyId = -1;
+  std::int64_t _amount = 0;
 
  private:
   void ApplyBackground(ButtonColor color);
+  void HandleClick();
+  std::string InstanceIdText() const;
+
+  Engine::Event<>::Token _clickToken = 0;
+  bool _clickAdded = false;
 };
 
 }  // namespace VNT::UI

@@ -11,10 +11,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/time/DeviceClock.h"
 #include "framework/content/settings/SettingViewModelCollection.h"
+#include "framework/core/bus/MessageBus.h"
 #include "framework/core/container/DependencyContainer.h"
 #include "framework/presentation/tests/NavigationTestSupport.h"
 #include "game/players/screens/consumable/PlayerConsumableApplyScreen.h"
 #include "game/players/screens/substitute/PlayerSubstituteScreens.h"
+#include "game/shop/presentation/ConsumablePresenter.h"
 
 namespace VNT::Players {
 namespace {
@@ -411,9 +413,26 @@ TEST_F(RefillTest, FailuresEndInTheFailedCallsAndAVideoWithoutAPriceIsNeverWatch
   EXPECT_EQ(view->calls.back(), "refill failed");
 }
 
+// The units the player owns, as the server lists them.
+class OwnedUnits final : public Orvex::Content::IUserConsumableGetAllAction {
+ public:
+  std::vector<Orvex::Content::UserConsumablePtr> units;
+  Engine::Task<Orvex::Content::UserConsumableList> ProcessAsync() override {
+    return Engine::Task<Orvex::Content::UserConsumableList>::FromResult(
+        std::make_shared<std::vector<Orvex::Content::UserConsumablePtr>>(units));
+  }
+};
+
 class RefillViewTest : public RefillTest {
  protected:
   RefillViewTest() {
+    // What the buttons find in a running client: the bus, and a unit counter per button.
+    auto& container = Orvex::Core::DependencyContainer::Instance();
+    container.RegisterSingleton<Orvex::Core::IMessageBus>(Orvex::Core::MessageBus::Default());
+    container.RegisterFactory<Shop::IConsumablePresenter>(
+        [units = units] { return std::make_shared<Shop::ConsumablePresenter>(Orvex::Core::MessageBus::Default(), units); },
+        Orvex::Core::DependencyScope::PerResolve);
+    units->units = {OwnedUnit(1, 61)};
     auto consumables = std::make_shared<Orvex::Content::ConsumableViewModelCollection>();
     auto fitness = std::make_shared<Orvex::Content::ConsumableViewModel>();
     fitness->id = 61;
@@ -454,6 +473,15 @@ class RefillViewTest : public RefillTest {
   std::shared_ptr<Orvex::UI::UITextView> gain;
   std::shared_ptr<Shop::BaseConsumableApplyButton> item;
   std::shared_ptr<Shop::BaseVideoButton> watch;
+  std::shared_ptr<OwnedUnits> units = std::make_shared<OwnedUnits>();
+
+  static Orvex::Content::UserConsumablePtr OwnedUnit(std::int64_t id, std::int64_t baseId) {
+    auto unit = std::make_shared<Orvex::Content::UserConsumable>();
+    unit->id = id;
+    unit->type = 2;
+    unit->baseId = baseId;
+    return unit;
+  }
 };
 
 TEST_F(RefillViewTest, TheGainShowsTheItemsValueAndTheTweenMovesTheCardFromTheOldToTheNewTimestamp) {
@@ -491,6 +519,23 @@ TEST_F(RefillViewTest, FullFitnessAndFailuresSwitchBothButtonsOff) {
   EXPECT_FALSE(item->interactable());
   EXPECT_FALSE(watch->interactable());
   EXPECT_FALSE(item->isApplicable());
+}
+
+TEST_F(RefillViewTest, TheItemButtonTurnsOnWithAnOwnedUnitOnlyWhileTheItemApplies) {
+  screen->DidUpdateApplicability(false);
+  engine.RunFrames(1);
+  EXPECT_FALSE(item->interactable()) << "one owned, but the player is at full fitness";
+
+  screen->DidUpdateApplicability(true);
+  units->units.push_back(OwnedUnit(2, 61));
+  Orvex::Content::UserConsumableCreatedMessage created;
+  created.consumable = units->units.back();
+  Orvex::Core::MessageBus::Default()->Publish(created);
+  engine.RunFrames(1);
+  EXPECT_TRUE(item->interactable()) << "applicable again, and the count reloaded";
+
+  screen->DidFailToUpdatePlayer();
+  EXPECT_FALSE(item->interactable());
 }
 
 }  // namespace
