@@ -3,6 +3,7 @@
 #include "framework/core/container/DependencyContainer.h"
 #include "framework/presentation/navigation/ViewTypeRegistry.h"
 #include "game/modes/weekendleague/WeekendLeagueCalendar.h"
+#include "game/modes/weekendleague/WeekendLeagueExplanations.h"
 #include "game/modes/weekendleague/WeekendLeagueNextOpponentTile.h"
 
 namespace VNT::Modes {
@@ -16,6 +17,9 @@ void VNTModesWeekendLeaguePresentationDependencyRegistrator::Register(Orvex::Cor
   container.Register<IWeekendLeagueCalendarPresenter, WeekendLeagueCalendarPresenter>(DependencyScope::PerResolve);
   container.Register<IWeekendLeagueCalendarTilePresenter, WeekendLeagueCalendarTilePresenter>(DependencyScope::PerResolve);
   container.Register<IWeekendLeagueNextOpponentTilePresenter, WeekendLeagueNextOpponentTilePresenter>(DependencyScope::PerResolve);
+  container.Register<IWeekendLeagueEarnExplanationPresenter, WeekendLeagueEarnExplanationPresenter>(DependencyScope::PerResolve);
+  container.Register<IWeekendLeaguePlayExplanationPresenter, WeekendLeaguePlayExplanationPresenter>(DependencyScope::PerResolve);
+  container.Register<IWeekendLeagueLockedExplanationPresenter, WeekendLeagueLockedExplanationPresenter>(DependencyScope::PerResolve);
   namespace ViewTypeRegistry = Orvex::Presentation::ViewTypeRegistry;
   ViewTypeRegistry::Register<WeekendLeagueCalendarView, IWeekendLeagueCalendarView>();
   ViewTypeRegistry::Register<WeekendLeagueCalendarViewController>();
@@ -23,6 +27,12 @@ void VNTModesWeekendLeaguePresentationDependencyRegistrator::Register(Orvex::Cor
   ViewTypeRegistry::Register<WeekendLeagueCalendarTileViewController>();
   ViewTypeRegistry::Register<WeekendLeagueNextOpponentTileView, IWeekendLeagueNextOpponentTileView>();
   ViewTypeRegistry::Register<WeekendLeagueNextOpponentTileViewController>();
+  ViewTypeRegistry::Register<WeekendLeagueEarnExplanationView, IWeekendLeagueEarnExplanationView>();
+  ViewTypeRegistry::Register<WeekendLeagueEarnExplanationViewController>();
+  ViewTypeRegistry::Register<WeekendLeaguePlayExplanationView, IWeekendLeaguePlayExplanationView>();
+  ViewTypeRegistry::Register<WeekendLeaguePlayExplanationViewController>();
+  ViewTypeRegistry::Register<WeekendLeagueLockedExplanationView, IWeekendLeagueLockedExplanationView>();
+  ViewTypeRegistry::Register<WeekendLeagueLockedExplanationViewController>();
 }
 
 }  // namespace VNT::Modes
