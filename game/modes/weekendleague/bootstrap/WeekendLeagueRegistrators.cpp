@@ -5,6 +5,7 @@
 #include "game/modes/weekendleague/WeekendLeagueCalendar.h"
 #include "game/modes/weekendleague/WeekendLeagueExplanations.h"
 #include "game/modes/weekendleague/WeekendLeagueNextOpponentTile.h"
+#include "game/modes/weekendleague/WeekendLeagueProgressionOverlay.h"
 
 namespace VNT::Modes {
 
@@ -20,6 +21,7 @@ void VNTModesWeekendLeaguePresentationDependencyRegistrator::Register(Orvex::Cor
   container.Register<IWeekendLeagueEarnExplanationPresenter, WeekendLeagueEarnExplanationPresenter>(DependencyScope::PerResolve);
   container.Register<IWeekendLeaguePlayExplanationPresenter, WeekendLeaguePlayExplanationPresenter>(DependencyScope::PerResolve);
   container.Register<IWeekendLeagueLockedExplanationPresenter, WeekendLeagueLockedExplanationPresenter>(DependencyScope::PerResolve);
+  container.Register<IWeekendLeagueProgressionOverlayPresenter, WeekendLeagueProgressionOverlayPresenter>(DependencyScope::PerResolve);
   namespace ViewTypeRegistry = Orvex::Presentation::ViewTypeRegistry;
   ViewTypeRegistry::Register<WeekendLeagueCalendarView, IWeekendLeagueCalendarView>();
   ViewTypeRegistry::Register<WeekendLeagueCalendarViewController>();
@@ -33,6 +35,8 @@ void VNTModesWeekendLeaguePresentationDependencyRegistrator::Register(Orvex::Cor
   ViewTypeRegistry::Register<WeekendLeaguePlayExplanationViewController>();
   ViewTypeRegistry::Register<WeekendLeagueLockedExplanationView, IWeekendLeagueLockedExplanationView>();
   ViewTypeRegistry::Register<WeekendLeagueLockedExplanationViewController>();
+  ViewTypeRegistry::Register<WeekendLeagueProgressionOverlayView, IWeekendLeagueProgressionOverlayView>();
+  ViewTypeRegistry::Register<WeekendLeagueProgressionOverlayViewController>();
 }
 
 }  // namespace VNT::Modes

@@ -4,7 +4,8 @@
 //                                                           season-mode core's data and actions
 //   VNTModesWeekendLeaguePresentationDependencyRegistrator  the calendar's mapper (one instance), the
 //                                                           calendar's, its tile's and the next-opponent
-//                                                           tile's and the three explanations'
+//                                                           tile's, the three explanations' and the
+//                                                           progression overlay's
 //                                                           presenters (anew per resolve), the
 //                                                           screens' view types
 #include "framework/core/config/IOrvexDependencyRegistrator.h"

@@ -19,7 +19,11 @@
 #include "framework/core/time/ServerDateTime.h"
 #include "framework/services/localization/ITimeSpanFormatter.h"
 #include "framework/ui/components/UIImageView.h"
+#include "framework/core/storage/PlayerPrefWrapper.h"
+#include "game/content/presentation/Tiers.h"
+#include "game/modes/presentation/SeasonDefinitions.h"
 #include "game/modes/weekendleague/WeekendLeagueExplanations.h"
+#include "game/modes/weekendleague/WeekendLeagueProgressionOverlay.h"
 #include "game/modes/weekendleague/WeekendLeagueRankProgressSlider.h"
 #include "game/modes/weekendleague/WeekendLeagueSmallViews.h"
 #include "game/modes/weekendleague/tests/WeekendLeagueTestSupport.h"
@@ -83,6 +87,7 @@ class ComponentTest : public ::testing::Test {
     auto table = std::make_shared<Engine::StringTable>("League", "en");
     table->AddEntry("Left", "{0} left");
     table->AddEntry("Next", "next in {0}");
+    table->AddEntry("Earned", "+{0}");
     Engine::LocalizationSettings::StringDatabase().AddTable(table);
     Engine::LocalizationSettings::SetSelectedLocale(Engine::LocalizationSettings::AvailableLocales().GetLocale("en"));
     root = Engine::GameObject::Create("Root");
@@ -407,6 +412,179 @@ TEST_F(ExplanationTest, TheEarnExplanationRemovesItselfAtTheFirstTickFromTheNext
   earn->Unbind();
   EXPECT_TRUE(ticker->listeners.empty());
   earn = nullptr;
+}
+
+
+// ---- progression overlay --------------------------------------------------------------------------
+
+// Steps 0..12 (rank 3), 12..20 (rank 2) and 20..28 (rank 1), the one holding the season's points
+// current; the tier level it was asked with is kept.
+class Track final : public ISeasonRewardTrackRewardViewModelMapper {
+ public:
+  std::int32_t tier = -1;
+  bool markCurrent = true;
+  SeasonRewardTrackRewardViewModelList MapMany(std::int32_t level, const SeasonViewModelPtr& season, const SeasonRewardTrackDefinitionPtr&) override {
+    tier = level;
+    SeasonRewardTrackRewardViewModelList steps{Step(3, 0, 12), Step(2, 12, 20), Step(1, 20, 28)};
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+      auto reward = std::make_shared<Orvex::Content::RewardViewModel>();
+      reward->id = static_cast<std::int64_t>(i) + 1;
+      steps[i]->rewardViewModels = {reward};
+      steps[i]->isCurrent = markCurrent && steps[i]->ContainsProgress(season->points);
+    }
+    return steps;
+  }
+};
+class NoDefinitions final : public ISeasonRewardTrackDefinitionCollection {
+ public:
+  SeasonRewardTrackDefinitionPtr GetByMatchMode(MatchMode) override { return nullptr; }
+};
+
+class OverlayView final : public IWeekendLeagueProgressionOverlayView {
+ public:
+  Strings calls;
+  void DidLoadData(const SeasonRewardTrackRewardViewModelList& steps, const std::vector<Orvex::Content::RewardViewModelPtr>& rewards,
+                   std::int32_t oldPoints, std::int32_t newPoints) override {
+    calls.push_back(std::to_string(steps.size()) + " steps, reward " + std::to_string(rewards.empty() ? 0 : rewards.front()->id) + ", " +
+                    std::to_string(oldPoints) + " to " + std::to_string(newPoints));
+  }
+  void DidLoadNoData() override { calls.push_back("no data"); }
+  void DidFailToLoadData() override { calls.push_back("failed"); }
+};
+
+class OverlayPresenterTest : public ExplanationTest {
+ protected:
+  void SetUp() override {
+    ExplanationTest::SetUp();
+    auto level = std::make_shared<Orvex::Content::TierViewModel>();
+    level->level = 4;
+    tier->SetCurrent(level);
+    presenter = std::make_shared<WeekendLeagueProgressionOverlayPresenter>(Orvex::Core::MessageBus::Default(), franchise, tier, prefs, track,
+                                                                           Get<ISeasonGetAction>(), Get<ISeasonViewModelMapper>(),
+                                                                           std::make_shared<NoDefinitions>());
+    presenter->Bind(overlay);
+  }
+  void TearDown() override {
+    presenter->Unbind();
+    prefs->DeleteKey(key);
+    ExplanationTest::TearDown();
+  }
+  // The season of 42 at 14 points.
+  void Fourteen() {
+    Script(54000, R"([])", [this] {
+      Answer("GET", "api/v1/franchises/42/seasons/4",
+             R"({"id": 311, "franchiseId": 42, "wins": 3, "losses": 1, "points": 14, "startTimestamp": )" + std::to_string(kNow - 50000) +
+                 R"(, "endTimestamp": )" + std::to_string(kNow + 54000) + R"(, "matchMode": 4})");
+    });
+  }
+  const std::string key = SeasonProgressionOverlayDefinition::GetPlayerPrefKey(MatchMode::WeekendLeague, 311);
+  std::shared_ptr<Orvex::Content::Tier> tier = std::make_shared<Orvex::Content::Tier>();
+  std::shared_ptr<Orvex::Core::PlayerPrefWrapper> prefs = std::make_shared<Orvex::Core::PlayerPrefWrapper>();
+  std::shared_ptr<Track> track = std::make_shared<Track>();
+  std::shared_ptr<OverlayView> overlay = std::make_shared<OverlayView>();
+  std::shared_ptr<WeekendLeagueProgressionOverlayPresenter> presenter;
+};
+
+TEST_F(OverlayPresenterTest, TheOverlayRunsFromTheStoredPointsToTheSeasonsWithoutWritingThem) {
+  EXPECT_EQ(key, "season_WeekendLeague_311_SeasonProgressionOverlayDefinition");
+  Fourteen();
+  prefs->DeleteKey(key);
+  Result(presenter->LoadDataAsync());
+  EXPECT_EQ(track->tier, 4) << "the current tier's level";
+  prefs->SetInt(key, 9);
+  Result(presenter->LoadDataAsync());
+  EXPECT_EQ(overlay->calls, (Strings{"3 steps, reward 2, 0 to 14", "3 steps, reward 2, 9 to 14"})) << "absent: from 0";
+  EXPECT_EQ(prefs->GetInt(key, -1), 9) << "never written here";
+
+  struct Case {
+    const char* what;
+    std::function<void()> setUp;
+  };
+  const Case cases[] = {
+      {"the season read fails", [this] { Script(54000, R"([])", [this] { Answer("GET", "api/v1/franchises/42/seasons/4", "", 500); }); }},
+      {"no step is current", [this] { track->markCurrent = false; }},
+      {"the stored points lie outside the track", [this] { prefs->SetInt(key, 40); }},
+  };
+  for (const auto& c : cases) {
+    Fourteen();
+    track->markCurrent = true;
+    prefs->SetInt(key, 9);
+    c.setUp();
+    overlay->calls.clear();
+    Engine::ConsoleCapture log;
+    Result(presenter->LoadDataAsync());
+    EXPECT_EQ(overlay->calls, (Strings{"failed"})) << c.what;
+  }
+
+  presenter->Dismiss();
+  EXPECT_EQ(removals->removals, (Strings{"animated"})) << "removed animated, without a completion";
+}
+
+class OverlayViewTest : public ComponentTest {
+ protected:
+  std::shared_ptr<WeekendLeagueProgressionOverlayView> Overlay() {
+    // Woken once wired, as a screen's prefab is.
+    auto object = Engine::GameObject::Create("Overlay", root.get());
+    Engine::RectTransform::GetOrAdd(*object);
+    object->SetActive(false);
+    auto view = object->AddComponent<WeekendLeagueProgressionOverlayView>();
+    content = Ui<Engine::CanvasGroup>("Content", view->GetGameObject());
+    content->SetAlpha(1);
+    view->contentCanvasGroup = content.get();
+    rewards = Ui<Progression::RewardCollectionView>("Rewards", view->GetGameObject());
+    view->_collectionView = rewards.get();
+    auto progress = Slider();
+    view->_progressSliderView = progress.get();
+    counter = Ui<Orvex::UI::UITextView>("Counter", view->GetGameObject());
+    earned = Ui<Orvex::UI::UITextView>("Earned", view->GetGameObject());
+    view->_progressionTextView = counter.get();
+    view->_pointsEarnedTextView = earned.get();
+    view->_pointsEarnedLocalizedString = Engine::LocalizedString("League", "Earned");
+    view->_appearAnimationController = appear;
+    view->_rewardAnimationController = reward;
+    view->_actionsAnimationController = actions;
+    view->_appearRewardDelay = 0.5f;
+    object->SetActive(true);
+    return view;
+  }
+  static SeasonRewardTrackRewardViewModelList Steps() { return {Step(3, 0, 12), Step(2, 12, 20), Step(1, 20, 28)}; }
+
+  std::shared_ptr<Engine::CanvasGroup> content;
+  std::shared_ptr<Progression::RewardCollectionView> rewards;
+  std::shared_ptr<Orvex::UI::UITextView> counter;
+  std::shared_ptr<Orvex::UI::UITextView> earned;
+  std::shared_ptr<Highlight> appear = std::make_shared<Highlight>();
+  std::shared_ptr<Highlight> reward = std::make_shared<Highlight>();
+  std::shared_ptr<Highlight> actions = std::make_shared<Highlight>();
+};
+
+TEST_F(OverlayViewTest, ARankUpCountsToTheNewPointsAndThenRevealsTheRewards) {
+  auto view = Overlay();
+  EXPECT_FLOAT_EQ(content->alpha(), 0) << "hidden on waking";
+  auto prize = std::make_shared<Orvex::Content::RewardViewModel>();
+  view->DidLoadData(Steps(), {prize}, 9, 14);
+  EXPECT_TRUE(view->isRankUp());
+  EXPECT_EQ(counter->text(), "9/20");
+  EXPECT_EQ(earned->text(), "+5");
+  EXPECT_EQ(rewards->rewards().size(), 1u);
+  EXPECT_EQ(appear->generated, 1);
+  EXPECT_EQ(reward->generated, 1) << "the rewards part is part of the sequence";
+  EXPECT_EQ(actions->generated, 0);
+  engine.Advance(2);
+  EXPECT_EQ(counter->text(), "14/20");
+  EXPECT_FLOAT_EQ(slider->value(), 0.5f + 2.0f / 8.0f * 0.3f) << "rank 2 of icons 0.2, 0.5, 0.8";
+
+  // Within one rank: no rewards part.
+  auto same = Overlay();
+  same->DidLoadData(Steps(), {prize}, 13, 14);
+  EXPECT_FALSE(same->isRankUp());
+  EXPECT_EQ(reward->generated, 1);
+
+  // A failed load: the appear part and the actions.
+  auto failed = Overlay();
+  failed->DidFailToLoadData();
+  EXPECT_EQ(actions->generated, 1);
+  EXPECT_TRUE(failed->sequence().IsActive());
 }
 
 }  // namespace
