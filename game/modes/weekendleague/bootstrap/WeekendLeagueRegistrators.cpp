@@ -6,6 +6,7 @@
 #include "game/modes/weekendleague/WeekendLeagueExplanations.h"
 #include "game/modes/weekendleague/WeekendLeagueNextOpponentTile.h"
 #include "game/modes/weekendleague/WeekendLeagueProgressionOverlay.h"
+#include "game/modes/weekendleague/WeekendLeagueRewards.h"
 
 namespace VNT::Modes {
 
@@ -22,6 +23,9 @@ void VNTModesWeekendLeaguePresentationDependencyRegistrator::Register(Orvex::Cor
   container.Register<IWeekendLeaguePlayExplanationPresenter, WeekendLeaguePlayExplanationPresenter>(DependencyScope::PerResolve);
   container.Register<IWeekendLeagueLockedExplanationPresenter, WeekendLeagueLockedExplanationPresenter>(DependencyScope::PerResolve);
   container.Register<IWeekendLeagueProgressionOverlayPresenter, WeekendLeagueProgressionOverlayPresenter>(DependencyScope::PerResolve);
+  container.Register<IWeekendLeagueRewardClaimPresenter, WeekendLeagueRewardClaimPresenter>(DependencyScope::PerResolve);
+  container.Register<IWeekendLeagueRewardProgressTilePresenter, WeekendLeagueRewardProgressTilePresenter>(DependencyScope::PerResolve);
+  container.Register<IWeekendLeagueRewardTrackPresenter, WeekendLeagueRewardTrackPresenter>(DependencyScope::PerResolve);
   namespace ViewTypeRegistry = Orvex::Presentation::ViewTypeRegistry;
   ViewTypeRegistry::Register<WeekendLeagueCalendarView, IWeekendLeagueCalendarView>();
   ViewTypeRegistry::Register<WeekendLeagueCalendarViewController>();
@@ -37,6 +41,12 @@ void VNTModesWeekendLeaguePresentationDependencyRegistrator::Register(Orvex::Cor
   ViewTypeRegistry::Register<WeekendLeagueLockedExplanationViewController>();
   ViewTypeRegistry::Register<WeekendLeagueProgressionOverlayView, IWeekendLeagueProgressionOverlayView>();
   ViewTypeRegistry::Register<WeekendLeagueProgressionOverlayViewController>();
+  ViewTypeRegistry::Register<WeekendLeagueRewardClaimView, IWeekendLeagueRewardClaimView>();
+  ViewTypeRegistry::Register<WeekendLeagueRewardClaimViewController>();
+  ViewTypeRegistry::Register<WeekendLeagueRewardProgressTileView, IWeekendLeagueRewardProgressTileView>();
+  ViewTypeRegistry::Register<WeekendLeagueRewardProgressTileViewController>();
+  ViewTypeRegistry::Register<WeekendLeagueRewardTrackView, IWeekendLeagueRewardTrackView, ISeasonRewardTrackView>();
+  ViewTypeRegistry::Register<WeekendLeagueRewardTrackViewController>();
 }
 
 }  // namespace VNT::Modes

@@ -5,7 +5,9 @@
 //   VNTModesWeekendLeaguePresentationDependencyRegistrator  the calendar's mapper (one instance), the
 //                                                           calendar's, its tile's and the next-opponent
 //                                                           tile's, the three explanations' and the
-//                                                           progression overlay's
+//                                                           progression overlay's, the reward claim's,
+//                                                           the reward progress tile's and the reward
+//                                                           track's
 //                                                           presenters (anew per resolve), the
 //                                                           screens' view types
 #include "framework/core/config/IOrvexDependencyRegistrator.h"
