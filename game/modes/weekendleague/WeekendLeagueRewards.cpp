@@ -63,7 +63,7 @@ Engine::Task<void> WeekendLeagueRewardClaimPresenter::LoadAsync() {
 
 Engine::Task<void> WeekendLeagueRewardClaimPresenter::ClaimAsync() {
   auto keepAlive = Self();
-  const auto& user = _user ? _user->current() : nullptr;
+  const auto user = _user ? _user->current() : nullptr;  // a copy: it lives across the co_await
   const SeasonClaimInput input(user ? user->id : 0, internal::CurrentFranchiseId(_franchise), MatchMode::WeekendLeague);
   auto claiming = _seasonClaimAction->ProcessAsync(input);
   auto bus = _messageBus;
