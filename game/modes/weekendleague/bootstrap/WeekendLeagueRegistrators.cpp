@@ -7,6 +7,7 @@
 #include "game/modes/weekendleague/WeekendLeagueNextOpponentTile.h"
 #include "game/modes/weekendleague/WeekendLeagueProgressionOverlay.h"
 #include "game/modes/weekendleague/WeekendLeagueRewards.h"
+#include "game/modes/weekendleague/WeekendLeagueScreen.h"
 
 namespace VNT::Modes {
 
@@ -15,18 +16,22 @@ using Orvex::Core::DependencyScope;
 void VNTModesWeekendLeagueDependencyRegistrator::Register(Orvex::Core::DependencyContainer&) {}
 
 void VNTModesWeekendLeaguePresentationDependencyRegistrator::Register(Orvex::Core::DependencyContainer& container) {
-  container.Register<IWeekendLeagueCalendarViewModelMapper, WeekendLeagueCalendarViewModelMapper>(DependencyScope::Singleton);
+  // In the order of the league's screens; every one made anew for the screen that asks.
+  container.Register<IWeekendLeaguePresenter, WeekendLeaguePresenter>(DependencyScope::PerResolve);
   container.Register<IWeekendLeagueCalendarPresenter, WeekendLeagueCalendarPresenter>(DependencyScope::PerResolve);
   container.Register<IWeekendLeagueCalendarTilePresenter, WeekendLeagueCalendarTilePresenter>(DependencyScope::PerResolve);
+  container.Register<IWeekendLeagueRewardProgressTilePresenter, WeekendLeagueRewardProgressTilePresenter>(DependencyScope::PerResolve);
   container.Register<IWeekendLeagueNextOpponentTilePresenter, WeekendLeagueNextOpponentTilePresenter>(DependencyScope::PerResolve);
+  container.Register<IWeekendLeagueRewardClaimPresenter, WeekendLeagueRewardClaimPresenter>(DependencyScope::PerResolve);
   container.Register<IWeekendLeagueEarnExplanationPresenter, WeekendLeagueEarnExplanationPresenter>(DependencyScope::PerResolve);
   container.Register<IWeekendLeaguePlayExplanationPresenter, WeekendLeaguePlayExplanationPresenter>(DependencyScope::PerResolve);
   container.Register<IWeekendLeagueLockedExplanationPresenter, WeekendLeagueLockedExplanationPresenter>(DependencyScope::PerResolve);
   container.Register<IWeekendLeagueProgressionOverlayPresenter, WeekendLeagueProgressionOverlayPresenter>(DependencyScope::PerResolve);
-  container.Register<IWeekendLeagueRewardClaimPresenter, WeekendLeagueRewardClaimPresenter>(DependencyScope::PerResolve);
-  container.Register<IWeekendLeagueRewardProgressTilePresenter, WeekendLeagueRewardProgressTilePresenter>(DependencyScope::PerResolve);
   container.Register<IWeekendLeagueRewardTrackPresenter, WeekendLeagueRewardTrackPresenter>(DependencyScope::PerResolve);
+  container.Register<IWeekendLeagueCalendarViewModelMapper, WeekendLeagueCalendarViewModelMapper>(DependencyScope::PerResolve);
   namespace ViewTypeRegistry = Orvex::Presentation::ViewTypeRegistry;
+  ViewTypeRegistry::Register<WeekendLeagueView, IWeekendLeagueView>();
+  ViewTypeRegistry::Register<WeekendLeagueViewController>();
   ViewTypeRegistry::Register<WeekendLeagueCalendarView, IWeekendLeagueCalendarView>();
   ViewTypeRegistry::Register<WeekendLeagueCalendarViewController>();
   ViewTypeRegistry::Register<WeekendLeagueCalendarTileView, IWeekendLeagueCalendarTileView>();
