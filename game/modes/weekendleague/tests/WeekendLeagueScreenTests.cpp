@@ -546,6 +546,49 @@ TEST_F(ScreenViewTest, TheTextsAndThePlayButtonFollowTheAvailability) {
   EXPECT_NE(availabilityText->text(), "untouched");
 }
 
+class RecordingPresenter final : public IWeekendLeaguePresenter {
+ public:
+  Strings calls;
+  void Bind(std::shared_ptr<IWeekendLeagueView>) override { calls.push_back("bind"); }
+  void Unbind() override { calls.push_back("unbind"); }
+  Engine::Task<void> LoadDataAsync(std::int64_t currencyId) override {
+    calls.push_back("load " + std::to_string(currencyId));
+    return Engine::CompletedTask();
+  }
+  Engine::Task<void> SimulateMatchAsync(std::int64_t product, std::int64_t price) override {
+    calls.push_back("play " + std::to_string(product) + " " + std::to_string(price));
+    return Engine::CompletedTask();
+  }
+  void SetSkipMatchExperience(bool on) override { calls.push_back(std::string("skip ") + (on ? "on" : "off")); }
+};
+
+TEST_F(ScreenViewTest, TheControllerLoadsItsCurrencyAndHandsThePlayButtonAndToggleToThePresenter) {
+  auto presenter = std::make_shared<RecordingPresenter>();
+  Orvex::Core::DependencyContainer::Instance().RegisterSingleton<IWeekendLeaguePresenter>(presenter);
+  auto object = Engine::GameObject::Create("Screen", root.get());
+  object->SetActive(false);
+  Engine::RectTransform::GetOrAdd(*object);
+  auto view = object->AddComponent<WeekendLeagueView>();
+  auto button = Ui<Shop::ProductButton>("Play");
+  auto toggle = Ui<UI::VNTPlayerPrefToggleView>("Skip");
+  view->simulateFixtureButton = button.get();
+  view->skipMatchExperiencePlayerPrefToggleView = toggle.get();
+  auto screen = object->AddComponent<WeekendLeagueViewController>();
+  screen->view = view;
+  screen->_currencyIdentifier.identifier = 17;
+  object->SetActive(true);
+  screen->ViewDidLoad();
+  button->onCurrencyClick.Raise(1109, 711);
+  toggle->onDidUpdatePlayerPref.Raise(true);
+  EXPECT_EQ(presenter->calls, (Strings{"bind", "load 17", "play 1109 711", "skip on"}));
+  Engine::DestroyImmediate(object.get());
+  EXPECT_EQ(presenter->calls.back(), "unbind");
+  presenter->calls.clear();
+  button->onCurrencyClick.Raise(1109, 711);
+  toggle->onDidUpdatePlayerPref.Raise(false);
+  EXPECT_EQ(presenter->calls, Strings{}) << "detached when destroyed";
+}
+
 // The screen's two queues exist: the watched match's replay then its report, the skipped one's report.
 TEST(WeekendLeagueQueues, TheConfigurationHoldsTheWatchAndSkipQueues) {
   Engine::ConfigAssetFiles::SetContentPath(VNT_CONFIG_DIR);
