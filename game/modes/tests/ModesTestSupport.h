@@ -93,9 +93,9 @@ class ModesTest : public ::testing::Test {
   static constexpr std::int64_t kFranchise = 42;
 
   void SetUp() override {
-    server.AddAccount("ready-player", "pw");
+    server.AddAccount(accountName, "pw");
     server.Start();
-    client = SignedIn("ready-player", "pw");
+    client = SignedIn(accountName, "pw");
     auto& container = Orvex::Core::DependencyContainer::Instance();
     container.ClearAll();
     container.RegisterSingleton<Orvex::Core::IApiClient>(client);
@@ -187,6 +187,8 @@ class ModesTest : public ::testing::Test {
   Engine::ScopedDeviceClock clock{Engine::DateTime::FromUnixSeconds(
       std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count(),
       Engine::DateTimeKind::Utc)};
+  // The data set's account the fixture signs in (set by a derived fixture's constructor).
+  std::string accountName = "ready-player";
   Engine::Testing::EngineHarness engine;
   Tools::StandInServer server{{"vnt-test", "test-secret"}};
   std::shared_ptr<Orvex::Core::ApiClient> client;

@@ -3,7 +3,11 @@
 #include "framework/core/container/DependencyContainer.h"
 #include "framework/presentation/navigation/ViewTypeRegistry.h"
 #include "game/modes/weekendleague/WeekendLeagueCalendar.h"
+#include "game/modes/weekendleague/WeekendLeagueExplanations.h"
 #include "game/modes/weekendleague/WeekendLeagueNextOpponentTile.h"
+#include "game/modes/weekendleague/WeekendLeagueProgressionOverlay.h"
+#include "game/modes/weekendleague/WeekendLeagueRewards.h"
+#include "game/modes/weekendleague/WeekendLeagueScreen.h"
 
 namespace VNT::Modes {
 
@@ -12,17 +16,42 @@ using Orvex::Core::DependencyScope;
 void VNTModesWeekendLeagueDependencyRegistrator::Register(Orvex::Core::DependencyContainer&) {}
 
 void VNTModesWeekendLeaguePresentationDependencyRegistrator::Register(Orvex::Core::DependencyContainer& container) {
-  container.Register<IWeekendLeagueCalendarViewModelMapper, WeekendLeagueCalendarViewModelMapper>(DependencyScope::Singleton);
+  // In the order of the league's screens; every one made anew for the screen that asks.
+  container.Register<IWeekendLeaguePresenter, WeekendLeaguePresenter>(DependencyScope::PerResolve);
   container.Register<IWeekendLeagueCalendarPresenter, WeekendLeagueCalendarPresenter>(DependencyScope::PerResolve);
   container.Register<IWeekendLeagueCalendarTilePresenter, WeekendLeagueCalendarTilePresenter>(DependencyScope::PerResolve);
+  container.Register<IWeekendLeagueRewardProgressTilePresenter, WeekendLeagueRewardProgressTilePresenter>(DependencyScope::PerResolve);
   container.Register<IWeekendLeagueNextOpponentTilePresenter, WeekendLeagueNextOpponentTilePresenter>(DependencyScope::PerResolve);
+  container.Register<IWeekendLeagueRewardClaimPresenter, WeekendLeagueRewardClaimPresenter>(DependencyScope::PerResolve);
+  container.Register<IWeekendLeagueEarnExplanationPresenter, WeekendLeagueEarnExplanationPresenter>(DependencyScope::PerResolve);
+  container.Register<IWeekendLeaguePlayExplanationPresenter, WeekendLeaguePlayExplanationPresenter>(DependencyScope::PerResolve);
+  container.Register<IWeekendLeagueLockedExplanationPresenter, WeekendLeagueLockedExplanationPresenter>(DependencyScope::PerResolve);
+  container.Register<IWeekendLeagueProgressionOverlayPresenter, WeekendLeagueProgressionOverlayPresenter>(DependencyScope::PerResolve);
+  container.Register<IWeekendLeagueRewardTrackPresenter, WeekendLeagueRewardTrackPresenter>(DependencyScope::PerResolve);
+  container.Register<IWeekendLeagueCalendarViewModelMapper, WeekendLeagueCalendarViewModelMapper>(DependencyScope::PerResolve);
   namespace ViewTypeRegistry = Orvex::Presentation::ViewTypeRegistry;
+  ViewTypeRegistry::Register<WeekendLeagueView, IWeekendLeagueView>();
+  ViewTypeRegistry::Register<WeekendLeagueViewController>();
   ViewTypeRegistry::Register<WeekendLeagueCalendarView, IWeekendLeagueCalendarView>();
   ViewTypeRegistry::Register<WeekendLeagueCalendarViewController>();
   ViewTypeRegistry::Register<WeekendLeagueCalendarTileView, IWeekendLeagueCalendarTileView>();
   ViewTypeRegistry::Register<WeekendLeagueCalendarTileViewController>();
   ViewTypeRegistry::Register<WeekendLeagueNextOpponentTileView, IWeekendLeagueNextOpponentTileView>();
   ViewTypeRegistry::Register<WeekendLeagueNextOpponentTileViewController>();
+  ViewTypeRegistry::Register<WeekendLeagueEarnExplanationView, IWeekendLeagueEarnExplanationView>();
+  ViewTypeRegistry::Register<WeekendLeagueEarnExplanationViewController>();
+  ViewTypeRegistry::Register<WeekendLeaguePlayExplanationView, IWeekendLeaguePlayExplanationView>();
+  ViewTypeRegistry::Register<WeekendLeaguePlayExplanationViewController>();
+  ViewTypeRegistry::Register<WeekendLeagueLockedExplanationView, IWeekendLeagueLockedExplanationView>();
+  ViewTypeRegistry::Register<WeekendLeagueLockedExplanationViewController>();
+  ViewTypeRegistry::Register<WeekendLeagueProgressionOverlayView, IWeekendLeagueProgressionOverlayView>();
+  ViewTypeRegistry::Register<WeekendLeagueProgressionOverlayViewController>();
+  ViewTypeRegistry::Register<WeekendLeagueRewardClaimView, IWeekendLeagueRewardClaimView>();
+  ViewTypeRegistry::Register<WeekendLeagueRewardClaimViewController>();
+  ViewTypeRegistry::Register<WeekendLeagueRewardProgressTileView, IWeekendLeagueRewardProgressTileView>();
+  ViewTypeRegistry::Register<WeekendLeagueRewardProgressTileViewController>();
+  ViewTypeRegistry::Register<WeekendLeagueRewardTrackView, IWeekendLeagueRewardTrackView, ISeasonRewardTrackView>();
+  ViewTypeRegistry::Register<WeekendLeagueRewardTrackViewController>();
 }
 
 }  // namespace VNT::Modes

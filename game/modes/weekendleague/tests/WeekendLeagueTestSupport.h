@@ -34,7 +34,7 @@ class HeldTicker final : public Orvex::Core::ITimestampTicker {
 
 // "IMatchReportView match=61 replay=true", "IFranchiseLeagueCompareView franchiseId=42
 // otherFranchiseId=16 matchType=4".
-class RouteLog final : public Orvex::Presentation::IRouter, public Orvex::Core::ISubscriber<Orvex::Presentation::RoutingRequestMessage> {
+class RouteLog : public Orvex::Presentation::IRouter, public Orvex::Core::ISubscriber<Orvex::Presentation::RoutingRequestMessage> {
  public:
   Strings routes;
 
