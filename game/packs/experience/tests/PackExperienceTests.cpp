@@ -244,7 +244,7 @@ TEST_F(PackExperienceTest, AReferenceIsOpenedOrTakenAsItIsAndTheDrawnPlayersGoTo
       {"a pack", Reference(9001, 1, 80), 1, std::vector<std::int64_t>{3005, 3004, 0}, {100, 101, 102}, {}},
       {"a granted player", Reference(501, 3, 3004), 0, std::vector<std::int64_t>{3004}, {501}, {}},
       {"no reference", nullptr, 0, std::nullopt, {}, {"remove IPackExperienceView, animated"}},
-      {"no entity", std::make_shared<UserEntityReference>(UserEntityReference{.id = 9001}), 0, std::nullopt, {},
+      {"no entity", std::make_shared<UserEntityReference>(UserEntityReference{.id = 9001, .entity = nullptr, .behaviour = nullptr}), 0, std::nullopt, {},
        {"remove IPackExperienceView, animated"}},
       {"a collectible", Reference(9001, 16, 41), 0, std::nullopt, {}, {"remove IPackExperienceView, animated"}},
   };
