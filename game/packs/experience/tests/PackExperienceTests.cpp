@@ -10,6 +10,7 @@
 #include "framework/content/tests/InventoryTestSupport.h"
 #include "framework/ui/contracts/DisplayToastMessage.h"
 #include "game/packs/experience/presentation/PackExperienceScreen.h"
+#include "game/packs/experience/tests/PackExperienceFakes.h"
 #include "game/packs/experience/tests/PackRouteRecording.h"
 #include "startup/account/presentation/AccountSessionVariables.h"
 
@@ -20,59 +21,10 @@ using namespace Orvex::Content;
 using namespace Orvex::Content::Testing;
 using Lines = std::vector<std::string>;
 using State = PackExperienceState;
-
-// The franchise's owned players as a test sets them.
-class OwnedPlayers final : public Players::IUserPlayerGetAllWithContentAction {
- public:
-  Players::UserPlayerWithContentList answer;
-  bool fail = false;
-  int asked = 0;
-  Engine::Task<Players::UserPlayerWithContentList> ProcessAsync() override {
-    ++asked;
-    if (fail) return Engine::Task<Players::UserPlayerWithContentList>::FromException(std::make_exception_ptr(std::runtime_error("offline")));
-    return Engine::Task<Players::UserPlayerWithContentList>::FromResult(answer);
-  }
-};
-
-// Content cards to view models of the card's id and ratings (as the players' mapper gives them).
-class CardMapper final : public Players::IUserPlayerViewModelMapper {
- public:
-  std::size_t positions = 0;
-  Players::UserPlayerViewModelPtr MapSingle(const Players::UserPlayerPtr&, const Players::UserPlayersByPosition*) override {
-    return nullptr;
-  }
-  std::vector<Players::UserPlayerViewModelPtr> MapMany(const Players::UserPlayerList&, const Players::UserPlayersByPosition*) override {
-    return {};
-  }
-  Players::UserPlayerViewModelPtr MapSingle(const Players::PlayerPtr& card, const Players::UserPlayersByPosition*) override {
-    auto model = std::make_shared<Players::UserPlayerViewModel>();
-    model->id = card->id;
-    model->content = std::make_shared<Players::PlayerViewModel>();
-    model->content->id = card->id;
-    model->content->ratings = card->ratings;
-    return model;
-  }
-  std::vector<Players::UserPlayerViewModelPtr> MapMany(const Players::PlayerList& cards, const Players::UserPlayersByPosition* all) override {
-    positions = all ? all->size() : 0;
-    std::vector<Players::UserPlayerViewModelPtr> models;
-    for (const auto& card : cards)
-      if (card) models.push_back(MapSingle(card, all));
-    return models;
-  }
-};
-
-// A reference to a view model of its id; none for the id in `unmappable`.
-class ReferenceMapper final : public IUserEntityReferenceViewModelMapper {
- public:
-  std::int64_t unmappable = -1;
-  UserEntityReferenceViewModelPtr MapSingle(const UserEntityReferencePtr& reference) override {
-    if (!reference || reference->id == unmappable) return nullptr;
-    auto model = std::make_shared<UserEntityReferenceViewModel>();
-    model->id = reference->id;
-    return model;
-  }
-  UserEntityReferenceViewModelList MapMany(const UserEntityReferenceList&) override { return nullptr; }
-};
+using Testing::CardMapper;
+using Testing::Owned;
+using Testing::OwnedPlayers;
+using Testing::ReferenceMapper;
 
 // What the steps hear: each update and each delivery of the drawn entities.
 class StepsLine final : public Orvex::Core::ISubscriber<PackExperienceStateUpdateMessage>,
@@ -108,17 +60,6 @@ class Spinner final : public Orvex::UI::UIActivityIndicator {
   void Show(bool) override { shown = true; }
   void Hide(bool) override { shown = false; }
 };
-
-Players::UserPlayerWithContent Owned(std::int64_t ownedId, std::int64_t cardId, std::int32_t rating) {
-  auto owned = std::make_shared<Players::UserPlayer>();
-  owned->id = ownedId;
-  owned->baseId = cardId;
-  auto card = std::make_shared<Players::Player>();
-  card->id = cardId;
-  card->position = Players::Player::Position::QB;
-  card->ratings = {rating, rating, rating, rating};
-  return {owned, card};
-}
 
 std::vector<std::int64_t> PlayerIds(const std::vector<Players::UserPlayerViewModelPtr>& players) {
   std::vector<std::int64_t> ids;
