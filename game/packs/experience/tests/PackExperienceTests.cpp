@@ -321,3 +321,48 @@ TEST_F(PackExperienceTest, AnOpenedPackStaysOpenedWhenTheScreenClosesEarly) {
 
 }  // namespace
 }  // namespace VNT::Packs
+
+namespace VNT::Packs {
+namespace {
+
+// The screen hands the context's reference to its presenter and the skip button's clicks to SkipState.
+class RecordingExperiencePresenter final : public IPackExperiencePresenter {
+ public:
+  std::vector<std::string> calls;
+  void Bind(std::shared_ptr<IPackExperienceView>) override { calls.push_back("bind"); }
+  void Unbind() override { calls.push_back("unbind"); }
+  Engine::Task<void> LoadDataAsync(Orvex::Content::UserEntityReferencePtr reference) override {
+    calls.push_back("load " + std::to_string(reference ? reference->id : 0));
+    return Engine::CompletedTask();
+  }
+  void SkipState() override { calls.push_back("skip"); }
+};
+
+TEST(PackExperienceScreen, LoadsTheContextsReferenceAndSkipsWhileItsListenersAreAdded) {
+  Engine::Testing::EngineHarness engine;
+  auto presenter = std::make_shared<RecordingExperiencePresenter>();
+  Orvex::Core::DependencyContainer::Instance().RegisterSingleton<IPackExperiencePresenter>(presenter);
+  auto object = Engine::GameObject::Create("PackExperience");
+  object->SetActive(false);
+  Engine::RectTransform::GetOrAdd(*object);
+  auto view = object->AddComponent<PackExperienceView>();
+  auto skip = Engine::GameObject::Create("Skip", object.get());
+  Engine::RectTransform::GetOrAdd(*skip);
+  view->skipButton = skip->AddComponent<Orvex::UI::UIButton>();
+  auto controller = object->AddComponent<PackExperienceViewController>();
+  controller->view = view;
+  auto context = std::make_shared<Orvex::Core::Dictionary>();
+  context->Set("UserEntityReference", Orvex::Core::Value(Orvex::Content::Testing::Reference(9001, 1, 80)));
+  controller->SetContext(context);
+  object->SetActive(true);
+  engine.RunFrames(1);
+  view->skipButton->onClick.Raise();
+  EXPECT_EQ(presenter->calls, (std::vector<std::string>{"bind", "load 9001", "skip"}));
+  Engine::DestroyImmediate(object.get());
+  view->skipButton->onClick.Raise();
+  EXPECT_EQ(presenter->calls.back(), "unbind") << "no skip once the listeners are removed";
+  Orvex::Core::DependencyContainer::Instance().ClearAll();
+}
+
+}  // namespace
+}  // namespace VNT::Packs
