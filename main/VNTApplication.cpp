@@ -21,6 +21,8 @@
 #include "game/content/VNTContentRegistrators.h"
 #include "game/content/presentation/VNTContentPresentationDependencyRegistrator.h"
 #include "game/packs/PackAssignFromUserEntityReferenceAction.h"
+#include "game/packs/experience/presentation/PackExperiencePresenter.h"
+#include "game/packs/presentation/PackOpenSelect.h"
 #include "game/shop/EntityPresentation.h"
 #include "game/shop/VNTShopRegistrators.h"
 #include "shell/liveops/VNTAppsFlyerScriptableActionHandlerRegistrator.h"
@@ -130,6 +132,7 @@ VNTApplication::VNTApplication() {
       .WithDependencyRegistrator<Shop::VNTCoinStacksDependencyRegistrator>()                   // 34
       .WithDependencyRegistrator<Progression::VNTTierPointStacksDependencyRegistrator>()       // 35
       .WithDependencyRegistrator<Orvex::Localization::OrvexLocalizationDependencyRegistrator>()  // 37
+      .WithDependencyRegistrator<Packs::VNTPackExperiencePresentationDependencyRegistrator>()  // 38
       .WithDependencyRegistrator<Modes::VNTModesCoreDependencyRegistrator>()                   // 39
       .WithDependencyRegistrator<Modes::VNTModesCorePresentationDependencyRegistrator>()       // 40
       .WithDependencyRegistrator<Leagues::VNTModesLeagueStandingsDependencyRegistrator>()      // 41
@@ -142,6 +145,7 @@ VNTApplication::VNTApplication() {
       .WithDependencyRegistrator<Modes::VNTModesWeekendLeagueDependencyRegistrator>()          // 48
       .WithDependencyRegistrator<Modes::VNTModesWeekendLeaguePresentationDependencyRegistrator>()  // 49
       .WithDependencyRegistrator<Packs::VNTPacksDependencyRegistrator>()                       // 50
+      .WithDependencyRegistrator<Packs::VNTPacksPresentationDependencyRegistrator>()           // 51
       .WithDependencyRegistrator<Shop::VNTConsumablesDependencyRegistrator>()                  // 53
       .WithDependencyRegistrator<Shop::VNTConsumablesPresentationDependencyRegistrator>()      // 54
       .WithDependencyRegistrator<Shop::VNTEconomyPresentationDependencyRegistrator>()          // 55

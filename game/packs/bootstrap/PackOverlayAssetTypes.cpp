@@ -9,6 +9,7 @@ void RegisterPackOverlayAssetTypes() {
   using Orvex::Core::ConfigAssetRegistry;
   ConfigAssetRegistry::RegisterType<DraftOverlayDefinition>();
   ConfigAssetRegistry::RegisterType<RewardOverlayDefinition>();
+  ConfigAssetRegistry::RegisterType<UnopenedPackOverlayDefinition>();
 }
 
 }  // namespace VNT::Packs

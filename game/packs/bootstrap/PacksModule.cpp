@@ -4,6 +4,8 @@
 #include "framework/core/container/DependencyContainer.h"
 #include "game/content/VNTEntityType.h"
 #include "game/packs/PackAssignFromUserEntityReferenceAction.h"
+#include "game/packs/experience/presentation/PackExperienceScreen.h"
+#include "game/packs/presentation/PackOpenSelectScreen.h"
 #include "game/packs/presentation/QuickGameSeasonRewardClaimViewController.h"
 
 namespace VNT::Packs {
@@ -17,6 +19,8 @@ void PacksModule::AddTableEntries() {
 void PacksModule::RegisterAssetTypes() {
   RegisterPackOverlayAssetTypes();
   RegisterQuickGameSeasonRewardClaimViewTypes();
+  RegisterPackOpenSelectViewTypes();
+  RegisterPackExperienceViewTypes();
 }
 
 }  // namespace VNT::Packs

@@ -1,5 +1,6 @@
 #pragma once
-// The packs module's entry in the start-up: packs assigned by type.
+// The packs module's entry in the start-up: packs assigned by type; the overlay definitions and the
+// view types of the selection and the experience made known to the loaders.
 #include "startup/modules/GameModule.h"
 
 namespace VNT::Packs {

@@ -34,6 +34,33 @@ Engine::Task<bool> DraftOverlayDefinition::ShouldShow() {
   co_return !picks->empty();
 }
 
+void UnopenedPackOverlayDefinition::Constructor(std::shared_ptr<Content::IUserPackGetAllAction> userPackGetAllAction,
+                                                std::shared_ptr<Content::IUserPackViewModelMapper> mapper) {
+  _userPackGetAllAction = std::move(userPackGetAllAction);
+  _mapper = std::move(mapper);
+}
+
+void UnopenedPackOverlayDefinition::CollectInjectionMethods(Orvex::Core::InjectionMethods& methods) {
+  OverlayDefinition::CollectInjectionMethods(methods);
+  methods.Add(static_cast<void (UnopenedPackOverlayDefinition::*)(std::shared_ptr<Content::IUserPackGetAllAction>,
+                                                                  std::shared_ptr<Content::IUserPackViewModelMapper>)>(
+      &UnopenedPackOverlayDefinition::Constructor));
+}
+
+Engine::Task<bool> UnopenedPackOverlayDefinition::ShouldShow() {
+  const Content::UserPackList owned = co_await _userPackGetAllAction->ProcessAsync();
+  std::vector<Content::UserPackPtr> offered;
+  if (owned) {
+    for (const Content::UserPackPtr& pack : *owned)
+      if (pack && pack->baseId != kRewardPackId) offered.push_back(pack);
+  }
+  if (offered.empty()) co_return false;
+  auto models = std::make_shared<std::vector<Content::UserPackViewModelPtr>>(_mapper->MapMany(offered));
+  if (models->empty()) co_return false;
+  parameters->Set("UserPackViewModel", Value(models));
+  co_return true;
+}
+
 void RewardOverlayDefinition::Constructor(std::shared_ptr<Content::IUserRewardGetAllAction> userRewardGetAllAction,
                                           std::shared_ptr<Content::IUserRewardViewModelMapper> rewardViewModelMapper) {
   _userRewardGetAllAction = std::move(userRewardGetAllAction);

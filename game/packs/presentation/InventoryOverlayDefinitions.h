@@ -3,7 +3,10 @@
 // of its queue while the holding lasts.
 //   draft    owned packs of type Pick, as "UserPackViewModel" (stored also when empty)
 //   reward   a waiting reward that `_tagFilter` matches (no filter: any), "TagFilter" the filter
+//   unopened owned packs other than the reward pack (content 13612, which the shop presents), as
+//            "UserPackViewModel" (set only when there is one; a failed read fails the task)
 // Main thread.
+#include <cstdint>
 #include <memory>
 
 #include "framework/content/core/TagFilter.h"
@@ -26,6 +29,21 @@ class DraftOverlayDefinition : public Orvex::Presentation::OverlayDefinition {
 
   std::shared_ptr<Orvex::Content::IUserPackGetAllAction> _userPackGetAllAction;
   std::shared_ptr<Orvex::Content::IUserPackViewModelMapper> _userPackViewModelMapper;
+};
+
+class UnopenedPackOverlayDefinition : public Orvex::Presentation::OverlayDefinition {
+ public:
+  static constexpr std::int64_t kRewardPackId = 13612;
+
+  void Constructor(std::shared_ptr<Orvex::Content::IUserPackGetAllAction> userPackGetAllAction,
+                   std::shared_ptr<Orvex::Content::IUserPackViewModelMapper> mapper);
+  Engine::Task<bool> ShouldShow() override;
+
+ protected:
+  void CollectInjectionMethods(Orvex::Core::InjectionMethods& methods) override;
+
+  std::shared_ptr<Orvex::Content::IUserPackGetAllAction> _userPackGetAllAction;
+  std::shared_ptr<Orvex::Content::IUserPackViewModelMapper> _mapper;
 };
 
 class RewardOverlayDefinition : public Orvex::Presentation::OverlayDefinition {

@@ -2,8 +2,7 @@
 // The player reveal (least form): the overlay that walks a granted player card out of a pack, then
 // hands the grant to the pack-assign screen.
 //
-// BaseRewardOverlayViewController<TView, TViewInterface, TPresenter>: the reward screens' overlay
-//   base; its ViewDidLoad reads the route context's "onComplete" (a RewardOverlayCompletion).
+// The reveal's screen derives from the reward overlay base (BaseRewardOverlayViewController.h).
 // PlayerRevealPresenter: LoadDataAsync(reference) loads the owned cards with their content cards,
 //   keeps the reference and shows the owned card whose id is the reference's id, mapped with the
 //   cards by position (none: DidLoadNoData; a failure: DidFailToLoadData). Continue(player) routes
@@ -20,7 +19,7 @@
 #include "framework/content/presentation/entities/EntityViewModelMappers.h"
 #include "framework/core/foundation/ValueOr.h"
 #include "framework/presentation/presenters/Presenter.h"
-#include "framework/presentation/screens/BaseOverlayViewController.h"
+#include "game/packs/presentation/BaseRewardOverlayViewController.h"
 #include "framework/presentation/screens/BaseViewControllerView.h"
 #include "framework/ui/components/UIButton.h"
 #include "framework/ui/contracts/IView.h"
@@ -29,30 +28,6 @@
 #include "game/players/presentation/UserPlayerViewModelMapper.h"
 
 namespace VNT::Packs {
-
-// A route's own completion of a reward overlay.
-using RewardOverlayCompletion = std::function<void()>;
-
-namespace RewardOverlayKeys {
-inline constexpr const char* kOnComplete = "onComplete";
-inline constexpr const char* kUserEntityReference = "UserEntityReference";
-inline constexpr const char* kEntities = "entities";
-}  // namespace RewardOverlayKeys
-
-template <class TView, class TViewInterface, class TPresenter>
-class BaseRewardOverlayViewController : public Orvex::Presentation::BaseOverlayViewController<TView, TViewInterface, TPresenter> {
-  using Base = Orvex::Presentation::BaseOverlayViewController<TView, TViewInterface, TPresenter>;
-
- public:
-  void ViewDidLoad() override {
-    Base::ViewDidLoad();
-    _onComplete = Orvex::Core::ValueOr<std::shared_ptr<RewardOverlayCompletion>>(this->context(), RewardOverlayKeys::kOnComplete, nullptr);
-  }
-  const std::shared_ptr<RewardOverlayCompletion>& onComplete() const noexcept { return _onComplete; }
-
- protected:
-  std::shared_ptr<RewardOverlayCompletion> _onComplete;
-};
 
 // The pack-assign screen's contract, as the reveal routes to it (the screen is the packs screens' own).
 class IPackAssignView : public virtual Orvex::Presentation::IView {};
