@@ -2,7 +2,9 @@
 
 #include "engine/base/Exceptions.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/PointerEventData.h"
 #include "framework/core/foundation/EnumNames.h"
+#include "framework/economy/presentation/BalanceViewModels.h"
 #include "framework/ui/contracts/DisplayToastMessage.h"
 
 namespace VNT::UI {
@@ -21,6 +23,19 @@ void BaseButton::Awake() {
 void BaseButton::Constructor(std::shared_ptr<Orvex::Core::IMessageBus> messageBus) {
   _messageBus = std::move(messageBus);
   if (_messageBus) _messageBus->Subscribe(SharedAs<BaseButton>());
+}
+
+void BaseButton::CollectInjectionMethods(Orvex::Core::InjectionMethods& methods) {
+  methods.Add(&BaseButton::Constructor);
+  methods.Add(&BaseButton::InjectBalances);
+}
+
+void BaseButton::InjectBalances(std::shared_ptr<Orvex::Economy::IUserBalances> balances) { _balances = std::move(balances); }
+
+bool BaseButton::PassesClickValidation() const {
+  if (clickValidation != OnClickValidation::Currency) return true;
+  const auto balance = _balances ? _balances->GetBalanceByCurrency(currencyId) : nullptr;
+  return balance && balance->amount >= amount;
 }
 
 const BaseButton::StyleData& BaseButton::GetStyleData(ButtonColor color) const {
@@ -126,7 +141,12 @@ void BaseButton::SetNonInteractableToastLocalization(Engine::LocalizedString loc
 
 void BaseButton::OnPointerClick(Engine::PointerEventData& eventData) {
   UIButton::OnPointerClick(eventData);
-  if (interactable() || !_hasNonInteractableToast || !_messageBus) return;
+  if (interactable()) {
+    const bool primary = eventData.button == Engine::PointerEventData::InputButton::Left;
+    if (primary && _clickAction && PassesClickValidation()) _clickAction();
+    return;
+  }
+  if (!_hasNonInteractableToast || !_messageBus) return;
   Orvex::Presentation::DisplayToastMessage message;
   message.id = kNonInteractableToastId;
   message.priority = Orvex::Presentation::OverlayPriority::High;

@@ -16,7 +16,9 @@
 // High toast with the fixed id "BaseButton" (shared by all buttons, so repeated taps highlight the
 // toast on screen) whose text is formatted with the arguments read when the toast is built.
 //
-// The currency spend check of shop buttons is not part of this button yet. Main thread only.
+// A click action (SetClickAction) runs on a tap of an interactable button after its click validation:
+// `None` always, `Currency` only when the balance of `currencyId` covers `amount` (no balance known:
+// it does not run). Main thread only.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -35,6 +37,10 @@
 #include "framework/ui/indicators/UIActivityIndicator.h"
 #include "framework/ui/styling/SpriteStyleDefinition.h"
 
+namespace Orvex::Economy {
+class IUserBalances;
+}
+
 namespace VNT::UI {
 
 class BaseButton : public Orvex::UI::UIButton, public Orvex::Core::IInjectable {
@@ -47,11 +53,20 @@ class BaseButton : public Orvex::UI::UIButton, public Orvex::Core::IInjectable {
     std::shared_ptr<Orvex::UI::SpriteStyleDefinition> definition;
   };
 
+  enum class OnClickValidation : int32_t { None = 0, Currency = 1 };
+
   using ArgumentsFunc = std::function<std::vector<Engine::FormatArg>()>;
   static constexpr const char* kNonInteractableToastId = "BaseButton";
 
   // Injection: stores the bus and subscribes the button to it (subclasses receive their messages so).
   void Constructor(std::shared_ptr<Orvex::Core::IMessageBus> messageBus);
+  // Injection: the balances the `Currency` validation reads.
+  void InjectBalances(std::shared_ptr<Orvex::Economy::IUserBalances> balances);
+
+  void SetClickAction(std::function<void()> action) { _clickAction = std::move(action); }
+  const std::function<void()>& clickAction() const noexcept { return _clickAction; }
+  // Whether a tap now would run the click action's validation successfully.
+  bool PassesClickValidation() const;
 
   Engine::CanvasGroup* rootCanvasGroup() const { return _rootCanvasGroup.get(); }
   Engine::CanvasGroup* contentCanvasGroup() const { return _contentCanvasGroup.get(); }
@@ -105,14 +120,17 @@ class BaseButton : public Orvex::UI::UIButton, public Orvex::Core::IInjectable {
   ArgumentsFunc _nonInteractableArguments;
   std::vector<StyleData> _styles;
   ButtonColor _defaultColor = ButtonColor::Gray;
+  std::int64_t currencyId = 0;
+  OnClickValidation clickValidation = OnClickValidation::None;
+  std::int64_t amount = 0;
 
  protected:
   void Awake() override;
-  void CollectInjectionMethods(Orvex::Core::InjectionMethods& methods) override {
-    methods.Add(&BaseButton::Constructor);
-  }
+  void CollectInjectionMethods(Orvex::Core::InjectionMethods& methods) override;
 
   std::shared_ptr<Orvex::Core::IMessageBus> _messageBus;
+  std::shared_ptr<Orvex::Economy::IUserBalances> _balances;
+  std::function<void()> _clickAction;
 
  private:
   void ApplyBackground(ButtonColor color);
