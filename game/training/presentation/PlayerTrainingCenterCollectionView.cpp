@@ -1,0 +1,201 @@
+#include "game/training/presentation/PlayerTrainingCenterCollectionView.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/ui/RectTransform.h"
+
+namespace VNT::Training {
+
+using Orvex::CollectionView::IndexPath;
+using Orvex::CollectionView::UICollectionViewCellType;
+using State = PlayerTrainingCenterSlotViewModel::State;
+
+// ---- Cells ----------------------------------------------------------------------------------------
+
+void BasePlayerTrainingCenterCollectionViewCell::Configure(PlayerTrainingCenterSlotViewModelPtr model, Orvex::CollectionView::IndexPath indexPath,
+                                                           bool shouldAnimateAppear) {
+  BaseCollectionViewCell::Configure(model, indexPath, shouldAnimateAppear);
+  const PlayerTrainingSessionViewModelPtr session = model ? model->trainingSession : nullptr;
+  if (auto* view = _playerTrainingBindableView.get()) view->Bind(session ? session->training : nullptr);
+  if (auto* view = _playerTrainingSessionBindableView.get()) view->Bind(session);
+  if (auto* view = _playerTrainingCenterSlotBindableView.get()) view->Bind(model);
+  if (auto* indicator = _activityIndicator.get()) {
+    const bool busy = model && (model->state == State::Starting || model->state == State::Claiming);
+    if (busy)
+      indicator->SetEnabled(_activityIndicatorVisibleAnimated);
+    else
+      indicator->SetDisabled(_activityIndicatorVisibleAnimated);
+  }
+}
+
+void BasePlayerTrainingCenterPlayerCardCollectionViewCell::Configure(PlayerTrainingCenterSlotViewModelPtr model,
+                                                                     Orvex::CollectionView::IndexPath indexPath, bool shouldAnimateAppear) {
+  BasePlayerTrainingCenterCollectionViewCell::Configure(model, indexPath, shouldAnimateAppear);
+  if (auto* view = userPlayerBindableView.get())
+    view->Bind(model && model->trainingSession ? model->trainingSession->userPlayer : nullptr);
+}
+
+void PlayerTrainingCenterProgressCollectionViewCell::Configure(PlayerTrainingCenterSlotViewModelPtr model,
+                                                               Orvex::CollectionView::IndexPath indexPath, bool shouldAnimateAppear) {
+  BasePlayerTrainingCenterPlayerCardCollectionViewCell::Configure(model, indexPath, shouldAnimateAppear);
+  SetButtonsBusy(model && model->state == State::Reducing);
+  if (auto* button = _instantTrainingButton.get()) {
+    std::weak_ptr<PlayerTrainingCenterProgressCollectionViewCell> weak = SharedAs<PlayerTrainingCenterProgressCollectionViewCell>();
+    button->Configure(model && model->trainingSession ? model->trainingSession->timer : nullptr, [weak] {
+      if (auto self = weak.lock()) self->HandleInstantTraining();
+    });
+  }
+}
+
+void PlayerTrainingCenterProgressCollectionViewCell::SetButtonsBusy(bool busy) {
+  for (UI::BaseButton* button : {static_cast<UI::BaseButton*>(_instantTrainingButton.get()),
+                                 static_cast<UI::BaseButton*>(_reduceTrainingButton.get())}) {
+    if (!button) continue;
+    if (busy) {
+      button->ShowIndicator();
+      button->SetTitleEnabled(false);
+    } else {
+      button->HideIndicator();
+      button->SetTitleEnabled(true);
+    }
+  }
+}
+
+void PlayerTrainingCenterProgressCollectionViewCell::UpdatePlayerTrainingSession() {
+  if (auto* view = _playerTrainingSessionBindableView.get()) view->Bind(_model ? _model->trainingSession : nullptr);
+}
+
+void PlayerTrainingCenterProgressCollectionViewCell::HandleInstantTraining() {
+  auto* button = _instantTrainingButton.get();
+  if (!onInstantTraining || !button || !_model) return;
+  const auto& price = button->currentPriceData();
+  onInstantTraining(_model->trainingSession, _model->slot, price.product, price.priceId);
+}
+
+void PlayerTrainingCenterProgressCollectionViewCell::HandleReduceTraining() {
+  auto* button = _reduceTrainingButton.get();
+  if (!onReduceTraining || !button || !_model) return;
+  const auto& price = button->currentPriceData;
+  onReduceTraining(_model->trainingSession, _model->slot, price.product, price.priceId);
+}
+
+void PlayerTrainingCenterProgressCollectionViewCell::Awake() {
+  BasePlayerTrainingCenterPlayerCardCollectionViewCell::Awake();
+  if (auto* button = _reduceTrainingButton.get()) {
+    std::weak_ptr<PlayerTrainingCenterProgressCollectionViewCell> weak = SharedAs<PlayerTrainingCenterProgressCollectionViewCell>();
+    _reduceClickToken = button->onClick.Add([weak] {
+      if (auto self = weak.lock()) self->HandleReduceTraining();
+    });
+  }
+}
+
+void PlayerTrainingCenterProgressCollectionViewCell::OnDestroy() {
+  if (auto* button = _reduceTrainingButton.get()) button->onClick.Remove(_reduceClickToken);
+  BasePlayerTrainingCenterPlayerCardCollectionViewCell::OnDestroy();
+}
+
+// ---- Collection view ------------------------------------------------------------------------------
+
+IndexPath PlayerTrainingCenterCollectionView::GetIndexPathForSlot(std::int32_t slot) {
+  return IndexPath{.section = 0, .row = slot - 1, .index = slot - 1, .type = UICollectionViewCellType::Cell};
+}
+
+Engine::Vector2 PlayerTrainingCenterCollectionView::CalculateItemSize(const SizeInputs& in) {
+  if (in.elementsPerRow <= 0 || in.desiredVisibleCells <= 0) return {0, 0};
+  const float width = (in.insetWidth - in.itemSpacing * static_cast<float>(std::max(0, in.elementsPerRow - 1))) /
+                      static_cast<float>(in.elementsPerRow);
+  if (!(width > 0)) return {0, 0};
+  const std::int32_t rows = (in.desiredVisibleCells + in.elementsPerRow - 1) / in.elementsPerRow;
+  const float fold = in.slotCount > static_cast<std::size_t>(in.desiredVisibleCells) ? in.foldInset : 0.0f;
+  const float ratio = ((in.viewportHeight - in.verticalInsets - fold - in.itemSpacing * static_cast<float>(std::max(0, rows - 1))) /
+                       static_cast<float>(rows)) /
+                      width;
+  return {width, width * std::min(ratio, in.maxAspectRatio)};
+}
+
+Engine::Vector2 PlayerTrainingCenterCollectionView::SizeForItemAtIndexPath(const IndexPath&) {
+  const auto& layoutEngine = layout();
+  Engine::RectTransform* content = contentTransform.get();
+  Engine::RectTransform* viewport = viewportTransform.get();
+  if (!layoutEngine || !content || !viewport) return {0, 0};
+  SizeInputs inputs;
+  inputs.insetWidth = layoutEngine->GetDesiredInsetSize(*content);
+  inputs.itemSpacing = layoutEngine->itemSpacing;
+  inputs.elementsPerRow = layoutEngine->desiredElementsPerRow;
+  inputs.desiredVisibleCells = _desiredAmountOfVisibleCells;
+  inputs.slotCount = SectionCount() > 0 && GetValuesInSection(0) ? GetValuesInSection(0)->size() : 0;
+  inputs.foldInset = _foldInset;
+  inputs.verticalInsets = layoutEngine->contentInsets.top + layoutEngine->contentInsets.bottom +
+                          layoutEngine->sectionInsets.top + layoutEngine->sectionInsets.bottom;
+  inputs.viewportHeight = viewport->rect().height;
+  inputs.maxAspectRatio = _maxAspectRatio;
+  return CalculateItemSize(inputs);
+}
+
+std::shared_ptr<PlayerTrainingCenterCollectionView::Cell> PlayerTrainingCenterCollectionView::GetCellForIndexPath(
+    const IndexPath& indexPath) {
+  const PlayerTrainingCenterSlotViewModelPtr model = GetValue(indexPath);
+  const State state = model ? model->state : State::Available;
+  auto configure = [&](auto cell) -> std::shared_ptr<Cell> {
+    if (cell) cell->Configure(model, indexPath, false);
+    return cell;
+  };
+  switch (state) {
+    case State::Progress:
+    case State::Reducing: {
+      auto cell = Dequeue<PlayerTrainingCenterProgressCollectionViewCell>(indexPath);
+      if (cell) {
+        // The view's events at the moment of the tap, whatever slot the pooled cell showed before.
+        std::weak_ptr<PlayerTrainingCenterCollectionView> weak = SharedAs<PlayerTrainingCenterCollectionView>();
+        cell->onInstantTraining = [weak](auto session, std::int32_t slot, auto product, std::int64_t priceId) {
+          if (auto self = weak.lock()) self->onInstantTraining.Raise(std::move(session), slot, std::move(product), priceId);
+        };
+        cell->onReduceTraining = [weak](auto session, std::int32_t slot, auto product, std::int64_t priceId) {
+          if (auto self = weak.lock()) self->onReduceTraining.Raise(std::move(session), slot, std::move(product), priceId);
+        };
+      }
+      return configure(cell);
+    }
+    case State::Claimable:
+    case State::Claiming:
+      return configure(Dequeue<PlayerTrainingCenterClaimCollectionViewCell>(indexPath));
+    case State::Result:
+      return configure(Dequeue<PlayerTrainingCenterResultCollectionViewCell>(indexPath));
+    default:
+      return configure(Dequeue<PlayerTrainingCenterAvailableCollectionViewCell>(indexPath));
+  }
+}
+
+void PlayerTrainingCenterCollectionView::ReloadItemBySlot(const std::vector<std::int32_t>& slots) {
+  for (const std::int32_t slot : slots) {
+    if (SectionCount() == 0 || !GetValuesInSection(0)) return;
+    const auto& items = *GetValuesInSection(0);
+    const auto found = std::find_if(items.begin(), items.end(), [slot](const auto& model) { return model && model->slot == slot; });
+    if (found == items.end()) return;
+    const auto row = static_cast<std::int32_t>(found - items.begin());
+    onWillReloadSlot.Raise(slot);
+    ReloadItem(IndexPath{.section = 0, .row = row, .index = row, .type = UICollectionViewCellType::Cell});
+  }
+}
+
+void PlayerTrainingCenterCollectionView::StartReduceTrainingSessionTimestamp(std::int32_t slot, std::int64_t endTimestamp,
+                                                                             std::int64_t reduceAmount) {
+  onStartReduceTrainingSessionTimestamp.Raise(slot, endTimestamp, reduceAmount);
+}
+void PlayerTrainingCenterCollectionView::UpdateReduceTrainingSession(std::int32_t slot, std::int64_t newEndTimestamp) {
+  onUpdateReduceTrainingSessionTimestamp.Raise(slot, newEndTimestamp);
+}
+void PlayerTrainingCenterCollectionView::CompleteReduceTrainingSession(std::int32_t slot) {
+  onReduceTrainingSessionTimestampCompleted.Raise(slot);
+}
+void PlayerTrainingCenterCollectionView::StartFocusGain(std::int32_t slot, PlayerTrainingResultViewModelPtr trainingResult,
+                                                        std::shared_ptr<Orvex::UI::TrailTween> focusGainTrailTween) {
+  onTrainingResult.Raise(slot, std::move(trainingResult), std::move(focusGainTrailTween));
+}
+void PlayerTrainingCenterCollectionView::UpdateFocus(std::int32_t slot, std::int32_t focus, std::int64_t fitness) {
+  onUpdateFocusGain.Raise(slot, focus, fitness);
+}
+void PlayerTrainingCenterCollectionView::CompleteFocusGain(std::int32_t slot) { onFocusGainCompleted.Raise(slot); }
+
+}  // namespace VNT::Training
