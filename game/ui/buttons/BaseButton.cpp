@@ -3,6 +3,7 @@
 #include "engine/base/Exceptions.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/PointerEventData.h"
+#include "framework/core/container/DependencyContainer.h"
 #include "framework/core/foundation/EnumNames.h"
 #include "framework/economy/presentation/BalanceViewModels.h"
 #include "framework/ui/contracts/DisplayToastMessage.h"
@@ -27,14 +28,17 @@ void BaseButton::Constructor(std::shared_ptr<Orvex::Core::IMessageBus> messageBu
 
 void BaseButton::CollectInjectionMethods(Orvex::Core::InjectionMethods& methods) {
   methods.Add(&BaseButton::Constructor);
-  methods.Add(&BaseButton::InjectBalances);
 }
 
-void BaseButton::InjectBalances(std::shared_ptr<Orvex::Economy::IUserBalances> balances) { _balances = std::move(balances); }
+void BaseButton::SetBalances(std::shared_ptr<Orvex::Economy::IUserBalances> balances) { _balances = std::move(balances); }
 
 bool BaseButton::PassesClickValidation() const {
   if (clickValidation != OnClickValidation::Currency) return true;
-  const auto balance = _balances ? _balances->GetBalanceByCurrency(currencyId) : nullptr;
+  std::shared_ptr<Orvex::Economy::IUserBalances> balances = _balances;
+  auto& container = Orvex::Core::DependencyContainer::Instance();
+  if (!balances && container.IsRegistered(Engine::TypeOf<Orvex::Economy::IUserBalances>()))
+    balances = container.Resolve<Orvex::Economy::IUserBalances>();
+  const auto balance = balances ? balances->GetBalanceByCurrency(currencyId) : nullptr;
   return balance && balance->amount >= amount;
 }
 

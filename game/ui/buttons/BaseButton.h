@@ -18,7 +18,8 @@
 //
 // A click action (SetClickAction) runs on a tap of an interactable button after its click validation:
 // `None` always, `Currency` only when the balance of `currencyId` covers `amount` (no balance known:
-// it does not run). Main thread only.
+// it does not run). The balances are looked up at the tap, so buttons wake without them.
+// Main thread only.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -60,8 +61,8 @@ class BaseButton : public Orvex::UI::UIButton, public Orvex::Core::IInjectable {
 
   // Injection: stores the bus and subscribes the button to it (subclasses receive their messages so).
   void Constructor(std::shared_ptr<Orvex::Core::IMessageBus> messageBus);
-  // Injection: the balances the `Currency` validation reads.
-  void InjectBalances(std::shared_ptr<Orvex::Economy::IUserBalances> balances);
+  // The balances the `Currency` validation reads; unset, the registered ones at the tap.
+  void SetBalances(std::shared_ptr<Orvex::Economy::IUserBalances> balances);
 
   void SetClickAction(std::function<void()> action) { _clickAction = std::move(action); }
   const std::function<void()>& clickAction() const noexcept { return _clickAction; }

@@ -276,7 +276,7 @@ TEST_F(BaseButtonTest, TheClickActionRunsOnlyWhenTheValidationPasses) {
     button->clickValidation = c.validation;
     button->currencyId = c.currency;
     button->amount = c.amount;
-    button->InjectBalances(c.withBalances ? balances : nullptr);
+    button->SetBalances(c.withBalances ? balances : nullptr);
     button->SetInteractable(c.interactable);
     button->OnPointerClick(tap);
     EXPECT_EQ(runs, c.runs ? 1 : 0);
