@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/Tweening.h"
 #include "engine/ui/RectTransform.h"
 
 namespace VNT::Training {
@@ -78,6 +79,31 @@ void PlayerTrainingCenterProgressCollectionViewCell::HandleReduceTraining() {
   if (!onReduceTraining || !button || !_model) return;
   const auto& price = button->currentPriceData;
   onReduceTraining(_model->trainingSession, _model->slot, price.product, price.priceId);
+}
+
+Engine::Sequence PlayerTrainingCenterProgressCollectionViewCell::GenerateReduceTimer(std::int64_t endTimestamp, std::int64_t reduction,
+                                                                                   std::function<void(std::int64_t)> step,
+                                                                                   std::function<void()> completion) {
+  auto removed = std::make_shared<std::int64_t>(0);
+  std::weak_ptr<PlayerTrainingCenterProgressCollectionViewCell> weak = SharedAs<PlayerTrainingCenterProgressCollectionViewCell>();
+  Engine::Tween tween = Engine::Tweening::To<std::int64_t>([removed] { return *removed; },
+                                                           [removed](std::int64_t value) { *removed = value; },
+                                                           std::max<std::int64_t>(0, reduction), _timerReduceAnimationDuration);
+  tween.SetEase(_timerReduceAnimationEase)
+      .OnStart([weak] {
+        if (auto self = weak.lock()) self->SetButtonsBusy(true);
+      })
+      .OnUpdate([removed, endTimestamp, step] {
+        if (step) step(endTimestamp - *removed);
+      })
+      .OnComplete([weak, completion] {
+        if (auto self = weak.lock()) self->SetButtonsBusy(false);
+        if (completion) completion();
+      });
+  Engine::Sequence sequence = Engine::Tweening::Sequence();
+  sequence.Append(tween);
+  if (const Engine::GameObject* object = GetGameObject()) sequence.SetLink(*object);
+  return sequence;
 }
 
 void PlayerTrainingCenterProgressCollectionViewCell::Awake() {

@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/anim/Sequence.h"
 #include "engine/base/Event.h"
 #include "framework/collection-view/views/BaseCollectionViewCell.h"
 #include "framework/collection-view/views/OrvexCollectionView.h"
@@ -81,6 +82,11 @@ class PlayerTrainingCenterProgressCollectionViewCell : public BasePlayerTraining
   const PlayerTrainingCenterSlotViewModelPtr& model() const noexcept { return _model; }
   void HandleInstantTraining();
   void HandleReduceTraining();
+  // Counts `endTimestamp` down by max(0, reduction) over the reduce duration, calling `step` with each
+  // lowered end; the buttons are busy from its start until its end, then `completion`. Linked to
+  // the cell.
+  Engine::Sequence GenerateReduceTimer(std::int64_t endTimestamp, std::int64_t reduction, std::function<void(std::int64_t)> step,
+                                       std::function<void()> completion);
 
   TrainingPurchaseHandler onInstantTraining;
   TrainingPurchaseHandler onReduceTraining;
@@ -89,6 +95,7 @@ class PlayerTrainingCenterProgressCollectionViewCell : public BasePlayerTraining
   Engine::ComponentRef<TimerItemBuyButton> _instantTrainingButton;
   Engine::ComponentRef<Shop::BaseVideoButton> _reduceTrainingButton;
   float _timerReduceAnimationDuration = 1.5f;
+  Engine::Ease _timerReduceAnimationEase = Engine::Ease::Linear;
 
  protected:
   void Awake() override;

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -19,7 +20,9 @@
 #include "framework/core/bus/MessageBus.h"
 #include "framework/core/container/DependencyContainer.h"
 #include "framework/economy/presentation/tests/EconomyPresentationTestSupport.h"
+#include "framework/services/performance/IRefreshRateManager.h"
 #include "game/training/presentation/PlayerTrainingCenterScreen.h"
+#include "game/training/presentation/PlayerTrainingCenterSequences.h"
 
 namespace VNT::Training {
 namespace {
@@ -414,6 +417,104 @@ TEST_F(TrainingCenterScreenTest, ThePresentersCallsReachTheGrid) {
   view->DidReduceTrainingSession(2, 9'000, 1'800);
   view->DidStartClaim(2, std::make_shared<PlayerTrainingResultViewModel>());
   EXPECT_EQ(events, (Log{"reduce 2 9000 1800", "result 2 with result"}));
+}
+
+// ---- Slot animations ------------------------------------------------------------------------------
+
+class RecordingRefreshRate final : public Orvex::Performance::IRefreshRateManager {
+ public:
+  void SetBoostDuration(float duration) override { boosts.push_back(duration); }
+  void SetContinuousBoostEnabled(bool) override {}
+  bool GetHighRefreshRateEnabled() override { return false; }
+  void SetHighRefreshRateEnabled(bool) override {}
+  void RefreshMaxRefreshRate() override {}
+  std::vector<float> TakeBoosts() { return std::exchange(boosts, {}); }
+  std::vector<float> boosts;
+};
+
+class TrainingCenterAnimationTest : public TrainingCenterGridTest {
+ protected:
+  static constexpr std::int64_t E = 1'700'009'000;
+  TrainingCenterAnimationTest() {
+    Orvex::Core::DependencyContainer::Instance().RegisterSingleton<Orvex::Performance::IRefreshRateManager>(refresh);
+    auto object = Ui("Sequences", canvas.get());
+    object->SetActive(false);
+    sequences = object->AddComponent<PlayerTrainingCenterCollectionViewManagedSequenceComponent>();
+    sequences->_collectionView = list.get();
+    object->SetActive(true);
+    list->onUpdateReduceTrainingSessionTimestamp.Add([this](std::int32_t slot, std::int64_t end) {
+      ends.push_back(end);
+      (*slots)[slot - 1]->trainingSession->timer->endTimestamp = end;  // as the presenter writes it
+    });
+    list->onReduceTrainingSessionTimestampCompleted.Add([this](std::int32_t slot) { completed.push_back(slot); });
+    Load({Slot(1, State::Available), Slot(2, State::Reducing)});
+  }
+  std::shared_ptr<PlayerTrainingCenterProgressCollectionViewCell> Progress() { return As<PlayerTrainingCenterProgressCollectionViewCell>(2); }
+  bool ButtonsBusy() {
+    auto cell = Progress();
+    return Busy(cell->_instantTrainingButton.get()) && Busy(cell->_reduceTrainingButton.get());
+  }
+  bool ButtonsIdle() {
+    auto cell = Progress();
+    return !Busy(cell->_instantTrainingButton.get()) && !Busy(cell->_reduceTrainingButton.get());
+  }
+
+  std::shared_ptr<RecordingRefreshRate> refresh = std::make_shared<RecordingRefreshRate>();
+  std::shared_ptr<PlayerTrainingCenterCollectionViewManagedSequenceComponent> sequences;
+  std::vector<std::int64_t> ends;
+  std::vector<std::int32_t> completed;
+};
+
+TEST_F(TrainingCenterAnimationTest, AReduceCountsTheEndDownWithBusyButtonsThenReloadsTheSlot) {
+  struct Case {
+    const char* name;
+    std::int64_t amount, expectedEnd;
+  } cases[] = {{"1,800 s", 1'800, E - 1'800}, {"a negative amount: the end unchanged", -5, E}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ends.clear();
+    completed.clear();
+    refresh->TakeBoosts();
+    list->StartReduceTrainingSessionTimestamp(2, E, c.amount);
+    const auto boosts = refresh->TakeBoosts();
+    ASSERT_FALSE(boosts.empty());
+    EXPECT_FLOAT_EQ(boosts.front(), 1.5f) << "a boost for the whole sequence";
+    engine.Advance(0.75);
+    EXPECT_TRUE(ButtonsBusy());
+    ASSERT_FALSE(ends.empty());
+    if (c.amount > 0) EXPECT_NEAR(static_cast<double>(ends.back()), static_cast<double>(E - 900), 30.0) << "half way";
+    const auto steps = refresh->TakeBoosts();
+    ASSERT_FALSE(steps.empty()) << "the visible steps renew the boost";
+    for (float step : steps) EXPECT_FLOAT_EQ(step, Engine::Time::maximumDeltaTime());
+    engine.Advance(1.0);
+    EXPECT_EQ(ends.back(), c.expectedEnd);
+    EXPECT_EQ(completed, (std::vector<std::int32_t>{2}));
+    EXPECT_TRUE(ButtonsIdle());
+    EXPECT_FALSE(sequences->HasAnimation(2));
+  }
+}
+
+TEST_F(TrainingCenterAnimationTest, ASecondReduceReplacesTheFirstWithoutItsCompletion) {
+  list->StartReduceTrainingSessionTimestamp(2, E, 1'800);
+  engine.Advance(0.5);
+  list->StartReduceTrainingSessionTimestamp(2, E - 600, 600);
+  engine.Advance(2.0);
+  EXPECT_EQ(completed, (std::vector<std::int32_t>{2})) << "only the second one completes";
+  EXPECT_EQ(ends.back(), E - 1'200);
+}
+
+TEST_F(TrainingCenterAnimationTest, AReloadCompletesTheRunningReduceAndASlotWithoutACellCompletesAtOnce) {
+  list->StartReduceTrainingSessionTimestamp(2, E, 1'800);
+  engine.Advance(0.3);
+  list->ReloadItemBySlot({2});
+  EXPECT_EQ(completed, (std::vector<std::int32_t>{2})) << "completed before the new cell is configured";
+  EXPECT_EQ(ends.back(), E - 1'800);
+  EXPECT_FALSE(sequences->HasAnimation(2));
+
+  completed.clear();
+  list->StartReduceTrainingSessionTimestamp(7, E, 600);  // no such slot laid out
+  EXPECT_EQ(completed, (std::vector<std::int32_t>{7}));
+  EXPECT_FALSE(sequences->HasAnimation(7));
 }
 
 }  // namespace
