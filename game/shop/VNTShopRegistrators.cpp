@@ -3,6 +3,7 @@
 #include "framework/actions/ScriptableActionRegistratorExtensions.h"
 #include "game/shop/GrantedEntitySteps.h"
 #include "game/shop/presentation/BalancePresenters.h"
+#include "game/shop/presentation/ConsumablePresenter.h"
 #include "game/shop/presentation/ShopPresenter.h"
 
 namespace VNT::Shop {
@@ -31,6 +32,10 @@ void VNTConsumablesScriptableActionHandlerRegistrator::RegisterHandlers(Orvex::C
       .AddConditionalPublishMessageHandler<ConsumableSetActiveMessage>(
           [](const UserActiveCollectiblePtr& output) { return output != nullptr; },
           [](ConsumableSetActiveMessage& message, const UserActiveCollectiblePtr& output) { message.collectible = output; });
+}
+
+void VNTConsumablesPresentationDependencyRegistrator::Register(Orvex::Core::DependencyContainer& registrator) {
+  registrator.Register<IConsumablePresenter, ConsumablePresenter>(Orvex::Core::DependencyScope::PerResolve);
 }
 
 void VNTEconomyPresentationDependencyRegistrator::Register(Orvex::Core::DependencyContainer& registrator) {

@@ -46,6 +46,12 @@ class VNTConsumablesScriptableActionHandlerRegistrator final : public Orvex::Act
 
 // The shop's presenters, each per resolve: IBalancePresenter, IBalanceReplenishmentPresenter and
 // IShopPresenter, in that order (the other presenters of the economy screens are not built yet).
+// IConsumablePresenter, one per resolve (a presenter per view).
+class VNTConsumablesPresentationDependencyRegistrator final : public Orvex::Core::IOrvexDependencyRegistrator {
+ public:
+  void Register(Orvex::Core::DependencyContainer& registrator) override;
+};
+
 class VNTEconomyPresentationDependencyRegistrator final : public Orvex::Core::IOrvexDependencyRegistrator {
  public:
   void Register(Orvex::Core::DependencyContainer& registrator) override;

@@ -1,10 +1,11 @@
 #pragma once
 // The shop's buttons that other screens place.
 //
-// ProductButton: a BaseButton bound in the template to one product and its price; a tap raises
-// onCurrencyClick(product id, price id). The currency check before it (a toast or the shop when
-// the balance is short) is not built yet; the screens that use it keep the button non-interactable
-// while the balance does not allow the purchase.
+// ProductButton: a BaseButton fixed in the template to one product and one currency. When it wakes
+// it becomes a currency button over the product's first price in that currency (the title is the
+// price in the currency's format); a tap that passes the spend check raises
+// onCurrencyClick(product id, price id), and the owner runs the purchase. A product that does not
+// resolve, or has no price in the currency, is logged and leaves the button unconfigured.
 //
 // BaseVideoButton: a BaseButton for a rewarded-video product; `currentPriceData` (product, currency,
 // price id) is what a tap uses, set by the template or the screen.
@@ -22,17 +23,13 @@ namespace VNT::Shop {
 class ProductButton : public UI::BaseButton {
  public:
   // ---- Template data --------------------------------------------------------------------------
-  std::int64_t productId = 0;
-  std::int64_t priceId = 0;
+  Orvex::Economy::ProductIdentifier _product;
+  Orvex::Economy::CurrencyIdentifier _currency;
 
   Engine::Event<std::int64_t, std::int64_t> onCurrencyClick;  // (product id, price id)
 
  protected:
   void Awake() override;
-  void OnDestroy() override;
-
- private:
-  Engine::Event<>::Token _clickToken = 0;
 };
 
 class BaseVideoButton : public UI::BaseButton {

@@ -16,10 +16,14 @@
 // High toast with the fixed id "BaseButton" (shared by all buttons, so repeated taps highlight the
 // toast on screen) whose text is formatted with the arguments read when the toast is built.
 //
-// A click action (SetClickAction) runs on a tap of an interactable button after its click validation:
-// `None` always, `Currency` only when the balance of `currencyId` covers `amount` (no balance known:
-// it does not run). The balances are looked up at the tap, so buttons wake without them.
-// Main thread only.
+// A currency button (ConfigureAsCurrency) checks the spend on every click before its action: short
+// of a purchasable currency it routes to INotEnoughCurrencyView with {"currency"}; short of another
+// it shows a Low toast with the shortfall; with enough it runs the action at once, or after a High
+// confirmation alert when the currency asks for one (only once the alert's dismissal completed).
+// The balance is read from the cache's "Balance" at each click, so a button woken before the
+// balances were cached, or kept across a restart that emptied the cache, checks against the current
+// ones; a currency without a balance logs an error and runs and shows nothing. Other click
+// listeners run as usual; the check gates only the currency action. Main thread only.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -38,10 +42,6 @@
 #include "framework/ui/indicators/UIActivityIndicator.h"
 #include "framework/ui/styling/SpriteStyleDefinition.h"
 
-namespace Orvex::Economy {
-class IUserBalances;
-}
-
 namespace VNT::UI {
 
 class BaseButton : public Orvex::UI::UIButton, public Orvex::Core::IInjectable {
@@ -49,25 +49,18 @@ class BaseButton : public Orvex::UI::UIButton, public Orvex::Core::IInjectable {
   // Numbered as the alert buttons' colours (AlertViewButtonColor), plus DarkGray.
   enum class ButtonColor : int32_t { Gray = 0, Green = 1, Orange = 2, LightBlue = 3, DarkBlue = 4, Red = 5, Blue = 6, DarkGray = 7 };
 
+  enum class OnClickValidation : int32_t { None = 0, Currency = 1 };
+
   struct StyleData {
     ButtonColor color = ButtonColor::Gray;
     std::shared_ptr<Orvex::UI::SpriteStyleDefinition> definition;
   };
-
-  enum class OnClickValidation : int32_t { None = 0, Currency = 1 };
 
   using ArgumentsFunc = std::function<std::vector<Engine::FormatArg>()>;
   static constexpr const char* kNonInteractableToastId = "BaseButton";
 
   // Injection: stores the bus and subscribes the button to it (subclasses receive their messages so).
   void Constructor(std::shared_ptr<Orvex::Core::IMessageBus> messageBus);
-  // The balances the `Currency` validation reads; unset, the registered ones at the tap.
-  void SetBalances(std::shared_ptr<Orvex::Economy::IUserBalances> balances);
-
-  void SetClickAction(std::function<void()> action) { _clickAction = std::move(action); }
-  const std::function<void()>& clickAction() const noexcept { return _clickAction; }
-  // Whether a tap now would run the click action's validation successfully.
-  bool PassesClickValidation() const;
 
   Engine::CanvasGroup* rootCanvasGroup() const { return _rootCanvasGroup.get(); }
   Engine::CanvasGroup* contentCanvasGroup() const { return _contentCanvasGroup.get(); }
@@ -96,6 +89,13 @@ class BaseButton : public Orvex::UI::UIButton, public Orvex::Core::IInjectable {
   void SetIconEnabled(bool isEnabled);
   void SetIndicatorEnabled(bool isEnabled);
   void SetNonInteractableToastLocalization(Engine::LocalizedString localization, ArgumentsFunc argumentsFunc);
+  // Makes this a currency button; with formatAmount the title is SetTitleWithFormat of the amount in
+  // the currency definition's format. May be called again to change currency, price and action.
+  void ConfigureAsCurrency(std::int64_t currencyId, std::int64_t amount, std::function<void()> onCurrencyClick,
+                           bool formatAmount);
+  OnClickValidation validation() const { return _validation; }
+  std::int64_t currencyId() const { return _currencyId; }
+  std::int64_t amount() const { return _amount; }
 
   void OnPointerClick(Engine::PointerEventData& eventData) override;
 
@@ -121,20 +121,30 @@ class BaseButton : public Orvex::UI::UIButton, public Orvex::Core::IInjectable {
   ArgumentsFunc _nonInteractableArguments;
   std::vector<StyleData> _styles;
   ButtonColor _defaultColor = ButtonColor::Gray;
-  std::int64_t currencyId = 0;
-  OnClickValidation clickValidation = OnClickValidation::None;
-  std::int64_t amount = 0;
 
  protected:
   void Awake() override;
-  void CollectInjectionMethods(Orvex::Core::InjectionMethods& methods) override;
+  void CollectInjectionMethods(Orvex::Core::InjectionMethods& methods) override {
+    methods.Add(&BaseButton::Constructor);
+  }
+
+  void OnDestroy() override;
+  // The check of a currency button; see the header comment.
+  void HandleCurrencyValidation();
 
   std::shared_ptr<Orvex::Core::IMessageBus> _messageBus;
-  std::shared_ptr<Orvex::Economy::IUserBalances> _balances;
-  std::function<void()> _clickAction;
+  std::function<void()> _onCurrencyClick;
+  OnClickValidation _validation = OnClickValidation::None;
+  std::int64_t _currencyId = -1;
+  std::int64_t _amount = 0;
 
  private:
   void ApplyBackground(ButtonColor color);
+  void HandleClick();
+  std::string InstanceIdText() const;
+
+  Engine::Event<>::Token _clickToken = 0;
+  bool _clickAdded = false;
 };
 
 }  // namespace VNT::UI
