@@ -20,8 +20,8 @@ void TimerItemBuyButton::CollectInjectionMethods(Orvex::Core::InjectionMethods& 
 
 void TimerItemBuyButton::Awake() {
   BaseButton::Awake();
-  currencyId = _currency.identifier;
-  clickValidation = OnClickValidation::Currency;
+  _currencyId = _currency.identifier;
+  _validation = OnClickValidation::Currency;
   _cachedProducts.clear();
   for (const auto& product : _products) _cachedProducts.push_back(product.GetData());
   if (_timestampTicker) _timestampTicker->AddListener(Orvex::Core::TimestampTickerUpdateMode::Always, SharedAs<TimerItemBuyButton>());
@@ -53,7 +53,6 @@ void TimerItemBuyButton::Configure(TimerViewModelPtr viewModel, std::function<vo
   // Nothing to offer: left as it was, as with no products.
   if (pairs.empty() || !viewModel) return;
   _viewModel = std::move(viewModel);
-  SetClickAction(std::move(onCurrencyClick));
 
   const std::int64_t now = _serverDateTime ? _serverDateTime->GetCurrentTimestamp() : 0;
   const std::int32_t remaining = _viewModel->GetTimeRemainingInSeconds(now);
@@ -71,14 +70,15 @@ void TimerItemBuyButton::Configure(TimerViewModelPtr viewModel, std::function<vo
   const auto& product = _consumableViewModel.first;
   const auto& price = product->prices->front();
   _currentPriceData = {product, _currency.GetData(), price.id};
-  amount = price.amount;
+  // The title is the currency's own format of the amount, not the button's title format.
+  ConfigureAsCurrency(_currency.identifier, price.amount, std::move(onCurrencyClick), false);
   const auto currency = _currentPriceData.currency;
   const std::string format = currency && currency->definition ? currency->definition->format : std::string("{0}");
   SetTitle(Engine::SmartFormat(format, {Engine::FormatArg(std::int64_t{price.amount})}, nullptr, Engine::Culture::Current()));
 }
 
 void TimerItemBuyButton::Tick(std::int64_t timestamp) {
-  if (timestamp >= _nextReloadTimestamp) Configure(_viewModel, clickAction());
+  if (timestamp >= _nextReloadTimestamp) Configure(_viewModel, _onCurrencyClick);
 }
 
 std::int64_t TimerItemBuyButton::GetNextReloadTimestamp(std::int32_t remainingTime,

@@ -3,6 +3,7 @@
 // clock is fixed at N; the products are worth 1,800, 7,200 and 28,800 seconds in that order.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,7 +17,8 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/core/bus/MessageBus.h"
 #include "framework/core/container/DependencyContainer.h"
-#include "framework/economy/presentation/BalanceViewModels.h"
+#include "framework/core/storage/InMemoryCache.h"
+#include "framework/economy/data/EconomyModels.h"
 #include "framework/economy/presentation/tests/EconomyPresentationTestSupport.h"
 #include "game/training/presentation/TimerItemBuyButton.h"
 
@@ -42,15 +44,18 @@ class TimerItemBuyButtonTest : public ::testing::Test {
     container.RegisterSingleton<Orvex::Economy::IProductViewModelCollection>(products);
     container.RegisterSingleton<Orvex::Economy::ICurrencyViewModelCollection>(currencies);
     container.RegisterSingleton<Orvex::Content::IConsumableViewModelCollection>(consumables);
-    container.RegisterSingleton<Orvex::Economy::IUserBalances>(balances);
+    container.RegisterSingleton<Orvex::Core::ICache>(cache);
 
     auto currency = std::make_shared<Orvex::Economy::CurrencyViewModel>();
     currency->id = kCoins;
     currency->definition = std::make_shared<Orvex::Economy::CurrencyDefinition>();
     currency->definition->format = "{0:N0} coins";
     currencies->Add(kCoins, currency);
-    coins = std::make_shared<Orvex::Economy::BalanceViewModel>(1, currency);
-    balances->AddOrUpdateBalance(coins);
+    // The button reads the cached balance at each tap; the test edits it in place.
+    coins = std::make_shared<Orvex::Economy::Balance>(1, kCoins);
+    cache->AddOrUpdate("Balance",
+                       std::make_shared<std::vector<Orvex::Economy::BalancePtr>>(std::vector<Orvex::Economy::BalancePtr>{coins}),
+                       std::chrono::hours(1));
     Item(11, 101, 1'800, 500);
     Item(12, 102, 7'200, 2'500);
     Item(13, 103, 28'800, 9'000);
@@ -118,8 +123,8 @@ class TimerItemBuyButtonTest : public ::testing::Test {
   std::shared_ptr<Orvex::Economy::ProductViewModelCollection> products = std::make_shared<Orvex::Economy::ProductViewModelCollection>();
   std::shared_ptr<Orvex::Economy::CurrencyViewModelCollection> currencies = std::make_shared<Orvex::Economy::CurrencyViewModelCollection>();
   std::shared_ptr<Orvex::Content::ConsumableViewModelCollection> consumables = std::make_shared<Orvex::Content::ConsumableViewModelCollection>();
-  std::shared_ptr<Orvex::Economy::UserBalances> balances = std::make_shared<Orvex::Economy::UserBalances>();
-  std::shared_ptr<Orvex::Economy::BalanceViewModel> coins;
+  std::shared_ptr<Orvex::Core::InMemoryCache> cache = std::make_shared<Orvex::Core::InMemoryCache>();
+  Orvex::Economy::BalancePtr coins;
   std::vector<std::shared_ptr<Engine::GameObject>> objects;
 };
 
@@ -156,8 +161,8 @@ TEST_F(TimerItemBuyButtonTest, RegistersWithTheTickerAndMovesDownOnceTheNextMome
   auto button = Button({11, 12, 13});
   ASSERT_EQ(ticker->listeners.size(), 1u);
   EXPECT_EQ(ticker->listeners[0].first, Orvex::Core::TimestampTickerUpdateMode::Always);
-  EXPECT_EQ(button->currencyId, kCoins);
-  EXPECT_EQ(button->clickValidation, UI::BaseButton::OnClickValidation::Currency);
+  EXPECT_EQ(button->currencyId(), kCoins);
+  EXPECT_EQ(button->validation(), UI::BaseButton::OnClickValidation::Currency);
 
   int clicks = 0;
   button->Configure(Timer(5'000), [&clicks] { ++clicks; });
@@ -184,7 +189,7 @@ TEST_F(TimerItemBuyButtonTest, TheClickActionRunsOnlyWhenTheBalanceCoversThePric
   auto button = Button({11, 12, 13});
   int clicks = 0;
   button->Configure(Timer(5'000), [&clicks] { ++clicks; });
-  EXPECT_EQ(button->amount, 2'500);
+  EXPECT_EQ(button->amount(), 2'500);
   Engine::PointerEventData tap;
   coins->amount = 2'499;
   button->OnPointerClick(tap);

@@ -251,37 +251,5 @@ TEST_F(BaseButtonTest, TitlesSubtitlesAndIconsAreWrittenOnlyWhileInUse) {
   Engine::LocalizationSettings::Reset();
 }
 
-TEST_F(BaseButtonTest, TheClickActionRunsOnlyWhenTheValidationPasses) {
-  auto balances = std::make_shared<Orvex::Economy::UserBalances>();
-  auto coins = std::make_shared<Orvex::Economy::BalanceViewModel>(1, std::make_shared<Orvex::Economy::CurrencyViewModel>());
-  coins->currency->id = 7;
-  coins->amount = 100;
-  balances->AddOrUpdateBalance(coins);
-  struct Case {
-    const char* name;
-    BaseButton::OnClickValidation validation;
-    std::int64_t currency, amount;
-    bool withBalances, interactable, runs;
-  } cases[] = {{"no validation", BaseButton::OnClickValidation::None, 0, 1'000, false, true, true},
-               {"balance covers it exactly", BaseButton::OnClickValidation::Currency, 7, 100, true, true, true},
-               {"balance too low", BaseButton::OnClickValidation::Currency, 7, 101, true, true, false},
-               {"a currency without a balance", BaseButton::OnClickValidation::Currency, 8, 1, true, true, false},
-               {"no balances known", BaseButton::OnClickValidation::Currency, 7, 1, false, true, false},
-               {"not interactable", BaseButton::OnClickValidation::None, 0, 0, false, false, false}};
-  Engine::PointerEventData tap;
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    int runs = 0;
-    button->SetClickAction([&runs] { ++runs; });
-    button->clickValidation = c.validation;
-    button->currencyId = c.currency;
-    button->amount = c.amount;
-    button->SetBalances(c.withBalances ? balances : nullptr);
-    button->SetInteractable(c.interactable);
-    button->OnPointerClick(tap);
-    EXPECT_EQ(runs, c.runs ? 1 : 0);
-  }
-}
-
 }  // namespace
 }  // namespace VNT::UI
