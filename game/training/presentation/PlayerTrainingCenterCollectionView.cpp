@@ -5,6 +5,9 @@
 
 #include "engine/anim/Tweening.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+#include "framework/core/time/ServerDateTime.h"
+#include "game/training/logic/PlayerTrainingFocusConversionCalculator.h"
 
 namespace VNT::Training {
 
@@ -119,6 +122,135 @@ void PlayerTrainingCenterProgressCollectionViewCell::Awake() {
 void PlayerTrainingCenterProgressCollectionViewCell::OnDestroy() {
   if (auto* button = _reduceTrainingButton.get()) button->onClick.Remove(_reduceClickToken);
   BasePlayerTrainingCenterPlayerCardCollectionViewCell::OnDestroy();
+}
+
+namespace {
+Engine::Sequence Generate(const std::shared_ptr<Engine::IAnimationSequenceController>& controller) {
+  return controller ? controller->GenerateSequence() : Engine::Tweening::Sequence();
+}
+}  // namespace
+
+void PlayerTrainingCenterResultCollectionViewCell::UpdateTrainingResult() {
+  if (auto* view = _playerResultBindableView.get()) view->Bind(_model ? _model->trainingResult : nullptr);
+}
+
+void PlayerTrainingCenterResultCollectionViewCell::UpdatePlayer() {
+  if (auto* view = updateableUserPlayerBindableView.get())
+    view->Bind(_model && _model->trainingSession ? _model->trainingSession->userPlayer : nullptr);
+}
+
+Engine::Sequence PlayerTrainingCenterResultCollectionViewCell::GenerateBoostIntroSequence() {
+  const bool super = _model && _model->trainingResult && _model->trainingResult->visualDefinition &&
+                     _model->trainingResult->visualDefinition->quality == PlayerTrainingResult::Quality::Super;
+  return Generate(super ? _superBoostAnimation : _focusGainOutroBoostIntroAnimation);
+}
+
+Engine::Sequence PlayerTrainingCenterResultCollectionViewCell::GenerateFocusGainAnimation(std::int32_t focusGain, Trail trail,
+                                                                                        FocusStep step,
+                                                                                        std::function<void()> completion) {
+  const Players::UserPlayerViewModelPtr player = _model && _model->trainingSession ? _model->trainingSession->userPlayer : nullptr;
+  const std::int32_t startingFocus = player ? player->focus : 0;
+  Engine::Sequence sequence = Engine::Tweening::Sequence();
+  // Nothing left to gain (or nobody to gain it): no bar, boost or trail.
+  if (!player || startingFocus >= 100) {
+    sequence.OnComplete([completion] {
+      if (completion) completion();
+    });
+    return sequence;
+  }
+  const std::int32_t endFocus = std::min(startingFocus + focusGain, 100);
+  const std::int64_t fitnessStart = std::max(player->fitnessReplenishedTimestamp, Orvex::Core::ServerDateTime::CurrentTimestamp());
+  const std::int32_t cost = _model->trainingSession->training ? _model->trainingSession->training->cost : 0;
+  const std::int64_t fitnessEnd = _fitnessCalculator ? _fitnessCalculator->DecreaseFitness(fitnessStart, cost) : fitnessStart;
+
+  auto focus = std::make_shared<std::int32_t>(startingFocus);
+  auto fitness = std::make_shared<std::int64_t>(fitnessStart);
+  Engine::Tween focusTween = Engine::Tweening::To<std::int32_t>([focus] { return *focus; },
+                                                                [focus](std::int32_t value) { *focus = value; }, endFocus,
+                                                                _focusGainDuration);
+  focusTween.SetEase(_focusGainEase).SetDelay(_focusGainDelay);
+  // Advanced after the focus tween in each frame, so each step carries both current values.
+  Engine::Tween fitnessTween = Engine::Tweening::To<std::int64_t>([fitness] { return *fitness; },
+                                                                  [fitness](std::int64_t value) { *fitness = value; },
+                                                                  fitnessEnd, _focusGainDuration);
+  fitnessTween.SetEase(_focusGainEase).SetDelay(_focusGainDelay).OnUpdate([focus, fitness, step] {
+    if (step) step(*focus, *fitness);
+  });
+
+  sequence.Append(Generate(_focusGainIntroAnimation));
+  sequence.Append(focusTween);
+  sequence.Join(fitnessTween);
+  if (auto* bar = _playerTrainingStagedProgressBarView.get())
+    sequence.Join(bar->GenerateFocusGainTween(static_cast<float>(startingFocus), static_cast<float>(endFocus), _focusGainDuration));
+  sequence.Append(GenerateBoostIntroSequence());
+  sequence.Append(Generate(_BoostOutroAnimation));
+  std::weak_ptr<PlayerTrainingCenterResultCollectionViewCell> weak = SharedAs<PlayerTrainingCenterResultCollectionViewCell>();
+  sequence.OnComplete([weak, startingFocus, trail = std::move(trail), completion] {
+    if (auto self = weak.lock())
+      self->OnFocusGainAnimationCompleted(startingFocus, trail, completion);
+    else if (completion)
+      completion();
+  });
+  if (const Engine::GameObject* object = GetGameObject()) sequence.SetLink(*object);
+  return sequence;
+}
+
+void PlayerTrainingCenterResultCollectionViewCell::OnFocusGainAnimationCompleted(std::int32_t startingFocus, Trail trail,
+                                                                                 std::function<void()> completion) {
+  const Players::UserPlayerViewModelPtr player = _model && _model->trainingSession ? _model->trainingSession->userPlayer : nullptr;
+  // Only roster players add to the roster focus the trail flies to; without a trail the claim ends now.
+  if (!player || player->location != Players::UserPlayer::Location::Roster || !trail) {
+    if (completion) completion();
+    return;
+  }
+  const float width = static_cast<float>(Engine::Screen::width());
+  const float height = static_cast<float>(Engine::Screen::height());
+  const Engine::Vector2 offScreen{-0.5f * width, 0.5f * height};
+  Engine::Vector2 start = offScreen;
+  if (const Engine::RectTransform* origin = _focusTrailTweenOrigin.get()) {
+    start = trail->ConvertTransformToAbsoluteScreenCoordinate(*origin);
+    if (start.x < 0 || start.x > width || start.y < 0 || start.y > height) start = offScreen;
+  }
+  PlayFocusTrail(startingFocus, start, std::move(trail), std::move(completion));
+}
+
+void PlayerTrainingCenterResultCollectionViewCell::PlayFocusTrail(std::int32_t startingFocus, Engine::Vector2 startPoint, Trail trail,
+                                                                  std::function<void()> completion) {
+  const float scaledStart = PlayerTrainingFocusConversionCalculator::GetScaledFocus(static_cast<float>(startingFocus));
+  const std::int32_t focusNow = _model->trainingSession->userPlayer->focus;
+  const std::int32_t stages = std::max(0, PlayerTrainingFocusConversionCalculator::GetFlooredScaledFocus(static_cast<float>(focusNow)) -
+                                              static_cast<std::int32_t>(std::floor(scaledStart)));
+  const float base = std::max(scaledStart, 0.01f);
+  auto sprites = std::make_shared<std::vector<SpritePtr>>();
+  for (std::int32_t i = 0; i <= stages; ++i) {
+    auto definition = _playerTrainingConeVisualDefinitionCollection
+                          ? _playerTrainingConeVisualDefinitionCollection->GetByFocus(base + static_cast<float>(i))
+                          : nullptr;
+    sprites->push_back(definition ? definition->trailTweenSprite : nullptr);
+  }
+  PlayFocusTrailRecursive(0, std::move(trail), std::move(sprites), startPoint, std::move(completion));
+}
+
+void PlayerTrainingCenterResultCollectionViewCell::PlayFocusTrailRecursive(std::size_t count, Trail trail,
+                                                                           std::shared_ptr<std::vector<SpritePtr>> sprites,
+                                                                           Engine::Vector2 startPoint, std::function<void()> completion) {
+  const float delay = _trailDelay * static_cast<float>(count + 1);
+  trail->SetStartDelayRange({delay, delay});
+  const SpritePtr sprite = (*sprites)[count];
+  if (count + 1 >= sprites->size()) {
+    trail->Play(sprite, 1, startPoint, {}, std::move(completion));
+    return;
+  }
+  // The next sprite sets off as this one does; only the last one ends the claim.
+  std::weak_ptr<PlayerTrainingCenterResultCollectionViewCell> weak = SharedAs<PlayerTrainingCenterResultCollectionViewCell>();
+  trail->Play(sprite, 1, startPoint,
+              [weak, count, trail, sprites, startPoint, completion] {
+                if (auto self = weak.lock())
+                  self->PlayFocusTrailRecursive(count + 1, trail, sprites, startPoint, completion);
+                else if (completion)
+                  completion();
+              },
+              {});
 }
 
 // ---- Collection view ------------------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/anim/IAnimationSequenceController.h"
 #include "engine/anim/Sequence.h"
 #include "engine/base/Event.h"
 #include "framework/collection-view/views/BaseCollectionViewCell.h"
@@ -20,9 +21,11 @@
 #include "framework/presentation/binding/BaseBindableView.h"
 #include "framework/ui/indicators/UIActivityIndicator.h"
 #include "framework/ui/tweening/TrailTween.h"
+#include "game/training/logic/PlayerFitnessCalculator.h"
 #include "game/players/presentation/UserPlayerBindableView.h"
 #include "game/shop/presentation/ShopButtons.h"
 #include "game/training/presentation/PlayerTrainingCenterSlots.h"
+#include "game/training/presentation/PlayerTrainingFocusViews.h"
 #include "game/training/presentation/TimerItemBuyButton.h"
 
 namespace VNT::Training {
@@ -105,7 +108,43 @@ class PlayerTrainingCenterProgressCollectionViewCell : public BasePlayerTraining
   Engine::Event<>::Token _reduceClickToken = 0;
 };
 
-class PlayerTrainingCenterResultCollectionViewCell : public PlayerTrainingCenterClaimCollectionViewCell {};
+// Plays a claimed session's result: the focus counts up and the fitness-replenished moment moves
+// out by the training's cost while the staged bar fills, the boost of the result's quality plays,
+// then (for a roster player) one focus sprite flies per stage reached, each later one allowed a
+// longer random start delay. A player already at focus 100 plays nothing. Linked to the cell.
+class PlayerTrainingCenterResultCollectionViewCell : public PlayerTrainingCenterClaimCollectionViewCell {
+ public:
+  using FocusStep = std::function<void(std::int32_t, std::int64_t)>;
+  using Trail = std::shared_ptr<Orvex::UI::TrailTween>;
+
+  // Bind the result view and the following player card again from the slot's model.
+  void UpdateTrainingResult();
+  void UpdatePlayer();
+  // The result sequence; `step` gets (focus, fitness-replenished timestamp) on every update of the
+  // count, `completion` runs after the last sprite arrived (at once without trail).
+  Engine::Sequence GenerateFocusGainAnimation(std::int32_t focusGain, Trail trail, FocusStep step, std::function<void()> completion);
+  Engine::Sequence GenerateBoostIntroSequence();
+  void OnFocusGainAnimationCompleted(std::int32_t startingFocus, Trail trail, std::function<void()> completion);
+  void PlayFocusTrail(std::int32_t startingFocus, Engine::Vector2 startPoint, Trail trail, std::function<void()> completion);
+  void PlayFocusTrailRecursive(std::size_t count, Trail trail, std::shared_ptr<std::vector<SpritePtr>> sprites,
+                               Engine::Vector2 startPoint, std::function<void()> completion);
+
+  // ---- Template data ----------------------------------------------------------------------------
+  Engine::ComponentRef<Players::UserPlayerBindableView> updateableUserPlayerBindableView;
+  Engine::ComponentRef<PlayerTrainingResultBindableView> _playerResultBindableView;
+  Engine::ComponentRef<PlayerTrainingStagedProgressBarView> _playerTrainingStagedProgressBarView;
+  std::shared_ptr<PlayerTrainingConeVisualDefinitionCollection> _playerTrainingConeVisualDefinitionCollection;
+  std::shared_ptr<IPlayerFitnessCalculator> _fitnessCalculator;
+  std::shared_ptr<Engine::IAnimationSequenceController> _focusGainIntroAnimation;
+  std::shared_ptr<Engine::IAnimationSequenceController> _focusGainOutroBoostIntroAnimation;
+  std::shared_ptr<Engine::IAnimationSequenceController> _superBoostAnimation;
+  std::shared_ptr<Engine::IAnimationSequenceController> _BoostOutroAnimation;
+  float _focusGainDuration = 2.0f;
+  Engine::Ease _focusGainEase = Engine::Ease::Linear;
+  float _focusGainDelay = 0.2f;
+  float _trailDelay = 0.25f;
+  Engine::ComponentRef<Engine::RectTransform> _focusTrailTweenOrigin;
+};
 
 class PlayerTrainingCenterCollectionView
     : public Orvex::CollectionView::OrvexCollectionView<std::int32_t, PlayerTrainingCenterSlotViewModelPtr> {

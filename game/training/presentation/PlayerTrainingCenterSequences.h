@@ -24,9 +24,12 @@ class PlayerTrainingCenterCollectionViewManagedSequenceComponent
   }
 
   void HandleOnStartReduceTrainingSessionTimestamp(std::int32_t slot, std::int64_t endTimestamp, std::int64_t reduceAmount);
+  void HandleOnTrainingResult(std::int32_t slot, PlayerTrainingResultViewModelPtr result, std::shared_ptr<Orvex::UI::TrailTween> trail);
   void HandleOnReloadSlot(std::int32_t slot);
   Engine::Sequence PlayReduceTrainingSessionSequence(const Orvex::CollectionView::IndexPath& indexPath, std::int32_t slot,
                                                      std::int64_t endTimestamp, std::int64_t reduceAmount);
+  Engine::Sequence PlayTrainingResultSequence(const Orvex::CollectionView::IndexPath& indexPath, std::int32_t slot,
+                                              PlayerTrainingResultViewModelPtr result, std::shared_ptr<Orvex::UI::TrailTween> trail);
   bool HasAnimation(std::int32_t slot) const {
     return _managedObjects.count(PlayerTrainingCenterCollectionView::GetIndexPathForSlot(slot)) > 0;
   }
@@ -40,12 +43,15 @@ class PlayerTrainingCenterCollectionViewManagedSequenceComponent
   }
 
  private:
+  // Registers the slot's animation; none to show (no laid-out cell) reports `completed` at once.
+  void Register(std::int32_t slot, std::function<Engine::Sequence(const Orvex::CollectionView::IndexPath&)> generate,
+                Engine::Event<std::int32_t> PlayerTrainingCenterCollectionView::* completed);
   void Boost(float seconds) {
     if (_refreshRateManager) _refreshRateManager->SetBoostDuration(seconds);
   }
 
   std::shared_ptr<Orvex::Performance::IRefreshRateManager> _refreshRateManager;
-  Engine::Event<>::Token _reduceToken = 0, _reloadToken = 0;
+  Engine::Event<>::Token _reduceToken = 0, _resultToken = 0, _reloadToken = 0;
 };
 
 }  // namespace VNT::Training

@@ -14,6 +14,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/Sprite.h"
 #include "framework/collection-view/engine/UICollectionViewVerticalLayout.h"
 #include "framework/collection-view/engine/UIScrollView.h"
 #include "framework/collection-view/tests/CollectionViewTestSupport.h"
@@ -21,6 +23,10 @@
 #include "framework/core/container/DependencyContainer.h"
 #include "framework/economy/presentation/tests/EconomyPresentationTestSupport.h"
 #include "framework/services/performance/IRefreshRateManager.h"
+#include "engine/anim/testing/SequenceControllerStub.h"
+#include "engine/anim/Tweening.h"
+#include "engine/time/DeviceClock.h"
+#include "framework/core/time/ServerDateTime.h"
 #include "game/training/presentation/PlayerTrainingCenterScreen.h"
 #include "game/training/presentation/PlayerTrainingCenterSequences.h"
 
@@ -157,7 +163,8 @@ class TrainingCenterGridTest : public ::testing::Test {
     list->_maxAspectRatio = 1.5f;
     list->Register<PlayerTrainingCenterAvailableCollectionViewCell>(Template<PlayerTrainingCenterAvailableCollectionViewCell>("available", templates.get()), 3);
     list->Register<PlayerTrainingCenterClaimCollectionViewCell>(Template<PlayerTrainingCenterClaimCollectionViewCell>("claim", templates.get()), 3);
-    list->Register<PlayerTrainingCenterResultCollectionViewCell>(Template<PlayerTrainingCenterResultCollectionViewCell>("result", templates.get()), 3);
+    resultTemplate = Template<PlayerTrainingCenterResultCollectionViewCell>("result", templates.get());
+    list->Register<PlayerTrainingCenterResultCollectionViewCell>(resultTemplate, 3);
     auto progress = Template<PlayerTrainingCenterProgressCollectionViewCell>("progress", templates.get());
     progress->_instantTrainingButton = Button<TimerItemBuyButton>("Instant", progress->GetGameObject()).get();
     auto video = Button<Shop::BaseVideoButton>("Video", progress->GetGameObject());
@@ -227,6 +234,7 @@ class TrainingCenterGridTest : public ::testing::Test {
   std::shared_ptr<Engine::GameObject> canvas, scrollObject;
   std::shared_ptr<PlayerTrainingCenterCollectionView> list;
   std::shared_ptr<PlayerTrainingCenterSlotList> slots;
+  std::shared_ptr<PlayerTrainingCenterResultCollectionViewCell> resultTemplate;
 };
 
 TEST_F(TrainingCenterGridTest, EachStateTakesItsCellBindingsAndIndicator) {
@@ -514,6 +522,268 @@ TEST_F(TrainingCenterAnimationTest, AReloadCompletesTheRunningReduceAndASlotWith
   completed.clear();
   list->StartReduceTrainingSessionTimestamp(7, E, 600);  // no such slot laid out
   EXPECT_EQ(completed, (std::vector<std::int32_t>{7}));
+  EXPECT_FALSE(sequences->HasAnimation(7));
+}
+
+// ---- Result animation -----------------------------------------------------------------------------
+
+// Logs its name when a sequence it generated reaches its end (after `duration`).
+class NamedAnimation final : public Engine::Testing::SequenceControllerStub {
+ public:
+  NamedAnimation(std::shared_ptr<Log> log, std::string name) : _log(std::move(log)), _name(std::move(name)) {}
+  Engine::Sequence GenerateSequence() override {
+    Engine::Sequence sequence = Engine::Tweening::Sequence();
+    sequence.AppendInterval(0.25f);
+    sequence.AppendCallback([log = _log, name = _name] { log->push_back(name); });
+    return sequence;
+  }
+
+ private:
+  std::shared_ptr<Log> _log;
+  std::string _name;
+};
+
+// D = 600 s of rest per fitness point.
+class FixedFitness final : public IPlayerFitnessCalculator {
+ public:
+  std::int32_t Calculate(std::int64_t) const override { return 100; }
+  bool CalculateIsFit(std::int64_t) const override { return true; }
+  std::int64_t DecreaseFitness(std::int64_t timestamp, std::int32_t points) const override { return timestamp + 600 * points; }
+};
+
+class PlayerCard final : public Players::UserPlayerBindableView {
+ public:
+  std::shared_ptr<int> binds = std::make_shared<int>(0);
+  void Bind(Players::UserPlayerViewModelPtr) override { ++*binds; }
+};
+
+class TrainingCenterResultTest : public TrainingCenterGridTest {
+ protected:
+  static constexpr std::int64_t N = 1'700'000'000;
+  TrainingCenterResultTest() {
+    Orvex::Core::ServerDateTime::Instance()->UpdateServerTimeOffset(0);
+    auto& container = Orvex::Core::DependencyContainer::Instance();
+    container.RegisterSingleton<Orvex::Performance::IRefreshRateManager>(refresh);
+    // Stage k (scaled k .. k + 1) flies "cone-k"; from 5 up the fallback's "cone-top".
+    cones = std::make_shared<PlayerTrainingConeVisualDefinitionCollection>();
+    for (int stage = 0; stage < 5; ++stage) {
+      auto cone = std::make_shared<PlayerTrainingConeVisualDefinition>();
+      cone->displayRange = Engine::Vector2(static_cast<float>(stage), static_cast<float>(stage + 1));
+      cone->trailTweenSprite = Engine::Sprite::Create({.name = "cone-" + std::to_string(stage)});
+      cones->GetAll().push_back(cone);
+    }
+    cones->_fallback = std::make_shared<PlayerTrainingConeVisualDefinition>();
+    cones->_fallback->trailTweenSprite = Engine::Sprite::Create({.name = "cone-top"});
+
+    auto* templateObject = resultTemplate->GetGameObject();
+    auto barObject = Ui("Bar", templateObject);
+    auto bar = barObject->AddComponent<PlayerTrainingStagedProgressBarView>();
+    bar->_focusTextView = Ui("Text", barObject.get())->AddComponent<Orvex::UI::UITextView>().get();
+    resultTemplate->_playerTrainingStagedProgressBarView = bar.get();
+    auto card = Ui("Card", templateObject)->AddComponent<PlayerCard>();
+    card->binds = cardBinds;
+    resultTemplate->updateableUserPlayerBindableView = card.get();
+    resultTemplate->_playerTrainingConeVisualDefinitionCollection = cones;
+    resultTemplate->_fitnessCalculator = std::make_shared<FixedFitness>();
+    resultTemplate->_focusGainIntroAnimation = std::make_shared<NamedAnimation>(log, "intro");
+    resultTemplate->_focusGainOutroBoostIntroAnimation = std::make_shared<NamedAnimation>(log, "boost");
+    resultTemplate->_superBoostAnimation = std::make_shared<NamedAnimation>(log, "super boost");
+    resultTemplate->_BoostOutroAnimation = std::make_shared<NamedAnimation>(log, "outro");
+
+    // The trail flies in a screen-sized container from its bottom-left corner.
+    auto trailObject = Ui("Trail", canvas.get());
+    trailObject->SetActive(false);
+    auto* area = Engine::RectTransform::Of(trailObject.get());
+    area->SetAnchorMin({0, 0});
+    area->SetAnchorMax({0, 0});
+    area->SetPivot({0, 0});
+    area->SetSizeDelta({static_cast<float>(Engine::Screen::width()), static_cast<float>(Engine::Screen::height())});
+    auto iconObject = Ui("Icon", trailObject.get());
+    iconObject->SetActive(false);
+    trail = trailObject->AddComponent<Orvex::UI::TrailTween>();
+    trail->_container = area;
+    trail->_template = iconObject->AddComponent<Orvex::UI::UIImageView>().get();
+    trail->onPlay = [this](Engine::Sequence) { RecordFlight(); };
+    trailObject->SetActive(true);
+    onScreen = Ui("Origin", canvas.get());
+    auto* origin = Engine::RectTransform::Of(onScreen.get());
+    origin->SetAnchorMin({0, 0});
+    origin->SetAnchorMax({0, 0});
+    origin->SetPivot({0.5f, 0.5f});
+    origin->SetSizeDelta({10, 10});
+    origin->SetAnchoredPosition({300, 500});
+    offScreen = Ui("Far", canvas.get());
+    Engine::RectTransform::Of(offScreen.get())->SetAnchoredPosition({-5'000, -5'000});
+
+    auto object = Ui("Sequences", canvas.get());
+    object->SetActive(false);
+    sequences = object->AddComponent<PlayerTrainingCenterCollectionViewManagedSequenceComponent>();
+    sequences->_collectionView = list.get();
+    object->SetActive(true);
+    list->onUpdateFocusGain.Add([this](std::int32_t slot, std::int32_t focus, std::int64_t fitness) {
+      focusSteps.push_back(focus);
+      fitnessSteps.push_back(fitness);
+      auto& player = (*slots)[slot - 1]->trainingSession->userPlayer;  // as the presenter writes it
+      player->focus = focus;
+      player->fitnessReplenishedTimestamp = fitness;
+    });
+    list->onFocusGainCompleted.Add([this](std::int32_t slot) { log->push_back("completed " + std::to_string(slot)); });
+  }
+
+  // The sprite, start and start-delay maximum of the trail just started.
+  void RecordFlight() {
+    for (const auto& child : trail->_container.get()->GetGameObject()->Children()) {
+      if (!child->ActiveSelf()) continue;
+      auto icon = child->GetComponent<Orvex::UI::UIImageView>();
+      if (!icon || !icon->sprite()) continue;
+      const std::string name = icon->sprite()->name();
+      if (std::find(flights.begin(), flights.end(), name) != flights.end()) continue;
+      flights.push_back(name);
+      starts.push_back(icon->rectTransform().anchoredPosition());
+      delays.push_back(trail->_randomStartDelayMax);
+      return;
+    }
+  }
+
+  // Slot 2 in `Result` for a player at `focus`, resting until `fitness`, of a training costing 10.
+  void LoadResult(std::int32_t focus, std::int64_t fitness, Players::UserPlayer::Location location) {
+    auto model = Slot(2, State::Result);
+    model->trainingSession->userPlayer = std::make_shared<Players::UserPlayerViewModel>(location, true);
+    model->trainingSession->userPlayer->focus = focus;
+    model->trainingSession->userPlayer->fitnessReplenishedTimestamp = fitness;
+    model->trainingSession->training->cost = 10;
+    Load({Slot(1, State::Available), model});
+    log->clear();
+  }
+  // Also the slot's result, as the presenter sets it before the claim's animation.
+  PlayerTrainingResultViewModelPtr Result(std::int32_t gain, PlayerTrainingResult::Quality quality) {
+    auto result = std::make_shared<PlayerTrainingResultViewModel>();
+    result->focusGain = gain;
+    result->visualDefinition = std::make_shared<PlayerTrainingResultVisualDefinition>();
+    result->visualDefinition->quality = quality;
+    if (slots && slots->size() > 1) (*slots)[1]->trainingResult = result;
+    return result;
+  }
+  std::shared_ptr<PlayerTrainingCenterResultCollectionViewCell> Cell() { return As<PlayerTrainingCenterResultCollectionViewCell>(2); }
+  Log Animations() const {
+    Log names;
+    for (const auto& line : *log)
+      if (line.find(" training ") == std::string::npos && line.find(" session ") == std::string::npos) names.push_back(line);
+    return names;
+  }
+
+  Engine::ScopedDeviceClock clock{Engine::DateTime::FromUnixSeconds(N, Engine::DateTimeKind::Utc)};
+  std::shared_ptr<RecordingRefreshRate> refresh = std::make_shared<RecordingRefreshRate>();
+  std::shared_ptr<PlayerTrainingConeVisualDefinitionCollection> cones;
+  std::shared_ptr<int> cardBinds = std::make_shared<int>(0);
+  std::shared_ptr<Orvex::UI::TrailTween> trail;
+  std::shared_ptr<Engine::GameObject> onScreen, offScreen;
+  std::shared_ptr<PlayerTrainingCenterCollectionViewManagedSequenceComponent> sequences;
+  std::vector<std::int32_t> focusSteps;
+  std::vector<std::int64_t> fitnessSteps;
+  Log flights;
+  std::vector<Engine::Vector2> starts, delays;
+};
+
+TEST_F(TrainingCenterResultTest, TheFocusCountsUpTheFitnessMovesOutAndOneSpriteFliesPerStageReached) {
+  using Quality = PlayerTrainingResult::Quality;
+  struct Case {
+    const char* name;
+    std::int32_t focus, gain;
+    std::int64_t fitness, fitnessEnd;
+    Quality quality;
+    std::int32_t endFocus;
+    Log sprites;
+    std::vector<float> delayMaxima;
+    const char* boost;
+  } cases[] = {
+      {"33 + 25: two stages", 33, 25, N - 50, N + 6'000, Quality::Good, 58, {"cone-1", "cone-2"}, {0.25f, 0.5f}, "boost"},
+      {"41 + 14: within a stage", 41, 14, N + 900, N + 6'900, Quality::Super, 55, {"cone-2"}, {0.25f}, "super boost"},
+      {"18 + 43: four stages", 18, 43, N, N + 6'000, Quality::Great, 61, {"cone-0", "cone-1", "cone-2", "cone-3"},
+       {0.25f, 0.5f, 0.75f, 1.0f}, "boost"},
+      {"92 + 20 stops at 100", 92, 20, N, N + 6'000, Quality::Good, 100, {"cone-4", "cone-top"}, {0.25f, 0.5f}, "boost"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LoadResult(c.focus, c.fitness, Players::UserPlayer::Location::Roster);
+    Cell()->_focusTrailTweenOrigin = Engine::RectTransform::Of(onScreen.get());
+    focusSteps.clear();
+    fitnessSteps.clear();
+    flights.clear();
+    starts.clear();
+    delays.clear();
+    refresh->TakeBoosts();
+    *cardBinds = 0;
+    list->StartFocusGain(2, Result(c.gain, c.quality), trail);
+    const auto boosts = refresh->TakeBoosts();
+    ASSERT_EQ(boosts.size(), 1u);
+    EXPECT_NEAR(boosts.front(), 0.25f + 2.2f + 0.25f + 0.25f, 0.01f) << "intro, count with its delay, boost, outro";
+    engine.Advance(1.2);
+    ASSERT_FALSE(focusSteps.empty());
+    EXPECT_GT(focusSteps.back(), c.focus) << "counting";
+    EXPECT_LT(focusSteps.back(), c.endFocus);
+    EXPECT_GT(*cardBinds, 0) << "the visible card follows the steps";
+    ASSERT_TRUE(engine.RunUntil([this] { return !Animations().empty() && Animations().back() == "completed 2"; }, 600));
+    EXPECT_EQ(focusSteps.back(), c.endFocus);
+    EXPECT_EQ(fitnessSteps.back(), c.fitnessEnd);
+    EXPECT_EQ(Animations(), (Log{"intro", c.boost, "outro", "completed 2"}));
+    EXPECT_EQ(flights, c.sprites);
+    ASSERT_EQ(delays.size(), c.delayMaxima.size());
+    for (std::size_t i = 0; i < delays.size(); ++i) {
+      EXPECT_FLOAT_EQ(delays[i].x, c.delayMaxima[i]);
+      EXPECT_FLOAT_EQ(delays[i].y, c.delayMaxima[i]);
+    }
+    for (const auto& start : starts) {
+      EXPECT_NEAR(start.x, 300, 1);
+      EXPECT_NEAR(start.y, 500, 1);
+    }
+    EXPECT_EQ(Cell()->_playerTrainingStagedProgressBarView.get()->_focusTextView.get()->text(),
+              std::to_string(c.endFocus / 20));
+    EXPECT_FALSE(sequences->HasAnimation(2));
+  }
+}
+
+TEST_F(TrainingCenterResultTest, NothingToGainOrNoRosterPlayerFliesNoTrail) {
+  LoadResult(100, N, Players::UserPlayer::Location::Roster);
+  list->StartFocusGain(2, Result(15, PlayerTrainingResult::Quality::Super), trail);
+  engine.RunFrames(2);
+  EXPECT_EQ(Animations(), (Log{"completed 2"})) << "focus 100: nothing plays";
+  EXPECT_TRUE(focusSteps.empty());
+  EXPECT_TRUE(flights.empty());
+
+  LoadResult(40, N, Players::UserPlayer::Location::Collection);
+  list->StartFocusGain(2, Result(30, PlayerTrainingResult::Quality::Good), trail);
+  ASSERT_TRUE(engine.RunUntil([this] { return !Animations().empty() && Animations().back() == "completed 2"; }, 600));
+  EXPECT_EQ(Animations(), (Log{"intro", "boost", "outro", "completed 2"})) << "completed right after the outro";
+  EXPECT_EQ(focusSteps.back(), 70);
+  EXPECT_TRUE(flights.empty());
+}
+
+TEST_F(TrainingCenterResultTest, AnOriginOffScreenStartsTheTrailAtTheLeftEdge) {
+  LoadResult(41, N, Players::UserPlayer::Location::Roster);
+  Cell()->_focusTrailTweenOrigin = Engine::RectTransform::Of(offScreen.get());
+  list->StartFocusGain(2, Result(14, PlayerTrainingResult::Quality::Good), trail);
+  ASSERT_TRUE(engine.RunUntil([this] { return !Animations().empty() && Animations().back() == "completed 2"; }, 600));
+  ASSERT_EQ(starts.size(), 1u);
+  EXPECT_FLOAT_EQ(starts[0].x, -0.5f * static_cast<float>(Engine::Screen::width()));
+  EXPECT_FLOAT_EQ(starts[0].y, 0.5f * static_cast<float>(Engine::Screen::height()));
+}
+
+TEST_F(TrainingCenterResultTest, AReloadMidResultCompletesItAndASlotWithoutACellCompletesAtOnce) {
+  LoadResult(33, N, Players::UserPlayer::Location::Roster);
+  list->StartFocusGain(2, Result(25, PlayerTrainingResult::Quality::Good), trail);
+  engine.Advance(0.8);
+  list->ReloadItemBySlot({2});
+  EXPECT_EQ(focusSteps.back(), 58) << "the count jumped to its end";
+  EXPECT_EQ(fitnessSteps.back(), N + 6'000);
+  EXPECT_FALSE(sequences->HasAnimation(2));
+  ASSERT_TRUE(engine.RunUntil([this] { return !Animations().empty() && Animations().back() == "completed 2"; }, 600));
+  EXPECT_EQ(flights, (Log{"cone-1", "cone-2"})) << "the trail still flies";
+  EXPECT_EQ(std::count(log->begin(), log->end(), "completed 2"), 1);
+
+  log->clear();
+  list->StartFocusGain(7, Result(25, PlayerTrainingResult::Quality::Good), trail);  // no such slot laid out
+  EXPECT_EQ(Animations(), (Log{"completed 7"}));
   EXPECT_FALSE(sequences->HasAnimation(7));
 }
 
