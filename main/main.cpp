@@ -101,6 +101,8 @@ bool Parse(int argc, char** argv, VNT::Driver::Options& options) {
       options.leaveAtAccountCreation = true;
     } else if (std::strcmp(argv[i], "--quick-game") == 0) {
       options.quickGame = true;
+    } else if (std::strcmp(argv[i], "--training-centre") == 0) {
+      options.trainingCentre = true;
     } else if (std::strcmp(argv[i], "--guest") == 0 && i + 2 < argc) {
       options.guest = std::make_pair(std::string(argv[i + 1]), std::string(argv[i + 2]));
       i += 2;
@@ -108,7 +110,7 @@ bool Parse(int argc, char** argv, VNT::Driver::Options& options) {
       std::fprintf(stderr,
                    "usage: vnt [--keep-running] [--persistent-path DIR] [--content-path DIR] [--background SECONDS]"
                    " [--background-at-sign-in SECONDS] [--quit] [--delete-account] [--guest USER FRANCHISE]"
-                   " [--leave-at-account-creation] [--standin-delay MS] [--maintenance] [--quick-game]\n");
+                   " [--leave-at-account-creation] [--standin-delay MS] [--maintenance] [--quick-game] [--training-centre]\n");
       return false;
     }
   }

@@ -23,9 +23,10 @@ bool DriveMainMenu(Session& session) {
   if (ready && options.quit) AskToQuit(session);
   if (ready && options.deleteAccount) DeleteAccountFromSettings(session);
   const bool quickGameDone = !options.quickGame || (ready && PlayAQuickGame(session));
+  const bool trainingCentreDone = !options.trainingCentre || (ready && quickGameDone && RunTheTrainingCentre(session));
   if (session.accountDeleted && Engine::SceneManager::GetActiveScene().Name() == "Deleted") return true;
   if (options.maintenance) return DriveMaintenance(session, ready);
-  return ready && quickGameDone && !options.quit && !options.deleteAccount && !options.keepRunning;
+  return ready && quickGameDone && trainingCentreDone && !options.quit && !options.deleteAccount && !options.keepRunning;
 }
 
 }  // namespace VNT::Driver

@@ -75,4 +75,8 @@ void DeleteAccountFromSettings(Session& session);
 // done (a failure is left in the session).
 bool PlayAQuickGame(Session& session);
 
+// TrainingCentreFlow.cpp, --training-centre: the training centre screen built in code on its own
+// presenter and the data set's road through it; true once done (a failure ends the run).
+bool RunTheTrainingCentre(Session& session);
+
 }  // namespace VNT::Driver

@@ -62,6 +62,9 @@ struct Options {
   bool maintenance = false;
   // --quick-game: from the main menu, the quick game's opponent chosen and one match played, skipped.
   bool quickGame = false;
+  // --training-centre: from the main menu, the training centre's road (claim, instant finish,
+  // claim, a start through the player selection's completion, a video reduction).
+  bool trainingCentre = false;
 };
 
 struct Session {
@@ -136,6 +139,9 @@ struct Session {
   // --quick-game: the flow's run (its screens and listeners) while it plays, and its end.
   std::shared_ptr<void> quickGameRun;
   bool quickGameDone = false;
+  // --training-centre: the flow's run (its screen and listener) while it drives, and its end.
+  std::shared_ptr<void> trainingCentreRun;
+  bool trainingCentreDone = false;
 };
 
 // vnt's own developer output: the framework log is silenced at will start (error lines apart).

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/core/bus/MessageBus.h"
 #include "framework/core/container/DependencyContainer.h"
+#include "framework/economy/presentation/BalanceViewModels.h"
 #include "framework/ui/contracts/AlertViewButtonColor.h"
 #include "framework/ui/contracts/DisplayToastMessage.h"
 #include "game/ui/buttons/BaseButton.h"

@@ -1,0 +1,444 @@
+// --training-centre: once the main menu is ready, the training centre screen built here (its slot
+// grid, cell templates, buy and video buttons, slot animations and focus trail, wired as the
+// template would) on its own presenter, and the data set's road through it, one step a frame:
+// the finished session claimed by a tap (its result animation plays, the slot opens again), the
+// running one finished at once with the instant button (the currency check, the purchase, the
+// reduce animation) and claimed, then a training started in an open slot through the player
+// selection's completion (its screens are editor data vnt lacks) and reduced by the video button.
+// Each step prints one line; a step that does not arrive within 60 s ends the run.
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <stdexcept>
+#include <type_traits>
+#include <string>
+#include <vector>
+
+#include "engine/base/Exceptions.h"
+#include "engine/base/TypeName.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "framework/services/performance/RefreshRateManager.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/text/Culture.h"
+#include "engine/text/TextFormat.h"
+#include "framework/collection-view/engine/UICollectionViewVerticalLayout.h"
+#include "framework/collection-view/engine/UIScrollView.h"
+#include "framework/core/bus/IMessageBus.h"
+#include "framework/core/container/DependencyContainer.h"
+#include "framework/presentation/navigation/IRouter.h"
+#include "framework/presentation/presenters/RoutingRequestMessage.h"
+#include "game/players/logic/PlayerGetAllActions.h"
+#include "game/shop/presentation/ShopButtons.h"
+#include "game/training/presentation/PlayerTrainingCenterScreen.h"
+#include "game/training/presentation/PlayerTrainingCenterSequences.h"
+#include "main/driver/Player.h"
+#include "main/driver/ScreensInCode.h"
+#include "main/driver/Session.h"
+
+namespace VNT::Driver {
+
+namespace {
+
+using namespace VNT::Training;
+using Orvex::Core::DependencyContainer;
+using State = PlayerTrainingCenterSlotViewModel::State;
+
+// The data set's training items: timer reductions for gems, and the one a rewarded video grants.
+constexpr std::int64_t kGems = 2;
+constexpr std::int64_t kTimerItems[] = {9100, 9102, 9104};
+constexpr std::int64_t kVideoItem = 9106;
+constexpr std::int64_t kVideoPrice = 9107;
+constexpr std::int64_t kOneHourTraining = 1;
+
+const char* StateName(State state) {
+  switch (state) {
+    case State::Available: return "open";
+    case State::Starting: return "starting";
+    case State::Progress: return "training";
+    case State::Reducing: return "reducing";
+    case State::Claimable: return "finished";
+    case State::Claiming: return "claiming";
+    case State::Result: return "result";
+  }
+  return "?";
+}
+
+template <class TButton>
+TButton* KitButton(const char* name, Engine::GameObject* parent) {
+  auto object = Part(name, parent);
+  auto button = object->AddComponent<TButton>();
+  button->_rootCanvasGroup = object->AddComponent<Engine::CanvasGroup>().get();
+  button->_contentCanvasGroup = Part("Content", object.get())->AddComponent<Engine::CanvasGroup>().get();
+  button->_backgroundImageView = Part("Background", object.get())->AddComponent<Orvex::UI::UIImageView>().get();
+  button->_titleTextView = Part("Title", object.get())->AddComponent<Orvex::UI::UITextView>().get();
+  button->_hasTitle = true;
+  for (int color = 0; color <= 7; ++color) {
+    auto style = std::make_shared<Orvex::UI::SpriteStyleDefinition>();
+    style->sprite = Engine::Sprite::Create({.name = std::string(name) + " colour " + std::to_string(color)});
+    button->_styles.push_back({.color = static_cast<UI::BaseButton::ButtonColor>(color), .definition = style});
+  }
+  button->_defaultColor = UI::BaseButton::ButtonColor::Green;
+  return button.get();
+}
+
+template <class TCell>
+std::shared_ptr<TCell> CellTemplate(const char* name, Engine::GameObject* parent) {
+  auto object = Part(name, parent);
+  auto cell = object->AddComponent<TCell>();
+  cell->_playerTrainingBindableView = Part("Training", object.get())->AddComponent<PlayerTrainingBindableView>().get();
+  cell->_playerTrainingSessionBindableView = Part("Session", object.get())->AddComponent<PlayerTrainingSessionBindableView>().get();
+  cell->_playerTrainingCenterSlotBindableView = Part("Slot", object.get())->AddComponent<PlayerTrainingCenterSlotBindableView>().get();
+  if constexpr (std::is_base_of_v<BasePlayerTrainingCenterPlayerCardCollectionViewCell, TCell>)
+    cell->userPlayerBindableView = Part("Card", object.get())->AddComponent<Players::UserPlayerBindableView>().get();
+  return cell;
+}
+
+// The training centre screen: a 1,000 × 1,800 grid of two slots a row, four in view.
+struct Screen {
+  std::shared_ptr<Engine::GameObject> object;
+  std::shared_ptr<PlayerTrainingCenterViewController> controller;
+  std::shared_ptr<PlayerTrainingCenterCollectionView> list;
+  std::shared_ptr<PlayerTrainingCenterSlotList> shown;
+};
+
+Screen MakeTrainingCentreScreen() {
+  Screen screen;
+  // What the scene and the start-up's assets hold in the game: the refresh-rate manager the slot
+  // animations boost, and the result looks (editor data vnt lacks; every quality the fallback).
+  auto& scene = Engine::SceneManager::GetActiveScene();
+  Engine::GameObject::CreateInScene("RefreshRateManager", scene)->AddComponent<Orvex::Performance::RefreshRateManager>();
+  auto& services = DependencyContainer::Instance();
+  if (!services.IsRegistered(Engine::TypeOf<IPlayerTrainingResultVisualDefinitionCollection>())) {
+    auto looks = std::make_shared<PlayerTrainingResultVisualDefinitionCollection>();
+    looks->_fallback = std::make_shared<PlayerTrainingResultVisualDefinition>();
+    services.RegisterSingleton<IPlayerTrainingResultVisualDefinitionCollection>(looks);
+  }
+  screen.object = MakeScreenObject("PlayerTrainingCenter");
+  auto* root = screen.object.get();
+  auto view = root->AddComponent<PlayerTrainingCenterView>();
+
+  auto templates = Part("Templates", root);
+  templates->SetActive(false);
+  auto scrollObject = Part("Slots", root);
+  auto& viewport = *Engine::RectTransform::Of(scrollObject.get());
+  viewport.SetAnchorMin({0, 0});
+  viewport.SetAnchorMax({0, 0});
+  viewport.SetPivot({0, 0});
+  viewport.SetSizeDelta({1000, 1800});
+  auto scroll = scrollObject->AddComponent<Orvex::CollectionView::UIScrollView>();
+  scroll->inertia = false;
+  auto* content = &Engine::RectTransform::GetOrAdd(*Part("Content", scrollObject.get()));
+  content->SetAnchorMin({0, 1});
+  content->SetAnchorMax({1, 1});
+  content->SetPivot({0, 1});
+  scroll->content = content;
+  auto list = scrollObject->AddComponent<PlayerTrainingCenterCollectionView>();
+  list->scrollView = scroll.get();
+  list->_hasAutomaticReloadDataOnSetDataSource = false;
+  list->_desiredAmountOfVisibleCells = 4;
+  list->_maxAspectRatio = 1.5f;
+  list->_foldInset = 60;
+  auto layout = std::make_shared<Orvex::CollectionView::UICollectionViewVerticalLayout>();
+  layout->desiredElementsPerRow = 2;
+  layout->itemSpacing = 20;
+  list->SetLayoutEngine(layout);
+
+  list->Register<PlayerTrainingCenterAvailableCollectionViewCell>(
+      CellTemplate<PlayerTrainingCenterAvailableCollectionViewCell>("Available", templates.get()), 4);
+  list->Register<PlayerTrainingCenterClaimCollectionViewCell>(
+      CellTemplate<PlayerTrainingCenterClaimCollectionViewCell>("Claim", templates.get()), 2);
+  auto progress = CellTemplate<PlayerTrainingCenterProgressCollectionViewCell>("Progress", templates.get());
+  auto* instant = KitButton<TimerItemBuyButton>("Instant", progress->GetGameObject());
+  for (const std::int64_t item : kTimerItems) {
+    Orvex::Economy::ProductIdentifier product;
+    product.identifier = item;
+    instant->_products.push_back(product);
+  }
+  instant->_currency.identifier = kGems;
+  progress->_instantTrainingButton = instant;
+  progress->_reduceTrainingButton = KitButton<Shop::BaseVideoButton>("Video", progress->GetGameObject());
+  list->Register<PlayerTrainingCenterProgressCollectionViewCell>(progress, 2);
+  auto result = CellTemplate<PlayerTrainingCenterResultCollectionViewCell>("Result", templates.get());
+  result->updateableUserPlayerBindableView = Part("UpdatedCard", result->GetGameObject())->AddComponent<Players::UserPlayerBindableView>().get();
+  result->_playerResultBindableView = Part("Quality", result->GetGameObject())->AddComponent<PlayerTrainingResultBindableView>().get();
+  auto& container = DependencyContainer::Instance();
+  if (container.IsRegistered(Engine::TypeOf<IPlayerFitnessCalculator>()))
+    result->_fitnessCalculator = container.Resolve<IPlayerFitnessCalculator>();
+  result->_focusTrailTweenOrigin = Engine::RectTransform::Of(result->GetGameObject());
+  list->Register<PlayerTrainingCenterResultCollectionViewCell>(result, 2);
+
+  auto sequences = scrollObject->AddComponent<PlayerTrainingCenterCollectionViewManagedSequenceComponent>();
+  sequences->_collectionView = list.get();
+
+  auto trailObject = Part("FocusTrail", root);
+  auto icon = Part("Icon", trailObject.get());
+  icon->SetActive(false);
+  auto trail = trailObject->AddComponent<Orvex::UI::TrailTween>();
+  trail->_container = Engine::RectTransform::Of(trailObject.get());
+  trail->_template = icon->AddComponent<Orvex::UI::UIImageView>().get();
+
+  view->collectionView = list.get();
+  view->focusGainTrailTween = trail.get();
+  screen.controller = root->AddComponent<PlayerTrainingCenterViewController>();
+  screen.controller->view = view;
+  screen.controller->_slotAmountSettingIdentifier.identifier = "PlayerTrainingSlotAmount";
+  screen.list = list;
+  root->SetActive(true);
+  return screen;
+}
+
+// The run: the screen, the step reached, and the player selection the screen asked for.
+class TrainingCentreRun final : public Orvex::Core::ISubscriber<Orvex::Presentation::RoutingRequestMessage> {
+ public:
+  Screen screen;
+  int step = 0;
+  std::int32_t slot = 0;
+  std::int32_t focusBefore = 0;
+  std::int64_t endBefore = 0;
+  Clock::time_point stepSince = Clock::now();
+  std::shared_ptr<PlayerTrainingSelectionCompletion> selection;
+  std::vector<std::int64_t> excluded;
+  Engine::Task<Players::UserPlayerList> owned;
+
+  void OnMessage(const Orvex::Presentation::RoutingRequestMessage& message) override {
+    if (!message.builder) return;
+    SelectionProbe probe;
+    message.builder(probe);
+    if (!probe.context) return;
+    selection = probe.context->At(PlayerTrainingPlayerSelectKeys::kCompletion).As<std::shared_ptr<PlayerTrainingSelectionCompletion>>();
+    auto players = probe.context->At(PlayerTrainingPlayerSelectKeys::kExcludedPlayers).As<std::shared_ptr<std::vector<std::int64_t>>>();
+    excluded = players ? *players : std::vector<std::int64_t>{};
+  }
+
+ private:
+  // Takes the player selection's context, opening nothing.
+  class SelectionProbe final : public Orvex::Presentation::IRouter {
+   public:
+    std::shared_ptr<Orvex::Core::Dictionary> context;
+    IRouter& Force() override { return *this; }
+    IRouter& Route(std::string_view) override { return *this; }
+    IRouter& Route(std::shared_ptr<Orvex::Presentation::UIDeepLinkDefinition>, std::shared_ptr<Orvex::Core::Dictionary>,
+                   Completion) override {
+      return *this;
+    }
+    IRouter& RouteToViewType(Engine::TypeId type, std::shared_ptr<Orvex::Core::Dictionary> parameters, Completion) override {
+      if (type == Engine::TypeOf<IPlayerTrainingPlayerSelectView>()) context = std::move(parameters);
+      return *this;
+    }
+    IRouter& RemoveViewType(ViewTest, bool, Completion) override { return *this; }
+    IRouter& ReplaceViewType(ViewTest, Engine::TypeId, std::shared_ptr<Orvex::Core::Dictionary>, bool) override { return *this; }
+    Engine::Task<std::int32_t> GenerateAndProcessOverlaysAsync(std::string_view, bool, Completion, Completion,
+                                                               Engine::CancellationToken) override {
+      return Engine::Task<std::int32_t>::FromResult(0);
+    }
+    Engine::Task<std::vector<std::shared_ptr<Orvex::Presentation::UIViewController>>> GenerateOverlaysAsync(
+        std::string_view, Engine::CancellationToken) override {
+      return Engine::Task<std::vector<std::shared_ptr<Orvex::Presentation::UIViewController>>>::FromResult(
+          std::vector<std::shared_ptr<Orvex::Presentation::UIViewController>>{});
+    }
+  };
+};
+
+const PlayerTrainingCenterSlotList* Slots(const Screen& screen) {
+  if (!screen.list) return nullptr;
+  try {
+    return screen.list->GetValuesInSection(0).get();
+  } catch (const Engine::ArgumentOutOfRangeException&) {
+    return nullptr;  // not loaded yet
+  }
+}
+
+PlayerTrainingCenterSlotViewModelPtr SlotOf(const Screen& screen, std::int32_t slot) {
+  const auto* slots = Slots(screen);
+  if (!slots) return nullptr;
+  for (const auto& model : *slots)
+    if (model && model->slot == slot) return model;
+  return nullptr;
+}
+
+std::int32_t FirstIn(const Screen& screen, State state) {
+  const auto* slots = Slots(screen);
+  if (!slots) return 0;
+  for (const auto& model : *slots)
+    if (model && model->state == state && !model->isLocked) return model->slot;
+  return 0;
+}
+
+std::string Listing(const Screen& screen) {
+  std::string line;
+  for (const auto& model : *Slots(screen))
+    line += (line.empty() ? "" : ", ") + std::to_string(model->slot) + " " + (model->isLocked ? "locked" : StateName(model->state));
+  return line;
+}
+
+bool AllLaidOut(const Screen& screen) {
+  const auto* slots = Slots(screen);
+  if (!slots || slots->empty()) return false;
+  for (const auto& model : *slots)
+    if (!screen.list->IsIndexPathVisible(PlayerTrainingCenterCollectionView::GetIndexPathForSlot(model->slot))) return false;
+  return true;
+}
+
+// The slot's progress cell; none while the slot still shows another cell (its reload is pending).
+std::shared_ptr<PlayerTrainingCenterProgressCollectionViewCell> ProgressCell(const Screen& screen, std::int32_t slot) {
+  try {
+    return screen.list->Dequeue<PlayerTrainingCenterProgressCollectionViewCell>(PlayerTrainingCenterCollectionView::GetIndexPathForSlot(slot));
+  } catch (const Engine::InvalidCastException&) {
+    return nullptr;
+  }
+}
+
+std::int32_t Focus(const PlayerTrainingCenterSlotViewModelPtr& model) {
+  return model && model->trainingSession && model->trainingSession->userPlayer ? model->trainingSession->userPlayer->focus : -1;
+}
+
+// A tap on the slot's cell.
+void Tap(const Screen& screen, std::int32_t slot) {
+  screen.list->onDidSelectItem.Raise(SlotOf(screen, slot), PlayerTrainingCenterCollectionView::GetIndexPathForSlot(slot));
+}
+
+// One step of the road; true once it is done.
+bool Advance(Session& session, TrainingCentreRun& run) {
+  Screen& screen = run.screen;
+  auto next = [&run](int step) {
+    run.step = step;
+    run.stepSince = Clock::now();
+  };
+  auto model = SlotOf(screen, run.slot);
+  switch (run.step) {
+    case 0:
+      screen = MakeTrainingCentreScreen();
+      screen.controller->ViewDidLoad();  // as its navigation would once shown
+      Print("training centre: open");
+      next(1);
+      return false;
+    case 1: {  // loaded: the finished session is claimed by a tap
+      if (!AllLaidOut(screen)) return false;
+      Print("training centre slots: " + Listing(screen));
+      run.slot = FirstIn(screen, State::Claimable);
+      if (run.slot == 0) throw std::runtime_error("no finished training to claim");
+      run.focusBefore = Focus(SlotOf(screen, run.slot));
+      Tap(screen, run.slot);
+      next(2);
+      return false;
+    }
+    case 2:  // its result played, the slot open again; the running one is finished at once
+    case 5: {
+      if (!model || model->state != State::Available || !AllLaidOut(screen)) return false;
+      Print("training centre: slot " + std::to_string(run.slot) + " claimed, its result shown, open again");
+      if (run.step == 5) {
+        next(6);
+        return false;
+      }
+      run.slot = FirstIn(screen, State::Progress);
+      auto cell = run.slot ? ProgressCell(screen, run.slot) : nullptr;
+      if (!cell) throw std::runtime_error("no running training to finish");
+      auto* instant = cell->_instantTrainingButton.get();
+      const auto& price = instant->currentPriceData();
+      run.endBefore = SlotOf(screen, run.slot)->trainingSession->timer->endTimestamp;
+      Print("training centre: slot " + std::to_string(run.slot) + " instant finish offers product " +
+            std::to_string(price.product ? price.product->id : 0) + " for " + std::to_string(instant->amount()) + " gems");
+      // Gems ask for a confirmation: its buy button is titled with the price.
+      auto gems = DependencyContainer::Instance().Resolve<Orvex::Economy::ICurrencyViewModelCollection>()->GetByIdentifier(kGems);
+      if (gems && gems->definition)
+        session.alertAnswer = Engine::Format(gems->definition->format, {instant->amount()}, Engine::Culture::Current());
+      instant->onClick.Raise();
+      next(3);
+      return false;
+    }
+    case 3: {  // reduced: the animation ran and the slot reloaded finished
+      if (!model || model->state != State::Claimable || !AllLaidOut(screen)) return false;
+      session.alertAnswer.clear();
+      Print("training centre: slot " + std::to_string(run.slot) + " finished at once, now " + StateName(model->state));
+      Tap(screen, run.slot);
+      next(5);
+      return false;
+    }
+    case 6:  // a training started in an open slot through the player selection's completion
+      run.slot = FirstIn(screen, State::Available);
+      if (run.slot == 0) throw std::runtime_error("no open slot to start a training in");
+      Tap(screen, run.slot);
+      next(7);
+      return false;
+    case 7:  // the selection asked: the owned players read
+      if (!run.selection || !*run.selection) return false;
+      run.owned = DependencyContainer::Instance().Resolve<Players::IUserPlayerGetAllAction>()->ProcessAsync();
+      next(8);
+      return false;
+    case 8: {  // a roster player not training yet chosen for the one-hour training
+      if (!run.owned.IsCompleted()) return false;
+      const Players::UserPlayerList owned = run.owned.Result();
+      auto free = std::find_if(owned.begin(), owned.end(), [&run](const Players::UserPlayerPtr& player) {
+        return player && player->location == Players::UserPlayer::Location::Roster &&
+               std::find(run.excluded.begin(), run.excluded.end(), player->id) == run.excluded.end();
+      });
+      if (free == owned.end()) throw std::runtime_error("no roster player free to train");
+      auto chosen = std::make_shared<Players::UserPlayerViewModel>(Players::UserPlayer::Location::Roster, true);
+      chosen->id = (*free)->id;
+      Print("training centre: slot " + std::to_string(run.slot) + " starts the one-hour training for card " + std::to_string(chosen->id) +
+            " (" + std::to_string(run.excluded.size()) + " in training left out)");
+      (*run.selection)(chosen, kOneHourTraining);
+      run.selection = nullptr;
+      next(9);
+      return false;
+    }
+    case 9: {  // started: the video button reduces it
+      if (!model || model->state != State::Progress || !AllLaidOut(screen)) return false;
+      auto cell = ProgressCell(screen, run.slot);
+      if (!cell) return false;
+      run.endBefore = model->trainingSession->timer->endTimestamp;
+      Print("training centre: slot " + std::to_string(run.slot) + " training");
+      auto* video = cell->_reduceTrainingButton.get();
+      // The video product as the template's remote-config pick would set it.
+      auto product = DependencyContainer::Instance().Resolve<Orvex::Economy::IProductViewModelCollection>()->GetByIdentifier(kVideoItem);
+      if (!product) throw std::runtime_error("the video reduction's product is unknown");
+      video->currentPriceData.product = product;
+      video->currentPriceData.priceId = kVideoPrice;
+      video->onClick.Raise();
+      next(10);
+      return false;
+    }
+    case 10: {  // reduced by the video's unit and reloaded
+      if (!model || model->state != State::Progress || !model->trainingSession || !model->trainingSession->timer) return false;
+      const std::int64_t lowered = run.endBefore - model->trainingSession->timer->endTimestamp;
+      if (lowered <= 0) return false;
+      Print("training centre: slot " + std::to_string(run.slot) + " reduced by video: " + std::to_string(lowered) + " s off, " +
+            StateName(model->state));
+      Print("training centre slots: " + Listing(screen));
+      Print("training centre: done");
+      next(11);
+      return false;
+    }
+    default:
+      return true;
+  }
+}
+
+}  // namespace
+
+bool RunTheTrainingCentre(Session& session) {
+  if (session.trainingCentreDone) return true;
+  if (!session.trainingCentreRun) {
+    auto run = std::make_shared<TrainingCentreRun>();
+    DependencyContainer::Instance().Resolve<Orvex::Core::IMessageBus>()->Subscribe(run);
+    session.trainingCentreRun = run;
+  }
+  auto run = std::static_pointer_cast<TrainingCentreRun>(session.trainingCentreRun);
+  try {
+    if (Advance(session, *run)) {
+      session.trainingCentreDone = true;
+      return true;
+    }
+    if (Clock::now() - run->stepSince > std::chrono::seconds(60))
+      throw std::runtime_error("the training centre's step " + std::to_string(run->step) + " did not come within 60 s");
+  } catch (const std::exception& error) {
+    Fail(session, std::string("training centre: ") + error.what());
+    session.trainingCentreDone = true;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace VNT::Driver
