@@ -27,8 +27,19 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
   const int sortingLayer = own->sortingLayerID();
   const Vector2 point = eventData.position;
   if (!CandidatesCurrent(graphics)) {
+    // Same graphics, order and settings: only moved transforms can have changed a graphic's bounds.
+    const bool onlyGeometry = candidatesOf_ == &graphics && candidatesHierarchy_ == GameObject::HierarchyVersion() &&
+                              candidatesSettings_ == Graphic::raycastSettingsVersion() && candidates_.size() == graphics.size() &&
+                              candidateStamps_.size() == graphics.size();
     candidates_.resize(graphics.size());
-    for (std::size_t i = 0; i < graphics.size(); ++i) candidates_[i] = graphics[i]->raycastBounds();
+    candidateStamps_.resize(graphics.size());
+    for (std::size_t i = 0; i < graphics.size(); ++i) {
+      const RectTransform* t = graphics[i]->rectTransform();
+      const std::uint64_t stamp = t ? t->geometryStamp() : 0;
+      if (onlyGeometry && candidateStamps_[i] == stamp) continue;
+      candidates_[i] = graphics[i]->raycastBounds();
+      candidateStamps_[i] = stamp;
+    }
     candidatesOf_ = &graphics;
     candidatesList_ = list;
     candidatesHierarchy_ = GameObject::HierarchyVersion();

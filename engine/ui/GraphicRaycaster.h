@@ -10,7 +10,9 @@
 // The candidates of a cast sit in one array in drawing order, each graphic beside its screen
 // bounds (Graphic::raycastBounds), kept while the drawing order, the geometry and the graphics'
 // raycast settings stay: a cast over a still screen reads that array alone and asks only the
-// graphics whose bounds may hold the point. Hits come in drawing order, as before.
+// graphics whose bounds may hold the point. When only geometry changed, only the graphics whose
+// transform's stamp moved get new bounds (a dragged card leaves the others' bounds as they are).
+// Hits come in drawing order, as before.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -33,6 +35,7 @@ class GraphicRaycaster : public BaseRaycaster {
   bool CandidatesCurrent(const std::vector<Graphic*>& graphics) const noexcept;
 
   std::vector<Graphic::RaycastBounds> candidates_;  // in drawing order
+  std::vector<std::uint64_t> candidateStamps_;      // each graphic's transform stamp for its bounds
   const std::vector<Graphic*>* candidatesOf_ = nullptr;
   std::shared_ptr<const std::vector<Graphic*>> candidatesList_;  // keeps candidatesOf_ alive
   std::uint64_t candidatesHierarchy_ = 0, candidatesGeometry_ = 0, candidatesSettings_ = 0;

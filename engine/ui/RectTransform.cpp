@@ -56,8 +56,10 @@ void RectTransform::SetAnchoredPosition(Vector2 value) {
   Changed(false);
 }
 void RectTransform::SetAnchoredPosition3D(Vector3 value) {
-  if (value.z != positionZ_) ++g_geometryVersion;
-  positionZ_ = value.z;
+  if (value.z != positionZ_) {
+    positionZ_ = value.z;
+    Stamp();
+  }
   SetAnchoredPosition(value.xy());
 }
 void RectTransform::SetSizeDelta(Vector2 value) {
@@ -83,7 +85,7 @@ void RectTransform::SetLocalRotation(Quaternion value) {
 const RectTransform::Derived& RectTransform::Compute() const {
   Derived& d = derived_;
   const std::uint64_t hierarchy = GameObject::HierarchyVersion();
-  if (d.hierarchy == hierarchy && d.geometry == g_geometryVersion) return d;
+  if (d.hierarchy == hierarchy && d.geometry == stamp_) return d;
   const RectTransform* p = parent();
   const Rect pr = p ? p->Compute().rect : Rect{};
   const Vector2 size = Vector2::Scale(pr.size(), anchorMax_ - anchorMin_) + sizeDelta_;
@@ -97,7 +99,7 @@ const RectTransform::Derived& RectTransform::Compute() const {
   d.hasMatrix = false;
   d.hasInverse = false;
   d.hierarchy = hierarchy;
-  d.geometry = g_geometryVersion;
+  d.geometry = stamp_;
   return d;
 }
 
@@ -145,8 +147,10 @@ Vector3 RectTransform::localPosition() const { return Compute().localPosition; }
 void RectTransform::SetLocalPosition(Vector3 value) {
   Rect pr = ParentRect();
   Vector2 reference = pr.position() + Vector2::Scale(pr.size(), anchorMin_ + Vector2::Scale(anchorMax_ - anchorMin_, pivot_));
-  if (value.z != positionZ_) ++g_geometryVersion;
-  positionZ_ = value.z;
+  if (value.z != positionZ_) {
+    positionZ_ = value.z;
+    Stamp();
+  }
   SetAnchoredPosition(value.xy() - reference);
 }
 
@@ -266,8 +270,33 @@ void RectTransform::OnTransformParentChanged() {
   if (GameObject* o = GetGameObject()) NotifyDimensions(*o, false);
 }
 
+bool RectTransform::Kept() const noexcept {
+  return derived_.hierarchy == GameObject::HierarchyVersion() && derived_.geometry == stamp_;
+}
+
+namespace {
+// Below a stale transform every transform is stale already (a query computes the parents first),
+// and a child without a transform is a root: neither needs the stamp, nor does what lies below.
+template <class KeptFn, class StampFn>
+void StampBelow(const GameObject& object, KeptFn kept, StampFn stamp) {
+  for (const auto& child : object.Children()) {
+    RectTransform* t = RectTransform::Of(child.get());
+    if (!t || !kept(*t)) continue;
+    stamp(*t);
+    StampBelow(*child, kept, stamp);
+  }
+}
+}  // namespace
+
+void RectTransform::Stamp() {
+  const std::uint64_t version = ++g_geometryVersion;
+  stamp_ = version;
+  if (GameObject* o = Owner())
+    StampBelow(*o, [](const RectTransform& t) { return t.Kept(); }, [version](RectTransform& t) { t.stamp_ = version; });
+}
+
 void RectTransform::Changed(bool dimensions) {
-  ++g_geometryVersion;
+  Stamp();
   if (!dimensions) return;
   if (GameObject* o = Owner()) NotifyDimensions(*o, true);
 }
