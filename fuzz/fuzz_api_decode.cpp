@@ -21,6 +21,9 @@
 // other key fails) and line-ups decode plain and shared, encode back and compare equal to
 // themselves; the starting-limit calculation over decoded content never exceeds a formation's count.
 // The challenge content with its group and arithmetic rules decodes the same way.
+// The collection book's groups and the user's collection groups decode as lists of shared records
+// with their nested collectibles (equal by id, resp. by base id); the book's index built from decoded
+// groups either refuses a repeated key with ArgumentException or answers every lookup of them.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -53,7 +56,10 @@
 #include "game/players/data/PlayerStatistics.h"
 #include "game/playbook/data/Tactics.h"
 #include "game/playbook/logic/StartingLimitsActions.h"
+#include "game/progression/collection-book/data/ScrapbookModels.h"
+#include "game/progression/collection-book/presentation/UserScrapbookCollection.h"
 #include "game/training/data/PlayerTrainingRecords.h"
+#include "engine/base/Exceptions.h"
 
 namespace {
 
@@ -296,6 +302,41 @@ void DecodePlaybook(std::string_view text) {
       if (lineup) (void)std::hash<Lineup>{}(*lineup);
 }
 
+// The collection book's records, and the index over decoded groups.
+void DecodeScrapbook(std::string_view text) {
+  using namespace VNT::Progression;
+  if (const auto groups = Decode<BaseCollectibleGroupList>(text); groups && *groups) {
+    for (const auto& group : **groups) {
+      if (!group) continue;
+      FUZZ_CHECK((BaseCollectibleGroup{.id = group->id} == *group));
+      for (const auto& entity : group->collectibleEntities)
+        if (entity) FUZZ_CHECK(std::hash<CollectibleEntity>()(*entity) == std::hash<CollectibleEntity>()(CollectibleEntity{.id = entity->id}));
+    }
+    UserScrapbookCollection index;
+    bool built = false;
+    Fuzz::Run<Engine::ArgumentException>("SetupCaches", [&] {
+      index.SetupCaches(**groups);
+      built = true;
+    });
+    if (built)
+      for (const auto& group : **groups)
+        if (group)
+          for (const auto& entity : group->collectibleEntities) {
+            if (!entity) continue;
+            FUZZ_CHECK(index.GetCollectibleEntity(entity->entityType, entity->entityId) == entity->id);
+            FUZZ_CHECK(index.GetPointsByEntity(entity->entityType, entity->entityId) == entity->points);
+            FUZZ_CHECK(index.IsCollected(entity->entityType, entity->entityId) == (entity->id == 0));
+          }
+  }
+  if (const auto userGroups = Decode<CollectionGroupList>(text); userGroups && *userGroups)
+    for (const auto& group : **userGroups)
+      if (group)
+        for (const auto& record : group->collectedEntities)
+          if (record) FUZZ_CHECK((CollectedEntity{.baseId = record->baseId} == *record));
+  (void)Decode<CollectibleEntity>(text);
+  (void)Decode<CollectedEntity>(text);
+}
+
 // Challenges: the content as a list of shared records with their rule arrays (missing arrays stay
 // none), any operator number kept, records equal by id alone.
 void DecodeChallenges(std::string_view text) {
@@ -391,6 +432,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   DecodePlaybook(text);
   DecodeChallenges(text);
   DecodeTraining(text);
+  DecodeScrapbook(text);
 
   // The same text as an error body.
   Engine::HTTPResponse response;

@@ -10,6 +10,10 @@
 // The mission definitions, their collections and the lock-condition collection load the same way,
 // with their metadata bags (the two lock metadata types); "Tracker" is a tracker asset they may
 // name. A loaded mission definition collection answers for each of its definitions by id.
+//
+// The game's mission trackers: the text as the fields of every tracker class (settings of the
+// wrong kind fail with FormatException), and a loaded tracker collection answers each of its
+// trackers' keys with a tracker of that key.
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -25,6 +29,7 @@
 #include "fuzz/FuzzSupport.h"
 #include "game/missions/core/logic/MissionTrackerDefinition.h"
 #include "game/missions/presentation/MissionDefinitions.h"
+#include "game/missions/trackers/MissionTrackerAssetTypes.h"
 
 namespace {
 
@@ -65,6 +70,15 @@ void CheckMissionDefinitions(const std::shared_ptr<BaseConfigAsset>& asset) {
     for (const auto& definition : collections->GetAll()) FUZZ_CHECK(definition && collections->IsCollectionSupported(definition->id));
 }
 
+void CheckTrackers(const std::shared_ptr<BaseConfigAsset>& asset) {
+  if (auto trackers = std::dynamic_pointer_cast<VNT::Missions::MissionTrackerDefinitionCollection>(asset))
+    for (const auto& tracker : trackers->GetAll()) {
+      FUZZ_CHECK(tracker != nullptr);
+      const auto found = trackers->GetByKey(tracker->progressKey);
+      FUZZ_CHECK(found && found->progressKey == tracker->progressKey);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -78,6 +92,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   VNT::Missions::RegisterMissionPresentationAssetTypes();
   if (!ConfigAssetRegistry::IsRegistered("MissionTrackerDefinition")) ConfigAssetRegistry::RegisterType<VNT::Missions::MissionTrackerDefinition>();
   Write("Tracker", R"({"type":"MissionTrackerDefinition","fields":{"progressKey":"wins"}})");
+  VNT::Missions::Trackers::RegisterMissionTrackerAssetTypes();
+  Write("Wins", R"({"type":"MatchPlayedMissionTrackerDefinition","fields":{"progressKey":"wins","_trackWins":true}})");
   return 0;
 }
 
@@ -91,6 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
                                                                  [&] { loaded = ConfigAssetRegistry::Load("Fuzz"); });
   CheckCollection(loaded);
   CheckMissionDefinitions(loaded);
+  CheckTrackers(loaded);
 
   // The text as the fields of the collection.
   std::shared_ptr<BaseConfigAsset> created;
@@ -106,5 +123,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     missions = ConfigAssetRegistry::Create("MissionDefinitionCollection", Engine::AssetReader::Parse(text, "Fuzz"), "Missions");
   });
   CheckMissionDefinitions(missions);
+
+  // The text as the fields of each tracker class.
+  for (const auto& type : VNT::Missions::Trackers::MissionTrackerAssetTypeNames()) {
+    std::shared_ptr<BaseConfigAsset> tracker;
+    Fuzz::Run<Engine::FormatException, Engine::ArgumentException>("ConfigAssetRegistry::Create", [&] {
+      tracker = ConfigAssetRegistry::Create(type, Engine::AssetReader::Parse(text, "Fuzz"), "Trackers");
+    });
+    CheckTrackers(tracker);
+  }
   return 0;
 }

@@ -1,7 +1,8 @@
 // The season reward track's and the tactical approach's designer data on any text: track
 // definitions and their collection (items inline or by key, the fallback by key), the texts of a
 // track, and the tactical approach visuals with their collection. The input is stored as
-// "Fuzz.json" (read by whatever type it names) and also read as the fields of each type.
+// "Fuzz.json" (read by whatever type it names) and also read as the fields of each type, with the
+// season restrictions and overlays beside them.
 //
 // Reading fails only with FormatException or ArgumentException. A read track collection answers
 // every mode with an item of that mode or its fallback; a read visual collection answers every
@@ -72,7 +73,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   Fuzz::Run<Engine::FormatException, Engine::ArgumentException>("ConfigAssetRegistry::Load", [&] { loaded = ConfigAssetRegistry::Load("Fuzz"); });
   Check(loaded);
   for (const char* type : {"SeasonRewardTrackDefinitionCollection", "SeasonRewardTrackDefinition", "SeasonRewardTrackVisualDefinition",
-                           "FranchiseTacticalApproachVisualDefinitionCollection", "FranchiseTacticalApproachVisualDefinition"}) {
+                           "FranchiseTacticalApproachVisualDefinitionCollection", "FranchiseTacticalApproachVisualDefinition",
+                           "SeasonActiveContentRestrictionDefinition", "SeasonCanPlayMatchesContentRestrictionDefinition",
+                           "SeasonProgressionOverlayDefinition", "ModeQualificationThresholdReachedOverlayDefinition"}) {
     std::shared_ptr<BaseConfigAsset> created;
     Fuzz::Run<Engine::FormatException, Engine::ArgumentException>(
         "ConfigAssetRegistry::Create", [&] { created = ConfigAssetRegistry::Create(type, Engine::AssetReader::Parse(text, "Fuzz"), "Fuzz"); });

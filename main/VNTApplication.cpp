@@ -39,18 +39,22 @@
 #include "game/leagues/bootstrap/Placeholders.h"
 #include "game/market/bootstrap/MarketModule.h"
 #include "game/match/bootstrap/MatchModule.h"
+#include "game/market/bootstrap/VNTMarketPresentationRegistrators.h"
 #include "game/market/bootstrap/VNTMarketRegistrators.h"
+#include "game/market/screens/bootstrap/MarketScreensModule.h"
 #include "game/missions/bootstrap/MissionsModule.h"
 #include "game/missions/bootstrap/Placeholders.h"
 #include "game/missions/challenges/bootstrap/OrvexMissionsChallengesRegistrators.h"
 #include "game/missions/core/bootstrap/OrvexMissionsRegistrators.h"
 #include "game/missions/presentation/bootstrap/OrvexMissionsPresentationRegistrators.h"
+#include "game/missions/trackers/bootstrap/MissionTrackersModule.h"
 #include "game/modes/bootstrap/DuelRegistrators.h"
 #include "game/match/bootstrap/VNTMatchPresentationDependencyRegistrator.h"
 #include "game/modes/bootstrap/ModesModule.h"
 #include "game/modes/bootstrap/Placeholders.h"
 #include "game/modes/presentation/bootstrap/ModesPresentationRegistrators.h"
 #include "game/modes/quickgame/bootstrap/QuickGameRegistrators.h"
+#include "game/modes/weekendleague/bootstrap/WeekendLeagueRegistrators.h"
 #include "game/packs/bootstrap/PacksModule.h"
 #include "game/playbook/bootstrap/PlaybookModule.h"
 #include "game/playbook/bootstrap/VNTPlaybookRegistrators.h"
@@ -61,8 +65,11 @@
 #include "game/progression/bootstrap/Placeholders.h"
 #include "game/profile/bootstrap/ProfileModule.h"
 #include "game/progression/bootstrap/ProgressionModule.h"
+#include "game/progression/collection-book/bootstrap/ScrapbookModule.h"
+#include "game/progression/collection-book/bootstrap/VNTScrapbookRegistrators.h"
 #include "game/settings/bootstrap/SettingsModule.h"
 #include "game/shop/bootstrap/ShopModule.h"
+#include "game/training/bootstrap/VNTPlayerTrainingPresentationDependencyRegistrator.h"
 #include "game/training/bootstrap/VNTPlayerTrainingRegistrators.h"
 #include "game/training/bootstrap/TrainingModule.h"
 
@@ -132,24 +139,32 @@ VNTApplication::VNTApplication() {
       .WithDependencyRegistrator<Leagues::VNTModesLeagueStandingsPresentationDependencyRegistrator>()  // 45
       .WithDependencyRegistrator<Modes::VNTModesDuelDependencyRegistrator>()                   // 46
       .WithDependencyRegistrator<Modes::VNTModesDuelPresentationDependencyRegistrator>()       // 47
+      .WithDependencyRegistrator<Modes::VNTModesWeekendLeagueDependencyRegistrator>()          // 48
+      .WithDependencyRegistrator<Modes::VNTModesWeekendLeaguePresentationDependencyRegistrator>()  // 49
       .WithDependencyRegistrator<Packs::VNTPacksDependencyRegistrator>()                       // 50
       .WithDependencyRegistrator<Shop::VNTConsumablesDependencyRegistrator>()                  // 53
+      .WithDependencyRegistrator<Shop::VNTEconomyPresentationDependencyRegistrator>()          // 55
       .WithDependencyRegistrator<Orvex::Services::OrvexMemoryDependencyRegistrator>()          // 56
       .WithDependencyRegistrator<Market::VNTMarketDependencyRegistrator>()                     // 57
+      .WithDependencyRegistrator<Market::VNTMarketPresentationDependencyRegistrator>()         // 58
       .WithDependencyRegistrator<Missions::OrvexMissionsDependencyRegistrator>()               // 59
       .WithDependencyRegistrator<Missions::OrvexMissionsPresentationDependencyRegistrator>()   // 60
       .WithDependencyRegistrator<Missions::VNTMissionsPresentationDependencyRegistrator>()     // 61
       .WithDependencyRegistrator<Friends::VNTSocialFriendsDependencyRegistrator>()             // 67
+      .WithDependencyRegistrator<Modes::VNTModesQuickGameDependencyRegistrator>()              // 69
       .WithDependencyRegistrator<Modes::VNTModesQuickGamePresentationDependencyRegistrator>()  // 70
       .WithDependencyRegistrator<Orvex::Authentication::OrvexAuthenticationDependencyRegistrator>()  // 71
       .WithDependencyRegistrator<Orvex::Content::OrvexRewardsDependencyRegistrator>()          // 72
       .WithDependencyRegistrator<Orvex::Content::OrvexRewardsPresentationDependencyRegistrator>()  // 73
+      .WithDependencyRegistrator<Progression::VNTScrapbookDependencyRegistrator>()             // 74
+      .WithDependencyRegistrator<Progression::VNTScrapbookPresentationDependencyRegistrator>()  // 75
       .WithDependencyRegistrator<Orvex::UI::OrvexUIDependencyRegistrator>()                    // 76
       .WithDependencyRegistrator<Orvex::Services::OrvexHapticsDependencyRegistrator>()         // 77
       .WithDependencyRegistrator<Missions::OrvexMissionsChallengesDependencyRegistrator>()     // 78
       .WithDependencyRegistrator<Playbook::VNTPlaybookDependencyRegistrator>()                 // 82
       .WithDependencyRegistrator<Playbook::VNTPlaybookPresentationDependencyRegistrator>()     // 83
       .WithDependencyRegistrator<Training::VNTPlayerTrainingDependencyRegistrator>()           // 84
+      .WithDependencyRegistrator<Training::VNTPlayerTrainingPresentationDependencyRegistrator>()  // 85
       .WithDependencyRegistrator<Match::VNTMatchPresentationDependencyRegistrator>()           // 86
       .WithDependencyRegistrator<Shop::VNTCollectiblesDependencyRegistrator>()                 // 90
       .WithDependencyRegistrator<Shell::VNTAppReviewPresentationDependencyRegistrator>()       // 91
@@ -172,9 +187,11 @@ VNTApplication::VNTApplication() {
       .WithScriptableActionBuilder<Shop::VNTCoinStacksScriptableActionHandlerRegistrator>()    // 15
       .WithScriptableActionBuilder<Leagues::VNTModesLeagueScriptableActionHandlerRegistrator>()  // 16
       .WithScriptableActionBuilder<Market::VNTMarketScriptableActionHandlerRegistrator>()      // 18
+      .WithScriptableActionBuilder<Shop::VNTEconomyPresentationScriptableActionHandlerRegistrator>()  // 20
       .WithScriptableActionBuilder<Missions::OrvexMissionsScriptableActionHandlerRegistrator>()  // 21
       .WithScriptableActionBuilder<Missions::OrvexMissionsPresentationScriptableActionHandlerRegistrator>()  // 22
       .WithScriptableActionBuilder<Players::VNTPlayersScriptableActionHandlerRegistrator>()    // 25
+      .WithScriptableActionBuilder<Progression::VNTScrapbookPresentationScriptableActionHandlerRegistrator>()  // 27
       .WithScriptableActionBuilder<Friends::VNTSocialFriendsScriptableActionHandlerRegistrator>()  // 28
       .WithScriptableActionBuilder<Shell::VNTScriptableActionHandlerRegistrator>()             // 30
       .WithScriptableActionBuilder<Playbook::VNTPlaybookScriptableActionHandlerRegistrator>()  // 33
@@ -182,6 +199,7 @@ VNTApplication::VNTApplication() {
       .WithScriptableActionBuilder<Training::VNTPlayerTrainingScriptableActionHandlerRegistrator>()  // 35
       .WithScriptableActionBuilder<Modes::VNTModesCoreScriptableActionHandlerRegistrator>()    // 36
       .WithScriptableActionBuilder<Modes::VNTModesCorePresentationScriptableActionHandlerRegistrator>()  // 37
+      .WithScriptableActionBuilder<Modes::VNTModesQuickGameScriptableActionHandlerRegistrator>()  // 38
       .WithScriptableActionBuilder<Orvex::Localization::OrvexLocalizationsScriptableActionHandlerRegistrator>()  // 39
       .WithScriptableActionBuilder<LiveOps::VNTAppsFlyerScriptableActionHandlerRegistrator>()  // 40
       .WithScriptableActionBuilder<Packs::VNTPacksScriptableActionHandlerRegistrator>();       // 41
@@ -196,13 +214,16 @@ VNTApplication::VNTApplication() {
       .WithGameModule<Modes::ModesModule>()
       .WithGameModule<Missions::MissionsModule>()
       .WithGameModule<Progression::ProgressionModule>()
+      .WithGameModule<Progression::ScrapbookModule>()
+      .WithGameModule<Missions::Trackers::MissionTrackersModule>()
       .WithGameModule<Shop::ShopModule>()
       .WithGameModule<Packs::PacksModule>()
       .WithGameModule<Profile::ProfileModule>()
       .WithGameModule<Settings::SettingsModule>()
       .WithGameModule<Match::MatchModule>()
       .WithGameModule<Leagues::LeagueScreensModule>()
-      .WithGameModule<Players::PlayerScreensModule>();
+      .WithGameModule<Players::PlayerScreensModule>()
+      .WithGameModule<Market::MarketScreensModule>();
 }
 
 }  // namespace VNT

@@ -124,6 +124,15 @@ std::vector<std::string> AssetReader::GetStringList(const std::string& field) co
   return out;
 }
 
+std::vector<std::int64_t> AssetReader::GetLongList(const std::string& field) const {
+  std::vector<std::int64_t> out;
+  const Tree* v = Find(impl_->object, field);
+  if (!v) return out;
+  if (!v->is_array()) Wrong(impl_->origin, field, "a list");
+  for (const auto& e : *v) out.push_back(Integer<std::int64_t>(&e, 0, impl_->origin, field));
+  return out;
+}
+
 AssetReader AssetReader::GetObject(const std::string& field) const {
   AssetReader reader;
   auto impl = std::make_shared<Impl>();

@@ -37,6 +37,8 @@ class AssetReader {
   float GetFloat(const std::string& field, float defaultValue = 0) const;
   double GetDouble(const std::string& field, double defaultValue = 0) const;
   std::vector<std::string> GetStringList(const std::string& field) const;
+  // Whole numbers in the 64-bit range; anything else fails as the single values do.
+  std::vector<std::int64_t> GetLongList(const std::string& field) const;
   // A nested object; an empty reader when the field is missing.
   AssetReader GetObject(const std::string& field) const;
   // The elements of an array of objects.

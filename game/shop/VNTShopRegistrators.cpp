@@ -2,6 +2,8 @@
 
 #include "framework/actions/ScriptableActionRegistratorExtensions.h"
 #include "game/shop/GrantedEntitySteps.h"
+#include "game/shop/presentation/BalancePresenters.h"
+#include "game/shop/presentation/ShopPresenter.h"
 
 namespace VNT::Shop {
 
@@ -29,6 +31,13 @@ void VNTConsumablesScriptableActionHandlerRegistrator::RegisterHandlers(Orvex::C
       .AddConditionalPublishMessageHandler<ConsumableSetActiveMessage>(
           [](const UserActiveCollectiblePtr& output) { return output != nullptr; },
           [](ConsumableSetActiveMessage& message, const UserActiveCollectiblePtr& output) { message.collectible = output; });
+}
+
+void VNTEconomyPresentationDependencyRegistrator::Register(Orvex::Core::DependencyContainer& registrator) {
+  using Orvex::Core::DependencyScope;
+  registrator.Register<IBalancePresenter, BalancePresenter>(DependencyScope::PerResolve);
+  registrator.Register<IBalanceReplenishmentPresenter, BalanceReplenishmentPresenter>(DependencyScope::PerResolve);
+  registrator.Register<IShopPresenter, ShopPresenter>(DependencyScope::PerResolve);
 }
 
 }  // namespace VNT::Shop

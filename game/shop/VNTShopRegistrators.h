@@ -44,4 +44,17 @@ class VNTConsumablesScriptableActionHandlerRegistrator final : public Orvex::Act
   void RegisterHandlers(Orvex::Core::DependencyContainer& registrator) override;
 };
 
+// The shop's presenters, each per resolve: IBalancePresenter, IBalanceReplenishmentPresenter and
+// IShopPresenter, in that order (the other presenters of the economy screens are not built yet).
+class VNTEconomyPresentationDependencyRegistrator final : public Orvex::Core::IOrvexDependencyRegistrator {
+ public:
+  void Register(Orvex::Core::DependencyContainer& registrator) override;
+};
+// Attaches nothing.
+class VNTEconomyPresentationScriptableActionHandlerRegistrator final
+    : public Orvex::Actions::IOrvexScriptableActionHandlerRegistrator {
+ public:
+  void RegisterHandlers(Orvex::Core::DependencyContainer&) override {}
+};
+
 }  // namespace VNT::Shop

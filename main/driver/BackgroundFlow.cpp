@@ -3,6 +3,7 @@
 
 #include "engine/core/Runtime.h"
 #include "main/driver/Player.h"
+#include "main/driver/Scenes.h"
 #include "main/driver/Session.h"
 
 namespace VNT::Driver {
@@ -30,6 +31,8 @@ void BackgroundFromMainMenu(Session& session, Clock::time_point now) {
     Engine::Application::NotifyPause(true);
     session.backgroundUntil = now + Seconds(*session.options->backgroundSeconds);
   } else if (now >= *session.backgroundUntil) {
+    // What the trip left with the platform, before the return clears the tray.
+    PrintPendingLocalNotifications();
     Engine::Application::NotifyPause(false);
     Print("back from the background");
     session.backgroundDone = true;

@@ -22,8 +22,10 @@ bool DriveMainMenu(Session& session) {
   const Options& options = *session.options;
   if (ready && options.quit) AskToQuit(session);
   if (ready && options.deleteAccount) DeleteAccountFromSettings(session);
+  const bool quickGameDone = !options.quickGame || (ready && PlayAQuickGame(session));
   if (session.accountDeleted && Engine::SceneManager::GetActiveScene().Name() == "Deleted") return true;
-  return ready && !options.quit && !options.deleteAccount && !options.keepRunning;
+  if (options.maintenance) return DriveMaintenance(session, ready);
+  return ready && quickGameDone && !options.quit && !options.deleteAccount && !options.keepRunning;
 }
 
 }  // namespace VNT::Driver

@@ -62,8 +62,17 @@ bool BackAndSettled(const Session& session, std::chrono::steady_clock::time_poin
 // QuitFlow.cpp, --quit: the back key at the root; the alert printer answers the quit alert.
 void AskToQuit(Session& session);
 
+// MaintenanceFlow.cpp, --maintenance: every frame once the main menu first started; true when the
+// retry brought the main menu back.
+bool DriveMaintenance(Session& session, bool inMainMenu);
+
 // DeleteAccountFlow.cpp, --delete-account: the settings screen's delete button; the alert printer
 // answers yes.
 void DeleteAccountFromSettings(Session& session);
+
+// QuickGameFlow.cpp, --quick-game: the quick game screen, its forced opponent choice (the first
+// offered opponent) and one skipped match, the season record printed before and after. True once
+// done (a failure is left in the session).
+bool PlayAQuickGame(Session& session);
 
 }  // namespace VNT::Driver

@@ -50,6 +50,8 @@
 #include "engine/platform/LocalNotifications.h"
 #include "game/notifications/presentation/LocalMobileNotificationApplicationStateListener.h"
 #include "game/notifications/presentation/MobileNotificationManagerApplicationStateListener.h"
+#include "game/notifications/presentation/RemoteMobileNotificationApplicationStateListener.h"
+#include "game/progression/presentation/ApiStatusManager.h"
 #include "shell/main/ForceUpdate.h"
 #include "shell/review/AppReview.h"
 #include "framework/ui/components/UITextView.h"
@@ -69,6 +71,35 @@ void GiveLoadingScreenTimelines() {
     screen->_appearAnimationController = screen->GetGameObject()->AddComponent<Engine::AnimationSequenceController>();
   if (!screen->_disappearAnimationController)
     screen->_disappearAnimationController = screen->GetGameObject()->AddComponent<Engine::AnimationSequenceController>();
+}
+
+// The server status overlay over every screen, kept across scenes (a later session scene's copy
+// removes itself). Its panels, texts and scene references as a designer would set them; its
+// localized strings are editor data vnt lacks. The retry shows after 3 s, so a run can wait for it.
+void PlaceServerStatusOverlay(Engine::Scene& scene) {
+  auto object = Engine::GameObject::CreateInScene("ApiStatusManager", scene);
+  object->SetActive(false);
+  Engine::RectTransform::GetOrAdd(*object);
+  auto part = [&object](const char* name) {
+    auto child = Engine::GameObject::Create(name, object.get());
+    Engine::RectTransform::GetOrAdd(*child);
+    return child;
+  };
+  auto overlay = object->AddComponent<VNT::Progression::ApiStatusManager>();
+  overlay->_rootCanvasGroup = object->AddComponent<Engine::CanvasGroup>().get();
+  overlay->_noConnectionCanvasGroup = part("NoConnection")->AddComponent<Engine::CanvasGroup>().get();
+  overlay->_maintenanceCanvasGroup = part("Maintenance")->AddComponent<Engine::CanvasGroup>().get();
+  overlay->_tokenSuspensionCanvasGroup = part("TokenSuspension")->AddComponent<Engine::CanvasGroup>().get();
+  overlay->_retryButton = part("RetryButton")->AddComponent<VNT::UI::BaseButton>().get();
+  overlay->_retryCountDownTextView = part("RetryCountDown")->AddComponent<Orvex::UI::UITextView>().get();
+  overlay->_explanationTextView = part("Explanation")->AddComponent<Orvex::UI::UITextView>().get();
+  overlay->_tokenSuspensionUserIdTextView = part("SuspensionUserId")->AddComponent<Orvex::UI::UITextView>().get();
+  overlay->_tokenSuspensionTypeTextView = part("SuspensionType")->AddComponent<Orvex::UI::UITextView>().get();
+  overlay->_tokenSuspensionDurationTextView = part("SuspensionDuration")->AddComponent<Orvex::UI::UITextView>().get();
+  overlay->_retryDelayInSeconds = 3;
+  overlay->_sessionScene = "Session";
+  overlay->_forceUpdateScene = "ForceUpdate";
+  object->SetActive(true);
 }
 
 void RegisterSplash(Session& session) {
@@ -147,15 +178,26 @@ void RegisterSession(Session& session) {
     auto toasts = std::static_pointer_cast<VNT::Startup::ToastOverlayApplicationStateListener>(
         add(static_cast<VNT::Startup::ToastOverlayApplicationStateListener*>(nullptr)));
     AttachToastTemplate(*toasts);
-    // The notifications' parent with the local listener on the installed scheduler; its
-    // definitions and channels are editor data vnt does not have, so both collections are empty.
+    // The notifications' parent with the local listener on the installed scheduler, with the
+    // local notification types and their channel built in code (LocalNotificationTypes.cpp).
     auto notifications = add(static_cast<VNT::Notifications::MobileNotificationManagerApplicationStateListener*>(nullptr));
     auto local = std::static_pointer_cast<VNT::Notifications::LocalMobileNotificationApplicationStateListener>(
         add(static_cast<VNT::Notifications::LocalMobileNotificationApplicationStateListener*>(nullptr)));
     local->scheduler = Engine::LocalNotificationScheduler().Installed();
-    local->_collection = std::make_shared<VNT::Notifications::LocalMobileNotificationCollection>();
-    local->_channelCollection = std::make_shared<VNT::Notifications::MobileNotificationChannelCollection>();
-    notifications->childApplicationStateListeners = {local};
+    local->_collection = MakeLocalNotifications();
+    local->_channelCollection = MakeLocalNotificationChannels();
+    // The push listener beside it, fed by the push service's listener below; its definitions are
+    // editor data.
+    auto remote = std::static_pointer_cast<VNT::Notifications::RemoteMobileNotificationApplicationStateListener>(
+        add(static_cast<VNT::Notifications::RemoteMobileNotificationApplicationStateListener*>(nullptr)));
+    remote->_collection = std::make_shared<VNT::Notifications::RemoteMobileNotificationCollection>();
+    notifications->childApplicationStateListeners = {local, remote};
+    auto firebase = std::static_pointer_cast<VNT::LiveOps::FirebaseApplicationStateListener>(
+        add(static_cast<VNT::LiveOps::FirebaseApplicationStateListener*>(nullptr)));
+    std::weak_ptr<VNT::Notifications::RemoteMobileNotificationApplicationStateListener> remoteListener = remote;
+    firebase->onMessageReceived.Add([remoteListener](const Engine::Firebase::FirebaseMessage& message) {
+      if (auto listener = remoteListener.lock()) listener->HandleOnFirebaseMessage(message);
+    });
     auto overlays = add(static_cast<VNT::Startup::OverlayApplicationStateListener*>(nullptr));
     overlays->childApplicationStateListeners = {toasts, add(static_cast<VNT::Startup::AlertOverlayApplicationStateListener*>(nullptr))};
     manager->_listeners = {add(static_cast<VNT::Startup::UtilApplicationStateListener*>(nullptr)),
@@ -168,7 +210,7 @@ void RegisterSession(Session& session) {
                            add(static_cast<VNT::LiveOps::CleverTapApplicationStateListener*>(nullptr)),
                            add(static_cast<VNT::LiveOps::AppsFlyerApplicationStateListener*>(nullptr)),
                            add(static_cast<VNT::LiveOps::PharloApplicationStateListener*>(nullptr)),
-                           add(static_cast<VNT::LiveOps::FirebaseApplicationStateListener*>(nullptr)),
+                           firebase,
                            add(static_cast<VNT::LiveOps::AdvertisementApplicationStateListener*>(nullptr)),
                            notifications,
                            overlays};
@@ -182,6 +224,8 @@ void RegisterSession(Session& session) {
     }
     Print("application-state listeners: " + names);
     object->SetActive(true);
+
+    PlaceServerStatusOverlay(scene);
 
     auto windowObject = Engine::GameObject::CreateInScene("SessionWindow", scene);
     windowObject->SetActive(false);
@@ -253,7 +297,10 @@ void RegisterMain(Session& session) {
     auto mainQueue = std::make_shared<Orvex::Presentation::OverlayCollection>();
     mainQueue->identifier = std::string(Orvex::Presentation::IRouter::OverlayConstants::main);
     mainQueue->GetAll() = {LeagueReplayOverlay()};
-    router->SetParts(MainLinks(), {mainQueue}, navigation);
+    // The skipped quick match's queue: its report screen is editor data vnt lacks, so it is empty.
+    auto quickMatchSkipQueue = std::make_shared<Orvex::Presentation::OverlayCollection>();
+    quickMatchSkipQueue->identifier = std::string(Orvex::Presentation::IRouter::OverlayConstants::quickmatchSkip);
+    router->SetParts(MainLinks(), {mainQueue, quickMatchSkipQueue}, navigation);
     routerObject->SetActive(true);
     // The new players and their badges' marks live with the main scene; badges find it there.
     Engine::GameObject::CreateInScene("NewPlayerManager", scene)->AddComponent<VNT::Players::NewPlayerManager>();
@@ -315,6 +362,15 @@ void RegisterScenes(Session& session) {
   RegisterMain(session);
   // The deleted account's farewell scene: its screen is editor data vnt lacks.
   Engine::SceneManager::RegisterScene("Deleted", [run](Engine::Scene&) { run->accountDeleted = true; });
+  // The scene of an excluded version: the store button alone.
+  Engine::SceneManager::RegisterScene("ForceUpdate", [](Engine::Scene& scene) {
+    auto object = Engine::GameObject::CreateInScene("ForceUpdate", scene);
+    object->SetActive(false);
+    Engine::RectTransform::GetOrAdd(*object);
+    auto button = object->AddComponent<VNT::UI::BaseButton>();
+    object->AddComponent<VNT::Shell::ForceUpdateView>()->_updateButton = button.get();
+    object->SetActive(true);
+  });
   Engine::SceneManager::RegisterScene("Quit", [](Engine::Scene& scene) {
     auto object = Engine::GameObject::CreateInScene("QuitWindow", scene);
     object->AddComponent<Engine::Canvas>();

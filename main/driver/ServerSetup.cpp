@@ -23,11 +23,16 @@
 #include "startup/OrvexSettings.h"
 #include "startup/liveops/RemoteConfigAssetTypes.h"
 #include "tools/standin/StandInServer.h"
+#include "game/match/presentation/MatchPreparation.h"
 #include "game/missions/presentation/MissionDefinitions.h"
+#include "game/missions/trackers/MissionTrackerAssetTypes.h"
 #include "game/players/presentation/PlayerDefinitionCollections.h"
+#include "startup/account/bindings/FranchiseDefinitions.h"
 #include "game/ui/UIKitAssetTypes.h"
 #include "game/modes/presentation/SeasonRewardTrack.h"
+#include "game/modes/weekendleague/WeekendLeagueMatchExperienceOverlayDefinition.h"
 #include "game/playbook/presentation/formations/FormationDefinition.h"
+#include "game/training/presentation/PlayerTrainingVisualDefinitions.h"
 
 namespace VNT::Driver {
 
@@ -55,13 +60,18 @@ const char* const kConfigAssets[] = {"Environments",
                                      "MissionDefinitionCollection",
                                      "MissionCollectionDefinitionCollection",
                                      "MissionLockedConditionDefinitionCollection",
+                                     "MissionTrackerDefinitionCollection",
                                      "PlayerRarityDefinitionCollection",
                                      "PlayerLocalizedPositionCollection",
                                      "RatingSpriteCollection",
                                      "PlayerLocalizedRatingTitleCollection.RatingOne",
                                      "PlayerLocalizedRatingTitleCollection.RatingTwo",
                                      "PlayerLocalizedRatingTitleCollection.RatingThree",
-                                     "FormationCollection"};
+                                     "FormationCollection",
+                                     "FranchiseDefinitionCollection",
+                                     "PlayerFitnessCalculator",
+                                     "PlayerTrainingEfficiencyCalculator",
+                                     "MatchPreparationDefinitionCollection"};
 
 std::string RandomText(size_t length) {
   static const char alphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
@@ -99,13 +109,23 @@ void PrepareServer(Session& session) {
   Orvex::Economy::RegisterEconomyPresentationAssetTypes();
   // The mission and collection definitions and their lock conditions.
   VNT::Missions::RegisterMissionPresentationAssetTypes();
+  // The game's mission trackers and the collection that lists them.
+  VNT::Missions::Trackers::RegisterMissionTrackerAssetTypes();
   // The card rarity definitions, the rating badge's levels and the players' localized names.
   VNT::UI::RegisterUIKitAssetTypes();
   VNT::Players::RegisterPlayerDefinitionAssetTypes();
   // The formation drawings.
   VNT::Playbook::RegisterPlaybookAssetTypes();
+  // The base franchises, the cities of the filters and the card details.
+  VNT::Account::RegisterFranchiseDefinitionAssetTypes();
+  // The match preparation checklist and its steps.
+  VNT::Match::RegisterMatchPreparationAssetTypes();
   // The season reward tracks and the tactical approach visuals.
   VNT::Modes::RegisterModesPresentationAssetTypes();
+  // The weekend league's match experience overlay.
+  VNT::Modes::RegisterWeekendLeagueAssetTypes();
+  // The training calculators and visual definitions.
+  VNT::Training::RegisterTrainingAssetTypes();
   // The service settings the listeners read by their type's name.
   VNT::LiveOps::RegisterLiveOpsServiceSettingsTypes();
   Orvex::Ads::RegisterAdsAssetTypes();

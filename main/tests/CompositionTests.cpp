@@ -62,3 +62,42 @@ TEST(RestartListener, ARestartShowsTheLoadingScreenInFrontAfterClearingTheMainMe
   EXPECT_EQ(screen->state(), VNT::UI::UILoadingScreenSingleton::State::Visible);
   EXPECT_EQ(screen->styleIdentifier(), "default");
 }
+
+namespace {
+
+template <class List>
+std::vector<std::string> NamesOf(const List& built) {
+  std::vector<std::string> names;
+  for (const auto& entry : built) names.push_back(Engine::TypeOfDynamic(*entry)->ShortName());
+  return names;
+}
+
+long IndexIn(const std::vector<std::string>& names, const std::string& name) {
+  auto at = std::find(names.begin(), names.end(), name);
+  return at == names.end() ? -1 : at - names.begin();
+}
+
+}  // namespace
+
+TEST(VNTApplicationLists, TrainingFollowsThePlaybookInBothLists) {
+  VNT::VNTApplication application;
+  const auto registrators = NamesOf(application.moduleDependencyRegistrators());
+  const long training = IndexIn(registrators, "VNTPlayerTrainingDependencyRegistrator");
+  ASSERT_GE(training, 2);
+  EXPECT_EQ(registrators[training - 2], "VNTPlaybookDependencyRegistrator");
+  EXPECT_EQ(registrators[training - 1], "VNTPlaybookPresentationDependencyRegistrator");
+  EXPECT_EQ(IndexIn(registrators, "VNTPlayerTrainingPresentationDependencyRegistrator"), training + 1);
+  // Its presentation's place, right behind it, in the full order.
+  const auto& full = VNT::Testing::kDependencyRegistratorOrder;
+  auto data = std::find(full.begin(), full.end(), "VNTPlayerTrainingDependencyRegistrator");
+  ASSERT_NE(data, full.end());
+  ASSERT_NE(data + 1, full.end());
+  EXPECT_EQ(*(data + 1), "VNTPlayerTrainingPresentationDependencyRegistrator");
+
+  const auto handlers = NamesOf(application.moduleScriptableActionRegistrators());
+  const long wiring = IndexIn(handlers, "VNTPlayerTrainingScriptableActionHandlerRegistrator");
+  ASSERT_GE(wiring, 0);
+  EXPECT_LT(IndexIn(handlers, "VNTScriptableActionHandlerRegistrator"), wiring) << "the game-wide one runs earlier";
+  EXPECT_EQ(IndexIn(handlers, "VNTPlaybookPresentationScriptableActionHandlerRegistrator"), wiring - 1);
+  EXPECT_EQ(IndexIn(handlers, "VNTModesCoreScriptableActionHandlerRegistrator"), wiring + 1);
+}

@@ -38,7 +38,7 @@ REPLACED = {
 }
 # Listener bases: no listener of their own.
 LISTENER_BASES = {"BaseUserApplicationStateListener", "OverlayComponentApplicationStateListener",
-                  # The notification listeners' bases (the push listener's base has no listener yet).
+                  # The notification listeners' bases.
                   "BaseMobileNotificationApplicationStateListener",
                   "BaseFirebaseMobileNotificationApplicationStateListener"}
 BUILT_IN = ["UtilApplicationStateListener", "DependencyContainerApplicationStateListener",

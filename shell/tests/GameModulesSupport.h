@@ -16,6 +16,7 @@
 #include "game/players/bootstrap/PlayersModule.h"
 #include "game/profile/bootstrap/ProfileModule.h"
 #include "game/progression/bootstrap/ProgressionModule.h"
+#include "game/progression/collection-book/bootstrap/ScrapbookModule.h"
 #include "game/settings/bootstrap/SettingsModule.h"
 #include "game/shop/bootstrap/ShopModule.h"
 #include "game/training/bootstrap/TrainingModule.h"
@@ -34,6 +35,7 @@ inline std::shared_ptr<Startup::GameModules> TheGamesModules() {
       .Add<Modes::ModesModule>()
       .Add<Missions::MissionsModule>()
       .Add<Progression::ProgressionModule>()
+      .Add<Progression::ScrapbookModule>()
       .Add<Shop::ShopModule>()
       .Add<Packs::PacksModule>()
       .Add<Profile::ProfileModule>()

@@ -31,6 +31,7 @@
 #include "game/progression/bootstrap/Placeholders.h"
 #include "game/shop/GrantedEntitySteps.h"
 #include "game/training/bootstrap/Placeholders.h"
+#include "game/training/logic/PlayerTrainingTimerUserConsumableApplyHandler.h"
 #include "game/training/bootstrap/VNTPlayerTrainingRegistrators.h"
 #include "game/training/logic/PlayerTrainingActions.h"
 

@@ -26,7 +26,10 @@
 #include "game/market/bootstrap/VNTMarketRegistrators.h"
 #include "game/modes/bootstrap/Placeholders.h"
 #include "game/playbook/bootstrap/Placeholders.h"
+#include "game/training/bootstrap/VNTPlayerTrainingRegistrators.h"
+#include "game/training/logic/PlayerTrainingActions.h"
 #include "game/ui/UILoadingScreenSingleton.h"
+#include "startup/account/logic/AccountGroups.h"
 
 namespace VNT::Shell {
 namespace {
@@ -186,6 +189,20 @@ TEST_F(LoadScreenTest, AFranchiseInALeaguePreloadsThatLeague) {
   Run(withLeague->LoadDataAsync());
   EXPECT_EQ(note->ids, (std::vector<std::int64_t>{42}));
   EXPECT_EQ(Log().back(), "DidLoadData");
+}
+
+TEST_F(LoadScreenTest, TheFranchiseStepFillsTheTimersOfTheFranchise) {
+  Training::VNTPlayerTrainingDependencyRegistrator().Register(DependencyContainer::Instance());
+  // The timers as the franchise group's fifth member, as the training module puts them there.
+  std::dynamic_pointer_cast<Account::FranchisePreloadGroupAction>(Resolve<Account::IFranchisePreloadGroup>())
+      ->innerActions.push_back(Resolve<Training::ITimerGetAllAction>());
+  Run(Resolve<ILoadScreenPresenter>()->LoadDataAsync());
+  const std::string timers = "GET api/v1/franchises/" + std::to_string(Resolve<Account::IFranchise>()->current()->id) + "/timers";
+  const Strings paths = Paths();
+  EXPECT_EQ(std::count(paths.begin(), paths.end(), timers), 1) << "once, in the franchise step";
+  auto cached = Resolve<Orvex::Core::ICache>()->Get<Training::SharedTimerList>("Timer");
+  ASSERT_TRUE(cached);
+  EXPECT_EQ(cached->size(), 2u) << "the ready player's two running trainings";
 }
 
 TEST_F(LoadScreenTest, WithoutABoundViewTheStepsAndMessagesStillHappen) {

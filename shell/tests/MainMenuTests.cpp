@@ -113,6 +113,19 @@ class ShopTestView : public UIViewController::View, public Shop::IShopView {
  public:
   std::vector<Shop::ShopLocation> scrolled;
   void ScrollToLocation(Shop::ShopLocation location) override { scrolled.push_back(location); }
+  void SetInitialTab(Shop::ShopLocation) override {}
+  void SetIsStoreConnected(bool) override {}
+  void DidLoadData() override {}
+  void DidLoadProducts(Shop::ShopLocation, std::vector<Orvex::Economy::ProductViewModelPtr>, std::int32_t) override {}
+  void DidLoadRewards(std::vector<Shop::ShopReward>) override {}
+  void DidBuyProduct(Orvex::Economy::ProductViewModelPtr) override {}
+  void DidFailToBuyProduct(Orvex::Economy::ProductViewModelPtr) override {}
+  void DidOpenPack(Shop::ShopRewardPack) override {}
+  void DidRemoveUnopenedPack(Shop::ShopRewardPack) override {}
+  void PrepareForReuse() override {}
+  void DidOpenExternalPurchase(Orvex::Economy::ProductViewModelPtr) override {}
+  void DidFailToOpenExternalPurchase() override {}
+  void DidFailToLoadData() override {}
 };
 class ShopTestScreen : public TypedUIViewController<ShopTestView, UIViewControllerDefinition> {};
 

@@ -70,6 +70,9 @@
 #include "game/playbook/bootstrap/Placeholders.h"
 #include "game/players/bootstrap/Placeholders.h"
 #include "game/progression/bootstrap/Placeholders.h"
+#include "game/progression/collection-book/bootstrap/VNTScrapbookRegistrators.h"
+#include "game/progression/collection-book/logic/ScrapbookActions.h"
+#include "game/progression/collection-book/presentation/UserScrapbookCollectionMapHandler.h"
 #include "game/progression/presentation/TierMapAction.h"
 #include "game/content/presentation/Tiers.h"
 #include "game/content/GameContentActions.h"
@@ -197,6 +200,8 @@ class PreloadGroupTest : public Testing::ShellFixture {
     Orvex::Authentication::OrvexAuthenticationDependencyRegistrator().Register(c);   // 71
     Content::OrvexRewardsDependencyRegistrator().Register(c);                        // 72
     Content::OrvexRewardsPresentationDependencyRegistrator().Register(c);            // 73
+    Progression::VNTScrapbookDependencyRegistrator().Register(c);                    // 74
+    Progression::VNTScrapbookPresentationDependencyRegistrator().Register(c);        // 75
     Orvex::UI::OrvexUIDependencyRegistrator().Register(c);                           // 76
     Missions::OrvexMissionsChallengesDependencyRegistrator().Register(c);            // 78
     Playbook::VNTPlaybookDependencyRegistrator().Register(c);                        // 82

@@ -54,6 +54,8 @@ std::optional<ScriptedAnswer> StandInServer::Impl::InventoryAnswer(const Recorde
   // A timer-reduction unit must name one of the account's timers, whose end it lowers (Training.cpp).
   auto timerReduction = TimerReductionOf(request, *account->second.inventory);
   if (timerReduction && !HasTimerLocked(*user, timerReduction->first)) return internal::Code(400, "consumable-invalidsubject");
+  // A fitness replenishment moves its card's fitness timestamp (Training.cpp).
+  const auto fitnessReplenishment = FitnessReplenishmentOf(request, *account->second.inventory);
   // A fixture ticket must name a pending fixture of its mode, which its apply plays (Seasons.cpp).
   std::optional<std::int64_t> fixtureSubject;
   if (seasonConsumable && seasonConsumable->first == 6) {
@@ -70,6 +72,10 @@ std::optional<ScriptedAnswer> StandInServer::Impl::InventoryAnswer(const Recorde
   if (seasonConsumable && answer->status == 200 && applySeasonConsumable)
     applySeasonConsumable(*user, account->second, seasonConsumable->first, seasonConsumable->second);
   if (timerReduction && answer->status == 200) ApplyTimerReductionLocked(*user, timerReduction->first, timerReduction->second);
+  if (fitnessReplenishment && answer->status == 200)
+    ApplyFitnessReplenishmentLocked(*user, account->second, fitnessReplenishment->first, fitnessReplenishment->second);
+  // The cards a pack or a claim grants enter the collection book.
+  if (request.method != "GET" && answer->status == 200) RecordCollectionGrantsLocked(*user, account->second, answer->body);
   if (request.method != "GET") SaveStateLocked();
   ScriptedAnswer scripted;
   scripted.status = answer->status;

@@ -232,7 +232,8 @@ void StandInServer::Impl::AddPlayerRoutes(const std::filesystem::path& root) {
   }});
 
   // The sale: a player card the economy does not price sells at the quick-sell price of its rating
-  // (the best "Player" row of the data set at or below it); either way the card leaves.
+  // (the best "Player" row of the data set at or below it); either way the card leaves, with its
+  // training session.
   routes[{"POST", "api/v2/user/payment/sell"}] = [this](const RecordedRequest& request) {
     auto body = nlohmann::json::parse(request.body, nullptr, false);
     return WithCaller(request, [&](const std::string& caller, Account& account) {
@@ -242,9 +243,11 @@ void StandInServer::Impl::AddPlayerRoutes(const std::filesystem::path& root) {
       nlohmann::json* card = cards ? CardOf(*cards, ownedId) : nullptr;
       if (!card || account.economy->Owns(ownedId, typeId)) {
         auto answer = account.economy->Answer(request.method, request.path, request.body, NowLocked(), *account.inventory);
-        if (answer && answer->status == 200 && card)
+        if (answer && answer->status == 200 && card) {
           cards->erase(std::remove_if(cards->begin(), cards->end(), [&](const nlohmann::json& c) { return Number(c, "id") == ownedId; }),
                        cards->end());
+          ForgetTrainingLocked(caller, ownedId);
+        }
         if (!answer) return Empty(404);
         ScriptedAnswer scripted;
         scripted.status = answer->status;
@@ -268,6 +271,7 @@ void StandInServer::Impl::AddPlayerRoutes(const std::filesystem::path& root) {
       }
       cards->erase(std::remove_if(cards->begin(), cards->end(), [&](const nlohmann::json& c) { return Number(c, "id") == ownedId; }),
                    cards->end());
+      ForgetTrainingLocked(caller, ownedId);
       account.economy->Credit(currencyId, price, NowLocked());
       return Json(200, nlohmann::ordered_json{{"currencyId", currencyId}, {"price", price}});
     });

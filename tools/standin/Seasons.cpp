@@ -7,7 +7,8 @@
 // Opponents are the franchises of the account's generated league (none without one).
 //
 //   GET  api/v2/franchises/{f}/fixtures/{mode}/pending   the pending list; 404 without a season
-//   POST api/v2/franchises/{f}/fixtures/{mode}/choose    {"FixtureId"}: that fixture; 404 unknown
+//   POST api/v2/franchises/{f}/fixtures/{mode}/choose    {"FixtureId"}: that fixture, then the only one
+//                                                        pending; 404 unknown
 //   GET  api/v1/franchises/{f}/seasons/{mode}            the season; {"id": 0, …} without one
 //   PUT  api/v1.6/franchises/{f}/seasons/{id}/claim      the reached step's rewards granted through the
 //                                                        inventory, then a next season with two new
@@ -145,11 +146,13 @@ void StandInServer::Impl::AddSeasonRoutes(const std::filesystem::path& root) {
       if (IntOf(franchise, "id") != FranchiseIdOf(account)) ids.push_back(IntOf(franchise, "id"));
     return ids;
   };
-  // Two new fixtures against the next two opponents.
-  auto newFixtures = [state, opponents](const Account& account, internal::SeasonsState::Account& held, std::int64_t mode) {
+  // New fixtures against the next opponents, two unless the data set names another count; the first
+  // at home.
+  auto newFixtures = [state, opponents](const Account& account, internal::SeasonsState::Account& held, std::int64_t mode,
+                                        std::int64_t count = 2) {
     json fixtures = json::array();
     const auto pool = opponents(account);
-    for (int i = 0; i < 2 && !pool.empty(); ++i) {
+    for (std::int64_t i = 0; i < count && !pool.empty(); ++i) {
       const std::int64_t other = pool[held.nextOpponent++ % pool.size()];
       const bool home = i == 0;
       const std::int64_t own = FranchiseIdOf(account);
@@ -183,11 +186,12 @@ void StandInServer::Impl::AddSeasonRoutes(const std::filesystem::path& root) {
         json record = season;
         record.erase("startOffset");
         record.erase("endOffset");
+        record.erase("opponents");
         record["franchiseId"] = own;
         record["startTimestamp"] = now + IntOf(season, "startOffset");
         record["endTimestamp"] = now + IntOf(season, "endOffset");
         made.seasons[mode] = record;
-        newFixtures(account, made, mode);
+        newFixtures(account, made, mode, season.contains("opponents") ? IntOf(season, "opponents") : 2);
       }
       // Played matches against the league's franchises by their place, newest first as listed.
       std::vector<std::int64_t> league;
@@ -311,8 +315,12 @@ void StandInServer::Impl::AddSeasonRoutes(const std::filesystem::path& root) {
       if (leaf == "pending") return Json(200, list->second);
       if (!body.is_object() || !body.contains("FixtureId") || !body["FixtureId"].is_number_integer())
         return Code(400, "fixture-invalid");
-      for (const auto& fixture : list->second)
-        if (IntOf(fixture, "id") == body["FixtureId"].get<std::int64_t>()) return Json(200, fixture);
+      for (const auto& fixture : list->second) {
+        if (IntOf(fixture, "id") != body["FixtureId"].get<std::int64_t>()) continue;
+        const json chosen = fixture;
+        list->second = json::array({chosen});  // the other opponents are dropped
+        return Json(200, chosen);
+      }
       return Empty(404);
     });
   };

@@ -284,6 +284,17 @@ struct StandInServer::Impl {
   bool HasTimerLocked(const std::string& username, std::int64_t timerId);
   // Requires the lock. Lowers the account's timer's end by `seconds`.
   void ApplyTimerReductionLocked(const std::string& username, std::int64_t timerId, std::int64_t seconds);
+  // Requires the lock. (subject card id, points) of a PUT that applies a fitness-replenishment unit
+  // (type 2) the inventory holds, or none.
+  std::optional<std::pair<std::int64_t, std::int64_t>> FitnessReplenishmentOf(const RecordedRequest& request,
+                                                                              const internal::Inventory& inventory);
+  // Requires the lock. Moves the account's card's fitness timestamp earlier by points x
+  // "FitnessReplenishmentDuration"; nothing for a card the account does not own.
+  void ApplyFitnessReplenishmentLocked(const std::string& username, Account& account, std::int64_t cardId, std::int64_t points);
+  // Requires the lock. A card that left the account takes its training session and timers with it.
+  void ForgetTrainingLocked(const std::string& username, std::int64_t cardId);
+  // Requires the lock. A new account's training consumables (accounts/training-items.json).
+  void GrantTrainingItemsLocked(const std::string& username, Account& account);
   struct TrainingState;
   struct TrainingFranchise;
   // Requires the lock. The account's sessions and timers, made with the data set's start on first
@@ -347,6 +358,19 @@ struct StandInServer::Impl {
   nlohmann::json missionStart = nlohmann::json::array();
   std::map<std::string, nlohmann::json> userMissions;  // by user name
   std::int64_t nextUserMissionId = 880000;
+
+  // ---- the collection book (Collections.cpp) ---------------------------------------------------
+
+  // The book's groups and the route of the user's collection groups.
+  void LoadCollectionData(const std::filesystem::path& root);
+  // Requires the lock. The account's collection groups (none at first).
+  nlohmann::json& CollectionGroupsLocked(const std::string& username);
+  // Requires the lock. Enters the player cards of a grant's answer into the account's book.
+  void RecordCollectionGrantsLocked(const std::string& username, Account& account, const std::string& answer);
+
+  nlohmann::json collectibleGroups = nlohmann::json::array();
+  std::map<std::string, nlohmann::json> collectionGroups;  // by user name
+  std::int64_t nextCollectedId = 770000;
 
   // ---- the transfer market (Market.cpp) ---------------------------------------------------------
 

@@ -101,6 +101,7 @@ StandInServer::Impl::Account& StandInServer::Impl::AccountNamed(const std::strin
     account.activeContentIds = defaultActiveContentIds;
     account.inventory = std::make_shared<internal::Inventory>(defaultInventory, &catalogue);
     account.economy = std::make_shared<internal::Economy>(defaultEconomy, &economyCatalogue, account.id, NowLocked());
+    GrantTrainingItemsLocked(username, account);
   }
   return account;
 }

@@ -126,6 +126,7 @@ void StandInServer::Impl::LoadDataSet() {
   AddContentRoutes(root);
   LoadItemCatalogues(root);
   LoadMissionData(root);
+  LoadCollectionData(root);
   // The ready players, after the inventory they start with.
   LoadAccountData(root);
   LoadLeagueData(root);

@@ -236,6 +236,12 @@ class StandInServer {
   // Sets one user mission's progress; ArgumentException for an unknown account or mission.
   void SetUserMissionProgress(const std::string& username, std::int64_t userMissionId, std::int64_t progress);
 
+  // Replaces the account's collection groups (a JSON array as GET "api/v1/user/collectiongroups"
+  // answers it); its current ones. A new account has none; the player cards its grants bring enter
+  // the book groups of get/api/v2/content/collectiblegroups.json, raising the user's collectionPoints.
+  void SetCollectionGroups(const std::string& username, const std::string& json);
+  std::string CollectionGroups(const std::string& username) const;
+
   // ---- the game account ------------------------------------------------------------------------
   // Built-in routes, all signed in (401 otherwise), on the caller's account:
   //   POST   "api/v1/user" {"name"}: makes its user (id = the account id, created and last login

@@ -3,7 +3,10 @@
 // times the training type's duration; a claim of finished sessions raises each player's focus by a
 // seeded gain between the type's minimum and maximum (focus at most 100), rates it by thirds of that
 // range and pushes the fitness timestamp to max(old, now) + cost × "FitnessReplenishmentDuration".
-// A timer-reduction consumable (type 1) lowers its subject timer's end. The ready players start with
+// A timer-reduction consumable (type 1) lowers its subject timer's end, a fitness replenishment (type 2)
+// moves its subject card's fitness timestamp earlier by value × "FitnessReplenishmentDuration", and a
+// card that is sold takes its session and timers with it. A new account also owns the consumables
+// accounts/training-items.json lists for its name. The ready players start with
 // the sessions of accounts/trainings.json (start offsets from their first use). Not kept in the
 // state folder.
 #include <algorithm>
@@ -26,6 +29,7 @@ struct StandInServer::Impl::TrainingFranchise {
 struct StandInServer::Impl::TrainingState {
   nlohmann::json types = nlohmann::json::array();   // get/api/v1/content/playertrainings.json
   nlohmann::json start = nlohmann::json::object();  // accounts/trainings.json, by user name
+  nlohmann::json items = nlohmann::json::object();  // accounts/training-items.json: consumable content ids, by user name
   std::int64_t slotAmount = 3;
   std::int64_t fitnessReplenishmentDuration = 0;
   std::map<std::string, TrainingFranchise> byUser;
@@ -36,7 +40,7 @@ struct StandInServer::Impl::TrainingState {
 
 namespace {
 
-constexpr std::int64_t kRoster = 1, kTrainingTimer = 1, kTimerReduction = 1;
+constexpr std::int64_t kRoster = 1, kTrainingTimer = 1, kTimerReduction = 1, kFitnessReplenishment = 2;
 
 std::int64_t Number(const nlohmann::json& record, const char* name) {
   if (!record.is_object()) return 0;
@@ -98,8 +102,9 @@ StandInServer::Impl::TrainingFranchise* StandInServer::Impl::TrainingsLocked(con
   return &entry->second;
 }
 
-std::optional<std::pair<std::int64_t, std::int64_t>> StandInServer::Impl::TimerReductionOf(const RecordedRequest& request,
-                                                                                           const internal::Inventory& inventory) {
+// (subject id, the unit's value) of a PUT that applies an owned unit of consumable type `type`, or none.
+static std::optional<std::pair<std::int64_t, std::int64_t>> AppliedUnitOf(const RecordedRequest& request, const internal::Inventory& inventory,
+                                                                   std::int64_t type) {
   constexpr std::string_view prefix = "api/v2/user/consumables/", suffix = "/apply";
   const std::string_view path = request.path;
   if (request.method != "PUT" || !path.starts_with(prefix) || !path.ends_with(suffix) || path.size() <= prefix.size() + suffix.size())
@@ -108,11 +113,54 @@ std::optional<std::pair<std::int64_t, std::int64_t>> StandInServer::Impl::TimerR
   if (digits.size() > 18 || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
   const nlohmann::json state = inventory.State();
   for (const auto& unit : state["consumables"])
-    if (Number(unit, "id") == std::stoll(digits) && Number(unit, "type") == kTimerReduction) {
+    if (Number(unit, "id") == std::stoll(digits) && Number(unit, "type") == type) {
       const auto body = nlohmann::json::parse(request.body, nullptr, false);
       return std::pair{Number(body, "subjectId"), Number(unit, "value")};
     }
   return std::nullopt;
+}
+
+std::optional<std::pair<std::int64_t, std::int64_t>> StandInServer::Impl::TimerReductionOf(const RecordedRequest& request,
+                                                                                           const internal::Inventory& inventory) {
+  return AppliedUnitOf(request, inventory, kTimerReduction);
+}
+
+std::optional<std::pair<std::int64_t, std::int64_t>> StandInServer::Impl::FitnessReplenishmentOf(const RecordedRequest& request,
+                                                                                                 const internal::Inventory& inventory) {
+  return AppliedUnitOf(request, inventory, kFitnessReplenishment);
+}
+
+void StandInServer::Impl::ApplyFitnessReplenishmentLocked(const std::string& username, Account& account, std::int64_t cardId,
+                                                          std::int64_t points) {
+  nlohmann::json* cards = PlayerCardsLocked(username, account);
+  nlohmann::json* card = cards ? ById(*cards, "id", cardId) : nullptr;
+  if (!card) return;
+  (*card)["fitnessReplenishedTimestamp"] = Number(*card, "fitnessReplenishedTimestamp") - points * training->fitnessReplenishmentDuration;
+}
+
+void StandInServer::Impl::ForgetTrainingLocked(const std::string& username, std::int64_t cardId) {
+  if (!training) return;
+  auto found = training->byUser.find(username);
+  if (found == training->byUser.end()) return;
+  TrainingFranchise& own = found->second;
+  nlohmann::json kept = nlohmann::json::array(), keptTimers = nlohmann::json::array();
+  std::vector<std::int64_t> gone;
+  for (const auto& session : own.sessions) {
+    if (Number(session, "playerId") == cardId)
+      gone.push_back(Number(session, "id"));
+    else
+      kept.push_back(session);
+  }
+  for (const auto& timer : own.timers)
+    if (std::find(gone.begin(), gone.end(), Number(timer, "foreignId")) == gone.end()) keptTimers.push_back(timer);
+  own.sessions = std::move(kept);
+  own.timers = std::move(keptTimers);
+}
+
+void StandInServer::Impl::GrantTrainingItemsLocked(const std::string& username, Account& account) {
+  if (!training || !account.inventory || !training->items.contains(username)) return;
+  for (const auto& contentId : training->items[username])
+    if (contentId.is_number_integer()) account.inventory->Grant({{"id", contentId.get<std::int64_t>()}, {"typeId", 15}});
 }
 
 bool StandInServer::Impl::HasTimerLocked(const std::string& username, std::int64_t timerId) {
@@ -134,6 +182,10 @@ void StandInServer::Impl::AddTrainingRoutes(const std::filesystem::path& root) {
     training->types = nlohmann::json::parse(ReadJsonFile(types));
   if (fs::path start = root / "accounts" / "trainings.json"; fs::is_regular_file(start))
     training->start = nlohmann::json::parse(ReadJsonFile(start));
+  if (fs::path items = root / "accounts" / "training-items.json"; fs::is_regular_file(items))
+    training->items = nlohmann::json::parse(ReadJsonFile(items));
+  // The ready players exist already; accounts made later get theirs when made.
+  for (auto& [username, account] : accounts) GrantTrainingItemsLocked(username, account);
   if (fs::path settings = root / "get" / "api" / "v1" / "configuration" / "settings.json"; fs::is_regular_file(settings)) {
     for (const auto& setting : nlohmann::json::parse(ReadJsonFile(settings))) {
       if (internal::TextMember(setting, "name") == "PlayerTrainingSlotAmount") training->slotAmount = Number(setting, "value");

@@ -52,6 +52,7 @@ void LeaguesModule::RegisterLogic(Container& container) {
 
 void LeaguesModule::RegisterPresentation(Container& container) {
   container.Register<IFranchiseDropdownViewModelMapper, FranchiseDropdownViewModelMapper>(DependencyScope::Singleton);
+  container.Register<IFranchiseDropDownPresenter, FranchiseDropdownPresenter>(DependencyScope::PerResolve);
   container.Register<IFranchiseFormatViewModelMapper, FranchiseFormatViewModelMapper>(DependencyScope::Singleton);
   container.Register<ILeagueMatchStaticsViewModelMapper, LeagueMatchStaticsViewModelMapper>(DependencyScope::Singleton);
   container.Register<ILeagueJoinPresenter, LeagueJoinPresenter>(DependencyScope::PerResolve);

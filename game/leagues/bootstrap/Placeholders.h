@@ -1,26 +1,12 @@
 #pragma once
-// The leagues module's placeholders of what the start-up wires, until their screens are built: the
-// franchise dropdown's and the league match statistics' mappers, which map nothing yet.
+// What the start-up wires of the leagues module (the franchise dropdown's mapper now lives with its
+// presenter).
 #include "game/leagues/bootstrap/LeagueRegistrators.h"
 #include "game/leagues/logic/FranchiseFormatActions.h"
 #include "game/leagues/logic/LeagueActions.h"
 #include "game/leagues/logic/RecentMatchActions.h"
 #include "game/leagues/logic/StandingActions.h"
+#include "game/leagues/presentation/FranchiseDropdownPresenter.h"
 #include "game/leagues/presentation/LeagueMapAction.h"
+#include "game/leagues/presentation/LeagueMatchStatistics.h"
 #include "game/leagues/presentation/LeagueViewModelMappers.h"
-
-namespace VNT::Leagues {
-
-class IFranchiseDropdownViewModelMapper {
- public:
-  virtual ~IFranchiseDropdownViewModelMapper() = default;
-};
-class FranchiseDropdownViewModelMapper final : public IFranchiseDropdownViewModelMapper {};
-
-class ILeagueMatchStaticsViewModelMapper {
- public:
-  virtual ~ILeagueMatchStaticsViewModelMapper() = default;
-};
-class LeagueMatchStaticsViewModelMapper final : public ILeagueMatchStaticsViewModelMapper {};
-
-}  // namespace VNT::Leagues

@@ -3,6 +3,7 @@
 #include "framework/core/container/DependencyContainer.h"
 #include "game/leagues/data/StandingDataSources.h"
 #include "game/leagues/logic/StandingActions.h"
+#include "game/leagues/presentation/StandingPresenters.h"
 #include "game/leagues/presentation/StandingViewModel.h"
 
 namespace VNT::Leagues {
@@ -20,6 +21,8 @@ void VNTModesLeagueStandingsDependencyRegistrator::Register(Orvex::Core::Depende
 }
 
 void VNTModesLeagueStandingsPresentationDependencyRegistrator::Register(Orvex::Core::DependencyContainer& container) {
+  container.Register<IStandingListPresenter, StandingListPresenter>(DependencyScope::PerResolve);
+  container.Register<IStandingTilePresenter, StandingTilePresenter>(DependencyScope::PerResolve);
   container.Register<IStandingViewModelMapper, StandingViewModelMapper>(DependencyScope::Singleton);
 }
 

@@ -1,5 +1,7 @@
 #include "game/market/presentation/PlayerStatusDialogPresenter.h"
 
+#include "game/market/presentation/MarketViewModels.h"
+
 #include <chrono>
 #include <utility>
 #include <vector>
@@ -72,13 +74,21 @@ void Confirm(const std::shared_ptr<Orvex::Core::IMessageBus>& bus, Engine::Local
 
 }  // namespace
 
-Players::MarketStatusViewModelPtr MarketStatusViewModelMapper::Map(const MarketPlayer& listing) {
-  const auto now = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+namespace {
+
+// The dialog reads only the listing's state: active while the device's now is before its expiry.
+Players::MarketStatusViewModelPtr StatusOf(const MarketPlayer& listing) {
   auto status = std::make_shared<Players::MarketStatusViewModel>();
-  status->state = now < listing.expirationTimestamp ? Players::MarketStatusViewModel::State::Active
-                                                    : Players::MarketStatusViewModel::State::Expired;
+  status->marketPlayerId = listing.id;
+  status->price = listing.price;
+  status->acquiredPrice = listing.acquiredPrice;
+  status->expirationTimestamp = listing.expirationTimestamp;
+  status->state = MarketNowSeconds() < listing.expirationTimestamp ? Players::MarketStatusViewModel::State::Active
+                                                                   : Players::MarketStatusViewModel::State::Expired;
   return status;
 }
+
+}  // namespace
 
 PlayerStatusDialogPresenter::PlayerStatusDialogPresenter(
     std::shared_ptr<Orvex::Core::IMessageBus> messageBus, std::shared_ptr<Players::IQuickSellPlayerAction> quickSell,
@@ -142,7 +152,7 @@ Engine::Task<void> PlayerStatusDialogPresenter::LoadDataAsync(UserPlayerViewMode
           break;
         }
     }
-    view->DidLoadMarketData(userPlayer, _listing ? MarketStatusViewModelMapper::Map(*_listing) : nullptr,
+    view->DidLoadMarketData(userPlayer, _listing ? StatusOf(*_listing) : nullptr,
                             _listing ? _listing->price : -1, count);
   };
   auto onFailed = [this](std::exception_ptr) {

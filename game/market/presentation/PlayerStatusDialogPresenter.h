@@ -43,11 +43,6 @@ class IFranchise;
 
 namespace VNT::Market {
 
-// A listing's status on the device clock (whole seconds): active while now is before its expiry.
-struct MarketStatusViewModelMapper {
-  static Players::MarketStatusViewModelPtr Map(const MarketPlayer& listing);
-};
-
 class PlayerStatusDialogPresenter final : public Orvex::Presentation::Presenter<Players::IPlayerStatusDialogView>,
                                           public Players::IPlayerStatusDialogPresenter,
                                           public Orvex::Core::ISubscriber<Players::UserPlayerModifiedMessage> {

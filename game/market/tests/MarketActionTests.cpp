@@ -6,6 +6,7 @@
 
 #include "game/market/bootstrap/MarketModule.h"
 #include "game/market/logic/MarketPlayerCollection.h"
+#include "game/market/presentation/MarketViewModels.h"
 #include "game/market/tests/MarketTestSupport.h"
 #include "game/training/data/PlayerTrainingDataSources.h"
 #include "startup/modules/GameRegistrations.h"
@@ -194,6 +195,10 @@ TEST_F(MarketActionsTest, TheSourcesAndTheTenActionsAreSingletonsAndTheSourcesCa
   EXPECT_EQ(Get<IMarketPlayerResultDismissAllAction>(), Get<IMarketPlayerResultDismissAllAction>());
   EXPECT_EQ(Get<IMarketPlayerResultGetAllAction>(), Get<IMarketPlayerResultGetAllAction>());
   EXPECT_EQ(Get<IMarketPlayerSoldAction>(), Get<IMarketPlayerSoldAction>());
+  // The listing mappers need the squad's mapper, which this fixture leaves out: registered is enough.
+  EXPECT_TRUE(Orvex::Core::DependencyContainer::Instance().IsRegistered(Engine::TypeOf<IMarketPlayerViewModelMapper>()));
+  EXPECT_TRUE(Orvex::Core::DependencyContainer::Instance().IsRegistered(Engine::TypeOf<IMarketStatusViewModelMapper>()));
+  EXPECT_EQ(Get<IMarketStatisticsViewModelMapper>(), Get<IMarketStatisticsViewModelMapper>());
 
   // The handler table: one validator on create, two publishers on create and delete, one on buy,
   // relist and sold; none on the reads; the dismissal publishes its own.

@@ -6,6 +6,7 @@
 #include "game/match/presentation/MatchExperienceViewController.h"
 #include "game/match/presentation/MatchFeedbackGroups.h"
 #include "game/match/presentation/MatchPlayTexts.h"
+#include "game/match/presentation/MatchPreparation.h"
 
 namespace VNT::Match {
 
@@ -21,6 +22,7 @@ void MatchModule::RegisterAssetTypes() {
   RegisterMatchOverlayAssetTypes();
   RegisterMatchPlayTextAssetTypes();
   RegisterMatchFeedbackAssetTypes();
+  RegisterMatchPreparationAssetTypes();
 }
 
 }  // namespace VNT::Match

@@ -8,6 +8,7 @@
 #include "framework/content/presentation/core/DefinitionFields.h"
 #include "framework/core/config/ConfigAssetRegistry.h"
 #include "game/modes/presentation/FranchiseTacticalApproach.h"
+#include "game/modes/presentation/SeasonDefinitions.h"
 
 namespace VNT::Modes {
 
@@ -59,6 +60,10 @@ void RegisterModesPresentationAssetTypes() {
   ConfigAssetRegistry::RegisterType<SeasonRewardTrackDefinitionCollection>();
   ConfigAssetRegistry::RegisterType<FranchiseTacticalApproachVisualDefinition>();
   ConfigAssetRegistry::RegisterType<FranchiseTacticalApproachVisualDefinitionCollection>();
+  ConfigAssetRegistry::RegisterType<SeasonActiveContentRestrictionDefinition>();
+  ConfigAssetRegistry::RegisterType<SeasonCanPlayMatchesContentRestrictionDefinition>();
+  ConfigAssetRegistry::RegisterType<SeasonProgressionOverlayDefinition>();
+  ConfigAssetRegistry::RegisterType<ModeQualificationThresholdReachedOverlayDefinition>();
 }
 
 SeasonRewardTrackDefinitionPtr SeasonRewardTrackDefinitionCollection::GetByMatchMode(MatchMode matchMode) {

@@ -38,13 +38,10 @@
 #include "game/modes/logic/MatchActions.h"
 #include "game/modes/logic/MatchPlayedAction.h"
 #include "game/modes/presentation/SeasonPresenters.h"
+#include "game/modes/quickgame/QuickGameViewInterfaces.h"
 #include "game/playbook/logic/PlaybookActions.h"
 
 namespace VNT::Modes {
-
-// Routing targets of this screen, built with their own screens.
-class IQuickGamePickOpponentView : public virtual Orvex::Presentation::IView {};
-class IQuickGameRewardTrackView : public virtual Orvex::Presentation::IView {};
 
 class IQuickGameView : public virtual Orvex::Presentation::IView, public IBaseSeasonView {
  public:

@@ -4,6 +4,9 @@
 #include "framework/presentation/navigation/UINavigationController.h"
 #include "framework/presentation/navigation/ViewTypeRegistry.h"
 #include "framework/ui/extensions/CanvasGroupExtensions.h"
+#include "game/modes/quickgame/QuickGamePickOpponent.h"
+#include "game/modes/quickgame/QuickGameSmallScreens.h"
+#include "game/modes/quickgame/QuickGameTiles.h"
 
 namespace VNT::Modes {
 
@@ -159,6 +162,18 @@ void QuickGameViewController::RemoveListeners() {
 void RegisterQuickGameViewTypes() {
   Orvex::Presentation::ViewTypeRegistry::Register<QuickGameView, IQuickGameView>();
   Orvex::Presentation::ViewTypeRegistry::Register<QuickGameViewController>();
+  Orvex::Presentation::ViewTypeRegistry::Register<QuickGamePickOpponentView, IQuickGamePickOpponentView>();
+  Orvex::Presentation::ViewTypeRegistry::Register<QuickGamePickOpponentViewController>();
+  Orvex::Presentation::ViewTypeRegistry::Register<QuickGameListView, IQuickGameListView>();
+  Orvex::Presentation::ViewTypeRegistry::Register<QuickGameListViewController>();
+  Orvex::Presentation::ViewTypeRegistry::Register<QuickGameExplanationView, IQuickGameExplanationView>();
+  Orvex::Presentation::ViewTypeRegistry::Register<QuickGameExplanationViewController>();
+  Orvex::Presentation::ViewTypeRegistry::Register<QuickGameRewardTrackView, IQuickGameRewardTrackView, ISeasonRewardTrackView>();
+  Orvex::Presentation::ViewTypeRegistry::Register<QuickGameRewardTrackViewController>();
+  Orvex::Presentation::ViewTypeRegistry::Register<QuickGameNextOpponentTileView, IQuickGameNextOpponentTileView>();
+  Orvex::Presentation::ViewTypeRegistry::Register<QuickGameNextOpponentTileViewController>();
+  Orvex::Presentation::ViewTypeRegistry::Register<QuickGameRewardTileView, IQuickGameRewardTileView>();
+  Orvex::Presentation::ViewTypeRegistry::Register<QuickMatchRewardTileViewController>();
 }
 
 }  // namespace VNT::Modes

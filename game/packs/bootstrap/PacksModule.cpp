@@ -4,6 +4,7 @@
 #include "framework/core/container/DependencyContainer.h"
 #include "game/content/VNTEntityType.h"
 #include "game/packs/PackAssignFromUserEntityReferenceAction.h"
+#include "game/packs/presentation/QuickGameSeasonRewardClaimViewController.h"
 
 namespace VNT::Packs {
 
@@ -13,6 +14,9 @@ void PacksModule::AddTableEntries() {
       Orvex::Content::VNTEntityType::Pack, container.Resolve<IPackAssignFromUserEntityReferenceAction>());
 }
 
-void PacksModule::RegisterAssetTypes() { RegisterPackOverlayAssetTypes(); }
+void PacksModule::RegisterAssetTypes() {
+  RegisterPackOverlayAssetTypes();
+  RegisterQuickGameSeasonRewardClaimViewTypes();
+}
 
 }  // namespace VNT::Packs

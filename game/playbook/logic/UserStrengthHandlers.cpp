@@ -1,7 +1,6 @@
 #include "game/playbook/logic/UserStrengthHandlers.h"
 
-#include <cmath>
-#include <limits>
+#include "game/training/logic/PlayerTrainingFocusConversionCalculator.h"
 
 namespace VNT::Playbook {
 
@@ -12,8 +11,6 @@ using Players::UserPlayer;
 void EnsureValue(Account::IUserStrength& userStrength) {
   if (!userStrength.current()) userStrength.SetCurrent(std::make_shared<Account::UserStrengthViewModel>());
 }
-
-float OrZero(float mean) { return std::isnan(mean) ? 0.0f : mean; }
 
 Engine::Task<void> Strength(std::shared_ptr<Account::IUserStrength> userStrength, std::shared_ptr<Account::IFranchise> franchise,
                             std::shared_ptr<Players::IUserPlayerWithContentGetAllByFranchiseAction> players) {
@@ -41,18 +38,12 @@ Engine::Task<void> Focus(std::shared_ptr<Account::IUserStrength> userStrength, s
   Players::UserPlayerList roster;
   for (const auto& player : all)
     if (player && player->location == UserPlayer::Location::Roster) roster.push_back(player);
-  userStrength->UpdateFocus(OrZero(GetAverageFocus(&roster)));
+  userStrength->UpdateFocus(GetAverageFocus(&roster));
 }
 
 }  // namespace
 
-float GetAverageFocus(const Players::UserPlayerList* players) {
-  if (!players) return 0;
-  if (players->empty()) return std::numeric_limits<float>::quiet_NaN();
-  double sum = 0;
-  for (const auto& player : *players) sum += player ? player->focus : 0;
-  return static_cast<float>(sum / static_cast<double>(players->size()));
-}
+float GetAverageFocus(const Players::UserPlayerList* players) { return Training::PlayerTrainingFocusConversionCalculator::GetAverageFocus(players); }
 
 Engine::Task<void> UserStrengthUpdateStrengthActionHandler::UpdateUserStrengthAsync() { return Strength(_userStrength, _franchise, _players); }
 

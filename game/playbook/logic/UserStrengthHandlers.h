@@ -18,8 +18,8 @@
 
 namespace VNT::Playbook {
 
-// The training focus conversion's mean: 0 without players; the mean in double precision, as a
-// float, otherwise (NaN for an empty list: the callers guard it).
+// The training focus conversion's mean (PlayerTrainingFocusConversionCalculator::GetAverageFocus):
+// 0 without players or for an empty list; the mean in double precision, as a float, otherwise.
 float GetAverageFocus(const Players::UserPlayerList* players);
 
 class UserStrengthUpdateStrengthActionHandler final : public Orvex::Actions::IScriptableActionHandler<void>,

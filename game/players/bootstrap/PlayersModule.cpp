@@ -13,6 +13,8 @@
 #include "engine/base/Exceptions.h"
 #include "framework/core/foundation/Log.h"
 #include "game/players/bootstrap/Placeholders.h"
+#include "game/players/presentation/filters/PlayerFilterGridViews.h"
+#include "game/players/presentation/filters/PlayerFilterNameViews.h"
 #include "game/players/logic/PlayerInteractors.h"
 #include "game/players/logic/PlayerStatisticsGetAction.h"
 #include "startup/modules/PreloadContributions.h"
@@ -56,6 +58,9 @@ void PlayersModule::RegisterPresentation(Container& container) {
   container.Register<IPlayerListPresenter, PlayerListPresenter>(DependencyScope::PerResolve);
   container.Register<IPlayerSubstituteSelectPresenter, PlayerSubstituteSelectPresenter>(DependencyScope::PerResolve);
   container.Register<IPlayerSubstituteComparePresenter, PlayerSubstituteComparePresenter>(DependencyScope::PerResolve);
+  // The filter grid and the name search (the grid's tiles take the market's tile presenter).
+  container.Register<IPlayerFilterPresenter, PlayerFilterPresenter>(DependencyScope::PerResolve);
+  container.Register<IPlayerFilterNamePresenter, PlayerFilterNamePresenter>(DependencyScope::PerResolve);
 }
 
 void PlayersModule::ContributePreloads(Startup::PreloadContributions& preloads) {

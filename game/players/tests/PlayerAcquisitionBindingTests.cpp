@@ -26,8 +26,17 @@ using Orvex::Content::Rarity;
 
 class Scrapbook final : public Progression::IUserScrapbookCollection {
  public:
-  bool IsCollected(std::int32_t entityType, std::int64_t entityId) const override {
-    return entityType == 3 && collected.contains(entityId);
+  bool IsCollected(Orvex::Content::VNTEntityType type, std::int64_t entityId) const override {
+    return type == Orvex::Content::VNTEntityType::Player && collected.contains(entityId);
+  }
+  void AddCollection(std::int64_t) override {}
+  void SetupCaches(const GroupArray&) override {}
+  void SetupCollection(const CollectedArray&) override {}
+  std::int64_t GetPointsByEntity(Orvex::Content::VNTEntityType, std::int64_t) const override { return 0; }
+  std::int64_t GetCollectibleEntity(Orvex::Content::VNTEntityType, std::int64_t) const override { return 0; }
+  std::shared_ptr<Progression::BaseCollectibleGroup> GetGroupByEntity(Orvex::Content::VNTEntityType, std::int64_t,
+                                                                      const GroupArray&) const override {
+    return nullptr;
   }
   std::set<std::int64_t> collected;
 };

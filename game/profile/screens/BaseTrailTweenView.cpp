@@ -41,7 +41,7 @@ void BaseTrailTweenView::DidUpdateAmount(std::int64_t amount, const std::shared_
   }
 }
 
-void BaseTrailTweenView::OnMessage(const Progression::BalanceAnimateMessage&) {
+void BaseTrailTweenView::OnMessage(const Shop::BalanceAnimateMessage&) {
   if (_isQueued || _queue.amount <= 0) return;
   _isQueued = true;
   auto self = SharedAs<BaseTrailTweenView>();

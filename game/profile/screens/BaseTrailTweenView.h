@@ -23,13 +23,13 @@
 #include "framework/economy/presentation/CurrencyProductViewModels.h"
 #include "framework/ui/components/UIView.h"
 #include "framework/ui/tweening/TrailTween.h"
-#include "game/progression/bootstrap/Placeholders.h"
+#include "game/shop/presentation/BalanceAnimateMessage.h"
 
 namespace VNT::Profile {
 
 class BaseTrailTweenView : public Orvex::UI::UIView,
                            public Orvex::Core::IInjectable,
-                           public Orvex::Core::ISubscriber<Progression::BalanceAnimateMessage> {
+                           public Orvex::Core::ISubscriber<Shop::BalanceAnimateMessage> {
  public:
   struct Queue {
     std::int64_t amount = 0;
@@ -44,7 +44,7 @@ class BaseTrailTweenView : public Orvex::UI::UIView,
 
   void Constructor(std::shared_ptr<Orvex::Core::IMessageBus> messageBus);
 
-  void OnMessage(const Progression::BalanceAnimateMessage& message) override;
+  void OnMessage(const Shop::BalanceAnimateMessage& message) override;
   // The hook when a trail starts, with its start amount and amount.
   virtual void AnimateAmount(std::int64_t startAmount, std::int64_t amount) = 0;
   virtual void TrailTweenAmount();

@@ -11,6 +11,8 @@
 
 #include "game/profile/bootstrap/ProfileModule.h"
 #include "game/profile/screens/ProfileTrailTweenView.h"
+#include "game/progression/bootstrap/Placeholders.h"
+#include "game/shop/presentation/BalanceAnimateMessage.h"
 #include "game/profile/presentation/UserProfilePresenter.h"
 #include "game/profile/screens/UserProfileTiersTileView.h"
 #include "game/profile/screens/UserProfileView.h"
@@ -90,7 +92,7 @@ class ProfileTrailTest : public Orvex::UI::Testing::UiComponentFixture {
     message.tierPointsGained = points;
     Orvex::Core::MessageBus::Default()->Publish(message);
   }
-  static void Animate() { Orvex::Core::MessageBus::Default()->Publish(Progression::BalanceAnimateMessage{}); }
+  static void Animate() { Orvex::Core::MessageBus::Default()->Publish(Shop::BalanceAnimateMessage{}); }
   void ExpectContentInFront(bool front) {
     EXPECT_EQ(contentCanvas->overrideSorting(), front);
     EXPECT_EQ(contentCanvas->sortingLayerID(), front ? 7 : 3);

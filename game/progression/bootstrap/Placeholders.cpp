@@ -5,7 +5,6 @@
 namespace VNT::Progression {
 
 void VNTTierPointStacksDependencyRegistrator::Register(Orvex::Core::DependencyContainer& container) {
-  container.Register<IBaseCollectibleGroupGetAllAction, BaseCollectibleGroupGetAllAction>(Orvex::Core::DependencyScope::Singleton);
   container.Register<ITierPointStackGetAllAction, TierPointStackGetAllAction>(Orvex::Core::DependencyScope::Singleton);
   container.Register<ITierPointStackAssignFromUserEntityReferenceAction, TierPointStackAssignFromUserEntityReferenceAction>(Orvex::Core::DependencyScope::Singleton);
 }

@@ -11,12 +11,6 @@
 
 namespace VNT::Progression {
 
-class IBaseCollectibleGroupGetAllAction : public virtual Orvex::Actions::IScriptableActionOutput<std::shared_ptr<void>> {};
-class BaseCollectibleGroupGetAllAction final : public Orvex::Actions::ScriptableActionOutput<std::shared_ptr<void>>, public IBaseCollectibleGroupGetAllAction {
- protected:
-  Engine::Task<std::shared_ptr<void>> GenerateOutputAsync() override { return Engine::Task<std::shared_ptr<void>>::FromResult(nullptr); }
-};
-
 class ITierPointStackGetAllAction : public virtual Orvex::Actions::IScriptableActionOutput<std::shared_ptr<void>> {};
 class TierPointStackGetAllAction final : public Orvex::Actions::ScriptableActionOutput<std::shared_ptr<void>>, public ITierPointStackGetAllAction {
  protected:
@@ -24,11 +18,6 @@ class TierPointStackGetAllAction final : public Orvex::Actions::ScriptableAction
 };
 
 class TierPointStackViewModelCollectionMapHandler final : public Orvex::Actions::IScriptableActionHandler<void> {
- public:
-  Engine::Task<void> HandleAsync() override { return Engine::CompletedTask(); }
-};
-
-class UserScrapbookCollectionMapHandler final : public Orvex::Actions::IScriptableActionHandler<void> {
  public:
   Engine::Task<void> HandleAsync() override { return Engine::CompletedTask(); }
 };
@@ -46,12 +35,6 @@ struct TierPointsChangedMessage : Orvex::Core::IMessage {
 };
 
 struct TierChangedMessage : Orvex::Core::IMessage {};
-
-// After the reward router granted currencies, coin stacks or tier points: balance views play
-// what they have queued. `context` is the grant's (an "origin" rectangle, say); none when it had none.
-struct BalanceAnimateMessage : Orvex::Core::IMessage {
-  std::shared_ptr<Orvex::Core::Dictionary> context;
-};
 
 // Around a granted item's presentation by the reward router.
 struct RewardHandlingStartedMessage : Orvex::Core::IMessage {};

@@ -23,11 +23,9 @@ using Startup::ContentPreloadMember;
 using Startup::Resolve;
 
 void ProgressionModule::ContributePreloads(Startup::PreloadContributions& preloads) {
-  preloads.contentMembers.Add(ContentPreloadMember::BaseCollectibleGroupGetAll, Startup::Member<IBaseCollectibleGroupGetAllAction>())
-      .Add(ContentPreloadMember::TierPointStackGetAll, Startup::Member<ITierPointStackGetAllAction>());
-  preloads.contentHandlers
-      .Add(ContentPreloadHandler::TierPointStackViewModels, Startup::Handler<TierPointStackViewModelCollectionMapHandler>())
-      .Add(ContentPreloadHandler::UserScrapbook, Startup::Handler<UserScrapbookCollectionMapHandler>());
+  preloads.contentMembers.Add(ContentPreloadMember::TierPointStackGetAll, Startup::Member<ITierPointStackGetAllAction>());
+  preloads.contentHandlers.Add(ContentPreloadHandler::TierPointStackViewModels,
+                               Startup::Handler<TierPointStackViewModelCollectionMapHandler>());
   preloads.userHandlers.Add(Startup::UserPreloadHandler::TierMap, Startup::Handler<TierMapAction>());
 }
 

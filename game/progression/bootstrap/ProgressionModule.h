@@ -1,5 +1,6 @@
 #pragma once
-// The progression module's entry in the start-up: the collectible groups and tier-point stacks with their map handlers in the content group; the
+// The progression module's entry in the start-up: the tier-point stacks with their map handler in the content group (the collection
+// book's are its own module's, game/progression/collection-book); the
 // tier session filled in the user group; tier
 // points written to the franchise, the rewards refetched on a new tier, the main menu paused around
 // a reward's presentation; tier-point stacks assigned by type.

@@ -1,8 +1,9 @@
 #include "game/training/logic/FitnessTimerUserConsumableApplyHandler.h"
 
+#include "engine/base/Exceptions.h"
 #include "framework/content/settings/BaseSettingNames.h"
+#include "game/shop/ConsumableApplyPlayerMessage.h"
 #include "game/players/logic/UserPlayerMessages.h"
-#include "game/training/logic/PlayerTrainingMessages.h"
 
 namespace VNT::Training {
 
@@ -21,13 +22,15 @@ Engine::Task<void> FitnessTimerUserConsumableApplyHandler::Apply(Collaborators w
   if (!player) co_return;
   std::string name = Orvex::Content::BaseSettingNames::FitnessReplenishmentDuration;
   auto setting = co_await with.settings->ProcessAsync(name);
-  const std::int64_t duration = setting ? setting->value : 0;
+  // Without the duration the server's change cannot be mirrored: say so rather than guess.
+  if (!setting) throw Engine::InvalidOperationException("No setting \"" + name + "\" to replenish fitness with.");
+  const std::int64_t duration = setting->value;
   const std::int64_t value = input.consumable ? input.consumable->value : 0;
   player->fitnessReplenishedTimestamp -= value * duration;
   Players::UserPlayerModifiedMessage modified;
   modified.userPlayer = player;
   with.messageBus->Publish(modified);
-  ConsumableApplyPlayerMessage applied;
+  Shop::ConsumableApplyPlayerMessage applied;
   applied.userConsumable = input.consumable;
   applied.userPlayer = player;
   with.messageBus->Publish(applied);

@@ -7,7 +7,8 @@
 //                       then UserPlayerModifiedMessage, then ConsumableApplyPlayerMessage
 //
 // The card is the cached object (every reader sees the change); nothing is sent. A failure to read
-// the setting reaches the caller of the consumable application. Main thread.
+// the setting, or no "FitnessReplenishmentDuration" among the settings, reaches the caller of the
+// consumable application with nothing changed. Main thread.
 #include <memory>
 
 #include "framework/actions/ScriptableAction.h"

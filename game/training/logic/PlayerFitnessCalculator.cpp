@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/content/AssetReader.h"
+
 namespace VNT::Training {
 
 namespace {
@@ -29,6 +31,11 @@ bool PlayerFitnessCalculator::CalculateIsFit(std::int64_t fitnessReplenishedTime
 
 std::int64_t PlayerFitnessCalculator::DecreaseFitness(std::int64_t fitnessReplenishedTimestamp, std::int32_t reductionAmount) const {
   return fitnessReplenishedTimestamp + Duration() * static_cast<std::int64_t>(reductionAmount);
+}
+
+void PlayerFitnessCalculator::Deserialize(const Engine::AssetReader& fields) {
+  _fitnessReplenishmentDuration.identifier = fields.GetString("_fitnessReplenishmentDuration");
+  _fitnessThreshold.identifier = fields.GetString("_fitnessThreshold");
 }
 
 }  // namespace VNT::Training

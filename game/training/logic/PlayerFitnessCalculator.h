@@ -7,13 +7,17 @@
 //   CalculateIsFit(ts)   Calculate(ts) >= the threshold setting's value
 //   DecreaseFitness(ts, n)  ts + D * n: the timestamp that costs the player n points
 //
-// A setting that cannot be resolved counts as 0. A configuration asset; main thread.
+// A setting that cannot be resolved counts as 0. A configuration asset (data file fields
+// "_fitnessReplenishmentDuration" and "_fitnessThreshold": setting names), registered under
+// IPlayerFitnessCalculator with the start-up's assets; main thread.
 #include <cstdint>
 #include <memory>
 
-#include "engine/core/Object.h"
 #include "framework/content/settings/SettingIdentifier.h"
+#include "framework/core/config/BaseConfigAsset.h"
+#include "framework/core/container/ServiceInstance.h"
 #include "framework/core/time/ServerDateTime.h"
+#include "framework/ui/overrides/OrvexSpriteAssetReference.h"
 
 namespace VNT::Training {
 
@@ -25,8 +29,9 @@ class IPlayerFitnessCalculator {
   virtual std::int64_t DecreaseFitness(std::int64_t fitnessReplenishedTimestamp, std::int32_t reductionAmount) const = 0;
 };
 
-class PlayerFitnessCalculator : public Engine::Object, public IPlayerFitnessCalculator {
+class PlayerFitnessCalculator : public Orvex::Core::BaseConfigAsset, public IPlayerFitnessCalculator {
  public:
+  using Interfaces = Orvex::Core::Deps<IPlayerFitnessCalculator>;
   // The server clock; none reads the process's own.
   explicit PlayerFitnessCalculator(std::shared_ptr<Orvex::Core::IServerDateTime> serverDateTime = nullptr)
       : _serverDateTime(std::move(serverDateTime)) {}
@@ -34,6 +39,7 @@ class PlayerFitnessCalculator : public Engine::Object, public IPlayerFitnessCalc
   std::int32_t Calculate(std::int64_t fitnessReplenishedTimestamp) const override;
   bool CalculateIsFit(std::int64_t fitnessReplenishedTimestamp) const override;
   std::int64_t DecreaseFitness(std::int64_t fitnessReplenishedTimestamp, std::int32_t reductionAmount) const override;
+  void Deserialize(const Engine::AssetReader& fields) override;
 
   // ---- Editor data ------------------------------------------------------------------------------
   Orvex::Content::SettingIdentifier _fitnessReplenishmentDuration;
@@ -42,6 +48,11 @@ class PlayerFitnessCalculator : public Engine::Object, public IPlayerFitnessCalc
  private:
   std::int64_t Duration() const;
   std::shared_ptr<Orvex::Core::IServerDateTime> _serverDateTime;
+};
+
+class PlayerFitnessCalculatorAssetReference : public Orvex::UI::OrvexAssetReferenceT<PlayerFitnessCalculator> {
+ public:
+  using OrvexAssetReferenceT::OrvexAssetReferenceT;
 };
 
 }  // namespace VNT::Training

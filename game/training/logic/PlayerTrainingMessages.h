@@ -6,11 +6,7 @@
 //   PlayerTrainingClaimedMessage   the claim action, once per claimed session, in answer order
 //   PlayerTrainingReducedMessage   the training-timer consumable handler
 //   PlayerTrainingDeletedMessage   a handler of the delete action, after every delete (none: no session)
-//   ConsumableApplyPlayerMessage   the fitness consumable handler, after UserPlayerModifiedMessage (the
-//                                  shop's message; its publisher lives here)
 #include <cstdint>
-
-#include "framework/content/consumables/Consumable.h"
 
 #include "framework/core/bus/IMessageBus.h"
 #include "game/players/data/UserPlayer.h"
@@ -37,11 +33,6 @@ struct PlayerTrainingReducedMessage : Orvex::Core::IMessage {
 
 struct PlayerTrainingDeletedMessage : Orvex::Core::IMessage {
   PlayerTrainingSessionPtr trainingSession;
-};
-
-struct ConsumableApplyPlayerMessage : Orvex::Core::IMessage {
-  Orvex::Content::UserConsumablePtr userConsumable;
-  Players::UserPlayerPtr userPlayer;  // as after the consumable
 };
 
 }  // namespace VNT::Training

@@ -12,7 +12,7 @@
 #include "game/players/logic/UserPlayerMessages.h"
 #include "game/training/logic/FitnessTimerUserConsumableApplyHandler.h"
 #include "game/training/logic/PlayerFitnessCalculator.h"
-#include "game/training/logic/PlayerTrainingMessages.h"
+#include "game/shop/ConsumableApplyPlayerMessage.h"
 #include "game/training/tests/TrainingTestSupport.h"
 
 namespace VNT::Training::Testing {
@@ -115,7 +115,7 @@ class FitnessConsumableTest : public TrainingServerTest {
     Listen<Players::UserPlayerModifiedMessage>("modified", [](const Players::UserPlayerModifiedMessage& m) {
       return std::to_string(m.userPlayer->id) + "@" + std::to_string(m.userPlayer->fitnessReplenishedTimestamp - kNow);
     });
-    Listen<ConsumableApplyPlayerMessage>("applied", [](const ConsumableApplyPlayerMessage& m) {
+    Listen<Shop::ConsumableApplyPlayerMessage>("applied", [](const Shop::ConsumableApplyPlayerMessage& m) {
       return std::to_string(m.userConsumable->id) + ">" + std::to_string(m.userPlayer->id);
     });
     server.ClearRecord();
@@ -151,12 +151,18 @@ TEST_F(FitnessConsumableTest, TheFirstOwnedItemOfTheKindIsAppliedAndTheCachedCar
   EXPECT_EQ(card, tired) << "the cached object itself";
   EXPECT_EQ(tired->fitnessReplenishedTimestamp, kNow + 25'920 - 17'280) << "20 points x 864 s";
   EXPECT_EQ(log, (Strings{"modified:" + Id(tired) + "@8640", "applied:801>" + Id(tired)})) << "modified first, then the shop's message";
+  // The stand-in moved its own record alike: a fresh read gives the same moment.
+  cache->DeleteAll();
+  auto fresh = Await(Get<Players::IUserPlayerDataSource>()->GetAllAsync()).Result();
+  ASSERT_TRUE(fresh && fresh->size() > 8);
+  EXPECT_EQ(fresh->at(7)->fitnessReplenishedTimestamp, kNow + 8640);
+  tired = fresh->at(7);
 
   log.clear();
   card = ApplyItem(61, tired->id);
   EXPECT_EQ(AppliedPaths().back(), "api/v2/user/consumables/802/apply") << "the first one left";
   EXPECT_EQ(tired->fitnessReplenishedTimestamp, kNow - 8640) << "not clamped at now";
-  EXPECT_EQ(OwnedAtTheServer(), (std::vector<std::int64_t>{301, 302, 303})) << "both items spent";
+  EXPECT_EQ(OwnedAtTheServer(), (std::vector<std::int64_t>{301, 302, 303, 100'000})) << "both items spent, the timer item kept";
   EXPECT_EQ(ApplyItem(61, tired->id), nullptr) << "none left";
   EXPECT_EQ(AppliedPaths().size(), 2u);
 }

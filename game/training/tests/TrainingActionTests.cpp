@@ -121,24 +121,6 @@ TEST_F(TrainingActionTest, DeleteWithoutASessionOfThePlayerOrWithNothingCachedCh
 
 // ---- buying time -----------------------------------------------------------------------------------
 
-// Stands in for the rewarded video: watched, it buys the video price as the ad-priced purchase does;
-// closed early, it grants nothing.
-class ScriptedVideoPurchase final
-    : public Orvex::Actions::ScriptableActionInputOutput<Orvex::Economy::ProductVideoPurchaseInput, Orvex::Content::UserEntityReferenceList>,
-      public Orvex::Economy::IProductVideoPurchaseAction {
- public:
-  bool watched = true;
-  std::vector<Orvex::Economy::ProductVideoPurchaseInput> asked;
-
- protected:
-  Engine::Task<Orvex::Content::UserEntityReferenceList> GenerateOutputAsync(Orvex::Economy::ProductVideoPurchaseInput input) override {
-    asked.push_back(input);
-    if (!watched) return Engine::Task<Orvex::Content::UserEntityReferenceList>::FromResult(nullptr);
-    return Orvex::Core::DependencyContainer::Instance().Resolve<Orvex::Economy::IProductVirtualPurchaseAction>()->ProcessAsync(
-        {input.ownerId, input.productId, input.priceId});
-  }
-};
-
 class TrainingPurchaseTest : public TrainingActionTest {
  protected:
   void SetUp() override {
@@ -181,7 +163,7 @@ class TrainingPurchaseTest : public TrainingActionTest {
     return 0;
   }
 
-  std::shared_ptr<ScriptedVideoPurchase> video = std::make_shared<ScriptedVideoPurchase>();
+  std::shared_ptr<StandInVideoPurchase> video = std::make_shared<StandInVideoPurchase>();
   PlayerTrainingSessionStartOutput started;
 };
 

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/economy/ads/ProductVideoPurchaseAction.h"
 #include "framework/economy/tests/EconomyTestSupport.h"
 #include "game/training/bootstrap/VNTPlayerTrainingRegistrators.h"
 #include "game/training/data/PlayerTrainingDataSources.h"
@@ -54,6 +55,24 @@ std::vector<std::int64_t> Ids(const TList& list) {
     for (const auto& record : *list) ids.push_back(record ? record->id : -1);
   return ids;
 }
+
+// Stands in for the rewarded video: watched, it buys the video price at the stand-in as the
+// ad-priced purchase does; closed early, it grants nothing.
+class StandInVideoPurchase final
+    : public Orvex::Actions::ScriptableActionInputOutput<Orvex::Economy::ProductVideoPurchaseInput, Orvex::Content::UserEntityReferenceList>,
+      public Orvex::Economy::IProductVideoPurchaseAction {
+ public:
+  bool watched = true;
+  std::vector<Orvex::Economy::ProductVideoPurchaseInput> asked;
+
+ protected:
+  Engine::Task<Orvex::Content::UserEntityReferenceList> GenerateOutputAsync(Orvex::Economy::ProductVideoPurchaseInput input) override {
+    asked.push_back(input);
+    if (!watched) return Engine::Task<Orvex::Content::UserEntityReferenceList>::FromResult(nullptr);
+    return Orvex::Core::DependencyContainer::Instance().Resolve<Orvex::Economy::IProductVirtualPurchaseAction>()->ProcessAsync(
+        {input.ownerId, input.productId, input.priceId});
+  }
+};
 
 class TrainingServerTest : public Orvex::Economy::Testing::EconomyServerTest {
  protected:

@@ -52,7 +52,8 @@ TEST_F(DataSet, ContentFilesAnswerSignedInRequestsWhateverTheirQuery) {
                            "PlayerTrainingSlotAmount", "SeasonHistoryDisplayYear", "FitnessReplenishmentDuration",
                            "MaxFixturesInSeason_2", "MaxFixturesInSeason_4", "BalanceReplenishmentMaximum_1",
                            "BalanceReplenishmentCycleDuration_1", "MatchFeedbackFocusThreshold", "MatchFeedbackFitnessThreshold",
-                           "MatchFeedbackTopFocusThreshold", "MatchFeedbackTipFocusThreshold"})
+                           "MatchFeedbackTopFocusThreshold", "MatchFeedbackTipFocusThreshold", "MatchPreparationFitnessThreshold",
+                           "MatchPreparationFocusThreshold"})
     EXPECT_EQ(names.count(name), 1u) << name;
   EXPECT_TRUE(nlohmann::json::parse(tags->body).is_array());
   EXPECT_EQ(server.RequestsTo("api/v2/content/tags").at(0).query, "version=anything%20else");

@@ -3,8 +3,10 @@
 #include "framework/core/container/DependencyContainer.h"
 #include "framework/presentation/navigation/ViewTypeRegistry.h"
 #include "game/leagues/screens/bootstrap/LeagueOverlayAssetTypes.h"
+#include "game/leagues/screens/presentation/FranchiseCompare.h"
 #include "game/leagues/screens/presentation/FranchiseNameChangePresenter.h"
 #include "game/leagues/screens/presentation/LeagueResultPresenters.h"
+#include "game/leagues/screens/presentation/MatchCalendar.h"
 #include "game/leagues/screens/presentation/MatchExperienceOverlays.h"
 #include "game/leagues/screens/presentation/MatchLineupTab.h"
 #include "game/leagues/screens/presentation/MatchReport.h"
@@ -22,11 +24,15 @@ void LeagueScreensModule::RegisterPresentation(Startup::GameModule::Container& c
   container.Register<IMatchLineupPresenter, MatchLineupPresenter>(DependencyScope::PerResolve);
   container.Register<IMatchExperienceVersusPresenter, MatchExperienceVersusPresenter>(DependencyScope::PerResolve);
   container.Register<IMatchExperienceResultPresenter, MatchExperienceResultPresenter>(DependencyScope::PerResolve);
+  container.Register<IFranchiseComparePresenter, FranchiseComparePresenter>(DependencyScope::PerResolve);
+  container.Register<IMatchCalendarPresenter, MatchCalendarPresenter>(DependencyScope::PerResolve);
   // The replay and the match lists route to the report by its view type, the replay to the versus
   // overlay by its own.
   Orvex::Presentation::ViewTypeRegistry::Register<MatchReportView, Match::IMatchReportView>();
   Orvex::Presentation::ViewTypeRegistry::Register<MatchExperienceVersusView, Match::IMatchExperienceVersusView>();
   Orvex::Presentation::ViewTypeRegistry::Register<MatchExperienceResultView, Match::IMatchExperienceResultView>();
+  // Standings, calendars, reports and the quick game route to the head-to-head comparison.
+  RegisterFranchiseCompareViewTypes();
 }
 
 void LeagueScreensModule::RegisterAssetTypes() { RegisterLeagueOverlayAssetTypes(); }

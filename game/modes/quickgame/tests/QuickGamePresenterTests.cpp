@@ -709,8 +709,19 @@ TEST_F(QuickGamePresenterTest, TheRegistratorMakesANewPresenterForEachScreen) {
 }
 
 // Stand-ins for the opponent choice and the reward track, which are other screens' work.
-class PickOpponentView final : public Orvex::Presentation::BaseViewControllerView, public virtual IQuickGamePickOpponentView {};
-class RewardTrackView final : public Orvex::Presentation::BaseViewControllerView, public virtual IQuickGameRewardTrackView {};
+class PickOpponentView final : public Orvex::Presentation::BaseViewControllerView, public virtual IQuickGamePickOpponentView {
+ public:
+  void DidLoadData(const std::vector<PickOpponentEntry>&) override {}
+  void DidFailToChooseOpponent() override {}
+  void SetLoading(bool) override {}
+};
+class RewardTrackView final : public Orvex::Presentation::BaseViewControllerView, public virtual IQuickGameRewardTrackView {
+ public:
+  void DidLoadData(const SeasonRewardTrackViewModelPtr&) override {}
+  void WillClaim() override {}
+  void DidClaim() override {}
+  void DidFailToClaim() override {}
+};
 class PickOpponentScreen final : public Orvex::Presentation::ViewController<PickOpponentView> {};
 class RewardTrackScreen final : public Orvex::Presentation::ViewController<RewardTrackView> {};
 

@@ -47,7 +47,7 @@ void PlayerIsCollectibleCanvasGroupBinding::Initialize() {
 void PlayerIsCollectibleCanvasGroupBinding::Bind(std::shared_ptr<Engine::CanvasGroup> group, std::shared_ptr<PlayerViewModel> model) {
   if (!group || !model) return;
   const bool missing =
-      _scrapbook && !_scrapbook->IsCollected(static_cast<std::int32_t>(Orvex::Content::VNTEntityType::Player), model->id);
+      _scrapbook && !_scrapbook->IsCollected(Orvex::Content::VNTEntityType::Player, model->id);
   group->SetAlpha(missing ? 1.0f : 0.0f);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/text/Culture.h"
 #include "engine/text/NumberFormat.h"
+#include "engine/time/DeviceClock.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/content/entities/EntityReference.h"
 #include "framework/presentation/navigation/UINavigationController.h"
@@ -38,6 +39,13 @@ std::shared_ptr<T> Shared(T* component) {
 }
 
 }  // namespace
+
+std::int32_t MarketStatusViewModel::GetTimeRemaining() const {
+  // Both sides cut to 32 bits and subtracted with wrap-around, as the countdown always was.
+  const std::int64_t now = Engine::DeviceClock::UtcNow().UnixMicroseconds() / Engine::DateTime::kMicrosecondsPerSecond;
+  const auto difference = static_cast<std::uint32_t>(expirationTimestamp) - static_cast<std::uint32_t>(now);
+  return static_cast<std::int32_t>(difference);
+}
 
 bool IsUnsellable(const UserPlayerViewModel& userPlayer) {
   return userPlayer.behaviour && userPlayer.behaviour->id == Orvex::Content::BehaviourIdentifierConstants::Unsellable;

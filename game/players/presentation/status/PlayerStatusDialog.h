@@ -42,10 +42,20 @@
 
 namespace VNT::Players {
 
-// The state of one listing of the franchise's player.
-struct MarketStatusViewModel {
+// One of the franchise's listings or finished listings, as the market's status mapper makes it
+// (game/market). Plain: no equality of its own, not changed after mapping.
+struct MarketStatusViewModel : Orvex::Presentation::IBindable {
   enum class State : std::int32_t { Active = 0, Expired = 1, Sold = 2 };
+  UserPlayerViewModelPtr userPlayer{};
+  std::int64_t marketPlayerId = 0;
   State state = State::Active;
+  std::int32_t price = 0;
+  std::int64_t acquiredPrice = 0;
+  std::int64_t netPrice = 0;
+  std::int64_t expirationTimestamp = 0;
+
+  // Seconds until the expiry on the device clock, in 32-bit arithmetic; negative once expired.
+  std::int32_t GetTimeRemaining() const;
 };
 using MarketStatusViewModelPtr = std::shared_ptr<MarketStatusViewModel>;
 

@@ -8,17 +8,13 @@
 //     ignored. The bus holds the screen weakly, from its injection on.
 //   PlayerDetailsViewController          the details tab: the card, and the city line exactly when
 //     the remote variable "PlayerDetails.City" is true.
-//   PlayerPositionsView / PlayerPositionButtonView   the position picker: the offense, defense and
-//     special buttons get their platoon's positions in order, titled by abbreviation; a tap raises
-//     OnSelectPosition.
+//   PlayerPositionsView / PlayerPositionButtonView   the position picker (PlayerPositionsView.h).
 //   PlayersStatsGroupView                hands the same players to each of its figure views.
 // Main thread.
-#include <map>
 #include <memory>
 #include <vector>
 
 #include "engine/anim/IAnimationSequenceController.h"
-#include "engine/base/Event.h"
 #include "engine/ui/ComponentRef.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/bus/IMessageBus.h"
@@ -26,13 +22,11 @@
 #include "framework/presentation/screens/BaseViewControllerView.h"
 #include "framework/presentation/screens/EmbeddedViewController.h"
 #include "framework/presentation/tabs/TabViewController.h"
-#include "framework/ui/components/UIButton.h"
-#include "framework/ui/components/UITextView.h"
-#include "framework/ui/styling/StyleBootstrap.h"
 #include "game/navigation/MainTabBarView.h"
 #include "game/players/logic/UserPlayerMessages.h"
 #include "game/players/presentation/PlayerCardTransition.h"
 #include "game/players/presentation/PlayerDefinitionCollections.h"
+#include "game/players/presentation/PlayerPositionsView.h"
 #include "game/players/presentation/UserPlayerBindableView.h"
 #include "game/players/presentation/UserPlayerViewModelMapper.h"
 #include "game/players/presentation/stats/BasePlayerStatView.h"
@@ -106,49 +100,6 @@ class PlayerDetailsViewController : public Orvex::Presentation::EmbeddedViewCont
 
  private:
   std::shared_ptr<Orvex::Core::IRemoteConfigCollection> _remoteConfigCollection;
-};
-
-class PlayerPositionButtonView : public Engine::Component {
- public:
-  void UpdateTitle();
-  void SetPosition(Player::Position position);
-  void SetSelected(bool isSelected);
-  Player::Position position() const noexcept { return _position; }
-  Engine::Event<>& onPositionClicked();
-
-  // ---- Editor data ----------------------------------------------------------------------------
-  Engine::ComponentRef<Orvex::UI::StyleBootstrap> _styleBootstrap;
-  Engine::ComponentRef<Orvex::UI::UIButton> _button;
-  Engine::ComponentRef<Orvex::UI::UITextView> _title;
-  Player::Position _position = Player::Position::Unknown;
-  std::shared_ptr<PlayerLocalizedPositionCollection> _positionCollection;
-
- private:
-  Engine::Event<> _noButton;
-};
-
-class PlayerPositionsView : public Orvex::UI::UIComponent {
- public:
-  void Configure();
-  void SetPositionSelected(Player::Position position, bool isSelected);
-  PlayerPositionButtonView* ButtonFor(Player::Position position) const;
-
-  Engine::Event<Player::Position> OnSelectPosition;
-
-  // ---- Editor data ----------------------------------------------------------------------------
-  std::vector<Engine::ComponentRef<PlayerPositionButtonView>> _offenseButtons;
-  std::vector<Engine::ComponentRef<PlayerPositionButtonView>> _defenseButtons;
-  std::vector<Engine::ComponentRef<PlayerPositionButtonView>> _specialButtons;
-
- protected:
-  void OnDestroy() override;
-
- private:
-  void ConfigureButtons(const std::vector<Engine::ComponentRef<PlayerPositionButtonView>>& buttons,
-                        const std::vector<Player::Position>& positions);
-
-  std::map<Player::Position, PlayerPositionButtonView*> _positionButtonMap;
-  std::vector<std::pair<std::shared_ptr<PlayerPositionButtonView>, Engine::Event<>::Token>> _taps;
 };
 
 class PlayersStatsGroupView : public Engine::Component {

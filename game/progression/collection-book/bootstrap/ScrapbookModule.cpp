@@ -1,0 +1,15 @@
+#include "game/progression/collection-book/bootstrap/ScrapbookModule.h"
+
+#include "game/progression/collection-book/logic/ScrapbookActions.h"
+#include "game/progression/collection-book/presentation/UserScrapbookCollectionMapHandler.h"
+#include "startup/modules/PreloadContributions.h"
+
+namespace VNT::Progression {
+
+void ScrapbookModule::ContributePreloads(Startup::PreloadContributions& preloads) {
+  preloads.contentMembers.Add(Startup::ContentPreloadMember::BaseCollectibleGroupGetAll,
+                              Startup::Member<IBaseCollectibleGroupGetAllAction>());
+  preloads.contentHandlers.Add(Startup::ContentPreloadHandler::UserScrapbook, Startup::Handler<UserScrapbookCollectionMapHandler>());
+}
+
+}  // namespace VNT::Progression

@@ -1,0 +1,14 @@
+#pragma once
+// The collection book's entry in the start-up: the book's groups among the content preload group's
+// members and the index's map handler among its handlers, each at its slot.
+#include "startup/modules/GameModule.h"
+
+namespace VNT::Progression {
+
+class ScrapbookModule final : public Startup::GameModule {
+ public:
+  std::string_view Name() const override { return "Scrapbook"; }
+  void ContributePreloads(Startup::PreloadContributions& preloads) override;
+};
+
+}  // namespace VNT::Progression

@@ -1,0 +1,65 @@
+#!/usr/bin/env python3
+"""A trip to the background from vnt's main menu leaves the local notifications the ready player's
+data set implies pending on the recording scheduler, each at its delivery.
+
+Runs vnt once on a fresh persistent folder with --background and reads the lines
+'local notification pending: <id> "<title>" in <seconds> s' printed just before the return.
+Deliveries count from the moment the stand-in started; the run's own time (the boot, the pass)
+may take up to SLACK seconds off each.
+
+usage: check_boot_notifications.py VNT FOLDER
+"""
+import re
+import shutil
+import subprocess
+import sys
+
+SLACK = 240
+HOUR = 3600
+DAY = 24 * HOUR
+# Each pending type (vnt's identifier) with the range of its delivery and what implies it. Every
+# other type publishes nothing or cancels: the tickets are at their refill maximum (3 of 3), the
+# quick-game season is registered and running, the franchise plays in league 12, and trainings run.
+PENDING = {
+    3: (3 * DAY, 3 * DAY, "inactivity: three days after the trip"),
+    4: (23 * HOUR + 60, 23 * HOUR + 60, "missions reset: the daily missions (collection 21) end in 23 h, plus 60 s"),
+    6: (HOUR - HOUR // 2, HOUR - HOUR // 2, "league simulation: the next run in an hour, half an hour ahead"),
+    7: (6 * DAY + 60, 6 * DAY + 599, "season claimable: the quick-game season ends in six days, plus 60 to 599 s"),
+    8: (6 * DAY - 6 * HOUR, 6 * DAY - 6 * HOUR, "season ending: six hours before the end"),
+    13: (3 * HOUR + 30, 3 * HOUR + 30, "training complete: the soonest running training ends in three hours, plus 30 s"),
+    14: (2 * DAY, 2 * DAY, "idle training reminder: no trainings in the cache yet when the pass runs"),
+}
+LINE = re.compile(r'local notification pending: (-?\d+) "[^"]*" in (-?\d+) s')
+
+
+def main():
+    vnt, folder = sys.argv[1:3]
+    shutil.rmtree(folder, ignore_errors=True)
+    result = subprocess.run([vnt, "--persistent-path", folder, "--background", "2"], capture_output=True, text=True,
+                            timeout=280)
+    out = result.stdout + result.stderr
+    found = {}
+    for line in out.splitlines():
+        match = LINE.search(line)
+        if match:
+            found[int(match.group(1))] = int(match.group(2))
+    problems = []
+    if result.returncode != 0:
+        problems.append(f"exit {result.returncode}")
+    if sorted(found) != sorted(PENDING):
+        problems.append(f"pending {sorted(found)}, expected {sorted(PENDING)}")
+    for identifier, (low, high, why) in PENDING.items():
+        seconds = found.get(identifier)
+        if seconds is not None and not (low - SLACK <= seconds <= high):
+            problems.append(f"{identifier} in {seconds} s, expected {low - SLACK} to {high} ({why})")
+    if problems:
+        print(out)
+        print("; ".join(problems))
+        return 1
+    for identifier in sorted(found):
+        print(f"{identifier} in {found[identifier]} s: {PENDING[identifier][2]}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
