@@ -1,11 +1,13 @@
 #include "engine/ui/RectTransform.h"
 
+#include <array>
 #include <typeinfo>
 #include <vector>
 
 #include "engine/base/Console.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ListSnapshot.h"
+#include "engine/ui/StampRecord.h"
 
 namespace Engine {
 
@@ -16,7 +18,39 @@ bool Stretches(const RectTransform& t) {
 }
 // Starts above the zero that an empty cache holds.
 std::uint64_t g_geometryVersion = 1;
+
+// The latest stamps in a ring, in stamping order (so their versions never fall). A drag stamps a
+// card and its few children per move; a moved list content stamps more than the ring holds, and
+// its readers then look at every stamp.
+struct StampEntry {
+  std::uint64_t version = 0;
+  const RectTransform* transform = nullptr;
+};
+constexpr std::size_t kStampRecord = 64;
+std::array<StampEntry, kStampRecord> g_stampRecord{};
+std::uint64_t g_stampsRecorded = 0;      // entries ever written
+std::uint64_t g_stampRecordDropped = 0;  // the version of the latest entry written over
+
+void RecordStamp(const RectTransform& t, std::uint64_t version) {
+  StampEntry& e = g_stampRecord[g_stampsRecorded % kStampRecord];
+  if (g_stampsRecorded >= kStampRecord) g_stampRecordDropped = e.version;
+  e = {version, &t};
+  ++g_stampsRecorded;
+}
 }  // namespace
+
+namespace internal {
+bool TransformsStampedSince(std::uint64_t version, std::vector<const RectTransform*>& out) {
+  if (g_stampRecordDropped > version) return false;
+  const std::uint64_t held = g_stampsRecorded < kStampRecord ? g_stampsRecorded : kStampRecord;
+  for (std::uint64_t k = 1; k <= held; ++k) {
+    const StampEntry& e = g_stampRecord[(g_stampsRecorded - k) % kStampRecord];
+    if (e.version <= version) break;
+    out.push_back(e.transform);
+  }
+  return true;
+}
+}  // namespace internal
 
 std::uint64_t RectTransform::geometryVersion() noexcept { return g_geometryVersion; }
 
@@ -291,8 +325,12 @@ void StampBelow(const GameObject& object, KeptFn kept, StampFn stamp) {
 void RectTransform::Stamp() {
   const std::uint64_t version = ++g_geometryVersion;
   stamp_ = version;
+  RecordStamp(*this, version);
   if (GameObject* o = Owner())
-    StampBelow(*o, [](const RectTransform& t) { return t.Kept(); }, [version](RectTransform& t) { t.stamp_ = version; });
+    StampBelow(*o, [](const RectTransform& t) { return t.Kept(); }, [version](RectTransform& t) {
+      t.stamp_ = version;
+      RecordStamp(t, version);
+    });
 }
 
 void RectTransform::Changed(bool dimensions) {

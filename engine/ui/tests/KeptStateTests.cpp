@@ -296,6 +296,14 @@ TEST_F(KeptStateTest, RaycasterHitsFollowEveryChangeBetweenAndDuringCasts) {
       {"moved away", [](Scene& s) { RT(*s.b).SetAnchoredPosition({200, 0}); }, {"A", "C"}},
       {"moved in", [](Scene& s) { RT(*s.far).SetAnchoredPosition({0, 0}); }, {"A", "B", "C", "Far"}},
       {"parent moved", [](Scene& s) { RT(*s.c->Parent()).SetAnchoredPosition({0, 300}); }, {"A", "B"}},
+      // So many stamps after Far's that the raycaster can no longer learn from the recent ones
+      // which graphics moved: it must find Far by its stamp.
+      {"moved in, then more moves than are remembered",
+       [](Scene& s) {
+         RT(*s.far).SetAnchoredPosition({0, 0});
+         for (int i = 1; i <= 200; ++i) RT(*s.b).SetAnchoredPosition({static_cast<float>(i % 2), 0});
+       },
+       {"A", "B", "C", "Far"}},
       {"raycast target off", [](Scene& s) { s.b->GetComponent<Graphic>()->SetRaycastTarget(false); }, {"A", "C"}},
       {"padding shrinks it off the point",
        [](Scene& s) { s.a->GetComponent<Graphic>()->SetRaycastPadding({60, 0, 0, 0}); }, {"B", "C"}},
