@@ -131,7 +131,8 @@ void Graphic::SetRaycastPadding(Vector4 value) {
 
 const Graphic::RaycastBounds& Graphic::ScreenBoundsOf(const RectTransform& t) const {
   ScreenBounds& b = screenBounds_;
-  const std::uint64_t hierarchy = GameObject::HierarchyVersion(), geometry = RectTransform::geometryVersion();
+  // The transform's own stamp: a move elsewhere on the canvas leaves these bounds as they are.
+  const std::uint64_t hierarchy = GameObject::HierarchyVersion(), geometry = t.geometryStamp();
   const Vector4& pad = raycastPadding_;
   if (b.hierarchy != hierarchy || b.geometry != geometry || b.padding.x != pad.x || b.padding.y != pad.y ||
       b.padding.z != pad.z || b.padding.w != pad.w) {

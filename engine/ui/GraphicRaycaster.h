@@ -10,9 +10,14 @@
 // The candidates of a cast sit in one array in drawing order, each graphic beside its screen
 // bounds (Graphic::raycastBounds), kept while the drawing order, the geometry and the graphics'
 // raycast settings stay: a cast over a still screen reads that array alone and asks only the
-// graphics whose bounds may hold the point. Hits come in drawing order, as before.
+// graphics whose bounds may hold the point. When only geometry changed, only the graphics whose
+// transform's stamp moved get new bounds (a dragged card leaves the others' bounds as they are):
+// those of the transforms stamped since (internal::TransformsStampedSince) when the record still
+// holds them all, else those whose stamp differs from the one their bounds were made at.
+// Hits come in drawing order, as before.
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/ui/BaseRaycaster.h"
@@ -31,8 +36,15 @@ class GraphicRaycaster : public BaseRaycaster {
  private:
   // Whether the candidates were made for `graphics` at the current versions.
   bool CandidatesCurrent(const std::vector<Graphic*>& graphics) const noexcept;
+  // Renews the bounds of the graphics whose transforms were stamped since the candidates were
+  // made; false when the stamps since are no longer all known.
+  bool RenewStamped(const std::vector<Graphic*>& graphics);
 
   std::vector<Graphic::RaycastBounds> candidates_;  // in drawing order
+  std::vector<std::uint64_t> candidateStamps_;      // each graphic's transform stamp for its bounds
+  // (transform, candidate index) sorted by transform, made with the candidates' hierarchy.
+  std::vector<std::pair<const RectTransform*, std::size_t>> candidatesByTransform_;
+  std::vector<const RectTransform*> stamped_;  // reused by RenewStamped
   const std::vector<Graphic*>* candidatesOf_ = nullptr;
   std::shared_ptr<const std::vector<Graphic*>> candidatesList_;  // keeps candidatesOf_ alive
   std::uint64_t candidatesHierarchy_ = 0, candidatesGeometry_ = 0, candidatesSettings_ = 0;

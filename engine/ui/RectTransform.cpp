@@ -1,11 +1,13 @@
 #include "engine/ui/RectTransform.h"
 
+#include <array>
 #include <typeinfo>
 #include <vector>
 
 #include "engine/base/Console.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ListSnapshot.h"
+#include "engine/ui/StampRecord.h"
 
 namespace Engine {
 
@@ -16,7 +18,39 @@ bool Stretches(const RectTransform& t) {
 }
 // Starts above the zero that an empty cache holds.
 std::uint64_t g_geometryVersion = 1;
+
+// The latest stamps in a ring, in stamping order (so their versions never fall). A drag stamps a
+// card and its few children per move; a moved list content stamps more than the ring holds, and
+// its readers then look at every stamp.
+struct StampEntry {
+  std::uint64_t version = 0;
+  const RectTransform* transform = nullptr;
+};
+constexpr std::size_t kStampRecord = 64;
+std::array<StampEntry, kStampRecord> g_stampRecord{};
+std::uint64_t g_stampsRecorded = 0;      // entries ever written
+std::uint64_t g_stampRecordDropped = 0;  // the version of the latest entry written over
+
+void RecordStamp(const RectTransform& t, std::uint64_t version) {
+  StampEntry& e = g_stampRecord[g_stampsRecorded % kStampRecord];
+  if (g_stampsRecorded >= kStampRecord) g_stampRecordDropped = e.version;
+  e = {version, &t};
+  ++g_stampsRecorded;
+}
 }  // namespace
+
+namespace internal {
+bool TransformsStampedSince(std::uint64_t version, std::vector<const RectTransform*>& out) {
+  if (g_stampRecordDropped > version) return false;
+  const std::uint64_t held = g_stampsRecorded < kStampRecord ? g_stampsRecorded : kStampRecord;
+  for (std::uint64_t k = 1; k <= held; ++k) {
+    const StampEntry& e = g_stampRecord[(g_stampsRecorded - k) % kStampRecord];
+    if (e.version <= version) break;
+    out.push_back(e.transform);
+  }
+  return true;
+}
+}  // namespace internal
 
 std::uint64_t RectTransform::geometryVersion() noexcept { return g_geometryVersion; }
 
@@ -56,8 +90,10 @@ void RectTransform::SetAnchoredPosition(Vector2 value) {
   Changed(false);
 }
 void RectTransform::SetAnchoredPosition3D(Vector3 value) {
-  if (value.z != positionZ_) ++g_geometryVersion;
-  positionZ_ = value.z;
+  if (value.z != positionZ_) {
+    positionZ_ = value.z;
+    Stamp();
+  }
   SetAnchoredPosition(value.xy());
 }
 void RectTransform::SetSizeDelta(Vector2 value) {
@@ -83,7 +119,7 @@ void RectTransform::SetLocalRotation(Quaternion value) {
 const RectTransform::Derived& RectTransform::Compute() const {
   Derived& d = derived_;
   const std::uint64_t hierarchy = GameObject::HierarchyVersion();
-  if (d.hierarchy == hierarchy && d.geometry == g_geometryVersion) return d;
+  if (d.hierarchy == hierarchy && d.geometry == stamp_) return d;
   const RectTransform* p = parent();
   const Rect pr = p ? p->Compute().rect : Rect{};
   const Vector2 size = Vector2::Scale(pr.size(), anchorMax_ - anchorMin_) + sizeDelta_;
@@ -97,7 +133,7 @@ const RectTransform::Derived& RectTransform::Compute() const {
   d.hasMatrix = false;
   d.hasInverse = false;
   d.hierarchy = hierarchy;
-  d.geometry = g_geometryVersion;
+  d.geometry = stamp_;
   return d;
 }
 
@@ -145,8 +181,10 @@ Vector3 RectTransform::localPosition() const { return Compute().localPosition; }
 void RectTransform::SetLocalPosition(Vector3 value) {
   Rect pr = ParentRect();
   Vector2 reference = pr.position() + Vector2::Scale(pr.size(), anchorMin_ + Vector2::Scale(anchorMax_ - anchorMin_, pivot_));
-  if (value.z != positionZ_) ++g_geometryVersion;
-  positionZ_ = value.z;
+  if (value.z != positionZ_) {
+    positionZ_ = value.z;
+    Stamp();
+  }
   SetAnchoredPosition(value.xy() - reference);
 }
 
@@ -266,8 +304,37 @@ void RectTransform::OnTransformParentChanged() {
   if (GameObject* o = GetGameObject()) NotifyDimensions(*o, false);
 }
 
+bool RectTransform::Kept() const noexcept {
+  return derived_.hierarchy == GameObject::HierarchyVersion() && derived_.geometry == stamp_;
+}
+
+namespace {
+// Below a stale transform every transform is stale already (a query computes the parents first),
+// and a child without a transform is a root: neither needs the stamp, nor does what lies below.
+template <class KeptFn, class StampFn>
+void StampBelow(const GameObject& object, KeptFn kept, StampFn stamp) {
+  for (const auto& child : object.Children()) {
+    RectTransform* t = RectTransform::Of(child.get());
+    if (!t || !kept(*t)) continue;
+    stamp(*t);
+    StampBelow(*child, kept, stamp);
+  }
+}
+}  // namespace
+
+void RectTransform::Stamp() {
+  const std::uint64_t version = ++g_geometryVersion;
+  stamp_ = version;
+  RecordStamp(*this, version);
+  if (GameObject* o = Owner())
+    StampBelow(*o, [](const RectTransform& t) { return t.Kept(); }, [version](RectTransform& t) {
+      t.stamp_ = version;
+      RecordStamp(t, version);
+    });
+}
+
 void RectTransform::Changed(bool dimensions) {
-  ++g_geometryVersion;
+  Stamp();
   if (!dimensions) return;
   if (GameObject* o = Owner()) NotifyDimensions(*o, true);
 }

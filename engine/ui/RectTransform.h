@@ -20,10 +20,13 @@
 // screen pixels and the camera is the identity, so a world point's x and y are its screen point.
 //
 // Derived values (rect, local position, world matrix and its inverse) are kept from the last query
-// while no transform anywhere has stored a new value (geometryVersion()) and the hierarchy has not
-// changed (GameObject::HierarchyVersion()); any such change makes every transform compute them
-// afresh from the stored fields at its next query. A raycast over thousands of graphics of a still
-// screen so computes each parent's matrix once rather than once per child and query.
+// while neither this transform nor one above it has stored a new value (geometryStamp()) and the
+// hierarchy has not changed (GameObject::HierarchyVersion()). A stored change stamps the changed
+// transform and the transforms below it whose values are still kept (below one already stale all
+// are stale, since a query computes the parents first), so moving one card leaves the rest of the
+// canvas computed. geometryVersion() still advances on any change, for caches over a whole canvas.
+// A raycast over thousands of graphics of a still screen so computes each parent's matrix once
+// rather than once per child and query.
 //
 // Notifications: when a change alters this rectangle's size or pivot, OnRectTransformDimensionsChange
 // runs on every component of the object, then on the children whose anchors stretch (their size
@@ -116,6 +119,9 @@ class RectTransform final : public Component {
 
   // Advances whenever any transform stores a changed field.
   static std::uint64_t geometryVersion() noexcept;
+  // Changes whenever this transform or one above it stores a changed field (a value of
+  // geometryVersion(); equal stamps under an equal hierarchy version mean equal geometry).
+  std::uint64_t geometryStamp() const noexcept { return stamp_; }
 
  protected:
   void OnTransformParentChanged() override;
@@ -155,6 +161,9 @@ class RectTransform final : public Component {
     GameObject* raw = nullptr;
   };
   void Changed(bool dimensions);
+  // A new geometry version, stamped on this transform and the kept ones below it.
+  void Stamp();
+  bool Kept() const noexcept;
   static void NotifyDimensions(GameObject& object, bool children);
 
   Vector2 anchorMin_{0.5f, 0.5f};
@@ -165,6 +174,7 @@ class RectTransform final : public Component {
   float positionZ_ = 0;
   Vector3 localScale_{1, 1, 1};
   Quaternion localRotation_{};
+  std::uint64_t stamp_ = 1;  // above the zero an empty cache holds
   mutable OwnerRef owner_;
   mutable Derived derived_;
 };

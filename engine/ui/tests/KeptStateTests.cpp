@@ -199,6 +199,49 @@ TEST_F(KeptStateTest, GeometryFollowsDepthChangesAndAnAncestorsRotation) {
   ExpectNear(RT(*child).GetWorldCorners()[0], {550, 950, 0});
 }
 
+// A stored change stamps the changed transform and those below it, never its siblings or parents;
+// below a transform that is stale already it need not go, and what lies there still follows.
+TEST_F(KeptStateTest, AChangeReachesEveryTransformBelowItAndNoOther) {
+  auto canvas = MakeCanvas();
+  auto grand = MakeChild(*canvas, "Grand");
+  auto parent = MakeChild(*grand, "Parent");
+  auto child = MakeChild(*parent);
+  auto sibling = MakeChild(*grand, "Sibling");
+  auto graphic = sibling->AddComponent<Graphic>();
+  ExpectNear(RT(*child).position(), {500, 1000, 0});
+  EXPECT_TRUE(graphic->Raycast({500, 1000}));
+  const auto stamps = [&] {
+    return std::vector<std::uint64_t>{RT(*grand).geometryStamp(), RT(*parent).geometryStamp(), RT(*child).geometryStamp(),
+                                      RT(*sibling).geometryStamp()};
+  };
+
+  const auto before = stamps();
+  RT(*child).SetAnchoredPosition({1, 0});
+  auto now = stamps();
+  EXPECT_EQ(now[0], before[0]);
+  EXPECT_EQ(now[1], before[1]);
+  EXPECT_NE(now[2], before[2]) << "the moved one";
+  EXPECT_EQ(now[3], before[3]) << "a sibling's geometry is kept";
+
+  // The child is stale (not asked since); the parent is kept. A move of the grandparent stamps the
+  // parent and the sibling, and the child still follows both moves.
+  RT(*grand).SetAnchoredPosition({0, 20});
+  now = stamps();
+  EXPECT_NE(now[1], before[1]);
+  EXPECT_NE(now[3], before[3]);
+  ExpectNear(RT(*child).position(), {501, 1020, 0});
+  EXPECT_TRUE(graphic->Raycast({500, 1020}));
+  EXPECT_FALSE(graphic->Raycast({500, 960})) << "the sibling's kept bounds followed the grandparent";
+
+  // A stale parent between: two changes above the child, none asked in between.
+  RT(*parent).SetAnchoredPosition({10, 0});
+  RT(*grand).SetLocalScale({2, 2, 1});
+  ExpectNear(RT(*child).position(), {522, 1020, 0});
+  RT(*grand).SetAnchoredPosition({0, 0});
+  RT(*parent).SetLocalEulerAngles({0, 0, 90});
+  ExpectNear(RT(*child).position(), {520, 1002, 0});
+}
+
 // An instantiated transform belongs to its copy: it is placed in the copy's parent, not the original's.
 TEST_F(KeptStateTest, InstantiatedTransformIsPlacedInItsOwnParent) {
   auto canvas = MakeCanvas();
@@ -253,6 +296,14 @@ TEST_F(KeptStateTest, RaycasterHitsFollowEveryChangeBetweenAndDuringCasts) {
       {"moved away", [](Scene& s) { RT(*s.b).SetAnchoredPosition({200, 0}); }, {"A", "C"}},
       {"moved in", [](Scene& s) { RT(*s.far).SetAnchoredPosition({0, 0}); }, {"A", "B", "C", "Far"}},
       {"parent moved", [](Scene& s) { RT(*s.c->Parent()).SetAnchoredPosition({0, 300}); }, {"A", "B"}},
+      // So many stamps after Far's that the raycaster can no longer learn from the recent ones
+      // which graphics moved: it must find Far by its stamp.
+      {"moved in, then more moves than are remembered",
+       [](Scene& s) {
+         RT(*s.far).SetAnchoredPosition({0, 0});
+         for (int i = 1; i <= 200; ++i) RT(*s.b).SetAnchoredPosition({static_cast<float>(i % 2), 0});
+       },
+       {"A", "B", "C", "Far"}},
       {"raycast target off", [](Scene& s) { s.b->GetComponent<Graphic>()->SetRaycastTarget(false); }, {"A", "C"}},
       {"padding shrinks it off the point",
        [](Scene& s) { s.a->GetComponent<Graphic>()->SetRaycastPadding({60, 0, 0, 0}); }, {"B", "C"}},

@@ -8,6 +8,7 @@
 #include "engine/anim/Sequence.h"
 #include "framework/ui/tweening/QVTweenExtensions.h"
 #include "engine/anim/Tweening.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/text/FormatArg.h"
 #include "engine/text/TextFormat.h"
 #include "engine/ui/EventSystem.h"
@@ -382,14 +383,27 @@ void LineupPositionView::OnBeginDrag(Engine::PointerEventData&, Card& card) {
   card.HighLight();
 }
 
+namespace {
+// What GetComponentInParent finds, without a dynamic cast per component and a counted pointer per
+// hit: a drag looks for the card under the pointer on every move.
+PlayerCardDragDropComponent* CardAtOrAbove(const Engine::GameObject* object) {
+  for (const Engine::GameObject* o = object; o; o = o->Parent()) {
+    if (!o->ActiveInHierarchy()) continue;
+    for (const auto& c : o->Components())
+      if (auto* card = Engine::ComponentCast<PlayerCardDragDropComponent>(c.get()); card && !c->IsDestroyed()) return card;
+  }
+  return nullptr;
+}
+}  // namespace
+
 LineupPositionView::Card* LineupPositionView::FindTarget(const Engine::PointerEventData& eventData) {
   _raycastBuffer.clear();
   if (raycast) raycast(eventData, _raycastBuffer);
   else if (auto* system = Engine::EventSystem::current()) system->RaycastAll(eventData, _raycastBuffer);
   for (const auto& hit : _raycastBuffer) {
     if (!hit.gameObject) continue;
-    auto found = hit.gameObject->GetComponentInParent<PlayerCardDragDropComponent>();
-    if (found && found.get() != _currentDragDropComponent) return found.get();
+    Card* found = CardAtOrAbove(hit.gameObject.get());
+    if (found && found != _currentDragDropComponent) return found;
   }
   return nullptr;
 }
