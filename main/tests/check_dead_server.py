@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
-"""A dead game server ends the start with its clear error, non-zero, within 20 s.
+"""A dead game server ends the start with its clear error, non-zero, within 20 s of the first request.
 
 Two loopback servers that accept connections: one never answers, one answers one byte a second and
 never finishes. vnt starts against each (a copy of the content folder whose active profile names the
 server), once on a fresh folder and once on a folder with stored tokens (made by a start against the
 stand-in): each start must end with one "Start-up failed" line naming the request's time-out at the
 step that start makes first (the sign-in; the session check on stored tokens), and a non-zero exit,
-within 20 s.
+within 20 s of its first connection to the dead server. The bound is counted from that connection,
+not from the process start: the time a sanitizer build on a busy machine takes to get there is not
+what the time-outs promise.
 
 usage: check_dead_server.py VNT CONTENT FOLDER
 """
@@ -29,6 +31,7 @@ def serve(kind):
     listener.bind(("127.0.0.1", 0))
     listener.listen(64)
     held = []
+    contacts = []
 
     def talk(connection):
         try:
@@ -48,11 +51,12 @@ def serve(kind):
                 connection, _ = listener.accept()
             except OSError:
                 return
+            contacts.append(time.monotonic())
             held.append(connection)
             threading.Thread(target=talk, args=(connection,), daemon=True).start()
 
     threading.Thread(target=accept, daemon=True).start()
-    return listener
+    return listener, contacts
 
 
 def content_for(content, folder, port):
@@ -79,7 +83,7 @@ def main():
         return 1
     failed = []
     for kind in ["silent", "trickle"]:
-        listener = serve(kind)
+        listener, contacts = serve(kind)
         folder = os.path.join(work, "content-" + kind)
         content_for(content, folder, listener.getsockname()[1])
         for start in ["fresh", "stored"]:
@@ -87,6 +91,7 @@ def main():
             shutil.rmtree(persistent, ignore_errors=True)
             if start == "stored":
                 shutil.copytree(stored, persistent)
+            contacts.clear()
             began = time.monotonic()
             try:
                 done = subprocess.run([vnt, "--persistent-path", persistent, "--content-path", folder],
@@ -94,7 +99,8 @@ def main():
                 rc, out = done.returncode, done.stdout + done.stderr
             except subprocess.TimeoutExpired as expired:
                 rc, out = None, str(expired.stdout or "") + str(expired.stderr or "")
-            seconds = time.monotonic() - began
+            # Without any connection the start ended before asking: counted from the process start.
+            seconds = time.monotonic() - (contacts[0] if contacts else began)
             problems = []
             if rc is None or rc == 0:
                 problems.append(f"exit {rc}")

@@ -210,7 +210,9 @@ TEST_F(BalanceViewTest, TheRefillCountdownAndTheAmountTextFollowTheCycleAndCeili
     refillText->SetText("");
     view->Tick(c.tick);
     EXPECT_EQ(refill->ActiveSelf(), c.shown);
-    if (c.shown) EXPECT_EQ(refillText->text(), c.text);
+    if (c.shown) {
+      EXPECT_EQ(refillText->text(), c.text);
+    }
   }
 
   // Without a running cycle the refill text is "-"; without a ceiling the amount stands alone.

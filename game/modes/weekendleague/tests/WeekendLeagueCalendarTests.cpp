@@ -232,8 +232,9 @@ TEST_F(CalendarTest, TheMapperHandlesNoCycleNoCapNoBalanceAndNoLimit) {
                        slots.begin() + std::min<std::ptrdiff_t>(4 + static_cast<std::ptrdiff_t>(c.firstPlayable.size()),
                                                                 static_cast<std::ptrdiff_t>(slots.size())));
     EXPECT_EQ(tail, c.firstPlayable);
-    if (c.slots == 4)
+    if (c.slots == 4) {
       for (const auto& slot : mapped->matchViewModels) EXPECT_EQ(slot->week, 0);
+    }
     HoldTokens(1, 10800, 3, kNow - 3600);
     settings->Clear();
     auto limit = std::make_shared<Orvex::Content::SettingViewModel>();

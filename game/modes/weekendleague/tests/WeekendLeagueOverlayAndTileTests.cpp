@@ -151,8 +151,9 @@ TEST_F(TileTest, TheTileShowsTheSeasonTheOwnSideAndTheFirstFixturesAwayFranchise
     view->calls.clear();
     Engine::ConsoleCapture log;
     LoadUntil(c.count);
-    if (c.count == 2)
+    if (c.count == 2) {
       EXPECT_TRUE(engine.PumpUntil([&] { return !log.Entries().empty(); })) << "the detached failure is logged";
+    }
     engine.RunFrames(3);
     EXPECT_EQ(view->calls, c.calls);
   }
