@@ -44,6 +44,10 @@ bool Contains(const std::array<std::int64_t, N>& ids, std::int64_t id) {
 void ShopView::Awake() {
   BaseViewControllerView::Awake();
   Orvex::Core::InjectionUtils::HandleConstructorInjection(*this);
+  // A copy of a woken view starts from nothing of the original's.
+  _sections.clear();
+  _visibilityTokens.clear();
+  _pools.clear();
   for (ShopLocation location : kSectionOrder) _sections[location];
   if (auto* scroll = _scrollView.get())
     if (auto* content = scroll->content.get()) Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*content);
@@ -79,28 +83,28 @@ void ShopView::MakePool(PoolKind kind, BaseShopProductView* cellTemplate, Engine
   Engine::ComponentRef<BaseShopProductView> templateRef = cellTemplate;
   Engine::ComponentRef<Engine::RectTransform> containerRef = container;
   CellPool::Options options;
-  options.create = [templateRef, containerRef]() -> BaseShopProductView* {
+  options.create = [templateRef, containerRef]() -> std::shared_ptr<BaseShopProductView> {
     auto* source = templateRef.get();
     auto* parent = containerRef.get();
     if (!source || !source->GetGameObject() || !parent) throw Engine::InvalidOperationException("The shop has no cell template here.");
     auto copy = Engine::Instantiate(*source->GetGameObject(), parent->GetGameObject());
     auto cell = copy->GetComponent<BaseShopProductView>();
     if (!cell) throw Engine::InvalidOperationException("The shop's cell template has no cell.");
-    return cell.get();
+    return cell;
   };
-  options.onGet = [](BaseShopProductView*& cell) {
+  options.onGet = [](std::shared_ptr<BaseShopProductView>& cell) {
     if (auto* object = cell->GetGameObject()) object->SetActive(true);
   };
-  options.onRelease = [](BaseShopProductView*& cell) {
+  options.onRelease = [](std::shared_ptr<BaseShopProductView>& cell) {
     if (auto* object = cell->GetGameObject()) object->SetActive(false);
   };
-  options.onDestroy = [](BaseShopProductView*& cell) {
-    if (!cell->IsDestroyed()) Engine::Destroy(cell->GetGameObject());
+  options.onDestroy = [](std::shared_ptr<BaseShopProductView>& cell) {
+    if (!cell->IsDestroyed() && cell->GetGameObject()) Engine::Destroy(cell->GetGameObject());
   };
   options.collectionCheck = true;
   options.defaultCapacity = capacity;
   options.maxSize = 10000;
-  _pools[kind] = std::make_unique<CellPool>(std::move(options));
+  _pools[kind] = std::make_shared<CellPool>(std::move(options));
 }
 
 ShopView::CellPool* ShopView::Pool(PoolKind kind) const {
@@ -137,7 +141,7 @@ void ShopView::PrepareForReuse() {
 void ShopView::Release(ShopLocation location, BaseShopProductView& cell) {
   cell.PrepareForReuse();
   auto& list = _sections[location];
-  auto pooled = &cell;
+  auto pooled = cell.SharedAs<BaseShopProductView>();
   auto give = [&](PoolKind kind) {
     if (auto* pool = Pool(kind)) pool->Release(pooled);
   };
@@ -186,7 +190,7 @@ BaseShopPurchasableProductView* ShopView::ConfigurePurchasable(PoolKind kind, st
                                                                const ProductViewModelPtr& product) {
   auto* pool = Pool(kind);
   if (!pool) return nullptr;
-  auto* cell = dynamic_cast<BaseShopPurchasableProductView*>(pool->Get());
+  auto* cell = dynamic_cast<BaseShopPurchasableProductView*>(pool->Get().get());
   if (!cell) return nullptr;
   if (auto* object = cell->GetGameObject()) object->SetSiblingIndex(index);
   std::weak_ptr<ShopView> weak = SharedAs<ShopView>();
@@ -280,7 +284,7 @@ void ShopView::DidLoadRewards(std::vector<ShopReward> rewards) {
   if (!pool) return;
   std::weak_ptr<ShopView> weak = SharedAs<ShopView>();
   for (std::size_t index = 0; index < rewards.size(); ++index) {
-    auto* cell = dynamic_cast<RewardsShopProductView*>(pool->Get());
+    auto* cell = dynamic_cast<RewardsShopProductView*>(pool->Get().get());
     if (!cell) continue;
     if (auto* object = cell->GetGameObject()) object->SetSiblingIndex(index);
     const auto product = rewards[index].first;

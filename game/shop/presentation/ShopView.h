@@ -136,7 +136,8 @@ class ShopView : public Orvex::Presentation::BaseViewControllerView,
   void CollectInjectionMethods(Orvex::Core::InjectionMethods& methods) override { methods.Add(&ShopView::Constructor); }
 
  private:
-  using CellPool = Engine::ObjectPool<BaseShopProductView*>;
+  // Held by the pools too, so that a cell destroyed with its container is still safe to ask.
+  using CellPool = Engine::ObjectPool<std::shared_ptr<BaseShopProductView>>;
   enum class PoolKind { Reward, Pack, PremiumPack, GoldBars, Energy, Consumable, Promotions, Bundle, ProductTrack };
 
   void MakePool(PoolKind kind, BaseShopProductView* cellTemplate, Engine::RectTransform* container, int capacity);
@@ -157,7 +158,7 @@ class ShopView : public Orvex::Presentation::BaseViewControllerView,
   bool _didLoadData = false;
   std::shared_ptr<Orvex::Core::ITimestampTicker> _timestampTicker;
   bool _ticking = false;
-  std::map<PoolKind, std::unique_ptr<CellPool>> _pools;
+  std::map<PoolKind, std::shared_ptr<CellPool>> _pools;  // made anew when the view wakes
   std::map<BaseShopProductView*, Engine::Event<Engine::GameObject*>::Token> _visibilityTokens;
 };
 
