@@ -18,8 +18,7 @@
 //                                                          quotes too); %c one specifier
 // `utcOffsetSeconds` is what z and K show for a local or unspecified value; a UTC value shows +00
 // and "Z". Standard formats (one letter): d, D, t, T, g, G use the culture's ICU date and time
-// styles; M and m the culture's month and day ("January 1"); s, u, o are fixed sortable forms; "" is
-// G. Other characters are copied. FormatException
+// styles; s, u, o are fixed sortable forms; "" is G. Other characters are copied. FormatException
 // for an unknown one-letter format, an unterminated quote, a trailing "\" or "%", "%%" or more than
 // seven f or F. Pure; safe on any thread.
 #include <cstdint>

@@ -17,6 +17,7 @@ bool DriveMainMenu(Session& session) {
     PrintMainMenuState();
     PrintMainTabBadges(session);
   }
+  if (inMain) PrintShopPage(session);
   if (inMain) BackgroundFromMainMenu(session, now);
   const bool ready = inMain && BackAndSettled(session, now);
   const Options& options = *session.options;
