@@ -26,7 +26,9 @@ bool DriveMainMenu(Session& session) {
   const bool quickGameDone = !options.quickGame || (ready && PlayAQuickGame(session));
   if (session.accountDeleted && Engine::SceneManager::GetActiveScene().Name() == "Deleted") return true;
   if (options.maintenance) return DriveMaintenance(session, ready);
-  return ready && quickGameDone && !options.quit && !options.deleteAccount && !options.keepRunning;
+  // The shop page is printed once its first load ended; a run without one does not wait for it.
+  const bool shopPageDone = session.shopPageReported || session.shopPage.expired();
+  return ready && quickGameDone && shopPageDone && !options.quit && !options.deleteAccount && !options.keepRunning;
 }
 
 }  // namespace VNT::Driver

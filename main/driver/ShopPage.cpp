@@ -1,7 +1,7 @@
 // The main tab's shop page: editor data vnt lacks, built in code. Every section is a view the
 // section tab bar makes, and the container of its cells (the three kinds of promotion cells all
 // in the Promotions view); each pool has one cell template with the buttons its cell reads.
-// Once the page's first load has ended its sections and cells are printed in display order.
+// At the end of each of the page's loads its sections and cells are printed in display order.
 #include <memory>
 #include <string>
 
@@ -168,8 +168,12 @@ std::shared_ptr<Engine::GameObject> MakeShopPage(Session& session) {
 
 void PrintShopPage(Session& session) {
   auto view = session.shopPage.lock();
-  if (!view || session.shopPageReported || !view->didLoadData()) return;
+  if (!view) return;
+  // A reload (the remote values changed) is printed again once it has ended.
+  if (view->isReloading()) session.shopPageReloading = true;
+  if (view->isReloading() || !view->didLoadData() || (session.shopPageReported && !session.shopPageReloading)) return;
   session.shopPageReported = true;
+  session.shopPageReloading = false;
   auto* bar = view->sectionTabBarView.get();
   std::vector<std::pair<std::size_t, std::string>> lines;
   for (ShopLocation location : ShopView::kSectionOrder) {

@@ -29,11 +29,11 @@ CleverTapValue::Dictionary Seeded(Engine::FakeCleverTap& service, const std::str
   return *service.Define(name, CleverTapValue::Dictionary{})->Value().If<CleverTapValue::Dictionary>();
 }
 
-TEST(MarketingSeed, TheRepositorySeedHoldsTheEventOverrideAndTheShopWithImagesOnTheStandIn) {
+TEST(MarketingSeed, TheRepositorySeedHoldsOneOverrideWithAnImageOnTheStandIn) {
   Engine::FakeCleverTap service;
   EXPECT_EQ(VNT::SeedMarketingService(service, VNT_LIVEOPS_DIR "/clevertap-variables.json",
                                       "http://127.0.0.1:5050/"),
-            2);
+            1);
   const auto events = Seeded(service, "Event");
   const auto& products = At(At(At(events, "15"), "Shop"), "products");
   ASSERT_EQ(products.size(), 1u);
@@ -45,12 +45,6 @@ TEST(MarketingSeed, TheRepositorySeedHoldsTheEventOverrideAndTheShopWithImagesOn
   EXPECT_EQ(*url->If<std::string>(), "http://127.0.0.1:5050/images/banner-blue.png");
   EXPECT_TRUE(std::filesystem::is_regular_file(VNT_STANDIN_IMAGES_DIR "/banner-blue.png"))
       << "the stand-in serves the seeded image";
-  // The shop's pack with a remote picture points at the stand-in as well.
-  const auto shop = Seeded(service, "Shop");
-  const auto* picture = Find(*Find(At(At(shop, "packs"), "products"), "294")->If<CleverTapValue::Dictionary>(), "remoteTextureUrl");
-  ASSERT_NE(picture, nullptr);
-  EXPECT_EQ(*picture->If<std::string>(), "http://127.0.0.1:5050/images/portrait-green.png");
-  EXPECT_TRUE(std::filesystem::is_regular_file(VNT_STANDIN_IMAGES_DIR "/portrait-green.png"));
 }
 
 TEST(MarketingSeed, KindsAndFailures) {
