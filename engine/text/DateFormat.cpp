@@ -1,6 +1,7 @@
 #include "engine/text/DateFormat.h"
 
 #include <unicode/datefmt.h>
+#include <unicode/dtptngen.h>
 #include <unicode/locid.h>
 #include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>
@@ -264,6 +265,23 @@ void AppendIcuStyle(std::string& out, DateTime value, char letter, const Culture
   text.toUTF8String(out);
 }
 
+// The culture's month-and-day pattern ("MMMM d" for en-US, "d. MMMM" for de-DE), from its full-month
+// skeleton.
+void AppendMonthDay(std::string& out, DateTime value, const Culture& culture) {
+  icu::Locale locale(culture.LocaleId().c_str());
+  UErrorCode status = U_ZERO_ERROR;
+  std::unique_ptr<icu::DateTimePatternGenerator> generator(icu::DateTimePatternGenerator::createInstance(locale, status));
+  icu::UnicodeString pattern;
+  if (U_SUCCESS(status) && generator) pattern = generator->getBestPattern(icu::UnicodeString("MMMMd"), status);
+  if (U_FAILURE(status) || pattern.isEmpty()) throw FormatException("No month-day pattern for culture '" + culture.Name() + "'.");
+  icu::SimpleDateFormat format(pattern, locale, status);
+  if (U_FAILURE(status)) throw FormatException("No month-day pattern for culture '" + culture.Name() + "'.");
+  format.adoptTimeZone(icu::TimeZone::createTimeZone("Etc/GMT"));
+  icu::UnicodeString text;
+  format.format(static_cast<UDate>(value.UnixMicroseconds()) / 1000.0, text);
+  text.toUTF8String(out);
+}
+
 }  // namespace
 
 void AppendDate(std::string& out, DateTime value, std::string_view format, const Culture& culture,
@@ -273,6 +291,9 @@ void AppendDate(std::string& out, DateTime value, std::string_view format, const
     switch (format[0]) {
       case 'd': case 'D': case 't': case 'T': case 'g': case 'G':
         AppendIcuStyle(out, value, format[0], culture);
+        return;
+      case 'M': case 'm':
+        AppendMonthDay(out, value, culture);
         return;
       case 's': format = "yyyy'-'MM'-'dd'T'HH':'mm':'ss"; break;
       case 'u': format = "yyyy'-'MM'-'dd HH':'mm':'ss'Z'"; break;

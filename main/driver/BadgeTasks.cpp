@@ -98,13 +98,17 @@ void GiveMainTabs(Session& session, VNT::Shell::MainTabViewController& tabs, VNT
   session.mainTabs.clear();
   for (const auto& row : TabRows()) {
     const std::string key = std::string("MainTab") + row.name;
-    Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(key, [key] {
-      auto object = Engine::GameObject::Create(key);
-      Engine::RectTransform::GetOrAdd(*object);
-      auto page = object->AddComponent<TabPage>();
-      page->Supply(object->AddComponent<Engine::Canvas>(), object->AddComponent<Engine::CanvasGroup>());
-      return object;
-    });
+    // The store is the shop page; the other tabs' screens are not built here.
+    if (std::string(row.name) == "Store")
+      Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(key, [&session] { return MakeShopPage(session); });
+    else
+      Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(key, [key] {
+        auto object = Engine::GameObject::Create(key);
+        Engine::RectTransform::GetOrAdd(*object);
+        auto page = object->AddComponent<TabPage>();
+        page->Supply(object->AddComponent<Engine::Canvas>(), object->AddComponent<Engine::CanvasGroup>());
+        return object;
+      });
     auto tab = std::make_shared<Orvex::Presentation::TabDefinition>();
     tab->viewControllerTemplate = key;
     tab->hasTaskNotification = true;

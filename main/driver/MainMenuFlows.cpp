@@ -17,6 +17,7 @@ bool DriveMainMenu(Session& session) {
     PrintMainMenuState();
     PrintMainTabBadges(session);
   }
+  if (inMain) PrintShopPage(session);
   if (inMain) BackgroundFromMainMenu(session, now);
   const bool ready = inMain && BackAndSettled(session, now);
   const Options& options = *session.options;
@@ -26,7 +27,10 @@ bool DriveMainMenu(Session& session) {
   const bool trainingCentreDone = !options.trainingCentre || (ready && quickGameDone && RunTheTrainingCentre(session));
   if (session.accountDeleted && Engine::SceneManager::GetActiveScene().Name() == "Deleted") return true;
   if (options.maintenance) return DriveMaintenance(session, ready);
-  return ready && quickGameDone && trainingCentreDone && !options.quit && !options.deleteAccount && !options.keepRunning;
+  // The shop page is printed once its first load ended; a run without one does not wait for it.
+  const bool shopPageDone = session.shopPageReported || session.shopPage.expired();
+  return ready && quickGameDone && trainingCentreDone && shopPageDone && !options.quit && !options.deleteAccount &&
+         !options.keepRunning;
 }
 
 }  // namespace VNT::Driver

@@ -39,6 +39,9 @@ std::shared_ptr<Engine::GameObject> MakeScreenObject(const char* name);
 std::shared_ptr<Orvex::Presentation::UINavigationController> MakeNavigationController(Engine::Scene& scene,
                                                                                        Engine::GameObject* parent);
 
+// The main tab's shop page (kept in the session, whose driver prints it once loaded).
+std::shared_ptr<Engine::GameObject> MakeShopPage(Session& session);
+
 // The sign-in choice: its four platform buttons, the version text and the legal links.
 std::shared_ptr<Engine::GameObject> MakeApproveScreen();
 

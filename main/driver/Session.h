@@ -36,6 +36,10 @@ namespace VNT::Tools {
 class StandInServer;
 }
 
+namespace VNT::Shop {
+class ShopView;
+}
+
 namespace VNT::Driver {
 
 using Clock = std::chrono::steady_clock;
@@ -99,6 +103,10 @@ struct Session {
   int mainMenuStarts = 0;
   // The main menu's state, printed once it started.
   bool mainMenuReported = false;
+  // The main tab's shop page (the last tab): its sections are printed at the end of each load.
+  std::weak_ptr<VNT::Shop::ShopView> shopPage;
+  bool shopPageReported = false;
+  bool shopPageReloading = false;
   // --background: the main menu's stay in the background, and the frames a restart may take after it.
   std::optional<Clock::time_point> backgroundUntil;
   bool backgroundDone = false;

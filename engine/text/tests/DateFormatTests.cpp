@@ -24,6 +24,8 @@ TEST(DateFormatTest, CustomPatternsUseTheCulturesNames) {
       {.culture = "de-DE", .format = "dd/MM/yy HH:mm", .expected = "04.03.24 15:30"},
       {.culture = "en-US", .format = "'Day' d \\o\\f M", .expected = "Day 4 of 3"},
       {.culture = "", .format = "s", .expected = "2024-03-04T15:30:05"},
+      {.culture = "en-US", .format = "M", .expected = "March 4"},
+      {.culture = "de-DE", .format = "m", .expected = "4. M\u00E4rz"},
       // Offsets and eras: a UTC value shows +00 and Z whatever offset is given.
       {.culture = "en-US", .format = "HH zzz K gg", .expected = "15 +00:00 Z AD"},
   };

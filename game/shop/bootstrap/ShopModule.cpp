@@ -4,11 +4,20 @@
 
 #include "framework/core/container/DependencyContainer.h"
 #include "game/content/VNTEntityType.h"
+#include "framework/presentation/navigation/ViewTypeRegistry.h"
 #include "game/shop/GrantedEntitySteps.h"
+#include "game/shop/presentation/MultiStepExplanationView.h"
+#include "game/shop/presentation/ShopView.h"
 
 namespace VNT::Shop {
 
 using Startup::Resolve;
+
+void ShopModule::RegisterPresentation(Container&) {
+  // The main tab finds an open shop by its view; routes name both screens by their view types.
+  Orvex::Presentation::ViewTypeRegistry::Register<ShopView, IShopView>();
+  Orvex::Presentation::ViewTypeRegistry::Register<MultiStepExplanationView>();
+}
 
 void ShopModule::AddTableEntries() {
   using Orvex::Content::VNTEntityType;

@@ -31,6 +31,15 @@ class ProductDefinitionPromotionMetadata : public Orvex::Economy::IProductMetada
   // Not 0: the product belongs to the product track of that currency id.
   std::int32_t productTrackId = 0;
   std::string promotionUrl;
+
+  // Inside the window, both ends excluded, at `now` (Unix seconds); always without a window.
+  bool IsVisibleAt(std::int64_t now) const noexcept {
+    return (startTimestamp == 0 && endTimestamp == 0) || (startTimestamp < now && now < endTimestamp);
+  }
+  bool IsExpiredAt(std::int64_t now) const noexcept { return endTimestamp < now; }
+  // The same on the server clock's current second.
+  bool isVisible() const;
+  bool isExpired() const;
 };
 
 }  // namespace VNT::Shop
