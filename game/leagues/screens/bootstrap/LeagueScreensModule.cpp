@@ -7,8 +7,10 @@
 #include "game/leagues/screens/presentation/FranchiseNameChangePresenter.h"
 #include "game/leagues/screens/presentation/LeagueResultPresenters.h"
 #include "game/leagues/screens/presentation/MatchCalendar.h"
+#include "game/leagues/screens/presentation/MatchCalendarTile.h"
 #include "game/leagues/screens/presentation/MatchExperienceOverlays.h"
 #include "game/leagues/screens/presentation/MatchLineupTab.h"
+#include "game/leagues/screens/presentation/MatchPlayOff.h"
 #include "game/leagues/screens/presentation/MatchReport.h"
 #include "game/leagues/screens/presentation/MatchStatisticsTab.h"
 
@@ -26,6 +28,8 @@ void LeagueScreensModule::RegisterPresentation(Startup::GameModule::Container& c
   container.Register<IMatchExperienceResultPresenter, MatchExperienceResultPresenter>(DependencyScope::PerResolve);
   container.Register<IFranchiseComparePresenter, FranchiseComparePresenter>(DependencyScope::PerResolve);
   container.Register<IMatchCalendarPresenter, MatchCalendarPresenter>(DependencyScope::PerResolve);
+  container.Register<IMatchCalendarTilePresenter, MatchCalendarTilePresenter>(DependencyScope::PerResolve);
+  container.Register<IMatchPlayOffPresenter, MatchPlayOffPresenter>(DependencyScope::PerResolve);
   // The replay and the match lists route to the report by its view type, the replay to the versus
   // overlay by its own.
   Orvex::Presentation::ViewTypeRegistry::Register<MatchReportView, Match::IMatchReportView>();
