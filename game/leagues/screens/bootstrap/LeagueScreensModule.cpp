@@ -11,6 +11,7 @@
 #include "game/leagues/screens/presentation/MatchDropdown.h"
 #include "game/leagues/screens/presentation/MatchExperienceOverlays.h"
 #include "game/leagues/screens/presentation/MatchLineupTab.h"
+#include "game/leagues/screens/presentation/MatchList.h"
 #include "game/leagues/screens/presentation/MatchPlayOff.h"
 #include "game/leagues/screens/presentation/MatchReport.h"
 #include "game/leagues/screens/presentation/MatchStatisticsTab.h"
@@ -32,6 +33,7 @@ void LeagueScreensModule::RegisterPresentation(Startup::GameModule::Container& c
   container.Register<IMatchCalendarTilePresenter, MatchCalendarTilePresenter>(DependencyScope::PerResolve);
   container.Register<IMatchPlayOffPresenter, MatchPlayOffPresenter>(DependencyScope::PerResolve);
   container.Register<IMatchDropDownPresenter, MatchDropdownPresenter>(DependencyScope::PerResolve);
+  container.Register<IMatchListPresenter, MatchListPresenter>(DependencyScope::PerResolve);
   // The replay and the match lists route to the report by its view type, the replay to the versus
   // overlay by its own.
   Orvex::Presentation::ViewTypeRegistry::Register<MatchReportView, Match::IMatchReportView>();

@@ -44,6 +44,7 @@ class Router final : public Orvex::Presentation::IRouter, public Orvex::Core::IS
                      public Orvex::Core::ISubscriber<Orvex::Presentation::DisplayToastMessage> {
  public:
   Strings heard;
+  bool reportHasReplay = true;  // false: a "replay" parameter is written down as "replay given"
   void OnMessage(const Orvex::Presentation::RoutingRequestMessage& m) override {
     if (m.builder) m.builder(*this);
   }
@@ -71,8 +72,11 @@ class Router final : public Orvex::Presentation::IRouter, public Orvex::Core::IS
   }
   IRouter& RouteToViewType(Engine::TypeId type, std::shared_ptr<Orvex::Core::Dictionary> parameters, Completion) override {
     if (parameters->ContainsKey("match")) {
+      // Without "replay" the report takes its default, true.
+      const bool replay = !parameters->ContainsKey("replay") || parameters->At("replay").As<bool>();
+      if (!reportHasReplay && parameters->ContainsKey("replay")) heard.push_back("replay given");
       heard.push_back("report " + std::to_string(parameters->At("match").As<Match::MatchViewModelPtr>()->id) + " replay " +
-                      std::to_string(parameters->At("replay").As<bool>()));
+                      std::to_string(replay));
       return *this;
     }
     heard.push_back("route " + type->ShortName() + " " + std::to_string(parameters->At("franchiseId").As<std::int64_t>()) + " " +
