@@ -15,6 +15,7 @@
 #include "game/leagues/screens/presentation/MatchPlayOff.h"
 #include "game/leagues/screens/presentation/MatchReport.h"
 #include "game/leagues/screens/presentation/MatchStatisticsTab.h"
+#include "game/leagues/screens/presentation/MatchTiles.h"
 
 namespace VNT::Leagues {
 
@@ -34,6 +35,8 @@ void LeagueScreensModule::RegisterPresentation(Startup::GameModule::Container& c
   container.Register<IMatchPlayOffPresenter, MatchPlayOffPresenter>(DependencyScope::PerResolve);
   container.Register<IMatchDropDownPresenter, MatchDropdownPresenter>(DependencyScope::PerResolve);
   container.Register<IMatchListPresenter, MatchListPresenter>(DependencyScope::PerResolve);
+  container.Register<IMatchFixtureTilePresenter, MatchFixtureTilePresenter>(DependencyScope::PerResolve);
+  container.Register<IMatchResultTilePresenter, MatchResultTilePresenter>(DependencyScope::PerResolve);
   // The replay and the match lists route to the report by its view type, the replay to the versus
   // overlay by its own.
   Orvex::Presentation::ViewTypeRegistry::Register<MatchReportView, Match::IMatchReportView>();
