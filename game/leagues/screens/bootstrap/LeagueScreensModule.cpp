@@ -16,6 +16,7 @@
 #include "game/leagues/screens/presentation/MatchReport.h"
 #include "game/leagues/screens/presentation/MatchStatisticsTab.h"
 #include "game/leagues/screens/presentation/MatchTiles.h"
+#include "game/leagues/screens/presentation/PlayOffProgression.h"
 #include "game/leagues/screens/presentation/PlayOffTiles.h"
 
 namespace VNT::Leagues {
@@ -40,6 +41,7 @@ void LeagueScreensModule::RegisterPresentation(Startup::GameModule::Container& c
   container.Register<IMatchResultTilePresenter, MatchResultTilePresenter>(DependencyScope::PerResolve);
   container.Register<IMatchPlayOffTilePresenter, MatchPlayOffTilePresenter>(DependencyScope::PerResolve);
   container.Register<IMatchPlayOffsSeedOneTilePresenter, MatchPlayOffsSeedOneTilePresenter>(DependencyScope::PerResolve);
+  container.Register<IMatchPlayOffProgressionPresenter, MatchPlayOffProgressionPresenter>(DependencyScope::PerResolve);
   // The replay and the match lists route to the report by its view type, the replay to the versus
   // overlay by its own.
   Orvex::Presentation::ViewTypeRegistry::Register<MatchReportView, Match::IMatchReportView>();
