@@ -22,6 +22,8 @@
 #include "game/leagues/presentation/StandingPresenters.h"
 #include "game/leagues/screens/presentation/MatchCalendar.h"
 #include "game/leagues/screens/presentation/MatchPlayOff.h"
+#include "game/leagues/screens/presentation/MatchTiles.h"
+#include "game/leagues/screens/presentation/PlayOffTiles.h"
 #include "game/leagues/screens/tests/LeagueScreenTestDoubles.h"
 #include "startup/account/presentation/AccountSessionVariables.h"
 #include "startup/account/tests/StandInSignIn.h"
@@ -83,9 +85,9 @@ class TableView final : public IStandingListView, public IStandingTileView {
 class LeagueScreensStandInTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    server.AddAccount("finalist-player", "pw");
+    server.AddAccount(Username(), "pw");
     server.Start();
-    client = Account::Testing::SignInAtStandIn(engine, server.BaseUrl(), "finalist-player", "pw");
+    client = Account::Testing::SignInAtStandIn(engine, server.BaseUrl(), Username(), "pw");
     auto& container = DependencyContainer::Instance();
     container.ClearAll();
     container.RegisterSingleton<Orvex::Core::IApiClient>(client);
@@ -122,6 +124,7 @@ class LeagueScreensStandInTest : public ::testing::Test {
     leagueId = current->id;
   }
   void TearDown() override { DependencyContainer::Instance().ClearAll(); }
+  virtual std::string Username() const { return "finalist-player"; }
 
   template <class T>
   std::shared_ptr<T> Resolve() {
@@ -240,6 +243,89 @@ TEST_F(LeagueScreensStandInTest, TheTableAndTheTileShowTheOwnTopSeed) {
   ASSERT_TRUE(view->own);
   EXPECT_EQ(view->own->franchiseId, own);
   EXPECT_EQ(view->rank, 1);
+}
+
+
+// The dashboard's tiles over a league state: what each loads for the signed-in franchise.
+class TileViews final : public IMatchFixtureTileView, public IMatchResultTileView, public IMatchPlayOffTileView {
+ public:
+  std::vector<std::string> calls;
+  Match::MatchViewModelPtr fixture, result;
+  std::shared_ptr<Match::MatchPlayOffViewModel> style;
+  bool isPlayoffs = false, isEliminated = false;
+  void DidLoadNoData() override { calls.push_back("no data"); }
+  void DidFailToLoadData() override { calls.push_back("failed"); }
+  void DidLoadData(Match::MatchViewModelPtr model, bool isCurrentWeek) override {
+    calls.push_back(std::string("fixture ") + (isCurrentWeek ? "this week" : "not this week"));
+    fixture = std::move(model);
+  }
+  void DidUpdateFranchise(std::shared_ptr<Account::FranchiseViewModel>) override { calls.push_back("franchise"); }
+  void DidLoadData(Match::MatchViewModelPtr model) override {
+    calls.push_back("result");
+    result = std::move(model);
+  }
+  void DidLoadData(std::shared_ptr<Match::MatchPlayOffViewModel> model, std::shared_ptr<Account::FranchiseViewModel>, StandingViewModelPtr,
+                   std::int32_t, bool playoffs, bool eliminated, bool) override {
+    calls.push_back("play-off");
+    style = std::move(model), isPlayoffs = playoffs, isEliminated = eliminated;
+  }
+};
+
+class LeagueTilesStandInTest : public LeagueScreensStandInTest {
+ protected:
+  std::shared_ptr<TileViews> LoadTiles() {
+    auto views = std::make_shared<TileViews>();
+    auto fixture = std::make_shared<MatchFixtureTilePresenter>(bus, MatchMapper(), user, franchise, league, Resolve<IMatchInteractor>());
+    auto result = std::make_shared<MatchResultTilePresenter>(MatchMapper(), Resolve<IMatchInteractor>(), league, bus, franchise);
+    auto playOff = std::make_shared<MatchPlayOffTilePresenter>(
+        bus, Resolve<IStandingViewModelMapper>(), league, franchise, Resolve<IStandingGetAllAction>(),
+        Resolve<IFranchiseGetAllInLeagueAction>(), Resolve<IFranchiseFormatGetAllInLeagueByFranchiseAction>(),
+        Resolve<IUserGetAllInLeagueAction>());
+    fixture->Bind(std::shared_ptr<IMatchFixtureTileView>(views));
+    result->Bind(std::shared_ptr<IMatchResultTileView>(views));
+    playOff->Bind(std::shared_ptr<IMatchPlayOffTileView>(views));
+    Await(fixture->LoadDataAsync());
+    Await(result->LoadDataAsync());
+    Await(playOff->LoadDataAsync());
+    return views;
+  }
+};
+
+class RegularSeasonTilesStandInTest : public LeagueTilesStandInTest {
+ protected:
+  std::string Username() const override { return "ready-player"; }
+};
+
+TEST_F(RegularSeasonTilesStandInTest, InWeekNineTheTilesShowThisWeeksMatchTheLastResultAndTheSeedsRace) {
+  auto views = LoadTiles();
+  ASSERT_EQ(views->calls, (std::vector<std::string>{"fixture this week", "result", "play-off"}));
+  EXPECT_EQ(views->fixture->week, 9);
+  EXPECT_TRUE(views->fixture->homeFranchiseId == own || views->fixture->awayFranchiseId == own);
+  EXPECT_EQ(views->result->week, 8);
+  EXPECT_TRUE(views->result->hasBeenPlayed);
+  EXPECT_TRUE(views->isPlayoffs) << "the regular season's status";
+  EXPECT_EQ(views->style->week, 19);
+  EXPECT_EQ(views->style->conferenceId, 1);
+}
+
+TEST_F(LeagueTilesStandInTest, InTheChampionshipWeekTheTilesShowItAndTheDivisionalResult) {
+  auto views = LoadTiles();
+  ASSERT_EQ(views->calls, (std::vector<std::string>{"fixture this week", "result", "play-off"}));
+  EXPECT_EQ(views->fixture->week, 21);
+  EXPECT_EQ(views->result->week, 20);
+  EXPECT_FALSE(views->isPlayoffs);
+  EXPECT_FALSE(views->isEliminated);
+  EXPECT_EQ(views->style->week, 21);
+
+  // Scripted elimination: the play-off tile says so.
+  const std::string formats = "api/v1/leagues/" + std::to_string(leagueId) + "/format";
+  auto answer = Await(client->GetAsync<nlohmann::ordered_json>(formats)).Result();
+  for (auto& format : answer)
+    if (format["franchiseId"] == own) format["isEliminated"] = true;
+  cache->DeleteAll();
+  server.Route("GET", formats, [body = answer.dump()](const RecordedRequest&) { return ScriptedAnswer{.body = body}; });
+  views = LoadTiles();
+  EXPECT_TRUE(views->isEliminated);
 }
 
 }  // namespace
