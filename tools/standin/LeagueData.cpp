@@ -123,6 +123,9 @@ void StandInServer::Impl::LoadLeagueData(const std::filesystem::path& root) {
     std::vector<int> circle(kTeams);
     for (int i = 0; i < kTeams; ++i) circle[i] = i;
     std::int64_t nextMatch = leagueId * 1000;
+    // Past the wild-card week the player's franchise wins every match it plays, so that it reaches
+    // the play-offs' later stages.
+    const bool ownRunsDeep = week > 19;
     auto add = [&](std::int32_t w, std::int32_t index, int home, int away, bool played) {
       json match{{"id", ++nextMatch}, {"matchId", 0}, {"homeFranchiseId", home < 0 ? 0 : ids[home]},
                  {"awayFranchiseId", away < 0 ? 0 : ids[away]}, {"homeScore", 0}, {"awayScore", 0}, {"index", index},
@@ -132,8 +135,10 @@ void StandInServer::Impl::LoadLeagueData(const std::filesystem::path& root) {
         const bool conference = ConferenceOf(home) == ConferenceOf(away);
         match["rivalType"] = division ? 1 : conference ? 2 : 3;
         if (played) {
-          const int h = static_cast<int>(random() % 5) * 7 + static_cast<int>(random() % 3) * 3;
-          const int a = static_cast<int>(random() % 5) * 7 + static_cast<int>(random() % 3) * 3;
+          int h = static_cast<int>(random() % 5) * 7 + static_cast<int>(random() % 3) * 3;
+          int a = static_cast<int>(random() % 5) * 7 + static_cast<int>(random() % 3) * 3;
+          if (ownRunsDeep && home == 0 && h <= a) h = a + 7;
+          if (ownRunsDeep && away == 0 && a <= h) a = h + 7;
           match["homeScore"] = h;
           match["awayScore"] = a;
           match["matchId"] = 500000 + nextMatch;
@@ -200,6 +205,51 @@ void StandInServer::Impl::LoadLeagueData(const std::filesystem::path& root) {
           {"conferenceWinningPercentage", Percentage(r.conferenceWins, r.conferenceTies, r.conferenceLosses)},
           {"divisionWinningPercentage", Percentage(r.divisionWins, r.divisionTies, r.divisionLosses)}});
     }
+    // Past the wild-card week the bracket is written by seed: 2 v 7, 3 v 6, 4 v 5 per conference
+    // (indexes 1-3 and 4-6); seed 1 v the lowest seed left and the other two (1-2 and 3-4); the
+    // conference champions (1 and 2); the final. A stage's sides are known from its week on, both 0
+    // before; the better seed wins, the player's franchise always.
+    if (week > 19) {
+      std::vector<std::vector<int>> placeBySeed(3, std::vector<int>(kTeams / 2 + 1, -1));
+      for (int i = 0; i < kTeams; ++i) placeBySeed[static_cast<std::size_t>(ConferenceOf(i))][static_cast<std::size_t>(seeds[i])] = i;
+      const auto winnerOf = [&](int a, int b) { return a == 0 || b == 0 ? 0 : seeds[a] <= seeds[b] ? a : b; };
+      const auto fill = [&](std::int32_t w, std::int32_t index, int a, int b) {
+        if (w > week) return;
+        const int home = seeds[a] <= seeds[b] ? a : b, away = home == a ? b : a;
+        for (auto& match : league.schedule) {
+          if (match["week"] != w || match["index"] != index) continue;
+          match["homeFranchiseId"] = ids[home];
+          match["awayFranchiseId"] = ids[away];
+          match["rivalType"] = DivisionOf(home) == DivisionOf(away) ? 1 : 2;
+          if (w < week) {
+            int h = static_cast<int>(random() % 4) * 7 + 10, l = static_cast<int>(random() % 3) * 3 + 3;
+            if (winnerOf(home, away) != home) std::swap(h, l);
+            match["homeScore"] = h;
+            match["awayScore"] = l;
+            match["matchId"] = 500000 + match["id"].get<std::int64_t>();
+          }
+        }
+      };
+      std::vector<int> champions;
+      for (int conference = 1; conference <= 2; ++conference) {
+        const auto& bySeed = placeBySeed[static_cast<std::size_t>(conference)];
+        std::vector<int> left;
+        for (int k = 0; k < 3; ++k) {
+          const int home = bySeed[static_cast<std::size_t>(2 + k)], away = bySeed[static_cast<std::size_t>(7 - k)];
+          fill(19, (conference - 1) * 3 + k + 1, home, away);
+          left.push_back(winnerOf(home, away));
+        }
+        std::stable_sort(left.begin(), left.end(), [&](int a, int b) { return seeds[a] < seeds[b]; });
+        const std::int32_t first = (conference - 1) * 2 + 1;
+        fill(20, first, bySeed[1], left[2]);
+        fill(20, first + 1, left[0], left[1]);
+        const int a = winnerOf(bySeed[1], left[2]), b = winnerOf(left[0], left[1]);
+        fill(21, conference, a, b);
+        champions.push_back(winnerOf(a, b));
+      }
+      fill(22, 1, champions[0], champions[1]);
+    }
+
     for (int i = 0; i < kTeams; ++i)
       league.formats.push_back(json{{"id", leagueId * 1000 + i + 1}, {"leagueId", leagueId}, {"franchiseId", ids[i]},
                                     {"conferenceId", ConferenceOf(i)}, {"divisionId", DivisionOf(i)}, {"hasLeft", false},

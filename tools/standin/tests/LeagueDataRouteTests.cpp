@@ -130,6 +130,44 @@ TEST_F(LeagueDataRoutes, ASecondLeagueWaitsInWeekNineteenAThirdAccountIsInNoneAn
       << "the account's franchise reads still answer";
 }
 
+// A league in week 21: the player's franchise, unbeaten, went through the divisional round into its
+// conference's championship; the stages before are played and scored by seed, the final's sides are
+// still 0.
+TEST_F(LeagueDataRoutes, ALeagueInWeekTwentyOneHasThePlayerInAConferenceChampionship) {
+  const std::string token = SignIn("finalist-player");
+  const std::int64_t own = FranchiseOf(token);
+  const auto league = Get(token, "/api/v1/franchises/" + std::to_string(own) + "/league");
+  EXPECT_EQ(league["week"], 21);
+  const std::string base = "/api/v1/leagues/" + std::to_string(league["id"].get<std::int64_t>());
+  std::map<std::int32_t, int> perWeek;
+  std::vector<std::int32_t> ownPlayOffWeeks;
+  for (const auto& match : Get(token, base + "/scheduledmatches")) {
+    const std::int32_t week = match["week"].get<std::int32_t>();
+    if (week < 19) continue;
+    ++perWeek[week];
+    const bool ownMatch = match["homeFranchiseId"] == own || match["awayFranchiseId"] == own;
+    if (ownMatch) ownPlayOffWeeks.push_back(week);
+    if (week < 21) {
+      EXPECT_NE(match["matchId"], 0) << match.dump();
+      EXPECT_NE(match["homeScore"], match["awayScore"]) << "a play-off match has a winner";
+      if (ownMatch) EXPECT_GT(match[match["homeFranchiseId"] == own ? "homeScore" : "awayScore"],
+                              match[match["homeFranchiseId"] == own ? "awayScore" : "homeScore"]);
+    } else if (week == 21) {
+      EXPECT_EQ(match["matchId"], 0);
+      EXPECT_NE(match["homeFranchiseId"], 0);
+      EXPECT_NE(match["awayFranchiseId"], 0);
+    } else {
+      EXPECT_EQ(match["homeFranchiseId"], 0);
+      EXPECT_EQ(match["awayFranchiseId"], 0);
+    }
+  }
+  EXPECT_EQ(perWeek, (std::map<std::int32_t, int>{{19, 6}, {20, 4}, {21, 2}, {22, 1}}));
+  // The top seed skips the wild card.
+  EXPECT_EQ(ownPlayOffWeeks, (std::vector<std::int32_t>{20, 21}));
+  for (const auto& standing : Get(token, base + "/standings"))
+    if (standing["franchiseId"] == own) EXPECT_EQ(standing["seed"], 1);
+}
+
 // Every played match answers both sides' line-ups, presets and cards, and its plays name only those
 // cards: the player's own match (its roster, its active presets) and a match of two other franchises.
 TEST_F(LeagueDataRoutes, APlayedMatchAnswersBothSidesLineUpsPresetsAndTheCardsItsPlaysName) {

@@ -7,10 +7,17 @@
 #include "game/leagues/screens/presentation/FranchiseNameChangePresenter.h"
 #include "game/leagues/screens/presentation/LeagueResultPresenters.h"
 #include "game/leagues/screens/presentation/MatchCalendar.h"
+#include "game/leagues/screens/presentation/MatchCalendarTile.h"
+#include "game/leagues/screens/presentation/MatchDropdown.h"
 #include "game/leagues/screens/presentation/MatchExperienceOverlays.h"
 #include "game/leagues/screens/presentation/MatchLineupTab.h"
+#include "game/leagues/screens/presentation/MatchList.h"
+#include "game/leagues/screens/presentation/MatchPlayOff.h"
 #include "game/leagues/screens/presentation/MatchReport.h"
 #include "game/leagues/screens/presentation/MatchStatisticsTab.h"
+#include "game/leagues/screens/presentation/MatchTiles.h"
+#include "game/leagues/screens/presentation/PlayOffProgression.h"
+#include "game/leagues/screens/presentation/PlayOffTiles.h"
 
 namespace VNT::Leagues {
 
@@ -26,6 +33,15 @@ void LeagueScreensModule::RegisterPresentation(Startup::GameModule::Container& c
   container.Register<IMatchExperienceResultPresenter, MatchExperienceResultPresenter>(DependencyScope::PerResolve);
   container.Register<IFranchiseComparePresenter, FranchiseComparePresenter>(DependencyScope::PerResolve);
   container.Register<IMatchCalendarPresenter, MatchCalendarPresenter>(DependencyScope::PerResolve);
+  container.Register<IMatchCalendarTilePresenter, MatchCalendarTilePresenter>(DependencyScope::PerResolve);
+  container.Register<IMatchPlayOffPresenter, MatchPlayOffPresenter>(DependencyScope::PerResolve);
+  container.Register<IMatchDropDownPresenter, MatchDropdownPresenter>(DependencyScope::PerResolve);
+  container.Register<IMatchListPresenter, MatchListPresenter>(DependencyScope::PerResolve);
+  container.Register<IMatchFixtureTilePresenter, MatchFixtureTilePresenter>(DependencyScope::PerResolve);
+  container.Register<IMatchResultTilePresenter, MatchResultTilePresenter>(DependencyScope::PerResolve);
+  container.Register<IMatchPlayOffTilePresenter, MatchPlayOffTilePresenter>(DependencyScope::PerResolve);
+  container.Register<IMatchPlayOffsSeedOneTilePresenter, MatchPlayOffsSeedOneTilePresenter>(DependencyScope::PerResolve);
+  container.Register<IMatchPlayOffProgressionPresenter, MatchPlayOffProgressionPresenter>(DependencyScope::PerResolve);
   // The replay and the match lists route to the report by its view type, the replay to the versus
   // overlay by its own.
   Orvex::Presentation::ViewTypeRegistry::Register<MatchReportView, Match::IMatchReportView>();

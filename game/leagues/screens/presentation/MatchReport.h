@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/async/Task.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ComponentRef.h"
 #include "framework/core/container/InjectionUtils.h"
@@ -58,6 +59,10 @@ class MatchResultView : public Orvex::UI::UIView {
   void Bind(const Match::MatchViewModelPtr& model, bool shouldReverse);
   void Configure(const std::vector<std::int64_t>& awayScores, const std::vector<std::int64_t>& homeScores, bool shouldReverse);
   void SetScoresPerQuarterEnabled(bool enableScorePerQuarter);
+  // Shows or hides the highlight object.
+  void SetHighlight(bool value) {
+    if (_highlight) _highlight->SetActive(value);
+  }
   Orvex::UI::UIButton* button() const { return _button.get(); }
 
   // ---- Editor data ------------------------------------------------------------------------------

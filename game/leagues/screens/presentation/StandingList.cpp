@@ -25,6 +25,21 @@ void StandingCollectionViewCell::Configure(StandingViewModelPtr model, Orvex::Co
   if (auto* user = _userBindableView.get()) user->Bind(model->userViewModel);
 }
 
+void StandingCollectionViewHeaderCell::Configure(std::int32_t key, StandingFilter filter, Orvex::CollectionView::IndexPath indexPath,
+                                                 bool shouldAnimateAppear) {
+  BaseCollectionViewCell::Configure(key, indexPath, shouldAnimateAppear);
+  const Engine::LocalizedString* title = nullptr;
+  switch (filter) {
+    case StandingFilter::Division: title = _divisionNameCollection ? _divisionNameCollection->GetLocalization(key) : nullptr; break;
+    case StandingFilter::Conference: title = _conferenceNameCollection ? _conferenceNameCollection->GetLocalization(key) : nullptr; break;
+    case StandingFilter::All: title = &_leagueLocalizedString; break;
+    default: break;
+  }
+  if (!title) return;
+  for (const auto& ref : _headerNameTextComponents)
+    if (auto* text = ref.get()) text->SetStringReference(*title);
+}
+
 void StandingCollectionView::Awake() {
   Base::Awake();
   // The list reloads itself with the own row as its scroll target.
@@ -90,11 +105,21 @@ void StandingCollectionView::SetupDataSource(StandingFilter filter) {
 std::shared_ptr<StandingCollectionView::Cell> StandingCollectionView::GetCellForIndexPath(const IndexPath& indexPath) {
   if (indexPath.type == UICollectionViewCellType::Cell) {
     auto cell = Dequeue<StandingCollectionViewCell>(indexPath);
-    if (cell) cell->Configure(GetValue(indexPath), indexPath, _shouldAnimateAppearingCells());
+    if (!cell) return cell;
+    const StandingViewModelPtr& row = GetValue(indexPath);
+    cell->Configure(row, indexPath, _shouldAnimateAppearingCells());
+    cell->ApplyStyles(row && row->isOwnStanding ? Orvex::UI::StyleBootstrap::State::Highlighted : Orvex::UI::StyleBootstrap::State::Default);
     return cell;
   }
   auto header = Dequeue<StandingCollectionViewHeaderCell>(indexPath);
-  if (header) header->Configure(_sections.at(static_cast<std::size_t>(indexPath.section)), indexPath, _shouldAnimateAppearingCells());
+  if (!header) return header;
+  header->Configure(_sections.at(static_cast<std::size_t>(indexPath.section)), _filter, indexPath, _shouldAnimateAppearingCells());
+  if (auto* sortable = header->standingSortableHeader.get()) {
+    sortable->Delegate = SharedAs<StandingCollectionView>();
+    sortable->groupIndex = indexPath.section;
+    if (const auto found = _currentSorting.find(indexPath.section); found != _currentSorting.end())
+      sortable->SetSortingWithoutNotify(found->second.descriptor, found->second.ascending);
+  }
   return header;
 }
 
@@ -193,6 +218,18 @@ void StandingListViewController::RemoveListeners() {
 
 void StandingListViewController::HandleFranchiseSelected(std::int64_t franchiseId) {
   if (_presenter) _presenter->OpenFranchiseCompare(franchiseId);
+}
+
+void StandingTileView::DidLoadData(StandingViewModelPtr model, std::int32_t rank) {
+  if (!model) return;
+  if (auto* franchise = _franchiseBindableView.get()) franchise->Bind(model->franchiseViewModel);
+  if (auto* standing = _standingBindableView.get()) standing->Bind(model);
+  if (auto* text = _rankTextView.get()) text->SetText(_rankLocalization.GetLocalizedString({Engine::FormatArg(rank)}));
+}
+
+void StandingTileViewController::ViewDidLoad() {
+  Base::ViewDidLoad();
+  if (_presenter) _presenter->LoadDataAsync().Forget();
 }
 
 }  // namespace VNT::Leagues

@@ -13,9 +13,12 @@
 //   StandingListView       DidLoadData hands the rows to the table; no data / failure: empty state;
 //                          a dropdown value becomes the table's filter
 //   StandingListViewController  loads after the view loads; a tapped row opens the comparison
-//   cells                  every section has a header; rows 96 high, headers 70, both as wide as
-//                          the inset content; header rows and the own row take no selection, a
-//                          click on another row raises onFranchiseSelected with its franchise.
+//   cells                  every section has a header (its title by the filter, its sort buttons
+//                          showing the section's sorting and sorting it); rows 96 high, headers 70,
+//                          both as wide as the inset content; the own row styled Highlighted, the
+//                          others Default; header rows and the own row take no selection, a click
+//                          on another row raises onFranchiseSelected with its franchise.
+//   StandingTileView       the own standing, franchise and rank in its division
 // Main thread.
 #include <cstdint>
 #include <memory>
@@ -26,10 +29,16 @@
 #include "engine/text/LocalizedString.h"
 #include "engine/ui/Sprite.h"
 #include "framework/collection-view/controls/BaseDropdown.h"
+#include "framework/collection-view/controls/SortDescriptorView.h"
+#include "framework/collection-view/controls/SortableHeaderViewBase.h"
 #include "framework/collection-view/controls/UIDropdownCell.h"
 #include "framework/collection-view/views/BaseCollectionViewCell.h"
 #include "framework/presentation/screens/BaseViewControllerView.h"
 #include "framework/presentation/screens/ViewController.h"
+#include "framework/presentation/tiles/TileViewController.h"
+#include "framework/presentation/tiles/TileViewControllerView.h"
+#include "framework/ui/components/LocalizeStringEvent.h"
+#include "framework/ui/components/UITextView.h"
 #include "framework/collection-view/views/BaseSortableDictionaryCollectionView.h"
 #include "game/leagues/presentation/StandingPresenters.h"
 #include "game/leagues/screens/presentation/StandingBindings.h"
@@ -49,7 +58,24 @@ class StandingCollectionViewCell : public Orvex::CollectionView::BaseCollectionV
   Engine::ComponentRef<Account::UserBindableView> _userBindableView;
 };
 
-class StandingCollectionViewHeaderCell : public Orvex::CollectionView::BaseCollectionViewCell<std::int32_t> {};
+// The sortable column buttons of a section header.
+class StandingSortDescriptorView final : public Orvex::CollectionView::SortDescriptorView<StandingViewModelPtr> {};
+class StandingSortableHeaderView final : public Orvex::CollectionView::SortableHeaderViewBase<StandingViewModelPtr> {};
+
+// A section's header row: its title by the filter (a division or conference name by the section
+// key, the league's title for All; another filter leaves the title as it was) and its sort buttons.
+class StandingCollectionViewHeaderCell : public Orvex::CollectionView::BaseCollectionViewCell<std::int32_t> {
+ public:
+  using BaseCollectionViewCell::Configure;
+  void Configure(std::int32_t key, StandingFilter filter, Orvex::CollectionView::IndexPath indexPath, bool shouldAnimateAppear);
+
+  // ---- Editor data ------------------------------------------------------------------------------
+  std::shared_ptr<DivisionNameCollection> _divisionNameCollection;
+  std::shared_ptr<ConferenceNameCollection> _conferenceNameCollection;
+  Engine::LocalizedString _leagueLocalizedString;
+  std::vector<Engine::ComponentRef<Orvex::UI::LocalizeStringEvent>> _headerNameTextComponents;
+  Engine::ComponentRef<StandingSortableHeaderView> standingSortableHeader;
+};
 
 class StandingCollectionView : public Orvex::CollectionView::BaseSortableDictionaryCollectionView<std::int32_t, StandingViewModelPtr> {
  public:
@@ -131,6 +157,29 @@ class StandingListViewController final
   std::shared_ptr<StandingDropdown> _filters;
   Engine::Event<std::int64_t>::Token _selectToken = 0;
   Engine::Event<std::int64_t>::Token _filterToken = 0;
+};
+
+// The dashboard tile: the own standing, its franchise and its rank in the division ("rank" text
+// with the rank as argument 0). Loads after it loads; tapping follows the tile's deep link.
+class StandingTileView : public Orvex::Presentation::TileViewControllerView, public virtual IStandingTileView {
+ public:
+  void DidLoadData(StandingViewModelPtr model, std::int32_t rank) override;
+  void DidLoadNoData() override {}
+  void DidFailToLoadData() override { TileViewControllerView::DidFailToLoadData(); }
+
+  // ---- Editor data ------------------------------------------------------------------------------
+  Engine::ComponentRef<Orvex::UI::UITextView> _rankTextView;
+  Engine::ComponentRef<Account::FranchiseBindableView> _franchiseBindableView;
+  Engine::ComponentRef<StandingBindableView> _standingBindableView;
+  Engine::LocalizedString _rankLocalization;
+};
+
+class StandingTileViewController final
+    : public Orvex::Presentation::TileViewController<StandingTileView, IStandingTileView, IStandingTilePresenter> {
+  using Base = Orvex::Presentation::TileViewController<StandingTileView, IStandingTileView, IStandingTilePresenter>;
+
+ public:
+  void ViewDidLoad() override;
 };
 
 }  // namespace VNT::Leagues

@@ -13,9 +13,11 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
+#include "engine/text/LocalizationSettings.h"
 #include "framework/collection-view/engine/UICollectionViewVerticalLayout.h"
 #include "framework/collection-view/engine/UIScrollView.h"
 #include "framework/collection-view/tests/CollectionViewTestSupport.h"
+#include "framework/ui/styling/StyleBootstrap.h"
 #include "game/leagues/screens/presentation/StandingList.h"
 
 namespace VNT::Leagues {
@@ -31,6 +33,16 @@ class Table : public StandingCollectionView {
   using StandingCollectionView::_sections;
   using StandingCollectionView::DidSelectItem;
   using StandingCollectionView::IsEmpty;
+};
+
+// Records each style state a bootstrap applies.
+class RecordingStyle final : public Orvex::UI::StyleBootstrap::BaseStyleData {
+ public:
+  explicit RecordingStyle(std::shared_ptr<std::vector<Orvex::UI::StyleBootstrap::State>> applied) : _applied(std::move(applied)) {}
+  void ApplyStyles(Orvex::UI::StyleBootstrap::State state) override { _applied->push_back(state); }
+
+ private:
+  std::shared_ptr<std::vector<Orvex::UI::StyleBootstrap::State>> _applied;
 };
 
 StandingViewModelPtr Row(std::int64_t franchiseId, std::int32_t conference, std::int32_t division, std::int32_t seed, bool own = false) {
@@ -81,10 +93,29 @@ class StandingTableTest : public ::testing::Test {
     table->_initialCellsPerFrameInstantiateLimit = 100;
     auto rowObject = Engine::GameObject::Create("Row", templates.get());
     Engine::RectTransform::GetOrAdd(*rowObject);
-    table->Register<StandingCollectionViewCell>(rowObject->AddComponent<StandingCollectionViewCell>(), 4);
+    auto rowCell = rowObject->AddComponent<StandingCollectionViewCell>();
+    auto style = rowObject->AddComponent<Orvex::UI::StyleBootstrap>();
+    rowCell->_styleBootstrap = style.get();
+    table->Register<StandingCollectionViewCell>(rowCell, 4);
     auto headerObject = Engine::GameObject::Create("Header", templates.get());
     Engine::RectTransform::GetOrAdd(*headerObject);
-    table->Register<StandingCollectionViewHeaderCell>(headerObject->AddComponent<StandingCollectionViewHeaderCell>(), 4);
+    auto header = headerObject->AddComponent<StandingCollectionViewHeaderCell>();
+    auto division = std::make_shared<DivisionNameCollection>();
+    for (int i = 0; i <= 8; ++i) division->_divisionNameLocalizedStrings.emplace_back("Standings", "Division" + std::to_string(i));
+    header->_divisionNameCollection = division;
+    auto conference = std::make_shared<ConferenceNameCollection>();
+    for (int i = 0; i <= 2; ++i) conference->_conferenceNameLocalizedStrings.emplace_back("Standings", "Conference" + std::to_string(i));
+    header->_conferenceNameCollection = conference;
+    header->_leagueLocalizedString = Engine::LocalizedString("Standings", "League");
+    for (const char* name : {"Title", "Shadow"}) {
+      auto titleObject = Engine::GameObject::Create(name, headerObject.get());
+      Engine::RectTransform::GetOrAdd(*titleObject);
+      header->_headerNameTextComponents.push_back(titleObject->AddComponent<Orvex::UI::LocalizeStringEvent>().get());
+    }
+    auto sortObject = Engine::GameObject::Create("Sort", headerObject.get());
+    Engine::RectTransform::GetOrAdd(*sortObject);
+    header->standingSortableHeader = sortObject->AddComponent<StandingSortableHeaderView>().get();
+    table->Register<StandingCollectionViewHeaderCell>(header, 4);
     table->onFranchiseSelected.Add([this](std::int64_t id) { selected.push_back(id); });
     root->SetActive(true);
     engine.RunFrames(2);
@@ -168,6 +199,68 @@ TEST_F(StandingTableTest, RowsAndHeadersSizesAndWhichRowsTakeATap) {
   EXPECT_FALSE(selected.empty());
 }
 
+TEST_F(StandingTableTest, HeadersAreTitledByTheFilterAndSortTheirOwnSection) {
+  table->SetDataSource(std::make_shared<StandingCollectionView::ItemList>(rows));
+  Settle();
+  const auto titles = [&] {
+    std::vector<std::string> shown;
+    for (std::size_t section = 0; section < table->_sections.size(); ++section) {
+      auto cell = std::dynamic_pointer_cast<StandingCollectionViewHeaderCell>(
+          CollectionViewTestPeer::Bound(*table, Path(static_cast<int>(section), -1, UICollectionViewCellType::Header)));
+      if (!cell) {
+        shown.push_back("?");
+        continue;
+      }
+      const auto& first = cell->_headerNameTextComponents[0].get()->StringReference();
+      EXPECT_EQ(cell->_headerNameTextComponents[1].get()->StringReference().TableEntryReference(), first.TableEntryReference())
+          << "every title component shows the same name";
+      shown.push_back(first.TableEntryReference());
+      auto* sortable = cell->standingSortableHeader.get();
+      EXPECT_EQ(sortable->groupIndex, static_cast<std::int32_t>(section));
+      EXPECT_EQ(sortable->Delegate.lock().get(), static_cast<Orvex::CollectionView::ISortDescriptorListener<StandingViewModelPtr>*>(table.get()));
+    }
+    return shown;
+  };
+  // Division keys 5 and 7 are the second conference's divisions 1 and 3.
+  EXPECT_EQ(titles(), (std::vector<std::string>{"Division5", "Division7", "Division1", "Division2"}));
+  table->SetStandingFilter(StandingFilter::Conference);
+  Settle();
+  EXPECT_EQ(titles(), (std::vector<std::string>{"Conference2", "Conference1"}));
+  table->SetStandingFilter(StandingFilter::All);
+  Settle();
+  EXPECT_EQ(titles(), (std::vector<std::string>{"League"}));
+}
+
+TEST_F(StandingTableTest, TheOwnRowIsHighlightedAndTheOthersAreNot) {
+  table->SetStandingFilter(StandingFilter::All);
+  table->SetDataSource(std::make_shared<StandingCollectionView::ItemList>(rows));
+  Settle();
+  // Every shown row gets a style of its own that writes down the states it is put in; the next
+  // reload configures the rows again.
+  std::vector<std::pair<std::shared_ptr<StandingCollectionViewCell>, std::shared_ptr<std::vector<Orvex::UI::StyleBootstrap::State>>>> styled;
+  for (const auto& path : CollectionViewTestPeer::BoundPaths(*table)) {
+    auto cell = std::dynamic_pointer_cast<StandingCollectionViewCell>(CollectionViewTestPeer::Bound(*table, path));
+    if (!cell) continue;
+    auto applied = std::make_shared<std::vector<Orvex::UI::StyleBootstrap::State>>();
+    cell->_styleBootstrap.get()->_styleData =
+        std::vector<std::shared_ptr<Orvex::UI::StyleBootstrap::BaseStyleData>>{std::make_shared<RecordingStyle>(applied)};
+    styled.emplace_back(cell, applied);
+  }
+  ASSERT_EQ(styled.size(), rows.size());
+  table->SetStandingFilter(StandingFilter::All);
+  Settle();
+  int own = 0, others = 0;
+  for (const auto& [cell, applied] : styled) {
+    if (applied->empty()) continue;
+    const auto& row = table->GetValue(cell->IndexPath);
+    (row->isOwnStanding ? own : others)++;
+    EXPECT_EQ(applied->back(), row->isOwnStanding ? Orvex::UI::StyleBootstrap::State::Highlighted : Orvex::UI::StyleBootstrap::State::Default)
+        << "franchise " << row->franchiseId;
+  }
+  EXPECT_EQ(own, 1);
+  EXPECT_GT(others, 0);
+}
+
 TEST_F(StandingTableTest, ATableWithoutTheOwnRowIsRefused) {
   std::vector<StandingViewModelPtr> others = {Row(1, 1, 1, 1), Row(2, 2, 1, 1)};
   EXPECT_THROW(table->SetDataSource(std::make_shared<StandingCollectionView::ItemList>(others)), Engine::InvalidOperationException);
@@ -220,6 +313,45 @@ TEST_F(StandingTableTest, TheFilterDropdownListsItsEntriesAndADroppedValueBecome
   Settle();
   EXPECT_EQ(table->filter(), StandingFilter::Conference);
   EXPECT_EQ(table->_sections, (std::vector<std::int32_t>{2, 1}));
+}
+
+}  // namespace
+}  // namespace VNT::Leagues
+
+namespace VNT::Leagues {
+namespace {
+
+TEST(StandingTileViewTest, ShowsTheOwnStandingItsFranchiseAndTheRankText) {
+  Engine::Testing::EngineHarness engine;
+  Engine::LocalizationSettings::Reset();
+  Engine::LocalizationSettings::Load(VNT_LOCALIZATION_DIR);
+  Engine::LocalizationSettings::InitializationOperation();
+  Engine::LocalizationSettings::StringDatabase().GetTable("Match")->AddEntry("TileRank", "Rank {0}");
+  auto canvas = Engine::GameObject::Create("Canvas");
+  Engine::RectTransform::GetOrAdd(*canvas);
+  canvas->AddComponent<Engine::Canvas>();
+  const auto part = [&](const char* name) {
+    auto object = Engine::GameObject::Create(name, canvas.get());
+    Engine::RectTransform::GetOrAdd(*object);
+    return object;
+  };
+  auto tile = part("Tile")->AddComponent<StandingTileView>();
+  auto rank = part("Rank")->AddComponent<Orvex::UI::UITextView>();
+  auto franchise = part("Franchise")->AddComponent<Account::FranchiseBindableView>();
+  auto standing = part("Standing")->AddComponent<StandingBindableView>();
+  tile->_rankTextView = rank.get();
+  tile->_franchiseBindableView = franchise.get();
+  tile->_standingBindableView = standing.get();
+  tile->_rankLocalization = Engine::LocalizedString("Match", "TileRank");
+
+  auto model = Row(42, 2, 3, 6, true);
+  model->franchiseViewModel = std::make_shared<Account::FranchiseViewModel>();
+  tile->DidLoadData(model, 3);
+  EXPECT_EQ(rank->text(), "Rank 3");
+  EXPECT_EQ(franchise->model, model->franchiseViewModel);
+  EXPECT_EQ(standing->model, model);
+  Engine::DestroyImmediate(canvas.get());
+  Engine::LocalizationSettings::Reset();
 }
 
 }  // namespace
