@@ -502,7 +502,7 @@ TEST_F(StatusPresenterTest, AListingIsWithdrawnOnlyOnTheMarketKeptOnceWithdrawnA
     remove->inputs.clear();
     presenter->RemoveFromTransferMarketAsync(row.player).Forget();
     ASSERT_EQ(remove->inputs.size(), row.deletes);
-    if (row.deletes) EXPECT_EQ(remove->inputs[0], (MarketPlayerDeleteInput{{3, 51}}));
+    if (row.deletes) { EXPECT_EQ(remove->inputs[0], (MarketPlayerDeleteInput{{3, 51}})); }
     EXPECT_EQ(view->calls, (Lines{"changed"}));
     EXPECT_EQ(shell->events, (Lines{toast, "close animated"}));
   }

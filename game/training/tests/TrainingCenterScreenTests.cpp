@@ -256,7 +256,7 @@ TEST_F(TrainingCenterGridTest, EachStateTakesItsCellBindingsAndIndicator) {
     ASSERT_TRUE(cell);
     EXPECT_EQ(cell->GetGameObject()->Name().rfind(c.cell, 0), 0u) << cell->GetGameObject()->Name();
     const bool isClaimOnly = std::string(c.cell) == "claim";
-    if (isClaimOnly) EXPECT_EQ(std::dynamic_pointer_cast<PlayerTrainingCenterResultCollectionViewCell>(cell), nullptr);
+    if (isClaimOnly) { EXPECT_EQ(std::dynamic_pointer_cast<PlayerTrainingCenterResultCollectionViewCell>(cell), nullptr); }
     auto base = std::dynamic_pointer_cast<BasePlayerTrainingCenterCollectionViewCell>(cell);
     auto* spinner = dynamic_cast<Spinner*>(base->_activityIndicator.get());
     ASSERT_TRUE(spinner);
@@ -490,7 +490,7 @@ TEST_F(TrainingCenterAnimationTest, AReduceCountsTheEndDownWithBusyButtonsThenRe
     engine.Advance(0.75);
     EXPECT_TRUE(ButtonsBusy());
     ASSERT_FALSE(ends.empty());
-    if (c.amount > 0) EXPECT_NEAR(static_cast<double>(ends.back()), static_cast<double>(E - 900), 30.0) << "half way";
+    if (c.amount > 0) { EXPECT_NEAR(static_cast<double>(ends.back()), static_cast<double>(E - 900), 30.0) << "half way"; }
     const auto steps = refresh->TakeBoosts();
     ASSERT_FALSE(steps.empty()) << "the visible steps renew the boost";
     for (float step : steps) EXPECT_FLOAT_EQ(step, Engine::Time::maximumDeltaTime());

@@ -150,8 +150,10 @@ TEST_F(LeagueDataRoutes, ALeagueInWeekTwentyOneHasThePlayerInAConferenceChampion
     if (week < 21) {
       EXPECT_NE(match["matchId"], 0) << match.dump();
       EXPECT_NE(match["homeScore"], match["awayScore"]) << "a play-off match has a winner";
-      if (ownMatch) EXPECT_GT(match[match["homeFranchiseId"] == own ? "homeScore" : "awayScore"],
-                              match[match["homeFranchiseId"] == own ? "awayScore" : "homeScore"]);
+      if (ownMatch) {
+        EXPECT_GT(match[match["homeFranchiseId"] == own ? "homeScore" : "awayScore"],
+                  match[match["homeFranchiseId"] == own ? "awayScore" : "homeScore"]);
+      }
     } else if (week == 21) {
       EXPECT_EQ(match["matchId"], 0);
       EXPECT_NE(match["homeFranchiseId"], 0);
@@ -165,7 +167,7 @@ TEST_F(LeagueDataRoutes, ALeagueInWeekTwentyOneHasThePlayerInAConferenceChampion
   // The top seed skips the wild card.
   EXPECT_EQ(ownPlayOffWeeks, (std::vector<std::int32_t>{20, 21}));
   for (const auto& standing : Get(token, base + "/standings"))
-    if (standing["franchiseId"] == own) EXPECT_EQ(standing["seed"], 1);
+    if (standing["franchiseId"] == own) { EXPECT_EQ(standing["seed"], 1); }
 }
 
 // Every played match answers both sides' line-ups, presets and cards, and its plays name only those
