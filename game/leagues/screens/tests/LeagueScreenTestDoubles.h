@@ -8,13 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/text/LocalizedString.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/actions/ScriptableAction.h"
 #include "framework/core/bus/MessageBus.h"
 #include "framework/presentation/navigation/IRouter.h"
 #include "framework/presentation/presenters/RoutingRequestMessage.h"
 #include "framework/ui/contracts/DisplayToastMessage.h"
 #include "game/match/presentation/MatchViewModels.h"
+#include "game/players/presentation/stats/IUserStrengthPresenter.h"
+#include "game/players/presentation/stats/PlayerStrengthViews.h"
 #include "game/modes/data/MatchMode.h"
 
 namespace VNT::Leagues::Testing {
@@ -96,5 +100,34 @@ class Router final : public Orvex::Presentation::IRouter, public Orvex::Core::IS
   }
 
 };
+
+// The strength panels' presenter: "franchise <id>" for each franchise a panel is given, "own" for
+// a panel showing the user's own strength.
+class StrengthLoads final : public Players::IUserStrengthPresenter {
+ public:
+  Strings loads;
+  void Bind(std::shared_ptr<Players::IUserStrengthStatsView>) override {}
+  void Unbind() override {}
+  Engine::Task<void> LoadDataAsync(std::shared_ptr<Account::FranchiseViewModel> franchise) override {
+    loads.push_back(franchise ? "franchise " + std::to_string(franchise->id) : std::string("franchise none"));
+    return Engine::CompletedTask();
+  }
+  Engine::Task<void> LoadOwnDataAsync() override {
+    loads.push_back("own");
+    return Engine::CompletedTask();
+  }
+};
+
+// A strength panel under `parent` as a tile holds it: its view, and no load of its own on waking
+// (the tile hands it a side). Resolves the strength presenter when it wakes.
+inline std::shared_ptr<UI::UserStrengthViewController> StrengthPanel(Engine::GameObject& parent, const std::string& name) {
+  auto object = Engine::GameObject::Create(name, &parent);
+  Engine::RectTransform::GetOrAdd(*object);
+  auto view = object->AddComponent<UI::UserStrengthView>();
+  auto controller = object->AddComponent<UI::UserStrengthViewController>();
+  controller->view = view;
+  controller->_shouldLoadOnAwake = false;
+  return controller;
+}
 
 }  // namespace VNT::Leagues::Testing

@@ -1,7 +1,9 @@
 // The league screens' presenters over the stand-in's league in week 21, where the signed-in
 // franchise (the top seed of conference 1) plays its conference championship: the bracket, the
 // calendar with its bye, played, current and future weeks, the table and the tile; then an
-// eliminated franchise, scripted through the league's formats.
+// eliminated franchise, scripted through the league's formats; the franchise picker over the
+// league's franchises; the dashboard's tiles in the regular season, the wild-card week and the
+// championship week.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,9 +12,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/collection-view/engine/UIScrollView.h"
 #include "framework/core/bus/MessageBus.h"
 #include "framework/core/container/DependencyContainer.h"
 #include "framework/core/storage/InMemoryCache.h"
+#include "framework/core/storage/PlayerPrefWrapper.h"
 #include "game/leagues/bootstrap/LeagueRegistrators.h"
 #include "game/leagues/bootstrap/StandingsRegistrators.h"
 #include "game/leagues/data/FranchiseFormatDataSources.h"
@@ -20,6 +27,7 @@
 #include "game/leagues/logic/LeagueActions.h"
 #include "game/leagues/presentation/LeagueViewModelMappers.h"
 #include "game/leagues/presentation/StandingPresenters.h"
+#include "game/leagues/screens/presentation/FranchiseDropdown.h"
 #include "game/leagues/screens/presentation/MatchCalendar.h"
 #include "game/leagues/screens/presentation/MatchPlayOff.h"
 #include "game/leagues/screens/presentation/MatchTiles.h"
@@ -227,6 +235,100 @@ TEST_F(LeagueScreensStandInTest, AnEliminatedFranchiseSeesOnlyItsOwnMatchesUntim
   for (const auto& match : view->matches) EXPECT_EQ(match->simulationTimeStamp, 0);
 }
 
+class ExposedFranchiseDropdown : public FranchiseDropdown {
+ public:
+  using FranchiseDropdown::_currentSelectedIndexPath;
+};
+
+class PickerView final : public UI::IDropdownView {
+ public:
+  std::vector<std::string> calls;
+  void DidLoadNoData() override { calls.push_back("no data"); }
+  void DidFailToLoadData() override { calls.push_back("failed"); }
+  void DidLoadData(std::vector<UI::DropdownViewModel>) override { calls.push_back("data"); }
+};
+
+class FranchisePickerStandInTest : public LeagueScreensStandInTest {
+ protected:
+  void SetUp() override {
+    LeagueScreensStandInTest::SetUp();
+    auto& container = DependencyContainer::Instance();
+    container.Register<Orvex::Core::IPlayerPrefWrapper, Orvex::Core::PlayerPrefWrapper>();
+    container.RegisterSingleton<IFranchiseDropdownViewModelMapper>(std::make_shared<FranchiseDropdownViewModelMapper>());
+    container.Register<IFranchiseDropDownPresenter, FranchiseDropdownPresenter>(DependencyScope::PerResolve);
+  }
+  void TearDown() override {
+    if (object) Engine::DestroyImmediate(object.get());
+    LeagueScreensStandInTest::TearDown();
+  }
+  std::string Franchises() const { return "api/v1/leagues/" + std::to_string(leagueId) + "/franchises"; }
+
+  std::shared_ptr<Engine::GameObject> object;
+};
+
+TEST_F(FranchisePickerStandInTest, ListsTheLeaguesFranchisesAndSelectsTheValueGivenBeforeTheyArrive) {
+  auto listed = Await(client->GetAsync<nlohmann::ordered_json>(Franchises())).Result();
+  ASSERT_TRUE(listed.is_array());
+  ASSERT_EQ(listed.size(), 32u);
+  std::vector<std::pair<std::int64_t, std::string>> expected;
+  std::int32_t ownRow = -1;
+  for (const auto& entry : listed) {
+    if (entry["id"] == own) ownRow = static_cast<std::int32_t>(expected.size());
+    expected.emplace_back(entry["id"].get<std::int64_t>(), entry["name"].get<std::string>());
+  }
+  ASSERT_GE(ownRow, 0);
+
+  object = Engine::GameObject::Create("FranchiseDropdown");
+  Engine::RectTransform::GetOrAdd(*object);
+  object->SetActive(false);
+  auto dropdown = object->AddComponent<ExposedFranchiseDropdown>();
+  auto root = object->AddComponent<Engine::CanvasGroup>();
+  dropdown->_rootCanvasGroup = root.get();
+  auto list = Engine::GameObject::Create("List", object.get());
+  Engine::RectTransform::GetOrAdd(*list);
+  auto scroll = list->AddComponent<Orvex::CollectionView::UIScrollView>();
+  auto content = Engine::GameObject::Create("Content", list.get());
+  scroll->content = &Engine::RectTransform::GetOrAdd(*content);
+  dropdown->scrollView = scroll.get();
+  std::vector<std::int64_t> raised;
+  dropdown->onValueChanged.Add([&raised](std::int64_t value) { raised.push_back(value); });
+  dropdown->SetSelectedValue(own);
+  object->SetActive(true);
+  ASSERT_TRUE(engine.PumpUntil([&] { return dropdown->isLoaded(); }));
+
+  std::vector<std::pair<std::int64_t, std::string>> rows;
+  for (const auto& entry : *dropdown->GetValuesInSection(0)) rows.emplace_back(entry.value, entry.title);
+  EXPECT_EQ(rows, expected) << "the league's franchises by name, in the league's order";
+  EXPECT_EQ(dropdown->_currentSelectedIndexPath.row, ownRow) << "the value given before the entries came";
+  const std::int32_t otherRow = ownRow == 0 ? 1 : 0;
+  dropdown->SetSelectedValue(expected[static_cast<std::size_t>(otherRow)].first);
+  EXPECT_EQ(dropdown->_currentSelectedIndexPath.row, otherRow);
+  dropdown->SetSelectedValue(987654321);
+  EXPECT_EQ(dropdown->_currentSelectedIndexPath.row, otherRow) << "a franchise outside the league";
+  EXPECT_TRUE(raised.empty());
+}
+
+TEST_F(FranchisePickerStandInTest, AnEmptyLeagueOrAFailedRequestGivesNoEntries) {
+  const struct {
+    const char* name;
+    ScriptedAnswer answer;
+    const char* call;
+  } cases[] = {
+      {"no franchises", ScriptedAnswer{.body = "[]"}, "no data"},
+      {"server error", ScriptedAnswer{.status = 500, .body = R"({"message":"down"})"}, "failed"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    cache->DeleteAll();
+    server.Route("GET", Franchises(), [answer = c.answer](const RecordedRequest&) { return answer; });
+    auto presenter = Resolve<IFranchiseDropDownPresenter>();
+    auto view = std::make_shared<PickerView>();
+    presenter->Bind(view);
+    Await(presenter->LoadDataAsync());
+    EXPECT_EQ(view->calls, (std::vector<std::string>{c.call}));
+  }
+}
+
 TEST_F(LeagueScreensStandInTest, TheTableAndTheTileShowTheOwnTopSeed) {
   auto table = Resolve<IStandingListPresenter>();
   auto tile = Resolve<IStandingTilePresenter>();
@@ -290,6 +392,107 @@ class LeagueTilesStandInTest : public LeagueScreensStandInTest {
     return views;
   }
 };
+
+class SeedOneTileView final : public IMatchPlayOffsSeedOneTileView {
+ public:
+  std::vector<std::string> calls;
+  Match::MatchViewModelPtr match;
+  std::shared_ptr<Match::MatchPlayOffViewModel> style;
+  void DidLoadNoData() override { calls.push_back("no data"); }
+  void DidFailToLoadData() override { calls.push_back("failed"); }
+  void DidLoadData(Match::MatchViewModelPtr model, std::shared_ptr<Match::MatchPlayOffViewModel> playOff) override {
+    calls.push_back("seed one");
+    match = std::move(model), style = std::move(playOff);
+  }
+};
+
+class WildCardWeekTilesStandInTest : public LeagueTilesStandInTest {
+ protected:
+  std::string Username() const override { return "playoff-player"; }
+  std::shared_ptr<SeedOneTileView> LoadSeedOneTile() {
+    auto presenter = std::make_shared<MatchPlayOffsSeedOneTilePresenter>(
+        bus, league, franchise, Resolve<IMatchInteractor>(), Resolve<IFranchiseFormatGetAllInLeagueByFranchiseAction>(), MatchMapper());
+    auto view = std::make_shared<SeedOneTileView>();
+    presenter->Bind(view);
+    Await(presenter->LoadDataAsync());
+    return view;
+  }
+  std::int32_t OwnConference() {
+    const auto formats = Await(client->GetAsync<nlohmann::ordered_json>("api/v1/leagues/" + std::to_string(leagueId) + "/format")).Result();
+    for (const auto& format : formats)
+      if (format["franchiseId"] == own) return format["conferenceId"].get<std::int32_t>();
+    ADD_FAILURE() << "no format of the own franchise";
+    return 0;
+  }
+};
+
+// The wild-card week's sides are projected from the seeds: 2 v 7, 3 v 6, 4 v 5 per conference, the
+// top seed at home in the divisional round against an opponent not known yet.
+TEST_F(WildCardWeekTilesStandInTest, TheFixtureAndSeedOneTilesShowTheMatchProjectedFromTheOwnSeed) {
+  const std::string path = "api/v1/leagues/" + std::to_string(leagueId) + "/standings";
+  const auto standings = Await(client->GetAsync<nlohmann::ordered_json>(path)).Result();
+  std::int32_t dataSetSeed = 0;
+  for (const auto& standing : standings)
+    if (standing["franchiseId"] == own) dataSetSeed = standing["seed"].get<std::int32_t>();
+  ASSERT_GE(dataSetSeed, 2) << "the data set's player plays the wild card";
+  ASSERT_LE(dataSetSeed, 7);
+  const std::int32_t conference = OwnConference();
+  ASSERT_EQ(conference, 1);
+
+  const struct {
+    std::int32_t seed;  // the own franchise's, swapped with the franchise that held it
+    std::int32_t week, index;
+    bool hasOpponent;
+  } cases[] = {
+      {dataSetSeed, 19, dataSetSeed <= 4 ? dataSetSeed - 1 : 8 - dataSetSeed, true},
+      {1, 20, 1, false},
+      {10, 0, 0, false},  // no play-off match: both tiles fail
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("seed " + std::to_string(c.seed));
+    auto scripted = standings;
+    for (auto& standing : scripted) {
+      if (standing["conferenceId"] != conference) continue;
+      if (standing["franchiseId"] == own) standing["seed"] = c.seed;
+      else if (standing["seed"] == c.seed) standing["seed"] = dataSetSeed;
+    }
+    cache->DeleteAll();
+    server.Route("GET", path, [body = scripted.dump()](const RecordedRequest&) { return ScriptedAnswer{.body = body}; });
+
+    auto views = LoadTiles();
+    auto seedOne = LoadSeedOneTile();
+    EXPECT_EQ(views->style->week, 19);
+    EXPECT_EQ(views->style->conferenceId, conference);
+    EXPECT_FALSE(views->isEliminated);
+    ASSERT_TRUE(views->result);
+    EXPECT_EQ(views->result->week, 18);
+    if (c.week == 0) {
+      EXPECT_EQ(views->calls, (std::vector<std::string>{"failed", "result", "play-off"}));
+      EXPECT_EQ(seedOne->calls, (std::vector<std::string>{"failed"})) << "an empty upcoming record";
+      continue;
+    }
+    ASSERT_EQ(views->calls, (std::vector<std::string>{"fixture this week", "result", "play-off"}));
+    const auto& fixture = *views->fixture;
+    EXPECT_EQ(fixture.week, c.week);
+    EXPECT_EQ(fixture.index, c.index);
+    EXPECT_EQ(static_cast<bool>(fixture.awayFranchise), c.hasOpponent);
+    ASSERT_TRUE(fixture.homeFranchise);
+    if (!c.hasOpponent) {
+      EXPECT_EQ(fixture.homeFranchise->id, own) << "the top seed waits at home";
+    }
+    if (c.hasOpponent) {
+      ASSERT_TRUE(fixture.homeStanding && fixture.awayStanding);
+      EXPECT_EQ(fixture.homeStanding->seed + fixture.awayStanding->seed, 9);
+      EXPECT_TRUE(fixture.homeFranchise->id == own || fixture.awayFranchise->id == own);
+    }
+    ASSERT_EQ(seedOne->calls, (std::vector<std::string>{"seed one"}));
+    EXPECT_EQ(seedOne->match->id, fixture.id);
+    ASSERT_TRUE(seedOne->match->homeFranchise);
+    EXPECT_EQ(seedOne->match->homeFranchise->id, fixture.homeFranchise->id);
+    EXPECT_EQ(seedOne->style->week, 19);
+    EXPECT_EQ(seedOne->style->conferenceId, conference);
+  }
+}
 
 class RegularSeasonTilesStandInTest : public LeagueTilesStandInTest {
  protected:

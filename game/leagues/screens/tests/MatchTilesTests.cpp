@@ -15,11 +15,13 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/bus/MessageBus.h"
+#include "framework/core/container/DependencyContainer.h"
 #include "framework/core/foundation/Value.h"
 #include "framework/presentation/navigation/DeeplinkDefinition.h"
 #include "game/leagues/presentation/StandingViewModel.h"
 #include "game/leagues/screens/presentation/FranchiseCompare.h"
 #include "game/leagues/screens/presentation/MatchTiles.h"
+#include "game/leagues/screens/tests/LeagueScreenTestDoubles.h"
 
 namespace VNT::Leagues {
 namespace {
@@ -262,9 +264,19 @@ class MatchTileViewTest : public ::testing::Test {
     tile->_seedOneCanvasGroup = seedOneGroup.get();
     tile->_byeWeekCanvasGroup = byeGroup.get();
     tile->_standingBindableView = Part<StandingBindableView>(*object, "Opponent").get();
+    Orvex::Core::DependencyContainer::Instance().ClearAll();
+    Orvex::Core::DependencyContainer::Instance().RegisterSingleton<Players::IUserStrengthPresenter>(strengths);
+    for (auto [member, name] : {std::pair{&MatchFixtureTileView::_awayStrengthViewController, "AwayStrength"},
+                                std::pair{&MatchFixtureTileView::_homeStrengthViewController, "HomeStrength"}}) {
+      strengthPanels.push_back(Testing::StrengthPanel(*object, name));
+      (*tile).*member = strengthPanels.back().get();
+    }
     object->SetActive(true);
   }
-  ~MatchTileViewTest() override { Engine::DestroyImmediate(object.get()); }
+  ~MatchTileViewTest() override {
+    Engine::DestroyImmediate(object.get());
+    Orvex::Core::DependencyContainer::Instance().ClearAll();
+  }
 
   static MatchViewModelPtr Model(std::int64_t homeId, std::int64_t awayId, bool isHome) {
     auto model = std::make_shared<MatchViewModel>();
@@ -287,6 +299,8 @@ class MatchTileViewTest : public ::testing::Test {
   std::shared_ptr<Orvex::UI::UIButton> button;
   std::vector<std::shared_ptr<Account::FranchiseBindableView>> away, home;
   std::shared_ptr<Engine::CanvasGroup> awayGroup, statusGroup, seedOneGroup, byeGroup;
+  std::shared_ptr<Testing::StrengthLoads> strengths = std::make_shared<Testing::StrengthLoads>();
+  std::vector<std::shared_ptr<UI::UserStrengthViewController>> strengthPanels;
 };
 
 TEST_F(MatchTileViewTest, ShowsBothSidesTheByeAndTheWaitingTopSeed) {
@@ -297,15 +311,23 @@ TEST_F(MatchTileViewTest, ShowsBothSidesTheByeAndTheWaitingTopSeed) {
     bool isCurrentWeek;
     bool awayShown, byeShown;
     std::int64_t parameterAway;
+    Testing::Strings strengthLoads;  // away panel first, then home
   };
+  const auto ownId = std::to_string(kOwn);
   const Case cases[] = {
-      {"at home this week", Model(kOwn, 15, true), true, true, false, 15},
-      {"away, the next week's match", Model(15, kOwn, false), false, true, true, kOwn},
-      {"a top seed waiting", Model(kOwn, 0, true), true, false, false, 0},
+      {"at home this week", Model(kOwn, 15, true), true, true, false, 15, {"franchise 15", "franchise " + ownId}},
+      {"away, the next week's match", Model(15, kOwn, false), false, true, true, kOwn, {"franchise " + ownId, "franchise 15"}},
+      // No away side: its panel is given nothing and keeps what it had.
+      {"a top seed waiting", Model(kOwn, 0, true), true, false, false, 0, {"franchise " + ownId}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    strengths->loads.clear();
+    const auto awayBefore = tile->_awayStrengthViewController.get()->franchise();
     tile->DidLoadData(c.model, c.isCurrentWeek);
+    EXPECT_EQ(strengths->loads, c.strengthLoads);
+    EXPECT_EQ(tile->_awayStrengthViewController.get()->franchise(), c.model->awayFranchise ? c.model->awayFranchise : awayBefore);
+    EXPECT_EQ(tile->_homeStrengthViewController.get()->franchise(), c.model->homeFranchise);
     EXPECT_EQ(tile->match(), c.model);
     EXPECT_EQ(awayGroup->alpha() == 1.0f, c.awayShown);
     EXPECT_EQ(statusGroup->alpha() == 1.0f, c.awayShown);

@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "framework/core/bus/MessageBus.h"
+#include "framework/core/container/DependencyContainer.h"
 #include "game/leagues/presentation/StandingViewModel.h"
 #include "game/leagues/screens/presentation/PlayOffProgression.h"
 
@@ -133,7 +134,9 @@ class ProgressionViewTest : public ::testing::Test {
     view->_transitionIconTargetRectTransform = Engine::RectTransform::Of(Ui("Target", marker.get()).get());
     root->SetActive(true);
   }
-  ~ProgressionViewTest() override { Engine::DestroyImmediate(canvas.get()); }
+  ~ProgressionViewTest() override {
+    if (canvas) Engine::DestroyImmediate(canvas.get());
+  }
 
   static Match::MatchViewModelPtr MatchOf(std::int32_t week) {
     auto match = std::make_shared<MatchViewModel>();
@@ -195,6 +198,50 @@ TEST_F(ProgressionViewTest, ItPlaysOnlyOnceBothTheDataWithItsDelayAndThePlayRequ
   EXPECT_TRUE(log->empty());
   later->Play();
   EXPECT_EQ(*log, (Strings{"later all play"}));
+}
+
+// The overlay's presenter, counting loads; the controller resolves it when it wakes.
+class ProgressionLoads final : public IMatchPlayOffProgressionPresenter {
+ public:
+  int loads = 0;
+  void Bind(std::shared_ptr<IMatchPlayOffProgressionView>) override {}
+  void Unbind() override {}
+  Engine::Task<void> LoadDataAsync() override {
+    ++loads;
+    return Engine::CompletedTask();
+  }
+};
+
+TEST_F(ProgressionViewTest, OnlyTheControllersFirstAppearanceAsksForThePlay) {
+  auto presenter = std::make_shared<ProgressionLoads>();
+  auto& container = Orvex::Core::DependencyContainer::Instance();
+  container.ClearAll();
+  container.RegisterSingleton<IMatchPlayOffProgressionPresenter>(presenter);
+  root->SetActive(false);
+  auto controller = root->AddComponent<MatchPlayOffProgressionViewController>();
+  controller->view = view;
+  root->SetActive(true);
+  engine.RunFrames(1);
+  EXPECT_EQ(presenter->loads, 1) << "the controller loads once it has woken";
+
+  log->clear();
+  view->DidLoadData(MatchOf(21));
+  engine.Advance(0.6);
+  EXPECT_TRUE(log->empty()) << "the data alone starts nothing";
+  controller->ViewWillAppear(false);
+  EXPECT_EQ(*log, (Strings{"all play"}));
+  controller->ViewDidAppear(false);
+  engine.RunFrames(1);
+  ASSERT_TRUE(controller->hasAppearedBefore());
+
+  // Back over the overlay (a screen above it closed): the stages are not played again.
+  log->clear();
+  controller->ViewWillAppear(false);
+  EXPECT_TRUE(log->empty());
+  EXPECT_EQ(presenter->loads, 1);
+  Engine::DestroyImmediate(canvas.get());
+  canvas.reset();
+  container.ClearAll();
 }
 
 TEST_F(ProgressionViewTest, TheMarkerIsLaidOverTheStageThenTheOpponentFollows) {

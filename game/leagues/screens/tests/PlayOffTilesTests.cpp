@@ -13,6 +13,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/bus/MessageBus.h"
+#include "framework/core/container/DependencyContainer.h"
 #include "game/leagues/screens/presentation/PlayOffTiles.h"
 #include "game/leagues/screens/tests/LeagueScreenTestDoubles.h"
 
@@ -249,6 +250,11 @@ TEST(PlayOffSeedOneTileTest, ShowsTheProjectedDivisionalMatchStyledAsTheWildCard
   tile->_homeFranchiseBindableView = home.get();
   tile->_matchPlayOffBindableView = style.get();
   tile->_matchBindableView = match.get();
+  auto strengths = std::make_shared<Testing::StrengthLoads>();
+  Orvex::Core::DependencyContainer::Instance().ClearAll();
+  Orvex::Core::DependencyContainer::Instance().RegisterSingleton<Players::IUserStrengthPresenter>(strengths);
+  auto homeStrength = Testing::StrengthPanel(*object, "HomeStrength");
+  tile->_homeStrengthViewController = homeStrength.get();
   object->SetActive(true);
   presenter->Bind(tile);
 
@@ -270,6 +276,8 @@ TEST(PlayOffSeedOneTileTest, ShowsTheProjectedDivisionalMatchStyledAsTheWildCard
   ASSERT_TRUE(style->model);
   EXPECT_EQ(style->model->week, 19);
   EXPECT_EQ(style->model->conferenceId, 2);
+  EXPECT_EQ(homeStrength->franchise(), home->model) << "the home side's strength";
+  EXPECT_EQ(strengths->loads, (Strings{"franchise " + std::to_string(kOwn)}));
   EXPECT_TRUE(engine.RunUntil([&] { return content->alpha() == 1.0f; }, 200));
 
   // A franchise without a projected match: the empty record cannot be shown.
@@ -286,6 +294,7 @@ TEST(PlayOffSeedOneTileTest, ShowsTheProjectedDivisionalMatchStyledAsTheWildCard
   EXPECT_TRUE(engine.RunUntil([&] { return task.IsCompleted(); }));
   EXPECT_EQ(recording->calls, (Strings{"failed"}));
   Engine::DestroyImmediate(object.get());
+  Orvex::Core::DependencyContainer::Instance().ClearAll();
 }
 
 }  // namespace
