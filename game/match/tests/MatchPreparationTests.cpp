@@ -517,6 +517,8 @@ TEST_F(MatchPreparationTest, AnyStepsMessageRecomputesEveryStepAlsoWithoutAScree
     EXPECT_EQ(defense->asked.size(), expected);
     EXPECT_EQ(interactor->asked.size(), expected);
   }
+  // The last calculation's values land after its steps were asked: wait for them, not for a frame count.
+  EXPECT_TRUE(engine.PumpUntil([&] { return fitness->currentValue == 9 && defensive->currentValue == 10; }));
   EXPECT_EQ(fitness->currentValue, 9) << "refreshed with no bar listening";
   EXPECT_EQ(defensive->currentValue, 10);
 
