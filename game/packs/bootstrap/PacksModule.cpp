@@ -4,7 +4,9 @@
 #include "framework/core/container/DependencyContainer.h"
 #include "game/content/VNTEntityType.h"
 #include "game/packs/PackAssignFromUserEntityReferenceAction.h"
+#include "game/packs/experience/presentation/PackExperienceAssignScreen.h"
 #include "game/packs/experience/presentation/PackExperienceScreen.h"
+#include "game/packs/presentation/PackAssignScreen.h"
 #include "game/packs/presentation/PackOpenSelectScreen.h"
 #include "game/packs/presentation/QuickGameSeasonRewardClaimViewController.h"
 
@@ -21,6 +23,8 @@ void PacksModule::RegisterAssetTypes() {
   RegisterQuickGameSeasonRewardClaimViewTypes();
   RegisterPackOpenSelectViewTypes();
   RegisterPackExperienceViewTypes();
+  RegisterPackExperienceAssignViewTypes();
+  RegisterPackAssignViewTypes();
 }
 
 }  // namespace VNT::Packs

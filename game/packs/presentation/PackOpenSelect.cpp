@@ -8,6 +8,7 @@
 #include "framework/presentation/presenters/RoutingRequestMessage.h"
 #include "game/packs/experience/presentation/PackExperiencePresenter.h"
 #include "game/packs/presentation/BaseRewardOverlayViewController.h"
+#include "game/packs/presentation/PackAssign.h"
 
 namespace VNT::Packs {
 
@@ -74,6 +75,8 @@ void PackOpenSelectPresenter::HandleOnPackCompleted() {
 
 void VNTPacksPresentationDependencyRegistrator::Register(Orvex::Core::DependencyContainer& registrator) {
   registrator.Register<IPackOpenSelectPresenter, PackOpenSelectPresenter>(Orvex::Core::DependencyScope::PerResolve);
+  registrator.Register<IPackAssignPresenter, PackAssignPresenter>(Orvex::Core::DependencyScope::PerResolve);
+  registrator.Register<IPackAssignViewModelMapper, PackAssignViewModelMapper>(Orvex::Core::DependencyScope::Singleton);
 }
 
 }  // namespace VNT::Packs

@@ -73,7 +73,8 @@ class PackOpenSelectPresenter final : public Orvex::Presentation::Presenter<IPac
   std::shared_ptr<Orvex::Core::IRemoteConfigCollection> _remoteConfigCollection;
 };
 
-// The packs screens' presenters and mappers; so far the selection's presenter (per resolve).
+// The packs screens' presenters and mappers: the selection's and the plain assign presenters (per
+// resolve) and the plain assign entries' mapper (singleton).
 class VNTPacksPresentationDependencyRegistrator final : public Orvex::Core::IOrvexDependencyRegistrator {
  public:
   void Register(Orvex::Core::DependencyContainer& registrator) override;

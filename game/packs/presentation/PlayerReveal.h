@@ -20,6 +20,7 @@
 #include "framework/core/foundation/ValueOr.h"
 #include "framework/presentation/presenters/Presenter.h"
 #include "game/packs/presentation/BaseRewardOverlayViewController.h"
+#include "game/packs/presentation/PackAssign.h"
 #include "framework/presentation/screens/BaseViewControllerView.h"
 #include "framework/ui/components/UIButton.h"
 #include "framework/ui/contracts/IView.h"
@@ -28,9 +29,6 @@
 #include "game/players/presentation/UserPlayerViewModelMapper.h"
 
 namespace VNT::Packs {
-
-// The pack-assign screen's contract, as the reveal routes to it (the screen is the packs screens' own).
-class IPackAssignView : public virtual Orvex::Presentation::IView {};
 
 class IPlayerRevealView : public virtual Orvex::Presentation::IView {
  public:

@@ -7,6 +7,7 @@
 #include "framework/core/foundation/Log.h"
 #include "framework/presentation/navigation/IRouter.h"
 #include "framework/presentation/presenters/RoutingRequestMessage.h"
+#include "game/packs/experience/presentation/PackExperienceAssign.h"
 #include "game/players/data/PlayerCollection.h"
 
 namespace VNT::Packs {
@@ -160,6 +161,8 @@ void PackExperiencePresenter::Close() {
 
 void VNTPackExperiencePresentationDependencyRegistrator::Register(Orvex::Core::DependencyContainer& registrator) {
   registrator.Register<IPackExperiencePresenter, PackExperiencePresenter>(Orvex::Core::DependencyScope::PerResolve);
+  registrator.Register<IPackExperienceAssignPresenter, PackExperienceAssignPresenter>(Orvex::Core::DependencyScope::PerResolve);
+  registrator.Register<IPackExperienceAssignViewModelMapper, PackExperienceAssignViewModelMapper>(Orvex::Core::DependencyScope::Singleton);
 }
 
 }  // namespace VNT::Packs

@@ -87,7 +87,8 @@ class PackExperiencePresenter final : public Orvex::Presentation::Presenter<IPac
   PackExperienceState _currentState = PackExperienceState::Loading;
 };
 
-// The experience's presenters and mapper; so far the experience presenter (per resolve).
+// The experience's presenters and mapper: the experience and assign presenters (per resolve) and
+// the assign entries' mapper (singleton).
 class VNTPackExperiencePresentationDependencyRegistrator final : public Orvex::Core::IOrvexDependencyRegistrator {
  public:
   void Register(Orvex::Core::DependencyContainer& registrator) override;
