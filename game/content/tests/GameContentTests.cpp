@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <numeric>
+
 #include "engine/json/JsonException.h"
 #include "framework/actions/ScriptableEventListener.h"
 #include "framework/content/coinstacks/CoinStackActions.h"
@@ -61,7 +63,10 @@ TEST_F(GameContentTest, EveryKindIsFetchedOnceUnderTheContentVersionAndKeptUnder
 
   EXPECT_EQ(Ids(events), (std::vector<std::int64_t>{1, 2}));
   EXPECT_EQ(Ids(trainings), (std::vector<std::int64_t>{1, 2, 3}));
-  EXPECT_EQ(Ids(prices), (std::vector<std::int64_t>{1, 2, 3, 4, 5, 6}));
+  // The six older rows, then one per rating 55 to 99 in each of the seven rarities of the cards.
+  std::vector<std::int64_t> priceIds(6 + 45 * 7);
+  std::iota(priceIds.begin(), priceIds.end(), 1);
+  EXPECT_EQ(Ids(prices), priceIds);
   EXPECT_EQ(Ids(tiers), (std::vector<std::int64_t>{105, 104, 103, 102, 101}));
   EXPECT_EQ(tiers->back()->maxPoints, 2147483647);
   EXPECT_EQ(Ids(stacks), (std::vector<std::int64_t>{1, 2, 3}));
