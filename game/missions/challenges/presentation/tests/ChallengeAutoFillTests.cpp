@@ -66,6 +66,8 @@ struct VariantCase {
   bool fails = false;
 };
 
+void PrintTo(const VariantCase& c, std::ostream* os) { *os << c.name; }
+
 class ChallengeAutoFillVariantTest : public ChallengeAutoFillTest, public ::testing::WithParamInterface<VariantCase> {};
 
 TEST_P(ChallengeAutoFillVariantTest, ChoosesOrLeavesTheSquadAsTheRulesAndPricesSay) {

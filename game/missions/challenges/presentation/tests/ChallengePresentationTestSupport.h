@@ -16,6 +16,7 @@
 #include "game/content/VNTContentRegistrators.h"
 #include "game/missions/challenges/bootstrap/OrvexMissionsChallengesRegistrators.h"
 #include "game/missions/challenges/logic/ChallengeActions.h"
+#include "game/missions/challenges/logic/EntityPropertyResolvers.h"
 #include "game/missions/challenges/presentation/bootstrap/VNTMissionsChallengesPresentationDependencyRegistrator.h"
 #include "game/missions/core/tests/MissionsTestSupport.h"
 #include "game/players/bootstrap/VNTPlayersRegistrators.h"
@@ -42,6 +43,8 @@ class ChallengePresentationTest : public MissionServerTest {
     container.RegisterSingleton<Orvex::Core::IPlayerPrefWrapper>(prefs);
     Players::VNTPlayersDependencyRegistrator().Register(container);
     Orvex::Content::VNTContentDependencyRegistrator().Register(container);
+    container.Register<Orvex::Content::IEntityPropertyValueResolver, EntityPropertyValueResolver>(Orvex::Core::DependencyScope::Singleton);
+    container.Register<Orvex::Content::IEntityPropertyValuesResolver, EntityPropertyValuesResolver>(Orvex::Core::DependencyScope::Singleton);
     OrvexMissionsChallengesDependencyRegistrator().Register(container);
     VNTMissionsChallengesPresentationDependencyRegistrator().Register(container);
     OrvexMissionsChallengesScriptableActionsHandlerRegistrator().RegisterHandlers(container);
