@@ -2,6 +2,8 @@
 
 #include "framework/core/container/DependencyContainer.h"
 #include "game/missions/challenges/presentation/ChallengeAutoFillAction.h"
+#include "game/missions/challenges/presentation/ChallengeSolvePresenter.h"
+#include "startup/account/presentation/AccountSessionVariables.h"
 #include "game/missions/challenges/presentation/UserChallengeProgressRefreshAction.h"
 
 namespace VNT::Missions {
@@ -10,6 +12,7 @@ void VNTMissionsChallengesPresentationDependencyRegistrator::Register(Orvex::Cor
   using Orvex::Core::DependencyScope;
   container.Register<IChallengeAutoFillAction, ChallengeAutoFillAction>(DependencyScope::PerResolve);
   container.Register<IUserChallengeProgressRefreshAction, UserChallengeProgressRefreshAction>(DependencyScope::PerResolve);
+  container.Register<IChallengeSolvePresenter, ChallengeSolvePresenter>(DependencyScope::PerResolve);
 }
 
 }  // namespace VNT::Missions
