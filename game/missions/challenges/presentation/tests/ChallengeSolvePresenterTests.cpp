@@ -4,6 +4,7 @@
 // auto-fill.
 #include <gtest/gtest.h>
 
+#include "framework/actions/ScriptableActionBuilders.h"
 #include "framework/actions/ScriptableActionFactory.h"
 #include "framework/content/presentation/entities/EntityViewModelMappers.h"
 #include "framework/economy/logic/SellActions.h"
@@ -16,6 +17,7 @@
 #include "game/missions/challenges/presentation/tests/ChallengePresentationTestSupport.h"
 #include "game/players/logic/UserPlayerOwnershipActions.h"
 #include "game/players/presentation/PlayerViewModel.h"
+#include "game/players/presentation/PlayerViewModelMapHandlers.h"
 #include "game/progression/presentation/RoutingRewardRequestMessage.h"
 #include "startup/account/presentation/AccountSessionVariables.h"
 #include "startup/screens/tests/ScreenTestSupport.h"
@@ -379,6 +381,41 @@ TEST_F(ChallengeSolvePresenterTest, AFailedAutoFillCallsNothingOnTheView) {
   EXPECT_EQ(log, Strings{});
   EXPECT_EQ(Progress(*unchanged), "0:5101");
   EXPECT_EQ(Stored(4401), "<none>");
+}
+
+// The whole road at the stand-in, on its own data set: the "challenger" fills challenge 57 (five
+// cards averaging 80 or more) by auto-fill from its collection at the stand-in's quick-sell prices,
+// and completes it; the stand-in judges the squad and grants the mission's pack.
+TEST_F(ChallengeSolvePresenterTest, AChallengeIsFilledAndCompletedAtTheStandIn) {
+  server.AddAccount("challenger", "pw");
+  auto token = Await(client->AuthenticateAsync("challenger", "pw"));
+  ASSERT_TRUE(token.Result().has_value());
+  // The content preload's fill of the content cards, which the validation reads.
+  Await(Orvex::Actions::Constructor::Invoke<Players::PlayerViewModelCollectionMapAction>(Orvex::Core::DependencyContainer::Instance())
+            ->HandleAsync());
+  auto model = Model(5, true, {});
+  model->challenge->id = 57;
+  model->mission->id = 8820;
+
+  Await(presenter->AutoFillAsync(model));
+  Settle();
+  ASSERT_EQ(model->progress.size(), 5u) << ::testing::PrintToString(log);
+  EXPECT_EQ(log.back(), "view: valid true");
+
+  Await(presenter->ClaimAsync(model));
+  ASSERT_EQ(alerts->received.size(), 1u);
+  RecordingAlertView alert;
+  alerts->received[0].builder(alert);
+  log.clear();
+  alert.buttons[1].completion(alert, nullptr);
+  Settle();
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log.back(), "view: claimed") << ::testing::PrintToString(log);
+  EXPECT_EQ(Stored(57), "");
+  const auto missions = nlohmann::json::parse(server.UserMissions("challenger"));
+  auto mission = std::find_if(missions.begin(), missions.end(), [](const auto& m) { return m["id"] == 8820; });
+  ASSERT_NE(mission, missions.end());
+  EXPECT_GT((*mission)["claimedTimestamp"].get<std::int64_t>(), 0) << "the stand-in accepted the squad";
 }
 
 }  // namespace
