@@ -135,8 +135,10 @@ Engine::Task<UserChallengeProgressPtr> Run(std::shared_ptr<IUserChallengeProgres
                                            std::shared_ptr<IChallengeGetAllAction> challengesGet,
                                            std::shared_ptr<Orvex::Content::IBaseQuickSellPriceGetAllAction> pricesGet,
                                            std::shared_ptr<ChallengeAutoFillAction::State> state, std::int64_t challengeId) {
-  auto [progress, challenges, players] =
-      co_await Engine::WhenAll(progressGet->ProcessAsync(challengeId), challengesGet->ProcessAsync(), playersGet->ProcessAsync());
+  auto progressTask = progressGet->ProcessAsync(challengeId);
+  auto challengesTask = challengesGet->ProcessAsync();
+  auto playersTask = playersGet->ProcessAsync();
+  auto [progress, challenges, players] = co_await Engine::WhenAll(progressTask, challengesTask, playersTask);
 
   UserPlayerWithContentList collection;
   for (const auto& player : players)

@@ -10,8 +10,9 @@ namespace {
 Engine::Task<UserChallengeProgressPtr> Refresh(std::shared_ptr<Players::IUserPlayerGetAllByLocationAction> playersGet,
                                                std::shared_ptr<IUserChallengeProgressGetAction> progressGet,
                                                std::shared_ptr<IUserChallengeProgressRemoveAction> remove, std::int64_t challengeId) {
-  auto [progress, players] =
-      co_await Engine::WhenAll(progressGet->ProcessAsync(challengeId), playersGet->ProcessAsync(Players::UserPlayer::Location::Collection));
+  auto progressTask = progressGet->ProcessAsync(challengeId);
+  auto playersTask = playersGet->ProcessAsync(Players::UserPlayer::Location::Collection);
+  auto [progress, players] = co_await Engine::WhenAll(progressTask, playersTask);
   std::vector<std::int64_t> missing;
   for (const auto& slot : progress->slots)
     if (!Players::PlayerCollection::GetById(players, std::get<1>(slot))) missing.push_back(std::get<1>(slot));
