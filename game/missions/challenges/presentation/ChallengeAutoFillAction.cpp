@@ -56,33 +56,37 @@ std::int64_t GetOrderPriority(const ChallengeAutoFillAction::State& state, const
   return (value == state._normalRarityQuickSellValues.end() ? 0 : value->second) + rating;
 }
 
-std::vector<UserPlayerWithContent> FindEligiblePlayers(const ChallengeAutoFillAction::State& state, const CandidateMap& candidates,
-                                                       std::int32_t minimum, std::int32_t maximum) {
-  std::vector<UserPlayerWithContent> groups[4];
-  for (const auto& [rating, players] : candidates) {
-    if (rating < minimum || rating > maximum) continue;
-    for (const auto& player : players) groups[(IsNonSellable(player) ? 0 : 2) + (IsNormal(player) ? 0 : 1)].push_back(player);
+// The first card of the candidate list for [minimum, maximum]: the four groups (non-sellable Normal,
+// non-sellable other, sellable Normal, sellable other) joined in that order, each in ascending
+// rating and list order, then sorted stably by priority, non-sellable first. Only the head is
+// needed, so one pass keeps the earliest card of least (priority, sellable) in that joined order;
+// every candidate in range is still costed, so a missing row fails the run as the sort would.
+std::optional<UserPlayerWithContent> FindEligiblePlayer(const ChallengeAutoFillAction::State& state, const CandidateMap& candidates,
+                                                        std::int32_t minimum, std::int32_t maximum) {
+  std::optional<UserPlayerWithContent> best;
+  std::int64_t bestPriority = 0;
+  bool bestNonSellable = false;
+  for (int group = 0; group < 4; ++group) {
+    const bool nonSellable = group < 2, normal = group % 2 == 0;
+    for (auto it = candidates.lower_bound(minimum); it != candidates.end() && it->first <= maximum; ++it)
+      for (const auto& player : it->second) {
+        if (IsNonSellable(player) != nonSellable || IsNormal(player) != normal) continue;
+        const std::int64_t priority = GetOrderPriority(state, player);
+        if (!best || priority < bestPriority || (priority == bestPriority && nonSellable && !bestNonSellable)) {
+          best = player;
+          bestPriority = priority;
+          bestNonSellable = nonSellable;
+        }
+      }
   }
-  std::vector<std::pair<std::int64_t, UserPlayerWithContent>> keyed;
-  for (auto& group : groups)
-    for (auto& player : group) keyed.emplace_back(GetOrderPriority(state, player), std::move(player));
-  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
-    if (a.first != b.first) return a.first < b.first;
-    return IsNonSellable(a.second) && !IsNonSellable(b.second);
-  });
-  std::vector<UserPlayerWithContent> list;
-  list.reserve(keyed.size());
-  for (auto& [priority, player] : keyed) list.push_back(std::move(player));
-  return list;
+  return best;
 }
 
 std::optional<UserPlayerWithContent> FindPlayer(const ChallengeAutoFillAction::State& state, const CandidateMap& candidates,
                                                 float missingRating, std::int32_t slotsToFill) {
   const std::int32_t minimum =
       missingRating <= 0.0f ? kLowestRating : static_cast<std::int32_t>(std::ceil(missingRating / static_cast<float>(slotsToFill)));
-  auto list = FindEligiblePlayers(state, candidates, minimum, kHighestRating);
-  if (list.empty()) return std::nullopt;
-  return list.front();
+  return FindEligiblePlayer(state, candidates, minimum, kHighestRating);
 }
 
 std::vector<UserPlayerWithContent> GetEligiblePlayersForChallenge(const ChallengeAutoFillAction::State& state, CandidateMap& candidates,
