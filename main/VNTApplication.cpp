@@ -47,6 +47,7 @@
 #include "game/missions/bootstrap/MissionsModule.h"
 #include "game/missions/bootstrap/Placeholders.h"
 #include "game/missions/challenges/bootstrap/OrvexMissionsChallengesRegistrators.h"
+#include "game/missions/challenges/presentation/bootstrap/VNTMissionsChallengesPresentationDependencyRegistrator.h"
 #include "game/missions/core/bootstrap/OrvexMissionsRegistrators.h"
 #include "game/missions/presentation/bootstrap/OrvexMissionsPresentationRegistrators.h"
 #include "game/missions/trackers/bootstrap/MissionTrackersModule.h"
@@ -155,6 +156,7 @@ VNTApplication::VNTApplication() {
       .WithDependencyRegistrator<Missions::OrvexMissionsDependencyRegistrator>()               // 59
       .WithDependencyRegistrator<Missions::OrvexMissionsPresentationDependencyRegistrator>()   // 60
       .WithDependencyRegistrator<Missions::VNTMissionsPresentationDependencyRegistrator>()     // 61
+      .WithDependencyRegistrator<Missions::VNTMissionsChallengesPresentationDependencyRegistrator>()  // 62
       .WithDependencyRegistrator<Friends::VNTSocialFriendsDependencyRegistrator>()             // 67
       .WithDependencyRegistrator<Modes::VNTModesQuickGameDependencyRegistrator>()              // 69
       .WithDependencyRegistrator<Modes::VNTModesQuickGamePresentationDependencyRegistrator>()  // 70

@@ -1,0 +1,18 @@
+#include "game/missions/challenges/presentation/bootstrap/VNTMissionsChallengesPresentationDependencyRegistrator.h"
+
+#include "framework/core/container/DependencyContainer.h"
+#include "game/missions/challenges/presentation/ChallengeAutoFillAction.h"
+#include "game/missions/challenges/presentation/ChallengeSolvePresenter.h"
+#include "startup/account/presentation/AccountSessionVariables.h"
+#include "game/missions/challenges/presentation/UserChallengeProgressRefreshAction.h"
+
+namespace VNT::Missions {
+
+void VNTMissionsChallengesPresentationDependencyRegistrator::Register(Orvex::Core::DependencyContainer& container) {
+  using Orvex::Core::DependencyScope;
+  container.Register<IChallengeAutoFillAction, ChallengeAutoFillAction>(DependencyScope::PerResolve);
+  container.Register<IUserChallengeProgressRefreshAction, UserChallengeProgressRefreshAction>(DependencyScope::PerResolve);
+  container.Register<IChallengeSolvePresenter, ChallengeSolvePresenter>(DependencyScope::PerResolve);
+}
+
+}  // namespace VNT::Missions
