@@ -34,7 +34,13 @@ Players::PlayerListGroups<Player::Position, UserPlayerViewModelPtr> MarketStatus
 }
 
 Engine::Task<void> MarketStatusSellPresenter::DidLoadPlayersAsync(std::vector<UserPlayerViewModelPtr> players) {
-  if (auto view = _view()) view->DidLoadData(Group(std::move(players)));
+  auto view = _view();
+  if (!view) return Engine::CompletedTask();
+  if (players.empty()) {
+    view->DidLoadNoData();
+  } else {
+    view->DidLoadData(Group(std::move(players)));
+  }
   return Engine::CompletedTask();
 }
 

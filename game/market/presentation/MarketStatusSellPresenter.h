@@ -4,7 +4,7 @@
 //
 // MarketStatusSellPresenter  the owned-player list base's load (the caller's pre-filter and filter
 //   over the whole collection); the loaded cards by person (`mainId`, stable), grouped by position,
-//   the groups by position number (QB first, P last). Created, removed and changed cards heard
+//   the groups by position number (QB first, P last); none left: DidLoadNoData. Created, removed and changed cards heard
 //   while bound are mapped without the all-players table and passed on as they are: neither the
 //   pre-filter nor the filter applies to them. A tapped card routes the price-compare screen with
 //   {"player"} alone. IsPlayerAllowed: kept in the collection and not marked non-sellable
