@@ -572,12 +572,17 @@ TEST(MarketPresentationRegistration, TheFifteenRegistrationsComeInTheirOrder) {
     container.ClearAll();
     occupiers[taken](container);
     EXPECT_ANY_THROW(VNTMarketPresentationDependencyRegistrator().Register(container));
-    for (std::size_t i = 0; i < ids.size(); ++i)
-      if (i != taken) EXPECT_EQ(container.IsRegistered(ids[i]), i < taken) << i;
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+      if (i != taken) {
+        EXPECT_EQ(container.IsRegistered(ids[i]), i < taken) << i;
+      }
+    }
   }
   container.ClearAll();
   VNTMarketPresentationDependencyRegistrator().Register(container);
-  for (const auto id : ids) EXPECT_TRUE(container.IsRegistered(id));
+  for (const auto id : ids) {
+    EXPECT_TRUE(container.IsRegistered(id));
+  }
   container.ClearAll();
 }
 
