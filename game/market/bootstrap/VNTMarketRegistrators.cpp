@@ -7,7 +7,6 @@
 #include "game/market/data/MarketCachedDataSources.h"
 #include "game/market/logic/MarketActions.h"
 #include "game/market/logic/MarketMessages.h"
-#include "game/market/presentation/MarketViewModels.h"
 #include "game/players/logic/UserPlayerMessages.h"
 
 namespace VNT::Market {
@@ -36,9 +35,6 @@ void VNTMarketDependencyRegistrator::Register(Orvex::Core::DependencyContainer& 
   container.Register<IMarketPlayerResultDismissAllAction, MarketPlayerResultDismissAllAction>(DependencyScope::Singleton);
   container.Register<IMarketPlayerResultGetAllAction, MarketPlayerResultGetAllAction>(DependencyScope::Singleton);
   container.Register<IMarketPlayerSoldAction, MarketPlayerSoldAction>(DependencyScope::Singleton);
-  container.Register<IMarketPlayerViewModelMapper, MarketPlayerViewModelMapper>(DependencyScope::Singleton);
-  container.Register<IMarketStatusViewModelMapper, MarketStatusViewModelMapper>(DependencyScope::Singleton);
-  container.Register<IMarketStatisticsViewModelMapper, MarketStatisticsViewModelMapper>(DependencyScope::Singleton);
 }
 
 void VNTMarketScriptableActionHandlerRegistrator::RegisterHandlers(Orvex::Core::DependencyContainer&) {

@@ -6,7 +6,7 @@
 // sources, each its cached form around the server one, as the singletons of their interfaces (the
 // server forms are never registered alone); then the ten actions as singletons built on first
 // resolve: create, delete, buy, by filter, by franchise, relist, count, dismiss results, results,
-// sold. IMarketPreloadGroup is the game-level registrator's (MarketModule.h).
+// sold (the view-model mappers are the presentation registrator's). IMarketPreloadGroup is the game-level registrator's (MarketModule.h).
 //
 // VNTMarketScriptableActionHandlerRegistrator, in this order, each handler after a completed run:
 //   create   validator MarketPlayerMaximumPlayersReachedValidator, then UserPlayerLocationChangedMessage

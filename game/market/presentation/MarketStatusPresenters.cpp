@@ -251,4 +251,40 @@ void MarketStatusActivePresenter::OnMessage(const MarketPlayersRelistedMessage& 
   view->AddPlayersToMarket(_mapper->MapMany(*message.marketPlayers));
 }
 
+// ---- Sold results -------------------------------------------------------------------------------
+
+MarketStatusSoldPresenter::MarketStatusSoldPresenter(std::shared_ptr<Orvex::Core::IMessageBus> messageBus,
+                                                     std::shared_ptr<IMarketStatusViewModelMapper> mapper,
+                                                     std::shared_ptr<IMarketPlayerResultGetAllAction> results,
+                                                     std::shared_ptr<IMarketPlayerResultDismissAllAction> dismissAll)
+    : Presenter(std::move(messageBus)), _mapper(std::move(mapper)), _results(std::move(results)), _dismissAll(std::move(dismissAll)) {}
+
+Engine::Task<void> MarketStatusSoldPresenter::LoadDataAsync() {
+  auto results = _results->ProcessAsync();
+  auto onLoaded = [this](const MarketPlayerResultList& loaded) {
+    auto view = _view();
+    if (!view) return;
+    if (!loaded || loaded->empty()) {
+      view->DidLoadNoData();
+      return;
+    }
+    view->DidLoadData(_mapper->MapMany(*loaded));
+  };
+  auto onFailed = [this](std::exception_ptr) {
+    if (auto view = _view()) view->DidFailToLoadData();
+  };
+  co_await ExecuteAsync(results, onLoaded, onFailed);
+}
+
+Engine::Task<void> MarketStatusSoldPresenter::DismissAllAsync() {
+  auto dismissing = _dismissAll->ProcessAsync();
+  auto onDismissed = [this](const MarketPlayerResultList&) {
+    if (auto view = _view()) view->DidLoadNoData();
+  };
+  auto onFailed = [this](std::exception_ptr) {
+    if (auto view = _view()) view->DidFailToLoadData();
+  };
+  co_await ExecuteAsync(dismissing, onDismissed, onFailed);
+}
+
 }  // namespace VNT::Market

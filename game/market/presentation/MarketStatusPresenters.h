@@ -19,7 +19,13 @@
 // MarketStatusActivePresenter (never ticks: its rows count down through their own bindings)
 //   LoadDataAsync      the active own listings, as above; created and relisted listings heard
 //                      while bound are added (AddPlayersToMarket), withdrawn ones removed.
-// Both: a tapped row routes the price-compare screen with {"player", "marketStatus"}. Removals
+// MarketStatusSoldPresenter (hears no message: the sold tab loads when it is about to show)
+//   LoadDataAsync      the sold results in the server's order; none: DidLoadNoData; a failure:
+//                      DidFailToLoadData.
+//   DismissAllAsync    dismisses every result on the server; success, whatever it returns:
+//                      DidLoadNoData at once (the dismissal announces the results' players itself);
+//                      a failure: DidFailToLoadData.
+// Expired and active: a tapped row routes the price-compare screen with {"player", "marketStatus"}. Removals
 // name (the card's position, looked up by the owned card's baseId; the owned card's id).
 // Mended: without "MaximumMarketPlayerAmount" the maximum reads 0, so nothing is relisted.
 // Main thread.
@@ -74,6 +80,17 @@ class IMarketStatusActivePresenter : public virtual Orvex::Presentation::IPresen
  public:
   virtual Engine::Task<void> LoadDataAsync() = 0;
   virtual void HandleOnPlayerSelected(MarketStatusViewModelPtr marketStatusViewModel) = 0;
+};
+
+class IMarketStatusSoldView : public virtual Orvex::Presentation::IView {
+ public:
+  virtual void DidLoadData(std::vector<MarketStatusViewModelPtr> models) = 0;
+};
+
+class IMarketStatusSoldPresenter : public virtual Orvex::Presentation::IPresenter<IMarketStatusSoldView> {
+ public:
+  virtual Engine::Task<void> LoadDataAsync() = 0;
+  virtual Engine::Task<void> DismissAllAsync() = 0;
 };
 
 namespace internal {
@@ -153,6 +170,23 @@ class MarketStatusActivePresenter final : public Orvex::Presentation::TimestampT
   std::shared_ptr<IMarketStatusViewModelMapper> _mapper;
   std::shared_ptr<IMarketPlayerGetAllByFranchiseAction> _own;
   std::shared_ptr<Players::IPlayerViewModelCollection> _playerViewModels;
+};
+
+class MarketStatusSoldPresenter final : public Orvex::Presentation::Presenter<IMarketStatusSoldView>, public IMarketStatusSoldPresenter {
+ public:
+  using Dependencies = Orvex::Core::Deps<Orvex::Core::IMessageBus, IMarketStatusViewModelMapper, IMarketPlayerResultGetAllAction,
+                                         IMarketPlayerResultDismissAllAction>;
+  MarketStatusSoldPresenter(std::shared_ptr<Orvex::Core::IMessageBus> messageBus, std::shared_ptr<IMarketStatusViewModelMapper> mapper,
+                            std::shared_ptr<IMarketPlayerResultGetAllAction> results,
+                            std::shared_ptr<IMarketPlayerResultDismissAllAction> dismissAll);
+
+  Engine::Task<void> LoadDataAsync() override;
+  Engine::Task<void> DismissAllAsync() override;
+
+ private:
+  std::shared_ptr<IMarketStatusViewModelMapper> _mapper;
+  std::shared_ptr<IMarketPlayerResultGetAllAction> _results;
+  std::shared_ptr<IMarketPlayerResultDismissAllAction> _dismissAll;
 };
 
 }  // namespace VNT::Market

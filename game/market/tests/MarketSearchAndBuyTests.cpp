@@ -394,7 +394,6 @@ TEST(MarketPresentationRegistrator, EveryScreenGetsItsOwnPresenter) {
   container.RegisterSingleton<IMarketPlayerGetAllByFilterAction>(std::make_shared<Search>());
   container.RegisterSingleton<Players::IUserPlayerGetAllWithContentAction>(std::make_shared<OwnedPlayers>());
   container.RegisterSingleton<Account::IFranchise>(std::make_shared<Account::FranchiseSessionVariable>());
-  container.Register<IMarketPlayerViewModelMapper, MarketPlayerViewModelMapper>(Orvex::Core::DependencyScope::Singleton);
   VNTMarketPresentationDependencyRegistrator().Register(container);
   EXPECT_NE(container.Resolve<IMarketListPresenter>(), container.Resolve<IMarketListPresenter>());
   EXPECT_NE(container.Resolve<IMarketPlayerBuyPresenter>(), container.Resolve<IMarketPlayerBuyPresenter>());

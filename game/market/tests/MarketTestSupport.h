@@ -33,6 +33,7 @@
 #include "framework/economy/bootstrap/OrvexEconomyRegistrators.h"
 #include "framework/economy/logic/BalanceActions.h"
 #include "framework/economy/logic/EconomyMessages.h"
+#include "game/market/bootstrap/VNTMarketPresentationRegistrators.h"
 #include "game/market/bootstrap/VNTMarketRegistrators.h"
 #include "game/market/data/MarketCachedDataSources.h"
 #include "game/market/logic/MarketActions.h"
@@ -222,6 +223,7 @@ class MarketActionTest : public MarketTest {
     Orvex::Economy::OrvexEconomyDependencyRegistrator().Register(container);
     Players::VNTPlayersDependencyRegistrator().Register(container);
     VNTMarketDependencyRegistrator().Register(container);
+    VNTMarketPresentationDependencyRegistrator().Register(container);
     Training::VNTPlayerTrainingDependencyRegistrator().Register(container);
     Orvex::Economy::OrvexEconomyScriptableActionHandlerRegistrator().RegisterHandlers(container);
     VNTMarketScriptableActionHandlerRegistrator().RegisterHandlers(container);

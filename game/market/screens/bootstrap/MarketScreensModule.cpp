@@ -5,6 +5,7 @@
 #include "game/market/screens/compare/MarketPriceCompareScreen.h"
 #include "game/market/screens/list/MarketListScreen.h"
 #include "game/market/screens/status/MarketStatusScreens.h"
+#include "game/market/screens/status/MarketStatusSellScreen.h"
 
 namespace VNT::Market {
 
@@ -15,6 +16,8 @@ void MarketScreensModule::RegisterPresentation(Container&) {
   Orvex::Presentation::ViewTypeRegistry::Register<MarketStatusTabTabView, IMarketStatusTabView>();
   Orvex::Presentation::ViewTypeRegistry::Register<MarketStatusExpiredView, IMarketStatusExpiredView>();
   Orvex::Presentation::ViewTypeRegistry::Register<MarketStatusActiveView, IMarketStatusActiveView>();
+  Orvex::Presentation::ViewTypeRegistry::Register<MarketStatusSoldView, IMarketStatusSoldView>();
+  Orvex::Presentation::ViewTypeRegistry::Register<MarketStatusSellView, IMarketStatusSellView>();
 }
 
 }  // namespace VNT::Market

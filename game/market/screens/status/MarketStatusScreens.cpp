@@ -223,4 +223,61 @@ void MarketStatusActiveViewController::RemoveListeners() {
   _selectedToken = 0;
 }
 
+// ---- Sold results -------------------------------------------------------------------------------
+
+void MarketStatusSoldView::DidLoadData(std::vector<MarketStatusViewModelPtr> models) {
+  if (auto* button = clearListButton.get()) button->SetInteractable(!models.empty());
+  if (auto* list = collectionView.get()) list->SetDataSource(std::make_shared<std::vector<MarketStatusViewModelPtr>>(std::move(models)));
+}
+
+void MarketStatusSoldView::DidLoadNoData() {
+  BaseViewControllerView::DidLoadNoData();
+  if (auto* list = collectionView.get()) list->ShowEmptyState();
+  SetClearButtonOff();
+  if (auto* count = _countComponent.get()) count->SetEmptyCount();
+}
+
+void MarketStatusSoldView::DidFailToLoadData() {
+  BaseViewControllerView::DidFailToLoadData();
+  if (auto* list = collectionView.get()) list->HideIndicator();
+  SetClearButtonOff();
+}
+
+void MarketStatusSoldView::SetClearButtonOff() {
+  if (auto* button = clearListButton.get()) {
+    button->SetInteractable(false);
+    button->SetIndicatorEnabled(false);
+  }
+}
+
+void MarketStatusSoldViewController::ViewWillAppear(bool animated) {
+  EmbeddedViewController::ViewWillAppear(animated);
+  if (presenter()) presenter()->LoadDataAsync().Forget();
+}
+
+void MarketStatusSoldViewController::AddListeners() {
+  EmbeddedViewController::AddListeners();
+  if (!view) return;
+  std::weak_ptr<MarketStatusSoldViewController> weak = SharedAs<MarketStatusSoldViewController>();
+  if (auto* button = view->clearListButton.get()) {
+    _clearList = button->SharedAs<UI::BaseButton>();
+    _clearToken = _clearList->onClick.Add([weak] {
+      if (auto self = weak.lock(); self && !self->isNullOrDestroyed()) self->HandleOnClearListClicked();
+    });
+  }
+}
+
+void MarketStatusSoldViewController::RemoveListeners() {
+  EmbeddedViewController::RemoveListeners();
+  if (_clearList) _clearList->onClick.Remove(_clearToken);
+  _clearList.reset();
+  _clearToken = 0;
+}
+
+void MarketStatusSoldViewController::HandleOnClearListClicked() {
+  if (presenter()) presenter()->DismissAllAsync().Forget();
+  if (view)
+    if (auto* button = view->clearListButton.get()) button->SetIndicatorEnabled(true);
+}
+
 }  // namespace VNT::Market

@@ -17,7 +17,11 @@
 //   both busy states and makes both buttons interactable exactly while the list holds rows.
 // MarketStatusActiveView / Controller  loads at every will-appear; rows added and removed as the
 //   presenter hears of them; each row's time text counts down through its own binding.
-// A tapped row goes to the presenter. Main thread.
+// MarketStatusSoldView / Controller  loads at every will-appear; the clear button is interactable
+//   exactly while rows show; a tap dismisses all (not awaited) and then shows the button's
+//   indicator, which blocks nothing: a second tap dismisses again. An empty load, a clear and a
+//   failure switch the indicator off and the button off. Its rows are not selectable.
+// A tapped row of the expired and active tabs goes to the presenter. Main thread.
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -150,6 +154,35 @@ class MarketStatusActiveViewController
  private:
   std::shared_ptr<MarketStatusCollectionView> _list;
   Engine::Event<MarketStatusViewModelPtr>::Token _selectedToken = 0;
+};
+
+class MarketStatusSoldView : public Orvex::Presentation::BaseViewControllerView, public IMarketStatusSoldView {
+ public:
+  void DidLoadData(std::vector<MarketStatusViewModelPtr> models) override;
+  void DidLoadNoData() override;
+  void DidFailToLoadData() override;
+
+  // ---- Editor data ----------------------------------------------------------------------------
+  Engine::ComponentRef<MarketStatusCollectionView> collectionView;
+  Engine::ComponentRef<UI::BaseButton> clearListButton;
+  Engine::ComponentRef<MarketStatusCollectionViewCountComponent> _countComponent;
+
+ private:
+  void SetClearButtonOff();
+};
+
+class MarketStatusSoldViewController
+    : public Orvex::Presentation::EmbeddedViewController<MarketStatusSoldView, IMarketStatusSoldView, IMarketStatusSoldPresenter> {
+ public:
+  void ViewWillAppear(bool animated) override;
+  void AddListeners() override;
+  void RemoveListeners() override;
+
+  void HandleOnClearListClicked();
+
+ private:
+  std::shared_ptr<UI::BaseButton> _clearList;
+  Engine::Event<>::Token _clearToken = 0;
 };
 
 }  // namespace VNT::Market

@@ -3,7 +3,6 @@
 #include "framework/core/container/DependencyContainer.h"
 #include "framework/presentation/navigation/IRouter.h"
 #include "framework/presentation/navigation/ViewTypeRegistry.h"
-#include "game/market/presentation/PlayerStatusDialogPresenter.h"
 #include "game/players/presentation/status/PlayerStatusDialog.h"
 #include "game/playbook/presentation/lineup/LineupPresenter.h"
 #include "game/players/screens/consumable/PlayerConsumableApplyScreen.h"
@@ -32,8 +31,7 @@ void PlayerScreensModule::RegisterPresentation(Container& container) {
   Orvex::Presentation::ViewTypeRegistry::Register<PlayerSubstituteSelectView, IPlayerSubstituteSelectView>();
   container.Register<Packs::IPlayerRevealPresenter, Packs::PlayerRevealPresenter>(DependencyScope::PerResolve);
   Packs::RegisterPlayerRevealViewTypes();
-  // The status dialog: the market decides what its actions do; it closes itself by its view type.
-  container.Register<IPlayerStatusDialogPresenter, Market::PlayerStatusDialogPresenter>(DependencyScope::PerResolve);
+  // The status dialog closes itself by its view type; its presenter is the market presentation's.
   Orvex::Presentation::ViewTypeRegistry::Register<PlayerStatusDialogView, IPlayerStatusDialogView>();
   // The roster reveal after franchise creation and the screens reached from its positions.
   container.Register<IRosterRevealPresenter, RosterRevealPresenter>(DependencyScope::PerResolve);
