@@ -63,7 +63,10 @@ Engine::Task<void> CountDownTimerPresenter::LoadNextSimulationTimerAsync() {
   const auto league = _league->current();
   bool failed = false;
   Engine::Task<LeagueRunTimerPtr> reading = _runTimerGetAction->ProcessAsync(league ? league->id : 0);
-  const LeagueRunTimerPtr runTimer = co_await ExecuteAsync(std::move(reading), {}, [&failed](std::exception_ptr) { failed = true; });
+  // Named, not written inside co_await (gcc 12 and closure temporaries there).
+  auto onRead = [](const LeagueRunTimerPtr&) {};
+  auto onFailure = [&failed](std::exception_ptr) { failed = true; };
+  const LeagueRunTimerPtr runTimer = co_await ExecuteAsync(std::move(reading), onRead, onFailure);
   if (failed) {
     if (auto view = _view()) view->DidFailToLoadData();
     co_return;
@@ -76,7 +79,10 @@ Engine::Task<void> CountDownTimerPresenter::LoadFirstMatchSimulationTimerAsync()
   const auto league = _league->current();
   bool failed = false;
   Engine::Task<LeagueRunTimerPtr> reading = _runTimerGetAction->ProcessAsync(league ? league->id : 0);
-  const LeagueRunTimerPtr runTimer = co_await ExecuteAsync(std::move(reading), {}, [&failed](std::exception_ptr) { failed = true; });
+  // Named, not written inside co_await (gcc 12 and closure temporaries there).
+  auto onRead = [](const LeagueRunTimerPtr&) {};
+  auto onFailure = [&failed](std::exception_ptr) { failed = true; };
+  const LeagueRunTimerPtr runTimer = co_await ExecuteAsync(std::move(reading), onRead, onFailure);
   if (failed) {
     if (auto view = _view()) view->DidFailToLoadData();
     co_return;
@@ -98,7 +104,9 @@ Engine::Task<void> CountDownTimerPresenter::LoadNextMatchTimerAsync() {
   bool failed = false;
   Engine::Task<LeagueRunTimerPtr> timerRead = _runTimerGetAction->ProcessAsync(leagueId);
   Engine::Task<LeagueMatchList> matchesRead = _matchGetAllAction->ProcessAsync(leagueId);
-  const auto loaded = co_await ExecuteAsync(timerRead, matchesRead, {}, [&failed](std::exception_ptr) { failed = true; });
+  auto onRead = [](const LeagueRunTimerPtr&, const LeagueMatchList&) {};
+  auto onFailure = [&failed](std::exception_ptr) { failed = true; };
+  const auto loaded = co_await ExecuteAsync(timerRead, matchesRead, onRead, onFailure);
   if (failed) {
     if (auto view = _view()) view->DidFailToLoadData();
     co_return;

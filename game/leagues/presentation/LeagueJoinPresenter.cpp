@@ -103,7 +103,8 @@ Engine::Task<void> LeagueJoinPresenter::LoadDataAsync() {
       });
     }
   };
-  co_await ExecuteAsync(std::move(reading), onRead, [&failed](std::exception_ptr) { failed = true; });
+  auto onFailure = [&failed](std::exception_ptr) { failed = true; };
+  co_await ExecuteAsync(std::move(reading), onRead, onFailure);
   if (auto view = _view()) {
     if (failed) view->DidFailToLoadData();
     else view->DidLoadData();
@@ -123,8 +124,11 @@ Engine::Task<void> LeagueJoinPresenter::LoadInviterDataAsync(std::int64_t invite
   Engine::Task<FranchiseFormatList> formatsRead = _formatGetAllAction->ProcessAsync(inviterLeagueId);
   Engine::Task<Friends::FriendList> friendsRead = _friendGetAllAction->ProcessAsync(user ? user->id : 0);
   bool failed = false;
+  // Named, not written inside co_await (gcc 12 and closure temporaries there).
+  auto onLoaded = [](const Account::UserPtr&, const Account::FranchisePtr&, const LeaguePtr&, const FranchiseFormatList&,
+                     const Friends::FriendList&) {};
   auto onFailure = [&failed](std::exception_ptr) { failed = true; };
-  const auto loaded = co_await ExecuteAsync(userRead, franchiseRead, leagueRead, formatsRead, friendsRead, {}, onFailure);
+  const auto loaded = co_await ExecuteAsync(userRead, franchiseRead, leagueRead, formatsRead, friendsRead, onLoaded, onFailure);
   auto view = _view();
   if (!view) co_return;
   if (failed) {
@@ -178,7 +182,8 @@ Engine::Task<void> LeagueJoinPresenter::JoinLeagueAsync(std::int64_t leagueId) {
     bool left = false;
     const LeagueFranchiseInput leaving{league->id, franchiseId};
     Engine::Task<FranchiseFormatPtr> leave = _formatDeleteAction->ProcessAsync(leaving);
-    co_await ExecuteAsync(std::move(leave), [&left](const FranchiseFormatPtr& format) { left = format != nullptr; });
+    auto onLeft = [&left](const FranchiseFormatPtr& format) { left = format != nullptr; };
+    co_await ExecuteAsync(std::move(leave), onLeft);
     if (left) _league->Reset();
     else if (auto view = _view()) view->DidFailToLeaveLeague();
   }

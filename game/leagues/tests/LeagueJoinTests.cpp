@@ -706,5 +706,44 @@ TEST_F(SessionLeagueJoinScreenTest, TheSessionStepLoadsOnlyAfterItsIntroTextAndE
   Engine::Destroy(screen->GetGameObject());
 }
 
+TEST_F(SessionLeagueJoinScreenTest, TheInviterEntryShowsBusyUntilItsDataArriveAndGoesWithoutThem) {
+  auto object = Ui("LeagueJoin", nullptr);
+  object->SetActive(false);
+  auto joinView = object->AddComponent<LeagueJoinView>();
+  joinView->entryContainer = Ui("Entry", object.get())->AddComponent<Engine::CanvasGroup>().get();
+  auto entry = Ui("Inviter", object.get());
+  joinView->inviterEntry = entry.get();
+  joinView->inviterContent = Ui("Content", entry.get())->AddComponent<Engine::CanvasGroup>().get();
+  auto* busy = Ui("Busy", entry.get())->AddComponent<Spinner>().get();
+  joinView->inviterIndicator = busy;
+  joinView->inviterTitle = Ui("Title", entry.get())->AddComponent<Orvex::UI::UITextView>().get();
+  joinView->inviterSubtitle = Ui("Subtitle", entry.get())->AddComponent<Orvex::UI::UITextView>().get();
+  object->SetActive(true);
+  EXPECT_FALSE(entry->ActiveSelf()) << "hidden when it wakes";
+  EXPECT_FALSE(joinView->inviterSubtitle->GetGameObject()->ActiveSelf());
+
+  joinView->SetInviterEntryActive();
+  EXPECT_TRUE(entry->ActiveSelf());
+  EXPECT_FLOAT_EQ(joinView->inviterContent->alpha(), 0.0f);
+  EXPECT_FALSE(busy->shown) << "the busy indicator waits 0.2 s";
+  engine.Advance(0.3);
+  EXPECT_TRUE(busy->shown);
+
+  auto user = std::make_shared<Account::UserViewModel>();
+  user->name = "Ada";
+  joinView->DidLoadInviterData(user, std::make_shared<Account::FranchiseViewModel>());
+  joinView->SetInviterLeagueFriendCount(2);
+  engine.Advance(0.3);
+  EXPECT_FLOAT_EQ(joinView->inviterContent->alpha(), 1.0f);
+  EXPECT_FALSE(busy->shown);
+  EXPECT_TRUE(joinView->inviterSubtitle->GetGameObject()->ActiveSelf());
+
+  joinView->DidFailToLoadData();
+  engine.Advance(0.3);
+  EXPECT_FALSE(entry->ActiveSelf()) << "a failed load shows the screen without the inviter";
+  EXPECT_FLOAT_EQ(joinView->entryContainer->alpha(), 1.0f);
+  Engine::Destroy(object.get());
+}
+
 }  // namespace
 }  // namespace VNT::Leagues
