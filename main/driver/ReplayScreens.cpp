@@ -17,6 +17,7 @@
 #include "game/leagues/screens/presentation/LeagueOverlayDefinitions.h"
 #include "game/leagues/screens/presentation/MatchExperienceOverlays.h"
 #include "game/leagues/screens/presentation/MatchReport.h"
+#include "game/leagues/presentation/SessionLeagueJoinViewController.h"
 #include "game/match/presentation/MatchExperienceViewController.h"
 #include "main/driver/ScreensInCode.h"
 #include "main/driver/Session.h"
@@ -163,7 +164,8 @@ std::shared_ptr<Orvex::Presentation::DeeplinkCollection> MainLinks() {
   links->GetAll() = {
       Link("MatchExperienceVersus", "vnt://matchexperienceversus", Engine::TypeOf<VNT::Leagues::MatchExperienceVersusView>(),
            Mode::OverCurrentContext),
-      Link("MatchReport", "vnt://matchreport", Engine::TypeOf<VNT::Leagues::MatchReportView>(), Mode::OverCurrentContext)};
+      Link("MatchReport", "vnt://matchreport", Engine::TypeOf<VNT::Leagues::MatchReportView>(), Mode::OverCurrentContext),
+      Link("LeagueJoin", "vnt://leaguejoin", Engine::TypeOf<VNT::Leagues::LeagueJoinView>(), Mode::FullScreen)};
   return links;
 }
 

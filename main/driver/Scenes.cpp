@@ -353,6 +353,7 @@ void RegisterScenes(Session& session) {
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("SessionCreate", [run] { return MakeCreateScreen(*run); });
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("RosterReveal", [] { return MakeRosterRevealScreen(); });
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("SessionLeagueJoin", [] { return MakeLeagueJoinScreen(); });
+  Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("LeagueJoin", [] { return MakeInvitedLeagueJoinScreen(); });
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("MatchExperience", [] { return MakeReplayScreen(); });
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("MatchExperienceVersus", [] { return MakeVersusScreen(); });
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("MatchReport", [] { return MakeReportScreen(); });

@@ -19,6 +19,7 @@
 #include "framework/ui/styling/SpriteStyleDefinition.h"
 #include "framework/ui/text/UITextMeshLinkFinder.h"
 #include "game/leagues/presentation/SessionLeagueJoinViewController.h"
+#include "game/leagues/screens/presentation/LeagueJoinViewController.h"
 #include "game/players/presentation/tabbar/VNTUIConstants.h"
 #include "game/players/screens/reveal/RosterRevealScreens.h"
 #include "game/ui/buttons/BaseButton.h"
@@ -161,7 +162,20 @@ std::shared_ptr<Engine::GameObject> MakeLeagueJoinScreen() {
   auto entry = Part("Entry", object.get());
   view->entryContainer = entry->AddComponent<Engine::CanvasGroup>().get();
   view->randomLeagueButton = MakeButton("RandomLeague", entry.get());
+  view->inviterLeagueButton = MakeButton("InviterLeague", entry.get());
   object->AddComponent<VNT::Leagues::SessionLeagueJoinViewController>()->view = view;
+  object->SetActive(true);
+  return object;
+}
+
+std::shared_ptr<Engine::GameObject> MakeInvitedLeagueJoinScreen() {
+  auto object = MakeScreenObject("LeagueJoin");
+  auto view = object->AddComponent<VNT::Leagues::LeagueJoinView>();
+  auto entry = Part("Entry", object.get());
+  view->entryContainer = entry->AddComponent<Engine::CanvasGroup>().get();
+  view->randomLeagueButton = MakeButton("RandomLeague", entry.get());
+  view->inviterLeagueButton = MakeButton("InviterLeague", entry.get());
+  object->AddComponent<VNT::Leagues::LeagueJoinViewController>()->view = view;
   object->SetActive(true);
   return object;
 }

@@ -51,8 +51,10 @@ std::shared_ptr<Engine::GameObject> MakeCreateScreen(const Session& session);
 // The roster reveal: its continue button.
 std::shared_ptr<Engine::GameObject> MakeRosterRevealScreen();
 
-// The first session's league-join step: its content and the random league button.
+// The first session's league-join step: its content, the random and the inviter league buttons.
 std::shared_ptr<Engine::GameObject> MakeLeagueJoinScreen();
+// The league-join screen of an invitation followed in the main menu: the same parts.
+std::shared_ptr<Engine::GameObject> MakeInvitedLeagueJoinScreen();
 
 // The session scene's links: the sign-in choice, account creation, the roster reveal and the
 // league-join step by their templates.

@@ -13,8 +13,6 @@
 #include <unordered_set>
 #include <vector>
 
-#include "shell/effects/CountDownTimerBindings.h"
-#include "shell/effects/CountDownTimerView.h"
 #include "shell/effects/LeagueTimerBindings.h"
 #include "shell/effects/ProductTimerBindings.h"
 #include "shell/effects/ProductViewBindings.h"
@@ -32,10 +30,19 @@
 #include "framework/core/time/ServerDateTime.h"
 #include "framework/presentation/binding/BaseBindableView.h"
 #include "framework/ui/time/TimeTextFormatter.h"
+#include "game/leagues/presentation/CountDownTimerBindings.h"
+#include "game/leagues/presentation/CountDownTimerView.h"
 #include "game/shop/presentation/ProductDefinitionPromotionMetadata.h"
 
 namespace VNT::Effects {
 namespace {
+
+using Leagues::CountDownTimerBindableView;
+using Leagues::CountDownTimerCanvasGroupBinding;
+using Leagues::CountDownTimerCanvasGroupBindingWrapper;
+using Leagues::CountDownTimerTextBinding;
+using Leagues::CountDownTimerTextBindingWrapper;
+using Leagues::CountDownTimerView;
 
 using Orvex::Economy::ProductViewModel;
 using Orvex::View::Elements::UIStackedProgressBar;

@@ -14,6 +14,7 @@
 #include "game/leagues/presentation/LeagueViewModelMappers.h"
 #include "game/leagues/logic/LeagueJoinActions.h"
 #include "game/leagues/logic/MatchInteractor.h"
+#include "game/leagues/presentation/CountDownTimerPresenter.h"
 #include "game/leagues/presentation/LeagueJoinPresenter.h"
 #include "game/leagues/presentation/SessionLeagueJoinViewController.h"
 
@@ -56,6 +57,8 @@ void LeaguesModule::RegisterPresentation(Container& container) {
   container.Register<IFranchiseFormatViewModelMapper, FranchiseFormatViewModelMapper>(DependencyScope::Singleton);
   container.Register<ILeagueMatchStaticsViewModelMapper, LeagueMatchStaticsViewModelMapper>(DependencyScope::Singleton);
   container.Register<ILeagueJoinPresenter, LeagueJoinPresenter>(DependencyScope::PerResolve);
+  container.Register<ICountDownTimerViewModelMapper, CountDownTimerViewModelMapper>(DependencyScope::Singleton);
+  container.Register<ICountDownTimerPresenter, CountDownTimerPresenter>(DependencyScope::PerResolve);
   // The deep links that open the league-join screens name their view types.
   RegisterLeagueJoinViewTypes();
 }

@@ -1,7 +1,7 @@
 // The league session against the stand-in: the league actions and the join message, the cache
 // handlers of renames and logo changes, the session league with its phases and LeagueMapAction,
-// the franchise formats and leaving, the recent matches with participants, and the league preload
-// group as the load screen runs it.
+// the franchise formats and leaving, the recent matches with participants, the league preload
+// group as the load screen runs it, and the league countdowns.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -34,6 +34,7 @@
 #include "game/leagues/logic/LeagueMessages.h"
 #include "game/leagues/logic/RecentMatchActions.h"
 #include "game/leagues/logic/StandingActions.h"
+#include "game/leagues/presentation/CountDownTimerPresenter.h"
 #include "game/leagues/presentation/LeagueMapAction.h"
 #include "game/leagues/presentation/LeagueViewModelMappers.h"
 #include "game/leagues/tests/LeagueTestSupport.h"
@@ -73,7 +74,8 @@ class JoinLog final : public Orvex::Core::ISubscriber<LeagueJoinedMessage>, publ
 
 // The ready player signed in (its franchise in the generated league 12, week 9), the shared cache,
 // the account, modes core, standings and league registrators and the league handler registrator
-// run into the global container, the league preload group built, the session's franchise set.
+// run into the global container with the countdown's presenter, the league preload group built,
+// the session's franchise set.
 class LeagueSessionTest : public ::testing::Test,
                           public Orvex::Actions::IOrvexScriptableActionHandlerRegistrator {
  protected:
@@ -101,6 +103,8 @@ class LeagueSessionTest : public ::testing::Test,
     module.RegisterDependencies(registrations);
     registrations.Run(container);
     module.RegisterData(container);
+    container.Register<ICountDownTimerViewModelMapper, CountDownTimerViewModelMapper>(Orvex::Core::DependencyScope::Singleton);
+    container.Register<ICountDownTimerPresenter, CountDownTimerPresenter>(Orvex::Core::DependencyScope::PerResolve);
     VNTModesLeagueScriptableActionHandlerRegistrator().RegisterHandlers(container);
     module.RegisterPreloadGroups(this);
     Orvex::Core::MessageBus::Default()->Subscribe(log);
@@ -615,6 +619,99 @@ TEST_F(LeagueSessionTest, OneFailingMemberFailsTheGroupAndLeavesTheSessionLeague
   Serve("GET", "api/v1/leagues/12/standings", {{"code", "api-generic"}}, 500);
   EXPECT_TRUE(Fails(Get<ILeaguePreloadGroup>()->ProcessAsync(12)));
   EXPECT_EQ(Get<ILeague>()->current(), nullptr);
+}
+
+// ---- league countdown ---------------------------------------------------------------------------
+
+class CountdownLog final : public ICountDownTimerView {
+ public:
+  Strings calls;
+  CountDownTimerViewModelPtr model;
+  void DidLoadData(CountDownTimerViewModelPtr loaded) override {
+    model = loaded;
+    calls.push_back("loaded");
+  }
+  void DidLoadNoData() override { calls.push_back("no data"); }
+  void DidFailToLoadData() override { calls.push_back("failed"); }
+};
+
+TEST_F(LeagueSessionTest, EachCountdownEndsAtTheRunThatPlaysItsMoment) {
+  constexpr std::int64_t kDay = 86400;
+  const std::int64_t next = 1'900'000'000;
+  const std::int64_t other = ownFranchiseId + 1;
+  auto own = [&](std::int32_t week, bool home) {
+    return MatchJson(500 + week, week, 0, home ? ownFranchiseId : other, home ? other : ownFranchiseId);
+  };
+  struct Case {
+    const char* name;
+    CountDownTimerType type;
+    std::int64_t preparationEnd;
+    nlohmann::json matches;  // from week 9 on
+    std::int64_t end;
+  };
+  const Case cases[] = {
+      {"the next simulation", CountDownTimerType::NextSimulation, 0, nlohmann::json::array(), next},
+      {"the first match, the run after preparation", CountDownTimerType::FirstMatchSimulation, next - 10, nlohmann::json::array(), next},
+      {"the first match, the run at the end of preparation", CountDownTimerType::FirstMatchSimulation, next, nlohmann::json::array(),
+       next + kDay},
+      {"the next match this week, away", CountDownTimerType::NextMatch, 0,
+       nlohmann::json::array({own(8, true), own(9, false), own(10, true)}), next},
+      {"a bye this week", CountDownTimerType::NextMatch, 0,
+       nlohmann::json::array({MatchJson(700, 9, 0, other, other + 1), own(10, true)}), next + kDay},
+      {"the next match three weeks on", CountDownTimerType::NextMatch, 0, nlohmann::json::array({own(12, false)}), next + kDay},
+      {"no match left", CountDownTimerType::NextMatch, 0, nlohmann::json::array({own(3, true)}), next},
+  };
+  auto league = Get<ILeague>();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    cache->DeleteAll();
+    auto held = std::make_shared<LeagueViewModel>();
+    held->id = 12;
+    held->week = 9;
+    held->endPreparationTimestamp = c.preparationEnd;
+    league->SetCurrent(held);
+    Serve("GET", "api/v1/leagues/12/run", {{"id", 77}, {"leagueId", 12}, {"nextScheduleTimestamp", next}});
+    Serve("GET", "api/v1/leagues/12/scheduledmatches", c.matches);
+    auto view = std::make_shared<CountdownLog>();
+    auto presenter = Get<ICountDownTimerPresenter>();
+    presenter->Bind(view);
+    const std::int64_t before = Engine::DeviceClock::UtcNow().UnixMicroseconds() / 1'000'000;
+    Result(presenter->LoadDataAsync(c.type));
+    ASSERT_EQ(view->calls, Strings{"loaded"});
+    EXPECT_EQ(view->model->id, 77);
+    EXPECT_EQ(view->model->endTimestamp, c.end);
+    EXPECT_GE(view->model->startTimestamp, before) << "the device's clock at the load";
+    EXPECT_LE(view->model->startTimestamp, before + 5);
+  }
+}
+
+TEST_F(LeagueSessionTest, ACountdownWithoutARunTimerOrAFailedReadOrAnUnknownTypeShowsNoTime) {
+  auto held = std::make_shared<LeagueViewModel>();
+  held->id = 12;
+  held->week = 9;
+  Get<ILeague>()->SetCurrent(held);
+  auto view = std::make_shared<CountdownLog>();
+  auto presenter = Get<ICountDownTimerPresenter>();
+  presenter->Bind(view);
+
+  auto unsupported = Await(presenter->LoadDataAsync(CountDownTimerType::QuickMatchSeasonEnd));
+  ASSERT_TRUE(unsupported.IsFaulted());
+  try {
+    std::rethrow_exception(unsupported.Exception());
+  } catch (const Engine::ArgumentOutOfRangeException& error) {
+    EXPECT_EQ(error.ParamName(), "countDownTimerType");
+  } catch (...) {
+    ADD_FAILURE() << "another error";
+  }
+  EXPECT_TRUE(Calls().empty());
+
+  // A league without a run timer: an empty 204.
+  server.Route("GET", "api/v1/leagues/12/run", [](const RecordedRequest&) { return ScriptedAnswer{.status = 204, .contentType = ""}; });
+  Result(presenter->LoadDataAsync(CountDownTimerType::NextSimulation));
+  cache->DeleteAll();
+  Serve("GET", "api/v1/leagues/12/run", nullptr, 500);
+  Result(presenter->LoadDataAsync(CountDownTimerType::NextMatch));
+  EXPECT_EQ(view->calls, (Strings{"no data", "failed"}));
 }
 
 }  // namespace

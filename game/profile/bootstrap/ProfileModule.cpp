@@ -15,7 +15,6 @@ void ProfileModule::RegisterPresentation(Container& container) {
   container.Register<IUserStrengthPresenter, UserStrengthPresenter>(DependencyScope::PerResolve);
   container.Register<IUserProfilePresenter, UserProfilePresenter>(DependencyScope::PerResolve);
   container.Register<IUserProfileTiersTilePresenter, UserProfileTiersTilePresenter>(DependencyScope::PerResolve);
-  container.Register<ICountDownTimerViewModelMapper, CountDownTimerViewModelMapper>(DependencyScope::Singleton);
   container.Register<IUserProfileViewModelMapper, UserProfileViewModelMapper>(DependencyScope::Singleton);
   ProfileScreensDependencyRegistrator().Register(container);
 }

@@ -1,19 +1,12 @@
 #pragma once
-// Two mappers the game's presentation registrator names: the count-down timer's (least form until
-// its screen exists) and the user profile's, which nothing resolves: it hands out a new,
-// unconfigured profile view and an empty list.
+// The user profile's mapper, which the game's presentation registrator names and nothing resolves:
+// it hands out a new, unconfigured profile view and an empty list.
 #include <memory>
 #include <vector>
 
 #include "game/profile/screens/UserProfileView.h"
 
 namespace VNT::Profile {
-
-class ICountDownTimerViewModelMapper {
- public:
-  virtual ~ICountDownTimerViewModelMapper() = default;
-};
-class CountDownTimerViewModelMapper final : public ICountDownTimerViewModelMapper {};
 
 class IUserProfileViewModelMapper {
  public:

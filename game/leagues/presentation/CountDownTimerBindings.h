@@ -21,29 +21,29 @@
 #include "game/ui/timer/VNTTimerTextBinding.h"
 #include "game/ui/timer/VNTTimerTextBindingWrapper.h"
 
-namespace VNT::Effects {
+namespace VNT::Leagues {
 
-class CountDownTimerCanvasGroupBinding : public Orvex::Presentation::BaseBinding<Engine::CanvasGroup, Leagues::CountDownTimerViewModel> {
+class CountDownTimerCanvasGroupBinding : public Orvex::Presentation::BaseBinding<Engine::CanvasGroup, CountDownTimerViewModel> {
  public:
   // ---- Editor data ------------------------------------------------------------------------------
   bool _showOnTimeRemaining = false;
 
   using BaseBinding::Bind;
-  void Bind(std::shared_ptr<Engine::CanvasGroup> canvasGroup, std::shared_ptr<Leagues::CountDownTimerViewModel> model) override;
+  void Bind(std::shared_ptr<Engine::CanvasGroup> canvasGroup, std::shared_ptr<CountDownTimerViewModel> model) override;
 };
 
-class CountDownTimerTextBinding : public UI::VNTTimerTextBinding<Leagues::CountDownTimerViewModel> {
+class CountDownTimerTextBinding : public UI::VNTTimerTextBinding<CountDownTimerViewModel> {
  public:
-  void Bind(std::shared_ptr<Orvex::UI::UITextView> text, std::shared_ptr<Leagues::CountDownTimerViewModel> model) override;
+  void Bind(std::shared_ptr<Orvex::UI::UITextView> text, std::shared_ptr<CountDownTimerViewModel> model) override;
 };
 
 class CountDownTimerCanvasGroupBindingWrapper final
-    : public Orvex::Presentation::TimestampTickBindingWrapper<Leagues::CountDownTimerViewModel, CountDownTimerCanvasGroupBinding,
+    : public Orvex::Presentation::TimestampTickBindingWrapper<CountDownTimerViewModel, CountDownTimerCanvasGroupBinding,
                                                               Engine::CanvasGroup,
                                                               Orvex::Core::TimestampTickerUpdateMode::MainMenu> {};
 
-class CountDownTimerTextBindingWrapper final : public UI::VNTTimerTextBindingWrapper<Leagues::CountDownTimerViewModel> {};
+class CountDownTimerTextBindingWrapper final : public UI::VNTTimerTextBindingWrapper<CountDownTimerViewModel> {};
 
-class CountDownTimerBindableView : public Orvex::Presentation::BaseBindableView<Leagues::CountDownTimerViewModel> {};
+class CountDownTimerBindableView : public Orvex::Presentation::BaseBindableView<CountDownTimerViewModel> {};
 
-}  // namespace VNT::Effects
+}  // namespace VNT::Leagues
