@@ -445,3 +445,84 @@ TEST_F(DialogTest, TheViewClosesThroughDeclineAndTheControllerMarksTheButtonBusy
 
 }  // namespace
 }  // namespace VNT::Modes
+
+namespace VNT::Modes {
+namespace {
+
+// Signed in as one of the data set's weekend-league registration accounts, nothing scripted: the
+// ticket holder owns entry ticket 60 and 150 qualification points, the short one 40 (the
+// registration product 1160 costs 100 at price 760).
+class StandInRegistrationTest : public RegistrationTest {
+ protected:
+  void SignIn(const char* name) {
+    server.ClearScripts();
+    cache->DeleteAll();
+    auto own = Result(client->GetAsync<nlohmann::ordered_json>("api/v1/user"));
+    auto franchises = Result(client->GetAsync<nlohmann::ordered_json>("api/v1/users/" + std::to_string(own["id"].get<std::int64_t>()) + "/franchises"));
+    franchiseId = franchises.is_array() ? franchises[0]["id"].get<std::int64_t>() : franchises["id"].get<std::int64_t>();
+    SetFranchise(franchiseId);
+    SetServerNow(Engine::DeviceClock::UtcNow().UnixMicroseconds() / 1'000'000);
+    account = name;
+  }
+  nlohmann::json Season() { return Result(client->GetAsync<nlohmann::ordered_json>("api/v1/franchises/" + std::to_string(franchiseId) + "/seasons/4")); }
+  std::int64_t Points() {
+    const auto economy = nlohmann::json::parse(server.Economy(account));
+    for (const auto& balance : economy["balances"])
+      if (balance["currencyId"] == 18) return balance["amount"].get<std::int64_t>();
+    return -1;
+  }
+  std::int64_t franchiseId = 0;
+  std::string account;
+};
+
+class TicketHolderTest : public StandInRegistrationTest {
+ protected:
+  TicketHolderTest() { accountName = "wl-ticket-holder"; }
+};
+class ShortQualifierTest : public StandInRegistrationTest {
+ protected:
+  ShortQualifierTest() { accountName = "wl-short"; }
+};
+
+TEST_F(TicketHolderTest, OpeningTheScreenAppliesTheOwnedTicketForTheComingWindow) {
+  SignIn("wl-ticket-holder");
+  ASSERT_EQ(Season()["id"], 0) << "not registered yet";
+  Bind();
+  Result(presenter->LoadDataAsync());
+  const auto season = Season();
+  ASSERT_GT(season["id"].get<std::int64_t>(), 0) << ::testing::PrintToString(Calls());
+  EXPECT_GT(season["startTimestamp"].get<std::int64_t>(), Engine::DeviceClock::UtcNow().UnixMicroseconds() / 1'000'000)
+      << "registered for the coming window";
+  EXPECT_EQ(presenter->currentState(), State::SeasonPending);
+  EXPECT_EQ(routes->routes, (Strings{"IWeekendLeaguePlayExplanationView"}));
+  EXPECT_EQ(Points(), 150) << "nothing bought";
+}
+
+TEST_F(TicketHolderTest, TheDialogBuysTheRegistrationWithQualificationPoints) {
+  SignIn("wl-ticket-holder");
+  dialog = std::make_shared<WeekendLeagueQualificationThresholdReachedDialogPresenter>(
+      franchise, Orvex::Core::MessageBus::Default(), Get<Orvex::Economy::IProductVirtualPurchaseAction>(),
+      Get<Orvex::Content::IUserConsumableApplyByIdAction>());
+  dialog->Bind(view);
+  Result(dialog->RegisterAsync(1160, 760));
+  EXPECT_EQ(Points(), 50);
+  EXPECT_GT(Season()["id"].get<std::int64_t>(), 0);
+  EXPECT_EQ(routes->routes, (Strings{"force", "IWeekendLeagueRegisterView", "remove animated"}));
+  EXPECT_EQ(view->calls, (Strings{"started"}));
+}
+
+TEST_F(ShortQualifierTest, TheDialogsRefusedPurchaseClosesItAndRegistersNothing) {
+  SignIn("wl-short");
+  dialog = std::make_shared<WeekendLeagueQualificationThresholdReachedDialogPresenter>(
+      franchise, Orvex::Core::MessageBus::Default(), Get<Orvex::Economy::IProductVirtualPurchaseAction>(),
+      Get<Orvex::Content::IUserConsumableApplyByIdAction>());
+  dialog->Bind(view);
+  Result(dialog->RegisterAsync(1160, 760));
+  EXPECT_EQ(view->calls, (Strings{"started", "failed"}));
+  EXPECT_EQ(routes->routes, (Strings{"toast"}));
+  EXPECT_EQ(Points(), 40);
+  EXPECT_EQ(Season()["id"], 0);
+}
+
+}  // namespace
+}  // namespace VNT::Modes
