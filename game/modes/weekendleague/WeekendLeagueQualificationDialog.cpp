@@ -39,7 +39,9 @@ Engine::Task<void> WeekendLeagueQualificationThresholdReachedDialogPresenter::Re
     failed = true;
     if (auto view = _view()) view->DidFailToLoadData();
   };
-  const Orvex::Content::UserEntityReferenceList granted = co_await ExecuteAsync(buying, {}, onFailed);
+  const std::function<void(const Orvex::Content::UserEntityReferenceList&)> noPurchaseCompletion;
+  auto purchasing = ExecuteAsync(buying, noPurchaseCompletion, onFailed);
+  const Orvex::Content::UserEntityReferenceList granted = co_await purchasing;
   if (failed) co_return;
   if (!granted || granted->empty() || !granted->front()) {
     Engine::Console::LogWarning("The weekend league's registration product granted nothing; the dialog closes.");
@@ -51,7 +53,9 @@ Engine::Task<void> WeekendLeagueQualificationThresholdReachedDialogPresenter::Re
   apply.userConsumableId = granted->front()->id;
   apply.subjectId = franchiseId;
   auto applying = _userConsumableApplyByIdAction->ProcessAsync(apply);
-  co_await ExecuteAsync(applying, {}, onFailed);
+  const std::function<void(const std::int64_t&)> noApplyCompletion;
+  auto executing = ExecuteAsync(applying, noApplyCompletion, onFailed);
+  co_await executing;
   if (failed || _joined) co_return;
   // The apply handler announces the join before the apply ends; without one nothing will close us.
   Engine::Console::LogWarning("The applied registration joined no weekend-league season; the dialog closes.");

@@ -106,9 +106,13 @@ Engine::Task<void> WeekendLeagueRegisterPresenter::LoadDataAsync() {
   const FailureCallback onFailed = [this](std::exception_ptr) {
     if (auto view = _view()) view->DidFailToLoadData();
   };
-  co_await ExecuteAsync(reading, onLoaded, onFailed);
+  auto loading = ExecuteAsync(reading, onLoaded, onFailed);
+  co_await loading;
   if (process) ProcessState(_serverDataTime->GetCurrentTimestamp());
-  if (consume) co_await ConsumeExistingTicketsAsync();
+  if (consume) {
+    auto consuming = ConsumeExistingTicketsAsync();
+    co_await consuming;
+  }
 }
 
 Engine::Task<void> WeekendLeagueRegisterPresenter::ConsumeExistingTicketsAsync() {
@@ -127,9 +131,13 @@ Engine::Task<void> WeekendLeagueRegisterPresenter::ConsumeExistingTicketsAsync()
     failed = true;
     if (auto view = _view()) view->DidFailToLoadData();
   };
-  co_await ExecuteAsync(reading, onRead, onFailed);
+  auto executing = ExecuteAsync(reading, onRead, onFailed);
+  co_await executing;
   if (failed) co_return;
-  if (ticket) co_await ApplyConsumableAsync(FranchiseId(), ticket->id);
+  if (ticket) {
+    auto applying = ApplyConsumableAsync(FranchiseId(), ticket->id);
+    co_await applying;
+  }
   ProcessState(_serverDataTime->GetCurrentTimestamp());
 }
 
@@ -145,7 +153,9 @@ Engine::Task<void> WeekendLeagueRegisterPresenter::RegisterAsync(std::int64_t pr
     failed = true;
     if (auto view = _view()) view->DidFailToLoadData();
   };
-  const Orvex::Content::UserEntityReferenceList granted = co_await ExecuteAsync(buying, {}, onFailed);
+  const std::function<void(const Orvex::Content::UserEntityReferenceList&)> noCompletion;
+  auto purchasing = ExecuteAsync(buying, noCompletion, onFailed);
+  const Orvex::Content::UserEntityReferenceList granted = co_await purchasing;
   if (failed) co_return;
   if (!granted || granted->empty() || !granted->front()) {
     // Nothing to apply: the franchise stays unregistered and the button must not stay busy.
@@ -153,7 +163,8 @@ Engine::Task<void> WeekendLeagueRegisterPresenter::RegisterAsync(std::int64_t pr
     if (auto view = _view()) view->DidLoadNoData();
     co_return;
   }
-  co_await ApplyConsumableAsync(FranchiseId(), granted->front()->id);
+  auto applying = ApplyConsumableAsync(FranchiseId(), granted->front()->id);
+  co_await applying;
 }
 
 Engine::Task<void> WeekendLeagueRegisterPresenter::ApplyConsumableAsync(std::int64_t subjectId, std::int64_t userConsumableId) {
@@ -167,14 +178,17 @@ Engine::Task<void> WeekendLeagueRegisterPresenter::ApplyConsumableAsync(std::int
     failed = true;
     if (auto view = _view()) view->DidFailToLoadData();
   };
-  const std::int64_t result = co_await ExecuteAsync(applying, {}, onFailed);
+  const std::function<void(const std::int64_t&)> noCompletion;
+  auto executing = ExecuteAsync(applying, noCompletion, onFailed);
+  const std::int64_t result = co_await executing;
   if (failed) co_return;
   if (IsDataEmpty(result)) {
     if (auto view = _view()) view->DidLoadNoData();
     co_return;
   }
   Route(_messageBus, [](IRouter& router) { router.Route<IWeekendLeaguePlayExplanationView>(); });
-  co_await LoadDataAsync();
+  auto reloading = LoadDataAsync();
+  co_await reloading;
 }
 
 void WeekendLeagueRegisterView::Awake() {
@@ -263,7 +277,8 @@ Engine::Task<void> WeekendLeagueRegisterRewardProgressTilePresenter::LoadDataAsy
   const FailureCallback onFailed = [this](std::exception_ptr) {
     if (auto view = _view()) view->DidFailToLoadData();
   };
-  co_await ExecuteAsync(reading, onLoaded, onFailed);
+  auto loading = ExecuteAsync(reading, onLoaded, onFailed);
+  co_await loading;
 }
 
 void WeekendLeagueRegisterRewardProgressTilePresenter::OnMessage(const SeasonUpdatedMessage& message) {

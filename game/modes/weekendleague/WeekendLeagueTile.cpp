@@ -135,7 +135,8 @@ Engine::Task<void> WeekendLeagueTilePresenter::LoadDataAsync() {
     if (auto view = _view()) view->DidFailToLoadData();
   };
   try {
-    co_await ExecuteAsync(reading, onLoaded, onFailed);
+    auto loading = ExecuteAsync(reading, onLoaded, onFailed);
+  co_await loading;
   } catch (...) {
     // The mark must not outlive the load, or the tile never loads again.
     _isLoading = false;
