@@ -429,7 +429,7 @@ TEST_F(DialogTest, DeclineAndEndingsWithoutAJoinCloseTheDialog) {
   }
 }
 
-TEST_F(DialogTest, TheViewClosesThroughDeclineAndTheControllerMarksTheButtonBusy) {
+TEST_F(DialogTest, TheViewsFailureAndNoDataHooksCloseThroughDecline) {
   auto root = Engine::GameObject::Create("Dialog");
   auto dialogView = root->AddComponent<WeekendLeagueQualificationThresholdReachedView>();
   auto registerButton = Engine::GameObject::Create("Register", root.get())->AddComponent<Shop::ProductButton>();
