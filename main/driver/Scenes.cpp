@@ -24,6 +24,7 @@
 #include "framework/services/authentication/AuthenticationPlatformFactory.h"
 #include "framework/services/authentication/GuestAuthenticationPlatformHandler.h"
 #include "framework/services/authentication/googleplaygames/GooglePlayGamesAuthenticationPlatformHandler.h"
+#include "game/match/bootstrap/MatchOverlayAssetTypes.h"
 #include "game/modes/data/ModesConstants.h"
 #include "game/ui/UILoadingScreenSingleton.h"
 #include "main/RestartApplicationStateListener.h"
@@ -305,7 +306,10 @@ void RegisterMain(Session& session) {
     auto quickMatchSkipQueue = std::make_shared<Orvex::Presentation::OverlayCollection>();
     quickMatchSkipQueue->identifier = std::string(Orvex::Presentation::IRouter::OverlayConstants::quickmatchSkip);
     std::vector<std::shared_ptr<Orvex::Presentation::OverlayCollection>> queues = {mainQueue, quickMatchSkipQueue};
-    // The weekend league's watched and skipped match queues come from the configuration.
+    // The weekend league's watched and skipped match queues come from the configuration; the
+    // collection's and the match report's types are not known yet when the main scene is built.
+    Orvex::Core::ConfigAssetRegistry::RegisterType<Orvex::Presentation::OverlayCollection>();
+    VNT::Match::RegisterMatchOverlayAssetTypes();
     for (const std::string& identifier :
          {std::string(VNT::Modes::MatchModeName(VNT::Modes::MatchMode::WeekendLeague)),
           VNT::Modes::VNTMatchModeConstants::playerPrefKeys::GetOverlaySkipIdentifier(VNT::Modes::MatchMode::WeekendLeague)}) {
