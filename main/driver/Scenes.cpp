@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "engine/anim/AnimationSequenceController.h"
 #include "engine/content/AssetRegistry.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/core/config/ConfigAssetRegistry.h"
 #include "framework/presentation/navigation/DeeplinkCollection.h"
 #include "framework/presentation/navigation/IRouter.h"
 #include "framework/presentation/navigation/OverlayCollection.h"
@@ -22,6 +24,8 @@
 #include "framework/services/authentication/AuthenticationPlatformFactory.h"
 #include "framework/services/authentication/GuestAuthenticationPlatformHandler.h"
 #include "framework/services/authentication/googleplaygames/GooglePlayGamesAuthenticationPlatformHandler.h"
+#include "game/match/bootstrap/MatchOverlayAssetTypes.h"
+#include "game/modes/data/ModesConstants.h"
 #include "game/ui/UILoadingScreenSingleton.h"
 #include "main/RestartApplicationStateListener.h"
 #include "main/VNTApplication.h"
@@ -279,7 +283,8 @@ void RegisterLoadScreen(Session& session) {
 
 // The main window with the tab screen (its tabs' pages are empty), its tab bar, the router
 // with the overlay queue "main" (last week's league replay; the versus overlay and the match report
-// as its links) and the game's badge task types.
+// as its links), the skipped quick match's queue and the weekend league's "WeekendLeague" and
+// "WeekendLeague_Skip" from the configuration, and the game's badge task types.
 void RegisterMain(Session& session) {
   Session* run = &session;
   Engine::SceneManager::RegisterScene("Main", [run](Engine::Scene& scene) {
@@ -300,7 +305,28 @@ void RegisterMain(Session& session) {
     // The skipped quick match's queue: its report screen is editor data vnt lacks, so it is empty.
     auto quickMatchSkipQueue = std::make_shared<Orvex::Presentation::OverlayCollection>();
     quickMatchSkipQueue->identifier = std::string(Orvex::Presentation::IRouter::OverlayConstants::quickmatchSkip);
-    router->SetParts(MainLinks(), {mainQueue, quickMatchSkipQueue}, navigation);
+    std::vector<std::shared_ptr<Orvex::Presentation::OverlayCollection>> queues = {mainQueue, quickMatchSkipQueue};
+    // The weekend league's watched and skipped match queues come from the configuration; the
+    // collection's and the match report's types are not known yet when the main scene is built.
+    Orvex::Core::ConfigAssetRegistry::RegisterType<Orvex::Presentation::OverlayCollection>();
+    VNT::Match::RegisterMatchOverlayAssetTypes();
+    for (const std::string& identifier :
+         {std::string(VNT::Modes::MatchModeName(VNT::Modes::MatchMode::WeekendLeague)),
+          VNT::Modes::VNTMatchModeConstants::playerPrefKeys::GetOverlaySkipIdentifier(VNT::Modes::MatchMode::WeekendLeague)}) {
+      try {
+        auto queue = std::dynamic_pointer_cast<Orvex::Presentation::OverlayCollection>(
+            Orvex::Core::ConfigAssetRegistry::Load("OverlayCollection." + identifier));
+        if (queue) queues.push_back(std::move(queue));
+        else Print("overlay queue \"" + identifier + "\" is no overlay collection");
+      } catch (const std::exception& failure) {
+        Print("overlay queue \"" + identifier + "\" missing: " + failure.what());
+      }
+    }
+    std::string names;
+    for (const auto& queue : queues)
+      names += (names.empty() ? "" : ", ") + queue->identifier + " (" + std::to_string(queue->GetAll().size()) + ")";
+    Print("overlay queues: " + names);
+    router->SetParts(MainLinks(), queues, navigation);
     routerObject->SetActive(true);
     // The new players and their badges' marks live with the main scene; badges find it there.
     Engine::GameObject::CreateInScene("NewPlayerManager", scene)->AddComponent<VNT::Players::NewPlayerManager>();

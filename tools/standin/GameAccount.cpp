@@ -244,7 +244,8 @@ void StandInServer::Impl::AddAccountRoutes() {
   };
 }
 
-// The data set's ready players ("accounts/players.json": [{"username", "user", "franchise"}]),
+// The data set's ready players ("accounts/players.json": [{"username", "user", "franchise",
+// "balances", "consumables", "identities"}]),
 // without passwords: AddAccount gives one. And the names the name checks refuse
 // ("names-refused.json": ["name", ...], compared ignoring ASCII case).
 void StandInServer::Impl::LoadAccountData(const std::filesystem::path& root) {
@@ -264,6 +265,33 @@ void StandInServer::Impl::LoadAccountData(const std::filesystem::path& root) {
         account.franchise = player["franchise"];
         (*account.franchise)["id"] = nextFranchiseId++;
         (*account.franchise)["userId"] = account.id;
+      }
+      // [{"currencyId", "amount"}]: balances beside the currencies' start amounts (the data set's
+      // currencies lack the season modes' own).
+      if (player.contains("balances")) {
+        if (!player["balances"].is_array())
+          throw Engine::InvalidOperationException("Stand-in data set: the balances of " + username + " are no list");
+        nlohmann::json state = account.economy->State();
+        std::int64_t nextId = state.value("nextId", std::int64_t{1});
+        for (const auto& balance : player["balances"]) {
+          if (!balance.is_object() || !balance.contains("currencyId") || !balance["currencyId"].is_number_integer() ||
+              !balance.contains("amount") || !balance["amount"].is_number_integer())
+            throw Engine::InvalidOperationException("Stand-in data set: " + username + " has a bad balance");
+          const std::int64_t amount = balance["amount"].get<std::int64_t>();
+          state["balances"].push_back({{"id", nextId++}, {"currencyId", balance["currencyId"].get<std::int64_t>()}, {"amount", amount},
+                                       {"highestAmount", amount}});
+        }
+        state["nextId"] = nextId;
+        account.economy = std::make_shared<internal::Economy>(state, &economyCatalogue, account.id, NowLocked());
+      }
+      // [consumable id, ...]: units owned beside the default inventory's.
+      if (player.contains("consumables")) {
+        if (!player["consumables"].is_array())
+          throw Engine::InvalidOperationException("Stand-in data set: the consumables of " + username + " are no list");
+        for (const auto& id : player["consumables"]) {
+          if (!id.is_number_integer()) throw Engine::InvalidOperationException("Stand-in data set: " + username + " has a bad consumable");
+          account.inventory->Grant(nlohmann::json{{"id", id.get<std::int64_t>()}, {"typeId", 15}});
+        }
       }
       // {"googleplaygames": "<player id>", "apple": "<user identity>"}: the platform token routes
       // know these identities as this player's.

@@ -22,7 +22,8 @@
 //   GET  api/v1/franchises/{id}, api/v1/franchises/{id}/user   also the generated league's
 //                                                        franchises and owners (the opponents)
 //
-// Applied consumables: type 5 joins the season of its value's mode (a running one stays), type 7
+// Applied consumables: type 5 joins the season of its value's mode (a running one stays; a mode of
+// windows, the weekend league, from its next window's start), type 7
 // gives that mode's pending fixtures new opponents and new ids, type 6 plays its subject fixture
 // (400 "fixture-notpending" unless it is pending in the value's mode; see playFixture below). {f} must be the caller's franchise
 // (404 otherwise). Not kept in the state folder.
@@ -482,7 +483,14 @@ void StandInServer::Impl::AddSeasonRoutes(const std::filesystem::path& root) {
     auto season = mine.seasons.find(mode);
     const bool running = season != mine.seasons.end() && mine.claimed.count(IntOf(season->second, "id")) == 0 &&
                          now <= IntOf(season->second, "endTimestamp");
-    if (!running) startSeason(account, mine, mode, state->nextSeasonId++, now, now + duration(mode));
+    if (running) return;
+    // A mode played in windows (its settings create no season on a read) registers the franchise
+    // for the coming window: the next start, also while a window runs.
+    std::int64_t start = now;
+    for (const auto& settings : state->data.value("settings", json::array()))
+      if (IntOf(settings, "matchMode") == mode && !settings.value("shouldCreateOnGet", true) && settings.contains("nextStartOffset"))
+        start = now + IntOf(settings, "nextStartOffset");
+    startSeason(account, mine, mode, state->nextSeasonId++, start, start + duration(mode));
   };
 
   // ---- a fixture ticket plays its fixture ----------------------------------------------------------

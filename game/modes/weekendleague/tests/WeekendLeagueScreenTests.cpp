@@ -122,22 +122,7 @@ class Heard final : public Orvex::Core::ISubscriber<Orvex::Presentation::Display
   long Count(const std::string& what) const { return std::count(heard.begin(), heard.end(), what); }
 };
 
-// The currency purchase as far as the server: the buy request through the real product source.
-class ServerCurrencyPurchase final
-    : public Orvex::Actions::ScriptableActionInputOutput<Orvex::Economy::ProductVirtualPurchaseInput, Orvex::Content::UserEntityReferenceList>,
-      public Orvex::Economy::IProductVirtualPurchaseAction {
- public:
-  explicit ServerCurrencyPurchase(std::shared_ptr<Orvex::Core::IApiClient> client)
-      : _products(std::make_shared<Orvex::Economy::ProductDataSource>(client, std::make_shared<Orvex::Content::VersionDataSource>(client))) {}
-
- protected:
-  Engine::Task<Orvex::Content::UserEntityReferenceList> GenerateOutputAsync(Orvex::Economy::ProductVirtualPurchaseInput input) override {
-    return _products->BuyVirtualAsync(input.priceId);
-  }
-
- private:
-  std::shared_ptr<Orvex::Economy::IProductDataSource> _products;
-};
+using Testing::ServerCurrencyPurchase;
 
 constexpr const char* kTwoPending =
     R"([{"id": 915, "matchMode": 4, "homeFranchiseId": 42, "awayFranchiseId": 16}, {"id": 916, "matchMode": 4, "homeFranchiseId": 8, "awayFranchiseId": 42}])";

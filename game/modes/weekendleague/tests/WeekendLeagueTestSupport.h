@@ -9,9 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "framework/content/core/VersionDataSource.h"
 #include "framework/content/settings/SettingViewModelCollection.h"
 #include "framework/core/bus/MessageBus.h"
 #include "framework/core/foundation/Value.h"
+#include "framework/economy/data/EconomyDataSources.h"
+#include "framework/economy/logic/ProductActions.h"
 #include "framework/economy/presentation/BalanceViewModels.h"
 #include "framework/presentation/navigation/IRouter.h"
 #include "framework/presentation/presenters/RoutingRequestMessage.h"
@@ -73,6 +76,23 @@ class RouteLog : public Orvex::Presentation::IRouter, public Orvex::Core::ISubsc
     return Engine::Task<std::vector<std::shared_ptr<Orvex::Presentation::UIViewController>>>::FromResult(
         std::vector<std::shared_ptr<Orvex::Presentation::UIViewController>>{});
   }
+};
+
+// The currency purchase as far as the server: the buy request through the real product source.
+class ServerCurrencyPurchase final
+    : public Orvex::Actions::ScriptableActionInputOutput<Orvex::Economy::ProductVirtualPurchaseInput, Orvex::Content::UserEntityReferenceList>,
+      public Orvex::Economy::IProductVirtualPurchaseAction {
+ public:
+  explicit ServerCurrencyPurchase(std::shared_ptr<Orvex::Core::IApiClient> client)
+      : _products(std::make_shared<Orvex::Economy::ProductDataSource>(client, std::make_shared<Orvex::Content::VersionDataSource>(client))) {}
+
+ protected:
+  Engine::Task<Orvex::Content::UserEntityReferenceList> GenerateOutputAsync(Orvex::Economy::ProductVirtualPurchaseInput input) override {
+    return _products->BuyVirtualAsync(input.priceId);
+  }
+
+ private:
+  std::shared_ptr<Orvex::Economy::IProductDataSource> _products;
 };
 
 class WeekendLeagueTest : public ModesTest {
