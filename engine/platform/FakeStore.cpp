@@ -44,6 +44,7 @@ void FakeStore::Initialize(std::shared_ptr<IStoreListener> listener, StoreConfig
   ++initializations_;
   configured_ = configuration.Products();
   heldListener_ = std::move(listener);
+  if (answerAtOnce) FinishInitialization();
 }
 
 bool FakeStore::FinishInitialization() {

@@ -9,6 +9,9 @@
 //       Buy("101", "tok-9", "GPA.3") delivers a Play-store receipt; Deliver() any receipt text;
 //       Fail("101", reason) reports a failed purchase.
 //
+// With answerAtOnce (a client run without a phone, such as vnt's) each Initialize finishes inside
+// the call, as a store that knows the app and answers at once.
+//
 // Every delivery is a new StoreProduct (its own transaction id and receipt). A delivery answered
 // Pending stays unconfirmed until ConfirmPendingPurchase names its transaction id (one transaction
 // is one purchase: that confirms every delivery of it); each FinishInitialization delivers the
@@ -28,6 +31,7 @@ namespace Engine {
 class FakeStore final : public IStorePurchasing, public std::enable_shared_from_this<FakeStore> {
  public:
   // ---- script ----
+  bool answerAtOnce = false;
   // The store offers this product; configured products it does not offer are not in the controller.
   void Offer(std::string storeSpecificId, StoreProductMetadata metadata);
   // The Play store's receipt: {"Store","TransactionID","Payload"} where "Payload" is the text of

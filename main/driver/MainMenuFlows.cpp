@@ -27,8 +27,10 @@ bool DriveMainMenu(Session& session) {
   const bool trainingCentreDone = !options.trainingCentre || (ready && quickGameDone && RunTheTrainingCentre(session));
   if (session.accountDeleted && Engine::SceneManager::GetActiveScene().Name() == "Deleted") return true;
   if (options.maintenance) return DriveMaintenance(session, ready);
-  // The shop page is printed once its first load ended; a run without one does not wait for it.
-  const bool shopPageDone = session.shopPageReported || session.shopPage.expired();
+  // The shop page is printed once its first load ended and its remote pictures arrived; a run
+  // without one does not wait for it.
+  const bool shopPageDone =
+      (session.shopPageReported && !session.shopPageWaitsForPictures) || session.shopPage.expired();
   return ready && quickGameDone && trainingCentreDone && shopPageDone && !options.quit && !options.deleteAccount &&
          !options.keepRunning;
 }

@@ -10,6 +10,7 @@
 #include "engine/platform/FakeLocalNotificationScheduler.h"
 #include "engine/platform/FakeGoogleApiAvailability.h"
 #include "engine/platform/FakePlayGamesSignIn.h"
+#include "engine/platform/FakeStore.h"
 #include "engine/platform/FakeZadexSdk.h"
 #include "engine/platform/HeadlessAgeSignals.h"
 #include "engine/platform/PlayServicesAvailability.h"
@@ -68,6 +69,12 @@ void InstallPhoneFakes() {
   // No age-signal service without a phone: the headless plugin answers as the editor does, so the
   // consent step's age request is no error here.
   Engine::AgeGatingAndroidPluginClass().Install(std::make_shared<Engine::HeadlessAgeSignals>());
+  // The phone's store knows the app and answers at once; it offers the data set's gold bars.
+  auto store = std::make_shared<Engine::FakeStore>();
+  store->answerAtOnce = true;
+  store->Offer("250", {"$1.99", "USD", 1.99});
+  store->Offer("251", {"$9.99", "USD", 9.99});
+  Engine::StorePurchasing().Install(store);
 }
 
 void InstallMarketingService(const Session& session) {

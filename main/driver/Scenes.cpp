@@ -8,6 +8,7 @@
 
 #include "engine/anim/AnimationSequenceController.h"
 #include "engine/content/AssetRegistry.h"
+#include "framework/core/config/BaseConfigAsset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -49,6 +50,7 @@
 #include "shell/liveops/AdvertisementApplicationStateListener.h"
 #include "shell/liveops/AppsFlyerApplicationStateListener.h"
 #include "shell/liveops/CleverTapApplicationStateListener.h"
+#include "startup/liveops/RemoteConfigCollection.h"
 #include "shell/liveops/FirebaseApplicationStateListener.h"
 #include "shell/liveops/PharloApplicationStateListener.h"
 #include "engine/platform/LocalNotifications.h"
@@ -204,6 +206,13 @@ void RegisterSession(Session& session) {
     });
     auto overlays = add(static_cast<VNT::Startup::OverlayApplicationStateListener*>(nullptr));
     overlays->childApplicationStateListeners = {toasts, add(static_cast<VNT::Startup::AlertOverlayApplicationStateListener*>(nullptr))};
+    // The marketing listener's link to the remote variables: it defines them with the service and
+    // hands them each fetched value (the same asset the container hands out).
+    auto marketing = std::static_pointer_cast<VNT::LiveOps::CleverTapApplicationStateListener>(
+        add(static_cast<VNT::LiveOps::CleverTapApplicationStateListener*>(nullptr)));
+    if (const auto* entry = Engine::AssetRegistry::Find(ConfigReferenceKey("RemoteConfigCollection")))
+      marketing->_remoteConfigCollection = std::dynamic_pointer_cast<VNT::LiveOps::RemoteConfigCollection>(
+          std::static_pointer_cast<Orvex::Core::BaseConfigAsset>(entry->load()));
     manager->_listeners = {add(static_cast<VNT::Startup::UtilApplicationStateListener*>(nullptr)),
                            add(static_cast<VNT::Startup::DependencyContainerApplicationStateListener*>(nullptr)),
                            add(static_cast<VNT::RestartApplicationStateListener*>(nullptr)),
@@ -211,7 +220,7 @@ void RegisterSession(Session& session) {
                            add(static_cast<VNT::Startup::TimestampTickerApplicationStateListener*>(nullptr)),
                            add(static_cast<VNT::Shell::UpdateApplicationStateListener*>(nullptr)),
                            add(static_cast<VNT::Shell::AppReviewApplicationStateListener*>(nullptr)),
-                           add(static_cast<VNT::LiveOps::CleverTapApplicationStateListener*>(nullptr)),
+                           marketing,
                            add(static_cast<VNT::LiveOps::AppsFlyerApplicationStateListener*>(nullptr)),
                            add(static_cast<VNT::LiveOps::PharloApplicationStateListener*>(nullptr)),
                            firebase,

@@ -39,15 +39,20 @@ std::shared_ptr<Engine::GameObject> Part(const char* name, Engine::GameObject* p
 VNT::UI::BaseButton* MakeButton(const char* name, Engine::GameObject* parent) {
   auto object = Part(name, parent);
   auto button = object->AddComponent<VNT::UI::BaseButton>();
-  button->_rootCanvasGroup = object->AddComponent<Engine::CanvasGroup>().get();
-  button->_contentCanvasGroup = Part("Content", object.get())->AddComponent<Engine::CanvasGroup>().get();
-  button->_backgroundImageView = Part("Background", object.get())->AddComponent<Orvex::UI::UIImageView>().get();
+  StyleButton(*button, name);
+  return button.get();
+}
+
+void StyleButton(VNT::UI::BaseButton& button, const char* name) {
+  auto* object = button.GetGameObject();
+  button._rootCanvasGroup = object->AddComponent<Engine::CanvasGroup>().get();
+  button._contentCanvasGroup = Part("Content", object)->AddComponent<Engine::CanvasGroup>().get();
+  button._backgroundImageView = Part("Background", object)->AddComponent<Orvex::UI::UIImageView>().get();
   for (int color = 0; color <= 7; ++color) {
     auto style = std::make_shared<Orvex::UI::SpriteStyleDefinition>();
     style->sprite = Engine::Sprite::Create({.name = std::string(name) + " colour " + std::to_string(color)});
-    button->_styles.push_back({.color = static_cast<VNT::UI::BaseButton::ButtonColor>(color), .definition = style});
+    button._styles.push_back({.color = static_cast<VNT::UI::BaseButton::ButtonColor>(color), .definition = style});
   }
-  return button.get();
 }
 
 VNT::Shell::NameValidationInputView* MakeNameInput(const char* name, Engine::GameObject* parent) {

@@ -28,6 +28,8 @@ std::shared_ptr<Engine::GameObject> Part(const char* name, Engine::GameObject* p
 
 // The kit's button with a look for every colour (headless, the looks are plain named sprites).
 VNT::UI::BaseButton* MakeButton(const char* name, Engine::GameObject* parent);
+// The canvas groups, background and a style per colour that `MakeButton` gives its button.
+void StyleButton(VNT::UI::BaseButton& button, const char* name);
 
 // A name field with the name rules' length range (3 to 16) and its edit and valid layers.
 VNT::Shell::NameValidationInputView* MakeNameInput(const char* name, Engine::GameObject* parent);

@@ -106,7 +106,8 @@ struct Session {
   // The main tab's shop page (the last tab): its sections are printed at the end of each load.
   std::weak_ptr<VNT::Shop::ShopView> shopPage;
   bool shopPageReported = false;
-  bool shopPageReloading = false;
+  std::vector<std::string> shopPageLines;  // as last printed
+  bool shopPageWaitsForPictures = false;
   // --background: the main menu's stay in the background, and the frames a restart may take after it.
   std::optional<Clock::time_point> backgroundUntil;
   bool backgroundDone = false;

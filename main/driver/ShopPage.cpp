@@ -4,6 +4,8 @@
 // At the end of each of the page's loads its sections and cells are printed in display order.
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -16,6 +18,7 @@
 #include "framework/economy/presentation/EconomyBindableViews.h"
 #include "framework/presentation/tabbar/BaseTabBarButton.h"
 #include "framework/services/memory/presentation/RemoteImageView.h"
+#include "game/shop/presentation/ProductDefinitionVisualDataMetadata.h"
 #include "game/shop/presentation/ShopView.h"
 #include "game/ui/tabbar/BaseSectionTabBarView.h"
 #include "main/driver/Printers.h"
@@ -61,6 +64,12 @@ TCell* PurchasableCell(const char* name, Engine::GameObject* parent) {
   cell->_iapButton = MakeButton("Store", object.get());
   cell->_externalPurchaseButton = MakeButton("Outside", object.get());
   return cell.get();
+}
+
+VNT::Shop::BaseVideoButton* VideoButton(const char* name, Engine::GameObject* parent) {
+  auto* button = Add<VNT::Shop::BaseVideoButton>(name, parent);
+  StyleButton(*button, name);
+  return button;
 }
 
 std::string CellKind(VNT::Shop::BaseShopProductView* cell) {
@@ -135,7 +144,7 @@ std::shared_ptr<Engine::GameObject> MakeShopPage(Session& session) {
   auto freeObject = Part("FreeCell", sections[ShopLocation::Free]);
   auto free = freeObject->AddComponent<VNT::Shop::FreeShopProductView>();
   free->_bindableView = Add<Orvex::Economy::ProductBindableView>("Product", freeObject.get());
-  free->_watchButton = Add<VNT::Shop::BaseVideoButton>("Watch", freeObject.get());
+  free->_watchButton = VideoButton("Watch", freeObject.get());
   free->currencyIdentifier.identifier = kVideoCurrencyId;
   view->_freeProductView = free.get();
   auto multistepObject = Part("MultistepCell", sections[ShopLocation::Multistep]);
@@ -146,7 +155,7 @@ std::shared_ptr<Engine::GameObject> MakeShopPage(Session& session) {
     auto stepObject = Part("Step", multistepObject.get());
     auto step = stepObject->AddComponent<VNT::Shop::MultistepStepProductView>();
     step->_bindableView = Add<Orvex::Economy::ProductBindableView>("Product", stepObject.get());
-    step->_videoButton = Add<VNT::Shop::BaseVideoButton>("Video", stepObject.get());
+    step->_videoButton = VideoButton("Video", stepObject.get());
     multistep->_stepViews.emplace_back(step.get());
   }
   view->_multiStepProductView = multistep.get();
@@ -169,11 +178,21 @@ std::shared_ptr<Engine::GameObject> MakeShopPage(Session& session) {
 void PrintShopPage(Session& session) {
   auto view = session.shopPage.lock();
   if (!view) return;
-  // A reload (the remote values changed) is printed again once it has ended.
-  if (view->isReloading()) session.shopPageReloading = true;
-  if (view->isReloading() || !view->didLoadData() || (session.shopPageReported && !session.shopPageReloading)) return;
-  session.shopPageReported = true;
-  session.shopPageReloading = false;
+  // Printed once a load has ended, and again whenever what it shows changes (a reload after the
+  // remote values changed, a cell shown once its remote picture arrived).
+  if (view->isReloading() || !view->didLoadData()) return;
+  // A cell waiting for its remote picture shows at the tick after it arrived: the run waits for that
+  // too (a picture that fails to arrive is an error line).
+  session.shopPageWaitsForPictures = false;
+  for (ShopLocation location : ShopView::kSectionOrder)
+    for (auto* cell : view->cells(location)) {
+      const auto& product = cell->product();
+      if (!product || !product->definition) continue;
+      const auto visual = product->definition->metadata.GetMetadata<VNT::Shop::ProductDefinitionVisualDataMetadata>();
+      const bool shown = cell->GetGameObject() && cell->GetGameObject()->ActiveSelf();
+      if (visual && !visual->remoteTextureUrl.empty() && (!visual->cachedRemoteSprite || !shown))
+        session.shopPageWaitsForPictures = true;
+    }
   auto* bar = view->sectionTabBarView.get();
   std::vector<std::pair<std::size_t, std::string>> lines;
   for (ShopLocation location : ShopView::kSectionOrder) {
@@ -185,15 +204,30 @@ void PrintShopPage(Session& session) {
     auto* sectionObject = section && section->rectTransform.get() ? section->rectTransform->GetGameObject() : nullptr;
     if (!sectionObject || !sectionObject->ActiveSelf()) continue;
     std::string line = "shop page: " + std::string(Orvex::Core::EnumName(location)) + ":";
+    bool multistepPrinted = false;
     for (auto* cell : cells) {
       if (!cell->GetGameObject() || !cell->GetGameObject()->ActiveSelf()) continue;
+      // The multistep cell stands once in its section for each of its steps: it is printed once, with
+      // the steps' products.
+      if (auto* multistep = dynamic_cast<VNT::Shop::MultistepShopProductView*>(cell)) {
+        if (std::exchange(multistepPrinted, true)) continue;
+        std::string steps;
+        for (const auto& step : multistep->_stepViews)
+          if (step.get() && step->product()) steps += (steps.empty() ? "" : " ") + std::to_string(step->product()->id);
+        line += " " + steps + " (multistep)";
+        continue;
+      }
       line += " " + (cell->product() ? std::to_string(cell->product()->id) : std::string("-")) + " (" + CellKind(cell) + ")";
     }
     lines.emplace_back(sectionObject->GetSiblingIndex(), line);
   }
   std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  Print("shop page: " + std::to_string(lines.size()) + " sections shown");
-  for (const auto& [position, line] : lines) Print(line);
+  std::vector<std::string> page{"shop page: " + std::to_string(lines.size()) + " sections shown"};
+  for (auto& [position, line] : lines) page.push_back(std::move(line));
+  if (session.shopPageReported && page == session.shopPageLines) return;
+  session.shopPageReported = true;
+  session.shopPageLines = page;
+  for (const auto& line : page) Print(line);
 }
 
 }  // namespace VNT::Driver

@@ -29,11 +29,25 @@ CleverTapValue::Dictionary Seeded(Engine::FakeCleverTap& service, const std::str
   return *service.Define(name, CleverTapValue::Dictionary{})->Value().If<CleverTapValue::Dictionary>();
 }
 
-TEST(MarketingSeed, TheRepositorySeedHoldsOneOverrideWithAnImageOnTheStandIn) {
+TEST(MarketingSeed, TheRepositorySeedHoldsTheEventOverrideTheShopAndTheOutsideShopCountryWithImagesOnTheStandIn) {
   Engine::FakeCleverTap service;
   EXPECT_EQ(VNT::SeedMarketingService(service, VNT_LIVEOPS_DIR "/clevertap-variables.json",
                                       "http://127.0.0.1:5050/"),
-            1);
+            3);
+  // The shop: ten sections; the bundle's picture on the stand-in, the product track's entry.
+  const auto shop = Seeded(service, "Shop");
+  EXPECT_EQ(shop.size(), 10u);
+  const auto& promotions = At(At(shop, "promotions"), "products");
+  const auto* texture = Find(At(promotions, "607"), "remoteTextureUrl");
+  ASSERT_NE(texture, nullptr);
+  ASSERT_NE(texture->If<std::string>(), nullptr);
+  EXPECT_EQ(*texture->If<std::string>(), "http://127.0.0.1:5050/images/banner-blue.png");
+  const auto* track = Find(At(promotions, "1292"), "productStreakId");
+  ASSERT_NE(track, nullptr);
+  ASSERT_NE(track->If<std::int64_t>(), nullptr);
+  EXPECT_EQ(*track->If<std::int64_t>(), 22);
+  EXPECT_EQ(*service.Define("AllowedExternalPurchaseCountries", std::string())->Value().If<std::string>(), "us");
+
   const auto events = Seeded(service, "Event");
   const auto& products = At(At(At(events, "15"), "Shop"), "products");
   ASSERT_EQ(products.size(), 1u);

@@ -12,7 +12,7 @@ import subprocess
 import sys
 
 # Each stored type with what raises it in data/standin; every other type must be absent: the
-# player is in league 12, holds no pack of base id 13612, no collection-book reward, the active
+# player is in league 12, holds no collection-book reward, the active
 # presets have four formations, and the quick-game season ends in six days.
 RAISED = {
     "FriendRequestPending": "a received friend request that has not expired",
@@ -22,13 +22,14 @@ RAISED = {
     "RosterUpgradeAvailable": "a roster player that can upgrade",
     "SeasonMatchAvailable": "the quick-game season running with 3 of 30 fixtures and tickets left",
     "TrainingPlayerComplete": "a finished training timer",
+    "UnopenedPack": "a pack of base id 13612 (the shop's reward pack)",
 }
 TABS = [
     "tab Home: badge (QuickGameAvailable, SeasonMatchAvailable)",
     "tab Team: badge (RosterUpgradeAvailable, TrainingPlayerComplete)",
     "tab Market: badge (MarketPlayerExpired, MarketPlayerSold)",
     "tab Friends: badge (FriendRequestPending)",
-    "tab Store: no badge",
+    "tab Store: badge (UnopenedPack)",
 ]
 
 

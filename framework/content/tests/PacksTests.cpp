@@ -36,8 +36,8 @@ TEST_F(PacksTest, OpeningADefaultPackAssignsItsReferencesInOrderThenAnnouncesThe
   EXPECT_TRUE(sent[0].body.empty());
   const auto id = [&](int i) { return std::to_string(granted->at(i)->id); };
   EXPECT_EQ(log, (std::vector<std::string>{"step15:" + id(0), "step16:" + id(1), "step3:" + id(2), "opened:601/77/1"}));
-  EXPECT_EQ(IdsOf(Cached()), std::vector<std::int64_t>{602});
-  EXPECT_EQ(IdsIn("packs"), std::vector<std::int64_t>{602});
+  EXPECT_EQ(IdsOf(Cached()), (std::vector<std::int64_t>{602, 603}));
+  EXPECT_EQ(IdsIn("packs"), (std::vector<std::int64_t>{602, 603}));
 }
 
 TEST_F(PacksTest, APickPackGivesOptionsAndClaimingOneAssignsThatReferenceAlone) {
@@ -103,10 +103,10 @@ TEST_F(PacksTest, TwoOwnedEntriesWithOneIdBothLeaveOnOpen) {
   Await(Get<IUserPackGetAllAction>()->ProcessAsync());
   auto twin = std::make_shared<UserPack>(UserPack{601, 77, Pack::Type::Default});
   Await(Get<IUserPackAddAction>()->ProcessAsync(twin));
-  EXPECT_EQ(IdsOf(Cached()), (std::vector<std::int64_t>{601, 602, 601}));
+  EXPECT_EQ(IdsOf(Cached()), (std::vector<std::int64_t>{601, 602, 603, 601}));
 
   Open(601);
-  EXPECT_EQ(IdsOf(Cached()), std::vector<std::int64_t>{602});
+  EXPECT_EQ(IdsOf(Cached()), (std::vector<std::int64_t>{602, 603}));
 
   cache->Delete("UserPack");
   auto added = Await(Get<IUserPackAddAction>()->ProcessAsync(twin));
@@ -136,7 +136,7 @@ TEST_F(PacksTest, TheCatalogueCarriesOddsKeyedByDecimalValues) {
 TEST_F(PacksTest, A404OnTheOwnedPacksGivesNoneAndIsAskedAgain) {
   server.Script("GET", "api/v2/user/packs", {.status = 404, .times = 1});
   EXPECT_EQ(Await(Get<IUserPackGetAllAction>()->ProcessAsync()).Result(), nullptr);
-  EXPECT_EQ(IdsOf(Await(Get<IUserPackGetAllAction>()->ProcessAsync()).Result()), (std::vector<std::int64_t>{601, 602}));
+  EXPECT_EQ(IdsOf(Await(Get<IUserPackGetAllAction>()->ProcessAsync()).Result()), (std::vector<std::int64_t>{601, 602, 603}));
   EXPECT_EQ(RequestCount("api/v2/user/packs"), 2u);
 }
 

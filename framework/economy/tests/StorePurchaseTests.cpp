@@ -105,6 +105,20 @@ TEST_F(StorePurchases, SetUpRegistersTheStoreProductsLastFirstAndInitialisesTheS
   EXPECT_EQ(store->Initializations(), 1);
 }
 
+TEST_F(StorePurchases, AStoreAnsweringAtOnceInitialisesInsideTheCallWithItsOffersAndHandsOverWhatItHolds) {
+  // The answer comes inside Initialize: the provider must already be waiting for it.
+  store->answerAtOnce = true;
+  store->Offer("2001", {"$1.99", "USD", 1.99});
+  auto provider = Provider();
+  auto initialized = provider->InitializeIfNeededAsync(kUserId);
+  ASSERT_TRUE(engine.PumpUntil([&] { return initialized.IsCompleted(); }));
+  EXPECT_TRUE(Await(initialized).Result());
+  EXPECT_EQ(store->Initializations(), 1);
+  ASSERT_NE(provider->GetStoreProduct(2001), nullptr);
+  EXPECT_EQ(provider->GetStoreProduct(2001)->metadata.localizedPriceString, "$1.99");
+  EXPECT_EQ(provider->GetStoreProduct(2002), nullptr) << "configured but not offered";
+}
+
 TEST_F(StorePurchases, ARefusedInitialisationIsNotRetriedInTheRun) {
   struct Case {
     const char* name;

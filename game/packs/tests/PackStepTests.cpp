@@ -32,13 +32,13 @@ TEST_F(PackStepTest, AGrantedPackJoinsTheOwnedPacksWithItsContentsType) {
       {std::make_shared<std::vector<UserEntityReferencePtr>>(1, Reference(501, 1, 78)), 35}));
 
   ASSERT_TRUE(run.IsCompletedSuccessfully());
-  ASSERT_EQ(Owned()->size(), 3u);
+  ASSERT_EQ(Owned()->size(), 4u);  // the data set's three packs and the granted one
   EXPECT_EQ(*Owned()->back(), (UserPack{501, 78, Pack::Type::Pick}));
 
   auto unknown = Await(Get<IUserEntityReferencesAssignAction>()->ProcessAsync(
       {std::make_shared<std::vector<UserEntityReferencePtr>>(1, Reference(502, 1, 5)), 35}));
   EXPECT_THROW(Rethrow(unknown), Engine::InvalidOperationException);
-  EXPECT_EQ(Owned()->size(), 3u);
+  EXPECT_EQ(Owned()->size(), 4u);
 }
 
 TEST_F(PackStepTest, ARewardedPackIsOwnedThenOpenedIntoTickets) {

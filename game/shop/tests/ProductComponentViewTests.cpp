@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,9 +8,12 @@
 #include "engine/core/ExternalBrowser.h"
 #include "engine/testing/EngineHarness.h"
 #include "engine/text/Culture.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/core/bus/MessageBus.h"
 #include "framework/core/container/DependencyContainer.h"
+#include "framework/presentation/navigation/UINavigationController.h"
 #include "game/shop/presentation/MultiStepExplanationView.h"
 #include "game/shop/presentation/ProductDefinitionPromotionMetadata.h"
 #include "game/shop/presentation/ProductPackView.h"
@@ -215,6 +219,62 @@ TEST_F(ProductComponentViewTest, EachSkipOfTheMultistepExplanationHurriesThePhas
   Tap(*skip);
   EXPECT_EQ(log.back(), "disappear completes");
   EXPECT_EQ(disappeared, 1);
+}
+
+// The editor's explanation screen hands the controller its root canvas.
+class ExplanationScreen final : public MultiStepExplanationViewController {
+ public:
+  std::shared_ptr<Orvex::Presentation::UIViewControllerDefinition> baseDefinition() const override {
+    return std::make_shared<Orvex::Presentation::UIViewControllerDefinition>();
+  }
+  void Supply(std::shared_ptr<Engine::Canvas> canvas, std::shared_ptr<Engine::CanvasGroup> group) {
+    _rootCanvas = std::move(canvas);
+    _rootCanvasGroup = std::move(group);
+  }
+};
+
+TEST_F(ProductComponentViewTest, TheExplanationScreenAppearsWhenLoadedAndLeavesItsStackOnceItsViewDisappeared) {
+  auto stackObject = Inactive("Navigation");
+  auto stackViewObject = Inactive("View", stackObject.get());
+  stackViewObject->SetActive(true);
+  auto stackView = Engine::RectTransform::Of(stackViewObject.get());
+  auto stack = stackObject->AddComponent<Orvex::Presentation::UINavigationController>();
+  stack->SetTemplate(stackView ? stackView->SharedAs<Engine::RectTransform>() : nullptr, nullptr, {}, false);
+  stackObject->SetActive(true);
+  // The screen below, which stays.
+  auto belowObject = Inactive("Below");
+  auto below = belowObject->AddComponent<ExplanationScreen>();
+  below->Supply(belowObject->AddComponent<Engine::Canvas>(), belowObject->AddComponent<Engine::CanvasGroup>());
+  below->view = belowObject->AddComponent<MultiStepExplanationView>();
+  belowObject->SetActive(true);
+  stack->Add(below, false, Orvex::Presentation::UIViewControllerPresentationMode::FullScreen);
+  engine.RunFrames(4);
+
+  std::vector<std::string> log;
+  root = Inactive("Explanation");
+  auto view = root->AddComponent<MultiStepExplanationView>();
+  view->_appearAnimation = std::make_shared<Timed>("appear", log);
+  view->_tapToContinueAnimation = std::make_shared<Timed>("tap", log);
+  auto screen = root->AddComponent<ExplanationScreen>();
+  screen->Supply(root->AddComponent<Engine::Canvas>(), root->AddComponent<Engine::CanvasGroup>());
+  screen->view = view;
+  root->SetActive(true);
+  stack->Add(screen, false, Orvex::Presentation::UIViewControllerPresentationMode::OverCurrentContext);
+  engine.RunFrames(4);
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log.front(), "appear plays") << "the appear starts once the screen is loaded";
+  const auto visible = [&] {
+    const auto screens = stack->GetVisibleViewControllers();
+    return std::find(screens.begin(), screens.end(), screen) != screens.end();
+  };
+  ASSERT_TRUE(visible());
+
+  view->onDisappear.Raise();
+  engine.RunFrames(30);
+  EXPECT_FALSE(visible()) << "removed once its view disappeared";
+  view->onDisappear.Raise();  // no longer listened: nothing is removed twice
+  engine.RunFrames(4);
+  EXPECT_FALSE(visible());
 }
 
 }  // namespace

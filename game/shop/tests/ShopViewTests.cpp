@@ -15,6 +15,10 @@
 #include "framework/core/bus/MessageBus.h"
 #include "framework/core/container/DependencyContainer.h"
 #include "framework/core/storage/InMemoryCache.h"
+#include "framework/presentation/navigation/UINavigationBar.h"
+#include "framework/presentation/navigation/UINavigationBarItem.h"
+#include "framework/presentation/navigation/UINavigationController.h"
+#include "framework/ui/components/UIButton.h"
 #include "game/shop/presentation/ProductDefinitionPromotionMetadata.h"
 #include "game/shop/presentation/ShopView.h"
 #include "game/shop/tests/ShopScreenTestSupport.h"
@@ -401,6 +405,113 @@ TEST_F(ShopViewTest, TheScreenOpensOnTheContextsLocationAndRoutesTheCellsToThePr
     presenter->calls.clear();
     view->onIAP.Raise(product, nullptr);
     EXPECT_TRUE(presenter->calls.empty()) << "no longer listening";
+  }
+}
+
+TEST_F(ShopViewTest, TheNoConnectionNoticeShowsOnlyWhileTheStoreIsNotConnected) {
+  auto notice = Inactive("NoStoreConnection", pageObject.get());
+  notice->SetActive(true);
+  view->_noStoreConnectionNotice = Engine::RectTransform::Of(notice.get());
+  for (bool connected : {false, true, false}) {
+    view->SetIsStoreConnected(connected);
+    EXPECT_EQ(notice->ActiveSelf(), !connected) << connected;
+  }
+  view->_noStoreConnectionNotice = nullptr;
+  view->SetIsStoreConnected(true);  // a screen without the notice
+}
+
+// The editor's screen object hands the controller its root canvas and definition.
+class ShopScreen final : public ShopViewController {
+ public:
+  std::shared_ptr<Orvex::Presentation::UIViewControllerDefinition> definition =
+      std::make_shared<Orvex::Presentation::UIViewControllerDefinition>();
+  std::shared_ptr<Orvex::Presentation::UIViewControllerDefinition> baseDefinition() const override { return definition; }
+  void Supply(std::shared_ptr<Engine::Canvas> canvas, std::shared_ptr<Engine::CanvasGroup> group) {
+    _rootCanvas = std::move(canvas);
+    _rootCanvasGroup = std::move(group);
+  }
+};
+
+std::shared_ptr<Orvex::Presentation::UINavigationBarItemIdentifier> ItemId(const std::string& value) {
+  auto id = std::make_shared<Orvex::Presentation::UINavigationBarItemIdentifier>();
+  id->value = value;
+  return id;
+}
+
+TEST_F(ShopViewTest, OverTheCurrentScreenItsHighlightedItemsComeToTheFrontBeforeItAppearsAndGoBackAfter) {
+  using Orvex::Presentation::UINavigationBarItem;
+  using Mode = Orvex::Presentation::UIViewControllerPresentationMode;
+  Orvex::Core::DependencyContainer::Instance().RegisterSingleton<IShopPresenter>(std::make_shared<Presenter>());
+  // A stack whose bar holds the balance item (highlighted by the shop) and the missions item (not).
+  auto stackObject = Inactive("Navigation", canvas.get());
+  auto stackViewObject = Inactive("View", stackObject.get());
+  stackViewObject->SetActive(true);
+  auto stackView = Engine::RectTransform::Of(stackViewObject.get());
+  auto stack = stackObject->AddComponent<Orvex::Presentation::UINavigationController>();
+  auto item = [&](const std::string& value) {
+    auto object = Inactive(value, stackObject.get());
+    auto itemCanvas = object->AddComponent<Engine::Canvas>();
+    auto group = object->AddComponent<Engine::CanvasGroup>();
+    auto button = object->AddComponent<Orvex::UI::UIButton>();
+    auto made = object->AddComponent<UINavigationBarItem>();
+    auto definition = std::make_shared<Orvex::Presentation::UINavigationBarItemDefinition>();
+    definition->id = ItemId(value);
+    definition->defaultLayer = 1;
+    definition->foregroundLayer = 5;
+    made->SetDefinition(definition);
+    made->SetParts(itemCanvas, group, button, nullptr, nullptr);
+    object->SetActive(true);
+    return made;
+  };
+  auto balance = item("balance");
+  auto missions = item("missions");
+  auto back = item("back");
+  auto barObject = Inactive("Bar", stackObject.get());
+  auto navigationBar = barObject->AddComponent<Orvex::Presentation::UINavigationBar>();
+  navigationBar->SetParts({balance, missions}, back, stack);
+  barObject->SetActive(true);
+  stack->SetTemplate(stackView ? stackView->SharedAs<Engine::RectTransform>() : nullptr, navigationBar, {}, true);
+  stackObject->SetActive(true);
+  const auto inFront = [](const std::shared_ptr<UINavigationBarItem>& i) {
+    return i->GetComponent<Engine::Canvas>()->overrideSorting();
+  };
+  // The screen below, as the main tab is; the shop comes and goes above it.
+  const auto screenObject = [&](const std::string& name) {
+    auto object = Inactive(name, canvas.get());
+    auto screen = object->AddComponent<ShopScreen>();
+    screen->Supply(object->AddComponent<Engine::Canvas>(), object->AddComponent<Engine::CanvasGroup>());
+    screen->view = view;
+    return screen;
+  };
+  auto below = screenObject("Below");
+  below->GetGameObject()->SetActive(true);
+  stack->Add(below, false, Mode::FullScreen);
+  engine.RunFrames(4);
+
+  for (Mode mode : {Mode::OverCurrentContext, Mode::FullScreen}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    auto screen = screenObject("ShopScreen");
+    screen->_highlightedNavigationBarItems = {ItemId("balance"), nullptr, ItemId("unknown")};
+    screen->GetGameObject()->SetActive(true);
+    std::vector<std::string> seen;
+    const auto willAppear = stack->OnViewControllerWillAppear.Add([&](std::shared_ptr<Orvex::Presentation::UIViewController> s) {
+      if (s.get() == screen.get()) seen.push_back(std::string("will appear: ") + (inFront(balance) ? "front" : "back"));
+    });
+    const auto didDisappear = stack->OnViewControllerDidDisappear.Add([&](std::shared_ptr<Orvex::Presentation::UIViewController> s) {
+      if (s.get() == screen.get()) seen.push_back(std::string("did disappear: ") + (inFront(balance) ? "front" : "back"));
+    });
+    stack->Add(screen, false, mode);
+    engine.RunFrames(4);
+    const bool over = mode == Mode::OverCurrentContext;
+    EXPECT_EQ(inFront(balance), over) << "in front while the shop shows over the screen";
+    EXPECT_FALSE(inFront(missions)) << "only the listed items";
+    stack->Remove(screen, false);
+    engine.RunFrames(4);
+    EXPECT_FALSE(inFront(balance)) << "back once the shop is gone";
+    const std::string shown = over ? "front" : "back";
+    EXPECT_EQ(seen, (std::vector<std::string>{"will appear: " + shown, "did disappear: back"}));
+    stack->OnViewControllerWillAppear.Remove(willAppear);
+    stack->OnViewControllerDidDisappear.Remove(didDisappear);
   }
 }
 

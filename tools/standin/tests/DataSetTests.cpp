@@ -142,7 +142,7 @@ TEST_F(Inventories, EveryAccountStartsWithTheDataSetsItemsAndChangesAlone) {
   // The ticket went, the pack's ticket and logo and the reward's ticket and logo came.
   EXPECT_EQ(ownedAfter["consumables"].size(), 5u + 1 - 1 + 1);
   EXPECT_EQ(ownedAfter["collectibles"].size(), 2u + 2);
-  EXPECT_EQ(ownedAfter["packs"].size(), 1u);
+  EXPECT_EQ(ownedAfter["packs"].size(), 2u);  // the other pack and the shop's reward pack
   EXPECT_EQ(ownedAfter["rewards"].size(), 1u);
   ASSERT_EQ(ownedAfter["activecollectibles"].size(), 1u);
   EXPECT_EQ(ownedAfter["activecollectibles"][0]["collectibleId"], 501);
