@@ -50,6 +50,17 @@ T* Add(const char* name, Engine::GameObject* parent) {
   return Part(name, parent)->AddComponent<T>().get();
 }
 
+// A video button with a look for every colour, as its template has: a spent video balance greys it.
+VNT::Shop::BaseVideoButton* VideoButton(const char* name, Engine::GameObject* parent) {
+  auto* button = Add<VNT::Shop::BaseVideoButton>(name, parent);
+  for (int color = 0; color <= 7; ++color) {
+    auto style = std::make_shared<Orvex::UI::SpriteStyleDefinition>();
+    style->sprite = Engine::Sprite::Create({.name = std::string(name) + " colour " + std::to_string(color)});
+    button->_styles.push_back({.color = static_cast<VNT::UI::BaseButton::ButtonColor>(color), .definition = style});
+  }
+  return button;
+}
+
 // A cell under `parent` with its bindable view, layout element and the purchase buttons.
 template <class TCell>
 TCell* PurchasableCell(const char* name, Engine::GameObject* parent) {
@@ -135,7 +146,7 @@ std::shared_ptr<Engine::GameObject> MakeShopPage(Session& session) {
   auto freeObject = Part("FreeCell", sections[ShopLocation::Free]);
   auto free = freeObject->AddComponent<VNT::Shop::FreeShopProductView>();
   free->_bindableView = Add<Orvex::Economy::ProductBindableView>("Product", freeObject.get());
-  free->_watchButton = Add<VNT::Shop::BaseVideoButton>("Watch", freeObject.get());
+  free->_watchButton = VideoButton("Watch", freeObject.get());
   free->currencyIdentifier.identifier = kVideoCurrencyId;
   view->_freeProductView = free.get();
   auto multistepObject = Part("MultistepCell", sections[ShopLocation::Multistep]);
@@ -146,7 +157,7 @@ std::shared_ptr<Engine::GameObject> MakeShopPage(Session& session) {
     auto stepObject = Part("Step", multistepObject.get());
     auto step = stepObject->AddComponent<VNT::Shop::MultistepStepProductView>();
     step->_bindableView = Add<Orvex::Economy::ProductBindableView>("Product", stepObject.get());
-    step->_videoButton = Add<VNT::Shop::BaseVideoButton>("Video", stepObject.get());
+    step->_videoButton = VideoButton("Video", stepObject.get());
     multistep->_stepViews.emplace_back(step.get());
   }
   view->_multiStepProductView = multistep.get();
