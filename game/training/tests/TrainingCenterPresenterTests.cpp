@@ -26,6 +26,7 @@
 #include "game/training/bootstrap/VNTPlayerTrainingPresentationDependencyRegistrator.h"
 #include "game/training/logic/PlayerTrainingTimerUserConsumableApplyHandler.h"
 #include "game/training/presentation/PlayerTrainingCenterPresenter.h"
+#include "game/training/presentation/PlayerTrainingTrainingSelect.h"
 #include "game/training/tests/TrainingTestSupport.h"
 #include "startup/account/presentation/AccountSessionVariables.h"
 
@@ -556,6 +557,9 @@ class TrainingCentreRoadTest : public TrainingCenterTest {
 TEST_F(TrainingCentreRoadTest, PresentersAreMadePerScreenAndTheMappersAndTrainingTypesLiveForTheRun) {
   EXPECT_NE(Get<IPlayerTrainingCenterPresenter>(), Get<IPlayerTrainingCenterPresenter>());
   EXPECT_NE(Get<IPlayerTrainingCenterExplanationPresenter>(), Get<IPlayerTrainingCenterExplanationPresenter>());
+  // The select mapper's calculator is a configuration asset in the game.
+  DependencyContainer::Instance().RegisterSingleton<IPlayerTrainingEfficiencyCalculator>(std::make_shared<PlayerTrainingEfficiencyCalculator>());
+  EXPECT_NE(Get<IPlayerTrainingTrainingSelectPresenter>(), Get<IPlayerTrainingTrainingSelectPresenter>());
   EXPECT_EQ(Get<IPlayerTrainingViewModelCollection>(), Get<IPlayerTrainingViewModelCollection>());
   EXPECT_EQ(Get<IPlayerTrainingCenterSlotViewModelMapper>(), Get<IPlayerTrainingCenterSlotViewModelMapper>());
   EXPECT_EQ(Get<IPlayerTrainingSessionViewModelMapper>(), Get<IPlayerTrainingSessionViewModelMapper>());
