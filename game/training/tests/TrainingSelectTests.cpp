@@ -14,7 +14,9 @@
 #include "framework/core/container/DependencyContainer.h"
 #include "framework/presentation/navigation/IRouter.h"
 #include "framework/presentation/presenters/RoutingRequestMessage.h"
+#include "engine/core/GameObject.h"
 #include "game/training/presentation/PlayerTrainingTrainingSelect.h"
+#include "game/training/presentation/PlayerTrainingTrainingSelectScreen.h"
 
 namespace VNT::Training {
 namespace {
@@ -171,6 +173,54 @@ TEST(TrainingSelectTest, CompletingRemovesThePlayerSelectScreenFirstWithoutAnima
   Select select;
   select.presenter->OnComplete();
   EXPECT_EQ(select.router->heard, (Strings{"request", "remove", "remove, animated"}));
+}
+
+// What the screen asks of its presenter, in order.
+class RecordingPresenter final : public IPlayerTrainingTrainingSelectPresenter {
+ public:
+  explicit RecordingPresenter(std::shared_ptr<Strings> log) : _log(std::move(log)) {}
+  void Bind(std::shared_ptr<IPlayerTrainingTrainingSelectView>) override {}
+  void Unbind() override {}
+  Engine::Task<void> LoadDataAsync(std::int64_t playerId) override {
+    _log->push_back("load " + std::to_string(playerId));
+    return Engine::CompletedTask();
+  }
+  void OnComplete() override { _log->push_back("close both"); }
+
+ private:
+  std::shared_ptr<Strings> _log;
+};
+
+TEST(TrainingSelectScreenTest, AChosenTypeClosesBothScreensThenStartsTheContextPlayerUnlessNoCompletionWasGiven) {
+  Engine::Testing::EngineHarness engine;
+  auto contextPlayer = std::make_shared<Players::UserPlayerViewModel>(Players::UserPlayer::Location::Roster, true);
+  contextPlayer->id = 501;
+  auto chosen = std::make_shared<PlayerTrainingTrainingSelectViewModel>();
+  chosen->playerTrainingViewModel = std::make_shared<PlayerTrainingViewModel>();
+  chosen->playerTrainingViewModel->id = 5;
+  for (const bool withCompletion : {true, false}) {
+    SCOPED_TRACE(withCompletion ? "with a completion" : "without one");
+    auto log = std::make_shared<Strings>();
+    auto object = Engine::GameObject::Create("TrainingSelect");
+    object->SetActive(false);
+    auto controller = object->AddComponent<PlayerTrainingTrainingSelectViewController>();
+    controller->view = object->AddComponent<PlayerTrainingTrainingSelectView>();
+    controller->Constructor(std::make_shared<RecordingPresenter>(log));
+    auto context = std::make_shared<Orvex::Core::Dictionary>();
+    context->Set(PlayerTrainingTrainingSelectKeys::kPlayer, Orvex::Core::Value(contextPlayer));
+    if (withCompletion) {
+      auto completion = std::make_shared<PlayerTrainingSelectionCompletion>(
+          [log](const Players::UserPlayerViewModelPtr& player, std::int64_t type) {
+            log->push_back("start " + std::to_string(player ? player->id : 0) + " " + std::to_string(type));
+          });
+      context->Set(PlayerTrainingPlayerSelectKeys::kCompletion, Orvex::Core::Value(completion));
+    }
+    controller->SetContext(context);
+    controller->ViewDidLoad();
+    controller->HandleOnTrainingSelected(chosen);
+    EXPECT_EQ(*log, withCompletion ? (Strings{"load 501", "close both", "start 501 5"}) : (Strings{"load 501", "close both"}));
+    Engine::DestroyImmediate(object.get());
+  }
 }
 
 }  // namespace
