@@ -100,7 +100,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
                            "PlayerTrainingDefinition", "PlayerTrainingDefinitionCollection", "PlayerTrainingVisualDefinitionCollection",
                            "PlayerTrainingResultVisualDefinition", "PlayerTrainingResultVisualDefinitionCollection",
                            "PlayerTrainingConeVisualDefinition", "PlayerTrainingConeVisualDefinitionCollection",
-                           "PlayerFitnessVisualDefinition", "PlayerTrainingTypeEfficiencyVisualDefinition"}) {
+                           "PlayerFitnessVisualDefinition", "PlayerTrainingTypeEfficiencyVisualDefinition",
+                           "PlayerTrainingEfficiencyAscendingSortDescriptor", "PlayerTrainingRankAscendingSortDescriptor"}) {
     std::shared_ptr<BaseConfigAsset> created;
     Fuzz::Run<Engine::FormatException, Engine::ArgumentException>(
         "ConfigAssetRegistry::Create", [&] { created = ConfigAssetRegistry::Create(type, Engine::AssetReader::Parse(text, "Fuzz"), "Fuzz"); });

@@ -15,6 +15,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/config/ConfigAssetRegistry.h"
+#include "framework/ui/safearea/UISafeAreaProvider.h"
 #include "framework/presentation/navigation/DeeplinkCollection.h"
 #include "framework/presentation/navigation/IRouter.h"
 #include "framework/presentation/navigation/OverlayCollection.h"
@@ -339,6 +340,8 @@ void RegisterMain(Session& session) {
     routerObject->SetActive(true);
     // The new players and their badges' marks live with the main scene; badges find it there.
     Engine::GameObject::CreateInScene("NewPlayerManager", scene)->AddComponent<VNT::Players::NewPlayerManager>();
+    // The scene's safe-area service: the rewarded videos' listeners pause it while a video plays.
+    Engine::GameObject::CreateInScene("SafeAreaProvider", scene)->AddComponent<Orvex::UI::UISafeAreaProvider>();
 
     auto tabObject = Engine::GameObject::Create("MainTab", windowObject.get());
     tabObject->SetActive(false);

@@ -32,6 +32,8 @@
 #include "game/modes/presentation/SeasonRewardTrack.h"
 #include "game/modes/weekendleague/WeekendLeagueMatchExperienceOverlayDefinition.h"
 #include "game/playbook/presentation/formations/FormationDefinition.h"
+#include "game/training/logic/PlayerFitnessCalculator.h"
+#include "game/training/logic/PlayerTrainingEfficiencyCalculator.h"
 #include "game/training/presentation/PlayerTrainingVisualDefinitions.h"
 
 namespace VNT::Driver {
@@ -73,6 +75,34 @@ const char* const kConfigAssets[] = {"Environments",
                                      "PlayerTrainingEfficiencyCalculator",
                                      "MatchPreparationDefinitionCollection"};
 
+// The assets that typed references load by their own type (the settings' version text and links,
+// the calculators the bindings and the training tracker name): their own key answers that type, and
+// the splash's configuration step loads them under "<key>.config". An entry answers one type only.
+using TypedRegistration = void (*)(const std::string& key, const std::shared_ptr<BaseConfigAsset>& asset);
+
+template <class T>
+void RegisterTyped(const std::string& key, const std::shared_ptr<BaseConfigAsset>& asset) {
+  auto typed = std::dynamic_pointer_cast<T>(asset);
+  if (!typed) throw Engine::InvalidOperationException("The configuration asset '" + key + "' is not a " + Engine::TypeOf<T>()->FullName() + ".");
+  Engine::AssetRegistry::Register<T>(key, [typed] { return typed; });
+}
+
+struct TypedConfigAsset {
+  const char* key;
+  TypedRegistration registration;
+};
+
+const TypedConfigAsset kTypedConfigAssets[] = {
+    {"OrvexSettings", &RegisterTyped<VNT::Startup::OrvexSettings>},
+    {"PlayerFitnessCalculator", &RegisterTyped<VNT::Training::PlayerFitnessCalculator>},
+    {"PlayerTrainingEfficiencyCalculator", &RegisterTyped<VNT::Training::PlayerTrainingEfficiencyCalculator>}};
+
+const TypedConfigAsset* TypedEntryOf(const std::string& key) {
+  for (const auto& entry : kTypedConfigAssets)
+    if (key == entry.key) return &entry;
+  return nullptr;
+}
+
 std::string RandomText(size_t length) {
   static const char alphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
   std::random_device device;
@@ -96,7 +126,7 @@ int StoredStandInPort() {
 
 std::span<const char* const> ConfigAssetKeys() { return kConfigAssets; }
 
-std::string ConfigReferenceKey(const std::string& key) { return key == "OrvexSettings" ? key + ".config" : key; }
+std::string ConfigReferenceKey(const std::string& key) { return TypedEntryOf(key) ? key + ".config" : key; }
 
 void PrepareServer(Session& session) {
   ConfigAssetRegistry::RegisterType<EnvironmentProfileDefinition>();
@@ -189,9 +219,7 @@ void PrepareServer(Session& session) {
     if (!asset) asset = ConfigAssetRegistry::Load(key);
     if (!asset) continue;  // no data file: not listed
     Engine::AssetRegistry::Register<BaseConfigAsset>(ConfigReferenceKey(key), [asset] { return asset; });
-    // The settings asset is read by its own type under its own key (the version text, the links).
-    if (auto settings = std::dynamic_pointer_cast<VNT::Startup::OrvexSettings>(asset))
-      Engine::AssetRegistry::Register<VNT::Startup::OrvexSettings>(key, [settings] { return settings; });
+    if (const auto* typed = TypedEntryOf(key)) typed->registration(key, asset);
   }
   // Without a data file the screens read the settings' built-in values.
   if (!Engine::AssetRegistry::Contains("OrvexSettings")) {

@@ -24,8 +24,9 @@ void InstallMarketingService(const Session& session);
 // The configuration assets the splash window lists, in order: each a data file of data/config.
 std::span<const char* const> ConfigAssetKeys();
 
-// The key the splash's configuration step loads an asset by: its own, except for the settings
-// asset, whose own key is taken by its typed entry (OrvexSettings::instance()).
+// The key the splash's configuration step loads an asset by: its own, except for the assets that
+// typed references load (the settings, OrvexSettings::instance(); the training calculators), whose
+// own key is taken by their typed entry.
 std::string ConfigReferenceKey(const std::string& key);
 
 }  // namespace VNT::Driver

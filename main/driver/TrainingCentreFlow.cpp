@@ -18,6 +18,7 @@
 #include "engine/base/TypeName.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/FakeZadexSdk.h"
 #include "framework/services/performance/RefreshRateManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -51,6 +52,8 @@ constexpr std::int64_t kTimerItems[] = {9100, 9102, 9104};
 constexpr std::int64_t kVideoItem = 9106;
 constexpr std::int64_t kVideoPrice = 9107;
 constexpr std::int64_t kOneHourTraining = 1;
+// The ads SDK's format of rewarded videos.
+constexpr std::int32_t kRewardedFormat = 4;
 
 const char* StateName(State state) {
   switch (state) {
@@ -201,6 +204,8 @@ class TrainingCentreRun final : public Orvex::Core::ISubscriber<Orvex::Presentat
   std::shared_ptr<PlayerTrainingSelectionCompletion> selection;
   std::vector<std::int64_t> excluded;
   Engine::Task<Players::UserPlayerList> owned;
+  std::shared_ptr<Engine::FakeZadexSdk> ads;
+  bool videoWatched = false;
 
   void OnMessage(const Orvex::Presentation::RoutingRequestMessage& message) override {
     if (!message.builder) return;
@@ -396,11 +401,22 @@ bool Advance(Session& session, TrainingCentreRun& run) {
       if (!product) throw std::runtime_error("the video reduction's product is unknown");
       video->currentPriceData.product = product;
       video->currentPriceData.priceId = kVideoPrice;
+      // The phone's ads SDK reports its start (held back until a video is wanted) and has one ready.
+      run.ads = std::dynamic_pointer_cast<Engine::FakeZadexSdk>(Engine::ZadexSetupClass().Installed());
+      if (!run.ads) throw std::runtime_error("no ads SDK to show the video");
+      run.ads->CompleteInitialisation();
+      run.ads->ready = true;
       video->onClick.Raise();
       next(10);
       return false;
     }
-    case 10: {  // reduced by the video's unit and reloaded
+    case 10: {  // the video watched to its end, then reduced by the video's unit and reloaded
+      if (!run.videoWatched && run.ads && run.ads->CountOf("showAd") > 0) {
+        run.ads->Rewarded(kRewardedFormat);
+        run.ads->Dismissed(kRewardedFormat);
+        run.videoWatched = true;
+        Print("training centre: slot " + std::to_string(run.slot) + " video watched");
+      }
       if (!model || model->state != State::Progress || !model->trainingSession || !model->trainingSession->timer) return false;
       const std::int64_t lowered = run.endBefore - model->trainingSession->timer->endTimestamp;
       if (lowered <= 0) return false;

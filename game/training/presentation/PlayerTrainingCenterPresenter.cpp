@@ -81,18 +81,18 @@ std::int64_t PlayerTrainingCenterPresenter::AvailableSlots() const {
 }
 
 PlayerTrainingCenterSlotViewModelPtr PlayerTrainingCenterPresenter::FindSlot(std::int32_t slot) const {
-  for (const auto& model : _models)
+  for (const auto& model : *_models)
     if (model && model->slot == slot) return model;
   return nullptr;
 }
 
 void PlayerTrainingCenterPresenter::ReplaceSlot(std::int32_t slot, PlayerTrainingCenterSlotViewModelPtr model) {
-  for (auto& entry : _models)
+  for (auto& entry : *_models)
     if (entry && entry->slot == slot) {
       entry = std::move(model);
       return;
     }
-  _models.push_back(std::move(model));
+  _models->push_back(std::move(model));
 }
 
 void PlayerTrainingCenterPresenter::SetStateBySlots(State state, const std::vector<std::int32_t>& slots) {
@@ -105,7 +105,7 @@ void PlayerTrainingCenterPresenter::SetStateBySlots(State state, const std::vect
 void PlayerTrainingCenterPresenter::SetNextSlotReloadTimestamp() {
   auto next = kNoReload;
   bool found = false;
-  for (const auto& model : _models) {
+  for (const auto& model : *_models) {
     if (!model || !model->isInProgress()) continue;
     const auto& timer = model->trainingSession ? model->trainingSession->timer : nullptr;
     const std::int64_t end = timer ? timer->endTimestamp : INT64_MAX;
@@ -130,7 +130,7 @@ Engine::Task<void> PlayerTrainingCenterPresenter::LoadDataAsync(Orvex::Content::
   auto players = _with.userPlayerGetAll->ProcessAsync();
   std::function<void(const PlayerTrainingSessionArray&, const TimerArray&, const Players::UserPlayerList&)> onLoaded =
       [this](const PlayerTrainingSessionArray& read, const TimerArray& readTimers, const Players::UserPlayerList& owned) {
-        _models = _with.slotMapper->MapMany(AvailableSlots(), Items(read), Items(readTimers), owned);
+        _models = std::make_shared<PlayerTrainingCenterSlotList>(_with.slotMapper->MapMany(AvailableSlots(), Items(read), Items(readTimers), owned));
         SetNextSlotReloadTimestamp();
         auto view = _view();
         if (!view) return;
@@ -369,7 +369,7 @@ Engine::Task<void> PlayerTrainingCenterPresenter::OpenPlayerSelectAsync(std::int
 void PlayerTrainingCenterPresenter::OnMessage(const PlayerTrainingDeletedMessage& message) {
   // A delete that removed nothing names no session: nothing to reload.
   if (!message.trainingSession) return;
-  for (const auto& model : _models) {
+  for (const auto& model : *_models) {
     if (!model || !model->trainingSession || !model->trainingSession->userPlayer) continue;
     if (model->trainingSession->userPlayer->id != message.trainingSession->playerId) continue;
     ReloadSlotAsync(model->slot).Forget();

@@ -47,7 +47,9 @@ class IPlayerTrainingPlayerSelectView : public virtual Orvex::Presentation::IVie
 class IPlayerTrainingCenterView : public virtual Orvex::Presentation::IView {
  public:
   virtual void ReloadSlots(const std::vector<std::int32_t>& slot) = 0;
-  virtual void DidLoadData(const PlayerTrainingCenterSlotList& models, float averageRosterStrength, float averageRosterFocus) = 0;
+  // `models` is the presenter's own list: a slot it replaces later is what the view then reloads.
+  virtual void DidLoadData(const std::shared_ptr<PlayerTrainingCenterSlotList>& models, float averageRosterStrength,
+                           float averageRosterFocus) = 0;
   virtual void DidUpdateUserStrength(float averageRosterStrength, float averageRosterFocus) = 0;
   virtual void DidReduceTrainingSession(std::int32_t slot, std::int64_t endTimestamp, std::int64_t reduceAmount) = 0;
   virtual void DidStartClaim(std::int32_t slot, const PlayerTrainingResultViewModelPtr& resultViewModel) = 0;
@@ -132,7 +134,7 @@ class PlayerTrainingCenterPresenter final : public Orvex::Presentation::Timestam
 
   void OnMessage(const PlayerTrainingDeletedMessage& message) override;
 
-  const PlayerTrainingCenterSlotList& models() const noexcept { return _models; }
+  const PlayerTrainingCenterSlotList& models() const noexcept { return *_models; }
   // (slot, end timestamp): the running slot that ends first, and the last pair a tick reloaded.
   std::pair<std::int32_t, std::int64_t> nextSlotReload() const noexcept { return _nextSlotReload; }
 
@@ -152,7 +154,7 @@ class PlayerTrainingCenterPresenter final : public Orvex::Presentation::Timestam
   void RemoveStrengthHandler();
 
   Collaborators _with;
-  PlayerTrainingCenterSlotList _models;
+  std::shared_ptr<PlayerTrainingCenterSlotList> _models = std::make_shared<PlayerTrainingCenterSlotList>();
   Orvex::Content::SettingIdentifier _trackedSlotAmountSetting;
   std::pair<std::int32_t, std::int64_t> _nextSlotReload = kNoReload;
   std::pair<std::int32_t, std::int64_t> _previousSlotReload = kNoReload;

@@ -10,10 +10,10 @@ void PlayerTrainingCenterView::ReloadSlots(const std::vector<std::int32_t>& slot
   if (auto* view = collectionView.get()) view->ReloadItemBySlot(slots);
 }
 
-void PlayerTrainingCenterView::DidLoadData(const PlayerTrainingCenterSlotList& models, float averageRosterStrength,
+void PlayerTrainingCenterView::DidLoadData(const std::shared_ptr<PlayerTrainingCenterSlotList>& models, float averageRosterStrength,
                                            float averageRosterFocus) {
   if (auto* view = collectionView.get()) {
-    view->SetDataSource(std::make_shared<PlayerTrainingCenterSlotList>(models));
+    view->SetDataSource(models ? models : std::make_shared<PlayerTrainingCenterSlotList>());
     view->ReloadData(true, Orvex::CollectionView::IndexPath::empty);
   }
   UpdateOverallView(averageRosterStrength, averageRosterFocus, false);

@@ -26,7 +26,7 @@ namespace VNT::Training {
 class PlayerTrainingCenterView : public Orvex::Presentation::BaseViewControllerView, public IPlayerTrainingCenterView {
  public:
   void ReloadSlots(const std::vector<std::int32_t>& slots) override;
-  void DidLoadData(const PlayerTrainingCenterSlotList& models, float averageRosterStrength, float averageRosterFocus) override;
+  void DidLoadData(const std::shared_ptr<PlayerTrainingCenterSlotList>& models, float averageRosterStrength, float averageRosterFocus) override;
   void DidUpdateUserStrength(float averageRosterStrength, float averageRosterFocus) override;
   void DidReduceTrainingSession(std::int32_t slot, std::int64_t endTimestamp, std::int64_t reduceAmount) override;
   void DidStartClaim(std::int32_t slot, const PlayerTrainingResultViewModelPtr& resultViewModel) override;

@@ -7,6 +7,7 @@
 #include "framework/core/config/ConfigAssetRegistry.h"
 #include "game/training/logic/PlayerFitnessCalculator.h"
 #include "game/training/logic/PlayerTrainingEfficiencyCalculator.h"
+#include "game/training/presentation/PlayerTrainingSortDescriptors.h"
 
 namespace VNT::Training {
 
@@ -138,6 +139,7 @@ void RegisterTrainingAssetTypes() {
   ConfigAssetRegistry::RegisterType<PlayerTrainingConeVisualDefinitionCollection>();
   ConfigAssetRegistry::RegisterType<PlayerFitnessVisualDefinition>();
   ConfigAssetRegistry::RegisterType<PlayerTrainingTypeEfficiencyVisualDefinition>();
+  RegisterTrainingSortDescriptorTypes();
 }
 
 }  // namespace VNT::Training

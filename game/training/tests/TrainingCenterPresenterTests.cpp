@@ -5,6 +5,7 @@
 // product and applies a consumable, which the purchase tests cover.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,6 +26,7 @@
 #include "game/training/bootstrap/VNTPlayerTrainingPresentationDependencyRegistrator.h"
 #include "game/training/logic/PlayerTrainingTimerUserConsumableApplyHandler.h"
 #include "game/training/presentation/PlayerTrainingCenterPresenter.h"
+#include "game/training/presentation/PlayerTrainingTrainingSelect.h"
 #include "game/training/tests/TrainingTestSupport.h"
 #include "startup/account/presentation/AccountSessionVariables.h"
 
@@ -45,8 +47,9 @@ class RecordingCenterView final : public IPlayerTrainingCenterView {
     for (auto slot : slots) text += " " + std::to_string(slot);
     calls.push_back(text);
   }
-  void DidLoadData(const PlayerTrainingCenterSlotList& models, float strength, float focus) override {
-    calls.push_back("loaded " + std::to_string(models.size()) + " " + std::to_string(static_cast<int>(strength)) + "/" +
+  void DidLoadData(const std::shared_ptr<PlayerTrainingCenterSlotList>& models, float strength, float focus) override {
+    shown = models;
+    calls.push_back("loaded " + std::to_string(models->size()) + " " + std::to_string(static_cast<int>(strength)) + "/" +
                     std::to_string(static_cast<int>(focus)));
   }
   void DidUpdateUserStrength(float strength, float focus) override {
@@ -59,6 +62,7 @@ class RecordingCenterView final : public IPlayerTrainingCenterView {
     calls.push_back("claim " + std::to_string(slot) + " +" + std::to_string(result ? result->focusGain : -1));
   }
   Strings calls;
+  std::shared_ptr<PlayerTrainingCenterSlotList> shown;
 };
 
 // A speed-up whose answer the test sets; it records what it was asked.
@@ -370,6 +374,12 @@ TEST_F(TrainingCenterTest, AClaimShowsTheFirstResultAndTheFinishedClaimReloadsTh
   CacheSessions({Session(11, 501, 1)});  // the claim's session is gone from the caches by then
   Await(presenter->DidFinishClaimAsync(2));
   EXPECT_EQ(StateOf(2), State::Available);
+  // The view reloads the slot from the list it was given: the replaced model must be in it.
+  ASSERT_TRUE(view->shown);
+  const auto shownSlot = std::find_if(view->shown->begin(), view->shown->end(), [](const auto& model) { return model && model->slot == 2; });
+  ASSERT_NE(shownSlot, view->shown->end());
+  EXPECT_EQ(*shownSlot, SlotAt(2));
+  EXPECT_EQ((*shownSlot)->state, State::Available) << "the view would redraw the finished result";
 
   Answer("PUT", kClaimPath, nlohmann::json::object(), 500);
   Await(presenter->ClaimTrainingSessionAsync(SlotAt(1)->trainingSession, 1));
@@ -547,6 +557,9 @@ class TrainingCentreRoadTest : public TrainingCenterTest {
 TEST_F(TrainingCentreRoadTest, PresentersAreMadePerScreenAndTheMappersAndTrainingTypesLiveForTheRun) {
   EXPECT_NE(Get<IPlayerTrainingCenterPresenter>(), Get<IPlayerTrainingCenterPresenter>());
   EXPECT_NE(Get<IPlayerTrainingCenterExplanationPresenter>(), Get<IPlayerTrainingCenterExplanationPresenter>());
+  // The select mapper's calculator is a configuration asset in the game.
+  DependencyContainer::Instance().RegisterSingleton<IPlayerTrainingEfficiencyCalculator>(std::make_shared<PlayerTrainingEfficiencyCalculator>());
+  EXPECT_NE(Get<IPlayerTrainingTrainingSelectPresenter>(), Get<IPlayerTrainingTrainingSelectPresenter>());
   EXPECT_EQ(Get<IPlayerTrainingViewModelCollection>(), Get<IPlayerTrainingViewModelCollection>());
   EXPECT_EQ(Get<IPlayerTrainingCenterSlotViewModelMapper>(), Get<IPlayerTrainingCenterSlotViewModelMapper>());
   EXPECT_EQ(Get<IPlayerTrainingSessionViewModelMapper>(), Get<IPlayerTrainingSessionViewModelMapper>());

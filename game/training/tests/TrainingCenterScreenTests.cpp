@@ -419,7 +419,7 @@ TEST_F(TrainingCenterScreenTest, ThePresentersCallsReachTheGrid) {
   list->onTrainingResult.Add([&events](std::int32_t slot, PlayerTrainingResultViewModelPtr result, auto) {
     events.push_back("result " + std::to_string(slot) + (result ? " with result" : ""));
   });
-  view->DidLoadData({Slot(1, State::Available), Slot(2, State::Progress)}, 70, 40);
+  view->DidLoadData(std::make_shared<PlayerTrainingCenterSlotList>(PlayerTrainingCenterSlotList{Slot(1, State::Available), Slot(2, State::Progress)}), 70, 40);
   ASSERT_TRUE(engine.RunUntil([this] { return Peer::BoundCount(*list) >= 2; }, 600));
   EXPECT_TRUE(As<PlayerTrainingCenterProgressCollectionViewCell>(2));
   view->DidReduceTrainingSession(2, 9'000, 1'800);

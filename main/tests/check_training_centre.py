@@ -1,0 +1,76 @@
+#!/usr/bin/env python3
+"""vnt --training-centre against the stand-in: the data set's three slots (one running, one finished,
+one open); the finished one claimed by a tap, its result shown and the slot open again; the running
+one finished at once for gems (the spend confirmation answered with its price) and claimed; a
+one-hour training started in an open slot through the player selection's completion and reduced
+by a watched rewarded video. The lines come in that order, each server call answers 200 and no
+error line is written.
+
+usage: check_training_centre.py VNT FOLDER
+"""
+import re
+import shutil
+import subprocess
+import sys
+
+# The lines in their order; each a regular expression over one line of the run.
+ORDER = [
+    r"vnt: main menu started: ",
+    r"vnt: training centre: open$",
+    r"vnt: training centre slots: 1 training, 2 finished, 3 open$",
+    r"vnt: server PUT /api/v1/franchises/\d+/playertrainings/claim 200",
+    r"vnt: training centre: slot 2 claimed, its result shown, open again$",
+    r"vnt: training centre: slot 1 instant finish offers product (\d+) for (\d+) gems$",
+    r"vnt: alert: pressing \"<sprite name=\"currency_gems\">(\d+)\"$",
+    r"vnt: server POST /api/v2/user/payment/buy 200",
+    r"vnt: training centre: slot 1 finished at once, now finished$",
+    r"vnt: server PUT /api/v1/franchises/\d+/playertrainings/claim 200",
+    r"vnt: training centre: slot 1 claimed, its result shown, open again$",
+    r"vnt: training centre: slot (\d+) starts the one-hour training for card \d+ \(0 in training left out\)$",
+    r"vnt: server POST /api/v1/franchises/\d+/playertraining 200",
+    r"vnt: training centre: slot (\d+) training$",
+    r"vnt: training centre: slot (\d+) video watched$",
+    r"vnt: server POST /api/v2/user/payment/buy 200",
+    r"vnt: training centre: slot (\d+) reduced by video: (\d+) s off, training$",
+    r"vnt: training centre slots: 1 training, 2 open, 3 open$",
+    r"vnt: training centre: done$",
+]
+
+
+def main():
+    vnt, folder = sys.argv[1:3]
+    shutil.rmtree(folder, ignore_errors=True)
+    run = subprocess.run([vnt, "--persistent-path", folder, "--training-centre"], capture_output=True, text=True, timeout=280)
+    out = run.stdout + run.stderr
+    print(out)
+    lines = out.splitlines()
+    if run.returncode != 0:
+        sys.exit(f"vnt ended with {run.returncode}")
+    bad = [line for line in lines if re.match(r"^(vnt: )?(Error|Exception): ", line)]
+    if bad:
+        sys.exit("error lines in the run: " + "; ".join(bad))
+    failed = [line for line in lines if re.match(r"^vnt: server (GET|POST|PUT|DELETE) \S+ (?!200)\d+", line)]
+    if failed:
+        sys.exit("failed server calls: " + "; ".join(failed))
+    at, found = 0, []
+    for pattern in ORDER:
+        while at < len(lines) and not re.search(pattern, lines[at]):
+            at += 1
+        if at == len(lines):
+            sys.exit(f"missing, or out of order: {pattern}")
+        found.append(re.search(pattern, lines[at]))
+        at += 1
+    offered, paid = found[5].group(2), found[6].group(1)
+    if offered != paid:
+        sys.exit(f"the instant finish offered {offered} gems but the confirmation paid {paid}")
+    started = found[11].group(1)
+    for index in (13, 14, 16):
+        if found[index].group(1) != started:
+            sys.exit(f"the training started in slot {started} but line {ORDER[index]} names slot {found[index].group(1)}")
+    if int(found[16].group(2)) <= 0:
+        sys.exit("the video took no time off")
+    print("training centre: ok")
+
+
+if __name__ == "__main__":
+    main()
