@@ -53,17 +53,6 @@ T* Add(const char* name, Engine::GameObject* parent) {
   return Part(name, parent)->AddComponent<T>().get();
 }
 
-// A video button with a look for every colour, as its template has: a spent video balance greys it.
-VNT::Shop::BaseVideoButton* VideoButton(const char* name, Engine::GameObject* parent) {
-  auto* button = Add<VNT::Shop::BaseVideoButton>(name, parent);
-  for (int color = 0; color <= 7; ++color) {
-    auto style = std::make_shared<Orvex::UI::SpriteStyleDefinition>();
-    style->sprite = Engine::Sprite::Create({.name = std::string(name) + " colour " + std::to_string(color)});
-    button->_styles.push_back({.color = static_cast<VNT::UI::BaseButton::ButtonColor>(color), .definition = style});
-  }
-  return button;
-}
-
 // A cell under `parent` with its bindable view, layout element and the purchase buttons.
 template <class TCell>
 TCell* PurchasableCell(const char* name, Engine::GameObject* parent) {
@@ -77,6 +66,7 @@ TCell* PurchasableCell(const char* name, Engine::GameObject* parent) {
   return cell.get();
 }
 
+// A video button with a look for every colour, as its template has: a spent video balance greys it.
 VNT::Shop::BaseVideoButton* VideoButton(const char* name, Engine::GameObject* parent) {
   auto* button = Add<VNT::Shop::BaseVideoButton>(name, parent);
   StyleButton(*button, name);
