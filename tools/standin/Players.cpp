@@ -21,7 +21,7 @@ using internal::ReadJsonFile;
 
 namespace {
 
-constexpr std::int64_t kRoster = 1, kPlayerType = 3;
+constexpr std::int64_t kRoster = 1, kUnassigned = 4, kPlayerType = 3;
 
 std::int64_t Number(const nlohmann::json& record, const char* name) {
   if (!record.is_object()) return 0;
@@ -107,6 +107,20 @@ nlohmann::json* StandInServer::Impl::PlayerCardsLocked(const std::string& userna
     account.players = nlohmann::json{{"cards", std::move(cards)}, {"statistics", std::move(statistics)}};
   }
   return &(*account.players)["cards"];
+}
+
+void StandInServer::Impl::EnterGrantedPlayerCardsLocked(const std::string& username, Account& account, const std::string& answer) {
+  const auto granted = nlohmann::json::parse(answer, nullptr, false);
+  if (!granted.is_array()) return;
+  nlohmann::json* cards = nullptr;
+  for (const auto& reference : granted) {
+    if (!reference.is_object() || !reference.contains("entity") || Number(reference["entity"], "typeId") != kPlayerType) continue;
+    if (!cards && !(cards = PlayerCardsLocked(username, account))) return;  // no franchise: nothing to hold the card
+    const std::int64_t ownedId = Number(reference, "id");
+    if (ownedId == 0 || CardOf(*cards, ownedId)) continue;
+    cards->push_back(Card(ownedId, (*account.franchise)["id"].get<std::int64_t>(), account.id, Number(reference["entity"], "id"),
+                          kUnassigned, NowLocked()));
+  }
 }
 
 nlohmann::json StandInServer::Impl::StandInCardsOf(std::int64_t franchiseId) const {
