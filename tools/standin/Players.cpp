@@ -1,6 +1,7 @@
 // Player cards: every franchise's owned cards, made from the data set's roster when first asked for
 // (accounts/user-players.json: the 53 "roster" content ids, a player's "extras" by user name,
-// "tired" cards and "statistics" by the index of a card), read as the user's, a franchise's or a match's; swapped by a
+// "tired" cards and "statistics" by the index of a card), joined by the cards a grant brings (Unassigned),
+// read as the user's, a franchise's or a match's; swapped by a
 // substitution (400 unless both are the caller's), moved by a location PUT (the changed cards
 // answered), sold through the sale route (the card leaves), and the statistics of a card in a league
 // (404 when it has none).
