@@ -75,7 +75,10 @@ std::optional<ScriptedAnswer> StandInServer::Impl::InventoryAnswer(const Recorde
   if (fitnessReplenishment && answer->status == 200)
     ApplyFitnessReplenishmentLocked(*user, account->second, fitnessReplenishment->first, fitnessReplenishment->second);
   // The cards a pack or a claim grants enter the collection book.
-  if (request.method != "GET" && answer->status == 200) RecordCollectionGrantsLocked(*user, account->second, answer->body);
+  if (request.method != "GET" && answer->status == 200) {
+    RecordCollectionGrantsLocked(*user, account->second, answer->body);
+    EnterGrantedPlayerCardsLocked(*user, account->second, answer->body);
+  }
   if (request.method != "GET") SaveStateLocked();
   ScriptedAnswer scripted;
   scripted.status = answer->status;

@@ -1,6 +1,7 @@
 // Player cards: every franchise's owned cards, made from the data set's roster when first asked for
 // (accounts/user-players.json: the 53 "roster" content ids, a player's "extras" by user name,
-// "tired" cards and "statistics" by the index of a card), read as the user's, a franchise's or a match's; swapped by a
+// "tired" cards and "statistics" by the index of a card), joined by the cards a grant brings (Unassigned),
+// read as the user's, a franchise's or a match's; swapped by a
 // substitution (400 unless both are the caller's), moved by a location PUT (the changed cards
 // answered), sold through the sale route (the card leaves), and the statistics of a card in a league
 // (404 when it has none).
@@ -21,7 +22,7 @@ using internal::ReadJsonFile;
 
 namespace {
 
-constexpr std::int64_t kRoster = 1, kPlayerType = 3;
+constexpr std::int64_t kRoster = 1, kUnassigned = 4, kPlayerType = 3;
 
 std::int64_t Number(const nlohmann::json& record, const char* name) {
   if (!record.is_object()) return 0;
@@ -107,6 +108,20 @@ nlohmann::json* StandInServer::Impl::PlayerCardsLocked(const std::string& userna
     account.players = nlohmann::json{{"cards", std::move(cards)}, {"statistics", std::move(statistics)}};
   }
   return &(*account.players)["cards"];
+}
+
+void StandInServer::Impl::EnterGrantedPlayerCardsLocked(const std::string& username, Account& account, const std::string& answer) {
+  const auto granted = nlohmann::json::parse(answer, nullptr, false);
+  if (!granted.is_array()) return;
+  nlohmann::json* cards = nullptr;
+  for (const auto& reference : granted) {
+    if (!reference.is_object() || !reference.contains("entity") || Number(reference["entity"], "typeId") != kPlayerType) continue;
+    if (!cards && !(cards = PlayerCardsLocked(username, account))) return;  // no franchise: nothing to hold the card
+    const std::int64_t ownedId = Number(reference, "id");
+    if (ownedId == 0 || CardOf(*cards, ownedId)) continue;
+    cards->push_back(Card(ownedId, (*account.franchise)["id"].get<std::int64_t>(), account.id, Number(reference["entity"], "id"),
+                          kUnassigned, NowLocked()));
+  }
 }
 
 nlohmann::json StandInServer::Impl::StandInCardsOf(std::int64_t franchiseId) const {

@@ -309,6 +309,9 @@ struct StandInServer::Impl {
   // Requires the lock. The account's cards, made from the data set's roster on first use; none
   // without a franchise.
   nlohmann::json* PlayerCardsLocked(const std::string& username, Account& account);
+  // Requires the lock. The player cards of a grant's answer join the franchise's cards as
+  // Unassigned, under their owned ids, as the game server holds what a pack or a claim granted.
+  void EnterGrantedPlayerCardsLocked(const std::string& username, Account& account, const std::string& answer);
   nlohmann::json playerContent = nlohmann::json::array();   // get/api/v2/content/players.json
   nlohmann::json playerStart = nlohmann::json::object();    // accounts/user-players.json
   nlohmann::json quickSellPrices = nlohmann::json::array();  // get/api/v1/content/sellprices.json

@@ -1,6 +1,6 @@
 // The player card routes: the ready player's cards, the location PUT as the client's leading slash
-// makes it arrive, a sale through the economy's owned list taking the card out too, refusals, and the
-// cards kept with the state.
+// makes it arrive, a sale through the economy's owned list taking the card out too, a pack's cards
+// joining the cards, refusals, and the cards kept with the state.
 #include <filesystem>
 #include <string>
 
@@ -76,6 +76,36 @@ TEST_F(PlayerRoutes, RefusalsAndMissingResources) {
   EXPECT_EQ(client->Get("/api/v3/user/players")->status, 401);
   server.AddAccount("ada", "pw");
   EXPECT_EQ(client->Get("/api/v3/user/players", As(TokenOf(server, *client, "ada")))->status, 404) << "no franchise yet";
+}
+
+TEST_F(PlayerRoutes, APacksPlayerCardsJoinTheCardsUnassignedAndCanBeMovedAndSold) {
+  server.SetInventory("ready-player", R"({"nextId": 900, "packs": [{"id": 61, "baseId": 80, "type": 1}]})");
+  const std::string token = TokenOf(server, *client, "ready-player");
+  const auto before = Cards(*client, token);
+  auto opened = client->Put("/api/v2/user/packs/61/open", As(token), "{}", "application/json");
+  ASSERT_TRUE(opened);
+  ASSERT_EQ(opened->status, 200);
+  auto granted = nlohmann::json::parse(opened->body);
+  ASSERT_EQ(granted.size(), 3u);  // two player cards and a ticket
+  auto cards = Cards(*client, token);
+  ASSERT_EQ(cards.size(), before.size() + 2) << "the ticket is no card";
+  for (std::size_t i = 0; i < 2; ++i) {
+    EXPECT_EQ(cards[before.size() + i]["id"], granted[i]["id"]) << "under the owned id the grant names";
+    EXPECT_EQ(cards[before.size() + i]["baseId"], granted[i]["entity"]["id"]);
+    EXPECT_EQ(cards[before.size() + i]["location"], 4);
+    EXPECT_EQ(cards[before.size() + i]["franchiseId"], before[0]["franchiseId"]);
+  }
+  const std::int64_t kept = granted[0]["id"], sold = granted[1]["id"];
+  EXPECT_EQ(client->Put("/api/v3/user/players/location", As(token), nlohmann::json::array({{{"playerId", kept}, {"location", 2}}}).dump(),
+                        "application/json")->status, 200);
+  auto sale = client->Post("/api/v2/user/payment/sell", As(token), R"({"ownedEntityId":)" + std::to_string(sold) + R"(,"entityTypeId":3})",
+                           "application/json");
+  ASSERT_TRUE(sale);
+  EXPECT_EQ(sale->status, 200);
+  cards = Cards(*client, token);
+  ASSERT_EQ(cards.size(), before.size() + 1);
+  EXPECT_EQ(cards.back()["id"], kept);
+  EXPECT_EQ(cards.back()["location"], 2);
 }
 
 TEST_F(PlayerRoutes, TheCardsAreKeptWithTheState) {
