@@ -154,7 +154,9 @@ class LeagueTileTest : public Testing::WeekendLeagueTest {
   }
   // Whether a load started (or already ended) since the view had `before` calls.
   bool Reloaded(std::size_t before) {
-    if (tile->isLoading()) EXPECT_TRUE(engine.PumpUntil([&] { return !tile->isLoading(); }));
+    if (tile->isLoading()) {
+      EXPECT_TRUE(engine.PumpUntil([&] { return !tile->isLoading(); }));
+    }
     return view->calls.size() > before;
   }
 
