@@ -35,7 +35,9 @@ Engine::Task<void> AssignFromReference(std::shared_ptr<IPlayerGetAction> playerG
                                        Orvex::Content::UserEntityReferenceAssignInput input) {
   if (!input.reference || !input.reference->entity)
     throw Engine::ArgumentNullException("reference", "A granted player needs its entity.");
-  PlayerPtr card = co_await playerGetAction->ProcessAsync(input.reference->entity->id);
+  // Named, not temporaries: gcc 12 loses temporaries bound to references across co_await.
+  const std::int64_t cardId = input.reference->entity->id;
+  PlayerPtr card = co_await playerGetAction->ProcessAsync(cardId);
   if (!card)
     throw Engine::KeyNotFoundException("No player card " + std::to_string(input.reference->entity->id) + " for the grant " +
                                        std::to_string(input.reference->id) + ".");
@@ -49,7 +51,8 @@ Engine::Task<void> AssignFromReference(std::shared_ptr<IPlayerGetAction> playerG
   owned->focus = 100;
   owned->behaviourId = input.reference->behaviour ? input.reference->behaviour->id : 0;
   owned->location = UserPlayer::Location::Unassigned;
-  co_await assignPlayerAction->ProcessAsync(AssignPlayerInput{owned, input.ownerId});
+  AssignPlayerInput assign{owned, input.ownerId};
+  co_await assignPlayerAction->ProcessAsync(assign);
 }
 
 Engine::Task<QuickSellPlayerResult> QuickSell(std::shared_ptr<IRemovePlayerAction> removePlayerAction,
