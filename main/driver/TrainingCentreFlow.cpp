@@ -34,7 +34,6 @@
 #include "framework/core/container/DependencyContainer.h"
 #include "framework/presentation/navigation/IRouter.h"
 #include "framework/presentation/presenters/RoutingRequestMessage.h"
-#include "game/players/logic/PlayerGetAllActions.h"
 #include "game/shop/presentation/ShopButtons.h"
 #include "game/training/presentation/PlayerTrainingCenterScreen.h"
 #include "game/training/presentation/PlayerTrainingCenterSequences.h"
