@@ -73,6 +73,7 @@
 #include "game/settings/bootstrap/SettingsModule.h"
 #include "game/shop/bootstrap/ShopModule.h"
 #include "game/training/bootstrap/VNTPlayerTrainingPresentationDependencyRegistrator.h"
+#include "game/training/playerselect/bootstrap/VNTPlayerTrainingPlayerSelectPresentationDependencyRegistrator.h"
 #include "game/training/bootstrap/VNTPlayerTrainingRegistrators.h"
 #include "game/training/bootstrap/TrainingModule.h"
 
@@ -172,6 +173,7 @@ VNTApplication::VNTApplication() {
       .WithDependencyRegistrator<Playbook::VNTPlaybookPresentationDependencyRegistrator>()     // 83
       .WithDependencyRegistrator<Training::VNTPlayerTrainingDependencyRegistrator>()           // 84
       .WithDependencyRegistrator<Training::VNTPlayerTrainingPresentationDependencyRegistrator>()  // 85
+      .WithDependencyRegistrator<Training::VNTPlayerTrainingPlayerSelectPresentationDependencyRegistrator>()
       .WithDependencyRegistrator<Match::VNTMatchPresentationDependencyRegistrator>()           // 86
       .WithDependencyRegistrator<Shop::VNTCollectiblesDependencyRegistrator>()                 // 90
       .WithDependencyRegistrator<Shell::VNTAppReviewPresentationDependencyRegistrator>()       // 91

@@ -73,6 +73,7 @@ const char* const kConfigAssets[] = {"Environments",
                                      "FranchiseDefinitionCollection",
                                      "PlayerFitnessCalculator",
                                      "PlayerTrainingEfficiencyCalculator",
+                                     "PlayerTrainingDefinitionCollection",
                                      "MatchPreparationDefinitionCollection"};
 
 // The assets that typed references load by their own type (the settings' version text and links,

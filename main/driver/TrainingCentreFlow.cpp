@@ -3,15 +3,19 @@
 // template would) on its own presenter, and the data set's road through it, one step a frame:
 // the finished session claimed by a tap (its result animation plays, the slot opens again), the
 // running one finished at once with the instant button (the currency check, the purchase, the
-// reduce animation) and claimed, then a training started in an open slot through the player
-// selection's completion (its screens are editor data vnt lacks) and reduced by the video button.
+// reduce animation) and claimed, then a training started in an open slot through the player select
+// and training select screens (built here as their templates would be: the first enabled roster
+// card, then the one-hour training) and reduced by the video button.
 // Each step prints one line; a step that does not arrive within 60 s ends the run.
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <stdexcept>
+#include <tuple>
 #include <type_traits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Exceptions.h"
@@ -30,10 +34,12 @@
 #include "framework/core/container/DependencyContainer.h"
 #include "framework/presentation/navigation/IRouter.h"
 #include "framework/presentation/presenters/RoutingRequestMessage.h"
-#include "game/players/logic/PlayerGetAllActions.h"
 #include "game/shop/presentation/ShopButtons.h"
 #include "game/training/presentation/PlayerTrainingCenterScreen.h"
 #include "game/training/presentation/PlayerTrainingCenterSequences.h"
+#include "game/training/presentation/PlayerTrainingSortDescriptors.h"
+#include "game/training/presentation/PlayerTrainingTrainingSelectScreen.h"
+#include "game/training/playerselect/presentation/PlayerTrainingPlayerSelectScreen.h"
 #include "main/driver/Player.h"
 #include "main/driver/ScreensInCode.h"
 #include "main/driver/Session.h"
@@ -192,6 +198,105 @@ Screen MakeTrainingCentreScreen() {
   return screen;
 }
 
+// A 1,000 × 1,800 scroll view under `parent` carrying a list of `TList`, laid out one column.
+template <class TList>
+std::shared_ptr<TList> ScrollList(Engine::GameObject* parent) {
+  auto scrollObject = Part("List", parent);
+  auto& viewport = *Engine::RectTransform::Of(scrollObject.get());
+  viewport.SetAnchorMin({0, 0});
+  viewport.SetAnchorMax({0, 0});
+  viewport.SetPivot({0, 0});
+  viewport.SetSizeDelta({1000, 1800});
+  auto scroll = scrollObject->AddComponent<Orvex::CollectionView::UIScrollView>();
+  scroll->inertia = false;
+  auto* content = &Engine::RectTransform::GetOrAdd(*Part("Content", scrollObject.get()));
+  content->SetAnchorMin({0, 1});
+  content->SetAnchorMax({1, 1});
+  content->SetPivot({0, 1});
+  scroll->content = content;
+  auto list = scrollObject->AddComponent<TList>();
+  list->scrollView = scroll.get();
+  // Every pool filled at once: the data may come on the first frame.
+  list->_initialCellsPerFrameInstantiateLimit = 100;
+  list->SetLayoutEngine(std::make_shared<Orvex::CollectionView::UICollectionViewVerticalLayout>());
+  return list;
+}
+
+// Frames a built selection screen's list gets to fill its cell pools before its controller wakes
+// and loads (data from the cache can land on the first frame, before a later pool exists).
+constexpr int kPoolFrames = 5;
+
+// The player select screen: the roster's cards by position, ordered by depth (the template's
+// default sorting), opened with the centre's context.
+struct PlayerSelectScreen {
+  std::shared_ptr<Engine::GameObject> object;
+  std::shared_ptr<UI::PlayerCardTrainingSelectCollectionView> list;
+  std::shared_ptr<Engine::GameObject> controllerObject;
+  std::shared_ptr<PlayerTrainingPlayerSelectViewController> controller;
+};
+
+PlayerSelectScreen MakePlayerSelectScreen(std::shared_ptr<Orvex::Core::Dictionary> context) {
+  PlayerSelectScreen screen;
+  screen.object = MakeScreenObject("PlayerTrainingPlayerSelect");
+  auto* root = screen.object.get();
+  auto view = root->AddComponent<PlayerTrainingPlayerSelectView>();
+  auto templates = Part("Templates", root);
+  templates->SetActive(false);
+  screen.list = ScrollList<UI::PlayerCardTrainingSelectCollectionView>(root);
+  auto card = Part("Card", templates.get())->AddComponent<UI::PlayerCardLineupCollectionViewCell>();
+  card->userPlayerBindableView = Part("Player", card->GetGameObject())->AddComponent<Players::UserPlayerBindableView>().get();
+  screen.list->Register<UI::PlayerCardLineupCollectionViewCell>(card, 8);
+  screen.list->Register<UI::PlayerCardCollectionViewHeader>(Part("Header", templates.get())->AddComponent<UI::PlayerCardCollectionViewHeader>(), 4);
+  screen.list->_fallBackDefaultSorting = std::make_shared<PlayerTrainingRankAscendingSortDescriptor>();
+  view->_collectionView = screen.list.get();
+  screen.controllerObject = Part("Controller", root);
+  screen.controllerObject->SetActive(false);
+  screen.controller = screen.controllerObject->AddComponent<PlayerTrainingPlayerSelectViewController>();
+  screen.controller->view = view;
+  screen.controller->SetContext(std::move(context));
+  root->SetActive(true);  // the list fills its cell pools; the controller wakes once they are (Open)
+  return screen;
+}
+
+// The training select list with the size its template's cells have.
+class TrainingSelectList final : public PlayerTrainingTrainingSelectCollectionView {
+ public:
+  Engine::Vector2 SizeForItemAtIndexPath(const Orvex::CollectionView::IndexPath&) override { return {1000, 300}; }
+};
+
+// The training select screen: the player's card and one cell per training type.
+struct TrainingSelectScreen {
+  std::shared_ptr<Engine::GameObject> object;
+  std::shared_ptr<PlayerTrainingTrainingSelectCollectionView> list;
+  std::shared_ptr<Engine::GameObject> controllerObject;
+  std::shared_ptr<PlayerTrainingTrainingSelectViewController> controller;
+};
+
+TrainingSelectScreen MakeTrainingSelectScreen(std::shared_ptr<Orvex::Core::Dictionary> context) {
+  TrainingSelectScreen screen;
+  screen.object = MakeScreenObject("PlayerTrainingTrainingSelect");
+  auto* root = screen.object.get();
+  auto view = root->AddComponent<PlayerTrainingTrainingSelectView>();
+  view->userPlayerBindableView = Part("Card", root)->AddComponent<Players::UserPlayerBindableView>().get();
+  auto templates = Part("Templates", root);
+  templates->SetActive(false);
+  screen.list = ScrollList<TrainingSelectList>(root);
+  auto cell = Part("Training", templates.get())->AddComponent<PlayerTrainingTrainingSelectCollectionViewCell>();
+  auto* cellObject = cell->GetGameObject();
+  cell->playerTrainingTrainingSelectBindableView = Part("Select", cellObject)->AddComponent<PlayerTrainingTrainingSelectBindableView>().get();
+  cell->playerTrainingBindableView = Part("Type", cellObject)->AddComponent<PlayerTrainingBindableView>().get();
+  cell->userPlayerBindableView = Part("Player", cellObject)->AddComponent<Players::UserPlayerBindableView>().get();
+  screen.list->Register<PlayerTrainingTrainingSelectCollectionViewCell>(cell, 4);
+  view->collectionView = screen.list.get();
+  screen.controllerObject = Part("Controller", root);
+  screen.controllerObject->SetActive(false);
+  screen.controller = screen.controllerObject->AddComponent<PlayerTrainingTrainingSelectViewController>();
+  screen.controller->view = view;
+  screen.controller->SetContext(std::move(context));
+  root->SetActive(true);
+  return screen;
+}
+
 // The run: the screen, the step reached, and the player selection the screen asked for.
 class TrainingCentreRun final : public Orvex::Core::ISubscriber<Orvex::Presentation::RoutingRequestMessage> {
  public:
@@ -203,7 +308,13 @@ class TrainingCentreRun final : public Orvex::Core::ISubscriber<Orvex::Presentat
   Clock::time_point stepSince = Clock::now();
   std::shared_ptr<PlayerTrainingSelectionCompletion> selection;
   std::vector<std::int64_t> excluded;
-  Engine::Task<Players::UserPlayerList> owned;
+  // The selection screens: the contexts they were routed with, and the removals asked since.
+  std::shared_ptr<Orvex::Core::Dictionary> playerSelectContext;
+  std::shared_ptr<Orvex::Core::Dictionary> trainingSelectContext;
+  std::vector<std::pair<Orvex::Presentation::IRouter::ViewTest, bool>> removals;
+  PlayerSelectScreen playerSelect;
+  TrainingSelectScreen trainingSelect;
+  int framesWaited = 0;
   std::shared_ptr<Engine::FakeZadexSdk> ads;
   bool videoWatched = false;
 
@@ -211,10 +322,33 @@ class TrainingCentreRun final : public Orvex::Core::ISubscriber<Orvex::Presentat
     if (!message.builder) return;
     SelectionProbe probe;
     message.builder(probe);
+    for (auto& removal : probe.removals) removals.push_back(std::move(removal));
+    if (probe.trainingSelect) trainingSelectContext = probe.trainingSelect;
     if (!probe.context) return;
+    playerSelectContext = probe.context;
     selection = probe.context->At(PlayerTrainingPlayerSelectKeys::kCompletion).As<std::shared_ptr<PlayerTrainingSelectionCompletion>>();
     auto players = probe.context->At(PlayerTrainingPlayerSelectKeys::kExcludedPlayers).As<std::shared_ptr<std::vector<std::int64_t>>>();
     excluded = players ? *players : std::vector<std::int64_t>{};
+  }
+
+  // Runs the removals asked so far on the two selection screens, as the navigation would.
+  int RemoveAskedScreens() {
+    int removed = 0;
+    for (const auto& [isView, animated] : removals) {
+      (void)animated;
+      if (playerSelect.controller && isView(*playerSelect.controller)) {
+        Engine::DestroyImmediate(playerSelect.object.get());
+        playerSelect = {};
+        ++removed;
+      }
+      if (trainingSelect.controller && isView(*trainingSelect.controller)) {
+        Engine::DestroyImmediate(trainingSelect.object.get());
+        trainingSelect = {};
+        ++removed;
+      }
+    }
+    removals.clear();
+    return removed;
   }
 
  private:
@@ -222,6 +356,8 @@ class TrainingCentreRun final : public Orvex::Core::ISubscriber<Orvex::Presentat
   class SelectionProbe final : public Orvex::Presentation::IRouter {
    public:
     std::shared_ptr<Orvex::Core::Dictionary> context;
+    std::shared_ptr<Orvex::Core::Dictionary> trainingSelect;
+    std::vector<std::pair<ViewTest, bool>> removals;
     IRouter& Force() override { return *this; }
     IRouter& Route(std::string_view) override { return *this; }
     IRouter& Route(std::shared_ptr<Orvex::Presentation::UIDeepLinkDefinition>, std::shared_ptr<Orvex::Core::Dictionary>,
@@ -230,9 +366,13 @@ class TrainingCentreRun final : public Orvex::Core::ISubscriber<Orvex::Presentat
     }
     IRouter& RouteToViewType(Engine::TypeId type, std::shared_ptr<Orvex::Core::Dictionary> parameters, Completion) override {
       if (type == Engine::TypeOf<IPlayerTrainingPlayerSelectView>()) context = std::move(parameters);
+      if (type == Engine::TypeOf<IPlayerTrainingTrainingSelectView>()) trainingSelect = std::move(parameters);
       return *this;
     }
-    IRouter& RemoveViewType(ViewTest, bool, Completion) override { return *this; }
+    IRouter& RemoveViewType(ViewTest isView, bool animated, Completion) override {
+      removals.emplace_back(std::move(isView), animated);
+      return *this;
+    }
     IRouter& ReplaceViewType(ViewTest, Engine::TypeId, std::shared_ptr<Orvex::Core::Dictionary>, bool) override { return *this; }
     Engine::Task<std::int32_t> GenerateAndProcessOverlaysAsync(std::string_view, bool, Completion, Completion,
                                                                Engine::CancellationToken) override {
@@ -367,28 +507,76 @@ bool Advance(Session& session, TrainingCentreRun& run) {
       Tap(screen, run.slot);
       next(7);
       return false;
-    case 7:  // the selection asked: the owned players read
-      if (!run.selection || !*run.selection) return false;
-      run.owned = DependencyContainer::Instance().Resolve<Players::IUserPlayerGetAllAction>()->ProcessAsync();
+    case 7:  // the player select screen asked for: built with the centre's context
+      if (!run.playerSelectContext || !run.selection || !*run.selection) return false;
+      run.playerSelect = MakePlayerSelectScreen(run.playerSelectContext);
+      run.framesWaited = 0;
       next(8);
       return false;
-    case 8: {  // a roster player not training yet chosen for the one-hour training
-      if (!run.owned.IsCompleted()) return false;
-      const Players::UserPlayerList owned = run.owned.Result();
-      auto free = std::find_if(owned.begin(), owned.end(), [&run](const Players::UserPlayerPtr& player) {
-        return player && player->location == Players::UserPlayer::Location::Roster &&
-               std::find(run.excluded.begin(), run.excluded.end(), player->id) == run.excluded.end();
-      });
-      if (free == owned.end()) throw std::runtime_error("no roster player free to train");
-      auto chosen = std::make_shared<Players::UserPlayerViewModel>(Players::UserPlayer::Location::Roster, true);
-      chosen->id = (*free)->id;
-      Print("training centre: slot " + std::to_string(run.slot) + " starts the one-hour training for card " + std::to_string(chosen->id) +
-            " (" + std::to_string(run.excluded.size()) + " in training left out)");
-      (*run.selection)(chosen, kOneHourTraining);
-      run.selection = nullptr;
-      next(9);
+    case 8: {  // its roster cards shown: the first one not in training chosen
+      if (run.framesWaited < kPoolFrames && ++run.framesWaited == kPoolFrames) {
+        run.playerSelect.controllerObject->SetActive(true);
+        Print("training centre: player select open for slot " + std::to_string(run.slot));
+      }
+      const auto& shown = run.playerSelect.list->activeData();
+      if (!shown || shown->Count() == 0) return false;
+      std::size_t players = 0, disabled = 0;
+      std::optional<PlayerTrainingPlayerRow> chosen;
+      for (const auto& [position, rows] : *shown) {
+        if (!rows) continue;
+        for (const auto& row : *rows) {
+          ++players;
+          if (run.playerSelect.list->IsDisabled(row)) ++disabled;
+          else if (!chosen) chosen = row;
+        }
+      }
+      if (!chosen) throw std::runtime_error("no roster player free to train");
+      Print("training centre: player select shows " + std::to_string(players) + " roster players in " + std::to_string(shown->Count()) +
+            " positions, " + std::to_string(disabled) + " in training disabled; card " + std::to_string(std::get<0>(*chosen)->id) + " chosen");
+      run.playerSelect.list->onPlayerSelected.Raise(*chosen);
+      next(81);
       return false;
     }
+    case 81:  // the training select screen asked for: built with the player select's context
+      if (!run.trainingSelectContext) return false;
+      run.trainingSelect = MakeTrainingSelectScreen(run.trainingSelectContext);
+      run.framesWaited = 0;
+      next(82);
+      return false;
+    case 82: {  // its trainings shown: the one-hour training chosen
+      if (run.framesWaited < kPoolFrames && ++run.framesWaited == kPoolFrames) run.trainingSelect.controllerObject->SetActive(true);
+      std::remove_cvref_t<decltype(run.trainingSelect.list->GetValuesInSection(0))> types;
+      try {
+        types = run.trainingSelect.list->GetValuesInSection(0);
+      } catch (const Engine::ArgumentOutOfRangeException&) {
+        return false;  // not loaded yet
+      }
+      if (!types || types->empty()) return false;
+      auto oneHour = std::find_if(types->begin(), types->end(), [](const PlayerTrainingTrainingSelectViewModelPtr& model) {
+        return model && model->playerTrainingViewModel && model->playerTrainingViewModel->id == kOneHourTraining;
+      });
+      if (oneHour == types->end()) {
+        std::string ids;
+        for (const auto& type : *types) ids += " " + std::to_string(type && type->playerTrainingViewModel ? type->playerTrainingViewModel->id : 0);
+        throw std::runtime_error("the training select offers no one-hour training (types" + ids + ")");
+      }
+      const auto player = (*oneHour)->userPlayerViewModel;
+      Print("training centre: training select shows " + std::to_string(types->size()) + " trainings for card " +
+            std::to_string(player ? player->id : 0));
+      Print("training centre: slot " + std::to_string(run.slot) + " starts the one-hour training for card " +
+            std::to_string(player ? player->id : 0) + " (" + std::to_string(run.excluded.size()) + " in training left out)");
+      run.trainingSelect.list->onTrainingSelected.Raise(*oneHour);
+      run.selection = nullptr;
+      next(83);
+      return false;
+    }
+    case 83:  // both selection screens removed and the training running
+      if (!model || model->state != State::Progress) return false;
+      if (run.RemoveAskedScreens() != 2 || run.playerSelect.object || run.trainingSelect.object)
+        throw std::runtime_error("the selection screens were not both removed");
+      Print("training centre: both selection screens closed");
+      next(9);
+      return false;
     case 9: {  // started: the video button reduces it
       if (!model || model->state != State::Progress || !AllLaidOut(screen)) return false;
       auto cell = ProgressCell(screen, run.slot);

@@ -5,7 +5,7 @@
 
 namespace VNT::Testing {
 
-inline constexpr std::array<std::string_view, 93> kDependencyRegistratorOrder = {
+inline constexpr std::array<std::string_view, 94> kDependencyRegistratorOrder = {
     "OrvexAudioDependencyRegistrator",
     "OrvexCoreDependencyRegistrator",
     "OrvexCoreApiDependencyRegistrator",
@@ -91,6 +91,7 @@ inline constexpr std::array<std::string_view, 93> kDependencyRegistratorOrder = 
     "VNTPlaybookPresentationDependencyRegistrator",
     "VNTPlayerTrainingDependencyRegistrator",
     "VNTPlayerTrainingPresentationDependencyRegistrator",
+    "VNTPlayerTrainingPlayerSelectPresentationDependencyRegistrator",
     "VNTMatchPresentationDependencyRegistrator",
     "VNTSeasonResetPresentationDependencyRegistrator",
     "VNTSeasonResetTrackerDependencyRegistrator",

@@ -2,8 +2,9 @@
 """vnt --training-centre against the stand-in: the data set's three slots (one running, one finished,
 one open); the finished one claimed by a tap, its result shown and the slot open again; the running
 one finished at once for gems (the spend confirmation answered with its price) and claimed; a
-one-hour training started in an open slot through the player selection's completion and reduced
-by a watched rewarded video. The lines come in that order, each server call answers 200 and no
+one-hour training started in an open slot through the player select screen (the first roster card
+not in training) and the training select screen, which both close, and reduced by a watched
+rewarded video. The lines come in that order, each server call answers 200 and no
 error line is written.
 
 usage: check_training_centre.py VNT FOLDER
@@ -26,8 +27,12 @@ ORDER = [
     r"vnt: training centre: slot 1 finished at once, now finished$",
     r"vnt: server PUT /api/v1/franchises/\d+/playertrainings/claim 200",
     r"vnt: training centre: slot 1 claimed, its result shown, open again$",
-    r"vnt: training centre: slot (\d+) starts the one-hour training for card \d+ \(0 in training left out\)$",
+    r"vnt: training centre: player select open for slot (\d+)$",
+    r"vnt: training centre: player select shows (\d+) roster players in (\d+) positions, 0 in training disabled; card (\d+) chosen$",
+    r"vnt: training centre: training select shows (\d+) trainings for card (\d+)$",
+    r"vnt: training centre: slot (\d+) starts the one-hour training for card (\d+) \(0 in training left out\)$",
     r"vnt: server POST /api/v1/franchises/\d+/playertraining 200",
+    r"vnt: training centre: both selection screens closed$",
     r"vnt: training centre: slot (\d+) training$",
     r"vnt: training centre: slot (\d+) video watched$",
     r"vnt: server POST /api/v2/user/payment/buy 200",
@@ -63,11 +68,16 @@ def main():
     offered, paid = found[5].group(2), found[6].group(1)
     if offered != paid:
         sys.exit(f"the instant finish offered {offered} gems but the confirmation paid {paid}")
-    started = found[11].group(1)
-    for index in (13, 14, 16):
+    started = found[14].group(1)
+    for index in (11, 17, 18, 20):
         if found[index].group(1) != started:
             sys.exit(f"the training started in slot {started} but line {ORDER[index]} names slot {found[index].group(1)}")
-    if int(found[16].group(2)) <= 0:
+    if int(found[12].group(1)) == 0:
+        sys.exit("the player select showed no roster player")
+    chosen = found[12].group(3)
+    if found[13].group(2) != chosen or found[14].group(2) != chosen:
+        sys.exit(f"card {chosen} was chosen but the training select or the start names another")
+    if int(found[20].group(2)) <= 0:
         sys.exit("the video took no time off")
     print("training centre: ok")
 

@@ -30,7 +30,7 @@
 #include "game/players/bootstrap/Placeholders.h"
 #include "game/progression/bootstrap/Placeholders.h"
 #include "game/shop/GrantedEntitySteps.h"
-#include "game/training/bootstrap/Placeholders.h"
+#include "game/training/presentation/PlayerTrainingCollectionMapHandler.h"
 #include "game/training/logic/PlayerTrainingTimerUserConsumableApplyHandler.h"
 #include "game/training/bootstrap/VNTPlayerTrainingRegistrators.h"
 #include "game/training/logic/PlayerTrainingActions.h"

@@ -78,9 +78,11 @@
 #include "game/content/GameContentActions.h"
 #include "game/shop/EntityPresentation.h"
 #include "game/shop/VNTShopRegistrators.h"
-#include "game/training/bootstrap/Placeholders.h"
+#include "game/training/bootstrap/VNTPlayerTrainingPresentationDependencyRegistrator.h"
 #include "game/training/bootstrap/VNTPlayerTrainingRegistrators.h"
 #include "game/training/logic/PlayerTrainingActions.h"
+#include "game/training/presentation/PlayerTrainingCollectionMapHandler.h"
+#include "game/training/presentation/PlayerTrainingVisualDefinitions.h"
 
 namespace VNT::Shell {
 namespace {
@@ -155,6 +157,7 @@ class PreloadGroupTest : public Testing::ShellFixture {
     c.RegisterSingleton<Content::ITierCollection>(WithFallback<Content::TierDefinitionCollection>());
     c.RegisterSingleton<Missions::IMissionDefinitionCollection>(WithFallback<Missions::MissionDefinitionCollection>());
     c.RegisterSingleton<Missions::IMissionCollectionDefinitionCollection>(WithFallback<Missions::MissionCollectionDefinitionCollection>());
+    c.RegisterSingleton<Training::IPlayerTrainingDefinitionCollection>(WithFallback<Training::PlayerTrainingDefinitionCollection>());
     auto countrySettings = std::make_shared<Orvex::Authentication::CountryCodeSettings>();
     countrySettings->_serviceAddress = server.BaseUrl();  // the country look-up asks the stand-in
     c.RegisterSingleton<Orvex::Authentication::ICountryCodeSettings>(countrySettings);
@@ -206,6 +209,7 @@ class PreloadGroupTest : public Testing::ShellFixture {
     Missions::OrvexMissionsChallengesDependencyRegistrator().Register(c);            // 78
     Playbook::VNTPlaybookDependencyRegistrator().Register(c);                        // 82
     Training::VNTPlayerTrainingDependencyRegistrator().Register(c);                  // 84
+    Training::VNTPlayerTrainingPresentationDependencyRegistrator().Register(c);      // 85
     Shop::VNTCollectiblesDependencyRegistrator().Register(c);                        // 90
     VNTDependencyRegistrator().Register(c);                                          // 92
     Account::VNTAccountScriptableActionHandlerRegistrator().RegisterHandlers(c);              // 1

@@ -9,6 +9,7 @@
 
 #include "engine/base/Exceptions.h"
 #include "engine/content/AssetReader.h"
+#include "engine/testing/EngineHarness.h"
 #include "engine/time/DeviceClock.h"
 #include "framework/content/presentation/entities/EntityViewModelMappers.h"
 #include "framework/content/settings/SettingViewModelCollection.h"
@@ -19,6 +20,7 @@
 #include "game/players/presentation/UserPlayerViewModelMapper.h"
 #include "game/training/logic/PlayerTrainingEfficiencyCalculator.h"
 #include "game/training/presentation/PlayerTrainingCenterSlots.h"
+#include "game/training/presentation/PlayerTrainingCollectionMapHandler.h"
 #include "game/training/presentation/PlayerTrainingViewModels.h"
 #include "startup/account/presentation/AccountSessionVariables.h"
 
@@ -112,6 +114,46 @@ class TrainingViewModelTest : public ::testing::Test {
 };
 
 // ---- Timers, types, sessions, results ---------------------------------------------------------------
+
+class ContentTypes final : public Orvex::Actions::ScriptableActionOutput<Orvex::Content::BasePlayerTrainingList>,
+                           public Orvex::Content::IBasePlayerTrainingGetAllAction {
+ public:
+  Orvex::Content::BasePlayerTrainingList types;
+
+ protected:
+  Engine::Task<Orvex::Content::BasePlayerTrainingList> GenerateOutputAsync() override {
+    return Engine::Task<Orvex::Content::BasePlayerTrainingList>::FromResult(types);
+  }
+};
+
+TEST_F(TrainingViewModelTest, TheCollectionMapHandlerRebuildsTheTypesInContentOrderWithTheEmptyTypeAsFallback) {
+  Engine::Testing::EngineHarness engine;
+  auto content = std::make_shared<ContentTypes>();
+  auto collection = std::make_shared<PlayerTrainingViewModelCollection>();
+  PlayerTrainingCollectionMapHandler handler(collection, trainingMapper, content);
+  auto run = [&] {
+    auto task = handler.HandleAsync();
+    ASSERT_TRUE(engine.PumpUntil([&] { return task.IsCompleted(); }));
+    task.Result();
+  };
+  content->types = std::make_shared<std::vector<std::shared_ptr<Orvex::Content::BasePlayerTraining>>>();
+  content->types->push_back(Type(5));
+  content->types->push_back(Type(3));
+  collection->Add(99, trainingMapper->MapSingle(Type(99)));
+  run();
+  std::vector<std::int64_t> ids;
+  for (const auto& model : collection->ViewModels()) ids.push_back(model->id);
+  EXPECT_EQ(ids, (std::vector<std::int64_t>{5, 3})) << "the earlier run's types cleared";
+  EXPECT_EQ(collection->GetByIdOrFallback(3)->definition->id, 3);
+  ASSERT_TRUE(collection->GetByIdOrFallback(77));
+  EXPECT_EQ(collection->GetByIdOrFallback(77)->id, 0) << "the empty type";
+
+  content->types = nullptr;  // the content answers none
+  run();
+  EXPECT_TRUE(collection->ViewModels().empty());
+  ASSERT_TRUE(collection->GetByIdOrFallback(5));
+  EXPECT_EQ(collection->GetByIdOrFallback(5)->id, 0);
+}
 
 TEST_F(TrainingViewModelTest, TimersCountFromTheLaterOfStartAndNowAndHoursIgnoreTheStart) {
   struct Case {
