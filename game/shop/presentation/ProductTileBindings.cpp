@@ -1,6 +1,8 @@
 #include "game/shop/presentation/ProductTileBindings.h"
 
 #include <algorithm>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
