@@ -15,6 +15,7 @@ void CurrencyDefinition::Deserialize(const Engine::AssetReader& fields) {
   numberFormat = fields.GetString("numberFormat", numberFormat);
   glyph = fields.GetString("glyph");
   localizedName = Content::ReadLocalizedString(fields, "localizedName");
+  writtenFormat = Content::ReadLocalizedString(fields, "writtenFormat");
   requiresVideo = fields.GetBool("requiresVideo");
   placement = fields.GetString("placement");
   repleneshInLocalizedString = Content::ReadLocalizedString(fields, "repleneshInLocalizedString");

@@ -30,6 +30,7 @@ class CurrencyDefinition : public Core::BaseConfigAsset {
   std::string numberFormat = "{0:N0}";
   std::string glyph;
   Engine::LocalizedString localizedName;
+  Engine::LocalizedString writtenFormat;  // an amount written out ("{0} coins"), argument 0: the amount
   bool requiresVideo = false;
   std::string placement;
   Engine::LocalizedString repleneshInLocalizedString;
