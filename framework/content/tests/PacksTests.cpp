@@ -118,8 +118,13 @@ TEST_F(PacksTest, TheCatalogueCarriesOddsKeyedByDecimalValues) {
   auto pack = Await(Get<IPackGetAction>()->ProcessAsync(77)).Result();
   ASSERT_NE(pack, nullptr);
   EXPECT_EQ(pack->type, Pack::Type::Default);
-  ASSERT_EQ(pack->odds.size(), 3u);
-  EXPECT_EQ(pack->odds[1].probabilities, (std::map<std::int64_t, double>{{70, 100.0}, {75, 100.0}, {80, 35.5}}));
+  ASSERT_EQ(pack->odds.size(), 4u);
+  const auto& ratings = pack->odds[1].probabilities;
+  EXPECT_EQ(ratings.size(), 45u) << "every rating from 55 to 99";
+  EXPECT_EQ(ratings.at(55), 100.0);
+  EXPECT_EQ(ratings.at(80), 35.5);
+  EXPECT_EQ(ratings.at(99), 0.2);
+  EXPECT_EQ(pack->odds[2].probabilities, (std::map<std::int64_t, double>{{1, 80.0}, {2, 15.0}, {4, 5.0}}));
   EXPECT_EQ(pack->odds[0].contents.at(3), 1);
   EXPECT_EQ(Await(Get<IPackGetAction>()->ProcessAsync(5)).Result(), nullptr);
   EXPECT_EQ(server.RequestsTo("api/v2/content/packs").at(0).query, "version=2026.12.4");
