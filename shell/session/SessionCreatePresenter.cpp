@@ -125,7 +125,8 @@ Engine::Task<bool> SessionCreatePresenter::PreloadAndSetLogo(std::int64_t userId
   co_await _contentPreloadGroup->ProcessAsync();
   co_await _userPreloadGroup->ProcessAsync();
   co_await _franchisePreloadGroup->ProcessAsync(franchiseId);
-  co_await _userActiveCollectibleSetByBaseIdAction->ProcessAsync({userId, styleId});
+  const Orvex::Content::UserActiveCollectibleSetByBaseIdInput style{userId, styleId};
+  co_await _userActiveCollectibleSetByBaseIdAction->ProcessAsync(style);
   co_return true;
 }
 

@@ -4,7 +4,8 @@
 // the game registered for the reference's entity type, and announces each assignment.
 //
 //   table->AddAction(15, consumableStep).AddAction(16, collectibleStep);   // the game, at start-up
-//   co_await assign->ProcessAsync({references, franchiseId});
+//   const UserEntityReferencesAssignInput input{references, franchiseId};
+//   co_await assign->ProcessAsync(input);   // named: gcc 12 mishandles braced temporaries across co_await
 //
 // A type without a step is skipped silently. Each step is awaited and its
 // UserEntityReferenceAssignedMessage delivered before the next starts. The first step that fails

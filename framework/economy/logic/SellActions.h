@@ -1,7 +1,8 @@
 #pragma once
 // Selling an owned thing back to the server for currency (the quick sell of a player card).
 //
-//   co_await sell->ProcessAsync({.entityId = cardId, .ownedEntityId = ownedId, .entityTypeId = 3});
+//   const EntitySellInput input{.entityId = cardId, .ownedEntityId = ownedId, .entityTypeId = 3};
+//   co_await sell->ProcessAsync(input);   // named: gcc 12 mishandles braced temporaries across co_await
 //
 // Each step awaited: the server sells (POST "api/v2/user/payment/sell") and answers the currency
 // and the price it credited; the balance is credited locally with exactly that (capped as every

@@ -40,8 +40,8 @@ void DuelMatchExperienceOverlayDefinition::Deserialize(const Engine::AssetReader
 Engine::Task<bool> DuelMatchExperienceOverlayDefinition::ShouldShow() {
   parameters->Clear();
   const std::int64_t franchiseId = FranchiseId(_franchise);
-  const Modes::MatchWithParticipantsList duels =
-      co_await _duelGetAllAction->ProcessAsync({franchiseId, _type, Modes::DuelMatch::Side::Home});
+  const Modes::DuelMatchGetAllInput input{franchiseId, _type, Modes::DuelMatch::Side::Home};
+  const Modes::MatchWithParticipantsList duels = co_await _duelGetAllAction->ProcessAsync(input);
   if (!duels || duels->empty()) co_return false;
   const Modes::MatchWithParticipants& first = duels->front();
   if (!first.match || first.match->matchId == 0) co_return false;

@@ -70,8 +70,8 @@ Engine::Task<QuickSellPlayerResult> QuickSell(std::shared_ptr<IRemovePlayerActio
   if (!card)
     throw Engine::InvalidOperationException("Player " + std::to_string(input.userPlayerId) + " has no player card " +
                                             std::to_string(owned->baseId) + ".");
-  Orvex::Economy::SellResult sale = co_await entitySellAction->ProcessAsync(
-      Orvex::Economy::EntitySellInput{card->id, owned->id, static_cast<std::int32_t>(VNTEntityType::Player)});
+  const Orvex::Economy::EntitySellInput sell{card->id, owned->id, static_cast<std::int32_t>(VNTEntityType::Player)};
+  Orvex::Economy::SellResult sale = co_await entitySellAction->ProcessAsync(sell);
   co_await removePlayerAction->ProcessAsync(owned);
   auto currency = std::make_shared<Orvex::Content::EntityReference>();
   currency->id = sale.currencyId;

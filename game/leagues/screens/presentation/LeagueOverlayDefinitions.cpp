@@ -120,8 +120,8 @@ Engine::Task<bool> LeagueWorldChampionOverlayDefinition::ShouldShow() {
   const auto league = _league->current();
   if (!league || LeagueViewModelExtensions::GetState(*league) != LeagueState::PostSeason) co_return false;
   if (_playerPrefWrapper->GetBool(GetPlayerPrefKey())) co_return false;
-  const Leagues::FranchiseFormatPtr format =
-      co_await _franchiseFormatGetAllInLeagueByFranchiseAction->ProcessAsync({league->id, FranchiseId(_franchise)});
+  const Leagues::LeagueFranchiseInput input{league->id, FranchiseId(_franchise)};
+  const Leagues::FranchiseFormatPtr format = co_await _franchiseFormatGetAllInLeagueByFranchiseAction->ProcessAsync(input);
   // Only the first post-season week celebrates: a missed week 23 is not made up later.
   if (league->week - 1 != 22) co_return false;
   co_return format && !format->isEliminated;
@@ -143,8 +143,8 @@ Engine::Task<bool> MatchPlayOffProgressionOverlayDefinition::ShouldShow() {
   const LeagueState state = LeagueViewModelExtensions::GetState(*league);
   if (state != LeagueState::PlayOffs && state != LeagueState::WorldChampionship) co_return false;
   if (_playerPrefWrapper->GetBool(GetPlayerPrefKey())) co_return false;
-  const Leagues::FranchiseFormatPtr format =
-      co_await _franchiseFormatGetAllInLeagueByFranchiseAction->ProcessAsync({league->id, FranchiseId(_franchise)});
+  const Leagues::LeagueFranchiseInput input{league->id, FranchiseId(_franchise)};
+  const Leagues::FranchiseFormatPtr format = co_await _franchiseFormatGetAllInLeagueByFranchiseAction->ProcessAsync(input);
   co_return format && !format->isEliminated;
 }
 
