@@ -231,7 +231,8 @@ class PreloadGroupTest : public Testing::ShellFixture {
   template <class T>
   static std::shared_ptr<T> WithFallback() {
     auto collection = std::make_shared<T>();
-    collection->_fallbackDefinition = std::make_shared<typename T::DefinitionPtr::element_type>();
+    // Named through the member: a collection that is also its own gettable interface sees two DefinitionPtr.
+    collection->_fallbackDefinition = std::make_shared<typename decltype(collection->_fallbackDefinition)::element_type>();
     return collection;
   }
   template <class T>
