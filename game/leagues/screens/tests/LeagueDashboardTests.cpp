@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/core/bus/MessageBus.h"
 #include "framework/core/foundation/Value.h"
+#include "framework/presentation/tests/NavigationTestSupport.h"
 #include "game/leagues/logic/LeagueMessages.h"
 #include "game/leagues/presentation/StandingViewModel.h"
 #include "game/leagues/screens/presentation/LeagueDashboard.h"
@@ -103,6 +104,8 @@ class RecordingLeagueTileView final : public ILeagueTileView {
     calls.push_back("play-off " + std::to_string(model->week) + " conference " + std::to_string(model->conferenceId));
   }
 };
+
+using Orvex::Presentation::Testing::Lines;
 
 class DashboardTest : public ::testing::Test {
  protected:
@@ -479,6 +482,48 @@ TEST_F(DashboardTest, TheLeagueGridLinksTheRewardOverviewOfTheLeagueMode) {
   ASSERT_TRUE(button->data()->ContainsKey("MatchMode"));
   EXPECT_EQ(button->data()->At("MatchMode").As<Modes::MatchMode>(), Modes::MatchMode::League);
   EXPECT_EQ(button->data()->At("MatchMode").As<std::int32_t>(), 1);
+  Engine::DestroyImmediate(object.get());
+}
+
+class MatchMakingScreenTest : public Orvex::Presentation::Testing::NavigationFixture {};
+
+TEST_F(MatchMakingScreenTest, ShowsTheTierAndLeagueAndOpensTheRewardOverviewWithTheMatchModeZero) {
+  auto tier = std::make_shared<Orvex::Content::Tier>();
+  auto bronze = std::make_shared<Orvex::Content::TierViewModel>();
+  tier->SetCurrent(bronze);
+  auto league = std::make_shared<LeagueSessionVariable>();
+  league->SetCurrent(std::make_shared<LeagueViewModel>());
+  auto& container = Orvex::Core::DependencyContainer::Instance();
+  container.RegisterSingleton<Orvex::Content::ITier>(tier);
+  container.RegisterSingleton<ILeague>(league);
+  Start();
+  stack->Add(Orvex::Presentation::Testing::MakeScreen("Home"), false, Orvex::Presentation::UIViewControllerPresentationMode::FullScreen);
+  engine.RunFrames(3);
+
+  auto object = Ui("MatchMaking");
+  object->SetActive(false);
+  auto button = Ui("RewardOverview", object.get())->AddComponent<Orvex::UI::UIButton>();
+  auto tierView = Ui("Tier", object.get())->AddComponent<Orvex::Content::TierBindableView>();
+  auto leagueView = Ui("League", object.get())->AddComponent<LeagueBindableView>();
+  auto view = object->AddComponent<LeagueMatchMakingView>();
+  view->rewardOverviewButton = button.get();
+  view->_tierBindableView = tierView.get();
+  view->_leagueBindableView = leagueView.get();
+  auto controller = object->AddComponent<LeagueMatchMakingViewController>();
+  controller->view = view;
+  controller->_rewardOverviewDeeplinkDefinition = Definition("RewardOverview");
+  object->SetActive(true);
+  EXPECT_EQ(tierView->model, bronze) << "the current tier when it wakes";
+  EXPECT_EQ(leagueView->model, league->current());
+
+  controller->navigationController = stack;
+  controller->ViewDidLoad();
+  button->onClick.Raise();
+  engine.RunFrames(5);
+  ASSERT_EQ(Names(), (Lines{"Home", "RewardOverview"}));
+  const auto& context = stack->topViewController()->context();
+  ASSERT_TRUE(context->ContainsKey("MatchMode"));
+  EXPECT_EQ(context->At("MatchMode").As<std::int32_t>(), 0);
   Engine::DestroyImmediate(object.get());
 }
 
