@@ -3,10 +3,12 @@
 #include "framework/actions/ScriptableActionRegistratorExtensions.h"
 #include "framework/content/rewards/RewardActions.h"
 #include "framework/core/bus/MessageBus.h"
+#include "framework/core/container/DependencyContainer.h"
 #include "game/content/VNTEntityType.h"
 #include "game/content/presentation/Tiers.h"
 #include "game/progression/bootstrap/Placeholders.h"
 #include "game/progression/presentation/TierMapAction.h"
+#include "game/progression/presentation/TierOverview.h"
 #include "game/content/GameContentActions.h"
 #include "startup/ApplicationMessages.h"
 #include "startup/account/presentation/AccountSessionVariables.h"
@@ -54,6 +56,10 @@ void ProgressionModule::RegisterListeners(HandlerRegistrator* self) {
 void ProgressionModule::AddTableEntries() {
   Resolve<Content::UserEntityReferenceAssignTable>()->AddAction(Content::VNTEntityType::TierPointStack,
                                                             Resolve<ITierPointStackAssignFromUserEntityReferenceAction>());
+}
+
+void ProgressionModule::RegisterPresentation(Container& container) {
+  container.Register<Content::ITierOverviewPresenter, TierOverviewPresenter>(Orvex::Core::DependencyScope::PerResolve);
 }
 
 }  // namespace VNT::Progression

@@ -3,7 +3,7 @@
 // book's are its own module's, game/progression/collection-book); the
 // tier session filled in the user group; tier
 // points written to the franchise, the rewards refetched on a new tier, the main menu paused around
-// a reward's presentation; tier-point stacks assigned by type.
+// a reward's presentation; tier-point stacks assigned by type; the tier overview's presenter.
 #include "startup/modules/GameModule.h"
 
 namespace VNT::Progression {
@@ -14,6 +14,7 @@ class ProgressionModule final : public Startup::GameModule {
   void ContributePreloads(Startup::PreloadContributions& preloads) override;
   void RegisterListeners(HandlerRegistrator* self) override;
   void AddTableEntries() override;
+  void RegisterPresentation(Container& container) override;
 };
 
 }  // namespace VNT::Progression

@@ -5,6 +5,7 @@
 #include "game/leagues/screens/bootstrap/LeagueOverlayAssetTypes.h"
 #include "game/leagues/screens/presentation/FranchiseCompare.h"
 #include "game/leagues/screens/presentation/FranchiseNameChangePresenter.h"
+#include "game/leagues/screens/presentation/LeagueDashboard.h"
 #include "game/leagues/screens/presentation/LeagueResultPresenters.h"
 #include "game/leagues/screens/presentation/MatchCalendar.h"
 #include "game/leagues/screens/presentation/MatchCalendarTile.h"
@@ -42,6 +43,11 @@ void LeagueScreensModule::RegisterPresentation(Startup::GameModule::Container& c
   container.Register<IMatchPlayOffTilePresenter, MatchPlayOffTilePresenter>(DependencyScope::PerResolve);
   container.Register<IMatchPlayOffsSeedOneTilePresenter, MatchPlayOffsSeedOneTilePresenter>(DependencyScope::PerResolve);
   container.Register<IMatchPlayOffProgressionPresenter, MatchPlayOffProgressionPresenter>(DependencyScope::PerResolve);
+  container.Register<ILeagueTilePresenter, LeagueTilePresenter>(DependencyScope::PerResolve);
+  container.Register<ILeagueMatchmakingTilePresenter, LeagueMatchmakingTilePresenter>(DependencyScope::PerResolve);
+  container.Register<ILeagueEndedTilePresenter, LeagueEndedTilePresenter>(DependencyScope::PerResolve);
+  container.Register<ILeagueInvitePresenter, LeagueInvitePresenter>(DependencyScope::PerResolve);
+  container.Register<ILeagueJoinTilePresenter, LeagueJoinTilePresenter>(DependencyScope::PerResolve);
   // The replay and the match lists route to the report by its view type, the replay to the versus
   // overlay by its own.
   Orvex::Presentation::ViewTypeRegistry::Register<MatchReportView, Match::IMatchReportView>();
