@@ -15,7 +15,7 @@
 #include "engine/base/Color.h"
 #include "framework/economy/presentation/CurrencyProductViewModels.h"
 #include "framework/presentation/binding/wrappers/StackedProgressBarBinding.h"
-#include "game/training/presentation/StackedProgressBarTimerWrapper.h"
+#include "game/ui/timer/StackedProgressBarTimerWrapper.h"
 
 namespace VNT::Effects {
 
@@ -30,6 +30,6 @@ class ProductTemporaryTimerStackedProgressBarTimerBinding
 };
 
 class ProductStackedProgressBarTimerWrapper final
-    : public Training::StackedProgressBarTimerWrapper<Orvex::Economy::ProductViewModel> {};
+    : public UI::StackedProgressBarTimerWrapper<Orvex::Economy::ProductViewModel> {};
 
 }  // namespace VNT::Effects

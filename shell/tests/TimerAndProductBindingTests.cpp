@@ -13,7 +13,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "shell/effects/LeagueTimerBindings.h"
+#include "game/leagues/presentation/LeagueTimerBindings.h"
 #include "shell/effects/ProductTimerBindings.h"
 #include "shell/effects/ProductViewBindings.h"
 #include "startup/TimestampTickerApplicationStateListener.h"
@@ -43,6 +43,12 @@ using Leagues::CountDownTimerCanvasGroupBindingWrapper;
 using Leagues::CountDownTimerTextBinding;
 using Leagues::CountDownTimerTextBindingWrapper;
 using Leagues::CountDownTimerView;
+using Leagues::LeagueFirstMatchTimerStackedProgressBarBinding;
+using Leagues::LeagueFirstMatchTimerTextBinding;
+using Leagues::LeagueStartTimerStackedProgressBarBinding;
+using Leagues::LeagueStackedProgressBarTimer;
+using Leagues::LeagueStartTimerTextBinding;
+using Leagues::LeagueStartTimerTextBindingWrapper;
 
 using Orvex::Economy::ProductViewModel;
 using Orvex::View::Elements::UIStackedProgressBar;

@@ -49,7 +49,7 @@
 #include "game/training/presentation/PlayerTrainingCenterSlots.h"
 #include "game/training/presentation/PlayerTrainingFocusViews.h"
 #include "game/training/presentation/PlayerTrainingViewModels.h"
-#include "game/training/presentation/StackedProgressBarTimerWrapper.h"
+#include "game/ui/timer/StackedProgressBarTimerWrapper.h"
 #include "game/ui/timer/VNTTimerTextBinding.h"
 #include "game/ui/timer/VNTTimerTextBindingWrapper.h"
 
@@ -248,7 +248,7 @@ class PlayerTrainingTrainingSelectStagedProgressBarBindingWrapper
                                             PlayerTrainingStagedProgressBarViewBinding<PlayerTrainingTrainingSelectViewModel>,
                                             PlayerTrainingStagedProgressBarView> {};
 class PlayerTrainingSessionTimerTextBindingWrapper : public UI::VNTTimerTextBindingWrapper<PlayerTrainingSessionViewModel> {};
-class PlayerTrainingStackedProgressBarBindingWrapper : public StackedProgressBarTimerWrapper<PlayerTrainingSessionViewModel> {};
+class PlayerTrainingStackedProgressBarBindingWrapper : public UI::StackedProgressBarTimerWrapper<PlayerTrainingSessionViewModel> {};
 class PlayerTrainingSessionStackerProgressBarTimerWrapper : public P::StackedProgressBarWrapper<PlayerTrainingSessionViewModel> {};
 class PlayerTrainingCenterSlotTextBindingWrapper : public P::TextBindingWrapper<PlayerTrainingCenterSlotViewModel> {};
 class PlayerTrainingCenterSlotCanvasGroupBindingWrapper : public P::CanvasGroupBindingWrapper<PlayerTrainingCenterSlotViewModel> {};

@@ -1,6 +1,7 @@
 #pragma once
 // StackedProgressBarTimerWrapper<TViewModel>: the binding component of a stacked progress bar that
-// follows a timer (a training session, a league's fill, a temporary offer). It registers with the
+// follows a timer (a training session, a league's fill, a temporary offer); it sits here so each of
+// those modules can use it. It registers with the
 // timestamp ticker in mode `MainMenu` when it wakes, so the bar advances once per server second
 // while the main menu runs and rests otherwise; it binds its last model again on every tick.
 // TimestampTickBindingWrapper.h states the order of its hooks. Main thread.
@@ -8,7 +9,7 @@
 #include "framework/presentation/binding/wrappers/StackedProgressBarBinding.h"
 #include "framework/ui/progress/UIStackedProgressBar.h"
 
-namespace VNT::Training {
+namespace VNT::UI {
 
 template <Orvex::Presentation::Bindable TViewModel>
 class StackedProgressBarTimerWrapper
@@ -16,4 +17,4 @@ class StackedProgressBarTimerWrapper
                                                               Orvex::View::Elements::UIStackedProgressBar,
                                                               Orvex::Core::TimestampTickerUpdateMode::MainMenu> {};
 
-}  // namespace VNT::Training
+}  // namespace VNT::UI

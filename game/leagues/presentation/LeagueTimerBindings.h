@@ -21,20 +21,20 @@
 #include "framework/content/settings/SettingIdentifier.h"
 #include "framework/presentation/binding/wrappers/StackedProgressBarBinding.h"
 #include "game/leagues/presentation/LeagueViewModel.h"
-#include "game/training/presentation/StackedProgressBarTimerWrapper.h"
+#include "game/ui/timer/StackedProgressBarTimerWrapper.h"
 #include "game/ui/timer/VNTTimerTextBinding.h"
 #include "game/ui/timer/VNTTimerTextBindingWrapper.h"
 
-namespace VNT::Effects {
+namespace VNT::Leagues {
 
-class LeagueStartTimerTextBinding : public UI::VNTTimerTextBinding<Leagues::LeagueViewModel> {
+class LeagueStartTimerTextBinding : public UI::VNTTimerTextBinding<LeagueViewModel> {
  public:
-  void Bind(std::shared_ptr<Orvex::UI::UITextView> text, std::shared_ptr<Leagues::LeagueViewModel> model) override;
+  void Bind(std::shared_ptr<Orvex::UI::UITextView> text, std::shared_ptr<LeagueViewModel> model) override;
 };
 
-class LeagueFirstMatchTimerTextBinding : public UI::VNTTimerTextBinding<Leagues::LeagueViewModel> {
+class LeagueFirstMatchTimerTextBinding : public UI::VNTTimerTextBinding<LeagueViewModel> {
  public:
-  void Bind(std::shared_ptr<Orvex::UI::UITextView> text, std::shared_ptr<Leagues::LeagueViewModel> model) override;
+  void Bind(std::shared_ptr<Orvex::UI::UITextView> text, std::shared_ptr<LeagueViewModel> model) override;
 };
 
 namespace internal {
@@ -51,17 +51,17 @@ class LeagueFillBar {
 }  // namespace internal
 
 class LeagueStartTimerStackedProgressBarBinding
-    : public Orvex::Presentation::StackedProgressBarBinding<Leagues::LeagueViewModel>, private internal::LeagueFillBar {
+    : public Orvex::Presentation::StackedProgressBarBinding<LeagueViewModel>, private internal::LeagueFillBar {
  public:
   // ---- Editor data ------------------------------------------------------------------------------
   Orvex::Content::SettingIdentifier _leagueFillHours;
 
   void Bind(std::shared_ptr<Orvex::View::Elements::UIStackedProgressBar> bar,
-            std::shared_ptr<Leagues::LeagueViewModel> model) override;
+            std::shared_ptr<LeagueViewModel> model) override;
 };
 
 class LeagueFirstMatchTimerStackedProgressBarBinding
-    : public Orvex::Presentation::StackedProgressBarBinding<Leagues::LeagueViewModel>, private internal::LeagueFillBar {
+    : public Orvex::Presentation::StackedProgressBarBinding<LeagueViewModel>, private internal::LeagueFillBar {
  public:
   static constexpr std::int64_t _dayInSeconds = 86400;
 
@@ -69,10 +69,10 @@ class LeagueFirstMatchTimerStackedProgressBarBinding
   Orvex::Content::SettingIdentifier _leagueFillHours;
 
   void Bind(std::shared_ptr<Orvex::View::Elements::UIStackedProgressBar> bar,
-            std::shared_ptr<Leagues::LeagueViewModel> model) override;
+            std::shared_ptr<LeagueViewModel> model) override;
 };
 
-class LeagueStartTimerTextBindingWrapper final : public UI::VNTTimerTextBindingWrapper<Leagues::LeagueViewModel> {};
-class LeagueStackedProgressBarTimer final : public Training::StackedProgressBarTimerWrapper<Leagues::LeagueViewModel> {};
+class LeagueStartTimerTextBindingWrapper final : public UI::VNTTimerTextBindingWrapper<LeagueViewModel> {};
+class LeagueStackedProgressBarTimer final : public UI::StackedProgressBarTimerWrapper<LeagueViewModel> {};
 
-}  // namespace VNT::Effects
+}  // namespace VNT::Leagues

@@ -1,19 +1,19 @@
-#include "shell/effects/LeagueTimerBindings.h"
+#include "game/leagues/presentation/LeagueTimerBindings.h"
 
 #include <string>
 
 #include "framework/core/foundation/Log.h"
 
-namespace VNT::Effects {
+namespace VNT::Leagues {
 
 void LeagueStartTimerTextBinding::Bind(std::shared_ptr<Orvex::UI::UITextView> text,
-                                       std::shared_ptr<Leagues::LeagueViewModel> model) {
+                                       std::shared_ptr<LeagueViewModel> model) {
   if (!model) return;
   FormatTimer(*text, model->GetSecondsUntilLeagueStart());
 }
 
 void LeagueFirstMatchTimerTextBinding::Bind(std::shared_ptr<Orvex::UI::UITextView> text,
-                                            std::shared_ptr<Leagues::LeagueViewModel> model) {
+                                            std::shared_ptr<LeagueViewModel> model) {
   if (!model) return;
   FormatTimer(*text, model->GetSecondsUntilFirstLeagueMatch());
 }
@@ -43,15 +43,15 @@ void LeagueFillBar::Fill(Orvex::View::Elements::UIStackedProgressBar& bar, const
 }  // namespace internal
 
 void LeagueStartTimerStackedProgressBarBinding::Bind(std::shared_ptr<Orvex::View::Elements::UIStackedProgressBar> bar,
-                                                     std::shared_ptr<Leagues::LeagueViewModel> model) {
+                                                     std::shared_ptr<LeagueViewModel> model) {
   if (!model) return;
   Fill(*bar, _leagueFillHours, 0, model->GetSecondsUntilLeagueStart(), *this);
 }
 
 void LeagueFirstMatchTimerStackedProgressBarBinding::Bind(std::shared_ptr<Orvex::View::Elements::UIStackedProgressBar> bar,
-                                                          std::shared_ptr<Leagues::LeagueViewModel> model) {
+                                                          std::shared_ptr<LeagueViewModel> model) {
   if (!model) return;
   Fill(*bar, _leagueFillHours, _dayInSeconds, model->GetSecondsUntilFirstLeagueMatch(), *this);
 }
 
-}  // namespace VNT::Effects
+}  // namespace VNT::Leagues
