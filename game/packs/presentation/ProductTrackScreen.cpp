@@ -41,9 +41,9 @@ bool IsStoreProduct(const Orvex::Economy::ProductViewModel& product) {
   return store && store->isIAP;
 }
 
-bool Alive(const std::shared_ptr<UI::BaseButton>& button) { return button && !button->IsDestroyed(); }
+bool Alive(const UI::BaseButton* button) { return button && !button->IsDestroyed(); }
 
-void SetShown(const std::shared_ptr<UI::BaseButton>& button, bool shown) {
+void SetShown(UI::BaseButton* button, bool shown) {
   if (Alive(button) && button->GetGameObject()) button->GetGameObject()->SetActive(shown);
 }
 
@@ -108,11 +108,12 @@ ProductTrackButtonPlan PlanProductTrackButtons(const ProductTrackDay& day) {
 
 void ProductTrackCollectionViewCell::Awake() {
   BaseCollectionViewCell::Awake();
-  if (Alive(_iapButton)) _iapButton->onClick.Add([this] { HandleOnIAP(); });
-  if (Alive(_claimButton)) _claimButton->onClick.Add([this] { HandleOnVirtualCurrencyPurchase(); });
-  std::vector<std::shared_ptr<UI::BaseButton>> buttons = _currencyButtons;
-  buttons.push_back(_iapButton);
-  buttons.push_back(_claimButton);
+  if (Alive(_iapButton.get())) _iapButton->onClick.Add([this] { HandleOnIAP(); });
+  if (Alive(_claimButton.get())) _claimButton->onClick.Add([this] { HandleOnVirtualCurrencyPurchase(); });
+  std::vector<UI::BaseButton*> buttons;
+  for (const auto& button : _currencyButtons) buttons.push_back(button.get());
+  buttons.push_back(_iapButton.get());
+  buttons.push_back(_claimButton.get());
   for (const auto& button : buttons) {
     if (Alive(button)) button->SetNonInteractableToastLocalization(_requiresSequentialPurchaseLocalizedString, {});
   }
@@ -124,14 +125,14 @@ void ProductTrackCollectionViewCell::PrepareForReuse() {
   rectTransform().SetLocalScale({1, 1, 1});
   if (_appearNextRewardSequence.IsActive()) _appearNextRewardSequence.Kill(true);
   if (_pulseNextRewardSequence.IsActive()) _pulseNextRewardSequence.Kill(true);
-  if (_nextRewardReminderCanvasGroup) DisableCanvasGroup(*_nextRewardReminderCanvasGroup, false);
-  if (Alive(_iapButton)) _iapButton->HideIndicator();
-  SetShown(_iapButton, false);
-  if (Alive(_claimButton)) _claimButton->HideIndicator();
-  SetShown(_claimButton, false);
+  if (_nextRewardReminderCanvasGroup) DisableCanvasGroup(*_nextRewardReminderCanvasGroup.get(), false);
+  if (Alive(_iapButton.get())) _iapButton->HideIndicator();
+  SetShown(_iapButton.get(), false);
+  if (Alive(_claimButton.get())) _claimButton->HideIndicator();
+  SetShown(_claimButton.get(), false);
   for (const auto& button : _currencyButtons) {
-    if (Alive(button)) button->HideIndicator();
-    SetShown(button, false);
+    if (Alive(button.get())) button->HideIndicator();
+    SetShown(button.get(), false);
   }
   if (_backgroundShiny) _backgroundShiny->Stop();
 }
@@ -144,11 +145,11 @@ void ProductTrackCollectionViewCell::Configure(ProductTrackDayPtr model, Orvex::
   if (!model) return;
   if (_productTrackProductBindableView) _productTrackProductBindableView->Bind(model);
   if (_overlayCanvasGroup) {
-    if (model->isPurchased) EnableCanvasGroup(*_overlayCanvasGroup, false);
-    else DisableCanvasGroup(*_overlayCanvasGroup, false);
+    if (model->isPurchased) EnableCanvasGroup(*_overlayCanvasGroup.get(), false);
+    else DisableCanvasGroup(*_overlayCanvasGroup.get(), false);
   }
-  if (Alive(_claimButton)) _claimButton->HideIndicator();
-  SetShown(_claimButton, false);
+  if (Alive(_claimButton.get())) _claimButton->HideIndicator();
+  SetShown(_claimButton.get(), false);
   if (model->isNextDay && _appearNextRewardAnimation) {
     _appearNextRewardSequence = _appearNextRewardAnimation->GenerateSequence();
     _appearNextRewardSequence.OnComplete([this] {
@@ -177,21 +178,21 @@ void ProductTrackCollectionViewCell::Configure(ProductTrackDayPtr model, Orvex::
 
 void ProductTrackCollectionViewCell::SetUpButtons(const ProductTrackDay& day) {
   const ProductTrackButtonPlan plan = PlanProductTrackButtons(day);
-  if (Alive(_iapButton)) _iapButton->HideIndicator();
-  if (plan.store.shown && Alive(_iapButton)) {
+  if (Alive(_iapButton.get())) _iapButton->HideIndicator();
+  if (plan.store.shown && Alive(_iapButton.get())) {
     _iapButton->SetColor(plan.store.color);
-    SetShown(_iapButton, true);
+    SetShown(_iapButton.get(), true);
     _iapButton->SetInteractable(plan.store.interactable);
   }
-  if (plan.claim.shown && Alive(_claimButton)) {
+  if (plan.claim.shown && Alive(_claimButton.get())) {
     if (plan.claimIsFree) _claimButton->SetTitle(_freeLocalizedString.GetLocalizedString());
     _claimButton->SetColor(plan.claim.color);
     _claimButton->SetInteractable(plan.claim.interactable);
-    SetShown(_claimButton, true);
+    SetShown(_claimButton.get(), true);
   }
   for (const auto& currency : plan.currencies) {
-    if (currency.position >= _currencyButtons.size() || !Alive(_currencyButtons[currency.position])) continue;
-    const auto& button = _currencyButtons[currency.position];
+    if (currency.position >= _currencyButtons.size() || !Alive(_currencyButtons[currency.position].get())) continue;
+    UI::BaseButton* button = _currencyButtons[currency.position].get();
     const auto price = day.product->GetPriceById(currency.priceId);
     button->SetColor(Color::Green);
     button->ConfigureAsCurrency(currency.currencyId, currency.amount, [this, price] { HandleOnVirtualCurrencyPurchase(price); },
@@ -210,7 +211,7 @@ ProductTrackOrigin ProductTrackCollectionViewCell::CellRect() {
 }
 
 void ProductTrackCollectionViewCell::HandleOnIAP() {
-  if (Alive(_iapButton)) _iapButton->ShowIndicator();
+  if (Alive(_iapButton.get())) _iapButton->ShowIndicator();
   if (_onIAP && _model) _onIAP(CellRect(), _model->product);
 }
 
@@ -221,9 +222,9 @@ void ProductTrackCollectionViewCell::HandleOnVirtualCurrencyPurchase() {
 
 void ProductTrackCollectionViewCell::HandleOnVirtualCurrencyPurchase(const Orvex::Economy::ProductViewModel::PriceViewModel& price) {
   for (const auto& button : _currencyButtons) {
-    if (Alive(button)) button->ShowIndicator();
+    if (Alive(button.get())) button->ShowIndicator();
   }
-  if (Alive(_claimButton)) _claimButton->ShowIndicator();
+  if (Alive(_claimButton.get())) _claimButton->ShowIndicator();
   if (_onVirtualPurchase && _model) _onVirtualPurchase(_model->product, price.id, price.currency ? price.currency->id : 0, CellRect());
 }
 
@@ -231,8 +232,8 @@ void ProductTrackCollectionViewCell::HandleOnVirtualCurrencyPurchase(const Orvex
 
 void ProductTrackCompletedCollectionViewCell::PrepareForReuse() {
   ProductTrackCollectionViewCell::PrepareForReuse();
-  if (_claimedCanvasGroup) DisableCanvasGroup(*_claimedCanvasGroup, false);
-  if (_footerTextCanvasGroup) EnableCanvasGroup(*_footerTextCanvasGroup, false);
+  if (_claimedCanvasGroup) DisableCanvasGroup(*_claimedCanvasGroup.get(), false);
+  if (_footerTextCanvasGroup) EnableCanvasGroup(*_footerTextCanvasGroup.get(), false);
   if (_indicator) _indicator->SetDisabled(false);
 }
 
@@ -245,12 +246,12 @@ void ProductTrackCompletedCollectionViewCell::Configure(ProductTrackDayPtr model
     _footerTextView->SetText(_claimedLocalizedString.GetLocalizedString());
     _footerTextView->SetColor(_claimedTextColorStyleDefinition);
   }
-  if (_claimedCanvasGroup) EnableCanvasGroup(*_claimedCanvasGroup, false);
+  if (_claimedCanvasGroup) EnableCanvasGroup(*_claimedCanvasGroup.get(), false);
 }
 
 void ProductTrackCompletedCollectionViewCell::ShowIndicator() {
   isClaiming = true;
-  if (_footerTextCanvasGroup) DisableCanvasGroup(*_footerTextCanvasGroup, false);
+  if (_footerTextCanvasGroup) DisableCanvasGroup(*_footerTextCanvasGroup.get(), false);
   if (_indicator) _indicator->SetEnabled(true);
 }
 
@@ -259,7 +260,7 @@ void ProductTrackCompletedCollectionViewCell::ShowIndicator() {
 void ProductTrackCollectionView::Awake() {
   Base::Awake();
   _hasAutomaticReloadDataOnSetDataSource = false;
-  if (_contentCanvasGroup) DisableCanvasGroup(*_contentCanvasGroup, false);
+  if (_contentCanvasGroup) DisableCanvasGroup(*_contentCanvasGroup.get(), false);
 }
 
 void ProductTrackCollectionView::OnDestroy() {

@@ -38,6 +38,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/text/LocalizedString.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ComponentRef.h"
 #include "framework/collection-view/views/BaseCollectionView.h"
 #include "framework/collection-view/views/BaseCollectionViewCell.h"
 #include "framework/economy/presentation/EconomyBindableViews.h"
@@ -104,21 +105,21 @@ class ProductTrackCollectionViewCell : public Orvex::CollectionView::BaseCollect
   void PrepareForReuse() override;
 
   // ---- Editor data ----
-  std::shared_ptr<Orvex::Economy::BalanceBindableView> _balanceBindableView;
-  std::shared_ptr<Shop::ProductTrackProductBindableView> _productTrackProductBindableView;
+  Engine::ComponentRef<Orvex::Economy::BalanceBindableView> _balanceBindableView;
+  Engine::ComponentRef<Shop::ProductTrackProductBindableView> _productTrackProductBindableView;
   Engine::LocalizedString _freeLocalizedString;
-  std::shared_ptr<Engine::CanvasGroup> _overlayCanvasGroup;
-  std::shared_ptr<Engine::CanvasGroup> _todayCanvasGroup;  // not driven by code
-  std::shared_ptr<Engine::CanvasGroup> _nextRewardReminderCanvasGroup;
-  std::vector<std::shared_ptr<UI::BaseButton>> _currencyButtons;
-  std::shared_ptr<UI::BaseButton> _claimButton;
-  std::shared_ptr<UI::BaseButton> _iapButton;
-  std::shared_ptr<Orvex::UI::UITextView> _headerTextView;
+  Engine::ComponentRef<Engine::CanvasGroup> _overlayCanvasGroup;
+  Engine::ComponentRef<Engine::CanvasGroup> _todayCanvasGroup;  // not driven by code
+  Engine::ComponentRef<Engine::CanvasGroup> _nextRewardReminderCanvasGroup;
+  std::vector<Engine::ComponentRef<UI::BaseButton>> _currencyButtons;
+  Engine::ComponentRef<UI::BaseButton> _claimButton;
+  Engine::ComponentRef<UI::BaseButton> _iapButton;
+  Engine::ComponentRef<Orvex::UI::UITextView> _headerTextView;
   Engine::LocalizedString _todayLocalizedString;
   Engine::LocalizedString _dayLocalizedString;
   Engine::LocalizedString _requiresSequentialPurchaseLocalizedString;
   Engine::Vector3 _notCurrentCellScale{0.9f, 0.9f, 0.9f};
-  std::shared_ptr<Engine::UIEffectTweener> _backgroundShiny;
+  Engine::ComponentRef<Engine::UIEffectTweener> _backgroundShiny;
   std::shared_ptr<Engine::IAnimationSequenceController> _appearNextRewardAnimation;
   std::shared_ptr<Engine::IAnimationSequenceController> _pulseNextRewardAnimation;
 
@@ -146,10 +147,10 @@ class ProductTrackCompletedCollectionViewCell : public ProductTrackCollectionVie
   // For the editor's use: the footer hidden, the spinner on.
   void ShowIndicator();
 
-  std::shared_ptr<Engine::CanvasGroup> _claimedCanvasGroup;
-  std::shared_ptr<Orvex::UI::UITextView> _footerTextView;
-  std::shared_ptr<Engine::CanvasGroup> _footerTextCanvasGroup;
-  std::shared_ptr<Orvex::UI::UIActivityIndicator> _indicator;
+  Engine::ComponentRef<Engine::CanvasGroup> _claimedCanvasGroup;
+  Engine::ComponentRef<Orvex::UI::UITextView> _footerTextView;
+  Engine::ComponentRef<Engine::CanvasGroup> _footerTextCanvasGroup;
+  Engine::ComponentRef<Orvex::UI::UIActivityIndicator> _indicator;
   Engine::Color _defaultTextColorStyleDefinition{1, 1, 1, 1};
   Engine::Color _claimedTextColorStyleDefinition{1, 1, 1, 1};
   Engine::Color _missedTextColorStyleDefinition{1, 1, 1, 1};
@@ -177,7 +178,7 @@ class ProductTrackCollectionView : public Orvex::CollectionView::BaseCollectionV
   void SetDays(const std::vector<ProductTrackDayPtr>& days);
   Engine::CanvasGroup* contentCanvasGroup() const { return _contentCanvasGroup.get(); }
 
-  std::shared_ptr<Engine::CanvasGroup> _contentCanvasGroup;
+  Engine::ComponentRef<Engine::CanvasGroup> _contentCanvasGroup;
   float _cellAspectRatio = 0.6f;
   float _lastCellAspectRatio = 1.0f;
 
@@ -198,8 +199,8 @@ class ProductTrackCollectionView : public Orvex::CollectionView::BaseCollectionV
 class ProductTrackGraphicView : public Orvex::UI::UIComponent {
  public:
   void Configure(const Shop::ProductTrackViewModelPtr& track, const ProductTrackDayPtr& day);
-  std::shared_ptr<Orvex::Economy::ProductBindableView> _productBindableView;
-  std::shared_ptr<Shop::ProductTrackBindableView> productTrackBindableView;
+  Engine::ComponentRef<Orvex::Economy::ProductBindableView> _productBindableView;
+  Engine::ComponentRef<Shop::ProductTrackBindableView> productTrackBindableView;
 };
 
 class ProductTrackView : public Orvex::Presentation::BaseViewControllerView, public virtual Shop::IProductTrackView {
@@ -217,10 +218,10 @@ class ProductTrackView : public Orvex::Presentation::BaseViewControllerView, pub
   bool shouldPlayIntro() const { return _shouldPlayIntro; }
   bool hasPlayedIntro() const { return _introAnimationSequenceController.IsActive() || _introMade; }
 
-  std::shared_ptr<ProductTrackGraphicView> _graphicView;
-  std::shared_ptr<Shop::ProductTrackBindableView> _productTrackBindableView;
-  std::shared_ptr<ProductTrackCollectionView> _collectionView;
-  std::shared_ptr<Engine::CanvasGroup> _closeButtonCanvasGroup;
+  Engine::ComponentRef<ProductTrackGraphicView> _graphicView;
+  Engine::ComponentRef<Shop::ProductTrackBindableView> _productTrackBindableView;
+  Engine::ComponentRef<ProductTrackCollectionView> _collectionView;
+  Engine::ComponentRef<Engine::CanvasGroup> _closeButtonCanvasGroup;
   float _scrollToStartDelay = 0.5f;
   float _scrollToStartDuration = 1.0f;
   Engine::Ease _scrollToStartEase = Engine::Ease::InOutSine;

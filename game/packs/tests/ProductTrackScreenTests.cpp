@@ -151,7 +151,7 @@ TEST(ProductTrackView, AFailureEndsTheScreenAndAnEmptyTrackIsALoadFailure) {
   controller->view = view;
   auto close = Engine::GameObject::Create("Close", object.get());
   Engine::RectTransform::GetOrAdd(*close);
-  view->_closeButtonCanvasGroup = close->AddComponent<Engine::CanvasGroup>();
+  view->_closeButtonCanvasGroup = close->AddComponent<Engine::CanvasGroup>().get();
   view->_closeButtonCanvasGroup->SetAlpha(0);
   view->_closeButtonCanvasGroup->SetInteractable(false);
   controller->AddListeners();
