@@ -103,6 +103,8 @@ class ProductTrackCollectionViewCell : public Orvex::CollectionView::BaseCollect
   virtual void Configure(ProductTrackDayPtr model, Orvex::CollectionView::IndexPath indexPath, bool shouldAnimateAppear,
                          VirtualPurchase onVirtualPurchase, StorePurchase onIAP);
   void PrepareForReuse() override;
+  // The day last configured.
+  const ProductTrackDayPtr& day() const { return _model; }
 
   // ---- Editor data ----
   Engine::ComponentRef<Orvex::Economy::BalanceBindableView> _balanceBindableView;
