@@ -41,10 +41,13 @@ class Empty final : public TInterface {
   Engine::Task<TOutput> ProcessAsync() override { co_return TOutput{}; }
 };
 
-class Product final : public VNT::Shop::ProductTrackViewModel::ProductTrackProductViewModel {
- public:
-  bool CanPurchase() const override { return true; }
-};
+// A current day with a balance that covers it (requirement 0).
+std::shared_ptr<VNT::Shop::ProductTrackViewModel::ProductTrackProductViewModel> Product() {
+  auto day = std::make_shared<VNT::Shop::ProductTrackViewModel::ProductTrackProductViewModel>();
+  day->isCurrent = true;
+  day->balance = std::make_shared<Orvex::Economy::BalanceViewModel>();
+  return day;
+}
 
 // Purchasable when the config holds an even number of entries.
 class Mapper final : public VNT::Shop::IProductTrackViewModelMapper {
@@ -52,7 +55,7 @@ class Mapper final : public VNT::Shop::IProductTrackViewModelMapper {
   VNT::Shop::ProductTrackViewModelPtr MapSingle(const std::shared_ptr<Dictionary>& config, const Orvex::Economy::BalanceList&,
                                                 const Orvex::Economy::BalanceReplenishmentList&) override {
     auto track = std::make_shared<VNT::Shop::ProductTrackViewModel>();
-    if (config->Count() % 2 == 0) track->productTrackProducts.push_back(std::make_shared<Product>());
+    if (config->Count() % 2 == 0) track->productTrackProducts.push_back(Product());
     return track;
   }
 };

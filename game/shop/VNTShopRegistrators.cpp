@@ -4,6 +4,7 @@
 #include "game/shop/GrantedEntitySteps.h"
 #include "game/shop/presentation/BalancePresenters.h"
 #include "game/shop/presentation/ConsumablePresenter.h"
+#include "game/shop/presentation/ProductTrackPresenter.h"
 #include "game/shop/presentation/ShopPresenter.h"
 
 namespace VNT::Shop {
@@ -43,6 +44,9 @@ void VNTEconomyPresentationDependencyRegistrator::Register(Orvex::Core::Dependen
   registrator.Register<IBalancePresenter, BalancePresenter>(DependencyScope::PerResolve);
   registrator.Register<IBalanceReplenishmentPresenter, BalanceReplenishmentPresenter>(DependencyScope::PerResolve);
   registrator.Register<IShopPresenter, ShopPresenter>(DependencyScope::PerResolve);
+  // The daily product track.
+  registrator.Register<IProductTrackPresenter, ProductTrackPresenter>(DependencyScope::PerResolve);
+  registrator.Register<IProductTrackViewModelMapper, ProductTrackViewModelMapper>(DependencyScope::Singleton);
 }
 
 }  // namespace VNT::Shop

@@ -45,7 +45,8 @@ class VNTConsumablesScriptableActionHandlerRegistrator final : public Orvex::Act
 };
 
 // The shop's presenters, each per resolve: IBalancePresenter, IBalanceReplenishmentPresenter and
-// IShopPresenter, in that order (the other presenters of the economy screens are not built yet).
+// IShopPresenter, in that order (the other presenters of the economy screens are not built yet);
+// IProductTrackPresenter per resolve and IProductTrackViewModelMapper as a singleton.
 // IConsumablePresenter, one per resolve (a presenter per view).
 class VNTConsumablesPresentationDependencyRegistrator final : public Orvex::Core::IOrvexDependencyRegistrator {
  public:

@@ -69,6 +69,8 @@ struct Options {
   // --training-centre: from the main menu, the training centre's road (claim, instant finish,
   // claim, a start through the player selection's completion, a video reduction).
   bool trainingCentre = false;
+  // --product-track: from the main menu, the daily product track's current day taken.
+  bool productTrack = false;
 };
 
 struct Session {
@@ -151,6 +153,8 @@ struct Session {
   // --training-centre: the flow's run (its screen and listener) while it drives, and its end.
   std::shared_ptr<void> trainingCentreRun;
   bool trainingCentreDone = false;
+  std::shared_ptr<void> productTrackRun;
+  bool productTrackDone = false;
 };
 
 // vnt's own developer output: the framework log is silenced at will start (error lines apart).

@@ -319,14 +319,13 @@ class RemoteTracks final : public Orvex::Core::IRemoteConfigCollection {
   }
 };
 
-class Offer final : public Shop::ProductTrackViewModel::ProductTrackProductViewModel {
- public:
-  explicit Offer(bool can) : can_(can) {}
-  bool CanPurchase() const override { return can_; }
-
- private:
-  bool can_;
-};
+// A day the player can take now, or one that is not current.
+std::shared_ptr<Shop::ProductTrackViewModel::ProductTrackProductViewModel> Offer(bool can) {
+  auto day = std::make_shared<Shop::ProductTrackViewModel::ProductTrackProductViewModel>();
+  day->isCurrent = can;
+  day->balance = std::make_shared<Orvex::Economy::BalanceViewModel>();
+  return day;
+}
 
 class TrackMapper final : public Shop::IProductTrackViewModelMapper {
  public:
@@ -336,8 +335,8 @@ class TrackMapper final : public Shop::IProductTrackViewModelMapper {
                                            const Orvex::Economy::BalanceReplenishmentList&) override {
     mapped.push_back(config->At("currency").As<std::int64_t>());
     auto track = std::make_shared<Shop::ProductTrackViewModel>();
-    track->productTrackProducts.push_back(std::make_shared<Offer>(false));
-    track->productTrackProducts.push_back(std::make_shared<Offer>(purchasable));
+    track->productTrackProducts.push_back(Offer(false));
+    track->productTrackProducts.push_back(Offer(purchasable));
     return track;
   }
 };

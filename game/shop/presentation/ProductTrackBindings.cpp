@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "framework/core/time/ServerDateTime.h"
 #include "framework/ui/extensions/CanvasGroupExtensions.h"
 
 namespace VNT::Shop {
@@ -75,6 +76,71 @@ void ProductTrackProductBackgroundRemoteSpriteBinding::Bind(std::shared_ptr<Orve
 void ProductTrackBackgroundRemoteSpriteBinding::Bind(std::shared_ptr<Orvex::Services::RemoteImageView> image,
                                                      std::shared_ptr<ProductTrackViewModel> model) {
   if (model) LoadBackground(image, model->backgroundRemoteImageUrl);
+}
+
+ProductTrackProductViewModelPtr FirstDayNotTaken(const ProductTrackViewModel& track) {
+  for (const auto& day : track.productTrackProducts) {
+    if (day && !day->isPurchased) return day;
+  }
+  return nullptr;
+}
+
+void ProductTrackDurationTimerTextBinding::Bind(std::shared_ptr<Orvex::UI::UITextView> text,
+                                                std::shared_ptr<ProductTrackViewModel> model) {
+  if (!text || !model) return;
+  text->SetText(FormatTimer(model->endTimestamp - Orvex::Core::ServerDateTime::CurrentTimestamp()));
+}
+
+void ProductTrackNextClaimableProductCanvasGroupBinding::Bind(std::shared_ptr<Engine::CanvasGroup> group,
+                                                              std::shared_ptr<ProductTrackViewModel> model) {
+  if (!group || !model) return;
+  const auto day = FirstDayNotTaken(*model);
+  bool enabled = false;
+  if (day && day->product && day->product->prices && day->balance) {
+    const std::int64_t currencyId = day->balance->currency ? day->balance->currency->id : 0;
+    for (const auto& price : *day->product->prices) {
+      if (price.currency && price.currency->id == currencyId) {
+        enabled = day->balance->amount < price.amount;
+        break;
+      }
+    }
+  }
+  Orvex::UI::CanvasGroupExtensions::SetCanvasGroupEnabled(*group, enabled, false);
+}
+
+void ProductTrackNextClaimableProductTimerTextBinding::Bind(std::shared_ptr<Orvex::UI::UITextView> text,
+                                                            std::shared_ptr<ProductTrackViewModel> model) {
+  if (!text || !model || model->mode == ProductTrackViewModel::Mode::UnlockAlways) return;
+  const auto day = FirstDayNotTaken(*model);
+  if (!day || !day->balance) return;
+  text->SetText(FormatTimer(day->balance->GetTimeUntilReplenishment(Orvex::Core::ServerDateTime::CurrentTimestamp())));
+}
+
+void ProductTrackTotalDaysTextBinding::Bind(std::shared_ptr<Orvex::UI::UITextView> text,
+                                            std::shared_ptr<ProductTrackViewModel> model) {
+  if (!text || !model) return;
+  const Engine::FormatArg days = model->totalDays;
+  FormatString(*text, _formatLocalizedString, std::span(&days, 1));
+}
+
+void ProductTrackTitleLocalizedTextBinding::Bind(std::shared_ptr<Orvex::UI::UITextView> text,
+                                                 std::shared_ptr<ProductTrackViewModel> model) {
+  if (!text || !model) return;
+  for (const auto& entry : _data) {
+    if (entry.mode != model->mode) continue;
+    if (entry.shouldShowCount) {
+      const Engine::FormatArg count = static_cast<std::int32_t>(model->productTrackProducts.size());
+      FormatString(*text, entry.localizedString, std::span(&count, 1));
+    } else {
+      FormatString(*text, entry.localizedString, {});
+    }
+    return;
+  }
+}
+
+void ProductTrackProductBindableView::Bind(std::shared_ptr<ProductTrackProductViewModel> day) {
+  BaseBindableView::Bind(day);
+  if (day && _productBindableView) _productBindableView->Bind(day->product);
 }
 
 }  // namespace VNT::Shop

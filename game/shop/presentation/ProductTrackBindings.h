@@ -11,9 +11,19 @@
 #include <cstdint>
 #include <memory>
 
+#include <vector>
+
 #include "engine/text/LocalizedString.h"
+#include "framework/economy/presentation/EconomyBindableViews.h"
+#include "framework/presentation/binding/BaseBindableView.h"
 #include "framework/presentation/binding/wrappers/CanvasGroupBinding.h"
+#include "framework/presentation/binding/wrappers/CanvasGroupBindingWrapper.h"
+#include "framework/presentation/binding/wrappers/LocalizedTextBindingWrapper.h"
+#include "framework/presentation/binding/wrappers/RectTransformBindingWrapper.h"
 #include "framework/presentation/binding/wrappers/TextBinding.h"
+#include "framework/presentation/binding/wrappers/TextBindingWrapper.h"
+#include "framework/presentation/binding/wrappers/TimerTextBinding.h"
+#include "framework/presentation/binding/wrappers/TimerTextBindingWrapper.h"
 #include "framework/services/memory/presentation/RemoteSpriteBinding.h"
 #include "game/shop/presentation/ProductTrackViewModel.h"
 
@@ -65,5 +75,79 @@ class ProductTrackBackgroundRemoteSpriteBinding final : public Orvex::Services::
  public:
   void Bind(std::shared_ptr<Orvex::Services::RemoteImageView> image, std::shared_ptr<ProductTrackViewModel> model) override;
 };
+
+// ---- The track's countdowns, next-claimable mark, day count and title ----
+//
+//   DurationTimerText          the time format of (`endTimestamp` - the server's now)
+//   NextClaimableCanvasGroup   the first day not taken: on exactly when its product has a price in
+//                              the balance's currency above the balance's amount; none: off (at once)
+//   NextClaimableTimerText     not in UnlockAlways: the seconds until the balance's next refill, for
+//                              the first day not taken; none (or UnlockAlways): the text unchanged
+//   TotalDaysText              `_formatLocalizedString` formatted with `totalDays`
+//   TitleLocalizedText         the first `_data` entry of the track's mode, formatted with the
+//                              number of days when `shouldShowCount`; no entry: unchanged
+
+// The first day not taken, or none.
+ProductTrackProductViewModelPtr FirstDayNotTaken(const ProductTrackViewModel& track);
+
+class ProductTrackDurationTimerTextBinding final : public Orvex::Presentation::TimerTextBinding<ProductTrackViewModel> {
+ public:
+  void Bind(std::shared_ptr<Orvex::UI::UITextView> text, std::shared_ptr<ProductTrackViewModel> model) override;
+};
+
+class ProductTrackNextClaimableProductCanvasGroupBinding final
+    : public Orvex::Presentation::CanvasGroupBinding<ProductTrackViewModel> {
+ public:
+  void Bind(std::shared_ptr<Engine::CanvasGroup> group, std::shared_ptr<ProductTrackViewModel> model) override;
+};
+
+class ProductTrackNextClaimableProductTimerTextBinding final
+    : public Orvex::Presentation::TimerTextBinding<ProductTrackViewModel> {
+ public:
+  void Bind(std::shared_ptr<Orvex::UI::UITextView> text, std::shared_ptr<ProductTrackViewModel> model) override;
+};
+
+class ProductTrackTotalDaysTextBinding final : public Orvex::Presentation::TextBinding<ProductTrackViewModel> {
+ public:
+  Engine::LocalizedString _formatLocalizedString;
+  void Bind(std::shared_ptr<Orvex::UI::UITextView> text, std::shared_ptr<ProductTrackViewModel> model) override;
+};
+
+class ProductTrackTitleLocalizedTextBinding final : public Orvex::Presentation::TextBinding<ProductTrackViewModel> {
+ public:
+  struct Entry {
+    ProductTrackViewModel::Mode mode = ProductTrackViewModel::Mode::UnlockAlways;
+    Engine::LocalizedString localizedString;
+    bool shouldShowCount = false;
+  };
+  std::vector<Entry> _data;
+  void Bind(std::shared_ptr<Orvex::UI::UITextView> text, std::shared_ptr<ProductTrackViewModel> model) override;
+};
+
+// ---- Bindable views and binding components ----
+
+class ProductTrackBindableView : public Orvex::Presentation::BaseBindableView<ProductTrackViewModel> {};
+
+// Its own bindings, then the day's product into `_productBindableView`.
+class ProductTrackProductBindableView : public Orvex::Presentation::BaseBindableView<ProductTrackProductViewModel> {
+ public:
+  using BaseBindableView::Bind;
+  void Bind(std::shared_ptr<ProductTrackProductViewModel> day) override;
+  std::shared_ptr<Orvex::Economy::ProductBindableView> _productBindableView;
+};
+
+class ProductTrackCanvasGroupBindingWrapper : public Orvex::Presentation::CanvasGroupBindingWrapper<ProductTrackViewModel> {};
+class ProductTrackLocalizedTextBindingWrapper
+    : public Orvex::Presentation::LocalizedTextBindingWrapper<ProductTrackViewModel> {};
+class ProductTrackRectTransformBindingWrapper
+    : public Orvex::Presentation::RectTransformBindingWrapper<ProductTrackViewModel> {};
+class ProductTrackRemoteImageBindingWrapper : public Orvex::Services::RemoteSpriteBindingWrapper<ProductTrackViewModel> {};
+class ProductTrackTextBindingWrapper : public Orvex::Presentation::TextBindingWrapper<ProductTrackViewModel> {};
+// Re-binds on every tick of the timestamp ticker, so the countdowns move.
+class ProductTrackTimerTextBindingWrapper : public Orvex::Presentation::TimerTextBindingWrapper<ProductTrackViewModel> {};
+class ProductTrackProductCanvasGroupBindingWrapper
+    : public Orvex::Presentation::CanvasGroupBindingWrapper<ProductTrackProductViewModel> {};
+class ProductTrackProductRemoteSpriteBindingWrapper
+    : public Orvex::Services::RemoteSpriteBindingWrapper<ProductTrackProductViewModel> {};
 
 }  // namespace VNT::Shop

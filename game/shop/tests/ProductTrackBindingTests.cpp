@@ -18,10 +18,7 @@
 namespace VNT::Shop {
 namespace {
 
-class Entry final : public ProductTrackProductViewModel {
- public:
-  bool CanPurchase() const override { return isAvailable; }
-};
+using Entry = ProductTrackProductViewModel;
 
 // An entry of the track; `price` < 0 for a product without prices, `balance` < 0 for no balance.
 std::shared_ptr<Entry> MakeEntry(bool isAvailable, bool isCurrentDay, std::int64_t price = 100, std::int64_t balance = 0) {

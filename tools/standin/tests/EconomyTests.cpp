@@ -59,7 +59,7 @@ class Economies : public StandInFixture {
 
 TEST_F(Economies, NewAccountsStartAtTheSettingsAmountsWithACycleBelowTheCeiling) {
   auto balances = nlohmann::json::parse(Send("GET", "/api/v2/user/balances")->body);
-  ASSERT_EQ(balances.size(), 5u);
+  ASSERT_EQ(balances.size(), 5u + 1u);  // with the daily track's currency 22
   EXPECT_EQ(AmountOf(1), 5000);
   EXPECT_EQ(AmountOf(2), 50);
   EXPECT_EQ(AmountOf(3), 3);
