@@ -69,6 +69,8 @@ class PlayerTrainingReplenishmentCollectionView
   bool HasAnyUnfit() const;
   FilterType filterType() const noexcept { return _filterType; }
   std::int32_t lowFitnessThreshold() const noexcept { return _lowFitnessThreshold; }
+  // The sections shown.
+  const std::shared_ptr<DataSource>& activeData() const noexcept { return _dataSource; }
 
   Engine::Event<Players::UserPlayerViewModelPtr> onPlayerSelected;
 
