@@ -72,8 +72,7 @@
 #include "game/progression/collection-book/bootstrap/VNTScrapbookRegistrators.h"
 #include "game/settings/bootstrap/SettingsModule.h"
 #include "game/shop/bootstrap/ShopModule.h"
-#include "game/training/bootstrap/VNTPlayerTrainingPresentationDependencyRegistrator.h"
-#include "game/training/playerselect/bootstrap/VNTPlayerTrainingPlayerSelectPresentationDependencyRegistrator.h"
+#include "game/training/playerselect/bootstrap/VNTPlayerTrainingPresentationDependencyRegistrator.h"
 #include "game/training/bootstrap/VNTPlayerTrainingRegistrators.h"
 #include "game/training/bootstrap/TrainingModule.h"
 
@@ -173,7 +172,6 @@ VNTApplication::VNTApplication() {
       .WithDependencyRegistrator<Playbook::VNTPlaybookPresentationDependencyRegistrator>()     // 83
       .WithDependencyRegistrator<Training::VNTPlayerTrainingDependencyRegistrator>()           // 84
       .WithDependencyRegistrator<Training::VNTPlayerTrainingPresentationDependencyRegistrator>()  // 85
-      .WithDependencyRegistrator<Training::VNTPlayerTrainingPlayerSelectPresentationDependencyRegistrator>()
       .WithDependencyRegistrator<Match::VNTMatchPresentationDependencyRegistrator>()           // 86
       .WithDependencyRegistrator<Shop::VNTCollectiblesDependencyRegistrator>()                 // 90
       .WithDependencyRegistrator<Shell::VNTAppReviewPresentationDependencyRegistrator>()       // 91

@@ -27,6 +27,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/text/Culture.h"
+#include "engine/text/LocalizationSettings.h"
+#include "engine/text/StringTable.h"
 #include "engine/text/TextFormat.h"
 #include "framework/collection-view/engine/UICollectionViewVerticalLayout.h"
 #include "framework/collection-view/engine/UIScrollView.h"
@@ -37,6 +39,8 @@
 #include "game/shop/presentation/ShopButtons.h"
 #include "game/training/presentation/PlayerTrainingCenterScreen.h"
 #include "game/training/presentation/PlayerTrainingCenterSequences.h"
+#include "game/training/presentation/PlayerTrainingReplenishmentTile.h"
+#include "game/training/presentation/PlayerTrainingTile.h"
 #include "game/training/presentation/PlayerTrainingSortDescriptors.h"
 #include "game/training/presentation/PlayerTrainingTrainingSelectScreen.h"
 #include "game/training/playerselect/presentation/PlayerTrainingPlayerSelectScreen.h"
@@ -297,10 +301,108 @@ TrainingSelectScreen MakeTrainingSelectScreen(std::shared_ptr<Orvex::Core::Dicti
   return screen;
 }
 
+// The training grid with its two tiles, built as their templates would: the training tile (its
+// status text, the two state objects, the timer part, the three bound views) and the fitness tile
+// (its status text and the start-up's fitness calculator). Texts of the table "Training".
+struct Tiles {
+  std::shared_ptr<Engine::GameObject> grid;
+  std::shared_ptr<PlayerTrainingTileView> training;
+  std::shared_ptr<PlayerTrainingTileViewController> trainingController;
+  std::shared_ptr<Orvex::UI::UITextView> trainingStatus;
+  std::shared_ptr<PlayerTrainingReplenishmentTileView> fitness;
+  std::shared_ptr<PlayerTrainingReplenishmentTileViewController> fitnessController;
+  std::shared_ptr<Orvex::UI::UITextView> fitnessStatus;
+  std::string shown;
+};
+
+Tiles MakeTrainingTiles() {
+  Tiles tiles;
+  // The tiles' texts as the game's "Training" table holds them; vnt loads no string tables and
+  // selects no locale, so they are read in a locale of their own.
+  auto english = Engine::Locale::CreateLocale("en");
+  auto& strings = Engine::LocalizationSettings::StringDatabase();
+  if (!strings.HasEntry("Training", "Tile_SlotsFree", english)) {
+    auto table = strings.GetTable("Training", english);
+    if (!table) {
+      table = std::make_shared<Engine::StringTable>("Training", "en");
+      strings.AddTable(table);
+    }
+    table->AddEntry("Tile_SlotsFree", "{0} of {1} slots free", false);
+    table->AddEntry("Tile_AllSlotsTraining", "All slots training", false);
+    table->AddEntry("Tile_TrainingFinished", "Training finished", false);
+    table->AddEntry("Tile_UnfitPlayers", "{0} unfit", false);
+  }
+  auto text = [&english](const char* key) {
+    Engine::LocalizedString string("Training", key);
+    string.SetLocaleOverride(english);
+    return string;
+  };
+  tiles.grid = MakeScreenObject("TrainingGrid");
+  auto* grid = tiles.grid.get();
+  grid->AddComponent<TrainingGridViewController>();
+
+  auto training = Part("PlayerTrainingTile", grid);
+  training->SetActive(false);
+  tiles.training = training->AddComponent<PlayerTrainingTileView>();
+  tiles.training->_contentCanvasGroup = Part("Content", training.get())->AddComponent<Engine::CanvasGroup>().get();
+  tiles.training->_availableState = Part("Available", training.get());
+  tiles.training->_inProgressState = Part("InProgress", training.get());
+  tiles.training->_timerCanvasGroup = Part("Timer", training.get())->AddComponent<Engine::CanvasGroup>().get();
+  tiles.training->_userPlayerBindableView = Part("Player", training.get())->AddComponent<Players::UserPlayerBindableView>().get();
+  tiles.training->_playerTrainingSessionBindableView = Part("Session", training.get())->AddComponent<PlayerTrainingSessionBindableView>().get();
+  tiles.training->_playerTrainingBindableView = Part("Training", training.get())->AddComponent<PlayerTrainingBindableView>().get();
+  tiles.trainingStatus = Part("Status", training.get())->AddComponent<Orvex::UI::UITextView>();
+  tiles.training->_statusTextView = tiles.trainingStatus.get();
+  tiles.training->_availableStatusLocalizedString = text("Tile_SlotsFree");
+  tiles.training->_allTrainingsSelectedLocalizedString = text("Tile_AllSlotsTraining");
+  tiles.training->_claimTrainingLocalizedString = text("Tile_TrainingFinished");
+  tiles.trainingController = training->AddComponent<PlayerTrainingTileViewController>();
+  tiles.trainingController->view = tiles.training;
+
+  auto fitness = Part("PlayerTrainingReplenishmentTile", grid);
+  fitness->SetActive(false);
+  tiles.fitness = fitness->AddComponent<PlayerTrainingReplenishmentTileView>();
+  tiles.fitnessStatus = Part("Status", fitness.get())->AddComponent<Orvex::UI::UITextView>();
+  tiles.fitness->_statusTextView = tiles.fitnessStatus.get();
+  auto& container = DependencyContainer::Instance();
+  if (container.IsRegistered(Engine::TypeOf<IPlayerFitnessCalculator>())) tiles.fitness->_fitnessCalculator = container.Resolve<IPlayerFitnessCalculator>();
+  tiles.fitness->_tilePlayerCountTitleLocalizedString = text("Tile_UnfitPlayers");
+  tiles.fitnessController = fitness->AddComponent<PlayerTrainingReplenishmentTileViewController>();
+  tiles.fitnessController->view = tiles.fitness;
+
+  grid->SetActive(true);
+  training->SetActive(true);
+  fitness->SetActive(true);
+  tiles.trainingController->ViewDidLoad();  // as the grid would once shown
+  tiles.fitnessController->ViewDidLoad();
+  return tiles;
+}
+
+const char* TileStateName(PlayerTrainingTileView::State state) {
+  switch (state) {
+    case PlayerTrainingTileView::State::Available: return "available";
+    case PlayerTrainingTileView::State::Active: return "active";
+    case PlayerTrainingTileView::State::Claim: return "claim";
+  }
+  return "?";
+}
+
+// "claim session 12 \"Training finished\"; fitness \"2 unfit\"", the active session with its end.
+std::string Describe(const Tiles& tiles) {
+  std::string line = std::string("training ") + TileStateName(tiles.training->state());
+  if (const auto& session = tiles.training->playerTrainingSession()) {
+    line += " session " + std::to_string(session->id);
+    if (tiles.training->state() == PlayerTrainingTileView::State::Active && session->timer)
+      line += " ending " + std::to_string(session->timer->endTimestamp);
+  }
+  return line + " \"" + tiles.trainingStatus->text() + "\"; fitness \"" + tiles.fitnessStatus->text() + "\"";
+}
+
 // The run: the screen, the step reached, and the player selection the screen asked for.
 class TrainingCentreRun final : public Orvex::Core::ISubscriber<Orvex::Presentation::RoutingRequestMessage> {
  public:
   Screen screen;
+  Tiles tiles;
   int step = 0;
   std::int32_t slot = 0;
   std::int32_t focusBefore = 0;
@@ -456,6 +558,7 @@ bool Advance(Session& session, TrainingCentreRun& run) {
     case 0:
       screen = MakeTrainingCentreScreen();
       screen.controller->ViewDidLoad();  // as its navigation would once shown
+      run.tiles = MakeTrainingTiles();
       Print("training centre: open");
       next(1);
       return false;
@@ -631,6 +734,11 @@ bool RunTheTrainingCentre(Session& session) {
   }
   auto run = std::static_pointer_cast<TrainingCentreRun>(session.trainingCentreRun);
   try {
+    // The tiles follow what the centre does through the training and player messages.
+    if (run->tiles.training && !run->tiles.trainingStatus->text().empty() && !run->tiles.fitnessStatus->text().empty()) {
+      const std::string shown = Describe(run->tiles);
+      if (shown != run->tiles.shown) Print("training tiles: " + (run->tiles.shown = shown));
+    }
     if (Advance(session, *run)) {
       session.trainingCentreDone = true;
       return true;

@@ -91,7 +91,6 @@ inline constexpr std::array<std::string_view, 94> kDependencyRegistratorOrder = 
     "VNTPlaybookPresentationDependencyRegistrator",
     "VNTPlayerTrainingDependencyRegistrator",
     "VNTPlayerTrainingPresentationDependencyRegistrator",
-    "VNTPlayerTrainingPlayerSelectPresentationDependencyRegistrator",
     "VNTMatchPresentationDependencyRegistrator",
     "VNTSeasonResetPresentationDependencyRegistrator",
     "VNTSeasonResetTrackerDependencyRegistrator",

@@ -5,7 +5,11 @@ one finished at once for gems (the spend confirmation answered with its price) a
 one-hour training started in an open slot through the player select screen (the first roster card
 not in training) and the training select screen, which both close, and reduced by a watched
 rewarded video. The lines come in that order, each server call answers 200 and no
-error line is written.
+error line is written. Beside it the training grid's two tiles follow: the training tile shows the
+finished session to claim, then the running one with two of three slots free, that one to claim once
+finished at once, all three slots free after its claim, the started one and the same one ending
+earlier after the video; the fitness tile counts at least the data set's unfit starter, and one
+more once the claim has cost its player fitness.
 
 usage: check_training_centre.py VNT FOLDER
 """
@@ -40,6 +44,49 @@ ORDER = [
     r"vnt: training centre slots: 1 training, 2 open, 3 open$",
     r"vnt: training centre: done$",
 ]
+
+# The tiles' lines in their order (other lines may come between them).
+FIT = r'; fitness "(\d+) unfit"$'
+TILES = [
+    r'vnt: training tiles: training claim session (\d+) "Training finished"' + FIT,
+    r'vnt: training tiles: training active session (\d+) ending (\d+) "2 of 3 slots free"' + FIT,
+    r'vnt: training tiles: training claim session (\d+) "Training finished"' + FIT,
+    r'vnt: training tiles: training available "3 of 3 slots free"' + FIT,
+    r'vnt: training tiles: training active session (\d+) ending (\d+) "2 of 3 slots free"' + FIT,
+]
+
+
+def in_order(lines, patterns):
+    at, found = 0, []
+    for pattern in patterns:
+        while at < len(lines) and not re.search(pattern, lines[at]):
+            at += 1
+        if at == len(lines):
+            sys.exit(f"missing, or out of order: {pattern}")
+        found.append(re.search(pattern, lines[at]))
+        at += 1
+    return found
+
+
+def check_tiles(lines):
+    claim, active, finished, _, started = in_order(lines, TILES)
+    if int(claim.group(2)) < 1:
+        sys.exit("the fitness tile counts no unfit player, though a starter is unfit")
+    # The second claim costs its player's fitness (the data set's card 0 falls below the threshold).
+    after_claims = lines[lines.index(finished.string) + 1:]
+    counts = [int(m.group(1)) for m in (re.search(FIT, line) for line in after_claims if "training tiles:" in line) if m]
+    if not counts or max(counts) <= int(claim.group(2)):
+        sys.exit("the fitness tile did not follow the claims: " + ", ".join(map(str, counts)))
+    if finished.group(1) != active.group(1):
+        sys.exit(f"the training tile showed session {active.group(1)} running but {finished.group(1)} to claim")
+    if claim.group(1) == active.group(1):
+        sys.exit("the training tile showed the same session to claim and running")
+    # The same session later, ending earlier: the video's reduction reached the tile.
+    after = lines[lines.index(started.string) + 1:]
+    reduced = [m for m in (re.search(TILES[4], line) for line in after) if m and m.group(1) == started.group(1)
+               and int(m.group(2)) < int(started.group(2))]
+    if not reduced:
+        sys.exit(f"the training tile did not follow the video after: {started.group(0)}")
 
 
 def main():
@@ -79,6 +126,7 @@ def main():
         sys.exit(f"card {chosen} was chosen but the training select or the start names another")
     if int(found[20].group(2)) <= 0:
         sys.exit("the video took no time off")
+    check_tiles(lines)
     print("training centre: ok")
 
 

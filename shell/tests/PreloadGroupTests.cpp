@@ -78,7 +78,7 @@
 #include "game/content/GameContentActions.h"
 #include "game/shop/EntityPresentation.h"
 #include "game/shop/VNTShopRegistrators.h"
-#include "game/training/bootstrap/VNTPlayerTrainingPresentationDependencyRegistrator.h"
+#include "game/training/playerselect/bootstrap/VNTPlayerTrainingPresentationDependencyRegistrator.h"
 #include "game/training/bootstrap/VNTPlayerTrainingRegistrators.h"
 #include "game/training/logic/PlayerTrainingActions.h"
 #include "game/training/presentation/PlayerTrainingCollectionMapHandler.h"

@@ -2,7 +2,8 @@
 // The content preload group's training-type handler: rebuilds the training-type view-model
 // collection from the content's training types, in the order received, with the view model of an
 // empty type (every field 0) as its fallback. No types: the collection stays empty, its fallback
-// set. Cleared on the main thread, filled on a worker, returns on the main thread.
+// set. Cleared on the main thread; the view models are built on a worker and the collection is
+// filled back on the main thread (its readers are all there). A failed mapping leaves it empty.
 #include <memory>
 
 #include "framework/actions/ScriptableAction.h"

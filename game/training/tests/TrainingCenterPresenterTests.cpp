@@ -23,7 +23,7 @@
 #include "game/players/bootstrap/VNTPlayersRegistrators.h"
 #include "game/players/data/PlayerDataSources.h"
 #include "game/players/presentation/PlayerViewModel.h"
-#include "game/training/bootstrap/VNTPlayerTrainingPresentationDependencyRegistrator.h"
+#include "game/training/playerselect/bootstrap/VNTPlayerTrainingPresentationDependencyRegistrator.h"
 #include "game/training/logic/PlayerTrainingTimerUserConsumableApplyHandler.h"
 #include "game/training/presentation/PlayerTrainingCenterPresenter.h"
 #include "game/training/presentation/PlayerTrainingTrainingSelect.h"

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -153,6 +155,89 @@ TEST_F(TrainingViewModelTest, TheCollectionMapHandlerRebuildsTheTypesInContentOr
   EXPECT_TRUE(collection->ViewModels().empty());
   ASSERT_TRUE(collection->GetByIdOrFallback(5));
   EXPECT_EQ(collection->GetByIdOrFallback(5)->id, 0);
+}
+
+// Records the thread of every write to the collection it wraps.
+class ThreadRecordingCollection final : public IPlayerTrainingViewModelCollection {
+ public:
+  void SetFallback(ViewModelPtr viewModel) override {
+    Note();
+    inner.SetFallback(std::move(viewModel));
+  }
+  void Add(const std::int64_t& id, ViewModelPtr viewModel) override {
+    Note();
+    inner.Add(id, std::move(viewModel));
+  }
+  void Clear() override {
+    Note();
+    inner.Clear();
+  }
+  ViewModelPtr GetByIdentifier(const std::int64_t& id) const override { return inner.GetByIdentifier(id); }
+  const Items& ViewModels() const override { return inner.ViewModels(); }
+  PlayerTrainingViewModelPtr GetByIdOrFallback(std::int64_t id) const override { return inner.GetByIdOrFallback(id); }
+
+  PlayerTrainingViewModelCollection inner;
+  std::vector<std::thread::id> writers;
+
+ private:
+  void Note() {
+    const std::lock_guard<std::mutex> lock(_mutex);
+    writers.push_back(std::this_thread::get_id());
+  }
+  std::mutex _mutex;
+};
+
+// Records the thread of every mapping, then maps as the real one does.
+class ThreadRecordingTypeMapper final : public IPlayerTrainingViewModelMapper {
+ public:
+  explicit ThreadRecordingTypeMapper(std::shared_ptr<IPlayerTrainingViewModelMapper> inner) : _inner(std::move(inner)) {}
+  PlayerTrainingViewModelPtr MapSingle(const std::shared_ptr<Orvex::Content::BasePlayerTraining>& input) override {
+    {
+      const std::lock_guard<std::mutex> lock(_mutex);
+      threads.push_back(std::this_thread::get_id());
+    }
+    return _inner->MapSingle(input);
+  }
+  std::vector<PlayerTrainingViewModelPtr> MapMany(const std::vector<std::shared_ptr<Orvex::Content::BasePlayerTraining>>& inputs) override {
+    std::vector<PlayerTrainingViewModelPtr> models;
+    for (const auto& input : inputs) models.push_back(MapSingle(input));
+    return models;
+  }
+  std::vector<std::thread::id> threads;
+
+ private:
+  std::shared_ptr<IPlayerTrainingViewModelMapper> _inner;
+  std::mutex _mutex;
+};
+
+// Main-thread readers (the tiles, a restart's content group) read the collection while a rebuild
+// runs; they must never meet it being filled on the worker (this suite also runs under
+// ThreadSanitizer, scripts/tsan).
+TEST_F(TrainingViewModelTest, TheMapHandlerBuildsOnAWorkerAndFillsTheCollectionOnTheMainThreadWhileItIsRead) {
+  Engine::Testing::EngineHarness engine;
+  auto content = std::make_shared<ContentTypes>();
+  content->types = std::make_shared<std::vector<std::shared_ptr<Orvex::Content::BasePlayerTraining>>>();
+  for (std::int64_t id = 1; id <= 40; ++id) content->types->push_back(Type(id));
+  auto collection = std::make_shared<ThreadRecordingCollection>();
+  auto mapper = std::make_shared<ThreadRecordingTypeMapper>(trainingMapper);
+  PlayerTrainingCollectionMapHandler handler(collection, mapper, content);
+  const auto main = std::this_thread::get_id();
+  auto task = handler.HandleAsync();
+  std::size_t seen = 0;
+  ASSERT_TRUE(engine.PumpUntil([&] {
+    // A reader on the main thread between the frames of the rebuild.
+    for (const auto& model : collection->ViewModels()) seen += model ? 1 : 0;
+    (void)collection->GetByIdOrFallback(7);
+    return task.IsCompleted();
+  }));
+  task.Result();
+  EXPECT_EQ(std::this_thread::get_id(), main);
+  ASSERT_EQ(mapper->threads.size(), 41u) << "the empty type and the forty";
+  for (const auto& thread : mapper->threads) EXPECT_NE(thread, main) << "mapped on a worker";
+  ASSERT_EQ(collection->writers.size(), 42u) << "cleared, the fallback, the forty";
+  for (const auto& thread : collection->writers) EXPECT_EQ(thread, main) << "every write on the main thread";
+  EXPECT_EQ(collection->ViewModels().size(), 40u);
+  EXPECT_EQ(collection->GetByIdOrFallback(41)->id, 0) << "the empty type";
 }
 
 TEST_F(TrainingViewModelTest, TimersCountFromTheLaterOfStartAndNowAndHoursIgnoreTheStart) {

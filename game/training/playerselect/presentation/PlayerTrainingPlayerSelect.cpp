@@ -21,7 +21,9 @@ Player::Position PositionOf(const Players::UserPlayerViewModelPtr& player) {
   return player && player->content ? player->content->position : Player::Position::Unknown;
 }
 
-std::int32_t DepthIndex(const Players::UserPlayerViewModelPtr& player, const Playbook::Lineup* lineup) {
+}  // namespace
+
+std::int32_t PlayerTrainingPlayerSelectPresenter::DepthIndex(const Players::UserPlayerViewModelPtr& player, const Playbook::Lineup* lineup) {
   if (!lineup || !player) return 0;
   const auto position = PositionOf(player);
   for (const auto& entry : lineup->positions) {
@@ -31,8 +33,6 @@ std::int32_t DepthIndex(const Players::UserPlayerViewModelPtr& player, const Pla
   }
   return 0;
 }
-
-}  // namespace
 
 PlayerTrainingPlayerSelectPresenter::PlayerTrainingPlayerSelectPresenter(
     std::shared_ptr<Orvex::Core::IMessageBus> messageBus, std::shared_ptr<Players::IUserPlayerViewModelMapper> mapper,

@@ -58,6 +58,9 @@ class PlayerTrainingPlayerSelectPresenter final : public Players::PlayerListBase
   // position has no starter limit.
   static PlayerTrainingPlayerRows BuildRows(const std::vector<Players::UserPlayerViewModelPtr>& players, const Playbook::Lineup* lineup,
                                             const Playbook::StartingLimits& limits);
+  // The player's place in the first line-up position of his card position: -1 when he is missing
+  // from it, 0 when there is no such position (or no line-up).
+  static std::int32_t DepthIndex(const Players::UserPlayerViewModelPtr& player, const Playbook::Lineup* lineup);
 
  protected:
   Engine::Task<void> DidLoadPlayersAsync(std::vector<Players::UserPlayerViewModelPtr> players) override;

@@ -24,7 +24,7 @@
 #include "framework/presentation/presenters/RoutingRequestMessage.h"
 #include "framework/presentation/tests/PresenterTestSupport.h"
 #include "framework/ui/contracts/DisplayToastMessage.h"
-#include "game/training/playerselect/bootstrap/VNTPlayerTrainingPlayerSelectPresentationDependencyRegistrator.h"
+#include "game/training/playerselect/bootstrap/VNTPlayerTrainingPresentationDependencyRegistrator.h"
 #include "game/training/playerselect/presentation/PlayerTrainingPlayerSelect.h"
 #include "game/training/playerselect/presentation/PlayerTrainingPlayerSelectScreen.h"
 #include "game/training/presentation/PlayerTrainingSortDescriptors.h"
@@ -315,7 +315,7 @@ TEST(TrainingPlayerSelectTest, ThePresenterIsMadeAnewForEveryScreen) {
   container.RegisterSingleton<Playbook::ILineupGetAction>(std::make_shared<Lineups>(log));
   container.RegisterSingleton<Playbook::IStartingLimitsGetByActiveFormationsAction>(std::make_shared<Limits>(log));
   container.RegisterSingleton<Account::IFranchise>(std::make_shared<Account::FranchiseSessionVariable>());
-  VNTPlayerTrainingPlayerSelectPresentationDependencyRegistrator().Register(container);
+  VNTPlayerTrainingPresentationDependencyRegistrator().Register(container);
   auto first = container.Resolve<IPlayerTrainingPlayerSelectPresenter>();
   auto second = container.Resolve<IPlayerTrainingPlayerSelectPresenter>();
   EXPECT_NE(first, nullptr);
