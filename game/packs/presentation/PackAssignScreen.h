@@ -78,7 +78,7 @@ class PackAssignItemCollectionViewCell final : public Orvex::CollectionView::Bas
 
 class PackAssignGenericCollectionViewCell final : public Orvex::CollectionView::BaseCollectionViewCell<PackAssignViewModelPtr> {};
 
-class PackAssignCollectionView final
+class PackAssignCollectionView
     : public PackAssignCollectionLogic<Orvex::CollectionView::BaseCollectionView<std::int32_t, PackAssignViewModelPtr>, PackAssignViewModel,
                                        PackAssignPlayerCollectionViewCell> {
  public:

@@ -82,7 +82,7 @@ class PackExperienceAssignGenericCollectionViewCell final
     : public Orvex::CollectionView::BaseCollectionViewCell<PackExperienceAssignViewModelPtr> {};
 
 // The assign list: one section (key 0) of the presenter's entries, a cell per entry's type.
-class PackExperienceAssignCollectionView final
+class PackExperienceAssignCollectionView
     : public PackAssignCollectionLogic<Orvex::CollectionView::OrvexCollectionView<std::int32_t, PackExperienceAssignViewModelPtr>,
                                        PackExperienceAssignViewModel, PackExperienceAssignPlayerCollectionViewCell>,
       public Orvex::Core::IInjectable {
