@@ -160,9 +160,14 @@ TEST_F(DraftScreenTest, TheStripGrowsShowsOnlyForSeveralRoundsAndHidesWhenFull) 
   EXPECT_EQ(strip->selected().size(), 2u) << "no more entries than slots";
   EXPECT_FALSE(strip->_canvasGroup->interactable()) << "more picks than slots hide it at once";
 
-  auto* single = Part<DraftSelectedView>(root.get(), "OneRound");
-  single->_canvasGroup = Part<Engine::CanvasGroup>(root.get(), "OneRoundGroup");
-  single->_draftSelectedPlayersBindableViews.push_back(Part<Players::UserPlayerBindableView>(root.get(), "OnlySlot"));
+  auto holder = Engine::GameObject::Create("OneRoundDraft", root.get());
+  Engine::RectTransform::GetOrAdd(*holder);
+  holder->SetActive(false);
+  auto* single = Part<DraftSelectedView>(holder.get(), "OneRound");
+  single->_canvasGroup = Part<Engine::CanvasGroup>(holder.get(), "OneRoundGroup");
+  single->_draftSelectedPlayersBindableViews.push_back(Part<Players::UserPlayerBindableView>(holder.get(), "OnlySlot"));
+  holder->SetActive(true);
+  EXPECT_FALSE(single->_canvasGroup->interactable()) << "off from its wake";
   single->Configure(true);
   single->DidSelectDraftOption(Option(4));
   engine.RunFrames(30);
