@@ -470,6 +470,12 @@ TEST_F(AssignViewsTest, TheExperienceVideoSlotRevealsTheExtraPlayerAndAFailureRe
   EXPECT_EQ(list->GetDataSource()[1], extra) << "the new entry takes the slot's row";
   engine.RunFrames(2);
   EXPECT_TRUE(CellAt<PackExperienceAssignPlayerCollectionViewCell>(*list, 1)) << "shown by a player cell now";
+
+  int reloads = 0;
+  auto token = list->OnDidReloadData.Add([&reloads] { ++reloads; });
+  view->DidFailToWatchVideo();
+  EXPECT_TRUE(engine.RunUntil([&] { return reloads > 0; }, 50)) << "a failed video reloads the whole list";
+  list->OnDidReloadData.Remove(token);
 }
 
 TEST_F(AssignViewsTest, ThePlainCurrencyCellOffersTheVideoProductOfThePacksContentId) {
