@@ -1,5 +1,7 @@
 #include "game/packs/PackAssignFromUserEntityReferenceAction.h"
 
+#include "game/packs/DraftPickOptionPickAction.h"
+
 #include "engine/base/Exceptions.h"
 
 namespace VNT::Packs {
@@ -24,6 +26,7 @@ Engine::Task<void> PackAssignFromUserEntityReferenceAction::Assign(std::shared_p
 void VNTPacksDependencyRegistrator::Register(Orvex::Core::DependencyContainer& registrator) {
   registrator.Register<IPackAssignFromUserEntityReferenceAction, PackAssignFromUserEntityReferenceAction>(
       Orvex::Core::DependencyScope::Singleton);
+  registrator.Register<IDraftPickOptionPickAction, DraftPickOptionPickAction>(Orvex::Core::DependencyScope::Singleton);
 }
 
 }  // namespace VNT::Packs

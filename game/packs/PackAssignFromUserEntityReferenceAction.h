@@ -35,7 +35,7 @@ class PackAssignFromUserEntityReferenceAction : public Orvex::Actions::Scriptabl
   std::shared_ptr<Orvex::Content::IUserPackAddAction> _userPackAddAction;
 };
 
-// IPackAssignFromUserEntityReferenceAction, singleton.
+// IPackAssignFromUserEntityReferenceAction and the draft's IDraftPickOptionPickAction, singletons.
 class VNTPacksDependencyRegistrator final : public Orvex::Core::IOrvexDependencyRegistrator {
  public:
   void Register(Orvex::Core::DependencyContainer& registrator) override;

@@ -1,6 +1,7 @@
 #pragma once
 // The plain pack screens' assign screen: an overlay with presenter (raising `onFinalize` when it is
-// disposed), with least views of the assign list.
+// disposed), with the views of the assign list (the experience's PackAssignViews.h holds what both
+// sets share).
 //
 // PackAssignViewController
 //   ViewDidLoad   after the overlay base: the continue button's click → HandleOnContinue; the
@@ -10,53 +11,123 @@
 //   HandleOnContinue   as the experience's: busy indicator, the collection's list, {"origin"}.
 //   destroyed     the base first (the presenter is unbound), then the handlers are removed while the
 //                 view and its collection still exist, then `_onComplete` runs, once.
-// PackAssignView (least form): DidLoadData keeps the list and the product id in the collection;
-//   DidWatchVideo puts the entry at the row; DidNotConfirmQuickSellDialog hides the continue
-//   button's indicator. Main thread.
+// PackAssignView: as the experience's view, with these differences: the toolbar off at wake and
+//   the view interactable from the start (no appear sequence); DidLoadData keeps the product id in
+//   the collection; the reveal after a watched video happens in the currency cell at the path.
+// Cells: coin stacks and currencies → currency cell (a video slot for the product that
+//   "PackRewardedVideo" names for the collection's product id, its watch raising (product, path,
+//   first price id, {"origin"}); else the item through its entity-reference view), players →
+//   player cell, items → item cell, the rest → generic cell. Main thread.
 #include <functional>
 #include <memory>
 
 #include "engine/base/Event.h"
+#include "engine/text/LocalizedString.h"
+#include "framework/collection-view/views/BaseCollectionView.h"
+#include "framework/content/presentation/entities/EntityReferenceBindableViews.h"
 #include "framework/presentation/screens/BaseOverlayViewController.h"
 #include "framework/presentation/screens/BaseViewControllerView.h"
 #include "framework/ui/components/UIComponent.h"
+#include "game/packs/experience/presentation/PackAssignViews.h"
 #include "game/packs/presentation/PackAssign.h"
 #include "game/ui/buttons/BaseButton.h"
 
 namespace VNT::Packs {
 
-class PackAssignCollectionView : public Orvex::UI::UIComponent {
+class PackAssignPlayerCollectionViewCell final : public PackAssignPlayerCell<PackAssignViewModel, UI::BaseButton> {
+ public:
+  // Shown when the disabled quick-sell button is tapped (a non-sellable player).
+  Engine::LocalizedString _nonSellableLocalizedString;
+
+ protected:
+  std::string ToastPrefix() const override { return "PackAssignPlayerCollectionViewCell"; }
+  void DidApplyQuickSell(UI::BaseButton& button) override { button.SetNonInteractableToastLocalization(_nonSellableLocalizedString, {}); }
+};
+
+// A coin stack or currency: a video slot when the pack's content id has a rewarded-video offer,
+// else the granted item.
+class PackAssignCurrencyCollectionViewCell final : public Orvex::CollectionView::BaseCollectionViewCell<PackAssignViewModelPtr>,
+                                                   public PackAssignVideoSlot {
+ public:
+  using WatchVideo = std::function<void(Orvex::Economy::ProductViewModelPtr, Orvex::CollectionView::IndexPath, std::int64_t,
+                                        std::shared_ptr<Orvex::Core::Dictionary>)>;
+  using BaseCollectionViewCell::Configure;
+  void Configure(PackAssignViewModelPtr model, Orvex::CollectionView::IndexPath indexPath, bool shouldAnimateAppear, std::int64_t productId,
+                 WatchVideo onWatchVideo);
+  const Orvex::Economy::ProductViewModelPtr& videoProduct() const noexcept { return _videoProduct; }
+
+  Engine::ComponentRef<Engine::CanvasGroup> _normalCanvasGroup;
+  Engine::ComponentRef<Engine::CanvasGroup> _videoCanvasGroup;
+  Engine::ComponentRef<Orvex::Content::EntityReferenceBindableView> _entityReferenceBindableView;
+
+ protected:
+  void Awake() override;
+
+ private:
+  void Watch();
+  std::shared_ptr<Orvex::Economy::IProductViewModelCollection> _productViewModelCollection;
+  Orvex::Economy::ProductViewModelPtr _videoProduct;
+  WatchVideo _onWatchVideo;
+};
+
+class PackAssignItemCollectionViewCell final : public Orvex::CollectionView::BaseCollectionViewCell<PackAssignViewModelPtr> {
+ public:
+  void Configure(PackAssignViewModelPtr model, Orvex::CollectionView::IndexPath indexPath, bool shouldAnimateAppear) override;
+  Engine::ComponentRef<Orvex::Content::EntityReferenceBindableView> _entityReferenceBindableView;
+};
+
+class PackAssignGenericCollectionViewCell final : public Orvex::CollectionView::BaseCollectionViewCell<PackAssignViewModelPtr> {};
+
+class PackAssignCollectionView
+    : public PackAssignCollectionLogic<Orvex::CollectionView::BaseCollectionView<std::int32_t, PackAssignViewModelPtr>, PackAssignViewModel,
+                                       PackAssignPlayerCollectionViewCell> {
  public:
   // (video product, the cell's index path, the product's first price id, {"origin"})
   Engine::Event<Orvex::Economy::ProductViewModelPtr, Orvex::CollectionView::IndexPath, std::int64_t, std::shared_ptr<Orvex::Core::Dictionary>>
       onWatchVideo;
 
-  const PackAssignViewModelList& GetDataSource() const noexcept { return _dataSource; }
+  using PackAssignCollectionLogic::SetDataSource;
+  // The list as the one section, with the "productId" the assign screen received (0: none).
   void SetDataSource(PackAssignViewModelList dataSource, std::int64_t productId) {
-    _dataSource = std::move(dataSource);
     _productId = productId;
+    SetDataSource(std::make_shared<ItemList>(std::move(dataSource)));
   }
   std::int64_t productId() const noexcept { return _productId; }
   // Puts `model` at the row of `indexPath` (a row past the end appends it).
   void PutItem(PackAssignViewModelPtr model, const Orvex::CollectionView::IndexPath& indexPath);
 
+ protected:
+  std::shared_ptr<Cell> GetCellForIndexPath(const Orvex::CollectionView::IndexPath& indexPath) override;
+
  private:
-  PackAssignViewModelList _dataSource;
   std::int64_t _productId = 0;
 };
 
 class PackAssignView : public Orvex::Presentation::BaseViewControllerView, public virtual IPackAssignView {
  public:
   std::shared_ptr<UI::BaseButton> _continueButton;
+  Engine::ComponentRef<Engine::CanvasGroup> _toolBarCanvasGroup;
   std::shared_ptr<PackAssignCollectionView> _collectionView;
+  Engine::ComponentRef<Orvex::UI::UITextView> _collectionDescriptionTextView;
+  Engine::LocalizedString _collectionDescriptionLocalizedString;
 
   const std::shared_ptr<UI::BaseButton>& continueButton() const noexcept { return _continueButton; }
   const std::shared_ptr<PackAssignCollectionView>& collectionView() const noexcept { return _collectionView; }
 
   void DidLoadData(PackAssignViewModelList models, std::int64_t productId) override;
   void DidWatchVideo(PackAssignViewModelPtr model, Orvex::CollectionView::IndexPath indexPath) override;
-  void DidFailToWatchVideo() override {}
+  void DidFailToWatchVideo() override;
   void DidNotConfirmQuickSellDialog() override;
+
+  void AddListeners() override;
+  void RemoveListeners() override;
+
+ protected:
+  void Awake() override;
+
+ private:
+  void UpdateDescription();
+  Engine::Event<>::Token _updatedToken = 0;
 };
 
 class PackAssignViewController

@@ -77,6 +77,9 @@ void VNTPacksPresentationDependencyRegistrator::Register(Orvex::Core::Dependency
   registrator.Register<IPackOpenSelectPresenter, PackOpenSelectPresenter>(Orvex::Core::DependencyScope::PerResolve);
   registrator.Register<IPackAssignPresenter, PackAssignPresenter>(Orvex::Core::DependencyScope::PerResolve);
   registrator.Register<IPackAssignViewModelMapper, PackAssignViewModelMapper>(Orvex::Core::DependencyScope::Singleton);
+
+  registrator.Register<IDraftPresenter, DraftPresenter>(Orvex::Core::DependencyScope::PerResolve);
+  registrator.Register<IDraftPickOptionViewModelMapper, DraftPickOptionViewModelMapper>(Orvex::Core::DependencyScope::Singleton);
 }
 
 }  // namespace VNT::Packs

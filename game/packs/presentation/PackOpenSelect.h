@@ -26,6 +26,7 @@
 #include "framework/core/config/IRemoteConfigCollection.h"
 #include "framework/presentation/presenters/Presenter.h"
 #include "framework/ui/contracts/IView.h"
+#include "game/packs/presentation/DraftPicks.h"  // IDraftView
 
 namespace VNT::Packs {
 
@@ -38,8 +39,6 @@ using UserPackViewModelList = std::shared_ptr<std::vector<Orvex::Content::UserPa
 
 // The plain pack screen, as the selection routes to it ({"itemId", "productId", "onComplete"}).
 class IPackOpenView : public virtual Orvex::Presentation::IView {};
-// The draft screen, as the selection routes to it ({"UserPackViewModel", "onComplete"}).
-class IDraftView : public virtual Orvex::Presentation::IView {};
 
 class IPackOpenSelectView : public virtual Orvex::Presentation::IView {
  public:
@@ -74,7 +73,8 @@ class PackOpenSelectPresenter final : public Orvex::Presentation::Presenter<IPac
 };
 
 // The packs screens' presenters and mappers: the selection's and the plain assign presenters (per
-// resolve) and the plain assign entries' mapper (singleton).
+// resolve) and the plain assign entries' mapper (singleton); the draft's presenter (per resolve) and
+// option mapper (singleton).
 class VNTPacksPresentationDependencyRegistrator final : public Orvex::Core::IOrvexDependencyRegistrator {
  public:
   void Register(Orvex::Core::DependencyContainer& registrator) override;

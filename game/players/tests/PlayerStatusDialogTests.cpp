@@ -167,9 +167,13 @@ class StatusDialogTest : public ::testing::Test {
     roster._duplciateReplaceTextTitle = duplicateTitle;
     roster._duplciateReplaceTextSubTitle = duplicateSubtitle;
     roster._mainStatDifferenceIndicator = Add<PlayerMainStatDifferenceIndicator>(roster.GetGameObject(), "Difference").get();
-    roster._mainStatDifferenceIndicator->_userPlayerView = Add<UserPlayerBindableView>(roster.GetGameObject(), "Mine").get();
-    roster._mainStatDifferenceIndicator->_substituteUserPlayerView = Add<UserPlayerBindableView>(roster.GetGameObject(), "Theirs").get();
-    roster._mainStatDifferenceIndicator->_differenceTextView = Add<Orvex::UI::UITextView>(roster.GetGameObject(), "Delta").get();
+    auto& difference = *roster._mainStatDifferenceIndicator.get();
+    difference.toSubstituteUserPlayerBindableView = Add<UserPlayerBindableView>(roster.GetGameObject(), "Mine").get();
+    difference.fromSubstituteUserPlayerBindableView = Add<UserPlayerBindableView>(roster.GetGameObject(), "Theirs").get();
+    difference._toSubstitutePlayerRectTransform = Engine::RectTransform::Of(difference.toSubstituteUserPlayerBindableView->GetGameObject());
+    difference._fromSubstitutePlayerRectTransform = Engine::RectTransform::Of(difference.fromSubstituteUserPlayerBindableView->GetGameObject());
+    difference._substituteDifferenceValueTextView = Add<Orvex::UI::UITextView>(roster.GetGameObject(), "Delta").get();
+    difference._substituteDirectionIndicator = Add<Orvex::UI::UIImageView>(roster.GetGameObject(), "Direction").get();
     auto& swap = *view->substituteView.get();
     swap._inMarketLocalizedString = Engine::LocalizedString("PlayerStatus", "in market");
     swap._duplicateLocalizedString = Engine::LocalizedString("PlayerStatus", "duplicate");
@@ -291,7 +295,7 @@ TEST_F(StatusDialogTest, EachKindOfPlayerGetsItsActionsAndReasons) {
     EXPECT_EQ(dialog.quickSellView->button()->interactable(), quickSellOpen);
     auto* difference = dialog.toRosterView->_mainStatDifferenceIndicator.get();
     const bool compared = std::string(row.toRoster).empty();
-    EXPECT_EQ(difference->_userPlayerView->model == player, compared) << "the difference is bound only when the action is open";
+    EXPECT_EQ(difference->toSubstituteUserPlayerBindableView->model == player, compared) << "the difference is bound only when the action is open";
     EXPECT_EQ(dialog.toRosterView->_titleTextView->text() == "Same person, other edition", row.duplicateTexts);
     EXPECT_EQ(dialog.toRosterView->_descriptionTextView->text() == "Replaces the other edition", row.duplicateTexts);
     EXPECT_EQ(presenter->calls, std::vector<std::string>{"load"});
@@ -412,14 +416,25 @@ TEST_F(StatusDialogTest, TheDifferenceShowsGainOrLossAgainstTheSubstitute) {
     player->isUpgrade = row.isUpgrade;
     player->substituteUserPlayer = Card(52, Location::Roster, 7, row.theirs);
     indicator.Bind(player);
-    EXPECT_EQ(indicator._differenceTextView->text(), row.text);
-    const auto color = indicator._differenceTextView->color();
+    EXPECT_EQ(indicator._substituteDifferenceValueTextView->text(), row.text);
+    const auto color = indicator._substituteDifferenceValueTextView->color();
     EXPECT_EQ(color, row.mine == row.theirs ? indicator._neutralColor : row.mineScaled ? indicator._downgradeColor : indicator._upgradeColor);
-    auto scale = [](UserPlayerBindableView* card) { return Engine::RectTransform::Of(card->GetGameObject())->localScale().x; };
-    EXPECT_EQ(scale(indicator._userPlayerView.get()), row.mineScaled ? indicator._scaledDown : 1.0f);
-    EXPECT_EQ(scale(indicator._substituteUserPlayerView.get()), row.mineScaled ? 1.0f : indicator._scaledDown);
-    EXPECT_EQ(indicator._substituteUserPlayerView->model, player->substituteUserPlayer);
+    EXPECT_EQ(indicator._substituteDirectionIndicator->color(), color);
+    const Engine::Vector3 full(1, 1, 1);
+    EXPECT_EQ(indicator._toSubstitutePlayerRectTransform->localScale(), row.mineScaled ? indicator._downgradeScale : full);
+    EXPECT_EQ(indicator._fromSubstitutePlayerRectTransform->localScale(), row.mineScaled ? full : indicator._downgradeScale);
+    EXPECT_EQ(indicator.fromSubstituteUserPlayerBindableView->model, player->substituteUserPlayer);
+    EXPECT_TRUE(indicator._fromSubstitutePlayerRectTransform->GetGameObject()->ActiveSelf());
   }
+
+  SCOPED_TRACE("no substitute");
+  auto alone = Card(53, Location::Collection, 6, 75);
+  indicator.Bind(alone);
+  EXPECT_EQ(indicator._substituteDifferenceValueTextView->text(), "") << "nothing to compare with";
+  EXPECT_FALSE(indicator._fromSubstitutePlayerRectTransform->GetGameObject()->ActiveSelf()) << "the drawn card shows alone";
+  EXPECT_FALSE(indicator._substituteDirectionIndicator->GetGameObject()->ActiveSelf());
+  EXPECT_EQ(indicator._toSubstitutePlayerRectTransform->localScale(), Engine::Vector3(1, 1, 1));
+  EXPECT_EQ(indicator.toSubstituteUserPlayerBindableView->model, alone);
 }
 
 // On a real stack: the card's button opens the information screen with the player on its first

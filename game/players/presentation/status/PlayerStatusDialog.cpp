@@ -28,11 +28,6 @@ std::string FullName(const UserPlayerViewModelPtr& player) {
   return player && player->content ? player->content->fullName : std::string();
 }
 
-void SetScale(UserPlayerBindableView* view, float scale) {
-  if (!view) return;
-  if (auto* rect = Engine::RectTransform::Of(view->GetGameObject())) rect->SetLocalScale(Engine::Vector3(scale, scale, scale));
-}
-
 template <class T>
 std::shared_ptr<T> Shared(T* component) {
   return component ? component->template SharedAs<T>() : nullptr;
@@ -61,26 +56,39 @@ bool IsDuplicateOfSubstitute(const UserPlayerViewModel& userPlayer) {
 void PlayerMainStatDifferenceIndicator::Bind(UserPlayerViewModelPtr userPlayer) {
   if (!userPlayer) return;
   auto substitute = userPlayer->substituteUserPlayer;
-  if (auto* card = _userPlayerView.get()) card->Bind(userPlayer);
-  if (auto* card = _substituteUserPlayerView.get()) card->Bind(substitute);
-  const std::int32_t rating = userPlayer->primaryRating();
-  const std::int32_t other = substitute ? substitute->primaryRating() : 0;
-  auto* text = _differenceTextView.get();
-  if (rating == other || userPlayer->isUpgrade) {
-    if (text) {
-      text->SetText("+" + std::to_string(rating - other));
-      text->SetColor(rating == other ? _neutralColor : _upgradeColor);
-    }
-    SetScale(_userPlayerView.get(), 1.0f);
-    SetScale(_substituteUserPlayerView.get(), _scaledDown);
-  } else {
-    if (text) {
-      text->SetText("-" + std::to_string(std::abs(static_cast<std::int64_t>(rating) - other)));
-      text->SetColor(_downgradeColor);
-    }
-    SetScale(_userPlayerView.get(), _scaledDown);
-    SetScale(_substituteUserPlayerView.get(), 1.0f);
+  if (auto* card = toSubstituteUserPlayerBindableView.get()) card->Bind(userPlayer);
+  if (auto* card = fromSubstituteUserPlayerBindableView.get()) card->Bind(substitute);
+  auto* text = _substituteDifferenceValueTextView.get();
+  auto* direction = _substituteDirectionIndicator.get();
+  auto* from = _fromSubstitutePlayerRectTransform.get();
+  auto* to = _toSubstitutePlayerRectTransform.get();
+  const Engine::Vector3 full(1, 1, 1);
+  if (from) {
+    if (auto* object = from->GetGameObject()) object->SetActive(substitute != nullptr);
   }
+  if (direction) {
+    if (auto* object = direction->GetGameObject()) object->SetActive(substitute != nullptr);
+  }
+  if (!substitute) {
+    if (text) text->SetText("");
+    if (to) to->SetLocalScale(full);
+    return;
+  }
+  const std::int32_t rating = userPlayer->primaryRating();
+  const std::int32_t other = substitute->primaryRating();
+  Engine::Color color = _downgradeColor;
+  if (rating == other || userPlayer->isUpgrade) {
+    color = rating == other ? _neutralColor : _upgradeColor;
+    if (text) text->SetText("+" + std::to_string(rating - other));
+    if (from) from->SetLocalScale(_downgradeScale);
+    if (to) to->SetLocalScale(full);
+  } else {
+    if (text) text->SetText("-" + std::to_string(std::abs(static_cast<std::int64_t>(rating) - other)));
+    if (from) from->SetLocalScale(full);
+    if (to) to->SetLocalScale(_downgradeScale);
+  }
+  if (text) text->SetColor(color);
+  if (direction) direction->SetColor(color);
 }
 
 // ---- Action views --------------------------------------------------------------------------------

@@ -24,6 +24,7 @@
 #include "engine/text/LocalizedString.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ComponentRef.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/content/settings/SettingIdentifier.h"
 #include "framework/core/foundation/Value.h"
 #include "framework/economy/presentation/CurrencyProductViewModels.h"
@@ -32,6 +33,7 @@
 #include "framework/presentation/screens/BaseViewControllerView.h"
 #include "framework/presentation/tiles/TileUnavailableOverlayView.h"
 #include "framework/ui/components/UIComponent.h"
+#include "framework/ui/components/UIImageView.h"
 #include "framework/ui/components/UITextView.h"
 #include "framework/ui/indicators/UIActivityIndicator.h"
 #include "framework/ui/input/BaseInputView.h"
@@ -90,22 +92,27 @@ bool IsUnsellable(const UserPlayerViewModel& userPlayer);
 // The player and its substitute are editions of one person.
 bool IsDuplicateOfSubstitute(const UserPlayerViewModel& userPlayer);
 
-// The rating gain or loss of a player against the substitute it would replace: "+{0}" (neutral
-// colour when equal, else the upgrade colour; the substitute's card scaled down) when the ratings
-// are equal or the player is an upgrade, otherwise "-{0}" with the absolute difference in the
-// downgrade colour (the player's card scaled down).
+// The rating gain or loss of a drawn player against the owned substitute it would replace: "+{0}"
+// (neutral colour when equal, else the upgrade colour; the owned card's frame at `_downgradeScale`)
+// when the ratings are equal or the player is an upgrade, otherwise "-{0}" with the absolute
+// difference in the downgrade colour (the drawn card's frame scaled down). The direction indicator
+// takes the text's colour. Mended: without a substitute there is nothing to compare, so the drawn
+// card shows alone (full size), the owned card's frame is hidden and there is no difference text.
 class PlayerMainStatDifferenceIndicator : public Orvex::UI::UIComponent {
  public:
   void Bind(UserPlayerViewModelPtr userPlayer);
 
   // ---- Editor data ----------------------------------------------------------------------------
-  Engine::ComponentRef<UserPlayerBindableView> _userPlayerView;
-  Engine::ComponentRef<UserPlayerBindableView> _substituteUserPlayerView;
-  Engine::ComponentRef<Orvex::UI::UITextView> _differenceTextView;
-  Engine::Color _neutralColor{1, 1, 1, 1};
+  Engine::ComponentRef<Orvex::UI::UITextView> _substituteDifferenceValueTextView;
+  Engine::ComponentRef<Orvex::UI::UIImageView> _substituteDirectionIndicator;
+  Engine::ComponentRef<Engine::RectTransform> _fromSubstitutePlayerRectTransform;  // the owned card's frame
+  Engine::ComponentRef<Engine::RectTransform> _toSubstitutePlayerRectTransform;    // the drawn card's frame
+  Engine::ComponentRef<UserPlayerBindableView> toSubstituteUserPlayerBindableView;    // the drawn player
+  Engine::ComponentRef<UserPlayerBindableView> fromSubstituteUserPlayerBindableView;  // the owned player it would replace
+  Engine::Vector3 _downgradeScale{0.8f, 0.8f, 0.8f};
   Engine::Color _upgradeColor{0, 1, 0, 1};
   Engine::Color _downgradeColor{1, 0, 0, 1};
-  float _scaledDown = 0.8f;
+  Engine::Color _neutralColor{1, 1, 1, 1};
 };
 
 class PlayerStatusBaseView : public Orvex::UI::UIComponent {
