@@ -4,7 +4,9 @@
 #include "game/shop/GrantedEntitySteps.h"
 #include "game/shop/presentation/BalancePresenters.h"
 #include "game/shop/presentation/ConsumablePresenter.h"
+#include "game/shop/presentation/EventShopPresenter.h"
 #include "game/shop/presentation/ShopPresenter.h"
+#include "game/shop/presentation/TriggeredOffer.h"
 
 namespace VNT::Shop {
 
@@ -43,6 +45,10 @@ void VNTEconomyPresentationDependencyRegistrator::Register(Orvex::Core::Dependen
   registrator.Register<IBalancePresenter, BalancePresenter>(DependencyScope::PerResolve);
   registrator.Register<IBalanceReplenishmentPresenter, BalanceReplenishmentPresenter>(DependencyScope::PerResolve);
   registrator.Register<IShopPresenter, ShopPresenter>(DependencyScope::PerResolve);
+  registrator.Register<IEventShopPresenter, EventShopPresenter>(DependencyScope::PerResolve);
+  registrator.Register<IEventShopViewModelMapper, EventShopViewModelMapper>(DependencyScope::Singleton);
+  registrator.Register<ITriggeredOfferPresenter, TriggeredOfferPresenter>(DependencyScope::PerResolve);
+  registrator.Register<ITriggeredOfferViewModelMapper, TriggeredOfferViewModelMapper>(DependencyScope::Singleton);
 }
 
 }  // namespace VNT::Shop
