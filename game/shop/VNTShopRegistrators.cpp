@@ -5,7 +5,9 @@
 #include "game/shop/presentation/BalancePresenters.h"
 #include "game/shop/presentation/ConsumablePresenter.h"
 #include "game/shop/presentation/ProductTrackPresenter.h"
+#include "game/shop/presentation/EventShopPresenter.h"
 #include "game/shop/presentation/ShopPresenter.h"
+#include "game/shop/presentation/TriggeredOffer.h"
 
 namespace VNT::Shop {
 
@@ -47,6 +49,12 @@ void VNTEconomyPresentationDependencyRegistrator::Register(Orvex::Core::Dependen
   // The daily product track.
   registrator.Register<IProductTrackPresenter, ProductTrackPresenter>(DependencyScope::PerResolve);
   registrator.Register<IProductTrackViewModelMapper, ProductTrackViewModelMapper>(DependencyScope::Singleton);
+
+  // The event shop and the triggered offers.
+  registrator.Register<IEventShopPresenter, EventShopPresenter>(DependencyScope::PerResolve);
+  registrator.Register<IEventShopViewModelMapper, EventShopViewModelMapper>(DependencyScope::Singleton);
+  registrator.Register<ITriggeredOfferPresenter, TriggeredOfferPresenter>(DependencyScope::PerResolve);
+  registrator.Register<ITriggeredOfferViewModelMapper, TriggeredOfferViewModelMapper>(DependencyScope::Singleton);
 }
 
 }  // namespace VNT::Shop

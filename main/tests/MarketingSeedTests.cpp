@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "main/MarketingSeed.h"
 #include "engine/base/Exceptions.h"
@@ -59,6 +60,17 @@ TEST(MarketingSeed, TheRepositorySeedHoldsTheEventOverrideTheShopAndTheOutsideSh
   EXPECT_EQ(*url->If<std::string>(), "http://127.0.0.1:5050/images/banner-blue.png");
   EXPECT_TRUE(std::filesystem::is_regular_file(VNT_STANDIN_IMAGES_DIR "/banner-blue.png"))
       << "the stand-in serves the seeded image";
+
+  // The event shop of currency 21: its four products, five deep links and picture on the stand-in.
+  const auto& event21 = At(At(events, "21"), "Shop");
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : At(event21, "products")) keys.push_back(key);
+  EXPECT_EQ(keys, (std::vector<std::string>{"1508", "1509", "1510", "1511"}));
+  EXPECT_EQ(At(event21, "deeplinks").size(), 5u);
+  const auto* picture = Find(event21, "promoImage");
+  ASSERT_NE(picture, nullptr);
+  ASSERT_NE(picture->If<std::string>(), nullptr);
+  EXPECT_EQ(*picture->If<std::string>(), "http://127.0.0.1:5050/images/banner-blue.png");
 }
 
 TEST(MarketingSeed, KindsAndFailures) {

@@ -250,7 +250,9 @@ struct CleverTapTemplateOperations {
     const auto discount = context->GetInt("DiscountPercentage");
     data->Add("productid", productId ? Orvex::Core::Value(*productId) : Orvex::Core::Value());
     data->Add("discountpercentage", discount ? Orvex::Core::Value(*discount) : Orvex::Core::Value());
-    data->Add("message", Orvex::Core::Value(context->GetString("Message")));
+    // The service gives empty text for a missing message; the offer then shows its fallback.
+    const std::string message = context->GetString("Message");
+    data->Add("message", message.empty() ? Orvex::Core::Value() : Orvex::Core::Value(message));
     controller->SetContext(data);
     navigation->Add(controller, true, Orvex::Presentation::UIViewControllerPresentationMode::FullScreen);
     if (auto* view = controller->view()) {

@@ -6,8 +6,10 @@
 #include "game/content/VNTEntityType.h"
 #include "framework/presentation/navigation/ViewTypeRegistry.h"
 #include "game/shop/GrantedEntitySteps.h"
+#include "game/shop/presentation/EventShopView.h"
 #include "game/shop/presentation/MultiStepExplanationView.h"
 #include "game/shop/presentation/ShopView.h"
+#include "game/shop/presentation/TriggeredOfferViewController.h"
 
 namespace VNT::Shop {
 
@@ -17,6 +19,9 @@ void ShopModule::RegisterPresentation(Container&) {
   // The main tab finds an open shop by its view; routes name both screens by their view types.
   Orvex::Presentation::ViewTypeRegistry::Register<ShopView, IShopView>();
   Orvex::Presentation::ViewTypeRegistry::Register<MultiStepExplanationView>();
+  // The event shop closes itself by its view type.
+  Orvex::Presentation::ViewTypeRegistry::Register<EventShopView, IEventShopView>();
+  Orvex::Presentation::ViewTypeRegistry::Register<TriggeredOfferView, ITriggeredOfferView>();
 }
 
 void ShopModule::AddTableEntries() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/economy/presentation/CurrencyProductViewModels.h"
+#include "framework/core/text/IntExtensions.h"
 #include "framework/presentation/binding/IBindable.h"
 
 namespace VNT::Shop {
@@ -14,6 +15,15 @@ struct EventShopViewModel : Orvex::Presentation::IBindable {
   std::int64_t endTimestamp = 0;
   std::int64_t earnTimestamp = 0;
   std::vector<std::shared_ptr<Orvex::Economy::ProductViewModel>> products;
+
+  // Seconds from the server's now to the end and to the end of the earning phase (negative once
+  // passed).
+  std::int32_t GetTimeRemainingInSeconds() const {
+    return Orvex::Core::Extensions::LongExtensions::TimestampToSecondsRemaining(endTimestamp);
+  }
+  std::int32_t GetEarnTimeRemainingInSeconds() const {
+    return Orvex::Core::Extensions::LongExtensions::TimestampToSecondsRemaining(earnTimestamp);
+  }
 };
 
 }  // namespace VNT::Shop

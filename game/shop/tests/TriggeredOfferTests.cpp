@@ -55,6 +55,8 @@ TEST(TriggeredOffer, TheContextIsReadByExactKindAndCloseAnswersOnce) {
   view->Close(true);
   view->Close(false);
   EXPECT_EQ(answers, std::vector<bool>{true}) << "a popup answers once; off any stack it only answers";
+  Engine::DestroyImmediate(object.get());
+  EXPECT_EQ(answers, (std::vector<bool>{true, false})) << "its destruction still answers false, after a purchase too";
 }
 
 }  // namespace

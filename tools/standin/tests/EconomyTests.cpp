@@ -59,12 +59,13 @@ class Economies : public StandInFixture {
 
 TEST_F(Economies, NewAccountsStartAtTheSettingsAmountsWithACycleBelowTheCeiling) {
   auto balances = nlohmann::json::parse(Send("GET", "/api/v2/user/balances")->body);
-  ASSERT_EQ(balances.size(), 5u + 1u);  // with the daily track's currency 22
+  ASSERT_EQ(balances.size(), 5u + 2u);  // with the daily track's currency 22 and the event currency 21
   EXPECT_EQ(AmountOf(1), 5000);
   EXPECT_EQ(AmountOf(2), 50);
   EXPECT_EQ(AmountOf(3), 3);
   EXPECT_EQ(AmountOf(4), 3);   // the video currency starts at its ceiling
   EXPECT_EQ(AmountOf(11), 1);  // so does the user name-change token
+  EXPECT_EQ(AmountOf(21), 800);  // the event shop's currency
   auto cycles = nlohmann::json::parse(Send("GET", "/api/v2/user/balances/replenishments")->body);
   ASSERT_EQ(cycles.size(), 1u);  // only the ticket starts below its ceiling
   EXPECT_EQ(cycles[0]["balanceId"], BalanceIdOf(3));

@@ -145,7 +145,11 @@ TEST_F(CurrencyProductViewModels, TheHandlersClearOnTheMainThreadMapOnAWorkerAnd
   EXPECT_EQ(collection->GetByIdentifier(42), nullptr);
   ASSERT_EQ(mapper->threads.size(), 1u);
   EXPECT_NE(*mapper->threads.begin(), main);
-  EXPECT_EQ(collection->ViewModels().size(), 36u + 7u);  // the data set's products, the daily track's seven last
+  EXPECT_EQ(collection->ViewModels().size(),
+            36u  // the data set's products
+                + 7u  // the daily track's seven
+                + 1u  // the draft's video product 483
+                + 5u);  // the event shop's four (currency 21) and the triggered offer 4401
 }
 
 TEST_F(CurrencyProductViewModels, ASettingsWindowIsActiveWithoutSchedulesOrWithOneAndByTheClockWithBoth) {

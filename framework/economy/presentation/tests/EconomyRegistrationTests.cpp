@@ -263,7 +263,7 @@ TEST_F(EconomyRegistration, ThePreloadGroupFillsTheBalanceStoreAndTheListenersFo
   LoadContent();
 
   auto balances = Get<IUserBalances>();
-  ASSERT_EQ(balances->current()->size(), 5u + 1u);  // the data set's five currencies and the daily track's
+  ASSERT_EQ(balances->current()->size(), 5u + 2u);  // the data set's five currencies, the daily track's and the event currency 21
   EXPECT_EQ(balances->GetBalanceByCurrency(1)->amount, 5000);
   EXPECT_EQ(balances->GetBalanceByCurrency(1)->currency, Get<ICurrencyViewModelCollection>()->GetByIdentifier(1));
   EXPECT_EQ(Get<IProductViewModelCollection>()->GetByIdentifier(1101)->id, 1101);
