@@ -5,8 +5,10 @@
 #include "game/content/VNTEntityType.h"
 #include "game/packs/PackAssignFromUserEntityReferenceAction.h"
 #include "game/packs/experience/presentation/PackExperienceAssignScreen.h"
+#include "game/packs/experience/presentation/PackExperienceReveal.h"
 #include "game/packs/experience/presentation/PackExperienceScreen.h"
 #include "game/packs/presentation/PackAssignScreen.h"
+#include "game/packs/presentation/PackOpenScreen.h"
 #include "game/packs/presentation/PackOpenSelectScreen.h"
 #include "game/packs/presentation/QuickGameSeasonRewardClaimViewController.h"
 
@@ -25,6 +27,9 @@ void PacksModule::RegisterAssetTypes() {
   RegisterPackExperienceViewTypes();
   RegisterPackExperienceAssignViewTypes();
   RegisterPackAssignViewTypes();
+  // The reveal step and the plain pack screen.
+  RegisterPackExperienceRevealViewTypes();
+  RegisterPackOpenViewTypes();
 }
 
 }  // namespace VNT::Packs
