@@ -79,4 +79,8 @@ bool PlayAQuickGame(Session& session);
 // presenter and the data set's road through it; true once done (a failure ends the run).
 bool RunTheTrainingCentre(Session& session);
 
+// PackOpeningFlow.cpp, --open-pack plain|experience: a pack granted at the stand-in and opened on
+// that road until it has walked out; true once done (a failure ends the run).
+bool OpenAPack(Session& session);
+
 }  // namespace VNT::Driver

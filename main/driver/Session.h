@@ -69,6 +69,8 @@ struct Options {
   // --training-centre: from the main menu, the training centre's road (claim, instant finish,
   // claim, a start through the player selection's completion, a video reduction).
   bool trainingCentre = false;
+  // --open-pack plain|experience: from the main menu, a granted pack opened on that road.
+  std::string openPack;
 };
 
 struct Session {
@@ -151,6 +153,9 @@ struct Session {
   // --training-centre: the flow's run (its screen and listener) while it drives, and its end.
   std::shared_ptr<void> trainingCentreRun;
   bool trainingCentreDone = false;
+  // --open-pack: the flow's run (its screen, templates and listener) while it drives, and its end.
+  std::shared_ptr<void> packOpeningRun;
+  bool packOpeningDone = false;
 };
 
 // vnt's own developer output: the framework log is silenced at will start (error lines apart).
