@@ -105,6 +105,9 @@ bool Parse(int argc, char** argv, VNT::Driver::Options& options) {
       options.trainingCentre = true;
     } else if (std::strcmp(argv[i], "--product-track") == 0) {
       options.productTrack = true;
+    } else if (std::strcmp(argv[i], "--open-pack") == 0 && i + 1 < argc &&
+               (std::strcmp(argv[i + 1], "plain") == 0 || std::strcmp(argv[i + 1], "experience") == 0)) {
+      options.openPack = argv[++i];
     } else if (std::strcmp(argv[i], "--guest") == 0 && i + 2 < argc) {
       options.guest = std::make_pair(std::string(argv[i + 1]), std::string(argv[i + 2]));
       i += 2;
@@ -113,7 +116,7 @@ bool Parse(int argc, char** argv, VNT::Driver::Options& options) {
                    "usage: vnt [--keep-running] [--persistent-path DIR] [--content-path DIR] [--background SECONDS]"
                    " [--background-at-sign-in SECONDS] [--quit] [--delete-account] [--guest USER FRANCHISE]"
                    " [--leave-at-account-creation] [--standin-delay MS] [--maintenance] [--quick-game] [--training-centre]"
-                   " [--product-track]\n");
+                   " [--product-track] [--open-pack plain|experience]\n");
       return false;
     }
   }

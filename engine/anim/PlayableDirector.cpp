@@ -25,6 +25,14 @@ void Guarded(F&& call) {
 
 PlayableDirector::PlayableDirector() = default;
 
+PlayableDirector::PlayableDirector(const PlayableDirector& other)
+    : Component(other),
+      extrapolationMode(other.extrapolationMode),
+      timeUpdateMode(other.timeUpdateMode),
+      asset_(other.asset_),
+      bindings_(other.bindings_),
+      references_(other.references_) {}
+
 PlayableDirector::~PlayableDirector() {
   // The graph dies with the director; its behaviours have heard OnGraphStop in OnDestroy.
   if (graph_) graph_->Destroy();

@@ -35,6 +35,10 @@ enum class DirectorUpdateMode { GameTime = 1, UnscaledGameTime = 2, Manual = 3 }
 class PlayableDirector : public Component {
  public:
   PlayableDirector();
+  // A copy (Instantiate of a template) takes the asset, the modes and the bindings, not the
+  // playback: it starts paused at 0 without a graph.
+  PlayableDirector(const PlayableDirector& other);
+  PlayableDirector& operator=(const PlayableDirector&) = delete;
   ~PlayableDirector() override;
 
   std::shared_ptr<TimelineAsset> playableAsset() const { return asset_; }

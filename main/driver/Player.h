@@ -83,5 +83,8 @@ bool RunTheTrainingCentre(Session& session);
 // presenter; its current day taken at the stand-in until the next one is current. True once done
 // (a failure ends the run).
 bool RunTheProductTrack(Session& session);
+// PackOpeningFlow.cpp, --open-pack plain|experience: a pack granted at the stand-in and opened on
+// that road until it has walked out; true once done (a failure ends the run).
+bool OpenAPack(Session& session);
 
 }  // namespace VNT::Driver

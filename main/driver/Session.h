@@ -71,6 +71,8 @@ struct Options {
   bool trainingCentre = false;
   // --product-track: from the main menu, the daily product track's current day taken.
   bool productTrack = false;
+  // --open-pack plain|experience: from the main menu, a granted pack opened on that road.
+  std::string openPack;
 };
 
 struct Session {
@@ -155,6 +157,9 @@ struct Session {
   bool trainingCentreDone = false;
   std::shared_ptr<void> productTrackRun;
   bool productTrackDone = false;
+  // --open-pack: the flow's run (its screen, templates and listener) while it drives, and its end.
+  std::shared_ptr<void> packOpeningRun;
+  bool packOpeningDone = false;
 };
 
 // vnt's own developer output: the framework log is silenced at will start (error lines apart).

@@ -258,4 +258,24 @@ TEST_F(TimelineTest, DestroyingTheDirectorStopsItsGraph) {
   EXPECT_EQ(Take(), (std::vector<std::string>{"pause@0.25", "stop"}));
 }
 
+TEST_F(TimelineTest, AnInstantiatedDirectorKeepsItsAssetAndModesButNotThePlayback) {
+  timeline->CreateTrack("T")->CreateClip(Clip("copy:"), 0, 1);
+  director->SetPlayableAsset(timeline);
+  director->extrapolationMode = DirectorWrapMode::Hold;
+  director->Play();
+  engine.RunFrames(1, 0.25);
+  Take();
+  auto copy = Instantiate(*object)->GetComponent<PlayableDirector>();
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->playableAsset(), timeline);
+  EXPECT_EQ(copy->extrapolationMode, DirectorWrapMode::Hold);
+  EXPECT_EQ(copy->state(), PlayState::Paused) << "the copy has not started";
+  EXPECT_EQ(copy->time(), 0.0);
+  EXPECT_EQ(copy->playableGraph(), nullptr);
+  EXPECT_EQ(director->state(), PlayState::Playing) << "the original plays on";
+  copy->Play();
+  EXPECT_EQ(copy->state(), PlayState::Playing);
+  DestroyImmediate(copy->GetGameObject());
+}
+
 }  // namespace

@@ -63,8 +63,8 @@ TEST_F(GameContentTest, EveryKindIsFetchedOnceUnderTheContentVersionAndKeptUnder
 
   EXPECT_EQ(Ids(events), (std::vector<std::int64_t>{1, 2}));
   EXPECT_EQ(Ids(trainings), (std::vector<std::int64_t>{1, 2, 3}));
-  // The six older rows, then one per rating 55 to 99 in each of the seven rarities of the cards.
-  std::vector<std::int64_t> priceIds(6 + 45 * 7);
+  // The six older rows, then one per rating 55 to 99 in each of the nine rarities of the cards.
+  std::vector<std::int64_t> priceIds(6 + 45 * 9);
   std::iota(priceIds.begin(), priceIds.end(), 1);
   EXPECT_EQ(Ids(prices), priceIds);
   EXPECT_EQ(Ids(tiers), (std::vector<std::int64_t>{105, 104, 103, 102, 101}));

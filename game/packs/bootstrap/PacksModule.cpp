@@ -5,9 +5,11 @@
 #include "game/content/VNTEntityType.h"
 #include "game/packs/PackAssignFromUserEntityReferenceAction.h"
 #include "game/packs/experience/presentation/PackExperienceAssignScreen.h"
+#include "game/packs/experience/presentation/PackExperienceReveal.h"
 #include "game/packs/experience/presentation/PackExperienceScreen.h"
 #include "game/packs/presentation/DraftScreen.h"
 #include "game/packs/presentation/PackAssignScreen.h"
+#include "game/packs/presentation/PackOpenScreen.h"
 #include "game/packs/presentation/PackOpenSelectScreen.h"
 #include "game/packs/presentation/QuickGameSeasonRewardClaimViewController.h"
 
@@ -28,6 +30,9 @@ void PacksModule::RegisterAssetTypes() {
   RegisterPackAssignViewTypes();
 
   RegisterDraftViewTypes();
+  // The reveal step and the plain pack screen.
+  RegisterPackExperienceRevealViewTypes();
+  RegisterPackOpenViewTypes();
 }
 
 }  // namespace VNT::Packs

@@ -9,6 +9,7 @@
 #include "game/packs/experience/presentation/PackExperiencePresenter.h"
 #include "game/packs/presentation/BaseRewardOverlayViewController.h"
 #include "game/packs/presentation/PackAssign.h"
+#include "game/packs/presentation/PackOpen.h"
 
 namespace VNT::Packs {
 
@@ -80,6 +81,8 @@ void VNTPacksPresentationDependencyRegistrator::Register(Orvex::Core::Dependency
 
   registrator.Register<IDraftPresenter, DraftPresenter>(Orvex::Core::DependencyScope::PerResolve);
   registrator.Register<IDraftPickOptionViewModelMapper, DraftPickOptionViewModelMapper>(Orvex::Core::DependencyScope::Singleton);
+  // The plain pack screen.
+  registrator.Register<IPackOpenPresenter, PackOpenPresenter>(Orvex::Core::DependencyScope::PerResolve);
 }
 
 }  // namespace VNT::Packs

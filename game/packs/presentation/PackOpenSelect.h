@@ -17,16 +17,19 @@
 //   HandleOnPackCompleted  removes the selection screen, not animated, no completion
 // The list only shrinks: this is the one way the screen goes by itself. Made per screen. Main thread.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "engine/async/Task.h"
+#include "framework/content/presentation/entities/EntityViewModels.h"
 #include "framework/content/presentation/packs/PackPresentation.h"
 #include "framework/core/config/IOrvexDependencyRegistrator.h"
 #include "framework/core/config/IRemoteConfigCollection.h"
 #include "framework/presentation/presenters/Presenter.h"
 #include "framework/ui/contracts/IView.h"
 #include "game/packs/presentation/DraftPicks.h"  // IDraftView
+#include "game/players/presentation/UserPlayerViewModel.h"
 
 namespace VNT::Packs {
 
@@ -37,8 +40,18 @@ struct VNTPacksPresentationConstants {
 // The owned packs a route context carries under "UserPackViewModel".
 using UserPackViewModelList = std::shared_ptr<std::vector<Orvex::Content::UserPackViewModelPtr>>;
 
-// The plain pack screen, as the selection routes to it ({"itemId", "productId", "onComplete"}).
-class IPackOpenView : public virtual Orvex::Presentation::IView {};
+// The plain pack screen, as the selection routes to it ({"itemId", "productId", "onComplete"});
+// its presenter and view are in PackOpen.h.
+class IPackOpenView : public virtual Orvex::Presentation::IView {
+ public:
+  // The player that walks out (none: continue at once) and every granted item.
+  virtual void DidLoadData(Players::UserPlayerViewModelPtr walkOutUserPlayer,
+                           std::vector<Orvex::Content::UserEntityReferenceViewModelPtr> models) = 0;
+  // Replaces the page-close action (the screen's "onComplete").
+  virtual void SetCompletion(std::shared_ptr<std::function<void()>> action) = 0;
+  // Runs the page-close action, once.
+  virtual void HandlePackAssigned() = 0;
+};
 
 class IPackOpenSelectView : public virtual Orvex::Presentation::IView {
  public:

@@ -1,5 +1,8 @@
 #include "game/packs/presentation/PlayerReveal.h"
 
+#include <string>
+
+#include "framework/core/foundation/Log.h"
 #include "framework/core/platform/CallbackExtensions.h"
 #include "framework/presentation/navigation/IRouter.h"
 #include "framework/presentation/navigation/ViewTypeRegistry.h"
@@ -28,17 +31,28 @@ Engine::Task<void> PlayerRevealPresenter::LoadDataAsync(Orvex::Content::UserEnti
     for (const auto& pair : pairs)
       if (const auto& card = std::get<0>(pair); card && card->id == id) owned = card;
     if (!owned) {
-      view->DidLoadNoData();
+      Orvex::Core::Log::Error(Orvex::Core::LogChannel::UI,
+                              "PlayerRevealPresenter - No owned player with id " + std::to_string(id) + " to reveal.");
+      Remove();
       return;
     }
     const auto byPosition = Players::PlayerCollection::ToPositionDictionary(pairs);
     view->DidLoadData(_userPlayerViewModelMapper->MapSingle(owned, &byPosition));
   };
   auto onFailed = [this](std::exception_ptr) {
-    if (auto view = _view()) view->DidFailToLoadData();
+    auto view = _view();
+    if (!view) return;
+    view->DidFailToLoadData();
+    Remove();
   };
   auto task = _userPlayerGetAllWithContentAction->ProcessAsync();
   co_await ExecuteAsync(task, onLoaded, onFailed);
+}
+
+void PlayerRevealPresenter::Remove() {
+  Orvex::Presentation::RoutingRequestMessage message;
+  message.builder = [](Orvex::Presentation::IRouter& router) { router.Remove<IPlayerRevealView>(false); };
+  _messageBus->Publish(message);
 }
 
 void PlayerRevealPresenter::Continue(Players::UserPlayerViewModelPtr) {
@@ -49,40 +63,35 @@ void PlayerRevealPresenter::Continue(Players::UserPlayerViewModelPtr) {
   Orvex::Presentation::RoutingRequestMessage message;
   message.builder = [parameters](Orvex::Presentation::IRouter& router) {
     router.Route<IPackAssignView>(parameters);
-    router.Remove<IPlayerRevealView>(true);
+    router.Remove<IPlayerRevealView>(false);
   };
   _messageBus->Publish(message);
 }
 
 void PlayerRevealView::Awake() {
   BaseViewControllerView::Awake();
-  if (!skipButton) return;
+  if (Engine::IsNullOrDestroyed(_walkOutView) || _completionToken != 0) return;
   std::weak_ptr<PlayerRevealView> weak = SharedAs<PlayerRevealView>();
-  _skipToken = skipButton->onClick.Add([weak] {
-    if (auto self = weak.lock(); self && !self->IsDestroyed()) self->CompleteWalkout();
+  _completionToken = _walkOutView->onCompletion.Add([weak] {
+    if (auto self = weak.lock(); self && !self->IsDestroyed()) self->onCompletion.Raise(self->_model);
   });
 }
 
 void PlayerRevealView::OnDestroy() {
-  if (skipButton && _skipToken != 0) skipButton->onClick.Remove(_skipToken);
-  _skipToken = 0;
+  if (!Engine::IsNullOrDestroyed(_walkOutView) && _completionToken != 0) _walkOutView->onCompletion.Remove(_completionToken);
+  _completionToken = 0;
   BaseViewControllerView::OnDestroy();
 }
 
 void PlayerRevealView::DidLoadData(Players::UserPlayerViewModelPtr model) {
-  _player = std::move(model);
-  if (walkoutView) walkoutView->Bind(_player);
-  if (skipButton) skipButton->SetInteractable(true);
-  std::weak_ptr<PlayerRevealView> weak = SharedAs<PlayerRevealView>();
-  StartCoroutine(Orvex::Core::Extensions::RunAtEndOfFrame(SharedAs<Engine::Component>(), [weak] {
-    if (auto self = weak.lock()) self->_walkingOut = true;
+  _model = std::move(model);
+  if (Engine::IsNullOrDestroyed(_walkOutView)) return;
+  _walkOutView->Bind(_model);
+  _walkOutView->EnableSkipButton(true);
+  std::weak_ptr<PackOpenWalkOutView> walkOut = _walkOutView;
+  StartCoroutine(Orvex::Core::Extensions::RunAtEndOfFrame(SharedAs<Engine::Component>(), [walkOut] {
+    if (auto shown = walkOut.lock(); shown && !shown->IsDestroyed()) shown->Play();
   }));
-}
-
-void PlayerRevealView::CompleteWalkout() {
-  if (!_walkingOut) return;
-  _walkingOut = false;
-  onCompletion.Raise(_player);
 }
 
 void RegisterPlayerRevealViewTypes() { Orvex::Presentation::ViewTypeRegistry::Register<PlayerRevealView, IPlayerRevealView>(); }

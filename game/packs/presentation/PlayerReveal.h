@@ -1,16 +1,19 @@
 #pragma once
-// The player reveal (least form): the overlay that walks a granted player card out of a pack, then
-// hands the grant to the pack-assign screen.
+// The player reveal: the overlay that walks a granted player card out (the plain walk-out,
+// PackOpenWalkOutView.h), then hands the grant to the pack-assign screen.
 //
-// The reveal's screen derives from the reward overlay base (BaseRewardOverlayViewController.h).
+// The reveal's screen derives from the reward overlay base (BaseRewardOverlayViewController.h),
+// which runs the context's "onComplete" when the screen is destroyed.
 // PlayerRevealPresenter: LoadDataAsync(reference) loads the owned cards with their content cards,
 //   keeps the reference and shows the owned card whose id is the reference's id, mapped with the
-//   cards by position (none: DidLoadNoData; a failure: DidFailToLoadData). Continue(player) routes
-//   to IPackAssignView with {"entities": [the kept reference as a view model]} and removes the
-//   reveal.
-// PlayerRevealView: DidLoadData binds the walk-out card, makes the skip button interactable and
-//   starts the walk-out at the end of the frame; `onCompletion` carries the player once the walk-out
-//   ends (its end: CompleteWalkout, or the skip button). Main thread.
+//   cards by position. Continue(player) routes to IPackAssignView with {"entities": [the kept
+//   reference as a view model]} and removes the reveal without animation, so its "onComplete" runs
+//   then, not when the assign screen ends.
+//   Mended: no such owned card (or a failed load, after the policy's toast) would leave the reveal up
+//   showing nothing for ever; the reveal is removed, so its "onComplete" runs.
+// PlayerRevealView: DidLoadData keeps the model, binds the walk-out, makes its skip button
+//   interactable and plays it at the end of the frame; the walk-out's onCompletion raises
+//   `onCompletion(model)`. Main thread.
 #include <functional>
 #include <memory>
 
@@ -21,8 +24,8 @@
 #include "framework/presentation/presenters/Presenter.h"
 #include "game/packs/presentation/BaseRewardOverlayViewController.h"
 #include "game/packs/presentation/PackAssign.h"
+#include "game/packs/presentation/PackOpenWalkOutView.h"
 #include "framework/presentation/screens/BaseViewControllerView.h"
-#include "framework/ui/components/UIButton.h"
 #include "framework/ui/contracts/IView.h"
 #include "game/players/logic/PlayerGetAllActions.h"
 #include "game/players/presentation/UserPlayerBindableView.h"
@@ -60,30 +63,29 @@ class PlayerRevealPresenter final : public Orvex::Presentation::Presenter<IPlaye
   std::shared_ptr<Players::IUserPlayerGetAllWithContentAction> _userPlayerGetAllWithContentAction;
   std::shared_ptr<Players::IUserPlayerViewModelMapper> _userPlayerViewModelMapper;
   std::shared_ptr<Orvex::Content::IUserEntityReferenceViewModelMapper> _referenceMapper;
+  void Remove();
+
   Orvex::Content::UserEntityReferencePtr _entityReference;
 };
 
 class PlayerRevealView : public Orvex::Presentation::BaseViewControllerView, public virtual IPlayerRevealView {
  public:
-  Players::UserPlayerBindableView* walkoutView = nullptr;
-  Orvex::UI::UIButton* skipButton = nullptr;
   Engine::Event<Players::UserPlayerViewModelPtr> onCompletion;
 
   void DidLoadData(Players::UserPlayerViewModelPtr model) override;
   void DidLoadNoData() override {}
   void DidFailToLoadData() override {}
-  // The walk-out's end: raises onCompletion once per walk-out.
-  void CompleteWalkout();
-  bool isWalkingOut() const noexcept { return _walkingOut; }
+
+  // ---- Editor data ------------------------------------------------------------------------------
+  std::shared_ptr<PackOpenWalkOutView> _walkOutView;
 
  protected:
   void Awake() override;
   void OnDestroy() override;
 
  private:
-  Players::UserPlayerViewModelPtr _player;
-  bool _walkingOut = false;
-  Engine::Event<>::Token _skipToken = 0;
+  Players::UserPlayerViewModelPtr _model;
+  Engine::Event<>::Token _completionToken = 0;
 };
 
 // Declares the reveal's view type for the routes that name it. Idempotent.

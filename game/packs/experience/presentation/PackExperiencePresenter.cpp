@@ -8,6 +8,7 @@
 #include "framework/presentation/navigation/IRouter.h"
 #include "framework/presentation/presenters/RoutingRequestMessage.h"
 #include "game/packs/experience/presentation/PackExperienceAssign.h"
+#include "game/packs/experience/presentation/PackExperienceReveal.h"
 #include "game/players/data/PlayerCollection.h"
 
 namespace VNT::Packs {
@@ -161,6 +162,7 @@ void PackExperiencePresenter::Close() {
 
 void VNTPackExperiencePresentationDependencyRegistrator::Register(Orvex::Core::DependencyContainer& registrator) {
   registrator.Register<IPackExperiencePresenter, PackExperiencePresenter>(Orvex::Core::DependencyScope::PerResolve);
+  registrator.Register<IPackExperienceRevealPresenter, PackExperienceRevealPresenter>(Orvex::Core::DependencyScope::PerResolve);
   registrator.Register<IPackExperienceAssignPresenter, PackExperienceAssignPresenter>(Orvex::Core::DependencyScope::PerResolve);
   registrator.Register<IPackExperienceAssignViewModelMapper, PackExperienceAssignViewModelMapper>(Orvex::Core::DependencyScope::Singleton);
 }

@@ -1,7 +1,8 @@
 // The player reveal overlay on real engine objects: the screen asks for the route context's grant,
-// the presenter shows the owned card of that id (or the empty or failed state), the walk-out starts
-// at the end of the frame and its end (the skip button) routes the grant to the pack-assign screen
-// and removes the reveal; the context's "onComplete" is kept by the overlay base.
+// the presenter shows the owned card of that id (none, or a failed load: the reveal is removed), the
+// walk-out starts at the end of the frame and its end routes the grant to the pack-assign screen and
+// removes the reveal; the context's "onComplete" is kept by the overlay base and runs when the
+// reveal is destroyed.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -16,6 +17,7 @@
 #include "framework/presentation/navigation/IRouter.h"
 #include "framework/presentation/presenters/RoutingRequestMessage.h"
 #include "engine/testing/EngineHarness.h"
+#include "game/packs/tests/WalkOutTestSupport.h"
 #include "game/players/screens/info/PlayerRevealScreen.h"
 
 namespace VNT::Players {
@@ -138,15 +140,21 @@ class PlayerRevealTest : public ::testing::Test {
     object->SetActive(false);
     Engine::RectTransform::GetOrAdd(*object);
     view = object->AddComponent<Packs::PlayerRevealView>();
-    auto card = Engine::GameObject::Create("Walkout", object.get());
+    auto walkOutObject = Engine::GameObject::Create("WalkOut", object.get());
+    Engine::RectTransform::GetOrAdd(*walkOutObject);
+    walkOutView = walkOutObject->AddComponent<Packs::PackOpenWalkOutView>();
+    auto card = Engine::GameObject::Create("Card", walkOutObject.get());
     Engine::RectTransform::GetOrAdd(*card);
     walkout = card->AddComponent<UserPlayerBindableView>();
-    auto skip = Engine::GameObject::Create("Skip", object.get());
+    auto skip = Engine::GameObject::Create("Skip", walkOutObject.get());
     Engine::RectTransform::GetOrAdd(*skip);
     skipButton = skip->AddComponent<Orvex::UI::UIButton>();
     skipButton->SetInteractable(false);
-    view->walkoutView = walkout.get();
-    view->skipButton = skipButton.get();
+    walkOutView->_skipButton = skipButton;
+    walkOutView->_bindableViews = {walkout};
+    walkOutView->_walkOutAnimation = walkOutSequence = std::make_shared<Packs::Testing::ManualSequence>(log, "walk-out");
+    walkOutView->_revealAnimation = revealSequence = std::make_shared<Packs::Testing::ManualSequence>(log, "reveal");
+    view->_walkOutView = walkOutView;
     controller = object->AddComponent<PlayerRevealViewController>();
     controller->view = view;
     controller->SetContext(context);
@@ -167,35 +175,40 @@ class PlayerRevealTest : public ::testing::Test {
       Orvex::Core::MessageBus::Default(), owned, mapper, std::make_shared<ReferenceMapper>());
   std::shared_ptr<Engine::GameObject> object;
   std::shared_ptr<Packs::PlayerRevealView> view;
+  std::shared_ptr<Packs::PackOpenWalkOutView> walkOutView;
   std::shared_ptr<UserPlayerBindableView> walkout;
+  std::shared_ptr<std::vector<std::string>> log = std::make_shared<std::vector<std::string>>();
+  std::shared_ptr<Packs::Testing::ManualSequence> walkOutSequence;
+  std::shared_ptr<Packs::Testing::ManualSequence> revealSequence;
   std::shared_ptr<Orvex::UI::UIButton> skipButton;
   std::shared_ptr<PlayerRevealViewController> controller;
 };
 
 TEST_F(PlayerRevealTest, TheGrantedCardWalksOutAndItsEndHandsTheGrantToThePackAssignScreen) {
   int completed = 0;
-  Open(305, std::make_shared<Packs::RewardOverlayCompletion>([&completed] { ++completed; }));
+  Open(305, std::make_shared<Packs::RewardOverlayCompletion>([&completed] { ++completed; }), /*freshScreen=*/true);
   EXPECT_EQ(owned->asked, 1);
   ASSERT_TRUE(walkout->model) << "the granted card is bound";
   EXPECT_EQ(walkout->model->id, 305);
   EXPECT_EQ(mapper->positions, 2u) << "mapped with the cards by position (QB, CB)";
   EXPECT_TRUE(skipButton->interactable());
-  ASSERT_TRUE(controller->onComplete());
-  (*controller->onComplete())();
-  EXPECT_EQ(completed, 1) << "the overlay base keeps the context's own completion";
+  ASSERT_TRUE(engine.RunUntil([&] { return !log->empty(); }, 10)) << "the walk-out starts at the end of the frame";
+  EXPECT_EQ(*log, Strings{"walk-out plays"});
 
-  EXPECT_FALSE(view->isWalkingOut()) << "the walk-out waits for the end of the frame";
-  skipButton->onClick.Raise();
-  EXPECT_TRUE(router->heard.empty()) << "nothing to end yet";
-  ASSERT_TRUE(engine.RunUntil([&] { return view->isWalkingOut(); }, 10));
+  walkOutSequence->End();
+  EXPECT_TRUE(router->heard.empty()) << "the card is still being revealed";
+  revealSequence->End();
+  EXPECT_EQ(router->heard, (Strings{"route IPackAssignView [305]", "remove the reveal"}));
+  EXPECT_EQ(completed, 0) << "the reveal's completion runs when it goes";
 
-  skipButton->onClick.Raise();
-  EXPECT_EQ(router->heard, (Strings{"route IPackAssignView [305]", "remove the reveal, animated"}));
+  engine.RunFrames(20);  // the skip button takes taps again
   skipButton->onClick.Raise();
   EXPECT_EQ(router->heard.size(), 2u) << "one walk-out, one hand-over";
+  controller->HandleDestroy();  // the stack disposes of the removed reveal
+  EXPECT_EQ(completed, 1) << "removing the reveal runs its \"onComplete\", once";
 }
 
-TEST_F(PlayerRevealTest, AGrantNotAmongTheOwnedCardsOrAFailedLoadBindsNothing) {
+TEST_F(PlayerRevealTest, AGrantNotAmongTheOwnedCardsOrAFailedLoadRemovesTheReveal) {
   struct Case {
     const char* name;
     std::optional<std::int64_t> grantId;
@@ -205,17 +218,27 @@ TEST_F(PlayerRevealTest, AGrantNotAmongTheOwnedCardsOrAFailedLoadBindsNothing) {
                         Case{"the load fails", 305, true}}) {
     owned->fail = c.fail;
     owned->asked = 0;
-    Open(c.grantId, nullptr, /*freshScreen=*/true);
+    router->heard.clear();
+    // A reveal of its own for each case, as each screen resolves one.
+    presenter = std::make_shared<Packs::PlayerRevealPresenter>(Orvex::Core::MessageBus::Default(), owned, mapper,
+                                                               std::make_shared<ReferenceMapper>());
+    Orvex::Core::DependencyContainer::Instance().ClearAll();
+    Orvex::Core::DependencyContainer::Instance().RegisterSingleton<Packs::IPlayerRevealPresenter>(presenter);
+    log->clear();
+    int completed = 0;
+    Open(c.grantId, std::make_shared<Packs::RewardOverlayCompletion>([&completed] { ++completed; }), /*freshScreen=*/true);
     EXPECT_EQ(owned->asked, 1) << c.name;
     EXPECT_FALSE(walkout->model) << c.name;
     EXPECT_FALSE(skipButton->interactable()) << c.name;
+    EXPECT_EQ(router->heard, Strings{"remove the reveal"}) << c.name << ": it would otherwise show nothing for ever";
     engine.RunFrames(2);
-    EXPECT_FALSE(view->isWalkingOut()) << c.name;
+    EXPECT_TRUE(log->empty()) << c.name << ": nothing walks out";
     EXPECT_EQ(owned->asked, 1) << c.name << ": later frames load nothing again";
+    controller->HandleDestroy();
     Engine::DestroyImmediate(object.get());
     object.reset();
+    EXPECT_EQ(completed, 1) << c.name << ": the opener learns the reveal has ended";
   }
-  EXPECT_TRUE(router->heard.empty());
 }
 
 }  // namespace
