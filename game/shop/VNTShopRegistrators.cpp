@@ -4,6 +4,8 @@
 #include "game/shop/GrantedEntitySteps.h"
 #include "game/shop/presentation/BalancePresenters.h"
 #include "game/shop/presentation/ConsumablePresenter.h"
+#include "game/shop/presentation/EntityReferenceClaim.h"
+#include "game/shop/presentation/ExternalPurchaseRedirect.h"
 #include "game/shop/presentation/ShopPresenter.h"
 
 namespace VNT::Shop {
@@ -43,6 +45,9 @@ void VNTEconomyPresentationDependencyRegistrator::Register(Orvex::Core::Dependen
   registrator.Register<IBalancePresenter, BalancePresenter>(DependencyScope::PerResolve);
   registrator.Register<IBalanceReplenishmentPresenter, BalanceReplenishmentPresenter>(DependencyScope::PerResolve);
   registrator.Register<IShopPresenter, ShopPresenter>(DependencyScope::PerResolve);
+  // The items-received overlay and the web shop's return screen.
+  registrator.Register<IEntityReferenceClaimPresenter, EntityReferenceClaimPresenter>(DependencyScope::PerResolve);
+  registrator.Register<IExternalPurchaseRedirectPresenter, ExternalPurchaseRedirectPresenter>(DependencyScope::PerResolve);
 }
 
 }  // namespace VNT::Shop

@@ -6,6 +6,7 @@
 #include "game/packs/PackAssignFromUserEntityReferenceAction.h"
 #include "game/packs/experience/presentation/PackExperienceAssignScreen.h"
 #include "game/packs/experience/presentation/PackExperienceScreen.h"
+#include "game/packs/presentation/EntityReferenceClaimViewController.h"
 #include "game/packs/presentation/PackAssignScreen.h"
 #include "game/packs/presentation/PackOpenSelectScreen.h"
 #include "game/packs/presentation/QuickGameSeasonRewardClaimViewController.h"
@@ -25,6 +26,7 @@ void PacksModule::RegisterAssetTypes() {
   RegisterPackExperienceViewTypes();
   RegisterPackExperienceAssignViewTypes();
   RegisterPackAssignViewTypes();
+  RegisterEntityReferenceClaimViewTypes();
 }
 
 }  // namespace VNT::Packs

@@ -6,6 +6,7 @@
 #include "game/content/VNTEntityType.h"
 #include "framework/presentation/navigation/ViewTypeRegistry.h"
 #include "game/shop/GrantedEntitySteps.h"
+#include "game/shop/presentation/ExternalPurchaseRedirect.h"
 #include "game/shop/presentation/MultiStepExplanationView.h"
 #include "game/shop/presentation/ShopView.h"
 
@@ -17,6 +18,7 @@ void ShopModule::RegisterPresentation(Container&) {
   // The main tab finds an open shop by its view; routes name both screens by their view types.
   Orvex::Presentation::ViewTypeRegistry::Register<ShopView, IShopView>();
   Orvex::Presentation::ViewTypeRegistry::Register<MultiStepExplanationView>();
+  RegisterExternalPurchaseRedirectViewTypes();
 }
 
 void ShopModule::AddTableEntries() {
