@@ -145,7 +145,7 @@ TEST_F(CurrencyProductViewModels, TheHandlersClearOnTheMainThreadMapOnAWorkerAnd
   EXPECT_EQ(collection->GetByIdentifier(42), nullptr);
   ASSERT_EQ(mapper->threads.size(), 1u);
   EXPECT_NE(*mapper->threads.begin(), main);
-  EXPECT_EQ(collection->ViewModels().size(), 36u);  // the data set's products
+  EXPECT_EQ(collection->ViewModels().size(), 37u);  // the data set's products
 }
 
 TEST_F(CurrencyProductViewModels, ASettingsWindowIsActiveWithoutSchedulesOrWithOneAndByTheClockWithBoth) {
