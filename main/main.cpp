@@ -103,6 +103,8 @@ bool Parse(int argc, char** argv, VNT::Driver::Options& options) {
       options.quickGame = true;
     } else if (std::strcmp(argv[i], "--training-centre") == 0) {
       options.trainingCentre = true;
+    } else if (std::strcmp(argv[i], "--web-payment-return") == 0 && i + 1 < argc) {
+      options.webPaymentReturn = argv[++i];
     } else if (std::strcmp(argv[i], "--guest") == 0 && i + 2 < argc) {
       options.guest = std::make_pair(std::string(argv[i + 1]), std::string(argv[i + 2]));
       i += 2;
@@ -110,7 +112,8 @@ bool Parse(int argc, char** argv, VNT::Driver::Options& options) {
       std::fprintf(stderr,
                    "usage: vnt [--keep-running] [--persistent-path DIR] [--content-path DIR] [--background SECONDS]"
                    " [--background-at-sign-in SECONDS] [--quit] [--delete-account] [--guest USER FRANCHISE]"
-                   " [--leave-at-account-creation] [--standin-delay MS] [--maintenance] [--quick-game] [--training-centre]\n");
+                   " [--leave-at-account-creation] [--standin-delay MS] [--maintenance] [--quick-game] [--training-centre]"
+                   " [--web-payment-return INVOICE]\n");
       return false;
     }
   }

@@ -25,13 +25,15 @@ bool DriveMainMenu(Session& session) {
   if (ready && options.deleteAccount) DeleteAccountFromSettings(session);
   const bool quickGameDone = !options.quickGame || (ready && PlayAQuickGame(session));
   const bool trainingCentreDone = !options.trainingCentre || (ready && quickGameDone && RunTheTrainingCentre(session));
+  const bool webPaymentReturnDone =
+      !options.webPaymentReturn || (ready && trainingCentreDone && ReturnFromTheWebShop(session));
   if (session.accountDeleted && Engine::SceneManager::GetActiveScene().Name() == "Deleted") return true;
   if (options.maintenance) return DriveMaintenance(session, ready);
   // The shop page is printed once its first load ended and its remote pictures arrived; a run
   // without one does not wait for it.
   const bool shopPageDone =
       (session.shopPageReported && !session.shopPageWaitsForPictures) || session.shopPage.expired();
-  return ready && quickGameDone && trainingCentreDone && shopPageDone && !options.quit && !options.deleteAccount &&
+  return ready && quickGameDone && trainingCentreDone && webPaymentReturnDone && shopPageDone && !options.quit && !options.deleteAccount &&
          !options.keepRunning;
 }
 

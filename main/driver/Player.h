@@ -79,4 +79,8 @@ bool PlayAQuickGame(Session& session);
 // presenter and the data set's road through it; true once done (a failure ends the run).
 bool RunTheTrainingCentre(Session& session);
 
+// WebPaymentReturnFlow.cpp, --web-payment-return INVOICE: the web shop's return link followed, the
+// return screen built in code, what it shows printed; true once shown (or failed).
+bool ReturnFromTheWebShop(Session& session);
+
 }  // namespace VNT::Driver

@@ -69,6 +69,8 @@ struct Options {
   // --training-centre: from the main menu, the training centre's road (claim, instant finish,
   // claim, a start through the player selection's completion, a video reduction).
   bool trainingCentre = false;
+  // --web-payment-return INVOICE: from the main menu, the web shop's return link with this invoice.
+  std::optional<std::string> webPaymentReturn;
 };
 
 struct Session {
@@ -151,6 +153,9 @@ struct Session {
   // --training-centre: the flow's run (its screen and listener) while it drives, and its end.
   std::shared_ptr<void> trainingCentreRun;
   bool trainingCentreDone = false;
+  // --web-payment-return: the flow's run while it waits for the screen, and its end.
+  std::shared_ptr<void> webPaymentReturnRun;
+  bool webPaymentReturnDone = false;
 };
 
 // vnt's own developer output: the framework log is silenced at will start (error lines apart).
