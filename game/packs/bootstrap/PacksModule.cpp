@@ -10,6 +10,7 @@
 #include "game/packs/presentation/PackAssignScreen.h"
 #include "game/packs/presentation/PackOpenSelectScreen.h"
 #include "game/packs/presentation/QuickGameSeasonRewardClaimViewController.h"
+#include "game/packs/presentation/RewardClaimScreens.h"
 
 namespace VNT::Packs {
 
@@ -27,6 +28,7 @@ void PacksModule::RegisterAssetTypes() {
   RegisterPackExperienceAssignViewTypes();
   RegisterPackAssignViewTypes();
   RegisterEntityReferenceClaimViewTypes();
+  RegisterRewardClaimScreenViewTypes();
 }
 
 }  // namespace VNT::Packs

@@ -6,6 +6,7 @@
 #include "game/content/VNTEntityType.h"
 #include "game/content/presentation/Tiers.h"
 #include "game/progression/bootstrap/Placeholders.h"
+#include "game/progression/presentation/RewardClaimScreens.h"
 #include "game/progression/presentation/TierMapAction.h"
 #include "game/content/GameContentActions.h"
 #include "startup/ApplicationMessages.h"
@@ -54,6 +55,13 @@ void ProgressionModule::RegisterListeners(HandlerRegistrator* self) {
 void ProgressionModule::AddTableEntries() {
   Resolve<Content::UserEntityReferenceAssignTable>()->AddAction(Content::VNTEntityType::TierPointStack,
                                                             Resolve<ITierPointStackAssignFromUserEntityReferenceAction>());
+}
+
+void ProgressionModule::RegisterPresentation(Container& container) {
+  using Orvex::Core::DependencyScope;
+  container.Register<IDefaultRewardClaimPresenter, DefaultRewardClaimPresenter>(DependencyScope::PerResolve);
+  container.Register<ITierUpRewardClaimPresenter, TierUpRewardClaimPresenter>(DependencyScope::PerResolve);
+  container.Register<IRewardOverviewPresenter, RewardOverviewPresenter>(DependencyScope::PerResolve);
 }
 
 }  // namespace VNT::Progression

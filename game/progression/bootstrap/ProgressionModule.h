@@ -14,6 +14,8 @@ class ProgressionModule final : public Startup::GameModule {
   void ContributePreloads(Startup::PreloadContributions& preloads) override;
   void RegisterListeners(HandlerRegistrator* self) override;
   void AddTableEntries() override;
+  // The claim screens' presenters (default, tier-up) and the reward overview's.
+  void RegisterPresentation(Container& container) override;
 };
 
 }  // namespace VNT::Progression
