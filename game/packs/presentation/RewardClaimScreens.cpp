@@ -1,11 +1,9 @@
 #include "game/packs/presentation/RewardClaimScreens.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string>
 
 #include "engine/anim/Tweening.h"
-#include "framework/content/core/TagStringExtensions.h"
 #include "framework/core/foundation/ValueOr.h"
 #include "framework/presentation/navigation/UINavigationBar.h"
 #include "framework/presentation/navigation/UINavigationController.h"
@@ -114,14 +112,7 @@ void TierUpRewardClaimViewController::WillLoadRewards() {
 namespace {
 
 std::int32_t TierLevelTagOf(const Orvex::Content::RewardViewModelPtr& reward) {
-  if (!reward) return 0;
-  const auto tags = Orvex::Content::TagStringExtensions::GetTags(reward->tags);
-  const auto found = tags.find("TierLevel");
-  if (found == tags.end()) return 0;
-  std::int32_t level = 0;
-  const auto& text = found->second;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), level);
-  return error == std::errc() && end == text.data() + text.size() ? level : 0;
+  return reward ? Progression::RewardOverviewPresenter::TierLevelOf(reward->tags) : 0;
 }
 
 }  // namespace

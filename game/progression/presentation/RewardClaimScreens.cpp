@@ -4,7 +4,6 @@
 #include <charconv>
 #include <string>
 
-#include "framework/content/core/TagStringExtensions.h"
 
 namespace VNT::Progression {
 
@@ -31,18 +30,25 @@ std::optional<std::int32_t> GroupOf(const Orvex::Content::TagList& tags) {
   return std::nullopt;
 }
 
-// The integer value of the reward's "TierLevel" tag; 0 without one or when it is no number.
-std::int32_t TierLevelOf(const Orvex::Content::TagList& tags) {
-  const auto values = Orvex::Content::TagStringExtensions::GetTags(tags);
-  const auto found = values.find("TierLevel");
-  if (found == values.end()) return 0;
-  std::int32_t level = 0;
-  const auto& text = found->second;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), level);
-  return error == std::errc() && end == text.data() + text.size() ? level : 0;
-}
-
 }  // namespace
+
+std::int32_t RewardOverviewPresenter::TierLevelOf(const Orvex::Content::TagList& tags) {
+  // The first "TierLevel" tag counts: the tag dictionary refuses a group named twice, and one
+  // reward with a doubled tag must not take the whole overview down.
+  for (const auto& tag : tags) {
+    const auto colon = tag.find(':');
+    if (colon == std::string::npos || tag.compare(0, colon, "TierLevel") != 0) continue;
+    const auto first = tag.find_first_not_of(" \t", colon + 1);
+    const auto last = tag.find_last_not_of(" \t");
+    if (first == std::string::npos || last < first) return 0;
+    std::int32_t level = 0;
+    const char* begin = tag.data() + first;
+    const char* end = tag.data() + last + 1;
+    const auto [stop, error] = std::from_chars(begin, end, level);
+    return error == std::errc() && stop == end ? level : 0;
+  }
+  return 0;
+}
 
 RewardOverviewData RewardOverviewPresenter::Build(const std::vector<RewardViewModelPtr>& rewards) {
   RewardOverviewData data;

@@ -127,6 +127,9 @@ class RewardOverviewPresenter final : public Orvex::Presentation::Presenter<IRew
 
   // The overview of `rewards` (exposed for the view's own tests).
   static RewardOverviewData Build(const std::vector<Orvex::Content::RewardViewModelPtr>& rewards);
+  // The integer value of the first "TierLevel" tag (its value trimmed); 0 without one or when the
+  // value is no whole number.
+  static std::int32_t TierLevelOf(const Orvex::Content::TagList& tags);
 
  private:
   std::shared_ptr<Orvex::Content::IRewardViewModelCollection> _rewards;
