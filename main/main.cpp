@@ -108,6 +108,8 @@ bool Parse(int argc, char** argv, VNT::Driver::Options& options) {
     } else if (std::strcmp(argv[i], "--open-pack") == 0 && i + 1 < argc &&
                (std::strcmp(argv[i + 1], "plain") == 0 || std::strcmp(argv[i + 1], "experience") == 0)) {
       options.openPack = argv[++i];
+    } else if (std::strcmp(argv[i], "--web-payment-return") == 0 && i + 1 < argc) {
+      options.webPaymentReturn = argv[++i];
     } else if (std::strcmp(argv[i], "--guest") == 0 && i + 2 < argc) {
       options.guest = std::make_pair(std::string(argv[i + 1]), std::string(argv[i + 2]));
       i += 2;
@@ -116,7 +118,7 @@ bool Parse(int argc, char** argv, VNT::Driver::Options& options) {
                    "usage: vnt [--keep-running] [--persistent-path DIR] [--content-path DIR] [--background SECONDS]"
                    " [--background-at-sign-in SECONDS] [--quit] [--delete-account] [--guest USER FRANCHISE]"
                    " [--leave-at-account-creation] [--standin-delay MS] [--maintenance] [--quick-game] [--training-centre]"
-                   " [--product-track] [--open-pack plain|experience]\n");
+                   " [--product-track] [--open-pack plain|experience] [--web-payment-return INVOICE]\n");
       return false;
     }
   }

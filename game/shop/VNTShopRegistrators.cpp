@@ -6,6 +6,8 @@
 #include "game/shop/presentation/ConsumablePresenter.h"
 #include "game/shop/presentation/ProductTrackPresenter.h"
 #include "game/shop/presentation/EventShopPresenter.h"
+#include "game/shop/presentation/EntityReferenceClaim.h"
+#include "game/shop/presentation/ExternalPurchaseRedirect.h"
 #include "game/shop/presentation/ShopPresenter.h"
 #include "game/shop/presentation/TriggeredOffer.h"
 
@@ -55,6 +57,10 @@ void VNTEconomyPresentationDependencyRegistrator::Register(Orvex::Core::Dependen
   registrator.Register<IEventShopViewModelMapper, EventShopViewModelMapper>(DependencyScope::Singleton);
   registrator.Register<ITriggeredOfferPresenter, TriggeredOfferPresenter>(DependencyScope::PerResolve);
   registrator.Register<ITriggeredOfferViewModelMapper, TriggeredOfferViewModelMapper>(DependencyScope::Singleton);
+
+  // The items-received overlay and the web shop's return screen.
+  registrator.Register<IEntityReferenceClaimPresenter, EntityReferenceClaimPresenter>(DependencyScope::PerResolve);
+  registrator.Register<IExternalPurchaseRedirectPresenter, ExternalPurchaseRedirectPresenter>(DependencyScope::PerResolve);
 }
 
 }  // namespace VNT::Shop

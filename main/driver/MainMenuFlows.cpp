@@ -28,14 +28,16 @@ bool DriveMainMenu(Session& session) {
   const bool productTrackDone =
       !options.productTrack || (ready && quickGameDone && trainingCentreDone && RunTheProductTrack(session));
   const bool packOpeningDone = options.openPack.empty() || (ready && trainingCentreDone && OpenAPack(session));
+  const bool webPaymentReturnDone =
+      !options.webPaymentReturn || (ready && trainingCentreDone && ReturnFromTheWebShop(session));
   if (session.accountDeleted && Engine::SceneManager::GetActiveScene().Name() == "Deleted") return true;
   if (options.maintenance) return DriveMaintenance(session, ready);
   // The shop page is printed once its first load ended and its remote pictures arrived; a run
   // without one does not wait for it.
   const bool shopPageDone =
       (session.shopPageReported && !session.shopPageWaitsForPictures) || session.shopPage.expired();
-  return ready && quickGameDone && trainingCentreDone && productTrackDone && packOpeningDone && shopPageDone &&
-         !options.quit && !options.deleteAccount && !options.keepRunning;
+  return ready && quickGameDone && trainingCentreDone && productTrackDone && packOpeningDone &&
+         webPaymentReturnDone && shopPageDone && !options.quit && !options.deleteAccount && !options.keepRunning;
 }
 
 }  // namespace VNT::Driver

@@ -19,6 +19,7 @@
 #include "game/leagues/screens/presentation/MatchReport.h"
 #include "game/leagues/presentation/SessionLeagueJoinViewController.h"
 #include "game/match/presentation/MatchExperienceViewController.h"
+#include "game/shop/presentation/ExternalPurchaseRedirect.h"
 #include "main/driver/ScreensInCode.h"
 #include "main/driver/Session.h"
 
@@ -165,7 +166,10 @@ std::shared_ptr<Orvex::Presentation::DeeplinkCollection> MainLinks() {
       Link("MatchExperienceVersus", "vnt://matchexperienceversus", Engine::TypeOf<VNT::Leagues::MatchExperienceVersusView>(),
            Mode::OverCurrentContext),
       Link("MatchReport", "vnt://matchreport", Engine::TypeOf<VNT::Leagues::MatchReportView>(), Mode::OverCurrentContext),
-      Link("LeagueJoin", "vnt://leaguejoin", Engine::TypeOf<VNT::Leagues::LeagueJoinView>(), Mode::FullScreen)};
+      Link("LeagueJoin", "vnt://leaguejoin", Engine::TypeOf<VNT::Leagues::LeagueJoinView>(), Mode::FullScreen),
+      // The outside web shop returns through this link with "invoice_id".
+      Link("ExternalPurchaseRedirect", "vnt://externalpurchaseredirect", Engine::TypeOf<VNT::Shop::ExternalPurchaseRedirectView>(),
+           Mode::OverCurrentContext)};
   return links;
 }
 

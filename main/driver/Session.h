@@ -73,6 +73,8 @@ struct Options {
   bool productTrack = false;
   // --open-pack plain|experience: from the main menu, a granted pack opened on that road.
   std::string openPack;
+  // --web-payment-return INVOICE: from the main menu, the web shop's return link with this invoice.
+  std::optional<std::string> webPaymentReturn;
 };
 
 struct Session {
@@ -160,6 +162,9 @@ struct Session {
   // --open-pack: the flow's run (its screen, templates and listener) while it drives, and its end.
   std::shared_ptr<void> packOpeningRun;
   bool packOpeningDone = false;
+  // --web-payment-return: the flow's run while it waits for the screen, and its end.
+  std::shared_ptr<void> webPaymentReturnRun;
+  bool webPaymentReturnDone = false;
 };
 
 // vnt's own developer output: the framework log is silenced at will start (error lines apart).

@@ -8,10 +8,12 @@
 #include "game/packs/experience/presentation/PackExperienceReveal.h"
 #include "game/packs/experience/presentation/PackExperienceScreen.h"
 #include "game/packs/presentation/DraftScreen.h"
+#include "game/packs/presentation/EntityReferenceClaimViewController.h"
 #include "game/packs/presentation/PackAssignScreen.h"
 #include "game/packs/presentation/PackOpenScreen.h"
 #include "game/packs/presentation/PackOpenSelectScreen.h"
 #include "game/packs/presentation/QuickGameSeasonRewardClaimViewController.h"
+#include "game/packs/presentation/RewardClaimScreens.h"
 
 namespace VNT::Packs {
 
@@ -33,6 +35,8 @@ void PacksModule::RegisterAssetTypes() {
   // The reveal step and the plain pack screen.
   RegisterPackExperienceRevealViewTypes();
   RegisterPackOpenViewTypes();
+  RegisterEntityReferenceClaimViewTypes();
+  RegisterRewardClaimScreenViewTypes();
 }
 
 }  // namespace VNT::Packs

@@ -7,6 +7,7 @@
 #include "game/content/VNTEntityType.h"
 #include "game/content/presentation/Tiers.h"
 #include "game/progression/bootstrap/Placeholders.h"
+#include "game/progression/presentation/RewardClaimScreens.h"
 #include "game/progression/presentation/TierMapAction.h"
 #include "game/progression/presentation/TierOverview.h"
 #include "game/content/GameContentActions.h"
@@ -59,7 +60,11 @@ void ProgressionModule::AddTableEntries() {
 }
 
 void ProgressionModule::RegisterPresentation(Container& container) {
-  container.Register<Content::ITierOverviewPresenter, TierOverviewPresenter>(Orvex::Core::DependencyScope::PerResolve);
+  using Orvex::Core::DependencyScope;
+  container.Register<Content::ITierOverviewPresenter, TierOverviewPresenter>(DependencyScope::PerResolve);
+  container.Register<IDefaultRewardClaimPresenter, DefaultRewardClaimPresenter>(DependencyScope::PerResolve);
+  container.Register<ITierUpRewardClaimPresenter, TierUpRewardClaimPresenter>(DependencyScope::PerResolve);
+  container.Register<IRewardOverviewPresenter, RewardOverviewPresenter>(DependencyScope::PerResolve);
 }
 
 }  // namespace VNT::Progression

@@ -6,6 +6,8 @@
 //                           CloseRewardClaimView(); otherwise the rewards mapped and grouped by
 //                           their reward id (ascending), DidLoadRewards(those) on the bound view,
 //                           then OnRewardsLoaded(those) awaited (completes at once here)
+//   LoadRewardsFilteredAsync(filter)  the same with only the rewards whose content's tags the
+//                           filter matches (none matching closes the screen as none at all)
 //   CloseRewardClaimView()  a routing request that removes the claim screen (TView) animated
 //
 // TView is a reward-claim view (IUserRewardClaimView). Main thread.
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "engine/async/Task.h"
+#include "framework/content/core/TagFilter.h"
 #include "framework/content/presentation/rewards/RewardPresentation.h"
 #include "framework/content/rewards/RewardActions.h"
 #include "framework/presentation/navigation/IRouter.h"
@@ -45,19 +48,9 @@ class RewardClaimPresenter : public Orvex::Presentation::Presenter<TView> {
         _userRewardViewModelMapper(std::move(userRewardViewModelMapper)),
         _userRewardGetAllAction(std::move(userRewardGetAllAction)) {}
 
-  Engine::Task<void> LoadRewardsAsync() {
-    auto keepAlive = this->Self();
-    auto rewards = _userRewardGetAllAction->ProcessAsync();
-    const auto list = co_await this->ExecuteAsync(rewards);
-    if (!list || list->empty()) {
-      CloseRewardClaimView();
-      co_return;
-    }
-    UserRewardsById models;
-    for (const auto& reward : *list)
-      if (reward) models[reward->rewardId].push_back(_userRewardViewModelMapper->MapSingle(reward));
-    if (auto view = this->_view()) view->DidLoadRewards(models);
-    co_await OnRewardsLoaded(models);
+  Engine::Task<void> LoadRewardsAsync() { return LoadAsync(nullptr); }
+  Engine::Task<void> LoadRewardsFilteredAsync(Orvex::Content::TagFilter tagFilter) {
+    return LoadAsync(std::make_shared<Orvex::Content::TagFilter>(std::move(tagFilter)));
   }
 
   void CloseRewardClaimView() {
@@ -73,6 +66,27 @@ class RewardClaimPresenter : public Orvex::Presentation::Presenter<TView> {
   std::shared_ptr<Account::IFranchise> _franchise;
   std::shared_ptr<Orvex::Content::IUserRewardViewModelMapper> _userRewardViewModelMapper;
   std::shared_ptr<Orvex::Content::IUserRewardGetAllAction> _userRewardGetAllAction;
+
+ private:
+  Engine::Task<void> LoadAsync(std::shared_ptr<Orvex::Content::TagFilter> tagFilter) {
+    auto keepAlive = this->Self();
+    auto rewards = _userRewardGetAllAction->ProcessAsync();
+    const auto list = co_await this->ExecuteAsync(rewards);
+    UserRewardsById models;
+    if (list)
+      for (const auto& reward : *list) {
+        if (!reward) continue;
+        auto model = _userRewardViewModelMapper->MapSingle(reward);
+        if (tagFilter && !(model && model->content && tagFilter->Matches(model->content->tags))) continue;
+        models[reward->rewardId].push_back(std::move(model));
+      }
+    if (models.empty()) {
+      CloseRewardClaimView();
+      co_return;
+    }
+    if (auto view = this->_view()) view->DidLoadRewards(models);
+    co_await OnRewardsLoaded(models);
+  }
 };
 
 }  // namespace VNT::Progression

@@ -7,6 +7,7 @@
 #include "framework/presentation/navigation/ViewTypeRegistry.h"
 #include "game/shop/GrantedEntitySteps.h"
 #include "game/shop/presentation/EventShopView.h"
+#include "game/shop/presentation/ExternalPurchaseRedirect.h"
 #include "game/shop/presentation/MultiStepExplanationView.h"
 #include "game/shop/presentation/ShopView.h"
 #include "game/shop/presentation/TriggeredOfferViewController.h"
@@ -22,6 +23,7 @@ void ShopModule::RegisterPresentation(Container&) {
   // The event shop closes itself by its view type.
   Orvex::Presentation::ViewTypeRegistry::Register<EventShopView, IEventShopView>();
   Orvex::Presentation::ViewTypeRegistry::Register<TriggeredOfferView, ITriggeredOfferView>();
+  RegisterExternalPurchaseRedirectViewTypes();
 }
 
 void ShopModule::AddTableEntries() {

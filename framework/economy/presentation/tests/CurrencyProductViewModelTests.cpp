@@ -149,7 +149,8 @@ TEST_F(CurrencyProductViewModels, TheHandlersClearOnTheMainThreadMapOnAWorkerAnd
             36u  // the data set's products
                 + 7u  // the daily track's seven
                 + 1u  // the draft's video product 483
-                + 5u);  // the event shop's four (currency 21) and the triggered offer 4401
+                + 5u  // the event shop's four (currency 21) and the triggered offer 4401
+                + 1u);  // the web shop's product 2003
 }
 
 TEST_F(CurrencyProductViewModels, ASettingsWindowIsActiveWithoutSchedulesOrWithOneAndByTheClockWithBoth) {

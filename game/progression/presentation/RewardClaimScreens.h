@@ -1,0 +1,138 @@
+#pragma once
+// The claim screens' presenters and view interfaces that the season progression owns, in their
+// least forms (the claim itself comes with the claim presenters):
+//
+//   DefaultRewardClaimPresenter   the shared claim presenter, nothing added
+//   TierUpRewardClaimPresenter    once the rewards are loaded, DidLoadData(tier) on its view
+//   RewardOverviewPresenter       LoadDataAsync(): the catalogue's rewards of the overview, at once:
+//       taken when tagged "MatchMode:1" with "Match:Result", "MatchMode:1" with "League:Rank",
+//       "MatchMode:3", "MatchMode:2" with "Match:Result", "MatchMode:2" with "Season:Points" or
+//       "MatchMode:4" with "Season:Points"; grouped by reward-group key (1: the match-result rewards
+//       of modes 1 and 2 and every reward of mode 3; 2: mode 1's league rank; 3: mode 2's season
+//       points; 4: mode 4), within a group by their "TierLevel" (highest first), and
+//       there one row per reward id of (reward, count)
+// Main thread.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/async/Task.h"
+#include "framework/content/core/TagFilter.h"
+#include "framework/content/presentation/rewards/RewardPresentation.h"
+#include "framework/presentation/presenters/Presenter.h"
+#include "framework/ui/contracts/IView.h"
+#include "game/content/presentation/Tiers.h"
+#include "game/progression/presentation/RewardClaimPresenter.h"
+
+namespace VNT::Progression {
+
+// ---- default claim -----------------------------------------------------------------------------------
+
+class IDefaultRewardClaimView : public virtual IUserRewardClaimView {};
+
+class IDefaultRewardClaimPresenter : public virtual Orvex::Presentation::IPresenter<IDefaultRewardClaimView> {
+ public:
+  virtual Engine::Task<void> LoadRewardsAsync() = 0;
+  virtual Engine::Task<void> LoadRewardsFilteredAsync(Orvex::Content::TagFilter tagFilter) = 0;
+};
+
+class DefaultRewardClaimPresenter final : public RewardClaimPresenter<IDefaultRewardClaimView>, public IDefaultRewardClaimPresenter {
+ public:
+  using Dependencies = Orvex::Core::Deps<Orvex::Content::IUserRewardClaimAction, Account::IFranchise, Orvex::Core::IMessageBus,
+                                         Orvex::Content::IUserRewardViewModelMapper, Orvex::Content::IUserRewardGetAllAction>;
+  using RewardClaimPresenter::RewardClaimPresenter;
+  void Bind(std::shared_ptr<IDefaultRewardClaimView> view) override { RewardClaimPresenter::Bind(std::move(view)); }
+  void Unbind() override { RewardClaimPresenter::Unbind(); }
+  Engine::Task<void> LoadRewardsAsync() override { return RewardClaimPresenter::LoadRewardsAsync(); }
+  Engine::Task<void> LoadRewardsFilteredAsync(Orvex::Content::TagFilter tagFilter) override {
+    return RewardClaimPresenter::LoadRewardsFilteredAsync(std::move(tagFilter));
+  }
+};
+
+// ---- tier-up claim ----------------------------------------------------------------------------------
+
+class ITierUpRewardClaimView : public virtual IUserRewardClaimView {
+ public:
+  virtual void DidLoadData(std::shared_ptr<Orvex::Content::ITier> tier) = 0;
+};
+
+class ITierUpRewardClaimPresenter : public virtual Orvex::Presentation::IPresenter<ITierUpRewardClaimView> {
+ public:
+  virtual Engine::Task<void> LoadRewardsAsync() = 0;
+  virtual Engine::Task<void> LoadRewardsFilteredAsync(Orvex::Content::TagFilter tagFilter) = 0;
+};
+
+class TierUpRewardClaimPresenter final : public RewardClaimPresenter<ITierUpRewardClaimView>, public ITierUpRewardClaimPresenter {
+ public:
+  using Dependencies = Orvex::Core::Deps<Orvex::Content::IUserRewardClaimAction, Account::IFranchise, Orvex::Core::IMessageBus,
+                                         Orvex::Content::IUserRewardViewModelMapper, Orvex::Content::IUserRewardGetAllAction,
+                                         Orvex::Content::ITier>;
+  TierUpRewardClaimPresenter(std::shared_ptr<Orvex::Content::IUserRewardClaimAction> userRewardClaimAction,
+                             std::shared_ptr<Account::IFranchise> franchise, std::shared_ptr<Orvex::Core::IMessageBus> messageBus,
+                             std::shared_ptr<Orvex::Content::IUserRewardViewModelMapper> userRewardViewModelMapper,
+                             std::shared_ptr<Orvex::Content::IUserRewardGetAllAction> userRewardGetAllAction,
+                             std::shared_ptr<Orvex::Content::ITier> tier)
+      : RewardClaimPresenter(std::move(userRewardClaimAction), std::move(franchise), std::move(messageBus),
+                             std::move(userRewardViewModelMapper), std::move(userRewardGetAllAction)),
+        _tier(std::move(tier)) {}
+  void Bind(std::shared_ptr<ITierUpRewardClaimView> view) override { RewardClaimPresenter::Bind(std::move(view)); }
+  void Unbind() override { RewardClaimPresenter::Unbind(); }
+  Engine::Task<void> LoadRewardsAsync() override { return RewardClaimPresenter::LoadRewardsAsync(); }
+  Engine::Task<void> LoadRewardsFilteredAsync(Orvex::Content::TagFilter tagFilter) override {
+    return RewardClaimPresenter::LoadRewardsFilteredAsync(std::move(tagFilter));
+  }
+
+ protected:
+  Engine::Task<void> OnRewardsLoaded(UserRewardsById rewards) override;
+
+ private:
+  std::shared_ptr<Orvex::Content::ITier> _tier;
+};
+
+// ---- reward overview --------------------------------------------------------------------------------
+
+// One row of the overview: a reward with how many times the group holds it.
+struct RewardOverviewRow {
+  std::vector<std::pair<Orvex::Content::RewardViewModelPtr, std::int32_t>> rewards;
+};
+using RewardOverviewRowPtr = std::shared_ptr<RewardOverviewRow>;
+// A reward group: its rows by tier level, the highest level first.
+using RewardOverviewGroup = std::map<std::int32_t, std::vector<RewardOverviewRowPtr>, std::greater<>>;
+// The overview: the groups by reward-group key.
+using RewardOverviewData = std::map<std::int32_t, RewardOverviewGroup>;
+
+class IRewardOverviewView : public virtual Orvex::Presentation::IView {
+ public:
+  virtual void DidLoadData(const RewardOverviewData& models) = 0;
+};
+
+class IRewardOverviewPresenter : public virtual Orvex::Presentation::IPresenter<IRewardOverviewView> {
+ public:
+  virtual void LoadDataAsync() = 0;
+};
+
+class RewardOverviewPresenter final : public Orvex::Presentation::Presenter<IRewardOverviewView>, public IRewardOverviewPresenter {
+ public:
+  using Dependencies = Orvex::Core::Deps<Orvex::Core::IMessageBus, Orvex::Content::IRewardViewModelCollection>;
+  RewardOverviewPresenter(std::shared_ptr<Orvex::Core::IMessageBus> messageBus,
+                          std::shared_ptr<Orvex::Content::IRewardViewModelCollection> rewards)
+      : Presenter(std::move(messageBus)), _rewards(std::move(rewards)) {}
+  void Bind(std::shared_ptr<IRewardOverviewView> view) override { Presenter::Bind(std::move(view)); }
+  void Unbind() override { Presenter::Unbind(); }
+  void LoadDataAsync() override;
+
+  // The overview of `rewards` (exposed for the view's own tests).
+  static RewardOverviewData Build(const std::vector<Orvex::Content::RewardViewModelPtr>& rewards);
+  // The integer value of the first "TierLevel" tag (its value trimmed); 0 without one or when the
+  // value is no whole number.
+  static std::int32_t TierLevelOf(const Orvex::Content::TagList& tags);
+
+ private:
+  std::shared_ptr<Orvex::Content::IRewardViewModelCollection> _rewards;
+};
+
+}  // namespace VNT::Progression
