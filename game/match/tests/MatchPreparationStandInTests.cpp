@@ -97,12 +97,12 @@ TEST_F(MatchPreparationStandInTest, TheReadyPlayersPercentageFollowsTheDataSet) 
   ASSERT_EQ(raised.size(), 1u);
   std::vector<std::int32_t> points;
   for (const auto& step : collection->definitions) points.push_back(step->currentValue);
-  // Defence and offence: the active presets play four formations each (20 and 20). Fitness: two
-  // roster cards rest ahead, at 70 and 50 against 80 (15 - 2). Focus: the roster's average 50 on the
+  // Defence and offence: the active presets play four formations each (20 and 20). Fitness: four
+  // roster cards rest below 80 (15 - 4). Focus: the roster's average 50 on the
   // five-step scale is 2.5 against 4 (floor(2.5 / 4 x 15) = 9). Opponent: never opened (0).
   // Starters: a collection card rated 77 outrates the weakest roster card of its position, 62 (0).
-  EXPECT_EQ(points, (std::vector<std::int32_t>{20, 20, 13, 9, 0, 0}));
-  EXPECT_EQ(raised[0], 62);
+  EXPECT_EQ(points, (std::vector<std::int32_t>{20, 20, 11, 9, 0, 0}));
+  EXPECT_EQ(raised[0], 60);
   std::vector<std::string> focusTexts;
   for (const auto& argument : *collection->definitions[3]->GetDescriptionData()) focusTexts.push_back(argument.AsText());
   EXPECT_EQ(focusTexts, (std::vector<std::string>{"2.5", "4"}));
@@ -113,7 +113,7 @@ TEST_F(MatchPreparationStandInTest, TheReadyPlayersPercentageFollowsTheDataSet) 
   ASSERT_TRUE(data->ContainsKey("matchId")) << "the ready player has an upcoming league match";
   Result(collection->CalculateAsync());
   EXPECT_EQ(opponent->currentValue, 15);
-  EXPECT_EQ(raised.back(), 77);
+  EXPECT_EQ(raised.back(), 75);
 }
 
 }  // namespace
