@@ -396,7 +396,11 @@ class RewardOverviewTest : public ::testing::Test {
   }
   ~RewardOverviewTest() override { Orvex::Core::DependencyContainer::Instance().ClearAll(); }
 
-  void Add(Content::RewardViewModelPtr reward) { rewards->Add(reward->id, std::move(reward)); }
+  // The id is read before the pointer moves: the order arguments are evaluated in is not fixed.
+  void Add(Content::RewardViewModelPtr reward) {
+    const auto id = reward->id;
+    rewards->Add(id, std::move(reward));
+  }
 
   struct Screen {
     std::shared_ptr<Engine::GameObject> object;
