@@ -28,7 +28,7 @@ Orvex::Economy::CurrencyViewModelPtr Currency(std::int64_t id) {
   return currency;
 }
 
-struct DaySpec {
+struct DayState {
   std::vector<std::pair<std::int64_t, std::int64_t>> prices = {};  // (currency, amount)
   std::int64_t balance = 0;
   std::int64_t required = 0;
@@ -41,25 +41,25 @@ struct DaySpec {
   bool next = false;
 };
 
-ProductTrackDayPtr Day(const DaySpec& spec) {
+ProductTrackDayPtr Day(const DayState& state) {
   auto day = std::make_shared<ProductTrackDay>();
   day->product = std::make_shared<ProductViewModel>();
   day->product->id = 8101;
   day->product->prices = std::make_shared<std::vector<ProductViewModel::PriceViewModel>>();
   std::int64_t priceId = 0;
-  for (const auto& [currency, amount] : spec.prices)
+  for (const auto& [currency, amount] : state.prices)
     day->product->prices->push_back({.id = ++priceId, .amount = amount, .currency = Currency(currency)});
   day->product->definition = std::make_shared<Orvex::Economy::ProductDefinition>();
-  if (spec.store) day->product->definition->metadata.GetOrCreateMetadata<Shop::ProductDefinitionIAPMetadata>()->isIAP = true;
+  if (state.store) day->product->definition->metadata.GetOrCreateMetadata<Shop::ProductDefinitionIAPMetadata>()->isIAP = true;
   day->balance = std::make_shared<Orvex::Economy::BalanceViewModel>(1, Currency(kTrack));
-  day->balance->amount = spec.balance;
-  day->requiredBalanceAmountForPurchase = spec.required;
-  day->isCurrent = spec.current;
-  day->isAvailable = spec.open;
-  day->isFree = spec.free;
-  day->isPurchased = spec.taken;
-  day->isCurrentDay = spec.today;
-  day->isNextDay = spec.next;
+  day->balance->amount = state.balance;
+  day->requiredBalanceAmountForPurchase = state.required;
+  day->isCurrent = state.current;
+  day->isAvailable = state.open;
+  day->isFree = state.free;
+  day->isPurchased = state.taken;
+  day->isCurrentDay = state.today;
+  day->isNextDay = state.next;
   return day;
 }
 
@@ -85,7 +85,7 @@ std::string Describe(const ProductTrackButtonPlan& plan) {
 TEST(ProductTrackButtons, AnOpenDayShowsTheButtonsOfItsWayOfBuying) {
   struct Case {
     std::string name;
-    DaySpec day;
+    DayState day;
     std::string buttons;
   };
   const std::vector<Case> cases{
@@ -125,7 +125,7 @@ TEST(ProductTrackCells, TakenDaysAreCompletedAndTheLastDayHasItsOwnCell) {
 TEST(ProductTrackCells, TheCountdownShowsOnAnEmptyBalanceForTodaysOneOfferOrTheNextDay) {
   struct Case {
     std::string name;
-    DaySpec day;
+    DayState day;
     bool timer;
   };
   const std::vector<Case> cases{
