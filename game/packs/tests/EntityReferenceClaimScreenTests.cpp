@@ -30,7 +30,10 @@ class CountedPlays final : public Engine::Testing::SequenceControllerStub {
 Content::UserEntityReferencePtr Granted(std::int64_t ownedId, std::int64_t contentId, std::int32_t typeId, const char* name) {
   auto reference = std::make_shared<Content::UserEntityReference>();
   reference->id = ownedId;
-  reference->entity = std::make_shared<Content::EntityReference>(Content::EntityReference{.id = contentId, .name = name, .typeId = typeId});
+  reference->entity = std::make_shared<Content::EntityReference>();
+  reference->entity->id = contentId;
+  reference->entity->name = name;
+  reference->entity->typeId = typeId;
   return reference;
 }
 

@@ -29,7 +29,7 @@ Orvex::Economy::CurrencyViewModelPtr Currency(std::int64_t id) {
 }
 
 struct DaySpec {
-  std::vector<std::pair<std::int64_t, std::int64_t>> prices;  // (currency, amount)
+  std::vector<std::pair<std::int64_t, std::int64_t>> prices = {};  // (currency, amount)
   std::int64_t balance = 0;
   std::int64_t required = 0;
   bool current = false;
