@@ -24,9 +24,9 @@ Engine::Task<void> PackAssignFromUserEntityReferenceAction::Assign(std::shared_p
 }
 
 void VNTPacksDependencyRegistrator::Register(Orvex::Core::DependencyContainer& registrator) {
+  registrator.Register<IDraftPickOptionPickAction, DraftPickOptionPickAction>(Orvex::Core::DependencyScope::Singleton);
   registrator.Register<IPackAssignFromUserEntityReferenceAction, PackAssignFromUserEntityReferenceAction>(
       Orvex::Core::DependencyScope::Singleton);
-  registrator.Register<IDraftPickOptionPickAction, DraftPickOptionPickAction>(Orvex::Core::DependencyScope::Singleton);
 }
 
 }  // namespace VNT::Packs

@@ -5,7 +5,7 @@
 
 namespace VNT::Testing {
 
-inline constexpr std::array<std::string_view, 94> kDependencyRegistratorOrder = {
+inline constexpr std::array<std::string_view, 93> kDependencyRegistratorOrder = {
     "OrvexAudioDependencyRegistrator",
     "OrvexCoreDependencyRegistrator",
     "OrvexCoreApiDependencyRegistrator",

@@ -10,6 +10,7 @@
 #include "game/packs/presentation/BaseRewardOverlayViewController.h"
 #include "game/packs/presentation/PackAssign.h"
 #include "game/packs/presentation/PackOpen.h"
+#include "game/packs/presentation/PlayerReveal.h"
 
 namespace VNT::Packs {
 
@@ -75,14 +76,14 @@ void PackOpenSelectPresenter::HandleOnPackCompleted() {
 }
 
 void VNTPacksPresentationDependencyRegistrator::Register(Orvex::Core::DependencyContainer& registrator) {
-  registrator.Register<IPackOpenSelectPresenter, PackOpenSelectPresenter>(Orvex::Core::DependencyScope::PerResolve);
-  registrator.Register<IPackAssignPresenter, PackAssignPresenter>(Orvex::Core::DependencyScope::PerResolve);
-  registrator.Register<IPackAssignViewModelMapper, PackAssignViewModelMapper>(Orvex::Core::DependencyScope::Singleton);
-
-  registrator.Register<IDraftPresenter, DraftPresenter>(Orvex::Core::DependencyScope::PerResolve);
-  registrator.Register<IDraftPickOptionViewModelMapper, DraftPickOptionViewModelMapper>(Orvex::Core::DependencyScope::Singleton);
-  // The plain pack screen.
-  registrator.Register<IPackOpenPresenter, PackOpenPresenter>(Orvex::Core::DependencyScope::PerResolve);
+  using Orvex::Core::DependencyScope;
+  registrator.Register<IDraftPresenter, DraftPresenter>(DependencyScope::PerResolve);
+  registrator.Register<IPackOpenPresenter, PackOpenPresenter>(DependencyScope::PerResolve);
+  registrator.Register<IPackOpenSelectPresenter, PackOpenSelectPresenter>(DependencyScope::PerResolve);
+  registrator.Register<IPackAssignPresenter, PackAssignPresenter>(DependencyScope::PerResolve);
+  registrator.Register<IPlayerRevealPresenter, PlayerRevealPresenter>(DependencyScope::PerResolve);
+  registrator.Register<IDraftPickOptionViewModelMapper, DraftPickOptionViewModelMapper>(DependencyScope::Singleton);
+  registrator.Register<IPackAssignViewModelMapper, PackAssignViewModelMapper>(DependencyScope::Singleton);
 }
 
 }  // namespace VNT::Packs

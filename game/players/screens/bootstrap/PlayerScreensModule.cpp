@@ -29,7 +29,6 @@ void PlayerScreensModule::RegisterPresentation(Container& container) {
   container.Register<IPlayerConsumableApplyPresenter, PlayerConsumableApplyPresenter>(DependencyScope::PerResolve);
   // The status dialog's swap action routes to the selection by its view type.
   Orvex::Presentation::ViewTypeRegistry::Register<PlayerSubstituteSelectView, IPlayerSubstituteSelectView>();
-  container.Register<Packs::IPlayerRevealPresenter, Packs::PlayerRevealPresenter>(DependencyScope::PerResolve);
   Packs::RegisterPlayerRevealViewTypes();
   // The status dialog closes itself by its view type; its presenter is the market presentation's.
   Orvex::Presentation::ViewTypeRegistry::Register<PlayerStatusDialogView, IPlayerStatusDialogView>();
