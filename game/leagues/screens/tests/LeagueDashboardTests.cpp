@@ -1,6 +1,6 @@
-// The league tab of the dashboard: the league tile by week, seed and phase, the matchmaking tile's
-// first-match time written into the session league, the ended tile's round and outcome, the invite's
-// message, and the reward-overview links.
+// The league tab of the dashboard without a server: the league tile's order of calls by week, seed
+// and phase with its reloads, its panels, the ended tile's titles, and the reward-overview links.
+// What the tiles and the invite ask the server is in LeagueDashboardStandInTests.cpp.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -16,7 +16,6 @@
 #include "framework/core/bus/MessageBus.h"
 #include "framework/core/foundation/Value.h"
 #include "framework/presentation/tests/NavigationTestSupport.h"
-#include "game/leagues/logic/LeagueMessages.h"
 #include "game/leagues/presentation/StandingViewModel.h"
 #include "game/leagues/screens/presentation/LeagueDashboard.h"
 #include "game/leagues/screens/tests/LeagueScreenTestDoubles.h"
@@ -29,11 +28,10 @@ constexpr std::int64_t kOwn = 42;
 
 using StandingGet = Testing::Scripted<IStandingGetAllInLeagueByFranchiseAction, LeagueFranchiseInput, StandingPtr>;
 using FormatGet = Testing::Scripted<IFranchiseFormatGetAllInLeagueByFranchiseAction, LeagueFranchiseInput, FranchiseFormatPtr>;
-using RunTimerGet = Testing::Scripted<ILeagueRunTimerGetAction, std::int64_t, LeagueRunTimerPtr>;
 
 class DashboardInteractor final : public IMatchInteractor {
  public:
-  std::function<LeagueMatchParticipants()> upcoming, last;
+  std::function<LeagueMatchParticipants()> upcoming;
   Strings asked;
   Engine::Task<LeagueMatchList> GetAllMatchesAsync(std::int64_t, std::optional<std::int64_t>, std::optional<std::int32_t>) override {
     throw std::logic_error("not used");
@@ -50,10 +48,7 @@ class DashboardInteractor final : public IMatchInteractor {
     return Answer(upcoming);
   }
   Engine::Task<LeagueMatchParticipantsList> GetPlayOffsWithParticipantsAsync(std::int64_t) override { throw std::logic_error("not used"); }
-  Engine::Task<LeagueMatchParticipants> GetLastMatchAsync(std::int64_t league, std::int64_t franchise) override {
-    asked.push_back("last " + std::to_string(league) + " " + std::to_string(franchise));
-    return Answer(last);
-  }
+  Engine::Task<LeagueMatchParticipants> GetLastMatchAsync(std::int64_t, std::int64_t) override { throw std::logic_error("not used"); }
 
  private:
   static Engine::Task<LeagueMatchParticipants> Answer(const std::function<LeagueMatchParticipants()>& answer) {
@@ -264,106 +259,6 @@ TEST_F(DashboardTest, TheLeagueTileShowsThePanelsOfItsStateAndTheSeedOneBadge) {
   Engine::DestroyImmediate(object.get());
 }
 
-class RecordingMatchmakingView final : public ILeagueMatchmakingTileView {
- public:
-  Strings calls;
-  LeagueViewModelPtr model;
-  void DidLoadNoData() override { calls.push_back("no data"); }
-  void DidFailToLoadData() override { calls.push_back("failed"); }
-  void DidLoadData(LeagueViewModelPtr m) override {
-    calls.push_back("data");
-    model = std::move(m);
-  }
-};
-
-TEST_F(DashboardTest, TheMatchmakingTileWritesTheFirstMatchIntoTheSessionLeague) {
-  auto runTimer = std::make_shared<RunTimerGet>();
-  auto view = std::make_shared<RecordingMatchmakingView>();
-  auto presenter = std::make_shared<LeagueMatchmakingTilePresenter>(bus, franchise, user, league, runTimer);
-  presenter->Bind(view);
-  constexpr std::int64_t kEnd = 1'800'000'000;
-  struct Case {
-    const char* name;
-    std::optional<std::int64_t> run;
-    bool fails;
-    Strings calls;
-    std::int64_t firstMatch;
-  };
-  const Case cases[] = {
-      {"a run 1 s after the end of preparation is the first match", kEnd + 1, false, {"data"}, kEnd + 1},
-      {"a run 10 s after it", kEnd + 10, false, {"data"}, kEnd + 10},
-      {"a run at the end is the matchmaking: a day later", kEnd, false, {"data"}, kEnd + 86400},
-      {"a run before the end: a day later", kEnd - 3600, false, {"data"}, kEnd - 3600 + 86400},
-      {"no run timer", std::nullopt, false, {"no data"}, 0},
-      {"a failed read", kEnd, true, {"failed"}, 0},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    SetLeague(0, 20);
-    view->calls.clear();
-    view->model = nullptr;
-    runTimer->answer = [&c](std::int64_t) -> LeagueRunTimerPtr {
-      if (c.fails) throw std::runtime_error("offline");
-      if (!c.run) return nullptr;
-      auto timer = std::make_shared<LeagueRunTimer>();
-      timer->nextScheduleTimestamp = *c.run;
-      return timer;
-    };
-    Await(presenter->LoadDataAsync());
-    EXPECT_EQ(view->calls, c.calls);
-    EXPECT_EQ(runTimer->asked.back(), 310);
-    EXPECT_EQ(league->current()->firstMatchTimeStamp, c.firstMatch) << "written into the session's league";
-    if (view->model) {
-      EXPECT_EQ(view->model, league->current());
-    }
-  }
-
-  view->calls.clear();
-  user->NotifyListeners();
-  franchise->NotifyListeners();
-  EXPECT_EQ(view->calls, (Strings{"data", "data"})) << "updates hand the league over again without a request";
-  EXPECT_EQ(runTimer->asked.size(), 6u);
-}
-
-class RecordingEndedView final : public ILeagueEndedTileView {
- public:
-  Strings calls;
-  void DidLoadNoData() override { calls.push_back("no data"); }
-  void DidFailToLoadData() override { calls.push_back("failed"); }
-  void ShowEndedDuringSeason(std::int32_t week) override { calls.push_back("season " + std::to_string(week)); }
-  void ShowEndedDuringPlayoffs(std::int32_t week, bool didWin) override {
-    calls.push_back("play-offs " + std::to_string(week) + (didWin ? " won" : " lost"));
-  }
-};
-
-TEST_F(DashboardTest, TheEndedTileNamesTheRoundAndWhetherTheOwnSideWon) {
-  struct Case {
-    const char* name;
-    std::function<LeagueMatchParticipants()> last;
-    Strings calls;
-  };
-  const Case cases[] = {
-      {"week 12: ended in the season", [] { return Record(12, kOwn, 15, 3, 30); }, {"season 12"}},
-      {"week 21 lost away", [] { return Record(21, 15, kOwn, 30, 3); }, {"play-offs 21 lost"}},
-      {"week 22 won away", [] { return Record(22, 15, kOwn, 3, 30); }, {"play-offs 22 won"}},
-      {"week 20 won at home", [] { return Record(20, kOwn, 15, 27, 20); }, {"play-offs 20 won"}},
-      {"a 20-20 tie in week 20 counts as lost", [] { return Record(20, kOwn, 15, 20, 20); }, {"play-offs 20 lost"}},
-      {"no match: nothing", [] { return LeagueMatchParticipants{}; }, {}},
-      {"a failed read: nothing", []() -> LeagueMatchParticipants { throw std::runtime_error("offline"); }, {}},
-  };
-  auto view = std::make_shared<RecordingEndedView>();
-  auto presenter = std::make_shared<LeagueEndedTilePresenter>(bus, interactor, league, franchise);
-  presenter->Bind(view);
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    view->calls.clear();
-    interactor->last = c.last;
-    Await(presenter->LoadDataAsync());
-    EXPECT_EQ(view->calls, c.calls);
-    EXPECT_EQ(interactor->asked.back(), "last 310 42");
-  }
-}
-
 // Records the style state the tile asks for.
 class StyledEndedTileView final : public LeagueEndedTileView {
  public:
@@ -409,67 +304,6 @@ TEST_F(DashboardTest, TheEndedTileViewTitlesTheRound) {
   tile->ShowEndedDuringPlayoffs(23, true);
   EXPECT_EQ(title->StringReference().TableEntryReference(), "kept") << "any other week leaves the title";
   Engine::DestroyImmediate(object.get());
-}
-
-class TokenAction final : public Orvex::Actions::ScriptableActionOutput<std::string>, public Friends::IFriendGenerateTokenAction {
- public:
-  std::function<std::string()> answer;
-
- protected:
-  Engine::Task<std::string> GenerateOutputAsync() override {
-    try {
-      return Engine::Task<std::string>::FromResult(answer());
-    } catch (...) {
-      return Engine::Task<std::string>::FromException(std::current_exception());
-    }
-  }
-};
-
-class InviteHeard final : public Orvex::Core::ISubscriber<LeagueExternalInviteMessage> {
- public:
-  Strings heard;
-  void OnMessage(const LeagueExternalInviteMessage& m) override {
-    heard.push_back(std::to_string(m.userId) + " " + m.friendToken + " " + std::to_string(m.leagueId));
-  }
-};
-
-class RecordingInviteView final : public ILeagueInviteView {
- public:
-  Strings calls;
-  void DidLoadNoData() override { calls.push_back("no data"); }
-  void DidFailToLoadData() override { calls.push_back("failed"); }
-};
-
-TEST_F(DashboardTest, TheInviteCarriesTheUserTheTokenAndTheLeague) {
-  auto token = std::make_shared<TokenAction>();
-  auto heard = std::make_shared<InviteHeard>();
-  bus->Subscribe(heard);
-  auto view = std::make_shared<RecordingInviteView>();
-  auto presenter = std::make_shared<LeagueInvitePresenter>(bus, token, user, league);
-  presenter->Bind(view);
-  struct Case {
-    const char* name;
-    std::function<std::string()> answer;
-    bool withLeague;
-    Strings heard, calls;
-  };
-  const Case cases[] = {
-      {"a token", [] { return std::string("tok-1"); }, true, {"1042 tok-1 310"}, {}},
-      {"no token", [] { return std::string(); }, true, {"1042 invalid-friend-token 310"}, {}},
-      {"the token cannot be made", []() -> std::string { throw std::runtime_error("offline"); }, true, {}, {"failed"}},
-      {"no league", [] { return std::string("tok-1"); }, false, {}, {"failed"}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    heard->heard.clear();
-    view->calls.clear();
-    token->answer = c.answer;
-    if (c.withLeague) SetLeague(8, 32);
-    else league->Reset();
-    Await(presenter->CreateShareLinkAsync());
-    EXPECT_EQ(heard->heard, c.heard);
-    EXPECT_EQ(view->calls, c.calls);
-  }
 }
 
 TEST_F(DashboardTest, TheLeagueGridLinksTheRewardOverviewOfTheLeagueMode) {
