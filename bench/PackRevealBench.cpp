@@ -161,7 +161,9 @@ std::shared_ptr<Engine::GameObject> WalkOutTemplate(Engine::GameObject* template
 }
 
 struct Rig {
-  Rig() {
+  // `extraOwned` more owned cards in the client's list beside the account's own (copies of them
+  // under new ids, in the collection), for a larger collection.
+  explicit Rig(std::int64_t extraOwned = 0) {
     Engine::Application::SetPlaying(true);
     server.AddAccount("ready-player", "pw");
     server.Start();
@@ -237,6 +239,13 @@ struct Rig {
     if (!cards.IsCompletedSuccessfully() || !owned.IsCompletedSuccessfully() || !packs.IsCompletedSuccessfully() || owned.Result().empty())
       throw std::runtime_error("the preloads at the stand-in failed");
     ownedCards = *cache->Get<Players::SharedUserPlayerList>(Players::UserPlayerCachedDataSource::GetCacheKey());
+    const std::size_t own = ownedCards.size();
+    for (std::int64_t i = 0; i < extraOwned; ++i) {
+      auto copy = std::make_shared<Players::UserPlayer>(*ownedCards[static_cast<std::size_t>(i) % own]);
+      copy->id = 50'000'000 + i;
+      copy->location = Players::UserPlayer::Location::Collection;
+      ownedCards.push_back(copy);
+    }
     auto current = std::make_shared<Account::FranchiseViewModel>();
     current->id = owned.Result().front()->franchiseId;
     franchise->SetCurrent(current);
@@ -356,7 +365,7 @@ struct Rig {
 };
 
 void Open(benchmark::State& state) {
-  Rig rig;
+  Rig rig(state.range(0));
   // Two untimed opens first: the content lists the grant steps read, and the balances, get cached.
   for (int i = 0; i < 2; ++i) {
     rig.Arrange();
@@ -391,6 +400,7 @@ void Open(benchmark::State& state) {
   state.counters["baseline us (median)"] = 1e6 * Median(baselines);
   state.counters["ratio (alternating)"] = Median(ratios);
   state.counters["requests/open"] = state.iterations() ? static_cast<double>(requests) / static_cast<double>(state.iterations()) : 0;
+  state.counters["owned cards"] = static_cast<double>(rig.ownedCards.size());
   state.SetLabel(walkOut);
 }
 
@@ -426,9 +436,9 @@ void Instantiate(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(Open)->Unit(benchmark::kMicrosecond)->Iterations(200);
+BENCHMARK(Open)->Arg(0)->Arg(5'000)->Unit(benchmark::kMicrosecond)->Iterations(200);
 BENCHMARK(Baseline)->Unit(benchmark::kMicrosecond)->Iterations(200);
 BENCHMARK(RoundTrip)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Instantiate)->Unit(benchmark::kMicrosecond);
 
-VNT_BENCH_RATIOS({{"Open/iterations:200", "Baseline/iterations:200"}})
+VNT_BENCH_RATIOS({{"Open/0/iterations:200", "Baseline/iterations:200"}, {"Open/5000/iterations:200", "Baseline/iterations:200"}})
