@@ -84,13 +84,22 @@ Engine::Task<void> PackExperiencePresenter::LoadPlayersAsync(Orvex::Content::Use
     co_return;
   }
 
+  const std::vector<Orvex::Content::UserEntityReferencePtr> granted = references ? *references : std::vector<Orvex::Content::UserEntityReferencePtr>{};
+  // Only the cards of the granted entity ids are mapped (in the owned order, against the whole
+  // collection by position): a card's model depends on the collection, not on the other cards
+  // mapped with it, and mapping every owned card made the open grow with the collection.
+  std::vector<std::int64_t> grantedIds;
+  grantedIds.reserve(granted.size());
+  for (const auto& reference : granted)
+    if (reference && reference->entity) grantedIds.push_back(reference->entity->id);
+  std::sort(grantedIds.begin(), grantedIds.end());
   Players::PlayerList cards;
-  cards.reserve(pairs.size());
-  for (const auto& pair : pairs) cards.push_back(std::get<1>(pair));
+  for (const auto& pair : pairs)
+    if (const auto& card = std::get<1>(pair); card && std::binary_search(grantedIds.begin(), grantedIds.end(), card->id))
+      cards.push_back(card);
   const auto byPosition = Players::PlayerCollection::ToPositionDictionary(pairs);
   const auto viewModels = _userPlayerViewModelMapper->MapMany(cards, &byPosition);
 
-  const std::vector<Orvex::Content::UserEntityReferencePtr> granted = references ? *references : std::vector<Orvex::Content::UserEntityReferencePtr>{};
   std::vector<Players::UserPlayerViewModelPtr> players;
   players.reserve(granted.size());
   for (const auto& reference : granted) {

@@ -9,9 +9,10 @@
 //            failure (after its toast) logs "PackExperiencePresenter - Failed to open UserPack with
 //            entityId: {id}" on UI, closes and goes on with no references
 //   type 3   the reference alone
-//   then     the owned players with their cards (a failure closes); the cards mapped with the
-//            collection by position; per reference the first view model of its entity id, sorted by
-//            primary rating (highest first, none last, ties in order); none at all: "... Contains no
+//   then     the owned players with their cards (a failure closes); the cards of the granted
+//            entity ids mapped with the collection by position; per reference the first view
+//            model of its entity id, sorted by primary rating (highest first, none last, ties in
+//            order); none at all: "... Contains no
 //            valid UserPlayerViewModel" and Close; every reference mapped, one none: "... A
 //            UserEntityReferenceViewModel is null" and Close; else PackExperienceEntitiesReceivedMessage.
 //            The state stays Loading.
