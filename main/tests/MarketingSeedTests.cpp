@@ -8,6 +8,9 @@
 #include "main/MarketingSeed.h"
 #include "engine/base/Exceptions.h"
 #include "engine/base/IOException.h"
+#include "startup/liveops/RemoteConfigDictionaryVariable.h"
+#include "startup/liveops/presentation/PromotionTilePresenter.h"
+#include "startup/liveops/presentation/PromotionViewModel.h"
 
 namespace {
 
@@ -30,11 +33,11 @@ CleverTapValue::Dictionary Seeded(Engine::FakeCleverTap& service, const std::str
   return *service.Define(name, CleverTapValue::Dictionary{})->Value().If<CleverTapValue::Dictionary>();
 }
 
-TEST(MarketingSeed, TheRepositorySeedHoldsTheEventOverrideTheShopAndTheOutsideShopCountryWithImagesOnTheStandIn) {
+TEST(MarketingSeed, TheRepositorySeedHoldsTheEventOverrideTheShopThePromotionsAndTheOutsideShopCountryWithImagesOnTheStandIn) {
   Engine::FakeCleverTap service;
   EXPECT_EQ(VNT::SeedMarketingService(service, VNT_LIVEOPS_DIR "/clevertap-variables.json",
                                       "http://127.0.0.1:5050/"),
-            3);
+            4);
   // The shop: ten sections; the bundle's picture on the stand-in, the product track's entry.
   const auto shop = Seeded(service, "Shop");
   EXPECT_EQ(shop.size(), 10u);
@@ -71,6 +74,22 @@ TEST(MarketingSeed, TheRepositorySeedHoldsTheEventOverrideTheShopAndTheOutsideSh
   ASSERT_NE(picture, nullptr);
   ASSERT_NE(picture->If<std::string>(), nullptr);
   EXPECT_EQ(*picture->If<std::string>(), "http://127.0.0.1:5050/images/banner-blue.png");
+
+  // The promotion tile's banners, read as the tile's presenter reads "Promotions": the event shop of
+  // currency 21 first, then store product 4401, both pictured on the stand-in and open to a tap.
+  const auto tiles = VNT::LiveOps::RemoteConfigDictionaryVariable::ConvertToStringBasedDictionary(Seeded(service, "Promotions"));
+  const auto banners =
+      VNT::LiveOps::PromotionViewModelMapper().MapMany(VNT::LiveOps::PromotionTilePresenter::ReadPromotions(*tiles));
+  ASSERT_EQ(banners.size(), 2u);
+  const std::vector<std::string> links = {"vnt://eventshop?currencyIdentifier=21", "vnt://triggeredoffer?productid=4401"};
+  for (std::size_t i = 0; i < banners.size(); ++i) {
+    SCOPED_TRACE(links[i]);
+    EXPECT_EQ(banners[i]->deeplink, links[i]);
+    EXPECT_EQ(banners[i]->imageUrl, "http://127.0.0.1:5050/images/banner-blue.png");
+    EXPECT_EQ(banners[i]->priority, static_cast<std::int64_t>(i + 1));
+    EXPECT_TRUE(banners[i]->CanDeeplink());
+    EXPECT_TRUE(banners[i]->IsVisibleAt(1800000000)) << "enabled, inside its window";
+  }
 }
 
 TEST(MarketingSeed, KindsAndFailures) {

@@ -1,6 +1,7 @@
 // The draft against the stand-in: two owned draft packs of three player options each, played round
 // by round by the application's actions and mappers, ending in the route to the plain assign step;
 // and the ways a draft ends early (a pack that cannot open, an option no card has, failing reads).
+// First, the option mapping on its own: what record a player option is compared as.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -48,6 +49,90 @@ using namespace Testing;
 using Lines = std::vector<std::string>;
 using Orvex::Core::DependencyContainer;
 using Position = Players::Player::Position;
+
+// Records the owned-player record each option is compared as, and answers with a view model of it.
+class RecordingUserPlayerMapper final : public Players::IUserPlayerViewModelMapper {
+ public:
+  std::vector<Players::UserPlayer> records;
+  const Players::UserPlayersByPosition* comparedWith = nullptr;
+  Players::UserPlayerViewModelPtr MapSingle(const Players::UserPlayerPtr& player, const Players::UserPlayersByPosition* allPlayers) override {
+    records.push_back(*player);
+    comparedWith = allPlayers;
+    auto model = std::make_shared<Players::UserPlayerViewModel>(player->location, false);
+    model->id = player->id;
+    return model;
+  }
+  std::vector<Players::UserPlayerViewModelPtr> MapMany(const Players::UserPlayerList&, const Players::UserPlayersByPosition*) override {
+    return {};
+  }
+  Players::UserPlayerViewModelPtr MapSingle(const Players::PlayerPtr&, const Players::UserPlayersByPosition*) override { return nullptr; }
+  std::vector<Players::UserPlayerViewModelPtr> MapMany(const Players::PlayerList&, const Players::UserPlayersByPosition*) override {
+    return {};
+  }
+};
+
+TEST(DraftOptionMapping, APlayerOptionIsAnUnownedCardWithTheOptionsBehaviourAndOtherOptionsHaveNoPlayer) {
+  auto userPlayers = std::make_shared<RecordingUserPlayerMapper>();
+  DraftPickOptionViewModelMapper mapper(userPlayers);
+  auto option = [](std::int64_t id, Orvex::Content::VNTEntityType type, std::int64_t entityId, std::int64_t behaviourId) {
+    auto reference = std::make_shared<Orvex::Content::UserEntityReference>();
+    reference->id = id;
+    reference->entity = std::make_shared<Orvex::Content::EntityReference>();
+    reference->entity->id = entityId;
+    reference->entity->typeId = static_cast<std::int32_t>(type);
+    if (behaviourId) {
+      reference->behaviour = std::make_shared<Orvex::Content::Behaviour>();
+      reference->behaviour->id = behaviourId;
+    }
+    return reference;
+  };
+  Players::PlayerList cards;
+  for (std::int64_t id : {3008, 3011, 3014}) {
+    auto card = std::make_shared<Players::Player>();
+    card->id = id;
+    card->position = Position::WR;
+    card->ratings = {80, 0, 0, 0};
+    cards.push_back(card);
+  }
+  const Players::UserPlayersByPosition owned;
+  struct Row {
+    const char* what;
+    Orvex::Content::VNTEntityType type;
+    std::int64_t entityId, behaviourId;
+    bool player;
+  };
+  const std::vector<Row> rows = {
+      {"a player with the option's own behaviour", Orvex::Content::VNTEntityType::Player, 3011, 1, true},
+      {"a player without a behaviour", Orvex::Content::VNTEntityType::Player, 3014, 0, true},
+      {"a coin stack", Orvex::Content::VNTEntityType::CoinStack, 3008, 7, false},
+      {"an item", Orvex::Content::VNTEntityType::Item, 3008, 0, false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    userPlayers->records.clear();
+    const auto mapped = mapper.MapMany({option(950, row.type, row.entityId, row.behaviourId)}, cards, owned);
+    ASSERT_EQ(mapped.size(), 1u);
+    EXPECT_EQ(mapped[0]->optionId, 950);
+    if (!row.player) {
+      EXPECT_EQ(mapped[0]->userPlayer, nullptr);
+      EXPECT_TRUE(userPlayers->records.empty()) << "nothing to compare";
+      continue;
+    }
+    ASSERT_EQ(userPlayers->records.size(), 1u);
+    const auto& record = userPlayers->records[0];
+    EXPECT_EQ(record.id, row.entityId) << "the card's id";
+    EXPECT_EQ(record.baseId, row.entityId);
+    EXPECT_EQ(record.franchiseId, 0);
+    EXPECT_EQ(record.behaviourId, row.behaviourId);
+    EXPECT_EQ(record.location, Players::UserPlayer::Location::Unassigned);
+    EXPECT_GT(record.acquiredTimestamp, 0) << "acquired now";
+    EXPECT_EQ(userPlayers->comparedWith, &owned) << "compared with the owned players";
+    ASSERT_TRUE(mapped[0]->userPlayer);
+    EXPECT_EQ(mapped[0]->userPlayer->id, row.entityId);
+  }
+  EXPECT_THROW(mapper.MapMany({option(951, Orvex::Content::VNTEntityType::Player, 4000, 0)}, cards, owned), std::exception)
+      << "an option no card has fails the mapping";
+}
 
 class RecordingDraftView final : public Orvex::Presentation::UIViewController::View, public IDraftView {
  public:

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Console.h"
 #include "engine/testing/EngineHarness.h"
 #include "engine/text/LocalizationSettings.h"
 #include "engine/text/StringTable.h"
@@ -80,6 +81,7 @@ class DraftScreenTest : public ::testing::Test {
   UI::BaseButton* Button(Engine::GameObject* parent, const char* name) {
     auto* button = Part<UI::BaseButton>(parent, name);
     button->_rootCanvasGroup = Part<Engine::CanvasGroup>(parent, (std::string(name) + "Group").c_str());
+    button->_contentCanvasGroup = Part<Engine::CanvasGroup>(parent, (std::string(name) + "Content").c_str());
     for (auto color : {Color::Gray, Color::Orange, Color::LightBlue}) button->_styles.push_back({.color = color, .definition = nullptr});
     return button;
   }
@@ -91,6 +93,8 @@ class DraftScreenTest : public ::testing::Test {
   }
   void Tap(int card) { cards[static_cast<std::size_t>(card)]->_cardButton->onClick.Raise(); }
   void Continue() { view->_continueButton->onClick.Raise(); }
+  // The busy indicator hides the button's content.
+  bool ContinueBusy() const { return view->_continueButton->_contentCanvasGroup->alpha() == 0.0f; }
 
   Engine::Testing::EngineHarness engine;
   std::shared_ptr<Engine::GameObject> root;
@@ -106,9 +110,13 @@ TEST_F(DraftScreenTest, RoundsAreCountedFromOneAndTheLastIsOrange) {
     const char* title;
     const char* caption;
     bool last;
+    Color style;
   };
-  for (const auto& row : std::vector<Row>{{0, 2, "Round 1 of 2", "Next round", false}, {1, 2, "Round 2 of 2", "Finish", true},
-                                          {0, 1, "Round 1 of 1", "Finish", true}}) {
+  const std::vector<Row> rows = {{0, 2, "Round 1 of 2", "Next round", false, Color::LightBlue},
+                                 {1, 2, "Round 2 of 2", "Finish", true, Color::Orange},
+                                 {0, 1, "Round 1 of 1", "Finish", true, Color::Orange}};
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const auto& row = rows[i];
     SCOPED_TRACE(row.title);
     view->DidLoadRound(row.round, row.rounds, {Option(11), Option(12), Option(13)});
     EXPECT_EQ(view->_draftRoundTextView->text(), row.title);
@@ -116,6 +124,9 @@ TEST_F(DraftScreenTest, RoundsAreCountedFromOneAndTheLastIsOrange) {
     EXPECT_EQ(view->lastRound(), row.last);
     EXPECT_TRUE(view->_viewCanvasGroup->interactable()) << "shown when the appear sequence starts";
     EXPECT_EQ(cards[2]->model()->optionId, 13);
+    Tap(static_cast<int>(i));
+    EXPECT_EQ(view->_continueButton->_defaultColor, row.style) << "the style a selection gives the continue button";
+    EXPECT_TRUE(view->_continueButton->interactable());
   }
 }
 
@@ -128,14 +139,19 @@ TEST_F(DraftScreenTest, TheLastTappedCardIsPickedAndAllTappedCardsLeaveSelected)
   EXPECT_TRUE(cards[1]->isSelected());
   EXPECT_EQ(view->selectedOption()->optionId, 12);
   EXPECT_TRUE(view->_continueButton->interactable());
+  EXPECT_EQ(view->_continueButton->_defaultColor, Color::LightBlue) << "not the last round";
+  EXPECT_FALSE(ContinueBusy());
   Continue();
   EXPECT_EQ(heard, (std::vector<std::string>{"continue 12"}));
   EXPECT_FALSE(view->_continueButton->interactable()) << "busy while the pick is pending";
+  EXPECT_TRUE(ContinueBusy());
 
   view->DidFailToDraftPick();
   EXPECT_TRUE(cards[1]->isSelected()) << "a failed pick keeps the selection";
   EXPECT_TRUE(view->_continueButton->interactable()) << "and continue usable again";
+  EXPECT_FALSE(ContinueBusy()) << "and no longer busy";
   Continue();
+  EXPECT_TRUE(ContinueBusy());
   view->DidDraftPick();
   engine.RunFrames(2);
   EXPECT_EQ(heard, (std::vector<std::string>{"continue 12", "continue 12", "next"}));
@@ -144,6 +160,7 @@ TEST_F(DraftScreenTest, TheLastTappedCardIsPickedAndAllTappedCardsLeaveSelected)
   EXPECT_FALSE(cards[0]->isSelected() || cards[1]->isSelected()) << "every card deselected for the next round";
   EXPECT_EQ(view->selectedOption(), nullptr);
   EXPECT_FALSE(view->_continueButton->interactable());
+  EXPECT_FALSE(ContinueBusy()) << "the next round starts without the busy indicator";
 }
 
 TEST_F(DraftScreenTest, TheStripGrowsShowsOnlyForSeveralRoundsAndHidesWhenFull) {
@@ -175,9 +192,22 @@ TEST_F(DraftScreenTest, TheStripGrowsShowsOnlyForSeveralRoundsAndHidesWhenFull) 
 }
 
 TEST_F(DraftScreenTest, OptionsBeyondTheCardsAreLeftOut) {
-  view->DidLoadRound(0, 1, {Option(1), Option(2), Option(3), Option(4)});
+  auto warnings = [](const Engine::ConsoleCapture& console) {
+    std::vector<std::string> found;
+    for (const auto& text : console.Texts(Engine::LogType::Warning))
+      if (text.find("DraftView - ") != std::string::npos) found.push_back(text.substr(text.find("DraftView - ")));
+    return found;
+  };
+  {
+    Engine::ConsoleCapture console;
+    view->DidLoadRound(0, 1, {Option(1), Option(2), Option(3)});
+    EXPECT_TRUE(warnings(console).empty()) << "as many options as cards";
+  }
+  Engine::ConsoleCapture console;
+  view->DidLoadRound(0, 1, {Option(1), Option(2), Option(3), Option(4), Option(5)});
   EXPECT_EQ(cards[0]->model()->optionId, 1);
   EXPECT_EQ(cards[2]->model()->optionId, 3);
+  EXPECT_EQ(warnings(console), (std::vector<std::string>{"DraftView - 2 option(s) beyond the 3 card views are not shown"}));
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/anim/testing/SequenceControllerStub.h"
+#include "engine/text/FormatArg.h"
+#include "engine/text/LocalizedString.h"
 #include "engine/text/LocalizationSettings.h"
 #include "engine/text/StringTable.h"
 #include "framework/collection-view/tests/CollectionViewTestSupport.h"
@@ -18,6 +20,7 @@
 #include "framework/core/config/IRemoteConfigCollection.h"
 #include "framework/core/container/DependencyContainer.h"
 #include "framework/ui/contracts/DisplayToastMessage.h"
+#include "framework/ui/contracts/IToastView.h"
 #include "game/packs/experience/presentation/PackExperienceAssignScreen.h"
 #include "game/packs/presentation/PackAssignScreen.h"
 #include "game/packs/presentation/PackRewardedVideo.h"
@@ -85,11 +88,29 @@ TEST(PackRewardedVideoLookup, AnOfferNeedsTheKeyAnIntegerAndAKnownProduct) {
   EXPECT_EQ(FindPackRewardedVideoProduct(nullptr, 700, &products), nullptr);
 }
 
+// Each toast as "<id> <priority> <table>/<entry>": the text is read by running its builder.
 class Toasts final : public Orvex::Core::ISubscriber<Orvex::Presentation::DisplayToastMessage> {
  public:
   Lines heard;
   void OnMessage(const Orvex::Presentation::DisplayToastMessage& message) override {
-    heard.push_back(message.id + (message.priority == Orvex::Presentation::OverlayPriority::High ? " High" : " Low"));
+    struct Text final : Orvex::Presentation::IToastView {
+      std::string text;
+      IToastView& SetRawTitle(const std::string&) override { return *this; }
+      IToastView& SetRawText(const std::string& raw) override {
+        text = raw;
+        return *this;
+      }
+      IToastView& SetTitle(const Engine::LocalizedString&, const std::vector<Engine::FormatArg>&) override { return *this; }
+      IToastView& SetText(const Engine::LocalizedString& localized, const std::vector<Engine::FormatArg>& arguments) override {
+        text = localized.TableReference() + "/" + localized.TableEntryReference() + (arguments.empty() ? "" : " with arguments");
+        return *this;
+      }
+      IToastView& SetRawIcon(std::shared_ptr<Engine::Texture2D>) override { return *this; }
+      IToastView& SetIcon(std::shared_ptr<Engine::Sprite>) override { return *this; }
+      IToastView& SetAutoDismissAfter(float) override { return *this; }
+    } view;
+    if (message.builder) message.builder(view);
+    heard.push_back(message.id + (message.priority == Orvex::Presentation::OverlayPriority::High ? " High " : " Low ") + view.text);
   }
 };
 
@@ -192,6 +213,7 @@ class AssignViewsTest : public Orvex::CollectionView::Testing::CollectionViewFix
     auto button = object->AddComponent<TButton>();
     button->_rootCanvasGroup = object->AddComponent<Engine::CanvasGroup>().get();
     if constexpr (std::is_same_v<TButton, UI::BaseButton>) {
+      button->_contentCanvasGroup = Part<Engine::CanvasGroup>(object.get(), "Content");
       for (auto color : {UI::BaseButton::ButtonColor::Gray, UI::BaseButton::ButtonColor::LightBlue, UI::BaseButton::ButtonColor::Orange})
         button->_styles.push_back({.color = color, .definition = nullptr});
     }
@@ -269,6 +291,9 @@ class AssignViewsTest : public Orvex::CollectionView::Testing::CollectionViewFix
     return list.template Dequeue<TCell>(CellPath(row));
   }
 
+  // The busy indicator hides the button's content.
+  static bool Busy(const UI::BaseButton& button) { return button._contentCanvasGroup->alpha() == 0.0f; }
+
   std::shared_ptr<Orvex::Core::IMessageBus> bus = Orvex::Core::MessageBus::Default();
   std::shared_ptr<Toasts> toasts = std::make_shared<Toasts>();
   std::shared_ptr<OfferConfig> config = std::make_shared<OfferConfig>();
@@ -298,7 +323,8 @@ void CheckLocks(AssignViewsTest& test, TList& list, const std::string& prefix, b
 
   cellB->_collectionToRosterButton->onClick.Raise();
   EXPECT_EQ(second->destination, Destination::Collection);
-  EXPECT_EQ(toasts.heard, (Lines{prefix + (secondIsUpgrade ? ".PositionAlreadySubstituted High" : ".NotAnUpgrade High")}));
+  EXPECT_EQ(toasts.heard, (Lines{prefix + (secondIsUpgrade ? ".PositionAlreadySubstituted High Pack_Assign/Assign_Item_Toast_PositionAlreadySubstituted"
+                                                           : ".NotAnUpgrade High Pack_Assign/Assign_Item_Toast_NotAnUpgrade")}));
   EXPECT_EQ(updates, 1);
 
   cellA->_rosterToCollectionButton->onClick.Raise();
@@ -454,8 +480,10 @@ TEST_F(AssignViewsTest, TheExperienceVideoSlotRevealsTheExtraPlayerAndAFailureRe
   auto cell = CellAt<PackExperienceAssignVideoCollectionViewCell>(*list, 1);
   ASSERT_TRUE(cell);
   EXPECT_EQ(cell->_playerCardCanvasGroup->alpha(), 0.0f);
+  EXPECT_FALSE(Busy(*cell->_videoButton.get()));
   cell->_videoButton->onClick.Raise();
   EXPECT_EQ(watched, (Lines{"5 at 1"}));
+  EXPECT_TRUE(Busy(*cell->_videoButton.get())) << "busy while the video runs";
 
   auto viewRoot = Engine::GameObject::Create("View", canvas.get());
   Engine::RectTransform::GetOrAdd(*viewRoot);
@@ -501,8 +529,10 @@ TEST_F(AssignViewsTest, ThePlainCurrencyCellOffersTheVideoProductOfThePacksConte
       watched.push_back(std::to_string(product->id) + " at " + std::to_string(path.row) + " price " + std::to_string(priceId) +
                         (context && context->ContainsKey("origin") ? " from origin" : ""));
     });
+    EXPECT_FALSE(Busy(*cell->_videoButton.get()));
     cell->_videoButton->onClick.Raise();
     EXPECT_EQ(watched, c.offered ? Lines{"483 at 0 price 7483 from origin"} : Lines{}) << "a plain item raises nothing";
+    EXPECT_EQ(Busy(*cell->_videoButton.get()), c.offered);
     Engine::DestroyImmediate(viewObject.get());
   }
 }
@@ -528,6 +558,11 @@ TEST_F(AssignViewsTest, TheExperienceViewAppearsThenTakesInput) {
   EXPECT_EQ(appeared, 1);
   view->DidAppear();
   EXPECT_TRUE(view->_canvasGroup->interactable());
+
+  view->_continueButton->ShowIndicator();
+  ASSERT_TRUE(Busy(*view->_continueButton));
+  view->DidNotConfirmQuickSellDialog();
+  EXPECT_FALSE(Busy(*view->_continueButton)) << "a declined quick sale hides the continue indicator";
 }
 
 }  // namespace
