@@ -28,7 +28,6 @@
 #include "framework/services/authentication/googleplaygames/GooglePlayGamesAuthenticationPlatformHandler.h"
 #include "game/match/bootstrap/MatchOverlayAssetTypes.h"
 #include "game/modes/data/ModesConstants.h"
-#include "game/progression/rewards/router/RewardRouter.h"
 #include "game/ui/UILoadingScreenSingleton.h"
 #include "main/RestartApplicationStateListener.h"
 #include "main/VNTApplication.h"
@@ -341,8 +340,6 @@ void RegisterMain(Session& session) {
     routerObject->SetActive(true);
     // The new players and their badges' marks live with the main scene; badges find it there.
     Engine::GameObject::CreateInScene("NewPlayerManager", scene)->AddComponent<VNT::Players::NewPlayerManager>();
-    // The reward router lives with the main scene: every grant is presented through its screens.
-    Engine::GameObject::CreateInScene("RewardRouter", scene)->AddComponent<VNT::Progression::RewardRouter>();
     // The scene's safe-area service: the rewarded videos' listeners pause it while a video plays.
     Engine::GameObject::CreateInScene("SafeAreaProvider", scene)->AddComponent<Orvex::UI::UISafeAreaProvider>();
 
