@@ -70,6 +70,8 @@
 #include "game/progression/bootstrap/ProgressionModule.h"
 #include "game/progression/collection-book/bootstrap/ScrapbookModule.h"
 #include "game/progression/collection-book/bootstrap/VNTScrapbookRegistrators.h"
+#include "game/progression/rewards/VNTRewardsRegistrators.h"
+#include "game/progression/rewards/router/VNTRewardsPresentationRegistrators.h"
 #include "game/settings/bootstrap/SettingsModule.h"
 #include "game/shop/bootstrap/ShopModule.h"
 #include "game/training/playerselect/bootstrap/VNTPlayerTrainingPresentationDependencyRegistrator.h"
@@ -147,6 +149,7 @@ VNTApplication::VNTApplication() {
       .WithDependencyRegistrator<Modes::VNTModesWeekendLeaguePresentationDependencyRegistrator>()  // 49
       .WithDependencyRegistrator<Packs::VNTPacksDependencyRegistrator>()                       // 50
       .WithDependencyRegistrator<Packs::VNTPacksPresentationDependencyRegistrator>()           // 51
+      .WithDependencyRegistrator<Progression::VNTRewardsPresentationDependencyRegistrator>()   // 52
       .WithDependencyRegistrator<Shop::VNTConsumablesDependencyRegistrator>()                  // 53
       .WithDependencyRegistrator<Shop::VNTConsumablesPresentationDependencyRegistrator>()      // 54
       .WithDependencyRegistrator<Shop::VNTEconomyPresentationDependencyRegistrator>()          // 55
@@ -202,6 +205,7 @@ VNTApplication::VNTApplication() {
       .WithScriptableActionBuilder<Progression::VNTScrapbookPresentationScriptableActionHandlerRegistrator>()  // 27
       .WithScriptableActionBuilder<Friends::VNTSocialFriendsScriptableActionHandlerRegistrator>()  // 28
       .WithScriptableActionBuilder<Shell::VNTScriptableActionHandlerRegistrator>()             // 30
+      .WithScriptableActionBuilder<Progression::VNTRewardsScriptableActionHandlerRegistrator>()  // 31
       .WithScriptableActionBuilder<Playbook::VNTPlaybookScriptableActionHandlerRegistrator>()  // 33
       .WithScriptableActionBuilder<Playbook::VNTPlaybookPresentationScriptableActionHandlerRegistrator>()  // 34
       .WithScriptableActionBuilder<Training::VNTPlayerTrainingScriptableActionHandlerRegistrator>()  // 35

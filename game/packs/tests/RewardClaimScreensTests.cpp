@@ -10,6 +10,7 @@
 
 #include "engine/anim/Tweening.h"
 #include "engine/anim/testing/SequenceControllerStub.h"
+#include "engine/base/Exceptions.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/EngineHarness.h"
 #include "engine/ui/CanvasGroup.h"
@@ -527,16 +528,18 @@ TEST(RewardOverviewData, RewardsGroupByKeyThenTierLevelAndRepeatsCount) {
       Reward(1, {"MatchMode:2", "Match:Result", "TierLevel:3"}),
       Reward(1, {"MatchMode:2", "Match:Result", "TierLevel:3"}),
       Reward(2, {"MatchMode:4", "Season:Points", "TierLevel:1"}),
-      Reward(3, {"MatchMode:1", "League:Rank", "TierLevel:x"}),
       Reward(4, {"MatchMode:2"}),
       Reward(5, {"MatchMode:4", "Season:Points", "TierLevel: 2", "TierLevel:5"}),
   });
-  ASSERT_EQ(data.size(), 3u);
+  ASSERT_EQ(data.size(), 2u);
   ASSERT_EQ(data.at(1).at(3).size(), 1u);
   EXPECT_EQ(data.at(1).at(3)[0]->rewards[0].second, 2) << "the same reward twice is one row of two";
   EXPECT_EQ(data.at(4).begin()->first, 2) << "a doubled tag: the first counts, trimmed, and nothing throws";
   EXPECT_EQ(data.at(4).size(), 2u);
-  EXPECT_EQ(data.at(2).begin()->first, 0) << "an unreadable level is 0";
+  // An unreadable level fails the whole load, as a missing one does.
+  EXPECT_THROW(Progression::RewardOverviewPresenter::Build({Reward(3, {"MatchMode:1", "League:Rank", "TierLevel:x"})}),
+               Engine::FormatException);
+  EXPECT_THROW(Progression::RewardOverviewPresenter::Build({Reward(3, {"MatchMode:1", "League:Rank"})}), Engine::KeyNotFoundException);
   EXPECT_FALSE(data.contains(3)) << "mode 2 without season points or a result is not shown";
 }
 

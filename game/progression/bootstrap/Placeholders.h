@@ -6,6 +6,7 @@
 #include "framework/content/entities/UserEntityReferencesAssignAction.h"
 #include "framework/core/config/IOrvexDependencyRegistrator.h"
 #include "framework/core/foundation/Value.h"
+#include "game/progression/rewards/RewardMessages.h"  // kept here for those that include the placeholders
 #include <cstdint>
 #include <memory>
 
@@ -35,10 +36,6 @@ struct TierPointsChangedMessage : Orvex::Core::IMessage {
 };
 
 struct TierChangedMessage : Orvex::Core::IMessage {};
-
-// Around a granted item's presentation by the reward router.
-struct RewardHandlingStartedMessage : Orvex::Core::IMessage {};
-struct RewardHandlingStoppedMessage : Orvex::Core::IMessage {};
 
 // Registers the placeholder actions above as singletons.
 class VNTTierPointStacksDependencyRegistrator : public Orvex::Core::IOrvexDependencyRegistrator {

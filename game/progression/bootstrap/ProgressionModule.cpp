@@ -62,9 +62,8 @@ void ProgressionModule::AddTableEntries() {
 void ProgressionModule::RegisterPresentation(Container& container) {
   using Orvex::Core::DependencyScope;
   container.Register<Content::ITierOverviewPresenter, TierOverviewPresenter>(DependencyScope::PerResolve);
-  container.Register<IDefaultRewardClaimPresenter, DefaultRewardClaimPresenter>(DependencyScope::PerResolve);
   container.Register<ITierUpRewardClaimPresenter, TierUpRewardClaimPresenter>(DependencyScope::PerResolve);
-  container.Register<IRewardOverviewPresenter, RewardOverviewPresenter>(DependencyScope::PerResolve);
+  // The default claim and the overview presenters are VNTRewardsPresentationDependencyRegistrator's.
 }
 
 }  // namespace VNT::Progression

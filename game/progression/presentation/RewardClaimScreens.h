@@ -5,12 +5,14 @@
 //   DefaultRewardClaimPresenter   the shared claim presenter, nothing added
 //   TierUpRewardClaimPresenter    once the rewards are loaded, DidLoadData(tier) on its view
 //   RewardOverviewPresenter       LoadDataAsync(): the catalogue's rewards of the overview, at once:
-//       taken when tagged "MatchMode:1" with "Match:Result", "MatchMode:1" with "League:Rank",
-//       "MatchMode:3", "MatchMode:2" with "Match:Result", "MatchMode:2" with "Season:Points" or
-//       "MatchMode:4" with "Season:Points"; grouped by reward-group key (1: the match-result rewards
-//       of modes 1 and 2 and every reward of mode 3; 2: mode 1's league rank; 3: mode 2's season
-//       points; 4: mode 4), within a group by their "TierLevel" (highest first), and
-//       there one row per reward id of (reward, count)
+//       six queries (all tags each), concatenated: "MatchMode:1"+"Match:Result", "MatchMode:1"+
+//       "League:Rank", "MatchMode:3", "MatchMode:2"+"Match:Result", "MatchMode:2"+"Season:Points",
+//       "MatchMode:4"+"Season:Points" (a reward two queries select occurs twice); sorted stably by
+//       "TierLevel" descending as text, "MatchMode" ascending as text, then result; grouped by
+//       GetIndex, within a group by tier level (highest first), there one row per reward id of
+//       (first reward, occurrences). A selected reward without "MatchMode" or "TierLevel" fails the
+//       load with KeyNotFoundException, an unreadable level with FormatException; the view hears
+//       nothing then
 // Main thread.
 #include <cstdint>
 #include <functional>
@@ -130,6 +132,9 @@ class RewardOverviewPresenter final : public Orvex::Presentation::Presenter<IRew
   // The integer value of the first "TierLevel" tag (its value trimmed); 0 without one or when the
   // value is no whole number.
   static std::int32_t TierLevelOf(const Orvex::Content::TagList& tags);
+  // The tab of a reward: mode 1 or 2 with a "Match" tag, and mode 3, 1; mode 1 without 2; mode 2
+  // without 3; mode 4, 4; any other mode 6. KeyNotFoundException without "MatchMode".
+  static std::int32_t GetIndex(const Orvex::Content::TagList& tags);
 
  private:
   std::shared_ptr<Orvex::Content::IRewardViewModelCollection> _rewards;

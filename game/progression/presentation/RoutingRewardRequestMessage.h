@@ -1,8 +1,8 @@
 #pragma once
 // Asks the reward router to present granted items: `entityReferences` (the grants, in order),
 // `onComplete` (run when the presentation has ended; may be empty) and `context` (when it holds a
-// rectangle under "origin", the balance animation starts there). The reward router is the season
-// progression's; until it is built, nothing answers the message. Main thread.
+// rectangle under "origin", the balance animation starts there). The reward router (one in the main
+// scene) is its one subscriber. Main thread.
 #include <functional>
 #include <memory>
 
