@@ -2,6 +2,7 @@
 // path, and the amount text every reward cell writes.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/testing/EngineHarness.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -202,6 +203,13 @@ TEST(RewardTimerBinding, ShowsOnlyWhileTheRewardHasNotExpired) {
     binding.Bind(group, reward);
     EXPECT_EQ(group->alpha(), alpha);
   }
+  // At edit time the element is left as it was.
+  Engine::Application::SetPlaying(false);
+  auto expired = std::make_shared<Orvex::Content::UserRewardViewModel>();
+  group->SetAlpha(0.5f);
+  binding.Bind(group, expired);
+  Engine::Application::SetPlaying(true);
+  EXPECT_EQ(group->alpha(), 0.5f);
   Engine::DestroyImmediate(object.get());
 }
 
