@@ -76,7 +76,8 @@ void WeekendLeagueProgressionOverlayView::DidLoadData(const SeasonRewardTrackRew
   _isRankUp = oldPosition != newPosition;
   _newPointsValue = newPoints;
   _oldPointsValue = oldPoints;
-  if (auto* collection = _collectionView.get()) collection->SetRewards(rewardViewModels);
+  if (auto* collection = _collectionView.get())
+    collection->SetDataSource(std::make_shared<std::vector<Orvex::Content::RewardViewModelPtr>>(rewardViewModels));
   if (auto* slider = _progressSliderView.get()) slider->Configure(weekendLeagueRewardProgressViewModels, oldPoints);
   UpdateProgression(oldPoints, _currentTrackRewardViewModel->maxProgress);
   if (auto* text = _pointsEarnedTextView.get())

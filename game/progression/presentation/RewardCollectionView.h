@@ -1,37 +1,64 @@
 #pragma once
-// The list of a reward's contents on reward screens (the weekend league's progression overlay).
-// It keeps the rewards it was given, in order, and answers, by the entity type of a reward's first
-// entity reference, which cell shows it and how wide:
+// The list of a reward's contents on reward screens (the weekend league's progression overlay): one
+// section of rewards (SetDataSource(list)). The entity type of a reward's first entity reference
+// chooses its cell and its width; its height is the layout's usable cross-axis length:
 //
-//   Pack 1             pack cell              `_packCellWidth`
-//   TierPointStack 5   tier-point-stack cell  `_tierPointStackCellWidth`
-//   Item 7             item cell              `_itemCellWidth`
-//   Currency 8         currency cell          `_currencyStackCellWidth`
-//   any other type     item cell              `_itemCellWidth` (a coin stack or a player has no
-//                                             cell of its own; the item cell shows it plainly)
+//   Pack 1             RewardCollectionViewPackCell            `_packCellWidth`
+//   TierPointStack 5   RewardCollectionViewTierPointStackCell  `_tierPointStackCellWidth`
+//   Item 7             RewardCollectionViewItemCell            `_itemCellWidth`
+//   Currency 8         RewardCollectionViewCurrencyStackCell   `_currencyStackCellWidth`
+//   any other type     RewardCollectionViewItemCell            `_itemCellWidth` (a coin stack or a
+//                      player has no cell of its own; the item cell shows it plainly)
 //
-// RewardCollectionViewPackCell.Configure binds the reward's pack references, in order, into its
-// pack views (view i on and bound while i is below the number of packs, every further view off),
-// then the whole reward into `_bindableView`. Main thread.
+// Every cell is configured with its reward and the appear animation on, which writes the reward's
+// amount (BaseRewardCollectionViewCell). The pack cell then binds the reward's pack references, in
+// order, into its pack views (view i on and bound while i is below the number of packs, every
+// further view off), then the whole reward into `_bindableView`. Main thread.
 #include <cstdint>
 #include <memory>
-#include <utility>
 #include <vector>
 
 #include "engine/ui/ComponentRef.h"
+#include "framework/collection-view/views/BaseCollectionView.h"
 #include "framework/content/presentation/entities/EntityReferenceBindableViews.h"
 #include "framework/content/presentation/rewards/RewardBindings.h"
 #include "framework/content/presentation/rewards/RewardPresentation.h"
-#include "framework/ui/components/UIComponent.h"
+#include "game/progression/presentation/BaseRewardCollectionViewCell.h"
+
+namespace Orvex::CollectionView {
+extern template class UICollectionView<std::int32_t, Orvex::Content::RewardViewModelPtr>;
+extern template class internal::StatusCollectionView<std::int32_t, Orvex::Content::RewardViewModelPtr>;
+extern template class BaseCollectionView<std::int32_t, Orvex::Content::RewardViewModelPtr>;
+}  // namespace Orvex::CollectionView
 
 namespace VNT::Progression {
 
-class RewardCollectionView : public Orvex::UI::UIComponent {
+class RewardCollectionViewCell : public BaseRewardCollectionViewCell<Orvex::Content::RewardViewModelPtr> {
+ public:
+  using BaseCollectionViewCell::Configure;
+  void Configure(Orvex::Content::RewardViewModelPtr reward, Orvex::CollectionView::IndexPath indexPath,
+                 bool shouldAnimateAppear) override;
+};
+
+class RewardCollectionViewPackCell : public RewardCollectionViewCell {
+ public:
+  using RewardCollectionViewCell::Configure;
+  void Configure(Orvex::Content::RewardViewModelPtr reward, Orvex::CollectionView::IndexPath indexPath,
+                 bool shouldAnimateAppear) override;
+
+  // ---- Editor data -----------------------------------------------------------------------------
+  Engine::ComponentRef<Orvex::Content::RewardBindableView> _bindableView;
+  std::vector<Engine::ComponentRef<Orvex::Content::EntityReferenceBindableView>> _packEntityReferenceBindableViews;
+};
+
+class RewardCollectionViewTierPointStackCell : public RewardCollectionViewCell {};
+class RewardCollectionViewItemCell : public RewardCollectionViewCell {};
+class RewardCollectionViewCurrencyStackCell : public RewardCollectionViewCell {};
+
+class RewardCollectionView
+    : public Orvex::CollectionView::BaseCollectionView<std::int32_t, Orvex::Content::RewardViewModelPtr> {
  public:
   enum class CellKind { Pack, TierPointStack, Item, CurrencyStack };
-
-  void SetRewards(std::vector<Orvex::Content::RewardViewModelPtr> rewards) { _rewards = std::move(rewards); }
-  const std::vector<Orvex::Content::RewardViewModelPtr>& rewards() const noexcept { return _rewards; }
 
   static CellKind CellKindFor(const Orvex::Content::RewardViewModel& reward);
   // The width of a cell for an entity type.
@@ -45,17 +72,17 @@ class RewardCollectionView : public Orvex::UI::UIComponent {
   float _packCellWidth = 0;
   float _tierPointStackCellWidth = 0;
 
- private:
-  std::vector<Orvex::Content::RewardViewModelPtr> _rewards;
-};
+ protected:
+  std::shared_ptr<Cell> GetCellForIndexPath(const Orvex::CollectionView::IndexPath& indexPath) override;
+  Engine::Vector2 SizeForItemAtIndexPath(const Orvex::CollectionView::IndexPath& indexPath) override;
 
-class RewardCollectionViewPackCell : public Orvex::UI::UIComponent {
- public:
-  void Configure(Orvex::Content::RewardViewModelPtr reward);
-
-  // ---- Editor data -----------------------------------------------------------------------------
-  Engine::ComponentRef<Orvex::Content::RewardBindableView> _bindableView;
-  std::vector<Engine::ComponentRef<Orvex::Content::EntityReferenceBindableView>> _packEntityReferenceBindableViews;
+  // Dequeues a TCell for the path and configures it with the reward there, appear animation on.
+  template <class TCell>
+  std::shared_ptr<Cell> DequeueCellForIndexPath(const Orvex::CollectionView::IndexPath& indexPath) {
+    auto cell = this->template Dequeue<TCell>(indexPath);
+    if (cell) cell->Configure(GetValue(indexPath), indexPath, true);
+    return cell;
+  }
 };
 
 }  // namespace VNT::Progression

@@ -1,7 +1,8 @@
 #pragma once
 // Shows a canvas group only while a user reward has not expired: alpha 1 when its expiration lies
 // after the server's now (whole Unix seconds, the difference taken as a 32-bit signed number),
-// else 0. Computed once per bind; nothing updates it as time passes. Main thread.
+// else 0. Computed once per bind; nothing updates it as time passes; at edit time (not playing)
+// only the base binding runs. Main thread.
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/testing/EngineHarness.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/content/VNTEntityType.h"
+#include "game/progression/presentation/BaseRewardView.h"
 #include "game/progression/presentation/BaseUserRewardClaimView.h"
 #include "game/progression/presentation/RewardCollectionView.h"
 #include "game/progression/presentation/RewardTemporaryTimerCanvasGroupBinding.h"
@@ -49,7 +51,10 @@ TEST(RewardClaimButton, AppearsWithAFadeOnlyOnceRewardsNoDataOrAFailureArrived) 
     const char* name;
     void (*load)(ClaimView&);
   };
-  for (const Case& c : {Case{"rewards", [](ClaimView& v) { v.DidLoadRewards({{7, {}}}); }},
+  for (const Case& c : {Case{"rewards",
+                             [](ClaimView& v) {
+                               v.DidLoadRewards({{7, {}}});
+                             }},
                         Case{"no data", [](ClaimView& v) { v.DidLoadNoData(); }},
                         Case{"a failure", [](ClaimView& v) { v.DidFailToLoadData(); }}}) {
     SCOPED_TRACE(c.name);
@@ -80,17 +85,51 @@ TEST(RewardClaimButton, AppearsWithAFadeOnlyOnceRewardsNoDataOrAFailureArrived) 
   }
 }
 
+TEST(RewardListView, KeepsTheRewardsAndFillsItsListWithoutTouchingTheClaimButton) {
+  Engine::Testing::EngineHarness engine;
+  auto object = Ui("Rewards");
+  object->SetActive(false);
+  auto view = object->AddComponent<BaseRewardView>();
+  auto buttonObject = Ui("ClaimButton", object.get());
+  auto root = buttonObject->AddComponent<Engine::CanvasGroup>();
+  auto button = buttonObject->AddComponent<UI::BaseButton>();
+  button->_rootCanvasGroup = root.get();
+  button->_styles = {{UI::BaseButton::ButtonColor::Gray, nullptr}, {button->_defaultColor, nullptr}};
+  view->claimButton = button.get();
+  auto list = Ui("List", object.get())->AddComponent<UserRewardClaimCollectionView>();
+  view->collectionView = list.get();
+  root->SetAlpha(0.5f);
+  object->SetActive(true);
+  EXPECT_EQ(root->alpha(), 0.5f) << "waking leaves the button as the screen set it";
+
+  auto first = std::make_shared<Orvex::Content::UserRewardViewModel>();
+  first->id = 3;
+  auto second = std::make_shared<Orvex::Content::UserRewardViewModel>();
+  second->id = 4;
+  const UserRewardsById rewards{{3, {first}}, {4, {second}}};
+  view->DidLoadRewards(rewards);
+  engine.Advance(1);
+  EXPECT_EQ(view->rewards(), rewards);
+  EXPECT_EQ(list->GetTotalRowCount(), 2);
+  EXPECT_EQ(root->alpha(), 0.5f) << "nor does a load";
+  view->DidLoadRewards({});
+  EXPECT_TRUE(view->rewards().empty());
+  EXPECT_EQ(list->GetTotalRowCount(), 0) << "the next load replaces the list";
+  Engine::DestroyImmediate(object.get());
+}
+
 TEST(RewardClaimList, ACellIsOneWidthPerDistinctReferenceAndOneSpacingPerGap) {
   Engine::Testing::EngineHarness engine;
   auto object = Ui("List");
   auto list = object->AddComponent<UserRewardClaimCollectionView>();
   Orvex::Content::UserRewardViewModel reward;
-  reward.content = Content({Entity(1, VNTEntityType::Item), Entity(2, VNTEntityType::Item), Entity(2, VNTEntityType::Item)});
+  reward.content =
+      Content({Entity(1, VNTEntityType::Item), Entity(2, VNTEntityType::Item), Entity(2, VNTEntityType::Item)});
   EXPECT_EQ(list->ItemWidth(reward), 2 * 350.f + 2 * 16.f) << "the defaults";
   list->_width = 300;
   list->_spacing = 10;
-  reward.content = Content({Entity(1, VNTEntityType::Item), Entity(5, VNTEntityType::CoinStack), Entity(1, VNTEntityType::Item),
-                            Entity(1, VNTEntityType::Item, 3)});
+  reward.content = Content({Entity(1, VNTEntityType::Item), Entity(5, VNTEntityType::CoinStack),
+                            Entity(1, VNTEntityType::Item), Entity(1, VNTEntityType::Item, 3)});
   EXPECT_EQ(list->ItemWidth(reward), 930.f) << "three distinct by value, four references";
   reward.content = Content({});
   EXPECT_EQ(list->ItemWidth(reward), 0.f);
@@ -111,9 +150,10 @@ TEST(RewardContentList, TheFirstEntityChoosesTheCellAndItsWidth) {
     Kind kind;
     float width;
   };
-  for (const Case& c : {Case{VNTEntityType::Pack, Kind::Pack, 1}, Case{VNTEntityType::TierPointStack, Kind::TierPointStack, 5},
-                        Case{VNTEntityType::Item, Kind::Item, 7}, Case{VNTEntityType::Currency, Kind::CurrencyStack, 8},
-                        Case{VNTEntityType::CoinStack, Kind::Item, 7}, Case{VNTEntityType::Player, Kind::Item, 7}}) {
+  for (const Case& c :
+       {Case{VNTEntityType::Pack, Kind::Pack, 1}, Case{VNTEntityType::TierPointStack, Kind::TierPointStack, 5},
+        Case{VNTEntityType::Item, Kind::Item, 7}, Case{VNTEntityType::Currency, Kind::CurrencyStack, 8},
+        Case{VNTEntityType::CoinStack, Kind::Item, 7}, Case{VNTEntityType::Player, Kind::Item, 7}}) {
     SCOPED_TRACE(static_cast<int>(c.first));
     const auto reward = Content({Entity(1, c.first), Entity(2, VNTEntityType::Pack)});
     EXPECT_EQ(RewardCollectionView::CellKindFor(*reward), c.kind);
@@ -134,8 +174,9 @@ TEST(RewardContentList, APackCellBindsOneViewPerPackAndHidesTheRest) {
     views.push_back(Ui(name, object.get())->AddComponent<Orvex::Content::EntityReferenceBindableView>());
     cell->_packEntityReferenceBindableViews.emplace_back(views.back().get());
   }
-  const auto reward = Content({Entity(31, VNTEntityType::Pack), Entity(4, VNTEntityType::CoinStack), Entity(32, VNTEntityType::Pack)});
-  cell->Configure(reward);
+  const auto reward =
+      Content({Entity(31, VNTEntityType::Pack), Entity(4, VNTEntityType::CoinStack), Entity(32, VNTEntityType::Pack)});
+  cell->Configure(reward, Orvex::CollectionView::IndexPath{}, false);
   ASSERT_TRUE(views[0]->model && views[1]->model);
   EXPECT_EQ(views[0]->model->id, 31);
   EXPECT_EQ(views[1]->model->id, 32);
@@ -153,7 +194,8 @@ TEST(RewardTimerBinding, ShowsOnlyWhileTheRewardHasNotExpired) {
   auto group = object->AddComponent<Engine::CanvasGroup>();
   RewardTemporaryTimerCanvasGroupBinding binding;
   binding.now = [] { return std::int64_t{8000}; };
-  for (auto [expiration, alpha] : {std::pair{8001, 1.f}, std::pair{8000, 0.f}, std::pair{0, 0.f}, std::pair{9000, 1.f}}) {
+  for (auto [expiration, alpha] :
+       {std::pair{8001, 1.f}, std::pair{8000, 0.f}, std::pair{0, 0.f}, std::pair{9000, 1.f}}) {
     SCOPED_TRACE(expiration);
     auto reward = std::make_shared<Orvex::Content::UserRewardViewModel>();
     reward->expirationTimestamp = expiration;
@@ -161,6 +203,13 @@ TEST(RewardTimerBinding, ShowsOnlyWhileTheRewardHasNotExpired) {
     binding.Bind(group, reward);
     EXPECT_EQ(group->alpha(), alpha);
   }
+  // At edit time the element is left as it was.
+  Engine::Application::SetPlaying(false);
+  auto expired = std::make_shared<Orvex::Content::UserRewardViewModel>();
+  group->SetAlpha(0.5f);
+  binding.Bind(group, expired);
+  Engine::Application::SetPlaying(true);
+  EXPECT_EQ(group->alpha(), 0.5f);
   Engine::DestroyImmediate(object.get());
 }
 

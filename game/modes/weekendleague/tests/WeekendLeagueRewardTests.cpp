@@ -247,7 +247,7 @@ TEST_F(RewardTest, TheClaimIntroRevealsTheRankFromJustBelowItsMinimum) {
   auto reached = steps[1];
   reached->progress = 16;
   screen->DidLoadData(steps, reached, view->rewards);
-  EXPECT_EQ(collection->dataSource().size(), 4u);
+  EXPECT_EQ(collection->GetTotalRowCount(), 4) << "a section of one per user reward";
   EXPECT_FLOAT_EQ(slider->value(), 0.25f) << "the reached step's minimum (icon 1 at 0.5) moved back 0.25";
   auto first = screen->introSequence();
   EXPECT_TRUE(first.IsActive());

@@ -566,7 +566,7 @@ TEST_F(OverlayViewTest, ARankUpCountsToTheNewPointsAndThenRevealsTheRewards) {
   EXPECT_TRUE(view->isRankUp());
   EXPECT_EQ(counter->text(), "9/20");
   EXPECT_EQ(earned->text(), "+5");
-  EXPECT_EQ(rewards->rewards().size(), 1u);
+  EXPECT_EQ(rewards->GetTotalRowCount(), 1) << "the rewards are the list's one section";
   EXPECT_EQ(appear->generated, 1);
   EXPECT_EQ(reward->generated, 1) << "the rewards part is part of the sequence";
   EXPECT_EQ(actions->generated, 0);
