@@ -51,7 +51,8 @@ Content MakeContent() {
   Content content;
   for (int g = 0; g < kGroups; ++g) {
     auto group = std::make_shared<ScrapbookViewModel>();
-    group->definition = std::make_shared<ScrapbookGroupDefinition>(ScrapbookGroupDefinition{.id = 100 + g});
+    group->definition = std::make_shared<ScrapbookGroupDefinition>();
+    group->definition->id = 100 + g;
     group->collectionIndex = g * kCards;
     for (int c = 0; c < kCards; ++c)
       group->playerViewModels.push_back(ScrapbookPlayerEntry{.player = std::make_shared<VNT::Players::UserPlayerViewModel>(),

@@ -145,7 +145,8 @@ struct BookFixture {
 inline ScrapbookViewModelPtr MakeGroup(std::int64_t id, std::int32_t players, std::int32_t collectionIndex = 0,
                                        Orvex::Content::Rarity rarity = Orvex::Content::Rarity::Normal) {
   auto group = std::make_shared<ScrapbookViewModel>();
-  group->definition = std::make_shared<ScrapbookGroupDefinition>(ScrapbookGroupDefinition{.id = id});
+  group->definition = std::make_shared<ScrapbookGroupDefinition>();
+  group->definition->id = id;
   group->collectionIndex = collectionIndex;
   for (std::int32_t i = 0; i < players; ++i) {
     auto player = std::make_shared<Players::UserPlayerViewModel>();
