@@ -32,7 +32,7 @@ class RecordingFlipper : public ScrapbookAnimationPageFlipper {
 
   void FlipPage(float duration, FlipMode mode, std::function<void()> onComplete) override {
     turns.push_back({duration, mode});
-    if (auto* curl = _scrapbookAnimationView.get()) curl->onStartFlip.Raise(mode);
+    if (auto* curl = book.get()) curl->onStartFlip.Raise(mode);
     pending = std::move(onComplete);
   }
   void Complete() {
@@ -84,7 +84,7 @@ inline BookParts AddBook(Engine::GameObject* host, const std::vector<SectionShap
   BookParts parts;
   parts.curl = MakeUi("Curl", host)->AddComponent<ScrapbookAnimationView>();
   parts.flipper = MakeUi("Flipper", host)->AddComponent<RecordingFlipper>();
-  parts.flipper->_scrapbookAnimationView = parts.curl.get();
+  parts.flipper->book = parts.curl.get();
   parts.book = host->AddComponent<ScrapbookPoolAbleView>();
   parts.book->_animationDuration = 0.75f;
   parts.book->_scrapbookAnimation = parts.curl.get();
