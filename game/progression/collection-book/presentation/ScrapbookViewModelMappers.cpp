@@ -1,6 +1,7 @@
 #include "game/progression/collection-book/presentation/ScrapbookViewModelMappers.h"
 
 #include <algorithm>
+#include <exception>
 #include <string>
 #include <utility>
 
@@ -48,7 +49,18 @@ Engine::Task<void> ScrapbookViewModelMapper::LoadDefinitionsAsync() {
 Engine::Task<void> ScrapbookViewModelMapper::Load(ScrapbookViewModelMapper* self) {
   auto handle = Engine::ContentDelivery::LoadAssetAsync<ScrapbookGroupCollectionDefinition>(ScrapbookGroupCollectionDefinition::kAssetKey);
   auto loading = handle.Task();
-  std::shared_ptr<ScrapbookGroupCollectionDefinition> collection = co_await loading;
+  std::shared_ptr<ScrapbookGroupCollectionDefinition> collection;
+  std::exception_ptr failure;
+  try {
+    collection = co_await loading;
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  // A failed load is dropped, so that the next one asks again instead of sharing it.
+  if (failure) {
+    handle.Release();
+    std::rethrow_exception(failure);
+  }
   if (!collection) throw Engine::Exception(std::string("No ") + ScrapbookGroupCollectionDefinition::kAssetKey + ".");
   // The mapper is a singleton of the run: it outlives every load it started.
   self->_definitions = std::move(collection);
