@@ -151,8 +151,12 @@ TEST_F(ScrapbookCurlTest, AtRestTheLeftLeafShowsItsBackAndTheRightOneItsFront) {
   EXPECT_EQ(Transform(papers[1].Front.get()).position(), view->rightPageTransform.get()->position());
   EXPECT_EQ(papers[1].Front.get()->GetGameObject()->GetSiblingIndex(), 3u) << "0 + 4 leaves - paper 1";
   for (std::size_t i = 0; i < papers.size(); ++i) {
-    if (i != 1) EXPECT_EQ(Alpha(papers[i].FrontCanvas), 0) << "front " << i;
-    if (i != 0) EXPECT_EQ(Alpha(papers[i].BackCanvas), 0) << "back " << i;
+    if (i != 1) {
+      EXPECT_EQ(Alpha(papers[i].FrontCanvas), 0) << "front " << i;
+    }
+    if (i != 0) {
+      EXPECT_EQ(Alpha(papers[i].BackCanvas), 0) << "back " << i;
+    }
     EXPECT_EQ(Transform(papers[i].Front.get()).parent(), view->_bookPanel.get());
   }
 }

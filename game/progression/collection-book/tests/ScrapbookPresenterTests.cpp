@@ -304,7 +304,10 @@ TEST_F(ScrapbookPresenterTest, ARefusedClaimIsNoDataAndAFailedOneReloads) {
 }
 
 TEST_F(ScrapbookPresenterTest, PointsClaimsAndRefreshesReloadWhileBound) {
-  bus->Publish(CollectionPointsUpdatedMessage{.previousPoints = 1, .currentPoints = 2});
+  CollectionPointsUpdatedMessage points;
+  points.previousPoints = 1;
+  points.currentPoints = 2;
+  bus->Publish(points);
   bus->Publish(Orvex::Content::UserRewardsClaimedMessage{});
   bus->Publish(Orvex::Content::UserRewardsRefreshedMessage{});
   engine.RunFrames(2);
