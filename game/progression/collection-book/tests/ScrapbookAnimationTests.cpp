@@ -12,6 +12,7 @@
 #include "engine/testing/EngineHarness.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "game/progression/collection-book/presentation/ScrapbookAnimationView.h"
 
@@ -216,6 +217,21 @@ TEST_F(ScrapbookCurlTest, AutomaticTurnsFollowTheParabolaAndEndOnTime) {
   engine.RunFrames(2, 0.2);
   EXPECT_FALSE(flipper->isFlipping());
   EXPECT_EQ(view->currentPaper(), 1) << "a left-to-right turn steps back when it ends";
+}
+
+TEST_F(ScrapbookCurlTest, WhileInteractableARunningTurnEasesTowardThePointer) {
+  ASSERT_TRUE(view->DragRightPageToPoint(Vector3(300, -200, 0)));
+  Engine::Input::QueuePointerDown(0, Engine::Vector2(100, -100));
+  engine.RunFrames(1, 0.05);
+  EXPECT_NEAR(view->followPoint().x, 200, 1e-3) << "halfway at frame time x 10 = 0.5";
+  EXPECT_NEAR(view->followPoint().y, -150, 1e-3);
+  EXPECT_NEAR(view->cornerPage().x, 200, 1e-3) << "and the turn is placed there";
+  engine.RunFrames(1, 0.25);
+  EXPECT_NEAR(view->followPoint().x, 100, 1e-3) << "a long frame goes all the way";
+  view->interactable = false;
+  Engine::Input::QueuePointerMove(0, Engine::Vector2(350, -240));
+  engine.RunFrames(1, 0.25);
+  EXPECT_NEAR(view->followPoint().x, 100, 1e-3) << "not interactable: the pointer is ignored";
 }
 
 }  // namespace
