@@ -80,7 +80,9 @@ TEST_F(ScrapbookBindingTest, GroupPercentagesAndProgress) {
     std::int64_t collected, collectible;
     const char* percent;
   };
-  for (const auto& c : std::vector<Case>{{37, 150, "24%"}, {0, 120, "0%"}, {119, 120, "99%"}, {120, 120, "100%"}, {0, 0, "0%"}}) {
+  // 5 of 0 (inconsistent points) would convert an infinite quotient: shown as 0.
+  const std::vector<Case> cases = {{37, 150, "24%"}, {0, 120, "0%"}, {119, 120, "99%"}, {120, 120, "100%"}, {0, 0, "0%"}, {5, 0, "0%"}};
+  for (const auto& c : cases) {
     EXPECT_EQ(ScrapbookBindingTexts::Percentage(*Group(1, c.collected, c.collectible)), c.percent) << c.collected << "/" << c.collectible;
   }
   auto text = Add<Orvex::UI::UITextView>("Percent");
