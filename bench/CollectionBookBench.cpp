@@ -28,7 +28,7 @@ constexpr int kTurns = 2000;
 class ImmediateFlipper final : public ScrapbookAnimationPageFlipper {
  public:
   void FlipPage(float, FlipMode mode, std::function<void()> onComplete) override {
-    if (auto* curl = _scrapbookAnimationView.get()) curl->onStartFlip.Raise(mode);
+    if (auto* curl = book.get()) curl->onStartFlip.Raise(mode);
     if (onComplete) onComplete();
   }
 };
@@ -51,7 +51,8 @@ Content MakeContent() {
   Content content;
   for (int g = 0; g < kGroups; ++g) {
     auto group = std::make_shared<ScrapbookViewModel>();
-    group->definition = std::make_shared<ScrapbookGroupDefinition>(ScrapbookGroupDefinition{.id = 100 + g});
+    group->definition = std::make_shared<ScrapbookGroupDefinition>();
+    group->definition->id = 100 + g;
     group->collectionIndex = g * kCards;
     for (int c = 0; c < kCards; ++c)
       group->playerViewModels.push_back(ScrapbookPlayerEntry{.player = std::make_shared<VNT::Players::UserPlayerViewModel>(),
@@ -75,7 +76,7 @@ void BookLayoutAndTurns(benchmark::State& state) {
   root->SetActive(false);
   auto curl = Engine::GameObject::Create("Curl", root.get())->AddComponent<ScrapbookAnimationView>();
   auto flipper = Engine::GameObject::Create("Flipper", root.get())->AddComponent<ImmediateFlipper>();
-  flipper->_scrapbookAnimationView = curl.get();
+  flipper->book = curl.get();
   auto book = root->AddComponent<ScrapbookPoolAbleView>();
   book->_scrapbookAnimation = curl.get();
   book->_scrapbookAnimationPageFlipper = flipper.get();

@@ -1,6 +1,8 @@
 #include "game/progression/collection-book/bootstrap/ScrapbookModule.h"
 
+#include "framework/core/config/ConfigAssetRegistry.h"
 #include "game/progression/collection-book/logic/ScrapbookActions.h"
+#include "game/progression/collection-book/presentation/ScrapbookViewModels.h"
 #include "game/progression/collection-book/presentation/UserScrapbookCollectionMapHandler.h"
 #include "startup/modules/PreloadContributions.h"
 
@@ -10,6 +12,11 @@ void ScrapbookModule::ContributePreloads(Startup::PreloadContributions& preloads
   preloads.contentMembers.Add(Startup::ContentPreloadMember::BaseCollectibleGroupGetAll,
                               Startup::Member<IBaseCollectibleGroupGetAllAction>());
   preloads.contentHandlers.Add(Startup::ContentPreloadHandler::UserScrapbook, Startup::Handler<UserScrapbookCollectionMapHandler>());
+}
+
+void ScrapbookModule::RegisterAssetTypes() {
+  Orvex::Core::ConfigAssetRegistry::RegisterType<ScrapbookGroupDefinition>();
+  Orvex::Core::ConfigAssetRegistry::RegisterType<ScrapbookGroupCollectionDefinition>();
 }
 
 }  // namespace VNT::Progression

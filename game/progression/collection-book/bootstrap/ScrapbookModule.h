@@ -1,6 +1,7 @@
 #pragma once
 // The collection book's entry in the start-up: the book's groups among the content preload group's
-// members and the index's map handler among its handlers, each at its slot.
+// members and the index's map handler among its handlers, each at its slot; the asset types of
+// the group definitions.
 #include "startup/modules/GameModule.h"
 
 namespace VNT::Progression {
@@ -9,6 +10,7 @@ class ScrapbookModule final : public Startup::GameModule {
  public:
   std::string_view Name() const override { return "Scrapbook"; }
   void ContributePreloads(Startup::PreloadContributions& preloads) override;
+  void RegisterAssetTypes() override;
 };
 
 }  // namespace VNT::Progression

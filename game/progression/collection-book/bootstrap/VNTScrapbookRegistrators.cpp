@@ -7,6 +7,7 @@
 #include "game/players/logic/UserPlayerMessages.h"
 #include "game/progression/collection-book/logic/ScrapbookActions.h"
 #include "game/progression/collection-book/presentation/ScrapbookMessages.h"
+#include "game/progression/collection-book/presentation/ScrapbookPresenter.h"
 #include "game/progression/collection-book/presentation/ScrapbookRefreshRewardsAction.h"
 #include "game/progression/collection-book/presentation/ScrapbookTrackAction.h"
 #include "game/progression/collection-book/presentation/UserScrapbookCollection.h"
@@ -57,8 +58,12 @@ void VNTScrapbookDependencyRegistrator::Register(DependencyContainer& container)
 
 void VNTScrapbookPresentationDependencyRegistrator::Register(DependencyContainer& container) {
   using Orvex::Core::DependencyScope;
+  container.Register<IScrapbookPresenter, ScrapbookPresenter>(DependencyScope::PerResolve);
+  container.Register<IScrapbookTilePresenter, ScrapbookTilePresenter>(DependencyScope::PerResolve);
   container.Register<IScrapbookTrackAction, ScrapbookTrackAction>(DependencyScope::Singleton);
   container.Register<IScrapbookRefreshRewardsAction, ScrapbookRefreshRewardsAction>(DependencyScope::Singleton);
+  container.Register<IScrapbookViewModelMapper, ScrapbookViewModelMapper>(DependencyScope::Singleton);
+  container.Register<IScrapbookRewardViewModelMapper, ScrapbookRewardViewModelMapper>(DependencyScope::Singleton);
   container.Register<IUserScrapbookCollection, UserScrapbookCollection>(DependencyScope::Singleton);
   container.Register<UserScrapbookCollectionMapHandler, UserScrapbookCollectionMapHandler>(DependencyScope::PerResolve);
 }

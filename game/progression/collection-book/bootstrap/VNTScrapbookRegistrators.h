@@ -4,7 +4,9 @@
 //   VNTScrapbookDependencyRegistrator            the two data sources over a version source of its
 //                                                own (the shared "Version" entry) and the two get-all
 //                                                actions, singletons
-//   VNTScrapbookPresentationDependencyRegistrator  the track and refresh actions, the index
+//   VNTScrapbookPresentationDependencyRegistrator  the book's and the tile's presenters (per
+//                                                resolve), the track and refresh actions, the two
+//                                                view-model mappers, the index
 //                                                (IUserScrapbookCollection) and its map handler
 //   VNTScrapbookPresentationScriptableActionHandlerRegistrator  three listeners for the run:
 //       UserPlayerCreatedMessage         track (Player, the card's content id), then the returned user

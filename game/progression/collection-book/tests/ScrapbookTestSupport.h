@@ -32,7 +32,7 @@ class RecordingFlipper : public ScrapbookAnimationPageFlipper {
 
   void FlipPage(float duration, FlipMode mode, std::function<void()> onComplete) override {
     turns.push_back({duration, mode});
-    if (auto* curl = _scrapbookAnimationView.get()) curl->onStartFlip.Raise(mode);
+    if (auto* curl = book.get()) curl->onStartFlip.Raise(mode);
     pending = std::move(onComplete);
   }
   void Complete() {
@@ -84,7 +84,7 @@ inline BookParts AddBook(Engine::GameObject* host, const std::vector<SectionShap
   BookParts parts;
   parts.curl = MakeUi("Curl", host)->AddComponent<ScrapbookAnimationView>();
   parts.flipper = MakeUi("Flipper", host)->AddComponent<RecordingFlipper>();
-  parts.flipper->_scrapbookAnimationView = parts.curl.get();
+  parts.flipper->book = parts.curl.get();
   parts.book = host->AddComponent<ScrapbookPoolAbleView>();
   parts.book->_animationDuration = 0.75f;
   parts.book->_scrapbookAnimation = parts.curl.get();
@@ -145,7 +145,8 @@ struct BookFixture {
 inline ScrapbookViewModelPtr MakeGroup(std::int64_t id, std::int32_t players, std::int32_t collectionIndex = 0,
                                        Orvex::Content::Rarity rarity = Orvex::Content::Rarity::Normal) {
   auto group = std::make_shared<ScrapbookViewModel>();
-  group->definition = std::make_shared<ScrapbookGroupDefinition>(ScrapbookGroupDefinition{.id = id});
+  group->definition = std::make_shared<ScrapbookGroupDefinition>();
+  group->definition->id = id;
   group->collectionIndex = collectionIndex;
   for (std::int32_t i = 0; i < players; ++i) {
     auto player = std::make_shared<Players::UserPlayerViewModel>();
