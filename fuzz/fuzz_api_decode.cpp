@@ -21,9 +21,14 @@
 // other key fails) and line-ups decode plain and shared, encode back and compare equal to
 // themselves; the starting-limit calculation over decoded content never exceeds a formation's count.
 // The challenge content with its group and arithmetic rules decodes the same way.
+// The server's community missions decode as a list (equal by id); the same text read as the remote
+// variable "CommunityMissions" either fails with the reader's format, range, missing-member or type
+// error or gives missions that, with tiers, map to one current reward and a progress inside the
+// tiers (without tiers mapping refuses them).
 // The collection book's groups and the user's collection groups decode as lists of shared records
 // with their nested collectibles (equal by id, resp. by base id); the book's index built from decoded
 // groups either refuses a repeated key with ArgumentException or answers every lookup of them.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -51,6 +56,8 @@
 #include "game/leagues/data/League.h"
 #include "game/market/data/MarketRecords.h"
 #include "game/missions/challenges/data/ChallengeDataSources.h"
+#include "game/missions/community/logic/CommunityMissionActions.h"
+#include "game/missions/community/presentation/CommunityMissionViewModels.h"
 #include "game/missions/core/data/MissionDataSources.h"
 #include "game/players/data/PlayerDataSources.h"
 #include "game/players/data/PlayerStatistics.h"
@@ -60,6 +67,7 @@
 #include "game/progression/collection-book/presentation/UserScrapbookCollection.h"
 #include "game/training/data/PlayerTrainingRecords.h"
 #include "engine/base/Exceptions.h"
+#include "startup/liveops/NestedDictionaryConverter.h"
 
 namespace {
 
@@ -366,6 +374,39 @@ void DecodeChallenges(std::string_view text) {
   }
 }
 
+// Community missions: the server's list, then the text as the remote variable.
+void DecodeCommunityMissions(std::string_view text) {
+  using namespace VNT::Missions::Community;
+  if (const auto list = Decode<CommunityMissionList>(text); list && *list) {
+    for (const auto& mission : **list) {
+      CommunityMission other;
+      other.id = mission.id;
+      FUZZ_CHECK(other == mission && std::hash<CommunityMission>{}(other) == std::hash<CommunityMission>{}(mission));
+      (void)mission.ToString();
+    }
+  }
+  std::shared_ptr<Orvex::Core::Dictionary> variable;
+  Fuzz::Run<JsonException, Engine::FormatException>("ReadDictionary",
+                                                    [&] { variable = VNT::LiveOps::NestedDictionaryConverter::ReadDictionary(text); });
+  if (!variable) return;
+  CommunityMissions missions;
+  if (!Fuzz::Run<Engine::FormatException, Engine::OverflowException, Engine::KeyNotFoundException, Engine::InvalidCastException>(
+          "ParseCommunityMissions", [&] { missions = ParseCommunityMissions(*variable); }))
+    return;
+  CommunityMissionViewModelMapper mapper(Orvex::Core::ServerDateTime::Instance(), nullptr, nullptr);
+  for (const auto& mission : missions) {
+    CommunityMissionViewModelPtr model;
+    const bool mapped = Fuzz::Run<Engine::InvalidOperationException>("MapSingle", [&] { model = mapper.MapSingle(mission); });
+    FUZZ_CHECK(mapped == !mission.communityMissionTrack.empty());
+    if (!mapped) continue;
+    std::size_t rewards = 0;
+    for (const auto& tier : model->products) rewards += tier->isCurrentReward ? 1 : 0;
+    FUZZ_CHECK(rewards == 1 && model->GetCurrentReward() && !model->GetCurrentReward()->isExpired);
+    FUZZ_CHECK(model->progress >= 0 && model->progress <= std::max(0, mission.communityMissionTrack.back().threshold));
+    (void)model->GetState(mission.claimTimeStamp);
+  }
+}
+
 // The training records: sessions and timers as lists of shared records (an unknown timer type or
 // result quality is kept as it came), the start answer with its nested session and timer, claim
 // results with their nested owned card; equal records hash alike.
@@ -431,6 +472,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   DecodeMarket(text);
   DecodePlaybook(text);
   DecodeChallenges(text);
+  DecodeCommunityMissions(text);
   DecodeTraining(text);
   DecodeScrapbook(text);
 

@@ -48,6 +48,8 @@
 #include "game/missions/bootstrap/Placeholders.h"
 #include "game/missions/challenges/bootstrap/OrvexMissionsChallengesRegistrators.h"
 #include "game/missions/challenges/presentation/bootstrap/VNTMissionsChallengesPresentationDependencyRegistrator.h"
+#include "game/missions/community/bootstrap/VNTCommunityMissionsDependencyRegistrator.h"
+#include "game/missions/community/bootstrap/VNTCommunityMissionsPresentationDependencyRegistrator.h"
 #include "game/missions/core/bootstrap/OrvexMissionsRegistrators.h"
 #include "game/missions/presentation/bootstrap/OrvexMissionsPresentationRegistrators.h"
 #include "game/missions/trackers/bootstrap/MissionTrackersModule.h"
@@ -160,6 +162,8 @@ VNTApplication::VNTApplication() {
       .WithDependencyRegistrator<Missions::OrvexMissionsPresentationDependencyRegistrator>()   // 60
       .WithDependencyRegistrator<Missions::VNTMissionsPresentationDependencyRegistrator>()     // 61
       .WithDependencyRegistrator<Missions::VNTMissionsChallengesPresentationDependencyRegistrator>()  // 62
+      .WithDependencyRegistrator<Missions::Community::VNTCommunityMissionsDependencyRegistrator>()  // 64
+      .WithDependencyRegistrator<Missions::Community::VNTCommunityMissionsPresentationDependencyRegistrator>()  // 65
       .WithDependencyRegistrator<Friends::VNTSocialFriendsDependencyRegistrator>()             // 67
       .WithDependencyRegistrator<Modes::VNTModesQuickGameDependencyRegistrator>()              // 69
       .WithDependencyRegistrator<Modes::VNTModesQuickGamePresentationDependencyRegistrator>()  // 70

@@ -29,6 +29,8 @@ using Content::Testing::Rethrow;
 class FixedRemoteConfig : public Core::IRemoteConfigCollection {
  public:
   std::map<std::string, std::variant<std::string, std::int32_t>> variables;
+  // Dictionary variables (none: the variable is absent).
+  std::map<std::string, std::shared_ptr<Core::Dictionary>> dictionaries;
   int reads = 0;
   void Define() override {}
   void OnVariablesChanged() override {}
@@ -36,6 +38,8 @@ class FixedRemoteConfig : public Core::IRemoteConfigCollection {
  protected:
   const void* FindValue(const std::string& name, Engine::TypeId type) override {
     ++reads;
+    if (auto dictionary = dictionaries.find(name); dictionary != dictionaries.end())
+      return dictionary->second && type == Engine::TypeOf<std::shared_ptr<Core::Dictionary>>() ? &dictionary->second : nullptr;
     auto it = variables.find(name);
     if (it == variables.end()) return nullptr;
     if (const auto* text = std::get_if<std::string>(&it->second)) return type == Engine::TypeOf<std::string>() ? text : nullptr;

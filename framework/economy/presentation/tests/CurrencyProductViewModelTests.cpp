@@ -150,7 +150,8 @@ TEST_F(CurrencyProductViewModels, TheHandlersClearOnTheMainThreadMapOnAWorkerAnd
                 + 7u  // the daily track's seven
                 + 1u  // the draft's video product 483
                 + 5u  // the event shop's four (currency 21) and the triggered offer 4401
-                + 1u);  // the web shop's product 2003
+                + 1u  // the web shop's product 2003
+                + 4u);  // the community mission tiers 1470 to 1473
 }
 
 TEST_F(CurrencyProductViewModels, ASettingsWindowIsActiveWithoutSchedulesOrWithOneAndByTheClockWithBoth) {
