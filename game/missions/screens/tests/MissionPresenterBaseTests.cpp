@@ -110,7 +110,7 @@ TEST_F(MissionPresenterBaseTest, AMissionFailingOneTestIsLeftOut) {
     c.spec.id = ++id;
     Session({Mission(c.spec), Mission({.id = id + 500, .collection = daily})});
     EXPECT_EQ(Load({Type::Default}, std::vector<std::int64_t>{1, 7}), (std::vector<std::int64_t>{id + 500})) << c.what;
-    userMissions->ExpireMission(*userMissions->current());
+    userMissions->ExpireMission(std::vector<UserMissionViewModelPtr>(*userMissions->current()));
     userMissions->current()->clear();
   }
 }

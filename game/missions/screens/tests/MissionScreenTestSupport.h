@@ -11,6 +11,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/testing/EngineHarness.h"
+#include "engine/text/LocalizationSettings.h"
+#include "engine/text/StringTable.h"
 #include "engine/time/DeviceClock.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/bus/MessageBus.h"
@@ -40,6 +42,15 @@ inline std::vector<std::int64_t> Ids(const std::vector<UserMissionViewModelPtr>&
 class MissionScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    Engine::LocalizationSettings::Reset();
+    Engine::LocalizationSettings::Load(VNT_LOCALIZATION_DIR);
+    strings = std::make_shared<Engine::StringTable>("MissionScreens", "en");
+    strings->AddEntry("Claim", "{0:plural:{} mission|{} missions} to claim");
+    strings->AddEntry("Running", "{0} running");
+    strings->AddEntry("AllDone", "All done");
+    strings->AddEntry("NoneAvailable", "None available");
+    Engine::LocalizationSettings::StringDatabase().AddTable(strings);
+    Engine::LocalizationSettings::SetSelectedLocale(Engine::LocalizationSettings::AvailableLocales().GetLocale("en"));
     auto& container = Orvex::Core::DependencyContainer::Instance();
     container.ClearAll();
     container.RegisterSingleton<Orvex::Core::IMessageBus>(bus);
@@ -112,6 +123,7 @@ class MissionScreenTest : public ::testing::Test {
   }
 
   Engine::Testing::EngineHarness engine;
+  std::shared_ptr<Engine::StringTable> strings;
   Engine::ScopedDeviceClock clock{Engine::DateTime::FromUnixSeconds(kNow, Engine::DateTimeKind::Utc)};
   std::shared_ptr<Orvex::Core::MessageBus> bus = std::make_shared<Orvex::Core::MessageBus>();
   std::shared_ptr<UserMissions> userMissions = std::make_shared<UserMissions>();
