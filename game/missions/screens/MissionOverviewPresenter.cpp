@@ -82,7 +82,15 @@ Engine::Task<void> MissionOverviewPresenter::ClaimMissionAsync(UserMissionViewMo
 }
 
 void MissionOverviewPresenter::Refresh() {
-  if (auto view = _view()) view->DidLoadData(GroupMissionsByCollection(_trackedMissions, std::nullopt));
+  auto view = _view();
+  if (!view) return;
+  // A refresh runs inside a bus delivery or a tick: a view that cannot show the data (an unreadable
+  // tab order) is logged and stays as it was instead of ending the delivery.
+  try {
+    view->DidLoadData(GroupMissionsByCollection(_trackedMissions, std::nullopt));
+  } catch (...) {
+    LogException(std::current_exception());
+  }
 }
 
 }  // namespace VNT::Missions

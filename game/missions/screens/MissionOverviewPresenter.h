@@ -4,7 +4,8 @@
 //
 //   LoadDataAsync       none selected, or none active now: DidLoadNoData; else DidLoadData
 //   refresh hooks       the dictionary of the tracked missions without the active filter, reported
-//                       even when empty
+//                       even when empty; a view that fails to show one is logged (the
+//                       delivery that caused it goes on)
 //   ClaimMissionAsync   the claim for the current franchise; the grants go to the reward router
 //                       (references only: no completion, no context); an empty result or a
 //                       failure: DidFailToClaimMission(model). The list follows through the claim's
