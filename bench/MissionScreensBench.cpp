@@ -1,6 +1,7 @@
 // The mission screens' per-second cost: every tick of the session list announces ends and starts
 // (empty here), and each bound mission presenter refreshes its view on both.
-// Run: scripts/bench
+// Run: scripts/bench (in the sanitised build the counting allocator needs
+// ASAN_OPTIONS=alloc_dealloc_mismatch=0)
 //
 //   TickRefreshes   one tick of the session list with the overview's and the tile's presenters
 //                   bound over 500 missions in 10 collections: four refreshes (the overview's
