@@ -81,7 +81,7 @@ class MissionScreenTest : public ::testing::Test {
 
   struct Spec {
     std::int64_t id = 0;
-    MissionCollectionViewModelPtr collection;
+    MissionCollectionViewModelPtr collection{};
     std::int64_t contentId = 0;  // 0: the user mission's id + 1000
     std::int32_t threshold = 4;
     std::int64_t progress = 0;
