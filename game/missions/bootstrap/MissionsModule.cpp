@@ -9,6 +9,7 @@
 #include "game/missions/challenges/logic/EntityPropertyLocalizationResolvers.h"
 #include "game/missions/challenges/logic/EntityPropertyResolvers.h"
 #include "game/missions/core/logic/MissionActions.h"
+#include "game/missions/screens/MissionBindings.h"
 #include "game/missions/core/logic/MissionTrackerDefinition.h"
 #include "game/missions/presentation/MissionDefinitions.h"
 #include "game/missions/presentation/MissionViewModelCollections.h"
@@ -48,6 +49,8 @@ void MissionsModule::RegisterAssetTypes() {
     Orvex::Core::ConfigAssetRegistry::RegisterType<MissionTrackerDefinitionCollection>();
   // The mission and collection definitions and the lock conditions.
   RegisterMissionPresentationAssetTypes();
+  // The mission screens' metadata entries (title, description, timer switch, challenge grouping).
+  RegisterMissionScreenAssetTypes();
   // The challenge screens' property and value texts.
   RegisterEntityPropertyResolverAssetTypes();
 }

@@ -31,8 +31,9 @@ class MissionCompleteUserConsumableApplyHandler final : public Orvex::Actions::S
   Engine::Task<void> GenerateOutputAsync(Orvex::Content::UserConsumableApplyHandlerInput) override { return Engine::CompletedTask(); }
 };
 
-// Least form of the mission-presentation registrator: it registers only the placeholder above that
-// it owns (the mission-complete consumable's handler), as a singleton.
+// The mission-presentation registrator: the missions tile's and the mission overview's presenters,
+// a new one per resolve, then the mission-complete consumable's handler (still the placeholder
+// above), as a singleton.
 class VNTMissionsPresentationDependencyRegistrator : public Orvex::Core::IOrvexDependencyRegistrator {
  public:
   void Register(Orvex::Core::DependencyContainer& container) override;

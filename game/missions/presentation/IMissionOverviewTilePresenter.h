@@ -1,6 +1,8 @@
 #pragma once
 // The mission overview tile: its presenter loads the player's missions and answers its view with
-// DidLoadData (the missions in the server's order), DidLoadNoData or DidFailToLoadData.
+// DidLoadData (the active missions of the Default and Path collections, lowest threshold first,
+// then the furthest along), DidLoadNoData or DidFailToLoadData. The presenter is the mission
+// screens' MissionOverviewTilePresenter, a new one per resolve.
 #include <memory>
 #include <vector>
 

@@ -68,6 +68,15 @@ class MissionCollectionDefinition : public Orvex::Core::BaseConfigAsset {
 };
 using MissionCollectionDefinitionPtr = std::shared_ptr<MissionCollectionDefinition>;
 
+// A mission definition's timer switch: the mission timer binding reads only whether the entry is
+// there; the challenge timers also read `shouldShowTimer`.
+class MissionTimerHideMetadata : public IMissionMetadata {
+ public:
+  MissionTimerHideMetadata() = default;
+  explicit MissionTimerHideMetadata(bool show) : shouldShowTimer(show) {}
+  bool shouldShowTimer = true;
+};
+
 class MissionLockedMetadata : public IMissionMetadata {
  public:
   std::vector<MissionIdentifier> lockedByMissions;

@@ -32,12 +32,6 @@
 
 namespace VNT::Missions {
 
-// Least form: a mission definition's metadata that shows its timer.
-class MissionTimerHideMetadata : public IMissionMetadata {
- public:
-  bool shouldShowTimer = false;
-};
-
 class UserChallengeLockedCanvasGroupBinding : public Orvex::Presentation::CanvasGroupBinding<UserChallengeViewModel> {
  public:
   void Bind(std::shared_ptr<Engine::CanvasGroup> component, std::shared_ptr<UserChallengeViewModel> model) override;
