@@ -132,7 +132,6 @@ TEST_F(LeaderboardServerTest, FailuresPassToTheCallerAndHoldNothing) {
   EXPECT_TRUE(refresh.IsFaulted()) << "a failing read of the leaderboards fails the refresh";
 
   // The stand-in refuses a filter without its numbers.
-  server.Route("POST", "probe", [](const VNT::Tools::RecordedRequest&) { return VNT::Tools::ScriptedAnswer{}; });
   const nlohmann::ordered_json bad = {{"start", "one"}};
   auto refused = Await(client->PostAsync<nlohmann::ordered_json>(kFilterPath3, &bad));
   EXPECT_TRUE(refused.IsFaulted());
