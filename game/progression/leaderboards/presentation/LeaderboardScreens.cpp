@@ -154,7 +154,7 @@ void LeaderboardViewController::RemoveListeners() {
 void LeaderboardViewController::HandleOnLeaderboardEntrySelected(const LeaderboardEntryViewModelPtr& entry) {
   auto navigation = navigationController.lock();
   if (!navigation || !entry) return;
-  auto franchise = _franchise ? _franchise : Orvex::Core::DependencyContainer::Instance().Resolve<Account::IFranchise>();
+  auto franchise = Orvex::Core::DependencyContainer::Instance().Resolve<Account::IFranchise>();
   const auto& current = franchise ? franchise->current() : nullptr;
   auto data = std::make_shared<Orvex::Core::Dictionary>();
   data->Set("franchiseId", Orvex::Core::Value(static_cast<std::int64_t>(current ? current->id : 0)));

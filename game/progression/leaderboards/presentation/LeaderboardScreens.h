@@ -154,8 +154,6 @@ class LeaderboardViewController : public Orvex::Presentation::ViewController<Lea
   // ---- Editor data ----------------------------------------------------------------------------
   std::shared_ptr<LeaderboardDefinition> _trackedLeaderboardDefinition;
   std::shared_ptr<Orvex::Presentation::UIDeepLinkDefinition> _compareDeeplinkDefinition;
-  // The current franchise, for the comparison's own side (the container's when not set).
-  std::shared_ptr<Account::IFranchise> _franchise;
 
  private:
   void Load();
