@@ -8,6 +8,9 @@
 //   GET  "api/v1/leaderboards/{id}/franchiseentries?subjectId={franchise}": that franchise's entry,
 //        404 when it has none
 // An unknown board is 404. Not kept in the state folder: the boards are made from the data set.
+// A granted tier-point stack (type 5; its points from get/api/v2/content/tiers/tierpointstacks.json)
+// raises the franchise's tier points, and its highest tier points when passed, as the game server
+// does, which moves it on the tier-points board.
 #include <algorithm>
 #include <charconv>
 #include <string_view>
@@ -50,7 +53,38 @@ std::optional<std::int64_t> QueryNumber(std::string_view query, std::string_view
   return std::nullopt;
 }
 
+// Every tier-point stack id of a granted answer, nested ones (a pack's grants) included.
+void TierPointStackIds(const nlohmann::json& value, std::vector<std::int64_t>& into) {
+  if (value.is_array()) {
+    for (const auto& element : value) TierPointStackIds(element, into);
+  } else if (value.is_object()) {
+    auto entity = value.find("entity");
+    if (entity != value.end() && entity->is_object() && entity->value("typeId", 0) == 5 && entity->contains("id") &&
+        (*entity)["id"].is_number_integer())
+      into.push_back((*entity)["id"].get<std::int64_t>());
+    for (const auto& [key, member] : value.items())
+      if (key != "entity") TierPointStackIds(member, into);
+  }
+}
+
 }  // namespace
+
+void StandInServer::Impl::RecordTierPointGrantsLocked(Account& account, const std::string& answer) {
+  if (!account.franchise) return;
+  const auto granted = nlohmann::json::parse(answer, nullptr, false);
+  if (granted.is_discarded()) return;
+  std::vector<std::int64_t> stacks;
+  TierPointStackIds(granted, stacks);
+  std::int64_t gained = 0;
+  for (std::int64_t id : stacks)
+    for (const auto& stack : tierPointStacks)
+      if (stack.is_object() && stack.value("id", std::int64_t{0}) == id) gained += stack.value("points", std::int64_t{0});
+  if (gained == 0) return;
+  auto& franchise = *account.franchise;
+  const std::int64_t points = franchise.value("tierPoints", std::int64_t{0}) + gained;
+  franchise["tierPoints"] = points;
+  if (points > franchise.value("highestTierPoints", std::int64_t{0})) franchise["highestTierPoints"] = points;
+}
 
 const nlohmann::json* StandInServer::Impl::LeaderboardLocked(std::int64_t id) const {
   for (const auto& board : leaderboards)
@@ -99,6 +133,8 @@ void StandInServer::Impl::LoadLeaderboardData(const std::filesystem::path& root)
     const auto data = nlohmann::json::parse(ReadJsonFile(file));
     leaderboards = data.value("leaderboards", nlohmann::json::array());
   }
+  const std::filesystem::path stacks = root / "get" / "api" / "v2" / "content" / "tiers" / "tierpointstacks.json";
+  if (std::filesystem::is_regular_file(stacks)) tierPointStacks = nlohmann::json::parse(ReadJsonFile(stacks));
   patternRoutes.push_back({{"POST", "api/v1/leaderboards/*/franchiseentries/filter"}, [this](const RecordedRequest& request) {
     return WithCaller(request, [&](const std::string&, Account&) {
       const auto id = BoardIdOf(request.path);

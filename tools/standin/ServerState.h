@@ -372,6 +372,9 @@ struct StandInServer::Impl {
   const nlohmann::json* LeaderboardLocked(std::int64_t id) const;
   nlohmann::json LeaderboardEntriesLocked(const nlohmann::json& board) const;
   nlohmann::json leaderboards = nlohmann::json::array();
+  // Requires the lock. The tier-point stacks an inventory answer grants, added to the franchise.
+  void RecordTierPointGrantsLocked(Account& account, const std::string& answer);
+  nlohmann::json tierPointStacks = nlohmann::json::array();
   void LoadCollectionData(const std::filesystem::path& root);
   // Requires the lock. The account's collection groups (none at first).
   nlohmann::json& CollectionGroupsLocked(const std::string& username);
