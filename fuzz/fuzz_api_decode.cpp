@@ -28,6 +28,9 @@
 // The collection book's groups and the user's collection groups decode as lists of shared records
 // with their nested collectibles (equal by id, resp. by base id); the book's index built from decoded
 // groups either refuses a repeated key with ArgumentException or answers every lookup of them.
+// The leaderboards and their entries decode as lists of shared records (an entry without its score
+// line, user or franchise keeps none); an entry equals another only by its score line's id, so one
+// without a line equals nothing, itself included; rows map from any of them without a line-less row.
 #include <algorithm>
 #include <cstdint>
 #include <memory>
@@ -65,6 +68,8 @@
 #include "game/playbook/logic/StartingLimitsActions.h"
 #include "game/progression/collection-book/data/ScrapbookModels.h"
 #include "game/progression/collection-book/presentation/UserScrapbookCollection.h"
+#include "game/progression/leaderboards/data/LeaderboardModels.h"
+#include "game/progression/leaderboards/presentation/LeaderboardViewModels.h"
 #include "game/training/data/PlayerTrainingRecords.h"
 #include "engine/base/Exceptions.h"
 #include "startup/liveops/NestedDictionaryConverter.h"
@@ -345,6 +350,33 @@ void DecodeScrapbook(std::string_view text) {
   (void)Decode<CollectedEntity>(text);
 }
 
+// The leaderboards' content and entries.
+void DecodeLeaderboards(std::string_view text) {
+  using namespace VNT::Leaderboards;
+  if (const auto boards = Decode<BaseLeaderboardList>(text); boards && *boards)
+    for (const auto& board : **boards)
+      if (board) FUZZ_CHECK((BaseLeaderboard{.id = board->id} == *board));
+  if (const auto entries = Decode<LeaderboardEntryList>(text); entries && *entries) {
+    std::size_t lined = 0;
+    for (const auto& entry : **entries) {
+      if (!entry) continue;
+      FUZZ_CHECK((*entry == *entry) == (entry->entry != nullptr));
+      if (entry->entry) {
+        ++lined;
+        LeaderboardEntry same;
+        same.entry = std::make_shared<Entry>(Entry{.id = entry->entry->id});
+        FUZZ_CHECK(same == *entry && std::hash<LeaderboardEntry>()(same) == std::hash<LeaderboardEntry>()(*entry));
+      }
+    }
+    LeaderboardEntryViewModelMapper mapper(nullptr, nullptr, nullptr, nullptr, nullptr);
+    const auto rows = mapper.MapMany(*entries, 3);
+    FUZZ_CHECK(rows.size() == lined);
+    for (const auto& row : rows) FUZZ_CHECK(row && !row->isOwnLeaderboardEntry && !row->tierDefinition);
+  }
+  (void)Decode<std::shared_ptr<LeaderboardEntry>>(text);
+  (void)Decode<Entry>(text);
+}
+
 // Challenges: the content as a list of shared records with their rule arrays (missing arrays stay
 // none), any operator number kept, records equal by id alone.
 void DecodeChallenges(std::string_view text) {
@@ -475,6 +507,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   DecodeCommunityMissions(text);
   DecodeTraining(text);
   DecodeScrapbook(text);
+  DecodeLeaderboards(text);
 
   // The same text as an error body.
   Engine::HTTPResponse response;

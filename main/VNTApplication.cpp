@@ -72,6 +72,8 @@
 #include "game/progression/bootstrap/ProgressionModule.h"
 #include "game/progression/collection-book/bootstrap/ScrapbookModule.h"
 #include "game/progression/collection-book/bootstrap/VNTScrapbookRegistrators.h"
+#include "game/progression/leaderboards/bootstrap/LeaderboardsModule.h"
+#include "game/progression/leaderboards/bootstrap/VNTLeaderboardsRegistrators.h"
 #include "game/progression/rewards/VNTRewardsRegistrators.h"
 #include "game/progression/rewards/router/VNTRewardsPresentationRegistrators.h"
 #include "game/settings/bootstrap/SettingsModule.h"
@@ -175,6 +177,8 @@ VNTApplication::VNTApplication() {
       .WithDependencyRegistrator<Orvex::UI::OrvexUIDependencyRegistrator>()                    // 76
       .WithDependencyRegistrator<Orvex::Services::OrvexHapticsDependencyRegistrator>()         // 77
       .WithDependencyRegistrator<Missions::OrvexMissionsChallengesDependencyRegistrator>()     // 78
+      .WithDependencyRegistrator<Leaderboards::VNTLeaderboardsDependencyRegistrator>()         // 80
+      .WithDependencyRegistrator<Leaderboards::VNTLeaderboardsPresentationDependencyRegistrator>()  // 81
       .WithDependencyRegistrator<Playbook::VNTPlaybookDependencyRegistrator>()                 // 82
       .WithDependencyRegistrator<Playbook::VNTPlaybookPresentationDependencyRegistrator>()     // 83
       .WithDependencyRegistrator<Training::VNTPlayerTrainingDependencyRegistrator>()           // 84
@@ -200,6 +204,7 @@ VNTApplication::VNTApplication() {
       .WithScriptableActionBuilder<Shop::VNTCollectiblesScriptableActionHandlerRegistrator>()  // 14
       .WithScriptableActionBuilder<Shop::VNTCoinStacksScriptableActionHandlerRegistrator>()    // 15
       .WithScriptableActionBuilder<Leagues::VNTModesLeagueScriptableActionHandlerRegistrator>()  // 16
+      .WithScriptableActionBuilder<Leaderboards::VNTLeaderboardsPresentationScriptableActionHandlerRegistrator>()  // 17
       .WithScriptableActionBuilder<Market::VNTMarketScriptableActionHandlerRegistrator>()      // 18
       .WithScriptableActionBuilder<Market::VNTMarketPresentationScriptableActionHandlerRegistrator>()  // 19
       .WithScriptableActionBuilder<Shop::VNTEconomyPresentationScriptableActionHandlerRegistrator>()  // 20
@@ -231,6 +236,7 @@ VNTApplication::VNTApplication() {
       .WithGameModule<Missions::MissionsModule>()
       .WithGameModule<Progression::ProgressionModule>()
       .WithGameModule<Progression::ScrapbookModule>()
+      .WithGameModule<Leaderboards::LeaderboardsModule>()
       .WithGameModule<Missions::Trackers::MissionTrackersModule>()
       .WithGameModule<Shop::ShopModule>()
       .WithGameModule<Packs::PacksModule>()

@@ -74,10 +74,12 @@ std::optional<ScriptedAnswer> StandInServer::Impl::InventoryAnswer(const Recorde
   if (timerReduction && answer->status == 200) ApplyTimerReductionLocked(*user, timerReduction->first, timerReduction->second);
   if (fitnessReplenishment && answer->status == 200)
     ApplyFitnessReplenishmentLocked(*user, account->second, fitnessReplenishment->first, fitnessReplenishment->second);
-  // The cards a pack or a claim grants enter the collection book.
+  // The cards a pack or a claim grants enter the collection book; tier-point stacks raise the
+  // franchise's tier points.
   if (request.method != "GET" && answer->status == 200) {
     RecordCollectionGrantsLocked(*user, account->second, answer->body);
     EnterGrantedPlayerCardsLocked(*user, account->second, answer->body);
+    RecordTierPointGrantsLocked(account->second, answer->body);
   }
   if (request.method != "GET") SaveStateLocked();
   ScriptedAnswer scripted;

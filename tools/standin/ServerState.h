@@ -365,6 +365,16 @@ struct StandInServer::Impl {
   // ---- the collection book (Collections.cpp) ---------------------------------------------------
 
   // The book's groups and the route of the user's collection groups.
+  // ---- leaderboards (Leaderboards.cpp) ----------------------------------------------------------
+  // The boards of the data set's server/leaderboards.json and their two routes.
+  void LoadLeaderboardData(const std::filesystem::path& root);
+  // Require the lock. The board of the id, or null; every entry of a board, ranked.
+  const nlohmann::json* LeaderboardLocked(std::int64_t id) const;
+  nlohmann::json LeaderboardEntriesLocked(const nlohmann::json& board) const;
+  nlohmann::json leaderboards = nlohmann::json::array();
+  // Requires the lock. The tier-point stacks an inventory answer grants, added to the franchise.
+  void RecordTierPointGrantsLocked(Account& account, const std::string& answer);
+  nlohmann::json tierPointStacks = nlohmann::json::array();
   void LoadCollectionData(const std::filesystem::path& root);
   // Requires the lock. The account's collection groups (none at first).
   nlohmann::json& CollectionGroupsLocked(const std::string& username);

@@ -130,6 +130,8 @@ void StandInServer::Impl::LoadDataSet() {
   // The ready players, after the inventory they start with.
   LoadAccountData(root);
   LoadLeagueData(root);
+  // The leaderboards, which rank the ready players among generated franchises.
+  LoadLeaderboardData(root);
   // Their friends, after the players.
   AddFriendRoutes(root);
   // Challenge completion, which consumes player cards and marks missions.

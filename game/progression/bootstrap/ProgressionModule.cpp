@@ -9,7 +9,7 @@
 #include "game/progression/bootstrap/Placeholders.h"
 #include "game/progression/presentation/RewardClaimScreens.h"
 #include "game/progression/presentation/TierMapAction.h"
-#include "game/progression/presentation/TierOverview.h"
+#include "game/progression/tiers/TierOverviewPresenter.h"
 #include "game/content/GameContentActions.h"
 #include "startup/ApplicationMessages.h"
 #include "startup/account/presentation/AccountSessionVariables.h"
