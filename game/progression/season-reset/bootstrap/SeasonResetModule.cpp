@@ -1,0 +1,14 @@
+#include "game/progression/season-reset/bootstrap/SeasonResetModule.h"
+
+#include "framework/core/container/DependencyContainer.h"
+#include "game/progression/season-reset/main/SeasonResetMainPresenters.h"
+
+namespace VNT::SeasonReset {
+
+void SeasonResetModule::RegisterPresentation(Container& container) {
+  using Orvex::Core::DependencyScope;
+  container.Register<Main::ISeasonResetInformationPresenter, Main::SeasonResetInformationPresenter>(DependencyScope::PerResolve);
+  container.Register<Main::ISeasonResetInformationTilePresenter, Main::SeasonResetInformationTilePresenter>(DependencyScope::PerResolve);
+}
+
+}  // namespace VNT::SeasonReset
