@@ -1,7 +1,9 @@
 #include "game/progression/season-reset/bootstrap/SeasonResetModule.h"
 
+#include "framework/core/config/ConfigAssetRegistry.h"
 #include "framework/core/container/DependencyContainer.h"
 #include "game/progression/season-reset/main/SeasonResetMainPresenters.h"
+#include "game/progression/season-reset/presentation/SeasonResetTrackerViewModels.h"
 
 namespace VNT::SeasonReset {
 
@@ -10,5 +12,9 @@ void SeasonResetModule::RegisterPresentation(Container& container) {
   container.Register<Main::ISeasonResetInformationPresenter, Main::SeasonResetInformationPresenter>(DependencyScope::PerResolve);
   container.Register<Main::ISeasonResetInformationTilePresenter, Main::SeasonResetInformationTilePresenter>(DependencyScope::PerResolve);
 }
+
+void RegisterSeasonResetAssetTypes() { Orvex::Core::ConfigAssetRegistry::RegisterType<SeasonResetTrackerVisualDataCollection>(); }
+
+void SeasonResetModule::RegisterAssetTypes() { RegisterSeasonResetAssetTypes(); }
 
 }  // namespace VNT::SeasonReset
