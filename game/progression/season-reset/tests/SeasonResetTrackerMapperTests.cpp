@@ -1,12 +1,16 @@
 // From trackers and the catalogue's season-reset rewards to reward levels: thresholds, current,
 // next and unlocked levels, ranges (the roster's in points), tier icons, the order on screen, the
-// number texts, and the failures of bad content.
+// number texts, the failures of bad content, and the data set's visual definitions.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/base/Exceptions.h"
+#include "engine/content/AssetReader.h"
+#include "framework/core/config/ConfigAssetRegistry.h"
+#include "framework/core/container/DependencyContainer.h"
+#include "game/progression/season-reset/bootstrap/SeasonResetModule.h"
 #include "game/progression/season-reset/presentation/SeasonResetTrackerMappers.h"
 #include "game/progression/season-reset/tests/SeasonResetTestSupport.h"
 
@@ -181,6 +185,30 @@ TEST(SeasonResetNumbers, OneDecimalOnlyWhenTheValueHasAFraction) {
   EXPECT_EQ(FloatExtensions::FormatWithDecimals(62.5f, 1), "62.5");
   EXPECT_EQ(FloatExtensions::FormatWithDecimals(1500.f, 1), "1,500");
   EXPECT_EQ(DoubleExtensions::FormatWithDecimals(-3.25, 2), "-3.25");
+}
+
+}  // namespace
+}  // namespace VNT::SeasonReset
+
+namespace VNT::SeasonReset {
+namespace {
+
+TEST(SeasonResetVisualData, TheDataSetsDefinitionsLoadUnderTheirInterface) {
+  Engine::ConfigAssetFiles::SetContentPath(VNT_CONFIG_DIR);
+  RegisterSeasonResetAssetTypes();
+  auto asset = Orvex::Core::ConfigAssetRegistry::Load("SeasonResetTrackerVisualDataCollection");
+  auto& container = Orvex::Core::DependencyContainer::Instance();
+  Orvex::Core::ConfigAssetRegistry::RegisterUnderInterfaces(container, asset);
+  auto definitions = container.Resolve<ISeasonResetTrackerVisualDataDefinitionCollection>();
+  ASSERT_TRUE(definitions);
+  auto tierPoints = definitions->GetByObjective("TierPoints");
+  auto roster = definitions->GetByObjective("RosterOVR");
+  ASSERT_TRUE(tierPoints && roster);
+  EXPECT_LT(tierPoints->priority, roster->priority) << "tier points first";
+  EXPECT_EQ(tierPoints->title.TableReference(), "SeasonResetTracker");
+  EXPECT_DOUBLE_EQ(roster->minProgress, 50);
+  EXPECT_FLOAT_EQ(roster->color.b, 0.95f);
+  container.ClearAll();
 }
 
 }  // namespace

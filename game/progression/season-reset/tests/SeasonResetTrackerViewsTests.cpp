@@ -190,9 +190,7 @@ TEST_F(TrackerViews, EachTrackerTakesTheCellOfItsObjectiveWithoutAnimation) {
   auto rosterCell = Ui("Roster", f.templates.get())->AddComponent<LoggingCell<SeasonResetTrackerRosterCollectionViewCell>>();
   auto tierCell = Ui("Tier", f.templates.get())->AddComponent<LoggingCell<SeasonResetTrackerSpriteTierCollectionViewCell>>();
   auto plainCell = Ui("Plain", f.templates.get())->AddComponent<LoggingCell<SeasonResetTrackerSpriteCollectionViewCell>>();
-  for (auto [cell, kind] : {std::pair<LoggingCell<SeasonResetTrackerRosterCollectionViewCell>*, const char*>{rosterCell.get(), "roster"}}) {
-    cell->log = log, cell->kind = kind;
-  }
+  rosterCell->log = log, rosterCell->kind = "roster";
   tierCell->log = log, tierCell->kind = "tier";
   plainCell->log = log, plainCell->kind = "sprite";
   auto list = f.scrollObject->AddComponent<SeasonResetTrackerCollectionView>();
