@@ -10,6 +10,7 @@
 // and tile show only what is laid out in the editor.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/async/Task.h"

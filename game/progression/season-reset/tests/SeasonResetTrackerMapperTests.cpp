@@ -129,7 +129,9 @@ TEST_F(SeasonResetMapping, RosterLevelsCompareHundredthsAndShowPoints) {
     EXPECT_EQ(tracker.currentRewardIndex, c.currentIndex);
     ASSERT_TRUE(tracker.nextRewardViewModel);
     EXPECT_EQ(tracker.nextRewardViewModel->level, c.nextLevel);
-    for (const auto& level : tracker.rewardViewModels) EXPECT_DOUBLE_EQ(level->progress, c.progress) << "kept unscaled";
+    for (const auto& level : tracker.rewardViewModels) {
+      EXPECT_DOUBLE_EQ(level->progress, c.progress) << "kept unscaled";
+    }
   }
 }
 
