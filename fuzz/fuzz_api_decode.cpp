@@ -31,6 +31,9 @@
 // The leaderboards and their entries decode as lists of shared records (an entry without its score
 // line, user or franchise keeps none); an entry equals another only by its score line's id, so one
 // without a line equals nothing, itself included; rows map from any of them without a line-less row.
+// The season-reset trackers and history trackers decode as lists of shared records equal to the
+// plain ones; the reward levels built over a decoded tracker's value have at most one current level,
+// a next level whenever none is current, and ranges that never run backwards.
 #include <algorithm>
 #include <cstdint>
 #include <memory>
@@ -70,6 +73,8 @@
 #include "game/progression/collection-book/presentation/UserScrapbookCollection.h"
 #include "game/progression/leaderboards/data/LeaderboardModels.h"
 #include "game/progression/leaderboards/presentation/LeaderboardViewModels.h"
+#include "game/progression/season-reset/data/SeasonResetTrackerModels.h"
+#include "game/progression/season-reset/presentation/SeasonResetTrackerMappers.h"
 #include "game/training/data/PlayerTrainingRecords.h"
 #include "engine/base/Exceptions.h"
 #include "startup/liveops/NestedDictionaryConverter.h"
@@ -377,6 +382,51 @@ void DecodeLeaderboards(std::string_view text) {
   (void)Decode<Entry>(text);
 }
 
+// The season-reset trackers, and the reward levels of a decoded value.
+void DecodeSeasonTrackers(std::string_view text) {
+  using namespace VNT::SeasonReset;
+  if (const auto plain = Decode<SeasonResetTracker>(text)) {
+    const auto shared = Decode<SeasonResetTrackerPtr>(text);
+    FUZZ_CHECK(shared && *shared && (*shared)->key == plain->key &&
+               ((*shared)->progress == plain->progress || ((*shared)->progress != (*shared)->progress && plain->progress != plain->progress)));
+  }
+  if (const auto history = Decode<SeasonResetHistoryTrackerList>(text); history && *history)
+    for (const auto& tracker : **history) (void)tracker;
+  const auto trackers = Decode<SeasonResetTrackerList>(text);
+  if (!trackers || !*trackers) return;
+  static const std::vector<Orvex::Content::RewardViewModelPtr> rewards = [] {
+    std::vector<Orvex::Content::RewardViewModelPtr> list;
+    for (auto [type, result] : {std::pair<const char*, std::int32_t>{"TierPoints", 900}, {"TierPoints", 400}, {"TierPoints", 1500},
+                                {"TierPoints", 900}, {"RosterOVR", 7400}, {"RosterOVR", 6800}, {"Wins", 3}}) {
+      auto reward = std::make_shared<Orvex::Content::RewardViewModel>();
+      reward->tags = {"Season:Reset", std::string("Type:") + type};
+      reward->result = result;
+      list.push_back(reward);
+    }
+    return list;
+  }();
+  SeasonResetRewardViewModelMapper mapper(nullptr);
+  for (const auto& tracker : **trackers) {
+    if (!tracker) continue;
+    for (const char* type : {"TierPoints", "RosterOVR", "Wins"}) {
+      std::vector<Orvex::Content::RewardViewModelPtr> group;
+      for (const auto& reward : rewards)
+        if (reward->tags[1] == std::string("Type:") + type) group.push_back(reward);
+      const auto levels = mapper.MapMany(group, tracker->progress, 62.5);
+      FUZZ_CHECK(!levels.empty());
+      std::size_t current = 0;
+      for (std::size_t i = 0; i < levels.size(); ++i) {
+        current += levels[i]->isCurrent ? 1 : 0;
+        FUZZ_CHECK(levels[i]->level == static_cast<std::int32_t>(i) + 1);
+        FUZZ_CHECK(levels[i]->isLast == (i + 1 == levels.size()));
+        if (!levels[i]->isLast) FUZZ_CHECK(levels[i]->minProgress <= levels[i]->maxProgress);
+      }
+      FUZZ_CHECK(current <= 1);
+      if (current == 0) FUZZ_CHECK(levels.front()->isNext);
+    }
+  }
+}
+
 // Challenges: the content as a list of shared records with their rule arrays (missing arrays stay
 // none), any operator number kept, records equal by id alone.
 void DecodeChallenges(std::string_view text) {
@@ -508,6 +558,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   DecodeTraining(text);
   DecodeScrapbook(text);
   DecodeLeaderboards(text);
+  DecodeSeasonTrackers(text);
 
   // The same text as an error body.
   Engine::HTTPResponse response;

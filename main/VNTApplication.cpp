@@ -76,6 +76,8 @@
 #include "game/progression/leaderboards/bootstrap/VNTLeaderboardsRegistrators.h"
 #include "game/progression/rewards/VNTRewardsRegistrators.h"
 #include "game/progression/rewards/router/VNTRewardsPresentationRegistrators.h"
+#include "game/progression/season-reset/bootstrap/SeasonResetModule.h"
+#include "game/progression/season-reset/bootstrap/VNTSeasonResetRegistrators.h"
 #include "game/settings/bootstrap/SettingsModule.h"
 #include "game/shop/bootstrap/ShopModule.h"
 #include "game/training/playerselect/bootstrap/VNTPlayerTrainingPresentationDependencyRegistrator.h"
@@ -184,6 +186,9 @@ VNTApplication::VNTApplication() {
       .WithDependencyRegistrator<Training::VNTPlayerTrainingDependencyRegistrator>()           // 84
       .WithDependencyRegistrator<Training::VNTPlayerTrainingPresentationDependencyRegistrator>()  // 85
       .WithDependencyRegistrator<Match::VNTMatchPresentationDependencyRegistrator>()           // 86
+      .WithDependencyRegistrator<SeasonReset::VNTSeasonResetPresentationDependencyRegistrator>()  // 87
+      .WithDependencyRegistrator<SeasonReset::VNTSeasonResetTrackerDependencyRegistrator>()    // 88
+      .WithDependencyRegistrator<SeasonReset::VNTSeasonResetTrackerPresentationDependencyRegistrator>()  // 89
       .WithDependencyRegistrator<Shop::VNTCollectiblesDependencyRegistrator>()                 // 90
       .WithDependencyRegistrator<Shell::VNTAppReviewPresentationDependencyRegistrator>()       // 91
       .WithDependencyRegistrator<Shell::VNTDependencyRegistrator>()                            // 92
@@ -237,6 +242,7 @@ VNTApplication::VNTApplication() {
       .WithGameModule<Progression::ProgressionModule>()
       .WithGameModule<Progression::ScrapbookModule>()
       .WithGameModule<Leaderboards::LeaderboardsModule>()
+      .WithGameModule<SeasonReset::SeasonResetModule>()
       .WithGameModule<Missions::Trackers::MissionTrackersModule>()
       .WithGameModule<Shop::ShopModule>()
       .WithGameModule<Packs::PacksModule>()

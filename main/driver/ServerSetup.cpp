@@ -32,6 +32,7 @@
 #include "game/modes/presentation/SeasonRewardTrack.h"
 #include "game/modes/weekendleague/WeekendLeagueMatchExperienceOverlayDefinition.h"
 #include "game/playbook/presentation/formations/FormationDefinition.h"
+#include "game/progression/season-reset/bootstrap/SeasonResetModule.h"
 #include "game/training/logic/PlayerFitnessCalculator.h"
 #include "game/training/logic/PlayerTrainingEfficiencyCalculator.h"
 #include "game/training/presentation/PlayerTrainingVisualDefinitions.h"
@@ -59,6 +60,7 @@ const char* const kConfigAssets[] = {"Environments",
                                      "RewardDefinitionCollection",
                                      "ItemDefinitionCollection",
                                      "TierDefinitionCollection",
+                                     "SeasonResetTrackerVisualDataCollection",
                                      "MissionDefinitionCollection",
                                      "MissionCollectionDefinitionCollection",
                                      "MissionLockedConditionDefinitionCollection",
@@ -155,6 +157,8 @@ void PrepareServer(Session& session) {
   VNT::Modes::RegisterModesPresentationAssetTypes();
   // The weekend league's match experience overlay.
   VNT::Modes::RegisterWeekendLeagueAssetTypes();
+  // The season-reset trackers' visual definitions.
+  VNT::SeasonReset::RegisterSeasonResetAssetTypes();
   // The training calculators and visual definitions.
   VNT::Training::RegisterTrainingAssetTypes();
   // The service settings the listeners read by their type's name.

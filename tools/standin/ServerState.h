@@ -385,6 +385,12 @@ struct StandInServer::Impl {
   std::map<std::string, nlohmann::json> collectionGroups;  // by user name
   std::int64_t nextCollectedId = 770000;
 
+  // ---- the season-reset trackers (SeasonTrackers.cpp) -------------------------------------------
+
+  void AddSeasonTrackerRoutes();
+  std::map<std::string, nlohmann::json> seasonTrackers;                              // by user name
+  std::map<std::pair<std::string, std::int32_t>, nlohmann::json> seasonTrackerHistory;  // by user name, year
+
   // ---- the transfer market (Market.cpp) ---------------------------------------------------------
 
   // The one market of every account: listings, buys, withdrawals, relists, results, statistics,

@@ -127,6 +127,7 @@ void StandInServer::Impl::LoadDataSet() {
   LoadItemCatalogues(root);
   LoadMissionData(root);
   LoadCollectionData(root);
+  AddSeasonTrackerRoutes();
   // The ready players, after the inventory they start with.
   LoadAccountData(root);
   LoadLeagueData(root);

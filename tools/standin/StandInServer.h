@@ -242,6 +242,12 @@ class StandInServer {
   void SetCollectionGroups(const std::string& username, const std::string& json);
   std::string CollectionGroups(const std::string& username) const;
 
+  // Replace the account's season-reset trackers (a JSON array of {"key", "progress"}, as GET
+  // "api/v1/user/seasontrackers" answers it) and its history of one season year (as GET
+  // "api/v1/user/seasontrackers/history/{year}" answers it). A new account has none: [].
+  void SetSeasonTrackers(const std::string& username, const std::string& json);
+  void SetSeasonTrackerHistory(const std::string& username, std::int32_t seasonYear, const std::string& json);
+
   // ---- the game account ------------------------------------------------------------------------
   // Built-in routes, all signed in (401 otherwise), on the caller's account:
   //   POST   "api/v1/user" {"name"}: makes its user (id = the account id, created and last login

@@ -1,0 +1,20 @@
+#include "game/progression/season-reset/bootstrap/SeasonResetModule.h"
+
+#include "framework/core/config/ConfigAssetRegistry.h"
+#include "framework/core/container/DependencyContainer.h"
+#include "game/progression/season-reset/main/SeasonResetMainPresenters.h"
+#include "game/progression/season-reset/presentation/SeasonResetTrackerViewModels.h"
+
+namespace VNT::SeasonReset {
+
+void SeasonResetModule::RegisterPresentation(Container& container) {
+  using Orvex::Core::DependencyScope;
+  container.Register<Main::ISeasonResetInformationPresenter, Main::SeasonResetInformationPresenter>(DependencyScope::PerResolve);
+  container.Register<Main::ISeasonResetInformationTilePresenter, Main::SeasonResetInformationTilePresenter>(DependencyScope::PerResolve);
+}
+
+void RegisterSeasonResetAssetTypes() { Orvex::Core::ConfigAssetRegistry::RegisterType<SeasonResetTrackerVisualDataCollection>(); }
+
+void SeasonResetModule::RegisterAssetTypes() { RegisterSeasonResetAssetTypes(); }
+
+}  // namespace VNT::SeasonReset

@@ -1,0 +1,18 @@
+#pragma once
+// The season reset's entry in the start-up: the main module's pair of information presenters in the
+// game's presentation registrator, and the asset type of the trackers' visual definitions.
+#include "startup/modules/GameModule.h"
+
+namespace VNT::SeasonReset {
+
+class SeasonResetModule final : public Startup::GameModule {
+ public:
+  std::string_view Name() const override { return "SeasonReset"; }
+  void RegisterPresentation(Container& container) override;
+  void RegisterAssetTypes() override;
+};
+
+// The asset type of the trackers' visual definitions (listed on the splash window); idempotent.
+void RegisterSeasonResetAssetTypes();
+
+}  // namespace VNT::SeasonReset
