@@ -19,6 +19,8 @@
 #include "game/leagues/screens/presentation/MatchReport.h"
 #include "game/leagues/presentation/SessionLeagueJoinViewController.h"
 #include "game/match/presentation/MatchExperienceViewController.h"
+#include "game/packs/presentation/PackAssignScreen.h"
+#include "game/packs/presentation/PackOpenScreen.h"
 #include "game/shop/presentation/ExternalPurchaseRedirect.h"
 #include "main/driver/ScreensInCode.h"
 #include "main/driver/Session.h"
@@ -161,6 +163,8 @@ std::shared_ptr<Engine::GameObject> MakeReportScreen() {
 
 std::shared_ptr<Orvex::Presentation::DeeplinkCollection> MainLinks() {
   using Mode = Orvex::Presentation::UIViewControllerPresentationMode;
+  VNT::Packs::RegisterPackOpenViewTypes();
+  VNT::Packs::RegisterPackAssignViewTypes();
   auto links = std::make_shared<Orvex::Presentation::DeeplinkCollection>();
   links->GetAll() = {
       Link("MatchExperienceVersus", "vnt://matchexperienceversus", Engine::TypeOf<VNT::Leagues::MatchExperienceVersusView>(),
@@ -169,7 +173,10 @@ std::shared_ptr<Orvex::Presentation::DeeplinkCollection> MainLinks() {
       Link("LeagueJoin", "vnt://leaguejoin", Engine::TypeOf<VNT::Leagues::LeagueJoinView>(), Mode::FullScreen),
       // The outside web shop returns through this link with "invoice_id".
       Link("ExternalPurchaseRedirect", "vnt://externalpurchaseredirect", Engine::TypeOf<VNT::Shop::ExternalPurchaseRedirectView>(),
-           Mode::OverCurrentContext)};
+           Mode::OverCurrentContext),
+      // The reward router's plain pack screen and the assign screen it hands over to (PackScreens.cpp).
+      Link("PackOpen", "vnt://packopen", Engine::TypeOf<VNT::Packs::PackOpenView>(), Mode::OverCurrentContext),
+      Link("PackAssign", "vnt://packassign", Engine::TypeOf<VNT::Packs::PackAssignView>(), Mode::OverCurrentContext)};
   return links;
 }
 
