@@ -1,8 +1,10 @@
-// --buy-pack PRODUCT: once the main menu and its shop page are ready, the product's cell on the shop
-// page is tapped at its first price; the stand-in grants the pack, the reward router opens it on the
-// plain pack screen (through the main router's "PackOpen" link), its best card walks out and the
-// screen hands over to the assign screen ("PackAssign"), whose continue assigns what the pack gave.
-// One line a step; a step that does not come within 60 s ends the run. The run ends once the assign
+// --buy-pack PRODUCT: once the main menu and its shop page are ready, the product is bought on the
+// shop page at its first price; the stand-in grants it, and the reward router presents the grant:
+//   a pack      on the plain pack screen (through the main router's "PackOpen" link): its best card
+//               walks out and the screen hands over to the assign screen ("PackAssign"), whose
+//               continue assigns what the pack gave;
+//   items       on the claim screen ("EntityReferenceClaim"), its items printed, then closed.
+// One line a step; a step that does not come within 60 s ends the run. The run ends once the last
 // screen closed and the router's request stopped.
 #include <memory>
 #include <stdexcept>
@@ -15,6 +17,7 @@
 #include "framework/core/foundation/EnumNames.h"
 #include "framework/core/foundation/ValueOr.h"
 #include "framework/presentation/navigation/UINavigationController.h"
+#include "game/packs/presentation/EntityReferenceClaimViewController.h"
 #include "game/packs/presentation/PackAssignScreen.h"
 #include "game/packs/presentation/PackOpenScreen.h"
 #include "game/players/presentation/UserPlayerBindableView.h"
@@ -38,8 +41,10 @@ struct BuyPackRun final : Orvex::Core::ISubscriber<Progression::RewardHandlingSt
   int started = 0;
   int stopped = 0;
   bool toStore = false;
+  bool assigned = false;
   std::weak_ptr<PackOpenViewController> packScreen;
   std::weak_ptr<PackAssignViewController> assignScreen;
+  std::weak_ptr<EntityReferenceClaimViewController> claimScreen;
 
   void OnMessage(const Progression::RewardHandlingStartedMessage&) override {
     ++started;
@@ -119,6 +124,20 @@ bool Advance(Session& session, BuyPackRun& run) {
       throw std::runtime_error("the shop page shows no cell of product " + std::to_string(productId));
     }
     case 1: {
+      if (auto claim = OnTheStack<EntityReferenceClaimViewController>(session)) {
+        auto* items = claim->view ? claim->view->_entityReferencesBindableView.get() : nullptr;
+        if (!items || !items->model) return false;
+        std::string ids;
+        for (const auto& item : *items->model)
+          if (item) ids += (ids.empty() ? "" : ", ") + std::to_string(item->id);
+        Print("buy pack: the router opened the claim screen with " + std::to_string(items->model->size()) + " items: " + ids);
+        run.claimScreen = claim;
+        if (auto* close = claim->view->closeButton()) close->onClick.Raise();
+        Print("buy pack: close");
+        run.step = 4;
+        run.stepSince = Clock::now();
+        return false;
+      }
       auto screen = OnTheStack<PackOpenViewController>(session);
       if (!screen) return false;
       run.packScreen = screen;
@@ -154,13 +173,16 @@ bool Advance(Session& session, BuyPackRun& run) {
       Print("buy pack: assign screen with " + std::to_string(list.size()) + " items: " + items);
       Tap(*screen->view->continueButton());
       Print("buy pack: continue");
+      run.assigned = true;
       run.Next();
       return false;
     }
     case 4:
       if (!run.assignScreen.expired() || OnTheStack<PackAssignViewController>(session)) return false;
+      if (!run.claimScreen.expired() || OnTheStack<EntityReferenceClaimViewController>(session)) return false;
       if (run.stopped < run.started || run.started == 0) return false;
-      Print("buy pack: assigned, the assign screen closed and the router's request ended");
+      Print(run.assigned ? "buy pack: assigned, the assign screen closed and the router's request ended"
+                         : "buy pack: claimed, the claim screen closed and the router's request ended");
       return true;
     default:
       return true;

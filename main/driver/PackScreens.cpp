@@ -1,7 +1,8 @@
 // The screens the reward router opens through the main scene's router, built in code where the game
 // has editor templates: the plain pack screen (its walk-out's card, skip button and three timed
-// sequences) and the plain assign screen (its continue button and the list of what the pack gave,
-// one cell template per kind). Their route definitions are in MainLinks (ReplayScreens.cpp).
+// sequences), the plain assign screen (its continue button and the list of what the pack gave, one
+// cell template per kind) and the items' claim screen (its close button and four item slots). Their
+// route definitions are in MainLinks (ReplayScreens.cpp).
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -14,6 +15,7 @@
 #include "framework/collection-view/engine/UICollectionViewVerticalLayout.h"
 #include "framework/content/presentation/entities/EntityReferenceBindableViews.h"
 #include "framework/ui/components/UIButton.h"
+#include "game/packs/presentation/EntityReferenceClaimViewController.h"
 #include "game/packs/presentation/PackAssignScreen.h"
 #include "game/packs/presentation/PackOpenScreen.h"
 #include "game/players/presentation/UserPlayerBindableView.h"
@@ -108,6 +110,20 @@ std::shared_ptr<Engine::GameObject> MakePackAssignScreen() {
   list->Register<PackAssignGenericCollectionViewCell>(AssignCell<PackAssignGenericCollectionViewCell>("Generic", templates.get()), 4);
   view->_collectionView = list;
   root->AddComponent<PackAssignViewController>()->view = view;
+  return screen;
+}
+
+std::shared_ptr<Engine::GameObject> MakeEntityReferenceClaimScreen() {
+  auto screen = MakeScreenObject("EntityReferenceClaim");
+  auto* root = screen.get();
+  auto view = root->AddComponent<VNT::Shop::EntityReferenceClaimView>();
+  auto items = Part("Items", root);
+  view->_entityReferencesBindableView = items->AddComponent<Orvex::Content::EntityReferencesBindableView>();
+  for (int i = 0; i < 4; ++i)
+    view->_entityReferencesBindableView->_bindableViews.push_back(
+        Part("Item", items.get())->AddComponent<Orvex::Content::EntityReferenceBindableView>());
+  view->_closeButton = Part("Close", root)->AddComponent<Orvex::UI::UIButton>().get();
+  root->AddComponent<EntityReferenceClaimViewController>()->view = view;
   return screen;
 }
 

@@ -399,7 +399,8 @@ void RegisterScenes(Session& session) {
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("MatchExperience", [] { return MakeReplayScreen(); });
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("MatchExperienceVersus", [] { return MakeVersusScreen(); });
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("MatchReport", [] { return MakeReportScreen(); });
-  for (const auto& [key, maker] : {std::pair{"PackOpen", &MakePackOpenScreen}, std::pair{"PackAssign", &MakePackAssignScreen}})
+  for (const auto& [key, maker] : {std::pair{"PackOpen", &MakePackOpenScreen}, std::pair{"PackAssign", &MakePackAssignScreen},
+                                   std::pair{"EntityReferenceClaim", &MakeEntityReferenceClaimScreen}})
     Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(key, [make = maker] {
       auto screen = make();
       screen->SetActive(true);

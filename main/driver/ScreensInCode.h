@@ -53,6 +53,8 @@ std::shared_ptr<Engine::AnimationSequenceController> TimedSequence(Engine::GameO
 std::shared_ptr<Engine::GameObject> MakePackOpenScreen();
 // The plain assign screen (inactive): continue button, tool bar and the list with a cell per kind.
 std::shared_ptr<Engine::GameObject> MakePackAssignScreen();
+// The items' claim screen (inactive): its close button and four item slots.
+std::shared_ptr<Engine::GameObject> MakeEntityReferenceClaimScreen();
 
 // The sign-in choice: its four platform buttons, the version text and the legal links.
 std::shared_ptr<Engine::GameObject> MakeApproveScreen();
