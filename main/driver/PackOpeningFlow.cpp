@@ -151,46 +151,12 @@ void GrantThePack(Session& session) {
   Print("pack: the ready player owns pack " + std::to_string(kOwnedPack) + " of content " + std::to_string(kContentPack));
 }
 
-std::shared_ptr<Engine::AnimationSequenceController> Sequence(Engine::GameObject* parent, const char* name, float seconds,
-                                                              const char* event = nullptr) {
-  auto controller = Part(name, parent)->AddComponent<Engine::AnimationSequenceController>();
-  Engine::AnimationSequenceDefinition definition;
-  Engine::AnimationStep interval;
-  interval.kind = Engine::AnimationStep::Kind::Interval;
-  interval.duration = seconds;
-  definition.steps.push_back(interval);
-  if (event) {
-    Engine::AnimationStep callback;
-    callback.kind = Engine::AnimationStep::Kind::Callback;
-    callback.placement = Engine::AnimationStep::Placement::Insert;
-    callback.at = seconds / 2;
-    callback.target = event;
-    definition.steps.push_back(callback);
-  }
-  controller->SetDefinition(definition);
-  return controller;
-}
-
 void OpenOnThePlainScreen(PackOpeningRun& run) {
-  run.screen = MakeScreenObject("PackOpen");
+  run.screen = MakePackOpenScreen();
   auto* root = run.screen.get();
-  auto view = root->AddComponent<PackOpenView>();
-  auto walkOutObject = Part("WalkOut", root);
-  run.walkOut = walkOutObject->AddComponent<PackOpenWalkOutView>();
-  run.walkOut->_skipButton = Part("Skip", walkOutObject.get())->AddComponent<Orvex::UI::UIButton>();
-  run.card = Part("Card", walkOutObject.get())->AddComponent<Players::UserPlayerBindableView>();
-  run.walkOut->_bindableViews = {run.card};
-  run.walkOut->_walkOutAnimation = Sequence(walkOutObject.get(), "WalkOutSequence", 1.0f);
-  auto revealSequence = Sequence(walkOutObject.get(), "RevealSequence", 0.6f, "cardShown");
-  std::weak_ptr<PackOpenWalkOutView> weak = run.walkOut;
-  revealSequence->onStepEvent().Add([weak](const std::string&) {
-    if (auto shown = weak.lock()) shown->HandleOnCardAnimatingCompleted();
-  });
-  run.walkOut->_revealAnimation = revealSequence;
-  run.walkOut->_pulseContinueAnimation = Sequence(walkOutObject.get(), "PulseSequence", 1.0f);
-  view->_walkOutView = run.walkOut;
-  auto controller = root->AddComponent<PackOpenViewController>();
-  controller->view = view;
+  run.walkOut = root->GetComponentInChildren<PackOpenWalkOutView>(true);
+  run.card = run.walkOut->GetGameObject()->GetComponentInChildren<Players::UserPlayerBindableView>(true);
+  auto controller = root->GetComponent<PackOpenViewController>();
   auto context = std::make_shared<Orvex::Core::Dictionary>();
   context->Set(RewardOverlayKeys::kItemId, Orvex::Core::Value(kContentPack));
   context->Set(RewardOverlayKeys::kProductId, Orvex::Core::Value(kOwnedPack));

@@ -19,6 +19,9 @@
 #include "game/leagues/screens/presentation/MatchReport.h"
 #include "game/leagues/presentation/SessionLeagueJoinViewController.h"
 #include "game/match/presentation/MatchExperienceViewController.h"
+#include "game/packs/presentation/EntityReferenceClaimViewController.h"
+#include "game/packs/presentation/PackAssignScreen.h"
+#include "game/packs/presentation/PackOpenScreen.h"
 #include "game/shop/presentation/ExternalPurchaseRedirect.h"
 #include "main/driver/ScreensInCode.h"
 #include "main/driver/Session.h"
@@ -161,6 +164,9 @@ std::shared_ptr<Engine::GameObject> MakeReportScreen() {
 
 std::shared_ptr<Orvex::Presentation::DeeplinkCollection> MainLinks() {
   using Mode = Orvex::Presentation::UIViewControllerPresentationMode;
+  VNT::Packs::RegisterPackOpenViewTypes();
+  VNT::Packs::RegisterPackAssignViewTypes();
+  VNT::Packs::RegisterEntityReferenceClaimViewTypes();
   auto links = std::make_shared<Orvex::Presentation::DeeplinkCollection>();
   links->GetAll() = {
       Link("MatchExperienceVersus", "vnt://matchexperienceversus", Engine::TypeOf<VNT::Leagues::MatchExperienceVersusView>(),
@@ -169,6 +175,12 @@ std::shared_ptr<Orvex::Presentation::DeeplinkCollection> MainLinks() {
       Link("LeagueJoin", "vnt://leaguejoin", Engine::TypeOf<VNT::Leagues::LeagueJoinView>(), Mode::FullScreen),
       // The outside web shop returns through this link with "invoice_id".
       Link("ExternalPurchaseRedirect", "vnt://externalpurchaseredirect", Engine::TypeOf<VNT::Shop::ExternalPurchaseRedirectView>(),
+           Mode::OverCurrentContext),
+      // The reward router's plain pack screen, the assign screen it hands over to and the items'
+      // claim screen (PackScreens.cpp).
+      Link("PackOpen", "vnt://packopen", Engine::TypeOf<VNT::Packs::PackOpenView>(), Mode::OverCurrentContext),
+      Link("PackAssign", "vnt://packassign", Engine::TypeOf<VNT::Packs::PackAssignView>(), Mode::OverCurrentContext),
+      Link("EntityReferenceClaim", "vnt://entityreferenceclaim", Engine::TypeOf<VNT::Shop::EntityReferenceClaimView>(),
            Mode::OverCurrentContext)};
   return links;
 }

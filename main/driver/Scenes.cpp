@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/AnimationSequenceController.h"
@@ -28,6 +29,7 @@
 #include "framework/services/authentication/googleplaygames/GooglePlayGamesAuthenticationPlatformHandler.h"
 #include "game/match/bootstrap/MatchOverlayAssetTypes.h"
 #include "game/modes/data/ModesConstants.h"
+#include "game/progression/rewards/router/RewardRouter.h"
 #include "game/ui/UILoadingScreenSingleton.h"
 #include "main/RestartApplicationStateListener.h"
 #include "main/VNTApplication.h"
@@ -340,6 +342,8 @@ void RegisterMain(Session& session) {
     routerObject->SetActive(true);
     // The new players and their badges' marks live with the main scene; badges find it there.
     Engine::GameObject::CreateInScene("NewPlayerManager", scene)->AddComponent<VNT::Players::NewPlayerManager>();
+    // The reward router lives with the main scene: every grant is presented through its screens.
+    Engine::GameObject::CreateInScene("RewardRouter", scene)->AddComponent<VNT::Progression::RewardRouter>();
     // The scene's safe-area service: the rewarded videos' listeners pause it while a video plays.
     Engine::GameObject::CreateInScene("SafeAreaProvider", scene)->AddComponent<Orvex::UI::UISafeAreaProvider>();
 
@@ -395,6 +399,13 @@ void RegisterScenes(Session& session) {
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("MatchExperience", [] { return MakeReplayScreen(); });
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("MatchExperienceVersus", [] { return MakeVersusScreen(); });
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("MatchReport", [] { return MakeReportScreen(); });
+  for (const auto& [key, maker] : {std::pair{"PackOpen", &MakePackOpenScreen}, std::pair{"PackAssign", &MakePackAssignScreen},
+                                   std::pair{"EntityReferenceClaim", &MakeEntityReferenceClaimScreen}})
+    Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(key, [make = maker] {
+      auto screen = make();
+      screen->SetActive(true);
+      return screen;
+    });
   RegisterSplash(session);
   RegisterSession(session);
   RegisterLoadScreen(session);

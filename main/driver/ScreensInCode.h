@@ -4,6 +4,7 @@
 #include <memory>
 
 namespace Engine {
+class AnimationSequenceController;
 class GameObject;
 class Scene;
 }  // namespace Engine
@@ -43,6 +44,17 @@ std::shared_ptr<Orvex::Presentation::UINavigationController> MakeNavigationContr
 
 // The main tab's shop page (kept in the session, whose driver prints it once loaded).
 std::shared_ptr<Engine::GameObject> MakeShopPage(Session& session);
+
+// PackScreens.cpp: a sequence of one interval of `seconds` (with a step event named `event` halfway
+// when given) on a child of `parent`.
+std::shared_ptr<Engine::AnimationSequenceController> TimedSequence(Engine::GameObject* parent, const char* name, float seconds,
+                                                                   const char* event = nullptr);
+// The plain pack screen (inactive): its walk-out with one card, skip button and three sequences.
+std::shared_ptr<Engine::GameObject> MakePackOpenScreen();
+// The plain assign screen (inactive): continue button, tool bar and the list with a cell per kind.
+std::shared_ptr<Engine::GameObject> MakePackAssignScreen();
+// The items' claim screen (inactive): its close button and four item slots.
+std::shared_ptr<Engine::GameObject> MakeEntityReferenceClaimScreen();
 
 // The sign-in choice: its four platform buttons, the version text and the legal links.
 std::shared_ptr<Engine::GameObject> MakeApproveScreen();

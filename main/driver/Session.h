@@ -3,6 +3,7 @@
 // the screens the player acts on and each flow's progress. The printers and the player's flows all
 // read and write it; main thread only.
 #include <chrono>
+#include <cstdint>
 #include <exception>
 #include <map>
 #include <memory>
@@ -75,6 +76,9 @@ struct Options {
   std::string openPack;
   // --web-payment-return INVOICE: from the main menu, the web shop's return link with this invoice.
   std::optional<std::string> webPaymentReturn;
+  // --buy-pack PRODUCT: from the main menu, the product bought on the shop page, its pack opened by
+  // the reward router and assigned.
+  std::optional<std::int64_t> buyPack;
 };
 
 struct Session {
@@ -165,6 +169,9 @@ struct Session {
   // --web-payment-return: the flow's run while it waits for the screen, and its end.
   std::shared_ptr<void> webPaymentReturnRun;
   bool webPaymentReturnDone = false;
+  // --buy-pack: the flow's run (its listener and the screens it acts on) while it drives, and its end.
+  std::shared_ptr<void> buyPackRun;
+  bool buyPackDone = false;
 };
 
 // vnt's own developer output: the framework log is silenced at will start (error lines apart).

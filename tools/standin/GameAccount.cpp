@@ -293,6 +293,15 @@ void StandInServer::Impl::LoadAccountData(const std::filesystem::path& root) {
           account.inventory->Grant(nlohmann::json{{"id", id.get<std::int64_t>()}, {"typeId", 15}});
         }
       }
+      // [pack content id, ...]: owned Default packs beside the default inventory's (new owned ids).
+      if (player.contains("packs")) {
+        if (!player["packs"].is_array())
+          throw Engine::InvalidOperationException("Stand-in data set: the packs of " + username + " are no list");
+        for (const auto& id : player["packs"]) {
+          if (!id.is_number_integer()) throw Engine::InvalidOperationException("Stand-in data set: " + username + " has a bad pack");
+          account.inventory->Grant(nlohmann::json{{"id", id.get<std::int64_t>()}, {"typeId", 1}, {"type", 1}});
+        }
+      }
       // {"googleplaygames": "<player id>", "apple": "<user identity>"}: the platform token routes
       // know these identities as this player's.
       if (player.contains("identities")) {

@@ -89,7 +89,8 @@ void Inventory::Record(const nlohmann::json& reference) {
     state_["collectibles"].push_back({{"id", id}, {"baseId", baseId}, {"type", content ? IdOf(*content, "type") : 0}});
   } else if (typeId == 1) {
     const nlohmann::json* content = FindById(catalogue_->packs, baseId);
-    state_["packs"].push_back({{"id", id}, {"baseId", baseId}, {"type", content ? IdOf(*content, "type") : 0}});
+    // A pack the catalogue lacks (the shop's reward pack) keeps the type its grant names, if any.
+    state_["packs"].push_back({{"id", id}, {"baseId", baseId}, {"type", content ? IdOf(*content, "type") : IdOf(entity, "type")}});
   }
 }
 

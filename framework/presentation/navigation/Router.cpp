@@ -130,6 +130,15 @@ IRouter& Router::RouteToViewType(Engine::TypeId viewType, std::shared_ptr<Core::
   return *this;
 }
 
+bool Router::HasRouteToViewType(Engine::TypeId viewType) const {
+  return _deeplinkCollection && _deeplinkCollection->GetByType(viewType) != nullptr;
+}
+
+bool CanRouteToViewType(const IRouter& router, Engine::TypeId viewType) {
+  const auto* availability = dynamic_cast<const IRouteAvailability*>(&router);
+  return !availability || availability->HasRouteToViewType(viewType);
+}
+
 IRouter& Router::RemoveViewType(ViewTest isView, bool animated, Completion completion) {
   std::vector<std::shared_ptr<UIViewController>> matching;
   for (const auto& screen : _navigationController->allViewControllers())

@@ -24,6 +24,7 @@
 #include "framework/presentation/navigation/DeeplinkCollection.h"
 #include "framework/presentation/navigation/IRouter.h"
 #include "framework/presentation/navigation/OverlayCollection.h"
+#include "framework/presentation/navigation/RouteAvailability.h"
 #include "framework/presentation/presenters/RoutingRequestMessage.h"
 #include "framework/ui/components/BaseComponent.h"
 
@@ -31,7 +32,10 @@ namespace Orvex::Presentation {
 
 class UINavigationController;
 
-class Router : public UI::BaseComponent, public IRouter, public Core::ISubscriber<RoutingRequestMessage> {
+class Router : public UI::BaseComponent,
+               public IRouter,
+               public IRouteAvailability,
+               public Core::ISubscriber<RoutingRequestMessage> {
  public:
   void Constructor(std::shared_ptr<Core::IMessageBus> messageBus);
   void OnMessage(const RoutingRequestMessage& message) override;
@@ -50,6 +54,8 @@ class Router : public UI::BaseComponent, public IRouter, public Core::ISubscribe
                                                              Engine::CancellationToken cancellationToken = {}) override;
   Engine::Task<std::vector<std::shared_ptr<UIViewController>>> GenerateOverlaysAsync(
       std::string_view identifier, Engine::CancellationToken cancellationToken = {}) override;
+  // A definition of the deep-link collection shows `viewType` (what RouteToViewType opens).
+  bool HasRouteToViewType(Engine::TypeId viewType) const override;
   using IRouter::Remove;
   using IRouter::Replace;
   using IRouter::Route;

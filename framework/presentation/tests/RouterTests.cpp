@@ -258,6 +258,17 @@ TEST_F(RouterTest, RouteByViewTypeRemoveAndReplace) {
   animator->FinishAll();
 }
 
+TEST_F(RouterTest, ARouteByViewTypeIsAvailableOnlyWithADefinitionShowingIt) {
+  EXPECT_TRUE(router->HasRouteToViewType(Engine::TypeOf<ShopView>()));
+  EXPECT_FALSE(CanRouteToViewType(*router, Engine::TypeOf<MissionsView>())) << "the missions link names no view type";
+  router->Route<MissionsView>(std::make_shared<Core::Dictionary>());
+  engine.RunFrames(3);
+  EXPECT_EQ(Names(), (Lines{"Home"})) << "what has no route opens nothing";
+
+  auto bare = Engine::GameObject::Create("BareRouter")->AddComponent<Router>();
+  EXPECT_FALSE(bare->HasRouteToViewType(Engine::TypeOf<ShopView>())) << "no deep-link collection";
+}
+
 TEST_F(RouterTest, RoutingMessagesReachTheRouterOnlyWhileItLives) {
   RoutingRequestMessage request;
   request.builder = [](IRouter& r) { r.Route("vnt://shop"); };

@@ -2,6 +2,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -151,6 +152,23 @@ TEST_F(Inventories, EveryAccountStartsWithTheDataSetsItemsAndChangesAlone) {
   // One account's segmentation hides one waiting reward from the catalogue.
   auto ids = nlohmann::json::parse(Get("/api/v1/contentids/active", bob)->body)["activeIds"]["rewards"];
   EXPECT_EQ(ids, nlohmann::json::array({10, 11, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27}));
+}
+
+TEST_F(Inventories, AReadyPlayerOwnsTheExtraPacksItsRecordNames) {
+  // "join-inviter": two of the shop's reward pack beside the default three, new owned ids, Default.
+  auto packs = State("join-inviter")["packs"];
+  std::vector<std::int64_t> rewardPacks;
+  for (const auto& pack : packs)
+    if (pack["baseId"] == 13612) {
+      EXPECT_EQ(pack["type"], 1);
+      rewardPacks.push_back(pack["id"].get<std::int64_t>());
+    }
+  ASSERT_EQ(packs.size(), 5u);
+  ASSERT_EQ(rewardPacks.size(), 3u) << "the default inventory's and its own two";
+  EXPECT_EQ(rewardPacks[0], 603);
+  EXPECT_GE(rewardPacks[1], 100000);
+  EXPECT_NE(rewardPacks[1], rewardPacks[2]);
+  EXPECT_EQ(State("ready-player")["packs"].size(), 3u) << "the others keep the default inventory";
 }
 
 TEST_F(Inventories, UnknownIdsAreRefusedAndChangeNothing) {

@@ -8,6 +8,7 @@
 #include "engine/base/Exceptions.h"
 #include "engine/text/LocalizedString.h"
 #include "framework/core/foundation/Log.h"
+#include "framework/presentation/navigation/RouteAvailability.h"
 #include "framework/ui/contracts/DisplayToastMessage.h"
 #include "game/missions/presentation/MissionViewModelCollections.h"
 #include "game/packs/experience/presentation/PackExperiencePresenter.h"
@@ -54,6 +55,14 @@ Completion CompleteOnce(Engine::TaskCompletionSource<> source) {
 
 void LogFailure(const std::string& what) {
   Orvex::Core::Log::Error(Orvex::Core::LogChannel::UI, "RewardRouter - " + what);
+}
+
+// A screen without a route opens nothing and never calls "onComplete": the request fails at once
+// (and so ends) instead of waiting for ever.
+template <class TView>
+void RequireRoute(const Orvex::Presentation::IRouter& router) {
+  if (!Orvex::Presentation::CanRouteToViewType(router, Engine::TypeOf<TView>()))
+    throw Engine::InvalidOperationException("no route to " + Engine::TypeOf<TView>()->ShortName());
 }
 
 }  // namespace
@@ -184,10 +193,12 @@ Engine::Task<void> RewardRouter::OpenSinglePack(References references) {
     case Orvex::Content::Pack::Type::Default: {
       auto parameters = std::make_shared<Orvex::Core::Dictionary>();
       if (PackExperienceEnabled()) {
+        RequireRoute<Packs::IPackExperienceView>(*_router);
         parameters->Set("UserEntityReference", Value(reference));
         parameters->Set("onComplete", Value(CompleteOnce(std::move(completion))));
         _router->Route<Packs::IPackExperienceView>(std::move(parameters));
       } else {
+        RequireRoute<Packs::IPackOpenView>(*_router);
         parameters->Set("itemId", Value(ContentIdOf(reference)));
         parameters->Set("productId", Value(reference->id));
         parameters->Set("onComplete", Value(CompleteOnce(std::move(completion))));
@@ -209,6 +220,7 @@ Engine::Task<void> RewardRouter::OpenSinglePack(References references) {
 Engine::Task<void> RewardRouter::OpenDraftPack(Orvex::Content::UserEntityReferencePtr entityReference,
                                                Engine::TaskCompletionSource<> completion) {
   auto keepAlive = Self();
+  RequireRoute<Packs::IDraftView>(*_router);
   const Orvex::Content::UserPackList owned = co_await _userPackGetAllAction->ProcessAsync();
   Orvex::Content::UserPackPtr match;
   if (owned)
@@ -229,6 +241,7 @@ Engine::Task<void> RewardRouter::OpenDraftPack(Orvex::Content::UserEntityReferen
 
 Engine::Task<void> RewardRouter::OpenPacks(References) {
   auto keepAlive = Self();
+  RequireRoute<Packs::IPackOpenSelectView>(*_router);
   Engine::TaskCompletionSource<> completion;
   const Engine::Task<void> done = completion.Task();
   const Orvex::Content::UserPackList owned = co_await _userPackGetAllAction->ProcessAsync();
@@ -255,8 +268,10 @@ Engine::Task<void> RewardRouter::OpenPlayer(References references) {
     parameters->Set("UserEntityReference", Value(references.front()));
     parameters->Set("onComplete", Value(CompleteOnce(std::move(completion))));
     if (PackExperienceEnabled()) {
+      RequireRoute<Packs::IPackExperienceView>(*_router);
       _router->Force().Route<Packs::IPackExperienceView>(std::move(parameters));
     } else {
+      RequireRoute<Packs::IPlayerRevealView>(*_router);
       parameters->Set("productId", Value(std::int64_t{0}));
       _router->Force().Route<Packs::IPlayerRevealView>(std::move(parameters));
     }
@@ -268,6 +283,7 @@ Engine::Task<void> RewardRouter::OpenItems(References references) { return Claim
 
 Engine::Task<void> RewardRouter::ClaimItems(References references) {
   auto keepAlive = Self();
+  RequireRoute<Shop::IEntityReferenceClaimView>(*_router);
   std::vector<std::pair<std::int64_t, References>> groups;
   for (const auto& reference : references) {
     const std::int64_t id = ContentIdOf(reference);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -16,6 +17,7 @@
 #include "framework/core/bus/MessageBus.h"
 #include "framework/core/container/DependencyContainer.h"
 #include "framework/core/foundation/ValueOr.h"
+#include "framework/presentation/navigation/RouteAvailability.h"
 #include "framework/ui/contracts/DisplayToastMessage.h"
 #include "game/missions/presentation/MissionViewModelCollections.h"
 #include "game/packs/experience/presentation/PackExperiencePresenter.h"
@@ -52,10 +54,14 @@ std::string Ids(const std::vector<UserEntityReferencePtr>& references) {
 }
 
 // "IPackOpenSelectView forced packs=2,4", "IPackOpenView itemId=7 productId=70", ...
-class Routes final : public Orvex::Presentation::IRouter {
+class Routes final : public Orvex::Presentation::IRouter, public Orvex::Presentation::IRouteAvailability {
  public:
   explicit Routes(Strings& log) : _log(log) {}
   std::vector<OnComplete> completions;
+  // The view types (short names) this router has no definition for.
+  std::set<std::string> unroutable;
+
+  bool HasRouteToViewType(Engine::TypeId type) const override { return !unroutable.contains(type->ShortName()); }
 
   // Calls the "onComplete" of the route at `index` (in the order routes were opened).
   void Complete(std::size_t index) {
@@ -379,6 +385,43 @@ TEST_F(RewardRouterTest, AFailingRouteEndsItsRequestAndLeavesTheRouterReady) {
     EXPECT_EQ(Take(), (Strings{"started", "IPlayerRevealView forced reference=15 productId=0"}));
     EXPECT_EQ(CompleteLatest(), (Strings{"stopped", "stopped", "onComplete later"}));
     Take();
+  }
+}
+
+TEST_F(RewardRouterTest, AScreenWithoutARouteEndsItsRequestAtOnce) {
+  struct Case {
+    std::string missing;
+    bool experience;
+    std::vector<UserEntityReferencePtr> references;
+    Strings expected;
+  };
+  const Strings single{"started", "stopped", "onComplete 1"};
+  const Strings general{"started", "stopped", "stopped", "onComplete 1"};
+  const std::vector<Case> cases = {
+      {"IPackOpenView", false, {Ref(2, 500, VNTEntityType::Pack)}, single},
+      {"IPackExperienceView", true, {Ref(2, 500, VNTEntityType::Pack)}, single},
+      {"IDraftView", false, {Ref(4, 501, VNTEntityType::Pack)}, single},
+      {"IPackOpenSelectView", false, {Ref(11, 500, VNTEntityType::Pack), Ref(12, 500, VNTEntityType::Pack)}, general},
+      {"IPlayerRevealView", false, {Ref(15, 900, VNTEntityType::Player)}, general},
+      {"IPackExperienceView", true, {Ref(15, 900, VNTEntityType::Player)}, general},
+      {"IEntityReferenceClaimView", false, {Ref(12, 55, VNTEntityType::Item), Ref(13, 60, VNTEntityType::Consumable)}, general},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.missing + (c.experience ? " experience" : ""));
+    remote->packExperience = c.experience;
+    routes->unroutable = {c.missing};
+    Request(c.references);
+    EXPECT_EQ(Take(), c.expected) << "nothing routed, nothing left waiting";
+    EXPECT_FALSE(router->isHandling());
+    EXPECT_TRUE(routes->completions.empty());
+    // With the screen routable again, the next grant shows.
+    routes->unroutable.clear();
+    remote->packExperience = false;
+    Request({Ref(15, 900, VNTEntityType::Player)}, "later");
+    EXPECT_EQ(Take(), (Strings{"started", "IPlayerRevealView forced reference=15 productId=0"}));
+    EXPECT_EQ(CompleteLatest(), (Strings{"stopped", "stopped", "onComplete later"}));
+    Take();
+    routes->completions.clear();
   }
 }
 

@@ -1,0 +1,130 @@
+// The screens the reward router opens through the main scene's router, built in code where the game
+// has editor templates: the plain pack screen (its walk-out's card, skip button and three timed
+// sequences), the plain assign screen (its continue button and the list of what the pack gave, one
+// cell template per kind) and the items' claim screen (its close button and four item slots). Their
+// route definitions are in MainLinks (ReplayScreens.cpp).
+#include <memory>
+#include <string>
+#include <type_traits>
+
+#include "engine/anim/AnimationSequenceController.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/collection-view/engine/UIScrollView.h"
+#include "framework/collection-view/engine/UICollectionViewVerticalLayout.h"
+#include "framework/content/presentation/entities/EntityReferenceBindableViews.h"
+#include "framework/ui/components/UIButton.h"
+#include "game/packs/presentation/EntityReferenceClaimViewController.h"
+#include "game/packs/presentation/PackAssignScreen.h"
+#include "game/packs/presentation/PackOpenScreen.h"
+#include "game/players/presentation/UserPlayerBindableView.h"
+#include "main/driver/ScreensInCode.h"
+
+namespace VNT::Driver {
+
+using namespace VNT::Packs;
+
+std::shared_ptr<Engine::AnimationSequenceController> TimedSequence(Engine::GameObject* parent, const char* name, float seconds,
+                                                                   const char* event) {
+  auto controller = Part(name, parent)->AddComponent<Engine::AnimationSequenceController>();
+  Engine::AnimationSequenceDefinition definition;
+  Engine::AnimationStep interval;
+  interval.kind = Engine::AnimationStep::Kind::Interval;
+  interval.duration = seconds;
+  definition.steps.push_back(interval);
+  if (event) {
+    Engine::AnimationStep callback;
+    callback.kind = Engine::AnimationStep::Kind::Callback;
+    callback.placement = Engine::AnimationStep::Placement::Insert;
+    callback.at = seconds / 2;
+    callback.target = event;
+    definition.steps.push_back(callback);
+  }
+  controller->SetDefinition(definition);
+  return controller;
+}
+
+std::shared_ptr<Engine::GameObject> MakePackOpenScreen() {
+  auto screen = MakeScreenObject("PackOpen");
+  auto* root = screen.get();
+  auto view = root->AddComponent<PackOpenView>();
+  auto walkOutObject = Part("WalkOut", root);
+  auto walkOut = walkOutObject->AddComponent<PackOpenWalkOutView>();
+  walkOut->_skipButton = Part("Skip", walkOutObject.get())->AddComponent<Orvex::UI::UIButton>();
+  walkOut->_bindableViews = {Part("Card", walkOutObject.get())->AddComponent<Players::UserPlayerBindableView>()};
+  walkOut->_walkOutAnimation = TimedSequence(walkOutObject.get(), "WalkOutSequence", 1.0f);
+  auto revealSequence = TimedSequence(walkOutObject.get(), "RevealSequence", 0.6f, "cardShown");
+  std::weak_ptr<PackOpenWalkOutView> weak = walkOut;
+  revealSequence->onStepEvent().Add([weak](const std::string&) {
+    if (auto shown = weak.lock()) shown->HandleOnCardAnimatingCompleted();
+  });
+  walkOut->_revealAnimation = revealSequence;
+  walkOut->_pulseContinueAnimation = TimedSequence(walkOutObject.get(), "PulseSequence", 1.0f);
+  view->_walkOutView = walkOut;
+  root->AddComponent<PackOpenViewController>()->view = view;
+  return screen;
+}
+
+namespace {
+
+template <class TCell>
+std::shared_ptr<TCell> AssignCell(const char* name, Engine::GameObject* templates) {
+  auto object = Part(name, templates);
+  auto cell = object->AddComponent<TCell>();
+  if constexpr (std::is_same_v<TCell, PackAssignPlayerCollectionViewCell>) {
+    cell->userPlayerCardBindableView = Part("Card", object.get())->AddComponent<Players::UserPlayerBindableView>().get();
+  } else if constexpr (!std::is_same_v<TCell, PackAssignGenericCollectionViewCell>) {
+    cell->_entityReferenceBindableView =
+        Part("Item", object.get())->AddComponent<Orvex::Content::EntityReferenceBindableView>().get();
+  }
+  return cell;
+}
+
+}  // namespace
+
+std::shared_ptr<Engine::GameObject> MakePackAssignScreen() {
+  auto screen = MakeScreenObject("PackAssign");
+  auto* root = screen.get();
+  auto view = root->AddComponent<PackAssignView>();
+  view->_continueButton = MakeButton("Continue", root)->SharedAs<VNT::UI::BaseButton>();
+  view->_toolBarCanvasGroup = Part("ToolBar", root)->AddComponent<Engine::CanvasGroup>().get();
+  auto templates = Part("CellTemplates", root);
+  templates->SetActive(false);
+  auto listObject = Part("List", root);
+  auto& viewport = *Engine::RectTransform::Of(listObject.get());
+  viewport.SetSizeDelta({1000, 1800});
+  auto scroll = listObject->AddComponent<Orvex::CollectionView::UIScrollView>();
+  scroll->inertia = false;
+  auto* content = &Engine::RectTransform::GetOrAdd(*Part("Content", listObject.get()));
+  content->SetAnchorMin({0, 1});
+  content->SetAnchorMax({1, 1});
+  content->SetPivot({0, 1});
+  scroll->content = content;
+  auto list = listObject->AddComponent<PackAssignCollectionView>();
+  list->scrollView = scroll.get();
+  list->SetLayoutEngine(std::make_shared<Orvex::CollectionView::UICollectionViewVerticalLayout>());
+  list->Register<PackAssignPlayerCollectionViewCell>(AssignCell<PackAssignPlayerCollectionViewCell>("Player", templates.get()), 4);
+  list->Register<PackAssignCurrencyCollectionViewCell>(AssignCell<PackAssignCurrencyCollectionViewCell>("Currency", templates.get()), 2);
+  list->Register<PackAssignItemCollectionViewCell>(AssignCell<PackAssignItemCollectionViewCell>("Item", templates.get()), 4);
+  list->Register<PackAssignGenericCollectionViewCell>(AssignCell<PackAssignGenericCollectionViewCell>("Generic", templates.get()), 4);
+  view->_collectionView = list;
+  root->AddComponent<PackAssignViewController>()->view = view;
+  return screen;
+}
+
+std::shared_ptr<Engine::GameObject> MakeEntityReferenceClaimScreen() {
+  auto screen = MakeScreenObject("EntityReferenceClaim");
+  auto* root = screen.get();
+  auto view = root->AddComponent<VNT::Shop::EntityReferenceClaimView>();
+  auto items = Part("Items", root);
+  view->_entityReferencesBindableView = items->AddComponent<Orvex::Content::EntityReferencesBindableView>();
+  for (int i = 0; i < 4; ++i)
+    view->_entityReferencesBindableView->_bindableViews.push_back(
+        Part("Item", items.get())->AddComponent<Orvex::Content::EntityReferenceBindableView>());
+  view->_closeButton = Part("Close", root)->AddComponent<Orvex::UI::UIButton>().get();
+  root->AddComponent<EntityReferenceClaimViewController>()->view = view;
+  return screen;
+}
+
+}  // namespace VNT::Driver
