@@ -1,6 +1,7 @@
 #include "shell/main/RefreshRateBoosters.h"
 
 #include "startup/overlays/ToastView.h"
+#include "game/missions/screens/MissionCompletedToastView.h"
 #include "engine/async/WeakGuard.h"
 
 namespace VNT::Shell {
@@ -50,7 +51,7 @@ void RefreshRateMissionCompletedToastOverlayBooster::Awake() {
   auto* listener = _applicationStateListener.get();
   if (!listener) return;
   _showToken = listener->onToastShow.Add([guard = Engine::WeakGuard(this)](Missions::MissionCompletedToastView* toast) {
-    if (auto self = guard.Lock(); self && toast) self->Boost(toast->sequence.Duration(true));
+    if (auto self = guard.Lock(); self && toast) self->Boost(toast->GetSequence().Duration(true));
   });
 }
 

@@ -11,6 +11,7 @@
 #include "shell/tests/NavigationTestSupport.h"
 #include "startup/OrvexSettings.h"
 #include "startup/overlays/ToastView.h"
+#include "game/missions/screens/MissionCompletedToastView.h"
 #include "framework/services/performance/RefreshRateManager.h"
 #include "engine/anim/Tweening.h"
 #include "engine/content/AssetRegistry.h"
@@ -134,9 +135,9 @@ TEST_F(BoosterTest, AMissionToastAsksForItsAppearTimeline) {
   booster->_applicationStateListener = listener.get();
   listenerObject->SetActive(true);
   auto toast = Engine::GameObject::Create("MissionToast")->AddComponent<Missions::MissionCompletedToastView>();
-  toast->sequence = Engine::Tweening::Sequence();
-  toast->sequence.AppendInterval(0.75f);
-  toast->sequence.SetLoops(2);
+  toast->_sequence = Engine::Tweening::Sequence();
+  toast->_sequence.AppendInterval(0.75f);
+  toast->_sequence.SetLoops(2);
   listener->onToastShow.Raise(toast.get());
   EXPECT_EQ(manager->requests, (std::vector<std::string>{"boost " + std::to_string(1.5f)})) << "loops counted";
   Engine::Destroy(booster.get());

@@ -49,7 +49,8 @@ void MissionsModule::RegisterAssetTypes() {
     Orvex::Core::ConfigAssetRegistry::RegisterType<MissionTrackerDefinitionCollection>();
   // The mission and collection definitions and the lock conditions.
   RegisterMissionPresentationAssetTypes();
-  // The mission screens' metadata entries (title, description, timer switch, challenge grouping).
+  // The mission screens' metadata entries (title, description, timer switch, challenge grouping)
+  // and the tier lock condition.
   RegisterMissionScreenAssetTypes();
   // The challenge screens' property and value texts.
   RegisterEntityPropertyResolverAssetTypes();

@@ -1,17 +1,14 @@
 #pragma once
-// The mission-completed toast as others watch it: the toast listener raises onToastShow right after
-// a toast started its appear timeline (`sequence`). Least forms; the missions' issues complete them
-// (the listener becomes the overlay listener of mission completion messages).
-#include "engine/anim/Sequence.h"
+// The mission-completed toasts as others watch them: the toast listener raises onToastShow right
+// after a toast started its appear sequence. The toast itself binds the mission screens' views and
+// lives with them (game/missions/screens/MissionCompletedToastView.h). The listener is a least form
+// until it hears the mission completion messages.
 #include "engine/base/Event.h"
 #include "engine/core/Component.h"
 
 namespace VNT::Missions {
 
-class MissionCompletedToastView : public Engine::Component {
- public:
-  Engine::Sequence sequence;
-};
+class MissionCompletedToastView;
 
 class MissionApplicationStateListener : public Engine::Component {
  public:

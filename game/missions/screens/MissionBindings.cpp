@@ -12,12 +12,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "framework/content/presentation/core/DefinitionFields.h"
+#include "framework/core/config/ConfigAssetRegistry.h"
 #include "framework/core/container/DependencyContainer.h"
 #include "framework/ui/components/LocalizeStringEvent.h"
 #include "framework/ui/components/UIImageView.h"
 #include "framework/ui/components/UITextView.h"
 #include "framework/ui/extensions/CanvasGroupExtensions.h"
 #include "framework/ui/images/UISlicedFilledImageView.h"
+#include "game/missions/screens/MissionLockedByTier.h"
 #include "game/ui/kit/KitUtilities.h"
 
 namespace VNT::Missions {
@@ -192,6 +194,9 @@ void RegisterMissionScreenAssetTypes() {
   Orvex::Content::RegisterMetadataType("MissionDescriptionMetadata", &ReadDescriptionMetadata);
   Orvex::Content::RegisterMetadataType("MissionTimerHideMetadata", &ReadTimerHideMetadata);
   Orvex::Content::RegisterMetadataType("MissionChallengeGroupByIndexMetadata", &ReadGroupByIndexMetadata);
+  // The tier lock a mission's condition list may name.
+  if (!Orvex::Core::ConfigAssetRegistry::IsRegistered("MissionLockedByTier"))
+    Orvex::Core::ConfigAssetRegistry::RegisterType<MissionLockedByTier>();
 }
 
 }  // namespace VNT::Missions

@@ -217,7 +217,8 @@ class MissionCollectionLocalizedTextBindingWrapper final
 class MissionCollectionSpriteBindingWrapper final : public Orvex::Presentation::SpriteBindingWrapper<MissionCollectionViewModel> {};
 class MissionCollectionTextBindingWrapper final : public Orvex::Presentation::TextBindingWrapper<MissionCollectionViewModel> {};
 
-// Makes the metadata entries above loadable from data files by their type names (once).
+// Makes the metadata entries above and the tier lock condition loadable from data files by their
+// type names (once).
 void RegisterMissionScreenAssetTypes();
 
 }  // namespace VNT::Missions

@@ -6,19 +6,35 @@ namespace VNT::Missions {
 
 void MissionTabBarButton::Configure() {
   BaseTabBarButton::Configure();
-  Apply();
+  Refresh();
 }
 
 void MissionTabBarButton::SetSelected(bool isSelected) {
   _isSelected = isSelected;
-  Apply();
+  Refresh();
 }
 
-void MissionTabBarButton::Apply() {
-  if (auto* background = _backgroundImageView.get()) background->SetSprite(_isClaimable ? _claimableBackground : _defaultBackground);
+void MissionTabBarButton::WillSelect() {
+  BaseTabBarButton::WillSelect();
+  _isSelected = true;
+  Refresh();
+}
+
+void MissionTabBarButton::WillUnselect() {
+  _isSelected = false;
+  Refresh();
+}
+
+void MissionTabBarButton::Refresh() {
   using State = Orvex::UI::StyleBootstrap::State;
   if (auto* style = _styleBootstrap.get())
-    style->ApplyStyles(_isSelected ? State::Selected : (_isClaimable ? State::Highlighted : State::Default));
+    style->ApplyStyles(_isClaimable ? State::Highlighted : (_isSelected ? State::Selected : State::Default));
+  if (auto* background = _background.get()) {
+    if (_isClaimable)
+      background->SetSprite(_isSelected ? _claimableSelectedBackground : _claimableUnselectedBackground);
+    else
+      background->SetSprite(_isSelected ? _defaultSelectedBackground : _defaultUnselectedBackground);
+  }
 }
 
 }  // namespace VNT::Missions
