@@ -11,6 +11,9 @@
 // with their metadata bags (the two lock metadata types); "Tracker" is a tracker asset they may
 // name. A loaded mission definition collection answers for each of its definitions by id.
 //
+// A mission collection definition carrying the path and path-style metadata: loaded, its path is
+// laid out into three lanes of one length, each node in the lane it names.
+//
 // The game's mission trackers: the text as the fields of every tracker class (settings of the
 // wrong kind fail with FormatException), and a loaded tracker collection answers each of its
 // trackers' keys with a tracker of that key.
@@ -28,6 +31,7 @@
 #include "fuzz/FuzzContentFolder.h"
 #include "fuzz/FuzzSupport.h"
 #include "game/missions/core/logic/MissionTrackerDefinition.h"
+#include "game/missions/path/UserMissionPathNodes.h"
 #include "game/missions/presentation/MissionDefinitions.h"
 #include "game/missions/trackers/MissionTrackerAssetTypes.h"
 
@@ -70,6 +74,25 @@ void CheckMissionDefinitions(const std::shared_ptr<BaseConfigAsset>& asset) {
     for (const auto& definition : collections->GetAll()) FUZZ_CHECK(definition && collections->IsCollectionSupported(definition->id));
 }
 
+void CheckPath(const std::shared_ptr<BaseConfigAsset>& asset) {
+  const auto definition = std::dynamic_pointer_cast<VNT::Missions::MissionCollectionDefinition>(asset);
+  if (!definition) return;
+  auto collection = std::make_shared<VNT::Missions::MissionCollectionViewModel>();
+  collection->id = definition->id;
+  collection->definition = definition;
+  const auto lanes = VNT::Missions::Path::UserMissionPathNodeViewModelMapper().MapSingle(collection, {}, {});
+  FUZZ_CHECK(lanes && lanes->lanes().size() == 3);
+  const std::size_t length = lanes->lanes().front().second.size();
+  for (const auto& [direction, lane] : lanes->lanes()) {
+    FUZZ_CHECK(lane.size() == length);
+    for (const auto& node : lane) {
+      if (!node) continue;
+      FUZZ_CHECK(node->direction == direction);
+      FUZZ_CHECK(node->IsEmpty() && node->mission == nullptr);
+    }
+  }
+}
+
 void CheckTrackers(const std::shared_ptr<BaseConfigAsset>& asset) {
   if (auto trackers = std::dynamic_pointer_cast<VNT::Missions::MissionTrackerDefinitionCollection>(asset))
     for (const auto& tracker : trackers->GetAll()) {
@@ -92,6 +115,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   VNT::Missions::RegisterMissionPresentationAssetTypes();
   if (!ConfigAssetRegistry::IsRegistered("MissionTrackerDefinition")) ConfigAssetRegistry::RegisterType<VNT::Missions::MissionTrackerDefinition>();
   Write("Tracker", R"({"type":"MissionTrackerDefinition","fields":{"progressKey":"wins"}})");
+  VNT::Missions::Path::RegisterMissionPathAssetTypes();
   VNT::Missions::Trackers::RegisterMissionTrackerAssetTypes();
   Write("Wins", R"({"type":"MatchPlayedMissionTrackerDefinition","fields":{"progressKey":"wins","_trackWins":true}})");
   return 0;
@@ -123,6 +147,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     missions = ConfigAssetRegistry::Create("MissionDefinitionCollection", Engine::AssetReader::Parse(text, "Fuzz"), "Missions");
   });
   CheckMissionDefinitions(missions);
+
+  // The text as the fields of a mission collection definition, its path laid out.
+  std::shared_ptr<BaseConfigAsset> pathCollection;
+  Fuzz::Run<Engine::FormatException, Engine::ArgumentException>("ConfigAssetRegistry::Create", [&] {
+    pathCollection = ConfigAssetRegistry::Create("MissionCollectionDefinition", Engine::AssetReader::Parse(text, "Fuzz"), "Path");
+  });
+  CheckPath(pathCollection);
 
   // The text as the fields of each tracker class.
   for (const auto& type : VNT::Missions::Trackers::MissionTrackerAssetTypeNames()) {

@@ -51,6 +51,7 @@
 #include "game/missions/community/bootstrap/VNTCommunityMissionsDependencyRegistrator.h"
 #include "game/missions/community/bootstrap/VNTCommunityMissionsPresentationDependencyRegistrator.h"
 #include "game/missions/core/bootstrap/OrvexMissionsRegistrators.h"
+#include "game/missions/path/bootstrap/VNTMissionsPathPresentationRegistrators.h"
 #include "game/missions/presentation/bootstrap/OrvexMissionsPresentationRegistrators.h"
 #include "game/missions/trackers/bootstrap/MissionTrackersModule.h"
 #include "game/modes/bootstrap/DuelRegistrators.h"
@@ -166,6 +167,7 @@ VNTApplication::VNTApplication() {
       .WithDependencyRegistrator<Missions::OrvexMissionsPresentationDependencyRegistrator>()   // 60
       .WithDependencyRegistrator<Missions::VNTMissionsPresentationDependencyRegistrator>()     // 61
       .WithDependencyRegistrator<Missions::VNTMissionsChallengesPresentationDependencyRegistrator>()  // 62
+      .WithDependencyRegistrator<Missions::Path::VNTMissionsPathPresentationDependencyRegistrator>()  // 63
       .WithDependencyRegistrator<Missions::Community::VNTCommunityMissionsDependencyRegistrator>()  // 64
       .WithDependencyRegistrator<Missions::Community::VNTCommunityMissionsPresentationDependencyRegistrator>()  // 65
       .WithDependencyRegistrator<Friends::VNTSocialFriendsDependencyRegistrator>()             // 67
@@ -215,6 +217,7 @@ VNTApplication::VNTApplication() {
       .WithScriptableActionBuilder<Shop::VNTEconomyPresentationScriptableActionHandlerRegistrator>()  // 20
       .WithScriptableActionBuilder<Missions::OrvexMissionsScriptableActionHandlerRegistrator>()  // 21
       .WithScriptableActionBuilder<Missions::OrvexMissionsPresentationScriptableActionHandlerRegistrator>()  // 22
+      .WithScriptableActionBuilder<Missions::Path::VNTMissionsPathPresentationScriptableActionHandlerRegistrator>()  // 24
       .WithScriptableActionBuilder<Players::VNTPlayersScriptableActionHandlerRegistrator>()    // 25
       .WithScriptableActionBuilder<Progression::VNTScrapbookPresentationScriptableActionHandlerRegistrator>()  // 27
       .WithScriptableActionBuilder<Friends::VNTSocialFriendsScriptableActionHandlerRegistrator>()  // 28
