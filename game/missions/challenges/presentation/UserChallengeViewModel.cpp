@@ -1,5 +1,8 @@
 #include "game/missions/challenges/presentation/UserChallengeViewModel.h"
 
+#include "game/missions/challenges/presentation/ChallengeLocalizedRulesDefinition.h"
+#include "game/missions/challenges/presentation/ChallengeTrackers.h"
+
 #include <algorithm>
 #include <exception>
 #include <string>
@@ -248,6 +251,8 @@ void RegisterChallengePresentationAssetTypes() {
   if (!ConfigAssetRegistry::IsRegistered("ChallengeDefinition")) ConfigAssetRegistry::RegisterType<ChallengeDefinition>();
   if (!ConfigAssetRegistry::IsRegistered("ChallengeDefinitionCollection"))
     ConfigAssetRegistry::RegisterType<ChallengeDefinitionCollection>();
+  RegisterChallengeLocalizedRulesAssetType();
+  RegisterChallengeTrackerAssetTypes();
 }
 
 }  // namespace VNT::Missions

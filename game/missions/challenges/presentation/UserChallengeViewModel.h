@@ -234,7 +234,7 @@ class OrvexMissionsChallengesPresentationDependencyRegistrator : public Orvex::C
   void Register(Orvex::Core::DependencyContainer& container) override;
 };
 
-// The challenge definition collection's asset type.
+// The asset types of the challenge definitions, the localized rules and the challenge tracker.
 void RegisterChallengePresentationAssetTypes();
 
 }  // namespace VNT::Missions
