@@ -298,7 +298,6 @@ class ChallengePreloadTest : public Testing::ChallengePresentationTest {
     ChallengePresentationTest::SetUp();
     auto& container = Orvex::Core::DependencyContainer::Instance();
     container.RegisterSingleton<IChallengeDefinitionCollection>(Definitions({71}));
-    OrvexMissionsChallengesPresentationDependencyRegistrator().Register(container);
   }
   // Awaits the handler and notes where its completion arrives.
   static Engine::Task<void> RunNoting(std::shared_ptr<ChallengeViewModelCollectionMapHandler> handler, bool* completedOnMain) {
