@@ -1,7 +1,8 @@
 // The squads kept on the device: any stored text under "challenge_{id}_progress" reads through the
 // store as its slots or, when any part does not parse, as an empty squad, and the text stays as it
 // was. Slots that parse format back to a text that parses to the same slots, and saving them stores
-// exactly that text. Nothing here may fail.
+// exactly that text. Read as a challenge mission's progress key, the text names no challenge or
+// one id. Nothing here may fail.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -52,6 +53,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     FUZZ_CHECK(progress && progress->challengeId == 57);
     FUZZ_CHECK(progress->slots == (parsed ? *parsed : std::vector<ChallengeSlot>{}));
     FUZZ_CHECK(prefs->texts["challenge_57_progress"] == text);
+    // The same text as a challenge mission's progress key: no challenge, or an id its last piece spells.
+    if (const auto id = ChallengeIdFromProgressKey(text)) {
+      FUZZ_CHECK(text.find_last_of("0123456789") != std::string::npos);
+      FUZZ_CHECK(ChallengeIdFromProgressKey("sbc_" + std::to_string(*id)) == id);
+    }
     if (!parsed) return;
     const std::string formatted = FormatChallengeProgress(*parsed);
     FUZZ_CHECK(ParseChallengeProgress(formatted) == parsed);

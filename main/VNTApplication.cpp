@@ -48,6 +48,7 @@
 #include "game/missions/bootstrap/Placeholders.h"
 #include "game/missions/challenges/bootstrap/OrvexMissionsChallengesRegistrators.h"
 #include "game/missions/challenges/presentation/bootstrap/VNTMissionsChallengesPresentationDependencyRegistrator.h"
+#include "game/missions/challenges/presentation/UserChallengeViewModel.h"
 #include "game/missions/community/bootstrap/VNTCommunityMissionsDependencyRegistrator.h"
 #include "game/missions/community/bootstrap/VNTCommunityMissionsPresentationDependencyRegistrator.h"
 #include "game/missions/core/bootstrap/OrvexMissionsRegistrators.h"
@@ -181,6 +182,7 @@ VNTApplication::VNTApplication() {
       .WithDependencyRegistrator<Orvex::UI::OrvexUIDependencyRegistrator>()                    // 76
       .WithDependencyRegistrator<Orvex::Services::OrvexHapticsDependencyRegistrator>()         // 77
       .WithDependencyRegistrator<Missions::OrvexMissionsChallengesDependencyRegistrator>()     // 78
+      .WithDependencyRegistrator<Missions::OrvexMissionsChallengesPresentationDependencyRegistrator>()  // 79
       .WithDependencyRegistrator<Leaderboards::VNTLeaderboardsDependencyRegistrator>()         // 80
       .WithDependencyRegistrator<Leaderboards::VNTLeaderboardsPresentationDependencyRegistrator>()  // 81
       .WithDependencyRegistrator<Playbook::VNTPlaybookDependencyRegistrator>()                 // 82

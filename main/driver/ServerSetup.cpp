@@ -32,6 +32,7 @@
 #include "game/modes/presentation/SeasonRewardTrack.h"
 #include "game/modes/weekendleague/WeekendLeagueMatchExperienceOverlayDefinition.h"
 #include "game/playbook/presentation/formations/FormationDefinition.h"
+#include "game/missions/challenges/presentation/UserChallengeViewModel.h"
 #include "game/progression/season-reset/bootstrap/SeasonResetModule.h"
 #include "game/training/logic/PlayerFitnessCalculator.h"
 #include "game/training/logic/PlayerTrainingEfficiencyCalculator.h"
@@ -64,6 +65,7 @@ const char* const kConfigAssets[] = {"Environments",
                                      "MissionDefinitionCollection",
                                      "MissionCollectionDefinitionCollection",
                                      "MissionLockedConditionDefinitionCollection",
+                                     "ChallengeDefinitionCollection",
                                      "MissionTrackerDefinitionCollection",
                                      "PlayerRarityDefinitionCollection",
                                      "PlayerLocalizedPositionCollection",
@@ -142,6 +144,8 @@ void PrepareServer(Session& session) {
   Orvex::Economy::RegisterEconomyPresentationAssetTypes();
   // The mission and collection definitions and their lock conditions.
   VNT::Missions::RegisterMissionPresentationAssetTypes();
+  // The challenge definitions, the requirement lines and the challenge tracker.
+  VNT::Missions::RegisterChallengePresentationAssetTypes();
   // The game's mission trackers and the collection that lists them.
   VNT::Missions::Trackers::RegisterMissionTrackerAssetTypes();
   // The card rarity definitions, the rating badge's levels and the players' localized names.

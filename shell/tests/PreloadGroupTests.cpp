@@ -9,6 +9,7 @@
 #include "game/leagues/bootstrap/LeagueRegistrators.h"
 #include "game/leagues/screens/bootstrap/LeaguePresentationRegistrators.h"
 #include "game/missions/presentation/MissionDefinitions.h"
+#include "game/missions/challenges/presentation/UserChallengeViewModel.h"
 #include "game/missions/presentation/MissionViewModelCollections.h"
 #include "game/missions/presentation/UserMissions.h"
 #include "game/missions/presentation/bootstrap/OrvexMissionsPresentationRegistrators.h"
@@ -157,6 +158,7 @@ class PreloadGroupTest : public Testing::ShellFixture {
     c.RegisterSingleton<Content::ITierCollection>(WithFallback<Content::TierDefinitionCollection>());
     c.RegisterSingleton<Missions::IMissionDefinitionCollection>(WithFallback<Missions::MissionDefinitionCollection>());
     c.RegisterSingleton<Missions::IMissionCollectionDefinitionCollection>(WithFallback<Missions::MissionCollectionDefinitionCollection>());
+    c.RegisterSingleton<Missions::IChallengeDefinitionCollection>(WithFallback<Missions::ChallengeDefinitionCollection>());
     c.RegisterSingleton<Training::IPlayerTrainingDefinitionCollection>(WithFallback<Training::PlayerTrainingDefinitionCollection>());
     auto countrySettings = std::make_shared<Orvex::Authentication::CountryCodeSettings>();
     countrySettings->_serviceAddress = server.BaseUrl();  // the country look-up asks the stand-in
@@ -207,6 +209,7 @@ class PreloadGroupTest : public Testing::ShellFixture {
     Progression::VNTScrapbookPresentationDependencyRegistrator().Register(c);        // 75
     Orvex::UI::OrvexUIDependencyRegistrator().Register(c);                           // 76
     Missions::OrvexMissionsChallengesDependencyRegistrator().Register(c);            // 78
+    Missions::OrvexMissionsChallengesPresentationDependencyRegistrator().Register(c);  // 79
     Playbook::VNTPlaybookDependencyRegistrator().Register(c);                        // 82
     Training::VNTPlayerTrainingDependencyRegistrator().Register(c);                  // 84
     Training::VNTPlayerTrainingPresentationDependencyRegistrator().Register(c);      // 85

@@ -6,6 +6,7 @@
 #include "game/content/VNTEntityType.h"
 #include "game/missions/bootstrap/Placeholders.h"
 #include "game/missions/challenges/logic/ChallengeActions.h"
+#include "game/missions/challenges/presentation/UserChallengeViewModel.h"
 #include "game/missions/challenges/logic/EntityPropertyLocalizationResolvers.h"
 #include "game/missions/challenges/logic/EntityPropertyResolvers.h"
 #include "game/missions/core/logic/MissionActions.h"
@@ -54,6 +55,8 @@ void MissionsModule::RegisterAssetTypes() {
   RegisterMissionScreenAssetTypes();
   // The challenge screens' property and value texts.
   RegisterEntityPropertyResolverAssetTypes();
+  // The challenge definitions.
+  RegisterChallengePresentationAssetTypes();
 }
 
 void MissionsModule::AddTableEntries() {

@@ -20,11 +20,6 @@
 
 namespace VNT::Missions {
 
-class ChallengeViewModelCollectionMapHandler final : public Orvex::Actions::IScriptableActionHandler<void> {
- public:
-  Engine::Task<void> HandleAsync() override { return Engine::CompletedTask(); }
-};
-
 class IMissionCompleteUserConsumableApplyHandler : public virtual Orvex::Content::IUserConsumableApplyHandler {};
 class MissionCompleteUserConsumableApplyHandler final : public Orvex::Actions::ScriptableActionInputVoid<Orvex::Content::UserConsumableApplyHandlerInput>, public IMissionCompleteUserConsumableApplyHandler {
  protected:

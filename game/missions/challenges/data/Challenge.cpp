@@ -1,5 +1,7 @@
 #include "game/missions/challenges/data/Challenge.h"
 
+#include <charconv>
+
 namespace VNT::Missions {
 
 std::string ToString(EquivalentOperator value) {
@@ -61,6 +63,17 @@ std::string UserChallengeProgress::ToString() const {
     list += (list.empty() ? "(" : ", (") + std::to_string(index) + ", " + std::to_string(owned) + ", " + std::to_string(content) +
             ", " + std::to_string(type) + ")";
   return "UserChallengeProgress { challengeId = " + std::to_string(challengeId) + ", slots = [" + list + "] }";
+}
+
+std::optional<std::int64_t> ChallengeIdFromProgressKey(std::string_view progressKey) {
+  auto underscore = progressKey.rfind('_');
+  auto piece = underscore == std::string_view::npos ? progressKey : progressKey.substr(underscore + 1);
+  if (!piece.empty() && piece.front() == '+') piece.remove_prefix(1);
+  if (piece.empty()) return std::nullopt;
+  std::int64_t id = 0;
+  auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), id);
+  if (error != std::errc() || end != piece.data() + piece.size()) return std::nullopt;
+  return id;
 }
 
 }  // namespace VNT::Missions

@@ -13,7 +13,9 @@
 // it is judged. Text forms ("Challenge { id = 57, … }") are for logs.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -82,6 +84,10 @@ struct UserChallengeProgress {
   std::string ToString() const;
 };
 using UserChallengeProgressPtr = std::shared_ptr<UserChallengeProgress>;
+
+// The challenge id a challenge mission's progress key names: the last "_"-separated piece read as a
+// decimal 64-bit number (an optional sign, then digits only); none otherwise.
+std::optional<std::int64_t> ChallengeIdFromProgressKey(std::string_view progressKey);
 
 }  // namespace VNT::Missions
 

@@ -55,8 +55,13 @@ ChallengeSolvePresenter::ChallengeSolvePresenter(
     std::shared_ptr<IUserChallengeProgressUpdateAction> challengeProgressUpdateAction,
     std::shared_ptr<IChallengeAutoFillAction> challengeAutoFillAction,
     std::shared_ptr<Players::IUserPlayerGetAllByLocationAction> userPlayerGetAllByLocationAction,
-    std::shared_ptr<Players::IUserPlayerViewModelMapper> userPlayerViewModelMapper, std::shared_ptr<Account::IFranchise> franchise)
-    : BaseChallengePresenter(std::move(messageBus)),
+    std::shared_ptr<Players::IUserPlayerViewModelMapper> userPlayerViewModelMapper, std::shared_ptr<Account::IFranchise> franchise,
+    std::shared_ptr<IUserMissionGetAllByCollectionTypeAction> userMissionGetAllAction,
+    std::shared_ptr<IUserChallengeProgressGetAllAction> challengeProgressGetAllAction,
+    std::shared_ptr<IUserMissionViewModelMapper> missionViewModelMapper,
+    std::shared_ptr<IUserChallengeViewModelMapper> userChallengeViewModelMapper)
+    : BaseChallengePresenter(std::move(messageBus), std::move(userMissionGetAllAction), std::move(challengeProgressGetAllAction),
+                             std::move(missionViewModelMapper), std::move(userChallengeViewModelMapper)),
       _userChallengeRefreshProgressAction(std::move(userChallengeRefreshProgressAction)),
       _challengeRemoveAllProgressAction(std::move(challengeRemoveAllProgressAction)),
       _challengeCompleteAction(std::move(challengeCompleteAction)),

@@ -38,6 +38,7 @@
 #include "framework/ui/contracts/IView.h"
 #include "game/missions/challenges/logic/ChallengeActions.h"
 #include "game/missions/challenges/logic/ChallengeValidation.h"
+#include "game/missions/challenges/presentation/BaseChallengePresenter.h"
 #include "game/missions/challenges/presentation/ChallengeAutoFillAction.h"
 #include "game/missions/challenges/presentation/UserChallengeProgressRefreshAction.h"
 #include "game/missions/challenges/presentation/UserChallengeViewModel.h"
@@ -84,22 +85,14 @@ class IChallengeSolvePresenter : public virtual Orvex::Presentation::IPresenter<
   virtual Engine::Task<void> AutoFillAsync(UserChallengeViewModelPtr model) = 0;
 };
 
-// Least form of the challenge presenters' base: the solve presenter uses nothing of it but its
-// constructor, so only the bus is taken until the challenge list presenters need the rest.
-template <class TView>
-class BaseChallengePresenter : public Orvex::Presentation::Presenter<TView> {
- public:
-  explicit BaseChallengePresenter(std::shared_ptr<Orvex::Core::IMessageBus> messageBus)
-      : Orvex::Presentation::Presenter<TView>(std::move(messageBus)) {}
-};
-
 class ChallengeSolvePresenter final : public BaseChallengePresenter<IChallengeSolveView>, public IChallengeSolvePresenter {
  public:
   using Dependencies =
       Orvex::Core::Deps<Orvex::Core::IMessageBus, IUserChallengeProgressGetAction, IUserChallengeProgressRefreshAction,
                         IUserChallengeProgressRemoveAllAction, IUserChallengeCompleteAction, IChallengeValidateAction,
                         IUserChallengeProgressUpdateAction, IChallengeAutoFillAction, Players::IUserPlayerGetAllByLocationAction,
-                        Players::IUserPlayerViewModelMapper, Account::IFranchise>;
+                        Players::IUserPlayerViewModelMapper, Account::IFranchise, IUserMissionGetAllByCollectionTypeAction,
+                        IUserChallengeProgressGetAllAction, IUserMissionViewModelMapper, IUserChallengeViewModelMapper>;
   ChallengeSolvePresenter(std::shared_ptr<Orvex::Core::IMessageBus> messageBus,
                           std::shared_ptr<IUserChallengeProgressGetAction> challengeProgressGetAction,
                           std::shared_ptr<IUserChallengeProgressRefreshAction> userChallengeRefreshProgressAction,
@@ -110,7 +103,11 @@ class ChallengeSolvePresenter final : public BaseChallengePresenter<IChallengeSo
                           std::shared_ptr<IChallengeAutoFillAction> challengeAutoFillAction,
                           std::shared_ptr<Players::IUserPlayerGetAllByLocationAction> userPlayerGetAllByLocationAction,
                           std::shared_ptr<Players::IUserPlayerViewModelMapper> userPlayerViewModelMapper,
-                          std::shared_ptr<Account::IFranchise> franchise);
+                          std::shared_ptr<Account::IFranchise> franchise,
+                          std::shared_ptr<IUserMissionGetAllByCollectionTypeAction> userMissionGetAllAction,
+                          std::shared_ptr<IUserChallengeProgressGetAllAction> challengeProgressGetAllAction,
+                          std::shared_ptr<IUserMissionViewModelMapper> missionViewModelMapper,
+                          std::shared_ptr<IUserChallengeViewModelMapper> userChallengeViewModelMapper);
 
   Engine::Task<void> LoadDataAsync(UserChallengeViewModelPtr model) override;
   Engine::Task<void> ValidateAsync(UserChallengeViewModelPtr model) override;

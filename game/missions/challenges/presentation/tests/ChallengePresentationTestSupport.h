@@ -17,7 +17,9 @@
 #include "game/missions/challenges/bootstrap/OrvexMissionsChallengesRegistrators.h"
 #include "game/missions/challenges/logic/ChallengeActions.h"
 #include "game/missions/challenges/logic/EntityPropertyResolvers.h"
+#include "game/missions/challenges/presentation/UserChallengeViewModel.h"
 #include "game/missions/challenges/presentation/bootstrap/VNTMissionsChallengesPresentationDependencyRegistrator.h"
+#include "game/missions/presentation/bootstrap/OrvexMissionsPresentationRegistrators.h"
 #include "game/missions/core/tests/MissionsTestSupport.h"
 #include "game/players/bootstrap/VNTPlayersRegistrators.h"
 
@@ -46,6 +48,8 @@ class ChallengePresentationTest : public MissionServerTest {
     container.Register<Orvex::Content::IEntityPropertyValueResolver, EntityPropertyValueResolver>(Orvex::Core::DependencyScope::Singleton);
     container.Register<Orvex::Content::IEntityPropertyValuesResolver, EntityPropertyValuesResolver>(Orvex::Core::DependencyScope::Singleton);
     OrvexMissionsChallengesDependencyRegistrator().Register(container);
+    OrvexMissionsPresentationDependencyRegistrator().Register(container);
+    OrvexMissionsChallengesPresentationDependencyRegistrator().Register(container);
     VNTMissionsChallengesPresentationDependencyRegistrator().Register(container);
     OrvexMissionsChallengesScriptableActionsHandlerRegistrator().RegisterHandlers(container);
     Listen<UserChallengeProgressUpdatedMessage>("updated", [](const UserChallengeProgressUpdatedMessage& m) {
