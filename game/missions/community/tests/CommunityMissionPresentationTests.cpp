@@ -24,6 +24,12 @@ using State = CommunityMissionState;
 
 constexpr std::int64_t kDeviceSeconds = 1'767'000'000;
 
+CommunityMissionClaimedMessage Claimed(std::int64_t communityMissionId) {
+  CommunityMissionClaimedMessage message;
+  message.communityMissionId = communityMissionId;
+  return message;
+}
+
 std::string Indices(const CommunityMissionViewModel& model, bool CommunityMissionProductViewModel::*flag) {
   std::string text;
   for (const auto& product : model.products)
@@ -333,10 +339,10 @@ TEST_F(CommunityMissionPresentationTest, TheTileFollowsTheClaimPeriodOnTheTicksA
   EXPECT_TRUE(calls.empty());
 
   // A claim of another mission reloads nothing; one of this mission reloads the tile.
-  bus->Publish(CommunityMissionClaimedMessage{.communityMissionId = 13});
+  bus->Publish(Claimed(13));
   engine.RunFrames(5);
   EXPECT_TRUE(calls.empty());
-  bus->Publish(CommunityMissionClaimedMessage{.communityMissionId = 12});
+  bus->Publish(Claimed(12));
   EXPECT_TRUE(engine.PumpUntil([&] { return !calls.empty(); }));
   EXPECT_EQ(calls.front(), "reward 1470");
 }
