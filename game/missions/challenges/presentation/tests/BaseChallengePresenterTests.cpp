@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/base/Exceptions.h"
 #include "engine/testing/EngineHarness.h"
 #include "engine/text/LocalizationSettings.h"
 #include "engine/text/Locale.h"
@@ -191,6 +193,110 @@ TEST_F(BaseChallengePresenterTest, ATapOpensTheRightScreenOrSaysWhyNot) {
       EXPECT_EQ(router->parameters.front()->At("challenge").As<UserChallengeViewModelPtr>(), model);
     }
   }
+}
+
+// The loading half of the base: the user missions of the challenge collections, their view models
+// and the saved squads, shaped into records by the real mapper.
+class MissionsOfType final : public IUserMissionGetAllByCollectionTypeAction {
+ public:
+  std::vector<std::vector<std::int32_t>> asked;
+  UserMissionList answer;
+  bool fail = false;
+  Engine::Task<bool> ValidateAsync(std::vector<std::int32_t>) override { return Engine::Task<bool>::FromResult(true); }
+  Engine::Task<UserMissionList> ProcessAsync(std::vector<std::int32_t> types) override {
+    asked.push_back(types);
+    if (fail) return Engine::Task<UserMissionList>::FromException(Engine::InvalidOperationException("missions refused"));
+    return Engine::Task<UserMissionList>::FromResult(answer);
+  }
+};
+
+class SavedSquads final : public IUserChallengeProgressGetAllAction {
+ public:
+  ProgressList answer;
+  bool fail = false;
+  Engine::Task<ProgressList> ProcessAsync() override {
+    if (fail) return Engine::Task<ProgressList>::FromException(Engine::InvalidOperationException("squads refused"));
+    return Engine::Task<ProgressList>::FromResult(answer);
+  }
+};
+
+// Gives each user mission the content the test set for its base id.
+class ContentByBaseId final : public IUserMissionViewModelMapper {
+ public:
+  std::map<std::int64_t, std::shared_ptr<MissionViewModel>> contents;
+  UserMissionViewModelPtr MapSingle(const std::shared_ptr<UserMission>& mission) override {
+    auto model = std::make_shared<UserMissionViewModel>();
+    model->id = mission->id;
+    model->baseId = mission->baseId;
+    model->content = contents.at(mission->baseId);
+    return model;
+  }
+  std::vector<UserMissionViewModelPtr> MapMany(const std::vector<std::shared_ptr<UserMission>>& missions) override {
+    std::vector<UserMissionViewModelPtr> models;
+    for (const auto& mission : missions) models.push_back(MapSingle(mission));
+    return models;
+  }
+};
+
+TEST(LoadAllChallengesTest, TheChallengeCollectionsMissionsBecomeRecordsWithTheGroupHoldingItsMembers) {
+  Engine::Testing::EngineHarness engine;
+  auto missions = std::make_shared<MissionsOfType>();
+  auto squads = std::make_shared<SavedSquads>();
+  auto contents = std::make_shared<ContentByBaseId>();
+  auto challenges = std::make_shared<ChallengeViewModelCollection>();
+  for (std::int64_t id : {4403, 4410}) {
+    auto challenge = std::make_shared<ChallengeViewModel>();
+    challenge->id = id;
+    challenges->Add(id, challenge);
+  }
+  auto mapper = std::make_shared<UserChallengeViewModelMapper>(challenges);
+  const auto content = [&](std::int64_t id, std::string key, bool isGroup, std::int64_t groupMissionId) {
+    auto model = std::make_shared<MissionViewModel>();
+    model->id = id, model->progressKey = std::move(key), model->isGroup = isGroup, model->groupMissionId = groupMissionId;
+    model->threshold = 1;
+    contents->contents[id] = model;
+  };
+  content(314, "sbc_group", true, 0);
+  content(315, "sbc_4403", false, 314);
+  content(316, "sbc_4410", false, 314);
+  missions->answer = std::make_shared<std::vector<std::shared_ptr<UserMission>>>();
+  for (auto [id, base] : {std::pair<std::int64_t, std::int64_t>{1, 314}, {2, 315}, {3, 316}}) {
+    auto mission = std::make_shared<UserMission>();
+    mission->id = id, mission->baseId = base;
+    missions->answer->push_back(mission);
+  }
+  squads->answer = {std::make_shared<UserChallengeProgress>(UserChallengeProgress{4410, {{1, 310, 4410, 3}}})};
+
+  auto task = LoadAllChallenges(missions, squads, contents, mapper);
+  ASSERT_TRUE(engine.RunUntil([&] { return task.IsCompleted(); }, 10));
+  const auto records = task.Result();
+  EXPECT_EQ(missions->asked, (std::vector<std::vector<std::int32_t>>{{2}}));
+  ASSERT_EQ(records.size(), 3u);
+  EXPECT_EQ(records[0]->mission->baseId, 314);
+  EXPECT_EQ(records[1]->mission->baseId, 315);
+  EXPECT_EQ(records[2]->mission->baseId, 316);
+  EXPECT_EQ(records[0]->challenges, (std::vector{records[1], records[2]}));
+  EXPECT_EQ(records[1]->challenge->id, 4403);
+  EXPECT_FALSE(records[1]->hasProgress);
+  EXPECT_EQ(records[2]->challenge->id, 4410);
+  EXPECT_TRUE(records[2]->hasProgress);
+
+  // Either read failing fails the load.
+  for (bool failMissions : {true, false}) {
+    SCOPED_TRACE(failMissions ? "the missions refused" : "the squads refused");
+    missions->fail = failMissions;
+    squads->fail = !failMissions;
+    auto failing = LoadAllChallenges(missions, squads, contents, mapper);
+    ASSERT_TRUE(engine.RunUntil([&] { return failing.IsCompleted(); }, 10));
+    EXPECT_THROW((void)failing.Result(), Engine::InvalidOperationException);
+  }
+
+  // No missions at all: no records.
+  missions->fail = squads->fail = false;
+  missions->answer = nullptr;
+  auto none = LoadAllChallenges(missions, squads, contents, mapper);
+  ASSERT_TRUE(engine.RunUntil([&] { return none.IsCompleted(); }, 10));
+  EXPECT_TRUE(none.Result().empty());
 }
 
 }  // namespace
