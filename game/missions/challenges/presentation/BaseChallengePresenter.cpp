@@ -44,7 +44,9 @@ Engine::Task<std::vector<UserChallengeViewModelPtr>> LoadAllChallenges(
     std::shared_ptr<IUserChallengeProgressGetAllAction> challengeProgressGetAllAction,
     std::shared_ptr<IUserMissionViewModelMapper> missionViewModelMapper,
     std::shared_ptr<IUserChallengeViewModelMapper> userChallengeViewModelMapper) {
-  UserMissionList userMissions = co_await userMissionGetAllAction->ProcessAsync(std::vector<std::int32_t>{kChallengeCollectionType});
+  // Named, not braced in the call: gcc 12 cannot keep an initializer list's array across co_await.
+  std::vector<std::int32_t> types(1, kChallengeCollectionType);
+  UserMissionList userMissions = co_await userMissionGetAllAction->ProcessAsync(types);
   std::vector<UserMissionViewModelPtr> missions;
   if (userMissions) missions = missionViewModelMapper->MapMany(*userMissions);
   ProgressList progresses = co_await challengeProgressGetAllAction->ProcessAsync();
