@@ -30,7 +30,7 @@ std::optional<std::int64_t> SeasonResetViewModelMapper::ParseTimestamp(const std
 
 SeasonResetViewModelPtr SeasonResetViewModelMapper::MapSingle() {
   std::string text = _remoteConfig ? _remoteConfig->GetValue<std::string>(kTimerVariable) : std::string();
-  if (text.empty()) text = "0";
+  if (text.empty()) text.push_back('0');  // not = "0": gcc 12 warns wrongly (-Wrestrict) on that copy
   auto model = std::make_shared<SeasonResetViewModel>();
   if (auto timestamp = ParseTimestamp(text)) {
     model->startTimestamp = *timestamp;
