@@ -110,7 +110,7 @@ TEST_F(MissionBindingTest, TheStateBindingsFollowTheMissionKind) {
   enum Sprite { kDefault, kGroup, kClaim };
   struct Case {
     const char* what;
-    Spec spec;
+    MissionRow row;
     bool hideMetadata;  // MissionTimerHideMetadata on the definition
     bool link;          // the definition's hasDeeplink
     bool timer;
@@ -129,9 +129,9 @@ TEST_F(MissionBindingTest, TheStateBindingsFollowTheMissionKind) {
       {"running with a link", {.threshold = 4, .progress = 2}, false, true, false, kGroup, false, 0, 1},
   };
   for (auto& c : cases) {
-    c.spec.id = 1;
-    c.spec.collection = daily;
-    auto model = Mission(c.spec);
+    c.row.id = 1;
+    c.row.collection = daily;
+    auto model = Mission(c.row);
     // The entry's flag says hide; only its presence counts.
     if (c.hideMetadata) model->content->definition->metadata.AddMetadata(std::make_shared<MissionTimerHideMetadata>(false));
     model->content->definition->hasDeeplink = c.link;

@@ -95,7 +95,7 @@ TEST_F(MissionPresenterBaseTest, AMissionFailingOneTestIsLeftOut) {
   const auto undefined = Collection(7, Type::Default, false);
   struct Case {
     const char* what;
-    Testing::MissionScreenTest::Spec spec;
+    Testing::MissionScreenTest::MissionRow row;
   } cases[] = {
       {"a type not asked", {.collection = path}},
       {"no mission definition", {.collection = daily, .defined = false}},
@@ -107,8 +107,8 @@ TEST_F(MissionPresenterBaseTest, AMissionFailingOneTestIsLeftOut) {
   };
   std::int64_t id = 100;
   for (auto& c : cases) {
-    c.spec.id = ++id;
-    Session({Mission(c.spec), Mission({.id = id + 500, .collection = daily})});
+    c.row.id = ++id;
+    Session({Mission(c.row), Mission({.id = id + 500, .collection = daily})});
     EXPECT_EQ(Load({Type::Default}, std::vector<std::int64_t>{1, 7}), (std::vector<std::int64_t>{id + 500})) << c.what;
     userMissions->ExpireMission(std::vector<UserMissionViewModelPtr>(*userMissions->current()));
     userMissions->current()->clear();

@@ -79,7 +79,7 @@ class MissionScreenTest : public ::testing::Test {
     return collection;
   }
 
-  struct Spec {
+  struct MissionRow {
     std::int64_t id = 0;
     MissionCollectionViewModelPtr collection{};
     std::int64_t contentId = 0;  // 0: the user mission's id + 1000
@@ -92,24 +92,24 @@ class MissionScreenTest : public ::testing::Test {
     std::int64_t end = 0;
     bool defined = true;
   };
-  static UserMissionViewModelPtr Mission(const Spec& spec) {
+  static UserMissionViewModelPtr Mission(const MissionRow& row) {
     auto mission = std::make_shared<UserMissionViewModel>();
-    mission->id = spec.id;
+    mission->id = row.id;
     mission->content = std::make_shared<MissionViewModel>();
-    mission->content->id = spec.contentId ? spec.contentId : spec.id + 1000;
+    mission->content->id = row.contentId ? row.contentId : row.id + 1000;
     mission->baseId = mission->content->id;
-    mission->content->collection = spec.collection;
-    mission->content->threshold = spec.threshold;
-    mission->content->isGroup = spec.isGroup;
-    mission->content->groupMissionId = spec.groupMissionId;
-    if (spec.defined) {
+    mission->content->collection = row.collection;
+    mission->content->threshold = row.threshold;
+    mission->content->isGroup = row.isGroup;
+    mission->content->groupMissionId = row.groupMissionId;
+    if (row.defined) {
       mission->content->definition = std::make_shared<MissionDefinition>();
       mission->content->definition->id = mission->content->id;
     }
-    mission->progress = spec.progress;
-    mission->claimedTimestamp = spec.claimed ? kNow - 10 : 0;
-    mission->startTimestamp = spec.start;
-    mission->endTimestamp = spec.end;
+    mission->progress = row.progress;
+    mission->claimedTimestamp = row.claimed ? kNow - 10 : 0;
+    mission->startTimestamp = row.start;
+    mission->endTimestamp = row.end;
     return mission;
   }
   // Puts the missions into the session list, in order.
