@@ -316,7 +316,7 @@ void UserMissionPathViewController::ViewDidLoad() {
   Base::ViewDidLoad();
   const auto& routeContext = context();
   const Orvex::Core::Value* entry = routeContext ? routeContext->Find("MissionCollectionViewModel") : nullptr;
-  if (!entry || entry->IsNull() || entry->Type() != Engine::TypeOf<MissionCollectionViewModelPtr>()) return;
+  if (!entry || entry->IsNull() || entry->Type() != Engine::TypeOf<MissionCollectionViewModel>()) return;
   const auto collection = entry->As<MissionCollectionViewModelPtr>();
   if (collection && _presenter) _presenter->LoadDataAsync(collection->id).Forget();
 }
