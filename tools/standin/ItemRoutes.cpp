@@ -56,6 +56,10 @@ std::optional<ScriptedAnswer> StandInServer::Impl::InventoryAnswer(const Recorde
   if (timerReduction && !HasTimerLocked(*user, timerReduction->first)) return internal::Code(400, "consumable-invalidsubject");
   // A fitness replenishment moves its card's fitness timestamp (Training.cpp).
   const auto fitnessReplenishment = FitnessReplenishmentOf(request, *account->second.inventory);
+  // A mission-completion unit must name one of the account's user missions, which its apply
+  // completes (Missions.cpp).
+  const auto missionCompletion = MissionCompletionOfLocked(request, *account->second.inventory);
+  if (missionCompletion && !HasUserMissionLocked(*user, *missionCompletion)) return internal::Code(400, "consumable-invalidsubject");
   // A fixture ticket must name a pending fixture of its mode, which its apply plays (Seasons.cpp).
   std::optional<std::int64_t> fixtureSubject;
   if (seasonConsumable && seasonConsumable->first == 6) {
@@ -71,6 +75,7 @@ std::optional<ScriptedAnswer> StandInServer::Impl::InventoryAnswer(const Recorde
     playFixture(*user, account->second, seasonConsumable->second, *fixtureSubject);
   if (seasonConsumable && answer->status == 200 && applySeasonConsumable)
     applySeasonConsumable(*user, account->second, seasonConsumable->first, seasonConsumable->second);
+  if (missionCompletion && answer->status == 200) CompleteUserMissionLocked(*user, *missionCompletion);
   if (timerReduction && answer->status == 200) ApplyTimerReductionLocked(*user, timerReduction->first, timerReduction->second);
   if (fitnessReplenishment && answer->status == 200)
     ApplyFitnessReplenishmentLocked(*user, account->second, fitnessReplenishment->first, fitnessReplenishment->second);
@@ -102,6 +107,8 @@ std::optional<ScriptedAnswer> StandInServer::Impl::EconomyAnswer(const RecordedR
   auto answer = account->second.economy->Answer(request.method, request.path, request.body, NowLocked(),
                                                 *account->second.inventory);
   if (!answer) return std::nullopt;
+  // A bought mission or mission collection is the account's as user missions (Missions.cpp).
+  if (request.method == "POST" && answer->status == 200) RecordMissionGrantsOfAnswerLocked(*user, answer->body);
   ScriptedAnswer scripted;
   scripted.status = answer->status;
   scripted.body = answer->body;

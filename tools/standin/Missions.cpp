@@ -1,6 +1,9 @@
 // Missions: each account's user missions (made on first use from accounts/missions.json, windows
 // relative to the server clock), GET "api/v2/user/missions" and the claim, PUT
 // "api/v2/user/missions/{id}/claim", which grants the mission's rewards as the game server does.
+// Missions and collections a purchase grants become user missions too, and applying a
+// mission-completion consumable (type 8) completes the user mission it names.
+#include <algorithm>
 #include <string_view>
 
 #include "engine/base/Exceptions.h"
@@ -111,6 +114,53 @@ ScriptedAnswer StandInServer::Impl::ClaimMission(const RecordedRequest& request)
     }
     return Json(200, granted);
   });
+}
+
+std::optional<std::int64_t> StandInServer::Impl::MissionCompletionOfLocked(const RecordedRequest& request,
+                                                                         const internal::Inventory& inventory) const {
+  constexpr std::string_view prefix = "api/v2/user/consumables/", suffix = "/apply";
+  constexpr std::int64_t kCompleteMission = 8;
+  const std::string_view path = request.path;
+  if (request.method != "PUT" || !path.starts_with(prefix) || !path.ends_with(suffix) || path.size() <= prefix.size() + suffix.size())
+    return std::nullopt;
+  const std::string_view digits = path.substr(prefix.size(), path.size() - prefix.size() - suffix.size());
+  if (digits.size() > 18) return std::nullopt;
+  for (char c : digits)
+    if (c < '0' || c > '9') return std::nullopt;
+  const std::int64_t unitId = std::stoll(std::string(digits));
+  const nlohmann::json state = inventory.State();
+  if (!state.contains("consumables")) return std::nullopt;
+  for (const auto& unit : state["consumables"])
+    if (Number(unit, "id") == unitId && Number(unit, "type") == kCompleteMission) {
+      const auto body = nlohmann::json::parse(request.body, nullptr, false);
+      return Number(body, "subjectId");
+    }
+  return std::nullopt;
+}
+
+bool StandInServer::Impl::HasUserMissionLocked(const std::string& username, std::int64_t userMissionId) {
+  for (const auto& record : UserMissionsLocked(username))
+    if (Number(record, "id") == userMissionId) return true;
+  return false;
+}
+
+void StandInServer::Impl::CompleteUserMissionLocked(const std::string& username, std::int64_t userMissionId) {
+  for (auto& record : UserMissionsLocked(username))
+    if (Number(record, "id") == userMissionId) {
+      const nlohmann::json* mission = ById(missionContent, Number(record, "baseId"));
+      if (mission) record["progress"] = std::max(Number(record, "progress"), Number(*mission, "threshold"));
+      return;
+    }
+}
+
+void StandInServer::Impl::RecordMissionGrantsOfAnswerLocked(const std::string& username, const std::string& answer) {
+  const auto grants = nlohmann::json::parse(answer, nullptr, false);
+  if (!grants.is_array()) return;
+  for (const auto& reference : grants) {
+    if (!reference.is_object() || !reference.contains("entity")) continue;
+    const std::int64_t type = Number(reference["entity"], "typeId");
+    if (type == 17 || type == 18) RecordMissionGrantLocked(username, reference);
+  }
 }
 
 void StandInServer::SetUserMissions(const std::string& username, const std::string& json) {

@@ -356,6 +356,15 @@ struct StandInServer::Impl {
   // Requires the lock. Records a granted mission (17) or mission collection (18) as user missions.
   void RecordMissionGrantLocked(const std::string& username, const nlohmann::json& reference);
   ScriptedAnswer ClaimMission(const RecordedRequest& request);
+  // Requires the lock. The subject of a PUT that applies one of the account's mission-completion
+  // consumables (type 8), or none when the request applies no such unit.
+  std::optional<std::int64_t> MissionCompletionOfLocked(const RecordedRequest& request, const internal::Inventory& inventory) const;
+  // Requires the lock. Whether the account holds that user mission; completing it sets its
+  // progress to the mission's threshold.
+  bool HasUserMissionLocked(const std::string& username, std::int64_t userMissionId);
+  void CompleteUserMissionLocked(const std::string& username, std::int64_t userMissionId);
+  // Requires the lock. The missions and collections an economy answer (a purchase) granted.
+  void RecordMissionGrantsOfAnswerLocked(const std::string& username, const std::string& answer);
 
   nlohmann::json missionContent = nlohmann::json::array();
   nlohmann::json missionStart = nlohmann::json::array();

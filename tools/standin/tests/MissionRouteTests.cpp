@@ -1,5 +1,7 @@
 // The stand-in's mission routes: a new account's user missions with windows from the server clock,
-// the claim's refusals, its grants in the inventory and as user missions, and the repeatable reset.
+// the claim's refusals, its grants in the inventory and as user missions, and the repeatable reset;
+// the path's products: a bought mission becomes a user mission, a bought skip completes the
+// mission it is applied to.
 #include <string>
 
 #include <gtest/gtest.h>
@@ -24,6 +26,12 @@ class MissionRoutes : public StandInFixture {
                               "application/x-www-form-urlencoded");
     ASSERT_TRUE(reply && reply->status == 200);
     headers = {{"Authorization", "Bearer " + nlohmann::json::parse(reply->body)["access_token"].get<std::string>()}};
+  }
+  httplib::Result Buy(std::int64_t priceId) {
+    return client->Post("/api/v2/user/payment/buy", headers, R"({"priceId":)" + std::to_string(priceId) + "}", "application/json");
+  }
+  httplib::Result Apply(std::int64_t unitId, const std::string& body) {
+    return client->Put("/api/v2/user/consumables/" + std::to_string(unitId) + "/apply", headers, body, "application/json");
   }
   httplib::Result Claim(std::int64_t id) { return client->Put("/api/v2/user/missions/" + std::to_string(id) + "/claim", headers, "", "application/json"); }
   nlohmann::json Missions() { return nlohmann::json::parse(client->Get("/api/v2/user/missions", headers)->body); }
@@ -98,6 +106,47 @@ TEST_F(MissionRoutes, AClaimGrantsTheRewardsAsOwnedItemsAndGrantedMissionsAsUser
   for (const auto& record : Missions())
     if (record["baseId"] == 311 || record["baseId"] == 312) bonus.push_back(record["baseId"]);
   EXPECT_EQ(bonus, (std::vector<std::int64_t>{311, 312}));
+}
+
+TEST_F(MissionRoutes, ThePathsProductsGrantABranchMissionOrASkipThatCompletesTheMissionItIsAppliedTo) {
+  // The branch's unlock (coins) grants its mission, which the account then holds.
+  auto unlock = Buy(71480);
+  ASSERT_TRUE(unlock && unlock->status == 200);
+  const auto unlocked = nlohmann::json::parse(unlock->body);
+  ASSERT_EQ(unlocked.size(), 1u);
+  EXPECT_EQ(unlocked[0]["entity"]["typeId"], 17);
+  const auto held = Missions();
+  const auto* branch = ById(held, unlocked[0]["id"].get<std::int64_t>());
+  ASSERT_NE(branch, nullptr);
+  EXPECT_EQ((*branch)["baseId"], 322);
+  EXPECT_EQ((*branch)["progress"], 0);
+
+  // The skip grants a mission-completion consumable.
+  auto skip = Buy(71482);
+  ASSERT_TRUE(skip && skip->status == 200);
+  const auto skipped = nlohmann::json::parse(skip->body);
+  ASSERT_EQ(skipped.size(), 1u);
+  EXPECT_EQ(skipped[0]["entity"]["typeId"], 15);
+  const std::int64_t unit = skipped[0]["id"];
+  EXPECT_EQ(Claim(8806)->status, 400) << "not completed yet";
+
+  // It must name one of the account's user missions; a refused apply keeps the unit.
+  for (const char* body : {R"({"subjectId": 999})", R"({})"}) {
+    auto refused = Apply(unit, body);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->status, 400) << body;
+    EXPECT_EQ(nlohmann::json::parse(refused->body)["code"], "consumable-invalidsubject") << body;
+  }
+  auto applied = Apply(unit, R"({"subjectId": 8806})");
+  ASSERT_TRUE(applied && applied->status == 200);
+  EXPECT_EQ((*ById(Missions(), 8806))["progress"], 1) << "mission 306's threshold";
+  EXPECT_EQ(Apply(unit, R"({"subjectId": 8806})")->status, 404) << "used up";
+  EXPECT_EQ(Claim(8806)->status, 200);
+
+  // The pack branch's unlock is priced in the video currency.
+  auto video = Buy(71481);
+  ASSERT_TRUE(video && video->status == 200);
+  EXPECT_EQ(nlohmann::json::parse(video->body)[0]["entity"]["id"], 324);
 }
 
 }  // namespace
