@@ -1,7 +1,9 @@
 #include "game/missions/path/bootstrap/VNTMissionsPathPresentationRegistrators.h"
 
 #include "framework/core/container/DependencyContainer.h"
+#include "framework/presentation/navigation/ViewTypeRegistry.h"
 #include "game/missions/path/UserMissionPathPresenter.h"
+#include "game/missions/path/UserMissionPathView.h"
 #include "game/progression/rewards/router/RewardRouter.h"
 
 namespace VNT::Missions::Path {
@@ -11,6 +13,8 @@ void VNTMissionsPathPresentationDependencyRegistrator::Register(Orvex::Core::Dep
   container.Register<IUserMissionPathNodeViewModelMapper, UserMissionPathNodeViewModelMapper>(Orvex::Core::DependencyScope::Singleton);
   // The path collections' trail and style metadata, readable before the mission definitions load.
   RegisterMissionPathAssetTypes();
+  // The collection overview and the mission toasts route to the path screen by its view contract.
+  Orvex::Presentation::ViewTypeRegistry::Register<UserMissionPathView, IUserMissionPathView>();
 }
 
 }  // namespace VNT::Missions::Path

@@ -1,7 +1,7 @@
 #pragma once
 // The mission path's registrators: the path presenter, a new one per screen, and the node mapper,
-// one for the game; it also makes the path metadata readable. The handler registrator registers
-// nothing.
+// one for the game; it also makes the path metadata readable and the path screen routable by its
+// view contract. The handler registrator registers nothing.
 #include "framework/actions/ScriptableAction.h"
 #include "framework/core/config/IOrvexDependencyRegistrator.h"
 
