@@ -32,6 +32,8 @@
 #include "game/friends/bootstrap/FriendsModule.h"
 #include "game/friends/bootstrap/FriendsRegistrators.h"
 #include "game/friends/bootstrap/Placeholders.h"
+#include "game/friends/screens/bootstrap/FriendScreensModule.h"
+#include "game/friends/screens/bootstrap/FriendsPresentationRegistrators.h"
 #include "game/leagues/bootstrap/LeagueRegistrators.h"
 #include "game/leagues/bootstrap/LeaguesModule.h"
 #include "game/leagues/bootstrap/StandingsRegistrators.h"
@@ -171,6 +173,7 @@ VNTApplication::VNTApplication() {
       .WithDependencyRegistrator<Missions::Path::VNTMissionsPathPresentationDependencyRegistrator>()  // 63
       .WithDependencyRegistrator<Missions::Community::VNTCommunityMissionsDependencyRegistrator>()  // 64
       .WithDependencyRegistrator<Missions::Community::VNTCommunityMissionsPresentationDependencyRegistrator>()  // 65
+      .WithDependencyRegistrator<Friends::VNTSocialPresentationDependencyRegistrator>()        // 66
       .WithDependencyRegistrator<Friends::VNTSocialFriendsDependencyRegistrator>()             // 67
       .WithDependencyRegistrator<Modes::VNTModesQuickGameDependencyRegistrator>()              // 69
       .WithDependencyRegistrator<Modes::VNTModesQuickGamePresentationDependencyRegistrator>()  // 70
@@ -223,6 +226,7 @@ VNTApplication::VNTApplication() {
       .WithScriptableActionBuilder<Players::VNTPlayersScriptableActionHandlerRegistrator>()    // 25
       .WithScriptableActionBuilder<Progression::VNTScrapbookPresentationScriptableActionHandlerRegistrator>()  // 27
       .WithScriptableActionBuilder<Friends::VNTSocialFriendsScriptableActionHandlerRegistrator>()  // 28
+      .WithScriptableActionBuilder<Friends::VNTSocialPresentationScriptableActionHandlerRegistrator>()  // 29
       .WithScriptableActionBuilder<Shell::VNTScriptableActionHandlerRegistrator>()             // 30
       .WithScriptableActionBuilder<Progression::VNTRewardsScriptableActionHandlerRegistrator>()  // 31
       .WithScriptableActionBuilder<Playbook::VNTPlaybookScriptableActionHandlerRegistrator>()  // 33
@@ -256,7 +260,8 @@ VNTApplication::VNTApplication() {
       .WithGameModule<Match::MatchModule>()
       .WithGameModule<Leagues::LeagueScreensModule>()
       .WithGameModule<Players::PlayerScreensModule>()
-      .WithGameModule<Market::MarketScreensModule>();
+      .WithGameModule<Market::MarketScreensModule>()
+      .WithGameModule<Friends::FriendScreensModule>();
 }
 
 }  // namespace VNT

@@ -27,6 +27,7 @@
 #include "framework/services/authentication/AuthenticationPlatformFactory.h"
 #include "framework/services/authentication/GuestAuthenticationPlatformHandler.h"
 #include "framework/services/authentication/googleplaygames/GooglePlayGamesAuthenticationPlatformHandler.h"
+#include "game/friends/logic/FriendLookUp.h"
 #include "game/match/bootstrap/MatchOverlayAssetTypes.h"
 #include "game/modes/data/ModesConstants.h"
 #include "game/progression/rewards/router/RewardRouter.h"
@@ -338,6 +339,10 @@ void RegisterMain(Session& session) {
     for (const auto& queue : queues)
       names += (names.empty() ? "" : ", ") + queue->identifier + " (" + std::to_string(queue->GetAll().size()) + ")";
     Print("overlay queues: " + names);
+    // The friends preload of the load screen has filled the look-up by now.
+    if (Orvex::Core::DependencyContainer::Instance().IsRegistered(Engine::TypeOf<VNT::Friends::IFriendLookUp>()))
+      Print("friend look-up: " + std::to_string(Orvex::Core::DependencyContainer::Instance().Resolve<VNT::Friends::IFriendLookUp>()->Count()) +
+            " friends");
     router->SetParts(MainLinks(), queues, navigation);
     routerObject->SetActive(true);
     // The new players and their badges' marks live with the main scene; badges find it there.

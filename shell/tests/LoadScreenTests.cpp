@@ -20,6 +20,8 @@
 #include "framework/content/rewards/OrvexRewardsRegistrators.h"
 #include "framework/content/segmentation/OrvexSegmentationDependencyRegistrator.h"
 #include "game/friends/bootstrap/FriendsRegistrators.h"
+#include "game/progression/leaderboards/bootstrap/VNTLeaderboardsRegistrators.h"
+#include "game/friends/screens/bootstrap/FriendsPresentationRegistrators.h"
 #include "game/friends/bootstrap/Placeholders.h"
 #include "game/leagues/bootstrap/Placeholders.h"
 #include "game/leagues/presentation/LeagueViewModel.h"
@@ -88,7 +90,10 @@ class LoadScreenTest : public Testing::ShellFixture {
     Modes::VNTModesCoreDependencyRegistrator().Register(container);
     Market::VNTMarketDependencyRegistrator().Register(container);
     Playbook::VNTPlaybookDependencyRegistrator().Register(container);
+    Friends::VNTSocialPresentationDependencyRegistrator().Register(container);
     Friends::VNTSocialFriendsDependencyRegistrator().Register(container);
+    Leaderboards::VNTLeaderboardsDependencyRegistrator().Register(container);
+    Leaderboards::VNTLeaderboardsPresentationDependencyRegistrator().Register(container);
     VNTDependencyRegistrator().Register(container);
     QVOrvexPresentationDependencyRegistrator().Register(container);
     SignInReadyPlayer();

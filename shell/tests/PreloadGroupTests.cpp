@@ -60,6 +60,8 @@
 #include "framework/economy/presentation/bootstrap/OrvexEconomyPresentationRegistrators.h"
 #include "framework/presentation/bootstrap/OrvexUIDependencyRegistrator.h"
 #include "game/friends/bootstrap/FriendsRegistrators.h"
+#include "game/progression/leaderboards/bootstrap/VNTLeaderboardsRegistrators.h"
+#include "game/friends/screens/bootstrap/FriendsPresentationRegistrators.h"
 #include "game/friends/bootstrap/Placeholders.h"
 #include "game/leagues/bootstrap/StandingsRegistrators.h"
 #include "game/leagues/bootstrap/Placeholders.h"
@@ -201,6 +203,7 @@ class PreloadGroupTest : public Testing::ShellFixture {
     Missions::OrvexMissionsDependencyRegistrator().Register(c);                      // 59
     Missions::OrvexMissionsPresentationDependencyRegistrator().Register(c);          // 60
     Missions::VNTMissionsPresentationDependencyRegistrator().Register(c);            // 61
+    Friends::VNTSocialPresentationDependencyRegistrator().Register(c);              // 66
     Friends::VNTSocialFriendsDependencyRegistrator().Register(c);                    // 67
     Orvex::Authentication::OrvexAuthenticationDependencyRegistrator().Register(c);   // 71
     Content::OrvexRewardsDependencyRegistrator().Register(c);                        // 72
@@ -210,6 +213,8 @@ class PreloadGroupTest : public Testing::ShellFixture {
     Orvex::UI::OrvexUIDependencyRegistrator().Register(c);                           // 76
     Missions::OrvexMissionsChallengesDependencyRegistrator().Register(c);            // 78
     Missions::OrvexMissionsChallengesPresentationDependencyRegistrator().Register(c);  // 79
+    Leaderboards::VNTLeaderboardsDependencyRegistrator().Register(c);                // 80
+    Leaderboards::VNTLeaderboardsPresentationDependencyRegistrator().Register(c);    // 81
     Playbook::VNTPlaybookDependencyRegistrator().Register(c);                        // 82
     Training::VNTPlayerTrainingDependencyRegistrator().Register(c);                  // 84
     Training::VNTPlayerTrainingPresentationDependencyRegistrator().Register(c);      // 85

@@ -8,9 +8,12 @@
 //   POST api/v1/franchises/{f}/duels/statistics/filter            {"OpponentFranchiseIds", "DuelType"}:
 //                                                                 {f}'s wins, ties and losses against
 //                                                                 each opponent (once), zeros without duels
+//   GET  api/v1/matches/filter/statistics?matchIds…   (Seasons.cpp) a duel's match id answers one
+//                                                     record per side, home then away
 //
 // Not kept in the state folder.
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <string_view>
 #include <tuple>
@@ -29,6 +32,7 @@ struct DuelsState {
   json data = json::object();
   json duels = json::array();  // newest first
   std::set<std::string> built;  // players whose duels are in `duels`
+  std::function<void(const std::string&)> build;  // requires the lock: a player's duels into `duels`
   std::map<std::tuple<std::int64_t, std::int64_t, std::int64_t>, std::int64_t> recordIds;  // (franchise, opponent, type)
   std::int64_t nextRecordId = 64001;
 };
@@ -82,7 +86,8 @@ void StandInServer::Impl::AddDuelRoutes(const std::filesystem::path& root) {
     return it != accounts.end() && it->second.franchise ? DuelInt(*it->second.franchise, "id") : 0;
   };
   // Requires the lock. The caller's data-set duels, made once its franchise (and its opponents') exist.
-  auto build = [state, franchiseOf](const std::string& username) {
+  // Holds the state by pointer: the state keeps this lambda, and Impl keeps the state.
+  auto build = [state = state.get(), franchiseOf](const std::string& username) {
     const std::int64_t own = franchiseOf(username);
     if (own == 0 || state->built.count(username) != 0) return;
     state->built.insert(username);
@@ -98,6 +103,7 @@ void StandInServer::Impl::AddDuelRoutes(const std::filesystem::path& root) {
       }
     }
   };
+  state->build = build;
   auto plays = [](const json& duel, std::int64_t franchise) {
     return DuelInt(duel, "homeFranchiseId") == franchise || DuelInt(duel, "awayFranchiseId") == franchise;
   };
@@ -175,6 +181,24 @@ void StandInServer::Impl::AddDuelRoutes(const std::filesystem::path& root) {
            return Json(200, answer);
          });
        }});
+}
+
+void StandInServer::Impl::AppendDuelMatchStatisticsLocked(const std::string& caller, std::int64_t matchId, nlohmann::json& answer) {
+  if (!duels || matchId == 0) return;
+  if (duels->build) duels->build(caller);
+  for (const auto& duel : duels->duels) {
+    if (DuelInt(duel, "matchId") != matchId) continue;
+    for (const bool home : {true, false}) {
+      const std::int64_t own = DuelInt(duel, home ? "homeScore" : "awayScore");
+      const std::int64_t other = DuelInt(duel, home ? "awayScore" : "homeScore");
+      answer.push_back(json{{"id", matchId * 10 + (home ? 1 : 2)}, {"matchId", matchId},
+                            {"franchiseId", DuelInt(duel, home ? "homeFranchiseId" : "awayFranchiseId")},
+                            {"points", own}, {"yards", own * 12}, {"passingYards", own * 8}, {"runningYards", own * 4},
+                            {"pointsAgainst", other}, {"yardsAgainst", other * 12}, {"passingYardsAgainst", other * 8},
+                            {"runningYardsAgainst", other * 4}});
+    }
+    return;
+  }
 }
 
 }  // namespace VNT::Tools

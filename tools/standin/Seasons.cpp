@@ -461,6 +461,7 @@ void StandInServer::Impl::AddSeasonRoutes(const std::filesystem::path& root) {
         const json* match = id ? matchOf(*id) : nullptr;
         if (!match) {
           if (id) AppendLeagueMatchStatisticsLocked(*id, answer);
+          if (id) AppendDuelMatchStatisticsLocked(caller, *id, answer);
           continue;
         }
         answer.push_back(statisticsOf(*match, true));

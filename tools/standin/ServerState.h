@@ -438,6 +438,9 @@ struct StandInServer::Impl {
   // the friends, whose franchises they name.
   void AddDuelRoutes(const std::filesystem::path& root);
   std::shared_ptr<internal::DuelsState> duels;
+  // Requires the lock. The two statistics records (home, then away) of the caller's duel with that
+  // match id, appended to `answer`; nothing for another id.
+  void AppendDuelMatchStatisticsLocked(const std::string& caller, std::int64_t matchId, nlohmann::json& answer);
 
   // ---- challenges (Challenges.cpp) --------------------------------------------------------------
 

@@ -2,8 +2,10 @@
 
 #include "startup/modules/GameRegistrations.h"
 #include "framework/actions/ScriptableActionRegistratorExtensions.h"
-#include "game/friends/bootstrap/Placeholders.h"
+#include "game/friends/logic/DuelMatchGetRecentWithParticipantsAction.h"
 #include "game/friends/logic/FriendActions.h"
+#include "game/friends/logic/FriendLookupMapHandler.h"
+#include "game/friends/logic/FriendSuggestions.h"
 
 namespace VNT::Friends {
 
@@ -17,16 +19,12 @@ void FriendsModule::RegisterDependencies(Startup::GameRegistrations& registratio
       GameRegistration::LeaderboardGetAllSuggested, DependencyScope::Singleton);
   registrations.Add<ISocialFriendsPreloadAction, SocialFriendsPreloadAction>(GameRegistration::SocialFriendsPreload,
                                                                             DependencyScope::Singleton);
-  // The one provider: the suggested leaderboards, resolved at this place.
+  // The one provider: the league suggestions, resolved at this place.
   registrations.Add(GameRegistration::FriendSuggestionProviders, [](Orvex::Core::DependencyContainer& container) {
     auto suggestions = std::make_shared<FriendSuggestionProviderCollection>();
     suggestions->Add(container.Resolve<ILeaderboardGetAllSuggestedAction>());
     container.RegisterSingleton<IFriendSuggestionProviderCollection>(suggestions);
   });
-}
-
-void FriendsModule::RegisterPresentation(Container& container) {
-  container.Register<IFriendDuelViewModelMapper, FriendDuelViewModelMapper>(DependencyScope::Singleton);
 }
 
 void FriendsModule::RegisterPreloadGroups(HandlerRegistrator* self) {

@@ -1,5 +1,8 @@
 #pragma once
-// The friends module's entry in the start-up: the friends preload with its lookup map, the friend-duel mapper.
+// The friends module's entry in the start-up, at the game-level registrator's places: the recent
+// duels with participants, the league suggestions and the friends preload (singletons, in this
+// order), then the suggestion providers (the league suggestions alone); at the preload
+// groups' place the look-up's refill after the friends preload.
 #include "startup/modules/GameModule.h"
 
 namespace VNT::Friends {
@@ -8,7 +11,6 @@ class FriendsModule final : public Startup::GameModule {
  public:
   std::string_view Name() const override { return "Friends"; }
   void RegisterDependencies(Startup::GameRegistrations& registrations) override;
-  void RegisterPresentation(Container& container) override;
   void RegisterPreloadGroups(HandlerRegistrator* self) override;
 };
 

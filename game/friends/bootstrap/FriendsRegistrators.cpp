@@ -5,7 +5,6 @@
 #include "framework/core/storage/ICache.h"
 #include "game/friends/data/FriendCachedDataSources.h"
 #include "game/friends/logic/FriendActions.h"
-#include "game/friends/logic/FriendLookUp.h"
 #include "game/friends/logic/FriendMessagePublishHandler.h"
 #include "startup/account/presentation/AccountSessionVariables.h"
 
@@ -32,7 +31,6 @@ void VNTSocialFriendsDependencyRegistrator::Register(Orvex::Core::DependencyCont
   container.Register<IFriendRequestGetSentAction, FriendRequestGetSentAction>(DependencyScope::Singleton);
   container.Register<IFriendMutualAddAction, FriendMutualAddAction>(DependencyScope::Singleton);
   container.Register<IFriendGenerateTokenAction, FriendGenerateTokenAction>(DependencyScope::Singleton);
-  container.RegisterSingleton<IFriendLookUp>(std::make_shared<FriendLookUp>());
 }
 
 void VNTSocialFriendsScriptableActionHandlerRegistrator::RegisterHandlers(Orvex::Core::DependencyContainer&) {

@@ -208,17 +208,19 @@ TEST_F(LeagueMatchBindingsTest, EachBindingWritesWhatTheMatchCallsFor) {
   EXPECT_EQ(GroupOf(awayVariant, Played(7, 17, 24)), "alpha 10 interactive");
 }
 
-class FriendSet final : public Friends::IFriendLookUp {
- public:
-  bool IsFriend(std::int64_t userId) const override { return userId == 112; }
-};
+// The application's look-up, holding user 112.
+std::shared_ptr<Friends::FriendLookUp> FriendSet() {
+  auto lookUp = std::make_shared<Friends::FriendLookUp>();
+  lookUp->Add(112);
+  return lookUp;
+}
 
 TEST_F(LeagueMatchBindingsTest, TheFriendMarkerShowsOnlyForAnotherFranchiseOfAFriend) {
   AwayFranchiseIsFriendSpriteBinding away;
   HomeFranchiseIsFriendSpriteBinding home;
   away._friendIndicatorSprite = home._friendIndicatorSprite = Engine::Sprite::Create({});
-  away.Constructor(std::make_shared<FriendSet>());
-  home.Constructor(std::make_shared<FriendSet>());
+  away.Constructor(FriendSet());
+  home.Constructor(FriendSet());
   auto* object = image->GetGameObject();
   struct Case {
     const char* name;

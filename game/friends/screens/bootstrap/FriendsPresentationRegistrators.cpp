@@ -1,0 +1,29 @@
+#include "game/friends/screens/bootstrap/FriendsPresentationRegistrators.h"
+
+#include "framework/actions/ScriptableActionRegistratorExtensions.h"
+#include "framework/core/container/DependencyContainer.h"
+#include "game/friends/logic/FriendLookUp.h"
+#include "game/friends/logic/FriendMessages.h"
+#include "game/friends/presentation/FriendViewModels.h"
+
+namespace VNT::Friends {
+
+using Orvex::Core::DependencyScope;
+
+void VNTSocialPresentationDependencyRegistrator::Register(Orvex::Core::DependencyContainer& container) {
+  container.Register<IFriendLookUp, FriendLookUp>(DependencyScope::Singleton);
+  container.Register<IFriendViewModelMapper, FriendViewModelMapper>(DependencyScope::Singleton);
+}
+
+void VNTSocialPresentationScriptableActionHandlerRegistrator::RegisterHandlers(Orvex::Core::DependencyContainer&) {
+  Orvex::Actions::CreateScriptableEventListener<FriendCreatedMessage>(this, [](const FriendCreatedMessage& message) {
+    if (!message.friend_ || !message.friend_->user) return;
+    Orvex::Core::DependencyContainer::Instance().Resolve<IFriendLookUp>()->Add(message.friend_->user->id);
+  });
+  Orvex::Actions::CreateScriptableEventListener<FriendDeletedMessage>(this, [](const FriendDeletedMessage& message) {
+    if (!message.friend_ || !message.friend_->user) return;
+    Orvex::Core::DependencyContainer::Instance().Resolve<IFriendLookUp>()->Remove(message.friend_->user->id);
+  });
+}
+
+}  // namespace VNT::Friends
