@@ -144,11 +144,13 @@ std::vector<std::int64_t> PostSeasonResetInformationPresenter::ClaimIds(const Co
 
 Engine::Task<void> PostSeasonResetInformationPresenter::ClaimAsync() {
   auto userRewards = _userRewardGetAllAction->ProcessAsync();
-  co_await ExecuteAsync<Content::UserRewardList>(userRewards, [this](const Content::UserRewardList& loaded) {
+  // Callbacks are named before the awaits: gcc 12 mishandles capturing temporaries there.
+  std::function<void(const Content::UserRewardList&)> completion = [this](const Content::UserRewardList& loaded) {
     std::vector<std::int64_t> ids = _rewards ? ClaimIds(loaded, *_rewards) : std::vector<std::int64_t>{};
     _claim = ClaimRewards(std::move(ids));
     _claim.Forget();
-  });
+  };
+  co_await ExecuteAsync<Content::UserRewardList>(userRewards, completion);
 }
 
 Engine::Task<void> PostSeasonResetInformationPresenter::ClaimRewards(std::vector<std::int64_t> ids) {
@@ -159,13 +161,14 @@ Engine::Task<void> PostSeasonResetInformationPresenter::ClaimRewards(std::vector
   auto claim = franchise ? _userRewardClaimAction->ProcessAsync(input)
                          : Engine::Task<Content::UserRewardClaimResult>::FromException(
                                std::make_exception_ptr(Engine::InvalidOperationException("No current franchise to claim for.")));
-  co_await ExecuteAsync<Content::UserRewardClaimResult>(claim, [this](const Content::UserRewardClaimResult& result) {
+  std::function<void(const Content::UserRewardClaimResult&)> completion = [this](const Content::UserRewardClaimResult& result) {
     Close();
     Progression::RoutingRewardRequestMessage message;
     // A claim that claimed nothing answers no list: the router gets an empty one.
     message.entityReferences = result.granted ? result.granted : std::make_shared<std::vector<Content::UserEntityReferencePtr>>();
     _messageBus->Publish(message);
-  });
+  };
+  co_await ExecuteAsync<Content::UserRewardClaimResult>(claim, completion);
 }
 
 void PostSeasonResetInformationPresenter::Close() {
@@ -205,9 +208,9 @@ void PostSeasonResetInformationViewController::RemoveListeners() {
 Engine::Task<void> PostSeasonResetPresenter::LoadDataAsync() {
   auto balances = _balanceGetAllAction->ProcessAsync();
   auto userRewards = _userRewardGetAllAction->ProcessAsync();
-  co_await ExecuteAsync<Orvex::Economy::BalanceList, Content::UserRewardList>(
-      balances, userRewards,
-      [this](const Orvex::Economy::BalanceList& loaded, const Content::UserRewardList&) { DidLoad(loaded); });
+  std::function<void(const Orvex::Economy::BalanceList&, const Content::UserRewardList&)> completion =
+      [this](const Orvex::Economy::BalanceList& loaded, const Content::UserRewardList&) { DidLoad(loaded); };
+  co_await ExecuteAsync<Orvex::Economy::BalanceList, Content::UserRewardList>(balances, userRewards, completion);
 }
 
 void PostSeasonResetPresenter::DidLoad(const Orvex::Economy::BalanceList& balances) {

@@ -58,18 +58,18 @@ Engine::Task<void> SeasonHistoryPresenter::LoadDataAsync() {
   auto history = setting ? _historyGetAction->ProcessAsync(static_cast<std::int32_t>(setting->value))
                          : Engine::Task<SeasonResetHistoryTrackerList>::FromException(
                                Engine::InvalidOperationException("No server setting \"SeasonHistoryDisplayYear\"."));
-  co_await ExecuteAsync<SeasonResetHistoryTrackerList>(
-      history,
-      [this](const SeasonResetHistoryTrackerList& trackers) {
-        const SeasonHistoryTrackerViewModelList models = _mapper->MapMany(trackers);
-        auto view = _view();
-        if (!view) return;
-        if (models.empty()) view->DidLoadNoData();
-        else view->DidLoadData(models);
-      },
-      [this](std::exception_ptr) {
-        if (auto view = _view()) view->DidFailToLoadData();
-      });
+  // Named before the await: gcc 12 mishandles capturing temporaries there.
+  std::function<void(const SeasonResetHistoryTrackerList&)> completion = [this](const SeasonResetHistoryTrackerList& trackers) {
+    const SeasonHistoryTrackerViewModelList models = _mapper->MapMany(trackers);
+    auto view = _view();
+    if (!view) return;
+    if (models.empty()) view->DidLoadNoData();
+    else view->DidLoadData(models);
+  };
+  Orvex::Presentation::FailureCallback failure = [this](std::exception_ptr) {
+    if (auto view = _view()) view->DidFailToLoadData();
+  };
+  co_await ExecuteAsync<SeasonResetHistoryTrackerList>(history, completion, failure);
 }
 
 void SeasonHistoryView::DidLoadData(const SeasonHistoryTrackerViewModelList& trackers) {

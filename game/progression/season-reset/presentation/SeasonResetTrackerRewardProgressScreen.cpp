@@ -30,11 +30,12 @@ IndexPath Row(std::size_t row) {
 
 Engine::Task<void> SeasonResetTrackerRewardProgressPresenter::LoadDataAsync(std::optional<std::string> key) {
   auto trackers = _trackerGetAction->ProcessAsync();
-  co_await ExecuteAsync<SeasonResetTrackerList>(
-      trackers, [this, key](const SeasonResetTrackerList& loaded) { DidLoad(key, loaded); },
-      [this](std::exception_ptr) {
-        if (auto view = _view()) view->DidFailToLoadData();
-      });
+  // Named before the await: gcc 12 destroys a capturing temporary there twice.
+  std::function<void(const SeasonResetTrackerList&)> completion = [this, key](const SeasonResetTrackerList& loaded) { DidLoad(key, loaded); };
+  Orvex::Presentation::FailureCallback failure = [this](std::exception_ptr) {
+    if (auto view = _view()) view->DidFailToLoadData();
+  };
+  co_await ExecuteAsync<SeasonResetTrackerList>(trackers, completion, failure);
 }
 
 void SeasonResetTrackerRewardProgressPresenter::DidLoad(const std::optional<std::string>& key, const SeasonResetTrackerList& trackers) {
