@@ -339,6 +339,25 @@ TEST_F(PostSeasonReset, WithNothingToClaimTheRouterGetsAnEmptyListNotNone) {
   EXPECT_EQ(heard->lines, (Lines{"force", "remove information, animated", "present 0"}));
 }
 
+// The data set's ready player waits for 10 (tier), 12 (neither), 61 (season reset) and 62 (both).
+TEST_F(PostSeasonReset, TheReadyPlayersSeasonResetAndTierRewardsAreClaimedAndPresented) {
+  server.AddAccount("ready-player", "pw");
+  auto signIn = client->AuthenticateAsync("ready-player", "pw");
+  ASSERT_TRUE(engine.PumpUntil([&] { return signIn.IsCompleted(); }));
+  ASSERT_TRUE(signIn.Result().has_value());
+  auto before = nlohmann::json::parse(server.Inventory("ready-player"))["rewards"];
+  ASSERT_EQ(before.size(), 4u);
+
+  auto presenter = std::dynamic_pointer_cast<PostSeasonResetInformationPresenter>(Get<IPostSeasonResetInformationPresenter>());
+  Claim(presenter);
+  ASSERT_EQ(ClaimBodies().size(), 1u);
+  EXPECT_EQ(ClaimBodies()[0], nlohmann::json::array({before[0]["id"], before[2]["id"], before[3]["id"]}));
+  EXPECT_EQ(heard->lines, (Lines{"force", "remove information, animated", "present 3"}));
+  auto after = nlohmann::json::parse(server.Inventory("ready-player"))["rewards"];
+  ASSERT_EQ(after.size(), 1u);
+  EXPECT_EQ(after[0]["rewardId"], 12) << "only the reward that is neither stays";
+}
+
 TEST_F(PostSeasonReset, TheResetScreenAnnouncesAndShowsTheSeasonResetCurrencysBalance) {
   struct Case {
     const char* name;
