@@ -8,11 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/AssetReader.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/EngineHarness.h"
 #include "engine/ui/Sprite.h"
 #include "framework/content/settings/SettingViewModel.h"
 #include "framework/content/settings/SettingViewModelCollection.h"
+#include "framework/core/config/ConfigAssetRegistry.h"
+#include "game/progression/season-reset/bootstrap/SeasonResetModule.h"
 #include "game/progression/season-reset/presentation/SeasonHistoryScreen.h"
 #include "game/progression/season-reset/tests/SeasonResetTestSupport.h"
 
@@ -185,6 +188,31 @@ TEST_F(SeasonHistory, TheReadyPlayersDataSetHistory) {
   ASSERT_TRUE(signIn.Result().has_value());
   EXPECT_EQ(Load(), Lines{"rows TierPoints,RosterOVR,MatchesWon"});
   EXPECT_EQ(SeasonHistoryTierProgressTextBinding::GetText(*view->rows[0]), "2");
+}
+
+}  // namespace
+}  // namespace VNT::SeasonReset
+
+namespace VNT::SeasonReset {
+namespace {
+
+TEST(SeasonHistoryDefinitions, TheDataSetsDefinitionsLoadUnderTheirInterfaceWithAFallback) {
+  Engine::ConfigAssetFiles::SetContentPath(VNT_CONFIG_DIR);
+  RegisterSeasonResetAssetTypes();
+  auto asset = Orvex::Core::ConfigAssetRegistry::Load("SeasonHistoryDefinitionCollection");
+  auto& container = Orvex::Core::DependencyContainer::Instance();
+  Orvex::Core::ConfigAssetRegistry::RegisterUnderInterfaces(container, asset);
+  auto definitions = container.Resolve<ISeasonHistoryDefinitionCollection>();
+  ASSERT_TRUE(definitions);
+  auto tierPoints = definitions->GetByKeyOrDefault("TierPoints");
+  ASSERT_TRUE(tierPoints);
+  EXPECT_EQ(tierPoints->numberFormatting, "N0");
+  EXPECT_EQ(tierPoints->keyString.TableReference(), "SeasonHistory");
+  EXPECT_EQ(definitions->GetByKeyOrDefault("RosterOVR")->numberFormatting, "N1");
+  auto other = definitions->GetByKeyOrDefault("MatchesWon");
+  ASSERT_TRUE(other) << "the fallback";
+  EXPECT_EQ(other->keyString.TableEntryReference(), "Other");
+  container.ClearAll();
 }
 
 }  // namespace
