@@ -398,7 +398,27 @@ TEST_F(PostSeasonReset, TheResetScreensButtonOpensTheEventShopThenLeavesAndForce
   EXPECT_EQ(heard->parameters[0]->At("CurrencyIdentifier").As<std::int64_t>(), 21);
 }
 
-// ---- Reset view --------------------------------------------------------------------------------------
+// ---- Views ------------------------------------------------------------------------------------------
+
+TEST(PostSeasonResetInformationView, TheStrengthViewGetsTheCurrentFranchiseAndTheTierViewTheTier) {
+  Engine::Testing::EngineHarness engine;
+  auto& container = Orvex::Core::DependencyContainer::Instance();
+  container.ClearAll();
+  auto screen = Ui("PostSeasonResetInformation");
+  auto view = screen->AddComponent<PostSeasonResetInformationView>();
+  auto tierView = Ui("Tier", screen.get())->AddComponent<Orvex::Content::TierBindableView>();
+  auto strength = Ui("Strength", screen.get())->AddComponent<UI::UserStrengthViewController>();
+  view->_tierBindableView = tierView.get();
+  view->_playerStrengthViewController = strength.get();
+  auto franchise = std::make_shared<Account::FranchiseSessionVariable>();
+  franchise->SetCurrent(std::make_shared<Account::FranchiseViewModel>());
+  auto tier = std::make_shared<Orvex::Content::TierViewModel>();
+  view->DidLoadData(tier, franchise);
+  EXPECT_EQ(strength->franchise(), franchise->current());
+  EXPECT_EQ(tierView->model, tier);
+  Engine::DestroyImmediate(screen.get());
+  container.ClearAll();
+}
 
 TEST(PostSeasonResetView, TheBalanceIsHiddenUntilLoadedThenFadesIn) {
   Engine::Testing::EngineHarness engine;

@@ -13,6 +13,8 @@
 #include "engine/testing/EngineHarness.h"
 #include "engine/text/LocalizationSettings.h"
 #include "engine/text/StringTable.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "framework/collection-view/engine/UICollectionViewHorizontalLayout.h"
@@ -320,6 +322,53 @@ TEST_F(RewardProgressViews, TheFinalRewardPointerSwapsTheLastBackgroundsSequence
   EXPECT_EQ(appear->generated, 1);
   EXPECT_FALSE(leaving.IsActive()) << "the running one is killed";
   EXPECT_TRUE(view->lastRewardBackgroundSequence().IsPlaying());
+}
+
+class KeyPresenter final : public ISeasonResetTrackerRewardProgressPresenter {
+ public:
+  void Bind(std::shared_ptr<ISeasonResetTrackerRewardProgressView>) override {}
+  void Unbind() override {}
+  Engine::Task<void> LoadDataAsync(std::optional<std::string> key) override {
+    keys.push_back(key.value_or("(none)"));
+    return Engine::CompletedTask();
+  }
+  std::vector<std::string> keys;
+};
+
+TEST_F(RewardProgressViews, TheScreenLoadsTheRoutesKeyAndHearsTheFinalRewardPointer) {
+  auto& container = Orvex::Core::DependencyContainer::Instance();
+  container.ClearAll();
+  auto presenter = std::make_shared<KeyPresenter>();
+  container.RegisterSingleton<ISeasonResetTrackerRewardProgressPresenter>(presenter);
+  for (bool withKey : {true, false}) {
+    auto object = Object("Screen");
+    object->SetActive(false);
+    object->AddComponent<Engine::Canvas>();
+    object->AddComponent<Engine::CanvasGroup>();
+    auto view = object->AddComponent<SeasonResetTrackerRewardProgressView>();
+    auto pointer = Ui<UI::FocusOnFinalRewardView>("Pointer", object.get());
+    auto appear = std::make_shared<TimedSequences>();
+    auto disappear = std::make_shared<TimedSequences>();
+    view->focusOnFinalRewardView = pointer.get();
+    view->_appearLastRewardBackgroundAnimation = appear;
+    view->_disappearLastRewardBackgroundAnimation = disappear;
+    auto controller = object->AddComponent<SeasonResetTrackerRewardProgressViewController>();
+    controller->view = view;
+    auto context = std::make_shared<Orvex::Core::Dictionary>();
+    if (withKey) context->Set("key", Orvex::Core::Value(std::string("RosterOVR")));
+    controller->SetContext(context);
+    object->SetActive(true);
+    engine.RunFrames(2);
+    pointer->OnAppear.Raise();
+    EXPECT_EQ(disappear->generated, 1) << "the pointer shows: the last background leaves";
+    pointer->OnDisappear.Raise();
+    EXPECT_EQ(appear->generated, 1);
+    Engine::DestroyImmediate(object.get());
+    pointer->OnAppear.Raise();
+    EXPECT_EQ(disappear->generated, 1) << "the screen's listeners left with it";
+  }
+  EXPECT_EQ(presenter->keys, (std::vector<std::string>{"RosterOVR", "(none)"}));
+  container.ClearAll();
 }
 
 // ---- Presenter at the stand-in ------------------------------------------------------------------------
