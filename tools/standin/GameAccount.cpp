@@ -1,6 +1,7 @@
 // The game account: the caller's user, franchise and preferences, anyone's user and franchise by id,
 // the name checks, and the data set's ready players.
 #include <algorithm>
+#include <charconv>
 #include <sstream>
 #include <string_view>
 
@@ -245,7 +246,7 @@ void StandInServer::Impl::AddAccountRoutes() {
 }
 
 // The data set's ready players ("accounts/players.json": [{"username", "user", "franchise",
-// "balances", "consumables", "identities"}]),
+// "balances", "consumables", "packs", "rewards", "seasonHistory", "identities"}]),
 // without passwords: AddAccount gives one. And the names the name checks refuse
 // ("names-refused.json": ["name", ...], compared ignoring ASCII case).
 void StandInServer::Impl::LoadAccountData(const std::filesystem::path& root) {
@@ -300,6 +301,27 @@ void StandInServer::Impl::LoadAccountData(const std::filesystem::path& root) {
         for (const auto& id : player["packs"]) {
           if (!id.is_number_integer()) throw Engine::InvalidOperationException("Stand-in data set: " + username + " has a bad pack");
           account.inventory->Grant(nlohmann::json{{"id", id.get<std::int64_t>()}, {"typeId", 1}, {"type", 1}});
+        }
+      }
+      // [reward content id, ...]: waiting rewards beside the default inventory's (new ids).
+      if (player.contains("rewards")) {
+        if (!player["rewards"].is_array())
+          throw Engine::InvalidOperationException("Stand-in data set: the rewards of " + username + " are no list");
+        for (const auto& id : player["rewards"]) {
+          if (!id.is_number_integer()) throw Engine::InvalidOperationException("Stand-in data set: " + username + " has a bad reward");
+          account.inventory->AddWaitingReward(id.get<std::int64_t>(), NowLocked());
+        }
+      }
+      // {"<season year>": [history tracker, ...]}: the season-reset history of those years.
+      if (player.contains("seasonHistory")) {
+        if (!player["seasonHistory"].is_object())
+          throw Engine::InvalidOperationException("Stand-in data set: the season history of " + username + " is no object");
+        for (const auto& [year, list] : player["seasonHistory"].items()) {
+          std::int32_t number = 0;
+          const auto [end, error] = std::from_chars(year.data(), year.data() + year.size(), number);
+          if (error != std::errc{} || end != year.data() + year.size() || !list.is_array())
+            throw Engine::InvalidOperationException("Stand-in data set: " + username + " has a bad season history for \"" + year + "\"");
+          seasonTrackerHistory[{username, number}] = nlohmann::json::parse(list.dump());
         }
       }
       // {"googleplaygames": "<player id>", "apple": "<user identity>"}: the platform token routes

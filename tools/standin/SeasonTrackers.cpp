@@ -1,7 +1,7 @@
 // The season-reset trackers of each account: the current season's, GET "api/v1/user/seasontrackers",
 // and a past season's by year, GET "api/v1/user/seasontrackers/history/{year}" (also asked with a
-// leading slash). A new account has none of either ([]); the tests set them. Not kept in the state
-// folder.
+// leading slash). A new account has none of either ([]); the tests set them, and a ready player's
+// record may bring a history (players.json "seasonHistory"). Not kept in the state folder.
 #include <charconv>
 
 #include "engine/base/Exceptions.h"

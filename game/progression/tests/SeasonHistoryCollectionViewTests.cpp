@@ -29,7 +29,7 @@ class LoggingCell : public Base {
   std::shared_ptr<Log> log = std::make_shared<Log>();
   std::string kind;
   void Configure(SeasonHistoryTrackerViewModelPtr model, IndexPath path, bool animate) override {
-    log->push_back(kind + " " + (model ? model->trackerKey : "-") + (animate ? " animated" : " still"));
+    log->push_back(kind + " " + (model ? model->key : "-") + (animate ? " animated" : " still"));
     Base::Configure(std::move(model), path, animate);
   }
 };
@@ -63,25 +63,25 @@ TEST(SeasonHistoryList, TierPointsRowsTakeTheTierCellAndNoRowAnimatesIn) {
   scroll->content = content;
 
   auto log = std::make_shared<Log>();
-  auto tier = Ui("TierCell", templates.get())->AddComponent<LoggingCell<SeasonHistoryTierTrackerCollectionViewCell>>();
+  auto tier = Ui("TierCell", templates.get())->AddComponent<LoggingCell<SeasonHistoryCollectionViewTierCell>>();
   tier->log = log;
   tier->kind = "tier";
-  auto plain = Ui("Cell", templates.get())->AddComponent<LoggingCell<SeasonHistoryTrackerCollectionViewCell>>();
+  auto plain = Ui("Cell", templates.get())->AddComponent<LoggingCell<SeasonHistoryCollectionViewDefaultCell>>();
   plain->log = log;
   plain->kind = "default";
 
   auto list = scrollObject->AddComponent<SeasonHistoryCollectionView>();
   list->scrollView = scroll.get();
   list->_initialCellsPerFrameInstantiateLimit = 100;
-  list->Register<SeasonHistoryTierTrackerCollectionViewCell>(tier, 2);
-  list->Register<SeasonHistoryTrackerCollectionViewCell>(plain, 2);
+  list->Register<SeasonHistoryCollectionViewTierCell>(tier, 2);
+  list->Register<SeasonHistoryCollectionViewDefaultCell>(plain, 2);
   scrollObject->SetActive(true);
   list->SetLayoutEngine(std::make_shared<Orvex::CollectionView::UICollectionViewVerticalLayout>());
 
   auto rows = std::make_shared<std::vector<SeasonHistoryTrackerViewModelPtr>>();
   for (const char* key : {"TierPoints", "Wins", "tierpoints"}) {
     auto row = std::make_shared<SeasonHistoryTrackerViewModel>();
-    row->trackerKey = key;
+    row->key = key;
     rows->push_back(row);
   }
   list->SetDataSource(rows);
@@ -92,8 +92,8 @@ TEST(SeasonHistoryList, TierPointsRowsTakeTheTierCellAndNoRowAnimatesIn) {
   auto at = [&](std::int32_t row) {
     return Peer::Bound(*list, IndexPath{.section = 0, .row = row, .index = row, .type = Orvex::CollectionView::UICollectionViewCellType::Cell});
   };
-  EXPECT_NE(std::dynamic_pointer_cast<SeasonHistoryTierTrackerCollectionViewCell>(at(0)), nullptr);
-  EXPECT_EQ(std::dynamic_pointer_cast<SeasonHistoryTierTrackerCollectionViewCell>(at(1)), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<SeasonHistoryCollectionViewTierCell>(at(0)), nullptr);
+  EXPECT_EQ(std::dynamic_pointer_cast<SeasonHistoryCollectionViewTierCell>(at(1)), nullptr);
   Engine::DestroyImmediate(canvas.get());
 }
 

@@ -151,7 +151,7 @@ TEST_F(Inventories, EveryAccountStartsWithTheDataSetsItemsAndChangesAlone) {
   EXPECT_EQ(State("bob"), start);
   // One account's segmentation hides one waiting reward from the catalogue.
   auto ids = nlohmann::json::parse(Get("/api/v1/contentids/active", bob)->body)["activeIds"]["rewards"];
-  EXPECT_EQ(ids, nlohmann::json::array({10, 11, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27}));
+  EXPECT_EQ(ids, nlohmann::json::array({10, 11, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 61, 62}));
 }
 
 TEST_F(Inventories, AReadyPlayerOwnsTheExtraPacksItsRecordNames) {
@@ -169,6 +169,14 @@ TEST_F(Inventories, AReadyPlayerOwnsTheExtraPacksItsRecordNames) {
   EXPECT_GE(rewardPacks[1], 100000);
   EXPECT_NE(rewardPacks[1], rewardPacks[2]);
   EXPECT_EQ(State("ready-player")["packs"].size(), 3u) << "the others keep the default inventory";
+}
+
+TEST_F(Inventories, TheReadyPlayerWaitsForItsSeasonResetRewardsBesideTheDefaultOnes) {
+  std::vector<std::int64_t> waiting;
+  const nlohmann::json state = State("ready-player");
+  for (const auto& reward : state["rewards"]) waiting.push_back(reward["rewardId"].get<std::int64_t>());
+  EXPECT_EQ(waiting, (std::vector<std::int64_t>{10, 12, 61, 62})) << "the tier reward, the invite reward, then its own two";
+  EXPECT_EQ(State("join-inviter")["rewards"].size(), 2u);
 }
 
 TEST_F(Inventories, UnknownIdsAreRefusedAndChangeNothing) {

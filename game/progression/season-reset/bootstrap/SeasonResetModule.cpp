@@ -3,6 +3,7 @@
 #include "framework/core/config/ConfigAssetRegistry.h"
 #include "framework/core/container/DependencyContainer.h"
 #include "game/progression/season-reset/main/SeasonResetMainPresenters.h"
+#include "game/progression/season-reset/presentation/SeasonHistoryScreen.h"
 #include "game/progression/season-reset/presentation/SeasonResetTrackerViewModels.h"
 
 namespace VNT::SeasonReset {
@@ -13,7 +14,10 @@ void SeasonResetModule::RegisterPresentation(Container& container) {
   container.Register<Main::ISeasonResetInformationTilePresenter, Main::SeasonResetInformationTilePresenter>(DependencyScope::PerResolve);
 }
 
-void RegisterSeasonResetAssetTypes() { Orvex::Core::ConfigAssetRegistry::RegisterType<SeasonResetTrackerVisualDataCollection>(); }
+void RegisterSeasonResetAssetTypes() {
+  Orvex::Core::ConfigAssetRegistry::RegisterType<SeasonResetTrackerVisualDataCollection>();
+  Orvex::Core::ConfigAssetRegistry::RegisterType<SeasonHistoryDefinitionCollection>();
+}
 
 void SeasonResetModule::RegisterAssetTypes() { RegisterSeasonResetAssetTypes(); }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The season reset's entry in the start-up: the main module's pair of information presenters in the
-// game's presentation registrator, and the asset type of the trackers' visual definitions.
+// game's presentation registrator, and the asset types of the season reset's definitions.
 #include "startup/modules/GameModule.h"
 
 namespace VNT::SeasonReset {
@@ -12,7 +12,8 @@ class SeasonResetModule final : public Startup::GameModule {
   void RegisterAssetTypes() override;
 };
 
-// The asset type of the trackers' visual definitions (listed on the splash window); idempotent.
+// The asset types of the trackers' visual definitions and the history rows' definitions (listed on
+// the splash window); idempotent.
 void RegisterSeasonResetAssetTypes();
 
 }  // namespace VNT::SeasonReset

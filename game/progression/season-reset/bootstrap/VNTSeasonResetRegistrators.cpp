@@ -4,8 +4,11 @@
 #include "framework/core/container/DependencyContainer.h"
 #include "framework/core/storage/ICache.h"
 #include "game/progression/season-reset/logic/SeasonResetTrackerActions.h"
+#include "game/progression/season-reset/presentation/PostSeasonResetScreens.h"
+#include "game/progression/season-reset/presentation/SeasonHistoryScreen.h"
 #include "game/progression/season-reset/presentation/SeasonResetScreens.h"
 #include "game/progression/season-reset/presentation/SeasonResetTrackerMappers.h"
+#include "game/progression/season-reset/presentation/SeasonResetTrackerRewardProgressScreen.h"
 #include "game/progression/season-reset/presentation/SeasonResetTrackerScreen.h"
 
 namespace VNT::SeasonReset {
@@ -17,8 +20,10 @@ void VNTSeasonResetPresentationDependencyRegistrator::Register(DependencyContain
   container.Register<Presentation::ISeasonResetInformationPresenter, Presenters::SeasonResetInformationPresenter>(DependencyScope::PerResolve);
   container.Register<Presentation::ISeasonResetInformationTilePresenter, Presenters::SeasonResetInformationTilePresenter>(
       DependencyScope::PerResolve);
+  container.Register<ISeasonHistoryPresenter, SeasonHistoryPresenter>(DependencyScope::PerResolve);
   container.Register<ISeasonResetViewModelMapper, SeasonResetViewModelMapper>(DependencyScope::Singleton);
   container.Register<ISeasonResetRewardViewModelMapper, SeasonResetRewardViewModelMapper>(DependencyScope::Singleton);
+  container.Register<ISeasonHistoryTrackerViewModelMapper, SeasonHistoryTrackerViewModelMapper>(DependencyScope::Singleton);
 }
 
 void VNTSeasonResetTrackerDependencyRegistrator::Register(DependencyContainer& container) {
@@ -35,6 +40,10 @@ void VNTSeasonResetTrackerDependencyRegistrator::Register(DependencyContainer& c
 void VNTSeasonResetTrackerPresentationDependencyRegistrator::Register(DependencyContainer& container) {
   container.Register<ISeasonResetTrackerPresenter, SeasonResetTrackerPresenter>(DependencyScope::PerResolve);
   container.Register<ISeasonResetTrackerExplanationPresenter, SeasonResetTrackerExplanationPresenter>(DependencyScope::PerResolve);
+  container.Register<ISeasonResetTrackerRewardProgressPresenter, SeasonResetTrackerRewardProgressPresenter>(DependencyScope::PerResolve);
+  container.Register<IPostSeasonResetPresenter, PostSeasonResetPresenter>(DependencyScope::PerResolve);
+  container.Register<IPostSeasonResetInformationPresenter, PostSeasonResetInformationPresenter>(DependencyScope::PerResolve);
+  container.Register<IPostSeasonResetIntroPresenter, PostSeasonResetIntroPresenter>(DependencyScope::PerResolve);
   container.Register<ISeasonResetTrackerViewModelMapper, SeasonResetTrackerViewModelMapper>(DependencyScope::Singleton);
 }
 

@@ -3,12 +3,14 @@
 // (VNTSeasonResetPresentationDependencyRegistrator, VNTSeasonResetTrackerDependencyRegistrator,
 // VNTSeasonResetTrackerPresentationDependencyRegistrator, one after the other):
 //
-//   presentation          the information screen's and tile's presenters (per resolve); the
-//                         countdown's and the reward levels' mappers (singletons)
+//   presentation          the information screen's and tile's and the season history's
+//                         presenters (per resolve); the countdown's, the reward levels' and the
+//                         history rows' mappers (singletons)
 //   tracker               the two get actions (per resolve); the tracker and history sources, each
 //                         an API source wrapped by its cached one (singletons)
-//   tracker presentation  the tracker screen's and the explanation screen's presenters (per
-//                         resolve); the tracker mapper (singleton)
+//   tracker presentation  the tracker, explanation, reward-progress, post-season reset,
+//                         information and intro screens' presenters (per resolve); the tracker
+//                         mapper (singleton)
 #include "framework/core/config/IOrvexDependencyRegistrator.h"
 
 namespace VNT::SeasonReset {

@@ -28,6 +28,7 @@
 #include "game/progression/season-reset/presentation/SeasonResetScreens.h"
 #include "game/progression/season-reset/presentation/SeasonResetTrackerCollectionViews.h"
 #include "game/progression/season-reset/presentation/SeasonResetTrackerMappers.h"
+#include "game/progression/season-reset/presentation/SeasonResetTrackerRewardProgressScreen.h"
 #include "game/ui/buttons/BaseButton.h"
 
 namespace VNT::SeasonReset {
@@ -38,9 +39,6 @@ class ISeasonResetTrackerView : public virtual Orvex::Presentation::IView {
   virtual void DidLoadTrackers(const SeasonResetTrackerViewModelList& trackers) = 0;
   virtual void DidLoadProjectedBalance(std::int64_t amount) = 0;
 };
-
-// The reward-progress screen's view, as the tracker screen routes to it with {"key": tracker key}.
-class ISeasonResetTrackerRewardProgressView : public virtual Orvex::Presentation::IView {};
 
 class ISeasonResetTrackerPresenter : public virtual Orvex::Presentation::IPresenter<ISeasonResetTrackerView> {
  public:

@@ -4,6 +4,7 @@
 // "coach" account signed in, the balances' source and the season reset's registrators.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -37,7 +38,7 @@ class TextRemoteConfig : public Orvex::Core::IRemoteConfigCollection {
   }
 };
 
-// Tier level n shows the sprite named "tier<n>".
+// Tier level n shows the sprite named "tier<n>"; tiers by points as the test says.
 class IconTiers : public Orvex::Content::ITierCollection {
  public:
   Orvex::Content::TierDefinitionPtr GetByLevelOrDefault(std::int32_t level) override {
@@ -46,7 +47,13 @@ class IconTiers : public Orvex::Content::ITierCollection {
     tier->largeTierSprite = Engine::Sprite::Create({.name = "tier" + std::to_string(level)});
     return tier;
   }
-  Orvex::Content::TierDefinitionPtr GetByPoints(std::int32_t) override { return nullptr; }
+  // None unless a test gives a rule; the points asked for are kept.
+  Orvex::Content::TierDefinitionPtr GetByPoints(std::int32_t points) override {
+    askedPoints.push_back(points);
+    return byPoints ? byPoints(points) : nullptr;
+  }
+  std::function<Orvex::Content::TierDefinitionPtr(std::int32_t)> byPoints;
+  std::vector<std::int32_t> askedPoints;
 };
 
 class Definitions : public SeasonResetTrackerVisualDataCollection {
