@@ -9,6 +9,11 @@
 #include "game/missions/challenges/presentation/ChallengeOverviewPresenter.h"
 #include "game/missions/challenges/presentation/ChallengeTilePresenter.h"
 #include "game/missions/challenges/presentation/tests/ChallengeBrowsingTestSupport.h"
+#include "game/missions/challenges/presentation/views/ChallengeGroupCollectionView.h"
+#include "engine/core/GameObject.h"
+#include "framework/collection-view/engine/UICollectionViewVerticalLayout.h"
+#include "framework/collection-view/engine/UIScrollView.h"
+#include "engine/ui/RectTransform.h"
 #include "game/missions/presentation/MissionViewModelCollections.h"
 
 namespace VNT::Missions {
@@ -273,6 +278,44 @@ TEST_F(ChallengeTileTest, EveryChallengeOrMissionMessageReloads) {
     publish();
     EXPECT_EQ(log, (Strings{"empty no, claimable no, temporary no", "pictures []"}));
   }
+}
+
+// ---- The group's list -------------------------------------------------------------------------
+
+TEST(ChallengeGroupCollectionViewTest, AnUpdateReplacesTheRowOfItsMissionAndNothingElse) {
+  Engine::Testing::EngineHarness engine;
+  auto root = Engine::GameObject::Create("root");
+  Engine::RectTransform::GetOrAdd(*root);
+  auto templates = Engine::GameObject::Create("templates", root.get());
+  templates->SetActive(false);
+  auto cell = Engine::GameObject::Create("cell", templates.get());
+  Engine::RectTransform::GetOrAdd(*cell);
+  auto object = Engine::GameObject::Create("list", root.get());
+  object->SetActive(false);
+  Engine::RectTransform::GetOrAdd(*object).SetSizeDelta({1000, 2000});
+  auto scroll = object->AddComponent<Orvex::CollectionView::UIScrollView>();
+  auto content = Engine::GameObject::Create("content", object.get());
+  scroll->content = &Engine::RectTransform::GetOrAdd(*content);
+  auto list = object->AddComponent<ChallengeGroupCollectionView>();
+  list->scrollView = scroll.get();
+  list->Register<ChallengeCollectionViewCell>(cell->AddComponent<ChallengeCollectionViewCell>(), 3);
+  object->SetActive(true);
+  list->SetLayoutEngine(std::make_shared<Orvex::CollectionView::UICollectionViewVerticalLayout>());
+  auto members = std::make_shared<std::vector<UserChallengeViewModelPtr>>(
+      std::vector{ChallengeOf({.mission = 1}), ChallengeOf({.mission = 2}), ChallengeOf({.mission = 3})});
+  list->SetDataSource(members);
+  const auto row = [&](std::int32_t r) { return list->GetValue({.section = 0, .row = r, .index = r, .type = Orvex::CollectionView::UICollectionViewCellType::Cell}); };
+  const auto before = std::vector{row(0), row(1), row(2)};
+
+  auto unknown = ChallengeOf({.mission = 9});
+  list->UpdateChallenge(unknown);
+  EXPECT_EQ((std::vector{row(0), row(1), row(2)}), before);
+
+  auto fresh = ChallengeOf({.mission = 2, .progress = 1});
+  list->UpdateChallenge(fresh);
+  EXPECT_EQ((std::vector{row(0), row(1), row(2)}), (std::vector{before[0], fresh, before[2]}));
+  engine.RunFrames(2);
+  Engine::DestroyImmediate(root.get());
 }
 
 }  // namespace
