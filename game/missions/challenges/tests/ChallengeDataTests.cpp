@@ -68,7 +68,7 @@ TEST_F(ChallengeDataTest, AStoredTextGivesItsSlotsOnlyWhenEveryPartParses) {
 TEST_F(ChallengeDataTest, TheContentIsReadOnceUnderTheVersionAndKeptAYear) {
   auto getAll = Get<IChallengeGetAllAction>();
   auto challenges = Run(getAll->ProcessAsync());
-  ASSERT_TRUE(challenges && challenges->size() == 4);
+  ASSERT_TRUE(challenges && challenges->size() == 9);
   const auto& average = *(*challenges)[0];
   EXPECT_EQ(average.id, 57);
   EXPECT_EQ(average.name, "AverageSquad");
