@@ -2,10 +2,17 @@
 // stand-in, and the refresh of the tracked group on the challenge and mission messages.
 #include <gtest/gtest.h>
 
+#include "framework/actions/ScriptableActionFactory.h"
+#include "framework/content/presentation/entities/EntityViewModelMappers.h"
+#include "framework/economy/logic/SellActions.h"
 #include "framework/presentation/navigation/IRouter.h"
 #include "framework/presentation/navigation/UIViewController.h"
 #include "framework/presentation/presenters/RoutingRequestMessage.h"
 #include "game/missions/challenges/presentation/ChallengeOverviewPresenter.h"
+#include "game/missions/challenges/presentation/ChallengePlayerSelectPresenter.h"
+#include "game/missions/challenges/presentation/ChallengeRequirementsPresenter.h"
+#include "game/missions/challenges/presentation/ChallengeSolvePresenter.h"
+#include "game/missions/challenges/presentation/ChallengeTilePresenter.h"
 #include "game/missions/challenges/presentation/tests/ChallengeBrowsingTestSupport.h"
 #include "game/missions/challenges/presentation/tests/ChallengePresentationTestSupport.h"
 #include "game/progression/presentation/RoutingRewardRequestMessage.h"
@@ -161,6 +168,34 @@ TEST_F(ChallengeGroupPresenterTest, EveryChallengeAndMissionMessageRefreshesTheT
   missions->fail = true;
   bus->Publish(UserMissionUpdatedMessage{});
   EXPECT_EQ(log, Strings{});
+}
+
+}  // namespace
+}  // namespace VNT::Missions
+
+namespace VNT::Missions {
+namespace {
+
+// The module's registrator gives every challenge screen its own presenter, built from what the
+// start-up registers.
+TEST_F(ChallengeGroupPresenterTest, EveryChallengePresenterResolvesAnewForEachScreen) {
+  auto& container = Orvex::Core::DependencyContainer::Instance();
+  if (!container.IsRegistered(Engine::TypeOf<Orvex::Core::IRemoteConfigCollection>()))
+    container.RegisterSingleton<Orvex::Core::IRemoteConfigCollection>(std::make_shared<Testing::OrderConfig>());
+  container.RegisterSingleton<Orvex::Content::IBehaviourViewModelCollection>(std::make_shared<Orvex::Content::BehaviourViewModelCollection>());
+  container.Register<Orvex::Economy::EntityRemoveHandlerTable, Orvex::Actions::ActionFactory<Orvex::Economy::IEntityRemoveHandler>>(
+      Orvex::Core::DependencyScope::Singleton);
+  const auto twice = [this]<class T>(std::type_identity<T>) {
+    auto first = Get<T>();
+    EXPECT_NE(first, nullptr);
+    EXPECT_NE(first, Get<T>()) << Engine::TypeOf<T>()->ShortName();
+  };
+  twice(std::type_identity<IChallengeTilePresenter>{});
+  twice(std::type_identity<IChallengeOverviewPresenter>{});
+  twice(std::type_identity<IChallengeSolvePresenter>{});
+  twice(std::type_identity<IChallengeGroupPresenter>{});
+  twice(std::type_identity<IChallengePlayerSelectPresenter>{});
+  twice(std::type_identity<IChallengeRequirementsPresenter>{});
 }
 
 }  // namespace
