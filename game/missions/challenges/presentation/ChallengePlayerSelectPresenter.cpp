@@ -53,6 +53,7 @@ Engine::Task<void> ChallengePlayerSelectPresenter::DidLoadPlayersAsync(std::vect
     auto found = std::find_if(slots.begin(), slots.end(), [this](const ChallengeSlot& s) { return std::get<0>(s) == _slotIndex; });
     if (found != slots.end()) slot = *found;
     const std::int64_t inSlot = std::get<1>(slot) != 0 ? std::get<1>(slot) : std::get<2>(slot);
+    _slotEntityId = inSlot;
     auto selected = std::find_if(players.begin(), players.end(), [inSlot](const UserPlayerViewModelPtr& p) { return p && p->id == inSlot; });
     _selectedUserPlayer = selected != players.end() ? *selected : nullptr;
     auto view = _view();
@@ -80,10 +81,9 @@ Engine::Task<void> ChallengePlayerSelectPresenter::ValidateAsync(UserChallengeVi
                                                                  std::int64_t entityId, std::int32_t typeId) {
   auto keep = Self();
   EntityList references = model ? model->GetSelectedUserEntityReferences() : EntityList{};
-  if (_selectedUserPlayer) {
-    const std::int64_t selectedId = _selectedUserPlayer->id;
-    std::erase_if(references, [selectedId](const Orvex::Content::UserEntityReferencePtr& r) { return r && r->id == selectedId; });
-  }
+  const std::int64_t replaced = _selectedUserPlayer ? _selectedUserPlayer->id : _slotEntityId;
+  if (replaced != 0)
+    std::erase_if(references, [replaced](const Orvex::Content::UserEntityReferencePtr& r) { return r && r->id == replaced; });
   auto candidate = std::make_shared<Orvex::Content::UserEntityReference>();
   candidate->id = ownedEntityId;
   candidate->entity = std::make_shared<Orvex::Content::EntityReference>();

@@ -12,7 +12,10 @@
 //                   (stable); a failed read: DidFailToLoadData
 //   ValidateAsync   the model's references without the card marked at the last list, plus the
 //                   candidate; the validation publishes its result; DidLoadNoData only for an empty
-//                   result; failure: DidFailToLoadData
+//                   result; failure: DidFailToLoadData. Mended: when the slot's stored card was not
+//                   listed (the toggle or the filter left it out), its reference leaves the preview
+//                   all the same, as the candidate will take its slot
+//                   (otherwise the preview judged a squad one card too large)
 //   owned-player messages  the load again with the stored filter (the toggle read again)
 // Main thread.
 #include <cstdint>
@@ -74,6 +77,7 @@ class ChallengePlayerSelectPresenter final : public Players::PlayerListBasePrese
   std::shared_ptr<IUserChallengeProgressGetAction> _challengeProgressGetAction;
   std::shared_ptr<IChallengeValidateAction> _challengeValidationAction;
   Players::UserPlayerViewModelPtr _selectedUserPlayer;
+  std::int64_t _slotEntityId = 0;  // the slot's stored card at the last list (0: none)
   UserChallengeViewModelPtr _challenge;
   Players::PlayerFilterViewModelPtr _filter;
   std::int32_t _slotIndex = 0;

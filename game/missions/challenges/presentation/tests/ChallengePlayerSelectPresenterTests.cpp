@@ -166,6 +166,16 @@ TEST_F(ChallengePlayerSelectPresenterTest, APreviewJudgesTheSquadWithTheCandidat
   Await(presenter->ValidateAsync(model, 5104, 304, 3));
   EXPECT_EQ(log, (Strings{"judged:5101/301/3,5102/302/3,5104/304/3"}));
 
+  // The slot's card left out of the list by the toggle: not marked, but the candidate still takes
+  // its place in the preview.
+  view->onlyNonSellable = true;
+  Load(model, 1);
+  EXPECT_EQ(log, (Strings{"view: list [5103]"}));
+  log.clear();
+  Await(presenter->ValidateAsync(model, 5103, 303, 3));
+  EXPECT_EQ(log, (Strings{"judged:5101/301/3,5103/303/3"}));
+  view->onlyNonSellable = false;
+
   // A challenge the content lacks fails the judgement.
   model->challenge->id = 4499;
   log.clear();
