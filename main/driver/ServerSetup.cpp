@@ -25,6 +25,7 @@
 #include "tools/standin/StandInServer.h"
 #include "game/match/presentation/MatchPreparation.h"
 #include "game/missions/presentation/MissionDefinitions.h"
+#include "game/missions/screens/MissionBindings.h"
 #include "game/missions/trackers/MissionTrackerAssetTypes.h"
 #include "game/players/presentation/PlayerDefinitionCollections.h"
 #include "startup/account/bindings/FranchiseDefinitions.h"
@@ -145,6 +146,8 @@ void PrepareServer(Session& session) {
   Orvex::Economy::RegisterEconomyPresentationAssetTypes();
   // The mission and collection definitions and their lock conditions.
   VNT::Missions::RegisterMissionPresentationAssetTypes();
+  // Their metadata entries the mission screens read (the challenge collections' grouping among them).
+  VNT::Missions::RegisterMissionScreenAssetTypes();
   // The challenge definitions, the requirement lines and the challenge tracker.
   VNT::Missions::RegisterChallengePresentationAssetTypes();
   // The game's mission trackers and the collection that lists them.

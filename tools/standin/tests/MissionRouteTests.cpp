@@ -46,7 +46,7 @@ class MissionRoutes : public StandInFixture {
 TEST_F(MissionRoutes, ANewAccountsMissionsRunFromTheServerClock) {
   server.SetServerTime(1'000'000);
   const auto missions = Missions();
-  ASSERT_EQ(missions.size(), 14u) << "the nine missions and the five challenge missions";
+  ASSERT_EQ(missions.size(), 20u) << "the nine missions and the eleven challenge missions";
   const auto* daily = ById(missions, 8801);
   ASSERT_NE(daily, nullptr);
   EXPECT_EQ((*daily)["startTimestamp"], 1'000'000 - 3600);

@@ -28,7 +28,14 @@
 
 namespace VNT::Missions {
 
-class IChallengeGroupView : public virtual Orvex::Presentation::IView {};
+// The group screen: one group challenge with its members.
+class IChallengeGroupView : public virtual Orvex::Presentation::IView {
+ public:
+  virtual void DidLoadData(UserChallengeViewModelPtr model) = 0;
+  virtual void DidUpdateChallenge(UserChallengeViewModelPtr model) = 0;
+  virtual void DidClaimGroupChallenge() = 0;
+  virtual void DidFailToClaimGroupChallenge() = 0;
+};
 
 class IBaseChallengePresenter {
  public:

@@ -40,6 +40,7 @@
 #include "game/missions/challenges/logic/ChallengeValidation.h"
 #include "game/missions/challenges/presentation/BaseChallengePresenter.h"
 #include "game/missions/challenges/presentation/ChallengeAutoFillAction.h"
+#include "game/missions/challenges/presentation/ChallengePlayerSelectPresenter.h"
 #include "game/missions/challenges/presentation/UserChallengeProgressRefreshAction.h"
 #include "game/missions/challenges/presentation/UserChallengeViewModel.h"
 #include "game/players/logic/UserPlayerActions.h"
@@ -70,9 +71,6 @@ class IChallengeSolveView : public virtual Orvex::Presentation::IView {
   virtual void DidFailToSelectPlayer() = 0;
   virtual void SetAutoFillEnabled(bool autoFillEnabled) = 0;
 };
-
-// The player picker, as far as the solve screen routes to it.
-class IChallengePlayerSelectView : public virtual Orvex::Presentation::IView {};
 
 class IChallengeSolvePresenter : public virtual Orvex::Presentation::IPresenter<IChallengeSolveView> {
  public:

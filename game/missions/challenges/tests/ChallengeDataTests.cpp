@@ -68,7 +68,7 @@ TEST_F(ChallengeDataTest, AStoredTextGivesItsSlotsOnlyWhenEveryPartParses) {
 TEST_F(ChallengeDataTest, TheContentIsReadOnceUnderTheVersionAndKeptAYear) {
   auto getAll = Get<IChallengeGetAllAction>();
   auto challenges = Run(getAll->ProcessAsync());
-  ASSERT_TRUE(challenges && challenges->size() == 4);
+  ASSERT_TRUE(challenges && challenges->size() == 9);
   const auto& average = *(*challenges)[0];
   EXPECT_EQ(average.id, 57);
   EXPECT_EQ(average.name, "AverageSquad");
@@ -106,7 +106,7 @@ TEST_F(ChallengeDataTest, ProgressOfEveryContentChallengeInContentOrder) {
   auto all = Run(Get<IUserChallengeProgressGetAllAction>()->ProcessAsync());
   std::vector<std::int64_t> ids;
   for (const auto& progress : all) ids.push_back(progress->challengeId);
-  EXPECT_EQ(ids, (std::vector<std::int64_t>{57, 58, 59, 60}));
+  EXPECT_EQ(ids, (std::vector<std::int64_t>{57, 58, 59, 60, 61, 62, 63, 64, 65}));
   EXPECT_EQ(all[2]->slots, (Slots{{0, 1, 3001, 3}}));
   EXPECT_TRUE(all[0]->slots.empty());
 }

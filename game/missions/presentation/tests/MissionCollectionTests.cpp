@@ -104,9 +104,10 @@ TEST_F(MissionPreloadTest, TheMappingRunsOnAWorkerAndTheCollectionIsCompleteBack
   Run(std::move(task));
   EXPECT_EQ(std::this_thread::get_id(), main);
   auto missions = Get<IMissionViewModelCollection>();
-  // The stand-in's missions 301 to 324 in server order, each with its collection looked up.
+  // The stand-in's missions 301 to 324 and 340 to 345 in server order, each with its collection looked up.
   std::vector<std::int64_t> expected;
   for (std::int64_t id = 301; id <= 324; ++id) expected.push_back(id);
+  for (std::int64_t id = 340; id <= 345; ++id) expected.push_back(id);
   EXPECT_EQ(Ids(*missions), expected);
   EXPECT_EQ(missions->GetByIdentifier(306)->collection->id, 23);
   EXPECT_EQ(Ids(Get<IMissionCollectionViewModelCollection>()->GetByType(1)), (std::vector<std::int64_t>{21, 22, 25}));
@@ -117,7 +118,7 @@ TEST_F(MissionPreloadTest, TheMappingRunsOnAWorkerAndTheCollectionIsCompleteBack
 TEST_F(MissionPreloadTest, ASecondRunLeavesOnlyItsOwnModelsAndDuplicateIdsKeepTheFirst) {
   RunCollectionHandler();
   Run(MissionHandler(Get<IMissionViewModelMapper>()));
-  ASSERT_EQ(Get<IMissionViewModelCollection>()->ViewModels().size(), 24u);
+  ASSERT_EQ(Get<IMissionViewModelCollection>()->ViewModels().size(), 30u);
 
   ServeContent("api/v3/content/missions", R"([{"id": 401, "collectionId": 99, "threshold": 2, "progressKey": "wins"},
     {"id": 402, "collectionId": 21, "threshold": 3}, {"id": 401, "collectionId": 21, "threshold": 9}])");

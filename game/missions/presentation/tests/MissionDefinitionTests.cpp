@@ -11,6 +11,7 @@
 
 #include "engine/content/AssetReader.h"
 #include "engine/testing/EngineHarness.h"
+#include "framework/content/presentation/core/DefinitionFields.h"
 #include "framework/core/container/DependencyContainer.h"
 #include "framework/core/config/ConfigAssetRegistry.h"
 #include "framework/core/time/ServerDateTime.h"
@@ -156,6 +157,11 @@ class MissionDefinitionDataTest : public ::testing::Test {
     previous = Engine::ConfigAssetFiles::ContentPath();
     Engine::ConfigAssetFiles::SetContentPath(VNT_CONFIG_DIR);
     RegisterMissionPresentationAssetTypes();
+    // The challenge collections' grouping is the mission screens' metadata; any entry stands in here.
+    Orvex::Content::RegisterMetadataType("MissionChallengeGroupByIndexMetadata", [](const Engine::AssetReader&) {
+      struct Grouping : Orvex::Core::IOrvexMetadata {};
+      return std::make_shared<Grouping>();
+    });
   }
   void TearDown() override { Engine::ConfigAssetFiles::SetContentPath(previous); }
   Engine::Testing::EngineHarness engine;
@@ -180,7 +186,7 @@ TEST_F(MissionDefinitionDataTest, TheProjectsDefinitionsLoadWithTheirKeysLocksAn
   auto collections = std::dynamic_pointer_cast<MissionCollectionDefinitionCollection>(
       Orvex::Core::ConfigAssetRegistry::Load("MissionCollectionDefinitionCollection"));
   ASSERT_NE(collections, nullptr);
-  for (std::int64_t id : {21, 22, 23, 24, 25}) EXPECT_TRUE(collections->IsCollectionSupported(id)) << "collection " << id;
+  for (std::int64_t id : {21, 22, 23, 24, 25, 26, 27, 28}) EXPECT_TRUE(collections->IsCollectionSupported(id)) << "collection " << id;
   EXPECT_EQ(collections->GetById(21)->nameLocalizedSting.TableEntryReference(), "Daily");
   EXPECT_NE(collections->GetFallback(), nullptr);
 
