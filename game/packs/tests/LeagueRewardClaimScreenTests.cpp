@@ -33,7 +33,7 @@ class CountingPresenter final : public Leagues::ILeagueRewardClaimPresenter {
  public:
   void Bind(std::shared_ptr<Leagues::ILeagueRewardClaimView> v) override { view = std::move(v); }
   void Unbind() override { view.reset(); }
-  Engine::Task<void> LoadRewardsAsync() override {
+  Engine::Task<void> LoadDataAsync() override {
     ++loads;
     return Engine::CompletedTask();
   }

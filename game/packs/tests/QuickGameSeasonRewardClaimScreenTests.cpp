@@ -19,7 +19,7 @@ class CountingPresenter final : public Modes::IQuickGameSeasonRewardClaimPresent
  public:
   void Bind(std::shared_ptr<Modes::IQuickGameSeasonRewardClaimView> v) override { view = std::move(v); }
   void Unbind() override { view.reset(); }
-  Engine::Task<void> LoadRewardsAsync() override {
+  Engine::Task<void> LoadDataAsync() override {
     ++loads;
     return Engine::CompletedTask();
   }

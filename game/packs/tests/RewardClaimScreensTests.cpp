@@ -188,11 +188,11 @@ class RecordingTierUpPresenter final : public Progression::ITierUpRewardClaimPre
  public:
   void Bind(std::shared_ptr<Progression::ITierUpRewardClaimView> v) override { view = std::move(v); }
   void Unbind() override { view.reset(); }
-  Engine::Task<void> LoadRewardsAsync() override {
+  Engine::Task<void> LoadDataAsync() override {
     loads.push_back("all");
     return Engine::CompletedTask();
   }
-  Engine::Task<void> LoadRewardsFilteredAsync(Content::TagFilter filter) override {
+  Engine::Task<void> LoadDataFilteredAsync(Content::TagFilter filter) override {
     loads.push_back("filtered");
     filters.push_back(std::move(filter));
     return Engine::CompletedTask();

@@ -16,7 +16,7 @@
 #include <functional>
 
 #include "game/profile/screens/BaseTrailTweenView.h"
-#include "game/progression/bootstrap/Placeholders.h"
+#include "game/progression/logic/TierMessages.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "framework/presentation/navigation/UINavigationBarItem.h"

@@ -3,6 +3,7 @@
 #include "framework/core/config/ConfigAssetRegistry.h"
 #include "framework/core/container/DependencyContainer.h"
 #include "game/progression/season-reset/main/SeasonResetMainPresenters.h"
+#include "game/progression/season-reset/presentation/PostSeasonResetOverlayDefinitions.h"
 #include "game/progression/season-reset/presentation/SeasonResetTrackerViewModels.h"
 
 namespace VNT::SeasonReset {
@@ -15,6 +16,9 @@ void SeasonResetModule::RegisterPresentation(Container& container) {
 
 void RegisterSeasonResetAssetTypes() { Orvex::Core::ConfigAssetRegistry::RegisterType<SeasonResetTrackerVisualDataCollection>(); }
 
-void SeasonResetModule::RegisterAssetTypes() { RegisterSeasonResetAssetTypes(); }
+void SeasonResetModule::RegisterAssetTypes() {
+  RegisterSeasonResetAssetTypes();
+  RegisterPostSeasonResetOverlayAssetTypes();
+}
 
 }  // namespace VNT::SeasonReset
