@@ -245,7 +245,7 @@ void StandInServer::Impl::AddAccountRoutes() {
 }
 
 // The data set's ready players ("accounts/players.json": [{"username", "user", "franchise",
-// "balances", "consumables", "identities"}]),
+// "balances", "consumables", "packs", "rewards", "identities"}]),
 // without passwords: AddAccount gives one. And the names the name checks refuse
 // ("names-refused.json": ["name", ...], compared ignoring ASCII case).
 void StandInServer::Impl::LoadAccountData(const std::filesystem::path& root) {
@@ -300,6 +300,15 @@ void StandInServer::Impl::LoadAccountData(const std::filesystem::path& root) {
         for (const auto& id : player["packs"]) {
           if (!id.is_number_integer()) throw Engine::InvalidOperationException("Stand-in data set: " + username + " has a bad pack");
           account.inventory->Grant(nlohmann::json{{"id", id.get<std::int64_t>()}, {"typeId", 1}, {"type", 1}});
+        }
+      }
+      // [content reward id, ...]: waiting rewards beside the default inventory's (new ids).
+      if (player.contains("rewards")) {
+        if (!player["rewards"].is_array())
+          throw Engine::InvalidOperationException("Stand-in data set: the rewards of " + username + " are no list");
+        for (const auto& id : player["rewards"]) {
+          if (!id.is_number_integer()) throw Engine::InvalidOperationException("Stand-in data set: " + username + " has a bad reward");
+          account.inventory->AddWaitingReward(id.get<std::int64_t>(), NowLocked());
         }
       }
       // {"googleplaygames": "<player id>", "apple": "<user identity>"}: the platform token routes

@@ -192,11 +192,12 @@ class RecordingTierUpPresenter final : public Progression::ITierUpRewardClaimPre
     loads.push_back("all");
     return Engine::CompletedTask();
   }
-  Engine::Task<void> LoadDataFilteredAsync(Content::TagFilter filter) override {
+  Engine::Task<void> LoadDataFilteredAsync(std::shared_ptr<Content::TagFilter> filter) override {
     loads.push_back("filtered");
-    filters.push_back(std::move(filter));
+    filters.push_back(*filter);
     return Engine::CompletedTask();
   }
+  Engine::Task<void> ClaimRewardsAsync(Progression::UserRewardsById) override { return Engine::CompletedTask(); }
   std::shared_ptr<Progression::ITierUpRewardClaimView> view;
   Lines loads;
   std::vector<Content::TagFilter> filters;

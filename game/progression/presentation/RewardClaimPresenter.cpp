@@ -4,6 +4,11 @@
 
 namespace VNT::Progression {
 
+UserRewardsById::UserRewardsById(std::initializer_list<Entry> entries) {
+  for (const Entry& entry : entries)
+    if (!Find(entry.first)) _entries.push_back(entry);
+}
+
 UserRewardsById::List& UserRewardsById::operator[](std::int64_t id) {
   for (auto& [key, list] : _entries)
     if (key == id) return list;

@@ -24,6 +24,8 @@
 // order). Main thread.
 #include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -47,6 +49,10 @@ class UserRewardsById {
   using List = std::vector<Orvex::Content::UserRewardViewModelPtr>;
   using Entry = std::pair<std::int64_t, List>;
   using const_iterator = std::vector<Entry>::const_iterator;
+
+  UserRewardsById() = default;
+  // The entries in the order given; a repeated id keeps the first.
+  UserRewardsById(std::initializer_list<Entry> entries);
 
   // The entry of `id`, appended (empty) when there is none.
   List& operator[](std::int64_t id);
@@ -129,11 +135,13 @@ class RewardClaimPresenter : public Orvex::Presentation::Presenter<TView>, publi
   Engine::Task<void> LoadAsync(std::shared_ptr<Orvex::Content::TagFilter> filter) {
     auto keepAlive = this->Self();
     auto failed = std::make_shared<bool>(false);
-    auto read = _userRewardGetAllAction->ProcessAsync();
-    const Orvex::Content::UserRewardList list = co_await this->ExecuteAsync(read, {}, [this, failed](std::exception_ptr) {
+    // Named first: gcc 12 mishandles temporaries inside a co_await expression.
+    const Orvex::Presentation::FailureCallback onFailed = [this, failed](std::exception_ptr) {
       *failed = true;
       if (auto view = this->_view()) view->DidFailToLoadData();
-    });
+    };
+    auto read = this->ExecuteAsync(_userRewardGetAllAction->ProcessAsync(), nullptr, onFailed);
+    const Orvex::Content::UserRewardList list = co_await read;
     if (*failed) co_return;
     UserRewardsById models = MapRewards(internal::MapAndFilter(list, *_userRewardViewModelMapper, filter.get()));
     if (models.empty()) {
@@ -141,7 +149,8 @@ class RewardClaimPresenter : public Orvex::Presentation::Presenter<TView>, publi
       co_return;
     }
     if (auto view = this->_view()) view->DidLoadRewards(models);
-    co_await OnRewardsLoaded(std::move(models));
+    auto loaded = OnRewardsLoaded(std::move(models));
+    co_await loaded;
   }
 
   Engine::Task<void> ClaimAsync(UserRewardsById rewards) {
@@ -157,12 +166,12 @@ class RewardClaimPresenter : public Orvex::Presentation::Presenter<TView>, publi
     input.ownerId = franchise ? franchise->id : 0;
     input.userRewardIds = rewards.Keys();
     auto failed = std::make_shared<bool>(false);
-    auto claim = _userRewardClaimAction->ProcessAsync(input);
-    const Orvex::Content::UserRewardClaimResult result =
-        co_await this->ExecuteAsync(claim, {}, [this, failed](std::exception_ptr) {
-          *failed = true;
-          CloseRewardClaimView();
-        });
+    const Orvex::Presentation::FailureCallback onFailed = [this, failed](std::exception_ptr) {
+      *failed = true;
+      CloseRewardClaimView();
+    };
+    auto claim = this->ExecuteAsync(_userRewardClaimAction->ProcessAsync(input), nullptr, onFailed);
+    const Orvex::Content::UserRewardClaimResult result = co_await claim;
     if (*failed) co_return;
     RoutingRewardRequestMessage message;
     message.entityReferences = result.granted;

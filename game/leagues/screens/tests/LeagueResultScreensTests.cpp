@@ -709,7 +709,7 @@ TEST_F(LeagueResultPresenterTest, TheClaimScreenShowsTheNewestResultZerosWithout
 
   ASSERT_TRUE(Await(presenter->LoadDataAsync()).IsCompletedSuccessfully());
   ASSERT_EQ(view->rewards.size(), 1u);
-  ASSERT_EQ(view->rewards[0].count(16), 1u) << "grouped by reward id";
+  ASSERT_TRUE(view->rewards[0].Find(700)) << "keyed by the user reward id";
   ASSERT_EQ(view->results.size(), 1u) << "after the rewards, the result";
   EXPECT_EQ(view->results[0]->rank, 1) << "the season that has just ended, not the oldest";
   EXPECT_EQ(bus->routings, 0);
