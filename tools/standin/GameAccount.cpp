@@ -302,13 +302,15 @@ void StandInServer::Impl::LoadAccountData(const std::filesystem::path& root) {
           account.inventory->Grant(nlohmann::json{{"id", id.get<std::int64_t>()}, {"typeId", 1}, {"type", 1}});
         }
       }
-      // [content reward id, ...]: waiting rewards beside the default inventory's (new ids).
+      // [{"id", "rewardId"}, ...]: waiting rewards beside the default inventory's, under their own ids.
       if (player.contains("rewards")) {
         if (!player["rewards"].is_array())
           throw Engine::InvalidOperationException("Stand-in data set: the rewards of " + username + " are no list");
-        for (const auto& id : player["rewards"]) {
-          if (!id.is_number_integer()) throw Engine::InvalidOperationException("Stand-in data set: " + username + " has a bad reward");
-          account.inventory->AddWaitingReward(id.get<std::int64_t>(), NowLocked());
+        for (const auto& reward : player["rewards"]) {
+          if (!reward.is_object() || !reward.contains("id") || !reward["id"].is_number_integer() || !reward.contains("rewardId") ||
+              !reward["rewardId"].is_number_integer())
+            throw Engine::InvalidOperationException("Stand-in data set: " + username + " has a bad reward");
+          account.inventory->AddWaitingReward(reward["id"].get<std::int64_t>(), reward["rewardId"].get<std::int64_t>(), NowLocked());
         }
       }
       // {"googleplaygames": "<player id>", "apple": "<user identity>"}: the platform token routes
