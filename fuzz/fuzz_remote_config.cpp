@@ -1,7 +1,11 @@
 // Remote dictionaries from outside: the input is (1) the stored text of a dictionary variable, read
 // as the asset loads, and (2), when it is JSON, the service's value of a dictionary variable and of
 // an integer-list variable (objects become service dictionaries, keyed by text or, for members whose
-// name starts with "#", by a number), taken through a change notification.
+// name starts with "#", by a number), taken through a change notification. Before (2) it is also
+// (3) the remote text of the season reset's time as the post-season-reset gate reads it.
+//
+// (3) promises: the read never throws; a text it takes holds decimal digits; a text it refuses
+// makes the gate answer false at once, without asking for the rewards or the router.
 //
 // Promises: loading never throws and gives a dictionary whose JSON text reads back to the same text;
 // the conversion fails only with InvalidCastException (a key that is no text), ArgumentException (a
@@ -13,6 +17,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +25,8 @@
 #include "startup/liveops/RemoteConfigCollection.h"
 #include "startup/liveops/RemoteConfigDictionaryToIntListVariable.h"
 #include "startup/liveops/RemoteConfigDictionaryVariableTiles.h"
+#include "startup/liveops/RemoteConfigStringVariable.h"
+#include "game/progression/season-reset/presentation/PostSeasonResetOverlayDefinitions.h"
 #include "engine/base/Console.h"
 #include "engine/content/AssetReader.h"
 #include "engine/content/PlayerPrefs.h"
@@ -115,6 +122,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   std::string text;
   Fuzz::Run("Write", [&] { text = NestedDictionaryConverter::Write(*stored->value); });
   Fuzz::Run("Read back", [&] { FUZZ_CHECK(NestedDictionaryConverter::Write(*NestedDictionaryConverter::ReadDictionary(text)) == text); });
+
+  // (3) The post-season-reset gate's reset time.
+  using VNT::SeasonReset::PostSeasonResetOverlayDefinition;
+  std::optional<std::int64_t> resetTime;
+  Fuzz::Run("ReadResetTime", [&] { resetTime = PostSeasonResetOverlayDefinition::ReadResetTime(&input); });
+  FUZZ_CHECK(!resetTime || input.find_first_of("0123456789") != std::string::npos);
+  if (!resetTime) {
+    auto gate = std::make_shared<PostSeasonResetOverlayDefinition>();
+    gate->_seasonResetTimeStampRemoteConfig = std::make_shared<VNT::LiveOps::RemoteConfigStringVariable>();
+    gate->_seasonResetTimeStampRemoteConfig->value = input;
+    Fuzz::Run("ShouldShow", [&] {
+      auto due = gate->ShouldShow();
+      FUZZ_CHECK(due.IsCompleted() && !due.Result());
+    });
+  }
 
   // (2) The service's values.
   std::optional<Engine::Json::Document> document;

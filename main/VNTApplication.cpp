@@ -71,7 +71,7 @@
 #include "game/playbook/bootstrap/Placeholders.h"
 #include "game/players/bootstrap/Placeholders.h"
 #include "game/players/bootstrap/PlayersModule.h"
-#include "game/progression/bootstrap/Placeholders.h"
+#include "game/progression/bootstrap/VNTTierPointStacksRegistrators.h"
 #include "game/profile/bootstrap/ProfileModule.h"
 #include "game/progression/bootstrap/ProgressionModule.h"
 #include "game/progression/collection-book/bootstrap/ScrapbookModule.h"
@@ -144,6 +144,7 @@ VNTApplication::VNTApplication() {
       .WithDependencyRegistrator<Orvex::Content::OrvexCoinStacksPresentationDependencyRegistrator>()  // 33
       .WithDependencyRegistrator<Shop::VNTCoinStacksDependencyRegistrator>()                   // 34
       .WithDependencyRegistrator<Progression::VNTTierPointStacksDependencyRegistrator>()       // 35
+      .WithDependencyRegistrator<Progression::VNTTierPointStacksPresentationDependencyRegistrator>()  // 36
       .WithDependencyRegistrator<Orvex::Localization::OrvexLocalizationDependencyRegistrator>()  // 37
       .WithDependencyRegistrator<Packs::VNTPackExperiencePresentationDependencyRegistrator>()  // 38
       .WithDependencyRegistrator<Modes::VNTModesCoreDependencyRegistrator>()                   // 39
@@ -175,6 +176,7 @@ VNTApplication::VNTApplication() {
       .WithDependencyRegistrator<Missions::Community::VNTCommunityMissionsPresentationDependencyRegistrator>()  // 65
       .WithDependencyRegistrator<Friends::VNTSocialPresentationDependencyRegistrator>()        // 66
       .WithDependencyRegistrator<Friends::VNTSocialFriendsDependencyRegistrator>()             // 67
+      .WithDependencyRegistrator<Progression::VNTTiersPresentationDependencyRegistrator>()     // 68
       .WithDependencyRegistrator<Modes::VNTModesQuickGameDependencyRegistrator>()              // 69
       .WithDependencyRegistrator<Modes::VNTModesQuickGamePresentationDependencyRegistrator>()  // 70
       .WithDependencyRegistrator<Orvex::Authentication::OrvexAuthenticationDependencyRegistrator>()  // 71
@@ -229,6 +231,7 @@ VNTApplication::VNTApplication() {
       .WithScriptableActionBuilder<Friends::VNTSocialPresentationScriptableActionHandlerRegistrator>()  // 29
       .WithScriptableActionBuilder<Shell::VNTScriptableActionHandlerRegistrator>()             // 30
       .WithScriptableActionBuilder<Progression::VNTRewardsScriptableActionHandlerRegistrator>()  // 31
+      .WithScriptableActionBuilder<Progression::VNTTierPointStacksScriptableActionHandlerRegistrator>()  // 32
       .WithScriptableActionBuilder<Playbook::VNTPlaybookScriptableActionHandlerRegistrator>()  // 33
       .WithScriptableActionBuilder<Playbook::VNTPlaybookPresentationScriptableActionHandlerRegistrator>()  // 34
       .WithScriptableActionBuilder<Training::VNTPlayerTrainingScriptableActionHandlerRegistrator>()  // 35

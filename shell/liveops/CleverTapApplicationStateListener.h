@@ -31,7 +31,7 @@
 #include "framework/economy/presentation/CurrencyProductViewModels.h"
 #include "framework/services/consent/ConsentUpdateMessage.h"
 #include "framework/services/localization/LanguageChangedMessage.h"
-#include "game/progression/bootstrap/Placeholders.h"
+#include "game/progression/logic/TierMessages.h"
 
 namespace Orvex::Consent {
 class IConsentManager;

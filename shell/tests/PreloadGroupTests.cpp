@@ -72,7 +72,9 @@
 #include "game/packs/PackAssignFromUserEntityReferenceAction.h"
 #include "game/playbook/bootstrap/Placeholders.h"
 #include "game/players/bootstrap/Placeholders.h"
-#include "game/progression/bootstrap/Placeholders.h"
+#include "game/progression/bootstrap/VNTTierPointStacksRegistrators.h"
+#include "game/progression/logic/TierMessages.h"
+#include "game/progression/presentation/TierPointStackViewModel.h"
 #include "game/progression/collection-book/bootstrap/VNTScrapbookRegistrators.h"
 #include "game/progression/collection-book/logic/ScrapbookActions.h"
 #include "game/progression/collection-book/presentation/UserScrapbookCollectionMapHandler.h"
@@ -193,6 +195,7 @@ class PreloadGroupTest : public Testing::ShellFixture {
     Content::OrvexCoinStacksPresentationDependencyRegistrator().Register(c);         // 33
     Shop::VNTCoinStacksDependencyRegistrator().Register(c);                          // 34
     Progression::VNTTierPointStacksDependencyRegistrator().Register(c);              // 35
+    Progression::VNTTierPointStacksPresentationDependencyRegistrator().Register(c);  // 36
     Modes::VNTModesCoreDependencyRegistrator().Register(c);                          // 39
     Leagues::VNTModesLeagueStandingsDependencyRegistrator().Register(c);             // 41
     Leagues::VNTModesLeagueDependencyRegistrator().Register(c);                      // 42
@@ -228,6 +231,7 @@ class PreloadGroupTest : public Testing::ShellFixture {
     Economy::OrvexEconomyScriptableActionHandlerRegistrator().RegisterHandlers(c);           // 6
     Economy::OrvexEconomyPresentationScriptableActionHandlerRegistrator().RegisterHandlers(c);  // 7
     VNTScriptableActionHandlerRegistrator().RegisterHandlers(c);                              // 30
+    Progression::VNTTierPointStacksScriptableActionHandlerRegistrator().RegisterHandlers(c);  // 32
     SignInReadyPlayer();
     // The session's part: the current user and franchise.
     auto user = Run(Resolve<Account::IUserGetCurrentAction>()->ProcessAsync());
@@ -390,6 +394,45 @@ TEST_F(PreloadGroupTest, TheTierMapFillsTheTierSessionWithTheFranchisesPoints) {
   ASSERT_NE(tier->current(), nullptr);
   EXPECT_EQ(tier->current()->id, second->id);
   EXPECT_TRUE(tier->current()->isCurrent);
+}
+
+// The ready player waits for reward 49, a stack of 400 tier points: its 310 points (tier 3) become
+// 710, inside tier 2, and the promotion is announced once and fetches the rewards again.
+TEST_F(PreloadGroupTest, ClaimingTheReadyPlayersTierPointRewardPromotesItOnce) {
+  class Promotions final : public Orvex::Core::ISubscriber<Progression::TierChangedMessage> {
+   public:
+    void OnMessage(const Progression::TierChangedMessage&) override { ++count; }
+    int count = 0;
+  };
+  auto promotions = std::make_shared<Promotions>();
+  Orvex::Core::MessageBus::Default()->Subscribe(promotions);
+  Run(Resolve<Content::IBaseTierPointStackDataSource>()->GetAllAsync());
+  Progression::TierMapAction map(Resolve<Content::IBaseTierGetAllAction>(), Resolve<Content::ITierViewModelMapper>(),
+                                 Resolve<Content::ITier>(), Resolve<Account::IFranchise>());
+  Run(map.HandleAsync());
+  auto tier = Resolve<Content::ITier>();
+  ASSERT_NE(tier->current(), nullptr);
+  EXPECT_EQ(tier->current()->level, 3);
+
+  auto waiting = Run(Resolve<Content::IUserRewardGetAllAction>()->ProcessAsync());
+  ASSERT_TRUE(waiting);
+  Content::UserRewardClaimInput input;
+  input.ownerId = Resolve<Account::IFranchise>()->current()->id;
+  for (const auto& reward : *waiting)
+    if (reward->rewardId == 49) input.userRewardIds.push_back(reward->id);
+  ASSERT_EQ(input.userRewardIds.size(), 1u);
+  server.ClearRecord();
+  auto claimed = Run(Resolve<Content::IUserRewardClaimAction>()->ProcessAsync(input));
+  ASSERT_TRUE(claimed.granted);
+  ASSERT_EQ(claimed.granted->size(), 1u);
+  EXPECT_EQ(claimed.granted->front()->entity->typeId, 5);
+
+  EXPECT_EQ(Resolve<Account::IFranchise>()->current()->tierPoints, 710);
+  EXPECT_EQ(Resolve<Account::IFranchise>()->current()->highestTierPoints, 710);
+  EXPECT_EQ(tier->current()->level, 2);
+  EXPECT_EQ(promotions->count, 1);
+  ASSERT_TRUE(engine.PumpUntil([&] { return !server.RequestsTo("api/v2/user/rewards").empty(); })) << "the rewards are fetched again";
+  Orvex::Core::MessageBus::Default()->Unsubscribe(promotions.get());
 }
 
 // The store purchase road's two parts are the economy's singletons once its registrator ran.

@@ -303,13 +303,20 @@ void StandInServer::Impl::LoadAccountData(const std::filesystem::path& root) {
           account.inventory->Grant(nlohmann::json{{"id", id.get<std::int64_t>()}, {"typeId", 1}, {"type", 1}});
         }
       }
-      // [reward content id, ...]: waiting rewards beside the default inventory's (new ids).
+      // [reward content id or {"id", "rewardId"}, ...]: waiting rewards beside the default
+      // inventory's, under new ids or their own.
       if (player.contains("rewards")) {
         if (!player["rewards"].is_array())
           throw Engine::InvalidOperationException("Stand-in data set: the rewards of " + username + " are no list");
-        for (const auto& id : player["rewards"]) {
-          if (!id.is_number_integer()) throw Engine::InvalidOperationException("Stand-in data set: " + username + " has a bad reward");
-          account.inventory->AddWaitingReward(id.get<std::int64_t>(), NowLocked());
+        for (const auto& reward : player["rewards"]) {
+          if (reward.is_number_integer()) {
+            account.inventory->AddWaitingReward(reward.get<std::int64_t>(), NowLocked());
+            continue;
+          }
+          if (!reward.is_object() || !reward.contains("id") || !reward["id"].is_number_integer() || !reward.contains("rewardId") ||
+              !reward["rewardId"].is_number_integer())
+            throw Engine::InvalidOperationException("Stand-in data set: " + username + " has a bad reward");
+          account.inventory->AddWaitingReward(reward["id"].get<std::int64_t>(), reward["rewardId"].get<std::int64_t>(), NowLocked());
         }
       }
       // {"<season year>": [history tracker, ...]}: the season-reset history of those years.

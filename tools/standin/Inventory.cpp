@@ -74,6 +74,13 @@ nlohmann::json Inventory::AddWaitingReward(std::int64_t rewardId, std::int64_t n
   return waiting;
 }
 
+nlohmann::json Inventory::AddWaitingReward(std::int64_t id, std::int64_t rewardId, std::int64_t now) {
+  constexpr std::int64_t kThirtyDays = 30 * 24 * 3600;
+  nlohmann::json waiting = {{"id", id}, {"rewardId", rewardId}, {"createdTimestamp", now}, {"expirationTimestamp", now + kThirtyDays}};
+  state_["rewards"].push_back(waiting);
+  return waiting;
+}
+
 void Inventory::Record(const nlohmann::json& reference) {
   const nlohmann::json& entity = reference["entity"];
   const std::int64_t id = IdOf(reference), baseId = IdOf(entity);

@@ -50,6 +50,8 @@ class Inventory {
   // Adds a waiting reward of the catalogue's reward `rewardId` (a new owned id, created `now`,
   // expiring 30 days later); answers the waiting record.
   nlohmann::json AddWaitingReward(std::int64_t rewardId, std::int64_t now);
+  // The same under a given id (a data set's waiting reward), leaving the next new id as it was.
+  nlohmann::json AddWaitingReward(std::int64_t id, std::int64_t rewardId, std::int64_t now);
 
  private:
   void Record(const nlohmann::json& reference);

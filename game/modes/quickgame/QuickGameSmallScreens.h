@@ -205,18 +205,14 @@ class QuickGameRewardTrackViewController final
 
 // ---- reward claim --------------------------------------------------------------------------------------
 
-class IQuickGameSeasonRewardClaimPresenter : public virtual Orvex::Presentation::IPresenter<IQuickGameSeasonRewardClaimView> {
- public:
-  virtual Engine::Task<void> LoadRewardsAsync() = 0;
-};
+class IQuickGameSeasonRewardClaimPresenter : public virtual Progression::IRewardClaimPresenter<IQuickGameSeasonRewardClaimView> {};
 
 class QuickGameSeasonRewardClaimPresenter final : public Progression::RewardClaimPresenter<IQuickGameSeasonRewardClaimView>,
-                                                  public IQuickGameSeasonRewardClaimPresenter {
+                                                  public virtual IQuickGameSeasonRewardClaimPresenter {
  public:
   using Dependencies = Orvex::Core::Deps<Orvex::Content::IUserRewardClaimAction, Account::IFranchise, Orvex::Core::IMessageBus,
                                          Orvex::Content::IUserRewardViewModelMapper, Orvex::Content::IUserRewardGetAllAction>;
   using RewardClaimPresenter::RewardClaimPresenter;
-  Engine::Task<void> LoadRewardsAsync() override { return RewardClaimPresenter::LoadRewardsAsync(); }
 };
 
 }  // namespace VNT::Modes

@@ -49,6 +49,6 @@ class IQuickGameExplanationView : public virtual Orvex::Presentation::IView {
   virtual void DidLoadData(const SeasonViewModelPtr& viewModel) = 0;
 };
 
-class IQuickGameSeasonRewardClaimView : public virtual Progression::IUserRewardClaimView {};
+class IQuickGameSeasonRewardClaimView : public virtual Progression::IRewardClaimView {};
 
 }  // namespace VNT::Modes

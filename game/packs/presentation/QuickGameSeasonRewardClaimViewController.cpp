@@ -56,7 +56,7 @@ void QuickGameSeasonRewardClaimView::DidLoadRewards(const Progression::UserRewar
 
 void RegisterQuickGameSeasonRewardClaimViewTypes() {
   Orvex::Presentation::ViewTypeRegistry::Register<QuickGameSeasonRewardClaimView, Modes::IQuickGameSeasonRewardClaimView,
-                                                  Progression::IUserRewardClaimView>();
+                                                  Progression::IRewardClaimView>();
   Orvex::Presentation::ViewTypeRegistry::Register<QuickGameSeasonRewardClaimViewController>();
 }
 

@@ -219,9 +219,9 @@ void RewardOverviewViewController::ViewDidLoad() {
 
 void RegisterRewardClaimScreenViewTypes() {
   namespace ViewTypeRegistry = Orvex::Presentation::ViewTypeRegistry;
-  ViewTypeRegistry::Register<DefaultRewardClaimView, Progression::IDefaultRewardClaimView, Progression::IUserRewardClaimView>();
+  ViewTypeRegistry::Register<DefaultRewardClaimView, Progression::IDefaultRewardClaimView, Progression::IRewardClaimView>();
   ViewTypeRegistry::Register<DefaultRewardClaimViewController>();
-  ViewTypeRegistry::Register<TierUpRewardView, Progression::ITierUpRewardClaimView, Progression::IUserRewardClaimView>();
+  ViewTypeRegistry::Register<TierUpRewardView, Progression::ITierUpRewardClaimView, Progression::IRewardClaimView>();
   ViewTypeRegistry::Register<TierUpRewardClaimViewController>();
   ViewTypeRegistry::Register<RewardOverviewView, Progression::IRewardOverviewView>();
   ViewTypeRegistry::Register<RewardOverviewViewController>();

@@ -33,10 +33,15 @@ class CountingPresenter final : public Leagues::ILeagueRewardClaimPresenter {
  public:
   void Bind(std::shared_ptr<Leagues::ILeagueRewardClaimView> v) override { view = std::move(v); }
   void Unbind() override { view.reset(); }
-  Engine::Task<void> LoadRewardsAsync() override {
+  Engine::Task<void> LoadDataAsync() override {
     ++loads;
     return Engine::CompletedTask();
   }
+  Engine::Task<void> LoadDataFilteredAsync(std::shared_ptr<Orvex::Content::TagFilter>) override {
+    ++loads;
+    return Engine::CompletedTask();
+  }
+  Engine::Task<void> ClaimRewardsAsync(Progression::UserRewardsById) override { return Engine::CompletedTask(); }
   std::shared_ptr<Leagues::ILeagueRewardClaimView> view;
   int loads = 0;
 };
@@ -47,7 +52,7 @@ std::shared_ptr<Engine::GameObject> Ui(const std::string& name, Engine::GameObje
   return object;
 }
 
-TEST(LeagueRewardClaimScreenTest, TheRewardsLoadWithTheViewAndOnlyTheFirstAppearanceStartsTheAnimation) {
+TEST(LeagueRewardClaimScreenTest, TheRewardsLoadOnTheFirstWillAppearAndOnlyTheFirstAppearanceStartsTheAnimation) {
   Engine::Testing::EngineHarness engine;
   auto& container = Orvex::Core::DependencyContainer::Instance();
   container.ClearAll();
@@ -68,8 +73,10 @@ TEST(LeagueRewardClaimScreenTest, TheRewardsLoadWithTheViewAndOnlyTheFirstAppear
 
   screen->SetActive(true);
   engine.RunFrames(2);
-  EXPECT_EQ(presenter->loads, 1) << "the rewards load with the view";
+  EXPECT_EQ(presenter->loads, 0) << "nothing loads before the screen will appear";
   EXPECT_EQ(presenter->view, view) << "the presenter drives this view";
+  controller->ViewWillAppear(false);
+  EXPECT_EQ(presenter->loads, 1);
   EXPECT_EQ(appear->generated, 0) << "nothing plays before the screen appears";
 
   controller->ViewDidAppear(false);
@@ -77,8 +84,10 @@ TEST(LeagueRewardClaimScreenTest, TheRewardsLoadWithTheViewAndOnlyTheFirstAppear
   EXPECT_TRUE(view->_sequence.IsPlaying());
   controller->ViewDidAppear(false);
   engine.RunFrames(2);
+  controller->ViewWillAppear(true);
   controller->ViewDidAppear(true);
   EXPECT_EQ(appear->generated, 1) << "later appearances leave the animation alone";
+  EXPECT_EQ(presenter->loads, 1) << "and load nothing again";
 
   Engine::DestroyImmediate(screen.get());
   container.ClearAll();

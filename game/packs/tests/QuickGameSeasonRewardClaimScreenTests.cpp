@@ -19,15 +19,20 @@ class CountingPresenter final : public Modes::IQuickGameSeasonRewardClaimPresent
  public:
   void Bind(std::shared_ptr<Modes::IQuickGameSeasonRewardClaimView> v) override { view = std::move(v); }
   void Unbind() override { view.reset(); }
-  Engine::Task<void> LoadRewardsAsync() override {
+  Engine::Task<void> LoadDataAsync() override {
     ++loads;
     return Engine::CompletedTask();
   }
+  Engine::Task<void> LoadDataFilteredAsync(std::shared_ptr<Orvex::Content::TagFilter>) override {
+    ++loads;
+    return Engine::CompletedTask();
+  }
+  Engine::Task<void> ClaimRewardsAsync(Progression::UserRewardsById) override { return Engine::CompletedTask(); }
   std::shared_ptr<Modes::IQuickGameSeasonRewardClaimView> view;
   int loads = 0;
 };
 
-TEST(QuickGameSeasonRewardClaimScreenTest, IsARewardClaimScreenWhoseRewardsLoadWithItsView) {
+TEST(QuickGameSeasonRewardClaimScreenTest, IsARewardClaimScreenWhoseRewardsLoadWhenItWillFirstAppear) {
   Engine::Testing::EngineHarness engine;
   auto& container = Orvex::Core::DependencyContainer::Instance();
   container.ClearAll();
@@ -45,6 +50,7 @@ TEST(QuickGameSeasonRewardClaimScreenTest, IsARewardClaimScreenWhoseRewardsLoadW
   EXPECT_NE(dynamic_cast<Progression::IRewardClaimViewController*>(controller.get()), nullptr);
   screen->SetActive(true);
   engine.RunFrames(2);
+  controller->ViewWillAppear(false);
   EXPECT_EQ(presenter->loads, 1);
   EXPECT_EQ(presenter->view, view);
   Engine::DestroyImmediate(screen.get());

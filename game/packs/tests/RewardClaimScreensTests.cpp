@@ -188,15 +188,16 @@ class RecordingTierUpPresenter final : public Progression::ITierUpRewardClaimPre
  public:
   void Bind(std::shared_ptr<Progression::ITierUpRewardClaimView> v) override { view = std::move(v); }
   void Unbind() override { view.reset(); }
-  Engine::Task<void> LoadRewardsAsync() override {
+  Engine::Task<void> LoadDataAsync() override {
     loads.push_back("all");
     return Engine::CompletedTask();
   }
-  Engine::Task<void> LoadRewardsFilteredAsync(Content::TagFilter filter) override {
+  Engine::Task<void> LoadDataFilteredAsync(std::shared_ptr<Content::TagFilter> filter) override {
     loads.push_back("filtered");
-    filters.push_back(std::move(filter));
+    filters.push_back(*filter);
     return Engine::CompletedTask();
   }
+  Engine::Task<void> ClaimRewardsAsync(Progression::UserRewardsById) override { return Engine::CompletedTask(); }
   std::shared_ptr<Progression::ITierUpRewardClaimView> view;
   Lines loads;
   std::vector<Content::TagFilter> filters;

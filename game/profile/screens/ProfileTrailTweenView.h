@@ -16,7 +16,8 @@
 #include <functional>
 
 #include "game/profile/screens/BaseTrailTweenView.h"
-#include "game/progression/bootstrap/Placeholders.h"
+#include "game/progression/logic/TierMessages.h"
+#include "game/progression/presentation/UserNavigationBarItemView.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "framework/presentation/navigation/UINavigationBarItem.h"
@@ -24,7 +25,9 @@
 
 namespace VNT::Profile {
 
-class ProfileTrailTweenView : public BaseTrailTweenView, public Orvex::Core::ISubscriber<Progression::TierPointsChangedMessage> {
+class ProfileTrailTweenView : public BaseTrailTweenView,
+                              public Orvex::Core::ISubscriber<Progression::TierPointsChangedMessage>,
+                              public Progression::ITierPointsTrailView {
  public:
   float _amountAnimationDuration = 0.75f;
   Orvex::UI::UIProgressBar* _progressBar = nullptr;
@@ -36,7 +39,7 @@ class ProfileTrailTweenView : public BaseTrailTweenView, public Orvex::Core::ISu
   void OnMessage(const Progression::TierPointsChangedMessage& message) override;
 
   void AnimateAmount(std::int64_t, std::int64_t) override {}
-  void AnimateAmount(std::int64_t previousValue, std::int64_t newValue, std::function<void()> onComplete);
+  void AnimateAmount(std::int64_t previousValue, std::int64_t newValue, std::function<void()> onComplete) override;
 
  protected:
   void Awake() override;

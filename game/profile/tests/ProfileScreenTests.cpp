@@ -11,7 +11,7 @@
 
 #include "game/profile/bootstrap/ProfileModule.h"
 #include "game/profile/screens/ProfileTrailTweenView.h"
-#include "game/progression/bootstrap/Placeholders.h"
+#include "game/progression/logic/TierMessages.h"
 #include "game/shop/presentation/BalanceAnimateMessage.h"
 #include "game/profile/presentation/UserProfilePresenter.h"
 #include "game/profile/screens/UserProfileTiersTileView.h"

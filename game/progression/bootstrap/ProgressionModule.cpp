@@ -6,7 +6,11 @@
 #include "framework/core/container/DependencyContainer.h"
 #include "game/content/VNTEntityType.h"
 #include "game/content/presentation/Tiers.h"
-#include "game/progression/bootstrap/Placeholders.h"
+#include "game/progression/bootstrap/VNTTierPointStacksRegistrators.h"
+#include "game/progression/logic/TierMessages.h"
+#include "game/progression/logic/TierPointStackActions.h"
+#include "game/progression/presentation/TierPointStackViewModel.h"
+#include "game/progression/rewards/RewardMessages.h"
 #include "game/progression/presentation/RewardClaimScreens.h"
 #include "game/progression/presentation/TierMapAction.h"
 #include "game/progression/tiers/TierOverviewPresenter.h"
@@ -54,6 +58,8 @@ void ProgressionModule::RegisterListeners(HandlerRegistrator* self) {
   });
 }
 
+void ProgressionModule::RegisterAssetTypes() { RegisterTierPointStackAssetTypes(); }
+
 void ProgressionModule::AddTableEntries() {
   Resolve<Content::UserEntityReferenceAssignTable>()->AddAction(Content::VNTEntityType::TierPointStack,
                                                             Resolve<ITierPointStackAssignFromUserEntityReferenceAction>());
@@ -62,8 +68,8 @@ void ProgressionModule::AddTableEntries() {
 void ProgressionModule::RegisterPresentation(Container& container) {
   using Orvex::Core::DependencyScope;
   container.Register<Content::ITierOverviewPresenter, TierOverviewPresenter>(DependencyScope::PerResolve);
-  container.Register<ITierUpRewardClaimPresenter, TierUpRewardClaimPresenter>(DependencyScope::PerResolve);
-  // The default claim and the overview presenters are VNTRewardsPresentationDependencyRegistrator's.
+  // The tier-up claim presenter is VNTTiersPresentationDependencyRegistrator's; the default claim and the overview
+  // presenters are VNTRewardsPresentationDependencyRegistrator's.
 }
 
 }  // namespace VNT::Progression

@@ -14,7 +14,8 @@ class ProgressionModule final : public Startup::GameModule {
   void ContributePreloads(Startup::PreloadContributions& preloads) override;
   void RegisterListeners(HandlerRegistrator* self) override;
   void AddTableEntries() override;
-  // The tier overview's, the claim screens' (default, tier-up) and the reward overview's presenters.
+  void RegisterAssetTypes() override;
+  // The tier overview's presenter.
   void RegisterPresentation(Container& container) override;
 };
 

@@ -10,7 +10,7 @@
 
 namespace VNT::Progression {
 
-class BaseRewardView : public Orvex::Presentation::BaseViewControllerView, public virtual IUserRewardClaimView {
+class BaseRewardView : public Orvex::Presentation::BaseViewControllerView, public virtual IRewardClaimView {
  public:
   void DidLoadRewards(const UserRewardsById& rewards) override;
   const UserRewardsById& rewards() const noexcept { return _rewards; }

@@ -17,7 +17,7 @@
 
 namespace VNT::Progression {
 
-class BaseUserRewardClaimView : public Orvex::Presentation::BaseViewControllerView, public virtual IUserRewardClaimView {
+class BaseUserRewardClaimView : public Orvex::Presentation::BaseViewControllerView, public virtual IRewardClaimView {
  public:
   void DidLoadRewards(const UserRewardsById& rewards) override;
   void DidLoadNoData() override { EnableClaimButton(); }

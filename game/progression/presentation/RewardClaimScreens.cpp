@@ -14,7 +14,7 @@ using Orvex::Content::RewardViewModelPtr;
 
 Engine::Task<void> TierUpRewardClaimPresenter::OnRewardsLoaded(UserRewardsById) {
   if (auto view = _view()) view->DidLoadData(_tier);
-  co_return;
+  return Engine::CompletedTask();
 }
 
 namespace {

@@ -1,9 +1,8 @@
 #pragma once
-// The claim screens' presenters and view interfaces that the season progression owns, in their
-// least forms (the claim itself comes with the claim presenters):
+// The claim screens' presenters and view interfaces that the season progression owns:
 //
 //   DefaultRewardClaimPresenter   the shared claim presenter, nothing added
-//   TierUpRewardClaimPresenter    once the rewards are loaded, DidLoadData(tier) on its view
+//   TierUpRewardClaimPresenter    once the rewards are loaded, DidLoadData(tier) on its bound view
 //   RewardOverviewPresenter       LoadDataAsync(): the catalogue's rewards of the overview, at once:
 //       six queries (all tags each), concatenated: "MatchMode:1"+"Match:Result", "MatchMode:1"+
 //       "League:Rank", "MatchMode:3", "MatchMode:2"+"Match:Result", "MatchMode:2"+"Season:Points",
@@ -34,41 +33,26 @@ namespace VNT::Progression {
 
 // ---- default claim -----------------------------------------------------------------------------------
 
-class IDefaultRewardClaimView : public virtual IUserRewardClaimView {};
+class IDefaultRewardClaimView : public virtual IRewardClaimView {};
+class IDefaultRewardClaimPresenter : public virtual IRewardClaimPresenter<IDefaultRewardClaimView> {};
 
-class IDefaultRewardClaimPresenter : public virtual Orvex::Presentation::IPresenter<IDefaultRewardClaimView> {
- public:
-  virtual Engine::Task<void> LoadRewardsAsync() = 0;
-  virtual Engine::Task<void> LoadRewardsFilteredAsync(Orvex::Content::TagFilter tagFilter) = 0;
-};
-
-class DefaultRewardClaimPresenter final : public RewardClaimPresenter<IDefaultRewardClaimView>, public IDefaultRewardClaimPresenter {
+class DefaultRewardClaimPresenter final : public RewardClaimPresenter<IDefaultRewardClaimView>, public virtual IDefaultRewardClaimPresenter {
  public:
   using Dependencies = Orvex::Core::Deps<Orvex::Content::IUserRewardClaimAction, Account::IFranchise, Orvex::Core::IMessageBus,
                                          Orvex::Content::IUserRewardViewModelMapper, Orvex::Content::IUserRewardGetAllAction>;
   using RewardClaimPresenter::RewardClaimPresenter;
-  void Bind(std::shared_ptr<IDefaultRewardClaimView> view) override { RewardClaimPresenter::Bind(std::move(view)); }
-  void Unbind() override { RewardClaimPresenter::Unbind(); }
-  Engine::Task<void> LoadRewardsAsync() override { return RewardClaimPresenter::LoadRewardsAsync(); }
-  Engine::Task<void> LoadRewardsFilteredAsync(Orvex::Content::TagFilter tagFilter) override {
-    return RewardClaimPresenter::LoadRewardsFilteredAsync(std::move(tagFilter));
-  }
 };
 
 // ---- tier-up claim ----------------------------------------------------------------------------------
 
-class ITierUpRewardClaimView : public virtual IUserRewardClaimView {
+class ITierUpRewardClaimView : public virtual IRewardClaimView {
  public:
   virtual void DidLoadData(std::shared_ptr<Orvex::Content::ITier> tier) = 0;
 };
+class ITierUpRewardClaimPresenter : public virtual IRewardClaimPresenter<ITierUpRewardClaimView> {};
 
-class ITierUpRewardClaimPresenter : public virtual Orvex::Presentation::IPresenter<ITierUpRewardClaimView> {
- public:
-  virtual Engine::Task<void> LoadRewardsAsync() = 0;
-  virtual Engine::Task<void> LoadRewardsFilteredAsync(Orvex::Content::TagFilter tagFilter) = 0;
-};
-
-class TierUpRewardClaimPresenter final : public RewardClaimPresenter<ITierUpRewardClaimView>, public ITierUpRewardClaimPresenter {
+// Once the rewards are loaded, DidLoadData(the tier session) on the bound view.
+class TierUpRewardClaimPresenter final : public RewardClaimPresenter<ITierUpRewardClaimView>, public virtual ITierUpRewardClaimPresenter {
  public:
   using Dependencies = Orvex::Core::Deps<Orvex::Content::IUserRewardClaimAction, Account::IFranchise, Orvex::Core::IMessageBus,
                                          Orvex::Content::IUserRewardViewModelMapper, Orvex::Content::IUserRewardGetAllAction,
@@ -81,12 +65,6 @@ class TierUpRewardClaimPresenter final : public RewardClaimPresenter<ITierUpRewa
       : RewardClaimPresenter(std::move(userRewardClaimAction), std::move(franchise), std::move(messageBus),
                              std::move(userRewardViewModelMapper), std::move(userRewardGetAllAction)),
         _tier(std::move(tier)) {}
-  void Bind(std::shared_ptr<ITierUpRewardClaimView> view) override { RewardClaimPresenter::Bind(std::move(view)); }
-  void Unbind() override { RewardClaimPresenter::Unbind(); }
-  Engine::Task<void> LoadRewardsAsync() override { return RewardClaimPresenter::LoadRewardsAsync(); }
-  Engine::Task<void> LoadRewardsFilteredAsync(Orvex::Content::TagFilter tagFilter) override {
-    return RewardClaimPresenter::LoadRewardsFilteredAsync(std::move(tagFilter));
-  }
 
  protected:
   Engine::Task<void> OnRewardsLoaded(UserRewardsById rewards) override;

@@ -329,14 +329,14 @@ TEST_F(RewardListScene, AClaimListShowsASectionPerUserRewardEachAsWideAsItsDisti
   list->SetDataSource(UserRewardsById{{903, {empty}}, {901, {three}}, {902, {coins}}});
   WaitForCells(*list, 3);
 
-  EXPECT_EQ(*log, (Log{"claim 901 animated", "claim 902 animated", "claim 903 animated"}))
-      << "sections in the map's order";
+  EXPECT_EQ(*log, (Log{"claim 903 animated", "claim 901 animated", "claim 902 animated"}))
+      << "sections in the rewards' order, which is the claim order";
   struct Row {
     Orvex::Content::UserRewardViewModelPtr reward;
     float width;
     std::string text;
   };
-  const Row rows[] = {{three, 2 * 350.f + 2 * 16.f, "2x"}, {coins, 350, "+75"}, {empty, 0, ""}};
+  const Row rows[] = {{empty, 0, ""}, {three, 2 * 350.f + 2 * 16.f, "2x"}, {coins, 350, "+75"}};
   const auto& paths = Peer::IndexPaths(*list);
   ASSERT_EQ(paths.size(), std::size(rows));
   for (std::size_t i = 0; i < paths.size(); ++i) {

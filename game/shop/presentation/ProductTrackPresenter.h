@@ -31,7 +31,7 @@
 #include "framework/economy/presentation/UserProductPurchases.h"
 #include "framework/presentation/presenters/Presenter.h"
 #include "framework/ui/contracts/IView.h"
-#include "game/progression/bootstrap/Placeholders.h"
+#include "game/progression/rewards/RewardMessages.h"
 #include "game/shop/presentation/ProductTrackViewModel.h"
 #include "startup/account/presentation/AccountSessionVariables.h"
 

@@ -48,18 +48,15 @@ class LeagueWorldChampionPresenter final : public Orvex::Presentation::Presenter
   std::shared_ptr<Account::IFranchise> _franchise;
 };
 
-class ILeagueRewardClaimView : public virtual Progression::IUserRewardClaimView {
+class ILeagueRewardClaimView : public virtual Progression::IRewardClaimView {
  public:
   virtual void DidLoadData(LeagueResultViewModelPtr result) = 0;
 };
 
-class ILeagueRewardClaimPresenter : public virtual Orvex::Presentation::IPresenter<ILeagueRewardClaimView> {
- public:
-  virtual Engine::Task<void> LoadRewardsAsync() = 0;
-};
+class ILeagueRewardClaimPresenter : public virtual Progression::IRewardClaimPresenter<ILeagueRewardClaimView> {};
 
 class LeagueRewardClaimPresenter final : public Progression::RewardClaimPresenter<ILeagueRewardClaimView>,
-                                         public ILeagueRewardClaimPresenter {
+                                         public virtual ILeagueRewardClaimPresenter {
  public:
   using Dependencies =
       Orvex::Core::Deps<Orvex::Content::IUserRewardClaimAction, Account::IFranchise, Orvex::Core::IMessageBus,
@@ -75,8 +72,6 @@ class LeagueRewardClaimPresenter final : public Progression::RewardClaimPresente
                              std::move(userRewardViewModelMapper), std::move(userRewardGetAllAction)),
         _leagueResultGetAllAction(std::move(leagueResultGetAllAction)),
         _leagueResultViewModelMapper(std::move(leagueResultViewModelMapper)) {}
-
-  Engine::Task<void> LoadRewardsAsync() override { return RewardClaimPresenter::LoadRewardsAsync(); }
 
  protected:
   Engine::Task<void> OnRewardsLoaded(Progression::UserRewardsById models) override;

@@ -707,29 +707,29 @@ TEST_F(LeagueResultPresenterTest, TheClaimScreenShowsTheNewestResultZerosWithout
   auto view = std::make_shared<RecordingClaimView>();
   presenter->Bind(view);
 
-  ASSERT_TRUE(Await(presenter->LoadRewardsAsync()).IsCompletedSuccessfully());
+  ASSERT_TRUE(Await(presenter->LoadDataAsync()).IsCompletedSuccessfully());
   ASSERT_EQ(view->rewards.size(), 1u);
-  ASSERT_EQ(view->rewards[0].count(16), 1u) << "grouped by reward id";
+  ASSERT_TRUE(view->rewards[0].Find(700)) << "keyed by the user reward id";
   ASSERT_EQ(view->results.size(), 1u) << "after the rewards, the result";
   EXPECT_EQ(view->results[0]->rank, 1) << "the season that has just ended, not the oldest";
   EXPECT_EQ(bus->routings, 0);
 
   Answer(200, "[]");
-  Await(presenter->LoadRewardsAsync());
+  Await(presenter->LoadDataAsync());
   ASSERT_EQ(view->results.size(), 2u);
   EXPECT_EQ(view->results[1]->rank, 0);
   EXPECT_EQ(view->results[1]->wins + view->results[1]->losses + view->results[1]->ties, 0);
   EXPECT_EQ(BandOf(view->results[1]->rank), LeagueResultBand::Championship) << "rank 0 reads as the championship band";
 
   Answer(500, "");
-  Await(presenter->LoadRewardsAsync());
+  Await(presenter->LoadDataAsync());
   EXPECT_EQ(view->results.size(), 2u);
   EXPECT_EQ(bus->toasts, 1);
   EXPECT_EQ(bus->routings, 1) << "the claim screen is routed away after the toast";
 
   rewards->rewards = std::make_shared<std::vector<Orvex::Content::UserRewardPtr>>();
   server.ClearRecord();
-  Await(presenter->LoadRewardsAsync());
+  Await(presenter->LoadDataAsync());
   EXPECT_EQ(bus->routings, 2) << "no waiting reward closes the screen";
   EXPECT_TRUE(server.Requests().empty()) << "without rewards no result is read";
 }

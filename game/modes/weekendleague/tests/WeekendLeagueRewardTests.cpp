@@ -133,7 +133,8 @@ TEST_F(RewardTest, TheClaimScreenFilesTheReachedRanksRewardsUnderZeroToThree) {
   ASSERT_EQ(view->calls, (Strings{"4 steps, rank 3"}));
   ASSERT_EQ(view->rewards.size(), 4u);
   for (std::int64_t i = 0; i < 4; ++i) {
-    const auto& list = view->rewards.at(i);
+    ASSERT_TRUE(view->rewards.Find(i));
+    const auto& list = *view->rewards.Find(i);
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0]->id, i);
     EXPECT_EQ(list[0]->createdTimestamp, 0);

@@ -114,9 +114,4 @@ void PackUnsellablePlayersCanvasGroupBinding::Bind(std::shared_ptr<Engine::Canva
   if (group) SetGroupEnabled(*group, model && PackOdds::HasUnsellablePlayers(*model));
 }
 
-void TierPointStackAmountTextBinding::Bind(std::shared_ptr<Orvex::UI::UITextView> text,
-                                           std::shared_ptr<Progression::TierPointStackViewModel> model) {
-  if (text && model) text->SetText(std::to_string(model->stackSize));
-}
-
 }  // namespace VNT::Packs

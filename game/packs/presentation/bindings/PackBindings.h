@@ -116,10 +116,8 @@ class PackUnsellablePlayersCanvasGroupBinding : public Orvex::Presentation::Canv
   void Bind(std::shared_ptr<Engine::CanvasGroup> group, std::shared_ptr<Orvex::Content::PackViewModel> model) override;
 };
 
-class TierPointStackAmountTextBinding : public Orvex::Presentation::TextBinding<Progression::TierPointStackViewModel> {
- public:
-  void Bind(std::shared_ptr<Orvex::UI::UITextView> text, std::shared_ptr<Progression::TierPointStackViewModel> model) override;
-};
+// The season progression's (plain decimal digits), named here for the pack screens' slots.
+using TierPointStackAmountTextBinding = Progression::TierPointStackAmountTextBinding;
 
 // The binding component pairing a canvas group with a pack canvas-group binding.
 class PackCanvasGroupBindingWrapper : public Orvex::Presentation::CanvasGroupBindingWrapper<Orvex::Content::PackViewModel> {};

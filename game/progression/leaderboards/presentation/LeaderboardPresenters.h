@@ -21,7 +21,7 @@
 #include "framework/core/bus/IMessageBus.h"
 #include "framework/presentation/presenters/Presenter.h"
 #include "framework/ui/contracts/IView.h"
-#include "game/progression/bootstrap/Placeholders.h"
+#include "game/progression/logic/TierMessages.h"
 #include "game/progression/leaderboards/logic/LeaderboardActions.h"
 #include "game/progression/leaderboards/presentation/LeaderboardViewModels.h"
 #include "startup/account/presentation/AccountSessionVariables.h"

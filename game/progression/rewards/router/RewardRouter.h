@@ -34,7 +34,8 @@
 #include "framework/presentation/navigation/IRouter.h"
 #include "framework/ui/components/BaseComponent.h"
 #include "game/content/VNTEntityType.h"
-#include "game/progression/bootstrap/Placeholders.h"
+#include "game/progression/logic/TierMessages.h"
+#include "game/progression/rewards/RewardMessages.h"
 #include "game/progression/presentation/RoutingRewardRequestMessage.h"
 
 namespace VNT::Missions {

@@ -4,6 +4,7 @@
 #include "framework/core/container/DependencyContainer.h"
 #include "game/progression/season-reset/main/SeasonResetMainPresenters.h"
 #include "game/progression/season-reset/presentation/SeasonHistoryScreen.h"
+#include "game/progression/season-reset/presentation/PostSeasonResetOverlayDefinitions.h"
 #include "game/progression/season-reset/presentation/SeasonResetTrackerViewModels.h"
 
 namespace VNT::SeasonReset {
@@ -19,6 +20,9 @@ void RegisterSeasonResetAssetTypes() {
   Orvex::Core::ConfigAssetRegistry::RegisterType<SeasonHistoryDefinitionCollection>();
 }
 
-void SeasonResetModule::RegisterAssetTypes() { RegisterSeasonResetAssetTypes(); }
+void SeasonResetModule::RegisterAssetTypes() {
+  RegisterSeasonResetAssetTypes();
+  RegisterPostSeasonResetOverlayAssetTypes();
+}
 
 }  // namespace VNT::SeasonReset

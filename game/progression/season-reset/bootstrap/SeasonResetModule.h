@@ -1,6 +1,7 @@
 #pragma once
 // The season reset's entry in the start-up: the main module's pair of information presenters in the
-// game's presentation registrator, and the asset types of the season reset's definitions.
+// game's presentation registrator, and the asset types of the season reset's definitions and of the
+// post-season-reset overlays.
 #include "startup/modules/GameModule.h"
 
 namespace VNT::SeasonReset {
