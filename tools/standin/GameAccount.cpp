@@ -303,16 +303,11 @@ void StandInServer::Impl::LoadAccountData(const std::filesystem::path& root) {
           account.inventory->Grant(nlohmann::json{{"id", id.get<std::int64_t>()}, {"typeId", 1}, {"type", 1}});
         }
       }
-      // [reward content id or {"id", "rewardId"}, ...]: waiting rewards beside the default
-      // inventory's, under new ids or their own.
+      // [{"id", "rewardId"}, ...]: waiting rewards beside the default inventory's, under their own ids.
       if (player.contains("rewards")) {
         if (!player["rewards"].is_array())
           throw Engine::InvalidOperationException("Stand-in data set: the rewards of " + username + " are no list");
         for (const auto& reward : player["rewards"]) {
-          if (reward.is_number_integer()) {
-            account.inventory->AddWaitingReward(reward.get<std::int64_t>(), NowLocked());
-            continue;
-          }
           if (!reward.is_object() || !reward.contains("id") || !reward["id"].is_number_integer() || !reward.contains("rewardId") ||
               !reward["rewardId"].is_number_integer())
             throw Engine::InvalidOperationException("Stand-in data set: " + username + " has a bad reward");
