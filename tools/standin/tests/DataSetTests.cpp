@@ -175,7 +175,7 @@ TEST_F(Inventories, TheReadyPlayerWaitsForItsSeasonResetRewardsBesideTheDefaultO
   std::vector<std::int64_t> waiting;
   const nlohmann::json state = State("ready-player");
   for (const auto& reward : state["rewards"]) waiting.push_back(reward["rewardId"].get<std::int64_t>());
-  EXPECT_EQ(waiting, (std::vector<std::int64_t>{10, 12, 61, 62})) << "the tier reward, the invite reward, then its own two";
+  EXPECT_EQ(waiting, (std::vector<std::int64_t>{10, 12, 49, 11, 61, 62})) << "the tier reward, the invite reward, then its own four";
   EXPECT_EQ(State("join-inviter")["rewards"].size(), 2u);
 }
 
