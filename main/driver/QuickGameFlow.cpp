@@ -196,7 +196,7 @@ class MissionOverviewScreen final : public Missions::IMissionOverviewView {
   void DidFailToLoadData() override { Print("mission overview: the missions did not load"); }
 };
 
-// The toast of the completed mission, tapped once it shows; the tap's route opens the overview's
+// The toast of the completed Default mission, tapped once it shows; the tap's route opens the overview's
 // presenter, which claims the mission.
 Engine::Task<void> FollowTheMissionToastAsync(Session* session, std::shared_ptr<QuickGameRun> run) {
   // At most ten seconds of frames for the toast to show.
@@ -294,6 +294,12 @@ Engine::Task<void> RunGuarded(Session* session, std::shared_ptr<QuickGameRun> ru
     listener->onToastShow.Add([weak](Missions::MissionCompletedToastView* toast) {
       auto self = weak.lock();
       if (!self || !toast || self->toastTap) return;
+      // The overview's road: the first toast of a Default collection's mission (a path mission's
+      // toast opens the path screen).
+      const auto& mission = toast->_claimAbleMission;
+      if (!mission || !mission->content || !mission->content->collection ||
+          mission->content->collection->collectionGroupId != static_cast<std::int32_t>(Missions::VNTMissionCollectionType::Default))
+        return;
       self->toastMission = toast->_claimAbleMission;
       self->toastTap = toast->_onToastClicked;
     });
