@@ -224,6 +224,7 @@ VNTApplication::VNTApplication() {
       .WithScriptableActionBuilder<Shop::VNTEconomyPresentationScriptableActionHandlerRegistrator>()  // 20
       .WithScriptableActionBuilder<Missions::OrvexMissionsScriptableActionHandlerRegistrator>()  // 21
       .WithScriptableActionBuilder<Missions::OrvexMissionsPresentationScriptableActionHandlerRegistrator>()  // 22
+      .WithScriptableActionBuilder<Missions::VNTMissionsPresentationScriptableActionHandlerRegistrator>()  // 23
       .WithScriptableActionBuilder<Missions::Path::VNTMissionsPathPresentationScriptableActionHandlerRegistrator>()  // 24
       .WithScriptableActionBuilder<Players::VNTPlayersScriptableActionHandlerRegistrator>()    // 25
       .WithScriptableActionBuilder<Progression::VNTScrapbookPresentationScriptableActionHandlerRegistrator>()  // 27

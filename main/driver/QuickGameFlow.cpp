@@ -2,8 +2,12 @@
 // built here; its forced route to the opponent choice opens the choice's presenter on its own
 // printing view, the first offered opponent is chosen, and with the skip toggle on one match is
 // played with the data set's ticket. The season record is printed before and after, and the
-// MatchPlayedMessage the play announces.
+// MatchPlayedMessage the play announces. The match completes the data set's "matches played" mission
+// one short of its threshold: its toast shows in the main menu, vnt taps it, the tap's route to the
+// mission overview is followed by the overview's presenter on a printing view, which claims the
+// mission; the grants reach the reward router.
 #include <exception>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -18,6 +22,10 @@
 #include "game/modes/logic/ModesMessages.h"
 #include "game/modes/quickgame/QuickGamePickOpponent.h"
 #include "game/modes/quickgame/QuickGamePresenter.h"
+#include "engine/core/Waits.h"
+#include "game/missions/screens/MissionApplicationStateListener.h"
+#include "game/missions/screens/MissionOverviewPresenter.h"
+#include "game/progression/presentation/RoutingRewardRequestMessage.h"
 #include "main/driver/Player.h"
 #include "main/driver/Session.h"
 #include "startup/account/presentation/AccountViewModels.h"
@@ -38,13 +46,15 @@ constexpr std::int64_t kTicketPrice = 709;
 class ViewTypeProbe final : public IRouter {
  public:
   Engine::TypeId viewType = nullptr;
+  std::shared_ptr<Dictionary> parameters;
   IRouter& Force() override { return *this; }
   IRouter& Route(std::string_view) override { return *this; }
   IRouter& Route(std::shared_ptr<Orvex::Presentation::UIDeepLinkDefinition>, std::shared_ptr<Dictionary>, Completion) override {
     return *this;
   }
-  IRouter& RouteToViewType(Engine::TypeId type, std::shared_ptr<Dictionary>, Completion) override {
+  IRouter& RouteToViewType(Engine::TypeId type, std::shared_ptr<Dictionary> routeParameters, Completion) override {
     viewType = type;
+    parameters = std::move(routeParameters);
     return *this;
   }
   IRouter& RemoveViewType(ViewTest, bool, Completion) override { return *this; }
@@ -130,15 +140,27 @@ class OpponentChoiceScreen final : public Modes::IQuickGamePickOpponentView {
 
 // What the run keeps alive: the bus holds its subscribers weakly.
 class QuickGameRun final : public ISubscriber<Orvex::Presentation::RoutingRequestMessage>,
-                           public ISubscriber<Modes::MatchPlayedMessage> {
+                           public ISubscriber<Modes::MatchPlayedMessage>,
+                           public ISubscriber<Progression::RoutingRewardRequestMessage> {
  public:
   bool choiceAsked = false;
   bool matchPlayedHeard = false;
+  Missions::UserMissionViewModelPtr overviewMission;
+  bool grantsRouted = false;
+  // The first mission toast shown: its mission and its tap.
+  Missions::UserMissionViewModelPtr toastMission;
+  std::function<void(Missions::UserMissionViewModelPtr)> toastTap;
 
   void OnMessage(const Orvex::Presentation::RoutingRequestMessage& message) override {
     if (!message.builder) return;
     ViewTypeProbe probe;
     message.builder(probe);
+    if (probe.viewType == Engine::TypeOf<Missions::IMissionOverviewView>()) {
+      const Value* mission = probe.parameters ? probe.parameters->Find("mission") : nullptr;
+      overviewMission = mission && !mission->IsNull() ? mission->As<Missions::UserMissionViewModelPtr>() : nullptr;
+      Print("route: the mission overview on mission " + (overviewMission ? std::to_string(overviewMission->id) : std::string("none")));
+      return;
+    }
     if (probe.viewType != Engine::TypeOf<Modes::IQuickGamePickOpponentView>()) return;
     choiceAsked = true;
     Print("route: the quick game opponent choice");
@@ -149,7 +171,56 @@ class QuickGameRun final : public ISubscriber<Orvex::Presentation::RoutingReques
     Print("MatchPlayedMessage: match " + std::to_string(message.matchId) + ", type " + std::to_string(message.matchType) + ", " +
           (message.matchIsOwn ? "own, " : "") + result + ", " + std::to_string(message.matchPlays.size()) + " plays");
   }
+  void OnMessage(const Progression::RoutingRewardRequestMessage& message) override {
+    grantsRouted = true;
+    Print("reward router: " + std::to_string(message.entityReferences ? message.entityReferences->size() : 0) + " grants");
+  }
 };
+
+// The mission overview as vnt shows it: each answer printed.
+class MissionOverviewScreen final : public Missions::IMissionOverviewView {
+ public:
+  bool claimFailed = false;
+  void DidLoadData(const Missions::MissionsByCollection& models) override {
+    std::string text;
+    for (const auto& [collection, missions] : models)
+      for (const auto& mission : missions)
+        text += " " + std::to_string(mission->id) + (mission->isClaimed() ? "c" : mission->isClaimable() ? "!" : "");
+    Print("mission overview:" + text);
+  }
+  void DidFailToClaimMission(const Missions::UserMissionViewModelPtr& model) override {
+    claimFailed = true;
+    Print("mission overview: the claim of mission " + std::to_string(model ? model->id : 0) + " failed");
+  }
+  void DidLoadNoData() override { Print("mission overview: no missions"); }
+  void DidFailToLoadData() override { Print("mission overview: the missions did not load"); }
+};
+
+// The toast of the completed Default mission, tapped once it shows; the tap's route opens the overview's
+// presenter, which claims the mission.
+Engine::Task<void> FollowTheMissionToastAsync(Session* session, std::shared_ptr<QuickGameRun> run) {
+  // At most ten seconds of frames for the toast to show.
+  auto frames = std::make_shared<int>(0);
+  auto waiting = Engine::WaitUntil([run, frames] { return run->toastTap != nullptr || ++*frames > 600; });
+  co_await waiting;
+  if (!run->toastTap) throw std::runtime_error("no mission toast shown");
+  Print("mission toast: tap");
+  run->toastTap(run->toastMission);
+  if (!run->overviewMission) throw std::runtime_error("the mission toast's tap routed nowhere");
+  auto& container = DependencyContainer::Instance();
+  auto screen = std::make_shared<MissionOverviewScreen>();
+  auto presenter = container.Resolve<Missions::IMissionOverviewPresenter>();
+  presenter->Bind(screen);
+  auto loading = presenter->LoadDataAsync();
+  co_await loading;
+  auto claiming = presenter->ClaimMissionAsync(run->overviewMission, std::make_shared<Dictionary>());
+  co_await claiming;
+  auto settled = Engine::DelayFrame(3);
+  co_await settled;
+  presenter->Unbind();
+  if (screen->claimFailed || !run->grantsRouted) throw std::runtime_error("the mission's grants did not reach the reward router");
+  Print("mission road: done");
+}
 
 Engine::Task<std::size_t> PendingCount(std::int64_t franchiseId) {
   auto pending = DependencyContainer::Instance().Resolve<Modes::IFixtureGetPendingAction>();
@@ -217,8 +288,25 @@ Engine::Task<void> PlayQuickGameAsync(std::shared_ptr<QuickGameRun> run) {
 // A failure ends the run with its text; the flow is done either way.
 Engine::Task<void> RunGuarded(Session* session, std::shared_ptr<QuickGameRun> run) {
   try {
+    auto listener = session->missionToasts.lock();
+    if (!listener) throw std::runtime_error("no mission toast listener");
+    std::weak_ptr<QuickGameRun> weak = run;
+    listener->onToastShow.Add([weak](Missions::MissionCompletedToastView* toast) {
+      auto self = weak.lock();
+      if (!self || !toast || self->toastTap) return;
+      // The overview's road: the first toast of a Default collection's mission (a path mission's
+      // toast opens the path screen).
+      const auto& mission = toast->_claimAbleMission;
+      if (!mission || !mission->content || !mission->content->collection ||
+          mission->content->collection->collectionGroupId != static_cast<std::int32_t>(Missions::VNTMissionCollectionType::Default))
+        return;
+      self->toastMission = toast->_claimAbleMission;
+      self->toastTap = toast->_onToastClicked;
+    });
     auto playing = PlayQuickGameAsync(run);
     co_await playing;
+    auto following = FollowTheMissionToastAsync(session, run);
+    co_await following;
   } catch (...) {
     session->failure = std::current_exception();
   }

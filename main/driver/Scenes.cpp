@@ -51,6 +51,7 @@
 #include "startup/overlays/AlertOverlayApplicationStateListener.h"
 #include "startup/overlays/OverlayApplicationStateListener.h"
 #include "startup/overlays/ToastOverlayApplicationStateListener.h"
+#include "game/missions/screens/MissionApplicationStateListener.h"
 #include "shell/liveops/AdvertisementApplicationStateListener.h"
 #include "shell/liveops/AppsFlyerApplicationStateListener.h"
 #include "shell/liveops/CleverTapApplicationStateListener.h"
@@ -160,6 +161,25 @@ void AttachToastTemplate(VNT::Startup::ToastOverlayApplicationStateListener& toa
   });
 }
 
+// The mission toasts' template, built in code where the game has an editor one: a toast whose appear
+// sequence lasts a second, printed when it is shown ("mission toast: mission <id> <from> -> <to>/<threshold>").
+void AttachMissionToastTemplate(VNT::Missions::MissionApplicationStateListener& missionToasts) {
+  auto root = missionToasts.GetGameObject();
+  auto parent = Part("MissionToasts", root);
+  auto templateObject = Part("MissionToast", root);
+  templateObject->SetActive(false);
+  auto view = templateObject->AddComponent<VNT::Missions::MissionCompletedToastView>();
+  view->_appearAnimationController = TimedSequence(templateObject.get(), "Appear", 1.0f, nullptr);
+  missionToasts._toastTemplate = view.get();
+  missionToasts._toastParent = &Engine::RectTransform::GetOrAdd(*parent);
+  missionToasts.onToastShow.Add([](VNT::Missions::MissionCompletedToastView* shown) {
+    if (!shown || !shown->_previousMission || !shown->_claimAbleMission) return;
+    const auto& mission = *shown->_claimAbleMission;
+    Print("mission toast: mission " + std::to_string(mission.id) + " " + std::to_string(shown->_previousMission->progress) + " -> " +
+          std::to_string(mission.progress) + "/" + std::to_string(mission.content ? mission.content->threshold : 0));
+  });
+}
+
 void RegisterSession(Session& session) {
   Session* run = &session;
   Engine::SceneManager::RegisterScene("Session", [run](Engine::Scene& scene) {
@@ -209,7 +229,13 @@ void RegisterSession(Session& session) {
       if (auto listener = remoteListener.lock()) listener->HandleOnFirebaseMessage(message);
     });
     auto overlays = add(static_cast<VNT::Startup::OverlayApplicationStateListener*>(nullptr));
-    overlays->childApplicationStateListeners = {toasts, add(static_cast<VNT::Startup::AlertOverlayApplicationStateListener*>(nullptr))};
+    // The mission toasts beside the toasts and alerts: they too wait for the main menu.
+    auto missionToasts = std::static_pointer_cast<VNT::Missions::MissionApplicationStateListener>(
+        add(static_cast<VNT::Missions::MissionApplicationStateListener*>(nullptr)));
+    AttachMissionToastTemplate(*missionToasts);
+    run->missionToasts = missionToasts;
+    overlays->childApplicationStateListeners = {toasts, add(static_cast<VNT::Startup::AlertOverlayApplicationStateListener*>(nullptr)),
+                                                missionToasts};
     // The marketing listener's link to the remote variables: it defines them with the service and
     // hands them each fetched value (the same asset the container hands out).
     auto marketing = std::static_pointer_cast<VNT::LiveOps::CleverTapApplicationStateListener>(

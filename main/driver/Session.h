@@ -27,6 +27,9 @@ class TabDefinition;
 class UINavigationController;
 class UIViewController;
 }  // namespace Orvex::Presentation
+namespace VNT::Missions {
+class MissionApplicationStateListener;
+}  // namespace VNT::Missions
 namespace VNT::Shell {
 class LoadScreenViewController;
 }
@@ -158,6 +161,8 @@ struct Session {
   // --quick-game: the flow's run (its screens and listeners) while it plays, and its end.
   std::shared_ptr<void> quickGameRun;
   bool quickGameDone = false;
+  // The mission toasts' listener (session scene): the quick game's completed mission is tapped there.
+  std::weak_ptr<VNT::Missions::MissionApplicationStateListener> missionToasts;
   // --training-centre: the flow's run (its screen and listener) while it drives, and its end.
   std::shared_ptr<void> trainingCentreRun;
   bool trainingCentreDone = false;

@@ -2,7 +2,10 @@
 """vnt --quick-game against the stand-in: the quick game screen forces the opponent choice (the
 ready player has two pending opponents), the first offered one is chosen, which leaves one fixture
 and no second choice, and one match is played with the skip toggle on. The season record before and
-after (one match more) and the MatchPlayedMessage are printed, in that order; no error line.
+after (one match more) and the MatchPlayedMessage are printed, in that order; no error line. The match
+completes the data set's Default "matches played" mission one short of its threshold (8810, 1 of 2): its
+toast shows once, from 1 to 2, in the main menu; the tap routes to the mission overview on it, whose
+claim goes out and whose grants reach the reward router.
 
 usage: check_quick_game.py VNT FOLDER
 """
@@ -25,6 +28,11 @@ ORDER = [
     r"vnt: MatchPlayedMessage: match \d+, type 2, own, (won|lost|tied), \d+ plays$",
     r"vnt: quick game record after: (\d+) wins, (\d+) losses, (\d+) draws$",
     r"vnt: quick game: done$",
+    r"vnt: mission toast: tap$",
+    r"vnt: route: the mission overview on mission 8810$",
+    r"vnt: server PUT /api/v2/user/missions/8810/claim 200",
+    r"vnt: reward router: [1-9]\d* grants$",
+    r"vnt: mission road: done$",
 ]
 
 
@@ -48,6 +56,10 @@ def main():
             sys.exit(f"missing, or out of order: {pattern}")
         found.append(re.search(pattern, lines[at]))
         at += 1
+    # The path's first-match mission completes too; each completed mission shows its toast once.
+    toasts = [line for line in lines if "mission toast: mission " in line]
+    if "vnt: mission toast: mission 8810 1 -> 2/2" not in toasts or len(set(toasts)) != len(toasts):
+        sys.exit(f"the mission toasts shown: {toasts}")
     if sum("route: the quick game opponent choice" in line for line in lines) != 1:
         sys.exit("the opponent choice was asked for more than once")
     before = [int(n) for n in found[3].groups()]

@@ -25,7 +25,7 @@
 #include "framework/services/performance/BaseRefreshRateBooster.h"
 #include "framework/services/performance/presentation/BaseRefreshRateTabBarViewBooster.h"
 #include "framework/services/performance/presentation/BaseRefreshRateTabViewControllerTransitionBooster.h"
-#include "game/missions/presentation/MissionToasts.h"
+#include "game/missions/screens/MissionApplicationStateListener.h"
 #include "game/players/presentation/tabbar/PlatoonTabBarView.h"
 #include "game/ui/UILoadingScreenSingleton.h"
 

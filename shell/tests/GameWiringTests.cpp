@@ -234,6 +234,13 @@ class TableWiringTest : public Testing::ShellFixture {
    protected:
     Engine::Task<void> GenerateOutputAsync(Orvex::Content::UserEntityReferenceAssignInput) override { return Engine::CompletedTask(); }
   };
+  struct NoUserMissions final : Missions::IUserMissionGetAllAction {
+    Engine::Task<Missions::UserMissionList> ProcessAsync() override { return Engine::Task<Missions::UserMissionList>::FromResult(nullptr); }
+  };
+  struct NoMission final : Missions::IMissionGetByIdAction {
+    Engine::Task<bool> ValidateAsync(std::int64_t) override { return Engine::Task<bool>::FromResult(true); }
+    Engine::Task<Missions::MissionPtr> ProcessAsync(std::int64_t) override { return Engine::Task<Missions::MissionPtr>::FromResult(nullptr); }
+  };
   TableWiringTest() {
     // The shell's world: the players' sources are built over its API client and cache.
     auto& container = DependencyContainer::Instance();
@@ -250,6 +257,9 @@ class TableWiringTest : public Testing::ShellFixture {
     Orvex::Content::OrvexSettingsDependencyRegistrator().Register(container);
     Training::VNTPlayerTrainingDependencyRegistrator().Register(container);
     Missions::VNTMissionsPresentationDependencyRegistrator().Register(container);
+    // The mission-complete handler reads the user missions and their content: none here.
+    container.RegisterSingleton<Missions::IUserMissionGetAllAction>(std::make_shared<NoUserMissions>());
+    container.RegisterSingleton<Missions::IMissionGetByIdAction>(std::make_shared<NoMission>());
     Progression::VNTTierPointStacksDependencyRegistrator().Register(container);
     // The shop's and packs' own assign steps stand in by interface: the tables only hold them.
     container.RegisterSingleton<Shop::ICollectibleAssignFromUserEntityReferenceAction>(std::make_shared<Assign<Shop::ICollectibleAssignFromUserEntityReferenceAction>>());

@@ -1,8 +1,9 @@
 // Missions: each account's user missions (made on first use from accounts/missions.json, windows
-// relative to the server clock), GET "api/v2/user/missions" and the claim, PUT
+// relative to the server clock; "progress" and "claimedOffset" as the account starts), GET "api/v2/user/missions" and the claim, PUT
 // "api/v2/user/missions/{id}/claim", which grants the mission's rewards as the game server does.
 // Missions and collections a purchase grants become user missions too, and applying a
-// mission-completion consumable (type 8) completes the user mission it names.
+// mission-completion consumable (type 8) completes the user mission it names. A played match
+// counts for the missions on "matches_played" and, when won, on "wins".
 #include <algorithm>
 #include <string_view>
 
@@ -72,6 +73,7 @@ nlohmann::json& StandInServer::Impl::UserMissionsLocked(const std::string& usern
         UserMission(Number(entry, "id"), Number(entry, "baseId"), entry.contains("startOffset") ? now + Number(entry, "startOffset") : 0,
                     entry.contains("endOffset") ? now + Number(entry, "endOffset") : 0);
     mission["progress"] = Number(entry, "progress");
+    if (entry.contains("claimedOffset")) mission["claimedTimestamp"] = now + Number(entry, "claimedOffset");
     list.push_back(std::move(mission));
   }
   return userMissions[username] = std::move(list);
@@ -151,6 +153,17 @@ void StandInServer::Impl::CompleteUserMissionLocked(const std::string& username,
       if (mission) record["progress"] = std::max(Number(record, "progress"), Number(*mission, "threshold"));
       return;
     }
+}
+
+void StandInServer::Impl::CountMatchForMissionsLocked(const std::string& username, bool won) {
+  for (auto& record : UserMissionsLocked(username)) {
+    if (Number(record, "claimedTimestamp") > 0) continue;
+    const nlohmann::json* mission = ById(missionContent, Number(record, "baseId"));
+    if (!mission || !mission->contains("progressKey") || !(*mission)["progressKey"].is_string()) continue;
+    const std::string key = (*mission)["progressKey"].get<std::string>();
+    if (key != "matches_played" && !(won && key == "wins")) continue;
+    record["progress"] = std::min(Number(record, "progress") + 1, Number(*mission, "threshold"));
+  }
 }
 
 void StandInServer::Impl::RecordMissionGrantsOfAnswerLocked(const std::string& username, const std::string& answer) {

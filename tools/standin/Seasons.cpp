@@ -540,6 +540,8 @@ void StandInServer::Impl::AddSeasonRoutes(const std::filesystem::path& root) {
     mine.matches.insert(mine.matches.begin(),
                         json{{"id", game.matchId}, {"matchId", game.matchId}, {"matchMode", mode}, {"homeFranchiseId", game.homeFranchiseId},
                              {"awayFranchiseId", game.awayFranchiseId}, {"homeScore", game.homeScore}, {"awayScore", game.awayScore}});
+    // The caller's missions count the match as the game server does.
+    CountMatchForMissionsLocked(username, game.homeFranchiseId == own ? game.homeScore > game.awayScore : game.awayScore > game.homeScore);
 
     auto season = mine.seasons.find(mode);
     if (season == mine.seasons.end()) return;

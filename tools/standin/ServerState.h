@@ -363,6 +363,9 @@ struct StandInServer::Impl {
   // progress to the mission's threshold.
   bool HasUserMissionLocked(const std::string& username, std::int64_t userMissionId);
   void CompleteUserMissionLocked(const std::string& username, std::int64_t userMissionId);
+  // A match the caller played: their unclaimed missions on "matches_played" (and on "wins" when
+  // won) count one up, to at most the threshold.
+  void CountMatchForMissionsLocked(const std::string& username, bool won);
   // Requires the lock. The missions and collections an economy answer (a purchase) granted.
   void RecordMissionGrantsOfAnswerLocked(const std::string& username, const std::string& answer);
 

@@ -8,6 +8,8 @@
 #include "framework/content/entities/UserEntityReferencesAssignAction.h"
 #include "game/missions/core/logic/MissionActions.h"
 #include "framework/core/config/IOrvexDependencyRegistrator.h"
+// The mission presentation's registrators and the mission-complete consumable handler.
+#include "game/missions/screens/MissionToastRequests.h"
 // The challenge modules' own (their registrators, actions, messages and property resolvers), which
 // replaced the placeholders of them here.
 #include "game/missions/challenges/bootstrap/OrvexMissionsChallengesRegistrators.h"
@@ -17,21 +19,3 @@
 #include <cstdint>
 #include <memory>
 #include <vector>
-
-namespace VNT::Missions {
-
-class IMissionCompleteUserConsumableApplyHandler : public virtual Orvex::Content::IUserConsumableApplyHandler {};
-class MissionCompleteUserConsumableApplyHandler final : public Orvex::Actions::ScriptableActionInputVoid<Orvex::Content::UserConsumableApplyHandlerInput>, public IMissionCompleteUserConsumableApplyHandler {
- protected:
-  Engine::Task<void> GenerateOutputAsync(Orvex::Content::UserConsumableApplyHandlerInput) override { return Engine::CompletedTask(); }
-};
-
-// The mission-presentation registrator: the missions tile's and the mission overview's presenters,
-// a new one per resolve, then the mission-complete consumable's handler (still the placeholder
-// above), as a singleton.
-class VNTMissionsPresentationDependencyRegistrator : public Orvex::Core::IOrvexDependencyRegistrator {
- public:
-  void Register(Orvex::Core::DependencyContainer& container) override;
-};
-
-}  // namespace VNT::Missions

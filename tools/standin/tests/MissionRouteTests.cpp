@@ -46,7 +46,7 @@ class MissionRoutes : public StandInFixture {
 TEST_F(MissionRoutes, ANewAccountsMissionsRunFromTheServerClock) {
   server.SetServerTime(1'000'000);
   const auto missions = Missions();
-  ASSERT_EQ(missions.size(), 20u) << "the nine missions and the eleven challenge missions";
+  ASSERT_EQ(missions.size(), 21u) << "the ten missions and the eleven challenge missions";
   const auto* daily = ById(missions, 8801);
   ASSERT_NE(daily, nullptr);
   EXPECT_EQ((*daily)["startTimestamp"], 1'000'000 - 3600);
@@ -54,6 +54,12 @@ TEST_F(MissionRoutes, ANewAccountsMissionsRunFromTheServerClock) {
   EXPECT_EQ((*ById(missions, 8804))["endTimestamp"], 0) << "no window";
   EXPECT_LT((*ById(missions, 8808))["endTimestamp"].get<std::int64_t>(), 1'000'000) << "ended";
   EXPECT_GT((*ById(missions, 8809))["startTimestamp"].get<std::int64_t>(), 1'000'000) << "later";
+  // The account may start a mission under way or claimed: the matches-played one a match short, the
+  // running weekly one claimed ten minutes ago.
+  EXPECT_EQ((*ById(missions, 8810))["progress"], 1);
+  EXPECT_EQ((*ById(missions, 8810))["claimedTimestamp"], 0);
+  EXPECT_EQ((*ById(missions, 8805))["progress"], 10);
+  EXPECT_EQ((*ById(missions, 8805))["claimedTimestamp"], 1'000'000 - 600);
   EXPECT_EQ(client->Get("/api/v2/user/missions")->status, 401);
 }
 
