@@ -7,7 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/AssetRegistry.h"
 #include "engine/core/ExternalBrowser.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/ui/styling/StyleBootstrap.h"
+#include "game/friends/screens/presentation/FriendListViews.h"
+#include "startup/OrvexSettings.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/platform/FakeClipboard.h"
 #include "framework/core/foundation/Value.h"
@@ -378,6 +385,142 @@ TEST(ReportUserTest, SendingNeedsMoreThanTwentyUtf16UnitsAndTheMailIsEscapedAsUr
   for (const char* refused : {"mailto:a@b.invalid,c@d.invalid", "mailto:a@b.invalid?subject=a b", "mailto:nobody", "mailto:a@b@c.invalid"})
     EXPECT_FALSE(Engine::ExternalBrowser::OpenURL(refused)) << refused;
   Engine::ExternalBrowser::Reset();
+}
+
+}  // namespace
+}  // namespace VNT::Friends::Testing
+
+// ---- Views --------------------------------------------------------------------------------------
+
+namespace VNT::Friends::Testing {
+namespace {
+
+std::shared_ptr<Engine::GameObject> Ui(const std::string& name, Engine::GameObject* parent = nullptr) {
+  auto object = Engine::GameObject::Create(name, parent);
+  Engine::RectTransform::GetOrAdd(*object);
+  return object;
+}
+
+class RecordingStyle final : public Orvex::UI::StyleBootstrap::BaseStyleData {
+ public:
+  std::shared_ptr<std::vector<Orvex::UI::StyleBootstrap::State>> states = std::make_shared<std::vector<Orvex::UI::StyleBootstrap::State>>();
+  void ApplyStyles(Orvex::UI::StyleBootstrap::State state) override { states->push_back(state); }
+};
+
+FriendViewModelPtr Row(std::int64_t id, std::int64_t franchiseId, bool own = false) {
+  auto row = std::make_shared<FriendViewModel>();
+  row->id = id;
+  row->isOwn = own;
+  row->franchise = std::make_shared<Account::FranchiseViewModel>();
+  row->franchise->id = franchiseId;
+  return row;
+}
+
+TEST(FriendListViewTest, RowsAreRankedTheOwnRowHighlightedAndOnlyItemsRaiseASelection) {
+  Engine::Testing::EngineHarness engine;
+  auto root = Ui("Cell");
+  auto cell = root->AddComponent<FriendListCollectionViewCell>();
+  auto style = root->AddComponent<Orvex::UI::StyleBootstrap>();
+  auto recording = std::make_shared<RecordingStyle>();
+  style->_styleData = std::vector<std::shared_ptr<Orvex::UI::StyleBootstrap::BaseStyleData>>{recording};
+  cell->_styleBootstrap = style.get();
+  cell->_rankTextView = Ui("Rank", root.get())->AddComponent<Orvex::UI::UITextView>().get();
+  Orvex::CollectionView::IndexPath path;
+  path.type = Orvex::CollectionView::UICollectionViewCellType::Cell;
+  path.row = 3;
+  cell->Configure(Row(0, kFranchise, true), path, false);
+  path.row = 1;
+  cell->Configure(Row(2, 15), path, false);
+  EXPECT_EQ(*recording->states, (std::vector<Orvex::UI::StyleBootstrap::State>{Orvex::UI::StyleBootstrap::State::Highlighted,
+                                                                                Orvex::UI::StyleBootstrap::State::Default}));
+  EXPECT_EQ(cell->_rankTextView.get()->text(), "2");
+
+  auto listObject = Ui("List");
+  auto list = listObject->AddComponent<FriendListCollectionView>();
+  auto rows = std::make_shared<std::vector<FriendViewModelPtr>>(std::vector<FriendViewModelPtr>{Row(1, 11), Row(2, 15), Row(0, kFranchise, true)});
+  list->SetDataSource(rows);
+  std::vector<std::int64_t> selected;
+  list->onFriendSelected.Add([&](FriendViewModelPtr row) { selected.push_back(row->franchise->id); });
+  Orvex::CollectionView::IndexPath header;
+  header.type = Orvex::CollectionView::UICollectionViewCellType::Header;
+  list->DidSelectItem(*cell, header);
+  EXPECT_TRUE(selected.empty()) << "a header does nothing";
+  list->DidSelectItem(*cell, path);
+  EXPECT_EQ(selected, (std::vector<std::int64_t>{15}));
+  EXPECT_FLOAT_EQ(list->SizeForItemAtIndexPath(path).y, 96.0f);
+  EXPECT_FLOAT_EQ(list->SizeForItemAtIndexPath(header).y, 70.0f);
+  Engine::DestroyImmediate(root.get());
+  Engine::DestroyImmediate(listObject.get());
+}
+
+class ReportScreenTest : public FriendScreensTest {
+ protected:
+  // A report screen opened with `context`, its send button and description woken.
+  void Open(std::shared_ptr<Orvex::Core::Dictionary> context) {
+    root = Ui("Report");
+    root->SetActive(false);
+    auto buttonObject = Ui("Send", root.get());
+    auto rootGroup = buttonObject->AddComponent<Engine::CanvasGroup>();
+    auto contentGroup = Ui("Content", buttonObject.get())->AddComponent<Engine::CanvasGroup>();
+    send = buttonObject->AddComponent<UI::BaseButton>();
+    send->_rootCanvasGroup = rootGroup.get();
+    send->_contentCanvasGroup = contentGroup.get();
+    for (int color = 0; color <= 7; ++color) send->_styles.push_back({static_cast<UI::BaseButton::ButtonColor>(color), nullptr});
+    view = root->AddComponent<ReportUserView>();
+    view->sendReportButton = send.get();
+    input = Ui("Description", root.get())->AddComponent<Orvex::UI::BaseInputView>();
+    view->descriptionInputView = input.get();
+    controller = root->AddComponent<ReportUserViewController>();
+    controller->view = view;
+    controller->SetContext(std::move(context));
+    root->SetActive(true);
+    engine.RunFrames(2);
+  }
+  void TearDown() override {
+    if (root) Engine::DestroyImmediate(root.get());
+    FriendScreensTest::TearDown();
+  }
+  std::shared_ptr<Orvex::Core::Dictionary> Reported() {
+    auto context = std::make_shared<Orvex::Core::Dictionary>();
+    auto reported = std::make_shared<Account::UserViewModel>();
+    reported->id = 2207;
+    reported->name = "Ann & Bob?";
+    auto franchiseModel = std::make_shared<Account::FranchiseViewModel>();
+    franchiseModel->name = "Q=1";
+    context->Set("user", Orvex::Core::Value(reported));
+    context->Set("franchise", Orvex::Core::Value(franchiseModel));
+    return context;
+  }
+  std::shared_ptr<Engine::GameObject> root;
+  std::shared_ptr<UI::BaseButton> send;
+  std::shared_ptr<ReportUserView> view;
+  std::shared_ptr<Orvex::UI::BaseInputView> input;
+  std::shared_ptr<ReportUserViewController> controller;
+};
+
+TEST_F(ReportScreenTest, ALongEnoughDescriptionEnablesSendingWhichOpensTheMail) {
+  Engine::AssetRegistry::Register<Startup::OrvexSettings>("OrvexSettings", [] { return std::make_shared<Startup::OrvexSettings>(); });
+  Open(Reported());
+  EXPECT_FALSE(send->interactable());
+  input->SetText("short");
+  EXPECT_FALSE(send->interactable());
+  input->SetText("Spam\nlinks \xC3\xA4 and more text");
+  EXPECT_TRUE(send->interactable());
+  controller->HandleOnSendReport();
+  const auto opened = Engine::ExternalBrowser::OpenedURLs();
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0].rfind("mailto:" + Startup::OrvexSettings::instance()->emailAddress + "?subject=", 0), 0u) << opened[0];
+  EXPECT_NE(opened[0].find("Reporter%20Id%3A%205501%0A%20Reported%20Id%3A%202207%20%0A"), std::string::npos) << opened[0];
+}
+
+TEST_F(ReportScreenTest, WithoutAUserOrFranchiseSendingStaysOff) {
+  auto context = Reported();
+  context->Remove("franchise");
+  Open(context);
+  input->SetText("a description that is long enough to send");
+  EXPECT_FALSE(send->interactable());
+  controller->HandleOnSendReport();
+  EXPECT_TRUE(Engine::ExternalBrowser::OpenedURLs().empty());
 }
 
 }  // namespace
