@@ -5,7 +5,9 @@
 // to the same base. GetByUrl fails exactly when the lower-cased text does not parse, and any
 // definition it answers carries that base as its url (ignoring case). A link the system browser
 // would be given (ExternalBrowser::WhyRefused has no reason) is https and carries no user
-// information, backslash or control byte.
+// information, or a "mailto:" address of one recipient with only escaped fields; neither carries a
+// backslash or control byte.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -62,9 +64,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   Fuzz::Run<>("WhyRefused", [&] { refusal = Engine::ExternalBrowser::WhyRefused(text); });
   if (!refusal) {
     const std::string lowered = ToLowerInvariant(text);
-    FUZZ_CHECK(lowered.rfind("https://", 0) == 0);
-    const std::string authority = lowered.substr(8, lowered.find_first_of("/?#", 8) - 8);
-    FUZZ_CHECK(!authority.empty() && authority.find('@') == std::string::npos);
+    if (lowered.rfind("mailto:", 0) == 0) {
+      const std::string recipient = lowered.substr(7, lowered.find('?') == std::string::npos ? std::string::npos : lowered.find('?') - 7);
+      FUZZ_CHECK(std::count(recipient.begin(), recipient.end(), '@') == 1);
+      FUZZ_CHECK(recipient.find_first_of(",;: /#") == std::string::npos);
+    } else {
+      FUZZ_CHECK(lowered.rfind("https://", 0) == 0);
+      const std::string authority = lowered.substr(8, lowered.find_first_of("/?#", 8) - 8);
+      FUZZ_CHECK(!authority.empty() && authority.find('@') == std::string::npos);
+    }
     FUZZ_CHECK(text.find('\\') == std::string::npos);
     for (const char c : text) FUZZ_CHECK(static_cast<unsigned char>(c) >= 0x20 && c != 0x7f);
   }

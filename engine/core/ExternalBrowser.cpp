@@ -61,6 +61,38 @@ bool IsHostCharacter(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.';
 }
 
+bool HasSchemeIgnoringCase(std::string_view url, std::string_view scheme) {
+  if (url.size() < scheme.size()) return false;
+  for (std::size_t i = 0; i < scheme.size(); ++i) {
+    char c = url[i];
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c != scheme[i]) return false;
+  }
+  return true;
+}
+
+bool IsAddressCharacter(char c) { return IsHostCharacter(c) || c == '_' || c == '+'; }
+bool IsQueryCharacter(char c) { return IsHostCharacter(c) || c == '_' || c == '~' || c == '%' || c == '=' || c == '&'; }
+
+// Why a "mailto:" address is not one recipient "local@host" with only escaped fields after "?".
+std::optional<std::string> WhyMailRefused(std::string_view url) {
+  constexpr std::string_view kScheme = "mailto:";
+  const std::string_view rest = url.substr(kScheme.size());
+  const std::size_t question = rest.find('?');
+  const std::string_view recipient = rest.substr(0, question);
+  const std::size_t at = recipient.find('@');
+  if (at == std::string_view::npos || at == 0 || at + 1 == recipient.size() || recipient.find('@', at + 1) != std::string_view::npos)
+    return "it names no single mail recipient";
+  for (const char c : recipient.substr(0, at))
+    if (!IsAddressCharacter(c)) return "its mail recipient is not made of letters, digits, '.', '_', '+' and '-'";
+  for (const char c : recipient.substr(at + 1))
+    if (!IsHostCharacter(c)) return "its host is not made of letters, digits, '-' and '.'";
+  if (question != std::string_view::npos)
+    for (const char c : rest.substr(question + 1))
+      if (!IsQueryCharacter(c)) return "its mail fields are not escaped";
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> WhyRefused(std::string_view url) {
@@ -71,6 +103,7 @@ std::optional<std::string> WhyRefused(std::string_view url) {
     if (IsBidiFormatting(*codePoint)) return "it holds a bidirectional formatting character";
     if (*codePoint == U'\\') return "it holds a backslash";
   }
+  if (HasSchemeIgnoringCase(url, "mailto:")) return WhyMailRefused(url);
   constexpr std::string_view kScheme = "https://";
   if (url.size() < kScheme.size()) return "it is no https address";
   for (std::size_t i = 0; i < kScheme.size(); ++i) {

@@ -9,7 +9,9 @@
 // "." (an international name in its punycode form) with an optional port, no user information
 // ("user@", "user:password@"), no backslash, and no control or bidirectional formatting character
 // anywhere (those make an address read differently from where it goes). Anything else is refused
-// and logged. No connection is made. Process-wide; thread-safe.
+// and logged. A mail address is opened too (the mail client composes it): "mailto:" with one
+// recipient "local@host" (letters, digits, ".", "_", "+", "-"; the host as above) and, after "?",
+// only percent-escaped "key=value" fields joined by "&". No connection is made. Process-wide; thread-safe.
 #include <optional>
 #include <string>
 #include <string_view>

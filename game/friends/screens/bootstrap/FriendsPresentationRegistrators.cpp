@@ -4,13 +4,19 @@
 #include "framework/core/container/DependencyContainer.h"
 #include "game/friends/logic/FriendLookUp.h"
 #include "game/friends/logic/FriendMessages.h"
+#include "game/friends/presentation/FriendRequestButton.h"
 #include "game/friends/presentation/FriendViewModels.h"
+#include "game/friends/screens/presentation/FriendList.h"
+#include "game/friends/screens/presentation/FriendTab.h"
 
 namespace VNT::Friends {
 
 using Orvex::Core::DependencyScope;
 
 void VNTSocialPresentationDependencyRegistrator::Register(Orvex::Core::DependencyContainer& container) {
+  container.Register<IFriendListPresenter, FriendListPresenter>(DependencyScope::PerResolve);
+  container.Register<IFriendTabPresenter, FriendTabPresenter>(DependencyScope::PerResolve);
+  container.Register<IFriendRequestButtonPresenter, FriendRequestButtonPresenter>(DependencyScope::PerResolve);
   container.Register<IFriendLookUp, FriendLookUp>(DependencyScope::Singleton);
   container.Register<IFriendViewModelMapper, FriendViewModelMapper>(DependencyScope::Singleton);
 }

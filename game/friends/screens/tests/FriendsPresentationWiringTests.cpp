@@ -82,7 +82,7 @@ TEST_F(FriendsPresentationWiringTest, TheLookUpAndTheMapperAreSingletonsRegister
   } catch (const Engine::ArgumentException& e) {
     const std::string message = e.what();
     EXPECT_EQ(message.rfind("Dependency ", 0), 0u) << message;
-    EXPECT_NE(message.find("IFriendLookUp already registered."), std::string::npos) << message;
+    EXPECT_NE(message.find("IFriendListPresenter already registered."), std::string::npos) << message;
   }
 }
 

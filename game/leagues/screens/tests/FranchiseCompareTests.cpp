@@ -389,11 +389,25 @@ std::shared_ptr<Engine::GameObject> Ui(const std::string& name, Engine::GameObje
   return object;
 }
 
+// The friend request button's presenter: the users it was asked to load.
+class LoadingButtonPresenter final : public Friends::IFriendRequestButtonPresenter {
+ public:
+  std::vector<std::int64_t> loaded;
+  void Bind(std::shared_ptr<Friends::IFriendRequestButtonView>) override {}
+  void Unbind() override {}
+  Engine::Task<void> LoadDataAsync(std::int64_t userId) override {
+    loaded.push_back(userId);
+    return Engine::CompletedTask();
+  }
+  Engine::Task<void> ChangeStateAsync(Friends::IFriendRequestButtonView::State) override { return Engine::CompletedTask(); }
+};
+
 // A comparison view with two player views and three recent-match views per side.
 class CompareViewTest : public Orvex::Presentation::Testing::NavigationFixture {
  protected:
   CompareViewTest() {
     Orvex::Core::DependencyContainer::Instance().RegisterSingleton<Orvex::Presentation::UINavigationController>(stack);
+    Orvex::Core::DependencyContainer::Instance().RegisterSingleton<Friends::IFriendRequestButtonPresenter>(buttonPresenter);
     root = Ui("Compare");
     root->SetActive(false);
     view = root->AddComponent<FranchiseLeagueCompareView>();
@@ -430,6 +444,7 @@ class CompareViewTest : public Orvex::Presentation::Testing::NavigationFixture {
   std::shared_ptr<Engine::GameObject> root;
   std::shared_ptr<FranchiseLeagueCompareView> view;
   std::shared_ptr<Friends::FriendRequestButtonViewController> friendButton;
+  std::shared_ptr<LoadingButtonPresenter> buttonPresenter = std::make_shared<LoadingButtonPresenter>();
   std::shared_ptr<Spinner> spinner;
 };
 
@@ -474,6 +489,7 @@ TEST_F(CompareViewTest, TheViewFillsBothSidesAndShowsTheButtonsOfTheOtherSidesOn
   view->DidLoadAllData();
   Settle();
   EXPECT_EQ(friendButton->userId(), std::optional<std::int64_t>(1015));
+  EXPECT_EQ(buttonPresenter->loaded, (std::vector<std::int64_t>{1015})) << "the live button loads the other user";
   EXPECT_FLOAT_EQ(Alpha(friendButton->_canvasGroup), 1);
   EXPECT_FLOAT_EQ(Alpha(view->_contentCanvasGroup), 1);
   EXPECT_EQ(spinner->calls.back(), "hide");
