@@ -87,14 +87,29 @@ void ChallengeSolveView::Start() {
 
 ChallengeSlotView* ChallengeSolveView::SlotAt(std::int32_t slotIndex) const {
   if (slotIndex < 0) return nullptr;
+  // The top row is as long as it is shown: a layout holding more top views than this challenge
+  // uses still puts the next slot on the bottom row.
   const auto index = static_cast<std::size_t>(slotIndex);
-  if (index < _topSlots.size()) return _topSlots[index].get();
-  if (index - _topSlots.size() < _bottomSlots.size()) return _bottomSlots[index - _topSlots.size()].get();
+  const std::size_t top = _shownTop < 0 ? _topSlots.size() : std::min(_topSlots.size(), static_cast<std::size_t>(_shownTop));
+  const std::size_t bottom = _shownTop < 0 ? _bottomSlots.size() : std::min(_bottomSlots.size(), static_cast<std::size_t>(_shownBottom));
+  if (index < top) return _topSlots[index].get();
+  if (index - top < bottom) return _bottomSlots[index - top].get();
   return nullptr;
+}
+
+std::int32_t ChallengeSolveView::IndexOf(bool isTopRow, std::int32_t position) const noexcept {
+  const auto topLength = static_cast<std::int32_t>(_topSlots.size());
+  const std::int32_t top = _shownTop < 0 ? topLength : std::min(topLength, _shownTop);
+  if (isTopRow) return position < top ? position : -1;
+  const std::int32_t inRow = position - topLength;
+  const std::int32_t bottom = _shownTop < 0 ? static_cast<std::int32_t>(_bottomSlots.size()) : _shownBottom;
+  return inRow >= 0 && inRow < bottom ? top + inRow : -1;
 }
 
 void ChallengeSolveView::ShowSlots(std::int32_t slotCount) {
   const auto rows = SplitChallengeSlots(slotCount);
+  _shownTop = rows.top;
+  _shownBottom = rows.bottom;
   if (auto* board = slotContainerCanvasGroup.get()) board->SetAlpha(1.0f);
   SetActive(_bottomChallengeSlotsRow.get(), slotCount > 6);
   for (std::size_t i = 0; i < _topSlots.size(); ++i) SetActive(_topSlots[i].get(), static_cast<std::int32_t>(i) < rows.top);
@@ -102,8 +117,9 @@ void ChallengeSolveView::ShowSlots(std::int32_t slotCount) {
 }
 
 void ChallengeSolveView::DidLoadPlayers(const ChallengeSlotData& slotData) {
-  for (std::int32_t i = 0; i < SlotViewCount(); ++i)
-    if (auto* slot = SlotAt(i)) slot->ConfigureEmpty();
+  for (auto* row : {&_topSlots, &_bottomSlots})
+    for (auto& slot : *row)
+      if (slot) slot->ConfigureEmpty();
   for (const auto& [index, player] : slotData) DidSelectPlayer(index, player);
 }
 
@@ -139,8 +155,9 @@ void ChallengeSolveView::WillClearAllPlayers() {
 
 void ChallengeSolveView::DidClearAllPlayers() {
   DidValidate(false);
-  for (std::int32_t i = 0; i < SlotViewCount(); ++i)
-    if (auto* slot = SlotAt(i)) slot->ConfigureEmpty();
+  for (auto* row : {&_topSlots, &_bottomSlots})
+    for (auto& slot : *row)
+      if (slot) slot->ConfigureEmpty();
   DidFailToClearAllPlayers();
   if (auto* claim = claimButton.get()) claim->SetInteractable(false);
 }
@@ -154,9 +171,10 @@ void ChallengeSolveView::DidFailToClearAllPlayers() {
 void ChallengeSolveView::SetInteractable(bool isInteractable) {
   for (auto* button : {claimButton.get(), clearAllButton.get(), viewRewardButton.get()})
     if (button) button->SetButtonInteractable(isInteractable);
-  for (std::int32_t i = 0; i < SlotViewCount(); ++i)
-    if (auto* slot = SlotAt(i))
-      if (auto* select = slot->selectButton.get()) select->SetInteractable(isInteractable);
+  for (auto* row : {&_topSlots, &_bottomSlots})
+    for (auto& slot : *row)
+      if (slot)
+        if (auto* select = slot->selectButton.get()) select->SetInteractable(isInteractable);
 }
 
 void ChallengeSolveView::WillClaimChallenge() {
@@ -234,6 +252,7 @@ void ChallengeSolveViewController::HandleViewReward() {
 }
 
 void ChallengeSolveViewController::HandleSlot(std::int32_t slotIndex) {
+  if (slotIndex < 0) return;
   if (auto challenge = model(); presenter() && challenge) presenter()->DidTapSelectPlayer(challenge, slotIndex, _filter);
 }
 
@@ -253,8 +272,15 @@ void ChallengeSolveViewController::AddListeners() {
   hook(view->clearAllButton.get(), [](ChallengeSolveViewController& c) { c.HandleClearAll(); });
   hook(view->autoFillButton.get(), [](ChallengeSolveViewController& c) { c.HandleAutoFill(); });
   hook(view->viewRewardButton.get(), [](ChallengeSolveViewController& c) { c.HandleViewReward(); });
-  for (std::int32_t i = 0; i < view->SlotViewCount(); ++i)
-    if (auto* slot = view->SlotAt(i)) hook(slot->selectButton.get(), [i](ChallengeSolveViewController& c) { c.HandleSlot(i); });
+  // Handlers capture the combined index of the board as the layout holds it (top row, then bottom).
+  std::int32_t index = 0;
+  for (auto* row : {&view->_topSlots, &view->_bottomSlots})
+    for (auto& slot : *row) {
+      const std::int32_t i = index++;
+      if (slot) hook(slot->selectButton.get(), [v = view.get(), i, row = (row == &view->_topSlots)](ChallengeSolveViewController& c) {
+        c.HandleSlot(v->IndexOf(row, i));
+      });
+    }
 }
 
 void ChallengeSolveViewController::RemoveListeners() {

@@ -82,6 +82,9 @@ class ChallengeSolveView : public Orvex::Presentation::BaseViewControllerView, p
   void ShowRewardTooltip();
   // The slot view of a combined index; none past the rows.
   ChallengeSlotView* SlotAt(std::int32_t slotIndex) const;
+  // The combined index of the slot view at layout position `position` (over both arrays, top
+  // first), for the slot shown there now; -1 for a view the board does not use.
+  std::int32_t IndexOf(bool isTopRow, std::int32_t position) const noexcept;
   std::int32_t SlotViewCount() const noexcept { return static_cast<std::int32_t>(_topSlots.size() + _bottomSlots.size()); }
 
   bool isClaimBusy() const noexcept { return _claimBusy; }
@@ -111,6 +114,8 @@ class ChallengeSolveView : public Orvex::Presentation::BaseViewControllerView, p
   void SetBoardInteractable(bool isInteractable);
   bool _claimBusy = false;
   bool _clearAllBusy = false;
+  std::int32_t _shownTop = -1;  // -1: ShowSlots not called yet
+  std::int32_t _shownBottom = -1;
 };
 
 class ChallengeSolveViewController
