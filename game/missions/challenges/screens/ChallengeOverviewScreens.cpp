@@ -30,16 +30,18 @@ bool IsOpenChallenge(const UserChallengeViewModelPtr& challenge, std::int64_t no
 }
 
 std::int32_t ChallengeOverviewInitialTab(const ChallengeGroups& groups, std::int64_t now) {
-  // Mended: the tab of that grouping itself (the former p − 1 opened the one before it).
-  std::int32_t position = 0;
-  for (std::size_t i = 0; i < groups.size(); ++i) {
-    const auto& challenges = groups[i].second;
-    if (std::any_of(challenges.begin(), challenges.end(), [now](const auto& c) { return IsOpenChallenge(c, now); })) {
-      position = static_cast<std::int32_t>(i);
-      break;
+  // Mended: the tab of that grouping itself (the former p - 1 opened the one before it). Positions
+  // count the groupings that get a section (those holding challenges).
+  std::int32_t position = 0, count = 0;
+  bool found = false;
+  for (const auto& [grouping, challenges] : groups) {
+    if (challenges.empty()) continue;
+    if (!found && std::any_of(challenges.begin(), challenges.end(), [now](const auto& c) { return IsOpenChallenge(c, now); })) {
+      position = count;
+      found = true;
     }
+    ++count;
   }
-  const auto count = static_cast<std::int32_t>(groups.size());
   return count == 0 ? 0 : std::clamp(position, 0, count - 1);
 }
 
