@@ -37,6 +37,7 @@
 #include "game/leagues/bootstrap/StandingsRegistrators.h"
 #include "game/leagues/screens/bootstrap/LeagueScreensModule.h"
 #include "game/players/screens/bootstrap/PlayerScreensModule.h"
+#include "game/missions/challenges/screens/bootstrap/ChallengeScreensModule.h"
 #include "game/leagues/screens/bootstrap/LeaguePresentationRegistrators.h"
 #include "game/leagues/bootstrap/Placeholders.h"
 #include "game/market/bootstrap/MarketModule.h"
@@ -256,6 +257,7 @@ VNTApplication::VNTApplication() {
       .WithGameModule<Match::MatchModule>()
       .WithGameModule<Leagues::LeagueScreensModule>()
       .WithGameModule<Players::PlayerScreensModule>()
+      .WithGameModule<Missions::ChallengeScreensModule>()
       .WithGameModule<Market::MarketScreensModule>();
 }
 
