@@ -134,7 +134,9 @@ TEST_F(ChallengePlayerSelectScreenTest, WakeAppearanceTapAndSelect) {
 TEST_F(ChallengePlayerSelectScreenTest, SelectHandsBackTheTappedCardAlone) {
   root->SetActive(true);
   auto picker = Open(Parameters());
-  auto list = Part("List", root.get())->AddComponent<ChallengePlayerSelectCollectionView>();
+  auto listObject = Part("List", root.get());
+  listObject->SetActive(false);  // no layout here: the list as a component only
+  auto list = listObject->AddComponent<ChallengePlayerSelectCollectionView>();
   picker->view->_collectionView = list.get();
   list->selectedUserPlayer = Player(5103, 900);
   picker->HandleSelect();
