@@ -39,6 +39,7 @@
 #include "game/leagues/bootstrap/StandingsRegistrators.h"
 #include "game/leagues/screens/bootstrap/LeagueScreensModule.h"
 #include "game/players/screens/bootstrap/PlayerScreensModule.h"
+#include "game/missions/challenges/screens/bootstrap/ChallengeScreensModule.h"
 #include "game/leagues/screens/bootstrap/LeaguePresentationRegistrators.h"
 #include "game/leagues/bootstrap/Placeholders.h"
 #include "game/market/bootstrap/MarketModule.h"
@@ -264,6 +265,7 @@ VNTApplication::VNTApplication() {
       .WithGameModule<Match::MatchModule>()
       .WithGameModule<Leagues::LeagueScreensModule>()
       .WithGameModule<Players::PlayerScreensModule>()
+      .WithGameModule<Missions::ChallengeScreensModule>()
       .WithGameModule<Market::MarketScreensModule>()
       .WithGameModule<Friends::FriendScreensModule>();
 }
