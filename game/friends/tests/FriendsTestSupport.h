@@ -8,6 +8,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -145,7 +146,11 @@ class FriendsTest : public ::testing::Test {
   T Result(Engine::Task<T> task) {
     auto done = Await(std::move(task));
     EXPECT_TRUE(done.IsCompletedSuccessfully());
-    return done.IsCompletedSuccessfully() ? done.Result() : T{};
+    if constexpr (std::is_void_v<T>) {
+      if (done.IsCompletedSuccessfully()) done.Result();
+    } else {
+      return done.IsCompletedSuccessfully() ? done.Result() : T{};
+    }
   }
 
   // "METHOD path body" of every request since the last ClearRecord, token grants apart.
