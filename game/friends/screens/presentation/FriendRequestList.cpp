@@ -55,7 +55,6 @@ void PublishQuickGameCompare(Orvex::Core::IMessageBus& bus, std::int64_t ownFran
   bus.Publish(message);
 }
 
-template class BaseFriendListPresenter<IFriendRequestListView>;
 
 namespace {
 // The requests still open at `now` (an expiry equal to now counts), soonest first, server order on ties.

@@ -41,7 +41,6 @@ FriendSuggestionViewModelPtr FriendSuggestionViewModelMapper::MapSingle(const Fr
   return model;
 }
 
-template class BaseFriendListPresenter<IFriendSuggestedListView>;
 
 Engine::Task<void> FriendSuggestedListPresenter::LoadDataAsync() {
   auto keepAlive = Self();
@@ -182,17 +181,23 @@ void FriendSuggestedListCollectionView::RemoveSuggestion(std::int64_t friendUser
   UpdateDataSource(sections);
 }
 
-void FriendSuggestedListCollectionView::ReloadSuggestion(std::int64_t friendUserId) {
+std::vector<IndexPath> FriendSuggestedListCollectionView::RowsOfUser(std::int64_t friendUserId) const {
+  std::vector<IndexPath> paths;
   std::int32_t position = 0;
   for (const auto& [key, rows] : *_dataSource) {
     if (rows)
       for (std::size_t i = 0; i < rows->size(); ++i)
         if (OfUser((*rows)[i], friendUserId)) {
-          ReloadItem(IndexPath{.section = position, .row = static_cast<std::int32_t>(i), .index = 0, .type = UICollectionViewCellType::Cell});
+          paths.push_back(IndexPath{.section = position, .row = static_cast<std::int32_t>(i), .index = 0, .type = UICollectionViewCellType::Cell});
           break;
         }
     ++position;
   }
+  return paths;
+}
+
+void FriendSuggestedListCollectionView::ReloadSuggestion(std::int64_t friendUserId) {
+  for (const auto& path : RowsOfUser(friendUserId)) ReloadItem(path);
 }
 
 // ---- View and controller ------------------------------------------------------------------------

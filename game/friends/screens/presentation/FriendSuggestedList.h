@@ -183,6 +183,8 @@ class FriendSuggestedListCollectionView : public Orvex::CollectionView::BaseColl
   void RemoveSuggestion(std::int64_t friendUserId);
   // Reloads every row of that user in every section, so each add button is usable again.
   void ReloadSuggestion(std::int64_t friendUserId);
+  // The first row of that user in each section that holds one.
+  std::vector<Orvex::CollectionView::IndexPath> RowsOfUser(std::int64_t friendUserId) const;
   template <class TCell, class THeader>
   std::shared_ptr<Cell> DequeueSuggested(const Orvex::CollectionView::IndexPath& indexPath);
 
