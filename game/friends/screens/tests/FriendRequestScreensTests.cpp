@@ -242,6 +242,9 @@ TEST_F(FriendRequestListTest, AcceptingAtTheStandInRemovesTheRowAndReloadsFromTh
   Run(presenter->LoadDataAsync());
   ASSERT_EQ(view->calls.size(), 2u);
   ASSERT_EQ(view->sections[Section::Received].size(), 1u) << "the lapsed request is not listed";
+  ASSERT_EQ(view->sections[Section::Sent].size(), 1u) << "the sent one lapses in a minute";
+  EXPECT_NEAR(view->sections[Section::Received][0]->expirationTimestamp, DeviceNow() + 7200, 60);
+  EXPECT_NEAR(view->sections[Section::Sent][0]->GetTimeRemaining(), 60, 5);
   const auto pending = view->sections[Section::Received][0];
   ASSERT_TRUE(pending->user);
   EXPECT_EQ(pending->user->name, "Dee Marsh");
