@@ -391,6 +391,7 @@ TEST_F(FriendSuggestedListTest, ConnectedUsersAreLeftOutOfEverySectionAndRanksCo
   Run(presenter->LoadDataAsync());
   EXPECT_EQ(view->calls.back(), "data league [3100#1 3400#2] other [3400#1] friends []") << "an emptied section stays";
   EXPECT_EQ(Get<IFriendSuggestionViewModelMapper>(), Get<IFriendSuggestionViewModelMapper>()) << "one mapper";
+  EXPECT_NE(Get<IFriendSuggestedListPresenter>(), presenter) << "a new presenter for every screen";
   presenter->OpenFranchiseCompare(3401);
   EXPECT_EQ(router->routes, (Strings{"IFranchiseCompareView 77 3401 2"}));
 }
