@@ -252,22 +252,25 @@ std::shared_ptr<FriendRequestListCollectionView::Cell> FriendRequestListCollecti
 std::shared_ptr<FriendRequestListCollectionView::Cell> FriendRequestListCollectionView::DequeueReceived(const IndexPath& indexPath) {
   if (indexPath.type == UICollectionViewCellType::Header) return Dequeue<FriendRequestReceivedCollectionViewHeader>(indexPath);
   auto cell = Dequeue<FriendRequestReceivedCollectionViewCell>(indexPath);
-  if (!cell) return cell;
-  cell->Configure(GetValue(indexPath), indexPath, _shouldAnimateAppearingCells());
+  if (cell) SetUpReceivedCell(*cell, indexPath);
+  return cell;
+}
+
+void FriendRequestListCollectionView::SetUpReceivedCell(FriendRequestReceivedCollectionViewCell& cell, const IndexPath& indexPath) {
+  cell.Configure(GetValue(indexPath), indexPath, _shouldAnimateAppearingCells());
   const std::int32_t sent = SentCount();
-  if (auto* accept = cell->acceptRequestButtonView.get()) {
+  if (auto* accept = cell.acceptRequestButtonView.get()) {
     accept->SetFriendCount(_currentFriendCount);
     accept->SetSentRequestCount(sent);
     accept->SetState(IFriendRequestButtonView::State::AcceptRequest);
   }
-  if (auto* reject = cell->rejectRequestButtonView.get()) {
+  if (auto* reject = cell.rejectRequestButtonView.get()) {
     reject->SetFriendCount(_currentFriendCount);
     reject->SetSentRequestCount(sent);
     reject->SetState(IFriendRequestButtonView::State::RejectRequest);
   }
-  if (!cell->onFriendAcceptRequest) cell->onFriendAcceptRequest = [this](FriendRequestViewModelPtr m) { onFriendAcceptRequest.Raise(m); };
-  if (!cell->onFriendRejectRequest) cell->onFriendRejectRequest = [this](FriendRequestViewModelPtr m) { onFriendRejectRequest.Raise(m); };
-  return cell;
+  if (!cell.onFriendAcceptRequest) cell.onFriendAcceptRequest = [this](FriendRequestViewModelPtr m) { onFriendAcceptRequest.Raise(m); };
+  if (!cell.onFriendRejectRequest) cell.onFriendRejectRequest = [this](FriendRequestViewModelPtr m) { onFriendRejectRequest.Raise(m); };
 }
 
 std::shared_ptr<FriendRequestListCollectionView::Cell> FriendRequestListCollectionView::DequeueSent(const IndexPath& indexPath) {
@@ -277,15 +280,18 @@ std::shared_ptr<FriendRequestListCollectionView::Cell> FriendRequestListCollecti
     return header;
   }
   auto cell = Dequeue<FriendRequestSentCollectionViewCell>(indexPath);
-  if (!cell) return cell;
-  cell->Configure(GetValue(indexPath), indexPath, _shouldAnimateAppearingCells());
-  if (auto* cancel = cell->cancelRequestButtonView.get()) {
+  if (cell) SetUpSentCell(*cell, indexPath);
+  return cell;
+}
+
+void FriendRequestListCollectionView::SetUpSentCell(FriendRequestSentCollectionViewCell& cell, const IndexPath& indexPath) {
+  cell.Configure(GetValue(indexPath), indexPath, _shouldAnimateAppearingCells());
+  if (auto* cancel = cell.cancelRequestButtonView.get()) {
     cancel->SetFriendCount(_currentFriendCount);
     cancel->SetSentRequestCount(SentCount());
     cancel->SetState(IFriendRequestButtonView::State::CancelRequest);
   }
-  if (!cell->onFriendCancelRequest) cell->onFriendCancelRequest = [this](FriendRequestViewModelPtr m) { onFriendCancelRequest.Raise(m); };
-  return cell;
+  if (!cell.onFriendCancelRequest) cell.onFriendCancelRequest = [this](FriendRequestViewModelPtr m) { onFriendCancelRequest.Raise(m); };
 }
 
 void FriendRequestListCollectionView::DidSelectItem(Cell& cell, const IndexPath& indexPath) {

@@ -248,6 +248,9 @@ class FriendRequestListCollectionView
   std::int64_t maxSentRequests() const noexcept { return _maxSentRequests; }
 
   std::shared_ptr<Cell> DequeueReceived(const Orvex::CollectionView::IndexPath& indexPath);
+  // What a dequeue does to a row's cell: its model, both buttons' counts and states, the callbacks.
+  void SetUpReceivedCell(FriendRequestReceivedCollectionViewCell& cell, const Orvex::CollectionView::IndexPath& indexPath);
+  void SetUpSentCell(FriendRequestSentCollectionViewCell& cell, const Orvex::CollectionView::IndexPath& indexPath);
   std::shared_ptr<Cell> DequeueSent(const Orvex::CollectionView::IndexPath& indexPath);
   void AddSentRequest(FriendRequestViewModelPtr model);
   void ReloadRequest(Section section, std::int64_t requestId);

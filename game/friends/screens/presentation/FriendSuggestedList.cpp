@@ -139,15 +139,18 @@ template <class TCell, class THeader>
 std::shared_ptr<FriendSuggestedListCollectionView::Cell> FriendSuggestedListCollectionView::DequeueSuggested(const IndexPath& indexPath) {
   if (indexPath.type == UICollectionViewCellType::Header) return Dequeue<THeader>(indexPath);
   auto cell = Dequeue<TCell>(indexPath);
-  if (!cell) return cell;
-  cell->Configure(GetValue(indexPath), indexPath, _shouldAnimateAppearingCells());
-  if (auto* add = cell->createRequestButtonView.get()) {
+  if (cell) SetUpSuggestedCell(*cell, indexPath);
+  return cell;
+}
+
+void FriendSuggestedListCollectionView::SetUpSuggestedCell(BaseFriendSuggestedListCollectionViewCell& cell, const IndexPath& indexPath) {
+  cell.Configure(GetValue(indexPath), indexPath, _shouldAnimateAppearingCells());
+  if (auto* add = cell.createRequestButtonView.get()) {
     add->SetFriendCount(_currentFriendCount);
     add->SetSentRequestCount(_currentSentRequestCount);
     add->SetState(IFriendRequestButtonView::State::CreateRequest);
   }
-  if (!cell->onFriendCreateRequest) cell->onFriendCreateRequest = [this](FriendSuggestionViewModelPtr m) { onFriendCreateRequest.Raise(m); };
-  return cell;
+  if (!cell.onFriendCreateRequest) cell.onFriendCreateRequest = [this](FriendSuggestionViewModelPtr m) { onFriendCreateRequest.Raise(m); };
 }
 
 std::shared_ptr<FriendSuggestedListCollectionView::Cell> FriendSuggestedListCollectionView::GetCellForIndexPath(const IndexPath& indexPath) {

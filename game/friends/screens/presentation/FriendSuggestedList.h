@@ -185,6 +185,8 @@ class FriendSuggestedListCollectionView : public Orvex::CollectionView::BaseColl
   void ReloadSuggestion(std::int64_t friendUserId);
   // The first row of that user in each section that holds one.
   std::vector<Orvex::CollectionView::IndexPath> RowsOfUser(std::int64_t friendUserId) const;
+  // What a dequeue does to a row's cell: its model, the add button's counts and state, the callback.
+  void SetUpSuggestedCell(BaseFriendSuggestedListCollectionViewCell& cell, const Orvex::CollectionView::IndexPath& indexPath);
   template <class TCell, class THeader>
   std::shared_ptr<Cell> DequeueSuggested(const Orvex::CollectionView::IndexPath& indexPath);
 

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/ui/buttons/BaseButton.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/foundation/Value.h"
 #include "framework/presentation/navigation/IRouter.h"
@@ -364,6 +366,161 @@ TEST(FriendRequestListViewTest, RowsAreAddedUnsortedRemovedOnceByIdAndSizedAsThe
   Engine::DestroyImmediate(viewObject.get());
 }
 
+FriendSuggestionViewModelPtr SuggestionRow(std::int64_t userId) {
+  auto row = std::make_shared<FriendSuggestionViewModel>();
+  row->user = std::make_shared<Account::UserViewModel>();
+  row->user->id = userId;
+  return row;
+}
+
+Orvex::CollectionView::IndexPath RowAt(std::int32_t section, std::int32_t row) {
+  return {.section = section, .row = row, .index = 0, .type = Orvex::CollectionView::UICollectionViewCellType::Cell};
+}
+
+TEST_F(RequestScreensTest, RowsWithoutAUserOrFranchiseMapToNoneThereAndTheOwnSuggestionIsMarked) {
+  auto bare = std::make_shared<FriendRequest>();
+  bare->id = 7;
+  bare->expirationTimestamp = kNow;
+  const auto request = Get<IFriendRequestViewModelMapper>()->MapSingle(bare);
+  ASSERT_TRUE(request);
+  EXPECT_EQ(request->id, 7);
+  EXPECT_FALSE(request->user);
+  EXPECT_FALSE(request->franchise);
+  auto cellObject = Engine::GameObject::Create("Cell");
+  Engine::RectTransform::GetOrAdd(*cellObject);
+  auto cell = cellObject->AddComponent<FriendRequestSentCollectionViewCell>();
+  cell->Configure(request, RowAt(1, 0), false);
+  Engine::DestroyImmediate(cellObject.get());
+
+  auto suggestion = std::make_shared<FriendSuggestion>();
+  suggestion->context.Set("entry", Orvex::Core::Value(std::int64_t{3}));
+  FriendSuggestionsByProvider byProvider;
+  auto own = std::make_shared<FriendSuggestion>();
+  own->user = UserWithId(kUser);
+  byProvider.Set("league", std::make_shared<std::vector<FriendSuggestionPtr>>(std::vector<FriendSuggestionPtr>{suggestion, own}));
+  const auto mapped = Get<IFriendSuggestionViewModelMapper>()->MapMany(byProvider);
+  FriendSuggestionViewModelList rows;
+  ASSERT_TRUE(mapped.TryGetValue("league", rows));
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_FALSE(rows[0]->user);
+  EXPECT_FALSE(rows[0]->isOwn);
+  EXPECT_TRUE(rows[0]->context.ContainsKey("entry"));
+  EXPECT_TRUE(rows[1]->isOwn);
+  EXPECT_EQ(rows[1]->rank, 2);
+}
+
+// ---- The cells' buttons ------------------------------------------------------------------------
+
+using ButtonState = IFriendRequestButtonView::State;
+
+// A request button under `parent` as the editor lays it out, woken (it reads the two limits).
+std::shared_ptr<FriendRequestButtonView> ButtonUnder(Engine::GameObject& parent) {
+  auto object = Engine::GameObject::Create("Button", &parent);
+  Engine::RectTransform::GetOrAdd(*object);
+  auto buttonObject = Engine::GameObject::Create("Shown", object.get());
+  Engine::RectTransform::GetOrAdd(*buttonObject);
+  auto rootGroup = buttonObject->AddComponent<Engine::CanvasGroup>();
+  auto content = Engine::GameObject::Create("Content", buttonObject.get());
+  auto contentGroup = content->AddComponent<Engine::CanvasGroup>();
+  auto button = buttonObject->AddComponent<UI::BaseButton>();
+  button->_rootCanvasGroup = rootGroup.get();
+  button->_contentCanvasGroup = contentGroup.get();
+  for (int color = 0; color <= 7; ++color) button->_styles.push_back({static_cast<UI::BaseButton::ButtonColor>(color), nullptr});
+  auto view = object->AddComponent<FriendRequestButtonView>();
+  view->button = button.get();
+  for (int s = 0; s <= 6; ++s)
+    view->_stateData.push_back({static_cast<ButtonState>(s), Engine::LocalizedString("Friends", "State" + std::to_string(s)),
+                                UI::BaseButton::ButtonColor::Green});
+  view->_maxFriendsSettingIndentifier.identifier = "MaxFriends";
+  view->_maxFriendRequestSettingIdentifier.identifier = "MaxFriendRequests";
+  return view;
+}
+
+TEST_F(RequestScreensTest, AtTheFriendLimitAcceptIsInertRejectWorksAndSentCellsCancel) {
+  auto listObject = Engine::GameObject::Create("List");
+  Engine::RectTransform::GetOrAdd(*listObject);
+  auto list = listObject->AddComponent<FriendRequestListCollectionView>();
+  auto sections = std::make_shared<FriendRequestListCollectionView::DataSource>();
+  sections->Add(Section::Received, std::make_shared<FriendRequestViewModelList>(FriendRequestViewModelList{RequestRow(31), RequestRow(32)}));
+  sections->Add(Section::Sent, std::make_shared<FriendRequestViewModelList>(FriendRequestViewModelList{RequestRow(41)}));
+  list->SetDataSource(sections);
+  list->SetCurrentFriendCount(50);
+  std::vector<std::int64_t> rejected, accepted, cancelled;
+  list->onFriendRejectRequest.Add([&](FriendRequestViewModelPtr row) { rejected.push_back(row->id); });
+  list->onFriendAcceptRequest.Add([&](FriendRequestViewModelPtr row) { accepted.push_back(row->id); });
+  list->onFriendCancelRequest.Add([&](FriendRequestViewModelPtr row) { cancelled.push_back(row->id); });
+  std::vector<std::shared_ptr<Engine::GameObject>> cells;
+  for (std::int32_t row = 0; row < 2; ++row) {
+    auto object = Engine::GameObject::Create("Received");
+    Engine::RectTransform::GetOrAdd(*object);
+    object->SetActive(false);
+    auto cell = object->AddComponent<FriendRequestReceivedCollectionViewCell>();
+    cell->acceptRequestButtonView = ButtonUnder(*object).get();
+    cell->rejectRequestButtonView = ButtonUnder(*object).get();
+    object->SetActive(true);
+    list->SetUpReceivedCell(*cell, RowAt(0, row));
+    auto* accept = cell->acceptRequestButtonView.get();
+    auto* reject = cell->rejectRequestButtonView.get();
+    EXPECT_EQ(accept->state, ButtonState::MaxFriendsReached);
+    EXPECT_FALSE(accept->button.get()->interactable());
+    EXPECT_EQ(reject->state, ButtonState::RejectRequest);
+    EXPECT_TRUE(reject->button.get()->interactable());
+    reject->button.get()->onClick.Raise();
+    cells.push_back(object);
+  }
+  EXPECT_EQ(rejected, (std::vector<std::int64_t>{31, 32}));
+  EXPECT_TRUE(accepted.empty());
+  auto sentObject = Engine::GameObject::Create("Sent");
+  Engine::RectTransform::GetOrAdd(*sentObject);
+  sentObject->SetActive(false);
+  auto sent = sentObject->AddComponent<FriendRequestSentCollectionViewCell>();
+  sent->cancelRequestButtonView = ButtonUnder(*sentObject).get();
+  sentObject->SetActive(true);
+  list->SetUpSentCell(*sent, RowAt(1, 0));
+  EXPECT_EQ(sent->cancelRequestButtonView.get()->state, ButtonState::CancelRequest);
+  sent->cancelRequestButtonView.get()->button.get()->onClick.Raise();
+  EXPECT_EQ(cancelled, (std::vector<std::int64_t>{41}));
+  for (auto& object : cells) Engine::DestroyImmediate(object.get());
+  Engine::DestroyImmediate(sentObject.get());
+  Engine::DestroyImmediate(listObject.get());
+}
+
+TEST_F(RequestScreensTest, AtTheSentLimitEveryAddButtonIsInertButTheFriendLimitDoesNotStopAdding) {
+  struct Case {
+    std::int32_t friends, sent;
+    ButtonState state;
+    bool interactable;
+  } cases[] = {{49, 20, ButtonState::MaxFriendSentRequestsReached, false}, {50, 19, ButtonState::CreateRequest, true}};
+  for (const auto& c : cases) {
+    auto listObject = Engine::GameObject::Create("List");
+    Engine::RectTransform::GetOrAdd(*listObject);
+    auto list = listObject->AddComponent<FriendSuggestedListCollectionView>();
+    auto sections = std::make_shared<FriendSuggestedListCollectionView::DataSource>();
+    sections->Add("league", std::make_shared<FriendSuggestionViewModelList>(FriendSuggestionViewModelList{SuggestionRow(3100)}));
+    list->SetDataSource(sections);
+    list->SetCurrentFriendCount(c.friends);
+    list->SetCurrentSentRequestCount(c.sent);
+    std::vector<std::int64_t> added;
+    list->onFriendCreateRequest.Add([&](FriendSuggestionViewModelPtr row) { added.push_back(row->user->id); });
+    auto object = Engine::GameObject::Create("Suggested");
+    Engine::RectTransform::GetOrAdd(*object);
+    object->SetActive(false);
+    auto cell = object->AddComponent<LeaderboardFriendSuggestedListCollectionViewCell>();
+    cell->createRequestButtonView = ButtonUnder(*object).get();
+    object->SetActive(true);
+    list->SetUpSuggestedCell(*cell, RowAt(0, 0));
+    auto* add = cell->createRequestButtonView.get();
+    EXPECT_EQ(add->state, c.state) << c.friends << " friends, " << c.sent << " sent";
+    EXPECT_EQ(add->button.get()->interactable(), c.interactable);
+    if (c.interactable) {
+      add->button.get()->onClick.Raise();
+      EXPECT_EQ(added, (std::vector<std::int64_t>{3100}));
+    }
+    Engine::DestroyImmediate(object.get());
+    Engine::DestroyImmediate(listObject.get());
+  }
+}
+
 // ---- Suggested list -----------------------------------------------------------------------------
 
 class FriendSuggestedListTest : public RequestScreensTest {
@@ -453,13 +610,6 @@ TEST_F(FriendSuggestedListTest, EachOfTheSevenMessagesReloadsWhileBound) {
   bus->Publish(Orvex::Authentication::ExternalConnectionCreatedMessage{});
   engine.RunFrames(10);
   EXPECT_EQ(view->calls.size(), 14u);
-}
-
-FriendSuggestionViewModelPtr SuggestionRow(std::int64_t userId) {
-  auto row = std::make_shared<FriendSuggestionViewModel>();
-  row->user = std::make_shared<Account::UserViewModel>();
-  row->user->id = userId;
-  return row;
 }
 
 TEST(FriendSuggestedListViewTest, AddingRemovesTheUsersRowsInEverySectionAndCountsAreKept) {
