@@ -236,6 +236,16 @@ TEST_F(FriendRequestListTest, AFailedReadEndsInTheEmptyStateAndTheTapOpensTheQui
   EXPECT_EQ(router->routes, (Strings{"IFranchiseCompareView 77 15 2"}));
 }
 
+TEST_F(FriendRequestListTest, AMissingRequestLimitFailsTheLoadWithoutAToast) {
+  settings->Clear();
+  Answer("GET", "api/v1/users/5501/friends", "[]");
+  Answer("GET", "api/v1/user/friends/sentrequests", "[]");
+  Answer("GET", "api/v1/user/friends/receivedrequests", "[]");
+  Run(presenter->LoadDataAsync());
+  EXPECT_EQ(view->calls, (Strings{"friend data 0 0", "failed"})) << "no \"MaxFriendRequests\": a logged failure";
+  EXPECT_TRUE(toasts->toasts.empty());
+}
+
 // Accepting the stand-in's pending request: the row leaves, then the created friend's message
 // reloads the whole list from the patched caches without asking the server again.
 TEST_F(FriendRequestListTest, AcceptingAtTheStandInRemovesTheRowAndReloadsFromThePatchedCaches) {
