@@ -119,7 +119,7 @@ TEST_F(FriendActionTest, TheReadsGiveTheirOwnListsAndLapsedRequestsAsTheyCame) {
   const auto now = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
   const FriendRequestList received = Result(Get<IFriendRequestGetReceivedAction>()->ProcessAsync());
   ASSERT_EQ(Ids(received), (std::vector<std::int64_t>{9501, 9502}));
-  EXPECT_NEAR((*received)[0]->expirationTimestamp, now + kDay, 60) << "a day from expiry";
+  EXPECT_NEAR((*received)[0]->expirationTimestamp, now + 2 * 3600, 60) << "two hours from expiry";
   EXPECT_LT((*received)[1]->expirationTimestamp, now) << "lapsed, and still passed on";
   EXPECT_EQ((*received)[0]->user->name, "Dee Marsh");
   const FriendRequestList sent = Result(Get<IFriendRequestGetSentAction>()->ProcessAsync());

@@ -7,6 +7,8 @@
 #include "game/friends/presentation/FriendRequestButton.h"
 #include "game/friends/presentation/FriendViewModels.h"
 #include "game/friends/screens/presentation/FriendList.h"
+#include "game/friends/screens/presentation/FriendRequestList.h"
+#include "game/friends/screens/presentation/FriendSuggestedList.h"
 #include "game/friends/screens/presentation/FriendTab.h"
 
 namespace VNT::Friends {
@@ -15,10 +17,14 @@ using Orvex::Core::DependencyScope;
 
 void VNTSocialPresentationDependencyRegistrator::Register(Orvex::Core::DependencyContainer& container) {
   container.Register<IFriendListPresenter, FriendListPresenter>(DependencyScope::PerResolve);
+  container.Register<IFriendRequestListPresenter, FriendRequestListPresenter>(DependencyScope::PerResolve);
   container.Register<IFriendTabPresenter, FriendTabPresenter>(DependencyScope::PerResolve);
   container.Register<IFriendRequestButtonPresenter, FriendRequestButtonPresenter>(DependencyScope::PerResolve);
+  container.Register<IFriendSuggestedListPresenter, FriendSuggestedListPresenter>(DependencyScope::PerResolve);
   container.Register<IFriendLookUp, FriendLookUp>(DependencyScope::Singleton);
   container.Register<IFriendViewModelMapper, FriendViewModelMapper>(DependencyScope::Singleton);
+  container.Register<IFriendRequestViewModelMapper, FriendRequestViewModelMapper>(DependencyScope::Singleton);
+  container.Register<IFriendSuggestionViewModelMapper, FriendSuggestionViewModelMapper>(DependencyScope::Singleton);
 }
 
 void VNTSocialPresentationScriptableActionHandlerRegistrator::RegisterHandlers(Orvex::Core::DependencyContainer&) {

@@ -10,6 +10,8 @@
 #include "framework/ui/contracts/DisplayToastMessage.h"
 #include "framework/ui/contracts/IToastView.h"
 #include "game/leagues/presentation/IFranchiseCompareView.h"
+#include "game/friends/screens/presentation/FriendRequestList.h"
+#include "game/friends/screens/presentation/FriendSuggestedList.h"
 #include "game/modes/data/MatchMode.h"
 
 namespace VNT::Friends {
@@ -32,6 +34,8 @@ Engine::Task<void> BaseFriendListPresenter<TView>::LoadFriendDataAsync() {
 }
 
 template class BaseFriendListPresenter<IFriendListView>;
+template class BaseFriendListPresenter<IFriendRequestListView>;
+template class BaseFriendListPresenter<IFriendSuggestedListView>;
 
 Engine::Task<void> FriendListPresenter::LoadDataAsync() {
   auto keepAlive = Self();
