@@ -8,6 +8,9 @@
 #include "game/friends/presentation/FriendViewModels.h"
 #include "game/friends/screens/presentation/FriendList.h"
 #include "game/friends/screens/presentation/FriendTab.h"
+#include "game/friends/screens/presentation/FriendDuel.h"
+#include "game/friends/screens/presentation/FriendDuelMatchList.h"
+#include "game/friends/screens/presentation/FriendDuelTile.h"
 
 namespace VNT::Friends {
 
@@ -19,6 +22,10 @@ void VNTSocialPresentationDependencyRegistrator::Register(Orvex::Core::Dependenc
   container.Register<IFriendRequestButtonPresenter, FriendRequestButtonPresenter>(DependencyScope::PerResolve);
   container.Register<IFriendLookUp, FriendLookUp>(DependencyScope::Singleton);
   container.Register<IFriendViewModelMapper, FriendViewModelMapper>(DependencyScope::Singleton);
+  container.Register<IFriendDuelPresenter, FriendDuelPresenter>(DependencyScope::PerResolve);
+  container.Register<IFriendDuelTilePresenter, FriendDuelTilePresenter>(DependencyScope::PerResolve);
+  container.Register<IFriendDuelMatchListPresenter, FriendDuelMatchListPresenter>(DependencyScope::PerResolve);
+  container.Register<IFriendDuelViewModelMapper, FriendDuelViewModelMapper>(DependencyScope::Singleton);
 }
 
 void VNTSocialPresentationScriptableActionHandlerRegistrator::RegisterHandlers(Orvex::Core::DependencyContainer&) {
