@@ -12,6 +12,11 @@
 #include <vector>
 
 #include "engine/base/Exceptions.h"
+#include "engine/content/AssetReader.h"
+#include "framework/core/config/ConfigAssetRegistry.h"
+#include "framework/presentation/navigation/OverlayCollection.h"
+#include "game/match/bootstrap/MatchOverlayAssetTypes.h"
+#include "game/match/presentation/MatchOverlayDefinitions.h"
 #include "engine/testing/EngineHarness.h"
 #include "framework/core/bus/MessageBus.h"
 #include "framework/core/foundation/Value.h"
@@ -427,6 +432,21 @@ TEST_F(FriendDuelTest, FriendChangesReloadOnlyWhileBound) {
   presenter->Unbind();
   bus->Publish(FriendCreatedMessage{});
   EXPECT_EQ(friendsRead->asked.size(), 2U);
+}
+
+// The queue the screen runs after a duel: the friendly duel's replay.
+TEST(FriendDuelQueue, TheConfigurationHoldsTheFriendDuelReplay) {
+  Engine::ConfigAssetFiles::SetContentPath(VNT_CONFIG_DIR);
+  Orvex::Core::ConfigAssetRegistry::RegisterType<Orvex::Presentation::OverlayCollection>();
+  Match::RegisterMatchOverlayAssetTypes();
+  auto queue = std::dynamic_pointer_cast<Orvex::Presentation::OverlayCollection>(
+      Orvex::Core::ConfigAssetRegistry::Load(std::string("OverlayCollection.") + FriendDuelPresenter::kOverlayQueue));
+  ASSERT_TRUE(queue);
+  EXPECT_EQ(queue->identifier, "friendduel");
+  ASSERT_EQ(queue->GetAll().size(), 1U);
+  auto replay = std::dynamic_pointer_cast<Match::DuelMatchExperienceOverlayDefinition>(queue->GetAll()[0]);
+  ASSERT_TRUE(replay);
+  EXPECT_EQ(replay->_type, DuelMatch::Type::Friendly);
 }
 
 // ---- Played duels -------------------------------------------------------------------------------
