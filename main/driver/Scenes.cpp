@@ -345,13 +345,14 @@ void RegisterMain(Session& session) {
     auto quickMatchSkipQueue = std::make_shared<Orvex::Presentation::OverlayCollection>();
     quickMatchSkipQueue->identifier = std::string(Orvex::Presentation::IRouter::OverlayConstants::quickmatchSkip);
     std::vector<std::shared_ptr<Orvex::Presentation::OverlayCollection>> queues = {mainQueue, quickMatchSkipQueue};
-    // The weekend league's watched and skipped match queues come from the configuration; the
+    // The weekend league's watched and skipped match queues and the friend duel's come from the configuration; the
     // collection's and the match report's types are not known yet when the main scene is built.
     Orvex::Core::ConfigAssetRegistry::RegisterType<Orvex::Presentation::OverlayCollection>();
     VNT::Match::RegisterMatchOverlayAssetTypes();
     for (const std::string& identifier :
          {std::string(VNT::Modes::MatchModeName(VNT::Modes::MatchMode::WeekendLeague)),
-          VNT::Modes::VNTMatchModeConstants::playerPrefKeys::GetOverlaySkipIdentifier(VNT::Modes::MatchMode::WeekendLeague)}) {
+          VNT::Modes::VNTMatchModeConstants::playerPrefKeys::GetOverlaySkipIdentifier(VNT::Modes::MatchMode::WeekendLeague),
+          std::string("friendduel")}) {
       try {
         auto queue = std::dynamic_pointer_cast<Orvex::Presentation::OverlayCollection>(
             Orvex::Core::ConfigAssetRegistry::Load("OverlayCollection." + identifier));

@@ -1,6 +1,6 @@
 #pragma once
-// The friends presentation's entry in the start-up: at the game presentation registrator's place
-// the friend-duel view-model mapper (a singleton). The friend screens read the league screens'
+// The friends presentation's entry in the start-up (its registrations are those of the friends
+// presentation registrator, the friend-duel view-model mapper among them). The friend screens read the league screens'
 // comparison and are read by nothing below them, so they are a module of their own.
 #include "startup/modules/GameModule.h"
 

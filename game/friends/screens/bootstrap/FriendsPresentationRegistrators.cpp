@@ -10,6 +10,9 @@
 #include "game/friends/screens/presentation/FriendRequestList.h"
 #include "game/friends/screens/presentation/FriendSuggestedList.h"
 #include "game/friends/screens/presentation/FriendTab.h"
+#include "game/friends/screens/presentation/FriendDuel.h"
+#include "game/friends/screens/presentation/FriendDuelMatchList.h"
+#include "game/friends/screens/presentation/FriendDuelTile.h"
 
 namespace VNT::Friends {
 
@@ -25,6 +28,10 @@ void VNTSocialPresentationDependencyRegistrator::Register(Orvex::Core::Dependenc
   container.Register<IFriendViewModelMapper, FriendViewModelMapper>(DependencyScope::Singleton);
   container.Register<IFriendRequestViewModelMapper, FriendRequestViewModelMapper>(DependencyScope::Singleton);
   container.Register<IFriendSuggestionViewModelMapper, FriendSuggestionViewModelMapper>(DependencyScope::Singleton);
+  container.Register<IFriendDuelPresenter, FriendDuelPresenter>(DependencyScope::PerResolve);
+  container.Register<IFriendDuelTilePresenter, FriendDuelTilePresenter>(DependencyScope::PerResolve);
+  container.Register<IFriendDuelMatchListPresenter, FriendDuelMatchListPresenter>(DependencyScope::PerResolve);
+  container.Register<IFriendDuelViewModelMapper, FriendDuelViewModelMapper>(DependencyScope::Singleton);
 }
 
 void VNTSocialPresentationScriptableActionHandlerRegistrator::RegisterHandlers(Orvex::Core::DependencyContainer&) {
