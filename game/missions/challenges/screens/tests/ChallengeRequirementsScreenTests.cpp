@@ -56,7 +56,8 @@ TEST_F(ChallengeRequirementsListTest, RowsAppearOnlyWithAJudgementAndGroupsSprea
   root->SetActive(true);
   auto model = Challenge(61, 0, false, 5);
   auto& rules = *model->challenge->allRules;
-  rules[0] = {model->challenge};
+  // Not owning, as the mapper does: the view model holding itself would never be freed.
+  rules[0] = {std::shared_ptr<IChallengeRule>(std::shared_ptr<void>(), model->challenge.get())};
   rules[1] = {std::make_shared<ChallengeViewModel::ArithmeticRuleViewModel>()};
   rules[2] = {GroupOf(7, 1)};
   rules[3] = {GroupOf(8, 3)};
