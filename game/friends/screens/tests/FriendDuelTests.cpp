@@ -26,6 +26,7 @@
 #include "game/friends/screens/presentation/FriendDuel.h"
 #include "game/friends/screens/presentation/FriendDuelMatchList.h"
 #include "game/friends/screens/presentation/FriendDuelTile.h"
+#include "game/friends/screens/tests/FriendScreensTestSupport.h"
 #include "game/leagues/presentation/StandingViewModel.h"
 #include "game/match/presentation/MatchViewModels.h"
 #include "game/modes/data/MatchMode.h"
@@ -109,8 +110,7 @@ Orvex::Content::UserEntityReferenceList Granted(std::vector<std::int64_t> ids) {
 }
 
 // The routes, the overlay queues and the main menu messages, in the order they came.
-class Recorder final : public Orvex::Presentation::IRouter,
-                       public Orvex::Core::ISubscriber<Orvex::Presentation::RoutingRequestMessage>,
+class Recorder final : public RoutingRequestRunner,
                        public Orvex::Core::ISubscriber<Startup::ApplicationMainMenuPausedMessage>,
                        public Orvex::Core::ISubscriber<Startup::ApplicationMainMenuResumedMessage> {
  public:
@@ -119,17 +119,10 @@ class Recorder final : public Orvex::Presentation::IRouter,
   Completion closeFirstOverlay;
   Strings heard;
 
-  void OnMessage(const Orvex::Presentation::RoutingRequestMessage& m) override {
-    if (m.builder) m.builder(*this);
-  }
+  using RoutingRequestRunner::OnMessage;
   void OnMessage(const Startup::ApplicationMainMenuPausedMessage&) override { heard.push_back("paused"); }
   void OnMessage(const Startup::ApplicationMainMenuResumedMessage&) override { heard.push_back("resumed"); }
 
-  IRouter& Force() override { return *this; }
-  IRouter& Route(std::string_view) override { return *this; }
-  IRouter& Route(std::shared_ptr<Orvex::Presentation::UIDeepLinkDefinition>, std::shared_ptr<Orvex::Core::Dictionary>, Completion) override {
-    return *this;
-  }
   IRouter& RouteToViewType(Engine::TypeId type, std::shared_ptr<Orvex::Core::Dictionary> p, Completion) override {
     std::string line = "route " + type->ShortName();
     Orvex::Core::Value v;
@@ -140,8 +133,6 @@ class Recorder final : public Orvex::Presentation::IRouter,
     heard.push_back(line);
     return *this;
   }
-  IRouter& RemoveViewType(ViewTest, bool, Completion) override { return *this; }
-  IRouter& ReplaceViewType(ViewTest, Engine::TypeId, std::shared_ptr<Orvex::Core::Dictionary>, bool) override { return *this; }
   Engine::Task<std::int32_t> GenerateAndProcessOverlaysAsync(std::string_view identifier, bool animated, Completion onGenerated,
                                                              Completion onQueueCompleted, Engine::CancellationToken) override {
     heard.push_back("queue " + std::string(identifier) + (animated ? " animated" : " unanimated"));
@@ -160,11 +151,6 @@ class Recorder final : public Orvex::Presentation::IRouter,
         break;
     }
     return Engine::Task<std::int32_t>::FromException(std::make_exception_ptr(std::runtime_error("no queue")));
-  }
-  Engine::Task<std::vector<std::shared_ptr<Orvex::Presentation::UIViewController>>> GenerateOverlaysAsync(std::string_view,
-                                                                                                         Engine::CancellationToken) override {
-    return Engine::Task<std::vector<std::shared_ptr<Orvex::Presentation::UIViewController>>>::FromResult(
-        std::vector<std::shared_ptr<Orvex::Presentation::UIViewController>>{});
   }
 };
 

@@ -18,6 +18,7 @@
 #include "game/friends/screens/bootstrap/FriendsPresentationRegistrators.h"
 #include "game/friends/screens/presentation/FriendRequestList.h"
 #include "game/friends/screens/presentation/FriendSuggestedList.h"
+#include "game/friends/screens/tests/FriendScreensTestSupport.h"
 #include "game/friends/tests/FriendsTestSupport.h"
 #include "game/leagues/presentation/IFranchiseCompareView.h"
 #include "game/modes/data/MatchMode.h"
@@ -33,32 +34,14 @@ constexpr std::int64_t kFranchise = 77;
 constexpr std::int64_t kNow = 1'800'000'000;
 
 // "IFranchiseCompareView 77 15 2" for every route asked for.
-class Routes final : public Orvex::Presentation::IRouter, public Orvex::Core::ISubscriber<Orvex::Presentation::RoutingRequestMessage> {
+class Routes final : public RoutingRequestRunner {
  public:
   Strings routes;
-  void OnMessage(const Orvex::Presentation::RoutingRequestMessage& m) override {
-    if (m.builder) m.builder(*this);
-  }
-  IRouter& Force() override { return *this; }
-  IRouter& Route(std::string_view) override { return *this; }
-  IRouter& Route(std::shared_ptr<Orvex::Presentation::UIDeepLinkDefinition>, std::shared_ptr<Orvex::Core::Dictionary>, Completion) override {
-    return *this;
-  }
   IRouter& RouteToViewType(Engine::TypeId type, std::shared_ptr<Orvex::Core::Dictionary> p, Completion) override {
     routes.push_back(type->ShortName() + " " + std::to_string(p->At("franchiseId").As<std::int64_t>()) + " " +
                      std::to_string(p->At("otherFranchiseId").As<std::int64_t>()) + " " +
                      std::to_string(static_cast<int>(p->At("matchType").As<Modes::MatchMode>())));
     return *this;
-  }
-  IRouter& RemoveViewType(ViewTest, bool, Completion) override { return *this; }
-  IRouter& ReplaceViewType(ViewTest, Engine::TypeId, std::shared_ptr<Orvex::Core::Dictionary>, bool) override { return *this; }
-  Engine::Task<std::int32_t> GenerateAndProcessOverlaysAsync(std::string_view, bool, Completion, Completion, Engine::CancellationToken) override {
-    return Engine::Task<std::int32_t>::FromResult(0);
-  }
-  Engine::Task<std::vector<std::shared_ptr<Orvex::Presentation::UIViewController>>> GenerateOverlaysAsync(std::string_view,
-                                                                                                         Engine::CancellationToken) override {
-    return Engine::Task<std::vector<std::shared_ptr<Orvex::Presentation::UIViewController>>>::FromResult(
-        std::vector<std::shared_ptr<Orvex::Presentation::UIViewController>>{});
   }
 };
 

@@ -25,6 +25,7 @@
 #include "game/friends/screens/presentation/FriendList.h"
 #include "game/friends/screens/presentation/FriendTab.h"
 #include "game/friends/screens/presentation/ReportUser.h"
+#include "game/friends/screens/tests/FriendScreensTestSupport.h"
 #include "game/friends/tests/FriendsTestSupport.h"
 #include "game/leagues/presentation/IFranchiseCompareView.h"
 #include "game/modes/data/MatchMode.h"
@@ -38,32 +39,14 @@ using Orvex::Core::DependencyContainer;
 constexpr std::int64_t kFranchise = 77;
 
 // Every route asked for: "IFranchiseLeagueCompareView franchiseId=77 otherFranchiseId=15 matchType=3".
-class RouteRecorder final : public Orvex::Presentation::IRouter, public Orvex::Core::ISubscriber<Orvex::Presentation::RoutingRequestMessage> {
+class RouteRecorder final : public RoutingRequestRunner {
  public:
   Strings routes;
-  void OnMessage(const Orvex::Presentation::RoutingRequestMessage& m) override {
-    if (m.builder) m.builder(*this);
-  }
-  IRouter& Force() override { return *this; }
-  IRouter& Route(std::string_view) override { return *this; }
-  IRouter& Route(std::shared_ptr<Orvex::Presentation::UIDeepLinkDefinition>, std::shared_ptr<Orvex::Core::Dictionary>, Completion) override {
-    return *this;
-  }
   IRouter& RouteToViewType(Engine::TypeId type, std::shared_ptr<Orvex::Core::Dictionary> p, Completion) override {
     routes.push_back(type->ShortName() + " franchiseId=" + std::to_string(p->At("franchiseId").As<std::int64_t>()) +
                      " otherFranchiseId=" + std::to_string(p->At("otherFranchiseId").As<std::int64_t>()) +
                      " matchType=" + std::to_string(static_cast<int>(p->At("matchType").As<Modes::MatchMode>())));
     return *this;
-  }
-  IRouter& RemoveViewType(ViewTest, bool, Completion) override { return *this; }
-  IRouter& ReplaceViewType(ViewTest, Engine::TypeId, std::shared_ptr<Orvex::Core::Dictionary>, bool) override { return *this; }
-  Engine::Task<std::int32_t> GenerateAndProcessOverlaysAsync(std::string_view, bool, Completion, Completion, Engine::CancellationToken) override {
-    return Engine::Task<std::int32_t>::FromResult(0);
-  }
-  Engine::Task<std::vector<std::shared_ptr<Orvex::Presentation::UIViewController>>> GenerateOverlaysAsync(std::string_view,
-                                                                                                         Engine::CancellationToken) override {
-    return Engine::Task<std::vector<std::shared_ptr<Orvex::Presentation::UIViewController>>>::FromResult(
-        std::vector<std::shared_ptr<Orvex::Presentation::UIViewController>>{});
   }
 };
 
