@@ -140,11 +140,18 @@ TEST_F(LeaderboardPresenterTest, AnEmptyPageIsNoDataAFailureKeepsTheStartAndRows
   auto view = std::make_shared<RecordingListView>();
   auto presenter = ListPresenter(view);
 
+  // A load fails as soon as one of its two requests fails while the other runs on: each step waits
+  // for that one to land in the cache before clearing it, so that it neither answers the next step
+  // from the cache nor takes the next step's scripted answer.
+  auto settled = [this]<class T>(const std::string& key, T) {
+    return engine.PumpUntil([&] { return cache->TryGet<T>(key).has_value(); });
+  };
   server.Script("GET", "api/v1/leaderboards/3/franchiseentries", {.status = 500, .times = 1});
   Run(presenter->LoadDataAsync(3));
   EXPECT_EQ(view->failed, 1) << "a failing own entry fails the page";
   EXPECT_TRUE(view->loads.empty());
   EXPECT_EQ(presenter->currentIndex(), 1) << "the next load asks the same page";
+  ASSERT_TRUE(settled(LeaderboardEntryListKey(3), LeaderboardEntryList{}));
 
   cache->DeleteAll();
   server.Script("POST", path, {.status = 500, .times = 1});
@@ -153,6 +160,7 @@ TEST_F(LeaderboardPresenterTest, AnEmptyPageIsNoDataAFailureKeepsTheStartAndRows
   EXPECT_TRUE(view->loads.empty());
   EXPECT_EQ(presenter->currentIndex(), 1);
   EXPECT_EQ(server.RequestsTo(path).at(1).body, R"({"start":1,"limit":20})");
+  ASSERT_TRUE(settled(LeaderboardEntryFranchiseKey(3, franchiseId), LeaderboardEntryPtr{}));
 
   cache->DeleteAll();
   server.Script("POST", path, {.body = "[]", .times = 1});
