@@ -8,6 +8,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 
+namespace Orvex::CollectionView {
+template class UICollectionView<std::int32_t, VNT::Missions::ChallengeRuleRow>;
+template class internal::StatusCollectionView<std::int32_t, VNT::Missions::ChallengeRuleRow>;
+template class BaseCollectionView<std::int32_t, VNT::Missions::ChallengeRuleRow>;
+}  // namespace Orvex::CollectionView
+
 namespace VNT::Missions {
 
 using Group = ChallengeViewModel::GroupRuleViewModel;
@@ -45,86 +51,111 @@ std::string ChallengeRequirementsTitle(const ChallengeLocalizedRulesDefinition& 
 
 // ---- List ------------------------------------------------------------------------------------------
 
-void ChallengeRequirementsCollectionView::SetDataSource(std::shared_ptr<ChallengeRuleSections> rules) { _rules = std::move(rules); }
+void ChallengeRequirementsCollectionView::Awake() {
+  BaseCollectionView::Awake();
+  // Rows need a judgement: only SetValidationResult draws.
+  _hasAutomaticReloadDataOnSetDataSource = false;
+}
+
+void ChallengeRequirementsCollectionView::SetRules(const std::shared_ptr<ChallengeRuleSections>& rules) {
+  auto data = std::make_shared<DataSource>();
+  if (rules)
+    for (const auto& [section, values] : *rules) data->Add(section, std::make_shared<ItemList>(values));
+  SetDataSource(std::move(data));
+}
 
 void ChallengeRequirementsCollectionView::SetValidationResult(ChallengeValidationResult result) {
   _validationResult = std::move(result);
-  ReloadData();
+  ReloadData(false, Path::empty, Orvex::CollectionView::UICollectionViewScrollPosition::Top);
 }
 
-float ChallengeRequirementsCollectionView::Measure(Orvex::UI::UITextView* textView, const std::string& text) const {
+ChallengeRuleRow ChallengeRequirementsCollectionView::RowValue(const Path& indexPath) const {
+  if (indexPath.section < 0 || static_cast<std::size_t>(indexPath.section) >= _sections.size()) return nullptr;
+  const auto& values = GetValuesInSection(indexPath.section);
+  if (!values || values->empty()) return nullptr;
+  const auto row = indexPath.type == Orvex::CollectionView::UICollectionViewCellType::Header ? 0 : indexPath.row;
+  if (row < 0 || static_cast<std::size_t>(row) >= values->size()) return nullptr;
+  return (*values)[static_cast<std::size_t>(row)];
+}
+
+std::string ChallengeRequirementsCollectionView::GetTitleForRule(const Path& indexPath) const {
+  if (!localizedRulesDefinition) return {};
+  const bool header = indexPath.type == Orvex::CollectionView::UICollectionViewCellType::Header;
+  return ChallengeRequirementsTitle(*localizedRulesDefinition, RowValue(indexPath), header ? -1 : indexPath.row);
+}
+
+float ChallengeRequirementsCollectionView::Measure(Orvex::UI::UITextView* textView, const std::string& text) {
   if (!textView) return 0.0f;
   textView->SetText(text);
   return textView->preferredHeight();
 }
 
-ChallengeRequirementsRow ChallengeRequirementsCollectionView::ContentOf(ChallengeRequirementsCellKind kind, const std::shared_ptr<IChallengeRule>& value,
-                                                                       std::int32_t row) const {
-  if (!localizedRulesDefinition) return {};
-  const auto& definition = *localizedRulesDefinition;
-  namespace Rows = ChallengeRequirementsRows;
-  switch (kind) {
-    case ChallengeRequirementsCellKind::PlayerCount:
-      return Rows::PlayerCount(definition, _validationResult, std::dynamic_pointer_cast<ChallengeViewModel>(value));
-    case ChallengeRequirementsCellKind::Arithmetic:
-      return Rows::Arithmetic(definition, _validationResult, std::dynamic_pointer_cast<Arithmetic>(value));
-    case ChallengeRequirementsCellKind::SingleGroup:
-      return Rows::SingleGroup(definition, _validationResult, std::dynamic_pointer_cast<Group>(value));
-    case ChallengeRequirementsCellKind::GroupHeader:
-      return Rows::Group(definition, _validationResult, std::dynamic_pointer_cast<Group>(value));
+std::shared_ptr<ChallengeRequirementsCollectionView::Cell> ChallengeRequirementsCollectionView::GetCellForIndexPath(const Path& indexPath) {
+  const auto value = RowValue(indexPath);
+  const bool header = indexPath.type == Orvex::CollectionView::UICollectionViewCellType::Header;
+  switch (ChallengeRequirementsCellKindOf(value, header)) {
+    case ChallengeRequirementsCellKind::GroupHeader: {
+      auto cell = Dequeue<ChallengeRequirementsGroupRuleCollectionViewCell>(indexPath);
+      if (cell) cell->Configure(_validationResult, std::dynamic_pointer_cast<Group>(value));
+      return cell;
+    }
+    case ChallengeRequirementsCellKind::PlayerCount: {
+      if (indexPath.type != Orvex::CollectionView::UICollectionViewCellType::Cell) return nullptr;
+      auto cell = Dequeue<ChallengeRequirementsPlayerCountRuleCollectionViewCell>(indexPath);
+      if (cell) cell->Configure(_validationResult, std::dynamic_pointer_cast<ChallengeViewModel>(value));
+      return cell;
+    }
+    case ChallengeRequirementsCellKind::Arithmetic: {
+      if (indexPath.type != Orvex::CollectionView::UICollectionViewCellType::Cell) return nullptr;
+      auto cell = Dequeue<ChallengeRequirementsArithmeticRuleCollectionViewCell>(indexPath);
+      if (cell) cell->Configure(_validationResult, std::dynamic_pointer_cast<Arithmetic>(value));
+      return cell;
+    }
+    case ChallengeRequirementsCellKind::SingleGroup: {
+      auto cell = Dequeue<ChallengeRequirementsSingleGroupRuleCollectionViewCell>(indexPath);
+      if (cell) cell->Configure(_validationResult, std::dynamic_pointer_cast<Group>(value));
+      return cell;
+    }
     case ChallengeRequirementsCellKind::Rule: {
       auto group = std::dynamic_pointer_cast<Group>(value);
-      return Rows::Rule(definition, _validationResult, (*group->rules)[static_cast<std::size_t>(row)]);
+      // The section holds the group once per member rule; a row past its rules names none.
+      if (!group->rules || indexPath.row < 0 || static_cast<std::size_t>(indexPath.row) >= group->rules->size()) return nullptr;
+      auto cell = Dequeue<ChallengeRequirementsRuleCollectionViewCell>(indexPath);
+      if (!cell) return cell;
+      cell->Configure(_validationResult, (*group->rules)[static_cast<std::size_t>(indexPath.row)]);
+      cell->SetBackground(static_cast<std::size_t>(indexPath.row) + 1 == group->rules->size());
+      return cell;
     }
     case ChallengeRequirementsCellKind::None:
       break;
   }
-  return {};
+  return nullptr;
 }
 
-void ChallengeRequirementsCollectionView::ReloadData() {
-  _rows.clear();
-  if (!_rules) return;
-  for (const auto& [section, values] : *_rules) {
-    for (const auto& value : values) {
-      // A multi-rule group spreads over its section: the header, then one row per member rule.
-      const bool header = ChallengeRequirementsSectionHasHeader(section);
-      auto kind = ChallengeRequirementsCellKindOf(value, false);
-      if (kind == ChallengeRequirementsCellKind::None) continue;
-      if (header && ChallengeRequirementsCellKindOf(value, true) == ChallengeRequirementsCellKind::GroupHeader) {
-        ChallengeRequirementsDrawnRow top;
-        top.section = section;
-        top.row = -1;
-        top.kind = ChallengeRequirementsCellKind::GroupHeader;
-        top.content = ContentOf(top.kind, value, -1);
-        const std::string text = localizedRulesDefinition ? ChallengeRequirementsTitle(*localizedRulesDefinition, value, -1) : std::string();
-        top.height = ChallengeRequirementsRowHeight(section, -1, Measure(_defaultRuleCellSizeCalculatorTitleTextView.get(), text), sizes);
-        _rows.push_back(std::move(top));
-      }
-      std::int32_t count = 1;
-      if (kind == ChallengeRequirementsCellKind::Rule) count = static_cast<std::int32_t>(std::dynamic_pointer_cast<Group>(value)->rules->size());
-      for (std::int32_t row = 0; row < count; ++row) {
-        if (kind == ChallengeRequirementsCellKind::Rule && !(*std::dynamic_pointer_cast<Group>(value)->rules)[row]) continue;
-        ChallengeRequirementsDrawnRow drawn;
-        drawn.section = section;
-        drawn.row = row;
-        drawn.kind = kind;
-        drawn.content = ContentOf(kind, value, row);
-        drawn.isLastRow = kind == ChallengeRequirementsCellKind::Rule && row == count - 1;
-        const std::string text = localizedRulesDefinition ? ChallengeRequirementsTitle(*localizedRulesDefinition, value, row) : std::string();
-        auto* measuring = section > 2 ? _groupSubRuleCellSizeCalculatorTitleTextView.get() : _defaultRuleCellSizeCalculatorTitleTextView.get();
-        drawn.height = ChallengeRequirementsRowHeight(section, row, Measure(measuring, text), sizes);
-        _rows.push_back(std::move(drawn));
-      }
-    }
+Engine::Vector2 ChallengeRequirementsCollectionView::SizeForItemAtIndexPath(const Path& indexPath) {
+  float width = 0.0f;
+  if (auto* content = contentTransform.get(); content && layout()) width = layout()->GetDesiredInsetSize(*content);
+  const bool header = indexPath.type == Orvex::CollectionView::UICollectionViewCellType::Header;
+  const auto value = RowValue(indexPath);
+  std::string text;
+  if (header) {
+    auto* group = dynamic_cast<Group*>(value.get());
+    if (!group) return {0.0f, 0.0f};
+    if (localizedRulesDefinition) text = localizedRulesDefinition->CreateGroupRule(*group);
+  } else {
+    text = GetTitleForRule(indexPath);
   }
+  const std::int32_t row = header ? -1 : indexPath.row;
+  auto* measuring = indexPath.section > 2 && row >= 0 ? _groupSubRuleCellSizeCalculatorTitleTextView.get()
+                                                      : _defaultRuleCellSizeCalculatorTitleTextView.get();
+  return {width, ChallengeRequirementsRowHeight(indexPath.section, row, Measure(measuring, text), sizes)};
 }
 
 // ---- View ------------------------------------------------------------------------------------------
 
 void ChallengeRequirementsView::DidLoadData(UserChallengeViewModelPtr model) {
   if (auto* binding = _challengeBindableView.get()) binding->Bind(model);
-  if (auto* list = _collectionView.get()) list->SetDataSource(model && model->challenge ? model->challenge->allRules : nullptr);
+  if (auto* list = _collectionView.get()) list->SetRules(model && model->challenge ? model->challenge->allRules : nullptr);
   if (auto* group = _collectionViewCanvasGroup.get()) {
     group->SetAlpha(0.0f);
     if (auto* object = group->GetGameObject())

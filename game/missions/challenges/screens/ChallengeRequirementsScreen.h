@@ -2,10 +2,10 @@
 // The requirements overlay: every rule of the challenge with its state, embedded in the solve screen
 // and kept above the listed screens (the picker among them).
 //
-//   List        the data source (allRules) set by DidLoadData draws nothing; every DidValidateData
-//               stores its judgement and draws the rows: section 0 the squad size, 1 the
-//               arithmetic rules, 2 one-rule groups (one line each), 3 and up a header per group
-//               and one row per member rule, the last with the last-row background.
+//   List        a collection view over allRules; the data source set by DidLoadData draws nothing;
+//               every DidValidateData stores its judgement and reloads: section 0 the squad size,
+//               1 the arithmetic rules, 2 one-rule groups (one line each), 3 and up a header per
+//               group and one row per member rule, the last with the last-row background.
 //   Heights     sections 0-2: max(measured + default outset, default minimum); a header:
 //               max(measured, sub-rule minimum); a sub-rule: max(measured + sub-rule outset,
 //               sub-rule minimum).
@@ -23,10 +23,10 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ComponentRef.h"
+#include "framework/collection-view/views/BaseCollectionView.h"
 #include "framework/presentation/navigation/UINavigationController.h"
 #include "framework/presentation/screens/BaseViewControllerView.h"
 #include "framework/presentation/screens/EmbeddedViewController.h"
-#include "framework/ui/components/UIComponent.h"
 #include "framework/ui/components/UITextView.h"
 #include "game/missions/challenges/presentation/ChallengeLocalizedRulesDefinition.h"
 #include "game/missions/challenges/presentation/ChallengeRequirementsPresenter.h"
@@ -53,24 +53,38 @@ float ChallengeRequirementsRowHeight(std::int32_t section, std::int32_t row, flo
 std::string ChallengeRequirementsTitle(const ChallengeLocalizedRulesDefinition& definition, const std::shared_ptr<IChallengeRule>& value,
                                        std::int32_t row);
 
-struct ChallengeRequirementsDrawnRow {
-  std::int32_t section = 0;
-  std::int32_t row = 0;  // -1: the header
-  ChallengeRequirementsCellKind kind = ChallengeRequirementsCellKind::None;
-  ChallengeRequirementsRow content;
-  bool isLastRow = false;
-  float height = 0.0f;
-};
+using ChallengeRuleRow = std::shared_ptr<IChallengeRule>;
 
-class ChallengeRequirementsCollectionView : public Orvex::UI::UIComponent {
+}  // namespace VNT::Missions
+
+namespace Orvex::CollectionView {
+extern template class UICollectionView<std::int32_t, VNT::Missions::ChallengeRuleRow>;
+extern template class internal::StatusCollectionView<std::int32_t, VNT::Missions::ChallengeRuleRow>;
+extern template class BaseCollectionView<std::int32_t, VNT::Missions::ChallengeRuleRow>;
+}  // namespace Orvex::CollectionView
+
+namespace VNT::Missions {
+
+// The list over allRules (section number = position: the mapper always files sections 0 to 2).
+// Cells: a header (sections 3 and up) shows the section's group in the group-rule cell; a row shows
+// the squad size, an arithmetic rule, a one-rule group (the single-group cell) or member rule r of
+// a multi-rule group (the rule cell, the last member with the last-row background). Every cell is
+// configured with the stored judgement; anything else gets no cell. Sizes: the layout's inset width
+// × the height rule above, measured in the two hidden text views.
+class ChallengeRequirementsCollectionView : public Orvex::CollectionView::BaseCollectionView<std::int32_t, ChallengeRuleRow> {
  public:
-  // The data source alone draws nothing: the rows need a judgement.
-  void SetDataSource(std::shared_ptr<ChallengeRuleSections> rules);
-  void SetValidationResult(ChallengeValidationResult result);
-  void ReloadData();
+  using Path = Orvex::CollectionView::IndexPath;
+  using BaseCollectionView::SetDataSource;
 
-  const std::vector<ChallengeRequirementsDrawnRow>& rows() const noexcept { return _rows; }
+  // The sections as the list's data; draws nothing (the automatic reload is off from wake).
+  void SetRules(const std::shared_ptr<ChallengeRuleSections>& rules);
+  // Keeps the judgement and reloads: the only way rows are drawn.
+  void SetValidationResult(ChallengeValidationResult result);
   const ChallengeValidationResult& validationResult() const noexcept { return _validationResult; }
+
+  // The row's value; a header reads its section's first row. None outside the data.
+  ChallengeRuleRow RowValue(const Path& indexPath) const;
+  std::string GetTitleForRule(const Path& indexPath) const;
 
   // ---- Editor data ----------------------------------------------------------------------------
   ChallengeRequirementsSizes sizes;
@@ -78,13 +92,16 @@ class ChallengeRequirementsCollectionView : public Orvex::UI::UIComponent {
   Engine::ComponentRef<Orvex::UI::UITextView> _defaultRuleCellSizeCalculatorTitleTextView;
   Engine::ComponentRef<Orvex::UI::UITextView> _groupSubRuleCellSizeCalculatorTitleTextView;
 
- private:
-  float Measure(Orvex::UI::UITextView* textView, const std::string& text) const;
-  ChallengeRequirementsRow ContentOf(ChallengeRequirementsCellKind kind, const std::shared_ptr<IChallengeRule>& value, std::int32_t row) const;
+ protected:
+  void Awake() override;
+  bool SectionHasHeader(std::int32_t section) override { return ChallengeRequirementsSectionHasHeader(section); }
+  std::shared_ptr<Cell> GetCellForIndexPath(const Path& indexPath) override;
+  Engine::Vector2 SizeForItemAtIndexPath(const Path& indexPath) override;
 
-  std::shared_ptr<ChallengeRuleSections> _rules;
+ private:
+  static float Measure(Orvex::UI::UITextView* textView, const std::string& text);
+
   ChallengeValidationResult _validationResult;
-  std::vector<ChallengeRequirementsDrawnRow> _rows;
 };
 
 class ChallengeRequirementsView : public Orvex::Presentation::BaseViewControllerView, public virtual IChallengeRequirementsView {
