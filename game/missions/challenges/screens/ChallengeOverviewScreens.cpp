@@ -1,12 +1,15 @@
 #include "game/missions/challenges/screens/ChallengeOverviewScreens.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/anim/Ease.h"
 #include "framework/ui/tweening/QVTweenExtensions.h"
 #include "engine/anim/Tweening.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/base/Exceptions.h"
+#include "framework/core/foundation/Log.h"
 #include "game/missions/challenges/screens/ChallengeSolveScreen.h"
 
 namespace VNT::Missions {
@@ -45,22 +48,112 @@ std::int32_t ChallengeOverviewInitialTab(const ChallengeGroups& groups, std::int
   return count == 0 ? 0 : std::clamp(position, 0, count - 1);
 }
 
+// ---- Row -------------------------------------------------------------------------------------------
+
+void ChallengeOverviewChallengeView::Awake() {
+  UIView::Awake();
+  auto* button = _openChallengeButton.get();
+  if (!button) return;
+  std::weak_ptr<ChallengeOverviewChallengeView> weak = SharedAs<ChallengeOverviewChallengeView>();
+  _openToken = button->onClick.Add([weak] {
+    if (auto self = weak.lock(); self && !self->isNullOrDestroyed()) self->HandleOpen();
+  });
+  _subscribed = button;
+}
+
+void ChallengeOverviewChallengeView::OnDestroy() {
+  if (auto* button = _subscribed.get()) button->onClick.Remove(_openToken);
+  _openToken = 0;
+  UIView::OnDestroy();
+}
+
+void ChallengeOverviewChallengeView::Configure(UserChallengeViewModelPtr model, Selection onChallengeSelected) {
+  _challenge = std::move(model);
+  _onChallengeSelected = std::move(onChallengeSelected);
+  if (auto* binding = _challengeBindableView.get()) binding->Bind(_challenge);
+}
+
+void ChallengeOverviewChallengeView::HandleOpen() {
+  if (_onChallengeSelected) _onChallengeSelected(_challenge);
+}
+
 // ---- Section ---------------------------------------------------------------------------------------
 
-void ChallengeOverviewSection::Configure(Engine::LocalizedString headerLocalizedString, std::vector<UserChallengeViewModelPtr> challengeViewModels,
-                                         bool usesRepeatableTemplate) {
+void ChallengeOverviewSection::Awake() {
+  BaseSectionTabBarView::Awake();
+  _objectPool.reset();
+  _views.clear();
+  _dataSource.clear();
+  pool();
+}
+
+void ChallengeOverviewSection::OnDestroy() {
+  if (_objectPool) _objectPool->Clear();
+  BaseSectionTabBarView::OnDestroy();
+}
+
+ChallengeOverviewSection::RowPool& ChallengeOverviewSection::pool() {
+  if (_objectPool) return *_objectPool;
+  std::weak_ptr<ChallengeOverviewSection> weak = SharedAs<ChallengeOverviewSection>();
+  RowPool::Options options;
+  options.create = [weak]() -> std::shared_ptr<ChallengeOverviewChallengeView> {
+    auto self = weak.lock();
+    auto* row = self ? self->_challengeOverviewChallengeView.get() : nullptr;
+    if (!row || !row->GetGameObject() || !self->GetGameObject())
+      throw Engine::InvalidOperationException("The challenge overview section has no row template.");
+    auto copy = Engine::Instantiate(*row->GetGameObject(), self->GetGameObject());
+    auto made = copy->GetComponent<ChallengeOverviewChallengeView>();
+    if (!made) throw Engine::InvalidOperationException("The challenge overview's row template carries no row view.");
+    return made;
+  };
+  options.onGet = [](std::shared_ptr<ChallengeOverviewChallengeView>& row) {
+    if (auto* object = row->GetGameObject()) object->SetActive(true);
+  };
+  options.onRelease = [](std::shared_ptr<ChallengeOverviewChallengeView>& row) {
+    if (auto* object = row->GetGameObject()) object->SetActive(false);
+  };
+  options.onDestroy = [](std::shared_ptr<ChallengeOverviewChallengeView>& row) {
+    if (!row->IsDestroyed() && row->GetGameObject()) Engine::Destroy(row->GetGameObject());
+  };
+  options.defaultCapacity = 5;
+  options.maxSize = 10000;
+  _objectPool = std::make_shared<RowPool>(std::move(options));
+  return *_objectPool;
+}
+
+void ChallengeOverviewSection::Configure(const Engine::LocalizedString& headerLocalizedString,
+                                         std::vector<UserChallengeViewModelPtr> challengeViewModels,
+                                         ChallengeOverviewChallengeView::Selection onChallengeSelected,
+                                         MissionCollectionViewModelPtr missionCollection) {
   PrepareForReuse();
-  _headerText = std::move(headerLocalizedString);
   _dataSource = std::move(challengeViewModels);
-  _usesRepeatableTemplate = usesRepeatableTemplate;
+  _missionCollection = std::move(missionCollection);
+  if (auto* header = _headerText.get()) header->SetText(headerLocalizedString.IsEmpty() ? std::string() : headerLocalizedString.GetLocalizedString());
+  for (std::size_t i = 0; i < _dataSource.size(); ++i) {
+    auto row = pool().Get();
+    row->Configure(_dataSource[i], onChallengeSelected);
+    if (auto* object = row->GetGameObject()) object->SetSiblingIndex(i);
+    _views.push_back(std::move(row));
+  }
+}
+
+void ChallengeOverviewSection::Return(std::size_t index) {
+  auto row = std::move(_views[index]);
+  _views.erase(_views.begin() + static_cast<std::ptrdiff_t>(index));
+  if (row) pool().Release(std::move(row));
 }
 
 void ChallengeOverviewSection::Tick(std::int64_t timestamp) {
-  for (auto i = static_cast<std::ptrdiff_t>(_dataSource.size()) - 1; i >= 0; --i)
-    if (!IsActiveNow(_dataSource[static_cast<std::size_t>(i)], timestamp)) _dataSource.erase(_dataSource.begin() + i);
+  for (auto i = static_cast<std::ptrdiff_t>(_dataSource.size()) - 1; i >= 0; --i) {
+    if (IsActiveNow(_dataSource[static_cast<std::size_t>(i)], timestamp)) continue;
+    _dataSource.erase(_dataSource.begin() + i);
+    if (static_cast<std::size_t>(i) < _views.size()) Return(static_cast<std::size_t>(i));
+  }
 }
 
-void ChallengeOverviewSection::PrepareForReuse() { _dataSource.clear(); }
+void ChallengeOverviewSection::PrepareForReuse() {
+  while (!_views.empty()) Return(_views.size() - 1);
+}
 
 bool ChallengeOverviewSection::HasActiveChallenges(std::int64_t timestamp) const {
   return std::any_of(_dataSource.begin(), _dataSource.end(), [timestamp](const auto& c) { return IsActiveNow(c, timestamp); });
@@ -108,27 +201,54 @@ const Engine::LocalizedString& ChallengeOverViewView::TitleFor(ChallengeGrouping
   }
 }
 
+void ChallengeOverViewView::RaiseSelected(UserChallengeViewModelPtr challenge) { onChallengeSelected.Raise(std::move(challenge)); }
+
 void ChallengeOverViewView::DidLoadData(const ChallengeGroups& viewModels, const std::vector<MissionCollectionViewModelPtr>&) {
   const std::int64_t now = Orvex::Core::ServerDateTime::CurrentTimestamp();
-  std::size_t index = 0;
+  auto* bar = _sectionTabBarView.get();
+  if (bar) bar->Clear();
+  std::weak_ptr<ChallengeOverViewView> weak = SharedAs<ChallengeOverViewView>();
+  ChallengeOverviewChallengeView::Selection select = [weak](UserChallengeViewModelPtr challenge) {
+    if (auto self = weak.lock(); self && !self->isNullOrDestroyed()) self->RaiseSelected(std::move(challenge));
+  };
+  std::vector<ChallengeGroupingIndex> placed;
   for (const auto& [grouping, challenges] : viewModels) {
     // A grouping left without challenges (every one a group member) has nothing to show.
     if (challenges.empty()) continue;
-    if (index == _allSections.size()) _allSections.emplace_back();
-    auto& section = _allSections[index++];
+    const int index = static_cast<int>(placed.size());
     const auto& first = challenges.front();
     const bool repeatable = first && first->mission && first->mission->content && first->mission->content->isRepeatable;
-    section.grouping = grouping;
-    section.Configure(TitleFor(grouping), challenges, repeatable);
-    section.Tick(now);
-    section.isActive = std::any_of(challenges.begin(), challenges.end(), [now](const auto& c) { return IsActiveNow(c, now); });
-    section.isTabShown = section.isActive;
+    auto* sectionTemplate = repeatable ? _challengeRepeatableOverviewSectionTemplate.get() : _challengeBaseOverviewSectionTemplate.get();
+    if (!bar || !sectionTemplate) {
+      Orvex::Core::Log::Error(Orvex::Core::LogChannel::UI, "The challenge overview has no tab bar or section template.", this);
+      return;
+    }
+    const auto& title = TitleFor(grouping);
+    auto* section = dynamic_cast<ChallengeOverviewSection*>(bar->GetOrCreateSection(index, *sectionTemplate, title));
+    if (!section) return;
+    // Mended: a reused section keeps its tab, whose title named the grouping it showed before.
+    for (const auto& entry : bar->_sections)
+      if (entry.index == index)
+        if (auto* button = entry.button.get()) button->SetTitle(title);
+    auto collection = first && first->mission && first->mission->content ? first->mission->content->collection : nullptr;
+    section->Configure(title, challenges, select, std::move(collection));
+    section->Tick(now);
+    bar->SetSectionActive(index, std::any_of(challenges.begin(), challenges.end(), [now](const auto& c) { return IsActiveNow(c, now); }));
+    if (static_cast<std::size_t>(index) < _allSections.size()) _allSections[static_cast<std::size_t>(index)] = section;
+    else _allSections.emplace_back(section);
+    placed.push_back(grouping);
   }
-  // Sections of an earlier, longer load stay in the list, inactive.
-  for (std::size_t i = index; i < _allSections.size(); ++i) {
-    _allSections[i].PrepareForReuse();
-    _allSections[i].isActive = false;
-    _allSections[i].isTabShown = false;
+  // Mended: sections of an earlier, longer load are emptied and hidden, so no tick brings back the
+  // rows they showed.
+  for (std::size_t i = placed.size(); i < _allSections.size(); ++i) {
+    if (auto* section = _allSections[i].get()) section->Configure({}, {}, nullptr, nullptr);
+    if (bar) bar->SetSectionActive(static_cast<int>(i), false);
+  }
+  // The grouping's value lies past the end: each section in turn goes last, so they end up in order.
+  // The left-over ones follow them, so the shown tabs keep their positions.
+  if (bar) {
+    for (std::size_t i = 0; i < placed.size(); ++i) bar->SetSectionPriority(static_cast<int>(i), static_cast<int>(placed[i]));
+    for (std::size_t i = placed.size(); i < _allSections.size(); ++i) bar->SetSectionPriority(static_cast<int>(i), std::numeric_limits<int>::max());
   }
   _pendingInitialTab = ChallengeOverviewInitialTab(viewModels, now);
   _pendingEndOfFrame = true;
@@ -138,8 +258,15 @@ void ChallengeOverViewView::LateUpdate() {
   BaseViewControllerView::LateUpdate();
   if (!_pendingEndOfFrame) return;
   _pendingEndOfFrame = false;
-  if (_hasAppeared) return;
-  _selectedTab = _pendingInitialTab;
+  auto* bar = _sectionTabBarView.get();
+  if (_hasAppeared) {
+    if (bar) bar->Configure(false);
+    return;
+  }
+  if (bar) {
+    bar->SetInitialTab(_pendingInitialTab);
+    bar->Configure(!bar->_sections.empty());
+  }
   _hasAppeared = true;
   _indicatorDelay = -1.0f;
   _indicatorShown = false;
@@ -151,11 +278,14 @@ void ChallengeOverViewView::LateUpdate() {
 }
 
 void ChallengeOverViewView::Tick(std::int64_t timestamp) {
-  for (auto& section : _allSections) {
-    section.Tick(timestamp);
-    const bool active = section.HasActiveChallenges(timestamp);
-    if (section.isActive && !active) section.isActive = section.isTabShown = false;
-    else if (!section.isActive && active) section.isActive = section.isTabShown = true;
+  auto* bar = _sectionTabBarView.get();
+  for (std::size_t i = 0; i < _allSections.size(); ++i) {
+    auto* section = _allSections[i].get();
+    if (!section) continue;
+    section->Tick(timestamp);
+    const bool shown = section->GetGameObject() && section->GetGameObject()->ActiveSelf();
+    const bool active = section->HasActiveChallenges(timestamp);
+    if (bar && shown != active) bar->SetSectionActive(static_cast<int>(i), active);
   }
 }
 

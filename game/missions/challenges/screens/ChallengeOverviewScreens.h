@@ -2,14 +2,18 @@
 // The challenge overview (one section per grouping, each a column of challenge rows), the group
 // screen (the members of one group challenge and the group's claim) and the entry tile.
 //
-//   Overview DidLoadData  per grouping in the presenter's order: the title of its grouping (None
-//                         and unknown values: the event title), the repeatable template when the
-//                         first challenge's mission content is repeatable, the section's rows, one
-//                         tick at the server's now, active when any challenge is active and
-//                         available now. A grouping without challenges gets no section. At the end
-//                         of the frame the first load picks its tab (the first grouping holding an
-//                         open challenge, 0 when none), hides the spinner and fades the content in;
-//                         later loads keep the tab where the player left it.
+//   Overview DidLoadData  the tab bar cleared; per grouping in the presenter's order, section i of
+//                         the bar (made from the repeatable template when the first challenge's
+//                         mission content is repeatable, else the base one; an existing one reset,
+//                         its tab retitled) with the title of its grouping (None and unknown
+//                         values: the event title) and one pooled row per challenge, one tick at
+//                         the server's now, active when any challenge is active and available now;
+//                         then every section moved to the end in order. A grouping without
+//                         challenges gets no section; sections of an earlier, longer load are
+//                         emptied and hidden. At the end of the frame the first load sets the
+//                         initial tab (the first grouping holding an open challenge, 0 when none)
+//                         and rebuilds the bar moving there, hides the spinner and fades the
+//                         content in; later loads rebuild it where the player left it.
 //   Overview Tick         each section drops its expired rows (last to first); a section left
 //                         without active rows hides with its tab, one that has them again shows.
 //   States                the spinner 0.2 s after waking, the content hidden; no data / failure:
@@ -21,9 +25,11 @@
 //                         otherwise the temporary text when one has an end, else the default text.
 // Main thread.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
+#include "engine/base/ObjectPool.h"
 #include "engine/text/LocalizedString.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ComponentRef.h"
@@ -36,11 +42,13 @@
 #include "framework/presentation/tiles/TileViewController.h"
 #include "framework/presentation/tiles/TileViewControllerView.h"
 #include "framework/ui/components/UITextView.h"
+#include "framework/ui/components/UIView.h"
 #include "game/missions/challenges/presentation/ChallengeOverviewPresenter.h"
 #include "game/missions/challenges/presentation/ChallengeTilePresenter.h"
 #include "game/missions/challenges/presentation/ChallengeTrackers.h"
 #include "game/missions/challenges/presentation/views/ChallengeGroupCollectionView.h"
 #include "game/ui/buttons/BaseButton.h"
+#include "game/ui/tabbar/SectionTabBarView.h"
 
 namespace VNT::Missions {
 
@@ -50,26 +58,66 @@ bool IsOpenChallenge(const UserChallengeViewModelPtr& challenge, std::int64_t no
 // none, clamped to the groupings present.
 std::int32_t ChallengeOverviewInitialTab(const ChallengeGroups& groups, std::int64_t now);
 
-// One column of the overview.
-class ChallengeOverviewSection {
+// One row of a section: tapping its open button raises the stored selection with the stored
+// challenge (nothing without a selection).
+class ChallengeOverviewChallengeView : public Orvex::UI::UIView {
  public:
-  void Configure(Engine::LocalizedString headerLocalizedString, std::vector<UserChallengeViewModelPtr> challengeViewModels,
-                 bool usesRepeatableTemplate);
+  using Selection = std::function<void(UserChallengeViewModelPtr)>;
+
+  void Configure(UserChallengeViewModelPtr model, Selection onChallengeSelected);
+  void HandleOpen();
+  const UserChallengeViewModelPtr& challenge() const noexcept { return _challenge; }
+
+  // ---- Editor data ----------------------------------------------------------------------------
+  Engine::ComponentRef<UserChallengeBindableView> _challengeBindableView;
+  Engine::ComponentRef<VNT::UI::BaseButton> _openChallengeButton;
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  UserChallengeViewModelPtr _challenge;
+  Selection _onChallengeSelected;
+  Engine::ComponentRef<VNT::UI::BaseButton> _subscribed;
+  Engine::Event<>::Token _openToken = 0;
+};
+
+// One column of the overview, a section of the overview's tab bar. Its rows come from a pool made
+// from the row template under the section (taken: active, returned: inactive; 5 made room for,
+// at most 10000 kept); `_views` and `_dataSource` run in parallel, in display order.
+class ChallengeOverviewSection : public VNT::UI::BaseSectionTabBarView {
+ public:
+  using RowPool = Engine::ObjectPool<std::shared_ptr<ChallengeOverviewChallengeView>>;
+
+  void Configure(const Engine::LocalizedString& headerLocalizedString, std::vector<UserChallengeViewModelPtr> challengeViewModels,
+                 ChallengeOverviewChallengeView::Selection onChallengeSelected, MissionCollectionViewModelPtr missionCollection);
+  // Rows from last to first: an expired one (not active and available at `timestamp`) leaves the
+  // data and goes back to the pool.
   void Tick(std::int64_t timestamp);
-  void PrepareForReuse();
+  void PrepareForReuse() override;
   bool HasActiveChallenges(std::int64_t timestamp) const;
 
   const std::vector<UserChallengeViewModelPtr>& rows() const noexcept { return _dataSource; }
-  const Engine::LocalizedString& header() const noexcept { return _headerText; }
-  bool usesRepeatableTemplate() const noexcept { return _usesRepeatableTemplate; }
-  bool isActive = false;
-  bool isTabShown = true;
-  ChallengeGroupingIndex grouping = ChallengeGroupingIndex::None;
+  const std::vector<std::shared_ptr<ChallengeOverviewChallengeView>>& views() const noexcept { return _views; }
+  const MissionCollectionViewModelPtr& missionCollection() const noexcept { return _missionCollection; }
+  RowPool& pool();
+
+  // ---- Editor data ----------------------------------------------------------------------------
+  Engine::ComponentRef<ChallengeOverviewChallengeView> _challengeOverviewChallengeView;
+  Engine::ComponentRef<Orvex::UI::UITextView> _headerText;
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
 
  private:
-  Engine::LocalizedString _headerText;
+  void Return(std::size_t index);
+
+  std::shared_ptr<RowPool> _objectPool;  // made anew when the section wakes: a copy never shares it
+  std::vector<std::shared_ptr<ChallengeOverviewChallengeView>> _views;
   std::vector<UserChallengeViewModelPtr> _dataSource;
-  bool _usesRepeatableTemplate = false;
+  MissionCollectionViewModelPtr _missionCollection;
 };
 
 class ChallengeOverViewView : public Orvex::Presentation::BaseViewControllerView,
@@ -84,9 +132,8 @@ class ChallengeOverViewView : public Orvex::Presentation::BaseViewControllerView
   void DidFailToLoadData() override;
   void Tick(std::int64_t timestamp) override;
 
-  const std::vector<ChallengeOverviewSection>& sections() const noexcept { return _allSections; }
-  std::int32_t selectedTab() const noexcept { return _selectedTab; }
-  void SelectTab(std::int32_t tab) { _selectedTab = tab; }
+  // The remembered sections: entry i is the tab bar's section i.
+  const std::vector<Engine::ComponentRef<ChallengeOverviewSection>>& sections() const noexcept { return _allSections; }
   bool hasAppeared() const noexcept { return _hasAppeared; }
   bool isIndicatorShown() const noexcept { return _indicatorShown; }
   const Engine::LocalizedString& statusText() const noexcept { return _statusText; }
@@ -95,6 +142,9 @@ class ChallengeOverViewView : public Orvex::Presentation::BaseViewControllerView
   Engine::Event<UserChallengeViewModelPtr> onChallengeSelected;
 
   // ---- Editor data ----------------------------------------------------------------------------
+  Engine::ComponentRef<VNT::UI::SectionTabBarView> _sectionTabBarView;
+  Engine::ComponentRef<ChallengeOverviewSection> _challengeRepeatableOverviewSectionTemplate;
+  Engine::ComponentRef<ChallengeOverviewSection> _challengeBaseOverviewSectionTemplate;
   Engine::ComponentRef<Engine::CanvasGroup> _contentCanvasGroup;
   Engine::ComponentRef<Engine::CanvasGroup> _failedLoadDataCanvasgroup;
   Engine::ComponentRef<Orvex::UI::UITextView> _statusTextView;
@@ -117,12 +167,13 @@ class ChallengeOverViewView : public Orvex::Presentation::BaseViewControllerView
  private:
   void ShowStatus(const Engine::LocalizedString& text);
 
-  std::vector<ChallengeOverviewSection> _allSections;
+  void RaiseSelected(UserChallengeViewModelPtr challenge);
+
+  std::vector<Engine::ComponentRef<ChallengeOverviewSection>> _allSections;
   std::shared_ptr<Orvex::Core::ITimestampTicker> _timestampTicker;
   bool _hasAppeared = false;
   bool _pendingEndOfFrame = false;
   std::int32_t _pendingInitialTab = 0;
-  std::int32_t _selectedTab = 0;
   float _indicatorDelay = -1.0f;
   bool _indicatorShown = false;
   Engine::LocalizedString _statusText;
