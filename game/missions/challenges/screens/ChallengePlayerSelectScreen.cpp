@@ -33,9 +33,10 @@ T Routed(const std::shared_ptr<Orvex::Core::Dictionary>& context, const char* ke
 
 // ---- List ------------------------------------------------------------------------------------------
 
-Engine::Vector2 ChallengePlayerSelectCollectionView::SizeForItemAtIndexPath(const Orvex::CollectionView::IndexPath& indexPath) {
-  // Rows take the layout's size; headers (never shown here) the content's width × 70.
-  return PlayerCardCollectionViewBase::SizeForItemAtIndexPath(indexPath);
+void ChallengePlayerSelectCollectionViewCell::Configure(UserPlayerViewModelPtr player, Orvex::CollectionView::IndexPath indexPath,
+                                                        bool shouldAnimateAppear) {
+  BaseCollectionViewCell::Configure(player, indexPath, shouldAnimateAppear);
+  if (auto* card = userPlayerBindableView.get()) card->Bind(std::move(player));
 }
 
 void ChallengePlayerSelectCollectionView::DidSelectItem(Cell& cell, const Orvex::CollectionView::IndexPath& indexPath) {
@@ -47,7 +48,7 @@ void ChallengePlayerSelectCollectionView::DidSelectItem(Cell& cell, const Orvex:
 // ---- View ------------------------------------------------------------------------------------------
 
 void ChallengePlayerSelectView::Awake() {
-  BaseViewControllerView::Awake();
+  Base::Awake();
   if (auto* toggle = showOnlyNonSellableToggle.get()) toggle->SetIsOnWithoutNotify(shouldOnlyShowNonSellable);
   ShowGroup(_selectedPlayerCanvasGroup.get(), false);
   ShowGroup(_emptyPlayerCanvasGroup.get(), true);
@@ -69,30 +70,16 @@ void ChallengePlayerSelectView::SetSelectedPlayer(UserPlayerViewModelPtr userPla
 
 void ChallengePlayerSelectView::DidLoadData(std::vector<UserPlayerViewModelPtr> players) {
   if (auto* list = collectionView()) {
-    using List = ChallengePlayerSelectCollectionView;
-    auto data = std::make_shared<List::DataSource>();
-    // Sections are positions, in the order the presenter's list first names them.
-    std::vector<std::pair<Players::Player::Position, std::vector<UserPlayerViewModelPtr>>> sections;
+    Groups groups;
     for (auto& player : players) {
       const auto position = list->GetKey(player);
-      auto found = std::find_if(sections.begin(), sections.end(), [position](const auto& s) { return s.first == position; });
-      if (found == sections.end()) found = sections.insert(sections.end(), {position, {}});
+      auto found = std::find_if(groups.begin(), groups.end(), [position](const auto& g) { return g.first == position; });
+      if (found == groups.end()) found = groups.insert(groups.end(), {position, {}});
       found->second.push_back(std::move(player));
     }
-    for (auto& [position, rows] : sections) data->Add(position, std::make_shared<List::ItemList>(std::move(rows)));
-    list->SetDataSource(std::move(data));
+    Base::DidLoadData(std::move(groups));
   }
   if (_collectionViewAppearAnimation) _collectionViewAppearAnimation->Play();
-}
-
-void ChallengePlayerSelectView::DidLoadNoData() {
-  BaseViewControllerView::DidLoadNoData();
-  if (auto* list = collectionView()) list->ShowEmptyState();
-}
-
-void ChallengePlayerSelectView::SetFilter(Players::PlayerFilterViewModelPtr filter) {
-  if (auto* button = filterButton.get()) button->SetFilter(std::move(filter));
-  if (auto* list = collectionView()) list->ClearStartingIndexPath();
 }
 
 void ChallengePlayerSelectView::SetMarketFilter(const Players::PlayerFilterViewModelPtr& filter) {

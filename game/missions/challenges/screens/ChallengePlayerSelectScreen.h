@@ -22,13 +22,13 @@
 #include "engine/ui/ComponentRef.h"
 #include "engine/ui/Toggle.h"
 #include "framework/presentation/navigation/BaseDeeplinkButton.h"
-#include "framework/presentation/screens/BaseViewControllerView.h"
 #include "framework/presentation/screens/ViewController.h"
 #include "game/missions/challenges/presentation/ChallengePlayerSelectPresenter.h"
 #include "game/missions/challenges/presentation/ChallengeSolvePresenter.h"
 #include "game/players/presentation/PlayerFilterViewModel.h"
 #include "game/players/presentation/UserPlayerBindableView.h"
 #include "game/players/presentation/collection/PlayerCollectionViews.h"
+#include "game/players/presentation/collection/PlayerListBaseView.h"
 #include "game/players/presentation/collection/PlayerFilterDeeplinkButton.h"
 #include "game/ui/buttons/BaseButton.h"
 
@@ -46,32 +46,54 @@ class ChallengeMarketDeeplinkButton : public Orvex::Presentation::BaseDeeplinkBu
   }
 };
 
-// Cards grouped by position, no headers, none disabled; the last tapped card kept.
+// One card of the list: the base configure, then the card bound. Comparing and disabling do
+// nothing here.
+class ChallengePlayerSelectCollectionViewCell : public Orvex::CollectionView::BaseCollectionViewCell<Players::UserPlayerViewModelPtr>,
+                                                public VNT::UI::IPlayerCollectionViewCell<Players::UserPlayerViewModelPtr> {
+ public:
+  void Configure(Players::UserPlayerViewModelPtr player, Orvex::CollectionView::IndexPath indexPath, bool shouldAnimateAppear) override;
+  void Configure(Players::UserPlayerViewModelPtr, Players::UserPlayerViewModelPtr, Orvex::CollectionView::IndexPath, bool) override {}
+  void SetDisabled(bool) override {}
+
+  // ---- Editor data ----------------------------------------------------------------------------
+  Engine::ComponentRef<Players::UserPlayerBindableView> userPlayerBindableView;
+};
+
+// Cards grouped by position on the players' card grid (rows sized by the layout, headers the
+// content's width × 70), no headers, none disabled; the last tapped card kept.
 class ChallengePlayerSelectCollectionView
-    : public VNT::UI::UserPlayerCollectionHooks<VNT::UI::PlayerCardCollectionViewBase<Players::UserPlayerViewModelPtr, VNT::UI::PlayerCardCollectionViewCell,
-                                                                                      VNT::UI::PlayerCardCollectionViewHeader>> {
+    : public VNT::UI::UserPlayerCollectionHooks<VNT::UI::PlayerCardCollectionViewBase<
+          Players::UserPlayerViewModelPtr, ChallengePlayerSelectCollectionViewCell, VNT::UI::PlayerCardCollectionViewHeader>> {
  public:
   Players::UserPlayerViewModelPtr selectedUserPlayer;
 
   bool IsDisabled(const Players::UserPlayerViewModelPtr&) override { return false; }
   Engine::LocalizedString GetDisabledReason(const Players::UserPlayerViewModelPtr&) override { return {}; }
   bool SectionHasHeader(std::int32_t) override { return false; }
-  Engine::Vector2 SizeForItemAtIndexPath(const Orvex::CollectionView::IndexPath& indexPath) override;
   void DidSelectItem(Cell& cell, const Orvex::CollectionView::IndexPath& indexPath) override;
 };
 
-class ChallengePlayerSelectView : public Orvex::Presentation::BaseViewControllerView, public virtual IChallengePlayerSelectView {
+// What the picker's view answers: its own interface, and the position-keyed list interfaces of
+// the players' list base it stands on.
+class ChallengePlayerSelectListViews : public IChallengePlayerSelectView, public VNT::UI::PlayerPositionListViews<Players::UserPlayerViewModelPtr> {};
+
+class ChallengePlayerSelectView
+    : public VNT::UI::PlayerListBaseView<ChallengePlayerSelectCollectionView, ChallengePlayerSelectCollectionViewCell,
+                                         VNT::UI::PlayerCardCollectionViewHeader, Players::UserPlayerViewModelPtr, ChallengePlayerSelectListViews> {
  public:
+  using Base = VNT::UI::PlayerListBaseView<ChallengePlayerSelectCollectionView, ChallengePlayerSelectCollectionViewCell,
+                                           VNT::UI::PlayerCardCollectionViewHeader, Players::UserPlayerViewModelPtr, ChallengePlayerSelectListViews>;
+  using Base::DidLoadData;
+
   // Shared by every picker for the application's life.
   static bool shouldOnlyShowNonSellable;
 
   bool ShouldOnlyShowNonSellable() override;
   void SetSelectedPlayer(Players::UserPlayerViewModelPtr userPlayer) override;
+  // The presenter's ordered list: sections by position, in the order the list first names them.
   void DidLoadData(std::vector<Players::UserPlayerViewModelPtr> players) override;
-  void DidLoadNoData() override;
-  void SetFilter(Players::PlayerFilterViewModelPtr filter);
+  void DidLoadNoData() override { Base::DidLoadNoData(); }
   void SetMarketFilter(const Players::PlayerFilterViewModelPtr& filter);
-  ChallengePlayerSelectCollectionView* collectionView() const { return _collectionView.get(); }
 
   // ---- Editor data ----------------------------------------------------------------------------
   Engine::ComponentRef<Players::UserPlayerBindableView> selectedUserPlayerBindableView;
@@ -82,8 +104,6 @@ class ChallengePlayerSelectView : public Orvex::Presentation::BaseViewController
   Engine::ComponentRef<ChallengeMarketDeeplinkButton> toMarketButton;
   Engine::ComponentRef<Engine::Toggle> showOnlyNonSellableToggle;
   std::shared_ptr<Engine::IAnimationSequenceController> _collectionViewAppearAnimation;
-  Engine::ComponentRef<ChallengePlayerSelectCollectionView> _collectionView;
-  Engine::ComponentRef<VNT::UI::PlayerFilterDeeplinkButton> filterButton;
 
  protected:
   void Awake() override;

@@ -1,12 +1,18 @@
 // The player picker screen: its route parameters, the shared toggle, what each appearance and tap
-// asks of the presenter, and the hand-back to the solve screen, against a recording presenter.
+// asks of the presenter, the hand-back to the solve screen, against a recording presenter; and its
+// list on a real collection view with the picker's own cell.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/Toggle.h"
+#include "framework/collection-view/engine/UICollectionViewVerticalLayout.h"
+#include "framework/collection-view/engine/UIScrollView.h"
+#include "framework/collection-view/tests/CollectionViewTestSupport.h"
 #include "game/missions/challenges/screens/ChallengePlayerSelectScreen.h"
 #include "game/missions/challenges/screens/tests/ChallengeScreensTestSupport.h"
 
@@ -160,6 +166,87 @@ TEST_F(ChallengePlayerSelectScreenTest, TheToggleOutlivesThePickerAndRestrictsTh
   auto second = Open(context);
   EXPECT_TRUE(second->view->showOnlyNonSellableToggle->isOn());
   EXPECT_TRUE(second->view->ShouldOnlyShowNonSellable()) << "the presenter's read of the toggle restricts the list";
+}
+
+TEST_F(ChallengePlayerSelectScreenTest, TheListShowsThePresentersOrderByPositionInThePickersOwnCells) {
+  Engine::Screen::SetSize(600, 1000);
+  root->AddComponent<Engine::Canvas>();
+  root->SetActive(true);
+  auto picker = Open(Parameters());
+  auto listRoot = Part("ListRoot", root.get());
+  listRoot->SetActive(false);
+  auto scrollObject = Part("Scroll", listRoot.get());
+  auto& viewport = *Engine::RectTransform::Of(scrollObject.get());
+  viewport.SetAnchorMin({0, 0});
+  viewport.SetAnchorMax({0, 0});
+  viewport.SetPivot({0, 0});
+  viewport.SetSizeDelta({600, 1000});
+  auto scroll = scrollObject->AddComponent<Orvex::CollectionView::UIScrollView>();
+  scroll->inertia = false;
+  auto content = Part("Content", scrollObject.get());
+  auto& contentRect = *Engine::RectTransform::Of(content.get());
+  contentRect.SetAnchorMin({0, 1});
+  contentRect.SetAnchorMax({1, 1});
+  contentRect.SetPivot({0, 1});
+  scroll->content = &contentRect;
+  auto list = Part("List", listRoot.get())->AddComponent<ChallengePlayerSelectCollectionView>();
+  list->scrollView = scroll.get();
+  list->SetLayoutEngine(std::make_shared<Orvex::CollectionView::UICollectionViewVerticalLayout>());
+  list->_initialCellsPerFrameInstantiateLimit = 100;
+  auto templates = Part("Templates", listRoot.get());
+  templates->SetActive(false);
+  auto card = Part("Card", templates.get())->AddComponent<ChallengePlayerSelectCollectionViewCell>();
+  card->userPlayerBindableView = Part("Bindable", card->GetGameObject())->AddComponent<Players::UserPlayerBindableView>().get();
+  list->Register<ChallengePlayerSelectCollectionViewCell>(card, 4);
+  list->Register<VNT::UI::PlayerCardCollectionViewHeader>(Part("Header", templates.get())->AddComponent<VNT::UI::PlayerCardCollectionViewHeader>(), 2);
+  picker->view->_collectionView = list.get();
+  // The controller listens to the list it had when it woke.
+  picker->RemoveListeners();
+  picker->AddListeners();
+  listRoot->SetActive(true);
+  engine.RunFrames(3);
+
+  using Position = Players::Player::Position;
+  const auto at = [](std::int64_t id, Position position) {
+    auto player = Player(id, id + 800);
+    player->content = std::make_shared<Players::PlayerViewModel>();
+    player->content->id = id + 800;
+    player->content->position = position;
+    return player;
+  };
+  picker->view->DidLoadData({at(5101, Position::WR), at(5102, Position::QB), at(5103, Position::WR)});
+  const auto settle = [&] {
+    ASSERT_TRUE(engine.PumpUntil([&] {
+      engine.RunFrames(1);
+      return !Orvex::CollectionView::CollectionViewTestPeer::Busy(*list);
+    }));
+    engine.RunFrames(2);
+  };
+  settle();
+  EXPECT_EQ(list->sections(), (std::vector<Position>{Position::WR, Position::QB})) << "positions in the order the list first names them";
+  std::vector<std::int64_t> bound;
+  for (const auto& path : Orvex::CollectionView::CollectionViewTestPeer::BoundPaths(*list)) {
+    EXPECT_EQ(path.type, Orvex::CollectionView::UICollectionViewCellType::Cell) << "no headers";
+    auto cell = std::dynamic_pointer_cast<ChallengePlayerSelectCollectionViewCell>(Orvex::CollectionView::CollectionViewTestPeer::Bound(*list, path));
+    ASSERT_NE(cell, nullptr) << "the picker's own cell";
+    EXPECT_EQ(cell->userPlayerBindableView->model, list->GetValue(path));
+    bound.push_back(cell->userPlayerBindableView->model->id);
+  }
+  std::sort(bound.begin(), bound.end());
+  EXPECT_EQ(bound, (std::vector<std::int64_t>{5101, 5102, 5103}));
+
+  // A tapped card is kept by the list and reaches the presenter as a preview of the slot.
+  const Orvex::CollectionView::IndexPath second{.section = 1, .row = 0, .index = 0, .type = Orvex::CollectionView::UICollectionViewCellType::Cell};
+  auto tapped = Orvex::CollectionView::CollectionViewTestPeer::Bound(*list, second);
+  ASSERT_NE(tapped, nullptr);
+  list->DidSelectItem(*tapped, second);
+  ASSERT_NE(list->selectedUserPlayer, nullptr);
+  EXPECT_EQ(list->selectedUserPlayer->id, 5102);
+  EXPECT_EQ(presenter->calls.back(), "validate 61 5102 5902 3");
+  picker->HandleSelect();
+  ASSERT_EQ(completed.size(), 1u);
+  EXPECT_EQ(completed[0][0]->id, 5102);
+  Engine::Screen::Reset();
 }
 
 }  // namespace
