@@ -79,14 +79,6 @@ void ChallengeOverviewChallengeView::HandleOpen() {
 
 // ---- Section ---------------------------------------------------------------------------------------
 
-void ChallengeOverviewSection::Awake() {
-  BaseSectionTabBarView::Awake();
-  _objectPool.reset();
-  _views.clear();
-  _dataSource.clear();
-  pool();
-}
-
 void ChallengeOverviewSection::OnDestroy() {
   if (_objectPool) _objectPool->Clear();
   BaseSectionTabBarView::OnDestroy();

@@ -90,6 +90,11 @@ class ChallengeOverviewSection : public VNT::UI::BaseSectionTabBarView {
  public:
   using RowPool = Engine::ObjectPool<std::shared_ptr<ChallengeOverviewChallengeView>>;
 
+  ChallengeOverviewSection() = default;
+  // A copy (a section made from a template) starts with a pool and rows of its own.
+  ChallengeOverviewSection(const ChallengeOverviewSection& other)
+      : VNT::UI::BaseSectionTabBarView(other), _challengeOverviewChallengeView(other._challengeOverviewChallengeView), _headerText(other._headerText) {}
+
   void Configure(const Engine::LocalizedString& headerLocalizedString, std::vector<UserChallengeViewModelPtr> challengeViewModels,
                  ChallengeOverviewChallengeView::Selection onChallengeSelected, MissionCollectionViewModelPtr missionCollection);
   // Rows from last to first: an expired one (not active and available at `timestamp`) leaves the
@@ -108,13 +113,12 @@ class ChallengeOverviewSection : public VNT::UI::BaseSectionTabBarView {
   Engine::ComponentRef<Orvex::UI::UITextView> _headerText;
 
  protected:
-  void Awake() override;
   void OnDestroy() override;
 
  private:
   void Return(std::size_t index);
 
-  std::shared_ptr<RowPool> _objectPool;  // made anew when the section wakes: a copy never shares it
+  std::shared_ptr<RowPool> _objectPool;  // made on first use
   std::vector<std::shared_ptr<ChallengeOverviewChallengeView>> _views;
   std::vector<UserChallengeViewModelPtr> _dataSource;
   MissionCollectionViewModelPtr _missionCollection;
