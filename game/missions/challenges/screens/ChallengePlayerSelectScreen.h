@@ -75,7 +75,11 @@ class ChallengePlayerSelectCollectionView
 
 // What the picker's view answers: its own interface, and the position-keyed list interfaces of
 // the players' list base it stands on.
-class ChallengePlayerSelectListViews : public IChallengePlayerSelectView, public VNT::UI::PlayerPositionListViews<Players::UserPlayerViewModelPtr> {};
+class ChallengePlayerSelectListViews : public IChallengePlayerSelectView, public VNT::UI::PlayerPositionListViews<Players::UserPlayerViewModelPtr> {
+ public:
+  using IChallengePlayerSelectView::DidLoadData;
+  using Players::IPlayerListBaseView<Players::Player::Position, Players::UserPlayerViewModelPtr>::DidLoadData;
+};
 
 class ChallengePlayerSelectView
     : public VNT::UI::PlayerListBaseView<ChallengePlayerSelectCollectionView, ChallengePlayerSelectCollectionViewCell,

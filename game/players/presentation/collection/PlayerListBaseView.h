@@ -47,6 +47,7 @@ class PlayerListBaseView : public Orvex::Presentation::BaseViewControllerView, p
   TCollectionView* collectionView() const { return _collectionView.get(); }
   PlatoonTabBarView* tabBarView() const { return _tabBarView.get(); }
 
+  using TViewInterface::DidLoadData;  // a screen's own interface may add a form of its own
   void DidLoadData(Groups groups) override {
     auto data = std::make_shared<DataSource>();
     for (auto& [position, players] : groups) data->Add(position, std::make_shared<ItemList>(std::move(players)));
