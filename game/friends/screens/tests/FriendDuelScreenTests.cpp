@@ -17,7 +17,12 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
+#include "engine/text/LocalizationSettings.h"
+#include "engine/text/StringTable.h"
+#include "framework/presentation/navigation/UINavigationController.h"
+#include "framework/ui/components/UITextView.h"
 #include "framework/collection-view/engine/UICollectionViewHorizontalLayout.h"
+#include "framework/collection-view/engine/UICollectionViewVerticalLayout.h"
 #include "framework/collection-view/engine/UIScrollView.h"
 #include "framework/content/consumables/OrvexConsumablesRegistrators.h"
 #include "framework/content/core/VersionDataSource.h"
@@ -34,6 +39,7 @@
 #include "game/match/bootstrap/MatchOverlayAssetTypes.h"
 #include "game/match/presentation/MatchOverlayDefinitions.h"
 #include "game/modes/bootstrap/DuelRegistrators.h"
+#include "game/shop/presentation/ShopButtons.h"
 #include "startup/ApplicationMessages.h"
 #include "startup/account/bootstrap/VNTAccountDependencyRegistrator.h"
 #include "startup/account/presentation/AccountViewModelMappers.h"
@@ -42,6 +48,7 @@ namespace VNT::Friends::Testing {
 namespace {
 
 using Modes::DuelMatch;
+using Orvex::CollectionView::UICollectionViewCellType;
 
 constexpr std::int64_t kDuelProduct = 1170;
 constexpr std::int64_t kCoinsPrice = 7170;
@@ -368,6 +375,193 @@ TEST_F(FriendDuelScreenTest, TheCellsRouteToTheComparisonTheSuggestedTabAndThePl
   add->_addFriendButton.get()->onClick.Raise();
   controller->HandleOnPlayedGamesClicked();
   EXPECT_EQ(router->heard, (Strings{"route IFranchiseCompareView", "route IFriendTabView", "route IFriendDuelMatchListView"}));
+}
+
+// ---- Played duels and the tile on their views ------------------------------------------------------
+
+Match::MatchViewModelPtr Played(std::int64_t id, bool playerHome) {
+  auto match = std::make_shared<Match::MatchViewModel>();
+  match->id = id;
+  match->isHomeMatch = playerHome;
+  match->homeFranchise = std::make_shared<Account::FranchiseViewModel>();
+  match->homeFranchise->id = playerHome ? 42 : id + 1;
+  match->homeFranchise->isOwn = playerHome;
+  match->awayFranchise = std::make_shared<Account::FranchiseViewModel>();
+  match->awayFranchise->id = playerHome ? id + 1 : 42;
+  match->awayFranchise->isOwn = !playerHome;
+  match->homeUser = std::make_shared<Account::UserViewModel>();
+  match->homeUser->id = match->homeFranchise->id * 100;
+  match->homeUser->isOwn = playerHome;
+  match->awayUser = std::make_shared<Account::UserViewModel>();
+  match->awayUser->id = match->awayFranchise->id * 100;
+  match->awayUser->isOwn = !playerHome;
+  return match;
+}
+
+template <class T>
+std::shared_ptr<T> Child(const char* name, Engine::GameObject* parent) {
+  auto object = Engine::GameObject::Create(name, parent);
+  Engine::RectTransform::GetOrAdd(*object);
+  return object->AddComponent<T>();
+}
+
+class CountingMatchListPresenter final : public IFriendDuelMatchListPresenter {
+ public:
+  void Bind(std::shared_ptr<IFriendDuelMatchListView>) override {}
+  void Unbind() override {}
+  Engine::Task<void> LoadDataAsync() override {
+    ++loads;
+    return Engine::CompletedTask();
+  }
+  int loads = 0;
+};
+
+// Records the context a row opens the match report with, and makes no screen.
+class RecordingLink final : public Orvex::Presentation::DeeplinkDefinition {
+ public:
+  Engine::Task<bool> IsRestricted(std::shared_ptr<Orvex::Core::Dictionary>) override { return Engine::Task<bool>::FromResult(false); }
+  void CreateViewController(OnDidCreate, std::shared_ptr<Orvex::Core::Dictionary> data) override {
+    opened.push_back(std::move(data));
+    throw Engine::InvalidOperationException("recorded only");
+  }
+  std::vector<std::shared_ptr<Orvex::Core::Dictionary>> opened;
+};
+
+TEST(FriendDuelMatchListViewTest, TabsFilterTheLoadedSidesWithTheirOwnTextsAndARowOpensItsReportWithTheOpponentShown) {
+  Engine::Testing::EngineHarness engine;
+  Engine::LocalizationSettings::Reset();
+  Engine::LocalizationSettings::AvailableLocales().AddLocale(Engine::Locale::CreateLocale("en"));
+  auto table = std::make_shared<Engine::StringTable>("Friends", "en");
+  table->AddEntry("NoHome", "No duels started yet", false);
+  table->AddEntry("NoAway", "Nobody challenged you yet", false);
+  Engine::LocalizationSettings::StringDatabase().AddTable(table);
+  Engine::LocalizationSettings::SetSelectedLocale(Engine::LocalizationSettings::AvailableLocales().GetLocale("en"));
+  auto presenter = std::make_shared<CountingMatchListPresenter>();
+  auto& container = Orvex::Core::DependencyContainer::Instance();
+  container.ClearAll();
+  container.RegisterSingleton<Orvex::Core::IMessageBus>(Orvex::Core::MessageBus::Default());
+  container.RegisterSingleton<IFriendDuelMatchListPresenter>(presenter);
+
+  auto stack = Engine::GameObject::Create("Stack");
+  stack->SetActive(false);
+  auto& stackContent = Engine::RectTransform::GetOrAdd(*Engine::GameObject::Create("StackContent", stack.get()));
+  Engine::RectTransform::GetOrAdd(*stack);
+  auto navigation = stack->AddComponent<Orvex::Presentation::UINavigationController>();
+  navigation->SetTemplate(stackContent.SharedAs<Engine::RectTransform>(), nullptr, {}, false);
+  stack->SetActive(true);
+
+  auto screen = Engine::GameObject::Create("PlayedDuels");
+  Engine::RectTransform::GetOrAdd(*screen);
+  screen->SetActive(false);
+  auto list = Child<FriendDuelMatchListCollectionView>("List", screen.get());
+  list->SetLayoutEngine(std::make_shared<Orvex::CollectionView::UICollectionViewVerticalLayout>());
+  list->_statusTextView = Child<Orvex::UI::UITextView>("Status", screen.get()).get();
+  list->_noHomeMatchesLocalizedString = Engine::LocalizedString("Friends", "NoHome");
+  list->_noAwayMatchesLocalizedString = Engine::LocalizedString("Friends", "NoAway");
+  auto view = screen->AddComponent<FriendDuelMatchListView>();
+  view->collectionView = list.get();
+  auto controller = screen->AddComponent<FriendDuelMatchListViewController>();
+  controller->view = view;
+  auto link = std::make_shared<RecordingLink>();
+  controller->_matchReportDeeplink = link;
+  screen->SetActive(true);
+  engine.RunFrames(1);
+  controller->SetNavigationController(navigation);
+  EXPECT_EQ(presenter->loads, 1);
+
+  auto home = Played(7, true);
+  FriendDuelMatches loaded;
+  loaded[DuelMatch::Side::Home] = {home, Played(8, true)};
+  loaded[DuelMatch::Side::Away] = {};
+  view->DidLoadData(loaded);
+  auto shown = [&] {
+    std::string out;
+    for (const auto& [side, rows] : list->filter().current()) {
+      out += std::to_string(static_cast<int>(side)) + "[";
+      for (const auto& m : rows) out += (out.back() == '[' ? "" : " ") + std::to_string(m->id);
+      out += "]";
+    }
+    return out + (list->filter().isStatusShown() ? " " + list->_statusTextView.get()->text() : "");
+  };
+  EXPECT_EQ(shown(), "1[7 8]");
+  controller->HandleOnTabSelected(1);
+  EXPECT_EQ(shown(), "2[] Nobody challenged you yet");
+  controller->HandleOnTabSelected(0);
+  EXPECT_EQ(shown(), "1[7 8]") << "back home from the kept data";
+  EXPECT_EQ(presenter->loads, 1) << "switching tabs asks nothing";
+
+  // A row: the opponent is the away side when the player was home, and the reverse.
+  for (bool playerHome : {true, false}) {
+    auto cell = Child<FriendDuelMatchListCollectionViewCell>("Row", screen.get());
+    cell->_franchiseBindableView = Child<Account::FranchiseBindableView>("Franchise", cell->GetGameObject()).get();
+    cell->_userBindableView = Child<Account::UserBindableView>("User", cell->GetGameObject()).get();
+    cell->_matchBindableView = Child<Match::MatchBindableView>("Match", cell->GetGameObject()).get();
+    auto match = Played(9, playerHome);
+    cell->Configure(match, {.section = 0, .row = 0, .index = 0, .type = UICollectionViewCellType::Cell}, false);
+    EXPECT_EQ(cell->_franchiseBindableView.get()->model, playerHome ? match->awayFranchise : match->homeFranchise);
+    EXPECT_EQ(cell->_userBindableView.get()->model, playerHome ? match->awayUser : match->homeUser);
+    EXPECT_EQ(cell->_matchBindableView.get()->model, match);
+  }
+
+  controller->HandleOnMatchSelected(home);
+  engine.RunFrames(2);
+  ASSERT_EQ(link->opened.size(), 1u);
+  EXPECT_EQ(link->opened[0]->At("match").As<Match::MatchViewModelPtr>(), home);
+  Engine::DestroyImmediate(screen.get());
+  Engine::DestroyImmediate(stack.get());
+  container.ClearAll();
+  Engine::LocalizationSettings::Reset();
+}
+
+TEST(FriendDuelTileViewTest, EachHalfEndsInOneOfItsTwoStatesAndTheRecentOpponentIsTheOtherSide) {
+  Engine::Testing::EngineHarness engine;
+  auto tile = Engine::GameObject::Create("Tile");
+  Engine::RectTransform::GetOrAdd(*tile);
+  tile->SetActive(false);
+  auto view = tile->AddComponent<FriendDuelTileView>();
+  view->_recentMatchObject = Engine::GameObject::Create("Recent", tile.get());
+  Engine::RectTransform::GetOrAdd(*view->_recentMatchObject);
+  view->_recentFranchiseBindableView = Child<Account::FranchiseBindableView>("RecentFranchise", view->_recentMatchObject.get()).get();
+  view->_recentUserBindableView = Child<Account::UserBindableView>("RecentUser", view->_recentMatchObject.get()).get();
+  view->_matchBindableView = Child<Match::MatchBindableView>("Match", view->_recentMatchObject.get()).get();
+  view->_opponentCanvasGroup = Child<Engine::CanvasGroup>("Opponent", tile.get()).get();
+  view->_noFriendsCanvasGroup = Child<Engine::CanvasGroup>("NoFriends", tile.get()).get();
+  view->_opponentFranchiseBindableView = Child<Account::FranchiseBindableView>("OpponentFranchise", tile.get()).get();
+  view->_opponentUserBindableView = Child<Account::UserBindableView>("OpponentUser", tile.get()).get();
+  tile->SetActive(true);
+  auto* opponent = view->_opponentCanvasGroup.get();
+  auto* noFriends = view->_noFriendsCanvasGroup.get();
+  EXPECT_FALSE(view->_recentMatchObject->ActiveSelf());
+  EXPECT_FALSE(opponent->interactable() || noFriends->interactable());
+  EXPECT_EQ(opponent->alpha() + noFriends->alpha(), 0.0f) << "both panels off at once when the tile wakes";
+
+  for (bool playerHome : {true, false}) {
+    auto match = Played(5, playerHome);
+    view->DidLoadRecentMatch(match);
+    EXPECT_TRUE(view->_recentMatchObject->ActiveSelf());
+    EXPECT_EQ(view->_recentFranchiseBindableView.get()->model, playerHome ? match->awayFranchise : match->homeFranchise);
+    EXPECT_EQ(view->_recentUserBindableView.get()->model, playerHome ? match->awayUser : match->homeUser);
+    EXPECT_EQ(view->_matchBindableView.get()->model, match);
+  }
+  view->DidLoadNoRecentMatch();
+  EXPECT_FALSE(view->_recentMatchObject->ActiveSelf());
+
+  auto suggested = std::make_shared<FriendViewModel>();
+  suggested->franchise = std::make_shared<Account::FranchiseViewModel>();
+  suggested->user = std::make_shared<Account::UserViewModel>();
+  view->DidLoadSuggestedOpponent(suggested);
+  EXPECT_EQ(view->_opponentFranchiseBindableView.get()->model, suggested->franchise);
+  EXPECT_EQ(view->_opponentUserBindableView.get()->model, suggested->user);
+  EXPECT_TRUE(opponent->interactable());
+  EXPECT_FALSE(noFriends->interactable());
+  EXPECT_EQ(noFriends->alpha(), 0.0f);
+  engine.RunFrames(30);
+  view->DidLoadNoSuggestedOpponent();
+  EXPECT_EQ(opponent->alpha(), 0.0f) << "off at once";
+  EXPECT_FALSE(opponent->interactable());
+  EXPECT_EQ(noFriends->alpha(), 1.0f);
+  EXPECT_TRUE(noFriends->interactable());
+  Engine::DestroyImmediate(tile.get());
 }
 
 }  // namespace
