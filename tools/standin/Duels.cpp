@@ -10,11 +10,17 @@
 //                                                                 each opponent (once), zeros without duels
 //   GET  api/v1/matches/filter/statistics?matchIds…   (Seasons.cpp) a duel's match id answers one
 //                                                     record per side, home then away
+//   PUT  api/v2/user/consumables/{id}/apply {"subjectId"}   (ItemRoutes.cpp) a duel ticket (type 3,
+//                                                     value the duel type) applied to a friend's
+//                                                     franchise plays a duel, the caller at home, and
+//                                                     answers its id; another franchise: 400
+//                                                     "duel-invalidopponent", the ticket kept
 //
 // Not kept in the state folder.
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <random>
 #include <string_view>
 #include <tuple>
 
@@ -35,6 +41,7 @@ struct DuelsState {
   std::function<void(const std::string&)> build;  // requires the lock: a player's duels into `duels`
   std::map<std::tuple<std::int64_t, std::int64_t, std::int64_t>, std::int64_t> recordIds;  // (franchise, opponent, type)
   std::int64_t nextRecordId = 64001;
+  std::int64_t nextDuelId = 6501;  // duels played by ticket; their match id is the id + 100000
 };
 
 }  // namespace internal
@@ -181,6 +188,58 @@ void StandInServer::Impl::AddDuelRoutes(const std::filesystem::path& root) {
            return Json(200, answer);
          });
        }});
+
+  // ---- a duel ticket plays a duel ----------------------------------------------------------------
+  playDuel = [this, state, build, franchiseOf](const std::string& caller, std::int64_t type, std::int64_t opponent) -> std::int64_t {
+    const std::int64_t own = franchiseOf(caller);
+    std::string other;
+    for (const auto& [name, account] : accounts)
+      if (name != caller && opponent != 0 && franchiseOf(name) == opponent) other = name;
+    if (own == 0 || other.empty() || !AreFriendsLocked(caller, other)) return 0;
+    build(caller);  // the data set's duels stay behind the new one
+    build(other);
+    static constexpr int kScores[] = {0, 3, 6, 7, 10, 13, 14, 17, 20, 21, 23, 24, 27, 28, 31, 34, 35, 38};
+    const std::int64_t id = state->nextDuelId++;
+    std::mt19937 random(static_cast<std::uint32_t>(id * 40503u + 29u));
+    internal::GeneratedMatch game;
+    game.matchId = id + 100000;
+    game.homeFranchiseId = own;
+    game.awayFranchiseId = opponent;
+    game.homeScore = kScores[random() % std::size(kScores)];
+    game.awayScore = kScores[random() % std::size(kScores)];
+    game.overtime = game.homeScore == game.awayScore;
+    for (const auto& [name, players] : {std::pair{caller, &game.homePlayers}, std::pair{other, &game.awayPlayers}}) {
+      auto account = accounts.find(name);
+      if (account == accounts.end()) continue;
+      if (json* cards = PlayerCardsLocked(name, account->second))
+        for (const auto& card : *cards)
+          if (DuelInt(card, "location") == 1) players->push_back(DuelInt(card, "id"));  // the roster takes the field
+    }
+    duelPlays[game.matchId] = internal::GenerateMatchPlays(game);
+    state->duels.insert(state->duels.begin(),
+                        json{{"id", id}, {"matchId", game.matchId}, {"homeFranchiseId", own}, {"awayFranchiseId", opponent},
+                             {"homeScore", game.homeScore}, {"awayScore", game.awayScore}, {"duelType", type}, {"franchiseId", own}});
+    return id;
+  };
+}
+
+bool StandInServer::Impl::IsFriendFranchiseLocked(const std::string& caller, std::int64_t franchiseId) const {
+  if (franchiseId == 0) return false;
+  for (const auto& [name, account] : accounts)
+    if (name != caller && account.franchise && DuelInt(*account.franchise, "id") == franchiseId && AreFriendsLocked(caller, name)) return true;
+  return false;
+}
+
+std::optional<std::int64_t> StandInServer::Impl::DuelTicketOfLocked(const Account& account, const RecordedRequest& request) const {
+  constexpr std::string_view prefix = "api/v2/user/consumables/", suffix = "/apply";
+  if (request.method != "PUT" || !account.inventory || !request.path.starts_with(prefix) || !request.path.ends_with(suffix) ||
+      request.path.size() <= prefix.size() + suffix.size())
+    return std::nullopt;
+  const auto id = DuelNumber(std::string_view(request.path).substr(prefix.size(), request.path.size() - prefix.size() - suffix.size()));
+  if (!id) return std::nullopt;
+  for (const auto& owned : account.inventory->State().value("consumables", json::array()))
+    if (DuelInt(owned, "id") == *id && DuelInt(owned, "type") == 3) return DuelInt(owned, "value");
+  return std::nullopt;
 }
 
 void StandInServer::Impl::AppendDuelMatchStatisticsLocked(const std::string& caller, std::int64_t matchId, nlohmann::json& answer) {

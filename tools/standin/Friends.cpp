@@ -275,4 +275,11 @@ void StandInServer::Impl::AddFriendRoutes(const std::filesystem::path& root) {
   }});
 }
 
+bool StandInServer::Impl::AreFriendsLocked(const std::string& first, const std::string& second) const {
+  if (!friends) return false;
+  return std::any_of(friends->friendships.begin(), friends->friendships.end(), [&](const auto& f) {
+    return (f.first == first && f.second == second) || (f.first == second && f.second == first);
+  });
+}
+
 }  // namespace VNT::Tools

@@ -69,8 +69,18 @@ std::optional<ScriptedAnswer> StandInServer::Impl::InventoryAnswer(const Recorde
     if (!fixtureSubject || !fixturePlayable || !fixturePlayable(*user, account->second, seasonConsumable->second, *fixtureSubject))
       return internal::Code(400, "fixture-notpending");
   }
+  // A duel ticket must name a friend's franchise, against which its apply plays a duel (Duels.cpp).
+  const auto duelTicket = DuelTicketOfLocked(account->second, request);
+  std::int64_t duelSubject = 0;
+  if (duelTicket) {
+    const auto body = nlohmann::json::parse(request.body, nullptr, false);
+    if (body.is_object() && body.contains("subjectId") && body["subjectId"].is_number_integer())
+      duelSubject = body["subjectId"].get<std::int64_t>();
+    if (!IsFriendFranchiseLocked(*user, duelSubject)) return internal::Code(400, "duel-invalidopponent");
+  }
   auto answer = account->second.inventory->Answer(request.method, request.path, request.body);
   if (!answer) return std::nullopt;
+  if (duelTicket && answer->status == 200 && playDuel) answer->body = std::to_string(playDuel(*user, *duelTicket, duelSubject));
   if (fixtureSubject && answer->status == 200 && playFixture)
     playFixture(*user, account->second, seasonConsumable->second, *fixtureSubject);
   if (seasonConsumable && answer->status == 200 && applySeasonConsumable)

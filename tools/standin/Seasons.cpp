@@ -444,6 +444,8 @@ void StandInServer::Impl::AddSeasonRoutes(const std::filesystem::path& root) {
       held(caller, account);
       if (plays)
         if (auto generated = state->generatedPlays.find(*id); generated != state->generatedPlays.end()) return Json(200, generated->second);
+      if (plays)
+        if (auto duel = duelPlays.find(*id); duel != duelPlays.end()) return Json(200, duel->second);
       const json* match = matchOf(*id);
       if (!match && plays)
         if (auto league = leagueMatchOf(*id)) return Json(200, playsOf(*league, caller, account));

@@ -444,6 +444,19 @@ struct StandInServer::Impl {
   // Requires the lock. The two statistics records (home, then away) of the caller's duel with that
   // match id, appended to `answer`; nothing for another id.
   void AppendDuelMatchStatisticsLocked(const std::string& caller, std::int64_t matchId, nlohmann::json& answer);
+  // Requires the lock. The duel type (the unit's value) of the duel ticket (type 3) a consumable apply
+  // request names among the account's owned units, or none.
+  std::optional<std::int64_t> DuelTicketOfLocked(const Account& account, const RecordedRequest& request) const;
+  // Requires the lock. Plays a duel of that type with the caller at home and the franchise away (a
+  // seeded score, the generator's plays, first in the duel list, so both records count it) and
+  // answers its id; 0, playing nothing, when that franchise is no friend's.
+  std::function<std::int64_t(const std::string&, std::int64_t, std::int64_t)> playDuel;
+  // The plays of the duels played by ticket, by match id (GET "api/v1/matches/{id}/plays").
+  std::map<std::int64_t, nlohmann::json> duelPlays;
+  // Requires the lock. Whether the franchise is one of the caller's friends'.
+  bool IsFriendFranchiseLocked(const std::string& caller, std::int64_t franchiseId) const;
+  // Requires the lock. Whether the two accounts are friends (Friends.cpp).
+  bool AreFriendsLocked(const std::string& first, const std::string& second) const;
 
   // ---- challenges (Challenges.cpp) --------------------------------------------------------------
 

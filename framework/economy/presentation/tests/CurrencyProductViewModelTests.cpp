@@ -152,7 +152,8 @@ TEST_F(CurrencyProductViewModels, TheHandlersClearOnTheMainThreadMapOnAWorkerAnd
                 + 5u  // the event shop's four (currency 21) and the triggered offer 4401
                 + 1u  // the web shop's product 2003
                 + 4u  // the community mission tiers 1470 to 1473
-                + 3u);  // the path's unlocks 1480 and 1481 and its skip 1482
+                + 3u  // the path's unlocks 1480 and 1481 and its skip 1482
+                + 1u);  // the friend duel's 1170
 }
 
 TEST_F(CurrencyProductViewModels, ASettingsWindowIsActiveWithoutSchedulesOrWithOneAndByTheClockWithBoth) {
