@@ -179,6 +179,7 @@ class FriendDuelMatchListCollectionView
 
   Engine::Event<Match::MatchViewModelPtr> onMatchSelected;
 
+  using Base::SetDataSource;
   // Keeps the whole dictionary, then shows `_initialMatchSide`.
   void SetDataSource(FriendDuelMatches dataSource);
   void FilterMatchesForSide(Modes::DuelMatch::Side side);

@@ -89,6 +89,7 @@ class QueueRouter final : public RoutingRequestRunner,
   Completion closeFirstOverlay;
   std::shared_ptr<Orvex::Presentation::OverlayCollection> queue;
 
+  using RoutingRequestRunner::OnMessage;
   void OnMessage(const Startup::ApplicationMainMenuPausedMessage&) override { heard.push_back("paused"); }
   void OnMessage(const Startup::ApplicationMainMenuResumedMessage&) override { heard.push_back("resumed"); }
   IRouter& RouteToViewType(Engine::TypeId type, std::shared_ptr<Orvex::Core::Dictionary>, Completion) override {
