@@ -13,6 +13,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/content/presentation/rewards/RewardPresentation.h"
+#include "framework/actions/ScriptableActionFactory.h"
 #include "framework/content/rewards/RewardDataSources.h"
 #include "framework/content/entities/UserEntityReferencesAssignAction.h"
 #include "framework/economy/data/EconomyDataSources.h"
@@ -643,6 +644,86 @@ TEST_F(FriendListTileTest, TheFiveMessagesReloadWhileBoundAndNoneAfterTheUnbind)
   bus->Publish(Content::UserRewardsClaimedMessage{});
   engine.RunFrames(2);
   EXPECT_EQ(userRewards->runs, before + 5);
+}
+
+// ---- Against the stand-in -----------------------------------------------------------------------
+
+// The ready player of the data set: invite progress 2, milestones 63 to 66 (results 1, 2, 3, 5)
+// with their own definitions, the first waiting as 707. Rewards, claims and balances are the real
+// actions over the stand-in; the token is the friends module's.
+class InviteStandInTest : public FriendsTest {
+ protected:
+  void SetUp() override {
+    FriendsTest::SetUp();
+    for (auto [id, result] : {std::pair{63, 1}, std::pair{64, 2}, std::pair{65, 3}, std::pair{66, 5}}) {
+      auto model = std::make_shared<Content::RewardViewModel>();
+      model->id = id;
+      model->tags = {"Friend:Invite"};
+      model->result = result;
+      model->definition = std::make_shared<Content::RewardDefinition>();
+      model->definition->id = id;
+      rewards->Add(id, model);
+    }
+    auto userRewardSource = std::make_shared<Content::UserRewardCachedDataSource>(std::make_shared<Content::UserRewardDataSource>(client), cache);
+    auto userRewards = std::make_shared<Content::UserRewardGetAllAction>(userRewardSource);
+    auto assign = std::make_shared<Content::UserEntityReferencesAssignAction>(
+        std::make_shared<Orvex::Actions::ActionFactory<Content::IUserEntityReferenceAssignAction>>(), bus);
+    auto claim = std::make_shared<Content::UserRewardClaimAction>(userRewards, userRewardSource, assign);
+    auto balances = std::make_shared<Economy::BalanceGetAllAction>(
+        std::make_shared<Economy::BalanceCachedDataSource>(std::make_shared<Economy::BalanceDataSource>(client), cache));
+    auto own = std::make_shared<Account::FranchiseViewModel>();
+    own->id = kFranchise;
+    franchise->SetCurrent(own);
+    presenter = std::make_shared<IncentivizedFriendInvitePresenter>(
+        bus, std::make_shared<IncentivizedFriendInviteMapper>(std::make_shared<Content::UserRewardViewModelMapper>(rewards)), rewards, claim,
+        userRewards, balances, Get<IFriendGenerateTokenAction>(), franchise, user);
+    presenter->Bind(view);
+    bus->Subscribe(rewardRequests);
+    bus->Subscribe(invites);
+  }
+  void TearDown() override {
+    bus->Unsubscribe(rewardRequests);
+    bus->Unsubscribe(invites);
+    FriendsTest::TearDown();
+  }
+  void Run(Engine::Task<void> task) { Result(std::move(task)); }
+
+  std::shared_ptr<Orvex::Core::IMessageBus> bus = Orvex::Core::MessageBus::Default();
+  std::shared_ptr<Content::RewardViewModelCollection> rewards = std::make_shared<Content::RewardViewModelCollection>();
+  std::shared_ptr<Account::FranchiseSessionVariable> franchise = std::make_shared<Account::FranchiseSessionVariable>();
+  std::shared_ptr<RecordingInviteView> view = std::make_shared<RecordingInviteView>();
+  std::shared_ptr<RewardRequests> rewardRequests = std::make_shared<RewardRequests>();
+  std::shared_ptr<Invites> invites = std::make_shared<Invites>();
+  std::shared_ptr<IncentivizedFriendInvitePresenter> presenter;
+};
+
+TEST_F(InviteStandInTest, ClaimingTheReachedMilestoneSendsItsGrantsToTheRouterAndTheReloadShowsItClaimed) {
+  Run(presenter->LoadDataAsync());
+  EXPECT_EQ(view->calls, (Strings{"data [1: unlocked claimable 707] [2: current] [3: next] [5:]"}));
+  server.ClearRecord();
+  Run(presenter->ClaimAsync(707, nullptr));
+  bool claimed = false;
+  for (const auto& call : Calls()) claimed = claimed || call.rfind("POST api/v2/user/rewards/claim", 0) == 0;
+  EXPECT_TRUE(claimed) << ::testing::PrintToString(Calls());
+  ASSERT_EQ(rewardRequests->completions.size(), 1u);
+  EXPECT_FALSE(rewardRequests->grants[0].empty()) << "the milestone's coin stack";
+  cache->DeleteAll();  // what the claim's handlers refresh in the client
+  rewardRequests->completions[0]();
+  ASSERT_TRUE(engine.PumpUntil([&] { return view->calls.size() == 2; }));
+  EXPECT_EQ(view->calls.back(), "data [1: unlocked] [2: current] [3: next] [5:]");
+}
+
+TEST_F(InviteStandInTest, SharingAsksTheServerForANewTokenEachTimeAndPublishesIt) {
+  Run(presenter->CreateShareLinkAsync());
+  Run(presenter->CreateShareLinkAsync());
+  ASSERT_EQ(invites->lines.size(), 2u);
+  EXPECT_EQ(invites->lines[0].rfind("5501 ", 0), 0u);
+  EXPECT_NE(invites->lines[0], invites->lines[1]) << "a new token for every share";
+  EXPECT_EQ(invites->lines[0].size(), 5u + 32u) << invites->lines[0];
+  std::size_t tokenRequests = 0;
+  for (const auto& call : Calls()) tokenRequests += call.rfind("POST api/v1/user/friends/generatetoken", 0) == 0;
+  EXPECT_EQ(tokenRequests, 2u);
+  EXPECT_EQ(view->calls.at(0), "token");
 }
 
 }  // namespace
