@@ -22,8 +22,13 @@
 #include "game/friends/screens/presentation/FriendListTile.h"
 #include "game/friends/screens/presentation/IncentivizedFriendInvite.h"
 #include "game/friends/screens/presentation/IncentivizedFriendInviteViews.h"
+#include "game/friends/screens/tests/FriendScreensTestSupport.h"
 #include "game/friends/tests/FriendsTestSupport.h"
+#include "framework/core/foundation/ValueOr.h"
+#include "game/content/VNTEntityType.h"
+#include "game/missions/presentation/MissionViewModelCollections.h"
 #include "game/progression/presentation/RoutingRewardRequestMessage.h"
+#include "game/progression/rewards/router/RewardRouter.h"
 
 namespace VNT::Friends::Testing {
 namespace {
@@ -88,6 +93,7 @@ class Claims final : public Orvex::Actions::ScriptableActionInputOutput<Content:
   Strings calls;
   bool fail = false;
   bool claimNothing = false;
+  std::int32_t grantedType = 0;  // with a type: each grant is an entity of it
 
  protected:
   Engine::Task<Content::UserRewardClaimResult> GenerateOutputAsync(Content::UserRewardClaimInput input) override {
@@ -103,6 +109,11 @@ class Claims final : public Orvex::Actions::ScriptableActionInputOutput<Content:
       result.claimed->push_back(std::make_shared<Content::UserReward>(Content::UserReward{.id = id, .rewardId = 0, .createdTimestamp = 0, .expirationTimestamp = 0}));
       auto granted = std::make_shared<Content::UserEntityReference>();
       granted->id = id * 10;
+      if (grantedType) {
+        granted->entity = std::make_shared<Content::EntityReference>();
+        granted->entity->id = id;
+        granted->entity->typeId = grantedType;
+      }
       result.granted->push_back(granted);
     }
     return Engine::Task<Content::UserRewardClaimResult>::FromResult(result);
@@ -519,6 +530,78 @@ TEST_F(InviteRewardTest, ThePanelShowsWithRewardsHidesAfterTheClaimAndUnbindsWhe
   Run(presenter->LoadDataAsync());
   EXPECT_EQ(userRewards->runs, loads + 1);
   EXPECT_EQ(view->rewardViewModels().size(), 2u) << "unbound: the destroyed panel hears nothing";
+  container.ClearAll();
+}
+
+// ---- With the reward router ---------------------------------------------------------------------
+
+// A router that opens nothing and keeps each screen's "onComplete" for the test to call.
+class Screens final : public RoutingRequestRunner {
+ public:
+  Strings opened;
+  std::vector<std::shared_ptr<std::function<void()>>> completions;
+  IRouter& RouteToViewType(Engine::TypeId type, std::shared_ptr<Orvex::Core::Dictionary> parameters, Completion) override {
+    opened.push_back(type->ShortName());
+    completions.push_back(Orvex::Core::ValueOr<std::shared_ptr<std::function<void()>>>(parameters, "onComplete", nullptr));
+    return *this;
+  }
+};
+
+class NoRemoteConfig final : public Orvex::Core::IRemoteConfigCollection {
+ public:
+  void Define() override {}
+  void OnVariablesChanged() override {}
+
+ protected:
+  const void* FindValue(const std::string&, Engine::TypeId) override { return nullptr; }
+};
+
+class NoPacks final : public Orvex::Actions::ScriptableActionOutput<Content::UserPackList>, public Content::IUserPackGetAllAction {
+ protected:
+  Engine::Task<Content::UserPackList> GenerateOutputAsync() override {
+    return Engine::Task<Content::UserPackList>::FromResult(std::make_shared<std::vector<Content::UserPackPtr>>());
+  }
+};
+
+TEST_F(InviteRewardTest, AClaimWhileTheRouterStillPresentsEarlierGrantsReloadsWhenItsBatchEnds) {
+  auto& container = Orvex::Core::DependencyContainer::Instance();
+  container.ClearAll();
+  auto screens = std::make_shared<Screens>();
+  auto packs = std::make_shared<Content::PackViewModelCollection>();
+  container.RegisterSingleton<Orvex::Core::IMessageBus>(bus);
+  container.RegisterSingleton<Orvex::Presentation::IRouter>(screens);
+  container.RegisterSingleton<Content::IUserPackGetAllAction>(std::make_shared<NoPacks>());
+  container.RegisterSingleton<Content::IPackViewModelCollection>(packs);
+  container.RegisterSingleton<Content::IUserPackViewModelMapper>(std::make_shared<Content::UserPackViewModelMapper>(packs));
+  container.RegisterSingleton<Missions::IMissionCollectionViewModelCollection>(std::make_shared<Missions::MissionCollectionViewModelCollection>());
+  container.RegisterSingleton<Orvex::Core::IRemoteConfigCollection>(std::make_shared<NoRemoteConfig>());
+  auto object = Engine::GameObject::Create("RewardRouter");
+  auto router = object->AddComponent<Progression::RewardRouter>();
+
+  Milestones({1, 2});
+  Waiting({{901, 101}, {902, 102}});
+  Progress(3);
+  claims->grantedType = static_cast<std::int32_t>(Content::VNTEntityType::Player);  // a reveal: the router stays busy
+  auto presenter = InvitePresenter();
+  Run(presenter->ClaimAsync(901, nullptr));
+  ASSERT_TRUE(router->isHandling());
+  Run(presenter->ClaimAsync(902, nullptr));
+  EXPECT_EQ(router->queuedCount(), 1u) << "the second claim's grants wait for the first presentation";
+  const int loads = userRewards->runs;
+
+  ASSERT_EQ(screens->completions.size(), 1u);
+  (*screens->completions[0])();  // the first reveal ends: the first claim reloads, the queued batch starts
+  engine.RunFrames(2);
+  EXPECT_EQ(userRewards->runs, loads + 1);
+  ASSERT_EQ(screens->completions.size(), 2u);
+  (*screens->completions[1])();  // the batch ends: the queued claim's callback comes too
+  engine.RunFrames(2);
+  EXPECT_EQ(userRewards->runs, loads + 2);
+  EXPECT_FALSE(router->isHandling());
+
+  screens->completions.clear();
+  Engine::DestroyImmediate(object.get());
+  engine.RunFrames(1);
   container.ClearAll();
 }
 
