@@ -685,6 +685,25 @@ TEST_F(FriendListTileTest, TheStatusHighlightAndTabFollowRequestsMilestonesAndFr
     EXPECT_EQ(tab(), c.tab) << c.name;
   }
 
+  // The highlighted request: the sender's name in the title, the block on and faded in; none: off.
+  auto title = Ui("Title", tileObject.get())->AddComponent<Orvex::UI::UITextView>();
+  auto block = Ui("Highlight", tileObject.get());
+  auto fade = block->AddComponent<Engine::CanvasGroup>();
+  tile->_highlightedReceivedRequestsTitleTextField = title.get();
+  tile->_highlightedReceivedRequestBlock = block;
+  tile->_highlightedReceivedRequestCanvasGroup = fade.get();
+  tile->_receivedRequestLocalizedString = Engine::LocalizedString("Friends", "Tile_Request");
+  fade->SetAlpha(0);
+  block->SetActive(false);
+  auto model = requestMapper->MapSingle(Request(2, kNow + 1, "Bo"));
+  tile->DidLoadFriendRequest(model);
+  engine.RunFrames(30);
+  EXPECT_EQ(title->text(), tile->_receivedRequestLocalizedString.GetLocalizedString({Engine::FormatArg(std::string("Bo"))}));
+  EXPECT_TRUE(block->ActiveSelf());
+  EXPECT_EQ(fade->alpha(), 1.0f);
+  tile->DidLoadNoFriendRequest();
+  EXPECT_FALSE(block->ActiveSelf());
+
   // The presenter's side: no requests with and without friends.
   Run(presenter->LoadDataAsync());
   friends->value = ListOf<Friend>({FriendOf(1, 2201)});
