@@ -179,9 +179,9 @@ TEST_F(Inventories, TheReadyPlayerWaitsForItsSeasonResetRewardsBesideTheDefaultO
       << "the tier reward, the invite reward, then its own five (the last its first invite milestone)";
   EXPECT_EQ(State("join-inviter")["rewards"].size(), 2u);
   std::vector<std::int64_t> invited;
-  const nlohmann::json invitedState = State("invited-player");
+  const nlohmann::json invitedState = State("join-other-tier");
   for (const auto& reward : invitedState["rewards"]) invited.push_back(reward["rewardId"].get<std::int64_t>());
-  EXPECT_EQ(invited, (std::vector<std::int64_t>{10, 12, 67})) << "an invited player waits for the register reward";
+  EXPECT_EQ(invited, (std::vector<std::int64_t>{10, 12, 67})) << "a second account waits for the register reward";
 }
 
 TEST_F(Inventories, UnknownIdsAreRefusedAndChangeNothing) {
