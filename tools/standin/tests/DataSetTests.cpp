@@ -151,7 +151,7 @@ TEST_F(Inventories, EveryAccountStartsWithTheDataSetsItemsAndChangesAlone) {
   EXPECT_EQ(State("bob"), start);
   // One account's segmentation hides one waiting reward from the catalogue.
   auto ids = nlohmann::json::parse(Get("/api/v1/contentids/active", bob)->body)["activeIds"]["rewards"];
-  EXPECT_EQ(ids, nlohmann::json::array({10, 11, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 49, 61, 62}));
+  EXPECT_EQ(ids, nlohmann::json::array({10, 11, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 49, 61, 62, 63, 64, 65, 66, 67}));
 }
 
 TEST_F(Inventories, AReadyPlayerOwnsTheExtraPacksItsRecordNames) {
@@ -175,8 +175,13 @@ TEST_F(Inventories, TheReadyPlayerWaitsForItsSeasonResetRewardsBesideTheDefaultO
   std::vector<std::int64_t> waiting;
   const nlohmann::json state = State("ready-player");
   for (const auto& reward : state["rewards"]) waiting.push_back(reward["rewardId"].get<std::int64_t>());
-  EXPECT_EQ(waiting, (std::vector<std::int64_t>{10, 12, 49, 11, 61, 62})) << "the tier reward, the invite reward, then its own four";
+  EXPECT_EQ(waiting, (std::vector<std::int64_t>{10, 12, 49, 11, 61, 62, 63}))
+      << "the tier reward, the invite reward, then its own five (the last its first invite milestone)";
   EXPECT_EQ(State("join-inviter")["rewards"].size(), 2u);
+  std::vector<std::int64_t> invited;
+  const nlohmann::json invitedState = State("join-other-tier");
+  for (const auto& reward : invitedState["rewards"]) invited.push_back(reward["rewardId"].get<std::int64_t>());
+  EXPECT_EQ(invited, (std::vector<std::int64_t>{10, 12, 67})) << "a second account waits for the register reward";
 }
 
 TEST_F(Inventories, UnknownIdsAreRefusedAndChangeNothing) {

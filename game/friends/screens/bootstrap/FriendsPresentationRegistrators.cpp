@@ -13,6 +13,8 @@
 #include "game/friends/screens/presentation/FriendDuel.h"
 #include "game/friends/screens/presentation/FriendDuelMatchList.h"
 #include "game/friends/screens/presentation/FriendDuelTile.h"
+#include "game/friends/screens/presentation/FriendListTile.h"
+#include "game/friends/screens/presentation/IncentivizedFriendInvite.h"
 
 namespace VNT::Friends {
 
@@ -21,13 +23,17 @@ using Orvex::Core::DependencyScope;
 void VNTSocialPresentationDependencyRegistrator::Register(Orvex::Core::DependencyContainer& container) {
   container.Register<IFriendListPresenter, FriendListPresenter>(DependencyScope::PerResolve);
   container.Register<IFriendRequestListPresenter, FriendRequestListPresenter>(DependencyScope::PerResolve);
+  container.Register<IFriendListTilePresenter, FriendListTilePresenter>(DependencyScope::PerResolve);
   container.Register<IFriendTabPresenter, FriendTabPresenter>(DependencyScope::PerResolve);
   container.Register<IFriendRequestButtonPresenter, FriendRequestButtonPresenter>(DependencyScope::PerResolve);
   container.Register<IFriendSuggestedListPresenter, FriendSuggestedListPresenter>(DependencyScope::PerResolve);
+  container.Register<IIncentivizedFriendInvitePresenter, IncentivizedFriendInvitePresenter>(DependencyScope::PerResolve);
+  container.Register<IFriendInvitedRewardPresenter, FriendInvitedRewardPresenter>(DependencyScope::PerResolve);
   container.Register<IFriendLookUp, FriendLookUp>(DependencyScope::Singleton);
   container.Register<IFriendViewModelMapper, FriendViewModelMapper>(DependencyScope::Singleton);
   container.Register<IFriendRequestViewModelMapper, FriendRequestViewModelMapper>(DependencyScope::Singleton);
   container.Register<IFriendSuggestionViewModelMapper, FriendSuggestionViewModelMapper>(DependencyScope::Singleton);
+  container.Register<IIncentivizedFriendInviteMapper, IncentivizedFriendInviteMapper>(DependencyScope::Singleton);
   container.Register<IFriendDuelPresenter, FriendDuelPresenter>(DependencyScope::PerResolve);
   container.Register<IFriendDuelTilePresenter, FriendDuelTilePresenter>(DependencyScope::PerResolve);
   container.Register<IFriendDuelMatchListPresenter, FriendDuelMatchListPresenter>(DependencyScope::PerResolve);
