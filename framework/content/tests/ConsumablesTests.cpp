@@ -60,7 +60,10 @@ TEST_F(ConsumablesTest, ApplyingSendsTheSubjectThenRemovesAnnouncesAndRunsTheTyp
 }
 
 TEST_F(ConsumablesTest, ATypeWithoutAHandlerIsAppliedAndRemovedWithoutOne) {
-  auto apply = ApplyById(303, 12);  // the account's duel ticket
+  // The account's duel ticket; the stand-in plays a duel only against a friend, which this account
+  // has none of, so the server's success is scripted: what is under test is the client's side.
+  server.Script("PUT", "api/v2/user/consumables/303/apply", {.body = "6501", .times = 1});
+  auto apply = ApplyById(303, 12);
 
   ASSERT_TRUE(apply.IsCompletedSuccessfully());
   EXPECT_EQ(log, std::vector<std::string>{"deleted:303"});
