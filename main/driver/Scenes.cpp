@@ -209,7 +209,7 @@ void RegisterSession(Session& session) {
         add(static_cast<VNT::Startup::ToastOverlayApplicationStateListener*>(nullptr)));
     AttachToastTemplate(*toasts);
     // The notifications' parent with the local listener on the installed scheduler, with the
-    // local notification types and their channel built in code (LocalNotificationTypes.cpp).
+    // local notification types and their channel from the configuration (LocalNotificationTypes.cpp).
     auto notifications = add(static_cast<VNT::Notifications::MobileNotificationManagerApplicationStateListener*>(nullptr));
     auto local = std::static_pointer_cast<VNT::Notifications::LocalMobileNotificationApplicationStateListener>(
         add(static_cast<VNT::Notifications::LocalMobileNotificationApplicationStateListener*>(nullptr)));
