@@ -350,6 +350,26 @@ TEST_F(PlayerPrefsStoreTest, ADamagedDatabaseIsRefusedWithoutAlteringIt) {
   EXPECT_EQ(Engine::Testing::ReadAll(path_), bytes);
 }
 
+// Sound SQLite files of another program, whose "prefs" is not our table: the open failed only
+// after it had switched the file's log mode (and left a log beside it).
+TEST_F(PlayerPrefsStoreTest, AnotherProgramsDatabaseIsRefusedWithoutAlteringIt) {
+  for (const char* fixture : {"prefs-other-columns.sqlite", "prefs-a-view.sqlite", "prefs-no-primary-key.sqlite"}) {
+    SCOPED_TRACE(fixture);
+    const std::string bytes = Engine::Testing::ReadAll(std::string(VNT_CONTENT_TEST_DATA) + "/" + fixture);
+    ASSERT_FALSE(bytes.empty());
+    const std::string path = folder_.File(fixture);
+    Engine::Testing::WriteAll(path, bytes);
+    try {
+      PlayerPrefsStore store(path);
+      ADD_FAILURE() << "opened";
+    } catch (const StorageException& failure) {
+      EXPECT_NE(failure.Message().find("'" + path + "' is not a preferences database"), std::string::npos) << failure.Message();
+    }
+    EXPECT_EQ(Engine::Testing::ReadAll(path), bytes);
+    EXPECT_FALSE(std::filesystem::exists(path + "-wal"));
+  }
+}
+
 TEST_F(PlayerPrefsStoreTest, CallsFromSeveralThreadsAreSerialised) {
   auto store = OpenStore();
   std::vector<std::thread> workers;

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/core/api/ApiListLimit.h"
+
 namespace VNT::Modes {
 
 namespace {
@@ -45,7 +47,8 @@ Engine::Task<MatchList> MatchDataSource::GetRecentAsync(std::int64_t franchiseId
 }
 
 Engine::Task<MatchPlayList> MatchPlayDataSource::GetAllAsync(std::int64_t matchId) {
-  return _apiClient->GetAsync<MatchPlayList>("api/v1/matches/" + std::to_string(matchId) + "/plays");
+  return Orvex::Core::ApiListReader::GetAsync<MatchPlayList>(*_apiClient, "api/v1/matches/" + std::to_string(matchId) + "/plays",
+                                                             Orvex::Core::ListLimit::Refuse(kMaximumMatchPlays));
 }
 
 Engine::Task<MatchStatisticsList> MatchStatisticsDataSource::GetMatchStatisticsAsync(std::vector<std::int64_t> matchIds) {
