@@ -356,7 +356,7 @@ Target FindPath(const std::vector<Screen>& screens, std::string_view path) {
     }
     at = next;
   }
-  return {.element = at};
+  return {.element = at, .error = {}};
 }
 
 Target FindText(const std::vector<Screen>& screens, std::string_view text) {
@@ -368,7 +368,7 @@ Target FindText(const std::vector<Screen>& screens, std::string_view text) {
     for (const auto* element : found) paths.push_back(element->path);
     return {.error = "\"" + std::string(text) + "\" is shown by " + std::to_string(found.size()) + " elements: " + Join(paths)};
   }
-  return {.element = found.front()};
+  return {.element = found.front(), .error = {}};
 }
 
 Target Find(const std::vector<Screen>& screens, std::string_view query) {
