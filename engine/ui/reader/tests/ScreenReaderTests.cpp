@@ -50,7 +50,7 @@ class ScreenReaderTest : public InputFixture {
     auto dropdown = leagueObject->AddComponent<Dropdown>();
     auto caption = Text(*Place(*leagueObject, "Caption", 600, 1300, 300, 100), "");
     dropdown->SetCaptionText(caption.get());
-    dropdown->SetOptions({{.text = "Rookie"}, {.text = "Pro"}, {.text = "Legend"}});
+    dropdown->SetOptions({{.text = "Rookie", .image = ""}, {.text = "Pro", .image = ""}, {.text = "Legend", .image = ""}});
     dropdown->SetValue(1);
     auto list = PlaceGraphic(*home, "PlayerList", 100, 900, 800, 300);
     content = Place(*list, "Content", 100, 200, 800, 1000);  // top at the view's top
