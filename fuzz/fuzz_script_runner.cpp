@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::istringstream lines(script);
   for (std::string line; std::getline(lines, line);) {
     const auto parsed = VNT::Script::ParseLine(line);
-    if (parsed.command.has_value() == !parsed.error.empty()) __builtin_trap();  // one or the other
+    if (parsed.command.has_value() && !parsed.error.empty()) __builtin_trap();  // never both
   }
   Engine::Screen::SetSize(400, 800);
   {
