@@ -24,7 +24,9 @@
 // --background-at-sign-in SECONDS sends the application to the background that long on the sign-in
 // choice before choosing. A failure (a check or load that ends without a way on, a route to a screen
 // this client lacks) is one error line and a non-zero exit. One vnt runs on a data folder at a time
-// (main/DataFolder.h): a second start on a folder in use says so in one line and exits 1. The printers, the screens built in code,
+// (main/DataFolder.h): a second start on a folder in use says so in one line and exits 1. With
+// --script FILE or --interactive the commands of a played session (startup/script) act as the
+// player instead of vnt's own flows, and the run's exit code is theirs. The printers, the screens built in code,
 // the scenes and the player's flows are the driver's (main/driver/); this file parses and runs.
 #include <sys/stat.h>
 
