@@ -354,6 +354,7 @@ class Worker {
     curl_easy_getinfo(easy, CURLINFO_PRIVATE, reinterpret_cast<char**>(&a));
     Transfer& transfer = *a->transfer;
     transfer.timing = TimingOf(easy);
+    transfer.sent = a->connected;
     if (result == CURLE_OK) {
       if (a->response.StatusCode == 0) {
         long code = 0;
@@ -531,6 +532,7 @@ void HTTPTransport::Deliver(Transfer& transfer, bool aborted) {
   HTTPRequest& r = *request;
   if (!aborted) {
     r.state_ = transfer.state;
+    r.sent_ = transfer.sent;
     r.response_ = std::move(transfer.response);
     r.exception_ = transfer.exception;
     r.timing_ = std::move(transfer.timing);
