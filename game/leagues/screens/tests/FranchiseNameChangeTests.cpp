@@ -131,10 +131,10 @@ class FranchiseNameChangeTest : public Orvex::Economy::Testing::EconomyPresentat
       *slot = button.get();
     }
     view->closeButton = Ui("Close", screen.get())->AddComponent<Orvex::UI::UIButton>().get();
-    auto input = Ui("NewName", screen.get());
-    auto style = input->AddComponent<Orvex::UI::StyleBootstrap>();
+    auto inputObject = Ui("NewName", screen.get());
+    auto style = inputObject->AddComponent<Orvex::UI::StyleBootstrap>();
     style->_styleData = std::vector<std::shared_ptr<Orvex::UI::StyleBootstrap::BaseStyleData>>{inputStyle};
-    view->newNameInputView = input->AddComponent<Orvex::UI::BaseInputView>().get();
+    view->newNameInputView = inputObject->AddComponent<Orvex::UI::BaseInputView>().get();
     view->newNameInputView->_styleBootstrap = style.get();
     for (auto* slot : {&view->_currentNameTextView, &view->_timerTextView, &view->_timeDescriptionTextView})
       *slot = Ui("Text", screen.get())->AddComponent<Orvex::UI::UITextView>().get();
