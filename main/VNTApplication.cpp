@@ -72,6 +72,7 @@
 #include "game/playbook/bootstrap/Placeholders.h"
 #include "game/players/bootstrap/Placeholders.h"
 #include "game/players/bootstrap/PlayersModule.h"
+#include "game/players/bootstrap/VNTPlayersPresentationRegistrators.h"
 #include "game/progression/bootstrap/VNTTierPointStacksRegistrators.h"
 #include "game/profile/bootstrap/ProfileModule.h"
 #include "game/progression/bootstrap/ProgressionModule.h"
@@ -127,6 +128,7 @@ VNTApplication::VNTApplication() {
       .WithDependencyRegistrator<Account::VNTAccountDependencyRegistrator>()                   // 14
       .WithDependencyRegistrator<Account::VNTAccountPresentationDependencyRegistrator>()       // 15
       .WithDependencyRegistrator<Players::VNTPlayersDependencyRegistrator>()                   // 16
+      .WithDependencyRegistrator<Players::VNTPlayersPresentationDependencyRegistrator>()       // 17
       .WithDependencyRegistrator<Shell::QVOrvexDataDependencyRegistrator>()                    // 18
       .WithDependencyRegistrator<Shell::QVOrvexLogicDependencyRegistrator>()                   // 19
       .WithDependencyRegistrator<Orvex::UI::OrvexAssetsDependencyRegistrator>()                // 20
@@ -228,6 +230,7 @@ VNTApplication::VNTApplication() {
       .WithScriptableActionBuilder<Missions::VNTMissionsPresentationScriptableActionHandlerRegistrator>()  // 23
       .WithScriptableActionBuilder<Missions::Path::VNTMissionsPathPresentationScriptableActionHandlerRegistrator>()  // 24
       .WithScriptableActionBuilder<Players::VNTPlayersScriptableActionHandlerRegistrator>()    // 25
+      .WithScriptableActionBuilder<Players::VNTPlayerPresentationScriptableActionHandlerRegistrator>()  // 26
       .WithScriptableActionBuilder<Progression::VNTScrapbookPresentationScriptableActionHandlerRegistrator>()  // 27
       .WithScriptableActionBuilder<Friends::VNTSocialFriendsScriptableActionHandlerRegistrator>()  // 28
       .WithScriptableActionBuilder<Friends::VNTSocialPresentationScriptableActionHandlerRegistrator>()  // 29

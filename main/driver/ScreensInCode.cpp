@@ -148,8 +148,13 @@ std::shared_ptr<Engine::GameObject> MakeRosterRevealScreen() {
     auto page = pageObject->AddComponent<VNT::Players::RosterRevealPlatoonView>();
     page->canvasGroup = pageObject->AddComponent<Engine::CanvasGroup>();
     for (const auto position : VNT::UI::VNTUIConstants::positions().at(platoons[i])) {
-      auto element = std::make_shared<VNT::Playbook::LineupPositionElement>(position, 3);
-      auto animation = Part("Element", pageObject.get())->AddComponent<VNT::Players::RosterRevealElementAnimation>();
+      auto elementObject = Part("Element", pageObject.get());
+      auto element = elementObject->AddComponent<VNT::Playbook::LineupPositionElementView>();
+      element->_position = position;
+      for (int slot = 0; slot < 3; ++slot)
+        element->_otherPlayerViews.emplace_back(
+            Part("Slot", elementObject.get())->AddComponent<VNT::Playbook::LineupPositionElementSideView>().get());
+      auto animation = elementObject->AddComponent<VNT::Players::RosterRevealElementAnimation>();
       animation->positionElement = element;
       page->positionElements.push_back(element);
       page->elementAnimations.push_back(animation);

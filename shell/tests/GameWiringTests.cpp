@@ -28,6 +28,7 @@
 #include "game/packs/PackAssignFromUserEntityReferenceAction.h"
 #include "game/playbook/bootstrap/Placeholders.h"
 #include "game/players/bootstrap/Placeholders.h"
+#include "game/players/bootstrap/VNTPlayersPresentationRegistrators.h"
 #include "game/progression/bootstrap/VNTTierPointStacksRegistrators.h"
 #include "game/progression/logic/TierMessages.h"
 #include "game/progression/presentation/TierPointStackViewModel.h"
@@ -251,6 +252,7 @@ class TableWiringTest : public Testing::ShellFixture {
     container.Register<Orvex::Economy::EntityRemoveHandlerTable, Orvex::Actions::ActionFactory<Orvex::Economy::IEntityRemoveHandler>>(
         DependencyScope::Singleton);
     Players::VNTPlayersDependencyRegistrator().Register(container);
+    Players::VNTPlayersPresentationDependencyRegistrator().Register(container);
     Modes::VNTModesCoreDependencyRegistrator().Register(container);
     // The fitness consumable handler reads a server setting.
     Orvex::Content::OrvexSegmentationDependencyRegistrator().Register(container);

@@ -72,6 +72,7 @@
 #include "game/packs/PackAssignFromUserEntityReferenceAction.h"
 #include "game/playbook/bootstrap/Placeholders.h"
 #include "game/players/bootstrap/Placeholders.h"
+#include "game/players/bootstrap/VNTPlayersPresentationRegistrators.h"
 #include "game/progression/bootstrap/VNTTierPointStacksRegistrators.h"
 #include "game/progression/logic/TierMessages.h"
 #include "game/progression/presentation/TierPointStackViewModel.h"
@@ -182,6 +183,7 @@ class PreloadGroupTest : public Testing::ShellFixture {
     Account::VNTAccountDependencyRegistrator().Register(c);                          // 14
     Account::VNTAccountPresentationDependencyRegistrator().Register(c);              // 15
     Players::VNTPlayersDependencyRegistrator().Register(c);                          // 16
+    Players::VNTPlayersPresentationDependencyRegistrator().Register(c);              // 17
     QVOrvexDataDependencyRegistrator().Register(c);                                  // 18
     Content::OrvexSegmentationDependencyRegistrator().Register(c);                   // 23
     Content::OrvexSettingsDependencyRegistrator().Register(c);                       // 24

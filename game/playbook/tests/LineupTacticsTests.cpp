@@ -37,7 +37,7 @@
 #include "game/playbook/presentation/formations/FormationDefinition.h"
 #include "game/playbook/presentation/select/TacticsFormationSelectPresenter.h"
 #include "game/playbook/presentation/tile/LineupTile.h"
-#include "game/players/bootstrap/PlayersModule.h"
+#include "game/players/presentation/PlayerViewModelMapHandlers.h"
 #include "game/players/presentation/PlayerViewModelMapHandlers.h"
 #include "game/players/presentation/PlayerViewModelMapper.h"
 #include "game/players/presentation/UserLineup.h"
@@ -768,7 +768,7 @@ TEST_F(MapperFixture, TheRegistratorsMapperScopesAndAPositionChangeRebuildsTheUs
   auto& c = Orvex::Core::DependencyContainer::Instance();
   auto lineup = std::make_shared<RecordingLineup>();
   c.RegisterSingleton<Players::IUserLineup>(lineup);
-  Players::PlayersModule().RegisterPresentation(c);
+  c.Register<Players::UserLineupMapHandler, Players::UserLineupMapHandler>(Orvex::Core::DependencyScope::PerResolve);
   VNTPlaybookPresentationDependencyRegistrator().Register(c);
   EXPECT_NE(Get<IOffenseTacticsViewModelMapper>(), Get<IOffenseTacticsViewModelMapper>()) << "per resolve";
   EXPECT_NE(Get<IDefenseTacticsViewModelMapper>(), Get<IDefenseTacticsViewModelMapper>()) << "per resolve";

@@ -30,6 +30,7 @@
 #include "game/playbook/logic/TacticsActions.h"
 #include "game/playbook/logic/TacticsMessages.h"
 #include "game/playbook/logic/UserStrengthHandlers.h"
+#include "game/players/bootstrap/VNTPlayersPresentationRegistrators.h"
 #include "game/players/bootstrap/VNTPlayersRegistrators.h"
 #include "game/players/data/PlayerDataSources.h"
 #include "game/players/logic/UserPlayerMessages.h"
@@ -115,6 +116,7 @@ class PlaybookServerTest : public Account::Testing::AccountFixture {
   PlaybookServerTest() {
     auto& container = Orvex::Core::DependencyContainer::Instance();
     Players::VNTPlayersDependencyRegistrator().Register(container);
+    Players::VNTPlayersPresentationDependencyRegistrator().Register(container);
     VNTPlaybookDependencyRegistrator().Register(container);
     // The training claim the focus handler follows.
     Training::VNTPlayerTrainingDependencyRegistrator().Register(container);

@@ -32,6 +32,7 @@
 #include "game/playbook/presentation/formations/FormationDefinition.h"
 #include "game/playbook/presentation/preset/TacticsPresetSelect.h"
 #include "game/playbook/presentation/select/TacticsFormationSelectPresenter.h"
+#include "game/players/bootstrap/VNTPlayersPresentationRegistrators.h"
 #include "game/players/bootstrap/VNTPlayersRegistrators.h"
 #include "startup/account/tests/AccountTestSupport.h"
 #include "startup/modules/GameRegistrations.h"
@@ -242,6 +243,7 @@ class TacticsScreensTest : public Account::Testing::AccountFixture {
   TacticsScreensTest() {
     auto& container = Orvex::Core::DependencyContainer::Instance();
     Players::VNTPlayersDependencyRegistrator().Register(container);
+    Players::VNTPlayersPresentationDependencyRegistrator().Register(container);
     VNTPlaybookDependencyRegistrator().Register(container);
     Startup::GameRegistrations registrations;
     PlaybookModule().RegisterDependencies(registrations);

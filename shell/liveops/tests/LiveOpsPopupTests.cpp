@@ -33,6 +33,7 @@
 #include "framework/ui/styling/SpriteStyleDefinition.h"
 #include "framework/content/presentation/entities/EntityViewModelMappers.h"
 #include "game/players/bootstrap/Placeholders.h"
+#include "game/players/bootstrap/VNTPlayersPresentationRegistrators.h"
 #include "startup/account/presentation/AccountSessionVariables.h"
 #include "tools/standin/StandInServer.h"
 
@@ -435,6 +436,7 @@ TEST_F(LiveOpsPopupTest, ThePlayersModulesRegistrationsServeThePopup) {
   container.RegisterSingleton<Orvex::Core::IApiClient>(client);
   container.RegisterSingleton<Orvex::Core::ICache>(std::make_shared<Orvex::Core::InMemoryCache>());
   Players::VNTPlayersDependencyRegistrator().Register(container);
+  Players::VNTPlayersPresentationDependencyRegistrator().Register(container);
   // What the owned-card mapper reads, registered by the account and presentation registrators.
   container.RegisterSingleton<Account::IFranchise>(std::make_shared<Account::FranchiseSessionVariable>());
   container.RegisterSingleton<Orvex::Content::IBehaviourViewModelCollection>(
