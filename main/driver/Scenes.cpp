@@ -273,6 +273,8 @@ void RegisterSession(Session& session) {
     auto windowObject = Engine::GameObject::CreateInScene("SessionWindow", scene);
     windowObject->SetActive(false);
     run->sessionWindow = windowObject;
+    // A root canvas's rect takes the screen: the screens stretched inside it get the screen's size.
+    Engine::RectTransform::GetOrAdd(*windowObject);
     windowObject->AddComponent<Engine::Canvas>();
     auto window = windowObject->AddComponent<VNT::Shell::SessionWindow>();
     window->_navigationController = MakeNavigationController(scene, windowObject.get());
@@ -386,7 +388,8 @@ void RegisterMain(Session& session) {
     tabObject->AddComponent<Engine::CanvasGroup>();
     auto tabs = tabObject->AddComponent<VNT::Shell::MainTabViewController>();
     tabs->view = tabObject->AddComponent<VNT::Shell::MainTabView>();
-    auto barObject = Engine::GameObject::Create("MainTabBar", windowObject.get());
+    // The bar is part of the tab screen, as the player sees it: a reader of the screen finds it there.
+    auto barObject = Engine::GameObject::Create("MainTabBar", tabObject.get());
     Engine::RectTransform::GetOrAdd(*barObject);
     auto bar = barObject->AddComponent<VNT::Startup::MainTabBarView>();
     GiveMainTabs(*run, *tabs, *bar);
