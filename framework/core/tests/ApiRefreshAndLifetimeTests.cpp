@@ -91,6 +91,33 @@ TEST_F(ApiBurstTest, TwoHundredRefusalsOfOneTokenRefreshItOnce) {
   }
 }
 
+TEST_F(ApiBurstTest, TwoHundredRequestsWithAnExpiredTokenAllSucceedOnOneRefresh) {
+  // The server has forgotten the access token: all 200 are refused, share one refresh and are sent
+  // again, on the usual per-host connection cap. Each answer to the new token takes 200 ms, so the
+  // last retries wait over six seconds for a connection, twice the time-out of a request: waiting
+  // for a connection is not processing and must not count against it.
+  static constexpr int kRequests = 200;
+  const auto defaults = Engine::HTTPManager::DefaultTimeouts();
+  Engine::HTTPManager::SetDefaultTimeouts(defaults.connect, 3s);
+  server.Script("GET", "api/v1/item", {.body = R"({"value": 1})", .delay = 200ms, .requireAuth = true});
+  server.ExpireAccessTokens();
+  std::vector<Task<RecordPtr>> tasks;
+  for (int i = 0; i < kRequests; ++i) tasks.push_back(client->GetAsync<RecordPtr>("api/v1/item?n=" + std::to_string(i)));
+  const bool done = engine.PumpUntil(
+      [&] { return std::all_of(tasks.begin(), tasks.end(), [](const auto& t) { return t.IsCompleted(); }); }, 120s);
+  Engine::HTTPManager::SetDefaultTimeouts(defaults.connect, defaults.processing);
+  ASSERT_TRUE(done);
+  int succeeded = 0;
+  std::string firstFailure;
+  for (const auto& task : tasks) {
+    if (task.IsCompletedSuccessfully() && task.Result() && task.Result()->value == 1) ++succeeded;
+    else if (firstFailure.empty() && task.IsFaulted()) firstFailure = Engine::DescribeException(task.Exception());
+  }
+  EXPECT_EQ(succeeded, kRequests) << firstFailure;
+  EXPECT_EQ(Refreshes(), 1u);
+  EXPECT_EQ(server.RequestsTo("api/v1/item").size(), 2u * kRequests);
+}
+
 TEST_F(ApiBurstTest, ARefusalOfTheNewTokenRefreshesAgain) {
   // Sharing is per token: once the refreshed token is refused too, that is a new refresh.
   server.Script("GET", "api/v1/me", {.status = 401, .times = 1});
