@@ -5,6 +5,7 @@
 #include "engine/async/MainThread.h"
 #include "engine/async/Task.h"
 #include "engine/async/TaskCompletionSource.h"
+#include "engine/base/DamagedFile.h"
 #include "engine/base/Exceptions.h"
 
 #include <fcntl.h>
@@ -456,6 +457,16 @@ void Set(const std::string& key, const std::string& value) { Current()->Set(key,
 void Delete(const std::string& key) { Current()->Delete(key); }
 void Clear() { Current()->Clear(); }
 void Apply(const CredentialStore::Changes& changes) { Current()->Apply(changes); }
+std::optional<std::string> SetAside() {
+  std::lock_guard lock(g_mutex);
+  if (!g_store) throw InvalidOperationException("The protected credential storage is not open.");
+  const std::string path = g_store->FilePath();
+  g_store.reset();  // its queued writes end first
+  auto aside = SetAsideDamagedFile(path);
+  g_store = std::make_shared<CredentialStore>(path);
+  return aside;
+}
+
 // A store closed meanwhile waits for its queued writes as it ends.
 Task<void> ApplyAsync(CredentialStore::Changes changes) { return Current()->ApplyAsync(std::move(changes)); }
 

@@ -108,6 +108,10 @@ void Delete(const std::string& key);
 void Clear();
 void Apply(const CredentialStore::Changes& changes);
 Task<void> ApplyAsync(CredentialStore::Changes changes);
+// Closes the store (after its queued writes), keeps its file aside as "<file>.damaged-<UTC time>"
+// (SetAsideDamagedFile) and opens a fresh one in its place; answers the name it is kept under,
+// none when it could not be moved (the store then stays open as it was).
+std::optional<std::string> SetAside();
 }  // namespace ProtectedCredentials
 
 }  // namespace Engine
