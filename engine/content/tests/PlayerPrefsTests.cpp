@@ -433,3 +433,32 @@ TEST_F(PlayerPrefsFacadeTest, AFailedOpenKeepsTheCurrentStore) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlayerPrefsStoreTest, SixStoresOnOneFileLoseNoneOfEachOthersWrites) {
+  // Each write changes one row in its own transaction (no store rewrites the table from what it
+  // read), so six clients on one data folder keep every client's last values.
+  static constexpr int kStores = 6;
+  static constexpr int kWrites = 25;
+  std::vector<std::unique_ptr<PlayerPrefsStore>> stores;
+  for (int s = 0; s < kStores; ++s) stores.push_back(OpenStore());
+  std::vector<std::thread> clients;
+  for (int s = 0; s < kStores; ++s) {
+    clients.emplace_back([&, s] {
+      for (int i = 0; i < kWrites; ++i) {
+        stores[s]->SetInt("launches." + std::to_string(s), i);
+        stores[s]->SetString("name." + std::to_string(s), "n" + std::to_string(i));
+      }
+    });
+  }
+  for (auto& client : clients) client.join();
+  stores.clear();
+  auto reread = OpenStore();
+  for (int s = 0; s < kStores; ++s) {
+    EXPECT_EQ(reread->TryGetInt("launches." + std::to_string(s)), kWrites - 1) << "store " << s;
+    EXPECT_EQ(reread->TryGetString("name." + std::to_string(s)), "n" + std::to_string(kWrites - 1)) << "store " << s;
+  }
+}
+
+}  // namespace

@@ -88,6 +88,9 @@ class IApiClient {
   virtual Engine::Task<bool> DeleteAsync(std::string path) = 0;
   virtual Engine::Task<bool> DeleteAsync(std::string path, const nlohmann::ordered_json& data) = 0;
   virtual bool IsAuthenticated() = 0;
+  // Drops the stored token pair after the server refused it as an invalid grant
+  // (ApiInvalidGrantException): kept aside by the token store, and no longer sent.
+  virtual void DiscardStoredToken() {}
   // Posts a copy of `parameters` with "clientId" and "clientSecret" added to `externalEndPoint`;
   // the caller's map is left as it was.
   virtual Engine::Task<std::optional<OAuthToken>> AuthenticateWithExternalEndPointAsync(
@@ -160,6 +163,7 @@ class ApiClient final : public IApiClient,
   Engine::Task<bool> DeleteAsync(std::string path) override;
   Engine::Task<bool> DeleteAsync(std::string path, const nlohmann::ordered_json& data) override;
   bool IsAuthenticated() override;
+  void DiscardStoredToken() override;
   Engine::Task<std::optional<OAuthToken>> AuthenticateWithExternalEndPointAsync(
       std::string externalEndPoint, std::shared_ptr<nlohmann::ordered_json> parameters) override;
   Engine::Task<std::uint64_t> GetHTTPCacheSizeAsync() override;
