@@ -19,7 +19,8 @@
 // Answers: a successful status with a body gives the decoded value (a body that does not decode
 // fails the Task with the decoding error); a 200 with an empty body gives a newly made value (an
 // empty object, 0); another successful status with an empty body (204) gives the default value
-// (no object, 0); 404 gives no value (the default) unless NotFoundException is asked for.
+// (no object, 0); 404 gives no value (the default) unless NotFoundException is asked for. Asked for
+// as RecordOrNone<R> (ApiDecode.h), an empty body or a JSON null gives no record instead.
 //
 // Endpoints and image addresses must be https; plain http is accepted for loopback addresses only.
 //
@@ -115,7 +116,7 @@ class IApiClient {
   template <class T>
   static Engine::Task<T> DecodeAnswer(ApiAnswer answer) {
     if (!answer.hasValue) co_return T{};
-    // An empty 200 makes a new value; an empty 204 (or 304) has none.
+    // An empty 200 makes a new value; an empty 204 (or 304) has none (nor has a RecordOrNone).
     if (answer.text.empty()) co_return answer.status == 200 ? NewValue<T>() : T{};
     co_await Engine::SwitchToWorker();
     std::exception_ptr failure;

@@ -5,6 +5,7 @@
 //   FixtureDataSource
 //     GetPendingAsync(franchise, mode)     GET  "api/v2/franchises/{franchise}/fixtures/{mode}/pending"
 //     ChooseFixtureAsync(f, mode, fixture) POST "api/v2/franchises/{f}/fixtures/{mode}/choose" {"FixtureId": fixture}
+//                                          (none when the answer is null or empty)
 //   MatchDataSource
 //     GetByIdAsync(id)                     GET  "api/v1/matches/{id}"
 //     GetRecentAsync(f, modes, amount)     GET  "api/v1/matches/recent?franchiseId={f}&amount={amount}&matchModes={m1}&matchModes={m2}…"

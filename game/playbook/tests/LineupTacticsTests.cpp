@@ -106,7 +106,7 @@ using FakeOffenseLimits = FakeIn<IStartingLimitsGetAllOffenseAction, std::int64_
 
 // ---- data -----------------------------------------------------------------------------------------
 
-FormationPtr Make(std::int32_t id, std::map<Position, std::int32_t> positions, std::string name = {}, std::int32_t pass = 0,
+FormationPtr Make(std::int32_t id, PositionCounts positions, std::string name = {}, std::int32_t pass = 0,
                   std::int32_t rush = 0) {
   auto formation = std::make_shared<Formation>();
   formation->id = id;
@@ -376,7 +376,7 @@ TEST_F(MapperFixture, FormationsListByNameWithSlotsDrawingsAndTheStartersMeanRat
   formationCollection->_offense = {drawing};
   FormationViewModelMapper mapper(formationCollection);
 
-  const std::map<Position, std::int32_t> fielded{{P::QB, 1}, {P::WR, 2}};
+  const PositionCounts fielded{{P::QB, 1}, {P::WR, 2}};
   const auto models = mapper.MapMany({7, 3, 7}, List({Make(7, fielded, "Shotgun", 5, 4), Make(3, fielded, "i-Form", 8, 4), Make(5, fielded, "Pistol", 2, 9)}),
                                      Players::Platoon::Offense, lineup);
   ASSERT_EQ(models.size(), 3u);

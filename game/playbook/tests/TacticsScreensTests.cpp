@@ -208,7 +208,7 @@ class RecordingShown final : public TInterface {
 
 // ---- data ---------------------------------------------------------------------------------------
 
-FormationPtr Formation(std::int32_t id, std::map<Position, std::int32_t> positions) {
+FormationPtr Formation(std::int32_t id, PositionCounts positions) {
   auto formation = std::make_shared<Playbook::Formation>();
   formation->id = id;
   formation->name = "F" + std::to_string(id);

@@ -10,7 +10,6 @@
 #include "engine/base/Exceptions.h"
 #include "framework/actions/ScriptableEventListener.h"
 #include "game/content/VNTEntityType.h"
-#include "game/missions/bootstrap/Placeholders.h"
 #include "game/players/bootstrap/VNTPlayersPresentationRegistrators.h"
 #include "game/players/bootstrap/VNTPlayersRegistrators.h"
 #include "game/players/data/PlayerDataSources.h"
@@ -23,6 +22,7 @@
 #include "game/training/logic/PlayerTrainingMessages.h"
 #include "game/training/logic/PlayerTrainingTimerUserConsumableApplyHandler.h"
 #include "game/training/tests/TrainingTestSupport.h"
+#include "game/missions/challenges/logic/ChallengeMessages.h"
 #include "startup/account/presentation/AccountSessionVariables.h"
 
 namespace VNT::Training::Testing {
