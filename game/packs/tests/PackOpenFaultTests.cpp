@@ -36,6 +36,7 @@
 #include "game/packs/experience/tests/PackRouteRecording.h"
 #include "game/packs/presentation/PackOpen.h"
 #include "game/players/bootstrap/PlayersModule.h"
+#include "game/players/bootstrap/VNTPlayersPresentationRegistrators.h"
 #include "game/players/bootstrap/VNTPlayersRegistrators.h"
 #include "game/players/data/PlayerDataSources.h"
 #include "game/players/logic/UserPlayerMessages.h"
@@ -122,6 +123,7 @@ class PackOpenFaultAtStandIn : public ::testing::TestWithParam<Screen> {
     Orvex::Content::VNTContentDependencyRegistrator().Register(container);
     Orvex::Economy::OrvexEconomyDependencyRegistrator().Register(container);
     Players::VNTPlayersDependencyRegistrator().Register(container);
+    Players::VNTPlayersPresentationDependencyRegistrator().Register(container);
     Players::PlayersModule().RegisterPresentation(container);
     VNTPacksDependencyRegistrator().Register(container);
     VNTPackExperiencePresentationDependencyRegistrator().Register(container);

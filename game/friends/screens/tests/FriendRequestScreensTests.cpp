@@ -241,9 +241,18 @@ TEST_F(FriendRequestListTest, AcceptingAtTheStandInRemovesTheRowAndReloadsFromTh
   ASSERT_EQ(view->calls.size(), 2u);
   ASSERT_EQ(view->sections[Section::Received].size(), 1u) << "the lapsed request is not listed";
   ASSERT_EQ(view->sections[Section::Sent].size(), 1u) << "the sent one lapses in a minute";
-  EXPECT_NEAR(view->sections[Section::Received][0]->expirationTimestamp, DeviceNow() + 7200, 60);
-  EXPECT_NEAR(view->sections[Section::Sent][0]->GetTimeRemaining(), 60, 5);
+  // The data set's expiries count from the stand-in's load on its own clock (7,200 s and 60 s),
+  // however long this machine took since: judged against each other and the clock read around the call.
   const auto pending = view->sections[Section::Received][0];
+  const auto sent = view->sections[Section::Sent][0];
+  EXPECT_EQ(pending->expirationTimestamp - sent->expirationTimestamp, 7200 - 60);
+  EXPECT_GT(pending->expirationTimestamp, DeviceNow());
+  const auto before = DeviceNow();
+  const auto remaining = sent->GetTimeRemaining();
+  const auto after = DeviceNow();
+  EXPECT_LE(remaining, sent->expirationTimestamp - before) << "the time left counts on the device clock";
+  EXPECT_GE(remaining, sent->expirationTimestamp - after);
+  EXPECT_GT(remaining, 0) << "listed while open";
   ASSERT_TRUE(pending->user);
   EXPECT_EQ(pending->user->name, "Dee Marsh");
   EXPECT_EQ(view->calls[0], "friend data 3 1");
