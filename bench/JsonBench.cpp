@@ -13,6 +13,7 @@
 
 #include "bench/BenchMain.h"
 #include "engine/json/Adapter.h"
+#include "engine/json/ListDecode.h"
 
 namespace {
 
@@ -159,6 +160,29 @@ void FacadeDecode(benchmark::State& state) {
 }
 BENCHMARK(FacadeDecode)->Unit(benchmark::kMillisecond);
 
+// A list answer far longer than the request's limit, cut while decoding: the parse of the whole
+// text stays, the records past the limit are never made (FacadeParse is the parse alone).
+void FacadeDecodeFirst25(benchmark::State& state) {
+  const std::string& text = PlayersText();
+  for (auto _ : state) {
+    std::vector<Player> players = Engine::Json::DecodeFirst<std::vector<Player>>(text, 25);
+    if (players.size() != 25) state.SkipWithError("wrong count");
+    benchmark::DoNotOptimize(players.data());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(FacadeDecodeFirst25)->Unit(benchmark::kMillisecond);
+
+void FacadeParse(benchmark::State& state) {
+  const std::string& text = PlayersText();
+  for (auto _ : state) {
+    Engine::Json::Document document = Engine::Json::Parse(text);
+    benchmark::DoNotOptimize(document.Root().Size());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(FacadeParse)->Unit(benchmark::kMillisecond);
+
 void NlohmannParse(benchmark::State& state) {
   const std::string& text = PlayersText();
   for (auto _ : state) {
@@ -185,4 +209,5 @@ BENCHMARK(SimdjsonParse)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-VNT_BENCH_RATIOS({{"FacadeDecode", "NlohmannParse"}, {"FacadeDecode", "SimdjsonParse"}})
+VNT_BENCH_RATIOS({{"FacadeDecode", "NlohmannParse"}, {"FacadeDecode", "SimdjsonParse"}, {"FacadeDecodeFirst25", "FacadeParse"},
+                  {"FacadeDecode", "FacadeDecodeFirst25"}})

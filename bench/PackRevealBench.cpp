@@ -71,6 +71,7 @@
 #include "game/packs/experience/presentation/PackExperiencePresenter.h"
 #include "game/packs/experience/presentation/PackExperienceReveal.h"
 #include "game/players/bootstrap/PlayersModule.h"
+#include "game/players/bootstrap/VNTPlayersPresentationRegistrators.h"
 #include "game/players/bootstrap/VNTPlayersRegistrators.h"
 #include "game/players/data/PlayerDataSources.h"
 #include "game/players/logic/UserPlayerOwnershipActions.h"
@@ -208,6 +209,7 @@ struct Rig {
     Orvex::Content::VNTContentDependencyRegistrator().Register(container);
     Orvex::Economy::OrvexEconomyDependencyRegistrator().Register(container);
     Players::VNTPlayersDependencyRegistrator().Register(container);
+    Players::VNTPlayersPresentationDependencyRegistrator().Register(container);
     Players::PlayersModule().RegisterPresentation(container);
     Shop::VNTConsumablesDependencyRegistrator().Register(container);
     Shop::VNTCoinStacksDependencyRegistrator().Register(container);

@@ -98,6 +98,10 @@ void DecodeRecord(std::string_view text) {
   const auto shared = Decode<std::shared_ptr<TRecord>>(text);
   FUZZ_CHECK(plain.has_value() == shared.has_value());
   if (plain) FUZZ_CHECK(*shared && (*shared)->id == plain->id && **shared == *plain);
+  // The form that tells an answer without its record: none only for a JSON null, else the same record.
+  const auto orNone = Decode<RecordOrNone<TRecord>>(text);
+  FUZZ_CHECK(orNone.has_value() == plain.has_value());
+  if (orNone && orNone->record) FUZZ_CHECK(orNone->record->id == plain->id && *orNone->record == *plain);
   if (const auto list = Decode<VNT::Account::RecordList<TRecord>>(text)) {
     FUZZ_CHECK(*list != nullptr);
     for (const auto& record : **list)

@@ -31,7 +31,6 @@
 #include "framework/content/rewards/OrvexRewardsRegistrators.h"
 #include "game/friends/bootstrap/FriendsModule.h"
 #include "game/friends/bootstrap/FriendsRegistrators.h"
-#include "game/friends/bootstrap/Placeholders.h"
 #include "game/friends/screens/bootstrap/FriendScreensModule.h"
 #include "game/friends/screens/bootstrap/FriendsPresentationRegistrators.h"
 #include "game/leagues/bootstrap/LeagueRegistrators.h"
@@ -41,14 +40,31 @@
 #include "game/players/screens/bootstrap/PlayerScreensModule.h"
 #include "game/missions/challenges/screens/bootstrap/ChallengeScreensModule.h"
 #include "game/leagues/screens/bootstrap/LeaguePresentationRegistrators.h"
-#include "game/leagues/bootstrap/Placeholders.h"
+#include "game/leagues/logic/FranchiseFormatActions.h"
+#include "game/leagues/logic/LeagueActions.h"
+#include "game/leagues/logic/RecentMatchActions.h"
+#include "game/leagues/logic/StandingActions.h"
+#include "game/leagues/presentation/FranchiseDropdownPresenter.h"
+#include "game/leagues/presentation/LeagueMapAction.h"
+#include "game/leagues/presentation/LeagueMatchStatistics.h"
+#include "game/leagues/presentation/LeagueViewModelMappers.h"
 #include "game/market/bootstrap/MarketModule.h"
 #include "game/match/bootstrap/MatchModule.h"
 #include "game/market/bootstrap/VNTMarketPresentationRegistrators.h"
 #include "game/market/bootstrap/VNTMarketRegistrators.h"
 #include "game/market/screens/bootstrap/MarketScreensModule.h"
 #include "game/missions/bootstrap/MissionsModule.h"
-#include "game/missions/bootstrap/Placeholders.h"
+#include "framework/actions/ScriptableAction.h"
+#include "framework/content/entities/EntityReference.h"
+#include "framework/core/bus/IMessageBus.h"
+#include "framework/content/consumables/ConsumableActions.h"
+#include "framework/content/entities/UserEntityReferencesAssignAction.h"
+#include "game/missions/core/logic/MissionActions.h"
+#include "framework/core/config/IOrvexDependencyRegistrator.h"
+#include "game/missions/screens/MissionToastRequests.h"
+#include "game/missions/challenges/logic/ChallengeActions.h"
+#include "game/missions/challenges/logic/ChallengeMessages.h"
+#include "game/missions/challenges/logic/EntityPropertyResolvers.h"
 #include "game/missions/challenges/bootstrap/OrvexMissionsChallengesRegistrators.h"
 #include "game/missions/challenges/presentation/bootstrap/VNTMissionsChallengesPresentationDependencyRegistrator.h"
 #include "game/missions/challenges/presentation/UserChallengeViewModel.h"
@@ -61,7 +77,10 @@
 #include "game/modes/bootstrap/DuelRegistrators.h"
 #include "game/match/bootstrap/VNTMatchPresentationDependencyRegistrator.h"
 #include "game/modes/bootstrap/ModesModule.h"
-#include "game/modes/bootstrap/Placeholders.h"
+#include "game/modes/bootstrap/ModesRegistrators.h"
+#include "game/modes/logic/ConsumableApplyHandlers.h"
+#include "game/modes/logic/ModeActions.h"
+#include "game/modes/logic/FixturePlayActions.h"
 #include "game/modes/presentation/bootstrap/ModesPresentationRegistrators.h"
 #include "game/modes/quickgame/bootstrap/QuickGameRegistrators.h"
 #include "game/modes/weekendleague/bootstrap/WeekendLeagueRegistrators.h"
@@ -69,9 +88,23 @@
 #include "game/playbook/bootstrap/PlaybookModule.h"
 #include "game/playbook/bootstrap/VNTPlaybookRegistrators.h"
 #include "game/playbook/bootstrap/VNTPlaybookPresentationRegistrators.h"
-#include "game/playbook/bootstrap/Placeholders.h"
-#include "game/players/bootstrap/Placeholders.h"
+#include "game/playbook/logic/PlaybookActions.h"
+#include "game/playbook/logic/RosterWithLineupActions.h"
+#include "game/playbook/logic/UserStrengthHandlers.h"
+#include "framework/presentation/navigation/UIViewController.h"
+#include "game/players/bootstrap/VNTPlayersRegistrators.h"
+#include "game/players/logic/PlayerGetAllActions.h"
+#include "game/players/logic/PlayerReadActions.h"
+#include "game/players/logic/PlayerStatisticsGetAction.h"
+#include "game/players/logic/UserPlayerMoveActions.h"
+#include "game/players/logic/UserPlayerOwnershipActions.h"
+#include "game/players/presentation/PlayerListPresenters.h"
+#include "game/players/presentation/PlayerStatisticsViewModelMapper.h"
+#include "game/players/presentation/PlayerViewModelMapHandlers.h"
+#include "game/players/presentation/collection/PlayerCollectionViews.h"
+#include "game/players/presentation/newplayers/NewPlayerTracking.h"
 #include "game/players/bootstrap/PlayersModule.h"
+#include "game/players/bootstrap/VNTPlayersPresentationRegistrators.h"
 #include "game/progression/bootstrap/VNTTierPointStacksRegistrators.h"
 #include "game/profile/bootstrap/ProfileModule.h"
 #include "game/progression/bootstrap/ProgressionModule.h"
@@ -127,6 +160,7 @@ VNTApplication::VNTApplication() {
       .WithDependencyRegistrator<Account::VNTAccountDependencyRegistrator>()                   // 14
       .WithDependencyRegistrator<Account::VNTAccountPresentationDependencyRegistrator>()       // 15
       .WithDependencyRegistrator<Players::VNTPlayersDependencyRegistrator>()                   // 16
+      .WithDependencyRegistrator<Players::VNTPlayersPresentationDependencyRegistrator>()       // 17
       .WithDependencyRegistrator<Shell::QVOrvexDataDependencyRegistrator>()                    // 18
       .WithDependencyRegistrator<Shell::QVOrvexLogicDependencyRegistrator>()                   // 19
       .WithDependencyRegistrator<Orvex::UI::OrvexAssetsDependencyRegistrator>()                // 20
@@ -228,6 +262,7 @@ VNTApplication::VNTApplication() {
       .WithScriptableActionBuilder<Missions::VNTMissionsPresentationScriptableActionHandlerRegistrator>()  // 23
       .WithScriptableActionBuilder<Missions::Path::VNTMissionsPathPresentationScriptableActionHandlerRegistrator>()  // 24
       .WithScriptableActionBuilder<Players::VNTPlayersScriptableActionHandlerRegistrator>()    // 25
+      .WithScriptableActionBuilder<Players::VNTPlayerPresentationScriptableActionHandlerRegistrator>()  // 26
       .WithScriptableActionBuilder<Progression::VNTScrapbookPresentationScriptableActionHandlerRegistrator>()  // 27
       .WithScriptableActionBuilder<Friends::VNTSocialFriendsScriptableActionHandlerRegistrator>()  // 28
       .WithScriptableActionBuilder<Friends::VNTSocialPresentationScriptableActionHandlerRegistrator>()  // 29

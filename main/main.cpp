@@ -24,7 +24,9 @@
 // --background-at-sign-in SECONDS sends the application to the background that long on the sign-in
 // choice before choosing. A failure (a check or load that ends without a way on, a route to a screen
 // this client lacks) is one error line and a non-zero exit. One vnt runs on a data folder at a time
-// (main/DataFolder.h): a second start on a folder in use says so in one line and exits 1. The printers, the screens built in code,
+// (main/DataFolder.h): a second start on a folder in use says so in one line and exits 1. With
+// --script FILE or --interactive the commands of a played session (startup/script) act as the
+// player instead of vnt's own flows, and the run's exit code is theirs. The printers, the screens built in code,
 // the scenes and the player's flows are the driver's (main/driver/); this file parses and runs.
 #include <sys/stat.h>
 
@@ -112,6 +114,14 @@ bool Parse(int argc, char** argv, VNT::Driver::Options& options) {
       options.buyPack = std::strtoll(argv[++i], nullptr, 10);
     } else if (std::strcmp(argv[i], "--web-payment-return") == 0 && i + 1 < argc) {
       options.webPaymentReturn = argv[++i];
+    } else if (std::strcmp(argv[i], "--script") == 0 && i + 1 < argc && !options.interactive) {
+      options.script = argv[++i];
+      if (options.script.empty()) {
+        std::fprintf(stderr, "vnt: --script needs a file\n");
+        return false;
+      }
+    } else if (std::strcmp(argv[i], "--interactive") == 0 && options.script.empty()) {
+      options.interactive = true;
     } else if (std::strcmp(argv[i], "--guest") == 0 && i + 2 < argc) {
       options.guest = std::make_pair(std::string(argv[i + 1]), std::string(argv[i + 2]));
       i += 2;
@@ -120,7 +130,8 @@ bool Parse(int argc, char** argv, VNT::Driver::Options& options) {
                    "usage: vnt [--keep-running] [--persistent-path DIR] [--content-path DIR] [--background SECONDS]"
                    " [--background-at-sign-in SECONDS] [--quit] [--delete-account] [--guest USER FRANCHISE]"
                    " [--leave-at-account-creation] [--standin-delay MS] [--maintenance] [--quick-game] [--training-centre]"
-                   " [--product-track] [--open-pack plain|experience] [--web-payment-return INVOICE] [--buy-pack PRODUCT]\n");
+                   " [--product-track] [--open-pack plain|experience] [--web-payment-return INVOICE] [--buy-pack PRODUCT]"
+                   " [--script FILE | --interactive]\n");
       return false;
     }
   }
@@ -134,6 +145,10 @@ void RunFrames(Engine::Runtime& runtime, VNT::Driver::Session& session) {
   // Frames owed run at once; an idle loop sleeps until work is posted or the next tick.
   Engine::FrameLoop loop(runtime);
   Engine::SceneManager::LoadScene("Splash");
+  if (!session.options->script.empty() || session.options->interactive) {
+    session.scriptExit = VNT::Driver::PlayScript(session, loop, g_interrupted);
+    return;
+  }
   while (!session.failure && session.failureText.empty() && !g_interrupted && !Engine::Application::IsQuitRequested() &&
          !session.leftAtAccountCreation) {
     if (VNT::Driver::DriveMainMenu(session)) break;
@@ -146,6 +161,7 @@ void RunFrames(Engine::Runtime& runtime, VNT::Driver::Session& session) {
 
 // The run's last line and its exit code.
 int Finish(const VNT::Driver::Session& session) {
+  if (session.scriptExit && !session.failure && session.failureText.empty()) return *session.scriptExit;
   if (session.failure) {
     Engine::Console::LogError("Start-up failed: " + VNT::Driver::ErrorText(session.failure));
     return 1;

@@ -5,6 +5,7 @@
 #include "engine/async/MainThread.h"
 #include "engine/async/Task.h"
 #include "engine/async/TaskCompletionSource.h"
+#include "engine/base/DamagedFile.h"
 #include "engine/base/Exceptions.h"
 
 #include <fcntl.h>
@@ -57,6 +58,18 @@ uint32_t ReadU32(std::string_view bytes, size_t at) {
 }
 
 std::string SystemError(int error) { return std::strerror(error); }
+
+// False with errno set when reading fails.
+bool ReadAll(int fd, std::string& bytes) {
+  std::array<char, 4096> buffer{};
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer.data(), buffer.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return false;
+    if (got == 0) return true;
+    bytes.append(buffer.data(), static_cast<size_t>(got));
+  }
+}
 
 class FileDescriptor {
  public:
@@ -164,15 +177,11 @@ void CredentialStore::Load() {
     fail("cannot restrict its permissions: " + SystemError(errno));
 
   std::string bytes;
-  std::array<char, 4096> buffer{};
-  for (;;) {
-    const ssize_t got = ::read(file.get(), buffer.data(), buffer.size());
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) fail(SystemError(errno));
-    if (got == 0) break;
-    bytes.append(buffer.data(), static_cast<size_t>(got));
-  }
+  if (!ReadAll(file.get(), bytes)) fail(SystemError(errno));
+  entries_ = Parse(bytes);
+}
 
+CredentialStore::Entries CredentialStore::Parse(const std::string& bytes) const {
   auto damaged = [this](const std::string& why) {
     throw StorageException("The credential store '" + path_ + "' is damaged: " + why + ".");
   };
@@ -201,7 +210,42 @@ void CredentialStore::Load() {
     if (!loaded.emplace(std::move(key), std::move(value)).second) damaged("a key is stored twice");
   }
   if (at != bodyEnd) damaged("it has bytes after its last record");
-  entries_ = std::move(loaded);
+  return loaded;
+}
+
+CredentialStore::Entries CredentialStore::WriteMerged(const Entries& known, const Changes& changes, bool clear) const {
+  auto fail = [this](const std::string& why) {
+    throw StorageException("Cannot write the credential store '" + path_ + "': " + why + ".");
+  };
+  // Another store on this file (another process, or another engine in this one) may have written
+  // since this one read it: the file is read again under its lock and only this write's changes
+  // are applied to it, so neither overwrites what the other wrote. The lock is on the file in
+  // place; a writer that got the lock on a file renamed away meanwhile tries the new one.
+  for (int attempt = 0;; ++attempt) {
+    FileDescriptor file(::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+    if (file.get() < 0) {
+      if (errno != ENOENT || attempt >= 8) fail(SystemError(errno));
+      Write(known, false);  // removed under the store: made again with what it last held
+      continue;
+    }
+    int locked;
+    do {
+      locked = ::flock(file.get(), LOCK_EX);
+    } while (locked != 0 && errno == EINTR);
+    if (locked != 0) fail(SystemError(errno));
+    struct stat held {}, named {};
+    if (::fstat(file.get(), &held) != 0) fail(SystemError(errno));
+    if (::lstat(path_.c_str(), &named) != 0 || named.st_dev != held.st_dev || named.st_ino != held.st_ino) {
+      if (attempt >= 64) fail("it keeps being replaced");
+      continue;
+    }
+    std::string bytes;
+    if (!ReadAll(file.get(), bytes)) fail(SystemError(errno));
+    Entries merged = clear ? Entries{} : Parse(bytes);
+    ApplyTo(merged, changes);
+    Write(merged);  // renamed into place while the lock is held
+    return merged;
+  }
 }
 
 void CredentialStore::Write(const Entries& entries, bool durable) const {
@@ -286,10 +330,7 @@ void CredentialStore::Set(const std::string& key, const std::string& value) {
     throw ArgumentException("A credential key or value is too large to store.", key.size() > kLimit ? "key" : "value");
   std::unique_lock lock(mutex_);
   WaitForWrites(lock);
-  Entries changed = entries_;
-  changed[key] = value;
-  Write(changed);
-  entries_ = std::move(changed);
+  entries_ = WriteMerged(durable_, {{key, value}});
   durable_ = entries_;
 }
 
@@ -297,10 +338,7 @@ void CredentialStore::Delete(const std::string& key) {
   std::unique_lock lock(mutex_);
   WaitForWrites(lock);
   if (entries_.find(key) == entries_.end()) return;
-  Entries changed = entries_;
-  changed.erase(key);
-  Write(changed);
-  entries_ = std::move(changed);
+  entries_ = WriteMerged(durable_, {{key, std::nullopt}});
   durable_ = entries_;
 }
 
@@ -308,9 +346,8 @@ void CredentialStore::Clear() {
   std::unique_lock lock(mutex_);
   WaitForWrites(lock);
   if (entries_.empty()) return;
-  Write({});
-  entries_.clear();
-  durable_.clear();
+  entries_ = WriteMerged(durable_, {}, true);
+  durable_ = entries_;
 }
 
 void CredentialStore::Apply(const Changes& changes) {
@@ -323,8 +360,7 @@ void CredentialStore::Apply(const Changes& changes) {
   Entries changed = entries_;
   ApplyTo(changed, changes);
   if (changed == entries_) return;
-  Write(changed);
-  entries_ = std::move(changed);
+  entries_ = WriteMerged(durable_, changes);
   durable_ = entries_;
 }
 
@@ -353,11 +389,16 @@ void CredentialStore::WriteQueued() {
     std::deque<Queued> batch;
     batch.swap(queued_);
     Entries next = durable_;
-    for (const auto& queued : batch) ApplyTo(next, queued.changes);
+    Changes changes;
+    for (const auto& queued : batch) {
+      ApplyTo(next, queued.changes);
+      changes.insert(changes.end(), queued.changes.begin(), queued.changes.end());
+    }
+    const Entries known = durable_;
     std::exception_ptr failure;
     lock.unlock();
     try {
-      if (next != durable_) Write(next);
+      if (next != known) next = WriteMerged(known, changes);
     } catch (...) {
       failure = std::current_exception();
     }
@@ -365,10 +406,12 @@ void CredentialStore::WriteQueued() {
     if (failure) {
       // Readers go back to the file's entries, with what was queued after the failed write.
       entries_ = durable_;
-      for (const auto& queued : queued_) ApplyTo(entries_, queued.changes);
     } else {
+      // The file's entries now, other stores' writes included, with what was queued meanwhile.
       durable_ = std::move(next);
+      entries_ = durable_;
     }
+    for (const auto& queued : queued_) ApplyTo(entries_, queued.changes);
     lock.unlock();
     for (auto& queued : batch) {
       if (failure) queued.done.TrySetException(failure);
@@ -414,6 +457,16 @@ void Set(const std::string& key, const std::string& value) { Current()->Set(key,
 void Delete(const std::string& key) { Current()->Delete(key); }
 void Clear() { Current()->Clear(); }
 void Apply(const CredentialStore::Changes& changes) { Current()->Apply(changes); }
+std::optional<std::string> SetAside() {
+  std::lock_guard lock(g_mutex);
+  if (!g_store) throw InvalidOperationException("The protected credential storage is not open.");
+  const std::string path = g_store->FilePath();
+  g_store.reset();  // its queued writes end first
+  auto aside = SetAsideDamagedFile(path);
+  g_store = std::make_shared<CredentialStore>(path);
+  return aside;
+}
+
 // A store closed meanwhile waits for its queued writes as it ends.
 Task<void> ApplyAsync(CredentialStore::Changes changes) { return Current()->ApplyAsync(std::move(changes)); }
 

@@ -8,8 +8,13 @@
 // new entries, never a mix: values that belong together (a token pair) are changed in one write
 // with Apply. Each write makes its own temporary file and holds it locked (flock) until it is
 // renamed; temporary files that a killed write left behind ("<file>.tmp-*", locked by nobody) are
-// removed when the store is opened, those of writes under way (another process's) are left alone. The file carries a checksum; a file that is damaged or not ours is refused
-// and left untouched.
+// removed when the store is opened, those of writes under way (another process's) are left alone.
+// The file carries a checksum; a file that is damaged or not ours is refused and left untouched.
+//
+// Several stores on one file (other processes, other engines) lose none of each other's writes:
+// each write takes an exclusive lock (flock) on the file, reads it again and applies only its own
+// changes, so the last write of every key stays. A store sees the others' writes at its next
+// write (Get answers what it read then, with its own changes).
 //
 // Failures: StorageException naming the file (never a key's value). Values are never logged.
 //
@@ -72,7 +77,12 @@ class CredentialStore {
 
   void RemoveStaleTemporaries() const;
   void Load();
+  Entries Parse(const std::string& bytes) const;
   void Write(const Entries& entries, bool durable = true) const;
+  // Applies `changes` (after removing every entry when `clear`) to what the file holds now, under
+  // the file's lock, and writes the result; answers the entries written. A file removed meanwhile
+  // is made again from `known`, what this store last wrote or read.
+  Entries WriteMerged(const Entries& known, const Changes& changes, bool clear = false) const;
   void WaitForWrites(std::unique_lock<std::mutex>& lock);
   void WriteQueued();
   static void ApplyTo(Entries& entries, const Changes& changes);
@@ -98,6 +108,10 @@ void Delete(const std::string& key);
 void Clear();
 void Apply(const CredentialStore::Changes& changes);
 Task<void> ApplyAsync(CredentialStore::Changes changes);
+// Closes the store (after its queued writes), keeps its file aside as "<file>.damaged-<UTC time>"
+// (SetAsideDamagedFile) and opens a fresh one in its place; answers the name it is kept under,
+// none when it could not be moved (the store then stays open as it was).
+std::optional<std::string> SetAside();
 }  // namespace ProtectedCredentials
 
 }  // namespace Engine

@@ -9,7 +9,9 @@
 #include <cerrno>
 #include <cstring>
 #include <limits>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace Engine {
 
@@ -72,6 +74,48 @@ void RestrictIfWider(const std::string& path) {
     throw StorageException("Cannot restrict the permissions of '" + path + "': " + std::strerror(errno) + ".");
 }
 
+// Sound but another program's: a "prefs" that is not our table would fail the statements only
+// after the log mode and the table creation below had changed the file.
+void CheckTable(sqlite3* db, const std::string& path) {
+  auto notOurs = [&path](const std::string& why) {
+    throw StorageException("The preferences database '" + path + "' is not a preferences database: " + why + ".");
+  };
+  auto fail = [db, &path] {
+    throw StorageException("Cannot open the preferences database '" + path + "': " + sqlite3_errmsg(db) + ".");
+  };
+  sqlite3_stmt* named = nullptr;
+  if (sqlite3_prepare_v2(db, "SELECT type FROM sqlite_master WHERE name = 'prefs' COLLATE NOCASE", -1, &named, nullptr) != SQLITE_OK)
+    fail();
+  std::vector<std::string> kinds;
+  int stepped;
+  while ((stepped = sqlite3_step(named)) == SQLITE_ROW) {
+    const unsigned char* kind = sqlite3_column_text(named, 0);
+    kinds.emplace_back(kind != nullptr ? reinterpret_cast<const char*>(kind) : "");
+  }
+  sqlite3_finalize(named);
+  if (stepped != SQLITE_DONE) fail();
+  if (kinds.empty()) return;  // a new database: the table is made below
+  if (kinds.size() != 1 || kinds.front() != "table") notOurs("\"prefs\" is not a table");
+
+  // Our columns in our order, the key the primary key (the write's ON CONFLICT needs it).
+  sqlite3_stmt* columns = nullptr;
+  if (sqlite3_prepare_v2(db, "PRAGMA table_info(prefs)", -1, &columns, nullptr) != SQLITE_OK) fail();
+  static constexpr const char* kColumns[] = {"key", "type", "value"};
+  std::size_t count = 0;
+  bool matches = true;
+  while ((stepped = sqlite3_step(columns)) == SQLITE_ROW) {
+    const unsigned char* name = sqlite3_column_text(columns, 1);
+    const bool primary = sqlite3_column_int(columns, 5) != 0;
+    if (count >= 3 || name == nullptr || sqlite3_stricmp(reinterpret_cast<const char*>(name), kColumns[count]) != 0 ||
+        primary != (count == 0))
+      matches = false;
+    ++count;
+  }
+  sqlite3_finalize(columns);
+  if (stepped != SQLITE_DONE) fail();
+  if (!matches || count != 3) notOurs("its table \"prefs\" has other columns");
+}
+
 }  // namespace
 
 struct PlayerPrefsStore::Statements {
@@ -116,6 +160,7 @@ PlayerPrefsStore::PlayerPrefsStore(std::string databasePath) : path_(std::move(d
     if (stepped != SQLITE_ROW) Fail("open");
     if (verdict != "ok")
       throw StorageException("The preferences database '" + path_ + "' is damaged: " + verdict + ".");
+    CheckTable(db_, path_);
 
     for (const char* suffix : {"", "-wal", "-shm"}) RestrictIfWider(fileName + suffix);
 

@@ -35,6 +35,7 @@ struct HTTPRequest::Transfer {
 
   // Outcome (transport thread, before the completion is posted).
   HTTPRequestStates state = HTTPRequestStates::Error;
+  bool sent = false;  // it went out on an open connection
   std::unique_ptr<HTTPResponse> response;
   std::exception_ptr exception;
   std::vector<TimingEvent> timing;

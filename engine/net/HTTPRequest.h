@@ -129,6 +129,10 @@ class HTTPRequest : public std::enable_shared_from_this<HTTPRequest> {
   HTTPResponse* Response() const { return response_.get(); }
   std::exception_ptr Exception() const { return exception_; }
   const std::vector<TimingEvent>& Timing() const { return timing_; }
+  // True once the request went out on an open connection: a failure after that (a time-out, a
+  // reset, no answer) leaves open whether the server acted on it. False for a request that never
+  // connected (refused, no connection within ConnectTimeout) or was answered from the cache.
+  bool WasSent() const { return sent_; }
 
  private:
   friend struct HTTPTransport;
@@ -137,6 +141,7 @@ class HTTPRequest : public std::enable_shared_from_this<HTTPRequest> {
   HeaderList headers_;
   HeaderList fields_;
   HTTPRequestStates state_ = HTTPRequestStates::Initial;
+  bool sent_ = false;
   std::unique_ptr<HTTPResponse> response_;
   std::exception_ptr exception_;
   std::vector<TimingEvent> timing_;
@@ -156,6 +161,9 @@ class HTTPTransportException : public Exception {
   int StatusCode = 0;
   std::string StatusMessage;
   std::string Body;
+  // The request had gone out before it failed without an answer (HTTPRequest::WasSent): whether
+  // the server acted on it is unknown.
+  bool RequestSent = false;
 };
 
 namespace HTTPManager {

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <deque>
+#include <iterator>
 #include <mutex>
 #include <string_view>
 #include <thread>
@@ -51,9 +53,13 @@ bool HasHeader(const HeaderList& headers, std::string_view name) {
   return false;
 }
 
+// The per-host connection cap counts transfers to the same scheme, host and port.
+std::string HostKey(const Uri& uri) { return uri.scheme + "://" + uri.host + ":" + std::to_string(uri.port); }
+
 // What the transport thread keeps per transfer on the network.
 struct Active {
   std::shared_ptr<Transfer> transfer;
+  std::string host;  // HostKey of the transfer
   CURL* easy = nullptr;
   curl_slist* headers = nullptr;
   std::string url;
@@ -212,7 +218,11 @@ class Worker {
   }
 
  private:
-  // Browsers' rule: a few connections per host, reused; further transfers queue inside curl.
+  // Browsers' rule: a few connections per host, reused. Further transfers wait here, in order, and
+  // are handed to curl as connections free: curl's own queue would run their time-outs while they
+  // wait (a burst longer than a time-out failed its last requests as "Connection Timed Out!"),
+  // and it lets a newcomer that finds an idle connection pass a waiting request, so a request
+  // that needs a fresh connection (one that changes state) could be passed again and again.
   void ApplyConnectionLimit() {
     const long perHost = g_maxConnectionsPerHost.load();
     if (perHost == appliedPerHost_) return;
@@ -234,24 +244,31 @@ class Worker {
       }
       if (stopping) {
         for (auto& transfer : incoming) abandoned_.push_back(std::move(transfer));
+        for (auto& [host, queue] : waiting_)
+          for (auto& transfer : queue) abandoned_.push_back(std::move(transfer));
+        waiting_.clear();
         while (!byTransfer_.empty()) abandoned_.push_back(Remove(byTransfer_.begin()->second));
         return;
       }
       for (auto& transfer : incoming) Begin(std::move(transfer));
-      for (auto& transfer : cancels)
+      for (auto& transfer : cancels) {
         if (auto it = byTransfer_.find(transfer.get()); it != byTransfer_.end()) Remove(it->second);
+        else ForgetWaiting(*transfer);
+      }
+      StartWaiting();
 
       int running = 0;
       curl_multi_perform(multi_, &running);
       int left = 0;
       while (CURLMsg* message = curl_multi_info_read(multi_, &left))
         if (message->msg == CURLMSG_DONE) Finish(message->easy_handle, message->data.result);
+      // Transfers started now are due at once: curl's time-out for the poll says so.
+      StartWaiting();
       curl_multi_poll(multi_, nullptr, 0, 1000, nullptr);
     }
   }
 
   void Begin(std::shared_ptr<Transfer> transfer) {
-    HTTPTransport::PostProcessing(transfer);
     if (!transfer->cacheDirectory.empty()) {
       const auto started = std::chrono::steady_clock::now();
       auto response = std::make_unique<HTTPResponse>();
@@ -260,14 +277,52 @@ class Worker {
         transfer->state = HTTPRequestStates::Finished;
         transfer->response = std::move(response);
         transfer->timing = {{"Loading from cache", spent.count()}};
+        HTTPTransport::PostProcessing(transfer);
         HTTPTransport::PostCompletion(std::move(transfer), false);
         return;
       }
     }
+    std::string host = HostKey(transfer->uri);
+    auto& queue = waiting_[host];
+    if (!queue.empty() || Running(host) >= appliedPerHost_) {
+      queue.push_back(std::move(transfer));  // stays Queued; its time-outs have not started
+      return;
+    }
+    waiting_.erase(host);
+    Start(std::move(transfer), std::move(host));
+  }
 
+  // Hands waiting transfers to curl, oldest first, while their host has a connection to spare.
+  void StartWaiting() {
+    for (auto it = waiting_.begin(); it != waiting_.end();) {
+      auto& queue = it->second;
+      while (!queue.empty() && Running(it->first) < appliedPerHost_) {
+        std::shared_ptr<Transfer> next = std::move(queue.front());
+        queue.pop_front();
+        Start(std::move(next), it->first);
+      }
+      it = queue.empty() ? waiting_.erase(it) : std::next(it);
+    }
+  }
+
+  long Running(const std::string& host) const {
+    const auto it = running_.find(host);
+    return it == running_.end() ? 0 : it->second;
+  }
+
+  void ForgetWaiting(const Transfer& transfer) {
+    auto it = waiting_.find(HostKey(transfer.uri));
+    if (it == waiting_.end()) return;
+    std::erase_if(it->second, [&transfer](const std::shared_ptr<Transfer>& t) { return t.get() == &transfer; });
+    if (it->second.empty()) waiting_.erase(it);
+  }
+
+  void Start(std::shared_ptr<Transfer> transfer, std::string host) {
+    HTTPTransport::PostProcessing(transfer);
     auto active = std::make_unique<Active>();
     Active& a = *active;
     a.transfer = transfer;
+    a.host = std::move(host);
     a.easy = curl_easy_init();
     if (!a.easy) {
       transfer->state = HTTPRequestStates::Error;
@@ -340,6 +395,7 @@ class Worker {
     curl_easy_setopt(e, CURLOPT_HTTPHEADER, a.headers);
 
     byTransfer_[transfer.get()] = &a;
+    ++running_[a.host];
     actives_.emplace(&a, std::move(active));
     if (curl_multi_add_handle(multi_, e) != CURLM_OK) {
       Remove(&a);
@@ -354,6 +410,7 @@ class Worker {
     curl_easy_getinfo(easy, CURLINFO_PRIVATE, reinterpret_cast<char**>(&a));
     Transfer& transfer = *a->transfer;
     transfer.timing = TimingOf(easy);
+    transfer.sent = a->connected;
     if (result == CURLE_OK) {
       if (a->response.StatusCode == 0) {
         long code = 0;
@@ -392,6 +449,7 @@ class Worker {
     curl_slist_free_all(a->headers);
     std::shared_ptr<Transfer> transfer = std::move(a->transfer);
     byTransfer_.erase(transfer.get());
+    if (auto it = running_.find(a->host); it != running_.end() && --it->second == 0) running_.erase(it);
     actives_.erase(a);  // frees *a
     return transfer;
   }
@@ -406,6 +464,8 @@ class Worker {
   long appliedPerHost_ = -1;
   std::unordered_map<Active*, std::unique_ptr<Active>> actives_;
   std::unordered_map<Transfer*, Active*> byTransfer_;
+  std::unordered_map<std::string, long> running_;  // transfers handed to curl, by host
+  std::unordered_map<std::string, std::deque<std::shared_ptr<Transfer>>> waiting_;  // by host, oldest first
   std::vector<std::shared_ptr<Transfer>> abandoned_;
   std::thread thread_;
 };
@@ -531,6 +591,7 @@ void HTTPTransport::Deliver(Transfer& transfer, bool aborted) {
   HTTPRequest& r = *request;
   if (!aborted) {
     r.state_ = transfer.state;
+    r.sent_ = transfer.sent;
     r.response_ = std::move(transfer.response);
     r.exception_ = transfer.exception;
     r.timing_ = std::move(transfer.timing);

@@ -25,6 +25,8 @@ struct State {
   std::string typed;
   bool multiTouch = true;
   bool installed = false;
+  std::vector<std::shared_ptr<IInputSource>> sources;
+  std::vector<InputEvent> polled;  // kept buffer
 };
 
 State& state() {
@@ -121,6 +123,14 @@ bool Apply(State& s, const InputEvent& e) {
 void RunInputPhase() {
   State& s = state();
   BeginFrame(s);
+  // By index, holding each source while it polls: a source may add or remove sources meanwhile.
+  for (std::size_t i = 0; i < s.sources.size(); ++i) {
+    const std::shared_ptr<IInputSource> source = s.sources[i];
+    s.polled.clear();
+    source->Poll(s.polled);
+    for (auto& e : s.polled) s.queue.push_back(std::move(e));
+  }
+  s.polled.clear();
   while (!s.queue.empty()) {
     InputEvent e = std::move(s.queue.front());
     s.queue.pop_front();
@@ -138,6 +148,15 @@ void EnsureInstalled() {
   s.installed = true;
   auto guard = std::make_shared<InstallGuard>();
   Runtime::Current().AddFrameHandler(FramePhase::Input, [guard] { RunInputPhase(); });
+}
+
+void AddSource(std::shared_ptr<IInputSource> source) {
+  EnsureInstalled();
+  if (source) state().sources.push_back(std::move(source));
+}
+
+void RemoveSource(const IInputSource* source) {
+  std::erase_if(state().sources, [source](const auto& s) { return s.get() == source; });
 }
 
 int touchCount() { return static_cast<int>(state().touches.size()); }

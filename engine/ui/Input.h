@@ -8,14 +8,17 @@
 //   Input::GetMouseButtonDown(0);             // true in this frame only
 //   Input::GetKeyDown(KeyCode::Escape);       // the back key
 //
-// Order: raw input queued at any time is applied at the next frame's input phase, event by event
-// in queue order; after each event is applied to the polled state the current EventSystem's input
-// module (if any, and enabled) turns it into pointer events, so a press and a release queued for
-// the same frame both happen in that frame, in order. "Down"/"Up" answers hold for the frame in
-// which the event was applied. The polled state, the queue and the multi-touch switch go back to
-// their start when the engine that applied them ends.
+// Order: at each frame's input phase the input sources (IInputSource, such as the headless
+// TouchScreen) are polled first, in the order they were added, and what they give joins the
+// queue; then the queued raw input is applied, event by event in queue order; after each event is
+// applied to the polled state the current EventSystem's input module (if any, and enabled) turns
+// it into pointer events, so a press and a release queued for the same frame both happen in that
+// frame, in order. "Down"/"Up" answers hold for the frame in which the event was applied. The
+// polled state, the queue, the sources and the multi-touch switch go back to their start when the
+// engine that applied them ends.
 // Main thread only (host and tests included).
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -51,6 +54,14 @@ struct InputEvent {
   std::string text;  // Kind::Text: UTF-8 typed this frame
 };
 
+// A source of raw input that the input phase polls at the start of every frame, as a phone's touch
+// screen and keyboard are read once per frame: Poll appends the events due in this frame.
+class IInputSource {
+ public:
+  virtual ~IInputSource() = default;
+  virtual void Poll(std::vector<InputEvent>& events) = 0;
+};
+
 namespace Input {
 
 // ---- Polled state ------------------------------------------------------------------------------
@@ -80,6 +91,11 @@ void QueueScroll(Vector2 position, Vector2 delta);
 void QueueKeyDown(KeyCode key);
 void QueueKeyUp(KeyCode key);
 void QueueText(std::string utf8);
+
+// ---- Input sources -----------------------------------------------------------------------------
+// Polled every frame until removed or until the engine that polls them ends (which drops them).
+void AddSource(std::shared_ptr<IInputSource> source);
+void RemoveSource(const IInputSource* source);
 
 // Installs the input phase on the running engine (idempotent; done by every call above and by
 // EventSystem when it is enabled).

@@ -1,6 +1,7 @@
 #include "game/shop/GrantedEntitySteps.h"
 
 #include "engine/base/Exceptions.h"
+#include "framework/economy/logic/MoneyChecks.h"
 
 namespace VNT::Shop {
 
@@ -61,7 +62,8 @@ Engine::Task<void> CoinStackAssignFromUserEntityReferenceAction::Assign(
   if (!stack) {
     throw Engine::InvalidOperationException("The granted coin stack " + std::to_string(entityId) + " is not in the content.");
   }
-  Orvex::Economy::BalanceAssignInput credit{stack->currencyId, stack->stackSize};
+  Orvex::Economy::BalanceAssignInput credit{
+      stack->currencyId, Orvex::Economy::CheckedCredit(stack->stackSize, "The coin stack " + std::to_string(entityId))};
   co_await balanceAssignAction->ProcessAsync(credit);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // vnt as the player: what it taps and when, one flow per file. The session scene's screens are
 // acted on by ActAsPlayer after each frame; the main menu's flows run by DriveMainMenu before each.
+#include <atomic>
 #include <chrono>
 #include <memory>
 
@@ -15,9 +16,18 @@ namespace VNT::Leagues {
 class SessionLeagueJoinViewController;
 }
 
+namespace Engine {
+class FrameLoop;
+}
+
 namespace VNT::Driver {
 
 struct Session;
+
+// ScriptFlow.cpp, --script FILE / --interactive: the script (or standard input) plays the client
+// through startup/script's runner in place of vnt's own flows; the run's exit code. `interrupted`
+// is read every frame.
+int PlayScript(Session& session, Engine::FrameLoop& loop, const std::atomic<bool>& interrupted);
 
 // ---- The session scene (SessionScreens.cpp) ----------------------------------------------------------
 

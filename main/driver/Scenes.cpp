@@ -209,7 +209,7 @@ void RegisterSession(Session& session) {
         add(static_cast<VNT::Startup::ToastOverlayApplicationStateListener*>(nullptr)));
     AttachToastTemplate(*toasts);
     // The notifications' parent with the local listener on the installed scheduler, with the
-    // local notification types and their channel built in code (LocalNotificationTypes.cpp).
+    // local notification types and their channel from the configuration (LocalNotificationTypes.cpp).
     auto notifications = add(static_cast<VNT::Notifications::MobileNotificationManagerApplicationStateListener*>(nullptr));
     auto local = std::static_pointer_cast<VNT::Notifications::LocalMobileNotificationApplicationStateListener>(
         add(static_cast<VNT::Notifications::LocalMobileNotificationApplicationStateListener*>(nullptr)));
@@ -273,6 +273,8 @@ void RegisterSession(Session& session) {
     auto windowObject = Engine::GameObject::CreateInScene("SessionWindow", scene);
     windowObject->SetActive(false);
     run->sessionWindow = windowObject;
+    // A root canvas's rect takes the screen: the screens stretched inside it get the screen's size.
+    Engine::RectTransform::GetOrAdd(*windowObject);
     windowObject->AddComponent<Engine::Canvas>();
     auto window = windowObject->AddComponent<VNT::Shell::SessionWindow>();
     window->_navigationController = MakeNavigationController(scene, windowObject.get());
@@ -386,7 +388,8 @@ void RegisterMain(Session& session) {
     tabObject->AddComponent<Engine::CanvasGroup>();
     auto tabs = tabObject->AddComponent<VNT::Shell::MainTabViewController>();
     tabs->view = tabObject->AddComponent<VNT::Shell::MainTabView>();
-    auto barObject = Engine::GameObject::Create("MainTabBar", windowObject.get());
+    // The bar is part of the tab screen, as the player sees it: a reader of the screen finds it there.
+    auto barObject = Engine::GameObject::Create("MainTabBar", tabObject.get());
     Engine::RectTransform::GetOrAdd(*barObject);
     auto bar = barObject->AddComponent<VNT::Startup::MainTabBarView>();
     GiveMainTabs(*run, *tabs, *bar);

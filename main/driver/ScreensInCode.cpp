@@ -1,13 +1,19 @@
 #include "main/driver/ScreensInCode.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Sprite.h"
 #include "framework/core/config/SerializableSystemType.h"
 #include "framework/presentation/navigation/DeeplinkCollection.h"
@@ -70,6 +76,46 @@ VNT::Shell::NameValidationInputView* MakeNameInput(const char* name, Engine::Gam
   return input.get();
 }
 
+void Stretch(Engine::RectTransform& rect) {
+  rect.SetAnchorMin({0, 0});
+  rect.SetAnchorMax({1, 1});
+  rect.SetPivot({0.5f, 0.5f});
+  rect.SetOffsetMin({0, 0});
+  rect.SetOffsetMax({0, 0});
+}
+
+void MakeTouchable(Engine::GameObject& screen) {
+  if (!screen.GetComponent<Engine::GraphicRaycaster>()) screen.AddComponent<Engine::GraphicRaycaster>();
+  // The outermost selectables, in hierarchy order: one band each.
+  std::vector<Engine::GameObject*> targets;
+  screen.VisitDepthFirst(true, [&](Engine::GameObject& object) {
+    const bool inTarget = std::any_of(targets.begin(), targets.end(), [&](auto* t) { return object.IsChildOf(t); });
+    if (!inTarget && &object != &screen && object.GetComponent<Engine::Selectable>()) targets.push_back(&object);
+    return false;
+  });
+  screen.VisitDepthFirst(true, [&](Engine::GameObject& object) {
+    auto* rect = Engine::RectTransform::Of(&object);
+    if (rect) Stretch(*rect);
+    const bool inTarget = std::any_of(targets.begin(), targets.end(), [&](auto* t) { return &object == t || object.IsChildOf(t); });
+    // Only what takes a touch catches it: a full-screen text or image would cover the buttons.
+    for (const auto& graphic : object.GetComponents<Engine::Graphic>()) graphic->SetRaycastTarget(inTarget);
+    return false;
+  });
+  const auto count = static_cast<float>(targets.size());
+  for (std::size_t i = 0; i < targets.size(); ++i) {
+    auto& object = *targets[i];
+    // The bands run top down, as a column of buttons; their parents are full-screen, so a band of
+    // the parent is the same band of the screen.
+    auto* rect = Engine::RectTransform::Of(&object);
+    const float top = 1 - static_cast<float>(i) / count, bottom = 1 - static_cast<float>(i + 1) / count;
+    rect->SetAnchorMin({0.1f, bottom + 0.1f * (top - bottom)});
+    rect->SetAnchorMax({0.9f, top - 0.1f * (top - bottom)});
+    rect->SetOffsetMin({0, 0});
+    rect->SetOffsetMax({0, 0});
+    if (object.GetComponents<Engine::Graphic>().empty()) object.AddComponent<Engine::Graphic>();
+  }
+}
+
 std::shared_ptr<Engine::GameObject> MakeScreenObject(const char* name) {
   auto object = Engine::GameObject::Create(name);
   object->SetActive(false);
@@ -83,9 +129,11 @@ std::shared_ptr<Orvex::Presentation::UINavigationController> MakeNavigationContr
                                                                                        Engine::GameObject* parent) {
   auto object = Engine::GameObject::Create("NavigationController", parent);
   object->SetActive(false);
-  Engine::RectTransform::GetOrAdd(*object);
+  // The screens embed in the view: both fill the window.
+  Stretch(Engine::RectTransform::GetOrAdd(*object));
   auto viewObject = Engine::GameObject::Create("View", object.get());
   auto view = Engine::RectTransform::GetOrAdd(*viewObject).SharedAs<Engine::RectTransform>();
+  Stretch(*view);
   auto navigation = object->AddComponent<Orvex::Presentation::UINavigationController>();
   navigation->SetTemplate(view, nullptr, {}, true);
   object->SetActive(true);
@@ -106,6 +154,7 @@ std::shared_ptr<Engine::GameObject> MakeApproveScreen() {
   view->gameVersionTextView = Part("Version", object.get())->AddComponent<Orvex::UI::UITextView>().get();
   view->meshLinkFinder = Part("Legal", choices.get())->AddComponent<Orvex::UI::UITextMeshLinkFinder>().get();
   object->AddComponent<VNT::Shell::SessionApproveViewController>()->view = view;
+  MakeTouchable(*object);
   object->SetActive(true);  // the parts are in place: the screen wakes
   return object;
 }
@@ -124,6 +173,7 @@ std::shared_ptr<Engine::GameObject> MakeCreateScreen(const Session& session) {
   view->franchiseNameValidationInputView = MakeNameInput("FranchiseName", object.get());
   view->continueButton = MakeButton("Continue", object.get());
   object->AddComponent<VNT::Shell::SessionCreateViewController>()->view = view;
+  MakeTouchable(*object);
   object->SetActive(true);
   return object;
 }
@@ -148,8 +198,13 @@ std::shared_ptr<Engine::GameObject> MakeRosterRevealScreen() {
     auto page = pageObject->AddComponent<VNT::Players::RosterRevealPlatoonView>();
     page->canvasGroup = pageObject->AddComponent<Engine::CanvasGroup>();
     for (const auto position : VNT::UI::VNTUIConstants::positions().at(platoons[i])) {
-      auto element = std::make_shared<VNT::Playbook::LineupPositionElement>(position, 3);
-      auto animation = Part("Element", pageObject.get())->AddComponent<VNT::Players::RosterRevealElementAnimation>();
+      auto elementObject = Part("Element", pageObject.get());
+      auto element = elementObject->AddComponent<VNT::Playbook::LineupPositionElementView>();
+      element->_position = position;
+      for (int slot = 0; slot < 3; ++slot)
+        element->_otherPlayerViews.emplace_back(
+            Part("Slot", elementObject.get())->AddComponent<VNT::Playbook::LineupPositionElementSideView>().get());
+      auto animation = elementObject->AddComponent<VNT::Players::RosterRevealElementAnimation>();
       animation->positionElement = element;
       page->positionElements.push_back(element);
       page->elementAnimations.push_back(animation);
@@ -157,6 +212,7 @@ std::shared_ptr<Engine::GameObject> MakeRosterRevealScreen() {
     *pages[i] = page;
   }
   object->AddComponent<VNT::Players::RosterRevealViewController>()->view = view;
+  MakeTouchable(*object);
   object->SetActive(true);
   return object;
 }
@@ -169,6 +225,7 @@ std::shared_ptr<Engine::GameObject> MakeLeagueJoinScreen() {
   view->randomLeagueButton = MakeButton("RandomLeague", entry.get());
   view->inviterLeagueButton = MakeButton("InviterLeague", entry.get());
   object->AddComponent<VNT::Leagues::SessionLeagueJoinViewController>()->view = view;
+  MakeTouchable(*object);
   object->SetActive(true);
   return object;
 }
@@ -181,6 +238,7 @@ std::shared_ptr<Engine::GameObject> MakeInvitedLeagueJoinScreen() {
   view->randomLeagueButton = MakeButton("RandomLeague", entry.get());
   view->inviterLeagueButton = MakeButton("InviterLeague", entry.get());
   object->AddComponent<VNT::Leagues::LeagueJoinViewController>()->view = view;
+  MakeTouchable(*object);
   object->SetActive(true);
   return object;
 }

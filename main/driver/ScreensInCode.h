@@ -6,6 +6,7 @@
 namespace Engine {
 class AnimationSequenceController;
 class GameObject;
+class RectTransform;
 class Scene;
 }  // namespace Engine
 namespace Orvex::Presentation {
@@ -34,6 +35,14 @@ void StyleButton(VNT::UI::BaseButton& button, const char* name);
 
 // A name field with the name rules' length range (3 to 16) and its edit and valid layers.
 VNT::Shell::NameValidationInputView* MakeNameInput(const char* name, Engine::GameObject* parent);
+
+// Anchors stretched to the parent, no offsets: the rect fills it, as a full-screen panel does.
+void Stretch(Engine::RectTransform& rect);
+// Gives a screen built in code what an editor screen has for touch: a raycaster on its canvas,
+// every part stretched to its parent, the outermost selectables (buttons, fields) each in its own
+// band of a top-down column with a graphic that takes the touch, and every other graphic letting
+// touches through.
+void MakeTouchable(Engine::GameObject& screen);
 
 // An inactive screen object with its rect, canvas and canvas group: the view goes on next.
 std::shared_ptr<Engine::GameObject> MakeScreenObject(const char* name);

@@ -87,6 +87,10 @@ struct Options {
   // --buy-pack PRODUCT: from the main menu, the product bought on the shop page, its pack opened by
   // the reward router and assigned.
   std::optional<std::int64_t> buyPack;
+  // --script FILE / --interactive: the commands of a played session (startup/script) from the file
+  // or standard input; vnt's own flows stay off.
+  std::string script;
+  bool interactive = false;
 };
 
 struct Session {
@@ -184,6 +188,8 @@ struct Session {
   // --buy-pack: the flow's run (its listener and the screens it acts on) while it drives, and its end.
   std::shared_ptr<void> buyPackRun;
   bool buyPackDone = false;
+  // --script / --interactive: the played session's exit code once it ended.
+  std::optional<int> scriptExit;
 };
 
 // vnt's own developer output: the framework log is silenced at will start (error lines apart).

@@ -8,7 +8,9 @@
 //   2. otherwise the deep link is opened (animated, not forced) with the provider's map, or an
 //      empty map without a provider or when the provider gives none.
 // Route data: tier and inbox an empty map; missions {"mission"}; the tracker the tracker view's;
-// the event shop {"CurrencyIdentifier"}. Main thread.
+// the event shop {"CurrencyIdentifier"}. The tier item is the user item
+// (Progression::UserNavigationBarItemView), whose link opens the tier overview; the season-reset
+// tracker's view sits on its item, so its remote switch hides the item. Main thread.
 #include <functional>
 #include <memory>
 

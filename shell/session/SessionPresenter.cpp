@@ -30,6 +30,7 @@ Engine::Task<void> SessionPresenter::LoadDataAsync() {
 
 Engine::Task<void> SessionPresenter::Check(std::shared_ptr<SessionPresenter> self) {
   std::exception_ptr failure;
+  bool invalidGrant = false;
   try {
     const bool authenticated = co_await self->_isAuthenticatedAction->ProcessAsync();
     if (!authenticated) {
@@ -38,8 +39,17 @@ Engine::Task<void> SessionPresenter::Check(std::shared_ptr<SessionPresenter> sel
     }
     // Its answer is not read: a refresh without a token goes on to the user fetch.
     co_await self->_apiClient->ReAuthenticateAsync();
+  } catch (const Orvex::Core::ApiInvalidGrantException&) {
+    invalidGrant = true;
   } catch (...) {
     failure = std::current_exception();
+  }
+  if (invalidGrant) {
+    // The server no longer knows the stored pair (its account is gone): every retry would be
+    // refused the same way, so the pair is dropped and the player signs in again.
+    self->_apiClient->DiscardStoredToken();
+    self->GoToApprove();
+    co_return;
   }
   if (failure) {
     self->_onCheckFailed.Raise(failure);

@@ -1,7 +1,8 @@
 #pragma once
 // The session check (LoadDataAsync), each step awaited before the next:
 //   1. not signed in (IIsAuthenticatedAction): the sign-in choice; ends
-//   2. the token refresh (its answer is not read; a failure ends the check without a route)
+//   2. the token refresh (its answer is not read; a failure ends the check without a route, except
+//      an invalid grant: the stored pair is dropped, kept aside, and the sign-in choice shown)
 //   3. the current user; none: account creation; ends
 //   4. IUser = the mapped user (its update event is what user-aware listeners wait for)
 //   5. the user's first franchise
@@ -10,6 +11,9 @@
 // and the check ends without a route. The presenter answers SessionCompletedMessage (the bound view's
 // SessionDidComplete) and SessionReauthenticateMessage (the check again) only while bound.
 //
+// Mended: a refresh refused as an invalid grant ("authentication-invalidgrant": the server lost
+// the account) goes to the sign-in choice after dropping the stored pair; it used to end the check
+// without a route, and every retry was refused the same way for good.
 // Mended: a not-found answer to the user fetch (a linked platform account without a user yet) goes
 // to account creation, as no user does; a retry could not mend it.
 // Mended: a check that ends without a route no longer leaves the player under the loading screen

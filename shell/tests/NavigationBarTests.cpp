@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +27,15 @@
 #include "framework/core/time/ServerDateTime.h"
 #include "framework/presentation/navigation/UINavigationController.h"
 #include "framework/presentation/screens/ViewControllerDefinitions.h"
+#include "framework/actions/ScriptableAction.h"
+#include "framework/ui/components/UIImageView.h"
+#include "game/content/GameContentActions.h"
+#include "game/content/presentation/Tiers.h"
+#include "game/progression/bootstrap/ProgressionModule.h"
+#include "game/progression/presentation/SeasonResetTrackerNavigationBarItemView.h"
+#include "game/progression/presentation/TierOverview.h"
+#include "game/progression/presentation/UserNavigationBarItemView.h"
+#include "startup/account/presentation/AccountSessionVariables.h"
 
 namespace VNT::Shell::Testing {
 namespace {
@@ -66,18 +77,23 @@ std::shared_ptr<Screen> MakeScreen(const std::string& name) {
   return screen;
 }
 
-std::shared_ptr<Orvex::Presentation::UINavigationBarItem> MakeItem(const std::string& name) {
+// An item with its parts; `beforeWake` sets what the item's template holds before it wakes.
+template <class TItem = Orvex::Presentation::UINavigationBarItem>
+std::shared_ptr<TItem> MakeItem(const std::string& name, const std::function<void(TItem&)>& beforeWake = {}) {
   auto object = Ui(name);
+  object->SetActive(false);
   auto canvas = object->AddComponent<Engine::Canvas>();
   auto group = object->AddComponent<Engine::CanvasGroup>();
   auto button = object->AddComponent<Orvex::UI::UIButton>();
-  auto item = object->AddComponent<Orvex::Presentation::UINavigationBarItem>();
+  auto item = object->AddComponent<TItem>();
   item->SetParts(canvas, group, button, std::make_shared<Engine::Testing::SequenceControllerStub>(),
                  std::make_shared<Engine::Testing::SequenceControllerStub>());
   auto definition = std::make_shared<Orvex::Presentation::UINavigationBarItemDefinition>();
   definition->defaultLayer = 0;
   definition->foregroundLayer = 7;
   item->SetDefinition(definition);
+  if (beforeWake) beforeWake(*item);
+  object->SetActive(true);
   return item;
 }
 
@@ -513,6 +529,160 @@ TEST_F(NavigationBarTest, MissionsItemKeepsTheEarlierMissionAndShowsContentWitho
     EXPECT_FALSE(amount->GetGameObject()->ActiveSelf()) << failure;
     EXPECT_FALSE(spinner->shown) << failure;
   }
+}
+
+// ---- The bar as the game composes it ----------------------------------------------------------
+// The user item stands at the tier item's place (the tier-up claim screen finds it there by its
+// identifier); the season-reset tracker's view sits on its item, so the remote switch hides the
+// item; the tier item's deep link names the tier overview's view, which the progression module
+// declares, with the overview's presenter from the container.
+
+// The tier content, answered at once.
+class TierRead final : public Orvex::Actions::ScriptableActionOutput<Orvex::Content::BaseTierList>,
+                       public Orvex::Content::IBaseTierGetAllAction {
+ public:
+  int runs = 0;
+
+ protected:
+  Engine::Task<Orvex::Content::BaseTierList> GenerateOutputAsync() override {
+    ++runs;
+    co_return Orvex::Content::BaseTierList{};
+  }
+};
+
+class NoTierMapper final : public Orvex::Content::ITierViewModelMapper {
+ public:
+  Orvex::Content::TierViewModelPtr MapSingle(const Orvex::Content::BaseTierPtr&, std::int32_t, std::int32_t) override { return nullptr; }
+  Orvex::Content::TierViewModelList MapMany(const Orvex::Content::BaseTierList&, std::int32_t, std::int32_t) override { return {}; }
+};
+
+class NavigationBarCompositionTest : public NavigationBarTest {
+ protected:
+  void Compose(bool trackersActive) {
+    remote->trackersActive = trackersActive;
+    auto& container = Orvex::Core::DependencyContainer::Instance();
+    container.RegisterSingleton<Orvex::Content::ITier>(std::make_shared<Orvex::Content::Tier>());
+    container.RegisterSingleton<Account::IUser>(std::make_shared<Account::UserSessionVariable>());
+    container.RegisterSingleton<Account::IFranchise>(std::make_shared<Account::FranchiseSessionVariable>());
+    container.RegisterSingleton<Orvex::Content::ITierViewModelMapper>(std::make_shared<NoTierMapper>());
+    container.RegisterSingleton<Orvex::Content::IBaseTierGetAllAction>(tiers);
+    Progression::ProgressionModule().RegisterPresentation(container);
+
+    Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("TierOverview", [this] {
+      ++created["TierOverview"];
+      auto object = Ui("TierOverview");
+      object->SetActive(false);
+      auto controller = object->AddComponent<Progression::TierOverviewViewController>();
+      controller->view = Ui("View", object.get())->AddComponent<Progression::TierOverviewView>();
+      // The overview keeps its item in front, so the item that opened it closes it.
+      controller->definition = std::make_shared<Orvex::Presentation::ModalViewControllerDefinition>();
+      controller->definition->shouldHighlightNavigationBarItem = true;
+      controller->definition->navigationBarItem = tierId;
+      object->SetActive(true);
+      return object;
+    });
+    auto tierLink = std::make_shared<Orvex::Presentation::DeeplinkDefinition>();
+    tierLink->viewControllerTemplate = "TierOverview";
+    tierLink->type = Orvex::Core::SerializableSystemType(Engine::TypeName<Progression::TierOverviewView>());
+    Orvex::Core::SerializableSystemType::RegisterType<TierView>();
+    Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("Tracker", [this] {
+      ++created["Tracker"];
+      return MakeScreen<TierView>("Tracker")->GetGameObject()->SharedAs<Engine::GameObject>();
+    });
+    auto trackerLink = std::make_shared<Orvex::Presentation::DeeplinkDefinition>();
+    trackerLink->viewControllerTemplate = "Tracker";
+    trackerLink->type = Orvex::Core::SerializableSystemType(Engine::TypeName<TierView>());
+
+    tierId->value = "Tier";
+    trackerId->value = "SeasonResetTracker";
+    userItem = MakeItem<Progression::UserNavigationBarItemView>("UserItem", [this](Progression::UserNavigationBarItemView& item) {
+      item.definition()->id = tierId;
+      tierImage = Ui("TierImage", item.GetGameObject())->AddComponent<Orvex::UI::UIImageView>();
+      item._tierImageView = tierImage.get();
+    });
+    trackerItem = MakeItem<Orvex::Presentation::UINavigationBarItem>("TrackerItem", [this](Orvex::Presentation::UINavigationBarItem& item) {
+      item.definition()->id = trackerId;
+      trackerView = item.GetGameObject()->AddComponent<Progression::SeasonResetTrackerNavigationBarItemView>();
+    });
+
+    auto barObject = Ui("Bar");
+    barObject->SetActive(false);
+    bar = barObject->AddComponent<NavigationBar>();
+    auto navigation = Ui("Nav");
+    navigation->SetActive(false);
+    auto viewObject = Ui("View", navigation.get());
+    stack = navigation->AddComponent<Orvex::Presentation::UINavigationController>();
+    stack->SetTemplate(Engine::RectTransform::Of(viewObject.get())->SharedAs<Engine::RectTransform>(), bar, {}, true);
+    navigation->SetActive(true);
+    bar->SetParts({userItem, trackerItem}, nullptr, stack);
+    bar->_tierButton = userItem;
+    bar->_tierDeeplinkDefinition = tierLink;
+    bar->_seasonResetTrackerNavigationBarItem = trackerItem;
+    bar->_seasonResetTrackerNavigationBarItemView = trackerView;
+    bar->_seasonResetTrackerDeeplinkDefinition = trackerLink;
+    barObject->SetActive(true);
+
+    auto home = MakeScreen<void>("Home");
+    home->definition->navigationBarItems = {tierId, trackerId};
+    stack->Add(home, false, UIViewControllerPresentationMode::FullScreen);
+    engine.RunFrames(3);
+  }
+
+  std::string TopName() const {
+    const auto top = stack->topViewController();
+    return top && top->GetGameObject() ? top->GetGameObject()->Name() : "";
+  }
+
+  std::shared_ptr<TierRead> tiers = std::make_shared<TierRead>();
+  std::shared_ptr<Orvex::Presentation::UINavigationBarItemIdentifier> tierId =
+      std::make_shared<Orvex::Presentation::UINavigationBarItemIdentifier>();
+  std::shared_ptr<Orvex::Presentation::UINavigationBarItemIdentifier> trackerId =
+      std::make_shared<Orvex::Presentation::UINavigationBarItemIdentifier>();
+  std::shared_ptr<Orvex::Presentation::UINavigationController> stack;
+  std::shared_ptr<NavigationBar> bar;
+  std::shared_ptr<Progression::UserNavigationBarItemView> userItem;
+  std::shared_ptr<Orvex::UI::UIImageView> tierImage;
+  std::shared_ptr<Orvex::Presentation::UINavigationBarItem> trackerItem;
+  std::shared_ptr<Progression::SeasonResetTrackerNavigationBarItemView> trackerView;
+  std::map<std::string, int> created;
+};
+
+TEST_F(NavigationBarCompositionTest, TheUserItemAtTheTierPlaceOpensTheTierOverviewAndClosesItWhenOnTop) {
+  Compose(true);
+  // What the tier-up claim screen reads: the stack's bar, the item by its identifier, its tier image.
+  ASSERT_EQ(stack->navigationBar(), bar);
+  EXPECT_EQ(bar->GetItemByIdentifier(*tierId), userItem);
+  EXPECT_EQ(userItem->tierImageRectTransform.get(), Engine::RectTransform::Of(tierImage->GetGameObject()));
+  EXPECT_EQ(userItem->state(), Orvex::Presentation::UINavigationBarItem::State::Visible);
+
+  userItem->onClick().Raise();
+  engine.RunFrames(5);
+  ASSERT_EQ(TopName(), "TierOverview");
+  EXPECT_EQ(stack->topViewController()->context()->Count(), 0u);
+  EXPECT_EQ(tiers->runs, 1) << "the overview's presenter came from the container and loaded once";
+  const auto canvas = userItem->GetGameObject()->GetComponent<Engine::Canvas>();
+  EXPECT_TRUE(canvas->overrideSorting()) << "the user item in front of the overview";
+  EXPECT_EQ(canvas->sortingOrder(), 100);
+
+  userItem->onClick().Raise();
+  engine.RunFrames(5);
+  EXPECT_EQ(TopName(), "Home") << "pressing the item of the open overview closes it";
+  EXPECT_EQ(created["TierOverview"], 1);
+  EXPECT_EQ(stack->allViewControllers().size(), 1u);
+  EXPECT_FALSE(canvas->overrideSorting()) << "back behind once the overview went";
+
+  ASSERT_TRUE(trackerItem->GetGameObject()->ActiveSelf()) << "the switch is on";
+  trackerItem->onClick().Raise();
+  engine.RunFrames(5);
+  ASSERT_EQ(TopName(), "Tracker");
+  EXPECT_EQ(stack->topViewController()->context()->Count(), 0u);
+}
+
+TEST_F(NavigationBarCompositionTest, TheTrackerItemIsHiddenWhileTheRemoteSwitchIsOff) {
+  Compose(false);
+  EXPECT_FALSE(trackerItem->GetGameObject()->ActiveSelf());
+  EXPECT_TRUE(userItem->GetGameObject()->ActiveSelf());
+  EXPECT_EQ(bar->GetItemByIdentifier(*trackerId), trackerItem) << "still the bar's, only hidden";
 }
 
 }  // namespace

@@ -18,11 +18,13 @@ using Orvex::Core::Dictionary;
 using Orvex::Core::Value;
 using State = Orvex::UI::StyleBootstrap::State;
 
-// "Event" as a dictionary variable and the excluded collections as a text variable.
+// "Event" as a dictionary variable, the excluded collections as a text variable and the
+// season-reset trackers' switch.
 class RemoteVariables final : public Orvex::Core::IRemoteConfigCollection {
  public:
   std::shared_ptr<Dictionary> event = std::make_shared<Dictionary>();
   std::string excludedCollections;
+  bool trackersActive = false;  // "SeasonReset.Trackers.Active"
 
   void Define() override {}
   void OnVariablesChanged() override {}
@@ -32,6 +34,7 @@ class RemoteVariables final : public Orvex::Core::IRemoteConfigCollection {
     if (name == "Event" && type == Engine::TypeOf<std::shared_ptr<Dictionary>>()) return &event;
     if (name == "Missions.ExcludedCollectionsForEventIndicator" && type == Engine::TypeOf<std::string>())
       return &excludedCollections;
+    if (name == "SeasonReset.Trackers.Active" && type == Engine::TypeOf<bool>()) return &trackersActive;
     return nullptr;
   }
 };

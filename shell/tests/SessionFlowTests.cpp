@@ -2,6 +2,7 @@
 // reauthenticate message while bound, runs that end after unbind, the window's loading screen and
 // scene loads, and the restart alert of a check that ended without a route.
 #include <chrono>
+#include <filesystem>
 
 #include "shell/session/SessionPresenter.h"
 #include "shell/session/SessionWindow.h"
@@ -79,6 +80,16 @@ TEST_F(SessionCheckTest, RoutesFromTheStandInsAnswers) {
        .franchiseSet = false, .failures = 1},
       {.name = "token refresh fails", .signedIn = true, .scripts = {{{"POST", "api/token"}, {.status = 500}}},
        .heard = {}, .requests = {"POST api/token"}, .userSet = false, .franchiseSet = false, .failures = 1},
+      {.name = "token refresh refused otherwise",
+       .signedIn = true,
+       .scripts = {{{"POST", "api/token"}, {.status = 400, .body = R"({"code":"authentication-invalidclient"})"}}},
+       .heard = {}, .requests = {"POST api/token"}, .userSet = false, .franchiseSet = false, .failures = 1},
+      // Last: the server no longer knows the stored pair, which is dropped (signed out from here on).
+      {.name = "stored sign-in unknown to the server",
+       .signedIn = true,
+       .scripts = {{{"POST", "api/token"}, {.status = 400, .body = R"({"code":"authentication-invalidgrant"})"}}},
+       .heard = {"route ISessionApproveView"}, .requests = {"POST api/token"}, .userSet = false,
+       .franchiseSet = false, .failures = 0},
   };
   bool signedIn = false;  // the first case runs before any sign-in
   for (const auto& c : cases) {
@@ -106,6 +117,29 @@ TEST_F(SessionCheckTest, RoutesFromTheStandInsAnswers) {
   }
   // Completion reached the bound view once, in the case that completed.
   EXPECT_EQ(view->completed, 1);
+}
+
+TEST_F(SessionCheckTest, AStoredSignInTheServerLostIsKeptAsideAndTheNextCheckOffersTheSignInChoice) {
+  SignInReadyPlayer();
+  // The server's state was reset: the stored refresh token names no account any more.
+  server.Script("POST", "api/token", {.status = 400, .body = R"({"code":"authentication-invalidgrant"})"});
+  recorder->heard.clear();
+  auto presenter = Bound();
+  Finish(presenter->LoadDataAsync());
+  EXPECT_EQ(recorder->heard, Strings{"route ISessionApproveView"});
+  EXPECT_EQ(failures, 0);
+  EXPECT_FALSE(Resolve<Orvex::Core::IApiClient>()->IsAuthenticated());
+  int aside = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(engine.PersistentPath()))
+    aside += entry.path().filename().string().rfind("credentials.store.damaged-", 0) == 0;
+  EXPECT_EQ(aside, 1);
+  // Nothing is refused any more: the next check asks for no refresh and offers the choice again.
+  server.ClearRecord();
+  recorder->heard.clear();
+  Finish(presenter->LoadDataAsync());
+  presenter->Unbind();
+  EXPECT_EQ(recorder->heard, Strings{"route ISessionApproveView"});
+  EXPECT_EQ(Requests(), Strings{});
 }
 
 TEST_F(SessionCheckTest, ReauthenticateRerunsTheCheckOnlyWhileBound) {

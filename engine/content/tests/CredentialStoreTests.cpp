@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <utility>
@@ -306,6 +307,69 @@ TEST_F(CredentialStoreTest, AWriteMadeWhileAnAsyncOneIsQueuedKeepsBoth) {
   CredentialStore reopened(path_);
   EXPECT_EQ(reopened.Get("async"), "a");
   EXPECT_EQ(reopened.Get("sync"), "s");
+}
+
+}  // namespace
+
+// ---- several stores on one file -------------------------------------------------------------------
+
+namespace {
+
+TEST_F(CredentialStoreTest, SixStoresOnOneFileKeepEveryStoresLastTokenPair) {
+  // Six clients on one data folder, each signing in again and again under its own keys, by both
+  // kinds of write: the file ends with every client's last pair, none written over by another's
+  // older view of the file.
+  static constexpr int kStores = 6;
+  static constexpr int kWrites = 25;
+  for (const bool async : {false, true}) {
+    SCOPED_TRACE(async ? "ApplyAsync" : "Apply");
+    std::filesystem::remove(path_);
+    std::vector<std::unique_ptr<CredentialStore>> stores;
+    for (int s = 0; s < kStores; ++s) stores.push_back(std::make_unique<CredentialStore>(path_));
+    std::vector<std::thread> clients;
+    std::atomic<int> failures{0};
+    for (int s = 0; s < kStores; ++s) {
+      clients.emplace_back([&, s] {
+        const std::string id = std::to_string(s);
+        for (int i = 0; i < kWrites; ++i) {
+          const CredentialStore::Changes pair{{"access." + id, "a" + std::to_string(i)},
+                                              {"refresh." + id, "r" + std::to_string(i)}};
+          try {
+            if (!async) {
+              stores[s]->Apply(pair);
+              continue;
+            }
+            auto written = stores[s]->ApplyAsync(pair);
+            if (!Settles(written) || !written.IsCompletedSuccessfully()) ++failures;
+          } catch (const StorageException&) {
+            ++failures;
+          }
+        }
+      });
+    }
+    for (auto& client : clients) client.join();
+    stores.clear();
+    EXPECT_EQ(failures.load(), 0);
+    CredentialStore reread(path_);
+    const std::string last = std::to_string(kWrites - 1);
+    for (int s = 0; s < kStores; ++s) {
+      EXPECT_EQ(reread.Get("access." + std::to_string(s)), "a" + last) << "store " << s;
+      EXPECT_EQ(reread.Get("refresh." + std::to_string(s)), "r" + last) << "store " << s;
+    }
+  }
+}
+
+TEST_F(CredentialStoreTest, AStoreWritesOverNothingAnotherWroteSinceItOpened) {
+  CredentialStore first(path_);
+  CredentialStore second(path_);
+  second.Apply({{"access.b", "b"}, {"refresh.b", "rb"}});
+  first.Set("access.a", "a");
+  first.Delete("refresh.b");  // its own change to a key the other wrote is applied, not refused
+  EXPECT_EQ(first.Get("access.b"), "b");  // read back under the lock with its write
+  CredentialStore reread(path_);
+  EXPECT_EQ(reread.Get("access.a"), "a");
+  EXPECT_EQ(reread.Get("access.b"), "b");
+  EXPECT_FALSE(reread.Get("refresh.b").has_value());
 }
 
 }  // namespace

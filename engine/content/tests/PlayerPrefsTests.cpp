@@ -350,6 +350,26 @@ TEST_F(PlayerPrefsStoreTest, ADamagedDatabaseIsRefusedWithoutAlteringIt) {
   EXPECT_EQ(Engine::Testing::ReadAll(path_), bytes);
 }
 
+// Sound SQLite files of another program, whose "prefs" is not our table: the open failed only
+// after it had switched the file's log mode (and left a log beside it).
+TEST_F(PlayerPrefsStoreTest, AnotherProgramsDatabaseIsRefusedWithoutAlteringIt) {
+  for (const char* fixture : {"prefs-other-columns.sqlite", "prefs-a-view.sqlite", "prefs-no-primary-key.sqlite"}) {
+    SCOPED_TRACE(fixture);
+    const std::string bytes = Engine::Testing::ReadAll(std::string(VNT_CONTENT_TEST_DATA) + "/" + fixture);
+    ASSERT_FALSE(bytes.empty());
+    const std::string path = folder_.File(fixture);
+    Engine::Testing::WriteAll(path, bytes);
+    try {
+      PlayerPrefsStore store(path);
+      ADD_FAILURE() << "opened";
+    } catch (const StorageException& failure) {
+      EXPECT_NE(failure.Message().find("'" + path + "' is not a preferences database"), std::string::npos) << failure.Message();
+    }
+    EXPECT_EQ(Engine::Testing::ReadAll(path), bytes);
+    EXPECT_FALSE(std::filesystem::exists(path + "-wal"));
+  }
+}
+
 TEST_F(PlayerPrefsStoreTest, CallsFromSeveralThreadsAreSerialised) {
   auto store = OpenStore();
   std::vector<std::thread> workers;
@@ -410,6 +430,35 @@ TEST_F(PlayerPrefsFacadeTest, AFailedOpenKeepsTheCurrentStore) {
   PlayerPrefs::SetInt("kept", 1);
   EXPECT_THROW(PlayerPrefs::Open(folder_.File("missing/playerprefs.sqlite")), StorageException);
   EXPECT_EQ(PlayerPrefs::GetInt("kept"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlayerPrefsStoreTest, SixStoresOnOneFileLoseNoneOfEachOthersWrites) {
+  // Each write changes one row in its own transaction (no store rewrites the table from what it
+  // read), so six clients on one data folder keep every client's last values.
+  static constexpr int kStores = 6;
+  static constexpr int kWrites = 25;
+  std::vector<std::unique_ptr<PlayerPrefsStore>> stores;
+  for (int s = 0; s < kStores; ++s) stores.push_back(OpenStore());
+  std::vector<std::thread> clients;
+  for (int s = 0; s < kStores; ++s) {
+    clients.emplace_back([&, s] {
+      for (int i = 0; i < kWrites; ++i) {
+        stores[s]->SetInt("launches." + std::to_string(s), i);
+        stores[s]->SetString("name." + std::to_string(s), "n" + std::to_string(i));
+      }
+    });
+  }
+  for (auto& client : clients) client.join();
+  stores.clear();
+  auto reread = OpenStore();
+  for (int s = 0; s < kStores; ++s) {
+    EXPECT_EQ(reread->TryGetInt("launches." + std::to_string(s)), kWrites - 1) << "store " << s;
+    EXPECT_EQ(reread->TryGetString("name." + std::to_string(s)), "n" + std::to_string(kWrites - 1)) << "store " << s;
+  }
 }
 
 }  // namespace

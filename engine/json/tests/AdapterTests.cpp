@@ -12,6 +12,7 @@
 
 #include "engine/base/Exceptions.h"
 #include "engine/json/Adapter.h"
+#include "engine/json/ListDecode.h"
 
 namespace Fixture {
 
@@ -71,7 +72,22 @@ struct Shuffled {
   bool operator==(const Shuffled&) const = default;
 };
 
+// Counts its decodes, so a test can tell which elements were read at all.
+struct Counted {
+  int64_t id = 0;
+  inline static int reads = 0;
+  bool operator==(const Counted&) const = default;
+};
+
 }  // namespace Fixture
+
+template <>
+struct Engine::Json::Adapter<Fixture::Counted> {
+  static void Read(ObjectReader& object, Fixture::Counted& out) {
+    ++Fixture::Counted::reads;
+    object.Read("id", out.id);
+  }
+};
 
 template <>
 struct Engine::Json::Adapter<Fixture::Claim> {
@@ -146,6 +162,8 @@ namespace {
 
 using namespace Fixture;
 using Engine::Json::Decode;
+using Engine::Json::DecodeAtMost;
+using Engine::Json::DecodeFirst;
 using Engine::Json::Document;
 using Engine::Json::JsonException;
 using Engine::Json::Parse;
@@ -421,6 +439,45 @@ TEST(JsonAdapter, DecodesOnSeveralThreadsAtOnce) {
   }
   for (std::thread& thread : releasers) thread.join();
   EXPECT_EQ(failures.load(), 0);
+}
+
+// A list whose length the sender decides costs what the reader asked for: the elements past the
+// limit are never decoded, nor is room made for them.
+TEST(JsonAdapter, DecodeFirstReadsOnlyTheElementsAskedFor) {
+  std::string many = "[";
+  for (int i = 1; i <= 1000; ++i) many += (i > 1 ? "," : "") + std::string(R"({"id":)") + std::to_string(i) + "}";
+  many += R"(,{"id":"not a number"}])";
+  struct Case {
+    std::size_t limit;
+    std::size_t size;
+  };
+  for (const Case& c : {Case{0, 0}, Case{3, 3}, Case{1000, 1000}}) {
+    SCOPED_TRACE(c.limit);
+    Counted::reads = 0;
+    const auto first = DecodeFirst<std::vector<Counted>>(many, c.limit);
+    EXPECT_EQ(first.size(), c.size);
+    EXPECT_LE(first.capacity(), c.limit);
+    EXPECT_EQ(Counted::reads, static_cast<int>(c.size)) << "the elements past the limit were decoded";
+    for (std::size_t i = 0; i < first.size(); ++i) EXPECT_EQ(first[i].id, static_cast<int64_t>(i + 1));
+  }
+  EXPECT_EQ(DecodeFirst<std::vector<Counted>>(R"([{"id":1},{"id":2}])", 5), (std::vector<Counted>{{1}, {2}}));
+  EXPECT_TRUE(DecodeFirst<std::vector<Counted>>("null", 5).empty());
+  EXPECT_THROW(DecodeFirst<std::vector<Counted>>(many, 1001), JsonException) << "within the limit every element is checked";
+  EXPECT_THROW(DecodeFirst<std::vector<Counted>>(R"({"id":1})", 5), JsonException);
+  EXPECT_THROW(DecodeFirst<std::vector<Counted>>(R"([1,2)", 1), JsonException) << "the text still parses whole";
+}
+
+TEST(JsonAdapter, DecodeAtMostRefusesALongerArrayBeforeDecodingAnyElement) {
+  Counted::reads = 0;
+  try {
+    (void)DecodeAtMost<std::vector<Counted>>(R"([{"id":1},{"id":2},{"id":3}])", 2);
+    ADD_FAILURE() << "three elements of at most two were accepted";
+  } catch (const JsonException& failure) {
+    EXPECT_EQ(failure.Reason(), "expected at most 2 elements, found 3");
+  }
+  EXPECT_EQ(Counted::reads, 0);
+  EXPECT_EQ(DecodeAtMost<std::vector<Counted>>(R"([{"id":1},{"id":2}])", 2), (std::vector<Counted>{{1}, {2}}));
+  EXPECT_TRUE(DecodeAtMost<std::vector<Counted>>("null", 0).empty());
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ Engine::Task<UserConsumableList> UserConsumableGetAllAction::GenerateOutputAsync
 }
 
 Engine::Task<UserConsumablePtr> UserConsumableAddAction::GenerateOutputAsync(UserConsumablePtr consumable) {
-  if (consumable) AppendToCachedList(*_cache, UserConsumableCachedDataSource::GetCacheKey(), consumable);
+  // Once per owned id: the same unit granted again is the same unit.
+  if (consumable) AppendUnlessIdListed(*_cache, UserConsumableCachedDataSource::GetCacheKey(), consumable);
   return Engine::Task<UserConsumablePtr>::FromResult(std::move(consumable));
 }
 

@@ -31,6 +31,21 @@ bool AppendToCachedList(Core::ICache& cache, const std::string& key, std::shared
   return true;
 }
 
+// Appends `record` unless a record with its id is listed already: an owned id is one unit at the
+// server, so a grant delivered again (a purchase redelivered after its answer was lost) shows once.
+// False, and nothing stored, when no list is cached or the id is listed.
+template <class TRecord>
+bool AppendUnlessIdListed(Core::ICache& cache, const std::string& key, std::shared_ptr<TRecord> record) {
+  auto list = cache.Get<ContentList<TRecord>>(key);
+  if (!list || !record) return false;
+  for (const auto& held : *list)
+    if (held && held->id == record->id) return false;
+  auto copy = std::make_shared<std::vector<std::shared_ptr<TRecord>>>(*list);
+  copy->push_back(std::move(record));
+  cache.Update(key, copy);
+  return true;
+}
+
 // Removes the first record equal by value to `record`. False when no list is cached.
 template <class TRecord>
 bool RemoveFirstEqualFromCachedList(Core::ICache& cache, const std::string& key, const TRecord& record) {

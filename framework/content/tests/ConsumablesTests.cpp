@@ -83,18 +83,23 @@ TEST_F(ConsumablesTest, ARefusedApplyOrAnUnknownUnitChangesNothing) {
   EXPECT_TRUE(log.empty());
 }
 
-TEST_F(ConsumablesTest, AddAppendsAndDeleteRemovesOnlyTheFirstEqualUnit) {
+// A grant delivered again (a store purchase redelivered after a restart, once the data load has
+// read the server's list that already holds it) adds nothing: an owned id is one unit.
+TEST_F(ConsumablesTest, AddAppendsOncePerOwnedIdAndDeleteRemovesOnlyTheFirstEqualUnit) {
   Owned();
   auto unit = [](std::int64_t id) { return std::make_shared<UserConsumable>(UserConsumable{id, 11, 6, 1}); };
-  Await(Get<IUserConsumableAddAction>()->ProcessAsync(unit(301)));  // equal to one already listed
-  EXPECT_EQ(IdsOf(Cached()), (std::vector<std::int64_t>{301, 302, 303, 801, 802, 301}));
+  Await(Get<IUserConsumableAddAction>()->ProcessAsync(unit(301)));  // its id is listed already
+  EXPECT_EQ(IdsOf(Cached()), (std::vector<std::int64_t>{301, 302, 303, 801, 802}));
+  Await(Get<IUserConsumableAddAction>()->ProcessAsync(unit(901)));
+  Await(Get<IUserConsumableAddAction>()->ProcessAsync(unit(901)));
+  EXPECT_EQ(IdsOf(Cached()), (std::vector<std::int64_t>{301, 302, 303, 801, 802, 901}));
 
-  auto removed = Await(Get<IUserConsumableDeleteAction>()->ProcessAsync(unit(301))).Result();
-  EXPECT_EQ(removed->id, 301);
-  EXPECT_EQ(IdsOf(Cached()), (std::vector<std::int64_t>{302, 303, 801, 802, 301}));
+  auto removed = Await(Get<IUserConsumableDeleteAction>()->ProcessAsync(unit(901))).Result();
+  EXPECT_EQ(removed->id, 901);
+  EXPECT_EQ(IdsOf(Cached()), (std::vector<std::int64_t>{301, 302, 303, 801, 802}));
   Await(Get<IUserConsumableDeleteAction>()->ProcessAsync(unit(555)));  // none equal: announced all the same
-  EXPECT_EQ(IdsOf(Cached()), (std::vector<std::int64_t>{302, 303, 801, 802, 301}));
-  EXPECT_EQ(log, (std::vector<std::string>{"created:301", "deleted:301", "deleted:555"}));
+  EXPECT_EQ(IdsOf(Cached()), (std::vector<std::int64_t>{301, 302, 303, 801, 802}));
+  EXPECT_EQ(log, (std::vector<std::string>{"created:301", "created:901", "created:901", "deleted:901", "deleted:555"}));
 }
 
 TEST_F(ConsumablesTest, WithNoOwnedListCachedAddAndDeleteStoreNothingAndStillAnnounce) {

@@ -111,6 +111,12 @@ void ApiClient::SetAuthenticationHeader(const OAuthToken& token) {
 
 bool ApiClient::IsAuthenticated() { return !_token.accessToken.empty(); }
 
+void ApiClient::DiscardStoredToken() {
+  _tokenDataSource->DiscardToken(Host());
+  _token = {};
+  RemoveHeader("Authorization");
+}
+
 void ApiClient::OnMessage(const ApiTokenUpdatedMessage& message) { SetAuthenticationHeader(message.token); }
 
 // The new pair is in use at once; the sign-in is done once it is stored durably (its syncs on a
@@ -186,6 +192,9 @@ Task<std::optional<OAuthToken>> ApiClient::AuthenticateAsync(TextMap parameters)
     } else if (response && response->StatusCode == 400 &&
                HTTPResponseExtensions::TryGetTokenSuspension(*response, suspension)) {
       _messageBus->Publish(ApiTokenSuspensionMessage{{}, suspension});
+    } else if (response && response->StatusCode == 400 &&
+               HTTPResponseExtensions::GetModelStateError(*response) == "authentication-invalidgrant") {
+      raise = std::make_exception_ptr(ApiInvalidGrantException());
     } else if (response && response->StatusCode == 400) {
       raise = std::make_exception_ptr(ApiValidationException("api-generic"));
     } else {

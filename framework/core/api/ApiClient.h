@@ -19,7 +19,8 @@
 // Answers: a successful status with a body gives the decoded value (a body that does not decode
 // fails the Task with the decoding error); a 200 with an empty body gives a newly made value (an
 // empty object, 0); another successful status with an empty body (204) gives the default value
-// (no object, 0); 404 gives no value (the default) unless NotFoundException is asked for.
+// (no object, 0); 404 gives no value (the default) unless NotFoundException is asked for. Asked for
+// as RecordOrNone<R> (ApiDecode.h), an empty body or a JSON null gives no record instead.
 //
 // Endpoints and image addresses must be https; plain http is accepted for loopback addresses only.
 //
@@ -88,6 +89,9 @@ class IApiClient {
   virtual Engine::Task<bool> DeleteAsync(std::string path) = 0;
   virtual Engine::Task<bool> DeleteAsync(std::string path, const nlohmann::ordered_json& data) = 0;
   virtual bool IsAuthenticated() = 0;
+  // Drops the stored token pair after the server refused it as an invalid grant
+  // (ApiInvalidGrantException): kept aside by the token store, and no longer sent.
+  virtual void DiscardStoredToken() {}
   // Posts a copy of `parameters` with "clientId" and "clientSecret" added to `externalEndPoint`;
   // the caller's map is left as it was.
   virtual Engine::Task<std::optional<OAuthToken>> AuthenticateWithExternalEndPointAsync(
@@ -112,7 +116,7 @@ class IApiClient {
   template <class T>
   static Engine::Task<T> DecodeAnswer(ApiAnswer answer) {
     if (!answer.hasValue) co_return T{};
-    // An empty 200 makes a new value; an empty 204 (or 304) has none.
+    // An empty 200 makes a new value; an empty 204 (or 304) has none (nor has a RecordOrNone).
     if (answer.text.empty()) co_return answer.status == 200 ? NewValue<T>() : T{};
     co_await Engine::SwitchToWorker();
     std::exception_ptr failure;
@@ -160,6 +164,7 @@ class ApiClient final : public IApiClient,
   Engine::Task<bool> DeleteAsync(std::string path) override;
   Engine::Task<bool> DeleteAsync(std::string path, const nlohmann::ordered_json& data) override;
   bool IsAuthenticated() override;
+  void DiscardStoredToken() override;
   Engine::Task<std::optional<OAuthToken>> AuthenticateWithExternalEndPointAsync(
       std::string externalEndPoint, std::shared_ptr<nlohmann::ordered_json> parameters) override;
   Engine::Task<std::uint64_t> GetHTTPCacheSizeAsync() override;

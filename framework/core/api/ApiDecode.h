@@ -1,7 +1,8 @@
 #pragma once
 // How the game-server client turns an answer's JSON text into the type a caller asked for:
-// records through their JSON adapters, std::shared_ptr<R> as a new R, containers and numbers
-// directly, nlohmann::ordered_json as a dynamic map. Decoding failures raise Engine::Json errors.
+// records through their JSON adapters, std::shared_ptr<R> as a new R (also for a JSON null),
+// RecordOrNone<R> as a new R or none for a JSON null, containers and numbers directly,
+// nlohmann::ordered_json as a dynamic map. Decoding failures raise Engine::Json errors.
 #include <memory>
 #include <string_view>
 #include <type_traits>
@@ -21,6 +22,18 @@ struct IsSharedPtr : std::false_type {};
 template <class U>
 struct IsSharedPtr<std::shared_ptr<U>> : std::true_type {};
 
+// Asked for in place of std::shared_ptr<R> by a caller that must tell an answer without its record
+// from a record: a body of JSON null and an empty body give no record (nullptr), where
+// std::shared_ptr<R> gives a new empty R for both, and any other body the decoded R.
+template <class R>
+struct RecordOrNone {
+  std::shared_ptr<R> record;
+};
+template <class T>
+struct IsRecordOrNone : std::false_type {};
+template <class R>
+struct IsRecordOrNone<RecordOrNone<R>> : std::true_type {};
+
 // A newly made value: an empty object for shared records, T{} otherwise.
 template <class T>
 T NewValue() {
@@ -35,6 +48,11 @@ T DecodeJsonAs(std::string_view text) {
     // and clang checks a non-dependent call where the template is defined.
     T (*decode)(std::string_view) = &DecodeDynamic;
     return decode(text);
+  } else if constexpr (IsRecordOrNone<T>::value) {
+    using R = typename decltype(T::record)::element_type;
+    const Engine::Json::Document document = Engine::Json::Parse(text);
+    if (document.Root().IsNull()) return T{};
+    return T{std::make_shared<R>(Engine::Json::Decode<R>(document.Root()))};
   } else if constexpr (IsSharedPtr<T>::value) return std::make_shared<typename T::element_type>(
       Engine::Json::Decode<typename T::element_type>(text));
   else return Engine::Json::Decode<T>(text);

@@ -21,6 +21,13 @@ class ApiValidationException : public Engine::Exception {
   std::optional<std::string> errorCode_;
 };
 
+// A grant the server refused as unknown ("authentication-invalidgrant"): what it was made with
+// (a refresh token the server no longer knows) is worthless. Otherwise as every other refusal.
+class ApiInvalidGrantException : public ApiValidationException {
+ public:
+  ApiInvalidGrantException() : ApiValidationException(std::string("api-generic")) {}
+};
+
 // The server answered 404 and the caller asked for an error in that case.
 class NotFoundException : public Engine::Exception {
  public:

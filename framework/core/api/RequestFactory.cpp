@@ -114,7 +114,9 @@ Engine::Task<T> CreateTask(std::shared_ptr<HTTPRequest> request, Engine::Cancell
           }
         }
         Verbose("Request Finished with Error! " + message);
-        source.TrySetException(Engine::HTTPTransportException(message, r.Exception()));
+        Engine::HTTPTransportException error(message, r.Exception());
+        error.RequestSent = r.WasSent();
+        source.TrySetException(error);
         break;
       }
       case HTTPRequestStates::Aborted:
@@ -125,10 +127,13 @@ Engine::Task<T> CreateTask(std::shared_ptr<HTTPRequest> request, Engine::Cancell
         Verbose("Connection Timed Out!");
         source.TrySetException(Engine::HTTPTransportException("Connection Timed Out!"));
         break;
-      case HTTPRequestStates::TimedOut:
+      case HTTPRequestStates::TimedOut: {
         Verbose("Processing the request Timed Out!");
-        source.TrySetException(Engine::HTTPTransportException("Processing the request Timed Out!"));
+        Engine::HTTPTransportException error("Processing the request Timed Out!");
+        error.RequestSent = r.WasSent();
+        source.TrySetException(error);
         break;
+      }
       default:
         break;  // not final: the task stays pending
     }

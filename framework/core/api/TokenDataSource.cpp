@@ -1,5 +1,6 @@
 #include "framework/core/api/TokenDataSource.h"
 
+#include "engine/base/Console.h"
 #include "engine/content/CredentialStore.h"
 
 namespace Orvex::Core {
@@ -40,6 +41,15 @@ Engine::Task<void> ITokenDataSource::StoreTokenAsync(const std::string& identifi
 Engine::Task<void> TokenDataSource::StoreTokenAsync(const std::string& identifier, const OAuthToken& token) {
   return Engine::ProtectedCredentials::ApplyAsync(
       {{kAccessTokenKey + identifier, token.accessToken}, {kRefreshTokenKey + identifier, token.refreshToken}});
+}
+
+void TokenDataSource::DiscardToken(const std::string& identifier) {
+  if (auto aside = Engine::ProtectedCredentials::SetAside()) {
+    Engine::Console::LogWarning("The server refused the stored sign-in (authentication-invalidgrant); the token store is kept as " +
+                                *aside + " and the player signs in again.");
+    return;
+  }
+  RemoveToken(identifier);
 }
 
 void TokenDataSource::RemoveToken(const std::string& identifier) {

@@ -21,6 +21,8 @@ class ITokenDataSource {
   virtual OAuthToken GetToken(const std::string& identifier) = 0;
   virtual void SetToken(const std::string& identifier, const OAuthToken& token) = 0;
   virtual void RemoveToken(const std::string& identifier) = 0;
+  // Drops a pair the server refused as an invalid grant; by default it is removed.
+  virtual void DiscardToken(const std::string& identifier) { RemoveToken(identifier); }
   // Stores the pair; completes once it is durable, or fails as SetToken would. By default through
   // SetToken, at once.
   virtual Engine::Task<void> StoreTokenAsync(const std::string& identifier, const OAuthToken& token);
@@ -36,6 +38,9 @@ class TokenDataSource final : public ITokenDataSource {
   OAuthToken GetToken(const std::string& identifier) override;
   void SetToken(const std::string& identifier, const OAuthToken& token) override;
   void RemoveToken(const std::string& identifier) override;
+  // The protected storage's file is kept aside as a damaged store is ("<file>.damaged-<UTC time>",
+  // one warning line) and a fresh one opened; when it cannot be moved, the pair is removed.
+  void DiscardToken(const std::string& identifier) override;
   Engine::Task<void> StoreTokenAsync(const std::string& identifier, const OAuthToken& token) override;
 
  private:

@@ -194,6 +194,41 @@ TEST_F(ApiClientTest, StatusPolicyForGet) {
   }
 }
 
+TEST_F(ApiClientTest, ARecordOrNoneIsNoneForANullOrEmptyAnswerWhereARecordIsNew) {
+  struct Case {
+    const char* name;
+    ScriptedAnswer answer;
+    bool record;  // RecordOrNone holds one; a plain record answer always does
+    std::int32_t value;
+  };
+  const Case cases[] = {
+      {"200 with body", {200, {}, R"({"value": 5})"}, true, 5},
+      {"200 null", {200, {}, "null"}, false, 0},
+      {"200 null with blanks", {200, {}, " null\n"}, false, 0},
+      {"200 empty", {200, {}, ""}, false, 0},
+      {"204 empty", {204, {}, ""}, false, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    server.ClearScripts();
+    server.Script("POST", "api/v1/thing", c.answer);
+    server.Script("GET", "api/v1/thing", c.answer);
+    auto orNone = Run(client->PostAsync<RecordOrNone<Record>>("api/v1/thing"));
+    ASSERT_EQ(orNone.Result().record != nullptr, c.record);
+    if (c.record) EXPECT_EQ(orNone.Result().record->value, c.value);
+    // The plain form keeps its rule: a null or an empty 200 makes a new record.
+    if (c.answer.status == 200) {
+      auto plain = Run(client->GetAsync<RecordPtr>("api/v1/thing"));
+      ASSERT_NE(plain.Result(), nullptr);
+      EXPECT_EQ(plain.Result()->value, c.value);
+    }
+  }
+  server.ClearScripts();
+  server.Script("GET", "api/v1/thing", {200, {}, R"({"value": "five"})"});
+  Engine::ConsoleCapture console;
+  EXPECT_THROW((void)Run(client->GetAsync<RecordOrNone<Record>>("api/v1/thing")).Result(), Engine::FormatException);
+}
+
 TEST_F(ApiClientTest, NotFoundPerMethod) {
   server.Script("POST", "api/v1/x", {404});
   server.Script("PUT", "api/v1/x", {404});

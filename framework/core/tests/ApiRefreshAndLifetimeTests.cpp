@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +17,7 @@
 #include "engine/net/HTTPRequest.h"
 #include "engine/testing/EngineHarness.h"
 #include "framework/core/api/ApiClient.h"
+#include "framework/core/api/ApiExceptions.h"
 #include "framework/core/bus/MessageBus.h"
 #include "framework/core/tests/ApiTestSupport.h"
 #include "framework/core/time/ServerDateTime.h"
@@ -91,6 +95,33 @@ TEST_F(ApiBurstTest, TwoHundredRefusalsOfOneTokenRefreshItOnce) {
   }
 }
 
+TEST_F(ApiBurstTest, TwoHundredRequestsWithAnExpiredTokenAllSucceedOnOneRefresh) {
+  // The server has forgotten the access token: all 200 are refused, share one refresh and are sent
+  // again, on the usual per-host connection cap. Each answer to the new token takes 200 ms, so the
+  // last retries wait over six seconds for a connection, twice the time-out of a request: waiting
+  // for a connection is not processing and must not count against it.
+  static constexpr int kRequests = 200;
+  const auto defaults = Engine::HTTPManager::DefaultTimeouts();
+  Engine::HTTPManager::SetDefaultTimeouts(defaults.connect, 3s);
+  server.Script("GET", "api/v1/item", {.body = R"({"value": 1})", .delay = 200ms, .requireAuth = true});
+  server.ExpireAccessTokens();
+  std::vector<Task<RecordPtr>> tasks;
+  for (int i = 0; i < kRequests; ++i) tasks.push_back(client->GetAsync<RecordPtr>("api/v1/item?n=" + std::to_string(i)));
+  const bool done = engine.PumpUntil(
+      [&] { return std::all_of(tasks.begin(), tasks.end(), [](const auto& t) { return t.IsCompleted(); }); }, 120s);
+  Engine::HTTPManager::SetDefaultTimeouts(defaults.connect, defaults.processing);
+  ASSERT_TRUE(done);
+  int succeeded = 0;
+  std::string firstFailure;
+  for (const auto& task : tasks) {
+    if (task.IsCompletedSuccessfully() && task.Result() && task.Result()->value == 1) ++succeeded;
+    else if (firstFailure.empty() && task.IsFaulted()) firstFailure = Engine::DescribeException(task.Exception());
+  }
+  EXPECT_EQ(succeeded, kRequests) << firstFailure;
+  EXPECT_EQ(Refreshes(), 1u);
+  EXPECT_EQ(server.RequestsTo("api/v1/item").size(), 2u * kRequests);
+}
+
 TEST_F(ApiBurstTest, ARefusalOfTheNewTokenRefreshesAgain) {
   // Sharing is per token: once the refreshed token is refused too, that is a new refresh.
   server.Script("GET", "api/v1/me", {.status = 401, .times = 1});
@@ -99,6 +130,45 @@ TEST_F(ApiBurstTest, ARefusalOfTheNewTokenRefreshesAgain) {
   auto second = Testing::AwaitTask(engine, client->GetAsync<RecordPtr>("api/v1/me"));
   EXPECT_TRUE(second.IsCompletedSuccessfully());
   EXPECT_EQ(Refreshes(), 2u);
+}
+
+TEST_F(ApiBurstTest, ARefreshRefusedAsAnInvalidGrantIsToldApartAndItsPairCanBeKeptAside) {
+  struct Case {
+    const char* code;
+    bool invalidGrant;
+  };
+  for (const Case c : {Case{"authentication-invalidgrant", true}, Case{"authentication-invalidclient", false}}) {
+    SCOPED_TRACE(c.code);
+    server.Script("POST", "api/token",
+                  {.status = 400, .body = std::string(R"({"code":")") + c.code + R"("})", .times = 1});
+    auto refresh = Testing::AwaitTask(engine, client->ReAuthenticateAsync());
+    ASSERT_TRUE(refresh.IsFaulted());
+    bool toldApart = false;
+    try {
+      refresh.Result();
+    } catch (const ApiInvalidGrantException& e) {
+      toldApart = true;
+      EXPECT_EQ(e.errorCode(), "api-generic");  // as every other refusal to whoever catches those
+    } catch (const ApiValidationException& e) {
+      EXPECT_EQ(e.errorCode(), "api-generic");
+    }
+    EXPECT_EQ(toldApart, c.invalidGrant);
+    EXPECT_TRUE(client->IsAuthenticated());  // refusing changes nothing by itself
+  }
+
+  const std::string store = engine.PersistentPath() + "/credentials.store";
+  const std::string kept = Testing::FileText(store);
+  client->DiscardStoredToken();
+  EXPECT_FALSE(client->IsAuthenticated());
+  std::vector<std::string> aside;
+  for (const auto& entry : std::filesystem::directory_iterator(engine.PersistentPath()))
+    if (entry.path().filename().string().rfind("credentials.store.damaged-", 0) == 0) aside.push_back(entry.path());
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(Testing::FileText(aside[0]), kept);  // kept whole
+  // The store in place is empty: a client made now starts signed out, and signing in works.
+  auto fresh = Testing::MakeTestApiClient(server.BaseUrl(), bus);
+  EXPECT_FALSE(fresh->IsAuthenticated());
+  EXPECT_TRUE(Testing::AwaitTask(engine, fresh->AuthenticateAsync("coach", "pw")).IsCompletedSuccessfully());
 }
 
 TEST_F(ApiBurstTest, ImagesFromAnotherMachineMustUseHttps) {

@@ -3,6 +3,8 @@
 // and waiting for a request with real time passing.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -25,6 +27,11 @@ inline std::shared_ptr<ApiClient> MakeTestApiClient(const std::string& baseUrl, 
   return ApiClient::Create(clientId, clientSecret, baseUrl, 1,
                            std::make_shared<TokenDataSource>(std::make_shared<PlayerPrefWrapper>()),
                            std::make_shared<ApiRequestFactory>(), std::move(bus), "ewj441");
+}
+
+inline std::string FileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // Pumps frames until `task` completes; a task that never completes fails the test.

@@ -120,6 +120,24 @@ TEST(TextCapitalizeFirstLetter, FollowsTheCurrentCulture) {
   EXPECT_EQ(CapitalizeFirstLetter("ıspanak"), "Ispanak");
 }
 
+// ---- ToUpper ----
+
+TEST(TextToUpper, UpperCasesEveryCharacterUnderTheCurrentCulture) {
+  const struct {
+    std::string input, expected;
+  } cases[] = {
+      {"", ""},
+      {"Zürich Zebras", "ZÜRICH ZEBRAS"},
+      {"élan 3", "ÉLAN 3"},
+      {"straße", "STRAßE"},  // simple mapping: no "SS"
+      {"ıi", "ıI"},          // dotless i keeps its form outside Turkish
+      {"a\xff" "b", "A\xff" "B"},  // ill-formed bytes stay, the rest is mapped
+  };
+  for (const auto& c : cases) EXPECT_EQ(ToUpper(c.input), c.expected) << c.input;
+  ScopedCurrentCulture turkish(CultureInfo("tr-TR"));
+  EXPECT_EQ(ToUpper("istanbul ı"), "İSTANBUL I");
+}
+
 // ---- RemoveDiacritics ----
 
 TEST(TextRemoveDiacritics, DropsNonSpacingMarksAfterDecomposition) {
@@ -321,6 +339,7 @@ TEST(TextHelpersRobustness, ArbitraryBytes) {
     EXPECT_TRUE(IsWellFormedUtf8(ToVariableName(text, false, false)));
     EXPECT_TRUE(MatchesIgnoringDiacritics(text, text));
     (void)CapitalizeFirstLetter(text);
+    (void)ToUpper(text);
     (void)DecodeQueryParameters(text);
     try {
       (void)GetDictionaryFromQuery(text);

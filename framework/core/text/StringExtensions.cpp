@@ -177,6 +177,22 @@ std::string CapitalizeFirstLetter(std::string_view input) {
   return out;
 }
 
+std::string ToUpper(std::string_view input) {
+  const bool turkic = CultureInfo::CurrentCulture().UsesTurkicCasing();
+  std::string out;
+  out.reserve(input.size() + 2);
+  for (std::size_t at = 0; at < input.size();) {
+    const std::size_t start = at;
+    const UChar32 c = NextCodePoint(input, at);
+    if (c < 0) {
+      out.append(input.substr(start, at - start));
+    } else {
+      AppendUtf8(out, ToUpper(c, turkic));
+    }
+  }
+  return out;
+}
+
 std::string RemoveDiacritics(std::string_view input) {
   // ASCII has neither decompositions nor marks.
   if (IsAscii(input)) return std::string(input);

@@ -3,6 +3,7 @@
 // asset and variable names made from free text.
 //
 //   StringToLongList("1,2,3")                    // {1, 2, 3}
+//   ToUpper("Zürich")                            // "ZÜRICH"
 //   RemoveDiacritics("Éléonore")                 // "Eleonore"
 //   MatchesIgnoringDiacritics("Zoë", "ZOE")      // true
 //   ToAssetName("3d model")                      // "_3dModel"
@@ -33,6 +34,10 @@ std::vector<std::int64_t> StringToLongList(std::string_view value);
 // "" for ""; otherwise the first character upper-cased under the current culture (simple case mapping:
 // "ß" stays, "i" becomes "İ" under Turkish), the rest unchanged.
 std::string CapitalizeFirstLetter(std::string_view input);
+
+// Every character upper-cased under the current culture, by the same simple mapping ("ß" stays, "i"
+// becomes "İ" under Turkish); ill-formed bytes are kept as they are.
+std::string ToUpper(std::string_view input);
 
 // The text in canonical decomposition (NFD) without its non-spacing marks (category Mn), not
 // recomposed: "Éléonore" -> "Eleonore". Letters without a decomposition (ß, ø, Ł) stay. Runs of more

@@ -4,6 +4,7 @@
 
 #include "engine/base/Exceptions.h"
 #include "framework/economy/logic/EconomyMessages.h"
+#include "framework/economy/logic/MoneyChecks.h"
 
 namespace Orvex::Economy {
 
@@ -32,12 +33,9 @@ Engine::Task<UserEntityReferenceList> ProductVirtualPurchaseAction::Purchase(Col
                                             std::to_string(input.priceId) + ".");
   // A copy: the debit must not depend on the cached list staying as it is across the request.
   const Product::Price price = *found;
-  // The debit is the price negated, which the lowest 64-bit amount has none of: refused before the
-  // server is asked, as a price the client could not take off the balance.
-  std::int64_t debitAmount = 0;
-  if (__builtin_sub_overflow(std::int64_t{0}, price.amount, &debitAmount))
-    throw Engine::FormatException("Product " + std::to_string(input.productId) + " has a price amount (" +
-                                  std::to_string(price.amount) + ") past the 64-bit limit.");
+  // Refused before the server is asked: a negative price would credit, the lowest 64-bit amount
+  // has no debit.
+  const std::int64_t debitAmount = DebitOfPrice(price.amount, "Product " + std::to_string(input.productId));
 
   UserEntityReferenceList grants = co_await with.dataSource->BuyVirtualAsync(input.priceId);
 

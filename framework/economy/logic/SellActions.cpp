@@ -1,6 +1,9 @@
 #include "framework/economy/logic/SellActions.h"
 
+#include <string>
+
 #include "framework/economy/logic/EconomyMessages.h"
+#include "framework/economy/logic/MoneyChecks.h"
 
 namespace Orvex::Economy {
 
@@ -8,7 +11,9 @@ Engine::Task<SellResult> EntitySellAction::GenerateOutputAsync(EntitySellInput i
 
 Engine::Task<SellResult> EntitySellAction::Sell(Collaborators with, EntitySellInput input) {
   SellResult result = co_await with.dataSource->SellAsync(input.ownedEntityId, input.entityTypeId);
-  const BalanceAssignInput credit{result.currencyId, result.price};  // a named local across the wait
+  // A negative credit is a bad answer: refused before the balance or the owned list changes.
+  const BalanceAssignInput credit{result.currencyId,
+                                  CheckedCredit(result.price, "The sale of owned entity " + std::to_string(input.ownedEntityId))};
   co_await with.balances->ProcessAsync(credit);
   if (auto remove = with.removeHandlers->GetAction(input.entityTypeId)) co_await remove->ProcessAsync(input.ownedEntityId);
 

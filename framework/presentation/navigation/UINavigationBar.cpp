@@ -48,17 +48,19 @@ void UINavigationBar::OnDestroy() {
 
 void UINavigationBar::UpdateVisibility(const std::shared_ptr<UIViewController>& controller) {
   if (!controller || controller->presentationMode == UIViewControllerPresentationMode::OverCurrentContext) return;
+  // A screen made without a definition lists no items and takes no back button.
   const auto definition = controller->baseDefinition();
   if (_backButton) {
-    if (!definition->respondsToBackButton || _navigationController->allViewControllers().size() < 2)
+    if (!definition || !definition->respondsToBackButton || _navigationController->allViewControllers().size() < 2)
       _backButton->Hide(true);
     else if (Admits(*_backButton, controller))
       _backButton->Show(true);
   }
   for (const auto& item : _items) {
     bool listed = false;
-    for (const auto& id : definition->navigationBarItems)
-      if (id && Names(*item, *id)) listed = true;
+    if (definition)
+      for (const auto& id : definition->navigationBarItems)
+        if (id && Names(*item, *id)) listed = true;
     if (listed && Admits(*item, controller)) item->Show(true);
     else item->Hide(true);
   }

@@ -119,6 +119,15 @@ TEST_F(NavigationBarTest, EachFullScreenControllerDecidesTheItems) {
       << "a refusing back rule keeps the state; a refusing item rule hides it";
 }
 
+TEST_F(NavigationBarTest, AScreenWithoutADefinitionHidesEveryItemAndTheBackButton) {
+  stack->Add(Screen("A", {"profile"}), false, Mode::FullScreen);
+  engine.RunFrames(3);
+  stack->Add(MakeScreen("Bare"), false, Mode::FullScreen);
+  EXPECT_EQ(States(), (std::vector{State::Hidden, State::Hidden, State::Hidden}));
+  engine.RunFrames(3);
+  EXPECT_EQ(Names(), (Lines{"A", "Bare"}));
+}
+
 TEST_F(NavigationBarTest, TheBackButtonRemovesTheTopButNeverTheLast) {
   stack->Add(Screen("A", {}), false, Mode::FullScreen);
   engine.RunFrames(3);

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/core/api/ApiListLimit.h"
+
 namespace VNT::Friends {
 
 namespace {
@@ -25,7 +27,8 @@ std::string Under(const char* base, std::int64_t id) { return std::string(base) 
 }  // namespace
 
 Engine::Task<FriendList> FriendDataSource::GetAllFriendsAsync(std::int64_t userId) {
-  return _apiClient->GetAsync<FriendList>("api/v1/users/" + std::to_string(userId) + "/friends");
+  return Orvex::Core::ApiListReader::GetAsync<FriendList>(*_apiClient, "api/v1/users/" + std::to_string(userId) + "/friends",
+                                                          Orvex::Core::ListLimit::Refuse(kMaximumFriendListLength));
 }
 
 Engine::Task<bool> FriendDataSource::DeleteFriendAsync(std::int64_t, std::int64_t friendId) {

@@ -5,6 +5,7 @@
 //
 //   FriendDataSource
 //     GetAllFriendsAsync(userId)        GET    "api/v1/users/{userId}/friends"          404: none
+//                                       (more than kMaximumFriendListLength fail to decode)
 //     DeleteFriendAsync(own, friendId)  DELETE "api/v1/user/friends/{friendId}"          (the Friend.id)
 //     ForceAddFriendAsync(own, inviter, token)
 //                                       POST   "api/v1/user/friends" {"userId": inviter, "friendToken": token}
@@ -23,6 +24,7 @@
 // status policy, passed up unchanged. Nothing is checked before a call: the token and the ids go
 // as they are, and the limits ("MaxFriends", "MaxFriendRequests") are the server's to enforce.
 // The sources hold no state; their coroutines take the client by value.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -36,6 +38,10 @@ namespace VNT::Friends {
 class FriendDataSource final : public Orvex::Core::BaseApiDataSource, public IFriendDataSource {
  public:
   using Orvex::Core::BaseApiDataSource::BaseApiDataSource;
+
+  // The friend list names no length; the server's friend limit ("MaxFriends") is a few dozen, so a
+  // longer list is refused as a bad answer before any friend is decoded.
+  static constexpr std::size_t kMaximumFriendListLength = 10'000;
 
   Engine::Task<FriendList> GetAllFriendsAsync(std::int64_t userId) override;
   Engine::Task<bool> DeleteFriendAsync(std::int64_t ownUserId, std::int64_t friendId) override;

@@ -83,6 +83,32 @@ TEST_F(FriendSourcesTest, EachOperationSendsItsMethodPathAndExactBody) {
   }
 }
 
+// The friend list names no length: one longer than any friend limit is a bad answer, refused
+// before a friend is decoded (the server could otherwise send a million).
+TEST_F(FriendSourcesTest, AFriendListLongerThanTheCeilingIsRefused) {
+  auto listOf = [](std::size_t count) {
+    std::string json = "[";
+    for (std::size_t i = 1; i <= count; ++i) json += (i > 1 ? ",{\"id\":" : "{\"id\":") + std::to_string(i) + "}";
+    return json + "]";
+  };
+  constexpr std::size_t kCeiling = FriendDataSource::kMaximumFriendListLength;
+  Answer("GET", "api/v1/users/5501/friends", listOf(kCeiling + 1));
+  auto refused = Await(friends->GetAllFriendsAsync(kUser));
+  ASSERT_TRUE(refused.IsFaulted());
+  try {
+    (void)refused.Result();
+  } catch (const Engine::Json::JsonException& failure) {
+    EXPECT_EQ(failure.Reason(), "expected at most " + std::to_string(kCeiling) + " elements, found " + std::to_string(kCeiling + 1));
+  }
+
+  server.ClearScripts();
+  Answer("GET", "api/v1/users/5501/friends", listOf(kCeiling));
+  auto kept = Await(friends->GetAllFriendsAsync(kUser));
+  ASSERT_TRUE(kept.IsCompletedSuccessfully());
+  ASSERT_EQ(kept.Result()->size(), kCeiling);
+  EXPECT_EQ(kept.Result()->back()->id, static_cast<std::int64_t>(kCeiling));
+}
+
 TEST_F(FriendSourcesTest, AGetOf404IsNoneWhileAPostOrDeleteOf404FailsAndOnlyA200DeletesAnything) {
   struct Case {
     const char* name;

@@ -3,7 +3,10 @@
 #include "startup/modules/Resolve.h"
 
 #include "framework/actions/ScriptableActionRegistratorExtensions.h"
-#include "game/leagues/bootstrap/Placeholders.h"
+#include "game/leagues/bootstrap/LeagueRegistrators.h"
+#include "game/leagues/logic/StandingActions.h"
+#include "game/leagues/presentation/FranchiseDropdownPresenter.h"
+#include "game/leagues/presentation/LeagueMatchStatistics.h"
 #include "game/leagues/data/League.h"
 #include "game/leagues/data/FranchiseFormatDataSources.h"
 #include "game/leagues/data/LeagueDataSources.h"

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/core/api/ApiListLimit.h"
+
 namespace VNT::Market {
 
 namespace {
@@ -75,7 +77,8 @@ Engine::Task<MarketPlayerList> MarketPlayerDataSource::GetAllByFranchiseAsync() 
 
 Engine::Task<MarketPlayerList> MarketPlayerDataSource::GetAllAsync(Players::PlayerFilter filter, std::int32_t limit) {
   const nlohmann::ordered_json body = SearchParameters(filter, limit);
-  return _apiClient->PostAsync<MarketPlayerList>(std::string(kPlayers) + "/filter", &body);
+  return Orvex::Core::ApiListReader::PostAsync<MarketPlayerList>(*_apiClient, std::string(kPlayers) + "/filter", &body,
+                                                                  Orvex::Core::ListLimit::Cut(limit));
 }
 
 Engine::Task<MarketPlayerPtr> MarketPlayerDataSource::AddToMarketAsync(std::int64_t playerId, std::int64_t price) {

@@ -22,7 +22,8 @@
 // of 365 days earlier when both birth bounds are set, so the range takes in the whole year),
 // "maxBirthTimestamp", "minHeight", "maxHeight", "minWeight", "maxWeight", then the non-empty lists
 // "baseFranchiseIds", "rarities", "positions"; then "minPrice", "maxPrice" and always "limit", the
-// number passed with the filter (the filter's own `limit` is not read).
+// number passed with the filter (the filter's own `limit` is not read). A longer answer is cut to
+// `limit` while it is decoded: the listings after it are never read.
 #include <cstdint>
 #include <utility>
 #include <vector>

@@ -2,13 +2,20 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 #include <string>
 
 #include "engine/async/WhenAll.h"
+#include "engine/base/Exceptions.h"
 #include "framework/content/settings/BaseSettingNames.h"
 #include "framework/core/api/ApiExceptions.h"
+#include "framework/core/api/UnknownOutcome.h"
 #include "framework/core/foundation/Log.h"
+#include "framework/economy/logic/BalanceReload.h"
+#include "framework/economy/logic/MoneyChecks.h"
 #include "game/market/logic/MarketMessages.h"
+#include "game/players/data/PlayerDataSources.h"
+#include "game/players/logic/UserPlayerMessages.h"
 
 namespace VNT::Market {
 
@@ -18,6 +25,7 @@ using Orvex::Core::Log;
 using Orvex::Core::LogChannel;
 
 constexpr std::int64_t kProceedsCurrencyId = 1;
+constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
 
 template <class TItem>
 std::shared_ptr<std::vector<TItem>> AsArray(const std::shared_ptr<std::vector<TItem>>& list) {
@@ -44,7 +52,25 @@ MarketPreloadGroupAction::~MarketPreloadGroupAction() = default;
 Engine::Task<MarketPlayerBuyOutput> MarketPlayerBuyAction::GenerateOutputAsync(MarketPlayerBuyInput input) { return Buy(_with, input); }
 
 Engine::Task<MarketPlayerBuyOutput> MarketPlayerBuyAction::Buy(Collaborators with, MarketPlayerBuyInput input) {
-  Players::UserPlayerPtr bought = co_await with.dataSource->BuyFromMarketAsync(input.marketPlayerId);
+  // A listing's price is 32-bit and never negative: any other is a bad price, refused before the
+  // server is asked, so nothing is bought and no balance changes (a negative one used to credit).
+  const std::string what = "The market listing " + std::to_string(input.marketPlayerId);
+  if (input.price > kInt32Max)
+    throw Engine::FormatException(what + " has a price (" + std::to_string(input.price) + ") past the 32-bit limit; nothing is bought.");
+  const std::int64_t debit = Orvex::Economy::DebitOfPrice(input.price, what);
+
+  Players::UserPlayerPtr bought;
+  std::exception_ptr failure;
+  try {
+    bought = co_await with.dataSource->BuyFromMarketAsync(input.marketPlayerId);
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (failure) {
+    // The server may have sold: what it holds is read again instead of guessing either way.
+    if (Orvex::Core::IsOutcomeUnknown(failure)) co_await ReadStateAgain(with);
+    std::rethrow_exception(failure);
+  }
   Players::AssignPlayerInput assign;
   assign.userPlayer = bought;
   assign.franchiseId = input.franchiseId;
@@ -52,9 +78,45 @@ Engine::Task<MarketPlayerBuyOutput> MarketPlayerBuyAction::Buy(Collaborators wit
   // The price the buyer agreed to, not what the server's listing says.
   Orvex::Economy::BalanceAssignInput charge;
   charge.currencyId = input.currencyId;
-  charge.amount = -input.price;
+  charge.amount = debit;
   (void)co_await with.balance->ProcessAsync(charge);
   co_return MarketPlayerBuyOutput{bought, input.price};
+}
+
+Engine::Task<void> MarketPlayerBuyAction::ReadStateAgain(Collaborators with) {
+  std::exception_ptr failure;
+  try {
+    co_await Orvex::Economy::ReloadBalancesAsync(with.cache, with.balances, with.messageBus);
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (failure) {
+    Log::Warning(LogChannel::Logic, "The balances could not be read again after a market buy of unknown outcome.");
+    Log::Exception(failure);
+  }
+  const std::string key = Players::UserPlayerCachedDataSource::GetCacheKey();
+  std::vector<std::int64_t> known;
+  if (auto cached = with.cache->TryGet<Players::SharedUserPlayerList>(key); cached && *cached)
+    for (const auto& card : **cached)
+      if (card) known.push_back(card->id);
+  with.cache->Delete(key);
+  Players::UserPlayerList cards;
+  try {
+    cards = co_await with.cards->ProcessAsync();
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (failure) {
+    Log::Warning(LogChannel::Logic, "The owned cards could not be read again after a market buy of unknown outcome.");
+    Log::Exception(failure);
+    co_return;
+  }
+  for (const auto& card : cards)
+    if (card && std::find(known.begin(), known.end(), card->id) == known.end()) {
+      Players::UserPlayerCreatedMessage created;
+      created.userPlayer = card;
+      with.messageBus->Publish(created);
+    }
 }
 
 // ---- withdraw ---------------------------------------------------------------------------------------

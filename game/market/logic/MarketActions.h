@@ -5,7 +5,13 @@
 //
 //   IMarketPlayerBuyAction                (franchise, listing, price, currency): buys the listing, the card
 //                                         joins the franchise's owned cards, the balance of the currency
-//                                         drops by the price given (not the server's); (card, price)
+//                                         drops by the price given (not the server's); (card, price). A
+//                                         price outside 0..2^31-1 (a listing's price is 32-bit) is a
+//                                         FormatException before anything is sent. A buy whose outcome
+//                                         is unknown (Orvex::Core::IsOutcomeUnknown) reads the balances
+//                                         and the owned cards from the server again, announces what
+//                                         changed, then fails with the transport error; it is never
+//                                         sent again by itself (a second buy of a sold listing is 404)
 //   IMarketPlayerCountGetAction           the statistics (cached a minute)
 //   IMarketPlayerCreateAction             (owned card, price): a new listing; refused quietly (no request,
 //                                         no listing, no error) by MarketPlayerMaximumPlayersReachedValidator
@@ -36,9 +42,11 @@
 #include "framework/actions/ScriptableActionGroup.h"
 #include "framework/content/settings/BaseSettingActions.h"
 #include "framework/core/bus/IMessageBus.h"
+#include "framework/core/storage/ICache.h"
 #include "framework/economy/logic/BalanceActions.h"
 #include "game/market/data/MarketDataSources.h"
 #include "game/market/logic/MarketPlayerSoldAction.h"
+#include "game/players/logic/PlayerGetAllActions.h"
 #include "game/players/logic/UserPlayerOwnershipActions.h"
 
 namespace VNT::Market {
@@ -82,10 +90,15 @@ class IMarketPlayerResultGetAllAction : public virtual Actions::IScriptableActio
 class MarketPlayerBuyAction final : public Actions::ScriptableActionInputOutput<MarketPlayerBuyInput, MarketPlayerBuyOutput>,
                                     public IMarketPlayerBuyAction {
  public:
-  using Dependencies = Orvex::Core::Deps<IMarketPlayerDataSource, Players::IAssignPlayerAction, Orvex::Economy::IBalanceAssignAction>;
+  using Dependencies = Orvex::Core::Deps<IMarketPlayerDataSource, Players::IAssignPlayerAction, Orvex::Economy::IBalanceAssignAction,
+                                         Orvex::Core::ICache, Orvex::Economy::IBalanceGetAllAction, Players::IUserPlayerGetAllAction,
+                                         Orvex::Core::IMessageBus>;
   MarketPlayerBuyAction(std::shared_ptr<IMarketPlayerDataSource> dataSource, std::shared_ptr<Players::IAssignPlayerAction> assign,
-                        std::shared_ptr<Orvex::Economy::IBalanceAssignAction> balance)
-      : _with{std::move(dataSource), std::move(assign), std::move(balance)} {}
+                        std::shared_ptr<Orvex::Economy::IBalanceAssignAction> balance, std::shared_ptr<Orvex::Core::ICache> cache,
+                        std::shared_ptr<Orvex::Economy::IBalanceGetAllAction> balances,
+                        std::shared_ptr<Players::IUserPlayerGetAllAction> cards, std::shared_ptr<Orvex::Core::IMessageBus> messageBus)
+      : _with{std::move(dataSource), std::move(assign), std::move(balance), std::move(cache),
+              std::move(balances), std::move(cards),      std::move(messageBus)} {}
 
  protected:
   Engine::Task<MarketPlayerBuyOutput> GenerateOutputAsync(MarketPlayerBuyInput input) override;
@@ -95,8 +108,13 @@ class MarketPlayerBuyAction final : public Actions::ScriptableActionInputOutput<
     std::shared_ptr<IMarketPlayerDataSource> dataSource;
     std::shared_ptr<Players::IAssignPlayerAction> assign;
     std::shared_ptr<Orvex::Economy::IBalanceAssignAction> balance;
+    std::shared_ptr<Orvex::Core::ICache> cache;
+    std::shared_ptr<Orvex::Economy::IBalanceGetAllAction> balances;
+    std::shared_ptr<Players::IUserPlayerGetAllAction> cards;
+    std::shared_ptr<Orvex::Core::IMessageBus> messageBus;
   };
   static Engine::Task<MarketPlayerBuyOutput> Buy(Collaborators with, MarketPlayerBuyInput input);
+  static Engine::Task<void> ReadStateAgain(Collaborators with);
   Collaborators _with;
 };
 

@@ -36,6 +36,11 @@ Engine::Task<MarketPlayerSoldOutput> MarketPlayerSoldAction::GenerateOutputAsync
 }
 
 Engine::Task<MarketPlayerSoldOutput> MarketPlayerSoldAction::Detect(Collaborators with, MarketPlayerSoldInput input) {
+  // A fee outside 0..100 per cent would credit more than the sale or take money: a bad setting,
+  // refused before anything is looked at.
+  if (input.feePercentage < 0 || input.feePercentage > 100)
+    throw Engine::FormatException("The transfer fee of " + std::to_string(input.feePercentage) +
+                                  " per cent is outside 0 to 100; no sale is booked.");
   Orvex::Core::ICache& cache = *with.cache;
   const std::string listingsKey = MarketPlayerCachedDataSource::GetCacheKey();
   const std::string ownedKey = Players::UserPlayerCachedDataSource::GetCacheKey();
@@ -59,7 +64,12 @@ Engine::Task<MarketPlayerSoldOutput> MarketPlayerSoldAction::Detect(Collaborator
   }
 
   std::int64_t sum = 0;
-  for (const auto& listing : sold) sum += listing->price;
+  for (const auto& listing : sold) {
+    if (listing->price < 0)
+      throw Engine::FormatException("The sold market listing " + std::to_string(listing->id) + " has a negative price (" +
+                                    std::to_string(listing->price) + "); nothing was credited.");
+    sum += listing->price;
+  }
   if (sum < kInt32Min || sum > kInt32Max)
     throw Engine::OverflowException("The prices of the " + std::to_string(sold.size()) + " sold market listings add up to " +
                                     std::to_string(sum) + ", outside the 32-bit range; nothing was credited.");

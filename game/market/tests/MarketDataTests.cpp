@@ -159,6 +159,29 @@ TEST_F(MarketTest, TheSearchSendsTheFiltersParametersInOrderWithTheLimitPassed) 
   }
 }
 
+// The server decides how many listings it sends; the client keeps what it asked for. The listing
+// after the limit is not even a listing: it is never read.
+TEST_F(MarketTest, ASearchAnswerLongerThanItsLimitIsCutToTheLimit) {
+  nlohmann::json answer = nlohmann::json::array();
+  for (std::int64_t id = 1; id <= 40; ++id) answer.push_back(ListingJson(id, 500 + id, 3));
+  answer.push_back("not a listing");
+  struct Case {
+    std::int32_t limit;
+    std::size_t kept;
+  };
+  for (const Case& c : {Case{25, 25}, Case{1, 1}, Case{0, 0}, Case{-5, 0}}) {
+    SCOPED_TRACE(c.limit);
+    Answer("POST", "api/v3/market/players/filter", answer.dump());
+    const MarketPlayerList found = Result(players->GetAllAsync({}, c.limit));
+    ASSERT_NE(found, nullptr);
+    ASSERT_EQ(found->size(), c.kept);
+    EXPECT_LE(found->capacity(), c.kept) << "room was made for the listings past the limit";
+    for (std::size_t i = 0; i < found->size(); ++i) EXPECT_EQ((*found)[i]->id, static_cast<std::int64_t>(i + 1)) << "the first ones, in order";
+  }
+  Answer("POST", "api/v3/market/players/filter", answer.dump());
+  EXPECT_EQ(Outcome(players->GetAllAsync({}, 41)), "other") << "within the limit every listing must decode";
+}
+
 TEST(MarketRecords, ListingsAreTheirIdAndCardResultsTheirIdStatisticsTheirCount) {
   auto a = Listing(5, Card(501, Location::Market, 42)), b = Listing(5, Card(501, Location::Collection, 43));
   auto c = Listing(5, Card(501, Location::Collection, 42));

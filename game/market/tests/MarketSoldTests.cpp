@@ -104,6 +104,31 @@ TEST_F(MarketSoldTest, PricesBeyondThirtyTwoBitsFailBeforeAnyCardLeavesOrAnythin
   EXPECT_EQ(log, Strings{});
 }
 
+// A fee outside 0..100 per cent or a negative sold price would take money or credit more than was
+// sold: refused as a bad answer with the balance and the cards as they were.
+TEST_F(MarketSoldTest, AFeeOrAPriceNoSaleCanHaveIsRefusedWithNothingChanged) {
+  struct Case {
+    std::int64_t fee;
+    std::int32_t price;
+  };
+  for (const Case& c : {Case{-100, 400}, Case{101, 400}, Case{std::numeric_limits<std::int64_t>::min(), 400}, Case{10, -400}}) {
+    SCOPED_TRACE("fee " + std::to_string(c.fee) + ", price " + std::to_string(c.price));
+    cache->DeleteAll();
+    log.clear();
+    LoadBalances();
+    const std::int64_t coins = CachedAmountOf(1);
+    CacheListings({Priced(11, 511, c.price), Priced(12, 512, 900)});
+    CacheCards({Card(511), Card(512)});
+    ServerLists({12});
+    auto run = Await(Get<IMarketPlayerSoldAction>()->ProcessAsync({1, c.fee}));
+    ASSERT_TRUE(run.IsFaulted());
+    EXPECT_THROW((void)run.Result(), Engine::FormatException);
+    EXPECT_EQ(IdsOf(CachedCards()), (Ids{511, 512}));
+    EXPECT_EQ(CachedAmountOf(1), coins);
+    EXPECT_EQ(log, Strings{});
+  }
+}
+
 TEST_F(MarketSoldTest, ASoldListingWithoutItsCardIsCreditedAndMatchesNoCard) {
   LoadBalances();
   auto bare = Listing(11, nullptr);

@@ -38,6 +38,7 @@
 #include "game/market/data/MarketCachedDataSources.h"
 #include "game/market/logic/MarketActions.h"
 #include "game/market/logic/MarketMessages.h"
+#include "game/players/bootstrap/VNTPlayersPresentationRegistrators.h"
 #include "game/players/bootstrap/VNTPlayersRegistrators.h"
 #include "game/players/data/PlayerDataSources.h"
 #include "game/players/logic/UserPlayerMessages.h"
@@ -222,6 +223,7 @@ class MarketActionTest : public MarketTest {
     Orvex::Content::OrvexContentCoreDependencyRegistrator().Register(container);
     Orvex::Economy::OrvexEconomyDependencyRegistrator().Register(container);
     Players::VNTPlayersDependencyRegistrator().Register(container);
+    Players::VNTPlayersPresentationDependencyRegistrator().Register(container);
     VNTMarketDependencyRegistrator().Register(container);
     VNTMarketPresentationDependencyRegistrator().Register(container);
     Training::VNTPlayerTrainingDependencyRegistrator().Register(container);

@@ -5,6 +5,7 @@
 
 #include "engine/base/Console.h"
 #include "engine/text/FormatArg.h"
+#include "framework/core/text/StringExtensions.h"
 
 namespace VNT::Match {
 
@@ -28,13 +29,10 @@ std::string FirstThreeLettersUpper(const std::string& name) {
     std::size_t end = i + 1;
     // Continuation bytes of the sequence, no further than it claims (a broken one ends early).
     while (end < name.size() && end < i + length && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80) ++end;
-    for (std::size_t k = i; k < end; ++k) {
-      const char c = name[k];
-      letters.push_back(c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
-    }
+    letters.append(name, i, end - i);
     i = end;
   }
-  return letters;
+  return Orvex::Core::Extensions::StringExtensions::ToUpper(letters);
 }
 
 // ---- explanations ----

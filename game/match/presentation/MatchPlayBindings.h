@@ -42,7 +42,7 @@ class MatchDriveSpriteBindingWrapper : public Orvex::Presentation::SpriteBinding
 
 // "mm:ss" of a duration in seconds: the minutes within the hour, as a time span shows them.
 std::string MinutesAndSeconds(std::int64_t seconds);
-// The first three characters (whole UTF-8 sequences), ASCII letters upper-cased.
+// The first three characters (whole UTF-8 sequences), upper-cased under the current culture.
 std::string FirstThreeLettersUpper(const std::string& name);
 
 using PlayText = Orvex::Presentation::TextBinding<MatchPlayViewModel>;

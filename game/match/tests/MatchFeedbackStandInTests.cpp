@@ -28,6 +28,7 @@
 #include "game/playbook/bootstrap/VNTPlaybookPresentationRegistrators.h"
 #include "game/playbook/bootstrap/VNTPlaybookRegistrators.h"
 #include "game/playbook/presentation/formations/FormationDefinition.h"
+#include "game/players/bootstrap/VNTPlayersPresentationRegistrators.h"
 #include "game/players/bootstrap/VNTPlayersRegistrators.h"
 
 namespace VNT::Match {
@@ -48,6 +49,7 @@ class MatchFeedbackStandInTest : public Modes::Testing::ModesTest {
     ModesTest::SetUp();
     auto& container = Orvex::Core::DependencyContainer::Instance();
     Players::VNTPlayersDependencyRegistrator().Register(container);
+    Players::VNTPlayersPresentationDependencyRegistrator().Register(container);
     Playbook::VNTPlaybookDependencyRegistrator().Register(container);
     Playbook::VNTPlaybookPresentationDependencyRegistrator().Register(container);
     container.RegisterSingleton<Orvex::Content::IBehaviourViewModelCollection>(std::make_shared<Orvex::Content::BehaviourViewModelCollection>());

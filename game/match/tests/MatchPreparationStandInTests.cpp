@@ -19,6 +19,7 @@
 #include "game/modes/data/MatchConstants.h"
 #include "game/modes/tests/ModesTestSupport.h"
 #include "game/playbook/bootstrap/VNTPlaybookRegistrators.h"
+#include "game/players/bootstrap/VNTPlayersPresentationRegistrators.h"
 #include "game/players/bootstrap/VNTPlayersRegistrators.h"
 
 namespace VNT::Match {
@@ -34,6 +35,7 @@ class MatchPreparationStandInTest : public Modes::Testing::ModesTest {
     SetServerNow(kNow);
     auto& container = Orvex::Core::DependencyContainer::Instance();
     Players::VNTPlayersDependencyRegistrator().Register(container);
+    Players::VNTPlayersPresentationDependencyRegistrator().Register(container);
     Playbook::VNTPlaybookDependencyRegistrator().Register(container);
     Leagues::VNTModesLeagueDependencyRegistrator().Register(container);
     Leagues::VNTModesLeagueStandingsDependencyRegistrator().Register(container);

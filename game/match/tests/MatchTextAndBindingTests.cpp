@@ -231,6 +231,8 @@ TEST_F(MatchTextTest, DriveTexts) {
 
   EXPECT_EQ(FirstThreeLettersUpper("Ölfjord"), "ÖLF");  // whole characters
   EXPECT_EQ(FirstThreeLettersUpper("ab"), "AB");
+  EXPECT_EQ(FirstThreeLettersUpper("Zürich Zebras"), "ZÜR");  // every letter by the culture, not ASCII alone
+  EXPECT_EQ(FirstThreeLettersUpper("éa"), "ÉA");
   EXPECT_EQ(FirstThreeLettersUpper("\xC3"), "\xC3");  // a cut sequence stays one character
 }
 

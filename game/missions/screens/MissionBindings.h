@@ -32,6 +32,7 @@
 #include "framework/presentation/binding/wrappers/LocalizedTextBindingWrapper.h"
 #include "framework/presentation/binding/wrappers/SlicedFilledImageBinding.h"
 #include "framework/presentation/binding/wrappers/SlicedFilledImageBindingWrapper.h"
+#include "framework/presentation/binding/wrappers/SpriteSheetAnimatorBindingWrapper.h"
 #include "framework/presentation/binding/wrappers/SpriteBinding.h"
 #include "framework/presentation/binding/wrappers/SpriteBindingWrapper.h"
 #include "framework/presentation/binding/wrappers/TextBinding.h"
@@ -201,7 +202,13 @@ class MissionCollectionNameLocalizedTextBinding : public Orvex::Presentation::Lo
   void Bind(std::shared_ptr<Orvex::UI::LocalizeStringEvent> component, std::shared_ptr<MissionCollectionViewModel> model) override;
 };
 
-// Types that only fix the view model of a generic binding or wrapper.
+// Types that only fix the view model of a generic binding or wrapper: the typed binding bases a
+// designer's binding asset of a user mission derives from, and the components they plug into.
+class MissionButtonBinding : public Orvex::Presentation::ButtonBinding<UserMissionViewModel> {};
+class MissionCanvasGroupBinding : public Orvex::Presentation::CanvasGroupBinding<UserMissionViewModel> {};
+class MissionLocalizedTextBinding : public Orvex::Presentation::LocalizedTextBinding<UserMissionViewModel> {};
+class MissionTextBinding : public Orvex::Presentation::TextBinding<UserMissionViewModel> {};
+class MissionEffectTweenerBinding : public Orvex::Presentation::EffectTweenerBinding<UserMissionViewModel> {};
 class MissionButtonBindingWrapper final : public Orvex::Presentation::ButtonBindingWrapper<UserMissionViewModel> {};
 class MissionCanvasGroupBindingWrapper final : public Orvex::Presentation::CanvasGroupBindingWrapper<UserMissionViewModel> {};
 class MissionLocalizedTextBindingWrapper final : public Orvex::Presentation::LocalizedTextBindingWrapper<UserMissionViewModel> {};
@@ -211,6 +218,8 @@ class UserMissionSlicedFilledImageBindingWrapper final
 class MissionSpriteBindingWrapper final : public Orvex::Presentation::SpriteBindingWrapper<UserMissionViewModel> {};
 class MissionTextBindingWrapper final : public Orvex::Presentation::TextBindingWrapper<UserMissionViewModel> {};
 class MissionEffectTweenerBindingWrapper final : public Orvex::Presentation::EffectTweenerBindingWrapper<UserMissionViewModel> {};
+class UserMissionSpriteSheetAnimatorBindingWrapper final
+    : public Orvex::Presentation::SpriteSheetAnimatorBindingWrapper<UserMissionViewModel> {};
 class MissionTimerTextBindingWrapper final : public UI::VNTTimerTextBindingWrapper<UserMissionViewModel> {};
 class MissionCollectionLocalizedTextBindingWrapper final
     : public Orvex::Presentation::LocalizedTextBindingWrapper<MissionCollectionViewModel> {};

@@ -1,7 +1,12 @@
 #include "game/modes/bootstrap/ModesModule.h"
 
 #include "framework/core/container/DependencyContainer.h"
-#include "game/modes/bootstrap/Placeholders.h"
+#include "framework/actions/ScriptableAction.h"
+#include "framework/content/consumables/ConsumableActions.h"
+#include "game/modes/bootstrap/ModesRegistrators.h"
+#include "game/modes/logic/ConsumableApplyHandlers.h"
+#include "game/modes/logic/ModeActions.h"
+#include "game/modes/logic/FixturePlayActions.h"
 #include "startup/modules/PreloadContributions.h"
 #include "startup/modules/Resolve.h"
 #include "startup/modules/TableKeys.h"

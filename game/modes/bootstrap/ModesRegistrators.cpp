@@ -3,9 +3,13 @@
 #include "framework/content/core/VersionDataSource.h"
 #include "framework/core/api/ApiClient.h"
 #include "framework/core/container/DependencyContainer.h"
+#include "framework/core/foundation/Log.h"
 #include "framework/core/storage/ICache.h"
 #include "framework/actions/ScriptableActionRegistratorExtensions.h"
-#include "game/modes/bootstrap/Placeholders.h"
+#include "framework/actions/ScriptableAction.h"
+#include "framework/content/consumables/ConsumableActions.h"
+#include "game/modes/logic/ConsumableApplyHandlers.h"
+#include "game/modes/logic/ModeActions.h"
 #include "game/modes/logic/FixturePlayActions.h"
 #include "game/modes/logic/MatchPlayedAction.h"
 #include "game/players/logic/UserPlayerActions.h"
@@ -84,7 +88,10 @@ void VNTModesCoreDependencyRegistrator::Register(DependencyContainer& container)
 void VNTModesCoreScriptableActionHandlerRegistrator::RegisterHandlers(DependencyContainer& container) {
   // A joined season is read anew on the next read of its mode.
   Orvex::Actions::CreateScriptableEventListener<SeasonJoinedMessage>(this, [&container](const SeasonJoinedMessage& message) {
-    if (!message.settings) return;
+    if (!message.settings) {
+      Orvex::Core::Log::Warning(Orvex::Core::LogChannel::Logic, "A SeasonJoinedMessage without its settings names no season to read anew.");
+      return;
+    }
     container.Resolve<Orvex::Core::ICache>()->Delete(SeasonCachedDataSource::GetCacheKey(message.settings->matchMode));
   });
   Orvex::Actions::AddHandlers<ISeasonClaimAction, SeasonClaimAction, SeasonClaimInput, SeasonClaimOutput>(this)

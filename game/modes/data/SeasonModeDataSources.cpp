@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/core/api/ApiListLimit.h"
+
 namespace VNT::Modes {
 
 namespace {
@@ -30,8 +32,11 @@ Engine::Task<FixtureList> FixtureDataSource::GetPendingAsync(std::int64_t franch
 }
 
 Engine::Task<FixturePtr> FixtureDataSource::ChooseFixtureAsync(std::int64_t franchiseId, MatchMode matchMode, std::int64_t fixtureId) {
+  // An answer without its fixture stays none, so the choice can fail instead of keeping an empty one.
   const nlohmann::ordered_json body{{"FixtureId", fixtureId}};
-  return _apiClient->PostAsync<FixturePtr>(FixturesPath(franchiseId, matchMode, "choose"), &body);
+  auto posting = _apiClient->PostAsync<Orvex::Core::RecordOrNone<Fixture>>(FixturesPath(franchiseId, matchMode, "choose"), &body);
+  Orvex::Core::RecordOrNone<Fixture> answer = co_await posting;
+  co_return answer.record;
 }
 
 Engine::Task<MatchPtr> MatchDataSource::GetByIdAsync(std::int64_t matchId) {
@@ -45,7 +50,8 @@ Engine::Task<MatchList> MatchDataSource::GetRecentAsync(std::int64_t franchiseId
 }
 
 Engine::Task<MatchPlayList> MatchPlayDataSource::GetAllAsync(std::int64_t matchId) {
-  return _apiClient->GetAsync<MatchPlayList>("api/v1/matches/" + std::to_string(matchId) + "/plays");
+  return Orvex::Core::ApiListReader::GetAsync<MatchPlayList>(*_apiClient, "api/v1/matches/" + std::to_string(matchId) + "/plays",
+                                                             Orvex::Core::ListLimit::Refuse(kMaximumMatchPlays));
 }
 
 Engine::Task<MatchStatisticsList> MatchStatisticsDataSource::GetMatchStatisticsAsync(std::vector<std::int64_t> matchIds) {

@@ -5,11 +5,13 @@
 //   FixtureDataSource
 //     GetPendingAsync(franchise, mode)     GET  "api/v2/franchises/{franchise}/fixtures/{mode}/pending"
 //     ChooseFixtureAsync(f, mode, fixture) POST "api/v2/franchises/{f}/fixtures/{mode}/choose" {"FixtureId": fixture}
+//                                          (none when the answer is null or empty)
 //   MatchDataSource
 //     GetByIdAsync(id)                     GET  "api/v1/matches/{id}"
 //     GetRecentAsync(f, modes, amount)     GET  "api/v1/matches/recent?franchiseId={f}&amount={amount}&matchModes={m1}&matchModes={m2}…"
 //   MatchPlayDataSource
-//     GetAllAsync(match)                   GET  "api/v1/matches/{match}/plays"
+//     GetAllAsync(match)                   GET  "api/v1/matches/{match}/plays" (more than
+//                                               kMaximumMatchPlays fail to decode)
 //   MatchStatisticsDataSource
 //     GetMatchStatisticsAsync(ids)         GET  "/api/v1/matches/filter/statistics?matchIds={i1}&matchIds={i2}…"
 //                                               (the one path written with a leading "/", kept as
@@ -23,6 +25,7 @@
 //
 // Every GET answers none on 404; the POST and PUT raise on it. Every other failure is the client's
 // status policy, passed up unchanged. The sources hold no state.
+#include <cstddef>
 #include <memory>
 
 #include "framework/content/core/BaseVersionApiDataSource.h"
@@ -48,6 +51,9 @@ class MatchDataSource final : public Orvex::Core::BaseApiDataSource, public IMat
 class MatchPlayDataSource final : public Orvex::Core::BaseApiDataSource, public IMatchPlayDataSource {
  public:
   using Orvex::Core::BaseApiDataSource::BaseApiDataSource;
+  // The plays request names no length; a match has a few hundred snaps, kicks and conversions, so a
+  // longer list is refused as a bad answer before any play is decoded.
+  static constexpr std::size_t kMaximumMatchPlays = 10'000;
   Engine::Task<MatchPlayList> GetAllAsync(std::int64_t matchId) override;
 };
 

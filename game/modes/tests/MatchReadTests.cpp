@@ -1,6 +1,7 @@
 // The recent-match reads, the plays and their scores, the match-played announcement, the average of
 // match statistics and the modes core's handler wiring, against the stand-in (answers scripted for
 // franchise 42).
+#include "engine/base/Console.h"
 #include "framework/actions/ScriptableEventListener.h"
 #include "game/modes/logic/FixturePlayActions.h"
 #include "game/modes/logic/MatchPlayedAction.h"
@@ -302,6 +303,15 @@ TEST_F(MatchReadTest, TheHandlersDropAJoinedSeasonAndAnnounceAClaim) {
   Orvex::Core::MessageBus::Default()->Publish(joined);
   EXPECT_FALSE(cache->TryGet<SeasonPtr>("Season/QuickGame").has_value());
   EXPECT_TRUE(cache->TryGet<SeasonPtr>("Season/WeekendLeague").has_value());
+  {
+    Engine::ConsoleCapture console;
+    Orvex::Core::MessageBus::Default()->Publish(SeasonJoinedMessage{});
+    const auto warnings = console.Texts(Engine::LogType::Warning);
+    ASSERT_EQ(warnings.size(), 1u) << "a joined message without settings is logged";
+    EXPECT_NE(warnings[0].find("[Logic]"), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[0].find("SeasonJoinedMessage without its settings"), std::string::npos) << warnings[0];
+    EXPECT_TRUE(cache->TryGet<SeasonPtr>("Season/WeekendLeague").has_value());
+  }
 
   auto claims = std::make_shared<SeasonClaims>();
   Orvex::Core::MessageBus::Default()->Subscribe(claims);

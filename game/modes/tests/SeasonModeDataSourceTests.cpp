@@ -4,6 +4,7 @@
 // absent answers asked for again.
 #include <functional>
 
+#include "game/modes/data/SeasonModeDataSources.h"
 #include "game/modes/tests/ModesTestSupport.h"
 
 namespace VNT::Modes::Testing {
@@ -138,6 +139,27 @@ TEST_F(SeasonModeDataSourceTest, AnAbsentAnswerIsAskedForAgainAndTheRecentListIs
   clock.AdvanceSeconds(301);
   EXPECT_EQ(Result(matches->GetRecentAsync(42, {MatchMode::QuickGame}, 1))->size(), 1u);
   EXPECT_EQ(Calls(), Strings{"GET api/v1/matches/recent?franchiseId=42&amount=1&matchModes=2"});
+}
+
+// The plays request names no length: more plays than any match holds is a bad answer, refused before
+// a play is decoded, and nothing is kept.
+TEST_F(SeasonModeDataSourceTest, MorePlaysThanAMatchCanHoldAreRefused) {
+  auto playsOf = [](std::size_t count) {
+    std::string json = "[";
+    for (std::size_t i = 1; i <= count; ++i) json += (i > 1 ? ",{\"id\":" : "{\"id\":") + std::to_string(i) + R"(,"matchId":77})";
+    return json + "]";
+  };
+  constexpr std::size_t kCeiling = MatchPlayDataSource::kMaximumMatchPlays;
+  auto plays = Get<IMatchPlayDataSource>();
+  Answer("GET", "api/v1/matches/77/plays", playsOf(kCeiling + 1));
+  EXPECT_TRUE(Await(plays->GetAllAsync(77)).IsFaulted());
+  EXPECT_EQ(cache->Get<MatchPlayList>("Match/77/MatchPlay"), nullptr);
+
+  server.ClearScripts();
+  Answer("GET", "api/v1/matches/77/plays", playsOf(kCeiling));
+  const MatchPlayList kept = Result(plays->GetAllAsync(77));
+  ASSERT_NE(kept, nullptr);
+  EXPECT_EQ(kept->size(), kCeiling);
 }
 
 TEST_F(SeasonModeDataSourceTest, StatisticsMergeCachedRecordsWithOneRequestForTheMissingIds) {

@@ -16,6 +16,7 @@ namespace VNT::Notifications {
 class MobileNotificationChannelDefinition : public Orvex::Core::BaseConfigAsset {
  public:
   using Orvex::Core::BaseConfigAsset::BaseConfigAsset;
+  void Deserialize(const Engine::AssetReader& fields) override;
 
   std::string _identifier;
   std::string _name;

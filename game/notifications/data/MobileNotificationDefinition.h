@@ -15,6 +15,7 @@ namespace VNT::Notifications {
 class MobileNotificationDefinition : public Orvex::Core::BaseConfigAsset {
  public:
   using Orvex::Core::BaseConfigAsset::BaseConfigAsset;
+  void Deserialize(const Engine::AssetReader& fields) override;
 
   int32_t identifier = 0;
   std::shared_ptr<MobileNotificationChannelDefinition> channel;

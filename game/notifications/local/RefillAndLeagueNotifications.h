@@ -50,6 +50,7 @@ class BaseReplenishmentCompletedLocalMobileNotificationDefinition
     : public LocalMobileNotificationDefinition,
       public Orvex::Core::ISubscriber<Orvex::Economy::BalanceChangedMessage> {
  public:
+  void Deserialize(const Engine::AssetReader& fields) override;
   Orvex::Economy::CurrencyIdentifier _currencyIdentifier;
   std::int32_t _amountOfSecondsAfterReplenishment = 0;
 
@@ -78,6 +79,7 @@ class SeasonBalanceReplenishmentCompletedLocalMobileNotificationDefinition final
       public Orvex::Core::ISubscriber<Modes::SeasonUpdatedMessage> {
  public:
   using BaseReplenishmentCompletedLocalMobileNotificationDefinition::OnMessage;
+  void Deserialize(const Engine::AssetReader& fields) override;
   Modes::MatchMode _matchMode = Modes::MatchMode::Unknown;
 
   void Constructor(std::shared_ptr<Account::IFranchise> franchise, std::shared_ptr<Modes::ISeasonGetAction> seasonGetAction,
@@ -105,6 +107,7 @@ class SeasonBalanceReplenishmentCompletedLocalMobileNotificationDefinition final
 
 class InactiveReminderLocalMobileNotificationDefinition final : public LocalMobileNotificationDefinition {
  public:
+  void Deserialize(const Engine::AssetReader& fields) override;
   std::int32_t _amountOfSecondsAfterInactivity = 0;
 
   void Constructor(std::shared_ptr<Account::IUser> user,
@@ -121,6 +124,7 @@ class InactiveReminderLocalMobileNotificationDefinition final : public LocalMobi
 
 class MissionsResetLocalMobileNotificationDefinition final : public LocalMobileNotificationDefinition {
  public:
+  void Deserialize(const Engine::AssetReader& fields) override;
   std::int64_t _trackedCollectionId = 0;
   std::int32_t _offsetDeliveryInSeconds = 0;
 
@@ -158,6 +162,7 @@ class LeagueSimulationReminderLocalMobileNotificationDefinition final
     : public LocalMobileNotificationDefinition,
       public Orvex::Core::ISubscriber<Modes::MatchPlayedMessage> {
  public:
+  void Deserialize(const Engine::AssetReader& fields) override;
   std::int32_t _amountOfSecondsBeforeSimulation = 0;
 
   void Constructor(std::shared_ptr<Leagues::IMatchInteractor> matchInteractor,

@@ -54,6 +54,7 @@ class SeasonStartingReminderLocalMobileNotificationDefinition final
       public Orvex::Core::ISubscriber<Modes::SeasonJoinedMessage>,
       public Orvex::Core::ISubscriber<Orvex::Economy::BalanceChangedMessage> {
  public:
+  void Deserialize(const Engine::AssetReader& fields) override;
   std::int32_t _amountOfSecondsBeforeSeasonStarts = 0;
   Modes::MatchMode _matchMode = Modes::MatchMode::Unknown;
   Orvex::Economy::CurrencyIdentifier _currencyIdentifier;
@@ -79,6 +80,7 @@ class SeasonStartingReminderLocalMobileNotificationDefinition final
 class SeasonStartedLocalMobileNotificationDefinition final : public LocalMobileNotificationDefinition,
                                                              public Orvex::Core::ISubscriber<Modes::SeasonJoinedMessage> {
  public:
+  void Deserialize(const Engine::AssetReader& fields) override;
   Modes::MatchMode _matchMode = Modes::MatchMode::Unknown;
 
   void Constructor(std::shared_ptr<Account::IFranchise> franchise, std::shared_ptr<Modes::ISeasonGetAction> seasonGetAction,
@@ -100,6 +102,7 @@ class SeasonEndingReminderLocalMobileNotificationDefinition final
       public Orvex::Core::ISubscriber<Modes::SeasonJoinedMessage>,
       public Orvex::Core::ISubscriber<Modes::SeasonUpdatedMessage> {
  public:
+  void Deserialize(const Engine::AssetReader& fields) override;
   std::int32_t _amountOfSecondsBeforeSeasonEnds = 0;
   Modes::MatchMode _matchMode = Modes::MatchMode::Unknown;
   bool _hasNextRewardParameter = false;
@@ -130,6 +133,7 @@ class SeasonClaimableLocalMobileNotificationDefinition final : public LocalMobil
                                                                public Orvex::Core::ISubscriber<Modes::SeasonJoinedMessage>,
                                                                public Orvex::Core::ISubscriber<Modes::SeasonClaimedMessage> {
  public:
+  void Deserialize(const Engine::AssetReader& fields) override;
   std::int32_t _minRandomDelayInSeconds = 60;
   std::int32_t _maxRandomDelayInSeconds = 600;
   Modes::MatchMode _matchMode = Modes::MatchMode::Unknown;
@@ -159,6 +163,7 @@ class SeasonRegisterReminderLocalMobileNotificationReminderDefinition final
       public Orvex::Core::ISubscriber<Modes::SeasonJoinedMessage>,
       public Orvex::Core::ISubscriber<Modes::SeasonEndedMessage> {
  public:
+  void Deserialize(const Engine::AssetReader& fields) override;
   Modes::MatchMode _matchMode = Modes::MatchMode::Unknown;
   Orvex::Economy::CurrencyIdentifier _currency;
   Orvex::Economy::ProductIdentifier _product;

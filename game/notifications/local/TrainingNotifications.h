@@ -34,6 +34,7 @@ class StartTrainingLocalMobileNotificationDefinition final
       public Orvex::Core::ISubscriber<Training::PlayerTrainingStartedMessage>,
       public Orvex::Core::ISubscriber<Training::PlayerTrainingClaimedMessage> {
  public:
+  void Deserialize(const Engine::AssetReader& fields) override;
   std::int32_t _amountOfSecondsBeforeSimulation = 0;
   Orvex::Content::SettingIdentifier _focusThreshold;
 
@@ -66,6 +67,7 @@ class TrainingCompleteLocalMobileNotificationDefinition final
       public Orvex::Core::ISubscriber<Training::PlayerTrainingReducedMessage>,
       public Orvex::Core::ISubscriber<Training::PlayerTrainingClaimedMessage> {
  public:
+  void Deserialize(const Engine::AssetReader& fields) override;
   std::int32_t _delayBeforeSendingNotification = 0;
 
   void Constructor(std::shared_ptr<Training::IPlayerTrainingSessionGetAllAction> playerTrainingSessionGetAllAction,

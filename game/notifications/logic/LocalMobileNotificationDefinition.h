@@ -34,6 +34,7 @@ constexpr ScheduleType operator|(ScheduleType a, ScheduleType b) {
 class LocalMobileNotificationDefinition : public MobileNotificationDefinition {
  public:
   using MobileNotificationDefinition::MobileNotificationDefinition;
+  void Deserialize(const Engine::AssetReader& fields) override;
 
   bool shouldShowInGame = false;
   Engine::LocalizedString titleLocalization;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/content/AssetReader.h"
 #include "framework/core/storage/PlayerPrefWrapper.h"
 #include "framework/core/time/ServerDateTime.h"
 #include "game/notifications/logic/LocalMobileNotificationDefinition.h"
@@ -25,6 +26,12 @@ class LocalMobileNotificationReminderDefinition : public LocalMobileNotification
 
   int32_t _delayBeforeSendingNotification = 0;  // seconds
   int64_t _canRescheduleAfterPeriod = 0;        // seconds
+
+  void Deserialize(const Engine::AssetReader& fields) override {
+    LocalMobileNotificationDefinition::Deserialize(fields);
+    _delayBeforeSendingNotification = fields.GetInt("_delayBeforeSendingNotification", _delayBeforeSendingNotification);
+    _canRescheduleAfterPeriod = fields.GetLong("_canRescheduleAfterPeriod", _canRescheduleAfterPeriod);
+  }
 
   void Constructor(std::shared_ptr<Orvex::Core::IServerDateTime> serverDateTime,
                    std::shared_ptr<Orvex::Core::IPlayerPrefWrapper> playerPrefWrapper) {

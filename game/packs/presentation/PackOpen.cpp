@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/core/api/UnknownOutcome.h"
 #include "framework/core/foundation/Value.h"
 #include "framework/presentation/navigation/IRouter.h"
 #include "framework/presentation/presenters/RoutingRequestMessage.h"
@@ -25,7 +26,7 @@ PackOpenPresenter::PackOpenPresenter(std::shared_ptr<Orvex::Core::IMessageBus> m
                                      std::shared_ptr<Content::IUserEntityReferenceViewModelMapper> mapper,
                                      std::shared_ptr<Content::IUserPackViewModelMapper> userPackViewModelMapper,
                                      std::shared_ptr<Players::IUserPlayerViewModelMapper> userPlayerViewModelMapper,
-                                     std::shared_ptr<Account::IFranchise> franchise)
+                                     std::shared_ptr<Account::IFranchise> franchise, std::shared_ptr<IPackOpenReadAgain> readAgain)
     : Presenter(std::move(messageBus)),
       _userPlayerGetAllAction(std::move(userPlayerGetAllAction)),
       _userPackOpenAction(std::move(userPackOpenAction)),
@@ -33,7 +34,8 @@ PackOpenPresenter::PackOpenPresenter(std::shared_ptr<Orvex::Core::IMessageBus> m
       _mapper(std::move(mapper)),
       _userPackViewModelMapper(std::move(userPackViewModelMapper)),
       _userPlayerViewModelMapper(std::move(userPlayerViewModelMapper)),
-      _franchise(std::move(franchise)) {}
+      _franchise(std::move(franchise)),
+      _readAgain(std::move(readAgain)) {}
 
 Engine::Task<void> PackOpenPresenter::LoadDataAsync(std::int64_t itemId, std::int64_t entityId) {
   auto keepAlive = Self();
@@ -71,10 +73,16 @@ Engine::Task<void> PackOpenPresenter::OpenAsync(std::int64_t entityId) {
   std::shared_ptr<Account::FranchiseViewModel> franchise;
   if (_franchise) franchise = _franchise->current();
   Content::UserPackOpenInput input{.ownerId = franchise ? franchise->id : 0, .packId = entityId};
+  auto openFailure = std::make_shared<std::exception_ptr>();
   auto openTask = _userPackOpenAction->ProcessAsync(input);
-  auto openSettled = ExecuteAsync(openTask, {}, [failed](std::exception_ptr) { *failed = true; });
+  auto openSettled = ExecuteAsync(openTask, {}, [failed, openFailure](std::exception_ptr error) {
+    *failed = true;
+    *openFailure = error;
+  });
   auto granted = co_await openSettled;
   if (*failed) {
+    // The server may have opened it: what it holds is shown, never a guess.
+    if (_readAgain && Orvex::Core::IsOutcomeUnknown(*openFailure)) co_await _readAgain->ReadAgainAsync(entityId);
     FailAndClose();
     co_return;
   }

@@ -16,6 +16,10 @@
 //     leave the screen up with its spinner while the opener waits. The view is told
 //     DidFailToLoadData (after the policy's toast), the screen is removed (animated) and its
 //     page-close action ("onComplete") runs.
+//     Mended: an open whose outcome is unknown (the answer lost) left the pack on show and its
+//     cards missing until the caches expired: the balances, owned cards and owned packs are read
+//     again (IPackOpenReadAgain) before the screen fails and closes; the open is not sent again,
+//     and a later load finds the pack gone when the server opened it.
 //   Continue(models, onComplete)   keeps onComplete; empty models: nothing more; else a routing
 //                 request: IPackAssignView {"entities", "productId": `_foreignId`, "onComplete"},
 //                 the plain screen removed without animation
@@ -38,6 +42,7 @@
 #include "framework/presentation/presenters/Presenter.h"
 #include "framework/presentation/screens/BaseViewControllerView.h"
 #include "framework/ui/indicators/UIActivityIndicator.h"
+#include "game/packs/experience/logic/PackOpenReadAgain.h"
 #include "game/packs/presentation/PackOpenSelect.h"
 #include "game/packs/presentation/PackOpenWalkOutView.h"
 #include "game/players/logic/PlayerGetAllActions.h"
@@ -58,14 +63,15 @@ class PackOpenPresenter final : public Orvex::Presentation::Presenter<IPackOpenV
  public:
   using Dependencies = Orvex::Core::Deps<Orvex::Core::IMessageBus, Players::IUserPlayerGetAllAction, Orvex::Content::IUserPackOpenAction,
                                          Orvex::Content::IUserPackGetAllAction, Orvex::Content::IUserEntityReferenceViewModelMapper,
-                                         Orvex::Content::IUserPackViewModelMapper, Players::IUserPlayerViewModelMapper, Account::IFranchise>;
+                                         Orvex::Content::IUserPackViewModelMapper, Players::IUserPlayerViewModelMapper, Account::IFranchise,
+                                         IPackOpenReadAgain>;
   PackOpenPresenter(std::shared_ptr<Orvex::Core::IMessageBus> messageBus, std::shared_ptr<Players::IUserPlayerGetAllAction> userPlayerGetAllAction,
                     std::shared_ptr<Orvex::Content::IUserPackOpenAction> userPackOpenAction,
                     std::shared_ptr<Orvex::Content::IUserPackGetAllAction> userPackGetAllAction,
                     std::shared_ptr<Orvex::Content::IUserEntityReferenceViewModelMapper> mapper,
                     std::shared_ptr<Orvex::Content::IUserPackViewModelMapper> userPackViewModelMapper,
                     std::shared_ptr<Players::IUserPlayerViewModelMapper> userPlayerViewModelMapper,
-                    std::shared_ptr<Account::IFranchise> franchise);
+                    std::shared_ptr<Account::IFranchise> franchise, std::shared_ptr<IPackOpenReadAgain> readAgain);
 
   void Bind(std::shared_ptr<IPackOpenView> view) override { Presenter::Bind(std::move(view)); }
   void Unbind() override { Presenter::Unbind(); }
@@ -85,6 +91,7 @@ class PackOpenPresenter final : public Orvex::Presentation::Presenter<IPackOpenV
   std::shared_ptr<Orvex::Content::IUserPackViewModelMapper> _userPackViewModelMapper;
   std::shared_ptr<Players::IUserPlayerViewModelMapper> _userPlayerViewModelMapper;
   std::shared_ptr<Account::IFranchise> _franchise;
+  std::shared_ptr<IPackOpenReadAgain> _readAgain;
   std::int64_t _foreignId = 0;
   PackOpenCompletion _onComplete;
 };

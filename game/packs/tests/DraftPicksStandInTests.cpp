@@ -34,6 +34,7 @@
 #include "game/packs/presentation/DraftPicks.h"
 #include "game/packs/presentation/DraftScreen.h"
 #include "game/players/bootstrap/PlayersModule.h"
+#include "game/players/bootstrap/VNTPlayersPresentationRegistrators.h"
 #include "game/players/bootstrap/VNTPlayersRegistrators.h"
 #include "game/players/logic/UserPlayerOwnershipActions.h"
 #include "game/players/presentation/PlayerViewModelMapHandlers.h"
@@ -188,6 +189,7 @@ class DraftAtStandIn : public ::testing::Test {
     Orvex::Content::VNTContentDependencyRegistrator().Register(container);
     Orvex::Economy::OrvexEconomyDependencyRegistrator().Register(container);
     Players::VNTPlayersDependencyRegistrator().Register(container);
+    Players::VNTPlayersPresentationDependencyRegistrator().Register(container);
     Players::PlayersModule().RegisterPresentation(container);
     VNTPacksDependencyRegistrator().Register(container);
     Orvex::Economy::OrvexEconomyScriptableActionHandlerRegistrator().RegisterHandlers(container);

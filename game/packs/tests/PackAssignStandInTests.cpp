@@ -32,6 +32,7 @@
 #include "game/packs/experience/tests/PackRouteRecording.h"
 #include "game/packs/presentation/PackAssign.h"
 #include "game/players/bootstrap/PlayersModule.h"
+#include "game/players/bootstrap/VNTPlayersPresentationRegistrators.h"
 #include "game/players/bootstrap/VNTPlayersRegistrators.h"
 #include "game/players/presentation/PlayerViewModelMapHandlers.h"
 #include "game/players/logic/UserPlayerOwnershipActions.h"
@@ -108,6 +109,7 @@ class PackAssignAtStandIn : public ::testing::Test {
     Orvex::Content::VNTContentDependencyRegistrator().Register(container);
     Orvex::Economy::OrvexEconomyDependencyRegistrator().Register(container);
     Players::VNTPlayersDependencyRegistrator().Register(container);
+    Players::VNTPlayersPresentationDependencyRegistrator().Register(container);
     Players::PlayersModule().RegisterPresentation(container);
     Orvex::Economy::OrvexEconomyScriptableActionHandlerRegistrator().RegisterHandlers(container);
     Players::VNTPlayersScriptableActionHandlerRegistrator().RegisterHandlers(container);

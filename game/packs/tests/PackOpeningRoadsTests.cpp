@@ -71,7 +71,7 @@ TEST_F(PackOpeningRoadsTest, TheExperienceRoadOpensTheChosenOwnedPackAtTheStandI
   franchise->SetCurrent(current);
   auto experience = std::make_shared<PackExperiencePresenter>(bus, Get<IUserPackOpenAction>(), players,
                                                               std::make_shared<Testing::CardMapper>(),
-                                                              std::make_shared<Testing::ReferenceMapper>(), franchise);
+                                                              std::make_shared<Testing::ReferenceMapper>(), franchise, nullptr);
   auto load = Await(experience->LoadDataAsync(reference));
   ASSERT_TRUE(load.IsCompletedSuccessfully());
   EXPECT_EQ(server.RequestsTo("api/v2/user/packs/9001/open").size(), 1u);

@@ -98,13 +98,27 @@ std::optional<Position> ParsePositionKey(const std::string& key) {
 void Engine::Json::Adapter<VNT::Playbook::Formation>::Read(ObjectReader& object, VNT::Playbook::Formation& out) {
   object.Read("id", out.id);
   object.Read("name", out.name);
-  std::map<std::string, std::int32_t> counts;
-  object.Read("positions", counts);
-  out.positions.clear();
-  for (const auto& [key, count] : counts) {
-    auto position = VNT::Playbook::ParsePositionKey(key);
-    if (!position) throw JsonException("not a position: \"" + key.substr(0, 16) + "\"", "positions");
-    out.positions.emplace(*position, count);
+  // The counts keep the server's member order, which the starting limits and every list built from
+  // them follow. A position named twice ("3" and "WR") keeps its first count.
+  if (const auto counts = object.Find("positions"); counts && !counts->IsNull()) {
+    VNT::Playbook::PositionCounts positions;
+    try {
+      for (Member member : counts->Members()) {
+        const std::string key(member.name);
+        auto position = VNT::Playbook::ParsePositionKey(key);
+        if (!position) throw JsonException("not a position: \"" + key.substr(0, 16) + "\"");
+        std::int32_t count = 0;
+        try {
+          ReadValue(member.value, count);
+        } catch (const JsonException& failure) {
+          throw failure.InMember(member.name);
+        }
+        positions.emplace(*position, count);
+      }
+    } catch (const JsonException& failure) {
+      throw failure.InMember("positions");
+    }
+    out.positions = std::move(positions);
   }
   object.Read("passRating", out.passRating);
   object.Read("rushRating", out.rushRating);

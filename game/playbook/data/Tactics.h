@@ -20,6 +20,7 @@
 
 #include "engine/json/Adapter.h"
 #include "framework/content/core/ContentList.h"
+#include "framework/core/foundation/InsertionOrderedMap.h"
 #include "game/players/data/Player.h"
 
 namespace VNT::Playbook {
@@ -107,11 +108,14 @@ struct ActiveTactics {
 };
 using ActiveTacticsPtr = std::shared_ptr<ActiveTactics>;
 
-// One formation: how many players of each position it fields.
+// Position → a number of players, in the order the positions were first added.
+using PositionCounts = Orvex::Core::InsertionOrderedMap<Position, std::int32_t>;
+
+// One formation: how many players of each position it fields, in the server's member order.
 struct Formation {
   std::int32_t id = 0;
   std::string name{};
-  std::map<Position, std::int32_t> positions{};
+  PositionCounts positions{};
   std::int32_t passRating = 0;
   std::int32_t rushRating = 0;
   bool operator==(const Formation& other) const { return id == other.id; }

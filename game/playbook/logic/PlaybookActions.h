@@ -68,10 +68,11 @@ struct LineupUpdatePositionInput {
   std::vector<std::int64_t> playerIds;
 };
 
-// Position → how many of its depth chart start; an absent position has no starters.
-using StartingLimits = std::map<Position, std::int32_t>;
-// Preset id → its starting limits.
-using StartingLimitsByPreset = std::map<std::int64_t, StartingLimits>;
+// Position → how many of its depth chart start, in the order the positions were first added; an
+// absent position has no starters.
+using StartingLimits = PositionCounts;
+// Preset id → its starting limits, in the presets' list order.
+using StartingLimitsByPreset = Orvex::Core::InsertionOrderedMap<std::int64_t, StartingLimits>;
 
 class IActiveTacticsIdsGetAction : public virtual IScriptableActionInputOutput<std::int64_t, ActiveTacticsPtr> {};
 class IActiveTacticsGetAction : public virtual IScriptableActionInputOutput<std::int64_t, ActiveTacticsPair> {};

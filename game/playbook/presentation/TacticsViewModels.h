@@ -34,7 +34,7 @@ struct FormationViewModel : Orvex::Presentation::IBindable {
   std::int32_t rushRating = 0;
   std::int32_t slotIndex = 0;  // -1 when the preset does not use it
   std::string name{};
-  std::map<Position, std::int32_t> positions{};  // players fielded per position
+  PositionCounts positions{};  // players fielded per position, in the content's order
   double overall = 0;
   std::shared_ptr<FormationDefinition> definition{};  // none when no drawing exists
 

@@ -40,6 +40,7 @@
 #include "game/playbook/presentation/LineupScreens.h"
 #include "game/playbook/presentation/lineup/DragDropComponent.h"
 #include "game/playbook/presentation/lineup/LineupPosition.h"
+#include "game/playbook/presentation/lineup/LineupPositionElementView.h"
 #include "game/playbook/presentation/lineup/LineupPositionOrder.h"
 #include "game/playbook/presentation/lineup/LineupPresenter.h"
 #include "game/playbook/presentation/lineup/LineupView.h"
@@ -47,6 +48,12 @@
 #include "game/playbook/tests/LineupOrderListScene.h"
 #include "game/playbook/tests/LineupPositionListScene.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/text/LocalizationSettings.h"
+#include "framework/ui/components/UIButton.h"
+#include "framework/ui/components/UITextView.h"
+#include "framework/ui/styling/StyleBootstrap.h"
+#include "game/ui/kit/KitComponents.h"
+#include "game/ui/rating/RatingView.h"
 #include "game/players/presentation/PlayerViewModelMapper.h"
 #include "game/players/presentation/UserPlayerViewModelMapper.h"
 #include "startup/account/presentation/AccountSessionVariables.h"
@@ -114,6 +121,136 @@ class RemoteVariables final : public Orvex::Core::IRemoteConfigCollection {
   const void* FindValue(const std::string& name, Engine::TypeId type) override {
     return name == "Roster.SumRating" && type == Engine::TypeOf<bool>() ? &sumRating : nullptr;
   }
+};
+
+// The position titles the element scene's collection gives: WR only.
+class ElementTitles final : public Players::IPlayerPositionCollection {
+ public:
+  Engine::LocalizedString GetPositionLocalization(Players::Player::Position position, Players::PlayerLocalizationType type) override {
+    return position == Players::Player::Position::WR && type == Players::PlayerLocalizationType::Title
+               ? Engine::LocalizedString("Generic", "Test_Element_WR")
+               : Engine::LocalizedString();
+  }
+};
+
+// The style state last applied to a side slot (none before any).
+class LastStyle final : public Orvex::UI::StyleBootstrap::BaseStyleData {
+ public:
+  void ApplyStyles(Orvex::UI::StyleBootstrap::State state) override { last = state; }
+  std::optional<Orvex::UI::StyleBootstrap::State> last;
+};
+
+// A position element as its template builds it, woken: the button, the title, the rating badge's
+// number, the large card, the first ordinal, `slots` side slots (each its card on a child, its rank
+// text and its style), the activity indicator and the root and upgrade canvas groups. The ordinal
+// and rank formats are the "Generic" table's "No. {0}" and "#{0}".
+struct ElementScene {
+  ElementScene(Players::Player::Position position, int slots, std::shared_ptr<Orvex::Core::IRemoteConfigCollection> remote = nullptr) {
+    Engine::LocalizationSettings::Reset();
+    Engine::LocalizationSettings::Load(VNT_LOCALIZATION_DIR);
+    Engine::LocalizationSettings::InitializationOperation();
+    Engine::LocalizationSettings::SetSelectedLocale(Engine::LocalizationSettings::AvailableLocales().GetLocale("en"));
+    auto table = Engine::LocalizationSettings::StringDatabase().GetTable("Generic");
+    table->AddEntry("Test_Element_WR", "Wide Receivers");
+    table->AddEntry("Test_Element_Ordinal", "No. {0}");
+    table->AddEntry("Test_Element_Rank", "#{0}");
+
+    object = Ui("Element", nullptr);
+    object->SetActive(false);
+    element = object->AddComponent<LineupPositionElementView>();
+    element->_position = position;
+    element->playerLocalizedPositionCollection = std::make_shared<ElementTitles>();
+    // The element takes the remote values from the container when it wakes.
+    auto& container = Orvex::Core::DependencyContainer::Instance();
+    if (!container.IsRegistered(Engine::TypeOf<Orvex::Core::IRemoteConfigCollection>()))
+      container.RegisterSingleton<Orvex::Core::IRemoteConfigCollection>(std::make_shared<RemoteVariables>());
+    button = Ui("Button", object.get())->AddComponent<Orvex::UI::UIButton>().get();
+    element->_button = button;
+    title = Ui("Title", object.get())->AddComponent<Orvex::UI::UITextView>().get();
+    element->_positionTitle = title;
+    auto ratingObject = Ui("Rating", object.get());
+    auto rating = ratingObject->AddComponent<UI::RatingView>();
+    ratingText = Ui("Value", ratingObject.get())->AddComponent<Orvex::UI::UITextView>().get();
+    rating->_value = ratingText;
+    element->_valueRatingView = rating.get();
+    card = Ui("Card", object.get())->AddComponent<Players::UserPlayerBindableView>().get();
+    element->userPlayerBindableView = card;
+    firstOrdinal = Ui("Ordinal", object.get())->AddComponent<Orvex::UI::UITextView>().get();
+    element->_firstPlayerOrdinalTextView = firstOrdinal;
+    element->_ordinalLocalizedString = Engine::LocalizedString("Generic", "Test_Element_Ordinal");
+    for (int i = 0; i < slots; ++i) {
+      auto slotObject = Ui("Slot", object.get());
+      auto side = slotObject->AddComponent<LineupPositionElementSideView>();
+      side->userPlayerBindableView = Ui("Card", slotObject.get())->AddComponent<Players::UserPlayerBindableView>().get();
+      side->_ordinalTextView = Ui("Rank", slotObject.get())->AddComponent<Orvex::UI::UITextView>().get();
+      side->_rankLocalization = Engine::LocalizedString("Generic", "Test_Element_Rank");
+      auto style = slotObject->AddComponent<Orvex::UI::StyleBootstrap>();
+      styles.push_back(std::make_shared<LastStyle>());
+      style->_styleData = std::vector<std::shared_ptr<Orvex::UI::StyleBootstrap::BaseStyleData>>{styles.back()};
+      side->_styleBootstrap = style.get();
+      element->_otherPlayerViews.emplace_back(side.get());
+      sides.push_back(side.get());
+    }
+    auto indicatorObject = Ui("Indicator", object.get());
+    auto spinner = indicatorObject->AddComponent<UI::ActivityIndicator>();
+    indicatorGroup = indicatorObject->AddComponent<Engine::CanvasGroup>().get();
+    spinner->_canvasGroup = indicatorGroup;
+    indicatorGroup->SetAlpha(1);
+    element->_indicator = spinner.get();
+    root = object->AddComponent<Engine::CanvasGroup>().get();
+    element->_rootCanvasGroup = root;
+    upgrade = Ui("Upgrade", object.get())->AddComponent<Engine::CanvasGroup>().get();
+    element->_upgradeCanvasGroup = upgrade;
+    object->SetActive(true);  // wakes
+    if (remote) element->Constructor(std::move(remote));
+  }
+  ~ElementScene() {
+    Engine::DestroyImmediate(object.get());
+    Engine::LocalizationSettings::Reset();
+  }
+  ElementScene(const ElementScene&) = delete;
+  ElementScene& operator=(const ElementScene&) = delete;
+
+  // What each side slot shows: its card's player (0 for none), rank text, style and visibility.
+  struct Side {
+    std::int64_t player;
+    std::string rank;
+    std::optional<Orvex::UI::StyleBootstrap::State> style;
+    bool shown;
+    bool operator==(const Side&) const = default;
+  };
+  std::vector<Side> Sides() const {
+    std::vector<Side> shown;
+    for (std::size_t i = 0; i < sides.size(); ++i) {
+      const auto& model = sides[i]->userPlayerBindableView.get()->model;
+      shown.push_back({model ? model->id : 0, sides[i]->_ordinalTextView.get()->text(), styles[i]->last, sides[i]->IsShown()});
+    }
+    return shown;
+  }
+  std::vector<bool> Visible() const {
+    std::vector<bool> shown;
+    for (const auto* side : sides) shown.push_back(side->IsShown());
+    return shown;
+  }
+
+  static std::shared_ptr<Engine::GameObject> Ui(const char* name, Engine::GameObject* parent) {
+    auto created = Engine::GameObject::Create(name, parent);
+    Engine::RectTransform::GetOrAdd(*created);
+    return created;
+  }
+
+  std::shared_ptr<Engine::GameObject> object;
+  std::shared_ptr<LineupPositionElementView> element;
+  Orvex::UI::UIButton* button = nullptr;
+  Orvex::UI::UITextView* title = nullptr;
+  Orvex::UI::UITextView* ratingText = nullptr;
+  Players::UserPlayerBindableView* card = nullptr;
+  Orvex::UI::UITextView* firstOrdinal = nullptr;
+  std::vector<LineupPositionElementSideView*> sides;
+  std::vector<std::shared_ptr<LastStyle>> styles;
+  Engine::CanvasGroup* indicatorGroup = nullptr;
+  Engine::CanvasGroup* root = nullptr;
+  Engine::CanvasGroup* upgrade = nullptr;
 };
 
 // ---- data -----------------------------------------------------------------------------------------
@@ -526,62 +663,95 @@ TEST_F(LineupScreenTest, ASubstitutionElsewhereReloadsTheWholeLineup) {
   EXPECT_TRUE(engine.RunUntil([&] { return view->loads == 2; }));
 }
 
-TEST_F(LineupScreenTest, AnElementShowsRanksStartersRatingAndTheEmptyCase) {
+TEST_F(LineupScreenTest, AnElementShowsItsPlayersRanksStartersRatingAndUpgradeMarker) {
+  using State = Orvex::UI::StyleBootstrap::State;
   auto remote = std::make_shared<RemoteVariables>();
-  auto players = Models({Pair(1, P::WR, 71), Pair(2, P::WR, 76), Pair(3, P::WR, 70), Pair(4, P::WR, 70)});
+  ElementScene wr(P::WR, 5, remote);
+  EXPECT_EQ(wr.title->text(), "Wide Receivers") << "the position's title when it wakes";
+  EXPECT_FLOAT_EQ(wr.indicatorGroup->alpha(), 0) << "the indicator hidden when it wakes";
+
+  auto players = Models({Pair(1, P::WR, 71), Pair(2, P::WR, 76), Pair(3, P::WR, 70), Pair(4, P::WR, 73)});
   players[2]->canUpgrade = true;
-  LineupPositionElement element(P::WR, 5, remote);
-  element.SetPositionPlayers(players, 2);
-  using S = LineupPositionElement::SlotStyle;
-  EXPECT_EQ(element.bestUserPlayer()->id, 1);
-  EXPECT_EQ(element.firstOrdinal(), 1);
-  struct Shown {
-    std::int64_t id;
-    std::int32_t rank;
-    S style;
-  };
-  const std::vector<Shown> cases{{2, 2, S::Highlighted}, {3, 3, S::Default}, {4, 4, S::Default}};
-  for (std::size_t i = 0; i < cases.size(); ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_EQ(element.slots()[i].player->id, cases[i].id);
-    EXPECT_EQ(element.slots()[i].rank, cases[i].rank);
-    EXPECT_EQ(element.slots()[i].style, cases[i].style);
-  }
-  EXPECT_FALSE(element.slots()[3].shown) << "a slot without a player is hidden";
-  EXPECT_TRUE(element.upgradeShown());
+  wr.element->SetPositionPlayers(players, 2);
+  EXPECT_EQ(wr.element->bestUserPlayer(), players[0]);
+  EXPECT_EQ(wr.card->model, players[0]) << "the first player on the large card";
+  EXPECT_EQ(wr.firstOrdinal->text(), "No. 1");
+  using Side = ElementScene::Side;
+  EXPECT_EQ(wr.Sides(), (std::vector<Side>{{2, "#2", State::Highlighted, true},
+                                           {3, "#3", State::Default, true},
+                                           {4, "#4", State::Default, true},
+                                           {0, "", std::nullopt, false},
+                                           {0, "", std::nullopt, false}}))
+      << "two starters: the large card and slot 0; slots without a player hidden";
+  EXPECT_EQ(wr.ratingText->text(), "72.5") << "the decimal mean, 290 / 4";
+  EXPECT_FLOAT_EQ(wr.upgrade->alpha(), 1) << "one player can be upgraded";
+
   UserPlayerViewModelPtr selected;
-  element.onSelected = [&](UserPlayerViewModelPtr p) { selected = p; };
-  element.Select();
-  EXPECT_EQ(selected, players[0]);
+  wr.element->onSelected = [&](UserPlayerViewModelPtr p) { selected = p; };
+  wr.button->onClick.Raise();
+  EXPECT_EQ(selected, players[0]) << "a click hands on the first player";
 
-  element.SetStartersOnly(true);
-  EXPECT_TRUE(element.slots()[0].shown);
-  EXPECT_FALSE(element.slots()[1].shown) << "two starters: u1 large and u2";
-  LineupPositionElement rb(P::RB, 5, remote);
-  rb.SetPositionPlayers(players, 1);
-  rb.SetStartersOnly(false);
-  std::vector<bool> shown;
-  for (const auto& slot : rb.slots()) shown.push_back(slot.shown);
-  EXPECT_EQ(shown, (std::vector<bool>{true, true, true, false, false})) << "RB shows four players";
+  // Starters only, then all players: slot i shows when i + 1 < N, player or not.
+  wr.element->SetStartersOnly(true);
+  EXPECT_EQ(wr.Visible(), (std::vector<bool>{true, false, false, false, false}));
+  wr.element->SetStartersOnly(false);
+  EXPECT_EQ(wr.Visible(), (std::vector<bool>{true, true, true, true, true})) << "WR shows six players";
+  ElementScene rb(P::RB, 5, remote);
+  rb.element->SetPositionPlayers(players, 1);
+  rb.element->SetStartersOnly(false);
+  EXPECT_EQ(rb.Visible(), (std::vector<bool>{true, true, true, false, false})) << "RB shows four players";
 
-  // 71 and 76: 73.5 after a load, 74 after a save.
-  auto two = Models({Pair(1, P::WR, 71), Pair(2, P::WR, 76)});
-  element.SetPositionPlayers(two, 2);
-  EXPECT_DOUBLE_EQ(element.rating(), 73.5);
-  element.UpdatePositionPlayers(two);
-  EXPECT_DOUBLE_EQ(element.rating(), 74);
-  EXPECT_EQ(element.starterAmount(), 2) << "kept by an update";
+  // A reload keeps a shown slot that has a player; the upgrade marker follows the players.
+  wr.element->SetStartersOnly(true);
+  auto two = Models({Pair(5, P::WR, 71), Pair(6, P::WR, 76)});
+  wr.element->SetPositionPlayers(two, 2);
+  EXPECT_EQ(wr.Visible(), (std::vector<bool>{true, false, false, false, false}));
+  EXPECT_EQ(wr.ratingText->text(), "73.5");
+  EXPECT_FLOAT_EQ(wr.upgrade->alpha(), 0);
 
-  LineupPositionElement empty(P::TE, 2, remote);
-  empty.SetPositionPlayers({}, 0);
-  selected = nullptr;
-  empty.onSelected = [&](UserPlayerViewModelPtr p) { selected = p; };
-  empty.Select();
-  EXPECT_EQ(empty.bestUserPlayer(), nullptr);
-  EXPECT_FALSE(empty.firstOrdinal().has_value());
-  EXPECT_FALSE(empty.slots()[0].shown);
-  EXPECT_EQ(empty.rating(), 0);
-  EXPECT_EQ(selected, nullptr);
+  // A save: 73.5 rounds to 74; the starter amount, ranks and styles stay; each slot keeps its
+  // visibility through the rebinding.
+  wr.element->SetStartersOnly(false);
+  wr.sides[1]->SetShown(true);
+  wr.element->UpdatePositionPlayers({two[1], two[0]});
+  EXPECT_EQ(wr.card->model, two[1]);
+  EXPECT_EQ(wr.ratingText->text(), "74.0");
+  EXPECT_EQ(wr.element->starterAmount(), 2) << "kept by an update";
+  EXPECT_EQ(wr.Sides()[0], (Side{5, "#2", State::Highlighted, true}));
+  EXPECT_FALSE(wr.Sides()[1].shown) << "no player for it: hidden";
+
+  remote->sumRating = true;
+  wr.element->UpdatePositionPlayers(two);
+  EXPECT_EQ(wr.ratingText->text(), "73.5") << "the remote rating form is not rounded";
+}
+
+TEST_F(LineupScreenTest, ABusyElementTakesNoTouchesAndAnEmptyOneSelectsNobody) {
+  ElementScene wr(P::WR, 2);
+  engine.RunFrames(1);  // the wake's hiding of the indicator runs at the end of the frame
+  EXPECT_FLOAT_EQ(wr.indicatorGroup->alpha(), 0);
+  wr.element->SetIndicatorEnabled(true);
+  engine.Advance(0.3);
+  EXPECT_FLOAT_EQ(wr.indicatorGroup->alpha(), 1) << "the indicator shows";
+  EXPECT_FALSE(wr.root->interactable());
+  EXPECT_FALSE(wr.root->blocksRaycasts());
+  wr.element->SetIndicatorEnabled(false);
+  engine.Advance(0.3);
+  EXPECT_FLOAT_EQ(wr.indicatorGroup->alpha(), 0);
+  EXPECT_TRUE(wr.root->interactable());
+  EXPECT_TRUE(wr.root->blocksRaycasts());
+
+  wr.element->SetPositionPlayers({}, 0);
+  UserPlayerViewModelPtr selected;
+  bool raised = false;
+  wr.element->onSelected = [&](UserPlayerViewModelPtr p) {
+    raised = true;
+    selected = p;
+  };
+  wr.button->onClick.Raise();
+  EXPECT_FALSE(raised);
+  EXPECT_EQ(wr.card->model, nullptr);
+  EXPECT_EQ(wr.Visible(), (std::vector<bool>{false, false}));
+  EXPECT_EQ(wr.ratingText->text(), "0.0");
 }
 
 TEST_F(LineupScreenTest, ATappedElementOpensTheEditorWhoseCompletionSaves) {
@@ -677,8 +847,8 @@ TEST(LineupViews, TabsSlideThePagesAndMoveTheFieldPicture) {
 TEST(LineupViews, ALoadFillsEveryElementAndTheDropdownSwitchesThem) {
   Engine::Testing::EngineHarness engine;
   Field f;
-  auto wr = std::make_shared<LineupPositionElement>(P::WR, 5);
-  auto te = std::make_shared<LineupPositionElement>(P::TE, 2);
+  ElementScene wrScene(P::WR, 5), teScene(P::TE, 2);
+  auto wr = wrScene.element, te = teScene.element;
   f.view->_positionViews = {wr, te};
   auto mk = [](std::int64_t id) {
     auto p = std::make_shared<Players::UserPlayerViewModel>();
@@ -690,9 +860,10 @@ TEST(LineupViews, ALoadFillsEveryElementAndTheDropdownSwitchesThem) {
   EXPECT_TRUE(te->GetPlayers().empty()) << "no roster players, no starter entry: an empty element";
   EXPECT_EQ(te->starterAmount(), 0);
   f.view->DidChangeDropdownValue(1);
-  EXPECT_FALSE(wr->slots()[0].shown) << "one starter: the large card only";
+  EXPECT_EQ(wrScene.Visible(), (std::vector<bool>{false, false, false, false, false})) << "one starter: the large card only";
   f.view->SetLoaderEnabled(P::WR, true);
-  EXPECT_TRUE(wr->isBusy());
+  EXPECT_FALSE(wrScene.root->interactable()) << "busy";
+  EXPECT_TRUE(teScene.root->interactable());
   f.view->UpdatePlayers(P::WR, {mk(3), mk(1)});
   EXPECT_EQ(Ids(wr->GetPlayers()), (std::vector<std::int64_t>{3, 1}));
 }
@@ -1312,13 +1483,14 @@ TEST_F(LineupControllerTest, TheLineupScreenLoadsWithItsViewAndATappedElementOpe
   save->answer.value = Chart({{P::WR, {2, 1}}});
   auto presenter = std::make_shared<LineupPresenter>(save, bus, owned, lineup, Get<Players::IUserPlayerViewModelMapper>(), limits, franchise);
   Orvex::Core::DependencyContainer::Instance().RegisterSingleton<ILineupPresenter>(presenter);
-  auto wr = std::make_shared<LineupPositionElement>(P::WR, 5);
+  ElementScene wrScene(P::WR, 5);
+  auto wr = wrScene.element;
   auto screen = Screen<LineupViewController, LineupView>(nullptr, [&](LineupViewController&, LineupView& view) { view._positionViews = {wr}; });
   ASSERT_TRUE(engine.RunUntil([&] { return !wr->GetPlayers().empty(); }));
   EXPECT_EQ(Ids(wr->GetPlayers()), (std::vector<std::int64_t>{1, 2}));
   EXPECT_EQ(owned->answer.calls, 1) << "one load when the view has loaded";
 
-  wr->Select();
+  wrScene.button->onClick.Raise();
   ASSERT_TRUE(engine.RunUntil([&] { return !link->opened.empty(); }));
   const auto& context = link->opened.front();
   EXPECT_EQ(context->At("Position").As<P>(), P::WR);

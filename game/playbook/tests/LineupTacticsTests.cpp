@@ -37,7 +37,7 @@
 #include "game/playbook/presentation/formations/FormationDefinition.h"
 #include "game/playbook/presentation/select/TacticsFormationSelectPresenter.h"
 #include "game/playbook/presentation/tile/LineupTile.h"
-#include "game/players/bootstrap/PlayersModule.h"
+#include "game/players/presentation/PlayerViewModelMapHandlers.h"
 #include "game/players/presentation/PlayerViewModelMapHandlers.h"
 #include "game/players/presentation/PlayerViewModelMapper.h"
 #include "game/players/presentation/UserLineup.h"
@@ -106,7 +106,7 @@ using FakeOffenseLimits = FakeIn<IStartingLimitsGetAllOffenseAction, std::int64_
 
 // ---- data -----------------------------------------------------------------------------------------
 
-FormationPtr Make(std::int32_t id, std::map<Position, std::int32_t> positions, std::string name = {}, std::int32_t pass = 0,
+FormationPtr Make(std::int32_t id, PositionCounts positions, std::string name = {}, std::int32_t pass = 0,
                   std::int32_t rush = 0) {
   auto formation = std::make_shared<Formation>();
   formation->id = id;
@@ -376,7 +376,7 @@ TEST_F(MapperFixture, FormationsListByNameWithSlotsDrawingsAndTheStartersMeanRat
   formationCollection->_offense = {drawing};
   FormationViewModelMapper mapper(formationCollection);
 
-  const std::map<Position, std::int32_t> fielded{{P::QB, 1}, {P::WR, 2}};
+  const PositionCounts fielded{{P::QB, 1}, {P::WR, 2}};
   const auto models = mapper.MapMany({7, 3, 7}, List({Make(7, fielded, "Shotgun", 5, 4), Make(3, fielded, "i-Form", 8, 4), Make(5, fielded, "Pistol", 2, 9)}),
                                      Players::Platoon::Offense, lineup);
   ASSERT_EQ(models.size(), 3u);
@@ -768,7 +768,7 @@ TEST_F(MapperFixture, TheRegistratorsMapperScopesAndAPositionChangeRebuildsTheUs
   auto& c = Orvex::Core::DependencyContainer::Instance();
   auto lineup = std::make_shared<RecordingLineup>();
   c.RegisterSingleton<Players::IUserLineup>(lineup);
-  Players::PlayersModule().RegisterPresentation(c);
+  c.Register<Players::UserLineupMapHandler, Players::UserLineupMapHandler>(Orvex::Core::DependencyScope::PerResolve);
   VNTPlaybookPresentationDependencyRegistrator().Register(c);
   EXPECT_NE(Get<IOffenseTacticsViewModelMapper>(), Get<IOffenseTacticsViewModelMapper>()) << "per resolve";
   EXPECT_NE(Get<IDefenseTacticsViewModelMapper>(), Get<IDefenseTacticsViewModelMapper>()) << "per resolve";

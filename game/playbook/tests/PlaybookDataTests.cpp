@@ -30,6 +30,7 @@
 #include "game/playbook/logic/TacticsActions.h"
 #include "game/playbook/logic/TacticsMessages.h"
 #include "game/playbook/logic/UserStrengthHandlers.h"
+#include "game/players/bootstrap/VNTPlayersPresentationRegistrators.h"
 #include "game/players/bootstrap/VNTPlayersRegistrators.h"
 #include "game/players/data/PlayerDataSources.h"
 #include "game/players/logic/UserPlayerMessages.h"
@@ -115,6 +116,7 @@ class PlaybookServerTest : public Account::Testing::AccountFixture {
   PlaybookServerTest() {
     auto& container = Orvex::Core::DependencyContainer::Instance();
     Players::VNTPlayersDependencyRegistrator().Register(container);
+    Players::VNTPlayersPresentationDependencyRegistrator().Register(container);
     VNTPlaybookDependencyRegistrator().Register(container);
     // The training claim the focus handler follows.
     Training::VNTPlayerTrainingDependencyRegistrator().Register(container);
@@ -497,16 +499,16 @@ class StartingLimitsTest : public PlaybookServerTest {
     Cache("Formations", content);
     Cache("Franchise/77/ActiveTactics", Pair(5, 31, 44));
   }
-  static FormationPtr Make(std::int32_t id, std::map<Position, std::int32_t> positions) {
+  static FormationPtr Make(std::int32_t id, PositionCounts positions) {
     auto formation = std::make_shared<Formation>();
     formation->id = id;
     formation->positions = std::move(positions);
     return formation;
   }
-  static FormationPtr Formation1(std::map<Position, std::int32_t> extra) {
+  static FormationPtr Formation1(PositionCounts extra) {
     using P = Position;
-    std::map<Position, std::int32_t> positions{{P::QB, 1}, {P::RB, 1}, {P::WR, 3}, {P::TE, 1}, {P::C, 1}, {P::OT, 2}, {P::OG, 2}};
-    positions.insert(extra.begin(), extra.end());
+    PositionCounts positions{{P::QB, 1}, {P::RB, 1}, {P::WR, 3}, {P::TE, 1}, {P::C, 1}, {P::OT, 2}, {P::OG, 2}};
+    for (const auto& [position, count] : extra) positions.emplace(position, count);
     return Make(1, positions);
   }
   FormationsPtr formations;

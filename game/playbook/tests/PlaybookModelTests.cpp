@@ -94,14 +94,15 @@ TEST(PlaybookModels, LineupsCompareTheirChartsInOrderAndAChartHashesByItsPositio
 
 TEST(PlaybookModels, FormationsDecodeWithPositionsByNameOrNumberAndRefuseAnyOtherKey) {
   const auto content = Engine::Json::Decode<Formations>(R"({"id":3,
-      "offensiveFormations":[{"id":1,"name":"Singleback","positions":{"QB":1,"wr":3,"OT":2},"passRating":70,"rushRating":60},
-                             {"id":6,"name":"Goal Line","positions":{"1":1,"4":3},"passRating":40,"rushRating":95}],
+      "offensiveFormations":[{"id":1,"name":"Singleback","positions":{"OT":2,"QB":1,"wr":3},"passRating":70,"rushRating":60},
+                             {"id":6,"name":"Goal Line","positions":{"4":3,"1":1,"TE":9},"passRating":40,"rushRating":95}],
       "defensiveFormations":[]})");
   ASSERT_EQ(content.offensiveFormations->size(), 2u);
   const auto& byName = *content.offensiveFormations->at(0);
-  EXPECT_EQ(byName.positions, (std::map<Position, std::int32_t>{{Position::QB, 1}, {Position::WR, 3}, {Position::OT, 2}}));
+  // The counts keep the server's member order; a position named twice keeps its first count.
+  EXPECT_EQ(byName.positions, (PositionCounts{{Position::OT, 2}, {Position::QB, 1}, {Position::WR, 3}}));
   EXPECT_EQ(byName.passRating, 70);
-  EXPECT_EQ(content.offensiveFormations->at(1)->positions, (std::map<Position, std::int32_t>{{Position::QB, 1}, {Position::TE, 3}}));
+  EXPECT_EQ(content.offensiveFormations->at(1)->positions, (PositionCounts{{Position::TE, 3}, {Position::QB, 1}}));
   EXPECT_TRUE(content.defensiveFormations && content.defensiveFormations->empty());
   EXPECT_TRUE(Engine::Json::Decode<Formations>("{}").offensiveFormations) << "a list even when none is sent";
 
@@ -133,7 +134,7 @@ TEST(PlaybookModels, PresetsAndLineupsDecodeAndEncodeEveryField) {
 using Limits = StartingLimits;
 using Calculation = StartingLimitsBaseScriptableAction<std::int64_t, StartingLimits>;
 
-FormationPtr Formed(std::int32_t id, std::map<Position, std::int32_t> positions) {
+FormationPtr Formed(std::int32_t id, PositionCounts positions) {
   auto formation = std::make_shared<Formation>();
   formation->id = id;
   formation->positions = std::move(positions);
@@ -173,6 +174,14 @@ TEST(StartingLimitsCalculation, TakesTheLargestCountOfEachPositionOverThePresets
       std::make_shared<std::vector<FormationPtr>>(std::vector<FormationPtr>{Formed(1, {{P::QB, 1}}), Formed(2, {{P::WR, 5}})}),
       std::vector<std::int32_t>{1});
   EXPECT_EQ(partial, (Limits{{P::QB, 1}})) << "a position none of the taken formations fields is absent";
+
+  // The positions keep the order they were first met in: the content's formations, each in its
+  // counts' order, never the positions' numbers.
+  const auto ordered = std::make_shared<std::vector<FormationPtr>>(std::vector<FormationPtr>{
+      Formed(1, {{P::DT, 2}, {P::LB, 3}}), Formed(2, {{P::S, 2}, {P::DT, 4}, {P::CB, 3}})});
+  EXPECT_EQ(Calculation::CalculateStartingLimitsGetByFormations(ordered, std::vector<std::int32_t>{2, 1}),
+            (Limits{{P::DT, 4}, {P::LB, 3}, {P::S, 2}, {P::CB, 3}}));
+  EXPECT_EQ(Calculation::CalculateStartingLimitsGetByFormations(ordered, std::vector<std::int32_t>{}), (Limits{{P::DT, 0}, {P::LB, 0}}));
 }
 
 TEST(StartingLimitsCalculation, NeedingTheFirstFormationOfAnEmptyContentFailsClearly) {

@@ -47,7 +47,7 @@ std::shared_ptr<Engine::GameObject> Ui(const std::string& name, Engine::GameObje
 }
 
 FormationViewModelPtr Formation(std::int32_t id, std::int32_t slot, std::string name = {},
-                                std::map<Position, std::int32_t> positions = {}) {
+                                PositionCounts positions = {}) {
   auto f = std::make_shared<FormationViewModel>();
   f->id = id;
   f->slotIndex = slot;

@@ -32,6 +32,7 @@
 #include "game/playbook/presentation/formations/FormationDefinition.h"
 #include "game/playbook/presentation/preset/TacticsPresetSelect.h"
 #include "game/playbook/presentation/select/TacticsFormationSelectPresenter.h"
+#include "game/players/bootstrap/VNTPlayersPresentationRegistrators.h"
 #include "game/players/bootstrap/VNTPlayersRegistrators.h"
 #include "startup/account/tests/AccountTestSupport.h"
 #include "startup/modules/GameRegistrations.h"
@@ -207,7 +208,7 @@ class RecordingShown final : public TInterface {
 
 // ---- data ---------------------------------------------------------------------------------------
 
-FormationPtr Formation(std::int32_t id, std::map<Position, std::int32_t> positions) {
+FormationPtr Formation(std::int32_t id, PositionCounts positions) {
   auto formation = std::make_shared<Playbook::Formation>();
   formation->id = id;
   formation->name = "F" + std::to_string(id);
@@ -242,6 +243,7 @@ class TacticsScreensTest : public Account::Testing::AccountFixture {
   TacticsScreensTest() {
     auto& container = Orvex::Core::DependencyContainer::Instance();
     Players::VNTPlayersDependencyRegistrator().Register(container);
+    Players::VNTPlayersPresentationDependencyRegistrator().Register(container);
     VNTPlaybookDependencyRegistrator().Register(container);
     Startup::GameRegistrations registrations;
     PlaybookModule().RegisterDependencies(registrations);

@@ -12,7 +12,19 @@
 #include "game/content/VNTEntityType.h"
 #include "engine/base/Exceptions.h"
 #include "framework/core/foundation/Log.h"
-#include "game/players/bootstrap/Placeholders.h"
+#include "engine/core/Component.h"
+#include "framework/actions/ScriptableAction.h"
+#include "framework/presentation/navigation/UIViewController.h"
+#include "game/players/bootstrap/VNTPlayersRegistrators.h"
+#include "game/players/logic/PlayerGetAllActions.h"
+#include "game/players/logic/PlayerReadActions.h"
+#include "game/players/logic/UserPlayerMoveActions.h"
+#include "game/players/logic/UserPlayerOwnershipActions.h"
+#include "game/players/presentation/PlayerListPresenters.h"
+#include "game/players/presentation/PlayerStatisticsViewModelMapper.h"
+#include "game/players/presentation/PlayerViewModelMapHandlers.h"
+#include "game/players/presentation/collection/PlayerCollectionViews.h"
+#include "game/players/presentation/newplayers/NewPlayerTracking.h"
 #include "game/players/presentation/filters/PlayerFilterGridViews.h"
 #include "game/players/presentation/filters/PlayerFilterNameViews.h"
 #include "game/players/logic/PlayerInteractors.h"
@@ -53,14 +65,6 @@ void PlayersModule::RegisterLogic(Container& container) {
 
 void PlayersModule::RegisterPresentation(Container& container) {
   container.Register<IPlayerStatisticsViewModelMapper, PlayerStatisticsViewModelMapper>(DependencyScope::Singleton);
-  // The card views, the line-up and the owned-player lists.
-  container.Register<UserLineupMapHandler, UserLineupMapHandler>(DependencyScope::PerResolve);
-  container.Register<IPlayerListPresenter, PlayerListPresenter>(DependencyScope::PerResolve);
-  container.Register<IPlayerSubstituteSelectPresenter, PlayerSubstituteSelectPresenter>(DependencyScope::PerResolve);
-  container.Register<IPlayerSubstituteComparePresenter, PlayerSubstituteComparePresenter>(DependencyScope::PerResolve);
-  // The filter grid and the name search (the grid's tiles take the market's tile presenter).
-  container.Register<IPlayerFilterPresenter, PlayerFilterPresenter>(DependencyScope::PerResolve);
-  container.Register<IPlayerFilterNamePresenter, PlayerFilterNamePresenter>(DependencyScope::PerResolve);
 }
 
 void PlayersModule::ContributePreloads(Startup::PreloadContributions& preloads) {
@@ -69,24 +73,7 @@ void PlayersModule::ContributePreloads(Startup::PreloadContributions& preloads) 
   preloads.userMembers.Add(UserPreloadMember::UserPlayerGetAll, Startup::Member<IUserPlayerGetAllAction>());
 }
 
-namespace {
-// A refresh nobody awaits: a failure keeps the previous line-up and is only logged.
-Engine::Task<void> RefreshLineupUnawaited() {
-  try {
-    auto handler = Resolve<UserLineupMapHandler>();
-    co_await handler->HandleAsync();
-  } catch (...) {
-    Orvex::Core::Log::Error(Orvex::Core::LogChannel::UI,
-                            "The user line-up could not be refreshed: " + Engine::DescribeException(std::current_exception()));
-  }
-}
-}  // namespace
-
 void PlayersModule::RegisterListeners(HandlerRegistrator* self) {
-  Orvex::Actions::CreateScriptableEventListener<UserPlayerLocationChangedMessage>(
-      self, [](const UserPlayerLocationChangedMessage&) { RefreshLineupUnawaited().Forget(); });
-  Orvex::Actions::CreateScriptableEventListener<UserPlayerSubstitutedMessage>(
-      self, [](const UserPlayerSubstitutedMessage&) { RefreshLineupUnawaited().Forget(); });
   Orvex::Actions::CreateScriptableEventListener<Orvex::Presentation::UIViewControllerLoadedMessage>(
       self, [](const Orvex::Presentation::UIViewControllerLoadedMessage& m) {
         if (!std::dynamic_pointer_cast<PlayerListViewController>(m.viewController)) return;

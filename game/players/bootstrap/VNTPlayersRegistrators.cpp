@@ -7,12 +7,6 @@
 #include "game/players/logic/PlayerReadActions.h"
 #include "game/players/logic/UserPlayerMoveActions.h"
 #include "game/players/logic/UserPlayerOwnershipActions.h"
-#include "framework/content/presentation/entities/EntityViewModelMappers.h"
-#include "game/players/presentation/PlayerViewModel.h"
-#include "game/players/presentation/PlayerViewModelMapper.h"
-#include "game/players/presentation/UserLineup.h"
-#include "game/players/presentation/UserPlayerViewModelMapper.h"
-#include "startup/account/presentation/AccountSessionVariables.h"
 
 namespace VNT::Players {
 
@@ -44,11 +38,6 @@ void VNTPlayersDependencyRegistrator::Register(Orvex::Core::DependencyContainer&
   container.Register<IQuickSellPlayerAction, QuickSellPlayerAction>(DependencyScope::Singleton);
   container.Register<IPlayerAssignFromUserEntityReferenceAction, PlayerAssignFromUserEntityReferenceAction>(DependencyScope::Singleton);
   container.Register<IUserPlayerRemoveHandler, UserPlayerRemoveHandler>(DependencyScope::Singleton);
-  container.Register<IUserPlayerViewModelMapper, UserPlayerViewModelMapper>(DependencyScope::Singleton);
-  // The long-lived stores the mapper and the content group's handlers read (built before any group).
-  container.Register<IPlayerViewModelMapper, PlayerViewModelMapper>(DependencyScope::Singleton);
-  container.Register<IPlayerViewModelCollection, PlayerViewModelCollection>(DependencyScope::Singleton);
-  container.Register<IUserLineup, UserLineup>(DependencyScope::Singleton);
 }
 
 void VNTPlayersScriptableActionHandlerRegistrator::RegisterHandlers(Orvex::Core::DependencyContainer&) {

@@ -8,8 +8,8 @@
 // IUserPlayerGetAllByFranchiseAction, IUserPlayerWithContentGetAllByFranchiseAction,
 // IUserPlayerGetAllWithContentAction, IUserPlayerGetAllInMatchAction, IUserPlayerSetLocationAction,
 // IUserPlayerSubstituteAction, IPlayerGetAllAction, IPlayerGetAction, IRemovePlayerAction,
-// IQuickSellPlayerAction, IPlayerAssignFromUserEntityReferenceAction, IUserPlayerRemoveHandler; then
-// the owned-card view-model mapper.
+// IQuickSellPlayerAction, IPlayerAssignFromUserEntityReferenceAction, IUserPlayerRemoveHandler. The
+// view-model mappers and stores are the presentation registrator's (VNTPlayersPresentationRegistrators.h).
 //
 // VNTPlayersScriptableActionHandlerRegistrator: the four message handlers, in this order:
 // substitute → UserPlayerSubstitutedMessage, set location → UserPlayerLocationChangedMessage,

@@ -18,6 +18,7 @@
 #include "framework/economy/logic/EconomyMessages.h"
 #include "framework/economy/logic/SellActions.h"
 #include "game/players/bootstrap/PlayersModule.h"
+#include "game/players/bootstrap/VNTPlayersPresentationRegistrators.h"
 #include "game/players/bootstrap/VNTPlayersRegistrators.h"
 #include "startup/modules/GameRegistrations.h"
 #include "game/players/data/PlayerCollection.h"
@@ -100,6 +101,7 @@ class PlayersServerTest : public Account::Testing::AccountFixture {
   PlayersServerTest() {
     auto& container = Orvex::Core::DependencyContainer::Instance();
     VNTPlayersDependencyRegistrator().Register(container);
+    VNTPlayersPresentationDependencyRegistrator().Register(container);
     container.RegisterSingleton<Orvex::Economy::IPaymentDataSource>(std::make_shared<Orvex::Economy::PaymentDataSource>(client));
     container.RegisterSingleton<Orvex::Economy::IBalanceAssignAction>(credits);
     container.Register<Orvex::Economy::EntityRemoveHandlerTable, Orvex::Actions::ActionFactory<Orvex::Economy::IEntityRemoveHandler>>(

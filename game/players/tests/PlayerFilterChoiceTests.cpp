@@ -26,6 +26,7 @@
 #include "framework/core/container/DependencyContainer.h"
 #include "framework/presentation/tests/NavigationTestSupport.h"
 #include "game/players/bootstrap/PlayersModule.h"
+#include "game/players/bootstrap/VNTPlayersPresentationRegistrators.h"
 #include "game/players/presentation/PlayerViewModelMapper.h"
 #include "game/players/presentation/collection/PlayerCollectionViews.h"
 #include "game/players/presentation/filters/PlayerFilterChoiceViews.h"
@@ -596,8 +597,7 @@ class NameSearchTest : public ChoiceScreenTest {
     c.RegisterSingleton<Account::IFranchise>(std::make_shared<Account::FranchiseSessionVariable>());
     c.RegisterSingleton<Orvex::Content::IBehaviourViewModelCollection>(std::make_shared<Orvex::Content::BehaviourViewModelCollection>());
     c.RegisterSingleton<IPlayerGetAllAction>(cards);
-    c.Register<IUserPlayerViewModelMapper, UserPlayerViewModelMapper>(Orvex::Core::DependencyScope::Singleton);
-    c.Register<IPlayerViewModelCollection, PlayerViewModelCollection>(Orvex::Core::DependencyScope::Singleton);
+    VNTPlayersPresentationDependencyRegistrator().Register(c);
     PlayersModule().RegisterPresentation(c);
     cards->cards = {Card(1, "Anna Berg", true, Rarity::Normal), Card(2, "Joe Hannon", true, Rarity::Halloween),
                     Card(3, "Ann Lee", false, Rarity::Normal), Card(4, "Annika Holm", true, Rarity::Retro),

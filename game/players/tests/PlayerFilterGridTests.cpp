@@ -23,6 +23,7 @@
 #include "framework/presentation/tests/NavigationTestSupport.h"
 #include "framework/ui/slider/UIRangeSlider.h"
 #include "game/players/bootstrap/PlayersModule.h"
+#include "game/players/bootstrap/VNTPlayersPresentationRegistrators.h"
 #include "game/players/presentation/PlayerViewModelMapper.h"
 #include "game/players/presentation/collection/PlayerCollectionViews.h"
 #include "game/players/presentation/filters/PlayerFilterBindings.h"
@@ -99,6 +100,7 @@ class GridTest : public Orvex::Presentation::Testing::NavigationFixture {
     c.RegisterSingleton<Orvex::Core::IRemoteConfigCollection>(remote);
     c.RegisterSingleton<Orvex::Presentation::IContentRestrictionHandler>(std::make_shared<Orvex::Presentation::ContentRestrictionHandler>());
     c.RegisterSingleton<Orvex::Presentation::UINavigationController>(stack);
+    VNTPlayersPresentationDependencyRegistrator().Register(c);
     PlayersModule().RegisterPresentation(c);
     // The market registers the tiles' presenter.
     c.Register<IPlayerFilterTilePresenter, PlayerFilterTilePresenter>(Orvex::Core::DependencyScope::PerResolve);
@@ -401,8 +403,6 @@ class FilterRoadTest : public GridTest {
     c.RegisterSingleton<Account::IFranchise>(franchise);
     c.RegisterSingleton<Orvex::Content::IBehaviourViewModelCollection>(std::make_shared<Orvex::Content::BehaviourViewModelCollection>());
     c.RegisterSingleton<IUserPlayerGetAllWithContentAction>(owned);
-    c.Register<IUserPlayerViewModelMapper, UserPlayerViewModelMapper>(Orvex::Core::DependencyScope::Singleton);
-    c.Register<IPlayerViewModelCollection, PlayerViewModelCollection>(Orvex::Core::DependencyScope::Singleton);
     auto current = std::make_shared<Account::FranchiseViewModel>();
     current->id = 7;
     franchise->SetCurrent(current);

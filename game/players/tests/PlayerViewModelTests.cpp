@@ -16,6 +16,9 @@
 #include "framework/core/bus/MessageBus.h"
 #include "framework/core/container/DependencyContainer.h"
 #include "game/players/bootstrap/PlayersModule.h"
+#include "game/players/bootstrap/VNTPlayersPresentationRegistrators.h"
+#include "game/players/presentation/filters/PlayerFilterGridViews.h"
+#include "game/players/presentation/filters/PlayerFilterNameViews.h"
 #include "game/players/data/PlayerCollection.h"
 #include "game/players/presentation/PlayerFilterViewModel.h"
 #include "game/players/presentation/PlayerListPresenters.h"
@@ -101,9 +104,7 @@ class PlayerViewModelTest : public ::testing::Test {
     c.RegisterSingleton<IPlayerGetAllAction>(cards);
     c.RegisterSingleton<IUserPlayerSubstituteAction>(substitute);
     c.RegisterSingleton<Orvex::Actions::IScriptableEventListenerRegistry>(std::make_shared<Orvex::Actions::ScriptableEventListenerRegistry>());
-    c.Register<IUserPlayerViewModelMapper, UserPlayerViewModelMapper>(Orvex::Core::DependencyScope::Singleton);
-    c.Register<IPlayerViewModelCollection, PlayerViewModelCollection>(Orvex::Core::DependencyScope::Singleton);
-    c.Register<IUserLineup, UserLineup>(Orvex::Core::DependencyScope::Singleton);
+    VNTPlayersPresentationDependencyRegistrator().Register(c);
     PlayersModule().RegisterPresentation(c);
     auto current = std::make_shared<Account::FranchiseViewModel>();
     current->id = kFranchise;
@@ -303,11 +304,31 @@ TEST_F(PlayerViewModelTest, ContentRefillMapsOnAWorkerAndEndsOnTheMainThread) {
   EXPECT_FALSE(collection->GetByIdentifier(77));
 }
 
+TEST_F(PlayerViewModelTest, ThePresentationRegistratorHoldsTheStoresOnceAndTheHandlerAndPresentersPerResolve) {
+  EXPECT_EQ(Get<IUserPlayerViewModelMapper>(), Get<IUserPlayerViewModelMapper>());
+  EXPECT_EQ(Get<IPlayerViewModelMapper>(), Get<IPlayerViewModelMapper>());
+  EXPECT_EQ(Get<IPlayerViewModelCollection>(), Get<IPlayerViewModelCollection>());
+  EXPECT_EQ(Get<IUserLineup>(), Get<IUserLineup>());
+  EXPECT_NE(Get<UserLineupMapHandler>(), Get<UserLineupMapHandler>());
+  auto& c = Orvex::Core::DependencyContainer::Instance();
+  for (Engine::TypeId presenter : {Engine::TypeOf<IPlayerListPresenter>(), Engine::TypeOf<IPlayerSubstituteSelectPresenter>(),
+                                   Engine::TypeOf<IPlayerFilterPresenter>(), Engine::TypeOf<IPlayerFilterNamePresenter>(),
+                                   Engine::TypeOf<IPlayerSubstituteComparePresenter>()})
+    EXPECT_TRUE(c.IsRegistered(presenter));
+
+  // The data registrator and the module entry leave all of these to it.
+  c.ClearAll();
+  PlayersModule().RegisterPresentation(c);
+  for (Engine::TypeId type : {Engine::TypeOf<UserLineupMapHandler>(), Engine::TypeOf<IPlayerListPresenter>(),
+                              Engine::TypeOf<IPlayerFilterPresenter>(), Engine::TypeOf<IUserPlayerViewModelMapper>()})
+    EXPECT_FALSE(c.IsRegistered(type));
+}
+
 TEST_F(PlayerViewModelTest, LineupRefreshFromTheBusAndItsFailure) {
   const auto cA = Card(2, 11, Position::WR, 72), cD = Card(6, 11, Position::WR, 85), cQ = Card(8, 20, Position::QB, 60);
   const auto A = Owned(102, 2, Location::Roster), D = Owned(106, 6, Location::Collection), Q = Owned(108, 8, Location::Roster);
   Collect({{A, cA}, {D, cD}, {Q, cQ}});
-  PlayersModule().RegisterListeners(nullptr);
+  VNTPlayerPresentationScriptableActionHandlerRegistrator().RegisterHandlers(Orvex::Core::DependencyContainer::Instance());
   auto lineup = std::dynamic_pointer_cast<UserLineup>(Get<IUserLineup>());
   ASSERT_TRUE(lineup);
 

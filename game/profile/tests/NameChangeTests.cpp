@@ -25,6 +25,8 @@
 #include "framework/economy/presentation/tests/EconomyPresentationTestSupport.h"
 #include "framework/presentation/navigation/UINavigationController.h"
 #include "framework/ui/contracts/DisplayToastMessage.h"
+#include "framework/ui/input/BaseInputView.h"
+#include "framework/ui/styling/StyleBootstrap.h"
 #include "game/profile/screens/namechange/BaseNameChangeView.h"
 #include "game/profile/screens/namechange/UserNameChangeViewController.h"
 
@@ -133,12 +135,24 @@ class RenameServicesTest : public Orvex::Economy::Testing::EconomyPresentationTe
   std::shared_ptr<Toasts> toasts = std::make_shared<Toasts>();
 };
 
-// A name-change view of the kit with its three buttons, as the screen's template builds it
+// The style state last applied to the name input (Default before any).
+class LastStyle final : public Orvex::UI::StyleBootstrap::BaseStyleData {
+ public:
+  void ApplyStyles(Orvex::UI::StyleBootstrap::State state) override { last = state; }
+  Orvex::UI::StyleBootstrap::State last = Orvex::UI::StyleBootstrap::State::Default;
+};
+
+bool InputHighlighted(const BaseNameChangeView& view) {
+  const auto& styles = view.newNameInputView->_styleBootstrap.get()->_styleData;
+  return styles && std::static_pointer_cast<LastStyle>(styles->front())->last == Orvex::UI::StyleBootstrap::State::Highlighted;
+}
+
+// The user's name-change view with its input and three buttons, as the screen's template builds it
 // (inactive until the caller switches it on).
 std::shared_ptr<BaseNameChangeView> MakeView(Engine::GameObject& screen) {
-  auto view = screen.AddComponent<BaseNameChangeView>();
+  auto view = screen.AddComponent<UserNameChangeView>();
   view->currency = kUserToken;
-  for (auto* slot : {&view->_confirmButton, &view->_cancelButton, &view->_closeButton}) {
+  for (auto* slot : {&view->confirmButton, &view->cancelButton}) {
     auto object = Ui("Button", &screen);
     auto button = object->AddComponent<BaseButton>();
     button->_styles = {Style(BaseButton::ButtonColor::Gray), Style(BaseButton::ButtonColor::Green),
@@ -146,6 +160,12 @@ std::shared_ptr<BaseNameChangeView> MakeView(Engine::GameObject& screen) {
     button->_defaultColor = BaseButton::ButtonColor::Green;
     *slot = button.get();
   }
+  view->closeButton = Ui("Close", &screen)->AddComponent<Orvex::UI::UIButton>().get();
+  auto input = Ui("NewName", &screen);
+  auto style = input->AddComponent<Orvex::UI::StyleBootstrap>();
+  style->_styleData = std::vector<std::shared_ptr<Orvex::UI::StyleBootstrap::BaseStyleData>>{std::make_shared<LastStyle>()};
+  view->newNameInputView = input->AddComponent<Orvex::UI::BaseInputView>().get();
+  view->newNameInputView->_styleBootstrap = style.get();
   for (auto* slot : {&view->_currentNameTextView, &view->_timerTextView, &view->_timeDescriptionTextView})
     *slot = Ui("Text", &screen)->AddComponent<Orvex::UI::UITextView>().get();
   view->_balanceBindableView = Ui("Balance", &screen)->AddComponent<Orvex::Economy::BalanceBindableView>().get();
@@ -212,9 +232,9 @@ class NameChangeTest : public RenameServicesTest {
 
   // What the screen's confirm does: busy, then the rename with the typed name.
   Engine::Task<void> Confirm(const std::string& name) {
-    view->SetInputText(name);
+    view->newNameInputView->SetText(name);
     view->SetLoading(true);
-    return presenter->ChangeNameAsync(view->inputText(), static_cast<std::int32_t>(view->currency));
+    return presenter->ChangeNameAsync(view->newName(), static_cast<std::int32_t>(view->currency));
   }
   std::shared_ptr<LoggingBalances> balances;
   std::shared_ptr<Engine::GameObject> screen;
@@ -224,9 +244,9 @@ class NameChangeTest : public RenameServicesTest {
 };
 
 TEST_F(NameChangeTest, ARenameSpendsExactlyOneTokenAfterDidChangeNameThenTheRefillTimerRefusesTheNext) {
-  EXPECT_FALSE(view->inputEnabled()) << "disabled until the data is there";
+  EXPECT_FALSE(view->newNameInputView->interactable()) << "disabled until the data is there";
   presenter->LoadData(kUserToken);
-  EXPECT_TRUE(view->inputEnabled());
+  EXPECT_TRUE(view->newNameInputView->interactable());
   EXPECT_EQ(view->currentName(), "Coach One");
   ASSERT_NE(view->balance(), nullptr);
   EXPECT_EQ(view->balance()->amount, 1);
@@ -236,7 +256,7 @@ TEST_F(NameChangeTest, ARenameSpendsExactlyOneTokenAfterDidChangeNameThenTheRefi
   ASSERT_TRUE(rename.IsCompletedSuccessfully());
   ASSERT_TRUE(engine.PumpUntil([&] { return StoreAmountOf(kUserToken) == 0; })) << "one token, spent locally";
   EXPECT_EQ(closed, 1) << "the screen closes";
-  EXPECT_TRUE(view->inputEnabled());
+  EXPECT_TRUE(view->newNameInputView->interactable());
   EXPECT_EQ(Renames(), 1u);
   EXPECT_EQ(Get<Account::IUser>()->current()->name, "Coach Two");
   EXPECT_TRUE(view->IsTimerActive()) << "the spend started the currency's refill cycle";
@@ -252,7 +272,7 @@ TEST_F(NameChangeTest, ARenameSpendsExactlyOneTokenAfterDidChangeNameThenTheRefi
   EXPECT_TRUE(server.Requests().empty());
   EXPECT_EQ(StoreAmountOf(kUserToken), 0);
   EXPECT_EQ(closed, 1);
-  EXPECT_TRUE(view->_confirmButton->interactable()) << "the busy state ended";
+  EXPECT_TRUE(view->confirmButton->interactable()) << "the busy state ended";
 }
 
 TEST_F(NameChangeTest, ARefusedOrFailedRenameKeepsTheScreenOpenAndSpendsNothing) {
@@ -276,12 +296,12 @@ TEST_F(NameChangeTest, ARefusedOrFailedRenameKeepsTheScreenOpenAndSpendsNothing)
     if (c.status) server.Script("PUT", "api/v1/user/name", {.status = *c.status});
     Await(Confirm(c.typed));
     engine.RunFrames(2);
-    EXPECT_EQ(view->inputHighlighted(), c.highlighted) << c.name;
+    EXPECT_EQ(InputHighlighted(*view), c.highlighted) << c.name;
     EXPECT_EQ(Renames(), c.renames) << c.name;
     EXPECT_EQ(StoreAmountOf(kUserToken), 1) << c.name;
     EXPECT_EQ(closed, 0) << c.name;
-    EXPECT_EQ(view->inputText(), c.typed) << c.name << ": the typed name stays";
-    EXPECT_TRUE(view->_confirmButton->interactable()) << c.name;
+    EXPECT_EQ(view->newNameInputView->text(), c.typed) << c.name << ": the typed name stays";
+    EXPECT_TRUE(view->confirmButton->interactable()) << c.name;
   }
 }
 
@@ -312,7 +332,7 @@ TEST_F(NameChangeTest, TheTimerFollowsCycleAndCeilingAndARunningCycleRefusesTheR
     EXPECT_EQ(view->_balanceBindableView->model, view->balance()) << "bound to the balance view";
     EXPECT_EQ(view->timerVisible(), c.shown);
     EXPECT_EQ(view->_timerTextView->GetGameObject()->ActiveSelf(), c.shown);
-    EXPECT_EQ(view->_confirmButton->_defaultColor, c.shown ? Color::Gray : Color::LightBlue);
+    EXPECT_EQ(view->confirmButton->_defaultColor, c.shown ? Color::Gray : Color::LightBlue);
     EXPECT_EQ(view->IsTimerActive(), c.refused);
     if (!c.refused) continue;
     Await(Confirm("Coach Two"));
@@ -322,9 +342,9 @@ TEST_F(NameChangeTest, TheTimerFollowsCycleAndCeilingAndARunningCycleRefusesTheR
     toasts->received[0].builder(toast);
     EXPECT_EQ(toast.text, "UserProfile/NameChange_Input_Validate_User_TimeRemaining_Toast");
     EXPECT_EQ(Renames(), 0u);
-    EXPECT_TRUE(view->_confirmButton->interactable()) << "re-enabled";
-    EXPECT_TRUE(view->inputEnabled());
-    EXPECT_TRUE(view->_cancelButton->interactable());
+    EXPECT_TRUE(view->confirmButton->interactable()) << "re-enabled";
+    EXPECT_TRUE(view->newNameInputView->interactable());
+    EXPECT_TRUE(view->cancelButton->interactable());
     EXPECT_EQ(closed, 0);
   }
 }
@@ -340,25 +360,25 @@ TEST_F(NameChangeTest, TicksRestyleOnlyWhenTheTimerTurnsAndTheDescriptionCountsT
   EXPECT_EQ(view->_currentNameTextView->text(), "Coach One");
 
   // Marks that a restyle would overwrite.
-  view->_confirmButton->SetStyle(Color::Green);
+  view->confirmButton->SetStyle(Color::Green);
   description->SetText("unchanged");
   for (std::int64_t t = kNow; t < kNow + 10; ++t) view->Tick(t);
-  EXPECT_EQ(view->_confirmButton->_defaultColor, Color::Green);
+  EXPECT_EQ(view->confirmButton->_defaultColor, Color::Green);
   EXPECT_EQ(description->text(), "unchanged");
   EXPECT_EQ(view->timerSeconds(), 1);
 
   view->Tick(kNow + 10);  // the refill is due: the timer goes
   EXPECT_FALSE(view->timerVisible());
   EXPECT_FALSE(view->_timerTextView->GetGameObject()->ActiveSelf());
-  EXPECT_EQ(view->_confirmButton->_defaultColor, Color::LightBlue);
+  EXPECT_EQ(view->confirmButton->_defaultColor, Color::LightBlue);
   EXPECT_EQ(description->text(), "You can change your name once every 3 days.");
 
-  view->_confirmButton->SetStyle(Color::Green);
+  view->confirmButton->SetStyle(Color::Green);
   description->SetText("unchanged");
   view->Tick(kNow + 11);
   Fix(kNow + 11);
   view->OnUpdated(view->balance());
-  EXPECT_EQ(view->_confirmButton->_defaultColor, Color::Green);
+  EXPECT_EQ(view->confirmButton->_defaultColor, Color::Green);
   EXPECT_EQ(description->text(), "unchanged");
 }
 
@@ -435,7 +455,7 @@ TEST_F(NameChangeScreenTest, ConfirmRenamesWithTheTypedNameAndTheScreenLeavesIts
   auto screen = Open();
   ASSERT_TRUE(screen->presenter()) << "resolved per screen from the screens' registrations";
   std::shared_ptr<BaseNameChangeView> view = screen->view;
-  EXPECT_TRUE(view->inputEnabled()) << "loaded when the screen loaded";
+  EXPECT_TRUE(view->newNameInputView->interactable()) << "loaded when the screen loaded";
   EXPECT_EQ(view->currentName(), "Coach One");
   ASSERT_NE(view->balance(), nullptr);
   EXPECT_EQ(view->balance()->amount, 1) << "the view's currency, 11";
@@ -443,9 +463,9 @@ TEST_F(NameChangeScreenTest, ConfirmRenamesWithTheTypedNameAndTheScreenLeavesIts
   EXPECT_EQ(ticker->listeners[0].first, Orvex::Core::TimestampTickerUpdateMode::MainMenu);
   EXPECT_EQ(Ticking(), std::static_pointer_cast<Orvex::Core::ITimestampTickListener>(view));
 
-  view->SetInputText("Coach Two");
-  view->_confirmButton->onClick.Raise();
-  EXPECT_FALSE(view->_confirmButton->interactable()) << "busy until the answer";
+  view->newNameInputView->SetText("Coach Two");
+  view->confirmButton->onClick.Raise();
+  EXPECT_FALSE(view->confirmButton->interactable()) << "busy until the answer";
   ASSERT_TRUE(engine.PumpUntil([&] { return StoreAmountOf(kUserToken) == 0; }));
   engine.RunFrames(3);
   EXPECT_EQ(Renames(), 1u);
@@ -493,16 +513,16 @@ TEST_F(NameChangeScreenTest, WhileTheTokenRefillsTheScreenTicksRefusesTheRenameA
     Ticking()->Tick(kNow + 5);
     EXPECT_EQ(view->timerSeconds(), left - 5) << "the ticker's seconds redraw the timer";
 
-    view->SetInputText("Coach Three");
-    view->_confirmButton->onClick.Raise();
+    view->newNameInputView->SetText("Coach Three");
+    view->confirmButton->onClick.Raise();
     engine.RunFrames(2);
     ASSERT_EQ(toasts->received.size(), 1u);
     EXPECT_EQ(toasts->received[0].id, "FranchiseNameChangePresenter.TimeRemaining");
     EXPECT_EQ(Renames(), 0u);
-    EXPECT_TRUE(view->_confirmButton->interactable()) << "ready again";
+    EXPECT_TRUE(view->confirmButton->interactable()) << "ready again";
     EXPECT_TRUE(OnStack(screen)) << "a refused rename keeps the screen";
 
-    BaseButton* button = std::string(tapped) == "cancel" ? view->_cancelButton : view->_closeButton;
+    Orvex::UI::UIButton* button = std::string(tapped) == "cancel" ? view->cancelButton : view->closeButton;
     button->onClick.Raise();
     engine.RunFrames(3);
     EXPECT_FALSE(OnStack(screen));

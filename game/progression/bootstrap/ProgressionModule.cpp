@@ -13,6 +13,7 @@
 #include "game/progression/rewards/RewardMessages.h"
 #include "game/progression/presentation/RewardClaimScreens.h"
 #include "game/progression/presentation/TierMapAction.h"
+#include "game/progression/presentation/TierOverview.h"
 #include "game/progression/tiers/TierOverviewPresenter.h"
 #include "game/content/GameContentActions.h"
 #include "startup/ApplicationMessages.h"
@@ -68,6 +69,8 @@ void ProgressionModule::AddTableEntries() {
 void ProgressionModule::RegisterPresentation(Container& container) {
   using Orvex::Core::DependencyScope;
   container.Register<Content::ITierOverviewPresenter, TierOverviewPresenter>(DependencyScope::PerResolve);
+  // The navigation bar's tier item opens the tier overview by its view type.
+  RegisterTierOverviewViewTypes();
   // The tier-up claim presenter is VNTTiersPresentationDependencyRegistrator's; the default claim and the overview
   // presenters are VNTRewardsPresentationDependencyRegistrator's.
 }

@@ -8,7 +8,7 @@
 //       "League:Rank", "MatchMode:3", "MatchMode:2"+"Match:Result", "MatchMode:2"+"Season:Points",
 //       "MatchMode:4"+"Season:Points" (a reward two queries select occurs twice); sorted stably by
 //       "TierLevel" descending as text, "MatchMode" ascending as text, then result; grouped by
-//       GetIndex, within a group by tier level (highest first), there one row per reward id of
+//       GetIndex (the groups in the order of their first reward), within a group by tier level (highest first), there one row per reward id of
 //       (first reward, occurrences). A selected reward without "MatchMode" or "TierLevel" fails the
 //       load with KeyNotFoundException, an unreadable level with FormatException; the view hears
 //       nothing then
@@ -24,6 +24,7 @@
 #include "engine/async/Task.h"
 #include "framework/content/core/TagFilter.h"
 #include "framework/content/presentation/rewards/RewardPresentation.h"
+#include "framework/core/foundation/InsertionOrderedMap.h"
 #include "framework/presentation/presenters/Presenter.h"
 #include "framework/ui/contracts/IView.h"
 #include "game/content/presentation/Tiers.h"
@@ -82,8 +83,8 @@ struct RewardOverviewRow {
 using RewardOverviewRowPtr = std::shared_ptr<RewardOverviewRow>;
 // A reward group: its rows by tier level, the highest level first.
 using RewardOverviewGroup = std::map<std::int32_t, std::vector<RewardOverviewRowPtr>, std::greater<>>;
-// The overview: the groups by reward-group key.
-using RewardOverviewData = std::map<std::int32_t, RewardOverviewGroup>;
+// The overview: the groups by reward-group key, in the order of each group's first reward.
+using RewardOverviewData = Orvex::Core::InsertionOrderedMap<std::int32_t, RewardOverviewGroup>;
 
 class IRewardOverviewView : public virtual Orvex::Presentation::IView {
  public:

@@ -1,6 +1,7 @@
 #include "game/progression/presentation/TierOverview.h"
 
 #include "engine/text/TextFormat.h"
+#include "framework/presentation/navigation/ViewTypeRegistry.h"
 
 namespace Orvex::CollectionView {
 template class UICollectionView<std::int32_t, Orvex::Content::TierViewModelPtr>;
@@ -158,6 +159,10 @@ void TierOverviewView::DidLoadNoData() {
 void TierOverviewView::DidFailToLoadData() {
   BaseViewControllerView::DidFailToLoadData();
   if (auto* list = overviewCollectionView.get()) list->ShowStatusText(true);
+}
+
+void RegisterTierOverviewViewTypes() {
+  Orvex::Presentation::ViewTypeRegistry::Register<TierOverviewView, Orvex::Content::ITierOverviewView>();
 }
 
 }  // namespace VNT::Progression

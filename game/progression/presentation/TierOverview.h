@@ -158,4 +158,8 @@ class TierOverviewViewController final
   bool _loaded = false;
 };
 
+// Declares the tier overview's view for deep links: the bar's tier item and any route to
+// ITierOverviewView name it by type.
+void RegisterTierOverviewViewTypes();
+
 }  // namespace VNT::Progression

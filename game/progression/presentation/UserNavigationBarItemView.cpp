@@ -1,5 +1,7 @@
 #include "game/progression/presentation/UserNavigationBarItemView.h"
 
+#include "engine/core/GameObject.h"
+
 namespace VNT::Progression {
 
 void UserNavigationBarItemView::Constructor(std::shared_ptr<Account::IUser> user, std::shared_ptr<Orvex::Content::ITier> tier,
@@ -14,6 +16,14 @@ void UserNavigationBarItemView::Constructor(std::shared_ptr<Account::IUser> user
 void UserNavigationBarItemView::CollectInjectionMethods(Orvex::Core::InjectionMethods& methods) {
   UINavigationBarItem::CollectInjectionMethods(methods);
   methods.Add(&UserNavigationBarItemView::Constructor);
+}
+
+void UserNavigationBarItemView::Awake() {
+  UINavigationBarItem::Awake();
+  if (tierImageRectTransform) return;
+  auto* image = _tierImageView.get();
+  if (auto* rect = image ? Engine::RectTransform::Of(image->GetGameObject()) : nullptr)
+    tierImageRectTransform = rect->SharedAs<Engine::RectTransform>();
 }
 
 void UserNavigationBarItemView::BindUser() {

@@ -9,7 +9,8 @@
 //   tier changed               the tier bound again at once
 //   franchise / user updated   that view bound again
 //   OnDestroy    the four handlers removed
-// `tierImageRectTransform` is the rectangle the tier-up claim screen flies its tier to. Main thread.
+// `tierImageRectTransform` is the rectangle the tier-up claim screen flies its tier to: the tier
+// image's (`_tierImageView`), taken when the item wakes unless set before. Main thread.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -53,6 +54,7 @@ class UserNavigationBarItemView : public Orvex::Presentation::UINavigationBarIte
 
  protected:
   void CollectInjectionMethods(Orvex::Core::InjectionMethods& methods) override;
+  void Awake() override;
   void Start() override;
   void OnDestroy() override;
 

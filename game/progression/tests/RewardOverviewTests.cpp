@@ -84,6 +84,14 @@ TEST(RewardOverview, TiersAreLowestFirstAndEqualModesGoByResult) {
   EXPECT_EQ(Text(overview), "1: {10: [r2x1], 9: [r4x1, r3x1, r5x1], 1: [r1x1]}; 4: {3: [r6x1]}");
 }
 
+TEST(RewardOverview, GroupsComeInTheOrderOfTheirFirstReward) {
+  // The sort puts tier "9" before "4", so group 4's and group 3's rewards lead group 1's.
+  const auto overview = RewardOverviewPresenter::Build(
+      {Reward(1, {"MatchMode:1", "Match:Result", "TierLevel:4"}, 1), Reward(2, {"MatchMode:4", "Season:Points", "TierLevel:9"}, 1),
+       Reward(3, {"MatchMode:2", "Season:Points", "TierLevel:9"}, 1), Reward(4, {"MatchMode:1", "League:Rank", "TierLevel:10"}, 1)});
+  EXPECT_EQ(Text(overview), "3: {9: [r3x1]}; 4: {9: [r2x1]}; 1: {4: [r1x1]}; 2: {10: [r4x1]}");
+}
+
 TEST(RewardOverview, GroupIndexFollowsModeAndMatchTag) {
   struct Case {
     Orvex::Content::TagList tags;

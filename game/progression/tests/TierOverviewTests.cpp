@@ -13,6 +13,10 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/actions/ScriptableAction.h"
 #include "framework/core/bus/MessageBus.h"
+#include "framework/core/container/DependencyContainer.h"
+#include "framework/presentation/navigation/DeeplinkCollection.h"
+#include "framework/presentation/navigation/ViewTypeRegistry.h"
+#include "game/progression/bootstrap/ProgressionModule.h"
 #include "game/progression/presentation/TierOverview.h"
 #include "game/progression/tiers/TierOverviewPresenter.h"
 
@@ -148,6 +152,54 @@ TEST_F(TierOverviewTest, NoTiersIsNoDataWithoutMappingAndAFailureIsTheFailureAns
   ASSERT_EQ(mapper->calls.size(), 1u);
   EXPECT_EQ(mapper->calls[0], (std::pair<std::int32_t, std::int32_t>{0, 0}));
   EXPECT_EQ(screen.view->tiers().size(), 1u);
+}
+
+// The composition: the module's presentation makes the screen's presenter (one per screen, over the
+// registered tier read) and declares the view, so a deep link naming it by type opens the screen.
+TEST_F(TierOverviewTest, TheModuleComposesThePresenterPerScreenAndTheViewForDeepLinks) {
+  auto& container = Orvex::Core::DependencyContainer::Instance();
+  container.ClearAll();
+  container.RegisterSingleton<Orvex::Core::IMessageBus>(std::make_shared<Orvex::Core::MessageBus>());
+  container.RegisterSingleton<Content::ITierViewModelMapper>(mapper);
+  container.RegisterSingleton<Content::IBaseTierGetAllAction>(read);
+  container.RegisterSingleton<Account::IFranchise>(franchise);
+  Orvex::Core::SerializableSystemType storedType(Engine::TypeOf<TierOverviewView>()->FullName());
+  ASSERT_EQ(storedType.GetSystemType(), nullptr) << "nothing declares the view before the module";
+
+  ProgressionModule().RegisterPresentation(container);
+
+  const auto first = container.Resolve<Content::ITierOverviewPresenter>();
+  const auto second = container.Resolve<Content::ITierOverviewPresenter>();
+  EXPECT_NE(std::dynamic_pointer_cast<TierOverviewPresenter>(first), nullptr);
+  EXPECT_NE(first, second) << "per resolve";
+
+  EXPECT_EQ(storedType.SystemType(), Engine::TypeOf<TierOverviewView>());
+  EXPECT_TRUE(Orvex::Presentation::ViewTypeRegistry::IsAssignableFrom(Engine::TypeOf<Content::ITierOverviewView>(),
+                                                                      Engine::TypeOf<TierOverviewView>()));
+  Orvex::Presentation::DeeplinkCollection links;
+  auto other = std::make_shared<Orvex::Presentation::DeeplinkDefinition>();
+  other->type = Orvex::Core::SerializableSystemType("VNT.Progression.NoSuchView");
+  auto overview = std::make_shared<Orvex::Presentation::DeeplinkDefinition>();
+  overview->type = Orvex::Core::SerializableSystemType(Engine::TypeOf<TierOverviewView>()->FullName());
+  links.GetAll() = {other, overview};
+  EXPECT_EQ(links.GetByType<Content::ITierOverviewView>(), overview) << "a route to the overview finds its link";
+
+  // A screen made from its template gets its presenter from the container and loads once.
+  auto object = Engine::GameObject::Create("TierOverview");
+  Engine::RectTransform::GetOrAdd(*object);
+  object->SetActive(false);
+  auto view = object->AddComponent<CountingView>();
+  auto controller = object->AddComponent<TierOverviewViewController>();
+  controller->view = view;
+  object->SetActive(true);
+  controller->ViewDidLoad();
+  controller->ViewDidLoad();
+  EXPECT_EQ(read->runs, 1);
+  read->source.TrySetResult(Tiers({1, 2}));
+  engine.RunFrames(1);
+  EXPECT_EQ(view->tiers().size(), 2u);
+  Engine::DestroyImmediate(object.get());
+  container.ClearAll();
 }
 
 }  // namespace

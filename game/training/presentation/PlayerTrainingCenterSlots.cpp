@@ -41,6 +41,11 @@ PlayerTrainingCenterSlotList PlayerTrainingCenterSlotViewModelMapper::MapMany(st
   for (const auto& session : playerTrainingSessions)
     if (session) highest = std::max<std::int64_t>(highest, session->slot);
   const std::int64_t count = std::max(availableSlotCount, highest);
+  // Every slot up to the count becomes a view model: a hostile setting or session slot must not
+  // build billions of them.
+  if (count > kMaximumSlotCount)
+    throw Engine::InvalidOperationException("The training centre cannot show " + std::to_string(count) + " slots (at most " +
+                                            std::to_string(kMaximumSlotCount) + ").");
 
   PlayerTrainingCenterSlotList slots;
   for (std::int64_t number = 1; number <= count; ++number) {

@@ -6,7 +6,8 @@
 //              Claimable (under 1 s left) or Progress, never locked; else Available, locked above
 //              the available count
 //   MapMany    slots 1..max(available, highest occupied); slot k takes the first session of that
-//              number; a session without its timer or owned player fails the whole mapping
+//              number; a session without its timer or owned player fails the whole mapping, and
+//              so does a count above kMaximumSlotCount
 //
 // Slots are held by reference: the presenter changes their fields in place. Main thread.
 #include <cstdint>
@@ -44,7 +45,8 @@ class IPlayerTrainingCenterSlotViewModelMapper {
   virtual PlayerTrainingCenterSlotViewModelPtr MapSingle(std::int64_t availableSlotCount, std::int32_t slot,
                                                          const PlayerTrainingSessionPtr& playerTrainingSession, const TimerPtr& timer,
                                                          const Players::UserPlayerPtr& userPlayer) = 0;
-  // Fails (InvalidOperationException) when a shown session lacks its timer or owned player.
+  // Fails (InvalidOperationException) when a shown session lacks its timer or owned player, or
+  // when there would be more slots than one list can hold.
   virtual PlayerTrainingCenterSlotList MapMany(std::int64_t availableSlotCount, const PlayerTrainingSessionList& playerTrainingSessions,
                                                const TimerList& timers, const Players::UserPlayerList& players) = 0;
 };
@@ -60,6 +62,9 @@ class PlayerTrainingCenterSlotViewModelMapper final : public IPlayerTrainingCent
                                                  const Players::UserPlayerPtr& userPlayer) override;
   PlayerTrainingCenterSlotList MapMany(std::int64_t availableSlotCount, const PlayerTrainingSessionList& playerTrainingSessions,
                                        const TimerList& timers, const Players::UserPlayerList& players) override;
+
+  // The most slots one list holds; the game's setting is a handful.
+  static constexpr std::int64_t kMaximumSlotCount = 1000;
 
  private:
   std::shared_ptr<IPlayerTrainingSessionViewModelMapper> _sessions;

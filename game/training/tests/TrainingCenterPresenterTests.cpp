@@ -20,6 +20,7 @@
 #include "engine/base/Exceptions.h"
 #include "framework/presentation/navigation/IRouter.h"
 #include "framework/presentation/presenters/RoutingRequestMessage.h"
+#include "game/players/bootstrap/VNTPlayersPresentationRegistrators.h"
 #include "game/players/bootstrap/VNTPlayersRegistrators.h"
 #include "game/players/data/PlayerDataSources.h"
 #include "game/players/presentation/PlayerViewModel.h"
@@ -98,6 +99,7 @@ class TrainingCenterTest : public TrainingServerTest {
     container.RegisterSingleton<Orvex::Actions::IScriptableEventListenerRegistry>(
         std::make_shared<Orvex::Actions::ScriptableEventListenerRegistry>());
     Players::VNTPlayersDependencyRegistrator().Register(container);
+    Players::VNTPlayersPresentationDependencyRegistrator().Register(container);
     container.RegisterSingleton<Account::IFranchise>(franchise);
     auto current = std::make_shared<Account::FranchiseViewModel>();
     current->id = kFranchise;

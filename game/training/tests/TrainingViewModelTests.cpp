@@ -3,6 +3,7 @@
 // mapping with its lists. Owned players map through the players' own view-model mapper.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -369,6 +370,29 @@ TEST_F(TrainingViewModelTest, SlotsRunToTheHigherOfTheAvailableCountAndTheHighes
   ASSERT_EQ(open.size(), 4u);
   for (const auto& slot : open) EXPECT_TRUE(slot->state == State::Available && !slot->isLocked && !slot->trainingSession);
   EXPECT_TRUE(slots.MapMany(0, {}, {}, {}).empty());
+}
+
+// The count was a loop bound cut to 32 bits: these built billions of slots before failing.
+TEST_F(TrainingViewModelTest, ASlotCountBeyondTheLimitIsRefusedWithoutBuildingSlots) {
+  constexpr std::int64_t kLimit = PlayerTrainingCenterSlotViewModelMapper::kMaximumSlotCount;
+  const Players::UserPlayerList owned{Card(501, 40)};
+  const TimerList timers{TimerOf(1, 11, N, N + 9)};
+  struct Case {
+    std::int64_t available;
+    std::int32_t sessionSlot;  // 0: no session
+  };
+  for (const Case& c : {Case{10'000'000'000, 0}, Case{std::numeric_limits<std::int64_t>::max(), 0}, Case{3, 2'147'483'647},
+                        Case{kLimit + 1, 0}, Case{3, static_cast<std::int32_t>(kLimit + 1)}}) {
+    const PlayerTrainingSessionList sessions = c.sessionSlot ? PlayerTrainingSessionList{Session(11, 501, c.sessionSlot)} : PlayerTrainingSessionList{};
+    try {
+      slots.MapMany(c.available, sessions, timers, owned);
+      ADD_FAILURE() << "mapped " << c.available << " / " << c.sessionSlot;
+    } catch (const Engine::InvalidOperationException& error) {
+      EXPECT_NE(std::string(error.what()).find("at most " + std::to_string(kLimit)), std::string::npos) << error.what();
+    }
+  }
+  EXPECT_EQ(slots.MapMany(kLimit, {}, {}, {}).size(), static_cast<std::size_t>(kLimit));
+  EXPECT_EQ(slots.MapMany(3, {Session(11, 501, static_cast<std::int32_t>(kLimit))}, timers, owned).size(), static_cast<std::size_t>(kLimit));
 }
 
 TEST_F(TrainingViewModelTest, ASessionWithoutItsTimerFailsTheListButMapsEmptyAlone) {

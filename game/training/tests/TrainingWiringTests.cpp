@@ -10,7 +10,7 @@
 #include "engine/base/Exceptions.h"
 #include "framework/actions/ScriptableEventListener.h"
 #include "game/content/VNTEntityType.h"
-#include "game/missions/bootstrap/Placeholders.h"
+#include "game/players/bootstrap/VNTPlayersPresentationRegistrators.h"
 #include "game/players/bootstrap/VNTPlayersRegistrators.h"
 #include "game/players/data/PlayerDataSources.h"
 #include "game/players/logic/PlayerGetAllActions.h"
@@ -22,6 +22,7 @@
 #include "game/training/logic/PlayerTrainingMessages.h"
 #include "game/training/logic/PlayerTrainingTimerUserConsumableApplyHandler.h"
 #include "game/training/tests/TrainingTestSupport.h"
+#include "game/missions/challenges/logic/ChallengeMessages.h"
 #include "startup/account/presentation/AccountSessionVariables.h"
 
 namespace VNT::Training::Testing {
@@ -52,6 +53,7 @@ class TrainingWiringTest : public TrainingServerTest {
     container.RegisterSingleton<Orvex::Actions::IScriptableEventListenerRegistry>(
         std::make_shared<Orvex::Actions::ScriptableEventListenerRegistry>());
     Players::VNTPlayersDependencyRegistrator().Register(container);
+    Players::VNTPlayersPresentationDependencyRegistrator().Register(container);
     container.RegisterSingleton<Account::IFranchise>(std::make_shared<Account::FranchiseSessionVariable>());
     SetFranchise(kFranchise);
     server.SetServerTime(N);

@@ -32,7 +32,21 @@
 #include "framework/ui/components/UIRawImageView.h"
 #include "framework/ui/styling/SpriteStyleDefinition.h"
 #include "framework/content/presentation/entities/EntityViewModelMappers.h"
-#include "game/players/bootstrap/Placeholders.h"
+#include "engine/core/Component.h"
+#include "framework/actions/ScriptableAction.h"
+#include "framework/presentation/navigation/UIViewController.h"
+#include "game/players/bootstrap/VNTPlayersRegistrators.h"
+#include "game/players/logic/PlayerGetAllActions.h"
+#include "game/players/logic/PlayerReadActions.h"
+#include "game/players/logic/PlayerStatisticsGetAction.h"
+#include "game/players/logic/UserPlayerMoveActions.h"
+#include "game/players/logic/UserPlayerOwnershipActions.h"
+#include "game/players/presentation/PlayerListPresenters.h"
+#include "game/players/presentation/PlayerStatisticsViewModelMapper.h"
+#include "game/players/presentation/PlayerViewModelMapHandlers.h"
+#include "game/players/presentation/collection/PlayerCollectionViews.h"
+#include "game/players/presentation/newplayers/NewPlayerTracking.h"
+#include "game/players/bootstrap/VNTPlayersPresentationRegistrators.h"
 #include "startup/account/presentation/AccountSessionVariables.h"
 #include "tools/standin/StandInServer.h"
 
@@ -435,6 +449,7 @@ TEST_F(LiveOpsPopupTest, ThePlayersModulesRegistrationsServeThePopup) {
   container.RegisterSingleton<Orvex::Core::IApiClient>(client);
   container.RegisterSingleton<Orvex::Core::ICache>(std::make_shared<Orvex::Core::InMemoryCache>());
   Players::VNTPlayersDependencyRegistrator().Register(container);
+  Players::VNTPlayersPresentationDependencyRegistrator().Register(container);
   // What the owned-card mapper reads, registered by the account and presentation registrators.
   container.RegisterSingleton<Account::IFranchise>(std::make_shared<Account::FranchiseSessionVariable>());
   container.RegisterSingleton<Orvex::Content::IBehaviourViewModelCollection>(

@@ -24,9 +24,11 @@
 #include "framework/core/foundation/Value.h"
 #include "framework/presentation/binding/BaseBindableView.h"
 #include "framework/presentation/binding/IBindable.h"
+#include "framework/presentation/binding/wrappers/TextBindingWrapper.h"
 #include "framework/presentation/screens/BaseViewControllerView.h"
 #include "framework/presentation/screens/ViewController.h"
 #include "framework/services/authentication/logic/ExternalConnectionMessages.h"
+#include "framework/services/memory/presentation/RemoteSpriteBinding.h"
 #include "game/content/presentation/Tiers.h"
 #include "game/friends/logic/FriendSuggestions.h"
 #include "game/friends/presentation/FriendRequestButton.h"
@@ -137,6 +139,10 @@ extern template class BaseFriendListPresenter<IFriendSuggestedListView>;
 // ---- Bindings and views -------------------------------------------------------------------------
 
 class FriendSuggestionBindableView : public Orvex::Presentation::BaseBindableView<FriendSuggestionViewModel> {};
+// The suggestion's binding components: a text view or a remote image with a binding asset of a
+// suggestion; they only fix the view model.
+class FriendSuggestionTextBindingWrapper final : public Orvex::Presentation::TextBindingWrapper<FriendSuggestionViewModel> {};
+class FriendSuggestionRemoteBindingWrapper final : public Orvex::Services::RemoteSpriteBindingWrapper<FriendSuggestionViewModel> {};
 
 class BaseFriendSuggestedListCollectionViewCell : public Orvex::CollectionView::BaseCollectionViewCell<FriendSuggestionViewModelPtr> {
  public:

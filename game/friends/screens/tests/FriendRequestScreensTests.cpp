@@ -15,6 +15,9 @@
 #include "framework/presentation/navigation/IRouter.h"
 #include "framework/presentation/presenters/RoutingRequestMessage.h"
 #include "framework/presentation/tests/PresenterTestSupport.h"
+#include "framework/services/RemoteTextureDataSource.h"
+#include "framework/services/memory/RemoteTextureCachedDataSource.h"
+#include "framework/ui/components/UITextView.h"
 #include "game/friends/screens/bootstrap/FriendsPresentationRegistrators.h"
 #include "game/friends/screens/presentation/FriendRequestList.h"
 #include "game/friends/screens/presentation/FriendSuggestedList.h"
@@ -359,7 +362,7 @@ TEST(FriendRequestListViewTest, RowsAreAddedUnsortedRemovedOnceByIdAndSizedAsThe
   Engine::DestroyImmediate(viewObject.get());
 }
 
-FriendSuggestionViewModelPtr SuggestionRow(std::int64_t userId) {
+FriendSuggestionViewModelPtr SuggestionRowView(std::int64_t userId) {
   auto row = std::make_shared<FriendSuggestionViewModel>();
   row->user = std::make_shared<Account::UserViewModel>();
   row->user->id = userId;
@@ -489,7 +492,7 @@ TEST_F(RequestScreensTest, AtTheSentLimitEveryAddButtonIsInertButTheFriendLimitD
     Engine::RectTransform::GetOrAdd(*listObject);
     auto list = listObject->AddComponent<FriendSuggestedListCollectionView>();
     auto sections = std::make_shared<FriendSuggestedListCollectionView::DataSource>();
-    sections->Add("league", std::make_shared<FriendSuggestionViewModelList>(FriendSuggestionViewModelList{SuggestionRow(3100)}));
+    sections->Add("league", std::make_shared<FriendSuggestionViewModelList>(FriendSuggestionViewModelList{SuggestionRowView(3100)}));
     list->SetDataSource(sections);
     list->SetCurrentFriendCount(c.friends);
     list->SetCurrentSentRequestCount(c.sent);
@@ -515,6 +518,57 @@ TEST_F(RequestScreensTest, AtTheSentLimitEveryAddButtonIsInertButTheFriendLimitD
 }
 
 // ---- Suggested list -----------------------------------------------------------------------------
+
+// The suggestion's two binding components hand a row's suggestion to designers' binding assets: a
+// text and a picture from the loopback picture host.
+class SuggestionRankText final : public Orvex::Presentation::TextBinding<FriendSuggestionViewModel> {
+ public:
+  void Bind(std::shared_ptr<Orvex::UI::UITextView> text, std::shared_ptr<FriendSuggestionViewModel> model) override {
+    text->SetText("#" + std::to_string(model->rank) + (model->isOwn ? " you" : ""));
+  }
+};
+class SuggestionPicture final : public Orvex::Services::RemoteSpriteBinding<FriendSuggestionViewModel> {
+ public:
+  explicit SuggestionPicture(std::string base) : _base(std::move(base)) {}
+  void Bind(std::shared_ptr<Orvex::Services::RemoteImageView> view, std::shared_ptr<FriendSuggestionViewModel> model) override {
+    view->Bind(_base + (model->isOwn ? "images/portrait-green.png" : "images/banner-blue.png"), nullptr, nullptr).Forget();
+  }
+
+ private:
+  std::string _base;
+};
+
+TEST_F(RequestScreensTest, TheSuggestionBindingComponentsBindTheRowsTextAndPicture) {
+  DependencyContainer::Instance().RegisterSingleton<Orvex::Services::IRemoteTextureDataSource>(std::make_shared<Orvex::Services::RemoteTextureCachedDataSource>(
+      std::make_shared<Orvex::Services::RemoteTextureDataSource>(client), cache));
+  auto row = Engine::GameObject::Create("Row");
+  Engine::RectTransform::GetOrAdd(*row);
+  auto textObject = Engine::GameObject::Create("Rank", row.get());
+  auto text = std::make_shared<FriendSuggestionTextBindingWrapper>();
+  text->component = textObject->AddComponent<Orvex::UI::UITextView>();
+  text->binding = std::make_shared<SuggestionRankText>();
+  auto pictureObject = Engine::GameObject::Create("Picture", row.get());
+  Engine::RectTransform::GetOrAdd(*pictureObject);
+  auto picture = std::make_shared<FriendSuggestionRemoteBindingWrapper>();
+  picture->component = pictureObject->AddComponent<Orvex::Services::RemoteImageView>();
+  picture->binding = std::make_shared<SuggestionPicture>(server.BaseUrl());
+
+  auto own = std::make_shared<FriendSuggestionViewModel>();
+  own->rank = 2;
+  own->isOwn = true;
+  using Wrapper = Orvex::Presentation::BaseBindingWrapper<FriendSuggestionViewModel>;
+  for (Wrapper* wrapper : {static_cast<Wrapper*>(text.get()), static_cast<Wrapper*>(picture.get())}) {
+    wrapper->Initialize();
+    wrapper->Bind(own);
+  }
+  EXPECT_EQ(text->component->text(), "#2 you");
+  ASSERT_TRUE(engine.PumpUntil([&] { return picture->component->sprite() != nullptr; })) << "the picture never arrived";
+  // The stand-in's portrait stands 3 to 5.
+  const auto& texture = picture->component->sprite()->texture();
+  ASSERT_TRUE(texture);
+  EXPECT_EQ(texture->Width() * 5, texture->Height() * 3);
+  Engine::DestroyImmediate(row.get());
+}
 
 class FriendSuggestedListTest : public RequestScreensTest {
  protected:
@@ -614,9 +668,9 @@ TEST(FriendSuggestedListViewTest, AddingRemovesTheUsersRowsInEverySectionAndCoun
   auto list = object->AddComponent<FriendSuggestedListCollectionView>();
   view->collectionView = list.get();
   FriendSuggestionSections sections;
-  sections.Set("league", {SuggestionRow(3100), SuggestionRow(3400)});
-  sections.Set("other", {SuggestionRow(3400)});
-  sections.Set("third", {SuggestionRow(3500), SuggestionRow(3400)});
+  sections.Set("league", {SuggestionRowView(3100), SuggestionRowView(3400)});
+  sections.Set("other", {SuggestionRowView(3400)});
+  sections.Set("third", {SuggestionRowView(3500), SuggestionRowView(3400)});
   view->DidLoadData(sections);
   view->DidLoadFriendData(50, 20);
   EXPECT_EQ(list->currentFriendCount(), 50);

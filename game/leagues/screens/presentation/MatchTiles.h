@@ -17,6 +17,7 @@
 // MatchResultTilePresenter::LoadDataAsync  the own last played match; none: DidLoadNoData.
 // MatchResultTileView  the match and the opponent; the no-match state; parameter
 //   "MatchListInitialMode" = the tile's designer value.
+// DashboardGridViewController  a grid screen of these tiles, with no behaviour of its own.
 // Main thread.
 #include <cstdint>
 #include <memory>
@@ -27,6 +28,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ComponentRef.h"
 #include "framework/presentation/presenters/Presenter.h"
+#include "framework/presentation/screens/GridViewController.h"
 #include "framework/presentation/tiles/TileViewController.h"
 #include "framework/presentation/tiles/TileViewControllerView.h"
 #include "framework/ui/components/UIButton.h"
@@ -182,5 +184,7 @@ class MatchResultTileViewController final
  public:
   void ViewDidLoad() override;
 };
+
+class DashboardGridViewController final : public Orvex::Presentation::GridViewController {};
 
 }  // namespace VNT::Leagues

@@ -15,6 +15,8 @@
 #include "framework/core/storage/PlayerPrefWrapper.h"
 #include "framework/economy/presentation/tests/EconomyPresentationTestSupport.h"
 #include "framework/ui/contracts/DisplayToastMessage.h"
+#include "framework/ui/input/BaseInputView.h"
+#include "framework/ui/styling/StyleBootstrap.h"
 #include "game/leagues/bootstrap/LeagueRegistrators.h"
 #include "game/leagues/data/League.h"
 #include "game/ui/buttons/BaseButton.h"
@@ -120,7 +122,7 @@ class FranchiseNameChangeTest : public Orvex::Economy::Testing::EconomyPresentat
     screen->SetActive(false);
     view = screen->AddComponent<FranchiseNameChangeView>();
     view->currency = kToken;
-    for (auto* slot : {&view->_confirmButton, &view->_cancelButton, &view->_closeButton}) {
+    for (auto* slot : {&view->confirmButton, &view->cancelButton}) {
       auto button = Ui("Button", screen.get())->AddComponent<BaseButton>();
       auto definition = std::make_shared<Orvex::UI::SpriteStyleDefinition>();
       button->_styles = {{.color = BaseButton::ButtonColor::Gray, .definition = definition},
@@ -128,6 +130,12 @@ class FranchiseNameChangeTest : public Orvex::Economy::Testing::EconomyPresentat
       button->_defaultColor = BaseButton::ButtonColor::LightBlue;
       *slot = button.get();
     }
+    view->closeButton = Ui("Close", screen.get())->AddComponent<Orvex::UI::UIButton>().get();
+    auto inputObject = Ui("NewName", screen.get());
+    auto style = inputObject->AddComponent<Orvex::UI::StyleBootstrap>();
+    style->_styleData = std::vector<std::shared_ptr<Orvex::UI::StyleBootstrap::BaseStyleData>>{inputStyle};
+    view->newNameInputView = inputObject->AddComponent<Orvex::UI::BaseInputView>().get();
+    view->newNameInputView->_styleBootstrap = style.get();
     for (auto* slot : {&view->_currentNameTextView, &view->_timerTextView, &view->_timeDescriptionTextView})
       *slot = Ui("Text", screen.get())->AddComponent<Orvex::UI::UITextView>().get();
     view->_balanceBindableView = Ui("Balance", screen.get())->AddComponent<Orvex::Economy::BalanceBindableView>().get();
@@ -147,9 +155,9 @@ class FranchiseNameChangeTest : public Orvex::Economy::Testing::EconomyPresentat
   }
 
   Engine::Task<void> Confirm(const std::string& name) {
-    view->SetInputText(name);
+    view->newNameInputView->SetText(name);
     view->SetLoading(true);
-    return presenter->ChangeNameAsync(view->inputText(), static_cast<std::int32_t>(view->currency));
+    return presenter->ChangeNameAsync(view->newName(), static_cast<std::int32_t>(view->currency));
   }
   std::vector<Tools::RecordedRequest> Renames() const { return server.RequestsTo("api/v1/user/franchise/name"); }
   std::string CachedLeagueName() {
@@ -157,6 +165,12 @@ class FranchiseNameChangeTest : public Orvex::Economy::Testing::EconomyPresentat
     return list && !list->empty() ? list->front()->name : std::string();
   }
 
+  // The style state last applied to the name input.
+  struct LastStyle final : Orvex::UI::StyleBootstrap::BaseStyleData {
+    void ApplyStyles(Orvex::UI::StyleBootstrap::State state) override { last = state; }
+    Orvex::UI::StyleBootstrap::State last = Orvex::UI::StyleBootstrap::State::Default;
+  };
+  std::shared_ptr<LastStyle> inputStyle = std::make_shared<LastStyle>();
   std::shared_ptr<Log> log = std::make_shared<Log>();
   Account::FranchisePtr own;
   std::shared_ptr<Engine::GameObject> screen;
@@ -196,7 +210,7 @@ TEST_F(FranchiseNameChangeTest, ARenamePutsTheNameThenChargesOneUnitAndTheRunnin
   EXPECT_TRUE(server.Requests().empty()) << "refused before any request";
   EXPECT_EQ(StoreAmountOf(kToken), 0);
   EXPECT_EQ(closed, 1);
-  EXPECT_TRUE(view->_confirmButton->interactable()) << "DidFailToChangeName ended the busy state";
+  EXPECT_TRUE(view->confirmButton->interactable()) << "DidFailToChangeName ended the busy state";
 }
 
 TEST_F(FranchiseNameChangeTest, ARefusedRenameOrOneWithoutAFranchiseChargesNothingAndKeepsTheScreen) {
@@ -226,13 +240,13 @@ TEST_F(FranchiseNameChangeTest, ARefusedRenameOrOneWithoutAFranchiseChargesNothi
     if (c.answer) server.Script("PUT", "api/v1/user/franchise/name", *c.answer);
     Await(Confirm(c.typed));
     engine.RunFrames(2);
-    EXPECT_EQ(view->inputHighlighted(), c.highlighted);
+    EXPECT_EQ(inputStyle->last == Orvex::UI::StyleBootstrap::State::Highlighted, c.highlighted);
     EXPECT_EQ(Renames().size(), c.renames);
     EXPECT_EQ(StoreAmountOf(kToken), 1) << "nothing charged";
     EXPECT_EQ(closed, 0);
     EXPECT_EQ(CachedLeagueName(), "Harbor Owls");
     EXPECT_TRUE(log->updated.empty());
-    EXPECT_TRUE(view->_confirmButton->interactable());
+    EXPECT_TRUE(view->confirmButton->interactable());
   }
 }
 

@@ -424,5 +424,20 @@ TEST(MatchResultTileViewTest, ShowsTheOpponentOrTheNoMatchStateAndOpensTheListIn
   Engine::DestroyImmediate(object.get());
 }
 
+TEST(DashboardGridTest, ItsTilesAreTheFixtureAndResultTilesItHolds) {
+  Engine::Testing::EngineHarness engine;
+  auto object = Ui("DashboardGrid");
+  object->SetActive(false);
+  auto grid = object->AddComponent<DashboardGridViewController>();
+  std::shared_ptr<Orvex::Presentation::GridViewController> asGrid = grid;
+  auto fixture = Ui("FixtureTile", object.get())->AddComponent<MatchFixtureTileViewController>();
+  auto result = Ui("ResultTile", object.get())->AddComponent<MatchResultTileViewController>();
+  grid->LinkChildViewControllers();
+  ASSERT_EQ(asGrid->tileViewControllers().size(), 2u);
+  EXPECT_EQ(asGrid->tileViewControllers()[0], fixture);
+  EXPECT_EQ(asGrid->tileViewControllers()[1], result);
+  Engine::DestroyImmediate(object.get());
+}
+
 }  // namespace
 }  // namespace VNT::Leagues

@@ -2,6 +2,7 @@
 // table of the state bindings over the mission kinds.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "framework/ui/components/UIImageView.h"
 #include "framework/ui/components/UITextView.h"
 #include "framework/ui/images/UISlicedFilledImageView.h"
+#include "framework/ui/indicators/UISpriteSheetAnimator.h"
 #include "game/missions/screens/MissionBindings.h"
 #include "game/missions/screens/tests/MissionScreenTestSupport.h"
 
@@ -156,6 +158,92 @@ TEST_F(MissionBindingTest, TheStateBindingsFollowTheMissionKind) {
     EXPECT_EQ(completed->interactable(), c.completedAlpha > 0) << c.what;
     EXPECT_EQ(completed->blocksRaycasts(), c.completedAlpha > 0) << c.what;
     EXPECT_EQ(linkMarker->alpha(), c.linkAlpha) << c.what;
+  }
+}
+
+// Designers' binding assets of a user mission derive from the typed bases and sit in the typed
+// components, which hand them the row's mission.
+class ClaimableButton final : public MissionButtonBinding {
+ public:
+  void Bind(std::shared_ptr<Engine::Button> button, UserMissionModel model) override { button->SetInteractable(model->isClaimable()); }
+};
+class ClaimedAlpha final : public MissionCanvasGroupBinding {
+ public:
+  void Bind(std::shared_ptr<Engine::CanvasGroup> group, UserMissionModel model) override { group->SetAlpha(model->isClaimed() ? 1.0f : 0.0f); }
+};
+class CollectionName final : public MissionLocalizedTextBinding {
+ public:
+  void Bind(std::shared_ptr<Orvex::UI::LocalizeStringEvent> text, UserMissionModel model) override {
+    text->SetStringReference(model->content->collection->definition->nameLocalizedSting);
+  }
+};
+class IdText final : public MissionTextBinding {
+ public:
+  void Bind(std::shared_ptr<Orvex::UI::UITextView> text, UserMissionModel model) override { text->SetText(std::to_string(model->id)); }
+};
+class ClaimableGlow final : public MissionEffectTweenerBinding {
+ protected:
+  bool GetEffectBaseEnabled(const UserMissionModel& model) override { return model->isClaimable(); }
+};
+class ClaimableSheet final : public Orvex::Presentation::SpriteSheetAnimatorBinding<UserMissionViewModel> {
+ public:
+  void Bind(std::shared_ptr<Orvex::UI::UISpriteSheetAnimator> animator, UserMissionModel model) override {
+    animator->SetEnabled(model->isClaimable());
+  }
+};
+
+TEST_F(MissionBindingTest, TheTypedBindingsPlugIntoTheTypedComponents) {
+  auto button = Part<MissionButtonBindingWrapper>("Button");
+  button->component = Part<Engine::Button>("ButtonView");
+  button->binding = std::make_shared<ClaimableButton>();
+  auto group = Part<MissionCanvasGroupBindingWrapper>("Group");
+  group->component = Part<Engine::CanvasGroup>("GroupView");
+  group->binding = std::make_shared<ClaimedAlpha>();
+  auto name = Part<MissionLocalizedTextBindingWrapper>("Name");
+  name->component = Part<Orvex::UI::LocalizeStringEvent>("NameView");
+  name->binding = std::make_shared<CollectionName>();
+  auto text = Part<MissionTextBindingWrapper>("Text");
+  text->component = Part<Orvex::UI::UITextView>("TextView");
+  text->binding = std::make_shared<IdText>();
+  auto glowObject = Testing::Ui("Glow", object.get());
+  auto effect = glowObject->AddComponent<Engine::UIEffect>();
+  auto glow = Part<MissionEffectTweenerBindingWrapper>("GlowBinding");
+  glow->component = glowObject->AddComponent<Engine::UIEffectTweener>();
+  auto glowBinding = std::make_shared<ClaimableGlow>();
+  glowBinding->_canDisableEffect = true;
+  glow->binding = glowBinding;
+  auto sheetObject = Testing::Ui("Sheet", object.get());
+  auto image = sheetObject->AddComponent<Engine::Image>();
+  auto animator = sheetObject->AddComponent<Orvex::UI::UISpriteSheetAnimator>();
+  animator->_target = image.get();
+  animator->_frames = {Engine::Sprite::Create({.name = "frame"})};
+  animator->SetEnabled(false);
+  auto sheet = Part<UserMissionSpriteSheetAnimatorBindingWrapper>("SheetBinding");
+  sheet->component = animator;
+  sheet->binding = std::make_shared<ClaimableSheet>();
+
+  struct Case {
+    const char* what;
+    std::int64_t progress;
+    bool claimed;
+  } cases[] = {{"running", 1, false}, {"claimable", 4, false}, {"claimed", 4, true}};
+  std::int64_t id = 10;
+  for (const auto& c : cases) {
+    auto model = Mission({.id = ++id, .collection = daily, .threshold = 4, .progress = c.progress, .claimed = c.claimed});
+    const bool claimable = model->isClaimable();
+    for (Orvex::Presentation::BaseBindingWrapper<UserMissionViewModel>* wrapper :
+         std::initializer_list<Orvex::Presentation::BaseBindingWrapper<UserMissionViewModel>*>{
+             button.get(), group.get(), name.get(), text.get(), glow.get(), sheet.get()}) {
+      wrapper->Initialize();
+      wrapper->Bind(model);
+    }
+    EXPECT_EQ(button->component->interactable(), claimable) << c.what;
+    EXPECT_EQ(group->component->alpha(), c.claimed ? 1.0f : 0.0f) << c.what;
+    EXPECT_EQ(name->component->StringReference().TableEntryReference(), "Collection_4") << c.what;
+    EXPECT_EQ(text->component->text(), std::to_string(id)) << c.what;
+    EXPECT_EQ(effect->Enabled(), claimable) << c.what;
+    EXPECT_EQ(animator->Enabled(), claimable) << c.what;
+    EXPECT_EQ(animator->isPlaying(), claimable) << c.what;
   }
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/async/UnobservedTaskErrors.h"
+#include "engine/base/Console.h"
 #include "framework/actions/ScriptableEventListener.h"
 #include "framework/content/settings/SettingViewModelCollection.h"
 #include "game/content/presentation/Tiers.h"
@@ -318,8 +319,20 @@ TEST_F(SeasonPresenterTest, TheSeasonMessagesFeedTheSessionsSeasons) {
   claimed.settings = settings;
   claimed.newSeason = season(3);
   bus->Publish(claimed);
-  SeasonUpdatedMessage empty;  // nothing to map: passed over
-  bus->Publish(empty);
+  {
+    // Nothing to map: passed over, with a warning naming the message and what it lacks.
+    Engine::ConsoleCapture console;
+    SeasonUpdatedMessage empty;
+    bus->Publish(empty);
+    SeasonClaimedMessage seasonless;
+    seasonless.settings = settings;
+    bus->Publish(seasonless);
+    const auto warnings = console.Texts(Engine::LogType::Warning);
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_NE(warnings[0].find("[UI]"), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[0].find("A SeasonUpdatedMessage without its settings"), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[1].find("A SeasonClaimedMessage without its season"), std::string::npos) << warnings[1];
+  }
   ASSERT_EQ(seasons->current().size(), 1u);
   EXPECT_EQ(seasons->GetByMatchMode(MatchMode::WeekendLeague)->id, 3) << "the season of the unknown mode takes the settings' mode";
 }

@@ -197,6 +197,26 @@ TEST_F(PickOpponentTest, AChoiceThatCannotGoAheadReloadsOrReturnsToIdle) {
   EXPECT_TRUE(bus->heard.empty());
 }
 
+TEST_F(PickOpponentTest, AChoiceAnsweredWithoutItsFixtureFailsAndKeepsOrAnnouncesNothing) {
+  for (const char* body : {"null", ""}) {
+    SCOPED_TRACE(std::string("answer \"") + body + "\"");
+    view->calls.clear();
+    bus->heard.clear();
+    bus->router.routes.clear();
+    Rescript();
+    Pending({{913, 15}, {914, 16}});
+    Answer("POST", "api/v2/franchises/42/fixtures/2/choose", body);
+    Bind();
+    Result(presenter->ChooseOpponentAsync(15));
+    EXPECT_EQ(view->calls, (Strings{"busy", "failed to choose"}));
+    EXPECT_TRUE(bus->heard.empty()) << "no fixture announced";
+    EXPECT_TRUE(bus->router.routes.empty()) << "the screen stays";
+    EXPECT_EQ(cache->Get<FixtureList>("Franchise/0/Fixture/QuickGame/Pending"), nullptr) << "no empty fixture kept";
+    EXPECT_EQ(Testing::Ids(cache->Get<FixtureList>("Franchise/42/Fixture/QuickGame/Pending")), (std::vector<std::int64_t>{913, 914}))
+        << "the pending list read stays as it was";
+  }
+}
+
 TEST_F(PickOpponentTest, CompareOpensTheHeadToHeadWithTheOpponentFirst) {
   Bind();
   presenter->OpenCompare(15);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "framework/core/api/UnknownOutcome.h"
 #include "framework/core/container/DependencyContainer.h"
 #include "framework/core/foundation/Log.h"
 #include "framework/presentation/navigation/IRouter.h"
@@ -27,13 +28,14 @@ PackExperiencePresenter::PackExperiencePresenter(
     std::shared_ptr<Players::IUserPlayerGetAllWithContentAction> userPlayerGetAllWithContentAction,
     std::shared_ptr<Players::IUserPlayerViewModelMapper> userPlayerViewModelMapper,
     std::shared_ptr<Orvex::Content::IUserEntityReferenceViewModelMapper> userEntityReferenceViewModelMapper,
-    std::shared_ptr<Account::IFranchise> franchise)
+    std::shared_ptr<Account::IFranchise> franchise, std::shared_ptr<IPackOpenReadAgain> readAgain)
     : Presenter(std::move(messageBus)),
       _userPackOpenAction(std::move(userPackOpenAction)),
       _userPlayerGetAllWithContentAction(std::move(userPlayerGetAllWithContentAction)),
       _userPlayerViewModelMapper(std::move(userPlayerViewModelMapper)),
       _userEntityReferenceViewModelMapper(std::move(userEntityReferenceViewModelMapper)),
-      _franchise(std::move(franchise)) {}
+      _franchise(std::move(franchise)),
+      _readAgain(std::move(readAgain)) {}
 
 Engine::Task<void> PackExperiencePresenter::LoadDataAsync(Orvex::Content::UserEntityReferencePtr userEntityReference) {
   auto keepAlive = Self();
@@ -61,10 +63,16 @@ Engine::Task<Orvex::Content::UserEntityReferenceList> PackExperiencePresenter::O
   std::shared_ptr<Account::FranchiseViewModel> franchise;
   if (_franchise) franchise = _franchise->current();
   Orvex::Content::UserPackOpenInput input{.ownerId = franchise ? franchise->id : 0, .packId = reference->id};
+  auto failure = std::make_shared<std::exception_ptr>();
   auto task = _userPackOpenAction->ProcessAsync(input);
-  auto settled = ExecuteAsync(task, {}, [failed](std::exception_ptr) { *failed = true; });
+  auto settled = ExecuteAsync(task, {}, [failed, failure](std::exception_ptr error) {
+    *failed = true;
+    *failure = error;
+  });
   auto granted = co_await settled;
   if (*failed) {
+    // The server may have opened it: what it holds is shown, never a guess.
+    if (_readAgain && Orvex::Core::IsOutcomeUnknown(*failure)) co_await _readAgain->ReadAgainAsync(reference->id);
     LogError("PackExperiencePresenter - Failed to open UserPack with entityId: " + std::to_string(reference->id));
     Close();
     co_return std::make_shared<std::vector<Orvex::Content::UserEntityReferencePtr>>();
@@ -174,6 +182,7 @@ void VNTPackExperiencePresentationDependencyRegistrator::Register(Orvex::Core::D
   registrator.Register<IPackExperienceRevealPresenter, PackExperienceRevealPresenter>(Orvex::Core::DependencyScope::PerResolve);
   registrator.Register<IPackExperienceAssignPresenter, PackExperienceAssignPresenter>(Orvex::Core::DependencyScope::PerResolve);
   registrator.Register<IPackExperienceAssignViewModelMapper, PackExperienceAssignViewModelMapper>(Orvex::Core::DependencyScope::Singleton);
+  registrator.Register<IPackOpenReadAgain, PackOpenReadAgain>(Orvex::Core::DependencyScope::Singleton);
 }
 
 }  // namespace VNT::Packs

@@ -7,7 +7,9 @@
 //   none, no entity, or a type other than 1 (pack) and 3 (player)   Close
 //   type 1   IUserPackOpenAction (current franchise id, reference id) through the task policy; a
 //            failure (after its toast) logs "PackExperiencePresenter - Failed to open UserPack with
-//            entityId: {id}" on UI, closes and goes on with no references
+//            entityId: {id}" on UI, closes and goes on with no references; a failure of unknown
+//            outcome (the answer lost) first reads the balances, owned cards and owned packs
+//            again (IPackOpenReadAgain), so the client shows what the server holds
 //   type 3   the reference alone
 //   then     the owned players with their cards (a failure closes); the cards of the granted
 //            entity ids mapped with the collection by position; per reference the first view
@@ -33,6 +35,7 @@
 #include "framework/core/config/IOrvexDependencyRegistrator.h"
 #include "framework/presentation/presenters/Presenter.h"
 #include "framework/ui/contracts/IView.h"
+#include "game/packs/experience/logic/PackOpenReadAgain.h"
 #include "game/packs/experience/presentation/PackExperienceState.h"
 #include "game/players/logic/PlayerGetAllActions.h"
 #include "game/players/presentation/UserPlayerViewModelMapper.h"
@@ -57,13 +60,14 @@ class PackExperiencePresenter final : public Orvex::Presentation::Presenter<IPac
  public:
   using Dependencies =
       Orvex::Core::Deps<Orvex::Core::IMessageBus, Orvex::Content::IUserPackOpenAction, Players::IUserPlayerGetAllWithContentAction,
-                        Players::IUserPlayerViewModelMapper, Orvex::Content::IUserEntityReferenceViewModelMapper, Account::IFranchise>;
+                        Players::IUserPlayerViewModelMapper, Orvex::Content::IUserEntityReferenceViewModelMapper, Account::IFranchise,
+                        IPackOpenReadAgain>;
   PackExperiencePresenter(std::shared_ptr<Orvex::Core::IMessageBus> messageBus,
                           std::shared_ptr<Orvex::Content::IUserPackOpenAction> userPackOpenAction,
                           std::shared_ptr<Players::IUserPlayerGetAllWithContentAction> userPlayerGetAllWithContentAction,
                           std::shared_ptr<Players::IUserPlayerViewModelMapper> userPlayerViewModelMapper,
                           std::shared_ptr<Orvex::Content::IUserEntityReferenceViewModelMapper> userEntityReferenceViewModelMapper,
-                          std::shared_ptr<Account::IFranchise> franchise);
+                          std::shared_ptr<Account::IFranchise> franchise, std::shared_ptr<IPackOpenReadAgain> readAgain);
 
   void Bind(std::shared_ptr<IPackExperienceView> view) override { Presenter::Bind(std::move(view)); }
   void Unbind() override { Presenter::Unbind(); }
@@ -85,11 +89,12 @@ class PackExperiencePresenter final : public Orvex::Presentation::Presenter<IPac
   std::shared_ptr<Players::IUserPlayerViewModelMapper> _userPlayerViewModelMapper;
   std::shared_ptr<Orvex::Content::IUserEntityReferenceViewModelMapper> _userEntityReferenceViewModelMapper;
   std::shared_ptr<Account::IFranchise> _franchise;
+  std::shared_ptr<IPackOpenReadAgain> _readAgain;
   PackExperienceState _currentState = PackExperienceState::Loading;
 };
 
-// The experience's presenters and mapper: the experience and assign presenters (per resolve) and
-// the assign entries' mapper (singleton).
+// The experience's presenters and mapper: the experience and assign presenters (per resolve), the
+// assign entries' mapper and IPackOpenReadAgain (singletons).
 class VNTPackExperiencePresentationDependencyRegistrator final : public Orvex::Core::IOrvexDependencyRegistrator {
  public:
   void Register(Orvex::Core::DependencyContainer& registrator) override;

@@ -174,7 +174,7 @@ class PackExperienceRevealTest : public ::testing::Test {
     owned->answer = {Testing::Owned(501, 3004, rating)};
     auto franchise = std::make_shared<Account::FranchiseSessionVariable>();
     experience = std::make_shared<PackExperiencePresenter>(bus, nullptr, owned, std::make_shared<Testing::CardMapper>(),
-                                                           std::make_shared<Testing::ReferenceMapper>(), franchise);
+                                                           std::make_shared<Testing::ReferenceMapper>(), franchise, nullptr);
     experience->Bind(experienceView);
   }
   void Draw() {

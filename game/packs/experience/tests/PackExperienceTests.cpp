@@ -102,7 +102,7 @@ class PackExperienceTest : public InventoryServerTest {
     current->id = 35;
     franchise->SetCurrent(current);
     presenter = std::make_shared<PackExperiencePresenter>(Orvex::Core::MessageBus::Default(), Get<IUserPackOpenAction>(), players,
-                                                          mapper, references, franchise);
+                                                          mapper, references, franchise, nullptr);
     router = std::make_shared<Testing::RecordingRouter>();
     steps = std::make_shared<StepsLine>();
     toasts = std::make_shared<Toasts>();

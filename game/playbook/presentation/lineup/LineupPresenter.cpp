@@ -1,13 +1,11 @@
 #include "game/playbook/presentation/lineup/LineupPresenter.h"
 
-#include <cmath>
 
 #include "engine/text/LocalizedString.h"
 #include "framework/presentation/presenters/RoutingRequestMessage.h"
 #include "framework/ui/contracts/DisplayToastMessage.h"
 #include "game/playbook/presentation/lineup/LineupDepth.h"
 #include "game/players/data/PlayerCollection.h"
-#include "game/players/presentation/tabbar/PlayerViewModelExtensions.h"
 
 namespace VNT::Playbook {
 
@@ -95,96 +93,6 @@ std::shared_ptr<Orvex::Core::Dictionary> MakeLineupPositionContext(const UserPla
   context->Set("Position", Orvex::Core::Value(position));
   context->Set("completion", Orvex::Core::Value(completion));
   return context;
-}
-
-// ---- element --------------------------------------------------------------------------------------
-
-std::int32_t LineupPositionElement::PositionLimit(Player::Position position) {
-  using P = Player::Position;
-  switch (position) {
-    case P::QB: return 3;
-    case P::RB: return 4;
-    case P::WR: return 6;
-    case P::TE: return 3;
-    case P::C: return 2;
-    case P::OT: return 4;
-    case P::OG: return 4;
-    case P::LB: return 6;
-    case P::CB: return 5;
-    case P::S: return 4;
-    case P::DT: return 5;
-    case P::DE: return 3;
-    case P::K: return 2;
-    case P::P: return 2;
-    default: return 5;
-  }
-}
-
-LineupPositionElement::LineupPositionElement(Player::Position position, std::size_t sideSlots,
-                                             std::shared_ptr<Orvex::Core::IRemoteConfigCollection> remoteConfig)
-    : _position(position), _remoteConfigCollection(std::move(remoteConfig)), _slots(sideSlots) {}
-
-double LineupPositionElement::RatingOf(bool rounded) const {
-  if (_players.empty()) return 0;
-  if (_remoteConfigCollection && _remoteConfigCollection->GetValue<bool>("Roster.SumRating"))
-    return UI::PlayerViewModelExtensions::SumRating(_players);
-  double sum = 0;
-  for (const auto& player : _players) sum += player ? player->primaryRating() : 0;
-  const double mean = sum / static_cast<double>(_players.size());
-  return rounded ? std::nearbyint(mean) : mean;  // the default rounding mode: halves to even
-}
-
-void LineupPositionElement::ShowBest() {
-  _bestUserPlayer = _players.empty() ? nullptr : _players.front();
-  _firstOrdinal = _bestUserPlayer ? std::optional<std::int32_t>(1) : std::nullopt;
-  _upgradeShown = std::any_of(_players.begin(), _players.end(), [](const auto& p) { return p && p->canUpgrade; });
-}
-
-void LineupPositionElement::SetPositionPlayers(std::vector<UserPlayerViewModelPtr> players, std::int32_t starterAmount) {
-  _starterAmount = starterAmount;
-  _players = std::move(players);
-  ShowBest();
-  for (std::size_t i = 0; i < _slots.size(); ++i) {
-    auto& slot = _slots[i];
-    if (i + 1 < _players.size()) {
-      slot.player = _players[i + 1];
-      slot.hasPlayer = true;
-      const auto index = static_cast<std::int32_t>(i + 1);
-      slot.rank = index + 1;
-      slot.style = index < starterAmount ? SlotStyle::Highlighted : SlotStyle::Default;
-    } else {
-      slot.player = nullptr;
-      slot.hasPlayer = false;
-      slot.shown = false;
-    }
-  }
-  _rating = RatingOf(false);
-}
-
-void LineupPositionElement::UpdatePositionPlayers(std::vector<UserPlayerViewModelPtr> players) {
-  _players = std::move(players);
-  ShowBest();
-  for (std::size_t i = 0; i < _slots.size(); ++i) {
-    auto& slot = _slots[i];
-    if (i + 1 < _players.size()) {
-      slot.player = _players[i + 1];
-      slot.hasPlayer = true;
-    } else {
-      slot.player = nullptr;
-      slot.hasPlayer = false;
-      slot.shown = false;
-    }
-  }
-  _rating = RatingOf(true);
-}
-
-void LineupPositionElement::SetStartersOnly(bool startersOnly) {
-  const std::int32_t shown = startersOnly ? _starterAmount : PositionLimit(_position);
-  for (std::size_t i = 0; i < _slots.size(); ++i) _slots[i].shown = static_cast<std::int32_t>(i + 1) < shown;
-}
-
-void LineupPositionElement::Select() {
-  if (onSelected && _bestUserPlayer) onSelected(_bestUserPlayer);
 }
 
 }  // namespace VNT::Playbook

@@ -10,7 +10,7 @@
 //                              toast "LineupPresenter" ("Roster"/"ToastChangedFailure")
 //   substituted / modified owned players: the whole load again (not awaited)
 //
-// LineupPositionElement is what one position element shows. Main thread.
+// The position elements are LineupPositionElementView.h. Main thread.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -19,7 +19,6 @@
 #include <vector>
 
 #include "framework/core/bus/IMessageBus.h"
-#include "framework/core/config/IRemoteConfigCollection.h"
 #include "framework/core/container/ServiceInstance.h"
 #include "framework/core/foundation/Value.h"
 #include "framework/presentation/navigation/IRouter.h"
@@ -104,59 +103,5 @@ class LineupPresenter final : public Orvex::Presentation::Presenter<ILineupView>
 // position and "completion" = a save of the handed order while the presenter lives.
 std::shared_ptr<Orvex::Core::Dictionary> MakeLineupPositionContext(const Players::UserPlayerViewModelPtr& selected,
                                                                    std::weak_ptr<ILineupPresenter> presenter);
-
-// One position element: the first player large with the ordinal 1, the next ones in side slots
-// with their rank (starters highlighted), the position's rating and the upgrade marker.
-class LineupPositionElement {
- public:
-  enum class SlotStyle { Default, Highlighted };
-  struct Slot {
-    Players::UserPlayerViewModelPtr player;
-    bool hasPlayer = false;
-    bool shown = true;
-    std::int32_t rank = 0;  // the rank text's argument
-    SlotStyle style = SlotStyle::Default;
-  };
-
-  // How many players an element shows with the dropdown on all players.
-  static std::int32_t PositionLimit(Players::Player::Position position);
-
-  LineupPositionElement(Players::Player::Position position, std::size_t sideSlots,
-                        std::shared_ptr<Orvex::Core::IRemoteConfigCollection> remoteConfig = nullptr);
-
-  void SetPositionPlayers(std::vector<Players::UserPlayerViewModelPtr> players, std::int32_t starterAmount);
-  void UpdatePositionPlayers(std::vector<Players::UserPlayerViewModelPtr> players);
-  void SetStartersOnly(bool startersOnly);
-  void SetIndicatorEnabled(bool enabled) { _busy = enabled; }
-  // A tap: the first player to the listeners (none for an empty element).
-  void Select();
-
-  Players::Player::Position position() const noexcept { return _position; }
-  const std::vector<Players::UserPlayerViewModelPtr>& GetPlayers() const noexcept { return _players; }
-  const Players::UserPlayerViewModelPtr& bestUserPlayer() const noexcept { return _bestUserPlayer; }
-  std::optional<std::int32_t> firstOrdinal() const noexcept { return _firstOrdinal; }
-  const std::vector<Slot>& slots() const noexcept { return _slots; }
-  double rating() const noexcept { return _rating; }
-  bool upgradeShown() const noexcept { return _upgradeShown; }
-  bool isBusy() const noexcept { return _busy; }
-  std::int32_t starterAmount() const noexcept { return _starterAmount; }
-
-  std::function<void(Players::UserPlayerViewModelPtr)> onSelected;
-
- private:
-  double RatingOf(bool rounded) const;
-  void ShowBest();
-
-  Players::Player::Position _position;
-  std::shared_ptr<Orvex::Core::IRemoteConfigCollection> _remoteConfigCollection;
-  std::vector<Players::UserPlayerViewModelPtr> _players;
-  Players::UserPlayerViewModelPtr _bestUserPlayer;
-  std::optional<std::int32_t> _firstOrdinal;
-  std::vector<Slot> _slots;
-  std::int32_t _starterAmount = 0;
-  double _rating = 0;
-  bool _upgradeShown = false;
-  bool _busy = false;
-};
 
 }  // namespace VNT::Playbook

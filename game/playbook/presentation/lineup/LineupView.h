@@ -31,6 +31,7 @@
 #include "framework/collection-view/controls/BaseDropdown.h"
 #include "framework/presentation/navigation/UIViewController.h"
 #include "framework/ui/indicators/UIActivityIndicator.h"
+#include "game/playbook/presentation/lineup/LineupPositionElementView.h"
 #include "game/playbook/presentation/lineup/LineupPresenter.h"
 #include "game/players/data/Player.h"
 #include "game/players/presentation/tabbar/PlatoonTabBarView.h"
@@ -59,7 +60,7 @@ class LineupView : public Orvex::Presentation::UIViewController::View, public IL
   void DidLoadNoData() override {}
   void DidFailToLoadData() override {}
 
-  const std::vector<std::shared_ptr<LineupPositionElement>>& positionViews() const noexcept { return _positionViews; }
+  const std::vector<std::shared_ptr<LineupPositionElementView>>& positionViews() const noexcept { return _positionViews; }
   void SetTabIndex(std::int32_t next, bool animated);
   void HandleOnSwipe(bool up);
   void SetPlatoon(Players::Platoon platoon);
@@ -82,7 +83,7 @@ class LineupView : public Orvex::Presentation::UIViewController::View, public IL
   Engine::ComponentRef<UI::BaseButton> shareButton;
   Engine::ComponentRef<UI::PlatoonTabBarView> _tabBarView;
   Engine::ComponentRef<Engine::CanvasGroup> _lineupOffenseView, _lineupDefenseView, _lineupSpecialView;
-  std::vector<std::shared_ptr<LineupPositionElement>> _positionViews;
+  std::vector<std::shared_ptr<LineupPositionElementView>> _positionViews;
   float _tabSwitchAnimationDuration = 0.5f;
   Engine::ComponentRef<Engine::RectTransform> _fieldBackgroundRectTransform;
   Engine::Ease _fieldBackgroundEase = Engine::Ease::InOutQuart;

@@ -29,8 +29,8 @@ void TacticsFormationSelectPresenter::LoadData(BaseTacticsViewModelPtr baseTacti
   if (auto view = _view()) view->DidLoadData(_trackedViewModel, std::move(offered), std::move(selected), selectedSlotIndex);
 }
 
-std::map<Position, std::int32_t> TacticsFormationSelectPresenter::StarterLimits(const BaseTacticsViewModel& tactics) {
-  std::map<Position, std::int32_t> limits;
+PositionCounts TacticsFormationSelectPresenter::StarterLimits(const BaseTacticsViewModel& tactics) {
+  PositionCounts limits;
   for (const auto& formation : tactics.formations) {
     if (!formation || !formation->isUsed()) continue;
     for (const auto& [position, count] : formation->positions) {

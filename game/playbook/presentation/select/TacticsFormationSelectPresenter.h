@@ -51,7 +51,7 @@ class TacticsFormationSelectPresenter final : public Orvex::Presentation::Presen
   void DidPickFormation(FormationViewModelPtr selectedFormation) override;
 
   // The most players of each position over the used formations.
-  static std::map<Position, std::int32_t> StarterLimits(const BaseTacticsViewModel& tactics);
+  static PositionCounts StarterLimits(const BaseTacticsViewModel& tactics);
 
  private:
   void Close();

@@ -49,7 +49,7 @@
 #include "framework/ui/components/UITextView.h"
 #include "framework/ui/components/UIView.h"
 #include "framework/ui/controls/UISwipeDetector.h"
-#include "game/playbook/presentation/lineup/LineupPresenter.h"
+#include "game/playbook/presentation/lineup/LineupPositionElementView.h"
 #include "game/players/presentation/RosterRevealView.h"
 #include "game/players/presentation/UserPlayerBindableView.h"
 #include "game/players/presentation/tabbar/PlatoonTabBarView.h"
@@ -68,7 +68,7 @@ class RosterRevealElementAnimation : public Orvex::Core::BaseInjectedComponent {
   std::int32_t amountOfPlayers() const noexcept { return _amountOfPlayers; }
 
   // ---- Editor data ----------------------------------------------------------------------------
-  std::shared_ptr<Playbook::LineupPositionElement> positionElement;
+  std::shared_ptr<Playbook::LineupPositionElementView> positionElement;
   std::shared_ptr<UserPlayerBindableView> highlightedUserPlayerBindableView;
   std::shared_ptr<UserPlayerBindableView> topUserPlayerUserPlayerBindableView;
   AnimationPtr _initialAnimation;
@@ -100,7 +100,7 @@ class RosterRevealPlatoonView : public Orvex::UI::UIView {
 
   // ---- Editor data ----------------------------------------------------------------------------
   std::shared_ptr<Engine::CanvasGroup> canvasGroup;
-  std::vector<std::shared_ptr<Playbook::LineupPositionElement>> positionElements;
+  std::vector<std::shared_ptr<Playbook::LineupPositionElementView>> positionElements;
   std::vector<std::shared_ptr<RosterRevealElementAnimation>> elementAnimations;  // index for index
   AnimationPtr _appearAnimation;
   float _topPlayerInsetDuration = 0;

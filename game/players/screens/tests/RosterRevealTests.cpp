@@ -23,6 +23,7 @@
 #include "framework/core/foundation/ValueOr.h"
 #include "framework/ui/extensions/CanvasGroupExtensions.h"
 #include "framework/core/bus/MessageBus.h"
+#include "framework/core/config/IRemoteConfigCollection.h"
 #include "framework/core/container/DependencyContainer.h"
 #include "framework/presentation/navigation/IRouter.h"
 #include "framework/presentation/presenters/RoutingRequestMessage.h"
@@ -126,6 +127,19 @@ UserPlayerViewModelPtr Model(std::int64_t id, Position position, std::int32_t ra
   return model;
 }
 
+// Remote values without any variable: the elements' ratings are their decimal means.
+class NoRemoteValues final : public Orvex::Core::IRemoteConfigCollection {
+ public:
+  void Define() override {}
+  void OnVariablesChanged() override {}
+
+ protected:
+  const void* FindValue(const std::string&, Engine::TypeId) override { return nullptr; }
+};
+
+// A tap on a position element's button.
+void Tap(Playbook::LineupPositionElementView& element) { element._button.get()->onClick.Raise(); }
+
 // One platoon page with one element per position, each element with timed animations.
 struct Page {
   std::shared_ptr<RosterRevealPlatoonView> view;
@@ -136,14 +150,23 @@ struct Page {
 Page MakePage(Engine::GameObject* parent, const std::vector<Position>& positions, const std::shared_ptr<Strings>& log,
               std::size_t appendAnimations = 3) {
   Page page;
+  // The elements take the remote values from the container when they wake.
+  auto& container = Orvex::Core::DependencyContainer::Instance();
+  if (!container.IsRegistered(Engine::TypeOf<Orvex::Core::IRemoteConfigCollection>()))
+    container.RegisterSingleton<Orvex::Core::IRemoteConfigCollection>(std::make_shared<NoRemoteValues>());
   auto object = Ui("Platoon", parent);
   page.view = object->AddComponent<RosterRevealPlatoonView>();
   page.view->canvasGroup = object->AddComponent<Engine::CanvasGroup>();
   page.view->_appearAnimation = Timed();
   page.view->_topPlayerInsetDuration = 0.5f;
   for (const auto position : positions) {
-    auto element = std::make_shared<Playbook::LineupPositionElement>(position, 3);
     auto elementObject = Ui("Element", object.get());
+    elementObject->SetActive(false);
+    auto element = elementObject->AddComponent<Playbook::LineupPositionElementView>();
+    element->_position = position;
+    element->_button = Ui("Button", elementObject.get())->AddComponent<Orvex::UI::UIButton>().get();
+    for (int slot = 0; slot < 3; ++slot)
+      element->_otherPlayerViews.emplace_back(Ui("Slot", elementObject.get())->AddComponent<Playbook::LineupPositionElementSideView>().get());
     auto animation = elementObject->AddComponent<RosterRevealElementAnimation>();
     animation->positionElement = element;
     auto highlighted = Ui("Highlighted", elementObject.get())->AddComponent<RecordingCard>();
@@ -162,6 +185,7 @@ Page MakePage(Engine::GameObject* parent, const std::vector<Position>& positions
     animation->_revealRatingAnimation = Timed();
     animation->_speechBubbleAppearAnimation = page.bubbleAppear;
     animation->_speechBubbleDisappearAnimation = page.bubbleDisappear;
+    elementObject->SetActive(true);
     page.view->positionElements.push_back(element);
     page.view->elementAnimations.push_back(animation);
     page.animations.push_back(animation);
@@ -457,8 +481,8 @@ TEST_F(RosterRevealViewTest, TheSpeechBubbleIsTheOffensesAloneAndATappedElementN
 
   std::vector<Position> tapped;
   offense.view->onPositionSelected.Add([&](Position position) { tapped.push_back(position); });
-  offense.view->positionElements[1]->Select();
-  offense.view->positionElements[0]->Select();
+  Tap(*offense.view->positionElements[1]);
+  Tap(*offense.view->positionElements[0]);
   EXPECT_EQ(tapped, (std::vector<Position>{Position::WR, Position::QB}));
 }
 
@@ -922,7 +946,7 @@ TEST_F(RosterRevealScreenTest, TheLoadStartsOnTheFirstAppearanceAndATappedPositi
   auto shown = page.view->Reveal();
   shown.Complete();
   ASSERT_TRUE(page.view->hasShownSpeechBubble());
-  page.view->positionElements[1]->Select();
+  Tap(*page.view->positionElements[1]);
   EXPECT_EQ(page.bubbleDisappear->played, 1) << "the bubble hides first";
   EXPECT_EQ(presenter->calls.back(), "players of WR");
   Engine::Destroy(reveal->GetGameObject());

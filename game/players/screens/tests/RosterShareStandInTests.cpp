@@ -27,6 +27,7 @@
 #include "framework/services/memory/OrvexMemoryDependencyRegistrator.h"
 #include "game/playbook/bootstrap/VNTPlaybookRegistrators.h"
 #include "game/players/bootstrap/PlayersModule.h"
+#include "game/players/bootstrap/VNTPlayersPresentationRegistrators.h"
 #include "game/players/bootstrap/VNTPlayersRegistrators.h"
 #include "game/players/presentation/PlayerViewModelMapHandlers.h"
 #include "game/players/screens/bootstrap/PlayerScreensModule.h"
@@ -50,6 +51,7 @@ class RosterShareStandInTest : public Account::Testing::AccountFixture {
   RosterShareStandInTest() {
     auto& container = Orvex::Core::DependencyContainer::Instance();
     VNTPlayersDependencyRegistrator().Register(container);
+    VNTPlayersPresentationDependencyRegistrator().Register(container);
     Playbook::VNTPlaybookDependencyRegistrator().Register(container);
     Orvex::Services::OrvexMemoryDependencyRegistrator().Register(container);
     container.RegisterSingleton<Orvex::Content::IBehaviourViewModelCollection>(

@@ -22,19 +22,19 @@ void BaseNameChangeView::Awake() {
 }
 
 void BaseNameChangeView::SetInteractable(bool interactable) {
-  _inputEnabled = interactable;
-  for (UI::BaseButton* button : {_cancelButton, _closeButton})
-    if (button) button->SetInteractable(interactable);
+  if (newNameInputView) newNameInputView->SetInteractable(interactable);
+  if (cancelButton) cancelButton->SetInteractable(interactable);
+  if (closeButton) closeButton->SetInteractable(interactable);
 }
 
 void BaseNameChangeView::SetLoading(bool isLoading) {
-  if (!_confirmButton) return;
+  if (!confirmButton) return;
   if (isLoading) {
-    _confirmButton->ShowIndicator();
-    _confirmButton->SetInteractable(false);
+    confirmButton->ShowIndicator();
+    confirmButton->SetInteractable(false);
   } else {
-    _confirmButton->HideIndicator();
-    _confirmButton->SetInteractable(true);
+    confirmButton->HideIndicator();
+    confirmButton->SetInteractable(true);
   }
 }
 
@@ -63,7 +63,7 @@ void BaseNameChangeView::DidFailToChangeName() {
 
 void BaseNameChangeView::DidFailToValidateName() {
   DidFailToChangeName();
-  _inputHighlighted = true;
+  if (newNameInputView) newNameInputView->SetStyle(Orvex::UI::StyleBootstrap::State::Highlighted);
 }
 
 void BaseNameChangeView::SetBalance(Orvex::Economy::BalanceViewModelPtr balance) {
@@ -94,7 +94,7 @@ void BaseNameChangeView::UpdateTimer(std::int64_t timestamp) {
 
 void BaseNameChangeView::ToggleTimer(bool active) {
   if (_isTimerShown == active) return;
-  if (_confirmButton) _confirmButton->SetStyle(active ? UI::BaseButton::ButtonColor::Gray : UI::BaseButton::ButtonColor::LightBlue);
+  if (confirmButton) confirmButton->SetStyle(active ? UI::BaseButton::ButtonColor::Gray : UI::BaseButton::ButtonColor::LightBlue);
   Show(_timerTextView, active);
   if (_timeDescriptionTextView) {
     if (active) {

@@ -1,13 +1,15 @@
 #pragma once
-// The rename screen's view, shared by the user and franchise renames: the name input, the confirm,
-// cancel and close buttons (the kit's BaseButton), and the refill timer of the currency the screen
+// The rename screen's view, shared by the user and franchise renames: the new name's input (the
+// kit's BaseInputView), the confirm and cancel buttons (the kit's BaseButton), the close button,
+// and the refill timer of the currency the screen
 // spends (`currency`, set in the editor). It is the balance store's listener for that currency and
 // a listener of the timestamp ticker, so the timer follows balance, cycle and clock.
 //
 //   input and buttons   disabled until DidLoadData
 //   SetLoading(true)    confirm busy and not interactable; SetLoading(false) reverses it
 //   DidChangeName       ends the busy state, raises onNameChanged
-//   DidFailToChangeName ends the busy state; DidFailToValidateName also highlights the input
+//   DidFailToChangeName ends the busy state; DidFailToValidateName also puts the input in its
+//                       Highlighted style state
 //   SetInteractable     the input, cancel and close (confirm follows SetLoading only)
 //   IsTimerActive       the balance has a running cycle whose next refill is 0 or more seconds
 //                       away on the server clock
@@ -17,8 +19,8 @@
 //                       inactive description with the cycle's whole days (through the days text)
 //                       as its one argument. Restyled only when that state changes.
 //
-// A least form: the text input is the typed text itself; the timer's seconds are kept for the
-// countdown text the template binds. Main thread.
+// The timer's seconds are kept for the countdown text the template binds. UserNameChangeView is
+// the user's rename view, this view without additions. Main thread.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -28,7 +30,9 @@
 #include "engine/base/Event.h"
 #include "engine/text/LocalizedString.h"
 #include "framework/economy/presentation/EconomyBindableViews.h"
+#include "framework/ui/components/UIButton.h"
 #include "framework/ui/components/UITextView.h"
+#include "framework/ui/input/BaseInputView.h"
 #include "framework/core/time/ServerDateTime.h"
 #include "framework/presentation/navigation/UIViewController.h"
 #include "game/ui/buttons/BaseButton.h"
@@ -40,10 +44,11 @@ class BaseNameChangeView : public Orvex::Presentation::UIViewController::View,
                            public Orvex::Core::ITimestampTickListener {
  public:
   std::int64_t currency = 0;  // the CurrencyIdentifier's id
-  UI::BaseButton* _confirmButton = nullptr;
-  UI::BaseButton* _cancelButton = nullptr;
-  UI::BaseButton* _closeButton = nullptr;
   Orvex::UI::UITextView* _currentNameTextView = nullptr;
+  Orvex::UI::BaseInputView* newNameInputView = nullptr;
+  UI::BaseButton* confirmButton = nullptr;
+  UI::BaseButton* cancelButton = nullptr;
+  Orvex::UI::UIButton* closeButton = nullptr;
   Orvex::UI::UITextView* _timerTextView = nullptr;
   Orvex::UI::UITextView* _timeDescriptionTextView = nullptr;
   Orvex::Economy::BalanceBindableView* _balanceBindableView = nullptr;
@@ -53,11 +58,8 @@ class BaseNameChangeView : public Orvex::Presentation::UIViewController::View,
 
   Engine::Event<> onNameChanged;
 
-  // The name input.
-  const std::string& inputText() const { return _inputText; }
-  void SetInputText(std::string text) { _inputText = std::move(text); }
-  bool inputEnabled() const { return _inputEnabled; }
-  bool inputHighlighted() const { return _inputHighlighted; }
+  // The name typed into the input (empty without one).
+  std::string newName() const { return newNameInputView ? newNameInputView->text() : std::string(); }
   const std::string& currentName() const { return _currentName; }
 
   // The refill timer as last drawn (hidden before the first balance).
@@ -90,13 +92,12 @@ class BaseNameChangeView : public Orvex::Presentation::UIViewController::View,
  private:
   void UpdateTimer(std::int64_t timestamp);
 
-  std::string _inputText;
   std::string _currentName;
-  bool _inputEnabled = false;
-  bool _inputHighlighted = false;
   std::optional<bool> _isTimerShown;
   std::int64_t _timerSeconds = 0;
   Orvex::Economy::BalanceViewModelPtr _balance;
 };
+
+class UserNameChangeView : public BaseNameChangeView {};
 
 }  // namespace VNT::Profile

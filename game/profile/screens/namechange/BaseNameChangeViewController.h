@@ -1,5 +1,5 @@
 #pragma once
-// The rename screen of both renames: a modal screen on the kit's BaseNameChangeView, driven by an
+// The rename screen of both renames: a modal screen on the kit's BaseNameChangeView (the user's: UserNameChangeView), driven by an
 // INameChangePresenter<T> (T: the view model that gets the new name). The user's screen is
 // UserNameChangeViewController; the franchise's belongs to the leagues.
 //
@@ -49,9 +49,9 @@ class BaseNameChangeViewController
     auto view = this->view;
     if (!view) return;
     if (timestampTicker) timestampTicker->AddListener(Orvex::Core::TimestampTickerUpdateMode::MainMenu, view);
-    Wire(view->_confirmButton, [this] { HandleOnConfirm(); });
-    Wire(view->_cancelButton, [this] { HandleOnClose(); });
-    Wire(view->_closeButton, [this] { HandleOnClose(); });
+    Wire(view->confirmButton, [this] { HandleOnConfirm(); });
+    Wire(view->cancelButton, [this] { HandleOnClose(); });
+    Wire(view->closeButton, [this] { HandleOnClose(); });
     _nameChangedToken = view->onNameChanged.Add([this] { HandleOnNameChanged(); });
   }
 
@@ -76,7 +76,7 @@ class BaseNameChangeViewController
     auto view = this->view;
     if (!view || !this->_presenter) return;
     view->SetLoading(true);
-    this->_presenter->ChangeNameAsync(view->inputText(), static_cast<std::int32_t>(view->currency)).Forget();
+    this->_presenter->ChangeNameAsync(view->newName(), static_cast<std::int32_t>(view->currency)).Forget();
   }
   void HandleOnClose() { Leave(); }
   void HandleOnNameChanged() { Leave(); }
@@ -84,9 +84,9 @@ class BaseNameChangeViewController
   std::shared_ptr<Orvex::Core::ITimestampTicker> timestampTicker;
 
  private:
-  void Wire(UI::BaseButton* button, std::function<void()> handler) {
+  void Wire(Orvex::UI::UIButton* button, std::function<void()> handler) {
     if (!button) return;
-    auto held = button->template SharedAs<UI::BaseButton>();
+    auto held = button->template SharedAs<Orvex::UI::UIButton>();
     _wired.push_back({held, held->onClick.Add(std::move(handler))});
   }
   void Leave() {
@@ -95,7 +95,7 @@ class BaseNameChangeViewController
   }
 
   struct WiredButton {
-    std::shared_ptr<UI::BaseButton> button;
+    std::shared_ptr<Orvex::UI::UIButton> button;
     Engine::Event<>::Token token;
   };
   std::vector<WiredButton> _wired;

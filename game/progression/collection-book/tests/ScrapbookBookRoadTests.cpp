@@ -10,6 +10,7 @@
 #include "framework/content/presentation/entities/EntityViewModelMappers.h"
 #include "framework/content/rewards/RewardActions.h"
 #include "framework/core/storage/PlayerPrefWrapper.h"
+#include "game/players/bootstrap/VNTPlayersPresentationRegistrators.h"
 #include "game/players/bootstrap/VNTPlayersRegistrators.h"
 #include "game/progression/collection-book/presentation/ScrapbookPresenter.h"
 #include "game/progression/collection-book/tests/ScrapbookServerTestSupport.h"
@@ -46,6 +47,7 @@ class ScrapbookBookRoadTest : public Testing::ScrapbookServerTest {
     auto& container = Orvex::Core::DependencyContainer::Instance();
     Orvex::Content::OrvexEntitiesPresentationDependencyRegistrator().Register(container);
     Players::VNTPlayersDependencyRegistrator().Register(container);
+    Players::VNTPlayersPresentationDependencyRegistrator().Register(container);
     container.Register<Orvex::Content::IUserRewardViewModelMapper, Orvex::Content::UserRewardViewModelMapper>(
         Orvex::Core::DependencyScope::Singleton);
     container.RegisterSingleton<Orvex::Core::IPlayerPrefWrapper>(std::make_shared<Orvex::Core::PlayerPrefWrapper>());

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Console.h"
+#include "framework/core/api/ApiListLimit.h"
 #include "framework/content/core/VersionDataSource.h"
 
 namespace VNT::Leaderboards {
@@ -46,8 +47,8 @@ Engine::Task<BaseLeaderboardList> BaseLeaderboardCachedDataSource::GetAllAsync()
 Engine::Task<LeaderboardEntryList> LeaderboardDataSource::GetAllAsync(std::int64_t leaderboardId, std::int32_t startIndex,
                                                                        std::int32_t limit) {
   const nlohmann::ordered_json body = {{"start", startIndex}, {"limit", limit}};
-  return _apiClient->PostAsync<LeaderboardEntryList>("api/v1/leaderboards/" + std::to_string(leaderboardId) + "/franchiseentries/filter",
-                                                     &body);
+  return Orvex::Core::ApiListReader::PostAsync<LeaderboardEntryList>(
+      *_apiClient, "api/v1/leaderboards/" + std::to_string(leaderboardId) + "/franchiseentries/filter", &body, Orvex::Core::ListLimit::Cut(limit));
 }
 
 Engine::Task<LeaderboardEntryPtr> LeaderboardDataSource::GetAsync(std::int64_t leaderboardId, std::int64_t entryId) {

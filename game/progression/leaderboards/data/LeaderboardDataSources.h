@@ -4,7 +4,7 @@
 //   IBaseLeaderboardDataSource  "api/v1/content/leaderboards?version=…", cached as "BaseLeaderboard"
 //                               (365 days)
 //   ILeaderboardDataSource      GetAllAsync: POST "api/v1/leaderboards/{id}/franchiseentries/filter"
-//                               {"start", "limit"}; GetAsync: GET
+//                               {"start", "limit"}, an answer cut to "limit" while it is decoded; GetAsync: GET
 //                               "api/v1/leaderboards/{id}/franchiseentries?subjectId={franchise}"
 //                               (404: no entry)
 //

@@ -43,6 +43,25 @@ TEST_F(LeaderboardServerTest, PagesGrowTheHeldListForAMinuteAfterTheLastFetch) {
   EXPECT_EQ(Ranks(fresh), Range(21, 33)) << "the held list expired: the fetched page alone";
 }
 
+// A page answered with more entries than its limit keeps the limit's worth, in the answer's order:
+// the held list grows by what the client asked for, not by what the server sent.
+TEST_F(LeaderboardServerTest, APageLongerThanItsLimitIsCutToTheLimit) {
+  std::string page = "[";
+  for (int rank = 1; rank <= 50; ++rank) {
+    const std::string id = std::to_string(40 + rank);
+    page += (rank > 1 ? "," : "") + std::string(R"({"franchise":{"id":)") + id + R"(,"userId":)" + id + R"(},"user":{"id":)" + id +
+            R"(},"entry":{"id":)" + std::to_string(900 + rank) + R"(,"score":)" + std::to_string(1000 - rank) + R"(,"rank":)" +
+            std::to_string(rank) + "}}";
+  }
+  page += R"(,"not an entry"])";
+  server.Script("POST", kFilterPath3, {.body = page});
+
+  EXPECT_EQ(Ranks(Page(3, 1)), Range(1, VNTLeaderboardsConstants::limit));
+  const auto held = cache->Get<LeaderboardEntryList>("LeaderboardEntry/3");
+  ASSERT_TRUE(held);
+  EXPECT_EQ(held->size(), static_cast<std::size_t>(VNTLeaderboardsConstants::limit));
+}
+
 TEST_F(LeaderboardServerTest, AFetchedEntryAlreadyHeldOrWithoutAScoreLineIsNotAppended) {
   const std::string a = R"({"franchise":{"id":41,"userId":51,"tierPoints":10},"user":{"id":51},"entry":{"id":901,"score":50,"rank":1}})";
   const std::string b = R"({"franchise":{"id":42,"userId":52},"user":{"id":52},"entry":{"id":902,"score":40,"rank":2}})";

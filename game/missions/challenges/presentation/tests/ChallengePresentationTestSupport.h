@@ -21,6 +21,7 @@
 #include "game/missions/challenges/presentation/bootstrap/VNTMissionsChallengesPresentationDependencyRegistrator.h"
 #include "game/missions/presentation/bootstrap/OrvexMissionsPresentationRegistrators.h"
 #include "game/missions/core/tests/MissionsTestSupport.h"
+#include "game/players/bootstrap/VNTPlayersPresentationRegistrators.h"
 #include "game/players/bootstrap/VNTPlayersRegistrators.h"
 
 namespace VNT::Missions::Testing {
@@ -44,6 +45,7 @@ class ChallengePresentationTest : public MissionServerTest {
     prefs->DeleteAll();
     container.RegisterSingleton<Orvex::Core::IPlayerPrefWrapper>(prefs);
     Players::VNTPlayersDependencyRegistrator().Register(container);
+    Players::VNTPlayersPresentationDependencyRegistrator().Register(container);
     Orvex::Content::VNTContentDependencyRegistrator().Register(container);
     container.Register<Orvex::Content::IEntityPropertyValueResolver, EntityPropertyValueResolver>(Orvex::Core::DependencyScope::Singleton);
     container.Register<Orvex::Content::IEntityPropertyValuesResolver, EntityPropertyValuesResolver>(Orvex::Core::DependencyScope::Singleton);

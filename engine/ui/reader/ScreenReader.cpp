@@ -1,0 +1,379 @@
+#include "engine/ui/reader/ScreenReader.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextParser.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/TextGraphic.h"
+#include "engine/ui/Toggle.h"
+#include "engine/content/Texture2D.h"
+
+namespace Engine::Reader {
+
+namespace {
+
+std::vector<ComponentReader>& Readers() {
+  static std::vector<ComponentReader> readers;
+  return readers;
+}
+
+// Which of two kinds an object with both components reads as: what a player acts on wins over
+// what it only shows.
+int Rank(Kind kind) {
+  switch (kind) {
+    case Kind::Group: return 0;
+    case Kind::Image: return 1;
+    case Kind::Text: return 2;
+    case Kind::Cell: return 3;
+    case Kind::List: return 4;
+    case Kind::Button: return 5;
+    case Kind::Toggle: return 6;
+    case Kind::Slider: return 7;
+    case Kind::Dropdown: return 8;
+    case Kind::Input: return 9;
+    case Kind::Tabs:
+    case Kind::Badge: return 10;
+  }
+  return 0;
+}
+
+void Raise(Element& element, Kind kind) {
+  if (Rank(kind) > Rank(element.kind)) element.kind = kind;
+}
+
+struct Box {
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
+std::optional<Box> WorldBox(const GameObject& object) {
+  const RectTransform* transform = RectTransform::Of(&object);
+  if (!transform) return std::nullopt;
+  const auto corners = transform->GetWorldCorners();
+  Box box{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+  for (const auto& p : corners) {
+    box.x0 = std::min(box.x0, p.x);
+    box.y0 = std::min(box.y0, p.y);
+    box.x1 = std::max(box.x1, p.x);
+    box.y1 = std::max(box.y1, p.y);
+  }
+  return box;
+}
+
+// In view: some of its area inside the clip, or, for a rect without area, its point inside.
+bool InView(const Box& box, const Box& clip) {
+  const bool area = box.x1 > box.x0 && box.y1 > box.y0;
+  if (!area) return box.x0 >= clip.x0 && box.x1 <= clip.x1 && box.y0 >= clip.y0 && box.y1 <= clip.y1;
+  return std::min(box.x1, clip.x1) > std::max(box.x0, clip.x0) && std::min(box.y1, clip.y1) > std::max(box.y0, clip.y0);
+}
+
+Box Intersect(const Box& a, const Box& b) {
+  return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
+}
+
+bool Hidden(const GameObject& object) {
+  if (!object.ActiveSelf() || object.IsDestroyed()) return true;
+  if (auto canvas = object.GetComponent<Canvas>(); canvas && !canvas->Enabled()) return true;
+  if (auto group = object.GetComponent<CanvasGroup>(); group && group->Enabled() && group->alpha() <= 0) return true;
+  return false;
+}
+
+class Walker {
+ public:
+  Walker() {
+    if (EventSystem* system = EventSystem::current()) selected_ = system->currentSelectedGameObject();
+  }
+
+  void Read(const GameObject& object, Element& element, std::optional<Box> clip, bool isCell) {
+    element.name = object.Name();
+    element.object = const_cast<GameObject&>(object).SharedAs<GameObject>();
+    const std::optional<Box> box = WorldBox(object);
+    if (box) {
+      element.x = (box->x0 + box->x1) / 2;
+      element.y = (box->y0 + box->y1) / 2;
+    }
+    const GameObject* listContent = nullptr;
+    std::optional<Box> childClip = clip;
+    for (const auto& component : object.Components()) {
+      if (!component || component->IsDestroyed()) continue;
+      ReadComponent(object, *component, element, box, childClip, listContent);
+    }
+    for (const auto& reader : Readers())
+      for (const auto& component : object.Components())
+        if (component && !component->IsDestroyed()) reader(*component, element);
+    if (isCell && Rank(element.kind) < Rank(Kind::Cell)) {
+      element.kind = Kind::Cell;
+      element.actionable = true;
+    }
+    if (element.actionable) {
+      element.interactable = element.interactable && CanvasGroup::BlocksRaycastsInHierarchy(&object);
+      if (selected_ == &object) element.selected = true;
+    }
+    if (listContent) contents_.push_back(listContent);
+    ReadChildren(object, element, childClip);
+    if (listContent) contents_.pop_back();
+    if (element.kind == Kind::List && element.count < 0 && listContent) {
+      element.count = 0;
+      for (const auto& child : listContent->Children())
+        if (child->ActiveSelf()) ++element.count;
+    }
+    const bool labelled = element.kind == Kind::Button || element.kind == Kind::Toggle || element.kind == Kind::Cell;
+    if (labelled && element.label.empty()) element.label = FirstText(element);
+  }
+
+ private:
+  void ReadComponent(const GameObject& object, const Component& component, Element& element, const std::optional<Box>& box,
+                     std::optional<Box>& childClip, const GameObject*& listContent) {
+    if (auto* text = dynamic_cast<const TextGraphic*>(&component)) {
+      if (!text->Enabled()) return;
+      std::string shown = ShownText(text->text(), text->richText());
+      if (shown.empty()) return;
+      Raise(element, Kind::Text);
+      if (element.text.empty()) element.text = std::move(shown);
+    } else if (auto* image = dynamic_cast<const Image*>(&component)) {
+      if (!image->Enabled()) return;
+      Raise(element, Kind::Image);
+      if (image->sprite() && element.image.empty()) element.image = image->sprite()->name();
+    } else if (auto* raw = dynamic_cast<const RawImage*>(&component)) {
+      if (!raw->Enabled()) return;
+      Raise(element, Kind::Image);
+      if (raw->texture() && element.image.empty()) element.image = raw->texture()->name();
+    }
+    if (auto* selectable = dynamic_cast<const Selectable*>(&component)) {
+      element.actionable = true;
+      element.interactable = selectable->IsInteractable();
+      if (auto* field = dynamic_cast<const InputField*>(selectable)) {
+        Raise(element, Kind::Input);
+        element.text = field->contentType() == InputField::ContentType::Password
+                           ? std::string(field->text().size(), '*')
+                           : field->text();
+        if (auto* placeholder = dynamic_cast<const TextGraphic*>(field->placeholder()); placeholder && field->text().empty())
+          element.label = ShownText(placeholder->text(), placeholder->richText());
+      } else if (auto* dropdown = dynamic_cast<const Dropdown*>(selectable)) {
+        Raise(element, Kind::Dropdown);
+        element.value = static_cast<float>(dropdown->value());
+        element.count = static_cast<int>(dropdown->options().size());
+        if (auto* caption = dropdown->captionText()) element.text = ShownText(caption->text(), caption->richText());
+      } else if (auto* slider = dynamic_cast<const Slider*>(selectable)) {
+        Raise(element, Kind::Slider);
+        element.value = slider->value();
+        element.minValue = slider->minValue();
+        element.maxValue = slider->maxValue();
+      } else if (auto* toggle = dynamic_cast<const Toggle*>(selectable)) {
+        Raise(element, Kind::Toggle);
+        element.on = toggle->isOn();
+        element.selected = element.selected || toggle->isOn();
+      } else {
+        Raise(element, Kind::Button);
+      }
+    } else if (auto* scroll = dynamic_cast<const ScrollRect*>(&component)) {
+      if (!scroll->Enabled()) return;
+      Raise(element, Kind::List);
+      element.actionable = true;
+      if (RectTransform* content = scroll->content.get()) listContent = content->GetGameObject();
+      const GameObject* viewport = scroll->viewport.get() ? scroll->viewport.get()->GetGameObject() : &object;
+      if (auto view = viewport ? WorldBox(*viewport) : std::nullopt) childClip = childClip ? Intersect(*childClip, *view) : *view;
+    } else if (auto* mask = dynamic_cast<const RectMask2D*>(&component)) {
+      if (mask->Enabled() && box) childClip = childClip ? Intersect(*childClip, *box) : *box;
+    }
+  }
+
+  void ReadChildren(const GameObject& object, Element& element, const std::optional<Box>& clip) {
+    // The children of a list's content are its cells.
+    const bool cells = std::find(contents_.begin(), contents_.end(), &object) != contents_.end();
+    const auto& children = object.Children();
+    if (children.empty()) return;
+    // Names that repeat among the siblings take their index.
+    names_.clear();
+    for (const auto& child : children) ++names_[child->Name()];
+    std::vector<int> repeats;
+    repeats.reserve(children.size());
+    for (const auto& child : children) repeats.push_back(names_[child->Name()]);
+    names_.clear();
+    std::unordered_map<std::string, int> seen;
+    for (std::size_t i = 0; i < children.size(); ++i) {
+      const GameObject& child = *children[i];
+      const int index = repeats[i] > 1 ? seen[child.Name()]++ : 0;
+      if (Hidden(child)) continue;
+      if (clip) {
+        const auto box = WorldBox(child);
+        if (box && !InView(*box, *clip)) continue;
+      }
+      Element read;
+      read.segment = repeats[i] > 1 ? child.Name() + "[" + std::to_string(index) + "]" : child.Name();
+      read.path = element.path + "/" + read.segment;
+      Read(child, read, clip, cells);
+      element.children.push_back(std::move(read));
+    }
+  }
+
+  // The first text shown inside an element, outside any element inside it that can be acted on.
+  static std::string FirstText(const Element& element) {
+    for (const auto& child : element.children) {
+      if (child.actionable) continue;
+      if (!child.text.empty()) return child.text;
+      std::string inner = FirstText(child);
+      if (!inner.empty()) return inner;
+    }
+    return {};
+  }
+
+  const GameObject* selected_ = nullptr;
+  std::vector<const GameObject*> contents_;  // the contents of the lists being read
+  std::unordered_map<std::string, int> names_;
+};
+
+std::string Join(const std::vector<std::string>& parts) {
+  std::string out;
+  for (const auto& part : parts) {
+    if (!out.empty()) out += ", ";
+    out += part;
+  }
+  return out;
+}
+
+std::vector<std::string> ChildSegments(const Element& element) {
+  std::vector<std::string> segments;
+  for (const auto& child : element.children) segments.push_back(child.segment);
+  return segments;
+}
+
+void CollectText(const Element& element, std::string_view text, const Element* actionableAbove,
+                 std::vector<const Element*>& found) {
+  const Element* target = element.actionable ? &element : actionableAbove;
+  if (element.text == text || (element.actionable && element.label == text)) {
+    const Element* hit = target ? target : &element;
+    if (std::find(found.begin(), found.end(), hit) == found.end()) found.push_back(hit);
+  }
+  for (const auto& child : element.children) CollectText(child, text, target, found);
+}
+
+}  // namespace
+
+const char* KindName(Kind kind) {
+  switch (kind) {
+    case Kind::Group: return "group";
+    case Kind::Text: return "text";
+    case Kind::Image: return "image";
+    case Kind::Button: return "button";
+    case Kind::Toggle: return "toggle";
+    case Kind::Slider: return "slider";
+    case Kind::Input: return "input";
+    case Kind::Dropdown: return "dropdown";
+    case Kind::List: return "list";
+    case Kind::Cell: return "cell";
+    case Kind::Tabs: return "tabs";
+    case Kind::Badge: return "badge";
+  }
+  return "group";
+}
+
+void AddComponentReader(ComponentReader reader) { Readers().push_back(std::move(reader)); }
+void ClearComponentReaders() { Readers().clear(); }
+
+std::string ShownText(std::string_view richText, bool richTextOn) {
+  if (!richTextOn || richText.find('<') == std::string_view::npos) return std::string(richText);
+  const ParsedRichText parsed = RichTextParser::Parse(richText, true);
+  std::string out;
+  out.reserve(richText.size());
+  for (const auto& e : parsed.elements) {
+    switch (e.kind) {
+      case TextElementKind::Character: RichTextParser::AppendUtf8(out, e.codePoint); break;
+      case TextElementKind::Space: out += ' '; break;
+      case TextElementKind::LineBreak: out += '\n'; break;
+      case TextElementKind::Sprite: break;
+    }
+  }
+  return out;
+}
+
+Element ReadObject(const GameObject& root, const std::string& name) {
+  Element element;
+  element.segment = name.empty() ? root.Name() : name;
+  element.path = element.segment;
+  Walker walker;
+  walker.Read(root, element, std::nullopt, false);
+  return element;
+}
+
+std::vector<Screen> Read(const std::vector<ScreenRoot>& roots) {
+  std::vector<Screen> screens;
+  for (const auto& root : roots) {
+    if (!root.root || !root.root->ActiveInHierarchy() || Hidden(*root.root)) continue;
+    Screen screen;
+    screen.name = root.name.empty() ? root.root->Name() : root.name;
+    screen.root = ReadObject(*root.root, screen.name);
+    screens.push_back(std::move(screen));
+  }
+  return screens;
+}
+
+Target FindPath(const std::vector<Screen>& screens, std::string_view path) {
+  if (path.empty()) return {.error = "an empty path names nothing"};
+  std::vector<std::string_view> segments;
+  for (std::size_t start = 0;;) {
+    const std::size_t slash = path.find('/', start);
+    segments.push_back(path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start));
+    if (slash == std::string_view::npos) break;
+    start = slash + 1;
+  }
+  const Element* at = nullptr;
+  for (const auto& screen : screens)
+    if (screen.name == segments[0]) {
+      at = &screen.root;
+      break;
+    }
+  if (!at) {
+    std::vector<std::string> names;
+    for (const auto& screen : screens) names.push_back(screen.name);
+    return {.error = "the path " + std::string(path) + " names nothing: " +
+                     (names.empty() ? std::string("no screen is shown") : "the screens shown are " + Join(names))};
+  }
+  for (std::size_t i = 1; i < segments.size(); ++i) {
+    const Element* next = nullptr;
+    for (const auto& child : at->children)
+      if (child.segment == segments[i]) {
+        next = &child;
+        break;
+      }
+    if (!next) {
+      const auto there = ChildSegments(*at);
+      return {.error = "the path " + std::string(path) + " names nothing: " + at->path +
+                       (there.empty() ? " holds nothing shown" : " holds " + Join(there))};
+    }
+    at = next;
+  }
+  return {.element = at, .error = {}};
+}
+
+Target FindText(const std::vector<Screen>& screens, std::string_view text) {
+  std::vector<const Element*> found;
+  for (const auto& screen : screens) CollectText(screen.root, text, nullptr, found);
+  if (found.empty()) return {.error = "no element shows \"" + std::string(text) + "\""};
+  if (found.size() > 1) {
+    std::vector<std::string> paths;
+    for (const auto* element : found) paths.push_back(element->path);
+    return {.error = "\"" + std::string(text) + "\" is shown by " + std::to_string(found.size()) + " elements: " + Join(paths)};
+  }
+  return {.element = found.front(), .error = {}};
+}
+
+Target Find(const std::vector<Screen>& screens, std::string_view query) {
+  if (query.size() >= 2 && query.front() == '"' && query.back() == '"') return FindText(screens, query.substr(1, query.size() - 2));
+  return FindPath(screens, query);
+}
+
+}  // namespace Engine::Reader

@@ -1,0 +1,106 @@
+// The notification channels and local notification definitions on any text. The input is stored as
+// "Fuzz.json" (read by whatever type it names) and also read as the fields of the channel, of both
+// collections and of every local type; the definitions and collections may name the shipped channel
+// and types by key.
+//
+// Reading fails only with FormatException or ArgumentException. A read channel's style and privacy
+// and a read definition's schedule type are members of their enumerations, and a read collection
+// holds no missing item.
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "engine/content/AssetReader.h"
+#include "engine/testing/EngineHarness.h"
+#include "framework/core/config/ConfigAssetRegistry.h"
+#include "fuzz/FuzzContentFolder.h"
+#include "fuzz/FuzzSupport.h"
+#include "game/notifications/data/MobileNotificationChannelDefinition.h"
+#include "game/notifications/local/NotificationAssetTypes.h"
+#include "game/notifications/logic/LocalMobileNotificationCollection.h"
+
+namespace {
+
+using Orvex::Core::BaseConfigAsset;
+using Orvex::Core::ConfigAssetRegistry;
+using namespace VNT::Notifications;
+
+std::filesystem::path g_folder;
+
+void CheckChannel(const MobileNotificationChannelDefinition& channel) {
+  const auto style = static_cast<std::int32_t>(channel._style);
+  FUZZ_CHECK(style == 0 || (style >= 2 && style <= 4));
+  const auto privacy = static_cast<std::int32_t>(channel._privacy);
+  FUZZ_CHECK(privacy >= -1 && privacy <= 1);
+  const auto platform = channel.CreateChannel();
+  FUZZ_CHECK(platform.id == channel._identifier);
+}
+
+void CheckDefinition(const LocalMobileNotificationDefinition& definition) {
+  const auto schedule = static_cast<std::int32_t>(definition.scheduleType);
+  FUZZ_CHECK(schedule >= 0 && schedule <= 3);
+  if (definition.channel) CheckChannel(*definition.channel);
+}
+
+void Check(const std::shared_ptr<BaseConfigAsset>& asset) {
+  if (auto channel = std::dynamic_pointer_cast<MobileNotificationChannelDefinition>(asset)) CheckChannel(*channel);
+  if (auto definition = std::dynamic_pointer_cast<LocalMobileNotificationDefinition>(asset)) CheckDefinition(*definition);
+  if (auto channels = std::dynamic_pointer_cast<MobileNotificationChannelCollection>(asset)) {
+    for (const auto& channel : channels->GetAll()) {
+      FUZZ_CHECK(channel != nullptr);
+      CheckChannel(*channel);
+    }
+    FUZZ_CHECK(channels->AsArray().size() == channels->GetAll().size());
+  }
+  if (auto collection = std::dynamic_pointer_cast<LocalMobileNotificationCollection>(asset)) {
+    for (const auto& definition : collection->GetAll()) {
+      FUZZ_CHECK(definition != nullptr);
+      CheckDefinition(*definition);
+    }
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  static auto* engine = new Engine::Testing::EngineHarness();
+  (void)engine;
+  g_folder = Fuzz::ContentFolder();
+  RegisterNotificationAssetTypes();
+  // The channel and one type the inputs may name by key, as shipped.
+  std::ofstream(g_folder / "MobileNotificationChannel.General.json")
+      << R"({"type":"MobileNotificationChannelDefinition","fields":{"_identifier":"general","_name":"General","_style":4,"_privacy":1}})";
+  std::ofstream(g_folder / "LocalNotification.Inactive.json")
+      << R"({"type":"InactiveReminderLocalMobileNotificationDefinition","fields":{"identifier":3,"channel":"MobileNotificationChannel.General",)"
+         R"("name":"Inactive","titleLocalization":{"table":"LocalNotifications","key":"InactiveTitle"},"scheduleType":2,)"
+         R"("_amountOfSecondsAfterInactivity":259200}})";
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
+  const std::string text(reinterpret_cast<const char*>(bytes), size);
+  {
+    std::ofstream out(g_folder / "Fuzz.json", std::ios::binary | std::ios::trunc);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+  }
+  std::shared_ptr<BaseConfigAsset> loaded;
+  Fuzz::Run<Engine::FormatException, Engine::ArgumentException>("ConfigAssetRegistry::Load", [&] { loaded = ConfigAssetRegistry::Load("Fuzz"); });
+  Check(loaded);
+  for (const char* type :
+       {"MobileNotificationChannelDefinition", "MobileNotificationChannelCollection", "LocalMobileNotificationCollection",
+        "ReplenishmentCompletedLocalMobileNotificationDefinition", "SeasonBalanceReplenishmentCompletedLocalMobileNotificationDefinition",
+        "InactiveReminderLocalMobileNotificationDefinition", "MissionsResetLocalMobileNotificationDefinition",
+        "LeagueJoinLocalMobileNotificationReminderDefinition", "LeagueSimulationReminderLocalMobileNotificationDefinition",
+        "SeasonClaimableLocalMobileNotificationDefinition", "SeasonEndingReminderLocalMobileNotificationDefinition",
+        "SeasonRegisterReminderLocalMobileNotificationReminderDefinition", "SeasonStartedLocalMobileNotificationDefinition",
+        "SeasonStartingReminderLocalMobileNotificationDefinition", "StartTrainingLocalMobileNotificationDefinition",
+        "TrainingCompleteLocalMobileNotificationDefinition", "TrainingEmptyLocalMobileNotificationReminderDefinition"}) {
+    std::shared_ptr<BaseConfigAsset> created;
+    Fuzz::Run<Engine::FormatException, Engine::ArgumentException>(
+        "ConfigAssetRegistry::Create", [&] { created = ConfigAssetRegistry::Create(type, Engine::AssetReader::Parse(text, "Fuzz"), "Fuzz"); });
+    Check(created);
+  }
+  return 0;
+}

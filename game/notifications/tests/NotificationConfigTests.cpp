@@ -1,0 +1,202 @@
+// The channels and local definitions as the project's configuration holds them, and how a bad
+// data file fails.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/Exceptions.h"
+#include "engine/content/AssetReader.h"
+#include "engine/testing/EngineHarness.h"
+#include "framework/core/config/ConfigAssetRegistry.h"
+#include "game/notifications/data/MobileNotificationChannelDefinition.h"
+#include "game/notifications/local/NotificationAssetTypes.h"
+#include "game/notifications/local/RefillAndLeagueNotifications.h"
+#include "game/notifications/local/SeasonNotifications.h"
+#include "game/notifications/local/TrainingNotifications.h"
+#include "game/notifications/logic/LocalMobileNotificationCollection.h"
+
+namespace VNT::Notifications {
+namespace {
+
+using Orvex::Core::ConfigAssetRegistry;
+using Modes::MatchMode;
+
+constexpr std::int32_t kHour = 3600;
+constexpr std::int32_t kDay = 24 * kHour;
+
+class NotificationConfig : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previous = Engine::ConfigAssetFiles::ContentPath();
+    Engine::ConfigAssetFiles::SetContentPath(VNT_CONFIG_DIR);
+    RegisterNotificationAssetTypes();
+  }
+  void TearDown() override { Engine::ConfigAssetFiles::SetContentPath(previous); }
+
+  template <class T>
+  static std::shared_ptr<T> Read(const std::string& type, const std::string& fields) {
+    auto asset = std::dynamic_pointer_cast<T>(ConfigAssetRegistry::Create(type, Engine::AssetReader::Parse(fields, "Bad"), "Bad"));
+    EXPECT_TRUE(asset);
+    return asset;
+  }
+
+  Engine::Testing::EngineHarness engine;
+  std::string previous;
+};
+
+template <class T>
+const T& As(const std::shared_ptr<LocalMobileNotificationDefinition>& definition) {
+  const auto* typed = dynamic_cast<const T*>(definition.get());
+  if (!typed) throw std::runtime_error(definition->name + " is no " + Engine::ShortTypeName<T>());
+  return *typed;
+}
+
+TEST_F(NotificationConfig, TheShippedChannelAndFourteenTypesAreReadWithEveryField) {
+  auto channels = std::dynamic_pointer_cast<MobileNotificationChannelCollection>(ConfigAssetRegistry::Load("MobileNotificationChannelCollection"));
+  ASSERT_TRUE(channels);
+  const auto platform = channels->AsArray();
+  ASSERT_EQ(platform.size(), 1u);
+  EXPECT_EQ(platform[0].id, "general");
+  EXPECT_EQ(platform[0].name, "General");
+  EXPECT_EQ(platform[0].description, "Game reminders");
+  EXPECT_EQ(platform[0].importance, Engine::NotificationImportance::Popup);
+  EXPECT_EQ(platform[0].lockScreenVisibility, Engine::NotificationLockScreenVisibility::Public);
+  EXPECT_TRUE(platform[0].canShowBadge);
+  EXPECT_FALSE(platform[0].enableLights);
+  EXPECT_TRUE(platform[0].enableVibration);
+  EXPECT_FALSE(platform[0].highPriority);
+  EXPECT_TRUE(platform[0].vibrationPattern.empty());
+
+  auto collection = std::dynamic_pointer_cast<LocalMobileNotificationCollection>(ConfigAssetRegistry::Load("LocalMobileNotificationCollection"));
+  ASSERT_TRUE(collection);
+  // Each type's own fields, by identifier.
+  using Check = std::function<void(const std::shared_ptr<LocalMobileNotificationDefinition>&)>;
+  const struct {
+    const char* name;
+    Check own;
+  } expected[] = {
+      {"TicketsRefilled", [](auto d) {
+         const auto& t = As<ReplenishmentCompletedLocalMobileNotificationDefinition>(d);
+         EXPECT_EQ(t._currencyIdentifier.identifier, 3);
+         EXPECT_EQ(t._amountOfSecondsAfterReplenishment, 0);
+       }},
+      {"SeasonTicketsRefilled", [](auto d) {
+         const auto& t = As<SeasonBalanceReplenishmentCompletedLocalMobileNotificationDefinition>(d);
+         EXPECT_EQ(t._currencyIdentifier.identifier, 3);
+         EXPECT_EQ(t._amountOfSecondsAfterReplenishment, 60);
+         EXPECT_EQ(t._matchMode, MatchMode::QuickGame);
+       }},
+      {"Inactive", [](auto d) { EXPECT_EQ(As<InactiveReminderLocalMobileNotificationDefinition>(d)._amountOfSecondsAfterInactivity, 3 * kDay); }},
+      {"MissionsReset", [](auto d) {
+         const auto& t = As<MissionsResetLocalMobileNotificationDefinition>(d);
+         EXPECT_EQ(t._trackedCollectionId, 21);
+         EXPECT_EQ(t._offsetDeliveryInSeconds, 60);
+       }},
+      {"LeagueJoin", [](auto d) {
+         const auto& t = As<LeagueJoinLocalMobileNotificationReminderDefinition>(d);
+         EXPECT_EQ(t._delayBeforeSendingNotification, kDay);
+         EXPECT_EQ(t._canRescheduleAfterPeriod, kDay);
+       }},
+      {"LeagueSimulation",
+       [](auto d) { EXPECT_EQ(As<LeagueSimulationReminderLocalMobileNotificationDefinition>(d)._amountOfSecondsBeforeSimulation, kHour / 2); }},
+      {"SeasonClaimable", [](auto d) {
+         const auto& t = As<SeasonClaimableLocalMobileNotificationDefinition>(d);
+         EXPECT_EQ(t._matchMode, MatchMode::QuickGame);
+         EXPECT_EQ(t._minRandomDelayInSeconds, 60) << "an absent field keeps its default";
+         EXPECT_EQ(t._maxRandomDelayInSeconds, 600);
+       }},
+      {"SeasonEnding", [](auto d) {
+         const auto& t = As<SeasonEndingReminderLocalMobileNotificationDefinition>(d);
+         EXPECT_EQ(t._matchMode, MatchMode::QuickGame);
+         EXPECT_EQ(t._amountOfSecondsBeforeSeasonEnds, 6 * kHour);
+         EXPECT_FALSE(t._hasNextRewardParameter);
+       }},
+      {"SeasonRegister", [](auto d) {
+         const auto& t = As<SeasonRegisterReminderLocalMobileNotificationReminderDefinition>(d);
+         EXPECT_EQ(t._matchMode, MatchMode::QuickGame);
+         EXPECT_EQ(t._currency.identifier, 1);
+         EXPECT_EQ(t._product.identifier, 1);
+         EXPECT_EQ(t._delayBeforeSendingNotification, kHour);
+         EXPECT_EQ(t._canRescheduleAfterPeriod, kDay);
+       }},
+      {"SeasonStarted", [](auto d) { EXPECT_EQ(As<SeasonStartedLocalMobileNotificationDefinition>(d)._matchMode, MatchMode::QuickGame); }},
+      {"SeasonStarting", [](auto d) {
+         const auto& t = As<SeasonStartingReminderLocalMobileNotificationDefinition>(d);
+         EXPECT_EQ(t._matchMode, MatchMode::QuickGame);
+         EXPECT_EQ(t._currencyIdentifier.identifier, 3);
+         EXPECT_EQ(t._balanceAmountThreshold, 1);
+         EXPECT_EQ(t._amountOfSecondsBeforeSeasonStarts, kHour);
+       }},
+      {"StartTraining", [](auto d) {
+         const auto& t = As<StartTrainingLocalMobileNotificationDefinition>(d);
+         EXPECT_EQ(t._amountOfSecondsBeforeSimulation, 2 * kHour);
+         EXPECT_EQ(t._focusThreshold.identifier, "MatchFeedbackTopFocusThreshold");
+       }},
+      {"TrainingComplete", [](auto d) { EXPECT_EQ(As<TrainingCompleteLocalMobileNotificationDefinition>(d)._delayBeforeSendingNotification, 30); }},
+      {"TrainingEmpty", [](auto d) {
+         const auto& t = As<TrainingEmptyLocalMobileNotificationReminderDefinition>(d);
+         EXPECT_EQ(t._delayBeforeSendingNotification, 2 * kDay);
+         EXPECT_EQ(t._canRescheduleAfterPeriod, kDay);
+       }},
+  };
+  const auto all = collection->GetAll();
+  ASSERT_EQ(all.size(), std::size(expected));
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    const auto& d = all[i];
+    const std::string name = expected[i].name;
+    ASSERT_TRUE(d) << name;
+    EXPECT_EQ(d->identifier, static_cast<std::int32_t>(i + 1)) << name;
+    EXPECT_EQ(d->name, name);
+    ASSERT_TRUE(d->channel) << name;
+    EXPECT_EQ(d->channel->GetIdentifier(), "general") << name;
+    EXPECT_EQ(d->titleLocalization.TableReference(), "LocalNotifications") << name;
+    EXPECT_EQ(d->titleLocalization.TableEntryReference(), name + "Title");
+    EXPECT_EQ(d->bodyLocalization.TableEntryReference(), name + "Body");
+    EXPECT_EQ(d->scheduleType, ScheduleType::OnBackground) << name;
+    EXPECT_FALSE(d->shouldShowInGame) << name;
+    EXPECT_FALSE(d->shouldReschedule) << name;
+    EXPECT_FALSE(d->cancelPendingOnSchedule) << name;
+    EXPECT_TRUE(d->smallIconIdentifier.empty() && d->largeIconIdentifier.empty() && !d->deeplink) << name;
+    EXPECT_NO_THROW(expected[i].own(d)) << name;
+  }
+}
+
+TEST_F(NotificationConfig, NumbersOutsideTheirEnumerationAndMistypedReferencesFailNamingTheAsset) {
+  const struct {
+    const char* type;
+    const char* fields;
+  } bad[] = {
+      {"MobileNotificationChannelDefinition", R"({"_style": 1})"},
+      {"MobileNotificationChannelDefinition", R"({"_privacy": 2})"},
+      {"MobileNotificationChannelDefinition", R"({"_vibrationPattern": "long"})"},
+      {"InactiveReminderLocalMobileNotificationDefinition", R"({"scheduleType": 4})"},
+      {"InactiveReminderLocalMobileNotificationDefinition", R"({"identifier": "one"})"},
+      {"SeasonStartedLocalMobileNotificationDefinition", R"({"_matchMode": 5})"},
+      {"SeasonStartedLocalMobileNotificationDefinition", R"({"channel": "LocalNotification.Inactive"})"},
+      {"LocalMobileNotificationCollection", R"({"items": ["MobileNotificationChannel.General"]})"},
+  };
+  for (const auto& b : bad) {
+    try {
+      ConfigAssetRegistry::Create(b.type, Engine::AssetReader::Parse(b.fields, "Bad"), "Bad");
+      ADD_FAILURE() << b.type << " " << b.fields << " was read";
+    } catch (const Engine::FormatException& error) {
+      EXPECT_NE(std::string(error.what()).find("Bad"), std::string::npos) << error.what();
+    }
+  }
+  // Both flags together and a channel without vibration read as given.
+  auto both = Read<InactiveReminderLocalMobileNotificationDefinition>("InactiveReminderLocalMobileNotificationDefinition", R"({"scheduleType": 3})");
+  EXPECT_EQ(both->scheduleType, ScheduleType::OnForeground | ScheduleType::OnBackground);
+  auto quiet = Read<MobileNotificationChannelDefinition>("MobileNotificationChannelDefinition",
+                                                         R"({"_style": 2, "_privacy": -1, "_vibrates": false, "_vibrationPattern": [0, 250]})");
+  EXPECT_EQ(quiet->_style, Engine::NotificationImportance::NoSound);
+  EXPECT_EQ(quiet->_privacy, Engine::NotificationLockScreenVisibility::Secret);
+  EXPECT_FALSE(quiet->_vibrates);
+  EXPECT_EQ(quiet->_vibrationPattern, (std::vector<std::int64_t>{0, 250}));
+}
+
+}  // namespace
+}  // namespace VNT::Notifications

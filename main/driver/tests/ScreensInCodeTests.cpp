@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/TextGraphic.h"
+#include "engine/ui/tests/InputTestSupport.h"
+#include "framework/ui/components/UIButton.h"
+#include "main/driver/ScreensInCode.h"
+
+using namespace Engine;
+using namespace Engine::UiTest;
+
+namespace {
+
+// A screen as the drivers build one: a column of buttons in a container, a field, and a text over
+// the whole screen drawn after them, embedded in the 1000 × 2000 canvas as the navigation does.
+class MakeTouchableTest : public InputFixture {
+ protected:
+  MakeTouchableTest() {
+    screen = VNT::Driver::MakeScreenObject("Screen");
+    screen->SetParent(canvas.get());
+    auto choices = VNT::Driver::Part("Choices", screen.get());
+    for (const char* name : {"First", "Second", "Third"}) {
+      auto object = VNT::Driver::Part(name, choices.get());
+      object->AddComponent<Orvex::UI::UIButton>();
+      VNT::Driver::Part("Label", object.get())->AddComponent<TextGraphic>()->SetText(name);
+      buttons.push_back(object.get());
+    }
+    VNT::Driver::Part("Version", screen.get())->AddComponent<TextGraphic>()->SetText("1.0.0");
+    VNT::Driver::MakeTouchable(*screen);
+    screen->SetActive(true);
+    engine.RunFrames(1);
+  }
+  // The front-most object a pointer at `point` hits, or null.
+  GameObject* HitAt(Vector2 point) {
+    PointerEventData data(eventSystem.get());
+    data.position = point;
+    std::vector<RaycastResult> hits;
+    eventSystem->RaycastAll(data, hits);
+    return hits.empty() ? nullptr : hits.front().gameObject.get();
+  }
+  static Vector2 Centre(GameObject& object) {
+    const auto corners = RectTransform::Of(&object)->GetWorldCorners();
+    return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+  }
+
+  std::shared_ptr<GameObject> screen;
+  std::vector<GameObject*> buttons;
+};
+
+}  // namespace
+
+TEST_F(MakeTouchableTest, TheScreenFillsTheCanvasAndEachButtonTakesTouchesAtItsCentreTopDown) {
+  const auto corners = RectTransform::Of(screen.get())->GetWorldCorners();
+  EXPECT_FLOAT_EQ(corners[0].x, 0);
+  EXPECT_FLOAT_EQ(corners[0].y, 0);
+  EXPECT_FLOAT_EQ(corners[2].x, 1000);
+  EXPECT_FLOAT_EQ(corners[2].y, 2000);
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    SCOPED_TRACE(buttons[i]->Name());
+    // The full-screen text drawn last covers none of them.
+    GameObject* hit = HitAt(Centre(*buttons[i]));
+    ASSERT_NE(hit, nullptr);
+    EXPECT_TRUE(hit->IsChildOf(buttons[i])) << hit->Name();
+    if (i > 0) EXPECT_GT(Centre(*buttons[i - 1]).y, Centre(*buttons[i]).y);
+  }
+}
+
+TEST_F(MakeTouchableTest, ATouchBesideTheButtonsHitsNothing) {
+  // The left margin of the column: only the texts and containers are there.
+  EXPECT_EQ(HitAt({20, Centre(*buttons[1]).y}), nullptr);
+}

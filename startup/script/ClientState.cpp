@@ -1,0 +1,79 @@
+#include "startup/script/ClientState.h"
+
+#include "engine/anim/PlayableDirector.h"
+#include "engine/anim/Tweening.h"
+#include "engine/async/MainThread.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/net/HTTPRequest.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerInputModule.h"
+#include "engine/ui/TouchScreen.h"
+#include "framework/presentation/navigation/UINavigationController.h"
+
+namespace VNT::Script {
+
+namespace {
+
+std::vector<std::shared_ptr<Orvex::Presentation::UINavigationController>> Stacks() {
+  std::vector<std::shared_ptr<Orvex::Presentation::UINavigationController>> stacks;
+  for (Engine::Scene* scene : Engine::SceneManager::LoadedScenes())
+    for (const auto& root : scene->GetRootGameObjects())
+      for (auto& stack : root->GetComponentsInChildren<Orvex::Presentation::UINavigationController>(false))
+        if (stack->IsActiveAndEnabled()) stacks.push_back(std::move(stack));
+  return stacks;
+}
+
+void Add(std::string& busy, const std::string& what) {
+  if (!busy.empty()) busy += ", ";
+  busy += what;
+}
+
+}  // namespace
+
+std::vector<Engine::Reader::ScreenRoot> VisibleScreens() {
+  std::vector<Engine::Reader::ScreenRoot> screens;
+  const auto stacks = Stacks();
+  for (auto stack = stacks.rbegin(); stack != stacks.rend(); ++stack)
+    for (const auto& screen : (*stack)->GetVisibleViewControllers())
+      if (screen && !screen->IsDestroyed() && screen->GetGameObject())
+        screens.push_back({.name = "", .root = screen->GetGameObject()->SharedAs<Engine::GameObject>()});
+  return screens;
+}
+
+std::string BusyWith() {
+  std::string busy;
+  if (const auto requests = Engine::HTTPManager::ActiveRequestCount())
+    Add(busy, std::to_string(requests) + (requests == 1 ? " request" : " requests") + " in flight");
+  for (const auto& stack : Stacks())
+    if (stack->isRoutineActive()) {
+      Add(busy, "a navigation change on " + stack->GetGameObject()->Name());
+      break;
+    }
+  if (Engine::Tweening::TotalPlayingTweens() > 0) Add(busy, "tweens playing");
+  for (Engine::Scene* scene : Engine::SceneManager::LoadedScenes()) {
+    bool playing = false;
+    for (const auto& root : scene->GetRootGameObjects())
+      for (const auto& director : root->GetComponentsInChildren<Engine::PlayableDirector>(false))
+        if (director->IsActiveAndEnabled() && director->state() == Engine::PlayState::Playing) playing = true;
+    if (playing) {
+      Add(busy, "a timeline playing");
+      break;
+    }
+  }
+  if (Engine::MainThread::PendingCount() > 0 || Engine::FrameLoop::FramesOwed()) Add(busy, "main-thread work queued");
+  if (!Engine::TouchScreen::Current()->idle()) Add(busy, "a gesture");
+  return busy;
+}
+
+void EnsureEventSystem() {
+  if (Engine::EventSystem::current()) return;
+  // Kept across scene loads, as the phone's one event system is.
+  auto object = Engine::GameObject::CreateInScene("EventSystem", Engine::SceneManager::GetActiveScene());
+  Engine::DontDestroyOnLoad(*object);
+  object->AddComponent<Engine::EventSystem>();
+  object->AddComponent<Engine::PointerInputModule>();
+}
+
+}  // namespace VNT::Script

@@ -1,0 +1,145 @@
+#include "startup/script/ScriptCommands.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace VNT::Script {
+
+namespace {
+
+constexpr const char* kCommands =
+    "show, tap, hold, drag, scroll, type, back, wait, wait-for, expect, expect-not, background, quit";
+
+struct Token {
+  std::string text;
+  bool quoted = false;
+};
+
+// Words and quoted texts; false with `error` set on an unclosed quote.
+bool Tokenize(std::string_view line, std::vector<Token>& tokens, std::string& error) {
+  std::size_t i = 0;
+  while (i < line.size()) {
+    if (line[i] == ' ' || line[i] == '\t' || line[i] == '\r') {
+      ++i;
+      continue;
+    }
+    Token token;
+    if (line[i] == '"') {
+      token.quoted = true;
+      bool closed = false;
+      for (++i; i < line.size(); ++i) {
+        if (line[i] == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\')) {
+          token.text += line[++i];
+        } else if (line[i] == '"') {
+          closed = true;
+          ++i;
+          break;
+        } else {
+          token.text += line[i];
+        }
+      }
+      if (!closed) {
+        error = "a quoted text is not closed";
+        return false;
+      }
+    } else {
+      while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') token.text += line[i++];
+    }
+    tokens.push_back(std::move(token));
+  }
+  return true;
+}
+
+std::string Target(const Token& token) { return token.quoted ? "\"" + token.text + "\"" : token.text; }
+
+bool Number(const Token& token, double min, double max, double& out) {
+  if (token.quoted || token.text.empty()) return false;
+  char* end = nullptr;
+  out = std::strtod(token.text.c_str(), &end);
+  return end && *end == '\0' && std::isfinite(out) && out >= min && out <= max;
+}
+
+}  // namespace
+
+ParsedLine ParseLine(std::string_view line) {
+  ParsedLine parsed;
+  std::vector<Token> tokens;
+  if (!Tokenize(line, tokens, parsed.error)) return parsed;
+  if (tokens.empty() || (!tokens[0].quoted && tokens[0].text.starts_with('#'))) return parsed;
+  const std::string& word = tokens[0].text;
+  struct Form {
+    const char* name;
+    Verb verb;
+    int targets;       // targets after the word
+    int extra;         // 0 none, 1 seconds, 2 optional seconds, 3 rows, 4 text
+    const char* usage;
+  };
+  static constexpr Form kForms[] = {
+      {"show", Verb::Show, 0, 0, "show [json]"},
+      {"tap", Verb::Tap, 1, 0, "tap PATH"},
+      {"hold", Verb::Hold, 1, 1, "hold PATH SECONDS"},
+      {"drag", Verb::Drag, 2, 0, "drag PATH PATH"},
+      {"scroll", Verb::Scroll, 1, 3, "scroll PATH ROWS"},
+      {"type", Verb::Type, 1, 4, "type PATH TEXT"},
+      {"back", Verb::Back, 0, 0, "back"},
+      {"wait", Verb::Wait, 0, 2, "wait [SECONDS]"},
+      {"wait-for", Verb::WaitFor, 1, 2, "wait-for TEXT|PATH [SECONDS]"},
+      {"expect", Verb::Expect, 1, 0, "expect TEXT|PATH"},
+      {"expect-not", Verb::ExpectNot, 1, 0, "expect-not TEXT|PATH"},
+      {"background", Verb::Background, 0, 1, "background SECONDS"},
+      {"quit", Verb::Quit, 0, 0, "quit"},
+  };
+  const Form* form = nullptr;
+  for (const auto& f : kForms)
+    if (!tokens[0].quoted && word == f.name) form = &f;
+  if (!form) {
+    parsed.error = "unknown command \"" + word + "\": the commands are " + kCommands;
+    return parsed;
+  }
+  const auto usage = [&] { parsed.error = std::string("usage: ") + form->usage; };
+  Command command;
+  command.verb = form->verb;
+  std::size_t at = 1;
+  if (form->verb == Verb::Show && tokens.size() == 2 && !tokens[1].quoted && tokens[1].text == "json") {
+    command.json = true;
+    at = 2;
+  }
+  for (int t = 0; t < form->targets; ++t, ++at) {
+    if (at >= tokens.size()) return usage(), parsed;
+    command.targets.push_back(Target(tokens[at]));
+  }
+  switch (form->extra) {
+    case 1:
+    case 2:
+      if (at < tokens.size()) {
+        if (!Number(tokens[at], 0, 86400, command.number)) {
+          parsed.error = std::string(form->name) + ": SECONDS is a number from 0 to 86400, not \"" + tokens[at].text + "\"";
+          return parsed;
+        }
+        command.hasNumber = true;
+        ++at;
+      } else if (form->extra == 1) {
+        return usage(), parsed;
+      }
+      break;
+    case 3:
+      if (at >= tokens.size()) return usage(), parsed;
+      if (!Number(tokens[at], -1000, 1000, command.number) || command.number == 0) {
+        parsed.error = "scroll: ROWS is a number from -1000 to 1000 other than 0, not \"" + tokens[at].text + "\"";
+        return parsed;
+      }
+      command.hasNumber = true;
+      ++at;
+      break;
+    case 4:
+      if (at >= tokens.size()) return usage(), parsed;
+      command.text = tokens[at++].text;
+      break;
+    default: break;
+  }
+  if (at != tokens.size()) return usage(), parsed;
+  parsed.command = std::move(command);
+  return parsed;
+}
+
+}  // namespace VNT::Script

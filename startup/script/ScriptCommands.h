@@ -1,0 +1,40 @@
+#pragma once
+// The command language of a played session, one command a line (vnt --script FILE, --interactive):
+//
+//   show [json]               the screen reader's tree (json: one object per screen, one a line)
+//   tap TARGET                hold TARGET SECONDS        drag TARGET TARGET
+//   scroll TARGET ROWS        type TARGET TEXT           back
+//   wait [SECONDS]            until the client is idle (bounded: 30 s unless given)
+//   wait-for TARGET [SECONDS] until the target is shown (10 s unless given)
+//   expect TARGET             expect-not TARGET          background SECONDS        quit
+//   # a comment               (blank lines too)
+//
+// TARGET is a path (MainTab/Home/PlayButton) or a text in double quotes ("Continue"); TEXT is one
+// word or a quoted text. Inside quotes \" is a quote and \\ a backslash. SECONDS: 0 to 86400;
+// ROWS: -1000 to 1000, not 0. Every fault is one line naming it (ParseLine never throws).
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace VNT::Script {
+
+enum class Verb { Show, Tap, Hold, Drag, Scroll, Type, Back, Wait, WaitFor, Expect, ExpectNot, Background, Quit };
+
+struct Command {
+  Verb verb = Verb::Show;
+  std::vector<std::string> targets;  // a text keeps its quotes: "\"Continue\""
+  std::string text;                  // type
+  double number = 0;                 // seconds or rows
+  bool hasNumber = false;
+  bool json = false;                 // show json
+};
+
+struct ParsedLine {
+  std::optional<Command> command;  // none with no error: a blank line or a comment
+  std::string error;
+};
+
+ParsedLine ParseLine(std::string_view line);
+
+}  // namespace VNT::Script

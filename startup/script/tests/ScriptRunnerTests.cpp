@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/anim/Tweening.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/TextGraphic.h"
+#include "engine/ui/tests/InputTestSupport.h"
+#include "startup/script/ScriptCommands.h"
+#include "startup/script/ScriptRunner.h"
+
+using namespace Engine;
+using namespace Engine::UiTest;
+using VNT::Script::ScriptRunner;
+
+namespace {
+
+// The client in scripted time: frames of 1/60 s, the screen given, what is printed kept.
+class HarnessHost : public VNT::Script::ScriptHost {
+ public:
+  explicit HarnessHost(Testing::EngineHarness& engine) : engine_(engine) {}
+  void RunFrame() override {
+    engine_.RunFrames(1);
+    ++frames;
+  }
+  double Now() override { return Time::unscaledTimeAsDouble(); }
+  std::vector<Reader::ScreenRoot> Screens() override { return {{.name = "", .root = screen}}; }
+  void SetBackground(bool away) override {
+    ScriptHost::SetBackground(away);
+    printed.push_back(away ? "[away]" : "[back]");
+  }
+  void Print(const std::string& line) override { printed.push_back(line); }
+  void Error(const std::string& line) override { errors.push_back(line); }
+
+  std::shared_ptr<GameObject> screen;
+  std::vector<std::string> printed, errors;
+  int frames = 0;
+
+ private:
+  Testing::EngineHarness& engine_;
+};
+
+// A sign-in screen: two buttons with their labels, a name field, a legal text.
+class ScriptRunnerTest : public InputFixture {
+ protected:
+  ScriptRunnerTest() {
+    host.screen = Place(*canvas, "SignIn", 0, 0, 1000, 2000);
+    guest = AddButton("Guest", 100, 1000, "Continue as guest");
+    google = AddButton("PlayGames", 100, 800, "Continue with Play Games");
+    auto nameObject = PlaceGraphic(*host.screen, "UserName", 100, 600, 400, 100);
+    field = nameObject->AddComponent<InputField>();
+    Text(*Place(*host.screen, "Legal", 0, 0, 1000, 100), "Terms");
+    engine.RunFrames(1);
+  }
+  std::shared_ptr<Button> AddButton(const char* name, float x, float y, const char* label) {
+    auto object = PlaceGraphic(*host.screen, name, x, y, 600, 100);
+    auto button = object->AddComponent<Button>();
+    button->onClick.Add([this, name] { clicks.push_back(name); });
+    Text(*Place(*object, "Label", x, y, 600, 100), label);
+    return button;
+  }
+  void Text(GameObject& object, const std::string& text) {
+    auto graphic = object.AddComponent<TextGraphic>();
+    graphic->SetText(text);
+    graphic->SetRaycastTarget(false);
+  }
+  int Run(const std::string& script, ScriptRunner::Mode mode = ScriptRunner::Mode::Script) {
+    std::istringstream in(script);
+    return runner.Run(in, mode);
+  }
+
+  HarnessHost host{engine};
+  ScriptRunner runner{host};
+  std::shared_ptr<Button> guest, google;
+  std::shared_ptr<InputField> field;
+  std::vector<std::string> clicks;
+};
+
+}  // namespace
+
+TEST(ScriptCommands, LinesParseIntoCommandsOrOneClearError) {
+  using VNT::Script::Verb;
+  struct Case {
+    const char* line;
+    const char* error;  // empty: parses (or is blank)
+  };
+  const Case cases[] = {
+      {.line = "", .error = ""},
+      {.line = "   # a comment", .error = ""},
+      {.line = "show", .error = ""},
+      {.line = "show json", .error = ""},
+      {.line = "tap MainTab/Home/PlayButton", .error = ""},
+      {.line = "tap \"Continue \\\"now\\\"\"", .error = ""},
+      {.line = "hold Card 1.5", .error = ""},
+      {.line = "scroll List -3", .error = ""},
+      {.line = "type UserName \"Rookie Rams\"", .error = ""},
+      {.line = "wait", .error = ""},
+      {.line = "wait-for \"Play\" 5", .error = ""},
+      {.line = "dance", .error = "unknown command \"dance\": the commands are show, tap, hold, drag, scroll, type, back, wait, "
+                                 "wait-for, expect, expect-not, background, quit"},
+      {.line = "tap", .error = "usage: tap PATH"},
+      {.line = "tap A B", .error = "usage: tap PATH"},
+      {.line = "hold Card", .error = "usage: hold PATH SECONDS"},
+      {.line = "hold Card soon", .error = "hold: SECONDS is a number from 0 to 86400, not \"soon\""},
+      {.line = "background -1", .error = "background: SECONDS is a number from 0 to 86400, not \"-1\""},
+      {.line = "background nan", .error = "background: SECONDS is a number from 0 to 86400, not \"nan\""},
+      {.line = "scroll List 0", .error = "scroll: ROWS is a number from -1000 to 1000 other than 0, not \"0\""},
+      {.line = "expect \"unclosed", .error = "a quoted text is not closed"},
+      {.line = "show xml", .error = "usage: show [json]"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    const auto parsed = VNT::Script::ParseLine(c.line);
+    EXPECT_EQ(parsed.error, c.error);
+    if (*c.error) {
+      EXPECT_FALSE(parsed.command.has_value());
+    }
+  }
+  const auto tap = VNT::Script::ParseLine("tap \"Continue \\\"now\\\"\"");
+  ASSERT_TRUE(tap.command);
+  EXPECT_EQ(tap.command->targets, (std::vector<std::string>{"\"Continue \"now\"\""}));
+  const auto type = VNT::Script::ParseLine("type UserName \"Rookie Rams\"");
+  ASSERT_TRUE(type.command);
+  EXPECT_EQ(type.command->verb, Verb::Type);
+  EXPECT_EQ(type.command->text, "Rookie Rams");
+}
+
+TEST_F(ScriptRunnerTest, AScriptShowsTapsByTextOrPathTypesAndExpects) {
+  EXPECT_EQ(Run("show\n"
+                "tap \"Continue as guest\"\n"
+                "tap SignIn/PlayGames\n"
+                "type SignIn/UserName Rookie\n"
+                "expect \"Terms\"\n"
+                "expect-not \"Welcome\"\n"),
+            0);
+  EXPECT_TRUE(host.errors.empty());
+  EXPECT_EQ(clicks, (std::vector<std::string>{"Guest", "PlayGames"}));
+  EXPECT_EQ(field->text(), "Rookie");
+  ASSERT_FALSE(host.printed.empty());
+  EXPECT_NE(host.printed[0].find("button Guest \"Continue as guest\"  @SignIn/Guest"), std::string::npos);
+}
+
+TEST_F(ScriptRunnerTest, AFaultIsOneErrorLineThatEndsAScriptButNotAnInteractiveSession) {
+  struct Case {
+    const char* line;
+    const char* error;
+  };
+  const Case cases[] = {
+      {.line = "tap SignIn/Continue", .error = "script line 1: the path SignIn/Continue names nothing: SignIn holds Guest, "
+                                               "PlayGames, UserName, Legal"},
+      {.line = "tap \"Continue\"", .error = "script line 1: no element shows \"Continue\""},
+      {.line = "jump", .error = "script line 1: unknown command \"jump\": the commands are show, tap, hold, drag, scroll, "
+                                "type, back, wait, wait-for, expect, expect-not, background, quit"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    host.errors.clear();
+    clicks.clear();
+    EXPECT_EQ(Run(std::string(c.line) + "\ntap \"Continue as guest\"\n"), 1);
+    EXPECT_EQ(host.errors, (std::vector<std::string>{c.error}));
+    EXPECT_TRUE(clicks.empty());  // the script ended at the fault
+    host.errors.clear();
+    EXPECT_EQ(Run(std::string(c.line) + "\ntap \"Continue as guest\"\n", ScriptRunner::Mode::Interactive), 0);
+    EXPECT_EQ(host.errors.size(), 1u);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Guest"}));  // the session went on
+  }
+}
+
+TEST_F(ScriptRunnerTest, AFailedExpectationPrintsTheScreenAndEndsEvenAnInteractiveSession) {
+  EXPECT_EQ(Run("expect \"Welcome\"\ntap \"Continue as guest\"\n", ScriptRunner::Mode::Interactive), 1);
+  ASSERT_EQ(host.errors.size(), 1u);
+  EXPECT_EQ(host.errors[0], "script line 1: expect \"Welcome\" failed: no element shows \"Welcome\"");
+  ASSERT_FALSE(host.printed.empty());
+  EXPECT_EQ(host.printed.back().rfind("screen SignIn\n", 0), 0u);
+  EXPECT_TRUE(clicks.empty());
+  host.errors.clear();
+  EXPECT_EQ(Run("expect-not \"Terms\"\n"), 1);
+  EXPECT_EQ(host.errors, (std::vector<std::string>{"script line 1: expect-not \"Terms\" failed: shown at SignIn/Legal"}));
+}
+
+TEST_F(ScriptRunnerTest, ATapOnACoveredElementSaysWhatCoversIt) {
+  PlaceGraphic(*host.screen, "Popup", 0, 700, 1000, 500);
+  engine.RunFrames(1);
+  EXPECT_EQ(Run("tap \"Continue as guest\"\n"), 1);
+  EXPECT_EQ(host.errors,
+            (std::vector<std::string>{"script line 1: SignIn/Guest is covered at (400, 1050) by Canvas/SignIn/Popup"}));
+  EXPECT_TRUE(clicks.empty());
+}
+
+TEST_F(ScriptRunnerTest, SecondsAdvanceTheClientsOwnClock) {
+  const double start = Time::unscaledTimeAsDouble();
+  EXPECT_EQ(Run("background 60\nhold SignIn/Guest 2\n"), 0);
+  EXPECT_GE(Time::unscaledTimeAsDouble() - start, 62.0);
+  EXPECT_LT(Time::unscaledTimeAsDouble() - start, 62.5);
+  EXPECT_EQ(host.printed, (std::vector<std::string>{"to the background for 60 s", "[away]", "[back]", "back from the background"}));
+  EXPECT_EQ(clicks, (std::vector<std::string>{"Guest"}));  // a long press still clicks
+}
+
+TEST_F(ScriptRunnerTest, WaitReturnsWithinAFrameOfTheClientBecomingIdle) {
+  float value = 0;
+  bool done = false;
+  int framesAtDone = 0;
+  Tweening::To<float>([&] { return value; }, [&](float v) { value = v; }, 1.0f, 0.5f).OnComplete([&] {
+    done = true;
+    framesAtDone = host.frames;
+  });
+  EXPECT_EQ(Run("wait\n"), 0);
+  EXPECT_TRUE(done);
+  EXPECT_LE(host.frames - framesAtDone, 1);
+}
+
+TEST_F(ScriptRunnerTest, AWaitOrAWaitForThatRunsOutSaysSo) {
+  Tweening::To<float>([] { return 0.0f; }, [](float) {}, 1.0f, 100.0f);
+  EXPECT_EQ(Run("wait 1\n"), 1);
+  EXPECT_EQ(host.errors, (std::vector<std::string>{"script line 1: wait: still busy after 1 s: tweens playing"}));
+  host.errors.clear();
+  EXPECT_EQ(Run("wait-for \"Welcome\" 0.5\n"), 1);
+  EXPECT_EQ(host.errors, (std::vector<std::string>{
+                             "script line 1: wait-for \"Welcome\": not shown after 0.5 s: no element shows \"Welcome\""}));
+}
+
+TEST_F(ScriptRunnerTest, WaitForReturnsOnceTheTargetShows) {
+  auto later = Place(*host.screen, "Welcome", 0, 200, 1000, 100);
+  later->SetActive(false);
+  Text(*later, "Welcome back");
+  float t = 0;
+  Tweening::To<float>([&] { return t; }, [&](float v) { t = v; }, 1.0f, 1.0f).OnComplete([later] { later->SetActive(true); });
+  EXPECT_EQ(Run("wait-for \"Welcome back\"\nexpect SignIn/Welcome\n"), 0);
+  EXPECT_TRUE(host.errors.empty());
+}
