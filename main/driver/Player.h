@@ -32,7 +32,7 @@ int PlayScript(Session& session, Engine::FrameLoop& loop, const std::atomic<bool
 // ---- The session scene (SessionScreens.cpp) ----------------------------------------------------------
 
 // The screen on top of the session's stack, once it is on screen: each screen acted on once; a
-// screen that stays on top 10 s with nothing to do ends the run.
+// screen that stays on top kStuckAfter (60 s) with nothing to do ends the run.
 void ActAsPlayer(Session& session);
 
 // SignInChoiceFlow.cpp: once its choices have faded in, Google Play Games (the guest with --guest).

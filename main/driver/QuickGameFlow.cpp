@@ -199,9 +199,9 @@ class MissionOverviewScreen final : public Missions::IMissionOverviewView {
 // The toast of the completed Default mission, tapped once it shows; the tap's route opens the overview's
 // presenter, which claims the mission.
 Engine::Task<void> FollowTheMissionToastAsync(Session* session, std::shared_ptr<QuickGameRun> run) {
-  // At most ten seconds of frames for the toast to show.
-  auto frames = std::make_shared<int>(0);
-  auto waiting = Engine::WaitUntil([run, frames] { return run->toastTap != nullptr || ++*frames > 600; });
+  // Until the toast shows, or the run is stuck.
+  const auto since = Clock::now();
+  auto waiting = Engine::WaitUntil([run, since] { return run->toastTap != nullptr || Clock::now() - since > kStuckAfter; });
   co_await waiting;
   if (!run->toastTap) throw std::runtime_error("no mission toast shown");
   Print("mission toast: tap");

@@ -1,6 +1,6 @@
 // Last week's league replay, opened by the main menu's overlay queue: the versus overlay tapped
 // through, the replay run on fast frames (its view prints each drive), the match report's header
-// and points per quarter printed once its columns add up to the final score (or after 10 s), then
+// and points per quarter printed once its columns add up to the final score (or, stuck, after kStuckAfter), then
 // the report closed, which takes the replay with it.
 #include <memory>
 #include <string>
@@ -83,7 +83,7 @@ void WatchLastWeeksReplay(Session& session) {
   }
   if (auto report = OnStack<VNT::Leagues::MatchReportTabViewController>(*stack); report && !session.reportClosed) {
     if (!session.reportSince) session.reportSince = Clock::now();
-    if (PrintReport(*report, Clock::now() - *session.reportSince > Seconds(10))) {
+    if (PrintReport(*report, Clock::now() - *session.reportSince > kStuckAfter)) {
       session.reportClosed = true;
       Print("match report: close");
       stack->Remove(report, false);

@@ -8,6 +8,7 @@
 #include "engine/base/DamagedFile.h"
 #include "engine/content/AssetRegistry.h"
 #include "engine/core/Runtime.h"
+#include "engine/net/HTTPRequest.h"
 #include "framework/content/coinstacks/presentation/CoinStackPresentation.h"
 #include "framework/content/presentation/collectibles/CollectiblePresentation.h"
 #include "framework/economy/presentation/EconomyPresentationAssetTypes.h"
@@ -222,6 +223,11 @@ void PrepareServer(Session& session) {
     Print("stand-in game server listening on " + profile->endPoint);
   }
   Print("environment " + profile->environmentName + " at " + profile->endPoint);
+  // What a request to a dead server is held to, so a run's reader can judge it against the client's
+  // own limits (tests/check_dead_server.py).
+  const auto timeouts = Engine::HTTPManager::DefaultTimeouts();
+  Print("request time-outs: connecting " + std::to_string(timeouts.connect.count()) + " ms, the whole answer " +
+        std::to_string(timeouts.processing.count()) + " ms");
 
   // The content-delivery entries of the listed assets, read from their data files (the ones read
   // above handed out as they are: the profile now points at the stand-in).

@@ -47,6 +47,11 @@ class ShopView;
 namespace VNT::Driver {
 
 using Clock = std::chrono::steady_clock;
+// How long a flow waits for what a screen or a step should show before it calls the run stuck and
+// ends it naming the step: far above a step's normal time (under a second; a few seconds for a
+// sanitizer build on a loaded machine), and below the 240 s after which tests/vntrun.py ends a run.
+// A watch against hangs, never a judgement of the client's speed.
+constexpr auto kStuckAfter = std::chrono::seconds(60);
 
 // The command line (main.cpp parses it).
 struct Options {
@@ -162,6 +167,8 @@ struct Session {
   // --maintenance: how far the run got (MaintenanceFlow.cpp), and the main menu starts before the retry.
   int maintenanceStep = 0;
   int mainMenuStartsBeforeRetry = 0;
+  // The watch on the overlay's switch to maintenance (MaintenanceFlow.cpp), subscribed to the bus.
+  std::shared_ptr<void> maintenanceWatch;
   // --quick-game: the flow's run (its screens and listeners) while it plays, and its end.
   std::shared_ptr<void> quickGameRun;
   bool quickGameDone = false;

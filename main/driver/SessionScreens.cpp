@@ -1,5 +1,6 @@
 #include <chrono>
 #include <memory>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "framework/presentation/navigation/UINavigationController.h"
@@ -21,8 +22,9 @@ void ActAsPlayer(Session& session) {
   if (top != session.waitingFor.lock()) {
     session.waitingFor = top;
     session.waitingSince = Clock::now();
-  } else if (top != session.actedOn.lock() && Clock::now() - session.waitingSince > std::chrono::seconds(10)) {
-    Fail(session, "a session screen stayed on top for 10 s without a choice to make");
+  } else if (top != session.actedOn.lock() && Clock::now() - session.waitingSince > kStuckAfter) {
+    Fail(session, "a session screen stayed on top for " + std::to_string(kStuckAfter.count()) +
+                      " s without a choice to make");
     return;
   }
   // A screen is acted on once it is on screen: awake, started and appeared.

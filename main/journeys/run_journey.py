@@ -11,8 +11,12 @@ that account) and in a league, with the league's join reward claimed.
 import json
 import os
 import shutil
-import subprocess
 import sys
+
+# The run goes through the end-to-end cases' runner: output as it comes, a time-out that names
+# where the run stood.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests"))
+import vntrun  # noqa: E402
 
 NEVER = ['without a way on', 'Start-up failed', 'alert: ', 'script line']
 JOIN_REWARD = 16
@@ -21,11 +25,9 @@ JOIN_REWARD = 16
 def main():
     vnt, folder, script, user, franchise = sys.argv[1:6]
     shutil.rmtree(folder, ignore_errors=True)
-    done = subprocess.run([vnt, "--persistent-path", folder, "--script", script], capture_output=True, text=True,
-                          timeout=240)
-    out = done.stdout + done.stderr
-    print(out)
-    problems = [] if done.returncode == 0 else [f"vnt exit {done.returncode}"]
+    done = vntrun.run([vnt, "--persistent-path", folder, "--script", script], where=f"the journey {script}", echo=True)
+    out = done.out
+    problems = [] if done.rc == 0 else [f"vnt: {done.problem()}"]
     problems += [f"the run shows {line!r}" for line in NEVER if line in out]
     try:
         state = json.load(open(os.path.join(folder, "standin", "standin-state.json")))

@@ -8,8 +8,9 @@ badge type must have been scheduled: a pass that ended early ("Failed scheduling
 usage: check_boot_badges.py VNT FOLDER
 """
 import shutil
-import subprocess
 import sys
+
+import vntrun
 
 # Each stored type with what raises it in data/standin; every other type must be absent: the
 # player is in league 12, holds no collection-book reward, the active
@@ -39,12 +40,12 @@ def main():
     expected_badges = "badges: " + ", ".join(sorted(RAISED))
     ok = True
     for run in ("fresh", "stored"):
-        result = subprocess.run([vnt, "--persistent-path", folder], capture_output=True, text=True, timeout=240)
-        out = result.stdout + result.stderr
+        result = vntrun.run([vnt, "--persistent-path", folder], where=f"{run} run")
+        out = result.out
         lines = [line.split("vnt: ", 1)[-1].strip() for line in out.splitlines()]
         problems = []
-        if result.returncode != 0:
-            problems.append(f"exit {result.returncode}")
+        if result.rc != 0:
+            problems.append(result.problem())
         if any("Failed scheduling" in line for line in lines):
             problems.append("a badge type failed to schedule")
         badges = [line for line in lines if line.startswith("badges: ")]

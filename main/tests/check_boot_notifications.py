@@ -4,17 +4,19 @@ data set implies pending on the recording scheduler, each at its delivery.
 
 Runs vnt once on a fresh persistent folder with --background and reads the lines
 'local notification pending: <id> "<title>" in <seconds> s' printed just before the return.
-Deliveries count from the moment the stand-in started; the run's own time (the boot, the pass)
-may take up to SLACK seconds off each.
+Deliveries count from the moment the stand-in started, so the run's own time up to the pass (the
+boot, the trip) comes off each: at most the seconds from vnt's start to the line's arrival (measured
+in this run, whatever the machine's speed), plus one for the whole seconds both sides count in.
 
 usage: check_boot_notifications.py VNT FOLDER
 """
+import math
 import re
 import shutil
-import subprocess
 import sys
 
-SLACK = 240
+import vntrun
+
 HOUR = 3600
 DAY = 24 * HOUR
 # Each pending type (vnt's identifier) with the range of its delivery and what implies it. Every
@@ -35,27 +37,30 @@ LINE = re.compile(r'local notification pending: (-?\d+) "[^"]*" in (-?\d+) s')
 def main():
     vnt, folder = sys.argv[1:3]
     shutil.rmtree(folder, ignore_errors=True)
-    result = subprocess.run([vnt, "--persistent-path", folder, "--background", "2"], capture_output=True, text=True,
-                            timeout=280)
-    out = result.stdout + result.stderr
+    result = vntrun.run([vnt, "--persistent-path", folder, "--background", "2"], where="the trip to the background")
+    out = result.out
     found = {}
-    for line in out.splitlines():
+    for _, line in result.lines:
         match = LINE.search(line)
         if match:
             found[int(match.group(1))] = int(match.group(2))
     problems = []
-    if result.returncode != 0:
-        problems.append(f"exit {result.returncode}")
+    if result.rc != 0:
+        problems.append(result.problem())
+    # The stand-in started after vnt did and the pass ran before the first line arrived.
+    first = next((t for t, line in result.lines if LINE.search(line)), None)
+    slack = math.ceil(first - result.began) + 1 if first is not None else 0
     if sorted(found) != sorted(PENDING):
         problems.append(f"pending {sorted(found)}, expected {sorted(PENDING)}")
     for identifier, (low, high, why) in PENDING.items():
         seconds = found.get(identifier)
-        if seconds is not None and not (low - SLACK <= seconds <= high):
-            problems.append(f"{identifier} in {seconds} s, expected {low - SLACK} to {high} ({why})")
+        if seconds is not None and not (low - slack <= seconds <= high):
+            problems.append(f"{identifier} in {seconds} s, expected {low - slack} to {high} ({why})")
     if problems:
         print(out)
         print("; ".join(problems))
         return 1
+    print(f"the run took {slack} s (rounded up, plus one) to the pass: each delivery at most that early")
     for identifier in sorted(found):
         print(f"{identifier} in {found[identifier]} s: {PENDING[identifier][2]}")
     return 0

@@ -12,15 +12,16 @@ usage: check_boot_routes.py VNT FOLDER EXPECTED
 """
 import re
 import shutil
-import subprocess
 import sys
+
+import vntrun
 
 CALL = re.compile(r"server (\w+) (\S+) (\d+)")
 
 
-def boot(vnt, folder):
-    run = subprocess.run([vnt, "--persistent-path", folder], capture_output=True, text=True, timeout=240)
-    out = run.stdout + run.stderr
+def boot(vnt, folder, name):
+    run = vntrun.run([vnt, "--persistent-path", folder], where=f"{name} boot")
+    out = run.out
     routes, failures, started = set(), [], False
     for line in out.splitlines():
         if "main menu started: " in line:
@@ -33,7 +34,7 @@ def boot(vnt, folder):
             routes.add(f"{method} {path}")
             if not status.startswith("2"):
                 failures.append(line.strip())
-    return run.returncode, started, routes, failures, out
+    return run.problem() if run.rc != 0 else None, started, routes, failures, out
 
 
 def expected_sets(path):
@@ -57,10 +58,10 @@ def main():
     expected = expected_sets(expected_path)
     ok = True
     for name in ("fresh", "stored"):
-        code, started, routes, failures, out = boot(vnt, folder)
-        if code != 0 or not started:
+        problem, started, routes, failures, out = boot(vnt, folder, name)
+        if problem or not started:
             print(out)
-            print(f"{name}: vnt did not reach the main menu (exit {code})")
+            print(f"{name}: vnt did not reach the main menu ({problem or 'exit 0'})")
             return 1
         for line in failures:
             print(f"{name}: a call of the boot failed: {line}")

@@ -16,8 +16,9 @@ import json
 import os
 import re
 import shutil
-import subprocess
 import sys
+
+import vntrun
 
 CLAIM = [
     r"vnt: buy pack: buying product 492 at its first price on the shop page$",
@@ -52,12 +53,11 @@ ROAD = [
 
 def run_road(vnt, folder, product, road, stops):
     shutil.rmtree(folder, ignore_errors=True)
-    run = subprocess.run([vnt, "--persistent-path", folder, "--buy-pack", product], capture_output=True, text=True, timeout=200)
-    out = run.stdout + run.stderr
-    print(out)
+    run = vntrun.run([vnt, "--persistent-path", folder, "--buy-pack", product], where=f"{product}: the purchase road", echo=True)
+    out = run.out
     lines = out.splitlines()
-    if run.returncode != 0:
-        sys.exit(f"{product}: vnt ended with {run.returncode}")
+    if run.rc != 0:
+        sys.exit(f"{product}: vnt: {run.problem()}")
     bad = [line for line in lines if re.match(r"^(vnt: )?(Error|Exception): ", line)]
     if bad:
         sys.exit(f"{product}: error lines in the run: " + "; ".join(bad))

@@ -13,18 +13,23 @@ The stores: in the persistent folder the token store, the preferences file and t
 state (each case a fresh folder holding only the damaged file, so the start meets the sign-in
 choice); in the cache folder (XDG_CACHE_HOME) the response cache and the downloaded content, as an
 entry of theirs and as their whole folder (each case a copy of a signed-in folder, whose cache holds
-the damaged file). Exits 1 naming the first case that differs.
+the damaged file). The cases run a few at once, each in its own folder; exits 1 naming every case
+that differs.
 
 usage: check_damaged_stores.py VNT FOLDER
 """
+import concurrent.futures
 import glob
 import os
 import shutil
 import stat
-import subprocess
 import sys
 import time
 
+import vntrun
+
+# Cases at once: each is two starts in its own folder.
+JOBS = 4
 KINDS = ["truncated", "random bytes", "empty", "directory", "unreadable"]
 LINE = "could not be opened"
 
@@ -63,14 +68,14 @@ STORES = [
 ]
 
 
-def run(vnt, folder, cache, unreadable=False):
+def run(vnt, folder, cache, where, unreadable=False):
     command = [vnt, "--persistent-path", folder]
     if unreadable and os.geteuid() == 0:
         # root reads any file: the start runs without the right to override file modes.
         command = ["capsh", "--drop=cap_dac_override,cap_dac_read_search", "--", "-c", " ".join(f"'{c}'" for c in command)]
     env = dict(os.environ, XDG_CACHE_HOME=cache)
-    done = subprocess.run(command, capture_output=True, text=True, timeout=240, env=env)
-    return done.returncode, done.stdout + done.stderr
+    done = vntrun.run(command, where=where, env=env)
+    return done, done.out
 
 
 def damage(path, kind, good, folder_store):
@@ -106,67 +111,85 @@ def restore_modes(paths):
             os.chmod(path, stat.S_IRUSR | stat.S_IWUSR)
 
 
+def check(vnt, work, seed, name, where, relative, kind, good):
+    """One case: the damaged start and the second start. Answers the case's report: its line and,
+    when it failed, the outputs."""
+    folder_store = name.endswith("folder")
+    case = f"{name} {kind}"
+    root = os.path.join(work, case.replace(" ", "-"))
+    folder, cache = os.path.join(root, "data"), os.path.join(root, "cache")
+    if where == "cache":
+        # The seed's stand-in port goes with the copy; a start that finds it taken (another case
+        # at the same time) takes a free one, and the tokens are kept per host.
+        shutil.copytree(seed, folder, ignore=shutil.ignore_patterns("vnt.lock"))
+    path = os.path.join(folder if where == "persistent" else cache, relative)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    damage(path, kind, good, folder_store)
+    done, out = run(vnt, folder, cache, f"{case}, the damaged start", unreadable=(kind == "unreadable"))
+    lines = [line for line in out.splitlines() if LINE in line]
+    kept = glob.glob(path + ".damaged-*")
+    problems = []
+    if done.rc != 0:
+        problems.append(done.problem())
+    if "main menu started: " not in out:
+        problems.append("no main menu")
+    if where == "persistent" and "route: the sign-in choice" not in out:
+        problems.append("no sign-in choice")
+    if kind == "empty" and where == "persistent" and not kept and not lines:
+        pass  # read as a fresh store: nothing lost, nothing said
+    elif kind == "intact":
+        if kept or lines or not os.path.isfile(path) or open(path, "rb").read() != good:
+            problems.append(f"a good entry was taken for damage: {lines}")
+    else:
+        if len(kept) != 1:
+            problems.append(f"kept beside: {kept}")
+        if len(lines) != 1 or path not in lines[0] or (kept and kept[0] not in lines[0]):
+            problems.append(f"lines naming it: {lines}")
+        if kind == "directory" and kept and not os.path.isdir(os.path.join(kept[0], "inside")):
+            problems.append("the directory was not kept whole")
+    restore_modes(kept)
+    outputs = [out]
+    if not done.timed_out:
+        done2, out2 = run(vnt, folder, cache, f"{case}, the second start")
+        if done2.rc != 0:
+            problems.append(f"second start: {done2.problem()}")
+            outputs.append(out2)
+        if LINE in out2:
+            problems.append("second start: a store was damaged again")
+        if "route: the sign-in choice" in out2:
+            problems.append("second start: met the sign-in choice (tokens lost)")
+    report = f"{case}: {'ok' if not problems else '; '.join(problems)}"
+    return case, problems, report + ("\n" + "\n".join(outputs) if problems else "")
+
+
 def main():
     vnt, work = sys.argv[1], sys.argv[2]
     shutil.rmtree(work, ignore_errors=True)
     os.makedirs(work)
     # Good files to damage and a signed-in folder to copy, from a first start.
     seed = os.path.join(work, "seed")
-    rc, out = run(vnt, seed, os.path.join(work, "seed-cache"))
-    if rc != 0:
+    done, out = run(vnt, seed, os.path.join(work, "seed-cache"), "the seeding start")
+    if done.rc != 0:
         print(out)
-        print("the seeding start failed")
+        print(f"the seeding start failed: {done.problem()}")
         return 1
-    failed = []
+    cases = []
     for name, where, relative, kinds, make in STORES:
-        folder_store = name.endswith("folder")
         good = make() if make else open(os.path.join(seed, relative), "rb").read()
-        for kind in kinds:
-            case = f"{name} {kind}"
-            root = os.path.join(work, case.replace(" ", "-"))
-            folder, cache = os.path.join(root, "data"), os.path.join(root, "cache")
-            if where == "cache":
-                shutil.copytree(seed, folder, ignore=shutil.ignore_patterns("vnt.lock"))
-            path = os.path.join(folder if where == "persistent" else cache, relative)
-            os.makedirs(os.path.dirname(path), exist_ok=True)
-            damage(path, kind, good, folder_store)
-            rc, out = run(vnt, folder, cache, unreadable=(kind == "unreadable"))
-            lines = [line for line in out.splitlines() if LINE in line]
-            kept = glob.glob(path + ".damaged-*")
-            problems = []
-            if rc != 0:
-                problems.append(f"exit {rc}")
-            if "main menu started: " not in out:
-                problems.append("no main menu")
-            if where == "persistent" and "route: the sign-in choice" not in out:
-                problems.append("no sign-in choice")
-            if kind == "empty" and where == "persistent" and not kept and not lines:
-                pass  # read as a fresh store: nothing lost, nothing said
-            elif kind == "intact":
-                if kept or lines or not os.path.isfile(path) or open(path, "rb").read() != good:
-                    problems.append(f"a good entry was taken for damage: {lines}")
-            else:
-                if len(kept) != 1:
-                    problems.append(f"kept beside: {kept}")
-                if len(lines) != 1 or path not in lines[0] or (kept and kept[0] not in lines[0]):
-                    problems.append(f"lines naming it: {lines}")
-                if kind == "directory" and kept and not os.path.isdir(os.path.join(kept[0], "inside")):
-                    problems.append("the directory was not kept whole")
-            restore_modes(kept)
-            rc2, out2 = run(vnt, folder, cache)
-            if rc2 != 0:
-                problems.append(f"second start: exit {rc2}")
-            if LINE in out2:
-                problems.append("second start: a store was damaged again")
-            if "route: the sign-in choice" in out2:
-                problems.append("second start: met the sign-in choice (tokens lost)")
-            print(f"{case}: {'ok' if not problems else '; '.join(problems)}")
+        cases += [(name, where, relative, kind, good) for kind in kinds]
+    # The cases are independent (a folder each): a few at once, each reported as it ends.
+    failed = []
+    with concurrent.futures.ThreadPoolExecutor(max_workers=JOBS) as pool:
+        futures = [pool.submit(check, vnt, work, seed, *case) for case in cases]
+        for future in concurrent.futures.as_completed(futures):
+            case, problems, report = future.result()
+            print(report, flush=True)
             if problems:
-                print(out)
                 failed.append(case)
     if failed:
-        print("failed: " + ", ".join(failed))
+        print("failed: " + ", ".join(sorted(failed)))
         return 1
+    print(f"{len(cases)} cases: ok")
     return 0
 
 

@@ -5,18 +5,23 @@
 #     while the folder's lock is held refuses without touching the folder.
 #   private: after a first start, a start on a folder left wider (755/644) and an account deletion,
 #     the folder and every folder in it are 0700 and every file 0600.
+# Every start goes through vntrun.py: its time-out (far above a start's normal time) ends a start
+# that hangs and names where it stood.
 set -u
+here=$(cd "$(dirname "$0")" && pwd)
 vnt=$1
 work=$2
 rm -rf "$work"
 mkdir -p "$work"
 dir="$work/data"
 fail() { echo "FAIL: $*"; exit 1; }
+# bounded WHERE COMMAND ARGS...: the command through vntrun.py.
+bounded() { local where=$1; shift; python3 "$here/vntrun.py" --where "$where" -- "$@"; }
 
 case $3 in
 one-client)
   for i in 1 2 3 4 5 6; do
-    "$vnt" --persistent-path "$dir" >"$work/out$i" 2>&1 &
+    bounded "concurrent start $i" "$vnt" --persistent-path "$dir" >"$work/out$i" 2>&1 &
     echo $! >"$work/pid$i"
   done
   reached=0
@@ -33,12 +38,12 @@ one-client)
   done
   echo "$reached of 6 concurrent starts reached the main menu"
   [ $reached -ge 1 ] || fail "no start reached the main menu"
-  out=$("$vnt" --persistent-path "$dir" 2>&1) || { echo "$out"; fail "the next start failed"; }
+  out=$(bounded "the next start" "$vnt" --persistent-path "$dir" 2>&1) || { echo "$out"; fail "the next start failed"; }
   if echo "$out" | grep -qF 'sign-in choice'; then echo "$out"; fail "the stored tokens were lost"; fi
 
   # The lock held by another holder: refused at once, the folder's files untouched.
   before=$(cd "$dir" && find . -type f ! -name vnt.lock -exec sha1sum {} + | sort)
-  out=$(flock "$dir/vnt.lock" "$vnt" --persistent-path "$dir" 2>&1)
+  out=$(bounded "a start on the locked folder" flock "$dir/vnt.lock" "$vnt" --persistent-path "$dir" 2>&1)
   rc=$?
   echo "$out"
   [ $rc -ne 0 ] || fail "a start on a locked folder ran"
@@ -55,13 +60,13 @@ private)
     [ -n "$(find "$dir" -type f -name playerprefs.sqlite)" ] || fail "$1: no preferences"
     [ -n "$(find "$dir" -type f -name credentials.store)" ] || fail "$1: no credentials"
   }
-  (umask 022 && "$vnt" --persistent-path "$dir" >/dev/null 2>&1) || fail "the first start failed"
+  out=$(umask 022 && bounded "the first start" "$vnt" --persistent-path "$dir" 2>&1) || { echo "$out"; fail "the first start failed"; }
   check "after the first start"
   chmod -R go+rX "$dir"
   [ "$(stat -c %a "$dir/playerprefs.sqlite")" = 644 ] || fail "the widening did not take"
-  (umask 022 && "$vnt" --persistent-path "$dir" >/dev/null 2>&1) || fail "the start on a wide folder failed"
+  out=$(umask 022 && bounded "the start on a wide folder" "$vnt" --persistent-path "$dir" 2>&1) || { echo "$out"; fail "the start on a wide folder failed"; }
   check "after a start on a folder left wider"
-  (umask 022 && "$vnt" --persistent-path "$dir" --delete-account >/dev/null 2>&1) || fail "the account deletion failed"
+  out=$(umask 022 && bounded "the account deletion" "$vnt" --persistent-path "$dir" --delete-account 2>&1) || { echo "$out"; fail "the account deletion failed"; }
   check "after the account deletion"
   ;;
 *)

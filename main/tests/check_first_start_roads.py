@@ -22,15 +22,16 @@ usage: check_first_start_roads.py VNT FOLDER platform|no-user
 import json
 import os
 import shutil
-import subprocess
 import sys
+
+import vntrun
 
 GPG_IDENTITY = "ready-player-gpg"
 
 
-def run(vnt, folder, *options):
-    done = subprocess.run([vnt, "--persistent-path", folder, *options], capture_output=True, text=True, timeout=240)
-    return done.returncode, done.stdout + done.stderr
+def run(vnt, folder, *options, where):
+    done = vntrun.run([vnt, "--persistent-path", folder, *options], where=where)
+    return done, done.out
 
 
 def record(folder):
@@ -53,10 +54,15 @@ class Check:
         self.outputs = []
 
     def run(self, vnt, folder, *options, rc=0):
-        code, out = run(vnt, folder, *options)
-        self.outputs.append(f"--- vnt {' '.join(options)} (exit {code})\n{out}")
-        if code != rc:
-            self.problems.append(f"vnt {' '.join(options)}: exit {code}, not {rc}")
+        # After a run that had to be ended, the road's later runs would only wait as long again.
+        if any("no end after" in problem for problem in self.problems):
+            return ""
+        done, out = run(vnt, folder, *options, where=f"{self.name}: vnt {' '.join(options)}")
+        self.outputs.append(f"--- vnt {' '.join(options)} (exit {done.rc})\n{out}")
+        if done.timed_out:
+            self.problems.append(done.problem())
+        elif done.rc != rc:
+            self.problems.append(f"vnt {' '.join(options)}: exit {done.rc}, not {rc}")
         return out
 
     def in_order(self, out, lines, what):

@@ -6,7 +6,11 @@
 #   state (the account is gone): the start prints one warning line naming the token store kept
 #   aside, meets the sign-in choice as a first start does and reaches the main menu; the start
 #   after it finds the new pair, with no warning and nothing more set aside.
+# Every start goes through vntrun.py: its time-out (far above a start's normal time) ends a start
+# that hangs and names where it stood.
 set -u
+here=$(cd "$(dirname "$0")" && pwd)
+bounded() { local where=$1; shift; python3 "$here/vntrun.py" --where "$where" -- "$@"; }
 vnt=$1
 work=$2
 rm -rf "$work"
@@ -19,11 +23,11 @@ fail() { echo "FAIL: $*"; exit 1; }
 aside() { find "$dir" -maxdepth 1 -name 'credentials.store.damaged-*' | wc -l; }
 warnings() { echo "$1" | grep -c '^Warning: .*the token store is kept as .*credentials\.store\.damaged-'; }
 
-out=$("$vnt" --persistent-path "$dir" 2>&1) || { echo "$out"; fail "the first start failed"; }
+out=$(bounded "the first start" "$vnt" --persistent-path "$dir" 2>&1) || { echo "$out"; fail "the first start failed"; }
 echo "$out" | grep -qF 'sign-in choice: Google Play Games' || { echo "$out"; fail "the first start did not sign in"; }
 stored=$(sha1sum <"$dir/credentials.store")
 
-out=$("$vnt" --persistent-path "$dir" --content-path "$refused" 2>&1)
+out=$(bounded "the refused start" "$vnt" --persistent-path "$dir" --content-path "$refused" 2>&1)
 rc=$?
 echo "$out"
 [ $rc -eq 1 ] || fail "a refused connection on stored tokens exited $rc"
@@ -33,7 +37,7 @@ echo "$out" | grep -qF 'the session check ended without a way on' || fail "a ref
 
 [ -f "$dir/standin/standin-state.json" ] || fail "no kept stand-in state to lose"
 rm "$dir/standin/standin-state.json"
-out=$("$vnt" --persistent-path "$dir" 2>&1)
+out=$(bounded "the start on a lost account" "$vnt" --persistent-path "$dir" 2>&1)
 rc=$?
 echo "$out"
 [ $rc -eq 0 ] || fail "the start on a lost account exited $rc"
@@ -45,7 +49,7 @@ for line in 'server POST /api/token 400' 'route: the sign-in choice' 'sign-in ch
 done
 if echo "$out" | grep -qF 'Start-up failed'; then fail "the start on a lost account failed"; fi
 
-out=$("$vnt" --persistent-path "$dir" 2>&1)
+out=$(bounded "the next start" "$vnt" --persistent-path "$dir" 2>&1)
 rc=$?
 echo "$out"
 [ $rc -eq 0 ] || fail "the next start exited $rc"

@@ -13,8 +13,9 @@ usage: check_pack_opening.py VNT FOLDER
 """
 import re
 import shutil
-import subprocess
 import sys
+
+import vntrun
 
 ROADS = {
     "plain": [
@@ -39,12 +40,11 @@ ROADS = {
 
 def run_road(vnt, folder, road):
     shutil.rmtree(folder, ignore_errors=True)
-    run = subprocess.run([vnt, "--persistent-path", folder, "--open-pack", road], capture_output=True, text=True, timeout=140)
-    out = run.stdout + run.stderr
-    print(out)
+    run = vntrun.run([vnt, "--persistent-path", folder, "--open-pack", road], where=f"the {road} road", echo=True)
+    out = run.out
     lines = out.splitlines()
-    if run.returncode != 0:
-        sys.exit(f"{road}: vnt ended with {run.returncode}")
+    if run.rc != 0:
+        sys.exit(f"{road}: vnt: {run.problem()}")
     bad = [line for line in lines if re.match(r"^(vnt: )?(Error|Exception): ", line)]
     if bad:
         sys.exit(f"{road}: error lines in the run: " + "; ".join(bad))

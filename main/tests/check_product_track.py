@@ -8,8 +8,9 @@ usage: check_product_track.py VNT FOLDER
 """
 import re
 import shutil
-import subprocess
 import sys
+
+import vntrun
 
 ORDER = [
     r"vnt: main menu started: ",
@@ -26,12 +27,11 @@ ORDER = [
 def main():
     vnt, folder = sys.argv[1:3]
     shutil.rmtree(folder, ignore_errors=True)
-    run = subprocess.run([vnt, "--persistent-path", folder, "--product-track"], capture_output=True, text=True, timeout=280)
-    out = run.stdout + run.stderr
-    print(out)
+    run = vntrun.run([vnt, "--persistent-path", folder, "--product-track"], where="the product track road", echo=True)
+    out = run.out
     lines = out.splitlines()
-    if run.returncode != 0:
-        sys.exit(f"vnt ended with {run.returncode}")
+    if run.rc != 0:
+        sys.exit(f"vnt: {run.problem()}")
     bad = [line for line in lines if re.match(r"^(vnt: )?(Error|Exception): ", line)]
     if bad:
         sys.exit("error lines in the run: " + "; ".join(bad))

@@ -11,8 +11,9 @@ usage: check_quick_game.py VNT FOLDER
 """
 import re
 import shutil
-import subprocess
 import sys
+
+import vntrun
 
 # The lines in their order; each a regular expression over one line of the run.
 ORDER = [
@@ -39,12 +40,11 @@ ORDER = [
 def main():
     vnt, folder = sys.argv[1:3]
     shutil.rmtree(folder, ignore_errors=True)
-    run = subprocess.run([vnt, "--persistent-path", folder, "--quick-game"], capture_output=True, text=True, timeout=240)
-    out = run.stdout + run.stderr
-    print(out)
+    run = vntrun.run([vnt, "--persistent-path", folder, "--quick-game"], where="the quick game road", echo=True)
+    out = run.out
     lines = out.splitlines()
-    if run.returncode != 0:
-        sys.exit(f"vnt ended with {run.returncode}")
+    if run.rc != 0:
+        sys.exit(f"vnt: {run.problem()}")
     bad = [line for line in lines if re.match(r"^(vnt: )?(Error|Exception): ", line)]
     if bad:
         sys.exit("error lines in the run: " + "; ".join(bad))

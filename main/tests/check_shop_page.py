@@ -6,8 +6,9 @@ usage: check_shop_page.py VNT FOLDER
 """
 import re
 import shutil
-import subprocess
 import sys
+
+import vntrun
 
 # The lines in their order; each a regular expression over one line of the run. Every section of
 # the data set's "Shop" is shown: the store-only ones (the phone store answers), the promotions with
@@ -32,12 +33,11 @@ ORDER = [
 def main():
     vnt, folder = sys.argv[1:3]
     shutil.rmtree(folder, ignore_errors=True)
-    run = subprocess.run([vnt, "--persistent-path", folder], capture_output=True, text=True, timeout=240)
-    out = run.stdout + run.stderr
-    print(out)
+    run = vntrun.run([vnt, "--persistent-path", folder], where="the shop page run", echo=True)
+    out = run.out
     lines = out.splitlines()
-    if run.returncode != 0:
-        sys.exit(f"vnt ended with {run.returncode}")
+    if run.rc != 0:
+        sys.exit(f"vnt: {run.problem()}")
     bad = [line for line in lines if re.match(r"^(vnt: )?(Error|Exception): ", line)]
     if bad:
         sys.exit("error lines: " + "; ".join(bad))

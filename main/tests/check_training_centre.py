@@ -15,8 +15,9 @@ usage: check_training_centre.py VNT FOLDER
 """
 import re
 import shutil
-import subprocess
 import sys
+
+import vntrun
 
 # The lines in their order; each a regular expression over one line of the run.
 ORDER = [
@@ -92,12 +93,11 @@ def check_tiles(lines):
 def main():
     vnt, folder = sys.argv[1:3]
     shutil.rmtree(folder, ignore_errors=True)
-    run = subprocess.run([vnt, "--persistent-path", folder, "--training-centre"], capture_output=True, text=True, timeout=280)
-    out = run.stdout + run.stderr
-    print(out)
+    run = vntrun.run([vnt, "--persistent-path", folder, "--training-centre"], where="the training centre road", echo=True)
+    out = run.out
     lines = out.splitlines()
-    if run.returncode != 0:
-        sys.exit(f"vnt ended with {run.returncode}")
+    if run.rc != 0:
+        sys.exit(f"vnt: {run.problem()}")
     bad = [line for line in lines if re.match(r"^(vnt: )?(Error|Exception): ", line)]
     if bad:
         sys.exit("error lines in the run: " + "; ".join(bad))
