@@ -215,7 +215,9 @@ TEST_F(ApiClientTest, ARecordOrNoneIsNoneForANullOrEmptyAnswerWhereARecordIsNew)
     server.Script("GET", "api/v1/thing", c.answer);
     auto orNone = Run(client->PostAsync<RecordOrNone<Record>>("api/v1/thing"));
     ASSERT_EQ(orNone.Result().record != nullptr, c.record);
-    if (c.record) EXPECT_EQ(orNone.Result().record->value, c.value);
+    if (c.record) {
+      EXPECT_EQ(orNone.Result().record->value, c.value);
+    }
     // The plain form keeps its rule: a null or an empty 200 makes a new record.
     if (c.answer.status == 200) {
       auto plain = Run(client->GetAsync<RecordPtr>("api/v1/thing"));

@@ -63,7 +63,9 @@ TEST_F(MakeTouchableTest, TheScreenFillsTheCanvasAndEachButtonTakesTouchesAtItsC
     GameObject* hit = HitAt(Centre(*buttons[i]));
     ASSERT_NE(hit, nullptr);
     EXPECT_TRUE(hit->IsChildOf(buttons[i])) << hit->Name();
-    if (i > 0) EXPECT_GT(Centre(*buttons[i - 1]).y, Centre(*buttons[i]).y);
+    if (i > 0) {
+      EXPECT_GT(Centre(*buttons[i - 1]).y, Centre(*buttons[i]).y);
+    }
   }
 }
 
