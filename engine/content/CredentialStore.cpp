@@ -236,7 +236,8 @@ CredentialStore::Entries CredentialStore::WriteMerged(const Entries& known, cons
     struct stat held {}, named {};
     if (::fstat(file.get(), &held) != 0) fail(SystemError(errno));
     if (::lstat(path_.c_str(), &named) != 0 || named.st_dev != held.st_dev || named.st_ino != held.st_ino) {
-      if (attempt >= 64) fail("it keeps being replaced");
+      // Each new file is another writer's finished write; only a file replaced without end fails.
+      if (attempt >= 4096) fail("it keeps being replaced");
       continue;
     }
     std::string bytes;
