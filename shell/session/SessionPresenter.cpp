@@ -2,6 +2,7 @@
 
 #include "engine/base/Exceptions.h"
 #include "framework/core/api/ApiExceptions.h"
+#include "framework/core/foundation/Log.h"
 
 namespace VNT::Shell {
 
@@ -47,7 +48,17 @@ Engine::Task<void> SessionPresenter::Check(std::shared_ptr<SessionPresenter> sel
   if (invalidGrant) {
     // The server no longer knows the stored pair (its account is gone): every retry would be
     // refused the same way, so the pair is dropped and the player signs in again.
-    self->_apiClient->DiscardStoredToken();
+    std::exception_ptr undiscarded;
+    try {
+      self->_apiClient->DiscardStoredToken();
+    } catch (...) {
+      undiscarded = std::current_exception();
+    }
+    // Still the sign-in: a later start meets the same refusal and tries to drop the pair again.
+    if (undiscarded) {
+      Orvex::Core::Log::Warning(Orvex::Core::LogChannel::Logic, "The refused sign-in could not be removed from this device.");
+      LogException(undiscarded);
+    }
     self->GoToApprove();
     co_return;
   }

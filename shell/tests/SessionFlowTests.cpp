@@ -7,6 +7,7 @@
 #include "shell/session/SessionPresenter.h"
 #include "shell/session/SessionWindow.h"
 #include "shell/tests/ShellTestSupport.h"
+#include "engine/base/IOException.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneContent.h"
@@ -29,7 +30,7 @@ class RecordingSessionView final : public ISessionView {
 
 class SessionCheckTest : public ShellFixture {
  protected:
-  SessionCheckTest() {
+  explicit SessionCheckTest(std::shared_ptr<Orvex::Core::ITokenDataSource> tokens = nullptr) : ShellFixture(std::move(tokens)) {
     Orvex::Core::DependencyContainer::Instance().Register<ISessionPresenter, SessionPresenter>(
         Orvex::Core::DependencyScope::PerResolve);
   }
@@ -140,6 +141,34 @@ TEST_F(SessionCheckTest, AStoredSignInTheServerLostIsKeptAsideAndTheNextCheckOff
   presenter->Unbind();
   EXPECT_EQ(recorder->heard, Strings{"route ISessionApproveView"});
   EXPECT_EQ(Requests(), Strings{});
+}
+
+// A token store that cannot drop the refused pair (a full disk): the check still ends at the sign-in
+// choice, with the pair out of use, instead of ending with neither a route nor an alert.
+class UndroppableTokens final : public Orvex::Core::ITokenDataSource {
+ public:
+  Orvex::Core::OAuthToken GetToken(const std::string& id) override { return stored.GetToken(id); }
+  void SetToken(const std::string& id, const Orvex::Core::OAuthToken& token) override { stored.SetToken(id, token); }
+  void RemoveToken(const std::string&) override { throw Engine::IOException("The credential store cannot be written: disk full."); }
+  void DiscardToken(const std::string& id) override { RemoveToken(id); }
+  Orvex::Core::TokenDataSource stored{std::make_shared<Orvex::Core::PlayerPrefWrapper>()};
+};
+
+class UndroppableSessionCheckTest : public SessionCheckTest {
+ protected:
+  UndroppableSessionCheckTest() : SessionCheckTest(std::make_shared<UndroppableTokens>()) {}
+};
+
+TEST_F(UndroppableSessionCheckTest, ARefusedSignInThatCannotBeDroppedStillOffersTheSignInChoice) {
+  SignInReadyPlayer();
+  server.Script("POST", "api/token", {.status = 400, .body = R"({"code":"authentication-invalidgrant"})"});
+  recorder->heard.clear();
+  auto presenter = Bound();
+  Finish(presenter->LoadDataAsync());
+  presenter->Unbind();
+  EXPECT_EQ(recorder->heard, Strings{"route ISessionApproveView"});
+  EXPECT_EQ(failures, 0);
+  EXPECT_FALSE(client->IsAuthenticated());
 }
 
 TEST_F(SessionCheckTest, ReauthenticateRerunsTheCheckOnlyWhileBound) {

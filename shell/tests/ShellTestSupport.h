@@ -101,14 +101,15 @@ class BusRecorder : public Orvex::Core::ISubscriber<SessionCompletedMessage>,
 
 class ShellFixture : public ::testing::Test {
  public:
-  ShellFixture() {
+  // `tokens`: the client's token store; by default the real one over the stored preferences.
+  explicit ShellFixture(std::shared_ptr<Orvex::Core::ITokenDataSource> tokens = nullptr) {
     server.Start();
     Engine::LocalizationSettings::Reset();
     Engine::LocalizationSettings::Load(VNT_LOCALIZATION_DIR);
     Engine::LocalizationSettings::InitializationOperation();
     client = Orvex::Core::ApiClient::Create(
         "vnt-test", "test-secret", server.BaseUrl(), 1,
-        std::make_shared<Orvex::Core::TokenDataSource>(std::make_shared<Orvex::Core::PlayerPrefWrapper>()),
+        tokens ? tokens : std::make_shared<Orvex::Core::TokenDataSource>(std::make_shared<Orvex::Core::PlayerPrefWrapper>()),
         std::make_shared<Orvex::Core::ApiRequestFactory>(), Orvex::Core::MessageBus::Default(), "ewj441");
     auto& container = Orvex::Core::DependencyContainer::Instance();
     container.ClearAll();

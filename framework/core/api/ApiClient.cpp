@@ -112,9 +112,10 @@ void ApiClient::SetAuthenticationHeader(const OAuthToken& token) {
 bool ApiClient::IsAuthenticated() { return !_token.accessToken.empty(); }
 
 void ApiClient::DiscardStoredToken() {
-  _tokenDataSource->DiscardToken(Host());
+  // Out of use first: a store that cannot be written must not leave the worthless pair in the header.
   _token = {};
   RemoveHeader("Authorization");
+  _tokenDataSource->DiscardToken(Host());
 }
 
 void ApiClient::OnMessage(const ApiTokenUpdatedMessage& message) { SetAuthenticationHeader(message.token); }

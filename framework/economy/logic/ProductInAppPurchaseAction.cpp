@@ -1,5 +1,7 @@
 #include "framework/economy/logic/ProductInAppPurchaseAction.h"
 
+#include "framework/core/foundation/Log.h"
+#include "framework/economy/logic/BalanceReload.h"
 #include "framework/economy/logic/EconomyMessages.h"
 
 namespace Orvex::Economy {
@@ -24,6 +26,20 @@ Engine::Task<UserEntityReferenceList> ProductInAppPurchaseAction::Validate(Colla
 
   const Content::UserEntityReferencesAssignInput assignment{grants, input.userId};
   co_await with.assign->ProcessAsync(assignment);
+  if (input.sentBefore) {
+    std::exception_ptr failure;
+    try {
+      co_await ReloadBalancesAsync(with.cache, with.balances, with.messageBus);
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    // The balance is left uncached then, so its next read asks the server.
+    if (failure) {
+      Core::Log::Warning(Core::LogChannel::IAP, "The balances could not be read again after transaction " + input.transactionId +
+                                                    " was validated a second time.");
+      Core::Log::Exception(failure);
+    }
+  }
   co_return grants;
 }
 

@@ -3,6 +3,11 @@
 // (IProductDataSource::BuyIAPAsync with the store product's currency code and localized price);
 // `ProductIAPPurchasedMessage` is published; the grants are assigned under the user id; the grants
 // are the output. A refused or lost validation publishes and assigns nothing.
+//
+// A validation sent before whose answer never arrived (`sentBefore`) may have been granted by the
+// server already, and its balances may since have been read with the grant in them: crediting the
+// grants again would show the money twice. Its owned items are assigned (once per owned id), then
+// the balances are read again from the server in place of the credited ones.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -11,7 +16,9 @@
 #include "framework/actions/ScriptableAction.h"
 #include "framework/content/entities/UserEntityReferencesAssignAction.h"
 #include "framework/core/bus/IMessageBus.h"
+#include "framework/core/storage/ICache.h"
 #include "framework/economy/data/EconomyDataSources.h"
+#include "framework/economy/logic/BalanceActions.h"
 
 namespace Orvex::Economy {
 
@@ -22,6 +29,7 @@ struct ProductInAppPurchaseInput {
   std::string receipt;  // the purchase data
   std::string signature;
   std::string transactionId;
+  bool sentBefore = false;
 };
 
 class IProductInAppPurchaseAction
@@ -31,11 +39,13 @@ class ProductInAppPurchaseAction final
     : public Actions::ScriptableActionInputOutput<ProductInAppPurchaseInput, UserEntityReferenceList>,
       public IProductInAppPurchaseAction {
  public:
-  using Dependencies = Core::Deps<IProductDataSource, Content::IUserEntityReferencesAssignAction, Core::IMessageBus>;
+  using Dependencies = Core::Deps<IProductDataSource, Content::IUserEntityReferencesAssignAction, Core::IMessageBus,
+                                  Core::ICache, IBalanceGetAllAction>;
   ProductInAppPurchaseAction(std::shared_ptr<IProductDataSource> dataSource,
                              std::shared_ptr<Content::IUserEntityReferencesAssignAction> assignAction,
-                             std::shared_ptr<Core::IMessageBus> messageBus)
-      : _with{std::move(dataSource), std::move(assignAction), std::move(messageBus)} {}
+                             std::shared_ptr<Core::IMessageBus> messageBus, std::shared_ptr<Core::ICache> cache,
+                             std::shared_ptr<IBalanceGetAllAction> balances)
+      : _with{std::move(dataSource), std::move(assignAction), std::move(messageBus), std::move(cache), std::move(balances)} {}
 
  protected:
   Engine::Task<UserEntityReferenceList> GenerateOutputAsync(ProductInAppPurchaseInput input) override;
@@ -45,6 +55,8 @@ class ProductInAppPurchaseAction final
     std::shared_ptr<IProductDataSource> dataSource;
     std::shared_ptr<Content::IUserEntityReferencesAssignAction> assign;
     std::shared_ptr<Core::IMessageBus> messageBus;
+    std::shared_ptr<Core::ICache> cache;
+    std::shared_ptr<IBalanceGetAllAction> balances;
   };
   static Engine::Task<UserEntityReferenceList> Validate(Collaborators with, ProductInAppPurchaseInput input);
 

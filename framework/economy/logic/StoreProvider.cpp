@@ -40,6 +40,10 @@ std::string StoreProvider::AssignedTransactionKey(const std::string& transaction
   return "com.orvex.storeprovider.assigned." + transactionId;
 }
 
+std::string StoreProvider::SentTransactionKey(const std::string& transactionId) {
+  return "com.orvex.storeprovider.sent." + transactionId;
+}
+
 Engine::Task<bool> StoreProvider::InitializeIfNeededAsync(std::int64_t userId) {
   return Initialize(shared_from_this(), userId);
 }
@@ -155,6 +159,8 @@ Engine::Task<void> StoreProvider::Process(std::shared_ptr<StoreProvider> self, E
     input.receipt = receipt.purchaseData;
     input.signature = receipt.signature;
     input.transactionId = transactionId;
+    input.sentBefore = self->WasSent(transactionId);
+    self->RecordSent(transactionId);
     grants = co_await self->_productInAppPurchaseAction->ProcessAsync(input);
   } catch (...) {
     failure = std::current_exception();
@@ -194,6 +200,25 @@ Engine::Task<void> StoreProvider::Process(std::shared_ptr<StoreProvider> self, E
                                            Engine::DescribeException(unrecorded)));
   else
     completed.TrySetResult(grants);
+}
+
+bool StoreProvider::WasSent(const std::string& transactionId) const {
+  if (transactionId.empty()) return false;
+  return _sentTransactions.contains(transactionId) || _playerPrefs->GetBool(SentTransactionKey(transactionId));
+}
+
+// Recorded before the request goes out: its answer may be lost after the server granted it.
+void StoreProvider::RecordSent(const std::string& transactionId) {
+  if (transactionId.empty()) return;
+  _sentTransactions.insert(transactionId);
+  try {
+    _playerPrefs->SetBool(SentTransactionKey(transactionId), true);
+  } catch (...) {
+    // This run still knows; a later run that cannot would credit a lost grant's money again
+    // until its balances are next read.
+    Log::Warning(LogChannel::IAP, "The validation of transaction " + transactionId +
+                                      " could not be recorded: " + Engine::DescribeException(std::current_exception()));
+  }
 }
 
 void StoreProvider::Fail(const std::string& key, Engine::PurchaseFailureReason reason) {

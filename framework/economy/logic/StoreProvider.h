@@ -70,6 +70,8 @@ class StoreProvider final : public IStoreProvider,
  public:
   // The stored-preference key that records an assigned transaction.
   static std::string AssignedTransactionKey(const std::string& transactionId);
+  // The stored-preference key that records a transaction whose validation was sent.
+  static std::string SentTransactionKey(const std::string& transactionId);
 
   using Dependencies = Core::Deps<IProductInAppPurchaseAction, IProductGetAllAction, Core::IPlayerPrefWrapper>;
   StoreProvider(std::shared_ptr<IProductInAppPurchaseAction> productInAppPurchaseAction,
@@ -102,6 +104,8 @@ class StoreProvider final : public IStoreProvider,
   static Engine::Task<bool> Initialize(std::shared_ptr<StoreProvider> self, std::int64_t userId);
   static Engine::Task<void> Process(std::shared_ptr<StoreProvider> self, Engine::StoreProductPtr product);
   void Fail(const std::string& key, Engine::PurchaseFailureReason reason);
+  bool WasSent(const std::string& transactionId) const;
+  void RecordSent(const std::string& transactionId);
 
   std::shared_ptr<IProductInAppPurchaseAction> _productInAppPurchaseAction;
   std::shared_ptr<IProductGetAllAction> _productGetAllAction;
@@ -112,6 +116,7 @@ class StoreProvider final : public IStoreProvider,
   std::map<std::string, OrderSource> _orderTaskCompletionSourceCache;
   std::set<std::string> _validatingTransactions;
   std::set<std::string> _assignedTransactions;  // this run's, also when their record failed
+  std::set<std::string> _sentTransactions;      // this run's validations sent, also when their record failed
   std::int64_t _userId = 0;
 };
 

@@ -375,6 +375,60 @@ TEST_F(StorePurchases, AValidationWhoseAnswerIsLostIsGrantedOnceWhenDeliveredAga
   EXPECT_EQ(store->ConfirmedTransactions(), std::vector<std::string>{"tok-cut"});
 }
 
+// The shop's coin stack step for the gems product: 80 of the granted currency, credited in place.
+class GemsCreditStep : public Actions::ScriptableActionInputVoid<Content::UserEntityReferenceAssignInput>,
+                       public Content::IUserEntityReferenceAssignAction {
+ public:
+  explicit GemsCreditStep(std::shared_ptr<IBalanceAssignAction> assign) : assign_(std::move(assign)) {}
+
+ protected:
+  Engine::Task<void> GenerateOutputAsync(Content::UserEntityReferenceAssignInput input) override {
+    return Credit(assign_, BalanceAssignInput{input.reference->entity->id, 80});
+  }
+
+ private:
+  static Engine::Task<void> Credit(std::shared_ptr<IBalanceAssignAction> assign, BalanceAssignInput credit) {
+    (void)co_await assign->ProcessAsync(credit);
+  }
+  std::shared_ptr<IBalanceAssignAction> assign_;
+};
+
+// The validation's answer is lost after the server granted the gems; the store delivers the
+// purchase again in the next run, and the server answers with the same grants. Whether that run
+// read its balances before (with the grant in them) or not, the client ends with the server's
+// amount: the grant is not credited on top of a balance that already holds it.
+TEST_F(StorePurchases, AGrantWhoseAnswerWasLostIsShownOnceWhenDeliveredAgain) {
+  Get<Content::UserEntityReferenceAssignTable>()->AddAction(8, std::make_shared<GemsCreditStep>(Get<IBalanceAssignAction>()));
+  for (const bool readAtRestart : {true, false}) {
+    SCOPED_TRACE(readAtRestart ? "balances read again at the restart" : "balances kept from the first run");
+    const std::string token = readAtRestart ? "tok-read" : "tok-kept";
+    auto provider = NewRun();
+    Initialize(provider);
+    Await(Get<IBalanceGetAllAction>()->ProcessAsync());
+    const std::int64_t gemsBefore = ServerGems();
+    ASSERT_EQ(CachedAmountOf(2), gemsBefore);
+    server.DropAnswers("POST", kProcess, 1);
+    auto bought = provider->InitiatePurchaseAsync(101);
+    store->Buy("101", token, "GPA.6");
+    Await(bought);
+    ASSERT_TRUE(bought.IsFaulted());
+    ASSERT_EQ(ServerGems(), gemsBefore + 80);
+    EXPECT_EQ(CachedAmountOf(2), gemsBefore) << "nothing credited without an answer";
+
+    if (readAtRestart) {
+      cache->Delete("Balance");
+      Await(Get<IBalanceGetAllAction>()->ProcessAsync());
+      ASSERT_EQ(CachedAmountOf(2), gemsBefore + 80);
+    }
+    const std::size_t confirmed = store->ConfirmedTransactions().size();
+    Initialize(NewRun());
+    ASSERT_TRUE(engine.PumpUntil([&] { return store->ConfirmedTransactions().size() > confirmed; }));
+    Settle();
+    EXPECT_EQ(ServerGems(), gemsBefore + 80);
+    EXPECT_EQ(CachedAmountOf(2), gemsBefore + 80) << "the gems shown once";
+  }
+}
+
 // Stored preferences on a full disk: every write fails as the store's would.
 class FullDiskPreferences final : public Core::PlayerPrefWrapper {
  public:
