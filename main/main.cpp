@@ -26,7 +26,8 @@
 // this client lacks) is one error line and a non-zero exit. One vnt runs on a data folder at a time
 // (main/DataFolder.h): a second start on a folder in use says so in one line and exits 1. With
 // --script FILE or --interactive the commands of a played session (startup/script) act as the
-// player instead of vnt's own flows, and the run's exit code is theirs. The printers, the screens built in code,
+// player instead of vnt's own flows, and the run's exit code is theirs. The texts come from
+// data/localization; --record-texts FILE writes every text the run asked for at its end. The printers, the screens built in code,
 // the scenes and the player's flows are the driver's (main/driver/); this file parses and runs.
 #include <sys/stat.h>
 
@@ -122,6 +123,8 @@ bool Parse(int argc, char** argv, VNT::Driver::Options& options) {
       }
     } else if (std::strcmp(argv[i], "--interactive") == 0 && options.script.empty()) {
       options.interactive = true;
+    } else if (std::strcmp(argv[i], "--record-texts") == 0 && i + 1 < argc) {
+      options.recordTexts = argv[++i];
     } else if (std::strcmp(argv[i], "--guest") == 0 && i + 2 < argc) {
       options.guest = std::make_pair(std::string(argv[i + 1]), std::string(argv[i + 2]));
       i += 2;
@@ -131,7 +134,7 @@ bool Parse(int argc, char** argv, VNT::Driver::Options& options) {
                    " [--background-at-sign-in SECONDS] [--quit] [--delete-account] [--guest USER FRANCHISE]"
                    " [--leave-at-account-creation] [--standin-delay MS] [--maintenance] [--quick-game] [--training-centre]"
                    " [--product-track] [--open-pack plain|experience] [--web-payment-return INVOICE] [--buy-pack PRODUCT]"
-                   " [--script FILE | --interactive]\n");
+                   " [--script FILE | --interactive] [--record-texts FILE]\n");
       return false;
     }
   }
@@ -210,6 +213,7 @@ int main(int argc, char** argv) {
     Engine::Application::SetTargetFrameRate(60);
     Print("VNT client started");
     VNT::Driver::InstallPhoneFakes();
+    VNT::Driver::LoadTexts(VNT_LOCALIZATION_DIR);
     VNT::Driver::Session session(options);
     VNT::Driver::PrepareServer(session);
     VNT::Driver::InstallMarketingService(session);
@@ -217,6 +221,10 @@ int main(int argc, char** argv) {
     VNT::Startup::TextRenderingInitializer::InitializeRuntime();
     RunFrames(runtime, session);
     exitCode = Finish(session);
+    if (!options.recordTexts.empty() && !VNT::Driver::WriteAskedTexts(options.recordTexts)) {
+      Engine::Console::LogError("vnt: cannot write the texts asked for to " + options.recordTexts);
+      exitCode = 1;
+    }
     Print("VNT client stopped");
     Orvex::Core::DependencyContainer::Instance().ClearAll();
   } catch (...) {

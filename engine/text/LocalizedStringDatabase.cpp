@@ -14,6 +14,8 @@ namespace Engine {
 
 namespace {
 
+constexpr const char* kMissingPrefix = "No translation found for '";
+
 bool IsPlainName(const std::string& name) {
   if (name.empty() || name.size() > 200 || name.front() == '.' || name.find("..") != std::string::npos) return false;
   for (unsigned char c : name)
@@ -30,7 +32,7 @@ std::shared_ptr<Locale> Resolve(std::shared_ptr<Locale> locale) {
 bool LocalizedStringDatabase::IsTableName(const std::string& name) { return IsPlainName(name); }
 
 std::string LocalizedStringDatabase::MissingTranslationText(const std::string& tableName, const std::string& key) {
-  return "No translation found for '" + key + "' in " + tableName;
+  return kMissingPrefix + key + "' in " + tableName;
 }
 
 std::shared_ptr<StringTable> LocalizedStringDatabase::GetTable(const std::string& tableName, std::shared_ptr<Locale> locale) {
@@ -80,11 +82,22 @@ std::string LocalizedStringDatabase::GetLocalizedString(const std::string& table
                                                         std::span<const FormatArg> arguments,
                                                         std::shared_ptr<Locale> locale, const FormatMap* variables) {
   const auto [entry, found] = Find(tableName, key, std::move(locale));
-  if (!entry) return MissingTranslationText(tableName, key);
+  bool& missed = asked_.try_emplace({tableName, key}, false).first->second;
+  if (!entry) {
+    missed = true;
+    return MissingTranslationText(tableName, key);
+  }
   const Culture& culture = found->Identifier().CultureInfo();
   if (entry->IsSmart()) return SmartFormat(entry->Value(), arguments, variables, culture);
   if (arguments.empty()) return entry->Value();
   return Format(entry->Value(), arguments, culture);
+}
+
+bool LocalizedStringDatabase::ShowsMissingTranslation(const std::string& text) const {
+  if (text.find(kMissingPrefix) != std::string::npos) return true;
+  for (const auto& [reference, missed] : asked_)
+    if (missed && (text == reference.second || text == reference.first + "/" + reference.second)) return true;
+  return false;
 }
 
 bool LocalizedStringDatabase::HasEntry(const std::string& tableName, const std::string& key, std::shared_ptr<Locale> locale) {

@@ -10,7 +10,9 @@
 // code. A lookup tries the locale, then its fallbacks in order (each with its own, every locale at
 // most once); the entry found is formatted with its locale's culture (smart or composite, see
 // StringTable.h). A key found nowhere gives "No translation found for '<key>' in <table>". Table
-// names are plain names (letters, digits, '_', '-', '.'; no path). Main thread only.
+// names are plain names (letters, digits, '_', '-', '.'; no path). Every (table, key) asked of
+// GetLocalizedString is remembered with whether a lookup of it missed (Asked()), so a run can name
+// the texts it showed without a translation. Main thread only.
 #include <map>
 #include <memory>
 #include <span>
@@ -37,14 +39,24 @@ class LocalizedStringDatabase {
                                  const FormatMap* variables = nullptr);
   bool HasEntry(const std::string& tableName, const std::string& key, std::shared_ptr<Locale> locale = nullptr);
 
+  // Every (table, key) GetLocalizedString was asked for since the last Clear(), each true when a
+  // lookup of it found no entry (HasEntry asks nothing: a caller that checks first has a way on).
+  const std::map<std::pair<std::string, std::string>, bool>& Asked() const noexcept { return asked_; }
+  // Whether `text` is, or holds, the text of a missing entry, or is the bare key ("<table>/<key>"
+  // or "<key>") of a lookup that missed.
+  bool ShowsMissingTranslation(const std::string& text) const;
+
   static std::string MissingTranslationText(const std::string& tableName, const std::string& key);
   // Whether `name` may name a table (the rule above); lookups of other names are an ArgumentException.
   static bool IsTableName(const std::string& name);
 
   void SetDataFolder(std::string folder) { folder_ = std::move(folder); }
   const std::string& DataFolder() const noexcept { return folder_; }
-  // Forgets every table (loaded or added).
-  void Clear() { tables_.clear(); }
+  // Forgets every table (loaded or added) and what was asked.
+  void Clear() {
+    tables_.clear();
+    asked_.clear();
+  }
 
  private:
   // The entry and the locale it was found in, following fallbacks.
@@ -54,6 +66,7 @@ class LocalizedStringDatabase {
   std::string folder_;
   // (table, code) -> table; a null table remembers that no file exists.
   std::map<std::pair<std::string, std::string>, std::shared_ptr<StringTable>> tables_;
+  std::map<std::pair<std::string, std::string>, bool> asked_;
 };
 
 }  // namespace Engine

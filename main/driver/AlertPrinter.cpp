@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,10 +25,14 @@ class PrintedAlert final : public Orvex::Presentation::IAlertView {
   std::vector<std::string> titles;
   std::string firstTitle;
   static std::string Key(const Engine::LocalizedString& s) { return s.TableReference() + "/" + s.TableEntryReference(); }
-  IAlertView& SetTitle(const Engine::LocalizedString& t, const std::vector<Engine::FormatArg>&) override { return Line("title " + Key(t)); }
+  // The key, then the text a player would read (so a missing translation shows in the run).
+  static std::string Shown(const Engine::LocalizedString& s, const std::vector<Engine::FormatArg>& arguments = {}) {
+    return Key(s) + " \"" + s.GetLocalizedString(std::span<const Engine::FormatArg>(arguments.data(), arguments.size())) + "\"";
+  }
+  IAlertView& SetTitle(const Engine::LocalizedString& t, const std::vector<Engine::FormatArg>& a) override { return Line("title " + Shown(t, a)); }
   IAlertView& SetTitle(const std::string& t) override { return Line("title " + t); }
   IAlertView& SetTapToClose(bool) override { return *this; }
-  IAlertView& AddText(const Engine::LocalizedString& t, float, const std::vector<Engine::FormatArg>&) override { return Line("text " + Key(t)); }
+  IAlertView& AddText(const Engine::LocalizedString& t, float, const std::vector<Engine::FormatArg>& a) override { return Line("text " + Shown(t, a)); }
   IAlertView& AddText(const std::string& t, float) override { return Line("text " + t); }
   IAlertView& AddImage(std::shared_ptr<Engine::Sprite>) override { return *this; }
   IAlertView& AddInputField(const Engine::LocalizedString&, const std::string&, std::function<void(const std::string&)>, int32_t,
@@ -35,10 +40,10 @@ class PrintedAlert final : public Orvex::Presentation::IAlertView {
     return *this;
   }
   IAlertView& AddButton(Orvex::Presentation::AlertViewButtonColor, const Engine::LocalizedString& t, ButtonCompletion c) override {
-    return Button(Key(t), std::move(c));
+    return Button(Key(t), std::move(c), Shown(t));
   }
   IAlertView& AddButton(Orvex::Presentation::AlertViewButtonColor, const std::string& t, ButtonCompletion c) override {
-    return Button(t, std::move(c));
+    return Button(t, std::move(c), t);
   }
   IAlertView& SetHideCloseButton(bool) override { return *this; }
   IAlertView& SetBackgroundDismissComponent(bool) override { return *this; }
@@ -56,11 +61,11 @@ class PrintedAlert final : public Orvex::Presentation::IAlertView {
     Print("alert: " + line);
     return *this;
   }
-  IAlertView& Button(const std::string& title, ButtonCompletion completion) {
+  IAlertView& Button(const std::string& title, ButtonCompletion completion, const std::string& shown) {
     if (buttons.empty()) firstTitle = title;
     buttons.push_back(std::move(completion));
     titles.push_back(title);
-    return Line("button " + title);
+    return Line("button " + shown);
   }
 };
 

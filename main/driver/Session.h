@@ -91,6 +91,9 @@ struct Options {
   // or standard input; vnt's own flows stay off.
   std::string script;
   bool interactive = false;
+  // --record-texts FILE: at the end of the run, every localized text the run asked for, one
+  // "<table>\t<key>\t<found|missing>" a line.
+  std::string recordTexts;
 };
 
 struct Session {

@@ -21,6 +21,13 @@ void PrepareServer(Session& session);
 // the stand-in, and its template files in the persistent folder.
 void InstallMarketingService(const Session& session);
 
+// The string tables of `folder` (data/localization) and the start-up language: the one the player
+// chose before, else the tables' default.
+void LoadTexts(const std::string& folder);
+// Every localized text asked for so far into `file` (see Options::recordTexts); false when it
+// cannot be written.
+bool WriteAskedTexts(const std::string& file);
+
 // The configuration assets the splash window lists, in order: each a data file of data/config.
 std::span<const char* const> ConfigAssetKeys();
 

@@ -4,7 +4,9 @@ the stand-in's kept state in that folder must hold the account the script create
 
 usage: run_journey.py VNT FOLDER SCRIPT USER FRANCHISE
 
-The run must exit 0 and end nowhere else (no start-up failure, no alert, no script fault); the
+The run must exit 0 and end nowhere else (no start-up failure, no alert, no script fault, no text
+without a translation: the script runner's `show` fails on the missing-entry text or on the bare key
+of a lookup that missed, and no line may hold the missing-entry text); the
 kept state must hold exactly one account whose user is USER, whose franchise is FRANCHISE (owned by
 that account) and in a league, with the league's join reward claimed.
 """
@@ -18,7 +20,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests"))
 import vntrun  # noqa: E402
 
-NEVER = ['without a way on', 'Start-up failed', 'alert: ', 'script line']
+NEVER = ['without a way on', 'Start-up failed', 'alert: ', 'script line', "No translation found for '"]
 JOIN_REWARD = 16
 
 

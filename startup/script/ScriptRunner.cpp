@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/text/LocalizationSettings.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/TouchScreen.h"
@@ -31,6 +32,13 @@ std::string NamesUp(const Engine::GameObject* object) {
   std::string path;
   for (; object; object = object->Parent()) path = object->Name() + (path.empty() ? "" : "/" + path);
   return path;
+}
+
+// Every shown text a missing translation gave ("path \"text\""), as the string database tells them.
+void MissingTranslations(const Engine::Reader::Element& element, std::string& found) {
+  if (!element.text.empty() && Engine::LocalizationSettings::StringDatabase().ShowsMissingTranslation(element.text))
+    found += (found.empty() ? "" : ", ") + element.path + " \"" + element.text + "\"";
+  for (const auto& child : element.children) MissingTranslations(child, found);
 }
 
 }  // namespace
@@ -129,6 +137,10 @@ ScriptRunner::Outcome ScriptRunner::Execute(const Command& command) {
       } else {
         for (const auto& s : screens_) host_.Print(Engine::Reader::ToJson(s).dump());
       }
+      // A player would read a key or the missing-entry text there: a fault of the client's texts.
+      std::string missing;
+      for (const auto& s : screens_) MissingTranslations(s.root, missing);
+      if (!missing.empty()) return Fail("show: no translation for " + missing);
       return Outcome::Continue;
     }
     case Verb::Tap:

@@ -2,6 +2,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
 #include <unistd.h>
 
 #include "engine/base/Exceptions.h"
@@ -71,6 +75,39 @@ TEST_F(LocalizationTest, FallbacksThatReferToEachOtherEndTheSearch) {
   LocalizationSettings::SetSelectedLocale(Get("de"));
   EXPECT_EQ(LocalizationSettings::StringDatabase().GetLocalizedString("Generic", "Nope"),
             "No translation found for 'Nope' in Generic");
+}
+
+// What a run asked for is kept, so a played session can tell a missing text from a real one: the
+// missing-entry text and the bare key of a lookup that missed, never a text that only looks alike.
+TEST_F(LocalizationTest, AskedLookupsAreKeptAndOnlyMissesShowAsMissing) {
+  auto& db = LocalizationSettings::StringDatabase();
+  LocalizationSettings::SetSelectedLocale(Get("de"));
+  db.GetLocalizedString("Generic", "days", std::vector<FormatArg>{2});
+  db.GetLocalizedString("LoadScreen", "TakingTooLong_Title");  // found in the fallback
+  db.GetLocalizedString("Generic", "Nope");
+  EXPECT_FALSE(db.HasEntry("Generic", "Unasked"));  // a check asks nothing
+  using Asked = std::map<std::pair<std::string, std::string>, bool>;
+  EXPECT_EQ(db.Asked(), (Asked{{{"Generic", "days"}, false}, {{"LoadScreen", "TakingTooLong_Title"}, false}, {{"Generic", "Nope"}, true}}));
+
+  const struct {
+    std::string text;
+    bool missing;
+  } cases[] = {
+      {"No translation found for 'Nope' in Generic", true},
+      {"Title: No translation found for 'Other' in Shop", true},  // within a longer text
+      {"Generic/Nope", true},
+      {"Nope", true},
+      {"Generic/days", false},  // asked and found
+      {"Generic/Unasked", false},
+      {"Nope!", false},
+      {"2 Tage", false},
+      {"", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(db.ShowsMissingTranslation(c.text), c.missing) << c.text;
+
+  db.Clear();
+  EXPECT_TRUE(db.Asked().empty());
+  EXPECT_FALSE(db.ShowsMissingTranslation("Generic/Nope"));
 }
 
 struct PickLocale : IStartupLocaleSelector {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/anim/Tweening.h"
+#include "engine/text/LocalizationSettings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/TextGraphic.h"
@@ -167,6 +168,39 @@ TEST_F(ScriptRunnerTest, AFaultIsOneErrorLineThatEndsAScriptButNotAnInteractiveS
     EXPECT_EQ(host.errors.size(), 1u);
     EXPECT_EQ(clicks, (std::vector<std::string>{"Guest"}));  // the session went on
   }
+}
+
+// A text a player could not read: the missing-entry text, or the bare key of a lookup that missed.
+// A real text, even one that looks like a key, is no fault.
+TEST_F(ScriptRunnerTest, ShowOfAMissingTranslationIsOneErrorLine) {
+  LocalizationSettings::Reset();
+  auto& db = LocalizationSettings::StringDatabase();
+  const std::string missing = db.GetLocalizedString("Generic", "ButtonQuit");  // no locale: a miss
+  db.GetLocalizedString("Generic", "QuitTitle");
+  struct Case {
+    const char* label;
+    const char* error;
+  } const cases[] = {
+      {.label = "Generic/ButtonQuit", .error = "script line 1: show: no translation for SignIn/Guest/Label \"Generic/ButtonQuit\""},
+      {.label = "ButtonQuit", .error = "script line 1: show: no translation for SignIn/Guest/Label \"ButtonQuit\""},
+      {.label = "Continue/Guest", .error = nullptr},
+      {.label = "Continue as guest", .error = nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    host.errors.clear();
+    guest->GetGameObject()->GetComponentInChildren<TextGraphic>()->SetText(c.label);
+    engine.RunFrames(1);
+    EXPECT_EQ(Run("show\nexpect \"Terms\"\n"), c.error ? 1 : 0);
+    EXPECT_EQ(host.errors, c.error ? std::vector<std::string>{c.error} : std::vector<std::string>{});
+  }
+  host.errors.clear();
+  guest->GetGameObject()->GetComponentInChildren<TextGraphic>()->SetText("Quit: " + missing);
+  engine.RunFrames(1);
+  EXPECT_EQ(Run("show\n", ScriptRunner::Mode::Interactive), 0);  // an interactive session goes on
+  EXPECT_EQ(host.errors, (std::vector<std::string>{"script line 1: show: no translation for SignIn/Guest/Label \"Quit: No "
+                                                   "translation found for 'ButtonQuit' in Generic\""}));
+  LocalizationSettings::Reset();
 }
 
 TEST_F(ScriptRunnerTest, AFailedExpectationPrintsTheScreenAndEndsEvenAnInteractiveSession) {
