@@ -260,6 +260,20 @@ void DecodeMarket(std::string_view text) {
     if (*listings)
       for (const auto& l : **listings)
         if (l) (void)(l->id + l->expirationTimestamp + (l->player ? l->player->id : 0));
+  // The create, buy and relist answers as the market reads them: none only for a JSON null, else
+  // what the plain form reads.
+  if (const auto listing = Decode<RecordOrNone<MarketPlayer>>(text); listing && listing->record) {
+    const auto plain = Decode<MarketPlayer>(text);
+    FUZZ_CHECK(plain && *listing->record == *plain && listing->record->price == plain->price);
+  }
+  if (const auto bought = Decode<RecordOrNone<VNT::Players::UserPlayer>>(text); bought && bought->record) {
+    const auto plain = Decode<VNT::Players::UserPlayer>(text);
+    FUZZ_CHECK(plain && *bought->record == *plain && bought->record->location == plain->location);
+  }
+  if (const auto relisted = Decode<RecordOrNone<std::vector<MarketPlayerPtr>>>(text); relisted && relisted->record) {
+    const auto plain = Decode<MarketPlayerList>(text);
+    FUZZ_CHECK(plain && *plain && (*plain)->size() == relisted->record->size());
+  }
   if (const auto result = Decode<MarketPlayerResult>(text)) {
     const auto shared = Decode<MarketPlayerResultPtr>(text);
     FUZZ_CHECK(shared && *shared && **shared == *result && (*shared)->netPrice == result->netPrice);

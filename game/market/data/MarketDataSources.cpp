@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/core/api/ApiDecode.h"
 #include "framework/core/api/ApiListLimit.h"
 
 namespace VNT::Market {
@@ -17,6 +18,14 @@ constexpr std::int64_t kYearSeconds = 365LL * 86400;
 Engine::Task<bool> IsConfirmed(Engine::Task<Orvex::Core::ApiAnswer> request) {
   Orvex::Core::ApiAnswer answer = co_await request;
   co_return answer.hasValue && answer.status == 200;
+}
+
+// A write's answer without its record (a JSON null, an empty 200, a 204) stays none, where the
+// client's plain decoding would make a new empty one that looks like the server's.
+template <class TRecord>
+Engine::Task<std::shared_ptr<TRecord>> RecordOf(Engine::Task<Orvex::Core::RecordOrNone<TRecord>> request) {
+  Orvex::Core::RecordOrNone<TRecord> answer = co_await request;
+  co_return answer.record;
 }
 
 template <class TNumber>
@@ -83,11 +92,12 @@ Engine::Task<MarketPlayerList> MarketPlayerDataSource::GetAllAsync(Players::Play
 
 Engine::Task<MarketPlayerPtr> MarketPlayerDataSource::AddToMarketAsync(std::int64_t playerId, std::int64_t price) {
   const nlohmann::ordered_json body{{"playerId", playerId}, {"price", price}};
-  return _apiClient->PostAsync<MarketPlayerPtr>(kPlayers, &body);
+  return RecordOf(_apiClient->PostAsync<Orvex::Core::RecordOrNone<MarketPlayer>>(kPlayers, &body));
 }
 
 Engine::Task<Players::UserPlayerPtr> MarketPlayerDataSource::BuyFromMarketAsync(std::int64_t id) {
-  return _apiClient->PutAsync<Players::UserPlayerPtr>(std::string(kPlayers) + "/" + std::to_string(id));
+  return RecordOf(_apiClient->PutAsync<Orvex::Core::RecordOrNone<Players::UserPlayer>>(std::string(kPlayers) + "/" +
+                                                                                       std::to_string(id)));
 }
 
 Engine::Task<bool> MarketPlayerDataSource::RemoveFromMarketAsync(std::vector<MarketPlayerIdPair> marketPlayer) {
@@ -96,7 +106,8 @@ Engine::Task<bool> MarketPlayerDataSource::RemoveFromMarketAsync(std::vector<Mar
 
 Engine::Task<MarketPlayerList> MarketPlayerDataSource::RelistOnMarketAsync(std::vector<std::int64_t> marketPlayerIds) {
   const nlohmann::ordered_json body{{"marketPlayerIds", marketPlayerIds}};
-  return _apiClient->PutAsync<MarketPlayerList>(std::string(kPlayers) + "/relist", &body);
+  return RecordOf(_apiClient->PutAsync<Orvex::Core::RecordOrNone<std::vector<MarketPlayerPtr>>>(
+      std::string(kPlayers) + "/relist", &body));
 }
 
 Engine::Task<MarketPlayerResultList> MarketPlayerResultDataSource::GetAllAsync() {

@@ -13,6 +13,8 @@
 //   statistics GetAsync     GET    "api/v1/market/statistics"                   404: none
 //
 // Every write raises NotFoundException on 404; other failures pass as the API client raises them.
+// The writes answered with records (create, buy, relist) give none for an answer without them (a
+// JSON null, an empty body), not the new empty record the client's plain decoding makes of it.
 // A withdrawal sends only the listing ids, in the order given; the owned card ids of its pairs are
 // for the cached source.
 //

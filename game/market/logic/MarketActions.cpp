@@ -14,8 +14,7 @@
 #include "framework/economy/logic/BalanceReload.h"
 #include "framework/economy/logic/MoneyChecks.h"
 #include "game/market/logic/MarketMessages.h"
-#include "game/players/data/PlayerDataSources.h"
-#include "game/players/logic/UserPlayerMessages.h"
+#include "game/players/logic/OwnedCardsReadAgain.h"
 
 namespace VNT::Market {
 
@@ -71,6 +70,10 @@ Engine::Task<MarketPlayerBuyOutput> MarketPlayerBuyAction::Buy(Collaborators wit
     if (Orvex::Core::IsOutcomeUnknown(failure)) co_await ReadStateAgain(with);
     std::rethrow_exception(failure);
   }
+  // An answer without the player (a JSON null, an empty body) is a bad answer, not an unknown
+  // outcome: there is nothing to assign, and charging would take coins for no card.
+  if (!bought)
+    throw Engine::FormatException(what + " was answered without the bought player; nothing is assigned or charged.");
   Players::AssignPlayerInput assign;
   assign.userPlayer = bought;
   assign.franchiseId = input.franchiseId;
@@ -94,29 +97,44 @@ Engine::Task<void> MarketPlayerBuyAction::ReadStateAgain(Collaborators with) {
     Log::Warning(LogChannel::Logic, "The balances could not be read again after a market buy of unknown outcome.");
     Log::Exception(failure);
   }
-  const std::string key = Players::UserPlayerCachedDataSource::GetCacheKey();
-  std::vector<std::int64_t> known;
-  if (auto cached = with.cache->TryGet<Players::SharedUserPlayerList>(key); cached && *cached)
-    for (const auto& card : **cached)
-      if (card) known.push_back(card->id);
-  with.cache->Delete(key);
-  Players::UserPlayerList cards;
-  try {
-    cards = co_await with.cards->ProcessAsync();
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (failure) {
-    Log::Warning(LogChannel::Logic, "The owned cards could not be read again after a market buy of unknown outcome.");
-    Log::Exception(failure);
-    co_return;
-  }
-  for (const auto& card : cards)
-    if (card && std::find(known.begin(), known.end(), card->id) == known.end()) {
-      Players::UserPlayerCreatedMessage created;
-      created.userPlayer = card;
-      with.messageBus->Publish(created);
-    }
+  co_await Players::ReadOwnedCardsAgainAsync(with.cache, with.cards, with.messageBus,
+                                             "a market buy of unknown outcome");
+}
+
+// ---- create and relist ------------------------------------------------------------------------------
+
+namespace {
+
+// An answer without its listing is a bad answer: failing keeps the handlers from announcing an
+// empty listing and the presenter from taking it for a refusal at the maximum.
+Engine::Task<MarketPlayerPtr> Create(std::shared_ptr<IMarketPlayerDataSource> dataSource,
+                                     MarketPlayerCreateInput input) {
+  MarketPlayerPtr created = co_await dataSource->AddToMarketAsync(input.playerId, input.price);
+  if (!created)
+    throw Engine::FormatException("The listing of the owned card " + std::to_string(input.playerId) +
+                                  " was answered without the new listing; nothing is cached or announced.");
+  co_return created;
+}
+
+Engine::Task<MarketPlayerList> Relist(std::shared_ptr<IMarketPlayerDataSource> dataSource,
+                                      std::vector<std::int64_t> ids) {
+  const std::size_t count = ids.size();
+  MarketPlayerList relisted = co_await dataSource->RelistOnMarketAsync(std::move(ids));
+  if (!relisted)
+    throw Engine::FormatException(
+        "The relisting of " + std::to_string(count) +
+        " market listings was answered without the relisted listings; nothing is cached or announced.");
+  co_return relisted;
+}
+
+}  // namespace
+
+Engine::Task<MarketPlayerPtr> MarketPlayerCreateAction::GenerateOutputAsync(MarketPlayerCreateInput input) {
+  return Create(_dataSource, input);
+}
+
+Engine::Task<MarketPlayerList> MarketPlayerRelistAllAction::GenerateOutputAsync(std::vector<std::int64_t> ids) {
+  return Relist(_dataSource, std::move(ids));
 }
 
 // ---- withdraw ---------------------------------------------------------------------------------------

@@ -11,17 +11,23 @@
 //                                         is unknown (Orvex::Core::IsOutcomeUnknown) reads the balances
 //                                         and the owned cards from the server again, announces what
 //                                         changed, then fails with the transport error; it is never
-//                                         sent again by itself (a second buy of a sold listing is 404)
+//                                         sent again by itself (a second buy of a sold listing is 404).
+//                                         An answer without the card (a JSON null, an empty body) is a
+//                                         bad answer, not an unknown one: a FormatException, with nothing
+//                                         assigned, charged, read again or announced
 //   IMarketPlayerCountGetAction           the statistics (cached a minute)
 //   IMarketPlayerCreateAction             (owned card, price): a new listing; refused quietly (no request,
-//                                         no listing, no error) by MarketPlayerMaximumPlayersReachedValidator
+//                                         no listing, no error) by MarketPlayerMaximumPlayersReachedValidator;
+//                                         an answer without the listing is a FormatException (nothing
+//                                         cached or announced), never taken for that refusal
 //   IMarketPlayerDeleteAction             withdraws (listing, card) pairs; the cached own listings named,
 //                                         in cached order. A listing gone at the server (404) runs the sold
 //                                         detection with currency 1 and "TransferFeePercentage" (0 without),
 //                                         then fails with that same NotFoundException
 //   IMarketPlayerGetAllByFilterAction     the search, as a new array
 //   IMarketPlayerGetAllByFranchiseAction  the own listings (cached), as a new array
-//   IMarketPlayerRelistAllAction          relists the ids
+//   IMarketPlayerRelistAllAction          relists the ids; an answer without the listings (not an empty
+//                                         array) is a FormatException, the cached listings kept
 //   IMarketPlayerResultDismissAllAction   the results as an array; deletes them, MarketPlayerDeletedMessage
 //                                         with their cards (empty when there were none)
 //   IMarketPlayerResultGetAllAction       the results (cached five minutes), as a new array
@@ -137,9 +143,7 @@ class MarketPlayerCreateAction final : public Actions::ScriptableActionInputOutp
   explicit MarketPlayerCreateAction(std::shared_ptr<IMarketPlayerDataSource> dataSource) : _dataSource(std::move(dataSource)) {}
 
  protected:
-  Engine::Task<MarketPlayerPtr> GenerateOutputAsync(MarketPlayerCreateInput input) override {
-    return _dataSource->AddToMarketAsync(input.playerId, input.price);
-  }
+  Engine::Task<MarketPlayerPtr> GenerateOutputAsync(MarketPlayerCreateInput input) override;
 
  private:
   std::shared_ptr<IMarketPlayerDataSource> _dataSource;
@@ -205,9 +209,7 @@ class MarketPlayerRelistAllAction final : public Actions::ScriptableActionInputO
   explicit MarketPlayerRelistAllAction(std::shared_ptr<IMarketPlayerDataSource> dataSource) : _dataSource(std::move(dataSource)) {}
 
  protected:
-  Engine::Task<MarketPlayerList> GenerateOutputAsync(std::vector<std::int64_t> ids) override {
-    return _dataSource->RelistOnMarketAsync(std::move(ids));
-  }
+  Engine::Task<MarketPlayerList> GenerateOutputAsync(std::vector<std::int64_t> ids) override;
 
  private:
   std::shared_ptr<IMarketPlayerDataSource> _dataSource;

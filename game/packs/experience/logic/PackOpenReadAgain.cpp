@@ -1,15 +1,13 @@
 #include "game/packs/experience/logic/PackOpenReadAgain.h"
 
-#include <algorithm>
 #include <exception>
-#include <vector>
+#include <string>
 
 #include "framework/content/core/ContentList.h"
 #include "framework/content/packs/PackDataSources.h"
 #include "framework/core/foundation/Log.h"
 #include "framework/economy/logic/BalanceReload.h"
-#include "game/players/data/PlayerDataSources.h"
-#include "game/players/logic/UserPlayerMessages.h"
+#include "game/players/logic/OwnedCardsReadAgain.h"
 
 namespace VNT::Packs {
 
@@ -33,34 +31,8 @@ Engine::Task<void> PackOpenReadAgain::ReadAgain(Collaborators with, std::int64_t
     failure = std::current_exception();
   }
   if (failure) LogFailedRead("balances", failure);
-  co_await ReadCardsAgain(with);
+  co_await Players::ReadOwnedCardsAgainAsync(with.cache, with.cards, with.messageBus, "a pack open of unknown outcome");
   co_await ReadPacksAgain(with, packId);
-}
-
-Engine::Task<void> PackOpenReadAgain::ReadCardsAgain(Collaborators with) {
-  const std::string key = Players::UserPlayerCachedDataSource::GetCacheKey();
-  std::vector<std::int64_t> known;
-  if (auto cached = with.cache->TryGet<Players::SharedUserPlayerList>(key); cached && *cached)
-    for (const auto& card : **cached)
-      if (card) known.push_back(card->id);
-  with.cache->Delete(key);
-  Players::UserPlayerList cards;
-  std::exception_ptr failure;
-  try {
-    cards = co_await with.cards->ProcessAsync();
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (failure) {
-    LogFailedRead("owned cards", failure);
-    co_return;
-  }
-  for (const auto& card : cards)
-    if (card && std::find(known.begin(), known.end(), card->id) == known.end()) {
-      Players::UserPlayerCreatedMessage created;
-      created.userPlayer = card;
-      with.messageBus->Publish(created);
-    }
 }
 
 Engine::Task<void> PackOpenReadAgain::ReadPacksAgain(Collaborators with, std::int64_t packId) {

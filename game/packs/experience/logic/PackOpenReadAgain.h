@@ -3,7 +3,8 @@
 // server may have opened the pack and granted its contents, so the balances, the owned cards and
 // the owned packs are read from the server again in place of the cached ones instead of guessing.
 // What changed is announced: BalanceChangedMessage per balance (ReloadBalancesAsync),
-// UserPlayerCreatedMessage per owned card not cached before, UserPackOpenedMessage (the pack as it
+// UserPlayerCreatedMessage per owned card not cached before (Players::ReadOwnedCardsAgainAsync,
+// shared with the market buy), UserPackOpenedMessage (the pack as it
 // was cached) when the opened pack is no longer held. A read that fails is logged on Logic and
 // leaves its list uncached, so the next read asks the server; the others still run. The open is
 // never sent again from here.
@@ -46,7 +47,6 @@ class PackOpenReadAgain final : public IPackOpenReadAgain {
     std::shared_ptr<Orvex::Core::IMessageBus> messageBus;
   };
   static Engine::Task<void> ReadAgain(Collaborators with, std::int64_t packId);
-  static Engine::Task<void> ReadCardsAgain(Collaborators with);
   static Engine::Task<void> ReadPacksAgain(Collaborators with, std::int64_t packId);
   Collaborators _with;
 };
