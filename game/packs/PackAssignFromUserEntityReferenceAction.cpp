@@ -1,7 +1,5 @@
 #include "game/packs/PackAssignFromUserEntityReferenceAction.h"
 
-#include "game/packs/DraftPickOptionPickAction.h"
-
 #include "engine/base/Exceptions.h"
 
 namespace VNT::Packs {
@@ -21,12 +19,6 @@ Engine::Task<void> PackAssignFromUserEntityReferenceAction::Assign(std::shared_p
   if (!pack) throw Engine::InvalidOperationException("The granted pack " + std::to_string(entityId) + " is not in the content.");
   auto owned = std::make_shared<UserPack>(UserPack{input.reference->id, pack->id, pack->type});
   co_await userPackAddAction->ProcessAsync(owned);
-}
-
-void VNTPacksDependencyRegistrator::Register(Orvex::Core::DependencyContainer& registrator) {
-  registrator.Register<IDraftPickOptionPickAction, DraftPickOptionPickAction>(Orvex::Core::DependencyScope::Singleton);
-  registrator.Register<IPackAssignFromUserEntityReferenceAction, PackAssignFromUserEntityReferenceAction>(
-      Orvex::Core::DependencyScope::Singleton);
 }
 
 }  // namespace VNT::Packs

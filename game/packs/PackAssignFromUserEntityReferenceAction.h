@@ -7,7 +7,6 @@
 #include "framework/actions/ScriptableAction.h"
 #include "framework/content/entities/UserEntityReferencesAssignAction.h"
 #include "framework/content/packs/PackActions.h"
-#include "framework/core/config/IOrvexDependencyRegistrator.h"
 
 namespace VNT::Packs {
 
@@ -33,17 +32,6 @@ class PackAssignFromUserEntityReferenceAction : public Orvex::Actions::Scriptabl
 
   std::shared_ptr<Orvex::Content::IPackGetAction> _packGetAction;
   std::shared_ptr<Orvex::Content::IUserPackAddAction> _userPackAddAction;
-};
-
-// IPackAssignFromUserEntityReferenceAction and the draft's IDraftPickOptionPickAction, singletons.
-class VNTPacksDependencyRegistrator final : public Orvex::Core::IOrvexDependencyRegistrator {
- public:
-  void Register(Orvex::Core::DependencyContainer& registrator) override;
-};
-// Attaches nothing.
-class VNTPacksScriptableActionHandlerRegistrator final : public Orvex::Actions::IOrvexScriptableActionHandlerRegistrator {
- public:
-  void RegisterHandlers(Orvex::Core::DependencyContainer&) override {}
 };
 
 }  // namespace VNT::Packs

@@ -32,10 +32,4 @@ bool VNTEntityReferenceTypeValidator::Exists(std::int64_t typeId) const {
   return (typeId >= 0 && typeId <= 12) || (typeId >= 15 && typeId <= 18);
 }
 
-void VNTEntitiesPresentationDependencyRegistrator::Register(Orvex::Core::DependencyContainer& registrator) {
-  registrator.Register<Orvex::Content::IEntityReferenceSorter, VNTEntityReferenceSorter>(Orvex::Core::DependencyScope::Singleton);
-  registrator.Register<Orvex::Content::IEntityReferenceTypeValidator, VNTEntityReferenceTypeValidator>(
-      Orvex::Core::DependencyScope::Singleton);
-}
-
 }  // namespace VNT::Shop

@@ -2,7 +2,6 @@
 // The game's part of showing granted entities: the order of entity types in a list and which types
 // this client shows at all.
 #include "framework/content/entities/EntityReferenceOrdering.h"
-#include "framework/core/config/IOrvexDependencyRegistrator.h"
 
 namespace VNT::Shop {
 
@@ -16,12 +15,6 @@ class VNTEntityReferenceSorter final : public Orvex::Content::IEntityReferenceSo
 class VNTEntityReferenceTypeValidator final : public Orvex::Content::IEntityReferenceTypeValidator {
  public:
   bool Exists(std::int64_t typeId) const override;
-};
-
-// IEntityReferenceSorter and IEntityReferenceTypeValidator, both singletons.
-class VNTEntitiesPresentationDependencyRegistrator final : public Orvex::Core::IOrvexDependencyRegistrator {
- public:
-  void Register(Orvex::Core::DependencyContainer& registrator) override;
 };
 
 }  // namespace VNT::Shop

@@ -1,6 +1,7 @@
 #include "game/shop/VNTShopRegistrators.h"
 
 #include "framework/actions/ScriptableActionRegistratorExtensions.h"
+#include "game/shop/EntityPresentation.h"
 #include "game/shop/GrantedEntitySteps.h"
 #include "game/shop/presentation/BalancePresenters.h"
 #include "game/shop/presentation/ConsumablePresenter.h"
@@ -14,6 +15,11 @@
 namespace VNT::Shop {
 
 using namespace Orvex::Content;
+
+void VNTEntitiesPresentationDependencyRegistrator::Register(Orvex::Core::DependencyContainer& registrator) {
+  registrator.Register<IEntityReferenceSorter, VNTEntityReferenceSorter>(Orvex::Core::DependencyScope::Singleton);
+  registrator.Register<IEntityReferenceTypeValidator, VNTEntityReferenceTypeValidator>(Orvex::Core::DependencyScope::Singleton);
+}
 
 void VNTCoinStacksDependencyRegistrator::Register(Orvex::Core::DependencyContainer& registrator) {
   registrator.Register<ICoinStackAssignFromUserEntityReferenceAction, CoinStackAssignFromUserEntityReferenceAction>(

@@ -11,6 +11,12 @@ struct ConsumableSetActiveMessage : Orvex::Core::IMessage {
   Orvex::Content::UserActiveCollectiblePtr collectible;
 };
 
+// IEntityReferenceSorter and IEntityReferenceTypeValidator, both singletons.
+class VNTEntitiesPresentationDependencyRegistrator final : public Orvex::Core::IOrvexDependencyRegistrator {
+ public:
+  void Register(Orvex::Core::DependencyContainer& registrator) override;
+};
+
 // ICoinStackAssignFromUserEntityReferenceAction, singleton.
 class VNTCoinStacksDependencyRegistrator final : public Orvex::Core::IOrvexDependencyRegistrator {
  public:

@@ -179,8 +179,4 @@ void AppReviewApplicationStateListener::ShowPrompt() {
       nullptr);
 }
 
-void VNTAppReviewPresentationDependencyRegistrator::Register(Orvex::Core::DependencyContainer& container) {
-  container.Register<IAppReviewPresenter, AppReviewPresenter>(Orvex::Core::DependencyScope::PerResolve);
-}
-
 }  // namespace VNT::Shell

@@ -27,7 +27,6 @@
 #include "engine/async/Task.h"
 #include "engine/platform/AppReview.h"
 #include "engine/ui/ComponentRef.h"
-#include "framework/core/config/IOrvexDependencyRegistrator.h"
 #include "framework/actions/ScriptableAction.h"
 #include "framework/core/storage/PlayerPrefWrapper.h"
 #include "framework/core/time/ServerDateTime.h"
@@ -134,18 +133,6 @@ class AppReviewApplicationStateListener : public Startup::BaseApplicationStateLi
   std::shared_ptr<Orvex::Core::IServerDateTime> serverDateTime;
   std::shared_ptr<Account::IUser> user;
   std::shared_ptr<Orvex::Presentation::UIViewController> _viewController;
-};
-
-class VNTAppReviewPresentationDependencyRegistrator final : public Orvex::Core::IOrvexDependencyRegistrator {
- public:
-  void Register(Orvex::Core::DependencyContainer& container) override;
-};
-
-// Nothing of the review prompt runs on actions.
-class VNTAppReviewPresentationScriptableActionHandlerRegistrator final
-    : public Orvex::Actions::IOrvexScriptableActionHandlerRegistrator {
- public:
-  void RegisterHandlers(Orvex::Core::DependencyContainer&) override {}
 };
 
 }  // namespace VNT::Shell

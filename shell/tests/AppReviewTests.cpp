@@ -28,6 +28,7 @@
 #include "framework/ui/contracts/DisplayAlertMessage.h"
 #include "framework/ui/contracts/IAlertView.h"
 #include "game/progression/presentation/IRewardClaimViewController.h"
+#include "shell/review/VNTAppReviewRegistrators.h"
 
 namespace VNT::Shell {
 namespace {

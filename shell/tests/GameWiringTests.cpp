@@ -2,6 +2,7 @@
 // reach the server) and the per-type tables of consumables, granted and removed entities.
 #include <chrono>
 
+#include "game/missions/screens/bootstrap/VNTMissionsPresentationRegistrators.h"
 #include "shell/bootstrap/VNTRegistrators.h"
 #include "shell/tests/ShellTestSupport.h"
 #include "startup/account/logic/UserActions.h"

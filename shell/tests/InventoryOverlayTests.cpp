@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "framework/content/presentation/packs/OrvexPacksPresentationDependencyRegistrator.h"
+#include "framework/content/presentation/rewards/OrvexRewardsPresentationRegistrators.h"
 #include "game/packs/presentation/InventoryOverlayDefinitions.h"
 #include "shell/overlays/ShellOverlayAssetTypes.h"
 #include "shell/tests/GameModulesSupport.h"

@@ -4,6 +4,16 @@
 #include <algorithm>
 #include <functional>
 
+#include "framework/content/coinstacks/OrvexCoinStacksDependencyRegistrator.h"
+#include "framework/content/coinstacks/presentation/OrvexCoinStacksPresentationDependencyRegistrator.h"
+#include "framework/content/presentation/collectibles/OrvexCollectiblesPresentationRegistrators.h"
+#include "framework/content/presentation/consumables/OrvexConsumablesPresentationDependencyRegistrator.h"
+#include "framework/content/presentation/entities/OrvexEntitiesPresentationDependencyRegistrator.h"
+#include "framework/content/presentation/packs/OrvexPacksPresentationDependencyRegistrator.h"
+#include "framework/content/presentation/rewards/OrvexRewardsPresentationRegistrators.h"
+#include "game/missions/challenges/presentation/bootstrap/OrvexMissionsChallengesPresentationDependencyRegistrator.h"
+#include "game/missions/screens/bootstrap/VNTMissionsPresentationRegistrators.h"
+#include "game/packs/bootstrap/VNTPacksRegistrators.h"
 #include "shell/bootstrap/VNTRegistrators.h"
 #include "shell/bootstrap/QVOrvexRegistrators.h"
 #include "game/leagues/bootstrap/LeagueRegistrators.h"
@@ -39,7 +49,7 @@
 #include "framework/content/presentation/entities/EntityViewModelMappers.h"
 #include "game/content/presentation/Events.h"
 #include "game/content/presentation/ItemDefinitions.h"
-#include "game/content/presentation/VNTContentPresentationDependencyRegistrator.h"
+#include "game/content/presentation/bootstrap/VNTContentPresentationDependencyRegistrator.h"
 #include "framework/content/presentation/packs/PackPresentation.h"
 #include "framework/content/presentation/rewards/RewardPresentation.h"
 #include "framework/content/rewards/OrvexRewardsRegistrators.h"

@@ -12,7 +12,6 @@
 #include "framework/content/coinstacks/CoinStack.h"
 #include "framework/content/core/BaseVersionApiDataSource.h"
 #include "framework/core/api/BaseCachedDataSource.h"
-#include "framework/core/config/IOrvexDependencyRegistrator.h"
 #include "framework/core/container/ServiceInstance.h"
 
 namespace Orvex::Content {
@@ -62,13 +61,6 @@ class CoinStackGetAction final : public Actions::ScriptableActionInputOutput<std
 
  private:
   std::shared_ptr<ICoinStackGetAllAction> _getAllAction;
-};
-
-// Its own version pair over the API client and the shared cache, the cached source as the
-// singleton ICoinStackDataSource, then ICoinStackGetAction and ICoinStackGetAllAction as singletons.
-class OrvexCoinStacksDependencyRegistrator final : public Core::IOrvexDependencyRegistrator {
- public:
-  void Register(Core::DependencyContainer& registrator) override;
 };
 
 }  // namespace Orvex::Content

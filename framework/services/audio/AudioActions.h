@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/anim/AnimationSequenceStep.h"
-#include "framework/core/config/IOrvexDependencyRegistrator.h"
 #include "framework/services/audio/AudioDefinitions.h"
 
 namespace Orvex::Services {
@@ -68,12 +67,6 @@ class AudioAnimationStep : public Engine::AnimationSequenceStep {
   std::string DisplayName() const override { return "Audio Animation Step"; }
 
   std::vector<std::shared_ptr<AudioActionBase>> _actions;
-};
-
-// The audio module's start-up registration: AudioManager as itself, found in the loaded scene.
-class OrvexAudioDependencyRegistrator : public Core::IOrvexDependencyRegistrator {
- public:
-  void Register(Core::DependencyContainer& container) override;
 };
 
 }  // namespace Orvex::Services

@@ -1,5 +1,6 @@
+#include "framework/services/audio/OrvexAudioDependencyRegistrator.h"
+
 #include "framework/core/container/DependencyContainer.h"
-#include "framework/services/audio/AudioActions.h"
 #include "framework/services/audio/AudioManager.h"
 
 namespace Orvex::Services {

@@ -5,6 +5,7 @@
 #include "engine/json/JsonException.h"
 #include "framework/actions/ScriptableEventListener.h"
 #include "framework/content/coinstacks/CoinStackActions.h"
+#include "framework/content/coinstacks/OrvexCoinStacksDependencyRegistrator.h"
 #include "framework/content/tests/ContentTestSupport.h"
 #include "framework/core/bus/MessageBus.h"
 #include "game/content/GameContentActions.h"

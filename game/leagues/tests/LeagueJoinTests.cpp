@@ -15,6 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/content/presentation/rewards/OrvexRewardsPresentationRegistrators.h"
 #include "framework/content/presentation/rewards/RewardPresentation.h"
 #include "framework/content/tests/InventoryTestSupport.h"
 #include "framework/ui/indicators/UIActivityIndicator.h"

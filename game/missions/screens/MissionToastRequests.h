@@ -1,15 +1,8 @@
 #pragma once
-// The game's mission services that are no screens: the registration of the mission presenters, the
-// rule that turns a completed mission into a toast request, and the handler of the
+// The game's mission services that are no screens: the toast request of a completed mission (its
+// rule is in bootstrap/VNTMissionsPresentationRegistrators.h) and the handler of the
 // mission-completion consumable (consumable type 8).
 //
-//   VNTMissionsPresentationDependencyRegistrator      in order: the collection overview's, the
-//       tile's and the overview's presenters (a new one per resolve), then the consumable handler
-//       (one for the game)
-//   VNTMissionsPresentationScriptableActionHandlerRegistrator
-//       on UserMissionCompletedMessage: the collection of the mission's content looked up; a
-//       Challenge collection asks for nothing, any other for a Low DisplayMissionToastMessage with
-//       the message's mission, content and previous progress
 //   MissionCompleteUserConsumableApplyHandler
 //       run after the server took the consumable for the subject: the subject among the unexpired
 //       user missions gets its content's threshold as progress, the list goes back into "UserMission"
@@ -25,7 +18,6 @@
 #include "framework/actions/ScriptableAction.h"
 #include "framework/content/consumables/ConsumableActions.h"
 #include "framework/core/bus/IMessageBus.h"
-#include "framework/core/config/IOrvexDependencyRegistrator.h"
 #include "framework/core/container/ServiceInstance.h"
 #include "framework/core/storage/ICache.h"
 #include "framework/ui/contracts/OverlayPriority.h"
@@ -67,16 +59,6 @@ class MissionCompleteUserConsumableApplyHandler final
   static Engine::Task<void> Complete(Collaborators with, std::int64_t subjectId);
 
   Collaborators _with;
-};
-
-class VNTMissionsPresentationDependencyRegistrator : public Orvex::Core::IOrvexDependencyRegistrator {
- public:
-  void Register(Orvex::Core::DependencyContainer& container) override;
-};
-
-class VNTMissionsPresentationScriptableActionHandlerRegistrator : public Orvex::Actions::IOrvexScriptableActionHandlerRegistrator {
- public:
-  void RegisterHandlers(Orvex::Core::DependencyContainer& container) override;
 };
 
 }  // namespace VNT::Missions

@@ -8,9 +8,7 @@
 #include "framework/presentation/presenters/RoutingRequestMessage.h"
 #include "game/packs/experience/presentation/PackExperiencePresenter.h"
 #include "game/packs/presentation/BaseRewardOverlayViewController.h"
-#include "game/packs/presentation/PackAssign.h"
 #include "game/packs/presentation/PackOpen.h"
-#include "game/packs/presentation/PlayerReveal.h"
 
 namespace VNT::Packs {
 
@@ -73,17 +71,6 @@ void PackOpenSelectPresenter::HandleOnPackCompleted() {
   Orvex::Presentation::RoutingRequestMessage message;
   message.builder = [](Orvex::Presentation::IRouter& router) { router.Remove<IPackOpenSelectView>(false); };
   _messageBus->Publish(message);
-}
-
-void VNTPacksPresentationDependencyRegistrator::Register(Orvex::Core::DependencyContainer& registrator) {
-  using Orvex::Core::DependencyScope;
-  registrator.Register<IDraftPresenter, DraftPresenter>(DependencyScope::PerResolve);
-  registrator.Register<IPackOpenPresenter, PackOpenPresenter>(DependencyScope::PerResolve);
-  registrator.Register<IPackOpenSelectPresenter, PackOpenSelectPresenter>(DependencyScope::PerResolve);
-  registrator.Register<IPackAssignPresenter, PackAssignPresenter>(DependencyScope::PerResolve);
-  registrator.Register<IPlayerRevealPresenter, PlayerRevealPresenter>(DependencyScope::PerResolve);
-  registrator.Register<IDraftPickOptionViewModelMapper, DraftPickOptionViewModelMapper>(DependencyScope::Singleton);
-  registrator.Register<IPackAssignViewModelMapper, PackAssignViewModelMapper>(DependencyScope::Singleton);
 }
 
 }  // namespace VNT::Packs

@@ -24,7 +24,6 @@
 #include "engine/async/Task.h"
 #include "framework/content/presentation/entities/EntityViewModels.h"
 #include "framework/content/presentation/packs/PackPresentation.h"
-#include "framework/core/config/IOrvexDependencyRegistrator.h"
 #include "framework/core/config/IRemoteConfigCollection.h"
 #include "framework/presentation/presenters/Presenter.h"
 #include "framework/ui/contracts/IView.h"
@@ -83,14 +82,6 @@ class PackOpenSelectPresenter final : public Orvex::Presentation::Presenter<IPac
 
   std::vector<Orvex::Content::UserPackViewModelPtr> _models;
   std::shared_ptr<Orvex::Core::IRemoteConfigCollection> _remoteConfigCollection;
-};
-
-// The packs screens' presenters and mappers: the selection's and the plain assign presenters (per
-// resolve) and the plain assign entries' mapper (singleton); the draft's presenter (per resolve) and
-// option mapper (singleton).
-class VNTPacksPresentationDependencyRegistrator final : public Orvex::Core::IOrvexDependencyRegistrator {
- public:
-  void Register(Orvex::Core::DependencyContainer& registrator) override;
 };
 
 }  // namespace VNT::Packs

@@ -3,6 +3,7 @@
 #include "framework/content/rewards/RewardActions.h"
 #include "framework/content/tests/InventoryTestSupport.h"
 #include "game/packs/PackAssignFromUserEntityReferenceAction.h"
+#include "game/packs/bootstrap/VNTPacksRegistrators.h"
 #include "game/shop/GrantedEntitySteps.h"
 #include "game/shop/VNTShopRegistrators.h"
 

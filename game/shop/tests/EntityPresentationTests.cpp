@@ -3,8 +3,10 @@
 #include <limits>
 
 #include "framework/content/presentation/entities/EntityViewModelMappers.h"
+#include "framework/content/presentation/entities/OrvexEntitiesPresentationDependencyRegistrator.h"
 #include "framework/core/container/DependencyContainer.h"
 #include "game/shop/EntityPresentation.h"
+#include "game/shop/VNTShopRegistrators.h"
 
 namespace VNT::Shop {
 namespace {

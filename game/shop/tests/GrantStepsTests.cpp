@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "framework/content/coinstacks/OrvexCoinStacksDependencyRegistrator.h"
 #include "framework/content/tests/InventoryTestSupport.h"
 #include "framework/economy/tests/EconomyTestSupport.h"
 #include "game/shop/GrantedEntitySteps.h"

@@ -81,11 +81,6 @@ void CoinStackSmallCurrencySpriteBinding::Bind(std::shared_ptr<UI::UIImageView> 
   if (const auto* currency = CurrencyDefinitionOf(*model)) image->SetSprite(currency->smallIcon);
 }
 
-void OrvexCoinStacksPresentationDependencyRegistrator::Register(Core::DependencyContainer& registrator) {
-  registrator.Register<ICoinStackViewModelMapper, CoinStackViewModelMapper>(Core::DependencyScope::Singleton);
-  registrator.Register<ICoinStackViewModelCollection, CoinStackViewModelCollection>(Core::DependencyScope::Singleton);
-}
-
 void RegisterCoinStackPresentationAssetTypes() {
   Core::ConfigAssetRegistry::RegisterType<CoinStackDefinition>();
   Core::ConfigAssetRegistry::RegisterType<CoinStackDefinitionCollection>();

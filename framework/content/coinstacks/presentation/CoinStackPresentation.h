@@ -137,12 +137,6 @@ class CoinStackLocalizedTextBindingWrapper : public Presentation::LocalizedTextB
 // The coin stacks' view inside an entity slot; CoinStack (2) is expected as its type.
 class CoinStackBindableView : public BaseEntityReferenceBindableView<CoinStackViewModel, ICoinStackViewModelCollection> {};
 
-// ICoinStackViewModelMapper and ICoinStackViewModelCollection as singletons.
-class OrvexCoinStacksPresentationDependencyRegistrator final : public Core::IOrvexDependencyRegistrator {
- public:
-  void Register(Core::DependencyContainer& registrator) override;
-};
-
 // Makes CoinStackDefinition and CoinStackDefinitionCollection loadable by their type names.
 void RegisterCoinStackPresentationAssetTypes();
 

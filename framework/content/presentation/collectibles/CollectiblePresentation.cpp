@@ -65,10 +65,4 @@ std::vector<UserCollectibleViewModelPtr> UserCollectibleViewModelMapper::MapMany
   return out;
 }
 
-void OrvexCollectiblesPresentationDependencyRegistrator::Register(Core::DependencyContainer& registrator) {
-  registrator.Register<ICollectibleViewModelMapper, CollectibleViewModelMapper>(Core::DependencyScope::Singleton);
-  registrator.Register<IUserCollectibleViewModelMapper, UserCollectibleViewModelMapper>(Core::DependencyScope::Singleton);
-  registrator.Register<ICollectibleViewModelCollection, CollectibleViewModelCollection>(Core::DependencyScope::Singleton);
-}
-
 }  // namespace Orvex::Content

@@ -20,7 +20,6 @@
 #include "framework/content/core/OrvexViewModelCollection.h"
 #include "framework/content/core/ViewModelCollectionMapHandler.h"
 #include "framework/content/presentation/core/GettableDefinitionCollection.h"
-#include "framework/core/config/IOrvexDependencyRegistrator.h"
 #include "framework/core/foundation/OrvexMetadataCollection.h"
 #include "framework/presentation/binding/IBindable.h"
 
@@ -132,19 +131,6 @@ class CollectibleViewModelCollectionMapHandler final
 
  private:
   static std::int64_t IdOf(const Collectible& collectible) { return collectible.id; }
-};
-
-// In this order, all singletons: ICollectibleViewModelMapper, IUserCollectibleViewModelMapper,
-// ICollectibleViewModelCollection. The definition collection is a configuration asset.
-class OrvexCollectiblesPresentationDependencyRegistrator final : public Core::IOrvexDependencyRegistrator {
- public:
-  void Register(Core::DependencyContainer& registrator) override;
-};
-// Attaches nothing.
-class OrvexCollectiblesPresentationScriptableActionHandlerRegistrator final
-    : public Actions::IOrvexScriptableActionHandlerRegistrator {
- public:
-  void RegisterHandlers(Core::DependencyContainer&) override {}
 };
 
 }  // namespace Orvex::Content

@@ -47,10 +47,4 @@ std::vector<UserConsumableViewModelPtr> UserConsumableViewModelMapper::MapMany(c
   return out;
 }
 
-void OrvexConsumablesPresentationDependencyRegistrator::Register(Core::DependencyContainer& registrator) {
-  registrator.Register<IConsumableViewModelMapper, ConsumableViewModelMapper>(Core::DependencyScope::Singleton);
-  registrator.Register<IUserConsumableViewModelMapper, UserConsumableViewModelMapper>(Core::DependencyScope::Singleton);
-  registrator.Register<IConsumableViewModelCollection, ConsumableViewModelCollection>(Core::DependencyScope::Singleton);
-}
-
 }  // namespace Orvex::Content

@@ -20,7 +20,6 @@
 #include "framework/content/core/OrvexViewModelCollection.h"
 #include "framework/content/core/ViewModelCollectionMapHandler.h"
 #include "framework/content/presentation/core/GettableDefinitionCollection.h"
-#include "framework/core/config/IOrvexDependencyRegistrator.h"
 #include "framework/core/foundation/OrvexMetadataCollection.h"
 #include "framework/presentation/binding/IBindable.h"
 
@@ -120,13 +119,6 @@ class ConsumableViewModelCollectionMapHandler final
 
  private:
   static std::int64_t IdOf(const Consumable& consumable) { return consumable.id; }
-};
-
-// In this order, all singletons: IConsumableViewModelMapper, IUserConsumableViewModelMapper,
-// IConsumableViewModelCollection. The definition collection is a configuration asset.
-class OrvexConsumablesPresentationDependencyRegistrator final : public Core::IOrvexDependencyRegistrator {
- public:
-  void Register(Core::DependencyContainer& registrator) override;
 };
 
 }  // namespace Orvex::Content

@@ -81,12 +81,4 @@ UserEntityReferenceViewModelList UserEntityReferenceViewModelMapper::MapMany(con
   return out;
 }
 
-void OrvexEntitiesPresentationDependencyRegistrator::Register(Core::DependencyContainer& registrator) {
-  registrator.Register<IBehaviourViewModelCollection, BehaviourViewModelCollection>(Core::DependencyScope::Singleton);
-  registrator.Register<IBehaviourViewModelMapper, BehaviourViewModelMapper>(Core::DependencyScope::Singleton);
-  registrator.Register<IEntityReferenceViewModelMapper, EntityReferenceViewModelMapper>(Core::DependencyScope::Singleton);
-  registrator.Register<IUserEntityReferenceViewModelMapper, UserEntityReferenceViewModelMapper>(
-      Core::DependencyScope::Singleton);
-}
-
 }  // namespace Orvex::Content

@@ -14,7 +14,6 @@
 #include "framework/content/entities/EntityReference.h"
 #include "framework/content/entities/EntityReferenceOrdering.h"
 #include "framework/content/presentation/entities/EntityViewModels.h"
-#include "framework/core/config/IOrvexDependencyRegistrator.h"
 
 namespace Orvex::Content {
 
@@ -99,13 +98,6 @@ class BehaviourViewModelCollectionMapHandler final
 
  private:
   static std::int64_t IdOf(const Behaviour& behaviour) { return behaviour.id; }
-};
-
-// In this order, all singletons: IBehaviourViewModelCollection, IBehaviourViewModelMapper,
-// IEntityReferenceViewModelMapper, IUserEntityReferenceViewModelMapper.
-class OrvexEntitiesPresentationDependencyRegistrator final : public Core::IOrvexDependencyRegistrator {
- public:
-  void Register(Core::DependencyContainer& registrator) override;
 };
 
 }  // namespace Orvex::Content

@@ -59,10 +59,4 @@ std::vector<UserPackViewModelPtr> UserPackViewModelMapper::MapMany(const std::ve
   return out;
 }
 
-void OrvexPacksPresentationDependencyRegistrator::Register(Core::DependencyContainer& registrator) {
-  registrator.Register<IPackViewModelMapper, PackViewModelMapper>(Core::DependencyScope::Singleton);
-  registrator.Register<IUserPackViewModelMapper, UserPackViewModelMapper>(Core::DependencyScope::Singleton);
-  registrator.Register<IPackViewModelCollection, PackViewModelCollection>(Core::DependencyScope::Singleton);
-}
-
 }  // namespace Orvex::Content

@@ -21,7 +21,6 @@
 #include "framework/content/core/ViewModelCollectionMapHandler.h"
 #include "framework/content/packs/PackActions.h"
 #include "framework/content/presentation/core/GettableDefinitionCollection.h"
-#include "framework/core/config/IOrvexDependencyRegistrator.h"
 #include "framework/core/foundation/OrvexMetadataCollection.h"
 #include "framework/presentation/binding/IBindable.h"
 
@@ -141,13 +140,6 @@ class PackViewModelCollectionMapHandler final : public ViewModelCollectionMapHan
 
  private:
   static std::int64_t IdOf(const Pack& pack) { return pack.id; }
-};
-
-// In this order, all singletons: IPackViewModelMapper, IUserPackViewModelMapper,
-// IPackViewModelCollection. The definition collection is a configuration asset.
-class OrvexPacksPresentationDependencyRegistrator final : public Core::IOrvexDependencyRegistrator {
- public:
-  void Register(Core::DependencyContainer& registrator) override;
 };
 
 }  // namespace Orvex::Content

@@ -44,10 +44,4 @@ UserRewardViewModelPtr UserRewardViewModelMapper::MapSingle(const UserRewardPtr&
   return viewModel;
 }
 
-void OrvexRewardsPresentationDependencyRegistrator::Register(Core::DependencyContainer& registrator) {
-  registrator.Register<IRewardViewModelCollection, RewardViewModelCollection>(Core::DependencyScope::Singleton);
-  registrator.Register<IRewardViewModelMapper, RewardViewModelMapper>(Core::DependencyScope::Singleton);
-  registrator.Register<IUserRewardViewModelMapper, UserRewardViewModelMapper>(Core::DependencyScope::Singleton);
-}
-
 }  // namespace Orvex::Content

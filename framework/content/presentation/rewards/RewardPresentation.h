@@ -19,7 +19,6 @@
 #include "framework/content/presentation/core/GettableDefinitionCollection.h"
 #include "framework/content/presentation/entities/EntityViewModelMappers.h"
 #include "framework/content/rewards/RewardActions.h"
-#include "framework/core/config/IOrvexDependencyRegistrator.h"
 #include "framework/presentation/binding/IBindable.h"
 
 namespace Orvex::Content {
@@ -120,19 +119,6 @@ class RewardViewModelCollectionMapHandler final
 
  private:
   static std::int64_t IdOf(const Reward& reward) { return reward.id; }
-};
-
-// In this order, all singletons: IRewardViewModelCollection, IRewardViewModelMapper,
-// IUserRewardViewModelMapper. The definition collection is a configuration asset.
-class OrvexRewardsPresentationDependencyRegistrator final : public Core::IOrvexDependencyRegistrator {
- public:
-  void Register(Core::DependencyContainer& registrator) override;
-};
-// Attaches nothing.
-class OrvexRewardsPresentationScriptableActionHandlerRegistrator final
-    : public Actions::IOrvexScriptableActionHandlerRegistrator {
- public:
-  void RegisterHandlers(Core::DependencyContainer&) override {}
 };
 
 }  // namespace Orvex::Content

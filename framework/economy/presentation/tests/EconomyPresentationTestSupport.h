@@ -12,6 +12,7 @@
 
 #include "engine/time/DeviceClock.h"
 #include "framework/content/presentation/entities/EntityViewModelMappers.h"
+#include "framework/content/presentation/entities/OrvexEntitiesPresentationDependencyRegistrator.h"
 #include "framework/economy/logic/BalanceReplenishmentReplenishAction.h"
 #include "framework/economy/logic/UserProductPurchaseActions.h"
 #include "framework/economy/presentation/BalanceViewModels.h"

@@ -10,6 +10,7 @@
 #include "framework/actions/ScriptableEventListener.h"
 #include "framework/content/core/ContentPreloadGroupAction.h"
 #include "framework/content/presentation/entities/EntityViewModelMappers.h"
+#include "framework/content/presentation/entities/OrvexEntitiesPresentationDependencyRegistrator.h"
 #include "framework/content/tests/InventoryTestSupport.h"
 #include "framework/core/foundation/Log.h"
 #include "framework/economy/bootstrap/OrvexEconomyRegistrators.h"

@@ -6,15 +6,18 @@
 #include <vector>
 
 #include "framework/actions/ScriptableEventListener.h"
+#include "framework/content/coinstacks/OrvexCoinStacksDependencyRegistrator.h"
 #include "framework/content/coinstacks/presentation/CoinStackPresentation.h"
+#include "framework/content/coinstacks/presentation/OrvexCoinStacksPresentationDependencyRegistrator.h"
 #include "framework/content/core/ContentPreloadGroupAction.h"
+#include "framework/content/presentation/rewards/OrvexRewardsPresentationRegistrators.h"
 #include "framework/content/presentation/rewards/RewardPresentation.h"
 #include "framework/content/settings/SettingViewModelCollectionMapHandler.h"
 #include "framework/economy/presentation/tests/EconomyPresentationTestSupport.h"
 #include "game/content/VNTContentRegistrators.h"
 #include "game/content/presentation/Events.h"
 #include "game/content/presentation/Tiers.h"
-#include "game/content/presentation/VNTContentPresentationDependencyRegistrator.h"
+#include "game/content/presentation/bootstrap/VNTContentPresentationDependencyRegistrator.h"
 
 namespace Orvex::Content::Testing {
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "framework/content/presentation/tests/PresentationTestSupport.h"
 #include "game/content/presentation/Events.h"
-#include "game/content/presentation/VNTContentPresentationDependencyRegistrator.h"
+#include "game/content/presentation/bootstrap/VNTContentPresentationDependencyRegistrator.h"
 
 namespace Orvex::Content::Testing {
 namespace {

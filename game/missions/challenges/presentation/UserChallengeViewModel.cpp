@@ -239,13 +239,6 @@ Engine::Task<void> ChallengeViewModelCollectionMapHandler::HandleAsync() {
   if (failure) std::rethrow_exception(failure);
 }
 
-void OrvexMissionsChallengesPresentationDependencyRegistrator::Register(Orvex::Core::DependencyContainer& container) {
-  using Orvex::Core::DependencyScope;
-  container.Register<IChallengeViewModelMapper, ChallengeViewModelMapper>(DependencyScope::Singleton);
-  container.Register<IUserChallengeViewModelMapper, UserChallengeViewModelMapper>(DependencyScope::Singleton);
-  container.Register<IChallengeViewModelCollection, ChallengeViewModelCollection>(DependencyScope::Singleton);
-}
-
 void RegisterChallengePresentationAssetTypes() {
   using Orvex::Core::ConfigAssetRegistry;
   if (!ConfigAssetRegistry::IsRegistered("ChallengeDefinition")) ConfigAssetRegistry::RegisterType<ChallengeDefinition>();

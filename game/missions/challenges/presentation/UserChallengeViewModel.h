@@ -34,7 +34,6 @@
 #include "framework/content/presentation/core/GettableDefinitionCollection.h"
 #include "framework/content/presentation/entities/EntityViewModels.h"
 #include "framework/core/config/BaseConfigAsset.h"
-#include "framework/core/config/IOrvexDependencyRegistrator.h"
 #include "framework/core/container/ServiceInstance.h"
 #include "framework/core/foundation/OrvexMetadataCollection.h"
 #include "game/missions/challenges/data/Challenge.h"
@@ -226,12 +225,6 @@ class ChallengeViewModelCollectionMapHandler final : public Orvex::Actions::IScr
   std::shared_ptr<IChallengeViewModelCollection> _collection;
   std::shared_ptr<IChallengeGetAllAction> _getAllAction;
   std::shared_ptr<IChallengeViewModelMapper> _mapper;
-};
-
-// The challenge presentation's own registrator: the two mappers and the collection, singletons.
-class OrvexMissionsChallengesPresentationDependencyRegistrator : public Orvex::Core::IOrvexDependencyRegistrator {
- public:
-  void Register(Orvex::Core::DependencyContainer& container) override;
 };
 
 // The asset types of the challenge definitions, the localized rules and the challenge tracker.

@@ -13,6 +13,7 @@
 #include "framework/actions/ScriptableActionBuilders.h"
 #include "framework/actions/ScriptableEventListener.h"
 #include "framework/content/presentation/entities/EntityViewModelMappers.h"
+#include "framework/content/presentation/entities/OrvexEntitiesPresentationDependencyRegistrator.h"
 #include "framework/economy/tests/EconomyTestSupport.h"
 #include "framework/presentation/navigation/ViewTypeRegistry.h"
 #include "game/missions/core/bootstrap/OrvexMissionsRegistrators.h"

@@ -15,6 +15,7 @@
 #include "framework/actions/OrvexCoreRegistrators.h"
 #include "framework/actions/ScriptableEventListener.h"
 #include "framework/content/presentation/entities/EntityViewModelMappers.h"
+#include "framework/content/presentation/entities/OrvexEntitiesPresentationDependencyRegistrator.h"
 #include "game/missions/core/tests/MissionsTestSupport.h"
 #include "game/missions/presentation/MissionDefinitions.h"
 #include "game/missions/presentation/MissionViewModelCollections.h"

@@ -14,6 +14,7 @@
 #include "game/missions/core/logic/MissionMessages.h"
 #include "game/missions/screens/MissionApplicationStateListener.h"
 #include "game/missions/screens/MissionToastRequests.h"
+#include "game/missions/screens/bootstrap/VNTMissionsPresentationRegistrators.h"
 #include "game/missions/screens/tests/MissionRoutingTestSupport.h"
 #include "game/missions/screens/tests/MissionScreenTestSupport.h"
 

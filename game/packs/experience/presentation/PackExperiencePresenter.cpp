@@ -177,12 +177,4 @@ void PackExperiencePresenter::Close() {
   _messageBus->Publish(message);
 }
 
-void VNTPackExperiencePresentationDependencyRegistrator::Register(Orvex::Core::DependencyContainer& registrator) {
-  registrator.Register<IPackExperiencePresenter, PackExperiencePresenter>(Orvex::Core::DependencyScope::PerResolve);
-  registrator.Register<IPackExperienceRevealPresenter, PackExperienceRevealPresenter>(Orvex::Core::DependencyScope::PerResolve);
-  registrator.Register<IPackExperienceAssignPresenter, PackExperienceAssignPresenter>(Orvex::Core::DependencyScope::PerResolve);
-  registrator.Register<IPackExperienceAssignViewModelMapper, PackExperienceAssignViewModelMapper>(Orvex::Core::DependencyScope::Singleton);
-  registrator.Register<IPackOpenReadAgain, PackOpenReadAgain>(Orvex::Core::DependencyScope::Singleton);
-}
-
 }  // namespace VNT::Packs

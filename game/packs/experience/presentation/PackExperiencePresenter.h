@@ -32,7 +32,6 @@
 #include "framework/content/entities/EntityReference.h"
 #include "framework/content/packs/PackActions.h"
 #include "framework/content/presentation/entities/EntityViewModelMappers.h"
-#include "framework/core/config/IOrvexDependencyRegistrator.h"
 #include "framework/presentation/presenters/Presenter.h"
 #include "framework/ui/contracts/IView.h"
 #include "game/packs/experience/logic/PackOpenReadAgain.h"
@@ -91,13 +90,6 @@ class PackExperiencePresenter final : public Orvex::Presentation::Presenter<IPac
   std::shared_ptr<Account::IFranchise> _franchise;
   std::shared_ptr<IPackOpenReadAgain> _readAgain;
   PackExperienceState _currentState = PackExperienceState::Loading;
-};
-
-// The experience's presenters and mapper: the experience and assign presenters (per resolve), the
-// assign entries' mapper and IPackOpenReadAgain (singletons).
-class VNTPackExperiencePresentationDependencyRegistrator final : public Orvex::Core::IOrvexDependencyRegistrator {
- public:
-  void Register(Orvex::Core::DependencyContainer& registrator) override;
 };
 
 }  // namespace VNT::Packs

@@ -8,6 +8,7 @@
 #include "engine/content/AssetRegistry.h"
 #include "engine/content/ContentDelivery.h"
 #include "framework/content/presentation/entities/EntityViewModelMappers.h"
+#include "framework/content/presentation/entities/OrvexEntitiesPresentationDependencyRegistrator.h"
 #include "framework/content/rewards/RewardActions.h"
 #include "framework/core/storage/PlayerPrefWrapper.h"
 #include "game/players/bootstrap/VNTPlayersPresentationRegistrators.h"

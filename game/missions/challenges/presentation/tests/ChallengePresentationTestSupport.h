@@ -18,6 +18,7 @@
 #include "game/missions/challenges/logic/ChallengeActions.h"
 #include "game/missions/challenges/logic/EntityPropertyResolvers.h"
 #include "game/missions/challenges/presentation/UserChallengeViewModel.h"
+#include "game/missions/challenges/presentation/bootstrap/OrvexMissionsChallengesPresentationDependencyRegistrator.h"
 #include "game/missions/challenges/presentation/bootstrap/VNTMissionsChallengesPresentationDependencyRegistrator.h"
 #include "game/missions/presentation/bootstrap/OrvexMissionsPresentationRegistrators.h"
 #include "game/missions/core/tests/MissionsTestSupport.h"

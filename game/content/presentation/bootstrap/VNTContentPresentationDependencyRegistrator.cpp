@@ -1,4 +1,4 @@
-#include "game/content/presentation/VNTContentPresentationDependencyRegistrator.h"
+#include "game/content/presentation/bootstrap/VNTContentPresentationDependencyRegistrator.h"
 
 #include "game/content/presentation/Events.h"
 #include "game/content/presentation/Tiers.h"
