@@ -3,9 +3,11 @@
 // 10,000 live float tweens advanced by one frame (the goal is at most 5 % of an 8.3 ms frame, i.e.
 // 415 µs), and one sequence of 1,000 steps advanced by one frame, each beside a plain loop that
 // eases and writes 10,000 (or 1,000) values through the same kind of setter. The tweens are
-// advanced by Tweening::ManualUpdate, the same step the frame's tween phase runs.
+// advanced by Tweening::ManualUpdate, the same step the frame's tween phase runs. The goal for the
+// live tweens is at most 2 × their plain loop (printed after the ratios).
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <functional>
 #include <vector>
 
@@ -133,7 +135,40 @@ static void BuildSequenceOf1000Steps(benchmark::State& state) {
 }
 BENCHMARK(BuildSequenceOf1000Steps)->Unit(benchmark::kMicrosecond);
 
-VNT_BENCH_RATIOS({
-    {"AdvanceLiveTweens", "BaselinePlainTweens"},
-    {"AdvanceSequenceOf1000Steps", "BaselinePlainTimeline"},
-})
+// Tweens started and ended frame after frame, as screens do: 1,000 made (setter, getter and an
+// OnComplete small enough for std::function's own buffer) and run to their end in one frame.
+// Once the engine's slots exist a started tween reuses one: "allocs/tween" is 0 in steady state.
+static void StartAndEndTweens(benchmark::State& state) {
+  constexpr int kBatch = 1'000;
+  auto& values = Values(kBatch);
+  int completed = 0;
+  auto frame = [&] {
+    for (int i = 0; i < kBatch; ++i) {
+      float* v = &values[static_cast<size_t>(i)];
+      Tweening::To<float>([v] { return *v; }, [v](float x) { *v = x; }, 1.0f, kFrame)
+          .SetUpdate(UpdateType::Manual)
+          .OnComplete([&completed] { ++completed; });
+    }
+    Tweening::ManualUpdate(kFrame, kFrame);
+  };
+  frame();  // the slots and the engine's lists are made here
+  VNT::Bench::AllocationTally tally;
+  for (auto _ : state) {
+    VNT::Bench::CountedStep step(tally);
+    frame();
+  }
+  tally.steps *= kBatch;
+  tally.Report(state, "allocs/tween");
+  benchmark::DoNotOptimize(completed);
+}
+BENCHMARK(StartAndEndTweens)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv) {
+  const int result = VNT::Bench::RunWithRatios(argc, argv,
+                                               {
+                                                   {"AdvanceLiveTweens", "BaselinePlainTweens"},
+                                                   {"AdvanceSequenceOf1000Steps", "BaselinePlainTimeline"},
+                                               });
+  std::printf("goal: AdvanceLiveTweens at most 2.00x BaselinePlainTweens\n");
+  return result;
+}

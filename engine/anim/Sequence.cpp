@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/anim/SequenceCore.h"
+#include "engine/anim/TweenCore.h"
 #include "engine/anim/Tweening.h"
 #include "engine/base/Console.h"
 #include "engine/base/Exceptions.h"
@@ -12,246 +12,276 @@ namespace Engine {
 namespace TweenInternal {
 void AdvanceManually(TweenCore& core, double step);
 
-SequenceCore::SequenceCore() : TweenCore(true) {}
+namespace {
 
-double SequenceCore::Span(const TweenCore& child) { return child.delay + child.FullDuration(); }
+double Span(const TweenCore& child) { return child.delay + child.FullDuration(); }
 
-void SequenceCore::CheckEditable() const {
-  if (!active) throw InvalidOperationException("The sequence is not active.");
-  if (startupDone) throw InvalidOperationException("A sequence cannot be changed after it has started.");
+void CheckEditable(const TweenCore& s) {
+  if (!s.active) throw InvalidOperationException("The sequence is not active.");
+  if (s.startupDone) throw InvalidOperationException("A sequence cannot be changed after it has started.");
 }
 
-void SequenceCore::Adopt(const std::shared_ptr<TweenCore>& child) {
-  CheckEditable();
+// The sequence holds its child's slot from now on, as a handle would.
+void Adopt(TweenCore& s, TweenCore* child) {
+  CheckEditable(s);
   if (!child || !child->active) throw InvalidOperationException("Only an active tween can be added to a sequence.");
-  if (child.get() == this) throw InvalidOperationException("A sequence cannot contain itself.");
-  if (child->parent) throw InvalidOperationException("The tween is already in a sequence.");
+  if (child == &s) throw InvalidOperationException("A sequence cannot contain itself.");
+  if (child->parent != kNoSlot) throw InvalidOperationException("The tween is already in a sequence.");
   if (child->startupDone) throw InvalidOperationException("A tween that has started cannot be added to a sequence.");
   if (child->loops < 0) {
     Console::LogWarning("An endless tween in a sequence plays one loop.");
     child->loops = 1;
   }
-  child->parent = this;
+  child->parent = s.slot;
   child->playing = true;
   child->delayComplete = true;
+  ++X(*child).handles;
   MarkKilled(*child);  // the engine's list drops it: the sequence drives it from now on
 }
 
-void SequenceCore::Place(double start, std::shared_ptr<TweenCore> child) {
-  Adopt(child);
-  duration = std::max(duration, start + Span(*child));
-  items.push_back({.start = start, .tween = std::move(child), .callback = {}, .order = nextOrder++});
+void Place(TweenCore& s, double start, TweenCore* child) {
+  Adopt(s, child);
+  s.duration = std::max(s.duration, start + Span(*child));
+  auto& x = X(s);
+  x.items.push_back({.start = start, .child = child, .callback = {}, .order = x.nextOrder++});
 }
 
-void SequenceCore::PlaceCallback(double start, TweenCallback callback) {
-  CheckEditable();
-  duration = std::max(duration, start);
-  items.push_back({.start = start, .tween = nullptr, .callback = std::move(callback), .order = nextOrder++});
+void PlaceCallback(TweenCore& s, double start, TweenCallback callback) {
+  CheckEditable(s);
+  s.duration = std::max(s.duration, start);
+  auto& x = X(s);
+  x.items.push_back({.start = start, .child = nullptr, .callback = std::move(callback), .order = x.nextOrder++});
 }
 
-void SequenceCore::ShiftAll(double by) {
-  for (auto& item : items) item.start += by;
-  duration += by;
+void ShiftAll(TweenCore& s, double by) {
+  for (auto& item : X(s).items) item.start += by;
+  s.duration += by;
 }
 
-bool SequenceCore::Startup() {
-  if (IsLinkOrTargetGone()) return false;
-  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.start < b.start; });
-  return true;
-}
-
-void SequenceCore::OnKilled() {
-  for (auto& item : items)
-    if (item.tween) {
-      item.tween->active = false;
-      item.tween->playing = false;
-    }
-}
-
-void SequenceCore::ReleaseResources() {
-  TweenCore::ReleaseResources();
-  for (auto& item : items)
-    if (item.tween) item.tween->ReleaseResources();
-  items.clear();
-}
-
-double SequenceCore::LocalTime(int loop, double pos) const {
-  double u = (loopType == LoopType::Yoyo && loop % 2 == 1) ? duration - pos : pos;
-  if (ease != Ease::Linear && !curve && duration > 0)
-    u = EaseManager::Evaluate01(ease, u / duration, overshoot, period) * duration;
+double LocalTime(const TweenCore& s, int loop, double pos) {
+  double u = (s.loopType == LoopType::Yoyo && loop % 2 == 1) ? s.duration - pos : pos;
+  if (s.ease() != Ease::Linear && !s.hasCurve && s.duration > 0)
+    u = EaseManager::Evaluate01(s.ease(), u / s.duration, s.overshoot, s.period) * s.duration;
   return u;
 }
 
-bool SequenceCore::MoveChildren(double from, double to, bool fire) {
+// Moves the children and callbacks from local time `from` to `to`; false when killed meanwhile.
+bool MoveChildren(TweenCore& s, double from, double to, bool fire) {
+  auto& items = X(s).items;
   if (to >= from) {
-    for (auto& item : items) {
-      if (!item.tween) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      auto& item = items[i];
+      if (!item.child) {
         if (fire && from + kTimeEpsilon < item.start && item.start <= to + kTimeEpsilon) {
           SafeCall(item.callback);
-          if (!active) return false;
+          if (!s.active) return false;
         }
         continue;
       }
-      TweenCore& child = *item.tween;
+      TweenCore& child = *item.child;
       double start = item.start + child.delay;
       if (to + kTimeEpsilon < start) continue;
       double span = child.FullDuration();
       double local = std::clamp(to - start, 0.0, span);
       if (local >= span - kTimeEpsilon) local = span;
       if (child.complete && local >= span) continue;
-      child.MoveTo(local, fire);
-      if (!active) return false;
+      MoveTo(child, local, fire);
+      if (!s.active) return false;
     }
   } else {
-    for (auto it = items.rbegin(); it != items.rend(); ++it) {
-      auto& item = *it;
-      if (!item.tween) {
+    for (std::size_t i = items.size(); i-- > 0;) {
+      auto& item = items[i];
+      if (!item.child) {
         if (fire && to - kTimeEpsilon <= item.start && item.start < from - kTimeEpsilon) {
           SafeCall(item.callback);
-          if (!active) return false;
+          if (!s.active) return false;
         }
         continue;
       }
-      TweenCore& child = *item.tween;
+      TweenCore& child = *item.child;
       if (!child.startupDone) continue;
       double start = item.start + child.delay;
       double local = std::clamp(to - start, 0.0, child.FullDuration());
       if (local < kTimeEpsilon) local = 0;
       if (local <= 0 && child.FullPosition() <= 0 && !child.complete) continue;
-      child.MoveTo(local, fire, local <= 0);
-      if (!active) return false;
+      MoveTo(child, local, fire, local <= 0);
+      if (!s.active) return false;
     }
   }
-  lastLocal_ = to;
+  X(s).lastLocal = to;
   return true;
 }
 
-void SequenceCore::RewindChildren() {
-  for (auto it = items.rbegin(); it != items.rend(); ++it)
-    if (it->tween && it->tween->startupDone) it->tween->MoveTo(0, false, true);
+void RewindChildren(TweenCore& s) {
+  auto& items = X(s).items;
+  for (std::size_t i = items.size(); i-- > 0;) {
+    if (!items[i].child) continue;
+    TweenCore& child = *items[i].child;
+    if (child.startupDone) MoveTo(child, 0, false, true);
+  }
 }
 
-void SequenceCore::ChildrenToEnd() {
-  for (auto& item : items)
-    if (item.tween) item.tween->MoveTo(item.tween->FullDuration(), false);
+void ChildrenToEnd(TweenCore& s) {
+  auto& items = X(s).items;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (!items[i].child) continue;
+    TweenCore& child = *items[i].child;
+    MoveTo(child, child.FullDuration(), false);
+  }
 }
 
-void SequenceCore::Render(int previousLoop, double previousPosition, bool fire, bool rewind) {
-  if (rewind && loopIndex == 0 && position <= 0) {
+}  // namespace
+
+bool SequenceStartup(TweenCore& s) {
+  if (s.IsLinkOrTargetGone()) return false;
+  auto& items = X(s).items;
+  std::stable_sort(items.begin(), items.end(), [](const SequenceItem& a, const SequenceItem& b) { return a.start < b.start; });
+  return true;
+}
+
+void SequenceKilled(TweenCore& s) {
+  for (const auto& item : X(s).items)
+    if (item.child) {
+      TweenCore& child = *item.child;
+      child.active = false;
+      child.playing = false;
+    }
+}
+
+void SequenceRelease(TweenCore& s) {
+  auto& pool = Pool();
+  auto& x = X(s);
+  for (const auto& item : x.items) {
+    if (!item.child) continue;
+    TweenCore& child = *item.child;
+    Release(child);
+    --X(child).handles;  // the sequence's hold
+    pool.FreeIfUnused(child);
+  }
+  x.items.clear();
+  x.lastInsertTime = 0;
+  x.nextOrder = 0;
+  x.lastLocal = -1;
+}
+
+void SequenceRender(TweenCore& s, int previousLoop, bool fire, bool rewind) {
+  auto& x = X(s);
+  if (rewind && s.loopIndex == 0 && s.position <= 0) {
     // Back to the very start: everything shows its start, callbacks at 0 may fire again.
-    RewindChildren();
-    lastLocal_ = -1;
+    RewindChildren(s);
+    x.lastLocal = -1;
     return;
   }
-  const bool restarts = loopType != LoopType::Yoyo;
-  double from = lastLocal_;
+  const bool restarts = s.loopType != LoopType::Yoyo;
+  double from = x.lastLocal;
   // A jump over many loops replays only the last ones: the skipped loops would show nothing new.
-  if (loopIndex > previousLoop) {
-    for (int loop = std::max(previousLoop, loopIndex - 2); loop < loopIndex; ++loop) {
-      if (!MoveChildren(from, LocalTime(loop, duration), fire)) return;
+  if (s.loopIndex > previousLoop) {
+    for (int loop = std::max(previousLoop, s.loopIndex - 2); loop < s.loopIndex; ++loop) {
+      if (!MoveChildren(s, from, LocalTime(s, loop, s.duration), fire)) return;
       if (restarts) {
-        RewindChildren();
+        RewindChildren(s);
         from = -1;
       } else {
-        from = lastLocal_;
+        from = x.lastLocal;
       }
     }
-  } else if (loopIndex < previousLoop) {
-    for (int loop = std::min(previousLoop, loopIndex + 2); loop > loopIndex; --loop) {
-      if (!MoveChildren(from, LocalTime(loop, 0), fire)) return;
+  } else if (s.loopIndex < previousLoop) {
+    for (int loop = std::min(previousLoop, s.loopIndex + 2); loop > s.loopIndex; --loop) {
+      if (!MoveChildren(s, from, LocalTime(s, loop, 0), fire)) return;
       if (restarts) {
-        ChildrenToEnd();
-        from = duration;
+        ChildrenToEnd(s);
+        from = s.duration;
       } else {
-        from = lastLocal_;
+        from = x.lastLocal;
       }
     }
   }
-  (void)previousPosition;
-  MoveChildren(from, LocalTime(loopIndex, position), fire);
+  MoveChildren(s, from, LocalTime(s, s.loopIndex, s.position), fire);
 }
 
 }  // namespace TweenInternal
 
-using TweenInternal::SequenceCore;
+using TweenInternal::TweenCore;
+using TweenInternal::X;
 
 namespace {
-SequenceCore& Core(const std::shared_ptr<TweenInternal::TweenCore>& core) {
+TweenCore& Seq(TweenCore* core) {
   if (!core) throw InvalidOperationException("The sequence handle refers to no sequence.");
-  return static_cast<SequenceCore&>(*core);
+  return *core;
 }
-const std::shared_ptr<TweenInternal::TweenCore>& ChildCore(const Tween& tween) { return TweenAccess::Core(tween); }
+TweenCore* ChildCore(const Tween& tween) { return TweenAccess::Core(tween); }
 }  // namespace
 
 Sequence& Sequence::Append(const Tween& tween) {
-  auto& s = Core(core_);
+  auto& s = Seq(Core());
   double at = s.duration;
-  s.Place(at, ChildCore(tween));
-  s.lastInsertTime = at;
+  TweenInternal::Place(s, at, ChildCore(tween));
+  X(s).lastInsertTime = at;
   return *this;
 }
 
 Sequence& Sequence::Prepend(const Tween& tween) {
-  auto& s = Core(core_);
-  const auto& child = ChildCore(tween);
-  s.CheckEditable();
+  auto& s = Seq(Core());
+  auto* child = ChildCore(tween);
+  TweenInternal::CheckEditable(s);
   if (!child || !child->active) throw InvalidOperationException("Only an active tween can be added to a sequence.");
   double span = child->delay + (child->loops < 0 ? child->duration : child->FullDuration());
-  s.Adopt(child);
-  s.ShiftAll(span);
-  s.items.push_back({.start = 0, .tween = child, .callback = {}, .order = s.nextOrder++});
-  s.lastInsertTime = 0;
+  TweenInternal::Adopt(s, child);
+  TweenInternal::ShiftAll(s, span);
+  auto& x = X(s);
+  x.items.push_back({.start = 0, .child = child, .callback = {}, .order = x.nextOrder++});
+  x.lastInsertTime = 0;
   return *this;
 }
 
 Sequence& Sequence::Join(const Tween& tween) {
-  auto& s = Core(core_);
-  s.Place(s.lastInsertTime, ChildCore(tween));
+  auto& s = Seq(Core());
+  TweenInternal::Place(s, X(s).lastInsertTime, ChildCore(tween));
   return *this;
 }
 
 Sequence& Sequence::Insert(float atPosition, const Tween& tween) {
-  auto& s = Core(core_);
+  auto& s = Seq(Core());
   double at = std::isfinite(atPosition) && atPosition > 0 ? atPosition : 0;
-  s.Place(at, ChildCore(tween));
-  s.lastInsertTime = at;
+  TweenInternal::Place(s, at, ChildCore(tween));
+  X(s).lastInsertTime = at;
   return *this;
 }
 
 Sequence& Sequence::AppendCallback(TweenCallback callback) {
-  auto& s = Core(core_);
-  s.PlaceCallback(s.duration, std::move(callback));
+  auto& s = Seq(Core());
+  TweenInternal::PlaceCallback(s, s.duration, std::move(callback));
   return *this;
 }
 
 Sequence& Sequence::PrependCallback(TweenCallback callback) {
-  auto& s = Core(core_);
-  s.PlaceCallback(0, std::move(callback));
+  auto& s = Seq(Core());
+  TweenInternal::PlaceCallback(s, 0, std::move(callback));
   return *this;
 }
 
 Sequence& Sequence::InsertCallback(float atPosition, TweenCallback callback) {
-  auto& s = Core(core_);
-  s.PlaceCallback(std::isfinite(atPosition) && atPosition > 0 ? atPosition : 0, std::move(callback));
+  auto& s = Seq(Core());
+  TweenInternal::PlaceCallback(s, std::isfinite(atPosition) && atPosition > 0 ? atPosition : 0, std::move(callback));
   return *this;
 }
 
 Sequence& Sequence::AppendInterval(float interval) {
-  auto& s = Core(core_);
-  s.CheckEditable();
+  auto& s = Seq(Core());
+  TweenInternal::CheckEditable(s);
   if (std::isfinite(interval) && interval > 0) s.duration += interval;
   return *this;
 }
 
 Sequence& Sequence::PrependInterval(float interval) {
-  auto& s = Core(core_);
-  s.CheckEditable();
-  if (std::isfinite(interval) && interval > 0) s.ShiftAll(interval);
+  auto& s = Seq(Core());
+  TweenInternal::CheckEditable(s);
+  if (std::isfinite(interval) && interval > 0) TweenInternal::ShiftAll(s, interval);
   return *this;
 }
 
 void Sequence::ManualUpdate(float deltaSeconds) {
-  if (core_) TweenInternal::AdvanceManually(*core_, deltaSeconds);
+  if (auto* c = Core()) TweenInternal::AdvanceManually(*c, deltaSeconds);
 }
 
 }  // namespace Engine

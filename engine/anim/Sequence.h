@@ -17,7 +17,7 @@
 // by their sequence (their own controls do nothing); an endless nested tween plays one loop.
 // The sequence's own ease is Linear unless set. Callbacks fire when the playhead passes them in
 // either direction (yoyo, Goto, playing backwards); Restart loops replay everything from the start.
-#include <memory>
+#include <cstdint>
 
 #include "engine/anim/Tween.h"
 
@@ -43,7 +43,7 @@ class Sequence : public Tween {
 
  private:
   friend struct TweenAccess;
-  explicit Sequence(std::shared_ptr<TweenInternal::TweenCore> core) : Tween(std::move(core)) {}
+  Sequence(std::uint32_t slot, std::uint32_t generation) noexcept : Tween(slot, generation) {}
 };
 
 }  // namespace Engine

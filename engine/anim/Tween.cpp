@@ -1,5 +1,6 @@
 #include "engine/anim/Tween.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -13,252 +14,318 @@ void GuardedComplete(TweenCore& core);
 }  // namespace TweenInternal
 
 using TweenInternal::TweenCore;
+using TweenInternal::X;
 
 namespace {
 
 // Settings take effect from the next step; start values (relative) are read only once, at the start.
-TweenCore* Editable(const std::shared_ptr<TweenCore>& core) {
-  if (!core || !core->active) return nullptr;
-  return core.get();
-}
+TweenCore* Editable(TweenCore* core) { return core && core->active ? core : nullptr; }
 
 // Tweens that a caller may control: alive and not driven by a sequence.
-TweenCore* Controllable(const std::shared_ptr<TweenCore>& core) {
-  if (!core || !core->active || core->parent) return nullptr;
-  return core.get();
+TweenCore* Controllable(TweenCore* core) {
+  return core && core->active && core->parent == TweenInternal::kNoSlot ? core : nullptr;
 }
 
 }  // namespace
 
+Tween::Tween(std::uint32_t slot, std::uint32_t generation) noexcept : slot_(slot), generation_(generation) {
+  TweenInternal::AddRef(slot_, generation_);
+}
+Tween::Tween(const Tween& other) noexcept : slot_(other.slot_), generation_(other.generation_) {
+  if (slot_ != kNone) TweenInternal::AddRef(slot_, generation_);
+}
+Tween::Tween(Tween&& other) noexcept : slot_(other.slot_), generation_(other.generation_) { other.slot_ = kNone; }
+Tween& Tween::operator=(const Tween& other) noexcept {
+  if (this != &other) {
+    // Count the new one first: both may name one slot whose last count this handle holds.
+    if (other.slot_ != kNone) TweenInternal::AddRef(other.slot_, other.generation_);
+    const auto slot = slot_, generation = generation_;
+    slot_ = other.slot_;
+    generation_ = other.generation_;
+    if (slot != kNone) TweenInternal::Unref(slot, generation);
+  }
+  return *this;
+}
+Tween& Tween::operator=(Tween&& other) noexcept {
+  if (this != &other) {
+    const auto slot = slot_, generation = generation_;
+    slot_ = other.slot_;
+    generation_ = other.generation_;
+    other.slot_ = kNone;
+    if (slot != kNone) TweenInternal::Unref(slot, generation);
+  }
+  return *this;
+}
+Tween::~Tween() {
+  if (slot_ != kNone) TweenInternal::Unref(slot_, generation_);
+}
+TweenCore* Tween::Core() const noexcept {
+  return slot_ == kNone ? nullptr : TweenInternal::Find(slot_, generation_);
+}
+
 Tween& Tween::SetEase(Ease ease) {
-  if (auto* c = Editable(core_)) {
-    c->ease = ease;
-    c->curve = nullptr;
+  if (auto* c = Editable(Core())) {
+    c->SetEase(ease);
+    c->hasCurve = false;
   }
   return *this;
 }
 Tween& Tween::SetEase(Ease ease, float overshoot) {
-  if (auto* c = Editable(core_)) {
-    c->ease = ease;
+  if (auto* c = Editable(Core())) {
+    c->SetEase(ease);
     c->overshoot = overshoot;
-    c->curve = nullptr;
+    c->hasCurve = false;
   }
   return *this;
 }
 Tween& Tween::SetEase(Ease ease, float amplitude, float period) {
-  if (auto* c = Editable(core_)) {
-    c->ease = ease;
+  if (auto* c = Editable(Core())) {
+    c->SetEase(ease);
     c->overshoot = amplitude;
     c->period = period;
-    c->curve = nullptr;
+    c->hasCurve = false;
   }
   return *this;
 }
 Tween& Tween::SetEase(AnimationCurve curve) {
-  if (auto* c = Editable(core_)) {
-    c->X().curve = std::make_shared<const AnimationCurve>(std::move(curve));
-    c->curve = c->X().curve.get();
+  if (auto* c = Editable(Core())) {
+    X(*c).curve = std::move(curve);
+    c->hasCurve = true;
   }
   return *this;
 }
 Tween& Tween::SetDelay(float seconds) {
-  if (auto* c = Editable(core_)) {
+  if (auto* c = Editable(Core())) {
     c->delay = std::isfinite(seconds) && seconds > 0 ? seconds : 0;
     if (!c->startupDone) {
       c->delayComplete = false;
-      c->elapsedDelay = 0;
+      X(*c).elapsedDelay = 0;
     }
   }
   return *this;
 }
 Tween& Tween::SetLoops(int loops, LoopType loopType) {
-  if (auto* c = Editable(core_)) {
+  if (auto* c = Editable(Core())) {
     c->loops = loops < 0 ? -1 : (loops == 0 ? 1 : loops);
     c->loopType = loopType;
   }
   return *this;
 }
 Tween& Tween::SetRelative(bool isRelative) {
-  if (auto* c = Editable(core_)) {
+  if (auto* c = Editable(Core())) {
     if (c->startupDone) throw InvalidOperationException("A tween cannot be made relative after it has started.");
     c->isRelative = isRelative;
   }
   return *this;
 }
 Tween& Tween::SetAutoKill(bool autoKill) {
-  if (core_ && core_->active) core_->autoKill = autoKill;
+  if (auto* c = Editable(Core())) c->autoKill = autoKill;
   return *this;
 }
 Tween& Tween::SetUpdate(bool isIndependentUpdate) {
-  if (core_ && core_->active) core_->independentUpdate = isIndependentUpdate;
+  if (auto* c = Editable(Core())) c->independentUpdate = isIndependentUpdate;
   return *this;
 }
 Tween& Tween::SetUpdate(UpdateType updateType, bool isIndependentUpdate) {
-  if (core_ && core_->active) {
-    core_->updateType = updateType;
-    core_->independentUpdate = isIndependentUpdate;
+  if (auto* c = Editable(Core())) {
+    c->updateType = updateType;
+    c->independentUpdate = isIndependentUpdate;
   }
   return *this;
 }
 Tween& Tween::SetLink(const Object& object) {
   // An object not owned by a shared pointer cannot be watched: the link is then its flag alone.
-  if (core_ && core_->active) {
-    auto& x = core_->X();
+  if (auto* c = Editable(Core())) {
+    auto& x = X(*c);
     x.link = object.weak_from_this();
     x.linkWeak = !x.link.expired();
-    core_->linkRaw = &object;
+    x.linkRaw = &object;
+    c->watched = true;
   }
   return *this;
 }
 Tween& Tween::SetTarget(const void* target) {
-  if (core_ && core_->active) core_->target = target;
+  if (auto* c = Editable(Core())) X(*c).target = target;
   return *this;
 }
 Tween& Tween::SetId(std::string id) {
-  if (core_ && core_->active) {
-    core_->X().stringId = std::move(id);
-    core_->X().hasStringId = true;
+  if (auto* c = Editable(Core())) {
+    X(*c).stringId = std::move(id);
+    X(*c).hasStringId = true;
   }
   return *this;
 }
 Tween& Tween::SetId(std::int64_t id) {
-  if (core_ && core_->active) {
-    core_->X().numberId = id;
-    core_->X().hasNumberId = true;
+  if (auto* c = Editable(Core())) {
+    X(*c).numberId = id;
+    X(*c).hasNumberId = true;
   }
   return *this;
 }
 
 Tween& Tween::OnStart(TweenCallback callback) {
-  if (core_ && core_->active) core_->X().onStart = std::move(callback);
+  if (auto* c = Editable(Core())) X(*c).onStart = std::move(callback);
   return *this;
 }
 Tween& Tween::OnUpdate(TweenCallback callback) {
-  if (core_ && core_->active) {
-    core_->hasOnUpdate = static_cast<bool>(callback);
-    core_->X().onUpdate = std::move(callback);
+  if (auto* c = Editable(Core())) {
+    c->hasOnUpdate = static_cast<bool>(callback);
+    X(*c).onUpdate = std::move(callback);
   }
   return *this;
 }
 Tween& Tween::OnStepComplete(TweenCallback callback) {
-  if (core_ && core_->active) core_->X().onStepComplete = std::move(callback);
+  if (auto* c = Editable(Core())) X(*c).onStepComplete = std::move(callback);
   return *this;
 }
 Tween& Tween::OnComplete(TweenCallback callback) {
-  if (core_ && core_->active) {
-    core_->X().onComplete.clear();
+  if (auto* c = Editable(Core())) {
+    TweenInternal::RemoveCompletion(*c, [](std::uint64_t) { return true; });
     if (callback) AddOnComplete(std::move(callback));
   }
   return *this;
 }
 Tween& Tween::OnKill(TweenCallback callback) {
-  if (core_ && core_->active) core_->X().onKill = std::move(callback);
+  if (auto* c = Editable(Core())) X(*c).onKill = std::move(callback);
   return *this;
 }
 Tween& Tween::OnRewind(TweenCallback callback) {
-  if (core_ && core_->active) core_->X().onRewind = std::move(callback);
+  if (auto* c = Editable(Core())) X(*c).onRewind = std::move(callback);
   return *this;
 }
 Tween::CallbackToken Tween::AddOnComplete(TweenCallback callback) {
-  if (!core_ || !core_->active || !callback) return 0;
-  auto token = ++core_->X().lastCallbackToken;
-  core_->X().onComplete.emplace_back(token, std::make_shared<TweenCallback>(std::move(callback)));
+  auto* c = Editable(Core());
+  if (!c || !callback) return 0;
+  auto& x = X(*c);
+  auto token = ++x.lastCallbackToken;
+  x.onComplete.emplace_back(token, std::move(callback));
   return token;
 }
 void Tween::RemoveOnComplete(CallbackToken token) {
-  if (!core_) return;
-  std::erase_if(core_->X().onComplete, [token](const auto& entry) { return entry.first == token; });
+  if (auto* c = Core()) TweenInternal::RemoveCompletion(*c, [token](std::uint64_t t) { return t == token; });
 }
 
 void Tween::Play() {
-  if (auto* c = Controllable(core_)) {
+  if (auto* c = Controllable(Core())) {
     if (c->complete && !c->backwards) return;
     c->playing = true;
   }
 }
 void Tween::Pause() {
-  if (auto* c = Controllable(core_)) c->playing = false;
+  if (auto* c = Controllable(Core())) c->playing = false;
 }
 void Tween::TogglePause() {
-  if (auto* c = Controllable(core_)) {
+  if (auto* c = Controllable(Core())) {
     if (c->playing) c->playing = false;
     else Play();
   }
 }
 void Tween::PlayForward() {
-  if (auto* c = Controllable(core_)) {
+  if (auto* c = Controllable(Core())) {
     c->backwards = false;
     if (!c->complete) c->playing = true;
   }
 }
 void Tween::PlayBackwards() {
-  if (auto* c = Controllable(core_)) {
+  if (auto* c = Controllable(Core())) {
     c->backwards = true;
     if (c->startupDone && c->FullPosition() > 0) c->playing = true;
   }
 }
 void Tween::Rewind(bool includeDelay) {
-  if (auto* c = Controllable(core_)) {
+  TweenInternal::BusyScope busy;
+  if (auto* c = Controllable(Core())) {
     c->playing = false;
     c->backwards = false;
     if (includeDelay) {
-      c->elapsedDelay = 0;
+      X(*c).elapsedDelay = 0;
       c->delayComplete = c->delay <= 0;
     }
     if (c->startupDone) TweenInternal::GuardedMove(*c, 0, false, true);
   }
 }
 void Tween::Restart(bool includeDelay) {
-  if (auto* c = Controllable(core_)) {
+  TweenInternal::BusyScope busy;
+  if (auto* c = Controllable(Core())) {
     Rewind(includeDelay);
     if (c->active) c->playing = true;
   }
 }
 void Tween::Complete() {
-  if (auto* c = Controllable(core_)) TweenInternal::GuardedComplete(*c);
+  TweenInternal::BusyScope busy;
+  if (auto* c = Controllable(Core())) TweenInternal::GuardedComplete(*c);
 }
 void Tween::Kill(bool complete) {
-  if (auto* c = Controllable(core_)) {
+  TweenInternal::BusyScope busy;
+  if (auto* c = Controllable(Core())) {
     if (complete) TweenInternal::GuardedComplete(*c);
-    c->Kill();
+    TweenInternal::Kill(*c);
   }
 }
 void Tween::Goto(float to, bool andPlay) {
-  if (auto* c = Controllable(core_)) {
+  TweenInternal::BusyScope busy;
+  if (auto* c = Controllable(Core())) {
     if (c->IsLinkOrTargetGone()) {
-      c->Kill();
+      TweenInternal::Kill(*c);
       return;
     }
     c->delayComplete = true;
-    c->elapsedDelay = c->delay;
+    X(*c).elapsedDelay = c->delay;
     if (!TweenInternal::GuardedMove(*c, to, true, false)) return;
     c->playing = andPlay && !(c->complete && !c->backwards);
-    if (andPlay && c->complete && c->autoKill && !c->backwards) c->Kill();
+    if (andPlay && c->complete && c->autoKill && !c->backwards) TweenInternal::Kill(*c);
   }
 }
 
-bool Tween::IsActive() const { return core_ && core_->active; }
-bool Tween::IsPlaying() const { return core_ && core_->active && core_->playing; }
-bool Tween::IsComplete() const { return core_ && core_->complete; }
-bool Tween::IsBackwards() const { return core_ && core_->backwards; }
+bool Tween::IsActive() const {
+  auto* c = Core();
+  return c && c->active;
+}
+bool Tween::IsPlaying() const {
+  auto* c = Core();
+  return c && c->active && c->playing;
+}
+bool Tween::IsComplete() const {
+  auto* c = Core();
+  return c && c->complete;
+}
+bool Tween::IsBackwards() const {
+  auto* c = Core();
+  return c && c->backwards;
+}
 float Tween::Duration(bool includeLoops) const {
-  if (!core_) return 0;
-  return static_cast<float>(includeLoops ? core_->FullDuration() : core_->duration);
+  auto* c = Core();
+  if (!c) return 0;
+  return static_cast<float>(includeLoops ? c->FullDuration() : c->duration);
 }
 float Tween::Elapsed(bool includeLoops) const {
-  if (!core_) return 0;
-  return static_cast<float>(includeLoops ? core_->FullPosition() : core_->position);
+  auto* c = Core();
+  if (!c) return 0;
+  return static_cast<float>(includeLoops ? c->FullPosition() : c->position);
 }
 float Tween::ElapsedPercentage(bool includeLoops) const {
-  if (!core_) return 0;
-  const auto& c = *core_;
+  auto* core = Core();
+  if (!core) return 0;
+  const auto& c = *core;
   if (c.duration <= 0) return c.complete ? 1.0f : 0.0f;
   if (includeLoops && !c.Endless()) return static_cast<float>(c.FullPosition() / c.FullDuration());
   return static_cast<float>(c.position / c.duration);
 }
-int Tween::CompletedLoops() const { return core_ ? core_->CompletedLoops() : 0; }
-int Tween::Loops() const { return core_ ? core_->loops : 0; }
-float Tween::Delay() const { return core_ ? static_cast<float>(core_->delay) : 0; }
-const void* Tween::Target() const { return core_ ? core_->target : nullptr; }
+int Tween::CompletedLoops() const {
+  auto* c = Core();
+  return c ? c->CompletedLoops() : 0;
+}
+int Tween::Loops() const {
+  auto* c = Core();
+  return c ? c->loops : 0;
+}
+float Tween::Delay() const {
+  auto* c = Core();
+  return c ? static_cast<float>(c->delay) : 0;
+}
+const void* Tween::Target() const {
+  auto* c = Core();
+  return c ? X(*c).target : nullptr;
+}
 
 }  // namespace Engine

@@ -2,8 +2,9 @@
 // Tweens: values that move from a start to an end over time, advanced by the engine in the
 // frame's tween phase (engine/core/Runtime.h, step 6).
 //
-// A Tween is a handle: copies refer to the same tween; a default handle refers to none. A killed
-// tween stays valid to ask (IsActive() is false) and ignores every control. Settings take effect
+// A Tween is a handle (a slot of the engine's tween pool and its generation): copies refer to the
+// same tween; a default handle refers to none. A killed tween stays valid to ask (IsActive() is
+// false, the rest answers from its last state) and ignores every control. Settings take effect
 // from the next step; relative and From tweens must be set up before the tween starts (its first
 // update after creation), as their start values are read then. They are chained:
 //
@@ -28,7 +29,6 @@
 // included, OnComplete when it reaches the end) but never kills. Complete and Kill(true) end an
 // endless tween too, at the end of the loop in progress.
 #include <cstdint>
-#include <memory>
 #include <string>
 
 #include "engine/anim/AnimationCurve.h"
@@ -39,7 +39,7 @@ namespace Engine {
 
 class Object;
 namespace TweenInternal {
-class TweenCore;
+struct TweenCore;
 }
 
 class Tween {
@@ -47,8 +47,15 @@ class Tween {
   using CallbackToken = std::uint64_t;
 
   Tween() = default;
-  explicit operator bool() const noexcept { return core_ != nullptr; }
-  friend bool operator==(const Tween& a, const Tween& b) noexcept { return a.core_ == b.core_; }
+  Tween(const Tween& other) noexcept;
+  Tween(Tween&& other) noexcept;
+  Tween& operator=(const Tween& other) noexcept;
+  Tween& operator=(Tween&& other) noexcept;
+  ~Tween();
+  explicit operator bool() const noexcept { return slot_ != kNone; }
+  friend bool operator==(const Tween& a, const Tween& b) noexcept {
+    return a.slot_ == b.slot_ && a.generation_ == b.generation_;
+  }
 
   // ---- Settings --------------------------------------------------------------------------------
   Tween& SetEase(Ease ease);
@@ -114,8 +121,14 @@ class Tween {
   const void* Target() const;
 
  protected:
-  explicit Tween(std::shared_ptr<TweenInternal::TweenCore> core) : core_(std::move(core)) {}
-  std::shared_ptr<TweenInternal::TweenCore> core_;
+  static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
+  // Names the tween in `slot` (as it is in `generation`), counting itself on it.
+  Tween(std::uint32_t slot, std::uint32_t generation) noexcept;
+  // The tween's record; null for a default handle.
+  TweenInternal::TweenCore* Core() const noexcept;
+
+  std::uint32_t slot_ = kNone;
+  std::uint32_t generation_ = 0;
   friend class Sequence;
   friend struct TweenAccess;
 };

@@ -3,34 +3,95 @@
 #include <algorithm>
 #include <exception>
 
-#include "engine/anim/SequenceCore.h"
 #include "engine/base/Console.h"
 
 namespace Engine::TweenInternal {
 
-void MarkKilled(TweenCore& core);  // Tweening.cpp: the engine's list forgets it
+// ---- Pool -----------------------------------------------------------------------------------
 
-TweenCore::TweenCore(bool sequence) : isSequence(sequence) {}
-TweenCore::~TweenCore() = default;
-
-double TweenCore::FullDuration() const noexcept {
-  if (duration <= 0) return 0;
-  if (loops < 0) return std::numeric_limits<double>::infinity();
-  return duration * loops;
+TweenPool& Pool() {
+  // Never destroyed: handles in static storage may be dropped after every other static.
+  static TweenPool* pool = new TweenPool();
+  return *pool;
 }
 
-int TweenCore::CompletedLoops() const noexcept {
-  if (duration <= 0) return complete ? std::max(loops, 1) : 0;
-  return loopIndex + (position >= duration ? 1 : 0);
+void TweenPool::Grow() {
+  const auto first = Size();
+  chunks_.push_back(std::make_unique<Chunk>());
+  // Lowest slots last, so they are taken first and a fresh pool fills in slot order.
+  for (std::uint32_t i = kChunkSize; i-- > 0;) {
+    chunks_.back()->hot[i].slot = first + i;
+    free_.push_back(first + i);
+  }
 }
 
-bool TweenCore::IsLinkOrTargetGone() const noexcept {
-  if (linkRaw && ((x()->linkWeak && x()->link.expired()) || linkRaw->IsDestroyed())) return true;
-  if (targetObjectRaw && (x()->targetObject.expired() || targetObjectRaw->IsDestroyed())) return true;
+void TweenPool::Reserve(std::size_t slots) {
+  while (Size() < slots) Grow();
+  free_.reserve(Size());
+}
+
+TweenCore& TweenPool::Acquire() {
+  if (free_.empty()) Grow();
+  const std::uint32_t slot = free_.back();
+  free_.pop_back();
+  TweenCore& core = Hot(slot);
+  core = TweenCore{};
+  core.slot = slot;
+  core.active = true;
+  core.live = true;
+  // What a dead tween's handles still read stays until the slot is taken again.
+  auto& x = Cold(slot);
+  x.elapsedDelay = 0;
+  x.target = nullptr;
+  x.targetObjectRaw = nullptr;
+  x.linkRaw = nullptr;
+  return core;
+}
+
+void TweenPool::FreeIfUnused(TweenCore& core) {
+  auto& x = Cold(core.slot);
+  if (core.live || x.handles > 0) return;
+  core.active = false;
+  // Generation 0 is never used, so a default pair never names a slot.
+  if (++x.generation == 0) x.generation = 1;
+  free_.push_back(core.slot);
+}
+
+TweenCore* Find(std::uint32_t slot, std::uint32_t generation) noexcept {
+  auto& pool = Pool();
+  if (slot >= pool.Size()) return nullptr;
+  return pool.Cold(slot).generation == generation ? &pool.Hot(slot) : nullptr;
+}
+
+void AddRef(std::uint32_t slot, std::uint32_t generation) noexcept {
+  if (auto* core = Find(slot, generation)) ++X(*core).handles;
+}
+
+void Unref(std::uint32_t slot, std::uint32_t generation) noexcept {
+  auto* core = Find(slot, generation);
+  if (!core) return;
+  auto& x = X(*core);
+  if (x.handles == 0) return;
+  if (--x.handles == 0) Pool().FreeIfUnused(*core);
+}
+
+// ---- Time -----------------------------------------------------------------------------------
+
+bool TweenCore::IsWatchedGone() const noexcept {
+  const auto& x = X(*this);
+  if (x.linkRaw && ((x.linkWeak && x.link.expired()) || x.linkRaw->IsDestroyed())) return true;
+  if (x.targetObjectRaw && (x.targetObject.expired() || x.targetObjectRaw->IsDestroyed())) return true;
   return false;
 }
 
-void TweenCore::SafeCall(const TweenCallback& callback) {
+double CurveFraction(const TweenCore& c, double t) {
+  const AnimationCurve& curve = *X(c).curve;
+  const auto& keys = curve.keys();
+  double from = keys.empty() ? 0 : keys.front().time, to = keys.empty() ? 1 : keys.back().time;
+  return curve.Evaluate(static_cast<float>(from + (to - from) * t));
+}
+
+void SafeCall(const TweenCallback& callback) {
   if (!callback) return;
   try {
     callback();
@@ -39,112 +100,146 @@ void TweenCore::SafeCall(const TweenCallback& callback) {
   }
 }
 
-bool TweenCore::MoveTo(double to, bool fire, bool rewind) {
-  if (!active) return false;
-  if (!startupDone) {
-    startupDone = true;
-    if (!Startup()) {
-      Kill();
+bool MoveTo(TweenCore& c, double to, bool fire, bool rewind) {
+  if (!c.active) return false;
+  if (!c.startupDone) {
+    c.startupDone = true;
+    if (!(c.isSequence ? SequenceStartup(c) : c.ops->startup(c))) {
+      Kill(c);
       return false;
     }
   }
-  const int previousLoop = loopIndex;
-  const double previousPosition = position;
-  const bool wasComplete = complete;
-  const int previousCompleted = CompletedLoops();
+  const int previousLoop = c.loopIndex;
+  const bool wasComplete = c.complete;
+  const int previousCompleted = c.CompletedLoops();
 
   if (!(to >= 0)) to = 0;
-  if (duration <= 0) {
-    loopIndex = 0;
-    position = 0;
-    complete = !rewind;
+  if (c.duration <= 0) {
+    c.loopIndex = 0;
+    c.position = 0;
+    c.complete = !rewind;
   } else {
-    double full = FullDuration();
-    const double loopStart = loopIndex * duration;
-    if (to >= loopStart + kTimeEpsilon && to < loopStart + duration - kTimeEpsilon && to < full - kTimeEpsilon) {
+    const double full = c.FullDuration();
+    const double loopStart = c.loopIndex * c.duration;
+    if (to >= loopStart + kTimeEpsilon && to < loopStart + c.duration - kTimeEpsilon && to < full - kTimeEpsilon) {
       // Within the loop in progress (the common step): no division needed.
-      position = to - loopStart;
-      complete = false;
+      c.position = to - loopStart;
+      c.complete = false;
     } else if (to >= full - kTimeEpsilon) {
-      loopIndex = loops - 1;
-      position = duration;
-      complete = true;
+      c.loopIndex = c.loops - 1;
+      c.position = c.duration;
+      c.complete = true;
     } else {
-      double q = std::min(std::floor((to + kTimeEpsilon) / duration), 1e9);
-      loopIndex = static_cast<int>(q);
-      position = std::clamp(to - q * duration, 0.0, duration);
-      if (position < kTimeEpsilon) position = 0;
+      double q = std::min(std::floor((to + kTimeEpsilon) / c.duration), 1e9);
+      c.loopIndex = static_cast<int>(q);
+      c.position = std::clamp(to - q * c.duration, 0.0, c.duration);
+      if (c.position < kTimeEpsilon) c.position = 0;
       // An exact loop boundary shows the end of the loop that just finished.
-      if (position <= 0 && loopIndex > 0) {
-        --loopIndex;
-        position = duration;
+      if (c.position <= 0 && c.loopIndex > 0) {
+        --c.loopIndex;
+        c.position = c.duration;
       }
-      complete = false;
+      c.complete = false;
     }
   }
 
-  if (fire && !startCalled) {
-    startCalled = true;
-    if (x()) SafeCall(x()->onStart);
-    if (!active) return false;
+  if (fire && !c.startCalled) {
+    c.startCalled = true;
+    SafeCall(X(c).onStart);
+    if (!c.active) return false;
   }
-  Render(previousLoop, previousPosition, fire, rewind);
-  if (!active) return false;
+  if (c.isSequence) SequenceRender(c, previousLoop, fire, rewind);
+  else c.ops->render(c);
+  if (!c.active) return false;
   if (!fire) return true;
-  if (hasOnUpdate) {
-    SafeCall(x()->onUpdate);
-    if (!active) return false;
+  if (c.hasOnUpdate) {
+    SafeCall(X(c).onUpdate);
+    if (!c.active) return false;
   }
-  for (int n = CompletedLoops() - previousCompleted; n > 0; --n) {
-    if (!x()) break;
-    SafeCall(x()->onStepComplete);
-    if (!active) return false;
+  for (int n = c.CompletedLoops() - previousCompleted; n > 0; --n) {
+    SafeCall(X(c).onStepComplete);
+    if (!c.active) return false;
   }
-  if (complete && !wasComplete) {
-    RaiseComplete();
-    if (!active) return false;
+  if (c.complete && !wasComplete) {
+    RaiseComplete(c);
+    if (!c.active) return false;
   }
   return true;
 }
 
-void TweenCore::RaiseComplete() {
-  if (!x() || x()->onComplete.empty()) return;
-  auto callbacks = x()->onComplete;
-  for (auto& [token, callback] : callbacks) {
-    SafeCall(*callback);
-    if (!active) return;
+void RaiseComplete(TweenCore& c) {
+  auto& x = X(c);
+  if (x.onComplete.empty()) return;
+  // The callbacks present now run, each moved out while it runs: one may add or remove others.
+  const std::size_t count = x.onComplete.size();
+  ++x.raisingComplete;
+  for (std::size_t i = 0; i < count && i < x.onComplete.size(); ++i) {
+    TweenCallback running = std::move(x.onComplete[i].second);
+    SafeCall(running);
+    if (i < x.onComplete.size() && !x.onComplete[i].second) x.onComplete[i].second = std::move(running);
+    if (!c.active) break;
   }
+  if (--x.raisingComplete == 0)
+    std::erase_if(x.onComplete, [](const auto& entry) { return entry.first == 0; });
 }
 
-void TweenCore::Kill() {
-  if (!active) return;
-  active = false;
-  playing = false;
-  OnKilled();
-  MarkKilled(*this);
-  if (x()) SafeCall(x()->onKill);
+void Kill(TweenCore& c) {
+  if (!c.active) return;
+  c.active = false;
+  c.playing = false;
+  if (c.isSequence) SequenceKilled(c);
+  MarkKilled(c);
+  SafeCall(X(c).onKill);
 }
 
-void TweenCore::CompleteNow() {
-  if (!active || parent) return;
-  if (IsLinkOrTargetGone()) {
-    Kill();
+void CompleteNow(TweenCore& c) {
+  if (!c.active || c.parent != kNoSlot) return;
+  if (c.IsLinkOrTargetGone()) {
+    Kill(c);
     return;
   }
-  delayComplete = true;
-  elapsedDelay = delay;
-  if (Endless()) {
+  c.delayComplete = true;
+  X(c).elapsedDelay = c.delay;
+  if (c.Endless()) {
     // The end of the loop in progress, then it ends for good.
-    double end = position >= duration ? FullPosition() : (loopIndex + 1) * duration;
-    if (!MoveTo(end, true)) return;
-    complete = true;
-    RaiseComplete();
-    Kill();
+    double end = c.position >= c.duration ? c.FullPosition() : (c.loopIndex + 1) * c.duration;
+    if (!MoveTo(c, end, true)) return;
+    c.complete = true;
+    RaiseComplete(c);
+    Kill(c);
     return;
   }
-  if (!complete && !MoveTo(FullDuration(), true)) return;
-  if (autoKill) Kill();
-  else playing = false;
+  if (!c.complete && !MoveTo(c, c.FullDuration(), true)) return;
+  if (c.autoKill) Kill(c);
+  else c.playing = false;
+}
+
+void Release(TweenCore& c) {
+  if (!c.live) return;
+  c.active = false;
+  c.playing = false;
+  auto& x = X(c);
+  if (c.isSequence) SequenceRelease(c);
+  else if (c.ops) c.ops->release(c);
+  // Cleared rather than freed: the next tween in this slot reuses the capacity.
+  x.targetObject.reset();
+  x.link.reset();
+  x.linkWeak = false;
+  x.hasStringId = x.hasNumberId = false;
+  x.stringId.clear();
+  x.numberId = 0;
+  x.onStart = nullptr;
+  x.onUpdate = nullptr;
+  x.onStepComplete = nullptr;
+  x.onKill = nullptr;
+  x.onRewind = nullptr;
+  x.onComplete.clear();
+  x.lastCallbackToken = 0;
+  x.raisingComplete = 0;
+  x.curve.reset();
+  c.hasCurve = false;
+  c.live = false;
+  Pool().FreeIfUnused(c);
 }
 
 }  // namespace Engine::TweenInternal

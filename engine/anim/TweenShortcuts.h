@@ -182,7 +182,7 @@ template <class T>
   requires TweenProperty<LocalEulerAnglesProperty, T, Vector3>
 Tweener<Vector3> DOLocalRotate(T& target, Vector3 endValue, float duration, RotateMode mode = RotateMode::Fast) {
   auto tween = TweenInternal::PropertyTween<LocalEulerAnglesProperty, Vector3>(target, endValue, duration);
-  auto& core = static_cast<TweenInternal::TweenerCore<Vector3>&>(*TweenAccess::Core(tween));
+  auto& core = *TweenAccess::Core(tween);
   core.isRotation = true;
   core.rotateMode = mode;
   return tween;

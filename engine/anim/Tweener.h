@@ -6,7 +6,7 @@
 //       .From(5.0f).SetEase(Ease::Linear);
 //
 // Typed settings (From, SetOptions) come first in a chain; the common ones return Tween&.
-#include <memory>
+#include <cstdint>
 
 #include "engine/anim/Tween.h"
 #include "engine/anim/TweenCore.h"
@@ -18,33 +18,32 @@ template <class T>
 class Tweener : public Tween {
  public:
   Tweener() = default;
-  explicit Tweener(std::shared_ptr<TweenInternal::TweenerCore<T>> core) : Tween(core), typed_(std::move(core)) {}
 
   // Makes this a From tween: it goes from the given end value to the target's current value,
   // and the target shows the given end value at once (relative: current + end value).
   Tweener& From(bool isRelative = false) {
     auto& c = Editable();
-    T current = c.getter();
-    T from = isRelative ? TweenInternal::AddValues(current, c.endValue) : c.endValue;
-    c.endValue = current;
-    c.startValue = from;
+    T current = Ops::GetterOf(c)();
+    T from = isRelative ? TweenInternal::AddValues(current, Ops::EndOf(c)) : Ops::EndOf(c);
+    TweenInternal::Store(c.endValue, current);
+    TweenInternal::Store(c.startValue, from);
     c.hasFrom = true;
     c.isRelative = false;
-    c.setter(from);
+    Ops::SetterOf(c)(from);
     return *this;
   }
   // Starts from `fromValue` (relative: current + fromValue); with `setImmediately` the target
   // shows it at once, otherwise only when the tween starts.
   Tweener& From(T fromValue, bool setImmediately = true, bool isRelative = false) {
     auto& c = Editable();
-    T from = isRelative ? TweenInternal::AddValues(c.getter(), fromValue) : fromValue;
+    T from = isRelative ? TweenInternal::AddValues(Ops::GetterOf(c)(), fromValue) : fromValue;
     if (c.isRelative) {
-      c.endValue = TweenInternal::AddValues(c.getter(), c.endValue);
+      TweenInternal::Store(c.endValue, TweenInternal::AddValues(Ops::GetterOf(c)(), Ops::EndOf(c)));
       c.isRelative = false;
     }
-    c.startValue = from;
+    TweenInternal::Store(c.startValue, from);
     c.hasFrom = true;
-    if (setImmediately) c.setter(from);
+    if (setImmediately) Ops::SetterOf(c)(from);
     return *this;
   }
   // Rounds the values to whole numbers (float, double, vectors).
@@ -60,16 +59,26 @@ class Tweener : public Tween {
     return *this;
   }
 
-  T StartValue() const { return typed_ ? typed_->startValue : T{}; }
-  T EndValue() const { return typed_ ? typed_->endValue : T{}; }
+  T StartValue() const {
+    auto* c = Core();
+    return c ? Ops::StartOf(*c) : T{};
+  }
+  T EndValue() const {
+    auto* c = Core();
+    return c ? Ops::EndOf(*c) : T{};
+  }
 
  private:
-  TweenInternal::TweenerCore<T>& Editable() {
-    if (!typed_ || !typed_->active) throw InvalidOperationException("The tween is not active.");
-    if (typed_->startupDone) throw InvalidOperationException("A tween cannot be changed after it has started.");
-    return *typed_;
+  using Ops = TweenInternal::Typed<T>;
+  friend struct TweenAccess;
+  Tweener(std::uint32_t slot, std::uint32_t generation) noexcept : Tween(slot, generation) {}
+
+  TweenInternal::TweenCore& Editable() {
+    auto* c = Core();
+    if (!c || !c->active) throw InvalidOperationException("The tween is not active.");
+    if (c->startupDone) throw InvalidOperationException("A tween cannot be changed after it has started.");
+    return *c;
   }
-  std::shared_ptr<TweenInternal::TweenerCore<T>> typed_;
 };
 
 }  // namespace Engine

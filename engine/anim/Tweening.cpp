@@ -4,7 +4,6 @@
 #include <exception>
 #include <vector>
 
-#include "engine/anim/SequenceCore.h"
 #include "engine/base/Console.h"
 #include "engine/core/Runtime.h"
 
@@ -12,10 +11,11 @@ namespace Engine {
 namespace TweenInternal {
 namespace {
 
-// The engine's list of top-level tweens, in the order they were made.
+// The engine's list of top-level tweens in the order they were made: their records, which stay in
+// place in the pool's chunks (one load per tween in the frame's pass).
 struct TweenList {
-  std::vector<std::shared_ptr<TweenCore>> tweens;
-  int updating = 0;  // nesting depth: ManualUpdate may run inside a tween's callback
+  std::vector<TweenCore*> order;
+  std::vector<TweenCore*> dropped;  // reused by each compaction
   bool needsCompaction = false;
   Runtime* attachedTo = nullptr;
   int tweenersCapacity = 200, sequencesCapacity = 50;
@@ -23,13 +23,18 @@ struct TweenList {
 
 TweenList* g_list = nullptr;
 bool g_quitHooked = false;
+// Passes, controls and compactions in progress (ManualUpdate may run inside a tween's callback):
+// the list is compacted only when the outermost one ends. Kept apart from the list, which a
+// control's callback may make.
+int g_busy = 0;
 
 void ResetAll() {
   if (!g_list) return;
-  for (auto& t : g_list->tweens) {
-    t->active = false;
-    t->ReleaseResources();
-  }
+  // Handles may outlive the engine: their records stay, killed, until the last handle goes.
+  std::vector<TweenCore*> order = std::move(g_list->order);
+  for (auto* t : order) t->active = false;
+  for (auto* t : order)
+    if (t->parent == kNoSlot) Release(*t);
   delete g_list;
   g_list = nullptr;
   Tweening::defaultEaseType = Ease::OutQuad;
@@ -60,10 +65,10 @@ TweenList& List() {
 // Runs a move; a getter or setter that throws kills its tween (safe mode).
 bool Guarded(TweenCore& core, double to, bool fire, bool rewind = false) {
   try {
-    return core.MoveTo(to, fire, rewind);
+    return MoveTo(core, to, fire, rewind);
   } catch (...) {
     Console::LogException(std::current_exception());
-    core.Kill();
+    Kill(core);
     return false;
   }
 }
@@ -72,15 +77,16 @@ void AdvanceOne(TweenCore& t, double step) {
   if (!t.backwards) {
     if (t.complete) return;
     if (!t.delayComplete) {
-      t.elapsedDelay += step;
-      if (t.elapsedDelay + kTimeEpsilon < t.delay) return;
-      step = std::max(0.0, t.elapsedDelay - t.delay);
-      t.elapsedDelay = t.delay;
+      auto& x = X(t);
+      x.elapsedDelay += step;
+      if (x.elapsedDelay + kTimeEpsilon < t.delay) return;
+      step = std::max(0.0, x.elapsedDelay - t.delay);
+      x.elapsedDelay = t.delay;
       t.delayComplete = true;
     }
     if (!Guarded(t, t.FullPosition() + step, true)) return;
     if (t.complete) {
-      if (t.autoKill) t.Kill();
+      if (t.autoKill) Kill(t);
       else t.playing = false;
     }
   } else {
@@ -88,97 +94,158 @@ void AdvanceOne(TweenCore& t, double step) {
     if (!Guarded(t, std::max(0.0, to), true, to <= 0)) return;
     if (to <= 0) {
       t.playing = false;
-      if (t.x()) TweenCore::SafeCall(t.x()->onRewind);
+      SafeCall(X(t).onRewind);
     }
   }
+}
+
+// The common step, the same as AdvanceOne → MoveTo for it: a started tweener moving forward and
+// staying within its loop only sets its value and calls OnUpdate. False when it is not that step.
+bool AdvanceWithinLoop(TweenCore& t, double step) {
+  if (t.backwards || t.complete || !t.startCalled || !t.delayComplete || t.isSequence) return false;
+  const double loopStart = t.loopIndex * t.duration;
+  const double to = t.FullPosition() + step;
+  // Inside the loop means duration > 0, where FullDuration() is infinite or duration × loops.
+  if (!(to >= loopStart + kTimeEpsilon && to < loopStart + t.duration - kTimeEpsilon &&
+        (t.loops < 0 || to < t.duration * t.loops - kTimeEpsilon)))
+    return false;
+  t.position = to - loopStart;
+  try {
+    // Float tweens are most of them: their render is inlined here (the target was just asked).
+    if (t.ops == &Typed<float>::kOps) Typed<float>::RenderValue(t);
+    else t.ops->render(t);
+  } catch (...) {
+    Console::LogException(std::current_exception());
+    Kill(t);
+    return true;
+  }
+  if (t.active && t.hasOnUpdate) SafeCall(X(t).onUpdate);
+  return true;
+}
+
+void Compact(TweenList& list) {
+  // Only here, with no callback of theirs running, do killed tweens let go of their callbacks,
+  // which may hold their own handles. Released after the list is consistent again, and counted
+  // as busy: a callback's destructor may make or kill tweens, which the next round picks up.
+  ++g_busy;
+  while (list.needsCompaction) {
+    list.needsCompaction = false;
+    auto& dropped = list.dropped;
+    dropped.clear();
+    std::erase_if(list.order, [&](TweenCore* t) {
+      if (t->parent != kNoSlot) return true;  // its sequence holds it now
+      if (t->active) return false;
+      dropped.push_back(t);
+      return true;
+    });
+    for (std::size_t i = 0; i < dropped.size(); ++i) Release(*dropped[i]);
+  }
+  --g_busy;
 }
 
 void Advance(UpdateType type, double dt, double udt) {
   if (!g_list) return;
   TweenList& list = *g_list;
-  ++list.updating;
-  const size_t count = list.tweens.size();
-  for (size_t i = 0; i < count; ++i) {
-    TweenCore* t = list.tweens[i].get();  // the list keeps it alive until compaction
-    if (!t->active || t->parent || t->updateType != type) continue;
-    if (t->IsLinkOrTargetGone()) {
-      t->Kill();
+  ++g_busy;
+  const std::size_t count = list.order.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    TweenCore& t = *list.order[i];  // records stay in place while callbacks make tweens
+    if (!t.active || t.parent != kNoSlot || t.updateType != type) continue;
+    if (t.IsLinkOrTargetGone()) {
+      Kill(t);
       continue;
     }
-    if (!t->playing) continue;
-    double step = t->independentUpdate ? udt : dt;
+    if (!t.playing) continue;
+    const double step = t.independentUpdate ? udt : dt;
     if (step < 0) continue;
-    AdvanceOne(*t, step);
+    if (!AdvanceWithinLoop(t, step)) AdvanceOne(t, step);
   }
-  if (--list.updating > 0 || !list.needsCompaction) return;
-  // Only here, with no callback of theirs running, do killed tweens let go of their callbacks,
-  // which may hold their own handles.
-  list.needsCompaction = false;
-  std::erase_if(list.tweens, [](const std::shared_ptr<TweenCore>& t) {
-    if (t->parent) return true;
-    if (t->active) return false;
-    t->ReleaseResources();
-    return true;
-  });
+  if (--g_busy > 0 || !list.needsCompaction) return;
+  Compact(list);
+}
+
+template <class F, class A>
+int ForEach(F&& match, A&& action) {
+  if (!g_list) return 0;
+  BusyScope busy;
+  // Matched first, acted on after: an action's callbacks may make or kill tweens. The found
+  // tweens are held by handles so that their records stay theirs meanwhile.
+  std::vector<Tween> found;
+  for (auto* t : g_list->order)
+    if (t->active && t->parent == kNoSlot && match(*t)) found.push_back(TweenAccess::Make(*t));
+  for (auto& tween : found) action(*TweenAccess::Core(tween));
+  return static_cast<int>(found.size());
 }
 
 template <class F>
-int ForEach(F&& match, const std::function<void(TweenCore&)>& action) {
+int Count(F&& match) {
   if (!g_list) return 0;
-  std::vector<std::shared_ptr<TweenCore>> found;
-  for (auto& t : g_list->tweens)
-    if (t->active && !t->parent && match(*t)) found.push_back(t);
-  for (auto& t : found) action(*t);
-  return static_cast<int>(found.size());
+  int n = 0;
+  for (const auto* t : g_list->order)
+    if (t->active && t->parent == kNoSlot && match(*t)) ++n;
+  return n;
 }
 
 void KillCore(TweenCore& t, bool complete) {
   if (complete) {
     try {
-      t.CompleteNow();
+      CompleteNow(t);
     } catch (...) {
       Console::LogException(std::current_exception());
     }
   }
-  t.Kill();
+  Kill(t);
 }
 
 }  // namespace
+
+BusyScope::BusyScope() noexcept { ++g_busy; }
+BusyScope::~BusyScope() {
+  if (--g_busy > 0 || !g_list || !g_list->needsCompaction) return;
+  Compact(*g_list);
+}
 
 void MarkKilled(TweenCore&) {
   if (g_list) g_list->needsCompaction = true;
 }
 
-void Register(const std::shared_ptr<TweenCore>& core) { List().tweens.push_back(core); }
-
-void ApplyDefaults(TweenCore& core) {
-  core.ease = core.isSequence ? Ease::Linear : Tweening::defaultEaseType;
+TweenCore& NewTween(bool sequence) {
+  auto& list = List();
+  TweenCore& core = Pool().Acquire();
+  core.isSequence = sequence;
+  core.SetEase(sequence ? Ease::Linear : Tweening::defaultEaseType);
   core.overshoot = Tweening::defaultEaseOvershootOrAmplitude;
   core.period = Tweening::defaultEasePeriod;
   core.autoKill = Tweening::defaultAutoKill;
   core.loopType = Tweening::defaultLoopType;
+  list.order.push_back(&core);
+  return core;
 }
 
 void BindTarget(TweenCore& core, const void* target, const Object* object) {
-  core.target = target;
+  auto& x = X(core);
+  x.target = target;
   // Only objects owned by shared pointers can be watched; others are the caller's to keep alive.
   if (object && !object->weak_from_this().expired()) {
-    core.X().targetObject = object->weak_from_this();
-    core.targetObjectRaw = object;
+    x.targetObject = object->weak_from_this();
+    x.targetObjectRaw = object;
+    core.hasTargetObject = true;
+    core.watched = true;
   }
 }
 
 bool GuardedMove(TweenCore& core, double to, bool fire, bool rewind) { return Guarded(core, to, fire, rewind); }
 void GuardedComplete(TweenCore& core) {
   try {
-    core.CompleteNow();
+    CompleteNow(core);
   } catch (...) {
     Console::LogException(std::current_exception());
-    core.Kill();
+    Kill(core);
   }
 }
 void AdvanceManually(TweenCore& core, double step) {
-  if (core.active && !core.parent && core.playing) AdvanceOne(core, step);
+  BusyScope busy;
+  if (core.active && core.parent == kNoSlot && core.playing) AdvanceOne(core, step);
 }
 
 }  // namespace TweenInternal
@@ -192,7 +259,9 @@ void SetTweensCapacity(int tweeners, int sequences) {
   auto& list = List();
   list.tweenersCapacity = tweeners;
   list.sequencesCapacity = sequences;
-  list.tweens.reserve(static_cast<size_t>(std::max(0, tweeners) + std::max(0, sequences)));
+  const auto slots = static_cast<std::size_t>(std::max(0, tweeners)) + static_cast<std::size_t>(std::max(0, sequences));
+  list.order.reserve(slots);
+  Pool().Reserve(slots);
 }
 int TweenersCapacity() { return List().tweenersCapacity; }
 int SequencesCapacity() { return List().sequencesCapacity; }
@@ -210,47 +279,43 @@ Tweener<float> ToAlpha(std::function<Color()> getter, std::function<void(Color)>
 }
 
 ::Engine::Sequence Sequence() {
-  auto core = std::make_shared<SequenceCore>();
-  ApplyDefaults(*core);
-  Register(core);
-  return TweenAccess::MakeSequence(std::move(core));
+  return TweenAccess::MakeSequence(NewTween(true));
 }
 
 int Kill(const void* target, bool complete) {
-  return ForEach([target](TweenCore& t) { return t.target == target; },
+  return ForEach([target](TweenCore& t) { return X(t).target == target; },
                  [complete](TweenCore& t) { KillCore(t, complete); });
 }
 int KillById(const std::string& id, bool complete) {
-  return ForEach([&id](TweenCore& t) { return t.x() && t.x()->hasStringId && t.x()->stringId == id; },
+  return ForEach([&id](TweenCore& t) { return X(t).hasStringId && X(t).stringId == id; },
                  [complete](TweenCore& t) { KillCore(t, complete); });
 }
 int KillById(std::int64_t id, bool complete) {
-  return ForEach([id](TweenCore& t) { return t.x() && t.x()->hasNumberId && t.x()->numberId == id; },
+  return ForEach([id](TweenCore& t) { return X(t).hasNumberId && X(t).numberId == id; },
                  [complete](TweenCore& t) { KillCore(t, complete); });
 }
 int KillAll(bool complete) {
   return ForEach([](TweenCore&) { return true; }, [complete](TweenCore& t) { KillCore(t, complete); });
 }
 int Complete(const void* target) {
-  return ForEach([target](TweenCore& t) { return t.target == target; }, [](TweenCore& t) { GuardedComplete(t); });
+  return ForEach([target](TweenCore& t) { return X(t).target == target; }, [](TweenCore& t) { GuardedComplete(t); });
 }
 int Pause(const void* target) {
-  return ForEach([target](TweenCore& t) { return t.target == target && t.playing; },
+  return ForEach([target](TweenCore& t) { return X(t).target == target && t.playing; },
                  [](TweenCore& t) { t.playing = false; });
 }
 int Play(const void* target) {
-  return ForEach([target](TweenCore& t) { return t.target == target && !t.playing && !t.complete; },
+  return ForEach([target](TweenCore& t) { return X(t).target == target && !t.playing && !t.complete; },
                  [](TweenCore& t) { t.playing = true; });
 }
 bool IsTweening(const void* target, bool alsoCheckIfIsPlaying) {
-  return ForEach([&](TweenCore& t) { return t.target == target && (!alsoCheckIfIsPlaying || t.playing); },
-                 [](TweenCore&) {}) > 0;
+  return Count([&](const TweenCore& t) { return X(t).target == target && (!alsoCheckIfIsPlaying || t.playing); }) > 0;
 }
 int TotalActiveTweens() {
-  return ForEach([](TweenCore&) { return true; }, [](TweenCore&) {});
+  return Count([](const TweenCore&) { return true; });
 }
 int TotalPlayingTweens() {
-  return ForEach([](TweenCore& t) { return t.playing; }, [](TweenCore&) {});
+  return Count([](const TweenCore& t) { return t.playing; });
 }
 
 void ManualUpdate(float deltaTime, float unscaledDeltaTime) {

@@ -63,25 +63,24 @@ void ManualUpdate(float deltaTime, float unscaledDeltaTime);
 
 }  // namespace Tweening
 
-// Internal: builds handles from cores.
+// Internal: builds handles from records.
 struct TweenAccess {
-  static Tween Make(std::shared_ptr<TweenInternal::TweenCore> core) { return Tween(std::move(core)); }
-  static ::Engine::Sequence MakeSequence(std::shared_ptr<TweenInternal::TweenCore> core) {
-    return ::Engine::Sequence(std::move(core));
+  static Tween Make(const TweenInternal::TweenCore& core) { return Tween(core.slot, TweenInternal::X(core).generation); }
+  static ::Engine::Sequence MakeSequence(const TweenInternal::TweenCore& core) {
+    return ::Engine::Sequence(core.slot, TweenInternal::X(core).generation);
   }
-  static const std::shared_ptr<TweenInternal::TweenCore>& Core(const Tween& tween) { return tween.core_; }
+  template <class T>
+  static Tweener<T> MakeTweener(const TweenInternal::TweenCore& core) {
+    return Tweener<T>(core.slot, TweenInternal::X(core).generation);
+  }
+  // The tween's record; null for a default handle.
+  static TweenInternal::TweenCore* Core(const Tween& tween) { return tween.Core(); }
 };
 
 template <class T>
 Tweener<T> Tweening::To(std::function<T()> getter, std::function<void(T)> setter, T endValue, float duration) {
-  auto core = std::make_shared<TweenInternal::TweenerCore<T>>();
-  TweenInternal::ApplyDefaults(*core);
-  core->getter = std::move(getter);
-  core->setter = std::move(setter);
-  core->endValue = endValue;
-  core->duration = std::isfinite(duration) && duration > 0 ? duration : 0;
-  TweenInternal::Register(core);
-  return Tweener<T>(std::move(core));
+  auto& core = TweenInternal::NewTweener<T>(std::move(getter), std::move(setter), endValue, duration);
+  return TweenAccess::MakeTweener<T>(core);
 }
 
 }  // namespace Engine

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/anim/TweenCore.h"
 #include "engine/anim/TweenShortcuts.h"
 #include "engine/anim/Tweening.h"
 #include "engine/base/Console.h"
@@ -588,6 +592,167 @@ TEST_F(TweenTest, ManyTweensMadeDuringAnUpdateAdvanceFromTheNextFrameInOrder) {
   EXPECT_FLOAT_EQ(values[10], 0.5f);
   EXPECT_FLOAT_EQ(values[11], 1.0f);
   EXPECT_EQ(Tweening::TotalActiveTweens(), kMade - 2 + 1);
+}
+
+// A killed tween's handle answers from the tween's last state however many tweens the engine
+// makes and ends after it, and its controls reach none of them.
+TEST_F(TweenTest, ADeadTweensHandleKeepsItsLastStateWhileNewerTweensComeAndGo) {
+  Tween done = Track(2, 0.5f);
+  done.SetLoops(2);
+  engine.RunFrames(5, 0.25);
+  ASSERT_FALSE(done.IsActive());
+  std::vector<float> values(200, 0.0f);
+  int completions = 0;
+  for (int round = 0; round < 3; ++round) {
+    for (auto& v : values)
+      Tweening::To<float>([&v] { return v; }, [&v](float x) { v = x; }, 1, 0.25f).OnComplete([&] { ++completions; });
+    engine.RunFrames(2, 0.25);  // all of them end: their places in the engine are free again
+  }
+  EXPECT_EQ(completions, 600);
+  EXPECT_TRUE(done.IsComplete());
+  EXPECT_FALSE(done.IsPlaying());
+  EXPECT_FLOAT_EQ(done.Duration(), 1.0f);
+  EXPECT_FLOAT_EQ(done.Elapsed(), 1.0f);
+  EXPECT_EQ(done.CompletedLoops(), 2);
+  EXPECT_EQ(done.Loops(), 2);
+  EXPECT_FLOAT_EQ(done.ElapsedPercentage(), 1.0f);
+
+  float fresh = 0;
+  Tween live = Tweening::To<float>([&] { return fresh; }, [&](float x) { fresh = x; }, 1, 1).SetEase(Ease::Linear);
+  EXPECT_FALSE(live == done);
+  done.Pause();
+  done.Kill(true);
+  done.Goto(0.1f, true);
+  engine.RunFrames(1, 0.25);
+  EXPECT_FLOAT_EQ(fresh, 0.25f);
+  EXPECT_TRUE(live.IsPlaying());
+  EXPECT_EQ(counts.complete, 1);
+  EXPECT_EQ(counts.kill, 1);
+}
+
+// The pair a handle holds (slot and generation) names a record only while some handle or the
+// engine holds it; once both let go the slot is taken again under a new generation, and the old
+// pair finds nothing.
+TEST_F(TweenTest, ASlotIsReusedOnlyOnceItsTweenAndEveryHandleAreGone) {
+  auto pairOf = [](const Tween& t) {
+    auto* core = TweenAccess::Core(t);
+    return std::pair{core->slot, TweenInternal::X(*core).generation};
+  };
+  std::optional<Tween> held = Tweening::To<float>([] { return 0.0f; }, [](float) {}, 1, 1);
+  const auto [slot, generation] = pairOf(*held);
+  held->Kill();
+  engine.RunFrames(1);  // the engine lets go; the handle still holds the record
+  EXPECT_NE(TweenInternal::Find(slot, generation), nullptr);
+  Tween copy = *held;
+  held.reset();
+  EXPECT_NE(TweenInternal::Find(slot, generation), nullptr);
+  EXPECT_FALSE(copy.IsActive());
+  copy = Tween();
+  EXPECT_EQ(TweenInternal::Find(slot, generation), nullptr);
+
+  // The freed slot is the next one taken.
+  Tween next = Tweening::To<float>([] { return 0.0f; }, [](float) {}, 1, 1);
+  const auto [nextSlot, nextGeneration] = pairOf(next);
+  EXPECT_EQ(nextSlot, slot);
+  EXPECT_NE(nextGeneration, generation);
+  EXPECT_TRUE(next.IsActive());
+  // A handle dropped while its tween runs does not end the tween; the engine keeps it.
+  float v = 0;
+  Tweening::To<float>([&] { return v; }, [&](float x) { v = x; }, 1, 0.5f).SetEase(Ease::Linear);
+  engine.RunFrames(1, 0.25);
+  EXPECT_FLOAT_EQ(v, 0.5f);
+}
+
+// Within one update pass a callback kills a tween still to advance, drops its last handle and
+// makes new tweens: the killed tween's record is not handed to the new ones during the pass (it
+// neither advances nor completes, they first advance next frame).
+TEST_F(TweenTest, ACallbackThatKillsAndMakesTweensDuringThePassKeepsEachTweenItsOwn) {
+  std::vector<std::string> calls;
+  float a = 0, b = 0;
+  std::vector<float> made(8, 0.0f);
+  std::optional<Tween> later;
+  Tweening::To<float>([&] { return a; }, [&](float x) { a = x; }, 1, 1).OnUpdate([&] {
+    if (!later) return;
+    later->Kill();
+    later.reset();
+    for (auto& m : made)
+      Tweening::To<float>([&m] { return m; }, [&m](float x) { m = x; }, 1, 1)
+          .SetEase(Ease::Linear)
+          .OnUpdate([&] { calls.push_back("made"); });
+  });
+  later = Tweening::To<float>([&] { return b; }, [&](float x) { b = x; }, 1, 1)
+              .OnUpdate([&] { calls.push_back("later"); })
+              .OnComplete([&] { calls.push_back("later complete"); })
+              .OnKill([&] { calls.push_back("later kill"); });
+  engine.RunFrames(1, 0.25);
+  EXPECT_EQ(calls, (std::vector<std::string>{"later kill"}));
+  EXPECT_EQ(b, 0.0f);
+  EXPECT_EQ(made.front(), 0.0f);
+  engine.RunFrames(1, 0.25);
+  EXPECT_EQ(calls.size(), 1u + made.size());
+  for (float m : made) EXPECT_FLOAT_EQ(m, 0.25f);
+  EXPECT_EQ(b, 0.0f);
+  EXPECT_EQ(Tweening::TotalActiveTweens(), 1 + static_cast<int>(made.size()));
+}
+
+// Letting go of a finished tween's callbacks may run code that kills or makes tweens (a captured
+// object's destructor): the engine's list stays whole and each tween keeps its own record.
+TEST_F(TweenTest, CallbacksLetGoOfAfterThePassMayKillAndMakeTweens) {
+  struct OnDrop {
+    std::function<void()> action;
+    ~OnDrop() {
+      if (action) action();
+    }
+  };
+  float other = 0, made = 0;
+  int otherKilled = 0;
+  Tween victim = Tweening::To<float>([&] { return other; }, [&](float x) { other = x; }, 1, 1)
+                     .SetEase(Ease::Linear)
+                     .OnKill([&] { ++otherKilled; });
+  Tween fresh;
+  auto drop = std::make_shared<OnDrop>();
+  drop->action = [&] {
+    victim.Kill();
+    fresh = Tweening::To<float>([&] { return made; }, [&](float x) { made = x; }, 1, 1).SetEase(Ease::Linear);
+  };
+  Track(1, 0.25f).OnComplete([drop] {});
+  drop.reset();
+  engine.RunFrames(1, 0.25);  // completes; its callbacks are let go after the pass
+  EXPECT_EQ(counts.kill, 1);
+  EXPECT_EQ(otherKilled, 1);
+  ASSERT_TRUE(fresh.IsActive());
+  EXPECT_EQ(made, 0.0f);
+  const float otherShown = other;
+  engine.RunFrames(1, 0.25);
+  EXPECT_FLOAT_EQ(made, 0.25f);
+  EXPECT_EQ(other, otherShown);
+  EXPECT_FALSE(victim.IsActive());
+  EXPECT_EQ(Tweening::TotalActiveTweens(), 1);
+}
+
+// Completion callbacks that add, remove or replace completion callbacks of their own tween: the
+// ones present when completion began all run once, the ones added run at a later completion.
+TEST_F(TweenTest, CompletionCallbacksMayChangeTheListWhileItRuns) {
+  std::vector<std::string> calls;
+  Tween t = Track(1, 0.25f);
+  t.SetAutoKill(false).OnComplete(nullptr);
+  Tween::CallbackToken second = 0;
+  t.AddOnComplete([&] {
+    calls.push_back("first");
+    t.RemoveOnComplete(second);
+    t.AddOnComplete([&] { calls.push_back("added"); });
+  });
+  second = t.AddOnComplete([&] { calls.push_back("second"); });
+  t.AddOnComplete([&] {
+    calls.push_back("third");
+    t.OnComplete([&] { calls.push_back("replacement"); });
+  });
+  engine.RunFrames(1, 0.25);
+  EXPECT_EQ(calls, (std::vector<std::string>{"first", "second", "third"}));
+  calls.clear();
+  t.Goto(0);
+  t.Goto(0.25f);  // completes again: only what the third left
+  EXPECT_EQ(calls, (std::vector<std::string>{"replacement"}));
 }
 
 TEST(Tweening, TheEngineStopsItsTweensAndRestoresDefaults) {

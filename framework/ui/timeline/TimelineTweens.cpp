@@ -33,7 +33,7 @@ Engine::Tweener<Engine::Vector3> LocalRotateFast(Engine::RectTransform& target, 
   auto tween = Make<Engine::Vector3>(
       target, [](const Engine::RectTransform& t) { return t.localEulerAngles(); },
       [](Engine::RectTransform& t, Engine::Vector3 v) { t.SetLocalEulerAngles(v); }, endValue, duration);
-  auto& core = static_cast<Engine::TweenInternal::TweenerCore<Engine::Vector3>&>(*Engine::TweenAccess::Core(tween));
+  auto& core = *Engine::TweenAccess::Core(tween);
   core.isRotation = true;
   core.rotateMode = Engine::RotateMode::Fast;
   return tween;
