@@ -25,26 +25,6 @@ namespace VNT::Driver {
 
 using namespace VNT::Packs;
 
-std::shared_ptr<Engine::AnimationSequenceController> TimedSequence(Engine::GameObject* parent, const char* name, float seconds,
-                                                                   const char* event) {
-  auto controller = Part(name, parent)->AddComponent<Engine::AnimationSequenceController>();
-  Engine::AnimationSequenceDefinition definition;
-  Engine::AnimationStep interval;
-  interval.kind = Engine::AnimationStep::Kind::Interval;
-  interval.duration = seconds;
-  definition.steps.push_back(interval);
-  if (event) {
-    Engine::AnimationStep callback;
-    callback.kind = Engine::AnimationStep::Kind::Callback;
-    callback.placement = Engine::AnimationStep::Placement::Insert;
-    callback.at = seconds / 2;
-    callback.target = event;
-    definition.steps.push_back(callback);
-  }
-  controller->SetDefinition(definition);
-  return controller;
-}
-
 std::shared_ptr<Engine::GameObject> MakePackOpenScreen() {
   auto screen = MakeScreenObject("PackOpen");
   auto* root = screen.get();

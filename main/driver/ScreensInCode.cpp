@@ -36,31 +36,6 @@
 
 namespace VNT::Driver {
 
-std::shared_ptr<Engine::GameObject> Part(const char* name, Engine::GameObject* parent) {
-  auto object = Engine::GameObject::Create(name, parent);
-  Engine::RectTransform::GetOrAdd(*object);
-  return object;
-}
-
-VNT::UI::BaseButton* MakeButton(const char* name, Engine::GameObject* parent) {
-  auto object = Part(name, parent);
-  auto button = object->AddComponent<VNT::UI::BaseButton>();
-  StyleButton(*button, name);
-  return button.get();
-}
-
-void StyleButton(VNT::UI::BaseButton& button, const char* name) {
-  auto* object = button.GetGameObject();
-  button._rootCanvasGroup = object->AddComponent<Engine::CanvasGroup>().get();
-  button._contentCanvasGroup = Part("Content", object)->AddComponent<Engine::CanvasGroup>().get();
-  button._backgroundImageView = Part("Background", object)->AddComponent<Orvex::UI::UIImageView>().get();
-  for (int color = 0; color <= 7; ++color) {
-    auto style = std::make_shared<Orvex::UI::SpriteStyleDefinition>();
-    style->sprite = Engine::Sprite::Create({.name = std::string(name) + " colour " + std::to_string(color)});
-    button._styles.push_back({.color = static_cast<VNT::UI::BaseButton::ButtonColor>(color), .definition = style});
-  }
-}
-
 VNT::Shell::NameValidationInputView* MakeNameInput(const char* name, Engine::GameObject* parent) {
   auto object = Part(name, parent);
   auto input = object->AddComponent<VNT::Shell::NameValidationInputView>();
@@ -74,55 +49,6 @@ VNT::Shell::NameValidationInputView* MakeNameInput(const char* name, Engine::Gam
   input->nameEditCanvasGroup = Part("Edit", object.get())->AddComponent<Engine::CanvasGroup>().get();
   input->nameValidCanvasGroup = Part("Valid", object.get())->AddComponent<Engine::CanvasGroup>().get();
   return input.get();
-}
-
-void Stretch(Engine::RectTransform& rect) {
-  rect.SetAnchorMin({0, 0});
-  rect.SetAnchorMax({1, 1});
-  rect.SetPivot({0.5f, 0.5f});
-  rect.SetOffsetMin({0, 0});
-  rect.SetOffsetMax({0, 0});
-}
-
-void MakeTouchable(Engine::GameObject& screen) {
-  if (!screen.GetComponent<Engine::GraphicRaycaster>()) screen.AddComponent<Engine::GraphicRaycaster>();
-  // The outermost selectables, in hierarchy order: one band each.
-  std::vector<Engine::GameObject*> targets;
-  screen.VisitDepthFirst(true, [&](Engine::GameObject& object) {
-    const bool inTarget = std::any_of(targets.begin(), targets.end(), [&](auto* t) { return object.IsChildOf(t); });
-    if (!inTarget && &object != &screen && object.GetComponent<Engine::Selectable>()) targets.push_back(&object);
-    return false;
-  });
-  screen.VisitDepthFirst(true, [&](Engine::GameObject& object) {
-    auto* rect = Engine::RectTransform::Of(&object);
-    if (rect) Stretch(*rect);
-    const bool inTarget = std::any_of(targets.begin(), targets.end(), [&](auto* t) { return &object == t || object.IsChildOf(t); });
-    // Only what takes a touch catches it: a full-screen text or image would cover the buttons.
-    for (const auto& graphic : object.GetComponents<Engine::Graphic>()) graphic->SetRaycastTarget(inTarget);
-    return false;
-  });
-  const auto count = static_cast<float>(targets.size());
-  for (std::size_t i = 0; i < targets.size(); ++i) {
-    auto& object = *targets[i];
-    // The bands run top down, as a column of buttons; their parents are full-screen, so a band of
-    // the parent is the same band of the screen.
-    auto* rect = Engine::RectTransform::Of(&object);
-    const float top = 1 - static_cast<float>(i) / count, bottom = 1 - static_cast<float>(i + 1) / count;
-    rect->SetAnchorMin({0.1f, bottom + 0.1f * (top - bottom)});
-    rect->SetAnchorMax({0.9f, top - 0.1f * (top - bottom)});
-    rect->SetOffsetMin({0, 0});
-    rect->SetOffsetMax({0, 0});
-    if (object.GetComponents<Engine::Graphic>().empty()) object.AddComponent<Engine::Graphic>();
-  }
-}
-
-std::shared_ptr<Engine::GameObject> MakeScreenObject(const char* name) {
-  auto object = Engine::GameObject::Create(name);
-  object->SetActive(false);
-  Engine::RectTransform::GetOrAdd(*object);
-  object->AddComponent<Engine::Canvas>();
-  object->AddComponent<Engine::CanvasGroup>();
-  return object;
 }
 
 std::shared_ptr<Orvex::Presentation::UINavigationController> MakeNavigationController(Engine::Scene& scene,

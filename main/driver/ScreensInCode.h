@@ -3,6 +3,8 @@
 // reads, wired as the template would, with no layout or look beyond what the code reads.
 #include <memory>
 
+#include "game/ui/templates/TemplateParts.h"
+
 namespace Engine {
 class AnimationSequenceController;
 class GameObject;
@@ -25,27 +27,16 @@ namespace VNT::Driver {
 
 struct Session;
 
-// A child object with its rect.
-std::shared_ptr<Engine::GameObject> Part(const char* name, Engine::GameObject* parent);
-
-// The kit's button with a look for every colour (headless, the looks are plain named sprites).
-VNT::UI::BaseButton* MakeButton(const char* name, Engine::GameObject* parent);
-// The canvas groups, background and a style per colour that `MakeButton` gives its button.
-void StyleButton(VNT::UI::BaseButton& button, const char* name);
+using VNT::UI::Templates::MakeButton;
+using VNT::UI::Templates::MakeScreenObject;
+using VNT::UI::Templates::MakeTouchable;
+using VNT::UI::Templates::Part;
+using VNT::UI::Templates::Stretch;
+using VNT::UI::Templates::StyleButton;
+using VNT::UI::Templates::TimedSequence;
 
 // A name field with the name rules' length range (3 to 16) and its edit and valid layers.
 VNT::Shell::NameValidationInputView* MakeNameInput(const char* name, Engine::GameObject* parent);
-
-// Anchors stretched to the parent, no offsets: the rect fills it, as a full-screen panel does.
-void Stretch(Engine::RectTransform& rect);
-// Gives a screen built in code what an editor screen has for touch: a raycaster on its canvas,
-// every part stretched to its parent, the outermost selectables (buttons, fields) each in its own
-// band of a top-down column with a graphic that takes the touch, and every other graphic letting
-// touches through.
-void MakeTouchable(Engine::GameObject& screen);
-
-// An inactive screen object with its rect, canvas and canvas group: the view goes on next.
-std::shared_ptr<Engine::GameObject> MakeScreenObject(const char* name);
 
 // A navigation controller under `parent` with its view.
 std::shared_ptr<Orvex::Presentation::UINavigationController> MakeNavigationController(Engine::Scene& scene,
@@ -54,10 +45,6 @@ std::shared_ptr<Orvex::Presentation::UINavigationController> MakeNavigationContr
 // The main tab's shop page (kept in the session, whose driver prints it once loaded).
 std::shared_ptr<Engine::GameObject> MakeShopPage(Session& session);
 
-// PackScreens.cpp: a sequence of one interval of `seconds` (with a step event named `event` halfway
-// when given) on a child of `parent`.
-std::shared_ptr<Engine::AnimationSequenceController> TimedSequence(Engine::GameObject* parent, const char* name, float seconds,
-                                                                   const char* event = nullptr);
 // The plain pack screen (inactive): its walk-out with one card, skip button and three sequences.
 std::shared_ptr<Engine::GameObject> MakePackOpenScreen();
 // The plain assign screen (inactive): continue button, tool bar and the list with a cell per kind.
