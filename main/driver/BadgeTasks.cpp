@@ -22,13 +22,15 @@
 #include "framework/presentation/tabs/LayoutDefinition.h"
 #include "framework/ui/notifications/ITaskNotificationDataSource.h"
 #include "game/navigation/MainTabBarView.h"
+#include "game/ui/templates/TemplateParts.h"
 #include "main/driver/Printers.h"
-#include "main/driver/ScreensInCode.h"
 #include "main/driver/Scenes.h"
 #include "main/driver/Session.h"
 #include "shell/main/MainTabViewController.h"
 
 namespace VNT::Driver {
+
+using namespace VNT::UI::Templates;
 
 namespace {
 
