@@ -29,8 +29,10 @@ struct Session;
 // The main window's badge task types, each with its identifier (its name without the
 // "TaskNotification" ending), in the order the window schedules them.
 std::shared_ptr<Orvex::UI::TaskNotificationCollection> MakeBadgeTasks();
-// The main screen's tabs (an empty page each) with the badge types each tab's button counts, and
-// the bar's button template with its badge; the session keeps the bar and the tabs by name.
+// The main screen's tabs from the configuration's layout ("MainTabLayout": each tab's page template
+// "MainTab<name>" and the badge types its button counts; a missing layout ends the run naming
+// it), an empty page each but the store's shop page, and the bar's button template with
+// its badge; the session keeps the bar and the tabs by name.
 void GiveMainTabs(Session& session, VNT::Shell::MainTabViewController& tabs, VNT::Startup::MainTabBarView& bar);
 // The main tab's shop page (ShopPage.cpp; kept in the session, whose driver prints it once loaded).
 std::shared_ptr<Engine::GameObject> MakeShopPage(Session& session);
