@@ -1,5 +1,3 @@
-#include "game/ui/templates/TemplateParts.h"
-#include "main/driver/Links.h"
 #include "main/driver/Scenes.h"
 
 #include <exception>
@@ -35,7 +33,9 @@
 #include "game/progression/rewards/router/RewardRouter.h"
 #include "game/ui/UILoadingScreenSingleton.h"
 #include "main/RestartApplicationStateListener.h"
+#include "game/ui/templates/TemplateParts.h"
 #include "main/VNTApplication.h"
+#include "main/driver/Links.h"
 #include "main/driver/Session.h"
 #include "main/driver/Setup.h"
 #include "shell/loadscreen/LoadScreenWindow.h"
