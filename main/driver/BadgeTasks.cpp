@@ -1,7 +1,9 @@
 // The main window's badge task types with their identifiers and the tabs that count them: editor
 // data vnt lacks, built in code in the designers' order.
+#include <exception>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "framework/economy/presentation/EconomyDefinitions.h"
@@ -14,6 +16,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/content/AssetReader.h"
+#include "framework/core/config/ConfigAssetRegistry.h"
 #include "framework/core/container/DependencyContainer.h"
 #include "framework/presentation/navigation/TabDefinition.h"
 #include "framework/presentation/navigation/UIViewController.h"
@@ -22,13 +26,15 @@
 #include "framework/presentation/tabs/LayoutDefinition.h"
 #include "framework/ui/notifications/ITaskNotificationDataSource.h"
 #include "game/navigation/MainTabBarView.h"
+#include "game/ui/templates/TemplateParts.h"
 #include "main/driver/Printers.h"
-#include "main/driver/ScreensInCode.h"
 #include "main/driver/Scenes.h"
 #include "main/driver/Session.h"
 #include "shell/main/MainTabViewController.h"
 
 namespace VNT::Driver {
+
+using namespace VNT::UI::Templates;
 
 namespace {
 
@@ -45,20 +51,10 @@ class TabPage : public Orvex::Presentation::UIViewController {
   }
 };
 
-// The tabs in bar order with the badge types each counts; the store is the last tab.
-struct TabRow {
-  const char* name;
-  std::vector<const char*> identifiers;
-};
-const std::vector<TabRow>& TabRows() {
-  static const std::vector<TabRow> rows = {
-      {"Home", {"LeagueAvailable", "QuickGameAvailable", "SeasonMatchAvailable", "SeasonRewardsAvailable", "ScrapbookRewardsAvailable"}},
-      {"Team", {"DefensiveFormation", "OffensiveFormation", "RosterUpgradeAvailable", "TrainingPlayerComplete"}},
-      {"Market", {"MarketPlayerExpired", "MarketPlayerSold"}},
-      {"Friends", {"FriendRequestPending"}},
-      {"Store", {"UnopenedPack"}}};
-  return rows;
-}
+// The main tabs' layout asset: the tabs in bar order, each naming its page's template
+// ("MainTab<name>") and the badge types its button counts.
+constexpr const char* kMainTabLayoutKey = "MainTabLayout";
+constexpr std::string_view kPagePrefix = "MainTab";
 
 template <class T>
 std::shared_ptr<T> Type(Orvex::UI::TaskNotificationCollection& collection, const char* identifier) {
@@ -94,12 +90,28 @@ std::shared_ptr<Orvex::UI::TaskNotificationCollection> MakeBadgeTasks() {
 }
 
 void GiveMainTabs(Session& session, VNT::Shell::MainTabViewController& tabs, VNT::Startup::MainTabBarView& bar) {
-  auto layout = std::make_shared<Orvex::Presentation::LayoutDefinition>();
+  Orvex::Core::ConfigAssetRegistry::RegisterType<Orvex::Presentation::LayoutDefinition>();
+  Orvex::Core::ConfigAssetRegistry::RegisterType<Orvex::Presentation::TabDefinition>();
+  std::shared_ptr<Orvex::Presentation::LayoutDefinition> layout;
+  std::string problem = "is missing from " + Engine::ConfigAssetFiles::ContentPath();
+  try {
+    layout = std::dynamic_pointer_cast<Orvex::Presentation::LayoutDefinition>(Orvex::Core::ConfigAssetRegistry::Load(kMainTabLayoutKey));
+  } catch (...) {
+    problem = "cannot be read: " + ErrorText(std::current_exception());
+  }
+  if (!layout) {
+    // Headless no one would see a menu without tabs: the run ends naming the asset.
+    Fail(session, std::string("the main tab layout \"") + kMainTabLayoutKey + "\" " + problem);
+    tabs._layoutDefinition = std::make_shared<Orvex::Presentation::LayoutDefinition>();
+    return;
+  }
   session.mainTabs.clear();
-  for (const auto& row : TabRows()) {
-    const std::string key = std::string("MainTab") + row.name;
+  for (const auto& tab : layout->tabs) {
+    if (!tab) continue;
+    const std::string key = tab->viewControllerTemplate;
+    const std::string name = key.starts_with(kPagePrefix) ? key.substr(kPagePrefix.size()) : key;
     // The store is the shop page; the other tabs' screens are not built here.
-    if (std::string(row.name) == "Store")
+    if (name == "Store")
       Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(key, [&session] { return MakeShopPage(session); });
     else
       Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(key, [key] {
@@ -109,13 +121,7 @@ void GiveMainTabs(Session& session, VNT::Shell::MainTabViewController& tabs, VNT
         page->Supply(object->AddComponent<Engine::Canvas>(), object->AddComponent<Engine::CanvasGroup>());
         return object;
       });
-    auto tab = std::make_shared<Orvex::Presentation::TabDefinition>();
-    tab->viewControllerTemplate = key;
-    tab->hasTaskNotification = true;
-    for (const char* identifier : row.identifiers)
-      tab->taskNotificationIdentifiers.push_back(std::make_shared<Orvex::UI::UITaskNotificationIdentifier>(identifier));
-    layout->tabs.push_back(tab);
-    session.mainTabs.emplace_back(row.name, tab);
+    session.mainTabs.emplace_back(name, tab);
   }
   tabs._layoutDefinition = layout;
   // The tab button the bar copies per tab: a badge that fades out while its tasks number none.

@@ -1,8 +1,8 @@
 // --open-pack plain|experience: once the main menu is ready the ready player is granted pack 9700 of
 // the data set's content pack 700 (three cards and a coin stack) at the stand-in and in the client's
 // owned list, and opens it on one road:
-//   plain       the plain pack screen built here as its template would be (the walk-out's card,
-//               skip button and its three sequences), on its own presenter: the pack opened, the
+//   plain       the packs module's plain pack screen template (the walk-out's card, skip button
+//               and its three sequences), on its own presenter: the pack opened, the
 //               best card walked out phase by phase, then the hand-over to the assign screen;
 //   experience  the experience's presenter and its reveal screen built here with a walk-out
 //               definition in code (a template per threshold setting of the data set, each with a
@@ -31,12 +31,15 @@
 #include "game/packs/experience/presentation/PackExperienceReveal.h"
 #include "game/packs/presentation/BaseRewardOverlayViewController.h"
 #include "game/packs/presentation/PackOpenScreen.h"
+#include "game/packs/presentation/PackScreenTemplates.h"
+#include "game/ui/templates/TemplateParts.h"
 #include "main/driver/Player.h"
-#include "main/driver/ScreensInCode.h"
 #include "main/driver/Session.h"
 #include "tools/standin/StandInServer.h"
 
 namespace VNT::Driver {
+
+using namespace VNT::UI::Templates;
 
 namespace {
 
@@ -152,7 +155,7 @@ void GrantThePack(Session& session) {
 }
 
 void OpenOnThePlainScreen(PackOpeningRun& run) {
-  run.screen = MakePackOpenScreen();
+  run.screen = MakePackOpenTemplate();
   auto* root = run.screen.get();
   run.walkOut = root->GetComponentInChildren<PackOpenWalkOutView>(true);
   run.card = run.walkOut->GetGameObject()->GetComponentInChildren<Players::UserPlayerBindableView>(true);

@@ -17,11 +17,13 @@
 #include "framework/core/bus/IMessageBus.h"
 #include "framework/core/container/DependencyContainer.h"
 #include "game/packs/presentation/ProductTrackScreen.h"
+#include "game/ui/templates/TemplateParts.h"
 #include "main/driver/Player.h"
-#include "main/driver/ScreensInCode.h"
 #include "main/driver/Session.h"
 
 namespace VNT::Driver {
+
+using namespace VNT::UI::Templates;
 
 namespace {
 

@@ -1,7 +1,8 @@
 // Last week's league replay, opened by the main menu's overlay queue: the versus overlay tapped
-// through, the replay run on fast frames (its view prints each drive), the match report's header
+// through, the replay run on fast frames (each drive its view shows printed: quarter, clock, score), the match report's header
 // and points per quarter printed once its columns add up to the final score (or, stuck, after kStuckAfter), then
 // the report closed, which takes the replay with it.
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -26,6 +27,21 @@ std::shared_ptr<T> OnStack(const Orvex::Presentation::UINavigationController& st
   for (const auto& screen : stack.allViewControllers())
     if (auto found = std::dynamic_pointer_cast<T>(screen)) return found;
   return nullptr;
+}
+
+std::string MatchClock(std::int32_t seconds) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d:%02d", seconds / 60, seconds % 60);
+  return text;
+}
+
+// One line per drive the replay's view shows, as the replay hands it over.
+void PrintDrives(VNT::Match::MatchExperienceView& view) {
+  view.onDriveShown.Add([](const VNT::Match::MatchDriveViewModelPtr& drive) {
+    Print("replay drive " + std::to_string(drive->drive) + ": quarter " + std::to_string(drive->quarterNumber) + ", " +
+          MatchClock(drive->quarterTimeInSeconds) + ", away " + std::to_string(drive->awayScore) + " home " +
+          std::to_string(drive->homeScore));
+  });
 }
 
 std::string Name(const std::shared_ptr<Account::FranchiseViewModel>& franchise, std::int64_t id) {
@@ -71,6 +87,7 @@ void WatchLastWeeksReplay(Session& session) {
   auto replay = OnStack<VNT::Match::MatchExperienceViewController>(*stack);
   if (replay && !session.replayOpened) {
     session.replayOpened = true;
+    if (replay->view) PrintDrives(*replay->view);
     Engine::Time::SetTimeScale(kFastFrames);
     Print("replay: last week's league match, on fast frames");
   }

@@ -33,8 +33,9 @@
 #include "game/progression/rewards/router/RewardRouter.h"
 #include "game/ui/UILoadingScreenSingleton.h"
 #include "main/RestartApplicationStateListener.h"
+#include "game/ui/templates/TemplateParts.h"
 #include "main/VNTApplication.h"
-#include "main/driver/ScreensInCode.h"
+#include "main/driver/Links.h"
 #include "main/driver/Session.h"
 #include "main/driver/Setup.h"
 #include "shell/loadscreen/LoadScreenWindow.h"
@@ -71,7 +72,24 @@
 
 namespace VNT::Driver {
 
+using namespace VNT::UI::Templates;
+
 namespace {
+
+// A navigation controller under `parent` with its view.
+std::shared_ptr<Orvex::Presentation::UINavigationController> MakeNavigationController(Engine::GameObject* parent) {
+  auto object = Engine::GameObject::Create("NavigationController", parent);
+  object->SetActive(false);
+  // The screens embed in the view: both fill the window.
+  Stretch(Engine::RectTransform::GetOrAdd(*object));
+  auto viewObject = Engine::GameObject::Create("View", object.get());
+  auto view = Engine::RectTransform::GetOrAdd(*viewObject).SharedAs<Engine::RectTransform>();
+  Stretch(*view);
+  auto navigation = object->AddComponent<Orvex::Presentation::UINavigationController>();
+  navigation->SetTemplate(view, nullptr, {}, true);
+  object->SetActive(true);
+  return navigation;
+}
 
 // The loading screen's template is editor data vnt lacks: empty appear and disappear timelines let
 // its animated show and hide end (the league-join step joins once the screen has appeared).
@@ -277,7 +295,7 @@ void RegisterSession(Session& session) {
     Engine::RectTransform::GetOrAdd(*windowObject);
     windowObject->AddComponent<Engine::Canvas>();
     auto window = windowObject->AddComponent<VNT::Shell::SessionWindow>();
-    window->_navigationController = MakeNavigationController(scene, windowObject.get());
+    window->_navigationController = MakeNavigationController(windowObject.get());
     run->sessionNavigation = window->_navigationController;
     // The sign-in platforms (kept across scenes: a later session scene's copy removes itself) and the
     // router that opens the session's screens.
@@ -307,7 +325,7 @@ void RegisterLoadScreen(Session& session) {
     windowObject->SetActive(false);
     windowObject->AddComponent<Engine::Canvas>();
     auto window = windowObject->AddComponent<VNT::Shell::LoadScreenWindow>();
-    window->_navigationController = MakeNavigationController(scene, windowObject.get());
+    window->_navigationController = MakeNavigationController(windowObject.get());
     auto screenObject = Engine::GameObject::Create("LoadScreen", windowObject.get());
     screenObject->SetActive(false);
     Engine::RectTransform::GetOrAdd(*screenObject);
@@ -336,7 +354,7 @@ void RegisterMain(Session& session) {
     auto windowObject = Engine::GameObject::CreateInScene("MainWindow", scene);
     windowObject->SetActive(false);
     windowObject->AddComponent<Engine::Canvas>();
-    auto navigation = MakeNavigationController(scene, windowObject.get());
+    auto navigation = MakeNavigationController(windowObject.get());
     auto routerObject = Engine::GameObject::CreateInScene("Router", scene);
     routerObject->SetActive(false);
     auto router = routerObject->AddComponent<Orvex::Presentation::Router>();
@@ -424,23 +442,10 @@ void RegisterMain(Session& session) {
 
 void RegisterScenes(Session& session) {
   VNT::Shell::RegisterSessionViewTypes();
+  // The routers' screens are the modules' templates, registered by their module entries at the
+  // start-up's presentation place; the links only name them.
   session.sessionLinks = SessionLinks();
   Session* run = &session;
-  Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("SessionApprove", [] { return MakeApproveScreen(); });
-  Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("SessionCreate", [run] { return MakeCreateScreen(*run); });
-  Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("RosterReveal", [] { return MakeRosterRevealScreen(); });
-  Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("SessionLeagueJoin", [] { return MakeLeagueJoinScreen(); });
-  Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("LeagueJoin", [] { return MakeInvitedLeagueJoinScreen(); });
-  Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("MatchExperience", [] { return MakeReplayScreen(); });
-  Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("MatchExperienceVersus", [] { return MakeVersusScreen(); });
-  Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("MatchReport", [] { return MakeReportScreen(); });
-  for (const auto& [key, maker] : {std::pair{"PackOpen", &MakePackOpenScreen}, std::pair{"PackAssign", &MakePackAssignScreen},
-                                   std::pair{"EntityReferenceClaim", &MakeEntityReferenceClaimScreen}})
-    Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(key, [make = maker] {
-      auto screen = make();
-      screen->SetActive(true);
-      return screen;
-    });
   RegisterSplash(session);
   RegisterSession(session);
   RegisterLoadScreen(session);

@@ -1,9 +1,12 @@
 #pragma once
 // The scenes of the start-up as vnt composes them: "Splash", "Session", "LoadScreen", "Main",
-// "Deleted" and "Quit", with the session's screens built in code. Each scene prints its steps and
+// "Deleted" and "Quit"; the routers' screens are the modules' templates, named by key (Links.h). Each scene prints its steps and
 // ends the run on the failures no player is there to retry.
 #include <memory>
 
+namespace Engine {
+class GameObject;
+}
 namespace Orvex::UI {
 class TaskNotificationCollection;
 }
@@ -26,9 +29,13 @@ struct Session;
 // The main window's badge task types, each with its identifier (its name without the
 // "TaskNotification" ending), in the order the window schedules them.
 std::shared_ptr<Orvex::UI::TaskNotificationCollection> MakeBadgeTasks();
-// The main screen's tabs (an empty page each) with the badge types each tab's button counts, and
-// the bar's button template with its badge; the session keeps the bar and the tabs by name.
+// The main screen's tabs from the configuration's layout ("MainTabLayout": each tab's page template
+// "MainTab<name>" and the badge types its button counts; a missing layout ends the run naming
+// it), an empty page each but the store's shop page, and the bar's button template with
+// its badge; the session keeps the bar and the tabs by name.
 void GiveMainTabs(Session& session, VNT::Shell::MainTabViewController& tabs, VNT::Startup::MainTabBarView& bar);
+// The main tab's shop page (ShopPage.cpp; kept in the session, whose driver prints it once loaded).
+std::shared_ptr<Engine::GameObject> MakeShopPage(Session& session);
 // One line per tab of the bar: "tab <name>: badge (<its stored types>)" or "tab <name>: no badge".
 void PrintMainTabBadges(const Session& session);
 // The local notification types (one of each of the game's fourteen, all scheduled on the way to

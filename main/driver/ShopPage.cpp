@@ -21,11 +21,13 @@
 #include "game/shop/presentation/ProductDefinitionVisualDataMetadata.h"
 #include "game/shop/presentation/ShopView.h"
 #include "game/ui/tabbar/BaseSectionTabBarView.h"
+#include "game/ui/templates/TemplateParts.h"
 #include "main/driver/Printers.h"
-#include "main/driver/ScreensInCode.h"
 #include "main/driver/Session.h"
 
 namespace VNT::Driver {
+
+using namespace VNT::UI::Templates;
 
 namespace {
 

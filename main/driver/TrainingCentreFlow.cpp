@@ -44,11 +44,13 @@
 #include "game/training/presentation/PlayerTrainingSortDescriptors.h"
 #include "game/training/presentation/PlayerTrainingTrainingSelectScreen.h"
 #include "game/training/playerselect/presentation/PlayerTrainingPlayerSelectScreen.h"
+#include "game/ui/templates/TemplateParts.h"
 #include "main/driver/Player.h"
-#include "main/driver/ScreensInCode.h"
 #include "main/driver/Session.h"
 
 namespace VNT::Driver {
+
+using namespace VNT::UI::Templates;
 
 namespace {
 

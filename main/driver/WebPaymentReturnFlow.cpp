@@ -18,11 +18,13 @@
 #include "framework/presentation/presenters/RoutingRequestMessage.h"
 #include "framework/ui/indicators/UIActivityIndicator.h"
 #include "game/shop/presentation/ExternalPurchaseRedirect.h"
+#include "game/ui/templates/TemplateParts.h"
 #include "main/driver/Player.h"
-#include "main/driver/ScreensInCode.h"
 #include "main/driver/Session.h"
 
 namespace VNT::Driver {
+
+using namespace VNT::UI::Templates;
 
 namespace {
 

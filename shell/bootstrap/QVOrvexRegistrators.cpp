@@ -4,6 +4,7 @@
 #include "shell/session/SessionApprovePresenter.h"
 #include "shell/session/SessionCreatePresenter.h"
 #include "shell/session/SessionPresenter.h"
+#include "shell/session/SessionTemplates.h"
 #include "startup/liveops/presentation/PromotionTilePresenter.h"
 #include "framework/core/container/DependencyContainer.h"
 #include "startup/modules/GameModules.h"
@@ -29,6 +30,9 @@ void QVOrvexPresentationDependencyRegistrator::Register(Orvex::Core::DependencyC
   container.Register<ISessionCreatePresenter, SessionCreatePresenter>(DependencyScope::PerResolve);
 
   for (const auto& module : Modules(container)) module->RegisterPresentation(container);
+  // The screens' templates: the shell's session screens, then each module's.
+  RegisterSessionTemplates();
+  for (const auto& module : Modules(container)) module->RegisterTemplates();
 }
 
 void QVOrvexLogicDependencyRegistrator::Register(Orvex::Core::DependencyContainer& container) {

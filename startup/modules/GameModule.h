@@ -43,6 +43,9 @@ class GameModule {
   virtual void RegisterData(Container&) {}
   virtual void RegisterLogic(Container&) {}
   virtual void RegisterPresentation(Container&) {}
+  // The module's screen templates, registered by key (Engine::AssetRegistry::RegisterPrefab) where
+  // the game instantiates them (routes, tabs, overlays); run after the presentation registrations.
+  virtual void RegisterTemplates() {}
 
   // The game-level handler registrator's places, in the order it runs them.
   virtual void RegisterActionHandlers(HandlerRegistrator*) {}

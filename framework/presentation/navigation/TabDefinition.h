@@ -3,6 +3,12 @@
 // (addressed by asset key; its root carries a UIViewController), the tab button's icon and title
 // (none hides them), the availability rules handed to the content restriction handler, and the
 // badge tasks counted on the tab's button (handed on whatever hasTaskNotification says).
+//
+// Data file fields (each optional, the defaults above): "viewControllerTemplate" (the key),
+// "isAlwaysAvailable", "restrictions" (restriction assets by key), "hasTaskNotification",
+// "taskNotificationIdentifiers" (identifier assets by key or inline, {"value": "UnopenedPack"}).
+// The icon and title are editor art and text references, not read from data files. A restriction
+// key naming no restriction is a FormatException naming the asset.
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +30,8 @@ class TabDefinition : public Core::BaseConfigAsset {
   std::vector<std::shared_ptr<ContentRestrictionBase>> restrictions;
   bool hasTaskNotification = false;
   std::vector<std::shared_ptr<UI::UITaskNotificationIdentifier>> taskNotificationIdentifiers;
+
+  void Deserialize(const Engine::AssetReader& fields) override;
 };
 
 }  // namespace Orvex::Presentation

@@ -8,6 +8,9 @@
 // check starts when the previous one has answered), passing `context` unchanged (none stays none),
 // and completes with the available tabs themselves, in definition order. A failing check fails
 // the task; no partial list is answered. The list is read when the call is made. Main thread.
+//
+// Data file fields: "tabs" (tab definitions by key or inline, in order) and "initialIndex"
+// (default 0). A key naming no tab definition is a FormatException naming the asset.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -26,6 +29,8 @@ class LayoutDefinition : public Core::BaseConfigAsset {
 
   TabList tabs;
   std::int32_t initialIndex = 0;
+
+  void Deserialize(const Engine::AssetReader& fields) override;
 
   Engine::Task<TabList> GetUnrestrictedTabsAsync(std::shared_ptr<IContentRestrictionHandler> handler,
                                                  std::shared_ptr<Core::Dictionary> context) const;

@@ -19,7 +19,10 @@
 #include "game/leagues/logic/MatchInteractor.h"
 #include "game/leagues/presentation/CountDownTimerPresenter.h"
 #include "game/leagues/presentation/LeagueJoinPresenter.h"
+#include "game/leagues/presentation/SessionLeagueJoinTemplate.h"
 #include "game/leagues/presentation/SessionLeagueJoinViewController.h"
+#include "engine/content/AssetRegistry.h"
+#include "engine/core/GameObject.h"
 
 namespace VNT::Leagues {
 
@@ -64,6 +67,10 @@ void LeaguesModule::RegisterPresentation(Container& container) {
   container.Register<ICountDownTimerPresenter, CountDownTimerPresenter>(DependencyScope::PerResolve);
   // The deep links that open the league-join screens name their view types.
   RegisterLeagueJoinViewTypes();
+}
+
+void LeaguesModule::RegisterTemplates() {
+  Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("SessionLeagueJoin", [] { return MakeSessionLeagueJoinTemplate(); });
 }
 
 void LeaguesModule::RegisterPreloadGroups(HandlerRegistrator* self) {

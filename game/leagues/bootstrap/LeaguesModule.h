@@ -13,6 +13,7 @@ class LeaguesModule final : public Startup::GameModule {
   void RegisterData(Container& container) override;
   void RegisterLogic(Container& container) override;
   void RegisterPresentation(Container& container) override;
+  void RegisterTemplates() override;
   void RegisterPreloadGroups(HandlerRegistrator* self) override;
 };
 

@@ -3,6 +3,9 @@
 #include "game/match/bootstrap/MatchOverlayAssetTypes.h"
 #include "framework/core/container/DependencyContainer.h"
 #include "game/match/presentation/MatchDriveList.h"
+#include "game/match/presentation/MatchExperienceTemplate.h"
+#include "engine/content/AssetRegistry.h"
+#include "engine/core/GameObject.h"
 #include "game/match/presentation/MatchExperienceViewController.h"
 #include "game/match/presentation/MatchFeedbackGroups.h"
 #include "game/match/presentation/MatchPlayTexts.h"
@@ -16,6 +19,10 @@ void MatchModule::RegisterPresentation(Container& container) {
   container.Register<IMatchFeedbackPresenter, MatchFeedbackPresenter>(Orvex::Core::DependencyScope::PerResolve);
   // The deep links that open the replay name its view type.
   RegisterMatchExperienceViewTypes();
+}
+
+void MatchModule::RegisterTemplates() {
+  Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("MatchExperience", [] { return MakeMatchExperienceTemplate(); });
 }
 
 void MatchModule::RegisterAssetTypes() {

@@ -10,6 +10,7 @@ class MatchModule final : public Startup::GameModule {
  public:
   std::string_view Name() const override { return "Match"; }
   void RegisterPresentation(Container& container) override;
+  void RegisterTemplates() override;
   void RegisterAssetTypes() override;
 };
 

@@ -243,6 +243,7 @@ void MatchExperienceView::AnimateOutro(bool isOwnMatch, bool hasWonMatch, MatchE
 // ---- the drive's timeline ---------------------------------------------------------------------------
 
 void MatchExperienceView::ShowDrive(const MatchDriveViewModelPtr& drive) {
+  if (drive) onDriveShown.Raise(drive);
   if (_sequence) _sequence.Kill(false);
   _sequence = {};
   if (_isInOutro || !drive) return;

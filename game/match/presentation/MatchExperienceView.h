@@ -106,6 +106,8 @@ class MatchExperienceView : public Orvex::Presentation::BaseViewControllerView, 
 
   Engine::Event<MatchExperienceMatchMode> onAdvance;
   Engine::Event<> onSkip;
+  // Each drive handed to ShowDrive, before its timeline is built: for a follower of the replay.
+  Engine::Event<MatchDriveViewModelPtr> onDriveShown;
 
   void Play() override;
   void Pause() override;

@@ -12,6 +12,7 @@
 #include "game/packs/presentation/PackAssignScreen.h"
 #include "game/packs/presentation/PackOpenScreen.h"
 #include "game/packs/presentation/PackOpenSelectScreen.h"
+#include "game/packs/presentation/PackScreenTemplates.h"
 #include "game/packs/presentation/QuickGameSeasonRewardClaimViewController.h"
 #include "game/packs/presentation/RewardClaimScreens.h"
 
@@ -22,6 +23,8 @@ void PacksModule::AddTableEntries() {
   container.Resolve<Orvex::Content::UserEntityReferenceAssignTable>()->AddAction(
       Orvex::Content::VNTEntityType::Pack, container.Resolve<IPackAssignFromUserEntityReferenceAction>());
 }
+
+void PacksModule::RegisterTemplates() { RegisterPackScreenTemplates(); }
 
 void PacksModule::RegisterAssetTypes() {
   RegisterPackOverlayAssetTypes();

@@ -9,6 +9,7 @@ class PacksModule final : public Startup::GameModule {
  public:
   std::string_view Name() const override { return "Packs"; }
   void AddTableEntries() override;
+  void RegisterTemplates() override;
   void RegisterAssetTypes() override;
 };
 

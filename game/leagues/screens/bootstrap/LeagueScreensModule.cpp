@@ -6,6 +6,7 @@
 #include "game/leagues/screens/presentation/FranchiseCompare.h"
 #include "game/leagues/screens/presentation/FranchiseNameChangePresenter.h"
 #include "game/leagues/screens/presentation/LeagueDashboard.h"
+#include "game/leagues/screens/presentation/LeagueScreenTemplates.h"
 #include "game/leagues/screens/presentation/LeagueResultPresenters.h"
 #include "game/leagues/screens/presentation/MatchCalendar.h"
 #include "game/leagues/screens/presentation/MatchCalendarTile.h"
@@ -56,6 +57,8 @@ void LeagueScreensModule::RegisterPresentation(Startup::GameModule::Container& c
   // Standings, calendars, reports and the quick game route to the head-to-head comparison.
   RegisterFranchiseCompareViewTypes();
 }
+
+void LeagueScreensModule::RegisterTemplates() { RegisterLeagueScreenTemplates(); }
 
 void LeagueScreensModule::RegisterAssetTypes() { RegisterLeagueOverlayAssetTypes(); }
 

@@ -11,6 +11,7 @@ class LeagueScreensModule final : public Startup::GameModule {
  public:
   std::string_view Name() const override { return "LeagueScreens"; }
   void RegisterPresentation(Startup::GameModule::Container& container) override;
+  void RegisterTemplates() override;
   void RegisterAssetTypes() override;
 };
 

@@ -1,5 +1,7 @@
 #include "game/players/screens/bootstrap/PlayerScreensModule.h"
 
+#include "engine/content/AssetRegistry.h"
+#include "engine/core/GameObject.h"
 #include "framework/core/container/DependencyContainer.h"
 #include "framework/presentation/navigation/IRouter.h"
 #include "framework/presentation/navigation/ViewTypeRegistry.h"
@@ -9,6 +11,7 @@
 #include "game/players/screens/info/PlayerRevealScreen.h"
 #include "game/players/screens/info/PlayerStatisticsScreen.h"
 #include "game/players/screens/reveal/RosterRevealScreens.h"
+#include "game/players/screens/reveal/RosterRevealTemplate.h"
 #include "game/players/screens/roster/RosterPresenters.h"
 #include "game/players/screens/substitute/PlayerSubstituteScreens.h"
 #include "game/players/screens/share/RosterShare.h"
@@ -36,6 +39,10 @@ void PlayerScreensModule::RegisterPresentation(Container& container) {
   container.Register<IRosterRevealPresenter, RosterRevealPresenter>(DependencyScope::PerResolve);
   container.Register<IRosterRevealPlayerListPresenter, RosterRevealPlayerListPresenter>(DependencyScope::PerResolve);
   RegisterRosterRevealViewTypes();
+}
+
+void PlayerScreensModule::RegisterTemplates() {
+  Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("RosterReveal", [] { return MakeRosterRevealTemplate(); });
 }
 
 void PlayerScreensModule::RegisterAssetTypes() { RegisterRosterRevealAssetTypes(); }

@@ -13,6 +13,7 @@ class PlayerScreensModule final : public Startup::GameModule {
   std::string_view Name() const override { return "PlayerScreens"; }
   std::vector<std::string_view> Needs() const override { return {"Players", "Playbook"}; }
   void RegisterPresentation(Container& container) override;
+  void RegisterTemplates() override;
   void RegisterAssetTypes() override;
 };
 

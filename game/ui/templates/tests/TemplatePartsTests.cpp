@@ -6,29 +6,30 @@
 #include "engine/ui/TextGraphic.h"
 #include "engine/ui/tests/InputTestSupport.h"
 #include "framework/ui/components/UIButton.h"
-#include "main/driver/ScreensInCode.h"
+#include "game/ui/templates/TemplateParts.h"
 
 using namespace Engine;
 using namespace Engine::UiTest;
 
 namespace {
 
-// A screen as the drivers build one: a column of buttons in a container, a field, and a text over
-// the whole screen drawn after them, embedded in the 1000 × 2000 canvas as the navigation does.
+// A screen as the template makers make one: a column of buttons in a container, a field, and a
+// text over the whole screen drawn after them, embedded in the 1000 × 2000 canvas as the
+// navigation does.
 class MakeTouchableTest : public InputFixture {
  protected:
   MakeTouchableTest() {
-    screen = VNT::Driver::MakeScreenObject("Screen");
+    screen = VNT::UI::Templates::MakeScreenObject("Screen");
     screen->SetParent(canvas.get());
-    auto choices = VNT::Driver::Part("Choices", screen.get());
+    auto choices = VNT::UI::Templates::Part("Choices", screen.get());
     for (const char* name : {"First", "Second", "Third"}) {
-      auto object = VNT::Driver::Part(name, choices.get());
+      auto object = VNT::UI::Templates::Part(name, choices.get());
       object->AddComponent<Orvex::UI::UIButton>();
-      VNT::Driver::Part("Label", object.get())->AddComponent<TextGraphic>()->SetText(name);
+      VNT::UI::Templates::Part("Label", object.get())->AddComponent<TextGraphic>()->SetText(name);
       buttons.push_back(object.get());
     }
-    VNT::Driver::Part("Version", screen.get())->AddComponent<TextGraphic>()->SetText("1.0.0");
-    VNT::Driver::MakeTouchable(*screen);
+    VNT::UI::Templates::Part("Version", screen.get())->AddComponent<TextGraphic>()->SetText("1.0.0");
+    VNT::UI::Templates::MakeTouchable(*screen);
     screen->SetActive(true);
     engine.RunFrames(1);
   }

@@ -1,51 +1,33 @@
-// The screens the reward router opens through the main scene's router, built in code where the game
-// has editor templates: the plain pack screen (its walk-out's card, skip button and three timed
-// sequences), the plain assign screen (its continue button and the list of what the pack gave, one
-// cell template per kind) and the items' claim screen (its close button and four item slots). Their
-// route definitions are in MainLinks (ReplayScreens.cpp).
-#include <memory>
+#include "game/packs/presentation/PackScreenTemplates.h"
+
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include "engine/anim/AnimationSequenceController.h"
+#include "engine/content/AssetRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/collection-view/engine/UIScrollView.h"
 #include "framework/collection-view/engine/UICollectionViewVerticalLayout.h"
+#include "framework/collection-view/engine/UIScrollView.h"
 #include "framework/content/presentation/entities/EntityReferenceBindableViews.h"
 #include "framework/ui/components/UIButton.h"
 #include "game/packs/presentation/EntityReferenceClaimViewController.h"
 #include "game/packs/presentation/PackAssignScreen.h"
 #include "game/packs/presentation/PackOpenScreen.h"
 #include "game/players/presentation/UserPlayerBindableView.h"
-#include "main/driver/ScreensInCode.h"
+#include "game/ui/buttons/BaseButton.h"
+#include "game/ui/templates/TemplateParts.h"
 
-namespace VNT::Driver {
+namespace VNT::Packs {
 
-using namespace VNT::Packs;
+using VNT::UI::Templates::MakeButton;
+using VNT::UI::Templates::MakeScreenObject;
+using VNT::UI::Templates::Part;
+using VNT::UI::Templates::TimedSequence;
 
-std::shared_ptr<Engine::AnimationSequenceController> TimedSequence(Engine::GameObject* parent, const char* name, float seconds,
-                                                                   const char* event) {
-  auto controller = Part(name, parent)->AddComponent<Engine::AnimationSequenceController>();
-  Engine::AnimationSequenceDefinition definition;
-  Engine::AnimationStep interval;
-  interval.kind = Engine::AnimationStep::Kind::Interval;
-  interval.duration = seconds;
-  definition.steps.push_back(interval);
-  if (event) {
-    Engine::AnimationStep callback;
-    callback.kind = Engine::AnimationStep::Kind::Callback;
-    callback.placement = Engine::AnimationStep::Placement::Insert;
-    callback.at = seconds / 2;
-    callback.target = event;
-    definition.steps.push_back(callback);
-  }
-  controller->SetDefinition(definition);
-  return controller;
-}
-
-std::shared_ptr<Engine::GameObject> MakePackOpenScreen() {
+std::shared_ptr<Engine::GameObject> MakePackOpenTemplate() {
   auto screen = MakeScreenObject("PackOpen");
   auto* root = screen.get();
   auto view = root->AddComponent<PackOpenView>();
@@ -83,7 +65,7 @@ std::shared_ptr<TCell> AssignCell(const char* name, Engine::GameObject* template
 
 }  // namespace
 
-std::shared_ptr<Engine::GameObject> MakePackAssignScreen() {
+std::shared_ptr<Engine::GameObject> MakePackAssignTemplate() {
   auto screen = MakeScreenObject("PackAssign");
   auto* root = screen.get();
   auto view = root->AddComponent<PackAssignView>();
@@ -113,7 +95,7 @@ std::shared_ptr<Engine::GameObject> MakePackAssignScreen() {
   return screen;
 }
 
-std::shared_ptr<Engine::GameObject> MakeEntityReferenceClaimScreen() {
+std::shared_ptr<Engine::GameObject> MakeEntityReferenceClaimTemplate() {
   auto screen = MakeScreenObject("EntityReferenceClaim");
   auto* root = screen.get();
   auto view = root->AddComponent<VNT::Shop::EntityReferenceClaimView>();
@@ -127,4 +109,14 @@ std::shared_ptr<Engine::GameObject> MakeEntityReferenceClaimScreen() {
   return screen;
 }
 
-}  // namespace VNT::Driver
+void RegisterPackScreenTemplates() {
+  for (const auto& [key, maker] : {std::pair{"PackOpen", &MakePackOpenTemplate}, std::pair{"PackAssign", &MakePackAssignTemplate},
+                                   std::pair{"EntityReferenceClaim", &MakeEntityReferenceClaimTemplate}})
+    Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(key, [make = maker] {
+      auto screen = make();
+      screen->SetActive(true);
+      return screen;
+    });
+}
+
+}  // namespace VNT::Packs

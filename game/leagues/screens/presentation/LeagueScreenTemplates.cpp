@@ -1,0 +1,68 @@
+#include "game/leagues/screens/presentation/LeagueScreenTemplates.h"
+
+#include "engine/content/AssetRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "framework/ui/components/UIButton.h"
+#include "framework/ui/components/UITextView.h"
+#include "game/leagues/screens/presentation/LeagueJoinViewController.h"
+#include "game/leagues/screens/presentation/MatchExperienceOverlays.h"
+#include "game/leagues/screens/presentation/MatchReport.h"
+#include "game/ui/buttons/BaseButton.h"
+#include "game/ui/templates/TemplateParts.h"
+
+namespace VNT::Leagues {
+
+using namespace VNT::UI::Templates;
+
+std::shared_ptr<Engine::GameObject> MakeLeagueJoinTemplate() {
+  auto object = MakeScreenObject("LeagueJoin");
+  auto view = object->AddComponent<LeagueJoinView>();
+  auto entry = Part("Entry", object.get());
+  view->entryContainer = entry->AddComponent<Engine::CanvasGroup>().get();
+  view->randomLeagueButton = MakeButton("RandomLeague", entry.get());
+  view->inviterLeagueButton = MakeButton("InviterLeague", entry.get());
+  object->AddComponent<LeagueJoinViewController>()->view = view;
+  MakeTouchable(*object);
+  object->SetActive(true);
+  return object;
+}
+
+std::shared_ptr<Engine::GameObject> MakeMatchExperienceVersusTemplate() {
+  auto object = MakeScreenObject("MatchExperienceVersus");
+  auto view = object->AddComponent<MatchExperienceVersusView>();
+  view->_skipButton = With<Orvex::UI::UIButton>("Skip", object.get());
+  view->_canvasGroup = object->GetComponent<Engine::CanvasGroup>().get();
+  object->AddComponent<MatchExperienceVersusViewController>()->view = view;
+  object->SetActive(true);
+  return object;
+}
+
+std::shared_ptr<Engine::GameObject> MakeMatchReportTemplate() {
+  auto object = MakeScreenObject("MatchReport");
+  auto view = object->AddComponent<MatchReportView>();
+  auto resultObject = Part("Result", object.get());
+  auto* result = resultObject->AddComponent<MatchResultView>().get();
+  // Four quarters and overtime.
+  for (int i = 0; i < 5; ++i) {
+    auto column = Part("Quarter", resultObject.get());
+    auto* quarter = column->AddComponent<MatchResultScorePerQuarterView>().get();
+    quarter->_AwayScoreTextView = With<Orvex::UI::UITextView>("Away", column.get());
+    quarter->_HomeScoreTextView = With<Orvex::UI::UITextView>("Home", column.get());
+    result->_matchResultScorePerQuarterViews.push_back(quarter);
+  }
+  view->_resultView = result;
+  auto controller = object->AddComponent<MatchReportTabViewController>();
+  controller->view = view;
+  controller->_watchReplayButton = MakeButton("WatchReplay", object.get());
+  object->SetActive(true);
+  return object;
+}
+
+void RegisterLeagueScreenTemplates() {
+  Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("LeagueJoin", [] { return MakeLeagueJoinTemplate(); });
+  Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("MatchExperienceVersus", [] { return MakeMatchExperienceVersusTemplate(); });
+  Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("MatchReport", [] { return MakeMatchReportTemplate(); });
+}
+
+}  // namespace VNT::Leagues

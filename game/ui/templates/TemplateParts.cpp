@@ -1,0 +1,117 @@
+#include "game/ui/templates/TemplateParts.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "engine/anim/AnimationSequenceController.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Sprite.h"
+#include "framework/ui/components/UIImageView.h"
+#include "framework/ui/styling/SpriteStyleDefinition.h"
+#include "game/ui/buttons/BaseButton.h"
+
+namespace VNT::UI::Templates {
+
+std::shared_ptr<Engine::GameObject> Part(const char* name, Engine::GameObject* parent) {
+  auto object = Engine::GameObject::Create(name, parent);
+  Engine::RectTransform::GetOrAdd(*object);
+  return object;
+}
+
+VNT::UI::BaseButton* MakeButton(const char* name, Engine::GameObject* parent) {
+  auto object = Part(name, parent);
+  auto button = object->AddComponent<VNT::UI::BaseButton>();
+  StyleButton(*button, name);
+  return button.get();
+}
+
+void StyleButton(VNT::UI::BaseButton& button, const char* name) {
+  auto* object = button.GetGameObject();
+  button._rootCanvasGroup = object->AddComponent<Engine::CanvasGroup>().get();
+  button._contentCanvasGroup = Part("Content", object)->AddComponent<Engine::CanvasGroup>().get();
+  button._backgroundImageView = Part("Background", object)->AddComponent<Orvex::UI::UIImageView>().get();
+  for (int color = 0; color <= 7; ++color) {
+    auto style = std::make_shared<Orvex::UI::SpriteStyleDefinition>();
+    style->sprite = Engine::Sprite::Create({.name = std::string(name) + " colour " + std::to_string(color)});
+    button._styles.push_back({.color = static_cast<VNT::UI::BaseButton::ButtonColor>(color), .definition = style});
+  }
+}
+
+void Stretch(Engine::RectTransform& rect) {
+  rect.SetAnchorMin({0, 0});
+  rect.SetAnchorMax({1, 1});
+  rect.SetPivot({0.5f, 0.5f});
+  rect.SetOffsetMin({0, 0});
+  rect.SetOffsetMax({0, 0});
+}
+
+void MakeTouchable(Engine::GameObject& screen) {
+  if (!screen.GetComponent<Engine::GraphicRaycaster>()) screen.AddComponent<Engine::GraphicRaycaster>();
+  // The outermost selectables, in hierarchy order: one band each.
+  std::vector<Engine::GameObject*> targets;
+  screen.VisitDepthFirst(true, [&](Engine::GameObject& object) {
+    const bool inTarget = std::any_of(targets.begin(), targets.end(), [&](auto* t) { return object.IsChildOf(t); });
+    if (!inTarget && &object != &screen && object.GetComponent<Engine::Selectable>()) targets.push_back(&object);
+    return false;
+  });
+  screen.VisitDepthFirst(true, [&](Engine::GameObject& object) {
+    auto* rect = Engine::RectTransform::Of(&object);
+    if (rect) Stretch(*rect);
+    const bool inTarget = std::any_of(targets.begin(), targets.end(), [&](auto* t) { return &object == t || object.IsChildOf(t); });
+    // Only what takes a touch catches it: a full-screen text or image would cover the buttons.
+    for (const auto& graphic : object.GetComponents<Engine::Graphic>()) graphic->SetRaycastTarget(inTarget);
+    return false;
+  });
+  const auto count = static_cast<float>(targets.size());
+  for (std::size_t i = 0; i < targets.size(); ++i) {
+    auto& object = *targets[i];
+    // The bands run top down, as a column of buttons; their parents are full-screen, so a band of
+    // the parent is the same band of the screen.
+    auto* rect = Engine::RectTransform::Of(&object);
+    const float top = 1 - static_cast<float>(i) / count, bottom = 1 - static_cast<float>(i + 1) / count;
+    rect->SetAnchorMin({0.1f, bottom + 0.1f * (top - bottom)});
+    rect->SetAnchorMax({0.9f, top - 0.1f * (top - bottom)});
+    rect->SetOffsetMin({0, 0});
+    rect->SetOffsetMax({0, 0});
+    if (object.GetComponents<Engine::Graphic>().empty()) object.AddComponent<Engine::Graphic>();
+  }
+}
+
+std::shared_ptr<Engine::GameObject> MakeScreenObject(const char* name) {
+  auto object = Engine::GameObject::Create(name);
+  object->SetActive(false);
+  Engine::RectTransform::GetOrAdd(*object);
+  object->AddComponent<Engine::Canvas>();
+  object->AddComponent<Engine::CanvasGroup>();
+  return object;
+}
+
+std::shared_ptr<Engine::AnimationSequenceController> TimedSequence(Engine::GameObject* parent, const char* name, float seconds,
+                                                                   const char* event) {
+  auto controller = Part(name, parent)->AddComponent<Engine::AnimationSequenceController>();
+  Engine::AnimationSequenceDefinition definition;
+  Engine::AnimationStep interval;
+  interval.kind = Engine::AnimationStep::Kind::Interval;
+  interval.duration = seconds;
+  definition.steps.push_back(interval);
+  if (event) {
+    Engine::AnimationStep callback;
+    callback.kind = Engine::AnimationStep::Kind::Callback;
+    callback.placement = Engine::AnimationStep::Placement::Insert;
+    callback.at = seconds / 2;
+    callback.target = event;
+    definition.steps.push_back(callback);
+  }
+  controller->SetDefinition(definition);
+  return controller;
+}
+
+}  // namespace VNT::UI::Templates

@@ -1,0 +1,53 @@
+#pragma once
+// The parts the screen templates are made of where the game has editor templates: a template maker
+// wires the objects and components its view reads, with no layout or look beyond what the code
+// reads. Shared by the modules' template makers (their module entries register them by key).
+#include <memory>
+
+namespace Engine {
+class AnimationSequenceController;
+class GameObject;
+class RectTransform;
+}  // namespace Engine
+
+namespace VNT::UI {
+class BaseButton;
+}
+
+namespace VNT::UI::Templates {
+
+// A child object with its rect.
+std::shared_ptr<Engine::GameObject> Part(const char* name, Engine::GameObject* parent);
+// A child part with one component of type T.
+template <class T>
+T* With(const char* name, Engine::GameObject* parent);
+
+// The kit's button with a look for every colour (headless, the looks are plain named sprites).
+VNT::UI::BaseButton* MakeButton(const char* name, Engine::GameObject* parent);
+// The canvas groups, background and a style per colour that `MakeButton` gives its button.
+void StyleButton(VNT::UI::BaseButton& button, const char* name);
+
+// Anchors stretched to the parent, no offsets: the rect fills it, as a full-screen panel does.
+void Stretch(Engine::RectTransform& rect);
+// Gives a screen made in code what an editor screen has for touch: a raycaster on its canvas,
+// every part stretched to its parent, the outermost selectables (buttons, fields) each in its own
+// band of a top-down column with a graphic that takes the touch, and every other graphic letting
+// touches through.
+void MakeTouchable(Engine::GameObject& screen);
+
+// An inactive screen object with its rect, canvas and canvas group: the view goes on next.
+std::shared_ptr<Engine::GameObject> MakeScreenObject(const char* name);
+
+// A sequence of one interval of `seconds` (with a step event named `event` halfway when given) on
+// a child of `parent`.
+std::shared_ptr<Engine::AnimationSequenceController> TimedSequence(Engine::GameObject* parent, const char* name, float seconds,
+                                                                   const char* event = nullptr);
+
+}  // namespace VNT::UI::Templates
+
+#include "engine/core/GameObject.h"
+
+template <class T>
+T* VNT::UI::Templates::With(const char* name, Engine::GameObject* parent) {
+  return Part(name, parent)->template AddComponent<T>().get();
+}

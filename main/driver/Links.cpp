@@ -1,0 +1,77 @@
+#include "main/driver/Links.h"
+
+#include <optional>
+
+#include "framework/core/config/SerializableSystemType.h"
+#include "framework/presentation/navigation/DeeplinkCollection.h"
+#include "framework/presentation/navigation/DeeplinkDefinition.h"
+#include "game/leagues/presentation/SessionLeagueJoinViewController.h"
+#include "game/leagues/screens/presentation/LeagueOverlayDefinitions.h"
+#include "game/leagues/screens/presentation/MatchExperienceOverlays.h"
+#include "game/leagues/screens/presentation/MatchReport.h"
+#include "game/match/presentation/MatchExperienceViewController.h"
+#include "game/packs/presentation/EntityReferenceClaimViewController.h"
+#include "game/packs/presentation/PackAssignScreen.h"
+#include "game/packs/presentation/PackOpenScreen.h"
+#include "game/players/screens/reveal/RosterRevealScreens.h"
+#include "game/shop/presentation/ExternalPurchaseRedirect.h"
+#include "shell/session/SessionApproveView.h"
+#include "shell/session/SessionCreateView.h"
+
+namespace VNT::Driver {
+
+namespace {
+
+using Mode = Orvex::Presentation::UIViewControllerPresentationMode;
+
+std::shared_ptr<Orvex::Presentation::DeeplinkDefinition> Link(const char* key, const char* url, Engine::TypeId type,
+                                                              std::optional<Mode> mode = std::nullopt) {
+  auto definition = std::make_shared<Orvex::Presentation::DeeplinkDefinition>();
+  definition->viewControllerTemplate = key;
+  definition->url = url;
+  definition->type = Orvex::Core::SerializableSystemType(type->FullName());
+  if (mode) definition->presentationMode = *mode;
+  return definition;
+}
+
+}  // namespace
+
+std::shared_ptr<Orvex::Presentation::DeeplinkCollection> SessionLinks() {
+  auto links = std::make_shared<Orvex::Presentation::DeeplinkCollection>();
+  links->GetAll() = {Link("SessionApprove", "vnt://sessionapprove", Engine::TypeOf<VNT::Shell::SessionApproveView>()),
+                     Link("SessionCreate", "vnt://sessioncreate", Engine::TypeOf<VNT::Shell::SessionCreateView>()),
+                     Link("RosterReveal", "vnt://rosterreveal", Engine::TypeOf<VNT::Players::RosterRevealView>()),
+                     Link("SessionLeagueJoin", "vnt://sessionleaguejoin", Engine::TypeOf<VNT::Leagues::SessionLeagueJoinView>())};
+  return links;
+}
+
+std::shared_ptr<Orvex::Presentation::DeeplinkCollection> MainLinks() {
+  VNT::Packs::RegisterPackOpenViewTypes();
+  VNT::Packs::RegisterPackAssignViewTypes();
+  VNT::Packs::RegisterEntityReferenceClaimViewTypes();
+  auto links = std::make_shared<Orvex::Presentation::DeeplinkCollection>();
+  links->GetAll() = {
+      Link("MatchExperienceVersus", "vnt://matchexperienceversus", Engine::TypeOf<VNT::Leagues::MatchExperienceVersusView>(),
+           Mode::OverCurrentContext),
+      Link("MatchReport", "vnt://matchreport", Engine::TypeOf<VNT::Leagues::MatchReportView>(), Mode::OverCurrentContext),
+      Link("LeagueJoin", "vnt://leaguejoin", Engine::TypeOf<VNT::Leagues::LeagueJoinView>(), Mode::FullScreen),
+      // The outside web shop returns through this link with "invoice_id".
+      Link("ExternalPurchaseRedirect", "vnt://externalpurchaseredirect", Engine::TypeOf<VNT::Shop::ExternalPurchaseRedirectView>(),
+           Mode::OverCurrentContext),
+      // The reward router's plain pack screen, the assign screen it hands over to and the items'
+      // claim screen.
+      Link("PackOpen", "vnt://packopen", Engine::TypeOf<VNT::Packs::PackOpenView>(), Mode::OverCurrentContext),
+      Link("PackAssign", "vnt://packassign", Engine::TypeOf<VNT::Packs::PackAssignView>(), Mode::OverCurrentContext),
+      Link("EntityReferenceClaim", "vnt://entityreferenceclaim", Engine::TypeOf<VNT::Shop::EntityReferenceClaimView>(),
+           Mode::OverCurrentContext)};
+  return links;
+}
+
+std::shared_ptr<Orvex::Presentation::OverlayDefinition> LeagueReplayOverlay() {
+  auto definition = std::make_shared<VNT::Leagues::LeagueMatchExperienceOverlayDefinition>();
+  definition->_deeplink = Link("MatchExperience", "vnt://matchexperience", Engine::TypeOf<VNT::Match::MatchExperienceView>(),
+                               Mode::OverCurrentContext);
+  return definition;
+}
+
+}  // namespace VNT::Driver

@@ -1,0 +1,25 @@
+#pragma once
+// The routes vnt's routers take: deep-link collections and the main queue's overlay, each naming
+// its screen's template by key. The templates are the modules' (registered from their module
+// entries); vnt builds none of them.
+#include <memory>
+
+namespace Orvex::Presentation {
+class DeeplinkCollection;
+class OverlayDefinition;
+}  // namespace Orvex::Presentation
+
+namespace VNT::Driver {
+
+// The session scene's links: the sign-in choice, account creation, the roster reveal and the
+// league-join step.
+std::shared_ptr<Orvex::Presentation::DeeplinkCollection> SessionLinks();
+
+// The main scene's links: the versus overlay, the match report, the league-join screen of an
+// invitation, the web shop's return screen, and the reward router's pack, assign and claim screens.
+std::shared_ptr<Orvex::Presentation::DeeplinkCollection> MainLinks();
+
+// The "main" queue's league replay overlay, opening the replay ("MatchExperience").
+std::shared_ptr<Orvex::Presentation::OverlayDefinition> LeagueReplayOverlay();
+
+}  // namespace VNT::Driver
