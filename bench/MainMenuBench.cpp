@@ -11,7 +11,7 @@
 // when its line arrives and starts N ms before; the chain is the run of calls, one starting after
 // the other ended, with the largest sum (chain_ms, chain_calls). The scripted waits (fixed_ms) are
 // the sign-in choice's fade on a fresh folder: the group fades in for 0.2 s after 0.2 s (the
-// session screen's template in main/driver/ScreensInCode.cpp). Counters per case: total_ms,
+// session screen's template in shell/session/SessionTemplates.cpp). Counters per case: total_ms,
 // chain_calls, chain_ms, fixed_ms, critical_ms = chain_ms + fixed_ms, ratio = total / critical
 // (goal ≤ 1.3 with the delay), floor_ms = chain_calls × delay + fixed_ms (the same chain if the
 // client added nothing to a round trip). vnt's per-call times include whatever the client adds
