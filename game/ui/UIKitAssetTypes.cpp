@@ -1,6 +1,7 @@
 #include "game/ui/UIKitAssetTypes.h"
 
 #include "framework/core/config/ConfigAssetRegistry.h"
+#include "game/ui/UILoadingScreenLayoutDefinition.h"
 #include "game/ui/rarity/PlayerRarityDefinitionCollection.h"
 #include "game/ui/rating/RatingSpriteCollection.h"
 #include "game/ui/kit/KitUtilities.h"
@@ -15,6 +16,7 @@ void RegisterUIKitAssetTypes() {
   ConfigAssetRegistry::RegisterType<PlayerRarityDefinitionCollection>();
   ConfigAssetRegistry::RegisterType<TierMinimumAllowedContentRestrictionDefinition>();
   ConfigAssetRegistry::RegisterType<BasePlayerAgeDefinition>();
+  ConfigAssetRegistry::RegisterType<UILoadingScreenLayoutDefinition>();
 }
 
 }  // namespace VNT::UI

@@ -1,7 +1,8 @@
 #pragma once
 // Makes the kit's designer assets readable from data files: the rating badge's sprite levels
-// (RatingSpriteCollection) and the card rarity definitions with their collection (registered under
-// IPlayerRarityDefinitionCollection when start-up loads it).
+// (RatingSpriteCollection), the card rarity definitions with their collection (registered under
+// IPlayerRarityDefinitionCollection when start-up loads it) and the loading screen's styles
+// (UILoadingScreenLayoutDefinition).
 namespace VNT::UI {
 
 void RegisterUIKitAssetTypes();

@@ -2,6 +2,16 @@
 // One style of the loading screen ("default", "quickgame", "weekendleague", "friendduel" …): its
 // art, colours, tips and the minimum and maximum durations. Designer data; the loading screen
 // reads it each time the style is applied. Main thread only.
+//
+// Its data file, one per style (data/config/LoadingScreenStyle.<identifier>.json):
+//   {"type": "UILoadingScreenLayoutDefinition", "name": "LoadingScreenStyle.quickgame",
+//    "fields": {"styleIdentifier": "quickgame", "_stringTable": "<tips table>",
+//               "backgroundAssetReference": "<sprite key>", "playerAssetReferences": ["<sprite key>", ...],
+//               "gameLogo": "<sprite name>", "hasMinDuration": true, "minDuration": 2,
+//               "hasMaxDuration": true, "maxDuration": 30, "progressFormat": "{0}%", "hasTips": false,
+//               "progressBarFillColor": {"r", "g", "b", "a"}, "effectsColor": {...}, "_currentTipIndex": 0}}
+// A missing field keeps the default below; a field of the wrong type is a FormatException naming
+// the asset and the field.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -37,6 +47,8 @@ class UILoadingScreenLayoutDefinition : public Orvex::Core::BaseConfigAsset {
   Engine::Color effectsColor = Engine::Color::white();
   // Carried by the asset; the loading screen does not read it.
   int32_t _currentTipIndex = 0;
+
+  void Deserialize(const Engine::AssetReader& fields) override;
 };
 
 }  // namespace VNT::UI

@@ -92,7 +92,8 @@ std::shared_ptr<Orvex::Presentation::UINavigationController> MakeNavigationContr
 }
 
 // The loading screen's template is editor data vnt lacks: empty appear and disappear timelines let
-// its animated show and hide end (the league-join step joins once the screen has appeared).
+// its animated show and hide end (the league-join step joins once the screen has appeared). Its
+// styles are data (GiveLoadingScreenStyles).
 void GiveLoadingScreenTimelines() {
   auto screen = VNT::UI::UILoadingScreenSingleton::Instance();
   if (!screen) return;
@@ -314,6 +315,7 @@ void RegisterSession(Session& session) {
     });
     run->checkStart = Clock::now();
     GiveLoadingScreenTimelines();
+    GiveLoadingScreenStyles(*run);
     windowObject->SetActive(true);
   });
 }
@@ -434,6 +436,7 @@ void RegisterMain(Session& session) {
     });
     run->mainNavigation = navigation;
     GiveLoadingScreenTimelines();
+    GiveLoadingScreenStyles(*run);
     windowObject->SetActive(true);
   });
 }

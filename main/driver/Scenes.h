@@ -46,6 +46,11 @@ std::shared_ptr<VNT::Notifications::MobileNotificationChannelCollection> MakeLoc
 // <id> \"<title>\" in <seconds> s".
 void PrintPendingLocalNotifications();
 
+// The loading screen's styles from the configuration ("LoadingScreenStyle.<identifier>", one per
+// style the game asks for: default, quickgame, weekendleague, friendduel), read once into the
+// persistent screen; a missing or unreadable one, or one naming another style, ends the run naming it.
+void GiveLoadingScreenStyles(Session& session);
+
 void RegisterScenes(Session& session);
 
 }  // namespace VNT::Driver

@@ -153,7 +153,8 @@ void PrepareServer(Session& session) {
   VNT::Missions::RegisterChallengePresentationAssetTypes();
   // The game's mission trackers and the collection that lists them.
   VNT::Missions::Trackers::RegisterMissionTrackerAssetTypes();
-  // The card rarity definitions, the rating badge's levels and the players' localized names.
+  // The card rarity definitions, the rating badge's levels, the loading screen's styles and the
+  // players' localized names.
   VNT::UI::RegisterUIKitAssetTypes();
   VNT::Players::RegisterPlayerDefinitionAssetTypes();
   // The formation drawings.

@@ -11,6 +11,7 @@
 #include "engine/anim/testing/SequenceControllerStub.h"
 #include "engine/anim/Tweening.h"
 #include "engine/base/Console.h"
+#include "engine/content/AssetReader.h"
 #include "engine/content/AssetRegistry.h"
 #include "engine/content/ContentDelivery.h"
 #include "engine/core/GameObject.h"
@@ -24,11 +25,13 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/SortingLayer.h"
 #include "framework/core/bus/MessageBus.h"
+#include "framework/core/config/ConfigAssetRegistry.h"
 #include "framework/core/container/DependencyContainer.h"
 #include "framework/core/foundation/IEnumerableExtensions.h"
 #include "framework/core/time/ServerDateTime.h"
 #include "framework/ui/contracts/DisplayAlertMessage.h"
 #include "framework/ui/images/UISlicedFilledImageView.h"
+#include "game/ui/UIKitAssetTypes.h"
 #include "game/ui/UILoadingScreenSingleton.h"
 
 namespace VNT::UI {
@@ -560,6 +563,149 @@ TEST_F(LoadingScreenTest, AFailedArtLoadIsLoggedAndTheScreenGoesOn) {
   EXPECT_EQ(background->sprite(), nullptr);
   EXPECT_EQ(player->sprite(), playerSprite);
   EXPECT_EQ(screen->state(), State::Visible);
+}
+
+// ---- Styles as data files ----------------------------------------------------------------------------
+
+std::shared_ptr<UILoadingScreenLayoutDefinition> ReadStyle(const std::string& fieldsJson) {
+  RegisterUIKitAssetTypes();
+  return std::dynamic_pointer_cast<UILoadingScreenLayoutDefinition>(Orvex::Core::ConfigAssetRegistry::Create(
+      "UILoadingScreenLayoutDefinition", Engine::AssetReader::Parse(fieldsJson, "LoadingScreenStyle.test"), "LoadingScreenStyle.test"));
+}
+
+TEST(UILoadingScreenLayoutDefinitionTest, ReadsItsFieldsFromItsDataFile) {
+  const auto style = ReadStyle(R"({"_stringTable": "LoadScreenTips", "styleIdentifier": "quickgame",
+      "backgroundAssetReference": "stadium", "playerAssetReferences": ["qb", "rb"], "gameLogo": "logo",
+      "hasMinDuration": true, "progressFormat": "{0}%", "minDuration": 3, "hasMaxDuration": true, "maxDuration": 45,
+      "hasTips": true, "progressBarFillColor": {"r": 0, "g": 1, "b": 0}, "effectsColor": {"r": 0, "g": 0, "b": 1, "a": 0.5},
+      "_currentTipIndex": 2})");
+  ASSERT_TRUE(style);
+  EXPECT_EQ(style->Name(), "LoadingScreenStyle.test");
+  EXPECT_EQ(style->_stringTable, "LoadScreenTips");
+  EXPECT_EQ(style->styleIdentifier, "quickgame");
+  EXPECT_EQ(style->backgroundAssetReference.RuntimeKey(), "stadium");
+  ASSERT_EQ(style->playerAssetReferences.size(), 2u);
+  EXPECT_EQ(style->playerAssetReferences[0].RuntimeKey(), "qb");
+  EXPECT_EQ(style->playerAssetReferences[1].RuntimeKey(), "rb");
+  ASSERT_TRUE(style->gameLogo);
+  EXPECT_EQ(style->gameLogo->name(), "logo");
+  EXPECT_TRUE(style->hasMinDuration);
+  EXPECT_EQ(style->progressFormat, "{0}%");
+  EXPECT_EQ(style->minDuration, 3);
+  EXPECT_TRUE(style->hasMaxDuration);
+  EXPECT_EQ(style->maxDuration, 45);
+  EXPECT_TRUE(style->hasTips);
+  EXPECT_EQ(style->progressBarFillColor, (Engine::Color{0, 1, 0, 1})) << "alpha 1 when not given";
+  EXPECT_EQ(style->effectsColor, (Engine::Color{0, 0, 1, 0.5f}));
+  EXPECT_EQ(style->_currentTipIndex, 2);
+}
+
+TEST(UILoadingScreenLayoutDefinitionTest, MissingFieldsKeepTheDefaults) {
+  const auto style = ReadStyle("{}");
+  ASSERT_TRUE(style);
+  EXPECT_TRUE(style->_stringTable.empty()) << "no tips table";
+  EXPECT_TRUE(style->styleIdentifier.empty());
+  EXPECT_FALSE(style->backgroundAssetReference.RuntimeKeyIsValid());
+  EXPECT_TRUE(style->playerAssetReferences.empty());
+  EXPECT_EQ(style->gameLogo, nullptr);
+  EXPECT_FALSE(style->hasMinDuration);
+  EXPECT_EQ(style->minDuration, 0);
+  EXPECT_FALSE(style->hasMaxDuration);
+  EXPECT_EQ(style->maxDuration, 30);
+  EXPECT_FALSE(style->hasTips);
+  EXPECT_EQ(style->progressBarFillColor, Engine::Color::white());
+  EXPECT_EQ(style->effectsColor, Engine::Color::white());
+  EXPECT_EQ(style->_currentTipIndex, 0);
+}
+
+TEST(UILoadingScreenLayoutDefinitionTest, AFieldOfTheWrongTypeIsAFormatErrorNamingTheAssetAndTheField) {
+  struct Case {
+    const char* fields;
+    const char* field;
+  };
+  const Case cases[] = {
+      {R"({"styleIdentifier": 5})", "styleIdentifier"},
+      {R"({"maxDuration": "30"})", "maxDuration"},
+      {R"({"minDuration": 2.5})", "minDuration"},
+      {R"({"hasMaxDuration": 1})", "hasMaxDuration"},
+      {R"({"backgroundAssetReference": {"key": "stadium"}})", "backgroundAssetReference"},
+      {R"({"playerAssetReferences": "qb"})", "playerAssetReferences"},
+      {R"({"playerAssetReferences": ["qb", 7]})", "playerAssetReferences"},
+      {R"({"gameLogo": true})", "gameLogo"},
+      {R"({"progressBarFillColor": "green"})", "progressBarFillColor"},
+      {R"({"effectsColor": {"r": "1"}})", "effectsColor"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fields);
+    try {
+      (void)ReadStyle(c.fields);
+      ADD_FAILURE() << "read without an error";
+    } catch (const Engine::FormatException& error) {
+      const std::string text = error.what();
+      EXPECT_NE(text.find("LoadingScreenStyle.test"), std::string::npos) << text;
+      EXPECT_NE(text.find(c.field), std::string::npos) << text;
+    }
+  }
+}
+
+// The shipped styles: one per identifier the game asks for, stored under its own key.
+TEST(UILoadingScreenLayoutDefinitionTest, EveryShippedStyleReadsUnderItsIdentifier) {
+  RegisterUIKitAssetTypes();
+  Engine::ConfigAssetFiles::SetContentPath(VNT_CONFIG_DIR);
+  for (const std::string identifier : {"default", "quickgame", "weekendleague", "friendduel"}) {
+    SCOPED_TRACE(identifier);
+    const auto style = std::dynamic_pointer_cast<UILoadingScreenLayoutDefinition>(
+        Orvex::Core::ConfigAssetRegistry::Load("LoadingScreenStyle." + identifier));
+    ASSERT_TRUE(style);
+    EXPECT_EQ(style->styleIdentifier, identifier);
+    EXPECT_EQ(style->progressFormat, "{0}%");
+    EXPECT_TRUE(style->backgroundAssetReference.RuntimeKeyIsValid());
+    EXPECT_FALSE(style->playerAssetReferences.empty());
+    EXPECT_TRUE(style->hasMaxDuration) << "every load offers the restart";
+    // The start-up's style adds no wait of its own; the match styles run the fake progress.
+    EXPECT_EQ(style->hasMinDuration, identifier != "default");
+    EXPECT_EQ(style->minDuration > 0, identifier != "default");
+  }
+}
+
+TEST_F(LoadingScreenTest, TheFriendDuelStyleFromItsDataFileIsApplied) {
+  RegisterUIKitAssetTypes();
+  Engine::ConfigAssetFiles::SetContentPath(VNT_CONFIG_DIR);
+  auto load = [](const std::string& identifier) {
+    return std::dynamic_pointer_cast<UILoadingScreenLayoutDefinition>(
+        Orvex::Core::ConfigAssetRegistry::Load("LoadingScreenStyle." + identifier));
+  };
+  const auto duel = load("friendduel");
+  ASSERT_TRUE(duel);
+  auto duelBackground = Engine::Sprite::Create({.name = "duel stadium"});
+  Engine::AssetRegistry::Register<Engine::Sprite>(duel->backgroundAssetReference.RuntimeKey(), [duelBackground] { return duelBackground; });
+  for (const auto& reference : duel->playerAssetReferences)
+    Engine::AssetRegistry::Register<Engine::Sprite>(reference.RuntimeKey(), [this] { return playerSprite; });
+  screen->_layoutDefinitions = {load("default"), duel};
+
+  bool completed = false;
+  screen->Show(Layer::Foreground, "friendduel", true, [&] { completed = true; });
+  EXPECT_EQ(screen->currentDefinition(), duel) << "its own style, not the fallback";
+  ASSERT_TRUE(logoView->sprite());
+  EXPECT_EQ(logoView->sprite()->name(), duel->gameLogo->name());
+  EXPECT_EQ(bar->fill->color(), duel->progressBarFillColor);
+  EXPECT_EQ(effect->color(), duel->effectsColor);
+  EXPECT_EQ(tipGroup->alpha(), duel->hasTips ? 1.0f : 0.0f);
+  EXPECT_TRUE(screen->IsRebootWatchRunning());
+  engine.Advance(0.55);
+  EXPECT_TRUE(completed);
+  EXPECT_EQ(background->sprite(), duelBackground);
+  EXPECT_EQ(player->sprite(), playerSprite);
+  engine.Advance(duel->minDuration + 0.1);
+  EXPECT_FLOAT_EQ(screen->GetProgress(), 0.6f) << "the fake progress over the style's minimum duration";
+  EXPECT_EQ(percentText->text(), "60%");
+
+  screen->Hide(false);
+  EXPECT_FALSE(screen->IsRebootWatchRunning());
+  engine.Advance(duel->minDuration - 0.1);
+  EXPECT_EQ(contentGroup->alpha(), 1.0f) << "the hide waits the style's minimum duration";
+  engine.Advance(0.5);
+  EXPECT_EQ(screen->state(), State::Hidden);
 }
 
 }  // namespace
