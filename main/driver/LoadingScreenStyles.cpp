@@ -17,10 +17,11 @@ namespace {
 constexpr const char* kLoadingScreenStyles[] = {"default", "quickgame", "weekendleague", "friendduel"};
 }  // namespace
 
-void GiveLoadingScreenStyles(Session& session) {
+bool GiveLoadingScreenStyles(Session& session) {
   auto screen = VNT::UI::UILoadingScreenSingleton::Instance();
   // The screen survives scene loads: its styles are read once.
-  if (!screen || !screen->_layoutDefinitions.empty()) return;
+  if (!screen || !screen->_layoutDefinitions.empty()) return true;
+  bool complete = true;
   for (const char* identifier : kLoadingScreenStyles) {
     const std::string key = std::string("LoadingScreenStyle.") + identifier;
     std::shared_ptr<VNT::UI::UILoadingScreenLayoutDefinition> style;
@@ -39,10 +40,12 @@ void GiveLoadingScreenStyles(Session& session) {
     if (!style) {
       // A style that silently fell back to "default" would hide the fault: the run ends naming the file.
       Fail(session, "the loading screen style \"" + key + "\" " + problem);
+      complete = false;
       continue;
     }
     screen->_layoutDefinitions.push_back(std::move(style));
   }
+  return complete;
 }
 
 }  // namespace VNT::Driver

@@ -315,7 +315,7 @@ void RegisterSession(Session& session) {
     });
     run->checkStart = Clock::now();
     GiveLoadingScreenTimelines();
-    GiveLoadingScreenStyles(*run);
+    if (!GiveLoadingScreenStyles(*run)) return;
     windowObject->SetActive(true);
   });
 }
@@ -436,7 +436,7 @@ void RegisterMain(Session& session) {
     });
     run->mainNavigation = navigation;
     GiveLoadingScreenTimelines();
-    GiveLoadingScreenStyles(*run);
+    if (!GiveLoadingScreenStyles(*run)) return;
     windowObject->SetActive(true);
   });
 }

@@ -48,8 +48,9 @@ void PrintPendingLocalNotifications();
 
 // The loading screen's styles from the configuration ("LoadingScreenStyle.<identifier>", one per
 // style the game asks for: default, quickgame, weekendleague, friendduel), read once into the
-// persistent screen; a missing or unreadable one, or one naming another style, ends the run naming it.
-void GiveLoadingScreenStyles(Session& session);
+// persistent screen; a missing or unreadable one, or one naming another style, ends the run naming it
+// (false: the scene's window is not started).
+bool GiveLoadingScreenStyles(Session& session);
 
 void RegisterScenes(Session& session);
 
