@@ -64,6 +64,7 @@
 #include "game/notifications/presentation/MobileNotificationManagerApplicationStateListener.h"
 #include "game/notifications/presentation/RemoteMobileNotificationApplicationStateListener.h"
 #include "game/progression/presentation/ApiStatusManager.h"
+#include "game/progression/season-reset/presentation/PostSeasonResetOverlayDefinitions.h"
 #include "shell/main/ForceUpdate.h"
 #include "shell/review/AppReview.h"
 #include "framework/ui/components/UITextView.h"
@@ -344,8 +345,9 @@ void RegisterLoadScreen(Session& session) {
 
 // The main window with the tab screen (its tabs' pages are empty), its tab bar, the router
 // with the overlay queue "main" (last week's league replay; the versus overlay and the match report
-// as its links), the skipped quick match's queue and the weekend league's "WeekendLeague" and
-// "WeekendLeague_Skip" from the configuration, and the game's badge task types.
+// as its links), the skipped quick match's queue, the weekend league's "WeekendLeague" and
+// "WeekendLeague_Skip", "friendduel" and "season_reset" from the configuration, and the game's
+// badge task types.
 void RegisterMain(Session& session) {
   Session* run = &session;
   Engine::SceneManager::RegisterScene("Main", [run](Engine::Scene& scene) {
@@ -367,14 +369,16 @@ void RegisterMain(Session& session) {
     auto quickMatchSkipQueue = std::make_shared<Orvex::Presentation::OverlayCollection>();
     quickMatchSkipQueue->identifier = std::string(Orvex::Presentation::IRouter::OverlayConstants::quickmatchSkip);
     std::vector<std::shared_ptr<Orvex::Presentation::OverlayCollection>> queues = {mainQueue, quickMatchSkipQueue};
-    // The weekend league's watched and skipped match queues and the friend duel's come from the configuration; the
-    // collection's and the match report's types are not known yet when the main scene is built.
+    // The weekend league's watched and skipped match queues, the friend duel's and the post-season-reset
+    // sequence's (the one its gate runs) come from the configuration; the collection's, the match
+    // report's and the sequence's types are not known yet when the main scene is built.
     Orvex::Core::ConfigAssetRegistry::RegisterType<Orvex::Presentation::OverlayCollection>();
     VNT::Match::RegisterMatchOverlayAssetTypes();
+    VNT::SeasonReset::RegisterPostSeasonResetOverlayAssetTypes();
     for (const std::string& identifier :
          {std::string(VNT::Modes::MatchModeName(VNT::Modes::MatchMode::WeekendLeague)),
           VNT::Modes::VNTMatchModeConstants::playerPrefKeys::GetOverlaySkipIdentifier(VNT::Modes::MatchMode::WeekendLeague),
-          std::string("friendduel")}) {
+          std::string("friendduel"), std::string(VNT::SeasonReset::PostSeasonResetOverlayDefinition::kQueue)}) {
       try {
         auto queue = std::dynamic_pointer_cast<Orvex::Presentation::OverlayCollection>(
             Orvex::Core::ConfigAssetRegistry::Load("OverlayCollection." + identifier));
