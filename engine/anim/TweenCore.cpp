@@ -156,10 +156,12 @@ bool MoveTo(TweenCore& c, double to, bool fire, bool rewind) {
     SafeCall(X(c).onUpdate);
     if (!c.active) return false;
   }
-  for (int n = c.CompletedLoops() - previousCompleted; n > 0; --n) {
-    SafeCall(X(c).onStepComplete);
-    if (!c.active) return false;
-  }
+  // Without a callback nothing is counted: a jump over two billion loops must not walk them.
+  if (X(c).onStepComplete)
+    for (int n = c.CompletedLoops() - previousCompleted; n > 0; --n) {
+      SafeCall(X(c).onStepComplete);
+      if (!c.active) return false;
+    }
   if (c.complete && !wasComplete) {
     RaiseComplete(c);
     if (!c.active) return false;

@@ -191,6 +191,20 @@ TEST_F(TweenTest, DestroyedEngineObjectTargetKillsBeforeAnythingIsSet) {
   EXPECT_EQ(completed, 0);
 }
 
+// A jump to the end of two billion loops: without a step callback it is one move, not a walk over
+// every loop (it hung the frame); the value and completion are those of the last loop.
+TEST_F(TweenTest, AJumpOverTwoBillionLoopsWithoutAStepCallbackEndsAtOnce) {
+  float shown = 0;
+  int completed = 0;
+  auto t = Tweening::To<float>([&] { return shown; }, [&](float v) { shown = v; }, 3, 1)
+               .SetLoops(2147483647, LoopType::Restart)
+               .SetUpdate(UpdateType::Manual)
+               .OnComplete([&] { ++completed; });
+  t.Goto(1e30f);
+  EXPECT_EQ(shown, 3.0f);
+  EXPECT_EQ(completed, 1);
+}
+
 TEST_F(TweenTest, YoyoOfTwoLoopsReturnsToTheStart) {
   value = 2;
   auto t = Track(6, 0.5f);
