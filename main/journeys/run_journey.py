@@ -2,12 +2,13 @@
 """A journey: vnt plays a script of its commands on a data folder against the stand-in, then what
 the stand-in kept in that folder must agree with what the screens showed.
 
-usage: run_journey.py VNT FOLDER SCRIPT [--seed] [--account USER FRANCHISE] [--tokens N]
+usage: run_journey.py VNT FOLDER SCRIPT [--seed | --keep] [--account USER FRANCHISE] [--tokens N]
                       [--lines N TEXT]...
 
 The folder starts empty; with --seed a plain vnt start comes first (the ready player signs in
 with Play Games and watches last week's replay, whose overlay takes no touch), so the journey
-starts on stored tokens in a week already replayed.
+starts on stored tokens in a week already replayed; with --keep the journey takes the folder as
+the case's earlier runs left it.
 The journey's run must exit 0 and end nowhere else (no start-up failure, no alert, no script fault,
 no text without a translation: the script runner's `show` fails on the missing-entry text or on the
 bare key of a lookup that missed, and no line may hold the missing-entry text). Then:
@@ -64,19 +65,22 @@ def main():
     parser.add_argument("vnt")
     parser.add_argument("folder")
     parser.add_argument("script")
-    parser.add_argument("--seed", action="store_true")
+    first = parser.add_mutually_exclusive_group()
+    first.add_argument("--seed", action="store_true")
+    first.add_argument("--keep", action="store_true")
     parser.add_argument("--account", nargs=2, metavar=("USER", "FRANCHISE"))
     parser.add_argument("--tokens", type=int)
     parser.add_argument("--lines", nargs=2, action="append", default=[], metavar=("N", "TEXT"))
     args = parser.parse_args()
-    shutil.rmtree(args.folder, ignore_errors=True)
+    if not args.keep:
+        shutil.rmtree(args.folder, ignore_errors=True)
     problems = []
     if args.seed:
         seed = vntrun.run([args.vnt, "--persistent-path", args.folder], where="the seed start", echo=True)
         if seed.rc != 0:
             print(f"journey: the seed start failed: {seed.problem()}")
             return 1
-    tokens_before = len(kept_state(args.folder, []).get("accessTokens", {})) if args.seed else 0
+    tokens_before = len(kept_state(args.folder, []).get("accessTokens", {})) if args.seed or args.keep else 0
     done = vntrun.run([args.vnt, "--persistent-path", args.folder, "--script", args.script],
                       where=f"the journey {args.script}", echo=True)
     out = done.out
