@@ -14,7 +14,8 @@ no text without a translation: the script runner's `show` fails on the missing-e
 bare key of a lookup that missed, and no line may hold the missing-entry text). Then:
   --account USER FRANCHISE  the kept state holds exactly one account whose user is USER, whose
                             franchise is FRANCHISE (owned by that account) and in a league, with
-                            the league's join reward claimed;
+                            one active logo the account owns and the league's join reward
+                            claimed;
   --tokens N                the stand-in issued exactly N access tokens during the journey (each
                             session check that signs in takes one: a restart shows here);
   --lines N TEXT            the journey's run printed exactly N lines holding TEXT.
@@ -32,6 +33,7 @@ import vntrun  # noqa: E402
 
 NEVER = ['without a way on', 'Start-up failed', 'alert: ', 'script line', "No translation found for '"]
 JOIN_REWARD = 16
+LOGO = 4  # the collectible type of a franchise logo
 
 
 def kept_state(folder, problems):
@@ -54,7 +56,12 @@ def account_problems(state, user, franchise):
             problems.append(f"the account's franchise is {kept}")
         if "leagueId" not in account:
             problems.append("the franchise is in no league")
-        waiting = [r["rewardId"] for r in account.get("inventory", {}).get("rewards", [])]
+        inventory = account.get("inventory", {})
+        owned = {c.get("id") for c in inventory.get("collectibles", [])}
+        logos = [c for c in inventory.get("activecollectibles", []) if c.get("type") == LOGO]
+        if len(logos) != 1 or logos[0].get("collectibleId") not in owned:
+            problems.append(f"the account's active logos are {logos}, not one it owns")
+        waiting = [r["rewardId"] for r in inventory.get("rewards", [])]
         if JOIN_REWARD in waiting:
             problems.append(f"the league's join reward still waits: {waiting}")
     return problems
