@@ -20,9 +20,7 @@
 // started (or, with --keep-running, until interrupted); --background SECONDS sends the application
 // to the background that long once the main menu started; --quit then presses the back key at the
 // root and answers the quit alert with its quit button; --delete-account then opens the settings
-// screen, taps delete and answers the alert with yes, and the run ends once "Deleted" is active;
-// --background-at-sign-in SECONDS sends the application to the background that long on the sign-in
-// choice before choosing. A failure (a check or load that ends without a way on, a route to a screen
+// screen, taps delete and answers the alert with yes, and the run ends once "Deleted" is active. A failure (a check or load that ends without a way on, a route to a screen
 // this client lacks) is one error line and a non-zero exit. One vnt runs on a data folder at a time
 // (main/DataFolder.h): a second start on a folder in use says so in one line and exits 1. With
 // --script FILE or --interactive the commands of a played session (startup/script) act as the
@@ -80,16 +78,14 @@ bool Parse(int argc, char** argv, VNT::Driver::Options& options) {
       options.quit = true;
     } else if (std::strcmp(argv[i], "--delete-account") == 0) {
       options.deleteAccount = true;
-    } else if ((std::strcmp(argv[i], "--background") == 0 || std::strcmp(argv[i], "--background-at-sign-in") == 0) &&
-               i + 1 < argc) {
-      const bool atSignIn = std::strcmp(argv[i], "--background-at-sign-in") == 0;
+    } else if (std::strcmp(argv[i], "--background") == 0 && i + 1 < argc) {
       char* end = nullptr;
       const double seconds = std::strtod(argv[++i], &end);
       if (!end || *end != '\0' || !(seconds >= 0) || seconds > 86400) {
         std::fprintf(stderr, "vnt: --background needs a number of seconds from 0 to 86400\n");
         return false;
       }
-      (atSignIn ? options.backgroundAtSignIn : options.backgroundSeconds) = seconds;
+      options.backgroundSeconds = seconds;
     } else if (std::strcmp(argv[i], "--standin-delay") == 0 && i + 1 < argc) {
       char* end = nullptr;
       const long ms = std::strtol(argv[++i], &end, 10);
@@ -131,7 +127,7 @@ bool Parse(int argc, char** argv, VNT::Driver::Options& options) {
     } else {
       std::fprintf(stderr,
                    "usage: vnt [--keep-running] [--persistent-path DIR] [--content-path DIR] [--background SECONDS]"
-                   " [--background-at-sign-in SECONDS] [--quit] [--delete-account] [--guest USER FRANCHISE]"
+                   " [--quit] [--delete-account] [--guest USER FRANCHISE]"
                    " [--leave-at-account-creation] [--standin-delay MS] [--maintenance] [--quick-game] [--training-centre]"
                    " [--product-track] [--open-pack plain|experience] [--web-payment-return INVOICE] [--buy-pack PRODUCT]"
                    " [--script FILE | --interactive] [--record-texts FILE]\n");

@@ -8,22 +8,6 @@
 
 namespace VNT::Driver {
 
-bool AwayAtSignIn(Session& session) {
-  if (!session.options->backgroundAtSignIn || session.signInBackgroundDone) return false;
-  // Away on the sign-in choice: the screen waits, and no stale-screen check runs meanwhile.
-  session.waitingSince = Clock::now();
-  if (!session.signInBackgroundUntil) {
-    Print("to the background for " + std::to_string(*session.options->backgroundAtSignIn) + " s at the sign-in choice");
-    Engine::Application::NotifyPause(true);
-    session.signInBackgroundUntil = Clock::now() + Seconds(*session.options->backgroundAtSignIn);
-  } else if (Clock::now() >= *session.signInBackgroundUntil) {
-    Engine::Application::NotifyPause(false);
-    Print("back from the background");
-    session.signInBackgroundDone = true;
-  }
-  return true;
-}
-
 void BackgroundFromMainMenu(Session& session, Clock::time_point now) {
   if (session.backgroundDone) return;
   if (!session.backgroundUntil) {

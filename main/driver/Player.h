@@ -49,10 +49,6 @@ void FillInAccountCreation(Session& session, const std::shared_ptr<VNT::Shell::S
 void FinishRosterReveal(Session& session, const std::shared_ptr<VNT::Players::RosterRevealViewController>& screen);
 void JoinARandomLeague(Session& session, const std::shared_ptr<VNT::Leagues::SessionLeagueJoinViewController>& screen);
 
-// BackgroundFlow.cpp, --background-at-sign-in: true while the application stays in the background
-// on the sign-in choice (it goes there the first time asked).
-bool AwayAtSignIn(Session& session);
-
 // ---- The main menu (MainMenuFlows.cpp) ---------------------------------------------------------------
 
 // Once the main menu started: its state printed, then --background, then --quit or

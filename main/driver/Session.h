@@ -61,7 +61,6 @@ struct Options {
   std::optional<double> backgroundSeconds;
   bool quit = false;
   bool deleteAccount = false;
-  std::optional<double> backgroundAtSignIn;
   // --guest USER FRANCHISE: the guest road through account creation with these names.
   std::optional<std::pair<std::string, std::string>> guest;
   // --leave-at-account-creation: the run ends on account creation, nothing created (as a player
@@ -144,9 +143,6 @@ struct Session {
   bool deleteAsked = false;
   std::string alertAnswer;
   bool accountDeleted = false;
-  // --background-at-sign-in: the stay in the background on the sign-in choice.
-  std::optional<Clock::time_point> signInBackgroundUntil;
-  bool signInBackgroundDone = false;
   // The session scene's screens: their stack, their links, the logo definitions account creation
   // offers, and the last screen vnt acted on as the player.
   std::weak_ptr<Orvex::Presentation::UINavigationController> sessionNavigation;

@@ -15,7 +15,6 @@ void ChooseSignIn(Session& session, const std::shared_ptr<VNT::Shell::SessionApp
   if (!screen->presenter() || !view.approveCanvasGroup || !view.approveCanvasGroup->interactable() ||
       view.approveCanvasGroup->alpha() < 1.0f)
     return;
-  if (AwayAtSignIn(session)) return;
   session.actedOn = screen;
   const bool guest = session.options->guest.has_value();
   Print(std::string("sign-in choice: ") + (guest ? "guest" : "Google Play Games"));

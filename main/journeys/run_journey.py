@@ -1,15 +1,26 @@
 #!/usr/bin/env python3
-"""A journey: vnt plays a script of its commands on a fresh data folder against the stand-in, then
-the stand-in's kept state in that folder must hold the account the script created.
+"""A journey: vnt plays a script of its commands on a data folder against the stand-in, then what
+the stand-in kept in that folder must agree with what the screens showed.
 
-usage: run_journey.py VNT FOLDER SCRIPT USER FRANCHISE
+usage: run_journey.py VNT FOLDER SCRIPT [--seed | --keep] [--account USER FRANCHISE] [--tokens N]
+                      [--lines N TEXT]...
 
-The run must exit 0 and end nowhere else (no start-up failure, no alert, no script fault, no text
-without a translation: the script runner's `show` fails on the missing-entry text or on the bare key
-of a lookup that missed, and no line may hold the missing-entry text); the
-kept state must hold exactly one account whose user is USER, whose franchise is FRANCHISE (owned by
-that account) and in a league, with the league's join reward claimed.
+The folder starts empty; with --seed a plain vnt start comes first (the ready player signs in
+with Play Games and watches last week's replay, whose overlay takes no touch), so the journey
+starts on stored tokens in a week already replayed; with --keep the journey takes the folder as
+the case's earlier runs left it.
+The journey's run must exit 0 and end nowhere else (no start-up failure, no alert, no script fault,
+no text without a translation: the script runner's `show` fails on the missing-entry text or on the
+bare key of a lookup that missed, and no line may hold the missing-entry text). Then:
+  --account USER FRANCHISE  the kept state holds exactly one account whose user is USER, whose
+                            franchise is FRANCHISE (owned by that account) and in a league, with
+                            one active logo the account owns and the league's join reward
+                            claimed;
+  --tokens N                the stand-in issued exactly N access tokens during the journey (each
+                            session check that signs in takes one: a restart shows here);
+  --lines N TEXT            the journey's run printed exactly N lines holding TEXT.
 """
+import argparse
 import json
 import os
 import shutil
@@ -22,21 +33,21 @@ import vntrun  # noqa: E402
 
 NEVER = ['without a way on', 'Start-up failed', 'alert: ', 'script line', "No translation found for '"]
 JOIN_REWARD = 16
+LOGO = 4  # the collectible type of a franchise logo
 
 
-def main():
-    vnt, folder, script, user, franchise = sys.argv[1:6]
-    shutil.rmtree(folder, ignore_errors=True)
-    done = vntrun.run([vnt, "--persistent-path", folder, "--script", script], where=f"the journey {script}", echo=True)
-    out = done.out
-    problems = [] if done.rc == 0 else [f"vnt: {done.problem()}"]
-    problems += [f"the run shows {line!r}" for line in NEVER if line in out]
+def kept_state(folder, problems):
     try:
-        state = json.load(open(os.path.join(folder, "standin", "standin-state.json")))
+        with open(os.path.join(folder, "standin", "standin-state.json"), encoding="utf-8") as f:
+            return json.load(f)
     except (OSError, ValueError) as failure:
-        state = {"accounts": []}
         problems.append(f"no kept state: {failure}")
-    accounts = [a for a in state["accounts"] if a.get("user", {}).get("name") == user]
+        return {"accounts": [], "accessTokens": {}}
+
+
+def account_problems(state, user, franchise):
+    problems = []
+    accounts = [a for a in state.get("accounts", []) if a.get("user", {}).get("name") == user]
     if len(accounts) != 1:
         problems.append(f"{len(accounts)} accounts with the user {user!r}, not one")
     for account in accounts:
@@ -45,9 +56,55 @@ def main():
             problems.append(f"the account's franchise is {kept}")
         if "leagueId" not in account:
             problems.append("the franchise is in no league")
-        waiting = [r["rewardId"] for r in account.get("inventory", {}).get("rewards", [])]
+        inventory = account.get("inventory", {})
+        owned = {c.get("id") for c in inventory.get("collectibles", [])}
+        logos = [c for c in inventory.get("activecollectibles", []) if c.get("type") == LOGO]
+        if len(logos) != 1 or logos[0].get("collectibleId") not in owned:
+            problems.append(f"the account's active logos are {logos}, not one it owns")
+        waiting = [r["rewardId"] for r in inventory.get("rewards", [])]
         if JOIN_REWARD in waiting:
             problems.append(f"the league's join reward still waits: {waiting}")
+    return problems
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("vnt")
+    parser.add_argument("folder")
+    parser.add_argument("script")
+    first = parser.add_mutually_exclusive_group()
+    first.add_argument("--seed", action="store_true")
+    first.add_argument("--keep", action="store_true")
+    parser.add_argument("--account", nargs=2, metavar=("USER", "FRANCHISE"))
+    parser.add_argument("--tokens", type=int)
+    parser.add_argument("--lines", nargs=2, action="append", default=[], metavar=("N", "TEXT"))
+    args = parser.parse_args()
+    if not args.keep:
+        shutil.rmtree(args.folder, ignore_errors=True)
+    problems = []
+    if args.seed:
+        seed = vntrun.run([args.vnt, "--persistent-path", args.folder], where="the seed start", echo=True)
+        if seed.rc != 0:
+            print(f"journey: the seed start failed: {seed.problem()}")
+            return 1
+    tokens_before = len(kept_state(args.folder, []).get("accessTokens", {})) if args.seed or args.keep else 0
+    done = vntrun.run([args.vnt, "--persistent-path", args.folder, "--script", args.script],
+                      where=f"the journey {args.script}", echo=True)
+    out = done.out
+    if done.rc != 0:
+        problems.append(f"vnt: {done.problem()}")
+    problems += [f"the run shows {line!r}" for line in NEVER if line in out]
+    for count, text in args.lines:
+        shown = sum(text in line for line in out.splitlines())
+        if shown != int(count):
+            problems.append(f"{shown} lines hold {text!r}, not {count}")
+    state = kept_state(args.folder, problems)
+    if args.account:
+        problems += account_problems(state, *args.account)
+    if args.tokens is not None:
+        issued = len(state.get("accessTokens", {})) - tokens_before
+        if issued != args.tokens:
+            problems.append(f"the stand-in issued {issued} access tokens in the journey, not {args.tokens}")
     for problem in problems:
         print("journey: " + problem)
     return 1 if problems else 0
