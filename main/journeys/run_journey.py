@@ -3,7 +3,7 @@
 the stand-in kept in that folder must agree with what the screens showed.
 
 usage: run_journey.py VNT FOLDER SCRIPT [--seed | --keep] [--account USER FRANCHISE] [--tokens N]
-                      [--lines N TEXT]...
+                      [--lines N TEXT]... [--allow TEXT]... [--check NAME]...
 
 The folder starts empty; with --seed a plain vnt start comes first (the ready player signs in
 with Play Games and watches last week's replay, whose overlay takes no touch), so the journey
@@ -18,9 +18,17 @@ bare key of a lookup that missed, and no line may hold the missing-entry text). 
                             claimed;
   --tokens N                the stand-in issued exactly N access tokens during the journey (each
                             session check that signs in takes one: a restart shows here);
-  --lines N TEXT            the journey's run printed exactly N lines holding TEXT.
+  --lines N TEXT            the journey's run printed exactly N lines holding TEXT;
+  --allow TEXT              one of the texts the run must not show is expected here (an alert the
+                            journey visits: "alert: ");
+  --check NAME              checks/NAME.py's problems(before, after, out) names what the server's
+                            side does not agree with: before and after are the stand-in's kept
+                            state ahead of the journey's run and after it, out its output; it
+                            returns a list of problems (empty when all agree).
 """
 import argparse
+import copy
+import importlib.util
 import json
 import os
 import shutil
@@ -67,6 +75,14 @@ def account_problems(state, user, franchise):
     return problems
 
 
+def check(name, before, after, out):
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "checks", name + ".py")
+    spec = importlib.util.spec_from_file_location("journey_check_" + name, path)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return [f"{name}: {problem}" for problem in module.problems(before, after, out)]
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("vnt")
@@ -78,6 +94,8 @@ def main():
     parser.add_argument("--account", nargs=2, metavar=("USER", "FRANCHISE"))
     parser.add_argument("--tokens", type=int)
     parser.add_argument("--lines", nargs=2, action="append", default=[], metavar=("N", "TEXT"))
+    parser.add_argument("--allow", action="append", default=[])
+    parser.add_argument("--check", action="append", default=[])
     args = parser.parse_args()
     if not args.keep:
         shutil.rmtree(args.folder, ignore_errors=True)
@@ -87,13 +105,15 @@ def main():
         if seed.rc != 0:
             print(f"journey: the seed start failed: {seed.problem()}")
             return 1
-    tokens_before = len(kept_state(args.folder, []).get("accessTokens", {})) if args.seed or args.keep else 0
+    before = kept_state(args.folder, []) if args.seed or args.keep else {"accounts": [], "accessTokens": {}}
+    before = copy.deepcopy(before)
+    tokens_before = len(before.get("accessTokens", {}))
     done = vntrun.run([args.vnt, "--persistent-path", args.folder, "--script", args.script],
                       where=f"the journey {args.script}", echo=True)
     out = done.out
     if done.rc != 0:
         problems.append(f"vnt: {done.problem()}")
-    problems += [f"the run shows {line!r}" for line in NEVER if line in out]
+    problems += [f"the run shows {line!r}" for line in NEVER if line in out and line not in args.allow]
     for count, text in args.lines:
         shown = sum(text in line for line in out.splitlines())
         if shown != int(count):
@@ -105,6 +125,8 @@ def main():
         issued = len(state.get("accessTokens", {})) - tokens_before
         if issued != args.tokens:
             problems.append(f"the stand-in issued {issued} access tokens in the journey, not {args.tokens}")
+    for name in args.check:
+        problems += check(name, before, state, out)
     for problem in problems:
         print("journey: " + problem)
     return 1 if problems else 0
