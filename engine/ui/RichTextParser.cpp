@@ -136,9 +136,17 @@ bool ParseTag(std::string_view body, Tag& tag) {
 
 class Parser {
  public:
-  explicit Parser(bool richText) : richText_(richText) { out_.styles.push_back(style_); }
+  Parser(bool richText, ParsedRichText& out) : richText_(richText), out_(out) {
+    out_.elements.clear();
+    out_.styles.clear();
+    out_.links.clear();
+    out_.styles.push_back(style_);
+  }
 
-  ParsedRichText Run(std::string_view text) {
+  void Run(std::string_view text) {
+    // A label has at most one element per byte: its elements grow once. Long texts grow as they go,
+    // so that markup-heavy megabytes do not reserve an element for every byte.
+    if (text.size() <= 1024) out_.elements.reserve(text.size());
     std::size_t i = 0;
     // The first '>' at or after the current '<' + 1, found once and reused while it lies ahead:
     // searching afresh from every '<' would make a run of unmatched '<' quadratic.
@@ -153,7 +161,11 @@ class Parser {
             continue;
           }
         } else if (const std::size_t end = nextClose; end != text.size() && end - i <= kMaxTagLength) {
-          Tag tag;
+          // One tag per thread, reset for each: its attribute list keeps its storage.
+          thread_local Tag tag;
+          tag.closing = tag.hasValue = false;
+          tag.name = tag.value = {};
+          tag.attributes.clear();
           if (ParseTag(text.substr(i + 1, end - i - 1), tag) && Apply(tag)) {
             i = end + 1;
             continue;
@@ -163,7 +175,6 @@ class Parser {
       const char32_t codePoint = DecodeUtf8(text, i);
       Emit(codePoint == U'\n' ? TextElementKind::LineBreak : TextElementKind::Character, codePoint);
     }
-    return std::move(out_);
   }
 
  private:
@@ -315,7 +326,7 @@ class Parser {
   bool noParse_ = false;
   bool styleDirty_ = false;
   RichTextStyle style_;
-  ParsedRichText out_;
+  ParsedRichText& out_;
   int boldDepth_ = 0, italicDepth_ = 0, underlineDepth_ = 0, strikeDepth_ = 0, noBreakDepth_ = 0;
   std::vector<std::optional<RichTextColor>> colors_;
   std::vector<float> alphas_;
@@ -327,7 +338,13 @@ class Parser {
 
 }  // namespace
 
-ParsedRichText Parse(std::string_view utf8, bool richText) { return Parser(richText).Run(utf8); }
+ParsedRichText Parse(std::string_view utf8, bool richText) {
+  ParsedRichText out;
+  Parser(richText, out).Run(utf8);
+  return out;
+}
+
+void Parse(std::string_view utf8, bool richText, ParsedRichText& into) { Parser(richText, into).Run(utf8); }
 
 char32_t DecodeUtf8(std::string_view text, std::size_t& position) {
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };

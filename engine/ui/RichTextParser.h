@@ -73,6 +73,9 @@ namespace RichTextParser {
 
 // `richText` false takes every byte as text (tags included).
 ParsedRichText Parse(std::string_view utf8, bool richText);
+// The same into `into`, whose buffers are reused: a text parsed again costs no allocation while its
+// elements, styles and links fit what the buffers held before.
+void Parse(std::string_view utf8, bool richText, ParsedRichText& into);
 
 // Decodes one code point at `position` and advances past it; ill-formed input gives U+FFFD and
 // advances by the maximal ill-formed subpart (at least one byte).

@@ -33,17 +33,23 @@ void TextGraphic::Changed() {
   SetLayoutDirty();
 }
 
-void TextGraphic::SetText(std::string text) {
+void TextGraphic::SetText(const std::string& text) {
   // The same text again still passes through here: views rely on re-applying a text.
+  text_.assign(text);
+  parsedValid_ = false;
+  Changed();
+}
+
+void TextGraphic::SetText(std::string&& text) {
   text_ = std::move(text);
-  parsed_.reset();
+  parsedValid_ = false;
   Changed();
 }
 
 void TextGraphic::SetRichText(bool value) {
   if (richText_ == value) return;
   richText_ = value;
-  parsed_.reset();
+  parsedValid_ = false;
   Changed();
 }
 
@@ -122,11 +128,13 @@ void TextGraphic::OnEnable() {
 // ---- Generation ------------------------------------------------------------------------------------
 
 const ParsedRichText& TextGraphic::Parsed() const {
-  if (!parsed_) {
-    parsed_ = RichTextParser::Parse(text_, richText_);
-    breaks_ = TextLayout::LineBreakOpportunities(*parsed_);
+  if (!parsedValid_) {
+    // Into the buffers of the last parse: a changed text of about the same size allocates nothing.
+    RichTextParser::Parse(text_, richText_, parsed_);
+    TextLayout::LineBreakOpportunities(parsed_, breaks_);
+    parsedValid_ = true;
   }
-  return *parsed_;
+  return parsed_;
 }
 
 TextLayoutSettings TextGraphic::Settings() const {
@@ -161,24 +169,51 @@ TextLayoutSettings TextGraphic::Settings() const {
 }
 
 void TextGraphic::Generate() {
-  const TextLayoutResult result = TextLayout::Layout(Parsed(), Settings(), *font_, &breaks_);
+  // The layout is turned into textInfo_ at once, so one result per thread serves every text.
+  thread_local TextLayoutResult result;
+  TextLayout::Layout(Parsed(), Settings(), *font_, &breaks_, result);
   if (autoSizing_) fontSize_ = result.fontSize;
 
-  TextInfo info;
-  info.meshInfo.resize(1);
+  // Regenerated in place: every array keeps its storage, so a text re-laid with no more characters
+  // than before allocates nothing.
+  TextInfo& info = textInfo_;
+  info.spriteCount = 0;
+  std::size_t materials = 1;
+  if (info.meshInfo.empty()) info.meshInfo.resize(1);
+  for (TextMeshInfo& mesh : info.meshInfo) {
+    mesh.vertices.clear();
+    mesh.colors32.clear();
+    mesh.uvs0.clear();
+    mesh.triangles.clear();
+    mesh.vertexCount = 0;
+  }
+  // Each material's arrays grow once, to their visible characters' quads, not step by step.
+  std::size_t quads[2] = {0, 0};
+  for (const LaidOutCharacter& c : result.characters)
+    if (c.isVisible) ++quads[c.elementType == TextElementType::Sprite ? 1 : 0];
+  if (quads[1] > 0 && info.meshInfo.size() < 2) info.meshInfo.resize(2);
+  for (std::size_t m = 0; m < 2 && m < info.meshInfo.size(); ++m) {
+    TextMeshInfo& mesh = info.meshInfo[m];
+    mesh.vertices.reserve(4 * quads[m]);
+    mesh.colors32.reserve(4 * quads[m]);
+    mesh.uvs0.reserve(4 * quads[m]);
+    mesh.triangles.reserve(6 * quads[m]);
+  }
   const VertexGradient& gradient = gradientPreset_ ? *gradientPreset_ : colorGradient_;
   const bool useGradient = vertexGradient_ || gradientPreset_ != nullptr;
-  info.characterInfo.reserve(result.characters.size());
-  for (const LaidOutCharacter& c : result.characters) {
-    TextCharacterInfo ci;
+  info.characterInfo.resize(result.characters.size());
+  for (std::size_t index = 0; index < result.characters.size(); ++index) {
+    const LaidOutCharacter& c = result.characters[index];
+    TextCharacterInfo& ci = info.characterInfo[index];
     ci.character = c.character;
     ci.elementType = c.elementType;
-    ci.spriteName = c.spriteName;
+    ci.spriteName.assign(c.spriteName);
     ci.spriteIndex = c.spriteIndex;
     ci.isVisible = c.isVisible;
     ci.pointSize = c.pointSize;
     ci.lineNumber = c.lineNumber;
     ci.materialReferenceIndex = c.elementType == TextElementType::Sprite ? 1 : 0;
+    ci.vertexIndex = -1;
     ci.bottomLeft = {c.left, c.bottom, 0};
     ci.topLeft = {c.left, c.top, 0};
     ci.topRight = {c.right, c.top, 0};
@@ -193,9 +228,10 @@ void TextGraphic::Generate() {
     ci.linkIndex = c.linkIndex;
     if (ci.elementType == TextElementType::Sprite) ++info.spriteCount;
     if (ci.isVisible) {
-      if (info.meshInfo.size() <= static_cast<std::size_t>(ci.materialReferenceIndex))
-        info.meshInfo.resize(static_cast<std::size_t>(ci.materialReferenceIndex) + 1);
-      TextMeshInfo& mesh = info.meshInfo[static_cast<std::size_t>(ci.materialReferenceIndex)];
+      const auto material = static_cast<std::size_t>(ci.materialReferenceIndex);
+      if (info.meshInfo.size() <= material) info.meshInfo.resize(material + 1);
+      materials = std::max(materials, material + 1);
+      TextMeshInfo& mesh = info.meshInfo[material];
       const int v = static_cast<int>(mesh.vertices.size());
       ci.vertexIndex = v;
       mesh.vertices.insert(mesh.vertices.end(), {ci.bottomLeft, ci.topLeft, ci.topRight, ci.bottomRight});
@@ -210,10 +246,11 @@ void TextGraphic::Generate() {
       mesh.triangles.insert(mesh.triangles.end(), {v, v + 1, v + 2, v + 2, v + 3, v});
       mesh.vertexCount = v + 4;
     }
-    info.characterInfo.push_back(std::move(ci));
   }
-  for (const LaidOutLine& l : result.lines) {
-    TextLineInfo line;
+  info.lineInfo.resize(result.lines.size());
+  for (std::size_t index = 0; index < result.lines.size(); ++index) {
+    const LaidOutLine& l = result.lines[index];
+    TextLineInfo& line = info.lineInfo[index];
     line.firstCharacterIndex = l.firstCharacterIndex;
     line.lastCharacterIndex = l.lastCharacterIndex;
     line.characterCount = l.characterCount;
@@ -222,36 +259,37 @@ void TextGraphic::Generate() {
     line.lineHeight = l.lineHeight;
     line.ascender = l.top;
     line.baseline = l.baseline;
-    info.lineInfo.push_back(line);
   }
-  for (const LaidOutLink& l : result.links) {
-    TextLinkInfo link;
-    link.linkId = l.linkId;
+  info.linkInfo.resize(result.links.size());
+  for (std::size_t index = 0; index < result.links.size(); ++index) {
+    const LaidOutLink& l = result.links[index];
+    TextLinkInfo& link = info.linkInfo[index];
+    link.linkId.assign(l.linkId);
     link.linkTextfirstCharacterIndex = l.firstCharacterIndex;
     link.linkTextLength = l.characterCount;
+    link.linkText.clear();
     for (int k = l.firstCharacterIndex; k < l.firstCharacterIndex + l.characterCount; ++k) {
       const TextCharacterInfo& c = info.characterInfo[static_cast<std::size_t>(k)];
       if (c.elementType == TextElementType::Character && c.character != U'\n')
         RichTextParser::AppendUtf8(link.linkText, c.character);
     }
-    info.linkInfo.push_back(std::move(link));
   }
+  info.meshInfo.resize(materials);
   for (TextMeshInfo& mesh : info.meshInfo) {
-    mesh.mesh.vertices.clear();
+    mesh.mesh.vertices.resize(mesh.vertices.size());
     for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
-      UIVertex vertex;
+      UIVertex& vertex = mesh.mesh.vertices[i];
+      vertex = UIVertex{};
       vertex.position = mesh.vertices[i];
       vertex.color = mesh.colors32[i];
       vertex.uv0 = mesh.uvs0[i];
-      mesh.mesh.vertices.push_back(vertex);
     }
-    mesh.mesh.indices = mesh.triangles;
+    mesh.mesh.indices.assign(mesh.triangles.begin(), mesh.triangles.end());
   }
   info.characterCount = static_cast<int>(info.characterInfo.size());
   info.lineCount = static_cast<int>(info.lineInfo.size());
   info.linkCount = static_cast<int>(info.linkInfo.size());
   info.materialCount = static_cast<int>(info.meshInfo.size());
-  textInfo_ = std::move(info);
   pendingPushed_ = 0;  // the pushed meshes are new
   verifiedPushes_ = 0;
   textInfoVersion_ = ++lastTextInfoVersion_;
@@ -394,7 +432,7 @@ void TextGraphic::OnPopulateMesh(VertexHelper& vh) {
 
 void TextGraphic::ForceMeshUpdate(bool ignoreActiveState, bool forceTextReparsing) {
   if (!IsActive() && !ignoreActiveState) return;
-  if (forceTextReparsing) parsed_.reset();
+  if (forceTextReparsing) parsedValid_ = false;
   Generate();
   generating_ = true;
   UpdateGeometryNow();

@@ -55,7 +55,9 @@ class TextGraphic : public MaskableGraphic, public ILayoutElement, public IDumpD
 
   // ---- Content and style -------------------------------------------------------------------------
   const std::string& text() const noexcept { return text_; }
-  void SetText(std::string text);
+  // A copy is assigned into the text's own storage, so a shown text changing allocates nothing.
+  void SetText(const std::string& text);
+  void SetText(std::string&& text);
   bool richText() const noexcept { return richText_; }
   void SetRichText(bool value);
   const std::shared_ptr<const FontAsset>& font() const noexcept { return font_; }
@@ -190,7 +192,8 @@ class TextGraphic : public MaskableGraphic, public ILayoutElement, public IDumpD
 
   bool dirty_ = true;
   bool generating_ = false;  // inside ForceMeshUpdate: the drawn mesh is filled, not regenerated
-  mutable std::optional<ParsedRichText> parsed_;
+  mutable ParsedRichText parsed_;
+  mutable bool parsedValid_ = false;
   mutable std::vector<bool> breaks_;  // line-break opportunities of parsed_
   TextInfo textInfo_;
   // Where each meshInfo's vertices and indices landed in the drawn mesh at the last push, the

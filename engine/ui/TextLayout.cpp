@@ -55,13 +55,20 @@ UBreakIterator* LineBreaker(const char* locale, const UChar* text, int32_t lengt
 }  // namespace
 
 std::vector<bool> LineBreakOpportunities(const ParsedRichText& parsed) {
+  std::vector<bool> breakBefore;
+  LineBreakOpportunities(parsed, breakBefore);
+  return breakBefore;
+}
+
+void LineBreakOpportunities(const ParsedRichText& parsed, std::vector<bool>& breakBefore) {
   const auto& elements = parsed.elements;
-  std::vector<bool> breakBefore(elements.size(), false);
-  if (elements.size() < 2) return breakBefore;
-  std::vector<UChar> text;
-  std::vector<std::size_t> elementAt;  // UTF-16 offset -> element
-  text.reserve(elements.size());
-  elementAt.reserve(elements.size());
+  breakBefore.assign(elements.size(), false);
+  if (elements.size() < 2) return;
+  // The UTF-16 copy handed to ICU and its offsets, kept per thread: a text laid out again reuses them.
+  thread_local std::vector<UChar> text;
+  thread_local std::vector<std::size_t> elementAt;  // UTF-16 offset -> element
+  text.clear();
+  elementAt.clear();
   for (std::size_t i = 0; i < elements.size(); ++i) {
     char32_t cp = elements[i].codePoint;
     switch (elements[i].kind) {
@@ -93,7 +100,6 @@ std::vector<bool> LineBreakOpportunities(const ParsedRichText& parsed) {
   }
   for (std::size_t i = 1; i < elements.size(); ++i)
     if (parsed.styles[elements[i].style].noBreak && parsed.styles[elements[i - 1].style].noBreak) breakBefore[i] = false;
-  return breakBefore;
 }
 
 namespace {
@@ -102,16 +108,37 @@ struct LineRange {
   std::size_t begin = 0, end = 0;  // elements [begin, end)
 };
 
+// What one layout pass works in, kept per thread so that laying a text out again allocates nothing
+// while it fits what an earlier text needed.
+struct Scratch {
+  std::vector<Measured> measured;
+  std::vector<LineRange> ranges;
+  std::vector<float> heights, advances;
+  std::vector<std::pair<int, int>> spans;
+  std::vector<bool> breaks;
+  TextLayoutResult spare;  // auto sizing's attempt beside the best so far
+};
+
+Scratch& ThreadScratch() {
+  thread_local Scratch scratch;
+  return scratch;
+}
+
+// The extent of a laid-out text and nothing else: what a layout element's preferred size asks.
+struct Extent {
+  float contentWidth = 0, contentHeight = 0;
+};
+
 class Engine_ {
  public:
   Engine_(const ParsedRichText& parsed, const TextLayoutSettings& settings, const FontAsset& font,
           const std::vector<bool>* breaks)
-      : parsed_(parsed), settings_(settings), font_(font) {
+      : parsed_(parsed), settings_(settings), font_(font), scratch_(ThreadScratch()) {
     if (breaks && breaks->size() == parsed.elements.size()) {
       breakBefore_ = breaks;
     } else {
-      ownBreaks_ = LineBreakOpportunities(parsed);
-      breakBefore_ = &ownBreaks_;
+      LineBreakOpportunities(parsed, scratch_.breaks);
+      breakBefore_ = &scratch_.breaks;
     }
   }
 
@@ -122,10 +149,27 @@ class Engine_ {
     return (settings_.boxTop - settings_.marginTop) - (settings_.boxBottom + settings_.marginBottom);
   }
 
-  TextLayoutResult Run(float baseSize, bool wrap) const {
-    std::vector<Measured> measured = Measure(baseSize);
-    const std::vector<LineRange> ranges = BreakLines(measured, wrap);
-    return Place(baseSize, measured, ranges);
+  void Run(float baseSize, bool wrap, TextLayoutResult& into) const {
+    Measure(baseSize);
+    BreakLines(wrap);
+    Place(baseSize, into);
+  }
+
+  Extent RunExtent(float baseSize, bool wrap) const {
+    Measure(baseSize);
+    BreakLines(wrap);
+    Extent extent;
+    extent.contentHeight = LineHeights(baseSize);
+    const auto& measured = scratch_.measured;
+    for (const LineRange& range : scratch_.ranges) {
+      float pen = 0, width = 0;
+      for (std::size_t i = range.begin; i < range.end; ++i) {
+        if (measured[i].visible) width = std::max(width, pen + measured[i].advance);
+        pen += measured[i].advance + measured[i].spacing;
+      }
+      extent.contentWidth = std::max(extent.contentWidth, width);
+    }
+    return extent;
   }
 
   bool Fits(const TextLayoutResult& result) const {
@@ -148,8 +192,9 @@ class Engine_ {
   // would turn the glyph inside out, so it is empty instead, as a zero font size is.
   static float Monospaced(const ScaledLength& cell, float size) { return std::max(0.0f, cell.Resolve(size)); }
 
-  std::vector<Measured> Measure(float baseSize) const {
-    std::vector<Measured> out(parsed_.elements.size());
+  void Measure(float baseSize) const {
+    std::vector<Measured>& out = scratch_.measured;
+    out.assign(parsed_.elements.size(), Measured{});
     for (std::size_t i = 0; i < out.size(); ++i) {
       const TextElement& element = parsed_.elements[i];
       const RichTextStyle& style = parsed_.styles[element.style];
@@ -173,11 +218,12 @@ class Engine_ {
         case TextElementKind::LineBreak: m.isCharacter = true; break;
       }
     }
-    return out;
   }
 
-  std::vector<LineRange> BreakLines(const std::vector<Measured>& measured, bool wrap) const {
-    std::vector<LineRange> lines;
+  void BreakLines(bool wrap) const {
+    const std::vector<Measured>& measured = scratch_.measured;
+    std::vector<LineRange>& lines = scratch_.ranges;
+    lines.clear();
     const float width = AvailableWidth();
     const float limit = width + Slack(width);
     std::size_t lineStart = 0, i = 0, lastBreak = 0;
@@ -202,16 +248,17 @@ class Engine_ {
       ++i;
     }
     lines.push_back({lineStart, measured.size()});
-    return lines;
   }
 
-  TextLayoutResult Place(float baseSize, const std::vector<Measured>& measured, const std::vector<LineRange>& ranges) const {
-    TextLayoutResult result;
-    result.fontSize = baseSize;
+  // Each line's height and advance into the scratch; the content's height.
+  float LineHeights(float baseSize) const {
+    const std::vector<Measured>& measured = scratch_.measured;
+    const std::vector<LineRange>& ranges = scratch_.ranges;
     const auto& elements = parsed_.elements;
-
-    // Line heights and advances, tops from the box's top.
-    std::vector<float> heights(ranges.size()), advances(ranges.size());
+    std::vector<float>& heights = scratch_.heights;
+    std::vector<float>& advances = scratch_.advances;
+    heights.resize(ranges.size());
+    advances.resize(ranges.size());
     for (std::size_t l = 0; l < ranges.size(); ++l) {
       float height = -1;
       for (std::size_t i = ranges[l].begin; i < ranges[l].end; ++i)
@@ -227,7 +274,26 @@ class Engine_ {
     float contentHeight = 0;
     for (std::size_t l = 0; l + 1 < ranges.size(); ++l) contentHeight += advances[l];
     contentHeight += heights.back();
+    return contentHeight;
+  }
+
+  void Place(float baseSize, TextLayoutResult& result) const {
+    const std::vector<Measured>& measured = scratch_.measured;
+    const std::vector<LineRange>& ranges = scratch_.ranges;
+    const auto& elements = parsed_.elements;
+    result.fontSize = baseSize;
+    result.lines.clear();
+    result.boundsLeft = result.boundsBottom = result.boundsRight = result.boundsTop = 0;
+    result.hasVisible = false;
+    result.contentWidth = 0;
+    result.truncated = false;
+    const float contentHeight = LineHeights(baseSize);
+    const std::vector<float>& heights = scratch_.heights;
+    const std::vector<float>& advances = scratch_.advances;
     result.contentHeight = contentHeight;
+    // Characters are written over the entries an earlier layout left, so their strings keep their
+    // storage; the rest are cut off at the end.
+    std::size_t written = 0;
 
     const float freeHeight = AvailableHeight() - contentHeight;
     const int vertical = static_cast<int>(settings_.alignment) & 0xFF00;
@@ -249,7 +315,7 @@ class Engine_ {
       line.top = top;
       line.lineHeight = heights[l];
       line.baseline = top - heights[l];
-      line.firstCharacterIndex = static_cast<int>(result.characters.size());
+      line.firstCharacterIndex = static_cast<int>(written);
       float pen = 0;
       float width = 0;
       for (std::size_t i = ranges[l].begin; i < ranges[l].end; ++i) {
@@ -273,10 +339,11 @@ class Engine_ {
         if (m.isCharacter) {
           const TextElement& element = elements[i];
           const RichTextStyle& style = parsed_.styles[element.style];
-          LaidOutCharacter c;
+          if (written == result.characters.size()) result.characters.emplace_back();
+          LaidOutCharacter& c = result.characters[written++];
           c.character = element.kind == TextElementKind::LineBreak ? U'\n' : Cased(element.codePoint);
           c.elementType = element.kind == TextElementKind::Sprite ? TextElementType::Sprite : TextElementType::Character;
-          c.spriteName = element.spriteName;
+          c.spriteName.assign(element.spriteName);
           c.spriteIndex = element.spriteIndex;
           c.isVisible = m.visible && !hidden;
           c.pointSize = m.size;
@@ -298,15 +365,16 @@ class Engine_ {
           color.a *= style.alpha;
           c.color = color;
           if (c.isVisible) ++line.visibleCharacterCount;
-          result.characters.push_back(std::move(c));
         }
         pen += m.advance + m.spacing;
       }
-      line.characterCount = static_cast<int>(result.characters.size()) - line.firstCharacterIndex;
+      line.characterCount = static_cast<int>(written) - line.firstCharacterIndex;
       line.lastCharacterIndex = line.firstCharacterIndex + line.characterCount - 1;
       result.lines.push_back(line);
       top -= advances[l];
     }
+
+    result.characters.resize(written);
 
     if (result.truncated && settings_.overflowMode == TextOverflowModes::Ellipsis) {
       for (auto c = result.characters.rbegin(); c != result.characters.rend(); ++c)
@@ -320,7 +388,8 @@ class Engine_ {
     }
 
     // One pass over the characters: a text may hold very many links.
-    std::vector<std::pair<int, int>> spans(parsed_.links.size(), {-1, -1});
+    std::vector<std::pair<int, int>>& spans = scratch_.spans;
+    spans.assign(parsed_.links.size(), {-1, -1});
     for (std::size_t i = 0; i < result.characters.size(); ++i) {
       const int k = result.characters[i].linkIndex;
       if (k < 0) continue;
@@ -328,13 +397,13 @@ class Engine_ {
       if (first < 0) first = static_cast<int>(i);
       last = static_cast<int>(i);
     }
+    result.links.resize(parsed_.links.size());
     for (std::size_t k = 0; k < parsed_.links.size(); ++k) {
-      LaidOutLink link;
-      link.linkId = parsed_.links[k].id;
+      LaidOutLink& link = result.links[k];
+      link.linkId.assign(parsed_.links[k].id);
       const auto [first, last] = spans[k];
       link.firstCharacterIndex = std::max(first, 0);
       link.characterCount = first < 0 ? 0 : last - first + 1;
-      result.links.push_back(std::move(link));
     }
 
     for (const auto& c : result.characters) {
@@ -352,14 +421,13 @@ class Engine_ {
       result.boundsBottom = std::min(result.boundsBottom, c.bottom);
       result.boundsTop = std::max(result.boundsTop, c.top);
     }
-    return result;
   }
 
   const ParsedRichText& parsed_;
   const TextLayoutSettings& settings_;
   const FontAsset& font_;
+  Scratch& scratch_;
   const std::vector<bool>* breakBefore_ = nullptr;
-  std::vector<bool> ownBreaks_;
 };
 
 }  // namespace
@@ -372,34 +440,44 @@ bool IsInvisible(char32_t cp) {
 
 TextLayoutResult Layout(const ParsedRichText& parsed, const TextLayoutSettings& settings, const FontAsset& font,
                         const std::vector<bool>* breaks) {
+  TextLayoutResult result;
+  Layout(parsed, settings, font, breaks, result);
+  return result;
+}
+
+void Layout(const ParsedRichText& parsed, const TextLayoutSettings& settings, const FontAsset& font,
+            const std::vector<bool>* breaks, TextLayoutResult& into) {
   Engine_ engine(parsed, settings, font, breaks);
-  if (!settings.enableAutoSizing) return engine.Run(std::max(0.0f, settings.fontSize), settings.enableWordWrapping);
+  if (!settings.enableAutoSizing) {
+    engine.Run(std::max(0.0f, settings.fontSize), settings.enableWordWrapping, into);
+    return;
+  }
 
   // Sizes in steps of 0.01; fitting only gets harder as the size grows, so the largest size that
-  // fits is found by bisection.
+  // fits is found by bisection. Each attempt is laid out into the spare and swapped in when it is
+  // the best so far, so `into` ends holding the best.
   const float minSize = std::max(0.0f, std::min(settings.fontSizeMin, settings.fontSizeMax));
   const float maxSize = std::max(0.0f, std::max(settings.fontSizeMin, settings.fontSizeMax));
   long low = static_cast<long>(std::ceil(minSize * 100.0f - 1e-3f));
   long high = static_cast<long>(std::floor(std::min(maxSize, 1e6f) * 100.0f + 1e-3f));
   if (high < low) high = low;
   const auto sizeAt = [](long steps) { return static_cast<float>(steps) / 100.0f; };
-  TextLayoutResult best = engine.Run(sizeAt(high), settings.enableWordWrapping);
-  if (engine.Fits(best)) return best;
-  TextLayoutResult atMin = engine.Run(sizeAt(low), settings.enableWordWrapping);
-  if (!engine.Fits(atMin)) return atMin;
-  best = std::move(atMin);
-  // Invariant: low fits, high does not.
+  engine.Run(sizeAt(high), settings.enableWordWrapping, into);
+  if (engine.Fits(into)) return;
+  engine.Run(sizeAt(low), settings.enableWordWrapping, into);
+  if (!engine.Fits(into)) return;
+  TextLayoutResult& tried = ThreadScratch().spare;
+  // Invariant: low fits (and is in `into`), high does not.
   while (high - low > 1) {
     const long middle = low + (high - low) / 2;
-    TextLayoutResult tried = engine.Run(sizeAt(middle), settings.enableWordWrapping);
+    engine.Run(sizeAt(middle), settings.enableWordWrapping, tried);
     if (engine.Fits(tried)) {
       low = middle;
-      best = std::move(tried);
+      std::swap(into, tried);
     } else {
       high = middle;
     }
   }
-  return best;
 }
 
 namespace {
@@ -410,13 +488,13 @@ float PreferredSize(const TextLayoutSettings& settings) {
 
 float PreferredWidth(const ParsedRichText& parsed, const TextLayoutSettings& settings, const FontAsset& font,
                      const std::vector<bool>* breaks) {
-  return Engine_(parsed, settings, font, breaks).Run(PreferredSize(settings), false).contentWidth + settings.marginLeft +
-         settings.marginRight;
+  return Engine_(parsed, settings, font, breaks).RunExtent(PreferredSize(settings), false).contentWidth +
+         settings.marginLeft + settings.marginRight;
 }
 
 float PreferredHeight(const ParsedRichText& parsed, const TextLayoutSettings& settings, const FontAsset& font,
                       const std::vector<bool>* breaks) {
-  return Engine_(parsed, settings, font, breaks).Run(PreferredSize(settings), settings.enableWordWrapping).contentHeight +
+  return Engine_(parsed, settings, font, breaks).RunExtent(PreferredSize(settings), settings.enableWordWrapping).contentHeight +
          settings.marginTop + settings.marginBottom;
 }
 

@@ -110,11 +110,16 @@ namespace TextLayout {
 // Where a line may start: breakBefore[i] for element i (ICU's line breaking; <nobr> runs joined).
 // Depends on the parse only, so callers that lay one text out often compute it once.
 std::vector<bool> LineBreakOpportunities(const ParsedRichText& parsed);
+void LineBreakOpportunities(const ParsedRichText& parsed, std::vector<bool>& into);
 
 // Lays `parsed` out in the settings' box (auto sizing included). `breaks`, when given, is
 // LineBreakOpportunities(parsed).
 TextLayoutResult Layout(const ParsedRichText& parsed, const TextLayoutSettings& settings, const FontAsset& font,
                         const std::vector<bool>* breaks = nullptr);
+// The same into `into`, whose buffers are reused: laying a text out again allocates nothing while
+// it fits what they held (working buffers are kept per thread).
+void Layout(const ParsedRichText& parsed, const TextLayoutSettings& settings, const FontAsset& font,
+            const std::vector<bool>* breaks, TextLayoutResult& into);
 
 // Width and height the text wants: unwrapped width and wrapped height at the box's width, each
 // with the margins.

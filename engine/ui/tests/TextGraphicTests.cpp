@@ -422,3 +422,72 @@ TEST_F(TextGraphicTest, AnEffectThatEditsVerticesOnEachChangeIsWhatIsDrawn) {
   EXPECT_FLOAT_EQ(text->mesh().vertices[0].position.x, -100);  // −200 squeezed towards 0
   EXPECT_FLOAT_EQ(text->renderedWidth(), 40);                   // the layout itself is unchanged
 }
+
+namespace {
+
+// Everything a regeneration writes, as text, so that two generations compare in one assertion.
+std::string Describe(const TextInfo& info, const Mesh& drawn) {
+  std::string out = std::to_string(info.characterCount) + " chars " + std::to_string(info.spriteCount) + " sprites " +
+                    std::to_string(info.lineCount) + " lines " + std::to_string(info.linkCount) + " links " +
+                    std::to_string(info.materialCount) + " materials\n";
+  const auto point = [&](const Vector3& v) { out += " " + std::to_string(v.x) + "," + std::to_string(v.y); };
+  for (const auto& c : info.characterInfo) {
+    out += std::to_string(static_cast<std::uint32_t>(c.character)) + " " + c.spriteName + " " + std::to_string(c.spriteIndex) +
+           (c.isVisible ? " v " : " - ") + std::to_string(c.lineNumber) + " m" + std::to_string(c.materialReferenceIndex) +
+           " @" + std::to_string(c.vertexIndex) + " l" + std::to_string(c.linkIndex) + " " + std::to_string(c.xAdvance);
+    point(c.bottomLeft);
+    point(c.topRight);
+    out += "\n";
+  }
+  for (const auto& l : info.lineInfo)
+    out += "line " + std::to_string(l.firstCharacterIndex) + ".." + std::to_string(l.lastCharacterIndex) + " " +
+           std::to_string(l.visibleCharacterCount) + " " + std::to_string(l.width) + "\n";
+  for (const auto& l : info.linkInfo)
+    out += "link " + l.linkId + " " + std::to_string(l.linkTextfirstCharacterIndex) + "+" + std::to_string(l.linkTextLength) +
+           " " + l.linkText + "\n";
+  for (const auto& m : info.meshInfo) {
+    out += "mesh " + std::to_string(m.vertexCount) + " " + std::to_string(m.vertices.size()) + "/" +
+           std::to_string(m.colors32.size()) + "/" + std::to_string(m.uvs0.size()) + "/" + std::to_string(m.triangles.size()) +
+           " pushed " + std::to_string(m.mesh.vertices.size()) + "/" + std::to_string(m.mesh.indices.size());
+    for (const auto& v : m.vertices) point(v);
+    for (const auto& v : m.mesh.vertices) point(v.position);
+    out += "\n";
+  }
+  out += "drawn " + std::to_string(drawn.vertices.size()) + "/" + std::to_string(drawn.indices.size());
+  for (const auto& v : drawn.vertices) point(v.position);
+  return out;
+}
+
+}  // namespace
+
+// A text regenerates into the arrays of its last generation; whatever it showed before, it ends
+// exactly as a text that only ever showed the new content: nothing of a longer text, a sprite or a
+// link left behind.
+TEST_F(TextGraphicTest, ALayoutDoneAgainInPlaceMatchesAFreshOne) {
+  const char* longer = "<link=\"a\">first</link> and <sprite name=\"SC\"> <link=\"b\">second line that wraps</link> on";
+  const std::vector<std::pair<std::string, std::string>> transitions = {
+      {longer, "ab"},
+      {"ab", longer},
+      {"<sprite name=\"SC\"> 1,250", "1,190"},
+      {"1,190", "<sprite name=\"SC\"> 1,250"},
+      {"<link=\"x\">linked</link>", "plain"},
+      {"<link=\"x\">linked</link>", "<link=\"y\">other</link>"},
+      {"one\ntwo\nthree", "one"},
+      {"14:59", "14:58"},
+      {"abc", ""},
+      {"", "abc"},
+  };
+  for (const auto& [before, after] : transitions) {
+    SCOPED_TRACE(before + " -> " + after);
+    Generate(before);
+    const std::string again = Describe(Generate(after), text->mesh());
+
+    auto freshObject = Place(*canvas, "Fresh", 300, 950, 400, 100);
+    auto fresh = freshObject->AddComponent<TextGraphic>();
+    fresh->SetFontSize(20);
+    fresh->SetText(after);
+    fresh->ForceMeshUpdate();
+    EXPECT_EQ(again, Describe(fresh->textInfo(), fresh->mesh()));
+    Destroy(freshObject.get());
+  }
+}
