@@ -23,12 +23,6 @@ namespace {
 // The tab bar's share of the screen's height, from the bottom.
 constexpr float kBarHeight = 0.1f;
 
-void Band(Engine::RectTransform& rect, float bottom, float top) {
-  Stretch(rect);
-  rect.SetAnchorMin({0, bottom});
-  rect.SetAnchorMax({1, top});
-}
-
 }  // namespace
 
 void GiveMainTabsTouch(VNT::Shell::MainTabViewController& tabs, VNT::Startup::MainTabBarView& bar, Orvex::UI::BaseTabBarButton& button) {
