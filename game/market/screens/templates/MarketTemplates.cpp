@@ -1,6 +1,8 @@
 #include "game/market/screens/templates/MarketTemplates.h"
 
+#include <functional>
 #include <string>
+#include <vector>
 #include <utility>
 
 #include "engine/content/AssetRegistry.h"
@@ -55,6 +57,41 @@ struct BindingList : Orvex::Presentation::BaseBindableView<TViewModel> {
   static auto Member() { return &BindingList::_bindings; }
 };
 
+// A copy of a cell template re-points only its ComponentRef references: its bindable views' lists
+// and its wrappers' texts would still name the template's parts, so the copy would write into the
+// template. Each copy points them at its own parts when it wakes (the template never wakes).
+class CellBindings final : public Engine::Component {
+ public:
+  std::vector<std::function<void(Engine::GameObject&)>> relinks;
+
+ protected:
+  void Awake() override {
+    for (const auto& relink : relinks) relink(*GetGameObject());
+  }
+};
+
+// The cell template being made: the bound texts made meanwhile are re-pointed in its copies.
+CellBindings*& BuildingCell() {
+  static CellBindings* cell = nullptr;
+  return cell;
+}
+
+template <class TViewModel>
+void RelinkViews(Engine::GameObject& root) {
+  for (const auto& view : root.GetComponentsInChildren<Orvex::Presentation::BaseBindableView<TViewModel>>(true)) {
+    auto& list = (*view).*BindingList<TViewModel>::Member();
+    list.clear();
+    for (const auto& child : view->GetGameObject()->Children())
+      if (auto wrapper = child->template GetComponent<Orvex::Presentation::BaseBindingWrapper<TViewModel>>()) list.push_back(wrapper);
+  }
+}
+
+template <class TWrapper>
+void RelinkTexts(Engine::GameObject& root) {
+  for (const auto& wrapper : root.GetComponentsInChildren<TWrapper>(true))
+    wrapper->component = wrapper->GetGameObject()->template GetComponent<Orvex::UI::UITextView>();
+}
+
 // A text part written by `TBinding` through `TWrapper` whenever `view` binds.
 template <class TWrapper, class TBinding, class TViewModel>
 std::shared_ptr<TBinding> BoundText(const char* name, Orvex::Presentation::BaseBindableView<TViewModel>& view) {
@@ -64,7 +101,21 @@ std::shared_ptr<TBinding> BoundText(const char* name, Orvex::Presentation::BaseB
   auto binding = std::make_shared<TBinding>();
   wrapper->binding = binding;
   (view.*BindingList<TViewModel>::Member()).push_back(wrapper);
+  if (auto* cell = BuildingCell()) {
+    cell->relinks.push_back(&RelinkTexts<TWrapper>);
+    cell->relinks.push_back(&RelinkViews<TViewModel>);
+  }
   return binding;
+}
+
+// A cell template under `templates` whose copies re-point their bindings (made by `make`).
+template <class TMake>
+std::shared_ptr<Engine::GameObject> CellTemplate(const char* name, Engine::GameObject* templates, TMake make) {
+  auto object = Part(name, templates);
+  BuildingCell() = object->AddComponent<CellBindings>().get();
+  make(*object);
+  BuildingCell() = nullptr;
+  return object;
 }
 
 // A content card: its name and overall rating.
@@ -90,6 +141,15 @@ MarketPlayerBindableView* ListingTexts(Engine::GameObject* parent) {
   return listing;
 }
 
+// A list's content runs down from its top edge, as its layout lays the cells out.
+void TopDown(Engine::RectTransform& content) {
+  content.SetAnchorMin({0, 1});
+  content.SetAnchorMax({1, 1});
+  content.SetPivot({0, 1});
+  content.SetOffsetMin({0, 0});
+  content.SetOffsetMax({0, 0});
+}
+
 // A vertical list of `TList` filling `parent`, scrolled in its own rect, with its empty-state text
 // and the cell templates (inactive) under "CellTemplates".
 template <class TList>
@@ -98,9 +158,7 @@ std::shared_ptr<TList> List(const char* name, Engine::GameObject* parent, const 
   auto scroll = object->AddComponent<Orvex::CollectionView::UIScrollView>();
   scroll->inertia = false;
   auto* content = &Engine::RectTransform::GetOrAdd(*Part("Content", object.get()));
-  content->SetAnchorMin({0, 1});
-  content->SetAnchorMax({1, 1});
-  content->SetPivot({0, 1});
+  TopDown(*content);
   scroll->content = content;
   auto list = object->AddComponent<TList>();
   list->scrollView = scroll.get();
@@ -113,10 +171,12 @@ std::shared_ptr<TList> List(const char* name, Engine::GameObject* parent, const 
 
 // The search list's cells: the listing's card and texts; the footer row of a list cut at the limit.
 void RegisterListingCells(MarketPlayerCollectionView& list, Engine::GameObject* templates) {
-  auto cellObject = Part("ListingCell", templates);
-  auto cell = cellObject->AddComponent<MarketPlayerCollectionViewListCell>();
-  cell->userPlayerBindableView = OwnedCard("Card", cellObject.get());
-  cell->_marketPlayerBindableView = ListingTexts(cellObject.get());
+  std::shared_ptr<MarketPlayerCollectionViewListCell> cell;
+  CellTemplate("ListingCell", templates, [&](Engine::GameObject& object) {
+    cell = object.AddComponent<MarketPlayerCollectionViewListCell>();
+    cell->userPlayerBindableView = OwnedCard("Card", &object);
+    cell->_marketPlayerBindableView = ListingTexts(&object);
+  });
   list.Register<MarketPlayerCollectionViewListCell>(cell, 8);
   auto footerObject = Part("MoreCell", templates);
   Label("Text", footerObject.get(), Text("Market_List_More"));
@@ -129,8 +189,11 @@ void Transitions(TController& controller, Engine::GameObject* root) {
   controller.SetAnimations(TimedSequence(root, "Appear", 0.2f), TimedSequence(root, "Disappear", 0.2f));
 }
 
-// After MakeTouchable: each cell template takes the touches on its rect, which its list lays out.
-void CellsTakeTouches(Engine::GameObject& templates) {
+// After MakeTouchable (which stretched every part): the list's content runs down from its top
+// again, and each cell template takes the touches on its rect, which the list lays out.
+template <class TList>
+void ListTakesTouches(TList& list, Engine::GameObject& templates) {
+  if (auto* content = list.scrollView->content.get()) TopDown(*content);
   for (const auto& cell : templates.Children()) TakesTouches(*cell);
 }
 
@@ -223,7 +286,7 @@ std::shared_ptr<Engine::GameObject> MakeMarketListTemplate() {
   // The back button on top, the results below it.
   Band(*Engine::RectTransform::Of(closeButton->GetGameObject()), 0.9f, 1);
   Band(*Engine::RectTransform::Of(list->GetGameObject()), 0, 0.85f);
-  CellsTakeTouches(*templates);
+  ListTakesTouches(*list, *templates);
   std::weak_ptr<MarketListViewController> weak = controller;
   closeButton->onClick.Add([weak] {
     auto self = weak.lock();

@@ -1,0 +1,8 @@
+# The market's journeys (journeys/market-*.vnt) against the stand-in, each checked on the server's
+# side by checks/market.py.
+# A listing searched and bought by taps from the Market tab: the coins down by the price once, the
+# listing gone from the results searched again.
+add_test(NAME vnt_journey_market_search_and_buy_takes_the_price_once_and_the_listing_leaves_the_results
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-market-buy
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/market-search-and-buy.vnt --seed --check market)
+set_tests_properties(vnt_journey_market_search_and_buy_takes_the_price_once_and_the_listing_leaves_the_results PROPERTIES TIMEOUT 600)
