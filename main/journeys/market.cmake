@@ -6,3 +6,9 @@ add_test(NAME vnt_journey_market_search_and_buy_takes_the_price_once_and_the_lis
          COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-market-buy
                  ${CMAKE_CURRENT_SOURCE_DIR}/journeys/market-search-and-buy.vnt --seed --check market)
 set_tests_properties(vnt_journey_market_search_and_buy_takes_the_price_once_and_the_listing_leaves_the_results PROPERTIES TIMEOUT 600)
+# A card listed by taps from the status tile's Sell tab on the price-compare screen: one listing
+# at the server, no coins moved, the Active tab showing it with one listing more.
+add_test(NAME vnt_journey_market_list_a_player_shows_the_listing_in_the_active_tab
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-market-list
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/market-list-a-player.vnt --seed --check market)
+set_tests_properties(vnt_journey_market_list_a_player_shows_the_listing_in_the_active_tab PROPERTIES TIMEOUT 600)

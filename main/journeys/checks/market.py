@@ -1,8 +1,11 @@
 """The market's side of the market journeys: what the stand-in kept and what the screens showed.
 
-The coins of the ready player (franchise 7001) went down by exactly the price the buy screen
-showed, the purchase went to the server once, and the listing bought (its card's name and price as
-the results showed it) is no longer among the results searched after it.
+A buy (the journey showed a buy screen): the coins of the ready player (franchise 7001) went down
+by exactly the price the buy screen showed, the purchase went to the server once, and the listing
+bought (its card's name and price as the results showed it) is no longer among the results of a new
+search. A listing (the journey showed a price-compare screen): the server took one new listing,
+the coins did not change, and the Active tab shows the card at the price typed with one listing
+more of the same maximum.
 """
 import re
 
@@ -53,7 +56,55 @@ def amount(text):
     return int(text.replace(",", ""))
 
 
+def rows(lines):
+    """(name, price) of each own listing row of a printed status screen, in order."""
+    found, name = [], None
+    for line in lines:
+        cell = re.match(r'\s*cell RowCell\(Clone\)\[\d+\] "(.*)"', line)
+        if cell:
+            name = cell.group(1)
+            continue
+        price = re.match(r'\s*text Price "(.*)"', line)
+        if price and name is not None:
+            found.append((name, price.group(1)))
+            name = None
+    return found
+
+
+def listed_count(lines):
+    """(listed, maximum) of the Active tab's count text, or None."""
+    for line in lines:
+        count = re.match(r'\s*text Count "(\d+)/(\d+) listed"', line)
+        if count:
+            return int(count.group(1)), int(count.group(2))
+    return None
+
+
+def listing_problems(before, after, out):
+    found = []
+    posts = [line for line in out.splitlines() if re.search(r"server POST /api/v3/market/players 200", line)]
+    if len(posts) != 1:
+        found.append(f"{len(posts)} listings reached the server, not one")
+    if coins(before) != coins(after):
+        found.append(f"the coins went from {coins(before)} to {coins(after)} for a listing")
+    compare = screens(out, "MarketPriceCompare")
+    names = [m.group(1) for m in (re.match(r'\s*text Name "(.*)"', line) for line in compare[0]) if m]
+    if not names:
+        return found + ["the price-compare screen showed no card"]
+    status = [lines for lines in screens(out, "MarketStatusTab") if listed_count(lines)]
+    if len(status) < 2:
+        return found + ["the Active tab was not shown before and after the listing"]
+    first, last = listed_count(status[0]), listed_count(status[-1])
+    if (last[0], last[1]) != (first[0] + 1, first[1]):
+        found.append(f"the Active tab counts {last[0]}/{last[1]} after the listing, {first[0]}/{first[1]} before")
+    if (names[0], "2,500") not in rows(status[-1]):
+        found.append(f"the Active tab does not show {names[0]} at 2,500: {rows(status[-1])}")
+    return found
+
+
 def problems(before, after, out):
+    if screens(out, "MarketPriceCompare"):
+        return listing_problems(before, after, out)
     found = []
     buys = [line for line in out.splitlines() if re.search(r"server PUT /api/v3/market/players/\d+ 200", line)]
     if len(buys) != 1:

@@ -18,7 +18,18 @@
 #include "framework/ui/components/UITextView.h"
 #include "game/market/screens/buy/MarketPlayerBuyScreen.h"
 #include "game/market/screens/list/MarketListScreen.h"
+#include "game/market/screens/compare/MarketPriceCompareScreen.h"
 #include "game/market/screens/status/MarketStatusScreens.h"
+#include "game/market/screens/status/MarketStatusSellScreen.h"
+#include "engine/ui/Graphic.h"
+#include "framework/presentation/navigation/TabDefinition.h"
+#include "framework/presentation/navigation/BaseDeeplinkButton.h"
+#include "framework/presentation/tabbar/BaseTabBarButton.h"
+#include "framework/ui/components/LocalizeStringEvent.h"
+#include "framework/ui/input/BaseInputView.h"
+#include "framework/ui/layout/UIHorizontalLayoutGroup.h"
+#include "framework/ui/tabbar/UITabBar.h"
+#include "framework/ui/toggles/CheckBoxView.h"
 #include "game/market/screens/tile/MarketTiles.h"
 #include "game/players/presentation/bindings/PlayerCardBindingWrappers.h"
 #include "game/players/presentation/bindings/PlayerCardBindings.h"
@@ -150,6 +161,14 @@ void TopDown(Engine::RectTransform& content) {
   content.SetOffsetMax({0, 0});
 }
 
+// An own listing: its price and net price in coins and the time left.
+MarketStatusBindableView* StatusTexts(Engine::GameObject* parent) {
+  auto* status = With<MarketStatusBindableView>("Listing", parent);
+  BoundText<MarketStatusTextBindingWrapper, MarketStatusPriceTextBinding>("Price", *status)->_currencyIdentifier.identifier = kCoins;
+  BoundText<MarketStatusTimerTextBindingWrapper, MarketStatusExpireTimeTextBinding>("TimeLeft", *status);
+  return status;
+}
+
 // A vertical list of `TList` filling `parent`, scrolled in its own rect, with its empty-state text
 // and the cell templates (inactive) under "CellTemplates".
 template <class TList>
@@ -163,7 +182,12 @@ std::shared_ptr<TList> List(const char* name, Engine::GameObject* parent, const 
   auto list = object->AddComponent<TList>();
   list->scrollView = scroll.get();
   list->SetLayoutEngine(std::make_shared<Orvex::CollectionView::UICollectionViewVerticalLayout>());
-  list->_statusTextView = Label("Empty", object.get(), Text(emptyKey));
+  // The empty state's text: hidden (by its colour, as the list fades it) until the list is empty.
+  auto* empty = Label("Empty", object.get(), Text(emptyKey));
+  auto color = empty->color();
+  color.a = 0;
+  empty->SetColor(color);
+  list->_statusTextView = empty;
   templates = Part("CellTemplates", object.get());
   templates->SetActive(false);
   return list;
@@ -194,7 +218,9 @@ void Transitions(TController& controller, Engine::GameObject* root) {
 template <class TList>
 void ListTakesTouches(TList& list, Engine::GameObject& templates) {
   if (auto* content = list.scrollView->content.get()) TopDown(*content);
-  for (const auto& cell : templates.Children()) TakesTouches(*cell);
+  // Item cells only: headers and footers take no tap, and must not cover the items.
+  for (const auto& cell : templates.Children())
+    if (cell->Name().ends_with("Cell") && cell->Name() != "MoreCell") TakesTouches(*cell);
 }
 
 // A tile of the market grid: its button (which the tile's deep link follows), title and content.
@@ -212,6 +238,32 @@ std::pair<TController*, TView*> Tile(const char* name, Engine::GameObject* grid,
   Label("Title", button.get(), Text(titleKey));
   view->_contentCanvasGroup = Part("Content", button.get())->AddComponent<Engine::CanvasGroup>().get();
   return {controller.get(), view.get()};
+}
+
+// A status tab's list of own listings with its count text (`TCount` of the format `countKey`).
+template <class TCount>
+std::pair<MarketStatusCollectionView*, TCount*> StatusList(Engine::GameObject* root, const char* emptyKey, const char* countKey,
+                                                          std::shared_ptr<Engine::GameObject>& templates) {
+  auto list = List<MarketStatusCollectionView>("Rows", root, emptyKey, templates);
+  std::shared_ptr<MarketStatusCollectionViewListCell> cell;
+  CellTemplate("RowCell", templates.get(), [&](Engine::GameObject& object) {
+    cell = object.AddComponent<MarketStatusCollectionViewListCell>();
+    cell->userPlayerBindableView = OwnedCard("Card", &object);
+    cell->_marketStatusBindableView = StatusTexts(&object);
+  });
+  list->template Register<MarketStatusCollectionViewListCell>(cell, 8);
+  auto countObject = Part("Count", root);
+  auto count = countObject->AddComponent<TCount>();
+  count->_textView = countObject->AddComponent<Orvex::UI::UITextView>().get();
+  count->_localizedString = Text(countKey);
+  count->_collectionView = list.get();
+  return {list.get(), count.get()};
+}
+
+// After MakeTouchable: buttons in the top band, the list below them.
+void ButtonsAbove(Engine::GameObject* buttons, Engine::GameObject* list, float split) {
+  if (buttons) Band(*Engine::RectTransform::Of(buttons), split, 1);
+  if (list) Band(*Engine::RectTransform::Of(list), 0, split - 0.05f);
 }
 
 std::shared_ptr<Orvex::Presentation::DeeplinkDefinition>& ListLink() {
@@ -317,13 +369,227 @@ std::shared_ptr<Engine::GameObject> MakeMarketPlayerBuyTemplate() {
   return screen;
 }
 
+std::shared_ptr<Engine::GameObject> MakeMarketStatusActiveTemplate() {
+  auto screen = MakeScreenObject("MarketStatusActive");
+  auto* root = screen.get();
+  auto view = root->AddComponent<MarketStatusActiveView>();
+  std::shared_ptr<Engine::GameObject> templates;
+  auto [list, count] = StatusList<MarketStatusActiveCollectionViewCountComponent>(root, "Market_Status_Active_Empty", "Market_Status_Active_Count", templates);
+  count->_maxPlayersOnMarket.identifier = "MaximumMarketPlayerAmount";
+  view->collectionView = list;
+  view->_countComponent = count;
+  root->AddComponent<MarketStatusActiveViewController>()->view = view;
+  MakeTouchable(*root);
+  ButtonsAbove(count->GetGameObject(), list->GetGameObject(), 0.9f);
+  ListTakesTouches(*list, *templates);
+  return screen;
+}
+
+std::shared_ptr<Engine::GameObject> MakeMarketStatusExpiredTemplate() {
+  auto screen = MakeScreenObject("MarketStatusExpired");
+  auto* root = screen.get();
+  auto view = root->AddComponent<MarketStatusExpiredView>();
+  auto buttons = Part("Buttons", root);
+  auto* relist = MakeButton("RelistAll", buttons.get());
+  Label("Title", relist->_contentCanvasGroup->GetGameObject(), Text("Market_Status_RelistAll"));
+  auto* remove = MakeButton("RemoveAll", buttons.get());
+  Label("Title", remove->_contentCanvasGroup->GetGameObject(), Text("Market_Status_RemoveAll"));
+  std::shared_ptr<Engine::GameObject> templates;
+  auto [list, count] = StatusList<MarketStatusCollectionViewCountComponent>(root, "Market_Status_Expired_Empty", "Market_Status_Expired_Count", templates);
+  view->collectionView = list;
+  view->_countComponent = count;
+  view->relistAllButton = relist;
+  view->removeAllButton = remove;
+  root->AddComponent<MarketStatusExpiredViewController>()->view = view;
+  MakeTouchable(*root);
+  ButtonsAbove(buttons.get(), list->GetGameObject(), 0.8f);
+  ListTakesTouches(*list, *templates);
+  return screen;
+}
+
+std::shared_ptr<Engine::GameObject> MakeMarketStatusSoldTemplate() {
+  auto screen = MakeScreenObject("MarketStatusSold");
+  auto* root = screen.get();
+  auto view = root->AddComponent<MarketStatusSoldView>();
+  auto buttons = Part("Buttons", root);
+  auto* clear = MakeButton("ClearList", buttons.get());
+  Label("Title", clear->_contentCanvasGroup->GetGameObject(), Text("Market_Status_ClearList"));
+  std::shared_ptr<Engine::GameObject> templates;
+  auto [list, count] = StatusList<MarketStatusCollectionViewCountComponent>(root, "Market_Status_Sold_Empty", "Market_Status_Sold_Count", templates);
+  view->collectionView = list;
+  view->_countComponent = count;
+  view->clearListButton = clear;
+  root->AddComponent<MarketStatusSoldViewController>()->view = view;
+  MakeTouchable(*root);
+  ButtonsAbove(buttons.get(), list->GetGameObject(), 0.85f);
+  ListTakesTouches(*list, *templates);
+  return screen;
+}
+
+std::shared_ptr<Engine::GameObject> MakeMarketStatusSellTemplate() {
+  auto screen = MakeScreenObject("MarketStatusSell");
+  auto* root = screen.get();
+  auto view = root->AddComponent<MarketStatusSellView>();
+  auto* sections = With<Orvex::UI::CheckBoxView>("Sections", root);
+  std::shared_ptr<Engine::GameObject> templates;
+  auto grid = List<UI::PlayerCardCollectionView>("Cards", root, "Market_Status_Sell_Empty", templates);
+  // Cards three to a row, a little taller than wide.
+  auto cards = std::make_shared<Orvex::CollectionView::UICollectionViewVerticalLayout>();
+  cards->drivenType = Orvex::CollectionView::UICollectionViewDrivenType::ElementCount;
+  cards->desiredElementsPerRow = 3;
+  cards->desiredAspectRatio = 0.75f;
+  grid->SetLayoutEngine(cards);
+  std::shared_ptr<UI::PlayerCardCollectionViewCell> cell;
+  CellTemplate("CardCell", templates.get(), [&](Engine::GameObject& object) {
+    cell = object.AddComponent<UI::PlayerCardCollectionViewCell>();
+    cell->_bindableView = OwnedCard("Card", &object);
+  });
+  grid->Register<UI::PlayerCardCollectionViewCell>(cell, 8);
+  auto headerObject = Part("PositionHeader", templates.get());
+  auto header = headerObject->AddComponent<UI::PlayerCardCollectionViewHeader>();
+  header->_positionTextView = headerObject->AddComponent<Orvex::UI::UITextView>().get();
+  grid->Register<UI::PlayerCardCollectionViewHeader>(header, 4);
+  auto countObject = Part("Count", root);
+  auto count = countObject->AddComponent<UI::PlayerCollectionViewCountComponent>();
+  count->_textView = countObject->AddComponent<Orvex::UI::UITextView>().get();
+  count->_localizedString = Text("Market_Status_Sell_Count");
+  count->_collectionView = grid.get();
+  view->_collectionView = grid.get();
+  view->checkBoxView = sections;
+  view->_countComponent = count.get();
+  root->AddComponent<MarketStatusSellViewController>()->view = view;
+  MakeTouchable(*root);
+  ButtonsAbove(sections->GetGameObject(), grid->GetGameObject(), 0.9f);
+  Band(*Engine::RectTransform::Of(countObject.get()), 0.9f, 1);
+  ListTakesTouches(*grid, *templates);
+  return screen;
+}
+
+std::shared_ptr<Engine::GameObject> MakeMarketStatusTabTemplate() {
+  auto screen = MakeScreenObject("MarketStatusTab");
+  auto* root = screen.get();
+  auto view = root->AddComponent<MarketStatusTabTabView>();
+  Label("Title", root, Text("Market_Status_Title"));
+  auto* back = MakeButton("Back", root);
+  // The tab bar: a copy of the button per tab, side by side.
+  auto barObject = Part("Tabs", root);
+  auto bar = barObject->AddComponent<Orvex::UI::UITabBar>();
+  bar->_tabsContainerRectTransform = Engine::RectTransform::Of(barObject.get());
+  barObject->AddComponent<Orvex::UI::UIHorizontalLayoutGroup>();
+  auto buttonTemplates = Part("TabTemplates", root);
+  buttonTemplates->SetActive(false);
+  auto buttonObject = Part("Tab", buttonTemplates.get());
+  auto button = buttonObject->AddComponent<Orvex::UI::BaseTabBarButton>();
+  auto title = buttonObject->AddComponent<Orvex::UI::UITextView>();
+  auto localize = buttonObject->AddComponent<Orvex::UI::LocalizeStringEvent>();
+  localize->_target = title.get();
+  button->_titleLocalizeStringEvent = localize.get();
+  button->_hasTitle = true;
+  // The pages side by side in a paged scroll view.
+  auto pages = Part("Pages", root);
+  auto scroll = pages->AddComponent<Orvex::CollectionView::UIScrollView>();
+  auto* content = &Engine::RectTransform::GetOrAdd(*Part("Content", pages.get()));
+  scroll->content = content;
+  auto controller = root->AddComponent<MarketStatusTabViewController>();
+  controller->view = view;
+  controller->scrollView = scroll.get();
+  controller->_hasTabBar = true;
+  controller->_tabBar = bar.get();
+  controller->_tabBarButton = button.get();
+  for (const auto& [key, titleKey] : {std::pair{"MarketStatusActive", "Market_Status_Active"}, std::pair{"MarketStatusExpired", "Market_Status_Expired"},
+                                      std::pair{"MarketStatusSell", "Market_Status_Sell"}, std::pair{"MarketStatusSold", "Market_Status_Sold"}}) {
+    auto tab = std::make_shared<Orvex::Presentation::TabDefinition>();
+    tab->viewControllerTemplate = key;
+    tab->title = Text(titleKey);
+    controller->_tabDefinitions.push_back(tab);
+  }
+  controller->respondsToBackButton = true;
+  controller->SetAnimations(TimedSequence(root, "Appear", 0.2f), TimedSequence(root, "Disappear", 0.2f));
+  MakeTouchable(*root);
+  Band(*Engine::RectTransform::Of(back->GetGameObject()), 0.95f, 1);
+  Band(*Engine::RectTransform::Of(barObject.get()), 0.88f, 0.94f);
+  Band(*Engine::RectTransform::Of(pages.get()), 0, 0.87f);
+  TopDown(*content);
+  content->SetPivot({0, 1});
+  TakesTouches(*buttonObject);
+  std::weak_ptr<MarketStatusTabViewController> weak = controller;
+  back->onClick.Add([weak] {
+    auto self = weak.lock();
+    if (!self) return;
+    if (auto stack = self->navigationController.lock()) stack->Remove(self, true);
+  });
+  return screen;
+}
+
+std::shared_ptr<Engine::GameObject> MakeMarketPriceCompareTemplate() {
+  auto screen = MakeScreenObject("MarketPriceCompare");
+  auto* root = screen.get();
+  auto view = root->AddComponent<MarketPriceCompareView>();
+  view->userPlayerBindableView = OwnedCard("Card", root);
+  view->marketStatusBindableView = StatusTexts(root);
+  auto header = Part("Header", root);
+  view->_headerCanvasGroup = header->AddComponent<Engine::CanvasGroup>().get();
+  view->_minimumPriceTextView = With<Orvex::UI::UITextView>("Minimum", header.get());
+  view->_maximumPriceTextView = With<Orvex::UI::UITextView>("Maximum", header.get());
+  view->_feeTextView = With<Orvex::UI::UITextView>("Fee", header.get());
+  view->_feeLocalizedString = Text("Market_Compare_Fee");
+  view->_transferFee.identifier = "TransferFeePercentage";
+  view->_maxPlayersOnMarket.identifier = "MaximumMarketPlayerAmount";
+  view->_currencyIdentifier.identifier = kCoins;
+  auto inactive = Part("NotListed", root);
+  view->_marketStatusInactiveCanvasGroup = inactive->AddComponent<Engine::CanvasGroup>().get();
+  auto active = Part("Listed", root);
+  view->_marketStatusActiveCanvasGroup = active->AddComponent<Engine::CanvasGroup>().get();
+  auto* price = With<Orvex::UI::BaseInputView>("Price", root);
+  view->priceInputView = price;
+  view->_placeholderTextView = With<Orvex::UI::UITextView>("Placeholder", root);
+  view->_placeholderLocalizedString = Text("Market_Compare_Placeholder");
+  view->listButton = MakeButton("List", inactive.get());
+  view->relistButton = MakeButton("Relist", active.get());
+  view->delistButton = MakeButton("Delist", active.get());
+  auto* quickSell = MakeButton("QuickSell", root);
+  quickSell->_hasTitle = true;
+  quickSell->_titleTextView = With<Orvex::UI::UITextView>("Title", quickSell->_contentCanvasGroup->GetGameObject());
+  view->quickSellButton = quickSell;
+  view->playerDetailButton = With<Orvex::Presentation::BaseDeeplinkButton>("Details", root);
+  auto* close = MakeButton("Close", root);
+  auto footer = Part("Footer", root);
+  view->_footerCanvasGroup = footer->AddComponent<Engine::CanvasGroup>().get();
+  std::shared_ptr<Engine::GameObject> templates;
+  auto list = List<MarketPlayerCompareCollectionView>("Comparable", footer.get(), "Market_Compare_Empty", templates);
+  list->_settingIdentifier.identifier = "MarketComparablePlayersLimit";
+  RegisterListingCells(*list, templates.get());
+  view->collectionView = list.get();
+  auto controller = root->AddComponent<MarketPriceCompareViewController>();
+  controller->view = view;
+  controller->_currencyIdentifier.identifier = kCoins;
+  controller->_comparablePlayerLimitSettingIdentifier.identifier = "MarketComparablePlayersLimit";
+  controller->presentationMode = Mode::OverCurrentContext;
+  Transitions(*controller, root);
+  MakeTouchable(*root);
+  ButtonsAbove(nullptr, footer.get(), 0.45f);
+  ListTakesTouches(*list, *templates);
+  std::weak_ptr<MarketPriceCompareViewController> weak = controller;
+  close->onClick.Add([weak] {
+    auto self = weak.lock();
+    if (!self) return;
+    if (auto stack = self->navigationController.lock()) stack->Remove(self, true);
+  });
+  return screen;
+}
+
 void RegisterMarketTemplates() {
   MakeLinks();
   AddMainLink(ListLink());
   AddMainLink(StatusLink());
   AddMainLink(MakeLink("MarketPlayerBuy", "vnt://marketplayerbuy", Engine::TypeOf<MarketPlayerBuyView>(), Mode::OverCurrentContext));
-  for (const auto& [key, maker] : {std::pair{"MainTabMarket", &MakeMarketTabPageTemplate}, std::pair{"MarketList", &MakeMarketListTemplate},
-                                   std::pair{"MarketPlayerBuy", &MakeMarketPlayerBuyTemplate}})
+  AddMainLink(MakeLink("MarketPriceCompare", "vnt://marketpricecompare", Engine::TypeOf<MarketPriceCompareView>(), Mode::OverCurrentContext));
+  for (const auto& [key, maker] :
+       {std::pair{"MainTabMarket", &MakeMarketTabPageTemplate}, std::pair{"MarketList", &MakeMarketListTemplate},
+        std::pair{"MarketPlayerBuy", &MakeMarketPlayerBuyTemplate}, std::pair{"MarketStatusTab", &MakeMarketStatusTabTemplate},
+        std::pair{"MarketStatusActive", &MakeMarketStatusActiveTemplate}, std::pair{"MarketStatusExpired", &MakeMarketStatusExpiredTemplate},
+        std::pair{"MarketStatusSell", &MakeMarketStatusSellTemplate}, std::pair{"MarketStatusSold", &MakeMarketStatusSoldTemplate},
+        std::pair{"MarketPriceCompare", &MakeMarketPriceCompareTemplate}})
     Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(key, [make = maker] {
       auto screen = make();
       screen->SetActive(true);

@@ -30,6 +30,10 @@ std::shared_ptr<Engine::GameObject> MakeMarketTabPageTemplate();
 std::shared_ptr<Engine::GameObject> MakeMarketListTemplate();
 std::shared_ptr<Engine::GameObject> MakeMarketPlayerBuyTemplate();
 std::shared_ptr<Engine::GameObject> MakeMarketStatusTabTemplate();
+std::shared_ptr<Engine::GameObject> MakeMarketStatusActiveTemplate();
+std::shared_ptr<Engine::GameObject> MakeMarketStatusExpiredTemplate();
+std::shared_ptr<Engine::GameObject> MakeMarketStatusSellTemplate();
+std::shared_ptr<Engine::GameObject> MakeMarketStatusSoldTemplate();
 std::shared_ptr<Engine::GameObject> MakeMarketPriceCompareTemplate();
 
 // Every template above by its key, and the main router's links to the routed ones.
