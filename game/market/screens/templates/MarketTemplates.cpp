@@ -361,8 +361,11 @@ std::shared_ptr<Engine::GameObject> MakeMarketPlayerBuyTemplate() {
   view->_closeButton = MakeButton("Close", root);
   auto controller = root->AddComponent<MarketPlayerBuyViewController>();
   controller->view = view;
-  controller->_currencyDefinitionCollection = std::dynamic_pointer_cast<Orvex::Economy::CurrencyDefinitionCollection>(
-      Orvex::Core::ConfigAssetRegistry::Load("CurrencyDefinitionCollection"));
+  // The price is shown in the currency's format; without the configuration's collection (a screen
+  // made outside the application) the screen shows no price and buys nothing.
+  if (Orvex::Core::ConfigAssetRegistry::IsRegistered("CurrencyDefinitionCollection"))
+    controller->_currencyDefinitionCollection = std::dynamic_pointer_cast<Orvex::Economy::CurrencyDefinitionCollection>(
+        Orvex::Core::ConfigAssetRegistry::Load("CurrencyDefinitionCollection"));
   controller->presentationMode = Mode::OverCurrentContext;
   Transitions(*controller, root);
   MakeTouchable(*root);
