@@ -12,3 +12,9 @@ add_test(NAME vnt_journey_market_list_a_player_shows_the_listing_in_the_active_t
          COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-market-list
                  ${CMAKE_CURRENT_SOURCE_DIR}/journeys/market-list-a-player.vnt --seed --check market)
 set_tests_properties(vnt_journey_market_list_a_player_shows_the_listing_in_the_active_tab PROPERTIES TIMEOUT 600)
+# A buy dearer than the coins, by taps: refused by the server once with a toast in words, the coins
+# as they were, the buy screen still there.
+add_test(NAME vnt_journey_market_not_enough_coins_is_refused_and_keeps_the_coins
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-market-coins
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/market-not-enough-coins.vnt --seed --check market)
+set_tests_properties(vnt_journey_market_not_enough_coins_is_refused_and_keeps_the_coins PROPERTIES TIMEOUT 600)

@@ -5,7 +5,8 @@ by exactly the price the buy screen showed, the purchase went to the server once
 bought (its card's name and price as the results showed it) is no longer among the results of a new
 search. A listing (the journey showed a price-compare screen): the server took one new listing,
 the coins did not change, and the Active tab shows the card at the price typed with one listing
-more of the same maximum.
+more of the same maximum. A refused buy (the server answered 400): one request, the coins as they
+were, the refusal's toast in words (not its code), the buy screen still shown with its price.
 """
 import re
 
@@ -102,9 +103,29 @@ def listing_problems(before, after, out):
     return found
 
 
+def refused_buy_problems(before, after, out):
+    found = []
+    lines = out.splitlines()
+    tries = [i for i, line in enumerate(lines) if re.search(r"server PUT /api/v3/market/players/\d+ ", line)]
+    if len(tries) != 1:
+        return [f"{len(tries)} purchases reached the server, not one"]
+    if coins(before) != coins(after):
+        found.append(f"the coins went from {coins(before)} to {coins(after)} for a refused buy")
+    toasts = [line for line in lines[tries[0]:] if "toast: " in line]
+    if not toasts or "market-" in toasts[0]:
+        found.append(f"the refusal's toast is {toasts[:1]}, not a text")
+    after_try = "\n".join(lines[tries[0]:])
+    last = screens(after_try, "MarketPlayerBuy")
+    if not last or not any(re.match(r'\s*button Buy "', line) for line in last[-1]):
+        found.append("the buy screen with its price is gone after the refusal")
+    return found
+
+
 def problems(before, after, out):
     if screens(out, "MarketPriceCompare"):
         return listing_problems(before, after, out)
+    if re.search(r"server PUT /api/v3/market/players/\d+ 4\d\d", out):
+        return refused_buy_problems(before, after, out)
     found = []
     buys = [line for line in out.splitlines() if re.search(r"server PUT /api/v3/market/players/\d+ 200", line)]
     if len(buys) != 1:
