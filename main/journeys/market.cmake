@@ -18,3 +18,9 @@ add_test(NAME vnt_journey_market_not_enough_coins_is_refused_and_keeps_the_coins
          COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-market-coins
                  ${CMAKE_CURRENT_SOURCE_DIR}/journeys/market-not-enough-coins.vnt --seed --check market)
 set_tests_properties(vnt_journey_market_not_enough_coins_is_refused_and_keeps_the_coins PROPERTIES TIMEOUT 600)
+# The expired listings relisted by taps from the Expired tab: one relist at the server, the tab
+# emptied, the Active tab counting them.
+add_test(NAME vnt_journey_market_relist_expired_moves_them_to_the_active_tab
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-market-relist
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/market-relist-expired.vnt --seed --check market)
+set_tests_properties(vnt_journey_market_relist_expired_moves_them_to_the_active_tab PROPERTIES TIMEOUT 600)

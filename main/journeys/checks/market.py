@@ -6,7 +6,9 @@ bought (its card's name and price as the results showed it) is no longer among t
 search. A listing (the journey showed a price-compare screen): the server took one new listing,
 the coins did not change, and the Active tab shows the card at the price typed with one listing
 more of the same maximum. A refused buy (the server answered 400): one request, the coins as they
-were, the refusal's toast in words (not its code), the buy screen still shown with its price.
+were, the refusal's toast in words (not its code), the buy screen still shown with its price. A relist (the journey relisted its expired listings):
+one relist at the server, the coins as they were, the Expired tab emptied and the Active tab
+counting as many listings more as it held expired.
 """
 import re
 
@@ -121,7 +123,38 @@ def refused_buy_problems(before, after, out):
     return found
 
 
+def count_of(lines, pattern):
+    for line in lines:
+        count = re.match(r'\s*text Count "' + pattern + '"', line)
+        if count:
+            return count
+    return None
+
+
+def relist_problems(before, after, out):
+    found = []
+    relists = [line for line in out.splitlines() if "server PUT /api/v3/market/players/relist 200" in line]
+    if len(relists) != 1:
+        found.append(f"{len(relists)} relists reached the server, not one")
+    if coins(before) != coins(after):
+        found.append(f"the coins went from {coins(before)} to {coins(after)} for a relist")
+    shown = screens(out, "MarketStatusTab")
+    active = [count_of(lines, r"(\d+)/(\d+) listed") for lines in shown]
+    expired = [count_of(lines, r"(\d+) expired") for lines in shown]
+    active = [(int(m.group(1)), int(m.group(2))) for m in active if m]
+    expired = [int(m.group(1)) for m in expired if m]
+    if len(active) < 2 or len(expired) < 2:
+        return found + ["the Active and Expired tabs were not shown before and after the relist"]
+    if expired[-1] != 0:
+        found.append(f"the Expired tab still counts {expired[-1]}")
+    if active[-1] != (active[0][0] + expired[0], active[0][1]):
+        found.append(f"the Active tab counts {active[-1]} after relisting {expired[0]}, {active[0]} before")
+    return found
+
+
 def problems(before, after, out):
+    if "server PUT /api/v3/market/players/relist" in out:
+        return relist_problems(before, after, out)
     if screens(out, "MarketPriceCompare"):
         return listing_problems(before, after, out)
     if re.search(r"server PUT /api/v3/market/players/\d+ 4\d\d", out):
