@@ -8,7 +8,9 @@ the coins did not change, and the Active tab shows the card at the price typed w
 more of the same maximum. A refused buy (the server answered 400): one request, the coins as they
 were, the refusal's toast in words (not its code), the buy screen still shown with its price. A relist (the journey relisted its expired listings):
 one relist at the server, the coins as they were, the Expired tab emptied and the Active tab
-counting as many listings more as it held expired.
+counting as many listings more as it held expired. A clear of the sold results: one dismissal at
+the server, the coins as they were, the Sold tab from some results to none, and the status tile
+read again after it counting none sold.
 """
 import re
 
@@ -152,7 +154,36 @@ def relist_problems(before, after, out):
     return found
 
 
+def clear_problems(before, after, out):
+    found = []
+    lines = out.splitlines()
+    clears = [i for i, line in enumerate(lines) if "server DELETE /api/v2/market/franchise/players/results 200" in line]
+    if len(clears) != 1:
+        return [f"{len(clears)} dismissals reached the server, not one"]
+    if coins(before) != coins(after):
+        found.append(f"the coins went from {coins(before)} to {coins(after)} for clearing the results")
+    sold = [count_of(lines, r"(\d+) sold") for lines in screens(out, "MarketStatusTab")]
+    sold = [int(m.group(1)) for m in sold if m]
+    if len(sold) < 2 or sold[0] == 0 or sold[-1] != 0:
+        found.append(f"the Sold tab counted {sold}, not some results and then none")
+    if not any("server GET /api/v2/market/franchise/players/results 200" in line for line in lines[clears[0]:]):
+        found.append("the results were not read again after the dismissal")
+    tiles = [lines for lines in screens("\n".join(lines[clears[0]:]), "MainTab")]
+    sold_tile = None
+    for tile in tiles:
+        for i, line in enumerate(tile):
+            if line.strip() == 'text Title "Sold"' and i + 1 < len(tile):
+                count = re.match(r'\s*text Count "(\d+)"', tile[i + 1])
+                if count:
+                    sold_tile = int(count.group(1))
+    if sold_tile != 0:
+        found.append(f"the status tile counts {sold_tile} sold after the dismissal")
+    return found
+
+
 def problems(before, after, out):
+    if "server DELETE /api/v2/market/franchise/players/results" in out:
+        return clear_problems(before, after, out)
     if "server PUT /api/v3/market/players/relist" in out:
         return relist_problems(before, after, out)
     if screens(out, "MarketPriceCompare"):
