@@ -30,3 +30,9 @@ add_test(NAME vnt_journey_market_clear_sold_results_empties_the_sold_tab_and_the
          COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-market-sold
                  ${CMAKE_CURRENT_SOURCE_DIR}/journeys/market-clear-sold-results.vnt --seed --check market)
 set_tests_properties(vnt_journey_market_clear_sold_results_empties_the_sold_tab_and_the_tile PROPERTIES TIMEOUT 600)
+# A listing withdrawn by taps from the Active tab on its price-compare screen: one withdrawal at the
+# server, the toast in words, the Active tab counting one fewer.
+add_test(NAME vnt_journey_market_withdraw_a_listing_takes_it_off_the_active_tab
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-market-withdraw
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/market-withdraw-a-listing.vnt --seed --check market)
+set_tests_properties(vnt_journey_market_withdraw_a_listing_takes_it_off_the_active_tab PROPERTIES TIMEOUT 600)

@@ -10,7 +10,8 @@ were, the refusal's toast in words (not its code), the buy screen still shown wi
 one relist at the server, the coins as they were, the Expired tab emptied and the Active tab
 counting as many listings more as it held expired. A clear of the sold results: one dismissal at
 the server, the coins as they were, the Sold tab from some results to none, and the status tile
-read again after it counting none sold.
+read again after it counting none sold. A withdrawal: one at the server, the coins as they were, the
+toast in words, the Active tab counting one listing fewer of the same maximum.
 """
 import re
 
@@ -181,7 +182,27 @@ def clear_problems(before, after, out):
     return found
 
 
+def withdraw_problems(before, after, out):
+    found = []
+    lines = out.splitlines()
+    withdrawals = [i for i, line in enumerate(lines) if re.search(r"server DELETE /api/v3/market/players 200", line)]
+    if len(withdrawals) != 1:
+        return [f"{len(withdrawals)} withdrawals reached the server, not one"]
+    if coins(before) != coins(after):
+        found.append(f"the coins went from {coins(before)} to {coins(after)} for a withdrawal")
+    toasts = [line for line in lines[withdrawals[0]:] if "toast: " in line]
+    if not toasts or "No translation" in toasts[0]:
+        found.append(f"the withdrawal's toast is {toasts[:1]}")
+    counts = [listed_count(shown) for shown in screens(out, "MarketStatusTab")]
+    counts = [c for c in counts if c]
+    if len(counts) < 2 or counts[-1] != (counts[0][0] - 1, counts[0][1]):
+        found.append(f"the Active tab counted {counts}, not one listing fewer")
+    return found
+
+
 def problems(before, after, out):
+    if re.search(r"server DELETE /api/v3/market/players ", out):
+        return withdraw_problems(before, after, out)
     if "server DELETE /api/v2/market/franchise/players/results" in out:
         return clear_problems(before, after, out)
     if "server PUT /api/v3/market/players/relist" in out:

@@ -245,6 +245,13 @@ template <class TCount>
 std::pair<MarketStatusCollectionView*, TCount*> StatusList(Engine::GameObject* root, const char* emptyKey, const char* countKey,
                                                           std::shared_ptr<Engine::GameObject>& templates) {
   auto list = List<MarketStatusCollectionView>("Rows", root, emptyKey, templates);
+  // The card list sizes its rows by the layout: one a row, a sixth as high as wide (the ratio is
+  // height to width).
+  auto rows = std::make_shared<Orvex::CollectionView::UICollectionViewVerticalLayout>();
+  rows->drivenType = Orvex::CollectionView::UICollectionViewDrivenType::ElementCount;
+  rows->desiredElementsPerRow = 1;
+  rows->desiredAspectRatio = 1.0f / 6;
+  list->SetLayoutEngine(rows);
   std::shared_ptr<MarketStatusCollectionViewListCell> cell;
   CellTemplate("RowCell", templates.get(), [&](Engine::GameObject& object) {
     cell = object.AddComponent<MarketStatusCollectionViewListCell>();
@@ -436,7 +443,7 @@ std::shared_ptr<Engine::GameObject> MakeMarketStatusSellTemplate() {
   auto* sections = With<Orvex::UI::CheckBoxView>("Sections", root);
   std::shared_ptr<Engine::GameObject> templates;
   auto grid = List<UI::PlayerCardCollectionView>("Cards", root, "Market_Status_Sell_Empty", templates);
-  // Cards three to a row, a little taller than wide.
+  // Cards three to a row, three quarters as high as wide.
   auto cards = std::make_shared<Orvex::CollectionView::UICollectionViewVerticalLayout>();
   cards->drivenType = Orvex::CollectionView::UICollectionViewDrivenType::ElementCount;
   cards->desiredElementsPerRow = 3;
