@@ -490,8 +490,9 @@ std::shared_ptr<Engine::GameObject> MakeMarketStatusTabTemplate() {
   buttonTemplates->SetActive(false);
   auto buttonObject = Part("Tab", buttonTemplates.get());
   auto button = buttonObject->AddComponent<Orvex::UI::BaseTabBarButton>();
-  auto title = buttonObject->AddComponent<Orvex::UI::UITextView>();
-  auto localize = buttonObject->AddComponent<Orvex::UI::LocalizeStringEvent>();
+  auto titleObject = Part("Title", buttonObject.get());
+  auto title = titleObject->AddComponent<Orvex::UI::UITextView>();
+  auto localize = titleObject->AddComponent<Orvex::UI::LocalizeStringEvent>();
   localize->_target = title.get();
   button->_titleLocalizeStringEvent = localize.get();
   button->_hasTitle = true;
