@@ -15,6 +15,7 @@
 #include "game/packs/presentation/PackOpenScreen.h"
 #include "game/players/screens/reveal/RosterRevealScreens.h"
 #include "game/shop/presentation/ExternalPurchaseRedirect.h"
+#include "game/ui/templates/ScreenLinks.h"
 #include "shell/session/SessionApproveView.h"
 #include "shell/session/SessionCreateView.h"
 
@@ -64,6 +65,8 @@ std::shared_ptr<Orvex::Presentation::DeeplinkCollection> MainLinks() {
       Link("PackAssign", "vnt://packassign", Engine::TypeOf<VNT::Packs::PackAssignView>(), Mode::OverCurrentContext),
       Link("EntityReferenceClaim", "vnt://entityreferenceclaim", Engine::TypeOf<VNT::Shop::EntityReferenceClaimView>(),
            Mode::OverCurrentContext)};
+  // Then the modules' own, added by their template registrations.
+  for (const auto& link : VNT::UI::Templates::AddedMainLinks()) links->GetAll().push_back(link);
   return links;
 }
 

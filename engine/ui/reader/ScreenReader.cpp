@@ -138,7 +138,8 @@ class Walker {
   void ReadComponent(const GameObject& object, const Component& component, Element& element, const std::optional<Box>& box,
                      std::optional<Box>& childClip, const GameObject*& listContent) {
     if (auto* text = dynamic_cast<const TextGraphic*>(&component)) {
-      if (!text->Enabled()) return;
+      // A text faded out by its colour shows nothing.
+      if (!text->Enabled() || text->color().a <= 0) return;
       std::string shown = ShownText(text->text(), text->richText());
       if (shown.empty()) return;
       Raise(element, Kind::Text);

@@ -12,7 +12,7 @@
 // What is read (generically, from the engine's components; the caller says which objects are
 // screens, top down):
 //   left out   an object switched off (with its subtree), a disabled canvas, a canvas group of
-//              alpha 0, a disabled graphic, anything whose rect lies wholly outside the rect of a
+//              alpha 0, a disabled graphic, a text of alpha 0, anything whose rect lies wholly outside the rect of a
 //              RectMask2D or a scroll area's viewport above it (a list's cells out of view)
 //   elements   texts (as shown: rich-text tags removed), images (sprite name) and raw images
 //              (texture name), buttons, toggles (on/off), sliders (value in range), input fields

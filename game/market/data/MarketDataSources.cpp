@@ -81,7 +81,8 @@ std::string MarketPlayerDataSource::RemovePath(const std::vector<MarketPlayerIdP
 }
 
 Engine::Task<MarketPlayerList> MarketPlayerDataSource::GetAllByFranchiseAsync() {
-  return _apiClient->GetAsync<MarketPlayerList>(kFranchisePlayers);
+  // The sold detection takes an empty list for every listing sold: a null or empty answer is none.
+  return RecordOf(_apiClient->GetAsync<Orvex::Core::RecordOrNone<std::vector<MarketPlayerPtr>>>(kFranchisePlayers));
 }
 
 Engine::Task<MarketPlayerList> MarketPlayerDataSource::GetAllAsync(Players::PlayerFilter filter, std::int32_t limit) {

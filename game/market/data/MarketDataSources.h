@@ -2,7 +2,7 @@
 // Server access of the market: three interfaces, each an API source here wrapped by a cached source
 // of the same interface (MarketCachedDataSources.h).
 //
-//   GetAllByFranchiseAsync  GET    "api/v3/market/franchise/players"            own listings; 404: none
+//   GetAllByFranchiseAsync  GET    "api/v3/market/franchise/players"            own listings; 404, null, empty: none
 //   GetAllAsync (search)    POST   "api/v3/market/players/filter"               search parameters (below)
 //   AddToMarketAsync        POST   "api/v3/market/players" {"playerId","price"}  the new listing
 //   BuyFromMarketAsync      PUT    "api/v3/market/players/{id}" (no body)       the bought owned card

@@ -74,19 +74,29 @@ TEST_F(MarketSoldTest, NothingCachedSellsNothingAndStillAssignsZero) {
   EXPECT_EQ(log, (Strings{"balance 1 0", "sold [] 0"}));
 }
 
+// A 404, a JSON null and an empty 200 all say nothing of the listings: none of them is a sale
+// (the null and the empty body used to read as an empty list, selling every cached listing).
 TEST_F(MarketSoldTest, AServerWithoutAnAnswerSellsNothingAndKeepsWhatWasKnown) {
-  LoadBalances();
-  const std::int64_t coins = CachedAmountOf(1);
-  CacheListings({Priced(11, 511, 400), Priced(12, 512, 900)});
-  CacheCards({Card(511), Card(512)});
-  Answer("GET", "api/v3/market/franchise/players", "", 404);
-  auto sold = Detect(1, 5);
-  EXPECT_TRUE(sold.players.empty());
-  EXPECT_EQ(sold.amount, 0);
-  EXPECT_EQ(CachedAmountOf(1), coins);
-  EXPECT_EQ(IdsOf(CachedCards()), (Ids{511, 512}));
-  EXPECT_EQ(IdsOf(CachedListings()), (Ids{11, 12})) << "a later run can still find the sales";
-  EXPECT_EQ(log, (Strings{"balance 1 0", "sold [] 0"}));
+  const struct {
+    int status;
+    const char* body;
+  } cases[] = {{404, ""}, {200, "null"}, {200, ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.status) + " \"" + c.body + "\"");
+    log.clear();
+    LoadBalances();
+    const std::int64_t coins = CachedAmountOf(1);
+    CacheListings({Priced(11, 511, 400), Priced(12, 512, 900)});
+    CacheCards({Card(511), Card(512)});
+    Answer("GET", "api/v3/market/franchise/players", c.body, c.status);
+    auto sold = Detect(1, 5);
+    EXPECT_TRUE(sold.players.empty());
+    EXPECT_EQ(sold.amount, 0);
+    EXPECT_EQ(CachedAmountOf(1), coins);
+    EXPECT_EQ(IdsOf(CachedCards()), (Ids{511, 512}));
+    EXPECT_EQ(IdsOf(CachedListings()), (Ids{11, 12})) << "a later run can still find the sales";
+    EXPECT_EQ(log, (Strings{"balance 1 0", "sold [] 0"}));
+  }
 }
 
 TEST_F(MarketSoldTest, PricesBeyondThirtyTwoBitsFailBeforeAnyCardLeavesOrAnythingIsCredited) {

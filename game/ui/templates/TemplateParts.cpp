@@ -14,7 +14,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Sprite.h"
+#include "framework/ui/components/LocalizeStringEvent.h"
 #include "framework/ui/components/UIImageView.h"
+#include "framework/ui/components/UITextView.h"
 #include "framework/ui/styling/SpriteStyleDefinition.h"
 #include "game/ui/buttons/BaseButton.h"
 
@@ -85,6 +87,27 @@ void MakeTouchable(Engine::GameObject& screen) {
   }
 }
 
+Orvex::UI::UITextView* Label(const char* name, Engine::GameObject* parent, const Engine::LocalizedString& text) {
+  auto object = Part(name, parent);
+  auto view = object->AddComponent<Orvex::UI::UITextView>();
+  auto localize = object->AddComponent<Orvex::UI::LocalizeStringEvent>();
+  localize->_target = view.get();
+  localize->SetStringReference(text);
+  return view.get();
+}
+
+void Band(Engine::RectTransform& rect, float bottom, float top) {
+  Stretch(rect);
+  rect.SetAnchorMin({0, bottom});
+  rect.SetAnchorMax({1, top});
+}
+
+void TakesTouches(Engine::GameObject& object) {
+  auto graphic = object.GetComponent<Engine::Graphic>();
+  if (!graphic) graphic = object.AddComponent<Engine::Graphic>();
+  graphic->SetRaycastTarget(true);
+}
+
 std::shared_ptr<Engine::GameObject> MakeScreenObject(const char* name) {
   auto object = Engine::GameObject::Create(name);
   object->SetActive(false);
@@ -110,6 +133,40 @@ std::shared_ptr<Engine::AnimationSequenceController> TimedSequence(Engine::GameO
     callback.target = event;
     definition.steps.push_back(callback);
   }
+  controller->SetDefinition(definition);
+  return controller;
+}
+
+}  // namespace VNT::UI::Templates
+
+namespace VNT::UI::Templates {
+
+std::shared_ptr<Engine::AnimationSequenceController> FadeInSequence(Engine::GameObject* parent, const char* name,
+                                                                    std::vector<Engine::CanvasGroup*> groups, float seconds) {
+  auto controller = Part(name, parent)->AddComponent<Engine::AnimationSequenceController>();
+  std::vector<std::weak_ptr<Engine::CanvasGroup>> faded;
+  for (auto* group : groups)
+    if (group) faded.push_back(group->SharedAs<Engine::CanvasGroup>());
+  controller->BindValue<float>(
+      "fade",
+      [faded] {
+        for (const auto& weak : faded)
+          if (auto group = weak.lock()) return group->alpha();
+        return 1.0f;
+      },
+      [faded](float alpha) {
+        for (const auto& weak : faded)
+          if (auto group = weak.lock()) group->SetAlpha(alpha);
+      });
+  Engine::AnimationSequenceDefinition definition;
+  Engine::AnimationStep fade;
+  fade.kind = Engine::AnimationStep::Kind::Tween;
+  fade.target = "fade";
+  fade.from = Engine::StepValue{0};
+  fade.to = Engine::StepValue{1};
+  fade.duration = seconds;
+  fade.ease = Engine::Ease::InOutSine;
+  definition.steps.push_back(fade);
   controller->SetDefinition(definition);
   return controller;
 }

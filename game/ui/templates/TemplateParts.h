@@ -3,13 +3,21 @@
 // wires the objects and components its view reads, with no layout or look beyond what the code
 // reads. Shared by the modules' template makers (their module entries register them by key).
 #include <memory>
+#include <vector>
 
 namespace Engine {
 class AnimationSequenceController;
+class CanvasGroup;
 class GameObject;
 class RectTransform;
 }  // namespace Engine
 
+namespace Engine {
+class LocalizedString;
+}
+namespace Orvex::UI {
+class UITextView;
+}
 namespace VNT::UI {
 class BaseButton;
 }
@@ -35,6 +43,14 @@ void Stretch(Engine::RectTransform& rect);
 // touches through.
 void MakeTouchable(Engine::GameObject& screen);
 
+// A text part showing `text`, looked up again when the language changes.
+Orvex::UI::UITextView* Label(const char* name, Engine::GameObject* parent, const Engine::LocalizedString& text);
+// After MakeTouchable: the rect as the horizontal band of its parent from `bottom` to `top` (parts
+// of the parent's height), so the bands MakeTouchable gave the selectables inside share it.
+void Band(Engine::RectTransform& rect, float bottom, float top);
+// A graphic on `object` that takes touches: a cell template, whose copies a list lays out itself.
+void TakesTouches(Engine::GameObject& object);
+
 // An inactive screen object with its rect, canvas and canvas group: the view goes on next.
 std::shared_ptr<Engine::GameObject> MakeScreenObject(const char* name);
 
@@ -42,6 +58,11 @@ std::shared_ptr<Engine::GameObject> MakeScreenObject(const char* name);
 // a child of `parent`.
 std::shared_ptr<Engine::AnimationSequenceController> TimedSequence(Engine::GameObject* parent, const char* name, float seconds,
                                                                    const char* event = nullptr);
+
+// A sequence on a child of `parent` that fades `groups` in (0 to 1) over `seconds`, in-out sine: a
+// grid's appear, which reveals the tiles its container made transparent.
+std::shared_ptr<Engine::AnimationSequenceController> FadeInSequence(Engine::GameObject* parent, const char* name,
+                                                                    std::vector<Engine::CanvasGroup*> groups, float seconds);
 
 }  // namespace VNT::UI::Templates
 

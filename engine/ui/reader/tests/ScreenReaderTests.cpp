@@ -123,6 +123,15 @@ TEST_F(ScreenReaderTest, HiddenAndClippedElementsAreLeftOut) {
   const Case cases[] = {
       {.name = "switched off", .hide = [](GameObject& o) { o.SetActive(false); }},
       {.name = "in a group of alpha 0", .hide = [](GameObject& o) { o.AddComponent<CanvasGroup>()->SetAlpha(0); }},
+      // A list's status text is faded out by its colour, not by a group.
+      {.name = "a text of alpha 0",
+       .hide =
+           [](GameObject& o) {
+             auto text = o.GetComponent<TextGraphic>();
+             auto color = text->color();
+             color.a = 0;
+             text->SetColor(color);
+           }},
       {.name = "on a disabled canvas", .hide = [](GameObject& o) { o.AddComponent<Canvas>()->SetEnabled(false); }},
       {.name = "outside its mask",
        .hide =

@@ -6,6 +6,7 @@
 #include "game/market/screens/list/MarketListScreen.h"
 #include "game/market/screens/status/MarketStatusScreens.h"
 #include "game/market/screens/status/MarketStatusSellScreen.h"
+#include "game/market/screens/templates/MarketTemplates.h"
 
 namespace VNT::Market {
 
@@ -19,5 +20,7 @@ void MarketScreensModule::RegisterPresentation(Container&) {
   Orvex::Presentation::ViewTypeRegistry::Register<MarketStatusSoldView, IMarketStatusSoldView>();
   Orvex::Presentation::ViewTypeRegistry::Register<MarketStatusSellView, IMarketStatusSellView>();
 }
+
+void MarketScreensModule::RegisterTemplates() { RegisterMarketTemplates(); }
 
 }  // namespace VNT::Market

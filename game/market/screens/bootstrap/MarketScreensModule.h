@@ -11,6 +11,8 @@ class MarketScreensModule final : public Startup::GameModule {
   std::string_view Name() const override { return "MarketScreens"; }
   std::vector<std::string_view> Needs() const override { return {"Market", "PlayerScreens"}; }
   void RegisterPresentation(Container& container) override;
+  // The market's screen templates and the main router's links to them (MarketTemplates.h).
+  void RegisterTemplates() override;
 };
 
 }  // namespace VNT::Market

@@ -6,6 +6,7 @@
 #include "engine/ui/TextGraphic.h"
 #include "engine/ui/tests/InputTestSupport.h"
 #include "framework/ui/components/UIButton.h"
+#include "game/ui/templates/ScreenLinks.h"
 #include "game/ui/templates/TemplateParts.h"
 
 using namespace Engine;
@@ -73,4 +74,32 @@ TEST_F(MakeTouchableTest, TheScreenFillsTheCanvasAndEachButtonTakesTouchesAtItsC
 TEST_F(MakeTouchableTest, ATouchBesideTheButtonsHitsNothing) {
   // The left margin of the column: only the texts and containers are there.
   EXPECT_EQ(HitAt({20, Centre(*buttons[1]).y}), nullptr);
+}
+
+// A screen with buttons above a list: after MakeTouchable the container of the buttons is put in
+// the top band; its buttons' bands shrink into it, each still taking the touches at its centre.
+TEST_F(MakeTouchableTest, ABandedContainerKeepsItsButtonsTouchableInsideItsBand) {
+  VNT::UI::Templates::Band(*RectTransform::Of(buttons[0]->Parent()), 0.75f, 1);
+  for (auto* button : buttons) {
+    SCOPED_TRACE(button->Name());
+    const Vector2 centre = Centre(*button);
+    EXPECT_GT(centre.y, 1500) << "inside the top quarter";
+    GameObject* hit = HitAt(centre);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_TRUE(hit->IsChildOf(button)) << hit->Name();
+  }
+}
+
+TEST(ScreenLinks, ALinkAddedAgainUnderItsKeyReplacesTheEarlierOne) {
+  VNT::UI::Templates::ClearMainLinks();
+  const TypeId type = TypeOf<Orvex::UI::UIButton>();
+  VNT::UI::Templates::AddMainLink(VNT::UI::Templates::MakeLink("A", "vnt://a", type));
+  VNT::UI::Templates::AddMainLink(VNT::UI::Templates::MakeLink("B", "vnt://b", type));
+  auto again = VNT::UI::Templates::MakeLink("A", "vnt://a2", type);
+  VNT::UI::Templates::AddMainLink(again);
+  const auto& links = VNT::UI::Templates::AddedMainLinks();
+  ASSERT_EQ(links.size(), 2u) << "a restart registers the same links again";
+  EXPECT_EQ(links[0], again);
+  EXPECT_EQ(links[1]->viewControllerTemplate, "B");
+  VNT::UI::Templates::ClearMainLinks();
 }

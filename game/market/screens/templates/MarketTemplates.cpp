@@ -1,0 +1,611 @@
+#include "game/market/screens/templates/MarketTemplates.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+#include <utility>
+
+#include "engine/content/AssetRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/text/LocalizedString.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/collection-view/engine/UICollectionViewVerticalLayout.h"
+#include "framework/collection-view/engine/UIScrollView.h"
+#include "framework/core/config/ConfigAssetRegistry.h"
+#include "framework/ui/components/UIButton.h"
+#include "framework/ui/components/UITextView.h"
+#include "game/market/screens/buy/MarketPlayerBuyScreen.h"
+#include "game/market/screens/list/MarketListScreen.h"
+#include "game/market/screens/compare/MarketPriceCompareScreen.h"
+#include "game/market/screens/status/MarketStatusScreens.h"
+#include "game/market/screens/status/MarketStatusSellScreen.h"
+#include "engine/ui/Graphic.h"
+#include "framework/presentation/navigation/TabDefinition.h"
+#include "framework/presentation/navigation/BaseDeeplinkButton.h"
+#include "framework/presentation/tabbar/BaseTabBarButton.h"
+#include "framework/ui/components/LocalizeStringEvent.h"
+#include "framework/ui/input/BaseInputView.h"
+#include "framework/ui/layout/UIHorizontalLayoutGroup.h"
+#include "framework/ui/tabbar/UITabBar.h"
+#include "framework/ui/toggles/CheckBoxView.h"
+#include "game/market/screens/tile/MarketTiles.h"
+#include "game/players/presentation/bindings/PlayerCardBindingWrappers.h"
+#include "game/players/presentation/bindings/PlayerCardBindings.h"
+#include "game/ui/buttons/BaseButton.h"
+#include "game/ui/templates/ScreenLinks.h"
+#include "game/ui/templates/TemplateParts.h"
+
+namespace VNT::Market {
+
+using namespace VNT::UI::Templates;
+
+namespace {
+
+using Mode = Orvex::Presentation::UIViewControllerPresentationMode;
+
+// The coins: the market's one currency.
+constexpr std::int64_t kCoins = 1;
+constexpr const char* kTable = "Market";
+
+Engine::LocalizedString Text(const char* key) { return Engine::LocalizedString(kTable, key); }
+
+// The tab page holds its canvas and group as an editor screen does: the tab container shows only
+// the page in view.
+class MarketTabPage final : public MarketGridViewController {
+ public:
+  void Supply(std::shared_ptr<Engine::Canvas> canvas, std::shared_ptr<Engine::CanvasGroup> group) {
+    _rootCanvas = std::move(canvas);
+    _rootCanvasGroup = std::move(group);
+  }
+};
+
+// The binding list of a bindable view is editor data: a template maker reaches it as the editor
+// does, through the member the view's own class names.
+template <class TViewModel>
+struct BindingList : Orvex::Presentation::BaseBindableView<TViewModel> {
+  static auto Member() { return &BindingList::_bindings; }
+};
+
+// A copy of a cell template re-points only its ComponentRef references: its bindable views' lists
+// and its wrappers' texts would still name the template's parts, so the copy would write into the
+// template. Each copy points them at its own parts when it wakes (the template never wakes).
+class CellBindings final : public Engine::Component {
+ public:
+  std::vector<std::function<void(Engine::GameObject&)>> relinks;
+
+ protected:
+  void Awake() override {
+    for (const auto& relink : relinks) relink(*GetGameObject());
+  }
+};
+
+// The cell template being made: the bound texts made meanwhile are re-pointed in its copies.
+CellBindings*& BuildingCell() {
+  static CellBindings* cell = nullptr;
+  return cell;
+}
+
+template <class TViewModel>
+void RelinkViews(Engine::GameObject& root) {
+  for (const auto& view : root.GetComponentsInChildren<Orvex::Presentation::BaseBindableView<TViewModel>>(true)) {
+    auto& list = (*view).*BindingList<TViewModel>::Member();
+    list.clear();
+    for (const auto& child : view->GetGameObject()->Children())
+      if (auto wrapper = child->template GetComponent<Orvex::Presentation::BaseBindingWrapper<TViewModel>>()) list.push_back(wrapper);
+  }
+}
+
+template <class TWrapper>
+void RelinkTexts(Engine::GameObject& root) {
+  for (const auto& wrapper : root.GetComponentsInChildren<TWrapper>(true))
+    wrapper->component = wrapper->GetGameObject()->template GetComponent<Orvex::UI::UITextView>();
+}
+
+// A text part written by `TBinding` through `TWrapper` whenever `view` binds.
+template <class TWrapper, class TBinding, class TViewModel>
+std::shared_ptr<TBinding> BoundText(const char* name, Orvex::Presentation::BaseBindableView<TViewModel>& view) {
+  auto object = Part(name, view.GetGameObject());
+  auto wrapper = object->template AddComponent<TWrapper>();
+  wrapper->component = object->template AddComponent<Orvex::UI::UITextView>();
+  auto binding = std::make_shared<TBinding>();
+  wrapper->binding = binding;
+  (view.*BindingList<TViewModel>::Member()).push_back(wrapper);
+  if (auto* cell = BuildingCell()) {
+    cell->relinks.push_back(&RelinkTexts<TWrapper>);
+    cell->relinks.push_back(&RelinkViews<TViewModel>);
+  }
+  return binding;
+}
+
+// A cell template under `templates` whose copies re-point their bindings (made by `make`).
+template <class TMake>
+std::shared_ptr<Engine::GameObject> CellTemplate(const char* name, Engine::GameObject* templates, TMake make) {
+  auto object = Part(name, templates);
+  BuildingCell() = object->AddComponent<CellBindings>().get();
+  make(*object);
+  BuildingCell() = nullptr;
+  return object;
+}
+
+// A content card: its name and overall rating.
+Players::PlayerBindableView* PlayerCard(const char* name, Engine::GameObject* parent) {
+  auto* card = With<Players::PlayerBindableView>(name, parent);
+  BoundText<Players::PlayerTextBindingWrapper, Players::PlayerFullNameTextBinding>("Name", *card);
+  BoundText<Players::PlayerTextBindingWrapper, Players::PlayerPrimaryRatingTextBinding>("Rating", *card);
+  return card;
+}
+
+// An owned card: the content card's texts.
+Players::UserPlayerBindableView* OwnedCard(const char* name, Engine::GameObject* parent) {
+  auto* card = With<Players::UserPlayerBindableView>(name, parent);
+  card->_playerBindableView = PlayerCard("Player", card->GetGameObject());
+  return card;
+}
+
+// A listing found by a search: its price in coins and the time left.
+MarketPlayerBindableView* ListingTexts(Engine::GameObject* parent) {
+  auto* listing = With<MarketPlayerBindableView>("Listing", parent);
+  BoundText<MarketPlayerTextBindingWrapper, MarketPlayerPriceTextBinding>("Price", *listing)->currencyIdentifier.identifier = kCoins;
+  BoundText<MarketPlayerTimeLeftTextBindingWrapper, MarketPlayerTimeLeftTextBinding>("TimeLeft", *listing);
+  return listing;
+}
+
+// A list's content runs down from its top edge, as its layout lays the cells out.
+void TopDown(Engine::RectTransform& content) {
+  content.SetAnchorMin({0, 1});
+  content.SetAnchorMax({1, 1});
+  content.SetPivot({0, 1});
+  content.SetOffsetMin({0, 0});
+  content.SetOffsetMax({0, 0});
+}
+
+// An own listing: its price and net price in coins and the time left.
+MarketStatusBindableView* StatusTexts(Engine::GameObject* parent) {
+  auto* status = With<MarketStatusBindableView>("Listing", parent);
+  BoundText<MarketStatusTextBindingWrapper, MarketStatusPriceTextBinding>("Price", *status)->_currencyIdentifier.identifier = kCoins;
+  BoundText<MarketStatusTimerTextBindingWrapper, MarketStatusExpireTimeTextBinding>("TimeLeft", *status);
+  return status;
+}
+
+// A vertical list of `TList` filling `parent`, scrolled in its own rect, with its empty-state text
+// and the cell templates (inactive) under "CellTemplates".
+template <class TList>
+std::shared_ptr<TList> List(const char* name, Engine::GameObject* parent, const char* emptyKey, std::shared_ptr<Engine::GameObject>& templates) {
+  auto object = Part(name, parent);
+  auto scroll = object->AddComponent<Orvex::CollectionView::UIScrollView>();
+  scroll->inertia = false;
+  auto* content = &Engine::RectTransform::GetOrAdd(*Part("Content", object.get()));
+  TopDown(*content);
+  scroll->content = content;
+  auto list = object->AddComponent<TList>();
+  list->scrollView = scroll.get();
+  list->SetLayoutEngine(std::make_shared<Orvex::CollectionView::UICollectionViewVerticalLayout>());
+  // The empty state's text: hidden (by its colour, as the list fades it) until the list is empty.
+  auto* empty = Label("Empty", object.get(), Text(emptyKey));
+  auto color = empty->color();
+  color.a = 0;
+  empty->SetColor(color);
+  list->_statusTextView = empty;
+  templates = Part("CellTemplates", object.get());
+  templates->SetActive(false);
+  return list;
+}
+
+// The search list's cells: the listing's card and texts; the footer row of a list cut at the limit.
+void RegisterListingCells(MarketPlayerCollectionView& list, Engine::GameObject* templates) {
+  std::shared_ptr<MarketPlayerCollectionViewListCell> cell;
+  CellTemplate("ListingCell", templates, [&](Engine::GameObject& object) {
+    cell = object.AddComponent<MarketPlayerCollectionViewListCell>();
+    cell->userPlayerBindableView = OwnedCard("Card", &object);
+    cell->_marketPlayerBindableView = ListingTexts(&object);
+  });
+  list.Register<MarketPlayerCollectionViewListCell>(cell, 8);
+  auto footerObject = Part("MoreCell", templates);
+  Label("Text", footerObject.get(), Text("Market_List_More"));
+  list.Register<MarketPlayerCollectionViewFooter>(footerObject->AddComponent<MarketPlayerCollectionViewFooter>(), 1);
+}
+
+// Short appear and disappear timelines of our own, as the editor's screens have theirs.
+template <class TController>
+void Transitions(TController& controller, Engine::GameObject* root) {
+  controller.SetAnimations(TimedSequence(root, "Appear", 0.2f), TimedSequence(root, "Disappear", 0.2f));
+}
+
+// After MakeTouchable (which stretched every part): the list's content runs down from its top
+// again, and each cell template takes the touches on its rect, which the list lays out.
+template <class TList>
+void ListTakesTouches(TList& list, Engine::GameObject& templates) {
+  if (auto* content = list.scrollView->content.get()) TopDown(*content);
+  // Item cells only: headers and footers take no tap, and must not cover the items.
+  for (const auto& cell : templates.Children())
+    if (cell->Name().ends_with("Cell") && cell->Name() != "MoreCell") TakesTouches(*cell);
+}
+
+// A tile of the market grid: its button (which the tile's deep link follows), title and content.
+template <class TController, class TView>
+std::pair<TController*, TView*> Tile(const char* name, Engine::GameObject* grid, const char* titleKey,
+                                     std::shared_ptr<Orvex::Presentation::DeeplinkDefinition> link) {
+  auto object = Part(name, grid);
+  object->AddComponent<Engine::CanvasGroup>();
+  auto view = object->AddComponent<TView>();
+  auto controller = object->AddComponent<TController>();
+  controller->view = view;
+  auto button = Part("Open", object.get());
+  controller->_button = button->AddComponent<Orvex::UI::UIButton>().get();
+  controller->_deepLinkDefinition = std::move(link);
+  Label("Title", button.get(), Text(titleKey));
+  view->_contentCanvasGroup = Part("Content", button.get())->AddComponent<Engine::CanvasGroup>().get();
+  return {controller.get(), view.get()};
+}
+
+// A status tab's list of own listings with its count text (`TCount` of the format `countKey`).
+template <class TCount>
+std::pair<MarketStatusCollectionView*, TCount*> StatusList(Engine::GameObject* root, const char* emptyKey, const char* countKey,
+                                                          std::shared_ptr<Engine::GameObject>& templates) {
+  auto list = List<MarketStatusCollectionView>("Rows", root, emptyKey, templates);
+  // The card list sizes its rows by the layout: one a row, a sixth as high as wide (the ratio is
+  // height to width).
+  auto rows = std::make_shared<Orvex::CollectionView::UICollectionViewVerticalLayout>();
+  rows->drivenType = Orvex::CollectionView::UICollectionViewDrivenType::ElementCount;
+  rows->desiredElementsPerRow = 1;
+  rows->desiredAspectRatio = 1.0f / 6;
+  list->SetLayoutEngine(rows);
+  std::shared_ptr<MarketStatusCollectionViewListCell> cell;
+  CellTemplate("RowCell", templates.get(), [&](Engine::GameObject& object) {
+    cell = object.AddComponent<MarketStatusCollectionViewListCell>();
+    cell->userPlayerBindableView = OwnedCard("Card", &object);
+    cell->_marketStatusBindableView = StatusTexts(&object);
+  });
+  list->template Register<MarketStatusCollectionViewListCell>(cell, 8);
+  auto countObject = Part("Count", root);
+  auto count = countObject->AddComponent<TCount>();
+  count->_textView = countObject->AddComponent<Orvex::UI::UITextView>().get();
+  count->_localizedString = Text(countKey);
+  count->_collectionView = list.get();
+  return {list.get(), count.get()};
+}
+
+// After MakeTouchable: buttons in the top band, the list below them.
+void ButtonsAbove(Engine::GameObject* buttons, Engine::GameObject* list, float split) {
+  if (buttons) Band(*Engine::RectTransform::Of(buttons), split, 1);
+  if (list) Band(*Engine::RectTransform::Of(list), 0, split - 0.05f);
+}
+
+std::shared_ptr<Orvex::Presentation::DeeplinkDefinition>& ListLink() {
+  static std::shared_ptr<Orvex::Presentation::DeeplinkDefinition> link;
+  return link;
+}
+std::shared_ptr<Orvex::Presentation::DeeplinkDefinition>& StatusLink() {
+  static std::shared_ptr<Orvex::Presentation::DeeplinkDefinition> link;
+  return link;
+}
+
+void MakeLinks() {
+  ListLink() = MakeLink("MarketList", "vnt://marketlist", Engine::TypeOf<MarketListView>(), Mode::FullScreen);
+  StatusLink() = MakeLink("MarketStatusTab", "vnt://marketstatus", Engine::TypeOf<MarketStatusTabTabView>(), Mode::FullScreen);
+}
+
+}  // namespace
+
+std::shared_ptr<Engine::GameObject> MakeMarketTabPageTemplate() {
+  if (!ListLink()) MakeLinks();
+  auto screen = MakeScreenObject("MainTabMarket");
+  auto* root = screen.get();
+  auto page = root->AddComponent<MarketTabPage>();
+  page->Supply(root->GetComponent<Engine::Canvas>(), root->GetComponent<Engine::CanvasGroup>());
+  root->AddComponent<Orvex::Presentation::GridView>();
+  page->view = root->GetComponent<Orvex::Presentation::GridView>();
+
+  auto [search, searchView] = Tile<MarketListTileViewController, MarketListTileView>("SearchTile", root, "Market_Tile_Search", ListLink());
+  auto* content = searchView->_contentCanvasGroup->GetGameObject();
+  auto statistics = With<MarketStatisticsBindableView>("Statistics", content);
+  BoundText<MarketStatisticsTextBindingWrapper, MarketStatisticsPlayersOnMarketTextBinding>("PlayersOnMarket", *statistics)->_localizedString =
+      Text("Market_Tile_PlayersOnMarket");
+  searchView->_marketStatisticsBindable = statistics;
+  for (int i = 0; i < 4; ++i) searchView->_playerBindableViews.emplace_back(PlayerCard("Showcase", content));
+
+  auto [status, statusView] = Tile<MarketStatusTileViewController, MarketStatusTileView>("StatusTile", root, "Market_Tile_Status", StatusLink());
+  auto* counts = statusView->_contentCanvasGroup->GetGameObject();
+  auto count = [&](const char* name, const char* key) {
+    auto line = Part(name, counts);
+    Label("Title", line.get(), Text(key));
+    return With<Orvex::UI::UITextView>("Count", line.get());
+  };
+  statusView->_sellablesCountTextView = count("Sellable", "Market_Tile_Sellable");
+  statusView->_marketCountTextView = count("Listed", "Market_Tile_Listed");
+  statusView->_expiredCountTextView = count("Expired", "Market_Tile_Expired");
+  statusView->_soldCountTextView = count("Sold", "Market_Tile_Sold");
+  // The grid's appear fades its tiles in: the tab container makes them transparent until then.
+  auto group = [](auto* tile) { return tile->GetGameObject()->template GetComponent<Engine::CanvasGroup>().get(); };
+  page->SetAnimations(FadeInSequence(root, "Appear", {group(search), group(status)}, 0.2f), TimedSequence(root, "Disappear", 0.2f));
+  MakeTouchable(*root);
+  return screen;
+}
+
+std::shared_ptr<Engine::GameObject> MakeMarketListTemplate() {
+  auto screen = MakeScreenObject("MarketList");
+  auto* root = screen.get();
+  auto view = root->AddComponent<MarketListView>();
+  Label("Title", root, Text("Market_List_Title"));
+  auto closeButton = MakeButton("Back", root);
+  std::shared_ptr<Engine::GameObject> templates;
+  auto list = List<MarketPlayerCollectionView>("Results", root, "Market_List_Empty", templates);
+  list->_settingIdentifier.identifier = "MarketSearchResultLimit";
+  RegisterListingCells(*list, templates.get());
+  view->_collectionView = list.get();
+  auto controller = root->AddComponent<MarketListViewController>();
+  controller->view = view;
+  controller->_currency.identifier = kCoins;
+  controller->_settingIdentifier.identifier = "MarketSearchResultLimit";
+  controller->respondsToBackButton = true;
+  Transitions(*controller, root);
+  MakeTouchable(*root);
+  // The back button on top, the results below it.
+  Band(*Engine::RectTransform::Of(closeButton->GetGameObject()), 0.9f, 1);
+  Band(*Engine::RectTransform::Of(list->GetGameObject()), 0, 0.85f);
+  ListTakesTouches(*list, *templates);
+  std::weak_ptr<MarketListViewController> weak = controller;
+  closeButton->onClick.Add([weak] {
+    auto self = weak.lock();
+    if (!self) return;
+    if (auto stack = self->navigationController.lock()) stack->Remove(self, true);
+  });
+  return screen;
+}
+
+std::shared_ptr<Engine::GameObject> MakeMarketPlayerBuyTemplate() {
+  auto screen = MakeScreenObject("MarketPlayerBuy");
+  auto* root = screen.get();
+  auto view = root->AddComponent<MarketPlayerBuyView>();
+  view->userPlayerBindableView = OwnedCard("Card", root);
+  auto* buy = MakeButton("Buy", root);
+  buy->_hasTitle = true;
+  buy->_titleTextView = With<Orvex::UI::UITextView>("Title", buy->_contentCanvasGroup->GetGameObject());
+  view->_buyButton = buy;
+  view->_informationButton = MakeButton("Information", root);
+  view->_closeButton = MakeButton("Close", root);
+  auto controller = root->AddComponent<MarketPlayerBuyViewController>();
+  controller->view = view;
+  // The price is shown in the currency's format; without the configuration's collection (a screen
+  // made outside the application) the screen shows no price and buys nothing.
+  if (Orvex::Core::ConfigAssetRegistry::IsRegistered("CurrencyDefinitionCollection"))
+    controller->_currencyDefinitionCollection = std::dynamic_pointer_cast<Orvex::Economy::CurrencyDefinitionCollection>(
+        Orvex::Core::ConfigAssetRegistry::Load("CurrencyDefinitionCollection"));
+  controller->presentationMode = Mode::OverCurrentContext;
+  Transitions(*controller, root);
+  MakeTouchable(*root);
+  return screen;
+}
+
+std::shared_ptr<Engine::GameObject> MakeMarketStatusActiveTemplate() {
+  auto screen = MakeScreenObject("MarketStatusActive");
+  auto* root = screen.get();
+  auto view = root->AddComponent<MarketStatusActiveView>();
+  std::shared_ptr<Engine::GameObject> templates;
+  auto [list, count] = StatusList<MarketStatusActiveCollectionViewCountComponent>(root, "Market_Status_Active_Empty", "Market_Status_Active_Count", templates);
+  count->_maxPlayersOnMarket.identifier = "MaximumMarketPlayerAmount";
+  view->collectionView = list;
+  view->_countComponent = count;
+  root->AddComponent<MarketStatusActiveViewController>()->view = view;
+  MakeTouchable(*root);
+  ButtonsAbove(count->GetGameObject(), list->GetGameObject(), 0.9f);
+  ListTakesTouches(*list, *templates);
+  return screen;
+}
+
+std::shared_ptr<Engine::GameObject> MakeMarketStatusExpiredTemplate() {
+  auto screen = MakeScreenObject("MarketStatusExpired");
+  auto* root = screen.get();
+  auto view = root->AddComponent<MarketStatusExpiredView>();
+  auto buttons = Part("Buttons", root);
+  auto* relist = MakeButton("RelistAll", buttons.get());
+  Label("Title", relist->_contentCanvasGroup->GetGameObject(), Text("Market_Status_RelistAll"));
+  auto* remove = MakeButton("RemoveAll", buttons.get());
+  Label("Title", remove->_contentCanvasGroup->GetGameObject(), Text("Market_Status_RemoveAll"));
+  std::shared_ptr<Engine::GameObject> templates;
+  auto [list, count] = StatusList<MarketStatusCollectionViewCountComponent>(root, "Market_Status_Expired_Empty", "Market_Status_Expired_Count", templates);
+  view->collectionView = list;
+  view->_countComponent = count;
+  view->relistAllButton = relist;
+  view->removeAllButton = remove;
+  root->AddComponent<MarketStatusExpiredViewController>()->view = view;
+  MakeTouchable(*root);
+  ButtonsAbove(buttons.get(), list->GetGameObject(), 0.8f);
+  ListTakesTouches(*list, *templates);
+  return screen;
+}
+
+std::shared_ptr<Engine::GameObject> MakeMarketStatusSoldTemplate() {
+  auto screen = MakeScreenObject("MarketStatusSold");
+  auto* root = screen.get();
+  auto view = root->AddComponent<MarketStatusSoldView>();
+  auto buttons = Part("Buttons", root);
+  auto* clear = MakeButton("ClearList", buttons.get());
+  Label("Title", clear->_contentCanvasGroup->GetGameObject(), Text("Market_Status_ClearList"));
+  std::shared_ptr<Engine::GameObject> templates;
+  auto [list, count] = StatusList<MarketStatusCollectionViewCountComponent>(root, "Market_Status_Sold_Empty", "Market_Status_Sold_Count", templates);
+  view->collectionView = list;
+  view->_countComponent = count;
+  view->clearListButton = clear;
+  root->AddComponent<MarketStatusSoldViewController>()->view = view;
+  MakeTouchable(*root);
+  ButtonsAbove(buttons.get(), list->GetGameObject(), 0.85f);
+  ListTakesTouches(*list, *templates);
+  return screen;
+}
+
+std::shared_ptr<Engine::GameObject> MakeMarketStatusSellTemplate() {
+  auto screen = MakeScreenObject("MarketStatusSell");
+  auto* root = screen.get();
+  auto view = root->AddComponent<MarketStatusSellView>();
+  auto* sections = With<Orvex::UI::CheckBoxView>("Sections", root);
+  std::shared_ptr<Engine::GameObject> templates;
+  auto grid = List<UI::PlayerCardCollectionView>("Cards", root, "Market_Status_Sell_Empty", templates);
+  // Cards three to a row, three quarters as high as wide.
+  auto cards = std::make_shared<Orvex::CollectionView::UICollectionViewVerticalLayout>();
+  cards->drivenType = Orvex::CollectionView::UICollectionViewDrivenType::ElementCount;
+  cards->desiredElementsPerRow = 3;
+  cards->desiredAspectRatio = 0.75f;
+  grid->SetLayoutEngine(cards);
+  std::shared_ptr<UI::PlayerCardCollectionViewCell> cell;
+  CellTemplate("CardCell", templates.get(), [&](Engine::GameObject& object) {
+    cell = object.AddComponent<UI::PlayerCardCollectionViewCell>();
+    cell->_bindableView = OwnedCard("Card", &object);
+  });
+  grid->Register<UI::PlayerCardCollectionViewCell>(cell, 8);
+  auto headerObject = Part("PositionHeader", templates.get());
+  auto header = headerObject->AddComponent<UI::PlayerCardCollectionViewHeader>();
+  header->_positionTextView = headerObject->AddComponent<Orvex::UI::UITextView>().get();
+  grid->Register<UI::PlayerCardCollectionViewHeader>(header, 4);
+  auto countObject = Part("Count", root);
+  auto count = countObject->AddComponent<UI::PlayerCollectionViewCountComponent>();
+  count->_textView = countObject->AddComponent<Orvex::UI::UITextView>().get();
+  count->_localizedString = Text("Market_Status_Sell_Count");
+  count->_collectionView = grid.get();
+  view->_collectionView = grid.get();
+  view->checkBoxView = sections;
+  view->_countComponent = count.get();
+  root->AddComponent<MarketStatusSellViewController>()->view = view;
+  MakeTouchable(*root);
+  ButtonsAbove(sections->GetGameObject(), grid->GetGameObject(), 0.9f);
+  Band(*Engine::RectTransform::Of(countObject.get()), 0.9f, 1);
+  ListTakesTouches(*grid, *templates);
+  return screen;
+}
+
+std::shared_ptr<Engine::GameObject> MakeMarketStatusTabTemplate() {
+  auto screen = MakeScreenObject("MarketStatusTab");
+  auto* root = screen.get();
+  auto view = root->AddComponent<MarketStatusTabTabView>();
+  Label("Title", root, Text("Market_Status_Title"));
+  auto* back = MakeButton("Back", root);
+  // The tab bar: a copy of the button per tab, side by side.
+  auto barObject = Part("Tabs", root);
+  auto bar = barObject->AddComponent<Orvex::UI::UITabBar>();
+  bar->_tabsContainerRectTransform = Engine::RectTransform::Of(barObject.get());
+  barObject->AddComponent<Orvex::UI::UIHorizontalLayoutGroup>();
+  auto buttonTemplates = Part("TabTemplates", root);
+  buttonTemplates->SetActive(false);
+  auto buttonObject = Part("Tab", buttonTemplates.get());
+  auto button = buttonObject->AddComponent<Orvex::UI::BaseTabBarButton>();
+  auto titleObject = Part("Title", buttonObject.get());
+  auto title = titleObject->AddComponent<Orvex::UI::UITextView>();
+  auto localize = titleObject->AddComponent<Orvex::UI::LocalizeStringEvent>();
+  localize->_target = title.get();
+  button->_titleLocalizeStringEvent = localize.get();
+  button->_hasTitle = true;
+  // The pages side by side in a paged scroll view.
+  auto pages = Part("Pages", root);
+  auto scroll = pages->AddComponent<Orvex::CollectionView::UIScrollView>();
+  auto* content = &Engine::RectTransform::GetOrAdd(*Part("Content", pages.get()));
+  scroll->content = content;
+  auto controller = root->AddComponent<MarketStatusTabViewController>();
+  controller->view = view;
+  controller->scrollView = scroll.get();
+  controller->_hasTabBar = true;
+  controller->_tabBar = bar.get();
+  controller->_tabBarButton = button.get();
+  for (const auto& [key, titleKey] : {std::pair{"MarketStatusActive", "Market_Status_Active"}, std::pair{"MarketStatusExpired", "Market_Status_Expired"},
+                                      std::pair{"MarketStatusSell", "Market_Status_Sell"}, std::pair{"MarketStatusSold", "Market_Status_Sold"}}) {
+    auto tab = std::make_shared<Orvex::Presentation::TabDefinition>();
+    tab->viewControllerTemplate = key;
+    tab->title = Text(titleKey);
+    controller->_tabDefinitions.push_back(tab);
+  }
+  controller->respondsToBackButton = true;
+  controller->SetAnimations(TimedSequence(root, "Appear", 0.2f), TimedSequence(root, "Disappear", 0.2f));
+  MakeTouchable(*root);
+  Band(*Engine::RectTransform::Of(back->GetGameObject()), 0.95f, 1);
+  Band(*Engine::RectTransform::Of(barObject.get()), 0.88f, 0.94f);
+  Band(*Engine::RectTransform::Of(pages.get()), 0, 0.87f);
+  TopDown(*content);
+  content->SetPivot({0, 1});
+  TakesTouches(*buttonObject);
+  std::weak_ptr<MarketStatusTabViewController> weak = controller;
+  back->onClick.Add([weak] {
+    auto self = weak.lock();
+    if (!self) return;
+    if (auto stack = self->navigationController.lock()) stack->Remove(self, true);
+  });
+  return screen;
+}
+
+std::shared_ptr<Engine::GameObject> MakeMarketPriceCompareTemplate() {
+  auto screen = MakeScreenObject("MarketPriceCompare");
+  auto* root = screen.get();
+  auto view = root->AddComponent<MarketPriceCompareView>();
+  view->userPlayerBindableView = OwnedCard("Card", root);
+  view->marketStatusBindableView = StatusTexts(root);
+  auto header = Part("Header", root);
+  view->_headerCanvasGroup = header->AddComponent<Engine::CanvasGroup>().get();
+  view->_minimumPriceTextView = With<Orvex::UI::UITextView>("Minimum", header.get());
+  view->_maximumPriceTextView = With<Orvex::UI::UITextView>("Maximum", header.get());
+  view->_feeTextView = With<Orvex::UI::UITextView>("Fee", header.get());
+  view->_feeLocalizedString = Text("Market_Compare_Fee");
+  view->_transferFee.identifier = "TransferFeePercentage";
+  view->_maxPlayersOnMarket.identifier = "MaximumMarketPlayerAmount";
+  view->_currencyIdentifier.identifier = kCoins;
+  auto inactive = Part("NotListed", root);
+  view->_marketStatusInactiveCanvasGroup = inactive->AddComponent<Engine::CanvasGroup>().get();
+  auto active = Part("Listed", root);
+  view->_marketStatusActiveCanvasGroup = active->AddComponent<Engine::CanvasGroup>().get();
+  auto* price = With<Orvex::UI::BaseInputView>("Price", root);
+  view->priceInputView = price;
+  view->_placeholderTextView = With<Orvex::UI::UITextView>("Placeholder", root);
+  view->_placeholderLocalizedString = Text("Market_Compare_Placeholder");
+  view->listButton = MakeButton("List", inactive.get());
+  view->relistButton = MakeButton("Relist", active.get());
+  view->delistButton = MakeButton("Delist", active.get());
+  auto* quickSell = MakeButton("QuickSell", root);
+  quickSell->_hasTitle = true;
+  quickSell->_titleTextView = With<Orvex::UI::UITextView>("Title", quickSell->_contentCanvasGroup->GetGameObject());
+  view->quickSellButton = quickSell;
+  view->playerDetailButton = With<Orvex::Presentation::BaseDeeplinkButton>("Details", root);
+  auto* close = MakeButton("Close", root);
+  auto footer = Part("Footer", root);
+  view->_footerCanvasGroup = footer->AddComponent<Engine::CanvasGroup>().get();
+  std::shared_ptr<Engine::GameObject> templates;
+  auto list = List<MarketPlayerCompareCollectionView>("Comparable", footer.get(), "Market_Compare_Empty", templates);
+  list->_settingIdentifier.identifier = "MarketComparablePlayersLimit";
+  RegisterListingCells(*list, templates.get());
+  view->collectionView = list.get();
+  auto controller = root->AddComponent<MarketPriceCompareViewController>();
+  controller->view = view;
+  controller->_currencyIdentifier.identifier = kCoins;
+  controller->_comparablePlayerLimitSettingIdentifier.identifier = "MarketComparablePlayersLimit";
+  controller->presentationMode = Mode::OverCurrentContext;
+  Transitions(*controller, root);
+  MakeTouchable(*root);
+  ButtonsAbove(nullptr, footer.get(), 0.45f);
+  ListTakesTouches(*list, *templates);
+  std::weak_ptr<MarketPriceCompareViewController> weak = controller;
+  close->onClick.Add([weak] {
+    auto self = weak.lock();
+    if (!self) return;
+    if (auto stack = self->navigationController.lock()) stack->Remove(self, true);
+  });
+  return screen;
+}
+
+void RegisterMarketTemplates() {
+  MakeLinks();
+  AddMainLink(ListLink());
+  AddMainLink(StatusLink());
+  AddMainLink(MakeLink("MarketPlayerBuy", "vnt://marketplayerbuy", Engine::TypeOf<MarketPlayerBuyView>(), Mode::OverCurrentContext));
+  AddMainLink(MakeLink("MarketPriceCompare", "vnt://marketpricecompare", Engine::TypeOf<MarketPriceCompareView>(), Mode::OverCurrentContext));
+  for (const auto& [key, maker] :
+       {std::pair{"MainTabMarket", &MakeMarketTabPageTemplate}, std::pair{"MarketList", &MakeMarketListTemplate},
+        std::pair{"MarketPlayerBuy", &MakeMarketPlayerBuyTemplate}, std::pair{"MarketStatusTab", &MakeMarketStatusTabTemplate},
+        std::pair{"MarketStatusActive", &MakeMarketStatusActiveTemplate}, std::pair{"MarketStatusExpired", &MakeMarketStatusExpiredTemplate},
+        std::pair{"MarketStatusSell", &MakeMarketStatusSellTemplate}, std::pair{"MarketStatusSold", &MakeMarketStatusSoldTemplate},
+        std::pair{"MarketPriceCompare", &MakeMarketPriceCompareTemplate}})
+    Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(key, [make = maker] {
+      auto screen = make();
+      screen->SetActive(true);
+      return screen;
+    });
+}
+
+}  // namespace VNT::Market

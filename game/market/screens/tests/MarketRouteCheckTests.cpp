@@ -1,0 +1,245 @@
+// The route check: the main router, holding the links the market's module entry added, is asked for
+// every view type the market's presenters route to (and the tab and tile links name); each must
+// put a screen of that type, made from the module's template, on the stack with its data loaded
+// (its presenter asked to load, or the routed data bound). A view type without a link fails by name.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/content/AssetRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/collection-view/tests/CollectionViewTestSupport.h"
+#include "framework/core/bus/MessageBus.h"
+#include "framework/core/container/DependencyContainer.h"
+#include "framework/core/foundation/Value.h"
+#include "framework/core/storage/PlayerPrefWrapper.h"
+#include "framework/core/time/ServerDateTime.h"
+#include "framework/presentation/navigation/ContentRestrictionHandler.h"
+#include "framework/presentation/navigation/DeeplinkCollection.h"
+#include "framework/presentation/navigation/Router.h"
+#include "framework/presentation/navigation/UINavigationController.h"
+#include "game/market/screens/bootstrap/MarketScreensModule.h"
+#include "game/market/screens/buy/MarketPlayerBuyScreen.h"
+#include "game/market/screens/compare/MarketPriceCompareScreen.h"
+#include "game/market/screens/list/MarketListScreen.h"
+#include "game/market/screens/status/MarketStatusScreens.h"
+#include "game/market/screens/status/MarketStatusSellScreen.h"
+#include "game/players/presentation/PlayerViewModel.h"
+#include "game/ui/templates/ScreenLinks.h"
+
+namespace VNT::Market {
+namespace {
+
+using Lines = std::vector<std::string>;
+using P = Players::PlayerFilterViewModelPtr;
+
+// Presenters that only say what they were asked to load.
+struct Loads {
+  Lines lines;
+};
+
+template <class TView>
+struct Quiet : virtual Orvex::Presentation::IPresenter<TView> {
+  void Bind(std::shared_ptr<TView>) override {}
+  void Unbind() override {}
+};
+
+struct ListPresenter final : IMarketListPresenter, Quiet<IMarketListView> {
+  explicit ListPresenter(Loads& loads) : loads(loads) {}
+  Engine::Task<void> LoadDataAsync(P) override { return Load("search"); }
+  Engine::Task<void> BuyPlayerAsync(MarketPlayerViewModelPtr, std::int64_t) override { return Engine::CompletedTask(); }
+  void SetLimit(std::int32_t) override {}
+  Engine::Task<void> Load(const char* what) {
+    loads.lines.push_back(what);
+    return Engine::CompletedTask();
+  }
+  Loads& loads;
+};
+struct BuyPresenter final : IMarketPlayerBuyPresenter, Quiet<IMarketPlayerBuyView> {
+  Engine::Task<void> BuyPlayerAsync(MarketPlayerViewModelPtr, std::int64_t) override { return Engine::CompletedTask(); }
+};
+struct ComparePresenter final : IMarketPriceComparePresenter, Quiet<IMarketPriceCompareView> {
+  explicit ComparePresenter(Loads& loads) : loads(loads) {}
+  Engine::Task<void> LoadDataAsync(Players::UserPlayerViewModelPtr, Players::MarketStatusViewModelPtr, std::int32_t) override {
+    loads.lines.push_back("compare");
+    return Engine::CompletedTask();
+  }
+  Engine::Task<void> ReListOnTransferMarketAsync(Players::UserPlayerViewModelPtr, std::int64_t, std::int64_t) override {
+    return Engine::CompletedTask();
+  }
+  Engine::Task<void> RemoveFromTransferMarketAsync(Players::UserPlayerViewModelPtr) override { return Engine::CompletedTask(); }
+  Engine::Task<void> QuickSellPlayerAsync(Players::UserPlayerViewModelPtr, std::shared_ptr<Orvex::Core::Dictionary>) override {
+    return Engine::CompletedTask();
+  }
+  Loads& loads;
+};
+struct ActivePresenter final : IMarketStatusActivePresenter, Quiet<IMarketStatusActiveView> {
+  explicit ActivePresenter(Loads& loads) : loads(loads) {}
+  Engine::Task<void> LoadDataAsync() override {
+    loads.lines.push_back("active");
+    return Engine::CompletedTask();
+  }
+  void HandleOnPlayerSelected(MarketStatusViewModelPtr) override {}
+  Loads& loads;
+};
+struct ExpiredPresenter final : IMarketStatusExpiredPresenter, Quiet<IMarketStatusExpiredView> {
+  explicit ExpiredPresenter(Loads& loads) : loads(loads) {}
+  Engine::Task<void> LoadDataAsync() override {
+    loads.lines.push_back("expired");
+    return Engine::CompletedTask();
+  }
+  Engine::Task<void> RelistAllAsync() override { return Engine::CompletedTask(); }
+  Engine::Task<void> RemoveAllExpiredAsync() override { return Engine::CompletedTask(); }
+  void HandleOnPlayerSelected(MarketStatusViewModelPtr) override {}
+  Loads& loads;
+};
+struct SoldPresenter final : IMarketStatusSoldPresenter, Quiet<IMarketStatusSoldView> {
+  explicit SoldPresenter(Loads& loads) : loads(loads) {}
+  Engine::Task<void> LoadDataAsync() override {
+    loads.lines.push_back("sold");
+    return Engine::CompletedTask();
+  }
+  Engine::Task<void> DismissAllAsync() override { return Engine::CompletedTask(); }
+  Loads& loads;
+};
+struct SellPresenter final : IMarketStatusSellPresenter, Quiet<IMarketStatusSellView> {
+  explicit SellPresenter(Loads& loads) : loads(loads) {}
+  Engine::Task<void> LoadDataAsync(std::int64_t, Players::PlayerPreFilter, P) override {
+    loads.lines.push_back("sell");
+    return Engine::CompletedTask();
+  }
+  void HandleOnPlayerSelected(Players::UserPlayerViewModelPtr) override {}
+  Loads& loads;
+};
+
+class NoTicks final : public Orvex::Core::ITimestampTicker {
+ public:
+  void AddListener(Orvex::Core::TimestampTickerUpdateMode, std::shared_ptr<Orvex::Core::ITimestampTickListener>) override {}
+  void RemoveListener(const std::shared_ptr<Orvex::Core::ITimestampTickListener>&) override {}
+};
+
+class MarketRouteCheckTest : public Orvex::CollectionView::Testing::CollectionViewFixture {
+ protected:
+  MarketRouteCheckTest() {
+    auto& container = Orvex::Core::DependencyContainer::Instance();
+    container.ClearAll();
+    container.RegisterSingleton<Orvex::Core::IMessageBus>(std::make_shared<Orvex::Core::MessageBus>());
+    container.RegisterSingleton<Orvex::Core::ITimestampTicker>(std::make_shared<NoTicks>());
+    container.RegisterSingleton<Orvex::Presentation::IContentRestrictionHandler>(
+        std::make_shared<Orvex::Presentation::ContentRestrictionHandler>());
+    container.Register<Orvex::Core::IPlayerPrefWrapper, Orvex::Core::PlayerPrefWrapper>();
+    container.RegisterSingleton<Players::IPlayerViewModelCollection>(std::make_shared<Players::PlayerViewModelCollection>());
+    container.RegisterSingleton<IMarketListPresenter>(std::make_shared<ListPresenter>(loads));
+    container.RegisterSingleton<IMarketPlayerBuyPresenter>(std::make_shared<BuyPresenter>());
+    container.RegisterSingleton<IMarketPriceComparePresenter>(std::make_shared<ComparePresenter>(loads));
+    container.RegisterSingleton<IMarketStatusActivePresenter>(std::make_shared<ActivePresenter>(loads));
+    container.RegisterSingleton<IMarketStatusExpiredPresenter>(std::make_shared<ExpiredPresenter>(loads));
+    container.RegisterSingleton<IMarketStatusSoldPresenter>(std::make_shared<SoldPresenter>(loads));
+    container.RegisterSingleton<IMarketStatusSellPresenter>(std::make_shared<SellPresenter>(loads));
+    UI::internal::StartingIndexPaths().clear();
+    VNT::UI::Templates::ClearMainLinks();
+    // What the start-up does with the module entry.
+    MarketScreensModule module;
+    module.RegisterPresentation(container);
+    module.RegisterTemplates();
+
+    auto navigationObject = Engine::GameObject::Create("Navigation", canvas.get());
+    navigationObject->SetActive(false);
+    auto view = Engine::RectTransform::GetOrAdd(*Engine::GameObject::Create("View", navigationObject.get())).SharedAs<Engine::RectTransform>();
+    navigation = navigationObject->AddComponent<Orvex::Presentation::UINavigationController>();
+    navigation->SetTemplate(view, nullptr, {}, true);
+    navigationObject->SetActive(true);
+    auto routerObject = Engine::GameObject::Create("Router", canvas.get());
+    routerObject->SetActive(false);
+    router = routerObject->AddComponent<Orvex::Presentation::Router>();
+    auto links = std::make_shared<Orvex::Presentation::DeeplinkCollection>();
+    for (const auto& link : VNT::UI::Templates::AddedMainLinks()) links->GetAll().push_back(link);
+    router->SetParts(links, {}, navigation);
+    routerObject->SetActive(true);
+    engine.RunFrames(1);
+  }
+  ~MarketRouteCheckTest() override {
+    Engine::DestroyImmediate(canvas.get());
+    VNT::UI::Templates::ClearMainLinks();
+    Engine::AssetRegistry::Clear();
+    UI::internal::StartingIndexPaths().clear();
+    Orvex::Core::DependencyContainer::Instance().ClearAll();
+  }
+
+  // Routes to `TView` with `parameters`; the top screen's view once the stack has settled.
+  template <class TView>
+  TView* Route(std::shared_ptr<Orvex::Core::Dictionary> parameters) {
+    if (!router->HasRouteToViewType(Engine::TypeOf<TView>())) {
+      ADD_FAILURE() << "no route to " << Engine::TypeOf<TView>()->FullName();
+      return nullptr;
+    }
+    const auto before = navigation->allViewControllers().size();
+    router->RouteToViewType(Engine::TypeOf<TView>(), std::move(parameters), {});
+    engine.RunUntil([&] { return navigation->allViewControllers().size() > before; }, 100);
+    engine.RunFrames(10);
+    auto top = navigation->topViewController();
+    auto* object = top ? top->GetGameObject() : nullptr;
+    auto view = object ? object->GetComponent<TView>() : nullptr;
+    EXPECT_TRUE(view) << "the top screen is " << (object ? object->Name() : std::string("none")) << ", not a "
+                      << Engine::TypeOf<TView>()->FullName();
+    return view.get();
+  }
+
+  static Players::UserPlayerViewModelPtr Card() {
+    auto content = std::make_shared<Players::PlayerViewModel>();
+    content->fullName = "Avery Abbott";
+    auto owned = std::make_shared<Players::UserPlayerViewModel>(Players::UserPlayer::Location::Market, false);
+    owned->id = 42;
+    owned->content = content;
+    return owned;
+  }
+
+  Loads loads;
+  std::shared_ptr<Orvex::Presentation::UINavigationController> navigation;
+  std::shared_ptr<Orvex::Presentation::Router> router;
+};
+
+TEST_F(MarketRouteCheckTest, EveryMarketViewTypeRoutesToItsScreenWithItsDataLoaded) {
+  ASSERT_TRUE(Route<IMarketListView>(nullptr));
+  EXPECT_EQ(loads.lines, (Lines{"search"}));
+
+  auto listing = std::make_shared<MarketPlayerViewModel>();
+  listing->userPlayer = Card();
+  listing->price = 3100;
+  auto buy = std::make_shared<Orvex::Core::Dictionary>();
+  buy->Set("marketPlayer", Orvex::Core::Value(listing));
+  buy->Set("currencyId", Orvex::Core::Value(std::int64_t{1}));
+  auto* buyView = Route<IMarketPlayerBuyView>(buy);
+  ASSERT_TRUE(buyView);
+  auto* bought = dynamic_cast<MarketPlayerBuyView*>(buyView);
+  ASSERT_TRUE(bought && bought->userPlayerBindableView.get());
+  EXPECT_EQ(bought->userPlayerBindableView->model, listing->userPlayer) << "the routed listing's card is shown";
+
+  auto compare = std::make_shared<Orvex::Core::Dictionary>();
+  compare->Set("player", Orvex::Core::Value(Card()));
+  loads.lines.clear();
+  ASSERT_TRUE(Route<IMarketPriceCompareView>(compare));
+  EXPECT_EQ(loads.lines, (Lines{"compare"}));
+
+  loads.lines.clear();
+  ASSERT_TRUE(Route<IMarketStatusTabView>(nullptr));
+  // Each tab's screen loads as it is about to show; the first one shows.
+  engine.RunUntil([&] { return !loads.lines.empty(); }, 100);
+  EXPECT_EQ(loads.lines, (Lines{"active"}));
+  auto tabs = navigation->topViewController();
+  ASSERT_TRUE(tabs);
+  for (const char* page : {"MarketStatusActive", "MarketStatusExpired", "MarketStatusSell", "MarketStatusSold"}) {
+    bool found = false;
+    tabs->GetGameObject()->VisitDepthFirst(true, [&](Engine::GameObject& object) {
+      found = found || object.Name() == page;
+      return false;
+    });
+    EXPECT_TRUE(found) << "the status screen has no " << page << " tab";
+  }
+}
+
+}  // namespace
+}  // namespace VNT::Market

@@ -1,0 +1,238 @@
+"""The market's side of the market journeys: what the stand-in kept and what the screens showed.
+
+A buy (the journey showed a buy screen): the coins of the ready player (franchise 7001) went down
+by exactly the price the buy screen showed, the purchase went to the server once, and the listing
+bought (its card's name and price as the results showed it) is no longer among the results of a new
+search. A listing (the journey showed a price-compare screen): the server took one new listing,
+the coins did not change, and the Active tab shows the card at the price typed with one listing
+more of the same maximum. A refused buy (the server answered 400): one request, the coins as they
+were, the refusal's toast in words (not its code), the buy screen still shown with its price. A relist (the journey relisted its expired listings):
+one relist at the server, the coins as they were, the Expired tab emptied and the Active tab
+counting as many listings more as it held expired. A clear of the sold results: one dismissal at
+the server, the coins as they were, the Sold tab from some results to none, and the status tile
+read again after it counting none sold. A withdrawal: one at the server, the coins as they were, the
+toast in words, the Active tab counting one listing fewer of the same maximum.
+"""
+import re
+
+READY_FRANCHISE = 7001
+COINS = 1
+
+
+def coins(state):
+    for account in state.get("accounts", []):
+        if account.get("franchise", {}).get("id") == READY_FRANCHISE:
+            for balance in account.get("economy", {}).get("balances", []):
+                if balance.get("currencyId") == COINS:
+                    return balance.get("amount")
+    return None
+
+
+def screens(out, name):
+    """The printed screens named `name`, each as its lines, in the order shown."""
+    shown, current = [], None
+    for line in out.splitlines():
+        if line.startswith("screen "):
+            current = [] if line == "screen " + name else None
+            if current is not None:
+                shown.append(current)
+        elif current is not None and line.startswith("  "):
+            current.append(line)
+        else:
+            current = None
+    return shown
+
+
+def listings(lines):
+    """(name, price) of each listing cell of a printed results screen, in order."""
+    found, name = [], None
+    for line in lines:
+        cell = re.match(r'\s*cell ListingCell\(Clone\)\[\d+\] "(.*)"', line)
+        if cell:
+            name = cell.group(1)
+            continue
+        price = re.match(r'\s*text Price "(.*)"', line)
+        if price and name is not None:
+            found.append((name, price.group(1)))
+            name = None
+    return found
+
+
+def amount(text):
+    return int(text.replace(",", ""))
+
+
+def rows(lines):
+    """(name, price) of each own listing row of a printed status screen, in order."""
+    found, name = [], None
+    for line in lines:
+        cell = re.match(r'\s*cell RowCell\(Clone\)\[\d+\] "(.*)"', line)
+        if cell:
+            name = cell.group(1)
+            continue
+        price = re.match(r'\s*text Price "(.*)"', line)
+        if price and name is not None:
+            found.append((name, price.group(1)))
+            name = None
+    return found
+
+
+def listed_count(lines):
+    """(listed, maximum) of the Active tab's count text, or None."""
+    for line in lines:
+        count = re.match(r'\s*text Count "(\d+)/(\d+) listed"', line)
+        if count:
+            return int(count.group(1)), int(count.group(2))
+    return None
+
+
+def listing_problems(before, after, out):
+    found = []
+    posts = [line for line in out.splitlines() if re.search(r"server POST /api/v3/market/players 200", line)]
+    if len(posts) != 1:
+        found.append(f"{len(posts)} listings reached the server, not one")
+    if coins(before) != coins(after):
+        found.append(f"the coins went from {coins(before)} to {coins(after)} for a listing")
+    compare = screens(out, "MarketPriceCompare")
+    names = [m.group(1) for m in (re.match(r'\s*text Name "(.*)"', line) for line in compare[0]) if m]
+    if not names:
+        return found + ["the price-compare screen showed no card"]
+    status = [lines for lines in screens(out, "MarketStatusTab") if listed_count(lines)]
+    if len(status) < 2:
+        return found + ["the Active tab was not shown before and after the listing"]
+    first, last = listed_count(status[0]), listed_count(status[-1])
+    if (last[0], last[1]) != (first[0] + 1, first[1]):
+        found.append(f"the Active tab counts {last[0]}/{last[1]} after the listing, {first[0]}/{first[1]} before")
+    if (names[0], "2,500") not in rows(status[-1]):
+        found.append(f"the Active tab does not show {names[0]} at 2,500: {rows(status[-1])}")
+    return found
+
+
+def refused_buy_problems(before, after, out):
+    found = []
+    lines = out.splitlines()
+    tries = [i for i, line in enumerate(lines) if re.search(r"server PUT /api/v3/market/players/\d+ ", line)]
+    if len(tries) != 1:
+        return [f"{len(tries)} purchases reached the server, not one"]
+    if coins(before) != coins(after):
+        found.append(f"the coins went from {coins(before)} to {coins(after)} for a refused buy")
+    toasts = [line for line in lines[tries[0]:] if "toast: " in line]
+    if not toasts or "market-" in toasts[0]:
+        found.append(f"the refusal's toast is {toasts[:1]}, not a text")
+    after_try = "\n".join(lines[tries[0]:])
+    last = screens(after_try, "MarketPlayerBuy")
+    if not last or not any(re.match(r'\s*button Buy "', line) for line in last[-1]):
+        found.append("the buy screen with its price is gone after the refusal")
+    return found
+
+
+def count_of(lines, pattern):
+    for line in lines:
+        count = re.match(r'\s*text Count "' + pattern + '"', line)
+        if count:
+            return count
+    return None
+
+
+def relist_problems(before, after, out):
+    found = []
+    relists = [line for line in out.splitlines() if "server PUT /api/v3/market/players/relist 200" in line]
+    if len(relists) != 1:
+        found.append(f"{len(relists)} relists reached the server, not one")
+    if coins(before) != coins(after):
+        found.append(f"the coins went from {coins(before)} to {coins(after)} for a relist")
+    shown = screens(out, "MarketStatusTab")
+    active = [count_of(lines, r"(\d+)/(\d+) listed") for lines in shown]
+    expired = [count_of(lines, r"(\d+) expired") for lines in shown]
+    active = [(int(m.group(1)), int(m.group(2))) for m in active if m]
+    expired = [int(m.group(1)) for m in expired if m]
+    if len(active) < 2 or len(expired) < 2:
+        return found + ["the Active and Expired tabs were not shown before and after the relist"]
+    if expired[-1] != 0:
+        found.append(f"the Expired tab still counts {expired[-1]}")
+    if active[-1] != (active[0][0] + expired[0], active[0][1]):
+        found.append(f"the Active tab counts {active[-1]} after relisting {expired[0]}, {active[0]} before")
+    return found
+
+
+def clear_problems(before, after, out):
+    found = []
+    lines = out.splitlines()
+    clears = [i for i, line in enumerate(lines) if "server DELETE /api/v2/market/franchise/players/results 200" in line]
+    if len(clears) != 1:
+        return [f"{len(clears)} dismissals reached the server, not one"]
+    if coins(before) != coins(after):
+        found.append(f"the coins went from {coins(before)} to {coins(after)} for clearing the results")
+    sold = [count_of(lines, r"(\d+) sold") for lines in screens(out, "MarketStatusTab")]
+    sold = [int(m.group(1)) for m in sold if m]
+    if len(sold) < 2 or sold[0] == 0 or sold[-1] != 0:
+        found.append(f"the Sold tab counted {sold}, not some results and then none")
+    if not any("server GET /api/v2/market/franchise/players/results 200" in line for line in lines[clears[0]:]):
+        found.append("the results were not read again after the dismissal")
+    tiles = [lines for lines in screens("\n".join(lines[clears[0]:]), "MainTab")]
+    sold_tile = None
+    for tile in tiles:
+        for i, line in enumerate(tile):
+            if line.strip() == 'text Title "Sold"' and i + 1 < len(tile):
+                count = re.match(r'\s*text Count "(\d+)"', tile[i + 1])
+                if count:
+                    sold_tile = int(count.group(1))
+    if sold_tile != 0:
+        found.append(f"the status tile counts {sold_tile} sold after the dismissal")
+    return found
+
+
+def withdraw_problems(before, after, out):
+    found = []
+    lines = out.splitlines()
+    withdrawals = [i for i, line in enumerate(lines) if re.search(r"server DELETE /api/v3/market/players 200", line)]
+    if len(withdrawals) != 1:
+        return [f"{len(withdrawals)} withdrawals reached the server, not one"]
+    if coins(before) != coins(after):
+        found.append(f"the coins went from {coins(before)} to {coins(after)} for a withdrawal")
+    toasts = [line for line in lines[withdrawals[0]:] if "toast: " in line]
+    if not toasts or "No translation" in toasts[0]:
+        found.append(f"the withdrawal's toast is {toasts[:1]}")
+    counts = [listed_count(shown) for shown in screens(out, "MarketStatusTab")]
+    counts = [c for c in counts if c]
+    if len(counts) < 2 or counts[-1] != (counts[0][0] - 1, counts[0][1]):
+        found.append(f"the Active tab counted {counts}, not one listing fewer")
+    return found
+
+
+def problems(before, after, out):
+    if re.search(r"server DELETE /api/v3/market/players ", out):
+        return withdraw_problems(before, after, out)
+    if "server DELETE /api/v2/market/franchise/players/results" in out:
+        return clear_problems(before, after, out)
+    if "server PUT /api/v3/market/players/relist" in out:
+        return relist_problems(before, after, out)
+    if screens(out, "MarketPriceCompare"):
+        return listing_problems(before, after, out)
+    if re.search(r"server PUT /api/v3/market/players/\d+ 4\d\d", out):
+        return refused_buy_problems(before, after, out)
+    found = []
+    buys = [line for line in out.splitlines() if re.search(r"server PUT /api/v3/market/players/\d+ 200", line)]
+    if len(buys) != 1:
+        found.append(f"{len(buys)} purchases reached the server, not one")
+    buy_screens = screens(out, "MarketPlayerBuy")
+    if not buy_screens:
+        return found + ["no buy screen was shown"]
+    titles = [re.match(r'\s*button Buy "(.*)"', line) for line in buy_screens[0]]
+    names = [re.match(r'\s*text Name "(.*)"', line) for line in buy_screens[0]]
+    titles = [m.group(1) for m in titles if m]
+    names = [m.group(1) for m in names if m]
+    if not titles or not names:
+        return found + ["the buy screen showed no price or no card"]
+    price, bought = titles[0], (names[0], titles[0])
+    spent = None if coins(before) is None or coins(after) is None else coins(before) - coins(after)
+    if spent != amount(price):
+        found.append(f"the coins went from {coins(before)} to {coins(after)}, not down by the price {price}")
+    results = screens(out, "MarketList")
+    if len(results) < 2:
+        return found + [f"the results were shown {len(results)} times, not before and after the buy"]
+    if bought not in listings(results[0]):
+        found.append(f"the bought listing {bought} was not among the results before the buy")
+    if bought in listings(results[-1]):
+        found.append(f"the bought listing {bought} is still among the results after the buy")
+    return found
