@@ -15,6 +15,8 @@
 #include "game/packs/presentation/PackOpenScreen.h"
 #include "game/players/screens/reveal/RosterRevealScreens.h"
 #include "game/shop/presentation/ExternalPurchaseRedirect.h"
+#include "game/shop/presentation/ShopScreenTemplates.h"
+#include "game/shop/presentation/ShopView.h"
 #include "shell/session/SessionApproveView.h"
 #include "shell/session/SessionCreateView.h"
 
@@ -65,6 +67,10 @@ std::shared_ptr<Orvex::Presentation::DeeplinkCollection> MainLinks() {
       Link("EntityReferenceClaim", "vnt://entityreferenceclaim", Engine::TypeOf<VNT::Shop::EntityReferenceClaimView>(),
            Mode::OverCurrentContext)};
   return links;
+}
+
+std::shared_ptr<Orvex::Presentation::DeeplinkDefinition> StoreOverlayLink() {
+  return Link(VNT::Shop::kStoreOverlayTemplate, "vnt://storeoverlay", Engine::TypeOf<VNT::Shop::ShopView>(), Mode::OverCurrentContext);
 }
 
 std::shared_ptr<Orvex::Presentation::OverlayDefinition> LeagueReplayOverlay() {

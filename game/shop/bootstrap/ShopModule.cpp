@@ -9,6 +9,7 @@
 #include "game/shop/presentation/EventShopView.h"
 #include "game/shop/presentation/ExternalPurchaseRedirect.h"
 #include "game/shop/presentation/MultiStepExplanationView.h"
+#include "game/shop/presentation/ShopScreenTemplates.h"
 #include "game/shop/presentation/ShopView.h"
 #include "game/shop/presentation/TriggeredOfferViewController.h"
 
@@ -35,5 +36,7 @@ void ShopModule::AddTableEntries() {
 }
 
 void ShopModule::RegisterAssetTypes() { RegisterShopOverlayAssetTypes(); }
+
+void ShopModule::RegisterTemplates() { RegisterShopScreenTemplates(); }
 
 }  // namespace VNT::Shop

@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Sprite.h"
@@ -83,6 +84,36 @@ void MakeTouchable(Engine::GameObject& screen) {
     rect->SetOffsetMax({0, 0});
     if (object.GetComponents<Engine::Graphic>().empty()) object.AddComponent<Engine::Graphic>();
   }
+}
+
+void Band(Engine::RectTransform& rect, float bottom, float top) {
+  Stretch(rect);
+  rect.SetAnchorMin({0, bottom});
+  rect.SetAnchorMax({1, top});
+}
+
+void TakeTouches(Engine::GameObject& part) {
+  if (part.GetComponents<Engine::Graphic>().empty()) part.AddComponent<Engine::Graphic>();
+}
+
+void StackTouchable(std::initializer_list<Engine::GameObject*> parts) {
+  const auto count = static_cast<float>(parts.size());
+  std::size_t i = 0;
+  for (auto* part : parts) {
+    const float top = 1 - static_cast<float>(i) / count, bottom = 1 - static_cast<float>(i + 1) / count;
+    ++i;
+    if (!part) continue;
+    Band(Engine::RectTransform::GetOrAdd(*part), bottom, top);
+    TakeTouches(*part);
+  }
+}
+
+void MakeRow(Engine::GameObject& parent, bool expandWidth) {
+  auto row = parent.AddComponent<Engine::HorizontalLayoutGroup>();
+  row->SetChildControlWidth(true);
+  row->SetChildControlHeight(true);
+  row->SetChildForceExpandWidth(expandWidth);
+  row->SetChildForceExpandHeight(true);
 }
 
 std::shared_ptr<Engine::GameObject> MakeScreenObject(const char* name) {

@@ -2,6 +2,7 @@
 // The parts the screen templates are made of where the game has editor templates: a template maker
 // wires the objects and components its view reads, with no layout or look beyond what the code
 // reads. Shared by the modules' template makers (their module entries register them by key).
+#include <initializer_list>
 #include <memory>
 
 namespace Engine {
@@ -34,6 +35,18 @@ void Stretch(Engine::RectTransform& rect);
 // band of a top-down column with a graphic that takes the touch, and every other graphic letting
 // touches through.
 void MakeTouchable(Engine::GameObject& screen);
+
+// A band of the parent, full width, from `bottom` to `top` (shares of its height).
+void Band(Engine::RectTransform& rect, float bottom, float top);
+// Gives a part a graphic that takes the touch on its rect where it has none (a tap target of a
+// screen or cell laid out by its own code).
+void TakeTouches(Engine::GameObject& part);
+// Lays `parts` (children of one parent) out top down, one band each, every one taking touches: the
+// buttons of a cell copied at run time, which `MakeTouchable` never sees.
+void StackTouchable(std::initializer_list<Engine::GameObject*> parts);
+// A row that sizes its children: each gets the height and its preferred width (`expandWidth`: an
+// equal share of the row's).
+void MakeRow(Engine::GameObject& parent, bool expandWidth);
 
 // An inactive screen object with its rect, canvas and canvas group: the view goes on next.
 std::shared_ptr<Engine::GameObject> MakeScreenObject(const char* name);
