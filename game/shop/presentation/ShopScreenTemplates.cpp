@@ -13,6 +13,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
@@ -44,7 +45,8 @@ namespace {
 constexpr std::int64_t kVideoCurrencyId = 4;
 // The share of the screen's height below the section tabs.
 constexpr float kPageHeight = 0.92f;
-// The fixed cells' width (the pooled cells take theirs from the page's height).
+// The sections' height; the pooled cells' widths are a share of it, the fixed cells' this.
+constexpr float kContentHeight = 1500;
 constexpr float kFixedCellWidth = 900;
 
 class ShopSectionView final : public VNT::UI::BaseSectionTabBarView {
@@ -103,10 +105,12 @@ std::shared_ptr<Engine::GameObject> MakeShopTemplate(const char* name) {
   auto scroll = page->AddComponent<Orvex::CollectionView::UIScrollView>();
   auto content = Part("Content", page.get());
   auto* contentRect = Engine::RectTransform::Of(content.get());
-  contentRect->SetAnchorMin({0, 0});
-  contentRect->SetAnchorMax({0, 1});
+  // A fixed height: the cells' widths follow it from the first load on, whenever the page is
+  // first laid out.
+  contentRect->SetAnchorMin({0, 0.5f});
+  contentRect->SetAnchorMax({0, 0.5f});
   contentRect->SetPivot({0, 0.5f});
-  contentRect->SetSizeDelta({4000, 0});
+  contentRect->SetSizeDelta({4000, kContentHeight});
   scroll->content = contentRect;
   MakeRow(*content, false);
   content->AddComponent<Engine::ContentSizeFitter>()->SetHorizontalFit(Engine::ContentSizeFitter::FitMode::PreferredSize);
@@ -128,12 +132,34 @@ std::shared_ptr<Engine::GameObject> MakeShopTemplate(const char* name) {
   bar->_horizontalLayout = layout.get();
   bar->_tabsContainerRectTransform = Engine::RectTransform::Of(tabs.get());
   auto* sectionTemplate = With<ShopSectionView>("Section", templates.get());
-  MakeRow(*sectionTemplate->GetGameObject(), false);
+  // A tab scrolls its section's left edge to the page's.
+  Engine::RectTransform::Of(sectionTemplate->GetGameObject())->SetPivot({0, 0.5f});
   std::map<ShopLocation, Engine::GameObject*> sections;
   for (ShopLocation location : ShopView::kSectionOrder)
     sections[location] = bar->GetOrCreateSection(static_cast<int>(location), *sectionTemplate, {})->GetGameObject();
   view->sectionTabBarView = bar;
   const auto rect = [&sections](ShopLocation location) { return Engine::RectTransform::Of(sections[location]); };
+  // The gold bars, energy and consumables are one-row grids the view sizes; the other sections
+  // rows of their cells, each cell as wide as the view makes it.
+  const auto grid = [&sections](ShopLocation location) {
+    auto made = sections[location]->AddComponent<Engine::GridLayoutGroup>();
+    made->SetConstraint(Engine::GridLayoutGroup::Constraint::FixedRowCount);
+    made->SetConstraintCount(1);
+    return made.get();
+  };
+  const auto row = [&sections](ShopLocation location) {
+    MakeRow(*sections[location], false);
+    return sections[location]->GetComponent<Engine::HorizontalLayoutGroup>().get();
+  };
+  view->_goldBarsSectionLayoutGroup = grid(ShopLocation::GoldBars);
+  view->_consumablesSectionLayoutGroup = {grid(ShopLocation::Energy), grid(ShopLocation::Consumables)};
+  view->_packsSectionLayoutGroup = row(ShopLocation::Packs);
+  view->_premiumPacksSectionLayoutGroup = row(ShopLocation::PremiumPacks);
+  view->_promotionSectionLayoutGroup = row(ShopLocation::Promotions);
+  view->_rewardsSectionLayoutGroup = row(ShopLocation::Rewards);
+  view->_freeSectionLayoutGroup = row(ShopLocation::Free);
+  view->_multiStepSectionLayoutGroup = row(ShopLocation::Multistep);
+  view->_externalShopSectionLayoutGroup = row(ShopLocation::ExternalShop);
 
   auto* pack = PurchasableCell<BaseShopPackProductView>("PackCell", templates.get());
   view->_packsTemplate = view->premiumPacksShopTemplate = view->_goldBarsTemplate = pack;
@@ -144,6 +170,8 @@ std::shared_ptr<Engine::GameObject> MakeShopTemplate(const char* name) {
   auto* rewardCell = reward->AddComponent<RewardsShopProductView>().get();
   rewardCell->_bindableView = With<Orvex::Economy::ProductBindableView>("Product", reward.get());
   rewardCell->_claimButton = MakeButton("Claim", reward.get());
+  rewardCell->_layoutElement = reward->AddComponent<Engine::LayoutElement>().get();
+  StackTouchable({rewardCell->_claimButton->GetGameObject()});
   view->_rewardsTemplate = rewardCell;
   view->_rewardsSectionRectTransform = rect(ShopLocation::Rewards);
   view->_packsSectionRectTransform = rect(ShopLocation::Packs);

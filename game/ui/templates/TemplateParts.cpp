@@ -108,6 +108,14 @@ void StackTouchable(std::initializer_list<Engine::GameObject*> parts) {
   }
 }
 
+void TouchableAtBottom(Engine::GameObject& screen, Engine::GameObject& button) {
+  if (!screen.GetComponent<Engine::GraphicRaycaster>()) screen.AddComponent<Engine::GraphicRaycaster>();
+  Stretch(Engine::RectTransform::GetOrAdd(screen));
+  for (auto* part = button.Parent(); part && part != &screen; part = part->Parent()) Stretch(Engine::RectTransform::GetOrAdd(*part));
+  Band(Engine::RectTransform::GetOrAdd(button), 0.02f, 0.1f);
+  TakeTouches(button);
+}
+
 void MakeRow(Engine::GameObject& parent, bool expandWidth) {
   auto row = parent.AddComponent<Engine::HorizontalLayoutGroup>();
   row->SetChildControlWidth(true);

@@ -44,6 +44,9 @@ void TakeTouches(Engine::GameObject& part);
 // Lays `parts` (children of one parent) out top down, one band each, every one taking touches: the
 // buttons of a cell copied at run time, which `MakeTouchable` never sees.
 void StackTouchable(std::initializer_list<Engine::GameObject*> parts);
+// A screen laid out by its own code with one button a player taps to go on: the screen takes
+// touches, fills its parent, and the button (with the parts between) is a band along its bottom.
+void TouchableAtBottom(Engine::GameObject& screen, Engine::GameObject& button);
 // A row that sizes its children: each gets the height and its preferred width (`expandWidth`: an
 // equal share of the row's).
 void MakeRow(Engine::GameObject& parent, bool expandWidth);

@@ -1,0 +1,11 @@
+# The store's journeys (included by main/CMakeLists.txt, where ${vnt_journey} runs a journey).
+# A pack bought with coins in the Store tab's Packs section, opened on the plain pack screen and its
+# card assigned to the collection by taps; the server's side: the coins, the pack opened, the card
+# assigned (checks/store.py), each call once.
+add_test(NAME vnt_journey_store_a_pack_bought_with_coins_is_opened_and_its_card_assigned
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-store-buy-pack
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/store-buy-pack.vnt --seed --check store
+                 --lines 1 "server POST /api/v2/user/payment/buy 200"
+                 --lines 1 "server PUT /api/v3/user/players/location 200"
+                 --lines 1 "screen stack: MainTab > PackOpen > PackAssign")
+set_tests_properties(vnt_journey_store_a_pack_bought_with_coins_is_opened_and_its_card_assigned PROPERTIES TIMEOUT 600)
