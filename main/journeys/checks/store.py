@@ -1,12 +1,16 @@
-"""The store's journeys against the stand-in's kept state: what the screens showed as bought, opened
-and assigned must have happened on the server's side."""
+"""The store's journeys against the stand-in's kept state: what the screens showed as bought, opened,
+assigned or claimed must have happened on the server's side. The road is read from the screens the
+run showed: the plain pack screen (store-buy-pack.vnt: product 293) or the items' claim screen
+(store-buy-item.vnt: product 492)."""
 
 READY_PLAYER = 1001
 COINS = 1
-BRONZE_PACK_PRICE = 1000  # product 293: coins for a StarterPack (content 77)
-STARTER_PACK = 77
+STARTER_PACK = 77  # product 293 "ShopPackBronze": 1,000 coins for one
 WALK_OUT_CARD = 3001  # the StarterPack's card in the data set
-COLLECTION, UNASSIGNED = 2, 4
+FITNESS_REFILL = 61  # product 492 "FitnessRefillPack": 400 coins for one
+COLLECTION = 2
+PACK_ROAD = "screen stack: MainTab > PackOpen"
+ITEM_ROAD = "screen stack: MainTab > EntityReferenceClaim"
 
 
 def _account(state, problems, when):
@@ -24,13 +28,8 @@ def _coins(account):
     return None
 
 
-def problems(before, after, out):
+def _pack_problems(old, new, out):
     found = []
-    old, new = _account(before, found, "before"), _account(after, found, "after")
-    if not old or not new:
-        return found
-    if _coins(old) is None or _coins(new) != _coins(old) - BRONZE_PACK_PRICE:
-        found.append(f"the coins went from {_coins(old)} to {_coins(new)}, not down by {BRONZE_PACK_PRICE}")
     # The bought pack was opened: no new unopened StarterPack is left.
     packs = lambda account: [p.get("id") for p in account.get("inventory", {}).get("packs", []) if p.get("baseId") == STARTER_PACK]
     if len(packs(new)) != len(packs(old)):
@@ -44,4 +43,25 @@ def problems(before, after, out):
     # The assign screen sent it to the collection; a card left where the open put it was never assigned.
     if any(c.get("location") != COLLECTION for c in cards):
         found.append(f"the new card's location is {[c.get('location') for c in cards]}, not the collection ({COLLECTION})")
+    return found
+
+
+def _item_problems(old, new):
+    known = {c.get("id") for c in old.get("inventory", {}).get("consumables", [])}
+    added = [c.get("baseId") for c in new.get("inventory", {}).get("consumables", []) if c.get("id") not in known]
+    return [] if added == [FITNESS_REFILL] else [f"the new consumables are {added}, not one {FITNESS_REFILL}"]
+
+
+def problems(before, after, out):
+    found = []
+    old, new = _account(before, found, "before"), _account(after, found, "after")
+    if not old or not new:
+        return found
+    roads = [road for road in (PACK_ROAD, ITEM_ROAD) if road in out]
+    if len(roads) != 1:
+        return found + [f"the run showed {len(roads)} of the pack and claim screens, not one"]
+    price = 1000 if roads[0] == PACK_ROAD else 400
+    if _coins(old) is None or _coins(new) != _coins(old) - price:
+        found.append(f"the coins went from {_coins(old)} to {_coins(new)}, not down by {price}")
+    found += _pack_problems(old, new, out) if roads[0] == PACK_ROAD else _item_problems(old, new)
     return found
