@@ -15,6 +15,7 @@
 #include "game/packs/presentation/PackOpenScreen.h"
 #include "game/players/screens/reveal/RosterRevealScreens.h"
 #include "game/shop/presentation/ExternalPurchaseRedirect.h"
+#include "game/shop/presentation/NotEnoughCurrencyView.h"
 #include "game/shop/presentation/ShopScreenTemplates.h"
 #include "game/shop/presentation/ShopView.h"
 #include "shell/session/SessionApproveView.h"
@@ -65,6 +66,9 @@ std::shared_ptr<Orvex::Presentation::DeeplinkCollection> MainLinks() {
       Link("PackOpen", "vnt://packopen", Engine::TypeOf<VNT::Packs::PackOpenView>(), Mode::OverCurrentContext),
       Link("PackAssign", "vnt://packassign", Engine::TypeOf<VNT::Packs::PackAssignView>(), Mode::OverCurrentContext),
       Link("EntityReferenceClaim", "vnt://entityreferenceclaim", Engine::TypeOf<VNT::Shop::EntityReferenceClaimView>(),
+           Mode::OverCurrentContext),
+      // A currency button's route when its balance is short.
+      Link(VNT::Shop::kNotEnoughCurrencyTemplate, "vnt://notenoughcurrency", Engine::TypeOf<VNT::Shop::NotEnoughCurrencyView>(),
            Mode::OverCurrentContext)};
   return links;
 }

@@ -17,3 +17,10 @@ add_test(NAME vnt_journey_store_an_item_bought_with_coins_is_shown_on_the_claim_
                  --lines 1 "server POST /api/v2/user/payment/buy 200"
                  --lines 1 "screen stack: MainTab > EntityReferenceClaim")
 set_tests_properties(vnt_journey_store_an_item_bought_with_coins_is_shown_on_the_claim_screen_and_owned PROPERTIES TIMEOUT 600)
+# A premium pack the player's gems do not cover: the not-enough screen with the gems' text and its
+# store button back to the store by taps; nothing bought at the server (checks/store.py).
+add_test(NAME vnt_journey_store_a_short_balance_shows_the_not_enough_screen_and_buys_nothing
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-store-not-enough
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/store-not-enough.vnt --seed --check store
+                 --lines 1 "screen stack: MainTab > NotEnoughCurrency")
+set_tests_properties(vnt_journey_store_a_short_balance_shows_the_not_enough_screen_and_buys_nothing PROPERTIES TIMEOUT 600)

@@ -9,6 +9,7 @@
 #include "game/shop/presentation/EventShopView.h"
 #include "game/shop/presentation/ExternalPurchaseRedirect.h"
 #include "game/shop/presentation/MultiStepExplanationView.h"
+#include "game/shop/presentation/NotEnoughCurrencyView.h"
 #include "game/shop/presentation/ShopScreenTemplates.h"
 #include "game/shop/presentation/ShopView.h"
 #include "game/shop/presentation/TriggeredOfferViewController.h"
@@ -25,6 +26,8 @@ void ShopModule::RegisterPresentation(Container&) {
   Orvex::Presentation::ViewTypeRegistry::Register<EventShopView, IEventShopView>();
   Orvex::Presentation::ViewTypeRegistry::Register<TriggeredOfferView, ITriggeredOfferView>();
   RegisterExternalPurchaseRedirectViewTypes();
+  // A currency button routes to the not-enough screen by its interface.
+  Orvex::Presentation::ViewTypeRegistry::Register<NotEnoughCurrencyView, UI::INotEnoughCurrencyView>();
 }
 
 void ShopModule::AddTableEntries() {

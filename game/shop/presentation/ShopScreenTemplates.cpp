@@ -21,6 +21,10 @@
 #include "framework/economy/presentation/EconomyBindableViews.h"
 #include "framework/presentation/tabbar/BaseTabBarButton.h"
 #include "framework/services/memory/presentation/RemoteImageView.h"
+#include "framework/ui/components/UIButton.h"
+#include "framework/ui/components/UIImageView.h"
+#include "framework/ui/components/UITextView.h"
+#include "game/shop/presentation/NotEnoughCurrencyView.h"
 #include "game/shop/presentation/ShopCells.h"
 #include "game/shop/presentation/ShopView.h"
 #include "game/ui/tabbar/BaseSectionTabBarView.h"
@@ -37,6 +41,7 @@ using VNT::UI::Templates::StackTouchable;
 using VNT::UI::Templates::Stretch;
 using VNT::UI::Templates::StyleButton;
 using VNT::UI::Templates::TakeTouches;
+using VNT::UI::Templates::TouchableAtBottom;
 using VNT::UI::Templates::With;
 
 namespace {
@@ -222,6 +227,20 @@ std::shared_ptr<Engine::GameObject> MakeShopTemplate(const char* name) {
   return object;
 }
 
+std::shared_ptr<Engine::GameObject> MakeNotEnoughCurrencyTemplate() {
+  auto screen = MakeScreenObject(kNotEnoughCurrencyTemplate);
+  auto* root = screen.get();
+  auto view = root->AddComponent<NotEnoughCurrencyView>();
+  view->_contenWithOutBalanceReplenishmenttLocalizedString = Engine::LocalizedString("Shop", "NotEnoughCurrency_Content");
+  view->_contenWithBalanceReplenishmenttLocalizedString = Engine::LocalizedString("Shop", "NotEnoughCurrency_ContentRefill");
+  view->_currencyIcon = With<Orvex::UI::UIImageView>("CurrencyIcon", root);
+  view->_contentText = With<Orvex::UI::UITextView>("Content", root);
+  view->_goToStoreButton = With<Orvex::UI::UIButton>("GoToStore", root);
+  TouchableAtBottom(*root, *view->_goToStoreButton->GetGameObject());
+  root->AddComponent<NotEnoughCurrencyViewController>()->view = view;
+  return screen;
+}
+
 void RegisterShopScreenTemplates() {
   for (const char* key : {kStoreTabTemplate, kStoreOverlayTemplate})
     Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(key, [key] {
@@ -229,6 +248,11 @@ void RegisterShopScreenTemplates() {
       screen->SetActive(true);
       return screen;
     });
+  Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(kNotEnoughCurrencyTemplate, [] {
+    auto screen = MakeNotEnoughCurrencyTemplate();
+    screen->SetActive(true);
+    return screen;
+  });
 }
 
 }  // namespace VNT::Shop

@@ -17,7 +17,14 @@ inline constexpr const char* kStoreOverlayTemplate = "StoreOverlay";
 
 std::shared_ptr<Engine::GameObject> MakeShopTemplate(const char* name);
 
-// Registers the Store tab's page and the store overlay under their keys, instantiated awake.
+// The not-enough-currency screen a currency button routes to ("NotEnoughCurrency"): the currency's
+// icon, the body text (table "Shop", "NotEnoughCurrency_Content" without a refill cycle,
+// "NotEnoughCurrency_ContentRefill" with one) and the store button along the bottom.
+inline constexpr const char* kNotEnoughCurrencyTemplate = "NotEnoughCurrency";
+std::shared_ptr<Engine::GameObject> MakeNotEnoughCurrencyTemplate();
+
+// Registers the Store tab's page, the store overlay and the not-enough-currency screen under their
+// keys, instantiated awake.
 void RegisterShopScreenTemplates();
 
 }  // namespace VNT::Shop

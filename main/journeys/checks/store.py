@@ -1,7 +1,7 @@
 """The store's journeys against the stand-in's kept state: what the screens showed as bought, opened,
 assigned or claimed must have happened on the server's side. The road is read from the screens the
-run showed: the plain pack screen (store-buy-pack.vnt: product 293) or the items' claim screen
-(store-buy-item.vnt: product 492)."""
+run showed: the plain pack screen (store-buy-pack.vnt: product 293), the items' claim screen
+(store-buy-item.vnt: product 492) or the not-enough screen (store-not-enough.vnt: nothing bought)."""
 
 READY_PLAYER = 1001
 COINS = 1
@@ -11,6 +11,7 @@ FITNESS_REFILL = 61  # product 492 "FitnessRefillPack": 400 coins for one
 COLLECTION = 2
 PACK_ROAD = "screen stack: MainTab > PackOpen"
 ITEM_ROAD = "screen stack: MainTab > EntityReferenceClaim"
+SHORT_ROAD = "screen stack: MainTab > NotEnoughCurrency"
 
 
 def _account(state, problems, when):
@@ -57,9 +58,17 @@ def problems(before, after, out):
     old, new = _account(before, found, "before"), _account(after, found, "after")
     if not old or not new:
         return found
-    roads = [road for road in (PACK_ROAD, ITEM_ROAD) if road in out]
+    roads = [road for road in (PACK_ROAD, ITEM_ROAD, SHORT_ROAD) if road in out]
     if len(roads) != 1:
-        return found + [f"the run showed {len(roads)} of the pack and claim screens, not one"]
+        return found + [f"the run showed {len(roads)} of the pack, claim and not-enough screens, not one"]
+    if roads[0] == SHORT_ROAD:
+        # A short balance buys nothing: the balances and what the player owns stay as they were.
+        if "server POST /api/v2/user/payment/buy" in out:
+            found.append("a purchase was sent")
+        for part in ("economy", "inventory", "players"):
+            if old.get(part) != new.get(part):
+                found.append(f"the player's {part} changed")
+        return found
     price = 1000 if roads[0] == PACK_ROAD else 400
     if _coins(old) is None or _coins(new) != _coins(old) - price:
         found.append(f"the coins went from {_coins(old)} to {_coins(new)}, not down by {price}")
