@@ -9,8 +9,9 @@ add_test(NAME vnt_journey_store_a_pack_bought_with_coins_is_opened_and_its_card_
                  --lines 1 "server PUT /api/v3/user/players/location 200"
                  --lines 1 "screen stack: MainTab > PackOpen > PackAssign")
 set_tests_properties(vnt_journey_store_a_pack_bought_with_coins_is_opened_and_its_card_assigned PROPERTIES TIMEOUT 600)
-# A fitness refill bought with coins in the Consumables section: the items' claim screen and its
-# close by taps; the server's side: the coins and the item owned (checks/store.py).
+# A fitness refill bought with coins in the Consumables section, its price tapped twice quickly: one
+# purchase, one claim screen and its close by taps; the server's side: the coins and the item owned
+# once (checks/store.py).
 add_test(NAME vnt_journey_store_an_item_bought_with_coins_is_shown_on_the_claim_screen_and_owned
          COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-store-buy-item
                  ${CMAKE_CURRENT_SOURCE_DIR}/journeys/store-buy-item.vnt --seed --check store
