@@ -25,3 +25,13 @@ add_test(NAME vnt_journey_store_a_short_balance_shows_the_not_enough_screen_and_
                  ${CMAKE_CURRENT_SOURCE_DIR}/journeys/store-not-enough.vnt --seed --check store
                  --lines 1 "screen stack: MainTab > NotEnoughCurrency")
 set_tests_properties(vnt_journey_store_a_short_balance_shows_the_not_enough_screen_and_buys_nothing PROPERTIES TIMEOUT 600)
+# The owned shop reward pack opened from the rewards section's claim button, its card assigned by
+# taps, the emptied section gone; the server's side: the pack opened, its card in the collection,
+# nothing paid (checks/store.py).
+add_test(NAME vnt_journey_store_the_owned_reward_pack_is_opened_from_the_shop_and_its_card_assigned
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-store-open-reward-pack
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/store-open-reward-pack.vnt --seed --check store
+                 --lines 0 "server POST /api/v2/user/payment/buy"
+                 --lines 1 "server PUT /api/v2/user/packs/603/open 200"
+                 --lines 1 "server PUT /api/v3/user/players/location 200")
+set_tests_properties(vnt_journey_store_the_owned_reward_pack_is_opened_from_the_shop_and_its_card_assigned PROPERTIES TIMEOUT 600)
