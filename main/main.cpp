@@ -107,8 +107,6 @@ bool Parse(int argc, char** argv, VNT::Driver::Options& options) {
     } else if (std::strcmp(argv[i], "--open-pack") == 0 && i + 1 < argc &&
                (std::strcmp(argv[i + 1], "plain") == 0 || std::strcmp(argv[i + 1], "experience") == 0)) {
       options.openPack = argv[++i];
-    } else if (std::strcmp(argv[i], "--buy-pack") == 0 && i + 1 < argc) {
-      options.buyPack = std::strtoll(argv[++i], nullptr, 10);
     } else if (std::strcmp(argv[i], "--web-payment-return") == 0 && i + 1 < argc) {
       options.webPaymentReturn = argv[++i];
     } else if (std::strcmp(argv[i], "--script") == 0 && i + 1 < argc && !options.interactive) {
@@ -129,7 +127,7 @@ bool Parse(int argc, char** argv, VNT::Driver::Options& options) {
                    "usage: vnt [--keep-running] [--persistent-path DIR] [--content-path DIR] [--background SECONDS]"
                    " [--quit] [--delete-account] [--guest USER FRANCHISE]"
                    " [--leave-at-account-creation] [--standin-delay MS] [--maintenance] [--quick-game] [--training-centre]"
-                   " [--product-track] [--open-pack plain|experience] [--web-payment-return INVOICE] [--buy-pack PRODUCT]"
+                   " [--product-track] [--open-pack plain|experience] [--web-payment-return INVOICE]"
                    " [--script FILE | --interactive] [--record-texts FILE]\n");
       return false;
     }

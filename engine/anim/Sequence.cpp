@@ -135,7 +135,16 @@ void ChildrenToEnd(TweenCore& s) {
 bool SequenceStartup(TweenCore& s) {
   if (s.IsLinkOrTargetGone()) return false;
   auto& items = X(s).items;
-  std::stable_sort(items.begin(), items.end(), [](const SequenceItem& a, const SequenceItem& b) { return a.start < b.start; });
+  const auto earlier = [](const SequenceItem& a, const SequenceItem& b) { return a.start < b.start; };
+  // Items mostly come in start order; a short list is put in order in place (stable_sort takes a
+  // buffer each time a sequence starts).
+  if (std::is_sorted(items.begin(), items.end(), earlier)) return true;
+  if (items.size() > 64) {
+    std::stable_sort(items.begin(), items.end(), earlier);
+    return true;
+  }
+  for (auto it = items.begin() + 1; it != items.end(); ++it)
+    std::rotate(std::upper_bound(items.begin(), it, *it, earlier), it, it + 1);
   return true;
 }
 

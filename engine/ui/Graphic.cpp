@@ -16,6 +16,7 @@
 #include "engine/ui/Material.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Recycler.h"
 #include "engine/ui/VertexHelper.h"
 
 namespace Engine {
@@ -263,6 +264,24 @@ std::vector<std::unique_ptr<GeometryScratch>> g_geometryScratch;
 std::size_t g_geometryDepth = 0;
 }  // namespace
 
+namespace {
+// Small meshes only: a huge one would stay with whatever small graphic took it.
+constexpr std::size_t kRecycledMeshLimit = 4096;
+using RecycledVertices = internal::Recycler<std::vector<UIVertex>, 1024>;
+using RecycledIndices = internal::Recycler<std::vector<std::int32_t>, 1024>;
+}  // namespace
+
+Graphic::~Graphic() {
+  if (const auto kept = mesh_.vertices.capacity(); kept > 0 && kept <= kRecycledMeshLimit) {
+    mesh_.vertices.clear();
+    RecycledVertices::Give(std::move(mesh_.vertices));
+  }
+  if (const auto kept = mesh_.indices.capacity(); kept > 0 && kept <= kRecycledMeshLimit) {
+    mesh_.indices.clear();
+    RecycledIndices::Give(std::move(mesh_.indices));
+  }
+}
+
 void Graphic::UpdateGeometry() {
   if (g_geometryScratch.size() <= g_geometryDepth) g_geometryScratch.push_back(std::make_unique<GeometryScratch>());
   GeometryScratch& scratch = *g_geometryScratch[g_geometryDepth];
@@ -287,6 +306,8 @@ void Graphic::UpdateGeometry() {
     }
     scratch.components.clear();
   }
+  if (mesh_.vertices.capacity() == 0) RecycledVertices::Take(mesh_.vertices);
+  if (mesh_.indices.capacity() == 0) RecycledIndices::Take(mesh_.indices);
   vh.FillMesh(mesh_);
   ++meshRebuilds_;
 }

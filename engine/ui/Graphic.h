@@ -52,6 +52,10 @@ class ICanvasRaycastFilter {
 
 class Graphic : public UIBehaviour, public ICanvasElement {
  public:
+  Graphic() = default;
+  Graphic(const Graphic&) = default;
+  // Hands the mesh's storage on to the next graphic made (Recycler.h).
+  ~Graphic() override;
   // ---- Appearance -------------------------------------------------------------------------------
   Color color() const noexcept { return color_; }
   void SetColor(Color value);

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Recycler.h"
 #include "engine/ui/VertexHelper.h"
 
 namespace Engine {
@@ -23,7 +24,25 @@ Event<TextGraphic*>& TextGraphic::textChanged() {
 
 TextGraphic::TextGraphic() : font_(FontAsset::Default()) {}
 TextGraphic::TextGraphic(const TextGraphic& other) = default;
-TextGraphic::~TextGraphic() = default;
+
+namespace {
+// A label's arrays only: the storage of a long text would stay with whatever label took it.
+constexpr std::size_t kRecycledCharacterLimit = 256;
+using RecycledParses = internal::Recycler<ParsedRichText, 512>;
+using RecycledBreaks = internal::Recycler<std::vector<bool>, 512>;
+using RecycledTextInfos = internal::Recycler<TextInfo, 512>;
+}  // namespace
+
+TextGraphic::~TextGraphic() {
+  // The next text made lays itself out into these arrays (Generate overwrites all they hold).
+  if (const auto kept = parsed_.elements.capacity(); kept > 0 && kept <= kRecycledCharacterLimit) {
+    RecycledParses::Give(std::move(parsed_));
+    RecycledBreaks::Give(std::move(breaks_));
+  }
+  if (const auto kept = textInfo_.characterInfo.capacity(); kept > 0 && kept <= kRecycledCharacterLimit)
+    RecycledTextInfos::Give(std::move(textInfo_));
+  if (pushed_.capacity() > 0 && pushed_.capacity() <= 4) internal::Recycler<std::vector<PushedRange>, 512>::Give(std::move(pushed_));
+}
 
 // ---- Properties ------------------------------------------------------------------------------------
 
@@ -129,7 +148,9 @@ void TextGraphic::OnEnable() {
 
 const ParsedRichText& TextGraphic::Parsed() const {
   if (!parsedValid_) {
-    // Into the buffers of the last parse: a changed text of about the same size allocates nothing.
+    // Into the buffers of the last parse, or of a text destroyed before this one's first: a changed
+    // text of about the same size allocates nothing.
+    if (parsed_.elements.capacity() == 0 && RecycledParses::Take(parsed_)) RecycledBreaks::Take(breaks_);
     RichTextParser::Parse(text_, richText_, parsed_);
     TextLayout::LineBreakOpportunities(parsed_, breaks_);
     parsedValid_ = true;
@@ -177,6 +198,7 @@ void TextGraphic::Generate() {
   // Regenerated in place: every array keeps its storage, so a text re-laid with no more characters
   // than before allocates nothing.
   TextInfo& info = textInfo_;
+  if (info.characterInfo.capacity() == 0 && info.meshInfo.empty()) RecycledTextInfos::Take(info);
   info.spriteCount = 0;
   std::size_t materials = 1;
   if (info.meshInfo.empty()) info.meshInfo.resize(1);
@@ -305,6 +327,7 @@ void TextGraphic::PushMeshesIntoVertexHelper(VertexHelper& vh) const {
   if (pendingPushed_ != 0) WritePendingPushedPositions();
   verifiedPushes_ = 0;
   vh.Clear();
+  if (pushed_.capacity() == 0) internal::Recycler<std::vector<PushedRange>, 512>::Take(pushed_);
   pushed_.clear();
   for (const TextMeshInfo& mesh : textInfo_.meshInfo) {
     const int base = vh.currentVertCount();

@@ -110,11 +110,9 @@ void GiveMainTabs(Session& session, VNT::Shell::MainTabViewController& tabs, VNT
     if (!tab) continue;
     const std::string key = tab->viewControllerTemplate;
     const std::string name = key.starts_with(kPagePrefix) ? key.substr(kPagePrefix.size()) : key;
-    // The store is the shop page; the other tabs' screens are not built here.
-    if (name == "Store")
-      Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(key, [&session] { return MakeShopPage(session); });
-    // A page its module's entry registered is the module's.
-    else if (!Engine::AssetRegistry::Contains(key))
+    // A page is its module's template (registered from its module entry); a tab whose module
+    // has none yet shows an empty one.
+    if (!Engine::AssetRegistry::Contains(key))
       Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(key, [key] {
         auto object = Engine::GameObject::Create(key);
         Engine::RectTransform::GetOrAdd(*object);

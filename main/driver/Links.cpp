@@ -15,6 +15,9 @@
 #include "game/packs/presentation/PackOpenScreen.h"
 #include "game/players/screens/reveal/RosterRevealScreens.h"
 #include "game/shop/presentation/ExternalPurchaseRedirect.h"
+#include "game/shop/presentation/NotEnoughCurrencyView.h"
+#include "game/shop/presentation/ShopScreenTemplates.h"
+#include "game/shop/presentation/ShopView.h"
 #include "game/ui/templates/ScreenLinks.h"
 #include "shell/session/SessionApproveView.h"
 #include "shell/session/SessionCreateView.h"
@@ -64,10 +67,17 @@ std::shared_ptr<Orvex::Presentation::DeeplinkCollection> MainLinks() {
       Link("PackOpen", "vnt://packopen", Engine::TypeOf<VNT::Packs::PackOpenView>(), Mode::OverCurrentContext),
       Link("PackAssign", "vnt://packassign", Engine::TypeOf<VNT::Packs::PackAssignView>(), Mode::OverCurrentContext),
       Link("EntityReferenceClaim", "vnt://entityreferenceclaim", Engine::TypeOf<VNT::Shop::EntityReferenceClaimView>(),
+           Mode::OverCurrentContext),
+      // A currency button's route when its balance is short.
+      Link(VNT::Shop::kNotEnoughCurrencyTemplate, "vnt://notenoughcurrency", Engine::TypeOf<VNT::Shop::NotEnoughCurrencyView>(),
            Mode::OverCurrentContext)};
   // Then the modules' own, added by their template registrations.
   for (const auto& link : VNT::UI::Templates::AddedMainLinks()) links->GetAll().push_back(link);
   return links;
+}
+
+std::shared_ptr<Orvex::Presentation::DeeplinkDefinition> StoreOverlayLink() {
+  return Link(VNT::Shop::kStoreOverlayTemplate, "vnt://storeoverlay", Engine::TypeOf<VNT::Shop::ShopView>(), Mode::OverCurrentContext);
 }
 
 std::shared_ptr<Orvex::Presentation::OverlayDefinition> LeagueReplayOverlay() {

@@ -6,6 +6,7 @@
 
 namespace Orvex::Presentation {
 class DeeplinkCollection;
+class DeeplinkDefinition;
 class OverlayDefinition;
 }  // namespace Orvex::Presentation
 
@@ -18,6 +19,10 @@ std::shared_ptr<Orvex::Presentation::DeeplinkCollection> SessionLinks();
 // The main scene's links: the versus overlay, the match report, the league-join screen of an
 // invitation, the web shop's return screen, and the reward router's pack, assign and claim screens.
 std::shared_ptr<Orvex::Presentation::DeeplinkCollection> MainLinks();
+
+// The store opened over other screens (the main tab screen's store deep link when the tab screen
+// is not on top): the shop module's "StoreOverlay".
+std::shared_ptr<Orvex::Presentation::DeeplinkDefinition> StoreOverlayLink();
 
 // The "main" queue's league replay overlay, opening the replay ("MatchExperience").
 std::shared_ptr<Orvex::Presentation::OverlayDefinition> LeagueReplayOverlay();

@@ -30,7 +30,6 @@ bool DriveMainMenu(Session& session) {
   const bool packOpeningDone = options.openPack.empty() || (ready && trainingCentreDone && OpenAPack(session));
   const bool webPaymentReturnDone =
       !options.webPaymentReturn || (ready && trainingCentreDone && ReturnFromTheWebShop(session));
-  const bool buyPackDone = !options.buyPack || (ready && trainingCentreDone && BuyAPack(session));
   if (session.accountDeleted && Engine::SceneManager::GetActiveScene().Name() == "Deleted") return true;
   if (options.maintenance) return DriveMaintenance(session, ready);
   // The shop page is printed once its first load ended and its remote pictures arrived; a run
@@ -38,7 +37,7 @@ bool DriveMainMenu(Session& session) {
   const bool shopPageDone =
       (session.shopPageReported && !session.shopPageWaitsForPictures) || session.shopPage.expired();
   return ready && quickGameDone && trainingCentreDone && productTrackDone && packOpeningDone &&
-         webPaymentReturnDone && buyPackDone && shopPageDone && !options.quit && !options.deleteAccount && !options.keepRunning;
+         webPaymentReturnDone && shopPageDone && !options.quit && !options.deleteAccount && !options.keepRunning;
 }
 
 }  // namespace VNT::Driver

@@ -95,8 +95,5 @@ bool OpenAPack(Session& session);
 // WebPaymentReturnFlow.cpp, --web-payment-return INVOICE: the web shop's return link followed, the
 // return screen built in code, what it shows printed; true once shown (or failed).
 bool ReturnFromTheWebShop(Session& session);
-// BuyPackFlow.cpp, --buy-pack PRODUCT: the product bought on the shop page, the pack the reward router
-// opens walked out and assigned; true once the router's request ended (or failed).
-bool BuyAPack(Session& session);
 
 }  // namespace VNT::Driver

@@ -357,6 +357,8 @@ void RegisterMain(Session& session) {
     run->mainSince = Clock::now();
     auto windowObject = Engine::GameObject::CreateInScene("MainWindow", scene);
     windowObject->SetActive(false);
+    // A root canvas's rect takes the screen: the screens stretched inside it get the screen's size.
+    Engine::RectTransform::GetOrAdd(*windowObject);
     windowObject->AddComponent<Engine::Canvas>();
     auto navigation = MakeNavigationController(windowObject.get());
     auto routerObject = Engine::GameObject::CreateInScene("Router", scene);
@@ -417,6 +419,7 @@ void RegisterMain(Session& session) {
     Engine::RectTransform::GetOrAdd(*barObject);
     auto bar = barObject->AddComponent<VNT::Startup::MainTabBarView>();
     GiveMainTabs(*run, *tabs, *bar);
+    tabs->_storeOverlayDeepLinkDefinition = StoreOverlayLink();
     tabObject->SetActive(true);
 
     auto window = windowObject->AddComponent<VNT::Shell::MainWindow>();

@@ -83,9 +83,6 @@ struct Options {
   std::string openPack;
   // --web-payment-return INVOICE: from the main menu, the web shop's return link with this invoice.
   std::optional<std::string> webPaymentReturn;
-  // --buy-pack PRODUCT: from the main menu, the product bought on the shop page, its pack opened by
-  // the reward router and assigned.
-  std::optional<std::int64_t> buyPack;
   // --script FILE / --interactive: the commands of a played session (startup/script) from the file
   // or standard input; vnt's own flows stay off.
   std::string script;
@@ -184,9 +181,6 @@ struct Session {
   // --web-payment-return: the flow's run while it waits for the screen, and its end.
   std::shared_ptr<void> webPaymentReturnRun;
   bool webPaymentReturnDone = false;
-  // --buy-pack: the flow's run (its listener and the screens it acts on) while it drives, and its end.
-  std::shared_ptr<void> buyPackRun;
-  bool buyPackDone = false;
   // --script / --interactive: the played session's exit code once it ended.
   std::optional<int> scriptExit;
 };

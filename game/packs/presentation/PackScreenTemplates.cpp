@@ -25,7 +25,9 @@ namespace VNT::Packs {
 using VNT::UI::Templates::MakeButton;
 using VNT::UI::Templates::MakeScreenObject;
 using VNT::UI::Templates::Part;
+using VNT::UI::Templates::TouchableAtBottom;
 using VNT::UI::Templates::TimedSequence;
+
 
 std::shared_ptr<Engine::GameObject> MakePackOpenTemplate() {
   auto screen = MakeScreenObject("PackOpen");
@@ -34,6 +36,7 @@ std::shared_ptr<Engine::GameObject> MakePackOpenTemplate() {
   auto walkOutObject = Part("WalkOut", root);
   auto walkOut = walkOutObject->AddComponent<PackOpenWalkOutView>();
   walkOut->_skipButton = Part("Skip", walkOutObject.get())->AddComponent<Orvex::UI::UIButton>();
+  TouchableAtBottom(*root, *walkOut->_skipButton->GetGameObject());
   walkOut->_bindableViews = {Part("Card", walkOutObject.get())->AddComponent<Players::UserPlayerBindableView>()};
   walkOut->_walkOutAnimation = TimedSequence(walkOutObject.get(), "WalkOutSequence", 1.0f);
   auto revealSequence = TimedSequence(walkOutObject.get(), "RevealSequence", 0.6f, "cardShown");
@@ -70,6 +73,7 @@ std::shared_ptr<Engine::GameObject> MakePackAssignTemplate() {
   auto* root = screen.get();
   auto view = root->AddComponent<PackAssignView>();
   view->_continueButton = MakeButton("Continue", root)->SharedAs<VNT::UI::BaseButton>();
+  TouchableAtBottom(*root, *view->_continueButton->GetGameObject());
   view->_toolBarCanvasGroup = Part("ToolBar", root)->AddComponent<Engine::CanvasGroup>().get();
   auto templates = Part("CellTemplates", root);
   templates->SetActive(false);
@@ -105,6 +109,7 @@ std::shared_ptr<Engine::GameObject> MakeEntityReferenceClaimTemplate() {
     view->_entityReferencesBindableView->_bindableViews.push_back(
         Part("Item", items.get())->AddComponent<Orvex::Content::EntityReferenceBindableView>());
   view->_closeButton = Part("Close", root)->AddComponent<Orvex::UI::UIButton>().get();
+  TouchableAtBottom(*root, *view->_closeButton->GetGameObject());
   root->AddComponent<EntityReferenceClaimViewController>()->view = view;
   return screen;
 }

@@ -9,6 +9,8 @@
 #include "game/shop/presentation/EventShopView.h"
 #include "game/shop/presentation/ExternalPurchaseRedirect.h"
 #include "game/shop/presentation/MultiStepExplanationView.h"
+#include "game/shop/presentation/NotEnoughCurrencyView.h"
+#include "game/shop/presentation/ShopScreenTemplates.h"
 #include "game/shop/presentation/ShopView.h"
 #include "game/shop/presentation/TriggeredOfferViewController.h"
 
@@ -24,6 +26,8 @@ void ShopModule::RegisterPresentation(Container&) {
   Orvex::Presentation::ViewTypeRegistry::Register<EventShopView, IEventShopView>();
   Orvex::Presentation::ViewTypeRegistry::Register<TriggeredOfferView, ITriggeredOfferView>();
   RegisterExternalPurchaseRedirectViewTypes();
+  // A currency button routes to the not-enough screen by its interface.
+  Orvex::Presentation::ViewTypeRegistry::Register<NotEnoughCurrencyView, UI::INotEnoughCurrencyView>();
 }
 
 void ShopModule::AddTableEntries() {
@@ -35,5 +39,7 @@ void ShopModule::AddTableEntries() {
 }
 
 void ShopModule::RegisterAssetTypes() { RegisterShopOverlayAssetTypes(); }
+
+void ShopModule::RegisterTemplates() { RegisterShopScreenTemplates(); }
 
 }  // namespace VNT::Shop

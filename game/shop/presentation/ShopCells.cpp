@@ -113,7 +113,9 @@ void BaseShopProductView::UpdateTimestamp(std::int64_t) {
 
 void BaseShopPurchasableProductView::Awake() {
   BaseShopProductView::Awake();
-  PrepareForReuse();
+  // A fresh cell starts with its buttons off. The shop fills a section's first cell while the
+  // section is still off, so that cell wakes only after it was configured: it keeps its buttons.
+  if (!_product) PrepareForReuse();
   Listen(_iapButton, _listenedIap, _iapToken, [this] {
     if (_onIAP) _onIAP(&rectTransform(), _product);
   });

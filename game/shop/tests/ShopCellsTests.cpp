@@ -257,6 +257,21 @@ TEST_F(ShopCellsTest, CurrencyButtonsFollowThePricesAndAPassingClickBuysWithTheC
   EXPECT_TRUE(iap->interactable());
 }
 
+TEST_F(ShopCellsTest, ACellConfiguredBeforeItWakesKeepsItsPriceButtonsAndAFreshOneStartsWithThemOff) {
+  // The shop fills a section's first cell while the section is off: the cell wakes when it turns on.
+  auto section = Inactive("Section");
+  auto cell = Purchasable<BaseShopPackProductView>(2, [&](BaseShopPackProductView&) { root->SetParent(section.get()); });
+  cell->Configure(Priced(70), {}, {}, {});
+  section->SetActive(true);
+  EXPECT_TRUE(currencyButtons[0]->GetGameObject()->ActiveSelf());
+  EXPECT_FALSE(currencyButtons[1]->GetGameObject()->ActiveSelf());
+
+  currencyButtons.clear();
+  Purchasable(1);
+  EXPECT_FALSE(currencyButtons[0]->GetGameObject()->ActiveSelf());
+  EXPECT_FALSE(iap->GetGameObject()->ActiveSelf());
+}
+
 TEST_F(ShopCellsTest, AProductTrackCellLinksToTheTrackOfItsCurrencyAsA32BitId) {
   auto cell = Purchasable<BaseShopProductTrackView>(1, [this](BaseShopProductTrackView& track) {
     track._baseDeeplinkButton = Make<Orvex::Presentation::BaseDeeplinkButton>("Track", root.get()).get();

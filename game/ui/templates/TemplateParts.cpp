@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Sprite.h"
@@ -102,10 +103,38 @@ void Band(Engine::RectTransform& rect, float bottom, float top) {
   rect.SetAnchorMax({1, top});
 }
 
-void TakesTouches(Engine::GameObject& object) {
-  auto graphic = object.GetComponent<Engine::Graphic>();
-  if (!graphic) graphic = object.AddComponent<Engine::Graphic>();
+void TakeTouches(Engine::GameObject& part) {
+  auto graphic = part.GetComponent<Engine::Graphic>();
+  if (!graphic) graphic = part.AddComponent<Engine::Graphic>();
   graphic->SetRaycastTarget(true);
+}
+
+void StackTouchable(std::initializer_list<Engine::GameObject*> parts) {
+  const auto count = static_cast<float>(parts.size());
+  std::size_t i = 0;
+  for (auto* part : parts) {
+    const float top = 1 - static_cast<float>(i) / count, bottom = 1 - static_cast<float>(i + 1) / count;
+    ++i;
+    if (!part) continue;
+    Band(Engine::RectTransform::GetOrAdd(*part), bottom, top);
+    TakeTouches(*part);
+  }
+}
+
+void TouchableAtBottom(Engine::GameObject& screen, Engine::GameObject& button) {
+  if (!screen.GetComponent<Engine::GraphicRaycaster>()) screen.AddComponent<Engine::GraphicRaycaster>();
+  Stretch(Engine::RectTransform::GetOrAdd(screen));
+  for (auto* part = button.Parent(); part && part != &screen; part = part->Parent()) Stretch(Engine::RectTransform::GetOrAdd(*part));
+  Band(Engine::RectTransform::GetOrAdd(button), 0.02f, 0.1f);
+  TakeTouches(button);
+}
+
+void MakeRow(Engine::GameObject& parent, bool expandWidth) {
+  auto row = parent.AddComponent<Engine::HorizontalLayoutGroup>();
+  row->SetChildControlWidth(true);
+  row->SetChildControlHeight(true);
+  row->SetChildForceExpandWidth(expandWidth);
+  row->SetChildForceExpandHeight(true);
 }
 
 std::shared_ptr<Engine::GameObject> MakeScreenObject(const char* name) {

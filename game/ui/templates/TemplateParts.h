@@ -2,6 +2,7 @@
 // The parts the screen templates are made of where the game has editor templates: a template maker
 // wires the objects and components its view reads, with no layout or look beyond what the code
 // reads. Shared by the modules' template makers (their module entries register them by key).
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -48,8 +49,19 @@ Orvex::UI::UITextView* Label(const char* name, Engine::GameObject* parent, const
 // After MakeTouchable: the rect as the horizontal band of its parent from `bottom` to `top` (parts
 // of the parent's height), so the bands MakeTouchable gave the selectables inside share it.
 void Band(Engine::RectTransform& rect, float bottom, float top);
-// A graphic on `object` that takes touches: a cell template, whose copies a list lays out itself.
-void TakesTouches(Engine::GameObject& object);
+// Gives a part a graphic that takes the touch on its rect (its own, or a new one where it has none):
+// a tap target of a screen or cell laid out by its own code, a cell template whose copies a list
+// lays out itself.
+void TakeTouches(Engine::GameObject& part);
+// Lays `parts` (children of one parent) out top down, one band each, every one taking touches: the
+// buttons of a cell copied at run time, which `MakeTouchable` never sees.
+void StackTouchable(std::initializer_list<Engine::GameObject*> parts);
+// A screen laid out by its own code with one button a player taps to go on: the screen takes
+// touches, fills its parent, and the button (with the parts between) is a band along its bottom.
+void TouchableAtBottom(Engine::GameObject& screen, Engine::GameObject& button);
+// A row that sizes its children: each gets the height and its preferred width (`expandWidth`: an
+// equal share of the row's).
+void MakeRow(Engine::GameObject& parent, bool expandWidth);
 
 // An inactive screen object with its rect, canvas and canvas group: the view goes on next.
 std::shared_ptr<Engine::GameObject> MakeScreenObject(const char* name);

@@ -45,6 +45,8 @@ TEST(RouteTemplates, EveryTemplateTheRoutesNameIsRegisteredByTheComposedApplicat
       {"the main queue's replay", {replay->deeplink() ? replay->deeplink()->viewControllerTemplate : std::string("(none)")}},
       // The delete-account flow opens the settings screen by its key.
       {"the settings screen", {"Settings"}},
+      // The Store tab's page from the main tab layout, and the store over other screens.
+      {"the store", {"MainTabStore", VNT::Driver::StoreOverlayLink()->viewControllerTemplate}},
   };
   for (const auto& route : routes) {
     SCOPED_TRACE(route.routes);

@@ -220,7 +220,7 @@ void ListTakesTouches(TList& list, Engine::GameObject& templates) {
   if (auto* content = list.scrollView->content.get()) TopDown(*content);
   // Item cells only: headers and footers take no tap, and must not cover the items.
   for (const auto& cell : templates.Children())
-    if (cell->Name().ends_with("Cell") && cell->Name() != "MoreCell") TakesTouches(*cell);
+    if (cell->Name().ends_with("Cell") && cell->Name() != "MoreCell") TakeTouches(*cell);
 }
 
 // A tile of the market grid: its button (which the tile's deep link follows), title and content.
@@ -522,7 +522,7 @@ std::shared_ptr<Engine::GameObject> MakeMarketStatusTabTemplate() {
   Band(*Engine::RectTransform::Of(pages.get()), 0, 0.87f);
   TopDown(*content);
   content->SetPivot({0, 1});
-  TakesTouches(*buttonObject);
+  TakeTouches(*buttonObject);
   std::weak_ptr<MarketStatusTabViewController> weak = controller;
   back->onClick.Add([weak] {
     auto self = weak.lock();

@@ -103,3 +103,70 @@ TEST(ScreenLinks, ALinkAddedAgainUnderItsKeyReplacesTheEarlierOne) {
   EXPECT_EQ(links[1]->viewControllerTemplate, "B");
   VNT::UI::Templates::ClearMainLinks();
 }
+
+namespace {
+
+// A screen laid out by its own code: a cell of three buttons with no graphic of their own, and a
+// continue button inside a tool bar, under a full-screen text.
+class LaidOutScreenTest : public InputFixture {
+ protected:
+  LaidOutScreenTest() {
+    screen = VNT::UI::Templates::MakeScreenObject("Screen");
+    screen->SetParent(canvas.get());
+    auto cell = VNT::UI::Templates::Part("Cell", screen.get());
+    VNT::UI::Templates::Band(*RectTransform::Of(cell.get()), 0.5f, 1);
+    for (const char* name : {"Price0", "Price1", "Store"}) {
+      auto object = VNT::UI::Templates::Part(name, cell.get());
+      object->AddComponent<Orvex::UI::UIButton>();
+      prices.push_back(object.get());
+    }
+    VNT::UI::Templates::StackTouchable({prices[0], prices[1], prices[2]});
+    auto bar = VNT::UI::Templates::Part("ToolBar", screen.get());
+    auto button = VNT::UI::Templates::Part("Continue", bar.get());
+    button->AddComponent<Orvex::UI::UIButton>();
+    next = button.get();
+    VNT::UI::Templates::TouchableAtBottom(*screen, *next);
+    auto cover = VNT::UI::Templates::Part("Title", screen.get());
+    VNT::UI::Templates::Stretch(*RectTransform::Of(cover.get()));
+    auto text = cover->AddComponent<TextGraphic>();
+    text->SetText("Title");
+    text->SetRaycastTarget(false);
+    screen->SetActive(true);
+    engine.RunFrames(1);
+  }
+  GameObject* HitAt(Vector2 point) {
+    PointerEventData data(eventSystem.get());
+    data.position = point;
+    std::vector<RaycastResult> hits;
+    eventSystem->RaycastAll(data, hits);
+    return hits.empty() ? nullptr : hits.front().gameObject.get();
+  }
+  static Vector2 Centre(GameObject& object) {
+    const auto corners = RectTransform::Of(&object)->GetWorldCorners();
+    return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+  }
+
+  std::shared_ptr<GameObject> screen;
+  std::vector<GameObject*> prices;
+  GameObject* next = nullptr;
+};
+
+}  // namespace
+
+TEST_F(LaidOutScreenTest, ACellsButtonsTakeTouchesTopDownInItsBandAndTheContinueButtonAlongTheBottom) {
+  for (std::size_t i = 0; i < prices.size(); ++i) {
+    SCOPED_TRACE(prices[i]->Name());
+    const Vector2 centre = Centre(*prices[i]);
+    EXPECT_EQ(HitAt(centre), prices[i]);
+    EXPECT_GT(centre.y, 1000) << "inside the cell's upper half of the screen";
+    if (i > 0) {
+      EXPECT_GT(Centre(*prices[i - 1]).y, centre.y);
+    }
+  }
+  // The tool bar fills the screen; its button is a band near the bottom edge, taking the touch.
+  const Vector2 centre = Centre(*next);
+  EXPECT_LT(centre.y, 0.1f * 2000);
+  EXPECT_GT(centre.y, 0);
+  EXPECT_EQ(HitAt(centre), next);
+  EXPECT_EQ(HitAt({500, 700}), nullptr) << "between the cell and the bar nothing takes the touch";
+}

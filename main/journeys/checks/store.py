@@ -1,0 +1,84 @@
+"""The store's journeys against the stand-in's kept state: what the screens showed as bought, opened,
+assigned or claimed must have happened on the server's side. The road is read from the screens the
+run showed: the plain pack screen after a purchase (store-buy-pack.vnt: product 293) or without one
+(store-open-reward-pack.vnt: the owned shop reward pack), the items' claim screen
+(store-buy-item.vnt: product 492) or the not-enough screen (store-not-enough.vnt: nothing bought)."""
+
+READY_PLAYER = 1001
+COINS = 1
+WALK_OUT_CARD = 3001  # the StarterPack's card in the data set
+FITNESS_REFILL = 61  # product 492 "FitnessRefillPack": 400 coins for one
+OWNED_REWARD_PACK = 603  # the shop's reward pack (content 13612) the ready player owns
+REWARD_PACK_CARD = 3002  # what it gives in the data set, beside a ticket
+BOUGHT = "server POST /api/v2/user/payment/buy 200"
+COLLECTION = 2
+PACK_ROAD = "screen stack: MainTab > PackOpen"
+ITEM_ROAD = "screen stack: MainTab > EntityReferenceClaim"
+SHORT_ROAD = "screen stack: MainTab > NotEnoughCurrency"
+
+
+def _account(state, problems, when):
+    found = [a for a in state.get("accounts", []) if a.get("id") == READY_PLAYER]
+    if len(found) != 1:
+        problems.append(f"{len(found)} ready-player accounts {when}, not one")
+        return None
+    return found[0]
+
+
+def _coins(account):
+    for balance in account.get("economy", {}).get("balances", []):
+        if balance.get("currencyId") == COINS:
+            return balance.get("amount")
+    return None
+
+
+def _pack_problems(old, new, out):
+    found = []
+    bought = BOUGHT in out
+    packs = lambda account: [p.get("id") for p in account.get("inventory", {}).get("packs", [])]
+    if bought:
+        # The bought pack was opened: the unopened packs are the ones owned before.
+        if packs(new) != packs(old):
+            found.append(f"the unopened packs went from {packs(old)} to {packs(new)}")
+    elif packs(new) != [p for p in packs(old) if p != OWNED_REWARD_PACK]:
+        found.append(f"the unopened packs went from {packs(old)} to {packs(new)}, not without {OWNED_REWARD_PACK}")
+    if "server PUT /api/v2/user/packs/" not in out:
+        found.append("no pack was opened at the server")
+    known = {c.get("id") for c in old.get("players", {}).get("cards", [])}
+    cards = [c for c in new.get("players", {}).get("cards", []) if c.get("id") not in known]
+    card = WALK_OUT_CARD if bought else REWARD_PACK_CARD
+    if [c.get("baseId") for c in cards] != [card]:
+        found.append(f"the new cards are {cards}, not one {card}")
+    # The assign screen sent it to the collection; a card left where the open put it was never assigned.
+    if any(c.get("location") != COLLECTION for c in cards):
+        found.append(f"the new card's location is {[c.get('location') for c in cards]}, not the collection ({COLLECTION})")
+    return found
+
+
+def _item_problems(old, new):
+    known = {c.get("id") for c in old.get("inventory", {}).get("consumables", [])}
+    added = [c.get("baseId") for c in new.get("inventory", {}).get("consumables", []) if c.get("id") not in known]
+    return [] if added == [FITNESS_REFILL] else [f"the new consumables are {added}, not one {FITNESS_REFILL}"]
+
+
+def problems(before, after, out):
+    found = []
+    old, new = _account(before, found, "before"), _account(after, found, "after")
+    if not old or not new:
+        return found
+    roads = [road for road in (PACK_ROAD, ITEM_ROAD, SHORT_ROAD) if road in out]
+    if len(roads) != 1:
+        return found + [f"the run showed {len(roads)} of the pack, claim and not-enough screens, not one"]
+    if roads[0] == SHORT_ROAD:
+        # A short balance buys nothing: the balances and what the player owns stay as they were.
+        if "server POST /api/v2/user/payment/buy" in out:
+            found.append("a purchase was sent")
+        for part in ("economy", "inventory", "players"):
+            if old.get(part) != new.get(part):
+                found.append(f"the player's {part} changed")
+        return found
+    price = (1000 if BOUGHT in out else 0) if roads[0] == PACK_ROAD else 400
+    if _coins(old) is None or _coins(new) != _coins(old) - price:
+        found.append(f"the coins went from {_coins(old)} to {_coins(new)}, not down by {price}")
+    found += _pack_problems(old, new, out) if roads[0] == PACK_ROAD else _item_problems(old, new)
+    return found

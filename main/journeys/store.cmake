@@ -1,0 +1,37 @@
+# The store's journeys (included by main/CMakeLists.txt, where ${vnt_journey} runs a journey).
+# A pack bought with coins in the Store tab's Packs section, opened on the plain pack screen and its
+# card assigned to the collection by taps; the server's side: the coins, the pack opened, the card
+# assigned (checks/store.py), each call once.
+add_test(NAME vnt_journey_store_a_pack_bought_with_coins_is_opened_and_its_card_assigned
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-store-buy-pack
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/store-buy-pack.vnt --seed --check store
+                 --lines 1 "server POST /api/v2/user/payment/buy 200"
+                 --lines 1 "server PUT /api/v3/user/players/location 200"
+                 --lines 1 "screen stack: MainTab > PackOpen > PackAssign")
+set_tests_properties(vnt_journey_store_a_pack_bought_with_coins_is_opened_and_its_card_assigned PROPERTIES TIMEOUT 600)
+# A fitness refill bought with coins in the Consumables section, its price tapped twice quickly: one
+# purchase, one claim screen and its close by taps; the server's side: the coins and the item owned
+# once (checks/store.py).
+add_test(NAME vnt_journey_store_an_item_bought_with_coins_is_shown_on_the_claim_screen_and_owned
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-store-buy-item
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/store-buy-item.vnt --seed --check store
+                 --lines 1 "server POST /api/v2/user/payment/buy 200"
+                 --lines 1 "screen stack: MainTab > EntityReferenceClaim")
+set_tests_properties(vnt_journey_store_an_item_bought_with_coins_is_shown_on_the_claim_screen_and_owned PROPERTIES TIMEOUT 600)
+# A premium pack the player's gems do not cover: the not-enough screen with the gems' text and its
+# store button back to the store by taps; nothing bought at the server (checks/store.py).
+add_test(NAME vnt_journey_store_a_short_balance_shows_the_not_enough_screen_and_buys_nothing
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-store-not-enough
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/store-not-enough.vnt --seed --check store
+                 --lines 1 "screen stack: MainTab > NotEnoughCurrency")
+set_tests_properties(vnt_journey_store_a_short_balance_shows_the_not_enough_screen_and_buys_nothing PROPERTIES TIMEOUT 600)
+# The owned shop reward pack opened from the rewards section's claim button, its card assigned by
+# taps, the emptied section gone; the server's side: the pack opened, its card in the collection,
+# nothing paid (checks/store.py).
+add_test(NAME vnt_journey_store_the_owned_reward_pack_is_opened_from_the_shop_and_its_card_assigned
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-store-open-reward-pack
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/store-open-reward-pack.vnt --seed --check store
+                 --lines 0 "server POST /api/v2/user/payment/buy"
+                 --lines 1 "server PUT /api/v2/user/packs/603/open 200"
+                 --lines 1 "server PUT /api/v3/user/players/location 200")
+set_tests_properties(vnt_journey_store_the_owned_reward_pack_is_opened_from_the_shop_and_its_card_assigned PROPERTIES TIMEOUT 600)
