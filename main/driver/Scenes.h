@@ -34,6 +34,9 @@ std::shared_ptr<Orvex::UI::TaskNotificationCollection> MakeBadgeTasks();
 // it), an empty page each but the store's shop page, and the bar's button template with
 // its badge; the session keeps the bar and the tabs by name.
 void GiveMainTabs(Session& session, VNT::Shell::MainTabViewController& tabs, VNT::Startup::MainTabBarView& bar);
+// The tab screen's paging scroll view over its pages and the bar's row of buttons, laid out to
+// take touches (MainTabTouch.cpp); after GiveMainTabs.
+void GiveMainTabTouch(VNT::Shell::MainTabViewController& tabs, VNT::Startup::MainTabBarView& bar);
 // The main tab's shop page (ShopPage.cpp; kept in the session, whose driver prints it once loaded).
 std::shared_ptr<Engine::GameObject> MakeShopPage(Session& session);
 // One line per tab of the bar: "tab <name>: badge (<its stored types>)" or "tab <name>: no badge".

@@ -3,12 +3,18 @@
 // wires the objects and components its view reads, with no layout or look beyond what the code
 // reads. Shared by the modules' template makers (their module entries register them by key).
 #include <memory>
+#include <vector>
 
 namespace Engine {
 class AnimationSequenceController;
+class CanvasGroup;
 class GameObject;
 class RectTransform;
 }  // namespace Engine
+
+namespace Orvex::UI {
+class UITextView;
+}
 
 namespace VNT::UI {
 class BaseButton;
@@ -42,6 +48,16 @@ std::shared_ptr<Engine::GameObject> MakeScreenObject(const char* name);
 // a child of `parent`.
 std::shared_ptr<Engine::AnimationSequenceController> TimedSequence(Engine::GameObject* parent, const char* name, float seconds,
                                                                    const char* event = nullptr);
+
+// A text under `parent` showing the entry `key` of the string table `table` in the current
+// language (written again when the language changes).
+Orvex::UI::UITextView* LocalizedText(const char* name, Engine::GameObject* parent, const char* table, const char* key);
+
+// A sequence on a child of `parent` that fades every group to `alpha` together over `seconds`:
+// the appear (1) or disappear (0) of a grid's tiles.
+std::shared_ptr<Engine::AnimationSequenceController> FadeSequence(Engine::GameObject* parent, const char* name,
+                                                                  std::vector<Engine::CanvasGroup*> groups, float alpha,
+                                                                  float seconds);
 
 }  // namespace VNT::UI::Templates
 
