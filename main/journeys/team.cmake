@@ -13,3 +13,9 @@ add_test(NAME vnt_journey_team_training_claim_by_tap_frees_the_slot
          COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-team-training-claim
                  ${CMAKE_CURRENT_SOURCE_DIR}/journeys/team-training-claim.vnt --seed --check team)
 set_tests_properties(vnt_journey_team_training_claim_by_tap_frees_the_slot PROPERTIES TIMEOUT 600)
+
+# The line-up tile's road to the depth chart: the offense page with each position's cards in the
+# stand-in's order, closed by the back key.
+add_test(NAME vnt_journey_team_lineup_shows_the_depth_chart_from_the_team_tab
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-team-lineup ${CMAKE_CURRENT_SOURCE_DIR}/journeys/team-lineup.vnt --seed)
+set_tests_properties(vnt_journey_team_lineup_shows_the_depth_chart_from_the_team_tab PROPERTIES TIMEOUT 600)

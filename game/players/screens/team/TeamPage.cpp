@@ -15,6 +15,8 @@
 #include "framework/ui/components/UITextView.h"
 #include "game/playbook/presentation/bindings/TacticsBindings.h"
 #include "game/playbook/presentation/buttons/TacticsButtons.h"
+#include "game/playbook/presentation/lineup/LineupTemplate.h"
+#include "game/playbook/presentation/lineup/LineupView.h"
 #include "game/playbook/presentation/tile/LineupTile.h"
 #include "game/players/screens/tile/UserPlayerCollectionTile.h"
 #include "game/training/logic/PlayerFitnessCalculator.h"
@@ -100,6 +102,7 @@ std::shared_ptr<Engine::GameObject> MakeTeamPageTemplate() {
   lineup.view->_upgradeIndicatorCanvasGroup = Part("Upgrades", lineup.face)->AddComponent<Engine::CanvasGroup>().get();
   lineup.view->_injuryContainerCanvasGroup = Part("Injuries", lineup.face)->AddComponent<Engine::CanvasGroup>().get();
   lineup.view->_rosterUpgradeTaskNotificationIdentifier = std::make_shared<Orvex::UI::UITaskNotificationIdentifier>("RosterUpgradeAvailable");
+  lineup.controller->_deepLinkDefinition = Link<LineupView>(kLineupTemplate, "vnt://lineup");
   tiles.push_back(lineup.group);
 
   auto offense = MakeTile<OffenseTacticsTileViewController, OffenseTacticsTileView>("Offense", root, "Playbook", "Tile_Offense_Title");

@@ -1,0 +1,18 @@
+#pragma once
+// The line-up screen's template ("Lineup"): the platoon pages (offense, defense, special teams),
+// one position element per position of its platoon (named by the position: the title, the best
+// card, three side slots, the rating and upgrade parts, a button that opens the
+// position), the content group and the share button. The back key closes it.
+#include <memory>
+
+namespace Engine {
+class GameObject;
+}
+
+namespace VNT::Playbook {
+
+inline constexpr const char* kLineupTemplate = "Lineup";
+
+std::shared_ptr<Engine::GameObject> MakeLineupTemplate();
+
+}  // namespace VNT::Playbook
