@@ -19,3 +19,9 @@ set_tests_properties(vnt_journey_team_training_claim_by_tap_frees_the_slot PROPE
 add_test(NAME vnt_journey_team_lineup_shows_the_depth_chart_from_the_team_tab
          COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-team-lineup ${CMAKE_CURRENT_SOURCE_DIR}/journeys/team-lineup.vnt --seed)
 set_tests_properties(vnt_journey_team_lineup_shows_the_depth_chart_from_the_team_tab PROPERTIES TIMEOUT 600)
+
+# The collection tile's road to the player collection: the owned cards by position with their
+# names, closed by the back key.
+add_test(NAME vnt_journey_team_collection_lists_the_owned_cards_by_position
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-team-collection ${CMAKE_CURRENT_SOURCE_DIR}/journeys/team-collection.vnt --seed)
+set_tests_properties(vnt_journey_team_collection_lists_the_owned_cards_by_position PROPERTIES TIMEOUT 600)

@@ -24,11 +24,7 @@ namespace VNT::Playbook {
 
 using namespace VNT::UI::Templates;
 
-namespace {
-
-// The position titles of the configuration; none when its asset is missing or unreadable (the
-// elements then show no title).
-std::shared_ptr<Players::IPlayerPositionCollection> PositionTitles() {
+std::shared_ptr<Players::PlayerLocalizedPositionCollection> LoadPositionTitles() {
   try {
     return std::dynamic_pointer_cast<Players::PlayerLocalizedPositionCollection>(
         Orvex::Core::ConfigAssetRegistry::Load("PlayerLocalizedPositionCollection"));
@@ -37,16 +33,13 @@ std::shared_ptr<Players::IPlayerPositionCollection> PositionTitles() {
   }
 }
 
-// A card that shows its player's full name (the content card's name binding).
-Players::UserPlayerBindableView* NamedCard(const char* name, Engine::GameObject* parent) {
+Players::UserPlayerBindableView* MakeNamedPlayerCard(const char* name, Engine::GameObject* parent) {
   auto* card = With<Players::UserPlayerBindableView>(name, parent);
   auto* content = Bindable<Players::PlayerBindableView>("Player", card->GetGameObject());
   BoundText<Players::PlayerTextBindingWrapper, Players::PlayerFullNameTextBinding>("Name", content->GetGameObject(), *content);
   card->_playerBindableView = content;
   return card;
 }
-
-}  // namespace
 
 std::shared_ptr<Engine::GameObject> MakeLineupTemplate() {
   auto object = MakeScreenObject(kLineupTemplate);
@@ -56,7 +49,7 @@ std::shared_ptr<Engine::GameObject> MakeLineupTemplate() {
   view->_contentCanvasGroup = content->AddComponent<Engine::CanvasGroup>().get();
   view->shareButton = MakeButton("Share", root);
   view->_fieldBackgroundRectTransform = Engine::RectTransform::Of(Part("Field", content.get()).get());
-  const auto titles = PositionTitles();
+  const std::shared_ptr<Players::IPlayerPositionCollection> titles = LoadPositionTitles();
   Engine::ComponentRef<Engine::CanvasGroup>* pages[] = {&view->_lineupOffenseView, &view->_lineupDefenseView, &view->_lineupSpecialView};
   const Players::Platoon platoons[] = {Players::Platoon::Offense, Players::Platoon::Defense, Players::Platoon::Special};
   const char* names[] = {"Offense", "Defense", "Special"};
@@ -71,10 +64,10 @@ std::shared_ptr<Engine::GameObject> MakeLineupTemplate() {
       positionView->_button = With<Orvex::UI::UIButton>("Open", element.get());
       auto* face = positionView->_button->GetGameObject();
       positionView->_positionTitle = With<Orvex::UI::UITextView>("Title", face);
-      positionView->userPlayerBindableView = NamedCard("Card", face);
+      positionView->userPlayerBindableView = MakeNamedPlayerCard("Card", face);
       for (int slot = 0; slot < 3; ++slot) {
         auto* side = With<LineupPositionElementSideView>("Slot", face);
-        side->userPlayerBindableView = NamedCard("Card", side->GetGameObject());
+        side->userPlayerBindableView = MakeNamedPlayerCard("Card", side->GetGameObject());
         positionView->_otherPlayerViews.emplace_back(side);
       }
       positionView->_rootCanvasGroup = element->AddComponent<Engine::CanvasGroup>().get();

@@ -8,8 +8,18 @@
 namespace Engine {
 class GameObject;
 }
+namespace VNT::Players {
+class PlayerLocalizedPositionCollection;
+class UserPlayerBindableView;
+}  // namespace VNT::Players
 
 namespace VNT::Playbook {
+
+// Card parts the player screens' templates share (they stand above this module): an owned card
+// under `parent` that shows its player's full name, and the configuration's position titles
+// (none when the asset is missing or unreadable).
+Players::UserPlayerBindableView* MakeNamedPlayerCard(const char* name, Engine::GameObject* parent);
+std::shared_ptr<Players::PlayerLocalizedPositionCollection> LoadPositionTitles();
 
 inline constexpr const char* kLineupTemplate = "Lineup";
 

@@ -18,6 +18,8 @@
 #include "game/playbook/presentation/lineup/LineupTemplate.h"
 #include "game/playbook/presentation/lineup/LineupView.h"
 #include "game/playbook/presentation/tile/LineupTile.h"
+#include "game/players/presentation/collection/PlayerCollectionViews.h"
+#include "game/players/screens/team/PlayerListTemplate.h"
 #include "game/players/screens/tile/UserPlayerCollectionTile.h"
 #include "game/training/logic/PlayerFitnessCalculator.h"
 #include "game/training/presentation/PlayerTrainingCenterScreen.h"
@@ -143,6 +145,7 @@ std::shared_ptr<Engine::GameObject> MakeTeamPageTemplate() {
                                                                                                               "Tile_Collection_Title");
   collection.view->_playerCountAmountTextView = StatusText(collection.face)->SharedAs<Orvex::UI::UITextView>();
   collection.view->_playerCountAmountLocalizedString = Engine::LocalizedString("Players", "Tile_Collection_Players");
+  collection.controller->_deepLinkDefinition = Link<UI::PlayerListView>(kPlayerListTemplate, "vnt://playerlist");
   tiles.push_back(collection.group);
 
   grid->SetAnimations(FadeSequence(root, "Appear", tiles, 1, kFadeSeconds), FadeSequence(root, "Disappear", tiles, 0, kFadeSeconds));
