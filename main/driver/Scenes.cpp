@@ -39,6 +39,7 @@
 #include "main/driver/Session.h"
 #include "main/driver/Setup.h"
 #include "shell/loadscreen/LoadScreenWindow.h"
+#include "framework/services/performance/RefreshRateManager.h"
 #include "shell/main/MainTabViewController.h"
 #include "shell/main/MainWindow.h"
 #include "shell/session/SessionCreateView.h"
@@ -406,6 +407,8 @@ void RegisterMain(Session& session) {
     Engine::GameObject::CreateInScene("RewardRouter", scene)->AddComponent<VNT::Progression::RewardRouter>();
     // The scene's safe-area service: the rewarded videos' listeners pause it while a video plays.
     Engine::GameObject::CreateInScene("SafeAreaProvider", scene)->AddComponent<Orvex::UI::UISafeAreaProvider>();
+    // The scene's refresh-rate service: screens' animations (the training centre's slots) boost it.
+    Engine::GameObject::CreateInScene("RefreshRateManager", scene)->AddComponent<Orvex::Performance::RefreshRateManager>();
 
     auto tabObject = Engine::GameObject::Create("MainTab", windowObject.get());
     tabObject->SetActive(false);

@@ -158,7 +158,6 @@ Screen MakeTrainingCentreScreen() {
   auto layout = std::make_shared<Orvex::CollectionView::UICollectionViewVerticalLayout>();
   layout->desiredElementsPerRow = 2;
   layout->itemSpacing = 20;
-  list->SetLayoutEngine(layout);
 
   list->Register<PlayerTrainingCenterAvailableCollectionViewCell>(
       CellTemplate<PlayerTrainingCenterAvailableCollectionViewCell>("Available", templates.get()), 4);
@@ -201,6 +200,9 @@ Screen MakeTrainingCentreScreen() {
   screen.controller->_slotAmountSettingIdentifier.identifier = "PlayerTrainingSlotAmount";
   screen.list = list;
   root->SetActive(true);
+  // After the list woke: its first reload then waits for the cell pools (the cached slots can
+  // land on the first frame).
+  list->SetLayoutEngine(layout);
   return screen;
 }
 

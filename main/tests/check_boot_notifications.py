@@ -29,8 +29,9 @@ PENDING = {
     7: (6 * DAY + 60, 6 * DAY + 599, "season claimable: the quick-game season ends in six days, plus 60 to 599 s"),
     8: (6 * DAY - 6 * HOUR, 6 * DAY - 6 * HOUR, "season ending: six hours before the end"),
     13: (3 * HOUR + 30, 3 * HOUR + 30, "training complete: the soonest running training ends in three hours, plus 30 s"),
-    14: (2 * DAY, 2 * DAY, "idle training reminder: no trainings in the cache yet when the pass runs"),
 }
+# Not pending: the idle training reminder (14) waits for an empty training cache, and the main tab
+# screen's Team page has read the ready player's running trainings into it by then.
 LINE = re.compile(r'local notification pending: (-?\d+) "[^"]*" in (-?\d+) s')
 
 

@@ -1,5 +1,8 @@
 #include "game/playbook/bootstrap/PlaybookModule.h"
 
+#include "engine/content/AssetRegistry.h"
+#include "engine/core/GameObject.h"
+#include "game/playbook/presentation/lineup/LineupTemplate.h"
 #include "startup/modules/GameRegistrations.h"
 #include "framework/core/container/DependencyContainer.h"
 
@@ -63,6 +66,10 @@ void PlaybookModule::RegisterActionHandlers(HandlerRegistrator* self) {
   Actions::AddHandlers<Training::IPlayerTrainingSessionClaimAction, Training::PlayerTrainingSessionClaimAction,
                        Training::PlayerTrainingSessionClaimInput, Training::PlayerTrainingSessionClaimOutput>(self)
       .AddHandler<UserStrengthUpdateFocusActionHandler>();
+}
+
+void PlaybookModule::RegisterTemplates() {
+  Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(kLineupTemplate, [] { return MakeLineupTemplate(); });
 }
 
 void PlaybookModule::RegisterPresentation(Container& container) {

@@ -1,7 +1,8 @@
 #pragma once
 // The playbook module's entry in the start-up: the formations in the content group, the strength and focus updates in the user group, the
 // franchise group's members; strength then focus after a substitution or a line-up move, focus
-// after a training claim; the line-up tile's presenter with the game's presenters.
+// after a training claim; the line-up tile's presenter with the game's presenters; the line-up
+// screen's template.
 #include "startup/modules/GameModule.h"
 
 namespace VNT::Playbook {
@@ -14,6 +15,7 @@ class PlaybookModule final : public Startup::GameModule {
   void ContributePreloads(Startup::PreloadContributions& preloads) override;
   void RegisterActionHandlers(HandlerRegistrator* self) override;
   void RegisterPresentation(Container& container) override;
+  void RegisterTemplates() override;
 };
 
 }  // namespace VNT::Playbook

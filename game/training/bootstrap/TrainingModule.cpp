@@ -1,6 +1,10 @@
 #include "game/training/bootstrap/TrainingModule.h"
 
 #include "framework/actions/ScriptableActionRegistratorExtensions.h"
+#include "engine/content/AssetRegistry.h"
+#include "engine/core/GameObject.h"
+#include "game/training/presentation/PlayerTrainingCenterTemplate.h"
+#include "game/training/presentation/PlayerTrainingVisualDefinitions.h"
 #include "framework/content/entities/EntityReference.h"
 #include "framework/core/container/DependencyContainer.h"
 #include "game/content/VNTEntityType.h"
@@ -64,6 +68,16 @@ class SoldPlayerTrainingSessionDelete final : public Actions::IScriptableActionH
 
 void TrainingModule::RegisterPresentation(Container& container) {
   container.Register<ITeamTrainingTilePresenter, TeamTrainingTilePresenter>(Orvex::Core::DependencyScope::PerResolve);
+  // The result looks per quality are editor data; without them every quality shows the fallback.
+  if (!container.IsRegistered(Engine::TypeOf<IPlayerTrainingResultVisualDefinitionCollection>())) {
+    auto looks = std::make_shared<PlayerTrainingResultVisualDefinitionCollection>();
+    looks->_fallback = std::make_shared<PlayerTrainingResultVisualDefinition>();
+    container.RegisterSingleton<IPlayerTrainingResultVisualDefinitionCollection>(looks);
+  }
+}
+
+void TrainingModule::RegisterTemplates() {
+  Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(kTrainingCenterTemplate, [] { return MakeTrainingCenterTemplate(); });
 }
 
 void TrainingModule::ContributePreloads(Startup::PreloadContributions& preloads) {

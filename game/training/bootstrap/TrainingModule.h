@@ -1,6 +1,7 @@
 #pragma once
 // The training module's entry in the start-up: the team training tile's presenter, the trainings' map handler in the content group; a sold player's and each handed-in player's
-// training session deleted; the training and fitness timers' consumables.
+// training session deleted; the training and fitness timers' consumables; the training centre's
+// screen template and, where the start-up's assets hold none, result looks of the fallback alone.
 #include "startup/modules/GameModule.h"
 
 namespace VNT::Training {
@@ -10,6 +11,7 @@ class TrainingModule final : public Startup::GameModule {
   std::string_view Name() const override { return "Training"; }
   std::vector<std::string_view> Needs() const override { return {"Players", "Missions"}; }
   void RegisterPresentation(Container& container) override;
+  void RegisterTemplates() override;
   void ContributePreloads(Startup::PreloadContributions& preloads) override;
   void RegisterActionHandlers(HandlerRegistrator* self) override;
   void RegisterListeners(HandlerRegistrator* self) override;

@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Sprite.h"
+#include "engine/text/LocalizedString.h"
 #include "framework/ui/components/LocalizeStringEvent.h"
 #include "framework/ui/components/UIImageView.h"
 #include "framework/ui/components/UITextView.h"
@@ -161,6 +162,42 @@ std::shared_ptr<Engine::AnimationSequenceController> TimedSequence(Engine::GameO
     callback.at = seconds / 2;
     callback.target = event;
     definition.steps.push_back(callback);
+  }
+  controller->SetDefinition(definition);
+  return controller;
+}
+
+Orvex::UI::UITextView* LocalizedText(const char* name, Engine::GameObject* parent, const char* table, const char* key) {
+  return Label(name, parent, Engine::LocalizedString(table, key));
+}
+
+std::shared_ptr<Engine::AnimationSequenceController> FadeSequence(Engine::GameObject* parent, const char* name,
+                                                                  std::vector<Engine::CanvasGroup*> groups, float alpha,
+                                                                  float seconds) {
+  auto controller = Part(name, parent)->AddComponent<Engine::AnimationSequenceController>();
+  Engine::AnimationSequenceDefinition definition;
+  for (std::size_t i = 0; i < groups.size(); ++i) {
+    const std::string target = "fade " + std::to_string(i);
+    // The groups go with their tiles: a tile destroyed first leaves its target tweening nothing.
+    std::weak_ptr<Engine::CanvasGroup> group = groups[i]->SharedAs<Engine::CanvasGroup>();
+    controller->BindValue<float>(
+        target, [group] { auto g = group.lock(); return g ? g->alpha() : 0.0f; },
+        [group](float value) {
+          if (auto g = group.lock()) g->SetAlpha(value);
+        });
+    Engine::AnimationStep step;
+    step.kind = Engine::AnimationStep::Kind::Tween;
+    step.placement = i == 0 ? Engine::AnimationStep::Placement::Append : Engine::AnimationStep::Placement::Join;
+    step.target = target;
+    step.to = {alpha, 0, 0, 0};
+    step.duration = seconds;
+    definition.steps.push_back(step);
+  }
+  if (groups.empty()) {
+    Engine::AnimationStep interval;
+    interval.kind = Engine::AnimationStep::Kind::Interval;
+    interval.duration = seconds;
+    definition.steps.push_back(interval);
   }
   controller->SetDefinition(definition);
   return controller;

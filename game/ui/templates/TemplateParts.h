@@ -19,6 +19,10 @@ class LocalizedString;
 namespace Orvex::UI {
 class UITextView;
 }
+namespace Orvex::UI {
+class UITextView;
+}
+
 namespace VNT::UI {
 class BaseButton;
 }
@@ -75,6 +79,15 @@ std::shared_ptr<Engine::AnimationSequenceController> TimedSequence(Engine::GameO
 // grid's appear, which reveals the tiles its container made transparent.
 std::shared_ptr<Engine::AnimationSequenceController> FadeInSequence(Engine::GameObject* parent, const char* name,
                                                                     std::vector<Engine::CanvasGroup*> groups, float seconds);
+// A text under `parent` showing the entry `key` of the string table `table` in the current
+// language (written again when the language changes).
+Orvex::UI::UITextView* LocalizedText(const char* name, Engine::GameObject* parent, const char* table, const char* key);
+
+// A sequence on a child of `parent` that fades every group to `alpha` together over `seconds`:
+// the appear (1) or disappear (0) of a grid's tiles.
+std::shared_ptr<Engine::AnimationSequenceController> FadeSequence(Engine::GameObject* parent, const char* name,
+                                                                  std::vector<Engine::CanvasGroup*> groups, float alpha,
+                                                                  float seconds);
 
 }  // namespace VNT::UI::Templates
 

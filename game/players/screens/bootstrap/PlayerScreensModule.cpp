@@ -14,6 +14,8 @@
 #include "game/players/screens/reveal/RosterRevealTemplate.h"
 #include "game/players/screens/roster/RosterPresenters.h"
 #include "game/players/screens/substitute/PlayerSubstituteScreens.h"
+#include "game/players/screens/team/PlayerListTemplate.h"
+#include "game/players/screens/team/TeamPage.h"
 #include "game/players/screens/share/RosterShare.h"
 #include "game/players/screens/tile/UserPlayerCollectionTile.h"
 
@@ -43,6 +45,8 @@ void PlayerScreensModule::RegisterPresentation(Container& container) {
 
 void PlayerScreensModule::RegisterTemplates() {
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("RosterReveal", [] { return MakeRosterRevealTemplate(); });
+  Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(kTeamPageTemplate, [] { return MakeTeamPageTemplate(); });
+  Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(kPlayerListTemplate, [] { return MakePlayerListTemplate(); });
 }
 
 void PlayerScreensModule::RegisterAssetTypes() { RegisterRosterRevealAssetTypes(); }

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/AnimationSequenceController.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/TextGraphic.h"
 #include "engine/ui/tests/InputTestSupport.h"
 #include "framework/ui/components/UIButton.h"
@@ -169,4 +171,33 @@ TEST_F(LaidOutScreenTest, ACellsButtonsTakeTouchesTopDownInItsBandAndTheContinue
   EXPECT_GT(centre.y, 0);
   EXPECT_EQ(HitAt(centre), next);
   EXPECT_EQ(HitAt({500, 700}), nullptr) << "between the cell and the bar nothing takes the touch";
+}
+
+// A grid's appear fades its tiles together; a tile gone before it plays leaves the others fading
+// (its group is held weakly) and the disappear takes the rest back to 0.
+TEST_F(MakeTouchableTest, AFadeSequenceFadesEveryGroupTogetherAndPassesOverOneGone) {
+  std::vector<std::shared_ptr<GameObject>> tiles;
+  std::vector<CanvasGroup*> groups;
+  for (const char* name : {"One", "Two", "Three"}) {
+    tiles.push_back(VNT::UI::Templates::Part(name, screen.get()));
+    groups.push_back(tiles.back()->AddComponent<CanvasGroup>().get());
+    groups.back()->SetAlpha(0);
+  }
+  auto appear = VNT::UI::Templates::FadeSequence(screen.get(), "Appear", groups, 1, 0.2f);
+  auto disappear = VNT::UI::Templates::FadeSequence(screen.get(), "Disappear", groups, 0, 0.2f);
+  Destroy(tiles[1].get());
+  tiles[1].reset();
+  engine.RunFrames(1);
+  appear->GenerateSequence().Play();
+  engine.RunFrames(6);
+  EXPECT_GT(groups[0]->alpha(), 0);
+  EXPECT_LT(groups[0]->alpha(), 1);
+  EXPECT_FLOAT_EQ(groups[0]->alpha(), groups[2]->alpha());
+  engine.RunFrames(30);
+  EXPECT_FLOAT_EQ(groups[0]->alpha(), 1);
+  EXPECT_FLOAT_EQ(groups[2]->alpha(), 1);
+  disappear->GenerateSequence().Play();
+  engine.RunFrames(30);
+  EXPECT_FLOAT_EQ(groups[0]->alpha(), 0);
+  EXPECT_FLOAT_EQ(groups[2]->alpha(), 0);
 }

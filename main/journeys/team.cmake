@@ -1,0 +1,27 @@
+# The team's screens played by taps (players, playbook, training): journeys/team-*.vnt on the
+# ready player (--seed), each checking what the stand-in kept where the journey changes it.
+
+# The Team tab's page from the main tab bar: the line-up, playbook, training, fitness and
+# collection tiles with the stand-in's data.
+add_test(NAME vnt_journey_team_tab_shows_the_team_tiles_with_the_server_data
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-team-tab ${CMAKE_CURRENT_SOURCE_DIR}/journeys/team-tab.vnt --seed)
+set_tests_properties(vnt_journey_team_tab_shows_the_team_tiles_with_the_server_data PROPERTIES TIMEOUT 600)
+
+# The training tile's road to the training centre: a finished training claimed by a tap on its slot
+# (one claim call at the stand-in), the slot open again, the tile counting the freed slot.
+add_test(NAME vnt_journey_team_training_claim_by_tap_frees_the_slot
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-team-training-claim
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/team-training-claim.vnt --seed --check team)
+set_tests_properties(vnt_journey_team_training_claim_by_tap_frees_the_slot PROPERTIES TIMEOUT 600)
+
+# The line-up tile's road to the depth chart: the offense page with each position's cards in the
+# stand-in's order, closed by the back key.
+add_test(NAME vnt_journey_team_lineup_shows_the_depth_chart_from_the_team_tab
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-team-lineup ${CMAKE_CURRENT_SOURCE_DIR}/journeys/team-lineup.vnt --seed)
+set_tests_properties(vnt_journey_team_lineup_shows_the_depth_chart_from_the_team_tab PROPERTIES TIMEOUT 600)
+
+# The collection tile's road to the player collection: the owned cards by position with their
+# names, closed by the back key.
+add_test(NAME vnt_journey_team_collection_lists_the_owned_cards_by_position
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-team-collection ${CMAKE_CURRENT_SOURCE_DIR}/journeys/team-collection.vnt --seed)
+set_tests_properties(vnt_journey_team_collection_lists_the_owned_cards_by_position PROPERTIES TIMEOUT 600)
