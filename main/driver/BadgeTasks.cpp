@@ -110,8 +110,12 @@ void GiveMainTabs(Session& session, VNT::Shell::MainTabViewController& tabs, VNT
     if (!tab) continue;
     const std::string key = tab->viewControllerTemplate;
     const std::string name = key.starts_with(kPagePrefix) ? key.substr(kPagePrefix.size()) : key;
-    // The store is the shop page; the other tabs' screens are not built here.
-    if (name == "Store")
+    // A page a module's entry registered is that module's; the store is the shop page; the other
+    // tabs' screens are not built here.
+    const bool modulePage = Engine::AssetRegistry::Contains(key);
+    if (modulePage) {
+      // made by its module
+    } else if (name == "Store")
       Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(key, [&session] { return MakeShopPage(session); });
     else
       Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(key, [key] {

@@ -36,6 +36,7 @@
 #include "game/ui/templates/TemplateParts.h"
 #include "main/VNTApplication.h"
 #include "main/driver/Links.h"
+#include "main/driver/MainTabPager.h"
 #include "main/driver/Session.h"
 #include "main/driver/Setup.h"
 #include "shell/loadscreen/LoadScreenWindow.h"
@@ -417,6 +418,7 @@ void RegisterMain(Session& session) {
     Engine::RectTransform::GetOrAdd(*barObject);
     auto bar = barObject->AddComponent<VNT::Startup::MainTabBarView>();
     GiveMainTabs(*run, *tabs, *bar);
+    GiveMainTabPager(*tabs, *bar);
     tabObject->SetActive(true);
 
     auto window = windowObject->AddComponent<VNT::Shell::MainWindow>();

@@ -14,11 +14,43 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Sprite.h"
+#include "framework/collection-view/engine/UIScrollView.h"
 #include "framework/ui/components/UIImageView.h"
+#include "framework/ui/components/UITextView.h"
 #include "framework/ui/styling/SpriteStyleDefinition.h"
 #include "game/ui/buttons/BaseButton.h"
 
 namespace VNT::UI::Templates {
+
+namespace {
+
+class PageSizer final : public Engine::Component {
+ public:
+  std::weak_ptr<Orvex::CollectionView::UIScrollView> scroll;
+  std::function<void()> onResized;
+
+  void LateUpdate() override {
+    auto view = scroll.lock();
+    auto* content = view ? view->content.get() : nullptr;
+    auto* viewport = view ? view->viewportRect() : nullptr;
+    if (!content || !viewport) return;
+    const auto size = viewport->rect().size();
+    const auto& pages = content->GetGameObject()->Children();
+    const Engine::Vector2 length{size.x * static_cast<float>(pages.size()), 0};
+    bool changed = !(content->sizeDelta() == length);
+    if (changed) content->SetSizeDelta(length);
+    for (const auto& page : pages)
+      if (auto* rect = Engine::RectTransform::Of(page.get()); rect && !(rect->sizeDelta() == size)) {
+        rect->SetSizeDelta(size);
+        changed = true;
+      }
+    if (!changed) return;
+    if (view->currentPage() >= 0) view->ScrollToPage(view->currentPage(), false);
+    if (onResized) onResized();
+  }
+};
+
+}  // namespace
 
 std::shared_ptr<Engine::GameObject> Part(const char* name, Engine::GameObject* parent) {
   auto object = Engine::GameObject::Create(name, parent);
@@ -31,6 +63,13 @@ VNT::UI::BaseButton* MakeButton(const char* name, Engine::GameObject* parent) {
   auto button = object->AddComponent<VNT::UI::BaseButton>();
   StyleButton(*button, name);
   return button.get();
+}
+
+VNT::UI::BaseButton* MakeTitledButton(const char* name, Engine::GameObject* parent) {
+  auto* button = MakeButton(name, parent);
+  button->_hasTitle = true;
+  button->_titleTextView = With<Orvex::UI::UITextView>("Title", button->_contentCanvasGroup->GetGameObject());
+  return button;
 }
 
 void StyleButton(VNT::UI::BaseButton& button, const char* name) {
@@ -112,6 +151,43 @@ std::shared_ptr<Engine::AnimationSequenceController> TimedSequence(Engine::GameO
   }
   controller->SetDefinition(definition);
   return controller;
+}
+
+std::shared_ptr<Engine::AnimationSequenceController> FadeSequence(Engine::GameObject* parent, const char* name, float seconds,
+                                                                  const std::vector<Engine::CanvasGroup*>& groups, float alpha) {
+  auto controller = Part(name, parent)->AddComponent<Engine::AnimationSequenceController>();
+  Engine::AnimationSequenceDefinition definition;
+  for (std::size_t i = 0; i < groups.size(); ++i) {
+    const std::string target = "fade" + std::to_string(i);
+    std::weak_ptr<Engine::CanvasGroup> group = groups[i]->SharedAs<Engine::CanvasGroup>();
+    controller->BindValue<float>(
+        target, [group] { auto g = group.lock(); return g ? g->alpha() : 0.0f; },
+        [group](float value) {
+          if (auto g = group.lock()) g->SetAlpha(value);
+        });
+    Engine::AnimationStep step;
+    step.kind = Engine::AnimationStep::Kind::Tween;
+    step.placement = i == 0 ? Engine::AnimationStep::Placement::Append : Engine::AnimationStep::Placement::Join;
+    step.target = target;
+    step.to.x = alpha;
+    step.duration = seconds;
+    definition.steps.push_back(step);
+  }
+  if (groups.empty()) {
+    Engine::AnimationStep interval;
+    interval.kind = Engine::AnimationStep::Kind::Interval;
+    interval.duration = seconds;
+    definition.steps.push_back(interval);
+  }
+  controller->SetDefinition(definition);
+  return controller;
+}
+
+void SizePages(Orvex::CollectionView::UIScrollView& scroll, std::function<void()> onResized) {
+  if (auto* content = scroll.content.get()) content->SetPivot({0, 0.5f});
+  auto sizer = scroll.GetGameObject()->AddComponent<PageSizer>();
+  sizer->scroll = scroll.SharedAs<Orvex::CollectionView::UIScrollView>();
+  sizer->onResized = std::move(onResized);
 }
 
 }  // namespace VNT::UI::Templates
