@@ -15,6 +15,7 @@
 #include "game/packs/presentation/PackOpenScreen.h"
 #include "game/players/screens/reveal/RosterRevealScreens.h"
 #include "game/shop/presentation/ExternalPurchaseRedirect.h"
+#include "shell/overlays/AlertView.h"
 #include "shell/session/SessionApproveView.h"
 #include "shell/session/SessionCreateView.h"
 
@@ -63,7 +64,9 @@ std::shared_ptr<Orvex::Presentation::DeeplinkCollection> MainLinks() {
       Link("PackOpen", "vnt://packopen", Engine::TypeOf<VNT::Packs::PackOpenView>(), Mode::OverCurrentContext),
       Link("PackAssign", "vnt://packassign", Engine::TypeOf<VNT::Packs::PackAssignView>(), Mode::OverCurrentContext),
       Link("EntityReferenceClaim", "vnt://entityreferenceclaim", Engine::TypeOf<VNT::Shop::EntityReferenceClaimView>(),
-           Mode::OverCurrentContext)};
+           Mode::OverCurrentContext),
+      // Every alert: the shell's alert screen, routed to by its view type.
+      Link("Alert", "vnt://alert", Engine::TypeOf<VNT::Shell::AlertView>(), Mode::OverCurrentContext)};
   return links;
 }
 

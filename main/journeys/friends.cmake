@@ -7,3 +7,10 @@ add_test(NAME vnt_journey_friends_tab_shows_the_tile_the_requests_and_the_friend
                  ${CMAKE_CURRENT_SOURCE_DIR}/journeys/friends-tab.vnt --seed
                  --lines 1 "screen stack: MainTab > FriendTab")
 set_tests_properties(vnt_journey_friends_tab_shows_the_tile_the_requests_and_the_friend_list PROPERTIES TIMEOUT 600)
+# The back key at the root by taps: the quit alert's screen, kept playing, then asked again and quit.
+add_test(NAME vnt_journey_quit_alert_keeps_playing_then_quits_by_taps
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-quit-alert
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/account-quit-alert.vnt --seed --allow "alert: "
+                 --lines 2 "alert: title Generic/QuitTitle \"Quit the game?\"" --lines 2 "alert: button Generic/ButtonQuit"
+                 --lines 2 "screen stack: MainTab > Alert" --lines 1 "scene \"Quit\" active")
+set_tests_properties(vnt_journey_quit_alert_keeps_playing_then_quits_by_taps PROPERTIES TIMEOUT 600)
