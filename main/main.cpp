@@ -18,8 +18,7 @@
 // headers or bodies), each scene change, splash step, session check, load step and main-menu phase
 // is printed with its duration, and the screen stack as it changes. It then runs until the main menu
 // started (or, with --keep-running, until interrupted); --background SECONDS sends the application
-// to the background that long once the main menu started; --quit then presses the back key at the
-// root and answers the quit alert with its quit button; --delete-account then opens the settings
+// to the background that long once the main menu started; --delete-account then opens the settings
 // screen, taps delete and answers the alert with yes, and the run ends once "Deleted" is active. A failure (a check or load that ends without a way on, a route to a screen
 // this client lacks) is one error line and a non-zero exit. One vnt runs on a data folder at a time
 // (main/DataFolder.h): a second start on a folder in use says so in one line and exits 1. With
@@ -74,8 +73,6 @@ bool Parse(int argc, char** argv, VNT::Driver::Options& options) {
       }
     } else if (std::strcmp(argv[i], "--content-path") == 0 && i + 1 < argc) {
       options.contentPath = argv[++i];
-    } else if (std::strcmp(argv[i], "--quit") == 0) {
-      options.quit = true;
     } else if (std::strcmp(argv[i], "--delete-account") == 0) {
       options.deleteAccount = true;
     } else if (std::strcmp(argv[i], "--background") == 0 && i + 1 < argc) {
@@ -125,7 +122,7 @@ bool Parse(int argc, char** argv, VNT::Driver::Options& options) {
     } else {
       std::fprintf(stderr,
                    "usage: vnt [--keep-running] [--persistent-path DIR] [--content-path DIR] [--background SECONDS]"
-                   " [--quit] [--delete-account] [--guest USER FRANCHISE]"
+                   " [--delete-account] [--guest USER FRANCHISE]"
                    " [--leave-at-account-creation] [--standin-delay MS] [--maintenance] [--quick-game] [--training-centre]"
                    " [--product-track] [--open-pack plain|experience] [--web-payment-return INVOICE]"
                    " [--script FILE | --interactive] [--record-texts FILE]\n");

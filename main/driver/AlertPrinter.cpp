@@ -23,7 +23,6 @@ class PrintedAlert final : public Orvex::Presentation::IAlertView {
  public:
   std::vector<ButtonCompletion> buttons;
   std::vector<std::string> titles;
-  std::string firstTitle;
   static std::string Key(const Engine::LocalizedString& s) { return s.TableReference() + "/" + s.TableEntryReference(); }
   // The key, then the text a player would read (so a missing translation shows in the run).
   static std::string Shown(const Engine::LocalizedString& s, const std::vector<Engine::FormatArg>& arguments = {}) {
@@ -62,15 +61,14 @@ class PrintedAlert final : public Orvex::Presentation::IAlertView {
     return *this;
   }
   IAlertView& Button(const std::string& title, ButtonCompletion completion, const std::string& shown) {
-    if (buttons.empty()) firstTitle = title;
     buttons.push_back(std::move(completion));
     titles.push_back(title);
     return Line("button " + shown);
   }
 };
 
-// Headless there is no alert screen: an alert is printed line by line, and answered with the button
-// a flow asked for (the quit alert's first button, or the one named by its "<table>/<key>").
+// Each alert printed line by line (its screen is the shell's alert template, which a script taps);
+// a flow that asked for a button by its "<table>/<key>" has it pressed.
 class AlertPrinter : public ISubscriber<Orvex::Presentation::DisplayAlertMessage> {
  public:
   explicit AlertPrinter(Session& session) : _session(session) {}
@@ -85,10 +83,6 @@ class AlertPrinter : public ISubscriber<Orvex::Presentation::DisplayAlertMessage
           alert.buttons[i](alert, nullptr);
           return;
         }
-    }
-    if (_session.answerQuitAlert && !alert.buttons.empty()) {
-      Print("alert: pressing \"" + alert.firstTitle + "\"");
-      alert.buttons.front()(alert, nullptr);
     }
   }
 

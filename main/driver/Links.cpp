@@ -19,6 +19,7 @@
 #include "game/shop/presentation/ShopScreenTemplates.h"
 #include "game/shop/presentation/ShopView.h"
 #include "game/ui/templates/ScreenLinks.h"
+#include "shell/overlays/AlertView.h"
 #include "shell/session/SessionApproveView.h"
 #include "shell/session/SessionCreateView.h"
 
@@ -70,7 +71,9 @@ std::shared_ptr<Orvex::Presentation::DeeplinkCollection> MainLinks() {
            Mode::OverCurrentContext),
       // A currency button's route when its balance is short.
       Link(VNT::Shop::kNotEnoughCurrencyTemplate, "vnt://notenoughcurrency", Engine::TypeOf<VNT::Shop::NotEnoughCurrencyView>(),
-           Mode::OverCurrentContext)};
+           Mode::OverCurrentContext),
+      // Every alert: the shell's alert screen, routed to by its view type.
+      Link("Alert", "vnt://alert", Engine::TypeOf<VNT::Shell::AlertView>(), Mode::OverCurrentContext)};
   // Then the modules' own, added by their template registrations.
   for (const auto& link : VNT::UI::Templates::AddedMainLinks()) links->GetAll().push_back(link);
   return links;

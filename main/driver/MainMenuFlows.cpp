@@ -21,7 +21,6 @@ bool DriveMainMenu(Session& session) {
   if (inMain) BackgroundFromMainMenu(session, now);
   const bool ready = inMain && BackAndSettled(session, now);
   const Options& options = *session.options;
-  if (ready && options.quit) AskToQuit(session);
   if (ready && options.deleteAccount) DeleteAccountFromSettings(session);
   const bool quickGameDone = !options.quickGame || (ready && PlayAQuickGame(session));
   const bool trainingCentreDone = !options.trainingCentre || (ready && quickGameDone && RunTheTrainingCentre(session));
@@ -37,7 +36,7 @@ bool DriveMainMenu(Session& session) {
   const bool shopPageDone =
       (session.shopPageReported && !session.shopPageWaitsForPictures) || session.shopPage.expired();
   return ready && quickGameDone && trainingCentreDone && productTrackDone && packOpeningDone &&
-         webPaymentReturnDone && shopPageDone && !options.quit && !options.deleteAccount && !options.keepRunning;
+         webPaymentReturnDone && shopPageDone && !options.deleteAccount && !options.keepRunning;
 }
 
 }  // namespace VNT::Driver

@@ -51,8 +51,8 @@ void JoinARandomLeague(Session& session, const std::shared_ptr<VNT::Leagues::Ses
 
 // ---- The main menu (MainMenuFlows.cpp) ---------------------------------------------------------------
 
-// Once the main menu started: its state printed, then --background, then --quit or
-// --delete-account. True when the run is done.
+// Once the main menu started: its state printed, then --background, then --delete-account. True
+// when the run is done.
 bool DriveMainMenu(Session& session);
 
 // Last week's league replay on the main scene's stack (ReplayFlow.cpp): the versus overlay tapped,
@@ -64,9 +64,6 @@ void WatchLastWeeksReplay(Session& session);
 void BackgroundFromMainMenu(Session& session, std::chrono::steady_clock::time_point now);
 // True once back from the background (or not going there) and those frames passed.
 bool BackAndSettled(const Session& session, std::chrono::steady_clock::time_point now);
-
-// QuitFlow.cpp, --quit: the back key at the root; the alert printer answers the quit alert.
-void AskToQuit(Session& session);
 
 // MaintenanceFlow.cpp, --maintenance: every frame once the main menu first started; true when the
 // retry brought the main menu back.

@@ -59,7 +59,6 @@ struct Options {
   std::string persistentPath;
   std::string contentPath;
   std::optional<double> backgroundSeconds;
-  bool quit = false;
   bool deleteAccount = false;
   // --guest USER FRANCHISE: the guest road through account creation with these names.
   std::optional<std::pair<std::string, std::string>> guest;
@@ -133,9 +132,6 @@ struct Session {
   std::optional<Clock::time_point> backgroundUntil;
   bool backgroundDone = false;
   std::optional<Clock::time_point> settleUntil;
-  // --quit: the back key pressed; the quit alert is answered with its quit button.
-  bool quitAsked = false;
-  bool answerQuitAlert = false;
   // --delete-account: the delete button tapped; the alert button vnt presses (its "<table>/<key>").
   bool deleteAsked = false;
   std::string alertAnswer;

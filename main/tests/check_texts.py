@@ -6,8 +6,8 @@ usage: check_texts.py VNT FOLDER LOCALIZATION JOURNEY
 
 vnt records every (table, key) it asked for (--record-texts) on three runs of one data folder: the
 guest road played by taps (JOURNEY: sign-in choice, account creation, roster reveal, league join,
-session and load screens, the main tab screen), the quit alert (--quit) and the delete-account
-alert (--delete-account). The case fails naming each key without an entry in
+session and load screens, the main tab screen), the quit alert played by taps (the journey
+account-quit-alert.vnt beside JOURNEY) and the delete-account alert (--delete-account). The case fails naming each key without an entry in
 LOCALIZATION/<table>/en.json, and when a run fails.
 """
 import json
@@ -34,7 +34,8 @@ def main():
     shutil.rmtree(folder, ignore_errors=True)
     os.makedirs(folder)
     data = os.path.join(folder, "data")
-    runs = [("the guest road", ["--script", journey]), ("the quit alert", ["--quit"]),
+    quit = os.path.join(os.path.dirname(journey), "account-quit-alert.vnt")
+    runs = [("the guest road", ["--script", journey]), ("the quit alert", ["--script", quit]),
             ("the delete-account alert", ["--delete-account"])]
     problems, asked = [], {}
     for number, (name, options) in enumerate(runs):

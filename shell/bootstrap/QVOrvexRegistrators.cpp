@@ -4,6 +4,7 @@
 #include "shell/session/SessionApprovePresenter.h"
 #include "shell/session/SessionCreatePresenter.h"
 #include "shell/session/SessionPresenter.h"
+#include "shell/overlays/AlertTemplate.h"
 #include "shell/session/SessionTemplates.h"
 #include "startup/liveops/presentation/PromotionTilePresenter.h"
 #include "framework/core/container/DependencyContainer.h"
@@ -30,8 +31,9 @@ void QVOrvexPresentationDependencyRegistrator::Register(Orvex::Core::DependencyC
   container.Register<ISessionCreatePresenter, SessionCreatePresenter>(DependencyScope::PerResolve);
 
   for (const auto& module : Modules(container)) module->RegisterPresentation(container);
-  // The screens' templates: the shell's session screens, then each module's.
+  // The screens' templates: the shell's session screens and alert, then each module's.
   RegisterSessionTemplates();
+  RegisterAlertTemplate();
   for (const auto& module : Modules(container)) module->RegisterTemplates();
 }
 

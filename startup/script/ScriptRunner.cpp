@@ -41,6 +41,16 @@ void MissingTranslations(const Engine::Reader::Element& element, std::string& fo
   for (const auto& child : element.children) MissingTranslations(child, found);
 }
 
+// Whether a command is left in `in` (blank and comment lines are none); reads what is left.
+bool HasCommandsLeft(std::istream& in) {
+  std::string line;
+  while (std::getline(in, line)) {
+    const auto parsed = VNT::Script::ParseLine(line);
+    if (parsed.command || !parsed.error.empty()) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::vector<Engine::Reader::ScreenRoot> ScriptHost::Screens() { return VisibleScreens(); }
@@ -52,6 +62,8 @@ int ScriptRunner::Run(std::istream& in, Mode mode, bool prompt) {
   int number = 0;
   for (;;) {
     if (host_.Ended()) {
+      // A script whose last command ended the client (a quit button, say) was played whole.
+      if (mode == Mode::Script && !HasCommandsLeft(in)) return 0;
       host_.Error("the client ended before the script did");
       return 1;
     }

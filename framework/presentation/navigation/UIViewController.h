@@ -104,6 +104,12 @@ class UIViewController : public UI::UIComponent, public Core::IInjectable {
   virtual void AddListeners() {}
   virtual void RemoveListeners() {}
 
+  // Template data made in code: the screen's root canvas and canvas group (either may be none).
+  void SupplyRoot(std::shared_ptr<Engine::Canvas> canvas, std::shared_ptr<Engine::CanvasGroup> group) {
+    _rootCanvas = std::move(canvas);
+    _rootCanvasGroup = std::move(group);
+  }
+
  protected:
   void Awake() override;
   void Start() override;

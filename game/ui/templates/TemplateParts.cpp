@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/AnimationSequenceController.h"
 #include "engine/core/GameObject.h"
+#include "engine/text/LocalizedString.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -15,7 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Sprite.h"
-#include "engine/text/LocalizedString.h"
+#include "framework/collection-view/engine/UIScrollView.h"
 #include "framework/ui/components/LocalizeStringEvent.h"
 #include "framework/ui/components/UIImageView.h"
 #include "framework/ui/components/UITextView.h"
@@ -23,6 +25,36 @@
 #include "game/ui/buttons/BaseButton.h"
 
 namespace VNT::UI::Templates {
+
+namespace {
+
+class PageSizer final : public Engine::Component {
+ public:
+  std::weak_ptr<Orvex::CollectionView::UIScrollView> scroll;
+  std::function<void()> onResized;
+
+  void LateUpdate() override {
+    auto view = scroll.lock();
+    auto* content = view ? view->content.get() : nullptr;
+    auto* viewport = view ? view->viewportRect() : nullptr;
+    if (!content || !viewport) return;
+    const auto size = viewport->rect().size();
+    const auto& pages = content->GetGameObject()->Children();
+    const Engine::Vector2 length{size.x * static_cast<float>(pages.size()), 0};
+    bool changed = !(content->sizeDelta() == length);
+    if (changed) content->SetSizeDelta(length);
+    for (const auto& page : pages)
+      if (auto* rect = Engine::RectTransform::Of(page.get()); rect && !(rect->sizeDelta() == size)) {
+        rect->SetSizeDelta(size);
+        changed = true;
+      }
+    if (!changed) return;
+    if (view->currentPage() >= 0) view->ScrollToPage(view->currentPage(), false);
+    if (onResized) onResized();
+  }
+};
+
+}  // namespace
 
 std::shared_ptr<Engine::GameObject> Part(const char* name, Engine::GameObject* parent) {
   auto object = Engine::GameObject::Create(name, parent);
@@ -35,6 +67,13 @@ VNT::UI::BaseButton* MakeButton(const char* name, Engine::GameObject* parent) {
   auto button = object->AddComponent<VNT::UI::BaseButton>();
   StyleButton(*button, name);
   return button.get();
+}
+
+VNT::UI::BaseButton* MakeTitledButton(const char* name, Engine::GameObject* parent) {
+  auto* button = MakeButton(name, parent);
+  button->_hasTitle = true;
+  button->_titleTextView = With<Orvex::UI::UITextView>("Title", button->_contentCanvasGroup->GetGameObject());
+  return button;
 }
 
 void StyleButton(VNT::UI::BaseButton& button, const char* name) {
@@ -235,6 +274,13 @@ std::shared_ptr<Engine::AnimationSequenceController> FadeInSequence(Engine::Game
   definition.steps.push_back(fade);
   controller->SetDefinition(definition);
   return controller;
+}
+
+void SizePages(Orvex::CollectionView::UIScrollView& scroll, std::function<void()> onResized) {
+  if (auto* content = scroll.content.get()) content->SetPivot({0, 0.5f});
+  auto sizer = scroll.GetGameObject()->AddComponent<PageSizer>();
+  sizer->scroll = scroll.SharedAs<Orvex::CollectionView::UIScrollView>();
+  sizer->onResized = std::move(onResized);
 }
 
 }  // namespace VNT::UI::Templates

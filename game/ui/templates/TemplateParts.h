@@ -2,6 +2,7 @@
 // The parts the screen templates are made of where the game has editor templates: a template maker
 // wires the objects and components its view reads, with no layout or look beyond what the code
 // reads. Shared by the modules' template makers (their module entries register them by key).
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <vector>
@@ -16,8 +17,8 @@ class RectTransform;
 namespace Engine {
 class LocalizedString;
 }
-namespace Orvex::UI {
-class UITextView;
+namespace Orvex::CollectionView {
+class UIScrollView;
 }
 namespace Orvex::UI {
 class UITextView;
@@ -37,6 +38,8 @@ T* With(const char* name, Engine::GameObject* parent);
 
 // The kit's button with a look for every colour (headless, the looks are plain named sprites).
 VNT::UI::BaseButton* MakeButton(const char* name, Engine::GameObject* parent);
+// `MakeButton`'s button with the text its title is shown in (under its content).
+VNT::UI::BaseButton* MakeTitledButton(const char* name, Engine::GameObject* parent);
 // The canvas groups, background and a style per colour that `MakeButton` gives its button.
 void StyleButton(VNT::UI::BaseButton& button, const char* name);
 
@@ -88,6 +91,12 @@ Orvex::UI::UITextView* LocalizedText(const char* name, Engine::GameObject* paren
 std::shared_ptr<Engine::AnimationSequenceController> FadeSequence(Engine::GameObject* parent, const char* name,
                                                                   std::vector<Engine::CanvasGroup*> groups, float alpha,
                                                                   float seconds);
+
+// A paging scroll view's pages as the editor sizes them: each page one viewport, the content as
+// long as the pages together (its pivot on the left edge, where the pages' positions are read
+// from). Kept after every frame's changes; after a change the current page is placed again and
+// `onResized` runs (a tab screen shows the pages now in view).
+void SizePages(Orvex::CollectionView::UIScrollView& scroll, std::function<void()> onResized);
 
 }  // namespace VNT::UI::Templates
 

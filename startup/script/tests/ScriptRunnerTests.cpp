@@ -35,10 +35,12 @@ class HarnessHost : public VNT::Script::ScriptHost {
   }
   void Print(const std::string& line) override { printed.push_back(line); }
   void Error(const std::string& line) override { errors.push_back(line); }
+  bool Ended() override { return ended; }
 
   std::shared_ptr<GameObject> screen;
   std::vector<std::string> printed, errors;
   int frames = 0;
+  bool ended = false;  // the client has quit
 
  private:
   Testing::EngineHarness& engine_;
@@ -167,6 +169,36 @@ TEST_F(ScriptRunnerTest, AFaultIsOneErrorLineThatEndsAScriptButNotAnInteractiveS
     EXPECT_EQ(Run(std::string(c.line) + "\ntap \"Continue as guest\"\n", ScriptRunner::Mode::Interactive), 0);
     EXPECT_EQ(host.errors.size(), 1u);
     EXPECT_EQ(clicks, (std::vector<std::string>{"Guest"}));  // the session went on
+  }
+}
+
+// A tap that quits the client ends a script played whole when nothing but blank or comment lines
+// follows it; a command left unplayed is a fault (an interactive session is never whole).
+TEST_F(ScriptRunnerTest, AClientThatQuitsAtTheScriptsLastCommandEndsItWhole) {
+  guest->onClick.Add([this] { host.ended = true; });
+  struct Case {
+    const char* after;
+    ScriptRunner::Mode mode;
+    int exit;
+  };
+  const Case cases[] = {
+      {.after = "", .mode = ScriptRunner::Mode::Script, .exit = 0},
+      {.after = "\n# the client is gone\n\n", .mode = ScriptRunner::Mode::Script, .exit = 0},
+      {.after = "show\n", .mode = ScriptRunner::Mode::Script, .exit = 1},
+      {.after = "", .mode = ScriptRunner::Mode::Interactive, .exit = 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.after) + (c.mode == ScriptRunner::Mode::Script ? " (script)" : " (interactive)"));
+    host.ended = false;
+    host.errors.clear();
+    host.printed.clear();
+    EXPECT_EQ(Run(std::string("tap \"Continue as guest\"\n") + c.after, c.mode), c.exit);
+    if (c.exit == 0) {
+      EXPECT_TRUE(host.errors.empty());
+    } else {
+      EXPECT_EQ(host.errors, (std::vector<std::string>{"the client ended before the script did"}));
+    }
+    EXPECT_TRUE(host.printed.empty()) << "nothing after the quit was played";
   }
 }
 

@@ -10,6 +10,8 @@ class FriendScreensModule final : public Startup::GameModule {
  public:
   std::string_view Name() const override { return "FriendScreens"; }
   void RegisterPresentation(Startup::GameModule::Container& container) override;
+  // The social grid page of the main tab "Friends", the friends screen and its three tab pages.
+  void RegisterTemplates() override;
 };
 
 }  // namespace VNT::Friends

@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/TextGraphic.h"
 #include "engine/ui/tests/InputTestSupport.h"
+#include "framework/collection-view/engine/UIScrollView.h"
 #include "framework/ui/components/UIButton.h"
 #include "game/ui/templates/ScreenLinks.h"
 #include "game/ui/templates/TemplateParts.h"
@@ -200,4 +201,51 @@ TEST_F(MakeTouchableTest, AFadeSequenceFadesEveryGroupTogetherAndPassesOverOneGo
   engine.RunFrames(30);
   EXPECT_FLOAT_EQ(groups[0]->alpha(), 0);
   EXPECT_FLOAT_EQ(groups[2]->alpha(), 0);
+}
+
+namespace {
+
+// A pager made in code: its viewport the canvas's upper half, its pages added to the content the
+// way a tab screen adds them (no size of their own).
+class SizePagesTest : public InputFixture {
+ protected:
+  SizePagesTest() {
+    auto pager = VNT::UI::Templates::Part("Pages", canvas.get());
+    auto* rect = RectTransform::Of(pager.get());
+    rect->SetAnchorMin({0, 0.5f});
+    rect->SetAnchorMax({1, 1});
+    rect->SetOffsetMin({0, 0});
+    rect->SetOffsetMax({0, 0});
+    scroll = pager->AddComponent<Orvex::CollectionView::UIScrollView>();
+    scroll->content = RectTransform::Of(VNT::UI::Templates::Part("Content", pager.get()).get());
+    scroll->horizontal = true;
+    scroll->vertical = false;
+    scroll->isPaginated = true;
+    VNT::UI::Templates::SizePages(*scroll, [this] { ++resized; });
+  }
+  GameObject* AddPage(const char* name) { return VNT::UI::Templates::Part(name, scroll->content->GetGameObject()).get(); }
+
+  std::shared_ptr<Orvex::CollectionView::UIScrollView> scroll;
+  int resized = 0;
+};
+
+}  // namespace
+
+TEST_F(SizePagesTest, EachPageIsOneViewportAndTheContentAsLongAsThePagesOnceEachTimeTheyChange) {
+  for (const char* name : {"Home", "Team", "Friends"}) AddPage(name);
+  engine.RunFrames(2);
+  EXPECT_EQ(resized, 1) << "one change, one call";
+  EXPECT_FLOAT_EQ(scroll->content->pivot().x, 0) << "the pages' positions are read from the content's left edge";
+  EXPECT_FLOAT_EQ(scroll->content->sizeDelta().x, 3000);
+  for (const auto& page : scroll->content->GetGameObject()->Children()) {
+    SCOPED_TRACE(page->Name());
+    EXPECT_FLOAT_EQ(RectTransform::Of(page.get())->rect().width, 1000);
+    EXPECT_FLOAT_EQ(RectTransform::Of(page.get())->rect().height, 1000);
+  }
+  AddPage("Store");
+  engine.RunFrames(2);
+  EXPECT_EQ(resized, 2);
+  EXPECT_FLOAT_EQ(scroll->content->sizeDelta().x, 4000);
+  engine.RunFrames(3);
+  EXPECT_EQ(resized, 2) << "nothing changed";
 }

@@ -1,0 +1,281 @@
+#include "game/friends/screens/presentation/FriendScreenTemplates.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/anim/AnimationSequenceController.h"
+#include "engine/content/AssetRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/collection-view/engine/UICollectionViewVerticalLayout.h"
+#include "framework/collection-view/engine/UIScrollView.h"
+#include "framework/core/config/SerializableSystemType.h"
+#include "framework/presentation/navigation/DeeplinkDefinition.h"
+#include "framework/presentation/navigation/TabDefinition.h"
+#include "framework/presentation/screens/ViewControllerDefinitions.h"
+#include "framework/presentation/tabbar/BaseTabBarButton.h"
+#include "framework/ui/components/LocalizeStringEvent.h"
+#include "framework/ui/components/UITextView.h"
+#include "framework/ui/input/BaseInputView.h"
+#include "game/friends/presentation/FriendRequestButton.h"
+#include "game/friends/screens/presentation/FriendListTile.h"
+#include "game/friends/screens/presentation/FriendListViews.h"
+#include "game/friends/screens/presentation/FriendRequestList.h"
+#include "game/friends/screens/presentation/FriendSuggestedList.h"
+#include "game/friends/screens/presentation/FriendTab.h"
+#include "game/navigation/MainTabBarView.h"
+#include "game/ui/buttons/BaseButton.h"
+#include "game/ui/templates/TemplateParts.h"
+
+namespace VNT::Friends {
+
+using namespace VNT::UI::Templates;
+using ButtonState = IFriendRequestButtonView::State;
+
+namespace {
+
+constexpr const char* kTable = "Friends";
+// The grid's tiles fade in on its first appearance (the main tab screen starts them transparent).
+constexpr float kGridFadeSeconds = 0.2f;
+// The friends screen's bands, as fractions of its height from the bottom: the header's controls
+// above the tab bar, the bar, then the tab pages.
+constexpr float kHeaderBottom = 0.6f, kBarBottom = 0.5f;
+// Cells made ahead per cell template: a screenful of rows.
+constexpr std::int32_t kPool = 8;
+
+Engine::LocalizedString Entry(const char* key) { return Engine::LocalizedString(kTable, key); }
+
+Orvex::UI::UITextView* Text(const char* name, Engine::GameObject* parent) { return With<Orvex::UI::UITextView>(name, parent); }
+
+void Band(Engine::GameObject& object, float bottom, float top) {
+  auto& rect = Engine::RectTransform::GetOrAdd(object);
+  rect.SetAnchorMin({0, bottom});
+  rect.SetAnchorMax({1, top});
+  rect.SetOffsetMin({0, 0});
+  rect.SetOffsetMax({0, 0});
+}
+
+// A request button with the title of each state it can show.
+FriendRequestButtonView* RequestButton(const char* name, Engine::GameObject* parent) {
+  auto object = Part(name, parent);
+  auto view = object->AddComponent<FriendRequestButtonView>();
+  view->button = MakeTitledButton("Button", object.get());
+  const std::pair<ButtonState, const char*> states[] = {
+      {ButtonState::CreateRequest, "Button_Add"},         {ButtonState::AcceptRequest, "Button_Accept"},
+      {ButtonState::RejectRequest, "Button_Decline"},     {ButtonState::CancelRequest, "Button_Cancel"},
+      {ButtonState::DeleteFriend, "Button_Remove"},       {ButtonState::MaxFriendsReached, "Button_MaxFriends"},
+      {ButtonState::MaxFriendSentRequestsReached, "Button_MaxRequests"}};
+  for (const auto& [state, key] : states) view->_stateData.push_back({.state = state, .localizedString = Entry(key)});
+  view->_maxFriendsSettingIndentifier.identifier = "MaxFriends";
+  view->_maxFriendRequestSettingIdentifier.identifier = "MaxFriendRequests";
+  return view.get();
+}
+
+// A list screen's collection view of type TList on a scroll view under `screen`, with its layout.
+template <class TList>
+TList* List(Engine::GameObject& screen) {
+  auto object = Part("List", &screen);
+  auto scroll = object->AddComponent<Orvex::CollectionView::UIScrollView>();
+  scroll->content = Engine::RectTransform::Of(Part("Content", object.get()).get());
+  auto list = object->AddComponent<TList>();
+  list->scrollView = scroll.get();
+  // The pools fill in the first frame: a list shows at once.
+  list->_initialCellsPerFrameInstantiateLimit = 100;
+  return list.get();
+}
+
+// A cell template of type TCell under the list screen's hidden templates part.
+template <class TCell>
+TCell* Cell(Engine::GameObject& templates, const char* name) {
+  return With<TCell>(name, &templates);
+}
+
+// A list screen: an inactive screen object with its view, the collection view and its controller.
+template <class TView, class TController, class TList>
+std::shared_ptr<Engine::GameObject> ListScreen(const char* name, const std::function<void(Engine::GameObject&, TList&)>& cells) {
+  auto object = MakeScreenObject(name);
+  auto view = object->AddComponent<TView>();
+  auto* list = List<TList>(*object);
+  view->collectionView = list;
+  auto templates = Part("Templates", object.get());
+  templates->SetActive(false);
+  cells(*templates, *list);
+  object->AddComponent<TController>()->view = view;
+  MakeTouchable(*object);
+  // The rows are placed down from the content's top edge.
+  list->scrollView->content->SetPivot({0.5f, 1});
+  object->SetActive(true);
+  // After the wake, so the pools are filled before the reload the layout asks for.
+  list->SetLayoutEngine(std::make_shared<Orvex::CollectionView::UICollectionViewVerticalLayout>());
+  return object;
+}
+
+std::shared_ptr<Orvex::Presentation::TabDefinition> Tab(const char* key, const char* title) {
+  auto tab = std::make_shared<Orvex::Presentation::TabDefinition>();
+  tab->viewControllerTemplate = key;
+  tab->title = Entry(title);
+  return tab;
+}
+
+
+}  // namespace
+
+std::shared_ptr<Engine::GameObject> MakeSocialGridTemplate() {
+  auto object = MakeScreenObject(kSocialGridTemplate);
+  auto view = object->AddComponent<Orvex::Presentation::GridView>();
+  auto grid = object->AddComponent<SocialGridViewController>();
+  grid->view = view;
+  grid->SupplyRoot(object->GetComponent<Engine::Canvas>(), object->GetComponent<Engine::CanvasGroup>());
+
+  // The friends tile: the status line and the highlighted received request; a tap opens the friends
+  // screen on the tab the last load chose.
+  auto tileObject = Part("FriendsTile", object.get());
+  auto tileGroup = tileObject->AddComponent<Engine::CanvasGroup>();
+  auto tileView = tileObject->AddComponent<FriendListTileView>();
+  tileView->_statusTextView = Text("Status", tileObject.get());
+  auto highlight = Part("HighlightedRequest", tileObject.get());
+  tileView->_highlightedReceivedRequestBlock = highlight;
+  tileView->_highlightedReceivedRequestCanvasGroup = highlight->AddComponent<Engine::CanvasGroup>().get();
+  tileView->_highlightedReceivedRequestsTitleTextField = Text("Title", highlight.get());
+  tileView->_receivedRequestLocalizedString = Entry("Tile_ReceivedRequest");
+  tileView->_pendingRequestLocalizedString = Entry("Tile_PendingRequests");
+  tileView->_gainRewardsLocalizedString = Entry("Tile_GainRewards");
+  tileView->_friendCountLocalizedString = Entry("Tile_FriendCount");
+  auto tile = tileObject->AddComponent<FriendListTileViewController>();
+  tile->view = tileView;
+  tile->SupplyRoot(nullptr, tileGroup);
+  tile->_button = MakeButton("Open", tileObject.get());
+  auto link = std::make_shared<Orvex::Presentation::DeeplinkDefinition>();
+  link->viewControllerTemplate = kFriendTabTemplate;
+  link->url = "vnt://friends";
+  link->type = Orvex::Core::SerializableSystemType(Engine::TypeOf<FriendTabView>()->FullName());
+  link->presentationMode = Orvex::Presentation::UIViewControllerPresentationMode::FullScreen;
+  tile->_deepLinkDefinition = link;
+
+  grid->SetAnimations(FadeSequence(object.get(), "Appear", {tileGroup.get()}, 1, kGridFadeSeconds),
+                      FadeSequence(object.get(), "Disappear", {tileGroup.get()}, 0, kGridFadeSeconds));
+  MakeTouchable(*object);
+  object->SetActive(true);
+  return object;
+}
+
+std::shared_ptr<Engine::GameObject> MakeFriendTabTemplate() {
+  auto object = MakeScreenObject(kFriendTabTemplate);
+  auto view = object->AddComponent<FriendTabView>();
+  auto header = Part("Header", object.get());
+  view->ownUserIdTextView = Text("OwnUserId", header.get());
+  view->copyButton = MakeButton("Copy", header.get());
+  auto search = Part("Search", header.get());
+  auto field = Part("Field", search.get())->AddComponent<Orvex::UI::BaseInputView>();
+  // A 64-bit id has at most 19 digits.
+  field->_hasCharacterLimit = true;
+  field->_characterCountMax = 19;
+  view->searchInputView = field.get();
+  view->searchButton = MakeButton("Find", search.get());
+  view->pasteButton = MakeButton("Paste", search.get());
+  auto reward = Part("Reward", header.get());
+  view->_rewardContainer = reward;
+  view->_friendRewardStyleBootstrap = reward->AddComponent<Orvex::UI::StyleBootstrap>().get();
+  view->_rewardBindableView = Part("Reward", reward.get())->AddComponent<Orvex::Content::RewardBindableView>().get();
+
+  auto controller = object->AddComponent<FriendTabViewController>();
+  controller->view = view;
+  // A full-screen screen the back key closes.
+  controller->definition = std::make_shared<Orvex::Presentation::ViewControllerDefinition>();
+  auto pages = Part("Pages", object.get());
+  auto scroll = pages->AddComponent<Orvex::CollectionView::UIScrollView>();
+  scroll->content = Engine::RectTransform::Of(Part("Content", pages.get()).get());
+  controller->scrollView = scroll.get();
+  std::weak_ptr<FriendTabViewController> screen = controller;
+  SizePages(*scroll, [screen] {
+    if (auto shown = screen.lock()) shown->EnableVisibleTabs({});
+  });
+  auto barObject = Part("Tabs", object.get());
+  auto bar = barObject->AddComponent<Startup::TabBarView>();
+  auto buttons = Part("Buttons", barObject.get());
+  bar->_tabsContainerRectTransform = Engine::RectTransform::Of(buttons.get());
+  controller->_hasTabBar = true;
+  controller->_tabBar = bar.get();
+  auto templates = Part("Templates", object.get());
+  templates->SetActive(false);
+  auto tabButton = Part("Tab", templates.get())->AddComponent<Orvex::UI::BaseTabBarButton>();
+  tabButton->GetGameObject()->AddComponent<Engine::Graphic>();
+  auto title = Part("Title", tabButton->GetGameObject());
+  auto titleEvent = title->AddComponent<Orvex::UI::LocalizeStringEvent>();
+  titleEvent->_target = title->AddComponent<Orvex::UI::UITextView>().get();
+  tabButton->_titleLocalizeStringEvent = titleEvent.get();
+  controller->_tabBarButton = tabButton.get();
+  controller->_tabDefinitions = {Tab(kFriendListTemplate, "Tab_Friends"), Tab(kFriendSuggestedListTemplate, "Tab_Suggested"),
+                                 Tab(kFriendRequestListTemplate, "Tab_Requests")};
+  MakeTouchable(*object);
+  // Above the bar the header's column of controls, below it the pages; the tab buttons share the
+  // bar's row.
+  Band(*header, kHeaderBottom, 1);
+  Band(*barObject, kBarBottom, kHeaderBottom);
+  Band(*pages, 0, kBarBottom);
+  auto row = buttons->AddComponent<Engine::HorizontalLayoutGroup>();
+  row->SetChildControlWidth(true);
+  row->SetChildControlHeight(true);
+  row->SetChildForceExpandWidth(true);
+  row->SetChildForceExpandHeight(true);
+  object->SetActive(true);
+  return object;
+}
+
+std::shared_ptr<Engine::GameObject> MakeFriendListTemplate() {
+  return ListScreen<FriendListView, FriendListViewController, FriendListCollectionView>(
+      kFriendListTemplate, [](Engine::GameObject& templates, FriendListCollectionView& list) {
+        auto* header = Cell<FriendListCollectionViewHeader>(templates, "Header");
+        header->_countTextView = Text("Count", header->GetGameObject());
+        header->_countLocalizedString = Entry("List_FriendCount");
+        auto* cell = Cell<FriendListCollectionViewCell>(templates, "Friend");
+        cell->_rankTextView = Text("Rank", cell->GetGameObject());
+        list.Register<FriendListCollectionViewHeader>(header->template SharedAs<FriendListCollectionView::Cell>(), kPool);
+        list.Register<FriendListCollectionViewCell>(cell->template SharedAs<FriendListCollectionView::Cell>(), kPool);
+      });
+}
+
+std::shared_ptr<Engine::GameObject> MakeFriendSuggestedListTemplate() {
+  return ListScreen<FriendSuggestedListView, FriendSuggestedListViewController, FriendSuggestedListCollectionView>(
+      kFriendSuggestedListTemplate, [](Engine::GameObject& templates, FriendSuggestedListCollectionView& list) {
+        auto* header = Cell<LeaderboardFriendSuggestedListCollectionViewHeader>(templates, "Header");
+        auto* cell = Cell<LeaderboardFriendSuggestedListCollectionViewCell>(templates, "Suggestion");
+        cell->createRequestButtonView = RequestButton("Request", cell->GetGameObject());
+        list.Register<LeaderboardFriendSuggestedListCollectionViewHeader>(header->template SharedAs<FriendSuggestedListCollectionView::Cell>(), kPool);
+        list.Register<LeaderboardFriendSuggestedListCollectionViewCell>(cell->template SharedAs<FriendSuggestedListCollectionView::Cell>(), kPool);
+      });
+}
+
+std::shared_ptr<Engine::GameObject> MakeFriendRequestListTemplate() {
+  return ListScreen<FriendRequestListView, FriendRequestListViewController, FriendRequestListCollectionView>(
+      kFriendRequestListTemplate, [](Engine::GameObject& templates, FriendRequestListCollectionView& list) {
+        using CellBase = FriendRequestListCollectionView::Cell;
+        auto* receivedHeader = Cell<FriendRequestReceivedCollectionViewHeader>(templates, "ReceivedHeader");
+        auto* sentHeader = Cell<FriendRequestSentCollectionViewHeader>(templates, "SentHeader");
+        sentHeader->_countTextView = Text("Count", sentHeader->GetGameObject());
+        sentHeader->_countLocalizedString = Entry("List_SentCount");
+        auto* received = Cell<FriendRequestReceivedCollectionViewCell>(templates, "Received");
+        received->acceptRequestButtonView = RequestButton("Accept", received->GetGameObject());
+        received->rejectRequestButtonView = RequestButton("Decline", received->GetGameObject());
+        auto* sent = Cell<FriendRequestSentCollectionViewCell>(templates, "Sent");
+        sent->cancelRequestButtonView = RequestButton("Cancel", sent->GetGameObject());
+        list.Register<FriendRequestReceivedCollectionViewHeader>(receivedHeader->template SharedAs<CellBase>(), kPool);
+        list.Register<FriendRequestSentCollectionViewHeader>(sentHeader->template SharedAs<CellBase>(), kPool);
+        list.Register<FriendRequestReceivedCollectionViewCell>(received->template SharedAs<CellBase>(), kPool);
+        list.Register<FriendRequestSentCollectionViewCell>(sent->template SharedAs<CellBase>(), kPool);
+      });
+}
+
+void RegisterFriendScreenTemplates() {
+  Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(kSocialGridTemplate, [] { return MakeSocialGridTemplate(); });
+  Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(kFriendTabTemplate, [] { return MakeFriendTabTemplate(); });
+  Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(kFriendListTemplate, [] { return MakeFriendListTemplate(); });
+  Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(kFriendSuggestedListTemplate, [] { return MakeFriendSuggestedListTemplate(); });
+  Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(kFriendRequestListTemplate, [] { return MakeFriendRequestListTemplate(); });
+}
+
+}  // namespace VNT::Friends

@@ -1,0 +1,34 @@
+#pragma once
+// The friends' screen templates, made in code where the game has editor templates, registered by the
+// module entry under the keys their definitions name:
+//   "MainTabFriends"       the main tab's social grid page with the friends tile, which opens
+//   "FriendTab"            the friends screen (own id with copy, the user-id search with paste, the
+//                          reward panel) and its three tabs:
+//   "FriendList"           the ranked friend list (a count header, a row per friend),
+//   "FriendSuggestedList"  the suggestions with their request buttons,
+//   "FriendRequestList"    the received requests (accept, reject) and the sent ones (cancel).
+// Each sets the parts the views read and takes touches as a screen made in code does.
+#include <memory>
+
+namespace Engine {
+class GameObject;
+}
+
+namespace VNT::Friends {
+
+inline constexpr const char* kSocialGridTemplate = "MainTabFriends";
+inline constexpr const char* kFriendTabTemplate = "FriendTab";
+inline constexpr const char* kFriendListTemplate = "FriendList";
+inline constexpr const char* kFriendSuggestedListTemplate = "FriendSuggestedList";
+inline constexpr const char* kFriendRequestListTemplate = "FriendRequestList";
+
+std::shared_ptr<Engine::GameObject> MakeSocialGridTemplate();
+std::shared_ptr<Engine::GameObject> MakeFriendTabTemplate();
+std::shared_ptr<Engine::GameObject> MakeFriendListTemplate();
+std::shared_ptr<Engine::GameObject> MakeFriendSuggestedListTemplate();
+std::shared_ptr<Engine::GameObject> MakeFriendRequestListTemplate();
+
+// Registers the templates above under their keys.
+void RegisterFriendScreenTemplates();
+
+}  // namespace VNT::Friends

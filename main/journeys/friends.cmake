@@ -1,0 +1,19 @@
+# The friends, the account and the alerts, played by taps (main/CMakeLists.txt includes this file
+# where ${vnt_journey} is set and ${CMAKE_CURRENT_SOURCE_DIR} is main/).
+# The Friends tab on the seeded ready player: the friends tile of its page, the friends screen on its
+# request tab, the own id's copy, a look-up of an id no player has (asked of the server, which
+# knows none) and its friend list, then back to the main menu.
+add_test(NAME vnt_journey_friends_tab_shows_the_tile_the_requests_and_the_friend_list
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-friends-tab
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/friends-tab.vnt --seed
+                 --lines 1 "screen stack: MainTab > FriendTab"
+                 --lines 1 "server GET /api/v1/users/999999/franchises 404" --lines 1 "toast: No player has that user id."
+                 --lines 1 "toast: Your user id was copied.")
+set_tests_properties(vnt_journey_friends_tab_shows_the_tile_the_requests_and_the_friend_list PROPERTIES TIMEOUT 600)
+# The back key at the root by taps: the quit alert's screen, kept playing, then asked again and quit.
+add_test(NAME vnt_journey_quit_alert_keeps_playing_then_quits_by_taps
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-quit-alert
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/account-quit-alert.vnt --seed --allow "alert: "
+                 --lines 2 "alert: title Generic/QuitTitle \"Quit the game?\"" --lines 2 "alert: button Generic/ButtonQuit"
+                 --lines 2 "screen stack: MainTab > Alert" --lines 1 "scene \"Quit\" active")
+set_tests_properties(vnt_journey_quit_alert_keeps_playing_then_quits_by_taps PROPERTIES TIMEOUT 600)
