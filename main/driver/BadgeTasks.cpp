@@ -113,7 +113,8 @@ void GiveMainTabs(Session& session, VNT::Shell::MainTabViewController& tabs, VNT
     // The store is the shop page; the other tabs' screens are not built here.
     if (name == "Store")
       Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(key, [&session] { return MakeShopPage(session); });
-    else
+    // A page its module's entry registered is the module's.
+    else if (!Engine::AssetRegistry::Contains(key))
       Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(key, [key] {
         auto object = Engine::GameObject::Create(key);
         Engine::RectTransform::GetOrAdd(*object);
@@ -139,6 +140,7 @@ void GiveMainTabs(Session& session, VNT::Shell::MainTabViewController& tabs, VNT
   badge->_canvasGroup = badgeObject->AddComponent<Engine::CanvasGroup>().get();
   button->_taskNotificationIndicator = badge.get();
   tabs._button = button.get();
+  GiveMainTabsTouch(tabs, bar, *button);
   session.mainTabBar = bar.SharedAs<VNT::Startup::MainTabBarView>();
 }
 

@@ -8,6 +8,7 @@ namespace Engine {
 class GameObject;
 }
 namespace Orvex::UI {
+class BaseTabBarButton;
 class TaskNotificationCollection;
 }
 
@@ -34,6 +35,9 @@ std::shared_ptr<Orvex::UI::TaskNotificationCollection> MakeBadgeTasks();
 // it), an empty page each but the store's shop page, and the bar's button template with
 // its badge; the session keeps the bar and the tabs by name.
 void GiveMainTabs(Session& session, VNT::Shell::MainTabViewController& tabs, VNT::Startup::MainTabBarView& bar);
+// The main tab screen's touch parts (MainTabTouch.cpp): the pages in a paged scroll view above the
+// tab bar's band, the bar's buttons side by side, each taking the touches on its share.
+void GiveMainTabsTouch(VNT::Shell::MainTabViewController& tabs, VNT::Startup::MainTabBarView& bar, Orvex::UI::BaseTabBarButton& button);
 // The main tab's shop page (ShopPage.cpp; kept in the session, whose driver prints it once loaded).
 std::shared_ptr<Engine::GameObject> MakeShopPage(Session& session);
 // One line per tab of the bar: "tab <name>: badge (<its stored types>)" or "tab <name>: no badge".

@@ -161,6 +161,8 @@ class UITabViewController<TView, TDefinition, TTabBar, void, void> : public Type
     scroll->isPaginated = true;
     SetFlowMode(_flowMode);
     internal::ResetContentSize(*scroll);
+    // Pages set before the screen started (its owner configured it first) keep their length.
+    for (std::size_t i = 0; i < _viewControllers.size(); ++i) internal::AddPageLength(*scroll, _flowMode);
     // A reopened (preloaded) screen loads again; its listeners are not added twice.
     StopListening();
     std::weak_ptr<UITabViewController> weak = this->template SharedAs<UITabViewController>();

@@ -73,6 +73,20 @@ TEST_F(TabContainerTest, TheInitialPageOnlyAppearsAndTheBarFollowsWithoutCalling
   EXPECT_EQ(DrawnPages(), (Lines{"p2"})) << "only the page in view stays drawn";
 }
 
+// An owner may configure the container in its own start, before the container's: the pages it
+// set keep their length (they used to be reset to none, so no page was ever current or drawn).
+TEST_F(TabContainerTest, PagesSetBeforeTheContainerStartsKeepTheirLengthAndTheInitialPageAppears) {
+  host = std::make_unique<TabHost<Tabs>>(0);
+  std::vector<std::shared_ptr<UIViewController>> pages{MakeScreen("p0"), MakeScreen("p1"), MakeScreen("p2")};
+  tabs().SetViewControllers(pages, 1);
+  host->Activate();
+  engine.RunFrames(1);
+  EXPECT_EQ(host->content->sizeDelta(), (Engine::Vector2{1200, 0})) << "one viewport per page";
+  EXPECT_EQ(tabs().currentViewController(), pages[1]);
+  engine.RunFrames(1);
+  EXPECT_EQ(DrawnPages(), (Lines{"p1"}));
+}
+
 TEST_F(TabContainerTest, PagingByCodeRunsThePagesLifecycleInOrderAndDrawsTwoPagesDuringTheScroll) {
   Build(3, 0);
   tabs().ScrollToTab(1, true);
