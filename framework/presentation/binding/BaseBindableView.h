@@ -52,6 +52,9 @@ class BaseBindableView : public UI::UIView, public Core::IInjectable {
 
   void Rebind() { Bind(model); }
 
+  // Template data: a binding component appended to the list (code-made templates).
+  void AddBinding(std::shared_ptr<BaseBindingWrapper<TViewModel>> binding) { _bindings.push_back(std::move(binding)); }
+
  protected:
   void Awake() override {
     UI::UIView::Awake();
