@@ -103,8 +103,7 @@ Engine::GameObject* WeekendLeagueTile(Engine::GameObject* grid) {
 // The time until the league's next simulation run.
 Engine::GameObject* CountdownTile(Engine::GameObject* grid) {
   auto object = Part("Countdown", grid);
-  object->AddComponent<Engine::Canvas>();
-  object->AddComponent<Engine::CanvasGroup>();
+  AddTileCanvas(*object);
   auto view = object->AddComponent<CountDownTimerView>();
   auto* bindable = Bindable<CountDownTimerBindableView>("Timer", object.get());
   BoundText<CountDownTimerTextBindingWrapper, CountDownTimerTextBinding>(*bindable, "Time", bindable->GetGameObject());

@@ -84,10 +84,13 @@ std::shared_ptr<Engine::GameObject> MakeLeagueStandingsTemplate() {
   row->_standingBindableView = standing;
   auto header = Part("Header", templates)->AddComponent<StandingCollectionViewHeaderCell>();
   auto list = VerticalList<StandingCollectionView>("List", object.get());
-  list->Register<StandingCollectionViewCell>(row, 8);
-  list->Register<StandingCollectionViewHeaderCell>(header, 2);
+  // The headers' pool first: the table asks for a header before its first row.
+  list->Register<StandingCollectionViewHeaderCell>(header, 8);
+  list->Register<StandingCollectionViewCell>(row, 32);
   view->_collectionView = list.get();
-  object->AddComponent<StandingListViewController>()->view = view;
+  auto controller = object->AddComponent<StandingListViewController>();
+  controller->view = view;
+  controller->definition = BackClosable();
   object->SetActive(true);
   return object;
 }

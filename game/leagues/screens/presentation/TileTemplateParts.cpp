@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/anim/AnimationSequenceController.h"
+#include "engine/ui/GraphicRaycaster.h"
 
 namespace VNT::Leagues::TileParts {
 
@@ -11,6 +12,18 @@ std::shared_ptr<Orvex::Presentation::DeeplinkDefinition> LinkTo(const char* key,
   definition->viewControllerTemplate = key;
   definition->url = url;
   return definition;
+}
+
+std::shared_ptr<Orvex::Presentation::ViewControllerDefinition> BackClosable() {
+  auto definition = std::make_shared<Orvex::Presentation::ViewControllerDefinition>();
+  definition->respondsToBackButton = true;
+  return definition;
+}
+
+void AddTileCanvas(Engine::GameObject& tile) {
+  tile.AddComponent<Engine::Canvas>();
+  tile.AddComponent<Engine::CanvasGroup>();
+  tile.AddComponent<Engine::GraphicRaycaster>();
 }
 
 void GiveGridAnimations(Orvex::Presentation::GridViewController& grid, const std::vector<Engine::GameObject*>& tiles) {

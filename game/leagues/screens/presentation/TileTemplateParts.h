@@ -13,6 +13,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "framework/presentation/navigation/DeeplinkDefinition.h"
 #include "framework/presentation/screens/GridViewController.h"
+#include "framework/presentation/screens/ViewControllerDefinitions.h"
 #include "framework/ui/components/UITextView.h"
 #include "game/ui/buttons/BaseButton.h"
 #include "game/ui/templates/TemplateParts.h"
@@ -22,6 +23,10 @@ namespace VNT::Leagues::TileParts {
 // A deep link to the screen made from the template `key`, as the editor's definitions name them.
 std::shared_ptr<Orvex::Presentation::DeeplinkDefinition> LinkTo(const char* key, const char* url);
 
+// A tile's own canvas and group, with the raycaster its button's touches need (a canvas inside
+// the page's is read by its own).
+void AddTileCanvas(Engine::GameObject& tile);
+
 // A tile `name` under `grid`: the view and its content group ("Content", under which its parts
 // go), the controller with `link` (none: a tap opens nothing) and its button "Open".
 template <class TController, class TView>
@@ -29,8 +34,7 @@ std::shared_ptr<TController> MakeTile(const char* name, Engine::GameObject* grid
                                       std::shared_ptr<Orvex::Presentation::DeeplinkDefinition> link, std::shared_ptr<TView>& view) {
   using namespace VNT::UI::Templates;
   auto object = Part(name, grid);
-  object->template AddComponent<Engine::Canvas>();
-  object->template AddComponent<Engine::CanvasGroup>();
+  AddTileCanvas(*object);
   view = object->template AddComponent<TView>();
   view->_contentCanvasGroup = With<Engine::CanvasGroup>("Content", object.get());
   auto controller = object->template AddComponent<TController>();
@@ -78,6 +82,9 @@ std::shared_ptr<TList> VerticalList(const char* name, Engine::GameObject* parent
   list->SetLayoutEngine(std::make_shared<Orvex::CollectionView::UICollectionViewVerticalLayout>());
   return list;
 }
+
+// A full-screen screen's definition: the back key closes it.
+std::shared_ptr<Orvex::Presentation::ViewControllerDefinition> BackClosable();
 
 // The inactive holder of a screen's cell templates.
 inline Engine::GameObject* CellTemplates(Engine::GameObject* screen) {
