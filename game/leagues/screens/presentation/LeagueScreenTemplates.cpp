@@ -3,6 +3,7 @@
 #include "engine/content/AssetRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/ui/components/UIButton.h"
 #include "framework/ui/components/UITextView.h"
 #include "game/leagues/screens/presentation/LeagueJoinViewController.h"
@@ -40,6 +41,8 @@ std::shared_ptr<Engine::GameObject> MakeMatchExperienceVersusTemplate() {
   view->_skipButton = With<Orvex::UI::UIButton>("Skip", object.get());
   view->_canvasGroup = object->GetComponent<Engine::CanvasGroup>().get();
   object->AddComponent<MatchExperienceVersusViewController>()->view = view;
+  // The skip takes a player's touch, so a journey goes on past last week's replay.
+  MakeTouchable(*object);
   object->SetActive(true);
   return object;
 }
@@ -68,6 +71,7 @@ std::shared_ptr<Engine::GameObject> MakeMatchReportTemplate() {
 std::shared_ptr<Engine::GameObject> MakeLeagueStandingsTemplate() {
   using namespace TileParts;
   auto object = MakeScreenObject("LeagueStandings");
+  Stretch(*Engine::RectTransform::Of(object.get()));
   auto view = object->AddComponent<StandingListView>();
   auto* templates = CellTemplates(object.get());
   auto row = Part("Row", templates)->AddComponent<StandingCollectionViewCell>();

@@ -63,13 +63,13 @@ TBindable* Bindable(const char* name, Engine::GameObject* parent) {
   return VNT::UI::Templates::With<TBindable>(name, parent);
 }
 
-// A vertical list `name` under `parent`: a scroll view whose content the collection view TList
+// A vertical list `name` filling `parent`: a scroll view whose content the collection view TList
 // lays out top down; its cells' templates go under the inactive "CellTemplates" of `parent`.
 template <class TList>
 std::shared_ptr<TList> VerticalList(const char* name, Engine::GameObject* parent) {
   using namespace VNT::UI::Templates;
   auto listObject = Part(name, parent);
-  Engine::RectTransform::Of(listObject.get())->SetSizeDelta({1000, 1800});
+  Stretch(*Engine::RectTransform::Of(listObject.get()));
   auto scroll = listObject->template AddComponent<Orvex::CollectionView::UIScrollView>();
   scroll->inertia = false;
   auto* content = &Engine::RectTransform::GetOrAdd(*Part("Content", listObject.get()));
@@ -80,6 +80,8 @@ std::shared_ptr<TList> VerticalList(const char* name, Engine::GameObject* parent
   auto list = listObject->template AddComponent<TList>();
   list->scrollView = scroll.get();
   list->SetLayoutEngine(std::make_shared<Orvex::CollectionView::UICollectionViewVerticalLayout>());
+  // The pools fill over a few frames before the first table.
+  list->_initialCellsPerFrameInstantiateLimit = 8;
   return list;
 }
 
