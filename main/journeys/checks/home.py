@@ -1,5 +1,5 @@
-"""The Home tab's journeys against what the stand-in holds: the dashboard shows the signed-in
-franchise as it is kept, and reading the Home page changes nothing of the account."""
+"""The Home tab's journeys against what the stand-in holds: the dashboard and the standings show the
+signed-in franchise as it is kept, and reading the Home page changes nothing of the account."""
 import re
 
 READY_FRANCHISE = 7001  # the ready player's franchise, in generated league 12
@@ -30,6 +30,8 @@ def problems(before, after, out):
         shown = shown_side(out, tile, "Home")
         if shown != name:
             found.append(f"the {tile} tile shows the own side as {shown!r}, the stand-in keeps {name!r}")
+    if not re.search(r"^ *cell Row\(Clone\)\[\d+\] \"" + re.escape(name) + r"\"", out, re.MULTILINE):
+        found.append(f"the standings show no row of the kept franchise {name!r}")
     if kept.get("leagueId") != 12:
         found.append(f"the franchise is kept in league {kept.get('leagueId')}, not 12")
     earlier = account(before, READY_FRANCHISE)
