@@ -26,10 +26,9 @@ def problems(before, after, out):
     if kept is None:
         return [f"the stand-in keeps no account with franchise {READY_FRANCHISE}"]
     name = kept["franchise"]["name"]
-    for tile in ("NextOpponent", "QuickGame"):
-        shown = shown_side(out, tile, "Home")
-        if shown != name:
-            found.append(f"the {tile} tile shows the own side as {shown!r}, the stand-in keeps {name!r}")
+    shown = shown_side(out, "QuickGame", "Home")
+    if shown != name:
+        found.append(f"the quick game tile shows the own side as {shown!r}, the stand-in keeps {name!r}")
     if not re.search(r"^ *cell Row\(Clone\)\[\d+\] \"" + re.escape(name) + r"\"", out, re.MULTILINE):
         found.append(f"the standings show no row of the kept franchise {name!r}")
     if kept.get("leagueId") != 12:

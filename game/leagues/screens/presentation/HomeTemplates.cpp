@@ -57,18 +57,7 @@ Engine::GameObject* LeagueTile(Engine::GameObject* grid) {
   return view->GetGameObject();
 }
 
-// The next league opponent beside the own franchise; a tap opens the match preparation.
-Engine::GameObject* NextOpponentTile(Engine::GameObject* grid) {
-  std::shared_ptr<MatchFixtureTileView> view;
-  auto controller = MakeTile<MatchFixtureTileViewController>("NextOpponent", grid, nullptr, view);
-  auto* content = ContentOf(*view);
-  view->_homeFranchiseBindableViews = {FranchiseName("Home", content)};
-  view->_awayFranchiseBindableViews = {FranchiseName("Away", content)};
-  view->_tileButton = controller->_button.get();
-  return view->GetGameObject();
-}
-
-// The quick game's pending opponent; a tap opens the quick game.
+// The quick game's next opponent beside the own franchise.
 Engine::GameObject* QuickGameTile(Engine::GameObject* grid) {
   std::shared_ptr<Modes::QuickGameNextOpponentTileView> view;
   MakeTile<Modes::QuickGameNextOpponentTileViewController>("QuickGame", grid, nullptr, view);
@@ -128,8 +117,8 @@ std::shared_ptr<Engine::GameObject> MakeMainTabHomeTemplate() {
       std::dynamic_pointer_cast<Orvex::Presentation::UIViewControllerTransitionAnimator>(Orvex::Core::ConfigAssetRegistry::Load(kGridAnimator));
   grid->definition = definition;
   auto* tiles = Part("Tiles", object.get()).get();
-  const std::vector<Engine::GameObject*> made = {LeagueTile(tiles),         NextOpponentTile(tiles), QuickGameTile(tiles),
-                                                 RewardTrackTile(tiles),    WeekendLeagueTile(tiles), CountdownTile(tiles)};
+  const std::vector<Engine::GameObject*> made = {LeagueTile(tiles), QuickGameTile(tiles), RewardTrackTile(tiles), WeekendLeagueTile(tiles),
+                                                 CountdownTile(tiles)};
   GiveGridAnimations(*grid, made);
   MakeTouchable(*object);
   object->SetActive(true);
