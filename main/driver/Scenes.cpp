@@ -42,6 +42,7 @@
 #include "framework/services/performance/RefreshRateManager.h"
 #include "shell/main/MainTabViewController.h"
 #include "shell/main/MainWindow.h"
+#include "shell/transitions/ScreenTransitions.h"
 #include "shell/session/SessionCreateView.h"
 #include "shell/session/SessionWindow.h"
 #include "startup/ApplicationStateManager.h"
@@ -423,6 +424,13 @@ void RegisterMain(Session& session) {
     auto bar = barObject->AddComponent<VNT::Startup::MainTabBarView>();
     GiveMainTabs(*run, *tabs, *bar);
     tabs->_storeOverlayDeepLinkDefinition = StoreOverlayLink();
+    // The tab screen's own appear and disappear (short ones of our own for the editor's timelines)
+    // and the game's tab animator, which then plays the current page's: the Home grid's first
+    // appear reveals the tiles the tab screen hid.
+    tabs->SetAnimations(TimedSequence(tabObject.get(), "Appear", 0.2f), TimedSequence(tabObject.get(), "Disappear", 0.2f));
+    auto tabDefinition = std::make_shared<Orvex::Presentation::ViewControllerDefinition>();
+    tabDefinition->transitionAnimator = std::make_shared<VNT::Shell::Transitions::MainTabViewControllerTransitionAnimator>();
+    tabs->definition = tabDefinition;
     tabObject->SetActive(true);
 
     auto window = windowObject->AddComponent<VNT::Shell::MainWindow>();

@@ -21,6 +21,7 @@
 #include "framework/services/authentication/logic/CountryCodeSettings.h"
 #include "main/driver/Session.h"
 #include "main/driver/Setup.h"
+#include "shell/navigation/ScreenTransitionAnimators.h"
 #include "startup/OrvexSettings.h"
 #include "startup/liveops/RemoteConfigAssetTypes.h"
 #include "tools/standin/StandInServer.h"
@@ -81,7 +82,8 @@ const char* const kConfigAssets[] = {"Environments",
                                      "PlayerFitnessCalculator",
                                      "PlayerTrainingEfficiencyCalculator",
                                      "PlayerTrainingDefinitionCollection",
-                                     "MatchPreparationDefinitionCollection"};
+                                     "MatchPreparationDefinitionCollection",
+                                     "SeasonRewardTrackDefinitionCollection"};
 
 // The assets that typed references load by their own type (the settings' version text and links,
 // the calculators the bindings and the training tracker name): their own key answers that type, and
@@ -171,6 +173,8 @@ void PrepareServer(Session& session) {
   VNT::SeasonReset::RegisterSeasonResetAssetTypes();
   // The training calculators and visual definitions.
   VNT::Training::RegisterTrainingAssetTypes();
+  // The screen-transition animators screen definitions name (the Home grid's).
+  VNT::Shell::RegisterScreenTransitionAnimatorTypes();
   // The service settings the listeners read by their type's name.
   VNT::LiveOps::RegisterLiveOpsServiceSettingsTypes();
   Orvex::Ads::RegisterAdsAssetTypes();

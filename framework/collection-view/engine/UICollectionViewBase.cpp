@@ -153,7 +153,9 @@ void UICollectionViewBase::OnDestroy() {
 }
 
 void UICollectionViewBase::ScheduleRoutine(Engine::Routine routine) {
-  if (*activeRoutine) {
+  // Before the view wakes (a template made in code sets its layout or data) nothing starts: the
+  // pools' filling, scheduled when it wakes, runs first and the waiting routines after it.
+  if (*activeRoutine || !HasAwoken()) {
     routines.push_back(std::move(routine));
     return;
   }

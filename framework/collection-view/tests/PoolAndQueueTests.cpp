@@ -48,6 +48,27 @@ TEST_F(PoolTest, PoolsFillAFewCellsAtEachEndOfFrame) {
   }
 }
 
+// A template made in code gives the list its layout before the list wakes; data in the list's
+// first frame must still find the pools (a reload queued ahead of their filling found none).
+TEST_F(PoolTest, ALayoutGivenBeforeTheViewWakesLeavesTheFirstReloadToTheData) {
+  viewObject = Engine::GameObject::Create("List", canvas.get());
+  Engine::RectTransform::GetOrAdd(*viewObject);
+  viewObject->SetActive(false);
+  auto view = viewObject->AddComponent<ListView>();
+  view->scrollView = scroll.get();
+  view->_cells.push_back({.template_ = cellTemplate, .initialBufferCapacity = 4});
+  view->log = cellLog;
+  Engine::ConsoleCapture console;
+  view->SetLayoutEngine(VerticalLayout());
+  viewObject->SetActive(true);
+  view->SetDataSource(Items(3));
+  view->ReloadData(false);
+  engine.RunFrames(6);
+  EXPECT_TRUE(console.Texts(Engine::LogType::Exception).empty());
+  EXPECT_EQ(BoundRows(*view), (std::vector<int>{0, 1, 2}));
+  EXPECT_EQ(Peer::Pool(*view, kLogCell).size(), 1u);  // four made, three bound
+}
+
 TEST_F(PoolTest, DestroyingTheViewStopsTheFillingAndEmptiesTheQueue) {
   auto view = MakeView(VerticalLayout(), 20, 2);
   view->ReloadData(false);

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SharedCloneRemap.h"
 #include "framework/core/container/InjectionUtils.h"
 #include "framework/presentation/binding/BaseBindingWrapper.h"
 #include "framework/ui/components/UIView.h"
@@ -29,6 +30,15 @@ namespace Orvex::Presentation {
 template <Bindable TViewModel>
 class BaseBindableView : public UI::UIView, public Core::IInjectable {
  public:
+  BaseBindableView() = default;
+  // A copy made by Instantiate (a cell from its template) binds through the copy's own binding
+  // components, not the template's.
+  BaseBindableView(const BaseBindableView& other)
+      : UI::UIView(other), Core::IInjectable(other), model(other.model), _bindings(other._bindings),
+        _disableViewOnNullViewModel(other._disableViewOnNullViewModel) {
+    for (auto& binding : _bindings) Engine::RepointSharedOnCopy(binding);
+  }
+
   // The first (or only) model of the most recent Bind call, also when that was absent.
   std::shared_ptr<TViewModel> model;
 
@@ -51,6 +61,9 @@ class BaseBindableView : public UI::UIView, public Core::IInjectable {
   }
 
   void Rebind() { Bind(model); }
+
+  // Template data: a binding component appended to the list (code-made templates).
+  void AddBinding(std::shared_ptr<BaseBindingWrapper<TViewModel>> binding) { _bindings.push_back(std::move(binding)); }
 
  protected:
   void Awake() override {

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "engine/core/SharedCloneRemap.h"
 #include "framework/presentation/binding/BaseBinding.h"
 #include "framework/presentation/binding/BaseBindingWrapper.h"
 
@@ -20,6 +21,13 @@ template <Bindable TViewModel, class TWrapper, class TComponent>
            std::derived_from<TComponent, Engine::Component>
 class BaseComponentBindingWrapper : public BaseBindingWrapper<TViewModel> {
  public:
+  BaseComponentBindingWrapper() = default;
+  // A copy made by Instantiate writes into the copy's own component (the asset is shared).
+  BaseComponentBindingWrapper(const BaseComponentBindingWrapper& other)
+      : BaseBindingWrapper<TViewModel>(other), component(other.component), binding(other.binding) {
+    Engine::RepointSharedOnCopy(component);
+  }
+
   std::shared_ptr<TComponent> component;
   std::shared_ptr<TWrapper> binding;
 

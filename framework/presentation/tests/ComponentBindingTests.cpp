@@ -464,3 +464,37 @@ TEST_F(ComponentBindingTest, ABindingWhoseComponentWasDestroyedDoesNothing) {
 
 }  // namespace
 }  // namespace Orvex::Presentation
+
+namespace Orvex::Presentation {
+namespace {
+
+// A cell is a copy of its template: the copy's view binds through its own binding components
+// into its own texts, leaving the template's as they were; a text outside the copied tree stays
+// the one written.
+TEST_F(ComponentBindingTest, ACopiedViewBindsIntoTheCopysOwnComponents) {
+  auto inside = Add<CardTextWrapper, UI::UITextView>("Rating", std::make_shared<RatingTextBinding>());
+  auto outsideObject = Engine::GameObject::Create("Elsewhere");
+  auto outsideText = outsideObject->AddComponent<UI::UITextView>();
+  auto outside = Add<CardTextWrapper, UI::UITextView>("Shared", std::make_shared<RatingTextBinding>());
+  outside->component = outsideText;
+  inside->component->SetText("template");
+
+  auto copy = Engine::Instantiate(*root);
+  copy->SetActive(true);
+  auto copiedView = copy->GetComponent<CardView>();
+  ASSERT_TRUE(copiedView);
+  ASSERT_EQ(copiedView->_bindings.size(), 2u);
+  copiedView->Bind(Card(75, false, false));
+
+  auto copiedInside = std::dynamic_pointer_cast<CardTextWrapper>(copiedView->_bindings[0]);
+  ASSERT_TRUE(copiedInside);
+  EXPECT_NE(copiedInside, inside) << "the copy's own binding component";
+  EXPECT_EQ(copiedInside->GetGameObject()->Parent(), copy.get());
+  EXPECT_EQ(copiedInside->component->text(), "75 OVR");
+  EXPECT_EQ(copiedInside->component->GetGameObject(), copiedInside->GetGameObject());
+  EXPECT_EQ(inside->component->text(), "template") << "the template's text is not written";
+  EXPECT_EQ(outsideText->text(), "75 OVR") << "a part outside the copied tree is kept";
+}
+
+}  // namespace
+}  // namespace Orvex::Presentation

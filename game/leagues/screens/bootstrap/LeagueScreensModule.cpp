@@ -5,6 +5,7 @@
 #include "game/leagues/screens/bootstrap/LeagueOverlayAssetTypes.h"
 #include "game/leagues/screens/presentation/FranchiseCompare.h"
 #include "game/leagues/screens/presentation/FranchiseNameChangePresenter.h"
+#include "game/leagues/screens/presentation/HomeTemplates.h"
 #include "game/leagues/screens/presentation/LeagueDashboard.h"
 #include "game/leagues/screens/presentation/LeagueScreenTemplates.h"
 #include "game/leagues/screens/presentation/LeagueResultPresenters.h"
@@ -58,7 +59,10 @@ void LeagueScreensModule::RegisterPresentation(Startup::GameModule::Container& c
   RegisterFranchiseCompareViewTypes();
 }
 
-void LeagueScreensModule::RegisterTemplates() { RegisterLeagueScreenTemplates(); }
+void LeagueScreensModule::RegisterTemplates() {
+  RegisterLeagueScreenTemplates();
+  RegisterHomeTemplates();
+}
 
 void LeagueScreensModule::RegisterAssetTypes() { RegisterLeagueOverlayAssetTypes(); }
 

@@ -3,11 +3,18 @@
 #include "engine/content/AssetRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/ui/components/UIButton.h"
 #include "framework/ui/components/UITextView.h"
 #include "game/leagues/screens/presentation/LeagueJoinViewController.h"
 #include "game/leagues/screens/presentation/MatchExperienceOverlays.h"
+#include "game/account/UserBindings.h"
 #include "game/leagues/screens/presentation/MatchReport.h"
+#include "game/leagues/screens/presentation/StandingList.h"
+#include "game/leagues/screens/presentation/TileTemplateParts.h"
+#include "startup/account/bindings/FranchiseBindingWrappers.h"
+#include "startup/account/bindings/FranchiseBindings.h"
+#include "startup/account/bindings/UserBindingWrappers.h"
 #include "game/ui/buttons/BaseButton.h"
 #include "game/ui/templates/TemplateParts.h"
 
@@ -34,6 +41,8 @@ std::shared_ptr<Engine::GameObject> MakeMatchExperienceVersusTemplate() {
   view->_skipButton = With<Orvex::UI::UIButton>("Skip", object.get());
   view->_canvasGroup = object->GetComponent<Engine::CanvasGroup>().get();
   object->AddComponent<MatchExperienceVersusViewController>()->view = view;
+  // The skip takes a player's touch, so a journey goes on past last week's replay.
+  MakeTouchable(*object);
   object->SetActive(true);
   return object;
 }
@@ -59,7 +68,39 @@ std::shared_ptr<Engine::GameObject> MakeMatchReportTemplate() {
   return object;
 }
 
+std::shared_ptr<Engine::GameObject> MakeLeagueStandingsTemplate() {
+  using namespace TileParts;
+  auto object = MakeScreenObject("LeagueStandings");
+  Stretch(*Engine::RectTransform::Of(object.get()));
+  auto view = object->AddComponent<StandingListView>();
+  auto* templates = CellTemplates(object.get());
+  auto row = Part("Row", templates)->AddComponent<StandingCollectionViewCell>();
+  auto* rowObject = row->GetGameObject();
+  auto* franchise = Bindable<Account::FranchiseBindableView>("Franchise", rowObject);
+  BoundText<Account::FranchiseTextBindingWrapper, Account::FranchiseNameTextBinding>(*franchise, "Name", franchise->GetGameObject());
+  row->_franchiseBindableView = franchise;
+  auto* user = Bindable<Account::UserBindableView>("Owner", rowObject);
+  BoundText<Account::UserTextBindingWrapper, Account::UserNameTextBinding>(*user, "Name", user->GetGameObject());
+  row->_userBindableView = user;
+  auto* standing = Bindable<StandingBindableView>("Standing", rowObject);
+  BoundText<StandingTextBindingWrapper, StandingSeedTextBinding>(*standing, "Seed", standing->GetGameObject());
+  BoundText<StandingTextBindingWrapper, StandingWinLoseTieRatioTextBinding>(*standing, "Record", standing->GetGameObject());
+  row->_standingBindableView = standing;
+  auto header = Part("Header", templates)->AddComponent<StandingCollectionViewHeaderCell>();
+  auto list = VerticalList<StandingCollectionView>("List", object.get());
+  // The headers' pool first: the table asks for a header before its first row.
+  list->Register<StandingCollectionViewHeaderCell>(header, 8);
+  list->Register<StandingCollectionViewCell>(row, 32);
+  view->_collectionView = list.get();
+  auto controller = object->AddComponent<StandingListViewController>();
+  controller->view = view;
+  controller->definition = BackClosable();
+  object->SetActive(true);
+  return object;
+}
+
 void RegisterLeagueScreenTemplates() {
+  Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("LeagueStandings", [] { return MakeLeagueStandingsTemplate(); });
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("LeagueJoin", [] { return MakeLeagueJoinTemplate(); });
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("MatchExperienceVersus", [] { return MakeMatchExperienceVersusTemplate(); });
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("MatchReport", [] { return MakeMatchReportTemplate(); });

@@ -2,7 +2,8 @@
 // The league screens' templates where the game has editor ones, wired as the templates are with no
 // layout beyond what the code reads: the league-join screen of a followed invitation
 // ("LeagueJoin"), the versus overlay ("MatchExperienceVersus") and the match report
-// ("MatchReport", four quarters and overtime in its header).
+// ("MatchReport", four quarters and overtime in its header) and the league's standings
+// ("LeagueStandings", opened from the Home page's league tile).
 #include <memory>
 
 namespace Engine {
@@ -18,7 +19,11 @@ std::shared_ptr<Engine::GameObject> MakeMatchExperienceVersusTemplate();
 // The result with five per-quarter columns and the watch-replay button.
 std::shared_ptr<Engine::GameObject> MakeMatchReportTemplate();
 
-// Registers the three under their keys.
+// The standings table: a row per franchise (its name, owner, seed and record) under a header per
+// section.
+std::shared_ptr<Engine::GameObject> MakeLeagueStandingsTemplate();
+
+// Registers the four under their keys.
 void RegisterLeagueScreenTemplates();
 
 }  // namespace VNT::Leagues

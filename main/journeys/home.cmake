@@ -1,0 +1,15 @@
+# The Home tab's journeys (game/leagues, game/match, game/modes), each after a plain first start.
+add_test(NAME vnt_journey_home_dashboard_shows_the_league_and_modes_tiles_and_opens_the_standings
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-home-dashboard
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/home-dashboard.vnt --seed --check home)
+set_tests_properties(vnt_journey_home_dashboard_shows_the_league_and_modes_tiles_and_opens_the_standings PROPERTIES TIMEOUT 600)
+# Last week's league replay from a fresh folder: signed in by a tap, the versus screen's skip
+# tapped, the replay watched to the report (the stand-in issues the Play Games exchange's token and
+# the session check's, answers the replay's plays once; the report is shown once).
+add_test(NAME vnt_journey_home_league_replay_by_taps_from_the_versus_skip_to_the_report
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-home-league-replay
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/home-league-replay.vnt --tokens 2
+                 --lines 1 "server POST /api/v1/googleplaygames/token 200"
+                 --lines 1 "/plays 200"
+                 --lines 1 "screen stack: MainTab > MatchExperience > MatchReport")
+set_tests_properties(vnt_journey_home_league_replay_by_taps_from_the_versus_skip_to_the_report PROPERTIES TIMEOUT 600)
