@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "framework/core/config/SerializableSystemType.h"
 #include "framework/presentation/navigation/DeeplinkCollection.h"
 #include "framework/presentation/navigation/DeeplinkDefinition.h"
 #include "game/leagues/presentation/SessionLeagueJoinViewController.h"
@@ -31,12 +30,7 @@ using Mode = Orvex::Presentation::UIViewControllerPresentationMode;
 
 std::shared_ptr<Orvex::Presentation::DeeplinkDefinition> Link(const char* key, const char* url, Engine::TypeId type,
                                                               std::optional<Mode> mode = std::nullopt) {
-  auto definition = std::make_shared<Orvex::Presentation::DeeplinkDefinition>();
-  definition->viewControllerTemplate = key;
-  definition->url = url;
-  definition->type = Orvex::Core::SerializableSystemType(type->FullName());
-  if (mode) definition->presentationMode = *mode;
-  return definition;
+  return VNT::UI::Templates::MakeLink(key, url, type, mode);
 }
 
 }  // namespace
