@@ -58,6 +58,12 @@ void PrintShopPage(Session& session) {
   FindTheShopPage(session);
   auto view = session.shopPage.lock();
   if (!view) return;
+  // A page torn down with its scene (a restart) is still held here until it is freed: its cells are
+  // gone already, so the page found after the restart is the one printed.
+  if (view->IsDestroyed() || !view->GetGameObject()) {
+    session.shopPage.reset();
+    return;
+  }
   // Printed once a load has ended, and again whenever what it shows changes (a reload after the
   // remote values changed, a cell shown once its remote picture arrived).
   if (view->isReloading() || !view->didLoadData()) return;
