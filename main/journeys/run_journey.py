@@ -77,9 +77,9 @@ def account_problems(state, user, franchise):
 
 def check(name, before, after, out):
     path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "checks", name + ".py")
-    spec = importlib.util.spec_from_file_location("journey_check_" + name, path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    found = importlib.util.spec_from_file_location("journey_check_" + name, path)
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
     return [f"{name}: {problem}" for problem in module.problems(before, after, out)]
 
 
