@@ -14,7 +14,6 @@
 #include "game/packs/presentation/PackOpenScreen.h"
 #include "game/players/screens/reveal/RosterRevealScreens.h"
 #include "game/shop/presentation/ExternalPurchaseRedirect.h"
-#include "game/shop/presentation/NotEnoughCurrencyView.h"
 #include "game/shop/presentation/ShopScreenTemplates.h"
 #include "game/shop/presentation/ShopView.h"
 #include "game/ui/templates/ScreenLinks.h"
@@ -62,9 +61,6 @@ std::shared_ptr<Orvex::Presentation::DeeplinkCollection> MainLinks() {
       Link("PackOpen", "vnt://packopen", Engine::TypeOf<VNT::Packs::PackOpenView>(), Mode::OverCurrentContext),
       Link("PackAssign", "vnt://packassign", Engine::TypeOf<VNT::Packs::PackAssignView>(), Mode::OverCurrentContext),
       Link("EntityReferenceClaim", "vnt://entityreferenceclaim", Engine::TypeOf<VNT::Shop::EntityReferenceClaimView>(),
-           Mode::OverCurrentContext),
-      // A currency button's route when its balance is short.
-      Link(VNT::Shop::kNotEnoughCurrencyTemplate, "vnt://notenoughcurrency", Engine::TypeOf<VNT::Shop::NotEnoughCurrencyView>(),
            Mode::OverCurrentContext),
       // Every alert: the shell's alert screen, routed to by its view type.
       Link("Alert", "vnt://alert", Engine::TypeOf<VNT::Shell::AlertView>(), Mode::OverCurrentContext)};

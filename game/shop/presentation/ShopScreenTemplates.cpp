@@ -28,6 +28,7 @@
 #include "game/shop/presentation/ShopCells.h"
 #include "game/shop/presentation/ShopView.h"
 #include "game/ui/tabbar/BaseSectionTabBarView.h"
+#include "game/ui/templates/ScreenLinks.h"
 #include "game/ui/templates/TemplateParts.h"
 
 namespace VNT::Shop {
@@ -253,6 +254,10 @@ void RegisterShopScreenTemplates() {
     screen->SetActive(true);
     return screen;
   });
+  // A currency button's route when its balance is short.
+  UI::Templates::AddMainLink(UI::Templates::MakeLink(kNotEnoughCurrencyTemplate, "vnt://notenoughcurrency",
+                                                     Engine::TypeOf<NotEnoughCurrencyView>(),
+                                                     Orvex::Presentation::UIViewControllerPresentationMode::OverCurrentContext));
 }
 
 }  // namespace VNT::Shop
