@@ -10,6 +10,7 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/TouchScreen.h"
 #include "engine/ui/reader/ScreenJson.h"
+#include "startup/script/ClientReaders.h"
 #include "startup/script/ClientState.h"
 
 namespace VNT::Script {
@@ -52,6 +53,8 @@ bool HasCommandsLeft(std::istream& in) {
 }
 
 }  // namespace
+
+ScriptRunner::ScriptRunner(ScriptHost& host) : host_(host) { InstallClientReaders(); }
 
 std::vector<Engine::Reader::ScreenRoot> ScriptHost::Screens() { return VisibleScreens(); }
 std::string ScriptHost::Busy() { return BusyWith(); }

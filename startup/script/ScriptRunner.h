@@ -50,7 +50,8 @@ class ScriptRunner {
   static constexpr double kWaitSeconds = 30;
   static constexpr double kWaitForSeconds = 10;
 
-  explicit ScriptRunner(ScriptHost& host) : host_(host) {}
+  // Registers the framework's component readers (ClientReaders.h) on first use.
+  explicit ScriptRunner(ScriptHost& host);
 
   // Every line of `in` until its end, quit or a fault; the exit code. `prompt`: "> " before each
   // line (an interactive session on a terminal).

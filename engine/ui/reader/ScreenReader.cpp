@@ -1,6 +1,8 @@
 #include "engine/ui/reader/ScreenReader.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "engine/core/GameObject.h"
@@ -26,9 +28,74 @@ namespace Engine::Reader {
 
 namespace {
 
-std::vector<ComponentReader>& Readers() {
-  static std::vector<ComponentReader> readers;
+struct RegisteredReader {
+  std::function<bool(const Component&)> matches;  // null: every component
+  ComponentReader read;
+};
+
+std::vector<RegisteredReader>& Readers() {
+  static std::vector<RegisteredReader> readers;
   return readers;
+}
+
+// What the reader needs to know of a component's type, worked out once per dynamic type: a walk
+// meets the same few types thousands of times, and each dynamic_cast compares type names.
+enum Trait : std::uint32_t {
+  kCanvas = 1u << 0,
+  kCanvasGroup = 1u << 1,
+  kText = 1u << 2,
+  kImage = 1u << 3,
+  kRawImage = 1u << 4,
+  kSelectable = 1u << 5,
+  kInput = 1u << 6,
+  kDropdown = 1u << 7,
+  kSlider = 1u << 8,
+  kToggle = 1u << 9,
+  kScroll = 1u << 10,
+  kMask = 1u << 11,
+};
+
+struct Profile {
+  std::uint32_t traits = 0;
+  std::vector<std::uint16_t> readers;  // the registered readers that take this type
+};
+
+template <class T>
+bool Is(const Component& component) {
+  return dynamic_cast<const T*>(&component) != nullptr;
+}
+
+// Keyed by the type_info's address: one type seen through two shared objects may take two
+// entries, which costs nothing but the second look-up.
+std::unordered_map<const std::type_info*, Profile>& Profiles() {
+  static std::unordered_map<const std::type_info*, Profile> profiles;
+  return profiles;
+}
+
+const Profile& ProfileOf(const Component& component) {
+  auto& profiles = Profiles();
+  const std::type_info* type = &typeid(component);
+  if (auto found = profiles.find(type); found != profiles.end()) return found->second;
+  Profile profile;
+  const auto trait = [&](bool is, Trait bit) {
+    if (is) profile.traits |= bit;
+  };
+  trait(Is<Canvas>(component), kCanvas);
+  trait(Is<CanvasGroup>(component), kCanvasGroup);
+  trait(Is<TextGraphic>(component), kText);
+  trait(Is<Image>(component), kImage);
+  trait(Is<RawImage>(component), kRawImage);
+  trait(Is<Selectable>(component), kSelectable);
+  trait(Is<InputField>(component), kInput);
+  trait(Is<Dropdown>(component), kDropdown);
+  trait(Is<Slider>(component), kSlider);
+  trait(Is<Toggle>(component), kToggle);
+  trait(Is<ScrollRect>(component), kScroll);
+  trait(Is<RectMask2D>(component), kMask);
+  const auto& readers = Readers();
+  for (std::size_t i = 0; i < readers.size(); ++i)
+    if (!readers[i].matches || readers[i].matches(component)) profile.readers.push_back(static_cast<std::uint16_t>(i));
+  return profiles.emplace(type, std::move(profile)).first->second;
 }
 
 // Which of two kinds an object with both components reads as: what a player acts on wins over
@@ -84,10 +151,23 @@ Box Intersect(const Box& a, const Box& b) {
   return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
 }
 
+// The first live canvas and canvas group decide, as GetComponent would find them.
 bool Hidden(const GameObject& object) {
   if (!object.ActiveSelf() || object.IsDestroyed()) return true;
-  if (auto canvas = object.GetComponent<Canvas>(); canvas && !canvas->Enabled()) return true;
-  if (auto group = object.GetComponent<CanvasGroup>(); group && group->Enabled() && group->alpha() <= 0) return true;
+  bool canvasSeen = false, groupSeen = false;
+  for (const auto& component : object.Components()) {
+    if (!component || component->IsDestroyed()) continue;
+    const std::uint32_t traits = ProfileOf(*component).traits;
+    if (!canvasSeen && (traits & kCanvas)) {
+      canvasSeen = true;
+      if (!static_cast<const Canvas&>(*component).Enabled()) return true;
+    }
+    if (!groupSeen && (traits & kCanvasGroup)) {
+      groupSeen = true;
+      const auto& group = static_cast<const CanvasGroup&>(*component);
+      if (group.Enabled() && group.alpha() <= 0) return true;
+    }
+  }
   return false;
 }
 
@@ -107,13 +187,23 @@ class Walker {
     }
     const GameObject* listContent = nullptr;
     std::optional<Box> childClip = clip;
+    bool anyReader = false;
     for (const auto& component : object.Components()) {
       if (!component || component->IsDestroyed()) continue;
-      ReadComponent(object, *component, element, box, childClip, listContent);
+      const Profile& profile = ProfileOf(*component);
+      anyReader = anyReader || !profile.readers.empty();
+      ReadComponent(object, *component, profile.traits, element, box, childClip, listContent);
     }
-    for (const auto& reader : Readers())
-      for (const auto& component : object.Components())
-        if (component && !component->IsDestroyed()) reader(*component, element);
+    // Reader by reader, each over the object's components, as they were added.
+    if (anyReader) {
+      const auto& readers = Readers();
+      for (std::size_t r = 0; r < readers.size(); ++r)
+        for (const auto& component : object.Components()) {
+          if (!component || component->IsDestroyed()) continue;
+          const auto& taking = ProfileOf(*component).readers;
+          if (std::find(taking.begin(), taking.end(), r) != taking.end()) readers[r].read(*component, element);
+        }
+    }
     if (isCell && Rank(element.kind) < Rank(Kind::Cell)) {
       element.kind = Kind::Cell;
       element.actionable = true;
@@ -135,59 +225,69 @@ class Walker {
   }
 
  private:
-  void ReadComponent(const GameObject& object, const Component& component, Element& element, const std::optional<Box>& box,
-                     std::optional<Box>& childClip, const GameObject*& listContent) {
-    if (auto* text = dynamic_cast<const TextGraphic*>(&component)) {
+  void ReadComponent(const GameObject& object, const Component& component, std::uint32_t traits, Element& element,
+                     const std::optional<Box>& box, std::optional<Box>& childClip, const GameObject*& listContent) {
+    if (traits & kText) {
+      const auto* text = static_cast<const TextGraphic*>(&component);
       // A text faded out by its colour shows nothing.
       if (!text->Enabled() || text->color().a <= 0) return;
       std::string shown = ShownText(text->text(), text->richText());
       if (shown.empty()) return;
       Raise(element, Kind::Text);
       if (element.text.empty()) element.text = std::move(shown);
-    } else if (auto* image = dynamic_cast<const Image*>(&component)) {
+    } else if (traits & kImage) {
+      const auto* image = static_cast<const Image*>(&component);
       if (!image->Enabled()) return;
       Raise(element, Kind::Image);
       if (image->sprite() && element.image.empty()) element.image = image->sprite()->name();
-    } else if (auto* raw = dynamic_cast<const RawImage*>(&component)) {
+    } else if (traits & kRawImage) {
+      const auto* raw = static_cast<const RawImage*>(&component);
       if (!raw->Enabled()) return;
       Raise(element, Kind::Image);
       if (raw->texture() && element.image.empty()) element.image = raw->texture()->name();
     }
-    if (auto* selectable = dynamic_cast<const Selectable*>(&component)) {
+    if (traits & kSelectable) {
+      const auto* selectable = static_cast<const Selectable*>(&component);
       element.actionable = true;
       element.interactable = selectable->IsInteractable();
-      if (auto* field = dynamic_cast<const InputField*>(selectable)) {
+      if (traits & kInput) {
+        const auto* field = static_cast<const InputField*>(selectable);
         Raise(element, Kind::Input);
         element.text = field->contentType() == InputField::ContentType::Password
                            ? std::string(field->text().size(), '*')
                            : field->text();
         if (auto* placeholder = dynamic_cast<const TextGraphic*>(field->placeholder()); placeholder && field->text().empty())
           element.label = ShownText(placeholder->text(), placeholder->richText());
-      } else if (auto* dropdown = dynamic_cast<const Dropdown*>(selectable)) {
+      } else if (traits & kDropdown) {
+        const auto* dropdown = static_cast<const Dropdown*>(selectable);
         Raise(element, Kind::Dropdown);
         element.value = static_cast<float>(dropdown->value());
         element.count = static_cast<int>(dropdown->options().size());
         if (auto* caption = dropdown->captionText()) element.text = ShownText(caption->text(), caption->richText());
-      } else if (auto* slider = dynamic_cast<const Slider*>(selectable)) {
+      } else if (traits & kSlider) {
+        const auto* slider = static_cast<const Slider*>(selectable);
         Raise(element, Kind::Slider);
         element.value = slider->value();
         element.minValue = slider->minValue();
         element.maxValue = slider->maxValue();
-      } else if (auto* toggle = dynamic_cast<const Toggle*>(selectable)) {
+      } else if (traits & kToggle) {
+        const auto* toggle = static_cast<const Toggle*>(selectable);
         Raise(element, Kind::Toggle);
         element.on = toggle->isOn();
         element.selected = element.selected || toggle->isOn();
       } else {
         Raise(element, Kind::Button);
       }
-    } else if (auto* scroll = dynamic_cast<const ScrollRect*>(&component)) {
+    } else if (traits & kScroll) {
+      const auto* scroll = static_cast<const ScrollRect*>(&component);
       if (!scroll->Enabled()) return;
       Raise(element, Kind::List);
       element.actionable = true;
       if (RectTransform* content = scroll->content.get()) listContent = content->GetGameObject();
       const GameObject* viewport = scroll->viewport.get() ? scroll->viewport.get()->GetGameObject() : &object;
       if (auto view = viewport ? WorldBox(*viewport) : std::nullopt) childClip = childClip ? Intersect(*childClip, *view) : *view;
-    } else if (auto* mask = dynamic_cast<const RectMask2D*>(&component)) {
+    } else if (traits & kMask) {
+      const auto* mask = static_cast<const RectMask2D*>(&component);
       if (mask->Enabled() && box) childClip = childClip ? Intersect(*childClip, *box) : *box;
     }
   }
@@ -197,28 +297,43 @@ class Walker {
     const bool cells = std::find(contents_.begin(), contents_.end(), &object) != contents_.end();
     const auto& children = object.Children();
     if (children.empty()) return;
-    // Names that repeat among the siblings take their index.
-    names_.clear();
-    for (const auto& child : children) ++names_[child->Name()];
-    std::vector<int> repeats;
-    repeats.reserve(children.size());
-    for (const auto& child : children) repeats.push_back(names_[child->Name()]);
-    names_.clear();
-    std::unordered_map<std::string, int> seen;
-    for (std::size_t i = 0; i < children.size(); ++i) {
+    // Names that repeat among the siblings take their index: the siblings ordered by name (then
+    // by place), each run of one name numbered in place order. The indices are kept on a stack
+    // shared by the nested calls, so a walk allocates no bookkeeping per object.
+    const std::size_t n = children.size(), base = indices_.size();
+    order_.clear();
+    for (std::size_t i = 0; i < n; ++i) order_.emplace_back(std::string_view(children[i]->Name()), i);
+    std::sort(order_.begin(), order_.end());
+    indices_.resize(base + n, -1);
+    for (std::size_t run = 0; run < n;) {
+      std::size_t end = run + 1;
+      while (end < n && order_[end].first == order_[run].first) ++end;
+      if (end - run > 1)
+        for (std::size_t k = run; k < end; ++k) indices_[base + order_[k].second] = static_cast<int>(k - run);
+      run = end;
+    }
+    element.children.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
       const GameObject& child = *children[i];
-      const int index = repeats[i] > 1 ? seen[child.Name()]++ : 0;
       if (Hidden(child)) continue;
       if (clip) {
         const auto box = WorldBox(child);
         if (box && !InView(*box, *clip)) continue;
       }
-      Element read;
-      read.segment = repeats[i] > 1 ? child.Name() + "[" + std::to_string(index) + "]" : child.Name();
-      read.path = element.path + "/" + read.segment;
+      Element& read = element.children.emplace_back();
+      read.segment = child.Name();
+      if (const int index = indices_[base + i]; index >= 0) {
+        read.segment += '[';
+        read.segment += std::to_string(index);
+        read.segment += ']';
+      }
+      read.path.reserve(element.path.size() + 1 + read.segment.size());
+      read.path += element.path;
+      read.path += '/';
+      read.path += read.segment;
       Read(child, read, clip, cells);
-      element.children.push_back(std::move(read));
     }
+    indices_.resize(base);
   }
 
   // The first text shown inside an element, outside any element inside it that can be acted on.
@@ -234,7 +349,8 @@ class Walker {
 
   const GameObject* selected_ = nullptr;
   std::vector<const GameObject*> contents_;  // the contents of the lists being read
-  std::unordered_map<std::string, int> names_;
+  std::vector<std::pair<std::string_view, std::size_t>> order_;
+  std::vector<int> indices_;
 };
 
 std::string Join(const std::vector<std::string>& parts) {
@@ -282,8 +398,15 @@ const char* KindName(Kind kind) {
   return "group";
 }
 
-void AddComponentReader(ComponentReader reader) { Readers().push_back(std::move(reader)); }
-void ClearComponentReaders() { Readers().clear(); }
+void AddComponentReader(ComponentReader reader) { AddComponentReader(nullptr, std::move(reader)); }
+void AddComponentReader(std::function<bool(const Component&)> matches, ComponentReader reader) {
+  Readers().push_back({std::move(matches), std::move(reader)});
+  Profiles().clear();
+}
+void ClearComponentReaders() {
+  Readers().clear();
+  Profiles().clear();
+}
 
 std::string ShownText(std::string_view richText, bool richTextOn) {
   if (!richTextOn || richText.find('<') == std::string_view::npos) return std::string(richText);

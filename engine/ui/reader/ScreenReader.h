@@ -84,6 +84,17 @@ struct Screen {
 // left the element alone.
 using ComponentReader = std::function<bool(const Component& component, Element& element)>;
 void AddComponentReader(ComponentReader reader);
+// A reader of the components that `matches` takes; asked once per dynamic type, so a reader is
+// only called for the components it reads.
+void AddComponentReader(std::function<bool(const Component&)> matches, ComponentReader reader);
+// A reader of components of type T (and types derived from it).
+template <class T>
+void AddComponentReader(std::function<bool(const T& component, Element& element)> reader) {
+  AddComponentReader([](const Component& component) { return dynamic_cast<const T*>(&component) != nullptr; },
+                     [reader = std::move(reader)](const Component& component, Element& element) {
+                       return reader(dynamic_cast<const T&>(component), element);
+                     });
+}
 void ClearComponentReaders();
 
 // The screens, top down, each as its tree. A root switched off or hidden is left out.

@@ -8,6 +8,12 @@ void UICollectionViewBase::SetLayoutEngine(std::shared_ptr<UICollectionViewLayou
   ReloadData(false);
 }
 
+std::int32_t UICollectionViewBase::ItemCount() const {
+  std::int32_t items = 0;
+  for (std::int32_t section = 0, sections = SectionCount(); section < sections; ++section) items += RowCountOfSection(section);
+  return items;
+}
+
 Engine::Rect UICollectionViewBase::GetRectForIndexPath(const IndexPath& indexPath) const {
   const Engine::Rect* found = _rectCache.Find(indexPath);
   if (found == nullptr) throw Engine::KeyNotFoundException("The index path " + indexPath.ToString() + " is not laid out.");

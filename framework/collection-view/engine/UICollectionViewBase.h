@@ -163,6 +163,8 @@ class UICollectionViewBase : public UICollectionView<>,
 
   // ---- Layout -----------------------------------------------------------------------------------
   const std::shared_ptr<UICollectionViewLayout>& layout() const noexcept { return _layout; }
+  // The items of every section shown (headers and footers not counted).
+  std::int32_t ItemCount() const;
   // Replaces the layout, binds it to the scroll view and queues an unanimated reload.
   void SetLayoutEngine(std::shared_ptr<UICollectionViewLayout> layoutEngine);
   // The laid-out rectangle (after any centring shift); KeyNotFoundException when not laid out.

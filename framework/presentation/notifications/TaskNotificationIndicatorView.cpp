@@ -23,6 +23,7 @@ void TaskNotificationIndicatorView::OnDestroy() {
 }
 
 void TaskNotificationIndicatorView::Hide() {
+  _shownAmount = 0;
   if (_deactivateOnEmpty) {
     GetGameObject()->SetActive(false);
   } else if (auto* group = _canvasGroup.get()) {
@@ -58,6 +59,7 @@ void TaskNotificationIndicatorView::SetAmount(int amount) {
 
 void TaskNotificationIndicatorView::Apply(int amount, bool animated) {
   auto* object = GetGameObject();
+  _shownAmount = amount < 1 ? 0 : amount;
   if (!animated) {
     if (_deactivateOnEmpty)
       object->SetActive(amount != 0);

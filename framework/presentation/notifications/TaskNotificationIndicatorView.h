@@ -32,6 +32,8 @@ class TaskNotificationIndicatorView : public BaseView, public ITaskNotificationI
   void SetTaskNotificationIdentifiers(TaskNotificationIdentifiers identifiers);
   void Refresh();
   void SetAmount(int amount) override;
+  // The amount shown now (0 while hidden).
+  int shownAmount() const noexcept { return _shownAmount; }
   void DidLoadNoData() override { SetAmount(0); }
   void DidFailToLoadData() override { SetAmount(0); }
 
@@ -56,6 +58,7 @@ class TaskNotificationIndicatorView : public BaseView, public ITaskNotificationI
   std::shared_ptr<ITaskNotificationIndicatorPresenter> _presenter;
   bool _initialized = false;
   std::shared_ptr<Engine::Coroutine> _pendingUpdate;
+  int _shownAmount = 0;
 };
 
 }  // namespace Orvex::UI

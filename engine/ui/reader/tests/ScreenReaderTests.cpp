@@ -250,3 +250,42 @@ TEST(ScreenReaderText, RichTextIsReadAsShown) {
   EXPECT_EQ(Reader::ShownText("a <unknown> b"), "a <unknown> b");
   EXPECT_EQ(Reader::ShownText("<b>kept</b>", false), "<b>kept</b>");
 }
+
+namespace {
+
+// A component of a layer above the engine, which only a component reader can read.
+class Medal : public Component {
+ public:
+  int rank = 0;
+};
+
+}  // namespace
+
+TEST_F(ScreenReaderTest, AComponentReaderIsAskedOnlyForTheTypesItTakesAndANewOneCountsAtOnce) {
+  Place(*home, "Gold", 0, 1700, 100, 100)->AddComponent<Medal>()->rank = 1;
+  Place(*home, "Silver", 100, 1700, 100, 100)->AddComponent<Medal>()->rank = 2;
+  int asked = 0;
+  Reader::AddComponentReader<Medal>([&](const Medal& medal, Reader::Element& element) {
+    ++asked;
+    element.kind = Reader::Kind::Badge;
+    element.text = "#" + std::to_string(medal.rank);
+    return true;
+  });
+  auto text = Reader::ToText(ReadHome());
+  EXPECT_EQ(asked, 2);
+  EXPECT_NE(text.find("badge Gold \"#1\""), std::string::npos) << text;
+  EXPECT_NE(text.find("badge Silver \"#2\""), std::string::npos) << text;
+  // An untyped reader added between two reads hears every component of the next one.
+  int components = 0;
+  Reader::AddComponentReader([&](const Component&, Reader::Element&) {
+    ++components;
+    return false;
+  });
+  ReadHome();
+  EXPECT_EQ(asked, 4);
+  EXPECT_GT(components, 20);
+  Reader::ClearComponentReaders();
+  text = Reader::ToText(ReadHome());
+  EXPECT_EQ(asked, 4);
+  EXPECT_EQ(text.find("badge"), std::string::npos) << text;
+}
