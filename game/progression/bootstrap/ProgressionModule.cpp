@@ -17,6 +17,7 @@
 #include "game/progression/tiers/TierOverviewPresenter.h"
 #include "game/content/GameContentActions.h"
 #include "startup/ApplicationMessages.h"
+#include "game/progression/presentation/templates/TierOverviewTemplate.h"
 #include "startup/account/presentation/AccountSessionVariables.h"
 #include "startup/modules/PreloadContributions.h"
 #include "startup/modules/Resolve.h"
@@ -74,5 +75,7 @@ void ProgressionModule::RegisterPresentation(Container& container) {
   // The tier-up claim presenter is VNTTiersPresentationDependencyRegistrator's; the default claim and the overview
   // presenters are VNTRewardsPresentationDependencyRegistrator's.
 }
+
+void ProgressionModule::RegisterTemplates() { RegisterProgressionTemplates(); }
 
 }  // namespace VNT::Progression

@@ -17,6 +17,7 @@ class ProgressionModule final : public Startup::GameModule {
   void RegisterAssetTypes() override;
   // The tier overview's presenter.
   void RegisterPresentation(Container& container) override;
+  void RegisterTemplates() override;
 };
 
 }  // namespace VNT::Progression

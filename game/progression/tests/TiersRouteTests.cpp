@@ -1,0 +1,147 @@
+// The tier overview behind the main router: the link the progression module's templates add routes
+// the tier overview's view type to a screen made from its template, which asks its presenter once
+// and shows the ladder as a carousel opened on the next tier.
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <memory>
+#include <string>
+
+#include "engine/content/AssetRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/text/LocalizationSettings.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/reader/ScreenReader.h"
+#include "framework/collection-view/tests/CollectionViewTestSupport.h"
+#include "framework/core/bus/MessageBus.h"
+#include "framework/core/container/DependencyContainer.h"
+#include "framework/presentation/navigation/ContentRestrictionHandler.h"
+#include "framework/presentation/navigation/DeeplinkCollection.h"
+#include "framework/presentation/navigation/Router.h"
+#include "framework/presentation/navigation/UINavigationController.h"
+#include "game/progression/presentation/TierOverview.h"
+#include "game/progression/presentation/templates/TierOverviewTemplate.h"
+#include "game/ui/templates/ScreenLinks.h"
+
+namespace VNT::Progression {
+namespace {
+
+namespace Content = Orvex::Content;
+constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+
+// Answers with the ladder of five tiers, 900 current and 1,500 highest tier points (tier 3 current,
+// tier 2 next), as the mapper would have flagged them.
+struct LadderPresenter final : Content::ITierOverviewPresenter {
+  void Bind(std::shared_ptr<Content::ITierOverviewView> bound) override { view = std::move(bound); }
+  void Unbind() override { view.reset(); }
+  Engine::Task<void> LoadDataAsync() override {
+    ++loads;
+    Content::TierViewModelList tiers;
+    const std::int32_t bounds[] = {0, 100, 300, 700, 1500, kMax};
+    for (std::int32_t level = 5; level >= 1; --level) {
+      auto tier = std::make_shared<Content::TierViewModel>();
+      tier->id = 100 + level, tier->level = level;
+      tier->minPoints = bounds[5 - level], tier->maxPoints = bounds[6 - level];
+      tier->isUnlocked = tier->minPoints <= 1500;
+      tier->isCurrent = tier->minPoints <= 900 && 900 < tier->maxPoints;
+      tier->isNext = level == 2;
+      tiers.push_back(tier);
+    }
+    if (view) view->DidLoadData(tiers, 900);
+    return Engine::CompletedTask();
+  }
+  std::shared_ptr<Content::ITierOverviewView> view;
+  int loads = 0;
+};
+
+class TierOverviewRouteTest : public Orvex::CollectionView::Testing::CollectionViewFixture {
+ protected:
+  TierOverviewRouteTest() {
+    auto& container = Orvex::Core::DependencyContainer::Instance();
+    container.ClearAll();
+    Engine::LocalizationSettings::Reset();
+    Engine::LocalizationSettings::Load(VNT_LOCALIZATION_DIR);
+    Engine::LocalizationSettings::SetSelectedLocale(Engine::LocalizationSettings::AvailableLocales().GetLocale("en"));
+    container.RegisterSingleton<Orvex::Core::IMessageBus>(std::make_shared<Orvex::Core::MessageBus>());
+    container.RegisterSingleton<Orvex::Presentation::IContentRestrictionHandler>(
+        std::make_shared<Orvex::Presentation::ContentRestrictionHandler>());
+    container.RegisterSingleton<Content::ITierOverviewPresenter>(presenter);
+    VNT::UI::Templates::ClearMainLinks();
+    // What the progression module's entry does for the view and its templates (the view types are
+    // process-wide: run apart, as CTest runs each case).
+    RegisterTierOverviewViewTypes();
+    RegisterProgressionTemplates();
+
+    auto navigationObject = Engine::GameObject::Create("Navigation", canvas.get());
+    navigationObject->SetActive(false);
+    auto& navigationRect = Engine::RectTransform::GetOrAdd(*navigationObject);
+    navigationRect.SetAnchorMin({0, 0});
+    navigationRect.SetAnchorMax({1, 1});
+    navigationRect.SetSizeDelta({0, 0});
+    auto view = Engine::RectTransform::GetOrAdd(*Engine::GameObject::Create("View", navigationObject.get())).SharedAs<Engine::RectTransform>();
+    view->SetAnchorMin({0, 0});
+    view->SetAnchorMax({1, 1});
+    view->SetSizeDelta({0, 0});
+    navigation = navigationObject->AddComponent<Orvex::Presentation::UINavigationController>();
+    navigation->SetTemplate(view, nullptr, {}, true);
+    navigationObject->SetActive(true);
+    auto routerObject = Engine::GameObject::Create("Router", canvas.get());
+    routerObject->SetActive(false);
+    router = routerObject->AddComponent<Orvex::Presentation::Router>();
+    auto links = std::make_shared<Orvex::Presentation::DeeplinkCollection>();
+    for (const auto& link : VNT::UI::Templates::AddedMainLinks()) links->GetAll().push_back(link);
+    router->SetParts(links, {}, navigation);
+    routerObject->SetActive(true);
+    engine.RunFrames(1);
+  }
+  ~TierOverviewRouteTest() override {
+    Engine::DestroyImmediate(canvas.get());
+    VNT::UI::Templates::ClearMainLinks();
+    Engine::AssetRegistry::Clear();
+    Orvex::Core::DependencyContainer::Instance().ClearAll();
+    Engine::LocalizationSettings::Reset();
+  }
+
+  std::string Show() {
+    auto top = navigation->topViewController();
+    if (!top || !top->GetGameObject()) return "no screen";
+    return Engine::Reader::ToText(Engine::Reader::Read({{.name = "", .root = top->GetGameObject()->SharedAs<Engine::GameObject>()}}));
+  }
+
+  std::shared_ptr<LadderPresenter> presenter = std::make_shared<LadderPresenter>();
+  std::shared_ptr<Orvex::Presentation::UINavigationController> navigation;
+  std::shared_ptr<Orvex::Presentation::Router> router;
+};
+
+TEST_F(TierOverviewRouteTest, TheTierOverviewOpensFromItsViewTypeOnTheNextTier) {
+  ASSERT_TRUE(router->HasRouteToViewType(Engine::TypeOf<Content::ITierOverviewView>())) << "no link for the tier overview";
+  const auto before = navigation->allViewControllers().size();
+  router->RouteToViewType(Engine::TypeOf<Content::ITierOverviewView>(), nullptr, {});
+  ASSERT_TRUE(engine.RunUntil([&] { return navigation->allViewControllers().size() > before; }, 100));
+  engine.RunFrames(20);
+  auto top = navigation->topViewController();
+  ASSERT_TRUE(top && top->GetGameObject()->GetComponent<TierOverviewView>()) << Show();
+  EXPECT_EQ(presenter->loads, 1) << "asked once, when it loads";
+
+  auto* view = top->GetGameObject()->GetComponent<TierOverviewView>().get();
+  ASSERT_EQ(view->tiers().size(), 5u);
+  auto* list = view->overviewCollectionView.get();
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->tierPoints(), 900);
+  // Only the next tier's page is in view: tier 2, current (its tooltip with the points) and reached
+  // (its reward earned), with its bounds.
+  const std::string text = Show();
+  for (const char* line : {"text Level \"2\"", "text MinPoints \" 700\"", "text MaxPoints \" 1500\"", "text Points \"900\"",
+                           "text Subtitle \"Reward earned\"", "text Title \"Season tiers\""})
+    EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+  for (const char* level : {"text Level \"1\"", "text Level \"3\"", "text Level \"4\"", "text Level \"5\""})
+    EXPECT_EQ(text.find(level), std::string::npos) << level << " is out of view\n" << text;
+  EXPECT_NE(text.find("All rewards"), std::string::npos) << text;
+  EXPECT_NE(text.find("Event shop"), std::string::npos) << text;
+
+  EXPECT_TRUE(top->respondsToBackButton) << "the back key closes it";
+}
+
+}  // namespace
+}  // namespace VNT::Progression
