@@ -10,19 +10,16 @@
 #include "engine/content/AssetRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/text/LocalizationSettings.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/reader/ScreenReader.h"
 #include "framework/collection-view/tests/CollectionViewTestSupport.h"
 #include "framework/core/bus/MessageBus.h"
 #include "framework/core/container/DependencyContainer.h"
 #include "framework/presentation/navigation/ContentRestrictionHandler.h"
-#include "framework/presentation/navigation/DeeplinkCollection.h"
-#include "framework/presentation/navigation/Router.h"
-#include "framework/presentation/navigation/UINavigationController.h"
 #include "game/progression/presentation/TierOverview.h"
 #include "game/progression/presentation/templates/TierOverviewTemplate.h"
 #include "game/ui/templates/ScreenLinks.h"
+#include "game/ui/templates/tests/MainRouterTestSupport.h"
 
 namespace VNT::Progression {
 namespace {
@@ -73,26 +70,9 @@ class TierOverviewRouteTest : public Orvex::CollectionView::Testing::CollectionV
     RegisterTierOverviewViewTypes();
     RegisterProgressionTemplates();
 
-    auto navigationObject = Engine::GameObject::Create("Navigation", canvas.get());
-    navigationObject->SetActive(false);
-    auto& navigationRect = Engine::RectTransform::GetOrAdd(*navigationObject);
-    navigationRect.SetAnchorMin({0, 0});
-    navigationRect.SetAnchorMax({1, 1});
-    navigationRect.SetSizeDelta({0, 0});
-    auto view = Engine::RectTransform::GetOrAdd(*Engine::GameObject::Create("View", navigationObject.get())).SharedAs<Engine::RectTransform>();
-    view->SetAnchorMin({0, 0});
-    view->SetAnchorMax({1, 1});
-    view->SetSizeDelta({0, 0});
-    navigation = navigationObject->AddComponent<Orvex::Presentation::UINavigationController>();
-    navigation->SetTemplate(view, nullptr, {}, true);
-    navigationObject->SetActive(true);
-    auto routerObject = Engine::GameObject::Create("Router", canvas.get());
-    routerObject->SetActive(false);
-    router = routerObject->AddComponent<Orvex::Presentation::Router>();
-    auto links = std::make_shared<Orvex::Presentation::DeeplinkCollection>();
-    for (const auto& link : VNT::UI::Templates::AddedMainLinks()) links->GetAll().push_back(link);
-    router->SetParts(links, {}, navigation);
-    routerObject->SetActive(true);
+    auto stack = VNT::UI::Templates::Testing::MakeMainRouterStack(*canvas);
+    navigation = stack.navigation;
+    router = stack.router;
     engine.RunFrames(1);
   }
   ~TierOverviewRouteTest() override {
