@@ -32,18 +32,6 @@ Engine::GameObject* ContentOf(const Orvex::Presentation::TileViewControllerView&
   return view._contentCanvasGroup->GetGameObject();
 }
 
-Account::FranchiseBindableView* FranchiseName(const char* name, Engine::GameObject* parent) {
-  auto* view = Bindable<Account::FranchiseBindableView>(name, parent);
-  BoundText<Account::FranchiseTextBindingWrapper, Account::FranchiseNameTextBinding>(*view, "Name", view->GetGameObject());
-  return view;
-}
-
-Account::UserBindableView* UserName(const char* name, Engine::GameObject* parent) {
-  auto* view = Bindable<Account::UserBindableView>(name, parent);
-  BoundText<Account::UserTextBindingWrapper, Account::UserNameTextBinding>(*view, "Name", view->GetGameObject());
-  return view;
-}
-
 // The league: this week's opponent, its owner and record; the standings open on a tap.
 Engine::GameObject* LeagueTile(Engine::GameObject* grid) {
   std::shared_ptr<LeagueTileView> view;
