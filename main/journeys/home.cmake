@@ -13,3 +13,10 @@ add_test(NAME vnt_journey_home_league_replay_by_taps_from_the_versus_skip_to_the
                  --lines 1 "/plays 200"
                  --lines 1 "screen stack: MainTab > MatchExperience > MatchReport")
 set_tests_properties(vnt_journey_home_league_replay_by_taps_from_the_versus_skip_to_the_report PROPERTIES TIMEOUT 600)
+# The league's calendar and bracket from the Home page's tiles: this week's opponent in the calendar,
+# a played week's report (its quarters add up to the week's score) closed by the back key, the
+# projected bracket with the own franchise in it; nothing of the account changes.
+add_test(NAME vnt_journey_home_league_calendar_and_bracket_from_the_home_tiles
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-home-league-calendar-and-bracket
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/home-league-calendar-and-bracket.vnt --seed --check home)
+set_tests_properties(vnt_journey_home_league_calendar_and_bracket_from_the_home_tiles PROPERTIES TIMEOUT 600)
