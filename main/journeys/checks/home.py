@@ -38,6 +38,41 @@ def report_problems(out):
     return []
 
 
+TICKET_CURRENCY = 3  # the quick game's ticket is bought with one of it
+
+
+def balance(entry, currency):
+    for held in (entry or {}).get("economy", {}).get("balances", []):
+        if held.get("currencyId") == currency:
+            return held.get("amount")
+    return None
+
+
+def season_records(out):
+    """The reward track tile's (wins, losses) in each `show` of the Home page, in order."""
+    return [(int(w), int(l)) for w, l in re.findall(
+        r"^ *RewardTrack\n *Content\n *Season\n *text Wins \"(\d+)\"\n *text Losses \"(\d+)\"", out, re.MULTILINE)]
+
+
+def quick_game_problems(before, after, out):
+    """A quick game played from its screen: one ticket bought and applied (the buy sent once, no
+    ticket left unused), and the season record on the Home page one game longer."""
+    if "screen QuickGame\n" not in out:
+        return []
+    found = []
+    spent = (balance(before, TICKET_CURRENCY) or 0) - (balance(after, TICKET_CURRENCY) or 0)
+    if spent != 1:
+        found.append(f"the quick game spent {spent} of currency {TICKET_CURRENCY}, not one ticket's price")
+    held = {c["id"] for c in (before or {}).get("inventory", {}).get("consumables", [])}
+    left = [c for c in (after or {}).get("inventory", {}).get("consumables", []) if c["id"] not in held]
+    if left:
+        found.append(f"the bought ticket was not applied to the match: {left}")
+    records = season_records(out)
+    if len(records) < 2 or sum(records[-1]) != sum(records[0]) + 1:
+        found.append(f"the season record on the Home page went {records[:1]} -> {records[-1:]}, not one game more")
+    return found
+
+
 def problems(before, after, out):
     found = []
     kept = account(after, READY_FRANCHISE)
@@ -56,9 +91,10 @@ def problems(before, after, out):
         if f'text Name "{name}"' not in bracket:
             found.append(f"the bracket shows no match of the kept franchise {name!r}")
     found += report_problems(out)
+    found += quick_game_problems(account(before, READY_FRANCHISE), kept, out)
     if kept.get("leagueId") != 12:
         found.append(f"the franchise is kept in league {kept.get('leagueId')}, not 12")
     earlier = account(before, READY_FRANCHISE)
-    if earlier is not None and earlier.get("economy") != kept.get("economy"):
+    if earlier is not None and "screen QuickGame\n" not in out and earlier.get("economy") != kept.get("economy"):
         found.append("reading the Home page and the league's screens changed the account's economy")
     return found

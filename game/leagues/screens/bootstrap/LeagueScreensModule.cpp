@@ -21,6 +21,7 @@
 #include "game/leagues/screens/presentation/MatchTiles.h"
 #include "game/leagues/screens/presentation/PlayOffProgression.h"
 #include "game/leagues/screens/presentation/PlayOffTiles.h"
+#include "game/leagues/screens/presentation/QuickGameTemplates.h"
 #include "game/leagues/screens/presentation/StandingList.h"
 
 namespace VNT::Leagues {
@@ -66,6 +67,7 @@ void LeagueScreensModule::RegisterTemplates() {
   // Standings, calendars, reports and the quick game route to the head-to-head comparison.
   RegisterFranchiseCompareViewTypes();
   RegisterLeagueScreenTemplates();
+  RegisterQuickGameTemplates();
   RegisterHomeTemplates();
 }
 

@@ -84,10 +84,10 @@ Engine::GameObject* PlayOffTile(Engine::GameObject* grid) {
   return view->GetGameObject();
 }
 
-// The quick game's next opponent beside the own franchise.
+// The quick game's next opponent beside the own franchise; a tap opens the quick game.
 Engine::GameObject* QuickGameTile(Engine::GameObject* grid) {
   std::shared_ptr<Modes::QuickGameNextOpponentTileView> view;
-  MakeTile<Modes::QuickGameNextOpponentTileViewController>("QuickGame", grid, nullptr, view);
+  MakeTile<Modes::QuickGameNextOpponentTileViewController>("QuickGame", grid, LinkTo("QuickGame", "vnt://quickgame"), view);
   auto* content = ContentOf(*view);
   view->_homeFranchiseBindableView = FranchiseName("Home", content);
   view->_awayFranchiseBindableView = FranchiseName("Away", content);
@@ -144,8 +144,8 @@ std::shared_ptr<Engine::GameObject> MakeMainTabHomeTemplate() {
       std::dynamic_pointer_cast<Orvex::Presentation::UIViewControllerTransitionAnimator>(Orvex::Core::ConfigAssetRegistry::Load(kGridAnimator));
   grid->definition = definition;
   auto* tiles = Part("Tiles", object.get()).get();
-  const std::vector<Engine::GameObject*> made = {LeagueTile(tiles),      QuickGameTile(tiles),     CalendarTile(tiles), PlayOffTile(tiles),
-                                                 RewardTrackTile(tiles), WeekendLeagueTile(tiles), CountdownTile(tiles)};
+  const std::vector<Engine::GameObject*> made = {LeagueTile(tiles),   RewardTrackTile(tiles),   QuickGameTile(tiles), CalendarTile(tiles),
+                                                 PlayOffTile(tiles), WeekendLeagueTile(tiles), CountdownTile(tiles)};
   GiveGridAnimations(*grid, made);
   MakeTouchable(*object);
   object->SetActive(true);

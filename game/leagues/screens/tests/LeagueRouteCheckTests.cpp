@@ -32,6 +32,7 @@
 #include "game/leagues/screens/presentation/StandingList.h"
 #include "game/match/presentation/IMatchReportView.h"
 #include "game/match/presentation/MatchExperienceView.h"
+#include "game/modes/quickgame/QuickGamePickOpponent.h"
 #include "game/modes/quickgame/QuickGameViewInterfaces.h"
 #include "game/modes/weekendleague/WeekendLeagueExplanations.h"
 #include "game/modes/weekendleague/WeekendLeagueRegistration.h"
@@ -97,6 +98,13 @@ struct PlayOffPresenter final : IMatchPlayOffPresenter, Quiet<IMatchPlayOffView>
   void DidTapMatch(const Match::MatchViewModelPtr&) override {}
   Loads& loads;
 };
+struct PickOpponentPresenter final : Modes::IQuickGamePickOpponentPresenter, Quiet<Modes::IQuickGamePickOpponentView> {
+  explicit PickOpponentPresenter(Loads& loads) : loads(loads) {}
+  Engine::Task<void> LoadDataAsync() override { return loads.Note("opponents"); }
+  Engine::Task<void> ChooseOpponentAsync(std::int64_t) override { return Engine::CompletedTask(); }
+  void OpenCompare(std::int64_t) override {}
+  Loads& loads;
+};
 struct StandingsPresenter final : IStandingListPresenter, Quiet<IStandingListView> {
   explicit StandingsPresenter(Loads& loads) : loads(loads) {}
   Engine::Task<void> LoadDataAsync() override { return loads.Note("standings"); }
@@ -123,6 +131,7 @@ class LeagueRouteCheckTest : public Orvex::CollectionView::Testing::CollectionVi
     container.RegisterSingleton<IMatchCalendarPresenter>(std::make_shared<CalendarPresenter>(loads));
     container.RegisterSingleton<IMatchPlayOffPresenter>(std::make_shared<PlayOffPresenter>(loads));
     container.RegisterSingleton<IStandingListPresenter>(std::make_shared<StandingsPresenter>(loads));
+    container.RegisterSingleton<Modes::IQuickGamePickOpponentPresenter>(std::make_shared<PickOpponentPresenter>(loads));
 
     auto navigationObject = Engine::GameObject::Create("Navigation", canvas.get());
     navigationObject->SetActive(false);
@@ -213,6 +222,8 @@ TEST_F(LeagueRouteCheckTest, EveryRoutedViewTypeOpensItsScreenWithItsDataLoaded)
       {"the league tile", Engine::TypeOf<IStandingListView>(), nullptr, &Shows<StandingListView>, "standings"},
       {"the league screens", Engine::TypeOf<IMatchCalendarView>(), nullptr, &Shows<MatchCalendarView>, "calendar"},
       {"the league screens", Engine::TypeOf<IMatchPlayOffView>(), nullptr, &Shows<MatchPlayOffView>, "bracket"},
+      {"the quick game screen", Engine::TypeOf<Modes::IQuickGamePickOpponentView>(), nullptr, &Shows<Modes::QuickGamePickOpponentView>,
+       "opponents"},
   };
   for (const auto& route : routed) {
     SCOPED_TRACE(std::string(route.type->FullName()) + ", routed to by " + route.by);
@@ -233,7 +244,6 @@ TEST_F(LeagueRouteCheckTest, TheRoutedViewTypesWithoutAScreenYetAreTheQuickGameA
     Engine::TypeId type;
   };
   const Lacking lacking[] = {
-      {"the quick game's opponent pick", Engine::TypeOf<Modes::IQuickGamePickOpponentView>()},
       {"the quick game's reward track", Engine::TypeOf<Modes::IQuickGameRewardTrackView>()},
       {"the weekend league's registration", Engine::TypeOf<Modes::IWeekendLeagueRegisterView>()},
       {"the weekend league", Engine::TypeOf<Modes::IWeekendLeagueView>()},
