@@ -6,8 +6,6 @@
 #include "framework/presentation/navigation/DeeplinkDefinition.h"
 #include "game/leagues/presentation/SessionLeagueJoinViewController.h"
 #include "game/leagues/screens/presentation/LeagueOverlayDefinitions.h"
-#include "game/leagues/screens/presentation/MatchExperienceOverlays.h"
-#include "game/leagues/screens/presentation/MatchReport.h"
 #include "game/match/presentation/MatchExperienceViewController.h"
 #include "game/packs/presentation/EntityReferenceClaimViewController.h"
 #include "game/packs/presentation/PackAssignScreen.h"
@@ -49,10 +47,6 @@ std::shared_ptr<Orvex::Presentation::DeeplinkCollection> MainLinks() {
   VNT::Packs::RegisterEntityReferenceClaimViewTypes();
   auto links = std::make_shared<Orvex::Presentation::DeeplinkCollection>();
   links->GetAll() = {
-      Link("MatchExperienceVersus", "vnt://matchexperienceversus", Engine::TypeOf<VNT::Leagues::MatchExperienceVersusView>(),
-           Mode::OverCurrentContext),
-      Link("MatchReport", "vnt://matchreport", Engine::TypeOf<VNT::Leagues::MatchReportView>(), Mode::OverCurrentContext),
-      Link("LeagueJoin", "vnt://leaguejoin", Engine::TypeOf<VNT::Leagues::LeagueJoinView>(), Mode::FullScreen),
       // The outside web shop returns through this link with "invoice_id".
       Link("ExternalPurchaseRedirect", "vnt://externalpurchaseredirect", Engine::TypeOf<VNT::Shop::ExternalPurchaseRedirectView>(),
            Mode::OverCurrentContext),

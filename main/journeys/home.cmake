@@ -13,3 +13,19 @@ add_test(NAME vnt_journey_home_league_replay_by_taps_from_the_versus_skip_to_the
                  --lines 1 "/plays 200"
                  --lines 1 "screen stack: MainTab > MatchExperience > MatchReport")
 set_tests_properties(vnt_journey_home_league_replay_by_taps_from_the_versus_skip_to_the_report PROPERTIES TIMEOUT 600)
+# The league's calendar and bracket from the Home page's tiles: this week's opponent in the calendar,
+# a played week's report (its quarters add up to the week's score) closed by the back key, the
+# projected bracket with the own franchise in it; nothing of the account changes.
+add_test(NAME vnt_journey_home_league_calendar_and_bracket_from_the_home_tiles
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-home-league-calendar-and-bracket
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/home-league-calendar-and-bracket.vnt --seed --check home)
+set_tests_properties(vnt_journey_home_league_calendar_and_bracket_from_the_home_tiles PROPERTIES TIMEOUT 600)
+# A quick game by taps from the Home page's quick game tile: the opponent choice, the skip toggle,
+# the ticket's play button tapped twice quickly (one buy, one apply); the stand-in took one ticket's price and applied the ticket, and the
+# reward track tile's season record counts one more game.
+add_test(NAME vnt_journey_home_quick_game_played_by_taps_from_the_home_tile
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-home-quick-game
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/home-quick-game.vnt --seed --check home
+                 --lines 1 "server POST /api/v2/user/payment/buy 200"
+                 --lines 1 "/apply 200")
+set_tests_properties(vnt_journey_home_quick_game_played_by_taps_from_the_home_tile PROPERTIES TIMEOUT 600)

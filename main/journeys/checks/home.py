@@ -1,5 +1,6 @@
-"""The Home tab's journeys against what the stand-in holds: the dashboard and the standings show the
-signed-in franchise as it is kept, and reading the Home page changes nothing of the account."""
+"""The Home tab's journeys against what the stand-in holds: the dashboard, the standings and the
+bracket show the signed-in franchise as it is kept, a played week's report adds up to the score the
+calendar read, and reading the league's screens changes nothing of the account."""
 import re
 
 READY_FRANCHISE = 7001  # the ready player's franchise, in generated league 12
@@ -20,20 +21,80 @@ def shown_side(out, tile, side):
     return found[-1][1] if found else None
 
 
+def report_problems(out):
+    """A week's report opened from the calendar: its quarters (the plays' read) add up to the score
+    the calendar's cell showed (the matches' read)."""
+    if "screen MatchCalendar" not in out or "screen MatchReport" not in out:
+        return []
+    report = out[out.index("screen MatchReport"):]
+    quarters = re.findall(r"^ *Quarter\[\d\]\n *text Away \"(\d+)\"\n *text Home \"(\d+)\"", report, re.MULTILINE)
+    week = re.search(r"^ *cell Past\(Clone\)\[\d+\] .*\n *Match\n *text AwayScore \"(\d+)\"\n *text HomeScore \"(\d+)\"", out,
+                     re.MULTILINE)
+    if not quarters or not week:
+        return ["the report's quarters or the calendar's played week are not shown"]
+    away, home = sum(int(a) for a, _ in quarters), sum(int(h) for _, h in quarters)
+    if (away, home) != (int(week.group(1)), int(week.group(2))):
+        return [f"the report's quarters add up to {away}-{home}, the calendar showed {week.group(1)}-{week.group(2)}"]
+    return []
+
+
+TICKET_CURRENCY = 3  # the quick game's ticket is bought with one of it
+
+
+def balance(entry, currency):
+    for held in (entry or {}).get("economy", {}).get("balances", []):
+        if held.get("currencyId") == currency:
+            return held.get("amount")
+    return None
+
+
+def season_records(out):
+    """The reward track tile's (wins, losses) in each `show` of the Home page, in order."""
+    return [(int(w), int(l)) for w, l in re.findall(
+        r"^ *RewardTrack\n *Content\n *Season\n *text Wins \"(\d+)\"\n *text Losses \"(\d+)\"", out, re.MULTILINE)]
+
+
+def quick_game_problems(before, after, out):
+    """A quick game played from its screen: one ticket bought and applied (the buy sent once, no
+    ticket left unused), and the season record on the Home page one game longer."""
+    if "screen QuickGame\n" not in out:
+        return []
+    found = []
+    spent = (balance(before, TICKET_CURRENCY) or 0) - (balance(after, TICKET_CURRENCY) or 0)
+    if spent != 1:
+        found.append(f"the quick game spent {spent} of currency {TICKET_CURRENCY}, not one ticket's price")
+    held = {c["id"] for c in (before or {}).get("inventory", {}).get("consumables", [])}
+    left = [c for c in (after or {}).get("inventory", {}).get("consumables", []) if c["id"] not in held]
+    if left:
+        found.append(f"the bought ticket was not applied to the match: {left}")
+    records = season_records(out)
+    if len(records) < 2 or sum(records[-1]) != sum(records[0]) + 1:
+        found.append(f"the season record on the Home page went {records[:1]} -> {records[-1:]}, not one game more")
+    return found
+
+
 def problems(before, after, out):
     found = []
     kept = account(after, READY_FRANCHISE)
     if kept is None:
         return [f"the stand-in keeps no account with franchise {READY_FRANCHISE}"]
     name = kept["franchise"]["name"]
-    shown = shown_side(out, "QuickGame", "Home")
-    if shown != name:
-        found.append(f"the quick game tile shows the own side as {shown!r}, the stand-in keeps {name!r}")
-    if not re.search(r"^ *cell Row\(Clone\)\[\d+\] \"" + re.escape(name) + r"\"", out, re.MULTILINE):
+    if re.search(r"^ *QuickGame$", out, re.MULTILINE):
+        shown = shown_side(out, "QuickGame", "Home")
+        if shown != name:
+            found.append(f"the quick game tile shows the own side as {shown!r}, the stand-in keeps {name!r}")
+    if "screen LeagueStandings" in out and not re.search(r"^ *cell Row\(Clone\)\[\d+\] \"" + re.escape(name) + r"\"", out,
+                                                          re.MULTILINE):
         found.append(f"the standings show no row of the kept franchise {name!r}")
+    if "screen MatchPlayOff" in out:
+        bracket = out[out.rindex("screen MatchPlayOff"):]
+        if f'text Name "{name}"' not in bracket:
+            found.append(f"the bracket shows no match of the kept franchise {name!r}")
+    found += report_problems(out)
+    found += quick_game_problems(account(before, READY_FRANCHISE), kept, out)
     if kept.get("leagueId") != 12:
         found.append(f"the franchise is kept in league {kept.get('leagueId')}, not 12")
     earlier = account(before, READY_FRANCHISE)
-    if earlier is not None and earlier.get("economy") != kept.get("economy"):
-        found.append("reading the Home page changed the account's economy")
+    if earlier is not None and "screen QuickGame\n" not in out and earlier.get("economy") != kept.get("economy"):
+        found.append("reading the Home page and the league's screens changed the account's economy")
     return found

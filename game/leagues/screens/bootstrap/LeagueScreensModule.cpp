@@ -21,6 +21,8 @@
 #include "game/leagues/screens/presentation/MatchTiles.h"
 #include "game/leagues/screens/presentation/PlayOffProgression.h"
 #include "game/leagues/screens/presentation/PlayOffTiles.h"
+#include "game/leagues/screens/presentation/QuickGameTemplates.h"
+#include "game/leagues/screens/presentation/StandingList.h"
 
 namespace VNT::Leagues {
 
@@ -50,17 +52,22 @@ void LeagueScreensModule::RegisterPresentation(Startup::GameModule::Container& c
   container.Register<ILeagueEndedTilePresenter, LeagueEndedTilePresenter>(DependencyScope::PerResolve);
   container.Register<ILeagueInvitePresenter, LeagueInvitePresenter>(DependencyScope::PerResolve);
   container.Register<ILeagueJoinTilePresenter, LeagueJoinTilePresenter>(DependencyScope::PerResolve);
-  // The replay and the match lists route to the report by its view type, the replay to the versus
-  // overlay by its own.
-  Orvex::Presentation::ViewTypeRegistry::Register<MatchReportView, Match::IMatchReportView>();
-  Orvex::Presentation::ViewTypeRegistry::Register<MatchExperienceVersusView, Match::IMatchExperienceVersusView>();
-  Orvex::Presentation::ViewTypeRegistry::Register<MatchExperienceResultView, Match::IMatchExperienceResultView>();
-  // Standings, calendars, reports and the quick game route to the head-to-head comparison.
-  RegisterFranchiseCompareViewTypes();
 }
 
 void LeagueScreensModule::RegisterTemplates() {
+  // The view types the screens route to, beside the templates and links that serve them: the
+  // replay and the match lists route to the report by its view type, the replay to the versus
+  // overlay by its own; the tiles to the standings, calendar and bracket.
+  Orvex::Presentation::ViewTypeRegistry::Register<MatchReportView, Match::IMatchReportView>();
+  Orvex::Presentation::ViewTypeRegistry::Register<MatchExperienceVersusView, Match::IMatchExperienceVersusView>();
+  Orvex::Presentation::ViewTypeRegistry::Register<MatchExperienceResultView, Match::IMatchExperienceResultView>();
+  Orvex::Presentation::ViewTypeRegistry::Register<StandingListView, IStandingListView>();
+  Orvex::Presentation::ViewTypeRegistry::Register<MatchCalendarView, IMatchCalendarView>();
+  Orvex::Presentation::ViewTypeRegistry::Register<MatchPlayOffView, IMatchPlayOffView>();
+  // Standings, calendars, reports and the quick game route to the head-to-head comparison.
+  RegisterFranchiseCompareViewTypes();
   RegisterLeagueScreenTemplates();
+  RegisterQuickGameTemplates();
   RegisterHomeTemplates();
 }
 

@@ -470,7 +470,9 @@ void FranchiseCompareViewController::HandleOnMatchSelected(Match::MatchViewModel
 }
 
 void RegisterFranchiseCompareViewTypes() {
-  Orvex::Presentation::ViewTypeRegistry::Register<FranchiseLeagueCompareView, IFranchiseLeagueCompareView>();
+  // Both contracts: the standings and the friends' lists route to the plain comparison, the
+  // calendars, reports and the quick game to the league one (the registry does not follow bases).
+  Orvex::Presentation::ViewTypeRegistry::Register<FranchiseLeagueCompareView, IFranchiseLeagueCompareView, IFranchiseCompareView>();
 }
 
 }  // namespace VNT::Leagues

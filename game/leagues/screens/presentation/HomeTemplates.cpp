@@ -9,7 +9,9 @@
 #include "game/leagues/presentation/CountDownTimerBindings.h"
 #include "game/leagues/presentation/CountDownTimerPresenter.h"
 #include "game/leagues/screens/presentation/LeagueDashboard.h"
+#include "game/leagues/screens/presentation/MatchCalendarTile.h"
 #include "game/leagues/screens/presentation/MatchTiles.h"
+#include "game/leagues/screens/presentation/PlayOffTiles.h"
 #include "game/leagues/screens/presentation/StandingBindings.h"
 #include "game/leagues/screens/presentation/TileTemplateParts.h"
 #include "game/modes/presentation/SeasonBindings.h"
@@ -27,21 +29,12 @@ using namespace TileParts;
 namespace {
 
 constexpr const char* kGridAnimator = "Transition.Grid";
+constexpr const char* kTable = "League";
+
+Engine::LocalizedString Text(const char* key) { return Engine::LocalizedString(kTable, key); }
 
 Engine::GameObject* ContentOf(const Orvex::Presentation::TileViewControllerView& view) {
   return view._contentCanvasGroup->GetGameObject();
-}
-
-Account::FranchiseBindableView* FranchiseName(const char* name, Engine::GameObject* parent) {
-  auto* view = Bindable<Account::FranchiseBindableView>(name, parent);
-  BoundText<Account::FranchiseTextBindingWrapper, Account::FranchiseNameTextBinding>(*view, "Name", view->GetGameObject());
-  return view;
-}
-
-Account::UserBindableView* UserName(const char* name, Engine::GameObject* parent) {
-  auto* view = Bindable<Account::UserBindableView>(name, parent);
-  BoundText<Account::UserTextBindingWrapper, Account::UserNameTextBinding>(*view, "Name", view->GetGameObject());
-  return view;
 }
 
 // The league: this week's opponent, its owner and record; the standings open on a tap.
@@ -57,10 +50,44 @@ Engine::GameObject* LeagueTile(Engine::GameObject* grid) {
   return view->GetGameObject();
 }
 
-// The quick game's next opponent beside the own franchise.
+// The calendar: a title; a tap opens the own franchise's weeks.
+Engine::GameObject* CalendarTile(Engine::GameObject* grid) {
+  std::shared_ptr<MatchCalendarTileView> view;
+  MakeTile<MatchCalendarTileViewController>("Calendar", grid, LinkTo("MatchCalendar", "vnt://matchcalendar"), view);
+  LocalizedText("Title", ContentOf(*view), kTable, "League_Tile_Calendar_Title");
+  return view->GetGameObject();
+}
+
+// The play-offs: the own franchise, its seed and where it stands; a tap opens the bracket.
+Engine::GameObject* PlayOffTile(Engine::GameObject* grid) {
+  std::shared_ptr<MatchPlayOffTileView> view;
+  MakeTile<MatchPlayOffTileViewController>("PlayOff", grid, LinkTo("MatchPlayOff", "vnt://matchplayoff"), view);
+  auto* content = ContentOf(*view);
+  LocalizedText("Title", content, kTable, "League_Tile_PlayOff_Title");
+  view->_franchiseBindableView = FranchiseName("Franchise", content);
+  auto* standing = Bindable<StandingBindableView>("Standing", content);
+  BoundText<StandingTextBindingWrapper, StandingSeedTextBinding>(*standing, "Seed", standing->GetGameObject());
+  view->_standingBindableView = standing;
+  view->_matchPlayOffBindableView = Bindable<MatchPlayOffBindableView>("Stage", content);
+  auto status = Part("Status", content);
+  view->_statusTextView = status->AddComponent<Orvex::UI::UITextView>().get();
+  auto localize = status->AddComponent<Orvex::UI::LocalizeStringEvent>();
+  localize->_target = view->_statusTextView.get();
+  view->_statusLocalizeStringEvent = localize.get();
+  view->_competingLocalizedString = Text("League_Tile_PlayOff_Competing");
+  view->_eliminatedLocalizedString = Text("League_Tile_PlayOff_Eliminated");
+  view->_winnerLocalizedString = Text("League_Tile_PlayOff_Winner");
+  view->_playOffEligibleLocalizedString = Text("League_Tile_PlayOff_Eligible");
+  view->_dangerZoneLocalizedString = Text("League_Tile_PlayOff_DangerZone");
+  view->_playoffIneligibleLocalizedString = Text("League_Tile_PlayOff_Ineligible");
+  view->_weekZeroLocalizedString = Text("League_Tile_PlayOff_WeekZero");
+  return view->GetGameObject();
+}
+
+// The quick game's next opponent beside the own franchise; a tap opens the quick game.
 Engine::GameObject* QuickGameTile(Engine::GameObject* grid) {
   std::shared_ptr<Modes::QuickGameNextOpponentTileView> view;
-  MakeTile<Modes::QuickGameNextOpponentTileViewController>("QuickGame", grid, nullptr, view);
+  MakeTile<Modes::QuickGameNextOpponentTileViewController>("QuickGame", grid, LinkTo("QuickGame", "vnt://quickgame"), view);
   auto* content = ContentOf(*view);
   view->_homeFranchiseBindableView = FranchiseName("Home", content);
   view->_awayFranchiseBindableView = FranchiseName("Away", content);
@@ -117,8 +144,8 @@ std::shared_ptr<Engine::GameObject> MakeMainTabHomeTemplate() {
       std::dynamic_pointer_cast<Orvex::Presentation::UIViewControllerTransitionAnimator>(Orvex::Core::ConfigAssetRegistry::Load(kGridAnimator));
   grid->definition = definition;
   auto* tiles = Part("Tiles", object.get()).get();
-  const std::vector<Engine::GameObject*> made = {LeagueTile(tiles), QuickGameTile(tiles), RewardTrackTile(tiles), WeekendLeagueTile(tiles),
-                                                 CountdownTile(tiles)};
+  const std::vector<Engine::GameObject*> made = {LeagueTile(tiles),   RewardTrackTile(tiles),   QuickGameTile(tiles), CalendarTile(tiles),
+                                                 PlayOffTile(tiles), WeekendLeagueTile(tiles), CountdownTile(tiles)};
   GiveGridAnimations(*grid, made);
   MakeTouchable(*object);
   object->SetActive(true);

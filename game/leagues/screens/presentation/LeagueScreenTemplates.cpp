@@ -6,21 +6,98 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/ui/components/UIButton.h"
 #include "framework/ui/components/UITextView.h"
-#include "game/leagues/screens/presentation/LeagueJoinViewController.h"
-#include "game/leagues/screens/presentation/MatchExperienceOverlays.h"
+#include "framework/presentation/navigation/BaseDeeplinkButton.h"
 #include "game/account/UserBindings.h"
+#include "game/leagues/screens/presentation/FranchiseCompare.h"
+#include "game/leagues/screens/presentation/LeagueJoinViewController.h"
+#include "game/leagues/screens/presentation/MatchCalendar.h"
+#include "game/leagues/screens/presentation/MatchExperienceOverlays.h"
+#include "game/leagues/screens/presentation/MatchPlayOff.h"
 #include "game/leagues/screens/presentation/MatchReport.h"
 #include "game/leagues/screens/presentation/StandingList.h"
 #include "game/leagues/screens/presentation/TileTemplateParts.h"
+#include "game/match/presentation/MatchBindings.h"
+#include "game/modes/presentation/SeasonBindings.h"
 #include "startup/account/bindings/FranchiseBindingWrappers.h"
 #include "startup/account/bindings/FranchiseBindings.h"
 #include "startup/account/bindings/UserBindingWrappers.h"
 #include "game/ui/buttons/BaseButton.h"
+#include "game/ui/kit/KitComponents.h"
+#include "game/ui/templates/ScreenLinks.h"
 #include "game/ui/templates/TemplateParts.h"
 
 namespace VNT::Leagues {
 
 using namespace VNT::UI::Templates;
+
+namespace {
+
+using Mode = Orvex::Presentation::UIViewControllerPresentationMode;
+
+// A match's two scores under `parent`, bound to `view`.
+void Scores(Match::MatchBindableView& view, Engine::GameObject* parent) {
+  TileParts::BoundText<Match::MatchTextBindingWrapper, Match::MatchAwayScoreTextBinding>(view, "AwayScore", parent);
+  TileParts::BoundText<Match::MatchTextBindingWrapper, Match::MatchHomeScoreTextBinding>(view, "HomeScore", parent);
+}
+
+// A match box: both sides' names and scores, and the button a played match takes taps on (the
+// bracket's boxes; the report's header is the same view).
+MatchResultView* MatchBox(const char* name, Engine::GameObject* parent) {
+  using namespace TileParts;
+  auto object = Part(name, parent);
+  auto* box = object->AddComponent<MatchResultView>().get();
+  box->_awayFranchiseBindableView = FranchiseName("Away", object.get());
+  box->_homeFranchiseBindableView = FranchiseName("Home", object.get());
+  auto* match = Bindable<Match::MatchBindableView>("Match", object.get());
+  Scores(*match, match->GetGameObject());
+  box->_matchBindableView = match;
+  box->_button = With<Orvex::UI::UIButton>("Open", object.get());
+  auto highlight = Part("Highlight", object.get());
+  highlight->SetActive(false);
+  box->_highlight = highlight;
+  return box;
+}
+
+// A calendar week's cell: the match (its scores), the opponent and its owner.
+template <class TCell>
+std::shared_ptr<TCell> CalendarCell(const char* name, Engine::GameObject* templates) {
+  using namespace TileParts;
+  auto cell = Part(name, templates)->AddComponent<TCell>();
+  auto* object = cell->GetGameObject();
+  auto* match = Bindable<Match::MatchBindableView>("Match", object);
+  Scores(*match, match->GetGameObject());
+  cell->_matchBindableView = match;
+  cell->_franchiseBindableView = FranchiseName("Opponent", object);
+  cell->_userBindableView = UserName("Owner", object);
+  return cell;
+}
+
+// A bracket stage: its two conference backgrounds and `count` match boxes in a holder (the
+// bracket scrolls a box's stage, the holder's parent, into view).
+void Stage(const char* name, Engine::GameObject* content, int count, std::vector<Engine::ComponentRef<MatchResultView>>& boxes,
+           std::vector<Engine::ComponentRef<MatchPlayOffBindableView>>& backgrounds) {
+  auto stage = Part(name, content);
+  for (const char* conference : {"Conference1", "Conference2"})
+    backgrounds.push_back(With<MatchPlayOffBindableView>(conference, stage.get()));
+  auto holder = Part("Matches", stage.get());
+  for (int i = 0; i < count; ++i) boxes.push_back(MatchBox("Match", holder.get()));
+}
+
+// The kit's busy indicator `name` under `parent`.
+VNT::UI::ActivityIndicator* Busy(Engine::GameObject* parent) {
+  auto* busy = With<VNT::UI::ActivityIndicator>("Busy", parent);
+  busy->_canvasGroup = busy->GetGameObject()->AddComponent<Engine::CanvasGroup>().get();
+  return busy;
+}
+
+// One side of the comparison: the user and franchise names.
+void CompareSide(const char* name, Engine::GameObject* parent, FranchiseLeagueCompareView::Side& side) {
+  auto object = Part(name, parent);
+  side.franchiseBindableView = TileParts::FranchiseName("Franchise", object.get());
+  side.userBindableView = TileParts::UserName("Owner", object.get());
+}
+
+}  // namespace
 
 std::shared_ptr<Engine::GameObject> MakeLeagueJoinTemplate() {
   auto object = MakeScreenObject("LeagueJoin");
@@ -64,6 +141,94 @@ std::shared_ptr<Engine::GameObject> MakeMatchReportTemplate() {
   auto controller = object->AddComponent<MatchReportTabViewController>();
   controller->view = view;
   controller->_watchReplayButton = MakeButton("WatchReplay", object.get());
+  // Its close is the back key, as a full-screen screen's (the report has no definition of its own).
+  controller->respondsToBackButton = true;
+  MakeTouchable(*object);
+  object->SetActive(true);
+  return object;
+}
+
+std::shared_ptr<Engine::GameObject> MakeMatchCalendarTemplate() {
+  using namespace TileParts;
+  auto object = MakeScreenObject("MatchCalendar");
+  Stretch(*Engine::RectTransform::Of(object.get()));
+  auto view = object->AddComponent<MatchCalendarView>();
+  auto* templates = CellTemplates(object.get());
+  auto past = CalendarCell<Modes::MatchCalendarPastCell>("Past", templates);
+  auto current = CalendarCell<Modes::MatchCalendarCurrentCell>("Current", templates);
+  auto future = CalendarCell<Modes::MatchCalendarFutureCell>("Future", templates);
+  auto playOff = CalendarCell<Modes::MatchCalendarPlayOffCell>("PlayOff", templates);
+  auto bye = CalendarCell<Modes::MatchCalendarByeWeekCell>("ByeWeek", templates);
+  bye->_currentBorderCanvasGroup = With<Engine::CanvasGroup>("CurrentBorder", bye->GetGameObject());
+  auto list = VerticalList<MatchCalendarCollectionView>("List", object.get());
+  // Weeks 1 to 22.
+  list->Register<Modes::MatchCalendarPastCell>(past, 22);
+  list->Register<Modes::MatchCalendarCurrentCell>(current, 2);
+  list->Register<Modes::MatchCalendarFutureCell>(future, 22);
+  list->Register<Modes::MatchCalendarPlayOffCell>(playOff, 4);
+  list->Register<Modes::MatchCalendarByeWeekCell>(bye, 4);
+  view->_collectionView = list.get();
+  auto controller = object->AddComponent<MatchCalendarViewController>();
+  controller->view = view;
+  controller->definition = BackClosable();
+  // A played week opens its report over the calendar.
+  controller->_matchReportDeeplink =
+      MakeLink("MatchReport", "vnt://matchreport", Engine::TypeOf<MatchReportView>(), Mode::OverCurrentContext);
+  MakeTouchable(*object);
+  // MakeTouchable stretched every part: the weeks run down from the list's top again, and each
+  // week's cell takes the touch on the rect the list gives it.
+  if (auto* content = list->scrollView->content.get()) {
+    content->SetAnchorMin({0, 1});
+    content->SetAnchorMax({1, 1});
+    content->SetPivot({0, 1});
+  }
+  for (auto* cell : {past->GetGameObject(), current->GetGameObject(), future->GetGameObject(), playOff->GetGameObject(), bye->GetGameObject()})
+    TakeTouches(*cell);
+  object->SetActive(true);
+  return object;
+}
+
+std::shared_ptr<Engine::GameObject> MakeMatchPlayOffTemplate() {
+  auto object = MakeScreenObject("MatchPlayOff");
+  auto view = object->AddComponent<MatchPlayOffView>();
+  view->_activityIndicator = Busy(object.get());
+  auto scrollObject = Part("Bracket", object.get());
+  auto scroll = scrollObject->AddComponent<Orvex::CollectionView::UIScrollView>();
+  scroll->vertical = false;
+  scroll->inertia = false;
+  auto content = Part("Content", scrollObject.get());
+  scroll->content = &Engine::RectTransform::GetOrAdd(*content);
+  view->_scrollView = scroll.get();
+  view->_contentCanvasGroup = content->AddComponent<Engine::CanvasGroup>().get();
+  // Wild card (six matches), divisional (four), the conference championships (two), the final.
+  Stage("WildCard", content.get(), 6, view->_wildcardMatchViews, view->_wildcardConferenceBackgroundView);
+  Stage("Divisional", content.get(), 4, view->_divisionalMatchViews, view->_divisionalConferenceBackgroundView);
+  Stage("Championship", content.get(), 2, view->_championshipMatchViews, view->_championshipConferenceBackgroundView);
+  std::vector<Engine::ComponentRef<MatchResultView>> final;
+  Stage("Final", content.get(), 1, final, view->_superBowlConferenceBackgroundView);
+  view->_superBowlMatchView = final.front();
+  view->_rewardOverviewButton = With<Orvex::Presentation::BaseDeeplinkButton>("Rewards", object.get());
+  auto controller = object->AddComponent<MatchPlayOffViewController>();
+  controller->view = view;
+  controller->definition = TileParts::BackClosable();
+  MakeTouchable(*object);
+  object->SetActive(true);
+  return object;
+}
+
+std::shared_ptr<Engine::GameObject> MakeFranchiseLeagueCompareTemplate() {
+  auto object = MakeScreenObject("FranchiseLeagueCompare");
+  auto view = object->AddComponent<FranchiseLeagueCompareView>();
+  auto content = Part("Content", object.get());
+  view->_contentCanvasGroup = content->AddComponent<Engine::CanvasGroup>().get();
+  CompareSide("Left", content.get(), view->_left);
+  CompareSide("Right", content.get(), view->_right);
+  view->_indicator = Busy(object.get());
+  auto controller = object->AddComponent<FranchiseCompareViewController>();
+  controller->view = view;
+  auto definition = std::make_shared<Orvex::Presentation::ModalViewControllerDefinition>();
+  definition->respondsToBackButton = true;
+  controller->definition = definition;
   object->SetActive(true);
   return object;
 }
@@ -104,6 +269,19 @@ void RegisterLeagueScreenTemplates() {
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("LeagueJoin", [] { return MakeLeagueJoinTemplate(); });
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("MatchExperienceVersus", [] { return MakeMatchExperienceVersusTemplate(); });
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("MatchReport", [] { return MakeMatchReportTemplate(); });
+  Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("MatchCalendar", [] { return MakeMatchCalendarTemplate(); });
+  Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("MatchPlayOff", [] { return MakeMatchPlayOffTemplate(); });
+  Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("FranchiseLeagueCompare", [] { return MakeFranchiseLeagueCompareTemplate(); });
+  // The main router's links to them, by the view types the league, match and mode screens route to.
+  AddMainLink(MakeLink("MatchExperienceVersus", "vnt://matchexperienceversus", Engine::TypeOf<MatchExperienceVersusView>(),
+                       Mode::OverCurrentContext));
+  AddMainLink(MakeLink("MatchReport", "vnt://matchreport", Engine::TypeOf<MatchReportView>(), Mode::OverCurrentContext));
+  AddMainLink(MakeLink("LeagueJoin", "vnt://leaguejoin", Engine::TypeOf<LeagueJoinView>(), Mode::FullScreen));
+  AddMainLink(MakeLink("LeagueStandings", "vnt://leaguestandings", Engine::TypeOf<StandingListView>()));
+  AddMainLink(MakeLink("MatchCalendar", "vnt://matchcalendar", Engine::TypeOf<MatchCalendarView>()));
+  AddMainLink(MakeLink("MatchPlayOff", "vnt://matchplayoff", Engine::TypeOf<MatchPlayOffView>()));
+  AddMainLink(MakeLink("FranchiseLeagueCompare", "vnt://franchiseleaguecompare", Engine::TypeOf<FranchiseLeagueCompareView>(),
+                       Mode::OverCurrentContext));
 }
 
 }  // namespace VNT::Leagues

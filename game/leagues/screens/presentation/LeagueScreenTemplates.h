@@ -3,7 +3,9 @@
 // layout beyond what the code reads: the league-join screen of a followed invitation
 // ("LeagueJoin"), the versus overlay ("MatchExperienceVersus") and the match report
 // ("MatchReport", four quarters and overtime in its header) and the league's standings
-// ("LeagueStandings", opened from the Home page's league tile).
+// ("LeagueStandings", opened from the Home page's league tile), a franchise's calendar
+// ("MatchCalendar"), the play-off bracket ("MatchPlayOff") and the head-to-head comparison
+// ("FranchiseLeagueCompare").
 #include <memory>
 
 namespace Engine {
@@ -16,14 +18,23 @@ namespace VNT::Leagues {
 std::shared_ptr<Engine::GameObject> MakeLeagueJoinTemplate();
 // Its skip button and canvas group.
 std::shared_ptr<Engine::GameObject> MakeMatchExperienceVersusTemplate();
-// The result with five per-quarter columns and the watch-replay button.
+// The result with five per-quarter columns and the watch-replay button; the back key closes it.
 std::shared_ptr<Engine::GameObject> MakeMatchReportTemplate();
 
 // The standings table: a row per franchise (its name, owner, seed and record) under a header per
 // section.
 std::shared_ptr<Engine::GameObject> MakeLeagueStandingsTemplate();
 
-// Registers the four under their keys.
+// The weeks as cells by state (each with the match's scores, the opponent and its owner); a
+// played week opens the report.
+std::shared_ptr<Engine::GameObject> MakeMatchCalendarTemplate();
+// The stages' match boxes (6, 4, 2 and the final) with their conference backgrounds in a
+// horizontal scroll view, the busy indicator and the reward overview's button.
+std::shared_ptr<Engine::GameObject> MakeMatchPlayOffTemplate();
+// Both sides' user and franchise names in the content group, and the busy indicator.
+std::shared_ptr<Engine::GameObject> MakeFranchiseLeagueCompareTemplate();
+
+// Registers them under their keys, with the main router's links to them.
 void RegisterLeagueScreenTemplates();
 
 }  // namespace VNT::Leagues

@@ -18,6 +18,11 @@
 #include "game/ui/buttons/BaseButton.h"
 #include "game/ui/templates/TemplateParts.h"
 
+namespace VNT::Account {
+class FranchiseBindableView;
+class UserBindableView;
+}  // namespace VNT::Account
+
 namespace VNT::Leagues::TileParts {
 
 // A deep link to the screen made from the template `key`, as the editor's definitions name them.
@@ -84,6 +89,11 @@ std::shared_ptr<TList> VerticalList(const char* name, Engine::GameObject* parent
   list->_initialCellsPerFrameInstantiateLimit = 8;
   return list;
 }
+
+// A franchise's (a user's) bindable view `name` under `parent` with the text "Name" its name is
+// bound to.
+Account::FranchiseBindableView* FranchiseName(const char* name, Engine::GameObject* parent);
+Account::UserBindableView* UserName(const char* name, Engine::GameObject* parent);
 
 // A full-screen screen's definition: the back key closes it.
 std::shared_ptr<Orvex::Presentation::ViewControllerDefinition> BackClosable();

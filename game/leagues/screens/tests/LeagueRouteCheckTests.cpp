@@ -1,0 +1,285 @@
+// The route check: the main router, holding the links the league screens' module entry added, is
+// asked for every view type the league, match and mode screens route to; each must put a screen of
+// that type, made from the module's template, on the stack with its data loaded (its presenter
+// asked to load what the route named). A view type without a link fails by name; the ones the
+// client has no screen for yet are listed apart, so a new template moves its type into the table.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/content/AssetRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/collection-view/tests/CollectionViewTestSupport.h"
+#include "framework/core/bus/MessageBus.h"
+#include "framework/core/container/DependencyContainer.h"
+#include "framework/core/foundation/Value.h"
+#include "framework/presentation/navigation/ContentRestrictionHandler.h"
+#include "framework/presentation/navigation/DeeplinkCollection.h"
+#include "framework/presentation/navigation/Router.h"
+#include "framework/presentation/navigation/UINavigationController.h"
+#include "game/leagues/presentation/IFranchiseCompareView.h"
+#include "game/leagues/presentation/StandingPresenters.h"
+#include "game/leagues/screens/bootstrap/LeagueScreensModule.h"
+#include "game/leagues/screens/presentation/FranchiseCompare.h"
+#include "game/leagues/screens/presentation/MatchCalendar.h"
+#include "game/leagues/screens/presentation/MatchExperienceOverlays.h"
+#include "game/leagues/screens/presentation/MatchPlayOff.h"
+#include "game/leagues/screens/presentation/MatchReport.h"
+#include "game/leagues/screens/presentation/StandingList.h"
+#include "game/match/presentation/IMatchReportView.h"
+#include "game/match/presentation/MatchExperienceView.h"
+#include "game/modes/quickgame/QuickGamePickOpponent.h"
+#include "game/modes/quickgame/QuickGameViewInterfaces.h"
+#include "game/modes/weekendleague/WeekendLeagueExplanations.h"
+#include "game/modes/weekendleague/WeekendLeagueRegistration.h"
+#include "game/modes/weekendleague/WeekendLeagueRewards.h"
+#include "game/modes/weekendleague/WeekendLeagueScreen.h"
+#include "game/ui/templates/ScreenLinks.h"
+#include "startup/account/presentation/AccountSessionVariables.h"
+
+namespace VNT::Leagues {
+namespace {
+
+using Lines = std::vector<std::string>;
+using Orvex::Core::Value;
+
+struct Loads {
+  Lines lines;
+  Engine::Task<void> Note(std::string line) {
+    lines.push_back(std::move(line));
+    return Engine::CompletedTask();
+  }
+};
+
+template <class TView>
+struct Quiet : virtual Orvex::Presentation::IPresenter<TView> {
+  void Bind(std::shared_ptr<TView>) override {}
+  void Unbind() override {}
+};
+
+struct ReportPresenter final : IMatchReportTabPresenter, Quiet<Match::IMatchReportView> {
+  explicit ReportPresenter(Loads& loads) : loads(loads) {}
+  Engine::Task<void> LoadScoresPerQuarterAsync(Match::MatchViewModelPtr match) override {
+    return loads.Note("report " + std::to_string(match ? match->id : -1));
+  }
+  Loads& loads;
+};
+struct VersusPresenter final : IMatchExperienceVersusPresenter, Quiet<Match::IMatchExperienceVersusView> {
+  explicit VersusPresenter(Loads& loads) : loads(loads) {}
+  Engine::Task<void> LoadDataAsync(Match::MatchViewModelPtr match) override {
+    return loads.Note("versus " + std::to_string(match ? match->id : -1));
+  }
+  void SetLeftPlayers(OverlayPlayers) override {}
+  void SetRightPlayers(OverlayPlayers) override {}
+  Loads& loads;
+};
+struct ComparePresenter final : IFranchiseComparePresenter, Quiet<IFranchiseLeagueCompareView> {
+  explicit ComparePresenter(Loads& loads) : loads(loads) {}
+  Engine::Task<void> LoadDataAsync(std::int64_t franchiseId, std::int64_t otherFranchiseId, Modes::MatchMode) override {
+    return loads.Note("compare " + std::to_string(franchiseId) + " " + std::to_string(otherFranchiseId));
+  }
+  void DidTapMatch(Match::MatchViewModelPtr) override {}
+  Loads& loads;
+};
+struct CalendarPresenter final : IMatchCalendarPresenter, Quiet<IMatchCalendarView> {
+  explicit CalendarPresenter(Loads& loads) : loads(loads) {}
+  Engine::Task<void> LoadDataAsync() override { return loads.Note("calendar"); }
+  Engine::Task<void> LoadDataAsync(std::int64_t franchiseId) override { return loads.Note("calendar " + std::to_string(franchiseId)); }
+  void DidTapMatch(const Match::MatchViewModelPtr&, const std::function<void()>&) override {}
+  Loads& loads;
+};
+struct PlayOffPresenter final : IMatchPlayOffPresenter, Quiet<IMatchPlayOffView> {
+  explicit PlayOffPresenter(Loads& loads) : loads(loads) {}
+  Engine::Task<void> LoadDataAsync() override { return loads.Note("bracket"); }
+  void DidTapMatch(const Match::MatchViewModelPtr&) override {}
+  Loads& loads;
+};
+struct PickOpponentPresenter final : Modes::IQuickGamePickOpponentPresenter, Quiet<Modes::IQuickGamePickOpponentView> {
+  explicit PickOpponentPresenter(Loads& loads) : loads(loads) {}
+  Engine::Task<void> LoadDataAsync() override { return loads.Note("opponents"); }
+  Engine::Task<void> ChooseOpponentAsync(std::int64_t) override { return Engine::CompletedTask(); }
+  void OpenCompare(std::int64_t) override {}
+  Loads& loads;
+};
+struct StandingsPresenter final : IStandingListPresenter, Quiet<IStandingListView> {
+  explicit StandingsPresenter(Loads& loads) : loads(loads) {}
+  Engine::Task<void> LoadDataAsync() override { return loads.Note("standings"); }
+  void OpenFranchiseCompare(std::int64_t) override {}
+  Loads& loads;
+};
+
+class LeagueRouteCheckTest : public Orvex::CollectionView::Testing::CollectionViewFixture {
+ protected:
+  LeagueRouteCheckTest() {
+    auto& container = Orvex::Core::DependencyContainer::Instance();
+    container.ClearAll();
+    container.RegisterSingleton<Orvex::Core::IMessageBus>(std::make_shared<Orvex::Core::MessageBus>());
+    container.RegisterSingleton<Orvex::Presentation::IContentRestrictionHandler>(
+        std::make_shared<Orvex::Presentation::ContentRestrictionHandler>());
+    container.RegisterSingleton<Account::IFranchise>(std::make_shared<Account::FranchiseSessionVariable>());
+    VNT::UI::Templates::ClearMainLinks();
+    // What the start-up does with the module entry's templates; recording presenters in place of
+    // its own.
+    LeagueScreensModule().RegisterTemplates();
+    container.RegisterSingleton<IMatchReportTabPresenter>(std::make_shared<ReportPresenter>(loads));
+    container.RegisterSingleton<IMatchExperienceVersusPresenter>(std::make_shared<VersusPresenter>(loads));
+    container.RegisterSingleton<IFranchiseComparePresenter>(std::make_shared<ComparePresenter>(loads));
+    container.RegisterSingleton<IMatchCalendarPresenter>(std::make_shared<CalendarPresenter>(loads));
+    container.RegisterSingleton<IMatchPlayOffPresenter>(std::make_shared<PlayOffPresenter>(loads));
+    container.RegisterSingleton<IStandingListPresenter>(std::make_shared<StandingsPresenter>(loads));
+    container.RegisterSingleton<Modes::IQuickGamePickOpponentPresenter>(std::make_shared<PickOpponentPresenter>(loads));
+
+    auto navigationObject = Engine::GameObject::Create("Navigation", canvas.get());
+    navigationObject->SetActive(false);
+    auto view = Engine::RectTransform::GetOrAdd(*Engine::GameObject::Create("View", navigationObject.get())).SharedAs<Engine::RectTransform>();
+    navigation = navigationObject->AddComponent<Orvex::Presentation::UINavigationController>();
+    navigation->SetTemplate(view, nullptr, {}, true);
+    navigationObject->SetActive(true);
+    auto routerObject = Engine::GameObject::Create("Router", canvas.get());
+    routerObject->SetActive(false);
+    router = routerObject->AddComponent<Orvex::Presentation::Router>();
+    links = std::make_shared<Orvex::Presentation::DeeplinkCollection>();
+    for (const auto& link : VNT::UI::Templates::AddedMainLinks()) links->GetAll().push_back(link);
+    router->SetParts(links, {}, navigation);
+    routerObject->SetActive(true);
+    engine.RunFrames(1);
+  }
+  ~LeagueRouteCheckTest() override {
+    Engine::DestroyImmediate(canvas.get());
+    VNT::UI::Templates::ClearMainLinks();
+    Engine::AssetRegistry::Clear();
+    Orvex::Core::DependencyContainer::Instance().ClearAll();
+  }
+
+  // Routes to `type` with `parameters`; the top screen once the stack has settled (none, with a
+  // failure naming the type, when the router has no link for it or nothing new came on top).
+  std::shared_ptr<Orvex::Presentation::UIViewController> Route(Engine::TypeId type, std::shared_ptr<Orvex::Core::Dictionary> parameters) {
+    if (!router->HasRouteToViewType(type)) {
+      ADD_FAILURE() << "no route to " << type->FullName();
+      return nullptr;
+    }
+    // A new screen on top (the comparison takes the reports and comparisons below it off).
+    const auto before = navigation->topViewController();
+    router->RouteToViewType(type, std::move(parameters), {});
+    engine.RunUntil([&] { return navigation->topViewController() && navigation->topViewController() != before; }, 100);
+    engine.RunFrames(10);
+    if (navigation->topViewController() == before) {
+      ADD_FAILURE() << "routing to " << type->FullName() << " put no screen on the stack";
+      return nullptr;
+    }
+    return navigation->topViewController();
+  }
+
+  static std::shared_ptr<Match::MatchViewModel> Match(std::int64_t id) {
+    auto match = std::make_shared<Match::MatchViewModel>();
+    match->id = id;
+    return match;
+  }
+
+  Loads loads;
+  std::shared_ptr<Orvex::Presentation::DeeplinkCollection> links;
+  std::shared_ptr<Orvex::Presentation::UINavigationController> navigation;
+  std::shared_ptr<Orvex::Presentation::Router> router;
+};
+
+// Whether the screen's view is a `TView`.
+template <class TView>
+bool Shows(const Orvex::Presentation::UIViewController& screen) {
+  return dynamic_cast<const TView*>(screen.baseView().get()) != nullptr;
+}
+
+TEST_F(LeagueRouteCheckTest, EveryRoutedViewTypeOpensItsScreenWithItsDataLoaded) {
+  using Check = bool (*)(const Orvex::Presentation::UIViewController&);
+  struct Routed {
+    const char* by;  // who routes there
+    Engine::TypeId type;
+    std::shared_ptr<Orvex::Core::Dictionary> parameters;
+    Check shows;
+    std::string loaded;  // what its presenter was asked to load
+  };
+  const auto with = [](std::initializer_list<std::pair<const char*, Value>> values) {
+    auto parameters = std::make_shared<Orvex::Core::Dictionary>();
+    for (const auto& [key, value] : values) parameters->Set(key, value);
+    return parameters;
+  };
+  const auto compare = [&] {
+    return with({{"franchiseId", Value(std::int64_t{7})}, {"otherFranchiseId", Value(std::int64_t{9})},
+                 {"matchType", Value(Modes::MatchMode::League)}});
+  };
+  const Routed routed[] = {
+      {"the replay's start", Engine::TypeOf<Match::IMatchExperienceVersusView>(), with({{"match", Value(Match(11))}}),
+       &Shows<MatchExperienceVersusView>, "versus 11"},
+      {"the replay's end, the lists, calendars and the bracket", Engine::TypeOf<Match::IMatchReportView>(),
+       with({{"match", Value(Match(12))}, {"replay", Value(false)}}), &Shows<MatchReportView>, "report 12"},
+      {"the calendars, the bracket, the match list and the quick game", Engine::TypeOf<IFranchiseLeagueCompareView>(), compare(),
+       &Shows<FranchiseLeagueCompareView>, "compare 7 9"},
+      {"the standings and the friends' lists", Engine::TypeOf<IFranchiseCompareView>(), compare(), &Shows<FranchiseLeagueCompareView>,
+       "compare 7 9"},
+      {"the league tile", Engine::TypeOf<IStandingListView>(), nullptr, &Shows<StandingListView>, "standings"},
+      {"the league screens", Engine::TypeOf<IMatchCalendarView>(), nullptr, &Shows<MatchCalendarView>, "calendar"},
+      {"the league screens", Engine::TypeOf<IMatchPlayOffView>(), nullptr, &Shows<MatchPlayOffView>, "bracket"},
+      {"the quick game screen", Engine::TypeOf<Modes::IQuickGamePickOpponentView>(), nullptr, &Shows<Modes::QuickGamePickOpponentView>,
+       "opponents"},
+  };
+  for (const auto& route : routed) {
+    SCOPED_TRACE(std::string(route.type->FullName()) + ", routed to by " + route.by);
+    loads.lines.clear();
+    auto screen = Route(route.type, route.parameters);
+    if (!screen) continue;
+    EXPECT_TRUE(route.shows(*screen)) << "the top screen is " << screen->GetGameObject()->Name();
+    engine.RunUntil([&] { return !loads.lines.empty(); }, 100);
+    EXPECT_EQ(loads.lines, (Lines{route.loaded}));
+  }
+}
+
+TEST_F(LeagueRouteCheckTest, TheRoutedViewTypesWithoutAScreenYetAreTheQuickGameAndWeekendLeagueOnes) {
+  // Asked for by the quick game and the weekend league's screens, with no template yet: once one
+  // gets its link it moves to the table above.
+  struct Lacking {
+    const char* screen;
+    Engine::TypeId type;
+  };
+  const Lacking lacking[] = {
+      {"the quick game's reward track", Engine::TypeOf<Modes::IQuickGameRewardTrackView>()},
+      {"the weekend league's registration", Engine::TypeOf<Modes::IWeekendLeagueRegisterView>()},
+      {"the weekend league", Engine::TypeOf<Modes::IWeekendLeagueView>()},
+      {"the weekend league's reward claim", Engine::TypeOf<Modes::IWeekendLeagueRewardClaimView>()},
+      {"the weekend league's locked explanation", Engine::TypeOf<Modes::IWeekendLeagueLockedExplanationView>()},
+      {"the weekend league's play explanation", Engine::TypeOf<Modes::IWeekendLeaguePlayExplanationView>()},
+  };
+  for (const auto& route : lacking) EXPECT_EQ(links->GetByType(route.type), nullptr) << route.screen << " has a link now";
+}
+
+TEST_F(LeagueRouteCheckTest, TheBackKeyClosesTheReportCalendarBracketAndComparison) {
+  auto report = std::make_shared<Orvex::Core::Dictionary>();
+  report->Set("match", Value(Match(5)));
+  auto compare = std::make_shared<Orvex::Core::Dictionary>();
+  compare->Set("franchiseId", Value(std::int64_t{1}));
+  compare->Set("otherFranchiseId", Value(std::int64_t{2}));
+  compare->Set("matchType", Value(Modes::MatchMode::League));
+  const std::pair<Engine::TypeId, std::shared_ptr<Orvex::Core::Dictionary>> cases[] = {
+      {Engine::TypeOf<Match::IMatchReportView>(), report},
+      {Engine::TypeOf<IMatchCalendarView>(), nullptr},
+      {Engine::TypeOf<IMatchPlayOffView>(), nullptr},
+      {Engine::TypeOf<IFranchiseLeagueCompareView>(), compare}};
+  // The standings below, as the Home page would be: the back key on the bottom screen quits.
+  ASSERT_TRUE(Route(Engine::TypeOf<IStandingListView>(), nullptr));
+  for (const auto& [type, parameters] : cases) {
+    SCOPED_TRACE(type->FullName());
+    auto screen = Route(type, parameters);
+    ASSERT_TRUE(screen);
+    Engine::Input::QueueKeyDown(Engine::KeyCode::Escape);
+    engine.RunFrames(1);
+    Engine::Input::QueueKeyUp(Engine::KeyCode::Escape);
+    engine.RunUntil([&] { return navigation->allViewControllers().size() == 1; }, 100);
+    EXPECT_EQ(navigation->allViewControllers().size(), 1u) << "the back key left it on the stack";
+    EXPECT_TRUE(Shows<StandingListView>(*navigation->topViewController()));
+  }
+}
+
+}  // namespace
+}  // namespace VNT::Leagues
