@@ -31,6 +31,7 @@
 #include "game/match/bootstrap/MatchOverlayAssetTypes.h"
 #include "game/modes/data/ModesConstants.h"
 #include "game/progression/rewards/router/RewardRouter.h"
+#include "game/ui/LoadingScreenStyles.h"
 #include "game/ui/UILoadingScreenSingleton.h"
 #include "main/RestartApplicationStateListener.h"
 #include "game/ui/templates/TemplateParts.h"
@@ -74,6 +75,14 @@
 #include "game/players/presentation/newplayers/NewPlayerTracking.h"
 
 namespace VNT::Driver {
+
+bool GiveLoadingScreenStyles(Session& session) {
+  auto screen = VNT::UI::UILoadingScreenSingleton::Instance();
+  if (!screen) return true;
+  const auto problems = VNT::UI::ReadLoadingScreenStyles(*screen);
+  if (!problems.empty()) Fail(session, problems.front());
+  return problems.empty();
+}
 
 using namespace VNT::UI::Templates;
 

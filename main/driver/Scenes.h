@@ -48,10 +48,8 @@ std::shared_ptr<VNT::Notifications::MobileNotificationChannelCollection> MakeLoc
 // <id> \"<title>\" in <seconds> s".
 void PrintPendingLocalNotifications();
 
-// The loading screen's styles from the configuration ("LoadingScreenStyle.<identifier>", one per
-// style the game asks for: default, quickgame, weekendleague, friendduel), read once into the
-// persistent screen; a missing or unreadable one, or one naming another style, ends the run naming it
-// (false: the scene's window is not started).
+// The loading screen's styles (VNT::UI::ReadLoadingScreenStyles) read into the persistent screen;
+// the first one not read ends the run naming it (false: the scene's window is not started).
 bool GiveLoadingScreenStyles(Session& session);
 
 void RegisterScenes(Session& session);
