@@ -35,9 +35,6 @@ std::shared_ptr<Orvex::UI::TaskNotificationCollection> MakeBadgeTasks();
 // it), its module's page template, or an empty page where the module has none, and the bar's button template with
 // its badge; the session keeps the bar and the tabs by name.
 void GiveMainTabs(Session& session, VNT::Shell::MainTabViewController& tabs, VNT::Startup::MainTabBarView& bar);
-// The main tab screen's touch parts (MainTabTouch.cpp): the pages in a paged scroll view above the
-// tab bar's band, the bar's buttons side by side, each taking the touches on its share.
-void GiveMainTabsTouch(VNT::Shell::MainTabViewController& tabs, VNT::Startup::MainTabBarView& bar, Orvex::UI::BaseTabBarButton& button);
 // One line per tab of the bar: "tab <name>: badge (<its stored types>)" or "tab <name>: no badge".
 void PrintMainTabBadges(const Session& session);
 // The local notification types (one of each of the game's fourteen, all scheduled on the way to
