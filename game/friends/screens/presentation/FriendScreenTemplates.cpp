@@ -16,6 +16,7 @@
 #include "framework/core/config/SerializableSystemType.h"
 #include "framework/presentation/navigation/DeeplinkDefinition.h"
 #include "framework/presentation/navigation/TabDefinition.h"
+#include "framework/presentation/navigation/ViewTypeRegistry.h"
 #include "framework/presentation/screens/ViewControllerDefinitions.h"
 #include "framework/presentation/tabbar/BaseTabBarButton.h"
 #include "framework/ui/components/LocalizeStringEvent.h"
@@ -29,6 +30,7 @@
 #include "game/friends/screens/presentation/FriendTab.h"
 #include "game/navigation/MainTabBarView.h"
 #include "game/ui/buttons/BaseButton.h"
+#include "game/ui/templates/ScreenLinks.h"
 #include "game/ui/templates/TemplateParts.h"
 
 namespace VNT::Friends {
@@ -271,6 +273,10 @@ std::shared_ptr<Engine::GameObject> MakeFriendRequestListTemplate() {
 }
 
 void RegisterFriendScreenTemplates() {
+  // The duel screen's add-friend entry routes to the friends screen by its view type.
+  Orvex::Presentation::ViewTypeRegistry::Register<FriendTabView, IFriendTabView>();
+  AddMainLink(MakeLink(kFriendTabTemplate, "vnt://friends", Engine::TypeOf<FriendTabView>(),
+                       Orvex::Presentation::UIViewControllerPresentationMode::FullScreen));
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(kSocialGridTemplate, [] { return MakeSocialGridTemplate(); });
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(kFriendTabTemplate, [] { return MakeFriendTabTemplate(); });
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(kFriendListTemplate, [] { return MakeFriendListTemplate(); });
