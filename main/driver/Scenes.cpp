@@ -63,6 +63,7 @@
 #include "shell/liveops/FirebaseApplicationStateListener.h"
 #include "shell/liveops/PharloApplicationStateListener.h"
 #include "engine/platform/LocalNotifications.h"
+#include "game/notifications/local/NotificationAssetTypes.h"
 #include "game/notifications/presentation/LocalMobileNotificationApplicationStateListener.h"
 #include "game/notifications/presentation/MobileNotificationManagerApplicationStateListener.h"
 #include "game/notifications/presentation/RemoteMobileNotificationApplicationStateListener.h"
@@ -245,8 +246,8 @@ void RegisterSession(Session& session) {
     auto local = std::static_pointer_cast<VNT::Notifications::LocalMobileNotificationApplicationStateListener>(
         add(static_cast<VNT::Notifications::LocalMobileNotificationApplicationStateListener*>(nullptr)));
     local->scheduler = Engine::LocalNotificationScheduler().Installed();
-    local->_collection = MakeLocalNotifications();
-    local->_channelCollection = MakeLocalNotificationChannels();
+    local->_collection = VNT::Notifications::LoadLocalNotifications();
+    local->_channelCollection = VNT::Notifications::LoadLocalNotificationChannels();
     // The push listener beside it, fed by the push service's listener below; its definitions are
     // editor data.
     auto remote = std::static_pointer_cast<VNT::Notifications::RemoteMobileNotificationApplicationStateListener>(

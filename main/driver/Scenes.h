@@ -8,16 +8,11 @@ namespace Engine {
 class GameObject;
 }
 namespace Orvex::UI {
-class BaseTabBarButton;
 class TaskNotificationCollection;
 }
 
 namespace VNT::Shell {
 class MainTabViewController;
-}
-namespace VNT::Notifications {
-class LocalMobileNotificationCollection;
-class MobileNotificationChannelCollection;
 }
 namespace VNT::Startup {
 class MainTabBarView;
@@ -37,10 +32,6 @@ std::shared_ptr<Orvex::UI::TaskNotificationCollection> MakeBadgeTasks();
 void GiveMainTabs(Session& session, VNT::Shell::MainTabViewController& tabs, VNT::Startup::MainTabBarView& bar);
 // One line per tab of the bar: "tab <name>: badge (<its stored types>)" or "tab <name>: no badge".
 void PrintMainTabBadges(const Session& session);
-// The local notification types (one of each of the game's fourteen, all scheduled on the way to
-// the background) and their one channel, "general".
-std::shared_ptr<VNT::Notifications::LocalMobileNotificationCollection> MakeLocalNotifications();
-std::shared_ptr<VNT::Notifications::MobileNotificationChannelCollection> MakeLocalNotificationChannels();
 // One line per notification pending on the recording scheduler: "local notification pending:
 // <id> \"<title>\" in <seconds> s".
 void PrintPendingLocalNotifications();
