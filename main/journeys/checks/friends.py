@@ -3,9 +3,10 @@ read showed.
 
 An accept (the journey accepted a received request): one accept at the server, and the friend
 list's count, as the friends screen read it before the tap and again when opened anew, one higher
-with the same maximum; the friends tile read again counts the same. A decline: one rejection at the
-server (a second quick tap sent nothing), the counts as they were. Both: the request rows read
-anew hold no received request, and the tile no longer names its sender. The stand-in keeps
+with the same maximum, its rows naming the sender; the friends tile read again counts the same. A
+decline: one rejection at the server (a second quick tap sent nothing), the counts as they were and
+the sender among no friend rows. Both: the request rows read anew hold no received request, and
+the tile no longer names its sender. The stand-in keeps
 friendships for the run only, so the reopened screens are the server's side.
 """
 import re
@@ -45,6 +46,11 @@ def request_lists(out):
     return [lines for lines in screens(out, "FriendTab") if first_match(lines, r'\s*text Count "Sent requests ')]
 
 
+def row_names(lines, cell):
+    """The names of a printed screen's rows of the cell template `cell`, in order."""
+    return [m.group(1) for m in (re.match(r'\s*cell ' + cell + r'\(Clone\)\[\d+\] "(.*)"', line) for line in lines) if m]
+
+
 def tile_counts(out):
     counts = [first_match(lines, r'\s*text Status "(\d+) of (\d+) friends"') for lines in screens(out, "MainTab")]
     return [(int(m.group(1)), int(m.group(2))) for m in counts if m]
@@ -68,6 +74,14 @@ def problems(before, after, out):
     expected = (first[0] + (1 if accepting else 0), first[1])
     if last != expected:
         found.append(f"the friend list counts {last[0]}/{last[1]} when read again, {first[0]}/{first[1]} before")
+    before_answer = request_lists("\n".join(lines[:answered[0]]))
+    senders = row_names(before_answer[-1], "Received") if before_answer else []
+    if len(senders) != 1:
+        return found + [f"the request list before the answer showed the received requests {senders}, not one"]
+    friends = [lines for lines in screens("\n".join(lines[answered[0]:]), "FriendTab") if first_match(lines, r'\s*text Count "Friends ')]
+    named = bool(friends) and senders[0] in row_names(friends[-1], "Friend")
+    if named != accepting:
+        found.append(f"the friend list read again {'lacks' if accepting else 'holds'} the request's sender {senders[0]}")
     tiles = tile_counts("\n".join(lines[answered[0]:]))
     if not tiles or tiles[-1] != expected:
         found.append(f"the friends tile read again counts {tiles[-1:] or 'nothing'}, not {expected}")

@@ -29,7 +29,12 @@
 #include "game/friends/screens/presentation/FriendSuggestedList.h"
 #include "game/friends/screens/presentation/FriendTab.h"
 #include "game/navigation/MainTabBarView.h"
+#include "startup/account/bindings/FranchiseBindingWrappers.h"
+#include "startup/account/bindings/FranchiseBindings.h"
+#include "startup/account/bindings/UserBindingWrappers.h"
+#include "game/account/UserBindings.h"
 #include "game/ui/buttons/BaseButton.h"
+#include "game/ui/templates/BindingParts.h"
 #include "game/ui/templates/ScreenLinks.h"
 #include "game/ui/templates/TemplateParts.h"
 
@@ -94,6 +99,19 @@ TList* List(Engine::GameObject& screen) {
 template <class TCell>
 TCell* Cell(Engine::GameObject& templates, const char* name) {
   return With<TCell>(name, &templates);
+}
+
+// A row's user and franchise names, written by the cell's two bindable views.
+template <class TCell>
+TCell* Named(TCell* cell) {
+  auto* object = cell->GetGameObject();
+  auto* user = Bindable<Account::UserBindableView>("User", object);
+  BoundText<Account::UserTextBindingWrapper, Account::UserNameTextBinding>("Name", user->GetGameObject(), *user);
+  cell->_userBindableView = user;
+  auto* franchise = Bindable<Account::FranchiseBindableView>("Franchise", object);
+  BoundText<Account::FranchiseTextBindingWrapper, Account::FranchiseNameTextBinding>("Name", franchise->GetGameObject(), *franchise);
+  cell->_franchiseBindableView = franchise;
+  return cell;
 }
 
 // A list screen: an inactive screen object with its view, the collection view and its controller.
@@ -234,7 +252,7 @@ std::shared_ptr<Engine::GameObject> MakeFriendListTemplate() {
         auto* header = Cell<FriendListCollectionViewHeader>(templates, "Header");
         header->_countTextView = Text("Count", header->GetGameObject());
         header->_countLocalizedString = Entry("List_FriendCount");
-        auto* cell = Cell<FriendListCollectionViewCell>(templates, "Friend");
+        auto* cell = Named(Cell<FriendListCollectionViewCell>(templates, "Friend"));
         cell->_rankTextView = Text("Rank", cell->GetGameObject());
         list.Register<FriendListCollectionViewHeader>(header->template SharedAs<FriendListCollectionView::Cell>(), kPool);
         list.Register<FriendListCollectionViewCell>(cell->template SharedAs<FriendListCollectionView::Cell>(), kPool);
@@ -245,7 +263,7 @@ std::shared_ptr<Engine::GameObject> MakeFriendSuggestedListTemplate() {
   return ListScreen<FriendSuggestedListView, FriendSuggestedListViewController, FriendSuggestedListCollectionView>(
       kFriendSuggestedListTemplate, [](Engine::GameObject& templates, FriendSuggestedListCollectionView& list) {
         auto* header = Cell<LeaderboardFriendSuggestedListCollectionViewHeader>(templates, "Header");
-        auto* cell = Cell<LeaderboardFriendSuggestedListCollectionViewCell>(templates, "Suggestion");
+        auto* cell = Named(Cell<LeaderboardFriendSuggestedListCollectionViewCell>(templates, "Suggestion"));
         cell->createRequestButtonView = RequestButton("Request", cell->GetGameObject());
         list.Register<LeaderboardFriendSuggestedListCollectionViewHeader>(header->template SharedAs<FriendSuggestedListCollectionView::Cell>(), kPool);
         list.Register<LeaderboardFriendSuggestedListCollectionViewCell>(cell->template SharedAs<FriendSuggestedListCollectionView::Cell>(), kPool);
@@ -260,10 +278,10 @@ std::shared_ptr<Engine::GameObject> MakeFriendRequestListTemplate() {
         auto* sentHeader = Cell<FriendRequestSentCollectionViewHeader>(templates, "SentHeader");
         sentHeader->_countTextView = Text("Count", sentHeader->GetGameObject());
         sentHeader->_countLocalizedString = Entry("List_SentCount");
-        auto* received = Cell<FriendRequestReceivedCollectionViewCell>(templates, "Received");
+        auto* received = Named(Cell<FriendRequestReceivedCollectionViewCell>(templates, "Received"));
         received->acceptRequestButtonView = RequestButton("Accept", received->GetGameObject());
         received->rejectRequestButtonView = RequestButton("Decline", received->GetGameObject());
-        auto* sent = Cell<FriendRequestSentCollectionViewCell>(templates, "Sent");
+        auto* sent = Named(Cell<FriendRequestSentCollectionViewCell>(templates, "Sent"));
         sent->cancelRequestButtonView = RequestButton("Cancel", sent->GetGameObject());
         list.Register<FriendRequestReceivedCollectionViewHeader>(receivedHeader->template SharedAs<CellBase>(), kPool);
         list.Register<FriendRequestSentCollectionViewHeader>(sentHeader->template SharedAs<CellBase>(), kPool);
