@@ -67,6 +67,9 @@ TEST_F(FriendsRoutesTest, EveryViewTypeTheseScreensRouteToOpensATemplateShowingT
   const Taken taken[] = {
       // The duel screen's add-friend entry.
       {"the friends screen", Engine::TypeOf<VNT::Friends::IFriendTabView>(), Mode::FullScreen, Shows<VNT::Friends::IFriendTabView>()},
+      // The duel screen's played-games button.
+      {"the played friend duels", Engine::TypeOf<VNT::Friends::IFriendDuelMatchListView>(), Mode::FullScreen,
+       Shows<VNT::Friends::IFriendDuelMatchListView>()},
       // A friend invite link that carries a league.
       {"the league join screen", Engine::TypeOf<VNT::Leagues::ILeagueJoinView>(), Mode::FullScreen, Shows<VNT::Leagues::ILeagueJoinView>()},
   };
@@ -93,7 +96,7 @@ TEST_F(FriendsRoutesTest, TheFriendsLinkOpensTheFriendsScreenByItsAddress) {
   EXPECT_EQ(links->GetByType(Engine::TypeOf<VNT::Friends::IFriendTabView>()), found);
 }
 
-TEST_F(FriendsRoutesTest, TheRoutesVntCannotTakeYetAreTheComparisonAndThePlayedDuels) {
+TEST_F(FriendsRoutesTest, TheRouteVntCannotTakeYetIsTheComparison) {
   // Asked for by the friend rows, the look-up and the duel screen, with no template yet: once one
   // gets its link it moves to the table above.
   const struct {
@@ -101,7 +104,6 @@ TEST_F(FriendsRoutesTest, TheRoutesVntCannotTakeYetAreTheComparisonAndThePlayedD
     Engine::TypeId type;
   } lacking[] = {
       {"the franchise comparison", Engine::TypeOf<VNT::Leagues::IFranchiseCompareView>()},
-      {"the played friend duels", Engine::TypeOf<VNT::Friends::IFriendDuelMatchListView>()},
   };
   for (const auto& route : lacking) EXPECT_EQ(links->GetByType(route.type), nullptr) << route.route << " has a link now";
 }
