@@ -30,6 +30,7 @@
 #include "main/driver/Printers.h"
 #include "main/driver/Scenes.h"
 #include "main/driver/Session.h"
+#include "shell/main/MainTabTouch.h"
 #include "shell/main/MainTabViewController.h"
 
 namespace VNT::Driver {
@@ -138,7 +139,7 @@ void GiveMainTabs(Session& session, VNT::Shell::MainTabViewController& tabs, VNT
   badge->_canvasGroup = badgeObject->AddComponent<Engine::CanvasGroup>().get();
   button->_taskNotificationIndicator = badge.get();
   tabs._button = button.get();
-  GiveMainTabsTouch(tabs, bar, *button);
+  VNT::Shell::GiveMainTabsTouch(tabs, bar, *button);
   session.mainTabBar = bar.SharedAs<VNT::Startup::MainTabBarView>();
 }
 

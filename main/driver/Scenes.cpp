@@ -31,6 +31,7 @@
 #include "game/match/bootstrap/MatchOverlayAssetTypes.h"
 #include "game/modes/data/ModesConstants.h"
 #include "game/progression/rewards/router/RewardRouter.h"
+#include "game/ui/LoadingScreenStyles.h"
 #include "game/ui/UILoadingScreenSingleton.h"
 #include "main/RestartApplicationStateListener.h"
 #include "game/ui/templates/TemplateParts.h"
@@ -62,6 +63,7 @@
 #include "shell/liveops/FirebaseApplicationStateListener.h"
 #include "shell/liveops/PharloApplicationStateListener.h"
 #include "engine/platform/LocalNotifications.h"
+#include "game/notifications/local/NotificationAssetTypes.h"
 #include "game/notifications/presentation/LocalMobileNotificationApplicationStateListener.h"
 #include "game/notifications/presentation/MobileNotificationManagerApplicationStateListener.h"
 #include "game/notifications/presentation/RemoteMobileNotificationApplicationStateListener.h"
@@ -74,6 +76,14 @@
 #include "game/players/presentation/newplayers/NewPlayerTracking.h"
 
 namespace VNT::Driver {
+
+bool GiveLoadingScreenStyles(Session& session) {
+  auto screen = VNT::UI::UILoadingScreenSingleton::Instance();
+  if (!screen) return true;
+  const auto problems = VNT::UI::ReadLoadingScreenStyles(*screen);
+  if (!problems.empty()) Fail(session, problems.front());
+  return problems.empty();
+}
 
 using namespace VNT::UI::Templates;
 
@@ -236,8 +246,8 @@ void RegisterSession(Session& session) {
     auto local = std::static_pointer_cast<VNT::Notifications::LocalMobileNotificationApplicationStateListener>(
         add(static_cast<VNT::Notifications::LocalMobileNotificationApplicationStateListener*>(nullptr)));
     local->scheduler = Engine::LocalNotificationScheduler().Installed();
-    local->_collection = MakeLocalNotifications();
-    local->_channelCollection = MakeLocalNotificationChannels();
+    local->_collection = VNT::Notifications::LoadLocalNotifications();
+    local->_channelCollection = VNT::Notifications::LoadLocalNotificationChannels();
     // The push listener beside it, fed by the push service's listener below; its definitions are
     // editor data.
     auto remote = std::static_pointer_cast<VNT::Notifications::RemoteMobileNotificationApplicationStateListener>(

@@ -8,16 +8,11 @@ namespace Engine {
 class GameObject;
 }
 namespace Orvex::UI {
-class BaseTabBarButton;
 class TaskNotificationCollection;
 }
 
 namespace VNT::Shell {
 class MainTabViewController;
-}
-namespace VNT::Notifications {
-class LocalMobileNotificationCollection;
-class MobileNotificationChannelCollection;
 }
 namespace VNT::Startup {
 class MainTabBarView;
@@ -35,23 +30,14 @@ std::shared_ptr<Orvex::UI::TaskNotificationCollection> MakeBadgeTasks();
 // it), its module's page template, or an empty page where the module has none, and the bar's button template with
 // its badge; the session keeps the bar and the tabs by name.
 void GiveMainTabs(Session& session, VNT::Shell::MainTabViewController& tabs, VNT::Startup::MainTabBarView& bar);
-// The main tab screen's touch parts (MainTabTouch.cpp): the pages in a paged scroll view above the
-// tab bar's band, the bar's buttons side by side, each taking the touches on its share.
-void GiveMainTabsTouch(VNT::Shell::MainTabViewController& tabs, VNT::Startup::MainTabBarView& bar, Orvex::UI::BaseTabBarButton& button);
 // One line per tab of the bar: "tab <name>: badge (<its stored types>)" or "tab <name>: no badge".
 void PrintMainTabBadges(const Session& session);
-// The local notification types (one of each of the game's fourteen, all scheduled on the way to
-// the background) and their one channel, "general".
-std::shared_ptr<VNT::Notifications::LocalMobileNotificationCollection> MakeLocalNotifications();
-std::shared_ptr<VNT::Notifications::MobileNotificationChannelCollection> MakeLocalNotificationChannels();
 // One line per notification pending on the recording scheduler: "local notification pending:
 // <id> \"<title>\" in <seconds> s".
 void PrintPendingLocalNotifications();
 
-// The loading screen's styles from the configuration ("LoadingScreenStyle.<identifier>", one per
-// style the game asks for: default, quickgame, weekendleague, friendduel), read once into the
-// persistent screen; a missing or unreadable one, or one naming another style, ends the run naming it
-// (false: the scene's window is not started).
+// The loading screen's styles (VNT::UI::ReadLoadingScreenStyles) read into the persistent screen;
+// the first one not read ends the run naming it (false: the scene's window is not started).
 bool GiveLoadingScreenStyles(Session& session);
 
 void RegisterScenes(Session& session);

@@ -37,6 +37,7 @@
 #include "game/playbook/presentation/formations/FormationDefinition.h"
 #include "game/missions/challenges/presentation/UserChallengeViewModel.h"
 #include "game/progression/season-reset/bootstrap/SeasonResetModule.h"
+#include "game/progression/leaderboards/bootstrap/LeaderboardsModule.h"
 #include "game/training/logic/PlayerFitnessCalculator.h"
 #include "game/training/logic/PlayerTrainingEfficiencyCalculator.h"
 #include "game/training/presentation/PlayerTrainingVisualDefinitions.h"
@@ -83,7 +84,8 @@ const char* const kConfigAssets[] = {"Environments",
                                      "PlayerTrainingEfficiencyCalculator",
                                      "PlayerTrainingDefinitionCollection",
                                      "MatchPreparationDefinitionCollection",
-                                     "SeasonRewardTrackDefinitionCollection"};
+                                     "SeasonRewardTrackDefinitionCollection",
+                                     "LeaderboardDefinitionCollection"};
 
 // The assets that typed references load by their own type (the settings' version text and links,
 // the calculators the bindings and the training tracker name): their own key answers that type, and
@@ -169,6 +171,8 @@ void PrepareServer(Session& session) {
   VNT::Modes::RegisterModesPresentationAssetTypes();
   // The weekend league's match experience overlay.
   VNT::Modes::RegisterWeekendLeagueAssetTypes();
+  // The board definitions the friend suggestions start from.
+  VNT::Leaderboards::RegisterLeaderboardAssetTypes();
   // The season-reset trackers' visual definitions.
   VNT::SeasonReset::RegisterSeasonResetAssetTypes();
   // The training calculators and visual definitions.

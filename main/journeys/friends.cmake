@@ -17,3 +17,23 @@ add_test(NAME vnt_journey_quit_alert_keeps_playing_then_quits_by_taps
                  --lines 2 "alert: title Generic/QuitTitle \"Quit the game?\"" --lines 2 "alert: button Generic/ButtonQuit"
                  --lines 2 "screen stack: MainTab > Alert" --lines 1 "scene \"Quit\" active")
 set_tests_properties(vnt_journey_quit_alert_keeps_playing_then_quits_by_taps PROPERTIES TIMEOUT 600)
+# A received request accepted by taps from the request tab: one accept at the server, the friend
+# list and the tile counting one friend more when read again, the request gone.
+add_test(NAME vnt_journey_friends_accept_a_request_adds_the_friend
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-friends-accept
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/friends-accept-request.vnt --seed --check friends)
+set_tests_properties(vnt_journey_friends_accept_a_request_adds_the_friend PROPERTIES TIMEOUT 600)
+# A received request declined by two quick taps: one rejection at the server, the request gone
+# when read again and no friend added.
+add_test(NAME vnt_journey_friends_decline_a_request_once_and_adds_no_friend
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-friends-decline
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/friends-decline-request.vnt --seed --check friends)
+set_tests_properties(vnt_journey_friends_decline_a_request_once_and_adds_no_friend PROPERTIES TIMEOUT 600)
+# The suggestion tab by taps: the league board's neighbours of the ready player, asked of the
+# server once for the own entry and once for the page around it, each named with its request button.
+add_test(NAME vnt_journey_friends_suggestions_list_the_boards_neighbours
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-friends-suggestions
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/friends-suggestions.vnt --seed
+                 --lines 1 "server GET /api/v1/leaderboards/1/franchiseentries 200"
+                 --lines 1 "server POST /api/v1/leaderboards/1/franchiseentries/filter 200")
+set_tests_properties(vnt_journey_friends_suggestions_list_the_boards_neighbours PROPERTIES TIMEOUT 600)

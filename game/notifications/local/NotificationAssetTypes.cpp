@@ -177,4 +177,24 @@ void RegisterNotificationAssetTypes() {
   ConfigAssetRegistry::RegisterType<TrainingEmptyLocalMobileNotificationReminderDefinition>();
 }
 
+namespace {
+
+template <class T>
+std::shared_ptr<T> LoadConfig(const std::string& key) {
+  RegisterNotificationAssetTypes();
+  auto asset = std::dynamic_pointer_cast<T>(Orvex::Core::ConfigAssetRegistry::Load(key));
+  if (!asset) throw Engine::InvalidOperationException("The configuration asset " + key + " is missing or no " + Engine::ShortTypeName<T>() + ".");
+  return asset;
+}
+
+}  // namespace
+
+std::shared_ptr<LocalMobileNotificationCollection> LoadLocalNotifications() {
+  return LoadConfig<LocalMobileNotificationCollection>("LocalMobileNotificationCollection");
+}
+
+std::shared_ptr<MobileNotificationChannelCollection> LoadLocalNotificationChannels() {
+  return LoadConfig<MobileNotificationChannelCollection>("MobileNotificationChannelCollection");
+}
+
 }  // namespace VNT::Notifications

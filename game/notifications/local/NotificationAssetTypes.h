@@ -4,10 +4,21 @@
 // assets they name). Fields are read under the code's names; an absent field keeps its default, a
 // channel or deep link is named by its asset key, and a number outside its enumeration (channel
 // style and privacy, schedule type, match mode) is a FormatException naming the asset.
+#include <memory>
+
 namespace VNT::Notifications {
+
+class LocalMobileNotificationCollection;
+class MobileNotificationChannelCollection;
 
 // Makes the channel, the fourteen local types and both collections loadable by their type names
 // (idempotent).
 void RegisterNotificationAssetTypes();
+
+// The game's local notification types ("LocalMobileNotificationCollection") and their channels
+// ("MobileNotificationChannelCollection"), as the main scene's local notification listener is
+// given them. An asset missing or of another type is an InvalidOperationException naming it.
+std::shared_ptr<LocalMobileNotificationCollection> LoadLocalNotifications();
+std::shared_ptr<MobileNotificationChannelCollection> LoadLocalNotificationChannels();
 
 }  // namespace VNT::Notifications

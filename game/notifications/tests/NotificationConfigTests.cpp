@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "engine/base/Exceptions.h"
 #include "engine/content/AssetReader.h"
@@ -196,6 +200,47 @@ TEST_F(NotificationConfig, NumbersOutsideTheirEnumerationAndMistypedReferencesFa
   EXPECT_EQ(quiet->_privacy, Engine::NotificationLockScreenVisibility::Secret);
   EXPECT_FALSE(quiet->_vibrates);
   EXPECT_EQ(quiet->_vibrationPattern, (std::vector<std::int64_t>{0, 250}));
+}
+
+// What the main scene's listener is given: the shipped types and channel, and a folder where one
+// of the two is missing or holds another type, which names the asset rather than scheduling nothing.
+TEST_F(NotificationConfig, TheListenersTypesAndChannelsLoadOrFailNamingTheAsset) {
+  EXPECT_TRUE(LoadLocalNotifications());
+  auto channels = LoadLocalNotificationChannels();
+  ASSERT_TRUE(channels);
+  ASSERT_EQ(channels->AsArray().size(), 1u);
+  EXPECT_EQ(channels->AsArray()[0].id, "general");
+
+  const auto folder = std::filesystem::temp_directory_path() / ("vnt-notification-config-" + std::to_string(::getpid()));
+  const std::string channelFile = "MobileNotificationChannelCollection.json", localFile = "LocalMobileNotificationCollection.json";
+  const struct {
+    const char* name;
+    std::function<void()> change;
+    std::function<void()> load;
+    const char* named;
+  } cases[] = {
+      {"the types missing", [&] { std::filesystem::remove(folder / localFile); }, [] { LoadLocalNotifications(); },
+       "LocalMobileNotificationCollection is missing or no LocalMobileNotificationCollection"},
+      {"the channels missing", [&] { std::filesystem::remove(folder / channelFile); }, [] { LoadLocalNotificationChannels(); },
+       "MobileNotificationChannelCollection is missing or no MobileNotificationChannelCollection"},
+      {"the types' key holding the channels",
+       [&] { std::filesystem::copy_file(folder / channelFile, folder / localFile, std::filesystem::copy_options::overwrite_existing); },
+       [] { LoadLocalNotifications(); }, "LocalMobileNotificationCollection is missing or no LocalMobileNotificationCollection"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(folder);
+    std::filesystem::copy(VNT_CONFIG_DIR, folder);
+    c.change();
+    Engine::ConfigAssetFiles::SetContentPath(folder.string());
+    try {
+      c.load();
+      ADD_FAILURE() << "loaded";
+    } catch (const Engine::InvalidOperationException& error) {
+      EXPECT_NE(std::string(error.what()).find(c.named), std::string::npos) << error.what();
+    }
+  }
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

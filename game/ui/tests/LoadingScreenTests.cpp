@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +34,7 @@
 #include "framework/core/time/ServerDateTime.h"
 #include "framework/ui/contracts/DisplayAlertMessage.h"
 #include "framework/ui/images/UISlicedFilledImageView.h"
+#include "game/ui/LoadingScreenStyles.h"
 #include "game/ui/UIKitAssetTypes.h"
 #include "game/ui/UILoadingScreenSingleton.h"
 
@@ -665,6 +669,60 @@ TEST(UILoadingScreenLayoutDefinitionTest, EveryShippedStyleReadsUnderItsIdentifi
     // The start-up's style adds no wait of its own; the match styles run the fake progress.
     EXPECT_EQ(style->hasMinDuration, identifier != "default");
     EXPECT_EQ(style->minDuration > 0, identifier != "default");
+  }
+}
+
+// The styles the screen is given at start-up, from a folder holding the shipped ones with one of
+// them changed: every fault names its file and leaves that style out, the others are read.
+TEST_F(LoadingScreenTest, ReadingTheStylesNamesEachOneNotReadAndKeepsTheOthers) {
+  RegisterUIKitAssetTypes();
+  struct Case {
+    const char* name;
+    const char* changed;   // the style whose file is changed
+    const char* contents;  // its new text; null removes the file
+    const char* problem;   // what the answer says of it; null: all read
+  };
+  const Case cases[] = {
+      {"the shipped styles", nullptr, nullptr, nullptr},
+      {"a style missing", "weekendleague", nullptr, "\"LoadingScreenStyle.weekendleague\" is missing from "},
+      {"a style naming another", "quickgame",
+       R"({"type": "UILoadingScreenLayoutDefinition", "name": "LoadingScreenStyle.quickgame", "fields": {"styleIdentifier": "default"}})",
+       "\"LoadingScreenStyle.quickgame\" names the style \"default\""},
+      {"a style that is no JSON", "friendduel", "{\"type\": ", "\"LoadingScreenStyle.friendduel\" cannot be read: "},
+  };
+  const auto folder = std::filesystem::temp_directory_path() / ("vnt-styles-" + std::to_string(::getpid()));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    for (const char* identifier : LoadingScreenStyleIdentifiers()) {
+      const std::string file = std::string("LoadingScreenStyle.") + identifier + ".json";
+      if (c.changed && std::string(c.changed) == identifier) {
+        if (c.contents) std::ofstream(folder / file) << c.contents;
+        continue;
+      }
+      std::filesystem::copy_file(std::filesystem::path(VNT_CONFIG_DIR) / file, folder / file);
+    }
+    Engine::ConfigAssetFiles::SetContentPath(folder.string());
+    screen->_layoutDefinitions.clear();
+    const auto problems = ReadLoadingScreenStyles(*screen);
+
+    std::vector<std::string> read;
+    for (const auto& style : screen->_layoutDefinitions) read.push_back(style->styleIdentifier);
+    std::vector<std::string> expected;
+    for (const char* identifier : LoadingScreenStyleIdentifiers())
+      if (!c.problem || std::string(c.changed) != identifier) expected.push_back(identifier);
+    EXPECT_EQ(read, expected);
+    if (!c.problem) {
+      EXPECT_TRUE(problems.empty()) << problems.front();
+    } else {
+      ASSERT_EQ(problems.size(), 1u);
+      EXPECT_NE(problems[0].find(c.problem), std::string::npos) << problems[0];
+    }
+    // Read once: a screen that holds styles is left as it is, even when the files changed since.
+    std::filesystem::remove_all(folder);
+    EXPECT_TRUE(ReadLoadingScreenStyles(*screen).empty());
+    EXPECT_EQ(screen->_layoutDefinitions.size(), expected.size());
   }
 }
 

@@ -16,19 +16,30 @@
 #include "framework/core/config/SerializableSystemType.h"
 #include "framework/presentation/navigation/DeeplinkDefinition.h"
 #include "framework/presentation/navigation/TabDefinition.h"
+#include "framework/presentation/navigation/ViewTypeRegistry.h"
 #include "framework/presentation/screens/ViewControllerDefinitions.h"
 #include "framework/presentation/tabbar/BaseTabBarButton.h"
+#include "framework/ui/tabbar/UITabBarButton.h"
 #include "framework/ui/components/LocalizeStringEvent.h"
 #include "framework/ui/components/UITextView.h"
 #include "framework/ui/input/BaseInputView.h"
 #include "game/friends/presentation/FriendRequestButton.h"
+#include "game/friends/screens/presentation/FriendDuelViews.h"
 #include "game/friends/screens/presentation/FriendListTile.h"
 #include "game/friends/screens/presentation/FriendListViews.h"
 #include "game/friends/screens/presentation/FriendRequestList.h"
 #include "game/friends/screens/presentation/FriendSuggestedList.h"
 #include "game/friends/screens/presentation/FriendTab.h"
+#include "game/match/presentation/IMatchReportView.h"
+#include "game/match/presentation/MatchBindings.h"
 #include "game/navigation/MainTabBarView.h"
+#include "startup/account/bindings/FranchiseBindingWrappers.h"
+#include "startup/account/bindings/FranchiseBindings.h"
+#include "startup/account/bindings/UserBindingWrappers.h"
+#include "game/account/UserBindings.h"
 #include "game/ui/buttons/BaseButton.h"
+#include "game/ui/templates/BindingParts.h"
+#include "game/ui/templates/ScreenLinks.h"
 #include "game/ui/templates/TemplateParts.h"
 
 namespace VNT::Friends {
@@ -92,6 +103,19 @@ TList* List(Engine::GameObject& screen) {
 template <class TCell>
 TCell* Cell(Engine::GameObject& templates, const char* name) {
   return With<TCell>(name, &templates);
+}
+
+// A row's user and franchise names, written by the cell's two bindable views.
+template <class TCell>
+TCell* Named(TCell* cell) {
+  auto* object = cell->GetGameObject();
+  auto* user = Bindable<Account::UserBindableView>("User", object);
+  BoundText<Account::UserTextBindingWrapper, Account::UserNameTextBinding>("Name", user->GetGameObject(), *user);
+  cell->_userBindableView = user;
+  auto* franchise = Bindable<Account::FranchiseBindableView>("Franchise", object);
+  BoundText<Account::FranchiseTextBindingWrapper, Account::FranchiseNameTextBinding>("Name", franchise->GetGameObject(), *franchise);
+  cell->_franchiseBindableView = franchise;
+  return cell;
 }
 
 // A list screen: an inactive screen object with its view, the collection view and its controller.
@@ -232,7 +256,7 @@ std::shared_ptr<Engine::GameObject> MakeFriendListTemplate() {
         auto* header = Cell<FriendListCollectionViewHeader>(templates, "Header");
         header->_countTextView = Text("Count", header->GetGameObject());
         header->_countLocalizedString = Entry("List_FriendCount");
-        auto* cell = Cell<FriendListCollectionViewCell>(templates, "Friend");
+        auto* cell = Named(Cell<FriendListCollectionViewCell>(templates, "Friend"));
         cell->_rankTextView = Text("Rank", cell->GetGameObject());
         list.Register<FriendListCollectionViewHeader>(header->template SharedAs<FriendListCollectionView::Cell>(), kPool);
         list.Register<FriendListCollectionViewCell>(cell->template SharedAs<FriendListCollectionView::Cell>(), kPool);
@@ -243,7 +267,7 @@ std::shared_ptr<Engine::GameObject> MakeFriendSuggestedListTemplate() {
   return ListScreen<FriendSuggestedListView, FriendSuggestedListViewController, FriendSuggestedListCollectionView>(
       kFriendSuggestedListTemplate, [](Engine::GameObject& templates, FriendSuggestedListCollectionView& list) {
         auto* header = Cell<LeaderboardFriendSuggestedListCollectionViewHeader>(templates, "Header");
-        auto* cell = Cell<LeaderboardFriendSuggestedListCollectionViewCell>(templates, "Suggestion");
+        auto* cell = Named(Cell<LeaderboardFriendSuggestedListCollectionViewCell>(templates, "Suggestion"));
         cell->createRequestButtonView = RequestButton("Request", cell->GetGameObject());
         list.Register<LeaderboardFriendSuggestedListCollectionViewHeader>(header->template SharedAs<FriendSuggestedListCollectionView::Cell>(), kPool);
         list.Register<LeaderboardFriendSuggestedListCollectionViewCell>(cell->template SharedAs<FriendSuggestedListCollectionView::Cell>(), kPool);
@@ -258,10 +282,10 @@ std::shared_ptr<Engine::GameObject> MakeFriendRequestListTemplate() {
         auto* sentHeader = Cell<FriendRequestSentCollectionViewHeader>(templates, "SentHeader");
         sentHeader->_countTextView = Text("Count", sentHeader->GetGameObject());
         sentHeader->_countLocalizedString = Entry("List_SentCount");
-        auto* received = Cell<FriendRequestReceivedCollectionViewCell>(templates, "Received");
+        auto* received = Named(Cell<FriendRequestReceivedCollectionViewCell>(templates, "Received"));
         received->acceptRequestButtonView = RequestButton("Accept", received->GetGameObject());
         received->rejectRequestButtonView = RequestButton("Decline", received->GetGameObject());
-        auto* sent = Cell<FriendRequestSentCollectionViewCell>(templates, "Sent");
+        auto* sent = Named(Cell<FriendRequestSentCollectionViewCell>(templates, "Sent"));
         sent->cancelRequestButtonView = RequestButton("Cancel", sent->GetGameObject());
         list.Register<FriendRequestReceivedCollectionViewHeader>(receivedHeader->template SharedAs<CellBase>(), kPool);
         list.Register<FriendRequestSentCollectionViewHeader>(sentHeader->template SharedAs<CellBase>(), kPool);
@@ -270,12 +294,73 @@ std::shared_ptr<Engine::GameObject> MakeFriendRequestListTemplate() {
       });
 }
 
+std::shared_ptr<Engine::GameObject> MakeFriendDuelMatchListTemplate() {
+  auto object = MakeScreenObject(kFriendDuelMatchListTemplate);
+  auto view = object->AddComponent<FriendDuelMatchListView>();
+  auto* list = List<FriendDuelMatchListCollectionView>(*object);
+  list->_statusTextView = Text("Status", object.get());
+  list->_noHomeMatchesLocalizedString = Entry("Duels_NoHomeMatches");
+  list->_noAwayMatchesLocalizedString = Entry("Duels_NoAwayMatches");
+  view->collectionView = list;
+  auto templates = Part("Templates", object.get());
+  templates->SetActive(false);
+  // A row: the opponent's names and the duel's score.
+  auto* row = Named(Cell<FriendDuelMatchListCollectionViewCell>(*templates, "Duel"));
+  auto* match = Bindable<Match::MatchBindableView>("Match", row->GetGameObject());
+  BoundText<Match::MatchTextBindingWrapper, Match::MatchHomeScoreTextBinding>("HomeScore", match->GetGameObject(), *match);
+  BoundText<Match::MatchTextBindingWrapper, Match::MatchAwayScoreTextBinding>("AwayScore", match->GetGameObject(), *match);
+  row->_matchBindableView = match;
+  list->Register<FriendDuelMatchListCollectionViewCell>(row->template SharedAs<FriendDuelMatchListCollectionView::Cell>(), kPool);
+
+  // Tab 0 the duels the player started (home), tab 1 the ones against the player (away).
+  auto barObject = Part("Tabs", object.get());
+  auto bar = barObject->AddComponent<Startup::TabBarView>();
+  bar->_tabsContainerRectTransform = Engine::RectTransform::Of(barObject.get());
+  for (const char* key : {"Duels_Tab_Home", "Duels_Tab_Away"}) {
+    auto tab = Part(key, barObject.get());
+    tab->AddComponent<Engine::Graphic>();
+    auto button = tab->AddComponent<Orvex::UI::UITabBarButton>();
+    Label("Title", tab.get(), Entry(key));
+    bar->_tabButtons.push_back(button.get());
+  }
+  view->tabBarView = bar.get();
+
+  auto controller = object->AddComponent<FriendDuelMatchListViewController>();
+  controller->view = view;
+  // A full-screen screen the back key closes; a row's report opens over it.
+  controller->definition = std::make_shared<Orvex::Presentation::ViewControllerDefinition>();
+  controller->_matchReportDeeplink = MakeLink("MatchReport", "vnt://matchreport", Engine::TypeOf<Match::IMatchReportView>(),
+                                              Orvex::Presentation::UIViewControllerPresentationMode::OverCurrentContext);
+  MakeTouchable(*object);
+  Band(*barObject, kBarBottom, 1);
+  Band(*list->GetGameObject(), 0, kBarBottom);
+  auto tabsRow = barObject->AddComponent<Engine::HorizontalLayoutGroup>();
+  tabsRow->SetChildControlWidth(true);
+  tabsRow->SetChildControlHeight(true);
+  tabsRow->SetChildForceExpandWidth(true);
+  tabsRow->SetChildForceExpandHeight(true);
+  list->scrollView->content->SetPivot({0.5f, 1});
+  object->SetActive(true);
+  // After the wake, so the pool is filled before the reload the layout asks for.
+  list->SetLayoutEngine(std::make_shared<Orvex::CollectionView::UICollectionViewVerticalLayout>());
+  return object;
+}
+
 void RegisterFriendScreenTemplates() {
+  // The duel screen's add-friend entry routes to the friends screen by its view type.
+  Orvex::Presentation::ViewTypeRegistry::Register<FriendTabView, IFriendTabView>();
+  AddMainLink(MakeLink(kFriendTabTemplate, "vnt://friends", Engine::TypeOf<FriendTabView>(),
+                       Orvex::Presentation::UIViewControllerPresentationMode::FullScreen));
+  // The duel screen's played-games button.
+  Orvex::Presentation::ViewTypeRegistry::Register<FriendDuelMatchListView, IFriendDuelMatchListView>();
+  AddMainLink(MakeLink(kFriendDuelMatchListTemplate, "vnt://friendduelmatchlist", Engine::TypeOf<FriendDuelMatchListView>(),
+                       Orvex::Presentation::UIViewControllerPresentationMode::FullScreen));
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(kSocialGridTemplate, [] { return MakeSocialGridTemplate(); });
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(kFriendTabTemplate, [] { return MakeFriendTabTemplate(); });
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(kFriendListTemplate, [] { return MakeFriendListTemplate(); });
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(kFriendSuggestedListTemplate, [] { return MakeFriendSuggestedListTemplate(); });
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(kFriendRequestListTemplate, [] { return MakeFriendRequestListTemplate(); });
+  Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(kFriendDuelMatchListTemplate, [] { return MakeFriendDuelMatchListTemplate(); });
 }
 
 }  // namespace VNT::Friends

@@ -6,7 +6,9 @@
 //                          reward panel) and its three tabs:
 //   "FriendList"           the ranked friend list (a count header, a row per friend),
 //   "FriendSuggestedList"  the suggestions with their request buttons,
-//   "FriendRequestList"    the received requests (accept, reject) and the sent ones (cancel).
+//   "FriendRequestList"    the received requests (accept, reject) and the sent ones (cancel);
+//   "FriendDuelMatchList"  the played friend duels, one side per tab (home, away), a row opening
+//                          its match report.
 // Each sets the parts the views read and takes touches as a screen made in code does.
 #include <memory>
 
@@ -21,12 +23,14 @@ inline constexpr const char* kFriendTabTemplate = "FriendTab";
 inline constexpr const char* kFriendListTemplate = "FriendList";
 inline constexpr const char* kFriendSuggestedListTemplate = "FriendSuggestedList";
 inline constexpr const char* kFriendRequestListTemplate = "FriendRequestList";
+inline constexpr const char* kFriendDuelMatchListTemplate = "FriendDuelMatchList";
 
 std::shared_ptr<Engine::GameObject> MakeSocialGridTemplate();
 std::shared_ptr<Engine::GameObject> MakeFriendTabTemplate();
 std::shared_ptr<Engine::GameObject> MakeFriendListTemplate();
 std::shared_ptr<Engine::GameObject> MakeFriendSuggestedListTemplate();
 std::shared_ptr<Engine::GameObject> MakeFriendRequestListTemplate();
+std::shared_ptr<Engine::GameObject> MakeFriendDuelMatchListTemplate();
 
 // Registers the templates above under their keys.
 void RegisterFriendScreenTemplates();

@@ -21,6 +21,8 @@
 #include "engine/text/StringTable.h"
 #include "framework/presentation/navigation/UINavigationController.h"
 #include "framework/ui/components/UITextView.h"
+#include "framework/ui/tabbar/UITabBarButton.h"
+#include "game/friends/screens/presentation/FriendScreenTemplates.h"
 #include "framework/collection-view/engine/UICollectionViewHorizontalLayout.h"
 #include "framework/collection-view/engine/UICollectionViewVerticalLayout.h"
 #include "framework/collection-view/engine/UIScrollView.h"
@@ -510,6 +512,73 @@ TEST(FriendDuelMatchListViewTest, TabsFilterTheLoadedSidesWithTheirOwnTextsAndAR
   EXPECT_EQ(link->opened[0]->At("match").As<Match::MatchViewModelPtr>(), home);
   Engine::DestroyImmediate(screen.get());
   Engine::DestroyImmediate(stack.get());
+  container.ClearAll();
+  Engine::LocalizationSettings::Reset();
+}
+
+// The played duels' template as the router opens it: rows name the opponent, the tab buttons
+// switch sides with each side's empty text, and a row's report opens over the list.
+TEST(FriendDuelMatchListViewTest, TheTemplateNamesTheOpponentsAndItsTabButtonsSwitchSides) {
+  Engine::Testing::EngineHarness engine;
+  Engine::LocalizationSettings::Reset();
+  Engine::LocalizationSettings::AvailableLocales().AddLocale(Engine::Locale::CreateLocale("en"));
+  auto table = std::make_shared<Engine::StringTable>("Friends", "en");
+  table->AddEntry("Duels_NoHomeMatches", "No duels started yet", false);
+  table->AddEntry("Duels_NoAwayMatches", "Nobody challenged you yet", false);
+  Engine::LocalizationSettings::StringDatabase().AddTable(table);
+  Engine::LocalizationSettings::SetSelectedLocale(Engine::LocalizationSettings::AvailableLocales().GetLocale("en"));
+  auto presenter = std::make_shared<CountingMatchListPresenter>();
+  auto& container = Orvex::Core::DependencyContainer::Instance();
+  container.ClearAll();
+  container.RegisterSingleton<Orvex::Core::IMessageBus>(Orvex::Core::MessageBus::Default());
+  container.RegisterSingleton<IFriendDuelMatchListPresenter>(presenter);
+
+  auto screen = MakeFriendDuelMatchListTemplate();
+  engine.RunFrames(2);
+  auto* view = screen->GetComponent<FriendDuelMatchListView>().get();
+  auto* controller = screen->GetComponent<FriendDuelMatchListViewController>().get();
+  ASSERT_TRUE(view && controller && view->collectionView.get() && view->tabBarView.get());
+  EXPECT_EQ(presenter->loads, 1);
+  ASSERT_TRUE(controller->_matchReportDeeplink);
+  EXPECT_EQ(controller->_matchReportDeeplink->viewControllerTemplate, "MatchReport");
+  EXPECT_EQ(controller->_matchReportDeeplink->presentationMode, Orvex::Presentation::UIViewControllerPresentationMode::OverCurrentContext);
+
+  auto home = Played(7, true), away = Played(8, false);
+  home->awayUser->name = "Ada Lane";
+  home->homeUser->name = away->awayUser->name = "Ready Player";
+  away->homeUser->name = "Bo Reyes";
+  FriendDuelMatches loaded;
+  loaded[DuelMatch::Side::Home] = {home};
+  loaded[DuelMatch::Side::Away] = {away};
+  view->DidLoadData(loaded);
+  engine.RunFrames(3);
+  // The opponents' names on the rows in view (released rows keep their last texts, parked).
+  auto names = [&] {
+    std::vector<std::string> shown;
+    for (const auto& row : view->collectionView.get()->GetGameObject()->GetComponentsInChildren<FriendDuelMatchListCollectionViewCell>(false))
+      if (row->_state != Orvex::CollectionView::UICollectionViewCellState::Hidden)
+        for (const auto& text : row->GetGameObject()->GetComponentsInChildren<Orvex::UI::UITextView>(false))
+          if (text->GetGameObject()->Name() == "Name" && text->GetGameObject()->Parent()->Name() == "User") shown.push_back(text->text());
+    return shown;
+  };
+  auto* list = view->collectionView.get();
+  EXPECT_EQ(names(), (std::vector<std::string>{"Ada Lane"})) << "the opponent of a duel the player started";
+  auto tabs = view->tabBarView.get()->_tabButtons;
+  ASSERT_EQ(tabs.size(), 2u);
+  tabs[1].get()->onClick.Raise();
+  engine.RunFrames(3);
+  EXPECT_EQ(names(), (std::vector<std::string>{"Bo Reyes"})) << "the challenger of a duel against the player";
+  loaded[DuelMatch::Side::Away] = {};
+  view->DidLoadData(loaded);
+  view->SetMatchFilter(DuelMatch::Side::Away);
+  engine.RunFrames(3);
+  EXPECT_TRUE(list->filter().isStatusShown());
+  EXPECT_EQ(list->_statusTextView.get()->text(), "Nobody challenged you yet");
+  tabs[0].get()->onClick.Raise();
+  engine.RunFrames(3);
+  EXPECT_FALSE(list->filter().isStatusShown());
+  EXPECT_EQ(names(), (std::vector<std::string>{"Ada Lane"}));
+  Engine::DestroyImmediate(screen.get());
   container.ClearAll();
   Engine::LocalizationSettings::Reset();
 }

@@ -12,9 +12,11 @@ void LeaderboardsModule::RegisterPresentation(Container& container) {
   container.Register<ILeaderboardOverviewTilePresenter, LeaderboardOverviewTilePresenter>(DependencyScope::PerResolve);
 }
 
-void LeaderboardsModule::RegisterAssetTypes() {
+void RegisterLeaderboardAssetTypes() {
   Orvex::Core::ConfigAssetRegistry::RegisterType<LeaderboardDefinition>();
   Orvex::Core::ConfigAssetRegistry::RegisterType<LeaderboardDefinitionCollection>();
 }
+
+void LeaderboardsModule::RegisterAssetTypes() { RegisterLeaderboardAssetTypes(); }
 
 }  // namespace VNT::Leaderboards

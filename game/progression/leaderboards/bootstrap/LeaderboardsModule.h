@@ -1,10 +1,14 @@
 #pragma once
 // The leaderboards' entry in the start-up: the game's presentation registrator's tile presenters
 // (ILeaderboardTilePresenter, ILeaderboardOverviewTilePresenter, per resolve) and the definition
-// asset types.
+// asset types (also made loadable alone, for a start-up that reads the configuration before the
+// modules register theirs).
 #include "startup/modules/GameModule.h"
 
 namespace VNT::Leaderboards {
+
+// Makes the board definitions and their collection loadable by their type names (idempotent).
+void RegisterLeaderboardAssetTypes();
 
 class LeaderboardsModule final : public Startup::GameModule {
  public:

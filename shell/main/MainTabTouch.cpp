@@ -1,6 +1,5 @@
-// The main tab screen's parts a player's touch needs, editor data vnt lacks: a paged scroll view
-// whose content holds the pages side by side (only the current one in its viewport), the tab bar
-// as a band below it whose buttons share its width, and a raycaster on the screen.
+#include "shell/main/MainTabTouch.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -11,10 +10,9 @@
 #include "framework/ui/layout/UIHorizontalLayoutGroup.h"
 #include "game/navigation/MainTabBarView.h"
 #include "game/ui/templates/TemplateParts.h"
-#include "main/driver/Scenes.h"
 #include "shell/main/MainTabViewController.h"
 
-namespace VNT::Driver {
+namespace VNT::Shell {
 
 using namespace VNT::UI::Templates;
 
@@ -25,7 +23,7 @@ constexpr float kBarHeight = 0.1f;
 
 }  // namespace
 
-void GiveMainTabsTouch(VNT::Shell::MainTabViewController& tabs, VNT::Startup::MainTabBarView& bar, Orvex::UI::BaseTabBarButton& button) {
+void GiveMainTabsTouch(MainTabViewController& tabs, VNT::Startup::MainTabBarView& bar, Orvex::UI::BaseTabBarButton& button) {
   auto* screen = tabs.GetGameObject();
   // The window's canvas sizes its rect to the screen only when it has one, and only in the frames
   // after it is active: the pages are added as the screen starts, each one viewport long, so the
@@ -57,4 +55,4 @@ void GiveMainTabsTouch(VNT::Shell::MainTabViewController& tabs, VNT::Startup::Ma
   button.GetGameObject()->AddComponent<Engine::Graphic>();
 }
 
-}  // namespace VNT::Driver
+}  // namespace VNT::Shell

@@ -1,0 +1,111 @@
+// The routes the friends', notifications', account and live-ops screens ask the main router for,
+// by view type or by link: each must find one of vnt's links whose template the composed
+// application registers and whose screen shows a view of the type asked for; the router opens
+// nothing for a type it has no link for, which would drop the player's step there.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/base/TypeName.h"
+#include "engine/content/AssetRegistry.h"
+#include "engine/content/ContentDelivery.h"
+#include "engine/core/GameObject.h"
+#include "engine/testing/EngineHarness.h"
+#include "framework/core/container/DependencyContainer.h"
+#include "framework/presentation/navigation/DeeplinkCollection.h"
+#include "framework/presentation/navigation/DeeplinkDefinition.h"
+#include "framework/presentation/navigation/UIViewControllerPresentationMode.h"
+#include "game/friends/screens/presentation/FriendDuelMatchList.h"
+#include "game/friends/screens/presentation/FriendTab.h"
+#include "game/leagues/presentation/IFranchiseCompareView.h"
+#include "game/leagues/presentation/ILeagueJoinView.h"
+#include "main/VNTApplication.h"
+#include "main/driver/Links.h"
+#include "shell/bootstrap/QVOrvexRegistrators.h"
+#include "startup/modules/GameModules.h"
+
+namespace {
+
+using Mode = Orvex::Presentation::UIViewControllerPresentationMode;
+
+class FriendsRoutesTest : public ::testing::Test {
+ protected:
+  FriendsRoutesTest() {
+    Engine::AssetRegistry::Clear();
+    auto& container = Orvex::Core::DependencyContainer::Instance();
+    container.ClearAll();
+    container.RegisterSingleton<VNT::Startup::GameModules>(std::make_shared<VNT::Startup::GameModules>(application.gameModules()));
+    for (const auto& module : application.gameModules().All()) module->RegisterAssetTypes();
+    VNT::Shell::QVOrvexPresentationDependencyRegistrator().Register(container);
+    links = VNT::Driver::MainLinks();
+  }
+  ~FriendsRoutesTest() override {
+    Orvex::Core::DependencyContainer::Instance().ClearAll();
+    Engine::AssetRegistry::Clear();
+  }
+
+  Engine::Testing::EngineHarness engine;
+  VNT::VNTApplication application;
+  std::shared_ptr<Orvex::Presentation::DeeplinkCollection> links;
+};
+
+struct Taken {
+  const char* route;
+  Engine::TypeId type;
+  Mode mode;
+  std::function<bool(Engine::GameObject&)> showsTheView;
+};
+
+template <class TView>
+std::function<bool(Engine::GameObject&)> Shows() {
+  return [](Engine::GameObject& screen) { return screen.GetComponent<TView>() != nullptr; };
+}
+
+TEST_F(FriendsRoutesTest, EveryViewTypeTheseScreensRouteToOpensATemplateShowingThatView) {
+  const Taken taken[] = {
+      // The duel screen's add-friend entry.
+      {"the friends screen", Engine::TypeOf<VNT::Friends::IFriendTabView>(), Mode::FullScreen, Shows<VNT::Friends::IFriendTabView>()},
+      // The duel screen's played-games button.
+      {"the played friend duels", Engine::TypeOf<VNT::Friends::IFriendDuelMatchListView>(), Mode::FullScreen,
+       Shows<VNT::Friends::IFriendDuelMatchListView>()},
+      // A friend invite link that carries a league.
+      {"the league join screen", Engine::TypeOf<VNT::Leagues::ILeagueJoinView>(), Mode::FullScreen, Shows<VNT::Leagues::ILeagueJoinView>()},
+  };
+  for (const auto& route : taken) {
+    SCOPED_TRACE(route.route);
+    auto link = links->GetByType(route.type);
+    ASSERT_NE(link, nullptr) << "no link for " << route.route;
+    EXPECT_EQ(link->presentationMode, route.mode);
+    ASSERT_TRUE(Engine::AssetRegistry::Contains(link->viewControllerTemplate)) << link->viewControllerTemplate;
+    auto screen = Engine::ContentDelivery::InstantiateAsync<Engine::GameObject>(link->viewControllerTemplate).WaitForCompletion();
+    ASSERT_NE(screen, nullptr) << link->viewControllerTemplate;
+    EXPECT_TRUE(route.showsTheView(*screen)) << link->viewControllerTemplate << " shows another view";
+    Engine::DestroyImmediate(screen.get());
+  }
+}
+
+TEST_F(FriendsRoutesTest, TheFriendsLinkOpensTheFriendsScreenByItsAddress) {
+  // Notifications and the friends tile name the friends screen by its link.
+  std::shared_ptr<Orvex::Presentation::DeeplinkDefinition> found;
+  for (const auto& link : links->GetAll())
+    if (link && link->url == "vnt://friends") found = link;
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(found->viewControllerTemplate, "FriendTab");
+  EXPECT_EQ(links->GetByType(Engine::TypeOf<VNT::Friends::IFriendTabView>()), found);
+}
+
+TEST_F(FriendsRoutesTest, TheRouteVntCannotTakeYetIsTheComparison) {
+  // Asked for by the friend rows, the look-up and the duel screen, with no template yet: once one
+  // gets its link it moves to the table above.
+  const struct {
+    const char* route;
+    Engine::TypeId type;
+  } lacking[] = {
+      {"the franchise comparison", Engine::TypeOf<VNT::Leagues::IFranchiseCompareView>()},
+  };
+  for (const auto& route : lacking) EXPECT_EQ(links->GetByType(route.type), nullptr) << route.route << " has a link now";
+}
+
+}  // namespace

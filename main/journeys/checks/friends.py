@@ -1,0 +1,95 @@
+"""The friends' side of the friend request journeys: what the server was asked and what its second
+read showed.
+
+An accept (the journey accepted a received request): one accept at the server, and the friend
+list's count, as the friends screen read it before the tap and again when opened anew, one higher
+with the same maximum, its rows naming the sender; the friends tile read again counts the same. A
+decline: one rejection at the server (a second quick tap sent nothing), the counts as they were and
+the sender among no friend rows. Both: the request rows read anew hold no received request, and
+the tile no longer names its sender. The stand-in keeps
+friendships for the run only, so the reopened screens are the server's side.
+"""
+import re
+
+
+def screens(out, name):
+    """The printed screens named `name`, each as its lines, in the order shown."""
+    shown, current = [], None
+    for line in out.splitlines():
+        if line.startswith("screen "):
+            current = [] if line == "screen " + name else None
+            if current is not None:
+                shown.append(current)
+        elif current is not None and line.startswith("  "):
+            current.append(line)
+        else:
+            current = None
+    return shown
+
+
+def first_match(lines, pattern):
+    for line in lines:
+        found = re.match(pattern, line)
+        if found:
+            return found
+    return None
+
+
+def friend_counts(out):
+    """(friends, maximum) of each printed friend list, in order."""
+    counts = [first_match(lines, r'\s*text Count "Friends (\d+)/(\d+)"') for lines in screens(out, "FriendTab")]
+    return [(int(m.group(1)), int(m.group(2))) for m in counts if m]
+
+
+def request_lists(out):
+    """Each printed request list as its lines (the friends screens showing the sent requests)."""
+    return [lines for lines in screens(out, "FriendTab") if first_match(lines, r'\s*text Count "Sent requests ')]
+
+
+def row_names(lines, cell):
+    """The names of a printed screen's rows of the cell template `cell`, in order."""
+    return [m.group(1) for m in (re.match(r'\s*cell ' + cell + r'\(Clone\)\[\d+\] "(.*)"', line) for line in lines) if m]
+
+
+def tile_counts(out):
+    counts = [first_match(lines, r'\s*text Status "(\d+) of (\d+) friends"') for lines in screens(out, "MainTab")]
+    return [(int(m.group(1)), int(m.group(2))) for m in counts if m]
+
+
+def problems(before, after, out):
+    found = []
+    lines = out.splitlines()
+    accepts = [i for i, line in enumerate(lines) if "server POST /api/v1/user/friends/receivedrequests/accept" in line]
+    declines = [i for i, line in enumerate(lines) if re.search(r"server DELETE /api/v1/user/friends/receivedrequests/\d+", line)]
+    accepting = bool(accepts)
+    answered = accepts if accepting else declines
+    if len(answered) != 1 or (accepts and declines):
+        return [f"{len(accepts)} accepts and {len(declines)} rejections reached the server, not one of them"]
+    if not re.search(r" 200,", lines[answered[0]]):
+        found.append(f"the server answered {lines[answered[0]]!r}")
+    counts = friend_counts(out)
+    if len(counts) < 2:
+        return found + [f"the friend list was shown {len(counts)} times, not before and after"]
+    first, last = counts[0], counts[-1]
+    expected = (first[0] + (1 if accepting else 0), first[1])
+    if last != expected:
+        found.append(f"the friend list counts {last[0]}/{last[1]} when read again, {first[0]}/{first[1]} before")
+    before_answer = request_lists("\n".join(lines[:answered[0]]))
+    senders = row_names(before_answer[-1], "Received") if before_answer else []
+    if len(senders) != 1:
+        return found + [f"the request list before the answer showed the received requests {senders}, not one"]
+    friends = [lines for lines in screens("\n".join(lines[answered[0]:]), "FriendTab") if first_match(lines, r'\s*text Count "Friends ')]
+    named = bool(friends) and senders[0] in row_names(friends[-1], "Friend")
+    if named != accepting:
+        found.append(f"the friend list read again {'lacks' if accepting else 'holds'} the request's sender {senders[0]}")
+    tiles = tile_counts("\n".join(lines[answered[0]:]))
+    if not tiles or tiles[-1] != expected:
+        found.append(f"the friends tile read again counts {tiles[-1:] or 'nothing'}, not {expected}")
+    after_answer = request_lists("\n".join(lines[answered[0]:]))
+    if len(after_answer) < 2:
+        return found + ["the request list was not read again after the answer"]
+    if any(first_match(shown, r"\s*cell Received\(Clone\)") for shown in after_answer):
+        found.append("a received request is still listed after the answer")
+    if any("wants to be your friend" in line for shown in screens("\n".join(lines[answered[0]:]), "MainTab") for line in shown):
+        found.append("the friends tile still names the request's sender")
+    return found
