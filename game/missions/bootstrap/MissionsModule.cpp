@@ -19,6 +19,7 @@
 #include "game/missions/challenges/logic/EntityPropertyResolvers.h"
 #include "game/missions/core/logic/MissionActions.h"
 #include "game/missions/screens/MissionBindings.h"
+#include "game/missions/screens/MissionScreenTemplates.h"
 #include "game/missions/core/logic/MissionTrackerDefinition.h"
 #include "game/missions/presentation/MissionDefinitions.h"
 #include "game/missions/presentation/MissionViewModelCollections.h"
@@ -66,6 +67,8 @@ void MissionsModule::RegisterAssetTypes() {
   // The challenge definitions.
   RegisterChallengePresentationAssetTypes();
 }
+
+void MissionsModule::RegisterTemplates() { RegisterMissionScreenTemplates(); }
 
 void MissionsModule::AddTableEntries() {
   using Orvex::Content::VNTEntityType;

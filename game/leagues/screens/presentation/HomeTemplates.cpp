@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/content/AssetRegistry.h"
+#include "engine/content/ContentDelivery.h"
 #include "framework/core/config/ConfigAssetRegistry.h"
 #include "framework/presentation/navigation/UIViewControllerTransitionAnimator.h"
 #include "game/account/UserBindings.h"
@@ -103,6 +104,17 @@ Engine::GameObject* CountdownTile(Engine::GameObject* grid) {
   return object.get();
 }
 
+// A tile another module makes, by its template key (inactive until placed): nothing when the key
+// is not registered.
+Engine::GameObject* PlacedTile(const char* key, Engine::GameObject* grid) {
+  if (!Engine::AssetRegistry::Find(key)) return nullptr;
+  auto tile = Engine::ContentDelivery::InstantiateAsync<Engine::GameObject>(key).WaitForCompletion();
+  if (!tile) return nullptr;
+  tile->SetParent(grid);
+  tile->SetActive(true);
+  return tile.get();
+}
+
 }  // namespace
 
 std::shared_ptr<Engine::GameObject> MakeMainTabHomeTemplate() {
@@ -117,8 +129,10 @@ std::shared_ptr<Engine::GameObject> MakeMainTabHomeTemplate() {
       std::dynamic_pointer_cast<Orvex::Presentation::UIViewControllerTransitionAnimator>(Orvex::Core::ConfigAssetRegistry::Load(kGridAnimator));
   grid->definition = definition;
   auto* tiles = Part("Tiles", object.get()).get();
-  const std::vector<Engine::GameObject*> made = {LeagueTile(tiles), QuickGameTile(tiles), RewardTrackTile(tiles), WeekendLeagueTile(tiles),
-                                                 CountdownTile(tiles)};
+  std::vector<Engine::GameObject*> made = {LeagueTile(tiles), QuickGameTile(tiles), RewardTrackTile(tiles), WeekendLeagueTile(tiles),
+                                           CountdownTile(tiles)};
+  // The missions tile: the missions module's template.
+  if (auto* missions = PlacedTile("MissionOverviewTile", tiles)) made.push_back(missions);
   GiveGridAnimations(*grid, made);
   MakeTouchable(*object);
   object->SetActive(true);
