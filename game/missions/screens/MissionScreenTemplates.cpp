@@ -9,11 +9,16 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/collection-view/engine/UICollectionViewVerticalLayout.h"
 #include "framework/collection-view/engine/UIScrollView.h"
+#include "framework/presentation/navigation/ViewTypeRegistry.h"
 #include "framework/presentation/tiles/TileStatusTextView.h"
 #include "framework/ui/components/LocalizeStringEvent.h"
 #include "framework/ui/components/UITextView.h"
+#include "framework/ui/images/UISlicedFilledImageView.h"
+#include "framework/ui/styling/StyleBootstrap.h"
 #include "framework/ui/tabbar/UITabBar.h"
+#include "game/missions/screens/MissionApplicationStateListener.h"
 #include "game/missions/screens/MissionBindings.h"
+#include "game/missions/screens/MissionCompletedToastView.h"
 #include "game/missions/screens/MissionOverviewTileView.h"
 #include "game/missions/screens/MissionOverviewView.h"
 #include "game/ui/buttons/BaseButton.h"
@@ -186,7 +191,35 @@ std::shared_ptr<Engine::GameObject> MakeMissionOverviewTileTemplate() {
   return object;
 }
 
+void GiveMissionToastTemplate(MissionApplicationStateListener& listener) {
+  auto* root = listener.GetGameObject();
+  auto parent = Part("MissionToasts", root);
+  auto toast = Part("MissionToast", root);
+  toast->SetActive(false);
+  auto view = toast->AddComponent<MissionCompletedToastView>();
+  view->_missionBindableView = MissionTexts("Mission", toast.get());
+  auto* collection = Bindable<MissionCollectionBindableView>("Collection", toast.get());
+  auto* name = Bound<MissionCollectionLocalizedTextBindingWrapper, MissionCollectionNameLocalizedTextBinding, Orvex::UI::LocalizeStringEvent>(
+      "Name", collection->GetGameObject(), *collection);
+  name->_target = name->GetGameObject()->AddComponent<Orvex::UI::UITextView>().get();
+  view->_missionCollectionBindableView = collection;
+  // The count the progress runs up through, and its bar.
+  auto count = Part("Count", toast.get());
+  auto countWrapper = count->AddComponent<MissionTextBindingWrapper>();
+  countWrapper->component = count->AddComponent<Orvex::UI::UITextView>();
+  countWrapper->binding = std::make_shared<MissionProgressTextBinding>();
+  view->_progressTextBinding = countWrapper.get();
+  view->_uiSlicedFilledImage = With<Orvex::UI::UISlicedFilledImageView>("Fill", toast.get());
+  view->_styleBootstrap = toast->AddComponent<Orvex::UI::StyleBootstrap>().get();
+  view->_button = MakeButton("Open", toast.get());
+  view->_appearAnimationController = TimedSequence(toast.get(), "Appear", 1.0f);
+  listener._toastTemplate = view.get();
+  listener._toastParent = &Engine::RectTransform::GetOrAdd(*parent);
+}
+
 void RegisterMissionScreenTemplates() {
+  // Routes ask for the view's interface (the tile's link, the toast's tap, a Default card's tap).
+  Orvex::Presentation::ViewTypeRegistry::Register<MissionOverviewView, IMissionOverviewView>();
   OverviewLink() = MakeLink(kMissionOverviewTemplate, "vnt://missions", Engine::TypeOf<MissionOverviewView>());
   AddMainLink(OverviewLink());
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(kMissionOverviewTemplate, [] { return MakeMissionOverviewTemplate(); });

@@ -2,7 +2,8 @@
 // The mission screens' templates, made in code where the game has editor ones and registered by key
 // from the missions module's entry: the mission overview ("MissionOverview": its tab bar, the
 // collection's list and its cell) and the missions tile ("MissionOverviewTile"), which the Home
-// dashboard places among its tiles. The overview's link is added to the main router. Main thread.
+// dashboard places among its tiles; the completed mission's toast, which the toast listener copies.
+// The overview's link is added to the main router. Main thread.
 #include <memory>
 
 namespace Engine {
@@ -11,6 +12,8 @@ class GameObject;
 
 namespace VNT::Missions {
 
+class MissionApplicationStateListener;
+
 inline constexpr const char* kMissionOverviewTemplate = "MissionOverview";
 inline constexpr const char* kMissionOverviewTileTemplate = "MissionOverviewTile";
 
@@ -18,7 +21,13 @@ std::shared_ptr<Engine::GameObject> MakeMissionOverviewTemplate();
 // Made inactive: the page that places it parents it, then activates it.
 std::shared_ptr<Engine::GameObject> MakeMissionOverviewTileTemplate();
 
-// Both templates by key and the overview's link (the tile's deep link names it).
+// The completed mission's toast as the listener's template (under its object, inactive, with the
+// parent its toasts go under): the mission's title and count, its collection's name, the fill, the
+// button a tap takes, and an appear of a second.
+void GiveMissionToastTemplate(MissionApplicationStateListener& listener);
+
+// Both templates by key, the overview's link (the tile's deep link names it) and its view declared as
+// an IMissionOverviewView, the type routes ask for.
 void RegisterMissionScreenTemplates();
 
 }  // namespace VNT::Missions
