@@ -19,6 +19,7 @@
 #include "game/missions/challenges/logic/EntityPropertyResolvers.h"
 #include "game/missions/core/logic/MissionActions.h"
 #include "game/missions/screens/MissionBindings.h"
+#include "game/missions/path/UserMissionPathTemplate.h"
 #include "game/missions/screens/MissionScreenTemplates.h"
 #include "game/missions/core/logic/MissionTrackerDefinition.h"
 #include "game/missions/presentation/MissionDefinitions.h"
@@ -68,7 +69,10 @@ void MissionsModule::RegisterAssetTypes() {
   RegisterChallengePresentationAssetTypes();
 }
 
-void MissionsModule::RegisterTemplates() { RegisterMissionScreenTemplates(); }
+void MissionsModule::RegisterTemplates() {
+  RegisterMissionScreenTemplates();
+  Path::RegisterUserMissionPathTemplate();
+}
 
 void MissionsModule::AddTableEntries() {
   using Orvex::Content::VNTEntityType;

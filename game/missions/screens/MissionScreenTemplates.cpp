@@ -65,6 +65,8 @@ std::shared_ptr<Orvex::Presentation::DeeplinkDefinition>& OverviewLink() {
 
 }  // namespace
 
+UserMissionBindableView* MakeMissionTexts(const char* name, Engine::GameObject* parent) { return MissionTexts(name, parent); }
+
 std::shared_ptr<Engine::GameObject> MakeMissionOverviewTemplate() {
   auto screen = MakeScreenObject(kMissionOverviewTemplate);
   auto* root = screen.get();

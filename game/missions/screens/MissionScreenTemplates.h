@@ -13,9 +13,14 @@ class GameObject;
 namespace VNT::Missions {
 
 class MissionApplicationStateListener;
+class UserMissionBindableView;
 
 inline constexpr const char* kMissionOverviewTemplate = "MissionOverview";
 inline constexpr const char* kMissionOverviewTileTemplate = "MissionOverviewTile";
+
+// A user mission's texts as the mission screens show them, under `parent`: its title ("Title") and its
+// progress towards the threshold ("Progress").
+UserMissionBindableView* MakeMissionTexts(const char* name, Engine::GameObject* parent);
 
 std::shared_ptr<Engine::GameObject> MakeMissionOverviewTemplate();
 // Made inactive: the page that places it parents it, then activates it.
