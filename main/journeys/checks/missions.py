@@ -1,11 +1,13 @@
 """The missions' journeys against the stand-in's kept state: a mission the screens showed as claimed
-must have granted its rewards on the server's side, once. missions-claim.vnt claims the ready
-player's completed bonus-week mission 8831 (mission 311, coin stack 5: 25000 coins)."""
+must have granted its rewards on the server's side, once; screens only browsed change nothing.
+missions-claim.vnt claims the ready player's completed bonus-week mission 8831 (mission 311, coin
+stack 5: 25000 coins); missions-challenges-browse.vnt only looks at the challenge overview."""
 
 READY_PLAYER = 1001
 COINS = 1
 COIN_STACK = 25000
 CLAIMED = "server PUT /api/v2/user/missions/8831/claim 200"
+BROWSED = "screen stack: MainTab > ChallengeOverview"
 
 
 def _account(state, problems, when):
@@ -27,6 +29,14 @@ def problems(before, after, out):
     found = []
     old, new = _account(before, found, "before"), _account(after, found, "after")
     if not old or not new:
+        return found
+    if BROWSED in out:
+        for sent in ("server PUT ", "server POST /api/v2/user/challenges", "server DELETE "):
+            if sent in out:
+                found.append(f"the browse sent a change: {sent.strip()}")
+        for part in ("economy", "inventory", "players"):
+            if old.get(part) != new.get(part):
+                found.append(f"the player's {part} changed")
         return found
     if CLAIMED not in out:
         return found + ["the mission was not claimed at the server"]

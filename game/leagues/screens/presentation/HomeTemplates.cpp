@@ -131,8 +131,9 @@ std::shared_ptr<Engine::GameObject> MakeMainTabHomeTemplate() {
   auto* tiles = Part("Tiles", object.get()).get();
   std::vector<Engine::GameObject*> made = {LeagueTile(tiles), QuickGameTile(tiles), RewardTrackTile(tiles), WeekendLeagueTile(tiles),
                                            CountdownTile(tiles)};
-  // The missions tile: the missions module's template.
-  if (auto* missions = PlacedTile("MissionOverviewTile", tiles)) made.push_back(missions);
+  // The missions and challenge tiles: the missions modules' templates.
+  for (const char* key : {"MissionOverviewTile", "ChallengeTile"})
+    if (auto* tile = PlacedTile(key, tiles)) made.push_back(tile);
   GiveGridAnimations(*grid, made);
   MakeTouchable(*object);
   object->SetActive(true);
