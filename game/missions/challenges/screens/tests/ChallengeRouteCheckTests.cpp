@@ -1,11 +1,12 @@
 // The route check of the challenge screens: the main router, holding the link the challenge
 // screens' template registration added, is asked for the view types the challenge tile and the
-// presenters route to. The overview must open from its template with its data asked for; the
-// screens still without a template are named.
+// presenters route to. The overview and the group screen must open from their templates with
+// their data asked for.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/content/AssetRegistry.h"
 #include "engine/core/GameObject.h"
@@ -38,6 +39,18 @@ struct LoadingPresenter final : IChallengeOverviewPresenter {
   }
 };
 
+struct GroupPresenter final : IChallengeGroupPresenter {
+  std::vector<UserChallengeViewModelPtr> loaded;
+  void Bind(std::shared_ptr<IChallengeGroupView>) override {}
+  void Unbind() override {}
+  void DidSelectChallenge(UserChallengeViewModelPtr) override {}
+  Engine::Task<void> LoadDataAsync(UserChallengeViewModelPtr model) override {
+    loaded.push_back(std::move(model));
+    return Engine::CompletedTask();
+  }
+  Engine::Task<void> ClaimAsync(UserChallengeViewModelPtr) override { return Engine::CompletedTask(); }
+};
+
 class NoTicks final : public Orvex::Core::ITimestampTicker {
  public:
   void AddListener(Orvex::Core::TimestampTickerUpdateMode, std::shared_ptr<Orvex::Core::ITimestampTickListener>) override {}
@@ -54,6 +67,7 @@ class ChallengeRouteCheckTest : public ::testing::Test {
         std::make_shared<Orvex::Presentation::ContentRestrictionHandler>());
     container.RegisterSingleton<Orvex::Core::ITimestampTicker>(std::make_shared<NoTicks>());
     container.RegisterSingleton<IChallengeOverviewPresenter>(presenter);
+    container.RegisterSingleton<IChallengeGroupPresenter>(group);
     VNT::UI::Templates::ClearMainLinks();
     // What the challenge screens' module entry does at start.
     ChallengeScreensModule module;
@@ -88,6 +102,7 @@ class ChallengeRouteCheckTest : public ::testing::Test {
 
   Engine::Testing::EngineHarness engine;
   std::shared_ptr<LoadingPresenter> presenter = std::make_shared<LoadingPresenter>();
+  std::shared_ptr<GroupPresenter> group = std::make_shared<GroupPresenter>();
   std::shared_ptr<Engine::GameObject> canvas;
   std::shared_ptr<Orvex::Presentation::UINavigationController> navigation;
   std::shared_ptr<Orvex::Presentation::Router> router;
@@ -107,6 +122,22 @@ TEST_F(ChallengeRouteCheckTest, TheOverviewOpensFromItsTemplateAndLoads) {
               view->_challengeRepeatableOverviewSectionTemplate.get())
       << "the tabs and both section templates are the template's";
   EXPECT_EQ(presenter->loads, 1) << "the overview asks for its challenges once";
+}
+
+// A group challenge's row routes to the group screen with the challenge, which it loads.
+TEST_F(ChallengeRouteCheckTest, TheGroupScreenOpensFromItsTemplateOnTheRoutedChallenge) {
+  ASSERT_TRUE(router->HasRouteToViewType(Engine::TypeOf<IChallengeGroupView>())) << "no route to the group screen";
+  auto challenge = std::make_shared<UserChallengeViewModel>();
+  auto parameters = std::make_shared<Orvex::Core::Dictionary>();
+  parameters->Set("challenge", Orvex::Core::Value(challenge));
+  router->RouteToViewType(Engine::TypeOf<IChallengeGroupView>(), parameters, {});
+  engine.RunUntil([&] { return !navigation->allViewControllers().empty(); }, 100);
+  engine.RunFrames(10);
+  auto top = navigation->topViewController();
+  ASSERT_TRUE(top);
+  EXPECT_EQ(top->GetGameObject()->Name(), kChallengeGroupTemplate);
+  ASSERT_EQ(group->loaded.size(), 1u) << "the group screen asks for its challenge once";
+  EXPECT_EQ(group->loaded.front(), challenge);
 }
 
 }  // namespace
