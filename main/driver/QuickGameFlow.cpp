@@ -3,9 +3,8 @@
 // printing view, the first offered opponent is chosen, and with the skip toggle on one match is
 // played with the data set's ticket. The season record is printed before and after, and the
 // MatchPlayedMessage the play announces. The match completes the data set's "matches played" mission
-// one short of its threshold: its toast shows in the main menu, vnt taps it, the tap's route to the
-// mission overview is followed by the overview's presenter on a printing view, which claims the
-// mission; the grants reach the reward router.
+// one short of its threshold: the run ends once its toast has shown in the main menu (the claim is
+// played by taps from the mission overview: main/journeys/missions-claim.vnt).
 #include <exception>
 #include <functional>
 #include <memory>
@@ -24,8 +23,6 @@
 #include "game/modes/quickgame/QuickGamePresenter.h"
 #include "engine/core/Waits.h"
 #include "game/missions/screens/MissionApplicationStateListener.h"
-#include "game/missions/screens/MissionOverviewPresenter.h"
-#include "game/progression/presentation/RoutingRewardRequestMessage.h"
 #include "main/driver/Player.h"
 #include "main/driver/Session.h"
 #include "startup/account/presentation/AccountViewModels.h"
@@ -139,28 +136,17 @@ class OpponentChoiceScreen final : public Modes::IQuickGamePickOpponentView {
 };
 
 // What the run keeps alive: the bus holds its subscribers weakly.
-class QuickGameRun final : public ISubscriber<Orvex::Presentation::RoutingRequestMessage>,
-                           public ISubscriber<Modes::MatchPlayedMessage>,
-                           public ISubscriber<Progression::RoutingRewardRequestMessage> {
+class QuickGameRun final : public ISubscriber<Orvex::Presentation::RoutingRequestMessage>, public ISubscriber<Modes::MatchPlayedMessage> {
  public:
   bool choiceAsked = false;
   bool matchPlayedHeard = false;
-  Missions::UserMissionViewModelPtr overviewMission;
-  bool grantsRouted = false;
-  // The first mission toast shown: its mission and its tap.
-  Missions::UserMissionViewModelPtr toastMission;
-  std::function<void(Missions::UserMissionViewModelPtr)> toastTap;
+  // A Default mission's toast was shown.
+  bool toastShown = false;
 
   void OnMessage(const Orvex::Presentation::RoutingRequestMessage& message) override {
     if (!message.builder) return;
     ViewTypeProbe probe;
     message.builder(probe);
-    if (probe.viewType == Engine::TypeOf<Missions::IMissionOverviewView>()) {
-      const Value* mission = probe.parameters ? probe.parameters->Find("mission") : nullptr;
-      overviewMission = mission && !mission->IsNull() ? mission->As<Missions::UserMissionViewModelPtr>() : nullptr;
-      Print("route: the mission overview on mission " + (overviewMission ? std::to_string(overviewMission->id) : std::string("none")));
-      return;
-    }
     if (probe.viewType != Engine::TypeOf<Modes::IQuickGamePickOpponentView>()) return;
     choiceAsked = true;
     Print("route: the quick game opponent choice");
@@ -171,55 +157,15 @@ class QuickGameRun final : public ISubscriber<Orvex::Presentation::RoutingReques
     Print("MatchPlayedMessage: match " + std::to_string(message.matchId) + ", type " + std::to_string(message.matchType) + ", " +
           (message.matchIsOwn ? "own, " : "") + result + ", " + std::to_string(message.matchPlays.size()) + " plays");
   }
-  void OnMessage(const Progression::RoutingRewardRequestMessage& message) override {
-    grantsRouted = true;
-    Print("reward router: " + std::to_string(message.entityReferences ? message.entityReferences->size() : 0) + " grants");
-  }
 };
 
-// The mission overview as vnt shows it: each answer printed.
-class MissionOverviewScreen final : public Missions::IMissionOverviewView {
- public:
-  bool claimFailed = false;
-  void DidLoadData(const Missions::MissionsByCollection& models) override {
-    std::string text;
-    for (const auto& [collection, missions] : models)
-      for (const auto& mission : missions)
-        text += " " + std::to_string(mission->id) + (mission->isClaimed() ? "c" : mission->isClaimable() ? "!" : "");
-    Print("mission overview:" + text);
-  }
-  void DidFailToClaimMission(const Missions::UserMissionViewModelPtr& model) override {
-    claimFailed = true;
-    Print("mission overview: the claim of mission " + std::to_string(model ? model->id : 0) + " failed");
-  }
-  void DidLoadNoData() override { Print("mission overview: no missions"); }
-  void DidFailToLoadData() override { Print("mission overview: the missions did not load"); }
-};
-
-// The toast of the completed Default mission, tapped once it shows; the tap's route opens the overview's
-// presenter, which claims the mission.
-Engine::Task<void> FollowTheMissionToastAsync(Session* session, std::shared_ptr<QuickGameRun> run) {
-  // Until the toast shows, or the run is stuck.
+// Until the completed Default mission's toast shows (printed by the toast template's listener), or
+// the run is stuck.
+Engine::Task<void> WaitForTheMissionToastAsync(std::shared_ptr<QuickGameRun> run) {
   const auto since = Clock::now();
-  auto waiting = Engine::WaitUntil([run, since] { return run->toastTap != nullptr || Clock::now() - since > kStuckAfter; });
+  auto waiting = Engine::WaitUntil([run, since] { return run->toastShown || Clock::now() - since > kStuckAfter; });
   co_await waiting;
-  if (!run->toastTap) throw std::runtime_error("no mission toast shown");
-  Print("mission toast: tap");
-  run->toastTap(run->toastMission);
-  if (!run->overviewMission) throw std::runtime_error("the mission toast's tap routed nowhere");
-  auto& container = DependencyContainer::Instance();
-  auto screen = std::make_shared<MissionOverviewScreen>();
-  auto presenter = container.Resolve<Missions::IMissionOverviewPresenter>();
-  presenter->Bind(screen);
-  auto loading = presenter->LoadDataAsync();
-  co_await loading;
-  auto claiming = presenter->ClaimMissionAsync(run->overviewMission, std::make_shared<Dictionary>());
-  co_await claiming;
-  auto settled = Engine::DelayFrame(3);
-  co_await settled;
-  presenter->Unbind();
-  if (screen->claimFailed || !run->grantsRouted) throw std::runtime_error("the mission's grants did not reach the reward router");
-  Print("mission road: done");
+  if (!run->toastShown) throw std::runtime_error("no mission toast shown");
 }
 
 Engine::Task<std::size_t> PendingCount(std::int64_t franchiseId) {
@@ -293,20 +239,18 @@ Engine::Task<void> RunGuarded(Session* session, std::shared_ptr<QuickGameRun> ru
     std::weak_ptr<QuickGameRun> weak = run;
     listener->onToastShow.Add([weak](Missions::MissionCompletedToastView* toast) {
       auto self = weak.lock();
-      if (!self || !toast || self->toastTap) return;
-      // The overview's road: the first toast of a Default collection's mission (a path mission's
-      // toast opens the path screen).
+      if (!self || !toast) return;
+      // The first toast of a Default collection's mission (a path mission's toast opens the path).
       const auto& mission = toast->_claimAbleMission;
       if (!mission || !mission->content || !mission->content->collection ||
           mission->content->collection->collectionGroupId != static_cast<std::int32_t>(Missions::VNTMissionCollectionType::Default))
         return;
-      self->toastMission = toast->_claimAbleMission;
-      self->toastTap = toast->_onToastClicked;
+      self->toastShown = true;
     });
     auto playing = PlayQuickGameAsync(run);
     co_await playing;
-    auto following = FollowTheMissionToastAsync(session, run);
-    co_await following;
+    auto toast = WaitForTheMissionToastAsync(run);
+    co_await toast;
   } catch (...) {
     session->failure = std::current_exception();
   }

@@ -56,6 +56,7 @@
 #include "startup/overlays/OverlayApplicationStateListener.h"
 #include "startup/overlays/ToastOverlayApplicationStateListener.h"
 #include "game/missions/screens/MissionApplicationStateListener.h"
+#include "game/missions/screens/MissionScreenTemplates.h"
 #include "shell/liveops/AdvertisementApplicationStateListener.h"
 #include "shell/liveops/AppsFlyerApplicationStateListener.h"
 #include "shell/liveops/CleverTapApplicationStateListener.h"
@@ -193,17 +194,10 @@ void AttachToastTemplate(VNT::Startup::ToastOverlayApplicationStateListener& toa
   });
 }
 
-// The mission toasts' template, built in code where the game has an editor one: a toast whose appear
-// sequence lasts a second, printed when it is shown ("mission toast: mission <id> <from> -> <to>/<threshold>").
+// The mission toasts' template (the missions module's), printed when one is shown ("mission toast:
+// mission <id> <from> -> <to>/<threshold>").
 void AttachMissionToastTemplate(VNT::Missions::MissionApplicationStateListener& missionToasts) {
-  auto root = missionToasts.GetGameObject();
-  auto parent = Part("MissionToasts", root);
-  auto templateObject = Part("MissionToast", root);
-  templateObject->SetActive(false);
-  auto view = templateObject->AddComponent<VNT::Missions::MissionCompletedToastView>();
-  view->_appearAnimationController = TimedSequence(templateObject.get(), "Appear", 1.0f, nullptr);
-  missionToasts._toastTemplate = view.get();
-  missionToasts._toastParent = &Engine::RectTransform::GetOrAdd(*parent);
+  VNT::Missions::GiveMissionToastTemplate(missionToasts);
   missionToasts.onToastShow.Add([](VNT::Missions::MissionCompletedToastView* shown) {
     if (!shown || !shown->_previousMission || !shown->_claimAbleMission) return;
     const auto& mission = *shown->_claimAbleMission;

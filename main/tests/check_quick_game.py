@@ -4,8 +4,7 @@ ready player has two pending opponents), the first offered one is chosen, which 
 and no second choice, and one match is played with the skip toggle on. The season record before and
 after (one match more) and the MatchPlayedMessage are printed, in that order; no error line. The match
 completes the data set's Default "matches played" mission one short of its threshold (8810, 1 of 2): its
-toast shows once, from 1 to 2, in the main menu; the tap routes to the mission overview on it, whose
-claim goes out and whose grants reach the reward router.
+toast shows once, from 1 to 2, in the main menu (its claim is the missions' journey's).
 
 usage: check_quick_game.py VNT FOLDER
 """
@@ -29,11 +28,6 @@ ORDER = [
     r"vnt: MatchPlayedMessage: match \d+, type 2, own, (won|lost|tied), \d+ plays$",
     r"vnt: quick game record after: (\d+) wins, (\d+) losses, (\d+) draws$",
     r"vnt: quick game: done$",
-    r"vnt: mission toast: tap$",
-    r"vnt: route: the mission overview on mission 8810$",
-    r"vnt: server PUT /api/v2/user/missions/8810/claim 200",
-    r"vnt: reward router: [1-9]\d* grants$",
-    r"vnt: mission road: done$",
 ]
 
 

@@ -56,6 +56,8 @@ void StandInServer::Impl::LoadMissionData(const std::filesystem::path& root) {
   if (fs::is_regular_file(content)) missionContent = nlohmann::json::parse(ReadJsonFile(content));
   fs::path start = root / "accounts" / "missions.json";
   if (fs::is_regular_file(start)) missionStart = nlohmann::json::parse(ReadJsonFile(start));
+  fs::path stacks = root / "get" / "api" / "v1" / "content" / "coinstacks.json";
+  if (fs::is_regular_file(stacks)) coinStackContent = nlohmann::json::parse(ReadJsonFile(stacks));
 
   routes[{"GET", "api/v2/user/missions"}] = [this](const RecordedRequest& request) {
     return WithCaller(request, [&](const std::string& caller, Account&) { return Json(200, UserMissionsLocked(caller)); });
@@ -112,6 +114,10 @@ ScriptedAnswer StandInServer::Impl::ClaimMission(const RecordedRequest& request)
       nlohmann::json reference = account.inventory ? account.inventory->Grant(entity)
                                                    : nlohmann::json{{"id", nextUserMissionId++}, {"entity", entity}, {"behaviour", nullptr}};
       RecordMissionGrantLocked(caller, reference);  // may grow `list`: `userMission` is not used after this
+      // A coin stack is its currency's amount, credited as the game server does.
+      if (Number(entity, "typeId") == 2 && account.economy)
+        if (const nlohmann::json* stack = ById(coinStackContent, Number(entity, "id")))
+          account.economy->Credit(Number(*stack, "currencyId"), Number(*stack, "stackSize"), NowLocked());
       granted.push_back(std::move(reference));
     }
     return Json(200, granted);

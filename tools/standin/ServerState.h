@@ -371,6 +371,8 @@ struct StandInServer::Impl {
 
   nlohmann::json missionContent = nlohmann::json::array();
   nlohmann::json missionStart = nlohmann::json::array();
+  // The coin stacks a claim credits (get/api/v1/content/coinstacks.json).
+  nlohmann::json coinStackContent = nlohmann::json::array();
   std::map<std::string, nlohmann::json> userMissions;  // by user name
   std::int64_t nextUserMissionId = 880000;
 

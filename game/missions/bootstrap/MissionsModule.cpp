@@ -19,6 +19,8 @@
 #include "game/missions/challenges/logic/EntityPropertyResolvers.h"
 #include "game/missions/core/logic/MissionActions.h"
 #include "game/missions/screens/MissionBindings.h"
+#include "game/missions/path/UserMissionPathTemplate.h"
+#include "game/missions/screens/MissionScreenTemplates.h"
 #include "game/missions/core/logic/MissionTrackerDefinition.h"
 #include "game/missions/presentation/MissionDefinitions.h"
 #include "game/missions/presentation/MissionViewModelCollections.h"
@@ -65,6 +67,11 @@ void MissionsModule::RegisterAssetTypes() {
   RegisterEntityPropertyResolverAssetTypes();
   // The challenge definitions.
   RegisterChallengePresentationAssetTypes();
+}
+
+void MissionsModule::RegisterTemplates() {
+  RegisterMissionScreenTemplates();
+  Path::RegisterUserMissionPathTemplate();
 }
 
 void MissionsModule::AddTableEntries() {

@@ -14,6 +14,8 @@ class MissionsModule final : public Startup::GameModule {
   // The tracker collection and the two property-text resolvers, so a data file listed on the splash
   // can name them.
   void RegisterAssetTypes() override;
+  // The mission overview, the missions tile and the mission path, with their links.
+  void RegisterTemplates() override;
 };
 
 }  // namespace VNT::Missions

@@ -62,6 +62,16 @@ Engine::Task<void> MissionOverviewPresenter::ClaimMissionAsync(UserMissionViewMo
   // Mended: without a mission or a current franchise the claim is reported as failed (the cell
   // leaves its busy state) instead of failing outside the task policy.
   const auto franchise = _franchise ? _franchise->current() : nullptr;
+  const bool sending = model && franchise && _claimUserMissionsAction;
+  if (sending && !_claiming.insert(model->id).second) co_return;
+  // Left when the claim ends, however it ends.
+  struct Claiming {
+    std::set<std::int64_t>* ids;
+    std::int64_t id;
+    ~Claiming() {
+      if (ids) ids->erase(id);
+    }
+  } claiming{sending ? &_claiming : nullptr, sending ? model->id : 0};
   Engine::Task<UserMissionClaimOutput> claim =
       !model || !franchise || !_claimUserMissionsAction
           ? Engine::Task<UserMissionClaimOutput>::FromException(Engine::InvalidOperationException("no mission or franchise to claim for"))

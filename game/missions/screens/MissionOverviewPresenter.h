@@ -10,11 +10,15 @@
 //                       (references only: no completion, no context); an empty result or a
 //                       failure: DidFailToClaimMission(model). The list follows through the claim's
 //                       session-list notification, not from here. The context is not read.
+//                       Mended: a mission whose claim is under way is not claimed again (the
+//                       list's redraws end a cell's busy state, so a second tap sent a second
+//                       claim, which the server refused)
 // The ticker is taken and not used. Main thread.
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "framework/core/foundation/Value.h"
@@ -70,6 +74,8 @@ class MissionOverviewPresenter final : public MissionTimestampTickPresenter<IMis
 
   std::shared_ptr<IUserMissionClaimAction> _claimUserMissionsAction;
   std::shared_ptr<Account::IFranchise> _franchise;
+  // The user missions whose claim is under way.
+  std::set<std::int64_t> _claiming;
 };
 
 }  // namespace VNT::Missions

@@ -46,7 +46,7 @@ class MissionRoutes : public StandInFixture {
 TEST_F(MissionRoutes, ANewAccountsMissionsRunFromTheServerClock) {
   server.SetServerTime(1'000'000);
   const auto missions = Missions();
-  ASSERT_EQ(missions.size(), 21u) << "the ten missions and the eleven challenge missions";
+  ASSERT_EQ(missions.size(), 22u) << "the eleven missions and the eleven challenge missions";
   const auto* daily = ById(missions, 8801);
   ASSERT_NE(daily, nullptr);
   EXPECT_EQ((*daily)["startTimestamp"], 1'000'000 - 3600);
@@ -58,6 +58,9 @@ TEST_F(MissionRoutes, ANewAccountsMissionsRunFromTheServerClock) {
   // running weekly one claimed ten minutes ago.
   EXPECT_EQ((*ById(missions, 8810))["progress"], 1);
   EXPECT_EQ((*ById(missions, 8810))["claimedTimestamp"], 0);
+  // The bonus week's wins are done and wait for their claim.
+  EXPECT_EQ((*ById(missions, 8831))["progress"], 2);
+  EXPECT_EQ((*ById(missions, 8831))["claimedTimestamp"], 0);
   EXPECT_EQ((*ById(missions, 8805))["progress"], 10);
   EXPECT_EQ((*ById(missions, 8805))["claimedTimestamp"], 1'000'000 - 600);
   EXPECT_EQ(client->Get("/api/v2/user/missions")->status, 401);
@@ -77,6 +80,22 @@ TEST_F(MissionRoutes, AClaimIsRefusedForAnUnknownClaimedOrIncompleteMission) {
   EXPECT_EQ(after[0]["progress"], 2);
   EXPECT_EQ(after[0]["claimedTimestamp"], 0);
   EXPECT_EQ(after[1]["claimedTimestamp"], 77);
+}
+
+// A claimed coin stack is credited to its currency's balance, once: a screen that shows the coins
+// must find them at the server.
+TEST_F(MissionRoutes, AClaimedCoinStackIsCreditedToItsBalanceOnce) {
+  const auto coins = [&] {
+    for (const auto& balance : nlohmann::json::parse(client->Get("/api/v2/user/balances", headers)->body))
+      if (balance["currencyId"] == 1) return balance["amount"].get<std::int64_t>();
+    return std::int64_t{-1};
+  };
+  server.SetUserMissions("ada", R"([{"id": 1, "baseId": 311, "progress": 2}])");
+  const std::int64_t before = coins();
+  ASSERT_EQ(Claim(1)->status, 200);
+  EXPECT_EQ(coins(), before + 25000) << "coin stack 5: 25000 of currency 1";
+  EXPECT_EQ(Claim(1)->status, 400);
+  EXPECT_EQ(coins(), before + 25000) << "a refused claim credits nothing";
 }
 
 TEST_F(MissionRoutes, AClaimGrantsTheRewardsAsOwnedItemsAndGrantedMissionsAsUserMissions) {

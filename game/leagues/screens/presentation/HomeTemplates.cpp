@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/content/AssetRegistry.h"
+#include "engine/content/ContentDelivery.h"
 #include "framework/core/config/ConfigAssetRegistry.h"
 #include "framework/presentation/navigation/UIViewControllerTransitionAnimator.h"
 #include "game/account/UserBindings.h"
@@ -130,6 +131,17 @@ Engine::GameObject* CountdownTile(Engine::GameObject* grid) {
   return object.get();
 }
 
+// A tile another module makes, by its template key (inactive until placed): nothing when the key
+// is not registered.
+Engine::GameObject* PlacedTile(const char* key, Engine::GameObject* grid) {
+  if (!Engine::AssetRegistry::Find(key)) return nullptr;
+  auto tile = Engine::ContentDelivery::InstantiateAsync<Engine::GameObject>(key).WaitForCompletion();
+  if (!tile) return nullptr;
+  tile->SetParent(grid);
+  tile->SetActive(true);
+  return tile.get();
+}
+
 }  // namespace
 
 std::shared_ptr<Engine::GameObject> MakeMainTabHomeTemplate() {
@@ -144,8 +156,11 @@ std::shared_ptr<Engine::GameObject> MakeMainTabHomeTemplate() {
       std::dynamic_pointer_cast<Orvex::Presentation::UIViewControllerTransitionAnimator>(Orvex::Core::ConfigAssetRegistry::Load(kGridAnimator));
   grid->definition = definition;
   auto* tiles = Part("Tiles", object.get()).get();
-  const std::vector<Engine::GameObject*> made = {LeagueTile(tiles),   RewardTrackTile(tiles),   QuickGameTile(tiles), CalendarTile(tiles),
-                                                 PlayOffTile(tiles), WeekendLeagueTile(tiles), CountdownTile(tiles)};
+  std::vector<Engine::GameObject*> made = {LeagueTile(tiles),   RewardTrackTile(tiles),   QuickGameTile(tiles), CalendarTile(tiles),
+                                           PlayOffTile(tiles), WeekendLeagueTile(tiles), CountdownTile(tiles)};
+  // The missions and challenge tiles: the missions modules' templates.
+  for (const char* key : {"MissionOverviewTile", "ChallengeTile"})
+    if (auto* tile = PlacedTile(key, tiles)) made.push_back(tile);
   GiveGridAnimations(*grid, made);
   MakeTouchable(*object);
   object->SetActive(true);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/async/TaskCompletionSource.h"
 #include "framework/ui/components/LocalizeStringEvent.h"
 #include "framework/ui/components/UITextView.h"
 #include "game/missions/screens/MissionOverviewPresenter.h"
@@ -189,6 +190,35 @@ TEST_F(MissionOverviewPresenterTest, AClaimSendsTheGrantsAloneToTheRouterAndRepo
   presenter->ClaimMissionAsync(mission, context).Forget();
   EXPECT_EQ(log, (Strings{"claim failed 20"}));
   EXPECT_EQ(claim->inputs.size(), 3u);
+  presenter->Unbind();
+}
+
+TEST_F(MissionOverviewPresenterTest, AMissionWhoseClaimIsUnderWayIsNotClaimedAgain) {
+  const auto mission = Mission({.id = 20, .collection = daily, .progress = 4});
+  const auto other = Mission({.id = 21, .collection = daily, .progress = 4});
+  Session({mission, other});
+  auto presenter = Orvex::Core::DependencyContainer::Instance().Resolve<IMissionOverviewPresenter>();
+  auto view = std::make_shared<RecordingOverviewView>(&log);
+  presenter->Bind(view);
+  auto context = std::make_shared<Orvex::Core::Dictionary>();
+
+  Engine::TaskCompletionSource<UserMissionClaimOutput> pending;
+  claim->outcomes = {pending.Task(), Granted({601})};
+  presenter->ClaimMissionAsync(mission, context).Forget();
+  presenter->ClaimMissionAsync(mission, context).Forget();
+  // Another mission's claim is not held back.
+  presenter->ClaimMissionAsync(other, context).Forget();
+  ASSERT_EQ(claim->inputs.size(), 2u);
+  EXPECT_EQ(claim->inputs[0].userMissionId, 20);
+  EXPECT_EQ(claim->inputs[1].userMissionId, 21);
+
+  // Once it has ended (here refused), the mission may be claimed again.
+  pending.TrySetException(std::make_exception_ptr(Engine::InvalidOperationException("refused")));
+  EXPECT_EQ(log, (Strings{"reward [601]", "claim failed 20"}));
+  claim->outcomes = {Granted({602})};
+  presenter->ClaimMissionAsync(mission, context).Forget();
+  EXPECT_EQ(claim->inputs.size(), 3u);
+  EXPECT_EQ(log.back(), "reward [602]");
   presenter->Unbind();
 }
 

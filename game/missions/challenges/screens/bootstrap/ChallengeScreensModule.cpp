@@ -3,6 +3,7 @@
 #include "framework/presentation/navigation/ViewTypeRegistry.h"
 #include "game/missions/challenges/screens/ChallengeOverviewScreens.h"
 #include "game/missions/challenges/screens/ChallengePlayerSelectScreen.h"
+#include "game/missions/challenges/screens/ChallengeScreenTemplates.h"
 #include "game/missions/challenges/screens/ChallengeSolveScreen.h"
 
 namespace VNT::Missions {
@@ -16,5 +17,7 @@ void RegisterChallengeScreenViewTypes() {
 }
 
 void ChallengeScreensModule::RegisterPresentation(Container&) { RegisterChallengeScreenViewTypes(); }
+
+void ChallengeScreensModule::RegisterTemplates() { RegisterChallengeScreenTemplates(); }
 
 }  // namespace VNT::Missions

@@ -14,6 +14,8 @@ class ChallengeScreensModule final : public Startup::GameModule {
   std::string_view Name() const override { return "ChallengeScreens"; }
   std::vector<std::string_view> Needs() const override { return {"Missions", "Players"}; }
   void RegisterPresentation(Container& container) override;
+  // The challenge overview and the challenge tile, with the overview's link.
+  void RegisterTemplates() override;
 };
 
 // The routed view types (kept apart so tests can register them alone).

@@ -1,0 +1,263 @@
+#include "game/missions/challenges/screens/ChallengeScreenTemplates.h"
+
+#include "engine/anim/AnimationSequenceController.h"
+#include "engine/content/AssetRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "framework/collection-view/engine/UICollectionViewVerticalLayout.h"
+#include "framework/collection-view/engine/UIScrollView.h"
+#include "framework/presentation/navigation/UINavigationController.h"
+#include "framework/presentation/tabbar/BaseTabBarButton.h"
+#include "framework/ui/components/LocalizeStringEvent.h"
+#include "framework/ui/components/UITextView.h"
+#include "game/missions/challenges/presentation/ChallengeTrackers.h"
+#include "game/missions/challenges/presentation/views/ChallengeGroupCollectionView.h"
+#include "game/missions/challenges/presentation/views/UserChallengeBindings.h"
+#include "game/missions/challenges/screens/ChallengeOverviewScreens.h"
+#include "game/ui/buttons/BaseButton.h"
+#include "game/ui/templates/BindingParts.h"
+#include "game/ui/templates/ScreenLinks.h"
+#include "game/ui/templates/TemplateParts.h"
+
+namespace VNT::Missions {
+
+using namespace VNT::UI::Templates;
+
+namespace {
+
+constexpr const char* kTable = "Missions";
+// The overview's bands, as fractions of its height from the bottom: the close button, the section
+// tabs, then the sections.
+constexpr float kTabsBottom = 0.82f, kTabsTop = 0.9f;
+// A section's column: its width, its header's and each row's height.
+constexpr float kSectionWidth = 300, kHeaderHeight = 60, kRowHeight = 120;
+
+Engine::LayoutElement& Sized(Engine::GameObject& object) { return *object.AddComponent<Engine::LayoutElement>(); }
+
+Engine::LocalizedString Entry(const char* key) { return Engine::LocalizedString(kTable, key); }
+
+std::shared_ptr<Orvex::Presentation::DeeplinkDefinition>& OverviewLink() {
+  static std::shared_ptr<Orvex::Presentation::DeeplinkDefinition> link;
+  return link;
+}
+
+// A challenge as the challenge screens show it: its status ("Status").
+UserChallengeBindableView* ChallengeStatus(const char* name, Engine::GameObject* parent) {
+  auto* challenge = Bindable<UserChallengeBindableView>(name, parent);
+  auto status = std::make_shared<UserChallengeProgressStatusTextBinding>();
+  status->_todoLocalizedString = Entry("Challenge_Todo");
+  status->_lockedLocalizedString = Entry("Challenge_Locked");
+  status->_inProgressLocalizedString = Entry("Challenge_InProgress");
+  status->_claimLocalizedString = Entry("Challenge_Claim");
+  status->_completedLocalizedString = Entry("Challenge_Completed");
+  status->_groupProgressLocalizedString = Entry("Challenge_GroupProgress");
+  auto statusObject = Part("Status", challenge->GetGameObject());
+  auto wrapper = statusObject->AddComponent<UserChallengeTextBindingWrapper>();
+  wrapper->component = statusObject->AddComponent<Orvex::UI::UITextView>();
+  wrapper->binding = status;
+  challenge->_bindings.push_back(wrapper);
+  return challenge;
+}
+
+// A section of the overview: its header and the row template its pool copies (a row: the
+// challenge's status and the button that opens it).
+ChallengeOverviewSection* Section(const char* name, Engine::GameObject* templates) {
+  auto* section = With<ChallengeOverviewSection>(name, templates);
+  auto* object = section->GetGameObject();
+  Engine::RectTransform::Of(object)->SetPivot({0, 0.5f});
+  section->_headerText = With<Orvex::UI::UITextView>("Header", object);
+  Sized(*section->_headerText->GetGameObject()).SetPreferredHeight(kHeaderHeight);
+  auto rowObject = Part("Row", object);
+  rowObject->SetActive(false);
+  Sized(*rowObject).SetPreferredHeight(kRowHeight);
+  auto row = rowObject->AddComponent<ChallengeOverviewChallengeView>();
+  row->_challengeBindableView = ChallengeStatus("Challenge", rowObject.get());
+  row->_openChallengeButton = MakeButton("Open", rowObject.get());
+  // A column of rows under the header, as wide as the section.
+  Sized(*object).SetPreferredWidth(kSectionWidth);
+  auto column = object->AddComponent<Engine::VerticalLayoutGroup>();
+  column->SetChildControlWidth(true);
+  column->SetChildControlHeight(true);
+  column->SetChildForceExpandWidth(true);
+  column->SetChildForceExpandHeight(false);
+  TakeTouches(*rowObject);
+  section->_challengeOverviewChallengeView = row.get();
+  return section;
+}
+
+}  // namespace
+
+std::shared_ptr<Engine::GameObject> MakeChallengeOverviewTemplate() {
+  auto screen = MakeScreenObject(kChallengeOverviewTemplate);
+  auto* root = screen.get();
+  auto view = root->AddComponent<ChallengeOverViewView>();
+  Label("Title", root, Entry("Challenges_Title"));
+  auto* close = MakeButton("Close", root);
+
+  // The sections side by side in a horizontal page, a tab each.
+  auto page = Part("Page", root);
+  view->_contentCanvasGroup = page->AddComponent<Engine::CanvasGroup>().get();
+  auto scroll = page->AddComponent<Orvex::CollectionView::UIScrollView>();
+  scroll->inertia = false;
+  auto content = Part("Content", page.get());
+  auto* contentRect = &Engine::RectTransform::GetOrAdd(*content);
+  scroll->content = contentRect;
+  MakeRow(*content, false);
+  content->AddComponent<Engine::ContentSizeFitter>()->SetHorizontalFit(Engine::ContentSizeFitter::FitMode::PreferredSize);
+  auto tabs = Part("Tabs", root);
+  MakeRow(*tabs, true);
+  auto templates = Part("Templates", root);
+  templates->SetActive(false);
+  auto bar = With<VNT::UI::SectionTabBarView>("SectionTabBar", root);
+  auto tab = With<Orvex::UI::BaseTabBarButton>("Tab", templates.get());
+  auto tabTitle = Part("Title", tab->GetGameObject());
+  auto tabEvent = tabTitle->AddComponent<Orvex::UI::LocalizeStringEvent>();
+  tabEvent->_target = tabTitle->AddComponent<Orvex::UI::UITextView>().get();
+  tab->_titleLocalizeStringEvent = tabEvent.get();
+  tab->_hasTitle = true;
+  TakeTouches(*tab->GetGameObject());
+  bar->_newSectionButton = tab;
+  bar->_scrollView = scroll.get();
+  bar->_horizontalLayout = content->GetComponent<Engine::HorizontalLayoutGroup>().get();
+  bar->_tabsContainerRectTransform = Engine::RectTransform::Of(tabs.get());
+  view->_sectionTabBarView = bar;
+  view->_challengeBaseOverviewSectionTemplate = Section("Section", templates.get());
+  view->_challengeRepeatableOverviewSectionTemplate = Section("RepeatableSection", templates.get());
+
+  // Nothing to show, or the load failed: one text says which.
+  auto failed = Part("NoChallenges", root);
+  view->_failedLoadDataCanvasgroup = failed->AddComponent<Engine::CanvasGroup>().get();
+  view->_statusTextView = With<Orvex::UI::UITextView>("Text", failed.get());
+  view->_emptyStateLocalizedString = Entry("Challenges_Empty");
+  view->_failedToLoadDataLocalizedString = Entry("Challenges_Failed");
+  view->_eventGroupIndexLocalization = Entry("Challenges_Event");
+  view->_dailyGroupIndexLocalization = Entry("Challenges_Daily");
+  view->_weeklyGroupIndexLocalization = Entry("Challenges_Weekly");
+  view->_repeatableGroupIndexLocalization = Entry("Challenges_Repeatable");
+  view->_careerGroupIndexLocalization = Entry("Challenges_Career");
+  view->_tierGroupIndexLocalization = Entry("Challenges_Tier");
+
+  auto controller = root->AddComponent<ChallengeOverViewController>();
+  controller->view = view;
+  controller->respondsToBackButton = true;
+  controller->SetAnimations(TimedSequence(root, "Appear", 0.2f), TimedSequence(root, "Disappear", 0.2f));
+  MakeTouchable(*root);
+  Band(*Engine::RectTransform::Of(close->GetGameObject()), kTabsTop, 1);
+  Band(*Engine::RectTransform::Of(tabs.get()), kTabsBottom, kTabsTop);
+  Band(*Engine::RectTransform::Of(page.get()), 0, kTabsBottom);
+  Band(*Engine::RectTransform::Of(failed.get()), 0, kTabsBottom);
+  // After MakeTouchable stretched it: the page's content grows rightwards from its left edge.
+  contentRect->SetAnchorMin({0, 0});
+  contentRect->SetAnchorMax({0, 1});
+  contentRect->SetPivot({0, 0.5f});
+  std::weak_ptr<ChallengeOverViewController> weak = controller;
+  close->onClick.Add([weak] {
+    auto self = weak.lock();
+    if (!self) return;
+    if (auto stack = self->navigationController.lock()) stack->Remove(self, true);
+  });
+  screen->SetActive(true);
+  return screen;
+}
+
+std::shared_ptr<Engine::GameObject> MakeChallengeGroupTemplate() {
+  auto screen = MakeScreenObject(kChallengeGroupTemplate);
+  auto* root = screen.get();
+  auto view = root->AddComponent<ChallengeGroupView>();
+  auto* close = MakeButton("Close", root);
+  auto header = Part("Header", root);
+  Label("Title", header.get(), Entry("ChallengeGroup_Title"));
+  view->_challengeBindableView = ChallengeStatus("Group", header.get());
+  auto* claim = MakeTitledButton("Claim", header.get());
+  view->claimButton = claim;
+
+  // The members, top down, each its status; a member's tap opens it.
+  auto listObject = Part("List", root);
+  auto scroll = listObject->AddComponent<Orvex::CollectionView::UIScrollView>();
+  scroll->inertia = false;
+  auto* content = &Engine::RectTransform::GetOrAdd(*Part("Content", listObject.get()));
+  scroll->content = content;
+  auto list = listObject->AddComponent<ChallengeGroupCollectionView>();
+  list->scrollView = scroll.get();
+  list->_initialCellsPerFrameInstantiateLimit = 100;
+  view->collectionView = list.get();
+  auto cellTemplates = Part("CellTemplates", listObject.get());
+  cellTemplates->SetActive(false);
+  auto cellObject = Part("MemberCell", cellTemplates.get());
+  auto cell = cellObject->AddComponent<ChallengeCollectionViewCell>();
+  cell->_challengeBindableView = ChallengeStatus("Challenge", cellObject.get());
+  list->Register<ChallengeCollectionViewCell>(cell, 4);
+
+  auto controller = root->AddComponent<ChallengeGroupViewController>();
+  controller->view = view;
+  controller->respondsToBackButton = true;
+  controller->SetAnimations(TimedSequence(root, "Appear", 0.2f), TimedSequence(root, "Disappear", 0.2f));
+  MakeTouchable(*root);
+  Band(*Engine::RectTransform::Of(close->GetGameObject()), kTabsTop, 1);
+  Band(*Engine::RectTransform::Of(header.get()), kTabsBottom, kTabsTop);
+  Band(*Engine::RectTransform::Of(listObject.get()), 0, kTabsBottom);
+  // After MakeTouchable stretched it: the rows run down from the content's top edge, each taking
+  // the touches on the rect the list gives it.
+  content->SetAnchorMin({0, 1});
+  content->SetAnchorMax({1, 1});
+  content->SetPivot({0, 1});
+  content->SetOffsetMin({0, 0});
+  content->SetOffsetMax({0, 0});
+  TakeTouches(*cellObject);
+  std::weak_ptr<ChallengeGroupViewController> weak = controller;
+  close->onClick.Add([weak] {
+    auto self = weak.lock();
+    if (!self) return;
+    if (auto stack = self->navigationController.lock()) stack->Remove(self, true);
+  });
+  screen->SetActive(true);
+  // After the wake, so the pool is filled before the reload the layout asks for. The list asks its
+  // layout for the rows' sizes: one a row, a fifth as high as wide.
+  auto rows = std::make_shared<Orvex::CollectionView::UICollectionViewVerticalLayout>();
+  rows->drivenType = Orvex::CollectionView::UICollectionViewDrivenType::ElementCount;
+  rows->desiredElementsPerRow = 1;
+  rows->desiredAspectRatio = 0.2f;
+  list->SetLayoutEngine(rows);
+  return screen;
+}
+
+std::shared_ptr<Engine::GameObject> MakeChallengeTileTemplate() {
+  // Inactive until the page that places it has parented it (as the editor's tiles wake with their page).
+  auto object = Part("Challenges", nullptr);
+  object->SetActive(false);
+  // Its own canvas, group and raycaster: the tile's button is read inside the page's canvas.
+  object->AddComponent<Engine::Canvas>();
+  object->AddComponent<Engine::CanvasGroup>();
+  object->AddComponent<Engine::GraphicRaycaster>();
+  auto view = object->AddComponent<ChallengeTileView>();
+  auto content = Part("Content", object.get());
+  view->_contentCanvasGroup = content->AddComponent<Engine::CanvasGroup>().get();
+  view->_titleDescriptionTextView = With<Orvex::UI::UITextView>("Title", content.get());
+  view->_defaultTitleLocalizedString = Entry("ChallengeTile_Default");
+  view->_temporaryTitleLocalizedString = Entry("ChallengeTile_Temporary");
+  view->_claimTitleLocalizedString = Entry("ChallengeTile_Claim");
+  view->_emptyTitleLocalizedString = Entry("ChallengeTile_Empty");
+  auto controller = object->AddComponent<ChallengeTileViewController>();
+  controller->view = view;
+  controller->_button = MakeButton("Open", object.get());
+  controller->_deepLinkDefinition = OverviewLink();
+  return object;
+}
+
+void RegisterChallengeScreenTemplates() {
+  OverviewLink() = MakeLink(kChallengeOverviewTemplate, "vnt://challenges", Engine::TypeOf<ChallengeOverViewView>());
+  AddMainLink(OverviewLink());
+  AddMainLink(MakeLink(kChallengeGroupTemplate, "vnt://challengegroup", Engine::TypeOf<ChallengeGroupView>()));
+  Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(kChallengeGroupTemplate, [] { return MakeChallengeGroupTemplate(); });
+  Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(kChallengeOverviewTemplate, [] { return MakeChallengeOverviewTemplate(); });
+  Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(kChallengeTileTemplate, [] { return MakeChallengeTileTemplate(); });
+}
+
+}  // namespace VNT::Missions

@@ -1,0 +1,144 @@
+// The route check of the challenge screens: the main router, holding the link the challenge
+// screens' template registration added, is asked for the view types the challenge tile and the
+// presenters route to. The overview and the group screen must open from their templates with
+// their data asked for.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/content/AssetRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/testing/EngineHarness.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+#include "framework/core/container/DependencyContainer.h"
+#include "framework/core/time/ServerDateTime.h"
+#include "framework/presentation/navigation/ContentRestrictionHandler.h"
+#include "framework/presentation/navigation/DeeplinkCollection.h"
+#include "framework/presentation/navigation/Router.h"
+#include "framework/presentation/navigation/UINavigationController.h"
+#include "game/missions/challenges/screens/ChallengeOverviewScreens.h"
+#include "game/missions/challenges/screens/ChallengeScreenTemplates.h"
+#include "game/missions/challenges/screens/bootstrap/ChallengeScreensModule.h"
+#include "game/ui/templates/ScreenLinks.h"
+
+namespace VNT::Missions {
+namespace {
+
+struct LoadingPresenter final : IChallengeOverviewPresenter {
+  int loads = 0;
+  void Bind(std::shared_ptr<IChallengeOverViewView>) override {}
+  void Unbind() override {}
+  void DidSelectChallenge(UserChallengeViewModelPtr) override {}
+  Engine::Task<void> LoadDataAsync() override {
+    ++loads;
+    return Engine::CompletedTask();
+  }
+};
+
+struct GroupPresenter final : IChallengeGroupPresenter {
+  std::vector<UserChallengeViewModelPtr> loaded;
+  void Bind(std::shared_ptr<IChallengeGroupView>) override {}
+  void Unbind() override {}
+  void DidSelectChallenge(UserChallengeViewModelPtr) override {}
+  Engine::Task<void> LoadDataAsync(UserChallengeViewModelPtr model) override {
+    loaded.push_back(std::move(model));
+    return Engine::CompletedTask();
+  }
+  Engine::Task<void> ClaimAsync(UserChallengeViewModelPtr) override { return Engine::CompletedTask(); }
+};
+
+class NoTicks final : public Orvex::Core::ITimestampTicker {
+ public:
+  void AddListener(Orvex::Core::TimestampTickerUpdateMode, std::shared_ptr<Orvex::Core::ITimestampTickListener>) override {}
+  void RemoveListener(const std::shared_ptr<Orvex::Core::ITimestampTickListener>&) override {}
+};
+
+class ChallengeRouteCheckTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Engine::Screen::SetSize(600, 1000);
+    auto& container = Orvex::Core::DependencyContainer::Instance();
+    container.ClearAll();
+    container.RegisterSingleton<Orvex::Presentation::IContentRestrictionHandler>(
+        std::make_shared<Orvex::Presentation::ContentRestrictionHandler>());
+    container.RegisterSingleton<Orvex::Core::ITimestampTicker>(std::make_shared<NoTicks>());
+    container.RegisterSingleton<IChallengeOverviewPresenter>(presenter);
+    container.RegisterSingleton<IChallengeGroupPresenter>(group);
+    VNT::UI::Templates::ClearMainLinks();
+    // What the challenge screens' module entry does at start.
+    ChallengeScreensModule module;
+    module.RegisterPresentation(container);
+    module.RegisterTemplates();
+
+    canvas = Engine::GameObject::Create("Canvas");
+    Engine::RectTransform::GetOrAdd(*canvas);
+    canvas->AddComponent<Engine::Canvas>();
+    auto navigationObject = Engine::GameObject::Create("Navigation", canvas.get());
+    navigationObject->SetActive(false);
+    auto view = Engine::RectTransform::GetOrAdd(*Engine::GameObject::Create("View", navigationObject.get())).SharedAs<Engine::RectTransform>();
+    navigation = navigationObject->AddComponent<Orvex::Presentation::UINavigationController>();
+    navigation->SetTemplate(view, nullptr, {}, true);
+    navigationObject->SetActive(true);
+    auto routerObject = Engine::GameObject::Create("Router", canvas.get());
+    routerObject->SetActive(false);
+    router = routerObject->AddComponent<Orvex::Presentation::Router>();
+    auto links = std::make_shared<Orvex::Presentation::DeeplinkCollection>();
+    for (const auto& link : VNT::UI::Templates::AddedMainLinks()) links->GetAll().push_back(link);
+    router->SetParts(links, {}, navigation);
+    routerObject->SetActive(true);
+    engine.RunFrames(1);
+  }
+  void TearDown() override {
+    if (canvas) Engine::DestroyImmediate(canvas.get());
+    VNT::UI::Templates::ClearMainLinks();
+    Engine::AssetRegistry::Clear();
+    Engine::Screen::Reset();
+    Orvex::Core::DependencyContainer::Instance().ClearAll();
+  }
+
+  Engine::Testing::EngineHarness engine;
+  std::shared_ptr<LoadingPresenter> presenter = std::make_shared<LoadingPresenter>();
+  std::shared_ptr<GroupPresenter> group = std::make_shared<GroupPresenter>();
+  std::shared_ptr<Engine::GameObject> canvas;
+  std::shared_ptr<Orvex::Presentation::UINavigationController> navigation;
+  std::shared_ptr<Orvex::Presentation::Router> router;
+};
+
+TEST_F(ChallengeRouteCheckTest, TheOverviewOpensFromItsTemplateAndLoads) {
+  ASSERT_TRUE(router->HasRouteToViewType(Engine::TypeOf<IChallengeOverViewView>())) << "no route to the challenge overview";
+  router->RouteToViewType(Engine::TypeOf<IChallengeOverViewView>(), nullptr, {});
+  engine.RunUntil([&] { return !navigation->allViewControllers().empty(); }, 100);
+  engine.RunFrames(10);
+  auto top = navigation->topViewController();
+  ASSERT_TRUE(top);
+  EXPECT_EQ(top->GetGameObject()->Name(), kChallengeOverviewTemplate);
+  auto view = top->GetGameObject()->GetComponent<ChallengeOverViewView>();
+  ASSERT_TRUE(view);
+  EXPECT_TRUE(view->_sectionTabBarView.get() && view->_challengeBaseOverviewSectionTemplate.get() &&
+              view->_challengeRepeatableOverviewSectionTemplate.get())
+      << "the tabs and both section templates are the template's";
+  EXPECT_EQ(presenter->loads, 1) << "the overview asks for its challenges once";
+}
+
+// A group challenge's row routes to the group screen with the challenge, which it loads.
+TEST_F(ChallengeRouteCheckTest, TheGroupScreenOpensFromItsTemplateOnTheRoutedChallenge) {
+  ASSERT_TRUE(router->HasRouteToViewType(Engine::TypeOf<IChallengeGroupView>())) << "no route to the group screen";
+  auto challenge = std::make_shared<UserChallengeViewModel>();
+  auto parameters = std::make_shared<Orvex::Core::Dictionary>();
+  parameters->Set("challenge", Orvex::Core::Value(challenge));
+  router->RouteToViewType(Engine::TypeOf<IChallengeGroupView>(), parameters, {});
+  engine.RunUntil([&] { return !navigation->allViewControllers().empty(); }, 100);
+  engine.RunFrames(10);
+  auto top = navigation->topViewController();
+  ASSERT_TRUE(top);
+  EXPECT_EQ(top->GetGameObject()->Name(), kChallengeGroupTemplate);
+  ASSERT_EQ(group->loaded.size(), 1u) << "the group screen asks for its challenge once";
+  EXPECT_EQ(group->loaded.front(), challenge);
+}
+
+}  // namespace
+}  // namespace VNT::Missions

@@ -1,0 +1,38 @@
+#pragma once
+// The mission screens' templates, made in code where the game has editor ones and registered by key
+// from the missions module's entry: the mission overview ("MissionOverview": its tab bar, the
+// collection's list and its cell) and the missions tile ("MissionOverviewTile"), which the Home
+// dashboard places among its tiles; the completed mission's toast, which the toast listener copies.
+// The overview's link is added to the main router. Main thread.
+#include <memory>
+
+namespace Engine {
+class GameObject;
+}
+
+namespace VNT::Missions {
+
+class MissionApplicationStateListener;
+class UserMissionBindableView;
+
+inline constexpr const char* kMissionOverviewTemplate = "MissionOverview";
+inline constexpr const char* kMissionOverviewTileTemplate = "MissionOverviewTile";
+
+// A user mission's texts as the mission screens show them, under `parent`: its title ("Title") and its
+// progress towards the threshold ("Progress").
+UserMissionBindableView* MakeMissionTexts(const char* name, Engine::GameObject* parent);
+
+std::shared_ptr<Engine::GameObject> MakeMissionOverviewTemplate();
+// Made inactive: the page that places it parents it, then activates it.
+std::shared_ptr<Engine::GameObject> MakeMissionOverviewTileTemplate();
+
+// The completed mission's toast as the listener's template (under its object, inactive, with the
+// parent its toasts go under): the mission's title and count, its collection's name, the fill, the
+// button a tap takes, and an appear of a second.
+void GiveMissionToastTemplate(MissionApplicationStateListener& listener);
+
+// Both templates by key, the overview's link (the tile's deep link names it) and its view declared as
+// an IMissionOverviewView, the type routes ask for.
+void RegisterMissionScreenTemplates();
+
+}  // namespace VNT::Missions

@@ -1,0 +1,151 @@
+// The route check: the main router, holding the links the mission screens' template registration
+// added, is asked for the view types the missions' tiles, toasts and cards route to; each must put a
+// screen of that type, made from the module's template, on the stack with its data loaded from the
+// session list (the real presenter). A view type without a link fails by name.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/content/AssetRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+#include "framework/core/config/IRemoteConfigCollection.h"
+#include "framework/core/container/DependencyContainer.h"
+#include "framework/core/foundation/Value.h"
+#include "framework/presentation/navigation/ContentRestrictionHandler.h"
+#include "framework/presentation/navigation/DeeplinkCollection.h"
+#include "framework/presentation/navigation/Router.h"
+#include "framework/presentation/navigation/UINavigationController.h"
+#include "game/missions/screens/MissionOverviewPresenter.h"
+#include "game/missions/screens/MissionOverviewView.h"
+#include "game/missions/screens/MissionScreenTemplates.h"
+#include "game/missions/screens/tests/MissionScreenTestSupport.h"
+#include "game/ui/templates/ScreenLinks.h"
+
+namespace VNT::Missions {
+namespace {
+
+class Order final : public Orvex::Core::IRemoteConfigCollection {
+ public:
+  std::string order = "25,22,21";
+  void Define() override {}
+  void OnVariablesChanged() override {}
+
+ protected:
+  const void* FindValue(const std::string& name, Engine::TypeId type) override {
+    return name == "Missions.Order" && type == Engine::TypeOf<std::string>() ? &order : nullptr;
+  }
+};
+
+struct NoClaim final : IUserMissionClaimAction {
+  Engine::Task<bool> ValidateAsync(UserMissionClaimInput) override { return Engine::Task<bool>::FromResult(true); }
+  Engine::Task<UserMissionClaimOutput> ProcessAsync(UserMissionClaimInput) override {
+    return Engine::Task<UserMissionClaimOutput>::FromResult(UserMissionClaimOutput{});
+  }
+};
+
+class MissionRouteCheckTest : public Testing::MissionScreenTest {
+ protected:
+  void SetUp() override {
+    MissionScreenTest::SetUp();
+    Engine::Screen::SetSize(600, 1000);
+    auto& container = Orvex::Core::DependencyContainer::Instance();
+    container.RegisterSingleton<Orvex::Core::IRemoteConfigCollection>(std::make_shared<Order>());
+    container.RegisterSingleton<Orvex::Presentation::IContentRestrictionHandler>(
+        std::make_shared<Orvex::Presentation::ContentRestrictionHandler>());
+    container.RegisterSingleton<IUserMissionViewModelMapper>(
+        std::make_shared<UserMissionViewModelMapper>(std::make_shared<MissionViewModelCollection>()));
+    container.RegisterSingleton<Account::IFranchise>(std::make_shared<Account::FranchiseSessionVariable>());
+    container.RegisterSingleton<IUserMissionClaimAction>(std::shared_ptr<IUserMissionClaimAction>(std::make_shared<NoClaim>()));
+    container.Register<IMissionOverviewPresenter, MissionOverviewPresenter>(Orvex::Core::DependencyScope::PerResolve);
+    VNT::UI::Templates::ClearMainLinks();
+    // What the missions module's entry does at start.
+    RegisterMissionScreenTemplates();
+
+    canvas = Engine::GameObject::Create("Canvas");
+    Engine::RectTransform::GetOrAdd(*canvas);
+    canvas->AddComponent<Engine::Canvas>();
+    auto navigationObject = Engine::GameObject::Create("Navigation", canvas.get());
+    navigationObject->SetActive(false);
+    auto view = Engine::RectTransform::GetOrAdd(*Engine::GameObject::Create("View", navigationObject.get())).SharedAs<Engine::RectTransform>();
+    navigation = navigationObject->AddComponent<Orvex::Presentation::UINavigationController>();
+    navigation->SetTemplate(view, nullptr, {}, true);
+    navigationObject->SetActive(true);
+    auto routerObject = Engine::GameObject::Create("Router", canvas.get());
+    routerObject->SetActive(false);
+    router = routerObject->AddComponent<Orvex::Presentation::Router>();
+    auto links = std::make_shared<Orvex::Presentation::DeeplinkCollection>();
+    for (const auto& link : VNT::UI::Templates::AddedMainLinks()) links->GetAll().push_back(link);
+    router->SetParts(links, {}, navigation);
+    routerObject->SetActive(true);
+    engine.RunFrames(1);
+  }
+  void TearDown() override {
+    if (canvas) Engine::DestroyImmediate(canvas.get());
+    VNT::UI::Templates::ClearMainLinks();
+    Engine::AssetRegistry::Clear();
+    Engine::Screen::Reset();
+    MissionScreenTest::TearDown();
+  }
+
+  // Routes to `TView` with `parameters`; the top screen's object once the stack has settled.
+  template <class TView>
+  Engine::GameObject* Route(std::shared_ptr<Orvex::Core::Dictionary> parameters) {
+    if (!router->HasRouteToViewType(Engine::TypeOf<TView>())) {
+      ADD_FAILURE() << "no route to " << Engine::TypeOf<TView>()->FullName();
+      return nullptr;
+    }
+    const auto before = navigation->allViewControllers().size();
+    router->RouteToViewType(Engine::TypeOf<TView>(), std::move(parameters), {});
+    engine.RunUntil([&] { return navigation->allViewControllers().size() > before; }, 100);
+    engine.RunFrames(10);
+    auto top = navigation->topViewController();
+    auto* object = top ? top->GetGameObject() : nullptr;
+    EXPECT_TRUE(object && object->GetComponent<TView>()) << "the top screen is " << (object ? object->Name() : std::string("none"))
+                                                         << ", not a " << Engine::TypeOf<TView>()->FullName();
+    return object;
+  }
+
+  std::shared_ptr<Engine::GameObject> canvas;
+  std::shared_ptr<Orvex::Presentation::UINavigationController> navigation;
+  std::shared_ptr<Orvex::Presentation::Router> router;
+};
+
+// The tile's, the toast's and a Default card's route: the overview opens on the routed mission's
+// collection (its tab chosen, its missions in the list), whether the route names the mission or the
+// collection's id.
+TEST_F(MissionRouteCheckTest, TheMissionOverviewOpensFromItsTemplateOnTheRoutedCollection) {
+  const auto daily = Collection(21), bonus = Collection(25);
+  const auto running = Mission({.id = 8801, .collection = daily, .threshold = 3});
+  const auto done = Mission({.id = 8831, .collection = bonus, .threshold = 2, .progress = 2});
+  Session({running, done, Mission({.id = 8810, .collection = bonus, .threshold = 2, .progress = 1})});
+  struct Case {
+    const char* what;
+    const char* key;
+    Orvex::Core::Value value;
+    std::int64_t collection;
+  };
+  const Case cases[] = {{"the mission", "mission", Orvex::Core::Value(done), 25},
+                        {"the collection id", "id", Orvex::Core::Value(std::int64_t{21}), 21}};
+  for (const auto& c : cases) {
+    auto parameters = std::make_shared<Orvex::Core::Dictionary>();
+    parameters->Set(c.key, c.value);
+    auto* screen = Route<IMissionOverviewView>(parameters);
+    ASSERT_TRUE(screen) << c.what;
+    EXPECT_EQ(screen->Name(), kMissionOverviewTemplate) << c.what;
+    auto view = screen->GetComponent<MissionOverviewView>();
+    ASSERT_TRUE(view && view->isInitialized()) << c.what << ": the missions did not load";
+    ASSERT_TRUE(view->collectionView.get()) << c.what;
+    EXPECT_EQ(view->collectionView->_collectionId, c.collection) << c.what;
+    // "Missions.Order" lists the daily collection last: its tab comes first.
+    EXPECT_EQ(view->keys(), (std::vector<std::int64_t>{21, 25})) << c.what;
+    navigation->Remove(navigation->topViewController(), false);
+    engine.RunFrames(5);
+  }
+}
+
+}  // namespace
+}  // namespace VNT::Missions

@@ -1,0 +1,50 @@
+"""The missions' journeys against the stand-in's kept state: a mission the screens showed as claimed
+must have granted its rewards on the server's side, once; screens only browsed change nothing.
+missions-claim.vnt claims the ready player's completed bonus-week mission 8831 (mission 311, coin
+stack 5: 25000 coins); missions-challenges-browse.vnt only looks at the challenge overview."""
+
+READY_PLAYER = 1001
+COINS = 1
+COIN_STACK = 25000
+CLAIMED = "server PUT /api/v2/user/missions/8831/claim 200"
+BROWSED = "screen stack: MainTab > ChallengeOverview"
+
+
+def _account(state, problems, when):
+    found = [a for a in state.get("accounts", []) if a.get("id") == READY_PLAYER]
+    if len(found) != 1:
+        problems.append(f"{len(found)} ready-player accounts {when}, not one")
+        return None
+    return found[0]
+
+
+def _balance(account, currency):
+    for balance in account.get("economy", {}).get("balances", []):
+        if balance.get("currencyId") == currency:
+            return balance.get("amount")
+    return None
+
+
+def problems(before, after, out):
+    found = []
+    old, new = _account(before, found, "before"), _account(after, found, "after")
+    if not old or not new:
+        return found
+    if BROWSED in out:
+        for sent in ("server PUT ", "server POST /api/v2/user/challenges", "server DELETE "):
+            if sent in out:
+                found.append(f"the browse sent a change: {sent.strip()}")
+        for part in ("economy", "inventory", "players"):
+            if old.get(part) != new.get(part):
+                found.append(f"the player's {part} changed")
+        return found
+    if CLAIMED not in out:
+        return found + ["the mission was not claimed at the server"]
+    was, now = _balance(old, COINS), _balance(new, COINS)
+    if was is None or now != was + COIN_STACK:
+        found.append(f"the coins went from {was} to {now}, not up by {COIN_STACK}")
+    # Nothing else is granted (the inventory's id counter moves with every grant, coins too).
+    owned = lambda account: {k: v for k, v in account.get("inventory", {}).items() if k != "nextId"}
+    if owned(old) != owned(new) or old.get("players") != new.get("players"):
+        found.append("the player's items or cards changed, though the mission grants only coins")
+    return found

@@ -1,0 +1,19 @@
+# The missions' journeys (included by main/CMakeLists.txt, where ${vnt_journey} runs a journey).
+# The daily mission that waits for its claim, from the Home dashboard's missions tile to the mission
+# overview, claimed by a double tap on its row; the server's side: the claim once, its tickets
+# granted once (checks/missions.py).
+add_test(NAME vnt_journey_missions_a_completed_mission_is_claimed_from_the_overview_opened_by_its_tile
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-missions-claim
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/missions-claim.vnt --seed --check missions
+                 --lines 1 "server PUT /api/v2/user/missions/8831/claim 200"
+                 --lines 0 "server PUT /api/v2/user/missions/8831/claim 4"
+                 --lines 1 "screen stack: MainTab > MissionOverview")
+set_tests_properties(vnt_journey_missions_a_completed_mission_is_claimed_from_the_overview_opened_by_its_tile PROPERTIES TIMEOUT 600)
+# The challenge tile on the Home dashboard to the challenge overview: its sections and tabs by
+# grouping, a group challenge's screen and back, a tab tapped, closed by the back key; nothing
+# changed at the server (checks/missions.py).
+add_test(NAME vnt_journey_missions_the_challenge_tile_opens_the_overview_of_every_grouping
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-missions-challenges-browse
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/missions-challenges-browse.vnt --seed --check missions
+                 --lines 1 "screen stack: MainTab > ChallengeOverview > ChallengeGroup")
+set_tests_properties(vnt_journey_missions_the_challenge_tile_opens_the_overview_of_every_grouping PROPERTIES TIMEOUT 600)
