@@ -8,6 +8,7 @@
 #include "engine/async/WeakGuard.h"
 #include "engine/base/Exceptions.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/RectMask2D.h"
 #include "framework/presentation/navigation/UINavigationController.h"
 #include "framework/presentation/screens/GridViewController.h"
 #include "framework/presentation/tabs/TabViewController.h"
@@ -72,6 +73,11 @@ Engine::Task<void> MainTabViewController::Configure() {
     for (const auto& tab : tabs) {
       if (!tab) continue;
       auto page = Orvex::Presentation::internal::InstantiateTabScreen(*tab);
+      // The pages lie side by side in one scroll view: each clips what it holds to its own rect, so
+      // a part of one laid out beyond it (a list's cell) neither shows over the page in view nor
+      // takes the touches meant for it.
+      if (auto* object = page ? page->GetGameObject() : nullptr; object && !object->GetComponent<Engine::RectMask2D>())
+        object->AddComponent<Engine::RectMask2D>();
       if (auto grid = NewGrid(page)) {
         // A new instance has not started yet: its tiles are read from its hierarchy now.
         if (grid->tileViewControllers().empty()) grid->LinkChildViewControllers();

@@ -17,6 +17,8 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/SortingLayer.h"
 #include "framework/presentation/navigation/ContentRestrictionHandler.h"
 #include "framework/presentation/screens/GridViewController.h"
@@ -236,6 +238,27 @@ TEST_F(MainTabTest, InitialPageIsTheLayoutIndexOnlyBelowTheLastTab) {
   layout->initialIndex = 1;
   Configure();
   EXPECT_EQ(tabs().currentTab(), 1);
+}
+
+// The pages lie side by side: a part laid out beyond its page (a list's cell) is clipped by the page,
+// so it takes no touch meant for another page.
+TEST_F(MainTabTest, EachPageClipsWhatItHoldsToItsOwnRect) {
+  layout->tabs = {Tab("Home"), Tab("Shop")};
+  Configure();
+  ASSERT_EQ(tabs().viewControllers().size(), 2u);
+  for (const auto& page : tabs().viewControllers()) EXPECT_TRUE(page->GetGameObject()->GetComponent<Engine::RectMask2D>()) << NameOf(page.get());
+  auto* home = tabs().viewControllers()[0]->GetGameObject();
+  auto& homeRect = Engine::RectTransform::GetOrAdd(*home);
+  homeRect.SetSizeDelta({100, 100});
+  auto stray = Engine::GameObject::Create("StrayCell", home);
+  auto& strayRect = Engine::RectTransform::GetOrAdd(*stray);
+  strayRect.SetSizeDelta({50, 50});
+  strayRect.SetAnchoredPosition({0, 0});
+  auto graphic = stray->AddComponent<Engine::Graphic>();
+  const auto inside = homeRect.GetWorldCorners()[0];
+  EXPECT_TRUE(graphic->Raycast({inside.x + 50, inside.y + 50})) << "inside its page";
+  strayRect.SetAnchoredPosition({-300, 0});
+  EXPECT_FALSE(graphic->Raycast({inside.x - 250, inside.y + 50})) << "beyond its page, over the page beside it";
 }
 
 TEST_F(MainTabTest, InitialIndexOfTheLastTabOpensTheFirst) {
