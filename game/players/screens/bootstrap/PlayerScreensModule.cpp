@@ -18,6 +18,7 @@
 #include "game/players/screens/team/TeamPage.h"
 #include "game/players/screens/share/RosterShare.h"
 #include "game/players/screens/tile/UserPlayerCollectionTile.h"
+#include "game/training/playerselect/presentation/PlayerTrainingPlayerSelectTemplate.h"
 
 namespace VNT::Players {
 
@@ -47,6 +48,8 @@ void PlayerScreensModule::RegisterTemplates() {
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("RosterReveal", [] { return MakeRosterRevealTemplate(); });
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(kTeamPageTemplate, [] { return MakeTeamPageTemplate(); });
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(kPlayerListTemplate, [] { return MakePlayerListTemplate(); });
+  // The training centre's player select screen: its library has no module entry of its own.
+  Training::RegisterPlayerSelectScreen();
 }
 
 void PlayerScreensModule::RegisterAssetTypes() { RegisterRosterRevealAssetTypes(); }
