@@ -1,13 +1,75 @@
 """The server's side of the team's journeys. The stand-in keeps no training sessions in its state
-folder, so a claim shows in the run's own lines: the claim call went out once and was answered."""
+folder, so the training calls show in the run's own lines (each went out once and was answered);
+what a claim or a purchase changes is kept: the players' focus and the gems.
+
+A start (the journey showed the training select screen): one start call answered 200, no claim, no
+focus and no gems changed. Otherwise a claim: one claim call answered 200 and exactly one player's
+focus risen at the server (none fallen); with the spend confirmation shown (an instant finish),
+the gems went down by exactly the price it named and one purchase was answered 200, else the gems
+are as they were.
+"""
 import re
 
+READY_FRANCHISE = 7001
+GEMS = 2
+
 CLAIM = re.compile(r"vnt: server PUT /api/v1/franchises/\d+/playertrainings/claim (\d+)")
+START = re.compile(r"vnt: server POST /api/v1/franchises/\d+/playertraining (\d+)")
+BUY = re.compile(r"vnt: server POST /api/v2/user/payment/buy (\d+)")
+SPEND = re.compile(r'vnt: alert: button <sprite name="currency_gems">(\d+)$')
+
+
+def ready_account(state):
+    for account in state.get("accounts", []):
+        if account.get("franchise", {}).get("id") == READY_FRANCHISE:
+            return account
+    return {}
+
+
+def gems(state):
+    for balance in ready_account(state).get("economy", {}).get("balances", []):
+        if balance.get("currencyId") == GEMS:
+            return balance.get("amount")
+    return None
+
+
+def focus(state):
+    cards = ready_account(state).get("players", {}).get("cards", [])
+    return {card.get("id"): card.get("focus") for card in cards}
+
+
+def answered(pattern, out):
+    return [m.group(1) for m in map(pattern.search, out.splitlines()) if m]
 
 
 def problems(before, after, out):
     found = []
-    claims = [m.group(1) for m in map(CLAIM.search, out.splitlines()) if m]
+    claims, starts, buys = answered(CLAIM, out), answered(START, out), answered(BUY, out)
+    was, now = focus(before), focus(after)
+    risen = sorted(card for card, value in now.items() if card in was and value > was[card])
+    fallen = sorted(card for card, value in now.items() if card in was and value < was[card])
+    if fallen:
+        found.append(f"the focus of {fallen} fell at the server")
+    if "screen PlayerTrainingTrainingSelect" in out:
+        if starts != ["200"]:
+            found.append(f"the start calls answered {starts}, not one 200")
+        if claims:
+            found.append(f"a start journey claimed: {claims}")
+        if risen:
+            found.append(f"the focus of {risen} rose without a claim")
+        if gems(before) != gems(after):
+            found.append(f"the gems went from {gems(before)} to {gems(after)} on a start")
+        return found
     if claims != ["200"]:
         found.append(f"the claim calls answered {claims}, not one 200")
+    if len(risen) != 1:
+        found.append(f"the claim raised the focus of {risen} at the server, not of one player")
+    spent = [int(price) for price in answered(SPEND, out)]
+    if spent:
+        if buys != ["200"]:
+            found.append(f"the purchases answered {buys}, not one 200")
+        if gems(before) is None or gems(after) != gems(before) - spent[-1]:
+            found.append(f"the gems went from {gems(before)} to {gems(after)}, not down by the {spent[-1]} the confirmation named")
+    elif gems(before) != gems(after):
+        found.append(f"the gems went from {gems(before)} to {gems(after)} without a purchase")
     return found
