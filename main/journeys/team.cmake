@@ -41,3 +41,11 @@ add_test(NAME vnt_journey_team_training_instant_finish_behind_the_spend_confirma
          COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-team-training-instant-finish
                  ${CMAKE_CURRENT_SOURCE_DIR}/journeys/team-training-instant-finish.vnt --seed --allow "alert: " --check team)
 set_tests_properties(vnt_journey_team_training_instant_finish_behind_the_spend_confirmation PROPERTIES TIMEOUT 600)
+
+# The depth chart's order editor from the line-up's defense tab: a collection player put into the
+# last roster row by its replace button, the editor closed and the position saved (the stand-in
+# moves the two cards between roster and collection).
+add_test(NAME vnt_journey_team_depth_chart_substitutes_a_collection_player
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-team-depth-chart-substitute
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/team-depth-chart-substitute.vnt --seed --check team)
+set_tests_properties(vnt_journey_team_depth_chart_substitutes_a_collection_player PROPERTIES TIMEOUT 600)

@@ -18,9 +18,9 @@
 #include "framework/ui/tweening/TrailTween.h"
 #include "game/shop/presentation/ShopButtons.h"
 #include "game/training/logic/PlayerFitnessCalculator.h"
+#include "game/training/presentation/CellTouches.h"
 #include "game/training/presentation/PlayerTrainingCenterScreen.h"
 #include "game/training/presentation/PlayerTrainingCenterSequences.h"
-#include "game/training/presentation/PlayerTrainingSelectTemplates.h"
 #include "game/training/presentation/TimerItemBuyButton.h"
 #include "game/ui/templates/TemplateParts.h"
 

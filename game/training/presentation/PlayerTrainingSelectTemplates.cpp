@@ -12,6 +12,7 @@
 #include "game/players/presentation/PlayerBindableView.h"
 #include "game/players/presentation/bindings/PlayerCardBindingWrappers.h"
 #include "game/players/presentation/bindings/PlayerCardBindings.h"
+#include "game/training/presentation/CellTouches.h"
 #include "game/training/presentation/PlayerTrainingBindings.h"
 #include "game/training/presentation/PlayerTrainingTrainingSelectScreen.h"
 #include "game/ui/templates/BindingParts.h"
@@ -42,16 +43,6 @@ TBinding* FormattedText(const char* name, Engine::GameObject* parent, MadeBindab
 }
 
 }  // namespace
-
-void CellTakesTouches(Engine::GameObject& cell) {
-  cell.VisitDepthFirst(true, [&cell](Engine::GameObject& part) {
-    if (&part == &cell) return false;
-    Stretch(Engine::RectTransform::GetOrAdd(part));
-    for (const auto& graphic : part.GetComponents<Engine::Graphic>()) graphic->SetRaycastTarget(false);
-    return false;
-  });
-  TakeTouches(cell);
-}
 
 std::shared_ptr<Engine::GameObject> MakeTrainingSelectTemplate() {
   auto object = MakeScreenObject(kTrainingSelectTemplate);

@@ -17,10 +17,6 @@ inline constexpr const char* kTrainingSelectTemplate = "PlayerTrainingTrainingSe
 
 std::shared_ptr<Engine::GameObject> MakeTrainingSelectTemplate();
 
-// A cell template whose copies a list lays out: every part inside fills the cell and lets touches
-// through, so a touch anywhere on a copy lands on that copy's own graphic.
-void CellTakesTouches(Engine::GameObject& cell);
-
 // Registers the training select screen's view type, template and main link (the player select
 // screen routes to it by its view type).
 void RegisterTrainingSelectScreen();

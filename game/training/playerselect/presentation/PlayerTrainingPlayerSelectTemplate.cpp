@@ -13,6 +13,7 @@
 #include "game/playbook/presentation/lineup/LineupTemplate.h"
 #include "game/players/presentation/PlayerDefinitionCollections.h"
 #include "game/training/playerselect/presentation/PlayerTrainingPlayerSelectScreen.h"
+#include "game/training/presentation/CellTouches.h"
 #include "game/training/presentation/PlayerTrainingSelectTemplates.h"
 #include "game/ui/templates/ScreenLinks.h"
 #include "game/ui/templates/TemplateParts.h"
