@@ -49,3 +49,10 @@ add_test(NAME vnt_journey_team_depth_chart_substitutes_a_collection_player
          COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-team-depth-chart-substitute
                  ${CMAKE_CURRENT_SOURCE_DIR}/journeys/team-depth-chart-substitute.vnt --seed --check team)
 set_tests_properties(vnt_journey_team_depth_chart_substitutes_a_collection_player PROPERTIES TIMEOUT 600)
+
+# The offense tile's preset list: another preset put to use (the tile names it) and renamed through
+# the rename alert (list and tile show the new name); one activation and one update at the stand-in.
+add_test(NAME vnt_journey_team_tactics_preset_used_and_renamed
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-team-tactics-presets
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/team-tactics-presets.vnt --seed --allow "alert: " --check team)
+set_tests_properties(vnt_journey_team_tactics_preset_used_and_renamed PROPERTIES TIMEOUT 600)

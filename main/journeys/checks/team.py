@@ -7,6 +7,9 @@ answered 200; of the cornerbacks one card moved from the collection to the roste
 roster to the collection at the server (a save also moves a roster card no depth chart lists to the
 collection, as the data set's ready player has one, so only the edited position is compared); no
 training call and no gems changed.
+A preset change (the journey showed the offense preset list): the stand-in keeps no playbooks in its
+state folder, so one activation and one preset update each answered 200, and no card, training or
+gems changed.
 A start (the journey showed the training select screen): one start call answered 200, no claim, no
 focus and no gems changed. Otherwise a claim: one claim call answered 200 and exactly one player's
 focus risen at the server (none fallen); with the spend confirmation shown (an instant finish),
@@ -25,6 +28,8 @@ CONTENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "
                        "content", "players.json")
 
 POSITION = re.compile(r"vnt: server PUT /api/v1/franchises/\d+/lineup/position (\d+)")
+ACTIVATE = re.compile(r"vnt: server PUT /api/v1/franchises/\d+/activetactics/\d+ (\d+)")
+UPDATE = re.compile(r"vnt: server PUT /api/v1/franchises/\d+/offensetactics/\d+ (\d+)")
 CLAIM = re.compile(r"vnt: server PUT /api/v1/franchises/\d+/playertrainings/claim (\d+)")
 START = re.compile(r"vnt: server POST /api/v1/franchises/\d+/playertraining (\d+)")
 BUY = re.compile(r"vnt: server POST /api/v2/user/payment/buy (\d+)")
@@ -51,9 +56,9 @@ def focus(state):
 
 
 def locations(state, position):
-    """Owned card id to location, of the cards whose content card plays `position`."""
+    """Owned card id to location, of the cards whose content card plays `position` (None: every card)."""
     with open(CONTENT, encoding="utf-8") as f:
-        plays = {card.get("id") for card in json.load(f) if card.get("position") == position}
+        plays = {card.get("id") for card in json.load(f) if position is None or card.get("position") == position}
     cards = ready_account(state).get("players", {}).get("cards", [])
     return {card.get("id"): card.get("location") for card in cards if card.get("baseId") in plays}
 
@@ -80,6 +85,14 @@ def problems(before, after, out):
             found.append(f"the cards moved at the server as {moved} (from, to), not one cornerback each way between roster and collection")
         if claims or starts or risen or gems(before) != gems(after):
             found.append("a depth-chart journey changed trainings, focus or gems")
+        return found
+    if "screen OffenseTacticsPresetSelect" in out:
+        for name, pattern in (("activation", ACTIVATE), ("preset update", UPDATE)):
+            calls = answered(pattern, out)
+            if calls != ["200"]:
+                found.append(f"the {name} calls answered {calls}, not one 200")
+        if claims or starts or risen or gems(before) != gems(after) or locations(before, None) != locations(after, None):
+            found.append("a preset journey changed trainings, cards or gems")
         return found
     if "screen PlayerTrainingTrainingSelect" in out:
         if starts != ["200"]:

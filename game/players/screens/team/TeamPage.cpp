@@ -17,6 +17,8 @@
 #include "game/playbook/presentation/buttons/TacticsButtons.h"
 #include "game/playbook/presentation/lineup/LineupTemplate.h"
 #include "game/playbook/presentation/lineup/LineupView.h"
+#include "game/playbook/presentation/preset/TacticsPresetSelect.h"
+#include "game/playbook/presentation/preset/TacticsPresetSelectTemplates.h"
 #include "game/playbook/presentation/tile/LineupTile.h"
 #include "game/players/presentation/collection/PlayerCollectionViews.h"
 #include "game/players/screens/team/PlayerListTemplate.h"
@@ -111,12 +113,14 @@ std::shared_ptr<Engine::GameObject> MakeTeamPageTemplate() {
   auto* offenseBound = Bindable<OffensiveTacticsBindableView>("Playbook", offense.face);
   BoundText<OffensiveTacticsTextBindingWrapper, OffensiveTacticsNameTextBinding>("Name", offenseBound->GetGameObject(), *offenseBound);
   offense.view->_bindableView = offenseBound;
+  offense.controller->_deepLinkDefinition = Link<OffenseTacticsPresetSelectView>(kOffensePresetSelectTemplate, "vnt://offensetacticspresetselect");
   tiles.push_back(offense.group);
 
   auto defense = MakeTile<DefenseTacticsTileViewController, DefenseTacticsTileView>("Defense", root, "Playbook", "Tile_Defense_Title");
   auto* defenseBound = Bindable<DefensiveTacticsBindableView>("Playbook", defense.face);
   BoundText<DefensiveTacticsTextBindingWrapper, DefensiveTacticsNameTextBinding>("Name", defenseBound->GetGameObject(), *defenseBound);
   defense.view->_bindableView = defenseBound;
+  defense.controller->_deepLinkDefinition = Link<DefenseTacticsPresetSelectView>(kDefensePresetSelectTemplate, "vnt://defensetacticspresetselect");
   tiles.push_back(defense.group);
 
   auto training = MakeTile<PlayerTrainingTileViewController, PlayerTrainingTileView>("Training", root, "Training", "Tile_Training_Title");

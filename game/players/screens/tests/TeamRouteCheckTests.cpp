@@ -23,6 +23,7 @@
 #include "framework/presentation/navigation/Router.h"
 #include "framework/presentation/navigation/UINavigationController.h"
 #include "game/playbook/bootstrap/PlaybookModule.h"
+#include "game/playbook/presentation/preset/TacticsPresetSelect.h"
 #include "game/players/presentation/PlayerListPresenters.h"
 #include "game/players/presentation/PlayerViewModel.h"
 #include "game/players/screens/bootstrap/PlayerScreensModule.h"
@@ -72,6 +73,25 @@ struct TrainingSelectPresenter final : Training::IPlayerTrainingTrainingSelectPr
   Lines& loads;
 };
 
+template <class TPresenter, class TView, class TViewModel>
+struct PresetsPresenter final : TPresenter, Quiet<TView> {
+  PresetsPresenter(Lines& loads, const char* side) : loads(loads), side(side) {}
+  Engine::Task<Playbook::TacticsPresetLoad<TViewModel>> LoadDataAsync() override {
+    loads.push_back(std::string(side) + " presets");
+    return Engine::Task<Playbook::TacticsPresetLoad<TViewModel>>::FromResult(Playbook::TacticsPresetLoad<TViewModel>{});
+  }
+  Engine::Task<void> DidTapSelectAsync(std::shared_ptr<TViewModel>) override { return Engine::CompletedTask(); }
+  Engine::Task<void> CreateAsync() override { return Engine::CompletedTask(); }
+  Engine::Task<void> DidTapEditAsync(std::shared_ptr<TViewModel>) override { return Engine::CompletedTask(); }
+  Engine::Task<void> DidTapRenameAsync(std::shared_ptr<TViewModel>) override { return Engine::CompletedTask(); }
+  Lines& loads;
+  const char* side;
+};
+using OffensePresets =
+    PresetsPresenter<Playbook::IOffenseTacticsPresetSelectPresenter, Playbook::IOffenseTacticsPresetSelectView, Playbook::OffenseTacticsViewModel>;
+using DefensePresets =
+    PresetsPresenter<Playbook::IDefenseTacticsPresetSelectPresenter, Playbook::IDefenseTacticsPresetSelectView, Playbook::DefenseTacticsViewModel>;
+
 class TeamRouteCheckTest : public Orvex::CollectionView::Testing::CollectionViewFixture {
  protected:
   TeamRouteCheckTest() {
@@ -83,6 +103,8 @@ class TeamRouteCheckTest : public Orvex::CollectionView::Testing::CollectionView
     container.Register<Orvex::Core::IPlayerPrefWrapper, Orvex::Core::PlayerPrefWrapper>();
     container.RegisterSingleton<Training::IPlayerTrainingPlayerSelectPresenter>(std::make_shared<PlayerSelectPresenter>(loads));
     container.RegisterSingleton<Training::IPlayerTrainingTrainingSelectPresenter>(std::make_shared<TrainingSelectPresenter>(loads));
+    container.RegisterSingleton<Playbook::IOffenseTacticsPresetSelectPresenter>(std::make_shared<OffensePresets>(loads, "offense"));
+    container.RegisterSingleton<Playbook::IDefenseTacticsPresetSelectPresenter>(std::make_shared<DefensePresets>(loads, "defense"));
     UI::internal::StartingIndexPaths().clear();
     VNT::UI::Templates::ClearMainLinks();
     // What the start-up does with the module entries.
@@ -167,6 +189,12 @@ TEST_F(TeamRouteCheckTest, EveryRoutedTeamViewTypeOpensItsScreenWithItsDataLoade
   EXPECT_EQ(trainings->userPlayerBindableView->model, player) << "the routed player's card is shown";
   EXPECT_EQ(loads, (Lines{"trainings 42"}));
   EXPECT_EQ(navigation->allViewControllers().size(), 2u) << "both modals stand on the stack";
+
+  // The tactics tiles' and the quick game's preset lists.
+  loads.clear();
+  ASSERT_TRUE(Route<Playbook::IOffenseTacticsPresetSelectView>(nullptr));
+  ASSERT_TRUE(Route<Playbook::IDefenseTacticsPresetSelectView>(nullptr));
+  EXPECT_EQ(loads, (Lines{"offense presets", "defense presets"}));
 }
 
 }  // namespace
