@@ -14,6 +14,7 @@
 #include "game/players/screens/reveal/RosterRevealTemplate.h"
 #include "game/players/screens/roster/RosterPresenters.h"
 #include "game/players/screens/substitute/PlayerSubstituteScreens.h"
+#include "game/players/screens/substitute/PlayerSubstituteTemplates.h"
 #include "game/players/screens/team/PlayerListTemplate.h"
 #include "game/players/screens/team/TeamPage.h"
 #include "game/players/screens/share/RosterShare.h"
@@ -50,6 +51,7 @@ void PlayerScreensModule::RegisterTemplates() {
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(kPlayerListTemplate, [] { return MakePlayerListTemplate(); });
   // The training centre's player select screen: its library has no module entry of its own.
   Training::RegisterPlayerSelectScreen();
+  RegisterSubstituteScreens();
 }
 
 void PlayerScreensModule::RegisterAssetTypes() { RegisterRosterRevealAssetTypes(); }

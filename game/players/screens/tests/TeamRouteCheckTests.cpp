@@ -27,6 +27,7 @@
 #include "game/players/presentation/PlayerListPresenters.h"
 #include "game/players/presentation/PlayerViewModel.h"
 #include "game/players/screens/bootstrap/PlayerScreensModule.h"
+#include "game/players/screens/substitute/PlayerSubstituteScreens.h"
 #include "game/training/bootstrap/TrainingModule.h"
 #include "game/training/playerselect/presentation/PlayerTrainingPlayerSelect.h"
 #include "game/training/playerselect/presentation/PlayerTrainingPlayerSelectScreen.h"
@@ -73,6 +74,16 @@ struct TrainingSelectPresenter final : Training::IPlayerTrainingTrainingSelectPr
   Lines& loads;
 };
 
+struct SubstitutesPresenter final : IPlayerSubstituteSelectPresenter, Quiet<IPlayerSubstituteSelectView> {
+  explicit SubstitutesPresenter(Lines& loads) : loads(loads) {}
+  Engine::Task<void> LoadDataAsync(std::int64_t selected, PlayerPreFilter, PlayerFilterViewModelPtr filter) override {
+    const bool onePosition = filter && filter->positions && filter->positions->size() == 1;
+    loads.push_back("substitutes " + std::to_string(selected) + (onePosition ? " of his position" : ""));
+    return Engine::CompletedTask();
+  }
+  Lines& loads;
+};
+
 template <class TPresenter, class TView, class TViewModel>
 struct PresetsPresenter final : TPresenter, Quiet<TView> {
   PresetsPresenter(Lines& loads, const char* side) : loads(loads), side(side) {}
@@ -105,6 +116,7 @@ class TeamRouteCheckTest : public Orvex::CollectionView::Testing::CollectionView
     container.RegisterSingleton<Training::IPlayerTrainingTrainingSelectPresenter>(std::make_shared<TrainingSelectPresenter>(loads));
     container.RegisterSingleton<Playbook::IOffenseTacticsPresetSelectPresenter>(std::make_shared<OffensePresets>(loads, "offense"));
     container.RegisterSingleton<Playbook::IDefenseTacticsPresetSelectPresenter>(std::make_shared<DefensePresets>(loads, "defense"));
+    container.RegisterSingleton<IPlayerSubstituteSelectPresenter>(std::make_shared<SubstitutesPresenter>(loads));
     UI::internal::StartingIndexPaths().clear();
     VNT::UI::Templates::ClearMainLinks();
     // What the start-up does with the module entries.
@@ -195,6 +207,15 @@ TEST_F(TeamRouteCheckTest, EveryRoutedTeamViewTypeOpensItsScreenWithItsDataLoade
   ASSERT_TRUE(Route<Playbook::IOffenseTacticsPresetSelectView>(nullptr));
   ASSERT_TRUE(Route<Playbook::IDefenseTacticsPresetSelectView>(nullptr));
   EXPECT_EQ(loads, (Lines{"offense presets", "defense presets"}));
+
+  // The status dialog's swap: the candidates of the routed player's position, his card shown.
+  loads.clear();
+  auto swap = std::make_shared<Dictionary>();
+  swap->Set("player", Orvex::Core::Value(player));
+  auto* substitutes = dynamic_cast<PlayerSubstituteSelectView*>(Route<IPlayerSubstituteSelectView>(swap));
+  ASSERT_TRUE(substitutes && substitutes->userPlayerBindableView.get());
+  EXPECT_EQ(substitutes->userPlayerBindableView->model, player);
+  EXPECT_EQ(loads, (Lines{"substitutes 42 of his position"}));
 }
 
 }  // namespace
