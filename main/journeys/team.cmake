@@ -56,3 +56,9 @@ add_test(NAME vnt_journey_team_tactics_preset_used_and_renamed
          COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-team-tactics-presets
                  ${CMAKE_CURRENT_SOURCE_DIR}/journeys/team-tactics-presets.vnt --seed --allow "alert: " --check team)
 set_tests_properties(vnt_journey_team_tactics_preset_used_and_renamed PROPERTIES TIMEOUT 600)
+
+# The fitness tile's road to the fitness screen: the coach's words and the recovering players in
+# their unfit and fit sections; read only.
+add_test(NAME vnt_journey_team_fitness_lists_the_recovering_players
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-team-fitness ${CMAKE_CURRENT_SOURCE_DIR}/journeys/team-fitness.vnt --seed)
+set_tests_properties(vnt_journey_team_fitness_lists_the_recovering_players PROPERTIES TIMEOUT 600)

@@ -95,7 +95,7 @@ std::shared_ptr<Engine::GameObject> MakeTrainingSelectTemplate() {
   auto layout = std::make_shared<Orvex::CollectionView::UICollectionViewVerticalLayout>();
   layout->drivenType = Orvex::CollectionView::UICollectionViewDrivenType::ElementCount;
   layout->desiredElementsPerRow = 1;
-  layout->desiredAspectRatio = 3;
+  layout->desiredAspectRatio = 0.3f;  // height to width
   layout->itemSpacing = 20;
   list->SetLayoutEngine(layout);
   return object;

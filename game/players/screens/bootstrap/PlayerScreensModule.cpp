@@ -20,6 +20,7 @@
 #include "game/players/screens/share/RosterShare.h"
 #include "game/players/screens/tile/UserPlayerCollectionTile.h"
 #include "game/training/playerselect/presentation/PlayerTrainingPlayerSelectTemplate.h"
+#include "game/training/playerselect/presentation/PlayerTrainingReplenishmentTemplate.h"
 
 namespace VNT::Players {
 
@@ -51,6 +52,7 @@ void PlayerScreensModule::RegisterTemplates() {
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(kPlayerListTemplate, [] { return MakePlayerListTemplate(); });
   // The training centre's player select screen: its library has no module entry of its own.
   Training::RegisterPlayerSelectScreen();
+  Training::RegisterReplenishmentScreen();
   RegisterSubstituteScreens();
 }
 

@@ -24,6 +24,8 @@
 #include "game/players/screens/team/PlayerListTemplate.h"
 #include "game/players/screens/tile/UserPlayerCollectionTile.h"
 #include "game/training/logic/PlayerFitnessCalculator.h"
+#include "game/training/playerselect/presentation/PlayerTrainingReplenishmentScreen.h"
+#include "game/training/playerselect/presentation/PlayerTrainingReplenishmentTemplate.h"
 #include "game/training/presentation/PlayerTrainingCenterScreen.h"
 #include "game/training/presentation/PlayerTrainingCenterTemplate.h"
 #include "game/training/presentation/PlayerTrainingReplenishmentTile.h"
@@ -143,6 +145,7 @@ std::shared_ptr<Engine::GameObject> MakeTeamPageTemplate() {
   fitness.view->_statusTextView = StatusText(fitness.face);
   fitness.view->_fitnessCalculator = Resolved<IPlayerFitnessCalculator>();
   fitness.view->_tilePlayerCountTitleLocalizedString = Engine::LocalizedString("Training", "Tile_UnfitPlayers");
+  fitness.controller->_deepLinkDefinition = Link<PlayerTrainingReplenishmentView>(kReplenishmentTemplate, "vnt://playertrainingreplenishment");
   tiles.push_back(fitness.group);
 
   auto collection = MakeTile<UserPlayerCollectionTileViewController, Progression::UserPlayerCollectionTileView>("Collection", root, "Players",

@@ -67,7 +67,7 @@ std::shared_ptr<Engine::GameObject> MakePlayerSelectTemplate() {
   auto layout = std::make_shared<Orvex::CollectionView::UICollectionViewVerticalLayout>();
   layout->drivenType = Orvex::CollectionView::UICollectionViewDrivenType::ElementCount;
   layout->desiredElementsPerRow = 3;
-  layout->desiredAspectRatio = 0.75f;
+  layout->desiredAspectRatio = 0.75f;  // height to width
   layout->itemSpacing = 20;
   list->SetLayoutEngine(layout);
   return object;
