@@ -25,7 +25,8 @@ using namespace VNT::UI::Templates;
 
 namespace {
 
-// An owned card under `parent` that shows its player's full name.
+// An owned card under `parent` that shows its player's full name (the playbook's
+// MakeNamedPlayerCard, which this module stands below).
 Players::UserPlayerBindableView* NamedCard(const char* name, Engine::GameObject* parent) {
   auto* card = With<Players::UserPlayerBindableView>(name, parent);
   auto* content = Bindable<Players::PlayerBindableView>("Player", card->GetGameObject());
@@ -34,7 +35,7 @@ Players::UserPlayerBindableView* NamedCard(const char* name, Engine::GameObject*
   return card;
 }
 
-// A bound text whose binding formats with the localized text `table`/`key`.
+// A bound text; its binding is returned so the caller can give it the format it writes with.
 template <class TWrapper, class TBinding, class TView>
 TBinding* FormattedText(const char* name, Engine::GameObject* parent, MadeBindable<TView>& view) {
   auto* text = BoundText<TWrapper, TBinding>(name, parent, view);
