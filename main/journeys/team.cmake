@@ -25,3 +25,40 @@ set_tests_properties(vnt_journey_team_lineup_shows_the_depth_chart_from_the_team
 add_test(NAME vnt_journey_team_collection_lists_the_owned_cards_by_position
          COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-team-collection ${CMAKE_CURRENT_SOURCE_DIR}/journeys/team-collection.vnt --seed)
 set_tests_properties(vnt_journey_team_collection_lists_the_owned_cards_by_position PROPERTIES TIMEOUT 600)
+
+# The training centre's open slot by taps: the player select screen (a player already training
+# refused), the training select screen with the chosen player's card, the one-hour training started
+# (one start call at the stand-in), both selection screens closed and the slot running.
+add_test(NAME vnt_journey_team_training_start_from_the_select_screens
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-team-training-start
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/team-training-start.vnt --seed --check team)
+set_tests_properties(vnt_journey_team_training_start_from_the_select_screens PROPERTIES TIMEOUT 600)
+
+# The running training finished at once for gems: the spend confirmation answered with the price
+# it names (the stand-in's gems down by it), the slot finished and claimed by a tap (the player's
+# focus up at the stand-in).
+add_test(NAME vnt_journey_team_training_instant_finish_behind_the_spend_confirmation
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-team-training-instant-finish
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/team-training-instant-finish.vnt --seed --allow "alert: " --check team)
+set_tests_properties(vnt_journey_team_training_instant_finish_behind_the_spend_confirmation PROPERTIES TIMEOUT 600)
+
+# The depth chart's order editor from the line-up's defense tab: a collection player put into the
+# last roster row by its replace button, the editor closed and the position saved (the stand-in
+# moves the two cards between roster and collection).
+add_test(NAME vnt_journey_team_depth_chart_substitutes_a_collection_player
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-team-depth-chart-substitute
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/team-depth-chart-substitute.vnt --seed --check team)
+set_tests_properties(vnt_journey_team_depth_chart_substitutes_a_collection_player PROPERTIES TIMEOUT 600)
+
+# The offense tile's preset list: another preset put to use (the tile names it) and renamed through
+# the rename alert (list and tile show the new name); one activation and one update at the stand-in.
+add_test(NAME vnt_journey_team_tactics_preset_used_and_renamed
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-team-tactics-presets
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/team-tactics-presets.vnt --seed --allow "alert: " --check team)
+set_tests_properties(vnt_journey_team_tactics_preset_used_and_renamed PROPERTIES TIMEOUT 600)
+
+# The fitness tile's road to the fitness screen: the coach's words and the recovering players in
+# their unfit and fit sections; read only.
+add_test(NAME vnt_journey_team_fitness_lists_the_recovering_players
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-team-fitness ${CMAKE_CURRENT_SOURCE_DIR}/journeys/team-fitness.vnt --seed)
+set_tests_properties(vnt_journey_team_fitness_lists_the_recovering_players PROPERTIES TIMEOUT 600)

@@ -2,7 +2,9 @@
 
 #include "engine/content/AssetRegistry.h"
 #include "engine/core/GameObject.h"
+#include "game/playbook/presentation/lineup/LineupPositionOrderTemplate.h"
 #include "game/playbook/presentation/lineup/LineupTemplate.h"
+#include "game/playbook/presentation/preset/TacticsPresetSelectTemplates.h"
 #include "startup/modules/GameRegistrations.h"
 #include "framework/core/container/DependencyContainer.h"
 
@@ -70,6 +72,8 @@ void PlaybookModule::RegisterActionHandlers(HandlerRegistrator* self) {
 
 void PlaybookModule::RegisterTemplates() {
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(kLineupTemplate, [] { return MakeLineupTemplate(); });
+  Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(kLineupPositionOrderTemplate, [] { return MakeLineupPositionOrderTemplate(); });
+  RegisterPresetSelectScreens();
 }
 
 void PlaybookModule::RegisterPresentation(Container& container) {

@@ -4,6 +4,7 @@
 #include "engine/content/AssetRegistry.h"
 #include "engine/core/GameObject.h"
 #include "game/training/presentation/PlayerTrainingCenterTemplate.h"
+#include "game/training/presentation/PlayerTrainingSelectTemplates.h"
 #include "game/training/presentation/PlayerTrainingVisualDefinitions.h"
 #include "framework/content/entities/EntityReference.h"
 #include "framework/core/container/DependencyContainer.h"
@@ -78,6 +79,7 @@ void TrainingModule::RegisterPresentation(Container& container) {
 
 void TrainingModule::RegisterTemplates() {
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(kTrainingCenterTemplate, [] { return MakeTrainingCenterTemplate(); });
+  RegisterTrainingSelectScreen();
 }
 
 void TrainingModule::ContributePreloads(Startup::PreloadContributions& preloads) {

@@ -18,6 +18,7 @@
 #include "framework/ui/tweening/TrailTween.h"
 #include "game/shop/presentation/ShopButtons.h"
 #include "game/training/logic/PlayerFitnessCalculator.h"
+#include "game/training/presentation/CellTouches.h"
 #include "game/training/presentation/PlayerTrainingCenterScreen.h"
 #include "game/training/presentation/PlayerTrainingCenterSequences.h"
 #include "game/training/presentation/TimerItemBuyButton.h"
@@ -113,6 +114,9 @@ std::shared_ptr<Engine::GameObject> MakeTrainingCenterTemplate() {
   instant->_currency.identifier = kGems;
   progress->_instantTrainingButton = instant;
   progress->_reduceTrainingButton = TitledButton<Shop::BaseVideoButton>("Video", progress->GetGameObject());
+  // The copies' buttons each in a band of their own cell, so neither covers another's.
+  CellTakesTouches(*progress->GetGameObject());
+  StackTouchable({instant->GetGameObject(), progress->_reduceTrainingButton->GetGameObject()});
   list->Register<PlayerTrainingCenterProgressCollectionViewCell>(progress, 2);
   auto result = CellTemplate<PlayerTrainingCenterResultCollectionViewCell>("Result", templates.get());
   result->updateableUserPlayerBindableView = With<Players::UserPlayerBindableView>("UpdatedCard", result->GetGameObject());

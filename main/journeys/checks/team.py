@@ -1,13 +1,119 @@
 """The server's side of the team's journeys. The stand-in keeps no training sessions in its state
-folder, so a claim shows in the run's own lines: the claim call went out once and was answered."""
+folder, so the training calls show in the run's own lines (each went out once and was answered);
+what a claim or a purchase changes is kept: the players' focus and the gems.
+
+A depth-chart change (the journey showed the order editor, of the cornerbacks): one position update
+answered 200; of the cornerbacks one card moved from the collection to the roster and one from the
+roster to the collection at the server (a save also moves a roster card no depth chart lists to the
+collection, as the data set's ready player has one, so only the edited position is compared); no
+training call and no gems changed.
+A preset change (the journey showed the offense preset list): the stand-in keeps no playbooks in its
+state folder, so one activation and one preset update each answered 200, and no card, training or
+gems changed.
+A start (the journey showed the training select screen): one start call answered 200, no claim, no
+focus and no gems changed. Otherwise a claim: one claim call answered 200 and exactly one player's
+focus risen at the server (none fallen); with the spend confirmation shown (an instant finish),
+the gems went down by exactly the price it named and one purchase was answered 200, else the gems
+are as they were.
+"""
+import json
+import os
 import re
 
+READY_FRANCHISE = 7001
+GEMS = 2
+ROSTER, COLLECTION = 1, 2
+CORNERBACK = 9
+CONTENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "data", "standin", "get", "api", "v2",
+                       "content", "players.json")
+
+POSITION = re.compile(r"vnt: server PUT /api/v1/franchises/\d+/lineup/position (\d+)")
+ACTIVATE = re.compile(r"vnt: server PUT /api/v1/franchises/\d+/activetactics/\d+ (\d+)")
+UPDATE = re.compile(r"vnt: server PUT /api/v1/franchises/\d+/offensetactics/\d+ (\d+)")
 CLAIM = re.compile(r"vnt: server PUT /api/v1/franchises/\d+/playertrainings/claim (\d+)")
+START = re.compile(r"vnt: server POST /api/v1/franchises/\d+/playertraining (\d+)")
+BUY = re.compile(r"vnt: server POST /api/v2/user/payment/buy (\d+)")
+SPEND = re.compile(r'vnt: alert: button <sprite name="currency_gems">(\d+)$')
+
+
+def ready_account(state):
+    for account in state.get("accounts", []):
+        if account.get("franchise", {}).get("id") == READY_FRANCHISE:
+            return account
+    return {}
+
+
+def gems(state):
+    for balance in ready_account(state).get("economy", {}).get("balances", []):
+        if balance.get("currencyId") == GEMS:
+            return balance.get("amount")
+    return None
+
+
+def focus(state):
+    cards = ready_account(state).get("players", {}).get("cards", [])
+    return {card.get("id"): card.get("focus") for card in cards}
+
+
+def locations(state, position):
+    """Owned card id to location, of the cards whose content card plays `position` (None: every card)."""
+    with open(CONTENT, encoding="utf-8") as f:
+        plays = {card.get("id") for card in json.load(f) if position is None or card.get("position") == position}
+    cards = ready_account(state).get("players", {}).get("cards", [])
+    return {card.get("id"): card.get("location") for card in cards if card.get("baseId") in plays}
+
+
+def answered(pattern, out):
+    return [m.group(1) for m in map(pattern.search, out.splitlines()) if m]
 
 
 def problems(before, after, out):
     found = []
-    claims = [m.group(1) for m in map(CLAIM.search, out.splitlines()) if m]
+    claims, starts, buys = answered(CLAIM, out), answered(START, out), answered(BUY, out)
+    was, now = focus(before), focus(after)
+    risen = sorted(card for card, value in now.items() if card in was and value > was[card])
+    fallen = sorted(card for card, value in now.items() if card in was and value < was[card])
+    if fallen:
+        found.append(f"the focus of {fallen} fell at the server")
+    if "screen LineupPositionOrder" in out:
+        positions = answered(POSITION, out)
+        if positions != ["200"]:
+            found.append(f"the position updates answered {positions}, not one 200")
+        old, new = locations(before, CORNERBACK), locations(after, CORNERBACK)
+        moved = sorted((old.get(card), location) for card, location in new.items() if old.get(card) != location)
+        if moved != [(ROSTER, COLLECTION), (COLLECTION, ROSTER)]:
+            found.append(f"the cards moved at the server as {moved} (from, to), not one cornerback each way between roster and collection")
+        if claims or starts or risen or gems(before) != gems(after):
+            found.append("a depth-chart journey changed trainings, focus or gems")
+        return found
+    if "screen OffenseTacticsPresetSelect" in out:
+        for name, pattern in (("activation", ACTIVATE), ("preset update", UPDATE)):
+            calls = answered(pattern, out)
+            if calls != ["200"]:
+                found.append(f"the {name} calls answered {calls}, not one 200")
+        if claims or starts or risen or gems(before) != gems(after) or locations(before, None) != locations(after, None):
+            found.append("a preset journey changed trainings, cards or gems")
+        return found
+    if "screen PlayerTrainingTrainingSelect" in out:
+        if starts != ["200"]:
+            found.append(f"the start calls answered {starts}, not one 200")
+        if claims:
+            found.append(f"a start journey claimed: {claims}")
+        if risen:
+            found.append(f"the focus of {risen} rose without a claim")
+        if gems(before) != gems(after):
+            found.append(f"the gems went from {gems(before)} to {gems(after)} on a start")
+        return found
     if claims != ["200"]:
         found.append(f"the claim calls answered {claims}, not one 200")
+    if len(risen) != 1:
+        found.append(f"the claim raised the focus of {risen} at the server, not of one player")
+    spent = [int(price) for price in answered(SPEND, out)]
+    if spent:
+        if buys != ["200"]:
+            found.append(f"the purchases answered {buys}, not one 200")
+        if gems(before) is None or gems(after) != gems(before) - spent[-1]:
+            found.append(f"the gems went from {gems(before)} to {gems(after)}, not down by the {spent[-1]} the confirmation named")
+    elif gems(before) != gems(after):
+        found.append(f"the gems went from {gems(before)} to {gems(after)} without a purchase")
     return found

@@ -11,13 +11,17 @@
 #include "framework/ui/components/UITextView.h"
 #include "game/playbook/presentation/LineupScreens.h"
 #include "game/playbook/presentation/lineup/LineupPositionElementView.h"
+#include "game/playbook/presentation/lineup/LineupPositionOrder.h"
+#include "game/playbook/presentation/lineup/LineupPositionOrderTemplate.h"
 #include "game/playbook/presentation/lineup/LineupView.h"
 #include "game/players/presentation/PlayerBindableView.h"
 #include "game/players/presentation/PlayerDefinitionCollections.h"
 #include "game/players/presentation/bindings/PlayerCardBindingWrappers.h"
 #include "game/players/presentation/bindings/PlayerCardBindings.h"
+#include "game/players/presentation/tabbar/PlatoonTabBarView.h"
 #include "game/players/presentation/tabbar/VNTUIConstants.h"
 #include "game/ui/templates/BindingParts.h"
+#include "game/ui/templates/ScreenLinks.h"
 #include "game/ui/templates/TemplateParts.h"
 
 namespace VNT::Playbook {
@@ -75,8 +79,25 @@ std::shared_ptr<Engine::GameObject> MakeLineupTemplate() {
       view->_positionViews.push_back(positionView);
     }
   }
+  // The platoon tabs switch the pages.
+  auto platoonsObject = Part("Platoons", root);
+  auto tabBar = platoonsObject->AddComponent<VNT::UI::PlatoonTabBarView>();
+  tabBar->_showRating = false;
+  tabBar->_showCanUpgrade = false;
+  tabBar->_showIsNew = false;
+  const char* platoonTitles[] = {"Lineup_Platoon_Offense", "Lineup_Platoon_Defense", "Lineup_Platoon_Special"};
+  for (int i = 0; i < 3; ++i) {
+    auto* tab = With<VNT::UI::PlatoonTabBarButton>(names[i], platoonsObject.get());
+    Label("Title", tab->GetGameObject(), Engine::LocalizedString("Playbook", platoonTitles[i]));
+    tabBar->_tabButtons.emplace_back(tab);
+  }
+  view->_tabBarView = tabBar.get();
   auto controller = root->AddComponent<LineupViewController>();
   controller->view = view;
+  // A tapped position opens its depth-chart order editor.
+  controller->_deeplinkDefinition = UI::Templates::MakeLink(kLineupPositionOrderTemplate, "vnt://lineuppositionorder",
+                                                            Engine::TypeOf<LineupPositionOrderView>(),
+                                                            Orvex::Presentation::UIViewControllerPresentationMode::OverCurrentContext);
   // The back key closes it, as its definition in the editor says.
   controller->respondsToBackButton = true;
   MakeTouchable(*root);

@@ -14,10 +14,13 @@
 #include "game/players/screens/reveal/RosterRevealTemplate.h"
 #include "game/players/screens/roster/RosterPresenters.h"
 #include "game/players/screens/substitute/PlayerSubstituteScreens.h"
+#include "game/players/screens/substitute/PlayerSubstituteTemplates.h"
 #include "game/players/screens/team/PlayerListTemplate.h"
 #include "game/players/screens/team/TeamPage.h"
 #include "game/players/screens/share/RosterShare.h"
 #include "game/players/screens/tile/UserPlayerCollectionTile.h"
+#include "game/training/playerselect/presentation/PlayerTrainingPlayerSelectTemplate.h"
+#include "game/training/playerselect/presentation/PlayerTrainingReplenishmentTemplate.h"
 
 namespace VNT::Players {
 
@@ -47,6 +50,10 @@ void PlayerScreensModule::RegisterTemplates() {
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("RosterReveal", [] { return MakeRosterRevealTemplate(); });
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(kTeamPageTemplate, [] { return MakeTeamPageTemplate(); });
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(kPlayerListTemplate, [] { return MakePlayerListTemplate(); });
+  // The training centre's player select screen: its library has no module entry of its own.
+  Training::RegisterPlayerSelectScreen();
+  Training::RegisterReplenishmentScreen();
+  RegisterSubstituteScreens();
 }
 
 void PlayerScreensModule::RegisterAssetTypes() { RegisterRosterRevealAssetTypes(); }

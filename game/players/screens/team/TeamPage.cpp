@@ -17,11 +17,15 @@
 #include "game/playbook/presentation/buttons/TacticsButtons.h"
 #include "game/playbook/presentation/lineup/LineupTemplate.h"
 #include "game/playbook/presentation/lineup/LineupView.h"
+#include "game/playbook/presentation/preset/TacticsPresetSelect.h"
+#include "game/playbook/presentation/preset/TacticsPresetSelectTemplates.h"
 #include "game/playbook/presentation/tile/LineupTile.h"
 #include "game/players/presentation/collection/PlayerCollectionViews.h"
 #include "game/players/screens/team/PlayerListTemplate.h"
 #include "game/players/screens/tile/UserPlayerCollectionTile.h"
 #include "game/training/logic/PlayerFitnessCalculator.h"
+#include "game/training/playerselect/presentation/PlayerTrainingReplenishmentScreen.h"
+#include "game/training/playerselect/presentation/PlayerTrainingReplenishmentTemplate.h"
 #include "game/training/presentation/PlayerTrainingCenterScreen.h"
 #include "game/training/presentation/PlayerTrainingCenterTemplate.h"
 #include "game/training/presentation/PlayerTrainingReplenishmentTile.h"
@@ -111,12 +115,14 @@ std::shared_ptr<Engine::GameObject> MakeTeamPageTemplate() {
   auto* offenseBound = Bindable<OffensiveTacticsBindableView>("Playbook", offense.face);
   BoundText<OffensiveTacticsTextBindingWrapper, OffensiveTacticsNameTextBinding>("Name", offenseBound->GetGameObject(), *offenseBound);
   offense.view->_bindableView = offenseBound;
+  offense.controller->_deepLinkDefinition = Link<OffenseTacticsPresetSelectView>(kOffensePresetSelectTemplate, "vnt://offensetacticspresetselect");
   tiles.push_back(offense.group);
 
   auto defense = MakeTile<DefenseTacticsTileViewController, DefenseTacticsTileView>("Defense", root, "Playbook", "Tile_Defense_Title");
   auto* defenseBound = Bindable<DefensiveTacticsBindableView>("Playbook", defense.face);
   BoundText<DefensiveTacticsTextBindingWrapper, DefensiveTacticsNameTextBinding>("Name", defenseBound->GetGameObject(), *defenseBound);
   defense.view->_bindableView = defenseBound;
+  defense.controller->_deepLinkDefinition = Link<DefenseTacticsPresetSelectView>(kDefensePresetSelectTemplate, "vnt://defensetacticspresetselect");
   tiles.push_back(defense.group);
 
   auto training = MakeTile<PlayerTrainingTileViewController, PlayerTrainingTileView>("Training", root, "Training", "Tile_Training_Title");
@@ -139,6 +145,7 @@ std::shared_ptr<Engine::GameObject> MakeTeamPageTemplate() {
   fitness.view->_statusTextView = StatusText(fitness.face);
   fitness.view->_fitnessCalculator = Resolved<IPlayerFitnessCalculator>();
   fitness.view->_tilePlayerCountTitleLocalizedString = Engine::LocalizedString("Training", "Tile_UnfitPlayers");
+  fitness.controller->_deepLinkDefinition = Link<PlayerTrainingReplenishmentView>(kReplenishmentTemplate, "vnt://playertrainingreplenishment");
   tiles.push_back(fitness.group);
 
   auto collection = MakeTile<UserPlayerCollectionTileViewController, Progression::UserPlayerCollectionTileView>("Collection", root, "Players",

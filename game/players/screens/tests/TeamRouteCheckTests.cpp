@@ -1,0 +1,222 @@
+// The route check of the team's screens: the main router, holding the links the players', playbook's
+// and training's module entries added, is asked for every view type those modules (and the other
+// modules routing into them) route to; each must put a screen of that type, made from its module's
+// template, on the stack with its data loaded (its presenter asked to load, the routed data bound).
+// A view type without a link fails by name.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/content/AssetRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/collection-view/tests/CollectionViewTestSupport.h"
+#include "framework/core/bus/MessageBus.h"
+#include "framework/core/container/DependencyContainer.h"
+#include "framework/core/foundation/Value.h"
+#include "framework/core/storage/PlayerPrefWrapper.h"
+#include "framework/presentation/navigation/ContentRestrictionHandler.h"
+#include "framework/presentation/navigation/DeeplinkCollection.h"
+#include "framework/presentation/navigation/Router.h"
+#include "framework/presentation/navigation/UINavigationController.h"
+#include "game/playbook/bootstrap/PlaybookModule.h"
+#include "game/playbook/presentation/preset/TacticsPresetSelect.h"
+#include "game/players/presentation/PlayerListPresenters.h"
+#include "game/players/presentation/PlayerViewModel.h"
+#include "game/players/screens/bootstrap/PlayerScreensModule.h"
+#include "game/players/screens/substitute/PlayerSubstituteScreens.h"
+#include "game/training/bootstrap/TrainingModule.h"
+#include "game/training/playerselect/presentation/PlayerTrainingPlayerSelect.h"
+#include "game/training/playerselect/presentation/PlayerTrainingPlayerSelectScreen.h"
+#include "game/training/presentation/PlayerTrainingTrainingSelect.h"
+#include "game/training/presentation/PlayerTrainingTrainingSelectScreen.h"
+#include "game/ui/templates/ScreenLinks.h"
+
+namespace VNT::Players {
+namespace {
+
+using Lines = std::vector<std::string>;
+using Dictionary = Orvex::Core::Dictionary;
+
+// Presenters that only say what they were asked to load.
+template <class TView>
+struct Quiet : virtual Orvex::Presentation::IPresenter<TView> {
+  void Bind(std::shared_ptr<TView>) override {}
+  void Unbind() override {}
+};
+
+struct PlayerSelectPresenter final : Training::IPlayerTrainingPlayerSelectPresenter, Quiet<Training::IPlayerTrainingPlayerSelectListView> {
+  explicit PlayerSelectPresenter(Lines& loads) : loads(loads) {}
+  Engine::Task<void> LoadDataAsync(std::int64_t selected, PlayerPreFilter preFilter, PlayerFilterViewModelPtr) override {
+    UserPlayer roster;
+    roster.location = UserPlayer::Location::Roster;
+    UserPlayer collection;
+    collection.location = UserPlayer::Location::Collection;
+    const Player card;
+    const bool rosterOnly = preFilter && preFilter(roster, card) && !preFilter(collection, card);
+    loads.push_back("players " + std::to_string(selected) + (rosterOnly ? " roster" : " all"));
+    return Engine::CompletedTask();
+  }
+  void OpenTrainingSelect(std::shared_ptr<Dictionary>) override {}
+  Lines& loads;
+};
+
+struct TrainingSelectPresenter final : Training::IPlayerTrainingTrainingSelectPresenter, Quiet<Training::IPlayerTrainingTrainingSelectView> {
+  explicit TrainingSelectPresenter(Lines& loads) : loads(loads) {}
+  Engine::Task<void> LoadDataAsync(std::int64_t playerId) override {
+    loads.push_back("trainings " + std::to_string(playerId));
+    return Engine::CompletedTask();
+  }
+  void OnComplete() override {}
+  Lines& loads;
+};
+
+struct SubstitutesPresenter final : IPlayerSubstituteSelectPresenter, Quiet<IPlayerSubstituteSelectView> {
+  explicit SubstitutesPresenter(Lines& loads) : loads(loads) {}
+  Engine::Task<void> LoadDataAsync(std::int64_t selected, PlayerPreFilter, PlayerFilterViewModelPtr filter) override {
+    const bool onePosition = filter && filter->positions && filter->positions->size() == 1;
+    loads.push_back("substitutes " + std::to_string(selected) + (onePosition ? " of his position" : ""));
+    return Engine::CompletedTask();
+  }
+  Lines& loads;
+};
+
+template <class TPresenter, class TView, class TViewModel>
+struct PresetsPresenter final : TPresenter, Quiet<TView> {
+  PresetsPresenter(Lines& loads, const char* side) : loads(loads), side(side) {}
+  Engine::Task<Playbook::TacticsPresetLoad<TViewModel>> LoadDataAsync() override {
+    loads.push_back(std::string(side) + " presets");
+    return Engine::Task<Playbook::TacticsPresetLoad<TViewModel>>::FromResult(Playbook::TacticsPresetLoad<TViewModel>{});
+  }
+  Engine::Task<void> DidTapSelectAsync(std::shared_ptr<TViewModel>) override { return Engine::CompletedTask(); }
+  Engine::Task<void> CreateAsync() override { return Engine::CompletedTask(); }
+  Engine::Task<void> DidTapEditAsync(std::shared_ptr<TViewModel>) override { return Engine::CompletedTask(); }
+  Engine::Task<void> DidTapRenameAsync(std::shared_ptr<TViewModel>) override { return Engine::CompletedTask(); }
+  Lines& loads;
+  const char* side;
+};
+using OffensePresets =
+    PresetsPresenter<Playbook::IOffenseTacticsPresetSelectPresenter, Playbook::IOffenseTacticsPresetSelectView, Playbook::OffenseTacticsViewModel>;
+using DefensePresets =
+    PresetsPresenter<Playbook::IDefenseTacticsPresetSelectPresenter, Playbook::IDefenseTacticsPresetSelectView, Playbook::DefenseTacticsViewModel>;
+
+class TeamRouteCheckTest : public Orvex::CollectionView::Testing::CollectionViewFixture {
+ protected:
+  TeamRouteCheckTest() {
+    auto& container = Orvex::Core::DependencyContainer::Instance();
+    container.ClearAll();
+    container.RegisterSingleton<Orvex::Core::IMessageBus>(std::make_shared<Orvex::Core::MessageBus>());
+    container.RegisterSingleton<Orvex::Presentation::IContentRestrictionHandler>(
+        std::make_shared<Orvex::Presentation::ContentRestrictionHandler>());
+    container.Register<Orvex::Core::IPlayerPrefWrapper, Orvex::Core::PlayerPrefWrapper>();
+    container.RegisterSingleton<Training::IPlayerTrainingPlayerSelectPresenter>(std::make_shared<PlayerSelectPresenter>(loads));
+    container.RegisterSingleton<Training::IPlayerTrainingTrainingSelectPresenter>(std::make_shared<TrainingSelectPresenter>(loads));
+    container.RegisterSingleton<Playbook::IOffenseTacticsPresetSelectPresenter>(std::make_shared<OffensePresets>(loads, "offense"));
+    container.RegisterSingleton<Playbook::IDefenseTacticsPresetSelectPresenter>(std::make_shared<DefensePresets>(loads, "defense"));
+    container.RegisterSingleton<IPlayerSubstituteSelectPresenter>(std::make_shared<SubstitutesPresenter>(loads));
+    UI::internal::StartingIndexPaths().clear();
+    VNT::UI::Templates::ClearMainLinks();
+    // What the start-up does with the module entries.
+    Playbook::PlaybookModule playbook;
+    Training::TrainingModule training;
+    PlayerScreensModule screens;
+    for (Startup::GameModule* module : std::initializer_list<Startup::GameModule*>{&playbook, &training, &screens}) {
+      module->RegisterPresentation(container);
+      module->RegisterTemplates();
+    }
+
+    auto navigationObject = Engine::GameObject::Create("Navigation", canvas.get());
+    navigationObject->SetActive(false);
+    auto view = Engine::RectTransform::GetOrAdd(*Engine::GameObject::Create("View", navigationObject.get())).SharedAs<Engine::RectTransform>();
+    navigation = navigationObject->AddComponent<Orvex::Presentation::UINavigationController>();
+    navigation->SetTemplate(view, nullptr, {}, true);
+    navigationObject->SetActive(true);
+    auto routerObject = Engine::GameObject::Create("Router", canvas.get());
+    routerObject->SetActive(false);
+    router = routerObject->AddComponent<Orvex::Presentation::Router>();
+    auto links = std::make_shared<Orvex::Presentation::DeeplinkCollection>();
+    for (const auto& link : VNT::UI::Templates::AddedMainLinks()) links->GetAll().push_back(link);
+    router->SetParts(links, {}, navigation);
+    routerObject->SetActive(true);
+    engine.RunFrames(1);
+  }
+  ~TeamRouteCheckTest() override {
+    Engine::DestroyImmediate(canvas.get());
+    VNT::UI::Templates::ClearMainLinks();
+    Engine::AssetRegistry::Clear();
+    UI::internal::StartingIndexPaths().clear();
+    Orvex::Core::DependencyContainer::Instance().ClearAll();
+  }
+
+  // Routes to `TView` with `parameters`; the top screen's view once the stack has settled.
+  template <class TView>
+  TView* Route(std::shared_ptr<Dictionary> parameters) {
+    if (!router->HasRouteToViewType(Engine::TypeOf<TView>())) {
+      ADD_FAILURE() << "no route to " << Engine::TypeOf<TView>()->FullName();
+      return nullptr;
+    }
+    const auto before = navigation->allViewControllers().size();
+    router->RouteToViewType(Engine::TypeOf<TView>(), std::move(parameters), {});
+    engine.RunUntil([&] { return navigation->allViewControllers().size() > before; }, 100);
+    engine.RunFrames(10);
+    auto top = navigation->topViewController();
+    auto* object = top ? top->GetGameObject() : nullptr;
+    auto view = object ? object->GetComponent<TView>() : nullptr;
+    EXPECT_TRUE(view) << "the top screen is " << (object ? object->Name() : std::string("none")) << ", not a "
+                      << Engine::TypeOf<TView>()->FullName();
+    return view.get();
+  }
+
+  static UserPlayerViewModelPtr Card() {
+    auto content = std::make_shared<PlayerViewModel>();
+    content->fullName = "Avery Abbott";
+    auto owned = std::make_shared<UserPlayerViewModel>(UserPlayer::Location::Roster, true);
+    owned->id = 42;
+    owned->content = content;
+    return owned;
+  }
+
+  Lines loads;
+  std::shared_ptr<Orvex::Presentation::UINavigationController> navigation;
+  std::shared_ptr<Orvex::Presentation::Router> router;
+};
+
+TEST_F(TeamRouteCheckTest, EveryRoutedTeamViewTypeOpensItsScreenWithItsDataLoaded) {
+  // The training centre's free slot: the roster's players.
+  auto slot = std::make_shared<Dictionary>();
+  slot->Set("excludedPlayers", Orvex::Core::Value(std::make_shared<std::vector<std::int64_t>>()));
+  ASSERT_TRUE(Route<Training::IPlayerTrainingPlayerSelectView>(slot));
+  EXPECT_EQ(loads, (Lines{"players -1 roster"}));
+
+  // The chosen player's trainings, his card shown from the route.
+  auto chosen = std::make_shared<Dictionary>();
+  const auto player = Card();
+  chosen->Set("player", Orvex::Core::Value(player));
+  loads.clear();
+  auto* trainings = dynamic_cast<Training::PlayerTrainingTrainingSelectView*>(Route<Training::IPlayerTrainingTrainingSelectView>(chosen));
+  ASSERT_TRUE(trainings && trainings->userPlayerBindableView.get());
+  EXPECT_EQ(trainings->userPlayerBindableView->model, player) << "the routed player's card is shown";
+  EXPECT_EQ(loads, (Lines{"trainings 42"}));
+  EXPECT_EQ(navigation->allViewControllers().size(), 2u) << "both modals stand on the stack";
+
+  // The tactics tiles' and the quick game's preset lists.
+  loads.clear();
+  ASSERT_TRUE(Route<Playbook::IOffenseTacticsPresetSelectView>(nullptr));
+  ASSERT_TRUE(Route<Playbook::IDefenseTacticsPresetSelectView>(nullptr));
+  EXPECT_EQ(loads, (Lines{"offense presets", "defense presets"}));
+
+  // The status dialog's swap: the candidates of the routed player's position, his card shown.
+  loads.clear();
+  auto swap = std::make_shared<Dictionary>();
+  swap->Set("player", Orvex::Core::Value(player));
+  auto* substitutes = dynamic_cast<PlayerSubstituteSelectView*>(Route<IPlayerSubstituteSelectView>(swap));
+  ASSERT_TRUE(substitutes && substitutes->userPlayerBindableView.get());
+  EXPECT_EQ(substitutes->userPlayerBindableView->model, player);
+  EXPECT_EQ(loads, (Lines{"substitutes 42 of his position"}));
+}
+
+}  // namespace
+}  // namespace VNT::Players
