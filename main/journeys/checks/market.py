@@ -1,7 +1,8 @@
 """The market's side of the market journeys: what the stand-in kept and what the screens showed.
 
 A buy (the journey showed a buy screen): the coins of the ready player (franchise 7001) went down
-by exactly the price the buy screen showed, the purchase went to the server once, and the listing
+by exactly the price the buy screen showed, the purchase went to the server once, the bought card's
+status dialog took the buy screen's place, and the listing
 bought (its card's name and price as the results showed it) is no longer among the results of a new
 search. A listing (the journey showed a price-compare screen): the server took one new listing,
 the coins did not change, and the Active tab shows the card at the price typed with one listing
@@ -228,6 +229,9 @@ def problems(before, after, out):
     spent = None if coins(before) is None or coins(after) is None else coins(before) - coins(after)
     if spent != amount(price):
         found.append(f"the coins went from {coins(before)} to {coins(after)}, not down by the price {price}")
+    dialogs = screens(out, "PlayerStatusDialog")
+    if not dialogs or f'text Name "{names[0]}"' not in "\n".join(dialogs[0]):
+        found.append(f"the status dialog of the bought {names[0]} was not shown after the buy")
     results = screens(out, "MarketList")
     if len(results) < 2:
         return found + [f"the results were shown {len(results)} times, not before and after the buy"]

@@ -19,6 +19,7 @@
 #include "game/market/screens/buy/MarketPlayerBuyScreen.h"
 #include "game/market/screens/list/MarketListScreen.h"
 #include "game/market/screens/compare/MarketPriceCompareScreen.h"
+#include "game/market/screens/compare/PlayerMarketTileView.h"
 #include "game/market/screens/status/MarketStatusScreens.h"
 #include "game/market/screens/status/MarketStatusSellScreen.h"
 #include "engine/ui/Graphic.h"
@@ -33,6 +34,8 @@
 #include "game/market/screens/tile/MarketTiles.h"
 #include "game/players/presentation/bindings/PlayerCardBindingWrappers.h"
 #include "game/players/presentation/bindings/PlayerCardBindings.h"
+#include "game/players/presentation/status/PlayerStatusDialog.h"
+#include "framework/presentation/tiles/TileUnavailableOverlayView.h"
 #include "game/ui/buttons/BaseButton.h"
 #include "game/ui/templates/ScreenLinks.h"
 #include "game/ui/templates/TemplateParts.h"
@@ -48,8 +51,10 @@ using Mode = Orvex::Presentation::UIViewControllerPresentationMode;
 // The coins: the market's one currency.
 constexpr std::int64_t kCoins = 1;
 constexpr const char* kTable = "Market";
+constexpr const char* kStatusTable = "PlayerStatus";
 
 Engine::LocalizedString Text(const char* key) { return Engine::LocalizedString(kTable, key); }
+Engine::LocalizedString StatusText(const char* key) { return Engine::LocalizedString(kStatusTable, key); }
 
 // The tab page holds its canvas and group as an editor screen does: the tab container shows only
 // the page in view.
@@ -161,10 +166,14 @@ void TopDown(Engine::RectTransform& content) {
   content.SetOffsetMax({0, 0});
 }
 
-// An own listing: its price and net price in coins and the time left.
+// An own listing: its price, what the seller gets after the fee and what the card once cost, in
+// coins, and the time left.
 MarketStatusBindableView* StatusTexts(Engine::GameObject* parent) {
   auto* status = With<MarketStatusBindableView>("Listing", parent);
   BoundText<MarketStatusTextBindingWrapper, MarketStatusPriceTextBinding>("Price", *status)->_currencyIdentifier.identifier = kCoins;
+  BoundText<MarketStatusTextBindingWrapper, MarketStatusNetPriceTextBinding>("NetPrice", *status)->_currencyIdentifier.identifier = kCoins;
+  BoundText<MarketStatusTextBindingWrapper, MarketStatusAcquiredPriceTextBinding>("AcquiredPrice", *status)->_currencyIdentifier.identifier =
+      kCoins;
   BoundText<MarketStatusTimerTextBindingWrapper, MarketStatusExpireTimeTextBinding>("TimeLeft", *status);
   return status;
 }
@@ -282,9 +291,16 @@ std::shared_ptr<Orvex::Presentation::DeeplinkDefinition>& StatusLink() {
   return link;
 }
 
+std::shared_ptr<Orvex::Presentation::DeeplinkDefinition>& CompareLink() {
+  static std::shared_ptr<Orvex::Presentation::DeeplinkDefinition> link;
+  return link;
+}
+
 void MakeLinks() {
   ListLink() = MakeLink("MarketList", "vnt://marketlist", Engine::TypeOf<MarketListView>(), Mode::FullScreen);
   StatusLink() = MakeLink("MarketStatusTab", "vnt://marketstatus", Engine::TypeOf<MarketStatusTabTabView>(), Mode::FullScreen);
+  CompareLink() =
+      MakeLink("MarketPriceCompare", "vnt://marketpricecompare", Engine::TypeOf<MarketPriceCompareView>(), Mode::OverCurrentContext);
 }
 
 }  // namespace
@@ -589,18 +605,142 @@ std::shared_ptr<Engine::GameObject> MakeMarketPriceCompareTemplate() {
   return screen;
 }
 
+namespace {
+
+// One action of the status dialog: its title, the description its view writes, its button and the
+// overlay with the reason it is unavailable (hidden until the view disables the action).
+template <class TAction>
+TAction* DialogAction(const char* name, Engine::GameObject* parent, const char* titleKey, const char* buttonKey) {
+  auto* action = With<TAction>(name, parent);
+  auto* object = action->GetGameObject();
+  action->_titleTextView = Label("Title", object, StatusText(titleKey));
+  action->_descriptionTextView = With<Orvex::UI::UITextView>("Description", object);
+  auto* button = MakeButton("Button", object);
+  Label("Title", button->_contentCanvasGroup->GetGameObject(), StatusText(buttonKey));
+  action->_button = button;
+  auto* overlay = With<Orvex::Presentation::TileUnavailableOverlayView>("Unavailable", object);
+  overlay->_unavailableCanvasGroup = overlay->GetGameObject()->template AddComponent<Engine::CanvasGroup>().get();
+  overlay->_unavailableCanvasGroup->SetAlpha(0);
+  auto* reason = With<Orvex::UI::UITextView>("Reason", overlay->GetGameObject());
+  auto localize = reason->GetGameObject()->template AddComponent<Orvex::UI::LocalizeStringEvent>();
+  localize->_target = reason;
+  overlay->_unavailableLocalizedText = localize.get();
+  return action;
+}
+
+VNT::UI::BaseButton* TitledButton(const char* name, Engine::GameObject* parent, const char* key) {
+  auto* button = MakeButton(name, parent);
+  Label("Title", button->_contentCanvasGroup->GetGameObject(), StatusText(key));
+  return button;
+}
+
+}  // namespace
+
+std::shared_ptr<Engine::GameObject> MakePlayerStatusDialogTemplate() {
+  if (!CompareLink()) MakeLinks();
+  auto screen = MakeScreenObject("PlayerStatusDialog");
+  auto* root = screen.get();
+  auto view = root->AddComponent<Players::PlayerStatusDialogView>();
+  view->userPlayerBinding = OwnedCard("Card", root);
+  auto actions = Part("Actions", root);
+  view->actionCanvasGroup = actions->AddComponent<Engine::CanvasGroup>().get();
+
+  auto* roster = DialogAction<Players::PlayerStatusToRosterView>("ToRoster", actions.get(), "Dialog_ToRoster_Title", "Dialog_ToRoster_Button");
+  roster->_noSubstitutesLocalizedString = StatusText("Dialog_ToRoster_NoSubstitute");
+  roster->_inRosterLocalizedString = StatusText("Dialog_InRoster");
+  roster->_duplciateReplaceTextTitle = StatusText("Dialog_ToRoster_Duplicate_Title");
+  roster->_duplciateReplaceTextSubTitle = StatusText("Dialog_ToRoster_Duplicate_Text");
+  // The card against the one it would replace, and the rating difference.
+  auto* difference = With<Players::PlayerMainStatDifferenceIndicator>("Difference", roster->GetGameObject());
+  roster->_mainStatDifferenceIndicator = difference;
+  roster->_mainStatDifferenceIndicatorCanvasGroup = difference->GetGameObject()->AddComponent<Engine::CanvasGroup>().get();
+  auto* incoming = OwnedCard("Incoming", difference->GetGameObject());
+  auto* outgoing = OwnedCard("Replaced", difference->GetGameObject());
+  difference->toSubstituteUserPlayerBindableView = incoming;
+  difference->fromSubstituteUserPlayerBindableView = outgoing;
+  difference->_toSubstitutePlayerRectTransform = Engine::RectTransform::Of(incoming->GetGameObject());
+  difference->_fromSubstitutePlayerRectTransform = Engine::RectTransform::Of(outgoing->GetGameObject());
+  difference->_substituteDifferenceValueTextView = With<Orvex::UI::UITextView>("RatingDifference", difference->GetGameObject());
+  difference->_substituteDirectionIndicator = With<Orvex::UI::UIImageView>("Direction", difference->GetGameObject());
+
+  auto* swap = DialogAction<Players::PlayerStatusSubstituteView>("Substitute", actions.get(), "Dialog_Substitute_Title", "Dialog_Substitute_Button");
+  swap->_rosterDescriptionLocalizedString = StatusText("Dialog_Substitute_FromRoster");
+  swap->_collectionDescriptionLocalizedString = StatusText("Dialog_Substitute_FromCollection");
+  swap->_inMarketLocalizedString = StatusText("Dialog_InMarket");
+  swap->_duplicateLocalizedString = StatusText("Dialog_Substitute_Duplicate");
+
+  auto* sell = DialogAction<Players::PlayerStatusQuickSellView>("QuickSell", actions.get(), "Dialog_QuickSell_Title", "Dialog_QuickSell_Button");
+  sell->_descriptionLocalizedString = StatusText("Dialog_QuickSell_Text");
+  sell->_cantQuickSellLocalizedString = StatusText("Dialog_QuickSell_Unavailable");
+  sell->_nonSellableLocalizedString = StatusText("Dialog_NotSellable");
+  sell->_inRosterLocalizedString = StatusText("Dialog_InRoster");
+
+  auto* market = DialogAction<Players::PlayerStatusToMarketView>("ToMarket", actions.get(), "Dialog_ToMarket_Title", "Dialog_ToMarket_List");
+  market->_listButton = market->_button.get();
+  auto* price = With<Orvex::UI::BaseInputView>("Price", market->GetGameObject());
+  price->_placeHolderText = With<Orvex::UI::UITextView>("Placeholder", price->GetGameObject());
+  market->priceInputView = price;
+  market->_relistButton = TitledButton("Relist", market->GetGameObject(), "Dialog_ToMarket_Relist");
+  market->_delistButton = TitledButton("Delist", market->GetGameObject(), "Dialog_ToMarket_Delist");
+  // Compare opens the price-compare screen over the dialog with the player and its listing.
+  auto* compareButton = TitledButton("Compare", market->GetGameObject(), "Dialog_ToMarket_Compare");
+  auto compare = compareButton->GetGameObject()->AddComponent<Orvex::Presentation::BaseDeeplinkButton>();
+  compare->_button = compareButton;
+  compare->_deeplinkDefinition = CompareLink();
+  market->_compareButton = compareButton;
+  market->_compareDeeplinkButton = compare.get();
+  market->_descriptionLocalizedString = StatusText("Dialog_ToMarket_Text");
+  market->_minimumPriceLocalizedString = StatusText("Dialog_ToMarket_Minimum");
+  market->_nonSellableLocalizedString = StatusText("Dialog_NotSellable");
+  market->_inRosterLocalizedString = StatusText("Dialog_InRoster");
+  market->_maxOnTransferListLocalizedString = StatusText("Dialog_ToMarket_Full");
+  market->_transferFee.identifier = "TransferFeePercentage";
+  market->_maxPlayersOnMarket.identifier = "MaximumMarketPlayerAmount";
+
+  view->cancelButton = TitledButton("Cancel", root, "Dialog_Close");
+  view->sendToCollectionButton = TitledButton("ToCollection", root, "Dialog_ToCollection");
+  auto controller = root->AddComponent<Players::PlayerStatusDialogViewController>();
+  controller->view = view;
+  controller->_currencyIdentifier.identifier = kCoins;
+  // Opened for cards the market hands over (a bought card): keeping it in the collection closes it.
+  controller->_fromMarket = Players::UserPlayer::Location::Market;
+  controller->presentationMode = Mode::OverCurrentContext;
+  Transitions(*controller, root);
+  MakeTouchable(*root);
+  return screen;
+}
+
+std::shared_ptr<Engine::GameObject> MakePlayerMarketTileTemplate() {
+  auto screen = MakeScreenObject("PlayerMarketTile");
+  auto* root = screen.get();
+  auto view = root->AddComponent<PlayerMarketTileView>();
+  view->_transferDescriptionTextView = With<Orvex::UI::UITextView>("Description", root);
+  view->_transferDescriptionLocalizedString = Text("Market_Compare_Fee");
+  view->_transferFee.identifier = "TransferFeePercentage";
+  auto* price = With<Orvex::UI::BaseInputView>("Price", root);
+  view->_priceInputView = price;
+  auto* add = MakeButton("AddToMarket", root);
+  Label("Title", add->_contentCanvasGroup->GetGameObject(), Text("Market_Tile_AddToMarket"));
+  view->_addToMarketButton = add;
+  MakeTouchable(*root);
+  return screen;
+}
+
 void RegisterMarketTemplates() {
   MakeLinks();
   AddMainLink(ListLink());
   AddMainLink(StatusLink());
   AddMainLink(MakeLink("MarketPlayerBuy", "vnt://marketplayerbuy", Engine::TypeOf<MarketPlayerBuyView>(), Mode::OverCurrentContext));
-  AddMainLink(MakeLink("MarketPriceCompare", "vnt://marketpricecompare", Engine::TypeOf<MarketPriceCompareView>(), Mode::OverCurrentContext));
+  AddMainLink(CompareLink());
+  AddMainLink(MakeLink("PlayerStatusDialog", "vnt://playerstatusdialog", Engine::TypeOf<Players::PlayerStatusDialogView>(),
+                       Mode::OverCurrentContext));
   for (const auto& [key, maker] :
        {std::pair{"MainTabMarket", &MakeMarketTabPageTemplate}, std::pair{"MarketList", &MakeMarketListTemplate},
         std::pair{"MarketPlayerBuy", &MakeMarketPlayerBuyTemplate}, std::pair{"MarketStatusTab", &MakeMarketStatusTabTemplate},
         std::pair{"MarketStatusActive", &MakeMarketStatusActiveTemplate}, std::pair{"MarketStatusExpired", &MakeMarketStatusExpiredTemplate},
         std::pair{"MarketStatusSell", &MakeMarketStatusSellTemplate}, std::pair{"MarketStatusSold", &MakeMarketStatusSoldTemplate},
-        std::pair{"MarketPriceCompare", &MakeMarketPriceCompareTemplate}})
+        std::pair{"MarketPriceCompare", &MakeMarketPriceCompareTemplate}, std::pair{"PlayerStatusDialog", &MakePlayerStatusDialogTemplate},
+        std::pair{"PlayerMarketTile", &MakePlayerMarketTileTemplate}})
     Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(key, [make = maker] {
       auto screen = make();
       screen->SetActive(true);
