@@ -12,11 +12,19 @@ one relist at the server, the coins as they were, the Expired tab emptied and th
 counting as many listings more as it held expired. A clear of the sold results: one dismissal at
 the server, the coins as they were, the Sold tab from some results to none, and the status tile
 read again after it counting none sold. A withdrawal: one at the server, the coins as they were, the
-toast in words, the Active tab counting one listing fewer of the same maximum.
+toast in words, the Active tab counting one listing fewer of the same maximum. A filter and a sort
+(the journey showed the filter's price screen): the results searched with the price bounds are
+exactly the market's active listings in those bounds (the stand-in's data set: the other
+franchise's and the ready player's own), each row in them, and after "Lowest price" the same
+listings from the cheapest down the screen; nothing was bought, listed or withdrawn.
 """
+import json
+import os
 import re
 
 READY_FRANCHISE = 7001
+MARKET_DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "data", "standin", "accounts",
+                           "market.json")
 COINS = 1
 
 
@@ -201,7 +209,76 @@ def withdraw_problems(before, after, out):
     return found
 
 
+def json_screens(out, name):
+    """The screens named `name` printed by `show json`, in the order shown."""
+    found = []
+    for line in out.splitlines():
+        if line.startswith('{"screen":'):
+            shown = json.loads(line)
+            if shown.get("screen") == name:
+                found.append(shown)
+    return found
+
+
+def rows_on_screen(screen):
+    """(price, name) of each listing row of a results screen, from the top of the screen down."""
+    found = []
+
+    def text_of(element, name):
+        for child in element.get("elements", []):
+            if child.get("name") == name and "text" in child:
+                return child["text"]
+            inner = text_of(child, name)
+            if inner is not None:
+                return inner
+        return None
+
+    def walk(element):
+        for child in element.get("elements", []):
+            if child.get("kind") == "cell" and child.get("name", "").startswith("ListingCell"):
+                found.append((-child.get("y", 0), amount(text_of(child, "Price")), text_of(child, "Name")))
+            else:
+                walk(child)
+
+    walk(screen)
+    return [(price, name) for _, price, name in sorted(found, key=lambda row: row[0])]
+
+
+def active_prices_between(low, high):
+    """The prices of the stand-in's active listings between `low` and `high` a search of the ready
+    player finds: the other franchise's and the ready player's own."""
+    with open(MARKET_DATA) as data:
+        market = json.load(data)
+    listings = market.get("listings", []) + market.get("own", {}).get("ready-player", [])
+    return sorted(entry["price"] for entry in listings if entry.get("expiresIn", 0) > 0 and low <= entry["price"] <= high)
+
+
+def filter_and_sort_problems(before, after, out):
+    found = []
+    if re.search(r"server (PUT|DELETE) /api/v3/market/players", out) or "server POST /api/v3/market/players 200" in out:
+        found.append("a filter and a sort changed something at the server")
+    if coins(before) != coins(after):
+        found.append(f"the coins went from {coins(before)} to {coins(after)} for a search")
+    shown = json_screens(out, "MarketList")
+    if len(shown) < 2:
+        return found + [f"the results were shown {len(shown)} times as json, not after the filter and after the sort"]
+    filtered, sorted_rows = rows_on_screen(shown[0]), rows_on_screen(shown[-1])
+    expected = active_prices_between(3000, 5000)
+    if sorted(price for price, _ in filtered) != expected:
+        found.append(f"the filtered results show the prices {sorted(p for p, _ in filtered)}, the market holds {expected}")
+    if sorted(filtered) != sorted(sorted_rows):
+        found.append("the sort changed which listings are shown")
+    prices = [price for price, _ in sorted_rows]
+    if prices != sorted(prices):
+        found.append(f"after \"Lowest price\" the rows show {prices}, not the cheapest first")
+    if prices == [price for price, _ in filtered]:
+        found.append("the rows were already cheapest first before the sort: the journey shows nothing")
+    return found
+
+
 def problems(before, after, out):
+    if screens(out, "MarketPlayerFilterPrice"):
+        return filter_and_sort_problems(before, after, out)
     if re.search(r"server DELETE /api/v3/market/players ", out):
         return withdraw_problems(before, after, out)
     if "server DELETE /api/v2/market/franchise/players/results" in out:

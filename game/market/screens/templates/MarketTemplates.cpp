@@ -32,9 +32,15 @@
 #include "framework/ui/tabbar/UITabBar.h"
 #include "framework/ui/toggles/CheckBoxView.h"
 #include "game/market/screens/tile/MarketTiles.h"
+#include "framework/collection-view/controls/UIDropdownCurrenItem.h"
+#include "game/market/presentation/MarketSortDescriptors.h"
+#include "game/ui/dropdowns/VNT_UIDropdownCell.h"
 #include "game/players/presentation/bindings/PlayerCardBindingWrappers.h"
 #include "game/players/presentation/bindings/PlayerCardBindings.h"
 #include "game/players/presentation/status/PlayerStatusDialog.h"
+#include "game/players/presentation/filters/PlayerFilterBindings.h"
+#include "game/players/presentation/filters/PlayerFilterGridViews.h"
+#include "game/players/presentation/filters/PlayerFilterViews.h"
 #include "framework/presentation/tiles/TileUnavailableOverlayView.h"
 #include "game/ui/buttons/BaseButton.h"
 #include "game/ui/templates/ScreenLinks.h"
@@ -216,6 +222,48 @@ void RegisterListingCells(MarketPlayerCollectionView& list, Engine::GameObject* 
   list.Register<MarketPlayerCollectionViewFooter>(footerObject->AddComponent<MarketPlayerCollectionViewFooter>(), 1);
 }
 
+// The search results' sort: a drop-down over the listing rules, asking `list` to sort. Ending
+// soonest first is its first entry, the order the results arrive in; the choice is kept.
+MarketPlayerSortableDropDownView* SortDropDown(Engine::GameObject* parent, MarketPlayerCollectionView& list) {
+  auto object = Part("Sort", parent);
+  auto dropdown = object->AddComponent<MarketPlayerSortableDropDownView>();
+  dropdown->_rootCanvasGroup = object->AddComponent<Engine::CanvasGroup>().get();
+  auto* button = MakeButton("Current", object.get());
+  dropdown->_dropDownButton = button;
+  auto* current = button->GetGameObject()->AddComponent<Orvex::CollectionView::UIDropdownCurrenItem>().get();
+  current->_title = With<Orvex::UI::UITextView>("Title", button->_contentCanvasGroup->GetGameObject());
+  dropdown->_selected = current;
+  // The entries in their own scrolled rect, shown while open.
+  auto entries = Part("Entries", object.get());
+  dropdown->_contentCanvasGroup = entries->AddComponent<Engine::CanvasGroup>().get();
+  auto scroll = entries->AddComponent<Orvex::CollectionView::UIScrollView>();
+  scroll->inertia = false;
+  auto* content = &Engine::RectTransform::GetOrAdd(*Part("Content", entries.get()));
+  TopDown(*content);
+  scroll->content = content;
+  dropdown->scrollView = scroll.get();
+  dropdown->SetLayoutEngine(std::make_shared<Orvex::CollectionView::UICollectionViewVerticalLayout>());
+  auto templates = Part("CellTemplates", entries.get());
+  templates->SetActive(false);
+  auto cellObject = Part("EntryCell", templates.get());
+  auto cell = cellObject->AddComponent<UI::VNT_UIDropdownCell>();
+  cell->_title = With<Orvex::UI::UITextView>("Title", cellObject.get());
+  dropdown->Register<UI::VNT_UIDropdownCell>(cell, 4);
+  for (const auto& [rule, key] : std::initializer_list<std::pair<std::shared_ptr<MarketPlayerSortDescriptorBase>, const char*>>{
+           {std::make_shared<MarketPlayerTimerAscendingSortDescriptor>(), "Market_Sort_EndingSoonest"},
+           {std::make_shared<MarketPlayerTimerDescendingSortDescriptor>(), "Market_Sort_EndingLatest"},
+           {std::make_shared<MarketPlayerPriceSortDescriptor>(), "Market_Sort_PriceLowest"},
+           {std::make_shared<MarketPlayerPriceDescendingSortDescriptor>(), "Market_Sort_PriceHighest"}}) {
+    dropdown->_descriptorDefinition.push_back(rule);
+    dropdown->_sortableDropDownBaseSetting.push_back({.icon = nullptr, .name = Text(key)});
+  }
+  dropdown->_initialSortDescriptorDefinition = dropdown->_descriptorDefinition.front();
+  list._fallBackDefaultSorting = dropdown->_descriptorDefinition.front();
+  dropdown->_savedKey = "MarketListSorting";
+  dropdown->Delegate = list.SharedAs<MarketPlayerCollectionView>();
+  return dropdown.get();
+}
+
 // Short appear and disappear timelines of our own, as the editor's screens have theirs.
 template <class TController>
 void Transitions(TController& controller, Engine::GameObject* root) {
@@ -295,12 +343,25 @@ std::shared_ptr<Orvex::Presentation::DeeplinkDefinition>& CompareLink() {
   static std::shared_ptr<Orvex::Presentation::DeeplinkDefinition> link;
   return link;
 }
+// The search's filter screens: opened by the filter button and the price tile from their links, not
+// routed by view type (the player screens' own filters share those types).
+std::shared_ptr<Orvex::Presentation::DeeplinkDefinition>& FilterLink() {
+  static std::shared_ptr<Orvex::Presentation::DeeplinkDefinition> link;
+  return link;
+}
+std::shared_ptr<Orvex::Presentation::DeeplinkDefinition>& PriceFilterLink() {
+  static std::shared_ptr<Orvex::Presentation::DeeplinkDefinition> link;
+  return link;
+}
 
 void MakeLinks() {
   ListLink() = MakeLink("MarketList", "vnt://marketlist", Engine::TypeOf<MarketListView>(), Mode::FullScreen);
   StatusLink() = MakeLink("MarketStatusTab", "vnt://marketstatus", Engine::TypeOf<MarketStatusTabTabView>(), Mode::FullScreen);
   CompareLink() =
       MakeLink("MarketPriceCompare", "vnt://marketpricecompare", Engine::TypeOf<MarketPriceCompareView>(), Mode::OverCurrentContext);
+  FilterLink() = MakeLink("MarketPlayerFilter", "vnt://marketplayerfilter", Engine::TypeOf<Players::PlayerFilterView>(), Mode::FullScreen);
+  PriceFilterLink() = MakeLink("MarketPlayerFilterPrice", "vnt://marketplayerfilterprice", Engine::TypeOf<Players::PlayerFilterPriceView>(),
+                               Mode::OverCurrentContext);
 }
 
 }  // namespace
@@ -351,6 +412,16 @@ std::shared_ptr<Engine::GameObject> MakeMarketListTemplate() {
   list->_settingIdentifier.identifier = "MarketSearchResultLimit";
   RegisterListingCells(*list, templates.get());
   view->_collectionView = list.get();
+  // The filter: its screen edits the route's filter, and the list searches again with it.
+  if (!FilterLink()) MakeLinks();
+  auto* filterButton = MakeButton("Filter", root);
+  Label("Title", filterButton->_contentCanvasGroup->GetGameObject(), Text("Market_List_Filter"));
+  auto filter = filterButton->GetGameObject()->AddComponent<UI::PlayerFilterDeeplinkButton>();
+  filter->_button = filterButton;
+  filter->_deeplinkDefinitions.push_back({.viewType = Players::PlayerFilterViewModel::ViewType::FullScreen, .definition = FilterLink()});
+  view->_filterButton = filter.get();
+  // After the results, so its open entries lie over them.
+  auto* sort = SortDropDown(root, *list);
   auto controller = root->AddComponent<MarketListViewController>();
   controller->view = view;
   controller->_currency.identifier = kCoins;
@@ -358,9 +429,20 @@ std::shared_ptr<Engine::GameObject> MakeMarketListTemplate() {
   controller->respondsToBackButton = true;
   Transitions(*controller, root);
   MakeTouchable(*root);
-  // The back button on top, the results below it.
+  // The back button on top, the sort under it, the results below; the sort's entries open over
+  // the results' top.
   Band(*Engine::RectTransform::Of(closeButton->GetGameObject()), 0.9f, 1);
-  Band(*Engine::RectTransform::Of(list->GetGameObject()), 0, 0.85f);
+  Band(*Engine::RectTransform::Of(filterButton->GetGameObject()), 0.82f, 0.87f);
+  Band(*Engine::RectTransform::Of(list->GetGameObject()), 0, 0.8f);
+  auto* sortObject = sort->GetGameObject();
+  Band(*Engine::RectTransform::Of(sortObject), 0.4f, 0.9f);
+  Band(*Engine::RectTransform::Of(sort->_dropDownButton->GetGameObject()), 0.94f, 1);
+  auto* entries = sort->scrollView->GetGameObject();
+  Band(*Engine::RectTransform::Of(entries), 0, 0.84f);
+  TopDown(*sort->scrollView->content.get());
+  for (const auto& part : entries->Children())
+    if (part->Name() == "CellTemplates")
+      for (const auto& cell : part->Children()) TakeTouches(*cell);
   ListTakesTouches(*list, *templates);
   std::weak_ptr<MarketListViewController> weak = controller;
   closeButton->onClick.Add([weak] {
@@ -726,6 +808,71 @@ std::shared_ptr<Engine::GameObject> MakePlayerMarketTileTemplate() {
   return screen;
 }
 
+std::shared_ptr<Engine::GameObject> MakeMarketPlayerFilterTemplate() {
+  if (!FilterLink()) MakeLinks();
+  auto screen = MakeScreenObject("MarketPlayerFilter");
+  auto* root = screen.get();
+  auto view = root->AddComponent<Players::PlayerFilterView>();
+  Label("Title", root, Text("Market_Filter_Title"));
+  // The price tile: what the filter's price bounds are; a tap opens the price screen.
+  auto tile = Part("PriceTile", root);
+  tile->AddComponent<Engine::CanvasGroup>();
+  auto tileView = tile->AddComponent<Players::PlayerFilterPriceTileView>();
+  auto tileController = tile->AddComponent<Players::PlayerFilterTileViewController>();
+  tileController->view = tileView;
+  auto open = Part("Open", tile.get());
+  tileController->_button = open->AddComponent<Orvex::UI::UIButton>().get();
+  tileController->_deepLinkDefinition = PriceFilterLink();
+  Label("Title", open.get(), Text("Market_Filter_Price"));
+  tileView->_contentCanvasGroup = Part("Content", open.get())->AddComponent<Engine::CanvasGroup>().get();
+  auto* shown = With<UI::PlayerFilterBindableView>("Filter", tileView->_contentCanvasGroup->GetGameObject());
+  auto status = BoundText<Players::PlayerFilterTextBindingWrapper, Players::PlayerFilterPriceStatusTextBinding>("Status", *shown);
+  status->_anyFilterLocalizedString = Text("Market_Filter_Price_Any");
+  status->_filterLocalizedString = Text("Market_Filter_Price_Range");
+  tileView->_playerFilterBindableView = shown;
+  auto* search = MakeButton("Search", root);
+  Label("Title", search->_contentCanvasGroup->GetGameObject(), Text("Market_Filter_Search"));
+  view->searchButton = search;
+  auto* clear = MakeButton("Clear", root);
+  Label("Title", clear->_contentCanvasGroup->GetGameObject(), Text("Market_Filter_Clear"));
+  view->clearFilterButton = clear;
+  // The plain grid: a search hands the filter back to the list and closes the grid.
+  auto controller = root->AddComponent<Players::PlayerFilterGridViewController>();
+  controller->view = view;
+  controller->respondsToBackButton = true;
+  // The tiles are the grid's child screens, as the editor links them.
+  controller->LinkChildViewControllers();
+  Transitions(*controller, root);
+  MakeTouchable(*root);
+  return screen;
+}
+
+std::shared_ptr<Engine::GameObject> MakeMarketPlayerFilterPriceTemplate() {
+  auto screen = MakeScreenObject("MarketPlayerFilterPrice");
+  auto* root = screen.get();
+  auto view = root->AddComponent<Players::PlayerFilterPriceView>();
+  Label("Title", root, Text("Market_Filter_Price"));
+  auto bound = [&](const char* name, const char* key) {
+    auto* input = With<Orvex::UI::BaseInputView>(name, root);
+    input->_placeHolderText = Label("Placeholder", input->GetGameObject(), Text(key));
+    return input;
+  };
+  view->_minPriceInput = bound("Minimum", "Market_Filter_Price_Minimum");
+  view->_maxPriceInput = bound("Maximum", "Market_Filter_Price_Maximum");
+  auto* apply = MakeButton("Apply", root);
+  Label("Title", apply->_contentCanvasGroup->GetGameObject(), Text("Market_Filter_Apply"));
+  view->applyButton = apply;
+  auto* clear = MakeButton("Clear", root);
+  Label("Title", clear->_contentCanvasGroup->GetGameObject(), Text("Market_Filter_Clear"));
+  view->clearButton = clear;
+  auto controller = root->AddComponent<Players::PlayerFilterPriceViewController>();
+  controller->view = view;
+  controller->presentationMode = Mode::OverCurrentContext;
+  Transitions(*controller, root);
+  MakeTouchable(*root);
+  return screen;
+}
+
 void RegisterMarketTemplates() {
   MakeLinks();
   AddMainLink(ListLink());
@@ -740,7 +887,8 @@ void RegisterMarketTemplates() {
         std::pair{"MarketStatusActive", &MakeMarketStatusActiveTemplate}, std::pair{"MarketStatusExpired", &MakeMarketStatusExpiredTemplate},
         std::pair{"MarketStatusSell", &MakeMarketStatusSellTemplate}, std::pair{"MarketStatusSold", &MakeMarketStatusSoldTemplate},
         std::pair{"MarketPriceCompare", &MakeMarketPriceCompareTemplate}, std::pair{"PlayerStatusDialog", &MakePlayerStatusDialogTemplate},
-        std::pair{"PlayerMarketTile", &MakePlayerMarketTileTemplate}})
+        std::pair{"PlayerMarketTile", &MakePlayerMarketTileTemplate}, std::pair{"MarketPlayerFilter", &MakeMarketPlayerFilterTemplate},
+        std::pair{"MarketPlayerFilterPrice", &MakeMarketPlayerFilterPriceTemplate}})
     Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(key, [make = maker] {
       auto screen = make();
       screen->SetActive(true);

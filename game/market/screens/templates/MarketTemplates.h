@@ -22,6 +22,9 @@
 //                       list, relist, delist, compare) and close or keep in the collection
 //   "PlayerMarketTile"  the listing tile (PlayerMarketTileView): the transfer fee, the price input
 //                       and add to market; no screen of the client places it yet
+//   "MarketPlayerFilter" the search's filter (the players' filter grid): the price tile, search
+//                       (hands the filter back to the list and closes) and clear
+//   "MarketPlayerFilterPrice" the price bounds: minimum, maximum, apply and clear
 // Main thread.
 #include <memory>
 
@@ -42,6 +45,8 @@ std::shared_ptr<Engine::GameObject> MakeMarketStatusSoldTemplate();
 std::shared_ptr<Engine::GameObject> MakeMarketPriceCompareTemplate();
 std::shared_ptr<Engine::GameObject> MakePlayerStatusDialogTemplate();
 std::shared_ptr<Engine::GameObject> MakePlayerMarketTileTemplate();
+std::shared_ptr<Engine::GameObject> MakeMarketPlayerFilterTemplate();
+std::shared_ptr<Engine::GameObject> MakeMarketPlayerFilterPriceTemplate();
 
 // Every template above by its key, and the main router's links to the routed ones.
 void RegisterMarketTemplates();
