@@ -42,3 +42,10 @@ add_test(NAME vnt_journey_market_search_filter_and_sort_show_the_listings_in_ran
          COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-market-filter
                  ${CMAKE_CURRENT_SOURCE_DIR}/journeys/market-search-filter-and-sort.vnt --seed --check market)
 set_tests_properties(vnt_journey_market_search_filter_and_sort_show_the_listings_in_range_cheapest_first PROPERTIES TIMEOUT 600)
+# The market filled by taps from the Sell tab up to the maximum (two of the special editions ask
+# first), then a bought card's listing from its status dialog refused with the maximum's toast and
+# sent to no server.
+add_test(NAME vnt_journey_market_maximum_listings_refuses_one_more_with_its_toast
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-market-maximum
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/market-maximum-listings.vnt --seed --allow "alert: " --check market)
+set_tests_properties(vnt_journey_market_maximum_listings_refuses_one_more_with_its_toast PROPERTIES TIMEOUT 600)

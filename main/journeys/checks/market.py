@@ -16,7 +16,12 @@ toast in words, the Active tab counting one listing fewer of the same maximum. A
 (the journey showed the filter's price screen): the results searched with the price bounds are
 exactly the market's active listings in those bounds (the stand-in's data set: the other
 franchise's and the ready player's own), each row in them, and after "Lowest price" the same
-listings from the cheapest down the screen; nothing was bought, listed or withdrawn.
+listings from the cheapest down the screen; nothing was bought, listed or withdrawn. The maximum of
+listings (the journey listed more than one card): every listing reached the server once and was
+taken until the Active tab counted the maximum less the expired ones, the bought card's listing
+from its status dialog then reached no server (the client counts the expired listings too) and
+showed the maximum's toast, the dialog still open after it, and the coins went down by the buy
+alone.
 """
 import json
 import os
@@ -276,7 +281,39 @@ def filter_and_sort_problems(before, after, out):
     return found
 
 
+def maximum_problems(before, after, out):
+    found = []
+    lines = out.splitlines()
+    listed = [i for i, line in enumerate(lines) if re.search(r"server POST /api/v3/market/players \d{3}", line)]
+    taken = [i for i in listed if " 200" in lines[i]]
+    if len(listed) != 4 or len(taken) != 4:
+        found.append(f"{len(listed)} listings reached the server ({len(taken)} taken), not the four up to the maximum")
+    counts = [listed_count(shown) for shown in screens(out, "MarketStatusTab")]
+    counts = [c for c in counts if c]
+    if not counts or counts[0] != (2, 8) or counts[-1] != (6, 8):
+        found.append(f"the Active tab counted {counts}, not 2/8 and then 6/8 (with two expired: eight listings)")
+    buys = [i for i, line in enumerate(lines) if re.search(r"server PUT /api/v3/market/players/\d+ 200", line)]
+    if len(buys) != 1:
+        return found + [f"{len(buys)} purchases reached the server, not one"]
+    titles = [m.group(1) for m in (re.match(r'\s*button Buy "(.*)"', line) for line in lines[:buys[0]]) if m]
+    spent = None if coins(before) is None or coins(after) is None else coins(before) - coins(after)
+    if not titles or spent != amount(titles[-1]):
+        found.append(f"the coins went from {coins(before)} to {coins(after)}, not down by the buy's price {titles[-1:]}")
+    after_buy = lines[buys[0]:]
+    toasts = [line for line in after_buy if "toast: " in line]
+    if not toasts or "You have the most players on the market you may have." not in toasts[-1]:
+        found.append(f"the dialog's listing at the maximum showed {toasts[-1:]}, not the maximum's toast")
+    if any(re.search(r"server POST /api/v3/market/players \d{3}", line) for line in after_buy):
+        found.append("the listing at the maximum reached the server")
+    dialogs = screens("\n".join(after_buy[after_buy.index(toasts[-1]):] if toasts else []), "PlayerStatusDialog")
+    if not dialogs:
+        found.append("the status dialog was gone after the refused listing")
+    return found
+
+
 def problems(before, after, out):
+    if len(re.findall(r"server POST /api/v3/market/players 200", out)) > 1:
+        return maximum_problems(before, after, out)
     if screens(out, "MarketPlayerFilterPrice"):
         return filter_and_sort_problems(before, after, out)
     if re.search(r"server DELETE /api/v3/market/players ", out):

@@ -779,6 +779,10 @@ std::shared_ptr<Engine::GameObject> MakePlayerStatusDialogTemplate() {
   market->_transferFee.identifier = "TransferFeePercentage";
   market->_maxPlayersOnMarket.identifier = "MaximumMarketPlayerAmount";
 
+  view->toRosterView = roster;
+  view->substituteView = swap;
+  view->quickSellView = sell;
+  view->toMarketView = market;
   view->cancelButton = TitledButton("Cancel", root, "Dialog_Close");
   view->sendToCollectionButton = TitledButton("ToCollection", root, "Dialog_ToCollection");
   auto controller = root->AddComponent<Players::PlayerStatusDialogViewController>();

@@ -261,6 +261,18 @@ TEST_F(MarketRouteCheckTest, EveryMarketViewTypeRoutesToItsScreenWithItsDataLoad
   ASSERT_TRUE(dialog->userPlayerBinding.get());
   ASSERT_TRUE(dialog->userPlayerBinding->model);
   EXPECT_EQ(dialog->userPlayerBinding->model->id, 42) << "the routed card is shown";
+  // The loaded market data reaches the dialog's market action: a card not listed offers list, not
+  // relist or delist.
+  dialog->DidLoadMarketData(Card(), nullptr, -1, 0);
+  ASSERT_TRUE(dialog->toMarketView.get());
+  auto& market = *dialog->toMarketView.get();
+  EXPECT_TRUE(market._listButton->GetGameObject()->ActiveSelf());
+  EXPECT_FALSE(market._relistButton->GetGameObject()->ActiveSelf());
+  EXPECT_FALSE(market._delistButton->GetGameObject()->ActiveSelf());
+  for (Players::PlayerStatusBaseView* action : {static_cast<Players::PlayerStatusBaseView*>(dialog->toRosterView.get()),
+                                                static_cast<Players::PlayerStatusBaseView*>(dialog->substituteView.get()),
+                                                static_cast<Players::PlayerStatusBaseView*>(dialog->quickSellView.get())})
+    EXPECT_TRUE(action && action->button()) << "every action of the dialog has its button";
 
   loads.lines.clear();
   ASSERT_TRUE(Route<IMarketStatusTabView>(nullptr));
