@@ -49,3 +49,10 @@ add_test(NAME vnt_journey_market_maximum_listings_refuses_one_more_with_its_toas
          COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-market-maximum
                  ${CMAKE_CURRENT_SOURCE_DIR}/journeys/market-maximum-listings.vnt --seed --allow "alert: " --check market)
 set_tests_properties(vnt_journey_market_maximum_listings_refuses_one_more_with_its_toast PROPERTIES TIMEOUT 600)
+# A listing sold at the stand-in (its data set's buyer takes a listing put up at 2,222 at once), by
+# taps: the delist meets the sale, the server credits the price less the fee once, the client books
+# it once with its toast, the Sold tab shows the net price and is cleared.
+add_test(NAME vnt_journey_market_listing_sold_is_credited_less_the_fee_once_and_cleared
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-market-listing-sold
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/market-listing-sold.vnt --seed --check market)
+set_tests_properties(vnt_journey_market_listing_sold_is_credited_less_the_fee_once_and_cleared PROPERTIES TIMEOUT 600)

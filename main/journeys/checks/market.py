@@ -21,7 +21,9 @@ listings (the journey listed more than one card): every listing reached the serv
 taken until the Active tab counted the maximum less the expired ones, the bought card's listing
 from its status dialog then reached no server (the client counts the expired listings too) and
 showed the maximum's toast, the dialog still open after it, and the coins went down by the buy
-alone.
+alone. A listing sold at the stand-in (the journey's delist met the sale): the server credited the
+price less the 5 % fee once, the client booked the sale once (one sold toast with that amount), the
+Sold tab then showed the card with that net price, and the one dismissal left the tab empty.
 """
 import json
 import os
@@ -311,7 +313,55 @@ def maximum_problems(before, after, out):
     return found
 
 
+def sold_problems(before, after, out):
+    found = []
+    lines = out.splitlines()
+    listed = [line for line in lines if re.search(r"server POST /api/v3/market/players 200", line)]
+    if len(listed) != 1:
+        found.append(f"{len(listed)} listings reached the server, not one")
+    compare = screens(out, "MarketPriceCompare")
+    names = [m.group(1) for m in (re.match(r'\s*text Name "(.*)"', line) for line in compare[0]) if m] if compare else []
+    if not names:
+        return found + ["no price-compare screen showed the listed card"]
+    price = 2222
+    net = price - price * 5 // 100
+    credited = None if coins(before) is None or coins(after) is None else coins(after) - coins(before)
+    if credited != net:
+        found.append(f"the server's coins went from {coins(before)} to {coins(after)}, not up by {net} once")
+    toasts = [line for line in lines if "players sold for" in line]
+    if len(toasts) != 1 or f"for {net} coins" not in toasts[0]:
+        found.append(f"the sale was booked with {toasts}, not one toast of {net} coins")
+    sold = [lines_ for lines_ in screens(out, "MarketStatusTab") if count_of(lines_, r"(\d+) sold")]
+    shown = [rows_with_net(lines_) for lines_ in sold]
+    if not any((names[0], f"{net:,}") in rows_ for rows_ in shown):
+        found.append(f"the Sold tab did not show {names[0]} at the net price {net:,}: {shown}")
+    clears = [line for line in lines if "server DELETE /api/v2/market/franchise/players/results 200" in line]
+    if len(clears) != 1:
+        found.append(f"{len(clears)} dismissals reached the server, not one")
+    counts = [int(count_of(lines_, r"(\d+) sold").group(1)) for lines_ in sold]
+    if not counts or counts[-1] != 0:
+        found.append(f"the Sold tab counted {counts}, not none at the end")
+    return found
+
+
+def rows_with_net(lines):
+    """(name, net price) of each row of a printed status screen, in order."""
+    found, name = [], None
+    for line in lines:
+        cell = re.match(r'\s*cell RowCell\(Clone\)\[\d+\] "(.*)"', line)
+        if cell:
+            name = cell.group(1)
+            continue
+        net = re.match(r'\s*text NetPrice "(.*)"', line)
+        if net and name is not None:
+            found.append((name, net.group(1)))
+            name = None
+    return found
+
+
 def problems(before, after, out):
+    if "players sold for" in out:
+        return sold_problems(before, after, out)
     if len(re.findall(r"server POST /api/v3/market/players 200", out)) > 1:
         return maximum_problems(before, after, out)
     if screens(out, "MarketPlayerFilterPrice"):
