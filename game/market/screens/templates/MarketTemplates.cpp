@@ -429,8 +429,8 @@ std::shared_ptr<Engine::GameObject> MakeMarketListTemplate() {
   controller->respondsToBackButton = true;
   Transitions(*controller, root);
   MakeTouchable(*root);
-  // The back button on top, the sort under it, the results below; the sort's entries open over
-  // the results' top.
+  // The back button on top, the sort and the filter under it, the results below; the sort's
+  // entries open over the results' top.
   Band(*Engine::RectTransform::Of(closeButton->GetGameObject()), 0.9f, 1);
   Band(*Engine::RectTransform::Of(filterButton->GetGameObject()), 0.82f, 0.87f);
   Band(*Engine::RectTransform::Of(list->GetGameObject()), 0, 0.8f);
