@@ -707,6 +707,7 @@ TAction* DialogAction(const char* name, Engine::GameObject* parent, const char* 
   auto localize = reason->GetGameObject()->template AddComponent<Orvex::UI::LocalizeStringEvent>();
   localize->_target = reason;
   overlay->_unavailableLocalizedText = localize.get();
+  action->_disabledOverlayView = overlay;
   return action;
 }
 

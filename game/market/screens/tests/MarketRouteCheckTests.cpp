@@ -28,6 +28,8 @@
 #include "framework/presentation/navigation/Router.h"
 #include "framework/presentation/navigation/UINavigationController.h"
 #include "framework/presentation/navigation/ViewTypeRegistry.h"
+#include "framework/presentation/tiles/TileUnavailableOverlayView.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/market/screens/bootstrap/MarketScreensModule.h"
 #include "game/market/screens/buy/MarketPlayerBuyScreen.h"
 #include "game/market/screens/compare/MarketPriceCompareScreen.h"
@@ -273,6 +275,11 @@ TEST_F(MarketRouteCheckTest, EveryMarketViewTypeRoutesToItsScreenWithItsDataLoad
                                                 static_cast<Players::PlayerStatusBaseView*>(dialog->substituteView.get()),
                                                 static_cast<Players::PlayerStatusBaseView*>(dialog->quickSellView.get())})
     EXPECT_TRUE(action && action->button()) << "every action of the dialog has its button";
+  // A card with no roster player to replace: into the roster shows its overlay with the reason.
+  dialog->DidLoadRosterData(Card());
+  auto* overlay = dialog->toRosterView->_disabledOverlayView.get();
+  ASSERT_TRUE(overlay && overlay->unavailableCanvasGroup());
+  EXPECT_FLOAT_EQ(overlay->unavailableCanvasGroup()->alpha(), 1.0f);
 
   loads.lines.clear();
   ASSERT_TRUE(Route<IMarketStatusTabView>(nullptr));
