@@ -10,9 +10,14 @@
 //                     takes its colour and is formatted by the timer formatter)
 //   BaselineDirect    the same two texts of the same visible rows written straight into the same
 //                     text views (the same format calls, the colour applied), no bindings
-// Goal: Tick within 2 × BaselineDirect ("ratio"); "allocs/tick" is reported for both.
+//   ScrollFrame/N     a search list of N listings (no footer below the limit of 25 only for
+//                     N = 25; the others end with it): the content moves 150 units and the
+//                     visibility pass releases and binds the rows that left and entered
+// Goal: Tick within 2 × BaselineDirect ("ratio"); "allocs/tick" is reported for both. The list of
+// 10,000 scrolls within 1.5 × the frame of the list of 100 ("allocs/frame" 0).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -59,6 +64,7 @@ class List final : public MarketPlayerCollectionView {
   using MarketPlayerCollectionView::_cells;
   using MarketPlayerCollectionView::_layout;
   using MarketPlayerCollectionView::visibleIndexPaths;
+  using MarketPlayerCollectionView::OnScrollChanged;
 };
 class ListingView final : public MarketPlayerBindableView {
  public:
@@ -73,7 +79,7 @@ struct Row {
 };
 
 struct MarketScene : VNT::Bench::CollectionViewBenchScene<List, MarketPlayerCollectionViewListCell> {
-  MarketScene() : CollectionViewBenchScene(16) {
+  explicit MarketScene(int listings = kListings) : CollectionViewBenchScene(16) {
     Engine::Culture::SetCurrent(Engine::Culture("en-US"));
     auto& container = Orvex::Core::DependencyContainer::Instance();
     container.RegisterSingleton<Orvex::Core::IRemoteConfigCollection>(std::make_shared<NoRemote>());
@@ -115,7 +121,7 @@ struct MarketScene : VNT::Bench::CollectionViewBenchScene<List, MarketPlayerColl
 
     auto data = std::make_shared<List::DataSource>();
     auto items = std::make_shared<List::ItemList>();
-    for (int i = 0; i < kListings; ++i) {
+    for (int i = 0; i < listings; ++i) {
       auto content = std::make_shared<VNT::Players::PlayerViewModel>();
       content->position = Position::QB;
       auto owned = std::make_shared<VNT::Players::UserPlayerViewModel>(VNT::Players::UserPlayer::Location::Market, false);
@@ -203,6 +209,22 @@ void BaselineDirect(benchmark::State& state) {
 }
 BENCHMARK(BaselineDirect)->Unit(benchmark::kMicrosecond);
 
+void ScrollFrame(benchmark::State& state) {
+  MarketScene scene(static_cast<int>(state.range(0)));
+  const float length = std::max(0.0f, scene.content->sizeDelta().y - 1000);
+  VNT::Bench::AllocationTally tally;
+  float offset = 0;
+  for (auto _ : state) {
+    VNT::Bench::CountedStep step(tally);
+    // Down 150 units a frame; back to the top at the end, so every frame moves rows in and out.
+    offset = offset + 150 > length ? 0 : offset + 150;
+    scene.content->SetAnchoredPosition({0, offset});
+    scene.view->OnScrollChanged(scene.scroll->normalizedPosition());
+  }
+  tally.Report(state, "allocs/frame");
+}
+BENCHMARK(ScrollFrame)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
-VNT_BENCH_RATIOS({{"Tick", "BaselineDirect"}})
+VNT_BENCH_RATIOS({{"Tick", "BaselineDirect"}, {"ScrollFrame/10000", "ScrollFrame/100"}})

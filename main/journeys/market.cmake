@@ -36,3 +36,23 @@ add_test(NAME vnt_journey_market_withdraw_a_listing_takes_it_off_the_active_tab
          COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-market-withdraw
                  ${CMAKE_CURRENT_SOURCE_DIR}/journeys/market-withdraw-a-listing.vnt --seed --check market)
 set_tests_properties(vnt_journey_market_withdraw_a_listing_takes_it_off_the_active_tab PROPERTIES TIMEOUT 600)
+# The search narrowed by taps: the filter's price bounds give exactly the market's active listings
+# in them, and the sort's "Lowest price" shows the same listings cheapest first.
+add_test(NAME vnt_journey_market_search_filter_and_sort_show_the_listings_in_range_cheapest_first
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-market-filter
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/market-search-filter-and-sort.vnt --seed --check market)
+set_tests_properties(vnt_journey_market_search_filter_and_sort_show_the_listings_in_range_cheapest_first PROPERTIES TIMEOUT 600)
+# The market filled by taps from the Sell tab up to the maximum (two of the special editions ask
+# first), then a bought card's listing from its status dialog refused with the maximum's toast and
+# sent to no server.
+add_test(NAME vnt_journey_market_maximum_listings_refuses_one_more_with_its_toast
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-market-maximum
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/market-maximum-listings.vnt --seed --allow "alert: " --check market)
+set_tests_properties(vnt_journey_market_maximum_listings_refuses_one_more_with_its_toast PROPERTIES TIMEOUT 600)
+# A listing sold at the stand-in (its data set's buyer takes a listing put up at 2,222 at once), by
+# taps: the delist meets the sale, the server credits the price less the fee once, the client books
+# it once with its toast, the Sold tab shows the net price and is cleared.
+add_test(NAME vnt_journey_market_listing_sold_is_credited_less_the_fee_once_and_cleared
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-market-listing-sold
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/market-listing-sold.vnt --seed --check market)
+set_tests_properties(vnt_journey_market_listing_sold_is_credited_less_the_fee_once_and_cleared PROPERTIES TIMEOUT 600)

@@ -13,6 +13,8 @@
 //                                                     buyer's Collection, the buyer pays in coins, a
 //                                                     seller account gets the price less
 //                                                     "TransferFeePercentage" and a result
+//                                                     (a listing at the data set's "boughtAtPrice"
+//                                                     is bought at once by "playoff-player")
 //   DELETE "api/v3/market/players?ids=…"              withdraws the caller's listings (cards back to
 //                                                     Collection)
 //   PUT    "api/v3/market/players/relist" {"marketPlayerIds"}  new listings (new ids, a new listing
@@ -64,6 +66,8 @@ namespace {
 
 using Listing = internal::MarketState::Listing;
 constexpr std::int64_t kCollection = 2, kMarket = 3, kCoins = 1, kNotSellable = 1;
+// The account that buys a listing put up at the data set's "boughtAtPrice".
+constexpr const char* kMarketBuyer = "playoff-player";
 
 std::int64_t Number(const nlohmann::json& record, const char* name) {
   if (!record.is_object()) return 0;
@@ -281,7 +285,13 @@ void StandInServer::Impl::AddMarketRoutes(const std::filesystem::path& root) {
       (*card)["location"] = kMarket;
       const std::int64_t now = NowLocked();
       market->listings.push_back({market->nextListingId++, caller, *card, price, now, now + market->listingDuration});
-      return Json(200, ListingJson(market->listings.back()));
+      const nlohmann::json created = ListingJson(market->listings.back());
+      // The data set's "boughtAtPrice": its buyer takes a listing put up at that price at once, as
+      // its PUT would, so a run can watch one of its listings sold.
+      const std::int64_t bid = Number(market->data, "boughtAtPrice");
+      if (bid > 0 && price == bid && caller != kMarketBuyer && accounts.count(kMarketBuyer) != 0)
+        buyListing(kMarketBuyer, accounts.at(kMarketBuyer), market->listings.back().id);
+      return Json(200, created);
     });
   };
 

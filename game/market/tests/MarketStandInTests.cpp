@@ -1,6 +1,7 @@
 // The stand-in's market through the client's sources: the data set's listings, own listings and
 // results of the ready player, the search, listing up to the maximum, buying between two
-// franchises, withdrawing and relisting, on the server's clock.
+// franchises, a listing at the data set's buying price sold at once, withdrawing and relisting, on
+// the server's clock.
 #include <algorithm>
 
 #include "game/market/tests/MarketTestSupport.h"
@@ -135,6 +136,37 @@ TEST_F(StandInMarketTest, BuyingMovesTheCardPaysTheSellerLessTheFeeAndLeavesARes
   EXPECT_EQ(Outcome(buyerSource->BuyFromMarketAsync(OwnWithCard(3058)->id)), "refused market-insufficientfunds");
   EXPECT_EQ(Outcome(players->BuyFromMarketAsync(OwnWithCard(3058)->id)), "refused market-ownplayer");
   EXPECT_EQ(Outcome(buyerSource->BuyFromMarketAsync(OwnWithCard(3020)->id)), "not found") << "an expired listing is not for sale";
+}
+
+// The data set's "boughtAtPrice" (2,222): the buyer takes such a listing at once, the answer still
+// being the listing as made, and pays the seller less the fee; a listing at another price stays.
+TEST_F(StandInMarketTest, AListingAtTheDataSetsBuyingPriceIsSoldAtOnceAndOneAtAnotherPriceStays) {
+  std::vector<std::int64_t> unlisted;
+  for (const auto& card : Cards(client))
+    if (card["location"] == 1 && unlisted.size() < 2) unlisted.push_back(card["id"].get<std::int64_t>());
+  ASSERT_EQ(unlisted.size(), 2u);
+  const std::int64_t sellerCoins = Coins(client);
+
+  auto sold = Result(cachedPlayers->AddToMarketAsync(unlisted[0], 2222));
+  ASSERT_TRUE(sold && sold->player);
+  EXPECT_EQ(sold->price, 2222);
+  EXPECT_EQ(sold->player->id, unlisted[0]);
+  auto kept = Result(cachedPlayers->AddToMarketAsync(unlisted[1], 2223));
+  ASSERT_TRUE(kept);
+
+  EXPECT_EQ(Coins(client), sellerCoins + 2111) << "2,222 less the 5 % fee, once";
+  EXPECT_EQ(CardWithId(client, unlisted[0]), nullptr) << "the card left the seller";
+  EXPECT_EQ(CardWithId(client, unlisted[1])["location"], 3);
+  std::vector<std::int64_t> own;
+  const auto listings = Result(players->GetAllByFranchiseAsync());
+  ASSERT_TRUE(listings);
+  for (const auto& listing : *listings) own.push_back(listing->id);
+  EXPECT_EQ(std::count(own.begin(), own.end(), sold->id), 0);
+  EXPECT_EQ(std::count(own.begin(), own.end(), kept->id), 1);
+  const auto finished = Result(results->GetAllAsync());
+  ASSERT_TRUE(finished && !finished->empty());
+  EXPECT_EQ(finished->back()->id, sold->id);
+  EXPECT_EQ(finished->back()->netPrice, 2111);
 }
 
 TEST_F(StandInMarketTest, WithdrawingAndRelistingAnswer404ForAListingGone) {

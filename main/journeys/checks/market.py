@@ -1,7 +1,8 @@
 """The market's side of the market journeys: what the stand-in kept and what the screens showed.
 
 A buy (the journey showed a buy screen): the coins of the ready player (franchise 7001) went down
-by exactly the price the buy screen showed, the purchase went to the server once, and the listing
+by exactly the price the buy screen showed, the purchase went to the server once, the bought card's
+status dialog took the buy screen's place, and the listing
 bought (its card's name and price as the results showed it) is no longer among the results of a new
 search. A listing (the journey showed a price-compare screen): the server took one new listing,
 the coins did not change, and the Active tab shows the card at the price typed with one listing
@@ -11,11 +12,26 @@ one relist at the server, the coins as they were, the Expired tab emptied and th
 counting as many listings more as it held expired. A clear of the sold results: one dismissal at
 the server, the coins as they were, the Sold tab from some results to none, and the status tile
 read again after it counting none sold. A withdrawal: one at the server, the coins as they were, the
-toast in words, the Active tab counting one listing fewer of the same maximum.
+toast in words, the Active tab counting one listing fewer of the same maximum. A filter and a sort
+(the journey showed the filter's price screen): the results searched with the price bounds are
+exactly the market's active listings in those bounds (the stand-in's data set: the other
+franchise's and the ready player's own), each row in them, and after "Lowest price" the same
+listings from the cheapest down the screen; nothing was bought, listed or withdrawn. The maximum of
+listings (the journey listed more than one card): every listing reached the server once and was
+taken until the Active tab counted the maximum less the expired ones, the bought card's listing
+from its status dialog then reached no server (the client counts the expired listings too) and
+showed the maximum's toast, the dialog still open after it, and the coins went down by the buy
+alone. A listing sold at the stand-in (the journey's delist met the sale): the server credited the
+price less the 5 % fee once, the client booked the sale once (one sold toast with that amount), the
+Sold tab then showed the card with that net price, and the one dismissal left the tab empty.
 """
+import json
+import os
 import re
 
 READY_FRANCHISE = 7001
+MARKET_DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "data", "standin", "accounts",
+                           "market.json")
 COINS = 1
 
 
@@ -200,7 +216,156 @@ def withdraw_problems(before, after, out):
     return found
 
 
+def json_screens(out, name):
+    """The screens named `name` printed by `show json`, in the order shown."""
+    found = []
+    for line in out.splitlines():
+        if line.startswith('{"screen":'):
+            shown = json.loads(line)
+            if shown.get("screen") == name:
+                found.append(shown)
+    return found
+
+
+def rows_on_screen(screen):
+    """(price, name) of each listing row of a results screen, from the top of the screen down."""
+    found = []
+
+    def text_of(element, name):
+        for child in element.get("elements", []):
+            if child.get("name") == name and "text" in child:
+                return child["text"]
+            inner = text_of(child, name)
+            if inner is not None:
+                return inner
+        return None
+
+    def walk(element):
+        for child in element.get("elements", []):
+            if child.get("kind") == "cell" and child.get("name", "").startswith("ListingCell"):
+                found.append((-child.get("y", 0), amount(text_of(child, "Price")), text_of(child, "Name")))
+            else:
+                walk(child)
+
+    walk(screen)
+    return [(price, name) for _, price, name in sorted(found, key=lambda row: row[0])]
+
+
+def active_prices_between(low, high):
+    """The prices of the stand-in's active listings between `low` and `high` a search of the ready
+    player finds: the other franchise's and the ready player's own."""
+    with open(MARKET_DATA) as data:
+        market = json.load(data)
+    listings = market.get("listings", []) + market.get("own", {}).get("ready-player", [])
+    return sorted(entry["price"] for entry in listings if entry.get("expiresIn", 0) > 0 and low <= entry["price"] <= high)
+
+
+def filter_and_sort_problems(before, after, out):
+    found = []
+    if re.search(r"server (PUT|DELETE) /api/v3/market/players", out) or "server POST /api/v3/market/players 200" in out:
+        found.append("a filter and a sort changed something at the server")
+    if coins(before) != coins(after):
+        found.append(f"the coins went from {coins(before)} to {coins(after)} for a search")
+    shown = json_screens(out, "MarketList")
+    if len(shown) < 2:
+        return found + [f"the results were shown {len(shown)} times as json, not after the filter and after the sort"]
+    filtered, sorted_rows = rows_on_screen(shown[0]), rows_on_screen(shown[-1])
+    expected = active_prices_between(3000, 5000)
+    if sorted(price for price, _ in filtered) != expected:
+        found.append(f"the filtered results show the prices {sorted(p for p, _ in filtered)}, the market holds {expected}")
+    if sorted(filtered) != sorted(sorted_rows):
+        found.append("the sort changed which listings are shown")
+    prices = [price for price, _ in sorted_rows]
+    if prices != sorted(prices):
+        found.append(f"after \"Lowest price\" the rows show {prices}, not the cheapest first")
+    if prices == [price for price, _ in filtered]:
+        found.append("the rows were already cheapest first before the sort: the journey shows nothing")
+    return found
+
+
+def maximum_problems(before, after, out):
+    found = []
+    lines = out.splitlines()
+    listed = [i for i, line in enumerate(lines) if re.search(r"server POST /api/v3/market/players \d{3}", line)]
+    taken = [i for i in listed if " 200" in lines[i]]
+    if len(listed) != 4 or len(taken) != 4:
+        found.append(f"{len(listed)} listings reached the server ({len(taken)} taken), not the four up to the maximum")
+    counts = [listed_count(shown) for shown in screens(out, "MarketStatusTab")]
+    counts = [c for c in counts if c]
+    if not counts or counts[0] != (2, 8) or counts[-1] != (6, 8):
+        found.append(f"the Active tab counted {counts}, not 2/8 and then 6/8 (with two expired: eight listings)")
+    buys = [i for i, line in enumerate(lines) if re.search(r"server PUT /api/v3/market/players/\d+ 200", line)]
+    if len(buys) != 1:
+        return found + [f"{len(buys)} purchases reached the server, not one"]
+    titles = [m.group(1) for m in (re.match(r'\s*button Buy "(.*)"', line) for line in lines[:buys[0]]) if m]
+    spent = None if coins(before) is None or coins(after) is None else coins(before) - coins(after)
+    if not titles or spent != amount(titles[-1]):
+        found.append(f"the coins went from {coins(before)} to {coins(after)}, not down by the buy's price {titles[-1:]}")
+    after_buy = lines[buys[0]:]
+    toasts = [line for line in after_buy if "toast: " in line]
+    if not toasts or "You have the most players on the market you may have." not in toasts[-1]:
+        found.append(f"the dialog's listing at the maximum showed {toasts[-1:]}, not the maximum's toast")
+    if any(re.search(r"server POST /api/v3/market/players \d{3}", line) for line in after_buy):
+        found.append("the listing at the maximum reached the server")
+    dialogs = screens("\n".join(after_buy[after_buy.index(toasts[-1]):] if toasts else []), "PlayerStatusDialog")
+    if not dialogs:
+        found.append("the status dialog was gone after the refused listing")
+    return found
+
+
+def sold_problems(before, after, out):
+    found = []
+    lines = out.splitlines()
+    listed = [line for line in lines if re.search(r"server POST /api/v3/market/players 200", line)]
+    if len(listed) != 1:
+        found.append(f"{len(listed)} listings reached the server, not one")
+    compare = screens(out, "MarketPriceCompare")
+    names = [m.group(1) for m in (re.match(r'\s*text Name "(.*)"', line) for line in compare[0]) if m] if compare else []
+    if not names:
+        return found + ["no price-compare screen showed the listed card"]
+    price = 2222
+    net = price - price * 5 // 100
+    credited = None if coins(before) is None or coins(after) is None else coins(after) - coins(before)
+    if credited != net:
+        found.append(f"the server's coins went from {coins(before)} to {coins(after)}, not up by {net} once")
+    toasts = [line for line in lines if "players sold for" in line]
+    if len(toasts) != 1 or f"for {net} coins" not in toasts[0]:
+        found.append(f"the sale was booked with {toasts}, not one toast of {net} coins")
+    sold = [lines_ for lines_ in screens(out, "MarketStatusTab") if count_of(lines_, r"(\d+) sold")]
+    shown = [rows_with_net(lines_) for lines_ in sold]
+    if not any((names[0], f"{net:,}") in rows_ for rows_ in shown):
+        found.append(f"the Sold tab did not show {names[0]} at the net price {net:,}: {shown}")
+    clears = [line for line in lines if "server DELETE /api/v2/market/franchise/players/results 200" in line]
+    if len(clears) != 1:
+        found.append(f"{len(clears)} dismissals reached the server, not one")
+    counts = [int(count_of(lines_, r"(\d+) sold").group(1)) for lines_ in sold]
+    if not counts or counts[-1] != 0:
+        found.append(f"the Sold tab counted {counts}, not none at the end")
+    return found
+
+
+def rows_with_net(lines):
+    """(name, net price) of each row of a printed status screen, in order."""
+    found, name = [], None
+    for line in lines:
+        cell = re.match(r'\s*cell RowCell\(Clone\)\[\d+\] "(.*)"', line)
+        if cell:
+            name = cell.group(1)
+            continue
+        net = re.match(r'\s*text NetPrice "(.*)"', line)
+        if net and name is not None:
+            found.append((name, net.group(1)))
+            name = None
+    return found
+
+
 def problems(before, after, out):
+    if "players sold for" in out:
+        return sold_problems(before, after, out)
+    if len(re.findall(r"server POST /api/v3/market/players 200", out)) > 1:
+        return maximum_problems(before, after, out)
+    if screens(out, "MarketPlayerFilterPrice"):
+        return filter_and_sort_problems(before, after, out)
     if re.search(r"server DELETE /api/v3/market/players ", out):
         return withdraw_problems(before, after, out)
     if "server DELETE /api/v2/market/franchise/players/results" in out:
@@ -228,6 +393,9 @@ def problems(before, after, out):
     spent = None if coins(before) is None or coins(after) is None else coins(before) - coins(after)
     if spent != amount(price):
         found.append(f"the coins went from {coins(before)} to {coins(after)}, not down by the price {price}")
+    dialogs = screens(out, "PlayerStatusDialog")
+    if not dialogs or f'text Name "{names[0]}"' not in "\n".join(dialogs[0]):
+        found.append(f"the status dialog of the bought {names[0]} was not shown after the buy")
     results = screens(out, "MarketList")
     if len(results) < 2:
         return found + [f"the results were shown {len(results)} times, not before and after the buy"]

@@ -19,6 +19,7 @@
 #include "game/market/screens/buy/MarketPlayerBuyScreen.h"
 #include "game/market/screens/list/MarketListScreen.h"
 #include "game/market/screens/compare/MarketPriceCompareScreen.h"
+#include "game/market/screens/compare/PlayerMarketTileView.h"
 #include "game/market/screens/status/MarketStatusScreens.h"
 #include "game/market/screens/status/MarketStatusSellScreen.h"
 #include "engine/ui/Graphic.h"
@@ -31,8 +32,16 @@
 #include "framework/ui/tabbar/UITabBar.h"
 #include "framework/ui/toggles/CheckBoxView.h"
 #include "game/market/screens/tile/MarketTiles.h"
+#include "framework/collection-view/controls/UIDropdownCurrenItem.h"
+#include "game/market/presentation/MarketSortDescriptors.h"
+#include "game/ui/dropdowns/VNT_UIDropdownCell.h"
 #include "game/players/presentation/bindings/PlayerCardBindingWrappers.h"
 #include "game/players/presentation/bindings/PlayerCardBindings.h"
+#include "game/players/presentation/status/PlayerStatusDialog.h"
+#include "game/players/presentation/filters/PlayerFilterBindings.h"
+#include "game/players/presentation/filters/PlayerFilterGridViews.h"
+#include "game/players/presentation/filters/PlayerFilterViews.h"
+#include "framework/presentation/tiles/TileUnavailableOverlayView.h"
 #include "game/ui/buttons/BaseButton.h"
 #include "game/ui/templates/ScreenLinks.h"
 #include "game/ui/templates/TemplateParts.h"
@@ -48,8 +57,10 @@ using Mode = Orvex::Presentation::UIViewControllerPresentationMode;
 // The coins: the market's one currency.
 constexpr std::int64_t kCoins = 1;
 constexpr const char* kTable = "Market";
+constexpr const char* kStatusTable = "PlayerStatus";
 
 Engine::LocalizedString Text(const char* key) { return Engine::LocalizedString(kTable, key); }
+Engine::LocalizedString StatusText(const char* key) { return Engine::LocalizedString(kStatusTable, key); }
 
 // The tab page holds its canvas and group as an editor screen does: the tab container shows only
 // the page in view.
@@ -161,10 +172,14 @@ void TopDown(Engine::RectTransform& content) {
   content.SetOffsetMax({0, 0});
 }
 
-// An own listing: its price and net price in coins and the time left.
+// An own listing: its price, what the seller gets after the fee and what the card once cost, in
+// coins, and the time left.
 MarketStatusBindableView* StatusTexts(Engine::GameObject* parent) {
   auto* status = With<MarketStatusBindableView>("Listing", parent);
   BoundText<MarketStatusTextBindingWrapper, MarketStatusPriceTextBinding>("Price", *status)->_currencyIdentifier.identifier = kCoins;
+  BoundText<MarketStatusTextBindingWrapper, MarketStatusNetPriceTextBinding>("NetPrice", *status)->_currencyIdentifier.identifier = kCoins;
+  BoundText<MarketStatusTextBindingWrapper, MarketStatusAcquiredPriceTextBinding>("AcquiredPrice", *status)->_currencyIdentifier.identifier =
+      kCoins;
   BoundText<MarketStatusTimerTextBindingWrapper, MarketStatusExpireTimeTextBinding>("TimeLeft", *status);
   return status;
 }
@@ -205,6 +220,48 @@ void RegisterListingCells(MarketPlayerCollectionView& list, Engine::GameObject* 
   auto footerObject = Part("MoreCell", templates);
   Label("Text", footerObject.get(), Text("Market_List_More"));
   list.Register<MarketPlayerCollectionViewFooter>(footerObject->AddComponent<MarketPlayerCollectionViewFooter>(), 1);
+}
+
+// The search results' sort: a drop-down over the listing rules, asking `list` to sort. Ending
+// soonest first is its first entry, the order the results arrive in; the choice is kept.
+MarketPlayerSortableDropDownView* SortDropDown(Engine::GameObject* parent, MarketPlayerCollectionView& list) {
+  auto object = Part("Sort", parent);
+  auto dropdown = object->AddComponent<MarketPlayerSortableDropDownView>();
+  dropdown->_rootCanvasGroup = object->AddComponent<Engine::CanvasGroup>().get();
+  auto* button = MakeButton("Current", object.get());
+  dropdown->_dropDownButton = button;
+  auto* current = button->GetGameObject()->AddComponent<Orvex::CollectionView::UIDropdownCurrenItem>().get();
+  current->_title = With<Orvex::UI::UITextView>("Title", button->_contentCanvasGroup->GetGameObject());
+  dropdown->_selected = current;
+  // The entries in their own scrolled rect, shown while open.
+  auto entries = Part("Entries", object.get());
+  dropdown->_contentCanvasGroup = entries->AddComponent<Engine::CanvasGroup>().get();
+  auto scroll = entries->AddComponent<Orvex::CollectionView::UIScrollView>();
+  scroll->inertia = false;
+  auto* content = &Engine::RectTransform::GetOrAdd(*Part("Content", entries.get()));
+  TopDown(*content);
+  scroll->content = content;
+  dropdown->scrollView = scroll.get();
+  dropdown->SetLayoutEngine(std::make_shared<Orvex::CollectionView::UICollectionViewVerticalLayout>());
+  auto templates = Part("CellTemplates", entries.get());
+  templates->SetActive(false);
+  auto cellObject = Part("EntryCell", templates.get());
+  auto cell = cellObject->AddComponent<UI::VNT_UIDropdownCell>();
+  cell->_title = With<Orvex::UI::UITextView>("Title", cellObject.get());
+  dropdown->Register<UI::VNT_UIDropdownCell>(cell, 4);
+  for (const auto& [rule, key] : std::initializer_list<std::pair<std::shared_ptr<MarketPlayerSortDescriptorBase>, const char*>>{
+           {std::make_shared<MarketPlayerTimerAscendingSortDescriptor>(), "Market_Sort_EndingSoonest"},
+           {std::make_shared<MarketPlayerTimerDescendingSortDescriptor>(), "Market_Sort_EndingLatest"},
+           {std::make_shared<MarketPlayerPriceSortDescriptor>(), "Market_Sort_PriceLowest"},
+           {std::make_shared<MarketPlayerPriceDescendingSortDescriptor>(), "Market_Sort_PriceHighest"}}) {
+    dropdown->_descriptorDefinition.push_back(rule);
+    dropdown->_sortableDropDownBaseSetting.push_back({.icon = nullptr, .name = Text(key)});
+  }
+  dropdown->_initialSortDescriptorDefinition = dropdown->_descriptorDefinition.front();
+  list._fallBackDefaultSorting = dropdown->_descriptorDefinition.front();
+  dropdown->_savedKey = "MarketListSorting";
+  dropdown->Delegate = list.SharedAs<MarketPlayerCollectionView>();
+  return dropdown.get();
 }
 
 // Short appear and disappear timelines of our own, as the editor's screens have theirs.
@@ -282,9 +339,29 @@ std::shared_ptr<Orvex::Presentation::DeeplinkDefinition>& StatusLink() {
   return link;
 }
 
+std::shared_ptr<Orvex::Presentation::DeeplinkDefinition>& CompareLink() {
+  static std::shared_ptr<Orvex::Presentation::DeeplinkDefinition> link;
+  return link;
+}
+// The search's filter screens: opened by the filter button and the price tile from their links, not
+// routed by view type (the player screens' own filters share those types).
+std::shared_ptr<Orvex::Presentation::DeeplinkDefinition>& FilterLink() {
+  static std::shared_ptr<Orvex::Presentation::DeeplinkDefinition> link;
+  return link;
+}
+std::shared_ptr<Orvex::Presentation::DeeplinkDefinition>& PriceFilterLink() {
+  static std::shared_ptr<Orvex::Presentation::DeeplinkDefinition> link;
+  return link;
+}
+
 void MakeLinks() {
   ListLink() = MakeLink("MarketList", "vnt://marketlist", Engine::TypeOf<MarketListView>(), Mode::FullScreen);
   StatusLink() = MakeLink("MarketStatusTab", "vnt://marketstatus", Engine::TypeOf<MarketStatusTabTabView>(), Mode::FullScreen);
+  CompareLink() =
+      MakeLink("MarketPriceCompare", "vnt://marketpricecompare", Engine::TypeOf<MarketPriceCompareView>(), Mode::OverCurrentContext);
+  FilterLink() = MakeLink("MarketPlayerFilter", "vnt://marketplayerfilter", Engine::TypeOf<Players::PlayerFilterView>(), Mode::FullScreen);
+  PriceFilterLink() = MakeLink("MarketPlayerFilterPrice", "vnt://marketplayerfilterprice", Engine::TypeOf<Players::PlayerFilterPriceView>(),
+                               Mode::OverCurrentContext);
 }
 
 }  // namespace
@@ -335,6 +412,16 @@ std::shared_ptr<Engine::GameObject> MakeMarketListTemplate() {
   list->_settingIdentifier.identifier = "MarketSearchResultLimit";
   RegisterListingCells(*list, templates.get());
   view->_collectionView = list.get();
+  // The filter: its screen edits the route's filter, and the list searches again with it.
+  if (!FilterLink()) MakeLinks();
+  auto* filterButton = MakeButton("Filter", root);
+  Label("Title", filterButton->_contentCanvasGroup->GetGameObject(), Text("Market_List_Filter"));
+  auto filter = filterButton->GetGameObject()->AddComponent<UI::PlayerFilterDeeplinkButton>();
+  filter->_button = filterButton;
+  filter->_deeplinkDefinitions.push_back({.viewType = Players::PlayerFilterViewModel::ViewType::FullScreen, .definition = FilterLink()});
+  view->_filterButton = filter.get();
+  // After the results, so its open entries lie over them.
+  auto* sort = SortDropDown(root, *list);
   auto controller = root->AddComponent<MarketListViewController>();
   controller->view = view;
   controller->_currency.identifier = kCoins;
@@ -342,9 +429,20 @@ std::shared_ptr<Engine::GameObject> MakeMarketListTemplate() {
   controller->respondsToBackButton = true;
   Transitions(*controller, root);
   MakeTouchable(*root);
-  // The back button on top, the results below it.
+  // The back button on top, the sort and the filter under it, the results below; the sort's
+  // entries open over the results' top.
   Band(*Engine::RectTransform::Of(closeButton->GetGameObject()), 0.9f, 1);
-  Band(*Engine::RectTransform::Of(list->GetGameObject()), 0, 0.85f);
+  Band(*Engine::RectTransform::Of(filterButton->GetGameObject()), 0.82f, 0.87f);
+  Band(*Engine::RectTransform::Of(list->GetGameObject()), 0, 0.8f);
+  auto* sortObject = sort->GetGameObject();
+  Band(*Engine::RectTransform::Of(sortObject), 0.4f, 0.9f);
+  Band(*Engine::RectTransform::Of(sort->_dropDownButton->GetGameObject()), 0.94f, 1);
+  auto* entries = sort->scrollView->GetGameObject();
+  Band(*Engine::RectTransform::Of(entries), 0, 0.84f);
+  TopDown(*sort->scrollView->content.get());
+  for (const auto& part : entries->Children())
+    if (part->Name() == "CellTemplates")
+      for (const auto& cell : part->Children()) TakeTouches(*cell);
   ListTakesTouches(*list, *templates);
   std::weak_ptr<MarketListViewController> weak = controller;
   closeButton->onClick.Add([weak] {
@@ -589,18 +687,213 @@ std::shared_ptr<Engine::GameObject> MakeMarketPriceCompareTemplate() {
   return screen;
 }
 
+namespace {
+
+// One action of the status dialog: its title, the description its view writes, its button and the
+// overlay with the reason it is unavailable (hidden until the view disables the action).
+template <class TAction>
+TAction* DialogAction(const char* name, Engine::GameObject* parent, const char* titleKey, const char* buttonKey) {
+  auto* action = With<TAction>(name, parent);
+  auto* object = action->GetGameObject();
+  action->_titleTextView = Label("Title", object, StatusText(titleKey));
+  action->_descriptionTextView = With<Orvex::UI::UITextView>("Description", object);
+  auto* button = MakeButton("Button", object);
+  Label("Title", button->_contentCanvasGroup->GetGameObject(), StatusText(buttonKey));
+  action->_button = button;
+  auto* overlay = With<Orvex::Presentation::TileUnavailableOverlayView>("Unavailable", object);
+  overlay->_unavailableCanvasGroup = overlay->GetGameObject()->template AddComponent<Engine::CanvasGroup>().get();
+  overlay->_unavailableCanvasGroup->SetAlpha(0);
+  auto* reason = With<Orvex::UI::UITextView>("Reason", overlay->GetGameObject());
+  auto localize = reason->GetGameObject()->template AddComponent<Orvex::UI::LocalizeStringEvent>();
+  localize->_target = reason;
+  overlay->_unavailableLocalizedText = localize.get();
+  action->_disabledOverlayView = overlay;
+  return action;
+}
+
+VNT::UI::BaseButton* TitledButton(const char* name, Engine::GameObject* parent, const char* key) {
+  auto* button = MakeButton(name, parent);
+  Label("Title", button->_contentCanvasGroup->GetGameObject(), StatusText(key));
+  return button;
+}
+
+}  // namespace
+
+std::shared_ptr<Engine::GameObject> MakePlayerStatusDialogTemplate() {
+  if (!CompareLink()) MakeLinks();
+  auto screen = MakeScreenObject("PlayerStatusDialog");
+  auto* root = screen.get();
+  auto view = root->AddComponent<Players::PlayerStatusDialogView>();
+  view->userPlayerBinding = OwnedCard("Card", root);
+  auto actions = Part("Actions", root);
+  view->actionCanvasGroup = actions->AddComponent<Engine::CanvasGroup>().get();
+
+  auto* roster = DialogAction<Players::PlayerStatusToRosterView>("ToRoster", actions.get(), "Dialog_ToRoster_Title", "Dialog_ToRoster_Button");
+  roster->_noSubstitutesLocalizedString = StatusText("Dialog_ToRoster_NoSubstitute");
+  roster->_inRosterLocalizedString = StatusText("Dialog_InRoster");
+  roster->_duplciateReplaceTextTitle = StatusText("Dialog_ToRoster_Duplicate_Title");
+  roster->_duplciateReplaceTextSubTitle = StatusText("Dialog_ToRoster_Duplicate_Text");
+  // The card against the one it would replace, and the rating difference.
+  auto* difference = With<Players::PlayerMainStatDifferenceIndicator>("Difference", roster->GetGameObject());
+  roster->_mainStatDifferenceIndicator = difference;
+  roster->_mainStatDifferenceIndicatorCanvasGroup = difference->GetGameObject()->AddComponent<Engine::CanvasGroup>().get();
+  auto* incoming = OwnedCard("Incoming", difference->GetGameObject());
+  auto* outgoing = OwnedCard("Replaced", difference->GetGameObject());
+  difference->toSubstituteUserPlayerBindableView = incoming;
+  difference->fromSubstituteUserPlayerBindableView = outgoing;
+  difference->_toSubstitutePlayerRectTransform = Engine::RectTransform::Of(incoming->GetGameObject());
+  difference->_fromSubstitutePlayerRectTransform = Engine::RectTransform::Of(outgoing->GetGameObject());
+  difference->_substituteDifferenceValueTextView = With<Orvex::UI::UITextView>("RatingDifference", difference->GetGameObject());
+  difference->_substituteDirectionIndicator = With<Orvex::UI::UIImageView>("Direction", difference->GetGameObject());
+
+  auto* swap = DialogAction<Players::PlayerStatusSubstituteView>("Substitute", actions.get(), "Dialog_Substitute_Title", "Dialog_Substitute_Button");
+  swap->_rosterDescriptionLocalizedString = StatusText("Dialog_Substitute_FromRoster");
+  swap->_collectionDescriptionLocalizedString = StatusText("Dialog_Substitute_FromCollection");
+  swap->_inMarketLocalizedString = StatusText("Dialog_InMarket");
+  swap->_duplicateLocalizedString = StatusText("Dialog_Substitute_Duplicate");
+
+  auto* sell = DialogAction<Players::PlayerStatusQuickSellView>("QuickSell", actions.get(), "Dialog_QuickSell_Title", "Dialog_QuickSell_Button");
+  sell->_descriptionLocalizedString = StatusText("Dialog_QuickSell_Text");
+  sell->_cantQuickSellLocalizedString = StatusText("Dialog_QuickSell_Unavailable");
+  sell->_nonSellableLocalizedString = StatusText("Dialog_NotSellable");
+  sell->_inRosterLocalizedString = StatusText("Dialog_InRoster");
+
+  auto* market = DialogAction<Players::PlayerStatusToMarketView>("ToMarket", actions.get(), "Dialog_ToMarket_Title", "Dialog_ToMarket_List");
+  market->_listButton = market->_button.get();
+  auto* price = With<Orvex::UI::BaseInputView>("Price", market->GetGameObject());
+  price->_placeHolderText = With<Orvex::UI::UITextView>("Placeholder", price->GetGameObject());
+  market->priceInputView = price;
+  market->_relistButton = TitledButton("Relist", market->GetGameObject(), "Dialog_ToMarket_Relist");
+  market->_delistButton = TitledButton("Delist", market->GetGameObject(), "Dialog_ToMarket_Delist");
+  // Compare opens the price-compare screen over the dialog with the player and its listing.
+  auto* compareButton = TitledButton("Compare", market->GetGameObject(), "Dialog_ToMarket_Compare");
+  auto compare = compareButton->GetGameObject()->AddComponent<Orvex::Presentation::BaseDeeplinkButton>();
+  compare->_button = compareButton;
+  compare->_deeplinkDefinition = CompareLink();
+  market->_compareButton = compareButton;
+  market->_compareDeeplinkButton = compare.get();
+  market->_descriptionLocalizedString = StatusText("Dialog_ToMarket_Text");
+  market->_minimumPriceLocalizedString = StatusText("Dialog_ToMarket_Minimum");
+  market->_nonSellableLocalizedString = StatusText("Dialog_NotSellable");
+  market->_inRosterLocalizedString = StatusText("Dialog_InRoster");
+  market->_maxOnTransferListLocalizedString = StatusText("Dialog_ToMarket_Full");
+  market->_transferFee.identifier = "TransferFeePercentage";
+  market->_maxPlayersOnMarket.identifier = "MaximumMarketPlayerAmount";
+
+  view->toRosterView = roster;
+  view->substituteView = swap;
+  view->quickSellView = sell;
+  view->toMarketView = market;
+  view->cancelButton = TitledButton("Cancel", root, "Dialog_Close");
+  view->sendToCollectionButton = TitledButton("ToCollection", root, "Dialog_ToCollection");
+  auto controller = root->AddComponent<Players::PlayerStatusDialogViewController>();
+  controller->view = view;
+  controller->_currencyIdentifier.identifier = kCoins;
+  // Opened for cards the market hands over (a bought card): keeping it in the collection closes it.
+  controller->_fromMarket = Players::UserPlayer::Location::Market;
+  controller->presentationMode = Mode::OverCurrentContext;
+  Transitions(*controller, root);
+  MakeTouchable(*root);
+  return screen;
+}
+
+std::shared_ptr<Engine::GameObject> MakePlayerMarketTileTemplate() {
+  auto screen = MakeScreenObject("PlayerMarketTile");
+  auto* root = screen.get();
+  auto view = root->AddComponent<PlayerMarketTileView>();
+  view->_transferDescriptionTextView = With<Orvex::UI::UITextView>("Description", root);
+  view->_transferDescriptionLocalizedString = Text("Market_Compare_Fee");
+  view->_transferFee.identifier = "TransferFeePercentage";
+  auto* price = With<Orvex::UI::BaseInputView>("Price", root);
+  view->_priceInputView = price;
+  auto* add = MakeButton("AddToMarket", root);
+  Label("Title", add->_contentCanvasGroup->GetGameObject(), Text("Market_Tile_AddToMarket"));
+  view->_addToMarketButton = add;
+  MakeTouchable(*root);
+  return screen;
+}
+
+std::shared_ptr<Engine::GameObject> MakeMarketPlayerFilterTemplate() {
+  if (!FilterLink()) MakeLinks();
+  auto screen = MakeScreenObject("MarketPlayerFilter");
+  auto* root = screen.get();
+  auto view = root->AddComponent<Players::PlayerFilterView>();
+  Label("Title", root, Text("Market_Filter_Title"));
+  // The price tile: what the filter's price bounds are; a tap opens the price screen.
+  auto tile = Part("PriceTile", root);
+  tile->AddComponent<Engine::CanvasGroup>();
+  auto tileView = tile->AddComponent<Players::PlayerFilterPriceTileView>();
+  auto tileController = tile->AddComponent<Players::PlayerFilterTileViewController>();
+  tileController->view = tileView;
+  auto open = Part("Open", tile.get());
+  tileController->_button = open->AddComponent<Orvex::UI::UIButton>().get();
+  tileController->_deepLinkDefinition = PriceFilterLink();
+  Label("Title", open.get(), Text("Market_Filter_Price"));
+  tileView->_contentCanvasGroup = Part("Content", open.get())->AddComponent<Engine::CanvasGroup>().get();
+  auto* shown = With<UI::PlayerFilterBindableView>("Filter", tileView->_contentCanvasGroup->GetGameObject());
+  auto status = BoundText<Players::PlayerFilterTextBindingWrapper, Players::PlayerFilterPriceStatusTextBinding>("Status", *shown);
+  status->_anyFilterLocalizedString = Text("Market_Filter_Price_Any");
+  status->_filterLocalizedString = Text("Market_Filter_Price_Range");
+  tileView->_playerFilterBindableView = shown;
+  auto* search = MakeButton("Search", root);
+  Label("Title", search->_contentCanvasGroup->GetGameObject(), Text("Market_Filter_Search"));
+  view->searchButton = search;
+  auto* clear = MakeButton("Clear", root);
+  Label("Title", clear->_contentCanvasGroup->GetGameObject(), Text("Market_Filter_Clear"));
+  view->clearFilterButton = clear;
+  // The plain grid: a search hands the filter back to the list and closes the grid.
+  auto controller = root->AddComponent<Players::PlayerFilterGridViewController>();
+  controller->view = view;
+  controller->respondsToBackButton = true;
+  // The tiles are the grid's child screens, as the editor links them.
+  controller->LinkChildViewControllers();
+  Transitions(*controller, root);
+  MakeTouchable(*root);
+  return screen;
+}
+
+std::shared_ptr<Engine::GameObject> MakeMarketPlayerFilterPriceTemplate() {
+  auto screen = MakeScreenObject("MarketPlayerFilterPrice");
+  auto* root = screen.get();
+  auto view = root->AddComponent<Players::PlayerFilterPriceView>();
+  Label("Title", root, Text("Market_Filter_Price"));
+  auto bound = [&](const char* name, const char* key) {
+    auto* input = With<Orvex::UI::BaseInputView>(name, root);
+    input->_placeHolderText = Label("Placeholder", input->GetGameObject(), Text(key));
+    return input;
+  };
+  view->_minPriceInput = bound("Minimum", "Market_Filter_Price_Minimum");
+  view->_maxPriceInput = bound("Maximum", "Market_Filter_Price_Maximum");
+  auto* apply = MakeButton("Apply", root);
+  Label("Title", apply->_contentCanvasGroup->GetGameObject(), Text("Market_Filter_Apply"));
+  view->applyButton = apply;
+  auto* clear = MakeButton("Clear", root);
+  Label("Title", clear->_contentCanvasGroup->GetGameObject(), Text("Market_Filter_Clear"));
+  view->clearButton = clear;
+  auto controller = root->AddComponent<Players::PlayerFilterPriceViewController>();
+  controller->view = view;
+  controller->presentationMode = Mode::OverCurrentContext;
+  Transitions(*controller, root);
+  MakeTouchable(*root);
+  return screen;
+}
+
 void RegisterMarketTemplates() {
   MakeLinks();
   AddMainLink(ListLink());
   AddMainLink(StatusLink());
   AddMainLink(MakeLink("MarketPlayerBuy", "vnt://marketplayerbuy", Engine::TypeOf<MarketPlayerBuyView>(), Mode::OverCurrentContext));
-  AddMainLink(MakeLink("MarketPriceCompare", "vnt://marketpricecompare", Engine::TypeOf<MarketPriceCompareView>(), Mode::OverCurrentContext));
+  AddMainLink(CompareLink());
+  AddMainLink(MakeLink("PlayerStatusDialog", "vnt://playerstatusdialog", Engine::TypeOf<Players::PlayerStatusDialogView>(),
+                       Mode::OverCurrentContext));
   for (const auto& [key, maker] :
        {std::pair{"MainTabMarket", &MakeMarketTabPageTemplate}, std::pair{"MarketList", &MakeMarketListTemplate},
         std::pair{"MarketPlayerBuy", &MakeMarketPlayerBuyTemplate}, std::pair{"MarketStatusTab", &MakeMarketStatusTabTemplate},
         std::pair{"MarketStatusActive", &MakeMarketStatusActiveTemplate}, std::pair{"MarketStatusExpired", &MakeMarketStatusExpiredTemplate},
         std::pair{"MarketStatusSell", &MakeMarketStatusSellTemplate}, std::pair{"MarketStatusSold", &MakeMarketStatusSoldTemplate},
-        std::pair{"MarketPriceCompare", &MakeMarketPriceCompareTemplate}})
+        std::pair{"MarketPriceCompare", &MakeMarketPriceCompareTemplate}, std::pair{"PlayerStatusDialog", &MakePlayerStatusDialogTemplate},
+        std::pair{"PlayerMarketTile", &MakePlayerMarketTileTemplate}, std::pair{"MarketPlayerFilter", &MakeMarketPlayerFilterTemplate},
+        std::pair{"MarketPlayerFilterPrice", &MakeMarketPlayerFilterPriceTemplate}})
     Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(key, [make = maker] {
       auto screen = make();
       screen->SetActive(true);

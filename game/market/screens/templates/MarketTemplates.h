@@ -17,6 +17,14 @@
 //                       "MarketStatusSell", "MarketStatusSold"), each a list with its count
 //   "MarketPriceCompare" listing a card (IMarketPriceCompareView): the card, the price input, the
 //                       list, relist, delist and quick-sell buttons, the comparable listings
+//   "PlayerStatusDialog" where an owned card goes (IPlayerStatusDialogView, the market's presenter):
+//                       the card, into the roster, swap, quick sell, onto the market (price,
+//                       list, relist, delist, compare) and close or keep in the collection
+//   "PlayerMarketTile"  the listing tile (PlayerMarketTileView): the transfer fee, the price input
+//                       and add to market; no screen of the client places it yet
+//   "MarketPlayerFilter" the search's filter (the players' filter grid): the price tile, search
+//                       (hands the filter back to the list and closes) and clear
+//   "MarketPlayerFilterPrice" the price bounds: minimum, maximum, apply and clear
 // Main thread.
 #include <memory>
 
@@ -35,6 +43,10 @@ std::shared_ptr<Engine::GameObject> MakeMarketStatusExpiredTemplate();
 std::shared_ptr<Engine::GameObject> MakeMarketStatusSellTemplate();
 std::shared_ptr<Engine::GameObject> MakeMarketStatusSoldTemplate();
 std::shared_ptr<Engine::GameObject> MakeMarketPriceCompareTemplate();
+std::shared_ptr<Engine::GameObject> MakePlayerStatusDialogTemplate();
+std::shared_ptr<Engine::GameObject> MakePlayerMarketTileTemplate();
+std::shared_ptr<Engine::GameObject> MakeMarketPlayerFilterTemplate();
+std::shared_ptr<Engine::GameObject> MakeMarketPlayerFilterPriceTemplate();
 
 // Every template above by its key, and the main router's links to the routed ones.
 void RegisterMarketTemplates();

@@ -1,7 +1,9 @@
 // The route check: the main router, holding the links the market's module entry added, is asked for
 // every view type the market's presenters route to (and the tab and tile links name); each must
 // put a screen of that type, made from the module's template, on the stack with its data loaded
-// (its presenter asked to load, or the routed data bound). A view type without a link fails by name.
+// (its presenter asked to load, or the routed data bound): the search list, the buy, the bought
+// card's status dialog, the price compare and the status tabs. A view type without a link fails by
+// name.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,6 +11,10 @@
 #include <vector>
 
 #include "engine/content/AssetRegistry.h"
+#include "engine/text/LocalizationSettings.h"
+#include "framework/content/settings/SettingViewModelCollection.h"
+#include "framework/ui/components/UITextView.h"
+#include "game/market/screens/templates/MarketTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/collection-view/tests/CollectionViewTestSupport.h"
@@ -21,6 +27,9 @@
 #include "framework/presentation/navigation/DeeplinkCollection.h"
 #include "framework/presentation/navigation/Router.h"
 #include "framework/presentation/navigation/UINavigationController.h"
+#include "framework/presentation/navigation/ViewTypeRegistry.h"
+#include "framework/presentation/tiles/TileUnavailableOverlayView.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/market/screens/bootstrap/MarketScreensModule.h"
 #include "game/market/screens/buy/MarketPlayerBuyScreen.h"
 #include "game/market/screens/compare/MarketPriceCompareScreen.h"
@@ -28,6 +37,7 @@
 #include "game/market/screens/status/MarketStatusScreens.h"
 #include "game/market/screens/status/MarketStatusSellScreen.h"
 #include "game/players/presentation/PlayerViewModel.h"
+#include "game/players/presentation/status/PlayerStatusDialog.h"
 #include "game/ui/templates/ScreenLinks.h"
 
 namespace VNT::Market {
@@ -115,6 +125,22 @@ struct SellPresenter final : IMarketStatusSellPresenter, Quiet<IMarketStatusSell
   Loads& loads;
 };
 
+struct DialogPresenter final : Players::IPlayerStatusDialogPresenter, Quiet<Players::IPlayerStatusDialogView> {
+  explicit DialogPresenter(Loads& loads) : loads(loads) {}
+  using Card = Players::UserPlayerViewModelPtr;
+  Engine::Task<void> LoadDataAsync(Card player) override {
+    loads.lines.push_back("status of " + (player && player->content ? player->content->fullName : std::string("nobody")));
+    return Engine::CompletedTask();
+  }
+  Engine::Task<void> MoveToCollectionAsync(Card) override { return Engine::CompletedTask(); }
+  Engine::Task<void> SubstituteAsync(Card) override { return Engine::CompletedTask(); }
+  Engine::Task<void> SubstitutePlayerAsync(Card) override { return Engine::CompletedTask(); }
+  Engine::Task<void> ReListOnTransferMarketAsync(Card, std::int64_t, std::int64_t) override { return Engine::CompletedTask(); }
+  Engine::Task<void> RemoveFromTransferMarketAsync(Card) override { return Engine::CompletedTask(); }
+  Engine::Task<void> QuickSellPlayerAsync(Card, std::shared_ptr<Orvex::Core::Dictionary>) override { return Engine::CompletedTask(); }
+  Loads& loads;
+};
+
 class NoTicks final : public Orvex::Core::ITimestampTicker {
  public:
   void AddListener(Orvex::Core::TimestampTickerUpdateMode, std::shared_ptr<Orvex::Core::ITimestampTickListener>) override {}
@@ -139,11 +165,14 @@ class MarketRouteCheckTest : public Orvex::CollectionView::Testing::CollectionVi
     container.RegisterSingleton<IMarketStatusExpiredPresenter>(std::make_shared<ExpiredPresenter>(loads));
     container.RegisterSingleton<IMarketStatusSoldPresenter>(std::make_shared<SoldPresenter>(loads));
     container.RegisterSingleton<IMarketStatusSellPresenter>(std::make_shared<SellPresenter>(loads));
+    container.RegisterSingleton<Players::IPlayerStatusDialogPresenter>(std::make_shared<DialogPresenter>(loads));
     UI::internal::StartingIndexPaths().clear();
     VNT::UI::Templates::ClearMainLinks();
     // What the start-up does with the module entry.
     MarketScreensModule module;
     module.RegisterPresentation(container);
+    // The dialog's view type is the players' screens' (their module entry registers it).
+    Orvex::Presentation::ViewTypeRegistry::Register<Players::PlayerStatusDialogView, Players::IPlayerStatusDialogView>();
     module.RegisterTemplates();
 
     auto navigationObject = Engine::GameObject::Create("Navigation", canvas.get());
@@ -224,6 +253,34 @@ TEST_F(MarketRouteCheckTest, EveryMarketViewTypeRoutesToItsScreenWithItsDataLoad
   ASSERT_TRUE(Route<IMarketPriceCompareView>(compare));
   EXPECT_EQ(loads.lines, (Lines{"compare"}));
 
+  // The buy hands the bought card over to its status dialog.
+  auto status = std::make_shared<Orvex::Core::Dictionary>();
+  status->Set("player", Orvex::Core::Value(Card()));
+  loads.lines.clear();
+  auto* dialog = dynamic_cast<Players::PlayerStatusDialogView*>(Route<Players::IPlayerStatusDialogView>(status));
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(loads.lines, (Lines{"status of Avery Abbott"}));
+  ASSERT_TRUE(dialog->userPlayerBinding.get());
+  ASSERT_TRUE(dialog->userPlayerBinding->model);
+  EXPECT_EQ(dialog->userPlayerBinding->model->id, 42) << "the routed card is shown";
+  // The loaded market data reaches the dialog's market action: a card not listed offers list, not
+  // relist or delist.
+  dialog->DidLoadMarketData(Card(), nullptr, -1, 0);
+  ASSERT_TRUE(dialog->toMarketView.get());
+  auto& market = *dialog->toMarketView.get();
+  EXPECT_TRUE(market._listButton->GetGameObject()->ActiveSelf());
+  EXPECT_FALSE(market._relistButton->GetGameObject()->ActiveSelf());
+  EXPECT_FALSE(market._delistButton->GetGameObject()->ActiveSelf());
+  for (Players::PlayerStatusBaseView* action : {static_cast<Players::PlayerStatusBaseView*>(dialog->toRosterView.get()),
+                                                static_cast<Players::PlayerStatusBaseView*>(dialog->substituteView.get()),
+                                                static_cast<Players::PlayerStatusBaseView*>(dialog->quickSellView.get())})
+    EXPECT_TRUE(action && action->button()) << "every action of the dialog has its button";
+  // A card with no roster player to replace: into the roster shows its overlay with the reason.
+  dialog->DidLoadRosterData(Card());
+  auto* overlay = dialog->toRosterView->_disabledOverlayView.get();
+  ASSERT_TRUE(overlay && overlay->unavailableCanvasGroup());
+  EXPECT_FLOAT_EQ(overlay->unavailableCanvasGroup()->alpha(), 1.0f);
+
   loads.lines.clear();
   ASSERT_TRUE(Route<IMarketStatusTabView>(nullptr));
   // Each tab's screen loads as it is about to show; the first one shows.
@@ -239,6 +296,54 @@ TEST_F(MarketRouteCheckTest, EveryMarketViewTypeRoutesToItsScreenWithItsDataLoad
     });
     EXPECT_TRUE(found) << "the status screen has no " << page << " tab";
   }
+}
+
+// The text of the part at `path` (names from `root` down) or "(none)".
+std::string TextAt(Engine::GameObject& root, std::initializer_list<const char*> path) {
+  Engine::GameObject* at = &root;
+  for (const char* name : path) {
+    Engine::GameObject* next = nullptr;
+    for (const auto& child : at->Children())
+      if (child->Name() == name) next = child.get();
+    if (!next) return "(none)";
+    at = next;
+  }
+  auto text = at->GetComponent<Orvex::UI::UITextView>();
+  return text ? text->text() : "(none)";
+}
+
+TEST_F(MarketRouteCheckTest, AnOwnListingShowsItsPriceWhatTheSellerGetsAndWhatTheCardCostAndTheListingTileItsFee) {
+  auto listing = std::make_shared<Players::MarketStatusViewModel>();
+  listing->userPlayer = Card();
+  listing->price = 1999;
+  listing->netPrice = 1800;
+  listing->acquiredPrice = 750;
+  auto compare = std::make_shared<Orvex::Core::Dictionary>();
+  compare->Set("player", Orvex::Core::Value(Card()));
+  compare->Set("marketStatus", Orvex::Core::Value(listing));
+  auto* view = dynamic_cast<MarketPriceCompareView*>(Route<IMarketPriceCompareView>(compare));
+  ASSERT_TRUE(view && view->marketStatusBindableView.get());
+  auto& status = *view->marketStatusBindableView->GetGameObject();
+  // No currency collection here: the amounts in the plain "{0}" format.
+  EXPECT_EQ(TextAt(status, {"Price"}), "1999");
+  EXPECT_EQ(TextAt(status, {"NetPrice"}), "1800");
+  EXPECT_EQ(TextAt(status, {"AcquiredPrice"}), "750");
+
+  Engine::LocalizationSettings::Reset();
+  Engine::LocalizationSettings::Load(VNT_LOCALIZATION_DIR);
+  Engine::LocalizationSettings::InitializationOperation();
+  auto settings = std::make_shared<Orvex::Content::SettingViewModelCollection>();
+  auto fee = std::make_shared<Orvex::Content::SettingViewModel>();
+  fee->name = "TransferFeePercentage";
+  fee->value = 5;
+  settings->Add(fee->name, fee);
+  Orvex::Core::DependencyContainer::Instance().RegisterSingleton<Orvex::Content::ISettingViewModelCollection>(settings);
+  auto tile = MakePlayerMarketTileTemplate();
+  tile->SetParent(canvas.get());
+  tile->SetActive(true);
+  engine.RunFrames(2);
+  EXPECT_EQ(TextAt(*tile, {"Description"}), "Transfer fee: 5%");
+  Engine::LocalizationSettings::Reset();
 }
 
 }  // namespace

@@ -1,0 +1,211 @@
+// Pushing the market's search results (the market screens' "MarketList" template: the list, its
+// cells with the card and the listing's texts, the filter button and the sort drop-down) onto the
+// navigation stack with its data and popping it again. Run: scripts/bench
+//
+//   MarketListPushPop   one screen made as the registered template makes it, added unanimated with
+//                       the frames until its completion and its load (the presenter answers at once
+//                       with 25 listings, the stand-in's result limit, so the list ends with its
+//                       footer row) and the frames until the rows in view stop growing ("rows":
+//                       the listing cells shown), then removed with the frames until that
+//                       completion and the copy's disposal
+//   InstantiateMarketList  the making and destruction of the same screen alone
+// Goal: a push and pop with its data ≤ 2 ms and ≤ 2,000 allocations ("allocs/cycle"); the ratio
+// printed is the push and pop against the instantiation alone.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench/BenchMain.h"
+#include "bench/CountingAllocator.h"
+#include "engine/core/GameObject.h"
+#include "engine/testing/EngineHarness.h"
+#include "engine/text/Culture.h"
+#include "engine/time/DeviceClock.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+#include "framework/content/settings/SettingViewModelCollection.h"
+#include "framework/core/bus/MessageBus.h"
+#include "framework/core/container/DependencyContainer.h"
+#include "framework/core/storage/PlayerPrefWrapper.h"
+#include "framework/core/time/ServerDateTime.h"
+#include "framework/economy/presentation/CurrencyProductViewModels.h"
+#include "framework/presentation/navigation/ContentRestrictionHandler.h"
+#include "framework/presentation/navigation/UINavigationController.h"
+#include "framework/ui/time/TimeTextFormatter.h"
+#include "game/market/screens/list/MarketListScreen.h"
+#include "game/market/screens/templates/MarketTemplates.h"
+#include "game/players/presentation/PlayerViewModel.h"
+
+namespace {
+
+using Engine::GameObject;
+using Orvex::Presentation::UINavigationController;
+using namespace VNT::Market;
+
+constexpr std::int64_t kNow = 1'800'000'000;
+constexpr int kListings = 25;
+
+class NoTicker final : public Orvex::Core::ITimestampTicker {
+ public:
+  void AddListener(Orvex::Core::TimestampTickerUpdateMode, std::shared_ptr<Orvex::Core::ITimestampTickListener>) override {}
+  void RemoveListener(const std::shared_ptr<Orvex::Core::ITimestampTickListener>&) override {}
+};
+
+// Answers every search at once with the same listings.
+class Presenter final : public IMarketListPresenter {
+ public:
+  void Bind(std::shared_ptr<IMarketListView> shown) override { view = shown; }
+  void Unbind() override { view.reset(); }
+  Engine::Task<void> LoadDataAsync(VNT::Players::PlayerFilterViewModelPtr) override {
+    if (auto shown = view.lock()) {
+      shown->DidLoadData(listings);
+      ++loads;
+    }
+    return Engine::CompletedTask();
+  }
+  Engine::Task<void> BuyPlayerAsync(MarketPlayerViewModelPtr, std::int64_t) override { return Engine::CompletedTask(); }
+  void SetLimit(std::int32_t) override {}
+
+  std::weak_ptr<IMarketListView> view;
+  std::vector<MarketPlayerViewModelPtr> listings;
+  int loads = 0;
+};
+
+struct MarketListScene {
+  MarketListScene() {
+    Engine::Screen::SetSize(1080, 2400);
+    Engine::Culture::SetCurrent(Engine::Culture("en-US"));
+    auto& container = Orvex::Core::DependencyContainer::Instance();
+    container.ClearAll();
+    container.RegisterSingleton<Orvex::Core::IMessageBus>(std::make_shared<Orvex::Core::MessageBus>());
+    container.RegisterSingleton<Orvex::Core::ITimestampTicker>(std::make_shared<NoTicker>());
+    container.RegisterSingleton<Orvex::Presentation::IContentRestrictionHandler>(
+        std::make_shared<Orvex::Presentation::ContentRestrictionHandler>());
+    container.Register<Orvex::Core::IPlayerPrefWrapper, Orvex::Core::PlayerPrefWrapper>();
+    container.RegisterSingleton<Orvex::UI::ITimeTextFormatter>(std::make_shared<Orvex::UI::TimeTextFormatter>());
+    container.RegisterSingleton<IMarketListPresenter>(presenter);
+    container.RegisterSingleton<VNT::Players::IPlayerViewModelCollection>(std::make_shared<VNT::Players::PlayerViewModelCollection>());
+    auto settings = std::make_shared<Orvex::Content::SettingViewModelCollection>();
+    auto limit = std::make_shared<Orvex::Content::SettingViewModel>();
+    limit->name = "MarketSearchResultLimit";
+    limit->value = kListings;
+    settings->Add(limit->name, limit);
+    container.RegisterSingleton<Orvex::Content::ISettingViewModelCollection>(settings);
+    auto coins = std::make_shared<Orvex::Economy::CurrencyViewModel>();
+    coins->id = 1;
+    coins->definition = std::make_shared<Orvex::Economy::CurrencyDefinition>();
+    coins->definition->format = "<sprite name=\"coin\">{0:N0}";
+    auto currencies = std::make_shared<Orvex::Economy::CurrencyViewModelCollection>();
+    currencies->Add(1, coins);
+    container.RegisterSingleton<Orvex::Economy::ICurrencyViewModelCollection>(currencies);
+    for (int i = 0; i < kListings; ++i) {
+      auto content = std::make_shared<VNT::Players::PlayerViewModel>();
+      content->fullName = "Listed Player " + std::to_string(i);
+      content->ratings = {60 + i % 30, 60, 60, 60};
+      auto owned = std::make_shared<VNT::Players::UserPlayerViewModel>(VNT::Players::UserPlayer::Location::Market, false);
+      owned->id = 100 + i;
+      owned->content = content;
+      auto model = std::make_shared<MarketPlayerViewModel>();
+      model->id = 1 + i;
+      model->price = 1'000 + 137 * i;
+      model->expirationTimestamp = kNow + 30 + 3'700 * i;
+      model->userPlayer = owned;
+      presenter->listings.push_back(model);
+    }
+
+    window = GameObject::Create("Window");
+    window->SetActive(false);
+    Engine::RectTransform::GetOrAdd(*window);
+    window->AddComponent<Engine::Canvas>();
+    auto object = GameObject::Create("Nav", window.get());
+    object->SetActive(false);
+    Engine::RectTransform::GetOrAdd(*object);
+    auto viewObject = GameObject::Create("View", object.get());
+    auto view = Engine::RectTransform::GetOrAdd(*viewObject).SharedAs<Engine::RectTransform>();
+    stack = object->AddComponent<UINavigationController>();
+    stack->SetTemplate(view, nullptr, {}, false);
+    object->SetActive(true);
+    window->SetActive(true);
+  }
+  ~MarketListScene() {
+    Orvex::Core::DependencyContainer::Instance().ClearAll();
+    Engine::Screen::Reset();
+  }
+
+  // The screen as the registered template makes it (the template's maker, awake).
+  static std::shared_ptr<GameObject> Make() {
+    auto object = MakeMarketListTemplate();
+    object->SetActive(true);
+    return object;
+  }
+
+  template <class F>
+  void Run(F start) {
+    bool done = false;
+    start([&done] { done = true; });
+    engine.RunUntil([&] { return done; }, 20);
+  }
+
+  Engine::ScopedDeviceClock clock{Engine::DateTime::FromUnixSeconds(kNow, Engine::DateTimeKind::Utc)};
+  Engine::Testing::EngineHarness engine;
+  std::shared_ptr<Presenter> presenter = std::make_shared<Presenter>();
+  std::shared_ptr<GameObject> window;
+  std::shared_ptr<UINavigationController> stack;
+};
+
+void MarketListPushPop(benchmark::State& state) {
+  MarketListScene scene;
+  VNT::Bench::AllocationTally tally;
+  std::size_t shown = 0;
+  for (auto _ : state) {
+    VNT::Bench::CountedStep step(tally);
+    const int loads = scene.presenter->loads;
+    auto object = scene.Make();
+    auto screen = object->GetComponent<MarketListViewController>();
+    scene.Run([&](auto done) {
+      scene.stack->Add(screen, false, Orvex::Presentation::UIViewControllerPresentationMode::FullScreen, done);
+    });
+    scene.engine.RunUntil([&] { return scene.presenter->loads > loads; }, 20);
+    // The list lays its rows out at the end of the frame of its data and makes its cells a few a
+    // frame: the frames until every row in view is shown.
+    auto* list = screen->view ? screen->view->collectionView() : nullptr;
+    const auto rows = [&] {
+      return list ? list->GetGameObject()->GetComponentsInChildren<MarketPlayerCollectionViewListCell>(false).size() : 0;
+    };
+    std::size_t before = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+      scene.engine.RunFrames(1);
+      if (frame > 1 && rows() == before) break;
+      before = rows();
+    }
+    shown = rows();
+    scene.Run([&](auto done) { scene.stack->Remove(screen, false, done); });
+    scene.engine.RunFrames(1);  // the removed screen goes
+  }
+  if (scene.presenter->loads == 0 || shown == 0) state.SkipWithError("the search results did not show their listings");
+  state.counters["rows"] = static_cast<double>(shown);
+  tally.Report(state, "allocs/cycle");
+}
+BENCHMARK(MarketListPushPop)->Unit(benchmark::kMicrosecond);
+
+void InstantiateMarketList(benchmark::State& state) {
+  MarketListScene scene;
+  VNT::Bench::AllocationTally tally;
+  for (auto _ : state) {
+    VNT::Bench::CountedStep step(tally);
+    auto object = scene.Make();
+    Engine::Destroy(object.get());
+    scene.engine.RunFrames(1);
+  }
+  tally.Report(state, "allocs/cycle");
+}
+BENCHMARK(InstantiateMarketList)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+VNT_BENCH_RATIOS({
+    {"MarketListPushPop", "InstantiateMarketList"},
+})
