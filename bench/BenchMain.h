@@ -8,11 +8,15 @@
 // A ratio with a goal, or a counter goal, prints one line "goal <what> <value> <= <goal> met|MISSED"
 // (scripts/bench gathers these lines into its table).
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace VNT::Bench {
 
 struct Ratio {
+  Ratio(std::string measuredName, std::string baselineName, double atMost = 0)
+      : measured(std::move(measuredName)), baseline(std::move(baselineName)), goal(atMost) {}
+
   std::string measured;
   std::string baseline;  // empty for a counter goal
   double goal = 0;       // at most this; 0 without a goal (a counter goal of 0 is `zero`)
@@ -23,7 +27,10 @@ struct Ratio {
 // A goal on a counter the benchmark reports itself (an alternating "ratio", "allocs/frame"), or on
 // its time per iteration ("real time ms").
 inline Ratio CounterGoal(std::string benchmark, std::string counter, double goal) {
-  return Ratio{std::move(benchmark), {}, goal, std::move(counter), goal == 0};
+  Ratio ratio(std::move(benchmark), {}, goal);
+  ratio.counter = std::move(counter);
+  ratio.zero = goal == 0;
+  return ratio;
 }
 
 int RunWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios);
