@@ -180,7 +180,7 @@ static void BaselineTenVirtualCalls(benchmark::State& state) {
 BENCHMARK(BaselineTenVirtualCalls);
 
 VNT_BENCH_RATIOS({{"ProcessAsyncTwoValidatorsTwoHandlers", "BaselineSameVirtualCalls"},
-                  {"ProcessAsyncTwoValidatorsTwoHandlers", "BaselineSameCallsThroughStdFunction"},
+                  {"ProcessAsyncTwoValidatorsTwoHandlers", "BaselineSameCallsThroughStdFunction", 5.0},
                   {"ProcessAsyncStepsAnsweringAtOnce", "BaselineSameVirtualCalls"},
                   {"ProcessAsyncStepsAnsweringAtOnce", "BaselineSameCallsThroughStdFunction"},
                   {"GroupOfTenSynchronousActions", "BaselineTenVirtualCalls"}})

@@ -139,4 +139,4 @@ BENCHMARK(DecodeOwnedCards)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-VNT_BENCH_RATIOS({{"AutoFill", "DecodeOwnedCards"}})
+VNT_BENCH_RATIOS({{"AutoFill", "DecodeOwnedCards", 1.0}})

@@ -139,4 +139,4 @@ BENCHMARK(LineupRaycastAfterMove);
 
 }  // namespace
 
-VNT_BENCH_RATIOS({{"LineupDragStep", "LineupBareRaycast"}, {"LineupDragStep", "LineupRaycastAfterMove"}})
+VNT_BENCH_RATIOS({{"LineupDragStep", "LineupBareRaycast", 1.3}, {"LineupDragStep", "LineupRaycastAfterMove"}})

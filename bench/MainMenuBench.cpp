@@ -159,4 +159,4 @@ BENCHMARK(BM_BootToMainMenu)
 
 }  // namespace
 
-VNT_BENCH_RATIOS({})
+VNT_BENCH_RATIOS({VNT::Bench::CounterGoal("BM_BootToMainMenu/fresh:0/delay_ms:0/iterations:5/manual_time", "total_ms", 150)})

@@ -304,4 +304,7 @@ BENCHMARK_CAPTURE(PlainLoop, Overtime, true)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-VNT_BENCH_RATIOS({{"Replay/Regulation/iterations:5", "PlainLoop/Regulation"}, {"Replay/Overtime/iterations:5", "PlainLoop/Overtime"}})
+VNT_BENCH_RATIOS({{"Replay/Regulation/iterations:5", "PlainLoop/Regulation"},
+                  {"Replay/Overtime/iterations:5", "PlainLoop/Overtime"},
+                  VNT::Bench::CounterGoal("Replay/Regulation/iterations:5", "ratio (alternating)", 3.0),
+                  VNT::Bench::CounterGoal("Replay/Regulation/iterations:5", "allocs/steady frame", 0)})

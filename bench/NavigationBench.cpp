@@ -148,4 +148,6 @@ BENCHMARK(InstantiateTemplate)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 VNT_BENCH_RATIOS({
     {"NavigationPushPop/200", "InstantiateTemplate/200"},
+    VNT::Bench::CounterGoal("NavigationPushPop/200", "real time ms", 0.5),
+    VNT::Bench::CounterGoal("NavigationPushPop/200", "allocs/cycle", 500),
 })

@@ -215,4 +215,7 @@ VNT_BENCH_RATIOS({
     {"ContentRefill/2000", "ContentPlainCopy/2000"},
     {"ContentRefill/20000", "ContentPlainCopy/20000"},
     {"ContentRefill/20000", "ContentRefill/2000"},
+    VNT::Bench::CounterGoal("PlayerListLoadVsPlainCopy/10000/min_time:2.000", "ratio", 4.0),
+    VNT::Bench::CounterGoal("PlayerListLoadGrowth/min_time:3.000", "per-card growth", 1.3),
+    VNT::Bench::CounterGoal("PlayerListLoad/10000", "allocs/card", 2.0),
 })

@@ -132,6 +132,6 @@ BENCHMARK(StandingsViewModel)->Arg(32)->Arg(10'000);
 BENCHMARK(StandingsFlatSort)->Arg(32)->Arg(10'000);
 
 VNT_BENCH_RATIOS({
-    {"StandingsViewModel/32", "StandingsFlatSort/32"},
-    {"StandingsViewModel/10000", "StandingsFlatSort/10000"},
+    {"StandingsViewModel/32", "StandingsFlatSort/32", 2.0},
+    {"StandingsViewModel/10000", "StandingsFlatSort/10000", 2.0},
 })

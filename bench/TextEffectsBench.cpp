@@ -134,6 +134,6 @@ BENCHMARK(BaselineShiftLabelVertices)->Arg(100)->Arg(1000)->Unit(benchmark::kMic
 VNT_BENCH_RATIOS({
     {"FrameTickers/1000", "BaselineShiftTickerVertices/1000"},
     {"FrameAutoScroll/1000", "BaselineShiftLabelVertices/1000"},
-    {"FrameTickers/1000", "FrameTickers/100"},
+    {"FrameTickers/1000", "FrameTickers/100", 11.0},
     {"FrameAutoScroll/1000", "FrameAutoScroll/100"},
 })

@@ -244,4 +244,4 @@ BENCHMARK(IdleFrame);
 BENCHMARK(ResultFrame);
 BENCHMARK(BindFourCards);
 BENCHMARK(IdleFrame);
-VNT_BENCH_RATIOS({{"ResultFrame", "BindFourCards"}, {"IdleFrame", "BindFourCards"}})
+VNT_BENCH_RATIOS({{"ResultFrame", "BindFourCards", 1.5}, {"IdleFrame", "BindFourCards"}})

@@ -7,7 +7,6 @@
 // live tweens is at most 2 × their plain loop (printed after the ratios).
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <functional>
 #include <vector>
 
@@ -163,12 +162,7 @@ static void StartAndEndTweens(benchmark::State& state) {
 }
 BENCHMARK(StartAndEndTweens)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char** argv) {
-  const int result = VNT::Bench::RunWithRatios(argc, argv,
-                                               {
-                                                   {"AdvanceLiveTweens", "BaselinePlainTweens"},
-                                                   {"AdvanceSequenceOf1000Steps", "BaselinePlainTimeline"},
-                                               });
-  std::printf("goal: AdvanceLiveTweens at most 2.00x BaselinePlainTweens\n");
-  return result;
-}
+VNT_BENCH_RATIOS({
+    {"AdvanceLiveTweens", "BaselinePlainTweens", 2.0},
+    {"AdvanceSequenceOf1000Steps", "BaselinePlainTimeline"},
+})

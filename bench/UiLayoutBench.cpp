@@ -210,7 +210,7 @@ BENCHMARK(BaselineFrameStepEmpty)->Unit(benchmark::kMicrosecond);
 VNT_BENCH_RATIOS({
     {"LayoutRebuildVertical/1000", "BaselineStackArray/1000"},
     {"LayoutRebuildVertical/10000", "BaselineStackArray/10000"},
-    {"LayoutRebuildVertical/10000", "LayoutRebuildVertical/1000"},
+    {"LayoutRebuildVertical/10000", "LayoutRebuildVertical/1000", 11.0},
     {"FrameStepIdleCanvas/1000", "BaselineFrameStepPlainComponents/1000"},
     {"FrameStepIdleCanvas/10000", "BaselineFrameStepPlainComponents/10000"},
     {"FrameStepIdleCanvas/10000", "FrameStepIdleCanvas/1000"},

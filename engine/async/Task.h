@@ -35,6 +35,12 @@
 // hands over to its last waiter by symmetric transfer, so long await chains do not grow the stack
 // (g++ makes that a tail call in optimised builds only).
 //
+// A Task of nothing or of a small trivially copyable value (bool, int, a pointer; kInlineOutcome)
+// whose coroutine succeeds without ever suspending takes no shared outcome at all: until its first
+// real wait the coroutine writes into the very Task its call returns, and the shared outcome is
+// made only when it suspends or fails. Such a Task holds its value itself: copying it copies the
+// value, and it equals only itself.
+//
 // g++ 12: write co_await at statement level (not inside ?:, aggregate initialisers or the
 // arguments of another await), take coroutine parameters by value, and never capture by reference
 // in a coroutine lambda.
@@ -56,6 +62,13 @@ enum class TaskStatus { Pending, Succeeded, Faulted, Canceled };
 
 template <class T = void>
 class Task;
+
+// Outcomes a Task completed inside its call holds itself, without a shared state.
+template <class T>
+inline constexpr bool kInlineOutcome =
+    std::is_trivially_copyable_v<T> && std::is_default_constructible_v<T> && sizeof(T) <= 16;
+template <>
+inline constexpr bool kInlineOutcome<void> = true;
 
 namespace internal {
 
@@ -211,18 +224,31 @@ T ResultOf(const TaskState<T>& state) {
   throw InvalidOperationException("The task has not completed yet.");
 }
 
+// The value of a Task that completed inside its call, kept in the Task (and its awaiter) itself.
+template <class T, bool = kInlineOutcome<T> && !std::is_void_v<T>>
+struct InlineValue {};
+template <class T>
+struct InlineValue<T, true> {
+  T value{};
+};
+
 template <class T>
 class TaskAwaiter {
  public:
-  explicit TaskAwaiter(std::shared_ptr<TaskStateBase> state) : state_(std::move(state)) {}
-  TaskAwaiter(TaskAwaiter&& other) noexcept : state_(std::move(other.state_)) {}
+  explicit TaskAwaiter(std::shared_ptr<TaskStateBase> state, InlineValue<T> value = {})
+      : state_(std::move(state)), inline_(value) {}
+  TaskAwaiter(TaskAwaiter&& other) noexcept : state_(std::move(other.state_)), inline_(other.inline_) {}
   TaskAwaiter(const TaskAwaiter&) = delete;
   ~TaskAwaiter() {
     // A coroutine destroyed while it waits must not be resumed later.
     if (suspended_) state_->RemoveWaiter(node_);
   }
 
-  bool await_ready() const noexcept { return state_->IsCompleted(); }
+  bool await_ready() const noexcept {
+    if constexpr (kInlineOutcome<T>)
+      if (!state_) return true;
+    return state_->IsCompleted();
+  }
   bool await_suspend(std::coroutine_handle<> handle) {
     // Everything of this awaiter is written before AddWaiter publishes it: from then on another
     // thread may resume the coroutine, and this frame (with the awaiter) may be gone.
@@ -236,21 +262,60 @@ class TaskAwaiter {
   }
   T await_resume() {
     suspended_ = false;
+    if constexpr (kInlineOutcome<T>) {
+      if (!state_) {
+        if constexpr (std::is_void_v<T>) return;
+        else return inline_.value;
+      }
+    }
     return ResultOf(static_cast<const TaskState<T>&>(*state_));
   }
 
  private:
   std::shared_ptr<TaskStateBase> state_;
+  [[no_unique_address]] InlineValue<T> inline_;
   WaitNode node_;
   bool suspended_ = false;
 };
 
+// A wait of a coroutine whose Task may still be its call's own (kInlineOutcome): the shared outcome
+// is made just before the coroutine really suspends, while its call has not returned yet.
+template <class Inner, class Promise>
+struct PublishingAwaiter {
+  Inner inner;  // the awaiter, or a reference to an awaitable that is its own awaiter
+  Promise& promise;
+  bool await_ready() { return inner.await_ready(); }
+  template <class Handle>
+  decltype(auto) await_suspend(Handle handle) {
+    promise.Publish();
+    return inner.await_suspend(handle);
+  }
+  decltype(auto) await_resume() { return inner.await_resume(); }
+};
+
+template <class A>
+decltype(auto) AwaiterOf(A&& awaitable) {
+  if constexpr (requires { std::forward<A>(awaitable).operator co_await(); })
+    return std::forward<A>(awaitable).operator co_await();
+  else if constexpr (requires { operator co_await(std::forward<A>(awaitable)); })
+    return operator co_await(std::forward<A>(awaitable));
+  else return std::forward<A>(awaitable);
+}
+
+template <class T>
+class TaskPromise;
+
 template <class T>
 class TaskPromiseBase {
  public:
-  TaskPromiseBase() : state_(MakeTaskState<T>()) {}
+  TaskPromiseBase() {
+    if constexpr (!kInlineOutcome<T>) state_ = MakeTaskState<T>();
+  }
   ~TaskPromiseBase() {
-    if (!finishing_) state_->Abandon();
+    if (finishing_) return;
+    if constexpr (kInlineOutcome<T>)
+      if (slot_) slot_->bound_ = nullptr;
+    if (state_) state_->Abandon();
   }
 
   // Frames come from the block cache (see BlockCache.h).
@@ -259,8 +324,44 @@ class TaskPromiseBase {
 
   std::suspend_never initial_suspend() noexcept { return {}; }
 
+  template <class A>
+  decltype(auto) await_transform(A&& awaitable) {
+    if constexpr (kInlineOutcome<T>)
+      return PublishingAwaiter<decltype(AwaiterOf(std::forward<A>(awaitable))), TaskPromiseBase>{
+          AwaiterOf(std::forward<A>(awaitable)), *this};
+    else return std::forward<A>(awaitable);
+  }
+
+  // Gives the call's Task a shared outcome before the coroutine first suspends.
+  void Publish() {
+    if constexpr (kInlineOutcome<T>) {
+      if (state_) return;
+      state_ = MakeTaskState<T>();
+      if (slot_) {
+        slot_->state_ = state_;
+        slot_->bound_ = nullptr;
+        slot_ = nullptr;
+      }
+    }
+  }
+
   struct FinalAwaiter {
-    bool await_ready() noexcept { return false; }
+    TaskPromiseBase* self;
+    // A kInlineOutcome coroutine that succeeded inside its call writes its value into the call's
+    // Task and ends without suspending: the frame is freed as the body ends, and nobody waits.
+    bool await_ready() noexcept {
+      if constexpr (kInlineOutcome<T>) {
+        if (Task<T>* slot = self->slot_; slot && !self->failure_) {
+          if constexpr (!std::is_void_v<T>)
+            slot->inline_.value = *static_cast<TaskPromise<T>*>(self)->value_;
+          slot->bound_ = nullptr;
+          self->slot_ = nullptr;
+          self->finishing_ = true;
+          return true;
+        }
+      }
+      return false;
+    }
     template <class Promise>
     std::coroutine_handle<> await_suspend(std::coroutine_handle<Promise> handle) noexcept {
       // Destroy the frame first: waiters resumed below may run for long and must not find this
@@ -268,6 +369,18 @@ class TaskPromiseBase {
       // long chain of awaits unwinds without growing the stack.
       Promise& promise = handle.promise();
       promise.finishing_ = true;
+      if constexpr (kInlineOutcome<T>) {
+        if (Task<T>* slot = promise.slot_) {
+          // Failed inside its call: the failure needs a shared outcome; nobody awaits it yet.
+          slot->bound_ = nullptr;
+          promise.slot_ = nullptr;
+          slot->state_ = MakeTaskState<T>();
+          promise.state_ = slot->state_;
+        } else if (!promise.state_) {
+          handle.destroy();  // its Task was let go before the coroutine ever suspended
+          return std::noop_coroutine();
+        }
+      }
       std::shared_ptr<TaskState<T>> state = std::move(promise.state_);
       std::exception_ptr failure = std::move(promise.failure_);
       std::coroutine_handle<> next;
@@ -289,11 +402,13 @@ class TaskPromiseBase {
     }
     void await_resume() noexcept {}
   };
-  FinalAwaiter final_suspend() noexcept { return {}; }
+  FinalAwaiter final_suspend() noexcept { return {this}; }
   void unhandled_exception() noexcept { failure_ = std::current_exception(); }
 
  protected:
-  std::shared_ptr<TaskState<T>> state_;
+  friend class Task<T>;
+  std::shared_ptr<TaskState<T>> state_;  // for a kInlineOutcome, made at the first suspension
+  Task<T>* slot_ = nullptr;              // the call's own Task, until the coroutine first suspends
   std::exception_ptr failure_;
   bool finishing_ = false;
 };
@@ -319,6 +434,8 @@ class TaskPromise<void> : public TaskPromiseBase<void> {
   void return_void() noexcept {}
 };
 
+struct BindTag {};
+
 }  // namespace internal
 
 template <class T>
@@ -328,44 +445,88 @@ class Task {
   using ValueType = T;
 
   // A default Task has already succeeded (with a default value).
-  Task() : state_(internal::MakeTaskState<T>()) {
-    if constexpr (std::is_void_v<T>) state_->TrySetResult();
-    else state_->TrySetResult(T{});
+  Task() {
+    if constexpr (!kInlineOutcome<T>) {
+      state_ = internal::MakeTaskState<T>();
+      if constexpr (std::is_void_v<T>) state_->TrySetResult();
+      else state_->TrySetResult(T{});
+    }
   }
   explicit Task(std::shared_ptr<internal::TaskState<T>> state) : state_(std::move(state)) {}
 
-  TaskStatus Status() const noexcept { return state_->Status(); }
-  bool IsCompleted() const noexcept { return state_->IsCompleted(); }
+  Task(const Task& other) : state_(other.state_), inline_(other.inline_) {
+    if (other.bound_) {
+      // Only the coroutine machinery could copy a Task its coroutine is still writing into.
+      other.bound_->Publish();
+      state_ = other.state_;
+    }
+  }
+  Task(Task&& other) noexcept : state_(std::move(other.state_)), inline_(other.inline_) { Rebind(other); }
+  Task& operator=(const Task& other) {
+    if (this != &other) *this = Task(other);
+    return *this;
+  }
+  Task& operator=(Task&& other) noexcept {
+    if (this != &other) {
+      Unbind();
+      state_ = std::move(other.state_);
+      inline_ = other.inline_;
+      Rebind(other);
+    }
+    return *this;
+  }
+  ~Task() { Unbind(); }
+
+  TaskStatus Status() const noexcept { return state_ ? state_->Status() : TaskStatus::Succeeded; }
+  bool IsCompleted() const noexcept { return Status() != TaskStatus::Pending; }
   bool IsCompletedSuccessfully() const noexcept { return Status() == TaskStatus::Succeeded; }
   bool IsFaulted() const noexcept { return Status() == TaskStatus::Faulted; }
   bool IsCanceled() const noexcept { return Status() == TaskStatus::Canceled; }
   // The stored failure (also for a cancelled Task), or null.
-  std::exception_ptr Exception() const { return state_->Failure(); }
+  std::exception_ptr Exception() const { return state_ ? state_->Failure() : nullptr; }
 
   // The value of a succeeded Task; rethrows the failure of a failed one; an
   // InvalidOperationException while pending.
-  T Result() const { return internal::ResultOf(*state_); }
+  T Result() const {
+    if constexpr (kInlineOutcome<T>) {
+      if (!state_) {
+        if constexpr (std::is_void_v<T>) return;
+        else return inline_.value;
+      }
+    }
+    return internal::ResultOf(*state_);
+  }
 
   // Runs `callback` once the outcome is there (at once when it already is), on the completing thread.
-  void OnCompleted(std::function<void()> callback) const { state_->OnCompleted(std::move(callback)); }
+  void OnCompleted(std::function<void()> callback) const {
+    if (state_) state_->OnCompleted(std::move(callback));
+    else callback();
+  }
 
   // Lets the Task run unobserved; a failure other than cancellation goes to the engine's error log.
   void Forget() const {
+    if (!state_) return;
     auto state = state_;
     state_->OnCompleted([state] {
       if (state->Status() == TaskStatus::Faulted) internal::ReportUnobserved(state->Failure());
     });
   }
 
-  internal::TaskAwaiter<T> operator co_await() const& { return internal::TaskAwaiter<T>(state_); }
+  internal::TaskAwaiter<T> operator co_await() const& { return internal::TaskAwaiter<T>(state_, inline_); }
   // Awaiting a temporary (co_await Run()) hands its reference to the awaiter instead of taking one.
-  internal::TaskAwaiter<T> operator co_await() && { return internal::TaskAwaiter<T>(std::move(state_)); }
+  internal::TaskAwaiter<T> operator co_await() && { return internal::TaskAwaiter<T>(std::move(state_), inline_); }
 
   template <class U>
   static Task FromResult(U&& value) {
-    auto state = internal::MakeTaskState<T>();
-    state->TrySetResult(std::forward<U>(value));
-    return Task(std::move(state));
+    if constexpr (kInlineOutcome<T>) {
+      Task task;
+      task.inline_.value = std::forward<U>(value);
+      return task;
+    } else {
+      auto state = internal::MakeTaskState<T>();
+      state->TrySetResult(std::forward<U>(value));
+      return Task(std::move(state));
+    }
   }
   static Task FromException(std::exception_ptr failure) {
     auto state = internal::MakeTaskState<T>();
@@ -378,11 +539,31 @@ class Task {
   }
   static Task FromCanceled() { return FromException(OperationCanceledException()); }
 
-  // Identity: two handles of one outcome are equal.
-  bool operator==(const Task& other) const noexcept { return state_ == other.state_; }
+  // Identity: two handles of one shared outcome are equal; a Task holding its value itself equals
+  // only itself.
+  bool operator==(const Task& other) const noexcept {
+    return state_ ? state_ == other.state_ : this == &other;
+  }
 
  private:
-  std::shared_ptr<internal::TaskState<T>> state_;
+  friend class internal::TaskPromiseBase<T>;
+  friend class internal::TaskPromise<T>;
+  // The call's own Task of a coroutine that has not suspended yet; the promise writes into it.
+  Task(internal::BindTag, internal::TaskPromiseBase<T>* promise) : bound_(promise) { promise->slot_ = this; }
+
+  void Rebind(Task& other) noexcept {
+    bound_ = other.bound_;
+    other.bound_ = nullptr;
+    if (bound_) bound_->slot_ = this;
+  }
+  void Unbind() noexcept {
+    if (bound_) bound_->slot_ = nullptr;
+    bound_ = nullptr;
+  }
+
+  std::shared_ptr<internal::TaskState<T>> state_;  // null: the outcome is inline_, a success
+  [[no_unique_address]] internal::InlineValue<T> inline_;
+  internal::TaskPromiseBase<T>* bound_ = nullptr;
 };
 
 // The one shared, already completed Task; returning it allocates nothing.
@@ -393,9 +574,10 @@ Task<bool> CompletedTask(bool value);
 namespace internal {
 template <class T>
 Task<T> TaskPromise<T>::get_return_object() {
-  return Task<T>(this->state_);
+  if constexpr (kInlineOutcome<T>) return Task<T>(BindTag{}, this);
+  else return Task<T>(this->state_);
 }
-inline Task<void> TaskPromise<void>::get_return_object() { return Task<void>(this->state_); }
+inline Task<void> TaskPromise<void>::get_return_object() { return Task<void>(BindTag{}, this); }
 }  // namespace internal
 
 }  // namespace Engine

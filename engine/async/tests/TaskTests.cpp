@@ -75,6 +75,78 @@ TEST_F(TaskTest, WaitersResumeInOrderWhenTheSourceCompletesAndShareTheValue) {
   EXPECT_EQ(second.Result(), 42);
 }
 
+// A small value's coroutine writes into its call's own Task until it first suspends; the shared
+// outcome is made only then (or for a failure). Each shape must look the same from outside.
+TEST_F(TaskTest, ASmallValueIsTheSameWhetherTheCoroutineSuspendsFirstLaterOrNever) {
+  enum class Shape { AtOnce, ThrowsAtOnce, CanceledAtOnce, SuspendsFirst, SuspendsOnSecondAwait, ThrowsAfterSuspending };
+  struct Case {
+    const char* name;
+    Shape shape;
+    bool doneAtCall;
+    TaskStatus status;
+  };
+  const Case cases[] = {
+      {"at once", Shape::AtOnce, true, TaskStatus::Succeeded},
+      {"throws before suspending", Shape::ThrowsAtOnce, true, TaskStatus::Faulted},
+      {"cancelled before suspending", Shape::CanceledAtOnce, true, TaskStatus::Canceled},
+      {"suspends on its first await", Shape::SuspendsFirst, false, TaskStatus::Succeeded},
+      {"suspends on its second await", Shape::SuspendsOnSecondAwait, false, TaskStatus::Succeeded},
+      {"throws after suspending", Shape::ThrowsAfterSuspending, false, TaskStatus::Faulted},
+  };
+  for (const Case& c : cases) {
+    TaskCompletionSource<int> gate;
+    auto step = [](Shape shape, Task<int> later) -> Task<int> {
+      int first = co_await Value(1);  // completed: no suspension
+      if (shape == Shape::ThrowsAtOnce) throw InvalidOperationException("early");
+      if (shape == Shape::CanceledAtOnce) throw OperationCanceledException();
+      if (shape == Shape::AtOnce) co_return first + 1;
+      int second = co_await later;
+      if (shape == Shape::ThrowsAfterSuspending) throw InvalidOperationException("late");
+      co_return first + second;
+    };
+    std::vector<Task<int>> held;
+    held.push_back(step(c.shape, gate.Task()));  // moved once more after the call
+    Task<int> copy = held.front();
+    auto waiter = Await(copy);
+    EXPECT_EQ(held.front().IsCompleted(), c.doneAtCall) << c.name;
+    EXPECT_EQ(waiter.IsCompleted(), c.doneAtCall) << c.name;
+    gate.TrySetResult(1);
+    for (const Task<int>* task : {&held.front(), &copy, &waiter}) {
+      EXPECT_EQ(task->Status(), c.status) << c.name;
+      if (c.status == TaskStatus::Succeeded) {
+        EXPECT_EQ(task->Result(), 2) << c.name;
+      } else {
+        EXPECT_NE(task->Exception(), nullptr) << c.name;
+      }
+    }
+    if (c.status != TaskStatus::Succeeded) {
+      EXPECT_EQ(waiter.Exception(), held.front().Exception()) << c.name;
+    }
+    bool ran = false;
+    held.front().OnCompleted([&ran] { ran = true; });
+    EXPECT_TRUE(ran) << c.name;
+  }
+}
+
+TEST_F(TaskTest, AVoidCoroutineThatSuspendsOnItsSecondAwaitIsPendingAndThenRunsOn) {
+  TaskCompletionSource<void> gate;
+  std::vector<std::string> log;
+  auto run = [](Task<void> later, std::vector<std::string>* out) -> Task<void> {
+    co_await CompletedTask();
+    out->push_back("before");
+    co_await later;
+    out->push_back("after");
+  }(gate.Task(), &log);
+  EXPECT_FALSE(run.IsCompleted());
+  EXPECT_EQ(log, (std::vector<std::string>{"before"}));
+  gate.TrySetResult();
+  EXPECT_TRUE(run.IsCompletedSuccessfully());
+  EXPECT_EQ(log, (std::vector<std::string>{"before", "after"}));
+  auto done = []() -> Task<void> { co_return; }();
+  EXPECT_TRUE(done.IsCompletedSuccessfully());
+  EXPECT_TRUE(done == done);
+}
+
 TEST_F(TaskTest, CompletionSourceKeepsOnlyTheFirstOutcome) {
   TaskCompletionSource<int> source;
   EXPECT_TRUE(source.TrySetResult(1));

@@ -20,7 +20,7 @@ using Log = std::vector<std::string>;
 // A validator scripted per test: answers true, false, fails, or waits on a source.
 class ScriptedValidator : public IScriptableActionValidator<int> {
  public:
-  enum class Mode { True, False, Fail, ThrowAtCall, Wait };
+  enum class Mode { True, False, Fail, ThrowAtCall, Wait, WaitOnSecondAwait };
   ScriptedValidator(std::string name, Mode mode, Log* log) : name_(std::move(name)), mode_(mode), log_(log) {}
   TaskCompletionSource<bool> source;
   std::exception_ptr failure = std::make_exception_ptr(ValidationException("name too long"));
@@ -38,10 +38,16 @@ class ScriptedValidator : public IScriptableActionValidator<int> {
       case Mode::False: co_return false;
       case Mode::Fail: std::rethrow_exception(failure);
       case Mode::Wait: co_return co_await source.Task();
+      case Mode::WaitOnSecondAwait: {
+        bool first = co_await Answer(true);  // done at once: the wait comes only after it
+        bool second = co_await source.Task();
+        co_return first && second;
+      }
       case Mode::ThrowAtCall: break;
     }
     co_return true;
   }
+  static Task<bool> Answer(bool value) { co_return value; }
   std::string name_;
   Mode mode_;
   Log* log_;
@@ -408,11 +414,12 @@ TEST_F(ActionTest, HandlersAnsweringAtOnceKeepOrderAndFailuresInEveryActionKind)
 // A validation that waits hands the whole rest of the run over, for actions with and without
 // output; a late false still ends it quietly.
 TEST_F(ActionTest, WaitingValidationRunsTheRestOfTheRunAfterIt) {
-  for (bool passes : {true, false}) {
-    SCOPED_TRACE(passes);
+  for (auto [passes, waits] : {std::pair{true, Mode::Wait}, std::pair{false, Mode::Wait},
+                               std::pair{true, Mode::WaitOnSecondAwait}, std::pair{false, Mode::WaitOnSecondAwait}}) {
+    SCOPED_TRACE(std::to_string(passes) + " mode " + std::to_string(static_cast<int>(waits)));
     log.clear();
     CountAction count(&log);
-    auto slow = Validator("slow", Mode::Wait);
+    auto slow = Validator("slow", waits);
     count.validators = {slow, Validator("next", Mode::True)};
     count.handlers = {std::make_shared<NowHandler>("h", NowHandler::Mode::Ok, &log)};
     auto run = count.ProcessAsync(5);
@@ -422,7 +429,7 @@ TEST_F(ActionTest, WaitingValidationRunsTheRestOfTheRunAfterIt) {
     EXPECT_EQ(log, passes ? (Log{"slow(5)", "next(5)", "count(5)", "h()"}) : (Log{"slow(5)"}));
 
     NumberAction number;
-    auto gate = Validator("gate", Mode::Wait);
+    auto gate = Validator("gate", waits);
     number.validators = {gate};
     auto answer = number.ProcessAsync(5);
     gate->source.TrySetResult(passes);

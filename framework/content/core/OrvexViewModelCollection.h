@@ -10,14 +10,14 @@
 //   SetFallback(vm)       replaces the fallback
 //
 // Identifiers compare by their type's own equality: numbers for ids, ordinal case-sensitive text
-// for names. No lock: the map handler fills a collection on a worker thread while nothing else
+// for names. The lookup is one flat index beside the list (IdentifierIndex.h). No lock: the map handler fills a collection on a worker thread while nothing else
 // reads it (the load awaits the content preload group first); afterwards it is read on the main
 // thread only.
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "framework/content/core/IViewModelCollection.h"
+#include "framework/content/core/IdentifierIndex.h"
 
 namespace Orvex::Content {
 
@@ -30,26 +30,25 @@ class OrvexViewModelCollection : public virtual IViewModelCollection<TIdentifier
   void SetFallback(ViewModelPtr viewModel) override { _fallback = std::move(viewModel); }
 
   void Add(const TIdentifier& identifier, ViewModelPtr viewModel) override {
-    auto [entry, added] = _lookup.try_emplace(identifier, viewModel);
-    if (added) _items.push_back(std::move(viewModel));
+    if (_index.TryAdd(identifier)) _items.push_back(std::move(viewModel));
   }
 
   ViewModelPtr GetByIdentifier(const TIdentifier& identifier) const override {
-    auto found = _lookup.find(identifier);
-    if (found != _lookup.end() && found->second) return found->second;
+    const std::uint32_t place = _index.Find(identifier);
+    if (place != IdentifierIndex<TIdentifier>::kNone && _items[place]) return _items[place];
     return _fallback;
   }
 
   void Clear() override {
     _items.clear();
-    _lookup.clear();
+    _index.Clear();
   }
 
   const Items& ViewModels() const override { return _items; }
 
  protected:
   Items _items;
-  std::unordered_map<TIdentifier, ViewModelPtr> _lookup;
+  IdentifierIndex<TIdentifier> _index;  // a place in _items per identifier
   ViewModelPtr _fallback;
 };
 

@@ -50,6 +50,45 @@ TEST(ViewModelCollection, TheFirstViewModelOfAnIdentifierStaysAndTheFallbackOutl
   EXPECT_EQ(collection.GetByIdentifier(5), fallback);
 }
 
+// The lookup's flat index grows as entries arrive and is emptied by Clear: every identifier finds its
+// own first view model, whatever the identifiers' spread (consecutive, one low-bit pattern, negative).
+TEST(ViewModelCollection, ManyIdentifiersEachFindTheirFirstViewModelAcrossGrowthAndRefill) {
+  struct Case {
+    const char* name;
+    std::int64_t first, step, absent;
+  };
+  const Case cases[] = {
+      {"consecutive", 1, 1, 0}, {"same low bits", 0, std::int64_t{1} << 32, std::int64_t{1} << 31}, {"negative", -1, -7, -4}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Items collection;
+    auto fallback = Make(-2);
+    collection.SetFallback(fallback);
+    for (int round = 0; round < 2; ++round) {  // the second round refills after Clear
+      constexpr int kCount = 5'000;
+      for (int i = 0; i < kCount; ++i) collection.Add(c.first + i * c.step, Make(round * kCount + i));
+      for (int i = 0; i < kCount; i += 3) collection.Add(c.first + i * c.step, Make(-1));  // later Adds change nothing
+      ASSERT_EQ(collection.ViewModels().size(), static_cast<std::size_t>(kCount));
+      for (int i = 0; i < kCount; ++i) {
+        auto found = collection.GetByIdentifier(c.first + i * c.step);
+        ASSERT_NE(found, nullptr) << i;
+        ASSERT_EQ(found->label, round * kCount + i) << i;
+      }
+      EXPECT_EQ(collection.GetByIdentifier(c.first + kCount * c.step), fallback);
+      EXPECT_EQ(collection.GetByIdentifier(c.absent), fallback);
+      collection.Clear();
+      EXPECT_EQ(collection.GetByIdentifier(c.first), fallback);
+    }
+  }
+  OrvexViewModelCollection<std::string, Item> named;
+  named.Add("Rookie", Make(1));
+  named.Add("rookie", Make(2));  // ordinal, case-sensitive
+  named.Add("Rookie", Make(3));
+  EXPECT_EQ(named.GetByIdentifier("Rookie")->label, 1);
+  EXPECT_EQ(named.GetByIdentifier("rookie")->label, 2);
+  EXPECT_EQ(named.GetByIdentifier("ROOKIE"), nullptr);
+}
+
 // ---- definitions ---------------------------------------------------------------------------------
 
 class ItemDefinition : public Core::BaseConfigAsset {
