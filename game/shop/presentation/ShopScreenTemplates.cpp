@@ -27,6 +27,7 @@
 #include "game/shop/presentation/NotEnoughCurrencyView.h"
 #include "game/shop/presentation/ShopCells.h"
 #include "game/shop/presentation/ShopView.h"
+#include "game/shop/presentation/StoreOverlayLink.h"
 #include "game/ui/tabbar/BaseSectionTabBarView.h"
 #include "game/ui/templates/ScreenLinks.h"
 #include "game/ui/templates/TemplateParts.h"
@@ -240,6 +241,11 @@ std::shared_ptr<Engine::GameObject> MakeNotEnoughCurrencyTemplate() {
   TouchableAtBottom(*root, *view->_goToStoreButton->GetGameObject());
   root->AddComponent<NotEnoughCurrencyViewController>()->view = view;
   return screen;
+}
+
+std::shared_ptr<Orvex::Presentation::DeeplinkDefinition> MakeStoreOverlayLink() {
+  return UI::Templates::MakeLink(kStoreOverlayTemplate, "vnt://storeoverlay", Engine::TypeOf<ShopView>(),
+                                 Orvex::Presentation::UIViewControllerPresentationMode::OverCurrentContext);
 }
 
 void RegisterShopScreenTemplates() {
