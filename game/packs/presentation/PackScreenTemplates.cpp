@@ -18,6 +18,7 @@
 #include "framework/content/presentation/packs/PackBindings.h"
 #include "framework/core/config/ConfigAssetRegistry.h"
 #include "framework/presentation/navigation/UIViewControllerPresentationMode.h"
+#include "framework/presentation/navigation/ViewTypeRegistry.h"
 #include "framework/ui/components/LocalizeStringEvent.h"
 #include "framework/ui/components/UIButton.h"
 #include "framework/ui/components/UIImageView.h"
@@ -27,6 +28,7 @@
 #include "game/packs/presentation/PackAssignScreen.h"
 #include "game/packs/presentation/PackOpenScreen.h"
 #include "game/packs/presentation/PackOpenSelectScreen.h"
+#include "game/packs/presentation/ProductTrackScreen.h"
 #include "game/packs/presentation/bindings/PackBindings.h"
 #include "game/players/presentation/PlayerBindableView.h"
 #include "game/players/presentation/PlayerDefinitionCollections.h"
@@ -52,6 +54,7 @@ using VNT::UI::Templates::MakeScreenObject;
 using VNT::UI::Templates::MakeTouchable;
 using VNT::UI::Templates::MakeTitledButton;
 using VNT::UI::Templates::Part;
+using VNT::UI::Templates::StackTouchable;
 using VNT::UI::Templates::TakeTouches;
 using VNT::UI::Templates::TimedSequence;
 using VNT::UI::Templates::TouchableAtBottom;
@@ -306,6 +309,71 @@ std::shared_ptr<Engine::GameObject> MakeDraftTemplate() {
   return screen;
 }
 
+namespace {
+
+// A day's cell: its overlay, next-reward reminder and header, the claim, store and two currency
+// buttons top down, and the shine behind it.
+template <class TCell>
+std::shared_ptr<TCell> DayCell(const char* name, Engine::GameObject* parent) {
+  auto object = Part(name, parent);
+  auto cell = object->AddComponent<TCell>();
+  cell->_overlayCanvasGroup = Part("Overlay", object.get())->AddComponent<Engine::CanvasGroup>().get();
+  cell->_nextRewardReminderCanvasGroup = Part("Reminder", object.get())->AddComponent<Engine::CanvasGroup>().get();
+  cell->_headerTextView = With<Orvex::UI::UITextView>("Header", object.get());
+  cell->_claimButton = MakeButton("Claim", object.get());
+  cell->_iapButton = MakeButton("Store", object.get());
+  cell->_currencyButtons.push_back(MakeButton("Currency0", object.get()));
+  cell->_currencyButtons.push_back(MakeButton("Currency1", object.get()));
+  cell->_backgroundShiny = With<Engine::UIEffectTweener>("Shine", object.get());
+  StackTouchable({cell->_claimButton->GetGameObject(), cell->_iapButton->GetGameObject(),
+                  cell->_currencyButtons[0]->GetGameObject(), cell->_currencyButtons[1]->GetGameObject()});
+  return cell;
+}
+
+}  // namespace
+
+std::shared_ptr<Engine::GameObject> MakeProductTrackTemplate() {
+  auto screen = MakeScreenObject("ProductTrack");
+  auto* root = screen.get();
+  auto view = root->AddComponent<ProductTrackView>();
+  view->_closeButtonCanvasGroup = Part("Close", root)->AddComponent<Engine::CanvasGroup>().get();
+  // The row of days, three in view.
+  auto scrollObject = Part("Days", root);
+  auto& viewport = *Engine::RectTransform::Of(scrollObject.get());
+  viewport.SetAnchorMin({0, 0});
+  viewport.SetAnchorMax({0, 0});
+  viewport.SetPivot({0, 0});
+  viewport.SetSizeDelta({1800, 1000});
+  auto scroll = scrollObject->AddComponent<Orvex::CollectionView::UIScrollView>();
+  scroll->inertia = false;
+  scroll->vertical = false;
+  auto* content = &Engine::RectTransform::GetOrAdd(*Part("Content", scrollObject.get()));
+  content->SetAnchorMin({0, 0});
+  content->SetAnchorMax({0, 1});
+  content->SetPivot({0, 1});
+  scroll->content = content;
+  auto list = scrollObject->AddComponent<ProductTrackCollectionView>();
+  list->scrollView = scroll.get();
+  list->_initialCellsPerFrameInstantiateLimit = 100;
+  list->_contentCanvasGroup = content->GetGameObject()->AddComponent<Engine::CanvasGroup>().get();
+  list->_cellAspectRatio = 0.6f;
+  list->_lastCellAspectRatio = 0.9f;
+  auto templates = Part("Templates", root);
+  templates->SetActive(false);
+  list->Register<ProductTrackCollectionViewCell>(DayCell<ProductTrackCollectionViewCell>("Day", templates.get()), 4);
+  list->Register<ProductTrackLastCollectionViewCell>(DayCell<ProductTrackLastCollectionViewCell>("Last", templates.get()), 1);
+  auto taken = DayCell<ProductTrackCompletedCollectionViewCell>("Taken", templates.get());
+  taken->_claimedCanvasGroup = Part("Claimed", taken->GetGameObject())->AddComponent<Engine::CanvasGroup>().get();
+  taken->_footerTextView = With<Orvex::UI::UITextView>("Footer", taken->GetGameObject());
+  list->Register<ProductTrackCompletedCollectionViewCell>(taken, 4);
+  list->Register<ProductTrackLastCompletedCollectionViewCell>(
+      DayCell<ProductTrackLastCompletedCollectionViewCell>("LastTaken", templates.get()), 1);
+  view->_collectionView = list.get();
+  root->AddComponent<ProductTrackViewController>()->view = view;
+  list->SetLayoutEngine(std::make_shared<Orvex::CollectionView::UICollectionViewHorizontalLayout>());
+  return screen;
+}
+
 void RegisterPackScreenTemplates() {
   using Mode = Orvex::Presentation::UIViewControllerPresentationMode;
   struct Screen {
@@ -323,12 +391,15 @@ void RegisterPackScreenTemplates() {
        Engine::TypeOf<Shop::EntityReferenceClaimView>()},
       {"PackOpenSelect", "vnt://packopenselect", &MakePackOpenSelectTemplate, Engine::TypeOf<PackOpenSelectView>()},
       {"Draft", "vnt://draft", &MakeDraftTemplate, Engine::TypeOf<DraftView>()},
+      // The daily product track of the currency under "CurrencyIdentifier".
+      {"ProductTrack", "vnt://producttrack", &MakeProductTrackTemplate, Engine::TypeOf<ProductTrackView>()},
   };
   RegisterPackOpenViewTypes();
   RegisterPackAssignViewTypes();
   RegisterEntityReferenceClaimViewTypes();
   RegisterPackOpenSelectViewTypes();
   RegisterDraftViewTypes();
+  Orvex::Presentation::ViewTypeRegistry::Register<ProductTrackView, Shop::IProductTrackView>();
   for (const auto& screen : screens) {
     Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(screen.key, [make = screen.make] {
       auto made = make();

@@ -6,7 +6,9 @@
 // item slots), the choice of unopened packs ("PackOpenSelect": a row of pack cells, each showing its
 // pack's name and opening it when tapped) and the draft ("Draft": three option cards with their pick
 // buttons, the strip of picks, the roster behind its buttons, the round's title and the continue
-// button, with short sequences of our own for the editor's). Each is registered with its main link.
+// button, with short sequences of our own for the editor's) and the daily product track
+// ("ProductTrack": a row of days, one cell template per kind of day with its claim, store and
+// currency buttons). Each is registered with its main link.
 // The makers return the screen inactive, for a context set before it wakes; the
 // registered templates are instantiated awake.
 #include <memory>
@@ -22,8 +24,9 @@ std::shared_ptr<Engine::GameObject> MakePackAssignTemplate();
 std::shared_ptr<Engine::GameObject> MakeEntityReferenceClaimTemplate();
 std::shared_ptr<Engine::GameObject> MakePackOpenSelectTemplate();
 std::shared_ptr<Engine::GameObject> MakeDraftTemplate();
+std::shared_ptr<Engine::GameObject> MakeProductTrackTemplate();
 
-// Registers the five under their keys and adds their links to the main router's.
+// Registers the six under their keys and adds their links to the main router's.
 void RegisterPackScreenTemplates();
 
 }  // namespace VNT::Packs

@@ -39,10 +39,12 @@
 #include "game/packs/presentation/PackOpen.h"
 #include "game/packs/presentation/PackOpenSelect.h"
 #include "game/packs/presentation/PackOpenSelectScreen.h"
+#include "game/packs/presentation/ProductTrackScreen.h"
 #include "game/players/presentation/PlayerViewModel.h"
 #include "game/shop/bootstrap/ShopModule.h"
 #include "game/shop/presentation/BalancePresenters.h"
 #include "game/shop/presentation/EntityReferenceClaim.h"
+#include "game/shop/presentation/ProductTrackPresenter.h"
 #include "game/ui/buttons/INotEnoughCurrencyView.h"
 #include "game/ui/templates/ScreenLinks.h"
 
@@ -136,6 +138,21 @@ struct BalancePresenter final : Shop::IBalancePresenter, Quiet<Shop::IBalanceVie
   Loads& loads;
 };
 
+struct TrackPresenter final : Shop::IProductTrackPresenter, Quiet<Shop::IProductTrackView> {
+  explicit TrackPresenter(Loads& loads) : loads(loads) {}
+  Engine::Task<void> LoadDataAsync(std::int64_t currencyId) override {
+    loads.lines.push_back("track of " + std::to_string(currencyId));
+    return Engine::CompletedTask();
+  }
+  Engine::Task<void> PurchaseProductAsync(std::int64_t, std::int64_t, std::int64_t, Shop::ProductTrackContext) override {
+    return Engine::CompletedTask();
+  }
+  Engine::Task<void> BuyProductIAPAsync(Orvex::Economy::ProductViewModelPtr, Shop::ProductTrackContext) override {
+    return Engine::CompletedTask();
+  }
+  Loads& loads;
+};
+
 class NoTicks final : public Orvex::Core::ITimestampTicker {
  public:
   void AddListener(Orvex::Core::TimestampTickerUpdateMode, std::shared_ptr<Orvex::Core::ITimestampTickListener>) override {}
@@ -180,6 +197,7 @@ class StoreRouteCheckTest : public Orvex::CollectionView::Testing::CollectionVie
     container.RegisterSingleton<IPackOpenSelectPresenter>(std::make_shared<SelectPresenter>(loads));
     container.RegisterSingleton<IDraftPresenter>(std::make_shared<DraftPresenter>(loads));
     container.RegisterSingleton<Shop::IBalancePresenter>(std::make_shared<BalancePresenter>(loads));
+    container.RegisterSingleton<Shop::IProductTrackPresenter>(std::make_shared<TrackPresenter>(loads));
     Engine::LocalizationSettings::Reset();
     Engine::LocalizationSettings::Load(VNT_LOCALIZATION_DIR);
     Engine::LocalizationSettings::SetSelectedLocale(Engine::LocalizationSettings::AvailableLocales().GetLocale("en"));
@@ -284,6 +302,8 @@ TEST_F(StoreRouteCheckTest, EveryViewTypeThePacksAndTheShopRouteToOpensItsScreen
        "draft 2 rounds"},
       {"the not-enough-currency screen", Engine::TypeOf<UI::INotEnoughCurrencyView>(),
        With(UI::kNotEnoughCurrencyKey, Orvex::Core::Value(currency)), "balance of 2"},
+      {"the product track", Engine::TypeOf<Shop::IProductTrackView>(),
+       With(ProductTrackViewController::kCurrencyIdentifier, Orvex::Core::Value(std::int32_t{22})), "track of 22"},
   };
   for (const auto& route : cases) {
     SCOPED_TRACE(route.screen);
