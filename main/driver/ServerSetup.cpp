@@ -37,6 +37,7 @@
 #include "game/playbook/presentation/formations/FormationDefinition.h"
 #include "game/missions/challenges/presentation/UserChallengeViewModel.h"
 #include "game/progression/season-reset/bootstrap/SeasonResetModule.h"
+#include "game/shop/bootstrap/ShopOverlayAssetTypes.h"
 #include "game/training/logic/PlayerFitnessCalculator.h"
 #include "game/training/logic/PlayerTrainingEfficiencyCalculator.h"
 #include "game/training/presentation/PlayerTrainingVisualDefinitions.h"
@@ -147,6 +148,8 @@ void PrepareServer(Session& session) {
   VNT::Content::RegisterGameContentPresentationAssetTypes();
   Orvex::Content::RegisterCoinStackPresentationAssetTypes();
   Orvex::Economy::RegisterEconomyPresentationAssetTypes();
+  // The product definitions' app-store metadata (and the shop's overlay types).
+  VNT::Shop::RegisterShopOverlayAssetTypes();
   // The mission and collection definitions and their lock conditions.
   VNT::Missions::RegisterMissionPresentationAssetTypes();
   // Their metadata entries the mission screens read (the challenge collections' grouping among them).
