@@ -10,7 +10,6 @@
 #include "game/leagues/screens/presentation/MatchReport.h"
 #include "game/match/presentation/MatchExperienceViewController.h"
 #include "game/players/screens/reveal/RosterRevealScreens.h"
-#include "game/shop/presentation/ExternalPurchaseRedirect.h"
 #include "game/ui/templates/ScreenLinks.h"
 #include "shell/overlays/AlertView.h"
 #include "shell/session/SessionApproveView.h"
@@ -45,9 +44,6 @@ std::shared_ptr<Orvex::Presentation::DeeplinkCollection> MainLinks() {
            Mode::OverCurrentContext),
       Link("MatchReport", "vnt://matchreport", Engine::TypeOf<VNT::Leagues::MatchReportView>(), Mode::OverCurrentContext),
       Link("LeagueJoin", "vnt://leaguejoin", Engine::TypeOf<VNT::Leagues::LeagueJoinView>(), Mode::FullScreen),
-      // The outside web shop returns through this link with "invoice_id".
-      Link("ExternalPurchaseRedirect", "vnt://externalpurchaseredirect", Engine::TypeOf<VNT::Shop::ExternalPurchaseRedirectView>(),
-           Mode::OverCurrentContext),
       // Every alert: the shell's alert screen, routed to by its view type.
       Link("Alert", "vnt://alert", Engine::TypeOf<VNT::Shell::AlertView>(), Mode::OverCurrentContext)};
   // Then the modules' own, added by their template registrations.

@@ -44,6 +44,7 @@
 #include "game/shop/bootstrap/ShopModule.h"
 #include "game/shop/presentation/BalancePresenters.h"
 #include "game/shop/presentation/EntityReferenceClaim.h"
+#include "game/shop/presentation/ExternalPurchaseRedirect.h"
 #include "game/shop/presentation/ProductTrackPresenter.h"
 #include "game/ui/buttons/INotEnoughCurrencyView.h"
 #include "game/ui/templates/ScreenLinks.h"
@@ -153,6 +154,16 @@ struct TrackPresenter final : Shop::IProductTrackPresenter, Quiet<Shop::IProduct
   Loads& loads;
 };
 
+struct ReturnPresenter final : Shop::IExternalPurchaseRedirectPresenter, Quiet<Shop::IExternalPurchaseRedirectView> {
+  explicit ReturnPresenter(Loads& loads) : loads(loads) {}
+  Engine::Task<void> LoadDataAsync(std::string paymentId) override {
+    loads.lines.push_back("payment " + paymentId);
+    return Engine::CompletedTask();
+  }
+  void Reload() override {}
+  Loads& loads;
+};
+
 class NoTicks final : public Orvex::Core::ITimestampTicker {
  public:
   void AddListener(Orvex::Core::TimestampTickerUpdateMode, std::shared_ptr<Orvex::Core::ITimestampTickListener>) override {}
@@ -198,6 +209,7 @@ class StoreRouteCheckTest : public Orvex::CollectionView::Testing::CollectionVie
     container.RegisterSingleton<IDraftPresenter>(std::make_shared<DraftPresenter>(loads));
     container.RegisterSingleton<Shop::IBalancePresenter>(std::make_shared<BalancePresenter>(loads));
     container.RegisterSingleton<Shop::IProductTrackPresenter>(std::make_shared<TrackPresenter>(loads));
+    container.RegisterSingleton<Shop::IExternalPurchaseRedirectPresenter>(std::make_shared<ReturnPresenter>(loads));
     Engine::LocalizationSettings::Reset();
     Engine::LocalizationSettings::Load(VNT_LOCALIZATION_DIR);
     Engine::LocalizationSettings::SetSelectedLocale(Engine::LocalizationSettings::AvailableLocales().GetLocale("en"));
@@ -304,6 +316,8 @@ TEST_F(StoreRouteCheckTest, EveryViewTypeThePacksAndTheShopRouteToOpensItsScreen
        With(UI::kNotEnoughCurrencyKey, Orvex::Core::Value(currency)), "balance of 2"},
       {"the product track", Engine::TypeOf<Shop::IProductTrackView>(),
        With(ProductTrackViewController::kCurrencyIdentifier, Orvex::Core::Value(std::int32_t{22})), "track of 22"},
+      {"the web shop's return screen", Engine::TypeOf<Shop::IExternalPurchaseRedirectView>(),
+       With(Shop::ExternalPurchaseRedirectKeys::kInvoiceId, Orvex::Core::Value(std::string("inv-5521"))), "payment inv-5521"},
   };
   for (const auto& route : cases) {
     SCOPED_TRACE(route.screen);

@@ -22,10 +22,13 @@
 #include "framework/economy/presentation/EconomyBindingWrappers.h"
 #include "framework/presentation/tabbar/BaseTabBarButton.h"
 #include "framework/services/memory/presentation/RemoteImageView.h"
+#include "framework/content/presentation/entities/EntityReferenceBindableViews.h"
 #include "framework/ui/components/LocalizeStringEvent.h"
+#include "framework/ui/indicators/UIActivityIndicator.h"
 #include "framework/ui/components/UIButton.h"
 #include "framework/ui/components/UIImageView.h"
 #include "framework/ui/components/UITextView.h"
+#include "game/shop/presentation/ExternalPurchaseRedirect.h"
 #include "game/shop/presentation/NotEnoughCurrencyView.h"
 #include "game/shop/presentation/ProductTileBindings.h"
 #include "game/shop/presentation/ShopCells.h"
@@ -272,6 +275,37 @@ std::shared_ptr<Engine::GameObject> MakeNotEnoughCurrencyTemplate() {
   return screen;
 }
 
+namespace {
+
+// The return screen's spinner: headless, shown and hidden at once.
+class ReturnSpinner final : public Orvex::UI::UIActivityIndicator {
+ protected:
+  void Show(bool) override {}
+  void Hide(bool) override {}
+};
+
+}  // namespace
+
+std::shared_ptr<Engine::GameObject> MakeExternalPurchaseRedirectTemplate() {
+  auto screen = MakeScreenObject(kExternalPurchaseRedirectTemplate);
+  auto* root = screen.get();
+  auto view = root->AddComponent<ExternalPurchaseRedirectView>();
+  view->_activityIndicator = Part("Spinner", root)->AddComponent<ReturnSpinner>();
+  view->_entityReferencesCanvasGroup = Part("Contents", root)->AddComponent<Engine::CanvasGroup>();
+  view->_emptyEntityReferencesCanvasGroup = Part("Empty", root)->AddComponent<Engine::CanvasGroup>();
+  // What the invoice bought, grouped by entity, three slots.
+  auto entries = Part("Entries", root);
+  auto bindable = entries->AddComponent<Orvex::Content::EntityReferencesBindableView>();
+  bindable->_shouldGroupEntities = true;
+  for (const char* slot : {"Entry0", "Entry1", "Entry2"})
+    bindable->_bindableViews.push_back(Part(slot, entries.get())->AddComponent<Orvex::Content::EntityReferenceBindableView>());
+  view->_entityReferencesBindableView = bindable;
+  view->_reloadButton = MakeButton("Reload", root);
+  TouchableAtBottom(*root, *view->_reloadButton->GetGameObject());
+  root->AddComponent<ExternalPurchaseRedirectViewController>()->view = view;
+  return screen;
+}
+
 std::shared_ptr<Orvex::Presentation::DeeplinkDefinition> MakeStoreOverlayLink() {
   return UI::Templates::MakeLink(kStoreOverlayTemplate, "vnt://storeoverlay", Engine::TypeOf<ShopView>(),
                                  Orvex::Presentation::UIViewControllerPresentationMode::OverCurrentContext);
@@ -289,6 +323,16 @@ void RegisterShopScreenTemplates() {
     screen->SetActive(true);
     return screen;
   });
+  Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(kExternalPurchaseRedirectTemplate, [] {
+    auto screen = MakeExternalPurchaseRedirectTemplate();
+    screen->SetActive(true);
+    return screen;
+  });
+  // The outside web shop returns through this link with "invoice_id".
+  RegisterExternalPurchaseRedirectViewTypes();
+  UI::Templates::AddMainLink(UI::Templates::MakeLink(kExternalPurchaseRedirectTemplate, "vnt://externalpurchaseredirect",
+                                                     Engine::TypeOf<ExternalPurchaseRedirectView>(),
+                                                     Orvex::Presentation::UIViewControllerPresentationMode::OverCurrentContext));
   // A currency button's route when its balance is short.
   UI::Templates::AddMainLink(UI::Templates::MakeLink(kNotEnoughCurrencyTemplate, "vnt://notenoughcurrency",
                                                      Engine::TypeOf<NotEnoughCurrencyView>(),

@@ -53,8 +53,6 @@ TEST(RouteTemplates, EveryTemplateTheRoutesNameIsRegisteredByTheComposedApplicat
     SCOPED_TRACE(route.routes);
     ASSERT_FALSE(route.keys.empty());
     for (const auto& key : route.keys) {
-      // The web shop's return screen is its flow's own, registered when the flow runs.
-      if (key == "ExternalPurchaseRedirect") continue;
       EXPECT_TRUE(Engine::AssetRegistry::Contains(key)) << key;
     }
   }

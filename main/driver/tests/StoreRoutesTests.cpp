@@ -70,8 +70,6 @@ TEST_F(StoreRoutesTest, EveryViewTypeTheShopAndThePacksRouteToHasALinkWhoseTempl
     SCOPED_TRACE(route.screen);
     auto link = links->GetByType(route.type);
     ASSERT_NE(link, nullptr) << "no link for " << route.screen;
-    // The web shop's return screen is its flow's own, registered when the flow runs.
-    if (link->viewControllerTemplate == "ExternalPurchaseRedirect") continue;
     EXPECT_TRUE(Engine::AssetRegistry::Contains(link->viewControllerTemplate)) << link->viewControllerTemplate;
   }
   // The store deep link over other screens opens a shop screen.
