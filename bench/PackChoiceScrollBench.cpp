@@ -28,12 +28,22 @@
 #include "framework/content/presentation/packs/PackPresentation.h"
 #include "framework/core/bus/MessageBus.h"
 #include "framework/core/container/DependencyContainer.h"
+#include "game/packs/presentation/PackOpenSelect.h"
 #include "game/packs/presentation/PackOpenSelectScreen.h"
 #include "game/packs/presentation/PackScreenTemplates.h"
 
 namespace {
 
 namespace Content = Orvex::Content;
+
+// The screen's presenter: the benchmark hands the packs to the view itself.
+class NoPresenter final : public VNT::Packs::IPackOpenSelectPresenter {
+ public:
+  void Bind(std::shared_ptr<VNT::Packs::IPackOpenSelectView>) override {}
+  void Unbind() override {}
+  Engine::Task<void> LoadDataAsync(std::vector<Content::UserPackViewModelPtr>) override { return Engine::CompletedTask(); }
+  void OpenPack(Content::UserPackViewModelPtr) override {}
+};
 
 struct PackChoiceScene {
   explicit PackChoiceScene(int packs) {
@@ -42,6 +52,7 @@ struct PackChoiceScene {
     container.ClearAll();
     container.RegisterSingleton<Orvex::Core::IMessageBus>(std::make_shared<Orvex::Core::MessageBus>());
     container.RegisterSingleton<Content::IPackViewModelCollection>(std::make_shared<Content::PackViewModelCollection>());
+    container.RegisterSingleton<VNT::Packs::IPackOpenSelectPresenter>(std::make_shared<NoPresenter>());
     canvas = Engine::GameObject::Create("Canvas");
     auto& canvasRect = Engine::RectTransform::GetOrAdd(*canvas);
     canvasRect.SetSizeDelta({600, 1000});
