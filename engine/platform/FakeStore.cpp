@@ -1,6 +1,8 @@
 #include "engine/platform/FakeStore.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <random>
 
 #include <nlohmann/json.hpp>
 
@@ -18,7 +20,11 @@ class FakeStore::Controller final : public IStoreController {
     return nullptr;
   }
   void InitiatePurchase(StoreProductPtr product) override {
-    if (auto store = store_.lock()) store->started_.push_back(product ? product->definition.storeSpecificId : std::string());
+    auto store = store_.lock();
+    if (!store) return;
+    const std::string id = product ? product->definition.storeSpecificId : std::string();
+    store->started_.push_back(id);
+    if (store->buyAtOnce && product) store->BuyStarted(id);
   }
   void ConfirmPendingPurchase(StoreProductPtr product) override {
     if (auto store = store_.lock(); store && product) store->Confirm(product->transactionID);
@@ -87,6 +93,18 @@ StoreProductPtr FakeStore::DeliveryOf(const std::string& storeSpecificId, std::s
   delivery->transactionID = std::move(transactionId);
   delivery->receipt = std::move(receipt);
   return delivery;
+}
+
+void FakeStore::BuyStarted(const std::string& storeSpecificId) {
+  // A token the server has never seen: a repeated one would be answered with its first grants.
+  if (tokenPrefix_.empty()) {
+    std::random_device random;
+    char prefix[32];
+    std::snprintf(prefix, sizeof prefix, "headless-%08x%08x", random(), random());
+    tokenPrefix_ = prefix;
+  }
+  const std::string token = tokenPrefix_ + "-" + std::to_string(++bought_);
+  Buy(storeSpecificId, token, "GPA." + token);
 }
 
 std::optional<PurchaseProcessingResult> FakeStore::Buy(const std::string& storeSpecificId, const std::string& purchaseToken,

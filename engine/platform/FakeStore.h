@@ -10,7 +10,9 @@
 //       Fail("101", reason) reports a failed purchase.
 //
 // With answerAtOnce (a client run without a phone, such as vnt's) each Initialize finishes inside
-// the call, as a store that knows the app and answers at once.
+// the call, as a store that knows the app and answers at once. With buyAtOnce each started purchase
+// is bought inside the call, as a player who confirms the store's dialog: a Play-store receipt with
+// a purchase token (and transaction id) of its own, never one an earlier run of the store used.
 //
 // Every delivery is a new StoreProduct (its own transaction id and receipt). A delivery answered
 // Pending stays unconfirmed until ConfirmPendingPurchase names its transaction id (one transaction
@@ -32,6 +34,7 @@ class FakeStore final : public IStorePurchasing, public std::enable_shared_from_
  public:
   // ---- script ----
   bool answerAtOnce = false;
+  bool buyAtOnce = false;
   // The store offers this product; configured products it does not offer are not in the controller.
   void Offer(std::string storeSpecificId, StoreProductMetadata metadata);
   // The Play store's receipt: {"Store","TransactionID","Payload"} where "Payload" is the text of
@@ -66,6 +69,7 @@ class FakeStore final : public IStorePurchasing, public std::enable_shared_from_
   friend class Controller;
   StoreProductPtr DeliveryOf(const std::string& storeSpecificId, std::string receipt, std::string transactionId) const;
   std::optional<PurchaseProcessingResult> Process(const StoreProductPtr& delivery);
+  void BuyStarted(const std::string& storeSpecificId);
   void Confirm(const std::string& transactionId);
 
   std::map<std::string, StoreProductMetadata> offers_;
@@ -77,6 +81,8 @@ class FakeStore final : public IStorePurchasing, public std::enable_shared_from_
   int initializations_ = 0;
   std::vector<std::string> started_;
   std::vector<std::string> confirmed_;
+  std::string tokenPrefix_;  // made once: a store's tokens differ from every other store's
+  int bought_ = 0;
 };
 
 }  // namespace Engine

@@ -7,13 +7,7 @@
 #include "game/leagues/presentation/SessionLeagueJoinViewController.h"
 #include "game/leagues/screens/presentation/LeagueOverlayDefinitions.h"
 #include "game/match/presentation/MatchExperienceViewController.h"
-#include "game/packs/presentation/EntityReferenceClaimViewController.h"
-#include "game/packs/presentation/PackAssignScreen.h"
-#include "game/packs/presentation/PackOpenScreen.h"
 #include "game/players/screens/reveal/RosterRevealScreens.h"
-#include "game/shop/presentation/ExternalPurchaseRedirect.h"
-#include "game/shop/presentation/ShopScreenTemplates.h"
-#include "game/shop/presentation/ShopView.h"
 #include "game/ui/templates/ScreenLinks.h"
 #include "shell/overlays/AlertView.h"
 #include "shell/session/SessionApproveView.h"
@@ -42,29 +36,13 @@ std::shared_ptr<Orvex::Presentation::DeeplinkCollection> SessionLinks() {
 }
 
 std::shared_ptr<Orvex::Presentation::DeeplinkCollection> MainLinks() {
-  VNT::Packs::RegisterPackOpenViewTypes();
-  VNT::Packs::RegisterPackAssignViewTypes();
-  VNT::Packs::RegisterEntityReferenceClaimViewTypes();
   auto links = std::make_shared<Orvex::Presentation::DeeplinkCollection>();
   links->GetAll() = {
-      // The outside web shop returns through this link with "invoice_id".
-      Link("ExternalPurchaseRedirect", "vnt://externalpurchaseredirect", Engine::TypeOf<VNT::Shop::ExternalPurchaseRedirectView>(),
-           Mode::OverCurrentContext),
-      // The reward router's plain pack screen, the assign screen it hands over to and the items'
-      // claim screen.
-      Link("PackOpen", "vnt://packopen", Engine::TypeOf<VNT::Packs::PackOpenView>(), Mode::OverCurrentContext),
-      Link("PackAssign", "vnt://packassign", Engine::TypeOf<VNT::Packs::PackAssignView>(), Mode::OverCurrentContext),
-      Link("EntityReferenceClaim", "vnt://entityreferenceclaim", Engine::TypeOf<VNT::Shop::EntityReferenceClaimView>(),
-           Mode::OverCurrentContext),
       // Every alert: the shell's alert screen, routed to by its view type.
       Link("Alert", "vnt://alert", Engine::TypeOf<VNT::Shell::AlertView>(), Mode::OverCurrentContext)};
   // Then the modules' own, added by their template registrations.
   for (const auto& link : VNT::UI::Templates::AddedMainLinks()) links->GetAll().push_back(link);
   return links;
-}
-
-std::shared_ptr<Orvex::Presentation::DeeplinkDefinition> StoreOverlayLink() {
-  return Link(VNT::Shop::kStoreOverlayTemplate, "vnt://storeoverlay", Engine::TypeOf<VNT::Shop::ShopView>(), Mode::OverCurrentContext);
 }
 
 std::shared_ptr<Orvex::Presentation::OverlayDefinition> LeagueReplayOverlay() {

@@ -17,12 +17,9 @@ namespace VNT::Driver {
 std::shared_ptr<Orvex::Presentation::DeeplinkCollection> SessionLinks();
 
 // The main scene's links: the versus overlay, the match report, the league-join screen of an
-// invitation, the web shop's return screen, and the reward router's pack, assign and claim screens.
+// invitation and the alerts, then those the modules' template registrations added (among them the
+// reward router's pack, assign and claim screens and the web shop's return screen).
 std::shared_ptr<Orvex::Presentation::DeeplinkCollection> MainLinks();
-
-// The store opened over other screens (the main tab screen's store deep link when the tab screen
-// is not on top): the shop module's "StoreOverlay".
-std::shared_ptr<Orvex::Presentation::DeeplinkDefinition> StoreOverlayLink();
 
 // The "main" queue's league replay overlay, opening the replay ("MatchExperience").
 std::shared_ptr<Orvex::Presentation::OverlayDefinition> LeagueReplayOverlay();

@@ -69,9 +69,11 @@ void InstallPhoneFakes() {
   // No age-signal service without a phone: the headless plugin answers as the editor does, so the
   // consent step's age request is no error here.
   Engine::AgeGatingAndroidPluginClass().Install(std::make_shared<Engine::HeadlessAgeSignals>());
-  // The phone's store knows the app and answers at once; it offers the data set's gold bars.
+  // The phone's store knows the app and answers at once; it offers the data set's gold bars, and
+  // its purchase dialog is confirmed at once (the stand-in validates each purchase).
   auto store = std::make_shared<Engine::FakeStore>();
   store->answerAtOnce = true;
+  store->buyAtOnce = true;
   store->Offer("250", {"$1.99", "USD", 1.99});
   store->Offer("251", {"$9.99", "USD", 9.99});
   Engine::StorePurchasing().Install(store);

@@ -1,6 +1,5 @@
-// --product-track: once the main menu is ready, the daily product track's overlay built here (its
-// row of days, the four cell templates with their claim, store and currency buttons, wired as the
-// template would) on its own presenter, opened for the built-in track of currency 22; the current
+// --product-track: once the main menu is ready, the packs module's daily product track template
+// on its own presenter, opened for the built-in track of currency 22; the current
 // day is taken by a tap on its claim button, the stand-in records the limited purchase and the
 // row reloads with the next day current. Each step prints one line; a step that does not arrive
 // within 60 s ends the run.
@@ -10,20 +9,14 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/RectTransform.h"
-#include "framework/collection-view/engine/UICollectionViewHorizontalLayout.h"
-#include "framework/collection-view/engine/UIScrollView.h"
 #include "framework/core/bus/IMessageBus.h"
 #include "framework/core/container/DependencyContainer.h"
+#include "game/packs/presentation/PackScreenTemplates.h"
 #include "game/packs/presentation/ProductTrackScreen.h"
-#include "game/ui/templates/TemplateParts.h"
 #include "main/driver/Player.h"
 #include "main/driver/Session.h"
 
 namespace VNT::Driver {
-
-using namespace VNT::UI::Templates;
 
 namespace {
 
@@ -31,80 +24,25 @@ using namespace VNT::Packs;
 using Orvex::CollectionView::IndexPath;
 
 constexpr std::int64_t kTrackCurrency = 22;
-constexpr int kPoolFrames = 5;
-
-template <class TCell>
-std::shared_ptr<TCell> DayTemplate(const char* name, Engine::GameObject* parent) {
-  auto object = Part(name, parent);
-  auto cell = object->AddComponent<TCell>();
-  cell->_overlayCanvasGroup = Part("Overlay", object.get())->AddComponent<Engine::CanvasGroup>().get();
-  cell->_nextRewardReminderCanvasGroup = Part("Reminder", object.get())->AddComponent<Engine::CanvasGroup>().get();
-  cell->_headerTextView = Part("Header", object.get())->AddComponent<Orvex::UI::UITextView>().get();
-  cell->_claimButton = MakeButton("Claim", object.get());
-  cell->_iapButton = MakeButton("Store", object.get());
-  cell->_currencyButtons.push_back(MakeButton("Currency0", object.get()));
-  cell->_currencyButtons.push_back(MakeButton("Currency1", object.get()));
-  cell->_backgroundShiny = Part("Shine", object.get())->AddComponent<Engine::UIEffectTweener>().get();
-  return cell;
-}
 
 struct Screen {
   std::shared_ptr<Engine::GameObject> object;
   std::shared_ptr<ProductTrackViewController> controller;
   std::shared_ptr<ProductTrackView> view;
   std::shared_ptr<ProductTrackCollectionView> list;
-  std::shared_ptr<Engine::GameObject> controllerObject;
 };
 
-// The overlay: a 1,800 × 1,000 row of days, three in view, under a close button.
+// The packs module's product track template, opened for the built-in track of currency 22.
 Screen MakeProductTrackScreen() {
   Screen screen;
-  screen.object = MakeScreenObject("ProductTrack");
+  screen.object = MakeProductTrackTemplate();
   auto* root = screen.object.get();
-  screen.view = root->AddComponent<ProductTrackView>();
-  screen.view->_closeButtonCanvasGroup = Part("Close", root)->AddComponent<Engine::CanvasGroup>().get();
-  auto templates = Part("Templates", root);
-  templates->SetActive(false);
-  auto scrollObject = Part("Days", root);
-  auto& viewport = *Engine::RectTransform::Of(scrollObject.get());
-  viewport.SetAnchorMin({0, 0});
-  viewport.SetAnchorMax({0, 0});
-  viewport.SetPivot({0, 0});
-  viewport.SetSizeDelta({1800, 1000});
-  auto scroll = scrollObject->AddComponent<Orvex::CollectionView::UIScrollView>();
-  scroll->inertia = false;
-  scroll->vertical = false;
-  auto* content = &Engine::RectTransform::GetOrAdd(*Part("Content", scrollObject.get()));
-  content->SetAnchorMin({0, 0});
-  content->SetAnchorMax({0, 1});
-  content->SetPivot({0, 1});
-  scroll->content = content;
-  auto contentGroup = content->GetGameObject()->AddComponent<Engine::CanvasGroup>();
-  screen.list = scrollObject->AddComponent<ProductTrackCollectionView>();
-  screen.list->scrollView = scroll.get();
-  screen.list->_initialCellsPerFrameInstantiateLimit = 100;
-  screen.list->_contentCanvasGroup = contentGroup.get();
-  screen.list->_cellAspectRatio = 0.6f;
-  screen.list->_lastCellAspectRatio = 0.9f;
-  screen.list->SetLayoutEngine(std::make_shared<Orvex::CollectionView::UICollectionViewHorizontalLayout>());
-  screen.list->Register<ProductTrackCollectionViewCell>(DayTemplate<ProductTrackCollectionViewCell>("Day", templates.get()), 4);
-  screen.list->Register<ProductTrackLastCollectionViewCell>(DayTemplate<ProductTrackLastCollectionViewCell>("Last", templates.get()), 1);
-  auto completed = DayTemplate<ProductTrackCompletedCollectionViewCell>("Taken", templates.get());
-  completed->_claimedCanvasGroup = Part("Claimed", completed->GetGameObject())->AddComponent<Engine::CanvasGroup>().get();
-  completed->_footerTextView = Part("Footer", completed->GetGameObject())->AddComponent<Orvex::UI::UITextView>().get();
-  screen.list->Register<ProductTrackCompletedCollectionViewCell>(completed, 4);
-  screen.list->Register<ProductTrackLastCompletedCollectionViewCell>(
-      DayTemplate<ProductTrackLastCompletedCollectionViewCell>("LastTaken", templates.get()), 1);
-  screen.view->_collectionView = screen.list.get();
-  // The controller wakes (and loads) once the row's cell pools are filled (Advance).
-  screen.controllerObject = Part("Controller", root);
-  screen.controllerObject->SetActive(false);
-  screen.controller = screen.controllerObject->AddComponent<ProductTrackViewController>();
-  screen.controller->view = screen.view;
+  screen.view = root->GetComponent<ProductTrackView>();
+  screen.list = screen.view->_collectionView.get()->SharedAs<ProductTrackCollectionView>();
+  screen.controller = root->GetComponent<ProductTrackViewController>();
   auto context = std::make_shared<Orvex::Core::Dictionary>();
   context->Set(ProductTrackViewController::kCurrencyIdentifier, Orvex::Core::Value(kTrackCurrency));
   screen.controller->SetContext(context);
-  root->SetActive(true);
   return screen;
 }
 
@@ -113,7 +51,6 @@ class ProductTrackRun {
   Screen screen;
   int step = 0;
   int reloads = 0;
-  int framesWaited = 0;
   Engine::Event<>::Token reloadToken = 0;
   std::int64_t taken = 0;
   Clock::time_point stepSince = Clock::now();
@@ -154,9 +91,8 @@ bool Advance(ProductTrackRun& run) {
       run.reloadToken = screen.list->OnDidReloadData.Add([&run] { ++run.reloads; });
       next(10);
       return false;
-    case 10:  // the row's cell pools are filled after its waking frame: the load may land at once
-      if (++run.framesWaited < kPoolFrames) return false;
-      screen.controllerObject->SetActive(true);  // its start loads, as when the overlay queue shows it
+    case 10:
+      screen.object->SetActive(true);  // its start loads, as when the overlay queue shows it
       Print("product track: open for currency " + std::to_string(kTrackCurrency));
       next(1);
       return false;

@@ -70,6 +70,7 @@
 #include "game/notifications/presentation/RemoteMobileNotificationApplicationStateListener.h"
 #include "game/progression/presentation/ApiStatusManager.h"
 #include "game/progression/season-reset/presentation/PostSeasonResetOverlayDefinitions.h"
+#include "game/shop/presentation/StoreOverlayLink.h"
 #include "shell/main/ForceUpdate.h"
 #include "shell/review/AppReview.h"
 #include "framework/ui/components/UITextView.h"
@@ -427,7 +428,7 @@ void RegisterMain(Session& session) {
     Engine::RectTransform::GetOrAdd(*barObject);
     auto bar = barObject->AddComponent<VNT::Startup::MainTabBarView>();
     GiveMainTabs(*run, *tabs, *bar);
-    tabs->_storeOverlayDeepLinkDefinition = StoreOverlayLink();
+    tabs->_storeOverlayDeepLinkDefinition = VNT::Shop::MakeStoreOverlayLink();
     // The tab screen's own appear and disappear (short ones of our own for the editor's timelines)
     // and the game's tab animator, which then plays the current page's: the Home grid's first
     // appear reveals the tiles the tab screen hid.

@@ -38,6 +38,7 @@
 #include "game/missions/challenges/presentation/UserChallengeViewModel.h"
 #include "game/progression/season-reset/bootstrap/SeasonResetModule.h"
 #include "game/progression/leaderboards/bootstrap/LeaderboardsModule.h"
+#include "game/shop/bootstrap/ShopOverlayAssetTypes.h"
 #include "game/training/logic/PlayerFitnessCalculator.h"
 #include "game/training/logic/PlayerTrainingEfficiencyCalculator.h"
 #include "game/training/presentation/PlayerTrainingVisualDefinitions.h"
@@ -149,6 +150,8 @@ void PrepareServer(Session& session) {
   VNT::Content::RegisterGameContentPresentationAssetTypes();
   Orvex::Content::RegisterCoinStackPresentationAssetTypes();
   Orvex::Economy::RegisterEconomyPresentationAssetTypes();
+  // The product definitions' app-store metadata (and the shop's overlay types).
+  VNT::Shop::RegisterShopOverlayAssetTypes();
   // The mission and collection definitions and their lock conditions.
   VNT::Missions::RegisterMissionPresentationAssetTypes();
   // Their metadata entries the mission screens read (the challenge collections' grouping among them).

@@ -208,6 +208,30 @@ TEST_F(StorePurchases, AValidatedPurchaseSendsTheTokenNeverTheSignatureAnnounces
   EXPECT_TRUE(store->UnconfirmedTransactions().empty());
 }
 
+TEST_F(StorePurchases, AStoreBuyingAtOnceHasEveryPurchaseValidatedWithATokenOfItsOwn) {
+  // A run without a phone (vnt's): the store's dialog is confirmed inside the call, and two
+  // purchases of one product are two grants, not the first one answered again.
+  store->buyAtOnce = true;
+  auto provider = Provider();
+  Initialize(provider);
+  server.ClearRecord();
+  const std::int64_t gemsBefore = ServerGems();
+  for (int purchase = 1; purchase <= 2; ++purchase) {
+    SCOPED_TRACE(purchase);
+    auto bought = provider->InitiatePurchaseAsync(101);
+    Await(bought);
+    ASSERT_TRUE(bought.IsCompletedSuccessfully());
+    ASSERT_TRUE(bought.Result());
+    EXPECT_FALSE(bought.Result()->empty());
+    EXPECT_EQ(ServerGems(), gemsBefore + 80 * purchase);
+  }
+  const auto requests = server.RequestsTo(kProcess);
+  ASSERT_EQ(requests.size(), 2u);
+  EXPECT_NE(requests[0].body, requests[1].body) << "each purchase its own token";
+  EXPECT_EQ(store->ConfirmedTransactions().size(), 2u);
+  EXPECT_TRUE(store->UnconfirmedTransactions().empty());
+}
+
 TEST_F(StorePurchases, AFailedPurchaseEndsTheCallerWithoutARequest) {
   struct Case {
     const char* name;

@@ -17,7 +17,7 @@ using Orvex::CollectionView::IndexPath;
 void PackOpenSelectCollectionViewCell::Configure(Content::UserPackViewModelPtr model, Orvex::CollectionView::IndexPath path,
                                                  bool shouldAnimateAppear) {
   BaseCollectionViewCell::Configure(model, path, shouldAnimateAppear);
-  if (!Engine::IsNullOrDestroyed(_packBindableView)) _packBindableView->Bind(model ? model->content : nullptr);
+  if (auto* pack = _packBindableView.get()) pack->Bind(model ? model->content : nullptr);
 }
 
 std::shared_ptr<PackOpenSelectCollectionView::Cell> PackOpenSelectCollectionView::GetCellForIndexPath(const IndexPath& indexPath) {

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/base/Event.h"
+#include "engine/ui/ComponentRef.h"
 #include "framework/collection-view/views/BaseCollectionViewCell.h"
 #include "framework/collection-view/views/OrvexCollectionView.h"
 #include "framework/content/presentation/packs/PackBindings.h"
@@ -34,7 +35,8 @@ namespace VNT::Packs {
 class PackOpenSelectCollectionViewCell
     : public Orvex::CollectionView::BaseCollectionViewCell<Orvex::Content::UserPackViewModelPtr> {
  public:
-  std::shared_ptr<Orvex::Content::PackBindableView> _packBindableView;
+  // A reference, not an owner: a copy of the cell template points it at its own view.
+  Engine::ComponentRef<Orvex::Content::PackBindableView> _packBindableView;
 
   void Configure(Orvex::Content::UserPackViewModelPtr model, Orvex::CollectionView::IndexPath path,
                  bool shouldAnimateAppear) override;

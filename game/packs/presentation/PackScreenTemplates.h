@@ -3,7 +3,13 @@
 // screen ("PackOpen": its walk-out's card, skip button and three timed sequences), the plain assign
 // screen ("PackAssign": its continue button, tool bar and the list of what the pack gave, one cell
 // template per kind) and the items' claim screen ("EntityReferenceClaim": its close button and four
-// item slots). The makers return the screen inactive, for a context set before it wakes; the
+// item slots), the choice of unopened packs ("PackOpenSelect": a row of pack cells, each showing its
+// pack's name and opening it when tapped) and the draft ("Draft": three option cards with their pick
+// buttons, the strip of picks, the roster behind its buttons, the round's title and the continue
+// button, with short sequences of our own for the editor's) and the daily product track
+// ("ProductTrack": a row of days, one cell template per kind of day with its claim, store and
+// currency buttons). Each is registered with its main link.
+// The makers return the screen inactive, for a context set before it wakes; the
 // registered templates are instantiated awake.
 #include <memory>
 
@@ -16,8 +22,11 @@ namespace VNT::Packs {
 std::shared_ptr<Engine::GameObject> MakePackOpenTemplate();
 std::shared_ptr<Engine::GameObject> MakePackAssignTemplate();
 std::shared_ptr<Engine::GameObject> MakeEntityReferenceClaimTemplate();
+std::shared_ptr<Engine::GameObject> MakePackOpenSelectTemplate();
+std::shared_ptr<Engine::GameObject> MakeDraftTemplate();
+std::shared_ptr<Engine::GameObject> MakeProductTrackTemplate();
 
-// Registers the three under their keys.
+// Registers the six under their keys and adds their links to the main router's.
 void RegisterPackScreenTemplates();
 
 }  // namespace VNT::Packs

@@ -1,6 +1,8 @@
 #pragma once
-// Makes the product-track overlay definition known to the configuration-asset loader, so data
-// files can name it. Part of the shell's overlay registration (RegisterShellOverlayAssetTypes);
+// Makes the product-track overlay definition and the triggered offers' visuals known to the
+// configuration-asset loader, and the product definitions' app-store metadata
+// ("ProductDefinitionIAPMetadata": "isIAP", "priceUSD") readable in their "metadata" lists, so data
+// files can name them. Part of the shell's overlay registration (RegisterShellOverlayAssetTypes);
 // idempotent.
 namespace VNT::Shop {
 

@@ -97,6 +97,9 @@ class BaseShopPurchasableProductView : public BaseShopProductView {
 
   void Constructor(std::shared_ptr<Orvex::Economy::IStoreProvider> storeProvider) {
     _storeProvider = std::move(storeProvider);
+    // A cell configured before it woke (a section's first cell) met no store yet: its store
+    // button is set again now that the store is there.
+    if (_product) ConfigureIAPButton();
   }
   using BaseShopProductView::Configure;
   virtual void Configure(ProductPtr product, VirtualPurchase onVirtualPurchase, StorePurchase onIAP,

@@ -19,15 +19,24 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/collection-view/engine/UIScrollView.h"
 #include "framework/economy/presentation/EconomyBindableViews.h"
+#include "framework/economy/presentation/EconomyBindingWrappers.h"
 #include "framework/presentation/tabbar/BaseTabBarButton.h"
 #include "framework/services/memory/presentation/RemoteImageView.h"
+#include "framework/content/presentation/entities/EntityReferenceBindableViews.h"
+#include "framework/ui/components/LocalizeStringEvent.h"
+#include "framework/ui/indicators/UIActivityIndicator.h"
 #include "framework/ui/components/UIButton.h"
 #include "framework/ui/components/UIImageView.h"
 #include "framework/ui/components/UITextView.h"
+#include "game/shop/presentation/ExternalPurchaseRedirect.h"
 #include "game/shop/presentation/NotEnoughCurrencyView.h"
+#include "game/shop/presentation/ProductTileBindings.h"
 #include "game/shop/presentation/ShopCells.h"
 #include "game/shop/presentation/ShopView.h"
+#include "game/shop/presentation/StoreOverlayLink.h"
 #include "game/ui/tabbar/BaseSectionTabBarView.h"
+#include "game/ui/buttons/BaseButton.h"
+#include "game/ui/templates/BindingParts.h"
 #include "game/ui/templates/ScreenLinks.h"
 #include "game/ui/templates/TemplateParts.h"
 
@@ -74,14 +83,31 @@ template <class TCell>
 TCell* PurchasableCell(const char* name, Engine::GameObject* parent) {
   auto object = Part(name, parent);
   auto cell = object->AddComponent<TCell>();
-  cell->_bindableView = With<Orvex::Economy::ProductBindableView>("Product", object.get());
+  auto* product = UI::Templates::Bindable<Orvex::Economy::ProductBindableView>("Product", object.get());
+  cell->_bindableView = product;
   cell->_layoutElement = object->AddComponent<Engine::LayoutElement>().get();
-  for (const char* button : {"Price0", "Price1"}) cell->_currencyButtons.emplace_back(MakeButton(button, object.get()));
+  // Each price button shows its price in the currency's format, written by the product's binding.
+  for (std::int32_t index = 0; index < 2; ++index) {
+    auto* button = MakeButton(index == 0 ? "Price0" : "Price1", object.get());
+    auto* text = UI::Templates::BoundText<Orvex::Economy::ProductTextBindingWrapper, ProductVirtualPriceTextBinding>(
+        "Price", button->_contentCanvasGroup->GetGameObject(), *product);
+    auto wrapper = text->GetGameObject()->GetComponent<Orvex::Economy::ProductTextBindingWrapper>();
+    std::static_pointer_cast<ProductVirtualPriceTextBinding>(wrapper->binding)->_priceIndex = index;
+    cell->_currencyButtons.emplace_back(button);
+  }
   cell->_iapButton = MakeButton("Store", object.get());
   cell->_externalPurchaseButton = MakeButton("Outside", object.get());
   StackTouchable({cell->_currencyButtons[0]->GetGameObject(), cell->_currencyButtons[1]->GetGameObject(),
                   cell->_iapButton->GetGameObject(), cell->_externalPurchaseButton->GetGameObject()});
   return cell.get();
+}
+
+// The section's tab title (table "Shop").
+Engine::LocalizedString SectionTitle(ShopLocation location) {
+  static constexpr const char* kKeys[] = {"Section_Free",    "Section_Rewards",    "Section_Packs",     "Section_PremiumPacks",
+                                          "Section_GoldBars", "Section_Energy",     "Section_Promotions", "Section_Multistep",
+                                          "Section_Consumables", "Section_ExternalShop"};
+  return Engine::LocalizedString("Shop", kKeys[static_cast<int>(location)]);
 }
 
 // A fixed cell, one cell wide in its section, its parts top down.
@@ -132,8 +158,15 @@ std::shared_ptr<Engine::GameObject> MakeShopTemplate(const char* name) {
   Band(*Engine::RectTransform::Of(tabs.get()), kPageHeight, 1);
   MakeRow(*tabs, true);
   auto bar = With<VNT::UI::SectionTabBarView>("SectionTabBar", object.get());
-  bar->_newSectionButton = With<Orvex::UI::BaseTabBarButton>("Tab", templates.get());
-  TakeTouches(*bar->_newSectionButton->GetGameObject());
+  auto* tab = With<Orvex::UI::BaseTabBarButton>("Tab", templates.get());
+  bar->_newSectionButton = tab;
+  TakeTouches(*tab->GetGameObject());
+  // Its section's title.
+  auto title = Part("Title", tab->GetGameObject());
+  auto titleEvent = title->AddComponent<Orvex::UI::LocalizeStringEvent>();
+  titleEvent->_target = title->AddComponent<Orvex::UI::UITextView>().get();
+  tab->_titleLocalizeStringEvent = titleEvent.get();
+  tab->_hasTitle = true;
   bar->_scrollView = scroll.get();
   bar->_horizontalLayout = layout.get();
   bar->_tabsContainerRectTransform = Engine::RectTransform::Of(tabs.get());
@@ -142,7 +175,7 @@ std::shared_ptr<Engine::GameObject> MakeShopTemplate(const char* name) {
   Engine::RectTransform::Of(sectionTemplate->GetGameObject())->SetPivot({0, 0.5f});
   std::map<ShopLocation, Engine::GameObject*> sections;
   for (ShopLocation location : ShopView::kSectionOrder)
-    sections[location] = bar->GetOrCreateSection(static_cast<int>(location), *sectionTemplate, {})->GetGameObject();
+    sections[location] = bar->GetOrCreateSection(static_cast<int>(location), *sectionTemplate, SectionTitle(location))->GetGameObject();
   view->sectionTabBarView = bar;
   const auto rect = [&sections](ShopLocation location) { return Engine::RectTransform::Of(sections[location]); };
   // The gold bars, energy and consumables are one-row grids the view sizes; the other sections
@@ -242,6 +275,42 @@ std::shared_ptr<Engine::GameObject> MakeNotEnoughCurrencyTemplate() {
   return screen;
 }
 
+namespace {
+
+// The return screen's spinner: headless, shown and hidden at once.
+class ReturnSpinner final : public Orvex::UI::UIActivityIndicator {
+ protected:
+  void Show(bool) override {}
+  void Hide(bool) override {}
+};
+
+}  // namespace
+
+std::shared_ptr<Engine::GameObject> MakeExternalPurchaseRedirectTemplate() {
+  auto screen = MakeScreenObject(kExternalPurchaseRedirectTemplate);
+  auto* root = screen.get();
+  auto view = root->AddComponent<ExternalPurchaseRedirectView>();
+  view->_activityIndicator = Part("Spinner", root)->AddComponent<ReturnSpinner>();
+  view->_entityReferencesCanvasGroup = Part("Contents", root)->AddComponent<Engine::CanvasGroup>();
+  view->_emptyEntityReferencesCanvasGroup = Part("Empty", root)->AddComponent<Engine::CanvasGroup>();
+  // What the invoice bought, grouped by entity, three slots.
+  auto entries = Part("Entries", root);
+  auto bindable = entries->AddComponent<Orvex::Content::EntityReferencesBindableView>();
+  bindable->_shouldGroupEntities = true;
+  for (const char* slot : {"Entry0", "Entry1", "Entry2"})
+    bindable->_bindableViews.push_back(Part(slot, entries.get())->AddComponent<Orvex::Content::EntityReferenceBindableView>());
+  view->_entityReferencesBindableView = bindable;
+  view->_reloadButton = MakeButton("Reload", root);
+  TouchableAtBottom(*root, *view->_reloadButton->GetGameObject());
+  root->AddComponent<ExternalPurchaseRedirectViewController>()->view = view;
+  return screen;
+}
+
+std::shared_ptr<Orvex::Presentation::DeeplinkDefinition> MakeStoreOverlayLink() {
+  return UI::Templates::MakeLink(kStoreOverlayTemplate, "vnt://storeoverlay", Engine::TypeOf<ShopView>(),
+                                 Orvex::Presentation::UIViewControllerPresentationMode::OverCurrentContext);
+}
+
 void RegisterShopScreenTemplates() {
   for (const char* key : {kStoreTabTemplate, kStoreOverlayTemplate})
     Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(key, [key] {
@@ -254,6 +323,16 @@ void RegisterShopScreenTemplates() {
     screen->SetActive(true);
     return screen;
   });
+  Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(kExternalPurchaseRedirectTemplate, [] {
+    auto screen = MakeExternalPurchaseRedirectTemplate();
+    screen->SetActive(true);
+    return screen;
+  });
+  // The outside web shop returns through this link with "invoice_id".
+  RegisterExternalPurchaseRedirectViewTypes();
+  UI::Templates::AddMainLink(UI::Templates::MakeLink(kExternalPurchaseRedirectTemplate, "vnt://externalpurchaseredirect",
+                                                     Engine::TypeOf<ExternalPurchaseRedirectView>(),
+                                                     Orvex::Presentation::UIViewControllerPresentationMode::OverCurrentContext));
   // A currency button's route when its balance is short.
   UI::Templates::AddMainLink(UI::Templates::MakeLink(kNotEnoughCurrencyTemplate, "vnt://notenoughcurrency",
                                                      Engine::TypeOf<NotEnoughCurrencyView>(),

@@ -23,8 +23,15 @@ std::shared_ptr<Engine::GameObject> MakeShopTemplate(const char* name);
 inline constexpr const char* kNotEnoughCurrencyTemplate = "NotEnoughCurrency";
 std::shared_ptr<Engine::GameObject> MakeNotEnoughCurrencyTemplate();
 
-// Registers the Store tab's page, the store overlay and the not-enough-currency screen under their
-// keys, instantiated awake.
+// The web shop's return screen ("ExternalPurchaseRedirect", the link the outside web shop returns
+// through with "invoice_id"): a spinner while the invoice's payment is read, what it bought in three
+// grouped entry slots, the empty state and the reload button along the bottom.
+inline constexpr const char* kExternalPurchaseRedirectTemplate = "ExternalPurchaseRedirect";
+std::shared_ptr<Engine::GameObject> MakeExternalPurchaseRedirectTemplate();
+
+// Registers the Store tab's page, the store overlay, the web shop's return screen and the
+// not-enough-currency screen under their keys, instantiated awake, and adds the links of the last
+// two to the main router's.
 void RegisterShopScreenTemplates();
 
 }  // namespace VNT::Shop

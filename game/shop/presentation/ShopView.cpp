@@ -305,15 +305,19 @@ void ShopView::DidLoadRewards(std::vector<ShopReward> rewards) {
 void ShopView::PushTimestamps() {
   const std::int64_t now = Orvex::Core::ServerDateTime::CurrentTimestamp();
   std::weak_ptr<ShopView> weak = SharedAs<ShopView>();
-  for (ShopLocation location : kSectionOrder)
-    for (auto* cell : std::vector<BaseShopProductView*>(_sections[location])) {
-      if (const auto found = _visibilityTokens.find(cell); found != _visibilityTokens.end())
-        cell->onVisibilityChanged.Remove(found->second);
-      _visibilityTokens[cell] = cell->onVisibilityChanged.Add([weak](Engine::GameObject* object) {
-        if (auto self = weak.lock()) self->UpdateSectionVisibility(object);
-      });
+  for (ShopLocation location : kSectionOrder) {
+    // A copy, as a visibility change may rearrange the section; kept between calls (each section's
+    // load pushes every section's timestamps again).
+    _pushedCells.assign(_sections[location].begin(), _sections[location].end());
+    for (auto* cell : _pushedCells) {
+      // A cell listened to already keeps its one listener.
+      if (!_visibilityTokens.contains(cell))
+        _visibilityTokens[cell] = cell->onVisibilityChanged.Add([weak](Engine::GameObject* object) {
+          if (auto self = weak.lock()) self->UpdateSectionVisibility(object);
+        });
       cell->UpdateTimestamp(now);
     }
+  }
 }
 
 void ShopView::DidLoadData() {

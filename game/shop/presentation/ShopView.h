@@ -160,6 +160,7 @@ class ShopView : public Orvex::Presentation::BaseViewControllerView,
   bool _ticking = false;
   std::map<PoolKind, std::shared_ptr<CellPool>> _pools;  // made anew when the view wakes
   std::map<BaseShopProductView*, Engine::Event<Engine::GameObject*>::Token> _visibilityTokens;
+  std::vector<BaseShopProductView*> _pushedCells;
 };
 
 class ShopViewController : public Orvex::Presentation::ViewController<ShopView, IShopView, IShopPresenter> {

@@ -272,6 +272,25 @@ TEST_F(ShopCellsTest, ACellConfiguredBeforeItWakesKeepsItsPriceButtonsAndAFreshO
   EXPECT_FALSE(iap->GetGameObject()->ActiveSelf());
 }
 
+TEST_F(ShopCellsTest, ACellConfiguredBeforeItWakesOffersTheAppStoreButtonTheStoreKnows) {
+  // The section's first cell is configured before it wakes, so before the store reaches it: its
+  // store button must still be the one the store sells (the gold bars' first cell among them).
+  store->known = {70};
+  auto section = Inactive("Section");
+  auto cell = Purchasable<BaseShopPackProductView>(1, [&](BaseShopPackProductView&) { root->SetParent(section.get()); });
+  auto product = Priced(70);
+  product->definition->metadata.GetOrCreateMetadata<ProductDefinitionIAPMetadata>()->isIAP = true;
+  std::vector<std::string> calls;
+  cell->Configure(product, {}, [&](Engine::RectTransform*, ProductViewModelPtr bought) { calls.push_back("store " + std::to_string(bought->id)); },
+                  {});
+  section->SetActive(true);
+  EXPECT_TRUE(iap->GetGameObject()->ActiveSelf());
+  EXPECT_TRUE(iap->interactable()) << "the store sells it";
+  Tap(*iap);
+  EXPECT_EQ(calls, std::vector<std::string>{"store 70"});
+  EXPECT_TRUE(recorder->toasts.empty());
+}
+
 TEST_F(ShopCellsTest, AProductTrackCellLinksToTheTrackOfItsCurrencyAsA32BitId) {
   auto cell = Purchasable<BaseShopProductTrackView>(1, [this](BaseShopProductTrackView& track) {
     track._baseDeeplinkButton = Make<Orvex::Presentation::BaseDeeplinkButton>("Track", root.get()).get();

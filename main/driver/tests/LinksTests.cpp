@@ -11,6 +11,7 @@
 #include "framework/presentation/navigation/DeeplinkCollection.h"
 #include "framework/presentation/navigation/DeeplinkDefinition.h"
 #include "framework/presentation/navigation/OverlayDefinition.h"
+#include "game/shop/presentation/StoreOverlayLink.h"
 #include "main/VNTApplication.h"
 #include "main/driver/Links.h"
 #include "shell/bootstrap/QVOrvexRegistrators.h"
@@ -46,14 +47,12 @@ TEST(RouteTemplates, EveryTemplateTheRoutesNameIsRegisteredByTheComposedApplicat
       // The delete-account flow opens the settings screen by its key.
       {"the settings screen", {"Settings"}},
       // The Store tab's page from the main tab layout, and the store over other screens.
-      {"the store", {"MainTabStore", VNT::Driver::StoreOverlayLink()->viewControllerTemplate}},
+      {"the store", {"MainTabStore", VNT::Shop::MakeStoreOverlayLink()->viewControllerTemplate}},
   };
   for (const auto& route : routes) {
     SCOPED_TRACE(route.routes);
     ASSERT_FALSE(route.keys.empty());
     for (const auto& key : route.keys) {
-      // The web shop's return screen is its flow's own, registered when the flow runs.
-      if (key == "ExternalPurchaseRedirect") continue;
       EXPECT_TRUE(Engine::AssetRegistry::Contains(key)) << key;
     }
   }

@@ -19,6 +19,7 @@
 #include "game/shop/presentation/EntityReferenceClaim.h"
 #include "game/shop/presentation/ExternalPurchaseRedirect.h"
 #include "game/shop/presentation/ShopNavigation.h"
+#include "game/shop/presentation/StoreOverlayLink.h"
 #include "game/ui/buttons/INotEnoughCurrencyView.h"
 #include "main/VNTApplication.h"
 #include "main/driver/Links.h"
@@ -58,6 +59,8 @@ TEST_F(StoreRoutesTest, EveryViewTypeTheShopAndThePacksRouteToHasALinkWhoseTempl
       {"the plain pack screen", Engine::TypeOf<VNT::Packs::IPackOpenView>()},
       {"the assign screen", Engine::TypeOf<VNT::Packs::IPackAssignView>()},
       {"the items' claim screen", Engine::TypeOf<VNT::Shop::IEntityReferenceClaimView>()},
+      {"the pack choice", Engine::TypeOf<VNT::Packs::IPackOpenSelectView>()},
+      {"the draft", Engine::TypeOf<VNT::Packs::IDraftView>()},
       // A currency button whose balance is short.
       {"the not-enough-currency screen", Engine::TypeOf<VNT::UI::INotEnoughCurrencyView>()},
       // The outside web shop's return link.
@@ -67,23 +70,19 @@ TEST_F(StoreRoutesTest, EveryViewTypeTheShopAndThePacksRouteToHasALinkWhoseTempl
     SCOPED_TRACE(route.screen);
     auto link = links->GetByType(route.type);
     ASSERT_NE(link, nullptr) << "no link for " << route.screen;
-    // The web shop's return screen is its flow's own, registered when the flow runs.
-    if (link->viewControllerTemplate == "ExternalPurchaseRedirect") continue;
     EXPECT_TRUE(Engine::AssetRegistry::Contains(link->viewControllerTemplate)) << link->viewControllerTemplate;
   }
   // The store deep link over other screens opens a shop screen.
-  auto overlay = VNT::Driver::StoreOverlayLink();
+  auto overlay = VNT::Shop::MakeStoreOverlayLink();
   EXPECT_TRUE(Orvex::Presentation::ViewTypeRegistry::IsAssignableFrom(Engine::TypeOf<VNT::Shop::IShopView>(), overlay->type.SystemType()));
   EXPECT_TRUE(Engine::AssetRegistry::Contains(overlay->viewControllerTemplate)) << overlay->viewControllerTemplate;
 }
 
-TEST_F(StoreRoutesTest, TheRoutesVntCannotTakeYetAreTheDraftThePackExperienceAndThePackChoice) {
-  // Asked for by the reward router and the packs' screens, with no template yet: once one gets its
+TEST_F(StoreRoutesTest, TheRouteVntCannotTakeYetIsThePackExperience) {
+  // Asked for by the reward router and the pack choice, with no template yet: once it gets its
   // link it moves to the list above.
   const Routed lacking[] = {
-      {"the draft", Engine::TypeOf<VNT::Packs::IDraftView>()},
       {"the pack experience", Engine::TypeOf<VNT::Packs::IPackExperienceView>()},
-      {"the pack choice", Engine::TypeOf<VNT::Packs::IPackOpenSelectView>()},
   };
   for (const auto& route : lacking) EXPECT_EQ(links->GetByType(route.type), nullptr) << route.screen << " has a link now";
 }

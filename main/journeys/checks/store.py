@@ -2,7 +2,8 @@
 assigned or claimed must have happened on the server's side. The road is read from the screens the
 run showed: the plain pack screen after a purchase (store-buy-pack.vnt: product 293) or without one
 (store-open-reward-pack.vnt: the owned shop reward pack), the items' claim screen
-(store-buy-item.vnt: product 492) or the not-enough screen (store-not-enough.vnt: nothing bought)."""
+(store-buy-item.vnt: product 492), the not-enough screen (store-not-enough.vnt: nothing bought) or,
+after it, a gold bars purchase in the phone's store (store-buy-gems.vnt: product 250 validated)."""
 
 READY_PLAYER = 1001
 COINS = 1
@@ -15,6 +16,9 @@ COLLECTION = 2
 PACK_ROAD = "screen stack: MainTab > PackOpen"
 ITEM_ROAD = "screen stack: MainTab > EntityReferenceClaim"
 SHORT_ROAD = "screen stack: MainTab > NotEnoughCurrency"
+STORE_BOUGHT = "server POST /api/v2/user/payment/playstore/process 200"
+GEMS = 2
+GOLD_BARS_GEMS = 1  # product 250 "GoldBarsHandful": one coin stack of gems without a value, so one gem
 
 
 def _account(state, problems, when):
@@ -25,11 +29,34 @@ def _account(state, problems, when):
     return found[0]
 
 
-def _coins(account):
+def _coins(account, currency=COINS):
     for balance in account.get("economy", {}).get("balances", []):
-        if balance.get("currencyId") == COINS:
+        if balance.get("currencyId") == currency:
             return balance.get("amount")
     return None
+
+
+def _store_problems(old, new, out):
+    # One validated store purchase: its token kept once, the gems credited, nothing paid in coins.
+    found = []
+    if out.count("server POST /api/v2/user/payment/playstore/process") != 1:
+        found.append("not one store purchase was validated")
+    if "server POST /api/v2/user/payment/buy" in out:
+        found.append("a purchase with currency was sent")
+    tokens = lambda account: account.get("economy", {}).get("storeTokens", {})
+    added = [t for t in tokens(new) if t not in tokens(old)]
+    if len(added) != 1:
+        found.append(f"the server kept {len(added)} new store tokens, not one")
+    if _coins(old, GEMS) is None or _coins(new, GEMS) != _coins(old, GEMS) + GOLD_BARS_GEMS:
+        found.append(f"the gems went from {_coins(old, GEMS)} to {_coins(new, GEMS)}, not up by {GOLD_BARS_GEMS}")
+    if _coins(new) != _coins(old):
+        found.append(f"the coins went from {_coins(old)} to {_coins(new)}")
+    if old.get("players") != new.get("players"):
+        found.append("the player's players changed")
+    for part in ("packs", "consumables", "collectibles", "rewards"):
+        if old.get("inventory", {}).get(part) != new.get("inventory", {}).get(part):
+            found.append(f"the player's {part} changed")
+    return found
 
 
 def _pack_problems(old, new, out):
@@ -66,6 +93,8 @@ def problems(before, after, out):
     old, new = _account(before, found, "before"), _account(after, found, "after")
     if not old or not new:
         return found
+    if STORE_BOUGHT in out:
+        return found + _store_problems(old, new, out)
     roads = [road for road in (PACK_ROAD, ITEM_ROAD, SHORT_ROAD) if road in out]
     if len(roads) != 1:
         return found + [f"the run showed {len(roads)} of the pack, claim and not-enough screens, not one"]

@@ -1,0 +1,358 @@
+// The route check: the main router, holding the links the packs' and the shop's module entries
+// added, is asked for every view type the packs' and the shop's presenters and the reward router
+// route to; each must put a screen of that type, made from the module's template, on the stack
+// with its data loaded (its presenter asked to load what the route carried). A view type without a
+// link fails by name.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/content/AssetRegistry.h"
+#include "engine/text/LocalizationSettings.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/collection-view/tests/CollectionViewTestSupport.h"
+#include "framework/content/presentation/packs/PackPresentation.h"
+#include "framework/core/bus/MessageBus.h"
+#include "framework/core/container/DependencyContainer.h"
+#include "framework/core/foundation/Value.h"
+#include "framework/core/storage/PlayerPrefWrapper.h"
+#include "framework/core/time/ServerDateTime.h"
+#include "framework/economy/presentation/CurrencyProductViewModels.h"
+#include "framework/presentation/navigation/ContentRestrictionHandler.h"
+#include "framework/presentation/navigation/DeeplinkCollection.h"
+#include "framework/presentation/navigation/Router.h"
+#include "framework/presentation/navigation/UINavigationController.h"
+#include "framework/presentation/navigation/ViewTypeRegistry.h"
+#include "framework/ui/components/UITextView.h"
+#include "framework/ui/time/TimeTextFormatter.h"
+#include "game/packs/bootstrap/PacksModule.h"
+#include "game/packs/experience/presentation/PackExperiencePresenter.h"
+#include "game/packs/presentation/BaseRewardOverlayViewController.h"
+#include "game/packs/presentation/DraftScreen.h"
+#include "game/packs/presentation/PackAssign.h"
+#include "game/packs/presentation/PackOpen.h"
+#include "game/packs/presentation/PackOpenSelect.h"
+#include "game/packs/presentation/PackOpenSelectScreen.h"
+#include "game/packs/presentation/ProductTrackScreen.h"
+#include "game/players/presentation/PlayerViewModel.h"
+#include "game/shop/bootstrap/ShopModule.h"
+#include "game/shop/presentation/BalancePresenters.h"
+#include "game/shop/presentation/EntityReferenceClaim.h"
+#include "game/shop/presentation/ExternalPurchaseRedirect.h"
+#include "game/shop/presentation/ProductTrackPresenter.h"
+#include "game/ui/buttons/INotEnoughCurrencyView.h"
+#include "game/ui/templates/ScreenLinks.h"
+
+namespace VNT::Packs {
+namespace {
+
+namespace Content = Orvex::Content;
+using Lines = std::vector<std::string>;
+
+// Presenters that only say what they were asked to load; the draft's also hands its view a round.
+struct Loads {
+  Lines lines;
+};
+
+template <class TView>
+struct Quiet : virtual Orvex::Presentation::IPresenter<TView> {
+  void Bind(std::shared_ptr<TView> bound) override { view = std::move(bound); }
+  void Unbind() override { view.reset(); }
+  std::shared_ptr<TView> view;
+};
+
+struct OpenPresenter final : IPackOpenPresenter, Quiet<IPackOpenView> {
+  explicit OpenPresenter(Loads& loads) : loads(loads) {}
+  Engine::Task<void> LoadDataAsync(std::int64_t itemId, std::int64_t entityId) override {
+    loads.lines.push_back("pack " + std::to_string(itemId) + " product " + std::to_string(entityId));
+    return Engine::CompletedTask();
+  }
+  void Continue(std::vector<Content::UserEntityReferenceViewModelPtr>, PackOpenCompletion) override {}
+  Loads& loads;
+};
+struct AssignPresenter final : IPackAssignPresenter, Quiet<IPackAssignView> {
+  explicit AssignPresenter(Loads& loads) : loads(loads) {}
+  Engine::Task<void> LoadDataAsync(std::vector<Content::UserEntityReferenceViewModelPtr> models, std::int64_t productId) override {
+    loads.lines.push_back("assign " + std::to_string(models.size()) + " product " + std::to_string(productId));
+    return Engine::CompletedTask();
+  }
+  Engine::Task<void> ProcessAsync(PackAssignViewModelList, std::shared_ptr<Orvex::Core::Dictionary>) override {
+    return Engine::CompletedTask();
+  }
+  Engine::Task<void> WatchVideoAsync(Orvex::Economy::ProductViewModelPtr, Orvex::CollectionView::IndexPath, std::int64_t,
+                                     std::shared_ptr<Orvex::Core::Dictionary>) override {
+    return Engine::CompletedTask();
+  }
+  Loads& loads;
+};
+struct ClaimPresenter final : Shop::IEntityReferenceClaimPresenter, Quiet<Shop::IEntityReferenceClaimView> {
+  explicit ClaimPresenter(Loads& loads) : loads(loads) {}
+  Engine::Task<void> LoadDataAsync(Content::UserEntityReferenceList references) override {
+    loads.lines.push_back("claim " + std::to_string(references ? references->size() : 0));
+    return Engine::CompletedTask();
+  }
+  Loads& loads;
+};
+struct SelectPresenter final : IPackOpenSelectPresenter, Quiet<IPackOpenSelectView> {
+  explicit SelectPresenter(Loads& loads) : loads(loads) {}
+  Engine::Task<void> LoadDataAsync(std::vector<Content::UserPackViewModelPtr> packs) override {
+    loads.lines.push_back("choose from " + std::to_string(packs.size()));
+    if (view) view->DidLoadData(std::move(packs));
+    return Engine::CompletedTask();
+  }
+  void OpenPack(Content::UserPackViewModelPtr) override {}
+  Loads& loads;
+};
+struct DraftPresenter final : IDraftPresenter, Quiet<IDraftView> {
+  explicit DraftPresenter(Loads& loads) : loads(loads) {}
+  Engine::Task<void> LoadDataAsync(std::vector<Content::UserPackViewModelPtr> packs, Completion) override {
+    loads.lines.push_back("draft " + std::to_string(packs.size()) + " rounds");
+    DraftPickOptionViewModelList options;
+    for (const char* name : {"Avery Abbott", "Blake Brown", "Casey Clark"}) {
+      auto content = std::make_shared<Players::PlayerViewModel>();
+      content->fullName = name;
+      auto option = std::make_shared<DraftPickOptionViewModel>();
+      option->optionId = static_cast<std::int64_t>(options.size()) + 1;
+      option->userPlayer = std::make_shared<Players::UserPlayerViewModel>(Players::UserPlayer::Location::Unassigned, false);
+      option->userPlayer->content = content;
+      options.push_back(option);
+    }
+    if (view) view->DidLoadRound(0, static_cast<std::int32_t>(packs.size()), options);
+    return Engine::CompletedTask();
+  }
+  Engine::Task<void> DraftPlayerAsync(std::int64_t) override { return Engine::CompletedTask(); }
+  Engine::Task<void> NextRoundAsync() override { return Engine::CompletedTask(); }
+  Loads& loads;
+};
+struct BalancePresenter final : Shop::IBalancePresenter, Quiet<Shop::IBalanceView> {
+  explicit BalancePresenter(Loads& loads) : loads(loads) {}
+  Engine::Task<void> LoadDataAsync(std::int64_t currencyId) override {
+    loads.lines.push_back("balance of " + std::to_string(currencyId));
+    return Engine::CompletedTask();
+  }
+  Loads& loads;
+};
+
+struct TrackPresenter final : Shop::IProductTrackPresenter, Quiet<Shop::IProductTrackView> {
+  explicit TrackPresenter(Loads& loads) : loads(loads) {}
+  Engine::Task<void> LoadDataAsync(std::int64_t currencyId) override {
+    loads.lines.push_back("track of " + std::to_string(currencyId));
+    return Engine::CompletedTask();
+  }
+  Engine::Task<void> PurchaseProductAsync(std::int64_t, std::int64_t, std::int64_t, Shop::ProductTrackContext) override {
+    return Engine::CompletedTask();
+  }
+  Engine::Task<void> BuyProductIAPAsync(Orvex::Economy::ProductViewModelPtr, Shop::ProductTrackContext) override {
+    return Engine::CompletedTask();
+  }
+  Loads& loads;
+};
+
+struct ReturnPresenter final : Shop::IExternalPurchaseRedirectPresenter, Quiet<Shop::IExternalPurchaseRedirectView> {
+  explicit ReturnPresenter(Loads& loads) : loads(loads) {}
+  Engine::Task<void> LoadDataAsync(std::string paymentId) override {
+    loads.lines.push_back("payment " + paymentId);
+    return Engine::CompletedTask();
+  }
+  void Reload() override {}
+  Loads& loads;
+};
+
+class NoTicks final : public Orvex::Core::ITimestampTicker {
+ public:
+  void AddListener(Orvex::Core::TimestampTickerUpdateMode, std::shared_ptr<Orvex::Core::ITimestampTickListener>) override {}
+  void RemoveListener(const std::shared_ptr<Orvex::Core::ITimestampTickListener>&) override {}
+};
+
+// An unopened pack whose content is named by the entry `name` of the table "Content".
+Content::UserPackViewModelPtr OwnedPack(std::int64_t id, const char* name = "Pack_DraftPack") {
+  auto definition = std::make_shared<Content::PackDefinition>();
+  definition->localizedName = Engine::LocalizedString("Content", name);
+  auto content = std::make_shared<Content::PackViewModel>();
+  content->id = id + 1000;
+  content->definition = definition;
+  auto pack = std::make_shared<Content::UserPackViewModel>();
+  pack->id = id;
+  pack->content = content;
+  return pack;
+}
+
+std::shared_ptr<Orvex::Core::Dictionary> With(const char* key, Orvex::Core::Value value) {
+  auto parameters = std::make_shared<Orvex::Core::Dictionary>();
+  parameters->Set(key, std::move(value));
+  return parameters;
+}
+
+class StoreRouteCheckTest : public Orvex::CollectionView::Testing::CollectionViewFixture {
+ protected:
+  StoreRouteCheckTest() {
+    auto& container = Orvex::Core::DependencyContainer::Instance();
+    container.ClearAll();
+    container.RegisterSingleton<Orvex::Core::IMessageBus>(std::make_shared<Orvex::Core::MessageBus>());
+    container.RegisterSingleton<Orvex::Core::ITimestampTicker>(std::make_shared<NoTicks>());
+    container.RegisterSingleton<Orvex::Presentation::IContentRestrictionHandler>(
+        std::make_shared<Orvex::Presentation::ContentRestrictionHandler>());
+    container.Register<Orvex::Core::IPlayerPrefWrapper, Orvex::Core::PlayerPrefWrapper>();
+    container.RegisterSingleton<Players::IPlayerViewModelCollection>(std::make_shared<Players::PlayerViewModelCollection>());
+    container.RegisterSingleton<Content::IPackViewModelCollection>(std::make_shared<Content::PackViewModelCollection>());
+    container.RegisterSingleton<Orvex::UI::ITimeTextFormatter>(std::make_shared<Orvex::UI::TimeTextFormatter>());
+    container.RegisterSingleton<IPackOpenPresenter>(std::make_shared<OpenPresenter>(loads));
+    container.RegisterSingleton<IPackAssignPresenter>(std::make_shared<AssignPresenter>(loads));
+    container.RegisterSingleton<Shop::IEntityReferenceClaimPresenter>(std::make_shared<ClaimPresenter>(loads));
+    container.RegisterSingleton<IPackOpenSelectPresenter>(std::make_shared<SelectPresenter>(loads));
+    container.RegisterSingleton<IDraftPresenter>(std::make_shared<DraftPresenter>(loads));
+    container.RegisterSingleton<Shop::IBalancePresenter>(std::make_shared<BalancePresenter>(loads));
+    container.RegisterSingleton<Shop::IProductTrackPresenter>(std::make_shared<TrackPresenter>(loads));
+    container.RegisterSingleton<Shop::IExternalPurchaseRedirectPresenter>(std::make_shared<ReturnPresenter>(loads));
+    Engine::LocalizationSettings::Reset();
+    Engine::LocalizationSettings::Load(VNT_LOCALIZATION_DIR);
+    Engine::LocalizationSettings::SetSelectedLocale(Engine::LocalizationSettings::AvailableLocales().GetLocale("en"));
+    VNT::UI::Templates::ClearMainLinks();
+    // What the start-up does with the module entries.
+    Shop::ShopModule shop;
+    shop.RegisterPresentation(container);
+    shop.RegisterTemplates();
+    PacksModule packs;
+    packs.RegisterAssetTypes();
+    packs.RegisterTemplates();
+
+    auto navigationObject = Engine::GameObject::Create("Navigation", canvas.get());
+    navigationObject->SetActive(false);
+    auto view = Engine::RectTransform::GetOrAdd(*Engine::GameObject::Create("View", navigationObject.get())).SharedAs<Engine::RectTransform>();
+    // The screens fill the canvas, as on the phone.
+    for (auto* rect : {&Engine::RectTransform::GetOrAdd(*navigationObject), view.get()}) {
+      rect->SetAnchorMin({0, 0});
+      rect->SetAnchorMax({1, 1});
+      rect->SetSizeDelta({0, 0});
+    }
+    navigation = navigationObject->AddComponent<Orvex::Presentation::UINavigationController>();
+    navigation->SetTemplate(view, nullptr, {}, true);
+    navigationObject->SetActive(true);
+    auto routerObject = Engine::GameObject::Create("Router", canvas.get());
+    routerObject->SetActive(false);
+    router = routerObject->AddComponent<Orvex::Presentation::Router>();
+    auto links = std::make_shared<Orvex::Presentation::DeeplinkCollection>();
+    for (const auto& link : VNT::UI::Templates::AddedMainLinks()) links->GetAll().push_back(link);
+    router->SetParts(links, {}, navigation);
+    routerObject->SetActive(true);
+    engine.RunFrames(1);
+  }
+  ~StoreRouteCheckTest() override {
+    Engine::DestroyImmediate(canvas.get());
+    VNT::UI::Templates::ClearMainLinks();
+    Engine::AssetRegistry::Clear();
+    Engine::LocalizationSettings::Reset();
+    Orvex::Core::DependencyContainer::Instance().ClearAll();
+  }
+
+  // Routes to `type` with `parameters`; the top screen's object once the stack has settled, when
+  // it carries a view of `type`.
+  Engine::GameObject* Route(Engine::TypeId type, std::shared_ptr<Orvex::Core::Dictionary> parameters) {
+    if (!router->HasRouteToViewType(type)) {
+      ADD_FAILURE() << "no route to " << type->FullName();
+      return nullptr;
+    }
+    const auto before = navigation->allViewControllers().size();
+    router->RouteToViewType(type, std::move(parameters), {});
+    engine.RunUntil([&] { return navigation->allViewControllers().size() > before; }, 100);
+    engine.RunFrames(10);
+    auto top = navigation->topViewController();
+    auto* object = top ? top->GetGameObject() : nullptr;
+    bool typed = false;
+    if (object)
+      for (const auto& component : object->Components())
+        typed = typed || Orvex::Presentation::ViewTypeRegistry::IsAssignableFrom(type, Engine::TypeOfDynamic(*component));
+    EXPECT_TRUE(typed) << "the top screen is " << (object ? object->Name() : std::string("none")) << ", not a " << type->FullName();
+    return typed ? object : nullptr;
+  }
+
+  // The texts shown under `object`, in hierarchy order.
+  static Lines Shown(Engine::GameObject& object) {
+    Lines texts;
+    for (const auto& text : object.GetComponentsInChildren<Orvex::UI::UITextView>(false))
+      if (!text->text().empty()) texts.push_back(text->text());
+    return texts;
+  }
+
+  Loads loads;
+  std::shared_ptr<Orvex::Presentation::UINavigationController> navigation;
+  std::shared_ptr<Orvex::Presentation::Router> router;
+};
+
+TEST_F(StoreRouteCheckTest, EveryViewTypeThePacksAndTheShopRouteToOpensItsScreenWithItsDataLoaded) {
+  auto entities = std::make_shared<std::vector<Content::UserEntityReferenceViewModelPtr>>(2);
+  auto references = std::make_shared<std::vector<std::shared_ptr<Content::UserEntityReference>>>(
+      std::vector<std::shared_ptr<Content::UserEntityReference>>{std::make_shared<Content::UserEntityReference>()});
+  auto packs = std::make_shared<std::vector<Content::UserPackViewModelPtr>>(
+      std::vector<Content::UserPackViewModelPtr>{OwnedPack(601), OwnedPack(602)});
+  auto currency = std::make_shared<Orvex::Economy::CurrencyViewModel>();
+  currency->id = 2;
+  auto pack = std::make_shared<Orvex::Core::Dictionary>();
+  pack->Set(RewardOverlayKeys::kItemId, Orvex::Core::Value(std::int64_t{603}));
+  pack->Set(RewardOverlayKeys::kProductId, Orvex::Core::Value(std::int64_t{17}));
+  struct Case {
+    const char* screen;
+    Engine::TypeId type;
+    std::shared_ptr<Orvex::Core::Dictionary> parameters;
+    const char* loaded;
+  };
+  const Case cases[] = {
+      {"the plain pack screen", Engine::TypeOf<IPackOpenView>(), pack, "pack 603 product 17"},
+      {"the assign screen", Engine::TypeOf<IPackAssignView>(), With(RewardOverlayKeys::kEntities, Orvex::Core::Value(entities)),
+       "assign 2 product 0"},
+      {"the items' claim screen", Engine::TypeOf<Shop::IEntityReferenceClaimView>(),
+       With(Shop::EntityReferenceClaimKeys::kEntityReferences, Orvex::Core::Value(references)), "claim 1"},
+      {"the pack choice", Engine::TypeOf<IPackOpenSelectView>(), With(RewardOverlayKeys::kUserPackViewModel, Orvex::Core::Value(packs)),
+       "choose from 2"},
+      {"the draft", Engine::TypeOf<IDraftView>(), With(RewardOverlayKeys::kUserPackViewModel, Orvex::Core::Value(packs)),
+       "draft 2 rounds"},
+      {"the not-enough-currency screen", Engine::TypeOf<UI::INotEnoughCurrencyView>(),
+       With(UI::kNotEnoughCurrencyKey, Orvex::Core::Value(currency)), "balance of 2"},
+      {"the product track", Engine::TypeOf<Shop::IProductTrackView>(),
+       With(ProductTrackViewController::kCurrencyIdentifier, Orvex::Core::Value(std::int32_t{22})), "track of 22"},
+      {"the web shop's return screen", Engine::TypeOf<Shop::IExternalPurchaseRedirectView>(),
+       With(Shop::ExternalPurchaseRedirectKeys::kInvoiceId, Orvex::Core::Value(std::string("inv-5521"))), "payment inv-5521"},
+  };
+  for (const auto& route : cases) {
+    SCOPED_TRACE(route.screen);
+    loads.lines.clear();
+    ASSERT_TRUE(Route(route.type, route.parameters));
+    EXPECT_EQ(loads.lines, (Lines{route.loaded}));
+  }
+}
+
+TEST_F(StoreRouteCheckTest, TheDraftShowsTheRoundsOptionsOnItsCardsAndThePackChoiceANamedCellPerPack) {
+  auto packs = std::make_shared<std::vector<Content::UserPackViewModelPtr>>(
+      std::vector<Content::UserPackViewModelPtr>{OwnedPack(601), OwnedPack(602, "Pack_PlayerDraftPack")});
+  auto* draft = Route(Engine::TypeOf<IDraftView>(), With(RewardOverlayKeys::kUserPackViewModel, Orvex::Core::Value(packs)));
+  ASSERT_TRUE(draft);
+  engine.Advance(1);
+  const Lines shown = Shown(*draft);
+  for (const char* name : {"Avery Abbott", "Blake Brown", "Casey Clark", "Round 1 of 2"})
+    EXPECT_NE(std::find(shown.begin(), shown.end(), name), shown.end()) << name << " is not shown";
+
+  auto* choice = Route(Engine::TypeOf<IPackOpenSelectView>(), With(RewardOverlayKeys::kUserPackViewModel, Orvex::Core::Value(packs)));
+  ASSERT_TRUE(choice);
+  engine.RunFrames(5);
+  // The cells in use; released ones wait parked far outside the list with what they showed.
+  Lines names;
+  for (const auto& cell : choice->GetComponentsInChildren<PackOpenSelectCollectionViewCell>(false))
+    if (Engine::RectTransform::Of(cell->GetGameObject())->anchoredPosition().x > -10000)
+      for (const auto& text : Shown(*cell->GetGameObject())) names.push_back(text);
+  EXPECT_EQ(names, (Lines{"Draft Pack", "Player Draft Pack"})) << "a cell per unopened pack, named";
+}
+
+TEST_F(StoreRouteCheckTest, ThePackExperienceHasNoTemplateYet) {
+  // Opened by the pack choice and the reward router for a pack with its experience: once its
+  // template and link exist it joins the routes above.
+  EXPECT_FALSE(router->HasRouteToViewType(Engine::TypeOf<IPackExperienceView>())) << "the pack experience has a link now";
+}
+
+}  // namespace
+}  // namespace VNT::Packs
