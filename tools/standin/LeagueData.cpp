@@ -304,7 +304,20 @@ void StandInServer::Impl::AddLeagueDataRoutes() {
       auto joined = leagues.find(*id);
       if (joined == leagues.end()) return Empty(404);
       if (segment.empty()) return Json(200, joined->second.record);
-      if (segment == "scheduledmatches" || segment == "standings") return Json(200, json::array());
+      if (segment == "scheduledmatches") return Json(200, json::array());
+      // A league just joined has played nothing: each of its franchises stands with a record of none.
+      if (segment == "standings") {
+        json table = json::array();
+        std::int64_t row = 0;
+        for (std::int64_t franchiseId : joined->second.franchiseIds)
+          table.push_back(json{{"id", *id * 100 + row++}, {"franchiseId", franchiseId}, {"leagueId", *id}, {"conferenceId", 1},
+                               {"divisionId", 1}, {"seed", 0}, {"wins", 0}, {"ties", 0}, {"losses", 0}, {"pointsScored", 0},
+                               {"pointsAgainst", 0}, {"divisionWins", 0}, {"divisionLosses", 0}, {"divisionTies", 0},
+                               {"conferenceWins", 0}, {"conferenceLosses", 0}, {"conferenceTies", 0}, {"touchdownsScored", 0},
+                               {"touchdownsAgainst", 0}, {"winningPercentage", 0.0}, {"conferenceWinningPercentage", 0.0},
+                               {"divisionWinningPercentage", 0.0}});
+        return Json(200, table);
+      }
       if (segment == "franchises") {
         json list = json::array();
         for (std::int64_t franchiseId : joined->second.franchiseIds)

@@ -96,16 +96,9 @@ TEST_F(FriendsRoutesTest, TheFriendsLinkOpensTheFriendsScreenByItsAddress) {
   EXPECT_EQ(links->GetByType(Engine::TypeOf<VNT::Friends::IFriendTabView>()), found);
 }
 
-TEST_F(FriendsRoutesTest, TheRouteVntCannotTakeYetIsTheComparison) {
-  // Asked for by the friend rows, the look-up and the duel screen, with no template yet: once one
-  // gets its link it moves to the table above.
-  const struct {
-    const char* route;
-    Engine::TypeId type;
-  } lacking[] = {
-      {"the franchise comparison", Engine::TypeOf<VNT::Leagues::IFranchiseCompareView>()},
-  };
-  for (const auto& route : lacking) EXPECT_EQ(links->GetByType(route.type), nullptr) << route.route << " has a link now";
+TEST_F(FriendsRoutesTest, TheFriendRowsComparisonHasItsLink) {
+  // Asked for by the friend rows, the look-up and the duel screen; the league screens' module adds it.
+  EXPECT_NE(links->GetByType(Engine::TypeOf<VNT::Leagues::IFranchiseCompareView>()), nullptr);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/content/AssetReader.h"
 #include "engine/text/LocalizationSettings.h"
+#include "framework/content/presentation/core/DefinitionFields.h"
 #include "framework/core/config/ConfigAssetRegistry.h"
 #include "framework/economy/presentation/EconomyPresentationAssetTypes.h"
 #include "framework/economy/presentation/StoreDefinitions.h"
@@ -114,6 +115,11 @@ class EconomyDefinitionData : public EconomyPresentationTest {
     previousContentPath = Engine::ConfigAssetFiles::ContentPath();
     Engine::ConfigAssetFiles::SetContentPath(VNT_CONFIG_DIR);
     RegisterEconomyPresentationAssetTypes();
+    // The products' app-store entries are the shop's metadata, above this library; any entry stands in.
+    Content::RegisterMetadataType("ProductDefinitionIAPMetadata", [](const Engine::AssetReader&) {
+      struct Store : Core::IOrvexMetadata {};
+      return std::static_pointer_cast<Core::IOrvexMetadata>(std::make_shared<Store>());
+    });
   }
   void TearDown() override {
     Engine::ConfigAssetFiles::SetContentPath(previousContentPath);

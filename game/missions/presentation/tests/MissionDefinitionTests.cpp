@@ -157,11 +157,13 @@ class MissionDefinitionDataTest : public ::testing::Test {
     previous = Engine::ConfigAssetFiles::ContentPath();
     Engine::ConfigAssetFiles::SetContentPath(VNT_CONFIG_DIR);
     RegisterMissionPresentationAssetTypes();
-    // The challenge collections' grouping is the mission screens' metadata; any entry stands in here.
-    Orvex::Content::RegisterMetadataType("MissionChallengeGroupByIndexMetadata", [](const Engine::AssetReader&) {
-      struct Grouping : Orvex::Core::IOrvexMetadata {};
-      return std::make_shared<Grouping>();
-    });
+    // The challenge collections' grouping and the missions' titles are the mission screens' metadata;
+    // any entry stands in here.
+    for (const char* type : {"MissionChallengeGroupByIndexMetadata", "MissionTitleMetadata"})
+      Orvex::Content::RegisterMetadataType(type, [](const Engine::AssetReader&) {
+        struct Screens : Orvex::Core::IOrvexMetadata {};
+        return std::make_shared<Screens>();
+      });
   }
   void TearDown() override { Engine::ConfigAssetFiles::SetContentPath(previous); }
   Engine::Testing::EngineHarness engine;

@@ -478,6 +478,16 @@ class StandInRegistrationTest : public RegistrationTest {
 class TicketHolderTest : public StandInRegistrationTest {
  protected:
   TicketHolderTest() { accountName = "wl-ticket-holder"; }
+  // The client's server clock on the last Wednesday at noon (UTC): the weekend league's windows run
+  // from Saturday to Monday by their schedules, so on a weekend the window is open and the screen
+  // would play it instead of registering for the coming one.
+  void OnAWeekday() {
+    constexpr std::int64_t kDay = 86400;
+    const std::int64_t now = Engine::DeviceClock::UtcNow().UnixMicroseconds() / 1'000'000;
+    const std::int64_t day = now / kDay;
+    const std::int64_t weekday = (day + 4) % 7;  // 1970-01-01 was a Thursday; 0 is Sunday
+    SetServerNow((day - (weekday - 3 + 7) % 7) * kDay + kDay / 2);
+  }
 };
 class ShortQualifierTest : public StandInRegistrationTest {
  protected:
@@ -486,6 +496,7 @@ class ShortQualifierTest : public StandInRegistrationTest {
 
 TEST_F(TicketHolderTest, OpeningTheScreenAppliesTheOwnedTicketForTheComingWindow) {
   SignIn("wl-ticket-holder");
+  OnAWeekday();
   ASSERT_EQ(Season()["id"], 0) << "not registered yet";
   Bind();
   Result(presenter->LoadDataAsync());
