@@ -182,8 +182,11 @@ class Walker {
     element.object = const_cast<GameObject&>(object).SharedAs<GameObject>();
     const std::optional<Box> box = WorldBox(object);
     if (box) {
-      element.x = (box->x0 + box->x1) / 2;
-      element.y = (box->y0 + box->y1) / 2;
+      // Where a player would touch it: the middle of what shows of it, inside the clip above.
+      Box shown = clip ? Intersect(*box, *clip) : *box;
+      if (shown.x1 < shown.x0 || shown.y1 < shown.y0) shown = *box;
+      element.x = (shown.x0 + shown.x1) / 2;
+      element.y = (shown.y0 + shown.y1) / 2;
     }
     const GameObject* listContent = nullptr;
     std::optional<Box> childClip = clip;

@@ -221,6 +221,18 @@ TEST_F(ScreenReaderTest, AnElementsPointIsWhereATapOnItLands) {
   EXPECT_EQ(clicks, 1);
 }
 
+// A cell half scrolled out of its list is touched on the half that shows, as a player would.
+TEST_F(ScreenReaderTest, APartlyShownElementsPointIsInTheMiddleOfWhatShows) {
+  RT(*content).SetAnchoredPosition(RT(*content).anchoredPosition() + Vector2{0, 50});
+  engine.RunFrames(1);
+  const auto screens = ReadHome();
+  const auto cell = Reader::FindPath(screens, "Home/PlayerList/Content/Cell[0]");
+  ASSERT_NE(cell.element, nullptr) << cell.error;
+  // The list shows 900 to 1200; the cell lies at 1150 to 1250 now.
+  EXPECT_FLOAT_EQ(cell.element->y, 1175);
+  EXPECT_FLOAT_EQ(cell.element->x, 500);
+}
+
 TEST_F(ScreenReaderTest, TheJsonFormHoldsOneObjectPerScreen) {
   const auto screens = ReadHome();
   ASSERT_EQ(screens.size(), 1u);
