@@ -5,7 +5,8 @@
 // Reading fails only with FormatException or ArgumentException. A read collection holds no missing
 // step and answers every percentage with the first band holding it, or with none when no band
 // does; a read step has calculated nothing yet (0 points, no description arguments, no deep-link
-// parameters) and scores its focus points inside 0..value.
+// parameters) and scores its focus points inside 0..value. A step's deep link (any text read as a
+// "DeeplinkDefinition" too) names a template and one of the two presentation modes.
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include "engine/testing/EngineHarness.h"
 #include "framework/core/config/ConfigAssetRegistry.h"
 #include "fuzz/FuzzContentFolder.h"
+#include "framework/presentation/navigation/DeeplinkDefinition.h"
 #include "fuzz/FuzzSupport.h"
 #include "game/match/presentation/MatchPreparation.h"
 
@@ -29,7 +31,16 @@ using VNT::Match::MatchPreparationFocusDefinition;
 
 std::filesystem::path g_folder;
 
+void CheckLink(const std::shared_ptr<BaseConfigAsset>& asset) {
+  auto link = std::dynamic_pointer_cast<Orvex::Presentation::DeeplinkDefinition>(asset);
+  if (!link) return;
+  FUZZ_CHECK(!link->viewControllerTemplate.empty());
+  FUZZ_CHECK(link->presentationMode == Orvex::Presentation::UIViewControllerPresentationMode::FullScreen ||
+             link->presentationMode == Orvex::Presentation::UIViewControllerPresentationMode::OverCurrentContext);
+}
+
 void CheckStep(MatchPreparationDefinition& step) {
+  CheckLink(step.deeplink);
   FUZZ_CHECK(step.currentValue == 0);
   FUZZ_CHECK(!step.GetDescriptionData().has_value());
   const auto data = step.GetDeeplinkData();
@@ -48,6 +59,7 @@ void CheckStep(MatchPreparationDefinition& step) {
 }
 
 void Check(const std::shared_ptr<BaseConfigAsset>& asset) {
+  CheckLink(asset);
   if (auto step = std::dynamic_pointer_cast<MatchPreparationDefinition>(asset)) CheckStep(*step);
   if (auto collection = std::dynamic_pointer_cast<MatchPreparationDefinitionCollection>(asset)) {
     for (const auto& step : collection->definitions) {
@@ -82,6 +94,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   std::ofstream(g_folder / "MatchPreparation.OpponentChecked.json")
       << R"({"type":"MatchPreparationOpponentCheckedDefinition","fields":{"deeplink":"","value":15,)"
          R"("ctaLocalization":{"table":"Match","key":"Prep_Opponent_Cta"}}})";
+  // A deep link the steps may name by key, as shipped.
+  std::ofstream(g_folder / "Deeplink.Lineup.json")
+      << R"({"type":"DeeplinkDefinition","fields":{"viewControllerTemplate":"Lineup","url":"vnt://lineup","type":"VNT.Playbook.LineupView"}})";
   return 0;
 }
 
@@ -94,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   std::shared_ptr<BaseConfigAsset> loaded;
   Fuzz::Run<Engine::FormatException, Engine::ArgumentException>("ConfigAssetRegistry::Load", [&] { loaded = ConfigAssetRegistry::Load("Fuzz"); });
   Check(loaded);
-  for (const char* type : {"MatchPreparationDefinitionCollection", "MatchPreparationDefensiveFormationsDefinition",
+  for (const char* type : {"DeeplinkDefinition", "MatchPreparationDefinitionCollection", "MatchPreparationDefensiveFormationsDefinition",
                            "MatchPreparationOffensiveFormationsDefinition", "MatchPreparationFitnessDefinition", "MatchPreparationFocusDefinition",
                            "MatchPreparationOpponentCheckedDefinition", "MatchPreparationStartersAreBestPlayersDefinition"}) {
     std::shared_ptr<BaseConfigAsset> created;

@@ -2,8 +2,10 @@
 
 #include "engine/async/WhenAll.h"
 #include "engine/base/Exceptions.h"
+#include "engine/content/AssetReader.h"
 #include "engine/content/ContentDelivery.h"
 #include "engine/core/GameObject.h"
+#include "framework/core/config/ConfigAssetRegistry.h"
 #include "framework/presentation/navigation/UIViewController.h"
 
 namespace Orvex::Presentation {
@@ -43,5 +45,20 @@ void DeeplinkDefinition::CreateViewController(OnDidCreate onDidCreate, std::shar
   screen->SetContext(std::move(data));
   if (onDidCreate) onDidCreate(std::move(screen));
 }
+
+void DeeplinkDefinition::Deserialize(const Engine::AssetReader& fields) {
+  viewControllerTemplate = fields.GetString("viewControllerTemplate");
+  if (viewControllerTemplate.empty())
+    throw Engine::FormatException("Asset " + fields.Origin() + ": a deep link needs a \"viewControllerTemplate\".");
+  url = fields.GetString("url");
+  type = Core::SerializableSystemType(fields.GetString("type"));
+  const std::int32_t mode = fields.GetInt("presentationMode", static_cast<std::int32_t>(UIViewControllerPresentationMode::FullScreen));
+  if (mode != static_cast<std::int32_t>(UIViewControllerPresentationMode::FullScreen) &&
+      mode != static_cast<std::int32_t>(UIViewControllerPresentationMode::OverCurrentContext))
+    throw Engine::FormatException("Asset " + fields.Origin() + ": no presentation mode " + std::to_string(mode) + ".");
+  presentationMode = static_cast<UIViewControllerPresentationMode>(mode);
+}
+
+void RegisterDeeplinkAssetType() { Core::ConfigAssetRegistry::RegisterType<DeeplinkDefinition>(); }
 
 }  // namespace Orvex::Presentation

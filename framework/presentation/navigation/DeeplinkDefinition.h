@@ -11,6 +11,12 @@
 //                          is true when any says false; a failing restriction fails the task
 //
 // Icon, title, badge identifiers and type codes are carried for others. Main thread.
+//
+// Data file fields (asset type "DeeplinkDefinition"): "viewControllerTemplate" (the key, required),
+// "url", "type" (the view type's dotted full name, "VNT.Leagues.FranchiseLeagueCompareView") and
+// "presentationMode" (0 full screen, the default; 1 over the current context). Icon, title,
+// restrictions and badges are editor references, not read from data files. A missing key or an
+// unknown mode is a FormatException naming the asset.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -45,6 +51,10 @@ class DeeplinkDefinition : public UIDeepLinkDefinition {
 
   Engine::Task<bool> IsRestricted(std::shared_ptr<Core::Dictionary> data) override;
   void CreateViewController(OnDidCreate onDidCreate, std::shared_ptr<Core::Dictionary> data) override;
+  void Deserialize(const Engine::AssetReader& fields) override;
 };
+
+// Makes deep links readable from data files under "DeeplinkDefinition".
+void RegisterDeeplinkAssetType();
 
 }  // namespace Orvex::Presentation

@@ -13,6 +13,7 @@
 #include "framework/content/presentation/core/DefinitionFields.h"
 #include "framework/core/config/ConfigAssetRegistry.h"
 #include "framework/core/container/DependencyContainer.h"
+#include "framework/presentation/navigation/DeeplinkDefinition.h"
 #include "framework/ui/extensions/CanvasGroupExtensions.h"
 #include "game/leagues/presentation/IFranchiseCompareView.h"
 #include "game/modes/data/MatchConstants.h"
@@ -509,6 +510,8 @@ void MatchPreparationStepView::HandleOnDeeplinkButtonClicked() {
 
 void RegisterMatchPreparationAssetTypes() {
   using Orvex::Core::ConfigAssetRegistry;
+  // The steps name the screens their buttons open as deep-link assets.
+  Orvex::Presentation::RegisterDeeplinkAssetType();
   ConfigAssetRegistry::RegisterType<MatchPreparationDefinitionCollection>();
   ConfigAssetRegistry::RegisterType<MatchPreparationDefensiveFormationsDefinition>();
   ConfigAssetRegistry::RegisterType<MatchPreparationOffensiveFormationsDefinition>();
