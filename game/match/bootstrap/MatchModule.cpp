@@ -10,6 +10,7 @@
 #include "game/match/presentation/MatchFeedbackGroups.h"
 #include "game/match/presentation/MatchPlayTexts.h"
 #include "game/match/presentation/MatchPreparation.h"
+#include "game/match/presentation/MatchPreparationTemplate.h"
 
 namespace VNT::Match {
 
@@ -23,6 +24,7 @@ void MatchModule::RegisterPresentation(Container& container) {
 
 void MatchModule::RegisterTemplates() {
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("MatchExperience", [] { return MakeMatchExperienceTemplate(); });
+  RegisterMatchPreparationTemplate();
 }
 
 void MatchModule::RegisterAssetTypes() {

@@ -114,4 +114,38 @@ TEST_F(MatchPreparationRoutesTest, EveryStepsLinkOpensTheScreenThatFixesIt) {
   EXPECT_EQ(compare->viewControllerTemplate, "FranchiseLeagueCompare");
 }
 
+// The checklist screen: the main router's link for its view opens the template, which lays out the
+// application's checklist (the one the start-up registered, whose steps keep their results), one row
+// per step in the checklist's order, each with its button.
+TEST_F(MatchPreparationRoutesTest, TheChecklistsLinkOpensItsScreenWithARowPerStepInOrder) {
+  auto asset = Orvex::Core::ConfigAssetRegistry::Load("MatchPreparationDefinitionCollection");
+  auto collection = std::dynamic_pointer_cast<VNT::Match::MatchPreparationDefinitionCollection>(asset);
+  ASSERT_TRUE(collection);
+  Orvex::Core::ConfigAssetRegistry::RegisterUnderInterfaces(Orvex::Core::DependencyContainer::Instance(), asset);
+
+  auto link = links->GetByType(Engine::TypeOf<VNT::Match::MatchPreparationView>());
+  ASSERT_NE(link, nullptr) << "nothing routes to the checklist";
+  EXPECT_EQ(link->presentationMode, Mode::OverCurrentContext);
+  ASSERT_TRUE(Engine::AssetRegistry::Contains(link->viewControllerTemplate)) << link->viewControllerTemplate;
+  auto screen = Engine::ContentDelivery::InstantiateAsync<Engine::GameObject>(link->viewControllerTemplate).WaitForCompletion();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_NE(screen->GetComponent<VNT::Match::MatchPreparationViewController>(), nullptr);
+  auto bar = screen->GetComponentInChildren<VNT::Match::MatchPreparationProgressBarView>(true);
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->_preparationDefinitionCollection, collection);
+  ASSERT_TRUE(bar->_progressBar.get() && bar->_fillGraphic.get() && bar->_prepOverallTextView.get() && bar->_prepPercentageTextView.get());
+
+  const auto rows = screen->GetComponentsInChildren<VNT::Match::MatchPreparationStepView>(true);
+  ASSERT_EQ(rows.size(), collection->definitions.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    SCOPED_TRACE(collection->definitions[i]->Name());
+    EXPECT_EQ(rows[i]->_definition, collection->definitions[i]);
+    const std::string& key = collection->definitions[i]->Name();
+    EXPECT_EQ(rows[i]->GetGameObject()->Name(), key.substr(key.rfind('.') + 1));
+    ASSERT_TRUE(rows[i]->_deeplinkButton.get() && rows[i]->_ctaTextView.get() && rows[i]->_descriptionTextView.get() &&
+                rows[i]->_completedCanvasGroup.get());
+  }
+  Engine::DestroyImmediate(screen.get());
+}
+
 }  // namespace
