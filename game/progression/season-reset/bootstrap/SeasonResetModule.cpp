@@ -5,6 +5,7 @@
 #include "game/progression/season-reset/main/SeasonResetMainPresenters.h"
 #include "game/progression/season-reset/presentation/SeasonHistoryScreen.h"
 #include "game/progression/season-reset/presentation/PostSeasonResetOverlayDefinitions.h"
+#include "game/progression/season-reset/presentation/SeasonResetTrackerTemplate.h"
 #include "game/progression/season-reset/presentation/SeasonResetTrackerViewModels.h"
 
 namespace VNT::SeasonReset {
@@ -19,6 +20,8 @@ void RegisterSeasonResetAssetTypes() {
   Orvex::Core::ConfigAssetRegistry::RegisterType<SeasonResetTrackerVisualDataCollection>();
   Orvex::Core::ConfigAssetRegistry::RegisterType<SeasonHistoryDefinitionCollection>();
 }
+
+void SeasonResetModule::RegisterTemplates() { RegisterSeasonResetTrackerTemplate(); }
 
 void SeasonResetModule::RegisterAssetTypes() {
   RegisterSeasonResetAssetTypes();

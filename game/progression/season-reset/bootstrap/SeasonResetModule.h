@@ -11,6 +11,8 @@ class SeasonResetModule final : public Startup::GameModule {
   std::string_view Name() const override { return "SeasonReset"; }
   void RegisterPresentation(Container& container) override;
   void RegisterAssetTypes() override;
+  // The tracker screen's template and the main router's link to it.
+  void RegisterTemplates() override;
 };
 
 // The asset types of the trackers' visual definitions and the history rows' definitions (listed on

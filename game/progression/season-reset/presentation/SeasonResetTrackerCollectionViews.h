@@ -119,8 +119,8 @@ class BaseSeasonResetTrackerCollectionViewCell
   using Orvex::CollectionView::BaseCollectionViewCell<SeasonResetTrackerViewModelPtr>::Configure;
   void Configure(SeasonResetTrackerViewModelPtr model, Orvex::CollectionView::IndexPath indexPath, bool shouldAnimateAppear) override;
 
-  std::shared_ptr<Orvex::Content::EntityReferenceBindableView> _entityReferenceBindableView;
-  std::shared_ptr<SeasonResetTrackerBindableView> _seasonResetTrackerBindableView;
+  Engine::ComponentRef<Orvex::Content::EntityReferenceBindableView> _entityReferenceBindableView;
+  Engine::ComponentRef<SeasonResetTrackerBindableView> _seasonResetTrackerBindableView;
 };
 
 class SeasonResetTrackerRosterCollectionViewCell : public BaseSeasonResetTrackerCollectionViewCell {
@@ -131,8 +131,8 @@ class SeasonResetTrackerRosterCollectionViewCell : public BaseSeasonResetTracker
   void Configure(SeasonResetTrackerViewModelPtr model, Orvex::CollectionView::IndexPath indexPath, bool shouldAnimateAppear) override;
   static double ClampedTarget(const SeasonResetTrackerViewModel& model);
 
-  std::shared_ptr<UI::RosterStrengthStatView> _minPlayerStrengthStatViewController;
-  std::shared_ptr<UI::RosterStrengthStatView> _maxPlayerStrengthStatViewController;
+  Engine::ComponentRef<UI::RosterStrengthStatView> _minPlayerStrengthStatViewController;
+  Engine::ComponentRef<UI::RosterStrengthStatView> _maxPlayerStrengthStatViewController;
 };
 
 class SeasonResetTrackerSpriteCollectionViewCell : public BaseSeasonResetTrackerCollectionViewCell {};
@@ -143,7 +143,7 @@ class SeasonResetTrackerStepCollectionViewCell
  public:
   using Orvex::CollectionView::BaseCollectionViewCell<SeasonResetTrackerViewModelPtr>::Configure;
   void Configure(SeasonResetTrackerViewModelPtr model, Orvex::CollectionView::IndexPath indexPath, bool shouldAnimateAppear) override;
-  std::shared_ptr<SeasonResetTrackerBindableView> _seasonResetTrackerBindableView;
+  Engine::ComponentRef<SeasonResetTrackerBindableView> _seasonResetTrackerBindableView;
 };
 
 // ---- Lists --------------------------------------------------------------------------------------

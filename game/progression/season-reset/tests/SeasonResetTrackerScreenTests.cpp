@@ -3,6 +3,7 @@
 // unreadable countdown, and the screen's routes (a tracker, the event shop).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,10 @@
 #include "framework/ui/contracts/DisplayTooltipMessage.h"
 #include "framework/ui/contracts/ITooltipView.h"
 #include "game/progression/season-reset/presentation/SeasonResetTrackerScreen.h"
+#include "game/progression/season-reset/presentation/SeasonResetTrackerTemplate.h"
+#include "framework/ui/components/UITextView.h"
+#include "framework/ui/time/TimeTextFormatter.h"
+#include "framework/core/time/ServerDateTime.h"
 #include "game/progression/season-reset/tests/SeasonResetTestSupport.h"
 
 namespace VNT::SeasonReset {
@@ -107,6 +112,7 @@ class SeasonResetTrackerScreen : public Testing::SeasonResetServerTest {
     Engine::LocalizationSettings::Reset();
     auto table = std::make_shared<Engine::StringTable>("SeasonResetTracker", "en");
     table->AddEntry("SeasonResetTracker_Currency_Tooltip", "{0} now + {1} at the reset = {2}");
+    table->AddEntry("Tracker_Progress", "{0} of {1}");
     Engine::LocalizationSettings::StringDatabase().AddTable(table);
     Engine::LocalizationSettings::SetSelectedLocale(Engine::Locale::CreateLocale("en"));
 
@@ -280,6 +286,49 @@ TEST_F(SeasonResetTrackerScreen, TheEventShopButtonCarriesTheCurrencyAndItsClick
   EXPECT_EQ(heard->routes.size(), 1u) << "the listener is gone";
   ASSERT_TRUE(engine.PumpUntil([&] { return RequestCount("api/v1/user/seasontrackers") == 1; }));
   Engine::DestroyImmediate(object.get());
+}
+
+// The screen's template as the router opens it: loaded, each tracker has its row (its progress
+// against the next level) and a step bar, and the balance button shows the projected
+// balance of the reset's currency instead of its busy indicator.
+// The countdown's timer text ticks through these, as the start-up's ticker and formatter do.
+class HeldTicker final : public Orvex::Core::ITimestampTicker {
+ public:
+  void AddListener(Orvex::Core::TimestampTickerUpdateMode, std::shared_ptr<Orvex::Core::ITimestampTickListener>) override {}
+  void RemoveListener(const std::shared_ptr<Orvex::Core::ITimestampTickListener>&) override {}
+};
+
+TEST_F(SeasonResetTrackerScreen, TheTemplateShowsEachTrackersRowAndTheProjectedBalance) {
+  auto& container = Orvex::Core::DependencyContainer::Instance();
+  container.RegisterSingleton<Orvex::Core::ITimestampTicker>(std::make_shared<HeldTicker>());
+  container.RegisterSingleton<Orvex::UI::ITimeTextFormatter>(std::make_shared<Orvex::UI::TimeTextFormatter>());
+  auto screen = MakeSeasonResetTrackerTemplate();
+  auto& root = *Engine::RectTransform::Of(screen.get());
+  root.SetAnchorMin({0, 0});
+  root.SetAnchorMax({0, 0});
+  root.SetSizeDelta({1080, 1920});
+  screen->SetActive(true);
+  auto trackerView = screen->GetComponent<SeasonResetTrackerView>();
+  ASSERT_TRUE(trackerView && trackerView->balanceButton);
+  auto screenPresenter = Get<ISeasonResetTrackerPresenter>();
+  screenPresenter->Bind(trackerView);
+  Run(screenPresenter->LoadDataAsync(VNTSeasonResetTrackerConstants::currencyId));
+  auto rowTexts = [&] {
+    std::vector<std::string> texts;
+    auto* content = trackerView->seasonResetTrackerCollectionView->scrollView->content.get();
+    for (const auto& text : content->GetGameObject()->GetComponentsInChildren<Orvex::UI::UITextView>())
+      if (text->GetGameObject()->Name() == "Progress" && !text->text().empty()) texts.push_back(text->text());
+    // The copies lie in the list by cell kind, not in row order.
+    std::sort(texts.begin(), texts.end());
+    return texts;
+  };
+  ASSERT_TRUE(engine.PumpUntil([&] { return rowTexts().size() >= 2; })) << "the rows never showed";
+  // Each row shows its own tracker: a copied cell binds its own parts, not its template's.
+  EXPECT_EQ(rowTexts(), (std::vector<std::string>{"70.4 of 74", "900 of 1,500"}));
+  EXPECT_EQ(trackerView->seasonResetTrackerStepCollectionView->GetDataSourceCount(), 2);
+  EXPECT_EQ(trackerView->balanceButton->_titleTextView->text(), "2850");
+  screenPresenter->Unbind();
+  Engine::DestroyImmediate(screen.get());
 }
 
 }  // namespace
