@@ -17,7 +17,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/collection-view/tests/CollectionViewTestSupport.h"
+#include "framework/content/coinstacks/presentation/CoinStackPresentation.h"
 #include "framework/content/presentation/packs/PackPresentation.h"
+#include "framework/content/settings/SettingViewModelCollection.h"
 #include "framework/core/bus/MessageBus.h"
 #include "framework/core/container/DependencyContainer.h"
 #include "framework/core/foundation/Value.h"
@@ -32,7 +34,9 @@
 #include "framework/ui/components/UITextView.h"
 #include "framework/ui/time/TimeTextFormatter.h"
 #include "game/packs/bootstrap/PacksModule.h"
+#include "game/packs/experience/presentation/PackExperienceAssignScreen.h"
 #include "game/packs/experience/presentation/PackExperiencePresenter.h"
+#include "game/packs/experience/presentation/PackExperienceReveal.h"
 #include "game/packs/presentation/BaseRewardOverlayViewController.h"
 #include "game/packs/presentation/DraftScreen.h"
 #include "game/packs/presentation/PackAssign.h"
@@ -154,6 +158,33 @@ struct TrackPresenter final : Shop::IProductTrackPresenter, Quiet<Shop::IProduct
   Loads& loads;
 };
 
+// The experience's: a pack drew one player, who the reveal step walks out.
+struct ExperiencePresenter final : IPackExperiencePresenter, Quiet<IPackExperienceView> {
+  ExperiencePresenter(Loads& loads, std::shared_ptr<Orvex::Core::IMessageBus> bus) : loads(loads), bus(std::move(bus)) {}
+  Engine::Task<void> LoadDataAsync(Content::UserEntityReferencePtr reference) override {
+    loads.lines.push_back("experience of " + std::to_string(reference ? reference->id : 0));
+    auto content = std::make_shared<Players::PlayerViewModel>();
+    content->fullName = "Avery Abbott";
+    PackExperienceEntitiesReceivedMessage drawn;
+    drawn.players = {std::make_shared<Players::UserPlayerViewModel>(Players::UserPlayer::Location::Unassigned, false)};
+    drawn.players.front()->content = content;
+    bus->Publish(drawn);
+    return Engine::CompletedTask();
+  }
+  void SkipState() override {}
+  Loads& loads;
+  std::shared_ptr<Orvex::Core::IMessageBus> bus;
+};
+struct ExperienceAssignPresenter final : IPackExperienceAssignPresenter, Quiet<IPackExperienceAssignView> {
+  Engine::Task<void> ProcessAsync(PackExperienceAssignViewModelList, std::shared_ptr<Orvex::Core::Dictionary>) override {
+    return Engine::CompletedTask();
+  }
+  Engine::Task<void> WatchVideoAsync(PackExperienceAssignViewModelPtr, Orvex::CollectionView::IndexPath) override {
+    return Engine::CompletedTask();
+  }
+  void DidAppear() override {}
+};
+
 struct ReturnPresenter final : Shop::IExternalPurchaseRedirectPresenter, Quiet<Shop::IExternalPurchaseRedirectView> {
   explicit ReturnPresenter(Loads& loads) : loads(loads) {}
   Engine::Task<void> LoadDataAsync(std::string paymentId) override {
@@ -194,7 +225,8 @@ class StoreRouteCheckTest : public Orvex::CollectionView::Testing::CollectionVie
   StoreRouteCheckTest() {
     auto& container = Orvex::Core::DependencyContainer::Instance();
     container.ClearAll();
-    container.RegisterSingleton<Orvex::Core::IMessageBus>(std::make_shared<Orvex::Core::MessageBus>());
+    auto bus = std::make_shared<Orvex::Core::MessageBus>();
+    container.RegisterSingleton<Orvex::Core::IMessageBus>(bus);
     container.RegisterSingleton<Orvex::Core::ITimestampTicker>(std::make_shared<NoTicks>());
     container.RegisterSingleton<Orvex::Presentation::IContentRestrictionHandler>(
         std::make_shared<Orvex::Presentation::ContentRestrictionHandler>());
@@ -210,6 +242,12 @@ class StoreRouteCheckTest : public Orvex::CollectionView::Testing::CollectionVie
     container.RegisterSingleton<Shop::IBalancePresenter>(std::make_shared<BalancePresenter>(loads));
     container.RegisterSingleton<Shop::IProductTrackPresenter>(std::make_shared<TrackPresenter>(loads));
     container.RegisterSingleton<Shop::IExternalPurchaseRedirectPresenter>(std::make_shared<ReturnPresenter>(loads));
+    container.RegisterSingleton<IPackExperiencePresenter>(std::make_shared<ExperiencePresenter>(loads, bus));
+    container.RegisterSingleton<IPackExperienceRevealPresenter>(std::make_shared<PackExperienceRevealPresenter>(bus));
+    container.RegisterSingleton<IPackExperienceAssignPresenter>(std::make_shared<ExperienceAssignPresenter>());
+    // No walk-out thresholds: every player walks out on the none template.
+    container.RegisterSingleton<Content::ISettingViewModelCollection>(std::make_shared<Content::SettingViewModelCollection>());
+    container.RegisterSingleton<Content::ICoinStackViewModelCollection>(std::make_shared<Content::CoinStackViewModelCollection>());
     Engine::LocalizationSettings::Reset();
     Engine::LocalizationSettings::Load(VNT_LOCALIZATION_DIR);
     Engine::LocalizationSettings::SetSelectedLocale(Engine::LocalizationSettings::AvailableLocales().GetLocale("en"));
@@ -289,6 +327,7 @@ TEST_F(StoreRouteCheckTest, EveryViewTypeThePacksAndTheShopRouteToOpensItsScreen
   auto entities = std::make_shared<std::vector<Content::UserEntityReferenceViewModelPtr>>(2);
   auto references = std::make_shared<std::vector<std::shared_ptr<Content::UserEntityReference>>>(
       std::vector<std::shared_ptr<Content::UserEntityReference>>{std::make_shared<Content::UserEntityReference>()});
+  references->front()->id = 604;
   auto packs = std::make_shared<std::vector<Content::UserPackViewModelPtr>>(
       std::vector<Content::UserPackViewModelPtr>{OwnedPack(601), OwnedPack(602)});
   auto currency = std::make_shared<Orvex::Economy::CurrencyViewModel>();
@@ -318,6 +357,8 @@ TEST_F(StoreRouteCheckTest, EveryViewTypeThePacksAndTheShopRouteToOpensItsScreen
        With(ProductTrackViewController::kCurrencyIdentifier, Orvex::Core::Value(std::int32_t{22})), "track of 22"},
       {"the web shop's return screen", Engine::TypeOf<Shop::IExternalPurchaseRedirectView>(),
        With(Shop::ExternalPurchaseRedirectKeys::kInvoiceId, Orvex::Core::Value(std::string("inv-5521"))), "payment inv-5521"},
+      {"the pack experience", Engine::TypeOf<IPackExperienceView>(), With("UserEntityReference", Orvex::Core::Value(references->front())),
+       "experience of 604"},
   };
   for (const auto& route : cases) {
     SCOPED_TRACE(route.screen);
@@ -348,10 +389,21 @@ TEST_F(StoreRouteCheckTest, TheDraftShowsTheRoundsOptionsOnItsCardsAndThePackCho
   EXPECT_EQ(names, (Lines{"Draft Pack", "Player Draft Pack"})) << "a cell per unopened pack, named";
 }
 
-TEST_F(StoreRouteCheckTest, ThePackExperienceHasNoTemplateYet) {
-  // Opened by the pack choice and the reward router for a pack with its experience: once its
-  // template and link exist it joins the routes above.
-  EXPECT_FALSE(router->HasRouteToViewType(Engine::TypeOf<IPackExperienceView>())) << "the pack experience has a link now";
+TEST_F(StoreRouteCheckTest, ThePackExperienceWalksTheDrawnPlayerOutOverItsRevealAndHoldsTheAssignStep) {
+  auto reference = std::make_shared<Content::UserEntityReference>();
+  reference->id = 605;
+  auto* experience = Route(Engine::TypeOf<IPackExperienceView>(), With("UserEntityReference", Orvex::Core::Value(reference)));
+  ASSERT_TRUE(experience);
+  auto reveal = experience->GetComponentInChildren<PackExperienceRevealView>(true);
+  ASSERT_TRUE(reveal);
+  auto* walkOut = reveal->walkOutView();
+  ASSERT_TRUE(walkOut) << "no walk-out was made for the drawn player";
+  EXPECT_EQ(walkOut->GetGameObject()->Parent(), reveal->_backgroundContainerRectTransform->GetGameObject()) << "over the background";
+  EXPECT_EQ(Shown(*walkOut->GetGameObject()), (Lines{"Avery Abbott"}));
+  auto assign = experience->GetComponentInChildren<PackExperienceAssignView>(true);
+  ASSERT_TRUE(assign);
+  EXPECT_TRUE(assign->continueButton());
+  EXPECT_TRUE(assign->collectionView());
 }
 
 }  // namespace
