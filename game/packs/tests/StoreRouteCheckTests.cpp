@@ -48,6 +48,8 @@
 #include "game/shop/bootstrap/ShopModule.h"
 #include "game/shop/presentation/BalancePresenters.h"
 #include "game/shop/presentation/EntityReferenceClaim.h"
+#include "game/shop/presentation/EventShopPresenter.h"
+#include "game/shop/presentation/EventShopView.h"
 #include "game/shop/presentation/ExternalPurchaseRedirect.h"
 #include "game/shop/presentation/ProductTrackPresenter.h"
 #include "game/ui/buttons/INotEnoughCurrencyView.h"
@@ -185,6 +187,21 @@ struct ExperienceAssignPresenter final : IPackExperienceAssignPresenter, Quiet<I
   void DidAppear() override {}
 };
 
+struct EventShopPresenter final : Shop::IEventShopPresenter, Quiet<Shop::IEventShopView> {
+  explicit EventShopPresenter(Loads& loads) : loads(loads) {}
+  Engine::Task<void> LoadDataAsync(std::int64_t currencyId) override {
+    loads.lines.push_back("event shop of " + std::to_string(currencyId));
+    if (view && model) view->DidLoadData(model);
+    return Engine::CompletedTask();
+  }
+  std::shared_ptr<Shop::EventShopViewModel> model;
+  Engine::Task<void> BuyProductVirtualAsync(Orvex::Economy::ProductViewModelPtr, std::int64_t, Shop::EventShopContext) override {
+    return Engine::CompletedTask();
+  }
+  void HandleDeeplink(std::int32_t) override {}
+  Loads& loads;
+};
+
 struct ReturnPresenter final : Shop::IExternalPurchaseRedirectPresenter, Quiet<Shop::IExternalPurchaseRedirectView> {
   explicit ReturnPresenter(Loads& loads) : loads(loads) {}
   Engine::Task<void> LoadDataAsync(std::string paymentId) override {
@@ -242,6 +259,7 @@ class StoreRouteCheckTest : public Orvex::CollectionView::Testing::CollectionVie
     container.RegisterSingleton<Shop::IBalancePresenter>(std::make_shared<BalancePresenter>(loads));
     container.RegisterSingleton<Shop::IProductTrackPresenter>(std::make_shared<TrackPresenter>(loads));
     container.RegisterSingleton<Shop::IExternalPurchaseRedirectPresenter>(std::make_shared<ReturnPresenter>(loads));
+    container.RegisterSingleton<Shop::IEventShopPresenter>(eventShop);
     container.RegisterSingleton<IPackExperiencePresenter>(std::make_shared<ExperiencePresenter>(loads, bus));
     container.RegisterSingleton<IPackExperienceRevealPresenter>(std::make_shared<PackExperienceRevealPresenter>(bus));
     container.RegisterSingleton<IPackExperienceAssignPresenter>(std::make_shared<ExperienceAssignPresenter>());
@@ -319,6 +337,7 @@ class StoreRouteCheckTest : public Orvex::CollectionView::Testing::CollectionVie
   }
 
   Loads loads;
+  std::shared_ptr<EventShopPresenter> eventShop = std::make_shared<EventShopPresenter>(loads);
   std::shared_ptr<Orvex::Presentation::UINavigationController> navigation;
   std::shared_ptr<Orvex::Presentation::Router> router;
 };
@@ -357,6 +376,8 @@ TEST_F(StoreRouteCheckTest, EveryViewTypeThePacksAndTheShopRouteToOpensItsScreen
        With(ProductTrackViewController::kCurrencyIdentifier, Orvex::Core::Value(std::int32_t{22})), "track of 22"},
       {"the web shop's return screen", Engine::TypeOf<Shop::IExternalPurchaseRedirectView>(),
        With(Shop::ExternalPurchaseRedirectKeys::kInvoiceId, Orvex::Core::Value(std::string("inv-5521"))), "payment inv-5521"},
+      {"the event shop", Engine::TypeOf<Shop::IEventShopView>(), With("CurrencyIdentifier", Orvex::Core::Value(std::int64_t{22})),
+       "event shop of 22"},
       {"the pack experience", Engine::TypeOf<IPackExperienceView>(), With("UserEntityReference", Orvex::Core::Value(references->front())),
        "experience of 604"},
   };
@@ -404,6 +425,41 @@ TEST_F(StoreRouteCheckTest, ThePackExperienceWalksTheDrawnPlayerOutOverItsReveal
   ASSERT_TRUE(assign);
   EXPECT_TRUE(assign->continueButton());
   EXPECT_TRUE(assign->collectionView());
+}
+
+// An event product granting `typeId` first, for `amount` of the event currency 22 (no definition: plain numbers).
+Orvex::Economy::ProductViewModelPtr EventProduct(std::int64_t id, std::int32_t typeId, std::int64_t amount) {
+  auto currency = std::make_shared<Orvex::Economy::CurrencyViewModel>();
+  currency->id = 22;
+  auto product = std::make_shared<Orvex::Economy::ProductViewModel>();
+  product->id = id;
+  product->prices = std::make_shared<std::vector<Orvex::Economy::ProductViewModel::PriceViewModel>>(
+      std::vector<Orvex::Economy::ProductViewModel::PriceViewModel>{{.id = id * 10, .amount = amount, .currency = currency}});
+  auto entity = std::make_shared<Content::EntityReferenceViewModel>();
+  entity->typeId = typeId;
+  product->entities = std::make_shared<std::vector<Content::EntityReferenceViewModelPtr>>(std::vector<Content::EntityReferenceViewModelPtr>{entity});
+  return product;
+}
+
+TEST_F(StoreRouteCheckTest, TheEventShopPutsPacksInItsLargeRowTheRestInItsGridEachWithItsPrice) {
+  eventShop->model = std::make_shared<Shop::EventShopViewModel>();
+  eventShop->model->products = {EventProduct(1, 1, 1500), EventProduct(2, 8, 40), EventProduct(3, 15, 12)};
+  auto* shop = Route(Engine::TypeOf<Shop::IEventShopView>(), With("CurrencyIdentifier", Orvex::Core::Value(std::int64_t{22})));
+  ASSERT_TRUE(shop);
+  engine.RunFrames(2);
+  auto view = shop->GetComponent<Shop::EventShopView>();
+  ASSERT_TRUE(view);
+  auto pricesOf = [](bool large, const Shop::EventShopView& shown) {
+    Lines prices;
+    for (auto* cell : shown.cells(large)) {
+      EXPECT_TRUE(cell->GetGameObject()->ActiveInHierarchy());
+      for (const auto& text : Shown(*cell->GetGameObject())) prices.push_back(text);
+    }
+    return prices;
+  };
+  EXPECT_EQ(pricesOf(true, *view), (Lines{"1500"}));
+  EXPECT_EQ(pricesOf(false, *view), (Lines{"40", "12"}));
+  for (auto* shortcut : view->buttons()) EXPECT_TRUE(shortcut) << "a shortcut button is missing";
 }
 
 }  // namespace

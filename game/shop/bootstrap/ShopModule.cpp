@@ -6,6 +6,7 @@
 #include "game/content/VNTEntityType.h"
 #include "framework/presentation/navigation/ViewTypeRegistry.h"
 #include "game/shop/GrantedEntitySteps.h"
+#include "game/shop/presentation/EventShopTemplate.h"
 #include "game/shop/presentation/EventShopView.h"
 #include "game/shop/presentation/ExternalPurchaseRedirect.h"
 #include "game/shop/presentation/MultiStepExplanationView.h"
@@ -40,6 +41,9 @@ void ShopModule::AddTableEntries() {
 
 void ShopModule::RegisterAssetTypes() { RegisterShopOverlayAssetTypes(); }
 
-void ShopModule::RegisterTemplates() { RegisterShopScreenTemplates(); }
+void ShopModule::RegisterTemplates() {
+  RegisterShopScreenTemplates();
+  RegisterEventShopTemplate();
+}
 
 }  // namespace VNT::Shop
