@@ -37,6 +37,8 @@
 #include "game/packs/experience/presentation/PackExperienceAssignScreen.h"
 #include "game/packs/experience/presentation/PackExperiencePresenter.h"
 #include "game/packs/experience/presentation/PackExperienceReveal.h"
+#include "game/packs/experience/presentation/PackExperienceScreen.h"
+#include "game/packs/experience/tests/PackExperienceFakes.h"
 #include "game/packs/presentation/BaseRewardOverlayViewController.h"
 #include "game/packs/presentation/DraftScreen.h"
 #include "game/packs/presentation/PackAssign.h"
@@ -160,11 +162,21 @@ struct TrackPresenter final : Shop::IProductTrackPresenter, Quiet<Shop::IProduct
   Loads& loads;
 };
 
-// The experience's: a pack drew one player, who the reveal step walks out.
+// The experience's: a pack drew one player, who the reveal step walks out; or, with `real` set, the
+// experience's own presenter.
 struct ExperiencePresenter final : IPackExperiencePresenter, Quiet<IPackExperienceView> {
   ExperiencePresenter(Loads& loads, std::shared_ptr<Orvex::Core::IMessageBus> bus) : loads(loads), bus(std::move(bus)) {}
+  void Bind(std::shared_ptr<IPackExperienceView> bound) override {
+    if (real) real->Bind(bound);
+    Quiet::Bind(std::move(bound));
+  }
+  void Unbind() override {
+    if (real) real->Unbind();
+    Quiet::Unbind();
+  }
   Engine::Task<void> LoadDataAsync(Content::UserEntityReferencePtr reference) override {
     loads.lines.push_back("experience of " + std::to_string(reference ? reference->id : 0));
+    if (real) return real->LoadDataAsync(std::move(reference));
     auto content = std::make_shared<Players::PlayerViewModel>();
     content->fullName = "Avery Abbott";
     PackExperienceEntitiesReceivedMessage drawn;
@@ -173,9 +185,12 @@ struct ExperiencePresenter final : IPackExperiencePresenter, Quiet<IPackExperien
     bus->Publish(drawn);
     return Engine::CompletedTask();
   }
-  void SkipState() override {}
+  void SkipState() override {
+    if (real) real->SkipState();
+  }
   Loads& loads;
   std::shared_ptr<Orvex::Core::IMessageBus> bus;
+  std::shared_ptr<PackExperiencePresenter> real;
 };
 struct ExperienceAssignPresenter final : IPackExperienceAssignPresenter, Quiet<IPackExperienceAssignView> {
   Engine::Task<void> ProcessAsync(PackExperienceAssignViewModelList, std::shared_ptr<Orvex::Core::Dictionary>) override {
@@ -260,7 +275,8 @@ class StoreRouteCheckTest : public Orvex::CollectionView::Testing::CollectionVie
     container.RegisterSingleton<Shop::IProductTrackPresenter>(std::make_shared<TrackPresenter>(loads));
     container.RegisterSingleton<Shop::IExternalPurchaseRedirectPresenter>(std::make_shared<ReturnPresenter>(loads));
     container.RegisterSingleton<Shop::IEventShopPresenter>(eventShop);
-    container.RegisterSingleton<IPackExperiencePresenter>(std::make_shared<ExperiencePresenter>(loads, bus));
+    experience = std::make_shared<ExperiencePresenter>(loads, bus);
+    container.RegisterSingleton<IPackExperiencePresenter>(experience);
     container.RegisterSingleton<IPackExperienceRevealPresenter>(std::make_shared<PackExperienceRevealPresenter>(bus));
     container.RegisterSingleton<IPackExperienceAssignPresenter>(std::make_shared<ExperienceAssignPresenter>());
     // No walk-out thresholds: every player walks out on the none template.
@@ -338,6 +354,7 @@ class StoreRouteCheckTest : public Orvex::CollectionView::Testing::CollectionVie
 
   Loads loads;
   std::shared_ptr<EventShopPresenter> eventShop = std::make_shared<EventShopPresenter>(loads);
+  std::shared_ptr<ExperiencePresenter> experience;
   std::shared_ptr<Orvex::Presentation::UINavigationController> navigation;
   std::shared_ptr<Orvex::Presentation::Router> router;
 };
@@ -425,6 +442,36 @@ TEST_F(StoreRouteCheckTest, ThePackExperienceWalksTheDrawnPlayerOutOverItsReveal
   ASSERT_TRUE(assign);
   EXPECT_TRUE(assign->continueButton());
   EXPECT_TRUE(assign->collectionView());
+}
+
+TEST_F(StoreRouteCheckTest, TheExperiencesSkipButtonShowsWhileTheWalkOutPlaysAndEndsTheRevealIntoTheAssignStep) {
+  auto owned = std::make_shared<Testing::OwnedPlayers>();
+  owned->answer = {Testing::Owned(501, 3004, 84)};
+  experience->real = std::make_shared<PackExperiencePresenter>(
+      Orvex::Core::DependencyContainer::Instance().Resolve<Orvex::Core::IMessageBus>(), nullptr, owned,
+      std::make_shared<Testing::CardMapper>(), std::make_shared<Testing::ReferenceMapper>(),
+      std::make_shared<Account::FranchiseSessionVariable>(), nullptr);
+  auto granted = std::make_shared<Content::UserEntityReference>();
+  granted->id = 501;
+  granted->entity = std::make_shared<Content::EntityReference>();
+  granted->entity->id = 3004;
+  granted->entity->typeId = 3;  // a granted player: nothing to open
+  auto* screen = Route(Engine::TypeOf<IPackExperienceView>(), With("UserEntityReference", Orvex::Core::Value(granted)));
+  ASSERT_TRUE(screen);
+  engine.Advance(0.5);
+  auto view = screen->GetComponent<PackExperienceView>();
+  ASSERT_TRUE(view);
+  ASSERT_EQ(experience->real->currentState(), PackExperienceState::RevealStarted) << "the walk-out did not start";
+  auto* skip = view->skipButton->GetGameObject();
+  EXPECT_TRUE(skip->ActiveInHierarchy()) << "no skip while the walk-out plays";
+  EXPECT_EQ(view->_assignViewControllerCanvasGroup->alpha(), 0) << "the assign step shows during the reveal";
+
+  view->skipButton->onClick.Raise();
+  engine.RunFrames(2);
+  EXPECT_EQ(experience->real->currentState(), PackExperienceState::RevealCompleted);
+  EXPECT_FALSE(skip->ActiveInHierarchy());
+  EXPECT_EQ(view->_assignViewControllerCanvasGroup->alpha(), 0) << "the assign step waits for its own request";
+  EXPECT_EQ(view->_revealViewControllerCanvasGroup->alpha(), 1);
 }
 
 // An event product granting `typeId` first, for `amount` of the event currency 22 (no definition: plain numbers).
