@@ -13,6 +13,7 @@
 #include "game/shop/presentation/NotEnoughCurrencyView.h"
 #include "game/shop/presentation/ShopScreenTemplates.h"
 #include "game/shop/presentation/ShopView.h"
+#include "game/shop/presentation/TriggeredOfferTemplate.h"
 #include "game/shop/presentation/TriggeredOfferViewController.h"
 
 namespace VNT::Shop {
@@ -44,6 +45,7 @@ void ShopModule::RegisterAssetTypes() { RegisterShopOverlayAssetTypes(); }
 void ShopModule::RegisterTemplates() {
   RegisterShopScreenTemplates();
   RegisterEventShopTemplate();
+  RegisterTriggeredOfferTemplate();
 }
 
 }  // namespace VNT::Shop
