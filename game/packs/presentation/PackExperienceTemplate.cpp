@@ -86,6 +86,8 @@ Orvex::Content::SettingIdentifier Threshold(const char* name) {
 std::shared_ptr<PackExperienceWalkOutDefinition> MakeWalkOutDefinition() {
   auto templates = Engine::GameObject::Create("PackExperienceWalkOuts");
   templates->SetActive(false);
+  // Assets, not scene objects: a scene load (a restart) must not take them.
+  Engine::DontDestroyOnLoad(*templates);
   auto* parent = templates.get();
   auto definition = std::make_shared<PackExperienceWalkOutDefinition>();
   definition->_data = {
