@@ -36,11 +36,12 @@ add_test(NAME vnt_journey_store_the_owned_reward_pack_is_opened_from_the_shop_an
                  --lines 1 "server PUT /api/v3/user/players/location 200")
 set_tests_properties(vnt_journey_store_the_owned_reward_pack_is_opened_from_the_shop_and_its_card_assigned PROPERTIES TIMEOUT 600)
 # The not-enough screen's store button to the gold bars, the first gold bars bought in the phone's
-# store by taps (tapped twice quickly); the server's side: the purchase validated once, the gems
+# store by taps (tapped twice quickly), then the gold pack's price asks to confirm the spend the
+# credited gems now cover (cancelled); the server's side: the purchase validated once, the gems
 # credited, nothing paid in coins (checks/store.py).
 add_test(NAME vnt_journey_store_gold_bars_bought_in_the_phones_store_after_the_not_enough_screen_credit_the_gems
          COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-store-buy-gems
-                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/store-buy-gems.vnt --seed --check store
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/store-buy-gems.vnt --seed --allow "alert: " --check store
                  --lines 1 "server POST /api/v2/user/payment/playstore/process 200"
                  --lines 0 "server POST /api/v2/user/payment/buy"
                  --lines 1 "screen stack: MainTab > NotEnoughCurrency")

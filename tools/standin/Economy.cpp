@@ -218,6 +218,14 @@ nlohmann::json Economy::Grant(const nlohmann::json& product, std::int64_t now, I
     for (const auto& entity : product["entities"]) {
       if (NumberOf(entity, "typeId") == 8) {
         if (nlohmann::json* credited = BalanceOf(NumberOf(entity, "id"))) Change(*credited, GrantedAmount(entity), now);
+      } else if (NumberOf(entity, "typeId") == 2) {
+        // A coin stack is its currency's amount, credited as the game server does (the client
+        // mirrors it from the stack's content).
+        for (const auto& stack : catalogue_->coinStacks)
+          if (NumberOf(stack, "id") == NumberOf(entity, "id")) {
+            if (nlohmann::json* credited = BalanceOf(NumberOf(stack, "currencyId"))) Change(*credited, NumberOf(stack, "stackSize"), now);
+            break;
+          }
       }
       grants.push_back(inventory.Grant(entity));
     }

@@ -37,11 +37,13 @@
 
 namespace VNT::Tools::internal {
 
-// The content lists the economy reads: currencies, their settings records and the products.
+// The content lists the economy reads: currencies, their settings records, the products and the
+// coin stacks (what a granted stack credits).
 struct EconomyCatalogue {
   nlohmann::json currencies = nlohmann::json::array();
   nlohmann::json settings = nlohmann::json::array();
   nlohmann::json products = nlohmann::json::array();
+  nlohmann::json coinStacks = nlohmann::json::array();
 };
 
 class Economy {

@@ -31,10 +31,11 @@ void StandInServer::Impl::LoadItemCatalogues(const std::filesystem::path& root) 
   if (fs::is_regular_file(inventory)) defaultInventory = nlohmann::json::parse(ReadJsonFile(inventory));
 
   // The economy: currencies and their settings (new accounts' balances), products (what a price
-  // buys), and what every new account owns to sell and has paid for in the web shop.
+  // buys), coin stacks (what a granted stack credits), and what every new account owns to sell and has paid for in the web shop.
   readList("api/v2/content/currencies.json", economyCatalogue.currencies);
   readList("api/v2/content/currencies/settings.json", economyCatalogue.settings);
   readList("api/v2/content/products.json", economyCatalogue.products);
+  readList("api/v1/content/coinstacks.json", economyCatalogue.coinStacks);
   fs::path economy = root / "accounts" / "economy.json";
   if (fs::is_regular_file(economy)) defaultEconomy = nlohmann::json::parse(ReadJsonFile(economy));
 }

@@ -71,7 +71,7 @@ TEST_F(GameContentTest, EveryKindIsFetchedOnceUnderTheContentVersionAndKeptUnder
   EXPECT_EQ(Ids(tiers), (std::vector<std::int64_t>{105, 104, 103, 102, 101}));
   EXPECT_EQ(tiers->back()->maxPoints, 2147483647);
   EXPECT_EQ(Ids(stacks), (std::vector<std::int64_t>{1, 2, 3, 4}));
-  EXPECT_EQ(Ids(coinStacks), (std::vector<std::int64_t>{5, 6, 7, 8}));
+  EXPECT_EQ(Ids(coinStacks), (std::vector<std::int64_t>{5, 6, 7, 8, 9, 10}));
   EXPECT_EQ(both.events, events);  // the cached list itself
   EXPECT_EQ(Ids(both.schedules), (std::vector<std::int64_t>{1, 2}));
 

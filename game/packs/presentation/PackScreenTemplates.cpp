@@ -23,6 +23,7 @@
 #include "framework/ui/components/UIButton.h"
 #include "framework/ui/components/UIImageView.h"
 #include "framework/ui/components/UITextView.h"
+#include "game/packs/experience/presentation/PackExperienceScreen.h"
 #include "game/packs/presentation/DraftScreen.h"
 #include "game/packs/presentation/EntityReferenceClaimViewController.h"
 #include "game/packs/presentation/PackAssignScreen.h"
@@ -393,6 +394,8 @@ void RegisterPackScreenTemplates() {
       {"Draft", "vnt://draft", &MakeDraftTemplate, Engine::TypeOf<DraftView>()},
       // The daily product track of the currency under "CurrencyIdentifier".
       {"ProductTrack", "vnt://producttrack", &MakeProductTrackTemplate, Engine::TypeOf<ProductTrackView>()},
+      // A granted pack or player under "UserEntityReference", revealed and assigned.
+      {"PackExperience", "vnt://packexperience", &MakePackExperienceTemplate, Engine::TypeOf<PackExperienceView>()},
   };
   RegisterPackOpenViewTypes();
   RegisterPackAssignViewTypes();
@@ -400,6 +403,8 @@ void RegisterPackScreenTemplates() {
   RegisterPackOpenSelectViewTypes();
   RegisterDraftViewTypes();
   Orvex::Presentation::ViewTypeRegistry::Register<ProductTrackView, Shop::IProductTrackView>();
+  RegisterPackExperienceViewTypes();
+  RegisterPackExperienceWalkOutDefinition();
   for (const auto& screen : screens) {
     Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(screen.key, [make = screen.make] {
       auto made = make();

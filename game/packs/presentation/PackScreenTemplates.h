@@ -8,7 +8,9 @@
 // buttons, the strip of picks, the roster behind its buttons, the round's title and the continue
 // button, with short sequences of our own for the editor's) and the daily product track
 // ("ProductTrack": a row of days, one cell template per kind of day with its claim, store and
-// currency buttons). Each is registered with its main link.
+// currency buttons) and the pack experience ("PackExperience": its spinner, skip button and appear
+// sequence, the reveal step over the walk-outs of a definition built in code, and the assign step's
+// continue button and list, one cell template per kind). Each is registered with its main link.
 // The makers return the screen inactive, for a context set before it wakes; the
 // registered templates are instantiated awake.
 #include <memory>
@@ -25,8 +27,11 @@ std::shared_ptr<Engine::GameObject> MakeEntityReferenceClaimTemplate();
 std::shared_ptr<Engine::GameObject> MakePackOpenSelectTemplate();
 std::shared_ptr<Engine::GameObject> MakeDraftTemplate();
 std::shared_ptr<Engine::GameObject> MakeProductTrackTemplate();
+std::shared_ptr<Engine::GameObject> MakePackExperienceTemplate();
+// The experience's walk-outs under "PackExperienceWalkOutDefinition", made at the first reveal.
+void RegisterPackExperienceWalkOutDefinition();
 
-// Registers the six under their keys and adds their links to the main router's.
+// Registers the seven under their keys and adds their links to the main router's.
 void RegisterPackScreenTemplates();
 
 }  // namespace VNT::Packs

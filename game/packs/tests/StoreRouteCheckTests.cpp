@@ -17,7 +17,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/collection-view/tests/CollectionViewTestSupport.h"
+#include "framework/content/coinstacks/presentation/CoinStackPresentation.h"
 #include "framework/content/presentation/packs/PackPresentation.h"
+#include "framework/content/settings/SettingViewModelCollection.h"
 #include "framework/core/bus/MessageBus.h"
 #include "framework/core/container/DependencyContainer.h"
 #include "framework/core/foundation/Value.h"
@@ -32,7 +34,11 @@
 #include "framework/ui/components/UITextView.h"
 #include "framework/ui/time/TimeTextFormatter.h"
 #include "game/packs/bootstrap/PacksModule.h"
+#include "game/packs/experience/presentation/PackExperienceAssignScreen.h"
 #include "game/packs/experience/presentation/PackExperiencePresenter.h"
+#include "game/packs/experience/presentation/PackExperienceReveal.h"
+#include "game/packs/experience/presentation/PackExperienceScreen.h"
+#include "game/packs/experience/tests/PackExperienceFakes.h"
 #include "game/packs/presentation/BaseRewardOverlayViewController.h"
 #include "game/packs/presentation/DraftScreen.h"
 #include "game/packs/presentation/PackAssign.h"
@@ -44,6 +50,8 @@
 #include "game/shop/bootstrap/ShopModule.h"
 #include "game/shop/presentation/BalancePresenters.h"
 #include "game/shop/presentation/EntityReferenceClaim.h"
+#include "game/shop/presentation/EventShopPresenter.h"
+#include "game/shop/presentation/EventShopView.h"
 #include "game/shop/presentation/ExternalPurchaseRedirect.h"
 #include "game/shop/presentation/ProductTrackPresenter.h"
 #include "game/ui/buttons/INotEnoughCurrencyView.h"
@@ -154,6 +162,61 @@ struct TrackPresenter final : Shop::IProductTrackPresenter, Quiet<Shop::IProduct
   Loads& loads;
 };
 
+// The experience's: a pack drew one player, who the reveal step walks out; or, with `real` set, the
+// experience's own presenter.
+struct ExperiencePresenter final : IPackExperiencePresenter, Quiet<IPackExperienceView> {
+  ExperiencePresenter(Loads& loads, std::shared_ptr<Orvex::Core::IMessageBus> bus) : loads(loads), bus(std::move(bus)) {}
+  void Bind(std::shared_ptr<IPackExperienceView> bound) override {
+    if (real) real->Bind(bound);
+    Quiet::Bind(std::move(bound));
+  }
+  void Unbind() override {
+    if (real) real->Unbind();
+    Quiet::Unbind();
+  }
+  Engine::Task<void> LoadDataAsync(Content::UserEntityReferencePtr reference) override {
+    loads.lines.push_back("experience of " + std::to_string(reference ? reference->id : 0));
+    if (real) return real->LoadDataAsync(std::move(reference));
+    auto content = std::make_shared<Players::PlayerViewModel>();
+    content->fullName = "Avery Abbott";
+    PackExperienceEntitiesReceivedMessage drawn;
+    drawn.players = {std::make_shared<Players::UserPlayerViewModel>(Players::UserPlayer::Location::Unassigned, false)};
+    drawn.players.front()->content = content;
+    bus->Publish(drawn);
+    return Engine::CompletedTask();
+  }
+  void SkipState() override {
+    if (real) real->SkipState();
+  }
+  Loads& loads;
+  std::shared_ptr<Orvex::Core::IMessageBus> bus;
+  std::shared_ptr<PackExperiencePresenter> real;
+};
+struct ExperienceAssignPresenter final : IPackExperienceAssignPresenter, Quiet<IPackExperienceAssignView> {
+  Engine::Task<void> ProcessAsync(PackExperienceAssignViewModelList, std::shared_ptr<Orvex::Core::Dictionary>) override {
+    return Engine::CompletedTask();
+  }
+  Engine::Task<void> WatchVideoAsync(PackExperienceAssignViewModelPtr, Orvex::CollectionView::IndexPath) override {
+    return Engine::CompletedTask();
+  }
+  void DidAppear() override {}
+};
+
+struct EventShopPresenter final : Shop::IEventShopPresenter, Quiet<Shop::IEventShopView> {
+  explicit EventShopPresenter(Loads& loads) : loads(loads) {}
+  Engine::Task<void> LoadDataAsync(std::int64_t currencyId) override {
+    loads.lines.push_back("event shop of " + std::to_string(currencyId));
+    if (view && model) view->DidLoadData(model);
+    return Engine::CompletedTask();
+  }
+  std::shared_ptr<Shop::EventShopViewModel> model;
+  Engine::Task<void> BuyProductVirtualAsync(Orvex::Economy::ProductViewModelPtr, std::int64_t, Shop::EventShopContext) override {
+    return Engine::CompletedTask();
+  }
+  void HandleDeeplink(std::int32_t) override {}
+  Loads& loads;
+};
+
 struct ReturnPresenter final : Shop::IExternalPurchaseRedirectPresenter, Quiet<Shop::IExternalPurchaseRedirectView> {
   explicit ReturnPresenter(Loads& loads) : loads(loads) {}
   Engine::Task<void> LoadDataAsync(std::string paymentId) override {
@@ -194,7 +257,8 @@ class StoreRouteCheckTest : public Orvex::CollectionView::Testing::CollectionVie
   StoreRouteCheckTest() {
     auto& container = Orvex::Core::DependencyContainer::Instance();
     container.ClearAll();
-    container.RegisterSingleton<Orvex::Core::IMessageBus>(std::make_shared<Orvex::Core::MessageBus>());
+    auto bus = std::make_shared<Orvex::Core::MessageBus>();
+    container.RegisterSingleton<Orvex::Core::IMessageBus>(bus);
     container.RegisterSingleton<Orvex::Core::ITimestampTicker>(std::make_shared<NoTicks>());
     container.RegisterSingleton<Orvex::Presentation::IContentRestrictionHandler>(
         std::make_shared<Orvex::Presentation::ContentRestrictionHandler>());
@@ -210,6 +274,14 @@ class StoreRouteCheckTest : public Orvex::CollectionView::Testing::CollectionVie
     container.RegisterSingleton<Shop::IBalancePresenter>(std::make_shared<BalancePresenter>(loads));
     container.RegisterSingleton<Shop::IProductTrackPresenter>(std::make_shared<TrackPresenter>(loads));
     container.RegisterSingleton<Shop::IExternalPurchaseRedirectPresenter>(std::make_shared<ReturnPresenter>(loads));
+    container.RegisterSingleton<Shop::IEventShopPresenter>(eventShop);
+    experience = std::make_shared<ExperiencePresenter>(loads, bus);
+    container.RegisterSingleton<IPackExperiencePresenter>(experience);
+    container.RegisterSingleton<IPackExperienceRevealPresenter>(std::make_shared<PackExperienceRevealPresenter>(bus));
+    container.RegisterSingleton<IPackExperienceAssignPresenter>(std::make_shared<ExperienceAssignPresenter>());
+    // No walk-out thresholds: every player walks out on the none template.
+    container.RegisterSingleton<Content::ISettingViewModelCollection>(std::make_shared<Content::SettingViewModelCollection>());
+    container.RegisterSingleton<Content::ICoinStackViewModelCollection>(std::make_shared<Content::CoinStackViewModelCollection>());
     Engine::LocalizationSettings::Reset();
     Engine::LocalizationSettings::Load(VNT_LOCALIZATION_DIR);
     Engine::LocalizationSettings::SetSelectedLocale(Engine::LocalizationSettings::AvailableLocales().GetLocale("en"));
@@ -281,6 +353,8 @@ class StoreRouteCheckTest : public Orvex::CollectionView::Testing::CollectionVie
   }
 
   Loads loads;
+  std::shared_ptr<EventShopPresenter> eventShop = std::make_shared<EventShopPresenter>(loads);
+  std::shared_ptr<ExperiencePresenter> experience;
   std::shared_ptr<Orvex::Presentation::UINavigationController> navigation;
   std::shared_ptr<Orvex::Presentation::Router> router;
 };
@@ -289,6 +363,7 @@ TEST_F(StoreRouteCheckTest, EveryViewTypeThePacksAndTheShopRouteToOpensItsScreen
   auto entities = std::make_shared<std::vector<Content::UserEntityReferenceViewModelPtr>>(2);
   auto references = std::make_shared<std::vector<std::shared_ptr<Content::UserEntityReference>>>(
       std::vector<std::shared_ptr<Content::UserEntityReference>>{std::make_shared<Content::UserEntityReference>()});
+  references->front()->id = 604;
   auto packs = std::make_shared<std::vector<Content::UserPackViewModelPtr>>(
       std::vector<Content::UserPackViewModelPtr>{OwnedPack(601), OwnedPack(602)});
   auto currency = std::make_shared<Orvex::Economy::CurrencyViewModel>();
@@ -318,6 +393,10 @@ TEST_F(StoreRouteCheckTest, EveryViewTypeThePacksAndTheShopRouteToOpensItsScreen
        With(ProductTrackViewController::kCurrencyIdentifier, Orvex::Core::Value(std::int32_t{22})), "track of 22"},
       {"the web shop's return screen", Engine::TypeOf<Shop::IExternalPurchaseRedirectView>(),
        With(Shop::ExternalPurchaseRedirectKeys::kInvoiceId, Orvex::Core::Value(std::string("inv-5521"))), "payment inv-5521"},
+      {"the event shop", Engine::TypeOf<Shop::IEventShopView>(), With("CurrencyIdentifier", Orvex::Core::Value(std::int64_t{22})),
+       "event shop of 22"},
+      {"the pack experience", Engine::TypeOf<IPackExperienceView>(), With("UserEntityReference", Orvex::Core::Value(references->front())),
+       "experience of 604"},
   };
   for (const auto& route : cases) {
     SCOPED_TRACE(route.screen);
@@ -348,10 +427,86 @@ TEST_F(StoreRouteCheckTest, TheDraftShowsTheRoundsOptionsOnItsCardsAndThePackCho
   EXPECT_EQ(names, (Lines{"Draft Pack", "Player Draft Pack"})) << "a cell per unopened pack, named";
 }
 
-TEST_F(StoreRouteCheckTest, ThePackExperienceHasNoTemplateYet) {
-  // Opened by the pack choice and the reward router for a pack with its experience: once its
-  // template and link exist it joins the routes above.
-  EXPECT_FALSE(router->HasRouteToViewType(Engine::TypeOf<IPackExperienceView>())) << "the pack experience has a link now";
+TEST_F(StoreRouteCheckTest, ThePackExperienceWalksTheDrawnPlayerOutOverItsRevealAndHoldsTheAssignStep) {
+  auto reference = std::make_shared<Content::UserEntityReference>();
+  reference->id = 605;
+  auto* experience = Route(Engine::TypeOf<IPackExperienceView>(), With("UserEntityReference", Orvex::Core::Value(reference)));
+  ASSERT_TRUE(experience);
+  auto reveal = experience->GetComponentInChildren<PackExperienceRevealView>(true);
+  ASSERT_TRUE(reveal);
+  auto* walkOut = reveal->walkOutView();
+  ASSERT_TRUE(walkOut) << "no walk-out was made for the drawn player";
+  EXPECT_EQ(walkOut->GetGameObject()->Parent(), reveal->_backgroundContainerRectTransform->GetGameObject()) << "over the background";
+  EXPECT_EQ(Shown(*walkOut->GetGameObject()), (Lines{"Avery Abbott"}));
+  auto assign = experience->GetComponentInChildren<PackExperienceAssignView>(true);
+  ASSERT_TRUE(assign);
+  EXPECT_TRUE(assign->continueButton());
+  EXPECT_TRUE(assign->collectionView());
+}
+
+TEST_F(StoreRouteCheckTest, TheExperiencesSkipButtonShowsWhileTheWalkOutPlaysAndEndsTheRevealIntoTheAssignStep) {
+  auto owned = std::make_shared<Testing::OwnedPlayers>();
+  owned->answer = {Testing::Owned(501, 3004, 84)};
+  experience->real = std::make_shared<PackExperiencePresenter>(
+      Orvex::Core::DependencyContainer::Instance().Resolve<Orvex::Core::IMessageBus>(), nullptr, owned,
+      std::make_shared<Testing::CardMapper>(), std::make_shared<Testing::ReferenceMapper>(),
+      std::make_shared<Account::FranchiseSessionVariable>(), nullptr);
+  auto granted = std::make_shared<Content::UserEntityReference>();
+  granted->id = 501;
+  granted->entity = std::make_shared<Content::EntityReference>();
+  granted->entity->id = 3004;
+  granted->entity->typeId = 3;  // a granted player: nothing to open
+  auto* screen = Route(Engine::TypeOf<IPackExperienceView>(), With("UserEntityReference", Orvex::Core::Value(granted)));
+  ASSERT_TRUE(screen);
+  engine.Advance(0.5);
+  auto view = screen->GetComponent<PackExperienceView>();
+  ASSERT_TRUE(view);
+  ASSERT_EQ(experience->real->currentState(), PackExperienceState::RevealStarted) << "the walk-out did not start";
+  auto* skip = view->skipButton->GetGameObject();
+  EXPECT_TRUE(skip->ActiveInHierarchy()) << "no skip while the walk-out plays";
+  EXPECT_EQ(view->_assignViewControllerCanvasGroup->alpha(), 0) << "the assign step shows during the reveal";
+
+  view->skipButton->onClick.Raise();
+  engine.RunFrames(2);
+  EXPECT_EQ(experience->real->currentState(), PackExperienceState::RevealCompleted);
+  EXPECT_FALSE(skip->ActiveInHierarchy());
+  EXPECT_EQ(view->_assignViewControllerCanvasGroup->alpha(), 0) << "the assign step waits for its own request";
+  EXPECT_EQ(view->_revealViewControllerCanvasGroup->alpha(), 1);
+}
+
+// An event product granting `typeId` first, for `amount` of the event currency 22 (no definition: plain numbers).
+Orvex::Economy::ProductViewModelPtr EventProduct(std::int64_t id, std::int32_t typeId, std::int64_t amount) {
+  auto currency = std::make_shared<Orvex::Economy::CurrencyViewModel>();
+  currency->id = 22;
+  auto product = std::make_shared<Orvex::Economy::ProductViewModel>();
+  product->id = id;
+  product->prices = std::make_shared<std::vector<Orvex::Economy::ProductViewModel::PriceViewModel>>(
+      std::vector<Orvex::Economy::ProductViewModel::PriceViewModel>{{.id = id * 10, .amount = amount, .currency = currency}});
+  auto entity = std::make_shared<Content::EntityReferenceViewModel>();
+  entity->typeId = typeId;
+  product->entities = std::make_shared<std::vector<Content::EntityReferenceViewModelPtr>>(std::vector<Content::EntityReferenceViewModelPtr>{entity});
+  return product;
+}
+
+TEST_F(StoreRouteCheckTest, TheEventShopPutsPacksInItsLargeRowTheRestInItsGridEachWithItsPrice) {
+  eventShop->model = std::make_shared<Shop::EventShopViewModel>();
+  eventShop->model->products = {EventProduct(1, 1, 1500), EventProduct(2, 8, 40), EventProduct(3, 15, 12)};
+  auto* shop = Route(Engine::TypeOf<Shop::IEventShopView>(), With("CurrencyIdentifier", Orvex::Core::Value(std::int64_t{22})));
+  ASSERT_TRUE(shop);
+  engine.RunFrames(2);
+  auto view = shop->GetComponent<Shop::EventShopView>();
+  ASSERT_TRUE(view);
+  auto pricesOf = [](bool large, const Shop::EventShopView& shown) {
+    Lines prices;
+    for (auto* cell : shown.cells(large)) {
+      EXPECT_TRUE(cell->GetGameObject()->ActiveInHierarchy());
+      for (const auto& text : Shown(*cell->GetGameObject())) prices.push_back(text);
+    }
+    return prices;
+  };
+  EXPECT_EQ(pricesOf(true, *view), (Lines{"1500"}));
+  EXPECT_EQ(pricesOf(false, *view), (Lines{"40", "12"}));
+  for (auto* shortcut : view->buttons()) EXPECT_TRUE(shortcut) << "a shortcut button is missing";
 }
 
 }  // namespace

@@ -6,12 +6,14 @@
 #include "game/content/VNTEntityType.h"
 #include "framework/presentation/navigation/ViewTypeRegistry.h"
 #include "game/shop/GrantedEntitySteps.h"
+#include "game/shop/presentation/EventShopTemplate.h"
 #include "game/shop/presentation/EventShopView.h"
 #include "game/shop/presentation/ExternalPurchaseRedirect.h"
 #include "game/shop/presentation/MultiStepExplanationView.h"
 #include "game/shop/presentation/NotEnoughCurrencyView.h"
 #include "game/shop/presentation/ShopScreenTemplates.h"
 #include "game/shop/presentation/ShopView.h"
+#include "game/shop/presentation/TriggeredOfferTemplate.h"
 #include "game/shop/presentation/TriggeredOfferViewController.h"
 
 namespace VNT::Shop {
@@ -40,6 +42,10 @@ void ShopModule::AddTableEntries() {
 
 void ShopModule::RegisterAssetTypes() { RegisterShopOverlayAssetTypes(); }
 
-void ShopModule::RegisterTemplates() { RegisterShopScreenTemplates(); }
+void ShopModule::RegisterTemplates() {
+  RegisterShopScreenTemplates();
+  RegisterEventShopTemplate();
+  RegisterTriggeredOfferTemplate();
+}
 
 }  // namespace VNT::Shop

@@ -31,6 +31,7 @@
 #include "game/shop/presentation/ExternalPurchaseRedirect.h"
 #include "game/shop/presentation/NotEnoughCurrencyView.h"
 #include "game/shop/presentation/ProductTileBindings.h"
+#include "game/shop/presentation/ShopCellTemplates.h"
 #include "game/shop/presentation/ShopCells.h"
 #include "game/shop/presentation/ShopView.h"
 #include "game/shop/presentation/StoreOverlayLink.h"
@@ -78,29 +79,7 @@ class ShopTemplateController final : public ShopViewController {
   }
 };
 
-// A cell under `parent` with its bindable view, layout element and the purchase buttons.
-template <class TCell>
-TCell* PurchasableCell(const char* name, Engine::GameObject* parent) {
-  auto object = Part(name, parent);
-  auto cell = object->AddComponent<TCell>();
-  auto* product = UI::Templates::Bindable<Orvex::Economy::ProductBindableView>("Product", object.get());
-  cell->_bindableView = product;
-  cell->_layoutElement = object->AddComponent<Engine::LayoutElement>().get();
-  // Each price button shows its price in the currency's format, written by the product's binding.
-  for (std::int32_t index = 0; index < 2; ++index) {
-    auto* button = MakeButton(index == 0 ? "Price0" : "Price1", object.get());
-    auto* text = UI::Templates::BoundText<Orvex::Economy::ProductTextBindingWrapper, ProductVirtualPriceTextBinding>(
-        "Price", button->_contentCanvasGroup->GetGameObject(), *product);
-    auto wrapper = text->GetGameObject()->GetComponent<Orvex::Economy::ProductTextBindingWrapper>();
-    std::static_pointer_cast<ProductVirtualPriceTextBinding>(wrapper->binding)->_priceIndex = index;
-    cell->_currencyButtons.emplace_back(button);
-  }
-  cell->_iapButton = MakeButton("Store", object.get());
-  cell->_externalPurchaseButton = MakeButton("Outside", object.get());
-  StackTouchable({cell->_currencyButtons[0]->GetGameObject(), cell->_currencyButtons[1]->GetGameObject(),
-                  cell->_iapButton->GetGameObject(), cell->_externalPurchaseButton->GetGameObject()});
-  return cell.get();
-}
+using Templates::PurchasableCell;
 
 // The section's tab title (table "Shop").
 Engine::LocalizedString SectionTitle(ShopLocation location) {

@@ -2,6 +2,7 @@
 
 #include "framework/content/coinstacks/OrvexCoinStacksDependencyRegistrator.h"
 #include "framework/content/tests/InventoryTestSupport.h"
+#include "framework/economy/logic/ProductInAppPurchaseAction.h"
 #include "framework/economy/tests/EconomyTestSupport.h"
 #include "game/shop/GrantedEntitySteps.h"
 #include "game/shop/VNTShopRegistrators.h"
@@ -127,6 +128,27 @@ TEST_F(CoinStackGrantTest, AStackTheContentDoesNotKnowFailsTheStepAndChangesNoBa
   EXPECT_THROW(Rethrow(run), Engine::InvalidOperationException);
   EXPECT_TRUE(log.empty());  // the run stops at the first failing step
   EXPECT_EQ(CachedAmountOf(1), coins);
+}
+
+// What the client mirrors of a store purchase is what the grant assignment credits: the data set's
+// gold bars must grant coin stacks (a currency grant is skipped), so the gems shown match the server's.
+TEST_F(CoinStackGrantTest, GoldBarsValidatedAtTheServerAddTheirStackToTheCachedGems) {
+  Orvex::Economy::ProductInAppPurchaseAction validation(Get<Orvex::Economy::IProductDataSource>(),
+                                                        Get<IUserEntityReferencesAssignAction>(),
+                                                        Orvex::Core::MessageBus::Default(), cache,
+                                                        Get<Orvex::Economy::IBalanceGetAllAction>());
+  const std::int64_t gems = CachedAmountOf(2), serverGems = ServerAmountOf(2);
+  Orvex::Economy::ProductInAppPurchaseInput input;
+  input.userId = 35;
+  input.productId = 250;
+  input.receipt = R"({"purchaseToken":"tok-gold","orderId":"GPA.7"})";
+  input.transactionId = "GPA.7-tx";
+  auto run = Await(validation.ProcessAsync(input));
+
+  ASSERT_TRUE(run.IsCompletedSuccessfully());
+  EXPECT_EQ(log, std::vector<std::string>{"changed:2:100"});
+  EXPECT_EQ(CachedAmountOf(2), gems + 100);
+  EXPECT_EQ(ServerAmountOf(2), serverGems + 100);
 }
 
 }  // namespace

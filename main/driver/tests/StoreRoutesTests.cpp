@@ -17,6 +17,7 @@
 #include "game/packs/presentation/PackAssign.h"
 #include "game/packs/presentation/PackOpenSelect.h"
 #include "game/shop/presentation/EntityReferenceClaim.h"
+#include "game/shop/presentation/EventShopPresenter.h"
 #include "game/shop/presentation/ExternalPurchaseRedirect.h"
 #include "game/shop/presentation/ShopNavigation.h"
 #include "game/shop/presentation/StoreOverlayLink.h"
@@ -65,6 +66,10 @@ TEST_F(StoreRoutesTest, EveryViewTypeTheShopAndThePacksRouteToHasALinkWhoseTempl
       {"the not-enough-currency screen", Engine::TypeOf<VNT::UI::INotEnoughCurrencyView>()},
       // The outside web shop's return link.
       {"the web shop's return screen", Engine::TypeOf<VNT::Shop::IExternalPurchaseRedirectView>()},
+      // The reward router's and the pack choice's pack with its experience.
+      {"the pack experience", Engine::TypeOf<VNT::Packs::IPackExperienceView>()},
+      // The tier overview's, the season reset's and the navigation bar's event shop.
+      {"the event shop", Engine::TypeOf<VNT::Shop::IEventShopView>()},
   };
   for (const auto& route : routed) {
     SCOPED_TRACE(route.screen);
@@ -76,15 +81,6 @@ TEST_F(StoreRoutesTest, EveryViewTypeTheShopAndThePacksRouteToHasALinkWhoseTempl
   auto overlay = VNT::Shop::MakeStoreOverlayLink();
   EXPECT_TRUE(Orvex::Presentation::ViewTypeRegistry::IsAssignableFrom(Engine::TypeOf<VNT::Shop::IShopView>(), overlay->type.SystemType()));
   EXPECT_TRUE(Engine::AssetRegistry::Contains(overlay->viewControllerTemplate)) << overlay->viewControllerTemplate;
-}
-
-TEST_F(StoreRoutesTest, TheRouteVntCannotTakeYetIsThePackExperience) {
-  // Asked for by the reward router and the pack choice, with no template yet: once it gets its
-  // link it moves to the list above.
-  const Routed lacking[] = {
-      {"the pack experience", Engine::TypeOf<VNT::Packs::IPackExperienceView>()},
-  };
-  for (const auto& route : lacking) EXPECT_EQ(links->GetByType(route.type), nullptr) << route.screen << " has a link now";
 }
 
 }  // namespace

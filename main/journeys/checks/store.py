@@ -18,7 +18,7 @@ ITEM_ROAD = "screen stack: MainTab > EntityReferenceClaim"
 SHORT_ROAD = "screen stack: MainTab > NotEnoughCurrency"
 STORE_BOUGHT = "server POST /api/v2/user/payment/playstore/process 200"
 GEMS = 2
-GOLD_BARS_GEMS = 1  # product 250 "GoldBarsHandful": one coin stack of gems without a value, so one gem
+GOLD_BARS_GEMS = 100  # product 250 "GoldBarsHandful": coin stack 9, 100 gems
 
 
 def _account(state, problems, when):

@@ -130,6 +130,29 @@ TEST_F(Economies, ASaleCreditsTheItemsPriceOnce) {
   EXPECT_EQ(State()["owned"].size(), 2u);
 }
 
+// The gold bars grant a coin stack of gems: the server credits its size, once per purchase token.
+TEST_F(Economies, AStorePurchaseCreditsItsCoinStacksOncePerToken) {
+  const std::int64_t gems = AmountOf(2);
+  const std::string handful = R"({"productId":250,"transactionToken":"token-1"})";
+  auto first = Send("POST", "/api/v2/user/payment/playstore/process", handful);
+  ASSERT_TRUE(first);
+  ASSERT_EQ(first->status, 200);
+  auto grants = nlohmann::json::parse(first->body);
+  ASSERT_EQ(grants.size(), 1u);
+  EXPECT_EQ(grants[0]["entity"]["typeId"], 2);
+  EXPECT_EQ(grants[0]["entity"]["id"], 9);
+  EXPECT_EQ(AmountOf(2), gems + 100);
+
+  auto again = Send("POST", "/api/v2/user/payment/playstore/process", handful);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(nlohmann::json::parse(again->body), grants);
+  EXPECT_EQ(AmountOf(2), gems + 100);
+  ASSERT_EQ(Send("POST", "/api/v2/user/payment/playstore/process", R"({"productId":251,"transactionToken":"token-2"})")->status,
+            200);
+  EXPECT_EQ(AmountOf(2), gems + 650);
+  EXPECT_EQ(AmountOf(1), 5000);
+}
+
 TEST_F(Economies, StorePaymentsAreFoundByTheirUnescapedIdAndPlatform) {
   auto known = Send("GET", "/api/v1.5/user/payment/web-0001/platform/3");
   ASSERT_TRUE(known);

@@ -74,7 +74,7 @@ TEST_F(ContentPreloadTest, TheGroupFillsTheCatalogueInItsOrderCurrenciesBeforeCo
   // Coin stacks carry their currencies' view models, not the fallback.
   std::vector<std::pair<std::int64_t, std::int64_t>> stacks;
   for (const auto& stack : *Get<ICoinStackViewModelCollection>()) stacks.push_back({stack->id, stack->currency ? stack->currency->id : -1});
-  EXPECT_EQ(stacks, (std::vector<std::pair<std::int64_t, std::int64_t>>{{5, 1}, {6, 2}, {7, 3}, {8, 4}}));
+  EXPECT_EQ(stacks, (std::vector<std::pair<std::int64_t, std::int64_t>>{{5, 1}, {6, 2}, {7, 3}, {8, 4}, {9, 2}, {10, 2}}));
   EXPECT_EQ(Get<ICoinStackViewModelCollection>()->GetByIdentifier(7)->stackSize, 500);
 
   // The stand-in's events: one open now, one later; their windows fetched once with the events.
