@@ -21,6 +21,7 @@
 #include "game/account/UserBindings.h"
 #include "game/content/presentation/Tiers.h"
 #include "game/missions/screens/MissionOverviewView.h"
+#include "game/profile/screens/UserProfileView.h"
 #include "game/progression/presentation/SeasonResetTrackerNavigationBarItemView.h"
 #include "game/progression/presentation/TierOverview.h"
 #include "game/progression/presentation/UserNavigationBarItemView.h"
@@ -136,11 +137,21 @@ std::shared_ptr<UINavigationBarItem> MakeMissionsItem(Engine::GameObject& bar, s
   return item;
 }
 
+// An item titled `name` from the table whose button opens `link`.
+std::shared_ptr<UINavigationBarItem> MakeLinkItem(const char* name, Engine::GameObject& bar, std::shared_ptr<DeeplinkDefinition> link) {
+  auto item = MakeItem<UINavigationBarItem>(name, bar);
+  Label("Title", item->GetGameObject(), Engine::LocalizedString(kTable, name));
+  auto button = item->GetGameObject()->AddComponent<Orvex::Presentation::BaseDeeplinkButton>();
+  button->_button = item->button().get();
+  button->SetDeeplink(std::move(link));
+  return item;
+}
+
 }  // namespace
 
 std::vector<std::shared_ptr<UINavigationBarItemIdentifier>> NavigationBarItemIdentifiers() {
   return {Identifier(kTierItem),  Identifier(kMissionsItem),  Identifier(kSeasonResetTrackerItem),
-          Identifier(kInboxItem), Identifier(kEventShopItem), Identifier(kSettingsItem)};
+          Identifier(kInboxItem), Identifier(kEventShopItem), Identifier(kProfileItem), Identifier(kSettingsItem)};
 }
 
 std::shared_ptr<NavigationBar> MakeNavigationBar(Engine::GameObject& window,
@@ -181,14 +192,11 @@ std::shared_ptr<NavigationBar> MakeNavigationBar(Engine::GameObject& window,
   bar->_eventNavigationBarItem = event;
   bar->_eventDeeplinkDefinition = LinkFor<Shop::EventShopView>("EventShop", "vnt://eventshop");
 
-  // Beside the five: the settings item, whose button is a deep-link button to the settings screen.
-  auto settings = MakeItem<UINavigationBarItem>(kSettingsItem, *object);
-  Label("Title", settings->GetGameObject(), Engine::LocalizedString(kTable, "Settings"));
-  auto settingsLink = settings->GetGameObject()->AddComponent<Orvex::Presentation::BaseDeeplinkButton>();
-  settingsLink->_button = settings->button().get();
-  settingsLink->SetDeeplink(LinkFor<Settings::SettingView>("Settings", "vnt://settings"));
+  // Beside the five: the profile and settings items, whose buttons are deep-link buttons.
+  auto profile = MakeLinkItem(kProfileItem, *object, LinkFor<Profile::UserProfileView>("UserProfile", "vnt://userprofile"));
+  auto settings = MakeLinkItem(kSettingsItem, *object, LinkFor<Settings::SettingView>("Settings", "vnt://settings"));
 
-  bar->SetParts({tier, bar->_missionsNavigationBarItem, tracker, inbox, event, settings}, nullptr, navigation);
+  bar->SetParts({tier, bar->_missionsNavigationBarItem, tracker, inbox, event, profile, settings}, nullptr, navigation);
   MakeRow(*object, true);
   object->SetActive(true);
   return bar;

@@ -2,8 +2,9 @@
 // The main scene's navigation bar as its editor template holds it: a strip across the top of the
 // window (kNavigationBarHeight of the screen's height) with the five items of NavigationBar, left
 // to right tier (the user item: name, franchise, tier), missions (count or checkmark), season-reset
-// tracker, inbox and event shop (its balance), then the settings item (a deep-link button to the
-// settings screen; the game's road to settings is editor data, and this is vnt's). Each item is a button with its own canvas, canvas
+// tracker, inbox and event shop (its balance), then the profile and settings items (deep-link
+// buttons to those screens; what opens them is editor data the Parts leave open, and this is
+// vnt's). Each item is a button with its own canvas, canvas
 // group and raycaster, faded in and out by short animations of our own; the event shop's item has
 // the event-shop rule, the others none. Each item's deep link is the main router's link for the
 // view type it opens (ScreenLinks.h), else one of its own naming that type, so the bar routes to
@@ -33,6 +34,7 @@ inline constexpr const char* kMissionsItem = "Missions";
 inline constexpr const char* kSeasonResetTrackerItem = "SeasonResetTracker";
 inline constexpr const char* kInboxItem = "Inbox";
 inline constexpr const char* kEventShopItem = "EventShop";
+inline constexpr const char* kProfileItem = "Profile";
 inline constexpr const char* kSettingsItem = "Settings";
 
 // The bar as a child of `window`, following `navigation`, awake (active) on return when `window`

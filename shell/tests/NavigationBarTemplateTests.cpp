@@ -17,6 +17,7 @@
 #include "framework/presentation/screens/ViewControllerDefinitions.h"
 #include "game/content/presentation/Tiers.h"
 #include "game/missions/screens/MissionOverviewView.h"
+#include "game/profile/screens/UserProfileView.h"
 #include "game/progression/presentation/TierOverview.h"
 #include "game/progression/season-reset/presentation/SeasonResetTrackerScreen.h"
 #include "game/settings/screens/SettingView.h"
@@ -129,22 +130,29 @@ TEST_F(NavigationBarTemplateTest, EachItemRoutesToTheViewTypeOfItsScreenThroughT
     EXPECT_EQ(c.link->type.SystemType(), c.viewType) << c.item;
     EXPECT_FALSE(c.link->viewControllerTemplate.empty()) << c.item;
   }
-  // The five in the bar's order, then the settings item, each found by its identifier; the
-  // screens' list names them all.
+  // The five in the bar's order, then the profile and settings items, each found by its
+  // identifier; the screens' list names them all.
   const auto items = Items();
   const auto ids = NavigationBarItemIdentifiers();
-  ASSERT_EQ(ids.size(), items.size() + 1);
+  ASSERT_EQ(ids.size(), items.size() + 2);
   for (std::size_t i = 0; i < items.size(); ++i) {
     ASSERT_TRUE(items[i]) << ids[i]->value;
     EXPECT_EQ(bar->GetItemByIdentifier(*ids[i]), items[i]) << ids[i]->value;
   }
-  const auto settings = bar->GetItemByIdentifier(*ids.back());
-  ASSERT_TRUE(settings);
-  const auto button = settings->GetGameObject()->GetComponent<Orvex::Presentation::BaseDeeplinkButton>();
-  ASSERT_TRUE(button);
-  const auto link = std::dynamic_pointer_cast<Orvex::Presentation::DeeplinkDefinition>(button->_deeplinkDefinition);
-  ASSERT_TRUE(link);
-  EXPECT_EQ(link->type.SystemType(), Engine::TypeOf<Settings::SettingView>());
+  const struct {
+    std::shared_ptr<Orvex::Presentation::UINavigationBarItemIdentifier> id;
+    Engine::TypeId viewType;
+  } linked[] = {{ids[items.size()], Engine::TypeOf<Profile::UserProfileView>()},
+                {ids[items.size() + 1], Engine::TypeOf<Settings::SettingView>()}};
+  for (const auto& c : linked) {
+    const auto item = bar->GetItemByIdentifier(*c.id);
+    ASSERT_TRUE(item) << c.id->value;
+    const auto button = item->GetGameObject()->GetComponent<Orvex::Presentation::BaseDeeplinkButton>();
+    ASSERT_TRUE(button) << c.id->value;
+    const auto link = std::dynamic_pointer_cast<Orvex::Presentation::DeeplinkDefinition>(button->_deeplinkDefinition);
+    ASSERT_TRUE(link) << c.id->value;
+    EXPECT_EQ(link->type.SystemType(), c.viewType) << c.id->value;
+  }
 }
 
 TEST_F(NavigationBarTemplateTest, AScreenListingTheItemsFadesInThoseItsRulesAdmitAndAFullScreenWithoutThemFadesThemOut) {

@@ -6,6 +6,7 @@
 #include "engine/text/LocalizedString.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/collection-view/engine/UIScrollView.h"
 #include "framework/presentation/screens/ViewControllerDefinitions.h"
 #include "framework/services/audio/AudioManager.h"
 #include "framework/ui/toggles/CheckBoxView.h"
@@ -80,7 +81,11 @@ std::shared_ptr<Engine::GameObject> MakeSettingTemplate() {
   auto language = Part("Language", g);
   auto dropdown = language->AddComponent<LanguageSelectDropdown>();
   dropdown->_rootCanvasGroup = language->AddComponent<Engine::CanvasGroup>().get();
-  dropdown->_contentCanvasGroup = Part("List", language.get())->AddComponent<Engine::CanvasGroup>().get();
+  auto list = Part("List", language.get());
+  dropdown->_contentCanvasGroup = list->AddComponent<Engine::CanvasGroup>().get();
+  auto scroll = list->AddComponent<Orvex::CollectionView::UIScrollView>();
+  scroll->content = &Engine::RectTransform::GetOrAdd(*Part("Content", list.get()));
+  dropdown->scrollView = scroll.get();
   view->languageSelectDropdown = dropdown.get();
   auto ids = Part("About", g);
   view->gameVersionTextView = With<Orvex::UI::UITextView>("Version", ids.get());

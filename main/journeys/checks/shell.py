@@ -1,6 +1,6 @@
-"""The shell's journeys against the stand-in's kept state. shell-navigation-bar.vnt only opens and
-closes screens from the navigation bar: the ready player's account must be as it was, and no change
-may have been sent. account-delete-from-settings.vnt deletes the account once, after one cancelled
+"""The shell's journeys against the stand-in's kept state. shell-navigation-bar.vnt and
+shell-profile-and-settings.vnt only open and close screens: the ready player's account must be as it
+was, and no change may have been sent. account-delete-from-settings.vnt deletes the account once, after one cancelled
 ask: the ready player's account must be gone from the server, every other account kept."""
 
 READY_PLAYER = 1001
