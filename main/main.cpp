@@ -18,8 +18,7 @@
 // headers or bodies), each scene change, splash step, session check, load step and main-menu phase
 // is printed with its duration, and the screen stack as it changes. It then runs until the main menu
 // started (or, with --keep-running, until interrupted); --background SECONDS sends the application
-// to the background that long once the main menu started; --delete-account then opens the settings
-// screen, taps delete and answers the alert with yes, and the run ends once "Deleted" is active. A failure (a check or load that ends without a way on, a route to a screen
+// to the background that long once the main menu started. A failure (a check or load that ends without a way on, a route to a screen
 // this client lacks) is one error line and a non-zero exit. One vnt runs on a data folder at a time
 // (main/DataFolder.h): a second start on a folder in use says so in one line and exits 1. With
 // --script FILE or --interactive the commands of a played session (startup/script) act as the
@@ -73,8 +72,6 @@ bool Parse(int argc, char** argv, VNT::Driver::Options& options) {
       }
     } else if (std::strcmp(argv[i], "--content-path") == 0 && i + 1 < argc) {
       options.contentPath = argv[++i];
-    } else if (std::strcmp(argv[i], "--delete-account") == 0) {
-      options.deleteAccount = true;
     } else if (std::strcmp(argv[i], "--background") == 0 && i + 1 < argc) {
       char* end = nullptr;
       const double seconds = std::strtod(argv[++i], &end);
@@ -122,7 +119,7 @@ bool Parse(int argc, char** argv, VNT::Driver::Options& options) {
     } else {
       std::fprintf(stderr,
                    "usage: vnt [--keep-running] [--persistent-path DIR] [--content-path DIR] [--background SECONDS]"
-                   " [--delete-account] [--guest USER FRANCHISE]"
+                   " [--guest USER FRANCHISE]"
                    " [--leave-at-account-creation] [--standin-delay MS] [--maintenance] [--quick-game] [--training-centre]"
                    " [--product-track] [--open-pack plain|experience] [--web-payment-return INVOICE]"
                    " [--script FILE | --interactive] [--record-texts FILE]\n");

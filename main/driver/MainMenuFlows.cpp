@@ -21,7 +21,6 @@ bool DriveMainMenu(Session& session) {
   if (inMain) BackgroundFromMainMenu(session, now);
   const bool ready = inMain && BackAndSettled(session, now);
   const Options& options = *session.options;
-  if (ready && options.deleteAccount) DeleteAccountFromSettings(session);
   const bool quickGameDone = !options.quickGame || (ready && PlayAQuickGame(session));
   const bool trainingCentreDone = !options.trainingCentre || (ready && quickGameDone && RunTheTrainingCentre(session));
   const bool productTrackDone =
@@ -36,7 +35,7 @@ bool DriveMainMenu(Session& session) {
   const bool shopPageDone =
       (session.shopPageReported && !session.shopPageWaitsForPictures) || session.shopPage.expired();
   return ready && quickGameDone && trainingCentreDone && productTrackDone && packOpeningDone &&
-         webPaymentReturnDone && shopPageDone && !options.deleteAccount && !options.keepRunning;
+         webPaymentReturnDone && shopPageDone && !options.keepRunning;
 }
 
 }  // namespace VNT::Driver

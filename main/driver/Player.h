@@ -51,8 +51,7 @@ void JoinARandomLeague(Session& session, const std::shared_ptr<VNT::Leagues::Ses
 
 // ---- The main menu (MainMenuFlows.cpp) ---------------------------------------------------------------
 
-// Once the main menu started: its state printed, then --background, then --delete-account. True
-// when the run is done.
+// Once the main menu started: its state printed, then --background. True when the run is done.
 bool DriveMainMenu(Session& session);
 
 // Last week's league replay on the main scene's stack (ReplayFlow.cpp): the versus overlay tapped,
@@ -68,10 +67,6 @@ bool BackAndSettled(const Session& session, std::chrono::steady_clock::time_poin
 // MaintenanceFlow.cpp, --maintenance: every frame once the main menu first started; true when the
 // retry brought the main menu back.
 bool DriveMaintenance(Session& session, bool inMainMenu);
-
-// DeleteAccountFlow.cpp, --delete-account: the settings screen's delete button; the alert printer
-// answers yes.
-void DeleteAccountFromSettings(Session& session);
 
 // QuickGameFlow.cpp, --quick-game: the quick game screen, its forced opponent choice (the first
 // offered opponent) and one skipped match, the season record printed before and after. True once

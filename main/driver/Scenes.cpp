@@ -1,6 +1,7 @@
 #include "main/driver/Scenes.h"
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -43,6 +44,8 @@
 #include "framework/services/performance/RefreshRateManager.h"
 #include "shell/main/MainTabViewController.h"
 #include "shell/main/MainWindow.h"
+#include "shell/navigation/NavigationBar.h"
+#include "shell/navigation/NavigationBarTemplate.h"
 #include "shell/transitions/ScreenTransitions.h"
 #include "shell/session/SessionCreateView.h"
 #include "shell/session/SessionWindow.h"
@@ -92,7 +95,11 @@ using namespace VNT::UI::Templates;
 namespace {
 
 // A navigation controller under `parent` with its view.
-std::shared_ptr<Orvex::Presentation::UINavigationController> MakeNavigationController(Engine::GameObject* parent) {
+// `makeBar` (when given) makes the stack's navigation bar before the stack wakes.
+std::shared_ptr<Orvex::Presentation::UINavigationController> MakeNavigationController(
+    Engine::GameObject* parent,
+    const std::function<std::shared_ptr<Orvex::Presentation::UINavigationBar>(std::shared_ptr<Orvex::Presentation::UINavigationController>)>&
+        makeBar = {}) {
   auto object = Engine::GameObject::Create("NavigationController", parent);
   object->SetActive(false);
   // The screens embed in the view: both fill the window.
@@ -101,7 +108,7 @@ std::shared_ptr<Orvex::Presentation::UINavigationController> MakeNavigationContr
   auto view = Engine::RectTransform::GetOrAdd(*viewObject).SharedAs<Engine::RectTransform>();
   Stretch(*view);
   auto navigation = object->AddComponent<Orvex::Presentation::UINavigationController>();
-  navigation->SetTemplate(view, nullptr, {}, true);
+  navigation->SetTemplate(view, makeBar ? makeBar(navigation) : nullptr, {}, true);
   object->SetActive(true);
   return navigation;
 }
@@ -367,7 +374,13 @@ void RegisterMain(Session& session) {
     // A root canvas's rect takes the screen: the screens stretched inside it get the screen's size.
     Engine::RectTransform::GetOrAdd(*windowObject);
     windowObject->AddComponent<Engine::Canvas>();
-    auto navigation = MakeNavigationController(windowObject.get());
+    // The navigation bar across the top, above the tab screen (made after it in the window): its
+    // items' links are the modules' main links, added before the main scene is built.
+    std::shared_ptr<VNT::Shell::NavigationBar> navigationBar;
+    auto navigation = MakeNavigationController(windowObject.get(), [&](std::shared_ptr<Orvex::Presentation::UINavigationController> stack) {
+      navigationBar = VNT::Shell::MakeNavigationBar(*windowObject, std::move(stack));
+      return navigationBar;
+    });
     auto routerObject = Engine::GameObject::CreateInScene("Router", scene);
     routerObject->SetActive(false);
     auto router = routerObject->AddComponent<Orvex::Presentation::Router>();
@@ -435,8 +448,12 @@ void RegisterMain(Session& session) {
     tabs->SetAnimations(TimedSequence(tabObject.get(), "Appear", 0.2f), TimedSequence(tabObject.get(), "Disappear", 0.2f));
     auto tabDefinition = std::make_shared<Orvex::Presentation::ViewControllerDefinition>();
     tabDefinition->transitionAnimator = std::make_shared<VNT::Shell::Transitions::MainTabViewControllerTransitionAnimator>();
+    // The main menu shows every item of the navigation bar (each still asks its own rule).
+    tabDefinition->navigationBarItems = VNT::Shell::NavigationBarItemIdentifiers();
     tabs->definition = tabDefinition;
     tabObject->SetActive(true);
+    // Drawn and hit above the tab screen: last among the window's children.
+    if (navigationBar) navigationBar->GetGameObject()->SetAsLastSibling();
 
     auto window = windowObject->AddComponent<VNT::Shell::MainWindow>();
     window->tabViewController = tabs;

@@ -59,7 +59,6 @@ struct Options {
   std::string persistentPath;
   std::string contentPath;
   std::optional<double> backgroundSeconds;
-  bool deleteAccount = false;
   // --guest USER FRANCHISE: the guest road through account creation with these names.
   std::optional<std::pair<std::string, std::string>> guest;
   // --leave-at-account-creation: the run ends on account creation, nothing created (as a player
@@ -132,8 +131,7 @@ struct Session {
   std::optional<Clock::time_point> backgroundUntil;
   bool backgroundDone = false;
   std::optional<Clock::time_point> settleUntil;
-  // --delete-account: the delete button tapped; the alert button vnt presses (its "<table>/<key>").
-  bool deleteAsked = false;
+  // The alert button a flow has vnt press (its "<table>/<key>").
   std::string alertAnswer;
   bool accountDeleted = false;
   // The session scene's screens: their stack, their links, the logo definitions account creation

@@ -29,6 +29,9 @@ import vntrun
 GPG_IDENTITY = "ready-player-gpg"
 
 
+# The account deleted by taps through the settings screen.
+DELETE_JOURNEY = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "journeys", "account-delete-from-settings.vnt")
+
 def run(vnt, folder, *options, where):
     done = vntrun.run([vnt, "--persistent-path", folder, *options], where=where)
     return done, done.out
@@ -128,8 +131,8 @@ def deleted_platform_account(vnt, work, name):
     folder = os.path.join(work, slug(name))
     check = Check(name)
     check.run(vnt, folder)
-    out = check.run(vnt, folder, "--delete-account")
-    check.in_order(out, ['server DELETE /api/v1/user 200', 'account deleted'], "the deletion")
+    out = check.run(vnt, folder, "--script", DELETE_JOURNEY)
+    check.in_order(out, ['server DELETE /api/v1/user 200', 'scene "Deleted" active'], "the deletion")
     check.expect(linked_account(record(folder)) is None, "the identity is still linked after the deletion")
     return folder, check
 

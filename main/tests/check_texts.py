@@ -7,7 +7,9 @@ usage: check_texts.py VNT FOLDER LOCALIZATION JOURNEY
 vnt records every (table, key) it asked for (--record-texts) on three runs of one data folder: the
 guest road played by taps (JOURNEY: sign-in choice, account creation, roster reveal, league join,
 session and load screens, the main tab screen), the quit alert played by taps (the journey
-account-quit-alert.vnt beside JOURNEY) and the delete-account alert (--delete-account). The case fails naming each key without an entry in
+account-quit-alert.vnt beside JOURNEY) and the navigation bar, the settings screen and the
+delete-account alert played by taps (account-delete-from-settings.vnt beside JOURNEY). The case
+fails naming each key without an entry in
 LOCALIZATION/<table>/en.json, and when a run fails.
 """
 import json
@@ -35,8 +37,9 @@ def main():
     os.makedirs(folder)
     data = os.path.join(folder, "data")
     quit = os.path.join(os.path.dirname(journey), "account-quit-alert.vnt")
+    delete = os.path.join(os.path.dirname(journey), "account-delete-from-settings.vnt")
     runs = [("the guest road", ["--script", journey]), ("the quit alert", ["--script", quit]),
-            ("the delete-account alert", ["--delete-account"])]
+            ("the settings screen and the delete-account alert", ["--script", delete])]
     problems, asked = [], {}
     for number, (name, options) in enumerate(runs):
         record = os.path.join(folder, f"texts-{number}.tsv")

@@ -11,6 +11,7 @@
 #include "game/navigation/MainTabBarView.h"
 #include "game/ui/templates/TemplateParts.h"
 #include "shell/main/MainTabViewController.h"
+#include "shell/navigation/NavigationBarTemplate.h"
 
 namespace VNT::Shell {
 
@@ -40,7 +41,8 @@ void GiveMainTabsTouch(MainTabViewController& tabs, VNT::Startup::MainTabBarView
   if (!screen->GetComponent<Engine::GraphicRaycaster>()) screen->AddComponent<Engine::GraphicRaycaster>();
   Stretch(Engine::RectTransform::GetOrAdd(*screen));
   auto pages = Part("Pages", screen);
-  Band(*Engine::RectTransform::Of(pages.get()), kBarHeight, 1);
+  // Between the tab bar and the navigation bar across the top.
+  Band(*Engine::RectTransform::Of(pages.get()), kBarHeight, 1 - kNavigationBarHeight);
   auto scroll = pages->AddComponent<Orvex::CollectionView::UIScrollView>();
   auto* content = Engine::RectTransform::Of(Part("Content", pages.get()).get());
   content->SetPivot({0, 1});

@@ -10,6 +10,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerInputModule.h"
 #include "engine/ui/TouchScreen.h"
+#include "framework/presentation/navigation/UINavigationBar.h"
 #include "framework/presentation/navigation/UINavigationController.h"
 
 namespace VNT::Script {
@@ -35,10 +36,14 @@ void Add(std::string& busy, const std::string& what) {
 std::vector<Engine::Reader::ScreenRoot> VisibleScreens() {
   std::vector<Engine::Reader::ScreenRoot> screens;
   const auto stacks = Stacks();
-  for (auto stack = stacks.rbegin(); stack != stacks.rend(); ++stack)
+  for (auto stack = stacks.rbegin(); stack != stacks.rend(); ++stack) {
     for (const auto& screen : (*stack)->GetVisibleViewControllers())
       if (screen && !screen->IsDestroyed() && screen->GetGameObject())
         screens.push_back({.name = "", .root = screen->GetGameObject()->SharedAs<Engine::GameObject>()});
+    // The stack's navigation bar after its screens: the reader leaves it out while it is inactive.
+    if (const auto bar = (*stack)->navigationBar(); bar && !bar->IsDestroyed() && bar->GetGameObject())
+      screens.push_back({.name = "", .root = bar->GetGameObject()->SharedAs<Engine::GameObject>()});
+  }
   return screens;
 }
 

@@ -10,7 +10,7 @@ namespace VNT::Script {
 
 // The visible screens of every active navigation stack in the loaded scenes, top down: the stack
 // found last first (scenes in load order, objects in hierarchy order), each stack's top screen
-// first down to its first full-screen one.
+// first down to its first full-screen one, then the stack's navigation bar.
 std::vector<Engine::Reader::ScreenRoot> VisibleScreens();
 
 // Empty when the client is idle: no server request in flight, no navigation change running, no

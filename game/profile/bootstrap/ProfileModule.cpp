@@ -6,6 +6,7 @@
 #include "game/profile/presentation/UserProfilePresenter.h"
 #include "game/profile/presentation/UserProfileTiersTilePresenter.h"
 #include "game/profile/presentation/UserStrengthPresenter.h"
+#include "game/profile/screens/UserProfileTemplate.h"
 
 namespace VNT::Profile {
 
@@ -18,5 +19,7 @@ void ProfileModule::RegisterPresentation(Container& container) {
   container.Register<IUserProfileViewModelMapper, UserProfileViewModelMapper>(DependencyScope::Singleton);
   ProfileScreensDependencyRegistrator().Register(container);
 }
+
+void ProfileModule::RegisterTemplates() { RegisterProfileTemplates(); }
 
 }  // namespace VNT::Profile

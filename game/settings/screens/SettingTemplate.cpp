@@ -1,23 +1,114 @@
 #include "game/settings/screens/SettingTemplate.h"
 
+#include "engine/anim/AnimationSequenceController.h"
+#include "engine/content/AssetRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/text/LocalizedString.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/collection-view/engine/UIScrollView.h"
+#include "framework/presentation/screens/ViewControllerDefinitions.h"
+#include "framework/services/audio/AudioManager.h"
+#include "framework/ui/toggles/CheckBoxView.h"
+#include "framework/ui/components/LocalizeStringEvent.h"
+#include "framework/ui/components/UIImageView.h"
+#include "framework/ui/components/UITextView.h"
 #include "game/settings/screens/SettingView.h"
 #include "game/ui/buttons/BaseButton.h"
+#include "game/ui/templates/ScreenLinks.h"
+#include "game/ui/templates/TemplateParts.h"
 
 namespace VNT::Settings {
 
+using namespace VNT::UI::Templates;
+
+namespace {
+
+constexpr const char* kTable = "Settings";
+constexpr const char* kTemplate = "Settings";
+
+// A button titled with the entry `key`.
+UI::BaseButton* Titled(const char* name, Engine::GameObject* parent, const char* key) {
+  auto* button = MakeTitledButton(name, parent);
+  auto title = button->_titleTextView->GetGameObject()->AddComponent<Orvex::UI::LocalizeStringEvent>();
+  title->_target = button->_titleTextView.get();
+  title->SetStringReference(Engine::LocalizedString(kTable, key));
+  return button;
+}
+
+// A switch with its label and the image its box swaps.
+Orvex::UI::CheckBoxView* Switch(const char* name, Engine::GameObject* parent, const char* key) {
+  auto object = Part(name, parent);
+  auto image = object->AddComponent<Orvex::UI::UIImageView>();
+  auto box = object->AddComponent<Orvex::UI::CheckBoxView>();
+  box->_targetImageVIew = image.get();
+  Label("Label", object.get(), Engine::LocalizedString(kTable, key));
+  return box.get();
+}
+
+}  // namespace
+
 std::shared_ptr<Engine::GameObject> MakeSettingTemplate() {
-  auto object = Engine::GameObject::Create("Settings");
-  object->SetActive(false);
-  Engine::RectTransform::GetOrAdd(*object);
+  auto object = MakeScreenObject(kTemplate);
+  auto* g = object.get();
   auto view = object->AddComponent<SettingView>();
-  auto buttonObject = Engine::GameObject::Create("DeleteAccount", object.get());
-  Engine::RectTransform::GetOrAdd(*buttonObject);
-  view->deleteAccountButton = buttonObject->AddComponent<VNT::UI::BaseButton>().get();
-  object->AddComponent<SettingViewController>()->view = view;
+  Label("Title", g, Engine::LocalizedString(kTable, "Settings_Title"));
+  view->audioToggle = Switch("Audio", g, "Settings_Audio");
+  view->_highRefreshRateRow = Part("HighRefreshRate", g);
+  view->highRefreshRateToggle = Switch("Switch", view->_highRefreshRateRow.get(), "Settings_HighRefreshRate");
+  view->_targetedAdsRow = Part("TargetedAds", g);
+  view->adsButton = Titled("PrivacyChoices", view->_targetedAdsRow.get(), "Settings_PrivacyChoices");
+  view->_pushPermissionsRow = Part("Notifications", g);
+  view->openNotificationSettingsButton = Titled("OpenSettings", view->_pushPermissionsRow.get(), "Settings_Notifications");
+  view->_playGamesRow = Part("PlayGames", g);
+  view->addExternalLoginGoogleButton = Titled("Link", view->_playGamesRow.get(), "Settings_Link_Google");
+  view->removeExternalLoginGoogleButton = Titled("Unlink", view->_playGamesRow.get(), "Settings_Unlink_Google");
+  view->_signinWithAppleRow = Part("Apple", g);
+  view->addExternalLoginAppleButton = Titled("Link", view->_signinWithAppleRow.get(), "Settings_Link_Apple");
+  view->removeExternalLoginAppleButton = Titled("Unlink", view->_signinWithAppleRow.get(), "Settings_Unlink_Apple");
+  auto facebook = Part("Facebook", g);
+  view->addExternalLoginFacebookButton = Titled("Link", facebook.get(), "Settings_Link_Facebook");
+  view->removeExternalLoginFacebookButton = Titled("Unlink", facebook.get(), "Settings_Unlink_Facebook");
+  view->supportButton = Titled("Support", g, "Settings_Support");
+  view->faqButton = Titled("Faq", g, "Settings_Faq");
+  view->termsButton = Titled("Terms", g, "Settings_Terms");
+  view->privacyButton = Titled("Privacy", g, "Settings_Privacy");
+  view->discordButton = Titled("Discord", g, "Settings_Discord");
+  view->redditButton = Titled("Reddit", g, "Settings_Reddit");
+  view->instagramButton = Titled("Instagram", g, "Settings_Instagram");
+  view->creditsButton = Titled("Credits", g, "Settings_Credits");
+  // The picker's root: the languages' rows are the dropdown's own cells.
+  auto language = Part("Language", g);
+  auto dropdown = language->AddComponent<LanguageSelectDropdown>();
+  dropdown->_rootCanvasGroup = language->AddComponent<Engine::CanvasGroup>().get();
+  auto list = Part("List", language.get());
+  dropdown->_contentCanvasGroup = list->AddComponent<Engine::CanvasGroup>().get();
+  auto scroll = list->AddComponent<Orvex::CollectionView::UIScrollView>();
+  scroll->content = &Engine::RectTransform::GetOrAdd(*Part("Content", list.get()));
+  dropdown->scrollView = scroll.get();
+  view->languageSelectDropdown = dropdown.get();
+  auto ids = Part("About", g);
+  view->gameVersionTextView = With<Orvex::UI::UITextView>("Version", ids.get());
+  view->userIdTextView = With<Orvex::UI::UITextView>("UserId", ids.get());
+  view->copyClipBoardButton = Titled("CopyUserId", ids.get(), "Settings_CopyUserId");
+  view->deleteAccountButton = Titled("DeleteAccount", g, "Settings_DeleteAccount");
+  view->volumePublisher = object->AddComponent<Orvex::Services::AudioVolumePublisher>().get();
+
+  auto controller = object->AddComponent<SettingViewController>();
+  controller->view = view;
+  auto definition = std::make_shared<Orvex::Presentation::ModalViewControllerDefinition>();
+  definition->respondsToBackButton = true;
+  controller->definition = definition;
+  controller->SetAnimations(TimedSequence(g, "Appear", 0.2f), TimedSequence(g, "Disappear", 0.2f));
+  MakeTouchable(*object);
   object->SetActive(true);
   return object;
+}
+
+void RegisterSettingTemplates() {
+  AddMainLink(MakeLink(kTemplate, "vnt://settings", Engine::TypeOf<SettingView>(),
+                       Orvex::Presentation::UIViewControllerPresentationMode::OverCurrentContext));
+  Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(kTemplate, [] { return MakeSettingTemplate(); });
 }
 
 }  // namespace VNT::Settings

@@ -44,7 +44,7 @@ TEST(RouteTemplates, EveryTemplateTheRoutesNameIsRegisteredByTheComposedApplicat
       {"the session scene's links", Keys(*VNT::Driver::SessionLinks())},
       {"the main scene's links", Keys(*VNT::Driver::MainLinks())},
       {"the main queue's replay", {replay->deeplink() ? replay->deeplink()->viewControllerTemplate : std::string("(none)")}},
-      // The delete-account flow opens the settings screen by its key.
+      // The navigation bar's settings item opens the settings screen by its key.
       {"the settings screen", {"Settings"}},
       // The Store tab's page from the main tab layout, and the store over other screens.
       {"the store", {"MainTabStore", VNT::Shop::MakeStoreOverlayLink()->viewControllerTemplate}},
