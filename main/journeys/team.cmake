@@ -62,3 +62,11 @@ set_tests_properties(vnt_journey_team_tactics_preset_used_and_renamed PROPERTIES
 add_test(NAME vnt_journey_team_fitness_lists_the_recovering_players
          COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-team-fitness ${CMAKE_CURRENT_SOURCE_DIR}/journeys/team-fitness.vnt --seed)
 set_tests_properties(vnt_journey_team_fitness_lists_the_recovering_players PROPERTIES TIMEOUT 600)
+
+# A player's information from the depth chart by taps: the best quarterback's row opens his
+# information screen on its details, the statistics tab shows his league figures by section, each
+# the stand-in's kept figure (nothing at the server changes); the back key returns to the editor.
+add_test(NAME vnt_journey_team_player_information_shows_the_kept_statistics
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-team-player-information
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/team-player-information.vnt --seed --check team)
+set_tests_properties(vnt_journey_team_player_information_shows_the_kept_statistics PROPERTIES TIMEOUT 600)

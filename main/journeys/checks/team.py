@@ -2,6 +2,9 @@
 folder, so the training calls show in the run's own lines (each went out once and was answered);
 what a claim or a purchase changes is kept: the players' focus and the gems.
 
+A player's information (the journey showed it): each figure line its statistics tab showed is the
+stand-in's kept figure of the shown player's card (found by the name its header shows); no card,
+training, focus or gems changed.
 A depth-chart change (the journey showed the order editor, of the cornerbacks): one position update
 answered 200; of the cornerbacks one card moved from the collection to the roster and one from the
 roster to the collection at the server (a save also moves a roster card no depth chart lists to the
@@ -63,6 +66,47 @@ def locations(state, position):
     return {card.get("id"): card.get("location") for card in cards if card.get("baseId") in plays}
 
 
+# The statistics tab's line titles and the kept figures they show.
+FIGURES = {"Matches played": "matchesPlayed", "Passes": "passes", "Complete passes": "completePasses",
+           "Passing yards": "passingYards", "Touchdowns": "touchDowns", "Interceptions thrown": "passingInterceptions",
+           "Times sacked": "passingSacks", "Runs": "runs", "Rushing yards": "runningYards", "Fumbles": "fumbles",
+           "Receiving yards": "yardsReceived", "Yards after catch": "yardsAfterCatch", "Tackles": "tackles", "Sacks": "sacks",
+           "Interceptions": "interceptions", "Field goals made": "fieldGoalScored", "Field goals tried": "fieldGoals",
+           "Punts": "punts", "Punting yards": "puntingYards", "Punts inside the 20": "twentyYardsZonePunts"}
+TEXT = re.compile(r'^\s*text (\w+) "(.*)"$')
+
+
+def shown_information(out):
+    """The name the information screen's header showed first and the (title, value) lines its
+    statistics tab showed."""
+    name, lines, title = None, [], None
+    shown = out.split("screen PlayerInformation", 1)[1] if "screen PlayerInformation" in out else ""
+    for line in shown.splitlines():
+        m = TEXT.match(line)
+        if not m:
+            continue
+        if m.group(1) == "Name" and name is None:
+            name = m.group(2)
+        elif m.group(1) == "Title":
+            title = m.group(2)
+        elif m.group(1) == "Value" and title is not None:
+            lines.append((title, m.group(2)))
+            title = None
+    return name, lines
+
+
+def kept_figures(state, name):
+    """The kept statistics of the ready player's card whose content card is named `name`."""
+    with open(CONTENT, encoding="utf-8") as f:
+        named = {card.get("id") for card in json.load(f) if card.get("fullName") == name}
+    account = ready_account(state).get("players", {})
+    ids = {card.get("id") for card in account.get("cards", []) if card.get("baseId") in named}
+    for record in account.get("statistics", []):
+        if record.get("playerId") in ids:
+            return record
+    return None
+
+
 def answered(pattern, out):
     return [m.group(1) for m in map(pattern.search, out.splitlines()) if m]
 
@@ -75,6 +119,20 @@ def problems(before, after, out):
     fallen = sorted(card for card, value in now.items() if card in was and value < was[card])
     if fallen:
         found.append(f"the focus of {fallen} fell at the server")
+    if "screen PlayerInformation" in out:
+        name, lines = shown_information(out)
+        record = kept_figures(after, name)
+        if record is None:
+            return [f"the stand-in keeps no statistics of the shown player {name!r}"]
+        checked = [(title, value) for title, value in lines if title in FIGURES]
+        if not checked:
+            found.append("the statistics tab showed none of the kept figures")
+        for title, value in checked:
+            if value != str(record.get(FIGURES[title], 0)):
+                found.append(f"{title} showed {value}, the stand-in keeps {record.get(FIGURES[title], 0)}")
+        if claims or starts or risen or gems(before) != gems(after) or locations(before, None) != locations(after, None):
+            found.append("an information journey changed trainings, cards or gems")
+        return found
     if "screen LineupPositionOrder" in out:
         positions = answered(POSITION, out)
         if positions != ["200"]:

@@ -6,8 +6,10 @@
 #include "framework/presentation/navigation/IRouter.h"
 #include "framework/presentation/navigation/ViewTypeRegistry.h"
 #include "game/players/presentation/status/PlayerStatusDialog.h"
+#include "game/playbook/presentation/lineup/LineupPositionOrderTemplate.h"
 #include "game/playbook/presentation/lineup/LineupPresenter.h"
 #include "game/players/screens/consumable/PlayerConsumableApplyScreen.h"
+#include "game/players/screens/info/PlayerInformationTemplates.h"
 #include "game/players/screens/info/PlayerRevealScreen.h"
 #include "game/players/screens/info/PlayerStatisticsScreen.h"
 #include "game/players/screens/reveal/RosterRevealScreens.h"
@@ -54,6 +56,10 @@ void PlayerScreensModule::RegisterTemplates() {
   Training::RegisterPlayerSelectScreen();
   Training::RegisterReplenishmentScreen();
   RegisterSubstituteScreens();
+  // The information screen, and the two screens below this module that open it.
+  RegisterPlayerInformationScreens();
+  PlayerStatusDialogViewController::DefaultPlayerInformationDeeplink() = PlayerInformationLink();
+  Playbook::LineupPositionOrderPlayerLink() = PlayerInformationLink();
 }
 
 void PlayerScreensModule::RegisterAssetTypes() { RegisterRosterRevealAssetTypes(); }

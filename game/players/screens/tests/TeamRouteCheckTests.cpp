@@ -27,6 +27,11 @@
 #include "game/players/presentation/PlayerListPresenters.h"
 #include "game/players/presentation/PlayerViewModel.h"
 #include "game/players/screens/bootstrap/PlayerScreensModule.h"
+#include "game/players/screens/info/PlayerInformationScreens.h"
+#include "game/players/screens/info/PlayerStatisticsScreen.h"
+#include "game/leagues/presentation/LeagueViewModel.h"
+#include "game/players/presentation/PlayerStatisticsViewModelMapper.h"
+#include "framework/core/config/IRemoteConfigCollection.h"
 #include "game/players/screens/substitute/PlayerSubstituteScreens.h"
 #include "game/training/bootstrap/TrainingModule.h"
 #include "game/training/playerselect/presentation/PlayerTrainingPlayerSelect.h"
@@ -84,6 +89,31 @@ struct SubstitutesPresenter final : IPlayerSubstituteSelectPresenter, Quiet<IPla
   Lines& loads;
 };
 
+// The statistics tab's read: a quarterback's season so far.
+struct StatisticsRead final : IPlayerStatisticsGetAction {
+  explicit StatisticsRead(Lines& loads) : loads(loads) {}
+  Engine::Task<bool> ValidateAsync(PlayerStatisticsGetInput) override { return Engine::Task<bool>::FromResult(true); }
+  Engine::Task<PlayerStatisticsPtr> ProcessAsync(PlayerStatisticsGetInput input) override {
+    loads.push_back("statistics of " + std::to_string(input.playerId) + " in league " + std::to_string(input.leagueId));
+    auto statistics = std::make_shared<PlayerStatistics>();
+    statistics->id = 1;
+    statistics->matchesPlayed = 6;
+    statistics->passes = 188;
+    statistics->completePasses = 121;
+    return Engine::Task<PlayerStatisticsPtr>::FromResult(statistics);
+  }
+  Lines& loads;
+};
+
+// No remote variable set: the details tab's city line stays hidden.
+struct NoRemoteValues final : Orvex::Core::IRemoteConfigCollection {
+  void Define() override {}
+  void OnVariablesChanged() override {}
+
+ protected:
+  const void* FindValue(const std::string&, Engine::TypeId) override { return nullptr; }
+};
+
 template <class TPresenter, class TView, class TViewModel>
 struct PresetsPresenter final : TPresenter, Quiet<TView> {
   PresetsPresenter(Lines& loads, const char* side) : loads(loads), side(side) {}
@@ -117,6 +147,14 @@ class TeamRouteCheckTest : public Orvex::CollectionView::Testing::CollectionView
     container.RegisterSingleton<Playbook::IOffenseTacticsPresetSelectPresenter>(std::make_shared<OffensePresets>(loads, "offense"));
     container.RegisterSingleton<Playbook::IDefenseTacticsPresetSelectPresenter>(std::make_shared<DefensePresets>(loads, "defense"));
     container.RegisterSingleton<IPlayerSubstituteSelectPresenter>(std::make_shared<SubstitutesPresenter>(loads));
+    container.RegisterSingleton<IPlayerStatisticsGetAction>(std::make_shared<StatisticsRead>(loads));
+    container.RegisterSingleton<IPlayerStatisticsViewModelMapper>(std::make_shared<PlayerStatisticsViewModelMapper>());
+    auto league = std::make_shared<Leagues::LeagueSessionVariable>();
+    auto current = std::make_shared<Leagues::LeagueViewModel>();
+    current->id = 12;
+    league->SetCurrent(current);
+    container.RegisterSingleton<Leagues::ILeague>(league);
+    container.RegisterSingleton<Orvex::Core::IRemoteConfigCollection>(std::make_shared<NoRemoteValues>());
     UI::internal::StartingIndexPaths().clear();
     VNT::UI::Templates::ClearMainLinks();
     // What the start-up does with the module entries.
@@ -216,6 +254,33 @@ TEST_F(TeamRouteCheckTest, EveryRoutedTeamViewTypeOpensItsScreenWithItsDataLoade
   ASSERT_TRUE(substitutes && substitutes->userPlayerBindableView.get());
   EXPECT_EQ(substitutes->userPlayerBindableView->model, player);
   EXPECT_EQ(loads, (Lines{"substitutes 42 of his position"}));
+
+  // The status dialog's details and the depth chart's tapped player: the information screen, its
+  // header, details and statistics tabs all showing the routed player, his position's figures read
+  // in the current league.
+  loads.clear();
+  const auto quarterback = Card();
+  quarterback->content->position = Player::Position::QB;
+  auto inspected = std::make_shared<Dictionary>();
+  inspected->Set("player", Orvex::Core::Value(quarterback));
+  inspected->Set("initialtabindex", Orvex::Core::Value(std::int32_t{0}));
+  auto* information = Route<PlayerInformationView>(inspected);
+  ASSERT_TRUE(information && information->userPlayerBindableView.get());
+  EXPECT_EQ(information->userPlayerBindableView->model, quarterback);
+  engine.RunFrames(5);
+  auto* object = information->GetGameObject();
+  auto details = object->GetComponentInChildren<PlayerDetailsView>(true);
+  auto statistics = object->GetComponentInChildren<PlayerStatisticsView>(true);
+  ASSERT_TRUE(details && details->_bindableView.get()) << "the details tab stands on the screen";
+  EXPECT_EQ(details->_bindableView->model, quarterback);
+  ASSERT_TRUE(statistics && statistics->userPlayerBindableView.get()) << "the statistics tab stands on the screen";
+  EXPECT_EQ(statistics->userPlayerBindableView->model, quarterback);
+  EXPECT_EQ(loads, (Lines{"statistics of 42 in league 12"}));
+  // A quarterback's sections: matches, passing, rushing; the passing lines from the routed figures.
+  ASSERT_EQ(statistics->sections().size(), 3u);
+  Lines passing;
+  for (const auto& row : statistics->sections()[1]->rows()) passing.push_back(row->_value->text());
+  EXPECT_EQ(passing, (Lines{"188", "121", "64.4%", "0", "0.0", "0", "0", "0"}));
 }
 
 }  // namespace
