@@ -70,3 +70,10 @@ add_test(NAME vnt_journey_team_player_information_shows_the_kept_statistics
          COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-team-player-information
                  ${CMAKE_CURRENT_SOURCE_DIR}/journeys/team-player-information.vnt --seed --check team)
 set_tests_properties(vnt_journey_team_player_information_shows_the_kept_statistics PROPERTIES TIMEOUT 600)
+
+# The offense editor from the preset list by taps: a setting stepped and a slot's formation picked;
+# closing saves the preset (the update answered 200) and the preset opened again shows both.
+add_test(NAME vnt_journey_team_tactics_editor_saves_a_setting_and_a_formation
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-team-tactics-editor
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/team-tactics-editor.vnt --seed --check team)
+set_tests_properties(vnt_journey_team_tactics_editor_saves_a_setting_and_a_formation PROPERTIES TIMEOUT 600)

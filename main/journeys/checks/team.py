@@ -10,6 +10,9 @@ answered 200; of the cornerbacks one card moved from the collection to the roste
 roster to the collection at the server (a save also moves a roster card no depth chart lists to the
 collection, as the data set's ready player has one, so only the edited position is compared); no
 training call and no gems changed.
+An edited preset (the journey showed the offense editor): each editor's close saves its preset, so
+two updates each answered 200 (the edit, then the second look), no activation, and no card,
+training or gems changed.
 A preset change (the journey showed the offense preset list): the stand-in keeps no playbooks in its
 state folder, so one activation and one preset update each answered 200, and no card, training or
 gems changed.
@@ -143,6 +146,15 @@ def problems(before, after, out):
             found.append(f"the cards moved at the server as {moved} (from, to), not one cornerback each way between roster and collection")
         if claims or starts or risen or gems(before) != gems(after):
             found.append("a depth-chart journey changed trainings, focus or gems")
+        return found
+    if re.search(r"^screen OffenseTactics$", out, re.MULTILINE):
+        updates = answered(UPDATE, out)
+        if updates != ["200", "200"]:
+            found.append(f"the preset updates answered {updates}, not two 200s (one per closed editor)")
+        if answered(ACTIVATE, out):
+            found.append("an editor journey changed the active presets")
+        if claims or starts or risen or gems(before) != gems(after) or locations(before, None) != locations(after, None):
+            found.append("an editor journey changed trainings, cards or gems")
         return found
     if "screen OffenseTacticsPresetSelect" in out:
         for name, pattern in (("activation", ACTIVATE), ("preset update", UPDATE)):

@@ -23,7 +23,10 @@
 #include "framework/presentation/navigation/Router.h"
 #include "framework/presentation/navigation/UINavigationController.h"
 #include "game/playbook/bootstrap/PlaybookModule.h"
+#include "game/playbook/presentation/editor/TacticsEditors.h"
 #include "game/playbook/presentation/preset/TacticsPresetSelect.h"
+#include "game/playbook/presentation/select/TacticsFormationSelectView.h"
+#include "framework/ui/components/UITextView.h"
 #include "game/players/presentation/PlayerListPresenters.h"
 #include "game/players/presentation/PlayerViewModel.h"
 #include "game/players/screens/bootstrap/PlayerScreensModule.h"
@@ -128,6 +131,33 @@ struct PresetsPresenter final : TPresenter, Quiet<TView> {
   Lines& loads;
   const char* side;
 };
+// The editors' presenters hand the routed preset to their view as the real ones do.
+template <class TPresenter, class TView, class TViewModel>
+struct EditorPresenter final : TPresenter {
+  EditorPresenter(Lines& loads, const char* side) : loads(loads), side(side) {}
+  void Bind(std::shared_ptr<TView> bound) override { view = std::move(bound); }
+  void Unbind() override { view.reset(); }
+  void LoadData(std::shared_ptr<TViewModel> tactics) override {
+    loads.push_back(std::string(side) + " editor of " + (tactics ? tactics->name : std::string("none")));
+    if (view) view->DidLoadData(tactics);
+  }
+  void ReloadData() override {}
+  void ChooseFormationButtonPressed(std::int32_t) override {}
+  Engine::Task<void> UpdateTacticsAsync(std::shared_ptr<TViewModel>) override { return Engine::CompletedTask(); }
+  Lines& loads;
+  const char* side;
+  std::shared_ptr<TView> view;
+};
+
+struct FormationsPresenter final : Playbook::ITacticsFormationSelectPresenter, Quiet<Playbook::ITacticsFormationSelectView> {
+  explicit FormationsPresenter(Lines& loads) : loads(loads) {}
+  void LoadData(Playbook::BaseTacticsViewModelPtr tactics, std::int32_t slot) override {
+    loads.push_back("formations of " + (tactics ? tactics->name : std::string("none")) + " for slot " + std::to_string(slot));
+  }
+  void DidPickFormation(Playbook::FormationViewModelPtr) override {}
+  Lines& loads;
+};
+
 using OffensePresets =
     PresetsPresenter<Playbook::IOffenseTacticsPresetSelectPresenter, Playbook::IOffenseTacticsPresetSelectView, Playbook::OffenseTacticsViewModel>;
 using DefensePresets =
@@ -147,6 +177,13 @@ class TeamRouteCheckTest : public Orvex::CollectionView::Testing::CollectionView
     container.RegisterSingleton<Playbook::IOffenseTacticsPresetSelectPresenter>(std::make_shared<OffensePresets>(loads, "offense"));
     container.RegisterSingleton<Playbook::IDefenseTacticsPresetSelectPresenter>(std::make_shared<DefensePresets>(loads, "defense"));
     container.RegisterSingleton<IPlayerSubstituteSelectPresenter>(std::make_shared<SubstitutesPresenter>(loads));
+    container.RegisterSingleton<Playbook::IOffenseTacticsPresenter>(
+        std::make_shared<EditorPresenter<Playbook::IOffenseTacticsPresenter, Playbook::IOffenseTacticsView, Playbook::OffenseTacticsViewModel>>(
+            loads, "offense"));
+    container.RegisterSingleton<Playbook::IDefenseTacticsPresenter>(
+        std::make_shared<EditorPresenter<Playbook::IDefenseTacticsPresenter, Playbook::IDefenseTacticsView, Playbook::DefenseTacticsViewModel>>(
+            loads, "defense"));
+    container.RegisterSingleton<Playbook::ITacticsFormationSelectPresenter>(std::make_shared<FormationsPresenter>(loads));
     container.RegisterSingleton<IPlayerStatisticsGetAction>(std::make_shared<StatisticsRead>(loads));
     container.RegisterSingleton<IPlayerStatisticsViewModelMapper>(std::make_shared<PlayerStatisticsViewModelMapper>());
     auto league = std::make_shared<Leagues::LeagueSessionVariable>();
@@ -245,6 +282,31 @@ TEST_F(TeamRouteCheckTest, EveryRoutedTeamViewTypeOpensItsScreenWithItsDataLoade
   ASSERT_TRUE(Route<Playbook::IOffenseTacticsPresetSelectView>(nullptr));
   ASSERT_TRUE(Route<Playbook::IDefenseTacticsPresetSelectView>(nullptr));
   EXPECT_EQ(loads, (Lines{"offense presets", "defense presets"}));
+
+  // A preset list's edit: the side's editor with the routed preset's name shown; a slot's choose:
+  // the formation picker for that slot.
+  loads.clear();
+  auto offense = std::make_shared<Playbook::OffenseTacticsViewModel>();
+  offense->name = "Ground Game";
+  auto editOffense = std::make_shared<Dictionary>();
+  editOffense->Set("OffenseTacticsViewModel", Orvex::Core::Value(offense));
+  auto* offenseEditor = dynamic_cast<Playbook::OffenseTacticsView*>(Route<Playbook::IOffenseTacticsView>(editOffense));
+  ASSERT_TRUE(offenseEditor);
+  ASSERT_TRUE(offenseEditor->_bindableView.get());
+  const auto name = offenseEditor->_bindableView->GetGameObject()->GetComponentInChildren<Orvex::UI::UITextView>(true);
+  ASSERT_TRUE(name) << "the preset's name comes first";
+  EXPECT_EQ(name->text(), "Ground Game");
+  EXPECT_EQ(offenseEditor->_formationViews.size(), 4u) << "the preset's four slots";
+  auto defense = std::make_shared<Playbook::DefenseTacticsViewModel>();
+  defense->name = "Blitz";
+  auto editDefense = std::make_shared<Dictionary>();
+  editDefense->Set("DefenseTacticsViewModel", Orvex::Core::Value(defense));
+  ASSERT_TRUE(Route<Playbook::IDefenseTacticsView>(editDefense));
+  auto pick = std::make_shared<Dictionary>();
+  pick->Set("BaseTacticsViewModel", Orvex::Core::Value(std::static_pointer_cast<Playbook::BaseTacticsViewModel>(offense)));
+  pick->Set("slotIndex", Orvex::Core::Value(std::int32_t{2}));
+  ASSERT_TRUE(Route<Playbook::TacticsFormationSelectView>(pick));
+  EXPECT_EQ(loads, (Lines{"offense editor of Ground Game", "defense editor of Blitz", "formations of Ground Game for slot 2"}));
 
   // The status dialog's swap: the candidates of the routed player's position, his card shown.
   loads.clear();
