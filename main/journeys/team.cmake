@@ -77,3 +77,11 @@ add_test(NAME vnt_journey_team_tactics_editor_saves_a_setting_and_a_formation
          COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-team-tactics-editor
                  ${CMAKE_CURRENT_SOURCE_DIR}/journeys/team-tactics-editor.vnt --seed --check team)
 set_tests_properties(vnt_journey_team_tactics_editor_saves_a_setting_and_a_formation PROPERTIES TIMEOUT 600)
+
+# A quick sale from the player collection by taps: the card's status dialog, the confirmation (an
+# alert the journey visits), the sale (one call at the stand-in: the card gone, the coins up by the
+# value the dialog named), the collection without the card.
+add_test(NAME vnt_journey_team_quick_sell_from_the_collection
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-team-quick-sell
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/team-quick-sell.vnt --seed --allow "alert: " --check team)
+set_tests_properties(vnt_journey_team_quick_sell_from_the_collection PROPERTIES TIMEOUT 600)

@@ -2,6 +2,9 @@
 folder, so the training calls show in the run's own lines (each went out once and was answered);
 what a claim or a purchase changes is kept: the players' focus and the gems.
 
+A quick sale (the journey showed a status dialog's quick-sell value): one sale answered 200, the
+sold card (named by the dialog) gone at the server and no other card, the coins up by exactly the
+value the dialog named.
 A player's information (the journey showed it): each figure line its statistics tab showed is the
 stand-in's kept figure of the shown player's card (found by the name its header shows); no card,
 training, focus or gems changed.
@@ -38,6 +41,9 @@ ACTIVATE = re.compile(r"vnt: server PUT /api/v1/franchises/\d+/activetactics/\d+
 UPDATE = re.compile(r"vnt: server PUT /api/v1/franchises/\d+/offensetactics/\d+ (\d+)")
 CLAIM = re.compile(r"vnt: server PUT /api/v1/franchises/\d+/playertrainings/claim (\d+)")
 START = re.compile(r"vnt: server POST /api/v1/franchises/\d+/playertraining (\d+)")
+SELL = re.compile(r"vnt: server POST /api/v2/user/payment/sell (\d+)")
+SELL_VALUE = re.compile(r'text Description "Sell (.+) now for (\d+) coins\."')
+COINS = 1
 BUY = re.compile(r"vnt: server POST /api/v2/user/payment/buy (\d+)")
 SPEND = re.compile(r'vnt: alert: button <sprite name="currency_gems">(\d+)$')
 
@@ -49,11 +55,22 @@ def ready_account(state):
     return {}
 
 
-def gems(state):
-    for balance in ready_account(state).get("economy", {}).get("balances", []):
-        if balance.get("currencyId") == GEMS:
-            return balance.get("amount")
+def balance(state, currency):
+    for held in ready_account(state).get("economy", {}).get("balances", []):
+        if held.get("currencyId") == currency:
+            return held.get("amount")
     return None
+
+
+def gems(state):
+    return balance(state, GEMS)
+
+
+def names_of_cards(state):
+    """Owned card id to its content card's name."""
+    with open(CONTENT, encoding="utf-8") as f:
+        names = {card.get("id"): card.get("fullName") for card in json.load(f)}
+    return {card.get("id"): names.get(card.get("baseId")) for card in ready_account(state).get("players", {}).get("cards", [])}
 
 
 def focus(state):
@@ -122,6 +139,20 @@ def problems(before, after, out):
     fallen = sorted(card for card, value in now.items() if card in was and value < was[card])
     if fallen:
         found.append(f"the focus of {fallen} fell at the server")
+    sale = SELL_VALUE.search(out)
+    if "screen PlayerStatusDialog" in out and sale:
+        sold, value = sale.group(1), int(sale.group(2))
+        if answered(SELL, out) != ["200"]:
+            found.append(f"the sale calls answered {answered(SELL, out)}, not one 200")
+        was, now = names_of_cards(before), names_of_cards(after)
+        gone = sorted(name for card, name in was.items() if card not in now)
+        if gone != [sold] or any(card not in was for card in now):
+            found.append(f"the cards gone at the server are {gone}, not only {sold!r}")
+        if balance(before, COINS) is None or balance(after, COINS) != balance(before, COINS) + value:
+            found.append(f"the coins went from {balance(before, COINS)} to {balance(after, COINS)}, not up by {value}")
+        if claims or starts or risen or gems(before) != gems(after):
+            found.append("a sale journey changed trainings, focus or gems")
+        return found
     if "screen PlayerInformation" in out:
         name, lines = shown_information(out)
         record = kept_figures(after, name)
