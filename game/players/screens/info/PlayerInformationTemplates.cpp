@@ -47,6 +47,12 @@ constexpr float kCardFadeSeconds = 0.2f;
 
 Engine::LocalizedString Text(const char* key) { return Engine::LocalizedString(kTable, key); }
 
+// The binding a bound text's wrapper holds.
+template <class TBinding>
+TBinding& BindingOf(Orvex::UI::UITextView& text) {
+  return static_cast<TBinding&>(*text.GetGameObject()->GetComponent<PlayerTextBindingWrapper>()->binding);
+}
+
 // An owned card with the content card's name, overall rating, age, height and weight.
 UserPlayerBindableView* DetailedCard(const char* name, Engine::GameObject* parent, bool full) {
   auto* card = With<UserPlayerBindableView>(name, parent);
@@ -56,8 +62,10 @@ UserPlayerBindableView* DetailedCard(const char* name, Engine::GameObject* paren
   BoundText<PlayerTextBindingWrapper, PlayerPrimaryRatingTextBinding>("Rating", object, *content);
   if (full) {
     BoundText<PlayerTextBindingWrapper, PlayerAgeTextBinding>("Age", object, *content);
-    BoundText<PlayerTextBindingWrapper, PlayerHeightTextBinding>("Height", object, *content);
-    BoundText<PlayerTextBindingWrapper, PlayerWeightTextBinding>("Weight", object, *content);
+    auto* height = BoundText<PlayerTextBindingWrapper, PlayerHeightTextBinding>("Height", object, *content);
+    BindingOf<PlayerHeightTextBinding>(*height)._heightLocalizedString = Text("Information_Height");
+    auto* weight = BoundText<PlayerTextBindingWrapper, PlayerWeightTextBinding>("Weight", object, *content);
+    BindingOf<PlayerWeightTextBinding>(*weight)._weightLocalizedString = Text("Information_Weight");
     BoundText<PlayerTextBindingWrapper, PlayerRatingOneValueTextBinding>("RatingOne", object, *content);
     BoundText<PlayerTextBindingWrapper, PlayerRatingTwoValueTextBinding>("RatingTwo", object, *content);
     BoundText<PlayerTextBindingWrapper, PlayerRatingThreeValueTextBinding>("RatingThree", object, *content);
