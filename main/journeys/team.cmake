@@ -85,3 +85,11 @@ add_test(NAME vnt_journey_team_quick_sell_from_the_collection
          COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-team-quick-sell
                  ${CMAKE_CURRENT_SOURCE_DIR}/journeys/team-quick-sell.vnt --seed --allow "alert: " --check team)
 set_tests_properties(vnt_journey_team_quick_sell_from_the_collection PROPERTIES TIMEOUT 600)
+
+# A fitness refill by taps: the fitness screen's unfit player opens his information screen on the
+# fitness tab; a fitness consumable applied (one apply at the stand-in: one consumable gone, his
+# fitness recovering sooner).
+add_test(NAME vnt_journey_team_fitness_refill_with_a_consumable
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-team-fitness-refill
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/team-fitness-refill.vnt --seed --check team)
+set_tests_properties(vnt_journey_team_fitness_refill_with_a_consumable PROPERTIES TIMEOUT 600)

@@ -2,6 +2,9 @@
 folder, so the training calls show in the run's own lines (each went out once and was answered);
 what a claim or a purchase changes is kept: the players' focus and the gems.
 
+A fitness refill (the journey showed the information screen's fitness tab): one consumable apply
+answered 200, exactly one fitness consumable gone at the server, the shown player's fitness
+timestamp moved earlier (he recovers sooner) and no other card's changed; no gems or coins spent.
 A quick sale (the journey showed a status dialog's quick-sell value): one sale answered 200, the
 sold card (named by the dialog) gone at the server and no other card, the coins up by exactly the
 value the dialog named.
@@ -44,6 +47,8 @@ START = re.compile(r"vnt: server POST /api/v1/franchises/\d+/playertraining (\d+
 SELL = re.compile(r"vnt: server POST /api/v2/user/payment/sell (\d+)")
 SELL_VALUE = re.compile(r'text Description "Sell (.+) now for (\d+) coins\."')
 COINS = 1
+FITNESS_REFILL = 61
+APPLY = re.compile(r"vnt: server PUT /api/v2/user/consumables/\d+/apply (\d+)")
 BUY = re.compile(r"vnt: server POST /api/v2/user/payment/buy (\d+)")
 SPEND = re.compile(r'vnt: alert: button <sprite name="currency_gems">(\d+)$')
 
@@ -139,6 +144,23 @@ def problems(before, after, out):
     fallen = sorted(card for card, value in now.items() if card in was and value < was[card])
     if fallen:
         found.append(f"the focus of {fallen} fell at the server")
+    if "cell PlayerConsumableApply" in out:
+        name, _ = shown_information(out)
+        if answered(APPLY, out) != ["200"]:
+            found.append(f"the consumable applies answered {answered(APPLY, out)}, not one 200")
+        refills = [len([c for c in ready_account(state).get("inventory", {}).get("consumables", []) if c.get("baseId") == FITNESS_REFILL])
+                   for state in (before, after)]
+        if refills[1] != refills[0] - 1:
+            found.append(f"the fitness consumables went from {refills[0]} to {refills[1]}, not down by one")
+        names = names_of_cards(after)
+        timestamps = [{card.get("id"): card.get("fitnessReplenishedTimestamp", 0) for card in ready_account(state).get("players", {}).get("cards", [])}
+                      for state in (before, after)]
+        changed = sorted(card for card, value in timestamps[1].items() if timestamps[0].get(card) != value)
+        if [names.get(card) for card in changed] != [name] or timestamps[1][changed[0]] >= timestamps[0][changed[0]]:
+            found.append(f"the fitness of {[names.get(card) for card in changed]} changed at the server, not only {name}'s sooner")
+        if gems(before) != gems(after) or balance(before, COINS) != balance(after, COINS):
+            found.append("a refill journey spent gems or coins")
+        return found
     sale = SELL_VALUE.search(out)
     if "screen PlayerStatusDialog" in out and sale:
         sold, value = sale.group(1), int(sale.group(2))

@@ -54,7 +54,7 @@ void PlayerScreensModule::RegisterTemplates() {
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(kPlayerListTemplate, [] { return MakePlayerListTemplate(); });
   // The training centre's player select screen: its library has no module entry of its own.
   Training::RegisterPlayerSelectScreen();
-  Training::RegisterReplenishmentScreen();
+  Training::RegisterReplenishmentScreen(PlayerInformationLink());
   RegisterSubstituteScreens();
   // The information screen, and the two screens below this module that open it.
   RegisterPlayerInformationScreens();

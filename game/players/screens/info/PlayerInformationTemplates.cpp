@@ -24,7 +24,10 @@
 #include "game/players/presentation/bindings/PlayerCardBindingWrappers.h"
 #include "game/players/presentation/bindings/PlayerCardBindings.h"
 #include "game/players/screens/info/PlayerInformationScreens.h"
+#include "game/players/screens/consumable/PlayerConsumableApplyScreen.h"
 #include "game/players/screens/info/PlayerStatisticsScreen.h"
+#include "game/shop/presentation/ConsumableButtons.h"
+#include "game/shop/presentation/ShopButtons.h"
 #include "game/ui/buttons/BaseButton.h"
 #include "game/ui/kit/KitComponents.h"
 #include "game/ui/templates/BindingParts.h"
@@ -44,6 +47,8 @@ constexpr const char* kTable = "Players";
 // card, the tab bar, then the tab pages.
 constexpr float kHeaderBottom = 0.8f, kBarBottom = 0.72f;
 constexpr float kCardFadeSeconds = 0.2f;
+// The fitness refill consumable the fitness tab applies.
+constexpr std::int64_t kFitnessRefill = 61;
 
 Engine::LocalizedString Text(const char* key) { return Engine::LocalizedString(kTable, key); }
 
@@ -88,6 +93,15 @@ Leagues::PlayerStatisticsDefinitionPtr Line(PlayerStatisticsType type, const cha
   line->titleLocalization = Text(titleKey);
   line->binding = std::make_shared<TBinding>();
   return line;
+}
+
+// A kit button of type `TButton` with a title.
+template <class TButton>
+TButton* KitButton(const char* name, Engine::GameObject* parent, const char* titleKey) {
+  auto* button = With<TButton>(name, parent);
+  StyleButton(*button, name);
+  Label("Title", button->_contentCanvasGroup->GetGameObject(), Text(titleKey));
+  return button;
 }
 
 // A column whose children stack top down at their own heights.
@@ -201,7 +215,8 @@ std::shared_ptr<Engine::GameObject> MakePlayerInformationTemplate() {
   tabButton->_titleLocalizeStringEvent = titleEvent.get();
   tabButton->_hasTitle = true;
   controller->_tabBarButton = tabButton.get();
-  controller->_tabDefinitions = {Tab(kPlayerDetailsTemplate, "Information_Tab_Details"),
+  // The fitness screen opens the second tab, the fitness refill.
+  controller->_tabDefinitions = {Tab(kPlayerDetailsTemplate, "Information_Tab_Details"), Tab(kPlayerConsumableApplyTemplate, "Information_Tab_Fitness"),
                                  Tab(kPlayerStatisticsTemplate, "Information_Tab_Statistics")};
   controller->respondsToBackButton = true;
   // The card moves in with the screen and out with it: short fades of the header.
@@ -245,6 +260,31 @@ std::shared_ptr<Engine::GameObject> MakePlayerDetailsTemplate() {
   auto controller = root->AddComponent<PlayerDetailsViewController>();
   controller->view = view;
   Column(*root);
+  root->SetActive(true);
+  return object;
+}
+
+std::shared_ptr<Engine::GameObject> MakePlayerConsumableApplyTemplate() {
+  auto object = MakeScreenObject(kPlayerConsumableApplyTemplate);
+  auto* root = object.get();
+  auto view = root->AddComponent<PlayerConsumableApplyView>();
+  view->userPlayerBindableView = DetailedCard("Card", root, false);
+  auto gain = Part("Gain", root);
+  auto* gainGroup = gain->AddComponent<Engine::CanvasGroup>().get();
+  Label("Title", gain.get(), Text("Fitness_Gain"));
+  view->_gainTextView = With<Orvex::UI::UITextView>("Value", gain.get());
+  view->_appearFitnessAnimation = FadeInSequence(gain.get(), "Appear", {gainGroup}, kCardFadeSeconds);
+  view->_disappearFitnessAnimation = FadeSequence(gain.get(), "Disappear", {gainGroup}, 0, kCardFadeSeconds);
+  view->_playerAtFullFitnessLocalizedString = Text("Fitness_Full");
+  auto* refill = KitButton<Shop::BaseConsumableApplyButton>("Refill", root, "Fitness_Refill");
+  refill->consumableIdentifier.identifier = kFitnessRefill;
+  view->replenishFitnessConsumableButton = refill;
+  // The video's product is the ads set-up's, which this client does not reach: the button stays
+  // without one (a tap refills nothing).
+  view->watchButton = KitButton<Shop::BaseVideoButton>("Watch", root, "Fitness_Watch");
+  auto controller = root->AddComponent<PlayerConsumableApplyViewController>();
+  controller->view = view;
+  MakeTouchable(*root);
   root->SetActive(true);
   return object;
 }
@@ -303,6 +343,7 @@ void RegisterPlayerInformationScreens() {
   Orvex::Presentation::ViewTypeRegistry::Register<PlayerInformationView>();
   for (const auto& [key, maker] : {std::pair{kPlayerInformationTemplate, &MakePlayerInformationTemplate},
                                    std::pair{kPlayerDetailsTemplate, &MakePlayerDetailsTemplate},
+                                   std::pair{kPlayerConsumableApplyTemplate, &MakePlayerConsumableApplyTemplate},
                                    std::pair{kPlayerStatisticsTemplate, &MakePlayerStatisticsTemplate}})
     Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(key, [make = maker] { return make(); });
   AddMainLink(PlayerInformationLink());

@@ -1,7 +1,9 @@
 #pragma once
 // The player information screen as templates: the tab screen ("PlayerInformation": the header card,
 // back, a tab bar over paged tabs) and its tabs, the details ("PlayerDetails": the card's full
-// details, the city line in its own container) and the statistics ("PlayerStatistics": the card,
+// details, the city line in its own container), the fitness refill ("PlayerConsumableApply": the
+// card, the refill's gain, the refill with a fitness consumable and the video button) and the
+// statistics ("PlayerStatistics": the card,
 // the sections the catalogue gives the card's position, an empty state and the spinner). Every
 // tab reads the screen's "player".
 #include <memory>
@@ -21,10 +23,12 @@ namespace VNT::Players {
 inline constexpr const char* kPlayerInformationTemplate = "PlayerInformation";
 inline constexpr const char* kPlayerDetailsTemplate = "PlayerDetails";
 inline constexpr const char* kPlayerStatisticsTemplate = "PlayerStatistics";
+inline constexpr const char* kPlayerConsumableApplyTemplate = "PlayerConsumableApply";
 
 std::shared_ptr<Engine::GameObject> MakePlayerInformationTemplate();
 std::shared_ptr<Engine::GameObject> MakePlayerDetailsTemplate();
 std::shared_ptr<Engine::GameObject> MakePlayerStatisticsTemplate();
+std::shared_ptr<Engine::GameObject> MakePlayerConsumableApplyTemplate();
 
 // Which figures each position shows, in which section, under the "Players" table's titles.
 std::shared_ptr<Leagues::PlayerStatisticsCollection> MakePlayerStatisticsCatalogue();

@@ -30,6 +30,7 @@
 #include "game/players/presentation/PlayerListPresenters.h"
 #include "game/players/presentation/PlayerViewModel.h"
 #include "game/players/screens/bootstrap/PlayerScreensModule.h"
+#include "game/players/screens/consumable/PlayerConsumableApplyScreen.h"
 #include "game/players/screens/info/PlayerInformationScreens.h"
 #include "game/players/screens/info/PlayerStatisticsScreen.h"
 #include "game/leagues/presentation/LeagueViewModel.h"
@@ -335,6 +336,7 @@ TEST_F(TeamRouteCheckTest, EveryRoutedTeamViewTypeOpensItsScreenWithItsDataLoade
   auto statistics = object->GetComponentInChildren<PlayerStatisticsView>(true);
   ASSERT_TRUE(details && details->_bindableView.get()) << "the details tab stands on the screen";
   EXPECT_EQ(details->_bindableView->model, quarterback);
+  EXPECT_TRUE(object->GetComponentInChildren<PlayerConsumableApplyView>(true)) << "the fitness tab stands between them";
   ASSERT_TRUE(statistics && statistics->userPlayerBindableView.get()) << "the statistics tab stands on the screen";
   EXPECT_EQ(statistics->userPlayerBindableView->model, quarterback);
   EXPECT_EQ(loads, (Lines{"statistics of 42 in league 12"}));
