@@ -62,3 +62,34 @@ set_tests_properties(vnt_journey_team_tactics_preset_used_and_renamed PROPERTIES
 add_test(NAME vnt_journey_team_fitness_lists_the_recovering_players
          COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-team-fitness ${CMAKE_CURRENT_SOURCE_DIR}/journeys/team-fitness.vnt --seed)
 set_tests_properties(vnt_journey_team_fitness_lists_the_recovering_players PROPERTIES TIMEOUT 600)
+
+# A player's information from the depth chart by taps: the best quarterback's row opens his
+# information screen on its details, the statistics tab shows his league figures by section, each
+# the stand-in's kept figure (nothing at the server changes); the back key returns to the editor.
+add_test(NAME vnt_journey_team_player_information_shows_the_kept_statistics
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-team-player-information
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/team-player-information.vnt --seed --check team)
+set_tests_properties(vnt_journey_team_player_information_shows_the_kept_statistics PROPERTIES TIMEOUT 600)
+
+# The offense editor from the preset list by taps: a setting stepped and a slot's formation picked;
+# closing saves the preset (the update answered 200) and the preset opened again shows both.
+add_test(NAME vnt_journey_team_tactics_editor_saves_a_setting_and_a_formation
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-team-tactics-editor
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/team-tactics-editor.vnt --seed --check team)
+set_tests_properties(vnt_journey_team_tactics_editor_saves_a_setting_and_a_formation PROPERTIES TIMEOUT 600)
+
+# A quick sale from the player collection by taps: the card's status dialog, the confirmation (an
+# alert the journey visits), the sale (one call at the stand-in: the card gone, the coins up by the
+# value the dialog named), the collection without the card.
+add_test(NAME vnt_journey_team_quick_sell_from_the_collection
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-team-quick-sell
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/team-quick-sell.vnt --seed --allow "alert: " --check team)
+set_tests_properties(vnt_journey_team_quick_sell_from_the_collection PROPERTIES TIMEOUT 600)
+
+# A fitness refill by taps: the fitness screen's unfit player opens his information screen on the
+# fitness tab; a fitness consumable applied (one apply at the stand-in: one consumable gone, his
+# fitness recovering sooner).
+add_test(NAME vnt_journey_team_fitness_refill_with_a_consumable
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-team-fitness-refill
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/team-fitness-refill.vnt --seed --check team)
+set_tests_properties(vnt_journey_team_fitness_refill_with_a_consumable PROPERTIES TIMEOUT 600)

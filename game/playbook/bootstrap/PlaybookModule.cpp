@@ -2,6 +2,7 @@
 
 #include "engine/content/AssetRegistry.h"
 #include "engine/core/GameObject.h"
+#include "game/playbook/presentation/editor/TacticsEditorTemplates.h"
 #include "game/playbook/presentation/lineup/LineupPositionOrderTemplate.h"
 #include "game/playbook/presentation/lineup/LineupTemplate.h"
 #include "game/playbook/presentation/preset/TacticsPresetSelectTemplates.h"
@@ -74,6 +75,7 @@ void PlaybookModule::RegisterTemplates() {
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(kLineupTemplate, [] { return MakeLineupTemplate(); });
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(kLineupPositionOrderTemplate, [] { return MakeLineupPositionOrderTemplate(); });
   RegisterPresetSelectScreens();
+  RegisterTacticsEditorScreens();
 }
 
 void PlaybookModule::RegisterPresentation(Container& container) {

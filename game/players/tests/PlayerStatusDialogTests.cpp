@@ -489,5 +489,43 @@ TEST_F(StatusDialogNavigationTest, TheCardOpensTheInformationOnItsFirstTabAndCan
   EXPECT_EQ(Names(), (std::vector<std::string>{"Home"}));
 }
 
+// A dialog whose template names no information link (its module sits below the information
+// screen's) opens the link the information screen's module set as the default; its own link wins.
+TEST_F(StatusDialogNavigationTest, WithoutItsOwnLinkTheCardOpensTheDefaultInformationLink) {
+  struct Case {
+    const char* name;
+    const char* own;
+    const char* opened;
+  };
+  PlayerStatusDialogViewController::DefaultPlayerInformationDeeplink() = Definition("DefaultInformation");
+  for (const Case& c : {Case{"no own link", nullptr, "DefaultInformation"}, Case{"its own link", "Information", "Information"}}) {
+    SCOPED_TRACE(c.name);
+    auto object = Engine::GameObject::Create("Status");
+    object->SetActive(false);
+    Engine::RectTransform::GetOrAdd(*object);
+    auto dialog = object->AddComponent<PlayerStatusDialogView>();
+    dialog->openPlayerButton = Button(object.get(), "Open").get();
+    dialog->userPlayerBinding = Add<UserPlayerBindableView>(object.get(), "Card").get();
+    auto controller = object->AddComponent<PlayerStatusDialogViewController>();
+    controller->view = dialog;
+    if (c.own) controller->_playerInformationDeeplink = Definition(c.own);
+    auto route = std::make_shared<Orvex::Core::Dictionary>();
+    route->Set("player", Orvex::Core::Value(Card(61, Location::Collection, 8)));
+    controller->SetContext(route);
+    object->SetActive(true);
+    stack->Add(controller, false, Orvex::Presentation::UIViewControllerPresentationMode::FullScreen);
+    engine.RunFrames(5);
+    Engine::PointerEventData tap;
+    dialog->openPlayerButton->OnPointerClick(tap);
+    engine.RunFrames(5);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Home", "Status", c.opened}));
+    while (Names().size() > 1) {
+      stack->Remove(stack->topViewController(), false);
+      engine.RunFrames(5);
+    }
+  }
+  PlayerStatusDialogViewController::DefaultPlayerInformationDeeplink() = nullptr;
+}
+
 }  // namespace
 }  // namespace VNT::Players

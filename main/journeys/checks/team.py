@@ -2,11 +2,23 @@
 folder, so the training calls show in the run's own lines (each went out once and was answered);
 what a claim or a purchase changes is kept: the players' focus and the gems.
 
+A fitness refill (the journey showed the information screen's fitness tab): one consumable apply
+answered 200, exactly one fitness consumable gone at the server, the shown player's fitness
+timestamp moved earlier (he recovers sooner) and no other card's changed; no gems or coins spent.
+A quick sale (the journey showed a status dialog's quick-sell value): one sale answered 200, the
+sold card (named by the dialog) gone at the server and no other card, the coins up by exactly the
+value the dialog named.
+A player's information (the journey showed it): each figure line its statistics tab showed is the
+stand-in's kept figure of the shown player's card (found by the name its header shows); no card,
+training, focus or gems changed.
 A depth-chart change (the journey showed the order editor, of the cornerbacks): one position update
 answered 200; of the cornerbacks one card moved from the collection to the roster and one from the
 roster to the collection at the server (a save also moves a roster card no depth chart lists to the
 collection, as the data set's ready player has one, so only the edited position is compared); no
 training call and no gems changed.
+An edited preset (the journey showed the offense editor): each editor's close saves its preset, so
+two updates each answered 200 (the edit, then the second look), no activation, and no card,
+training or gems changed.
 A preset change (the journey showed the offense preset list): the stand-in keeps no playbooks in its
 state folder, so one activation and one preset update each answered 200, and no card, training or
 gems changed.
@@ -32,6 +44,11 @@ ACTIVATE = re.compile(r"vnt: server PUT /api/v1/franchises/\d+/activetactics/\d+
 UPDATE = re.compile(r"vnt: server PUT /api/v1/franchises/\d+/offensetactics/\d+ (\d+)")
 CLAIM = re.compile(r"vnt: server PUT /api/v1/franchises/\d+/playertrainings/claim (\d+)")
 START = re.compile(r"vnt: server POST /api/v1/franchises/\d+/playertraining (\d+)")
+SELL = re.compile(r"vnt: server POST /api/v2/user/payment/sell (\d+)")
+SELL_VALUE = re.compile(r'text Description "Sell (.+) now for (\d+) coins\."')
+COINS = 1
+FITNESS_REFILL = 61
+APPLY = re.compile(r"vnt: server PUT /api/v2/user/consumables/\d+/apply (\d+)")
 BUY = re.compile(r"vnt: server POST /api/v2/user/payment/buy (\d+)")
 SPEND = re.compile(r'vnt: alert: button <sprite name="currency_gems">(\d+)$')
 
@@ -43,11 +60,22 @@ def ready_account(state):
     return {}
 
 
-def gems(state):
-    for balance in ready_account(state).get("economy", {}).get("balances", []):
-        if balance.get("currencyId") == GEMS:
-            return balance.get("amount")
+def balance(state, currency):
+    for held in ready_account(state).get("economy", {}).get("balances", []):
+        if held.get("currencyId") == currency:
+            return held.get("amount")
     return None
+
+
+def gems(state):
+    return balance(state, GEMS)
+
+
+def names_of_cards(state):
+    """Owned card id to its content card's name."""
+    with open(CONTENT, encoding="utf-8") as f:
+        names = {card.get("id"): card.get("fullName") for card in json.load(f)}
+    return {card.get("id"): names.get(card.get("baseId")) for card in ready_account(state).get("players", {}).get("cards", [])}
 
 
 def focus(state):
@@ -63,6 +91,47 @@ def locations(state, position):
     return {card.get("id"): card.get("location") for card in cards if card.get("baseId") in plays}
 
 
+# The statistics tab's line titles and the kept figures they show.
+FIGURES = {"Matches played": "matchesPlayed", "Passes": "passes", "Complete passes": "completePasses",
+           "Passing yards": "passingYards", "Touchdowns": "touchDowns", "Interceptions thrown": "passingInterceptions",
+           "Times sacked": "passingSacks", "Runs": "runs", "Rushing yards": "runningYards", "Fumbles": "fumbles",
+           "Receiving yards": "yardsReceived", "Yards after catch": "yardsAfterCatch", "Tackles": "tackles", "Sacks": "sacks",
+           "Interceptions": "interceptions", "Field goals made": "fieldGoalScored", "Field goals tried": "fieldGoals",
+           "Punts": "punts", "Punting yards": "puntingYards", "Punts inside the 20": "twentyYardsZonePunts"}
+TEXT = re.compile(r'^\s*text (\w+) "(.*)"$')
+
+
+def shown_information(out):
+    """The name the information screen's header showed first and the (title, value) lines its
+    statistics tab showed."""
+    name, lines, title = None, [], None
+    shown = out.split("screen PlayerInformation", 1)[1] if "screen PlayerInformation" in out else ""
+    for line in shown.splitlines():
+        m = TEXT.match(line)
+        if not m:
+            continue
+        if m.group(1) == "Name" and name is None:
+            name = m.group(2)
+        elif m.group(1) == "Title":
+            title = m.group(2)
+        elif m.group(1) == "Value" and title is not None:
+            lines.append((title, m.group(2)))
+            title = None
+    return name, lines
+
+
+def kept_figures(state, name):
+    """The kept statistics of the ready player's card whose content card is named `name`."""
+    with open(CONTENT, encoding="utf-8") as f:
+        named = {card.get("id") for card in json.load(f) if card.get("fullName") == name}
+    account = ready_account(state).get("players", {})
+    ids = {card.get("id") for card in account.get("cards", []) if card.get("baseId") in named}
+    for record in account.get("statistics", []):
+        if record.get("playerId") in ids:
+            return record
+    return None
+
+
 def answered(pattern, out):
     return [m.group(1) for m in map(pattern.search, out.splitlines()) if m]
 
@@ -75,6 +144,51 @@ def problems(before, after, out):
     fallen = sorted(card for card, value in now.items() if card in was and value < was[card])
     if fallen:
         found.append(f"the focus of {fallen} fell at the server")
+    if "cell PlayerConsumableApply" in out:
+        name, _ = shown_information(out)
+        if answered(APPLY, out) != ["200"]:
+            found.append(f"the consumable applies answered {answered(APPLY, out)}, not one 200")
+        refills = [len([c for c in ready_account(state).get("inventory", {}).get("consumables", []) if c.get("baseId") == FITNESS_REFILL])
+                   for state in (before, after)]
+        if refills[1] != refills[0] - 1:
+            found.append(f"the fitness consumables went from {refills[0]} to {refills[1]}, not down by one")
+        names = names_of_cards(after)
+        timestamps = [{card.get("id"): card.get("fitnessReplenishedTimestamp", 0) for card in ready_account(state).get("players", {}).get("cards", [])}
+                      for state in (before, after)]
+        changed = sorted(card for card, value in timestamps[1].items() if timestamps[0].get(card) != value)
+        if [names.get(card) for card in changed] != [name] or timestamps[1][changed[0]] >= timestamps[0][changed[0]]:
+            found.append(f"the fitness of {[names.get(card) for card in changed]} changed at the server, not only {name}'s sooner")
+        if gems(before) != gems(after) or balance(before, COINS) != balance(after, COINS):
+            found.append("a refill journey spent gems or coins")
+        return found
+    sale = SELL_VALUE.search(out)
+    if "screen PlayerStatusDialog" in out and sale:
+        sold, value = sale.group(1), int(sale.group(2))
+        if answered(SELL, out) != ["200"]:
+            found.append(f"the sale calls answered {answered(SELL, out)}, not one 200")
+        was, now = names_of_cards(before), names_of_cards(after)
+        gone = sorted(name for card, name in was.items() if card not in now)
+        if gone != [sold] or any(card not in was for card in now):
+            found.append(f"the cards gone at the server are {gone}, not only {sold!r}")
+        if balance(before, COINS) is None or balance(after, COINS) != balance(before, COINS) + value:
+            found.append(f"the coins went from {balance(before, COINS)} to {balance(after, COINS)}, not up by {value}")
+        if claims or starts or risen or gems(before) != gems(after):
+            found.append("a sale journey changed trainings, focus or gems")
+        return found
+    if "screen PlayerInformation" in out:
+        name, lines = shown_information(out)
+        record = kept_figures(after, name)
+        if record is None:
+            return [f"the stand-in keeps no statistics of the shown player {name!r}"]
+        checked = [(title, value) for title, value in lines if title in FIGURES]
+        if not checked:
+            found.append("the statistics tab showed none of the kept figures")
+        for title, value in checked:
+            if value != str(record.get(FIGURES[title], 0)):
+                found.append(f"{title} showed {value}, the stand-in keeps {record.get(FIGURES[title], 0)}")
+        if claims or starts or risen or gems(before) != gems(after) or locations(before, None) != locations(after, None):
+            found.append("an information journey changed trainings, cards or gems")
+        return found
     if "screen LineupPositionOrder" in out:
         positions = answered(POSITION, out)
         if positions != ["200"]:
@@ -85,6 +199,15 @@ def problems(before, after, out):
             found.append(f"the cards moved at the server as {moved} (from, to), not one cornerback each way between roster and collection")
         if claims or starts or risen or gems(before) != gems(after):
             found.append("a depth-chart journey changed trainings, focus or gems")
+        return found
+    if re.search(r"^screen OffenseTactics$", out, re.MULTILINE):
+        updates = answered(UPDATE, out)
+        if updates != ["200", "200"]:
+            found.append(f"the preset updates answered {updates}, not two 200s (one per closed editor)")
+        if answered(ACTIVATE, out):
+            found.append("an editor journey changed the active presets")
+        if claims or starts or risen or gems(before) != gems(after) or locations(before, None) != locations(after, None):
+            found.append("an editor journey changed trainings, cards or gems")
         return found
     if "screen OffenseTacticsPresetSelect" in out:
         for name, pattern in (("activation", ACTIVATE), ("preset update", UPDATE)):

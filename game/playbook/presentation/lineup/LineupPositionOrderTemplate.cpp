@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/collection-view/engine/UICollectionViewVerticalLayout.h"
 #include "framework/collection-view/engine/UIScrollView.h"
+#include "framework/presentation/navigation/UIDeepLinkDefinition.h"
 #include "framework/presentation/navigation/UIViewControllerPresentationMode.h"
 #include "framework/ui/components/UITextView.h"
 #include "game/playbook/presentation/LineupScreens.h"
@@ -22,6 +23,9 @@ namespace {
 
 Engine::LocalizedString Text(const char* key) { return Engine::LocalizedString("Playbook", key); }
 
+// The share of a row's width its card takes, left of its buttons.
+constexpr float kCardShare = 0.6f;
+
 // A card row of the editor: the named card, its rank and the action container the buttons sit in.
 template <class TCell>
 TCell* Row(const char* name, Engine::GameObject* templates) {
@@ -36,6 +40,14 @@ VNT::UI::BaseButton* TitledButton(const char* name, Engine::GameObject* parent, 
   auto* button = MakeButton(name, parent);
   Label("Title", button->_contentCanvasGroup->GetGameObject(), Text(titleKey));
   return button;
+}
+
+// A row's buttons take its right side only, so a tap on the card beside them selects the row (and
+// opens the player).
+void ActionsAtTheSide(Engine::GameObject& actions) {
+  auto& rect = Engine::RectTransform::GetOrAdd(actions);
+  rect.SetAnchorMin({kCardShare, 0});
+  rect.SetAnchorMax({1, 1});
 }
 
 }  // namespace
@@ -76,6 +88,7 @@ std::shared_ptr<Engine::GameObject> MakeLineupPositionOrderTemplate() {
   roster->_moveDownButton = TitledButton("MoveDown", actions, "LineupPositionOrder_MoveDown");
   Training::CellTakesTouches(*roster->GetGameObject());
   StackTouchable({roster->_moveUpButton->GetGameObject(), roster->_moveDownButton->GetGameObject()});
+  ActionsAtTheSide(*roster->_actionContainerCanvasGroup->GetGameObject());
   list->Register<LineupPositionOrderRosterCollectionViewCell>(roster->SharedAs<LineupPositionOrderRosterCollectionViewCell>(), 6);
 
   auto* collection = Row<LineupPositionOrderCollectionCollectionViewCell>("Collection", templates.get());
@@ -86,6 +99,7 @@ std::shared_ptr<Engine::GameObject> MakeLineupPositionOrderTemplate() {
   collection->_alreadyInRosterLocalizedString = Text("LineupPositionOrder_AlreadyInRoster");
   Training::CellTakesTouches(*collection->GetGameObject());
   StackTouchable({substitute->GetGameObject()});
+  ActionsAtTheSide(*collection->_actionContainerCanvasGroup->GetGameObject());
   list->Register<LineupPositionOrderCollectionCollectionViewCell>(collection->SharedAs<LineupPositionOrderCollectionCollectionViewCell>(), 6);
 
   auto header = Part("Header", templates.get())->AddComponent<LineupPositionOrderRosterCollectionViewHeader>();
@@ -95,12 +109,18 @@ std::shared_ptr<Engine::GameObject> MakeLineupPositionOrderTemplate() {
   auto controller = root->AddComponent<LineupPositionOrderViewController>();
   controller->view = view;
   controller->presentationMode = Orvex::Presentation::UIViewControllerPresentationMode::OverCurrentContext;
+  controller->_deeplinkDefinition = LineupPositionOrderPlayerLink();
   // The back key closes it, as its definition in the editor says.
   controller->respondsToBackButton = true;
   root->SetActive(true);
   // The layout goes in once the list woke, so its first reload waits for the cell pools.
   list->SetLayoutEngine(std::make_shared<Orvex::CollectionView::UICollectionViewVerticalLayout>());
   return object;
+}
+
+std::shared_ptr<Orvex::Presentation::UIDeepLinkDefinition>& LineupPositionOrderPlayerLink() {
+  static std::shared_ptr<Orvex::Presentation::UIDeepLinkDefinition> link;
+  return link;
 }
 
 }  // namespace VNT::Playbook

@@ -10,11 +10,18 @@
 namespace Engine {
 class GameObject;
 }
+namespace Orvex::Presentation {
+class UIDeepLinkDefinition;
+}
 
 namespace VNT::Playbook {
 
 inline constexpr const char* kLineupPositionOrderTemplate = "LineupPositionOrder";
 
 std::shared_ptr<Engine::GameObject> MakeLineupPositionOrderTemplate();
+
+// The screen a tapped player opens (the player information screen, whose module sits above this
+// one, sets it from its module entry); none: a tap opens nothing.
+std::shared_ptr<Orvex::Presentation::UIDeepLinkDefinition>& LineupPositionOrderPlayerLink();
 
 }  // namespace VNT::Playbook

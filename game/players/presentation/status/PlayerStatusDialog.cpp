@@ -492,7 +492,13 @@ void PlayerStatusDialogViewController::HandleOnOpenPlayerDetails(UserPlayerViewM
   auto data = std::make_shared<Orvex::Core::Dictionary>();
   data->Set("player", Orvex::Core::Value(std::move(player)));
   data->Set("initialtabindex", Orvex::Core::Value(std::int32_t{0}));
-  navigation->Open(_playerInformationDeeplink, std::move(data), true, {}, false);
+  navigation->Open(_playerInformationDeeplink ? _playerInformationDeeplink : DefaultPlayerInformationDeeplink(), std::move(data), true, {},
+                   false);
+}
+
+std::shared_ptr<Orvex::Presentation::UIDeepLinkDefinition>& PlayerStatusDialogViewController::DefaultPlayerInformationDeeplink() {
+  static std::shared_ptr<Orvex::Presentation::UIDeepLinkDefinition> link;
+  return link;
 }
 
 }  // namespace VNT::Players

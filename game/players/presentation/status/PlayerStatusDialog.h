@@ -287,6 +287,10 @@ class PlayerStatusDialogViewController
   void HandleOnPlayerQuickSold(UserPlayerViewModelPtr player);
   void HandleOnOpenPlayerDetails(UserPlayerViewModelPtr player);
 
+  // The information screen's link when the dialog's own is unset: that screen's module sits above
+  // the modules that make the dialog, and sets it from its module entry.
+  static std::shared_ptr<Orvex::Presentation::UIDeepLinkDefinition>& DefaultPlayerInformationDeeplink();
+
   // ---- Editor data ----------------------------------------------------------------------------
   std::shared_ptr<Orvex::Presentation::UIDeepLinkDefinition> _playerInformationDeeplink;
   Orvex::Economy::CurrencyIdentifier _currencyIdentifier;

@@ -6,8 +6,10 @@
 #include "framework/presentation/navigation/IRouter.h"
 #include "framework/presentation/navigation/ViewTypeRegistry.h"
 #include "game/players/presentation/status/PlayerStatusDialog.h"
+#include "game/playbook/presentation/lineup/LineupPositionOrderTemplate.h"
 #include "game/playbook/presentation/lineup/LineupPresenter.h"
 #include "game/players/screens/consumable/PlayerConsumableApplyScreen.h"
+#include "game/players/screens/info/PlayerInformationTemplates.h"
 #include "game/players/screens/info/PlayerRevealScreen.h"
 #include "game/players/screens/info/PlayerStatisticsScreen.h"
 #include "game/players/screens/reveal/RosterRevealScreens.h"
@@ -52,8 +54,12 @@ void PlayerScreensModule::RegisterTemplates() {
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(kPlayerListTemplate, [] { return MakePlayerListTemplate(); });
   // The training centre's player select screen: its library has no module entry of its own.
   Training::RegisterPlayerSelectScreen();
-  Training::RegisterReplenishmentScreen();
+  Training::RegisterReplenishmentScreen(PlayerInformationLink());
   RegisterSubstituteScreens();
+  // The information screen, and the two screens below this module that open it.
+  RegisterPlayerInformationScreens();
+  PlayerStatusDialogViewController::DefaultPlayerInformationDeeplink() = PlayerInformationLink();
+  Playbook::LineupPositionOrderPlayerLink() = PlayerInformationLink();
 }
 
 void PlayerScreensModule::RegisterAssetTypes() { RegisterRosterRevealAssetTypes(); }

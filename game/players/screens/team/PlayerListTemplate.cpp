@@ -5,11 +5,14 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/collection-view/engine/UICollectionViewVerticalLayout.h"
 #include "framework/collection-view/engine/UIScrollView.h"
+#include "framework/presentation/navigation/UIViewControllerPresentationMode.h"
 #include "framework/ui/components/UITextView.h"
 #include "game/playbook/presentation/lineup/LineupTemplate.h"
 #include "game/players/presentation/PlayerDefinitionCollections.h"
 #include "game/players/presentation/cells/PlayerCardCells.h"
 #include "game/players/presentation/collection/PlayerCollectionViews.h"
+#include "game/players/presentation/status/PlayerStatusDialog.h"
+#include "game/ui/templates/ScreenLinks.h"
 #include "game/ui/templates/TemplateParts.h"
 
 namespace VNT::Players {
@@ -51,6 +54,9 @@ std::shared_ptr<Engine::GameObject> MakePlayerListTemplate() {
 
   auto controller = root->AddComponent<PlayerListViewController>();
   controller->view = view;
+  // A tapped card opens its status dialog (the market's template).
+  controller->_deeplinkDefinition = MakeLink("PlayerStatusDialog", "vnt://playerstatusdialog", Engine::TypeOf<PlayerStatusDialogView>(),
+                                             Orvex::Presentation::UIViewControllerPresentationMode::OverCurrentContext);
   // The back key closes it, as its definition in the editor says.
   controller->respondsToBackButton = true;
   root->SetActive(true);

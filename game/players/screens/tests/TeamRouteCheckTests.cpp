@@ -23,10 +23,19 @@
 #include "framework/presentation/navigation/Router.h"
 #include "framework/presentation/navigation/UINavigationController.h"
 #include "game/playbook/bootstrap/PlaybookModule.h"
+#include "game/playbook/presentation/editor/TacticsEditors.h"
 #include "game/playbook/presentation/preset/TacticsPresetSelect.h"
+#include "game/playbook/presentation/select/TacticsFormationSelectView.h"
+#include "framework/ui/components/UITextView.h"
 #include "game/players/presentation/PlayerListPresenters.h"
 #include "game/players/presentation/PlayerViewModel.h"
 #include "game/players/screens/bootstrap/PlayerScreensModule.h"
+#include "game/players/screens/consumable/PlayerConsumableApplyScreen.h"
+#include "game/players/screens/info/PlayerInformationScreens.h"
+#include "game/players/screens/info/PlayerStatisticsScreen.h"
+#include "game/leagues/presentation/LeagueViewModel.h"
+#include "game/players/presentation/PlayerStatisticsViewModelMapper.h"
+#include "framework/core/config/IRemoteConfigCollection.h"
 #include "game/players/screens/substitute/PlayerSubstituteScreens.h"
 #include "game/training/bootstrap/TrainingModule.h"
 #include "game/training/playerselect/presentation/PlayerTrainingPlayerSelect.h"
@@ -84,6 +93,31 @@ struct SubstitutesPresenter final : IPlayerSubstituteSelectPresenter, Quiet<IPla
   Lines& loads;
 };
 
+// The statistics tab's read: a quarterback's season so far.
+struct StatisticsRead final : IPlayerStatisticsGetAction {
+  explicit StatisticsRead(Lines& loads) : loads(loads) {}
+  Engine::Task<bool> ValidateAsync(PlayerStatisticsGetInput) override { return Engine::Task<bool>::FromResult(true); }
+  Engine::Task<PlayerStatisticsPtr> ProcessAsync(PlayerStatisticsGetInput input) override {
+    loads.push_back("statistics of " + std::to_string(input.playerId) + " in league " + std::to_string(input.leagueId));
+    auto statistics = std::make_shared<PlayerStatistics>();
+    statistics->id = 1;
+    statistics->matchesPlayed = 6;
+    statistics->passes = 188;
+    statistics->completePasses = 121;
+    return Engine::Task<PlayerStatisticsPtr>::FromResult(statistics);
+  }
+  Lines& loads;
+};
+
+// No remote variable set: the details tab's city line stays hidden.
+struct NoRemoteValues final : Orvex::Core::IRemoteConfigCollection {
+  void Define() override {}
+  void OnVariablesChanged() override {}
+
+ protected:
+  const void* FindValue(const std::string&, Engine::TypeId) override { return nullptr; }
+};
+
 template <class TPresenter, class TView, class TViewModel>
 struct PresetsPresenter final : TPresenter, Quiet<TView> {
   PresetsPresenter(Lines& loads, const char* side) : loads(loads), side(side) {}
@@ -98,6 +132,33 @@ struct PresetsPresenter final : TPresenter, Quiet<TView> {
   Lines& loads;
   const char* side;
 };
+// The editors' presenters hand the routed preset to their view as the real ones do.
+template <class TPresenter, class TView, class TViewModel>
+struct EditorPresenter final : TPresenter {
+  EditorPresenter(Lines& loads, const char* side) : loads(loads), side(side) {}
+  void Bind(std::shared_ptr<TView> bound) override { view = std::move(bound); }
+  void Unbind() override { view.reset(); }
+  void LoadData(std::shared_ptr<TViewModel> tactics) override {
+    loads.push_back(std::string(side) + " editor of " + (tactics ? tactics->name : std::string("none")));
+    if (view) view->DidLoadData(tactics);
+  }
+  void ReloadData() override {}
+  void ChooseFormationButtonPressed(std::int32_t) override {}
+  Engine::Task<void> UpdateTacticsAsync(std::shared_ptr<TViewModel>) override { return Engine::CompletedTask(); }
+  Lines& loads;
+  const char* side;
+  std::shared_ptr<TView> view;
+};
+
+struct FormationsPresenter final : Playbook::ITacticsFormationSelectPresenter, Quiet<Playbook::ITacticsFormationSelectView> {
+  explicit FormationsPresenter(Lines& loads) : loads(loads) {}
+  void LoadData(Playbook::BaseTacticsViewModelPtr tactics, std::int32_t slot) override {
+    loads.push_back("formations of " + (tactics ? tactics->name : std::string("none")) + " for slot " + std::to_string(slot));
+  }
+  void DidPickFormation(Playbook::FormationViewModelPtr) override {}
+  Lines& loads;
+};
+
 using OffensePresets =
     PresetsPresenter<Playbook::IOffenseTacticsPresetSelectPresenter, Playbook::IOffenseTacticsPresetSelectView, Playbook::OffenseTacticsViewModel>;
 using DefensePresets =
@@ -117,6 +178,21 @@ class TeamRouteCheckTest : public Orvex::CollectionView::Testing::CollectionView
     container.RegisterSingleton<Playbook::IOffenseTacticsPresetSelectPresenter>(std::make_shared<OffensePresets>(loads, "offense"));
     container.RegisterSingleton<Playbook::IDefenseTacticsPresetSelectPresenter>(std::make_shared<DefensePresets>(loads, "defense"));
     container.RegisterSingleton<IPlayerSubstituteSelectPresenter>(std::make_shared<SubstitutesPresenter>(loads));
+    container.RegisterSingleton<Playbook::IOffenseTacticsPresenter>(
+        std::make_shared<EditorPresenter<Playbook::IOffenseTacticsPresenter, Playbook::IOffenseTacticsView, Playbook::OffenseTacticsViewModel>>(
+            loads, "offense"));
+    container.RegisterSingleton<Playbook::IDefenseTacticsPresenter>(
+        std::make_shared<EditorPresenter<Playbook::IDefenseTacticsPresenter, Playbook::IDefenseTacticsView, Playbook::DefenseTacticsViewModel>>(
+            loads, "defense"));
+    container.RegisterSingleton<Playbook::ITacticsFormationSelectPresenter>(std::make_shared<FormationsPresenter>(loads));
+    container.RegisterSingleton<IPlayerStatisticsGetAction>(std::make_shared<StatisticsRead>(loads));
+    container.RegisterSingleton<IPlayerStatisticsViewModelMapper>(std::make_shared<PlayerStatisticsViewModelMapper>());
+    auto league = std::make_shared<Leagues::LeagueSessionVariable>();
+    auto current = std::make_shared<Leagues::LeagueViewModel>();
+    current->id = 12;
+    league->SetCurrent(current);
+    container.RegisterSingleton<Leagues::ILeague>(league);
+    container.RegisterSingleton<Orvex::Core::IRemoteConfigCollection>(std::make_shared<NoRemoteValues>());
     UI::internal::StartingIndexPaths().clear();
     VNT::UI::Templates::ClearMainLinks();
     // What the start-up does with the module entries.
@@ -208,6 +284,31 @@ TEST_F(TeamRouteCheckTest, EveryRoutedTeamViewTypeOpensItsScreenWithItsDataLoade
   ASSERT_TRUE(Route<Playbook::IDefenseTacticsPresetSelectView>(nullptr));
   EXPECT_EQ(loads, (Lines{"offense presets", "defense presets"}));
 
+  // A preset list's edit: the side's editor with the routed preset's name shown; a slot's choose:
+  // the formation picker for that slot.
+  loads.clear();
+  auto offense = std::make_shared<Playbook::OffenseTacticsViewModel>();
+  offense->name = "Ground Game";
+  auto editOffense = std::make_shared<Dictionary>();
+  editOffense->Set("OffenseTacticsViewModel", Orvex::Core::Value(offense));
+  auto* offenseEditor = dynamic_cast<Playbook::OffenseTacticsView*>(Route<Playbook::IOffenseTacticsView>(editOffense));
+  ASSERT_TRUE(offenseEditor);
+  ASSERT_TRUE(offenseEditor->_bindableView.get());
+  const auto name = offenseEditor->_bindableView->GetGameObject()->GetComponentInChildren<Orvex::UI::UITextView>(true);
+  ASSERT_TRUE(name) << "the preset's name comes first";
+  EXPECT_EQ(name->text(), "Ground Game");
+  EXPECT_EQ(offenseEditor->_formationViews.size(), 4u) << "the preset's four slots";
+  auto defense = std::make_shared<Playbook::DefenseTacticsViewModel>();
+  defense->name = "Blitz";
+  auto editDefense = std::make_shared<Dictionary>();
+  editDefense->Set("DefenseTacticsViewModel", Orvex::Core::Value(defense));
+  ASSERT_TRUE(Route<Playbook::IDefenseTacticsView>(editDefense));
+  auto pick = std::make_shared<Dictionary>();
+  pick->Set("BaseTacticsViewModel", Orvex::Core::Value(std::static_pointer_cast<Playbook::BaseTacticsViewModel>(offense)));
+  pick->Set("slotIndex", Orvex::Core::Value(std::int32_t{2}));
+  ASSERT_TRUE(Route<Playbook::TacticsFormationSelectView>(pick));
+  EXPECT_EQ(loads, (Lines{"offense editor of Ground Game", "defense editor of Blitz", "formations of Ground Game for slot 2"}));
+
   // The status dialog's swap: the candidates of the routed player's position, his card shown.
   loads.clear();
   auto swap = std::make_shared<Dictionary>();
@@ -216,6 +317,34 @@ TEST_F(TeamRouteCheckTest, EveryRoutedTeamViewTypeOpensItsScreenWithItsDataLoade
   ASSERT_TRUE(substitutes && substitutes->userPlayerBindableView.get());
   EXPECT_EQ(substitutes->userPlayerBindableView->model, player);
   EXPECT_EQ(loads, (Lines{"substitutes 42 of his position"}));
+
+  // The status dialog's details and the depth chart's tapped player: the information screen, its
+  // header, details and statistics tabs all showing the routed player, his position's figures read
+  // in the current league.
+  loads.clear();
+  const auto quarterback = Card();
+  quarterback->content->position = Player::Position::QB;
+  auto inspected = std::make_shared<Dictionary>();
+  inspected->Set("player", Orvex::Core::Value(quarterback));
+  inspected->Set("initialtabindex", Orvex::Core::Value(std::int32_t{0}));
+  auto* information = Route<PlayerInformationView>(inspected);
+  ASSERT_TRUE(information && information->userPlayerBindableView.get());
+  EXPECT_EQ(information->userPlayerBindableView->model, quarterback);
+  engine.RunFrames(5);
+  auto* object = information->GetGameObject();
+  auto details = object->GetComponentInChildren<PlayerDetailsView>(true);
+  auto statistics = object->GetComponentInChildren<PlayerStatisticsView>(true);
+  ASSERT_TRUE(details && details->_bindableView.get()) << "the details tab stands on the screen";
+  EXPECT_EQ(details->_bindableView->model, quarterback);
+  EXPECT_TRUE(object->GetComponentInChildren<PlayerConsumableApplyView>(true)) << "the fitness tab stands between them";
+  ASSERT_TRUE(statistics && statistics->userPlayerBindableView.get()) << "the statistics tab stands on the screen";
+  EXPECT_EQ(statistics->userPlayerBindableView->model, quarterback);
+  EXPECT_EQ(loads, (Lines{"statistics of 42 in league 12"}));
+  // A quarterback's sections: matches, passing, rushing; the passing lines from the routed figures.
+  ASSERT_EQ(statistics->sections().size(), 3u);
+  Lines passing;
+  for (const auto& row : statistics->sections()[1]->rows()) passing.push_back(row->_value->text());
+  EXPECT_EQ(passing, (Lines{"188", "121", "64.4%", "0", "0.0", "0", "0", "0"}));
 }
 
 }  // namespace

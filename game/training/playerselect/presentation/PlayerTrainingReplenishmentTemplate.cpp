@@ -25,7 +25,7 @@ Engine::LocalizedString Text(const char* key) { return Engine::LocalizedString("
 
 }  // namespace
 
-std::shared_ptr<Engine::GameObject> MakeReplenishmentTemplate() {
+std::shared_ptr<Engine::GameObject> MakeReplenishmentTemplate(std::shared_ptr<Orvex::Presentation::DeeplinkDefinition> playerInformation) {
   auto object = MakeScreenObject(kReplenishmentTemplate);
   auto* root = object.get();
   auto view = root->AddComponent<PlayerTrainingReplenishmentView>();
@@ -73,6 +73,7 @@ std::shared_ptr<Engine::GameObject> MakeReplenishmentTemplate() {
 
   auto controller = root->AddComponent<PlayerTrainingReplenishmentViewController>();
   controller->view = view;
+  controller->playerInformationDeeplinkDefinition = std::move(playerInformation);
   controller->respondsToBackButton = true;
   root->SetActive(true);
   // One row a player. The layout goes in once the list woke, so its first reload waits for the
@@ -85,9 +86,9 @@ std::shared_ptr<Engine::GameObject> MakeReplenishmentTemplate() {
   return object;
 }
 
-void RegisterReplenishmentScreen() {
+void RegisterReplenishmentScreen(std::shared_ptr<Orvex::Presentation::DeeplinkDefinition> playerInformation) {
   Orvex::Presentation::ViewTypeRegistry::Register<PlayerTrainingReplenishmentView, IPlayerTrainingReplenishmentView>();
-  Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(kReplenishmentTemplate, [] { return MakeReplenishmentTemplate(); });
+  Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(kReplenishmentTemplate, [playerInformation] { return MakeReplenishmentTemplate(playerInformation); });
   AddMainLink(MakeLink(kReplenishmentTemplate, "vnt://playertrainingreplenishment", Engine::TypeOf<PlayerTrainingReplenishmentView>()));
 }
 
