@@ -39,6 +39,9 @@ constexpr std::int32_t kPool = 8;
 // The overview's bands, as fractions of its height from the bottom: the close button, the tab bar,
 // then the list.
 constexpr float kBarBottom = 0.82f, kBarTop = 0.9f;
+// The mission toast's time on screen, and its canvas's place above the screens' canvases.
+constexpr float kToastSeconds = 4.0f;
+constexpr int kToastSortingOrder = 100;
 
 Engine::LocalizedString Entry(const char* key) { return Engine::LocalizedString(kTable, key); }
 
@@ -195,9 +198,16 @@ std::shared_ptr<Engine::GameObject> MakeMissionOverviewTileTemplate() {
 
 void GiveMissionToastTemplate(MissionApplicationStateListener& listener) {
   auto* root = listener.GetGameObject();
+  // The toasts' own canvas over the screens' (they show above whatever screen is up) takes their taps.
   auto parent = Part("MissionToasts", root);
+  auto canvas = parent->AddComponent<Engine::Canvas>();
+  canvas->SetOverrideSorting(true);
+  canvas->SetSortingOrder(kToastSortingOrder);
+  parent->AddComponent<Engine::GraphicRaycaster>();
   auto toast = Part("MissionToast", root);
   toast->SetActive(false);
+  // A banner along the top of the screen.
+  Band(Engine::RectTransform::GetOrAdd(*toast), 0.85f, 0.97f);
   auto view = toast->AddComponent<MissionCompletedToastView>();
   view->_missionBindableView = MissionTexts("Mission", toast.get());
   auto* collection = Bindable<MissionCollectionBindableView>("Collection", toast.get());
@@ -214,7 +224,19 @@ void GiveMissionToastTemplate(MissionApplicationStateListener& listener) {
   view->_uiSlicedFilledImage = With<Orvex::UI::UISlicedFilledImageView>("Fill", toast.get());
   view->_styleBootstrap = toast->AddComponent<Orvex::UI::StyleBootstrap>().get();
   view->_button = MakeButton("Open", toast.get());
-  view->_appearAnimationController = TimedSequence(toast.get(), "Appear", 1.0f);
+  // The whole banner is the button: a tap anywhere on it opens the mission.
+  Stretch(Engine::RectTransform::GetOrAdd(*view->_button->GetGameObject()));
+  TakeTouches(*view->_button->GetGameObject());
+  // In, the count, a while to read and tap, out: the toast leaves when its appear ends.
+  auto appear = TimedSequence(toast.get(), "Appear", kToastSeconds, "UpdateProgression");
+  // The appear's event starts the count-up of the toast on screen (every copy plays this one
+  // controller's sequences).
+  std::weak_ptr<MissionApplicationStateListener> weak = listener.SharedAs<MissionApplicationStateListener>();
+  appear->onStepEvent().Add([weak](const std::string&) {
+    auto self = weak.lock();
+    if (self && !self->IsDestroyed() && self->currentToast()) self->currentToast()->UpdateProgression();
+  });
+  view->_appearAnimationController = appear;
   listener._toastTemplate = view.get();
   listener._toastParent = &Engine::RectTransform::GetOrAdd(*parent);
 }

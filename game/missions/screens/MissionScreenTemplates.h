@@ -27,8 +27,10 @@ std::shared_ptr<Engine::GameObject> MakeMissionOverviewTemplate();
 std::shared_ptr<Engine::GameObject> MakeMissionOverviewTileTemplate();
 
 // The completed mission's toast as the listener's template (under its object, inactive, with the
-// parent its toasts go under): the mission's title and count, its collection's name, the fill, the
-// button a tap takes, and an appear of a second.
+// parent its toasts go under, a canvas above the screens' that takes their taps): a banner along the
+// top with the mission's title and count, its collection's name, the fill, the button the whole
+// banner is, and an appear of four seconds whose middle starts the count-up and whose end lets the
+// toast leave.
 void GiveMissionToastTemplate(MissionApplicationStateListener& listener);
 
 // Both templates by key, the overview's link (the tile's deep link names it) and its view declared as

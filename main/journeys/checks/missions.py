@@ -1,13 +1,19 @@
 """The missions' journeys against the stand-in's kept state: a mission the screens showed as claimed
 must have granted its rewards on the server's side, once; screens only browsed change nothing.
 missions-claim.vnt claims the ready player's completed bonus-week mission 8831 (mission 311, coin
-stack 5: 25000 coins); missions-challenges-browse.vnt only looks at the challenge overview."""
+stack 5: 25000 coins); missions-challenges-browse.vnt only looks at the challenge overview;
+missions-path-toast.vnt plays a quick game, whose toast leads to the Rookie path, where it claims
+the path's first mission 8806 (mission 306, gem stack 6: 100 gems)."""
 
 READY_PLAYER = 1001
 COINS = 1
 COIN_STACK = 25000
 CLAIMED = "server PUT /api/v2/user/missions/8831/claim 200"
 BROWSED = "screen stack: MainTab > ChallengeOverview"
+GEMS = 2
+GEM_STACK = 100
+PATH = "screen stack: MainTab > UserMissionPath"
+PATH_CLAIMED = "server PUT /api/v2/user/missions/8806/claim 200"
 
 
 def _account(state, problems, when):
@@ -37,6 +43,14 @@ def problems(before, after, out):
         for part in ("economy", "inventory", "players"):
             if old.get(part) != new.get(part):
                 found.append(f"the player's {part} changed")
+        return found
+    if PATH in out:
+        # The match the quick game played grants what it grants; the path's claim adds its gems.
+        if out.count(PATH_CLAIMED) != 1:
+            found.append(f"the path mission was claimed {out.count(PATH_CLAIMED)} times at the server, not once")
+        was, now = _balance(old, GEMS), _balance(new, GEMS)
+        if was is None or now != was + GEM_STACK:
+            found.append(f"the gems went from {was} to {now}, not up by {GEM_STACK}")
         return found
     if CLAIMED not in out:
         return found + ["the mission was not claimed at the server"]
