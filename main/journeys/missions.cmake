@@ -28,3 +28,13 @@ add_test(NAME vnt_journey_missions_a_path_missions_toast_opens_the_path_where_it
                  --lines 0 "server PUT /api/v2/user/missions/8806/claim 4"
                  --lines 1 "screen stack: MainTab > UserMissionPath")
 set_tests_properties(vnt_journey_missions_a_path_missions_toast_opens_the_path_where_it_is_claimed PROPERTIES TIMEOUT 600)
+# The challenge tile to a repeatable challenge's solve screen: its board of three slots, the claim
+# off until auto-fill places a squad, the claim's confirmation; at the server the challenge completed
+# once, the three cards taken and the ticket stack granted (checks/missions.py).
+add_test(NAME vnt_journey_missions_a_challenge_is_solved_by_auto_fill_and_claimed_once
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-missions-challenge-solve
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/missions-challenge-solve.vnt --seed --check missions --allow "alert: "
+                 --lines 1 "server POST /api/v2/user/challenges/60/complete 200"
+                 --lines 0 "server POST /api/v2/user/challenges/60/complete 4"
+                 --lines 1 "screen stack: MainTab > ChallengeOverview > ChallengeSolve > Alert")
+set_tests_properties(vnt_journey_missions_a_challenge_is_solved_by_auto_fill_and_claimed_once PROPERTIES TIMEOUT 600)

@@ -194,6 +194,7 @@ TEST_F(ChallengeRouteCheckTest, TheSolveScreenOpensFromItsTemplateWithTheChallen
       for (const auto& slot : slots) count += slot.get() && slot.get()->GetGameObject()->ActiveInHierarchy() ? 1 : 0;
       return count;
     };
+    EXPECT_EQ(view->slotContainerCanvasGroup.get()->alpha(), 1.0f) << "the board shows";
     EXPECT_EQ(shown(view->_topSlots), c.top);
     EXPECT_EQ(shown(view->_bottomSlots), c.bottom);
     view->SlotAt(c.slots - 1)->selectButton.get()->onClick.Raise();
