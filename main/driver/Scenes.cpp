@@ -60,6 +60,7 @@
 #include "startup/overlays/ToastOverlayApplicationStateListener.h"
 #include "game/missions/screens/MissionApplicationStateListener.h"
 #include "game/missions/screens/MissionScreenTemplates.h"
+#include "startup/script/ClientState.h"
 #include "shell/liveops/AdvertisementApplicationStateListener.h"
 #include "shell/liveops/AppsFlyerApplicationStateListener.h"
 #include "shell/liveops/CleverTapApplicationStateListener.h"
@@ -178,8 +179,15 @@ void RegisterSplash(Session& session) {
   });
 }
 
+// A played session reads the toasts on screen above the screens; a new session's listener takes
+// the place of the last one's.
+void ReadInScripts(int& source, VNT::Script::OverlaySource read) {
+  if (source) VNT::Script::RemoveOverlaySource(source);
+  source = VNT::Script::AddOverlaySource(std::move(read));
+}
+
 // The toasts' template, built in code where the game has an editor one: a banner with one text,
-// printed when it is shown ("toast: <text>").
+// printed when it is shown ("toast: <text>"), read in scripts as "Toast".
 void AttachToastTemplate(VNT::Startup::ToastOverlayApplicationStateListener& toasts) {
   auto root = toasts.GetGameObject();
   auto container = Part("Toasts", root);
@@ -200,10 +208,19 @@ void AttachToastTemplate(VNT::Startup::ToastOverlayApplicationStateListener& toa
     if (!body.empty()) text += (text.empty() ? "" : " / ") + body;
     Print("toast: " + text);
   });
+  static int source = 0;
+  std::weak_ptr<VNT::Startup::ToastOverlayApplicationStateListener> weak = toasts.SharedAs<VNT::Startup::ToastOverlayApplicationStateListener>();
+  ReadInScripts(source, [weak] {
+    std::vector<Engine::Reader::ScreenRoot> shown;
+    if (auto listener = weak.lock(); listener && !listener->IsDestroyed())
+      for (const auto& [id, view] : listener->dequeued())
+        if (view && view->GetGameObject()) shown.push_back({.name = "Toast", .root = view->GetGameObject()->SharedAs<Engine::GameObject>()});
+    return shown;
+  });
 }
 
 // The mission toasts' template (the missions module's), printed when one is shown ("mission toast:
-// mission <id> <from> -> <to>/<threshold>").
+// mission <id> <from> -> <to>/<threshold>"), read in scripts as "MissionToast".
 void AttachMissionToastTemplate(VNT::Missions::MissionApplicationStateListener& missionToasts) {
   VNT::Missions::GiveMissionToastTemplate(missionToasts);
   missionToasts.onToastShow.Add([](VNT::Missions::MissionCompletedToastView* shown) {
@@ -211,6 +228,15 @@ void AttachMissionToastTemplate(VNT::Missions::MissionApplicationStateListener& 
     const auto& mission = *shown->_claimAbleMission;
     Print("mission toast: mission " + std::to_string(mission.id) + " " + std::to_string(shown->_previousMission->progress) + " -> " +
           std::to_string(mission.progress) + "/" + std::to_string(mission.content ? mission.content->threshold : 0));
+  });
+  static int source = 0;
+  std::weak_ptr<VNT::Missions::MissionApplicationStateListener> weak = missionToasts.SharedAs<VNT::Missions::MissionApplicationStateListener>();
+  ReadInScripts(source, [weak] {
+    std::vector<Engine::Reader::ScreenRoot> shown;
+    auto listener = weak.lock();
+    if (listener && !listener->IsDestroyed() && listener->currentToast() && listener->currentToast()->GetGameObject())
+      shown.push_back({.name = "MissionToast", .root = listener->currentToast()->GetGameObject()->SharedAs<Engine::GameObject>()});
+    return shown;
   });
 }
 

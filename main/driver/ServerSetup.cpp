@@ -26,6 +26,7 @@
 #include "startup/liveops/RemoteConfigAssetTypes.h"
 #include "tools/standin/StandInServer.h"
 #include "game/match/presentation/MatchPreparation.h"
+#include "game/missions/path/UserMissionPathNodes.h"
 #include "game/missions/presentation/MissionDefinitions.h"
 #include "game/missions/screens/MissionBindings.h"
 #include "game/missions/trackers/MissionTrackerAssetTypes.h"
@@ -156,6 +157,8 @@ void PrepareServer(Session& session) {
   VNT::Missions::RegisterMissionPresentationAssetTypes();
   // Their metadata entries the mission screens read (the challenge collections' grouping among them).
   VNT::Missions::RegisterMissionScreenAssetTypes();
+  // The path collections' trail and looks.
+  VNT::Missions::Path::RegisterMissionPathAssetTypes();
   // The challenge definitions, the requirement lines and the challenge tracker.
   VNT::Missions::RegisterChallengePresentationAssetTypes();
   // The game's mission trackers and the collection that lists them.

@@ -17,3 +17,24 @@ add_test(NAME vnt_journey_missions_the_challenge_tile_opens_the_overview_of_ever
                  ${CMAKE_CURRENT_SOURCE_DIR}/journeys/missions-challenges-browse.vnt --seed --check missions
                  --lines 1 "screen stack: MainTab > ChallengeOverview > ChallengeGroup")
 set_tests_properties(vnt_journey_missions_the_challenge_tile_opens_the_overview_of_every_grouping PROPERTIES TIMEOUT 600)
+# A quick game played from the Home dashboard completes the Rookie path's first mission: its toast
+# over the screens counts up and its tap opens the mission path on that mission, with the path's
+# lanes and locked nodes; the panel's claim sends one claim and grants the gem stack at the server
+# (checks/missions.py); a locked node's details follow.
+add_test(NAME vnt_journey_missions_a_path_missions_toast_opens_the_path_where_it_is_claimed
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-missions-path-toast
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/missions-path-toast.vnt --seed --check missions
+                 --lines 1 "server PUT /api/v2/user/missions/8806/claim 200"
+                 --lines 0 "server PUT /api/v2/user/missions/8806/claim 4"
+                 --lines 1 "screen stack: MainTab > UserMissionPath")
+set_tests_properties(vnt_journey_missions_a_path_missions_toast_opens_the_path_where_it_is_claimed PROPERTIES TIMEOUT 600)
+# The challenge tile to a repeatable challenge's solve screen: its board of three slots, the claim
+# off until auto-fill places a squad, the claim's confirmation; at the server the challenge completed
+# once, the three cards taken and the ticket stack granted (checks/missions.py).
+add_test(NAME vnt_journey_missions_a_challenge_is_solved_by_auto_fill_and_claimed_once
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-missions-challenge-solve
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/missions-challenge-solve.vnt --seed --check missions --allow "alert: "
+                 --lines 1 "server POST /api/v2/user/challenges/60/complete 200"
+                 --lines 0 "server POST /api/v2/user/challenges/60/complete 4"
+                 --lines 1 "screen stack: MainTab > ChallengeOverview > ChallengeSolve > Alert")
+set_tests_properties(vnt_journey_missions_a_challenge_is_solved_by_auto_fill_and_claimed_once PROPERTIES TIMEOUT 600)

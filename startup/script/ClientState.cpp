@@ -26,6 +26,16 @@ std::vector<std::shared_ptr<Orvex::Presentation::UINavigationController>> Stacks
   return stacks;
 }
 
+struct Overlay {
+  int id;
+  OverlaySource source;
+};
+
+std::vector<Overlay>& Overlays() {
+  static std::vector<Overlay> overlays;
+  return overlays;
+}
+
 void Add(std::string& busy, const std::string& what) {
   if (!busy.empty()) busy += ", ";
   busy += what;
@@ -33,8 +43,25 @@ void Add(std::string& busy, const std::string& what) {
 
 }  // namespace
 
+int AddOverlaySource(OverlaySource source) {
+  static int next = 0;
+  Overlays().push_back({.id = ++next, .source = std::move(source)});
+  return next;
+}
+
+void RemoveOverlaySource(int id) {
+  auto& overlays = Overlays();
+  std::erase_if(overlays, [id](const Overlay& overlay) { return overlay.id == id; });
+}
+
 std::vector<Engine::Reader::ScreenRoot> VisibleScreens() {
   std::vector<Engine::Reader::ScreenRoot> screens;
+  const auto overlays = Overlays();  // a copy: a source may add or remove sources
+  for (auto overlay = overlays.rbegin(); overlay != overlays.rend(); ++overlay) {
+    if (!overlay->source) continue;
+    for (auto& part : overlay->source())
+      if (part.root && part.root->ActiveInHierarchy()) screens.push_back(std::move(part));
+  }
   const auto stacks = Stacks();
   for (auto stack = stacks.rbegin(); stack != stacks.rend(); ++stack) {
     for (const auto& screen : (*stack)->GetVisibleViewControllers())

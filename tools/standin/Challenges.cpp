@@ -6,7 +6,8 @@
 // stand-in does not know ("challenge-rulesfailed"), or the caller holds no unclaimed user mission
 // whose mission's progress key ends in "_{id}" ("challenge-missionnotfound"). Otherwise the cards
 // leave the account, the user mission is marked (repeatable: progress and claim 0; else progress =
-// threshold, claimed now) and the mission's rewards are answered as new owned references.
+// threshold, claimed now) and the mission's rewards are answered as new owned references (a coin
+// stack credited to its currency's balance).
 //
 // Card properties by number: 1 id, 3 rarity, 4 overall rating, 5 quality, 6 platoon of the position
 // (offense 1, defense 2, special 3), 7 franchise, 8 position, 9 main id, 10 height, 11 weight,
@@ -210,6 +211,10 @@ ScriptedAnswer StandInServer::Impl::CompleteChallenge(const RecordedRequest& req
       nlohmann::json reference = account.inventory ? account.inventory->Grant(entity)
                                                    : nlohmann::json{{"id", nextUserMissionId++}, {"entity", entity}, {"behaviour", nullptr}};
       RecordMissionGrantLocked(caller, reference);  // may grow `list`: `userMission` is not used after this
+      // A coin stack is its currency's amount, credited as the game server does.
+      if (Number(entity, "typeId") == 2 && account.economy)
+        if (const nlohmann::json* stack = ById(coinStackContent, Number(entity, "id")))
+          account.economy->Credit(Number(*stack, "currencyId"), Number(*stack, "stackSize"), NowLocked());
       granted.push_back(std::move(reference));
     }
     return Json(200, granted);

@@ -19,6 +19,7 @@
 #include "game/missions/challenges/logic/EntityPropertyResolvers.h"
 #include "game/missions/core/logic/MissionActions.h"
 #include "game/missions/screens/MissionBindings.h"
+#include "game/missions/path/UserMissionPathNodes.h"
 #include "game/missions/path/UserMissionPathTemplate.h"
 #include "game/missions/screens/MissionScreenTemplates.h"
 #include "game/missions/core/logic/MissionTrackerDefinition.h"
@@ -63,6 +64,8 @@ void MissionsModule::RegisterAssetTypes() {
   // The mission screens' metadata entries (title, description, timer switch, challenge grouping)
   // and the tier lock condition.
   RegisterMissionScreenAssetTypes();
+  // The path collections' trail and looks.
+  Path::RegisterMissionPathAssetTypes();
   // The challenge screens' property and value texts.
   RegisterEntityPropertyResolverAssetTypes();
   // The challenge definitions.

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/collection-view/engine/UIScrollView.h"
 #include "framework/presentation/navigation/UINavigationController.h"
@@ -31,6 +32,8 @@ constexpr const char* kTable = "Missions";
 // The screen's bands, as fractions of its height from the bottom: the details panel, the trail,
 // the header, the close button.
 constexpr float kTrailBottom = 0.35f, kHeaderBottom = 0.8f, kCloseBottom = 0.92f;
+// A node's column on the trail: a quarter of the phone's reference width.
+constexpr float kNodeWidth = 270;
 
 Engine::LocalizedString Entry(const char* key) { return Engine::LocalizedString(kTable, key); }
 
@@ -120,9 +123,29 @@ std::shared_ptr<Engine::GameObject> MakeUserMissionPathTemplate() {
   contentRect->SetAnchorMin({0, 0});
   contentRect->SetAnchorMax({0, 1});
   contentRect->SetPivot({0, 0.5f});
-  for (const char* cell : {"NodeCell", "LastNodeCell", "TopNodeCell", "BottomNodeCell"})
-    for (const auto& child : templates->Children())
-      if (child->Name() == cell) TakeTouches(*child);
+  // The lanes lie one above the other across the content's width (out of its row, which sizes
+  // nothing here), each a row of its nodes from the left, one column a node wide.
+  const std::pair<Engine::RectTransform*, float> lanes[] = {
+      {trail->_top.get(), 2}, {trail->_center.get(), 1}, {trail->_bottom.get(), 0}};
+  for (const auto& [lane, third] : lanes) {
+    auto* laneObject = lane->GetGameObject();
+    laneObject->AddComponent<Engine::LayoutElement>()->SetIgnoreLayout(true);
+    Band(*lane, third / 3, (third + 1) / 3);
+    auto row = laneObject->AddComponent<Engine::HorizontalLayoutGroup>();
+    row->SetChildControlWidth(false);
+    row->SetChildControlHeight(true);
+    row->SetChildForceExpandWidth(false);
+    row->SetChildForceExpandHeight(true);
+  }
+  // The panel's buttons show by turns in one place: each takes the touches on its own rect.
+  for (auto* button : {panel->claimButton->GetGameObject(), panel->deeplinkButton->GetGameObject()}) TakeTouches(*button);
+  for (const auto& child : templates->Children()) {
+    auto& rect = Engine::RectTransform::GetOrAdd(*child);
+    rect.SetAnchorMin({0, 0});
+    rect.SetAnchorMax({0, 1});
+    rect.SetSizeDelta({kNodeWidth, 0});
+    if (child->Name() != "EmptyCell") TakeTouches(*child);
+  }
   std::weak_ptr<UserMissionPathViewController> weak = controller;
   close->onClick.Add([weak] {
     auto self = weak.lock();

@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/collection-view/engine/UICollectionViewVerticalLayout.h"
 #include "framework/collection-view/engine/UIScrollView.h"
@@ -13,6 +14,7 @@
 #include "framework/presentation/tiles/TileStatusTextView.h"
 #include "framework/ui/components/LocalizeStringEvent.h"
 #include "framework/ui/components/UITextView.h"
+#include "framework/ui/components/UIImageView.h"
 #include "framework/ui/images/UISlicedFilledImageView.h"
 #include "framework/ui/styling/StyleBootstrap.h"
 #include "framework/ui/tabbar/UITabBar.h"
@@ -21,6 +23,7 @@
 #include "game/missions/screens/MissionCompletedToastView.h"
 #include "game/missions/screens/MissionOverviewTileView.h"
 #include "game/missions/screens/MissionOverviewView.h"
+#include "game/missions/screens/UserMissionCollectionOverview.h"
 #include "game/ui/buttons/BaseButton.h"
 #include "game/ui/kit/KitComponents.h"
 #include "game/ui/templates/BindingParts.h"
@@ -39,6 +42,12 @@ constexpr std::int32_t kPool = 8;
 // The overview's bands, as fractions of its height from the bottom: the close button, the tab bar,
 // then the list.
 constexpr float kBarBottom = 0.82f, kBarTop = 0.9f;
+// The mission toast's time on screen, and its canvas's place above the screens' canvases.
+constexpr float kToastSeconds = 4.0f;
+constexpr int kToastSortingOrder = 100;
+// The collection overview's grid: rows of cards, each three wide for four high.
+constexpr std::int32_t kCardRows = 3;
+constexpr float kCardAspectRatio = 0.75f;
 
 Engine::LocalizedString Entry(const char* key) { return Engine::LocalizedString(kTable, key); }
 
@@ -193,11 +202,87 @@ std::shared_ptr<Engine::GameObject> MakeMissionOverviewTileTemplate() {
   return object;
 }
 
+std::shared_ptr<Engine::GameObject> MakeMissionCollectionOverviewTemplate() {
+  auto screen = MakeScreenObject(kMissionCollectionOverviewTemplate);
+  auto* root = screen.get();
+  auto view = root->AddComponent<UserMissionCollectionOverviewView>();
+  auto header = Part("Header", root);
+  Label("Title", header.get(), Entry("Collections_Title"));
+  auto* close = MakeButton("Close", root);
+  view->_activityIndicator = With<UI::ActivityIndicator>("Busy", root);
+
+  // The cards fill the grid's rows top down, then the next column.
+  auto gridObject = Part("Cards", root);
+  view->_scrollViewCanvasGroup = gridObject->AddComponent<Engine::CanvasGroup>().get();
+  auto grid = gridObject->AddComponent<Engine::GridLayoutGroup>();
+  grid->SetStartAxis(Engine::GridLayoutGroup::Axis::Vertical);
+  grid->SetConstraint(Engine::GridLayoutGroup::Constraint::FixedRowCount);
+  grid->SetConstraintCount(kCardRows);
+  view->_gridLayoutGroup = grid.get();
+  view->_cellAspectRatio = kCardAspectRatio;
+
+  // The card: its collection's name, the mission it shows, its status line and looks; a tap
+  // anywhere on it opens the collection.
+  auto templates = Part("CardTemplates", root);
+  templates->SetActive(false);
+  auto cardObject = Part("Card", templates.get());
+  auto card = cardObject->AddComponent<UserMissionCollectionOverviewCell>();
+  card->_backgroundImageView = With<Orvex::UI::UIImageView>("Background", cardObject.get());
+  card->_backgroudShiny = &Engine::RectTransform::GetOrAdd(*Part("Shine", cardObject.get()));
+  card->_completedCanvasGroup = Part("Completed", cardObject.get())->AddComponent<Engine::CanvasGroup>().get();
+  card->_styleBootstrap = cardObject->AddComponent<Orvex::UI::StyleBootstrap>().get();
+  auto* collection = Bindable<MissionCollectionBindableView>("Collection", cardObject.get());
+  auto* name = Bound<MissionCollectionLocalizedTextBindingWrapper, MissionCollectionNameLocalizedTextBinding, Orvex::UI::LocalizeStringEvent>(
+      "Name", collection->GetGameObject(), *collection);
+  name->_target = name->GetGameObject()->AddComponent<Orvex::UI::UITextView>().get();
+  card->_missionCollectionBindableView = collection;
+  card->_userMissionBindableView = MissionTexts("Mission", cardObject.get());
+  card->_statusTextView = With<Orvex::UI::UITextView>("Status", cardObject.get());
+  card->_taskIndicator = &Engine::RectTransform::GetOrAdd(*Part("ToClaim", cardObject.get()));
+  card->_availableMissionsLocalizedString = Entry("Collections_Available");
+  card->_claimableMissionsLocalizedString = Entry("Collections_Claimable");
+  card->_completedAllMissionsLocalizedString = Entry("Collections_AllCompleted");
+  card->button = MakeButton("Open", cardObject.get());
+  card->_appearAnimationController = TimedSequence(cardObject.get(), "Appear", 0.2f);
+  view->_cellTemplate = card.get();
+
+  auto controller = root->AddComponent<UserMissionCollectionOverviewViewController>();
+  controller->view = view;
+  controller->respondsToBackButton = true;
+  controller->SetAnimations(TimedSequence(root, "Appear", 0.2f), TimedSequence(root, "Disappear", 0.2f));
+  MakeTouchable(*root);
+  Band(*Engine::RectTransform::Of(close->GetGameObject()), kBarTop, 1);
+  Band(*Engine::RectTransform::Of(header.get()), kBarBottom, kBarTop);
+  Band(*Engine::RectTransform::Of(gridObject.get()), 0, kBarBottom);
+  // After MakeTouchable stretched them: the grid sizes and places the cards, and the whole card is
+  // its button.
+  auto& cardRect = Engine::RectTransform::GetOrAdd(*cardObject);
+  cardRect.SetAnchorMin({0, 1});
+  cardRect.SetAnchorMax({0, 1});
+  Stretch(Engine::RectTransform::GetOrAdd(*card->button->GetGameObject()));
+  TakeTouches(*card->button->GetGameObject());
+  std::weak_ptr<UserMissionCollectionOverviewViewController> weak = controller;
+  close->onClick.Add([weak] {
+    auto self = weak.lock();
+    if (!self) return;
+    if (auto stack = self->navigationController.lock()) stack->Remove(self, true);
+  });
+  screen->SetActive(true);
+  return screen;
+}
+
 void GiveMissionToastTemplate(MissionApplicationStateListener& listener) {
   auto* root = listener.GetGameObject();
+  // The toasts' own canvas over the screens' (they show above whatever screen is up) takes their taps.
   auto parent = Part("MissionToasts", root);
+  auto canvas = parent->AddComponent<Engine::Canvas>();
+  canvas->SetOverrideSorting(true);
+  canvas->SetSortingOrder(kToastSortingOrder);
+  parent->AddComponent<Engine::GraphicRaycaster>();
   auto toast = Part("MissionToast", root);
   toast->SetActive(false);
+  // A banner along the top of the screen.
+  Band(Engine::RectTransform::GetOrAdd(*toast), 0.85f, 0.97f);
   auto view = toast->AddComponent<MissionCompletedToastView>();
   view->_missionBindableView = MissionTexts("Mission", toast.get());
   auto* collection = Bindable<MissionCollectionBindableView>("Collection", toast.get());
@@ -214,7 +299,19 @@ void GiveMissionToastTemplate(MissionApplicationStateListener& listener) {
   view->_uiSlicedFilledImage = With<Orvex::UI::UISlicedFilledImageView>("Fill", toast.get());
   view->_styleBootstrap = toast->AddComponent<Orvex::UI::StyleBootstrap>().get();
   view->_button = MakeButton("Open", toast.get());
-  view->_appearAnimationController = TimedSequence(toast.get(), "Appear", 1.0f);
+  // The whole banner is the button: a tap anywhere on it opens the mission.
+  Stretch(Engine::RectTransform::GetOrAdd(*view->_button->GetGameObject()));
+  TakeTouches(*view->_button->GetGameObject());
+  // In, the count, a while to read and tap, out: the toast leaves when its appear ends.
+  auto appear = TimedSequence(toast.get(), "Appear", kToastSeconds, "UpdateProgression");
+  // The appear's event starts the count-up of the toast on screen (every copy plays this one
+  // controller's sequences).
+  std::weak_ptr<MissionApplicationStateListener> weak = listener.SharedAs<MissionApplicationStateListener>();
+  appear->onStepEvent().Add([weak](const std::string&) {
+    auto self = weak.lock();
+    if (self && !self->IsDestroyed() && self->currentToast()) self->currentToast()->UpdateProgression();
+  });
+  view->_appearAnimationController = appear;
   listener._toastTemplate = view.get();
   listener._toastParent = &Engine::RectTransform::GetOrAdd(*parent);
 }
@@ -226,6 +323,10 @@ void RegisterMissionScreenTemplates() {
   AddMainLink(OverviewLink());
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(kMissionOverviewTemplate, [] { return MakeMissionOverviewTemplate(); });
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(kMissionOverviewTileTemplate, [] { return MakeMissionOverviewTileTemplate(); });
+  Orvex::Presentation::ViewTypeRegistry::Register<UserMissionCollectionOverviewView, IUserMissionCollectionOverviewView>();
+  AddMainLink(MakeLink(kMissionCollectionOverviewTemplate, "vnt://missions/collections", Engine::TypeOf<UserMissionCollectionOverviewView>()));
+  Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(kMissionCollectionOverviewTemplate,
+                                                            [] { return MakeMissionCollectionOverviewTemplate(); });
 }
 
 }  // namespace VNT::Missions

@@ -1,13 +1,24 @@
 """The missions' journeys against the stand-in's kept state: a mission the screens showed as claimed
 must have granted its rewards on the server's side, once; screens only browsed change nothing.
 missions-claim.vnt claims the ready player's completed bonus-week mission 8831 (mission 311, coin
-stack 5: 25000 coins); missions-challenges-browse.vnt only looks at the challenge overview."""
+stack 5: 25000 coins); missions-challenges-browse.vnt only looks at the challenge overview;
+missions-path-toast.vnt plays a quick game, whose toast leads to the Rookie path, where it claims
+the path's first mission 8806 (mission 306, gem stack 6: 100 gems); missions-challenge-solve.vnt
+completes the repeatable challenge 60 with three auto-filled cards (ticket stack 7: 500 tickets)."""
 
 READY_PLAYER = 1001
 COINS = 1
 COIN_STACK = 25000
 CLAIMED = "server PUT /api/v2/user/missions/8831/claim 200"
 BROWSED = "screen stack: MainTab > ChallengeOverview"
+GEMS = 2
+GEM_STACK = 100
+PATH = "screen stack: MainTab > UserMissionPath"
+PATH_CLAIMED = "server PUT /api/v2/user/missions/8806/claim 200"
+TICKETS = 3
+TICKET_STACK = 500
+SOLVED = "server POST /api/v2/user/challenges/60/complete 200"
+SQUAD = 3
 
 
 def _account(state, problems, when):
@@ -30,6 +41,17 @@ def problems(before, after, out):
     old, new = _account(before, found, "before"), _account(after, found, "after")
     if not old or not new:
         return found
+    if SOLVED in out:
+        if out.count(SOLVED) != 1:
+            found.append(f"the challenge was completed {out.count(SOLVED)} times at the server, not once")
+        was, now = _balance(old, TICKETS), _balance(new, TICKETS)
+        if was is None or now != was + TICKET_STACK:
+            found.append(f"the tickets went from {was} to {now}, not up by {TICKET_STACK}")
+        cards = lambda account: {c.get("id") for c in account.get("players", {}).get("cards", [])}
+        gone, came = cards(old) - cards(new), cards(new) - cards(old)
+        if len(gone) != SQUAD or came:
+            found.append(f"the challenge took {len(gone)} cards and added {len(came)}, not took {SQUAD}")
+        return found
     if BROWSED in out:
         for sent in ("server PUT ", "server POST /api/v2/user/challenges", "server DELETE "):
             if sent in out:
@@ -37,6 +59,14 @@ def problems(before, after, out):
         for part in ("economy", "inventory", "players"):
             if old.get(part) != new.get(part):
                 found.append(f"the player's {part} changed")
+        return found
+    if PATH in out:
+        # The match the quick game played grants what it grants; the path's claim adds its gems.
+        if out.count(PATH_CLAIMED) != 1:
+            found.append(f"the path mission was claimed {out.count(PATH_CLAIMED)} times at the server, not once")
+        was, now = _balance(old, GEMS), _balance(new, GEMS)
+        if was is None or now != was + GEM_STACK:
+            found.append(f"the gems went from {was} to {now}, not up by {GEM_STACK}")
         return found
     if CLAIMED not in out:
         return found + ["the mission was not claimed at the server"]

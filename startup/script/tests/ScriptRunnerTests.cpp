@@ -10,6 +10,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/TextGraphic.h"
 #include "engine/ui/tests/InputTestSupport.h"
+#include "startup/script/ClientState.h"
 #include "startup/script/ScriptCommands.h"
 #include "startup/script/ScriptRunner.h"
 
@@ -28,7 +29,10 @@ class HarnessHost : public VNT::Script::ScriptHost {
     ++frames;
   }
   double Now() override { return Time::unscaledTimeAsDouble(); }
-  std::vector<Reader::ScreenRoot> Screens() override { return {{.name = "", .root = screen}}; }
+  std::vector<Reader::ScreenRoot> Screens() override {
+    if (readClient) return ScriptHost::Screens();
+    return {{.name = "", .root = screen}};
+  }
   void SetBackground(bool away) override {
     ScriptHost::SetBackground(away);
     printed.push_back(away ? "[away]" : "[back]");
@@ -41,6 +45,7 @@ class HarnessHost : public VNT::Script::ScriptHost {
   std::vector<std::string> printed, errors;
   int frames = 0;
   bool ended = false;  // the client has quit
+  bool readClient = false;  // the screens as the client's own stacks and overlays give them
 
  private:
   Testing::EngineHarness& engine_;
@@ -296,4 +301,32 @@ TEST_F(ScriptRunnerTest, WaitForReturnsOnceTheTargetShows) {
   Tweening::To<float>([&] { return t; }, [&](float v) { t = v; }, 1.0f, 1.0f).OnComplete([later] { later->SetActive(true); });
   EXPECT_EQ(Run("wait-for \"Welcome back\"\nexpect SignIn/Welcome\n"), 0);
   EXPECT_TRUE(host.errors.empty());
+}
+
+// A toast over the screens: read above them from its source while it shows, tapped as any part is,
+// and gone from what is read once it hides or its source is removed.
+TEST_F(ScriptRunnerTest, AnOverlaySourcesToastIsReadAboveTheScreensAndTakesTaps) {
+  host.readClient = true;
+  auto toast = Place(*canvas, "MissionToast", 0, 1800, 1000, 200);
+  auto open = PlaceGraphic(*toast, "Open", 0, 1800, 1000, 200)->AddComponent<Button>();
+  open->onClick.Add([this] { clicks.push_back("Toast"); });
+  Text(*Place(*toast, "Title", 0, 1850, 1000, 100), "Win a match");
+  engine.RunFrames(1);
+  auto screen = host.screen;
+  const int screenSource = VNT::Script::AddOverlaySource([screen] { return std::vector<Reader::ScreenRoot>{{.name = "", .root = screen}}; });
+  const int toastSource = VNT::Script::AddOverlaySource([toast] { return std::vector<Reader::ScreenRoot>{{.name = "", .root = toast}}; });
+
+  EXPECT_EQ(Run("show\nexpect \"Win a match\"\ntap MissionToast/Open\ntap \"Continue as guest\"\n"), 0);
+  EXPECT_TRUE(host.errors.empty()) << (host.errors.empty() ? "" : host.errors.front());
+  EXPECT_EQ(clicks, (std::vector<std::string>{"Toast", "Guest"}));
+  ASSERT_FALSE(host.printed.empty());
+  EXPECT_EQ(host.printed[0].rfind("screen MissionToast\n", 0), 0u) << host.printed[0];
+
+  toast->SetActive(false);
+  EXPECT_EQ(Run("expect-not \"Win a match\"\nexpect \"Terms\"\n"), 0);
+  toast->SetActive(true);
+  VNT::Script::RemoveOverlaySource(toastSource);
+  EXPECT_EQ(Run("expect-not MissionToast\nexpect \"Terms\"\n"), 0);
+  VNT::Script::RemoveOverlaySource(screenSource);
+  EXPECT_EQ(Run("expect-not \"Terms\"\n"), 0);
 }

@@ -98,6 +98,37 @@ TEST_F(MissionRoutes, AClaimedCoinStackIsCreditedToItsBalanceOnce) {
   EXPECT_EQ(coins(), before + 25000) << "a refused claim credits nothing";
 }
 
+// A completed challenge's coin stack is credited too: the repeatable trio-of-cards challenge 60
+// (mission 317, ticket stack 7: 500 of currency 3), completed with three of the challenger's cards.
+TEST_F(MissionRoutes, ACompletedChallengesCoinStackIsCreditedToItsBalance) {
+  server.AddAccount("challenger", "pw");
+  auto reply = client->Post("/api/token",
+                            FormBody({{"username", "challenger"},
+                                      {"password", "pw"},
+                                      {"grant_type", "password"},
+                                      {"client_id", kClientId},
+                                      {"client_secret", kClientSecret}}),
+                            "application/x-www-form-urlencoded");
+  ASSERT_TRUE(reply && reply->status == 200);
+  const httplib::Headers challenger = {
+      {"Authorization", "Bearer " + nlohmann::json::parse(reply->body)["access_token"].get<std::string>()}};
+  const auto tickets = [&] {
+    for (const auto& balance : nlohmann::json::parse(client->Get("/api/v2/user/balances", challenger)->body))
+      if (balance["currencyId"] == 3) return balance["amount"].get<std::int64_t>();
+    return std::int64_t{0};
+  };
+  nlohmann::json owned = nlohmann::json::array();
+  for (const auto& card : nlohmann::json::parse(client->Get("/api/v3/user/players", challenger)->body))
+    if (card["location"] == 2 && owned.size() < 3) owned.push_back(card["id"]);  // in the collection
+  ASSERT_EQ(owned.size(), 3u);
+  const nlohmann::json body = {{"OwnedEntityIds", owned}};
+  const std::int64_t before = tickets();
+  auto completed = client->Post("/api/v2/user/challenges/60/complete", challenger, body.dump(), "application/json");
+  ASSERT_TRUE(completed);
+  ASSERT_EQ(completed->status, 200) << completed->body;
+  EXPECT_EQ(tickets(), before + 500) << "ticket stack 7: 500 of currency 3";
+}
+
 TEST_F(MissionRoutes, AClaimGrantsTheRewardsAsOwnedItemsAndGrantedMissionsAsUserMissions) {
   server.SetServerTime(5000);
   server.SetUserMissions("ada", R"([{"id": 1, "baseId": 303, "progress": 2}, {"id": 2, "baseId": 304, "progress": 1},

@@ -1,5 +1,6 @@
 #include "game/missions/challenges/presentation/UserChallengeViewModel.h"
 
+#include "game/missions/challenges/presentation/ChallengeAutoSolveMetadata.h"
 #include "game/missions/challenges/presentation/ChallengeLocalizedRulesDefinition.h"
 #include "game/missions/challenges/presentation/ChallengeTrackers.h"
 
@@ -246,6 +247,9 @@ void RegisterChallengePresentationAssetTypes() {
     ConfigAssetRegistry::RegisterType<ChallengeDefinitionCollection>();
   RegisterChallengeLocalizedRulesAssetType();
   RegisterChallengeTrackerAssetTypes();
+  // The auto-fill marker of a challenge definition ({"type": "ChallengeAutoSolveMetadata"}).
+  Orvex::Content::RegisterMetadataType("ChallengeAutoSolveMetadata",
+                                       [](const Engine::AssetReader&) { return std::make_shared<ChallengeAutoSolveMetadata>(); });
 }
 
 }  // namespace VNT::Missions

@@ -21,6 +21,7 @@
 #include "game/missions/challenges/presentation/views/ChallengeGroupCollectionView.h"
 #include "game/missions/challenges/presentation/views/UserChallengeBindings.h"
 #include "game/missions/challenges/screens/ChallengeOverviewScreens.h"
+#include "game/missions/challenges/screens/ChallengeSolveScreen.h"
 #include "game/ui/buttons/BaseButton.h"
 #include "game/ui/templates/BindingParts.h"
 #include "game/ui/templates/ScreenLinks.h"
@@ -38,6 +39,10 @@ constexpr const char* kTable = "Missions";
 constexpr float kTabsBottom = 0.82f, kTabsTop = 0.9f;
 // A section's column: its width, its header's and each row's height.
 constexpr float kSectionWidth = 300, kHeaderHeight = 60, kRowHeight = 120;
+// The solve screen: its actions' band below the board, and the slots a board row holds (a
+// challenge of up to six fills the top row; more split over both).
+constexpr float kActionsTop = 0.12f;
+constexpr std::int32_t kSlotsPerRow = 6;
 
 Engine::LayoutElement& Sized(Engine::GameObject& object) { return *object.AddComponent<Engine::LayoutElement>(); }
 
@@ -46,6 +51,13 @@ Engine::LocalizedString Entry(const char* key) { return Engine::LocalizedString(
 std::shared_ptr<Orvex::Presentation::DeeplinkDefinition>& OverviewLink() {
   static std::shared_ptr<Orvex::Presentation::DeeplinkDefinition> link;
   return link;
+}
+
+// A button with its localized label.
+VNT::UI::BaseButton* LabelledButton(const char* name, Engine::GameObject* parent, const char* key) {
+  auto* button = MakeButton(name, parent);
+  Label("Label", button->GetGameObject(), Entry(key));
+  return button;
 }
 
 // A challenge as the challenge screens show it: its status ("Status").
@@ -228,6 +240,76 @@ std::shared_ptr<Engine::GameObject> MakeChallengeGroupTemplate() {
   return screen;
 }
 
+std::shared_ptr<Engine::GameObject> MakeChallengeSolveTemplate() {
+  auto screen = MakeScreenObject(kChallengeSolveTemplate);
+  auto* root = screen.get();
+  auto view = root->AddComponent<ChallengeSolveView>();
+  auto* close = MakeButton("Close", root);
+  auto header = Part("Header", root);
+  Label("Title", header.get(), Entry("ChallengeSolve_Title"));
+  view->rewardChallengeBindableView = ChallengeStatus("Challenge", header.get());
+  view->viewRewardButton = LabelledButton("Reward", header.get(), "ChallengeSolve_Reward");
+
+  // The board: a top row of slots and, for a challenge of more than six, a bottom row; each slot
+  // its card once a player is in it, else the empty look, and its button that picks a player.
+  auto board = Part("Board", root);
+  view->slotContainerCanvasGroup = board->AddComponent<Engine::CanvasGroup>().get();
+  view->_slotContainerRectTransform = &Engine::RectTransform::GetOrAdd(*board);
+  std::vector<Engine::GameObject*> slotButtons;
+  const auto row = [&](const char* name, std::vector<Engine::ComponentRef<ChallengeSlotView>>& slots) {
+    auto rowObject = Part(name, board.get());
+    for (std::int32_t i = 0; i < kSlotsPerRow; ++i) {
+      auto slotObject = Part(("Slot" + std::to_string(i)).c_str(), rowObject.get());
+      auto slot = slotObject->AddComponent<ChallengeSlotView>();
+      slot->_emptySlotCanvasGroup = Part("Empty", slotObject.get())->AddComponent<Engine::CanvasGroup>().get();
+      auto card = Part("Card", slotObject.get());
+      slot->_playerCardCanvasGroup = card->AddComponent<Engine::CanvasGroup>().get();
+      slot->userPlayerBindableView = card->AddComponent<Players::UserPlayerBindableView>().get();
+      slot->selectButton = MakeButton("Select", slotObject.get());
+      slotButtons.push_back(slot->selectButton->GetGameObject());
+      slots.push_back(slot.get());
+    }
+    return rowObject;
+  };
+  auto top = row("Top", view->_topSlots);
+  auto bottom = row("Bottom", view->_bottomSlots);
+  view->_topChallengeSlotsRectTransform = &Engine::RectTransform::GetOrAdd(*top);
+  view->_bottomChallengeSlotsRow = &Engine::RectTransform::GetOrAdd(*bottom);
+
+  auto actions = Part("Actions", root);
+  view->autoFillButton = LabelledButton("AutoFill", actions.get(), "ChallengeSolve_AutoFill");
+  view->clearAllButton = LabelledButton("ClearAll", actions.get(), "ChallengeSolve_ClearAll");
+  view->claimButton = LabelledButton("Claim", actions.get(), "ChallengeSolve_Claim");
+
+  auto controller = root->AddComponent<ChallengeSolveViewController>();
+  controller->view = view;
+  controller->respondsToBackButton = true;
+  controller->SetAnimations(TimedSequence(root, "Appear", 0.2f), TimedSequence(root, "Disappear", 0.2f));
+  MakeTouchable(*root);
+  Band(*Engine::RectTransform::Of(close->GetGameObject()), kTabsTop, 1);
+  Band(*Engine::RectTransform::Of(header.get()), kTabsBottom, kTabsTop);
+  Band(*Engine::RectTransform::Of(board.get()), kActionsTop, kTabsBottom);
+  Band(*Engine::RectTransform::Of(actions.get()), 0, kActionsTop);
+  // After MakeTouchable stretched them: the rows halve the board, their slots side by side, each
+  // slot's button its whole slot; the actions side by side.
+  Band(*Engine::RectTransform::Of(top.get()), 0.5f, 1);
+  Band(*Engine::RectTransform::Of(bottom.get()), 0, 0.5f);
+  for (auto* rowObject : {top.get(), bottom.get()}) MakeRow(*rowObject, true);
+  for (auto* button : slotButtons) {
+    Stretch(*Engine::RectTransform::Of(button));
+    TakeTouches(*button);
+  }
+  MakeRow(*actions, true);
+  std::weak_ptr<ChallengeSolveViewController> weak = controller;
+  close->onClick.Add([weak] {
+    auto self = weak.lock();
+    if (!self) return;
+    if (auto stack = self->navigationController.lock()) stack->Remove(self, true);
+  });
+  screen->SetActive(true);
+  return screen;
+}
+
 std::shared_ptr<Engine::GameObject> MakeChallengeTileTemplate() {
   // Inactive until the page that places it has parented it (as the editor's tiles wake with their page).
   auto object = Part("Challenges", nullptr);
@@ -255,7 +337,9 @@ void RegisterChallengeScreenTemplates() {
   OverviewLink() = MakeLink(kChallengeOverviewTemplate, "vnt://challenges", Engine::TypeOf<ChallengeOverViewView>());
   AddMainLink(OverviewLink());
   AddMainLink(MakeLink(kChallengeGroupTemplate, "vnt://challengegroup", Engine::TypeOf<ChallengeGroupView>()));
+  AddMainLink(MakeLink(kChallengeSolveTemplate, "vnt://challenge", Engine::TypeOf<ChallengeSolveView>()));
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(kChallengeGroupTemplate, [] { return MakeChallengeGroupTemplate(); });
+  Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(kChallengeSolveTemplate, [] { return MakeChallengeSolveTemplate(); });
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(kChallengeOverviewTemplate, [] { return MakeChallengeOverviewTemplate(); });
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(kChallengeTileTemplate, [] { return MakeChallengeTileTemplate(); });
 }

@@ -2,9 +2,10 @@
 // The challenge screens' templates, made in code where the game has editor ones and registered by
 // key from the challenge screens' module entry: the challenge overview ("ChallengeOverview": the
 // section tabs, the sections side by side with their row template, the empty and failed text), the
-// group screen ("ChallengeGroup") and
+// group screen ("ChallengeGroup"), the solve screen ("ChallengeSolve") and
 // the challenge tile ("ChallengeTile"), which the Home dashboard places among its tiles. The
-// overview's and the group screen's links are added to the main router. Main thread.
+// overview's, the group screen's and the solve screen's links are added to the main router. Main
+// thread.
 #include <memory>
 
 namespace Engine {
@@ -16,10 +17,15 @@ namespace VNT::Missions {
 inline constexpr const char* kChallengeOverviewTemplate = "ChallengeOverview";
 inline constexpr const char* kChallengeTileTemplate = "ChallengeTile";
 inline constexpr const char* kChallengeGroupTemplate = "ChallengeGroup";
+inline constexpr const char* kChallengeSolveTemplate = "ChallengeSolve";
 
 std::shared_ptr<Engine::GameObject> MakeChallengeOverviewTemplate();
 // The group screen: the group's status and claim, the members' list.
 std::shared_ptr<Engine::GameObject> MakeChallengeGroupTemplate();
+// The solve screen: the challenge's status and reward button, the board of two rows of six slots
+// (each its player's card or the empty look, and the button that picks a player), auto-fill,
+// clear-all and claim.
+std::shared_ptr<Engine::GameObject> MakeChallengeSolveTemplate();
 // Made inactive: the page that places it parents it, then activates it.
 std::shared_ptr<Engine::GameObject> MakeChallengeTileTemplate();
 

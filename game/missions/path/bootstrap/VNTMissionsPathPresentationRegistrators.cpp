@@ -11,7 +11,8 @@ namespace VNT::Missions::Path {
 void VNTMissionsPathPresentationDependencyRegistrator::Register(Orvex::Core::DependencyContainer& container) {
   container.Register<IUserMissionPathPresenter, UserMissionPathPresenter>(Orvex::Core::DependencyScope::PerResolve);
   container.Register<IUserMissionPathNodeViewModelMapper, UserMissionPathNodeViewModelMapper>(Orvex::Core::DependencyScope::Singleton);
-  // The path collections' trail and style metadata, readable before the mission definitions load.
+  // The path collections' trail and style metadata (vnt registers them before the configuration
+  // assets load; here for whoever loads definitions after the registrators).
   RegisterMissionPathAssetTypes();
   // The collection overview and the mission toasts route to the path screen by its view contract.
   Orvex::Presentation::ViewTypeRegistry::Register<UserMissionPathView, IUserMissionPathView>();

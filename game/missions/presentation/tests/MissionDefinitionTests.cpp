@@ -157,9 +157,9 @@ class MissionDefinitionDataTest : public ::testing::Test {
     previous = Engine::ConfigAssetFiles::ContentPath();
     Engine::ConfigAssetFiles::SetContentPath(VNT_CONFIG_DIR);
     RegisterMissionPresentationAssetTypes();
-    // The challenge collections' grouping and the missions' titles are the mission screens' metadata;
+    // The challenge collections' grouping, the missions' titles and the path are the screens' metadata;
     // any entry stands in here.
-    for (const char* type : {"MissionChallengeGroupByIndexMetadata", "MissionTitleMetadata"})
+    for (const char* type : {"MissionChallengeGroupByIndexMetadata", "MissionTitleMetadata", "MissionCollectionPathMetadata"})
       Orvex::Content::RegisterMetadataType(type, [](const Engine::AssetReader&) {
         struct Screens : Orvex::Core::IOrvexMetadata {};
         return std::make_shared<Screens>();

@@ -22,6 +22,8 @@
 #include "game/missions/screens/MissionOverviewPresenter.h"
 #include "game/missions/screens/MissionOverviewView.h"
 #include "game/missions/screens/MissionScreenTemplates.h"
+#include "game/missions/screens/UserMissionCollectionOverview.h"
+#include "game/missions/screens/tests/MissionRoutingTestSupport.h"
 #include "game/missions/screens/tests/MissionScreenTestSupport.h"
 #include "game/ui/templates/ScreenLinks.h"
 
@@ -47,6 +49,12 @@ struct NoClaim final : IUserMissionClaimAction {
   }
 };
 
+struct NoCommunityMissions final : Community::ICommunityMissionGetAllAction {
+  Engine::Task<Community::CommunityMissions> ProcessAsync() override {
+    return Engine::Task<Community::CommunityMissions>::FromResult(Community::CommunityMissions{});
+  }
+};
+
 class MissionRouteCheckTest : public Testing::MissionScreenTest {
  protected:
   void SetUp() override {
@@ -61,6 +69,9 @@ class MissionRouteCheckTest : public Testing::MissionScreenTest {
     container.RegisterSingleton<Account::IFranchise>(std::make_shared<Account::FranchiseSessionVariable>());
     container.RegisterSingleton<IUserMissionClaimAction>(std::shared_ptr<IUserMissionClaimAction>(std::make_shared<NoClaim>()));
     container.Register<IMissionOverviewPresenter, MissionOverviewPresenter>(Orvex::Core::DependencyScope::PerResolve);
+    container.RegisterSingleton<Community::ICommunityMissionGetAllAction>(std::make_shared<NoCommunityMissions>());
+    container.Register<IUserMissionCollectionOverviewPresenter, UserMissionCollectionOverviewPresenter>(
+        Orvex::Core::DependencyScope::PerResolve);
     VNT::UI::Templates::ClearMainLinks();
     // What the missions module's entry does at start.
     RegisterMissionScreenTemplates();
@@ -145,6 +156,39 @@ TEST_F(MissionRouteCheckTest, TheMissionOverviewOpensFromItsTemplateOnTheRoutedC
     navigation->Remove(navigation->topViewController(), false);
     engine.RunFrames(5);
   }
+}
+
+// The missions area's entry: the collection overview opens from its template with a card per
+// Default or Path collection in "Missions.Order" order (unlisted last), each with its collection's
+// name and status line; a card's tap (its button, the whole card) routes to that collection's screen.
+TEST_F(MissionRouteCheckTest, TheCollectionOverviewOpensFromItsTemplateWithACardPerCollection) {
+  const auto daily = Collection(21), bonus = Collection(25), path = Collection(23, VNTMissionCollectionType::Path);
+  const auto done = Mission({.id = 8831, .collection = bonus, .threshold = 2, .progress = 2});
+  const auto first = Mission({.id = 8806, .collection = path, .threshold = 1});
+  Session({Mission({.id = 8801, .collection = daily, .threshold = 3}), done, first,
+           Mission({.id = 8810, .collection = bonus, .threshold = 2, .progress = 1})});
+  auto* screen = Route<IUserMissionCollectionOverviewView>(std::make_shared<Orvex::Core::Dictionary>());
+  ASSERT_TRUE(screen);
+  EXPECT_EQ(screen->Name(), kMissionCollectionOverviewTemplate);
+  auto view = screen->GetComponent<UserMissionCollectionOverviewView>();
+  ASSERT_TRUE(view);
+  std::vector<std::int64_t> cards;
+  std::vector<std::string> statuses;
+  for (const auto& card : view->cells()) {
+    ASSERT_TRUE(card && card->GetGameObject()->ActiveInHierarchy());
+    cards.push_back(card->identifier.identifier);
+    statuses.push_back(card->_statusTextView.get()->text());
+  }
+  EXPECT_EQ(cards, (std::vector<std::int64_t>{21, 25, 23}));
+  EXPECT_EQ(statuses, (std::vector<std::string>{"Missions available: 1", "Missions to claim: 1", "Missions available: 1"}));
+
+  auto routes = std::make_shared<Testing::RecordingRouter>();
+  bus->Subscribe(routes);
+  view->cells()[1]->button.get()->onClick.Raise();
+  view->cells()[2]->button.get()->onClick.Raise();
+  bus->Unsubscribe(routes);
+  EXPECT_EQ(routes->routes, (std::vector<std::string>{"overview MissionCollectionViewModel=c25,mission=m8831",
+                                                      "path MissionCollectionViewModel=c23,mission=m8806"}));
 }
 
 }  // namespace

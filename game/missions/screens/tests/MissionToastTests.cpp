@@ -12,7 +12,14 @@
 #include "framework/core/bus/MessageBus.h"
 #include "framework/core/storage/InMemoryCache.h"
 #include "game/missions/core/logic/MissionMessages.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/PointerInputModule.h"
+#include "engine/ui/TouchScreen.h"
 #include "game/missions/screens/MissionApplicationStateListener.h"
+#include "game/missions/screens/MissionScreenTemplates.h"
 #include "game/missions/screens/MissionToastRequests.h"
 #include "game/missions/screens/bootstrap/VNTMissionsPresentationRegistrators.h"
 #include "game/missions/screens/tests/MissionRoutingTestSupport.h"
@@ -317,6 +324,42 @@ TEST_F(MissionToastListenerTest, TheToastRunsFromThePreviousProgressAndATapOpens
     EXPECT_EQ(router->routes, c.routes) << c.baseId;
     Run(1.1);
   }
+}
+
+// The toast vnt shows (the module's template): a banner over whatever screen is up that counts up and
+// stays to be read, and a tap anywhere on it, through the event system as a finger's, opens the path of a path
+// mission; the screen below takes nothing.
+TEST_F(MissionToastListenerTest, TheTemplatesToastTakesATapOverTheScreenBelowAndOpensThePath) {
+  GiveMissionToastTemplate(*listener);
+  auto system = Testing::Ui("EventSystem");
+  system->AddComponent<Engine::EventSystem>();
+  system->AddComponent<Engine::PointerInputModule>();
+  auto below = Testing::Ui("Screen");
+  below->AddComponent<Engine::Canvas>();
+  below->AddComponent<Engine::GraphicRaycaster>();
+  below->AddComponent<Engine::Graphic>();
+  int belowTaps = 0;
+  below->AddComponent<Engine::Button>()->onClick.Add([&belowTaps] { ++belowTaps; });
+  objects.insert(objects.end(), {system, below});
+  listener->OnApplicationMainMenuStarted();
+  Run(0.1);
+
+  Send(Request(1, 502, 8, 9));
+  Run(0.2);
+  auto toast = listener->currentToast();
+  ASSERT_TRUE(toast);
+  Run(3.0);
+  ASSERT_EQ(listener->currentToast(), toast) << "the toast stays up to be read and tapped";
+  // Its count ran up to the threshold, and the toast shows the claimable mission.
+  EXPECT_EQ(toast->_progressTextBinding.get()->component->text(), "9/9");
+  EXPECT_EQ(toast->_previousMission->progress, 9);
+  const auto corners = Engine::RectTransform::GetOrAdd(*toast->_button.get()->GetGameObject()).GetWorldCorners();
+  Engine::TouchScreen::Current()->Tap({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
+  Run(0.1);
+  EXPECT_EQ(router->routes, (Strings{"path MissionCollectionViewModel=c23,mission=m1"}));
+  EXPECT_EQ(belowTaps, 0);
+  Run(1.0);
+  EXPECT_FALSE(listener->isShowingToast()) << "the toast left when its appear ended";
 }
 
 }  // namespace

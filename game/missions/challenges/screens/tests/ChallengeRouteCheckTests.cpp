@@ -22,6 +22,7 @@
 #include "framework/presentation/navigation/UINavigationController.h"
 #include "game/missions/challenges/screens/ChallengeOverviewScreens.h"
 #include "game/missions/challenges/screens/ChallengeScreenTemplates.h"
+#include "game/missions/challenges/screens/ChallengeSolveScreen.h"
 #include "game/missions/challenges/screens/bootstrap/ChallengeScreensModule.h"
 #include "game/ui/templates/ScreenLinks.h"
 
@@ -51,6 +52,25 @@ struct GroupPresenter final : IChallengeGroupPresenter {
   Engine::Task<void> ClaimAsync(UserChallengeViewModelPtr) override { return Engine::CompletedTask(); }
 };
 
+struct SolvePresenter final : IChallengeSolvePresenter {
+  std::vector<UserChallengeViewModelPtr> loaded;
+  std::shared_ptr<IChallengeSolveView> view;
+  void Bind(std::shared_ptr<IChallengeSolveView> bound) override { view = std::move(bound); }
+  void Unbind() override { view.reset(); }
+  Engine::Task<void> LoadDataAsync(UserChallengeViewModelPtr model) override {
+    loaded.push_back(std::move(model));
+    return Engine::CompletedTask();
+  }
+  Engine::Task<void> ValidateAsync(UserChallengeViewModelPtr) override { return Engine::CompletedTask(); }
+  Engine::Task<void> ClaimAsync(UserChallengeViewModelPtr) override { return Engine::CompletedTask(); }
+  Engine::Task<void> ClearAllPlayersAsync(UserChallengeViewModelPtr) override { return Engine::CompletedTask(); }
+  void DidTapSelectPlayer(UserChallengeViewModelPtr, std::int32_t slotIndex, Players::PlayerFilterViewModelPtr) override {
+    picked.push_back(slotIndex);
+  }
+  Engine::Task<void> AutoFillAsync(UserChallengeViewModelPtr) override { return Engine::CompletedTask(); }
+  std::vector<std::int32_t> picked;
+};
+
 class NoTicks final : public Orvex::Core::ITimestampTicker {
  public:
   void AddListener(Orvex::Core::TimestampTickerUpdateMode, std::shared_ptr<Orvex::Core::ITimestampTickListener>) override {}
@@ -68,6 +88,7 @@ class ChallengeRouteCheckTest : public ::testing::Test {
     container.RegisterSingleton<Orvex::Core::ITimestampTicker>(std::make_shared<NoTicks>());
     container.RegisterSingleton<IChallengeOverviewPresenter>(presenter);
     container.RegisterSingleton<IChallengeGroupPresenter>(group);
+    container.RegisterSingleton<IChallengeSolvePresenter>(solve);
     VNT::UI::Templates::ClearMainLinks();
     // What the challenge screens' module entry does at start.
     ChallengeScreensModule module;
@@ -103,6 +124,7 @@ class ChallengeRouteCheckTest : public ::testing::Test {
   Engine::Testing::EngineHarness engine;
   std::shared_ptr<LoadingPresenter> presenter = std::make_shared<LoadingPresenter>();
   std::shared_ptr<GroupPresenter> group = std::make_shared<GroupPresenter>();
+  std::shared_ptr<SolvePresenter> solve = std::make_shared<SolvePresenter>();
   std::shared_ptr<Engine::GameObject> canvas;
   std::shared_ptr<Orvex::Presentation::UINavigationController> navigation;
   std::shared_ptr<Orvex::Presentation::Router> router;
@@ -138,6 +160,48 @@ TEST_F(ChallengeRouteCheckTest, TheGroupScreenOpensFromItsTemplateOnTheRoutedCha
   EXPECT_EQ(top->GetGameObject()->Name(), kChallengeGroupTemplate);
   ASSERT_EQ(group->loaded.size(), 1u) << "the group screen asks for its challenge once";
   EXPECT_EQ(group->loaded.front(), challenge);
+}
+
+// A single challenge's open routes to the solve screen with the challenge: its board shows as many
+// slots as the challenge takes (a second row past six), it loads the challenge's squad, and a
+// slot's button asks for a player for that slot.
+TEST_F(ChallengeRouteCheckTest, TheSolveScreenOpensFromItsTemplateWithTheChallengesSlots) {
+  ASSERT_TRUE(router->HasRouteToViewType(Engine::TypeOf<IChallengeSolveView>())) << "no route to the solve screen";
+  struct Case {
+    std::int32_t slots, top, bottom;
+  };
+  for (const Case c : {Case{5, 5, 0}, Case{8, 4, 4}}) {
+    SCOPED_TRACE(c.slots);
+    solve->loaded.clear();
+    solve->picked.clear();
+    auto challenge = std::make_shared<UserChallengeViewModel>();
+    challenge->challenge = std::make_shared<ChallengeViewModel>();
+    challenge->challenge->entityCount = c.slots;
+    auto parameters = std::make_shared<Orvex::Core::Dictionary>();
+    parameters->Set("challenge", Orvex::Core::Value(challenge));
+    router->RouteToViewType(Engine::TypeOf<IChallengeSolveView>(), parameters, {});
+    engine.RunUntil([&] { return !navigation->allViewControllers().empty(); }, 100);
+    engine.RunFrames(10);
+    auto top = navigation->topViewController();
+    ASSERT_TRUE(top);
+    EXPECT_EQ(top->GetGameObject()->Name(), kChallengeSolveTemplate);
+    ASSERT_EQ(solve->loaded.size(), 1u) << "the solve screen asks for its challenge's squad once";
+    EXPECT_EQ(solve->loaded.front(), challenge);
+    auto view = top->GetGameObject()->GetComponent<ChallengeSolveView>();
+    ASSERT_TRUE(view);
+    const auto shown = [](const auto& slots) {
+      std::int32_t count = 0;
+      for (const auto& slot : slots) count += slot.get() && slot.get()->GetGameObject()->ActiveInHierarchy() ? 1 : 0;
+      return count;
+    };
+    EXPECT_EQ(view->slotContainerCanvasGroup.get()->alpha(), 1.0f) << "the board shows";
+    EXPECT_EQ(shown(view->_topSlots), c.top);
+    EXPECT_EQ(shown(view->_bottomSlots), c.bottom);
+    view->SlotAt(c.slots - 1)->selectButton.get()->onClick.Raise();
+    EXPECT_EQ(solve->picked, (std::vector<std::int32_t>{c.slots - 1}));
+    navigation->Remove(top, false);
+    engine.RunFrames(5);
+  }
 }
 
 }  // namespace
