@@ -16,7 +16,9 @@ toast in words, the Active tab counting one listing fewer of the same maximum. A
 (the journey showed the filter's price screen): the results searched with the price bounds are
 exactly the market's active listings in those bounds (the stand-in's data set: the other
 franchise's and the ready player's own), each row in them, and after "Lowest price" the same
-listings from the cheapest down the screen; nothing was bought, listed or withdrawn. The maximum of
+listings from the cheapest down the screen; the position tile then narrows the same range to
+exactly its tight ends, and to cornerbacks, of whom it holds none (the search's empty state);
+nothing was bought, listed or withdrawn. The maximum of
 listings (the journey listed more than one card): every listing reached the server once and was
 taken until the Active tab counted the maximum less the expired ones, the bought card's listing
 from its status dialog then reached no server (the client counts the expired listings too) and
@@ -32,6 +34,9 @@ import re
 READY_FRANCHISE = 7001
 MARKET_DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "data", "standin", "accounts",
                            "market.json")
+PLAYER_CARDS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "data", "standin", "get", "api", "v2",
+                            "content", "players.json")
+TIGHT_END, CORNERBACK = 4, 9
 COINS = 1
 
 
@@ -251,13 +256,17 @@ def rows_on_screen(screen):
     return [(price, name) for _, price, name in sorted(found, key=lambda row: row[0])]
 
 
-def active_prices_between(low, high):
+def active_prices_between(low, high, position=None):
     """The prices of the stand-in's active listings between `low` and `high` a search of the ready
-    player finds: the other franchise's and the ready player's own."""
+    player finds: the other franchise's and the ready player's own; with `position`, only the cards
+    of that position (as the content cards name it)."""
     with open(MARKET_DATA) as data:
         market = json.load(data)
+    with open(PLAYER_CARDS) as data:
+        positions = {card["id"]: card.get("position") for card in json.load(data)}
     listings = market.get("listings", []) + market.get("own", {}).get("ready-player", [])
-    return sorted(entry["price"] for entry in listings if entry.get("expiresIn", 0) > 0 and low <= entry["price"] <= high)
+    return sorted(entry["price"] for entry in listings if entry.get("expiresIn", 0) > 0 and low <= entry["price"] <= high
+                  and (position is None or positions.get(entry["baseId"]) == position))
 
 
 def filter_and_sort_problems(before, after, out):
@@ -267,9 +276,17 @@ def filter_and_sort_problems(before, after, out):
     if coins(before) != coins(after):
         found.append(f"the coins went from {coins(before)} to {coins(after)} for a search")
     shown = json_screens(out, "MarketList")
-    if len(shown) < 2:
-        return found + [f"the results were shown {len(shown)} times as json, not after the filter and after the sort"]
-    filtered, sorted_rows = rows_on_screen(shown[0]), rows_on_screen(shown[-1])
+    if len(shown) != 4:
+        return found + [f"the results were shown {len(shown)} times as json, not after the filter, the sort and the two positions"]
+    filtered, sorted_rows = rows_on_screen(shown[0]), rows_on_screen(shown[1])
+    # The position tile narrows the same price range: tight ends, then cornerbacks alone (none).
+    for screen, position, name in ((shown[2], TIGHT_END, "tight ends"), (shown[3], CORNERBACK, "cornerbacks")):
+        prices = sorted(price for price, _ in rows_on_screen(screen))
+        wanted = active_prices_between(3000, 5000, position)
+        if prices != wanted:
+            found.append(f"the {name} between 3,000 and 5,000 show the prices {prices}, the market holds {wanted}")
+    if active_prices_between(3000, 5000, TIGHT_END) == [] or active_prices_between(3000, 5000, CORNERBACK) != []:
+        found.append("the data set no longer holds tight ends and no cornerbacks between 3,000 and 5,000: the journey shows nothing")
     expected = active_prices_between(3000, 5000)
     if sorted(price for price, _ in filtered) != expected:
         found.append(f"the filtered results show the prices {sorted(p for p, _ in filtered)}, the market holds {expected}")

@@ -39,6 +39,10 @@
 #include "game/players/presentation/PlayerViewModel.h"
 #include "game/players/presentation/status/PlayerStatusDialog.h"
 #include "game/ui/templates/ScreenLinks.h"
+#include "game/players/presentation/filters/PlayerFilterChoiceViews.h"
+#include "game/players/presentation/filters/PlayerFilterGridViews.h"
+#include "game/players/presentation/filters/PlayerFilterNameViews.h"
+#include "game/players/presentation/filters/PlayerFilterRangedViews.h"
 
 namespace VNT::Market {
 namespace {
@@ -344,6 +348,71 @@ TEST_F(MarketRouteCheckTest, AnOwnListingShowsItsPriceWhatTheSellerGetsAndWhatTh
   engine.RunFrames(2);
   EXPECT_EQ(TextAt(*tile, {"Description"}), "Transfer fee: 5%");
   Engine::LocalizationSettings::Reset();
+}
+
+
+// The search's filter: each tile of the grid opens its property's screen, made from its template,
+// with the grid's own filter bound; the screen's apply writes into that filter and closes.
+struct NamePresenter final : Players::IPlayerFilterNamePresenter, Quiet<Players::IPlayerFilterNameView> {
+  Engine::Task<void> LoadDataAsync(std::string) override { return Engine::CompletedTask(); }
+};
+
+TEST_F(MarketRouteCheckTest, EachFilterTileOpensItsPropertyScreenOnTheGridsFilterAndApplyCloses) {
+  auto& container = Orvex::Core::DependencyContainer::Instance();
+  container.Register<Players::IPlayerFilterPresenter, Players::PlayerFilterPresenter>();
+  container.Register<Players::IPlayerFilterTilePresenter, Players::PlayerFilterTilePresenter>();
+  container.RegisterSingleton<Players::IPlayerFilterNamePresenter>(std::make_shared<NamePresenter>());
+  auto* list = dynamic_cast<MarketListView*>(Route<IMarketListView>(nullptr));
+  ASSERT_TRUE(list && list->_filterButton.get());
+  ASSERT_FALSE(list->_filterButton->_deeplinkDefinitions.empty());
+  auto filter = std::make_shared<Players::PlayerFilterViewModel>();
+  filter->isPriceAvailable = true;
+  auto data = std::make_shared<Orvex::Core::Dictionary>();
+  data->Set("filter", Orvex::Core::Value(filter));
+  navigation->Open(list->_filterButton->_deeplinkDefinitions.front().definition, data, false, {}, false);
+  engine.RunFrames(10);
+  auto grid = navigation->topViewController();
+  ASSERT_TRUE(grid && grid->GetGameObject()->GetComponent<Players::PlayerFilterView>());
+
+  struct Case {
+    const char* tile;
+    Engine::TypeId view;
+  };
+  for (const auto& [tile, type] : std::initializer_list<Case>{
+           {"NameTile", Engine::TypeOf<Players::PlayerFilterNameView>()},
+           {"PositionTile", Engine::TypeOf<Players::PlayerFilterPositionView>()},
+           {"RarityTile", Engine::TypeOf<Players::PlayerFilterRarityView>()},
+           {"RatingTile", Engine::TypeOf<Players::PlayerFilterRangedRatingView>()},
+           {"PriceTile", Engine::TypeOf<Players::PlayerFilterPriceView>()},
+           {"AgeTile", Engine::TypeOf<Players::PlayerFilterRangedAgeView>()},
+           {"HeightTile", Engine::TypeOf<Players::PlayerFilterRangedHeightView>()},
+           {"WeightTile", Engine::TypeOf<Players::PlayerFilterRangedWeightView>()},
+           {"CityTile", Engine::TypeOf<Players::PlayerFilterCityView>()}}) {
+    SCOPED_TRACE(tile);
+    Engine::GameObject* object = nullptr;
+    for (const auto& child : grid->GetGameObject()->Children())
+      if (child->Name() == tile) object = child.get();
+    ASSERT_TRUE(object) << "the grid has no " << tile;
+    auto controller = object->GetComponent<Players::PlayerFilterTileViewController>();
+    ASSERT_TRUE(controller && controller->_button.get());
+    // The city tile shows only with the remote variable "PlayerDetails.City" (none here): hidden and
+    // never bound, so its screen opens on no filter.
+    const bool city = std::string(tile) == "CityTile";
+    EXPECT_EQ(object->ActiveSelf(), !city);
+    controller->HandleOnTileTap();
+    engine.RunFrames(10);
+    auto top = navigation->topViewController();
+    ASSERT_TRUE(top && top != grid) << tile << " opened nothing";
+    std::shared_ptr<Players::BasePlayerFilterView> view;
+    for (const auto& candidate : top->GetGameObject()->GetComponents<Players::BasePlayerFilterView>())
+      if (Engine::TypeOfDynamic(*candidate) == type) view = candidate;
+    ASSERT_TRUE(view) << tile << " opened " << top->GetGameObject()->Name();
+    EXPECT_EQ(view->filter(), city ? nullptr : filter) << "the screen edits the grid's filter itself";
+    ASSERT_TRUE(view->applyButton.get());
+    view->applyButton->onClick.Raise();
+    engine.RunFrames(10);
+    EXPECT_EQ(navigation->topViewController(), grid) << "apply closes the screen";
+  }
 }
 
 }  // namespace
