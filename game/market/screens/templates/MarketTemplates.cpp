@@ -46,6 +46,7 @@
 #include "game/players/presentation/filters/PlayerFilterNameViews.h"
 #include "game/players/presentation/filters/PlayerFilterRangedViews.h"
 #include "game/players/presentation/PlayerPositionsView.h"
+#include "game/players/screens/info/PlayerInformationScreens.h"
 #include "game/players/presentation/collection/PlayerCollectionViews.h"
 #include "framework/ui/components/UIInputView.h"
 #include "framework/ui/components/UIImageView.h"
@@ -911,6 +912,12 @@ std::shared_ptr<Engine::GameObject> MakePlayerStatusDialogTemplate() {
   view->sendToCollectionButton = TitledButton("ToCollection", root, "Dialog_ToCollection");
   auto controller = root->AddComponent<Players::PlayerStatusDialogViewController>();
   controller->view = view;
+  // The card's information: the main link the players' screens add for it, looked up by its view
+  // type each time a dialog is made; without one the dialog offers no details.
+  const std::string information = Engine::TypeOf<Players::PlayerInformationView>()->FullName();
+  for (const auto& link : VNT::UI::Templates::AddedMainLinks())
+    if (link && link->type.AssemblyQualifiedName() == information) controller->_playerInformationDeeplink = link;
+  if (controller->_playerInformationDeeplink) view->openPlayerButton = TitledButton("Details", root, "Dialog_Details");
   controller->_currencyIdentifier.identifier = kCoins;
   // Opened for cards the market hands over (a bought card): keeping it in the collection closes it.
   controller->_fromMarket = Players::UserPlayer::Location::Market;

@@ -43,6 +43,7 @@
 #include "game/players/presentation/filters/PlayerFilterGridViews.h"
 #include "game/players/presentation/filters/PlayerFilterNameViews.h"
 #include "game/players/presentation/filters/PlayerFilterRangedViews.h"
+#include "game/players/screens/info/PlayerInformationScreens.h"
 
 namespace VNT::Market {
 namespace {
@@ -413,6 +414,22 @@ TEST_F(MarketRouteCheckTest, EachFilterTileOpensItsPropertyScreenOnTheGridsFilte
     engine.RunFrames(10);
     EXPECT_EQ(navigation->topViewController(), grid) << "apply closes the screen";
   }
+}
+
+
+// The status dialog's details lead to the card's information through the main link the players'
+// screens add for its view type; without such a link the dialog offers no details button.
+TEST_F(MarketRouteCheckTest, TheStatusDialogOffersDetailsOnlyThroughTheMainLinkToThePlayersInformation) {
+  auto without = MakePlayerStatusDialogTemplate();
+  auto* plain = without->GetComponent<Players::PlayerStatusDialogView>().get();
+  ASSERT_TRUE(plain);
+  EXPECT_FALSE(plain->openPlayerButton.get());
+  auto link = VNT::UI::Templates::MakeLink("PlayerInformation", "vnt://playerinformation", Engine::TypeOf<Players::PlayerInformationView>());
+  VNT::UI::Templates::AddMainLink(link);
+  auto with = MakePlayerStatusDialogTemplate();
+  auto* dialog = with->GetComponent<Players::PlayerStatusDialogView>().get();
+  ASSERT_TRUE(dialog && dialog->openPlayerButton.get());
+  EXPECT_EQ(with->GetComponent<Players::PlayerStatusDialogViewController>()->_playerInformationDeeplink, link);
 }
 
 }  // namespace
