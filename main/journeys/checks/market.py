@@ -12,7 +12,9 @@ one relist at the server, the coins as they were, the Expired tab emptied and th
 counting as many listings more as it held expired. A clear of the sold results: one dismissal at
 the server, the coins as they were, the Sold tab from some results to none, and the status tile
 read again after it counting none sold. A withdrawal: one at the server, the coins as they were, the
-toast in words, the Active tab counting one listing fewer of the same maximum. A filter and a sort
+toast in words, the Active tab counting one listing fewer of the same maximum. Where a journey taps
+a buy, a listing, a relist, a withdrawal or a clear twice at once, one request of its kind reached
+the server (any answer counts) and one result showed. A filter and a sort
 (the journey showed the filter's price screen): the results searched with the price bounds are
 exactly the market's active listings in those bounds (the stand-in's data set: the other
 franchise's and the ready player's own), each row in them, and after "Lowest price" the same
@@ -109,9 +111,12 @@ def listed_count(lines):
 
 def listing_problems(before, after, out):
     found = []
-    posts = [line for line in out.splitlines() if re.search(r"server POST /api/v3/market/players 200", line)]
-    if len(posts) != 1:
-        found.append(f"{len(posts)} listings reached the server, not one")
+    posts = [line for line in out.splitlines() if re.search(r"server POST /api/v3/market/players \d{3}", line)]
+    if len(posts) != 1 or " 200" not in posts[0]:
+        found.append(f"{len(posts)} listings reached the server, not one taken")
+    listed_toasts = [line for line in out.splitlines() if "toast: " in line and "is on the market for" in line]
+    if len(listed_toasts) != 1:
+        found.append(f"the listing was announced {len(listed_toasts)} times, not once")
     if coins(before) != coins(after):
         found.append(f"the coins went from {coins(before)} to {coins(after)} for a listing")
     compare = screens(out, "MarketPriceCompare")
@@ -157,9 +162,9 @@ def count_of(lines, pattern):
 
 def relist_problems(before, after, out):
     found = []
-    relists = [line for line in out.splitlines() if "server PUT /api/v3/market/players/relist 200" in line]
-    if len(relists) != 1:
-        found.append(f"{len(relists)} relists reached the server, not one")
+    relists = [line for line in out.splitlines() if re.search(r"server PUT /api/v3/market/players/relist \d{3}", line)]
+    if len(relists) != 1 or " 200" not in relists[0]:
+        found.append(f"{len(relists)} relists reached the server, not one taken")
     if coins(before) != coins(after):
         found.append(f"the coins went from {coins(before)} to {coins(after)} for a relist")
     shown = screens(out, "MarketStatusTab")
@@ -179,9 +184,9 @@ def relist_problems(before, after, out):
 def clear_problems(before, after, out):
     found = []
     lines = out.splitlines()
-    clears = [i for i, line in enumerate(lines) if "server DELETE /api/v2/market/franchise/players/results 200" in line]
-    if len(clears) != 1:
-        return [f"{len(clears)} dismissals reached the server, not one"]
+    clears = [i for i, line in enumerate(lines) if re.search(r"server DELETE /api/v2/market/franchise/players/results \d{3}", line)]
+    if len(clears) != 1 or " 200" not in lines[clears[0]]:
+        return [f"{len(clears)} dismissals reached the server, not one taken"]
     if coins(before) != coins(after):
         found.append(f"the coins went from {coins(before)} to {coins(after)} for clearing the results")
     sold = [count_of(lines, r"(\d+) sold") for lines in screens(out, "MarketStatusTab")]
@@ -206,14 +211,14 @@ def clear_problems(before, after, out):
 def withdraw_problems(before, after, out):
     found = []
     lines = out.splitlines()
-    withdrawals = [i for i, line in enumerate(lines) if re.search(r"server DELETE /api/v3/market/players 200", line)]
-    if len(withdrawals) != 1:
-        return [f"{len(withdrawals)} withdrawals reached the server, not one"]
+    withdrawals = [i for i, line in enumerate(lines) if re.search(r"server DELETE /api/v3/market/players \d{3}", line)]
+    if len(withdrawals) != 1 or " 200" not in lines[withdrawals[0]]:
+        return [f"{len(withdrawals)} withdrawals reached the server, not one taken"]
     if coins(before) != coins(after):
         found.append(f"the coins went from {coins(before)} to {coins(after)} for a withdrawal")
     toasts = [line for line in lines[withdrawals[0]:] if "toast: " in line]
-    if not toasts or "No translation" in toasts[0]:
-        found.append(f"the withdrawal's toast is {toasts[:1]}")
+    if len(toasts) != 1 or "No translation" in toasts[0]:
+        found.append(f"the withdrawal's toasts are {toasts}, not one in words")
     counts = [listed_count(shown) for shown in screens(out, "MarketStatusTab")]
     counts = [c for c in counts if c]
     if len(counts) < 2 or counts[-1] != (counts[0][0] - 1, counts[0][1]):
@@ -394,9 +399,9 @@ def problems(before, after, out):
     if re.search(r"server PUT /api/v3/market/players/\d+ 4\d\d", out):
         return refused_buy_problems(before, after, out)
     found = []
-    buys = [line for line in out.splitlines() if re.search(r"server PUT /api/v3/market/players/\d+ 200", line)]
-    if len(buys) != 1:
-        found.append(f"{len(buys)} purchases reached the server, not one")
+    buys = [line for line in out.splitlines() if re.search(r"server PUT /api/v3/market/players/\d+ \d{3}", line)]
+    if len(buys) != 1 or " 200" not in buys[0]:
+        found.append(f"{len(buys)} purchases reached the server, not one taken")
     buy_screens = screens(out, "MarketPlayerBuy")
     if not buy_screens:
         return found + ["no buy screen was shown"]
