@@ -25,15 +25,15 @@ add_test(NAME vnt_journey_market_relist_expired_moves_them_to_the_active_tab
          COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-market-relist
                  ${CMAKE_CURRENT_SOURCE_DIR}/journeys/market-relist-expired.vnt --seed --check market)
 set_tests_properties(vnt_journey_market_relist_expired_moves_them_to_the_active_tab PROPERTIES TIMEOUT 600)
-# The sold results cleared by taps from the Sold tab (clear tapped twice at once): one dismissal at
-# the server, the tab's empty
+# The sold results cleared by taps from the Sold tab: one dismissal at the server, the tab's empty
 # state, the status tile counting none sold when read again.
 add_test(NAME vnt_journey_market_clear_sold_results_empties_the_sold_tab_and_the_tile
          COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-market-sold
                  ${CMAKE_CURRENT_SOURCE_DIR}/journeys/market-clear-sold-results.vnt --seed --check market)
 set_tests_properties(vnt_journey_market_clear_sold_results_empties_the_sold_tab_and_the_tile PROPERTIES TIMEOUT 600)
 # A listing withdrawn by taps from the Active tab on its price-compare screen (delist tapped twice
-# at once): one withdrawal at the server, one toast in words, the Active tab counting one fewer.
+# at once): one withdrawal at the server, one toast in words, the Active tab counting one fewer;
+# the other listing withdrawn too, the tab's empty state.
 add_test(NAME vnt_journey_market_withdraw_a_listing_takes_it_off_the_active_tab
          COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-market-withdraw
                  ${CMAKE_CURRENT_SOURCE_DIR}/journeys/market-withdraw-a-listing.vnt --seed --check market)

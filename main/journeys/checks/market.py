@@ -12,8 +12,9 @@ one relist at the server, the coins as they were, the Expired tab emptied and th
 counting as many listings more as it held expired. A clear of the sold results: one dismissal at
 the server, the coins as they were, the Sold tab from some results to none, and the status tile
 read again after it counting none sold. A withdrawal: one at the server, the coins as they were, the
-toast in words, the Active tab counting one listing fewer of the same maximum. Where a journey taps
-a buy, a listing, a relist, a withdrawal or a clear twice at once, one request of its kind reached
+toast in words, the Active tab counting one listing fewer of the same maximum (for each withdrawal,
+and its empty state once none is left). Where a journey taps
+a buy, a listing, a relist or a withdrawal twice at once, one request of its kind reached
 the server (any answer counts) and one result showed. A filter and a sort
 (the journey showed the filter's price screen): the results searched with the price bounds are
 exactly the market's active listings in those bounds (the stand-in's data set: the other
@@ -212,17 +213,20 @@ def withdraw_problems(before, after, out):
     found = []
     lines = out.splitlines()
     withdrawals = [i for i, line in enumerate(lines) if re.search(r"server DELETE /api/v3/market/players \d{3}", line)]
-    if len(withdrawals) != 1 or " 200" not in lines[withdrawals[0]]:
-        return [f"{len(withdrawals)} withdrawals reached the server, not one taken"]
+    if not withdrawals or any(" 200" not in lines[i] for i in withdrawals):
+        return [f"{len(withdrawals)} withdrawals reached the server, not each taken"]
     if coins(before) != coins(after):
         found.append(f"the coins went from {coins(before)} to {coins(after)} for a withdrawal")
     toasts = [line for line in lines[withdrawals[0]:] if "toast: " in line]
-    if len(toasts) != 1 or "No translation" in toasts[0]:
-        found.append(f"the withdrawal's toasts are {toasts}, not one in words")
+    if len(toasts) != len(withdrawals) or any("No translation" in toast for toast in toasts):
+        found.append(f"the withdrawals' toasts are {toasts}, not one in words for each of the {len(withdrawals)}")
     counts = [listed_count(shown) for shown in screens(out, "MarketStatusTab")]
     counts = [c for c in counts if c]
-    if len(counts) < 2 or counts[-1] != (counts[0][0] - 1, counts[0][1]):
-        found.append(f"the Active tab counted {counts}, not one listing fewer")
+    if len(counts) < 2 or counts[-1] != (counts[0][0] - len(withdrawals), counts[0][1]):
+        found.append(f"the Active tab counted {counts}, not one listing fewer for each of the {len(withdrawals)} withdrawals")
+    shown = screens(out, "MarketStatusTab")
+    if counts and counts[-1][0] == 0 and not any('"You have no player on the market."' in "\n".join(s) for s in shown[-1:]):
+        found.append("the emptied Active tab did not show its empty state")
     return found
 
 

@@ -376,6 +376,7 @@ const std::vector<FilterScreenLink>& FilterScreenLinks() {
       {"MarketPlayerFilterPosition", "vnt://marketplayerfilterposition", Engine::TypeOf<Players::PlayerFilterPositionView>()},
       {"MarketPlayerFilterRarity", "vnt://marketplayerfilterrarity", Engine::TypeOf<Players::PlayerFilterRarityView>()},
       {"MarketPlayerFilterRating", "vnt://marketplayerfilterrating", Engine::TypeOf<Players::PlayerFilterRangedRatingView>()},
+      {"MarketPlayerFilterSubRating", "vnt://marketplayerfiltersubrating", Engine::TypeOf<Players::PlayerFilterRangedRatingSubView>()},
       {"MarketPlayerFilterAge", "vnt://marketplayerfilterage", Engine::TypeOf<Players::PlayerFilterRangedAgeView>()},
       {"MarketPlayerFilterHeight", "vnt://marketplayerfilterheight", Engine::TypeOf<Players::PlayerFilterRangedHeightView>()},
       {"MarketPlayerFilterWeight", "vnt://marketplayerfilterweight", Engine::TypeOf<Players::PlayerFilterRangedWeightView>()},
@@ -401,7 +402,9 @@ void MakeLinks() {
 // A tile of the filter grid: its button opens the property's screen with the grid's filter; the
 // status text says what the filter holds of the property (`anyKey` while unset, `setKey` with the
 // property's arguments).
-template <class TTileView, class TStatus>
+// `TLocked` shows the tile's unavailable overlay while the filter locks the property (a player
+// chosen by name locks the others), and the tile's button then takes no tap.
+template <class TTileView, class TStatus, class TLocked>
 std::pair<TTileView*, TStatus*> FilterTile(const char* name, Engine::GameObject* grid, const char* titleKey, const char* anyKey,
                                            const char* setKey, std::shared_ptr<Orvex::Presentation::DeeplinkDefinition> link) {
   auto tile = Part(name, grid);
@@ -418,6 +421,16 @@ std::pair<TTileView*, TStatus*> FilterTile(const char* name, Engine::GameObject*
   auto status = BoundText<Players::PlayerFilterTextBindingWrapper, TStatus>("Status", *shown);
   status->_anyFilterLocalizedString = Text(anyKey);
   status->_filterLocalizedString = Text(setKey);
+  std::shared_ptr<Engine::GameObject> locked = Part("Locked", shown->GetGameObject());
+  auto lockedGroup = locked->AddComponent<Engine::CanvasGroup>();
+  lockedGroup->SetAlpha(0);
+  auto layer = locked->AddComponent<Players::PlayerFilterCanvasGroupWrapper>();
+  layer->component = lockedGroup;
+  layer->binding = std::make_shared<TLocked>();
+  (shown->*BindingList<Players::PlayerFilterViewModel>::Member()).push_back(layer);
+  auto overlay = locked->AddComponent<Orvex::Presentation::TileUnavailableOverlayView>();
+  overlay->_unavailableCanvasGroup = lockedGroup.get();
+  tileView->unavailableOverlayView = overlay.get();
   tileView->_playerFilterBindableView = shown;
   return {tileView.get(), status.get()};
 }
@@ -476,6 +489,20 @@ void RangedParts(TView& view, float low, float high, std::initializer_list<std::
     view._minValues.push_back(from);
     view._maxValues.push_back(to);
   }
+}
+
+// The three sub-ratings' titles by position (an entry the data set lacks stays none).
+std::vector<std::shared_ptr<Players::PlayerLocalizedRatingTitleCollection>> RatingTitles() {
+  std::vector<std::shared_ptr<Players::PlayerLocalizedRatingTitleCollection>> titles;
+  for (const char* key : {"PlayerLocalizedRatingTitleCollection.RatingOne", "PlayerLocalizedRatingTitleCollection.RatingTwo",
+                          "PlayerLocalizedRatingTitleCollection.RatingThree"}) {
+    try {
+      titles.push_back(std::dynamic_pointer_cast<Players::PlayerLocalizedRatingTitleCollection>(Orvex::Core::ConfigAssetRegistry::Load(key)));
+    } catch (const std::exception&) {
+      titles.push_back(nullptr);
+    }
+  }
+  return titles;
 }
 
 // The position titles of the position buttons (none where the data set lacks them).
@@ -952,26 +979,47 @@ std::shared_ptr<Engine::GameObject> MakeMarketPlayerFilterTemplate() {
   // One tile per property, each opening its screen; the city tile shows only with the remote
   // variable the grid reads.
   auto link = [](const char* key) { return PropertyLinks().at(key); };
-  FilterTile<Players::PlayerFilterNameTileView, Players::PlayerFilterNameStatusTextBinding>(
+  FilterTile<Players::PlayerFilterNameTileView, Players::PlayerFilterNameStatusTextBinding, Players::PlayerFilterNameLockedCanvasGroupBinding>(
       "NameTile", root, "Market_Filter_Name", "Market_Filter_Name_Any", "Market_Filter_Name_Chosen", link("MarketPlayerFilterName"));
-  FilterTile<Players::PlayerFilterPositionTileView, Players::PlayerFilterPositionStatusTextBinding>(
+  FilterTile<Players::PlayerFilterPositionTileView, Players::PlayerFilterPositionStatusTextBinding, Players::PlayerFilterPositionLockedCanvasGroupBinding>(
       "PositionTile", root, "Market_Filter_Position", "Market_Filter_Position_Any", "Market_Filter_Position_Chosen",
       link("MarketPlayerFilterPosition"));
-  FilterTile<Players::PlayerFilterRarityTileView, Players::PlayerFilterRarityStatusTextBinding>(
+  FilterTile<Players::PlayerFilterRarityTileView, Players::PlayerFilterRarityStatusTextBinding, Players::PlayerFilterRarityLockedCanvasGroupBinding>(
       "RarityTile", root, "Market_Filter_Rarity", "Market_Filter_Rarity_Any", "Market_Filter_Rarity_Chosen", link("MarketPlayerFilterRarity"));
-  FilterTile<Players::PlayerFilterRatingTileView, Players::PlayerFilterRatingStatusTextBinding>(
+  FilterTile<Players::PlayerFilterRatingTileView, Players::PlayerFilterRatingStatusTextBinding, Players::PlayerFilterRatingLockedCanvasGroupBinding>(
       "RatingTile", root, "Market_Filter_Rating", "Market_Filter_Rating_Any", "Market_Filter_Range", link("MarketPlayerFilterRating"));
-  FilterTile<Players::PlayerFilterPriceTileView, Players::PlayerFilterPriceStatusTextBinding>(
+  // The sub-ratings: for one position only (the locked overlay names why otherwise).
+  auto [subTile, subStatus] = FilterTile<Players::PlayerFilterSubRatingTileView, Players::PlayerFilterSubRatingStatusTextBinding,
+                                         Players::PlayerFilterSubRatingLockedCanvasGroupBinding>(
+      "SubRatingTile", root, "Market_Filter_SubRating", "Market_Filter_SubRating_Any", "Market_Filter_SubRating_Chosen",
+      link("MarketPlayerFilterSubRating"));
+  subStatus->_ratingsPlayerLocalizedRatingTitleCollection = RatingTitles();
+  subStatus->_singleSubRatingLocalizedString = Text("Market_Filter_SubRating_Single");
+  {
+    auto* locked = subTile->unavailableOverlayView.get();
+    auto reason = locked->GetGameObject()->AddComponent<Players::PlayerFilterLocalizedTextBindingWrapper>();
+    auto* text = Label("Reason", locked->GetGameObject(), Text("Market_Filter_SubRating_OnePosition"));
+    auto event = text->GetGameObject()->GetComponent<Orvex::UI::LocalizeStringEvent>();
+    reason->component = event;
+    auto binding = std::make_shared<Players::PlayerFilterSubRatingDisabledLocalizedString>();
+    binding->_playerSelectedLocalizedString = Text("Market_Filter_SubRating_PlayerChosen");
+    binding->_singlePositionLocalizedString = Text("Market_Filter_SubRating_OnePosition");
+    reason->binding = binding;
+    auto* shown = subTile->_playerFilterBindableView.get();
+    (shown->*BindingList<Players::PlayerFilterViewModel>::Member()).push_back(reason);
+    locked->_unavailableLocalizedText = event.get();
+  }
+  FilterTile<Players::PlayerFilterPriceTileView, Players::PlayerFilterPriceStatusTextBinding, Players::PlayerFilterPriceLockedCanvasGroupBinding>(
       "PriceTile", root, "Market_Filter_Price", "Market_Filter_Price_Any", "Market_Filter_Price_Range", PriceFilterLink());
-  FilterTile<Players::PlayerFilterAgeTileView, Players::PlayerFilterBirthTimestampStatusTextBinding>(
+  FilterTile<Players::PlayerFilterAgeTileView, Players::PlayerFilterBirthTimestampStatusTextBinding, Players::PlayerFilterBirthTimestampLockedCanvasGroupBinding>(
       "AgeTile", root, "Market_Filter_Age", "Market_Filter_Age_Any", "Market_Filter_Age_Range", link("MarketPlayerFilterAge"));
-  FilterTile<Players::PlayerFilterHeightTileView, Players::PlayerFilterHeightStatusTextBinding>(
+  FilterTile<Players::PlayerFilterHeightTileView, Players::PlayerFilterHeightStatusTextBinding, Players::PlayerFilterHeightLockedCanvasGroupBinding>(
       "HeightTile", root, "Market_Filter_Height", "Market_Filter_Height_Any", "Market_Filter_Range", link("MarketPlayerFilterHeight"))
       .second->_heightLocalizedString = Text("Market_Filter_Height_Value");
-  FilterTile<Players::PlayerFilterWeightTileView, Players::PlayerFilterWeightStatusTextBinding>(
+  FilterTile<Players::PlayerFilterWeightTileView, Players::PlayerFilterWeightStatusTextBinding, Players::PlayerFilterWeightLockedCanvasGroupBinding>(
       "WeightTile", root, "Market_Filter_Weight", "Market_Filter_Weight_Any", "Market_Filter_Range", link("MarketPlayerFilterWeight"))
       .second->_weightLocalizedString = Text("Market_Filter_Weight_Value");
-  auto* city = FilterTile<Players::PlayerFilterCityTileView, Players::PlayerFilterCityStatusTextBinding>(
+  auto* city = FilterTile<Players::PlayerFilterCityTileView, Players::PlayerFilterCityStatusTextBinding, Players::PlayerFilterCityLockedCanvasGroupBinding>(
                    "CityTile", root, "Market_Filter_City", "Market_Filter_City_Any", "Market_Filter_City_Chosen", link("MarketPlayerFilterCity"))
                    .first;
   auto* search = MakeButton("Search", root);
@@ -1141,6 +1189,32 @@ std::shared_ptr<Engine::GameObject> MakeMarketPlayerFilterRatingTemplate() {
   return screen;
 }
 
+std::shared_ptr<Engine::GameObject> MakeMarketPlayerFilterSubRatingTemplate() {
+  auto [screen, view, controls] = FilterScreen<Players::PlayerFilterRangedRatingSubView, Players::PlayerFilterRatingSubViewController>(
+      "MarketPlayerFilterSubRating", "Market_Filter_SubRating");
+  // A tab per sub-rating, titled with its name and abbreviation for the filter's one position.
+  auto bar = Part("Tabs", screen.get());
+  auto* tabs = bar->AddComponent<Orvex::UI::UITabBar>().get();
+  tabs->_tabsContainerRectTransform = Engine::RectTransform::Of(bar.get());
+  for (const char* name : {"RatingOne", "RatingTwo", "RatingThree"}) {
+    auto object = Part(name, bar.get());
+    auto button = object->AddComponent<Orvex::UI::BaseTabBarButton>();
+    auto title = Part("Title", object.get());
+    auto text = title->AddComponent<Orvex::UI::UITextView>();
+    auto localize = title->AddComponent<Orvex::UI::LocalizeStringEvent>();
+    localize->_target = text.get();
+    button->_titleLocalizeStringEvent = localize.get();
+    button->_hasTitle = true;
+    tabs->_tabButtons.emplace_back(button.get());
+  }
+  view->_tabBarView = tabs;
+  view->_ratingsPlayerLocalizedRatingTitleCollection = RatingTitles();
+  view->_tabTitleTemplateLocalizedString = Text("Market_Filter_SubRating_Tab");
+  RangedParts(*view, 0, 99, {{0, 64}, {65, 74}, {75, 99}});
+  MakeTouchable(*screen);
+  return screen;
+}
+
 std::shared_ptr<Engine::GameObject> MakeMarketPlayerFilterAgeTemplate() {
   auto [screen, view, controls] =
       FilterScreen<Players::PlayerFilterRangedAgeView, Players::PlayerFilterAgeViewController>("MarketPlayerFilterAge", "Market_Filter_Age");
@@ -1187,6 +1261,7 @@ void RegisterMarketTemplates() {
         std::pair{"MarketPlayerFilterPosition", &MakeMarketPlayerFilterPositionTemplate},
         std::pair{"MarketPlayerFilterRarity", &MakeMarketPlayerFilterRarityTemplate},
         std::pair{"MarketPlayerFilterRating", &MakeMarketPlayerFilterRatingTemplate},
+        std::pair{"MarketPlayerFilterSubRating", &MakeMarketPlayerFilterSubRatingTemplate},
         std::pair{"MarketPlayerFilterAge", &MakeMarketPlayerFilterAgeTemplate},
         std::pair{"MarketPlayerFilterHeight", &MakeMarketPlayerFilterHeightTemplate},
         std::pair{"MarketPlayerFilterWeight", &MakeMarketPlayerFilterWeightTemplate},

@@ -25,8 +25,8 @@
 //   "MarketPlayerFilter" the search's filter (the players' filter grid): the price tile, search
 //                       (hands the filter back to the list and closes) and clear
 //   "MarketPlayerFilterPrice" the price bounds: minimum, maximum, apply and clear
-//   "MarketPlayerFilterName", "...Position", "...Rarity", "...Rating", "...Age", "...Height",
-//   "...Weight", "...City"  the other properties' screens, each opened by its tile of the filter
+//   "MarketPlayerFilterName", "...Position", "...Rarity", "...Rating", "...SubRating", "...Age",
+//   "...Height", "...Weight", "...City"  the other properties' screens, each opened by its tile of the filter
 //                       grid: the name search with its found cards, the position buttons with the
 //                       platoon toggles, the offered rarities with select all, the ranged sliders
 //                       with their presets, the cities; apply and clear on each
@@ -56,6 +56,7 @@ std::shared_ptr<Engine::GameObject> MakeMarketPlayerFilterNameTemplate();
 std::shared_ptr<Engine::GameObject> MakeMarketPlayerFilterPositionTemplate();
 std::shared_ptr<Engine::GameObject> MakeMarketPlayerFilterRarityTemplate();
 std::shared_ptr<Engine::GameObject> MakeMarketPlayerFilterRatingTemplate();
+std::shared_ptr<Engine::GameObject> MakeMarketPlayerFilterSubRatingTemplate();
 std::shared_ptr<Engine::GameObject> MakeMarketPlayerFilterAgeTemplate();
 std::shared_ptr<Engine::GameObject> MakeMarketPlayerFilterHeightTemplate();
 std::shared_ptr<Engine::GameObject> MakeMarketPlayerFilterWeightTemplate();

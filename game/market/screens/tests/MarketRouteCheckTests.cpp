@@ -384,6 +384,7 @@ TEST_F(MarketRouteCheckTest, EachFilterTileOpensItsPropertyScreenOnTheGridsFilte
            {"PositionTile", Engine::TypeOf<Players::PlayerFilterPositionView>()},
            {"RarityTile", Engine::TypeOf<Players::PlayerFilterRarityView>()},
            {"RatingTile", Engine::TypeOf<Players::PlayerFilterRangedRatingView>()},
+           {"SubRatingTile", Engine::TypeOf<Players::PlayerFilterRangedRatingSubView>()},
            {"PriceTile", Engine::TypeOf<Players::PlayerFilterPriceView>()},
            {"AgeTile", Engine::TypeOf<Players::PlayerFilterRangedAgeView>()},
            {"HeightTile", Engine::TypeOf<Players::PlayerFilterRangedHeightView>()},
@@ -414,6 +415,31 @@ TEST_F(MarketRouteCheckTest, EachFilterTileOpensItsPropertyScreenOnTheGridsFilte
     engine.RunFrames(10);
     EXPECT_EQ(navigation->topViewController(), grid) << "apply closes the screen";
   }
+
+  // The sub-rating tile is locked, saying why, until the filter holds exactly one position; a
+  // player chosen by name locks the other tiles.
+  auto tileNamed = [&](const char* name) {
+    for (const auto& child : grid->GetGameObject()->Children())
+      if (child->Name() == name) return child->GetComponent<Players::PlayerFilterTileViewController>();
+    return std::shared_ptr<Players::PlayerFilterTileViewController>();
+  };
+  auto sub = tileNamed("SubRatingTile");
+  auto position = tileNamed("PositionTile");
+  ASSERT_TRUE(sub && position);
+  sub->Bind();
+  EXPECT_FALSE(sub->_button->IsInteractable());
+  const auto* reason = sub->view->unavailableOverlayView->_unavailableLocalizedText.get();
+  ASSERT_TRUE(reason);
+  EXPECT_EQ(reason->StringReference().TableEntryReference(), "Market_Filter_SubRating_OnePosition");
+  filter->positions = std::make_shared<std::vector<std::int32_t>>(std::vector<std::int32_t>{4});
+  sub->Bind();
+  EXPECT_TRUE(sub->_button->IsInteractable());
+  filter->userPlayer = Card();
+  position->Bind();
+  sub->Bind();
+  EXPECT_FALSE(position->_button->IsInteractable());
+  EXPECT_FALSE(sub->_button->IsInteractable());
+  EXPECT_EQ(reason->StringReference().TableEntryReference(), "Market_Filter_SubRating_PlayerChosen");
 }
 
 
