@@ -59,3 +59,10 @@ add_test(NAME vnt_journey_market_listing_sold_is_credited_less_the_fee_once_and_
          COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-market-listing-sold
                  ${CMAKE_CURRENT_SOURCE_DIR}/journeys/market-listing-sold.vnt --seed --check market)
 set_tests_properties(vnt_journey_market_listing_sold_is_credited_less_the_fee_once_and_cleared PROPERTIES TIMEOUT 600)
+# The filter's other property screens opened by taps from its grid and read (the name search, the
+# rarities' empty state, a rating preset, the sub-ratings after one position, age, height, weight),
+# then the grid cleared: nothing changed at the server.
+add_test(NAME vnt_journey_market_filter_screens_open_from_their_tiles_and_change_nothing
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-market-filter-screens
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/market-filter-screens.vnt --seed --check market)
+set_tests_properties(vnt_journey_market_filter_screens_open_from_their_tiles_and_change_nothing PROPERTIES TIMEOUT 600)

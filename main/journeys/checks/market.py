@@ -21,7 +21,8 @@ exactly the market's active listings in those bounds (the stand-in's data set: t
 franchise's and the ready player's own), each row in them, and after "Lowest price" the same
 listings from the cheapest down the screen; the position tile then narrows the same range to
 exactly its tight ends, and to cornerbacks, of whom it holds none (the search's empty state);
-nothing was bought, listed or withdrawn. The maximum of
+nothing was bought, listed or withdrawn. The filter's other screens read (the journey showed the
+rating screen, not the price's): each was shown, and nothing changed at the server. The maximum of
 listings (the journey listed more than one card): every listing reached the server once and was
 taken until the Active tab counted the maximum less the expired ones, the bought card's listing
 from its status dialog then reached no server (the client counts the expired listings too) and
@@ -309,6 +310,19 @@ def filter_and_sort_problems(before, after, out):
     return found
 
 
+def filter_screens_problems(before, after, out):
+    found = []
+    if re.search(r"server (PUT|DELETE) /api/v3/market/players", out) or re.search(r"server POST /api/v3/market/players \d", out):
+        found.append("reading the filter's screens changed something at the server")
+    if coins(before) != coins(after):
+        found.append(f"the coins went from {coins(before)} to {coins(after)} for reading the filter's screens")
+    for name in ("MarketPlayerFilterName", "MarketPlayerFilterRarity", "MarketPlayerFilterRating", "MarketPlayerFilterSubRating",
+                 "MarketPlayerFilterAge", "MarketPlayerFilterHeight", "MarketPlayerFilterWeight"):
+        if not screens(out, name):
+            found.append(f"the filter's {name} screen was not shown")
+    return found
+
+
 def maximum_problems(before, after, out):
     found = []
     lines = out.splitlines()
@@ -392,6 +406,8 @@ def problems(before, after, out):
         return maximum_problems(before, after, out)
     if screens(out, "MarketPlayerFilterPrice"):
         return filter_and_sort_problems(before, after, out)
+    if screens(out, "MarketPlayerFilterRating"):
+        return filter_screens_problems(before, after, out)
     if re.search(r"server DELETE /api/v3/market/players ", out):
         return withdraw_problems(before, after, out)
     if "server DELETE /api/v2/market/franchise/players/results" in out:

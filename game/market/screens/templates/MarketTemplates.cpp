@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <type_traits>
 #include <string>
 #include <vector>
 #include <utility>
@@ -403,7 +404,8 @@ void MakeLinks() {
 // status text says what the filter holds of the property (`anyKey` while unset, `setKey` with the
 // property's arguments).
 // `TLocked` shows the tile's unavailable overlay while the filter locks the property (a player
-// chosen by name locks the others), and the tile's button then takes no tap.
+// chosen by name locks the others), and the tile's button then takes no tap; the name tile has none
+// (its "locked" layer is the look of no player chosen, not a lock).
 template <class TTileView, class TStatus, class TLocked>
 std::pair<TTileView*, TStatus*> FilterTile(const char* name, Engine::GameObject* grid, const char* titleKey, const char* anyKey,
                                            const char* setKey, std::shared_ptr<Orvex::Presentation::DeeplinkDefinition> link) {
@@ -421,16 +423,18 @@ std::pair<TTileView*, TStatus*> FilterTile(const char* name, Engine::GameObject*
   auto status = BoundText<Players::PlayerFilterTextBindingWrapper, TStatus>("Status", *shown);
   status->_anyFilterLocalizedString = Text(anyKey);
   status->_filterLocalizedString = Text(setKey);
-  std::shared_ptr<Engine::GameObject> locked = Part("Locked", shown->GetGameObject());
-  auto lockedGroup = locked->AddComponent<Engine::CanvasGroup>();
-  lockedGroup->SetAlpha(0);
-  auto layer = locked->AddComponent<Players::PlayerFilterCanvasGroupWrapper>();
-  layer->component = lockedGroup;
-  layer->binding = std::make_shared<TLocked>();
-  (shown->*BindingList<Players::PlayerFilterViewModel>::Member()).push_back(layer);
-  auto overlay = locked->AddComponent<Orvex::Presentation::TileUnavailableOverlayView>();
-  overlay->_unavailableCanvasGroup = lockedGroup.get();
-  tileView->unavailableOverlayView = overlay.get();
+  if constexpr (!std::is_void_v<TLocked>) {
+    std::shared_ptr<Engine::GameObject> locked = Part("Locked", shown->GetGameObject());
+    auto lockedGroup = locked->AddComponent<Engine::CanvasGroup>();
+    lockedGroup->SetAlpha(0);
+    auto layer = locked->AddComponent<Players::PlayerFilterCanvasGroupWrapper>();
+    layer->component = lockedGroup;
+    layer->binding = std::make_shared<TLocked>();
+    (shown->*BindingList<Players::PlayerFilterViewModel>::Member()).push_back(layer);
+    auto overlay = locked->AddComponent<Orvex::Presentation::TileUnavailableOverlayView>();
+    overlay->_unavailableCanvasGroup = lockedGroup.get();
+    tileView->unavailableOverlayView = overlay.get();
+  }
   tileView->_playerFilterBindableView = shown;
   return {tileView.get(), status.get()};
 }
@@ -979,7 +983,7 @@ std::shared_ptr<Engine::GameObject> MakeMarketPlayerFilterTemplate() {
   // One tile per property, each opening its screen; the city tile shows only with the remote
   // variable the grid reads.
   auto link = [](const char* key) { return PropertyLinks().at(key); };
-  FilterTile<Players::PlayerFilterNameTileView, Players::PlayerFilterNameStatusTextBinding, Players::PlayerFilterNameLockedCanvasGroupBinding>(
+  FilterTile<Players::PlayerFilterNameTileView, Players::PlayerFilterNameStatusTextBinding, void>(
       "NameTile", root, "Market_Filter_Name", "Market_Filter_Name_Any", "Market_Filter_Name_Chosen", link("MarketPlayerFilterName"));
   FilterTile<Players::PlayerFilterPositionTileView, Players::PlayerFilterPositionStatusTextBinding, Players::PlayerFilterPositionLockedCanvasGroupBinding>(
       "PositionTile", root, "Market_Filter_Position", "Market_Filter_Position_Any", "Market_Filter_Position_Chosen",

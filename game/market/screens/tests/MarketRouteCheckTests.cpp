@@ -417,7 +417,7 @@ TEST_F(MarketRouteCheckTest, EachFilterTileOpensItsPropertyScreenOnTheGridsFilte
   }
 
   // The sub-rating tile is locked, saying why, until the filter holds exactly one position; a
-  // player chosen by name locks the other tiles.
+  // player chosen by name locks the other tiles; the name tile stays open.
   auto tileNamed = [&](const char* name) {
     for (const auto& child : grid->GetGameObject()->Children())
       if (child->Name() == name) return child->GetComponent<Players::PlayerFilterTileViewController>();
@@ -426,6 +426,10 @@ TEST_F(MarketRouteCheckTest, EachFilterTileOpensItsPropertyScreenOnTheGridsFilte
   auto sub = tileNamed("SubRatingTile");
   auto position = tileNamed("PositionTile");
   ASSERT_TRUE(sub && position);
+  auto name = tileNamed("NameTile");
+  ASSERT_TRUE(name);
+  name->Bind();
+  EXPECT_TRUE(name->_button->IsInteractable()) << "the name tile is never locked";
   sub->Bind();
   EXPECT_FALSE(sub->_button->IsInteractable());
   const auto* reason = sub->view->unavailableOverlayView->_unavailableLocalizedText.get();
