@@ -3,7 +3,8 @@
 // put a screen of that type, made from the module's template, on the stack with its data loaded
 // (its presenter asked to load, or the routed data bound): the search list, the buy, the bought
 // card's status dialog, the price compare and the status tabs. A view type without a link fails by
-// name.
+// name. The search's filter screens, opened by their tiles' own links rather than by view type,
+// are checked from the grid: each tile opens its property's screen on the grid's filter.
 #include <gtest/gtest.h>
 
 #include <memory>
