@@ -326,7 +326,9 @@ std::pair<MarketStatusCollectionView*, TCount*> StatusList(Engine::GameObject* r
     cell->userPlayerBindableView = OwnedCard("Card", &object);
     cell->_marketStatusBindableView = StatusTexts(&object);
   });
-  list->template Register<MarketStatusCollectionViewListCell>(cell, 8);
+  // One row made ahead: the status screen makes all four pages at once, and the pages not shown
+  // would each make rows no one sees; a shown page makes the rest as it lays them out.
+  list->template Register<MarketStatusCollectionViewListCell>(cell, 1);
   auto countObject = Part("Count", root);
   auto count = countObject->AddComponent<TCount>();
   count->_textView = countObject->AddComponent<Orvex::UI::UITextView>().get();
@@ -707,11 +709,12 @@ std::shared_ptr<Engine::GameObject> MakeMarketStatusSellTemplate() {
     cell = object.AddComponent<UI::PlayerCardCollectionViewCell>();
     cell->_bindableView = OwnedCard("Card", &object);
   });
-  grid->Register<UI::PlayerCardCollectionViewCell>(cell, 8);
+  // As the status lists: one card made ahead, the rest as the page lays them out.
+  grid->Register<UI::PlayerCardCollectionViewCell>(cell, 1);
   auto headerObject = Part("PositionHeader", templates.get());
   auto header = headerObject->AddComponent<UI::PlayerCardCollectionViewHeader>();
   header->_positionTextView = headerObject->AddComponent<Orvex::UI::UITextView>().get();
-  grid->Register<UI::PlayerCardCollectionViewHeader>(header, 4);
+  grid->Register<UI::PlayerCardCollectionViewHeader>(header, 1);
   auto countObject = Part("Count", root);
   auto count = countObject->AddComponent<UI::PlayerCollectionViewCountComponent>();
   count->_textView = countObject->AddComponent<Orvex::UI::UITextView>().get();
