@@ -9,8 +9,13 @@
 //                       the listing cells shown), then removed with the frames until that
 //                       completion and the copy's disposal
 //   InstantiateMarketList  the making and destruction of the same screen alone
-// Goal: a push and pop with its data ≤ 2 ms and ≤ 2,000 allocations ("allocs/cycle"); the ratio
-// printed is the push and pop against the instantiation alone.
+//   MarketStatusTabPushPop  the own market area ("MarketStatusTab": the tab bar and its four pages
+//                       from their templates) pushed the same way, until the Active page shows its
+//                       eight listings (the maximum; the Expired and Sold pages' presenters answer
+//                       with two each when they load, the Sell page's with none), then popped
+//   InstantiateMarketStatusTab  the making and destruction of that screen alone
+// Goal, for each push and pop: ≤ 2 ms and ≤ 2,000 allocations ("allocs/cycle"); the ratios printed
+// are each push and pop against its instantiation alone.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -19,6 +24,7 @@
 
 #include "bench/BenchMain.h"
 #include "bench/CountingAllocator.h"
+#include "engine/content/AssetRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/EngineHarness.h"
 #include "engine/text/Culture.h"
@@ -36,6 +42,8 @@
 #include "framework/presentation/navigation/UINavigationController.h"
 #include "framework/ui/time/TimeTextFormatter.h"
 #include "game/market/screens/list/MarketListScreen.h"
+#include "game/market/screens/status/MarketStatusScreens.h"
+#include "game/market/screens/status/MarketStatusSellScreen.h"
 #include "game/market/screens/templates/MarketTemplates.h"
 #include "game/players/presentation/PlayerViewModel.h"
 
@@ -204,8 +212,141 @@ void InstantiateMarketList(benchmark::State& state) {
 }
 BENCHMARK(InstantiateMarketList)->Unit(benchmark::kMicrosecond);
 
+// The status tabs' presenters: each answers its load at once with its listings.
+template <class TPresenter, class TView>
+class StatusPresenter : public TPresenter {
+ public:
+  void Bind(std::shared_ptr<TView> shown) override { view = shown; }
+  void Unbind() override { view.reset(); }
+  Engine::Task<void> LoadDataAsync() override {
+    if (auto shown = view.lock()) {
+      shown->DidLoadData(listings);
+      ++loads;
+    }
+    return Engine::CompletedTask();
+  }
+
+  std::weak_ptr<TView> view;
+  std::vector<VNT::Players::MarketStatusViewModelPtr> listings;
+  int loads = 0;
+};
+
+class ActivePresenter final : public StatusPresenter<IMarketStatusActivePresenter, IMarketStatusActiveView> {
+ public:
+  void HandleOnPlayerSelected(VNT::Players::MarketStatusViewModelPtr) override {}
+};
+class ExpiredPresenter final : public StatusPresenter<IMarketStatusExpiredPresenter, IMarketStatusExpiredView> {
+ public:
+  Engine::Task<void> RelistAllAsync() override { return Engine::CompletedTask(); }
+  Engine::Task<void> RemoveAllExpiredAsync() override { return Engine::CompletedTask(); }
+  void HandleOnPlayerSelected(VNT::Players::MarketStatusViewModelPtr) override {}
+};
+class SoldPresenter final : public StatusPresenter<IMarketStatusSoldPresenter, IMarketStatusSoldView> {
+ public:
+  Engine::Task<void> DismissAllAsync() override { return Engine::CompletedTask(); }
+};
+class SellPresenter final : public IMarketStatusSellPresenter {
+ public:
+  void Bind(std::shared_ptr<IMarketStatusSellView>) override {}
+  void Unbind() override {}
+  Engine::Task<void> LoadDataAsync(std::int64_t, VNT::Players::PlayerPreFilter, VNT::Players::PlayerFilterViewModelPtr) override {
+    return Engine::CompletedTask();
+  }
+  void HandleOnPlayerSelected(VNT::Players::UserPlayerViewModelPtr) override {}
+};
+
+struct MarketStatusScene : MarketListScene {
+  MarketStatusScene() {
+    auto& container = Orvex::Core::DependencyContainer::Instance();
+    container.RegisterSingleton<IMarketStatusActivePresenter>(active);
+    container.RegisterSingleton<IMarketStatusExpiredPresenter>(expired);
+    container.RegisterSingleton<IMarketStatusSoldPresenter>(sold);
+    container.RegisterSingleton<IMarketStatusSellPresenter>(std::make_shared<SellPresenter>());
+    // The pages come from their templates by key.
+    RegisterMarketTemplates();
+    auto own = [](int i, std::int64_t expiry) {
+      auto listing = std::make_shared<VNT::Players::MarketStatusViewModel>();
+      auto content = std::make_shared<VNT::Players::PlayerViewModel>();
+      content->fullName = "Own Player " + std::to_string(i);
+      content->ratings = {60 + i, 60, 60, 60};
+      listing->userPlayer = std::make_shared<VNT::Players::UserPlayerViewModel>(VNT::Players::UserPlayer::Location::Market, false);
+      listing->userPlayer->id = 500 + i;
+      listing->userPlayer->content = content;
+      listing->marketPlayerId = 900 + i;
+      listing->price = 2'000 + 250 * i;
+      listing->netPrice = listing->price - listing->price / 20;
+      listing->acquiredPrice = 1'000;
+      listing->expirationTimestamp = expiry;
+      return listing;
+    };
+    for (int i = 0; i < 8; ++i) active->listings.push_back(own(i, kNow + 600 + 3'600 * i));
+    for (int i = 8; i < 10; ++i) expired->listings.push_back(own(i, kNow - 600 * i));
+    for (int i = 10; i < 12; ++i) sold->listings.push_back(own(i, kNow - 60 * i));
+  }
+  ~MarketStatusScene() { Engine::AssetRegistry::Clear(); }
+
+  static std::shared_ptr<GameObject> MakeStatus() {
+    auto object = MakeMarketStatusTabTemplate();
+    object->SetActive(true);
+    return object;
+  }
+
+  std::shared_ptr<ActivePresenter> active = std::make_shared<ActivePresenter>();
+  std::shared_ptr<ExpiredPresenter> expired = std::make_shared<ExpiredPresenter>();
+  std::shared_ptr<SoldPresenter> sold = std::make_shared<SoldPresenter>();
+};
+
+void MarketStatusTabPushPop(benchmark::State& state) {
+  MarketStatusScene scene;
+  VNT::Bench::AllocationTally tally;
+  std::size_t shown = 0;
+  for (auto _ : state) {
+    VNT::Bench::CountedStep step(tally);
+    const int loads = scene.active->loads;
+    auto object = scene.MakeStatus();
+    auto screen = object->GetComponent<MarketStatusTabViewController>();
+    scene.Run([&](auto done) {
+      scene.stack->Add(screen, false, Orvex::Presentation::UIViewControllerPresentationMode::FullScreen, done);
+    });
+    scene.engine.RunUntil([&] { return scene.active->loads > loads; }, 20);
+    // The frames until the Active page's rows in view stop growing.
+    const auto rows = [&] { return object->GetComponentsInChildren<MarketStatusCollectionViewListCell>(false).size(); };
+    std::size_t before = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+      scene.engine.RunFrames(1);
+      if (frame > 1 && rows() == before) break;
+      before = rows();
+    }
+    shown = rows();
+    scene.Run([&](auto done) { scene.stack->Remove(screen, false, done); });
+    scene.engine.RunFrames(1);  // the removed screen goes
+  }
+  if (scene.active->loads == 0 || shown == 0) state.SkipWithError("the Active page did not show its listings");
+  state.counters["rows"] = static_cast<double>(shown);
+  tally.Report(state, "allocs/cycle");
+}
+BENCHMARK(MarketStatusTabPushPop)->Unit(benchmark::kMicrosecond);
+
+void InstantiateMarketStatusTab(benchmark::State& state) {
+  MarketStatusScene scene;
+  VNT::Bench::AllocationTally tally;
+  for (auto _ : state) {
+    VNT::Bench::CountedStep step(tally);
+    auto object = scene.MakeStatus();
+    Engine::Destroy(object.get());
+    scene.engine.RunFrames(1);
+  }
+  tally.Report(state, "allocs/cycle");
+}
+BENCHMARK(InstantiateMarketStatusTab)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 VNT_BENCH_RATIOS({
     {"MarketListPushPop", "InstantiateMarketList"},
+    {"MarketStatusTabPushPop", "InstantiateMarketStatusTab"},
+    VNT::Bench::CounterGoal("MarketListPushPop", "real time ms", 2.0),
+    VNT::Bench::CounterGoal("MarketListPushPop", "allocs/cycle", 2000),
+    VNT::Bench::CounterGoal("MarketStatusTabPushPop", "real time ms", 2.0),
+    VNT::Bench::CounterGoal("MarketStatusTabPushPop", "allocs/cycle", 2000),
 })

@@ -1,13 +1,13 @@
 # The market's journeys (journeys/market-*.vnt) against the stand-in, each checked on the server's
 # side by checks/market.py.
-# A listing searched and bought by taps from the Market tab: the coins down by the price once, the
-# listing gone from the results searched again.
+# A listing searched and bought by taps from the Market tab (buy tapped twice at once): the coins
+# down by the price once, one purchase sent, the listing gone from the results searched again.
 add_test(NAME vnt_journey_market_search_and_buy_takes_the_price_once_and_the_listing_leaves_the_results
          COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-market-buy
                  ${CMAKE_CURRENT_SOURCE_DIR}/journeys/market-search-and-buy.vnt --seed --check market)
 set_tests_properties(vnt_journey_market_search_and_buy_takes_the_price_once_and_the_listing_leaves_the_results PROPERTIES TIMEOUT 600)
-# A card listed by taps from the status tile's Sell tab on the price-compare screen: one listing
-# at the server, no coins moved, the Active tab showing it with one listing more.
+# A card listed by taps from the status tile's Sell tab on the price-compare screen (list tapped
+# twice at once): one listing at the server and one toast, no coins moved, the Active tab showing it with one listing more.
 add_test(NAME vnt_journey_market_list_a_player_shows_the_listing_in_the_active_tab
          COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-market-list
                  ${CMAKE_CURRENT_SOURCE_DIR}/journeys/market-list-a-player.vnt --seed --check market)
@@ -18,7 +18,8 @@ add_test(NAME vnt_journey_market_not_enough_coins_is_refused_and_keeps_the_coins
          COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-market-coins
                  ${CMAKE_CURRENT_SOURCE_DIR}/journeys/market-not-enough-coins.vnt --seed --check market)
 set_tests_properties(vnt_journey_market_not_enough_coins_is_refused_and_keeps_the_coins PROPERTIES TIMEOUT 600)
-# The expired listings relisted by taps from the Expired tab: one relist at the server, the tab
+# The expired listings relisted by taps from the Expired tab (relist all tapped twice at once): one
+# relist at the server, the tab
 # emptied, the Active tab counting them.
 add_test(NAME vnt_journey_market_relist_expired_moves_them_to_the_active_tab
          COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-market-relist
@@ -30,14 +31,16 @@ add_test(NAME vnt_journey_market_clear_sold_results_empties_the_sold_tab_and_the
          COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-market-sold
                  ${CMAKE_CURRENT_SOURCE_DIR}/journeys/market-clear-sold-results.vnt --seed --check market)
 set_tests_properties(vnt_journey_market_clear_sold_results_empties_the_sold_tab_and_the_tile PROPERTIES TIMEOUT 600)
-# A listing withdrawn by taps from the Active tab on its price-compare screen: one withdrawal at the
-# server, the toast in words, the Active tab counting one fewer.
+# A listing withdrawn by taps from the Active tab on its price-compare screen (delist tapped twice
+# at once): one withdrawal at the server, one toast in words, the Active tab counting one fewer;
+# the other listing withdrawn too, the tab's empty state.
 add_test(NAME vnt_journey_market_withdraw_a_listing_takes_it_off_the_active_tab
          COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-market-withdraw
                  ${CMAKE_CURRENT_SOURCE_DIR}/journeys/market-withdraw-a-listing.vnt --seed --check market)
 set_tests_properties(vnt_journey_market_withdraw_a_listing_takes_it_off_the_active_tab PROPERTIES TIMEOUT 600)
 # The search narrowed by taps: the filter's price bounds give exactly the market's active listings
-# in them, and the sort's "Lowest price" shows the same listings cheapest first.
+# in them, and the sort's "Lowest price" shows the same listings cheapest first; the position tile
+# then gives exactly the tight ends in that range, and cornerbacks none (the empty state).
 add_test(NAME vnt_journey_market_search_filter_and_sort_show_the_listings_in_range_cheapest_first
          COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-market-filter
                  ${CMAKE_CURRENT_SOURCE_DIR}/journeys/market-search-filter-and-sort.vnt --seed --check market)
@@ -56,3 +59,10 @@ add_test(NAME vnt_journey_market_listing_sold_is_credited_less_the_fee_once_and_
          COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-market-listing-sold
                  ${CMAKE_CURRENT_SOURCE_DIR}/journeys/market-listing-sold.vnt --seed --check market)
 set_tests_properties(vnt_journey_market_listing_sold_is_credited_less_the_fee_once_and_cleared PROPERTIES TIMEOUT 600)
+# The filter's other property screens opened by taps from its grid and read (the name search, the
+# rarities' empty state, a rating preset, the sub-ratings after one position, age, height, weight),
+# then the grid cleared: nothing changed at the server.
+add_test(NAME vnt_journey_market_filter_screens_open_from_their_tiles_and_change_nothing
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-market-filter-screens
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/market-filter-screens.vnt --seed --check market)
+set_tests_properties(vnt_journey_market_filter_screens_open_from_their_tiles_and_change_nothing PROPERTIES TIMEOUT 600)

@@ -58,7 +58,7 @@ TEST_F(StandInMarketTest, TheReadyPlayerHasActiveAndExpiredListingsAndSoldResult
   EXPECT_EQ((*sold)[0]->price, 4000);
   EXPECT_EQ((*sold)[0]->netPrice, 3800) << "five per cent kept as the fee";
   EXPECT_EQ((*sold)[1]->netPrice, 2375);
-  EXPECT_EQ(Result(statistics->GetAsync())->activePlayerCount, 37) << "the other franchise's 35 and the two own";
+  EXPECT_EQ(Result(statistics->GetAsync())->activePlayerCount, 39) << "the other franchise's 37 and the two own";
 }
 
 TEST_F(StandInMarketTest, TheSearchFindsActiveListingsSoonestExpiryFirstUpToTheLimit) {
@@ -70,7 +70,7 @@ TEST_F(StandInMarketTest, TheSearchFindsActiveListingsSoonestExpiryFirstUpToTheL
                              [](const auto& a, const auto& b) { return a->expirationTimestamp < b->expirationTimestamp; }));
   EXPECT_TRUE(std::all_of(first->begin(), first->end(), [](const auto& l) { return l->expirationTimestamp > kNow; }));
   EXPECT_LE(first->front()->expirationTimestamp, kNow + 60) << "one listing ends within a minute";
-  EXPECT_EQ(Result(players->GetAllAsync(any, 100))->size(), 37u) << "the lapsed listing is never found";
+  EXPECT_EQ(Result(players->GetAllAsync(any, 100))->size(), 39u) << "the lapsed listing is never found";
 
   Players::PlayerFilter card;
   card.baseId = 3001;  // a card the ready player owns

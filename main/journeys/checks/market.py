@@ -12,11 +12,17 @@ one relist at the server, the coins as they were, the Expired tab emptied and th
 counting as many listings more as it held expired. A clear of the sold results: one dismissal at
 the server, the coins as they were, the Sold tab from some results to none, and the status tile
 read again after it counting none sold. A withdrawal: one at the server, the coins as they were, the
-toast in words, the Active tab counting one listing fewer of the same maximum. A filter and a sort
+toast in words, the Active tab counting one listing fewer of the same maximum (for each withdrawal,
+and its empty state once none is left). Where a journey taps
+a buy, a listing, a relist or a withdrawal twice at once, one request of its kind reached
+the server (any answer counts) and one result showed. A filter and a sort
 (the journey showed the filter's price screen): the results searched with the price bounds are
 exactly the market's active listings in those bounds (the stand-in's data set: the other
 franchise's and the ready player's own), each row in them, and after "Lowest price" the same
-listings from the cheapest down the screen; nothing was bought, listed or withdrawn. The maximum of
+listings from the cheapest down the screen; the position tile then narrows the same range to
+exactly its tight ends, and to cornerbacks, of whom it holds none (the search's empty state);
+nothing was bought, listed or withdrawn. The filter's other screens read (the journey showed the
+rating screen, not the price's): each was shown, and nothing changed at the server. The maximum of
 listings (the journey listed more than one card): every listing reached the server once and was
 taken until the Active tab counted the maximum less the expired ones, the bought card's listing
 from its status dialog then reached no server (the client counts the expired listings too) and
@@ -32,6 +38,9 @@ import re
 READY_FRANCHISE = 7001
 MARKET_DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "data", "standin", "accounts",
                            "market.json")
+PLAYER_CARDS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "data", "standin", "get", "api", "v2",
+                            "content", "players.json")
+TIGHT_END, CORNERBACK = 4, 9
 COINS = 1
 
 
@@ -104,9 +113,12 @@ def listed_count(lines):
 
 def listing_problems(before, after, out):
     found = []
-    posts = [line for line in out.splitlines() if re.search(r"server POST /api/v3/market/players 200", line)]
-    if len(posts) != 1:
-        found.append(f"{len(posts)} listings reached the server, not one")
+    posts = [line for line in out.splitlines() if re.search(r"server POST /api/v3/market/players \d{3}", line)]
+    if len(posts) != 1 or " 200" not in posts[0]:
+        found.append(f"{len(posts)} listings reached the server, not one taken")
+    listed_toasts = [line for line in out.splitlines() if "toast: " in line and "is on the market for" in line]
+    if len(listed_toasts) != 1:
+        found.append(f"the listing was announced {len(listed_toasts)} times, not once")
     if coins(before) != coins(after):
         found.append(f"the coins went from {coins(before)} to {coins(after)} for a listing")
     compare = screens(out, "MarketPriceCompare")
@@ -152,9 +164,9 @@ def count_of(lines, pattern):
 
 def relist_problems(before, after, out):
     found = []
-    relists = [line for line in out.splitlines() if "server PUT /api/v3/market/players/relist 200" in line]
-    if len(relists) != 1:
-        found.append(f"{len(relists)} relists reached the server, not one")
+    relists = [line for line in out.splitlines() if re.search(r"server PUT /api/v3/market/players/relist \d{3}", line)]
+    if len(relists) != 1 or " 200" not in relists[0]:
+        found.append(f"{len(relists)} relists reached the server, not one taken")
     if coins(before) != coins(after):
         found.append(f"the coins went from {coins(before)} to {coins(after)} for a relist")
     shown = screens(out, "MarketStatusTab")
@@ -174,9 +186,9 @@ def relist_problems(before, after, out):
 def clear_problems(before, after, out):
     found = []
     lines = out.splitlines()
-    clears = [i for i, line in enumerate(lines) if "server DELETE /api/v2/market/franchise/players/results 200" in line]
-    if len(clears) != 1:
-        return [f"{len(clears)} dismissals reached the server, not one"]
+    clears = [i for i, line in enumerate(lines) if re.search(r"server DELETE /api/v2/market/franchise/players/results \d{3}", line)]
+    if len(clears) != 1 or " 200" not in lines[clears[0]]:
+        return [f"{len(clears)} dismissals reached the server, not one taken"]
     if coins(before) != coins(after):
         found.append(f"the coins went from {coins(before)} to {coins(after)} for clearing the results")
     sold = [count_of(lines, r"(\d+) sold") for lines in screens(out, "MarketStatusTab")]
@@ -201,18 +213,21 @@ def clear_problems(before, after, out):
 def withdraw_problems(before, after, out):
     found = []
     lines = out.splitlines()
-    withdrawals = [i for i, line in enumerate(lines) if re.search(r"server DELETE /api/v3/market/players 200", line)]
-    if len(withdrawals) != 1:
-        return [f"{len(withdrawals)} withdrawals reached the server, not one"]
+    withdrawals = [i for i, line in enumerate(lines) if re.search(r"server DELETE /api/v3/market/players \d{3}", line)]
+    if not withdrawals or any(" 200" not in lines[i] for i in withdrawals):
+        return [f"{len(withdrawals)} withdrawals reached the server, not each taken"]
     if coins(before) != coins(after):
         found.append(f"the coins went from {coins(before)} to {coins(after)} for a withdrawal")
     toasts = [line for line in lines[withdrawals[0]:] if "toast: " in line]
-    if not toasts or "No translation" in toasts[0]:
-        found.append(f"the withdrawal's toast is {toasts[:1]}")
+    if len(toasts) != len(withdrawals) or any("No translation" in toast for toast in toasts):
+        found.append(f"the withdrawals' toasts are {toasts}, not one in words for each of the {len(withdrawals)}")
     counts = [listed_count(shown) for shown in screens(out, "MarketStatusTab")]
     counts = [c for c in counts if c]
-    if len(counts) < 2 or counts[-1] != (counts[0][0] - 1, counts[0][1]):
-        found.append(f"the Active tab counted {counts}, not one listing fewer")
+    if len(counts) < 2 or counts[-1] != (counts[0][0] - len(withdrawals), counts[0][1]):
+        found.append(f"the Active tab counted {counts}, not one listing fewer for each of the {len(withdrawals)} withdrawals")
+    shown = screens(out, "MarketStatusTab")
+    if counts and counts[-1][0] == 0 and not any('"You have no player on the market."' in "\n".join(s) for s in shown[-1:]):
+        found.append("the emptied Active tab did not show its empty state")
     return found
 
 
@@ -251,13 +266,17 @@ def rows_on_screen(screen):
     return [(price, name) for _, price, name in sorted(found, key=lambda row: row[0])]
 
 
-def active_prices_between(low, high):
+def active_prices_between(low, high, position=None):
     """The prices of the stand-in's active listings between `low` and `high` a search of the ready
-    player finds: the other franchise's and the ready player's own."""
+    player finds: the other franchise's and the ready player's own; with `position`, only the cards
+    of that position (as the content cards name it)."""
     with open(MARKET_DATA) as data:
         market = json.load(data)
+    with open(PLAYER_CARDS) as data:
+        positions = {card["id"]: card.get("position") for card in json.load(data)}
     listings = market.get("listings", []) + market.get("own", {}).get("ready-player", [])
-    return sorted(entry["price"] for entry in listings if entry.get("expiresIn", 0) > 0 and low <= entry["price"] <= high)
+    return sorted(entry["price"] for entry in listings if entry.get("expiresIn", 0) > 0 and low <= entry["price"] <= high
+                  and (position is None or positions.get(entry["baseId"]) == position))
 
 
 def filter_and_sort_problems(before, after, out):
@@ -267,9 +286,17 @@ def filter_and_sort_problems(before, after, out):
     if coins(before) != coins(after):
         found.append(f"the coins went from {coins(before)} to {coins(after)} for a search")
     shown = json_screens(out, "MarketList")
-    if len(shown) < 2:
-        return found + [f"the results were shown {len(shown)} times as json, not after the filter and after the sort"]
-    filtered, sorted_rows = rows_on_screen(shown[0]), rows_on_screen(shown[-1])
+    if len(shown) != 4:
+        return found + [f"the results were shown {len(shown)} times as json, not after the filter, the sort and the two positions"]
+    filtered, sorted_rows = rows_on_screen(shown[0]), rows_on_screen(shown[1])
+    # The position tile narrows the same price range: tight ends, then cornerbacks alone (none).
+    for screen, position, name in ((shown[2], TIGHT_END, "tight ends"), (shown[3], CORNERBACK, "cornerbacks")):
+        prices = sorted(price for price, _ in rows_on_screen(screen))
+        wanted = active_prices_between(3000, 5000, position)
+        if prices != wanted:
+            found.append(f"the {name} between 3,000 and 5,000 show the prices {prices}, the market holds {wanted}")
+    if active_prices_between(3000, 5000, TIGHT_END) == [] or active_prices_between(3000, 5000, CORNERBACK) != []:
+        found.append("the data set no longer holds tight ends and no cornerbacks between 3,000 and 5,000: the journey shows nothing")
     expected = active_prices_between(3000, 5000)
     if sorted(price for price, _ in filtered) != expected:
         found.append(f"the filtered results show the prices {sorted(p for p, _ in filtered)}, the market holds {expected}")
@@ -280,6 +307,19 @@ def filter_and_sort_problems(before, after, out):
         found.append(f"after \"Lowest price\" the rows show {prices}, not the cheapest first")
     if prices == [price for price, _ in filtered]:
         found.append("the rows were already cheapest first before the sort: the journey shows nothing")
+    return found
+
+
+def filter_screens_problems(before, after, out):
+    found = []
+    if re.search(r"server (PUT|DELETE) /api/v3/market/players", out) or re.search(r"server POST /api/v3/market/players \d", out):
+        found.append("reading the filter's screens changed something at the server")
+    if coins(before) != coins(after):
+        found.append(f"the coins went from {coins(before)} to {coins(after)} for reading the filter's screens")
+    for name in ("MarketPlayerFilterName", "MarketPlayerFilterRarity", "MarketPlayerFilterRating", "MarketPlayerFilterSubRating",
+                 "MarketPlayerFilterAge", "MarketPlayerFilterHeight", "MarketPlayerFilterWeight"):
+        if not screens(out, name):
+            found.append(f"the filter's {name} screen was not shown")
     return found
 
 
@@ -366,6 +406,8 @@ def problems(before, after, out):
         return maximum_problems(before, after, out)
     if screens(out, "MarketPlayerFilterPrice"):
         return filter_and_sort_problems(before, after, out)
+    if screens(out, "MarketPlayerFilterRating"):
+        return filter_screens_problems(before, after, out)
     if re.search(r"server DELETE /api/v3/market/players ", out):
         return withdraw_problems(before, after, out)
     if "server DELETE /api/v2/market/franchise/players/results" in out:
@@ -377,9 +419,9 @@ def problems(before, after, out):
     if re.search(r"server PUT /api/v3/market/players/\d+ 4\d\d", out):
         return refused_buy_problems(before, after, out)
     found = []
-    buys = [line for line in out.splitlines() if re.search(r"server PUT /api/v3/market/players/\d+ 200", line)]
-    if len(buys) != 1:
-        found.append(f"{len(buys)} purchases reached the server, not one")
+    buys = [line for line in out.splitlines() if re.search(r"server PUT /api/v3/market/players/\d+ \d{3}", line)]
+    if len(buys) != 1 or " 200" not in buys[0]:
+        found.append(f"{len(buys)} purchases reached the server, not one taken")
     buy_screens = screens(out, "MarketPlayerBuy")
     if not buy_screens:
         return found + ["no buy screen was shown"]

@@ -1,6 +1,8 @@
 #include "game/market/screens/templates/MarketTemplates.h"
 
 #include <functional>
+#include <map>
+#include <type_traits>
 #include <string>
 #include <vector>
 #include <utility>
@@ -41,6 +43,15 @@
 #include "game/players/presentation/filters/PlayerFilterBindings.h"
 #include "game/players/presentation/filters/PlayerFilterGridViews.h"
 #include "game/players/presentation/filters/PlayerFilterViews.h"
+#include "game/players/presentation/filters/PlayerFilterChoiceViews.h"
+#include "game/players/presentation/filters/PlayerFilterNameViews.h"
+#include "game/players/presentation/filters/PlayerFilterRangedViews.h"
+#include "game/players/presentation/PlayerPositionsView.h"
+#include "game/players/screens/info/PlayerInformationScreens.h"
+#include "game/players/presentation/collection/PlayerCollectionViews.h"
+#include "framework/ui/components/UIInputView.h"
+#include "framework/ui/components/UIImageView.h"
+#include "framework/ui/slider/UIRangeSlider.h"
 #include "framework/presentation/tiles/TileUnavailableOverlayView.h"
 #include "game/ui/buttons/BaseButton.h"
 #include "game/ui/templates/ScreenLinks.h"
@@ -315,7 +326,9 @@ std::pair<MarketStatusCollectionView*, TCount*> StatusList(Engine::GameObject* r
     cell->userPlayerBindableView = OwnedCard("Card", &object);
     cell->_marketStatusBindableView = StatusTexts(&object);
   });
-  list->template Register<MarketStatusCollectionViewListCell>(cell, 8);
+  // One row made ahead: the status screen makes all four pages at once, and the pages not shown
+  // would each make rows no one sees; a shown page makes the rest as it lays them out.
+  list->template Register<MarketStatusCollectionViewListCell>(cell, 1);
   auto countObject = Part("Count", root);
   auto count = countObject->AddComponent<TCount>();
   count->_textView = countObject->AddComponent<Orvex::UI::UITextView>().get();
@@ -354,7 +367,32 @@ std::shared_ptr<Orvex::Presentation::DeeplinkDefinition>& PriceFilterLink() {
   return link;
 }
 
+// The filter's property screens, each opened by its tile's link ("MarketPlayerFilter<Name>").
+struct FilterScreenLink {
+  const char* key;
+  const char* url;
+  Engine::TypeId type;
+};
+const std::vector<FilterScreenLink>& FilterScreenLinks() {
+  static const std::vector<FilterScreenLink> links{
+      {"MarketPlayerFilterName", "vnt://marketplayerfiltername", Engine::TypeOf<Players::PlayerFilterNameView>()},
+      {"MarketPlayerFilterPosition", "vnt://marketplayerfilterposition", Engine::TypeOf<Players::PlayerFilterPositionView>()},
+      {"MarketPlayerFilterRarity", "vnt://marketplayerfilterrarity", Engine::TypeOf<Players::PlayerFilterRarityView>()},
+      {"MarketPlayerFilterRating", "vnt://marketplayerfilterrating", Engine::TypeOf<Players::PlayerFilterRangedRatingView>()},
+      {"MarketPlayerFilterSubRating", "vnt://marketplayerfiltersubrating", Engine::TypeOf<Players::PlayerFilterRangedRatingSubView>()},
+      {"MarketPlayerFilterAge", "vnt://marketplayerfilterage", Engine::TypeOf<Players::PlayerFilterRangedAgeView>()},
+      {"MarketPlayerFilterHeight", "vnt://marketplayerfilterheight", Engine::TypeOf<Players::PlayerFilterRangedHeightView>()},
+      {"MarketPlayerFilterWeight", "vnt://marketplayerfilterweight", Engine::TypeOf<Players::PlayerFilterRangedWeightView>()},
+      {"MarketPlayerFilterCity", "vnt://marketplayerfiltercity", Engine::TypeOf<Players::PlayerFilterCityView>()}};
+  return links;
+}
+std::map<std::string, std::shared_ptr<Orvex::Presentation::DeeplinkDefinition>>& PropertyLinks() {
+  static std::map<std::string, std::shared_ptr<Orvex::Presentation::DeeplinkDefinition>> links;
+  return links;
+}
+
 void MakeLinks() {
+  for (const auto& [key, url, type] : FilterScreenLinks()) PropertyLinks()[key] = MakeLink(key, url, type, Mode::OverCurrentContext);
   ListLink() = MakeLink("MarketList", "vnt://marketlist", Engine::TypeOf<MarketListView>(), Mode::FullScreen);
   StatusLink() = MakeLink("MarketStatusTab", "vnt://marketstatus", Engine::TypeOf<MarketStatusTabTabView>(), Mode::FullScreen);
   CompareLink() =
@@ -362,6 +400,125 @@ void MakeLinks() {
   FilterLink() = MakeLink("MarketPlayerFilter", "vnt://marketplayerfilter", Engine::TypeOf<Players::PlayerFilterView>(), Mode::FullScreen);
   PriceFilterLink() = MakeLink("MarketPlayerFilterPrice", "vnt://marketplayerfilterprice", Engine::TypeOf<Players::PlayerFilterPriceView>(),
                                Mode::OverCurrentContext);
+}
+
+// A tile of the filter grid: its button opens the property's screen with the grid's filter; the
+// status text says what the filter holds of the property (`anyKey` while unset, `setKey` with the
+// property's arguments).
+// `TLocked` shows the tile's unavailable overlay while the filter locks the property (a player
+// chosen by name locks the others), and the tile's button then takes no tap; the name tile has none
+// (its "locked" layer is the look of no player chosen, not a lock).
+template <class TTileView, class TStatus, class TLocked>
+std::pair<TTileView*, TStatus*> FilterTile(const char* name, Engine::GameObject* grid, const char* titleKey, const char* anyKey,
+                                           const char* setKey, std::shared_ptr<Orvex::Presentation::DeeplinkDefinition> link) {
+  auto tile = Part(name, grid);
+  tile->AddComponent<Engine::CanvasGroup>();
+  auto tileView = tile->AddComponent<TTileView>();
+  auto tileController = tile->AddComponent<Players::PlayerFilterTileViewController>();
+  tileController->view = tileView;
+  auto open = Part("Open", tile.get());
+  tileController->_button = open->AddComponent<Orvex::UI::UIButton>().get();
+  tileController->_deepLinkDefinition = std::move(link);
+  Label("Title", open.get(), Text(titleKey));
+  tileView->_contentCanvasGroup = Part("Content", open.get())->AddComponent<Engine::CanvasGroup>().get();
+  auto* shown = With<UI::PlayerFilterBindableView>("Filter", tileView->_contentCanvasGroup->GetGameObject());
+  auto status = BoundText<Players::PlayerFilterTextBindingWrapper, TStatus>("Status", *shown);
+  status->_anyFilterLocalizedString = Text(anyKey);
+  status->_filterLocalizedString = Text(setKey);
+  if constexpr (!std::is_void_v<TLocked>) {
+    std::shared_ptr<Engine::GameObject> locked = Part("Locked", shown->GetGameObject());
+    auto lockedGroup = locked->AddComponent<Engine::CanvasGroup>();
+    lockedGroup->SetAlpha(0);
+    auto layer = locked->AddComponent<Players::PlayerFilterCanvasGroupWrapper>();
+    layer->component = lockedGroup;
+    layer->binding = std::make_shared<TLocked>();
+    (shown->*BindingList<Players::PlayerFilterViewModel>::Member()).push_back(layer);
+    auto overlay = locked->AddComponent<Orvex::Presentation::TileUnavailableOverlayView>();
+    overlay->_unavailableCanvasGroup = lockedGroup.get();
+    tileView->unavailableOverlayView = overlay.get();
+  }
+  tileView->_playerFilterBindableView = shown;
+  return {tileView.get(), status.get()};
+}
+
+// A property screen of the filter: its title, apply (writes the edit and closes) and clear (empties
+// the property and stays) in its controls, over the grid.
+template <class TView>
+struct FilterScreenParts {
+  std::shared_ptr<Engine::GameObject> screen;
+  TView* view;
+  Engine::GameObject* controls;
+};
+
+template <class TView, class TController>
+FilterScreenParts<TView> FilterScreen(const char* key, const char* titleKey) {
+  auto screen = MakeScreenObject(key);
+  auto* root = screen.get();
+  auto view = root->AddComponent<TView>();
+  auto controls = Part("Controls", root);
+  Label("Title", controls.get(), Text(titleKey));
+  auto* apply = MakeButton("Apply", controls.get());
+  Label("Title", apply->_contentCanvasGroup->GetGameObject(), Text("Market_Filter_Apply"));
+  view->applyButton = apply;
+  auto* clear = MakeButton("Clear", controls.get());
+  Label("Title", clear->_contentCanvasGroup->GetGameObject(), Text("Market_Filter_Clear"));
+  view->clearButton = clear;
+  auto controller = root->AddComponent<TController>();
+  controller->view = view;
+  controller->presentationMode = Mode::OverCurrentContext;
+  Transitions(*controller, root);
+  return {screen, view.get(), controls.get()};
+}
+
+// A ranged screen's slider over [low, high] in whole steps, its two value texts and one preset
+// button per range of `presets` (each titled "{0} to {1}" with the view's value texts).
+template <class TView>
+void RangedParts(TView& view, float low, float high, std::initializer_list<std::pair<float, float>> presets) {
+  Engine::GameObject* root = view.GetGameObject();
+  auto* slider = With<Orvex::View::Elements::UIRangeSlider>("Slider", root);
+  slider->SetWholeNumbers(true);
+  slider->SetMinValue(low);
+  slider->SetMaxValue(high);
+  slider->SetValueWithoutNotify(low, high);
+  view.slider = slider;
+  view._minValueTextView = With<Orvex::UI::UITextView>("Lowest", root);
+  view._maxValueTextView = With<Orvex::UI::UITextView>("Highest", root);
+  std::shared_ptr<Engine::GameObject> row = Part("Presets", root);
+  int index = 0;
+  for (const auto& [from, to] : presets) {
+    std::shared_ptr<Engine::GameObject> object = Part(("Preset" + std::to_string(++index)).c_str(), row.get());
+    auto button = object->AddComponent<Players::PlayerFilterRangeButton>();
+    button->canvasGroup = object->AddComponent<Engine::CanvasGroup>().get();
+    button->_rangeTextView = With<Orvex::UI::UITextView>("Range", object.get());
+    button->_rangeTemplateLocalizedString = Text("Market_Filter_Preset");
+    view._buttons.emplace_back(button.get());
+    view._minValues.push_back(from);
+    view._maxValues.push_back(to);
+  }
+}
+
+// The three sub-ratings' titles by position (an entry the data set lacks stays none).
+std::vector<std::shared_ptr<Players::PlayerLocalizedRatingTitleCollection>> RatingTitles() {
+  std::vector<std::shared_ptr<Players::PlayerLocalizedRatingTitleCollection>> titles;
+  for (const char* key : {"PlayerLocalizedRatingTitleCollection.RatingOne", "PlayerLocalizedRatingTitleCollection.RatingTwo",
+                          "PlayerLocalizedRatingTitleCollection.RatingThree"}) {
+    try {
+      titles.push_back(std::dynamic_pointer_cast<Players::PlayerLocalizedRatingTitleCollection>(Orvex::Core::ConfigAssetRegistry::Load(key)));
+    } catch (const std::exception&) {
+      titles.push_back(nullptr);
+    }
+  }
+  return titles;
+}
+
+// The position titles of the position buttons (none where the data set lacks them).
+std::shared_ptr<Players::PlayerLocalizedPositionCollection> PositionTitles() {
+  try {
+    return std::dynamic_pointer_cast<Players::PlayerLocalizedPositionCollection>(
+        Orvex::Core::ConfigAssetRegistry::Load("PlayerLocalizedPositionCollection"));
+  } catch (const std::exception&) {
+    return nullptr;
+  }
 }
 
 }  // namespace
@@ -552,11 +709,12 @@ std::shared_ptr<Engine::GameObject> MakeMarketStatusSellTemplate() {
     cell = object.AddComponent<UI::PlayerCardCollectionViewCell>();
     cell->_bindableView = OwnedCard("Card", &object);
   });
-  grid->Register<UI::PlayerCardCollectionViewCell>(cell, 8);
+  // As the status lists: one card made ahead, the rest as the page lays them out.
+  grid->Register<UI::PlayerCardCollectionViewCell>(cell, 1);
   auto headerObject = Part("PositionHeader", templates.get());
   auto header = headerObject->AddComponent<UI::PlayerCardCollectionViewHeader>();
   header->_positionTextView = headerObject->AddComponent<Orvex::UI::UITextView>().get();
-  grid->Register<UI::PlayerCardCollectionViewHeader>(header, 4);
+  grid->Register<UI::PlayerCardCollectionViewHeader>(header, 1);
   auto countObject = Part("Count", root);
   auto count = countObject->AddComponent<UI::PlayerCollectionViewCountComponent>();
   count->_textView = countObject->AddComponent<Orvex::UI::UITextView>().get();
@@ -788,6 +946,12 @@ std::shared_ptr<Engine::GameObject> MakePlayerStatusDialogTemplate() {
   view->sendToCollectionButton = TitledButton("ToCollection", root, "Dialog_ToCollection");
   auto controller = root->AddComponent<Players::PlayerStatusDialogViewController>();
   controller->view = view;
+  // The card's information: the main link the players' screens add for it, looked up by its view
+  // type each time a dialog is made; without one the dialog offers no details.
+  const std::string information = Engine::TypeOf<Players::PlayerInformationView>()->FullName();
+  for (const auto& link : VNT::UI::Templates::AddedMainLinks())
+    if (link && link->type.AssemblyQualifiedName() == information) controller->_playerInformationDeeplink = link;
+  if (controller->_playerInformationDeeplink) view->openPlayerButton = TitledButton("Details", root, "Dialog_Details");
   controller->_currencyIdentifier.identifier = kCoins;
   // Opened for cards the market hands over (a bought card): keeping it in the collection closes it.
   controller->_fromMarket = Players::UserPlayer::Location::Market;
@@ -819,22 +983,52 @@ std::shared_ptr<Engine::GameObject> MakeMarketPlayerFilterTemplate() {
   auto* root = screen.get();
   auto view = root->AddComponent<Players::PlayerFilterView>();
   Label("Title", root, Text("Market_Filter_Title"));
-  // The price tile: what the filter's price bounds are; a tap opens the price screen.
-  auto tile = Part("PriceTile", root);
-  tile->AddComponent<Engine::CanvasGroup>();
-  auto tileView = tile->AddComponent<Players::PlayerFilterPriceTileView>();
-  auto tileController = tile->AddComponent<Players::PlayerFilterTileViewController>();
-  tileController->view = tileView;
-  auto open = Part("Open", tile.get());
-  tileController->_button = open->AddComponent<Orvex::UI::UIButton>().get();
-  tileController->_deepLinkDefinition = PriceFilterLink();
-  Label("Title", open.get(), Text("Market_Filter_Price"));
-  tileView->_contentCanvasGroup = Part("Content", open.get())->AddComponent<Engine::CanvasGroup>().get();
-  auto* shown = With<UI::PlayerFilterBindableView>("Filter", tileView->_contentCanvasGroup->GetGameObject());
-  auto status = BoundText<Players::PlayerFilterTextBindingWrapper, Players::PlayerFilterPriceStatusTextBinding>("Status", *shown);
-  status->_anyFilterLocalizedString = Text("Market_Filter_Price_Any");
-  status->_filterLocalizedString = Text("Market_Filter_Price_Range");
-  tileView->_playerFilterBindableView = shown;
+  // One tile per property, each opening its screen; the city tile shows only with the remote
+  // variable the grid reads.
+  auto link = [](const char* key) { return PropertyLinks().at(key); };
+  FilterTile<Players::PlayerFilterNameTileView, Players::PlayerFilterNameStatusTextBinding, void>(
+      "NameTile", root, "Market_Filter_Name", "Market_Filter_Name_Any", "Market_Filter_Name_Chosen", link("MarketPlayerFilterName"));
+  FilterTile<Players::PlayerFilterPositionTileView, Players::PlayerFilterPositionStatusTextBinding, Players::PlayerFilterPositionLockedCanvasGroupBinding>(
+      "PositionTile", root, "Market_Filter_Position", "Market_Filter_Position_Any", "Market_Filter_Position_Chosen",
+      link("MarketPlayerFilterPosition"));
+  FilterTile<Players::PlayerFilterRarityTileView, Players::PlayerFilterRarityStatusTextBinding, Players::PlayerFilterRarityLockedCanvasGroupBinding>(
+      "RarityTile", root, "Market_Filter_Rarity", "Market_Filter_Rarity_Any", "Market_Filter_Rarity_Chosen", link("MarketPlayerFilterRarity"));
+  FilterTile<Players::PlayerFilterRatingTileView, Players::PlayerFilterRatingStatusTextBinding, Players::PlayerFilterRatingLockedCanvasGroupBinding>(
+      "RatingTile", root, "Market_Filter_Rating", "Market_Filter_Rating_Any", "Market_Filter_Range", link("MarketPlayerFilterRating"));
+  // The sub-ratings: for one position only (the locked overlay names why otherwise).
+  auto [subTile, subStatus] = FilterTile<Players::PlayerFilterSubRatingTileView, Players::PlayerFilterSubRatingStatusTextBinding,
+                                         Players::PlayerFilterSubRatingLockedCanvasGroupBinding>(
+      "SubRatingTile", root, "Market_Filter_SubRating", "Market_Filter_SubRating_Any", "Market_Filter_SubRating_Chosen",
+      link("MarketPlayerFilterSubRating"));
+  subStatus->_ratingsPlayerLocalizedRatingTitleCollection = RatingTitles();
+  subStatus->_singleSubRatingLocalizedString = Text("Market_Filter_SubRating_Single");
+  {
+    auto* locked = subTile->unavailableOverlayView.get();
+    auto reason = locked->GetGameObject()->AddComponent<Players::PlayerFilterLocalizedTextBindingWrapper>();
+    auto* text = Label("Reason", locked->GetGameObject(), Text("Market_Filter_SubRating_OnePosition"));
+    auto event = text->GetGameObject()->GetComponent<Orvex::UI::LocalizeStringEvent>();
+    reason->component = event;
+    auto binding = std::make_shared<Players::PlayerFilterSubRatingDisabledLocalizedString>();
+    binding->_playerSelectedLocalizedString = Text("Market_Filter_SubRating_PlayerChosen");
+    binding->_singlePositionLocalizedString = Text("Market_Filter_SubRating_OnePosition");
+    reason->binding = binding;
+    auto* shown = subTile->_playerFilterBindableView.get();
+    (shown->*BindingList<Players::PlayerFilterViewModel>::Member()).push_back(reason);
+    locked->_unavailableLocalizedText = event.get();
+  }
+  FilterTile<Players::PlayerFilterPriceTileView, Players::PlayerFilterPriceStatusTextBinding, Players::PlayerFilterPriceLockedCanvasGroupBinding>(
+      "PriceTile", root, "Market_Filter_Price", "Market_Filter_Price_Any", "Market_Filter_Price_Range", PriceFilterLink());
+  FilterTile<Players::PlayerFilterAgeTileView, Players::PlayerFilterBirthTimestampStatusTextBinding, Players::PlayerFilterBirthTimestampLockedCanvasGroupBinding>(
+      "AgeTile", root, "Market_Filter_Age", "Market_Filter_Age_Any", "Market_Filter_Age_Range", link("MarketPlayerFilterAge"));
+  FilterTile<Players::PlayerFilterHeightTileView, Players::PlayerFilterHeightStatusTextBinding, Players::PlayerFilterHeightLockedCanvasGroupBinding>(
+      "HeightTile", root, "Market_Filter_Height", "Market_Filter_Height_Any", "Market_Filter_Range", link("MarketPlayerFilterHeight"))
+      .second->_heightLocalizedString = Text("Market_Filter_Height_Value");
+  FilterTile<Players::PlayerFilterWeightTileView, Players::PlayerFilterWeightStatusTextBinding, Players::PlayerFilterWeightLockedCanvasGroupBinding>(
+      "WeightTile", root, "Market_Filter_Weight", "Market_Filter_Weight_Any", "Market_Filter_Range", link("MarketPlayerFilterWeight"))
+      .second->_weightLocalizedString = Text("Market_Filter_Weight_Value");
+  auto* city = FilterTile<Players::PlayerFilterCityTileView, Players::PlayerFilterCityStatusTextBinding, Players::PlayerFilterCityLockedCanvasGroupBinding>(
+                   "CityTile", root, "Market_Filter_City", "Market_Filter_City_Any", "Market_Filter_City_Chosen", link("MarketPlayerFilterCity"))
+                   .first;
   auto* search = MakeButton("Search", root);
   Label("Title", search->_contentCanvasGroup->GetGameObject(), Text("Market_Filter_Search"));
   view->searchButton = search;
@@ -845,6 +1039,7 @@ std::shared_ptr<Engine::GameObject> MakeMarketPlayerFilterTemplate() {
   auto controller = root->AddComponent<Players::PlayerFilterGridViewController>();
   controller->view = view;
   controller->respondsToBackButton = true;
+  controller->_cityFilterTileViewController = city->GetGameObject()->GetComponent<Players::PlayerFilterTileViewController>().get();
   // The tiles are the grid's child screens, as the editor links them.
   controller->LinkChildViewControllers();
   Transitions(*controller, root);
@@ -878,6 +1073,181 @@ std::shared_ptr<Engine::GameObject> MakeMarketPlayerFilterPriceTemplate() {
   return screen;
 }
 
+// ---- The filter's property screens ------------------------------------------------------------
+
+std::shared_ptr<Engine::GameObject> MakeMarketPlayerFilterNameTemplate() {
+  auto [screen, view, controls] = FilterScreen<Players::PlayerFilterNameView, Players::PlayerFilterNameViewController>("MarketPlayerFilterName",
+                                                                                                             "Market_Filter_Name");
+  auto* root = screen.get();
+  auto* query = With<Orvex::UI::UIInputView>("Query", controls);
+  Label("Placeholder", query->GetGameObject(), Text("Market_Filter_Name_Query"));
+  view->_playerQueryInputField = query;
+  // The cards found, one a row; a tapped one becomes the filter's player.
+  std::shared_ptr<Engine::GameObject> templates;
+  auto list = List<Players::PlayerFilterNameCollectionView>("Found", root, "Market_Filter_Name_None", templates);
+  std::shared_ptr<UI::PlayerCollectionViewListCell> cell;
+  CellTemplate("PlayerCell", templates.get(), [&](Engine::GameObject& object) {
+    cell = object.AddComponent<UI::PlayerCollectionViewListCell>();
+    cell->userPlayerBindableView = OwnedCard("Card", &object);
+  });
+  list->Register<UI::PlayerCollectionViewListCell>(cell, 8);
+  view->_collectionView = list.get();
+  MakeTouchable(*root);
+  ButtonsAbove(controls, list->GetGameObject(), 0.7f);
+  ListTakesTouches(*list, *templates);
+  return screen;
+}
+
+std::shared_ptr<Engine::GameObject> MakeMarketPlayerFilterPositionTemplate() {
+  auto [screen, view, controls] = FilterScreen<Players::PlayerFilterPositionView, Players::PlayerFilterPositionViewController>(
+      "MarketPlayerFilterPosition", "Market_Filter_Position");
+  auto* root = screen.get();
+  auto* picker = With<Players::PlayerPositionsView>("Positions", root);
+  const auto titles = PositionTitles();
+  // One button per position of each platoon (7 offense, 5 defense, 2 special), titled by its
+  // abbreviation; the picker gives them their positions.
+  auto buttons = [&](const char* name, std::size_t count, std::vector<Engine::ComponentRef<Players::PlayerPositionButtonView>>& into) {
+    auto row = Part(name, picker->GetGameObject());
+    for (std::size_t i = 0; i < count; ++i) {
+      auto* button = MakeButton(("Position" + std::to_string(i + 1)).c_str(), row.get());
+      auto positionButton = button->GetGameObject()->AddComponent<Players::PlayerPositionButtonView>();
+      positionButton->_button = button;
+      positionButton->_title = With<Orvex::UI::UITextView>("Title", button->_contentCanvasGroup->GetGameObject());
+      positionButton->_positionCollection = titles;
+      into.emplace_back(positionButton.get());
+    }
+  };
+  buttons("Offense", 7, picker->_offenseButtons);
+  buttons("Defense", 5, picker->_defenseButtons);
+  buttons("Special", 2, picker->_specialButtons);
+  view->playerPositionsView = picker;
+  // A toggle per platoon: every position of it chosen or none.
+  auto toggle = [&](const char* name, const char* selectKey, const char* deselectKey) {
+    auto* platoon = With<Players::PlayerFilterPositionPlatoonToggleView>(name, root);
+    platoon->_title = With<Orvex::UI::UITextView>("Title", platoon->GetGameObject());
+    platoon->_selectLocalizedString = Text(selectKey);
+    platoon->_deselectLocalizedString = Text(deselectKey);
+    return platoon;
+  };
+  view->_offensePlatoonToggleView = toggle("AllOffense", "Market_Filter_Offense_Select", "Market_Filter_Offense_Deselect");
+  view->_defensePlatoonToggleView = toggle("AllDefense", "Market_Filter_Defense_Select", "Market_Filter_Defense_Deselect");
+  view->_specialPlatoonToggleView = toggle("AllSpecial", "Market_Filter_Special_Select", "Market_Filter_Special_Deselect");
+  MakeTouchable(*root);
+  return screen;
+}
+
+std::shared_ptr<Engine::GameObject> MakeMarketPlayerFilterRarityTemplate() {
+  auto [screen, view, controls] = FilterScreen<Players::PlayerFilterRarityView, Players::PlayerFilterRarityViewController>(
+      "MarketPlayerFilterRarity", "Market_Filter_Rarity");
+  auto* root = screen.get();
+  auto* all = With<Orvex::UI::CheckBoxView>("SelectAll", controls);
+  Label("Title", all->GetGameObject(), Text("Market_Filter_Rarity_All"));
+  view->selectAllFiltersCheckBoxView = all;
+  // The rarities the remote variable offers, one a row.
+  std::shared_ptr<Engine::GameObject> templates;
+  auto list = List<Players::PlayerFilterRarityCollectionView>("Rarities", root, "Market_Filter_Rarity_None", templates);
+  auto rows = std::make_shared<Orvex::CollectionView::UICollectionViewVerticalLayout>();
+  rows->drivenType = Orvex::CollectionView::UICollectionViewDrivenType::ElementCount;
+  rows->desiredElementsPerRow = 1;
+  rows->desiredAspectRatio = 1.0f / 6;
+  list->SetLayoutEngine(rows);
+  auto cellObject = Part("RarityCell", templates.get());
+  auto cell = cellObject->AddComponent<Players::PlayerFilterRarityCollectionViewCell>();
+  cell->_titleLocalizationEvent = With<Orvex::UI::LocalizeStringEvent>("Title", cellObject.get());
+  cell->_playerCardRarityImageView = With<Orvex::UI::UIImageView>("Card", cellObject.get());
+  list->Register<Players::PlayerFilterRarityCollectionViewCell>(cell, 4);
+  view->playerFilterRarityCollectionView = list.get();
+  MakeTouchable(*root);
+  ButtonsAbove(controls, list->GetGameObject(), 0.7f);
+  ListTakesTouches(*list, *templates);
+  return screen;
+}
+
+std::shared_ptr<Engine::GameObject> MakeMarketPlayerFilterCityTemplate() {
+  auto [screen, view, controls] =
+      FilterScreen<Players::PlayerFilterCityView, Players::PlayerFilterCityViewController>("MarketPlayerFilterCity", "Market_Filter_City");
+  auto* root = screen.get();
+  // The 33 cities, three to a row.
+  std::shared_ptr<Engine::GameObject> templates;
+  auto list = List<Players::PlayerFilterCityCollectionView>("Cities", root, "Market_Filter_City_Any", templates);
+  auto grid = std::make_shared<Orvex::CollectionView::UICollectionViewVerticalLayout>();
+  grid->drivenType = Orvex::CollectionView::UICollectionViewDrivenType::ElementCount;
+  grid->desiredElementsPerRow = 3;
+  grid->desiredAspectRatio = 0.5f;
+  list->SetLayoutEngine(grid);
+  auto cellObject = Part("CityCell", templates.get());
+  auto cell = cellObject->AddComponent<Players::PlayerFilterCityCollectionViewCell>();
+  cell->_cityImageView = With<Orvex::UI::UIImageView>("Logo", cellObject.get());
+  cell->_cityTitleTextView = With<Orvex::UI::UITextView>("Name", cellObject.get());
+  list->Register<Players::PlayerFilterCityCollectionViewCell>(cell, 12);
+  view->collectionView = list.get();
+  MakeTouchable(*root);
+  ButtonsAbove(controls, list->GetGameObject(), 0.8f);
+  ListTakesTouches(*list, *templates);
+  return screen;
+}
+
+std::shared_ptr<Engine::GameObject> MakeMarketPlayerFilterRatingTemplate() {
+  auto [screen, view, controls] = FilterScreen<Players::PlayerFilterRangedRatingView, Players::PlayerFilterRatingViewController>(
+      "MarketPlayerFilterRating", "Market_Filter_Rating");
+  // The presets are the card qualities' rating bands.
+  RangedParts(*view, 0, 99, {{0, 64}, {65, 74}, {75, 99}});
+  MakeTouchable(*screen);
+  return screen;
+}
+
+std::shared_ptr<Engine::GameObject> MakeMarketPlayerFilterSubRatingTemplate() {
+  auto [screen, view, controls] = FilterScreen<Players::PlayerFilterRangedRatingSubView, Players::PlayerFilterRatingSubViewController>(
+      "MarketPlayerFilterSubRating", "Market_Filter_SubRating");
+  // A tab per sub-rating, titled with its name and abbreviation for the filter's one position.
+  auto bar = Part("Tabs", screen.get());
+  auto* tabs = bar->AddComponent<Orvex::UI::UITabBar>().get();
+  tabs->_tabsContainerRectTransform = Engine::RectTransform::Of(bar.get());
+  for (const char* name : {"RatingOne", "RatingTwo", "RatingThree"}) {
+    auto object = Part(name, bar.get());
+    auto button = object->AddComponent<Orvex::UI::BaseTabBarButton>();
+    auto title = Part("Title", object.get());
+    auto text = title->AddComponent<Orvex::UI::UITextView>();
+    auto localize = title->AddComponent<Orvex::UI::LocalizeStringEvent>();
+    localize->_target = text.get();
+    button->_titleLocalizeStringEvent = localize.get();
+    button->_hasTitle = true;
+    tabs->_tabButtons.emplace_back(button.get());
+  }
+  view->_tabBarView = tabs;
+  view->_ratingsPlayerLocalizedRatingTitleCollection = RatingTitles();
+  view->_tabTitleTemplateLocalizedString = Text("Market_Filter_SubRating_Tab");
+  RangedParts(*view, 0, 99, {{0, 64}, {65, 74}, {75, 99}});
+  MakeTouchable(*screen);
+  return screen;
+}
+
+std::shared_ptr<Engine::GameObject> MakeMarketPlayerFilterAgeTemplate() {
+  auto [screen, view, controls] =
+      FilterScreen<Players::PlayerFilterRangedAgeView, Players::PlayerFilterAgeViewController>("MarketPlayerFilterAge", "Market_Filter_Age");
+  RangedParts(*view, 20, 45, {{20, 25}, {26, 30}, {31, 35}, {36, 45}});
+  MakeTouchable(*screen);
+  return screen;
+}
+
+std::shared_ptr<Engine::GameObject> MakeMarketPlayerFilterHeightTemplate() {
+  auto [screen, view, controls] = FilterScreen<Players::PlayerFilterRangedHeightView, Players::PlayerFilterHeightViewController>(
+      "MarketPlayerFilterHeight", "Market_Filter_Height");
+  view->_heightLocalizedString = Text("Market_Filter_Height_Value");
+  RangedParts(*view, 64, 82, {{64, 70}, {71, 75}, {76, 82}});
+  MakeTouchable(*screen);
+  return screen;
+}
+
+std::shared_ptr<Engine::GameObject> MakeMarketPlayerFilterWeightTemplate() {
+  auto [screen, view, controls] = FilterScreen<Players::PlayerFilterRangedWeightView, Players::PlayerFilterWeightViewController>(
+      "MarketPlayerFilterWeight", "Market_Filter_Weight");
+  view->_weightLocalizedString = Text("Market_Filter_Weight_Value");
+  RangedParts(*view, 150, 360, {{150, 200}, {201, 250}, {251, 300}, {301, 360}});
+  MakeTouchable(*screen);
+  return screen;
+}
+
 void RegisterMarketTemplates() {
   MakeLinks();
   AddMainLink(ListLink());
@@ -893,7 +1263,16 @@ void RegisterMarketTemplates() {
         std::pair{"MarketStatusSell", &MakeMarketStatusSellTemplate}, std::pair{"MarketStatusSold", &MakeMarketStatusSoldTemplate},
         std::pair{"MarketPriceCompare", &MakeMarketPriceCompareTemplate}, std::pair{"PlayerStatusDialog", &MakePlayerStatusDialogTemplate},
         std::pair{"PlayerMarketTile", &MakePlayerMarketTileTemplate}, std::pair{"MarketPlayerFilter", &MakeMarketPlayerFilterTemplate},
-        std::pair{"MarketPlayerFilterPrice", &MakeMarketPlayerFilterPriceTemplate}})
+        std::pair{"MarketPlayerFilterPrice", &MakeMarketPlayerFilterPriceTemplate},
+        std::pair{"MarketPlayerFilterName", &MakeMarketPlayerFilterNameTemplate},
+        std::pair{"MarketPlayerFilterPosition", &MakeMarketPlayerFilterPositionTemplate},
+        std::pair{"MarketPlayerFilterRarity", &MakeMarketPlayerFilterRarityTemplate},
+        std::pair{"MarketPlayerFilterRating", &MakeMarketPlayerFilterRatingTemplate},
+        std::pair{"MarketPlayerFilterSubRating", &MakeMarketPlayerFilterSubRatingTemplate},
+        std::pair{"MarketPlayerFilterAge", &MakeMarketPlayerFilterAgeTemplate},
+        std::pair{"MarketPlayerFilterHeight", &MakeMarketPlayerFilterHeightTemplate},
+        std::pair{"MarketPlayerFilterWeight", &MakeMarketPlayerFilterWeightTemplate},
+        std::pair{"MarketPlayerFilterCity", &MakeMarketPlayerFilterCityTemplate}})
     Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(key, [make = maker] {
       auto screen = make();
       screen->SetActive(true);

@@ -25,6 +25,11 @@
 //   "MarketPlayerFilter" the search's filter (the players' filter grid): the price tile, search
 //                       (hands the filter back to the list and closes) and clear
 //   "MarketPlayerFilterPrice" the price bounds: minimum, maximum, apply and clear
+//   "MarketPlayerFilterName", "...Position", "...Rarity", "...Rating", "...SubRating", "...Age",
+//   "...Height", "...Weight", "...City"  the other properties' screens, each opened by its tile of the filter
+//                       grid: the name search with its found cards, the position buttons with the
+//                       platoon toggles, the offered rarities with select all, the ranged sliders
+//                       with their presets, the cities; apply and clear on each
 // Main thread.
 #include <memory>
 
@@ -47,6 +52,15 @@ std::shared_ptr<Engine::GameObject> MakePlayerStatusDialogTemplate();
 std::shared_ptr<Engine::GameObject> MakePlayerMarketTileTemplate();
 std::shared_ptr<Engine::GameObject> MakeMarketPlayerFilterTemplate();
 std::shared_ptr<Engine::GameObject> MakeMarketPlayerFilterPriceTemplate();
+std::shared_ptr<Engine::GameObject> MakeMarketPlayerFilterNameTemplate();
+std::shared_ptr<Engine::GameObject> MakeMarketPlayerFilterPositionTemplate();
+std::shared_ptr<Engine::GameObject> MakeMarketPlayerFilterRarityTemplate();
+std::shared_ptr<Engine::GameObject> MakeMarketPlayerFilterRatingTemplate();
+std::shared_ptr<Engine::GameObject> MakeMarketPlayerFilterSubRatingTemplate();
+std::shared_ptr<Engine::GameObject> MakeMarketPlayerFilterAgeTemplate();
+std::shared_ptr<Engine::GameObject> MakeMarketPlayerFilterHeightTemplate();
+std::shared_ptr<Engine::GameObject> MakeMarketPlayerFilterWeightTemplate();
+std::shared_ptr<Engine::GameObject> MakeMarketPlayerFilterCityTemplate();
 
 // Every template above by its key, and the main router's links to the routed ones.
 void RegisterMarketTemplates();

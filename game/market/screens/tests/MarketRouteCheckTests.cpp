@@ -3,7 +3,8 @@
 // put a screen of that type, made from the module's template, on the stack with its data loaded
 // (its presenter asked to load, or the routed data bound): the search list, the buy, the bought
 // card's status dialog, the price compare and the status tabs. A view type without a link fails by
-// name.
+// name. The search's filter screens, opened by their tiles' own links rather than by view type,
+// are checked from the grid: each tile opens its property's screen on the grid's filter.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -39,6 +40,11 @@
 #include "game/players/presentation/PlayerViewModel.h"
 #include "game/players/presentation/status/PlayerStatusDialog.h"
 #include "game/ui/templates/ScreenLinks.h"
+#include "game/players/presentation/filters/PlayerFilterChoiceViews.h"
+#include "game/players/presentation/filters/PlayerFilterGridViews.h"
+#include "game/players/presentation/filters/PlayerFilterNameViews.h"
+#include "game/players/presentation/filters/PlayerFilterRangedViews.h"
+#include "game/players/screens/info/PlayerInformationScreens.h"
 
 namespace VNT::Market {
 namespace {
@@ -344,6 +350,117 @@ TEST_F(MarketRouteCheckTest, AnOwnListingShowsItsPriceWhatTheSellerGetsAndWhatTh
   engine.RunFrames(2);
   EXPECT_EQ(TextAt(*tile, {"Description"}), "Transfer fee: 5%");
   Engine::LocalizationSettings::Reset();
+}
+
+
+// The search's filter: each tile of the grid opens its property's screen, made from its template,
+// with the grid's own filter bound; the screen's apply writes into that filter and closes.
+struct NamePresenter final : Players::IPlayerFilterNamePresenter, Quiet<Players::IPlayerFilterNameView> {
+  Engine::Task<void> LoadDataAsync(std::string) override { return Engine::CompletedTask(); }
+};
+
+TEST_F(MarketRouteCheckTest, EachFilterTileOpensItsPropertyScreenOnTheGridsFilterAndApplyCloses) {
+  auto& container = Orvex::Core::DependencyContainer::Instance();
+  container.Register<Players::IPlayerFilterPresenter, Players::PlayerFilterPresenter>();
+  container.Register<Players::IPlayerFilterTilePresenter, Players::PlayerFilterTilePresenter>();
+  container.RegisterSingleton<Players::IPlayerFilterNamePresenter>(std::make_shared<NamePresenter>());
+  auto* list = dynamic_cast<MarketListView*>(Route<IMarketListView>(nullptr));
+  ASSERT_TRUE(list && list->_filterButton.get());
+  ASSERT_FALSE(list->_filterButton->_deeplinkDefinitions.empty());
+  auto filter = std::make_shared<Players::PlayerFilterViewModel>();
+  filter->isPriceAvailable = true;
+  auto data = std::make_shared<Orvex::Core::Dictionary>();
+  data->Set("filter", Orvex::Core::Value(filter));
+  navigation->Open(list->_filterButton->_deeplinkDefinitions.front().definition, data, false, {}, false);
+  engine.RunFrames(10);
+  auto grid = navigation->topViewController();
+  ASSERT_TRUE(grid && grid->GetGameObject()->GetComponent<Players::PlayerFilterView>());
+
+  struct Case {
+    const char* tile;
+    Engine::TypeId view;
+  };
+  for (const auto& [tile, type] : std::initializer_list<Case>{
+           {"NameTile", Engine::TypeOf<Players::PlayerFilterNameView>()},
+           {"PositionTile", Engine::TypeOf<Players::PlayerFilterPositionView>()},
+           {"RarityTile", Engine::TypeOf<Players::PlayerFilterRarityView>()},
+           {"RatingTile", Engine::TypeOf<Players::PlayerFilterRangedRatingView>()},
+           {"SubRatingTile", Engine::TypeOf<Players::PlayerFilterRangedRatingSubView>()},
+           {"PriceTile", Engine::TypeOf<Players::PlayerFilterPriceView>()},
+           {"AgeTile", Engine::TypeOf<Players::PlayerFilterRangedAgeView>()},
+           {"HeightTile", Engine::TypeOf<Players::PlayerFilterRangedHeightView>()},
+           {"WeightTile", Engine::TypeOf<Players::PlayerFilterRangedWeightView>()},
+           {"CityTile", Engine::TypeOf<Players::PlayerFilterCityView>()}}) {
+    SCOPED_TRACE(tile);
+    Engine::GameObject* object = nullptr;
+    for (const auto& child : grid->GetGameObject()->Children())
+      if (child->Name() == tile) object = child.get();
+    ASSERT_TRUE(object) << "the grid has no " << tile;
+    auto controller = object->GetComponent<Players::PlayerFilterTileViewController>();
+    ASSERT_TRUE(controller && controller->_button.get());
+    // The city tile shows only with the remote variable "PlayerDetails.City" (none here): hidden and
+    // never bound, so its screen opens on no filter.
+    const bool city = std::string(tile) == "CityTile";
+    EXPECT_EQ(object->ActiveSelf(), !city);
+    controller->HandleOnTileTap();
+    engine.RunFrames(10);
+    auto top = navigation->topViewController();
+    ASSERT_TRUE(top && top != grid) << tile << " opened nothing";
+    std::shared_ptr<Players::BasePlayerFilterView> view;
+    for (const auto& candidate : top->GetGameObject()->GetComponents<Players::BasePlayerFilterView>())
+      if (Engine::TypeOfDynamic(*candidate) == type) view = candidate;
+    ASSERT_TRUE(view) << tile << " opened " << top->GetGameObject()->Name();
+    EXPECT_EQ(view->filter(), city ? nullptr : filter) << "the screen edits the grid's filter itself";
+    ASSERT_TRUE(view->applyButton.get());
+    view->applyButton->onClick.Raise();
+    engine.RunFrames(10);
+    EXPECT_EQ(navigation->topViewController(), grid) << "apply closes the screen";
+  }
+
+  // The sub-rating tile is locked, saying why, until the filter holds exactly one position; a
+  // player chosen by name locks the other tiles; the name tile stays open.
+  auto tileNamed = [&](const char* name) {
+    for (const auto& child : grid->GetGameObject()->Children())
+      if (child->Name() == name) return child->GetComponent<Players::PlayerFilterTileViewController>();
+    return std::shared_ptr<Players::PlayerFilterTileViewController>();
+  };
+  auto sub = tileNamed("SubRatingTile");
+  auto position = tileNamed("PositionTile");
+  ASSERT_TRUE(sub && position);
+  auto name = tileNamed("NameTile");
+  ASSERT_TRUE(name);
+  name->Bind();
+  EXPECT_TRUE(name->_button->IsInteractable()) << "the name tile is never locked";
+  sub->Bind();
+  EXPECT_FALSE(sub->_button->IsInteractable());
+  const auto* reason = sub->view->unavailableOverlayView->_unavailableLocalizedText.get();
+  ASSERT_TRUE(reason);
+  EXPECT_EQ(reason->StringReference().TableEntryReference(), "Market_Filter_SubRating_OnePosition");
+  filter->positions = std::make_shared<std::vector<std::int32_t>>(std::vector<std::int32_t>{4});
+  sub->Bind();
+  EXPECT_TRUE(sub->_button->IsInteractable());
+  filter->userPlayer = Card();
+  position->Bind();
+  sub->Bind();
+  EXPECT_FALSE(position->_button->IsInteractable());
+  EXPECT_FALSE(sub->_button->IsInteractable());
+  EXPECT_EQ(reason->StringReference().TableEntryReference(), "Market_Filter_SubRating_PlayerChosen");
+}
+
+
+// The status dialog's details lead to the card's information through the main link the players'
+// screens add for its view type; without such a link the dialog offers no details button.
+TEST_F(MarketRouteCheckTest, TheStatusDialogOffersDetailsOnlyThroughTheMainLinkToThePlayersInformation) {
+  auto without = MakePlayerStatusDialogTemplate();
+  auto* plain = without->GetComponent<Players::PlayerStatusDialogView>().get();
+  ASSERT_TRUE(plain);
+  EXPECT_FALSE(plain->openPlayerButton.get());
+  auto link = VNT::UI::Templates::MakeLink("PlayerInformation", "vnt://playerinformation", Engine::TypeOf<Players::PlayerInformationView>());
+  VNT::UI::Templates::AddMainLink(link);
+  auto with = MakePlayerStatusDialogTemplate();
+  auto* dialog = with->GetComponent<Players::PlayerStatusDialogView>().get();
+  ASSERT_TRUE(dialog && dialog->openPlayerButton.get());
+  EXPECT_EQ(with->GetComponent<Players::PlayerStatusDialogViewController>()->_playerInformationDeeplink, link);
 }
 
 }  // namespace
