@@ -112,6 +112,40 @@ struct StandingsPresenter final : IStandingListPresenter, Quiet<IStandingListVie
   Loads& loads;
 };
 
+struct RegisterPresenter final : Modes::IWeekendLeagueRegisterPresenter, Quiet<Modes::IWeekendLeagueRegisterView> {
+  explicit RegisterPresenter(Loads& loads) : loads(loads) {}
+  Engine::Task<void> LoadDataAsync() override { return loads.Note("registration"); }
+  Engine::Task<void> RegisterAsync(std::int64_t, std::int64_t) override { return Engine::CompletedTask(); }
+  Loads& loads;
+};
+struct WeekendLeaguePresenter final : Modes::IWeekendLeaguePresenter, Quiet<Modes::IWeekendLeagueView> {
+  explicit WeekendLeaguePresenter(Loads& loads) : loads(loads) {}
+  Engine::Task<void> LoadDataAsync(std::int64_t currencyId) override { return loads.Note("weekend league " + std::to_string(currencyId)); }
+  Engine::Task<void> SimulateMatchAsync(std::int64_t, std::int64_t) override { return Engine::CompletedTask(); }
+  void SetSkipMatchExperience(bool) override {}
+  Loads& loads;
+};
+struct RewardClaimPresenter final : Modes::IWeekendLeagueRewardClaimPresenter, Quiet<Modes::IWeekendLeagueRewardClaimView> {
+  explicit RewardClaimPresenter(Loads& loads) : loads(loads) {}
+  void LoadDataAsync() override { loads.Note("reward claim").Forget(); }
+  void ClaimRewardAsync() override {}
+  Loads& loads;
+};
+struct PlayExplanationPresenter final : Modes::IWeekendLeaguePlayExplanationPresenter, Quiet<Modes::IWeekendLeaguePlayExplanationView> {
+  explicit PlayExplanationPresenter(Loads& loads) : loads(loads) {}
+  Engine::Task<void> LoadDataAsync() override { return loads.Note("play explanation"); }
+  Loads& loads;
+};
+// The locked explanation loads nothing: its binding is what shows it was made for its screen.
+struct LockedExplanationPresenter final : Modes::IWeekendLeagueLockedExplanationPresenter {
+  explicit LockedExplanationPresenter(Loads& loads) : loads(loads) {}
+  void Bind(std::shared_ptr<Modes::IWeekendLeagueLockedExplanationView> view) override {
+    if (view) loads.Note("locked explanation bound").Forget();
+  }
+  void Unbind() override {}
+  Loads& loads;
+};
+
 class LeagueRouteCheckTest : public Orvex::CollectionView::Testing::CollectionViewFixture {
  protected:
   LeagueRouteCheckTest() {
@@ -132,6 +166,11 @@ class LeagueRouteCheckTest : public Orvex::CollectionView::Testing::CollectionVi
     container.RegisterSingleton<IMatchPlayOffPresenter>(std::make_shared<PlayOffPresenter>(loads));
     container.RegisterSingleton<IStandingListPresenter>(std::make_shared<StandingsPresenter>(loads));
     container.RegisterSingleton<Modes::IQuickGamePickOpponentPresenter>(std::make_shared<PickOpponentPresenter>(loads));
+    container.RegisterSingleton<Modes::IWeekendLeagueRegisterPresenter>(std::make_shared<RegisterPresenter>(loads));
+    container.RegisterSingleton<Modes::IWeekendLeaguePresenter>(std::make_shared<WeekendLeaguePresenter>(loads));
+    container.RegisterSingleton<Modes::IWeekendLeagueRewardClaimPresenter>(std::make_shared<RewardClaimPresenter>(loads));
+    container.RegisterSingleton<Modes::IWeekendLeaguePlayExplanationPresenter>(std::make_shared<PlayExplanationPresenter>(loads));
+    container.RegisterSingleton<Modes::IWeekendLeagueLockedExplanationPresenter>(std::make_shared<LockedExplanationPresenter>(loads));
 
     auto navigationObject = Engine::GameObject::Create("Navigation", canvas.get());
     navigationObject->SetActive(false);
@@ -224,6 +263,16 @@ TEST_F(LeagueRouteCheckTest, EveryRoutedViewTypeOpensItsScreenWithItsDataLoaded)
       {"the league screens", Engine::TypeOf<IMatchPlayOffView>(), nullptr, &Shows<MatchPlayOffView>, "bracket"},
       {"the quick game screen", Engine::TypeOf<Modes::IQuickGamePickOpponentView>(), nullptr, &Shows<Modes::QuickGamePickOpponentView>,
        "opponents"},
+      {"the weekend league tile (unavailable, open, registerable, registered) and the qualification dialog",
+       Engine::TypeOf<Modes::IWeekendLeagueRegisterView>(), nullptr, &Shows<Modes::WeekendLeagueRegisterView>, "registration"},
+      {"the weekend league tile (active) and the registration once the season starts", Engine::TypeOf<Modes::IWeekendLeagueView>(),
+       nullptr, &Shows<Modes::WeekendLeagueView>, "weekend league 17"},
+      {"the weekend league tile (claim)", Engine::TypeOf<Modes::IWeekendLeagueRewardClaimView>(), nullptr,
+       &Shows<Modes::WeekendLeagueRewardClaimView>, "reward claim"},
+      {"the weekend league tile (locked)", Engine::TypeOf<Modes::IWeekendLeagueLockedExplanationView>(), nullptr,
+       &Shows<Modes::WeekendLeagueLockedExplanationView>, "locked explanation bound"},
+      {"the registration once a ticket is applied", Engine::TypeOf<Modes::IWeekendLeaguePlayExplanationView>(), nullptr,
+       &Shows<Modes::WeekendLeaguePlayExplanationView>, "play explanation"},
   };
   for (const auto& route : routed) {
     SCOPED_TRACE(std::string(route.type->FullName()) + ", routed to by " + route.by);
@@ -236,25 +285,20 @@ TEST_F(LeagueRouteCheckTest, EveryRoutedViewTypeOpensItsScreenWithItsDataLoaded)
   }
 }
 
-TEST_F(LeagueRouteCheckTest, TheRoutedViewTypesWithoutAScreenYetAreTheQuickGameAndWeekendLeagueOnes) {
-  // Asked for by the quick game and the weekend league's screens, with no template yet: once one
-  // gets its link it moves to the table above.
+TEST_F(LeagueRouteCheckTest, TheRoutedViewTypeWithoutAScreenYetIsTheQuickGamesRewardTrack) {
+  // Asked for by the quick game's screens, with no template yet: once one gets its link it moves
+  // to the table above.
   struct Lacking {
     const char* screen;
     Engine::TypeId type;
   };
   const Lacking lacking[] = {
       {"the quick game's reward track", Engine::TypeOf<Modes::IQuickGameRewardTrackView>()},
-      {"the weekend league's registration", Engine::TypeOf<Modes::IWeekendLeagueRegisterView>()},
-      {"the weekend league", Engine::TypeOf<Modes::IWeekendLeagueView>()},
-      {"the weekend league's reward claim", Engine::TypeOf<Modes::IWeekendLeagueRewardClaimView>()},
-      {"the weekend league's locked explanation", Engine::TypeOf<Modes::IWeekendLeagueLockedExplanationView>()},
-      {"the weekend league's play explanation", Engine::TypeOf<Modes::IWeekendLeaguePlayExplanationView>()},
   };
   for (const auto& route : lacking) EXPECT_EQ(links->GetByType(route.type), nullptr) << route.screen << " has a link now";
 }
 
-TEST_F(LeagueRouteCheckTest, TheBackKeyClosesTheReportCalendarBracketAndComparison) {
+TEST_F(LeagueRouteCheckTest, TheBackKeyClosesTheReportCalendarBracketComparisonAndWeekendLeagueScreens) {
   auto report = std::make_shared<Orvex::Core::Dictionary>();
   report->Set("match", Value(Match(5)));
   auto compare = std::make_shared<Orvex::Core::Dictionary>();
@@ -265,7 +309,12 @@ TEST_F(LeagueRouteCheckTest, TheBackKeyClosesTheReportCalendarBracketAndComparis
       {Engine::TypeOf<Match::IMatchReportView>(), report},
       {Engine::TypeOf<IMatchCalendarView>(), nullptr},
       {Engine::TypeOf<IMatchPlayOffView>(), nullptr},
-      {Engine::TypeOf<IFranchiseLeagueCompareView>(), compare}};
+      {Engine::TypeOf<IFranchiseLeagueCompareView>(), compare},
+      {Engine::TypeOf<Modes::IWeekendLeagueRegisterView>(), nullptr},
+      {Engine::TypeOf<Modes::IWeekendLeagueView>(), nullptr},
+      {Engine::TypeOf<Modes::IWeekendLeagueRewardClaimView>(), nullptr},
+      {Engine::TypeOf<Modes::IWeekendLeaguePlayExplanationView>(), nullptr},
+      {Engine::TypeOf<Modes::IWeekendLeagueLockedExplanationView>(), nullptr}};
   // The standings below, as the Home page would be: the back key on the bottom screen quits.
   ASSERT_TRUE(Route(Engine::TypeOf<IStandingListView>(), nullptr));
   for (const auto& [type, parameters] : cases) {
