@@ -73,6 +73,44 @@ def quick_game_problems(before, after, out):
     return found
 
 
+QUALIFICATION_POINTS = 18  # the weekend league's registration is bought with 100 of them
+REGISTRATION_PRICE = 100
+ENTRY_TICKET = 60  # what the registration grants; applied, it registers the franchise
+
+
+def registration_problems(before, after, out):
+    """The weekend league's register screen: with its button taking taps (a weekday), one
+    registration bought, its ticket applied (none left over) and the screen, read again, showing
+    the franchise registered behind the play explanation; with the button closed (the window is
+    open), nothing bought and nothing shown as registered."""
+    if "screen WeekendLeagueRegister" not in out:
+        return []
+    found = []
+    first = re.search(r"^ *button Register(.*)@WeekendLeagueRegister/Register/Register$", out[out.index("screen WeekendLeagueRegister"):],
+                      re.MULTILINE)
+    if not first:
+        return ["the register screen shows no register button"]
+    open_button = "not interactable" not in first.group(1)
+    spent = (balance(before, QUALIFICATION_POINTS) or 0) - (balance(after, QUALIFICATION_POINTS) or 0)
+    tickets = [c for c in (after or {}).get("inventory", {}).get("consumables", []) if c.get("baseId") == ENTRY_TICKET]
+    last = out[out.rindex("screen WeekendLeagueRegister"):]
+    if open_button:
+        if spent != REGISTRATION_PRICE:
+            found.append(f"registering spent {spent} qualification points, not the price of {REGISTRATION_PRICE} once")
+        if tickets:
+            found.append(f"the registration's entry ticket was not applied: {tickets}")
+        if "screen WeekendLeaguePlayExplanation" not in out:
+            found.append("no play explanation came after the registration")
+        if "You are registered." not in last:
+            found.append("the register screen, read again, does not show the franchise registered")
+    else:
+        if spent != 0:
+            found.append(f"the closed register button spent {spent} qualification points")
+        if "You are registered." in last or "screen WeekendLeaguePlayExplanation" in out:
+            found.append("the register screen shows a registration its closed button cannot have made")
+    return found
+
+
 def problems(before, after, out):
     found = []
     kept = account(after, READY_FRANCHISE)
@@ -92,9 +130,11 @@ def problems(before, after, out):
             found.append(f"the bracket shows no match of the kept franchise {name!r}")
     found += report_problems(out)
     found += quick_game_problems(account(before, READY_FRANCHISE), kept, out)
+    found += registration_problems(account(before, READY_FRANCHISE), kept, out)
     if kept.get("leagueId") != 12:
         found.append(f"the franchise is kept in league {kept.get('leagueId')}, not 12")
     earlier = account(before, READY_FRANCHISE)
-    if earlier is not None and "screen QuickGame\n" not in out and earlier.get("economy") != kept.get("economy"):
+    registered = "screen WeekendLeaguePlayExplanation" in out
+    if earlier is not None and "screen QuickGame\n" not in out and not registered and earlier.get("economy") != kept.get("economy"):
         found.append("reading the Home page and the league's screens changed the account's economy")
     return found
