@@ -124,7 +124,12 @@ std::shared_ptr<Engine::GameObject> MakeMatchExperienceVersusTemplate() {
   return object;
 }
 
-std::shared_ptr<Engine::GameObject> MakeMatchReportTemplate() {
+namespace {
+
+// The report routed to (TController the report's controller) or run by a match queue (its overlay
+// form): the same screen.
+template <class TController>
+std::shared_ptr<Engine::GameObject> MakeReport() {
   auto object = MakeScreenObject("MatchReport");
   auto view = object->AddComponent<MatchReportView>();
   auto resultObject = Part("Result", object.get());
@@ -138,7 +143,7 @@ std::shared_ptr<Engine::GameObject> MakeMatchReportTemplate() {
     result->_matchResultScorePerQuarterViews.push_back(quarter);
   }
   view->_resultView = result;
-  auto controller = object->AddComponent<MatchReportTabViewController>();
+  auto controller = object->AddComponent<TController>();
   controller->view = view;
   controller->_watchReplayButton = MakeButton("WatchReplay", object.get());
   // Its close is the back key, as a full-screen screen's (the report has no definition of its own).
@@ -147,6 +152,11 @@ std::shared_ptr<Engine::GameObject> MakeMatchReportTemplate() {
   object->SetActive(true);
   return object;
 }
+
+}  // namespace
+
+std::shared_ptr<Engine::GameObject> MakeMatchReportTemplate() { return MakeReport<MatchReportTabViewController>(); }
+std::shared_ptr<Engine::GameObject> MakeMatchReportOverlayTemplate() { return MakeReport<MatchReportOverlayViewController>(); }
 
 std::shared_ptr<Engine::GameObject> MakeMatchCalendarTemplate() {
   using namespace TileParts;
@@ -269,6 +279,7 @@ void RegisterLeagueScreenTemplates() {
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("LeagueJoin", [] { return MakeLeagueJoinTemplate(); });
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("MatchExperienceVersus", [] { return MakeMatchExperienceVersusTemplate(); });
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("MatchReport", [] { return MakeMatchReportTemplate(); });
+  Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("MatchReportOverlay", [] { return MakeMatchReportOverlayTemplate(); });
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("MatchCalendar", [] { return MakeMatchCalendarTemplate(); });
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("MatchPlayOff", [] { return MakeMatchPlayOffTemplate(); });
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("FranchiseLeagueCompare", [] { return MakeFranchiseLeagueCompareTemplate(); });

@@ -19,6 +19,8 @@
 #include "framework/core/foundation/Value.h"
 #include "framework/presentation/navigation/ContentRestrictionHandler.h"
 #include "framework/presentation/navigation/DeeplinkCollection.h"
+#include "framework/presentation/navigation/OverlayCollection.h"
+#include "framework/presentation/navigation/OverlayDefinition.h"
 #include "framework/presentation/navigation/Router.h"
 #include "framework/presentation/navigation/UINavigationController.h"
 #include "game/leagues/presentation/IFranchiseCompareView.h"
@@ -146,6 +148,18 @@ struct LockedExplanationPresenter final : Modes::IWeekendLeagueLockedExplanation
   Loads& loads;
 };
 
+// A played match's report in a match queue, as the configuration's report overlays are: always
+// due, with the match it names.
+struct ReportOverlay final : Orvex::Presentation::OverlayDefinition {
+  Engine::Task<bool> ShouldShow() override {
+    auto match = std::make_shared<Match::MatchViewModel>();
+    match->id = 21;
+    parameters->Set("match", Value(match));
+    parameters->Set("replay", Value(true));
+    return Engine::CompletedTask(true);
+  }
+};
+
 class LeagueRouteCheckTest : public Orvex::CollectionView::Testing::CollectionViewFixture {
  protected:
   LeagueRouteCheckTest() {
@@ -183,7 +197,15 @@ class LeagueRouteCheckTest : public Orvex::CollectionView::Testing::CollectionVi
     router = routerObject->AddComponent<Orvex::Presentation::Router>();
     links = std::make_shared<Orvex::Presentation::DeeplinkCollection>();
     for (const auto& link : VNT::UI::Templates::AddedMainLinks()) links->GetAll().push_back(link);
-    router->SetParts(links, {}, navigation);
+    // The skipped match's queue, its report opened in its overlay form as vnt links it.
+    auto queue = std::make_shared<Orvex::Presentation::OverlayCollection>();
+    queue->identifier = "quickmatch_skip";
+    auto report = std::make_shared<ReportOverlay>();
+    report->_deeplink = VNT::UI::Templates::MakeLink("MatchReportOverlay", "vnt://matchreportoverlay", Engine::TypeOf<MatchReportView>(),
+                                                     Orvex::Presentation::UIViewControllerPresentationMode::OverCurrentContext);
+    queue->GetAll().push_back(report);
+    queue->Init();
+    router->SetParts(links, {queue}, navigation);
     routerObject->SetActive(true);
     engine.RunFrames(1);
   }
@@ -296,6 +318,26 @@ TEST_F(LeagueRouteCheckTest, TheRoutedViewTypeWithoutAScreenYetIsTheQuickGamesRe
       {"the quick game's reward track", Engine::TypeOf<Modes::IQuickGameRewardTrackView>()},
   };
   for (const auto& route : lacking) EXPECT_EQ(links->GetByType(route.type), nullptr) << route.screen << " has a link now";
+}
+
+TEST_F(LeagueRouteCheckTest, AMatchQueuesReportShowsItsMatchAndTheQueueGoesOnOnceTheBackKeyClosesIt) {
+  ASSERT_TRUE(Route(Engine::TypeOf<IStandingListView>(), nullptr));
+  loads.lines.clear();
+  // Shared: a queue that never completes must not write into a finished test.
+  auto completed = std::make_shared<bool>(false);
+  router->GenerateAndProcessOverlaysAsync("quickmatch_skip", true, {}, [completed] { *completed = true; }).Forget();
+  engine.RunUntil([&] { return navigation->allViewControllers().size() == 2 && !loads.lines.empty(); }, 100);
+  ASSERT_EQ(navigation->allViewControllers().size(), 2u) << "the report is not on the stack";
+  EXPECT_TRUE(Shows<MatchReportView>(*navigation->topViewController()));
+  EXPECT_EQ(loads.lines, (Lines{"report 21"}));
+  engine.RunFrames(10);  // its appear ends
+  EXPECT_FALSE(*completed) << "the queue went on with its report still shown";
+  Engine::Input::QueueKeyDown(Engine::KeyCode::Escape);
+  engine.RunFrames(1);
+  Engine::Input::QueueKeyUp(Engine::KeyCode::Escape);
+  engine.RunUntil([&] { return *completed; }, 100);
+  EXPECT_TRUE(*completed) << "closing the report did not let its queue complete";
+  EXPECT_EQ(navigation->allViewControllers().size(), 1u);
 }
 
 TEST_F(LeagueRouteCheckTest, TheBackKeyClosesTheReportCalendarBracketComparisonAndWeekendLeagueScreens) {
