@@ -1,8 +1,7 @@
 // The route check: the main router, holding the links the league screens' module entry added, is
 // asked for every view type the league, match and mode screens route to; each must put a screen of
 // that type, made from the module's template, on the stack with its data loaded (its presenter
-// asked to load what the route named). A view type without a link fails by name; the ones the
-// client has no screen for yet are listed apart, so a new template moves its type into the table.
+// asked to load what the route named). A view type without a link fails by name.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -35,6 +34,7 @@
 #include "game/match/presentation/IMatchReportView.h"
 #include "game/match/presentation/MatchExperienceView.h"
 #include "game/modes/quickgame/QuickGamePickOpponent.h"
+#include "game/modes/quickgame/QuickGameSmallScreens.h"
 #include "game/modes/quickgame/QuickGameViewInterfaces.h"
 #include "game/modes/weekendleague/WeekendLeagueExplanations.h"
 #include "game/modes/weekendleague/WeekendLeagueRegistration.h"
@@ -148,6 +148,13 @@ struct LockedExplanationPresenter final : Modes::IWeekendLeagueLockedExplanation
   Loads& loads;
 };
 
+struct RewardTrackPresenter final : Modes::IQuickGameRewardTrackPresenter, Quiet<Modes::IQuickGameRewardTrackView> {
+  explicit RewardTrackPresenter(Loads& loads) : loads(loads) {}
+  Engine::Task<void> LoadDataAsync() override { return loads.Note("reward track"); }
+  Engine::Task<void> ClaimAsync() override { return Engine::CompletedTask(); }
+  Loads& loads;
+};
+
 // A played match's report in a match queue, as the configuration's report overlays are: always
 // due, with the match it names.
 struct ReportOverlay final : Orvex::Presentation::OverlayDefinition {
@@ -180,6 +187,7 @@ class LeagueRouteCheckTest : public Orvex::CollectionView::Testing::CollectionVi
     container.RegisterSingleton<IMatchPlayOffPresenter>(std::make_shared<PlayOffPresenter>(loads));
     container.RegisterSingleton<IStandingListPresenter>(std::make_shared<StandingsPresenter>(loads));
     container.RegisterSingleton<Modes::IQuickGamePickOpponentPresenter>(std::make_shared<PickOpponentPresenter>(loads));
+    container.RegisterSingleton<Modes::IQuickGameRewardTrackPresenter>(std::make_shared<RewardTrackPresenter>(loads));
     container.RegisterSingleton<Modes::IWeekendLeagueRegisterPresenter>(std::make_shared<RegisterPresenter>(loads));
     container.RegisterSingleton<Modes::IWeekendLeaguePresenter>(std::make_shared<WeekendLeaguePresenter>(loads));
     container.RegisterSingleton<Modes::IWeekendLeagueRewardClaimPresenter>(std::make_shared<RewardClaimPresenter>(loads));
@@ -285,6 +293,8 @@ TEST_F(LeagueRouteCheckTest, EveryRoutedViewTypeOpensItsScreenWithItsDataLoaded)
       {"the league screens", Engine::TypeOf<IMatchPlayOffView>(), nullptr, &Shows<MatchPlayOffView>, "bracket"},
       {"the quick game screen", Engine::TypeOf<Modes::IQuickGamePickOpponentView>(), nullptr, &Shows<Modes::QuickGamePickOpponentView>,
        "opponents"},
+      {"the quick game screen once the season is over", Engine::TypeOf<Modes::IQuickGameRewardTrackView>(), nullptr,
+       &Shows<Modes::QuickGameRewardTrackView>, "reward track"},
       {"the weekend league tile (unavailable, open, registerable, registered) and the qualification dialog",
        Engine::TypeOf<Modes::IWeekendLeagueRegisterView>(), nullptr, &Shows<Modes::WeekendLeagueRegisterView>, "registration"},
       {"the weekend league tile (active) and the registration once the season starts", Engine::TypeOf<Modes::IWeekendLeagueView>(),
@@ -305,19 +315,6 @@ TEST_F(LeagueRouteCheckTest, EveryRoutedViewTypeOpensItsScreenWithItsDataLoaded)
     engine.RunUntil([&] { return !loads.lines.empty(); }, 100);
     EXPECT_EQ(loads.lines, (Lines{route.loaded}));
   }
-}
-
-TEST_F(LeagueRouteCheckTest, TheRoutedViewTypeWithoutAScreenYetIsTheQuickGamesRewardTrack) {
-  // Asked for by the quick game's screens, with no template yet: once one gets its link it moves
-  // to the table above.
-  struct Lacking {
-    const char* screen;
-    Engine::TypeId type;
-  };
-  const Lacking lacking[] = {
-      {"the quick game's reward track", Engine::TypeOf<Modes::IQuickGameRewardTrackView>()},
-  };
-  for (const auto& route : lacking) EXPECT_EQ(links->GetByType(route.type), nullptr) << route.screen << " has a link now";
 }
 
 TEST_F(LeagueRouteCheckTest, AMatchQueuesReportShowsItsMatchAndTheQueueGoesOnOnceTheBackKeyClosesIt) {
@@ -356,7 +353,8 @@ TEST_F(LeagueRouteCheckTest, TheBackKeyClosesTheReportCalendarBracketComparisonA
       {Engine::TypeOf<Modes::IWeekendLeagueView>(), nullptr},
       {Engine::TypeOf<Modes::IWeekendLeagueRewardClaimView>(), nullptr},
       {Engine::TypeOf<Modes::IWeekendLeaguePlayExplanationView>(), nullptr},
-      {Engine::TypeOf<Modes::IWeekendLeagueLockedExplanationView>(), nullptr}};
+      {Engine::TypeOf<Modes::IWeekendLeagueLockedExplanationView>(), nullptr},
+      {Engine::TypeOf<Modes::IQuickGameRewardTrackView>(), nullptr}};
   // The standings below, as the Home page would be: the back key on the bottom screen quits.
   ASSERT_TRUE(Route(Engine::TypeOf<IStandingListView>(), nullptr));
   for (const auto& [type, parameters] : cases) {
