@@ -1,14 +1,21 @@
 #include "game/leagues/screens/presentation/LeagueScreenTemplates.h"
 
+#include <utility>
+
 #include "engine/content/AssetRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/collection-view/controls/UIDropdownCell.h"
+#include "framework/collection-view/controls/UIDropdownCurrenItem.h"
+#include "framework/collection-view/engine/UICollectionViewVerticalLayout.h"
+#include "framework/collection-view/engine/UIScrollView.h"
 #include "framework/ui/components/UIButton.h"
 #include "framework/ui/components/UITextView.h"
 #include "framework/presentation/navigation/BaseDeeplinkButton.h"
 #include "game/account/UserBindings.h"
 #include "game/leagues/screens/presentation/FranchiseCompare.h"
+#include "game/leagues/screens/presentation/FranchiseDropdown.h"
 #include "game/leagues/screens/presentation/LeagueJoinViewController.h"
 #include "game/leagues/screens/presentation/MatchCalendar.h"
 #include "game/leagues/screens/presentation/MatchExperienceOverlays.h"
@@ -155,6 +162,49 @@ std::shared_ptr<Engine::GameObject> MakeReport() {
 
 }  // namespace
 
+namespace {
+
+// A list's content runs down from its top.
+void TopDown(Engine::RectTransform& content) {
+  content.SetAnchorMin({0, 1});
+  content.SetAnchorMax({1, 1});
+  content.SetPivot({0, 1});
+  content.SetOffsetMin({0, 0});
+  content.SetOffsetMax({0, 0});
+}
+
+// The calendar's franchise picker: its current entry on the button that opens it, the entries in
+// their own scrolled rect shown while open, a cell each (its title).
+std::pair<FranchiseDropdown*, Engine::GameObject*> FranchisePicker(Engine::GameObject* parent) {
+  auto object = Part("Franchises", parent);
+  auto dropdown = object->AddComponent<FranchiseDropdown>();
+  dropdown->_rootCanvasGroup = object->AddComponent<Engine::CanvasGroup>().get();
+  auto* button = MakeButton("Current", object.get());
+  dropdown->_dropDownButton = button;
+  auto* current = button->GetGameObject()->AddComponent<Orvex::CollectionView::UIDropdownCurrenItem>().get();
+  current->_title = With<Orvex::UI::UITextView>("Title", button->_contentCanvasGroup->GetGameObject());
+  dropdown->_selected = current;
+  auto entries = Part("Entries", object.get());
+  dropdown->_contentCanvasGroup = entries->AddComponent<Engine::CanvasGroup>().get();
+  auto scroll = entries->AddComponent<Orvex::CollectionView::UIScrollView>();
+  scroll->inertia = false;
+  auto* content = &Engine::RectTransform::GetOrAdd(*Part("Content", entries.get()));
+  TopDown(*content);
+  scroll->content = content;
+  dropdown->scrollView = scroll.get();
+  dropdown->SetLayoutEngine(std::make_shared<Orvex::CollectionView::UICollectionViewVerticalLayout>());
+  auto templates = Part("CellTemplates", entries.get());
+  templates->SetActive(false);
+  auto cellObject = Part("EntryCell", templates.get());
+  auto cell = cellObject->AddComponent<Orvex::CollectionView::UIDropdownCell>();
+  cell->_title = With<Orvex::UI::UITextView>("Title", cellObject.get());
+  // A league's franchises.
+  dropdown->Register<Orvex::CollectionView::UIDropdownCell>(cell, 12);
+  return {dropdown.get(), cellObject.get()};
+}
+
+}  // namespace
+
 std::shared_ptr<Engine::GameObject> MakeMatchReportTemplate() { return MakeReport<MatchReportTabViewController>(); }
 std::shared_ptr<Engine::GameObject> MakeMatchReportOverlayTemplate() { return MakeReport<MatchReportOverlayViewController>(); }
 
@@ -178,6 +228,8 @@ std::shared_ptr<Engine::GameObject> MakeMatchCalendarTemplate() {
   list->Register<Modes::MatchCalendarPlayOffCell>(playOff, 4);
   list->Register<Modes::MatchCalendarByeWeekCell>(bye, 4);
   view->_collectionView = list.get();
+  auto [franchises, franchiseCell] = FranchisePicker(object.get());
+  view->_dropdown = franchises;
   auto controller = object->AddComponent<MatchCalendarViewController>();
   controller->view = view;
   controller->definition = BackClosable();
@@ -194,6 +246,11 @@ std::shared_ptr<Engine::GameObject> MakeMatchCalendarTemplate() {
   }
   for (auto* cell : {past->GetGameObject(), current->GetGameObject(), future->GetGameObject(), playOff->GetGameObject(), bye->GetGameObject()})
     TakeTouches(*cell);
+  // The picker above the weeks; its entries run down from their top, each cell taking its touch.
+  Band(*Engine::RectTransform::Of(franchises->GetGameObject()), 0.9f, 1);
+  Band(*Engine::RectTransform::Of(list->GetGameObject()), 0, 0.9f);
+  if (auto* entries = franchises->scrollView->content.get()) TopDown(*entries);
+  TakeTouches(*franchiseCell);
   object->SetActive(true);
   return object;
 }
