@@ -1,6 +1,8 @@
 """The Home tab's journeys against what the stand-in holds: the dashboard, the standings and the
 bracket show the signed-in franchise as it is kept, a played week's report adds up to the score the
 calendar read, and reading the league's screens changes nothing of the account."""
+import json
+import os
 import re
 
 READY_FRANCHISE = 7001  # the ready player's franchise, in generated league 12
@@ -73,6 +75,35 @@ def quick_game_problems(before, after, out):
     return found
 
 
+ROSTER = 1  # the location of a roster card
+CONTENT_PLAYERS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "data", "standin", "get", "api", "v2",
+                               "content", "players.json")
+
+
+def compare_problems(kept, out):
+    """The head-to-head comparison: the side naming the kept franchise shows players of its kept
+    roster (by their content names), so a screen filled from nothing or from the other side fails."""
+    if "screen FranchiseLeagueCompare" not in out:
+        return []
+    screen = out[out.index("screen FranchiseLeagueCompare"):]
+    screen = screen[:screen.find("\nscreen ", 1)] if "\nscreen " in screen[1:] else screen
+    name = kept["franchise"]["name"]
+    sides = re.split(r"^    (?=Left$|Right$)", screen, flags=re.MULTILINE)
+    own = [side for side in sides if f'text Name "{name}"' in side.split("Players")[0]]
+    if not own:
+        return [f"the comparison shows no side of the kept franchise {name!r}"]
+    with open(CONTENT_PLAYERS, encoding="utf-8") as f:
+        names = {p["id"]: f"{p['firstName']} {p['lastName']}" for p in json.load(f)}
+    roster = {names.get(c.get("baseId")) for c in kept.get("players", {}).get("cards", []) if c.get("location") == ROSTER}
+    shown = re.findall(r"^ *Card\n *text Name \"([^\"]*)\"", own[0].split("Players", 1)[-1], re.MULTILINE)
+    if not shown:
+        return ["the comparison shows no players of the own franchise"]
+    strangers = [player for player in shown if player not in roster]
+    if strangers:
+        return [f"the comparison shows players the kept roster lacks: {strangers}"]
+    return []
+
+
 QUALIFICATION_POINTS = 18  # the weekend league's registration is bought with 100 of them
 REGISTRATION_PRICE = 100
 ENTRY_TICKET = 60  # what the registration grants; applied, it registers the franchise
@@ -131,6 +162,7 @@ def problems(before, after, out):
     found += report_problems(out)
     found += quick_game_problems(account(before, READY_FRANCHISE), kept, out)
     found += registration_problems(account(before, READY_FRANCHISE), kept, out)
+    found += compare_problems(kept, out)
     if kept.get("leagueId") != 12:
         found.append(f"the franchise is kept in league {kept.get('leagueId')}, not 12")
     earlier = account(before, READY_FRANCHISE)

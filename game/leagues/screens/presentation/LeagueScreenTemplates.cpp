@@ -25,6 +25,11 @@
 #include "game/leagues/screens/presentation/TileTemplateParts.h"
 #include "game/match/presentation/MatchBindings.h"
 #include "game/modes/presentation/SeasonBindings.h"
+#include "game/modes/quickgame/RecentMatchPlayedView.h"
+#include "game/players/presentation/PlayerBindableView.h"
+#include "game/players/presentation/UserPlayerBindableView.h"
+#include "game/players/presentation/bindings/PlayerCardBindingWrappers.h"
+#include "game/players/presentation/bindings/PlayerCardBindings.h"
 #include "startup/account/bindings/FranchiseBindingWrappers.h"
 #include "startup/account/bindings/FranchiseBindings.h"
 #include "startup/account/bindings/UserBindingWrappers.h"
@@ -98,10 +103,36 @@ VNT::UI::ActivityIndicator* Busy(Engine::GameObject* parent) {
 }
 
 // One side of the comparison: the user and franchise names.
+// The players and recent matches a side of the comparison shows (the editor's slots).
+constexpr int kComparedPlayers = 3;
+constexpr int kComparedMatches = 3;
+
+// A side of the comparison: its owner and franchise, its best players (name and rating each) and
+// its recent matches (each a played week's cell: the scores, the opponent and its owner).
 void CompareSide(const char* name, Engine::GameObject* parent, FranchiseLeagueCompareView::Side& side) {
   auto object = Part(name, parent);
   side.franchiseBindableView = TileParts::FranchiseName("Franchise", object.get());
   side.userBindableView = TileParts::UserName("Owner", object.get());
+  auto players = Part("Players", object.get());
+  for (int i = 0; i < kComparedPlayers; ++i) {
+    auto* card = With<Players::UserPlayerBindableView>("Player", players.get());
+    auto* player = With<Players::PlayerBindableView>("Card", card->GetGameObject());
+    TileParts::BoundText<Players::PlayerTextBindingWrapper, Players::PlayerFullNameTextBinding>(*player, "Name", player->GetGameObject());
+    TileParts::BoundText<Players::PlayerTextBindingWrapper, Players::PlayerPrimaryRatingTextBinding>(*player, "Rating",
+                                                                                                     player->GetGameObject());
+    card->_playerBindableView = player;
+    side.playerViews.push_back(card);
+  }
+  auto matches = Part("RecentMatches", object.get());
+  for (int i = 0; i < kComparedMatches; ++i) {
+    auto* recent = With<Modes::RecentMatchPlayedView>("Match", matches.get());
+    auto* shown = With<Engine::CanvasGroup>("Played", recent->GetGameObject());
+    recent->_matchCanvasGroup = shown;
+    recent->_pastMatchCell = CalendarCell<Modes::MatchCalendarPastCell>("Week", shown->GetGameObject()).get();
+    recent->_noMatchCanvasGroup = With<Engine::CanvasGroup>("None", recent->GetGameObject());
+    recent->button = With<Orvex::UI::UIButton>("Open", recent->GetGameObject());
+    side.recentMatchViews.push_back(recent);
+  }
 }
 
 }  // namespace
