@@ -3,10 +3,12 @@
 // its screen's template by key. The templates are the modules' (registered from their module
 // entries); vnt builds none of them.
 #include <memory>
+#include <vector>
 
 namespace Orvex::Presentation {
 class DeeplinkCollection;
 class DeeplinkDefinition;
+class OverlayCollection;
 class OverlayDefinition;
 }  // namespace Orvex::Presentation
 
@@ -23,5 +25,10 @@ std::shared_ptr<Orvex::Presentation::DeeplinkCollection> MainLinks();
 
 // The "main" queue's league replay overlay, opening the replay ("MatchExperience").
 std::shared_ptr<Orvex::Presentation::OverlayDefinition> LeagueReplayOverlay();
+
+// The configuration's quick-game and weekend-league match overlays name no deep link (the editor's
+// data): the replays open the replay ("MatchExperience", as the league replay does), the match
+// reports the report in its overlay form ("MatchReportOverlay"). Overlays with a link keep it.
+void GiveMatchOverlaysTheirLinks(const std::vector<std::shared_ptr<Orvex::Presentation::OverlayCollection>>& queues);
 
 }  // namespace VNT::Driver

@@ -385,8 +385,8 @@ void RegisterLoadScreen(Session& session) {
 
 // The main window with the tab screen (its tabs' pages are empty), its tab bar, the router
 // with the overlay queue "main" (last week's league replay; the versus overlay and the match report
-// as its links), the skipped quick match's queue, the weekend league's "WeekendLeague" and
-// "WeekendLeague_Skip", "friendduel" and "season_reset" from the configuration, and the game's
+// as its links), the quick match's "quickmatch" and "quickmatch_skip", the weekend league's
+// "WeekendLeague" and "WeekendLeague_Skip", "friendduel" and "season_reset" from the configuration, and the game's
 // badge task types.
 void RegisterMain(Session& session) {
   Session* run = &session;
@@ -413,18 +413,18 @@ void RegisterMain(Session& session) {
     auto mainQueue = std::make_shared<Orvex::Presentation::OverlayCollection>();
     mainQueue->identifier = std::string(Orvex::Presentation::IRouter::OverlayConstants::main);
     mainQueue->GetAll() = {LeagueReplayOverlay()};
-    // The skipped quick match's queue: its report screen is editor data vnt lacks, so it is empty.
-    auto quickMatchSkipQueue = std::make_shared<Orvex::Presentation::OverlayCollection>();
-    quickMatchSkipQueue->identifier = std::string(Orvex::Presentation::IRouter::OverlayConstants::quickmatchSkip);
-    std::vector<std::shared_ptr<Orvex::Presentation::OverlayCollection>> queues = {mainQueue, quickMatchSkipQueue};
-    // The weekend league's watched and skipped match queues, the friend duel's and the post-season-reset
-    // sequence's (the one its gate runs) come from the configuration; the collection's, the match
-    // report's and the sequence's types are not known yet when the main scene is built.
+    std::vector<std::shared_ptr<Orvex::Presentation::OverlayCollection>> queues = {mainQueue};
+    // The quick match's and the weekend league's watched and skipped match queues (the replay, then
+    // the report; the report alone), the friend duel's and the post-season-reset sequence's (the one
+    // its gate runs) come from the configuration; the collection's, the match report's and the
+    // sequence's types are not known yet when the main scene is built.
     Orvex::Core::ConfigAssetRegistry::RegisterType<Orvex::Presentation::OverlayCollection>();
     VNT::Match::RegisterMatchOverlayAssetTypes();
     VNT::SeasonReset::RegisterPostSeasonResetOverlayAssetTypes();
     for (const std::string& identifier :
-         {std::string(VNT::Modes::MatchModeName(VNT::Modes::MatchMode::WeekendLeague)),
+         {std::string(Orvex::Presentation::IRouter::OverlayConstants::quickmatch),
+         std::string(Orvex::Presentation::IRouter::OverlayConstants::quickmatchSkip),
+         std::string(VNT::Modes::MatchModeName(VNT::Modes::MatchMode::WeekendLeague)),
           VNT::Modes::VNTMatchModeConstants::playerPrefKeys::GetOverlaySkipIdentifier(VNT::Modes::MatchMode::WeekendLeague),
           std::string("friendduel"), std::string(VNT::SeasonReset::PostSeasonResetOverlayDefinition::kQueue)}) {
       try {
@@ -444,6 +444,7 @@ void RegisterMain(Session& session) {
     if (Orvex::Core::DependencyContainer::Instance().IsRegistered(Engine::TypeOf<VNT::Friends::IFriendLookUp>()))
       Print("friend look-up: " + std::to_string(Orvex::Core::DependencyContainer::Instance().Resolve<VNT::Friends::IFriendLookUp>()->Count()) +
             " friends");
+    GiveMatchOverlaysTheirLinks(queues);
     router->SetParts(MainLinks(), queues, navigation);
     routerObject->SetActive(true);
     // The new players and their badges' marks live with the main scene; badges find it there.

@@ -29,3 +29,18 @@ add_test(NAME vnt_journey_home_quick_game_played_by_taps_from_the_home_tile
                  --lines 1 "server POST /api/v2/user/payment/buy 200"
                  --lines 1 "/apply 200")
 set_tests_properties(vnt_journey_home_quick_game_played_by_taps_from_the_home_tile PROPERTIES TIMEOUT 600)
+# The weekend league's registration from the Home page's tile: on a weekday one registration
+# bought with qualification points (the register button tapped twice quickly) and its entry ticket
+# applied, the screen read again showing the franchise registered; on a weekend the open window
+# keeps the button closed and nothing is bought (the check tells which from the screen).
+add_test(NAME vnt_journey_home_weekend_league_registration_by_taps_from_the_home_tile
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-home-weekend-league-registration
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/home-weekend-league-registration.vnt --seed --check home)
+set_tests_properties(vnt_journey_home_weekend_league_registration_by_taps_from_the_home_tile PROPERTIES TIMEOUT 600)
+# Another franchise's calendar by the calendar's franchise picker: the fourth generated franchise's
+# weeks instead of the own, and its played week's report, whose quarters add up to that week's
+# score across two server reads.
+add_test(NAME vnt_journey_home_league_calendar_of_another_franchise_by_the_franchise_picker
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-home-league-calendar-franchise
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/home-league-calendar-franchise.vnt --seed --check home)
+set_tests_properties(vnt_journey_home_league_calendar_of_another_franchise_by_the_franchise_picker PROPERTIES TIMEOUT 600)

@@ -267,8 +267,8 @@ void StandInServer::Impl::LoadAccountData(const std::filesystem::path& root) {
         (*account.franchise)["id"] = nextFranchiseId++;
         (*account.franchise)["userId"] = account.id;
       }
-      // [{"currencyId", "amount"}]: balances beside the currencies' start amounts (the data set's
-      // currencies lack the season modes' own).
+      // [{"currencyId", "amount"}]: the amount of a currency with a start amount in place of it
+      // (one balance per currency, as the server keeps), a balance of its own otherwise.
       if (player.contains("balances")) {
         if (!player["balances"].is_array())
           throw Engine::InvalidOperationException("Stand-in data set: the balances of " + username + " are no list");
@@ -279,6 +279,14 @@ void StandInServer::Impl::LoadAccountData(const std::filesystem::path& root) {
               !balance.contains("amount") || !balance["amount"].is_number_integer())
             throw Engine::InvalidOperationException("Stand-in data set: " + username + " has a bad balance");
           const std::int64_t amount = balance["amount"].get<std::int64_t>();
+          const auto currencyId = balance["currencyId"].get<std::int64_t>();
+          auto held = std::find_if(state["balances"].begin(), state["balances"].end(),
+                                   [&](const nlohmann::json& kept) { return kept.value("currencyId", std::int64_t{0}) == currencyId; });
+          if (held != state["balances"].end()) {
+            (*held)["amount"] = amount;
+            (*held)["highestAmount"] = amount;
+            continue;
+          }
           state["balances"].push_back({{"id", nextId++}, {"currencyId", balance["currencyId"].get<std::int64_t>()}, {"amount", amount},
                                        {"highestAmount", amount}});
         }

@@ -162,11 +162,16 @@ void StandInServer::Impl::AddPlayerRoutes(const std::filesystem::path& root) {
       return cards ? Json(200, *cards) : Empty(404);
     });
   };
-  // Another franchise's list is its roster, as the game server shows it.
+  // Another franchise's list is its roster, as the game server shows it; a generated league's
+  // franchise has the numbered cards its matches' plays name.
   prefixRoutes.push_back({{"GET", "api/v3/franchises/"}, [this](const RecordedRequest& request) {
     auto id = IdBetween(request.path, "api/v3/franchises/", "/players");
     return WithCaller(request, [&](const std::string&, Account&) {
       Account* owner = id ? FindByFranchiseId(*id) : nullptr;
+      if (!owner && id)
+        for (const auto& [leagueId, league] : generatedLeagues)
+          for (const auto& franchise : league.franchises)
+            if (franchise.value("id", std::int64_t{0}) == *id) return Json(200, StandInCardsOf(*id));
       if (!owner) return Empty(404);
       for (auto& [name, account] : accounts)
         if (&account == owner) return Json(200, AtLocation(*PlayerCardsLocked(name, account), kRoster));

@@ -108,7 +108,7 @@ TEST_F(Balances, AssigningToACurrencyWithoutABalanceFailsAndChangesNothing) {
   EXPECT_TRUE(log.empty());
   auto balances = cache->Get<BalanceList>("Balance");
   ASSERT_TRUE(balances);
-  EXPECT_EQ(balances->size(), 5u + 2u);  // the data set's (the daily track's and the event currency 21), unchanged
+  EXPECT_EQ(balances->size(), 5u + 2u + 2u);  // the data set's (the daily track's, the event currency 21, the weekend league's two), unchanged
   EXPECT_EQ(CachedAmountOf(1), 5000);
 }
 
@@ -229,7 +229,7 @@ TEST_F(Balances, ContentAndUserListsAreFetchedOnceAndCachedForAYear) {
   }
   EXPECT_EQ(server.RequestsTo("api/v2/user/balances")[0].query, "");
   ASSERT_TRUE(currencies && settings && balances && cycles && products);
-  EXPECT_EQ(currencies->size(), 5u + 2u);  // with the daily track's and the event currency 21
+  EXPECT_EQ(currencies->size(), 5u + 2u + 2u);  // with the daily track's, the event currency 21 and the weekend league's two
   EXPECT_EQ(cycles->size(), 1u);
   EXPECT_EQ(cache->Get<CurrencyList>("Currency"), currencies);
   EXPECT_EQ(cache->Get<BalanceList>("Balance"), balances);

@@ -1,6 +1,8 @@
 """The Home tab's journeys against what the stand-in holds: the dashboard, the standings and the
 bracket show the signed-in franchise as it is kept, a played week's report adds up to the score the
 calendar read, and reading the league's screens changes nothing of the account."""
+import json
+import os
 import re
 
 READY_FRANCHISE = 7001  # the ready player's franchise, in generated league 12
@@ -73,6 +75,73 @@ def quick_game_problems(before, after, out):
     return found
 
 
+ROSTER = 1  # the location of a roster card
+CONTENT_PLAYERS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "data", "standin", "get", "api", "v2",
+                               "content", "players.json")
+
+
+def compare_problems(kept, out):
+    """The head-to-head comparison: the side naming the kept franchise shows players of its kept
+    roster (by their content names), so a screen filled from nothing or from the other side fails."""
+    if "screen FranchiseLeagueCompare" not in out:
+        return []
+    screen = out[out.index("screen FranchiseLeagueCompare"):]
+    screen = screen[:screen.find("\nscreen ", 1)] if "\nscreen " in screen[1:] else screen
+    name = kept["franchise"]["name"]
+    sides = re.split(r"^    (?=Left$|Right$)", screen, flags=re.MULTILINE)
+    own = [side for side in sides if f'text Name "{name}"' in side.split("Players")[0]]
+    if not own:
+        return [f"the comparison shows no side of the kept franchise {name!r}"]
+    with open(CONTENT_PLAYERS, encoding="utf-8") as f:
+        names = {p["id"]: f"{p['firstName']} {p['lastName']}" for p in json.load(f)}
+    roster = {names.get(c.get("baseId")) for c in kept.get("players", {}).get("cards", []) if c.get("location") == ROSTER}
+    shown = re.findall(r"^ *Card\n *text Name \"([^\"]*)\"", own[0].split("Players", 1)[-1], re.MULTILINE)
+    if not shown:
+        return ["the comparison shows no players of the own franchise"]
+    strangers = [player for player in shown if player not in roster]
+    if strangers:
+        return [f"the comparison shows players the kept roster lacks: {strangers}"]
+    return []
+
+
+QUALIFICATION_POINTS = 18  # the weekend league's registration is bought with 100 of them
+REGISTRATION_PRICE = 100
+ENTRY_TICKET = 60  # what the registration grants; applied, it registers the franchise
+
+
+def registration_problems(before, after, out):
+    """The weekend league's register screen: with its button taking taps (a weekday), one
+    registration bought, its ticket applied (none left over) and the screen, read again, showing
+    the franchise registered behind the play explanation; with the button closed (the window is
+    open), nothing bought and nothing shown as registered."""
+    if "screen WeekendLeagueRegister" not in out:
+        return []
+    found = []
+    first = re.search(r"^ *button Register(.*)@WeekendLeagueRegister/Register/Register$", out[out.index("screen WeekendLeagueRegister"):],
+                      re.MULTILINE)
+    if not first:
+        return ["the register screen shows no register button"]
+    open_button = "not interactable" not in first.group(1)
+    spent = (balance(before, QUALIFICATION_POINTS) or 0) - (balance(after, QUALIFICATION_POINTS) or 0)
+    tickets = [c for c in (after or {}).get("inventory", {}).get("consumables", []) if c.get("baseId") == ENTRY_TICKET]
+    last = out[out.rindex("screen WeekendLeagueRegister"):]
+    if open_button:
+        if spent != REGISTRATION_PRICE:
+            found.append(f"registering spent {spent} qualification points, not the price of {REGISTRATION_PRICE} once")
+        if tickets:
+            found.append(f"the registration's entry ticket was not applied: {tickets}")
+        if "screen WeekendLeaguePlayExplanation" not in out:
+            found.append("no play explanation came after the registration")
+        if "You are registered." not in last:
+            found.append("the register screen, read again, does not show the franchise registered")
+    else:
+        if spent != 0:
+            found.append(f"the closed register button spent {spent} qualification points")
+        if "You are registered." in last or "screen WeekendLeaguePlayExplanation" in out:
+            found.append("the register screen shows a registration its closed button cannot have made")
+    return found
+
+
 def problems(before, after, out):
     found = []
     kept = account(after, READY_FRANCHISE)
@@ -92,9 +161,12 @@ def problems(before, after, out):
             found.append(f"the bracket shows no match of the kept franchise {name!r}")
     found += report_problems(out)
     found += quick_game_problems(account(before, READY_FRANCHISE), kept, out)
+    found += registration_problems(account(before, READY_FRANCHISE), kept, out)
+    found += compare_problems(kept, out)
     if kept.get("leagueId") != 12:
         found.append(f"the franchise is kept in league {kept.get('leagueId')}, not 12")
     earlier = account(before, READY_FRANCHISE)
-    if earlier is not None and "screen QuickGame\n" not in out and earlier.get("economy") != kept.get("economy"):
+    registered = "screen WeekendLeaguePlayExplanation" in out
+    if earlier is not None and "screen QuickGame\n" not in out and not registered and earlier.get("economy") != kept.get("economy"):
         found.append("reading the Home page and the league's screens changed the account's economy")
     return found

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -59,7 +60,8 @@ class Economies : public StandInFixture {
 
 TEST_F(Economies, NewAccountsStartAtTheSettingsAmountsWithACycleBelowTheCeiling) {
   auto balances = nlohmann::json::parse(Send("GET", "/api/v2/user/balances")->body);
-  ASSERT_EQ(balances.size(), 5u + 2u);  // with the daily track's currency 22 and the event currency 21
+  // With the daily track's currency 22, the event currency 21 and the weekend league's 17 and 18.
+  ASSERT_EQ(balances.size(), 5u + 2u + 2u);
   EXPECT_EQ(AmountOf(1), 5000);
   EXPECT_EQ(AmountOf(2), 50);
   EXPECT_EQ(AmountOf(3), 3);
@@ -74,6 +76,18 @@ TEST_F(Economies, NewAccountsStartAtTheSettingsAmountsWithACycleBelowTheCeiling)
             cycles[0]);
   EXPECT_EQ(Send("GET", "/api/v2/user/balances/" + std::to_string(BalanceIdOf(1)) + "/replenishment")->status, 404);
   EXPECT_EQ(client->Get("/api/v2/user/balances")->status, 401);
+}
+
+TEST_F(Economies, ADataSetPlayersListedAmountIsItsCurrencysOnlyBalance) {
+  // Qualification points have a start amount of 0; a second balance of the currency would leave
+  // the client reading either one.
+  server.AddAccount("wl-short", "pw");
+  const nlohmann::json state = State("wl-short");
+  std::vector<std::int64_t> amounts;
+  for (const auto& balance : state["balances"])
+    if (balance["currencyId"] == 18) amounts.push_back(balance["amount"]);
+  EXPECT_EQ(amounts, (std::vector<std::int64_t>{40}));
+  EXPECT_EQ(AmountOf(18), 0) << "an account of its own starts at the start amount";
 }
 
 TEST_F(Economies, AClaimAddsWholeCyclesCappedAtTheCeilingAndOnlyTheCurrentCycleCounts) {

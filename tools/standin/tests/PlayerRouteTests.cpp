@@ -65,6 +65,22 @@ TEST_F(PlayerRoutes, TheLocationPutIsRoutedAsItArrivesAndASaleTakesTheCardOut) {
   EXPECT_EQ(again->status, 400) << "sold once";
 }
 
+TEST_F(PlayerRoutes, AGeneratedLeaguesFranchiseListsTheNumberedCardsItsMatchesName) {
+  const std::string token = TokenOf(server, *client, "ready-player");
+  auto franchises = nlohmann::json::parse(client->Get("/api/v1/leagues/12/franchises", As(token))->body);
+  std::int64_t generated = 0;
+  for (const auto& franchise : franchises)
+    if (franchise["id"].get<std::int64_t>() >= 900000) generated = franchise["id"];
+  ASSERT_NE(generated, 0);
+  auto first = client->Get("/api/v3/franchises/" + std::to_string(generated) + "/players", As(token));
+  ASSERT_EQ(first->status, 200);
+  const auto cards = nlohmann::json::parse(first->body);
+  ASSERT_FALSE(cards.empty());
+  for (const auto& card : cards) EXPECT_EQ(card["franchiseId"], generated);
+  EXPECT_EQ(nlohmann::json::parse(client->Get("/api/v3/franchises/" + std::to_string(generated) + "/players", As(token))->body), cards)
+      << "the same cards at every read";
+}
+
 TEST_F(PlayerRoutes, RefusalsAndMissingResources) {
   const std::string token = TokenOf(server, *client, "ready-player");
   auto cards = Cards(*client, token);

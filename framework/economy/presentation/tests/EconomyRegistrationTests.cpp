@@ -264,7 +264,7 @@ TEST_F(EconomyRegistration, ThePreloadGroupFillsTheBalanceStoreAndTheListenersFo
   LoadContent();
 
   auto balances = Get<IUserBalances>();
-  ASSERT_EQ(balances->current()->size(), 5u + 2u);  // the data set's five currencies, the daily track's and the event currency 21
+  ASSERT_EQ(balances->current()->size(), 5u + 2u + 2u);  // the data set's five currencies, the daily track's, the event currency 21 and the weekend league's two
   EXPECT_EQ(balances->GetBalanceByCurrency(1)->amount, 5000);
   EXPECT_EQ(balances->GetBalanceByCurrency(1)->currency, Get<ICurrencyViewModelCollection>()->GetByIdentifier(1));
   EXPECT_EQ(Get<IProductViewModelCollection>()->GetByIdentifier(1101)->id, 1101);

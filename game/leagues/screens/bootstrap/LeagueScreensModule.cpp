@@ -23,6 +23,7 @@
 #include "game/leagues/screens/presentation/PlayOffTiles.h"
 #include "game/leagues/screens/presentation/QuickGameTemplates.h"
 #include "game/leagues/screens/presentation/StandingList.h"
+#include "game/leagues/screens/presentation/WeekendLeagueTemplates.h"
 
 namespace VNT::Leagues {
 
@@ -68,6 +69,7 @@ void LeagueScreensModule::RegisterTemplates() {
   RegisterFranchiseCompareViewTypes();
   RegisterLeagueScreenTemplates();
   RegisterQuickGameTemplates();
+  RegisterWeekendLeagueTemplates();
   RegisterHomeTemplates();
 }
 

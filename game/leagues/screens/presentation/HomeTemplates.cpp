@@ -15,6 +15,7 @@
 #include "game/leagues/screens/presentation/PlayOffTiles.h"
 #include "game/leagues/screens/presentation/StandingBindings.h"
 #include "game/leagues/screens/presentation/TileTemplateParts.h"
+#include "game/leagues/screens/presentation/WeekendLeagueTemplates.h"
 #include "game/modes/presentation/SeasonBindings.h"
 #include "game/modes/quickgame/QuickGameTiles.h"
 #include "game/modes/weekendleague/WeekendLeagueTile.h"
@@ -107,11 +108,30 @@ Engine::GameObject* RewardTrackTile(Engine::GameObject* grid) {
   return view->GetGameObject();
 }
 
-// The weekend league's phase; its tap opens the phase's screen (the tile's own choice).
+// The weekend league's phase, a text for each; its tap opens the phase's screen (the tile's own
+// choice). The registration product is what the qualification points are measured against.
 Engine::GameObject* WeekendLeagueTile(Engine::GameObject* grid) {
+  using State = Modes::IWeekendLeagueTileView::ViewState;
   std::shared_ptr<Modes::WeekendLeagueTileView> view;
   MakeTile<Modes::WeekendLeagueTileViewController>("WeekendLeague", grid, nullptr, view);
-  auto* season = Bindable<Modes::SeasonBindableView>("Season", ContentOf(*view));
+  view->_product.identifier = kWeekendLeagueRegistrationProduct;
+  auto* content = ContentOf(*view);
+  const struct {
+    const char* name;
+    const char* key;
+    std::vector<State> states;
+  } phases[] = {
+      {"Unavailable", "League_Tile_WeekendLeague_Unavailable", {State::Unavailable, State::Open}},
+      {"Registerable", "League_Tile_WeekendLeague_Registerable", {State::Registerable}},
+      {"Registered", "League_Tile_WeekendLeague_Registered", {State::Registered}},
+      {"Active", "League_Tile_WeekendLeague_Active", {State::Active}},
+      {"Claim", "League_Tile_WeekendLeague_Claim", {State::Claim}},
+      {"Locked", "League_Tile_WeekendLeague_Locked", {State::Locked}},
+      {"ComingSoon", "League_Tile_WeekendLeague_ComingSoon", {State::ComingSoon}},
+  };
+  for (const auto& phase : phases)
+    view->_viewStateElements.push_back({phase.states, LocalizedText(phase.name, content, kTable, phase.key)->GetGameObject()});
+  auto* season = Bindable<Modes::SeasonBindableView>("Season", content);
   BoundText<Modes::SeasonTextBindingWrapper, Modes::SeasonPointsTextBinding>(*season, "Points", season->GetGameObject());
   view->_seasonBindableView = season;
   return view->GetGameObject();

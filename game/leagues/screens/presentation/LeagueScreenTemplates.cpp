@@ -1,14 +1,21 @@
 #include "game/leagues/screens/presentation/LeagueScreenTemplates.h"
 
+#include <utility>
+
 #include "engine/content/AssetRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/collection-view/controls/UIDropdownCell.h"
+#include "framework/collection-view/controls/UIDropdownCurrenItem.h"
+#include "framework/collection-view/engine/UICollectionViewVerticalLayout.h"
+#include "framework/collection-view/engine/UIScrollView.h"
 #include "framework/ui/components/UIButton.h"
 #include "framework/ui/components/UITextView.h"
 #include "framework/presentation/navigation/BaseDeeplinkButton.h"
 #include "game/account/UserBindings.h"
 #include "game/leagues/screens/presentation/FranchiseCompare.h"
+#include "game/leagues/screens/presentation/FranchiseDropdown.h"
 #include "game/leagues/screens/presentation/LeagueJoinViewController.h"
 #include "game/leagues/screens/presentation/MatchCalendar.h"
 #include "game/leagues/screens/presentation/MatchExperienceOverlays.h"
@@ -18,6 +25,11 @@
 #include "game/leagues/screens/presentation/TileTemplateParts.h"
 #include "game/match/presentation/MatchBindings.h"
 #include "game/modes/presentation/SeasonBindings.h"
+#include "game/modes/quickgame/RecentMatchPlayedView.h"
+#include "game/players/presentation/PlayerBindableView.h"
+#include "game/players/presentation/UserPlayerBindableView.h"
+#include "game/players/presentation/bindings/PlayerCardBindingWrappers.h"
+#include "game/players/presentation/bindings/PlayerCardBindings.h"
 #include "startup/account/bindings/FranchiseBindingWrappers.h"
 #include "startup/account/bindings/FranchiseBindings.h"
 #include "startup/account/bindings/UserBindingWrappers.h"
@@ -91,10 +103,36 @@ VNT::UI::ActivityIndicator* Busy(Engine::GameObject* parent) {
 }
 
 // One side of the comparison: the user and franchise names.
+// The players and recent matches a side of the comparison shows (the editor's slots).
+constexpr int kComparedPlayers = 3;
+constexpr int kComparedMatches = 3;
+
+// A side of the comparison: its owner and franchise, its best players (name and rating each) and
+// its recent matches (each a played week's cell: the scores, the opponent and its owner).
 void CompareSide(const char* name, Engine::GameObject* parent, FranchiseLeagueCompareView::Side& side) {
   auto object = Part(name, parent);
   side.franchiseBindableView = TileParts::FranchiseName("Franchise", object.get());
   side.userBindableView = TileParts::UserName("Owner", object.get());
+  auto players = Part("Players", object.get());
+  for (int i = 0; i < kComparedPlayers; ++i) {
+    auto* card = With<Players::UserPlayerBindableView>("Player", players.get());
+    auto* player = With<Players::PlayerBindableView>("Card", card->GetGameObject());
+    TileParts::BoundText<Players::PlayerTextBindingWrapper, Players::PlayerFullNameTextBinding>(*player, "Name", player->GetGameObject());
+    TileParts::BoundText<Players::PlayerTextBindingWrapper, Players::PlayerPrimaryRatingTextBinding>(*player, "Rating",
+                                                                                                     player->GetGameObject());
+    card->_playerBindableView = player;
+    side.playerViews.push_back(card);
+  }
+  auto matches = Part("RecentMatches", object.get());
+  for (int i = 0; i < kComparedMatches; ++i) {
+    auto* recent = With<Modes::RecentMatchPlayedView>("Match", matches.get());
+    auto* shown = With<Engine::CanvasGroup>("Played", recent->GetGameObject());
+    recent->_matchCanvasGroup = shown;
+    recent->_pastMatchCell = CalendarCell<Modes::MatchCalendarPastCell>("Week", shown->GetGameObject()).get();
+    recent->_noMatchCanvasGroup = With<Engine::CanvasGroup>("None", recent->GetGameObject());
+    recent->button = With<Orvex::UI::UIButton>("Open", recent->GetGameObject());
+    side.recentMatchViews.push_back(recent);
+  }
 }
 
 }  // namespace
@@ -124,7 +162,12 @@ std::shared_ptr<Engine::GameObject> MakeMatchExperienceVersusTemplate() {
   return object;
 }
 
-std::shared_ptr<Engine::GameObject> MakeMatchReportTemplate() {
+namespace {
+
+// The report routed to (TController the report's controller) or run by a match queue (its overlay
+// form): the same screen.
+template <class TController>
+std::shared_ptr<Engine::GameObject> MakeReport() {
   auto object = MakeScreenObject("MatchReport");
   auto view = object->AddComponent<MatchReportView>();
   auto resultObject = Part("Result", object.get());
@@ -138,7 +181,7 @@ std::shared_ptr<Engine::GameObject> MakeMatchReportTemplate() {
     result->_matchResultScorePerQuarterViews.push_back(quarter);
   }
   view->_resultView = result;
-  auto controller = object->AddComponent<MatchReportTabViewController>();
+  auto controller = object->AddComponent<TController>();
   controller->view = view;
   controller->_watchReplayButton = MakeButton("WatchReplay", object.get());
   // Its close is the back key, as a full-screen screen's (the report has no definition of its own).
@@ -147,6 +190,54 @@ std::shared_ptr<Engine::GameObject> MakeMatchReportTemplate() {
   object->SetActive(true);
   return object;
 }
+
+}  // namespace
+
+namespace {
+
+// A list's content runs down from its top.
+void TopDown(Engine::RectTransform& content) {
+  content.SetAnchorMin({0, 1});
+  content.SetAnchorMax({1, 1});
+  content.SetPivot({0, 1});
+  content.SetOffsetMin({0, 0});
+  content.SetOffsetMax({0, 0});
+}
+
+// The calendar's franchise picker: its current entry on the button that opens it, the entries in
+// their own scrolled rect shown while open, a cell each (its title).
+std::pair<FranchiseDropdown*, Engine::GameObject*> FranchisePicker(Engine::GameObject* parent) {
+  auto object = Part("Franchises", parent);
+  auto dropdown = object->AddComponent<FranchiseDropdown>();
+  dropdown->_rootCanvasGroup = object->AddComponent<Engine::CanvasGroup>().get();
+  auto* button = MakeButton("Current", object.get());
+  dropdown->_dropDownButton = button;
+  auto* current = button->GetGameObject()->AddComponent<Orvex::CollectionView::UIDropdownCurrenItem>().get();
+  current->_title = With<Orvex::UI::UITextView>("Title", button->_contentCanvasGroup->GetGameObject());
+  dropdown->_selected = current;
+  auto entries = Part("Entries", object.get());
+  dropdown->_contentCanvasGroup = entries->AddComponent<Engine::CanvasGroup>().get();
+  auto scroll = entries->AddComponent<Orvex::CollectionView::UIScrollView>();
+  scroll->inertia = false;
+  auto* content = &Engine::RectTransform::GetOrAdd(*Part("Content", entries.get()));
+  TopDown(*content);
+  scroll->content = content;
+  dropdown->scrollView = scroll.get();
+  dropdown->SetLayoutEngine(std::make_shared<Orvex::CollectionView::UICollectionViewVerticalLayout>());
+  auto templates = Part("CellTemplates", entries.get());
+  templates->SetActive(false);
+  auto cellObject = Part("EntryCell", templates.get());
+  auto cell = cellObject->AddComponent<Orvex::CollectionView::UIDropdownCell>();
+  cell->_title = With<Orvex::UI::UITextView>("Title", cellObject.get());
+  // A league's franchises.
+  dropdown->Register<Orvex::CollectionView::UIDropdownCell>(cell, 12);
+  return {dropdown.get(), cellObject.get()};
+}
+
+}  // namespace
+
+std::shared_ptr<Engine::GameObject> MakeMatchReportTemplate() { return MakeReport<MatchReportTabViewController>(); }
+std::shared_ptr<Engine::GameObject> MakeMatchReportOverlayTemplate() { return MakeReport<MatchReportOverlayViewController>(); }
 
 std::shared_ptr<Engine::GameObject> MakeMatchCalendarTemplate() {
   using namespace TileParts;
@@ -168,6 +259,8 @@ std::shared_ptr<Engine::GameObject> MakeMatchCalendarTemplate() {
   list->Register<Modes::MatchCalendarPlayOffCell>(playOff, 4);
   list->Register<Modes::MatchCalendarByeWeekCell>(bye, 4);
   view->_collectionView = list.get();
+  auto [franchises, franchiseCell] = FranchisePicker(object.get());
+  view->_dropdown = franchises;
   auto controller = object->AddComponent<MatchCalendarViewController>();
   controller->view = view;
   controller->definition = BackClosable();
@@ -184,6 +277,11 @@ std::shared_ptr<Engine::GameObject> MakeMatchCalendarTemplate() {
   }
   for (auto* cell : {past->GetGameObject(), current->GetGameObject(), future->GetGameObject(), playOff->GetGameObject(), bye->GetGameObject()})
     TakeTouches(*cell);
+  // The picker above the weeks; its entries run down from their top, each cell taking its touch.
+  Band(*Engine::RectTransform::Of(franchises->GetGameObject()), 0.9f, 1);
+  Band(*Engine::RectTransform::Of(list->GetGameObject()), 0, 0.9f);
+  if (auto* entries = franchises->scrollView->content.get()) TopDown(*entries);
+  TakeTouches(*franchiseCell);
   object->SetActive(true);
   return object;
 }
@@ -269,6 +367,7 @@ void RegisterLeagueScreenTemplates() {
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("LeagueJoin", [] { return MakeLeagueJoinTemplate(); });
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("MatchExperienceVersus", [] { return MakeMatchExperienceVersusTemplate(); });
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("MatchReport", [] { return MakeMatchReportTemplate(); });
+  Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("MatchReportOverlay", [] { return MakeMatchReportOverlayTemplate(); });
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("MatchCalendar", [] { return MakeMatchCalendarTemplate(); });
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("MatchPlayOff", [] { return MakeMatchPlayOffTemplate(); });
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("FranchiseLeagueCompare", [] { return MakeFranchiseLeagueCompareTemplate(); });

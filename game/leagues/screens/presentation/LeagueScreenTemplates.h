@@ -20,6 +20,9 @@ std::shared_ptr<Engine::GameObject> MakeLeagueJoinTemplate();
 std::shared_ptr<Engine::GameObject> MakeMatchExperienceVersusTemplate();
 // The result with five per-quarter columns and the watch-replay button; the back key closes it.
 std::shared_ptr<Engine::GameObject> MakeMatchReportTemplate();
+// The same report as an overlay of a match queue ("MatchReportOverlay": the skipped quick game's
+// and weekend league's queues open it; its disposal lets the queue go on).
+std::shared_ptr<Engine::GameObject> MakeMatchReportOverlayTemplate();
 
 // The standings table: a row per franchise (its name, owner, seed and record) under a header per
 // section.

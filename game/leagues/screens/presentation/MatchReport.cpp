@@ -200,4 +200,18 @@ void MatchReportTabViewController::CloseAtEndOfFrame() {
   }));
 }
 
+void MatchReportOverlayViewController::ViewDidLoad() {
+  MatchReportTabViewController::ViewDidLoad();
+  // After the queue's own handler: the queue's step completes with the report's context.
+  std::weak_ptr<UIViewController> weak = SharedAs<UIViewController>();
+  _onFinalize.Add(Orvex::Presentation::MakeFinalizeHandler([weak] {
+    if (auto self = weak.lock()) Orvex::Presentation::OverlayFinalizer::CompleteContext(self->context(), self.get());
+  }));
+}
+
+void MatchReportOverlayViewController::HandleDestroy() {
+  if (_onFinalize.HasHandlers()) _onFinalize.Raise(this);
+  MatchReportTabViewController::HandleDestroy();
+}
+
 }  // namespace VNT::Leagues

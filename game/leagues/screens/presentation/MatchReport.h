@@ -26,6 +26,8 @@
 #include "framework/presentation/navigation/BaseDeeplinkButton.h"
 #include "framework/presentation/presenters/Presenter.h"
 #include "framework/presentation/screens/BaseViewControllerView.h"
+#include "framework/presentation/screens/IOverlay.h"
+#include "framework/presentation/screens/OverlayFinalizer.h"
 #include "framework/presentation/tabs/TabViewController.h"
 #include "framework/ui/buttons/SelectableInteractionAnimation.h"
 #include "framework/ui/components/UIButton.h"
@@ -153,6 +155,20 @@ class MatchReportTabViewController
   std::shared_ptr<bool> _tabSelectedAttached;
   std::uint64_t _watchReplayToken = 0;
   Engine::ComponentRef<UI::BaseButton> _listenedWatchReplayButton;
+};
+
+// The report as an overlay of the match queues (the skipped quick game's and weekend league's
+// report): the queue goes on once the stack has disposed of it (`onFinalize`, then the report's own
+// disposal); otherwise the report as routed to.
+class MatchReportOverlayViewController final : public MatchReportTabViewController, public Orvex::Presentation::IOverlay {
+ public:
+  void ViewDidLoad() override;
+  void HandleDestroy() override;
+  void AddOnFinalize(Orvex::Presentation::FinalizeHandler handler) override { _onFinalize.Add(std::move(handler)); }
+  void RemoveOnFinalize(const Orvex::Presentation::FinalizeHandler& handler) override { _onFinalize.Remove(handler); }
+
+ private:
+  Orvex::Presentation::OverlayFinalizer _onFinalize;
 };
 
 }  // namespace VNT::Leagues

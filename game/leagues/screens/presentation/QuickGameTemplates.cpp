@@ -9,6 +9,7 @@
 #include "game/modes/quickgame/QuickGamePickOpponent.h"
 #include "game/modes/quickgame/QuickGamePresenter.h"
 #include "game/modes/quickgame/QuickGameScreen.h"
+#include "game/modes/quickgame/QuickGameSmallScreens.h"
 #include "game/shop/presentation/ShopButtons.h"
 #include "game/ui/kit/KitComponents.h"
 #include "game/ui/templates/ScreenLinks.h"
@@ -88,11 +89,51 @@ std::shared_ptr<Engine::GameObject> MakeQuickGamePickOpponentTemplate() {
   return object;
 }
 
+namespace {
+
+// A step of the track: the points it needs and its rank, bound to the step.
+template <class TCell>
+std::shared_ptr<TCell> TrackCell(const char* name, Engine::GameObject* templates) {
+  auto cell = Part(name, templates)->AddComponent<TCell>();
+  auto* step = TileParts::Bindable<Modes::SeasonRewardTracksRewardBindableView>("Step", cell->GetGameObject());
+  TileParts::BoundText<Modes::SeasonRewardTrackTextBindingWrapper, Modes::SeasonRewardTrackPointsRequiredTextBinding>(
+      *step, "Points", step->GetGameObject());
+  TileParts::BoundText<Modes::SeasonRewardTrackTextBindingWrapper, Modes::SeasonRewardTrackRankTextBinding>(*step, "Rank",
+                                                                                                             step->GetGameObject());
+  cell->_bindableView = step;
+  return cell;
+}
+
+}  // namespace
+
+std::shared_ptr<Engine::GameObject> MakeQuickGameRewardTrackTemplate() {
+  auto object = MakeScreenObject("QuickGameRewardTrack");
+  Stretch(*Engine::RectTransform::Of(object.get()));
+  auto view = object->AddComponent<Modes::QuickGameRewardTrackView>();
+  auto* templates = TileParts::CellTemplates(object.get());
+  auto step = TrackCell<Modes::SeasonRewardTrackCollectionViewCell>("Reward", templates);
+  auto last = TrackCell<Modes::SeasonRewardTrackCollectionViewLastCell>("LastReward", templates);
+  auto list = TileParts::VerticalList<Modes::SeasonRewardTrackCollectionView>("Steps", object.get());
+  list->Register<Modes::SeasonRewardTrackCollectionViewCell>(step, 8);
+  list->Register<Modes::SeasonRewardTrackCollectionViewLastCell>(last, 1);
+  view->collectionView = list.get();
+  view->_closeButton = With<Orvex::UI::UIButton>("Close", object.get());
+  view->_showRewardButton = With<Orvex::UI::UIButton>("ShowReward", object.get());
+  auto controller = object->AddComponent<Modes::QuickGameRewardTrackViewController>();
+  controller->view = view;
+  controller->definition = TileParts::BackClosable();
+  MakeTouchable(*object);
+  object->SetActive(true);
+  return object;
+}
+
 void RegisterQuickGameTemplates() {
   Modes::RegisterQuickGameViewTypes();
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("QuickGame", [] { return MakeQuickGameTemplate(); });
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("QuickGamePickOpponent", [] { return MakeQuickGamePickOpponentTemplate(); });
   AddMainLink(MakeLink("QuickGame", "vnt://quickgame", Engine::TypeOf<Modes::QuickGameView>()));
+  Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("QuickGameRewardTrack", [] { return MakeQuickGameRewardTrackTemplate(); });
+  AddMainLink(MakeLink("QuickGameRewardTrack", "vnt://quickgamerewardtrack", Engine::TypeOf<Modes::QuickGameRewardTrackView>()));
   AddMainLink(MakeLink("QuickGamePickOpponent", "vnt://quickgamepickopponent", Engine::TypeOf<Modes::QuickGamePickOpponentView>(),
                        Orvex::Presentation::UIViewControllerPresentationMode::OverCurrentContext));
 }

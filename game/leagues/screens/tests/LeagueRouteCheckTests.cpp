@@ -1,8 +1,7 @@
 // The route check: the main router, holding the links the league screens' module entry added, is
 // asked for every view type the league, match and mode screens route to; each must put a screen of
 // that type, made from the module's template, on the stack with its data loaded (its presenter
-// asked to load what the route named). A view type without a link fails by name; the ones the
-// client has no screen for yet are listed apart, so a new template moves its type into the table.
+// asked to load what the route named). A view type without a link fails by name.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -19,6 +18,8 @@
 #include "framework/core/foundation/Value.h"
 #include "framework/presentation/navigation/ContentRestrictionHandler.h"
 #include "framework/presentation/navigation/DeeplinkCollection.h"
+#include "framework/presentation/navigation/OverlayCollection.h"
+#include "framework/presentation/navigation/OverlayDefinition.h"
 #include "framework/presentation/navigation/Router.h"
 #include "framework/presentation/navigation/UINavigationController.h"
 #include "game/leagues/presentation/IFranchiseCompareView.h"
@@ -33,6 +34,7 @@
 #include "game/match/presentation/IMatchReportView.h"
 #include "game/match/presentation/MatchExperienceView.h"
 #include "game/modes/quickgame/QuickGamePickOpponent.h"
+#include "game/modes/quickgame/QuickGameSmallScreens.h"
 #include "game/modes/quickgame/QuickGameViewInterfaces.h"
 #include "game/modes/weekendleague/WeekendLeagueExplanations.h"
 #include "game/modes/weekendleague/WeekendLeagueRegistration.h"
@@ -112,6 +114,59 @@ struct StandingsPresenter final : IStandingListPresenter, Quiet<IStandingListVie
   Loads& loads;
 };
 
+struct RegisterPresenter final : Modes::IWeekendLeagueRegisterPresenter, Quiet<Modes::IWeekendLeagueRegisterView> {
+  explicit RegisterPresenter(Loads& loads) : loads(loads) {}
+  Engine::Task<void> LoadDataAsync() override { return loads.Note("registration"); }
+  Engine::Task<void> RegisterAsync(std::int64_t, std::int64_t) override { return Engine::CompletedTask(); }
+  Loads& loads;
+};
+struct WeekendLeaguePresenter final : Modes::IWeekendLeaguePresenter, Quiet<Modes::IWeekendLeagueView> {
+  explicit WeekendLeaguePresenter(Loads& loads) : loads(loads) {}
+  Engine::Task<void> LoadDataAsync(std::int64_t currencyId) override { return loads.Note("weekend league " + std::to_string(currencyId)); }
+  Engine::Task<void> SimulateMatchAsync(std::int64_t, std::int64_t) override { return Engine::CompletedTask(); }
+  void SetSkipMatchExperience(bool) override {}
+  Loads& loads;
+};
+struct RewardClaimPresenter final : Modes::IWeekendLeagueRewardClaimPresenter, Quiet<Modes::IWeekendLeagueRewardClaimView> {
+  explicit RewardClaimPresenter(Loads& loads) : loads(loads) {}
+  void LoadDataAsync() override { loads.Note("reward claim").Forget(); }
+  void ClaimRewardAsync() override {}
+  Loads& loads;
+};
+struct PlayExplanationPresenter final : Modes::IWeekendLeaguePlayExplanationPresenter, Quiet<Modes::IWeekendLeaguePlayExplanationView> {
+  explicit PlayExplanationPresenter(Loads& loads) : loads(loads) {}
+  Engine::Task<void> LoadDataAsync() override { return loads.Note("play explanation"); }
+  Loads& loads;
+};
+// The locked explanation loads nothing: its binding is what shows it was made for its screen.
+struct LockedExplanationPresenter final : Modes::IWeekendLeagueLockedExplanationPresenter {
+  explicit LockedExplanationPresenter(Loads& loads) : loads(loads) {}
+  void Bind(std::shared_ptr<Modes::IWeekendLeagueLockedExplanationView> view) override {
+    if (view) loads.Note("locked explanation bound").Forget();
+  }
+  void Unbind() override {}
+  Loads& loads;
+};
+
+struct RewardTrackPresenter final : Modes::IQuickGameRewardTrackPresenter, Quiet<Modes::IQuickGameRewardTrackView> {
+  explicit RewardTrackPresenter(Loads& loads) : loads(loads) {}
+  Engine::Task<void> LoadDataAsync() override { return loads.Note("reward track"); }
+  Engine::Task<void> ClaimAsync() override { return Engine::CompletedTask(); }
+  Loads& loads;
+};
+
+// A played match's report in a match queue, as the configuration's report overlays are: always
+// due, with the match it names.
+struct ReportOverlay final : Orvex::Presentation::OverlayDefinition {
+  Engine::Task<bool> ShouldShow() override {
+    auto match = std::make_shared<Match::MatchViewModel>();
+    match->id = 21;
+    parameters->Set("match", Value(match));
+    parameters->Set("replay", Value(true));
+    return Engine::CompletedTask(true);
+  }
+};
+
 class LeagueRouteCheckTest : public Orvex::CollectionView::Testing::CollectionViewFixture {
  protected:
   LeagueRouteCheckTest() {
@@ -132,6 +187,12 @@ class LeagueRouteCheckTest : public Orvex::CollectionView::Testing::CollectionVi
     container.RegisterSingleton<IMatchPlayOffPresenter>(std::make_shared<PlayOffPresenter>(loads));
     container.RegisterSingleton<IStandingListPresenter>(std::make_shared<StandingsPresenter>(loads));
     container.RegisterSingleton<Modes::IQuickGamePickOpponentPresenter>(std::make_shared<PickOpponentPresenter>(loads));
+    container.RegisterSingleton<Modes::IQuickGameRewardTrackPresenter>(std::make_shared<RewardTrackPresenter>(loads));
+    container.RegisterSingleton<Modes::IWeekendLeagueRegisterPresenter>(std::make_shared<RegisterPresenter>(loads));
+    container.RegisterSingleton<Modes::IWeekendLeaguePresenter>(std::make_shared<WeekendLeaguePresenter>(loads));
+    container.RegisterSingleton<Modes::IWeekendLeagueRewardClaimPresenter>(std::make_shared<RewardClaimPresenter>(loads));
+    container.RegisterSingleton<Modes::IWeekendLeaguePlayExplanationPresenter>(std::make_shared<PlayExplanationPresenter>(loads));
+    container.RegisterSingleton<Modes::IWeekendLeagueLockedExplanationPresenter>(std::make_shared<LockedExplanationPresenter>(loads));
 
     auto navigationObject = Engine::GameObject::Create("Navigation", canvas.get());
     navigationObject->SetActive(false);
@@ -144,7 +205,15 @@ class LeagueRouteCheckTest : public Orvex::CollectionView::Testing::CollectionVi
     router = routerObject->AddComponent<Orvex::Presentation::Router>();
     links = std::make_shared<Orvex::Presentation::DeeplinkCollection>();
     for (const auto& link : VNT::UI::Templates::AddedMainLinks()) links->GetAll().push_back(link);
-    router->SetParts(links, {}, navigation);
+    // The skipped match's queue, its report opened in its overlay form as vnt links it.
+    auto queue = std::make_shared<Orvex::Presentation::OverlayCollection>();
+    queue->identifier = "quickmatch_skip";
+    auto report = std::make_shared<ReportOverlay>();
+    report->_deeplink = VNT::UI::Templates::MakeLink("MatchReportOverlay", "vnt://matchreportoverlay", Engine::TypeOf<MatchReportView>(),
+                                                     Orvex::Presentation::UIViewControllerPresentationMode::OverCurrentContext);
+    queue->GetAll().push_back(report);
+    queue->Init();
+    router->SetParts(links, {queue}, navigation);
     routerObject->SetActive(true);
     engine.RunFrames(1);
   }
@@ -224,6 +293,18 @@ TEST_F(LeagueRouteCheckTest, EveryRoutedViewTypeOpensItsScreenWithItsDataLoaded)
       {"the league screens", Engine::TypeOf<IMatchPlayOffView>(), nullptr, &Shows<MatchPlayOffView>, "bracket"},
       {"the quick game screen", Engine::TypeOf<Modes::IQuickGamePickOpponentView>(), nullptr, &Shows<Modes::QuickGamePickOpponentView>,
        "opponents"},
+      {"the quick game screen once the season is over", Engine::TypeOf<Modes::IQuickGameRewardTrackView>(), nullptr,
+       &Shows<Modes::QuickGameRewardTrackView>, "reward track"},
+      {"the weekend league tile (unavailable, open, registerable, registered) and the qualification dialog",
+       Engine::TypeOf<Modes::IWeekendLeagueRegisterView>(), nullptr, &Shows<Modes::WeekendLeagueRegisterView>, "registration"},
+      {"the weekend league tile (active) and the registration once the season starts", Engine::TypeOf<Modes::IWeekendLeagueView>(),
+       nullptr, &Shows<Modes::WeekendLeagueView>, "weekend league 17"},
+      {"the weekend league tile (claim)", Engine::TypeOf<Modes::IWeekendLeagueRewardClaimView>(), nullptr,
+       &Shows<Modes::WeekendLeagueRewardClaimView>, "reward claim"},
+      {"the weekend league tile (locked)", Engine::TypeOf<Modes::IWeekendLeagueLockedExplanationView>(), nullptr,
+       &Shows<Modes::WeekendLeagueLockedExplanationView>, "locked explanation bound"},
+      {"the registration once a ticket is applied", Engine::TypeOf<Modes::IWeekendLeaguePlayExplanationView>(), nullptr,
+       &Shows<Modes::WeekendLeaguePlayExplanationView>, "play explanation"},
   };
   for (const auto& route : routed) {
     SCOPED_TRACE(std::string(route.type->FullName()) + ", routed to by " + route.by);
@@ -236,25 +317,27 @@ TEST_F(LeagueRouteCheckTest, EveryRoutedViewTypeOpensItsScreenWithItsDataLoaded)
   }
 }
 
-TEST_F(LeagueRouteCheckTest, TheRoutedViewTypesWithoutAScreenYetAreTheQuickGameAndWeekendLeagueOnes) {
-  // Asked for by the quick game and the weekend league's screens, with no template yet: once one
-  // gets its link it moves to the table above.
-  struct Lacking {
-    const char* screen;
-    Engine::TypeId type;
-  };
-  const Lacking lacking[] = {
-      {"the quick game's reward track", Engine::TypeOf<Modes::IQuickGameRewardTrackView>()},
-      {"the weekend league's registration", Engine::TypeOf<Modes::IWeekendLeagueRegisterView>()},
-      {"the weekend league", Engine::TypeOf<Modes::IWeekendLeagueView>()},
-      {"the weekend league's reward claim", Engine::TypeOf<Modes::IWeekendLeagueRewardClaimView>()},
-      {"the weekend league's locked explanation", Engine::TypeOf<Modes::IWeekendLeagueLockedExplanationView>()},
-      {"the weekend league's play explanation", Engine::TypeOf<Modes::IWeekendLeaguePlayExplanationView>()},
-  };
-  for (const auto& route : lacking) EXPECT_EQ(links->GetByType(route.type), nullptr) << route.screen << " has a link now";
+TEST_F(LeagueRouteCheckTest, AMatchQueuesReportShowsItsMatchAndTheQueueGoesOnOnceTheBackKeyClosesIt) {
+  ASSERT_TRUE(Route(Engine::TypeOf<IStandingListView>(), nullptr));
+  loads.lines.clear();
+  // Shared: a queue that never completes must not write into a finished test.
+  auto completed = std::make_shared<bool>(false);
+  router->GenerateAndProcessOverlaysAsync("quickmatch_skip", true, {}, [completed] { *completed = true; }).Forget();
+  engine.RunUntil([&] { return navigation->allViewControllers().size() == 2 && !loads.lines.empty(); }, 100);
+  ASSERT_EQ(navigation->allViewControllers().size(), 2u) << "the report is not on the stack";
+  EXPECT_TRUE(Shows<MatchReportView>(*navigation->topViewController()));
+  EXPECT_EQ(loads.lines, (Lines{"report 21"}));
+  engine.RunFrames(10);  // its appear ends
+  EXPECT_FALSE(*completed) << "the queue went on with its report still shown";
+  Engine::Input::QueueKeyDown(Engine::KeyCode::Escape);
+  engine.RunFrames(1);
+  Engine::Input::QueueKeyUp(Engine::KeyCode::Escape);
+  engine.RunUntil([&] { return *completed; }, 100);
+  EXPECT_TRUE(*completed) << "closing the report did not let its queue complete";
+  EXPECT_EQ(navigation->allViewControllers().size(), 1u);
 }
 
-TEST_F(LeagueRouteCheckTest, TheBackKeyClosesTheReportCalendarBracketAndComparison) {
+TEST_F(LeagueRouteCheckTest, TheBackKeyClosesTheReportCalendarBracketComparisonAndWeekendLeagueScreens) {
   auto report = std::make_shared<Orvex::Core::Dictionary>();
   report->Set("match", Value(Match(5)));
   auto compare = std::make_shared<Orvex::Core::Dictionary>();
@@ -265,7 +348,13 @@ TEST_F(LeagueRouteCheckTest, TheBackKeyClosesTheReportCalendarBracketAndComparis
       {Engine::TypeOf<Match::IMatchReportView>(), report},
       {Engine::TypeOf<IMatchCalendarView>(), nullptr},
       {Engine::TypeOf<IMatchPlayOffView>(), nullptr},
-      {Engine::TypeOf<IFranchiseLeagueCompareView>(), compare}};
+      {Engine::TypeOf<IFranchiseLeagueCompareView>(), compare},
+      {Engine::TypeOf<Modes::IWeekendLeagueRegisterView>(), nullptr},
+      {Engine::TypeOf<Modes::IWeekendLeagueView>(), nullptr},
+      {Engine::TypeOf<Modes::IWeekendLeagueRewardClaimView>(), nullptr},
+      {Engine::TypeOf<Modes::IWeekendLeaguePlayExplanationView>(), nullptr},
+      {Engine::TypeOf<Modes::IWeekendLeagueLockedExplanationView>(), nullptr},
+      {Engine::TypeOf<Modes::IQuickGameRewardTrackView>(), nullptr}};
   // The standings below, as the Home page would be: the back key on the bottom screen quits.
   ASSERT_TRUE(Route(Engine::TypeOf<IStandingListView>(), nullptr));
   for (const auto& [type, parameters] : cases) {

@@ -1,0 +1,174 @@
+#include "game/leagues/screens/presentation/WeekendLeagueTemplates.h"
+
+#include "engine/content/AssetRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "framework/presentation/navigation/ViewTypeRegistry.h"
+#include "framework/ui/components/UITextView.h"
+#include "framework/ui/components/UIToggle.h"
+#include "game/leagues/screens/presentation/TileTemplateParts.h"
+#include "game/modes/data/ModesConstants.h"
+#include "game/modes/presentation/SeasonBindings.h"
+#include "game/modes/weekendleague/WeekendLeagueExplanations.h"
+#include "game/modes/weekendleague/WeekendLeagueRegistration.h"
+#include "game/modes/weekendleague/WeekendLeagueRewards.h"
+#include "game/modes/weekendleague/WeekendLeagueScreen.h"
+#include "game/shop/presentation/ShopButtons.h"
+#include "game/ui/kit/KitComponents.h"
+#include "game/ui/templates/ScreenLinks.h"
+#include "game/ui/templates/TemplateParts.h"
+
+namespace VNT::Leagues {
+
+using namespace VNT::UI::Templates;
+using namespace TileParts;
+
+namespace {
+
+constexpr const char* kTable = "League";
+// The qualification points pay the registration; a league token buys one match ticket.
+constexpr std::int64_t kQualificationPoints = 18;
+constexpr std::int64_t kLeagueTokens = 17;
+constexpr std::int64_t kTicketProduct = 1109;
+
+Engine::CanvasGroup* Group(const char* name, Engine::GameObject* parent) { return With<Engine::CanvasGroup>(name, parent); }
+
+// The season's record (wins, losses, points) under `parent`.
+Modes::SeasonBindableView* SeasonRecord(Engine::GameObject* parent) {
+  auto* season = Bindable<Modes::SeasonBindableView>("Season", parent);
+  auto* object = season->GetGameObject();
+  BoundText<Modes::SeasonTextBindingWrapper, Modes::SeasonWinsTextBinding>(*season, "Wins", object);
+  BoundText<Modes::SeasonTextBindingWrapper, Modes::SeasonLossesTextBinding>(*season, "Losses", object);
+  BoundText<Modes::SeasonTextBindingWrapper, Modes::SeasonPointsTextBinding>(*season, "Points", object);
+  return season;
+}
+
+// A product button `name` under `parent` buying `product` with `currency`.
+Shop::ProductButton* ProductButton(const char* name, Engine::GameObject* parent, std::int64_t product, std::int64_t currency) {
+  auto button = Part(name, parent)->AddComponent<Shop::ProductButton>();
+  StyleButton(*button, name);
+  button->_product.identifier = product;
+  button->_currency.identifier = currency;
+  return button.get();
+}
+
+// A popup `name` with a title: the back key closes it.
+std::shared_ptr<Engine::GameObject> PopupObject(const char* name, const char* titleKey) {
+  auto object = MakeScreenObject(name);
+  LocalizedText("Title", object.get(), kTable, titleKey);
+  return object;
+}
+
+template <class TController, class TView>
+void Finish(Engine::GameObject& object, const std::shared_ptr<TView>& view) {
+  auto controller = object.AddComponent<TController>();
+  controller->view = view;
+  controller->definition = BackClosable();
+  MakeTouchable(object);
+  object.SetActive(true);
+}
+
+}  // namespace
+
+std::shared_ptr<Engine::GameObject> MakeWeekendLeagueRegisterTemplate() {
+  auto object = MakeScreenObject("WeekendLeagueRegister");
+  auto view = object->AddComponent<Modes::WeekendLeagueRegisterView>();
+  LocalizedText("Title", object.get(), kTable, "League_WeekendLeague_Register_Title");
+  auto* open = Group("Register", object.get());
+  view->_registerCanvasGroup = open;
+  LocalizedText("Text", open->GetGameObject(), kTable, "League_WeekendLeague_Register_Text");
+  view->registerButton = ProductButton("Register", open->GetGameObject(), kWeekendLeagueRegistrationProduct, kQualificationPoints);
+  auto* registered = Group("Registered", object.get());
+  view->_isRegisteredCanvasGroup = registered;
+  LocalizedText("Text", registered->GetGameObject(), kTable, "League_WeekendLeague_Registered_Text");
+  view->_seasonBindableView = SeasonRecord(registered->GetGameObject());
+  Finish<Modes::WeekendLeagueRegisterViewController>(*object, view);
+  return object;
+}
+
+std::shared_ptr<Engine::GameObject> MakeWeekendLeagueScreenTemplate() {
+  auto object = MakeScreenObject("WeekendLeagueScreen");
+  auto view = object->AddComponent<Modes::WeekendLeagueView>();
+  LocalizedText("Title", object.get(), kTable, "League_WeekendLeague_Title");
+  auto content = Part("Content", object.get());
+  view->_seasonBindableView = SeasonRecord(content.get());
+  view->simulateFixtureButton = ProductButton("Play", content.get(), kTicketProduct, kLeagueTokens);
+  auto* gamesLeft = Group("GamesLeft", content.get());
+  LocalizedText("Text", gamesLeft->GetGameObject(), kTable, "League_WeekendLeague_GamesLeft");
+  view->_playOpponentAmountTextViewCanvasGroup = gamesLeft;
+  auto* ending = Group("SeasonEnding", content.get());
+  LocalizedText("Text", ending->GetGameObject(), kTable, "League_WeekendLeague_SeasonEnding");
+  view->_playSeasonIsEndingTextViewCanvasGroup = ending;
+  auto toggleObject = Part("SkipReplay", content.get());
+  auto toggle = toggleObject->AddComponent<UI::VNTPlayerPrefToggleView>();
+  toggle->_playerPrefKey = Modes::VNTMatchModeConstants::playerPrefKeys::skipMatchExperience;
+  toggle->_component = toggleObject->AddComponent<Orvex::UI::UIToggle>().get();
+  view->skipMatchExperiencePlayerPrefToggleView = toggle.get();
+  auto controller = object->AddComponent<Modes::WeekendLeagueViewController>();
+  controller->view = view;
+  controller->definition = BackClosable();
+  controller->_currencyIdentifier.identifier = kLeagueTokens;
+  MakeTouchable(*object);
+  object->SetActive(true);
+  return object;
+}
+
+std::shared_ptr<Engine::GameObject> MakeWeekendLeagueRewardClaimTemplate() {
+  auto object = MakeScreenObject("WeekendLeagueRewardClaim");
+  auto view = object->AddComponent<Modes::WeekendLeagueRewardClaimView>();
+  LocalizedText("Title", object.get(), kTable, "League_WeekendLeague_Claim_Title");
+  view->claimButton = MakeButton("Claim", object.get());
+  Finish<Modes::WeekendLeagueRewardClaimViewController>(*object, view);
+  return object;
+}
+
+std::shared_ptr<Engine::GameObject> MakeWeekendLeaguePlayExplanationTemplate() {
+  auto object = PopupObject("WeekendLeaguePlayExplanation", "League_WeekendLeague_PlayExplanation_Title");
+  auto view = object->AddComponent<Modes::WeekendLeaguePlayExplanationView>();
+  view->_seasonBindableView = SeasonRecord(object.get());
+  Finish<Modes::WeekendLeaguePlayExplanationViewController>(*object, view);
+  return object;
+}
+
+std::shared_ptr<Engine::GameObject> MakeWeekendLeagueLockedExplanationTemplate() {
+  auto object = PopupObject("WeekendLeagueLockedExplanation", "League_WeekendLeague_LockedExplanation_Title");
+  auto view = object->AddComponent<Modes::WeekendLeagueLockedExplanationView>();
+  LocalizedText("Text", object.get(), kTable, "League_WeekendLeague_LockedExplanation_Text");
+  Finish<Modes::WeekendLeagueLockedExplanationViewController>(*object, view);
+  return object;
+}
+
+void RegisterWeekendLeagueTemplates() {
+  // The routes name the contracts; the registry leads each to the view its template holds.
+  namespace ViewTypeRegistry = Orvex::Presentation::ViewTypeRegistry;
+  ViewTypeRegistry::Register<Modes::WeekendLeagueRegisterView, Modes::IWeekendLeagueRegisterView>();
+  ViewTypeRegistry::Register<Modes::WeekendLeagueView, Modes::IWeekendLeagueView>();
+  ViewTypeRegistry::Register<Modes::WeekendLeagueRewardClaimView, Modes::IWeekendLeagueRewardClaimView>();
+  ViewTypeRegistry::Register<Modes::WeekendLeaguePlayExplanationView, Modes::IWeekendLeaguePlayExplanationView>();
+  ViewTypeRegistry::Register<Modes::WeekendLeagueLockedExplanationView, Modes::IWeekendLeagueLockedExplanationView>();
+  using Mode = Orvex::Presentation::UIViewControllerPresentationMode;
+  const struct {
+    const char* key;
+    const char* url;
+    Engine::TypeId type;
+    std::shared_ptr<Engine::GameObject> (*make)();
+    std::optional<Mode> mode;
+  } screens[] = {
+      {"WeekendLeagueRegister", "vnt://weekendleagueregister", Engine::TypeOf<Modes::WeekendLeagueRegisterView>(),
+       &MakeWeekendLeagueRegisterTemplate, std::nullopt},
+      {"WeekendLeagueScreen", "vnt://weekendleague", Engine::TypeOf<Modes::WeekendLeagueView>(), &MakeWeekendLeagueScreenTemplate,
+       std::nullopt},
+      {"WeekendLeagueRewardClaim", "vnt://weekendleaguerewardclaim", Engine::TypeOf<Modes::WeekendLeagueRewardClaimView>(),
+       &MakeWeekendLeagueRewardClaimTemplate, std::nullopt},
+      {"WeekendLeaguePlayExplanation", "vnt://weekendleagueplayexplanation", Engine::TypeOf<Modes::WeekendLeaguePlayExplanationView>(),
+       &MakeWeekendLeaguePlayExplanationTemplate, Mode::OverCurrentContext},
+      {"WeekendLeagueLockedExplanation", "vnt://weekendleaguelockedexplanation",
+       Engine::TypeOf<Modes::WeekendLeagueLockedExplanationView>(), &MakeWeekendLeagueLockedExplanationTemplate, Mode::OverCurrentContext},
+  };
+  for (const auto& screen : screens) {
+    Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(screen.key, [make = screen.make] { return make(); });
+    AddMainLink(MakeLink(screen.key, screen.url, screen.type, screen.mode));
+  }
+}
+
+}  // namespace VNT::Leagues
