@@ -1,0 +1,26 @@
+#pragma once
+// The player collection's filter screens: the grid ("PlayerFilter": the position tile with the
+// chosen positions' count, search and clear) that the collection's filter button opens, and the
+// position screen ("PlayerFilterPosition": a button per position by platoon, a toggle per platoon,
+// apply and clear) that the position tile opens.
+#include <memory>
+
+namespace Orvex::Presentation {
+class DeeplinkDefinition;
+}
+namespace Engine {
+class GameObject;
+}
+
+namespace VNT::Players {
+
+inline constexpr const char* kPlayerFilterTemplate = "PlayerFilter";
+inline constexpr const char* kPlayerFilterPositionTemplate = "PlayerFilterPosition";
+
+// The grid's link, which the collection's filter button follows.
+std::shared_ptr<Orvex::Presentation::DeeplinkDefinition> PlayerFilterLink();
+
+std::shared_ptr<Engine::GameObject> MakePlayerFilterTemplate();
+std::shared_ptr<Engine::GameObject> MakePlayerFilterPositionTemplate();
+
+}  // namespace VNT::Players
