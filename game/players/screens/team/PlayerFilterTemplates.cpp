@@ -53,6 +53,19 @@ std::shared_ptr<Orvex::Presentation::DeeplinkDefinition> PlayerFilterLink() {
   return link;
 }
 
+UI::PlayerFilterBindableView* MakePositionStatus(Engine::GameObject* parent) {
+  auto* shown = Bindable<UI::PlayerFilterBindableView>("Filter", parent);
+  auto statusObject = Part("Status", shown->GetGameObject());
+  auto wrapper = statusObject->AddComponent<PlayerFilterTextBindingWrapper>();
+  wrapper->component = statusObject->AddComponent<Orvex::UI::UITextView>();
+  auto status = std::make_shared<PlayerFilterPositionStatusTextBinding>();
+  status->_anyFilterLocalizedString = Text("Filter_Position_Any");
+  status->_filterLocalizedString = Text("Filter_Position_Count");
+  wrapper->binding = status;
+  shown->_bindings.push_back(wrapper);
+  return shown;
+}
+
 std::shared_ptr<Engine::GameObject> MakePlayerFilterTemplate() {
   auto screen = MakeScreenObject(kPlayerFilterTemplate);
   auto* root = screen.get();
@@ -69,16 +82,7 @@ std::shared_ptr<Engine::GameObject> MakePlayerFilterTemplate() {
   tileController->_deepLinkDefinition = PositionLink();
   Label("Title", open.get(), Text("Filter_Position"));
   tileView->_contentCanvasGroup = Part("Content", open.get())->AddComponent<Engine::CanvasGroup>().get();
-  auto* shown = Bindable<UI::PlayerFilterBindableView>("Filter", tileView->_contentCanvasGroup->GetGameObject());
-  auto statusObject = Part("Status", shown->GetGameObject());
-  auto wrapper = statusObject->AddComponent<PlayerFilterTextBindingWrapper>();
-  wrapper->component = statusObject->AddComponent<Orvex::UI::UITextView>();
-  auto status = std::make_shared<PlayerFilterPositionStatusTextBinding>();
-  status->_anyFilterLocalizedString = Text("Filter_Position_Any");
-  status->_filterLocalizedString = Text("Filter_Position_Count");
-  wrapper->binding = status;
-  shown->_bindings.push_back(wrapper);
-  tileView->_playerFilterBindableView = shown;
+  tileView->_playerFilterBindableView = MakePositionStatus(tileView->_contentCanvasGroup->GetGameObject());
   tileView->_offenseStyleBootstrap = Part("Offense", open.get())->AddComponent<Orvex::UI::StyleBootstrap>().get();
   tileView->_defenseStyleBootstrap = Part("Defense", open.get())->AddComponent<Orvex::UI::StyleBootstrap>().get();
   tileView->_specialStyleBootstrap = Part("Special", open.get())->AddComponent<Orvex::UI::StyleBootstrap>().get();

@@ -12,6 +12,10 @@ namespace Engine {
 class GameObject;
 }
 
+namespace VNT::UI {
+class PlayerFilterBindableView;
+}
+
 namespace VNT::Players {
 
 inline constexpr const char* kPlayerFilterTemplate = "PlayerFilter";
@@ -19,6 +23,10 @@ inline constexpr const char* kPlayerFilterPositionTemplate = "PlayerFilterPositi
 
 // The grid's link, which the collection's filter button follows.
 std::shared_ptr<Orvex::Presentation::DeeplinkDefinition> PlayerFilterLink();
+
+// Under `parent`: a bindable view of a filter with its position status text ("All positions" or
+// "{0} chosen"), as the grid's position tile and the collection's filter button show it.
+UI::PlayerFilterBindableView* MakePositionStatus(Engine::GameObject* parent);
 
 std::shared_ptr<Engine::GameObject> MakePlayerFilterTemplate();
 std::shared_ptr<Engine::GameObject> MakePlayerFilterPositionTemplate();

@@ -43,6 +43,8 @@ std::shared_ptr<Engine::GameObject> MakePlayerListTemplate() {
   Label("Title", filterButton->_contentCanvasGroup->GetGameObject(), Engine::LocalizedString("Players", "Filter_Open"));
   auto filter = filterButton->GetGameObject()->AddComponent<UI::PlayerFilterDeeplinkButton>();
   filter->_button = filterButton;
+  // The button shows the applied filter's positions.
+  filter->_bindableView = MakePositionStatus(filterButton->_contentCanvasGroup->GetGameObject());
   filter->_deeplinkDefinitions.push_back({.viewType = PlayerFilterViewModel::ViewType::FullScreen, .definition = PlayerFilterLink()});
   view->filterButton = filter.get();
   // The screen's own parts take the touch set-up; the cells keep the rects the layout gives them.
