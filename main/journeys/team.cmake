@@ -93,3 +93,11 @@ add_test(NAME vnt_journey_team_fitness_refill_with_a_consumable
          COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-team-fitness-refill
                  ${CMAKE_CURRENT_SOURCE_DIR}/journeys/team-fitness-refill.vnt --seed --check team)
 set_tests_properties(vnt_journey_team_fitness_refill_with_a_consumable PROPERTIES TIMEOUT 600)
+
+# The player collection's filter by taps: the filter button's grid, its position tile's screen with
+# the quarterback chosen (the tile counts it), the search: the collection shows exactly the cards of
+# that position the stand-in keeps.
+add_test(NAME vnt_journey_team_collection_filter_by_position_shows_that_position_only
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-team-collection-filter
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/team-collection-filter.vnt --seed --check team)
+set_tests_properties(vnt_journey_team_collection_filter_by_position_shows_that_position_only PROPERTIES TIMEOUT 600)

@@ -22,6 +22,10 @@ training or gems changed.
 A preset change (the journey showed the offense preset list): the stand-in keeps no playbooks in its
 state folder, so one activation and one preset update each answered 200, and no card, training or
 gems changed.
+A position filter on the collection (the journey showed the filter's position screen and chose the
+quarterback): the names of the cards the filtered collection showed last are exactly those of the
+ready player's cards the stand-in keeps of that position, any location; nothing changed at the
+server.
 A start (the journey showed the training select screen): one start call answered 200, no claim, no
 focus and no gems changed. Otherwise a claim: one claim call answered 200 and exactly one player's
 focus risen at the server (none fallen); with the spend confirmation shown (an instant finish),
@@ -132,6 +136,36 @@ def kept_figures(state, name):
     return None
 
 
+QUARTERBACK = 1
+
+
+def names_of_position(state, position):
+    with open(CONTENT, encoding="utf-8") as f:
+        plays = {card.get("id"): card.get("fullName") for card in json.load(f) if card.get("position") == position}
+    cards = ready_account(state).get("players", {}).get("cards", [])
+    return sorted(plays[card.get("baseId")] for card in cards if card.get("baseId") in plays)
+
+
+def shown_card_names(out):
+    """The player names on the cards of the player collection's last `show json`."""
+    shown = None
+    for line in out.splitlines():
+        if line.startswith('{"screen":"PlayerList"'):
+            shown = json.loads(line)
+    names = []
+
+    def walk(element, in_card):
+        in_card = in_card or element.get("name") == "Card(Clone)"
+        if in_card and element.get("kind") == "text" and element.get("name") == "Name":
+            names.append(element.get("text"))
+        for child in element.get("elements", []):
+            walk(child, in_card)
+
+    if shown is not None:
+        walk(shown, False)
+    return sorted(names) if shown is not None else None
+
+
 def answered(pattern, out):
     return [m.group(1) for m in map(pattern.search, out.splitlines()) if m]
 
@@ -174,6 +208,15 @@ def problems(before, after, out):
             found.append(f"the coins went from {balance(before, COINS)} to {balance(after, COINS)}, not up by {value}")
         if claims or starts or risen or gems(before) != gems(after):
             found.append("a sale journey changed trainings, focus or gems")
+        return found
+    if "screen PlayerFilterPosition" in out:
+        shown, kept = shown_card_names(out), names_of_position(after, QUARTERBACK)
+        if shown is None:
+            found.append("the filtered collection was not shown")
+        elif not kept or shown != kept:
+            found.append(f"the filtered collection showed {shown}, the stand-in keeps the quarterbacks {kept}")
+        if claims or starts or buys or gems(before) != gems(after) or locations(before, None) != locations(after, None):
+            found.append("a filter changed something at the server")
         return found
     if "screen PlayerInformation" in out:
         name, lines = shown_information(out)

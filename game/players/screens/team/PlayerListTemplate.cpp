@@ -1,6 +1,7 @@
 #include "game/players/screens/team/PlayerListTemplate.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/text/LocalizedString.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/collection-view/engine/UICollectionViewVerticalLayout.h"
@@ -11,7 +12,10 @@
 #include "game/players/presentation/PlayerDefinitionCollections.h"
 #include "game/players/presentation/cells/PlayerCardCells.h"
 #include "game/players/presentation/collection/PlayerCollectionViews.h"
+#include "game/players/presentation/collection/PlayerFilterDeeplinkButton.h"
+#include "game/players/presentation/filters/PlayerFilterGridViews.h"
 #include "game/players/presentation/status/PlayerStatusDialog.h"
+#include "game/players/screens/team/PlayerFilterTemplates.h"
 #include "game/ui/templates/ScreenLinks.h"
 #include "game/ui/templates/TemplateParts.h"
 
@@ -33,8 +37,21 @@ std::shared_ptr<Engine::GameObject> MakePlayerListTemplate() {
   // Every pool filled at once: the cached cards can arrive on the screen's first frame.
   list->_initialCellsPerFrameInstantiateLimit = 100;
   view->_collectionView = list.get();
+  // The filter button: its grid edits the button's filter, and the list loads again with the one
+  // applied.
+  auto* filterButton = MakeButton("Filter", root);
+  Label("Title", filterButton->_contentCanvasGroup->GetGameObject(), Engine::LocalizedString("Players", "Filter_Open"));
+  auto filter = filterButton->GetGameObject()->AddComponent<UI::PlayerFilterDeeplinkButton>();
+  filter->_button = filterButton;
+  // The button shows the applied filter's positions.
+  filter->_bindableView = MakePositionStatus(filterButton->_contentCanvasGroup->GetGameObject());
+  filter->_deeplinkDefinitions.push_back({.viewType = PlayerFilterViewModel::ViewType::FullScreen, .definition = PlayerFilterLink()});
+  view->filterButton = filter.get();
   // The screen's own parts take the touch set-up; the cells keep the rects the layout gives them.
   MakeTouchable(*root);
+  // The button in a band along the top, the cards below it.
+  Band(*Engine::RectTransform::Of(filterButton->GetGameObject()), 0.9f, 1);
+  Band(*Engine::RectTransform::Of(scrollObject.get()), 0, 0.88f);
   scrollObject->AddComponent<Engine::Graphic>();
   content->SetAnchorMin({0, 1});
   content->SetAnchorMax({1, 1});
