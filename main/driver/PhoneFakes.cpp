@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -60,7 +61,9 @@ void InstallPhoneFakes() {
   playServices->result = 0;
   Engine::GoogleApiAvailability().Install(playServices);
   auto playGames = std::make_shared<Engine::FakePlayGamesSignIn>();
-  playGames->playerId = "ready-player-gpg";
+  // A run may sign in as another of the data set's players ("VNT_PLAY_GAMES_PLAYER": its identity).
+  const char* player = std::getenv("VNT_PLAY_GAMES_PLAYER");
+  playGames->playerId = player && *player ? player : "ready-player-gpg";
   Engine::PlayGamesPlatform().Install(playGames);
   // The ads listener starts the rewarded-video SDK with the advertising id once the player is
   // known: a recording SDK (its start stays pending, as no ad is shown here) and a fixed id.

@@ -384,8 +384,8 @@ void RegisterLoadScreen(Session& session) {
 }
 
 // The main window with the tab screen (its tabs' pages are empty), its tab bar, the router
-// with the overlay queue "main" (last week's league replay; the versus overlay and the match report
-// as its links), the quick match's "quickmatch" and "quickmatch_skip", the weekend league's
+// with the overlay queue "main" (last week's league replay, the versus overlay and the match report
+// as its links, then the post-season-reset gate), the quick match's "quickmatch" and "quickmatch_skip", the weekend league's
 // "WeekendLeague" and "WeekendLeague_Skip", "friendduel" and "season_reset" from the configuration, and the game's
 // badge task types.
 void RegisterMain(Session& session) {
@@ -435,6 +435,16 @@ void RegisterMain(Session& session) {
       } catch (const std::exception& failure) {
         Print("overlay queue \"" + identifier + "\" missing: " + failure.what());
       }
+    }
+    // The post-season-reset gate, last in the "main" queue as in the configuration's: every start of
+    // the main menu asks it, and while a season-reset reward waits it runs "season_reset".
+    try {
+      auto gate = std::dynamic_pointer_cast<VNT::SeasonReset::PostSeasonResetOverlayDefinition>(
+          Orvex::Core::ConfigAssetRegistry::Load("Overlay.PostSeasonReset"));
+      if (gate) mainQueue->GetAll().push_back(std::move(gate));
+      else Print("overlay \"Overlay.PostSeasonReset\" is no post-season-reset gate");
+    } catch (const std::exception& failure) {
+      Print(std::string("overlay \"Overlay.PostSeasonReset\" missing: ") + failure.what());
     }
     std::string names;
     for (const auto& queue : queues)

@@ -171,12 +171,17 @@ TEST_F(Inventories, AReadyPlayerOwnsTheExtraPacksItsRecordNames) {
   EXPECT_EQ(State("ready-player")["packs"].size(), 3u) << "the others keep the default inventory";
 }
 
-TEST_F(Inventories, TheReadyPlayerWaitsForItsSeasonResetRewardsBesideTheDefaultOnes) {
-  std::vector<std::int64_t> waiting;
-  const nlohmann::json state = State("ready-player");
-  for (const auto& reward : state["rewards"]) waiting.push_back(reward["rewardId"].get<std::int64_t>());
-  EXPECT_EQ(waiting, (std::vector<std::int64_t>{10, 12, 49, 11, 61, 62, 63}))
-      << "the tier reward, the invite reward, then its own five (the last its first invite milestone)";
+TEST_F(Inventories, TheReadyAndResetPlayersWaitForTheirOwnRewardsBesideTheDefaultOnes) {
+  auto waiting = [&](const char* username) {
+    std::vector<std::int64_t> ids;
+    const nlohmann::json state = State(username);
+    for (const auto& reward : state["rewards"]) ids.push_back(reward["rewardId"].get<std::int64_t>());
+    return ids;
+  };
+  EXPECT_EQ(waiting("ready-player"), (std::vector<std::int64_t>{10, 12, 49, 63}))
+      << "the tier reward, the invite reward, then its own two (the last its first invite milestone)";
+  // Only the reset player waits for season-reset rewards, so only its start shows the sequence after the reset.
+  EXPECT_EQ(waiting("reset-player"), (std::vector<std::int64_t>{10, 12, 11, 61, 62}));
   EXPECT_EQ(State("join-inviter")["rewards"].size(), 2u);
   std::vector<std::int64_t> invited;
   const nlohmann::json invitedState = State("join-other-tier");

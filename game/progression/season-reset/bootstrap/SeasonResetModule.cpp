@@ -5,6 +5,7 @@
 #include "game/progression/season-reset/main/SeasonResetMainPresenters.h"
 #include "game/progression/season-reset/presentation/SeasonHistoryScreen.h"
 #include "game/progression/season-reset/presentation/PostSeasonResetOverlayDefinitions.h"
+#include "game/progression/season-reset/presentation/PostSeasonResetTemplates.h"
 #include "game/progression/season-reset/presentation/SeasonResetTrackerTemplate.h"
 #include "game/progression/season-reset/presentation/SeasonResetTrackerViewModels.h"
 
@@ -21,7 +22,10 @@ void RegisterSeasonResetAssetTypes() {
   Orvex::Core::ConfigAssetRegistry::RegisterType<SeasonHistoryDefinitionCollection>();
 }
 
-void SeasonResetModule::RegisterTemplates() { RegisterSeasonResetTrackerTemplate(); }
+void SeasonResetModule::RegisterTemplates() {
+  RegisterSeasonResetTrackerTemplate();
+  RegisterPostSeasonResetTemplates();
+}
 
 void SeasonResetModule::RegisterAssetTypes() {
   RegisterSeasonResetAssetTypes();

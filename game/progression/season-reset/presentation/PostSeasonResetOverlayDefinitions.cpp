@@ -88,12 +88,41 @@ Engine::Task<bool> PostSeasonResetOverlayDefinition::HasUnClaimedSeasonResetRewa
   co_return false;
 }
 
+namespace {
+
+// A sequence screen's "deeplink": the key of the deep link asset that opens it (absent: none).
+void ReadSequenceDeeplink(Orvex::Presentation::OverlayDefinition& definition, const Engine::AssetReader& fields) {
+  const std::string key = fields.GetString("deeplink", "");
+  if (key.empty()) return;
+  definition._deeplink = std::dynamic_pointer_cast<Orvex::Presentation::DeeplinkDefinition>(Orvex::Core::ConfigAssetRegistry::Load(key));
+  if (!definition._deeplink) throw Engine::FormatException("Asset " + fields.Origin() + ": '" + key + "' is no DeeplinkDefinition.");
+}
+
+}  // namespace
+
+void PostSeasonResetIntroOverlayDefinition::Deserialize(const Engine::AssetReader& fields) {
+  OverlayDefinition::Deserialize(fields);
+  ReadSequenceDeeplink(*this, fields);
+}
+
+void PostSeasonResetInfoOverlayDefinition::Deserialize(const Engine::AssetReader& fields) {
+  OverlayDefinition::Deserialize(fields);
+  ReadSequenceDeeplink(*this, fields);
+}
+
+void PostSeasonResetTierOverlayDefinition::Deserialize(const Engine::AssetReader& fields) {
+  OverlayDefinition::Deserialize(fields);
+  ReadSequenceDeeplink(*this, fields);
+}
+
 void RegisterPostSeasonResetOverlayAssetTypes() {
   using Orvex::Core::ConfigAssetRegistry;
   ConfigAssetRegistry::RegisterType<PostSeasonResetOverlayDefinition>();
   ConfigAssetRegistry::RegisterType<PostSeasonResetIntroOverlayDefinition>();
   ConfigAssetRegistry::RegisterType<PostSeasonResetInfoOverlayDefinition>();
   ConfigAssetRegistry::RegisterType<PostSeasonResetTierOverlayDefinition>();
+  // The sequence's deep links.
+  Orvex::Presentation::RegisterDeeplinkAssetType();
 }
 
 }  // namespace VNT::SeasonReset

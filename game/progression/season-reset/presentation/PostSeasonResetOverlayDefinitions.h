@@ -60,16 +60,19 @@ class PostSeasonResetOverlayDefinition : public Orvex::Presentation::OverlayDefi
 class PostSeasonResetIntroOverlayDefinition : public Orvex::Presentation::OverlayDefinition {
  public:
   Engine::Task<bool> ShouldShow() override { return Engine::Task<bool>::FromResult(true); }
+  void Deserialize(const Engine::AssetReader& fields) override;
 };
 
 class PostSeasonResetInfoOverlayDefinition : public Orvex::Presentation::OverlayDefinition {
  public:
   Engine::Task<bool> ShouldShow() override { return Engine::Task<bool>::FromResult(true); }
+  void Deserialize(const Engine::AssetReader& fields) override;
 };
 
 class PostSeasonResetTierOverlayDefinition : public Orvex::Presentation::OverlayDefinition {
  public:
   Engine::Task<bool> ShouldShow() override { return Engine::Task<bool>::FromResult(true); }
+  void Deserialize(const Engine::AssetReader& fields) override;
 };
 
 // Makes the four definitions loadable by their type names.

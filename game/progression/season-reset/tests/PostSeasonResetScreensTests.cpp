@@ -339,28 +339,25 @@ TEST_F(PostSeasonReset, WithNothingToClaimTheRouterGetsAnEmptyListNotNone) {
   EXPECT_EQ(heard->lines, (Lines{"force", "remove information, animated", "present 0"}));
 }
 
-// The data set's ready player waits for 10 (tier), 12 (neither), 49, 11, 61 (season reset), 62
-// (both) and 63 (an invite milestone); the fixture's catalogue knows 10, 12, 61 and 62, so 49, 11
-// and 63 are never claimed here.
-TEST_F(PostSeasonReset, TheReadyPlayersSeasonResetAndTierRewardsAreClaimedAndPresented) {
-  server.AddAccount("ready-player", "pw");
-  auto signIn = client->AuthenticateAsync("ready-player", "pw");
+// The data set's reset player waits for 10 (tier), 12 (neither), 11, 61 (season reset) and 62
+// (both); the fixture's catalogue knows 10, 12, 61 and 62, so 11 is never claimed here.
+TEST_F(PostSeasonReset, TheResetPlayersSeasonResetAndTierRewardsAreClaimedAndPresented) {
+  server.AddAccount("reset-player", "pw");
+  auto signIn = client->AuthenticateAsync("reset-player", "pw");
   ASSERT_TRUE(engine.PumpUntil([&] { return signIn.IsCompleted(); }));
   ASSERT_TRUE(signIn.Result().has_value());
-  auto before = nlohmann::json::parse(server.Inventory("ready-player"))["rewards"];
-  ASSERT_EQ(before.size(), 7u);
+  auto before = nlohmann::json::parse(server.Inventory("reset-player"))["rewards"];
+  ASSERT_EQ(before.size(), 5u);
 
   auto presenter = std::dynamic_pointer_cast<PostSeasonResetInformationPresenter>(Get<IPostSeasonResetInformationPresenter>());
   Claim(presenter);
   ASSERT_EQ(ClaimBodies().size(), 1u);
-  EXPECT_EQ(ClaimBodies()[0], nlohmann::json::array({before[0]["id"], before[4]["id"], before[5]["id"]}));
+  EXPECT_EQ(ClaimBodies()[0], nlohmann::json::array({before[0]["id"], before[3]["id"], before[4]["id"]}));
   EXPECT_EQ(heard->lines, (Lines{"force", "remove information, animated", "present 3"}));
-  auto after = nlohmann::json::parse(server.Inventory("ready-player"))["rewards"];
-  ASSERT_EQ(after.size(), 4u);
+  auto after = nlohmann::json::parse(server.Inventory("reset-player"))["rewards"];
+  ASSERT_EQ(after.size(), 2u);
   EXPECT_EQ(after[0]["rewardId"], 12) << "only the rewards that are neither, or unknown, stay";
-  EXPECT_EQ(after[1]["rewardId"], 49);
-  EXPECT_EQ(after[2]["rewardId"], 11);
-  EXPECT_EQ(after[3]["rewardId"], 63);
+  EXPECT_EQ(after[1]["rewardId"], 11);
 }
 
 TEST_F(PostSeasonReset, TheResetScreenAnnouncesAndShowsTheSeasonResetCurrencysBalance) {
