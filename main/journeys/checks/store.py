@@ -1,7 +1,8 @@
 """The store's journeys against the stand-in's kept state: what the screens showed as bought, opened,
 assigned or claimed must have happened on the server's side. The road is read from the screens the
 run showed: the plain pack screen after a purchase (store-buy-pack.vnt: product 293) or without one
-(store-open-reward-pack.vnt: the owned shop reward pack), the items' claim screen
+(store-open-reward-pack.vnt: the owned shop reward pack), the pack experience (store-pack-experience.vnt:
+that reward pack again), the items' claim screen
 (store-buy-item.vnt: product 492), the not-enough screen (store-not-enough.vnt: nothing bought) or,
 after it, a gold bars purchase in the phone's store (store-buy-gems.vnt: product 250 validated)."""
 
@@ -14,6 +15,7 @@ REWARD_PACK_CARD = 3002  # what it gives in the data set, beside a ticket
 BOUGHT = "server POST /api/v2/user/payment/buy 200"
 COLLECTION = 2
 PACK_ROAD = "screen stack: MainTab > PackOpen"
+EXPERIENCE_ROAD = "screen stack: MainTab > PackExperience"
 ITEM_ROAD = "screen stack: MainTab > EntityReferenceClaim"
 SHORT_ROAD = "screen stack: MainTab > NotEnoughCurrency"
 STORE_BOUGHT = "server POST /api/v2/user/payment/playstore/process 200"
@@ -95,9 +97,12 @@ def problems(before, after, out):
         return found
     if STORE_BOUGHT in out:
         return found + _store_problems(old, new, out)
-    roads = [road for road in (PACK_ROAD, ITEM_ROAD, SHORT_ROAD) if road in out]
+    roads = [road for road in (PACK_ROAD, EXPERIENCE_ROAD, ITEM_ROAD, SHORT_ROAD) if road in out]
     if len(roads) != 1:
-        return found + [f"the run showed {len(roads)} of the pack, claim and not-enough screens, not one"]
+        return found + [f"the run showed {len(roads)} of the pack, experience, claim and not-enough screens, not one"]
+    # The experience opens and assigns a pack as the plain screen does; the server must agree alike.
+    if roads[0] == EXPERIENCE_ROAD:
+        roads = [PACK_ROAD]
     if roads[0] == SHORT_ROAD:
         # A short balance buys nothing: the balances and what the player owns stay as they were.
         if "server POST /api/v2/user/payment/buy" in out:
