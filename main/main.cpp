@@ -103,6 +103,8 @@ bool Parse(int argc, char** argv, VNT::Driver::Options& options) {
       options.openPack = argv[++i];
     } else if (std::strcmp(argv[i], "--web-payment-return") == 0 && i + 1 < argc) {
       options.webPaymentReturn = argv[++i];
+    } else if (std::strcmp(argv[i], "--marketing-values") == 0 && i + 1 < argc) {
+      options.marketingValues = argv[++i];
     } else if (std::strcmp(argv[i], "--script") == 0 && i + 1 < argc && !options.interactive) {
       options.script = argv[++i];
       if (options.script.empty()) {
@@ -122,7 +124,7 @@ bool Parse(int argc, char** argv, VNT::Driver::Options& options) {
                    " [--guest USER FRANCHISE]"
                    " [--leave-at-account-creation] [--standin-delay MS] [--maintenance] [--quick-game] [--training-centre]"
                    " [--product-track] [--open-pack plain|experience] [--web-payment-return INVOICE]"
-                   " [--script FILE | --interactive] [--record-texts FILE]\n");
+                   " [--marketing-values FILE] [--script FILE | --interactive] [--record-texts FILE]\n");
       return false;
     }
   }

@@ -92,6 +92,12 @@ void InstallMarketingService(const Session& session) {
                                                  session.standIn->BaseUrl());
     Print("marketing service: " + std::to_string(seeded) + " remote variable(s) seeded");
   }
+  // A file that cannot be read is the run's failure, not a silent run on the data set's values.
+  if (!session.options->marketingValues.empty()) {
+    const int set = VNT::SeedMarketingService(*marketing, session.options->marketingValues,
+                                              session.standIn ? session.standIn->BaseUrl() : std::string());
+    Print("marketing service: " + std::to_string(set) + " remote variable(s) set from " + session.options->marketingValues);
+  }
   Engine::CleverTap().Install(marketing);
   SeedMarketingInbox(session);
 }

@@ -81,6 +81,9 @@ struct Options {
   std::string openPack;
   // --web-payment-return INVOICE: from the main menu, the web shop's return link with this invoice.
   std::optional<std::string> webPaymentReturn;
+  // --marketing-values FILE: remote values (the seed's form) set over the data set's, as a player
+  // the marketing service answers differently would have them.
+  std::string marketingValues;
   // --script FILE / --interactive: the commands of a played session (startup/script) from the file
   // or standard input; vnt's own flows stay off.
   std::string script;

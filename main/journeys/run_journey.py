@@ -3,7 +3,7 @@
 the stand-in kept in that folder must agree with what the screens showed.
 
 usage: run_journey.py VNT FOLDER SCRIPT [--seed | --keep] [--account USER FRANCHISE] [--tokens N]
-                      [--lines N TEXT]... [--allow TEXT]... [--check NAME]...
+                      [--lines N TEXT]... [--allow TEXT]... [--check NAME]... [--vnt-option OPTION]...
 
 The folder starts empty; with --seed a plain vnt start comes first (the ready player signs in
 with Play Games and watches last week's replay, whose overlay takes no touch), so the journey
@@ -21,6 +21,8 @@ bare key of a lookup that missed, and no line may hold the missing-entry text). 
   --lines N TEXT            the journey's run printed exactly N lines holding TEXT;
   --allow TEXT              one of the texts the run must not show is expected here (an alert the
                             journey visits: "alert: ");
+  --vnt-option OPTION       an option of vnt for the journey's run ("--name=value" for one
+                            with a value), e.g. "--marketing-values=FILE";
   --check NAME              checks/NAME.py's problems(before, after, out) names what the server's
                             side does not agree with: before and after are the stand-in's kept
                             state ahead of the journey's run and after it, out its output; it
@@ -83,6 +85,11 @@ def check(name, before, after, out):
     return [f"{name}: {problem}" for problem in module.problems(before, after, out)]
 
 
+def vnt_options(given):
+    # "--name=value" becomes two arguments, so that a value starting with "-" reaches vnt whole.
+    return [part for option in given for part in option.split("=", 1)]
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("vnt")
@@ -96,6 +103,8 @@ def main():
     parser.add_argument("--lines", nargs=2, action="append", default=[], metavar=("N", "TEXT"))
     parser.add_argument("--allow", action="append", default=[])
     parser.add_argument("--check", action="append", default=[])
+    # Options of vnt for the journey's run (not the seed start), e.g. "--marketing-values=FILE".
+    parser.add_argument("--vnt-option", action="append", default=[])
     args = parser.parse_args()
     if not args.keep:
         shutil.rmtree(args.folder, ignore_errors=True)
@@ -108,7 +117,7 @@ def main():
     before = kept_state(args.folder, []) if args.seed or args.keep else {"accounts": [], "accessTokens": {}}
     before = copy.deepcopy(before)
     tokens_before = len(before.get("accessTokens", {}))
-    done = vntrun.run([args.vnt, "--persistent-path", args.folder, "--script", args.script],
+    done = vntrun.run([args.vnt, "--persistent-path", args.folder, *vnt_options(args.vnt_option), "--script", args.script],
                       where=f"the journey {args.script}", echo=True)
     out = done.out
     if done.rc != 0:

@@ -46,3 +46,24 @@ add_test(NAME vnt_journey_store_gold_bars_bought_in_the_phones_store_after_the_n
                  --lines 0 "server POST /api/v2/user/payment/buy"
                  --lines 1 "screen stack: MainTab > NotEnoughCurrency")
 set_tests_properties(vnt_journey_store_gold_bars_bought_in_the_phones_store_after_the_not_enough_screen_credit_the_gems PROPERTIES TIMEOUT 600)
+# The same owned reward pack opened in the pack experience, switched on for this run through the
+# marketing service's values (data/liveops/pack-experience.json): its assign step by taps; the
+# server's side as for the plain screen (checks/store.py), the open and the assignment sent once.
+add_test(NAME vnt_journey_store_the_reward_pack_is_opened_in_the_pack_experience_and_its_card_assigned
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-store-pack-experience
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/store-pack-experience.vnt --seed --check store
+                 --vnt-option=--marketing-values=${CMAKE_SOURCE_DIR}/data/liveops/pack-experience.json
+                 --lines 0 "server POST /api/v2/user/payment/buy"
+                 --lines 1 "server PUT /api/v2/user/packs/603/open 200"
+                 --lines 1 "server PUT /api/v3/user/players/location 200"
+                 --lines 0 "screen stack: MainTab > PackOpen")
+set_tests_properties(vnt_journey_store_the_reward_pack_is_opened_in_the_pack_experience_and_its_card_assigned PROPERTIES TIMEOUT 600)
+# The product track opened from its cell in the shop's offers section, the current day's claim
+# tapped twice quickly: one purchase, the day taken; the server's side: one limited purchase of the
+# day's product, paid in the track's currency (checks/store.py).
+add_test(NAME vnt_journey_store_the_product_tracks_current_day_is_claimed_once_from_the_shop
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-store-product-track
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/store-product-track.vnt --seed --check store
+                 --lines 1 "server POST /api/v2/user/payment/buy 200"
+                 --lines 1 "screen stack: MainTab > ProductTrack")
+set_tests_properties(vnt_journey_store_the_product_tracks_current_day_is_claimed_once_from_the_shop PROPERTIES TIMEOUT 600)

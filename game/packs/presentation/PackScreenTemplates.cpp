@@ -340,6 +340,11 @@ std::shared_ptr<Engine::GameObject> MakeProductTrackTemplate() {
   view->_closeButtonCanvasGroup = Part("Close", root)->AddComponent<Engine::CanvasGroup>().get();
   // The row of days, three in view.
   auto scrollObject = Part("Days", root);
+  auto contentObject = Part("Content", scrollObject.get());
+  // The screen's own parts take the touch set-up (before the row's own rects and the cell
+  // templates, whose copies the layout places); the row takes the drags and lets taps reach the cells.
+  MakeTouchable(*root);
+  scrollObject->AddComponent<Engine::Graphic>();
   auto& viewport = *Engine::RectTransform::Of(scrollObject.get());
   viewport.SetAnchorMin({0, 0});
   viewport.SetAnchorMax({0, 0});
@@ -348,7 +353,7 @@ std::shared_ptr<Engine::GameObject> MakeProductTrackTemplate() {
   auto scroll = scrollObject->AddComponent<Orvex::CollectionView::UIScrollView>();
   scroll->inertia = false;
   scroll->vertical = false;
-  auto* content = &Engine::RectTransform::GetOrAdd(*Part("Content", scrollObject.get()));
+  auto* content = &Engine::RectTransform::GetOrAdd(*contentObject);
   content->SetAnchorMin({0, 0});
   content->SetAnchorMax({0, 1});
   content->SetPivot({0, 1});

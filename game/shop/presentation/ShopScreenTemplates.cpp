@@ -20,6 +20,8 @@
 #include "framework/collection-view/engine/UIScrollView.h"
 #include "framework/economy/presentation/EconomyBindableViews.h"
 #include "framework/economy/presentation/EconomyBindingWrappers.h"
+#include "framework/presentation/navigation/BaseDeeplinkButton.h"
+#include "framework/presentation/navigation/DeeplinkDefinition.h"
 #include "framework/presentation/tabbar/BaseTabBarButton.h"
 #include "framework/services/memory/presentation/RemoteImageView.h"
 #include "framework/content/presentation/entities/EntityReferenceBindableViews.h"
@@ -31,6 +33,7 @@
 #include "game/shop/presentation/ExternalPurchaseRedirect.h"
 #include "game/shop/presentation/NotEnoughCurrencyView.h"
 #include "game/shop/presentation/ProductTileBindings.h"
+#include "game/shop/presentation/ProductPackView.h"
 #include "game/shop/presentation/ShopCellTemplates.h"
 #include "game/shop/presentation/ShopCells.h"
 #include "game/shop/presentation/ShopView.h"
@@ -93,6 +96,24 @@ Engine::LocalizedString SectionTitle(ShopLocation location) {
 void FixedCell(Engine::GameObject& cell, std::initializer_list<Engine::GameObject*> parts) {
   cell.AddComponent<Engine::LayoutElement>()->SetPreferredWidth(kFixedCellWidth);
   StackTouchable(parts);
+}
+
+// The product track's cell: a purchasable cell whose "Track" button opens the track of the
+// cell's currency (the cell sets "CurrencyIdentifier" when configured) over the shop.
+BaseShopProductTrackView* TrackCell(Engine::GameObject* templates) {
+  auto* cell = PurchasableCell<BaseShopProductTrackView>("TrackCell", templates);
+  auto* open = MakeButton("Track", cell->GetGameObject());
+  auto link = std::make_shared<Orvex::Presentation::DeeplinkDefinition>();
+  link->viewControllerTemplate = "ProductTrack";
+  link->url = "vnt://producttrack";
+  auto deeplink = open->GetGameObject()->AddComponent<Orvex::Presentation::BaseDeeplinkButton>();
+  deeplink->_button = open;
+  deeplink->SetDeeplink(std::move(link));
+  cell->_baseDeeplinkButton = deeplink.get();
+  cell->_productPromotionView = With<ProductPromotionView>("Promotion", cell->GetGameObject());
+  StackTouchable({cell->_currencyButtons[0]->GetGameObject(), cell->_currencyButtons[1]->GetGameObject(),
+                  cell->_iapButton->GetGameObject(), cell->_externalPurchaseButton->GetGameObject(), open->GetGameObject()});
+  return cell;
 }
 
 // A video button with a look for every colour, as its template has: a spent video balance greys it.
@@ -183,7 +204,7 @@ std::shared_ptr<Engine::GameObject> MakeShopTemplate(const char* name) {
   view->_packsTemplate = view->premiumPacksShopTemplate = view->_goldBarsTemplate = pack;
   view->_energyTemplate = view->_fitnessTemplate = view->_promotionPackProductView = pack;
   view->_bundleProductView = PurchasableCell<BaseShopBundleProductView>("BundleCell", templates.get());
-  view->_productTrackProductView = PurchasableCell<BaseShopProductTrackView>("TrackCell", templates.get());
+  view->_productTrackProductView = TrackCell(templates.get());
   auto reward = Part("RewardCell", templates.get());
   auto* rewardCell = reward->AddComponent<RewardsShopProductView>().get();
   rewardCell->_bindableView = With<Orvex::Economy::ProductBindableView>("Product", reward.get());

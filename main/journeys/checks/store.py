@@ -1,7 +1,8 @@
 """The store's journeys against the stand-in's kept state: what the screens showed as bought, opened,
 assigned or claimed must have happened on the server's side. The road is read from the screens the
 run showed: the plain pack screen after a purchase (store-buy-pack.vnt: product 293) or without one
-(store-open-reward-pack.vnt: the owned shop reward pack), the items' claim screen
+(store-open-reward-pack.vnt: the owned shop reward pack), the pack experience (store-pack-experience.vnt:
+that reward pack again), the product track (store-product-track.vnt: its current day), the items' claim screen
 (store-buy-item.vnt: product 492), the not-enough screen (store-not-enough.vnt: nothing bought) or,
 after it, a gold bars purchase in the phone's store (store-buy-gems.vnt: product 250 validated)."""
 
@@ -14,6 +15,11 @@ REWARD_PACK_CARD = 3002  # what it gives in the data set, beside a ticket
 BOUGHT = "server POST /api/v2/user/payment/buy 200"
 COLLECTION = 2
 PACK_ROAD = "screen stack: MainTab > PackOpen"
+EXPERIENCE_ROAD = "screen stack: MainTab > PackExperience"
+TRACK_ROAD = "screen stack: MainTab > ProductTrack"
+TRACK_CURRENCY = 22
+TRACK_DAY_PRODUCT = 1161  # the current day of currency 22's track in the data set
+TRACK_DAY_COINS = 100  # what that day grants
 ITEM_ROAD = "screen stack: MainTab > EntityReferenceClaim"
 SHORT_ROAD = "screen stack: MainTab > NotEnoughCurrency"
 STORE_BOUGHT = "server POST /api/v2/user/payment/playstore/process 200"
@@ -88,6 +94,23 @@ def _item_problems(old, new):
     return [] if added == [FITNESS_REFILL] else [f"the new consumables are {added}, not one {FITNESS_REFILL}"]
 
 
+def _track_problems(old, new, out):
+    # The day taken once: one limited purchase of its product, paid in the track's currency.
+    found = []
+    known = {p.get("id") for p in old.get("economy", {}).get("limitedProductPurchases", [])}
+    added = [p.get("productId") for p in new.get("economy", {}).get("limitedProductPurchases", []) if p.get("id") not in known]
+    if added != [TRACK_DAY_PRODUCT]:
+        found.append(f"the new limited purchases are of {added}, not one of {TRACK_DAY_PRODUCT}")
+    if _coins(old, TRACK_CURRENCY) is None or not _coins(new, TRACK_CURRENCY) < _coins(old, TRACK_CURRENCY):
+        found.append(f"the track's currency went from {_coins(old, TRACK_CURRENCY)} to {_coins(new, TRACK_CURRENCY)}, not down")
+    # Its reward granted once: the day's coins, no gems.
+    if _coins(old) is None or _coins(new) != _coins(old) + TRACK_DAY_COINS:
+        found.append(f"the coins went from {_coins(old)} to {_coins(new)}, not up by {TRACK_DAY_COINS}")
+    if _coins(new, GEMS) != _coins(old, GEMS):
+        found.append(f"the gems went from {_coins(old, GEMS)} to {_coins(new, GEMS)}")
+    return found
+
+
 def problems(before, after, out):
     found = []
     old, new = _account(before, found, "before"), _account(after, found, "after")
@@ -95,9 +118,14 @@ def problems(before, after, out):
         return found
     if STORE_BOUGHT in out:
         return found + _store_problems(old, new, out)
-    roads = [road for road in (PACK_ROAD, ITEM_ROAD, SHORT_ROAD) if road in out]
+    if TRACK_ROAD in out:
+        return found + _track_problems(old, new, out)
+    roads = [road for road in (PACK_ROAD, EXPERIENCE_ROAD, ITEM_ROAD, SHORT_ROAD) if road in out]
     if len(roads) != 1:
-        return found + [f"the run showed {len(roads)} of the pack, claim and not-enough screens, not one"]
+        return found + [f"the run showed {len(roads)} of the pack, experience, claim and not-enough screens, not one"]
+    # The experience opens and assigns a pack as the plain screen does; the server must agree alike.
+    if roads[0] == EXPERIENCE_ROAD:
+        roads = [PACK_ROAD]
     if roads[0] == SHORT_ROAD:
         # A short balance buys nothing: the balances and what the player owns stay as they were.
         if "server POST /api/v2/user/payment/buy" in out:
