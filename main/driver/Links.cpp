@@ -5,7 +5,9 @@
 #include "framework/presentation/navigation/DeeplinkCollection.h"
 #include "framework/presentation/navigation/DeeplinkDefinition.h"
 #include "game/leagues/presentation/SessionLeagueJoinViewController.h"
+#include "framework/presentation/navigation/OverlayCollection.h"
 #include "game/leagues/screens/presentation/LeagueOverlayDefinitions.h"
+#include "game/match/presentation/MatchOverlayDefinitions.h"
 #include "game/match/presentation/MatchExperienceViewController.h"
 #include "game/players/screens/reveal/RosterRevealScreens.h"
 #include "game/ui/templates/ScreenLinks.h"
@@ -50,6 +52,13 @@ std::shared_ptr<Orvex::Presentation::OverlayDefinition> LeagueReplayOverlay() {
   definition->_deeplink = Link("MatchExperience", "vnt://matchexperience", Engine::TypeOf<VNT::Match::MatchExperienceView>(),
                                Mode::OverCurrentContext);
   return definition;
+}
+
+void LinkDuelReplayOverlays(Orvex::Presentation::OverlayCollection& queue) {
+  for (const auto& definition : queue.GetAll())
+    if (auto duel = std::dynamic_pointer_cast<VNT::Match::DuelMatchExperienceOverlayDefinition>(definition); duel && !duel->_deeplink)
+      duel->_deeplink = Link("MatchExperience", "vnt://matchexperience", Engine::TypeOf<VNT::Match::MatchExperienceView>(),
+                             Mode::OverCurrentContext);
 }
 
 }  // namespace VNT::Driver

@@ -7,6 +7,7 @@
 namespace Orvex::Presentation {
 class DeeplinkCollection;
 class DeeplinkDefinition;
+class OverlayCollection;
 class OverlayDefinition;
 }  // namespace Orvex::Presentation
 
@@ -23,5 +24,10 @@ std::shared_ptr<Orvex::Presentation::DeeplinkCollection> MainLinks();
 
 // The "main" queue's league replay overlay, opening the replay ("MatchExperience").
 std::shared_ptr<Orvex::Presentation::OverlayDefinition> LeagueReplayOverlay();
+
+// Gives the duel replay overlays of a queue read from the configuration the replay's link
+// ("MatchExperience"), which the editor sets on the overlay and the configuration does not carry;
+// an overlay without one fails its whole queue.
+void LinkDuelReplayOverlays(Orvex::Presentation::OverlayCollection& queue);
 
 }  // namespace VNT::Driver

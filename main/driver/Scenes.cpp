@@ -404,7 +404,10 @@ void RegisterMain(Session& session) {
       try {
         auto queue = std::dynamic_pointer_cast<Orvex::Presentation::OverlayCollection>(
             Orvex::Core::ConfigAssetRegistry::Load("OverlayCollection." + identifier));
-        if (queue) queues.push_back(std::move(queue));
+        if (queue) {
+          LinkDuelReplayOverlays(*queue);
+          queues.push_back(std::move(queue));
+        }
         else Print("overlay queue \"" + identifier + "\" is no overlay collection");
       } catch (const std::exception& failure) {
         Print("overlay queue \"" + identifier + "\" missing: " + failure.what());
