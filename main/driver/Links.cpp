@@ -5,9 +5,9 @@
 #include "framework/presentation/navigation/DeeplinkCollection.h"
 #include "framework/presentation/navigation/DeeplinkDefinition.h"
 #include "game/leagues/presentation/SessionLeagueJoinViewController.h"
+#include "framework/presentation/navigation/OverlayCollection.h"
 #include "game/leagues/screens/presentation/LeagueOverlayDefinitions.h"
 #include "game/leagues/screens/presentation/MatchReport.h"
-#include "framework/presentation/navigation/OverlayCollection.h"
 #include "game/match/presentation/MatchExperienceViewController.h"
 #include "game/match/presentation/MatchOverlayDefinitions.h"
 #include "game/modes/weekendleague/WeekendLeagueMatchExperienceOverlayDefinition.h"
@@ -65,7 +65,8 @@ void GiveMatchOverlaysTheirLinks(const std::vector<std::shared_ptr<Orvex::Presen
         overlay->_deeplink = Link("MatchReportOverlay", "vnt://matchreportoverlay", Engine::TypeOf<VNT::Leagues::MatchReportView>(),
                                   Mode::OverCurrentContext);
       else if (dynamic_cast<VNT::Match::QuickMatchExperienceOverlayDefinition*>(overlay.get()) ||
-               dynamic_cast<VNT::Modes::WeekendLeagueMatchExperienceOverlayDefinition*>(overlay.get()))
+               dynamic_cast<VNT::Modes::WeekendLeagueMatchExperienceOverlayDefinition*>(overlay.get()) ||
+               dynamic_cast<VNT::Match::DuelMatchExperienceOverlayDefinition*>(overlay.get()))
         overlay->_deeplink = Link("MatchExperience", "vnt://matchexperience", Engine::TypeOf<VNT::Match::MatchExperienceView>(),
                                   Mode::OverCurrentContext);
     }

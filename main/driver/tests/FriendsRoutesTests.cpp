@@ -17,6 +17,7 @@
 #include "framework/presentation/navigation/DeeplinkCollection.h"
 #include "framework/presentation/navigation/DeeplinkDefinition.h"
 #include "framework/presentation/navigation/UIViewControllerPresentationMode.h"
+#include "game/friends/screens/presentation/FriendDuel.h"
 #include "game/friends/screens/presentation/FriendDuelMatchList.h"
 #include "game/friends/screens/presentation/FriendTab.h"
 #include "game/leagues/presentation/IFranchiseCompareView.h"
@@ -70,6 +71,8 @@ TEST_F(FriendsRoutesTest, EveryViewTypeTheseScreensRouteToOpensATemplateShowingT
       // The duel screen's played-games button.
       {"the played friend duels", Engine::TypeOf<VNT::Friends::IFriendDuelMatchListView>(), Mode::FullScreen,
        Shows<VNT::Friends::IFriendDuelMatchListView>()},
+      // The duel tile of the Friends tab.
+      {"the friend duel screen", Engine::TypeOf<VNT::Friends::IFriendDuelView>(), Mode::FullScreen, Shows<VNT::Friends::IFriendDuelView>()},
       // A friend invite link that carries a league.
       {"the league join screen", Engine::TypeOf<VNT::Leagues::ILeagueJoinView>(), Mode::FullScreen, Shows<VNT::Leagues::ILeagueJoinView>()},
   };

@@ -11,6 +11,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/collection-view/engine/UICollectionViewHorizontalLayout.h"
 #include "framework/collection-view/engine/UICollectionViewVerticalLayout.h"
 #include "framework/collection-view/engine/UIScrollView.h"
 #include "framework/core/config/SerializableSystemType.h"
@@ -32,6 +33,8 @@
 #include "game/friends/screens/presentation/FriendTab.h"
 #include "game/match/presentation/IMatchReportView.h"
 #include "game/match/presentation/MatchBindings.h"
+#include "game/modes/duel/DuelMatchStatisticsViewModel.h"
+#include "game/shop/presentation/ShopButtons.h"
 #include "game/navigation/MainTabBarView.h"
 #include "startup/account/bindings/FranchiseBindingWrappers.h"
 #include "startup/account/bindings/FranchiseBindings.h"
@@ -57,6 +60,13 @@ constexpr float kGridFadeSeconds = 0.2f;
 constexpr float kHeaderBottom = 0.6f, kBarBottom = 0.5f;
 // Cells made ahead per cell template: a screenful of rows.
 constexpr std::int32_t kPool = 8;
+// The friend duel's product and what it is priced in: coins on the play button, the video
+// currency on the watch-ad one.
+constexpr std::int64_t kDuelProduct = 1170;
+constexpr std::int64_t kCoinsCurrency = 1;
+constexpr std::int64_t kVideoCurrency = 4;
+// A duel row's width: one friend in view at a time on a phone's width, the others a swipe away.
+constexpr float kDuelCellWidth = 1080;
 
 Engine::LocalizedString Entry(const char* key) { return Engine::LocalizedString(kTable, key); }
 
@@ -146,6 +156,58 @@ std::shared_ptr<Orvex::Presentation::TabDefinition> Tab(const char* key, const c
 }
 
 
+// The friend duel tile of the social grid: the newest duel against the player with its opponent,
+// and the suggested opponent (or the no-friends panel); a tap opens the duel screen. Answers the
+// tile's canvas group, which the grid fades.
+Engine::CanvasGroup* MakeFriendDuelTile(Engine::GameObject& grid) {
+  auto tileObject = Part("FriendDuelTile", &grid);
+  auto tileGroup = tileObject->AddComponent<Engine::CanvasGroup>();
+  auto view = tileObject->AddComponent<FriendDuelTileView>();
+  auto recent = Part("RecentDuel", tileObject.get());
+  view->_recentMatchObject = recent;
+  auto* recentUser = Bindable<Account::UserBindableView>("User", recent.get());
+  BoundText<Account::UserTextBindingWrapper, Account::UserNameTextBinding>("Name", recentUser->GetGameObject(), *recentUser);
+  view->_recentUserBindableView = recentUser;
+  auto* recentFranchise = Bindable<Account::FranchiseBindableView>("Franchise", recent.get());
+  BoundText<Account::FranchiseTextBindingWrapper, Account::FranchiseNameTextBinding>("Name", recentFranchise->GetGameObject(),
+                                                                                      *recentFranchise);
+  view->_recentFranchiseBindableView = recentFranchise;
+  auto* match = Bindable<Match::MatchBindableView>("Match", recent.get());
+  BoundText<Match::MatchTextBindingWrapper, Match::MatchHomeScoreTextBinding>("HomeScore", match->GetGameObject(), *match);
+  BoundText<Match::MatchTextBindingWrapper, Match::MatchAwayScoreTextBinding>("AwayScore", match->GetGameObject(), *match);
+  view->_matchBindableView = match;
+  auto* opponent = With<Engine::CanvasGroup>("Opponent", tileObject.get());
+  view->_opponentCanvasGroup = opponent;
+  Label("Title", opponent->GetGameObject(), Entry("DuelTile_Opponent"));
+  auto* opponentUser = Bindable<Account::UserBindableView>("User", opponent->GetGameObject());
+  BoundText<Account::UserTextBindingWrapper, Account::UserNameTextBinding>("Name", opponentUser->GetGameObject(), *opponentUser);
+  view->_opponentUserBindableView = opponentUser;
+  auto* opponentFranchise = Bindable<Account::FranchiseBindableView>("Franchise", opponent->GetGameObject());
+  BoundText<Account::FranchiseTextBindingWrapper, Account::FranchiseNameTextBinding>("Name", opponentFranchise->GetGameObject(),
+                                                                                      *opponentFranchise);
+  view->_opponentFranchiseBindableView = opponentFranchise;
+  auto* noFriends = With<Engine::CanvasGroup>("NoFriends", tileObject.get());
+  view->_noFriendsCanvasGroup = noFriends;
+  Label("Text", noFriends->GetGameObject(), Entry("DuelTile_NoFriends"));
+  auto tile = tileObject->AddComponent<FriendDuelTileViewController>();
+  tile->view = view;
+  tile->SupplyRoot(nullptr, tileGroup);
+  tile->_button = MakeButton("Open", tileObject.get());
+  tile->_deepLinkDefinition = MakeLink(kFriendDuelTemplate, "vnt://friendduel", Engine::TypeOf<FriendDuelView>(),
+                                       Orvex::Presentation::UIViewControllerPresentationMode::FullScreen);
+  return tileGroup.get();
+}
+
+// A button showing a fixed text.
+template <class TButton>
+TButton* TextButton(const char* name, Engine::GameObject* parent, const char* key) {
+  auto object = Part(name, parent);
+  auto button = object->AddComponent<TButton>();
+  StyleButton(*button, name);
+  Label("Title", button->_contentCanvasGroup->GetGameObject(), Entry(key));
+  return button.get();
+}
+
 }  // namespace
 
 std::shared_ptr<Engine::GameObject> MakeSocialGridTemplate() {
@@ -180,8 +242,9 @@ std::shared_ptr<Engine::GameObject> MakeSocialGridTemplate() {
   link->presentationMode = Orvex::Presentation::UIViewControllerPresentationMode::FullScreen;
   tile->_deepLinkDefinition = link;
 
-  grid->SetAnimations(FadeSequence(object.get(), "Appear", {tileGroup.get()}, 1, kGridFadeSeconds),
-                      FadeSequence(object.get(), "Disappear", {tileGroup.get()}, 0, kGridFadeSeconds));
+  auto* duelGroup = MakeFriendDuelTile(*object);
+  grid->SetAnimations(FadeSequence(object.get(), "Appear", {tileGroup.get(), duelGroup}, 1, kGridFadeSeconds),
+                      FadeSequence(object.get(), "Disappear", {tileGroup.get(), duelGroup}, 0, kGridFadeSeconds));
   MakeTouchable(*object);
   object->SetActive(true);
   return object;
@@ -346,7 +409,71 @@ std::shared_ptr<Engine::GameObject> MakeFriendDuelMatchListTemplate() {
   return object;
 }
 
+std::shared_ptr<Engine::GameObject> MakeFriendDuelTemplate() {
+  auto object = MakeScreenObject(kFriendDuelTemplate);
+  auto view = object->AddComponent<FriendDuelView>();
+  view->canvasGroup = object->GetComponent<Engine::CanvasGroup>().get();
+  auto header = Part("Header", object.get());
+  Label("Title", header.get(), Entry("Duel_Title"));
+  view->playedGamesButton = TextButton<UI::BaseButton>("PlayedGames", header.get(), "Duel_PlayedGames");
+  auto* list = List<FriendDuelCollectionView>(*object);
+  list->_cellWidth = kDuelCellWidth;
+  list->_statusTextView = Label("Status", object.get(), Entry("Duel_Empty"));
+  view->collectionView = list;
+  auto templates = Part("Templates", object.get());
+  templates->SetActive(false);
+
+  // A friend: names, the record against them, compare, play for coins, play for a video.
+  auto* cell = Named(Cell<FriendDuelCollectionViewCell>(*templates, "Friend"));
+  auto* cellObject = cell->GetGameObject();
+  auto* record = Bindable<Modes::DuelMatchStatisticsBindableView>("Record", cellObject);
+  BoundText<Modes::DuelMatchStatisticsTextBindingWrapper, Modes::DuelMatchStatisticsWinsTextBinding>("Wins", record->GetGameObject(), *record);
+  BoundText<Modes::DuelMatchStatisticsTextBindingWrapper, Modes::DuelMatchStatisticsTiesTextBinding>("Ties", record->GetGameObject(), *record);
+  BoundText<Modes::DuelMatchStatisticsTextBindingWrapper, Modes::DuelMatchStatisticsLossesTextBinding>("Losses", record->GetGameObject(),
+                                                                                                        *record);
+  cell->_duelMatchStatisticsBindableView = record;
+  auto* compare = TextButton<UI::BaseButton>("Compare", cellObject, "Duel_Compare");
+  auto* play = TextButton<Shop::ProductButton>("Play", cellObject, "Duel_Play");
+  play->_product.identifier = kDuelProduct;
+  play->_currency.identifier = kCoinsCurrency;
+  auto* watchAd = TextButton<Shop::BaseVideoButton>("WatchAd", cellObject, "Duel_WatchAd");
+  watchAd->_product.identifier = kDuelProduct;
+  watchAd->_currency.identifier = kVideoCurrency;
+  cell->_compareButton = compare;
+  cell->_playButton = play;
+  cell->_watchAdButton = watchAd;
+  StackTouchable({compare->GetGameObject(), play->GetGameObject(), watchAd->GetGameObject()});
+  // The add-friend entry after the friends.
+  auto* add = Cell<FriendDuelAddFriendCollectionViewCell>(*templates, "AddFriend");
+  auto* addButton = TextButton<UI::BaseButton>("Add", add->GetGameObject(), "Duel_AddFriend");
+  add->_addFriendButton = addButton;
+  StackTouchable({addButton->GetGameObject()});
+  list->Register<FriendDuelCollectionViewCell>(cell->template SharedAs<FriendDuelCollectionView::Cell>(), kPool);
+  list->Register<FriendDuelAddFriendCollectionViewCell>(add->template SharedAs<FriendDuelCollectionView::Cell>(), 1);
+
+  auto controller = object->AddComponent<FriendDuelViewController>();
+  controller->view = view;
+  // A full-screen screen the back key closes.
+  controller->definition = std::make_shared<Orvex::Presentation::ViewControllerDefinition>();
+  MakeTouchable(*object);
+  Band(*header, kHeaderBottom, 1);
+  Band(*list->GetGameObject(), 0, kHeaderBottom);
+  // A row laid out from the content's left edge, sideways only.
+  list->scrollView->vertical = false;
+  list->scrollView->content->SetAnchorMin({0, 0});
+  list->scrollView->content->SetAnchorMax({0, 1});
+  list->scrollView->content->SetPivot({0, 1});
+  object->SetActive(true);
+  // After the wake, so the pools are filled before the reload the layout asks for.
+  list->SetLayoutEngine(std::make_shared<Orvex::CollectionView::UICollectionViewHorizontalLayout>());
+  return object;
+}
+
 void RegisterFriendScreenTemplates() {
+  // The duel tile's link.
+  Orvex::Presentation::ViewTypeRegistry::Register<FriendDuelView, IFriendDuelView>();
+  AddMainLink(MakeLink(kFriendDuelTemplate, "vnt://friendduel", Engine::TypeOf<FriendDuelView>(),
+                       Orvex::Presentation::UIViewControllerPresentationMode::FullScreen));
   // The duel screen's add-friend entry routes to the friends screen by its view type.
   Orvex::Presentation::ViewTypeRegistry::Register<FriendTabView, IFriendTabView>();
   AddMainLink(MakeLink(kFriendTabTemplate, "vnt://friends", Engine::TypeOf<FriendTabView>(),
@@ -361,6 +488,7 @@ void RegisterFriendScreenTemplates() {
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(kFriendSuggestedListTemplate, [] { return MakeFriendSuggestedListTemplate(); });
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(kFriendRequestListTemplate, [] { return MakeFriendRequestListTemplate(); });
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(kFriendDuelMatchListTemplate, [] { return MakeFriendDuelMatchListTemplate(); });
+  Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(kFriendDuelTemplate, [] { return MakeFriendDuelTemplate(); });
 }
 
 }  // namespace VNT::Friends

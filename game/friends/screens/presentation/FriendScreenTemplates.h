@@ -8,7 +8,10 @@
 //   "FriendSuggestedList"  the suggestions with their request buttons,
 //   "FriendRequestList"    the received requests (accept, reject) and the sent ones (cancel);
 //   "FriendDuelMatchList"  the played friend duels, one side per tab (home, away), a row opening
-//                          its match report.
+//                          its match report;
+//   "FriendDuel"           the friend duel screen (a row per friend with its record, compare and
+//                          the two plays, the add-friend entry, the played-duels button), opened
+//                          by the duel tile of "MainTabFriends".
 // Each sets the parts the views read and takes touches as a screen made in code does.
 #include <memory>
 
@@ -24,6 +27,7 @@ inline constexpr const char* kFriendListTemplate = "FriendList";
 inline constexpr const char* kFriendSuggestedListTemplate = "FriendSuggestedList";
 inline constexpr const char* kFriendRequestListTemplate = "FriendRequestList";
 inline constexpr const char* kFriendDuelMatchListTemplate = "FriendDuelMatchList";
+inline constexpr const char* kFriendDuelTemplate = "FriendDuel";
 
 std::shared_ptr<Engine::GameObject> MakeSocialGridTemplate();
 std::shared_ptr<Engine::GameObject> MakeFriendTabTemplate();
@@ -31,6 +35,7 @@ std::shared_ptr<Engine::GameObject> MakeFriendListTemplate();
 std::shared_ptr<Engine::GameObject> MakeFriendSuggestedListTemplate();
 std::shared_ptr<Engine::GameObject> MakeFriendRequestListTemplate();
 std::shared_ptr<Engine::GameObject> MakeFriendDuelMatchListTemplate();
+std::shared_ptr<Engine::GameObject> MakeFriendDuelTemplate();
 
 // Registers the templates above under their keys.
 void RegisterFriendScreenTemplates();

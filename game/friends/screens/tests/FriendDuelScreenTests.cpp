@@ -583,6 +583,82 @@ TEST(FriendDuelMatchListViewTest, TheTemplateNamesTheOpponentsAndItsTabButtonsSw
   Engine::LocalizationSettings::Reset();
 }
 
+class RecordingDuelPresenter final : public IFriendDuelPresenter {
+ public:
+  void Bind(std::shared_ptr<IFriendDuelView>) override {}
+  void Unbind() override {}
+  Engine::Task<void> LoadDataAsync() override {
+    heard.push_back("load");
+    return Engine::CompletedTask();
+  }
+  Engine::Task<void> PlayMatchAsync(std::int64_t, std::int64_t, std::int64_t opponent) override {
+    heard.push_back("play " + std::to_string(opponent));
+    return Engine::CompletedTask();
+  }
+  Engine::Task<void> PlayMatchByVideoAsync(std::int64_t, std::int64_t, std::int64_t opponent, std::string) override {
+    heard.push_back("video " + std::to_string(opponent));
+    return Engine::CompletedTask();
+  }
+  void OpenFranchiseCompare(std::int64_t franchiseId) override { heard.push_back("compare " + std::to_string(franchiseId)); }
+  void OpenFriendList() override { heard.push_back("friends"); }
+  void OpenDuelMatchList() override { heard.push_back("duels"); }
+  Strings heard;
+};
+
+// The duel screen's template as the router opens it: a friend row names the friend with the record
+// against them, the add-friend entry follows, and the row's, the entry's and the header's buttons
+// reach the presenter through the view's handlers.
+TEST(FriendDuelTemplateTest, RowsNameTheFriendWithTheRecordAndEveryButtonReachesThePresenter) {
+  Engine::Testing::EngineHarness engine;
+  auto presenter = std::make_shared<RecordingDuelPresenter>();
+  auto& container = Orvex::Core::DependencyContainer::Instance();
+  container.ClearAll();
+  container.RegisterSingleton<Orvex::Core::IMessageBus>(Orvex::Core::MessageBus::Default());
+  container.RegisterSingleton<IFriendDuelPresenter>(presenter);
+
+  auto screen = MakeFriendDuelTemplate();
+  engine.RunFrames(2);
+  auto* view = screen->GetComponent<FriendDuelView>().get();
+  ASSERT_TRUE(view && view->collectionView.get() && view->playedGamesButton.get() && view->canvasGroup.get());
+  EXPECT_EQ(presenter->heard, (Strings{"load"}));
+
+  auto row = std::make_shared<FriendDuelViewModel>();
+  row->friend_ = std::make_shared<FriendViewModel>();
+  row->friend_->user = std::make_shared<Account::UserViewModel>();
+  row->friend_->user->name = "Ada Lane";
+  row->friend_->franchise = std::make_shared<Account::FranchiseViewModel>();
+  row->friend_->franchise->id = 8101;
+  row->friend_->franchise->name = "Bayside Bears";
+  row->duelMatchStatistics = std::make_shared<Modes::DuelMatchStatisticsViewModel>();
+  row->duelMatchStatistics->wins = 2;
+  row->duelMatchStatistics->losses = 1;
+  view->DidLoadData({row, nullptr});
+  engine.RunFrames(3);
+
+  auto* list = view->collectionView.get();
+  std::shared_ptr<FriendDuelCollectionViewCell> cell;
+  std::shared_ptr<FriendDuelAddFriendCollectionViewCell> add;
+  for (const auto& shown : list->GetGameObject()->GetComponentsInChildren<FriendDuelCollectionViewCell>(false))
+    if (shown->_state != Orvex::CollectionView::UICollectionViewCellState::Hidden) cell = shown;
+  for (const auto& shown : list->GetGameObject()->GetComponentsInChildren<FriendDuelAddFriendCollectionViewCell>(false))
+    if (shown->_state != Orvex::CollectionView::UICollectionViewCellState::Hidden) add = shown;
+  ASSERT_TRUE(cell && add);
+  std::vector<std::string> texts;
+  for (const auto& text : cell->GetGameObject()->GetComponentsInChildren<Orvex::UI::UITextView>(false))
+    if (text->GetGameObject()->Parent()->Name() != "Content") texts.push_back(text->GetGameObject()->Name() + " " + text->text());
+  EXPECT_EQ(texts, (std::vector<std::string>{"Name Ada Lane", "Name Bayside Bears", "Wins 2", "Ties 0", "Losses 1"}));
+
+  cell->_compareButton.get()->onClick.Raise();
+  add->_addFriendButton.get()->onClick.Raise();
+  view->playedGamesButton.get()->onClick.Raise();
+  // A play with the button's product and price: the row's friend is the opponent, and the view is inert.
+  cell->_playButton.get()->onCurrencyClick.Raise(1170, 7170);
+  EXPECT_EQ(presenter->heard, (Strings{"load", "compare 8101", "friends", "duels", "play 8101"}));
+  EXPECT_FALSE(view->canvasGroup.get()->interactable());
+  Engine::DestroyImmediate(screen.get());
+  container.ClearAll();
+}
+
 TEST(FriendDuelTileViewTest, EachHalfEndsInOneOfItsTwoStatesAndTheRecentOpponentIsTheOtherSide) {
   Engine::Testing::EngineHarness engine;
   auto tile = Engine::GameObject::Create("Tile");
