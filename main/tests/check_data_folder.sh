@@ -66,7 +66,10 @@ private)
   [ "$(stat -c %a "$dir/playerprefs.sqlite")" = 644 ] || fail "the widening did not take"
   out=$(umask 022 && bounded "the start on a wide folder" "$vnt" --persistent-path "$dir" 2>&1) || { echo "$out"; fail "the start on a wide folder failed"; }
   check "after a start on a folder left wider"
-  out=$(umask 022 && bounded "the account deletion" "$vnt" --persistent-path "$dir" --delete-account 2>&1) || { echo "$out"; fail "the account deletion failed"; }
+  # The deletion by taps, as a player makes it: settings, "Delete account", confirmed.
+  delete="$(dirname "$0")/../journeys/account-delete-from-settings.vnt"
+  out=$(umask 022 && bounded "the account deletion" "$vnt" --persistent-path "$dir" --script "$delete" 2>&1) || { echo "$out"; fail "the account deletion failed"; }
+  echo "$out" | grep -qF 'server DELETE /api/v1/user 200' || { echo "$out"; fail "the account deletion sent no deletion"; }
   check "after the account deletion"
   ;;
 *)
