@@ -1,7 +1,7 @@
 #pragma once
 // A league countdown as screens show it (the next simulation, the first match's simulation, the
-// next match), and the view the league countdown presenter answers. Least form; the leagues'
-// issues bring the presenter and its mapper.
+// next match), and the view the league countdown presenter answers. The presenter and the mapper
+// that builds these from the server's countdowns are in CountDownTimerPresenter.h.
 #include <cstdint>
 #include <memory>
 

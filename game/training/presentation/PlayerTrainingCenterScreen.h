@@ -80,7 +80,7 @@ class BaseCharacterViewController : public Orvex::Presentation::ViewController<T
   }
   // The two controllers come from the template while the game runs.
   void SetCharacterTransition(std::shared_ptr<Engine::IAnimationSequenceController>,
-                              std::shared_ptr<Engine::IAnimationSequenceController>) {}
+                              std::shared_ptr<Engine::IAnimationSequenceController>) override {}
 
   std::shared_ptr<Engine::IAnimationSequenceController> _characterAppearAnimation;
   std::shared_ptr<Engine::IAnimationSequenceController> _characterDisappearAnimation;

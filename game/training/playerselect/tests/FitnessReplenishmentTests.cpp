@@ -2,8 +2,9 @@
 // 70: the presenter lists the roster players still recovering on the device clock, least fit first,
 // then by depth and rating, with the starter flag from the line-up and limits; the list groups them
 // on the server clock into unfit (0) and fit (1) under their headers, filters to starters from the
-// remembered rows, and the coach's bubble, the rank texts, the styles and a tap follow. Then the
-// training presentation registrator's fourteen registrations.
+// remembered rows, and the coach's bubble, the rank texts, the styles and a tap follow; the coach's
+// transition timelines come from the template. Then the training presentation registrator's
+// fourteen registrations.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -14,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/anim/IAnimationSequenceController.h"
 #include "engine/async/TaskCompletionSource.h"
 #include "engine/base/Exceptions.h"
 #include "engine/content/AssetRegistry.h"
@@ -513,6 +515,49 @@ TEST_F(FitnessReplenishmentScreenTest, AThresholdSettingThatResolvesToNothingRea
   auto low = At<PlayerTrainingReplenishmentCollectionViewHeader>(0, -1, Orvex::CollectionView::UICollectionViewCellType::Header);
   ASSERT_TRUE(low);
   EXPECT_EQ(low->stackedProgressBar.get()->GetValue(0), 0.0f);
+}
+
+// A coach animation that counts the sequences asked of it.
+class CoachAnimation final : public Engine::IAnimationSequenceController {
+ public:
+  int generated = 0;
+  Engine::Sequence GenerateSequence() override {
+    ++generated;
+    return Engine::Sequence();
+  }
+  void Play(Engine::TweenCallback) override {}
+  void PlayForward(bool, Engine::TweenCallback) override {}
+  void PlayBackwards(bool, Engine::TweenCallback) override {}
+  void Pause() override {}
+  void Resume() override {}
+  void Complete() override {}
+  void Kill(bool) override {}
+  bool IsPlaying() const override { return false; }
+  float GetProgress() const override { return 0.0f; }
+  void SetProgress(float) override {}
+  Engine::Sequence PlayingSequence() const override { return Engine::Sequence(); }
+};
+
+// The transitions ask the screen for the coach's timelines through the character interface: each
+// comes from its own template controller, and setting others in code changes neither.
+TEST_F(FitnessReplenishmentScreenTest, TheCoachTimelinesComeFromTheTemplateControllersWhateverIsSetInCode) {
+  Open();
+  auto appear = std::make_shared<CoachAnimation>();
+  auto disappear = std::make_shared<CoachAnimation>();
+  auto other = std::make_shared<CoachAnimation>();
+  controller->_characterAppearAnimation = appear;
+  controller->_characterDisappearAnimation = disappear;
+  ICharacterViewControllerTransition& character = *controller;
+  character.SetCharacterTransition(other, other);
+  character.GenerateCharacterAppear();
+  EXPECT_EQ(appear->generated, 1);
+  EXPECT_EQ(disappear->generated, 0);
+  character.GenerateCharacterDisappear();
+  EXPECT_EQ(disappear->generated, 1);
+  EXPECT_EQ(appear->generated, 1);
+  EXPECT_EQ(other->generated, 0);
+  EXPECT_EQ(controller->_characterAppearAnimation, appear);
+  EXPECT_EQ(controller->_characterDisappearAnimation, disappear);
 }
 
 // ---- Registration -------------------------------------------------------------------------------
