@@ -57,7 +57,10 @@ void UIHorizontalLayoutGroup::SetChildrenAlongAxis(int axis, bool reverse) {
     for (Engine::RectTransform* child : children) {
       auto sizes = GetChildSizes(*child, axis, controlSize, forceExpand);
       float scale = useScale ? child->localScale()[axis] : 1.0f;
-      float required = std::clamp(inner, sizes.min, sizes.flexible > 0 ? size : sizes.preferred);
+      // A child's minimum can exceed its preferred size or the group's: the minimum first, then the
+      // upper bound (std::clamp may not be given a lower bound above the upper one).
+      const float upper = sizes.flexible > 0 ? size : sizes.preferred;
+      float required = inner < sizes.min ? sizes.min : (upper < inner ? upper : inner);
       float start = GetStartOffset(axis, false, required * scale);
       if (controlSize) {
         SetChildAlongAxisWithScale(*child, axis, false, start, &required, scale);
