@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Screen.h"
 #include "framework/ui/layout/UIAspectRatioFitter.h"
@@ -100,6 +101,19 @@ TEST_F(HorizontalLayoutTest, ControlledAndExpandedSizesRightToLeft) {
   EXPECT_NEAR(RT(*children[0]).rect().width, width, 1e-3);
   EXPECT_NEAR(lefts[0], 500 - 30 - width, 1e-3);
   EXPECT_NEAR(lefts[2], 20, 1e-3);
+}
+
+TEST_F(HorizontalLayoutTest, AControlledHeightNeverFallsBelowAMinimumAboveThePreferredOrTheRow) {
+  row->SetChildControlHeight(true);
+  // Minimum 150 over a preferred 60 in a row of 100 (95 inside the padding): the minimum holds;
+  // a child without a minimum gets its preferred height.
+  auto tall = children[0]->AddComponent<Engine::LayoutElement>();
+  tall->SetMinHeight(150);
+  tall->SetPreferredHeight(60);
+  children[1]->AddComponent<Engine::LayoutElement>()->SetPreferredHeight(60);
+  Layout();
+  EXPECT_FLOAT_EQ(RT(*children[0]).rect().height, 150);
+  EXPECT_FLOAT_EQ(RT(*children[1]).rect().height, 60);
 }
 
 TEST(UIGridLayoutGroupTest, AnswersItsRectTransform) {
