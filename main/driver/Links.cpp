@@ -7,10 +7,7 @@
 #include "game/leagues/presentation/SessionLeagueJoinViewController.h"
 #include "framework/presentation/navigation/OverlayCollection.h"
 #include "game/leagues/screens/presentation/LeagueOverlayDefinitions.h"
-#include "game/leagues/screens/presentation/MatchReport.h"
 #include "game/match/presentation/MatchExperienceViewController.h"
-#include "game/match/presentation/MatchOverlayDefinitions.h"
-#include "game/modes/weekendleague/WeekendLeagueMatchExperienceOverlayDefinition.h"
 #include "game/players/screens/reveal/RosterRevealScreens.h"
 #include "game/ui/templates/ScreenLinks.h"
 #include "shell/overlays/AlertView.h"
@@ -54,23 +51,6 @@ std::shared_ptr<Orvex::Presentation::OverlayDefinition> LeagueReplayOverlay() {
   definition->_deeplink = Link("MatchExperience", "vnt://matchexperience", Engine::TypeOf<VNT::Match::MatchExperienceView>(),
                                Mode::OverCurrentContext);
   return definition;
-}
-
-void GiveMatchOverlaysTheirLinks(const std::vector<std::shared_ptr<Orvex::Presentation::OverlayCollection>>& queues) {
-  for (const auto& queue : queues) {
-    if (!queue) continue;
-    for (const auto& overlay : queue->GetAll()) {
-      if (!overlay || overlay->_deeplink) continue;
-      if (dynamic_cast<VNT::Match::MatchReportOverlayDefinition*>(overlay.get()))
-        overlay->_deeplink = Link("MatchReportOverlay", "vnt://matchreportoverlay", Engine::TypeOf<VNT::Leagues::MatchReportView>(),
-                                  Mode::OverCurrentContext);
-      else if (dynamic_cast<VNT::Match::QuickMatchExperienceOverlayDefinition*>(overlay.get()) ||
-               dynamic_cast<VNT::Modes::WeekendLeagueMatchExperienceOverlayDefinition*>(overlay.get()) ||
-               dynamic_cast<VNT::Match::DuelMatchExperienceOverlayDefinition*>(overlay.get()))
-        overlay->_deeplink = Link("MatchExperience", "vnt://matchexperience", Engine::TypeOf<VNT::Match::MatchExperienceView>(),
-                                  Mode::OverCurrentContext);
-    }
-  }
 }
 
 }  // namespace VNT::Driver

@@ -73,6 +73,7 @@
 #include "game/notifications/presentation/MobileNotificationManagerApplicationStateListener.h"
 #include "game/notifications/presentation/RemoteMobileNotificationApplicationStateListener.h"
 #include "game/progression/presentation/ApiStatusManager.h"
+#include "game/leagues/screens/presentation/MatchOverlayLinks.h"
 #include "game/progression/season-reset/presentation/PostSeasonResetOverlayDefinitions.h"
 #include "game/shop/presentation/StoreOverlayLink.h"
 #include "shell/main/ForceUpdate.h"
@@ -454,7 +455,7 @@ void RegisterMain(Session& session) {
     if (Orvex::Core::DependencyContainer::Instance().IsRegistered(Engine::TypeOf<VNT::Friends::IFriendLookUp>()))
       Print("friend look-up: " + std::to_string(Orvex::Core::DependencyContainer::Instance().Resolve<VNT::Friends::IFriendLookUp>()->Count()) +
             " friends");
-    GiveMatchOverlaysTheirLinks(queues);
+    VNT::Leagues::GiveMatchOverlaysTheirLinks(queues);
     router->SetParts(MainLinks(), queues, navigation);
     routerObject->SetActive(true);
     // The new players and their badges' marks live with the main scene; badges find it there.
