@@ -140,11 +140,18 @@ std::optional<Box> WorldBox(const GameObject& object) {
   return box;
 }
 
-// In view: some of its area inside the clip, or, for a rect without area, its point inside.
+// In view: some of its area inside the clip, or, for a rect without area, its point inside. An
+// overlap thinner than a hair (half a unit, or half the rect's own extent when it is thinner) is
+// what layout and scroll arithmetic leave of an edge, not something shown: a page resting at
+// 1619.99988 rather than 1620 must not read its neighbour as in view.
 bool InView(const Box& box, const Box& clip) {
   const bool area = box.x1 > box.x0 && box.y1 > box.y0;
   if (!area) return box.x0 >= clip.x0 && box.x1 <= clip.x1 && box.y0 >= clip.y0 && box.y1 <= clip.y1;
-  return std::min(box.x1, clip.x1) > std::max(box.x0, clip.x0) && std::min(box.y1, clip.y1) > std::max(box.y0, clip.y0);
+  const auto overlaps = [](float low, float high, float clipLow, float clipHigh) {
+    const float hair = std::min(0.5f, (high - low) / 2);
+    return std::min(high, clipHigh) - std::max(low, clipLow) > hair;
+  };
+  return overlaps(box.x0, box.x1, clip.x0, clip.x1) && overlaps(box.y0, box.y1, clip.y0, clip.y1);
 }
 
 Box Intersect(const Box& a, const Box& b) {

@@ -13,7 +13,8 @@
 // screens, top down):
 //   left out   an object switched off (with its subtree), a disabled canvas, a canvas group of
 //              alpha 0, a disabled graphic, a text of alpha 0, anything whose rect lies wholly outside the rect of a
-//              RectMask2D or a scroll area's viewport above it (a list's cells out of view)
+//              RectMask2D or a scroll area's viewport above it (a list's cells out of view), or
+//              inside it by no more than a hair (half a unit: what arithmetic leaves of an edge)
 //   elements   texts (as shown: rich-text tags removed), images (sprite name) and raw images
 //              (texture name), buttons, toggles (on/off), sliders (value in range), input fields
 //              (text, else the placeholder shown), dropdowns (caption, chosen index of options),

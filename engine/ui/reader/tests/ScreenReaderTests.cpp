@@ -140,6 +140,15 @@ TEST_F(ScreenReaderTest, HiddenAndClippedElementsAreLeftOut) {
              mask->AddComponent<RectMask2D>();
              o.SetParent(mask.get());
            }},
+      // A scrolled page resting a float's error off its place: its neighbour overlaps the view
+      // by 1e-4, which shows nothing.
+      {.name = "inside its mask by a hair",
+       .hide =
+           [this](GameObject& o) {
+             auto mask = Place(*home, "Mask", 300.0001f, 500, 200, 100);
+             mask->AddComponent<RectMask2D>();
+             o.SetParent(mask.get());
+           }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
