@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <thread>
 
+#include "engine/async/MainThread.h"
+
 namespace Engine {
 
 namespace {
@@ -134,8 +136,13 @@ bool FakeZadexSdk::initialize(std::shared_ptr<IZadexInitialisationCallback> call
          std::to_string(childrenProtection) + ", " + std::to_string(contentRating) + ", " + Text(segmentName) + ", " +
          Map(segments) + ", " + Flag(debugLogs) + ", " + Flag(testMode) + ", " + Quoted(advertisingId) + ", " +
          Text(androidId) + ", " + Text(segmentationJson) + ")");
-  std::lock_guard lock(mutex_);
-  initCallback_ = std::move(callback);
+  std::optional<Play> playing;
+  {
+    std::lock_guard lock(mutex_);
+    initCallback_ = std::move(callback);
+    playing = plays;
+  }
+  if (playing) MainThread::Post([self = shared_from_this()] { self->CompleteInitialisation(); });
   return true;
 }
 
@@ -168,7 +175,7 @@ void FakeZadexSdk::setAdEventListener(std::shared_ptr<IZadexAdEventListener> lis
 bool FakeZadexSdk::isReady(std::int32_t format) {
   Record("isReady(" + std::to_string(format) + ")");
   std::lock_guard lock(mutex_);
-  return ready;
+  return ready || plays.has_value();
 }
 
 bool FakeZadexSdk::loadAd(std::int32_t format) {
@@ -179,8 +186,31 @@ bool FakeZadexSdk::loadAd(std::int32_t format) {
 
 bool FakeZadexSdk::showAd(std::int32_t format, std::string entryPointId, std::shared_ptr<AndroidHashMap> rewardToken) {
   Record("showAd(" + std::to_string(format) + ", " + Quoted(entryPointId) + ", " + Map(rewardToken) + ")");
-  std::lock_guard lock(mutex_);
-  return acceptShows;
+  std::optional<Play> playing;
+  {
+    std::lock_guard lock(mutex_);
+    if (!acceptShows) return false;
+    playing = plays;
+  }
+  if (!playing) return true;
+  MainThread::Post([self = shared_from_this(), format, entryPoint = std::move(entryPointId), play = *playing] {
+    switch (play) {
+      case Play::Watched:
+        self->Rewarded(format, entryPoint);
+        self->Dismissed(format, entryPoint);
+        break;
+      case Play::Skipped: self->Dismissed(format, entryPoint); break;
+      case Play::FailedToShow: self->ShowFailed(format, entryPoint, "no fill"); break;
+    }
+  });
+  return true;
+}
+
+std::optional<FakeZadexSdk::Play> FakeZadexSdk::PlayNamed(std::string_view name) {
+  if (name == "watched") return Play::Watched;
+  if (name == "skipped") return Play::Skipped;
+  if (name == "failed") return Play::FailedToShow;
+  return std::nullopt;
 }
 
 bool FakeZadexSdk::showBanner(std::int32_t format, std::string entryPointId, std::int32_t position, float maxWidth,

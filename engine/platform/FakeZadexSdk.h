@@ -16,6 +16,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/platform/ZadexSdk.h"
@@ -30,6 +31,16 @@ class FakeZadexSdk final : public IZadexSetupClass, public IZadexAdManagementCla
   bool ready = false;        // isReady's answer
   bool acceptLoads = true;   // loadAd's answer
   bool acceptShows = true;   // showAd's and showBanner's answer
+
+  // How a shown rewarded video ends when the SDK plays on its own, as a phone's does: its start
+  // completes once asked, a video is always ready, and each accepted show reports its end. The
+  // reports come through the main thread's queue on its next pump, as the SDK's thread hands them
+  // over (so a waiting client counts as busy until they arrived). None (the default): nothing is
+  // reported unless a test asks.
+  enum class Play { Watched, Skipped, FailedToShow };
+  std::optional<Play> plays;
+  // "watched", "skipped" or "failed"; none for any other text.
+  static std::optional<Play> PlayNamed(std::string_view name);
 
   void Install();    // into ZadexSetupClass() and ZadexAdManagementClass()
   static void Uninstall();

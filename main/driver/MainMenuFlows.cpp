@@ -22,19 +22,18 @@ bool DriveMainMenu(Session& session) {
   const bool ready = inMain && BackAndSettled(session, now);
   const Options& options = *session.options;
   const bool quickGameDone = !options.quickGame || (ready && PlayAQuickGame(session));
-  const bool trainingCentreDone = !options.trainingCentre || (ready && quickGameDone && RunTheTrainingCentre(session));
   const bool productTrackDone =
-      !options.productTrack || (ready && quickGameDone && trainingCentreDone && RunTheProductTrack(session));
-  const bool packOpeningDone = options.openPack.empty() || (ready && trainingCentreDone && OpenAPack(session));
+      !options.productTrack || (ready && quickGameDone && RunTheProductTrack(session));
+  const bool packOpeningDone = options.openPack.empty() || (ready && OpenAPack(session));
   const bool webPaymentReturnDone =
-      !options.webPaymentReturn || (ready && trainingCentreDone && ReturnFromTheWebShop(session));
+      !options.webPaymentReturn || (ready && ReturnFromTheWebShop(session));
   if (session.accountDeleted && Engine::SceneManager::GetActiveScene().Name() == "Deleted") return true;
   if (options.maintenance) return DriveMaintenance(session, ready);
   // The shop page is printed once its first load ended and its remote pictures arrived; a run
   // without one does not wait for it.
   const bool shopPageDone =
       (session.shopPageReported && !session.shopPageWaitsForPictures) || session.shopPage.expired();
-  return ready && quickGameDone && trainingCentreDone && productTrackDone && packOpeningDone &&
+  return ready && quickGameDone && productTrackDone && packOpeningDone &&
          webPaymentReturnDone && shopPageDone && !options.keepRunning;
 }
 

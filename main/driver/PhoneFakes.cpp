@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "engine/core/Runtime.h"
@@ -66,8 +67,15 @@ void InstallPhoneFakes() {
   playGames->playerId = player && *player ? player : "ready-player-gpg";
   Engine::PlayGamesPlatform().Install(playGames);
   // The ads listener starts the rewarded-video SDK with the advertising id once the player is
-  // known: a recording SDK (its start stays pending, as no ad is shown here) and a fixed id.
-  std::make_shared<Engine::FakeZadexSdk>()->Install();
+  // known: a recording SDK (its start stays pending, as no ad is shown here) and a fixed id. A run
+  // may have it play as a phone's does ("VNT_REWARDED_VIDEO": watched, skipped or failed, how
+  // each video ends); any other value is the run's failure, not a run without videos.
+  auto ads = std::make_shared<Engine::FakeZadexSdk>();
+  if (const char* play = std::getenv("VNT_REWARDED_VIDEO"); play && *play) {
+    ads->plays = Engine::FakeZadexSdk::PlayNamed(play);
+    if (!ads->plays) throw std::invalid_argument(std::string("VNT_REWARDED_VIDEO is \"") + play + "\", not watched, skipped or failed");
+  }
+  ads->Install();
   Engine::AdvertisingIdClient().Install(std::make_shared<Engine::FakeAdvertisingIdClient>());
   // No age-signal service without a phone: the headless plugin answers as the editor does, so the
   // consent step's age request is no error here.

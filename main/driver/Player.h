@@ -73,10 +73,6 @@ bool DriveMaintenance(Session& session, bool inMainMenu);
 // done (a failure is left in the session).
 bool PlayAQuickGame(Session& session);
 
-// TrainingCentreFlow.cpp, --training-centre: the training centre screen built in code on its own
-// presenter and the data set's road through it; true once done (a failure ends the run).
-bool RunTheTrainingCentre(Session& session);
-
 // ProductTrackFlow.cpp, --product-track: the packs module's daily product track template on its own
 // presenter; its current day taken at the stand-in until the next one is current. True once done
 // (a failure ends the run).

@@ -72,9 +72,6 @@ struct Options {
   bool maintenance = false;
   // --quick-game: from the main menu, the quick game's opponent chosen and one match played, skipped.
   bool quickGame = false;
-  // --training-centre: from the main menu, the training centre's road (claim, instant finish,
-  // claim, a start through the player selection's completion, a video reduction).
-  bool trainingCentre = false;
   // --product-track: from the main menu, the daily product track's current day taken.
   bool productTrack = false;
   // --open-pack plain|experience: from the main menu, a granted pack opened on that road.
@@ -167,9 +164,6 @@ struct Session {
   bool quickGameDone = false;
   // The mission toasts' listener (session scene): the quick game's completed mission is tapped there.
   std::weak_ptr<VNT::Missions::MissionApplicationStateListener> missionToasts;
-  // --training-centre: the flow's run (its screen and listener) while it drives, and its end.
-  std::shared_ptr<void> trainingCentreRun;
-  bool trainingCentreDone = false;
   std::shared_ptr<void> productTrackRun;
   bool productTrackDone = false;
   // --open-pack: the flow's run (its screen, templates and listener) while it drives, and its end.

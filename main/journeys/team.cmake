@@ -101,3 +101,22 @@ add_test(NAME vnt_journey_team_collection_filter_by_position_shows_that_position
          COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-team-collection-filter
                  ${CMAKE_CURRENT_SOURCE_DIR}/journeys/team-collection-filter.vnt --seed --check team)
 set_tests_properties(vnt_journey_team_collection_filter_by_position_shows_that_position_only PROPERTIES TIMEOUT 600)
+
+# A running training shortened by a rewarded video by taps: the phone's ads SDK plays each video to
+# its end ("VNT_REWARDED_VIDEO"); one video ticket buys the reduction, spent on the slot's timer
+# (the purchase and the apply answered 200 at the stand-in), and the slot shows that much less time.
+add_test(NAME vnt_journey_team_training_video_shortens_a_running_training
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-team-training-video
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/team-training-video.vnt --seed --check team)
+set_tests_properties(vnt_journey_team_training_video_shortens_a_running_training PROPERTIES TIMEOUT 600
+                     ENVIRONMENT "VNT_REWARDED_VIDEO=watched")
+
+# The Team tab's training and fitness tiles following the training centre by taps: the finished
+# training claimed, the running one shortened by a watched rewarded video, finished at once for gems
+# behind the spend confirmation and claimed (all slots free, one more player unfit), a one-hour
+# training started; each step read on the tiles, the calls and balances at the stand-in.
+add_test(NAME vnt_journey_team_training_tiles_follow_the_training_centre
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-team-training-tiles
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/team-training-tiles.vnt --seed --allow "alert: " --check team)
+set_tests_properties(vnt_journey_team_training_tiles_follow_the_training_centre PROPERTIES TIMEOUT 600
+                     ENVIRONMENT "VNT_REWARDED_VIDEO=watched")

@@ -19,9 +19,11 @@
 #include "game/shop/presentation/ShopButtons.h"
 #include "game/training/logic/PlayerFitnessCalculator.h"
 #include "game/training/presentation/CellTouches.h"
+#include "game/training/presentation/PlayerTrainingBindings.h"
 #include "game/training/presentation/PlayerTrainingCenterScreen.h"
 #include "game/training/presentation/PlayerTrainingCenterSequences.h"
 #include "game/training/presentation/TimerItemBuyButton.h"
+#include "game/ui/templates/BindingParts.h"
 #include "game/ui/templates/TemplateParts.h"
 
 namespace VNT::Training {
@@ -30,9 +32,12 @@ using namespace VNT::UI::Templates;
 
 namespace {
 
-// The data set's training items: timer reductions for gems.
+// The data set's training items: timer reductions for gems, and the one a rewarded video pays
+// for with a video ticket.
 constexpr std::int64_t kGems = 2;
 constexpr std::int64_t kTimerItems[] = {9100, 9102, 9104};
+constexpr std::int64_t kVideoItem = 9106;
+constexpr std::int64_t kVideoTickets = 4;
 
 // A kit button with a title, as the cells' price buttons are.
 template <class TButton>
@@ -52,7 +57,12 @@ std::shared_ptr<TCell> CellTemplate(const char* name, Engine::GameObject* parent
   // A touch on the slot lands on its cell; the grid above it finds the slot under the touch.
   object->AddComponent<Engine::Graphic>();
   cell->_playerTrainingBindableView = With<PlayerTrainingBindableView>("Training", object.get());
-  cell->_playerTrainingSessionBindableView = With<PlayerTrainingSessionBindableView>("Session", object.get());
+  auto* session = Bindable<PlayerTrainingSessionBindableView>("Session", object.get());
+  cell->_playerTrainingSessionBindableView = session;
+  // A running session shows the time it has left, ticking.
+  if constexpr (std::is_same_v<TCell, PlayerTrainingCenterProgressCollectionViewCell>)
+    BoundText<PlayerTrainingSessionTimerTextBindingWrapper, PlayerTrainingSessionTimeLeftTimerTextBinding>("TimeLeft", session->GetGameObject(),
+                                                                                                          *session);
   cell->_playerTrainingCenterSlotBindableView = With<PlayerTrainingCenterSlotBindableView>("Slot", object.get());
   if constexpr (std::is_base_of_v<BasePlayerTrainingCenterPlayerCardCollectionViewCell, TCell>)
     cell->userPlayerBindableView = With<Players::UserPlayerBindableView>("Card", object.get());
@@ -113,7 +123,10 @@ std::shared_ptr<Engine::GameObject> MakeTrainingCenterTemplate() {
   }
   instant->_currency.identifier = kGems;
   progress->_instantTrainingButton = instant;
-  progress->_reduceTrainingButton = TitledButton<Shop::BaseVideoButton>("Video", progress->GetGameObject());
+  auto* video = TitledButton<Shop::BaseVideoButton>("Video", progress->GetGameObject());
+  video->_product.identifier = kVideoItem;
+  video->_currency.identifier = kVideoTickets;
+  progress->_reduceTrainingButton = video;
   // The copies' buttons each in a band of their own cell, so neither covers another's.
   CellTakesTouches(*progress->GetGameObject());
   StackTouchable({instant->GetGameObject(), progress->_reduceTrainingButton->GetGameObject()});

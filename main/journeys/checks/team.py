@@ -26,6 +26,20 @@ A position filter on the collection (the journey showed the filter's position sc
 quarterback): the names of the cards the filtered collection showed last are exactly those of the
 ready player's cards the stand-in keeps of that position, any location; nothing changed at the
 server.
+The training tiles following the centre (the journey showed all three slots free and tapped a video
+button): two claims, one start, two purchases (the instant finish, the video) and their two
+consumable applies, each answered 200; the gems down by the price the spend confirmation named, the
+video tickets by the video's price, the instant finish's button showing that price before, two
+players' focus risen. The Team tab's shows, in order: the
+finished training to claim with no time left shown and at least one unfit player; two of three
+slots free with the running session's time left; two free again with a time at least the video's
+worth lower; all three free with no time and more unfit players than at first; two free with a
+time left no longer than the one-hour training.
+A video reduction (the journey showed the training centre with its video button tapped): one
+purchase and one consumable apply each answered 200, exactly the video price's tickets gone at the
+server, one timer reduction granted and one spent (as many owned as before), no gems or coins spent,
+no claim, start or focus change; the slot's time left shown after the video is at least the
+reduction's worth below the one shown before it.
 A start (the journey showed the training select screen): one start call answered 200, no claim, no
 focus and no gems changed. Otherwise a claim: one claim call answered 200 and exactly one player's
 focus risen at the server (none fallen); with the spend confirmation shown (an instant finish),
@@ -54,7 +68,17 @@ COINS = 1
 FITNESS_REFILL = 61
 APPLY = re.compile(r"vnt: server PUT /api/v2/user/consumables/\d+/apply (\d+)")
 BUY = re.compile(r"vnt: server POST /api/v2/user/payment/buy (\d+)")
+INSTANT = re.compile(r'^\s*button Instant "(\d+)"')
 SPEND = re.compile(r'vnt: alert: button <sprite name="currency_gems">(\d+)$')
+VIDEO_TAPPED = re.compile(r'^\s*button Video ".*" \(selected\)', re.MULTILINE)
+TIME_LEFT = re.compile(r'^\s*text TimeLeft "(.*)"$')
+VIDEO_PRODUCT = 9106
+ONE_HOUR_TRAINING = 1
+TRAININGS = os.path.join(os.path.dirname(CONTENT), "..", "..", "v1", "content", "playertrainings.json")
+TILE = re.compile(r"^\s+(Lineup|Offense|Defense|Training|Fitness|Collection)$")
+STATUS = re.compile(r'^\s*text Status "(.*)"$')
+PRODUCTS = os.path.join(os.path.dirname(CONTENT), "products.json")
+CONSUMABLES = os.path.join(os.path.dirname(CONTENT), "consumables.json")
 
 
 def ready_account(state):
@@ -166,6 +190,78 @@ def shown_card_names(out):
     return sorted(names) if shown is not None else None
 
 
+def seconds_of(text):
+    """A shown time left ("2h 29m 56s") in seconds."""
+    units = {"d": 86400, "h": 3600, "m": 60, "s": 1}
+    return sum(int(n) * units[u] for n, u in re.findall(r"(\d+)\s*([dhms])", text))
+
+
+def video_reduction():
+    """(ticket currency, tickets a video costs, the seconds the reduction takes off, its consumable)."""
+    with open(PRODUCTS, encoding="utf-8") as f:
+        product = next(p for p in json.load(f) if p.get("id") == VIDEO_PRODUCT)
+    with open(CONSUMABLES, encoding="utf-8") as f:
+        consumables = {c.get("id"): c for c in json.load(f)}
+    price, entity = product["prices"][0], product["entities"][0]
+    return price["currencyId"], price["amount"], consumables[entity["id"]]["value"], entity["id"]
+
+
+def owned_consumables(state, base):
+    return {c.get("id") for c in ready_account(state).get("inventory", {}).get("consumables", []) if c.get("baseId") == base}
+
+
+def team_tiles(out):
+    """Per show of the Team tab: (the training tile's status, its time left in seconds or None, the
+    fitness tile's unfit count)."""
+    shown, block = [], None
+    for line in out.splitlines() + ["screen end"]:
+        if line.startswith("screen "):
+            if block is not None:
+                shown.append((block.get("status"), block.get("time"), block.get("unfit")))
+            block, tile = ({} if line == "screen MainTab" else None), None
+            continue
+        if block is None:
+            continue
+        m = TILE.match(line)
+        if m:
+            tile = m.group(1)
+            continue
+        status, time = STATUS.match(line), TIME_LEFT.match(line)
+        if tile == "Training" and status:
+            block["status"] = status.group(1)
+        elif tile == "Training" and time:
+            block["time"] = seconds_of(time.group(1))
+        elif tile == "Fitness" and status:
+            unfit = re.match(r"(\d+) unfit", status.group(1))
+            block["unfit"] = int(unfit.group(1)) if unfit else None
+    return shown
+
+
+def tile_problems(shown, worth, hour):
+    """What the Team tab's shows got wrong of the road (see the module's text)."""
+    road = [("Training finished", False), ("2 of 3 slots free", True), ("2 of 3 slots free", True),
+            ("3 of 3 slots free", False), ("2 of 3 slots free", True)]
+    found, at = [], 0
+    for status, timed in road:
+        while at < len(shown) and (shown[at][0] != status or (shown[at][1] is not None) != timed):
+            at += 1
+        if at == len(shown):
+            return [f"the training tile never showed {status!r} {'with' if timed else 'without'} a time left, in order: {shown}"]
+        found.append(shown[at])
+        at += 1
+    first, running, reduced, free, started = found
+    found = []
+    if not first[2]:
+        found.append(f"the fitness tile counted {first[2]} unfit players at first, not at least one")
+    if running[1] - reduced[1] < worth:
+        found.append(f"the tile's time left went from {running[1]} to {reduced[1]} s after the video, not down by {worth} s")
+    if free[2] is None or first[2] is None or free[2] <= first[2]:
+        found.append(f"the fitness tile counted {first[2]} unfit players, then {free[2]} after the claims' fitness cost")
+    if started[1] > hour:
+        found.append(f"the started one-hour training shows {started[1]} s left")
+    return found
+
+
 def answered(pattern, out):
     return [m.group(1) for m in map(pattern.search, out.splitlines()) if m]
 
@@ -178,6 +274,44 @@ def problems(before, after, out):
     fallen = sorted(card for card, value in now.items() if card in was and value < was[card])
     if fallen:
         found.append(f"the focus of {fallen} fell at the server")
+    if VIDEO_TAPPED.search(out) and 'text Status "3 of 3 slots free"' in out:
+        tickets, cost, worth, _ = video_reduction()
+        with open(TRAININGS, encoding="utf-8") as f:
+            hour = next(t for t in json.load(f) if t.get("id") == ONE_HOUR_TRAINING)["durationInSeconds"]
+        for name, pattern, count in (("claim", CLAIM, 2), ("start", START, 1), ("purchase", BUY, 2), ("consumable apply", APPLY, 2)):
+            if answered(pattern, out) != ["200"] * count:
+                found.append(f"the {name} calls answered {answered(pattern, out)}, not {count} × 200")
+        spent = [int(price) for price in answered(SPEND, out)]
+        if not spent or gems(before) is None or gems(after) != gems(before) - spent[-1]:
+            found.append(f"the gems went from {gems(before)} to {gems(after)}, not down by the price the confirmation named ({spent})")
+        lines = out.splitlines()
+        asked = next((i for i, line in enumerate(lines) if SPEND.search(line)), len(lines))
+        offered = [m.group(1) for m in map(INSTANT.match, lines[:asked]) if m]
+        if spent and (not offered or int(offered[-1]) != spent[-1]):
+            found.append(f"the instant finish offered {offered[-1:]} gems but the confirmation asked {spent[-1]}")
+        if balance(before, tickets) is None or balance(after, tickets) != balance(before, tickets) - cost:
+            found.append(f"the video tickets went from {balance(before, tickets)} to {balance(after, tickets)}, not down by {cost}")
+        if len(risen) != 2:
+            found.append(f"the claims raised the focus of {risen} at the server, not of two players")
+        return found + tile_problems(team_tiles(out), worth, hour)
+    if VIDEO_TAPPED.search(out):
+        tickets, cost, worth, item = video_reduction()
+        for name, pattern in (("purchase", BUY), ("consumable apply", APPLY)):
+            if answered(pattern, out) != ["200"]:
+                found.append(f"the {name} calls answered {answered(pattern, out)}, not one 200")
+        if balance(before, tickets) is None or balance(after, tickets) != balance(before, tickets) - cost:
+            found.append(f"the video tickets went from {balance(before, tickets)} to {balance(after, tickets)}, not down by {cost}")
+        was, now = owned_consumables(before, item), owned_consumables(after, item)
+        if len(now - was) != 1 or len(was - now) != 1:
+            found.append(f"the reductions owned went from {sorted(was)} to {sorted(now)}, not one granted and one spent")
+        if gems(before) != gems(after) or balance(before, COINS) != balance(after, COINS):
+            found.append("a video journey spent gems or coins")
+        if claims or starts or risen:
+            found.append("a video journey claimed, started or raised a focus")
+        shown = [seconds_of(m.group(1)) for m in map(TIME_LEFT.match, out.splitlines()) if m]
+        if len(shown) < 2 or shown[0] - shown[-1] < worth:
+            found.append(f"the time left shown went {shown[:1]} to {shown[-1:]} (s), not down by the video's {worth} s")
+        return found
     if "cell PlayerConsumableApply" in out:
         name, _ = shown_information(out)
         if answered(APPLY, out) != ["200"]:

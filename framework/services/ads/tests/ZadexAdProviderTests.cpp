@@ -161,6 +161,41 @@ TEST_F(ZadexAdProviderTest, AFailedShowEndsTheRequestAsNotWatched) {
   }
 }
 
+// The SDK playing on its own (the client run without a phone): its start completes once asked,
+// a video is always ready, and each show ends as set, reported on a later frame.
+TEST_F(ZadexAdProviderTest, AnSdkThatPlaysOnItsOwnEndsEachVideoAsItIsSet) {
+  using Play = Engine::FakeZadexSdk::Play;
+  sdk.plays = Play::Watched;
+  provider->SetUserId(7);
+  auto initialized = provider->InitializeAsync();
+  EXPECT_FALSE(initialized.IsCompleted()) << "the start is reported on a later frame";
+  Frames(0.1);
+  ASSERT_TRUE(initialized.IsCompletedSuccessfully());
+  struct Case {
+    const char* name;
+    Play play;
+    double seconds;  // frame time until the request ends
+    bool watched;
+    Strings events;
+  };
+  for (const auto& c : {Case{"watched", Play::Watched, 0.1, true, {"opened", "closed"}},
+                        Case{"skipped", Play::Skipped, 30.2, false, {"opened", "closed"}},
+                        Case{"failed", Play::FailedToShow, 0.1, false, {"opened", "closed", "unavailable:shop"}}}) {
+    SCOPED_TRACE(c.name);
+    Events().clear();
+    sdk.plays = c.play;
+    EXPECT_EQ(Engine::FakeZadexSdk::PlayNamed(c.name), c.play);
+    auto request = provider->ShowVideoAsync("shop");
+    EXPECT_FALSE(request.IsCompleted()) << "the video ends on a later frame";
+    Frames(c.seconds);
+    ASSERT_TRUE(request.IsCompleted());
+    EXPECT_EQ(request.IsCompletedSuccessfully() && request.Result(), c.watched);
+    EXPECT_EQ(Events(), c.events);
+    Frames(0.2);  // the preload after a dismissal
+  }
+  EXPECT_EQ(Engine::FakeZadexSdk::PlayNamed("watch"), std::nullopt);
+}
+
 TEST_F(ZadexAdProviderTest, ALoadTheSdkNeverReportsEndsTheRequestAfterTheConfiguredWait) {
   Start();
   Configuration()._loadTimeoutSeconds = 5;

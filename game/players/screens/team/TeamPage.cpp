@@ -26,6 +26,7 @@
 #include "game/training/logic/PlayerFitnessCalculator.h"
 #include "game/training/playerselect/presentation/PlayerTrainingReplenishmentScreen.h"
 #include "game/training/playerselect/presentation/PlayerTrainingReplenishmentTemplate.h"
+#include "game/training/presentation/PlayerTrainingBindings.h"
 #include "game/training/presentation/PlayerTrainingCenterScreen.h"
 #include "game/training/presentation/PlayerTrainingCenterTemplate.h"
 #include "game/training/presentation/PlayerTrainingReplenishmentTile.h"
@@ -128,10 +129,17 @@ std::shared_ptr<Engine::GameObject> MakeTeamPageTemplate() {
   auto training = MakeTile<PlayerTrainingTileViewController, PlayerTrainingTileView>("Training", root, "Training", "Tile_Training_Title");
   auto* trainingView = training.view;
   trainingView->_availableState = Part("Available", training.face);
-  trainingView->_inProgressState = Part("InProgress", training.face);
-  trainingView->_timerCanvasGroup = Part("Timer", training.face)->AddComponent<Engine::CanvasGroup>().get();
+  auto inProgress = Part("InProgress", training.face);
+  trainingView->_inProgressState = inProgress;
+  // The timer part within the running or finished session's content: the tile shows it only while
+  // a session runs.
+  auto timer = Part("Timer", inProgress.get());
+  trainingView->_timerCanvasGroup = timer->AddComponent<Engine::CanvasGroup>().get();
   trainingView->_userPlayerBindableView = With<UserPlayerBindableView>("Player", training.face);
-  trainingView->_playerTrainingSessionBindableView = With<PlayerTrainingSessionBindableView>("Session", training.face);
+  auto* session = Bindable<PlayerTrainingSessionBindableView>("Session", training.face);
+  trainingView->_playerTrainingSessionBindableView = session;
+  // The running session's time left.
+  BoundText<PlayerTrainingSessionTimerTextBindingWrapper, PlayerTrainingSessionTimeLeftTimerTextBinding>("TimeLeft", timer.get(), *session);
   trainingView->_playerTrainingBindableView = With<PlayerTrainingBindableView>("Kind", training.face);
   trainingView->_statusTextView = StatusText(training.face);
   trainingView->_availableStatusLocalizedString = Engine::LocalizedString("Training", "Tile_SlotsFree");
