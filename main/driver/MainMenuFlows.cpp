@@ -7,7 +7,6 @@
 namespace VNT::Driver {
 
 bool DriveMainMenu(Session& session) {
-  const auto now = Clock::now();
   const bool inMainScene = Engine::SceneManager::GetActiveScene().Name() == "Main";
   if (!inMainScene) session.mainMenuStarted = false;
   if (inMainScene) WatchLastWeeksReplay(session);
@@ -18,16 +17,13 @@ bool DriveMainMenu(Session& session) {
     PrintMainTabBadges(session);
   }
   if (inMain) PrintShopPage(session);
-  if (inMain) BackgroundFromMainMenu(session, now);
-  const bool ready = inMain && BackAndSettled(session, now);
+  const bool ready = inMain;
   const Options& options = *session.options;
   const bool quickGameDone = !options.quickGame || (ready && PlayAQuickGame(session));
   const bool trainingCentreDone = !options.trainingCentre || (ready && quickGameDone && RunTheTrainingCentre(session));
   const bool productTrackDone =
       !options.productTrack || (ready && quickGameDone && trainingCentreDone && RunTheProductTrack(session));
   const bool packOpeningDone = options.openPack.empty() || (ready && trainingCentreDone && OpenAPack(session));
-  const bool webPaymentReturnDone =
-      !options.webPaymentReturn || (ready && trainingCentreDone && ReturnFromTheWebShop(session));
   if (session.accountDeleted && Engine::SceneManager::GetActiveScene().Name() == "Deleted") return true;
   if (options.maintenance) return DriveMaintenance(session, ready);
   // The shop page is printed once its first load ended and its remote pictures arrived; a run
@@ -35,7 +31,7 @@ bool DriveMainMenu(Session& session) {
   const bool shopPageDone =
       (session.shopPageReported && !session.shopPageWaitsForPictures) || session.shopPage.expired();
   return ready && quickGameDone && trainingCentreDone && productTrackDone && packOpeningDone &&
-         webPaymentReturnDone && shopPageDone && !options.keepRunning;
+         shopPageDone && !options.keepRunning;
 }
 
 }  // namespace VNT::Driver
