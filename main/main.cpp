@@ -17,8 +17,7 @@
 // brought the main menu back. Each server call (method, path, status, milliseconds; never
 // headers or bodies), each scene change, splash step, session check, load step and main-menu phase
 // is printed with its duration, and the screen stack as it changes. It then runs until the main menu
-// started (or, with --keep-running, until interrupted); --background SECONDS sends the application
-// to the background that long once the main menu started. A failure (a check or load that ends without a way on, a route to a screen
+// started (or, with --keep-running, until interrupted). A failure (a check or load that ends without a way on, a route to a screen
 // this client lacks) is one error line and a non-zero exit. One vnt runs on a data folder at a time
 // (main/DataFolder.h): a second start on a folder in use says so in one line and exits 1. With
 // --script FILE or --interactive the commands of a played session (startup/script) act as the
@@ -72,14 +71,6 @@ bool Parse(int argc, char** argv, VNT::Driver::Options& options) {
       }
     } else if (std::strcmp(argv[i], "--content-path") == 0 && i + 1 < argc) {
       options.contentPath = argv[++i];
-    } else if (std::strcmp(argv[i], "--background") == 0 && i + 1 < argc) {
-      char* end = nullptr;
-      const double seconds = std::strtod(argv[++i], &end);
-      if (!end || *end != '\0' || !(seconds >= 0) || seconds > 86400) {
-        std::fprintf(stderr, "vnt: --background needs a number of seconds from 0 to 86400\n");
-        return false;
-      }
-      options.backgroundSeconds = seconds;
     } else if (std::strcmp(argv[i], "--standin-delay") == 0 && i + 1 < argc) {
       char* end = nullptr;
       const long ms = std::strtol(argv[++i], &end, 10);
@@ -99,8 +90,6 @@ bool Parse(int argc, char** argv, VNT::Driver::Options& options) {
     } else if (std::strcmp(argv[i], "--open-pack") == 0 && i + 1 < argc &&
                (std::strcmp(argv[i + 1], "plain") == 0 || std::strcmp(argv[i + 1], "experience") == 0)) {
       options.openPack = argv[++i];
-    } else if (std::strcmp(argv[i], "--web-payment-return") == 0 && i + 1 < argc) {
-      options.webPaymentReturn = argv[++i];
     } else if (std::strcmp(argv[i], "--marketing-values") == 0 && i + 1 < argc) {
       options.marketingValues = argv[++i];
     } else if (std::strcmp(argv[i], "--script") == 0 && i + 1 < argc && !options.interactive) {
@@ -118,10 +107,10 @@ bool Parse(int argc, char** argv, VNT::Driver::Options& options) {
       i += 2;
     } else {
       std::fprintf(stderr,
-                   "usage: vnt [--keep-running] [--persistent-path DIR] [--content-path DIR] [--background SECONDS]"
+                   "usage: vnt [--keep-running] [--persistent-path DIR] [--content-path DIR]"
                    " [--guest USER FRANCHISE]"
                    " [--leave-at-account-creation] [--standin-delay MS] [--maintenance] [--quick-game]"
-                   " [--product-track] [--open-pack plain|experience] [--web-payment-return INVOICE]"
+                   " [--product-track] [--open-pack plain|experience]"
                    " [--marketing-values FILE] [--script FILE | --interactive] [--record-texts FILE]\n");
       return false;
     }

@@ -7,7 +7,6 @@
 namespace VNT::Driver {
 
 bool DriveMainMenu(Session& session) {
-  const auto now = Clock::now();
   const bool inMainScene = Engine::SceneManager::GetActiveScene().Name() == "Main";
   if (!inMainScene) session.mainMenuStarted = false;
   if (inMainScene) WatchLastWeeksReplay(session);
@@ -18,23 +17,19 @@ bool DriveMainMenu(Session& session) {
     PrintMainTabBadges(session);
   }
   if (inMain) PrintShopPage(session);
-  if (inMain) BackgroundFromMainMenu(session, now);
-  const bool ready = inMain && BackAndSettled(session, now);
+  const bool ready = inMain;
   const Options& options = *session.options;
   const bool quickGameDone = !options.quickGame || (ready && PlayAQuickGame(session));
   const bool productTrackDone =
       !options.productTrack || (ready && quickGameDone && RunTheProductTrack(session));
   const bool packOpeningDone = options.openPack.empty() || (ready && OpenAPack(session));
-  const bool webPaymentReturnDone =
-      !options.webPaymentReturn || (ready && ReturnFromTheWebShop(session));
   if (session.accountDeleted && Engine::SceneManager::GetActiveScene().Name() == "Deleted") return true;
   if (options.maintenance) return DriveMaintenance(session, ready);
   // The shop page is printed once its first load ended and its remote pictures arrived; a run
   // without one does not wait for it.
   const bool shopPageDone =
       (session.shopPageReported && !session.shopPageWaitsForPictures) || session.shopPage.expired();
-  return ready && quickGameDone && productTrackDone && packOpeningDone &&
-         webPaymentReturnDone && shopPageDone && !options.keepRunning;
+  return ready && quickGameDone && productTrackDone && packOpeningDone && shopPageDone && !options.keepRunning;
 }
 
 }  // namespace VNT::Driver

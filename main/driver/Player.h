@@ -2,7 +2,6 @@
 // vnt as the player: what it taps and when, one flow per file. The session scene's screens are
 // acted on by ActAsPlayer after each frame; the main menu's flows run by DriveMainMenu before each.
 #include <atomic>
-#include <chrono>
 #include <memory>
 
 namespace VNT::Shell {
@@ -51,18 +50,12 @@ void JoinARandomLeague(Session& session, const std::shared_ptr<VNT::Leagues::Ses
 
 // ---- The main menu (MainMenuFlows.cpp) ---------------------------------------------------------------
 
-// Once the main menu started: its state printed, then --background. True when the run is done.
+// Once the main menu started: its state printed, then its flows. True when the run is done.
 bool DriveMainMenu(Session& session);
 
 // Last week's league replay on the main scene's stack (ReplayFlow.cpp): the versus overlay tapped,
 // fast frames while it runs, the report printed and closed.
 void WatchLastWeeksReplay(Session& session);
-
-// BackgroundFlow.cpp, --background: to the background and back; once back, a few frames for a
-// restart to leave "Main".
-void BackgroundFromMainMenu(Session& session, std::chrono::steady_clock::time_point now);
-// True once back from the background (or not going there) and those frames passed.
-bool BackAndSettled(const Session& session, std::chrono::steady_clock::time_point now);
 
 // MaintenanceFlow.cpp, --maintenance: every frame once the main menu first started; true when the
 // retry brought the main menu back.
@@ -80,8 +73,5 @@ bool RunTheProductTrack(Session& session);
 // PackOpeningFlow.cpp, --open-pack plain|experience: a pack granted at the stand-in and opened on
 // that road until it has walked out; true once done (a failure ends the run).
 bool OpenAPack(Session& session);
-// WebPaymentReturnFlow.cpp, --web-payment-return INVOICE: the web shop's return link followed, the
-// return screen built in code, what it shows printed; true once shown (or failed).
-bool ReturnFromTheWebShop(Session& session);
 
 }  // namespace VNT::Driver

@@ -10,6 +10,7 @@
 #include "engine/core/Runtime.h"
 #include "main/driver/Player.h"
 #include "main/driver/Printers.h"
+#include "main/driver/Scenes.h"
 #include "main/driver/Session.h"
 #include "startup/script/ScriptRunner.h"
 
@@ -31,6 +32,11 @@ class VntHost final : public VNT::Script::ScriptHost {
   double Now() override { return Engine::Time::unscaledTimeAsDouble(); }
   bool Ended() override {
     return session_.failure || !session_.failureText.empty() || interrupted_ || Engine::Application::IsQuitRequested();
+  }
+  // What the trip left with the platform, printed before the return clears the tray.
+  void SetBackground(bool away) override {
+    if (!away) PrintPendingLocalNotifications();
+    ScriptHost::SetBackground(away);
   }
   void Print(const std::string& line) override {
     std::fwrite(line.data(), 1, line.size(), stdout);

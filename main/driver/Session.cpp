@@ -14,7 +14,7 @@
 
 namespace VNT::Driver {
 
-Session::Session(const Options& options) : options(&options), backgroundDone(!options.backgroundSeconds) {}
+Session::Session(const Options& options) : options(&options) {}
 
 Session::~Session() = default;
 

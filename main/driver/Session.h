@@ -58,7 +58,6 @@ struct Options {
   bool keepRunning = false;
   std::string persistentPath;
   std::string contentPath;
-  std::optional<double> backgroundSeconds;
   // --guest USER FRANCHISE: the guest road through account creation with these names.
   std::optional<std::pair<std::string, std::string>> guest;
   // --leave-at-account-creation: the run ends on account creation, nothing created (as a player
@@ -76,8 +75,6 @@ struct Options {
   bool productTrack = false;
   // --open-pack plain|experience: from the main menu, a granted pack opened on that road.
   std::string openPack;
-  // --web-payment-return INVOICE: from the main menu, the web shop's return link with this invoice.
-  std::optional<std::string> webPaymentReturn;
   // --marketing-values FILE: remote values (the seed's form) set over the data set's, as a player
   // the marketing service answers differently would have them.
   std::string marketingValues;
@@ -127,10 +124,6 @@ struct Session {
   bool shopPageReported = false;
   std::vector<std::string> shopPageLines;  // as last printed
   bool shopPageWaitsForPictures = false;
-  // --background: the main menu's stay in the background, and the frames a restart may take after it.
-  std::optional<Clock::time_point> backgroundUntil;
-  bool backgroundDone = false;
-  std::optional<Clock::time_point> settleUntil;
   // The alert button a flow has vnt press (its "<table>/<key>").
   std::string alertAnswer;
   bool accountDeleted = false;
@@ -169,9 +162,6 @@ struct Session {
   // --open-pack: the flow's run (its screen, templates and listener) while it drives, and its end.
   std::shared_ptr<void> packOpeningRun;
   bool packOpeningDone = false;
-  // --web-payment-return: the flow's run while it waits for the screen, and its end.
-  std::shared_ptr<void> webPaymentReturnRun;
-  bool webPaymentReturnDone = false;
   // --script / --interactive: the played session's exit code once it ended.
   std::optional<int> scriptExit;
 };

@@ -2,13 +2,15 @@
 """A trip to the background from vnt's main menu leaves the local notifications the ready player's
 data set implies pending on the recording scheduler, each at its delivery.
 
-Runs vnt once on a fresh persistent folder with --background and reads the lines
-'local notification pending: <id> "<title>" in <seconds> s' printed just before the return.
-Deliveries count from the moment the stand-in started, so the run's own time up to the pass (the
-boot, the trip) comes off each: at most the seconds from vnt's start to the line's arrival (measured
-in this run, whatever the machine's speed), plus one for the whole seconds both sides count in.
+A plain first start makes the folder (the ready player signs in), then the journey
+journeys/background-local-notifications.vnt goes from the main menu to the background by the script
+runner's `background` and this reads the lines 'local notification pending: <id> "<title>" in
+<seconds> s' printed just before the return. Deliveries count from the moment the journey's stand-in
+started, so the run's own time up to the pass (the boot, the trip) comes off each: at most the
+seconds from the journey's start to the line's arrival (measured in this run, whatever the
+machine's speed), plus one for the whole seconds both sides count in.
 
-usage: check_boot_notifications.py VNT FOLDER
+usage: check_boot_notifications.py VNT FOLDER JOURNEY
 """
 import math
 import re
@@ -36,9 +38,14 @@ LINE = re.compile(r'local notification pending: (-?\d+) "[^"]*" in (-?\d+) s')
 
 
 def main():
-    vnt, folder = sys.argv[1:3]
+    vnt, folder, journey = sys.argv[1:4]
     shutil.rmtree(folder, ignore_errors=True)
-    result = vntrun.run([vnt, "--persistent-path", folder, "--background", "2"], where="the trip to the background")
+    seed = vntrun.run([vnt, "--persistent-path", folder], where="the first start")
+    if seed.rc != 0:
+        print(seed.out)
+        print(f"the first start failed: {seed.problem()}")
+        return 1
+    result = vntrun.run([vnt, "--persistent-path", folder, "--script", journey], where="the trip to the background")
     out = result.out
     found = {}
     for _, line in result.lines:
@@ -48,6 +55,8 @@ def main():
     problems = []
     if result.rc != 0:
         problems.append(result.problem())
+    if "script line" in out:
+        problems.append("the journey's script failed")
     # The stand-in started after vnt did and the pass ran before the first line arrived.
     first = next((t for t, line in result.lines if LINE.search(line)), None)
     slack = math.ceil(first - result.began) + 1 if first is not None else 0

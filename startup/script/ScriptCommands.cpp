@@ -8,7 +8,7 @@ namespace VNT::Script {
 namespace {
 
 constexpr const char* kCommands =
-    "show, tap, hold, drag, scroll, type, back, wait, wait-for, expect, expect-not, background, quit";
+    "show, tap, hold, drag, scroll, type, back, wait, wait-for, expect, expect-not, background, quit, open-link";
 
 struct Token {
   std::string text;
@@ -88,6 +88,7 @@ ParsedLine ParseLine(std::string_view line) {
       {"expect-not", Verb::ExpectNot, 1, 0, "expect-not TEXT|PATH"},
       {"background", Verb::Background, 0, 1, "background SECONDS"},
       {"quit", Verb::Quit, 0, 0, "quit"},
+      {"open-link", Verb::OpenLink, 0, 4, "open-link URL"},
   };
   const Form* form = nullptr;
   for (const auto& f : kForms)

@@ -7,6 +7,7 @@
 //   wait [SECONDS]            until the client is idle (bounded: 30 s unless given)
 //   wait-for TARGET [SECONDS] until the target is shown (10 s unless given)
 //   expect TARGET             expect-not TARGET          background SECONDS        quit
+//   open-link URL             the platform hands the running app a link (a word or a quoted text)
 //   # a comment               (blank lines too)
 //
 // TARGET is a path (MainTab/Home/PlayButton) or a text in double quotes ("Continue"); TEXT is one
@@ -19,12 +20,12 @@
 
 namespace VNT::Script {
 
-enum class Verb { Show, Tap, Hold, Drag, Scroll, Type, Back, Wait, WaitFor, Expect, ExpectNot, Background, Quit };
+enum class Verb { Show, Tap, Hold, Drag, Scroll, Type, Back, Wait, WaitFor, Expect, ExpectNot, Background, Quit, OpenLink };
 
 struct Command {
   Verb verb = Verb::Show;
   std::vector<std::string> targets;  // a text keeps its quotes: "\"Continue\""
-  std::string text;                  // type
+  std::string text;                  // type; open-link's URL
   double number = 0;                 // seconds or rows
   bool hasNumber = false;
   bool json = false;                 // show json

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/platform/DeepLinks.h"
 #include "engine/text/LocalizationSettings.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerEventData.h"
@@ -59,6 +60,7 @@ ScriptRunner::ScriptRunner(ScriptHost& host) : host_(host) { InstallClientReader
 std::vector<Engine::Reader::ScreenRoot> ScriptHost::Screens() { return VisibleScreens(); }
 std::string ScriptHost::Busy() { return BusyWith(); }
 void ScriptHost::SetBackground(bool away) { Engine::Application::NotifyPause(away); }
+void ScriptHost::OpenLink(const std::string& url) { Engine::DeepLinks::Activate(url); }
 
 int ScriptRunner::Run(std::istream& in, Mode mode, bool prompt) {
   std::string line;
@@ -227,6 +229,7 @@ ScriptRunner::Outcome ScriptRunner::Execute(const Command& command) {
       return Outcome::Continue;
     }
     case Verb::Quit: return Outcome::Quit;
+    case Verb::OpenLink: host_.OpenLink(command.text); break;
   }
   Deliver();  // a client that ended meanwhile: Run reports it
   return Outcome::Continue;

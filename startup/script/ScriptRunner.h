@@ -39,6 +39,9 @@ class ScriptHost {
   virtual std::string Busy();
   // Sends the application to the background and back.
   virtual void SetBackground(bool away);
+  // The phone's system hands the running application a link, as a tap on it elsewhere does
+  // (default: engine/platform's DeepLinks::Activate).
+  virtual void OpenLink(const std::string& url);
   virtual void Print(const std::string& line) = 0;
   virtual void Error(const std::string& line) = 0;
 };

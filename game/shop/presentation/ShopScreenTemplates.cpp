@@ -24,12 +24,14 @@
 #include "framework/presentation/navigation/DeeplinkDefinition.h"
 #include "framework/presentation/tabbar/BaseTabBarButton.h"
 #include "framework/services/memory/presentation/RemoteImageView.h"
+#include "framework/content/presentation/entities/EntityBindingElements.h"
 #include "framework/content/presentation/entities/EntityReferenceBindableViews.h"
 #include "framework/ui/components/LocalizeStringEvent.h"
 #include "framework/ui/indicators/UIActivityIndicator.h"
 #include "framework/ui/components/UIButton.h"
 #include "framework/ui/components/UIImageView.h"
 #include "framework/ui/components/UITextView.h"
+#include "framework/ui/components/UIView.h"
 #include "game/shop/presentation/ExternalPurchaseRedirect.h"
 #include "game/shop/presentation/NotEnoughCurrencyView.h"
 #include "game/shop/presentation/ProductTileBindings.h"
@@ -284,6 +286,17 @@ class ReturnSpinner final : public Orvex::UI::UIActivityIndicator {
   void Hide(bool) override {}
 };
 
+// A return slot's kind view for every entity type: the entity's name in the slot's text (the kind
+// views' art is editor data), so what the invoice bought reads as the player sees it.
+class EntityNameView final : public Orvex::UI::UIView, public Orvex::Content::IEntityBindableView {
+ public:
+  std::shared_ptr<Orvex::UI::UITextView> _name;
+
+  void Bind(std::shared_ptr<Orvex::Content::EntityReferenceViewModel> reference) override {
+    if (!Engine::IsNullOrDestroyed(_name)) _name->SetText(reference ? reference->name : std::string());
+  }
+};
+
 }  // namespace
 
 std::shared_ptr<Engine::GameObject> MakeExternalPurchaseRedirectTemplate() {
@@ -291,14 +304,23 @@ std::shared_ptr<Engine::GameObject> MakeExternalPurchaseRedirectTemplate() {
   auto* root = screen.get();
   auto view = root->AddComponent<ExternalPurchaseRedirectView>();
   view->_activityIndicator = Part("Spinner", root)->AddComponent<ReturnSpinner>();
-  view->_entityReferencesCanvasGroup = Part("Contents", root)->AddComponent<Engine::CanvasGroup>();
-  view->_emptyEntityReferencesCanvasGroup = Part("Empty", root)->AddComponent<Engine::CanvasGroup>();
-  // What the invoice bought, grouped by entity, three slots.
-  auto entries = Part("Entries", root);
+  auto contents = Part("Contents", root);
+  view->_entityReferencesCanvasGroup = contents->AddComponent<Engine::CanvasGroup>();
+  auto empty = Part("Empty", root);
+  view->_emptyEntityReferencesCanvasGroup = empty->AddComponent<Engine::CanvasGroup>();
+  UI::Templates::LocalizedText("Text", empty.get(), "Shop", "ExternalPurchaseRedirect_Empty");
+  // What the invoice bought, grouped by entity, three slots inside the contents' group (hidden with it).
+  auto entries = Part("Entries", contents.get());
   auto bindable = entries->AddComponent<Orvex::Content::EntityReferencesBindableView>();
   bindable->_shouldGroupEntities = true;
-  for (const char* slot : {"Entry0", "Entry1", "Entry2"})
-    bindable->_bindableViews.push_back(Part(slot, entries.get())->AddComponent<Orvex::Content::EntityReferenceBindableView>());
+  for (const char* name : {"Entry0", "Entry1", "Entry2"}) {
+    auto slot = Part(name, entries.get());
+    auto nameView = slot->AddComponent<EntityNameView>();
+    nameView->_name = Part("Name", slot.get())->AddComponent<Orvex::UI::UITextView>();
+    auto slotView = slot->AddComponent<Orvex::Content::EntityReferenceBindableView>();
+    slotView->_bindableViews.push_back(nameView);
+    bindable->_bindableViews.push_back(slotView);
+  }
   view->_entityReferencesBindableView = bindable;
   view->_reloadButton = MakeButton("Reload", root);
   TouchableAtBottom(*root, *view->_reloadButton->GetGameObject());

@@ -12,11 +12,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/text/LocalizationSettings.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/reader/ScreenReader.h"
 #include "framework/economy/tests/EconomyTestSupport.h"
 #include "framework/ui/contracts/DisplayToastMessage.h"
 #include "game/shop/EntityPresentation.h"
 #include "game/shop/presentation/ExternalPurchaseRedirect.h"
+#include "game/shop/presentation/ShopScreenTemplates.h"
 #include "startup/ApplicationRestartRequestMessage.h"
 
 namespace VNT::Shop {
@@ -190,6 +193,52 @@ TEST_F(ExternalPurchaseRedirectTest, TheScreenShowsOneStateAndItsReloadRestartsI
     Engine::DestroyImmediate(screen.get());
     engine.RunFrames(1);
   }
+}
+
+// The module's template as a player reads it: with contents each bought item's name and not the
+// nothing-found text; with nothing found only that text (in English), no slot.
+TEST_F(ExternalPurchaseRedirectTest, TheTemplateReadsTheBoughtItemsOrTheNothingFoundText) {
+  auto& container = Orvex::Core::DependencyContainer::Instance();
+  container.RegisterSingleton<Content::IEntityReferenceViewModelMapper>(mapper);
+  container.Register<IExternalPurchaseRedirectPresenter, ExternalPurchaseRedirectPresenter>(Orvex::Core::DependencyScope::PerResolve);
+  Engine::LocalizationSettings::Reset();
+  Engine::LocalizationSettings::Load(VNT_LOCALIZATION_DIR);
+  Engine::LocalizationSettings::SetSelectedLocale(Engine::LocalizationSettings::AvailableLocales().GetLocale("en"));
+  const std::string nothingFound = "\"Nothing found for this purchase.\"";
+  struct Case {
+    const char* name;
+    std::string invoice;
+    Lines shown, hidden;
+  };
+  const Case cases[] = {
+      {"a known invoice", "inv-5521", {"\"StarterPack\"", "\"Coins\"", "\"Gems\"", "ExternalPurchaseRedirect/Reload"}, {nothingFound}},
+      {"an unknown one", "inv-0404", {nothingFound, "ExternalPurchaseRedirect/Reload"}, {"ExternalPurchaseRedirect/Contents/Entries"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto screen = MakeExternalPurchaseRedirectTemplate();
+    auto context = std::make_shared<Orvex::Core::Dictionary>();
+    context->Set("invoice_id", Orvex::Core::Value(c.invoice));
+    screen->GetComponent<ExternalPurchaseRedirectViewController>()->SetContext(context);
+    screen->SetActive(true);
+    auto view = screen->GetComponent<ExternalPurchaseRedirectView>();
+    auto shownGroup = [&] {
+      return view->_entityReferencesCanvasGroup->interactable() || view->_emptyEntityReferencesCanvasGroup->interactable();
+    };
+    // The answers arrive in real time, from the server's threads.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!shownGroup() && std::chrono::steady_clock::now() < deadline) {
+      engine.RunFrames(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    engine.RunFrames(30);  // the fades end
+    const auto screens = Engine::Reader::Read({{.name = "ExternalPurchaseRedirect", .root = screen}});
+    for (const auto& target : c.shown) EXPECT_TRUE(Engine::Reader::Find(screens, target).element) << target << " not shown";
+    for (const auto& target : c.hidden) EXPECT_FALSE(Engine::Reader::Find(screens, target).element) << target << " shown";
+    Engine::DestroyImmediate(screen.get());
+    engine.RunFrames(1);
+  }
+  Engine::LocalizationSettings::Reset();
 }
 
 }  // namespace

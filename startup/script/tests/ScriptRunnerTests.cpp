@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/anim/Tweening.h"
+#include "engine/platform/DeepLinks.h"
 #include "engine/text/LocalizationSettings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -108,7 +109,7 @@ TEST(ScriptCommands, LinesParseIntoCommandsOrOneClearError) {
       {.line = "wait", .error = ""},
       {.line = "wait-for \"Play\" 5", .error = ""},
       {.line = "dance", .error = "unknown command \"dance\": the commands are show, tap, hold, drag, scroll, type, back, wait, "
-                                 "wait-for, expect, expect-not, background, quit"},
+                                 "wait-for, expect, expect-not, background, quit, open-link"},
       {.line = "tap", .error = "usage: tap PATH"},
       {.line = "tap A B", .error = "usage: tap PATH"},
       {.line = "hold Card", .error = "usage: hold PATH SECONDS"},
@@ -118,6 +119,9 @@ TEST(ScriptCommands, LinesParseIntoCommandsOrOneClearError) {
       {.line = "scroll List 0", .error = "scroll: ROWS is a number from -1000 to 1000 other than 0, not \"0\""},
       {.line = "expect \"unclosed", .error = "a quoted text is not closed"},
       {.line = "show xml", .error = "usage: show [json]"},
+      {.line = "open-link vnt://shop", .error = ""},
+      {.line = "open-link", .error = "usage: open-link URL"},
+      {.line = "open-link vnt://a vnt://b", .error = "usage: open-link URL"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
@@ -161,7 +165,7 @@ TEST_F(ScriptRunnerTest, AFaultIsOneErrorLineThatEndsAScriptButNotAnInteractiveS
                                                "PlayGames, UserName, Legal"},
       {.line = "tap \"Continue\"", .error = "script line 1: no element shows \"Continue\""},
       {.line = "jump", .error = "script line 1: unknown command \"jump\": the commands are show, tap, hold, drag, scroll, "
-                                "type, back, wait, wait-for, expect, expect-not, background, quit"},
+                                "type, back, wait, wait-for, expect, expect-not, background, quit, open-link"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
@@ -268,6 +272,21 @@ TEST_F(ScriptRunnerTest, SecondsAdvanceTheClientsOwnClock) {
   EXPECT_LT(Time::unscaledTimeAsDouble() - start, 62.5);
   EXPECT_EQ(host.printed, (std::vector<std::string>{"to the background for 60 s", "[away]", "[back]", "back from the background"}));
   EXPECT_EQ(clicks, (std::vector<std::string>{"Guest"}));  // a long press still clicks
+}
+
+// The link reaches the running application as the phone's system hands it one: raised once, whole
+// (a quoted text keeps its spaces), and the application's current address after it.
+TEST_F(ScriptRunnerTest, OpenLinkHandsTheRunningApplicationTheLink) {
+  std::vector<std::string> raised;
+  const auto token = DeepLinks::deepLinkActivated().Add([&raised](const std::string& url) { raised.push_back(url); });
+  EXPECT_EQ(Run("open-link vnt://externalpurchaseredirect?invoice_id=inv-5521\n"
+                "open-link \"vnt://inbox?title=a b\"\n"),
+            0);
+  DeepLinks::deepLinkActivated().Remove(token);
+  EXPECT_EQ(raised, (std::vector<std::string>{"vnt://externalpurchaseredirect?invoice_id=inv-5521", "vnt://inbox?title=a b"}));
+  EXPECT_EQ(DeepLinks::absoluteURL(), "vnt://inbox?title=a b");
+  EXPECT_TRUE(host.errors.empty());
+  DeepLinks::SetLaunchUrl("");
 }
 
 TEST_F(ScriptRunnerTest, WaitReturnsWithinAFrameOfTheClientBecomingIdle) {
