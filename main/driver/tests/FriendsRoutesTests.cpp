@@ -25,6 +25,7 @@
 #include "main/VNTApplication.h"
 #include "main/driver/Links.h"
 #include "shell/bootstrap/QVOrvexRegistrators.h"
+#include "shell/liveops/inbox/AnnouncementView.h"
 #include "startup/modules/GameModules.h"
 
 namespace {
@@ -75,6 +76,11 @@ TEST_F(FriendsRoutesTest, EveryViewTypeTheseScreensRouteToOpensATemplateShowingT
       {"the friend duel screen", Engine::TypeOf<VNT::Friends::IFriendDuelView>(), Mode::FullScreen, Shows<VNT::Friends::IFriendDuelView>()},
       // A friend invite link that carries a league.
       {"the league join screen", Engine::TypeOf<VNT::Leagues::ILeagueJoinView>(), Mode::FullScreen, Shows<VNT::Leagues::ILeagueJoinView>()},
+      // The navigation bar's inbox item, by the screen's own type.
+      {"the inbox", Engine::TypeOf<VNT::LiveOps::AnnouncementView>(), Mode::OverCurrentContext, Shows<VNT::LiveOps::IAnnouncementView>()},
+      // The call-to-action's removal of the inbox names its view interface.
+      {"the inbox by its view", Engine::TypeOf<VNT::LiveOps::IAnnouncementView>(), Mode::OverCurrentContext,
+       Shows<VNT::LiveOps::IAnnouncementView>()},
   };
   for (const auto& route : taken) {
     SCOPED_TRACE(route.route);
