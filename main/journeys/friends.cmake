@@ -57,3 +57,13 @@ add_test(NAME vnt_journey_inbox_claims_a_gift_once_and_follows_a_messages_call_t
                  --lines 1 "screen stack: MainTab > Inbox > EntityReferenceClaim"
                  --lines 1 "toast: You have already claimed this reward.")
 set_tests_properties(vnt_journey_inbox_claims_a_gift_once_and_follows_a_messages_call_to_action PROPERTIES TIMEOUT 600)
+# The franchise renamed from the profile by taps: a name the server's validator refuses shows its
+# message, then a name it takes closes the screen and shows everywhere (checks/profile.py: the
+# name kept, one rename paid for, nothing else changed).
+add_test(NAME vnt_journey_profile_a_refused_franchise_name_shows_why_and_a_taken_one_is_kept
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-profile-rename
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/profile-rename-franchise.vnt --seed --check profile
+                 --lines 1 "toast: This franchise name is not allowed."
+                 --lines 1 "server PUT /api/v1/user/franchise/name 200"
+                 --lines 2 "screen stack: MainTab > UserProfile > FranchiseNameChange")
+set_tests_properties(vnt_journey_profile_a_refused_franchise_name_shows_why_and_a_taken_one_is_kept PROPERTIES TIMEOUT 600)

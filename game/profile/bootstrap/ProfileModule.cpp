@@ -7,6 +7,7 @@
 #include "game/profile/presentation/UserProfileTiersTilePresenter.h"
 #include "game/profile/presentation/UserStrengthPresenter.h"
 #include "game/profile/screens/UserProfileTemplate.h"
+#include "game/profile/screens/namechange/NameChangeTemplate.h"
 
 namespace VNT::Profile {
 
@@ -20,6 +21,9 @@ void ProfileModule::RegisterPresentation(Container& container) {
   ProfileScreensDependencyRegistrator().Register(container);
 }
 
-void ProfileModule::RegisterTemplates() { RegisterProfileTemplates(); }
+void ProfileModule::RegisterTemplates() {
+  RegisterProfileTemplates();
+  RegisterUserNameChangeTemplate();
+}
 
 }  // namespace VNT::Profile
