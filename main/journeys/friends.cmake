@@ -67,3 +67,12 @@ add_test(NAME vnt_journey_profile_a_refused_franchise_name_shows_why_and_a_taken
                  --lines 1 "server PUT /api/v1/user/franchise/name 200"
                  --lines 2 "screen stack: MainTab > UserProfile > FranchiseNameChange")
 set_tests_properties(vnt_journey_profile_a_refused_franchise_name_shows_why_and_a_taken_one_is_kept PROPERTIES TIMEOUT 600)
+# The franchise's logo changed from the profile by taps: the owned logos in their section, one
+# picked and confirmed (checks/profile.py: the picked logo active at the server, nothing else
+# changed).
+add_test(NAME vnt_journey_profile_a_picked_logo_becomes_the_franchises
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-profile-logo
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/profile-change-logo.vnt --seed --check profile
+                 --lines 1 "server POST /api/v2/user/activecollectibles 200"
+                 --lines 1 "screen stack: MainTab > UserProfile > UserLogoChange")
+set_tests_properties(vnt_journey_profile_a_picked_logo_becomes_the_franchises PROPERTIES TIMEOUT 600)

@@ -7,6 +7,7 @@
 #include "game/profile/presentation/UserProfileTiersTilePresenter.h"
 #include "game/profile/presentation/UserStrengthPresenter.h"
 #include "game/profile/screens/UserProfileTemplate.h"
+#include "game/profile/screens/logo/LogoChangeTemplate.h"
 #include "game/profile/screens/namechange/NameChangeTemplate.h"
 
 namespace VNT::Profile {
@@ -24,6 +25,7 @@ void ProfileModule::RegisterPresentation(Container& container) {
 void ProfileModule::RegisterTemplates() {
   RegisterProfileTemplates();
   RegisterUserNameChangeTemplate();
+  RegisterLogoChangeTemplate();
 }
 
 }  // namespace VNT::Profile

@@ -40,7 +40,7 @@ std::shared_ptr<Orvex::Presentation::DeeplinkDefinition> LinkTo(const char* key,
   return link;
 }
 
-// A link to an edit screen, which opens over the profile.
+// A link to a rename screen, which opens over the profile.
 std::shared_ptr<Orvex::Presentation::DeeplinkDefinition> EditLink(const char* key, const char* url) {
   auto link = LinkTo(key, url);
   link->presentationMode = Orvex::Presentation::UIViewControllerPresentationMode::OverCurrentContext;
@@ -89,7 +89,7 @@ std::shared_ptr<Engine::GameObject> MakeUserProfileTemplate() {
   view->franchiseNameButton = EditButton("FranchiseName", g, "Profile_ChangeFranchiseName",
                                          EditLink("FranchiseNameChange", "vnt://franchisenamechange"), view->_franchiseNameIndicator,
                                          view->_franchiseNameEditIcon);
-  view->franchiseStyleButton = EditButton("FranchiseLogo", g, "Profile_ChangeLogo", EditLink("UserLogoChange", "vnt://userlogochange"),
+  view->franchiseStyleButton = EditButton("FranchiseLogo", g, "Profile_ChangeLogo", LinkTo("UserLogoChange", "vnt://userlogochange"),
                                           view->_franchiseStyleIndicator, view->_franchiseStyleEditIcon);
   auto daily = Part("DailyReward", g);
   view->dailyRewardButtonCanvasGroup = daily->AddComponent<Engine::CanvasGroup>().get();

@@ -15,11 +15,15 @@
 #include "engine/testing/EngineHarness.h"
 #include "framework/core/container/DependencyContainer.h"
 #include "framework/presentation/navigation/DeeplinkCollection.h"
+#include "framework/presentation/navigation/BaseDeeplinkButton.h"
 #include "framework/presentation/navigation/DeeplinkDefinition.h"
 #include "framework/presentation/navigation/UIViewControllerPresentationMode.h"
 #include "game/friends/screens/presentation/FriendDuel.h"
 #include "game/friends/screens/presentation/FriendDuelMatchList.h"
 #include "game/friends/screens/presentation/FriendTab.h"
+#include "game/profile/presentation/INameChangeView.h"
+#include "game/profile/presentation/IUserLogoChangeView.h"
+#include "game/profile/screens/UserProfileView.h"
 #include "game/leagues/presentation/IFranchiseCompareView.h"
 #include "game/leagues/presentation/ILeagueJoinView.h"
 #include "main/VNTApplication.h"
@@ -103,6 +107,35 @@ TEST_F(FriendsRoutesTest, TheFriendsLinkOpensTheFriendsScreenByItsAddress) {
   ASSERT_NE(found, nullptr);
   EXPECT_EQ(found->viewControllerTemplate, "FriendTab");
   EXPECT_EQ(links->GetByType(Engine::TypeOf<VNT::Friends::IFriendTabView>()), found);
+}
+
+TEST_F(FriendsRoutesTest, TheProfilesEditButtonsOpenTemplatesShowingTheirScreensViews) {
+  auto profile = Engine::ContentDelivery::InstantiateAsync<Engine::GameObject>("UserProfile").WaitForCompletion();
+  ASSERT_NE(profile, nullptr);
+  auto view = profile->GetComponent<VNT::Profile::UserProfileView>();
+  ASSERT_NE(view, nullptr);
+  const struct {
+    const char* button;
+    Orvex::Presentation::BaseDeeplinkButton* link;
+    std::function<bool(Engine::GameObject&)> showsTheView;
+  } edits[] = {
+      {"the manager's name", view->userNameButton, Shows<VNT::Profile::INameChangeView>()},
+      {"the franchise's name", view->franchiseNameButton, Shows<VNT::Profile::INameChangeView>()},
+      {"the logo", view->franchiseStyleButton, Shows<VNT::Profile::IUserLogoChangeView>()},
+  };
+  for (const auto& edit : edits) {
+    SCOPED_TRACE(edit.button);
+    ASSERT_NE(edit.link, nullptr);
+    auto link = std::dynamic_pointer_cast<Orvex::Presentation::DeeplinkDefinition>(edit.link->_deeplinkDefinition);
+    ASSERT_NE(link, nullptr);
+    const auto& key = link->viewControllerTemplate;
+    ASSERT_TRUE(Engine::AssetRegistry::Contains(key)) << key;
+    auto screen = Engine::ContentDelivery::InstantiateAsync<Engine::GameObject>(key).WaitForCompletion();
+    ASSERT_NE(screen, nullptr) << key;
+    EXPECT_TRUE(edit.showsTheView(*screen)) << key << " shows another view";
+    Engine::DestroyImmediate(screen.get());
+  }
+  Engine::DestroyImmediate(profile.get());
 }
 
 TEST_F(FriendsRoutesTest, TheFriendRowsComparisonHasItsLink) {

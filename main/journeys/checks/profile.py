@@ -3,12 +3,19 @@
 profile-rename-franchise.vnt renames the ready player's franchise once, to "Gridiron Owls", after
 a name the server refused: the kept franchise has the new name, one unit of the name-change
 currency (11) was paid, and nothing else of the account changed.
+
+profile-change-logo.vnt picks the first owned logo (collectible 501 in the data set, while 502 is
+active) and confirms: the account's one active logo is 501, and nothing else changed; the preview
+drew the picked logo before the confirm.
 """
 
 READY_PLAYER = 1001
 RENAMED = "server PUT /api/v1/user/franchise/name"
 NEW_NAME = "Gridiron Owls"
 NAME_CHANGES = 11
+ACTIVATED = "server POST /api/v2/user/activecollectibles"
+LOGO = 4  # the collectible type of a franchise logo
+PICKED, ACTIVE_BEFORE = 501, 502
 
 
 def _account(state, problems, when):
@@ -77,9 +84,66 @@ def _franchise_names(out, screen):
     return names
 
 
+def _logo_problems(old, new, out):
+    found = []
+    if out.count(ACTIVATED) != 1:
+        found.append(f"{out.count(ACTIVATED)} logo activations were sent, not one")
+    active = lambda account: [c.get("collectibleId") for c in account.get("inventory", {}).get("activecollectibles", [])
+                              if c.get("type") == LOGO]
+    if active(old) != [ACTIVE_BEFORE]:
+        found.append(f"the active logos before the journey were {active(old)}, not [{ACTIVE_BEFORE}]")
+    if active(new) != [PICKED]:
+        found.append(f"the active logos are {active(new)}, not [{PICKED}]")
+    rest = lambda inventory: {k: v for k, v in inventory.items() if k not in ("activecollectibles", "nextId")}
+    if rest(old.get("inventory", {})) != rest(new.get("inventory", {})):
+        found.append("the inventory changed beyond the active logo")
+    for part in ("user", "franchise", "economy", "players"):
+        if old.get(part) != new.get(part):
+            found.append(f"the player's {part} changed")
+    # The preview drew the first cell's logo (the one picked) before the confirm.
+    shown = _logo_screens(out[:out.find(ACTIVATED)] if ACTIVATED in out else out)
+    if len(shown) < 2:
+        return found + [f"the logo screen was shown {len(shown)} times before the confirm, not before and after the pick"]
+    first_cell = shown[0]["cells"][:1]
+    if not first_cell or shown[-1]["preview"] != first_cell[0]:
+        found.append(f"the preview drew {shown[-1]['preview']!r} after the pick, not the first logo {first_cell}")
+    return found
+
+
+def _logo_screens(out):
+    """Each printed logo screen: its preview's logo and its cells' logos, in order."""
+    screens, current, where = [], None, None
+    for line in out.splitlines():
+        if line.startswith("screen "):
+            current = {"preview": None, "cells": []} if line == "screen UserLogoChange" else None
+            if current is not None:
+                screens.append(current)
+            where = None
+            continue
+        if current is None:
+            continue
+        text = line.strip()
+        if text == "Preview":
+            where = "preview"
+        elif text.startswith("cell Logo(Clone)"):
+            where = "cell"
+        elif text.startswith("cell ") or text.startswith("list "):
+            where = None
+        elif text.startswith("image Logo") and where:
+            sprite = text[len("image Logo"):].strip().strip("'") or None
+            if where == "preview":
+                current["preview"] = sprite
+            else:
+                current["cells"].append(sprite)
+            where = None if where == "preview" else where
+    return screens
+
+
 def problems(before, after, out):
     found = []
     old, new = _account(before, found, "before"), _account(after, found, "after")
     if not old or not new:
         return found
+    if ACTIVATED in out:
+        return found + _logo_problems(old, new, out)
     return found + _rename_problems(old, new, out)
