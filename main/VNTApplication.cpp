@@ -104,6 +104,7 @@
 #include "shell/bootstrap/QVOrvexRegistrators.h"
 #include "shell/bootstrap/VNTRegistrators.h"
 #include "shell/liveops/VNTAppsFlyerScriptableActionHandlerRegistrator.h"
+#include "shell/liveops/bootstrap/LiveOpsModule.h"
 #include "shell/review/VNTAppReviewRegistrators.h"
 
 namespace VNT {
@@ -267,7 +268,8 @@ VNTApplication::VNTApplication() {
       .WithGameModule<Players::PlayerScreensModule>()
       .WithGameModule<Missions::ChallengeScreensModule>()
       .WithGameModule<Market::MarketScreensModule>()
-      .WithGameModule<Friends::FriendScreensModule>();
+      .WithGameModule<Friends::FriendScreensModule>()
+      .WithGameModule<LiveOps::LiveOpsModule>();
 }
 
 }  // namespace VNT

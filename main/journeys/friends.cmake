@@ -46,3 +46,33 @@ add_test(NAME vnt_journey_friends_duel_played_through_its_replay_back_to_the_due
                  --lines 1 "screen stack: MainTab > FriendDuel > MatchExperience > MatchReport"
                  --lines 1 "screen stack: MainTab > FriendDuel > FriendDuelMatchList")
 set_tests_properties(vnt_journey_friends_duel_played_through_its_replay_back_to_the_duels PROPERTIES TIMEOUT 600)
+# The inbox by taps from the navigation bar: the marketing service's messages, the newest one's
+# product claimed by two quick taps (one purchase, one claim screen, then only the claimed toast),
+# another opened and its call-to-action followed; the second read shows both read, and the server
+# took the price once and granted the bundle's tickets (checks/inbox.py).
+add_test(NAME vnt_journey_inbox_claims_a_gift_once_and_follows_a_messages_call_to_action
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-inbox
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/inbox-read-claim-and-follow.vnt --seed --check inbox
+                 --lines 1 "server POST /api/v2/user/payment/buy 200"
+                 --lines 1 "screen stack: MainTab > Inbox > EntityReferenceClaim"
+                 --lines 1 "toast: You have already claimed this reward.")
+set_tests_properties(vnt_journey_inbox_claims_a_gift_once_and_follows_a_messages_call_to_action PROPERTIES TIMEOUT 600)
+# The franchise renamed from the profile by taps: a name the server's validator refuses shows its
+# message, then a name it takes closes the screen and shows everywhere (checks/profile.py: the
+# name kept, one rename paid for, nothing else changed).
+add_test(NAME vnt_journey_profile_a_refused_franchise_name_shows_why_and_a_taken_one_is_kept
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-profile-rename
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/profile-rename-franchise.vnt --seed --check profile
+                 --lines 1 "toast: This franchise name is not allowed."
+                 --lines 1 "server PUT /api/v1/user/franchise/name 200"
+                 --lines 2 "screen stack: MainTab > UserProfile > FranchiseNameChange")
+set_tests_properties(vnt_journey_profile_a_refused_franchise_name_shows_why_and_a_taken_one_is_kept PROPERTIES TIMEOUT 600)
+# The franchise's logo changed from the profile by taps: the owned logos in their section, one
+# picked and confirmed (checks/profile.py: the picked logo active at the server, nothing else
+# changed).
+add_test(NAME vnt_journey_profile_a_picked_logo_becomes_the_franchises
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-profile-logo
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/profile-change-logo.vnt --seed --check profile
+                 --lines 1 "server POST /api/v2/user/activecollectibles 200"
+                 --lines 1 "screen stack: MainTab > UserProfile > UserLogoChange")
+set_tests_properties(vnt_journey_profile_a_picked_logo_becomes_the_franchises PROPERTIES TIMEOUT 600)

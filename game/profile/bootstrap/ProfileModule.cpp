@@ -7,6 +7,8 @@
 #include "game/profile/presentation/UserProfileTiersTilePresenter.h"
 #include "game/profile/presentation/UserStrengthPresenter.h"
 #include "game/profile/screens/UserProfileTemplate.h"
+#include "game/profile/screens/logo/LogoChangeTemplate.h"
+#include "game/profile/screens/namechange/NameChangeTemplate.h"
 
 namespace VNT::Profile {
 
@@ -20,6 +22,10 @@ void ProfileModule::RegisterPresentation(Container& container) {
   ProfileScreensDependencyRegistrator().Register(container);
 }
 
-void ProfileModule::RegisterTemplates() { RegisterProfileTemplates(); }
+void ProfileModule::RegisterTemplates() {
+  RegisterProfileTemplates();
+  RegisterUserNameChangeTemplate();
+  RegisterLogoChangeTemplate();
+}
 
 }  // namespace VNT::Profile

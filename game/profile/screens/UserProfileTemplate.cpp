@@ -40,6 +40,13 @@ std::shared_ptr<Orvex::Presentation::DeeplinkDefinition> LinkTo(const char* key,
   return link;
 }
 
+// A link to a rename screen, which opens over the profile.
+std::shared_ptr<Orvex::Presentation::DeeplinkDefinition> EditLink(const char* key, const char* url) {
+  auto link = LinkTo(key, url);
+  link->presentationMode = Orvex::Presentation::UIViewControllerPresentationMode::OverCurrentContext;
+  return link;
+}
+
 // A titled button that opens `link`.
 Orvex::Presentation::BaseDeeplinkButton* LinkButton(const char* name, Engine::GameObject* parent, const char* titleKey,
                                                    std::shared_ptr<Orvex::Presentation::DeeplinkDefinition> link) {
@@ -77,10 +84,10 @@ std::shared_ptr<Engine::GameObject> MakeUserProfileTemplate() {
   auto* franchise = Bindable<Account::FranchiseBindableView>("Franchise", g);
   BoundText<Account::FranchiseTextBindingWrapper, Account::FranchiseNameTextBinding>("Name", franchise->GetGameObject(), *franchise);
   view->_franchiseBindableView = franchise;
-  view->userNameButton = EditButton("UserName", g, "Profile_ChangeUserName", LinkTo("UserNameChange", "vnt://usernamechange"),
+  view->userNameButton = EditButton("UserName", g, "Profile_ChangeUserName", EditLink("UserNameChange", "vnt://usernamechange"),
                                     view->_userNameIndicator, view->_userNameEditIcon);
   view->franchiseNameButton = EditButton("FranchiseName", g, "Profile_ChangeFranchiseName",
-                                         LinkTo("FranchiseNameChange", "vnt://franchisenamechange"), view->_franchiseNameIndicator,
+                                         EditLink("FranchiseNameChange", "vnt://franchisenamechange"), view->_franchiseNameIndicator,
                                          view->_franchiseNameEditIcon);
   view->franchiseStyleButton = EditButton("FranchiseLogo", g, "Profile_ChangeLogo", LinkTo("UserLogoChange", "vnt://userlogochange"),
                                           view->_franchiseStyleIndicator, view->_franchiseStyleEditIcon);

@@ -15,16 +15,21 @@
 #include "engine/testing/EngineHarness.h"
 #include "framework/core/container/DependencyContainer.h"
 #include "framework/presentation/navigation/DeeplinkCollection.h"
+#include "framework/presentation/navigation/BaseDeeplinkButton.h"
 #include "framework/presentation/navigation/DeeplinkDefinition.h"
 #include "framework/presentation/navigation/UIViewControllerPresentationMode.h"
 #include "game/friends/screens/presentation/FriendDuel.h"
 #include "game/friends/screens/presentation/FriendDuelMatchList.h"
 #include "game/friends/screens/presentation/FriendTab.h"
+#include "game/profile/presentation/INameChangeView.h"
+#include "game/profile/presentation/IUserLogoChangeView.h"
+#include "game/profile/screens/UserProfileView.h"
 #include "game/leagues/presentation/IFranchiseCompareView.h"
 #include "game/leagues/presentation/ILeagueJoinView.h"
 #include "main/VNTApplication.h"
 #include "main/driver/Links.h"
 #include "shell/bootstrap/QVOrvexRegistrators.h"
+#include "shell/liveops/inbox/AnnouncementView.h"
 #include "startup/modules/GameModules.h"
 
 namespace {
@@ -75,6 +80,11 @@ TEST_F(FriendsRoutesTest, EveryViewTypeTheseScreensRouteToOpensATemplateShowingT
       {"the friend duel screen", Engine::TypeOf<VNT::Friends::IFriendDuelView>(), Mode::FullScreen, Shows<VNT::Friends::IFriendDuelView>()},
       // A friend invite link that carries a league.
       {"the league join screen", Engine::TypeOf<VNT::Leagues::ILeagueJoinView>(), Mode::FullScreen, Shows<VNT::Leagues::ILeagueJoinView>()},
+      // The navigation bar's inbox item, by the screen's own type.
+      {"the inbox", Engine::TypeOf<VNT::LiveOps::AnnouncementView>(), Mode::OverCurrentContext, Shows<VNT::LiveOps::IAnnouncementView>()},
+      // The call-to-action's removal of the inbox names its view interface.
+      {"the inbox by its view", Engine::TypeOf<VNT::LiveOps::IAnnouncementView>(), Mode::OverCurrentContext,
+       Shows<VNT::LiveOps::IAnnouncementView>()},
   };
   for (const auto& route : taken) {
     SCOPED_TRACE(route.route);
@@ -97,6 +107,35 @@ TEST_F(FriendsRoutesTest, TheFriendsLinkOpensTheFriendsScreenByItsAddress) {
   ASSERT_NE(found, nullptr);
   EXPECT_EQ(found->viewControllerTemplate, "FriendTab");
   EXPECT_EQ(links->GetByType(Engine::TypeOf<VNT::Friends::IFriendTabView>()), found);
+}
+
+TEST_F(FriendsRoutesTest, TheProfilesEditButtonsOpenTemplatesShowingTheirScreensViews) {
+  auto profile = Engine::ContentDelivery::InstantiateAsync<Engine::GameObject>("UserProfile").WaitForCompletion();
+  ASSERT_NE(profile, nullptr);
+  auto view = profile->GetComponent<VNT::Profile::UserProfileView>();
+  ASSERT_NE(view, nullptr);
+  const struct {
+    const char* button;
+    Orvex::Presentation::BaseDeeplinkButton* link;
+    std::function<bool(Engine::GameObject&)> showsTheView;
+  } edits[] = {
+      {"the manager's name", view->userNameButton, Shows<VNT::Profile::INameChangeView>()},
+      {"the franchise's name", view->franchiseNameButton, Shows<VNT::Profile::INameChangeView>()},
+      {"the logo", view->franchiseStyleButton, Shows<VNT::Profile::IUserLogoChangeView>()},
+  };
+  for (const auto& edit : edits) {
+    SCOPED_TRACE(edit.button);
+    ASSERT_NE(edit.link, nullptr);
+    auto link = std::dynamic_pointer_cast<Orvex::Presentation::DeeplinkDefinition>(edit.link->_deeplinkDefinition);
+    ASSERT_NE(link, nullptr);
+    const auto& key = link->viewControllerTemplate;
+    ASSERT_TRUE(Engine::AssetRegistry::Contains(key)) << key;
+    auto screen = Engine::ContentDelivery::InstantiateAsync<Engine::GameObject>(key).WaitForCompletion();
+    ASSERT_NE(screen, nullptr) << key;
+    EXPECT_TRUE(edit.showsTheView(*screen)) << key << " shows another view";
+    Engine::DestroyImmediate(screen.get());
+  }
+  Engine::DestroyImmediate(profile.get());
 }
 
 TEST_F(FriendsRoutesTest, TheFriendRowsComparisonHasItsLink) {

@@ -134,6 +134,8 @@ Engine::Task<void> AnnouncementPresenter::BuyProductVirtualAsync(AnnouncementVie
     if (auto view = _view()) view->DidFailToBuyProduct(announcement);
     return Engine::CompletedTask();
   }
+  // The button stays tappable while the purchase runs: a second tap must not buy again.
+  if (!_claiming.insert(announcement->id).second) return Engine::CompletedTask();
   Orvex::Economy::ProductVirtualPurchaseInput input;
   input.ownerId = franchise->id;
   input.productId = product->id;
@@ -144,6 +146,7 @@ Engine::Task<void> AnnouncementPresenter::BuyProductVirtualAsync(AnnouncementVie
         HandleReceivedEntities(announcement, entityReferences).Forget();
       },
       [this, announcement](std::exception_ptr) {
+        _claiming.erase(announcement->id);
         if (auto view = _view()) view->DidFailToBuyProduct(announcement);
       }));
 }
@@ -153,6 +156,7 @@ Engine::Task<void> AnnouncementPresenter::HandleReceivedEntities(AnnouncementVie
   return Settled(ExecuteAsync(
       _announcementMarkAsReadAction->ProcessAsync(std::vector<std::string>{announcement->id}),
       [this, announcement, entityReferences](const bool& isRead) {
+        _claiming.erase(announcement->id);
         if (!entityReferences || entityReferences->empty()) {
           if (auto view = _view()) view->DidFailToBuyProduct(announcement);
           return;
@@ -166,7 +170,8 @@ Engine::Task<void> AnnouncementPresenter::HandleReceivedEntities(AnnouncementVie
           view->DidBuyProduct(announcement);
         }
       },
-      [this](std::exception_ptr) {
+      [this, announcement](std::exception_ptr) {
+        _claiming.erase(announcement->id);
         if (auto view = _view()) view->DidFailToLoadData();
       }));
 }

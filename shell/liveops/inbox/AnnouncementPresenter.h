@@ -17,7 +17,8 @@
 //   BuyProductVirtualAsync     read → ShowClaimedToast; no product, no price or no current
 //                              franchise → DidFailToBuyProduct; else the virtual purchase (franchise
 //                              id, product id, first price id): failure → DidFailToBuyProduct,
-//                              grants → HandleReceivedEntities
+//                              grants → HandleReceivedEntities; a further tap while that message's
+//                              claim runs does nothing (mended: a quick second tap bought twice)
 //   HandleReceivedEntities     mark-as-read {id}; no grants → DidFailToBuyProduct (the message is
 //                              read at the service all the same); grants → RoutingRewardRequestMessage,
 //                              `isRead` = the answer, DidOpen, DidBuyProduct; a failed mark →
@@ -30,6 +31,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "shell/liveops/inbox/IAnnouncementPresenter.h"
@@ -84,6 +86,8 @@ class AnnouncementPresenter : public Orvex::Presentation::Presenter<IAnnouncemen
   std::shared_ptr<IAnnouncementMarkAsReadAction> _announcementMarkAsReadAction;
   std::shared_ptr<IAnnouncementOpenAction> _announcementOpenAction;
   std::shared_ptr<IAnnouncementViewModelMapper> _mapper;
+  // The ids of the messages whose claim runs, from the purchase to its mark-as-read settling.
+  std::set<std::string> _claiming;
 };
 
 }  // namespace VNT::LiveOps

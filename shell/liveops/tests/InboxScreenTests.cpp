@@ -544,6 +544,35 @@ TEST_F(InboxScreen, AFailedClaimReBindsThePaneAndOnlyAClaimThatWasSoldMarksTheMe
   }
 }
 
+TEST_F(InboxScreen, TwoQuickTapsOnClaimBuyOnceAndAClaimTheServerRefusedMayBeTriedAgain) {
+  messages = {{.id = "gift", .delivered = 2000, .productId = "1101"}};
+  InstallInbox();
+  server.Script("POST", "api/v2/user/payment/buy",
+                VNT::Tools::ScriptedAnswer{.status = 400, .body = R"({"code":"payment-failed"})", .times = 1});
+  Open();
+  server.ClearRecord();
+  const auto tapTwiceUntil = [&](const char* last) {
+    log.clear();
+    buy->onClick.Raise();
+    buy->onClick.Raise();
+    EXPECT_TRUE(engine.PumpUntil([&] {
+      engine.RunFrames(1);
+      return !log.empty() && log.back() == last;
+    })) << last;
+    engine.RunFrames(3);
+    return std::count(log.begin(), log.end(), std::string(last));
+  };
+  // Refused: one purchase for both taps, one failure shown.
+  EXPECT_EQ(tapTwiceUntil("view:failtobuy:gift"), 1);
+  EXPECT_EQ(server.RequestsTo("api/v2/user/payment/buy").size(), 1u);
+  EXPECT_TRUE(MarkedAtService().empty());
+  // The refusal ends the claim: two quick taps again buy once more, sold this time.
+  EXPECT_EQ(tapTwiceUntil("view:bought:gift"), 1);
+  EXPECT_EQ(server.RequestsTo("api/v2/user/payment/buy").size(), 2u);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "reward:2"), 1);
+  EXPECT_EQ(MarkedAtService(), (Lines{"gift"}));
+}
+
 TEST_F(InboxScreen, TheCallToActionRoutesTheFirstLinkRemovesTheInboxAndThenOpensTheMessage) {
   messages = {{.id = "promo", .delivered = 2000, .cta = std::string("Play now"),
                .links = {"https://example.invalid/promo", "vnt://store"}}};

@@ -5,6 +5,7 @@
 #include "game/leagues/screens/bootstrap/LeagueOverlayAssetTypes.h"
 #include "game/leagues/screens/presentation/FranchiseCompare.h"
 #include "game/leagues/screens/presentation/FranchiseNameChangePresenter.h"
+#include "game/leagues/screens/presentation/FranchiseNameChangeTemplate.h"
 #include "game/leagues/screens/presentation/HomeTemplates.h"
 #include "game/leagues/screens/presentation/LeagueDashboard.h"
 #include "game/leagues/screens/presentation/LeagueScreenTemplates.h"
@@ -71,6 +72,8 @@ void LeagueScreensModule::RegisterTemplates() {
   RegisterQuickGameTemplates();
   RegisterWeekendLeagueTemplates();
   RegisterHomeTemplates();
+  // The profile's edit button opens the franchise's rename screen.
+  RegisterFranchiseNameChangeTemplate();
 }
 
 void LeagueScreensModule::RegisterAssetTypes() { RegisterLeagueOverlayAssetTypes(); }

@@ -1,0 +1,88 @@
+"""The inbox journey against the stand-in's kept state and the inbox's second read.
+
+inbox-read-claim-and-follow.vnt claims the gift message's product 1101 ("FixtureTicketBundle": its
+first price, 500 coins, for two fixture tickets) and follows another message's call-to-action. The
+server must have taken the price once and granted the two tickets, nothing else; the read marks
+live in the marketing service's device inbox, so the inbox opened again is the kept side: the first
+read showed every message new, the second shows the claimed and the followed one read and the
+other still new.
+"""
+
+READY_PLAYER = 1001
+COINS = 1
+PRICE = 500
+FIXTURE_TICKET = 11
+TICKETS = 2
+CLAIMED, FOLLOWED, UNTOUCHED = "A gift for you", "Community night", "The new season has started"
+
+
+def _account(state, problems, when):
+    found = [a for a in state.get("accounts", []) if a.get("id") == READY_PLAYER]
+    if len(found) != 1:
+        problems.append(f"{len(found)} ready-player accounts {when}, not one")
+        return None
+    return found[0]
+
+
+def _balances(account):
+    return {b.get("currencyId"): b.get("amount") for b in account.get("economy", {}).get("balances", [])}
+
+
+def inbox_reads(out):
+    """Each printed inbox screen's rows, as {title: unread}, in the order shown."""
+    reads, rows, row, in_screen = [], None, None, False
+    for line in out.splitlines():
+        if line.startswith("screen "):
+            in_screen = line == "screen Inbox"
+            if in_screen:
+                rows = {}
+                reads.append(rows)
+            row = None
+            continue
+        if not in_screen or not line.startswith("  "):
+            in_screen = in_screen and line.startswith("  ")
+            continue
+        text = line.strip()
+        if text.startswith("cell Message(Clone)"):
+            row = {"title": None, "unread": False}
+            rows[id(row)] = row
+        elif row is not None and text.startswith("text Title ") and row["title"] is None:
+            row["title"] = text[len("text Title "):].strip('"')
+        elif row is not None and text == "Unread":
+            row["unread"] = True
+        elif text.startswith("Message") or text.startswith("list Scroll"):
+            row = None
+    return [{r["title"]: r["unread"] for r in rows.values()} for rows in reads]
+
+
+def problems(before, after, out):
+    found = []
+    old, new = _account(before, found, "before"), _account(after, found, "after")
+    if not old or not new:
+        return found
+    was, now = _balances(old), _balances(new)
+    if was.get(COINS) is None or now.get(COINS) != was[COINS] - PRICE:
+        found.append(f"the coins went from {was.get(COINS)} to {now.get(COINS)}, not down by {PRICE}")
+    if {c: a for c, a in now.items() if c != COINS} != {c: a for c, a in was.items() if c != COINS}:
+        found.append(f"other balances changed: {was} to {now}")
+    known = {c.get("id") for c in old.get("inventory", {}).get("consumables", [])}
+    added = [c.get("baseId") for c in new.get("inventory", {}).get("consumables", []) if c.get("id") not in known]
+    if added != [FIXTURE_TICKET] * TICKETS:
+        found.append(f"the new consumables are {added}, not {TICKETS} of {FIXTURE_TICKET}")
+    for part in ("packs", "collectibles", "activecollectibles", "rewards"):
+        if old.get("inventory", {}).get(part) != new.get("inventory", {}).get(part):
+            found.append(f"the player's {part} changed")
+    if old.get("players") != new.get("players"):
+        found.append("the player's players changed")
+
+    reads = inbox_reads(out)
+    if len(reads) < 2:
+        return found + [f"the run showed the inbox {len(reads)} times, not a first and a second read"]
+    first, second = reads[0], reads[-1]
+    expected_first = {CLAIMED: True, FOLLOWED: True, UNTOUCHED: True}
+    expected_second = {CLAIMED: False, FOLLOWED: False, UNTOUCHED: True}
+    if first != expected_first:
+        found.append(f"the first read showed {first}, not every message new")
+    if second != expected_second:
+        found.append(f"the second read showed {second}, not {expected_second}")
+    return found
