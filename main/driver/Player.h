@@ -64,10 +64,6 @@ void BackgroundFromMainMenu(Session& session, std::chrono::steady_clock::time_po
 // True once back from the background (or not going there) and those frames passed.
 bool BackAndSettled(const Session& session, std::chrono::steady_clock::time_point now);
 
-// MaintenanceFlow.cpp, --maintenance: every frame once the main menu first started; true when the
-// retry brought the main menu back.
-bool DriveMaintenance(Session& session, bool inMainMenu);
-
 // QuickGameFlow.cpp, --quick-game: the quick game screen, its forced opponent choice (the first
 // offered opponent) and one skipped match, the season record printed before and after. True once
 // done (a failure is left in the session).

@@ -7,6 +7,8 @@
 //   wait [SECONDS]            until the client is idle (bounded: 30 s unless given)
 //   wait-for TARGET [SECONDS] until the target is shown (10 s unless given)
 //   expect TARGET             expect-not TARGET          background SECONDS        quit
+//   server WORDS              a harness command for the stand-in the client plays against, not a
+//                             player's act (server maintenance on|off); the host carries it out
 //   # a comment               (blank lines too)
 //
 // TARGET is a path (MainTab/Home/PlayButton) or a text in double quotes ("Continue"); TEXT is one
@@ -19,12 +21,12 @@
 
 namespace VNT::Script {
 
-enum class Verb { Show, Tap, Hold, Drag, Scroll, Type, Back, Wait, WaitFor, Expect, ExpectNot, Background, Quit };
+enum class Verb { Show, Tap, Hold, Drag, Scroll, Type, Back, Wait, WaitFor, Expect, ExpectNot, Background, Quit, Server };
 
 struct Command {
   Verb verb = Verb::Show;
   std::vector<std::string> targets;  // a text keeps its quotes: "\"Continue\""
-  std::string text;                  // type
+  std::string text;                  // type; server: its words, one space between
   double number = 0;                 // seconds or rows
   bool hasNumber = false;
   bool json = false;                 // show json

@@ -59,6 +59,7 @@ ScriptRunner::ScriptRunner(ScriptHost& host) : host_(host) { InstallClientReader
 std::vector<Engine::Reader::ScreenRoot> ScriptHost::Screens() { return VisibleScreens(); }
 std::string ScriptHost::Busy() { return BusyWith(); }
 void ScriptHost::SetBackground(bool away) { Engine::Application::NotifyPause(away); }
+std::string ScriptHost::TellServer(const std::string&) { return "this client plays against no stand-in to tell"; }
 
 int ScriptRunner::Run(std::istream& in, Mode mode, bool prompt) {
   std::string line;
@@ -227,6 +228,13 @@ ScriptRunner::Outcome ScriptRunner::Execute(const Command& command) {
       return Outcome::Continue;
     }
     case Verb::Quit: return Outcome::Quit;
+    case Verb::Server: {
+      const std::string error = host_.TellServer(command.text);
+      if (!error.empty()) return Fail("server " + command.text + ": " + error);
+      // A frame for the client to meet the server's new mode in; it is not waited for.
+      if (!host_.Ended()) host_.RunFrame();
+      return Outcome::Continue;
+    }
   }
   Deliver();  // a client that ended meanwhile: Run reports it
   return Outcome::Continue;

@@ -39,6 +39,9 @@ class ScriptHost {
   virtual std::string Busy();
   // Sends the application to the background and back.
   virtual void SetBackground(bool away);
+  // Carries out a harness command for the stand-in (`server WORDS`): empty when done, else the
+  // error line. Default: there is no stand-in to tell.
+  virtual std::string TellServer(const std::string& words);
   virtual void Print(const std::string& line) = 0;
   virtual void Error(const std::string& line) = 0;
 };
