@@ -12,6 +12,7 @@ the case's earlier runs left it.
 A journey switches the stand-in's modes mid-run with the script command `server WORDS` (e.g.
 `server maintenance on`, `server maintenance off`): vnt tells its stand-in over the stand-in's
 loopback control route when the line is played and prints the answer ("stand-in: maintenance on").
+`network off` / `network on` has the phone report the internet unreachable or reachable again.
 The journey's run must exit 0 and end nowhere else (no start-up failure, no alert, no script fault,
 no text without a translation: the script runner's `show` fails on the missing-entry text or on the
 bare key of a lookup that missed, and no line may hold the missing-entry text). Then:

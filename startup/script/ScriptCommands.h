@@ -9,6 +9,8 @@
 //   expect TARGET             expect-not TARGET          background SECONDS        quit
 //   server WORDS              a harness command for the stand-in the client plays against, not a
 //                             player's act (server maintenance on|off); the host carries it out
+//   network on|off            a harness command for the device: the phone reports the internet
+//                             reachable or not from now on (the network itself is left alone)
 //   # a comment               (blank lines too)
 //
 // TARGET is a path (MainTab/Home/PlayButton) or a text in double quotes ("Continue"); TEXT is one
@@ -21,12 +23,12 @@
 
 namespace VNT::Script {
 
-enum class Verb { Show, Tap, Hold, Drag, Scroll, Type, Back, Wait, WaitFor, Expect, ExpectNot, Background, Quit, Server };
+enum class Verb { Show, Tap, Hold, Drag, Scroll, Type, Back, Wait, WaitFor, Expect, ExpectNot, Background, Quit, Server, Network };
 
 struct Command {
   Verb verb = Verb::Show;
   std::vector<std::string> targets;  // a text keeps its quotes: "\"Continue\""
-  std::string text;                  // type; server: its words, one space between
+  std::string text;                  // type; server: its words, one space between; network: on/off
   double number = 0;                 // seconds or rows
   bool hasNumber = false;
   bool json = false;                 // show json

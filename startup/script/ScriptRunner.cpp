@@ -2,9 +2,11 @@
 
 #include <cstdio>
 #include <istream>
+#include <memory>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/platform/FakeInternetReachability.h"
 #include "engine/text/LocalizationSettings.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerEventData.h"
@@ -60,6 +62,11 @@ std::vector<Engine::Reader::ScreenRoot> ScriptHost::Screens() { return VisibleSc
 std::string ScriptHost::Busy() { return BusyWith(); }
 void ScriptHost::SetBackground(bool away) { Engine::Application::NotifyPause(away); }
 std::string ScriptHost::TellServer(const std::string&) { return "this client plays against no stand-in to tell"; }
+void ScriptHost::SetNetwork(bool reachable) {
+  static const auto report = std::make_shared<Engine::FakeInternetReachability>();
+  if (Engine::InternetReachability().Installed() != report) Engine::InternetReachability().Install(report);
+  report->reachability = reachable ? Engine::NetworkReachability::ReachableViaLocalAreaNetwork : Engine::NetworkReachability::NotReachable;
+}
 
 int ScriptRunner::Run(std::istream& in, Mode mode, bool prompt) {
   std::string line;
@@ -228,6 +235,12 @@ ScriptRunner::Outcome ScriptRunner::Execute(const Command& command) {
       return Outcome::Continue;
     }
     case Verb::Quit: return Outcome::Quit;
+    case Verb::Network:
+      host_.SetNetwork(command.text == "on");
+      host_.Print(command.text == "on" ? "network: the phone reports the internet reachable"
+                                       : "network: the phone reports no internet");
+      if (!host_.Ended()) host_.RunFrame();
+      return Outcome::Continue;
     case Verb::Server: {
       const std::string error = host_.TellServer(command.text);
       if (!error.empty()) return Fail("server " + command.text + ": " + error);

@@ -42,6 +42,9 @@ class ScriptHost {
   // Carries out a harness command for the stand-in (`server WORDS`): empty when done, else the
   // error line. Default: there is no stand-in to tell.
   virtual std::string TellServer(const std::string& words);
+  // The phone's report of the internet (`network on|off`). Default: the engine's reachability
+  // report is replaced by one that answers what the script set, from the first call on.
+  virtual void SetNetwork(bool reachable);
   virtual void Print(const std::string& line) = 0;
   virtual void Error(const std::string& line) = 0;
 };

@@ -124,6 +124,30 @@ TEST_F(ServerStatusOverlayTemplate, MaintenanceIsReadAboveTheGameCoversItAndItsR
   EXPECT_EQ(ApiStatusManager::Instance(), overlay) << "the overlay outlives the load";
 }
 
+// The phone loses the internet: the no-connection panel with its spinner covers the game until
+// the connection is back, then the game takes touches again; nothing restarts.
+TEST_F(ServerStatusOverlayTemplate, NoConnectionCoversTheGameWithItsSpinnerUntilTheConnectionIsBack) {
+  ASSERT_TRUE(overlay);
+  ASSERT_EQ(Run("network off\n"
+                "wait-for \"No internet connection\" 5\n"
+                "wait\n"
+                "expect ServerStatus/NoConnection/Description\n"
+                "expect ServerStatus/NoConnection/Spinner/Wheel\n"
+                "expect-not ServerStatus/Maintenance\n"
+                "expect-not ServerStatus/TokenSuspension\n"),
+            0)
+      << ::testing::PrintToString(host.errors) << host.printed;
+  EXPECT_EQ(overlay->state(), State::NoConnection);
+  EXPECT_EQ(Run("tap Game\n"), 1);
+  EXPECT_EQ(gameTaps, 0);
+  host.errors.clear();
+  // The check runs every second: a finger kept on the overlay meanwhile taps nothing below it.
+  ASSERT_EQ(Run("network on\nexpect ServerStatus\nhold ServerStatus/Blocker 2\nwait\nexpect-not ServerStatus\ntap Game\n"), 0)
+      << ::testing::PrintToString(host.errors);
+  EXPECT_EQ(overlay->state(), State::Online);
+  EXPECT_EQ(gameTaps, 1);
+}
+
 // Every session scene places the overlay: the kept one stays the one read, never beside a copy.
 TEST_F(ServerStatusOverlayTemplate, APlacementWhileOneIsKeptPlacesNoCopy) {
   ASSERT_TRUE(overlay);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/anim/Tweening.h"
+#include "engine/platform/FakeInternetReachability.h"
 #include "engine/text/LocalizationSettings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -116,8 +117,12 @@ TEST(ScriptCommands, LinesParseIntoCommandsOrOneClearError) {
       {.line = "wait", .error = ""},
       {.line = "wait-for \"Play\" 5", .error = ""},
       {.line = "dance", .error = "unknown command \"dance\": the commands are show, tap, hold, drag, scroll, type, back, wait, "
-                                 "wait-for, expect, expect-not, background, quit, server"},
+                                 "wait-for, expect, expect-not, background, quit, server, network"},
       {.line = "server maintenance on", .error = ""},
+      {.line = "network off", .error = ""},
+      {.line = "network", .error = "usage: network on|off"},
+      {.line = "network down", .error = "network: on or off, not \"down\""},
+      {.line = "network on off", .error = "usage: network on|off"},
       {.line = "server", .error = "usage: server WORDS (server maintenance on)"},
       {.line = "server maintenance \"on\"", .error = "server: its words are plain, not the quoted text \"on\""},
       {.line = "tap", .error = "usage: tap PATH"},
@@ -176,7 +181,7 @@ TEST_F(ScriptRunnerTest, AFaultIsOneErrorLineThatEndsAScriptButNotAnInteractiveS
                                                "PlayGames, UserName, Legal"},
       {.line = "tap \"Continue\"", .error = "script line 1: no element shows \"Continue\""},
       {.line = "jump", .error = "script line 1: unknown command \"jump\": the commands are show, tap, hold, drag, scroll, "
-                                "type, back, wait, wait-for, expect, expect-not, background, quit, server"},
+                                "type, back, wait, wait-for, expect, expect-not, background, quit, server, network"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
@@ -282,6 +287,22 @@ TEST_F(ScriptRunnerTest, AServerCommandReachesTheHostAndItsFailureEndsTheScript)
     EXPECT_EQ(host.told, c.serverTold ? std::vector<std::string>{"maintenance on"} : std::vector<std::string>{});
     EXPECT_EQ(clicks, c.exit == 0 ? std::vector<std::string>{"Guest"} : std::vector<std::string>{});
   }
+}
+
+// `network` is the harness's too: from then on the phone reports what the script said, whatever
+// report was installed before; the script goes on.
+TEST_F(ScriptRunnerTest, NetworkSetsWhatThePhoneReportsOfTheInternet) {
+  auto before = std::make_shared<FakeInternetReachability>();
+  InternetReachability().Install(before);
+  EXPECT_EQ(Run("network off\n"), 0);
+  EXPECT_EQ(GetInternetReachability(), NetworkReachability::NotReachable);
+  EXPECT_EQ(Run("network on\n"), 0);
+  EXPECT_EQ(GetInternetReachability(), NetworkReachability::ReachableViaLocalAreaNetwork);
+  EXPECT_EQ(Run("network off\nnetwork off\n"), 0);
+  EXPECT_EQ(GetInternetReachability(), NetworkReachability::NotReachable);
+  EXPECT_EQ(before->reachability.load(), NetworkReachability::ReachableViaLocalAreaNetwork) << "the earlier report is left alone";
+  EXPECT_TRUE(host.errors.empty());
+  InternetReachability().Install(nullptr);
 }
 
 TEST_F(ScriptRunnerTest, AFailedExpectationPrintsTheScreenAndEndsEvenAnInteractiveSession) {

@@ -11,7 +11,9 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/ui/components/UITextView.h"
 #include "game/progression/presentation/ApiStatusManager.h"
+#include "engine/ui/Sprite.h"
 #include "game/ui/buttons/BaseButton.h"
+#include "game/ui/kit/KitComponents.h"
 #include "game/ui/templates/TemplateParts.h"
 #include "startup/script/ClientState.h"
 
@@ -63,6 +65,13 @@ std::shared_ptr<ApiStatusManager> PlaceServerStatusOverlay(Engine::Scene& scene,
   overlay->_noConnectionCanvasGroup = noConnection->AddComponent<Engine::CanvasGroup>().get();
   Label("Title", noConnection.get(), Text("NoConnection_Title"));
   Label("Description", noConnection.get(), Text("NoConnection_Description"));
+  // The busy spinner while there is no connection: the kit's indicator fading its group, no
+  // animation of its own (a looping one would keep a played session from ever being idle).
+  auto spinnerObject = Part("Spinner", noConnection.get());
+  auto spinner = spinnerObject->AddComponent<VNT::UI::ActivityIndicator>();
+  spinner->_canvasGroup = spinnerObject->AddComponent<Engine::CanvasGroup>().get();
+  With<Engine::Image>("Wheel", spinnerObject.get())->SetSprite(Engine::Sprite::Create({.name = "spinner"}));
+  overlay->_activityIndicator = spinner.get();
 
   auto maintenance = Part("Maintenance", object.get());
   overlay->_maintenanceCanvasGroup = maintenance->AddComponent<Engine::CanvasGroup>().get();

@@ -1,6 +1,7 @@
 #pragma once
 // The server status overlay as the designers place it in the session scene: a canvas over every
-// screen (the loading screen's too) with a panel per state — "NoConnection", "Maintenance" (title,
+// screen (the loading screen's too) with a panel per state — "NoConnection" (title, description, the
+// "Spinner"), "Maintenance" (title,
 // explanation, countdown, the "RetryButton"), "TokenSuspension" (title, user id, kind, end) — its
 // texts from the "ServerStatus" table, the retry after `retryDelaySeconds` reloading
 // `sessionScene`. While shown it takes every touch, so nothing below it can be tapped.
