@@ -153,7 +153,7 @@ TEST_F(ServerStatusOverlayTemplate, APlacementWhileOneIsKeptPlacesNoCopy) {
   ASSERT_TRUE(overlay);
   SceneManager::LoadScene("Session");
   engine.RunFrames(1);
-  EXPECT_EQ(PlaceServerStatusOverlay(SceneManager::GetActiveScene(), {.sessionScene = "Session", .retryDelaySeconds = 3}), overlay);
+  EXPECT_EQ(PlaceServerStatusOverlay(SceneManager::GetActiveScene(), {.sessionScene = "Session", .forceUpdateScene = "Other", .retryDelaySeconds = 3}), overlay);
   engine.RunFrames(1);
   Orvex::Core::MessageBus::Default()->Publish(Orvex::Core::ApiMaintenanceModeMessage{});
   host.game.reset();
