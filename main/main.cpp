@@ -12,9 +12,7 @@
 // reveal (continue) and the league-join step (a random league), whose restart runs the session
 // again into the load screen and "Main"; --leave-at-account-creation ends the run on account
 // creation instead, nothing created. --standin-delay MS makes the stand-in answer every call MS
-// milliseconds late (a distant server); --maintenance turns the stand-in's maintenance on once the
-// main menu started, waits for the server status overlay and its retry, and ends when the retry
-// brought the main menu back. Each server call (method, path, status, milliseconds; never
+// milliseconds late (a distant server). Each server call (method, path, status, milliseconds; never
 // headers or bodies), each scene change, splash step, session check, load step and main-menu phase
 // is printed with its duration, and the screen stack as it changes. It then runs until the main menu
 // started (or, with --keep-running, until interrupted). A failure (a check or load that ends without a way on, a route to a screen
@@ -79,8 +77,6 @@ bool Parse(int argc, char** argv, VNT::Driver::Options& options) {
         return false;
       }
       options.standInDelay = std::chrono::milliseconds(ms);
-    } else if (std::strcmp(argv[i], "--maintenance") == 0) {
-      options.maintenance = true;
     } else if (std::strcmp(argv[i], "--leave-at-account-creation") == 0) {
       options.leaveAtAccountCreation = true;
     } else if (std::strcmp(argv[i], "--quick-game") == 0) {
@@ -109,7 +105,7 @@ bool Parse(int argc, char** argv, VNT::Driver::Options& options) {
       std::fprintf(stderr,
                    "usage: vnt [--keep-running] [--persistent-path DIR] [--content-path DIR]"
                    " [--guest USER FRANCHISE]"
-                   " [--leave-at-account-creation] [--standin-delay MS] [--maintenance] [--quick-game]"
+                   " [--leave-at-account-creation] [--standin-delay MS] [--quick-game]"
                    " [--product-track] [--open-pack plain|experience]"
                    " [--marketing-values FILE] [--script FILE | --interactive] [--record-texts FILE]\n");
       return false;

@@ -24,7 +24,6 @@ bool DriveMainMenu(Session& session) {
       !options.productTrack || (ready && quickGameDone && RunTheProductTrack(session));
   const bool packOpeningDone = options.openPack.empty() || (ready && OpenAPack(session));
   if (session.accountDeleted && Engine::SceneManager::GetActiveScene().Name() == "Deleted") return true;
-  if (options.maintenance) return DriveMaintenance(session, ready);
   // The shop page is printed once its first load ended and its remote pictures arrived; a run
   // without one does not wait for it.
   const bool shopPageDone =

@@ -57,9 +57,6 @@ bool DriveMainMenu(Session& session);
 // fast frames while it runs, the report printed and closed.
 void WatchLastWeeksReplay(Session& session);
 
-// MaintenanceFlow.cpp, --maintenance: every frame once the main menu first started; true when the
-// retry brought the main menu back.
-bool DriveMaintenance(Session& session, bool inMainMenu);
 
 // QuickGameFlow.cpp, --quick-game: the quick game screen, its forced opponent choice (the first
 // offered opponent) and one skipped match, the season record printed before and after. True once

@@ -72,7 +72,7 @@
 #include "game/notifications/presentation/LocalMobileNotificationApplicationStateListener.h"
 #include "game/notifications/presentation/MobileNotificationManagerApplicationStateListener.h"
 #include "game/notifications/presentation/RemoteMobileNotificationApplicationStateListener.h"
-#include "game/progression/presentation/ApiStatusManager.h"
+#include "game/progression/presentation/templates/ServerStatusOverlayTemplate.h"
 #include "game/leagues/screens/presentation/MatchOverlayLinks.h"
 #include "game/progression/season-reset/presentation/PostSeasonResetOverlayDefinitions.h"
 #include "game/shop/presentation/StoreOverlayLink.h"
@@ -125,35 +125,6 @@ void GiveLoadingScreenTimelines() {
     screen->_appearAnimationController = screen->GetGameObject()->AddComponent<Engine::AnimationSequenceController>();
   if (!screen->_disappearAnimationController)
     screen->_disappearAnimationController = screen->GetGameObject()->AddComponent<Engine::AnimationSequenceController>();
-}
-
-// The server status overlay over every screen, kept across scenes (a later session scene's copy
-// removes itself). Its panels, texts and scene references as a designer would set them; its
-// localized strings are editor data vnt lacks. The retry shows after 3 s, so a run can wait for it.
-void PlaceServerStatusOverlay(Engine::Scene& scene) {
-  auto object = Engine::GameObject::CreateInScene("ApiStatusManager", scene);
-  object->SetActive(false);
-  Engine::RectTransform::GetOrAdd(*object);
-  auto part = [&object](const char* name) {
-    auto child = Engine::GameObject::Create(name, object.get());
-    Engine::RectTransform::GetOrAdd(*child);
-    return child;
-  };
-  auto overlay = object->AddComponent<VNT::Progression::ApiStatusManager>();
-  overlay->_rootCanvasGroup = object->AddComponent<Engine::CanvasGroup>().get();
-  overlay->_noConnectionCanvasGroup = part("NoConnection")->AddComponent<Engine::CanvasGroup>().get();
-  overlay->_maintenanceCanvasGroup = part("Maintenance")->AddComponent<Engine::CanvasGroup>().get();
-  overlay->_tokenSuspensionCanvasGroup = part("TokenSuspension")->AddComponent<Engine::CanvasGroup>().get();
-  overlay->_retryButton = part("RetryButton")->AddComponent<VNT::UI::BaseButton>().get();
-  overlay->_retryCountDownTextView = part("RetryCountDown")->AddComponent<Orvex::UI::UITextView>().get();
-  overlay->_explanationTextView = part("Explanation")->AddComponent<Orvex::UI::UITextView>().get();
-  overlay->_tokenSuspensionUserIdTextView = part("SuspensionUserId")->AddComponent<Orvex::UI::UITextView>().get();
-  overlay->_tokenSuspensionTypeTextView = part("SuspensionType")->AddComponent<Orvex::UI::UITextView>().get();
-  overlay->_tokenSuspensionDurationTextView = part("SuspensionDuration")->AddComponent<Orvex::UI::UITextView>().get();
-  overlay->_retryDelayInSeconds = 3;
-  overlay->_sessionScene = "Session";
-  overlay->_forceUpdateScene = "ForceUpdate";
-  object->SetActive(true);
 }
 
 void RegisterSplash(Session& session) {
@@ -329,7 +300,8 @@ void RegisterSession(Session& session) {
     Print("application-state listeners: " + names);
     object->SetActive(true);
 
-    PlaceServerStatusOverlay(scene);
+    // Over every screen, kept across scenes; the retry shows after 3 s, so a run can wait for it.
+    VNT::Progression::PlaceServerStatusOverlay(scene, {.sessionScene = "Session", .forceUpdateScene = "ForceUpdate", .retryDelaySeconds = 3});
 
     auto windowObject = Engine::GameObject::CreateInScene("SessionWindow", scene);
     windowObject->SetActive(false);

@@ -13,6 +13,8 @@
 #include "main/driver/Scenes.h"
 #include "main/driver/Session.h"
 #include "startup/script/ScriptRunner.h"
+#include "tools/standin/StandInControl.h"
+#include "tools/standin/StandInServer.h"
 
 namespace VNT::Driver {
 
@@ -44,6 +46,14 @@ class VntHost final : public VNT::Script::ScriptHost {
     std::fflush(stdout);
   }
   void Error(const std::string& line) override { Engine::Console::LogError("vnt: " + line); }
+  // The run's own stand-in, told over its loopback control route as any harness would tell it.
+  std::string TellServer(const std::string& words) override {
+    if (!session_.standIn) return ScriptHost::TellServer(words);
+    const auto told = VNT::Tools::TellStandIn(session_.standIn->Port(), session_.standIn->ControlKey(), words);
+    if (!told.ok) return told.line;
+    Print("stand-in: " + told.line);
+    return {};
+  }
 
  private:
   Session& session_;

@@ -65,10 +65,6 @@ struct Options {
   bool leaveAtAccountCreation = false;
   // --standin-delay MS: the stand-in answers every call this much later (a distant server).
   std::chrono::milliseconds standInDelay{0};
-  // --maintenance: once the main menu started, the stand-in goes into maintenance; the run waits
-  // for the server status overlay, ends the maintenance, presses the overlay's retry and ends when
-  // the main menu started again.
-  bool maintenance = false;
   // --quick-game: from the main menu, the quick game's opponent chosen and one match played, skipped.
   bool quickGame = false;
   // --product-track: from the main menu, the daily product track's current day taken.
@@ -147,11 +143,6 @@ struct Session {
   std::optional<Clock::time_point> reportSince;
   bool reportClosed = false;
   bool replayLeft = false;
-  // --maintenance: how far the run got (MaintenanceFlow.cpp), and the main menu starts before the retry.
-  int maintenanceStep = 0;
-  int mainMenuStartsBeforeRetry = 0;
-  // The watch on the overlay's switch to maintenance (MaintenanceFlow.cpp), subscribed to the bus.
-  std::shared_ptr<void> maintenanceWatch;
   // --quick-game: the flow's run (its screens and listeners) while it plays, and its end.
   std::shared_ptr<void> quickGameRun;
   bool quickGameDone = false;

@@ -9,6 +9,10 @@ The folder starts empty; with --seed a plain vnt start comes first (the ready pl
 with Play Games and watches last week's replay, whose overlay takes no touch), so the journey
 starts on stored tokens in a week already replayed; with --keep the journey takes the folder as
 the case's earlier runs left it.
+A journey switches the stand-in's modes mid-run with the script command `server WORDS` (e.g.
+`server maintenance on`, `server maintenance off`): vnt tells its stand-in over the stand-in's
+loopback control route when the line is played and prints the answer ("stand-in: maintenance on").
+`network off` / `network on` has the phone report the internet unreachable or reachable again.
 The journey's run must exit 0 and end nowhere else (no start-up failure, no alert, no script fault,
 no text without a translation: the script runner's `show` fails on the missing-entry text or on the
 bare key of a lookup that missed, and no line may hold the missing-entry text). Then:

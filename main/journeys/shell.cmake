@@ -14,3 +14,22 @@ add_test(NAME vnt_journey_shell_the_profile_and_its_settings_open_from_the_navig
                  ${CMAKE_CURRENT_SOURCE_DIR}/journeys/shell-profile-and-settings.vnt --seed --check shell
                  --lines 1 "screen stack: MainTab > UserProfile > Settings")
 set_tests_properties(vnt_journey_shell_the_profile_and_its_settings_open_from_the_navigation_bar PROPERTIES TIMEOUT 600)
+# Maintenance from the league calendar's report: the stand-in switched into maintenance (a harness
+# command), the report's read refused, the server status overlay's countdown and, once the server is
+# back, its retry to a new session and the main menu (two session scenes, two main menu starts);
+# nothing changed at the server (checks/shell.py).
+add_test(NAME vnt_journey_shell_maintenance_shows_the_server_status_overlay_and_recovers_by_retry
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-shell-maintenance
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/shell-maintenance.vnt --seed --check shell
+                 --lines 1 "stand-in: maintenance on" --lines 1 "stand-in: maintenance off"
+                 --lines 2 "scene \"Session\" active" --lines 2 "main menu started: ")
+set_tests_properties(vnt_journey_shell_maintenance_shows_the_server_status_overlay_and_recovers_by_retry PROPERTIES TIMEOUT 600)
+# No connection on the main menu: the phone reports no internet (a harness command), the server
+# status overlay's no-connection panel with its spinner covers the game until the connection is
+# back; nothing restarts (one session scene) and nothing changed at the server (checks/shell.py).
+add_test(NAME vnt_journey_shell_no_connection_covers_the_game_until_the_connection_is_back
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-shell-no-connection
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/shell-no-connection.vnt --seed --check shell
+                 --lines 1 "network: the phone reports no internet"
+                 --lines 1 "scene \"Session\" active" --lines 1 "main menu started: ")
+set_tests_properties(vnt_journey_shell_no_connection_covers_the_game_until_the_connection_is_back PROPERTIES TIMEOUT 600)

@@ -8,7 +8,7 @@ namespace VNT::Script {
 namespace {
 
 constexpr const char* kCommands =
-    "show, tap, hold, drag, scroll, type, back, wait, wait-for, expect, expect-not, background, quit, open-link";
+    "show, tap, hold, drag, scroll, type, back, wait, wait-for, expect, expect-not, background, quit, open-link, server, network";
 
 struct Token {
   std::string text;
@@ -71,7 +71,7 @@ ParsedLine ParseLine(std::string_view line) {
     const char* name;
     Verb verb;
     int targets;       // targets after the word
-    int extra;         // 0 none, 1 seconds, 2 optional seconds, 3 rows, 4 text
+    int extra;         // 0 none, 1 seconds, 2 optional seconds, 3 rows, 4 text, 5 words, 6 on/off
     const char* usage;
   };
   static constexpr Form kForms[] = {
@@ -89,6 +89,8 @@ ParsedLine ParseLine(std::string_view line) {
       {"background", Verb::Background, 0, 1, "background SECONDS"},
       {"quit", Verb::Quit, 0, 0, "quit"},
       {"open-link", Verb::OpenLink, 0, 4, "open-link URL"},
+      {"server", Verb::Server, 0, 5, "server WORDS (server maintenance on)"},
+      {"network", Verb::Network, 0, 6, "network on|off"},
   };
   const Form* form = nullptr;
   for (const auto& f : kForms)
@@ -134,6 +136,25 @@ ParsedLine ParseLine(std::string_view line) {
       break;
     case 4:
       if (at >= tokens.size()) return usage(), parsed;
+      command.text = tokens[at++].text;
+      break;
+    case 5:
+      // Plain words only: what the host hands on is exactly what the line says.
+      if (at >= tokens.size()) return usage(), parsed;
+      for (; at < tokens.size(); ++at) {
+        if (tokens[at].quoted) {
+          parsed.error = "server: its words are plain, not the quoted text \"" + tokens[at].text + "\"";
+          return parsed;
+        }
+        command.text += (command.text.empty() ? "" : " ") + tokens[at].text;
+      }
+      break;
+    case 6:
+      if (at >= tokens.size()) return usage(), parsed;
+      if (tokens[at].quoted || (tokens[at].text != "on" && tokens[at].text != "off")) {
+        parsed.error = std::string(form->name) + ": on or off, not \"" + tokens[at].text + "\"";
+        return parsed;
+      }
       command.text = tokens[at++].text;
       break;
     default: break;

@@ -8,6 +8,10 @@
 //   wait-for TARGET [SECONDS] until the target is shown (10 s unless given)
 //   expect TARGET             expect-not TARGET          background SECONDS        quit
 //   open-link URL             the platform hands the running app a link (a word or a quoted text)
+//   server WORDS              a harness command for the stand-in the client plays against, not a
+//                             player's act (server maintenance on|off); the host carries it out
+//   network on|off            a harness command for the device: the phone reports the internet
+//                             reachable or not from now on (the network itself is left alone)
 //   # a comment               (blank lines too)
 //
 // TARGET is a path (MainTab/Home/PlayButton) or a text in double quotes ("Continue"); TEXT is one
@@ -20,12 +24,12 @@
 
 namespace VNT::Script {
 
-enum class Verb { Show, Tap, Hold, Drag, Scroll, Type, Back, Wait, WaitFor, Expect, ExpectNot, Background, Quit, OpenLink };
+enum class Verb { Show, Tap, Hold, Drag, Scroll, Type, Back, Wait, WaitFor, Expect, ExpectNot, Background, Quit, OpenLink, Server, Network };
 
 struct Command {
   Verb verb = Verb::Show;
   std::vector<std::string> targets;  // a text keeps its quotes: "\"Continue\""
-  std::string text;                  // type; open-link's URL
+  std::string text;                  // type; open-link's URL; server: its words, one space between; network: on/off
   double number = 0;                 // seconds or rows
   bool hasNumber = false;
   bool json = false;                 // show json

@@ -2,10 +2,12 @@
 
 #include <cstdio>
 #include <istream>
+#include <memory>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/DeepLinks.h"
+#include "engine/platform/FakeInternetReachability.h"
 #include "engine/text/LocalizationSettings.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerEventData.h"
@@ -61,6 +63,12 @@ std::vector<Engine::Reader::ScreenRoot> ScriptHost::Screens() { return VisibleSc
 std::string ScriptHost::Busy() { return BusyWith(); }
 void ScriptHost::SetBackground(bool away) { Engine::Application::NotifyPause(away); }
 void ScriptHost::OpenLink(const std::string& url) { Engine::DeepLinks::Activate(url); }
+std::string ScriptHost::TellServer(const std::string&) { return "this client plays against no stand-in to tell"; }
+void ScriptHost::SetNetwork(bool reachable) {
+  static const auto report = std::make_shared<Engine::FakeInternetReachability>();
+  if (Engine::InternetReachability().Installed() != report) Engine::InternetReachability().Install(report);
+  report->reachability = reachable ? Engine::NetworkReachability::ReachableViaLocalAreaNetwork : Engine::NetworkReachability::NotReachable;
+}
 
 int ScriptRunner::Run(std::istream& in, Mode mode, bool prompt) {
   std::string line;
@@ -230,6 +238,19 @@ ScriptRunner::Outcome ScriptRunner::Execute(const Command& command) {
     }
     case Verb::Quit: return Outcome::Quit;
     case Verb::OpenLink: host_.OpenLink(command.text); break;
+    case Verb::Network:
+      host_.SetNetwork(command.text == "on");
+      host_.Print(command.text == "on" ? "network: the phone reports the internet reachable"
+                                       : "network: the phone reports no internet");
+      if (!host_.Ended()) host_.RunFrame();
+      return Outcome::Continue;
+    case Verb::Server: {
+      const std::string error = host_.TellServer(command.text);
+      if (!error.empty()) return Fail("server " + command.text + ": " + error);
+      // A frame for the client to meet the server's new mode in; it is not waited for.
+      if (!host_.Ended()) host_.RunFrame();
+      return Outcome::Continue;
+    }
   }
   Deliver();  // a client that ended meanwhile: Run reports it
   return Outcome::Continue;

@@ -42,6 +42,12 @@ class ScriptHost {
   // The phone's system hands the running application a link, as a tap on it elsewhere does
   // (default: engine/platform's DeepLinks::Activate).
   virtual void OpenLink(const std::string& url);
+  // Carries out a harness command for the stand-in (`server WORDS`): empty when done, else the
+  // error line. Default: there is no stand-in to tell.
+  virtual std::string TellServer(const std::string& words);
+  // The phone's report of the internet (`network on|off`). Default: the engine's reachability
+  // report is replaced by one that answers what the script set, from the first call on.
+  virtual void SetNetwork(bool reachable);
   virtual void Print(const std::string& line) = 0;
   virtual void Error(const std::string& line) = 0;
 };

@@ -149,6 +149,7 @@ struct StandInServer::Impl {
   std::chrono::seconds clockOffset{0};
   std::optional<std::string> excludedAppVersion;
   bool maintenance = false;
+  std::string controlKey;  // the harness's control routes (ControlKey)
   std::map<std::string, Account> accounts;
   std::unordered_map<std::string, std::string> accessTokens;  // token -> user name
   std::vector<Link> links;
@@ -184,6 +185,7 @@ struct StandInServer::Impl {
   void Handle(const internal::IncomingRequest& incoming, internal::Exchange& exchange);
   bool DropsAnswer(const RecordedRequest& request);
   ScriptedAnswer Decide(const RecordedRequest& request);
+  std::optional<ScriptedAnswer> Control(const RecordedRequest& request);
   std::optional<std::string> ServerTimeText();
   // Requires the lock. The server's own time in Unix seconds (the fixed time when one is set).
   std::int64_t NowLocked() const;

@@ -98,6 +98,11 @@ StandInServer::Impl::Impl(StandInOptions options)
       listener([this](const internal::IncomingRequest& request, internal::Exchange& exchange) {
         Handle(request, exchange);
       }) {
+  {
+    std::random_device seed;
+    static constexpr char kHex[] = "0123456789abcdef";
+    for (int i = 0; i < 32; ++i) controlKey += kHex[seed() & 0xF];
+  }
   // The order counts: a later route of the same (method, path) replaces an earlier one, and the
   // ready players need the data set's starting inventory and economy.
   AddSignInRoutes();
@@ -164,8 +169,40 @@ std::string StandInServer::Impl::Caller(const RecordedRequest& request) const {
 
 // ---- answering -----------------------------------------------------------------------------------
 
+// The harness's control routes (StandInServer::ControlKey); none for another path.
+std::optional<ScriptedAnswer> StandInServer::Impl::Control(const RecordedRequest& request) {
+  constexpr std::string_view prefix = "standin/control/";
+  if (!request.path.starts_with(prefix)) return std::nullopt;
+  // The same time for every wrong key of the right length: the key is what guards the switch.
+  const std::string given = request.Header("StandIn-Control-Key").value_or("");
+  unsigned differs = given.size() != controlKey.size() ? 1u : 0u;
+  for (std::size_t i = 0; i < given.size() && i < controlKey.size(); ++i)
+    differs |= static_cast<unsigned char>(given[i] ^ controlKey[i]);
+  if (differs != 0) return Empty(403);
+  const std::string_view mode = std::string_view(request.path).substr(prefix.size());
+  if (mode != "maintenance" || request.method != "PUT") return Empty(404);
+  if (request.body != "on" && request.body != "off") {
+    auto refused = Empty(400);
+    refused.body = "maintenance is on or off";
+    refused.contentType = "text/plain";
+    return refused;
+  }
+  {
+    std::lock_guard lock(mutex);
+    maintenance = request.body == "on";
+  }
+  ScriptedAnswer answer = Empty(200);
+  answer.body = "maintenance " + request.body;
+  answer.contentType = "text/plain";
+  return answer;
+}
+
 void StandInServer::Impl::Handle(const internal::IncomingRequest& incoming, internal::Exchange& exchange) {
   const RecordedRequest& request = incoming.request;
+  if (auto control = Control(request)) {
+    Write(*control, incoming, exchange);
+    return;
+  }
   {
     std::lock_guard lock(mutex);
     record.push_back(request);
@@ -411,6 +448,11 @@ void StandInServer::DropAnswers(std::string method, std::string path, std::size_
 void StandInServer::SetExcludedAppVersion(std::optional<std::string> appVersion) {
   std::lock_guard lock(impl_->mutex);
   impl_->excludedAppVersion = std::move(appVersion);
+}
+
+std::string StandInServer::ControlKey() const {
+  std::lock_guard lock(impl_->mutex);
+  return impl_->controlKey;
 }
 
 void StandInServer::SetMaintenance(bool on) {

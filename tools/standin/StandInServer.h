@@ -21,6 +21,7 @@
 //   5. the route of (method, path): the built-in "api/token" and "api/register" (POST), the
 //      platform routes below, or one added with Route();
 //   6. 404 with an empty body.
+// Before all of these, and never recorded: the harness's control routes (ControlKey).
 // Paths are written without the leading "/" and without the query ("api/v1/user"); methods in
 // upper case ("GET"). Every answer carries "servertime" (see SetServerTime) unless it says otherwise.
 //
@@ -209,6 +210,13 @@ class StandInServer {
   void SetExcludedAppVersion(std::optional<std::string> appVersion);
   // Every request is answered with 503 while on.
   void SetMaintenance(bool on);
+  // The key of the harness's control routes, random per server: a harness that drives a client
+  // against this server (vnt's script host) switches its modes over loopback mid-run with
+  //   PUT "standin/control/maintenance", body "on" or "off", header "StandIn-Control-Key: <key>"
+  // answered 200 with the mode as a line ("maintenance on"), 403 without the key (nothing changes:
+  // any local program can reach the port), 404 for another mode, 400 for another value. These
+  // routes are answered in maintenance too and are not recorded: they are not the client's traffic.
+  std::string ControlKey() const;
   // Makes every access token issued so far invalid (refresh tokens stay valid).
   void ExpireAccessTokens();
 

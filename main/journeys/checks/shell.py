@@ -1,10 +1,17 @@
 """The shell's journeys against the stand-in's kept state. shell-navigation-bar.vnt and
 shell-profile-and-settings.vnt only open and close screens: the ready player's account must be as it
 was, and no change may have been sent. account-delete-from-settings.vnt deletes the account once, after one cancelled
-ask: the ready player's account must be gone from the server, every other account kept."""
+ask: the ready player's account must be gone from the server, every other account kept.
+shell-maintenance.vnt switches the stand-in into maintenance and out again: a call was refused
+with 503 meanwhile, the server status overlay counted down from the retry's 3 s with its retry
+button hidden, and after the retry the session read from the server again."""
+import re
 
 READY_PLAYER = 1001
 DELETED = "server DELETE /api/v1/user 200"
+MAINTENANCE_ON, MAINTENANCE_OFF = "stand-in: maintenance on", "stand-in: maintenance off"
+RETRY_DELAY = 3
+COUNTDOWN = re.compile(r'text RetryCountDown "Retry in (\d\d):(\d\d)"')
 
 
 def _accounts(state, account_id):
@@ -15,7 +22,38 @@ def _others(state):
     return sorted(a.get("id") for a in state.get("accounts", []) if a.get("id") != READY_PLAYER)
 
 
+def _maintenance_problems(out):
+    lines = out.splitlines()
+    on = next((i for i, line in enumerate(lines) if MAINTENANCE_ON in line), None)
+    off = next((i for i, line in enumerate(lines) if MAINTENANCE_OFF in line), None)
+    if on is None or off is None or off < on:
+        return ["the stand-in was not switched into maintenance and out again"]
+    during, after = lines[on:off], lines[off:]
+    found = []
+    if not any(" 503, " in line and "server " in line for line in during):
+        found.append("no call was answered 503 during the maintenance")
+    counts = [int(m.group(1)) * 60 + int(m.group(2)) for line in during for m in [COUNTDOWN.search(line)] if m]
+    if not counts:
+        found.append("the overlay showed no countdown to the retry")
+    elif not all(1 <= count <= RETRY_DELAY for count in counts):
+        found.append(f"the countdown showed {counts} seconds, not from the retry's {RETRY_DELAY} s down to 1")
+    if any("RetryButton" in line for line in during):
+        found.append("the retry button showed during the countdown")
+    retry = next((i for i, line in enumerate(after) if "RetryButton" in line), None)
+    if retry is None:
+        found.append("the retry button never showed")
+    elif not any(re.search(r"server GET \S+ 200", line) for line in after[retry:]):
+        found.append("the session read nothing from the server after the retry")
+    return found
+
+
 def problems(before, after, out):
+    if MAINTENANCE_ON in out:
+        return _maintenance_problems(out) + _unchanged_problems(before, after, out)
+    return _unchanged_problems(before, after, out)
+
+
+def _unchanged_problems(before, after, out):
     old, new = _accounts(before, READY_PLAYER), _accounts(after, READY_PLAYER)
     if len(old) != 1:
         return [f"{len(old)} ready-player accounts before the journey, not one"]

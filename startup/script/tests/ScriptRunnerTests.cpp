@@ -6,6 +6,7 @@
 
 #include "engine/anim/Tweening.h"
 #include "engine/platform/DeepLinks.h"
+#include "engine/platform/FakeInternetReachability.h"
 #include "engine/text/LocalizationSettings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -41,8 +42,16 @@ class HarnessHost : public VNT::Script::ScriptHost {
   void Print(const std::string& line) override { printed.push_back(line); }
   void Error(const std::string& line) override { errors.push_back(line); }
   bool Ended() override { return ended; }
+  std::string TellServer(const std::string& words) override {
+    if (!serverTold) return ScriptHost::TellServer(words);
+    told.push_back(words);
+    return serverRefuses;
+  }
 
   std::shared_ptr<GameObject> screen;
+  bool serverTold = false;     // false: the runner's default host, with no stand-in
+  std::string serverRefuses;   // the error line the stand-in's harness gives, empty when done
+  std::vector<std::string> told;
   std::vector<std::string> printed, errors;
   int frames = 0;
   bool ended = false;  // the client has quit
@@ -109,7 +118,14 @@ TEST(ScriptCommands, LinesParseIntoCommandsOrOneClearError) {
       {.line = "wait", .error = ""},
       {.line = "wait-for \"Play\" 5", .error = ""},
       {.line = "dance", .error = "unknown command \"dance\": the commands are show, tap, hold, drag, scroll, type, back, wait, "
-                                 "wait-for, expect, expect-not, background, quit, open-link"},
+                                 "wait-for, expect, expect-not, background, quit, open-link, server, network"},
+      {.line = "server maintenance on", .error = ""},
+      {.line = "network off", .error = ""},
+      {.line = "network", .error = "usage: network on|off"},
+      {.line = "network down", .error = "network: on or off, not \"down\""},
+      {.line = "network on off", .error = "usage: network on|off"},
+      {.line = "server", .error = "usage: server WORDS (server maintenance on)"},
+      {.line = "server maintenance \"on\"", .error = "server: its words are plain, not the quoted text \"on\""},
       {.line = "tap", .error = "usage: tap PATH"},
       {.line = "tap A B", .error = "usage: tap PATH"},
       {.line = "hold Card", .error = "usage: hold PATH SECONDS"},
@@ -138,6 +154,10 @@ TEST(ScriptCommands, LinesParseIntoCommandsOrOneClearError) {
   ASSERT_TRUE(type.command);
   EXPECT_EQ(type.command->verb, Verb::Type);
   EXPECT_EQ(type.command->text, "Rookie Rams");
+  const auto server = VNT::Script::ParseLine("server  maintenance\ton");
+  ASSERT_TRUE(server.command);
+  EXPECT_EQ(server.command->verb, Verb::Server);
+  EXPECT_EQ(server.command->text, "maintenance on");
 }
 
 TEST_F(ScriptRunnerTest, AScriptShowsTapsByTextOrPathTypesAndExpects) {
@@ -165,7 +185,7 @@ TEST_F(ScriptRunnerTest, AFaultIsOneErrorLineThatEndsAScriptButNotAnInteractiveS
                                                "PlayGames, UserName, Legal"},
       {.line = "tap \"Continue\"", .error = "script line 1: no element shows \"Continue\""},
       {.line = "jump", .error = "script line 1: unknown command \"jump\": the commands are show, tap, hold, drag, scroll, "
-                                "type, back, wait, wait-for, expect, expect-not, background, quit, open-link"},
+                                "type, back, wait, wait-for, expect, expect-not, background, quit, open-link, server, network"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
@@ -242,6 +262,51 @@ TEST_F(ScriptRunnerTest, ShowOfAMissingTranslationIsOneErrorLine) {
   EXPECT_EQ(host.errors, (std::vector<std::string>{"script line 1: show: no translation for SignIn/Guest/Label \"Quit: No "
                                                    "translation found for 'ButtonQuit' in Generic\""}));
   LocalizationSettings::Reset();
+}
+
+// `server` is the harness's, not a player's: its words reach the host as written, and a host that
+// cannot carry them out ends the script at that line.
+TEST_F(ScriptRunnerTest, AServerCommandReachesTheHostAndItsFailureEndsTheScript) {
+  struct Case {
+    bool serverTold;
+    const char* refuses;
+    int exit;
+    std::vector<std::string> errors;
+  };
+  const Case cases[] = {
+      {true, "", 0, {}},
+      {true, "the stand-in refused 'maintenance on' with 403", 1,
+       {"script line 2: server maintenance on: the stand-in refused 'maintenance on' with 403"}},
+      {false, "", 1, {"script line 2: server maintenance on: this client plays against no stand-in to tell"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.refuses);
+    host.serverTold = c.serverTold;
+    host.serverRefuses = c.refuses;
+    host.told.clear();
+    host.errors.clear();
+    clicks.clear();
+    EXPECT_EQ(Run("# the stand-in goes into maintenance\nserver maintenance   on\ntap \"Continue as guest\"\n"), c.exit);
+    EXPECT_EQ(host.errors, c.errors);
+    EXPECT_EQ(host.told, c.serverTold ? std::vector<std::string>{"maintenance on"} : std::vector<std::string>{});
+    EXPECT_EQ(clicks, c.exit == 0 ? std::vector<std::string>{"Guest"} : std::vector<std::string>{});
+  }
+}
+
+// `network` is the harness's too: from then on the phone reports what the script said, whatever
+// report was installed before; the script goes on.
+TEST_F(ScriptRunnerTest, NetworkSetsWhatThePhoneReportsOfTheInternet) {
+  auto before = std::make_shared<FakeInternetReachability>();
+  InternetReachability().Install(before);
+  EXPECT_EQ(Run("network off\n"), 0);
+  EXPECT_EQ(GetInternetReachability(), NetworkReachability::NotReachable);
+  EXPECT_EQ(Run("network on\n"), 0);
+  EXPECT_EQ(GetInternetReachability(), NetworkReachability::ReachableViaLocalAreaNetwork);
+  EXPECT_EQ(Run("network off\nnetwork off\n"), 0);
+  EXPECT_EQ(GetInternetReachability(), NetworkReachability::NotReachable);
+  EXPECT_EQ(before->reachability.load(), NetworkReachability::ReachableViaLocalAreaNetwork) << "the earlier report is left alone";
+  EXPECT_TRUE(host.errors.empty());
+  InternetReachability().Install(nullptr);
 }
 
 TEST_F(ScriptRunnerTest, AFailedExpectationPrintsTheScreenAndEndsEvenAnInteractiveSession) {
