@@ -38,3 +38,14 @@ add_test(NAME vnt_journey_missions_a_challenge_is_solved_by_auto_fill_and_claime
                  --lines 0 "server POST /api/v2/user/challenges/60/complete 4"
                  --lines 1 "screen stack: MainTab > ChallengeOverview > ChallengeSolve > Alert")
 set_tests_properties(vnt_journey_missions_a_challenge_is_solved_by_auto_fill_and_claimed_once PROPERTIES TIMEOUT 600)
+# The repeatable challenge's solve screen with its requirements above the board; three slots
+# filled by taps in the player picker over it, each candidate counted in by the requirements above
+# the picker, the placed cards no longer offered; at the server the challenge completed once,
+# exactly the three picked cards taken and the ticket stack granted (checks/missions.py).
+add_test(NAME vnt_journey_missions_a_challenge_is_solved_with_players_picked_by_taps
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-missions-challenge-pick
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/missions-challenge-pick.vnt --seed --check missions --allow "alert: "
+                 --lines 1 "server POST /api/v2/user/challenges/60/complete 200"
+                 --lines 0 "server POST /api/v2/user/challenges/60/complete 4"
+                 --lines 3 "screen stack: MainTab > ChallengeOverview > ChallengeSolve > ChallengePlayerSelect")
+set_tests_properties(vnt_journey_missions_a_challenge_is_solved_with_players_picked_by_taps PROPERTIES TIMEOUT 600)

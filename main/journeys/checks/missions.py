@@ -4,7 +4,9 @@ missions-claim.vnt claims the ready player's completed bonus-week mission 8831 (
 stack 5: 25000 coins); missions-challenges-browse.vnt only looks at the challenge overview;
 missions-path-toast.vnt plays a quick game, whose toast leads to the Rookie path, where it claims
 the path's first mission 8806 (mission 306, gem stack 6: 100 gems); missions-challenge-solve.vnt
-completes the repeatable challenge 60 with three auto-filled cards (ticket stack 7: 500 tickets)."""
+completes the repeatable challenge 60 with three auto-filled cards (ticket stack 7: 500 tickets);
+missions-challenge-pick.vnt completes it with three cards picked by taps in the player picker, the
+very cards the server must take."""
 
 READY_PLAYER = 1001
 COINS = 1
@@ -19,6 +21,9 @@ TICKETS = 3
 TICKET_STACK = 500
 SOLVED = "server POST /api/v2/user/challenges/60/complete 200"
 SQUAD = 3
+PICKED = "screen stack: MainTab > ChallengeOverview > ChallengeSolve > ChallengePlayerSelect"
+# The collection's cards picked by taps: Finley Kincaid, Kendall Upshaw, Emerson Radley.
+PICKED_CARDS = {1001055, 1001063, 1001056}
 
 
 def _account(state, problems, when):
@@ -51,6 +56,8 @@ def problems(before, after, out):
         gone, came = cards(old) - cards(new), cards(new) - cards(old)
         if len(gone) != SQUAD or came:
             found.append(f"the challenge took {len(gone)} cards and added {len(came)}, not took {SQUAD}")
+        if PICKED in out and gone != PICKED_CARDS:
+            found.append(f"the challenge took the cards {sorted(gone)}, not the picked {sorted(PICKED_CARDS)}")
         return found
     if BROWSED in out:
         for sent in ("server PUT ", "server POST /api/v2/user/challenges", "server DELETE "):

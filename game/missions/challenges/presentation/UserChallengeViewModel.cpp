@@ -1,6 +1,7 @@
 #include "game/missions/challenges/presentation/UserChallengeViewModel.h"
 
 #include "game/missions/challenges/presentation/ChallengeAutoSolveMetadata.h"
+#include "game/missions/challenges/logic/EntityPropertyLocalizationResolvers.h"
 #include "game/missions/challenges/presentation/ChallengeLocalizedRulesDefinition.h"
 #include "game/missions/challenges/presentation/ChallengeTrackers.h"
 
@@ -246,6 +247,8 @@ void RegisterChallengePresentationAssetTypes() {
   if (!ConfigAssetRegistry::IsRegistered("ChallengeDefinitionCollection"))
     ConfigAssetRegistry::RegisterType<ChallengeDefinitionCollection>();
   RegisterChallengeLocalizedRulesAssetType();
+  // The rule lines' property and value texts, loaded with the rules on the splash.
+  RegisterEntityPropertyResolverAssetTypes();
   RegisterChallengeTrackerAssetTypes();
   // The auto-fill marker of a challenge definition ({"type": "ChallengeAutoSolveMetadata"}).
   Orvex::Content::RegisterMetadataType("ChallengeAutoSolveMetadata",

@@ -227,7 +227,8 @@ class ChallengeViewModelCollectionMapHandler final : public Orvex::Actions::IScr
   std::shared_ptr<IChallengeViewModelMapper> _mapper;
 };
 
-// The asset types of the challenge definitions, the localized rules and the challenge tracker.
+// The asset types of the challenge definitions, the localized rules with their property and value
+// texts, and the challenge tracker.
 void RegisterChallengePresentationAssetTypes();
 
 }  // namespace VNT::Missions

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -17,11 +18,22 @@
 #include "framework/presentation/tabbar/BaseTabBarButton.h"
 #include "framework/ui/components/LocalizeStringEvent.h"
 #include "framework/ui/components/UITextView.h"
+#include "engine/ui/Toggle.h"
+#include "framework/core/config/ConfigAssetRegistry.h"
+#include "framework/presentation/navigation/UIViewControllerPresentationMode.h"
+#include "framework/presentation/screens/ViewControllerDefinitions.h"
 #include "game/missions/challenges/presentation/ChallengeTrackers.h"
 #include "game/missions/challenges/presentation/views/ChallengeGroupCollectionView.h"
 #include "game/missions/challenges/presentation/views/UserChallengeBindings.h"
 #include "game/missions/challenges/screens/ChallengeOverviewScreens.h"
+#include "game/missions/challenges/screens/ChallengePlayerSelectScreen.h"
+#include "game/missions/challenges/screens/ChallengeRequirementsScreen.h"
 #include "game/missions/challenges/screens/ChallengeSolveScreen.h"
+#include "game/players/presentation/PlayerBindableView.h"
+#include "game/players/presentation/PlayerDefinitionCollections.h"
+#include "game/players/presentation/bindings/PlayerCardBindingWrappers.h"
+#include "game/players/presentation/bindings/PlayerCardBindings.h"
+#include "game/players/presentation/cells/PlayerCardCells.h"
 #include "game/ui/buttons/BaseButton.h"
 #include "game/ui/templates/BindingParts.h"
 #include "game/ui/templates/ScreenLinks.h"
@@ -43,20 +55,52 @@ constexpr float kSectionWidth = 300, kHeaderHeight = 60, kRowHeight = 120;
 // challenge of up to six fills the top row; more split over both).
 constexpr float kActionsTop = 0.12f;
 constexpr std::int32_t kSlotsPerRow = 6;
+// The requirements overlay lies above the board, where the picker over the solve screen leaves
+// room for it; the picker's parts stay below kPickerTop.
+constexpr float kRequirementsBottom = 0.62f, kPickerTop = 0.6f;
 
 Engine::LayoutElement& Sized(Engine::GameObject& object) { return *object.AddComponent<Engine::LayoutElement>(); }
 
-Engine::LocalizedString Entry(const char* key) { return Engine::LocalizedString(kTable, key); }
+Engine::LocalizedString Entry(const char* key, const char* table = kTable) { return Engine::LocalizedString(table, key); }
 
 std::shared_ptr<Orvex::Presentation::DeeplinkDefinition>& OverviewLink() {
   static std::shared_ptr<Orvex::Presentation::DeeplinkDefinition> link;
   return link;
 }
 
+// The solve screen's and the picker's definitions (closed by the back key): the requirements
+// overlay stays above the screens made with them.
+const std::shared_ptr<Orvex::Presentation::ViewControllerDefinition>& SolveDefinition() {
+  static const auto definition = std::make_shared<Orvex::Presentation::ViewControllerDefinition>();
+  return definition;
+}
+const std::shared_ptr<Orvex::Presentation::ViewControllerDefinition>& PickerDefinition() {
+  static const auto definition = std::make_shared<Orvex::Presentation::ViewControllerDefinition>();
+  return definition;
+}
+
+template <class T>
+std::shared_ptr<T> LoadConfig(const char* key) {
+  try {
+    return std::dynamic_pointer_cast<T>(Orvex::Core::ConfigAssetRegistry::Load(key));
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+}
+
+// An owned card that shows its player's full name.
+Players::UserPlayerBindableView* NamedCard(const char* name, Engine::GameObject* parent) {
+  auto* card = With<Players::UserPlayerBindableView>(name, parent);
+  auto* content = Bindable<Players::PlayerBindableView>("Player", card->GetGameObject());
+  BoundText<Players::PlayerTextBindingWrapper, Players::PlayerFullNameTextBinding>("Name", content->GetGameObject(), *content);
+  card->_playerBindableView = content;
+  return card;
+}
+
 // A button with its localized label.
-VNT::UI::BaseButton* LabelledButton(const char* name, Engine::GameObject* parent, const char* key) {
+VNT::UI::BaseButton* LabelledButton(const char* name, Engine::GameObject* parent, const char* key, const char* table = kTable) {
   auto* button = MakeButton(name, parent);
-  Label("Label", button->GetGameObject(), Entry(key));
+  Label("Label", button->GetGameObject(), Entry(key, table));
   return button;
 }
 
@@ -102,6 +146,90 @@ ChallengeOverviewSection* Section(const char* name, Engine::GameObject* template
   TakeTouches(*rowObject);
   section->_challengeOverviewChallengeView = row.get();
   return section;
+}
+
+// After MakeTouchable stretched it: a list's content runs down from its viewport's top edge.
+void ContentFromTop(Engine::RectTransform& content) {
+  content.SetAnchorMin({0, 1});
+  content.SetAnchorMax({1, 1});
+  content.SetPivot({0, 1});
+  content.SetOffsetMin({0, 0});
+  content.SetOffsetMax({0, 0});
+}
+
+// A cell a list lays out itself takes the touches on its whole rect: its parts fill it and let
+// touches through.
+void CellTakesTouches(Engine::GameObject& cell) {
+  cell.VisitDepthFirst(true, [&cell](Engine::GameObject& part) {
+    if (&part == &cell) return false;
+    Stretch(Engine::RectTransform::GetOrAdd(part));
+    for (const auto& graphic : part.GetComponents<Engine::Graphic>()) graphic->SetRaycastTarget(false);
+    return false;
+  });
+  TakeTouches(cell);
+}
+
+// A rule cell of the requirements list: the rule's sentence and its progress.
+template <class TCell>
+TCell* RuleCell(const char* name, Engine::GameObject* templates, ChallengeRequirementsCollectionView& list,
+                const std::shared_ptr<ChallengeLocalizedRulesDefinition>& rules) {
+  auto cell = Part(name, templates)->AddComponent<TCell>();
+  cell->localizedRulesDefinition = rules;
+  cell->_titleTextView = With<Orvex::UI::UITextView>("Title", cell->GetGameObject());
+  cell->_valueTextView = With<Orvex::UI::UITextView>("Value", cell->GetGameObject());
+  MakeRow(*cell->GetGameObject(), true);
+  list.Register<TCell>(cell, 4);
+  return cell.get();
+}
+
+// The requirements overlay embedded in the solve screen: its own canvas and group (the controller
+// sorts it above the listed screens and fades it out over the others), every rule of the challenge
+// in a list, a row each, measured in two hidden texts.
+struct RequirementsParts {
+  ChallengeRequirementsViewController* controller;
+  ChallengeRequirementsCollectionView* list;
+  Engine::GameObject *object, *title, *listObject;
+  Engine::RectTransform* content;
+};
+
+RequirementsParts MakeRequirementsOverlay(Engine::GameObject* parent) {
+  auto object = Part("Requirements", parent);
+  auto canvas = object->AddComponent<Engine::Canvas>();
+  canvas->SetOverrideSorting(true);
+  auto group = object->AddComponent<Engine::CanvasGroup>();
+  auto view = object->AddComponent<ChallengeRequirementsView>();
+  auto* title = Label("Title", object.get(), Entry("Requirements_Title", "Challenges"));
+  auto listObject = Part("List", object.get());
+  view->_collectionViewCanvasGroup = listObject->AddComponent<Engine::CanvasGroup>().get();
+  auto scroll = listObject->AddComponent<Orvex::CollectionView::UIScrollView>();
+  scroll->inertia = false;
+  auto* content = &Engine::RectTransform::GetOrAdd(*Part("Content", listObject.get()));
+  scroll->content = content;
+  auto list = listObject->AddComponent<ChallengeRequirementsCollectionView>();
+  list->scrollView = scroll.get();
+  list->_initialCellsPerFrameInstantiateLimit = 100;
+  const auto rules = LoadConfig<ChallengeLocalizedRulesDefinition>("ChallengeLocalizedRulesDefinition");
+  list->localizedRulesDefinition = rules;
+  view->_collectionView = list.get();
+  auto templates = Part("CellTemplates", listObject.get());
+  templates->SetActive(false);
+  list->_defaultRuleCellSizeCalculatorTitleTextView = With<Orvex::UI::UITextView>("DefaultMeasure", templates.get());
+  list->_groupSubRuleCellSizeCalculatorTitleTextView = With<Orvex::UI::UITextView>("SubRuleMeasure", templates.get());
+  RuleCell<ChallengeRequirementsPlayerCountRuleCollectionViewCell>("PlayerCount", templates.get(), *list, rules);
+  RuleCell<ChallengeRequirementsArithmeticRuleCollectionViewCell>("Arithmetic", templates.get(), *list, rules);
+  RuleCell<ChallengeRequirementsSingleGroupRuleCollectionViewCell>("SingleGroup", templates.get(), *list, rules);
+  RuleCell<ChallengeRequirementsGroupRuleCollectionViewCell>("Group", templates.get(), *list, rules);
+  auto* rule = RuleCell<ChallengeRequirementsRuleCollectionViewCell>("Rule", templates.get(), *list, rules);
+  rule->_backgroundCanvasGroup = Part("Background", rule->GetGameObject())->AddComponent<Engine::CanvasGroup>().get();
+  rule->_backgroundLastCanvasGroup = Part("LastBackground", rule->GetGameObject())->AddComponent<Engine::CanvasGroup>().get();
+
+  auto controller = object->AddComponent<ChallengeRequirementsViewController>();
+  controller->view = view;
+  controller->SupplyRoot(canvas, group);
+  controller->SetAnimations(FadeSequence(object.get(), "Appear", {group.get()}, 1, 0.2f),
+                            FadeSequence(object.get(), "Disappear", {group.get()}, 0, 0.2f));
+  controller->_foregroundableDeeplinkDefinitions = {SolveDefinition(), PickerDefinition()};
+  return {controller.get(), list.get(), object.get(), title->GetGameObject(), listObject.get(), content};
 }
 
 }  // namespace
@@ -264,7 +392,7 @@ std::shared_ptr<Engine::GameObject> MakeChallengeSolveTemplate() {
       slot->_emptySlotCanvasGroup = Part("Empty", slotObject.get())->AddComponent<Engine::CanvasGroup>().get();
       auto card = Part("Card", slotObject.get());
       slot->_playerCardCanvasGroup = card->AddComponent<Engine::CanvasGroup>().get();
-      slot->userPlayerBindableView = card->AddComponent<Players::UserPlayerBindableView>().get();
+      slot->userPlayerBindableView = NamedCard("Player", card.get());
       slot->selectButton = MakeButton("Select", slotObject.get());
       slotButtons.push_back(slot->selectButton->GetGameObject());
       slots.push_back(slot.get());
@@ -276,6 +404,8 @@ std::shared_ptr<Engine::GameObject> MakeChallengeSolveTemplate() {
   view->_topChallengeSlotsRectTransform = &Engine::RectTransform::GetOrAdd(*top);
   view->_bottomChallengeSlotsRow = &Engine::RectTransform::GetOrAdd(*bottom);
 
+  const auto requirements = MakeRequirementsOverlay(root);
+
   auto actions = Part("Actions", root);
   view->autoFillButton = LabelledButton("AutoFill", actions.get(), "ChallengeSolve_AutoFill");
   view->clearAllButton = LabelledButton("ClearAll", actions.get(), "ChallengeSolve_ClearAll");
@@ -283,12 +413,15 @@ std::shared_ptr<Engine::GameObject> MakeChallengeSolveTemplate() {
 
   auto controller = root->AddComponent<ChallengeSolveViewController>();
   controller->view = view;
+  controller->_challengeRequirementsViewController = requirements.controller;
+  controller->definition = SolveDefinition();
   controller->respondsToBackButton = true;
   controller->SetAnimations(TimedSequence(root, "Appear", 0.2f), TimedSequence(root, "Disappear", 0.2f));
   MakeTouchable(*root);
   Band(*Engine::RectTransform::Of(close->GetGameObject()), kTabsTop, 1);
   Band(*Engine::RectTransform::Of(header.get()), kTabsBottom, kTabsTop);
-  Band(*Engine::RectTransform::Of(board.get()), kActionsTop, kTabsBottom);
+  Band(*Engine::RectTransform::Of(board.get()), kActionsTop, kRequirementsBottom);
+  Band(*Engine::RectTransform::Of(requirements.object), kRequirementsBottom, kTabsBottom);
   Band(*Engine::RectTransform::Of(actions.get()), 0, kActionsTop);
   // After MakeTouchable stretched them: the rows halve the board, their slots side by side, each
   // slot's button its whole slot; the actions side by side.
@@ -300,6 +433,10 @@ std::shared_ptr<Engine::GameObject> MakeChallengeSolveTemplate() {
     TakeTouches(*button);
   }
   MakeRow(*actions, true);
+  // The title over the rules, the rows running down from the list content's top edge.
+  Band(*Engine::RectTransform::Of(requirements.title), 0.8f, 1);
+  Band(*Engine::RectTransform::Of(requirements.listObject), 0, 0.8f);
+  ContentFromTop(*requirements.content);
   std::weak_ptr<ChallengeSolveViewController> weak = controller;
   close->onClick.Add([weak] {
     auto self = weak.lock();
@@ -307,6 +444,86 @@ std::shared_ptr<Engine::GameObject> MakeChallengeSolveTemplate() {
     if (auto stack = self->navigationController.lock()) stack->Remove(self, true);
   });
   screen->SetActive(true);
+  // After the wake, so the cell pools are filled before the reload the layout asks for; a rule a
+  // row, as high as the list measures it.
+  requirements.list->SetLayoutEngine(std::make_shared<Orvex::CollectionView::UICollectionViewVerticalLayout>());
+  return screen;
+}
+
+std::shared_ptr<Engine::GameObject> MakeChallengePlayerSelectTemplate() {
+  auto screen = MakeScreenObject(kChallengePlayerSelectTemplate);
+  auto* root = screen.get();
+  auto view = root->AddComponent<ChallengePlayerSelectView>();
+  auto* close = MakeButton("Close", root);
+  auto* title = Label("Title", root, Entry("PlayerSelect_Title", "Challenges"));
+  auto toggleObject = Part("NonSellable", root);
+  view->showOnlyNonSellableToggle = toggleObject->AddComponent<Engine::Toggle>().get();
+  Label("Label", toggleObject.get(), Entry("PlayerSelect_NonSellable", "Challenges"));
+
+  // The candidates: the owned cards in sections by position, a card a cell.
+  auto cardsObject = Part("Cards", root);
+  auto scroll = cardsObject->AddComponent<Orvex::CollectionView::UIScrollView>();
+  scroll->inertia = false;
+  auto* content = &Engine::RectTransform::GetOrAdd(*Part("Content", cardsObject.get()));
+  scroll->content = content;
+  auto list = cardsObject->AddComponent<ChallengePlayerSelectCollectionView>();
+  list->scrollView = scroll.get();
+  // Every pool filled at once: the cached collection can arrive on the screen's first frame.
+  list->_initialCellsPerFrameInstantiateLimit = 100;
+  view->_collectionView = list.get();
+
+  // The chosen player, or the empty look before one is tapped.
+  auto chosen = Part("Chosen", root);
+  auto selected = Part("Player", chosen.get());
+  view->_selectedPlayerCanvasGroup = selected->AddComponent<Engine::CanvasGroup>().get();
+  view->selectedUserPlayerBindableView = NamedCard("Card", selected.get());
+  view->selectedUserPlayerPropertiesBindableView = With<Players::UserPlayerBindableView>("Properties", selected.get());
+  auto* empty = Label("Empty", chosen.get(), Entry("PlayerSelect_Empty", "Challenges"));
+  view->_emptyPlayerCanvasGroup = empty->GetGameObject()->AddComponent<Engine::CanvasGroup>().get();
+  view->selectPlayerButton = LabelledButton("Select", root, "PlayerSelect_Select", "Challenges");
+
+  auto templates = Part("Templates", root);
+  templates->SetActive(false);
+  auto cell = Part("Card", templates.get())->AddComponent<ChallengePlayerSelectCollectionViewCell>();
+  cell->userPlayerBindableView = NamedCard("Player", cell->GetGameObject());
+  list->Register<ChallengePlayerSelectCollectionViewCell>(cell, 4);
+  auto header = Part("Header", templates.get())->AddComponent<VNT::UI::PlayerCardCollectionViewHeader>();
+  header->_positionTextView = With<Orvex::UI::UITextView>("Position", header->GetGameObject());
+  header->_positionCollection = LoadConfig<Players::PlayerLocalizedPositionCollection>("PlayerLocalizedPositionCollection");
+  list->Register<VNT::UI::PlayerCardCollectionViewHeader>(header, 4);
+
+  auto controller = root->AddComponent<ChallengePlayerSelectViewController>();
+  controller->view = view;
+  controller->definition = PickerDefinition();
+  controller->respondsToBackButton = true;
+  controller->SetAnimations(TimedSequence(root, "Appear", 0.2f), TimedSequence(root, "Disappear", 0.2f));
+  MakeTouchable(*root);
+  // Everything below the band the solve screen's requirements show in: the close button and the
+  // title, the toggle, the cards, the chosen player and the select button, top down.
+  Band(*Engine::RectTransform::Of(close->GetGameObject()), 0.56f, kPickerTop);
+  Band(*Engine::RectTransform::Of(title->GetGameObject()), 0.52f, 0.56f);
+  Band(*Engine::RectTransform::Of(toggleObject.get()), 0.48f, 0.52f);
+  Band(*Engine::RectTransform::Of(cardsObject.get()), 0.16f, 0.48f);
+  Band(*Engine::RectTransform::Of(chosen.get()), 0.08f, 0.16f);
+  Band(*Engine::RectTransform::Of(view->selectPlayerButton->GetGameObject()), 0, 0.08f);
+  // After MakeTouchable let every graphic's touches through: the list's area and its cards take them.
+  cardsObject->AddComponent<Engine::Graphic>();
+  CellTakesTouches(*cell->GetGameObject());
+  ContentFromTop(*content);
+  std::weak_ptr<ChallengePlayerSelectViewController> weak = controller;
+  close->onClick.Add([weak] {
+    auto self = weak.lock();
+    if (!self) return;
+    if (auto stack = self->navigationController.lock()) stack->Remove(self, true);
+  });
+  screen->SetActive(true);
+  // Three cards a row; the layout goes in once the list woke, so its first reload waits for the
+  // cell pools.
+  auto layout = std::make_shared<Orvex::CollectionView::UICollectionViewVerticalLayout>();
+  layout->drivenType = Orvex::CollectionView::UICollectionViewDrivenType::ElementCount;
+  layout->desiredElementsPerRow = 3;
+  layout->desiredAspectRatio = 0.3f;  // height to width
+  list->SetLayoutEngine(layout);
   return screen;
 }
 
@@ -338,8 +555,12 @@ void RegisterChallengeScreenTemplates() {
   AddMainLink(OverviewLink());
   AddMainLink(MakeLink(kChallengeGroupTemplate, "vnt://challengegroup", Engine::TypeOf<ChallengeGroupView>()));
   AddMainLink(MakeLink(kChallengeSolveTemplate, "vnt://challenge", Engine::TypeOf<ChallengeSolveView>()));
+  // Over the solve screen, which stays in view beneath with its requirements.
+  AddMainLink(MakeLink(kChallengePlayerSelectTemplate, "vnt://challengeplayerselect", Engine::TypeOf<ChallengePlayerSelectView>(),
+                       Orvex::Presentation::UIViewControllerPresentationMode::OverCurrentContext));
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(kChallengeGroupTemplate, [] { return MakeChallengeGroupTemplate(); });
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(kChallengeSolveTemplate, [] { return MakeChallengeSolveTemplate(); });
+  Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(kChallengePlayerSelectTemplate, [] { return MakeChallengePlayerSelectTemplate(); });
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(kChallengeOverviewTemplate, [] { return MakeChallengeOverviewTemplate(); });
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(kChallengeTileTemplate, [] { return MakeChallengeTileTemplate(); });
 }

@@ -1,7 +1,8 @@
 // The route check of the challenge screens: the main router, holding the link the challenge
 // screens' template registration added, is asked for the view types the challenge tile and the
 // presenters route to. The overview and the group screen must open from their templates with
-// their data asked for.
+// their data asked for; the solve screen with its requirements overlay, and the player picker over
+// it with its cards in view.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -20,7 +21,10 @@
 #include "framework/presentation/navigation/DeeplinkCollection.h"
 #include "framework/presentation/navigation/Router.h"
 #include "framework/presentation/navigation/UINavigationController.h"
+#include "framework/collection-view/tests/CollectionViewTestSupport.h"
 #include "game/missions/challenges/screens/ChallengeOverviewScreens.h"
+#include "game/missions/challenges/screens/ChallengePlayerSelectScreen.h"
+#include "game/missions/challenges/screens/ChallengeRequirementsScreen.h"
 #include "game/missions/challenges/screens/ChallengeScreenTemplates.h"
 #include "game/missions/challenges/screens/ChallengeSolveScreen.h"
 #include "game/missions/challenges/screens/bootstrap/ChallengeScreensModule.h"
@@ -71,6 +75,46 @@ struct SolvePresenter final : IChallengeSolvePresenter {
   std::vector<std::int32_t> picked;
 };
 
+struct RequirementsPresenter final : IChallengeRequirementsPresenter {
+  std::vector<UserChallengeViewModelPtr> loaded;
+  void Bind(std::shared_ptr<IChallengeRequirementsView>) override {}
+  void Unbind() override {}
+  Engine::Task<void> LoadDataAsync(UserChallengeViewModelPtr model) override {
+    loaded.push_back(std::move(model));
+    return Engine::CompletedTask();
+  }
+};
+
+// Loads the cards it was given into the picker's list.
+struct PickerPresenter final : IChallengePlayerSelectPresenter {
+  std::vector<Players::UserPlayerViewModelPtr> players;
+  std::vector<std::int32_t> loadedSlots;
+  std::shared_ptr<IChallengePlayerSelectView> view;
+  void Bind(std::shared_ptr<IChallengePlayerSelectView> bound) override { view = std::move(bound); }
+  void Unbind() override { view.reset(); }
+  Engine::Task<void> LoadDataAsync(UserChallengeViewModelPtr, std::int32_t slotIndex, Players::PlayerFilterViewModelPtr) override {
+    loadedSlots.push_back(slotIndex);
+    if (view) view->DidLoadData(players);
+    return Engine::CompletedTask();
+  }
+  Engine::Task<void> ValidateAsync(UserChallengeViewModelPtr, std::int64_t, std::int64_t, std::int32_t) override {
+    return Engine::CompletedTask();
+  }
+};
+
+// A part's rect in world space: bottom-left and top-right corners.
+struct Box {
+  float x0, y0, x1, y1;
+  bool Holds(const Box& inner) const {
+    constexpr float kHair = 0.5f;
+    return inner.x0 >= x0 - kHair && inner.y0 >= y0 - kHair && inner.x1 <= x1 + kHair && inner.y1 <= y1 + kHair;
+  }
+};
+Box BoxOf(Engine::GameObject* part) {
+  const auto corners = Engine::RectTransform::Of(part)->GetWorldCorners();
+  return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+}
+
 class NoTicks final : public Orvex::Core::ITimestampTicker {
  public:
   void AddListener(Orvex::Core::TimestampTickerUpdateMode, std::shared_ptr<Orvex::Core::ITimestampTickListener>) override {}
@@ -89,6 +133,8 @@ class ChallengeRouteCheckTest : public ::testing::Test {
     container.RegisterSingleton<IChallengeOverviewPresenter>(presenter);
     container.RegisterSingleton<IChallengeGroupPresenter>(group);
     container.RegisterSingleton<IChallengeSolvePresenter>(solve);
+    container.RegisterSingleton<IChallengeRequirementsPresenter>(requirements);
+    container.RegisterSingleton<IChallengePlayerSelectPresenter>(picker);
     VNT::UI::Templates::ClearMainLinks();
     // What the challenge screens' module entry does at start.
     ChallengeScreensModule module;
@@ -125,6 +171,8 @@ class ChallengeRouteCheckTest : public ::testing::Test {
   std::shared_ptr<LoadingPresenter> presenter = std::make_shared<LoadingPresenter>();
   std::shared_ptr<GroupPresenter> group = std::make_shared<GroupPresenter>();
   std::shared_ptr<SolvePresenter> solve = std::make_shared<SolvePresenter>();
+  std::shared_ptr<RequirementsPresenter> requirements = std::make_shared<RequirementsPresenter>();
+  std::shared_ptr<PickerPresenter> picker = std::make_shared<PickerPresenter>();
   std::shared_ptr<Engine::GameObject> canvas;
   std::shared_ptr<Orvex::Presentation::UINavigationController> navigation;
   std::shared_ptr<Orvex::Presentation::Router> router;
@@ -199,9 +247,76 @@ TEST_F(ChallengeRouteCheckTest, TheSolveScreenOpensFromItsTemplateWithTheChallen
     EXPECT_EQ(shown(view->_bottomSlots), c.bottom);
     view->SlotAt(c.slots - 1)->selectButton.get()->onClick.Raise();
     EXPECT_EQ(solve->picked, (std::vector<std::int32_t>{c.slots - 1}));
+    // The requirements overlay above the board loaded the routed challenge.
+    ASSERT_TRUE(view->GetGameObject()->GetComponentInChildren<ChallengeRequirementsViewController>());
+    EXPECT_EQ(requirements->loaded, (std::vector<UserChallengeViewModelPtr>{challenge}));
+    requirements->loaded.clear();
     navigation->Remove(top, false);
     engine.RunFrames(5);
   }
+}
+
+// A slot's pick routes to the player picker with the slot: it opens over the solve screen from its
+// template with the slot's candidates in view, while the solve screen's requirements stay in view
+// above it.
+TEST_F(ChallengeRouteCheckTest, ThePickerOpensOverTheSolveScreenWithItsCardsInViewBelowTheRequirements) {
+  ASSERT_TRUE(router->HasRouteToViewType(Engine::TypeOf<IChallengePlayerSelectView>())) << "no route to the player picker";
+  auto challenge = std::make_shared<UserChallengeViewModel>();
+  challenge->challenge = std::make_shared<ChallengeViewModel>();
+  challenge->challenge->entityCount = 3;
+  auto parameters = std::make_shared<Orvex::Core::Dictionary>();
+  parameters->Set("challenge", Orvex::Core::Value(challenge));
+  router->RouteToViewType(Engine::TypeOf<IChallengeSolveView>(), parameters, {});
+  engine.RunUntil([&] { return !navigation->allViewControllers().empty(); }, 100);
+  engine.RunFrames(10);
+  auto solveScreen = navigation->topViewController();
+  ASSERT_TRUE(solveScreen);
+  auto overlay = solveScreen->GetGameObject()->GetComponentInChildren<ChallengeRequirementsViewController>();
+  ASSERT_TRUE(overlay);
+
+  for (std::int64_t id : {5101, 5102, 5103, 5104}) {
+    auto player = std::make_shared<Players::UserPlayerViewModel>();
+    player->id = id;
+    player->baseId = id + 800;
+    player->content = std::make_shared<Players::PlayerViewModel>();
+    player->content->id = id + 800;
+    player->content->position = id % 2 ? Players::Player::Position::QB : Players::Player::Position::WR;
+    picker->players.push_back(player);
+  }
+  auto pick = std::make_shared<Orvex::Core::Dictionary>();
+  pick->Set("challenge", Orvex::Core::Value(challenge));
+  pick->Set("index", Orvex::Core::Value(std::int32_t{2}));
+  router->RouteToViewType(Engine::TypeOf<IChallengePlayerSelectView>(), pick, {});
+  engine.RunUntil([&] { return navigation->allViewControllers().size() == 2; }, 100);
+  engine.RunFrames(10);
+  auto top = navigation->topViewController();
+  ASSERT_TRUE(top);
+  EXPECT_EQ(top->GetGameObject()->Name(), kChallengePlayerSelectTemplate);
+  EXPECT_EQ(picker->loadedSlots, (std::vector<std::int32_t>{2})) << "the picker loads the slot's candidates once";
+  auto view = top->GetGameObject()->GetComponent<ChallengePlayerSelectView>();
+  ASSERT_TRUE(view && view->collectionView());
+  auto* list = view->collectionView();
+  ASSERT_TRUE(engine.PumpUntil([&] {
+    engine.RunFrames(1);
+    return !Orvex::CollectionView::CollectionViewTestPeer::Busy(*list);
+  }));
+  engine.RunFrames(2);
+  const auto viewport = BoxOf(list->GetGameObject());
+  const auto paths = Orvex::CollectionView::CollectionViewTestPeer::BoundPaths(*list);
+  EXPECT_EQ(paths.size(), 4u) << "a cell per card";
+  for (const auto& path : paths) {
+    auto cell = Orvex::CollectionView::CollectionViewTestPeer::Bound(*list, path);
+    ASSERT_TRUE(cell);
+    const auto rect = BoxOf(cell->GetGameObject());
+    EXPECT_GT(rect.x1 - rect.x0, 0) << path.section << "/" << path.row;
+    EXPECT_TRUE(viewport.Holds(rect)) << rect.x0 << "," << rect.y0 << " " << rect.x1 << "," << rect.y1 << " in " << viewport.x0 << "," << viewport.y0 << " " << viewport.x1 << "," << viewport.y1 << " cell " << path.section << "/" << path.row << " lies outside the list's viewport";
+  }
+  // The requirements overlay stays shown over the picker, in a band the picker's parts leave free.
+  EXPECT_TRUE(overlay->isVisible());
+  EXPECT_EQ(overlay->rootCanvasGroup()->alpha(), 1.0f);
+  const auto band = BoxOf(overlay->GetGameObject());
+  for (auto* part : {view->selectPlayerButton.get()->GetGameObject(), list->GetGameObject()})
+    EXPECT_LE(BoxOf(part).y1, band.y0 + 0.5f) << part->Name();
 }
 
 }  // namespace
