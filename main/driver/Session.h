@@ -75,8 +75,6 @@ struct Options {
   // --training-centre: from the main menu, the training centre's road (claim, instant finish,
   // claim, a start through the player selection's completion, a video reduction).
   bool trainingCentre = false;
-  // --product-track: from the main menu, the daily product track's current day taken.
-  bool productTrack = false;
   // --open-pack plain|experience: from the main menu, a granted pack opened on that road.
   std::string openPack;
   // --web-payment-return INVOICE: from the main menu, the web shop's return link with this invoice.
@@ -170,8 +168,6 @@ struct Session {
   // --training-centre: the flow's run (its screen and listener) while it drives, and its end.
   std::shared_ptr<void> trainingCentreRun;
   bool trainingCentreDone = false;
-  std::shared_ptr<void> productTrackRun;
-  bool productTrackDone = false;
   // --open-pack: the flow's run (its screen, templates and listener) while it drives, and its end.
   std::shared_ptr<void> packOpeningRun;
   bool packOpeningDone = false;

@@ -59,8 +59,9 @@ add_test(NAME vnt_journey_store_the_reward_pack_is_opened_in_the_pack_experience
                  --lines 0 "screen stack: MainTab > PackOpen")
 set_tests_properties(vnt_journey_store_the_reward_pack_is_opened_in_the_pack_experience_and_its_card_assigned PROPERTIES TIMEOUT 600)
 # The product track opened from its cell in the shop's offers section, the current day's claim
-# tapped twice quickly: one purchase, the day taken; the server's side: one limited purchase of the
-# day's product, paid in the track's currency (checks/store.py).
+# tapped twice quickly: one purchase, the row reloaded with the day taken and the next one current
+# (read from the cells' headers, claim buttons and claimed marks); the server's side: one limited
+# purchase of the day's product, paid in the track's currency (checks/store.py).
 add_test(NAME vnt_journey_store_the_product_tracks_current_day_is_claimed_once_from_the_shop
          COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-store-product-track
                  ${CMAKE_CURRENT_SOURCE_DIR}/journeys/store-product-track.vnt --seed --check store

@@ -6,6 +6,8 @@ that reward pack again), the product track (store-product-track.vnt: its current
 (store-buy-item.vnt: product 492), the not-enough screen (store-not-enough.vnt: nothing bought) or,
 after it, a gold bars purchase in the phone's store (store-buy-gems.vnt: product 250 validated)."""
 
+import json
+
 READY_PLAYER = 1001
 COINS = 1
 WALK_OUT_CARD = 3001  # the StarterPack's card in the data set
@@ -20,6 +22,13 @@ TRACK_ROAD = "screen stack: MainTab > ProductTrack"
 TRACK_CURRENCY = 22
 TRACK_DAY_PRODUCT = 1161  # the current day of currency 22's track in the data set
 TRACK_DAY_COINS = 100  # what that day grants
+TRACK_DAY_PRICE = 10  # that day's price in the track's currency
+TRACK_DAYS = 7
+# How the days in view read before the claim and after it: the current day's claim button takes
+# taps in its orange look, a later day the balance covers shows it grey and untouchable, a taken
+# day its claimed mark and footer.
+TRACK_BEFORE = {"Day 1": "current", "Day 2": "locked", "Day 3": "locked"}
+TRACK_AFTER = {"Day 1": "taken", "Day 2": "current", "Day 3": "locked"}
 ITEM_ROAD = "screen stack: MainTab > EntityReferenceClaim"
 SHORT_ROAD = "screen stack: MainTab > NotEnoughCurrency"
 STORE_BOUGHT = "server POST /api/v2/user/payment/playstore/process 200"
@@ -94,15 +103,75 @@ def _item_problems(old, new):
     return [] if added == [FITNESS_REFILL] else [f"the new consumables are {added}, not one {FITNESS_REFILL}"]
 
 
+def _shown(out, name):
+    """The screens named `name` that `show json` printed, in the order shown."""
+    return [shown for shown in (json.loads(line) for line in out.splitlines() if line.startswith('{"screen":'))
+            if shown.get("screen") == name]
+
+
+def _walk(element):
+    yield element
+    for child in element.get("elements", []):
+        yield from _walk(child)
+
+
+def _day_state(cell):
+    parts = list(_walk(cell))
+    claims = [e for e in parts if e.get("kind") == "button" and e.get("name") == "Claim"]
+    taken = any(e.get("name") == "Claimed" and e.get("image") == "Claimed" for e in parts) and any(
+        e.get("name") == "Footer" and e.get("text") == "Claimed" for e in parts)
+    if taken:
+        return "taken" if not claims else "taken, with a claim button"
+    if len(claims) != 1:
+        return "without a claim button"
+    looks = [e.get("image") for e in _walk(claims[0]) if e.get("kind") == "image"]
+    if claims[0].get("interactable") and looks == ["Claim colour 2"]:
+        return "current"
+    if not claims[0].get("interactable") and looks == ["Claim colour 0"]:
+        return "locked"
+    return f"with a claim button interactable={claims[0].get('interactable')} looking {looks}"
+
+
+def _track_days(screen):
+    """The list's count and the days in view by their headers, with their states."""
+    lists = [e for e in _walk(screen) if e.get("kind") == "list" and e.get("name") == "Days"]
+    if len(lists) != 1:
+        return None, {}
+    days = {}
+    for cell in (e for e in _walk(lists[0]) if e.get("kind") == "cell"):
+        headers = [e.get("text") for e in _walk(cell) if e.get("name") == "Header"]
+        days[headers[0] if headers else cell.get("path")] = _day_state(cell)
+    return lists[0].get("count"), days
+
+
+def _track_screen_problems(out):
+    found = []
+    screens = _shown(out, "ProductTrack")
+    if len(screens) < 2:
+        return [f"{len(screens)} product track screens shown as json, not one before the claim and one after"]
+    for when, screen, expected in (("before the claim", screens[0], TRACK_BEFORE), ("after it", screens[-1], TRACK_AFTER)):
+        count, days = _track_days(screen)
+        if count != TRACK_DAYS:
+            found.append(f"the row {when} holds {count} days, not {TRACK_DAYS}")
+        for header, state in expected.items():
+            if days.get(header) != state:
+                found.append(f"{header} {when} is {days.get(header, 'not in view')}, not {state}")
+        current = [header for header, state in days.items() if state == "current"]
+        if len(current) != 1:
+            found.append(f"{when} the days in view {current} show as current, not one")
+    return found
+
+
 def _track_problems(old, new, out):
     # The day taken once: one limited purchase of its product, paid in the track's currency.
-    found = []
+    found = _track_screen_problems(out)
     known = {p.get("id") for p in old.get("economy", {}).get("limitedProductPurchases", [])}
     added = [p.get("productId") for p in new.get("economy", {}).get("limitedProductPurchases", []) if p.get("id") not in known]
     if added != [TRACK_DAY_PRODUCT]:
         found.append(f"the new limited purchases are of {added}, not one of {TRACK_DAY_PRODUCT}")
-    if _coins(old, TRACK_CURRENCY) is None or not _coins(new, TRACK_CURRENCY) < _coins(old, TRACK_CURRENCY):
-        found.append(f"the track's currency went from {_coins(old, TRACK_CURRENCY)} to {_coins(new, TRACK_CURRENCY)}, not down")
+    if _coins(old, TRACK_CURRENCY) is None or _coins(new, TRACK_CURRENCY) != _coins(old, TRACK_CURRENCY) - TRACK_DAY_PRICE:
+        found.append(f"the track's currency went from {_coins(old, TRACK_CURRENCY)} to {_coins(new, TRACK_CURRENCY)}, "
+                     f"not down by {TRACK_DAY_PRICE}")
     # Its reward granted once: the day's coins, no gems.
     if _coins(old) is None or _coins(new) != _coins(old) + TRACK_DAY_COINS:
         found.append(f"the coins went from {_coins(old)} to {_coins(new)}, not up by {TRACK_DAY_COINS}")
