@@ -17,7 +17,6 @@ bool DriveMainMenu(Session& session) {
     PrintMainMenuState();
     PrintMainTabBadges(session);
   }
-  if (inMain) PrintShopPage(session);
   if (inMain) BackgroundFromMainMenu(session, now);
   const bool ready = inMain && BackAndSettled(session, now);
   const Options& options = *session.options;
@@ -28,12 +27,8 @@ bool DriveMainMenu(Session& session) {
       !options.webPaymentReturn || (ready && trainingCentreDone && ReturnFromTheWebShop(session));
   if (session.accountDeleted && Engine::SceneManager::GetActiveScene().Name() == "Deleted") return true;
   if (options.maintenance) return DriveMaintenance(session, ready);
-  // The shop page is printed once its first load ended and its remote pictures arrived; a run
-  // without one does not wait for it.
-  const bool shopPageDone =
-      (session.shopPageReported && !session.shopPageWaitsForPictures) || session.shopPage.expired();
   return ready && quickGameDone && trainingCentreDone && packOpeningDone &&
-         webPaymentReturnDone && shopPageDone && !options.keepRunning;
+         webPaymentReturnDone && !options.keepRunning;
 }
 
 }  // namespace VNT::Driver

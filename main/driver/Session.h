@@ -40,10 +40,6 @@ namespace VNT::Tools {
 class StandInServer;
 }
 
-namespace VNT::Shop {
-class ShopView;
-}
-
 namespace VNT::Driver {
 
 using Clock = std::chrono::steady_clock;
@@ -123,11 +119,6 @@ struct Session {
   int mainMenuStarts = 0;
   // The main menu's state, printed once it started.
   bool mainMenuReported = false;
-  // The main tab's shop page (the last tab): its sections are printed at the end of each load.
-  std::weak_ptr<VNT::Shop::ShopView> shopPage;
-  bool shopPageReported = false;
-  std::vector<std::string> shopPageLines;  // as last printed
-  bool shopPageWaitsForPictures = false;
   // --background: the main menu's stay in the background, and the frames a restart may take after it.
   std::optional<Clock::time_point> backgroundUntil;
   bool backgroundDone = false;

@@ -68,3 +68,12 @@ add_test(NAME vnt_journey_store_the_product_tracks_current_day_is_claimed_once_f
                  --lines 1 "server POST /api/v2/user/payment/buy 200"
                  --lines 1 "screen stack: MainTab > ProductTrack")
 set_tests_properties(vnt_journey_store_the_product_tracks_current_day_is_claimed_once_from_the_shop PROPERTIES TIMEOUT 600)
+# The Store tab's page read section by section from its tabs, the wide sections dragged across:
+# every section's cells in display order with their prices, nothing changed at the server
+# (checks/store.py).
+add_test(NAME vnt_journey_store_the_store_page_shows_every_section_and_its_cells_in_display_order
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-store-page
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/store-page.vnt --seed --check store
+                 --lines 0 "server POST /api/v2/user/payment/"
+                 --lines 0 "screen stack: MainTab > ")
+set_tests_properties(vnt_journey_store_the_store_page_shows_every_section_and_its_cells_in_display_order PROPERTIES TIMEOUT 600)

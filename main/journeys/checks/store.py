@@ -4,7 +4,9 @@ run showed: the plain pack screen after a purchase (store-buy-pack.vnt: product 
 (store-open-reward-pack.vnt: the owned shop reward pack), the pack experience (store-pack-experience.vnt:
 that reward pack again), the product track (store-product-track.vnt: its current day), the items' claim screen
 (store-buy-item.vnt: product 492), the not-enough screen (store-not-enough.vnt: nothing bought) or,
-after it, a gold bars purchase in the phone's store (store-buy-gems.vnt: product 250 validated)."""
+after it, a gold bars purchase in the phone's store (store-buy-gems.vnt: product 250 validated); a
+run that opened none of them but read the Store tab's page (store-page.vnt) has its sections and
+cells checked, and nothing may change at the server."""
 
 import json
 
@@ -162,6 +164,69 @@ def _track_screen_problems(out):
     return found
 
 
+# The Store tab's sections in display order: each section's tab title, and its cells in order, each
+# with the price its first button shows once in view (None: the cell shows no price there).
+PAGE_SECTIONS = [
+    ("Web Shop", [("OutsideShopCell", None)]),
+    ("Items", [("PackCell(Clone)", "400")]),  # the fitness refill
+    ("Energy", [("PackCell(Clone)", "10")]),
+    ("Gold Bars", [("PackCell(Clone)[0]", None), ("PackCell(Clone)[1]", None)]),  # the phone store's
+    ("Premium Packs", [("PackCell(Clone)[0]", "250"), ("PackCell(Clone)[1]", None)]),
+    ("Packs", [("PackCell(Clone)[0]", "1,000"), ("PackCell(Clone)[1]", None)]),  # bronze, silver
+    # The starter offer, the product track, the bundle and the one-time offer.
+    ("Offers", [("PackCell(Clone)[0]", "100"), ("TrackCell(Clone)", "300"), ("BundleCell(Clone)", "150"),
+                ("PackCell(Clone)[1]", None)]),
+    ("Rewards", [("RewardCell(Clone)", None)]),
+    ("Videos", [("MultistepCell", None)]),
+    ("Free", [("FreeCell", None)]),
+]
+VIDEO_STEPS = [True, False, False, False]  # the multistep's steps: only the first can be watched
+
+
+def _page_problems(out):
+    found = []
+    pages = [e for screen in _shown(out, "MainTab") for e in _walk(screen) if e.get("path", "").endswith("/MainTabStore/Page")]
+    if not pages:
+        return ["no show of the Store tab's page"]
+    tabs = {}
+    for screen in _shown(out, "MainTab"):
+        for e in _walk(screen):
+            if e.get("kind") == "button" and "/MainTabStore/Tabs/" in e.get("path", ""):
+                tabs[e["path"]] = e.get("label")
+    titles = [tabs[path] for path in sorted(tabs, key=lambda path: int(path.rsplit("[", 1)[1].rstrip("]")))]
+    if titles != [title for title, _ in PAGE_SECTIONS]:
+        found.append(f"the section tabs read {titles}")
+    if any(page.get("count") != len(PAGE_SECTIONS) for page in pages):
+        found.append(f"the page holds {[page.get('count') for page in pages]} sections, not {len(PAGE_SECTIONS)}")
+    # Each section's cells in the order they came into view, and the first price each showed.
+    cells, prices, steps = {}, {}, {}
+    for page in pages:
+        for section in (e for e in page.get("elements", [])[0].get("elements", []) if e.get("kind") == "cell"):
+            last = section["path"].rsplit("/", 1)[1]
+            index = int(last.rsplit("[", 1)[1].rstrip("]")) if "[" in last else 0
+            for cell in section.get("elements", []):
+                name = cell["path"].rsplit("/", 1)[1]
+                shown = cells.setdefault(index, [])
+                if name not in shown:
+                    shown.append(name)
+                texts = [e.get("text") for e in _walk(cell) if e.get("kind") == "text" and e.get("name") == "Price"]
+                if texts and (index, name) not in prices:
+                    prices[(index, name)] = texts[0]
+                videos = [e.get("interactable") for e in _walk(cell) if e.get("kind") == "button" and e.get("name") == "Video"]
+                if videos:
+                    steps[index] = videos
+    for index, (title, expected) in enumerate(PAGE_SECTIONS):
+        if cells.get(index) != [name for name, _ in expected]:
+            found.append(f"the {title} section showed the cells {cells.get(index)}, not {[name for name, _ in expected]}")
+        for name, price in expected:
+            if price is not None and prices.get((index, name)) != price:
+                found.append(f"the {title} section's {name} showed the price {prices.get((index, name))}, not {price}")
+    videos = [index for index, (title, _) in enumerate(PAGE_SECTIONS) if title == "Videos"][0]
+    if steps.get(videos) != VIDEO_STEPS:
+        found.append(f"the video steps read interactable {steps.get(videos)}, not {VIDEO_STEPS}")
+    return found
+
+
 def _track_problems(old, new, out):
     # The day taken once: one limited purchase of its product, paid in the track's currency.
     found = _track_screen_problems(out)
@@ -190,6 +255,12 @@ def problems(before, after, out):
     if TRACK_ROAD in out:
         return found + _track_problems(old, new, out)
     roads = [road for road in (PACK_ROAD, EXPERIENCE_ROAD, ITEM_ROAD, SHORT_ROAD) if road in out]
+    if not roads and _shown(out, "MainTab"):
+        # The page only read: the server's side as it was.
+        for part in ("economy", "inventory", "players"):
+            if old.get(part) != new.get(part):
+                found.append(f"the player's {part} changed")
+        return found + _page_problems(out)
     if len(roads) != 1:
         return found + [f"the run showed {len(roads)} of the pack, experience, claim and not-enough screens, not one"]
     # The experience opens and assigns a pack as the plain screen does; the server must agree alike.
