@@ -96,9 +96,6 @@ bool Parse(int argc, char** argv, VNT::Driver::Options& options) {
       options.quickGame = true;
     } else if (std::strcmp(argv[i], "--training-centre") == 0) {
       options.trainingCentre = true;
-    } else if (std::strcmp(argv[i], "--open-pack") == 0 && i + 1 < argc &&
-               (std::strcmp(argv[i + 1], "plain") == 0 || std::strcmp(argv[i + 1], "experience") == 0)) {
-      options.openPack = argv[++i];
     } else if (std::strcmp(argv[i], "--web-payment-return") == 0 && i + 1 < argc) {
       options.webPaymentReturn = argv[++i];
     } else if (std::strcmp(argv[i], "--marketing-values") == 0 && i + 1 < argc) {
@@ -121,7 +118,7 @@ bool Parse(int argc, char** argv, VNT::Driver::Options& options) {
                    "usage: vnt [--keep-running] [--persistent-path DIR] [--content-path DIR] [--background SECONDS]"
                    " [--guest USER FRANCHISE]"
                    " [--leave-at-account-creation] [--standin-delay MS] [--maintenance] [--quick-game] [--training-centre]"
-                   " [--open-pack plain|experience] [--web-payment-return INVOICE]"
+                   " [--web-payment-return INVOICE]"
                    " [--marketing-values FILE] [--script FILE | --interactive] [--record-texts FILE]\n");
       return false;
     }

@@ -22,12 +22,11 @@ bool DriveMainMenu(Session& session) {
   const Options& options = *session.options;
   const bool quickGameDone = !options.quickGame || (ready && PlayAQuickGame(session));
   const bool trainingCentreDone = !options.trainingCentre || (ready && quickGameDone && RunTheTrainingCentre(session));
-  const bool packOpeningDone = options.openPack.empty() || (ready && trainingCentreDone && OpenAPack(session));
   const bool webPaymentReturnDone =
       !options.webPaymentReturn || (ready && trainingCentreDone && ReturnFromTheWebShop(session));
   if (session.accountDeleted && Engine::SceneManager::GetActiveScene().Name() == "Deleted") return true;
   if (options.maintenance) return DriveMaintenance(session, ready);
-  return ready && quickGameDone && trainingCentreDone && packOpeningDone &&
+  return ready && quickGameDone && trainingCentreDone &&
          webPaymentReturnDone && !options.keepRunning;
 }
 

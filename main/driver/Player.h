@@ -77,9 +77,6 @@ bool PlayAQuickGame(Session& session);
 // presenter and the data set's road through it; true once done (a failure ends the run).
 bool RunTheTrainingCentre(Session& session);
 
-// PackOpeningFlow.cpp, --open-pack plain|experience: a pack granted at the stand-in and opened on
-// that road until it has walked out; true once done (a failure ends the run).
-bool OpenAPack(Session& session);
 // WebPaymentReturnFlow.cpp, --web-payment-return INVOICE: the web shop's return link followed, the
 // return screen built in code, what it shows printed; true once shown (or failed).
 bool ReturnFromTheWebShop(Session& session);

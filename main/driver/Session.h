@@ -71,8 +71,6 @@ struct Options {
   // --training-centre: from the main menu, the training centre's road (claim, instant finish,
   // claim, a start through the player selection's completion, a video reduction).
   bool trainingCentre = false;
-  // --open-pack plain|experience: from the main menu, a granted pack opened on that road.
-  std::string openPack;
   // --web-payment-return INVOICE: from the main menu, the web shop's return link with this invoice.
   std::optional<std::string> webPaymentReturn;
   // --marketing-values FILE: remote values (the seed's form) set over the data set's, as a player
@@ -159,9 +157,6 @@ struct Session {
   // --training-centre: the flow's run (its screen and listener) while it drives, and its end.
   std::shared_ptr<void> trainingCentreRun;
   bool trainingCentreDone = false;
-  // --open-pack: the flow's run (its screen, templates and listener) while it drives, and its end.
-  std::shared_ptr<void> packOpeningRun;
-  bool packOpeningDone = false;
   // --web-payment-return: the flow's run while it waits for the screen, and its end.
   std::shared_ptr<void> webPaymentReturnRun;
   bool webPaymentReturnDone = false;

@@ -101,7 +101,8 @@ std::shared_ptr<Engine::GameObject> MakePackOpenTemplate() {
   auto walkOut = walkOutObject->AddComponent<PackOpenWalkOutView>();
   walkOut->_skipButton = Part("Skip", walkOutObject.get())->AddComponent<Orvex::UI::UIButton>();
   TouchableAtBottom(*root, *walkOut->_skipButton->GetGameObject());
-  walkOut->_bindableViews = {Part("Card", walkOutObject.get())->AddComponent<Players::UserPlayerBindableView>()};
+  // The walked-out card shows its player's name.
+  walkOut->_bindableViews = {NamedCard("Card", walkOutObject.get())->SharedAs<Players::UserPlayerBindableView>()};
   walkOut->_walkOutAnimation = TimedSequence(walkOutObject.get(), "WalkOutSequence", 1.0f);
   auto revealSequence = TimedSequence(walkOutObject.get(), "RevealSequence", 0.6f, "cardShown");
   std::weak_ptr<PackOpenWalkOutView> weak = walkOut;

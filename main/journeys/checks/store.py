@@ -1,6 +1,8 @@
 """The store's journeys against the stand-in's kept state: what the screens showed as bought, opened,
 assigned or claimed must have happened on the server's side. The road is read from the screens the
-run showed: the plain pack screen after a purchase (store-buy-pack.vnt: product 293) or without one
+run showed: the plain pack screen after a purchase (store-buy-pack.vnt: product 293, the star pack
+700, whose Silver card walks out; store-buy-pack-experience.vnt: the same in the pack experience,
+where its 88 walks out on the top walk-out) or without one
 (store-open-reward-pack.vnt: the owned shop reward pack), the pack experience (store-pack-experience.vnt:
 that reward pack again), the product track (store-product-track.vnt: its current day), the items' claim screen
 (store-buy-item.vnt: product 492), the not-enough screen (store-not-enough.vnt: nothing bought) or,
@@ -12,7 +14,11 @@ import json
 
 READY_PLAYER = 1001
 COINS = 1
-WALK_OUT_CARD = 3001  # the StarterPack's card in the data set
+BOUGHT_PACK_CARDS = [3061, 3062, 3063]  # product 293's star pack (content 700), beside coin stack 5
+BOUGHT_PACK_STACK = 25000  # coin stack 5 "CoinStackLarge": coins, credited at the server
+BOUGHT_PACK_ITEMS = 4
+PLAIN_WALK_OUT = ["Silas Vance"]  # the Silver 83: a special rarity before the 88's higher rating
+EXPERIENCE_WALK_OUT = ("WalkOutMax(Clone)", ["Wade Norris"])  # only the 88 reaches the double threshold 85
 FITNESS_REFILL = 61  # product 492 "FitnessRefillPack": 400 coins for one
 OWNED_REWARD_PACK = 603  # the shop's reward pack (content 13612) the ready player owns
 REWARD_PACK_CARD = 3002  # what it gives in the data set, beside a ticket
@@ -88,14 +94,43 @@ def _pack_problems(old, new, out):
         found.append(f"the unopened packs went from {packs(old)} to {packs(new)}, not without {OWNED_REWARD_PACK}")
     if "server PUT /api/v2/user/packs/" not in out:
         found.append("no pack was opened at the server")
+    if bought and out.count("server PUT /api/v2/user/packs/") != 1:
+        found.append("the bought pack was not opened once at the server")
     known = {c.get("id") for c in old.get("players", {}).get("cards", [])}
     cards = [c for c in new.get("players", {}).get("cards", []) if c.get("id") not in known]
-    card = WALK_OUT_CARD if bought else REWARD_PACK_CARD
-    if [c.get("baseId") for c in cards] != [card]:
-        found.append(f"the new cards are {cards}, not one {card}")
+    expected = BOUGHT_PACK_CARDS if bought else [REWARD_PACK_CARD]
+    if sorted(c.get("baseId") for c in cards) != expected:
+        found.append(f"the new cards are {cards}, not {expected}")
     # The assign screen sent it to the collection; a card left where the open put it was never assigned.
     if any(c.get("location") != COLLECTION for c in cards):
         found.append(f"the new card's location is {[c.get('location') for c in cards]}, not the collection ({COLLECTION})")
+    return found
+
+
+def _names(element):
+    return [e.get("text") for e in _walk(element) if e.get("kind") == "text" and e.get("name") == "Name"]
+
+
+def _walk_out_problems(out):
+    """What the bought pack's screens showed: its walk-out, then the assign step with every item."""
+    found = []
+    plain = EXPERIENCE_ROAD not in out
+    screen = "PackOpen" if plain else "PackExperience"
+    shows = _shown(out, screen)
+    walked = []
+    for shown in shows:
+        if plain:
+            walked += [_names(e) for e in _walk(shown) if e.get("path") == "PackOpen/WalkOut/Card"]
+        else:
+            walked += [(e.get("name"), _names(e)) for e in _walk(shown)
+                       if e.get("path", "").startswith("PackExperience/Reveal/") and e.get("name", "").startswith("WalkOut")]
+    expected = PLAIN_WALK_OUT if plain else EXPERIENCE_WALK_OUT
+    if not walked or any(w != expected for w in walked):
+        found.append(f"the walk-out showed {walked}, not {expected}")
+    lists = [e.get("count") for shown in _shown(out, "PackAssign" if plain else "PackExperience") for e in _walk(shown)
+             if e.get("kind") == "list" and e.get("path") in ("PackAssign/List", "PackExperience/Assign/List")]
+    if lists != [BOUGHT_PACK_ITEMS]:
+        found.append(f"the assign lists held {lists} items, not one of {BOUGHT_PACK_ITEMS}")
     return found
 
 
@@ -274,8 +309,10 @@ def problems(before, after, out):
             if old.get(part) != new.get(part):
                 found.append(f"the player's {part} changed")
         return found
-    price = (1000 if BOUGHT in out else 0) if roads[0] == PACK_ROAD else 400
+    price = (1000 - BOUGHT_PACK_STACK if BOUGHT in out else 0) if roads[0] == PACK_ROAD else 400
     if _coins(old) is None or _coins(new) != _coins(old) - price:
-        found.append(f"the coins went from {_coins(old)} to {_coins(new)}, not down by {price}")
+        found.append(f"the coins went from {_coins(old)} to {_coins(new)}, not by {-price}")
+    if roads[0] == PACK_ROAD and BOUGHT in out:
+        found += _walk_out_problems(out)
     found += _pack_problems(old, new, out) if roads[0] == PACK_ROAD else _item_problems(old, new)
     return found
