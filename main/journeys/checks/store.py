@@ -236,7 +236,7 @@ def _page_problems(out):
     # Each section's cells in the order they came into view, and the first price each showed.
     cells, prices, steps = {}, {}, {}
     for page in pages:
-        for section in (e for e in page.get("elements", [])[0].get("elements", []) if e.get("kind") == "cell"):
+        for section in (e for part in page.get("elements", []) for e in part.get("elements", []) if e.get("kind") == "cell"):
             last = section["path"].rsplit("/", 1)[1]
             index = int(last.rsplit("[", 1)[1].rstrip("]")) if "[" in last else 0
             for cell in section.get("elements", []):
