@@ -81,11 +81,6 @@ bool Parse(int argc, char** argv, VNT::Driver::Options& options) {
       options.leaveAtAccountCreation = true;
     } else if (std::strcmp(argv[i], "--quick-game") == 0) {
       options.quickGame = true;
-    } else if (std::strcmp(argv[i], "--product-track") == 0) {
-      options.productTrack = true;
-    } else if (std::strcmp(argv[i], "--open-pack") == 0 && i + 1 < argc &&
-               (std::strcmp(argv[i + 1], "plain") == 0 || std::strcmp(argv[i + 1], "experience") == 0)) {
-      options.openPack = argv[++i];
     } else if (std::strcmp(argv[i], "--marketing-values") == 0 && i + 1 < argc) {
       options.marketingValues = argv[++i];
     } else if (std::strcmp(argv[i], "--script") == 0 && i + 1 < argc && !options.interactive) {
@@ -106,7 +101,6 @@ bool Parse(int argc, char** argv, VNT::Driver::Options& options) {
                    "usage: vnt [--keep-running] [--persistent-path DIR] [--content-path DIR]"
                    " [--guest USER FRANCHISE]"
                    " [--leave-at-account-creation] [--standin-delay MS] [--quick-game]"
-                   " [--product-track] [--open-pack plain|experience]"
                    " [--marketing-values FILE] [--script FILE | --interactive] [--record-texts FILE]\n");
       return false;
     }

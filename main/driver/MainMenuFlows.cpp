@@ -16,19 +16,11 @@ bool DriveMainMenu(Session& session) {
     PrintMainMenuState();
     PrintMainTabBadges(session);
   }
-  if (inMain) PrintShopPage(session);
   const bool ready = inMain;
   const Options& options = *session.options;
   const bool quickGameDone = !options.quickGame || (ready && PlayAQuickGame(session));
-  const bool productTrackDone =
-      !options.productTrack || (ready && quickGameDone && RunTheProductTrack(session));
-  const bool packOpeningDone = options.openPack.empty() || (ready && OpenAPack(session));
   if (session.accountDeleted && Engine::SceneManager::GetActiveScene().Name() == "Deleted") return true;
-  // The shop page is printed once its first load ended and its remote pictures arrived; a run
-  // without one does not wait for it.
-  const bool shopPageDone =
-      (session.shopPageReported && !session.shopPageWaitsForPictures) || session.shopPage.expired();
-  return ready && quickGameDone && productTrackDone && packOpeningDone && shopPageDone && !options.keepRunning;
+  return ready && quickGameDone && !options.keepRunning;
 }
 
 }  // namespace VNT::Driver

@@ -63,12 +63,5 @@ void WatchLastWeeksReplay(Session& session);
 // done (a failure is left in the session).
 bool PlayAQuickGame(Session& session);
 
-// ProductTrackFlow.cpp, --product-track: the packs module's daily product track template on its own
-// presenter; its current day taken at the stand-in until the next one is current. True once done
-// (a failure ends the run).
-bool RunTheProductTrack(Session& session);
-// PackOpeningFlow.cpp, --open-pack plain|experience: a pack granted at the stand-in and opened on
-// that road until it has walked out; true once done (a failure ends the run).
-bool OpenAPack(Session& session);
 
 }  // namespace VNT::Driver

@@ -38,8 +38,4 @@ void HookLoadScreen(Session& session);
 // The remote configuration's "Shop" sections and the server clock's offset, once the main menu started.
 void PrintMainMenuState();
 
-// The main tab's shop page: its shown sections in display order with their shown cells, at the end
-// of each of its loads (asked each frame).
-void PrintShopPage(Session& session);
-
 }  // namespace VNT::Driver

@@ -40,10 +40,6 @@ namespace VNT::Tools {
 class StandInServer;
 }
 
-namespace VNT::Shop {
-class ShopView;
-}
-
 namespace VNT::Driver {
 
 using Clock = std::chrono::steady_clock;
@@ -67,10 +63,6 @@ struct Options {
   std::chrono::milliseconds standInDelay{0};
   // --quick-game: from the main menu, the quick game's opponent chosen and one match played, skipped.
   bool quickGame = false;
-  // --product-track: from the main menu, the daily product track's current day taken.
-  bool productTrack = false;
-  // --open-pack plain|experience: from the main menu, a granted pack opened on that road.
-  std::string openPack;
   // --marketing-values FILE: remote values (the seed's form) set over the data set's, as a player
   // the marketing service answers differently would have them.
   std::string marketingValues;
@@ -115,11 +107,6 @@ struct Session {
   int mainMenuStarts = 0;
   // The main menu's state, printed once it started.
   bool mainMenuReported = false;
-  // The main tab's shop page (the last tab): its sections are printed at the end of each load.
-  std::weak_ptr<VNT::Shop::ShopView> shopPage;
-  bool shopPageReported = false;
-  std::vector<std::string> shopPageLines;  // as last printed
-  bool shopPageWaitsForPictures = false;
   // The alert button a flow has vnt press (its "<table>/<key>").
   std::string alertAnswer;
   bool accountDeleted = false;
@@ -148,11 +135,6 @@ struct Session {
   bool quickGameDone = false;
   // The mission toasts' listener (session scene): the quick game's completed mission is tapped there.
   std::weak_ptr<VNT::Missions::MissionApplicationStateListener> missionToasts;
-  std::shared_ptr<void> productTrackRun;
-  bool productTrackDone = false;
-  // --open-pack: the flow's run (its screen, templates and listener) while it drives, and its end.
-  std::shared_ptr<void> packOpeningRun;
-  bool packOpeningDone = false;
   // --script / --interactive: the played session's exit code once it ended.
   std::optional<int> scriptExit;
 };

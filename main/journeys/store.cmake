@@ -1,7 +1,8 @@
 # The store's journeys (included by main/CMakeLists.txt, where ${vnt_journey} runs a journey).
-# A pack bought with coins in the Store tab's Packs section, opened on the plain pack screen and its
-# card assigned to the collection by taps; the server's side: the coins, the pack opened, the card
-# assigned (checks/store.py), each call once.
+# A pack bought with coins in the Store tab's Packs section, opened on the plain pack screen (its
+# Silver card walked out by name) and its cards assigned to the collection by taps; the server's
+# side: the coins paid and the pack's coin stack credited, the pack opened once, the cards assigned
+# (checks/store.py), each call once.
 add_test(NAME vnt_journey_store_a_pack_bought_with_coins_is_opened_and_its_card_assigned
          COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-store-buy-pack
                  ${CMAKE_CURRENT_SOURCE_DIR}/journeys/store-buy-pack.vnt --seed --check store
@@ -59,11 +60,32 @@ add_test(NAME vnt_journey_store_the_reward_pack_is_opened_in_the_pack_experience
                  --lines 0 "screen stack: MainTab > PackOpen")
 set_tests_properties(vnt_journey_store_the_reward_pack_is_opened_in_the_pack_experience_and_its_card_assigned PROPERTIES TIMEOUT 600)
 # The product track opened from its cell in the shop's offers section, the current day's claim
-# tapped twice quickly: one purchase, the day taken; the server's side: one limited purchase of the
-# day's product, paid in the track's currency (checks/store.py).
+# tapped twice quickly: one purchase, the row reloaded with the day taken and the next one current
+# (read from the cells' headers, claim buttons and claimed marks); the server's side: one limited
+# purchase of the day's product, paid in the track's currency (checks/store.py).
 add_test(NAME vnt_journey_store_the_product_tracks_current_day_is_claimed_once_from_the_shop
          COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-store-product-track
                  ${CMAKE_CURRENT_SOURCE_DIR}/journeys/store-product-track.vnt --seed --check store
                  --lines 1 "server POST /api/v2/user/payment/buy 200"
                  --lines 1 "screen stack: MainTab > ProductTrack")
 set_tests_properties(vnt_journey_store_the_product_tracks_current_day_is_claimed_once_from_the_shop PROPERTIES TIMEOUT 600)
+# The Store tab's page read section by section from its tabs, the wide sections dragged across:
+# every section's cells in display order with their prices, nothing changed at the server
+# (checks/store.py).
+add_test(NAME vnt_journey_store_the_store_page_shows_every_section_and_its_cells_in_display_order
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-store-page
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/store-page.vnt --seed --check store
+                 --lines 0 "server POST /api/v2/user/payment/"
+                 --lines 0 "screen stack: MainTab > ")
+set_tests_properties(vnt_journey_store_the_store_page_shows_every_section_and_its_cells_in_display_order PROPERTIES TIMEOUT 600)
+# The same pack bought with the pack experience switched on: the 88 walks out by name on the top
+# walk-out, the assign step lists the four items, continue assigns them; the server's side as for
+# the plain screen (checks/store.py), the open and the assignment sent once.
+add_test(NAME vnt_journey_store_a_bought_pack_walks_out_in_the_pack_experience_and_its_cards_are_assigned
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-store-buy-pack-experience
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/store-buy-pack-experience.vnt --seed --check store
+                 --vnt-option=--marketing-values=${CMAKE_SOURCE_DIR}/data/liveops/pack-experience.json
+                 --lines 1 "server POST /api/v2/user/payment/buy 200"
+                 --lines 1 "server PUT /api/v3/user/players/location 200"
+                 --lines 0 "screen stack: MainTab > PackOpen")
+set_tests_properties(vnt_journey_store_a_bought_pack_walks_out_in_the_pack_experience_and_its_cards_are_assigned PROPERTIES TIMEOUT 600)

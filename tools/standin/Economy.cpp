@@ -219,18 +219,31 @@ nlohmann::json Economy::Grant(const nlohmann::json& product, std::int64_t now, I
       if (NumberOf(entity, "typeId") == 8) {
         if (nlohmann::json* credited = BalanceOf(NumberOf(entity, "id"))) Change(*credited, GrantedAmount(entity), now);
       } else if (NumberOf(entity, "typeId") == 2) {
-        // A coin stack is its currency's amount, credited as the game server does (the client
-        // mirrors it from the stack's content).
-        for (const auto& stack : catalogue_->coinStacks)
-          if (NumberOf(stack, "id") == NumberOf(entity, "id")) {
-            if (nlohmann::json* credited = BalanceOf(NumberOf(stack, "currencyId"))) Change(*credited, NumberOf(stack, "stackSize"), now);
-            break;
-          }
+        CreditCoinStack(entity, now);
       }
       grants.push_back(inventory.Grant(entity));
     }
   }
   return grants;
+}
+
+// A coin stack is its currency's amount, credited as the game server does (the client mirrors it
+// from the stack's content).
+void Economy::CreditCoinStack(const nlohmann::json& entity, std::int64_t now) {
+  for (const auto& stack : catalogue_->coinStacks)
+    if (NumberOf(stack, "id") == NumberOf(entity, "id")) {
+      if (nlohmann::json* credited = BalanceOf(NumberOf(stack, "currencyId"))) Change(*credited, NumberOf(stack, "stackSize"), now);
+      return;
+    }
+}
+
+void Economy::CreditCoinStacks(const nlohmann::json& grants, std::int64_t now) {
+  if (!grants.is_array()) return;
+  for (const auto& reference : grants) {
+    if (!reference.is_object() || !reference.contains("entity")) continue;
+    const nlohmann::json& entity = reference["entity"];
+    if (entity.is_object() && NumberOf(entity, "typeId") == 2) CreditCoinStack(entity, now);
+  }
 }
 
 InventoryAnswer Economy::ProcessStorePurchase(const nlohmann::json& request, std::int64_t now, Inventory& inventory) {

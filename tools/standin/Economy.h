@@ -68,6 +68,9 @@ class Economy {
   void Spend(std::int64_t currencyId, std::int64_t amount, std::int64_t now);
   // Adds `amount` to the currency's balance when the account holds one (a sold player card).
   void Credit(std::int64_t currencyId, std::int64_t amount, std::int64_t now);
+  // Credits the coin stacks among `grants` (granted references: an opened pack's answer), each its
+  // stack's size of its currency, as the game server does.
+  void CreditCoinStacks(const nlohmann::json& grants, std::int64_t now);
   // Whether "owned" lists the item, which the sale then prices.
   bool Owns(std::int64_t ownedEntityId, std::int64_t entityTypeId) const;
 
@@ -83,6 +86,8 @@ class Economy {
   InventoryAnswer ProcessStorePurchase(const nlohmann::json& request, std::int64_t now, Inventory& inventory);
   // Grants the product's entities (currencies credited) and answers the granted references.
   nlohmann::json Grant(const nlohmann::json& product, std::int64_t now, Inventory& inventory);
+  // A coin stack entity's size credited to its currency.
+  void CreditCoinStack(const nlohmann::json& entity, std::int64_t now);
   InventoryAnswer Payment(const std::string& path) const;
 
   const EconomyCatalogue* catalogue_;

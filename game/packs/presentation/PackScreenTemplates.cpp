@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
 #include "framework/collection-view/engine/UICollectionViewHorizontalLayout.h"
 #include "framework/collection-view/engine/UICollectionViewVerticalLayout.h"
 #include "framework/collection-view/engine/UIScrollView.h"
@@ -100,7 +101,8 @@ std::shared_ptr<Engine::GameObject> MakePackOpenTemplate() {
   auto walkOut = walkOutObject->AddComponent<PackOpenWalkOutView>();
   walkOut->_skipButton = Part("Skip", walkOutObject.get())->AddComponent<Orvex::UI::UIButton>();
   TouchableAtBottom(*root, *walkOut->_skipButton->GetGameObject());
-  walkOut->_bindableViews = {Part("Card", walkOutObject.get())->AddComponent<Players::UserPlayerBindableView>()};
+  // The walked-out card shows its player's name.
+  walkOut->_bindableViews = {NamedCard("Card", walkOutObject.get())->SharedAs<Players::UserPlayerBindableView>()};
   walkOut->_walkOutAnimation = TimedSequence(walkOutObject.get(), "WalkOutSequence", 1.0f);
   auto revealSequence = TimedSequence(walkOutObject.get(), "RevealSequence", 0.6f, "cardShown");
   std::weak_ptr<PackOpenWalkOutView> weak = walkOut;
@@ -312,22 +314,49 @@ std::shared_ptr<Engine::GameObject> MakeDraftTemplate() {
 
 namespace {
 
-// A day's cell: its overlay, next-reward reminder and header, the claim, store and two currency
-// buttons top down, and the shine behind it.
+// A day's cell: its overlay, next-reward reminder and header ("Day N", "Today"), the claim, store
+// and two currency buttons top down, and the shine behind it. The buttons' default colours are the
+// looks they keep while interactable (a button set interactable shows its default colour again):
+// the claim orange, the others green, so a day that can be taken reads apart from one that cannot.
 template <class TCell>
 std::shared_ptr<TCell> DayCell(const char* name, Engine::GameObject* parent) {
+  using Color = UI::BaseButton::ButtonColor;
   auto object = Part(name, parent);
   auto cell = object->AddComponent<TCell>();
   cell->_overlayCanvasGroup = Part("Overlay", object.get())->AddComponent<Engine::CanvasGroup>().get();
   cell->_nextRewardReminderCanvasGroup = Part("Reminder", object.get())->AddComponent<Engine::CanvasGroup>().get();
   cell->_headerTextView = With<Orvex::UI::UITextView>("Header", object.get());
-  cell->_claimButton = MakeButton("Claim", object.get());
+  cell->_todayLocalizedString = ShopText("ProductTrack_Today");
+  cell->_dayLocalizedString = ShopText("ProductTrack_Day");
+  cell->_freeLocalizedString = ShopText("ProductTrack_Free");
+  cell->_requiresSequentialPurchaseLocalizedString = ShopText("ProductTrack_RequiresSequentialPurchase");
+  cell->_claimButton = MakeTitledButton("Claim", object.get());
+  cell->_claimButton->_defaultColor = Color::Orange;
   cell->_iapButton = MakeButton("Store", object.get());
-  cell->_currencyButtons.push_back(MakeButton("Currency0", object.get()));
-  cell->_currencyButtons.push_back(MakeButton("Currency1", object.get()));
+  cell->_currencyButtons.push_back(MakeTitledButton("Currency0", object.get()));
+  cell->_currencyButtons.push_back(MakeTitledButton("Currency1", object.get()));
+  for (auto* button : {cell->_iapButton.get(), cell->_currencyButtons[0].get(), cell->_currencyButtons[1].get()})
+    button->_defaultColor = Color::Green;
   cell->_backgroundShiny = With<Engine::UIEffectTweener>("Shine", object.get());
   StackTouchable({cell->_claimButton->GetGameObject(), cell->_iapButton->GetGameObject(),
                   cell->_currencyButtons[0]->GetGameObject(), cell->_currencyButtons[1]->GetGameObject()});
+  return cell;
+}
+
+// A taken day's cell: the day's cell with the claimed mark (a picture, "Claimed") and the footer
+// that names the day's state.
+template <class TCell>
+std::shared_ptr<TCell> TakenDayCell(const char* name, Engine::GameObject* parent) {
+  auto cell = DayCell<TCell>(name, parent);
+  const std::shared_ptr<Engine::GameObject> mark = Part("Claimed", cell->GetGameObject());
+  cell->_claimedCanvasGroup = mark->AddComponent<Engine::CanvasGroup>().get();
+  mark->AddComponent<Orvex::UI::UIImageView>()->SetSprite(Engine::Sprite::Create({.name = "Claimed"}), false);
+  const std::shared_ptr<Engine::GameObject> footer = Part("Footer", cell->GetGameObject());
+  cell->_footerTextCanvasGroup = footer->AddComponent<Engine::CanvasGroup>().get();
+  cell->_footerTextView = footer->AddComponent<Orvex::UI::UITextView>().get();
+  cell->_claimLocalizedString = ShopText("ProductTrack_Claim");
+  cell->_claimedLocalizedString = ShopText("ProductTrack_Claimed");
+  cell->_missedLocalizedString = ShopText("ProductTrack_Missed");
   return cell;
 }
 
@@ -368,12 +397,9 @@ std::shared_ptr<Engine::GameObject> MakeProductTrackTemplate() {
   templates->SetActive(false);
   list->Register<ProductTrackCollectionViewCell>(DayCell<ProductTrackCollectionViewCell>("Day", templates.get()), 4);
   list->Register<ProductTrackLastCollectionViewCell>(DayCell<ProductTrackLastCollectionViewCell>("Last", templates.get()), 1);
-  auto taken = DayCell<ProductTrackCompletedCollectionViewCell>("Taken", templates.get());
-  taken->_claimedCanvasGroup = Part("Claimed", taken->GetGameObject())->AddComponent<Engine::CanvasGroup>().get();
-  taken->_footerTextView = With<Orvex::UI::UITextView>("Footer", taken->GetGameObject());
-  list->Register<ProductTrackCompletedCollectionViewCell>(taken, 4);
+  list->Register<ProductTrackCompletedCollectionViewCell>(TakenDayCell<ProductTrackCompletedCollectionViewCell>("Taken", templates.get()), 4);
   list->Register<ProductTrackLastCompletedCollectionViewCell>(
-      DayCell<ProductTrackLastCompletedCollectionViewCell>("LastTaken", templates.get()), 1);
+      TakenDayCell<ProductTrackLastCompletedCollectionViewCell>("LastTaken", templates.get()), 1);
   view->_collectionView = list.get();
   root->AddComponent<ProductTrackViewController>()->view = view;
   list->SetLayoutEngine(std::make_shared<Orvex::CollectionView::UICollectionViewHorizontalLayout>());

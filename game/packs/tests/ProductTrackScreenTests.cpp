@@ -1,5 +1,6 @@
 // The product track screen: which cell each day gets, where the row opens, which buttons an open
-// day shows and when its balance countdown runs, and the view's ending on a failure.
+// day shows and when its balance countdown runs, how the template's cells show a day's state, and
+// the view's ending on a failure.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,8 +9,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/testing/EngineHarness.h"
+#include "engine/text/LocalizationSettings.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
+#include "framework/ui/components/UIImageView.h"
+#include "framework/ui/components/UITextView.h"
+#include "game/packs/presentation/PackScreenTemplates.h"
 #include "game/packs/presentation/ProductTrackScreen.h"
 #include "game/shop/presentation/ProductDefinitionIAPMetadata.h"
 
@@ -140,6 +146,78 @@ TEST(ProductTrackCells, TheCountdownShowsOnAnEmptyBalanceForTodaysOneOfferOrTheN
     SCOPED_TRACE(c.name);
     EXPECT_EQ(ProductTrackShowsTimer(*Day(c.day)), c.timer);
   }
+}
+
+// The template's cells as a player reads them: the header names the day, the claim button of the
+// day that can be taken is orange and takes taps, a later day the balance covers shows it grey and
+// untouchable, an uncovered day none, and a taken day its claimed mark and footer.
+TEST(ProductTrackTemplate, ItsCellsShowEachDaysState) {
+  Engine::Testing::EngineHarness engine;
+  Engine::LocalizationSettings::Reset();
+  Engine::LocalizationSettings::Load(VNT_LOCALIZATION_DIR);
+  Engine::LocalizationSettings::SetSelectedLocale(Engine::LocalizationSettings::AvailableLocales().GetLocale("en"));
+  auto screen = MakeProductTrackTemplate();
+  auto child = [](const Engine::GameObject& parent, const std::string& name) -> Engine::GameObject* {
+    for (const auto& object : parent.Children())
+      if (object->Name() == name) return object.get();
+    return nullptr;
+  };
+  auto* templates = child(*screen, "Templates");
+  ASSERT_NE(templates, nullptr);
+  auto row = Engine::GameObject::Create("Row");
+  Engine::RectTransform::GetOrAdd(*row);
+  struct Case {
+    std::string name;
+    const char* cell;
+    DayState day;
+    std::int32_t row;
+    std::string header;
+    std::string claim;  // "none", or its look and whether it takes taps
+    bool claimed;
+  };
+  const std::vector<Case> cases{
+      {"the current day, covered", "Day", {.prices = {{kTrack, 10}}, .balance = 30, .required = 10, .current = true}, 0, "Day 1",
+       "Claim colour 2 on", false},
+      {"a later day, covered", "Day", {.prices = {{kTrack, 10}}, .balance = 30, .required = 20}, 1, "Day 2", "Claim colour 0 off",
+       false},
+      {"a later day, not covered", "Day", {.prices = {{kTrack, 10}}, .balance = 30, .required = 40}, 3, "Day 4", "none", false},
+      {"today's day", "Day", {.prices = {{kTrack, 10}}, .balance = 30, .required = 10, .current = true, .today = true}, 2, "Today",
+       "Claim colour 2 on", false},
+      {"a taken day", "Taken", {.prices = {{kTrack, 10}}, .balance = 30, .open = false, .taken = true}, 0, "Day 1", "none", true},
+      {"the last day, taken", "LastTaken", {.prices = {{kTrack, 10}}, .open = false, .taken = true}, 6, "Day 7", "none", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* original = child(*templates, c.cell);
+    ASSERT_NE(original, nullptr);
+    auto object = Engine::Instantiate(*original, row.get());
+    object->SetActive(true);
+    auto cell = object->GetComponent<ProductTrackCollectionViewCell>();
+    ASSERT_NE(cell, nullptr);
+    cell->PrepareForReuse();
+    cell->Configure(Day(c.day), {.section = 0, .row = c.row, .index = c.row, .type = Orvex::CollectionView::UICollectionViewCellType::Cell},
+                    false, nullptr, nullptr);
+    EXPECT_EQ(cell->_headerTextView->text(), c.header);
+    auto* claim = cell->_claimButton.get();
+    const auto& look = claim->_backgroundImageView->sprite();
+    EXPECT_EQ(claim->GetGameObject()->ActiveSelf()
+                  ? (look ? look->name() : std::string("no look")) + (claim->interactable() ? " on" : " off")
+                  : std::string("none"),
+              c.claim);
+    auto* taken = dynamic_cast<ProductTrackCompletedCollectionViewCell*>(cell.get());
+    ASSERT_EQ(taken != nullptr, c.claimed);
+    if (taken) {
+      EXPECT_EQ(taken->_claimedCanvasGroup->alpha(), 1.0f);
+      auto* mark = taken->_claimedCanvasGroup->GetGameObject()->GetComponent<Orvex::UI::UIImageView>().get();
+      ASSERT_NE(mark, nullptr);
+      EXPECT_EQ(mark->sprite()->name(), "Claimed");
+      EXPECT_EQ(taken->_footerTextView->text(), "Claimed");
+    }
+    Engine::DestroyImmediate(object.get());
+  }
+  Engine::DestroyImmediate(row.get());
+  Engine::DestroyImmediate(screen.get());
+  Engine::LocalizationSettings::Reset();
 }
 
 TEST(ProductTrackView, AFailureEndsTheScreenAndAnEmptyTrackIsALoadFailure) {

@@ -137,6 +137,10 @@ std::shared_ptr<Engine::GameObject> MakeShopTemplate(const char* name) {
   auto page = Part("Page", object.get());
   Band(*Engine::RectTransform::Of(page.get()), 0, kPageHeight);
   auto scroll = page->AddComponent<Orvex::CollectionView::UIScrollView>();
+  // A drag moves the page by its own length and no further, so a player (or a journey) brings the
+  // cells of a wide section into view by dragging across them.
+  scroll->inertia = false;
+  scroll->vertical = false;
   auto content = Part("Content", page.get());
   auto* contentRect = Engine::RectTransform::Of(content.get());
   // A fixed height: the cells' widths follow it from the first load on, whenever the page is

@@ -1,14 +1,24 @@
 """The store's journeys against the stand-in's kept state: what the screens showed as bought, opened,
 assigned or claimed must have happened on the server's side. The road is read from the screens the
-run showed: the plain pack screen after a purchase (store-buy-pack.vnt: product 293) or without one
+run showed: the plain pack screen after a purchase (store-buy-pack.vnt: product 293, the star pack
+700, whose Silver card walks out; store-buy-pack-experience.vnt: the same in the pack experience,
+where its 88 walks out on the top walk-out) or without one
 (store-open-reward-pack.vnt: the owned shop reward pack), the pack experience (store-pack-experience.vnt:
 that reward pack again), the product track (store-product-track.vnt: its current day), the items' claim screen
 (store-buy-item.vnt: product 492), the not-enough screen (store-not-enough.vnt: nothing bought) or,
-after it, a gold bars purchase in the phone's store (store-buy-gems.vnt: product 250 validated)."""
+after it, a gold bars purchase in the phone's store (store-buy-gems.vnt: product 250 validated); a
+run that opened none of them but read the Store tab's page (store-page.vnt) has its sections and
+cells checked, and nothing may change at the server."""
+
+import json
 
 READY_PLAYER = 1001
 COINS = 1
-WALK_OUT_CARD = 3001  # the StarterPack's card in the data set
+BOUGHT_PACK_CARDS = [3061, 3062, 3063]  # product 293's star pack (content 700), beside coin stack 5
+BOUGHT_PACK_STACK = 25000  # coin stack 5 "CoinStackLarge": coins, credited at the server
+BOUGHT_PACK_ITEMS = 4
+PLAIN_WALK_OUT = ["Silas Vance"]  # the Silver 83: a special rarity before the 88's higher rating
+EXPERIENCE_WALK_OUT = ("WalkOutMax(Clone)", ["Wade Norris"])  # only the 88 reaches the double threshold 85
 FITNESS_REFILL = 61  # product 492 "FitnessRefillPack": 400 coins for one
 OWNED_REWARD_PACK = 603  # the shop's reward pack (content 13612) the ready player owns
 REWARD_PACK_CARD = 3002  # what it gives in the data set, beside a ticket
@@ -20,6 +30,13 @@ TRACK_ROAD = "screen stack: MainTab > ProductTrack"
 TRACK_CURRENCY = 22
 TRACK_DAY_PRODUCT = 1161  # the current day of currency 22's track in the data set
 TRACK_DAY_COINS = 100  # what that day grants
+TRACK_DAY_PRICE = 10  # that day's price in the track's currency
+TRACK_DAYS = 7
+# How the days in view read before the claim and after it: the current day's claim button takes
+# taps in its orange look, a later day the balance covers shows it grey and untouchable, a taken
+# day its claimed mark and footer.
+TRACK_BEFORE = {"Day 1": "current", "Day 2": "locked", "Day 3": "locked"}
+TRACK_AFTER = {"Day 1": "taken", "Day 2": "current", "Day 3": "locked"}
 ITEM_ROAD = "screen stack: MainTab > EntityReferenceClaim"
 SHORT_ROAD = "screen stack: MainTab > NotEnoughCurrency"
 STORE_BOUGHT = "server POST /api/v2/user/payment/playstore/process 200"
@@ -77,14 +94,43 @@ def _pack_problems(old, new, out):
         found.append(f"the unopened packs went from {packs(old)} to {packs(new)}, not without {OWNED_REWARD_PACK}")
     if "server PUT /api/v2/user/packs/" not in out:
         found.append("no pack was opened at the server")
+    if bought and out.count("server PUT /api/v2/user/packs/") != 1:
+        found.append("the bought pack was not opened once at the server")
     known = {c.get("id") for c in old.get("players", {}).get("cards", [])}
     cards = [c for c in new.get("players", {}).get("cards", []) if c.get("id") not in known]
-    card = WALK_OUT_CARD if bought else REWARD_PACK_CARD
-    if [c.get("baseId") for c in cards] != [card]:
-        found.append(f"the new cards are {cards}, not one {card}")
+    expected = BOUGHT_PACK_CARDS if bought else [REWARD_PACK_CARD]
+    if sorted(c.get("baseId") for c in cards) != expected:
+        found.append(f"the new cards are {cards}, not {expected}")
     # The assign screen sent it to the collection; a card left where the open put it was never assigned.
     if any(c.get("location") != COLLECTION for c in cards):
         found.append(f"the new card's location is {[c.get('location') for c in cards]}, not the collection ({COLLECTION})")
+    return found
+
+
+def _names(element):
+    return [e.get("text") for e in _walk(element) if e.get("kind") == "text" and e.get("name") == "Name"]
+
+
+def _walk_out_problems(out):
+    """What the bought pack's screens showed: its walk-out, then the assign step with every item."""
+    found = []
+    plain = EXPERIENCE_ROAD not in out
+    screen = "PackOpen" if plain else "PackExperience"
+    shows = _shown(out, screen)
+    walked = []
+    for shown in shows:
+        if plain:
+            walked += [_names(e) for e in _walk(shown) if e.get("path") == "PackOpen/WalkOut/Card"]
+        else:
+            walked += [(e.get("name"), _names(e)) for e in _walk(shown)
+                       if e.get("path", "").startswith("PackExperience/Reveal/") and e.get("name", "").startswith("WalkOut")]
+    expected = PLAIN_WALK_OUT if plain else EXPERIENCE_WALK_OUT
+    if not walked or any(w != expected for w in walked):
+        found.append(f"the walk-out showed {walked}, not {expected}")
+    lists = [e.get("count") for shown in _shown(out, "PackAssign" if plain else "PackExperience") for e in _walk(shown)
+             if e.get("kind") == "list" and e.get("path") in ("PackAssign/List", "PackExperience/Assign/List")]
+    if lists != [BOUGHT_PACK_ITEMS]:
+        found.append(f"the assign lists held {lists} items, not one of {BOUGHT_PACK_ITEMS}")
     return found
 
 
@@ -94,15 +140,138 @@ def _item_problems(old, new):
     return [] if added == [FITNESS_REFILL] else [f"the new consumables are {added}, not one {FITNESS_REFILL}"]
 
 
+def _shown(out, name):
+    """The screens named `name` that `show json` printed, in the order shown."""
+    return [shown for shown in (json.loads(line) for line in out.splitlines() if line.startswith('{"screen":'))
+            if shown.get("screen") == name]
+
+
+def _walk(element):
+    yield element
+    for child in element.get("elements", []):
+        yield from _walk(child)
+
+
+def _day_state(cell):
+    parts = list(_walk(cell))
+    claims = [e for e in parts if e.get("kind") == "button" and e.get("name") == "Claim"]
+    taken = any(e.get("name") == "Claimed" and e.get("image") == "Claimed" for e in parts) and any(
+        e.get("name") == "Footer" and e.get("text") == "Claimed" for e in parts)
+    if taken:
+        return "taken" if not claims else "taken, with a claim button"
+    if len(claims) != 1:
+        return "without a claim button"
+    looks = [e.get("image") for e in _walk(claims[0]) if e.get("kind") == "image"]
+    if claims[0].get("interactable") and looks == ["Claim colour 2"]:
+        return "current"
+    if not claims[0].get("interactable") and looks == ["Claim colour 0"]:
+        return "locked"
+    return f"with a claim button interactable={claims[0].get('interactable')} looking {looks}"
+
+
+def _track_days(screen):
+    """The list's count and the days in view by their headers, with their states."""
+    lists = [e for e in _walk(screen) if e.get("kind") == "list" and e.get("name") == "Days"]
+    if len(lists) != 1:
+        return None, {}
+    days = {}
+    for cell in (e for e in _walk(lists[0]) if e.get("kind") == "cell"):
+        headers = [e.get("text") for e in _walk(cell) if e.get("name") == "Header"]
+        days[headers[0] if headers else cell.get("path")] = _day_state(cell)
+    return lists[0].get("count"), days
+
+
+def _track_screen_problems(out):
+    found = []
+    screens = _shown(out, "ProductTrack")
+    if len(screens) < 2:
+        return [f"{len(screens)} product track screens shown as json, not one before the claim and one after"]
+    for when, screen, expected in (("before the claim", screens[0], TRACK_BEFORE), ("after it", screens[-1], TRACK_AFTER)):
+        count, days = _track_days(screen)
+        if count != TRACK_DAYS:
+            found.append(f"the row {when} holds {count} days, not {TRACK_DAYS}")
+        for header, state in expected.items():
+            if days.get(header) != state:
+                found.append(f"{header} {when} is {days.get(header, 'not in view')}, not {state}")
+        current = [header for header, state in days.items() if state == "current"]
+        if len(current) != 1:
+            found.append(f"{when} the days in view {current} show as current, not one")
+    return found
+
+
+# The Store tab's sections in display order: each section's tab title, and its cells in order, each
+# with the price its first button shows once in view (None: the cell shows no price there).
+PAGE_SECTIONS = [
+    ("Web Shop", [("OutsideShopCell", None)]),
+    ("Items", [("PackCell(Clone)", "400")]),  # the fitness refill
+    ("Energy", [("PackCell(Clone)", "10")]),
+    ("Gold Bars", [("PackCell(Clone)[0]", None), ("PackCell(Clone)[1]", None)]),  # the phone store's
+    ("Premium Packs", [("PackCell(Clone)[0]", "250"), ("PackCell(Clone)[1]", None)]),
+    ("Packs", [("PackCell(Clone)[0]", "1,000"), ("PackCell(Clone)[1]", None)]),  # bronze, silver
+    # The starter offer, the product track, the bundle and the one-time offer.
+    ("Offers", [("PackCell(Clone)[0]", "100"), ("TrackCell(Clone)", "300"), ("BundleCell(Clone)", "150"),
+                ("PackCell(Clone)[1]", None)]),
+    ("Rewards", [("RewardCell(Clone)", None)]),
+    ("Videos", [("MultistepCell", None)]),
+    ("Free", [("FreeCell", None)]),
+]
+VIDEO_STEPS = [True, False, False, False]  # the multistep's steps: only the first can be watched
+
+
+def _page_problems(out):
+    found = []
+    pages = [e for screen in _shown(out, "MainTab") for e in _walk(screen) if e.get("path", "").endswith("/MainTabStore/Page")]
+    if not pages:
+        return ["no show of the Store tab's page"]
+    tabs = {}
+    for screen in _shown(out, "MainTab"):
+        for e in _walk(screen):
+            if e.get("kind") == "button" and "/MainTabStore/Tabs/" in e.get("path", ""):
+                tabs[e["path"]] = e.get("label")
+    titles = [tabs[path] for path in sorted(tabs, key=lambda path: int(path.rsplit("[", 1)[1].rstrip("]")))]
+    if titles != [title for title, _ in PAGE_SECTIONS]:
+        found.append(f"the section tabs read {titles}")
+    if any(page.get("count") != len(PAGE_SECTIONS) for page in pages):
+        found.append(f"the page holds {[page.get('count') for page in pages]} sections, not {len(PAGE_SECTIONS)}")
+    # Each section's cells in the order they came into view, and the first price each showed.
+    cells, prices, steps = {}, {}, {}
+    for page in pages:
+        for section in (e for part in page.get("elements", []) for e in part.get("elements", []) if e.get("kind") == "cell"):
+            last = section["path"].rsplit("/", 1)[1]
+            index = int(last.rsplit("[", 1)[1].rstrip("]")) if "[" in last else 0
+            for cell in section.get("elements", []):
+                name = cell["path"].rsplit("/", 1)[1]
+                shown = cells.setdefault(index, [])
+                if name not in shown:
+                    shown.append(name)
+                texts = [e.get("text") for e in _walk(cell) if e.get("kind") == "text" and e.get("name") == "Price"]
+                if texts and (index, name) not in prices:
+                    prices[(index, name)] = texts[0]
+                videos = [e.get("interactable") for e in _walk(cell) if e.get("kind") == "button" and e.get("name") == "Video"]
+                if videos:
+                    steps[index] = videos
+    for index, (title, expected) in enumerate(PAGE_SECTIONS):
+        if cells.get(index) != [name for name, _ in expected]:
+            found.append(f"the {title} section showed the cells {cells.get(index)}, not {[name for name, _ in expected]}")
+        for name, price in expected:
+            if price is not None and prices.get((index, name)) != price:
+                found.append(f"the {title} section's {name} showed the price {prices.get((index, name))}, not {price}")
+    videos = [index for index, (title, _) in enumerate(PAGE_SECTIONS) if title == "Videos"][0]
+    if steps.get(videos) != VIDEO_STEPS:
+        found.append(f"the video steps read interactable {steps.get(videos)}, not {VIDEO_STEPS}")
+    return found
+
+
 def _track_problems(old, new, out):
     # The day taken once: one limited purchase of its product, paid in the track's currency.
-    found = []
+    found = _track_screen_problems(out)
     known = {p.get("id") for p in old.get("economy", {}).get("limitedProductPurchases", [])}
     added = [p.get("productId") for p in new.get("economy", {}).get("limitedProductPurchases", []) if p.get("id") not in known]
     if added != [TRACK_DAY_PRODUCT]:
         found.append(f"the new limited purchases are of {added}, not one of {TRACK_DAY_PRODUCT}")
-    if _coins(old, TRACK_CURRENCY) is None or not _coins(new, TRACK_CURRENCY) < _coins(old, TRACK_CURRENCY):
-        found.append(f"the track's currency went from {_coins(old, TRACK_CURRENCY)} to {_coins(new, TRACK_CURRENCY)}, not down")
+    if _coins(old, TRACK_CURRENCY) is None or _coins(new, TRACK_CURRENCY) != _coins(old, TRACK_CURRENCY) - TRACK_DAY_PRICE:
+        found.append(f"the track's currency went from {_coins(old, TRACK_CURRENCY)} to {_coins(new, TRACK_CURRENCY)}, "
+                     f"not down by {TRACK_DAY_PRICE}")
     # Its reward granted once: the day's coins, no gems.
     if _coins(old) is None or _coins(new) != _coins(old) + TRACK_DAY_COINS:
         found.append(f"the coins went from {_coins(old)} to {_coins(new)}, not up by {TRACK_DAY_COINS}")
@@ -121,6 +290,12 @@ def problems(before, after, out):
     if TRACK_ROAD in out:
         return found + _track_problems(old, new, out)
     roads = [road for road in (PACK_ROAD, EXPERIENCE_ROAD, ITEM_ROAD, SHORT_ROAD) if road in out]
+    if not roads and _shown(out, "MainTab"):
+        # The page only read: the server's side as it was.
+        for part in ("economy", "inventory", "players"):
+            if old.get(part) != new.get(part):
+                found.append(f"the player's {part} changed")
+        return found + _page_problems(out)
     if len(roads) != 1:
         return found + [f"the run showed {len(roads)} of the pack, experience, claim and not-enough screens, not one"]
     # The experience opens and assigns a pack as the plain screen does; the server must agree alike.
@@ -134,8 +309,10 @@ def problems(before, after, out):
             if old.get(part) != new.get(part):
                 found.append(f"the player's {part} changed")
         return found
-    price = (1000 if BOUGHT in out else 0) if roads[0] == PACK_ROAD else 400
+    price = (1000 - BOUGHT_PACK_STACK if BOUGHT in out else 0) if roads[0] == PACK_ROAD else 400
     if _coins(old) is None or _coins(new) != _coins(old) - price:
-        found.append(f"the coins went from {_coins(old)} to {_coins(new)}, not down by {price}")
+        found.append(f"the coins went from {_coins(old)} to {_coins(new)}, not by {-price}")
+    if roads[0] == PACK_ROAD and BOUGHT in out:
+        found += _walk_out_problems(out)
     found += _pack_problems(old, new, out) if roads[0] == PACK_ROAD else _item_problems(old, new)
     return found

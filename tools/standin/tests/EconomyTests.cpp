@@ -167,6 +167,27 @@ TEST_F(Economies, AStorePurchaseCreditsItsCoinStacksOncePerToken) {
   EXPECT_EQ(AmountOf(1), 5000);
 }
 
+// An opened pack's coin stack is its currency's amount at the server, as the client shows it; the
+// pack's other grants credit nothing, and a pack opened again (gone) credits nothing more.
+TEST_F(Economies, AnOpenedPacksCoinStackIsCredited) {
+  auto inventory = nlohmann::json::parse(server.Inventory("ada"));
+  inventory["packs"].push_back({{"id", 9700}, {"baseId", 700}, {"type", 1}});
+  inventory["packs"].push_back({{"id", 9701}, {"baseId", 77}, {"type", 1}});
+  server.SetInventory("ada", inventory.dump());
+  const std::int64_t coins = AmountOf(1), gems = AmountOf(2);
+
+  auto opened = Send("PUT", "/api/v2/user/packs/9700/open");
+  ASSERT_TRUE(opened);
+  ASSERT_EQ(opened->status, 200);
+  EXPECT_EQ(nlohmann::json::parse(opened->body).size(), 4u);
+  EXPECT_EQ(AmountOf(1), coins + 25000);  // coin stack 5, "CoinStackLarge"
+  EXPECT_EQ(Send("PUT", "/api/v2/user/packs/9700/open")->status, 404);
+  ASSERT_EQ(Send("PUT", "/api/v2/user/packs/9701/open")->status, 200);  // cards, a ticket and a logo
+  EXPECT_EQ(AmountOf(1), coins + 25000);
+  EXPECT_EQ(AmountOf(2), gems);
+  EXPECT_EQ(AmountOf(1, "bob"), 5000);
+}
+
 TEST_F(Economies, StorePaymentsAreFoundByTheirUnescapedIdAndPlatform) {
   auto known = Send("GET", "/api/v1.5/user/payment/web-0001/platform/3");
   ASSERT_TRUE(known);
