@@ -92,8 +92,6 @@ bool Parse(int argc, char** argv, VNT::Driver::Options& options) {
       options.maintenance = true;
     } else if (std::strcmp(argv[i], "--leave-at-account-creation") == 0) {
       options.leaveAtAccountCreation = true;
-    } else if (std::strcmp(argv[i], "--quick-game") == 0) {
-      options.quickGame = true;
     } else if (std::strcmp(argv[i], "--training-centre") == 0) {
       options.trainingCentre = true;
     } else if (std::strcmp(argv[i], "--product-track") == 0) {
@@ -122,7 +120,7 @@ bool Parse(int argc, char** argv, VNT::Driver::Options& options) {
       std::fprintf(stderr,
                    "usage: vnt [--keep-running] [--persistent-path DIR] [--content-path DIR] [--background SECONDS]"
                    " [--guest USER FRANCHISE]"
-                   " [--leave-at-account-creation] [--standin-delay MS] [--maintenance] [--quick-game] [--training-centre]"
+                   " [--leave-at-account-creation] [--standin-delay MS] [--maintenance] [--training-centre]"
                    " [--product-track] [--open-pack plain|experience] [--web-payment-return INVOICE]"
                    " [--marketing-values FILE] [--script FILE | --interactive] [--record-texts FILE]\n");
       return false;

@@ -21,10 +21,8 @@ bool DriveMainMenu(Session& session) {
   if (inMain) BackgroundFromMainMenu(session, now);
   const bool ready = inMain && BackAndSettled(session, now);
   const Options& options = *session.options;
-  const bool quickGameDone = !options.quickGame || (ready && PlayAQuickGame(session));
-  const bool trainingCentreDone = !options.trainingCentre || (ready && quickGameDone && RunTheTrainingCentre(session));
-  const bool productTrackDone =
-      !options.productTrack || (ready && quickGameDone && trainingCentreDone && RunTheProductTrack(session));
+  const bool trainingCentreDone = !options.trainingCentre || (ready && RunTheTrainingCentre(session));
+  const bool productTrackDone = !options.productTrack || (ready && trainingCentreDone && RunTheProductTrack(session));
   const bool packOpeningDone = options.openPack.empty() || (ready && trainingCentreDone && OpenAPack(session));
   const bool webPaymentReturnDone =
       !options.webPaymentReturn || (ready && trainingCentreDone && ReturnFromTheWebShop(session));
@@ -34,7 +32,7 @@ bool DriveMainMenu(Session& session) {
   // without one does not wait for it.
   const bool shopPageDone =
       (session.shopPageReported && !session.shopPageWaitsForPictures) || session.shopPage.expired();
-  return ready && quickGameDone && trainingCentreDone && productTrackDone && packOpeningDone &&
+  return ready && trainingCentreDone && productTrackDone && packOpeningDone &&
          webPaymentReturnDone && shopPageDone && !options.keepRunning;
 }
 

@@ -68,11 +68,6 @@ bool BackAndSettled(const Session& session, std::chrono::steady_clock::time_poin
 // retry brought the main menu back.
 bool DriveMaintenance(Session& session, bool inMainMenu);
 
-// QuickGameFlow.cpp, --quick-game: the quick game screen, its forced opponent choice (the first
-// offered opponent) and one skipped match, the season record printed before and after. True once
-// done (a failure is left in the session).
-bool PlayAQuickGame(Session& session);
-
 // TrainingCentreFlow.cpp, --training-centre: the training centre screen built in code on its own
 // presenter and the data set's road through it; true once done (a failure ends the run).
 bool RunTheTrainingCentre(Session& session);

@@ -27,9 +27,6 @@ class TabDefinition;
 class UINavigationController;
 class UIViewController;
 }  // namespace Orvex::Presentation
-namespace VNT::Missions {
-class MissionApplicationStateListener;
-}  // namespace VNT::Missions
 namespace VNT::Shell {
 class LoadScreenViewController;
 }
@@ -70,8 +67,6 @@ struct Options {
   // for the server status overlay, ends the maintenance, presses the overlay's retry and ends when
   // the main menu started again.
   bool maintenance = false;
-  // --quick-game: from the main menu, the quick game's opponent chosen and one match played, skipped.
-  bool quickGame = false;
   // --training-centre: from the main menu, the training centre's road (claim, instant finish,
   // claim, a start through the player selection's completion, a video reduction).
   bool trainingCentre = false;
@@ -162,11 +157,6 @@ struct Session {
   int mainMenuStartsBeforeRetry = 0;
   // The watch on the overlay's switch to maintenance (MaintenanceFlow.cpp), subscribed to the bus.
   std::shared_ptr<void> maintenanceWatch;
-  // --quick-game: the flow's run (its screens and listeners) while it plays, and its end.
-  std::shared_ptr<void> quickGameRun;
-  bool quickGameDone = false;
-  // The mission toasts' listener (session scene): the quick game's completed mission is tapped there.
-  std::weak_ptr<VNT::Missions::MissionApplicationStateListener> missionToasts;
   // --training-centre: the flow's run (its screen and listener) while it drives, and its end.
   std::shared_ptr<void> trainingCentreRun;
   bool trainingCentreDone = false;

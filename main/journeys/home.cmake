@@ -20,9 +20,12 @@ add_test(NAME vnt_journey_home_league_calendar_and_bracket_from_the_home_tiles
          COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-home-league-calendar-and-bracket
                  ${CMAKE_CURRENT_SOURCE_DIR}/journeys/home-league-calendar-and-bracket.vnt --seed --check home)
 set_tests_properties(vnt_journey_home_league_calendar_and_bracket_from_the_home_tiles PROPERTIES TIMEOUT 600)
-# A quick game by taps from the Home page's quick game tile: the opponent choice, the skip toggle,
-# the ticket's play button tapped twice quickly (one buy, one apply); the stand-in took one ticket's price and applied the ticket, and the
-# reward track tile's season record counts one more game.
+# A quick game by taps from the Home page's quick game tile: the opponent choice forced once with
+# the two pending opponents, the first chosen and no choice after it, the skip toggle on, the
+# ticket's play button tapped twice quickly (one buy, one apply) and the report with no replay; the
+# stand-in took one ticket's price and applied the ticket, the reward track tile's season record
+# (first as the data set holds it) counts the report's result, and the bonus mission's toast counts
+# from 1 to 2 of 2, once.
 add_test(NAME vnt_journey_home_quick_game_played_by_taps_from_the_home_tile
          COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-home-quick-game
                  ${CMAKE_CURRENT_SOURCE_DIR}/journeys/home-quick-game.vnt --seed --check home

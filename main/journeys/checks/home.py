@@ -56,9 +56,62 @@ def season_records(out):
         r"^ *RewardTrack\n *Content\n *Season\n *text Wins \"(\d+)\"\n *text Losses \"(\d+)\"", out, re.MULTILINE)]
 
 
+DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "data", "standin")
+QUICK_GAME = 2  # the quick game's match mode
+BONUS_MATCHES = 8810  # the data set's Default "matches played" mission, one match short of its 2
+CHOICE = "screen stack: MainTab > QuickGame > QuickGamePickOpponent"
+CHOSEN = f"server POST /api/v2/franchises/{READY_FRANCHISE}/fixtures/{QUICK_GAME}/choose 200"
+APPLIED = "/apply 200"
+
+
+def data_set(*path):
+    with open(os.path.join(DATA, *path), encoding="utf-8") as f:
+        return json.load(f)
+
+
+def kept_season():
+    """The ready player's quick game season as the stand-in's data set starts it: (wins, losses)."""
+    for player in data_set("server", "seasons.json")["players"]:
+        if player["username"] == "ready-player":
+            for season in player["seasons"]:
+                if season["matchMode"] == QUICK_GAME:
+                    return season["wins"], season["losses"]
+    return None
+
+
+def kept_progress(mission):
+    for entry in data_set("accounts", "missions.json"):
+        if entry["id"] == mission:
+            return entry["progress"]
+    return None
+
+
+def screens(out, name):
+    """Each `show` of a screen, its lines up to the next screen."""
+    return re.findall(r"^screen " + name + r"\n((?:  .*\n)*)", out, re.MULTILINE)
+
+
+def stacks(out):
+    return [line.split("vnt: ", 1)[1] for line in out.splitlines() if line.startswith("vnt: screen stack: ")]
+
+
+def report_score(out):
+    """The last report's quarters summed: (away, home)."""
+    shown = screens(out, "MatchReport")
+    if not shown:
+        return None
+    quarters = re.findall(r"^ *Quarter\[\d\]\n *text Away \"(\d+)\"\n *text Home \"(\d+)\"", shown[-1], re.MULTILINE)
+    return sum(int(a) for a, _ in quarters), sum(int(h) for _, h in quarters)
+
+
 def quick_game_problems(before, after, out):
-    """A quick game played from its screen: one ticket bought and applied (the buy sent once, no
-    ticket left unused), and the season record on the Home page one game longer."""
+    """A quick game played from its screen: the screen forced the opponent choice once, which
+    offered the two pending opponents and, once the first was chosen, was not asked for again (one
+    fixture left); the skip toggle on, so the report came with no replay; one ticket bought and
+    applied (the buy sent once, no ticket left unused); the season record on the Home page, first
+    as the stand-in's data set holds it, after the match one result more in the column of the
+    report's score (the first offered fixture is the own home game); the bonus mission's toast
+    counting from the data set's progress 1 to 2 of 2, shown once."""
     if "screen QuickGame\n" not in out:
         return []
     found = []
@@ -69,9 +122,55 @@ def quick_game_problems(before, after, out):
     left = [c for c in (after or {}).get("inventory", {}).get("consumables", []) if c["id"] not in held]
     if left:
         found.append(f"the bought ticket was not applied to the match: {left}")
+
+    shown = stacks(out)
+    forced = [i for i, stack in enumerate(shown) if stack == CHOICE and i > 0 and shown[i - 1] == "screen stack: MainTab > QuickGame"]
+    if len(forced) != 1:
+        found.append(f"the quick game screen opened the opponent choice {len(forced)} times, not once")
+    choices = screens(out, "QuickGamePickOpponent")
+    rows = re.findall(r'^    Opponent\[(\d+)\]\n      Franchise\n        text Name "([^"]*)"', choices[0] if choices else "",
+                      re.MULTILINE)
+    if [name for _, name in rows] != ["Franchise 1", "Franchise 2"]:
+        found.append(f"the opponent choice offered {rows}, not the two pending opponents")
+    if out.count(CHOSEN) != 1:
+        found.append(f"the first opponent was chosen {out.count(CHOSEN)} times at the server, not once")
+    elif any("QuickGamePickOpponent" in stack for stack in stacks(out[out.index(CHOSEN):])):
+        found.append("the opponent choice came again after the choice: more than one fixture left")
+    if APPLIED in out:
+        toggles = re.findall(r"toggle Toggle (on|off)", out[:out.index(APPLIED)])
+        if toggles[-1:] != ["on"]:
+            found.append(f"the skip toggle showed {toggles[-1:]} when the match was played, not on")
+        if any("MatchExperience" in stack for stack in stacks(out[out.index(APPLIED):])):
+            found.append("the skipped match showed its replay")
+        if "screen stack: MainTab > QuickGame > MatchReport" not in out[out.index(APPLIED):]:
+            found.append("the skipped match's report did not come over the quick game screen")
+
     records = season_records(out)
-    if len(records) < 2 or sum(records[-1]) != sum(records[0]) + 1:
-        found.append(f"the season record on the Home page went {records[:1]} -> {records[-1:]}, not one game more")
+    start = kept_season()
+    if not records or records[0] != start:
+        found.append(f"the Home page showed the season record {records[:1]} before the match, the data set holds {start}")
+    score = report_score(out)
+    if score is None:
+        found.append("no match report was shown")
+    elif records:
+        away, home = score
+        wins, losses = records[0]
+        expected = (wins + (home > away), losses + (home < away))
+        if records[-1] != expected or len(records) < 2:
+            found.append(f"after the {home}-{away} match the season record on the Home page went {records[0]} -> "
+                         f"{records[-1]}, not {expected}")
+        if APPLIED in out and "server GET /api/v1/franchises/7001/seasons/2 200" not in out[out.index(APPLIED):]:
+            found.append("the season was not read again from the server after the match")
+
+    toasts = [t for t in screens(out, "MissionToast") if 'text Title "Play two bonus matches"' in t]
+    progress = kept_progress(BONUS_MATCHES)
+    if not toasts:
+        found.append("the bonus mission's toast was not shown")
+    elif f'text Progress "{progress}/2"' not in toasts[-1] or 'text Count "2/2"' not in toasts[-1]:
+        found.append(f"the bonus mission's toast did not count from {progress}/2 to 2/2: {toasts[-1]!r}")
+    printed = out.count(f"mission toast: mission {BONUS_MATCHES} ")
+    if printed != 1:
+        found.append(f"the bonus mission's toast showed {printed} times, not once")
     return found
 
 
