@@ -174,6 +174,37 @@ def quick_game_problems(before, after, out):
     return found
 
 
+def replay_problems(out):
+    """Last week's league replay by taps: the replay showed a clock and score while its drives ran,
+    its report's quarters add up to the score the replay ended on, the report's close took the
+    replay with it, and the main menu started only after that."""
+    if "screen MatchExperienceVersus" not in out:
+        return []
+    found = []
+    replays = screens(out, "MatchExperience")
+    running = [r for r in replays if re.search(r'^  text Clock "\d\d:\d\d"', r, re.MULTILINE)]
+    if not running:
+        found.append("the replay showed no clock while it ran")
+    scores = [re.search(r'^  text Away "(\d+)"\n  text Home "(\d+)"', r, re.MULTILINE) for r in running]
+    scores = [(int(m.group(1)), int(m.group(2))) for m in scores if m]
+    quarters = report_score(out)
+    if not scores or quarters is None:
+        found.append("the replay's score or the report's quarters were not shown")
+    elif quarters != scores[-1]:
+        found.append(f"the report's quarters add up to {quarters}, the replay ended on {scores[-1]}")
+    elif any(a > scores[-1][0] or h > scores[-1][1] for a, h in scores):
+        found.append(f"the replay's score went down on its way: {scores}")
+    shown = stacks(out)
+    if shown and ("MatchReport" in shown[-1] or "MatchExperience" in shown[-1]):
+        found.append(f"the replay or its report stayed: {shown[-1]}")
+    lines = out.splitlines()
+    started = [i for i, line in enumerate(lines) if "main menu started: " in line]
+    closed = [i for i, line in enumerate(lines) if line.startswith("vnt: screen stack: ") and "MatchReport" in line]
+    if not started or not closed or started[0] < closed[-1]:
+        found.append("the main menu did not start after the report closed")
+    return found
+
+
 ROSTER = 1  # the location of a roster card
 CONTENT_PLAYERS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "data", "standin", "get", "api", "v2",
                                "content", "players.json")
@@ -259,6 +290,7 @@ def problems(before, after, out):
         if f'text Name "{name}"' not in bracket:
             found.append(f"the bracket shows no match of the kept franchise {name!r}")
     found += report_problems(out)
+    found += replay_problems(out)
     found += quick_game_problems(account(before, READY_FRANCHISE), kept, out)
     found += registration_problems(account(before, READY_FRANCHISE), kept, out)
     found += compare_problems(kept, out)
