@@ -104,13 +104,34 @@ def report_score(out):
     return sum(int(a) for a, _ in quarters), sum(int(h) for _, h in quarters)
 
 
+def report_header(out):
+    """The last report's header: (away name, home name, away score, home score), or None."""
+    shown = screens(out, "MatchReport")
+    found = re.search(r'^  Result\n    Away\n      text Name "([^"]*)"\n    Home\n      text Name "([^"]*)"\n    Match\n'
+                      r'      text AwayScore "(\d+)"\n      text HomeScore "(\d+)"', shown[-1] if shown else "", re.MULTILINE)
+    return (found.group(1), found.group(2), int(found.group(3)), int(found.group(4))) if found else None
+
+
+def header_problems(out, own):
+    """The report's header names the own franchise on one side and its final score (the match's
+    read) is what its quarters (the plays' read) add up to."""
+    header, quarters = report_header(out), report_score(out)
+    if header is None or quarters is None:
+        return ["the report's header or quarters were not shown"]
+    if own not in header[:2]:
+        return [f"the report's header names {header[:2]}, not the own franchise {own!r}"]
+    if header[2:] != quarters:
+        return [f"the report's header shows {header[2]}-{header[3]}, its quarters add up to {quarters[0]}-{quarters[1]}"]
+    return []
+
+
 def quick_game_problems(before, after, out):
     """A quick game played from its screen: the screen forced the opponent choice once, which
     offered the two pending opponents and, once the first was chosen, was not asked for again (one
     fixture left); the skip toggle on, so the report came with no replay; one ticket bought and
     applied (the buy sent once, no ticket left unused); the season record on the Home page, first
     as the stand-in's data set holds it, after the match one result more in the column of the
-    report's score (the first offered fixture is the own home game); the bonus mission's toast
+    report's score for the own side its header names; the bonus mission's toast
     counting from the data set's progress 1 to 2 of 2, shown once."""
     if "screen QuickGame\n" not in out:
         return []
@@ -149,15 +170,15 @@ def quick_game_problems(before, after, out):
     start = kept_season()
     if not records or records[0] != start:
         found.append(f"the Home page showed the season record {records[:1]} before the match, the data set holds {start}")
-    score = report_score(out)
-    if score is None:
-        found.append("no match report was shown")
-    elif records:
-        away, home = score
+    name = (after or {}).get("franchise", {}).get("name")
+    found += header_problems(out, name)
+    header = report_header(out)
+    if header is not None and records and name in header[:2]:
+        own, other = (header[3], header[2]) if header[1] == name else (header[2], header[3])
         wins, losses = records[0]
-        expected = (wins + (home > away), losses + (home < away))
+        expected = (wins + (own > other), losses + (own < other))
         if records[-1] != expected or len(records) < 2:
-            found.append(f"after the {home}-{away} match the season record on the Home page went {records[0]} -> "
+            found.append(f"after the {own}-{other} match the season record on the Home page went {records[0]} -> "
                          f"{records[-1]}, not {expected}")
         if APPLIED in out and "server GET /api/v1/franchises/7001/seasons/2 200" not in out[out.index(APPLIED):]:
             found.append("the season was not read again from the server after the match")
@@ -174,9 +195,10 @@ def quick_game_problems(before, after, out):
     return found
 
 
-def replay_problems(out):
+def replay_problems(out, own):
     """Last week's league replay by taps: the replay showed a clock and score while its drives ran,
-    its report's quarters add up to the score the replay ended on, the report's close took the
+    its report's quarters add up to the score the replay ended on and to its header's, which names
+    the own franchise, the report's close took the
     replay with it, and the main menu started only after that."""
     if "screen MatchExperienceVersus" not in out:
         return []
@@ -194,6 +216,7 @@ def replay_problems(out):
         found.append(f"the report's quarters add up to {quarters}, the replay ended on {scores[-1]}")
     elif any(a > scores[-1][0] or h > scores[-1][1] for a, h in scores):
         found.append(f"the replay's score went down on its way: {scores}")
+    found += header_problems(out, own)
     shown = stacks(out)
     if shown and ("MatchReport" in shown[-1] or "MatchExperience" in shown[-1]):
         found.append(f"the replay or its report stayed: {shown[-1]}")
@@ -290,7 +313,7 @@ def problems(before, after, out):
         if f'text Name "{name}"' not in bracket:
             found.append(f"the bracket shows no match of the kept franchise {name!r}")
     found += report_problems(out)
-    found += replay_problems(out)
+    found += replay_problems(out, name)
     found += quick_game_problems(account(before, READY_FRANCHISE), kept, out)
     found += registration_problems(account(before, READY_FRANCHISE), kept, out)
     found += compare_problems(kept, out)
