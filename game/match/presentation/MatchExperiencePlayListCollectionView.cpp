@@ -42,11 +42,20 @@ void MatchExperiencePlayListCollectionViewHeader::Configure(std::int32_t model, 
 
 void MatchExperiencePlayListCollectionView::AddPlay(const MatchPlayViewModelPtr& play, bool animated) {
   if (!play) return;
+  AppendPlay(play);
+  ShowPlays(animated);
+}
+
+void MatchExperiencePlayListCollectionView::AppendPlay(const MatchPlayViewModelPtr& play) {
+  if (!play) return;
   if (const auto* list = _plays->Find(play->quarterNumber)) {
     (*list)->push_back(play);
   } else {
     _plays->Add(play->quarterNumber, std::make_shared<ItemList>(ItemList{play}));
   }
+}
+
+void MatchExperiencePlayListCollectionView::ShowPlays(bool animated) {
   SetDataSource(_plays);
   ScrollToEnd(animated);
 }
