@@ -12,6 +12,7 @@
 #include "framework/content/coinstacks/presentation/CoinStackPresentation.h"
 #include "framework/content/presentation/collectibles/CollectiblePresentation.h"
 #include "framework/economy/presentation/EconomyPresentationAssetTypes.h"
+#include "framework/services/localization/TimeSpanFormatterSettings.h"
 #include "framework/services/ads/OrvexAdsConfiguration.h"
 #include "framework/services/analytics/EnvironmentsDefinition.h"
 #include "shell/liveops/LiveOpsServiceSettings.h"
@@ -76,7 +77,8 @@ const char* const kConfigAssets[] = {"Environments",
                                      "PlayerTrainingDefinitionCollection",
                                      "MatchPreparationDefinitionCollection",
                                      "SeasonRewardTrackDefinitionCollection",
-                                     "LeaderboardDefinitionCollection"};
+                                     "LeaderboardDefinitionCollection",
+                                     "TimeSpanFormatterSettings"};
 
 // The assets that typed references load by their own type (the settings' version text and links,
 // the calculators the bindings and the training tracker name): their own key answers that type, and
@@ -151,6 +153,8 @@ void PrepareServer(Session& session) {
   VNT::LiveOps::RegisterLiveOpsServiceSettingsTypes();
   Orvex::Ads::RegisterAdsAssetTypes();
   ConfigAssetRegistry::RegisterType<Orvex::Analytics::EnvironmentsDefinition>();
+  // The durations' unit texts, refreshed by a language change.
+  ConfigAssetRegistry::RegisterType<Orvex::Localization::TimeSpanFormatterSettings>();
   session.logos = std::dynamic_pointer_cast<Orvex::Content::ICollectibleDefinitionCollection>(
       ConfigAssetRegistry::Load("CollectibleDefinitionCollection"));
   auto environments = std::dynamic_pointer_cast<EnvironmentProfileDefinitionCollection>(ConfigAssetRegistry::Load("Environments"));
