@@ -79,8 +79,6 @@ bool Parse(int argc, char** argv, VNT::Driver::Options& options) {
       options.standInDelay = std::chrono::milliseconds(ms);
     } else if (std::strcmp(argv[i], "--leave-at-account-creation") == 0) {
       options.leaveAtAccountCreation = true;
-    } else if (std::strcmp(argv[i], "--quick-game") == 0) {
-      options.quickGame = true;
     } else if (std::strcmp(argv[i], "--marketing-values") == 0 && i + 1 < argc) {
       options.marketingValues = argv[++i];
     } else if (std::strcmp(argv[i], "--script") == 0 && i + 1 < argc && !options.interactive) {
@@ -100,7 +98,7 @@ bool Parse(int argc, char** argv, VNT::Driver::Options& options) {
       std::fprintf(stderr,
                    "usage: vnt [--keep-running] [--persistent-path DIR] [--content-path DIR]"
                    " [--guest USER FRANCHISE]"
-                   " [--leave-at-account-creation] [--standin-delay MS] [--quick-game]"
+                   " [--leave-at-account-creation] [--standin-delay MS]"
                    " [--marketing-values FILE] [--script FILE | --interactive] [--record-texts FILE]\n");
       return false;
     }

@@ -18,9 +18,8 @@ bool DriveMainMenu(Session& session) {
   }
   const bool ready = inMain;
   const Options& options = *session.options;
-  const bool quickGameDone = !options.quickGame || (ready && PlayAQuickGame(session));
   if (session.accountDeleted && Engine::SceneManager::GetActiveScene().Name() == "Deleted") return true;
-  return ready && quickGameDone && !options.keepRunning;
+  return ready && !options.keepRunning;
 }
 
 }  // namespace VNT::Driver

@@ -58,10 +58,5 @@ bool DriveMainMenu(Session& session);
 void WatchLastWeeksReplay(Session& session);
 
 
-// QuickGameFlow.cpp, --quick-game: the quick game screen, its forced opponent choice (the first
-// offered opponent) and one skipped match, the season record printed before and after. True once
-// done (a failure is left in the session).
-bool PlayAQuickGame(Session& session);
-
 
 }  // namespace VNT::Driver

@@ -265,7 +265,6 @@ void RegisterSession(Session& session) {
     auto missionToasts = std::static_pointer_cast<VNT::Missions::MissionApplicationStateListener>(
         add(static_cast<VNT::Missions::MissionApplicationStateListener*>(nullptr)));
     AttachMissionToastTemplate(*missionToasts);
-    run->missionToasts = missionToasts;
     overlays->childApplicationStateListeners = {toasts, add(static_cast<VNT::Startup::AlertOverlayApplicationStateListener*>(nullptr)),
                                                 missionToasts};
     // The marketing listener's link to the remote variables: it defines them with the service and

@@ -12,37 +12,24 @@
 #include "framework/content/coinstacks/presentation/CoinStackPresentation.h"
 #include "framework/content/presentation/collectibles/CollectiblePresentation.h"
 #include "framework/economy/presentation/EconomyPresentationAssetTypes.h"
+#include "framework/services/localization/TimeSpanFormatterSettings.h"
 #include "framework/services/ads/OrvexAdsConfiguration.h"
 #include "framework/services/analytics/EnvironmentsDefinition.h"
 #include "shell/liveops/LiveOpsServiceSettings.h"
-#include "game/content/presentation/GameContentPresentationAssetTypes.h"
 #include "framework/core/config/ConfigAssetRegistry.h"
 #include "framework/core/config/EnvironmentProfiles.h"
 #include "framework/services/authentication/logic/CountryCodeSettings.h"
 #include "main/driver/Session.h"
 #include "main/driver/Setup.h"
+#include "main/VNTApplication.h"
+#include "shell/overlays/ShellOverlayAssetTypes.h"
 #include "shell/navigation/ScreenTransitionAnimators.h"
 #include "startup/OrvexSettings.h"
 #include "startup/liveops/RemoteConfigAssetTypes.h"
 #include "tools/standin/StandInServer.h"
-#include "game/match/presentation/MatchPreparation.h"
-#include "game/missions/path/UserMissionPathNodes.h"
-#include "game/missions/presentation/MissionDefinitions.h"
-#include "game/missions/screens/MissionBindings.h"
-#include "game/missions/trackers/MissionTrackerAssetTypes.h"
-#include "game/players/presentation/PlayerDefinitionCollections.h"
 #include "startup/account/bindings/FranchiseDefinitions.h"
-#include "game/ui/UIKitAssetTypes.h"
-#include "game/modes/presentation/SeasonRewardTrack.h"
-#include "game/modes/weekendleague/WeekendLeagueMatchExperienceOverlayDefinition.h"
-#include "game/playbook/presentation/formations/FormationDefinition.h"
-#include "game/missions/challenges/presentation/UserChallengeViewModel.h"
-#include "game/progression/season-reset/bootstrap/SeasonResetModule.h"
-#include "game/progression/leaderboards/bootstrap/LeaderboardsModule.h"
-#include "game/shop/bootstrap/ShopOverlayAssetTypes.h"
 #include "game/training/logic/PlayerFitnessCalculator.h"
 #include "game/training/logic/PlayerTrainingEfficiencyCalculator.h"
-#include "game/training/presentation/PlayerTrainingVisualDefinitions.h"
 
 namespace VNT::Driver {
 
@@ -90,7 +77,8 @@ const char* const kConfigAssets[] = {"Environments",
                                      "PlayerTrainingDefinitionCollection",
                                      "MatchPreparationDefinitionCollection",
                                      "SeasonRewardTrackDefinitionCollection",
-                                     "LeaderboardDefinitionCollection"};
+                                     "LeaderboardDefinitionCollection",
+                                     "TimeSpanFormatterSettings"};
 
 // The assets that typed references load by their own type (the settings' version text and links,
 // the calculators the bindings and the training tracker name): their own key answers that type, and
@@ -151,47 +139,22 @@ void PrepareServer(Session& session) {
   ConfigAssetRegistry::RegisterType<Orvex::Authentication::CountryCodeSettings>();
   ConfigAssetRegistry::RegisterType<VNT::Startup::OrvexSettings>();
   VNT::LiveOps::RegisterRemoteConfigAssetTypes();
-  VNT::Content::RegisterGameContentPresentationAssetTypes();
+  // The engine and framework families the game's data files name.
   Orvex::Content::RegisterCoinStackPresentationAssetTypes();
   Orvex::Economy::RegisterEconomyPresentationAssetTypes();
-  // The product definitions' app-store metadata (and the shop's overlay types).
-  VNT::Shop::RegisterShopOverlayAssetTypes();
-  // The mission and collection definitions and their lock conditions.
-  VNT::Missions::RegisterMissionPresentationAssetTypes();
-  // Their metadata entries the mission screens read (the challenge collections' grouping among them).
-  VNT::Missions::RegisterMissionScreenAssetTypes();
-  // The path collections' trail and looks.
-  VNT::Missions::Path::RegisterMissionPathAssetTypes();
-  // The challenge definitions, the requirement lines and the challenge tracker.
-  VNT::Missions::RegisterChallengePresentationAssetTypes();
-  // The game's mission trackers and the collection that lists them.
-  VNT::Missions::Trackers::RegisterMissionTrackerAssetTypes();
-  // The card rarity definitions, the rating badge's levels, the loading screen's styles and the
-  // players' localized names.
-  VNT::UI::RegisterUIKitAssetTypes();
-  VNT::Players::RegisterPlayerDefinitionAssetTypes();
-  // The formation drawings.
-  VNT::Playbook::RegisterPlaybookAssetTypes();
   // The base franchises, the cities of the filters and the card details.
   VNT::Account::RegisterFranchiseDefinitionAssetTypes();
-  // The match preparation checklist and its steps.
-  VNT::Match::RegisterMatchPreparationAssetTypes();
-  // The season reward tracks and the tactical approach visuals.
-  VNT::Modes::RegisterModesPresentationAssetTypes();
-  // The weekend league's match experience overlay.
-  VNT::Modes::RegisterWeekendLeagueAssetTypes();
-  // The board definitions the friend suggestions start from.
-  VNT::Leaderboards::RegisterLeaderboardAssetTypes();
-  // The season-reset trackers' visual definitions.
-  VNT::SeasonReset::RegisterSeasonResetAssetTypes();
-  // The training calculators and visual definitions.
-  VNT::Training::RegisterTrainingAssetTypes();
+  // Every composed module's types (definitions, overlays, restrictions), as the start-up registers
+  // them: before any data file below is read.
+  VNT::Shell::RegisterShellOverlayAssetTypes(VNT::VNTApplication::Instance()->gameModules());
   // The screen-transition animators screen definitions name (the Home grid's).
   VNT::Shell::RegisterScreenTransitionAnimatorTypes();
   // The service settings the listeners read by their type's name.
   VNT::LiveOps::RegisterLiveOpsServiceSettingsTypes();
   Orvex::Ads::RegisterAdsAssetTypes();
   ConfigAssetRegistry::RegisterType<Orvex::Analytics::EnvironmentsDefinition>();
+  // The durations' unit texts, refreshed by a language change.
+  ConfigAssetRegistry::RegisterType<Orvex::Localization::TimeSpanFormatterSettings>();
   session.logos = std::dynamic_pointer_cast<Orvex::Content::ICollectibleDefinitionCollection>(
       ConfigAssetRegistry::Load("CollectibleDefinitionCollection"));
   auto environments = std::dynamic_pointer_cast<EnvironmentProfileDefinitionCollection>(ConfigAssetRegistry::Load("Environments"));

@@ -27,9 +27,6 @@ class TabDefinition;
 class UINavigationController;
 class UIViewController;
 }  // namespace Orvex::Presentation
-namespace VNT::Missions {
-class MissionApplicationStateListener;
-}  // namespace VNT::Missions
 namespace VNT::Shell {
 class LoadScreenViewController;
 }
@@ -61,8 +58,6 @@ struct Options {
   bool leaveAtAccountCreation = false;
   // --standin-delay MS: the stand-in answers every call this much later (a distant server).
   std::chrono::milliseconds standInDelay{0};
-  // --quick-game: from the main menu, the quick game's opponent chosen and one match played, skipped.
-  bool quickGame = false;
   // --marketing-values FILE: remote values (the seed's form) set over the data set's, as a player
   // the marketing service answers differently would have them.
   std::string marketingValues;
@@ -130,11 +125,6 @@ struct Session {
   std::optional<Clock::time_point> reportSince;
   bool reportClosed = false;
   bool replayLeft = false;
-  // --quick-game: the flow's run (its screens and listeners) while it plays, and its end.
-  std::shared_ptr<void> quickGameRun;
-  bool quickGameDone = false;
-  // The mission toasts' listener (session scene): the quick game's completed mission is tapped there.
-  std::weak_ptr<VNT::Missions::MissionApplicationStateListener> missionToasts;
   // --script / --interactive: the played session's exit code once it ended.
   std::optional<int> scriptExit;
 };

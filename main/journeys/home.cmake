@@ -5,14 +5,12 @@ add_test(NAME vnt_journey_home_dashboard_shows_the_league_and_modes_tiles_and_op
 set_tests_properties(vnt_journey_home_dashboard_shows_the_league_and_modes_tiles_and_opens_the_standings PROPERTIES TIMEOUT 600)
 # Last week's league replay from a fresh folder: signed in by a tap, the versus screen's skip
 # tapped, the replay watched to the report (the stand-in issues the Play Games exchange's token and
-# the session check's, answers the replay's plays once; the report is shown once).
-add_test(NAME vnt_journey_home_league_replay_by_taps_from_the_versus_skip_to_the_report
-         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-home-league-replay
-                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/home-league-replay.vnt --tokens 2
-                 --lines 1 "server POST /api/v1/googleplaygames/token 200"
-                 --lines 1 "/plays 200"
-                 --lines 1 "screen stack: MainTab > MatchExperience > MatchReport")
-set_tests_properties(vnt_journey_home_league_replay_by_taps_from_the_versus_skip_to_the_report PROPERTIES TIMEOUT 600)
+# the session check's, answers the replay's plays once; the report is shown once), whose
+# close by the back key takes the replay with it, and the main menu starts after it; a second start
+# in the same folder and week shows no replay.
+add_test(NAME vnt_journey_home_league_replay_by_taps_from_the_versus_skip_to_the_report_once_a_week
+         COMMAND bash -c "dir='${CMAKE_CURRENT_BINARY_DIR}/run-journey-home-league-replay'; ${vnt_journey_sh} \"$dir\" '${CMAKE_CURRENT_SOURCE_DIR}/journeys/home-league-replay.vnt' --check home --tokens 2 --lines 1 'server POST /api/v1/googleplaygames/token 200' --lines 1 '/plays 200' --lines 1 'screen stack: MainTab > MatchExperience > MatchReport' --lines 1 'main menu started: ' || exit 1; ${vnt_journey_sh} \"$dir\" '${CMAKE_CURRENT_SOURCE_DIR}/journeys/home-league-replay-once.vnt' --keep --check home --tokens 1 --lines 0 'MatchExperience' --lines 1 'main menu started: '")
+set_tests_properties(vnt_journey_home_league_replay_by_taps_from_the_versus_skip_to_the_report_once_a_week PROPERTIES TIMEOUT 900)
 # The league's calendar and bracket from the Home page's tiles: this week's opponent in the calendar,
 # a played week's report (its quarters add up to the week's score) closed by the back key, the
 # projected bracket with the own franchise in it; nothing of the account changes.
@@ -20,9 +18,12 @@ add_test(NAME vnt_journey_home_league_calendar_and_bracket_from_the_home_tiles
          COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-home-league-calendar-and-bracket
                  ${CMAKE_CURRENT_SOURCE_DIR}/journeys/home-league-calendar-and-bracket.vnt --seed --check home)
 set_tests_properties(vnt_journey_home_league_calendar_and_bracket_from_the_home_tiles PROPERTIES TIMEOUT 600)
-# A quick game by taps from the Home page's quick game tile: the opponent choice, the skip toggle,
-# the ticket's play button tapped twice quickly (one buy, one apply); the stand-in took one ticket's price and applied the ticket, and the
-# reward track tile's season record counts one more game.
+# A quick game by taps from the Home page's quick game tile: the opponent choice forced once with
+# the two pending opponents, the first chosen and no choice after it, the skip toggle on, the
+# ticket's play button tapped twice quickly (one buy, one apply) and the report with no replay; the
+# stand-in took one ticket's price and applied the ticket, the reward track tile's season record
+# (first as the data set holds it) counts the report's result, and the bonus mission's toast counts
+# from 1 to 2 of 2, once.
 add_test(NAME vnt_journey_home_quick_game_played_by_taps_from_the_home_tile
          COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-home-quick-game
                  ${CMAKE_CURRENT_SOURCE_DIR}/journeys/home-quick-game.vnt --seed --check home

@@ -6,9 +6,10 @@ usage: run_journey.py VNT FOLDER SCRIPT [--seed | --keep] [--account USER FRANCH
                       [--lines N TEXT]... [--allow TEXT]... [--check NAME]... [--vnt-option OPTION]...
 
 The folder starts empty; with --seed a plain vnt start comes first (the ready player signs in
-with Play Games and watches last week's replay, whose overlay takes no touch), so the journey
-starts on stored tokens in a week already replayed; with --keep the journey takes the folder as
-the case's earlier runs left it.
+with Play Games), on preferences that already mark the week's league replay seen (the mark the
+replay's overlay keeps per league and played week, for the ready player's league of the stand-in's
+data), so the journey starts on stored tokens in a week already replayed; with --keep the journey
+takes the folder as the case's earlier runs left it.
 A journey switches the stand-in's modes mid-run with the script command `server WORDS` (e.g.
 `server maintenance on`, `server maintenance off`): vnt tells its stand-in over the stand-in's
 loopback control route when the line is played and prints the answer ("stand-in: maintenance on").
@@ -38,6 +39,7 @@ import importlib.util
 import json
 import os
 import shutil
+import sqlite3
 import sys
 
 # The run goes through the end-to-end cases' runner: output as it comes, a time-out that names
@@ -48,6 +50,27 @@ import vntrun  # noqa: E402
 NEVER = ['without a way on', 'Start-up failed', 'alert: ', 'script line', "No translation found for '"]
 JOIN_REWARD = 16
 LOGO = 4  # the collectible type of a franchise logo
+
+
+LEAGUES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "standin", "server", "leagues.json")
+INT_PREFERENCE = 1  # the preferences store's type of an integer
+
+
+def mark_league_replay_seen(folder):
+    """The client's preferences as a start that watched the ready player's league replay of the
+    week left them: "{league}_{played week}_LeagueMatchExperienceOverlayDefinition" = 1 (the week
+    whose matches are played is the league's week minus one)."""
+    with open(LEAGUES, encoding="utf-8") as f:
+        league = next(entry for entry in json.load(f)["leagues"] if entry["username"] == "ready-player")
+    key = f"{league['id']}_{league['week'] - 1}_LeagueMatchExperienceOverlayDefinition"
+    os.makedirs(folder, mode=0o700, exist_ok=True)
+    path = os.path.join(folder, "playerprefs.sqlite")
+    # The store is the user's alone, as the client makes it.
+    os.close(os.open(path, os.O_RDWR | os.O_CREAT, 0o600))
+    with sqlite3.connect(path) as db:
+        db.execute("CREATE TABLE IF NOT EXISTS prefs ( key BLOB PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value NOT NULL)")
+        db.execute("INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?, ?, ?)", (key.encode(), INT_PREFERENCE, 1))
+    db.close()
 
 
 def kept_state(folder, problems):
@@ -114,6 +137,7 @@ def main():
         shutil.rmtree(args.folder, ignore_errors=True)
     problems = []
     if args.seed:
+        mark_league_replay_seen(args.folder)
         seed = vntrun.run([args.vnt, "--persistent-path", args.folder], where="the seed start", echo=True)
         if seed.rc != 0:
             print(f"journey: the seed start failed: {seed.problem()}")

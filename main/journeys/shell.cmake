@@ -33,3 +33,11 @@ add_test(NAME vnt_journey_shell_no_connection_covers_the_game_until_the_connecti
                  --lines 1 "network: the phone reports no internet"
                  --lines 1 "scene \"Session\" active" --lines 1 "main menu started: ")
 set_tests_properties(vnt_journey_shell_no_connection_covers_the_game_until_the_connection_is_back PROPERTIES TIMEOUT 600)
+# The settings' language picker: its rows, German picked and confirmed, the session started again
+# (an access token for the start and one for the restart) with German in use; the choice kept in
+# the preferences file, nothing but the user's preferences changed at the server (checks/shell.py).
+add_test(NAME vnt_journey_shell_a_language_picked_in_the_settings_restarts_the_session_in_it
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-shell-settings-language
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/shell-settings-language.vnt --seed --check shell
+                 --allow "alert: " --tokens 2)
+set_tests_properties(vnt_journey_shell_a_language_picked_in_the_settings_restarts_the_session_in_it PROPERTIES TIMEOUT 600)

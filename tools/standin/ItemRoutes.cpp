@@ -92,9 +92,11 @@ std::optional<ScriptedAnswer> StandInServer::Impl::InventoryAnswer(const Recorde
     ApplyFitnessReplenishmentLocked(*user, account->second, fitnessReplenishment->first, fitnessReplenishment->second);
   // The cards a pack or a claim grants enter the collection book; tier-point stacks raise the
   // franchise's tier points.
-  // An opened pack's coin stacks are credited, as a purchase's are.
-  if (request.method == "PUT" && answer->status == 200 && request.path.rfind("api/v2/user/packs/", 0) == 0 &&
-      request.path.size() > 5 && request.path.compare(request.path.size() - 5, 5, "/open") == 0) {
+  // The coin stacks an opened pack or a claimed reward grants are credited, as a purchase's are.
+  const bool opensPack = request.method == "PUT" && request.path.rfind("api/v2/user/packs/", 0) == 0 &&
+                         request.path.size() > 5 && request.path.compare(request.path.size() - 5, 5, "/open") == 0;
+  const bool claimsRewards = request.method == "POST" && request.path == "api/v2/user/rewards/claim";
+  if ((opensPack || claimsRewards) && answer->status == 200) {
     const auto granted = nlohmann::json::parse(answer->body, nullptr, false);
     account->second.economy->CreditCoinStacks(granted, NowLocked());
   }

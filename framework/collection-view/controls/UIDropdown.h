@@ -11,8 +11,8 @@
 //   dropdown->SetSelectedItem(0, current);
 //   CanvasGroupExtensions::EnableCanvasGroup(*dropdown->_rootCanvasGroup, true);  // hidden at wake
 //
-// Order when it wakes: the view's wake; injection (Constructor gets the preferences); list and root
-// fully transparent; the toggle added to the button's click; the stored row restored. A restore
+// Order when it wakes: the view's wake; injection (Constructor gets the preferences); the list
+// closed (transparent, taking no touches) and the root transparent; the toggle added to the button's click; the stored row restored. A restore
 // that finds no such row (no entries yet, a shorter list) leaves nothing current and the wake goes
 // on.
 // List states, by `_contentCanvasGroup`: closed (alpha 0, not interactable), opening (interactable,
@@ -103,7 +103,9 @@ class UIDropdown : public UICollectionView<std::string, UIDropdownEntry>, public
   void Awake() override {
     Base::Awake();
     Core::InjectionUtils::HandleConstructorInjection(*this);
-    if (Engine::CanvasGroup* content = _contentCanvasGroup.get()) content->SetAlpha(0);
+    // Closed from the start: the list counts as open while its group is interactable, and an
+    // invisible list that still blocked rays would take the taps meant for what lies beneath it.
+    if (Engine::CanvasGroup* content = _contentCanvasGroup.get()) UI::CanvasGroupExtensions::DisableCanvasGroup(*content, false);
     if (Engine::CanvasGroup* root = _rootCanvasGroup.get()) root->SetAlpha(0);
     if (UI::UIButton* button = _dropDownButton.get()) {
       std::weak_ptr<UIDropdown> weak = SharedAs<UIDropdown>();

@@ -6,8 +6,13 @@
 
 #include "engine/base/Exceptions.h"
 #include "engine/content/PlayerPrefs.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/PointerInputModule.h"
+#include "engine/ui/TouchScreen.h"
 #include "framework/collection-view/controls/BaseDropdown.h"
 #include "framework/collection-view/controls/UIDropdown.h"
 #include "framework/collection-view/tests/CollectionViewTestSupport.h"
@@ -234,6 +239,60 @@ TEST_F(DropdownTest, ATouchBegunInsideKeepsTheListOpenWhereverItIsReleased) {
   EXPECT_TRUE(IsOpen());
   Tap({300, 100});
   EXPECT_FALSE(IsOpen());
+}
+
+TEST_F(DropdownTest, AListIsClosedFromTheStartAndOnlyAnOpenOneTakesTapsOverItsRows) {
+  auto systemObject = Engine::GameObject::Create("EventSystem");
+  systemObject->AddComponent<Engine::EventSystem>();
+  systemObject->AddComponent<Engine::PointerInputModule>();
+  canvas->AddComponent<Engine::GraphicRaycaster>();
+  // A button behind the list's first row (content at the top, rows 60 high).
+  auto beneath = Engine::GameObject::Create("Beneath", canvas.get());
+  beneath->SetAsFirstSibling();
+  auto& rect = Engine::RectTransform::GetOrAdd(*beneath);
+  rect.SetAnchorMin({0, 0});
+  rect.SetAnchorMax({0, 0});
+  rect.SetPivot({0, 0});
+  rect.SetSizeDelta({600, 100});
+  rect.SetAnchoredPosition({0, 900});
+  beneath->AddComponent<Engine::Graphic>();
+  auto beneathButton = beneath->AddComponent<Engine::Button>();
+  int clicks = 0;
+  beneathButton->onClick.Add([&] { ++clicks; });
+
+  enum class State { NeverOpened, Open, Closed };
+  struct Case {
+    const char* name;
+    State state;
+    bool rowCovers;
+  };
+  const Case cases[] = {
+      {.name = "never opened", .state = State::NeverOpened, .rowCovers = false},
+      {.name = "open", .state = State::Open, .rowCovers = true},
+      {.name = "opened and closed again", .state = State::Closed, .rowCovers = false},
+  };
+  auto screen = Engine::TouchScreen::Current();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto view = MakeDropdown(OneSection(3));
+    if (c.state != State::NeverOpened) {
+      OpenFully(*view);
+      Tap({300, 100});  // the outside event that only clears the opening flag
+      ASSERT_TRUE(IsOpen());
+    }
+    if (c.state == State::Closed) {
+      button->onClick.Raise();
+      engine.Advance(0.4);
+    }
+    EXPECT_EQ(IsOpen(), c.state == State::Open);
+    clicks = 0;
+    screen->Tap({300, 970});
+    for (int i = 0; i < 100 && !screen->idle(); ++i) engine.RunFrames(1);
+    engine.RunFrames(2);
+    EXPECT_EQ(clicks, c.rowCovers ? 0 : 1);
+    Engine::DestroyImmediate(viewObject.get());
+    engine.Advance(0.5);
+  }
 }
 
 // ---- Choosing -------------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "game/match/presentation/MatchExperiencePlayIndicators.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/anim/Tweening.h"
 #include "engine/core/GameObject.h"
@@ -10,10 +11,16 @@
 namespace VNT::Match {
 
 namespace {
-void PlayAnimation(const AnimationPtr& animation, Engine::TweenCallback onComplete = {}) {
+void PlayAnimation(const AnimationPtr& animation) {
+  if (animation) animation->Play({});
+}
+// The completion becomes a callback only for an animation to wait for: without one it runs at once,
+// and a caption's frame makes no callback object.
+template <typename Completion>
+void PlayAnimation(const AnimationPtr& animation, Completion&& onComplete) {
   if (animation) {
-    animation->Play(std::move(onComplete));
-  } else if (onComplete) {
+    animation->Play(Engine::TweenCallback(std::forward<Completion>(onComplete)));
+  } else {
     onComplete();
   }
 }

@@ -12,6 +12,10 @@ template class BaseCollectionView<std::int32_t, VNT::Match::MatchPlayViewModelPt
 
 namespace VNT::Match {
 
+namespace {
+constexpr std::size_t kQuarterPlaysReserved = 64;
+}  // namespace
+
 using Orvex::CollectionView::IndexPath;
 using Orvex::CollectionView::UICollectionViewCellType;
 
@@ -42,11 +46,24 @@ void MatchExperiencePlayListCollectionViewHeader::Configure(std::int32_t model, 
 
 void MatchExperiencePlayListCollectionView::AddPlay(const MatchPlayViewModelPtr& play, bool animated) {
   if (!play) return;
+  AppendPlay(play);
+  ShowPlays(animated);
+}
+
+void MatchExperiencePlayListCollectionView::AppendPlay(const MatchPlayViewModelPtr& play) {
+  if (!play) return;
   if (const auto* list = _plays->Find(play->quarterNumber)) {
     (*list)->push_back(play);
   } else {
-    _plays->Add(play->quarterNumber, std::make_shared<ItemList>(ItemList{play}));
+    // Room for a quarter's plays (about 40 in a game), so a play's end does not regrow the list.
+    auto quarter = std::make_shared<ItemList>();
+    quarter->reserve(kQuarterPlaysReserved);
+    quarter->push_back(play);
+    _plays->Add(play->quarterNumber, std::move(quarter));
   }
+}
+
+void MatchExperiencePlayListCollectionView::ShowPlays(bool animated) {
   SetDataSource(_plays);
   ScrollToEnd(animated);
 }

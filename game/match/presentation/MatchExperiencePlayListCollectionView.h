@@ -3,6 +3,8 @@
 // not yet in the list starts a section at the end).
 //
 //   AddPlay(play, animated)   appends to its quarter's list, sets the data again and scrolls to the end
+//   AppendPlay(play)          appends only (a list out of sight); ShowPlays(animated) then sets the
+//                             data and scrolls to the end once
 //   cells                     headers: the quarter number; items: the play with its possessing
 //                             franchise and user, odd rows of a section Highlighted, even Default
 //   sizes                     the layout's inset width; items `_cellHeight`, headers 70
@@ -55,6 +57,8 @@ class MatchExperiencePlayListCollectionView : public Orvex::CollectionView::Base
   float _cellHeight = 0;
 
   void AddPlay(const MatchPlayViewModelPtr& play, bool animated);
+  void AppendPlay(const MatchPlayViewModelPtr& play);
+  void ShowPlays(bool animated);
   // The plays added so far, by quarter.
   const std::shared_ptr<DataSource>& plays() const noexcept { return _plays; }
 

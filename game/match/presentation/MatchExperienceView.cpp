@@ -83,6 +83,10 @@ void MatchExperienceView::RemoveListeners() {
 }
 
 void MatchExperienceView::HandleOnDisplayModeChanged(MatchExperienceDisplayMode mode) {
+  if (mode == MatchExperienceDisplayMode::List && _listBehind && _collectionView) {
+    _listBehind = false;
+    _collectionView->ShowPlays(false);
+  }
   const auto& animation = mode == MatchExperienceDisplayMode::List ? _openListSequencerController : _closeListSequencerController;
   if (animation) animation->Play();
 }
@@ -174,7 +178,15 @@ void MatchExperienceView::SetPossessionHighlight(const MatchPlayViewModel& play)
 }
 
 void MatchExperienceView::AddToList(const MatchPlayViewModelPtr& play, bool animated) {
-  if (_collectionView) _collectionView->AddPlay(play, animated);
+  if (!_collectionView) return;
+  // A list out of sight keeps its plays and is laid out once when it is shown: reloading it at the
+  // end of every play cost each of those frames a reload of the whole list.
+  if (_footerView && !IsListShown()) {
+    _collectionView->AppendPlay(play);
+    _listBehind = true;
+    return;
+  }
+  _collectionView->AddPlay(play, animated);
 }
 
 // ---- animations -------------------------------------------------------------------------------------------

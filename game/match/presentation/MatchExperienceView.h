@@ -161,6 +161,7 @@ class MatchExperienceView : public Orvex::Presentation::BaseViewControllerView, 
   std::uint64_t _timelineSerial = 0;
   std::uint64_t _displayModeToken = 0;
   bool _listening = false;
+  bool _listBehind = false;  // plays appended to the list while it was out of sight
   std::vector<std::pair<UI::BaseButton*, std::uint64_t>> _clicks;
   Engine::Tween _awayHighlightFade;
   Engine::Tween _homeHighlightFade;

@@ -476,6 +476,31 @@ TEST_F(MatchExperienceTimelineTest, TheListFreezesTheFieldAndPlaysAddedUnderItAr
   EXPECT_EQ(Listed(), 1u);
 }
 
+TEST_F(MatchExperienceTimelineTest, AListOutOfSightKeepsItsPlaysAndIsGivenThemEachTimeItIsShown) {
+  footer->SetMatchMode(MatchExperienceMatchMode::Full);
+  auto* list = view->_collectionView;
+  auto first = PlayOf(1, 20, 10, EventType::Tackle, StrategyType::Run);
+  first->quarterNumber = 1;
+  auto second = PlayOf(2, 30, 5, EventType::Tackle, StrategyType::Run);
+  second->quarterNumber = 2;
+  view->ShowDrive(DriveOf({first, second}));
+  RunDrive();
+  EXPECT_EQ(Listed(), 2u);
+  EXPECT_EQ(list->ItemCount(), 0) << "the field is shown: the list is not laid out at every play";
+  footer->HandleOnSwitchDisplay();  // List
+  EXPECT_EQ(list->ItemCount(), 2);
+
+  footer->HandleOnSwitchDisplay();  // Camera
+  auto third = PlayOf(1, 40, 5, EventType::Tackle, StrategyType::Run);
+  third->quarterNumber = 3;
+  view->ShowDrive(DriveOf({third}));
+  RunDrive();
+  EXPECT_EQ(Listed(), 3u);
+  EXPECT_EQ(list->ItemCount(), 2) << "the new quarter's section waits for the list to be shown";
+  footer->HandleOnSwitchDisplay();  // List
+  EXPECT_EQ(list->ItemCount(), 3);
+}
+
 TEST_F(MatchExperienceTimelineTest, AScoringDriveHidesBallAndLinesAndWaitsBeforeTheNextDrive) {
   footer->SetMatchMode(MatchExperienceMatchMode::Full);
   auto touchdown = PlayOf(1, 90, 10, EventType::Touchdown, StrategyType::Run);  // ends at 1.1

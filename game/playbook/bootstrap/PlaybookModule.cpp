@@ -11,6 +11,7 @@
 
 #include "framework/actions/ScriptableActionRegistratorExtensions.h"
 #include "game/playbook/bootstrap/VNTPlaybookRegistrators.h"
+#include "game/playbook/presentation/formations/FormationDefinition.h"
 #include "game/playbook/logic/PlaybookActions.h"
 #include "game/playbook/logic/RosterWithLineupActions.h"
 #include "game/playbook/logic/LineupActions.h"
@@ -77,6 +78,8 @@ void PlaybookModule::RegisterTemplates() {
   RegisterPresetSelectScreens();
   RegisterTacticsEditorScreens();
 }
+
+void PlaybookModule::RegisterAssetTypes() { RegisterPlaybookAssetTypes(); }
 
 void PlaybookModule::RegisterPresentation(Container& container) {
   container.Register<ILineupTilePresenter, LineupTilePresenter>(Orvex::Core::DependencyScope::PerResolve);

@@ -16,6 +16,8 @@ class PlaybookModule final : public Startup::GameModule {
   void RegisterActionHandlers(HandlerRegistrator* self) override;
   void RegisterPresentation(Container& container) override;
   void RegisterTemplates() override;
+  // The formation drawings.
+  void RegisterAssetTypes() override;
 };
 
 }  // namespace VNT::Playbook

@@ -16,6 +16,8 @@
 #include "framework/actions/ScriptableAction.h"
 #include "framework/presentation/navigation/UIViewController.h"
 #include "game/players/bootstrap/VNTPlayersRegistrators.h"
+#include "game/players/presentation/PlayerDefinitionCollections.h"
+#include "game/ui/UIKitAssetTypes.h"
 #include "game/players/logic/PlayerGetAllActions.h"
 #include "game/players/logic/PlayerReadActions.h"
 #include "game/players/logic/UserPlayerMoveActions.h"
@@ -50,6 +52,10 @@ void PlayersModule::RegisterDependencies(Startup::GameRegistrations& registratio
 void PlayersModule::RegisterAssetTypes() {
   // The overlay queue's data names the unassigned-player overlay by type.
   Orvex::Core::ConfigAssetRegistry::RegisterType<UnassignedPlayerOverlayDefinition>();
+  // The card rarity definitions, the rating badge's levels and the loading screen's styles the
+  // cards and their screens read, then the players' localized names and positions.
+  UI::RegisterUIKitAssetTypes();
+  RegisterPlayerDefinitionAssetTypes();
 }
 
 void PlayersModule::RegisterData(Container& container) {

@@ -5,6 +5,7 @@
 #include "framework/core/bus/MessageBus.h"
 #include "framework/core/container/DependencyContainer.h"
 #include "game/content/VNTEntityType.h"
+#include "game/content/presentation/GameContentPresentationAssetTypes.h"
 #include "game/content/presentation/Tiers.h"
 #include "game/progression/bootstrap/VNTTierPointStacksRegistrators.h"
 #include "game/progression/logic/TierMessages.h"
@@ -60,7 +61,11 @@ void ProgressionModule::RegisterListeners(HandlerRegistrator* self) {
   });
 }
 
-void ProgressionModule::RegisterAssetTypes() { RegisterTierPointStackAssetTypes(); }
+void ProgressionModule::RegisterAssetTypes() {
+  // The tiers, items and franchise styles of the game's content (with the catalogue's own types).
+  VNT::Content::RegisterGameContentPresentationAssetTypes();
+  RegisterTierPointStackAssetTypes();
+}
 
 void ProgressionModule::AddTableEntries() {
   Resolve<Content::UserEntityReferenceAssignTable>()->AddAction(Content::VNTEntityType::TierPointStack,

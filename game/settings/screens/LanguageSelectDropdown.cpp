@@ -16,6 +16,9 @@ void LanguageSelectDropdown::Configure(std::vector<LocalePtr> availableLocales, 
     if (locale) {
       if (auto flag = locale->Metadata().GetMetadata<LanguageFlagSpriteMetaData>()) entry.icon = flag->flag;
       if (auto name = locale->Metadata().GetMetadata<LanguageLocalizedNameMetaData>()) entry.title = name->localizedName;
+      // The locales data file keeps its metadata by type name: the name there, else no row had one.
+      else if (const auto* named = locale->Metadata().GetNamed("LanguageLocalizedNameMetaData"))
+        if (auto field = named->fields.find("localizedName"); field != named->fields.end()) entry.title = field->second;
     }
     entry.value = static_cast<std::int64_t>(i);
     entries->push_back(std::move(entry));

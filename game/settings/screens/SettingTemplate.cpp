@@ -1,12 +1,18 @@
 #include "game/settings/screens/SettingTemplate.h"
 
+#include <memory>
+#include <utility>
+
 #include "engine/anim/AnimationSequenceController.h"
 #include "engine/content/AssetRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/text/LocalizedString.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/collection-view/controls/UIDropdownCell.h"
+#include "framework/collection-view/controls/UIDropdownCurrenItem.h"
 #include "framework/collection-view/engine/UIScrollView.h"
+#include "framework/collection-view/engine/UICollectionViewVerticalLayout.h"
 #include "framework/presentation/screens/ViewControllerDefinitions.h"
 #include "framework/services/audio/AudioManager.h"
 #include "framework/ui/toggles/CheckBoxView.h"
@@ -46,6 +52,46 @@ Orvex::UI::CheckBoxView* Switch(const char* name, Engine::GameObject* parent, co
   return box.get();
 }
 
+// A list's content runs down from its top.
+void TopDown(Engine::RectTransform& content) {
+  content.SetAnchorMin({0, 1});
+  content.SetAnchorMax({1, 1});
+  content.SetPivot({0, 1});
+  content.SetOffsetMin({0, 0});
+  content.SetOffsetMax({0, 0});
+}
+
+// The language picker: the current language on the button that opens it, a row per language (its
+// name in its own language) in the list shown while open.
+std::pair<LanguageSelectDropdown*, Engine::GameObject*> LanguagePicker(Engine::GameObject* parent) {
+  auto language = Part("Language", parent);
+  auto dropdown = language->AddComponent<LanguageSelectDropdown>();
+  dropdown->_rootCanvasGroup = language->AddComponent<Engine::CanvasGroup>().get();
+  auto* button = MakeButton("Current", language.get());
+  dropdown->_dropDownButton = button;
+  auto* current = button->GetGameObject()->AddComponent<Orvex::CollectionView::UIDropdownCurrenItem>().get();
+  current->_title = With<Orvex::UI::UITextView>("Title", button->_contentCanvasGroup->GetGameObject());
+  dropdown->_selected = current;
+  auto list = Part("List", language.get());
+  dropdown->_contentCanvasGroup = list->AddComponent<Engine::CanvasGroup>().get();
+  auto scroll = list->AddComponent<Orvex::CollectionView::UIScrollView>();
+  scroll->inertia = false;
+  auto* content = &Engine::RectTransform::GetOrAdd(*Part("Content", list.get()));
+  TopDown(*content);
+  scroll->content = content;
+  dropdown->scrollView = scroll.get();
+  dropdown->SetLayoutEngine(std::make_shared<Orvex::CollectionView::UICollectionViewVerticalLayout>());
+  auto templates = Part("CellTemplates", list.get());
+  templates->SetActive(false);
+  auto cellObject = Part("LanguageCell", templates.get());
+  auto cell = cellObject->AddComponent<Orvex::CollectionView::UIDropdownCell>();
+  cell->_title = With<Orvex::UI::UITextView>("Title", cellObject.get());
+  cell->_icon = With<Orvex::UI::UIImageView>("Flag", cellObject.get());
+  // The languages the string tables hold.
+  dropdown->Register<Orvex::CollectionView::UIDropdownCell>(cell, 4);
+  return {dropdown.get(), cellObject.get()};
+}
+
 }  // namespace
 
 std::shared_ptr<Engine::GameObject> MakeSettingTemplate() {
@@ -77,16 +123,8 @@ std::shared_ptr<Engine::GameObject> MakeSettingTemplate() {
   view->redditButton = Titled("Reddit", g, "Settings_Reddit");
   view->instagramButton = Titled("Instagram", g, "Settings_Instagram");
   view->creditsButton = Titled("Credits", g, "Settings_Credits");
-  // The picker's root: the languages' rows are the dropdown's own cells.
-  auto language = Part("Language", g);
-  auto dropdown = language->AddComponent<LanguageSelectDropdown>();
-  dropdown->_rootCanvasGroup = language->AddComponent<Engine::CanvasGroup>().get();
-  auto list = Part("List", language.get());
-  dropdown->_contentCanvasGroup = list->AddComponent<Engine::CanvasGroup>().get();
-  auto scroll = list->AddComponent<Orvex::CollectionView::UIScrollView>();
-  scroll->content = &Engine::RectTransform::GetOrAdd(*Part("Content", list.get()));
-  dropdown->scrollView = scroll.get();
-  view->languageSelectDropdown = dropdown.get();
+  auto [dropdown, languageCell] = LanguagePicker(g);
+  view->languageSelectDropdown = dropdown;
   auto ids = Part("About", g);
   view->gameVersionTextView = With<Orvex::UI::UITextView>("Version", ids.get());
   view->userIdTextView = With<Orvex::UI::UITextView>("UserId", ids.get());
@@ -101,6 +139,10 @@ std::shared_ptr<Engine::GameObject> MakeSettingTemplate() {
   controller->definition = definition;
   controller->SetAnimations(TimedSequence(g, "Appear", 0.2f), TimedSequence(g, "Disappear", 0.2f));
   MakeTouchable(*object);
+  // MakeTouchable stretched every part: the languages run down from the list's top again, and
+  // each row takes the touch on the rect the list gives it.
+  if (auto* content = dropdown->scrollView->content.get()) TopDown(*content);
+  TakeTouches(*languageCell);
   object->SetActive(true);
   return object;
 }

@@ -117,6 +117,12 @@ class TappableDropdown final : public LanguageSelectDropdown {
     DidSelectItem(*cell, Orvex::CollectionView::IndexPath{
                              .section = 0, .row = row, .index = 0, .type = Orvex::CollectionView::UICollectionViewCellType::Cell});
   }
+  std::vector<std::string> Titles() const {
+    std::vector<std::string> titles;
+    for (std::int32_t row = 0; row < static_cast<std::int32_t>(_availableLocales.size()); ++row)
+      titles.push_back(GetValue({.section = 0, .row = row, .index = row, .type = Orvex::CollectionView::UICollectionViewCellType::Cell}).title);
+    return titles;
+  }
 };
 
 std::shared_ptr<Engine::GameObject> Ui(const std::string& name, Engine::GameObject* parent) {
@@ -398,6 +404,13 @@ TEST_F(SettingScreenTest, PickingALanguageAsksThenStoresItAndRestartsTheSession)
   EXPECT_EQ(heard->log, Lines{"LanguageChanged de"});
   EXPECT_EQ(scenes, Lines{"Session"});
   EXPECT_EQ(dropdown->selectedItem(), 1);
+}
+
+TEST_F(SettingScreenTest, TheLanguageRowsAreNamedInTheirOwnLanguageFromTheLocalesDataFile) {
+  Engine::LocalizationSettings::Reset();
+  Engine::LocalizationSettings::Load(VNT_LOCALIZATION_DIR);
+  Open();
+  EXPECT_EQ(dropdown->Titles(), (std::vector<std::string>{"English", "Deutsch", "Polski"}));
 }
 
 TEST_F(SettingScreenTest, DeletingTheAccountLeavesForDeletedWithNoTokenOrPreferenceLeft) {

@@ -106,4 +106,6 @@ void TrainingModule::AddTableEntries() {
       .AddAction(ConsumableType::FitnessTimer, Resolve<IFitnessTimerUserConsumableApplyHandler>());
 }
 
+void TrainingModule::RegisterAssetTypes() { RegisterTrainingAssetTypes(); }
+
 }  // namespace VNT::Training

@@ -16,6 +16,8 @@ class TrainingModule final : public Startup::GameModule {
   void RegisterActionHandlers(HandlerRegistrator* self) override;
   void RegisterListeners(HandlerRegistrator* self) override;
   void AddTableEntries() override;
+  // The training calculators and visual definitions.
+  void RegisterAssetTypes() override;
 };
 
 }  // namespace VNT::Training

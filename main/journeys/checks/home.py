@@ -56,9 +56,83 @@ def season_records(out):
         r"^ *RewardTrack\n *Content\n *Season\n *text Wins \"(\d+)\"\n *text Losses \"(\d+)\"", out, re.MULTILINE)]
 
 
+DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "data", "standin")
+QUICK_GAME = 2  # the quick game's match mode
+BONUS_MATCHES = 8810  # the data set's Default "matches played" mission, one match short of its 2
+CHOICE = "screen stack: MainTab > QuickGame > QuickGamePickOpponent"
+CHOSEN = f"server POST /api/v2/franchises/{READY_FRANCHISE}/fixtures/{QUICK_GAME}/choose 200"
+APPLIED = "/apply 200"
+
+
+def data_set(*path):
+    with open(os.path.join(DATA, *path), encoding="utf-8") as f:
+        return json.load(f)
+
+
+def kept_season():
+    """The ready player's quick game season as the stand-in's data set starts it: (wins, losses)."""
+    for player in data_set("server", "seasons.json")["players"]:
+        if player["username"] == "ready-player":
+            for season in player["seasons"]:
+                if season["matchMode"] == QUICK_GAME:
+                    return season["wins"], season["losses"]
+    return None
+
+
+def kept_progress(mission):
+    for entry in data_set("accounts", "missions.json"):
+        if entry["id"] == mission:
+            return entry["progress"]
+    return None
+
+
+def screens(out, name):
+    """Each `show` of a screen, its lines up to the next screen."""
+    return re.findall(r"^screen " + name + r"\n((?:  .*\n)*)", out, re.MULTILINE)
+
+
+def stacks(out):
+    return [line.split("vnt: ", 1)[1] for line in out.splitlines() if line.startswith("vnt: screen stack: ")]
+
+
+def report_score(out):
+    """The last report's quarters summed: (away, home)."""
+    shown = screens(out, "MatchReport")
+    if not shown:
+        return None
+    quarters = re.findall(r"^ *Quarter\[\d\]\n *text Away \"(\d+)\"\n *text Home \"(\d+)\"", shown[-1], re.MULTILINE)
+    return sum(int(a) for a, _ in quarters), sum(int(h) for _, h in quarters)
+
+
+def report_header(out):
+    """The last report's header: (away name, home name, away score, home score), or None."""
+    shown = screens(out, "MatchReport")
+    found = re.search(r'^  Result\n    Away\n      text Name "([^"]*)"\n    Home\n      text Name "([^"]*)"\n    Match\n'
+                      r'      text AwayScore "(\d+)"\n      text HomeScore "(\d+)"', shown[-1] if shown else "", re.MULTILINE)
+    return (found.group(1), found.group(2), int(found.group(3)), int(found.group(4))) if found else None
+
+
+def header_problems(out, own):
+    """The report's header names the own franchise on one side and its final score (the match's
+    read) is what its quarters (the plays' read) add up to."""
+    header, quarters = report_header(out), report_score(out)
+    if header is None or quarters is None:
+        return ["the report's header or quarters were not shown"]
+    if own not in header[:2]:
+        return [f"the report's header names {header[:2]}, not the own franchise {own!r}"]
+    if header[2:] != quarters:
+        return [f"the report's header shows {header[2]}-{header[3]}, its quarters add up to {quarters[0]}-{quarters[1]}"]
+    return []
+
+
 def quick_game_problems(before, after, out):
-    """A quick game played from its screen: one ticket bought and applied (the buy sent once, no
-    ticket left unused), and the season record on the Home page one game longer."""
+    """A quick game played from its screen: the screen forced the opponent choice once, which
+    offered the two pending opponents and, once the first was chosen, was not asked for again (one
+    fixture left); the skip toggle on, so the report came with no replay; one ticket bought and
+    applied (the buy sent once, no ticket left unused); the season record on the Home page, first
+    as the stand-in's data set holds it, after the match one result more in the column of the
+    report's score for the own side its header names; the bonus mission's toast
+    counting from the data set's progress 1 to 2 of 2, shown once."""
     if "screen QuickGame\n" not in out:
         return []
     found = []
@@ -69,9 +143,88 @@ def quick_game_problems(before, after, out):
     left = [c for c in (after or {}).get("inventory", {}).get("consumables", []) if c["id"] not in held]
     if left:
         found.append(f"the bought ticket was not applied to the match: {left}")
+
+    shown = stacks(out)
+    forced = [i for i, stack in enumerate(shown) if stack == CHOICE and i > 0 and shown[i - 1] == "screen stack: MainTab > QuickGame"]
+    if len(forced) != 1:
+        found.append(f"the quick game screen opened the opponent choice {len(forced)} times, not once")
+    choices = screens(out, "QuickGamePickOpponent")
+    rows = re.findall(r'^    Opponent\[(\d+)\]\n      Franchise\n        text Name "([^"]*)"', choices[0] if choices else "",
+                      re.MULTILINE)
+    if [name for _, name in rows] != ["Franchise 1", "Franchise 2"]:
+        found.append(f"the opponent choice offered {rows}, not the two pending opponents")
+    if out.count(CHOSEN) != 1:
+        found.append(f"the first opponent was chosen {out.count(CHOSEN)} times at the server, not once")
+    elif any("QuickGamePickOpponent" in stack for stack in stacks(out[out.index(CHOSEN):])):
+        found.append("the opponent choice came again after the choice: more than one fixture left")
+    if APPLIED in out:
+        toggles = re.findall(r"toggle Toggle (on|off)", out[:out.index(APPLIED)])
+        if toggles[-1:] != ["on"]:
+            found.append(f"the skip toggle showed {toggles[-1:]} when the match was played, not on")
+        if any("MatchExperience" in stack for stack in stacks(out[out.index(APPLIED):])):
+            found.append("the skipped match showed its replay")
+        if "screen stack: MainTab > QuickGame > MatchReport" not in out[out.index(APPLIED):]:
+            found.append("the skipped match's report did not come over the quick game screen")
+
     records = season_records(out)
-    if len(records) < 2 or sum(records[-1]) != sum(records[0]) + 1:
-        found.append(f"the season record on the Home page went {records[:1]} -> {records[-1:]}, not one game more")
+    start = kept_season()
+    if not records or records[0] != start:
+        found.append(f"the Home page showed the season record {records[:1]} before the match, the data set holds {start}")
+    name = (after or {}).get("franchise", {}).get("name")
+    found += header_problems(out, name)
+    header = report_header(out)
+    if header is not None and records and name in header[:2]:
+        own, other = (header[3], header[2]) if header[1] == name else (header[2], header[3])
+        wins, losses = records[0]
+        expected = (wins + (own > other), losses + (own < other))
+        if records[-1] != expected or len(records) < 2:
+            found.append(f"after the {own}-{other} match the season record on the Home page went {records[0]} -> "
+                         f"{records[-1]}, not {expected}")
+        if APPLIED in out and "server GET /api/v1/franchises/7001/seasons/2 200" not in out[out.index(APPLIED):]:
+            found.append("the season was not read again from the server after the match")
+
+    toasts = [t for t in screens(out, "MissionToast") if 'text Title "Play two bonus matches"' in t]
+    progress = kept_progress(BONUS_MATCHES)
+    if not toasts:
+        found.append("the bonus mission's toast was not shown")
+    elif f'text Progress "{progress}/2"' not in toasts[-1] or 'text Count "2/2"' not in toasts[-1]:
+        found.append(f"the bonus mission's toast did not count from {progress}/2 to 2/2: {toasts[-1]!r}")
+    printed = out.count(f"mission toast: mission {BONUS_MATCHES} ")
+    if printed != 1:
+        found.append(f"the bonus mission's toast showed {printed} times, not once")
+    return found
+
+
+def replay_problems(out, own):
+    """Last week's league replay by taps: the replay showed a clock and score while its drives ran,
+    its report's quarters add up to the score the replay ended on and to its header's, which names
+    the own franchise, the report's close took the
+    replay with it, and the main menu started only after that."""
+    if "screen MatchExperienceVersus" not in out:
+        return []
+    found = []
+    replays = screens(out, "MatchExperience")
+    running = [r for r in replays if re.search(r'^  text Clock "\d\d:\d\d"', r, re.MULTILINE)]
+    if not running:
+        found.append("the replay showed no clock while it ran")
+    scores = [re.search(r'^  text Away "(\d+)"\n  text Home "(\d+)"', r, re.MULTILINE) for r in running]
+    scores = [(int(m.group(1)), int(m.group(2))) for m in scores if m]
+    quarters = report_score(out)
+    if not scores or quarters is None:
+        found.append("the replay's score or the report's quarters were not shown")
+    elif quarters != scores[-1]:
+        found.append(f"the report's quarters add up to {quarters}, the replay ended on {scores[-1]}")
+    elif any(a > scores[-1][0] or h > scores[-1][1] for a, h in scores):
+        found.append(f"the replay's score went down on its way: {scores}")
+    found += header_problems(out, own)
+    shown = stacks(out)
+    if shown and ("MatchReport" in shown[-1] or "MatchExperience" in shown[-1]):
+        found.append(f"the replay or its report stayed: {shown[-1]}")
+    lines = out.splitlines()
+    started = [i for i, line in enumerate(lines) if "main menu started: " in line]
+    closed = [i for i, line in enumerate(lines) if line.startswith("vnt: screen stack: ") and "MatchReport" in line]
+    if not started or not closed or started[0] < closed[-1]:
+        found.append("the main menu did not start after the report closed")
     return found
 
 
@@ -160,6 +313,7 @@ def problems(before, after, out):
         if f'text Name "{name}"' not in bracket:
             found.append(f"the bracket shows no match of the kept franchise {name!r}")
     found += report_problems(out)
+    found += replay_problems(out, name)
     found += quick_game_problems(account(before, READY_FRANCHISE), kept, out)
     found += registration_problems(account(before, READY_FRANCHISE), kept, out)
     found += compare_problems(kept, out)

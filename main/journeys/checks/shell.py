@@ -4,14 +4,40 @@ was, and no change may have been sent. account-delete-from-settings.vnt deletes 
 ask: the ready player's account must be gone from the server, every other account kept.
 shell-maintenance.vnt switches the stand-in into maintenance and out again: a call was refused
 with 503 meanwhile, the server status overlay counted down from the retry's 3 s with its retry
-button hidden, and after the retry the session read from the server again."""
+button hidden, and after the retry the session read from the server again.
+shell-settings-language.vnt picks German: the preferences file must keep "de" as the chosen
+language; every other journey leaves English (or nothing) there."""
+import os
 import re
+import sqlite3
+import sys
 
 READY_PLAYER = 1001
 DELETED = "server DELETE /api/v1/user 200"
 MAINTENANCE_ON, MAINTENANCE_OFF = "stand-in: maintenance on", "stand-in: maintenance off"
 RETRY_DELAY = 3
 COUNTDOWN = re.compile(r'text RetryCountDown "Retry in (\d\d):(\d\d)"')
+LOCALE_KEY = b"com.orvex.selectedlocale"
+
+
+def _kept_locale():
+    # The runner's arguments: VNT FOLDER SCRIPT ...
+    folder, script = sys.argv[2], sys.argv[3]
+    path = os.path.join(folder, "playerprefs.sqlite")
+    if not os.path.exists(path):
+        return script, None
+    with sqlite3.connect(f"file:{path}?mode=ro", uri=True) as db:
+        row = db.execute("SELECT value FROM prefs WHERE key = ?", (LOCALE_KEY,)).fetchone()
+    if row is None:
+        return script, None
+    value = row[0]
+    return script, value.decode("utf-8", "replace") if isinstance(value, bytes) else str(value)
+
+
+def _locale_problems():
+    script, kept = _kept_locale()
+    wanted = ("de",) if os.path.basename(script) == "shell-settings-language.vnt" else (None, "en")
+    return [] if kept in wanted else [f"the preferences file keeps the language {kept!r}, not {wanted[0]!r}"]
 
 
 def _accounts(state, account_id):
@@ -65,9 +91,12 @@ def _unchanged_problems(before, after, out):
     if len(new) != 1:
         return [f"{len(new)} ready-player accounts after the journey, not one"]
     old, new = old[0], new[0]
-    found = []
+    found = _locale_problems()
+    # A restarted session sends the user's preferences again.
+    restarted = os.path.basename(sys.argv[3]) == "shell-settings-language.vnt"
     for sent in ("server PUT ", "server POST ", "server DELETE "):
-        lines = [line for line in out.splitlines() if sent in line and "/token" not in line]
+        lines = [line for line in out.splitlines() if sent in line and "/token" not in line
+                 and not (restarted and "PUT /api/v1/user/preferences/" in line)]
         if lines:
             found.append(f"the journey sent a change: {lines[0].strip()}")
     for part in ("economy", "inventory", "players", "user", "franchise"):

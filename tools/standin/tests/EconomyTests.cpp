@@ -188,6 +188,27 @@ TEST_F(Economies, AnOpenedPacksCoinStackIsCredited) {
   EXPECT_EQ(AmountOf(1, "bob"), 5000);
 }
 
+// A claimed reward's coin stacks are credited like an opened pack's: each waiting reward once, an id
+// sent twice or claimed again credits nothing more, and a refused claim credits nothing.
+TEST_F(Economies, AClaimedRewardsCoinStacksAreCreditedOnce) {
+  auto inventory = nlohmann::json::parse(server.Inventory("ada"));
+  inventory["rewards"].push_back({{"id", 9800}, {"rewardId", 13}});  // coin stack 5, 25000 coins
+  inventory["rewards"].push_back({{"id", 9801}, {"rewardId", 14}});  // coin stack 6, 100 gems
+  server.SetInventory("ada", inventory.dump());
+  const std::int64_t coins = AmountOf(1), gems = AmountOf(2);
+
+  auto claimed = Send("POST", "/api/v2/user/rewards/claim", "[9800, 9801, 9800]");
+  ASSERT_TRUE(claimed);
+  ASSERT_EQ(claimed->status, 200);
+  EXPECT_EQ(nlohmann::json::parse(claimed->body).size(), 2u);
+  EXPECT_EQ(AmountOf(1), coins + 25000);
+  EXPECT_EQ(AmountOf(2), gems + 100);
+  EXPECT_EQ(Send("POST", "/api/v2/user/rewards/claim", "[9800]")->status, 404);
+  EXPECT_EQ(AmountOf(1), coins + 25000);
+  EXPECT_EQ(AmountOf(2), gems + 100);
+  EXPECT_EQ(AmountOf(1, "bob"), 5000);
+}
+
 TEST_F(Economies, StorePaymentsAreFoundByTheirUnescapedIdAndPlatform) {
   auto known = Send("GET", "/api/v1.5/user/payment/web-0001/platform/3");
   ASSERT_TRUE(known);

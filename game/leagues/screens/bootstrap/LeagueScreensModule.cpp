@@ -10,6 +10,8 @@
 #include "game/leagues/screens/presentation/LeagueDashboard.h"
 #include "game/leagues/screens/presentation/LeagueScreenTemplates.h"
 #include "game/leagues/screens/presentation/LeagueResultPresenters.h"
+#include "game/modes/presentation/SeasonRewardTrack.h"
+#include "game/modes/weekendleague/WeekendLeagueMatchExperienceOverlayDefinition.h"
 #include "game/leagues/screens/presentation/MatchCalendar.h"
 #include "game/leagues/screens/presentation/MatchCalendarTile.h"
 #include "game/leagues/screens/presentation/MatchDropdown.h"
@@ -76,6 +78,12 @@ void LeagueScreensModule::RegisterTemplates() {
   RegisterFranchiseNameChangeTemplate();
 }
 
-void LeagueScreensModule::RegisterAssetTypes() { RegisterLeagueOverlayAssetTypes(); }
+void LeagueScreensModule::RegisterAssetTypes() {
+  RegisterLeagueOverlayAssetTypes();
+  // The season reward tracks and tactical approach visuals, and the weekend league's match
+  // experience overlay: the mode screens' data, which no module below these screens can name.
+  Modes::RegisterModesPresentationAssetTypes();
+  Modes::RegisterWeekendLeagueAssetTypes();
+}
 
 }  // namespace VNT::Leagues

@@ -172,6 +172,12 @@ std::shared_ptr<Engine::GameObject> MakeReport() {
   auto view = object->AddComponent<MatchReportView>();
   auto resultObject = Part("Result", object.get());
   auto* result = resultObject->AddComponent<MatchResultView>().get();
+  // The header: both sides' names and the final score.
+  result->_awayFranchiseBindableView = TileParts::FranchiseName("Away", resultObject.get());
+  result->_homeFranchiseBindableView = TileParts::FranchiseName("Home", resultObject.get());
+  auto* match = TileParts::Bindable<Match::MatchBindableView>("Match", resultObject.get());
+  Scores(*match, match->GetGameObject());
+  result->_matchBindableView = match;
   // Four quarters and overtime.
   for (int i = 0; i < 5; ++i) {
     auto column = Part("Quarter", resultObject.get());

@@ -1,7 +1,10 @@
 #include "game/progression/collection-book/bootstrap/ScrapbookModule.h"
 
 #include "framework/core/config/ConfigAssetRegistry.h"
+#include "framework/presentation/navigation/ViewTypeRegistry.h"
 #include "game/progression/collection-book/logic/ScrapbookActions.h"
+#include "game/progression/collection-book/presentation/ScrapbookScreen.h"
+#include "game/progression/collection-book/presentation/ScrapbookTemplates.h"
 #include "game/progression/collection-book/presentation/ScrapbookViewModels.h"
 #include "game/progression/collection-book/presentation/UserScrapbookCollectionMapHandler.h"
 #include "startup/modules/PreloadContributions.h"
@@ -17,6 +20,12 @@ void ScrapbookModule::ContributePreloads(Startup::PreloadContributions& preloads
 void ScrapbookModule::RegisterAssetTypes() {
   Orvex::Core::ConfigAssetRegistry::RegisterType<ScrapbookGroupDefinition>();
   Orvex::Core::ConfigAssetRegistry::RegisterType<ScrapbookGroupCollectionDefinition>();
+}
+
+void ScrapbookModule::RegisterTemplates() {
+  // The book screen's routed view type, its templates and its link.
+  Orvex::Presentation::ViewTypeRegistry::Register<ScrapbookView, IScrapbookView>();
+  RegisterScrapbookTemplates();
 }
 
 }  // namespace VNT::Progression
