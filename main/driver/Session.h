@@ -131,8 +131,6 @@ struct Session {
   std::optional<Clock::time_point> backgroundUntil;
   bool backgroundDone = false;
   std::optional<Clock::time_point> settleUntil;
-  // The alert button a flow has vnt press (its "<table>/<key>").
-  std::string alertAnswer;
   bool accountDeleted = false;
   // The session scene's screens: their stack, their links, the logo definitions account creation
   // offers, and the last screen vnt acted on as the player.
