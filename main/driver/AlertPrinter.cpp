@@ -18,11 +18,9 @@ namespace {
 
 using namespace Orvex::Core;
 
-// The alert as its builder fills it: each part printed as a line, the buttons kept to press.
+// The alert as its builder fills it: each part printed as a line.
 class PrintedAlert final : public Orvex::Presentation::IAlertView {
  public:
-  std::vector<ButtonCompletion> buttons;
-  std::vector<std::string> titles;
   static std::string Key(const Engine::LocalizedString& s) { return s.TableReference() + "/" + s.TableEntryReference(); }
   // The key, then the text a player would read (so a missing translation shows in the run).
   static std::string Shown(const Engine::LocalizedString& s, const std::vector<Engine::FormatArg>& arguments = {}) {
@@ -38,11 +36,11 @@ class PrintedAlert final : public Orvex::Presentation::IAlertView {
                             int32_t, bool) override {
     return *this;
   }
-  IAlertView& AddButton(Orvex::Presentation::AlertViewButtonColor, const Engine::LocalizedString& t, ButtonCompletion c) override {
-    return Button(Key(t), std::move(c), Shown(t));
+  IAlertView& AddButton(Orvex::Presentation::AlertViewButtonColor, const Engine::LocalizedString& t, ButtonCompletion) override {
+    return Button(Shown(t));
   }
-  IAlertView& AddButton(Orvex::Presentation::AlertViewButtonColor, const std::string& t, ButtonCompletion c) override {
-    return Button(t, std::move(c), t);
+  IAlertView& AddButton(Orvex::Presentation::AlertViewButtonColor, const std::string& t, ButtonCompletion) override {
+    return Button(t);
   }
   IAlertView& SetHideCloseButton(bool) override { return *this; }
   IAlertView& SetBackgroundDismissComponent(bool) override { return *this; }
@@ -60,40 +58,23 @@ class PrintedAlert final : public Orvex::Presentation::IAlertView {
     Print("alert: " + line);
     return *this;
   }
-  IAlertView& Button(const std::string& title, ButtonCompletion completion, const std::string& shown) {
-    buttons.push_back(std::move(completion));
-    titles.push_back(title);
-    return Line("button " + shown);
-  }
+  IAlertView& Button(const std::string& shown) { return Line("button " + shown); }
 };
 
-// Each alert printed line by line (its screen is the shell's alert template, which a script taps);
-// a flow that asked for a button by its "<table>/<key>" has it pressed.
+// Each alert printed line by line (its screen is the shell's alert template, which a script taps).
 class AlertPrinter : public ISubscriber<Orvex::Presentation::DisplayAlertMessage> {
  public:
-  explicit AlertPrinter(Session& session) : _session(session) {}
   void OnMessage(const Orvex::Presentation::DisplayAlertMessage& message) override {
     if (!message.builder) return;
     PrintedAlert alert;
     message.builder(alert);
-    if (!_session.alertAnswer.empty()) {
-      for (std::size_t i = 0; i < alert.titles.size(); ++i)
-        if (alert.titles[i] == _session.alertAnswer) {
-          Print("alert: pressing \"" + alert.titles[i] + "\"");
-          alert.buttons[i](alert, nullptr);
-          return;
-        }
-    }
   }
-
- private:
-  Session& _session;
 };
 
 }  // namespace
 
-Unsubscribe SubscribeAlertPrinter(Session& session) {
-  auto printer = std::make_shared<AlertPrinter>(session);
+Unsubscribe SubscribeAlertPrinter(Session&) {
+  auto printer = std::make_shared<AlertPrinter>();
   MessageBus::Default()->Subscribe(printer);
   return [printer] { MessageBus::Default()->Unsubscribe(printer.get()); };
 }

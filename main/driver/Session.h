@@ -102,8 +102,6 @@ struct Session {
   int mainMenuStarts = 0;
   // The main menu's state, printed once it started.
   bool mainMenuReported = false;
-  // The alert button a flow has vnt press (its "<table>/<key>").
-  std::string alertAnswer;
   bool accountDeleted = false;
   // The session scene's screens: their stack, their links, the logo definitions account creation
   // offers, and the last screen vnt acted on as the player.

@@ -8,6 +8,7 @@
 #include "framework/ui/components/LocalizeStringEvent.h"
 #include "framework/ui/extensions/CanvasGroupExtensions.h"
 #include "game/training/logic/PlayerTrainingFocusConversionCalculator.h"
+#include "game/training/presentation/ShownText.h"
 
 namespace VNT::Training {
 
@@ -42,7 +43,7 @@ void PlayerFitnessValueSpriteBinding::Bind(std::shared_ptr<Orvex::UI::UIImageVie
 
 void PlayerFitnessValueTextBinding::Bind(std::shared_ptr<Orvex::UI::UITextView> text, std::shared_ptr<UserPlayerViewModel> model) {
   if (!text || !model || !_calculator) return;
-  text->SetText(Engine::Format("{0}", {_calculator->Calculate(model->fitnessReplenishedTimestamp)}));
+  ShowText(*text, Engine::Format("{0}", {_calculator->Calculate(model->fitnessReplenishedTimestamp)}));
 }
 
 void PlayerFocusIncreasedRatingSpriteBinding::Bind(std::shared_ptr<Orvex::UI::UIImageView> image, std::shared_ptr<UserPlayerViewModel> model) {
@@ -56,10 +57,10 @@ void PlayerFocusIncreasedRatingTextBinding::Bind(std::shared_ptr<Orvex::UI::UITe
   if (!text || !model) return;
   const auto steps = PlayerTrainingFocusConversionCalculator::GetFlooredScaledFocus(static_cast<float>(model->focus));
   if (steps < 1) {
-    text->SetText(_fallbackLocalizedStringText.IsEmpty() ? std::string("0") : _fallbackLocalizedStringText.GetLocalizedString());
+    ShowText(*text, _fallbackLocalizedStringText.IsEmpty() ? std::string("0") : _fallbackLocalizedStringText.GetLocalizedString());
     return;
   }
-  text->SetText(Engine::Format("{0}", {std::min(steps, 5)}));
+  ShowText(*text, Engine::Format("{0}", {std::min(steps, 5)}));
 }
 
 void PlayerTrainingEfficiencySpriteBinding::Bind(std::shared_ptr<Orvex::UI::UIImageView> image, std::shared_ptr<UserPlayerViewModel> model) {
@@ -79,7 +80,7 @@ void PlayerTrainingEfficiencySpriteBinding::Bind(std::shared_ptr<Orvex::UI::UIIm
 
 void PlayerTrainingEfficiencyTextBinding::Bind(std::shared_ptr<Orvex::UI::UITextView> text, std::shared_ptr<UserPlayerViewModel> model) {
   if (!text || !model || !_calculator) return;
-  text->SetText(Engine::Format("{0:F1}", {_calculator->Calculate(*model)}));
+  ShowText(*text, Engine::Format("{0:F1}", {_calculator->Calculate(*model)}));
 }
 
 void PlayerTrainingFocusStatBinding::Bind(std::shared_ptr<UI::BasePlayerStatView> view, std::shared_ptr<UserPlayerViewModel> model) {

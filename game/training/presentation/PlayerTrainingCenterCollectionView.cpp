@@ -128,15 +128,44 @@ namespace {
 Engine::Sequence Generate(const std::shared_ptr<Engine::IAnimationSequenceController>& controller) {
   return controller ? controller->GenerateSequence() : Engine::Tweening::Sequence();
 }
+
+// A whole count at the eased fraction, as a whole-number tween gives it: the end exactly at 1, else
+// the distance's share rounded half to even (an overshooting ease may pass the end).
+template <class I>
+I CountAt(I start, I end, double fraction) {
+  if (fraction == 1) return end;
+  if (fraction == 0) return start;
+  return static_cast<I>(static_cast<double>(start) + std::nearbyint((static_cast<double>(end) - static_cast<double>(start)) * fraction));
+}
 }  // namespace
 
+void PlayerTrainingCenterResultCollectionViewCell::Configure(PlayerTrainingCenterSlotViewModelPtr model,
+                                                             Orvex::CollectionView::IndexPath indexPath, bool shouldAnimateAppear) {
+  _boundPlayer.reset();
+  PlayerTrainingCenterClaimCollectionViewCell::Configure(std::move(model), indexPath, shouldAnimateAppear);
+}
+
 void PlayerTrainingCenterResultCollectionViewCell::UpdateTrainingResult() {
+  _boundPlayer.reset();
   if (auto* view = _playerResultBindableView.get()) view->Bind(_model ? _model->trainingResult : nullptr);
 }
 
 void PlayerTrainingCenterResultCollectionViewCell::UpdatePlayer() {
-  if (auto* view = updateableUserPlayerBindableView.get())
-    view->Bind(_model && _model->trainingSession ? _model->trainingSession->userPlayer : nullptr);
+  auto* view = updateableUserPlayerBindableView.get();
+  if (!view) return;
+  const Players::UserPlayerViewModelPtr player = _model && _model->trainingSession ? _model->trainingSession->userPlayer : nullptr;
+  if (!player) {
+    _boundPlayer.reset();
+    view->Bind(nullptr);
+    return;
+  }
+  const std::int64_t moment = player->fitnessReplenishedTimestamp;
+  const std::int64_t fitness = _fitnessCalculator ? _fitnessCalculator->Calculate(moment) : moment;
+  if (_boundPlayer && _boundPlayer->focus == player->focus && _boundPlayer->fitness == fitness && !_boundPlayer->player.expired() &&
+      !_boundPlayer->player.owner_before(player) && !player.owner_before(_boundPlayer->player))
+    return;
+  view->Bind(player);
+  _boundPlayer = BoundPlayer{player, player->focus, fitness};
 }
 
 Engine::Sequence PlayerTrainingCenterResultCollectionViewCell::GenerateBoostIntroSequence() {
@@ -163,23 +192,17 @@ Engine::Sequence PlayerTrainingCenterResultCollectionViewCell::GenerateFocusGain
   const std::int32_t cost = _model->trainingSession->training ? _model->trainingSession->training->cost : 0;
   const std::int64_t fitnessEnd = _fitnessCalculator ? _fitnessCalculator->DecreaseFitness(fitnessStart, cost) : fitnessStart;
 
-  auto focus = std::make_shared<std::int32_t>(startingFocus);
-  auto fitness = std::make_shared<std::int64_t>(fitnessStart);
-  Engine::Tween focusTween = Engine::Tweening::To<std::int32_t>([focus] { return *focus; },
-                                                                [focus](std::int32_t value) { *focus = value; }, endFocus,
-                                                                _focusGainDuration);
-  focusTween.SetEase(_focusGainEase).SetDelay(_focusGainDelay);
-  // Advanced after the focus tween in each frame, so each step carries both current values.
-  Engine::Tween fitnessTween = Engine::Tweening::To<std::int64_t>([fitness] { return *fitness; },
-                                                                  [fitness](std::int64_t value) { *fitness = value; },
-                                                                  fitnessEnd, _focusGainDuration);
-  fitnessTween.SetEase(_focusGainEase).SetDelay(_focusGainDelay).OnUpdate([focus, fitness, step] {
-    if (step) step(*focus, *fitness);
+  // One eased fraction drives both counts, so each step carries the focus and the fitness of the same
+  // moment (a whole-number tween each cost as much again, the 64-bit one in extended precision).
+  auto fraction = std::make_shared<double>(0.0);
+  Engine::Tween count = Engine::Tweening::To<double>([fraction] { return *fraction; },
+                                                     [fraction](double value) { *fraction = value; }, 1.0, _focusGainDuration);
+  count.SetEase(_focusGainEase).SetDelay(_focusGainDelay).OnUpdate([fraction, startingFocus, endFocus, fitnessStart, fitnessEnd, step] {
+    if (step) step(CountAt(startingFocus, endFocus, *fraction), CountAt(fitnessStart, fitnessEnd, *fraction));
   });
 
   sequence.Append(Generate(_focusGainIntroAnimation));
-  sequence.Append(focusTween);
-  sequence.Join(fitnessTween);
+  sequence.Append(count);
   if (auto* bar = _playerTrainingStagedProgressBarView.get())
     sequence.Join(bar->GenerateFocusGainTween(static_cast<float>(startingFocus), static_cast<float>(endFocus), _focusGainDuration));
   sequence.Append(GenerateBoostIntroSequence());

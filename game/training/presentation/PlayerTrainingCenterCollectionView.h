@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/anim/IAnimationSequenceController.h"
@@ -117,7 +118,14 @@ class PlayerTrainingCenterResultCollectionViewCell : public PlayerTrainingCenter
   using FocusStep = std::function<void(std::int32_t, std::int64_t)>;
   using Trail = std::shared_ptr<Orvex::UI::TrailTween>;
 
-  // Bind the result view and the following player card again from the slot's model.
+  using BasePlayerTrainingCenterPlayerCardCollectionViewCell::Configure;
+  void Configure(PlayerTrainingCenterSlotViewModelPtr model, Orvex::CollectionView::IndexPath indexPath,
+                 bool shouldAnimateAppear) override;
+
+  // Bind the result view and the following player card again from the slot's model. The count
+  // writes only the player's focus and fitness-replenished moment, so a step that changes neither
+  // the focus nor the fitness the calculator gives leaves the card as it was bound (a configure or
+  // a new result binds it again whatever it shows).
   void UpdateTrainingResult();
   void UpdatePlayer();
   // The result sequence; `step` gets (focus, fitness-replenished timestamp) on every update of the
@@ -144,6 +152,16 @@ class PlayerTrainingCenterResultCollectionViewCell : public PlayerTrainingCenter
   float _focusGainDelay = 0.2f;
   float _trailDelay = 0.25f;
   Engine::ComponentRef<Engine::RectTransform> _focusTrailTweenOrigin;
+
+ private:
+  // What the following card was last bound with: the player (weakly: a freed one's address may come
+  // back), its focus and the fitness shown for its replenished moment.
+  struct BoundPlayer {
+    std::weak_ptr<Players::UserPlayerViewModel> player;
+    std::int32_t focus = 0;
+    std::int64_t fitness = 0;
+  };
+  std::optional<BoundPlayer> _boundPlayer;
 };
 
 class PlayerTrainingCenterCollectionView

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/text/TextFormat.h"
 #include "game/training/logic/PlayerTrainingFocusConversionCalculator.h"
+#include "game/training/presentation/ShownText.h"
 
 namespace VNT::Training {
 
@@ -49,7 +50,7 @@ void PlayerTrainingStagedProgressBarView::SetFocus(float focus) {
   if (definition)
     for (auto& highlight : _highlights)
       if (auto* image = highlight.get()) image->SetColor(definition->highlightColor);
-  if (auto* text = _focusTextView.get()) text->SetText(std::to_string(static_cast<int>(std::floor(scaled))));
+  if (auto* text = _focusTextView.get()) ShowText(*text, std::to_string(static_cast<int>(std::floor(scaled))));
   if (auto* image = _fillImage.get()) image->SetFillAmount(scaled >= 5.0f ? 1.0f : TruncateToHundredths(scaled - std::floor(scaled)));
 }
 

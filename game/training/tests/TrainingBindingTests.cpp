@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -221,6 +222,52 @@ TEST_F(TrainingBindingTest, EfficiencyPicksTheNarrowestEntryThatHoldsItWhateverT
     fixed->value = value;
     text.Bind(view, Owned(40));
     EXPECT_EQ(view->text(), shown) << value;
+  }
+}
+
+// The training centre's count binds a card on every step: a text is written only when what it shows
+// changes (a write marks it for a new layout), and each change still shows.
+TEST_F(TrainingBindingTest, AnOwnedPlayersTextIsWrittenOnlyWhenWhatItShowsChanges) {
+  PlayerFitnessValueTextBinding fitnessText;
+  fitnessText._calculator = fitness;
+  PlayerFocusIncreasedRatingTextBinding focusText;
+  auto fixed = std::make_shared<FixedEfficiency>();
+  PlayerTrainingEfficiencyTextBinding efficiencyText;
+  efficiencyText._calculator = fixed;
+  using Step = std::function<void(Players::UserPlayerViewModel&)>;
+  auto resting = [](std::int64_t seconds) { return [seconds](Players::UserPlayerViewModel& p) { p.fitnessReplenishedTimestamp = N + seconds; }; };
+  auto focus = [](std::int32_t value) { return [value](Players::UserPlayerViewModel& p) { p.focus = value; }; };
+  auto efficiencyOf = [fixed](float value) { return [fixed, value](Players::UserPlayerViewModel&) { fixed->value = value; }; };
+  struct Case {
+    const char* name;
+    P::TextBinding<UserPlayerViewModel>* binding;
+    Step first, same, changed;
+    const char* shown;
+    const char* shownAfterChange;
+  } cases[] = {
+      {"fitness: 30 points to rest, then a little less", &fitnessText, resting(30 * 864), resting(30 * 864 - 100), resting(10 * 864), "70", "90"},
+      {"focus steps: 47 and 50 are stage 2", &focusText, focus(47), focus(50), focus(61), "2", "3"},
+      {"efficiency: 0.6 and 0.62 show alike", &efficiencyText, efficiencyOf(0.6f), efficiencyOf(0.62f), efficiencyOf(0.85f), "0.6", "0.9"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto view = Component<Orvex::UI::UITextView>();
+    int marks = 0;
+    view->dirtyVerticesCallback().Add([&marks] { ++marks; });
+    auto player = Owned(40);
+    c.first(*player);
+    c.binding->Bind(view, player);
+    EXPECT_EQ(view->text(), c.shown);
+    EXPECT_EQ(marks, 1);
+    c.binding->Bind(view, player);
+    c.same(*player);
+    c.binding->Bind(view, player);
+    EXPECT_EQ(view->text(), c.shown);
+    EXPECT_EQ(marks, 1) << "the same text again is not laid out again";
+    c.changed(*player);
+    c.binding->Bind(view, player);
+    EXPECT_EQ(view->text(), c.shownAfterChange);
+    EXPECT_EQ(marks, 2);
   }
 }
 

@@ -3,6 +3,7 @@
 // calls for taps and animation progress.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -740,6 +741,58 @@ TEST_F(TrainingCenterResultTest, TheFocusCountsUpTheFitnessMovesOutAndOneSpriteF
     EXPECT_EQ(Cell()->_playerTrainingStagedProgressBarView.get()->_focusTextView.get()->text(),
               std::to_string(c.endFocus / 20));
     EXPECT_FALSE(sequences->HasAnimation(2));
+  }
+}
+
+// One fitness point per 600 s of rest from `from`.
+class RestingFitness final : public IPlayerFitnessCalculator {
+ public:
+  explicit RestingFitness(std::int64_t from) : _from(from) {}
+  std::int32_t Calculate(std::int64_t timestamp) const override { return 100 - static_cast<std::int32_t>((timestamp - _from) / 600); }
+  bool CalculateIsFit(std::int64_t) const override { return true; }
+  std::int64_t DecreaseFitness(std::int64_t timestamp, std::int32_t points) const override { return timestamp + 600 * points; }
+
+ private:
+  std::int64_t _from;
+};
+
+// The count writes only the player's focus and fitness-replenished moment: a step that changes neither
+// the focus nor the fitness shown leaves the card as it was bound; any change, another player or a
+// configure binds it again.
+TEST_F(TrainingCenterResultTest, AStepBindsTheCardAgainOnlyWhenItsFocusOrShownFitnessChanged) {
+  LoadResult(33, N, Players::UserPlayer::Location::Roster);
+  auto cell = Cell();
+  ASSERT_TRUE(cell);
+  cell->_fitnessCalculator = std::make_shared<RestingFitness>(N);
+  const auto slot = (*slots)[1];
+  auto player = [slot] { return slot->trainingSession->userPlayer; };
+  struct Step {
+    const char* name;
+    std::function<void()> change;
+    int binds;
+  } steps[] = {
+      {"the first step", [] {}, 1},
+      {"nothing changed", [] {}, 0},
+      {"the moment moved within its fitness point", [&] { player()->fitnessReplenishedTimestamp += 100; }, 0},
+      {"the moment moved past a point", [&] { player()->fitnessReplenishedTimestamp += 600; }, 1},
+      {"the focus rose", [&] { ++player()->focus; }, 1},
+      {"another player with the same values",
+       [&] {
+         auto other = std::make_shared<Players::UserPlayerViewModel>(Players::UserPlayer::Location::Roster, true);
+         other->focus = player()->focus;
+         other->fitnessReplenishedTimestamp = player()->fitnessReplenishedTimestamp;
+         slot->trainingSession->userPlayer = other;
+       },
+       1},
+      {"the cell configured again", [&] { cell->Configure(slot, PlayerTrainingCenterCollectionView::GetIndexPathForSlot(2), false); }, 1},
+      {"then nothing changed", [] {}, 0},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.name);
+    const int before = *cardBinds;
+    step.change();
+    cell->UpdatePlayer();
+    EXPECT_EQ(*cardBinds - before, step.binds);
   }
 }
 
