@@ -52,44 +52,17 @@ Orvex::UI::CheckBoxView* Switch(const char* name, Engine::GameObject* parent, co
   return box.get();
 }
 
-// A list's content runs down from its top.
-void TopDown(Engine::RectTransform& content) {
-  content.SetAnchorMin({0, 1});
-  content.SetAnchorMax({1, 1});
-  content.SetPivot({0, 1});
-  content.SetOffsetMin({0, 0});
-  content.SetOffsetMax({0, 0});
-}
-
 // The language picker: the current language on the button that opens it, a row per language (its
-// name in its own language) in the list shown while open.
+// name in its own language, its flag) in the list shown while open.
 std::pair<LanguageSelectDropdown*, Engine::GameObject*> LanguagePicker(Engine::GameObject* parent) {
   auto language = Part("Language", parent);
   auto dropdown = language->AddComponent<LanguageSelectDropdown>();
-  dropdown->_rootCanvasGroup = language->AddComponent<Engine::CanvasGroup>().get();
-  auto* button = MakeButton("Current", language.get());
-  dropdown->_dropDownButton = button;
-  auto* current = button->GetGameObject()->AddComponent<Orvex::CollectionView::UIDropdownCurrenItem>().get();
-  current->_title = With<Orvex::UI::UITextView>("Title", button->_contentCanvasGroup->GetGameObject());
-  dropdown->_selected = current;
-  auto list = Part("List", language.get());
-  dropdown->_contentCanvasGroup = list->AddComponent<Engine::CanvasGroup>().get();
-  auto scroll = list->AddComponent<Orvex::CollectionView::UIScrollView>();
-  scroll->inertia = false;
-  auto* content = &Engine::RectTransform::GetOrAdd(*Part("Content", list.get()));
-  TopDown(*content);
-  scroll->content = content;
-  dropdown->scrollView = scroll.get();
-  dropdown->SetLayoutEngine(std::make_shared<Orvex::CollectionView::UICollectionViewVerticalLayout>());
-  auto templates = Part("CellTemplates", list.get());
-  templates->SetActive(false);
-  auto cellObject = Part("LanguageCell", templates.get());
-  auto cell = cellObject->AddComponent<Orvex::CollectionView::UIDropdownCell>();
-  cell->_title = With<Orvex::UI::UITextView>("Title", cellObject.get());
-  cell->_icon = With<Orvex::UI::UIImageView>("Flag", cellObject.get());
+  auto cell = MakeDropdownParts(*dropdown, *language, "List", "LanguageCell");
+  auto* cellObject = cell->GetGameObject();
+  cell->_icon = With<Orvex::UI::UIImageView>("Flag", cellObject);
   // The languages the string tables hold.
   dropdown->Register<Orvex::CollectionView::UIDropdownCell>(cell, 4);
-  return {dropdown.get(), cellObject.get()};
+  return {dropdown.get(), cellObject};
 }
 
 }  // namespace

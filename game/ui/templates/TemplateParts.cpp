@@ -17,6 +17,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Sprite.h"
+#include "framework/collection-view/controls/UIDropdown.h"
+#include "framework/collection-view/controls/UIDropdownCell.h"
+#include "framework/collection-view/controls/UIDropdownCurrenItem.h"
+#include "framework/collection-view/engine/UICollectionViewVerticalLayout.h"
 #include "framework/collection-view/engine/UIScrollView.h"
 #include "framework/ui/components/LocalizeStringEvent.h"
 #include "framework/ui/components/UIImageView.h"
@@ -281,6 +285,41 @@ void SizePages(Orvex::CollectionView::UIScrollView& scroll, std::function<void()
   auto sizer = scroll.GetGameObject()->AddComponent<PageSizer>();
   sizer->scroll = scroll.SharedAs<Orvex::CollectionView::UIScrollView>();
   sizer->onResized = std::move(onResized);
+}
+
+void TopDown(Engine::RectTransform& content) {
+  content.SetAnchorMin({0, 1});
+  content.SetAnchorMax({1, 1});
+  content.SetPivot({0, 1});
+  content.SetOffsetMin({0, 0});
+  content.SetOffsetMax({0, 0});
+}
+
+std::shared_ptr<Orvex::CollectionView::UIDropdownCell> MakeDropdownParts(
+    Orvex::CollectionView::UIDropdown<Orvex::CollectionView::UIDropdownCell>& dropdown, Engine::GameObject& object,
+    const char* listName, const char* cellName) {
+  using namespace Orvex::CollectionView;
+  dropdown._rootCanvasGroup = object.AddComponent<Engine::CanvasGroup>().get();
+  auto* button = MakeButton("Current", &object);
+  dropdown._dropDownButton = button;
+  auto* current = button->GetGameObject()->AddComponent<UIDropdownCurrenItem>().get();
+  current->_title = With<Orvex::UI::UITextView>("Title", button->_contentCanvasGroup->GetGameObject());
+  dropdown._selected = current;
+  auto list = Part(listName, &object);
+  dropdown._contentCanvasGroup = list->AddComponent<Engine::CanvasGroup>().get();
+  auto scroll = list->AddComponent<UIScrollView>();
+  scroll->inertia = false;
+  auto* content = &Engine::RectTransform::GetOrAdd(*Part("Content", list.get()));
+  TopDown(*content);
+  scroll->content = content;
+  dropdown.scrollView = scroll.get();
+  dropdown.SetLayoutEngine(std::make_shared<UICollectionViewVerticalLayout>());
+  auto templates = Part("CellTemplates", list.get());
+  templates->SetActive(false);
+  auto cellObject = Part(cellName, templates.get());
+  auto cell = cellObject->AddComponent<UIDropdownCell>();
+  cell->_title = With<Orvex::UI::UITextView>("Title", cellObject.get());
+  return cell;
 }
 
 }  // namespace VNT::UI::Templates

@@ -18,6 +18,9 @@ namespace Engine {
 class LocalizedString;
 }
 namespace Orvex::CollectionView {
+template <class TCell>
+class UIDropdown;
+class UIDropdownCell;
 class UIScrollView;
 }
 namespace Orvex::UI {
@@ -45,6 +48,16 @@ void StyleButton(VNT::UI::BaseButton& button, const char* name);
 
 // Anchors stretched to the parent, no offsets: the rect fills it, as a full-screen panel does.
 void Stretch(Engine::RectTransform& rect);
+// A list's content running down from its top: anchored to the top edge across the width, no offsets.
+void TopDown(Engine::RectTransform& content);
+// A dropdown's parts, on `object` (which holds `dropdown`): its root group, the button "Current"
+// showing the chosen entry's title, the list `listName` shown while open (its group, a scroll view
+// without inertia, its content top-down, a vertical layout) and, under an inactive "CellTemplates",
+// the cell template `cellName` with its title. The caller adds what else its cell shows and
+// registers it.
+std::shared_ptr<Orvex::CollectionView::UIDropdownCell> MakeDropdownParts(
+    Orvex::CollectionView::UIDropdown<Orvex::CollectionView::UIDropdownCell>& dropdown, Engine::GameObject& object,
+    const char* listName, const char* cellName);
 // Gives a screen made in code what an editor screen has for touch: a raycaster on its canvas,
 // every part stretched to its parent, the outermost selectables (buttons, fields) each in its own
 // band of a top-down column with a graphic that takes the touch, and every other graphic letting

@@ -201,43 +201,15 @@ std::shared_ptr<Engine::GameObject> MakeReport() {
 
 namespace {
 
-// A list's content runs down from its top.
-void TopDown(Engine::RectTransform& content) {
-  content.SetAnchorMin({0, 1});
-  content.SetAnchorMax({1, 1});
-  content.SetPivot({0, 1});
-  content.SetOffsetMin({0, 0});
-  content.SetOffsetMax({0, 0});
-}
-
 // The calendar's franchise picker: its current entry on the button that opens it, the entries in
 // their own scrolled rect shown while open, a cell each (its title).
 std::pair<FranchiseDropdown*, Engine::GameObject*> FranchisePicker(Engine::GameObject* parent) {
   auto object = Part("Franchises", parent);
   auto dropdown = object->AddComponent<FranchiseDropdown>();
-  dropdown->_rootCanvasGroup = object->AddComponent<Engine::CanvasGroup>().get();
-  auto* button = MakeButton("Current", object.get());
-  dropdown->_dropDownButton = button;
-  auto* current = button->GetGameObject()->AddComponent<Orvex::CollectionView::UIDropdownCurrenItem>().get();
-  current->_title = With<Orvex::UI::UITextView>("Title", button->_contentCanvasGroup->GetGameObject());
-  dropdown->_selected = current;
-  auto entries = Part("Entries", object.get());
-  dropdown->_contentCanvasGroup = entries->AddComponent<Engine::CanvasGroup>().get();
-  auto scroll = entries->AddComponent<Orvex::CollectionView::UIScrollView>();
-  scroll->inertia = false;
-  auto* content = &Engine::RectTransform::GetOrAdd(*Part("Content", entries.get()));
-  TopDown(*content);
-  scroll->content = content;
-  dropdown->scrollView = scroll.get();
-  dropdown->SetLayoutEngine(std::make_shared<Orvex::CollectionView::UICollectionViewVerticalLayout>());
-  auto templates = Part("CellTemplates", entries.get());
-  templates->SetActive(false);
-  auto cellObject = Part("EntryCell", templates.get());
-  auto cell = cellObject->AddComponent<Orvex::CollectionView::UIDropdownCell>();
-  cell->_title = With<Orvex::UI::UITextView>("Title", cellObject.get());
+  auto cell = MakeDropdownParts(*dropdown, *object, "Entries", "EntryCell");
   // A league's franchises.
   dropdown->Register<Orvex::CollectionView::UIDropdownCell>(cell, 12);
-  return {dropdown.get(), cellObject.get()};
+  return {dropdown.get(), cell->GetGameObject()};
 }
 
 }  // namespace
