@@ -23,7 +23,7 @@ add_test(NAME vnt_journey_friends_accept_a_request_adds_the_friend
          COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-friends-accept
                  ${CMAKE_CURRENT_SOURCE_DIR}/journeys/friends-accept-request.vnt --seed --check friends)
 set_tests_properties(vnt_journey_friends_accept_a_request_adds_the_friend PROPERTIES TIMEOUT 600)
-# A received request declined by two quick taps: one rejection at the server, the request gone
+# A received request declined by a tap: one rejection at the server, the request gone
 # when read again and no friend added.
 add_test(NAME vnt_journey_friends_decline_a_request_once_and_adds_no_friend
          COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-friends-decline

@@ -63,6 +63,9 @@ Engine::Task<void> MissionOverviewPresenter::ClaimMissionAsync(UserMissionViewMo
   // leaves its busy state) instead of failing outside the task policy.
   const auto franchise = _franchise ? _franchise->current() : nullptr;
   const bool sending = model && franchise && _claimUserMissionsAction;
+  // A tap that comes after a claim ended but before the list redrew its cell names a mission the
+  // session already holds as claimed (or, repeatable, back at no progress): nothing to send.
+  if (sending && !IsClaimableNow(model->id)) co_return;
   if (sending && !_claiming.insert(model->id).second) co_return;
   // Left when the claim ends, however it ends.
   struct Claiming {
@@ -89,6 +92,14 @@ Engine::Task<void> MissionOverviewPresenter::ClaimMissionAsync(UserMissionViewMo
       },
       failed);
   co_await done;
+}
+
+bool MissionOverviewPresenter::IsClaimableNow(std::int64_t userMissionId) const {
+  const auto missions = _userMissions ? _userMissions->current() : nullptr;
+  if (!missions) return true;
+  for (const auto& mission : *missions)
+    if (mission && mission->id == userMissionId) return mission->isClaimable();
+  return true;  // one the session does not hold: the claim's own look-up reports it
 }
 
 void MissionOverviewPresenter::Refresh() {

@@ -12,7 +12,8 @@
 //                       session-list notification, not from here. The context is not read.
 //                       Mended: a mission whose claim is under way is not claimed again (the
 //                       list's redraws end a cell's busy state, so a second tap sent a second
-//                       claim, which the server refused)
+//                       claim, which the server refused), nor one the session already holds as
+//                       not claimable (a tap between a claim's end and the cell's redraw)
 // The ticker is taken and not used. Main thread.
 #include <cstdint>
 #include <map>
@@ -71,6 +72,8 @@ class MissionOverviewPresenter final : public MissionTimestampTickPresenter<IMis
 
  private:
   void Refresh();
+  // The mission as the session holds it now can be claimed (true for one it does not hold).
+  bool IsClaimableNow(std::int64_t userMissionId) const;
 
   std::shared_ptr<IUserMissionClaimAction> _claimUserMissionsAction;
   std::shared_ptr<Account::IFranchise> _franchise;

@@ -4,7 +4,7 @@ read showed.
 An accept (the journey accepted a received request): one accept at the server, and the friend
 list's count, as the friends screen read it before the tap and again when opened anew, one higher
 with the same maximum, its rows naming the sender; the friends tile read again counts the same. A
-decline: one rejection at the server (a second quick tap sent nothing), the counts as they were and
+decline: one rejection at the server, the counts as they were and
 the sender among no friend rows. Both: the request rows read anew hold no received request, and
 the tile no longer names its sender. The stand-in keeps
 friendships for the run only, so the reopened screens are the server's side.

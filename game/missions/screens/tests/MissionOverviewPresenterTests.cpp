@@ -222,6 +222,24 @@ TEST_F(MissionOverviewPresenterTest, AMissionWhoseClaimIsUnderWayIsNotClaimedAga
   presenter->Unbind();
 }
 
+// The claim's local change marks the session's mission claimed before the list redraws its cell: a
+// tap in between is not sent.
+TEST_F(MissionOverviewPresenterTest, AMissionTheSessionHoldsAsClaimedIsNotClaimedAgain) {
+  const auto mission = Mission({.id = 20, .collection = daily, .threshold = 4, .progress = 4});
+  Session({mission});
+  auto presenter = Orvex::Core::DependencyContainer::Instance().Resolve<IMissionOverviewPresenter>();
+  auto view = std::make_shared<RecordingOverviewView>(&log);
+  presenter->Bind(view);
+  auto context = std::make_shared<Orvex::Core::Dictionary>();
+  claim->outcomes = {Granted({601}), Granted({602})};
+  presenter->ClaimMissionAsync(mission, context).Forget();
+  userMissions->UpdateMission(Mission({.id = 20, .collection = daily, .threshold = 4, .progress = 4, .claimed = true}));
+  presenter->ClaimMissionAsync(mission, context).Forget();
+  EXPECT_EQ(claim->inputs.size(), 1u);
+  EXPECT_EQ(log.back(), "reward [601]");
+  presenter->Unbind();
+}
+
 TEST_F(MissionOverviewPresenterTest, TheTileOrdersByThresholdThenProgressAndRefreshesFromTheTrackedMissions) {
   Session({Mission({.id = 1, .collection = daily, .threshold = 4, .progress = 4}), Mission({.id = 2, .collection = path, .threshold = 2, .progress = 1}),
            Mission({.id = 3, .collection = daily, .threshold = 8, .progress = 7}), Mission({.id = 4, .collection = daily, .threshold = 8, .progress = 2}),
