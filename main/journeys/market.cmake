@@ -66,3 +66,11 @@ add_test(NAME vnt_journey_market_filter_screens_open_from_their_tiles_and_change
          COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-market-filter-screens
                  ${CMAKE_CURRENT_SOURCE_DIR}/journeys/market-filter-screens.vnt --seed --check market)
 set_tests_properties(vnt_journey_market_filter_screens_open_from_their_tiles_and_change_nothing PROPERTIES TIMEOUT 600)
+# With the remote variables offering two rarities and the city tile (data/liveops/market-filters.json),
+# the search narrowed by taps to a rarity, then a city, then a player chosen by name: each time
+# exactly the stand-in's active listings of those cards; nothing changed at the server.
+add_test(NAME vnt_journey_market_rarity_city_and_name_filters_find_exactly_their_listings
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-market-rarity-city
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/market-rarity-and-city-filters.vnt --seed --check market
+                 --vnt-option=--marketing-values=${CMAKE_SOURCE_DIR}/data/liveops/market-filters.json)
+set_tests_properties(vnt_journey_market_rarity_city_and_name_filters_find_exactly_their_listings PROPERTIES TIMEOUT 600)

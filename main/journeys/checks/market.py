@@ -30,6 +30,11 @@ showed the maximum's toast, the dialog still open after it, and the coins went d
 alone. A listing sold at the stand-in (the journey's delist met the sale): the server credited the
 price less the 5 % fee once, the client booked the sale once (one sold toast with that amount), the
 Sold tab then showed the card with that net price, and the one dismissal left the tab empty.
+A search by rarity, city and name (the journey showed the city screen, with the remote variables
+of data/liveops/market-filters.json): the rarity screen offered the rarities "Market.Filters"
+lists, in its order; the results of the rarity chosen, then with a city added, then of the player
+chosen by name are exactly the market's active listings of those cards; nothing changed at the
+server.
 """
 import json
 import os
@@ -41,6 +46,7 @@ MARKET_DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..
 PLAYER_CARDS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "data", "standin", "get", "api", "v2",
                             "content", "players.json")
 TIGHT_END, CORNERBACK = 4, 9
+TEAM_OF_THE_WEEK, CHARLOTTE = 2, 5  # a rarity number and a base franchise (city) id
 COINS = 1
 
 
@@ -323,6 +329,48 @@ def filter_screens_problems(before, after, out):
     return found
 
 
+def active_rows_of(wanted):
+    """(price, name) of the stand-in's active listings a search of the ready player finds (the other
+    franchise's and the ready player's own) whose content card passes `wanted`, cheapest first."""
+    with open(MARKET_DATA) as data:
+        market = json.load(data)
+    with open(PLAYER_CARDS) as data:
+        cards = {card["id"]: card for card in json.load(data)}
+    listings = market.get("listings", []) + market.get("own", {}).get("ready-player", [])
+    return sorted((entry["price"], cards[entry["baseId"]]["fullName"]) for entry in listings
+                  if entry.get("expiresIn", 0) > 0 and entry["baseId"] in cards and wanted(cards[entry["baseId"]]))
+
+
+def rarity_and_city_problems(before, after, out):
+    found = []
+    if re.search(r"server (PUT|DELETE) /api/v3/market/players", out) or re.search(r"server POST /api/v3/market/players \d", out):
+        found.append("a search by rarity, city and name changed something at the server")
+    if coins(before) != coins(after):
+        found.append(f"the coins went from {coins(before)} to {coins(after)} for a search")
+    rarities = screens(out, "MarketPlayerFilterRarity")
+    offered = [m.group(1) for m in (re.match(r'\s*cell RarityCell\S* "(.*)"', line) for line in rarities[0]) if m] if rarities else []
+    if offered != ["Team Of The Week", "Normal"]:
+        found.append(f"the rarity screen offered {offered}, not Team Of The Week then Normal as \"Market.Filters\" lists them")
+    if not screens(out, "MarketPlayerFilterCity"):
+        found.append("the city screen was not shown")
+    shown = json_screens(out, "MarketList")
+    if len(shown) != 3:
+        return found + [f"the results were shown {len(shown)} times as json, not after the rarity, the city and the name"]
+    for screen, what, wanted in (
+            (shown[0], "Team Of The Week", lambda card: card.get("rarity") == TEAM_OF_THE_WEEK),
+            (shown[1], "Team Of The Week in Charlotte", lambda card: card.get("rarity") == TEAM_OF_THE_WEEK and card.get("franchiseId") == CHARLOTTE),
+            (shown[2], "Rowan Castillo", lambda card: card.get("fullName") == "Rowan Castillo")):
+        rows, market = sorted(rows_on_screen(screen)), active_rows_of(wanted)
+        if not market:
+            found.append(f"the data set holds no active listing of {what}: the journey shows nothing")
+        elif rows != market:
+            found.append(f"the search for {what} shows {rows}, the market holds {market}")
+    if active_rows_of(lambda card: card.get("rarity") == TEAM_OF_THE_WEEK) == active_rows_of(
+            lambda card: card.get("rarity") == TEAM_OF_THE_WEEK and card.get("franchiseId") == CHARLOTTE):
+        found.append("the city narrows nothing in the data set: the journey shows nothing")
+    return found
+
+
 def maximum_problems(before, after, out):
     found = []
     lines = out.splitlines()
@@ -408,6 +456,8 @@ def problems(before, after, out):
         return filter_and_sort_problems(before, after, out)
     if screens(out, "MarketPlayerFilterRating"):
         return filter_screens_problems(before, after, out)
+    if screens(out, "MarketPlayerFilterCity"):
+        return rarity_and_city_problems(before, after, out)
     if re.search(r"server DELETE /api/v3/market/players ", out):
         return withdraw_problems(before, after, out)
     if "server DELETE /api/v2/market/franchise/players/results" in out:

@@ -1153,7 +1153,11 @@ std::shared_ptr<Engine::GameObject> MakeMarketPlayerFilterRarityTemplate() {
   list->SetLayoutEngine(rows);
   auto cellObject = Part("RarityCell", templates.get());
   auto cell = cellObject->AddComponent<Players::PlayerFilterRarityCollectionViewCell>();
-  cell->_titleLocalizationEvent = With<Orvex::UI::LocalizeStringEvent>("Title", cellObject.get());
+  // The rarity's name: the cell hands its localized string to the event, which writes the text.
+  auto* title = With<Orvex::UI::UITextView>("Title", cellObject.get());
+  auto titleEvent = title->GetGameObject()->AddComponent<Orvex::UI::LocalizeStringEvent>();
+  titleEvent->_target = title;
+  cell->_titleLocalizationEvent = titleEvent.get();
   cell->_playerCardRarityImageView = With<Orvex::UI::UIImageView>("Card", cellObject.get());
   list->Register<Players::PlayerFilterRarityCollectionViewCell>(cell, 4);
   view->playerFilterRarityCollectionView = list.get();
