@@ -1,5 +1,6 @@
 #include "game/market/screens/templates/MarketTemplates.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <type_traits>
@@ -92,14 +93,24 @@ struct BindingList : Orvex::Presentation::BaseBindableView<TViewModel> {
 
 // A copy of a cell template re-points only its ComponentRef references: its bindable views' lists
 // and its wrappers' texts would still name the template's parts, so the copy would write into the
-// template. Each copy points them at its own parts when it wakes (the template never wakes).
+// template. Each copy points them at its own parts when it wakes (the template never wakes): one
+// walk over the copy, each kind of fix-up once on every object, since a list makes its copies a row
+// at a time.
 class CellBindings final : public Engine::Component {
  public:
-  std::vector<std::function<void(Engine::GameObject&)>> relinks;
+  using Relink = void (*)(Engine::GameObject&);
+  std::vector<Relink> relinks;
+
+  void Add(Relink relink) {
+    if (std::find(relinks.begin(), relinks.end(), relink) == relinks.end()) relinks.push_back(relink);
+  }
 
  protected:
   void Awake() override {
-    for (const auto& relink : relinks) relink(*GetGameObject());
+    GetGameObject()->VisitDepthFirst(true, [this](Engine::GameObject& object) {
+      for (const auto relink : relinks) relink(object);
+      return false;
+    });
   }
 };
 
@@ -109,20 +120,25 @@ CellBindings*& BuildingCell() {
   return cell;
 }
 
+// The bindable views of `object`: their binding lists become the wrappers on its children.
 template <class TViewModel>
-void RelinkViews(Engine::GameObject& root) {
-  for (const auto& view : root.GetComponentsInChildren<Orvex::Presentation::BaseBindableView<TViewModel>>(true)) {
-    auto& list = (*view).*BindingList<TViewModel>::Member();
+void RelinkViews(Engine::GameObject& object) {
+  for (const auto& component : object.Components()) {
+    auto* view = dynamic_cast<Orvex::Presentation::BaseBindableView<TViewModel>*>(component.get());
+    if (!view || component->IsDestroyed()) continue;
+    auto& list = view->*BindingList<TViewModel>::Member();
     list.clear();
-    for (const auto& child : view->GetGameObject()->Children())
+    for (const auto& child : object.Children())
       if (auto wrapper = child->template GetComponent<Orvex::Presentation::BaseBindingWrapper<TViewModel>>()) list.push_back(wrapper);
   }
 }
 
+// The text wrappers of `object`: each writes into the text on its own object.
 template <class TWrapper>
-void RelinkTexts(Engine::GameObject& root) {
-  for (const auto& wrapper : root.GetComponentsInChildren<TWrapper>(true))
-    wrapper->component = wrapper->GetGameObject()->template GetComponent<Orvex::UI::UITextView>();
+void RelinkTexts(Engine::GameObject& object) {
+  for (const auto& component : object.Components())
+    if (auto* wrapper = dynamic_cast<TWrapper*>(component.get()); wrapper && !component->IsDestroyed())
+      wrapper->component = object.template GetComponent<Orvex::UI::UITextView>();
 }
 
 // A text part written by `TBinding` through `TWrapper` whenever `view` binds.
@@ -135,8 +151,8 @@ std::shared_ptr<TBinding> BoundText(const char* name, Orvex::Presentation::BaseB
   wrapper->binding = binding;
   (view.*BindingList<TViewModel>::Member()).push_back(wrapper);
   if (auto* cell = BuildingCell()) {
-    cell->relinks.push_back(&RelinkTexts<TWrapper>);
-    cell->relinks.push_back(&RelinkViews<TViewModel>);
+    cell->Add(&RelinkTexts<TWrapper>);
+    cell->Add(&RelinkViews<TViewModel>);
   }
   return binding;
 }
