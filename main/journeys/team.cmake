@@ -102,6 +102,13 @@ add_test(NAME vnt_journey_team_collection_filter_by_position_shows_that_position
                  ${CMAKE_CURRENT_SOURCE_DIR}/journeys/team-collection-filter.vnt --seed --check team)
 set_tests_properties(vnt_journey_team_collection_filter_by_position_shows_that_position_only PROPERTIES TIMEOUT 600)
 
+# The collection's filter by its rating tile: the grid's other tiles read the empty filter, the
+# rating's lowest band applied, and the collection shows exactly the stand-in's cards of that band.
+add_test(NAME vnt_journey_team_collection_filter_by_rating_shows_that_band_only
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-team-collection-rating-filter
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/team-collection-rating-filter.vnt --seed --check team)
+set_tests_properties(vnt_journey_team_collection_filter_by_rating_shows_that_band_only PROPERTIES TIMEOUT 600)
+
 # A running training shortened by a rewarded video by taps: the phone's ads SDK plays each video to
 # its end ("VNT_REWARDED_VIDEO"); one video ticket buys the reduction, spent on the slot's timer
 # (the purchase and the apply answered 200 at the stand-in), and the slot shows that much less time.

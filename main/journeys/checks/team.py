@@ -26,6 +26,10 @@ A position filter on the collection (the journey showed the filter's position sc
 quarterback): the names of the cards the filtered collection showed last are exactly those of the
 ready player's cards the stand-in keeps of that position, any location; nothing changed at the
 server.
+A rating filter on the collection (the journey showed the filter's rating screen and applied its
+lowest band): the names of the cards the filtered collection showed last are exactly those of the
+ready player's cards the stand-in keeps whose content card's overall rating lies in that band, any
+location; nothing changed at the server.
 The training tiles following the centre (the journey showed all three slots free and tapped a video
 button): two claims, one start, two purchases (the instant finish, the video) and their two
 consumable applies, each answered 200; the gems down by the price the spend confirmation named, the
@@ -168,6 +172,16 @@ def names_of_position(state, position):
         plays = {card.get("id"): card.get("fullName") for card in json.load(f) if card.get("position") == position}
     cards = ready_account(state).get("players", {}).get("cards", [])
     return sorted(plays[card.get("baseId")] for card in cards if card.get("baseId") in plays)
+
+
+LOWEST_BAND = (0, 64)
+
+
+def names_rated(state, low, high):
+    with open(CONTENT, encoding="utf-8") as f:
+        rated = {card.get("id"): card.get("fullName") for card in json.load(f) if low <= card.get("ratings", [0])[0] <= high}
+    cards = ready_account(state).get("players", {}).get("cards", [])
+    return sorted(rated[card.get("baseId")] for card in cards if card.get("baseId") in rated)
 
 
 def shown_card_names(out):
@@ -342,6 +356,15 @@ def problems(before, after, out):
             found.append(f"the coins went from {balance(before, COINS)} to {balance(after, COINS)}, not up by {value}")
         if claims or starts or risen or gems(before) != gems(after):
             found.append("a sale journey changed trainings, focus or gems")
+        return found
+    if "screen PlayerFilterRating" in out:
+        shown, kept = shown_card_names(out), names_rated(after, *LOWEST_BAND)
+        if shown is None:
+            found.append("the filtered collection was not shown")
+        elif not kept or shown != kept:
+            found.append(f"the filtered collection showed {shown}, the stand-in keeps the cards rated {LOWEST_BAND} {kept}")
+        if claims or starts or buys or gems(before) != gems(after) or locations(before, None) != locations(after, None):
+            found.append("a filter changed something at the server")
         return found
     if "screen PlayerFilterPosition" in out:
         shown, kept = shown_card_names(out), names_of_position(after, QUARTERBACK)
