@@ -109,6 +109,14 @@ add_test(NAME vnt_journey_team_collection_filter_by_rating_shows_that_band_only
                  ${CMAKE_CURRENT_SOURCE_DIR}/journeys/team-collection-rating-filter.vnt --seed --check team)
 set_tests_properties(vnt_journey_team_collection_filter_by_rating_shows_that_band_only PROPERTIES TIMEOUT 600)
 
+# The line-up's dropdown by taps: with the starters only each position shows as many players as the
+# active presets' formations field there (the stand-in's presets and formations), on all three
+# platoon pages; all players again shows each element's number.
+add_test(NAME vnt_journey_team_lineup_starters_only_shows_the_formations_starters
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-team-lineup-starters
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/team-lineup-starters.vnt --seed --check team)
+set_tests_properties(vnt_journey_team_lineup_starters_only_shows_the_formations_starters PROPERTIES TIMEOUT 600)
+
 # A running training shortened by a rewarded video by taps: the phone's ads SDK plays each video to
 # its end ("VNT_REWARDED_VIDEO"); one video ticket buys the reduction, spent on the slot's timer
 # (the purchase and the apply answered 200 at the stand-in), and the slot shows that much less time.

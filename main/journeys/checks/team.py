@@ -26,6 +26,13 @@ A position filter on the collection (the journey showed the filter's position sc
 quarterback): the names of the cards the filtered collection showed last are exactly those of the
 ready player's cards the stand-in keeps of that position, any location; nothing changed at the
 server.
+The line-up's starters (the journey showed the line-up with its dropdown on the starters only): at
+every position the line-up showed, as many cards as the element holds (four) of the position's
+roster cards the stand-in keeps, and of those no more than the starters allowed there while the
+dropdown says "Starters only": the most players of that position any formation of the active
+preset of its side fields (the stand-in's first preset of each side is the active one; kicker
+and punter 1), or, with "All players", the element's own number for the position; nothing changed
+at the server.
 A rating filter on the collection (the journey showed the filter's rating screen and applied its
 lowest band): the names of the cards the filtered collection showed last are exactly those of the
 ready player's cards the stand-in keeps whose content card's overall rating lies in that band, any
@@ -175,6 +182,67 @@ def names_of_position(state, position):
 
 
 LOWEST_BAND = (0, 64)
+PLAYBOOKS = os.path.join(os.path.dirname(CONTENT), "..", "..", "..", "..", "accounts", "playbook.json")
+FORMATIONS = os.path.join(os.path.dirname(CONTENT), "..", "..", "v1", "formations.json")
+# By number, as the content and the kept cards name them.
+POSITIONS = ["Unknown", "QB", "RB", "WR", "TE", "C", "OT", "OG", "LB", "CB", "S", "DT", "DE", "K", "P"]
+# How many players a line-up element shows with all players, and how many cards it holds.
+ALL_SHOWN = {"QB": 3, "RB": 4, "WR": 6, "TE": 3, "C": 2, "OT": 4, "OG": 4, "LB": 6, "CB": 5, "S": 4, "DT": 5, "DE": 3, "K": 2, "P": 2}
+ELEMENT_CARDS = 4
+
+
+def starter_limits():
+    """The starters allowed per position by the ready player's active presets."""
+    with open(PLAYBOOKS, encoding="utf-8") as f:
+        book = json.load(f)["players"]["ready-player"]
+    with open(FORMATIONS, encoding="utf-8") as f:
+        content = json.load(f)
+    limits = {}
+    for side, preset in (("offensiveFormations", book["offense"][0]), ("defensiveFormations", book["defense"][0])):
+        for formation in content[side]:
+            if formation["id"] not in preset["formations"]:
+                continue
+            for key, count in formation["positions"].items():
+                name = POSITIONS[int(key)] if key.isdigit() else key.upper()
+                limits[name] = max(limits.get(name, 0), count)
+    limits.update({"K": 1, "P": 1})
+    return limits
+
+
+def roster_counts(state):
+    with open(CONTENT, encoding="utf-8") as f:
+        plays = {card.get("id"): POSITIONS[card.get("position", 0)] for card in json.load(f)}
+    counts = {}
+    for card in ready_account(state).get("players", {}).get("cards", []):
+        if card.get("location") == ROSTER and card.get("baseId") in plays:
+            counts[plays[card["baseId"]]] = counts.get(plays[card["baseId"]], 0) + 1
+    return counts
+
+
+def shown_lineups(out):
+    """Per `show json` of the line-up: (the dropdown's title, {position: cards shown})."""
+    shown = []
+    for line in out.splitlines():
+        if not line.startswith('{"screen":"Lineup"'):
+            continue
+        mode, cards = None, {}
+
+        def walk(element, position):
+            nonlocal mode
+            if element.get("path") == "Lineup/Players/Current":
+                mode = element.get("label")
+            name = element.get("name")
+            if position is None and name in ALL_SHOWN and element.get("path", "").startswith("Lineup/Content/"):
+                position = name
+                cards.setdefault(position, 0)
+            if position and element.get("kind") == "text" and name == "Name":
+                cards[position] += 1
+            for child in element.get("elements", []):
+                walk(child, position)
+
+        walk(json.loads(line), None)
+        shown.append((mode, cards))
+    return shown
 
 
 def names_rated(state, low, high):
@@ -356,6 +424,21 @@ def problems(before, after, out):
             found.append(f"the coins went from {balance(before, COINS)} to {balance(after, COINS)}, not up by {value}")
         if claims or starts or risen or gems(before) != gems(after):
             found.append("a sale journey changed trainings, focus or gems")
+        return found
+    lineups = shown_lineups(out)
+    if any(mode == "Starters only" for mode, _ in lineups):
+        limits, roster = starter_limits(), roster_counts(after)
+        for mode, cards in lineups:
+            for position, count in sorted(cards.items()):
+                allowed = limits.get(position, 0) if mode == "Starters only" else ALL_SHOWN[position]
+                expected = min(allowed, ELEMENT_CARDS, roster.get(position, 0))
+                if count != expected:
+                    found.append(f"with {mode!r} {position} showed {count} cards, not {expected} (allowed {allowed}, "
+                                 f"{roster.get(position, 0)} on the roster at the server)")
+        if sorted({p for _, cards in lineups for p in cards}) != sorted(ALL_SHOWN):
+            found.append(f"the line-up showed the positions {sorted({p for _, cards in lineups for p in cards})}, not every one")
+        if answered(POSITION, out) or claims or starts or buys or locations(before, None) != locations(after, None):
+            found.append("a look at the starters changed something at the server")
         return found
     if "screen PlayerFilterRating" in out:
         shown, kept = shown_card_names(out), names_rated(after, *LOWEST_BAND)
