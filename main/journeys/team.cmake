@@ -117,6 +117,13 @@ add_test(NAME vnt_journey_team_lineup_starters_only_shows_the_formations_starter
                  ${CMAKE_CURRENT_SOURCE_DIR}/journeys/team-lineup-starters.vnt --seed --check team)
 set_tests_properties(vnt_journey_team_lineup_starters_only_shows_the_formations_starters PROPERTIES TIMEOUT 600)
 
+# The depth chart's automatic order by taps: the cornerbacks ordered by rating and saved; the
+# stand-in's roster cornerbacks are the best by person, and the line-up shows them best first.
+add_test(NAME vnt_journey_team_depth_chart_auto_order_keeps_the_best_by_person
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-team-depth-chart-auto-order
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/team-depth-chart-auto-order.vnt --seed --check team)
+set_tests_properties(vnt_journey_team_depth_chart_auto_order_keeps_the_best_by_person PROPERTIES TIMEOUT 600)
+
 # A running training shortened by a rewarded video by taps: the phone's ads SDK plays each video to
 # its end ("VNT_REWARDED_VIDEO"); one video ticket buys the reduction, spent on the slot's timer
 # (the purchase and the apply answered 200 at the stand-in), and the slot shows that much less time.

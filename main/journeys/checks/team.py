@@ -16,6 +16,12 @@ answered 200; of the cornerbacks one card moved from the collection to the roste
 roster to the collection at the server (a save also moves a roster card no depth chart lists to the
 collection, as the data set's ready player has one, so only the edited position is compared); no
 training call and no gems changed.
+An automatic order (the journey tapped the order editor's auto-order button: its toast shows): one
+position update answered 200; at the server the cornerbacks in the roster are as many as before and
+exactly the best-rated by person of the ready player's cornerbacks in the roster or the collection
+before (a higher rating first, on equal ratings a roster card before a collection card), so the
+others went to the collection; the line-up's cornerbacks shown last are the first of those, best
+first; no training call and no gems changed.
 An edited preset (the journey showed the offense editor): each editor's close saves its preset, so
 two updates each answered 200 (the edit, then the second look), no activation, and no card,
 training or gems changed.
@@ -181,6 +187,7 @@ def names_of_position(state, position):
     return sorted(plays[card.get("baseId")] for card in cards if card.get("baseId") in plays)
 
 
+AUTO_ORDER_TOAST = "vnt: toast: Your players are ordered by rating."
 LOWEST_BAND = (0, 64)
 PLAYBOOKS = os.path.join(os.path.dirname(CONTENT), "..", "..", "..", "..", "accounts", "playbook.json")
 FORMATIONS = os.path.join(os.path.dirname(CONTENT), "..", "..", "v1", "formations.json")
@@ -243,6 +250,43 @@ def shown_lineups(out):
         walk(json.loads(line), None)
         shown.append((mode, cards))
     return shown
+
+
+def auto_ordered(state, position):
+    """The owned card ids of `position` an automatic order puts in the roster, best first."""
+    with open(CONTENT, encoding="utf-8") as f:
+        content = {card.get("id"): card for card in json.load(f) if card.get("position") == position}
+    cards = [card for card in ready_account(state).get("players", {}).get("cards", []) if card.get("baseId") in content]
+    roster = [card for card in cards if card.get("location") == ROSTER]
+    candidates = roster + [card for card in cards if card.get("location") == COLLECTION]
+    candidates.sort(key=lambda card: -content[card["baseId"]]["ratings"][0])
+    kept, persons = [], set()
+    for card in candidates:
+        person = content[card["baseId"]]["mainId"]
+        if person not in persons:
+            persons.add(person)
+            kept.append(card)
+    return [card["id"] for card in kept[:len(roster)]]
+
+
+def shown_position_names(out, platoon, position):
+    """The names the line-up's element of `position` showed in its last `show json`, in order."""
+    names = None
+    for line in out.splitlines():
+        if not line.startswith('{"screen":"Lineup"'):
+            continue
+        found = []
+
+        def walk(element, inside):
+            inside = inside or element.get("path") == f"Lineup/Content/{platoon}/{position}"
+            if inside and element.get("kind") == "text" and element.get("name") == "Name":
+                found.append(element.get("text"))
+            for child in element.get("elements", []):
+                walk(child, inside)
+
+        walk(json.loads(line), False)
+        names = found
+    return names
 
 
 def names_rated(state, low, high):
@@ -471,6 +515,22 @@ def problems(before, after, out):
                 found.append(f"{title} showed {value}, the stand-in keeps {record.get(FIGURES[title], 0)}")
         if claims or starts or risen or gems(before) != gems(after) or locations(before, None) != locations(after, None):
             found.append("an information journey changed trainings, cards or gems")
+        return found
+    if AUTO_ORDER_TOAST in out:
+        if answered(POSITION, out) != ["200"]:
+            found.append(f"the position updates answered {answered(POSITION, out)}, not one 200")
+        expected = auto_ordered(before, CORNERBACK)
+        now = sorted(card for card, location in locations(after, CORNERBACK).items() if location == ROSTER)
+        if not expected or now != sorted(expected):
+            found.append(f"the cornerbacks in the roster at the server are {now}, not the best by person {sorted(expected)}")
+        names = names_of_cards(after)
+        shown = shown_position_names(out, "Defense", "CB")
+        if not shown or shown != [names.get(card) for card in expected[:len(shown)]]:
+            found.append(f"the line-up showed the cornerbacks {shown}, not the best first {[names.get(card) for card in expected]}")
+        if out.count(AUTO_ORDER_TOAST) != 1:
+            found.append(f"the auto-order toast showed {out.count(AUTO_ORDER_TOAST)} times, not once")
+        if claims or starts or risen or gems(before) != gems(after):
+            found.append("a depth-chart journey changed trainings, focus or gems")
         return found
     if "screen LineupPositionOrder" in out:
         positions = answered(POSITION, out)
