@@ -124,6 +124,13 @@ add_test(NAME vnt_journey_team_depth_chart_auto_order_keeps_the_best_by_person
                  ${CMAKE_CURRENT_SOURCE_DIR}/journeys/team-depth-chart-auto-order.vnt --seed --check team)
 set_tests_properties(vnt_journey_team_depth_chart_auto_order_keeps_the_best_by_person PROPERTIES TIMEOUT 600)
 
+# The depth chart's refusal by taps: a collection card of a person the roster holds cannot replace,
+# a tap shows why; nothing is saved and no card moves at the stand-in.
+add_test(NAME vnt_journey_team_depth_chart_refuses_a_person_already_in_the_roster
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-team-depth-chart-refusal
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/team-depth-chart-refusal.vnt --seed --check team)
+set_tests_properties(vnt_journey_team_depth_chart_refuses_a_person_already_in_the_roster PROPERTIES TIMEOUT 600)
+
 # A running training shortened by a rewarded video by taps: the phone's ads SDK plays each video to
 # its end ("VNT_REWARDED_VIDEO"); one video ticket buys the reduction, spent on the slot's timer
 # (the purchase and the apply answered 200 at the stand-in), and the slot shows that much less time.

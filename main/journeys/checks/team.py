@@ -16,6 +16,9 @@ answered 200; of the cornerbacks one card moved from the collection to the roste
 roster to the collection at the server (a save also moves a roster card no depth chart lists to the
 collection, as the data set's ready player has one, so only the edited position is compared); no
 training call and no gems changed.
+A refused substitution (the order editor's toast says the player is already in the roster): the
+refused card's button was shown not interactable, no position update went out, and no card moved at
+the server; no training call and no gems changed.
 An automatic order (the journey tapped the order editor's auto-order button: its toast shows): one
 position update answered 200; at the server the cornerbacks in the roster are as many as before and
 exactly the best-rated by person of the ready player's cornerbacks in the roster or the collection
@@ -187,6 +190,8 @@ def names_of_position(state, position):
     return sorted(plays[card.get("baseId")] for card in cards if card.get("baseId") in plays)
 
 
+ALREADY_IN_ROSTER_TOAST = "vnt: toast: This player is already in the roster."
+REFUSED_BUTTON = re.compile(r'button Substitute "Replace #\d+" \(not interactable\)')
 AUTO_ORDER_TOAST = "vnt: toast: Your players are ordered by rating."
 LOWEST_BAND = (0, 64)
 PLAYBOOKS = os.path.join(os.path.dirname(CONTENT), "..", "..", "..", "..", "accounts", "playbook.json")
@@ -515,6 +520,16 @@ def problems(before, after, out):
                 found.append(f"{title} showed {value}, the stand-in keeps {record.get(FIGURES[title], 0)}")
         if claims or starts or risen or gems(before) != gems(after) or locations(before, None) != locations(after, None):
             found.append("an information journey changed trainings, cards or gems")
+        return found
+    if ALREADY_IN_ROSTER_TOAST in out:
+        if not REFUSED_BUTTON.search(out):
+            found.append("no replace button was shown not interactable")
+        if answered(POSITION, out):
+            found.append(f"a refused substitution sent position updates {answered(POSITION, out)}")
+        if locations(before, None) != locations(after, None):
+            found.append("a refused substitution moved cards at the server")
+        if claims or starts or risen or gems(before) != gems(after):
+            found.append("a depth-chart journey changed trainings, focus or gems")
         return found
     if AUTO_ORDER_TOAST in out:
         if answered(POSITION, out) != ["200"]:
