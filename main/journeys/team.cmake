@@ -109,6 +109,14 @@ add_test(NAME vnt_journey_team_collection_filter_by_rating_shows_that_band_only
                  ${CMAKE_CURRENT_SOURCE_DIR}/journeys/team-collection-rating-filter.vnt --seed --check team)
 set_tests_properties(vnt_journey_team_collection_filter_by_rating_shows_that_band_only PROPERTIES TIMEOUT 600)
 
+# The collection's filter by its city tile, with the marketing service's "PlayerDetails.City" on:
+# one city chosen, the collection shows exactly the stand-in's cards of that city's franchise.
+add_test(NAME vnt_journey_team_collection_filter_by_city_shows_that_city_only
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-team-collection-city-filter
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/team-collection-city-filter.vnt --seed --check team
+                 --vnt-option=--marketing-values=${CMAKE_SOURCE_DIR}/data/liveops/player-details-city.json)
+set_tests_properties(vnt_journey_team_collection_filter_by_city_shows_that_city_only PROPERTIES TIMEOUT 600)
+
 # The line-up's dropdown by taps: with the starters only each position shows as many players as the
 # active presets' formations field there (the stand-in's presets and formations), on all three
 # platoon pages; all players again shows each element's number.

@@ -42,6 +42,10 @@ dropdown says "Starters only": the most players of that position any formation o
 preset of its side fields (the stand-in's first preset of each side is the active one; kicker
 and punter 1), or, with "All players", the element's own number for the position; nothing changed
 at the server.
+A city filter on the collection (the journey showed the filter's city screen and chose Atlanta): the
+names of the cards the filtered collection showed last are exactly those of the ready player's cards
+the stand-in keeps whose content card's franchise is Atlanta's (the base franchise the data set's
+franchise definitions give the city), any location; nothing changed at the server.
 A rating filter on the collection (the journey showed the filter's rating screen and applied its
 lowest band): the names of the cards the filtered collection showed last are exactly those of the
 ready player's cards the stand-in keeps whose content card's overall rating lies in that band, any
@@ -194,6 +198,8 @@ ALREADY_IN_ROSTER_TOAST = "vnt: toast: This player is already in the roster."
 REFUSED_BUTTON = re.compile(r'button Substitute "Replace #\d+" \(not interactable\)')
 AUTO_ORDER_TOAST = "vnt: toast: Your players are ordered by rating."
 LOWEST_BAND = (0, 64)
+CHOSEN_CITY = "Atlanta"
+FRANCHISE_DEFINITIONS = os.path.join(os.path.dirname(CONTENT), "..", "..", "..", "..", "..", "config", "FranchiseDefinitionCollection.json")
 PLAYBOOKS = os.path.join(os.path.dirname(CONTENT), "..", "..", "..", "..", "accounts", "playbook.json")
 FORMATIONS = os.path.join(os.path.dirname(CONTENT), "..", "..", "v1", "formations.json")
 # By number, as the content and the kept cards name them.
@@ -292,6 +298,15 @@ def shown_position_names(out, platoon, position):
         walk(json.loads(line), False)
         names = found
     return names
+
+
+def names_of_city(state, city):
+    with open(FRANCHISE_DEFINITIONS, encoding="utf-8") as f:
+        ids = {item["id"] for item in json.load(f)["fields"]["items"] if item.get("localizedName", {}).get("key") == city}
+    with open(CONTENT, encoding="utf-8") as f:
+        of = {card.get("id"): card.get("fullName") for card in json.load(f) if card.get("franchiseId") in ids}
+    cards = ready_account(state).get("players", {}).get("cards", [])
+    return sorted(of[card.get("baseId")] for card in cards if card.get("baseId") in of)
 
 
 def names_rated(state, low, high):
@@ -488,6 +503,15 @@ def problems(before, after, out):
             found.append(f"the line-up showed the positions {sorted({p for _, cards in lineups for p in cards})}, not every one")
         if answered(POSITION, out) or claims or starts or buys or locations(before, None) != locations(after, None):
             found.append("a look at the starters changed something at the server")
+        return found
+    if "screen PlayerFilterCity" in out:
+        shown, kept = shown_card_names(out), names_of_city(after, CHOSEN_CITY)
+        if shown is None:
+            found.append("the filtered collection was not shown")
+        elif not kept or shown != kept:
+            found.append(f"the filtered collection showed {shown}, the stand-in keeps the cards of {CHOSEN_CITY} {kept}")
+        if claims or starts or buys or gems(before) != gems(after) or locations(before, None) != locations(after, None):
+            found.append("a filter changed something at the server")
         return found
     if "screen PlayerFilterRating" in out:
         shown, kept = shown_card_names(out), names_rated(after, *LOWEST_BAND)
