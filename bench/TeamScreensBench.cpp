@@ -8,8 +8,14 @@
 //                    ("allocs/cycle")
 //   ScrollFrame/N    one frame of the same screen holding N cards, its list scrolled by one row:
 //                    the cost must not grow with N (10,000 against 100)
+//   ScrollFrameOneSection/N  the same with all N cards at one position and names of one length:
+//                    every row in view is a full row of three cards at both sizes. Over 14
+//                    positions 100 cards make sections of a header and rows of 3, 3 and 1 cards
+//                    (two cards a row on average), 10,000 cards full rows only, and their names are
+//                    longer, so ScrollFrame/10000 binds half as many cards again a row, each with
+//                    more text, as ScrollFrame/100; here only the number of cards differs.
 // Goals: PushPop within 2 ms and 2,000 allocations; ScrollFrame/10000 within 1.5 × ScrollFrame/100
-// ("ratio").
+// ("ratio"); ScrollFrameOneSection/10000 the frame cost of ScrollFrameOneSection/100.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -49,21 +55,30 @@ constexpr std::pair<Position, int> kRoster[] = {
     {Position::QB, 3}, {Position::RB, 4}, {Position::WR, 6}, {Position::TE, 3}, {Position::C, 2}, {Position::OT, 4}, {Position::OG, 4},
     {Position::DT, 5}, {Position::DE, 3}, {Position::LB, 6}, {Position::CB, 5}, {Position::S, 4}, {Position::K, 2},  {Position::P, 2}};
 
-Players::UserPlayerViewModelPtr Card(std::int64_t id, Position position) {
+// `widthOfNames`: the names' digits padded to that many, so names are as long at every size.
+Players::UserPlayerViewModelPtr Card(std::int64_t id, Position position, std::size_t widthOfNames = 0) {
   auto content = std::make_shared<Players::PlayerViewModel>();
   content->id = 1000 + id;
   content->position = position;
-  content->fullName = "Player " + std::to_string(id);
+  std::string digits = std::to_string(id);
+  if (digits.size() < widthOfNames) digits.insert(0, widthOfNames - digits.size(), '0');
+  content->fullName = "Player " + digits;
   auto owned = std::make_shared<Players::UserPlayerViewModel>(Players::UserPlayer::Location::Roster, true);
   owned->id = id;
   owned->content = std::move(content);
   return owned;
 }
 
-// The roster, or `total` cards spread over the positions.
-Training::PlayerTrainingPlayerRows Rows(int total) {
+// The roster, or `total` cards spread over the positions (or all at the first one).
+Training::PlayerTrainingPlayerRows Rows(int total, bool oneSection) {
   Training::PlayerTrainingPlayerRows rows;
   std::int64_t id = 1;
+  if (oneSection) {
+    std::vector<Training::PlayerTrainingPlayerRow> list;
+    for (int i = 0; i < total; ++i) list.emplace_back(Card(id++, Position::WR, 5), i < 2, i);
+    rows.emplace_back(Position::WR, std::move(list));
+    return rows;
+  }
   const int perPosition = total / 14;
   for (const auto& [position, count] : kRoster) {
     std::vector<Training::PlayerTrainingPlayerRow> list;
@@ -97,7 +112,7 @@ int ActiveCells(const Engine::RectTransform& content) {
 }
 
 struct Scene {
-  explicit Scene(int cards) {
+  explicit Scene(int cards, bool oneSection = false) {
     Engine::Screen::SetSize(1080, 1920);
     auto& container = Orvex::Core::DependencyContainer::Instance();
     container.ClearAll();
@@ -106,7 +121,7 @@ struct Scene {
         std::make_shared<Orvex::Presentation::ContentRestrictionHandler>());
     container.Register<Orvex::Core::IPlayerPrefWrapper, Orvex::Core::PlayerPrefWrapper>();
     container.RegisterSingleton<Players::IPlayerViewModelCollection>(std::make_shared<Players::PlayerViewModelCollection>());
-    presenter->rows = Rows(cards);
+    presenter->rows = Rows(cards, oneSection);
     container.RegisterSingleton<Training::IPlayerTrainingPlayerSelectPresenter>(presenter);
     Training::RegisterPlayerSelectScreen();
     link = UI::Templates::MakeLink(Training::kPlayerSelectTemplate, "vnt://playertrainingplayerselect",
@@ -178,8 +193,8 @@ void PushPop(benchmark::State& state) {
   tally.Report(state, "allocs/cycle");
 }
 
-void ScrollFrame(benchmark::State& state) {
-  Scene scene(static_cast<int>(state.range(0)));
+void Scroll(benchmark::State& state, bool oneSection) {
+  Scene scene(static_cast<int>(state.range(0)), oneSection);
   auto* view = scene.Push();
   auto* scroll = view ? view->collectionView()->scrollView.get() : nullptr;
   if (!scroll || !scroll->content.get()) {
@@ -198,9 +213,13 @@ void ScrollFrame(benchmark::State& state) {
   }
 }
 
+void ScrollFrame(benchmark::State& state) { Scroll(state, false); }
+void ScrollFrameOneSection(benchmark::State& state) { Scroll(state, true); }
+
 BENCHMARK(PushPop)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ScrollFrame)->Arg(100)->Arg(10'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ScrollFrameOneSection)->Arg(100)->Arg(10'000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-VNT_BENCH_RATIOS({{"ScrollFrame/10000", "ScrollFrame/100"}})
+VNT_BENCH_RATIOS({{"ScrollFrame/10000", "ScrollFrame/100"}, {"ScrollFrameOneSection/10000", "ScrollFrameOneSection/100"}})

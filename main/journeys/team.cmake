@@ -102,6 +102,43 @@ add_test(NAME vnt_journey_team_collection_filter_by_position_shows_that_position
                  ${CMAKE_CURRENT_SOURCE_DIR}/journeys/team-collection-filter.vnt --seed --check team)
 set_tests_properties(vnt_journey_team_collection_filter_by_position_shows_that_position_only PROPERTIES TIMEOUT 600)
 
+# The collection's filter by its rating tile: the grid's other tiles read the empty filter, the
+# rating's lowest band applied, and the collection shows exactly the stand-in's cards of that band.
+add_test(NAME vnt_journey_team_collection_filter_by_rating_shows_that_band_only
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-team-collection-rating-filter
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/team-collection-rating-filter.vnt --seed --check team)
+set_tests_properties(vnt_journey_team_collection_filter_by_rating_shows_that_band_only PROPERTIES TIMEOUT 600)
+
+# The collection's filter by its city tile, with the marketing service's "PlayerDetails.City" on:
+# one city chosen, the collection shows exactly the stand-in's cards of that city's franchise.
+add_test(NAME vnt_journey_team_collection_filter_by_city_shows_that_city_only
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-team-collection-city-filter
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/team-collection-city-filter.vnt --seed --check team
+                 --vnt-option=--marketing-values=${CMAKE_SOURCE_DIR}/data/liveops/player-details-city.json)
+set_tests_properties(vnt_journey_team_collection_filter_by_city_shows_that_city_only PROPERTIES TIMEOUT 600)
+
+# The line-up's dropdown by taps: with the starters only each position shows as many players as the
+# active presets' formations field there (the stand-in's presets and formations), on all three
+# platoon pages; all players again shows each element's number.
+add_test(NAME vnt_journey_team_lineup_starters_only_shows_the_formations_starters
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-team-lineup-starters
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/team-lineup-starters.vnt --seed --check team)
+set_tests_properties(vnt_journey_team_lineup_starters_only_shows_the_formations_starters PROPERTIES TIMEOUT 600)
+
+# The depth chart's automatic order by taps: the cornerbacks ordered by rating and saved; the
+# stand-in's roster cornerbacks are the best by person, and the line-up shows them best first.
+add_test(NAME vnt_journey_team_depth_chart_auto_order_keeps_the_best_by_person
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-team-depth-chart-auto-order
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/team-depth-chart-auto-order.vnt --seed --check team)
+set_tests_properties(vnt_journey_team_depth_chart_auto_order_keeps_the_best_by_person PROPERTIES TIMEOUT 600)
+
+# The depth chart's refusal by taps: a collection card of a person the roster holds cannot replace,
+# a tap shows why; nothing is saved and no card moves at the stand-in.
+add_test(NAME vnt_journey_team_depth_chart_refuses_a_person_already_in_the_roster
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-team-depth-chart-refusal
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/team-depth-chart-refusal.vnt --seed --check team)
+set_tests_properties(vnt_journey_team_depth_chart_refuses_a_person_already_in_the_roster PROPERTIES TIMEOUT 600)
+
 # A running training shortened by a rewarded video by taps: the phone's ads SDK plays each video to
 # its end ("VNT_REWARDED_VIDEO"); one video ticket buys the reduction, spent on the slot's timer
 # (the purchase and the apply answered 200 at the stand-in), and the slot shows that much less time.

@@ -16,6 +16,15 @@ answered 200; of the cornerbacks one card moved from the collection to the roste
 roster to the collection at the server (a save also moves a roster card no depth chart lists to the
 collection, as the data set's ready player has one, so only the edited position is compared); no
 training call and no gems changed.
+A refused substitution (the order editor's toast says the player is already in the roster): the
+refused card's button was shown not interactable, no position update went out, and no card moved at
+the server; no training call and no gems changed.
+An automatic order (the journey tapped the order editor's auto-order button: its toast shows): one
+position update answered 200; at the server the cornerbacks in the roster are as many as before and
+exactly the best-rated by person of the ready player's cornerbacks in the roster or the collection
+before (a higher rating first, on equal ratings a roster card before a collection card), so the
+others went to the collection; the line-up's cornerbacks shown last are the first of those, best
+first; no training call and no gems changed.
 An edited preset (the journey showed the offense editor): each editor's close saves its preset, so
 two updates each answered 200 (the edit, then the second look), no activation, and no card,
 training or gems changed.
@@ -26,6 +35,21 @@ A position filter on the collection (the journey showed the filter's position sc
 quarterback): the names of the cards the filtered collection showed last are exactly those of the
 ready player's cards the stand-in keeps of that position, any location; nothing changed at the
 server.
+The line-up's starters (the journey showed the line-up with its dropdown on the starters only): at
+every position the line-up showed, as many cards as the element holds (four) of the position's
+roster cards the stand-in keeps, and of those no more than the starters allowed there while the
+dropdown says "Starters only": the most players of that position any formation of the active
+preset of its side fields (the stand-in's first preset of each side is the active one; kicker
+and punter 1), or, with "All players", the element's own number for the position; nothing changed
+at the server.
+A city filter on the collection (the journey showed the filter's city screen and chose Atlanta): the
+names of the cards the filtered collection showed last are exactly those of the ready player's cards
+the stand-in keeps whose content card's franchise is Atlanta's (the base franchise the data set's
+franchise definitions give the city), any location; nothing changed at the server.
+A rating filter on the collection (the journey showed the filter's rating screen and applied its
+lowest band): the names of the cards the filtered collection showed last are exactly those of the
+ready player's cards the stand-in keeps whose content card's overall rating lies in that band, any
+location; nothing changed at the server.
 The training tiles following the centre (the journey showed all three slots free and tapped a video
 button): two claims, one start, two purchases (the instant finish, the video) and their two
 consumable applies, each answered 200; the gems down by the price the spend confirmation named, the
@@ -168,6 +192,128 @@ def names_of_position(state, position):
         plays = {card.get("id"): card.get("fullName") for card in json.load(f) if card.get("position") == position}
     cards = ready_account(state).get("players", {}).get("cards", [])
     return sorted(plays[card.get("baseId")] for card in cards if card.get("baseId") in plays)
+
+
+ALREADY_IN_ROSTER_TOAST = "vnt: toast: This player is already in the roster."
+REFUSED_BUTTON = re.compile(r'button Substitute "Replace #\d+" \(not interactable\)')
+AUTO_ORDER_TOAST = "vnt: toast: Your players are ordered by rating."
+LOWEST_BAND = (0, 64)
+CHOSEN_CITY = "Atlanta"
+FRANCHISE_DEFINITIONS = os.path.join(os.path.dirname(CONTENT), "..", "..", "..", "..", "..", "config", "FranchiseDefinitionCollection.json")
+PLAYBOOKS = os.path.join(os.path.dirname(CONTENT), "..", "..", "..", "..", "accounts", "playbook.json")
+FORMATIONS = os.path.join(os.path.dirname(CONTENT), "..", "..", "v1", "formations.json")
+# By number, as the content and the kept cards name them.
+POSITIONS = ["Unknown", "QB", "RB", "WR", "TE", "C", "OT", "OG", "LB", "CB", "S", "DT", "DE", "K", "P"]
+# How many players a line-up element shows with all players, and how many cards it holds.
+ALL_SHOWN = {"QB": 3, "RB": 4, "WR": 6, "TE": 3, "C": 2, "OT": 4, "OG": 4, "LB": 6, "CB": 5, "S": 4, "DT": 5, "DE": 3, "K": 2, "P": 2}
+ELEMENT_CARDS = 4
+
+
+def starter_limits():
+    """The starters allowed per position by the ready player's active presets."""
+    with open(PLAYBOOKS, encoding="utf-8") as f:
+        book = json.load(f)["players"]["ready-player"]
+    with open(FORMATIONS, encoding="utf-8") as f:
+        content = json.load(f)
+    limits = {}
+    for side, preset in (("offensiveFormations", book["offense"][0]), ("defensiveFormations", book["defense"][0])):
+        for formation in content[side]:
+            if formation["id"] not in preset["formations"]:
+                continue
+            for key, count in formation["positions"].items():
+                name = POSITIONS[int(key)] if key.isdigit() else key.upper()
+                limits[name] = max(limits.get(name, 0), count)
+    limits.update({"K": 1, "P": 1})
+    return limits
+
+
+def roster_counts(state):
+    with open(CONTENT, encoding="utf-8") as f:
+        plays = {card.get("id"): POSITIONS[card.get("position", 0)] for card in json.load(f)}
+    counts = {}
+    for card in ready_account(state).get("players", {}).get("cards", []):
+        if card.get("location") == ROSTER and card.get("baseId") in plays:
+            counts[plays[card["baseId"]]] = counts.get(plays[card["baseId"]], 0) + 1
+    return counts
+
+
+def shown_lineups(out):
+    """Per `show json` of the line-up: (the dropdown's title, {position: cards shown})."""
+    shown = []
+    for line in out.splitlines():
+        if not line.startswith('{"screen":"Lineup"'):
+            continue
+        mode, cards = None, {}
+
+        def walk(element, position):
+            nonlocal mode
+            if element.get("path") == "Lineup/Players/Current":
+                mode = element.get("label")
+            name = element.get("name")
+            if position is None and name in ALL_SHOWN and element.get("path", "").startswith("Lineup/Content/"):
+                position = name
+                cards.setdefault(position, 0)
+            if position and element.get("kind") == "text" and name == "Name":
+                cards[position] += 1
+            for child in element.get("elements", []):
+                walk(child, position)
+
+        walk(json.loads(line), None)
+        shown.append((mode, cards))
+    return shown
+
+
+def auto_ordered(state, position):
+    """The owned card ids of `position` an automatic order puts in the roster, best first."""
+    with open(CONTENT, encoding="utf-8") as f:
+        content = {card.get("id"): card for card in json.load(f) if card.get("position") == position}
+    cards = [card for card in ready_account(state).get("players", {}).get("cards", []) if card.get("baseId") in content]
+    roster = [card for card in cards if card.get("location") == ROSTER]
+    candidates = roster + [card for card in cards if card.get("location") == COLLECTION]
+    candidates.sort(key=lambda card: -content[card["baseId"]]["ratings"][0])
+    kept, persons = [], set()
+    for card in candidates:
+        person = content[card["baseId"]]["mainId"]
+        if person not in persons:
+            persons.add(person)
+            kept.append(card)
+    return [card["id"] for card in kept[:len(roster)]]
+
+
+def shown_position_names(out, platoon, position):
+    """The names the line-up's element of `position` showed in its last `show json`, in order."""
+    names = None
+    for line in out.splitlines():
+        if not line.startswith('{"screen":"Lineup"'):
+            continue
+        found = []
+
+        def walk(element, inside):
+            inside = inside or element.get("path") == f"Lineup/Content/{platoon}/{position}"
+            if inside and element.get("kind") == "text" and element.get("name") == "Name":
+                found.append(element.get("text"))
+            for child in element.get("elements", []):
+                walk(child, inside)
+
+        walk(json.loads(line), False)
+        names = found
+    return names
+
+
+def names_of_city(state, city):
+    with open(FRANCHISE_DEFINITIONS, encoding="utf-8") as f:
+        ids = {item["id"] for item in json.load(f)["fields"]["items"] if item.get("localizedName", {}).get("key") == city}
+    with open(CONTENT, encoding="utf-8") as f:
+        of = {card.get("id"): card.get("fullName") for card in json.load(f) if card.get("franchiseId") in ids}
+    cards = ready_account(state).get("players", {}).get("cards", [])
+    return sorted(of[card.get("baseId")] for card in cards if card.get("baseId") in of)
+
+
+def names_rated(state, low, high):
+    with open(CONTENT, encoding="utf-8") as f:
+        rated = {card.get("id"): card.get("fullName") for card in json.load(f) if low <= card.get("ratings", [0])[0] <= high}
+    cards = ready_account(state).get("players", {}).get("cards", [])
+    return sorted(rated[card.get("baseId")] for card in cards if card.get("baseId") in rated)
 
 
 def shown_card_names(out):
@@ -343,6 +489,39 @@ def problems(before, after, out):
         if claims or starts or risen or gems(before) != gems(after):
             found.append("a sale journey changed trainings, focus or gems")
         return found
+    lineups = shown_lineups(out)
+    if any(mode == "Starters only" for mode, _ in lineups):
+        limits, roster = starter_limits(), roster_counts(after)
+        for mode, cards in lineups:
+            for position, count in sorted(cards.items()):
+                allowed = limits.get(position, 0) if mode == "Starters only" else ALL_SHOWN[position]
+                expected = min(allowed, ELEMENT_CARDS, roster.get(position, 0))
+                if count != expected:
+                    found.append(f"with {mode!r} {position} showed {count} cards, not {expected} (allowed {allowed}, "
+                                 f"{roster.get(position, 0)} on the roster at the server)")
+        if sorted({p for _, cards in lineups for p in cards}) != sorted(ALL_SHOWN):
+            found.append(f"the line-up showed the positions {sorted({p for _, cards in lineups for p in cards})}, not every one")
+        if answered(POSITION, out) or claims or starts or buys or locations(before, None) != locations(after, None):
+            found.append("a look at the starters changed something at the server")
+        return found
+    if "screen PlayerFilterCity" in out:
+        shown, kept = shown_card_names(out), names_of_city(after, CHOSEN_CITY)
+        if shown is None:
+            found.append("the filtered collection was not shown")
+        elif not kept or shown != kept:
+            found.append(f"the filtered collection showed {shown}, the stand-in keeps the cards of {CHOSEN_CITY} {kept}")
+        if claims or starts or buys or gems(before) != gems(after) or locations(before, None) != locations(after, None):
+            found.append("a filter changed something at the server")
+        return found
+    if "screen PlayerFilterRating" in out:
+        shown, kept = shown_card_names(out), names_rated(after, *LOWEST_BAND)
+        if shown is None:
+            found.append("the filtered collection was not shown")
+        elif not kept or shown != kept:
+            found.append(f"the filtered collection showed {shown}, the stand-in keeps the cards rated {LOWEST_BAND} {kept}")
+        if claims or starts or buys or gems(before) != gems(after) or locations(before, None) != locations(after, None):
+            found.append("a filter changed something at the server")
+        return found
     if "screen PlayerFilterPosition" in out:
         shown, kept = shown_card_names(out), names_of_position(after, QUARTERBACK)
         if shown is None:
@@ -365,6 +544,32 @@ def problems(before, after, out):
                 found.append(f"{title} showed {value}, the stand-in keeps {record.get(FIGURES[title], 0)}")
         if claims or starts or risen or gems(before) != gems(after) or locations(before, None) != locations(after, None):
             found.append("an information journey changed trainings, cards or gems")
+        return found
+    if ALREADY_IN_ROSTER_TOAST in out:
+        if not REFUSED_BUTTON.search(out):
+            found.append("no replace button was shown not interactable")
+        if answered(POSITION, out):
+            found.append(f"a refused substitution sent position updates {answered(POSITION, out)}")
+        if locations(before, None) != locations(after, None):
+            found.append("a refused substitution moved cards at the server")
+        if claims or starts or risen or gems(before) != gems(after):
+            found.append("a depth-chart journey changed trainings, focus or gems")
+        return found
+    if AUTO_ORDER_TOAST in out:
+        if answered(POSITION, out) != ["200"]:
+            found.append(f"the position updates answered {answered(POSITION, out)}, not one 200")
+        expected = auto_ordered(before, CORNERBACK)
+        now = sorted(card for card, location in locations(after, CORNERBACK).items() if location == ROSTER)
+        if not expected or now != sorted(expected):
+            found.append(f"the cornerbacks in the roster at the server are {now}, not the best by person {sorted(expected)}")
+        names = names_of_cards(after)
+        shown = shown_position_names(out, "Defense", "CB")
+        if not shown or shown != [names.get(card) for card in expected[:len(shown)]]:
+            found.append(f"the line-up showed the cornerbacks {shown}, not the best first {[names.get(card) for card in expected]}")
+        if out.count(AUTO_ORDER_TOAST) != 1:
+            found.append(f"the auto-order toast showed {out.count(AUTO_ORDER_TOAST)} times, not once")
+        if claims or starts or risen or gems(before) != gems(after):
+            found.append("a depth-chart journey changed trainings, focus or gems")
         return found
     if "screen LineupPositionOrder" in out:
         positions = answered(POSITION, out)

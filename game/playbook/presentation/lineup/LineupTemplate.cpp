@@ -6,6 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/collection-view/engine/UIScrollView.h"
+#include "framework/collection-view/controls/UIDropdownCell.h"
 #include "framework/core/config/ConfigAssetRegistry.h"
 #include "framework/ui/components/UIButton.h"
 #include "framework/ui/components/UITextView.h"
@@ -92,6 +94,15 @@ std::shared_ptr<Engine::GameObject> MakeLineupTemplate() {
     tabBar->_tabButtons.emplace_back(tab);
   }
   view->_tabBarView = tabBar.get();
+  // The dropdown between all of a position's players and its starters only (as many as the
+  // active formations field).
+  auto playersObject = Part("Players", root);
+  auto dropdown = playersObject->AddComponent<LineupDropdown>();
+  auto entryCell = MakeDropdownParts(*dropdown, *playersObject, "Entries", "EntryCell");
+  dropdown->Register<Orvex::CollectionView::UIDropdownCell>(entryCell, 2);
+  dropdown->_allLocalizedString = Engine::LocalizedString("Playbook", "Lineup_Dropdown_All");
+  dropdown->_startersLocalizedString = Engine::LocalizedString("Playbook", "Lineup_Dropdown_Starters");
+  view->_dropdown = dropdown.get();
   auto controller = root->AddComponent<LineupViewController>();
   controller->view = view;
   // A tapped position opens its depth-chart order editor.
@@ -101,6 +112,9 @@ std::shared_ptr<Engine::GameObject> MakeLineupTemplate() {
   // The back key closes it, as its definition in the editor says.
   controller->respondsToBackButton = true;
   MakeTouchable(*root);
+  // The dropdown's entries run down from their top, each cell taking its touch.
+  if (auto* entries = dropdown->scrollView->content.get()) TopDown(*entries);
+  TakeTouches(*entryCell->GetGameObject());
   root->SetActive(true);
   return object;
 }

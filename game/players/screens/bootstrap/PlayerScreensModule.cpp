@@ -17,6 +17,7 @@
 #include "game/players/screens/roster/RosterPresenters.h"
 #include "game/players/screens/substitute/PlayerSubstituteScreens.h"
 #include "game/players/screens/substitute/PlayerSubstituteTemplates.h"
+#include "game/players/screens/team/PlayerFilterPropertyTemplates.h"
 #include "game/players/screens/team/PlayerFilterTemplates.h"
 #include "game/players/screens/team/PlayerListTemplate.h"
 #include "game/players/screens/team/TeamPage.h"
@@ -55,6 +56,7 @@ void PlayerScreensModule::RegisterTemplates() {
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(kPlayerListTemplate, [] { return MakePlayerListTemplate(); });
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(kPlayerFilterTemplate, [] { return MakePlayerFilterTemplate(); });
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(kPlayerFilterPositionTemplate, [] { return MakePlayerFilterPositionTemplate(); });
+  RegisterPlayerFilterPropertyTemplates();
   // The training centre's player select screen: its library has no module entry of its own.
   Training::RegisterPlayerSelectScreen();
   Training::RegisterReplenishmentScreen(PlayerInformationLink());

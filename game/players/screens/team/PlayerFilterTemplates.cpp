@@ -1,5 +1,7 @@
 #include "game/players/screens/team/PlayerFilterTemplates.h"
 
+#include "game/players/screens/team/PlayerFilterPropertyTemplates.h"
+
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -86,12 +88,14 @@ std::shared_ptr<Engine::GameObject> MakePlayerFilterTemplate() {
   tileView->_offenseStyleBootstrap = Part("Offense", open.get())->AddComponent<Orvex::UI::StyleBootstrap>().get();
   tileView->_defenseStyleBootstrap = Part("Defense", open.get())->AddComponent<Orvex::UI::StyleBootstrap>().get();
   tileView->_specialStyleBootstrap = Part("Special", open.get())->AddComponent<Orvex::UI::StyleBootstrap>().get();
+  auto* city = MakePropertyTiles(root);
   view->searchButton = TitledButton("Search", root, "Filter_Search");
   view->clearFilterButton = TitledButton("Clear", root, "Filter_Clear");
   // A search hands the filter to the list and closes the grid.
   auto controller = root->AddComponent<PlayerFilterGridViewController>();
   controller->view = view;
   controller->respondsToBackButton = true;
+  controller->_cityFilterTileViewController = city;
   // The tiles are the grid's child screens, as the editor links them: only those are bound with
   // the grid's filter, and only their edits reach the list.
   controller->LinkChildViewControllers();

@@ -27,7 +27,13 @@
 #include "game/playbook/presentation/preset/TacticsPresetSelect.h"
 #include "game/playbook/presentation/select/TacticsFormationSelectView.h"
 #include "framework/ui/components/UITextView.h"
+#include "game/players/presentation/PlayerFilterViewModel.h"
 #include "game/players/presentation/PlayerListPresenters.h"
+#include "game/players/presentation/filters/PlayerFilterChoiceViews.h"
+#include "game/players/presentation/filters/PlayerFilterGridViews.h"
+#include "game/players/presentation/filters/PlayerFilterNameViews.h"
+#include "game/players/presentation/filters/PlayerFilterRangedViews.h"
+#include "game/players/screens/team/PlayerFilterTemplates.h"
 #include "game/players/presentation/PlayerViewModel.h"
 #include "game/players/screens/bootstrap/PlayerScreensModule.h"
 #include "game/players/screens/consumable/PlayerConsumableApplyScreen.h"
@@ -345,6 +351,69 @@ TEST_F(TeamRouteCheckTest, EveryRoutedTeamViewTypeOpensItsScreenWithItsDataLoade
   Lines passing;
   for (const auto& row : statistics->sections()[1]->rows()) passing.push_back(row->_value->text());
   EXPECT_EQ(passing, (Lines{"188", "121", "64.4%", "0", "0.0", "0", "0", "0"}));
+}
+
+struct NamePresenter final : IPlayerFilterNamePresenter, Quiet<IPlayerFilterNameView> {
+  Engine::Task<void> LoadDataAsync(std::string) override { return Engine::CompletedTask(); }
+};
+
+// The collection filter's grid, opened by its link with a filter of one position (so no tile is
+// locked): each property tile opens that property's own screen, made from its template, over the
+// grid and editing the very filter the grid holds; its apply closes it again. The city tile shows
+// only with the remote variable "PlayerDetails.City" (none here): hidden, never bound.
+TEST_F(TeamRouteCheckTest, EachFilterTileOpensItsPropertysScreenOnTheGridsFilter) {
+  auto& container = Orvex::Core::DependencyContainer::Instance();
+  container.Register<IPlayerFilterPresenter, PlayerFilterPresenter>();
+  container.Register<IPlayerFilterTilePresenter, PlayerFilterTilePresenter>();
+  container.RegisterSingleton<IPlayerFilterNamePresenter>(std::make_shared<NamePresenter>());
+  auto filter = std::make_shared<PlayerFilterViewModel>();
+  filter->positions = std::make_shared<std::vector<std::int32_t>>(std::vector<std::int32_t>{static_cast<std::int32_t>(Player::Position::QB)});
+  auto parameters = std::make_shared<Dictionary>();
+  parameters->Set("filter", Orvex::Core::Value(filter));
+  navigation->Open(PlayerFilterLink(), parameters, false, {}, false);
+  engine.RunFrames(10);
+  auto grid = navigation->topViewController();
+  ASSERT_TRUE(grid && grid->GetGameObject()->GetComponent<PlayerFilterView>()) << "the grid is on the stack";
+
+  struct Case {
+    const char* tile;
+    Engine::TypeId view;
+  };
+  for (const auto& [tile, type] : std::initializer_list<Case>{{"NameTile", Engine::TypeOf<PlayerFilterNameView>()},
+                                                               {"PositionTile", Engine::TypeOf<PlayerFilterPositionView>()},
+                                                               {"RarityTile", Engine::TypeOf<PlayerFilterRarityView>()},
+                                                               {"RatingTile", Engine::TypeOf<PlayerFilterRangedRatingView>()},
+                                                               {"SubRatingTile", Engine::TypeOf<PlayerFilterRangedRatingSubView>()},
+                                                               {"AgeTile", Engine::TypeOf<PlayerFilterRangedAgeView>()},
+                                                               {"HeightTile", Engine::TypeOf<PlayerFilterRangedHeightView>()},
+                                                               {"WeightTile", Engine::TypeOf<PlayerFilterRangedWeightView>()},
+                                                               {"CityTile", Engine::TypeOf<PlayerFilterCityView>()}}) {
+    SCOPED_TRACE(tile);
+    Engine::GameObject* object = nullptr;
+    for (const auto& child : grid->GetGameObject()->Children())
+      if (child->Name() == tile) object = child.get();
+    ASSERT_TRUE(object) << "the grid has no " << tile;
+    auto controller = object->GetComponent<PlayerFilterTileViewController>();
+    ASSERT_TRUE(controller && controller->_button.get());
+    const bool city = std::string(tile) == "CityTile";
+    EXPECT_EQ(object->ActiveSelf(), !city);
+    if (!city) {
+      EXPECT_TRUE(controller->_button->IsInteractable()) << "no tile is locked with one position chosen";
+    }
+    controller->HandleOnTileTap();
+    engine.RunFrames(10);
+    auto top = navigation->topViewController();
+    ASSERT_TRUE(top && top != grid) << tile << " opened nothing";
+    std::shared_ptr<BasePlayerFilterView> view;
+    for (const auto& candidate : top->GetGameObject()->GetComponents<BasePlayerFilterView>())
+      if (Engine::TypeOfDynamic(*candidate) == type) view = candidate;
+    ASSERT_TRUE(view) << tile << " opened " << top->GetGameObject()->Name();
+    EXPECT_EQ(view->filter(), city ? nullptr : filter) << "the screen edits the grid's filter itself";
+    ASSERT_TRUE(view->applyButton.get());
+    view->applyButton->onClick.Raise();
+    engine.RunFrames(10);
+    EXPECT_EQ(navigation->topViewController(), grid) << "apply closes the screen";
+  }
 }
 
 }  // namespace

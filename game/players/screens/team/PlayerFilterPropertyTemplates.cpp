@@ -1,0 +1,425 @@
+#include "game/players/screens/team/PlayerFilterPropertyTemplates.h"
+
+#include <initializer_list>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/anim/AnimationSequenceController.h"
+#include "engine/content/AssetRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/text/LocalizedString.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/collection-view/engine/UICollectionViewVerticalLayout.h"
+#include "framework/collection-view/engine/UIScrollView.h"
+#include "framework/core/config/ConfigAssetRegistry.h"
+#include "framework/presentation/navigation/DeeplinkDefinition.h"
+#include "framework/presentation/navigation/UIViewControllerPresentationMode.h"
+#include "framework/presentation/tabbar/BaseTabBarButton.h"
+#include "framework/presentation/tiles/TileUnavailableOverlayView.h"
+#include "framework/ui/components/LocalizeStringEvent.h"
+#include "framework/ui/components/UIButton.h"
+#include "framework/ui/components/UIImageView.h"
+#include "framework/ui/components/UIInputView.h"
+#include "framework/ui/components/UITextView.h"
+#include "framework/ui/slider/UIRangeSlider.h"
+#include "framework/ui/tabbar/UITabBar.h"
+#include "framework/ui/toggles/CheckBoxView.h"
+#include "game/playbook/presentation/lineup/LineupTemplate.h"
+#include "game/players/presentation/PlayerDefinitionCollections.h"
+#include "game/players/presentation/collection/PlayerCollectionViews.h"
+#include "game/players/presentation/collection/PlayerFilterDeeplinkButton.h"
+#include "game/players/presentation/filters/PlayerFilterBindings.h"
+#include "game/players/presentation/filters/PlayerFilterChoiceViews.h"
+#include "game/players/presentation/filters/PlayerFilterGridViews.h"
+#include "game/players/presentation/filters/PlayerFilterNameViews.h"
+#include "game/players/presentation/filters/PlayerFilterRangedViews.h"
+#include "game/ui/buttons/BaseButton.h"
+#include "game/ui/templates/BindingParts.h"
+#include "game/ui/templates/ScreenLinks.h"
+#include "game/ui/templates/TemplateParts.h"
+
+namespace VNT::Players {
+
+using namespace VNT::UI::Templates;
+using Mode = Orvex::Presentation::UIViewControllerPresentationMode;
+using Link = std::shared_ptr<Orvex::Presentation::DeeplinkDefinition>;
+
+namespace {
+
+Engine::LocalizedString Text(const char* key) { return Engine::LocalizedString("Players", key); }
+
+template <class TView>
+Link PropertyLink(const char* key, const char* url) {
+  return MakeLink(key, url, Engine::TypeOf<TView>(), Mode::OverCurrentContext);
+}
+
+// Made once: a tile and its screen's controller name the same link.
+const Link& NameLink() {
+  static const auto link = PropertyLink<PlayerFilterNameView>(kPlayerFilterNameTemplate, "vnt://playerfiltername");
+  return link;
+}
+const Link& RarityLink() {
+  static const auto link = PropertyLink<PlayerFilterRarityView>(kPlayerFilterRarityTemplate, "vnt://playerfilterrarity");
+  return link;
+}
+const Link& RatingLink() {
+  static const auto link = PropertyLink<PlayerFilterRangedRatingView>(kPlayerFilterRatingTemplate, "vnt://playerfilterrating");
+  return link;
+}
+const Link& SubRatingLink() {
+  static const auto link = PropertyLink<PlayerFilterRangedRatingSubView>(kPlayerFilterSubRatingTemplate, "vnt://playerfiltersubrating");
+  return link;
+}
+const Link& AgeLink() {
+  static const auto link = PropertyLink<PlayerFilterRangedAgeView>(kPlayerFilterAgeTemplate, "vnt://playerfilterage");
+  return link;
+}
+const Link& HeightLink() {
+  static const auto link = PropertyLink<PlayerFilterRangedHeightView>(kPlayerFilterHeightTemplate, "vnt://playerfilterheight");
+  return link;
+}
+const Link& WeightLink() {
+  static const auto link = PropertyLink<PlayerFilterRangedWeightView>(kPlayerFilterWeightTemplate, "vnt://playerfilterweight");
+  return link;
+}
+const Link& CityLink() {
+  static const auto link = PropertyLink<PlayerFilterCityView>(kPlayerFilterCityTemplate, "vnt://playerfiltercity");
+  return link;
+}
+
+// A text under `shown` written by a `TBinding` whenever the filter binds; answers the binding, whose
+// texts the caller sets.
+template <class TWrapper, class TBinding>
+std::shared_ptr<TBinding> FilterText(const char* name, MadeBindable<UI::PlayerFilterBindableView>& shown) {
+  auto object = Part(name, shown.GetGameObject());
+  auto wrapper = object->AddComponent<TWrapper>();
+  if constexpr (std::is_same_v<TWrapper, PlayerFilterLocalizedTextBindingWrapper>)
+    wrapper->component = object->AddComponent<Orvex::UI::LocalizeStringEvent>();
+  else
+    wrapper->component = object->AddComponent<Orvex::UI::UITextView>();
+  auto binding = std::make_shared<TBinding>();
+  wrapper->binding = binding;
+  shown._bindings.push_back(wrapper);
+  return binding;
+}
+
+// A tile of the grid: its button opens the property's screen with the grid's filter; the status
+// text says what the filter holds of it ("any" while unset, `setKey` with the property's
+// arguments); `TLocked` shows the unavailable overlay while the filter locks the property, and
+// the tile's button then takes no tap.
+template <class TTileView, class TStatus, class TLocked>
+std::pair<TTileView*, TStatus*> FilterTile(const char* name, Engine::GameObject* grid, const char* titleKey, const char* anyKey,
+                                           const char* setKey, const Link& link) {
+  auto tile = Part(name, grid);
+  tile->AddComponent<Engine::CanvasGroup>();
+  auto tileView = tile->AddComponent<TTileView>();
+  auto tileController = tile->AddComponent<PlayerFilterTileViewController>();
+  tileController->view = tileView;
+  auto open = Part("Open", tile.get());
+  tileController->_button = open->AddComponent<Orvex::UI::UIButton>().get();
+  tileController->_deepLinkDefinition = link;
+  Label("Title", open.get(), Text(titleKey));
+  tileView->_contentCanvasGroup = Part("Content", open.get())->AddComponent<Engine::CanvasGroup>().get();
+  auto* shown = Bindable<UI::PlayerFilterBindableView>("Filter", tileView->_contentCanvasGroup->GetGameObject());
+  auto status = FilterText<PlayerFilterTextBindingWrapper, TStatus>("Status", *shown);
+  status->_anyFilterLocalizedString = Text(anyKey);
+  status->_filterLocalizedString = Text(setKey);
+  // The name tile has none: a chosen player locks the others, never the name.
+  if constexpr (!std::is_void_v<TLocked>) {
+    std::shared_ptr<Engine::GameObject> locked = Part("Locked", shown->GetGameObject());
+    auto lockedGroup = locked->AddComponent<Engine::CanvasGroup>();
+    lockedGroup->SetAlpha(0);
+    auto layer = locked->AddComponent<PlayerFilterCanvasGroupWrapper>();
+    layer->component = lockedGroup;
+    layer->binding = std::make_shared<TLocked>();
+    shown->_bindings.push_back(layer);
+    auto overlay = locked->AddComponent<Orvex::Presentation::TileUnavailableOverlayView>();
+    overlay->_unavailableCanvasGroup = lockedGroup.get();
+    tileView->unavailableOverlayView = overlay.get();
+  }
+  tileView->_playerFilterBindableView = shown;
+  return {tileView.get(), status.get()};
+}
+
+// A property screen over the grid: its title, apply (writes the edit and closes) and clear
+// (empties the property and stays) in its controls.
+template <class TView>
+struct FilterScreenParts {
+  std::shared_ptr<Engine::GameObject> screen;
+  TView* view;
+  Engine::GameObject* controls;
+};
+
+template <class TView, class TController>
+FilterScreenParts<TView> FilterScreen(const char* key, const char* titleKey) {
+  auto screen = MakeScreenObject(key);
+  auto* root = screen.get();
+  auto view = root->AddComponent<TView>();
+  auto controls = Part("Controls", root);
+  Label("Title", controls.get(), Text(titleKey));
+  auto* apply = MakeButton("Apply", controls.get());
+  Label("Title", apply->_contentCanvasGroup->GetGameObject(), Text("Filter_Apply"));
+  view->applyButton = apply;
+  auto* clear = MakeButton("Clear", controls.get());
+  Label("Title", clear->_contentCanvasGroup->GetGameObject(), Text("Filter_Clear"));
+  view->clearButton = clear;
+  auto controller = root->AddComponent<TController>();
+  controller->view = view;
+  controller->presentationMode = Mode::OverCurrentContext;
+  controller->respondsToBackButton = true;
+  controller->SetAnimations(TimedSequence(root, "Appear", 0.2f), TimedSequence(root, "Disappear", 0.2f));
+  return {screen, view.get(), controls.get()};
+}
+
+// A ranged screen's slider over [low, high] in whole steps, its two value texts and a preset
+// button per range (each titled "{0} to {1}" with the view's value texts).
+template <class TView>
+void RangedParts(TView& view, float low, float high, std::initializer_list<std::pair<float, float>> presets) {
+  Engine::GameObject* root = view.GetGameObject();
+  auto* slider = With<Orvex::View::Elements::UIRangeSlider>("Slider", root);
+  slider->SetWholeNumbers(true);
+  slider->SetMinValue(low);
+  slider->SetMaxValue(high);
+  slider->SetValueWithoutNotify(low, high);
+  view.slider = slider;
+  view._minValueTextView = With<Orvex::UI::UITextView>("Lowest", root);
+  view._maxValueTextView = With<Orvex::UI::UITextView>("Highest", root);
+  auto row = Part("Presets", root);
+  int index = 0;
+  for (const auto& [from, to] : presets) {
+    auto object = Part(("Preset" + std::to_string(++index)).c_str(), row.get());
+    auto button = object->AddComponent<PlayerFilterRangeButton>();
+    button->canvasGroup = object->AddComponent<Engine::CanvasGroup>().get();
+    button->_rangeTextView = With<Orvex::UI::UITextView>("Range", object.get());
+    button->_rangeTemplateLocalizedString = Text("Filter_Preset");
+    view._buttons.emplace_back(button.get());
+    view._minValues.push_back(from);
+    view._maxValues.push_back(to);
+  }
+}
+
+template <class TView, class TController>
+std::shared_ptr<Engine::GameObject> RangedScreen(const char* key, const char* titleKey, float low, float high,
+                                                 std::initializer_list<std::pair<float, float>> presets) {
+  auto [screen, view, controls] = FilterScreen<TView, TController>(key, titleKey);
+  if constexpr (std::is_same_v<TView, PlayerFilterRangedHeightView>) view->_heightLocalizedString = Text("Filter_Height_Value");
+  if constexpr (std::is_same_v<TView, PlayerFilterRangedWeightView>) view->_weightLocalizedString = Text("Filter_Weight_Value");
+  RangedParts(*view, low, high, presets);
+  MakeTouchable(*screen);
+  return screen;
+}
+
+// The three sub-ratings' titles by position (an entry the data set lacks stays none).
+std::vector<std::shared_ptr<PlayerLocalizedRatingTitleCollection>> RatingTitles() {
+  std::vector<std::shared_ptr<PlayerLocalizedRatingTitleCollection>> titles;
+  for (const char* key : {"PlayerLocalizedRatingTitleCollection.RatingOne", "PlayerLocalizedRatingTitleCollection.RatingTwo",
+                          "PlayerLocalizedRatingTitleCollection.RatingThree"}) {
+    try {
+      titles.push_back(std::dynamic_pointer_cast<PlayerLocalizedRatingTitleCollection>(Orvex::Core::ConfigAssetRegistry::Load(key)));
+    } catch (const std::exception&) {
+      titles.push_back(nullptr);
+    }
+  }
+  return titles;
+}
+
+// A list of `TList` under `parent` in rows of `perRow` cells, with its empty-state text and the
+// cell templates (inactive) under "CellTemplates".
+template <class TList>
+std::shared_ptr<TList> ChoiceList(const char* name, Engine::GameObject* parent, const char* emptyKey, int perRow, float aspect,
+                                  std::shared_ptr<Engine::GameObject>& templates) {
+  auto object = Part(name, parent);
+  auto scroll = object->AddComponent<Orvex::CollectionView::UIScrollView>();
+  scroll->inertia = false;
+  auto* content = &Engine::RectTransform::GetOrAdd(*Part("Content", object.get()));
+  TopDown(*content);
+  scroll->content = content;
+  auto list = object->AddComponent<TList>();
+  list->scrollView = scroll.get();
+  auto rows = std::make_shared<Orvex::CollectionView::UICollectionViewVerticalLayout>();
+  rows->drivenType = Orvex::CollectionView::UICollectionViewDrivenType::ElementCount;
+  rows->desiredElementsPerRow = perRow;
+  rows->desiredAspectRatio = aspect;
+  list->SetLayoutEngine(rows);
+  // The empty state's text: hidden (by its colour, as the list fades it) until the list is empty.
+  auto* empty = Label("Empty", object.get(), Text(emptyKey));
+  auto color = empty->color();
+  color.a = 0;
+  empty->SetColor(color);
+  list->_statusTextView = empty;
+  templates = Part("CellTemplates", object.get());
+  templates->SetActive(false);
+  return list;
+}
+
+// After MakeTouchable (which stretched every part): the controls in the top band, the list below
+// running down from its top, each cell template taking the touches on the rect the list lays out.
+template <class TList>
+void ListBelowControls(Engine::GameObject* controls, TList& list, Engine::GameObject& templates, float split) {
+  Band(*Engine::RectTransform::Of(controls), split, 1);
+  Band(*Engine::RectTransform::Of(list.GetGameObject()), 0, split - 0.05f);
+  if (auto* content = list.scrollView->content.get()) TopDown(*content);
+  for (const auto& cell : templates.Children()) TakeTouches(*cell);
+}
+
+std::shared_ptr<Engine::GameObject> MakeNameTemplate() {
+  auto [screen, view, controls] = FilterScreen<PlayerFilterNameView, PlayerFilterNameViewController>(kPlayerFilterNameTemplate, "Filter_Name");
+  auto* query = With<Orvex::UI::UIInputView>("Query", controls);
+  Label("Placeholder", query->GetGameObject(), Text("Filter_Name_Query"));
+  view->_playerQueryInputField = query;
+  // The cards found, one a row; a tapped one becomes the filter's player and closes the screen.
+  std::shared_ptr<Engine::GameObject> templates;
+  auto list = ChoiceList<PlayerFilterNameCollectionView>("Found", screen.get(), "Filter_Name_None", 1, 1.0f / 6, templates);
+  auto cellObject = Part("PlayerCell", templates.get());
+  auto cell = cellObject->AddComponent<UI::PlayerCollectionViewListCell>();
+  cell->userPlayerBindableView = Playbook::MakeNamedPlayerCard("Card", cellObject.get());
+  list->Register<UI::PlayerCollectionViewListCell>(cell, 8);
+  view->_collectionView = list.get();
+  MakeTouchable(*screen);
+  ListBelowControls(controls, *list, *templates, 0.7f);
+  return screen;
+}
+
+std::shared_ptr<Engine::GameObject> MakeRarityTemplate() {
+  auto [screen, view, controls] = FilterScreen<PlayerFilterRarityView, PlayerFilterRarityViewController>(kPlayerFilterRarityTemplate, "Filter_Rarity");
+  auto* all = With<Orvex::UI::CheckBoxView>("SelectAll", controls);
+  Label("Title", all->GetGameObject(), Text("Filter_Rarity_All"));
+  view->selectAllFiltersCheckBoxView = all;
+  // The rarities the remote variable offers, one a row.
+  std::shared_ptr<Engine::GameObject> templates;
+  auto list = ChoiceList<PlayerFilterRarityCollectionView>("Rarities", screen.get(), "Filter_Rarity_None", 1, 1.0f / 6, templates);
+  auto cellObject = Part("RarityCell", templates.get());
+  auto cell = cellObject->AddComponent<PlayerFilterRarityCollectionViewCell>();
+  cell->_titleLocalizationEvent = With<Orvex::UI::LocalizeStringEvent>("Title", cellObject.get());
+  cell->_playerCardRarityImageView = With<Orvex::UI::UIImageView>("Card", cellObject.get());
+  list->Register<PlayerFilterRarityCollectionViewCell>(cell, 4);
+  view->playerFilterRarityCollectionView = list.get();
+  MakeTouchable(*screen);
+  ListBelowControls(controls, *list, *templates, 0.7f);
+  return screen;
+}
+
+std::shared_ptr<Engine::GameObject> MakeCityTemplate() {
+  auto [screen, view, controls] = FilterScreen<PlayerFilterCityView, PlayerFilterCityViewController>(kPlayerFilterCityTemplate, "Filter_City");
+  // The cities, three to a row.
+  std::shared_ptr<Engine::GameObject> templates;
+  auto list = ChoiceList<PlayerFilterCityCollectionView>("Cities", screen.get(), "Filter_City_Any", 3, 0.5f, templates);
+  auto cellObject = Part("CityCell", templates.get());
+  auto cell = cellObject->AddComponent<PlayerFilterCityCollectionViewCell>();
+  cell->_cityImageView = With<Orvex::UI::UIImageView>("Logo", cellObject.get());
+  cell->_cityTitleTextView = With<Orvex::UI::UITextView>("Name", cellObject.get());
+  list->Register<PlayerFilterCityCollectionViewCell>(cell, 12);
+  view->collectionView = list.get();
+  MakeTouchable(*screen);
+  ListBelowControls(controls, *list, *templates, 0.8f);
+  return screen;
+}
+
+std::shared_ptr<Engine::GameObject> MakeSubRatingTemplate() {
+  auto [screen, view, controls] =
+      FilterScreen<PlayerFilterRangedRatingSubView, PlayerFilterRatingSubViewController>(kPlayerFilterSubRatingTemplate, "Filter_SubRating");
+  // A tab per sub-rating, titled with its name and abbreviation for the filter's one position.
+  auto bar = Part("Tabs", screen.get());
+  auto* tabs = bar->AddComponent<Orvex::UI::UITabBar>().get();
+  tabs->_tabsContainerRectTransform = Engine::RectTransform::Of(bar.get());
+  for (const char* name : {"RatingOne", "RatingTwo", "RatingThree"}) {
+    auto object = Part(name, bar.get());
+    auto button = object->AddComponent<Orvex::UI::BaseTabBarButton>();
+    auto title = Part("Title", object.get());
+    auto text = title->AddComponent<Orvex::UI::UITextView>();
+    auto localize = title->AddComponent<Orvex::UI::LocalizeStringEvent>();
+    localize->_target = text.get();
+    button->_titleLocalizeStringEvent = localize.get();
+    button->_hasTitle = true;
+    tabs->_tabButtons.emplace_back(button.get());
+  }
+  view->_tabBarView = tabs;
+  view->_ratingsPlayerLocalizedRatingTitleCollection = RatingTitles();
+  view->_tabTitleTemplateLocalizedString = Text("Filter_SubRating_Tab");
+  RangedParts(*view, 0, 99, {{0, 64}, {65, 74}, {75, 99}});
+  MakeTouchable(*screen);
+  return screen;
+}
+
+}  // namespace
+
+PlayerFilterTileViewController* MakePropertyTiles(Engine::GameObject* grid) {
+  FilterTile<PlayerFilterNameTileView, PlayerFilterNameStatusTextBinding, void>("NameTile", grid, "Filter_Name", "Filter_Name_Any",
+                                                                                "Filter_Name_Chosen", NameLink());
+  FilterTile<PlayerFilterRarityTileView, PlayerFilterRarityStatusTextBinding, PlayerFilterRarityLockedCanvasGroupBinding>(
+      "RarityTile", grid, "Filter_Rarity", "Filter_Rarity_Any", "Filter_Rarity_Chosen", RarityLink());
+  FilterTile<PlayerFilterRatingTileView, PlayerFilterRatingStatusTextBinding, PlayerFilterRatingLockedCanvasGroupBinding>(
+      "RatingTile", grid, "Filter_Rating", "Filter_Rating_Any", "Filter_Range", RatingLink());
+  // The sub-ratings are for one position only: the locked overlay names why otherwise.
+  auto [subTile, subStatus] = FilterTile<PlayerFilterSubRatingTileView, PlayerFilterSubRatingStatusTextBinding, PlayerFilterSubRatingLockedCanvasGroupBinding>(
+      "SubRatingTile", grid, "Filter_SubRating", "Filter_SubRating_Any", "Filter_SubRating_Chosen", SubRatingLink());
+  subStatus->_ratingsPlayerLocalizedRatingTitleCollection = RatingTitles();
+  subStatus->_singleSubRatingLocalizedString = Text("Filter_SubRating_Single");
+  {
+    auto* locked = subTile->unavailableOverlayView.get();
+    auto* shown = static_cast<MadeBindable<UI::PlayerFilterBindableView>*>(subTile->_playerFilterBindableView.get());
+    auto* reasonText = Label("Reason", locked->GetGameObject(), Text("Filter_SubRating_OnePosition"));
+    auto* object = reasonText->GetGameObject();
+    auto event = object->GetComponent<Orvex::UI::LocalizeStringEvent>();
+    auto wrapper = object->AddComponent<PlayerFilterLocalizedTextBindingWrapper>();
+    wrapper->component = event;
+    auto reason = std::make_shared<PlayerFilterSubRatingDisabledLocalizedString>();
+    reason->_playerSelectedLocalizedString = Text("Filter_SubRating_PlayerChosen");
+    reason->_singlePositionLocalizedString = Text("Filter_SubRating_OnePosition");
+    wrapper->binding = reason;
+    shown->_bindings.push_back(wrapper);
+    locked->_unavailableLocalizedText = event.get();
+  }
+  FilterTile<PlayerFilterAgeTileView, PlayerFilterBirthTimestampStatusTextBinding, PlayerFilterBirthTimestampLockedCanvasGroupBinding>(
+      "AgeTile", grid, "Filter_Age", "Filter_Age_Any", "Filter_Age_Range", AgeLink());
+  FilterTile<PlayerFilterHeightTileView, PlayerFilterHeightStatusTextBinding, PlayerFilterHeightLockedCanvasGroupBinding>(
+      "HeightTile", grid, "Filter_Height", "Filter_Height_Any", "Filter_Range", HeightLink())
+      .second->_heightLocalizedString = Text("Filter_Height_Value");
+  FilterTile<PlayerFilterWeightTileView, PlayerFilterWeightStatusTextBinding, PlayerFilterWeightLockedCanvasGroupBinding>(
+      "WeightTile", grid, "Filter_Weight", "Filter_Weight_Any", "Filter_Range", WeightLink())
+      .second->_weightLocalizedString = Text("Filter_Weight_Value");
+  auto* city = FilterTile<PlayerFilterCityTileView, PlayerFilterCityStatusTextBinding, PlayerFilterCityLockedCanvasGroupBinding>(
+                   "CityTile", grid, "Filter_City", "Filter_City_Any", "Filter_City_Chosen", CityLink())
+                   .first;
+  return city->GetGameObject()->GetComponent<PlayerFilterTileViewController>().get();
+}
+
+void RegisterPlayerFilterPropertyTemplates() {
+  // The bands are the card qualities' rating bands and the data set's spans of age, height and weight.
+  const std::initializer_list<std::pair<const char*, std::shared_ptr<Engine::GameObject> (*)()>> makers{
+      {kPlayerFilterNameTemplate, &MakeNameTemplate},
+      {kPlayerFilterRarityTemplate, &MakeRarityTemplate},
+      {kPlayerFilterRatingTemplate,
+       [] {
+         return RangedScreen<PlayerFilterRangedRatingView, PlayerFilterRatingViewController>(kPlayerFilterRatingTemplate, "Filter_Rating", 0, 99,
+                                                                                            {{0, 64}, {65, 74}, {75, 99}});
+       }},
+      {kPlayerFilterSubRatingTemplate, &MakeSubRatingTemplate},
+      {kPlayerFilterAgeTemplate,
+       [] {
+         return RangedScreen<PlayerFilterRangedAgeView, PlayerFilterAgeViewController>(kPlayerFilterAgeTemplate, "Filter_Age", 20, 45,
+                                                                                      {{20, 25}, {26, 30}, {31, 35}, {36, 45}});
+       }},
+      {kPlayerFilterHeightTemplate,
+       [] {
+         return RangedScreen<PlayerFilterRangedHeightView, PlayerFilterHeightViewController>(kPlayerFilterHeightTemplate, "Filter_Height", 64, 82,
+                                                                                            {{64, 70}, {71, 75}, {76, 82}});
+       }},
+      {kPlayerFilterWeightTemplate,
+       [] {
+         return RangedScreen<PlayerFilterRangedWeightView, PlayerFilterWeightViewController>(kPlayerFilterWeightTemplate, "Filter_Weight", 150, 360,
+                                                                                            {{150, 200}, {201, 250}, {251, 300}, {301, 360}});
+       }},
+      {kPlayerFilterCityTemplate, &MakeCityTemplate}};
+  for (const auto& [key, maker] : makers)
+    Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(key, [make = maker] {
+      auto screen = make();
+      screen->SetActive(true);
+      return screen;
+    });
+}
+
+}  // namespace VNT::Players
