@@ -60,3 +60,11 @@ add_test(NAME vnt_journey_missions_a_group_challenges_member_rows_open_and_count
                  --lines 0 "server POST /api/v2/user/challenges/61/complete 4"
                  --lines 1 "screen stack: MainTab > ChallengeOverview > ChallengeGroup > ChallengeSolve > ChallengePlayerSelect")
 set_tests_properties(vnt_journey_missions_a_group_challenges_member_rows_open_and_count_a_solved_member PROPERTIES TIMEOUT 600)
+# The season history's link to its screen: a row per tracker the ready player kept in the season
+# the server's setting names, the tier points with their tier, the fallback name for another
+# objective; closed by its button; nothing changed at the server (checks/missions.py).
+add_test(NAME vnt_journey_missions_the_season_history_shows_a_row_per_kept_tracker
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-missions-season-history
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/missions-season-history.vnt --seed --check missions
+                 --lines 1 "screen stack: MainTab > SeasonHistory")
+set_tests_properties(vnt_journey_missions_the_season_history_shows_a_row_per_kept_tracker PROPERTIES TIMEOUT 600)

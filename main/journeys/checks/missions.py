@@ -7,7 +7,8 @@ the path's first mission 8806 (mission 306, gem stack 6: 100 gems); missions-cha
 completes the repeatable challenge 60 with three auto-filled cards (ticket stack 7: 500 tickets);
 missions-challenge-pick.vnt completes it with three cards picked by taps in the player picker, the
 very cards the server must take; missions-challenge-group.vnt completes the event trio's member
-challenge 61 with one card picked by taps (coin stack 5: 25000 coins)."""
+challenge 61 with one card picked by taps (coin stack 5: 25000 coins); missions-season-history.vnt
+only reads the ready player's 2023 season history."""
 
 READY_PLAYER = 1001
 COINS = 1
@@ -28,6 +29,8 @@ PICKED_CARDS = {1001055, 1001063, 1001056}
 MEMBER_SOLVED = "server POST /api/v2/user/challenges/61/complete 200"
 # Finley Kincaid, the one card the member challenge takes.
 MEMBER_CARD = {1001055}
+HISTORY = "screen stack: MainTab > SeasonHistory"
+HISTORY_READ = "server GET /api/v1/user/seasontrackers/history/2023 200"
 
 
 def _account(state, problems, when):
@@ -74,6 +77,16 @@ def problems(before, after, out):
             found.append(f"the challenge took {len(gone)} cards and added {len(came)}, not took {SQUAD}")
         if PICKED in out and gone != PICKED_CARDS:
             found.append(f"the challenge took the cards {sorted(gone)}, not the picked {sorted(PICKED_CARDS)}")
+        return found
+    if HISTORY in out:
+        if out.count(HISTORY_READ) < 1:
+            found.append("the history screen did not read the 2023 history at the server")
+        for sent in ("server PUT ", "server POST /api/v2/user/challenges", "server POST /api/v2/user/missions", "server DELETE "):
+            if sent in out:
+                found.append(f"the history sent a change: {sent.strip()}")
+        for part in ("economy", "inventory", "players"):
+            if old.get(part) != new.get(part):
+                found.append(f"the player's {part} changed")
         return found
     if BROWSED in out:
         for sent in ("server PUT ", "server POST /api/v2/user/challenges", "server DELETE "):
