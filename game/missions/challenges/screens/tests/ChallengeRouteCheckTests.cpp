@@ -244,8 +244,6 @@ TEST_F(ChallengeRouteCheckTest, TheGroupScreenOpensFromItsTemplateOnTheRoutedCha
   };
   ASSERT_TRUE(settle());
   engine.RunFrames(2);
-  Engine::RectTransform::Of(canvas.get())->SetSizeDelta({1080, 2400});
-  engine.RunFrames(3);
   group->view->DidLoadData(challenge);
   ASSERT_TRUE(settle());
   engine.RunFrames(2);
