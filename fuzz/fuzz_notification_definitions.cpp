@@ -1,11 +1,11 @@
-// The notification channels and local notification definitions on any text. The input is stored as
+// The notification channels, local notification definitions and badge task types on any text. The input is stored as
 // "Fuzz.json" (read by whatever type it names) and also read as the fields of the channel, of both
-// collections and of every local type; the definitions and collections may name the shipped channel
-// and types by key.
+// collections and of every local and badge type; the definitions and collections may name the
+// shipped channel and types by key.
 //
 // Reading fails only with FormatException or ArgumentException. A read channel's style and privacy
-// and a read definition's schedule type are members of their enumerations, and a read collection
-// holds no missing item.
+// and a read definition's schedule type and a badge type's match mode are members of their
+// enumerations, and a read collection holds no missing item.
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -16,7 +16,9 @@
 #include "engine/testing/EngineHarness.h"
 #include "framework/core/config/ConfigAssetRegistry.h"
 #include "fuzz/FuzzContentFolder.h"
+#include "framework/presentation/notifications/TaskNotificationCollection.h"
 #include "fuzz/FuzzSupport.h"
+#include "game/notifications/badges/SeasonAndRosterTaskNotifications.h"
 #include "game/notifications/data/MobileNotificationChannelDefinition.h"
 #include "game/notifications/local/NotificationAssetTypes.h"
 #include "game/notifications/logic/LocalMobileNotificationCollection.h"
@@ -54,6 +56,20 @@ void Check(const std::shared_ptr<BaseConfigAsset>& asset) {
     }
     FUZZ_CHECK(channels->AsArray().size() == channels->GetAll().size());
   }
+  if (auto season = std::dynamic_pointer_cast<SeasonMatchAvailableTaskNotification>(asset)) {
+    const auto mode = static_cast<std::int32_t>(season->_matchMode);
+    FUZZ_CHECK(mode >= 0 && mode <= 4);
+  }
+  if (auto rewards = std::dynamic_pointer_cast<SeasonRewardsAvailableTaskNotification>(asset)) {
+    const auto mode = static_cast<std::int32_t>(rewards->_matchMode);
+    FUZZ_CHECK(mode >= 0 && mode <= 4);
+  }
+  if (auto badges = std::dynamic_pointer_cast<Orvex::UI::TaskNotificationCollection>(asset)) {
+    for (const auto& badge : badges->definitions) {
+      FUZZ_CHECK(badge != nullptr);
+      Check(badge);
+    }
+  }
   if (auto collection = std::dynamic_pointer_cast<LocalMobileNotificationCollection>(asset)) {
     for (const auto& definition : collection->GetAll()) {
       FUZZ_CHECK(definition != nullptr);
@@ -76,6 +92,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
       << R"({"type":"InactiveReminderLocalMobileNotificationDefinition","fields":{"identifier":3,"channel":"MobileNotificationChannel.General",)"
          R"("name":"Inactive","titleLocalization":{"table":"LocalNotifications","key":"InactiveTitle"},"scheduleType":2,)"
          R"("_amountOfSecondsAfterInactivity":259200}})";
+  std::ofstream(g_folder / "TaskNotification.SeasonRewardsAvailable.json")
+      << R"({"type":"SeasonRewardsAvailableTaskNotification","fields":{"identifier":"SeasonRewardsAvailable","_matchMode":2}})";
   return 0;
 }
 
@@ -96,7 +114,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
         "SeasonClaimableLocalMobileNotificationDefinition", "SeasonEndingReminderLocalMobileNotificationDefinition",
         "SeasonRegisterReminderLocalMobileNotificationReminderDefinition", "SeasonStartedLocalMobileNotificationDefinition",
         "SeasonStartingReminderLocalMobileNotificationDefinition", "StartTrainingLocalMobileNotificationDefinition",
-        "TrainingCompleteLocalMobileNotificationDefinition", "TrainingEmptyLocalMobileNotificationReminderDefinition"}) {
+        "TrainingCompleteLocalMobileNotificationDefinition", "TrainingEmptyLocalMobileNotificationReminderDefinition",
+        "TaskNotificationCollection", "QuickGameAvailableTaskNotification", "SeasonMatchAvailableTaskNotification",
+        "SeasonRewardsAvailableTaskNotification", "LeagueAvailableTaskNotification"}) {
     std::shared_ptr<BaseConfigAsset> created;
     Fuzz::Run<Engine::FormatException, Engine::ArgumentException>(
         "ConfigAssetRegistry::Create", [&] { created = ConfigAssetRegistry::Create(type, Engine::AssetReader::Parse(text, "Fuzz"), "Fuzz"); });

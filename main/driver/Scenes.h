@@ -22,13 +22,13 @@ namespace VNT::Driver {
 
 struct Session;
 
-// The main window's badge task types, each with its identifier (its name without the
-// "TaskNotification" ending), in the order the window schedules them.
+// The main window's badge task types as the notifications module's data holds them, in the order
+// the window schedules them (none when they cannot be read: GiveMainTabs ends the run then).
 std::shared_ptr<Orvex::UI::TaskNotificationCollection> MakeBadgeTasks();
 // The main screen's tabs from the configuration's layout ("MainTabLayout": each tab's page template
 // "MainTab<name>" and the badge types its button counts; a missing layout ends the run naming
 // it), its module's page template, or an empty page where the module has none, and the bar's button template with
-// its badge; the session keeps the bar and the tabs by name.
+// its badge; the session keeps the bar and the tabs by name. Unreadable badge task types end the run too.
 void GiveMainTabs(Session& session, VNT::Shell::MainTabViewController& tabs, VNT::Startup::MainTabBarView& bar);
 // One line per tab of the bar: "tab <name>: badge (<its stored types>)" or "tab <name>: no badge".
 void PrintMainTabBadges(const Session& session);

@@ -49,3 +49,22 @@ add_test(NAME vnt_journey_missions_a_challenge_is_solved_with_players_picked_by_
                  --lines 0 "server POST /api/v2/user/challenges/60/complete 4"
                  --lines 3 "screen stack: MainTab > ChallengeOverview > ChallengeSolve > ChallengePlayerSelect")
 set_tests_properties(vnt_journey_missions_a_challenge_is_solved_with_players_picked_by_taps PROPERTIES TIMEOUT 600)
+# The event trio's group screen from the challenge overview: a row per member with its mission's
+# title, progress and status; a member's tap opens its solve screen, where one card picked by taps
+# completes it once at the server (the card taken, the coin stack granted, checks/missions.py) and
+# the group screen counts it done.
+add_test(NAME vnt_journey_missions_a_group_challenges_member_rows_open_and_count_a_solved_member
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-missions-challenge-group
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/missions-challenge-group.vnt --seed --check missions --allow "alert: "
+                 --lines 1 "server POST /api/v2/user/challenges/61/complete 200"
+                 --lines 0 "server POST /api/v2/user/challenges/61/complete 4"
+                 --lines 1 "screen stack: MainTab > ChallengeOverview > ChallengeGroup > ChallengeSolve > ChallengePlayerSelect")
+set_tests_properties(vnt_journey_missions_a_group_challenges_member_rows_open_and_count_a_solved_member PROPERTIES TIMEOUT 600)
+# The season history's link to its screen: a row per tracker the ready player kept in the season
+# the server's setting names, the tier points with their tier, the fallback name for another
+# objective; closed by its button; nothing changed at the server (checks/missions.py).
+add_test(NAME vnt_journey_missions_the_season_history_shows_a_row_per_kept_tracker
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-missions-season-history
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/missions-season-history.vnt --seed --check missions
+                 --lines 1 "screen stack: MainTab > SeasonHistory")
+set_tests_properties(vnt_journey_missions_the_season_history_shows_a_row_per_kept_tracker PROPERTIES TIMEOUT 600)

@@ -188,6 +188,8 @@ class QuickGameAvailableTaskNotification final : public TaskNotificationDefiniti
   }
   Engine::Task<void> ScheduleAsync() override;
   void OnMessage(const Orvex::Economy::BalanceChangedMessage& message) override;
+  // The identifier and "_trackedCurrency" (a currency's fields, read as the currency list reads them).
+  void Deserialize(const Engine::AssetReader& fields) override;
 
  protected:
   void CollectInjectionMethods(Orvex::Core::InjectionMethods& methods) override;

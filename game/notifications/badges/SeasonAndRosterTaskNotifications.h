@@ -59,6 +59,8 @@ class SeasonMatchAvailableTaskNotification final
   Engine::Task<void> ScheduleAsync() override;
   void OnMessage(const Orvex::Economy::BalanceChangedMessage& message) override;
   void OnMessage(const Modes::SeasonUpdatedMessage& message) override;
+  // The identifier, "_trackedCurrency" (a currency's fields) and "_matchMode".
+  void Deserialize(const Engine::AssetReader& fields) override;
 
  protected:
   void CollectInjectionMethods(Orvex::Core::InjectionMethods& methods) override;
@@ -87,6 +89,8 @@ class SeasonRewardsAvailableTaskNotification final : public Orvex::UI::TaskNotif
   Engine::Task<void> ScheduleAsync() override;
   void OnMessage(const Modes::SeasonEndedMessage& message) override;
   void OnMessage(const Modes::SeasonClaimedMessage& message) override;
+  // The identifier and "_matchMode".
+  void Deserialize(const Engine::AssetReader& fields) override;
 
  protected:
   void CollectInjectionMethods(Orvex::Core::InjectionMethods& methods) override;

@@ -10,6 +10,10 @@
 #include "engine/content/AssetReader.h"
 #include "framework/content/presentation/core/DefinitionFields.h"
 #include "framework/core/config/ConfigAssetRegistry.h"
+#include "framework/economy/presentation/EconomyDefinitions.h"
+#include "framework/presentation/notifications/TaskNotificationCollection.h"
+#include "game/notifications/badges/GameTaskNotifications.h"
+#include "game/notifications/badges/SeasonAndRosterTaskNotifications.h"
 #include "game/notifications/data/MobileNotificationChannelDefinition.h"
 #include "game/notifications/data/MobileNotificationDefinition.h"
 #include "game/notifications/local/RefillAndLeagueNotifications.h"
@@ -43,6 +47,14 @@ E ReadEnum(const Engine::AssetReader& fields, const std::string& field, E fallba
 
 Modes::MatchMode ReadMatchMode(const Engine::AssetReader& fields, Modes::MatchMode fallback) {
   return ReadEnum(fields, "_matchMode", fallback, {0, 1, 2, 3, 4});
+}
+
+// A badge's tracked currency, its fields inline as the currency list holds them; absent: none.
+std::shared_ptr<Orvex::Economy::CurrencyDefinition> ReadCurrency(const Engine::AssetReader& fields, const std::string& field) {
+  if (!fields.Has(field)) return nullptr;
+  auto currency = std::make_shared<Orvex::Economy::CurrencyDefinition>();
+  currency->Deserialize(fields.GetObject(field));
+  return currency;
 }
 
 template <class TIdentifier>
@@ -156,6 +168,22 @@ void TrainingCompleteLocalMobileNotificationDefinition::Deserialize(const Engine
   _delayBeforeSendingNotification = fields.GetInt("_delayBeforeSendingNotification", _delayBeforeSendingNotification);
 }
 
+void QuickGameAvailableTaskNotification::Deserialize(const Engine::AssetReader& fields) {
+  Orvex::UI::TaskNotificationDefinition::Deserialize(fields);
+  _trackedCurrency = ReadCurrency(fields, "_trackedCurrency");
+}
+
+void SeasonMatchAvailableTaskNotification::Deserialize(const Engine::AssetReader& fields) {
+  Orvex::UI::TaskNotificationDefinition::Deserialize(fields);
+  _trackedCurrency = ReadCurrency(fields, "_trackedCurrency");
+  _matchMode = ReadMatchMode(fields, _matchMode);
+}
+
+void SeasonRewardsAvailableTaskNotification::Deserialize(const Engine::AssetReader& fields) {
+  Orvex::UI::TaskNotificationDefinition::Deserialize(fields);
+  _matchMode = ReadMatchMode(fields, _matchMode);
+}
+
 void RegisterNotificationAssetTypes() {
   using Orvex::Core::ConfigAssetRegistry;
   ConfigAssetRegistry::RegisterType<MobileNotificationChannelDefinition>();
@@ -175,6 +203,21 @@ void RegisterNotificationAssetTypes() {
   ConfigAssetRegistry::RegisterType<StartTrainingLocalMobileNotificationDefinition>();
   ConfigAssetRegistry::RegisterType<TrainingCompleteLocalMobileNotificationDefinition>();
   ConfigAssetRegistry::RegisterType<TrainingEmptyLocalMobileNotificationReminderDefinition>();
+  // The badge task types and the main window's list of them.
+  ConfigAssetRegistry::RegisterType<Orvex::UI::TaskNotificationCollection>();
+  ConfigAssetRegistry::RegisterType<LeagueAvailableTaskNotification>();
+  ConfigAssetRegistry::RegisterType<UnopenedPackTaskNotification>();
+  ConfigAssetRegistry::RegisterType<TrainingPlayerCompleteTaskNotification>();
+  ConfigAssetRegistry::RegisterType<MarketPlayerExpiredTaskNotification>();
+  ConfigAssetRegistry::RegisterType<MarketPlayerSoldTaskNotification>();
+  ConfigAssetRegistry::RegisterType<FriendRequestPendingTaskNotification>();
+  ConfigAssetRegistry::RegisterType<QuickGameAvailableTaskNotification>();
+  ConfigAssetRegistry::RegisterType<DefensiveFormationTaskNotification>();
+  ConfigAssetRegistry::RegisterType<OffensiveFormationTaskNotification>();
+  ConfigAssetRegistry::RegisterType<SeasonMatchAvailableTaskNotification>();
+  ConfigAssetRegistry::RegisterType<SeasonRewardsAvailableTaskNotification>();
+  ConfigAssetRegistry::RegisterType<ScrapbookRewardsAvailableTaskNotification>();
+  ConfigAssetRegistry::RegisterType<RosterUpgradeAvailableTaskNotification>();
 }
 
 namespace {
@@ -195,6 +238,10 @@ std::shared_ptr<LocalMobileNotificationCollection> LoadLocalNotifications() {
 
 std::shared_ptr<MobileNotificationChannelCollection> LoadLocalNotificationChannels() {
   return LoadConfig<MobileNotificationChannelCollection>("MobileNotificationChannelCollection");
+}
+
+std::shared_ptr<Orvex::UI::TaskNotificationCollection> LoadBadgeTasks() {
+  return LoadConfig<Orvex::UI::TaskNotificationCollection>("TaskNotificationCollection");
 }
 
 }  // namespace VNT::Notifications

@@ -3,16 +3,21 @@
 // (data/config: "MobileNotificationChannelCollection", "LocalMobileNotificationCollection" and the
 // assets they name). Fields are read under the code's names; an absent field keeps its default, a
 // channel or deep link is named by its asset key, and a number outside its enumeration (channel
-// style and privacy, schedule type, match mode) is a FormatException naming the asset.
+// style and privacy, schedule type, match mode) is a FormatException naming the asset. The badge
+// task types likewise ("TaskNotificationCollection" and its "TaskNotification.<identifier>" items).
 #include <memory>
+
+namespace Orvex::UI {
+class TaskNotificationCollection;
+}
 
 namespace VNT::Notifications {
 
 class LocalMobileNotificationCollection;
 class MobileNotificationChannelCollection;
 
-// Makes the channel, the fourteen local types and both collections loadable by their type names
-// (idempotent).
+// Makes the channel, the fourteen local types, the thirteen badge task types and the three
+// collections loadable by their type names (idempotent).
 void RegisterNotificationAssetTypes();
 
 // The game's local notification types ("LocalMobileNotificationCollection") and their channels
@@ -20,5 +25,9 @@ void RegisterNotificationAssetTypes();
 // given them. An asset missing or of another type is an InvalidOperationException naming it.
 std::shared_ptr<LocalMobileNotificationCollection> LoadLocalNotifications();
 std::shared_ptr<MobileNotificationChannelCollection> LoadLocalNotificationChannels();
+
+// The main window's badge task types in the designers' order ("TaskNotificationCollection"); missing
+// or of another type: an InvalidOperationException naming it.
+std::shared_ptr<Orvex::UI::TaskNotificationCollection> LoadBadgeTasks();
 
 }  // namespace VNT::Notifications

@@ -16,6 +16,11 @@
 #include "engine/content/AssetReader.h"
 #include "engine/testing/EngineHarness.h"
 #include "framework/core/config/ConfigAssetRegistry.h"
+#include "framework/presentation/navigation/TabDefinition.h"
+#include "framework/presentation/notifications/TaskNotificationCollection.h"
+#include "framework/presentation/tabs/LayoutDefinition.h"
+#include "game/notifications/badges/GameTaskNotifications.h"
+#include "game/notifications/badges/SeasonAndRosterTaskNotifications.h"
 #include "game/notifications/data/MobileNotificationChannelDefinition.h"
 #include "game/notifications/local/NotificationAssetTypes.h"
 #include "game/notifications/local/RefillAndLeagueNotifications.h"
@@ -169,6 +174,67 @@ TEST_F(NotificationConfig, TheShippedChannelAndFourteenTypesAreReadWithEveryFiel
   }
 }
 
+template <class T>
+const T* Badge(const std::shared_ptr<Orvex::UI::TaskNotificationDefinition>& definition) {
+  return dynamic_cast<const T*>(definition.get());
+}
+
+// The main window's badge task types as shipped: each identifier on its own type, in the designers'
+// order, with the editor fields of the three that have some; and every identifier a main tab counts
+// has a type raising it (a tab tracking one without would never show its badge).
+TEST_F(NotificationConfig, TheShippedBadgeTaskTypesCarryTheirIdentifiersAndFieldsAndCoverEveryTabsBadges) {
+  auto collection = LoadBadgeTasks();
+  ASSERT_TRUE(collection);
+  using Check = std::function<bool(const std::shared_ptr<Orvex::UI::TaskNotificationDefinition>&)>;
+  const auto is = [](auto* typed) { return typed != nullptr; };
+  const struct {
+    const char* identifier;
+    Check type;
+  } expected[] = {
+      {"LeagueAvailable", [&](const auto& d) { return is(Badge<LeagueAvailableTaskNotification>(d)); }},
+      {"UnopenedPack", [&](const auto& d) { return is(Badge<UnopenedPackTaskNotification>(d)); }},
+      {"TrainingPlayerComplete", [&](const auto& d) { return is(Badge<TrainingPlayerCompleteTaskNotification>(d)); }},
+      {"MarketPlayerExpired", [&](const auto& d) { return is(Badge<MarketPlayerExpiredTaskNotification>(d)); }},
+      {"MarketPlayerSold", [&](const auto& d) { return is(Badge<MarketPlayerSoldTaskNotification>(d)); }},
+      {"FriendRequestPending", [&](const auto& d) { return is(Badge<FriendRequestPendingTaskNotification>(d)); }},
+      {"QuickGameAvailable",
+       [](const auto& d) {
+         const auto* typed = Badge<QuickGameAvailableTaskNotification>(d);
+         return typed && typed->_trackedCurrency && typed->_trackedCurrency->id == 3;
+       }},
+      {"DefensiveFormation", [&](const auto& d) { return is(Badge<DefensiveFormationTaskNotification>(d)); }},
+      {"OffensiveFormation", [&](const auto& d) { return is(Badge<OffensiveFormationTaskNotification>(d)); }},
+      {"SeasonMatchAvailable",
+       [](const auto& d) {
+         const auto* typed = Badge<SeasonMatchAvailableTaskNotification>(d);
+         return typed && typed->_trackedCurrency && typed->_trackedCurrency->id == 3 && typed->_matchMode == MatchMode::QuickGame;
+       }},
+      {"SeasonRewardsAvailable",
+       [](const auto& d) {
+         const auto* typed = Badge<SeasonRewardsAvailableTaskNotification>(d);
+         return typed && typed->_matchMode == MatchMode::QuickGame;
+       }},
+      {"ScrapbookRewardsAvailable", [&](const auto& d) { return is(Badge<ScrapbookRewardsAvailableTaskNotification>(d)); }},
+      {"RosterUpgradeAvailable", [&](const auto& d) { return is(Badge<RosterUpgradeAvailableTaskNotification>(d)); }},
+  };
+  const auto& all = collection->definitions;
+  ASSERT_EQ(all.size(), std::size(expected));
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    SCOPED_TRACE(expected[i].identifier);
+    ASSERT_TRUE(all[i] && all[i]->identifier);
+    EXPECT_EQ(all[i]->identifier->value, expected[i].identifier);
+    EXPECT_TRUE(expected[i].type(all[i]));
+  }
+
+  ConfigAssetRegistry::RegisterType<Orvex::Presentation::LayoutDefinition>();
+  ConfigAssetRegistry::RegisterType<Orvex::Presentation::TabDefinition>();
+  auto layout = std::dynamic_pointer_cast<Orvex::Presentation::LayoutDefinition>(ConfigAssetRegistry::Load("MainTabLayout"));
+  ASSERT_TRUE(layout);
+  for (const auto& tab : layout->tabs)
+    for (const auto& identifier : tab->taskNotificationIdentifiers)
+      EXPECT_TRUE(collection->GetByType(*identifier)) << tab->viewControllerTemplate << " counts " << identifier->value;
+}
+
 TEST_F(NotificationConfig, NumbersOutsideTheirEnumerationAndMistypedReferencesFailNamingTheAsset) {
   const struct {
     const char* type;
@@ -182,6 +248,10 @@ TEST_F(NotificationConfig, NumbersOutsideTheirEnumerationAndMistypedReferencesFa
       {"SeasonStartedLocalMobileNotificationDefinition", R"({"_matchMode": 5})"},
       {"SeasonStartedLocalMobileNotificationDefinition", R"({"channel": "LocalNotification.Inactive"})"},
       {"LocalMobileNotificationCollection", R"({"items": ["MobileNotificationChannel.General"]})"},
+      {"SeasonRewardsAvailableTaskNotification", R"({"_matchMode": 5})"},
+      {"SeasonMatchAvailableTaskNotification", R"({"_trackedCurrency": 3})"},
+      {"QuickGameAvailableTaskNotification", R"({"_trackedCurrency": {"id": "three"}})"},
+      {"TaskNotificationCollection", R"({"items": ["LocalNotification.Inactive"]})"},
   };
   for (const auto& b : bad) {
     try {
@@ -226,6 +296,8 @@ TEST_F(NotificationConfig, TheListenersTypesAndChannelsLoadOrFailNamingTheAsset)
       {"the types' key holding the channels",
        [&] { std::filesystem::copy_file(folder / channelFile, folder / localFile, std::filesystem::copy_options::overwrite_existing); },
        [] { LoadLocalNotifications(); }, "LocalMobileNotificationCollection is missing or no LocalMobileNotificationCollection"},
+      {"the badge types missing", [&] { std::filesystem::remove(folder / "TaskNotificationCollection.json"); }, [] { LoadBadgeTasks(); },
+       "TaskNotificationCollection is missing or no TaskNotificationCollection"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -6,7 +6,9 @@ missions-path-toast.vnt plays a quick game, whose toast leads to the Rookie path
 the path's first mission 8806 (mission 306, gem stack 6: 100 gems); missions-challenge-solve.vnt
 completes the repeatable challenge 60 with three auto-filled cards (ticket stack 7: 500 tickets);
 missions-challenge-pick.vnt completes it with three cards picked by taps in the player picker, the
-very cards the server must take."""
+very cards the server must take; missions-challenge-group.vnt completes the event trio's member
+challenge 61 with one card picked by taps (coin stack 5: 25000 coins); missions-season-history.vnt
+only reads the ready player's 2023 season history."""
 
 READY_PLAYER = 1001
 COINS = 1
@@ -24,6 +26,11 @@ SQUAD = 3
 PICKED = "screen stack: MainTab > ChallengeOverview > ChallengeSolve > ChallengePlayerSelect"
 # The collection's cards picked by taps: Finley Kincaid, Kendall Upshaw, Emerson Radley.
 PICKED_CARDS = {1001055, 1001063, 1001056}
+MEMBER_SOLVED = "server POST /api/v2/user/challenges/61/complete 200"
+# Finley Kincaid, the one card the member challenge takes.
+MEMBER_CARD = {1001055}
+HISTORY = "screen stack: MainTab > SeasonHistory"
+HISTORY_READ = "server GET /api/v1/user/seasontrackers/history/2023 200"
 
 
 def _account(state, problems, when):
@@ -46,18 +53,40 @@ def problems(before, after, out):
     old, new = _account(before, found, "before"), _account(after, found, "after")
     if not old or not new:
         return found
+    cards = lambda account: {c.get("id") for c in account.get("players", {}).get("cards", [])}
+    if MEMBER_SOLVED in out:
+        if out.count(MEMBER_SOLVED) != 1:
+            found.append(f"the member challenge was completed {out.count(MEMBER_SOLVED)} times at the server, not once")
+        if "server POST /api/v2/user/challenges/60/" in out or "server PUT " in out:
+            found.append("the group journey sent another change than the member's completion")
+        was, now = _balance(old, COINS), _balance(new, COINS)
+        if was is None or now != was + COIN_STACK:
+            found.append(f"the coins went from {was} to {now}, not up by {COIN_STACK}")
+        gone, came = cards(old) - cards(new), cards(new) - cards(old)
+        if gone != MEMBER_CARD or came:
+            found.append(f"the member challenge took the cards {sorted(gone)} and added {len(came)}, not took {sorted(MEMBER_CARD)}")
+        return found
     if SOLVED in out:
         if out.count(SOLVED) != 1:
             found.append(f"the challenge was completed {out.count(SOLVED)} times at the server, not once")
         was, now = _balance(old, TICKETS), _balance(new, TICKETS)
         if was is None or now != was + TICKET_STACK:
             found.append(f"the tickets went from {was} to {now}, not up by {TICKET_STACK}")
-        cards = lambda account: {c.get("id") for c in account.get("players", {}).get("cards", [])}
         gone, came = cards(old) - cards(new), cards(new) - cards(old)
         if len(gone) != SQUAD or came:
             found.append(f"the challenge took {len(gone)} cards and added {len(came)}, not took {SQUAD}")
         if PICKED in out and gone != PICKED_CARDS:
             found.append(f"the challenge took the cards {sorted(gone)}, not the picked {sorted(PICKED_CARDS)}")
+        return found
+    if HISTORY in out:
+        if out.count(HISTORY_READ) < 1:
+            found.append("the history screen did not read the 2023 history at the server")
+        for sent in ("server PUT ", "server POST /api/v2/user/challenges", "server POST /api/v2/user/missions", "server DELETE "):
+            if sent in out:
+                found.append(f"the history sent a change: {sent.strip()}")
+        for part in ("economy", "inventory", "players"):
+            if old.get(part) != new.get(part):
+                found.append(f"the player's {part} changed")
         return found
     if BROWSED in out:
         for sent in ("server PUT ", "server POST /api/v2/user/challenges", "server DELETE "):

@@ -44,13 +44,14 @@ void ChallengeCompletedTrackerDefinition::Deserialize(const Engine::AssetReader&
 void UserChallengeBindableView::Bind(std::shared_ptr<UserChallengeViewModel> viewModel) {
   BaseBindableView::Bind(viewModel);
   if (!viewModel) return;
-  if (!Engine::IsNullOrDestroyed(_userMissionBindableView)) _userMissionBindableView->Bind(viewModel->mission);
-  if (!Engine::IsNullOrDestroyed(_challengeBindableView)) _challengeBindableView->Bind(viewModel->challenge);
-  if (Engine::IsNullOrDestroyed(_styleBootstrap)) return;
+  if (auto* mission = _userMissionBindableView.get()) mission->Bind(viewModel->mission);
+  if (auto* challenge = _challengeBindableView.get()) challenge->Bind(viewModel->challenge);
+  auto* style = _styleBootstrap.get();
+  if (!style) return;
   auto claimable = [](const UserChallengeViewModelPtr& model) { return model && model->mission && model->mission->isClaimable(); };
   bool highlighted = claimable(viewModel) || std::any_of(viewModel->challenges.begin(), viewModel->challenges.end(), claimable);
   using State = Orvex::UI::StyleBootstrap::State;
-  _styleBootstrap->ApplyStyles(highlighted ? State::Highlighted : State::Default);
+  style->ApplyStyles(highlighted ? State::Highlighted : State::Default);
 }
 
 void RegisterChallengeTrackerAssetTypes() {

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/ui/ComponentRef.h"
 #include "framework/presentation/binding/BaseBindableView.h"
 #include "framework/presentation/binding/wrappers/CanvasGroupBindingWrapper.h"
 #include "framework/presentation/binding/wrappers/ImageViewBindingWrapper.h"
@@ -56,9 +57,10 @@ class ChallengeBindableView : public Orvex::Presentation::BaseBindableView<Chall
 class UserChallengeBindableView : public Orvex::Presentation::BaseBindableView<UserChallengeViewModel> {
  public:
   using BaseBindableView::Bind;
-  std::shared_ptr<ChallengeBindableView> _challengeBindableView;
-  std::shared_ptr<UserMissionBindableView> _userMissionBindableView;
-  std::shared_ptr<Orvex::UI::StyleBootstrap> _styleBootstrap;
+  // Parts of the layout: a copied cell's point at the copy's parts.
+  Engine::ComponentRef<ChallengeBindableView> _challengeBindableView;
+  Engine::ComponentRef<UserMissionBindableView> _userMissionBindableView;
+  Engine::ComponentRef<Orvex::UI::StyleBootstrap> _styleBootstrap;
 
   void Bind(std::shared_ptr<UserChallengeViewModel> viewModel) override;
 };

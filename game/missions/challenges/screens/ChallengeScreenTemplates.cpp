@@ -29,6 +29,7 @@
 #include "game/missions/challenges/screens/ChallengePlayerSelectScreen.h"
 #include "game/missions/challenges/screens/ChallengeRequirementsScreen.h"
 #include "game/missions/challenges/screens/ChallengeSolveScreen.h"
+#include "game/missions/screens/MissionScreenTemplates.h"
 #include "game/players/presentation/PlayerBindableView.h"
 #include "game/players/presentation/PlayerDefinitionCollections.h"
 #include "game/players/presentation/bindings/PlayerCardBindingWrappers.h"
@@ -318,7 +319,7 @@ std::shared_ptr<Engine::GameObject> MakeChallengeGroupTemplate() {
   auto* claim = MakeTitledButton("Claim", header.get());
   view->claimButton = claim;
 
-  // The members, top down, each its status; a member's tap opens it.
+  // The members, top down, each its mission's title, progress and status; a member's tap opens it.
   auto listObject = Part("List", root);
   auto scroll = listObject->AddComponent<Orvex::CollectionView::UIScrollView>();
   scroll->inertia = false;
@@ -332,7 +333,9 @@ std::shared_ptr<Engine::GameObject> MakeChallengeGroupTemplate() {
   cellTemplates->SetActive(false);
   auto cellObject = Part("MemberCell", cellTemplates.get());
   auto cell = cellObject->AddComponent<ChallengeCollectionViewCell>();
-  cell->_challengeBindableView = ChallengeStatus("Challenge", cellObject.get());
+  auto* member = ChallengeStatus("Challenge", cellObject.get());
+  member->_userMissionBindableView = MakeMissionTexts("Mission", member->GetGameObject());
+  cell->_challengeBindableView = member;
   list->Register<ChallengeCollectionViewCell>(cell, 4);
 
   auto controller = root->AddComponent<ChallengeGroupViewController>();
@@ -350,7 +353,7 @@ std::shared_ptr<Engine::GameObject> MakeChallengeGroupTemplate() {
   content->SetPivot({0, 1});
   content->SetOffsetMin({0, 0});
   content->SetOffsetMax({0, 0});
-  TakeTouches(*cellObject);
+  CellTakesTouches(*cellObject);
   std::weak_ptr<ChallengeGroupViewController> weak = controller;
   close->onClick.Add([weak] {
     auto self = weak.lock();

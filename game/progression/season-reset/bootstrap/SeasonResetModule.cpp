@@ -6,6 +6,7 @@
 #include "game/progression/season-reset/presentation/SeasonHistoryScreen.h"
 #include "game/progression/season-reset/presentation/PostSeasonResetOverlayDefinitions.h"
 #include "game/progression/season-reset/presentation/PostSeasonResetTemplates.h"
+#include "game/progression/season-reset/presentation/SeasonHistoryTemplate.h"
 #include "game/progression/season-reset/presentation/SeasonResetTrackerTemplate.h"
 #include "game/progression/season-reset/presentation/SeasonResetTrackerViewModels.h"
 
@@ -25,6 +26,7 @@ void RegisterSeasonResetAssetTypes() {
 void SeasonResetModule::RegisterTemplates() {
   RegisterSeasonResetTrackerTemplate();
   RegisterPostSeasonResetTemplates();
+  RegisterSeasonHistoryTemplate();
 }
 
 void SeasonResetModule::RegisterAssetTypes() {

@@ -17,6 +17,8 @@
 #include "framework/core/config/ConfigAssetRegistry.h"
 #include "game/progression/season-reset/bootstrap/SeasonResetModule.h"
 #include "game/progression/season-reset/presentation/SeasonHistoryScreen.h"
+#include "game/progression/season-reset/presentation/SeasonHistoryTemplate.h"
+#include "engine/ui/reader/ScreenReader.h"
 #include "game/progression/season-reset/tests/SeasonResetTestSupport.h"
 
 namespace VNT::SeasonReset {
@@ -144,6 +146,42 @@ TEST_F(SeasonHistory, NothingToShowOrAFailureShowsTheEmptyState) {
     view->heard.clear();
     server.Script("GET", "/api/v1/user/seasontrackers/history/2023", {.status = c.status, .body = c.body, .times = 1});
     EXPECT_EQ(Load(), Lines{c.heard});
+  }
+}
+
+// The template's screen with the presenter's rows and with none, as the screen reader reads it: a
+// row per shown tracker with its value (the tier points' with its tier), else only the empty text.
+TEST_F(SeasonHistory, TheTemplatesScreenShowsARowPerTrackerOrItsEmptyText) {
+  struct Case {
+    const char* name;
+    std::int32_t year;
+    const char* history;
+    std::vector<std::string> shown, hidden;
+  } cases[] = {
+      {"rows", 2023,
+       R"([{"key": "TierPoints", "progress": 2999.7, "userId": 5, "seasonYear": 2023},
+           {"key": "RosterOVR", "progress": 74.36, "userId": 5, "seasonYear": 2023}])",
+       {"cell TierRow(Clone)", "text Value \"3,000\"", "text Tier \"2\"", "cell Row(Clone)", "text Value \"74.4\""},
+       {"'History_Empty'"}},
+      {"empty", 2022, "[]", {"'History_Empty'"}, {"cell "}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Year(c.year);
+    History(c.year, c.history);
+    auto screen = MakeSeasonHistoryTemplate();
+    auto shown = screen->GetComponent<SeasonHistoryView>();
+    ASSERT_TRUE(shown && shown->collectionView);
+    engine.RunFrames(3);
+    auto presenter = Get<ISeasonHistoryPresenter>();
+    presenter->Bind(shown->SharedAs<SeasonHistoryView>());
+    Run(presenter->LoadDataAsync());
+    engine.RunFrames(10);
+    const auto text = Engine::Reader::ToText(Engine::Reader::Read({{kSeasonHistoryTemplate, screen}}));
+    for (const auto& line : c.shown) EXPECT_NE(text.find(line), std::string::npos) << line << " in\n" << text;
+    for (const auto& line : c.hidden) EXPECT_EQ(text.find(line), std::string::npos) << line << " in\n" << text;
+    presenter->Unbind();
+    Engine::DestroyImmediate(screen.get());
   }
 }
 

@@ -128,9 +128,10 @@ class RecordingStyle final : public Orvex::UI::StyleBootstrap::BaseStyleData {
 TEST_F(ChallengeTrackerTest, AGroupRowIsHighlightedWhileAMembersMissionIsClaimable) {
   auto object = Engine::GameObject::Create("row");
   auto view = object->AddComponent<UserChallengeBindableView>();
-  view->_styleBootstrap = object->AddComponent<Orvex::UI::StyleBootstrap>();
+  auto style = object->AddComponent<Orvex::UI::StyleBootstrap>();
+  view->_styleBootstrap = style.get();
   std::vector<int> states;
-  view->_styleBootstrap->_styleData = std::vector<std::shared_ptr<Orvex::UI::StyleBootstrap::BaseStyleData>>{
+  style->_styleData = std::vector<std::shared_ptr<Orvex::UI::StyleBootstrap::BaseStyleData>>{
       std::make_shared<RecordingStyle>(&states)};
 
   auto missionAt = [](std::int64_t progress, std::int64_t claimed) {
@@ -156,6 +157,30 @@ TEST_F(ChallengeTrackerTest, AGroupRowIsHighlightedWhileAMembersMissionIsClaimab
   group->mission->progress = 5;  // the group's own mission
   view->Bind(group);
   EXPECT_EQ(states, (std::vector<int>{0, 1, 0, 1}));
+}
+
+// A list's cells are copies of its template: a copy binds its own parts, not the template's.
+TEST_F(ChallengeTrackerTest, ACopiedRowBindsItsOwnMissionAndChallengeParts) {
+  auto object = Engine::GameObject::Create("row");
+  auto view = object->AddComponent<UserChallengeBindableView>();
+  view->_userMissionBindableView = Engine::GameObject::Create("Mission", object.get())->AddComponent<UserMissionBindableView>().get();
+  view->_challengeBindableView = Engine::GameObject::Create("Challenge", object.get())->AddComponent<ChallengeBindableView>().get();
+  auto copy = Engine::Instantiate(*object);
+  auto copied = copy->GetComponent<UserChallengeBindableView>();
+  ASSERT_TRUE(copied);
+  auto model = std::make_shared<UserChallengeViewModel>();
+  model->mission = std::make_shared<UserMissionViewModel>();
+  model->challenge = std::make_shared<ChallengeViewModel>();
+  copied->Bind(model);
+  auto* mission = copied->_userMissionBindableView.get();
+  auto* challenge = copied->_challengeBindableView.get();
+  ASSERT_TRUE(mission && challenge);
+  EXPECT_EQ(mission->GetGameObject()->Parent(), copy.get()) << "the copy's part";
+  EXPECT_EQ(mission->model, model->mission);
+  EXPECT_EQ(challenge->model, model->challenge);
+  EXPECT_FALSE(view->_userMissionBindableView.get()->model) << "the template's part stays unbound";
+  Engine::DestroyImmediate(copy.get());
+  Engine::DestroyImmediate(object.get());
 }
 
 }  // namespace

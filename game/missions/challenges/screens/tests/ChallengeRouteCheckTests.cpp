@@ -15,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/reader/ScreenReader.h"
 #include "framework/core/container/DependencyContainer.h"
 #include "framework/core/time/ServerDateTime.h"
 #include "framework/presentation/navigation/ContentRestrictionHandler.h"
@@ -22,6 +23,7 @@
 #include "framework/presentation/navigation/Router.h"
 #include "framework/presentation/navigation/UINavigationController.h"
 #include "framework/collection-view/tests/CollectionViewTestSupport.h"
+#include "framework/ui/components/UITextView.h"
 #include "game/missions/challenges/screens/ChallengeOverviewScreens.h"
 #include "game/missions/challenges/screens/ChallengePlayerSelectScreen.h"
 #include "game/missions/challenges/screens/ChallengeRequirementsScreen.h"
@@ -44,10 +46,12 @@ struct LoadingPresenter final : IChallengeOverviewPresenter {
   }
 };
 
+// Keeps the view it is bound to, for a case to show a group on it.
 struct GroupPresenter final : IChallengeGroupPresenter {
   std::vector<UserChallengeViewModelPtr> loaded;
-  void Bind(std::shared_ptr<IChallengeGroupView>) override {}
-  void Unbind() override {}
+  std::shared_ptr<IChallengeGroupView> view;
+  void Bind(std::shared_ptr<IChallengeGroupView> bound) override { view = std::move(bound); }
+  void Unbind() override { view.reset(); }
   void DidSelectChallenge(UserChallengeViewModelPtr) override {}
   Engine::Task<void> LoadDataAsync(UserChallengeViewModelPtr model) override {
     loaded.push_back(std::move(model));
@@ -194,10 +198,28 @@ TEST_F(ChallengeRouteCheckTest, TheOverviewOpensFromItsTemplateAndLoads) {
   EXPECT_EQ(presenter->loads, 1) << "the overview asks for its challenges once";
 }
 
-// A group challenge's row routes to the group screen with the challenge, which it loads.
-TEST_F(ChallengeRouteCheckTest, TheGroupScreenOpensFromItsTemplateOnTheRoutedChallenge) {
+// A group challenge's row routes to the group screen with the challenge, which it loads; once shown,
+// a row per member in view, each with its status, as the screen reader reads them.
+TEST_F(ChallengeRouteCheckTest, TheGroupScreenOpensFromItsTemplateOnTheRoutedChallengeWithItsMembersInView) {
   ASSERT_TRUE(router->HasRouteToViewType(Engine::TypeOf<IChallengeGroupView>())) << "no route to the group screen";
   auto challenge = std::make_shared<UserChallengeViewModel>();
+  const auto mission = [](std::int64_t id, std::int64_t group, bool isGroup) {
+    auto made = std::make_shared<UserMissionViewModel>();
+    made->id = id;
+    made->content = std::make_shared<MissionViewModel>();
+    made->content->id = id;
+    made->content->threshold = 1;
+    made->content->groupMissionId = group;
+    made->content->isGroup = isGroup;
+    return made;
+  };
+  challenge->mission = mission(340, 0, true);
+  for (std::int64_t id : {341, 342, 343}) {
+    auto member = std::make_shared<UserChallengeViewModel>();
+    member->mission = mission(id, 340, false);
+    member->hasProgress = id == 342;
+    challenge->challenges.push_back(member);
+  }
   auto parameters = std::make_shared<Orvex::Core::Dictionary>();
   parameters->Set("challenge", Orvex::Core::Value(challenge));
   router->RouteToViewType(Engine::TypeOf<IChallengeGroupView>(), parameters, {});
@@ -208,6 +230,41 @@ TEST_F(ChallengeRouteCheckTest, TheGroupScreenOpensFromItsTemplateOnTheRoutedCha
   EXPECT_EQ(top->GetGameObject()->Name(), kChallengeGroupTemplate);
   ASSERT_EQ(group->loaded.size(), 1u) << "the group screen asks for its challenge once";
   EXPECT_EQ(group->loaded.front(), challenge);
+
+  // The group shown once the screen settled, its list's cell pools long filled (as a load answers
+  // after the push's frames).
+  auto view = top->GetGameObject()->GetComponent<ChallengeGroupView>();
+  ASSERT_TRUE(view && view->collectionView && group->view);
+  auto* list = view->collectionView.get();
+  const auto settle = [&] {
+    return engine.PumpUntil([&] {
+      engine.RunFrames(1);
+      return !Orvex::CollectionView::CollectionViewTestPeer::Busy(*list);
+    });
+  };
+  ASSERT_TRUE(settle());
+  engine.RunFrames(2);
+  group->view->DidLoadData(challenge);
+  ASSERT_TRUE(settle());
+  engine.RunFrames(2);
+  const auto viewport = BoxOf(list->GetGameObject());
+  const auto paths = Orvex::CollectionView::CollectionViewTestPeer::BoundPaths(*list);
+  ASSERT_EQ(paths.size(), challenge->challenges.size()) << "a row per member";
+  for (const auto& path : paths) {
+    SCOPED_TRACE(path.row);
+    auto cell = std::dynamic_pointer_cast<ChallengeCollectionViewCell>(Orvex::CollectionView::CollectionViewTestPeer::Bound(*list, path));
+    ASSERT_TRUE(cell);
+    const auto rect = BoxOf(cell->GetGameObject());
+    EXPECT_GT(rect.y1 - rect.y0, 0);
+    EXPECT_TRUE(viewport.Holds(rect)) << rect.x0 << "," << rect.y0 << " " << rect.x1 << "," << rect.y1 << " lies outside the list's viewport";
+    auto* status = cell->GetGameObject()->GetComponentInChildren<Orvex::UI::UITextView>().get();
+    ASSERT_TRUE(status);
+    // The key, shown without a translation here.
+    EXPECT_NE(status->text().find(path.row == 1 ? "'Challenge_InProgress'" : "'Challenge_Todo'"), std::string::npos) << status->text();
+  }
+  // What the player sees of it, as the screen reader reads it.
+  const auto text = Engine::Reader::ToText(Engine::Reader::Read({{kChallengeGroupTemplate, top->GetGameObject()->SharedAs<Engine::GameObject>()}}));
+  EXPECT_NE(text.find("list List 3 of "), std::string::npos) << text;
 }
 
 // A single challenge's open routes to the solve screen with the challenge: its board shows as many

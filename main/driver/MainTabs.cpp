@@ -1,16 +1,11 @@
-// The main window's badge task types with their identifiers and the tabs that count them: editor
-// data vnt lacks, built in code in the designers' order.
+// The main screen's tabs from the layout asset, and the main window's badge task types from the
+// notifications module's data: main/ builds neither a page nor a badge type of its own.
 #include <exception>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 
-#include "framework/economy/presentation/EconomyDefinitions.h"
-#include "framework/presentation/notifications/TaskNotificationCollection.h"
-#include "game/modes/data/MatchMode.h"
-#include "game/notifications/badges/GameTaskNotifications.h"
-#include "game/notifications/badges/SeasonAndRosterTaskNotifications.h"
 #include "engine/content/AssetRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -21,11 +16,13 @@
 #include "framework/core/container/DependencyContainer.h"
 #include "framework/presentation/navigation/TabDefinition.h"
 #include "framework/presentation/navigation/UIViewController.h"
+#include "framework/presentation/notifications/TaskNotificationCollection.h"
 #include "framework/presentation/notifications/TaskNotificationIndicatorView.h"
 #include "framework/presentation/tabbar/BaseTabBarButton.h"
 #include "framework/presentation/tabs/LayoutDefinition.h"
 #include "framework/ui/notifications/ITaskNotificationDataSource.h"
 #include "game/navigation/MainTabBarView.h"
+#include "game/notifications/local/NotificationAssetTypes.h"
 #include "game/ui/templates/TemplateParts.h"
 #include "main/driver/Printers.h"
 #include "main/driver/Scenes.h"
@@ -38,10 +35,6 @@ namespace VNT::Driver {
 using namespace VNT::UI::Templates;
 
 namespace {
-
-// The match ticket: the currency both match badges wait for; the season badges follow the
-// quick-game season (the mode whose season the players play through the week).
-constexpr std::int64_t kMatchTicketCurrencyId = 3;
 
 // A tab's page: the features' screens are not built here, so each tab shows an empty one.
 class TabPage : public Orvex::Presentation::UIViewController {
@@ -57,37 +50,15 @@ class TabPage : public Orvex::Presentation::UIViewController {
 constexpr const char* kMainTabLayoutKey = "MainTabLayout";
 constexpr std::string_view kPagePrefix = "MainTab";
 
-template <class T>
-std::shared_ptr<T> Type(Orvex::UI::TaskNotificationCollection& collection, const char* identifier) {
-  auto type = std::make_shared<T>();
-  type->identifier = std::make_shared<Orvex::UI::UITaskNotificationIdentifier>(identifier);
-  collection.definitions.push_back(type);
-  return type;
-}
-
 }  // namespace
 
 std::shared_ptr<Orvex::UI::TaskNotificationCollection> MakeBadgeTasks() {
-  using namespace VNT::Notifications;
-  auto collection = std::make_shared<Orvex::UI::TaskNotificationCollection>();
-  auto ticket = std::make_shared<Orvex::Economy::CurrencyDefinition>();
-  ticket->id = kMatchTicketCurrencyId;
-  Type<LeagueAvailableTaskNotification>(*collection, "LeagueAvailable");
-  Type<UnopenedPackTaskNotification>(*collection, "UnopenedPack");
-  Type<TrainingPlayerCompleteTaskNotification>(*collection, "TrainingPlayerComplete");
-  Type<MarketPlayerExpiredTaskNotification>(*collection, "MarketPlayerExpired");
-  Type<MarketPlayerSoldTaskNotification>(*collection, "MarketPlayerSold");
-  Type<FriendRequestPendingTaskNotification>(*collection, "FriendRequestPending");
-  Type<QuickGameAvailableTaskNotification>(*collection, "QuickGameAvailable")->_trackedCurrency = ticket;
-  Type<DefensiveFormationTaskNotification>(*collection, "DefensiveFormation");
-  Type<OffensiveFormationTaskNotification>(*collection, "OffensiveFormation");
-  auto seasonMatch = Type<SeasonMatchAvailableTaskNotification>(*collection, "SeasonMatchAvailable");
-  seasonMatch->_trackedCurrency = ticket;
-  seasonMatch->_matchMode = Modes::MatchMode::QuickGame;
-  Type<SeasonRewardsAvailableTaskNotification>(*collection, "SeasonRewardsAvailable")->_matchMode = Modes::MatchMode::QuickGame;
-  Type<ScrapbookRewardsAvailableTaskNotification>(*collection, "ScrapbookRewardsAvailable");
-  Type<RosterUpgradeAvailableTaskNotification>(*collection, "RosterUpgradeAvailable");
-  return collection;
+  try {
+    return VNT::Notifications::LoadBadgeTasks();
+  } catch (...) {
+    // GiveMainTabs, run before, already ended the run naming the problem.
+    return std::make_shared<Orvex::UI::TaskNotificationCollection>();
+  }
 }
 
 void GiveMainTabs(Session& session, VNT::Shell::MainTabViewController& tabs, VNT::Startup::MainTabBarView& bar) {
@@ -124,6 +95,12 @@ void GiveMainTabs(Session& session, VNT::Shell::MainTabViewController& tabs, VNT
     session.mainTabs.emplace_back(name, tab);
   }
   tabs._layoutDefinition = layout;
+  // The badges the tabs count come from the badge task types' data: without it no badge would ever show.
+  try {
+    VNT::Notifications::LoadBadgeTasks();
+  } catch (...) {
+    Fail(session, "the main window's badge task types cannot be read: " + ErrorText(std::current_exception()));
+  }
   // The tab button the bar copies per tab: a badge that fades out while its tasks number none.
   auto barTabs = Part("MainTabBarTabs", bar.GetGameObject());
   bar._tabsContainerRectTransform = &Engine::RectTransform::GetOrAdd(*barTabs);
