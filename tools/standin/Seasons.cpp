@@ -11,7 +11,7 @@
 //                                                        pending; 404 unknown
 //   GET  api/v1/franchises/{f}/seasons/{mode}            the season; {"id": 0, …} without one
 //   PUT  api/v1.6/franchises/{f}/seasons/{id}/claim      the reached step's rewards granted through the
-//                                                        inventory, then a next season with two new
+//                                                        inventory (coin stacks credited), then a next season with two new
 //                                                        fixtures; 400 "season-notended" /
 //                                                        "season-alreadyclaimed"; 404 unknown
 //   GET  api/v1/matches/recent?franchiseId&amount&matchModes…   newest first
@@ -409,6 +409,8 @@ void StandInServer::Impl::AddSeasonRoutes(const std::filesystem::path& root) {
         for (const json* reward : step)
           for (const auto& entity : reward->value("entities", json::array())) grants.push_back(account.inventory->Grant(entity));
       }
+      // Its coin stacks are credited, as a purchase's are: the client adds them to the balance it shows.
+      if (account.economy) account.economy->CreditCoinStacks(grants, now);
       mine.claimed.insert(*seasonId);
       startSeason(account, mine, mode, state->nextSeasonId++, now, now + duration(mode));
       SaveStateLocked();

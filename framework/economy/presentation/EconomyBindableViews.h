@@ -15,6 +15,7 @@
 #include "framework/economy/presentation/CurrencyProductViewModels.h"
 #include "framework/economy/presentation/StoreDefinitions.h"
 #include "framework/presentation/binding/BaseBindableView.h"
+#include "engine/core/SharedCloneRemap.h"
 
 namespace Orvex::Economy {
 
@@ -30,6 +31,15 @@ class BalanceBindableView : public Presentation::BaseBindableView<BalanceViewMod
 class ProductBindableView : public Presentation::BaseBindableView<ProductViewModel> {
  public:
   using BaseBindableView::Bind;
+  ProductBindableView() = default;
+  // A copy made by Instantiate (a cell from its template) shows the entities and the main product
+  // in the copy's own views.
+  ProductBindableView(const ProductBindableView& other)
+      : BaseBindableView(other), _entityReferencesBindableView(other._entityReferencesBindableView),
+        _canVisualizeVariants(other._canVisualizeVariants), _originalBindableView(other._originalBindableView) {
+    Engine::RepointSharedOnCopy(_entityReferencesBindableView);
+    Engine::RepointSharedOnCopy(_originalBindableView);
+  }
   void Bind(std::shared_ptr<ProductViewModel> product) override;
   std::shared_ptr<Content::EntityReferencesBindableView> _entityReferencesBindableView;
   bool _canVisualizeVariants = false;

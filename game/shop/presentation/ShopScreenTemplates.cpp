@@ -55,7 +55,6 @@ using VNT::UI::Templates::MakeScreenObject;
 using VNT::UI::Templates::Part;
 using VNT::UI::Templates::StackTouchable;
 using VNT::UI::Templates::Stretch;
-using VNT::UI::Templates::StyleButton;
 using VNT::UI::Templates::TakeTouches;
 using VNT::UI::Templates::TouchableAtBottom;
 using VNT::UI::Templates::With;
@@ -104,7 +103,7 @@ void FixedCell(Engine::GameObject& cell, std::initializer_list<Engine::GameObjec
 // cell's currency (the cell sets "CurrencyIdentifier" when configured) over the shop.
 BaseShopProductTrackView* TrackCell(Engine::GameObject* templates) {
   auto* cell = PurchasableCell<BaseShopProductTrackView>("TrackCell", templates);
-  auto* open = MakeButton("Track", cell->GetGameObject());
+  auto* open = Templates::MakeShopButton("Track", cell->GetGameObject());
   auto link = std::make_shared<Orvex::Presentation::DeeplinkDefinition>();
   link->viewControllerTemplate = "ProductTrack";
   link->url = "vnt://producttrack";
@@ -120,9 +119,7 @@ BaseShopProductTrackView* TrackCell(Engine::GameObject* templates) {
 
 // A video button with a look for every colour, as its template has: a spent video balance greys it.
 BaseVideoButton* VideoButton(const char* name, Engine::GameObject* parent) {
-  auto* button = With<BaseVideoButton>(name, parent);
-  StyleButton(*button, name);
-  return button;
+  return Templates::MakeShopButton<BaseVideoButton>(name, parent);
 }
 
 }  // namespace
@@ -214,7 +211,7 @@ std::shared_ptr<Engine::GameObject> MakeShopTemplate(const char* name) {
   auto reward = Part("RewardCell", templates.get());
   auto* rewardCell = reward->AddComponent<RewardsShopProductView>().get();
   rewardCell->_bindableView = With<Orvex::Economy::ProductBindableView>("Product", reward.get());
-  rewardCell->_claimButton = MakeButton("Claim", reward.get());
+  rewardCell->_claimButton = Templates::MakeShopButton("Claim", reward.get());
   rewardCell->_layoutElement = reward->AddComponent<Engine::LayoutElement>().get();
   StackTouchable({rewardCell->_claimButton->GetGameObject()});
   view->_rewardsTemplate = rewardCell;
@@ -257,7 +254,7 @@ std::shared_ptr<Engine::GameObject> MakeShopTemplate(const char* name) {
   auto external = externalObject->AddComponent<ExternalShopProductView>();
   external->_bindableView = With<Orvex::Economy::ProductBindableView>("Product", externalObject.get());
   external->_backgroundImageView = With<Orvex::Services::RemoteImageView>("Background", externalObject.get());
-  external->_externalShopButton = MakeButton("OpenOutsideShop", externalObject.get());
+  external->_externalShopButton = Templates::MakeShopButton("OpenOutsideShop", externalObject.get());
   FixedCell(*externalObject, {external->_externalShopButton->GetGameObject()});
   view->_externalShopProductView = external.get();
 

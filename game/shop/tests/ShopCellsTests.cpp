@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "engine/testing/EngineHarness.h"
+#include "engine/text/LocalizationSettings.h"
 #include "engine/time/DeviceClock.h"
 #include "engine/ui/CanvasGroup.h"
+#include "framework/content/presentation/packs/PackPresentation.h"
 #include "framework/core/bus/MessageBus.h"
 #include "framework/core/container/DependencyContainer.h"
 #include "framework/core/storage/InMemoryCache.h"
@@ -15,6 +17,7 @@
 #include "framework/services/memory/RefSprite.h"
 #include "game/shop/presentation/ProductDefinitionIAPMetadata.h"
 #include "game/shop/presentation/ProductDefinitionPromotionMetadata.h"
+#include "game/shop/presentation/ShopCellTemplates.h"
 #include "game/shop/presentation/ShopCells.h"
 #include "game/shop/tests/ShopScreenTestSupport.h"
 
@@ -379,6 +382,58 @@ TEST_F(ShopCellsTest, TheRewardCellCountsItsPacksAndTheOutsideShopTakesOnlyAnHtt
   outside->Configure();
   engine.RunFrames(2);
   EXPECT_EQ(pictures->asked, std::vector<std::string>{"https://cdn.invalid/bg.png"});
+}
+
+TEST_F(ShopCellsTest, TheTemplatesCellNamesItsProductsFirstEntityAsItsKindShowsIt) {
+  Engine::LocalizationSettings::Load(VNT_LOCALIZATION_DIR);
+  Engine::LocalizationSettings::SetSelectedLocale(Engine::LocalizationSettings::AvailableLocales().GetLocale("en"));
+  auto packs = std::make_shared<Orvex::Content::PackViewModelCollection>();
+  Orvex::Core::DependencyContainer::Instance().RegisterSingleton<Orvex::Content::IPackViewModelCollection>(packs);
+  auto pack = std::make_shared<Orvex::Content::PackViewModel>();
+  pack->definition = std::make_shared<Orvex::Content::PackDefinition>();
+  pack->definition->localizedName = Engine::LocalizedString("Content", "Pack_WalkOutPack");
+  packs->Add(700, pack);
+  currencies->GetByIdentifier(1)->definition->localizedName = Engine::LocalizedString("Economy", "Currency_Coins");
+  const auto entity = [](std::int64_t id, std::int32_t type, const char* name) {
+    auto made = std::make_shared<Orvex::Content::EntityReferenceViewModel>();
+    made->id = id;
+    made->typeId = type;
+    made->name = name;
+    return made;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Orvex::Content::EntityReferenceViewModelPtr> entities;
+    const char* name;  // none: no name shown
+  };
+  const Case cases[] = {
+      {"a pack by its definition's name", {entity(700, 1, "WalkOutPack"), entity(1, 8, "Coins")}, "Star Pack"},
+      {"a currency by its definition's name", {entity(1, 8, "Coins")}, "Coins"},
+      {"a pack the content does not know by its own name", {entity(701, 1, "OtherPack")}, "OtherPack"},
+      {"a coin stack by its own name", {entity(9, 2, "GoldBarsHandful")}, "GoldBarsHandful"},
+      {"no entity", {}, nullptr},
+  };
+  // The shop's cells are copies of the template's, as its pools make them: each copy names its
+  // own product, the template none.
+  root = Inactive("Templates");
+  auto* original = Templates::PurchasableCell<BaseShopPackProductView>("PackCell", root.get());
+  auto section = Engine::GameObject::Create("Section");
+  Engine::RectTransform::GetOrAdd(*section);
+  auto* cell = Engine::Instantiate(*original->GetGameObject(), section.get())->GetComponent<BaseShopPackProductView>().get();
+  ASSERT_TRUE(cell->_bindableView.get()->_entityReferencesBindableView);
+  auto* name = cell->_bindableView.get()->_entityReferencesBindableView->GetGameObject();
+  ASSERT_EQ(name->Name(), "Name");
+  ASSERT_TRUE(name->IsChildOf(cell->GetGameObject()));
+  for (const auto& c : cases) {
+    auto product = Priced(5);
+    product->entities = std::make_shared<std::vector<Orvex::Content::EntityReferenceViewModelPtr>>(c.entities);
+    cell->Configure(product, {}, {}, {});
+    engine.RunFrames(1);  // bound at the end of the frame
+    EXPECT_EQ(name->ActiveInHierarchy(), c.name != nullptr) << c.what;
+    if (c.name) EXPECT_EQ(name->GetComponent<Orvex::UI::UITextView>()->text(), c.name) << c.what;
+  }
+  for (const auto& text : root->GetComponentsInChildren<Orvex::UI::UITextView>(true)) EXPECT_EQ(text->text(), "");
+  Engine::LocalizationSettings::Reset();
 }
 
 }  // namespace

@@ -200,20 +200,22 @@ def _track_screen_problems(out):
 
 
 # The Store tab's sections in display order: each section's tab title, and its cells in order, each
-# with the price its first button shows once in view (None: the cell shows no price there).
+# with the name it shows (its product's first entity; None: the cell shows no name) and the price
+# its first button shows once in view (None: the cell shows no price there).
 PAGE_SECTIONS = [
-    ("Web Shop", [("OutsideShopCell", None)]),
-    ("Items", [("PackCell(Clone)", "400")]),  # the fitness refill
-    ("Energy", [("PackCell(Clone)", "10")]),
-    ("Gold Bars", [("PackCell(Clone)[0]", None), ("PackCell(Clone)[1]", None)]),  # the phone store's
-    ("Premium Packs", [("PackCell(Clone)[0]", "250"), ("PackCell(Clone)[1]", None)]),
-    ("Packs", [("PackCell(Clone)[0]", "1,000"), ("PackCell(Clone)[1]", None)]),  # bronze, silver
+    ("Web Shop", [("OutsideShopCell", None, None)]),
+    ("Items", [("PackCell(Clone)", "FitnessRefill", "400")]),  # the fitness refill
+    ("Energy", [("PackCell(Clone)", "Match Tickets", "10")]),
+    # The phone store's, named by their coin stacks.
+    ("Gold Bars", [("PackCell(Clone)[0]", "GoldBarsHandful", None), ("PackCell(Clone)[1]", "GoldBarsChest", None)]),
+    ("Premium Packs", [("PackCell(Clone)[0]", "Starter Pack", "250"), ("PackCell(Clone)[1]", "Starter Pack", None)]),
+    ("Packs", [("PackCell(Clone)[0]", "Star Pack", "1,000"), ("PackCell(Clone)[1]", "Starter Pack", None)]),  # bronze, silver
     # The starter offer, the product track, the bundle and the one-time offer.
-    ("Offers", [("PackCell(Clone)[0]", "100"), ("TrackCell(Clone)", "300"), ("BundleCell(Clone)", "150"),
-                ("PackCell(Clone)[1]", None)]),
-    ("Rewards", [("RewardCell(Clone)", None)]),
-    ("Videos", [("MultistepCell", None)]),
-    ("Free", [("FreeCell", None)]),
+    ("Offers", [("PackCell(Clone)[0]", "Starter Pack", "100"), ("TrackCell(Clone)", "Coins", "300"),
+                ("BundleCell(Clone)", "Starter Pack", "150"), ("PackCell(Clone)[1]", "Starter Pack", None)]),
+    ("Rewards", [("RewardCell(Clone)", None, None)]),
+    ("Videos", [("MultistepCell", None, None)]),
+    ("Free", [("FreeCell", None, None)]),
 ]
 VIDEO_STEPS = [True, False, False, False]  # the multistep's steps: only the first can be watched
 
@@ -234,7 +236,7 @@ def _page_problems(out):
     if any(page.get("count") != len(PAGE_SECTIONS) for page in pages):
         found.append(f"the page holds {[page.get('count') for page in pages]} sections, not {len(PAGE_SECTIONS)}")
     # Each section's cells in the order they came into view, and the first price each showed.
-    cells, prices, steps = {}, {}, {}
+    cells, prices, names, steps = {}, {}, {}, {}
     for page in pages:
         for section in (e for part in page.get("elements", []) for e in part.get("elements", []) if e.get("kind") == "cell"):
             last = section["path"].rsplit("/", 1)[1]
@@ -247,19 +249,49 @@ def _page_problems(out):
                 texts = [e.get("text") for e in _walk(cell) if e.get("kind") == "text" and e.get("name") == "Price"]
                 if texts and (index, name) not in prices:
                     prices[(index, name)] = texts[0]
+                # A cell at the page's edge may be in view without its name.
+                if names.get((index, name)) is None:
+                    names[(index, name)] = _cell_name(cell)
                 videos = [e.get("interactable") for e in _walk(cell) if e.get("kind") == "button" and e.get("name") == "Video"]
                 if videos:
                     steps[index] = videos
     for index, (title, expected) in enumerate(PAGE_SECTIONS):
-        if cells.get(index) != [name for name, _ in expected]:
-            found.append(f"the {title} section showed the cells {cells.get(index)}, not {[name for name, _ in expected]}")
-        for name, price in expected:
+        if cells.get(index) != [name for name, _, _ in expected]:
+            found.append(f"the {title} section showed the cells {cells.get(index)}, not {[name for name, _, _ in expected]}")
+        for name, shown, price in expected:
+            if names.get((index, name)) != shown:
+                found.append(f"the {title} section's {name} showed the name {names.get((index, name))}, not {shown}")
             if price is not None and prices.get((index, name)) != price:
                 found.append(f"the {title} section's {name} showed the price {prices.get((index, name))}, not {price}")
     videos = [index for index, (title, _) in enumerate(PAGE_SECTIONS) if title == "Videos"][0]
     if steps.get(videos) != VIDEO_STEPS:
         found.append(f"the video steps read interactable {steps.get(videos)}, not {VIDEO_STEPS}")
     return found
+
+
+def _cell_name(cell):
+    """The name a product cell shows (its product's "Name"), None when it shows none."""
+    shown = [e.get("text") for e in _walk(cell) if e.get("kind") == "text" and e.get("name") == "Name"]
+    return shown[0] if shown else None
+
+
+# The cell each road picks its product from, by its path below the Store tab's page, and the name it
+# must show there: a purchase or tap of the wrong product reads as a different name.
+STORE_PAGE = "MainTab/Pages/Content/MainTabStore/Page/Content/"
+PICKED = {
+    "pack": ("Section(Clone)[5]/PackCell(Clone)[0]", "Star Pack"),  # the bronze pack, product 293
+    "item": ("Section(Clone)[1]/PackCell(Clone)", "FitnessRefill"),  # product 492
+    "short": ("Section(Clone)[4]/PackCell(Clone)[0]", "Starter Pack"),  # the elite pack, 250 gems
+    "store": ("Section(Clone)[3]/PackCell(Clone)[0]", "GoldBarsHandful"),  # product 250
+}
+
+
+def _picked_problems(out, road):
+    path, expected = PICKED[road]
+    shown = [_cell_name(e) for screen in _shown(out, "MainTab") for e in _walk(screen) if e.get("path") == STORE_PAGE + path]
+    if not shown or any(name != expected for name in shown):
+        return [f"the cell the product was picked from ({path}) showed the names {shown}, not {expected}"]
+    return []
 
 
 def _track_problems(old, new, out):
@@ -286,7 +318,7 @@ def problems(before, after, out):
     if not old or not new:
         return found
     if STORE_BOUGHT in out:
-        return found + _store_problems(old, new, out)
+        return found + _picked_problems(out, "store") + _store_problems(old, new, out)
     if TRACK_ROAD in out:
         return found + _track_problems(old, new, out)
     roads = [road for road in (PACK_ROAD, EXPERIENCE_ROAD, ITEM_ROAD, SHORT_ROAD) if road in out]
@@ -302,6 +334,7 @@ def problems(before, after, out):
     if roads[0] == EXPERIENCE_ROAD:
         roads = [PACK_ROAD]
     if roads[0] == SHORT_ROAD:
+        found += _picked_problems(out, "short")
         # A short balance buys nothing: the balances and what the player owns stay as they were.
         if "server POST /api/v2/user/payment/buy" in out:
             found.append("a purchase was sent")
@@ -313,6 +346,8 @@ def problems(before, after, out):
     if _coins(old) is None or _coins(new) != _coins(old) - price:
         found.append(f"the coins went from {_coins(old)} to {_coins(new)}, not by {-price}")
     if roads[0] == PACK_ROAD and BOUGHT in out:
-        found += _walk_out_problems(out)
+        found += _picked_problems(out, "pack") + _walk_out_problems(out)
+    if roads[0] == ITEM_ROAD:
+        found += _picked_problems(out, "item")
     found += _pack_problems(old, new, out) if roads[0] == PACK_ROAD else _item_problems(old, new)
     return found

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/SharedCloneRemap.h"
 #include "framework/content/presentation/entities/EntityBindingElements.h"
 #include "framework/presentation/binding/wrappers/CanvasGroupBindingWrapper.h"
 #include "framework/ui/components/UIView.h"
@@ -26,6 +27,16 @@ namespace Orvex::Content {
 class EntityReferenceBindableView : public Presentation::BaseBindableView<EntityReferenceViewModel> {
  public:
   using Presentation::BaseBindableView<EntityReferenceViewModel>::Bind;
+
+  EntityReferenceBindableView() = default;
+  // A copy made by Instantiate (a cell from its template) shows the reference in the copy's own
+  // kind views, not the template's.
+  EntityReferenceBindableView(const EntityReferenceBindableView& other)
+      : Presentation::BaseBindableView<EntityReferenceViewModel>(other), _bindableViews(other._bindableViews),
+        _behaviourBindableViews(other._behaviourBindableViews) {
+    for (auto& view : _bindableViews) Engine::RepointSharedOnCopy(view);
+    for (auto& view : _behaviourBindableViews) Engine::RepointSharedOnCopy(view);
+  }
 
   std::vector<std::shared_ptr<UI::UIView>> _bindableViews;
   std::vector<std::shared_ptr<BehaviourBindableView>> _behaviourBindableViews;
@@ -43,6 +54,14 @@ class EntityReferenceBindableView : public Presentation::BaseBindableView<Entity
 //                     empty elements are passed over by the grouping.
 class EntityReferencesBindableView : public Engine::Component {
  public:
+  EntityReferencesBindableView() = default;
+  // A copy made by Instantiate binds the copy's own slots.
+  EntityReferencesBindableView(const EntityReferencesBindableView& other)
+      : Engine::Component(other), _bindableViews(other._bindableViews), _shouldGroupEntities(other._shouldGroupEntities),
+        model(other.model) {
+    for (auto& slot : _bindableViews) Engine::RepointSharedOnCopy(slot);
+  }
+
   std::vector<std::shared_ptr<EntityReferenceBindableView>> _bindableViews;
   bool _shouldGroupEntities = false;
   // The array last bound.
