@@ -59,6 +59,18 @@ ScrollRect::Box ScrollRect::ViewBounds() const {
 ScrollRect::Box ScrollRect::ContentBounds() const {
   const RectTransform* view = viewRect();
   if (!content || !view) return {};
+  const std::uint64_t hierarchy = GameObject::HierarchyVersion();
+  if (measured_.content == content.get() && measured_.view == view && measured_.contentStamp == content->geometryStamp() &&
+      measured_.viewStamp == view->geometryStamp() && measured_.hierarchy == hierarchy)
+    return measured_.bounds;
+  const Box bounds = MeasureContentBounds(*view);
+  // Stamps read after measuring: measuring computes (and so keeps) both transforms' geometry.
+  measured_ = {content.get(), view, content->geometryStamp(), view->geometryStamp(), hierarchy, bounds};
+  return bounds;
+}
+
+ScrollRect::Box ScrollRect::MeasureContentBounds(const RectTransform& viewTransform) const {
+  const RectTransform* view = &viewTransform;
   const auto corners = content->GetWorldCorners();
   Vector2 min{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
   Vector2 max{-std::numeric_limits<float>::max(), -std::numeric_limits<float>::max()};
@@ -81,10 +93,13 @@ ScrollRect::Box ScrollRect::ContentBounds() const {
 }
 
 Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
+  if (movementType == MovementType::Unrestricted) return {};
+  return CalculateOffset(delta, ViewBounds(), ContentBounds());
+}
+
+Vector2 ScrollRect::CalculateOffset(Vector2 delta, const Box& view, const Box& bounds) const {
   Vector2 offset;
   if (movementType == MovementType::Unrestricted) return offset;
-  const Box view = ViewBounds();
-  const Box bounds = ContentBounds();
   Vector2 min = bounds.min, max = bounds.max;
   if (horizontal) {
     min.x += delta.x;
@@ -206,7 +221,12 @@ void ScrollRect::OnScroll(PointerEventData& eventData) {
 void ScrollRect::LateUpdate() {
   if (!content) return;
   const float deltaTime = Time::unscaledDeltaTime();
-  const Vector2 offset = CalculateOffset({});
+  // The bounds are measured once a frame unless the content moves: measuring walks the content's
+  // corners into view space, the costliest part of a still list's frame.
+  const Box view = ViewBounds();
+  Box bounds = ContentBounds();
+  const Vector2 before = content->anchoredPosition();
+  const Vector2 offset = CalculateOffset({}, view, bounds);
   if (deltaTime > 0) {
     if (!dragging_ && (!Vector2::Exactly(offset, {}) || !Vector2::Exactly(velocity_, {}))) {
       Vector2 position = content->anchoredPosition();
@@ -225,7 +245,7 @@ void ScrollRect::LateUpdate() {
           velocity_[axis] = 0;
         }
       }
-      if (movementType == MovementType::Clamped) position += CalculateOffset(position - content->anchoredPosition());
+      if (movementType == MovementType::Clamped) position += CalculateOffset(position - content->anchoredPosition(), view, bounds);
       SetContentAnchoredPosition(position);
     }
     if (dragging_ && inertia) {
@@ -236,20 +256,20 @@ void ScrollRect::LateUpdate() {
   if (!horizontal) velocity_.x = 0;
   if (!vertical) velocity_.y = 0;
 
-  const Box view = ViewBounds(), bounds = ContentBounds();
+  if (!Vector2::Exactly(content->anchoredPosition(), before)) bounds = ContentBounds();
   if (!hasPrevData_ || !(view == prevViewBounds_) || !(bounds == prevContentBounds_) ||
       !Vector2::Exactly(content->anchoredPosition(), prevPosition_)) {
     const bool first = !hasPrevData_;
-    UpdatePrevData();
+    UpdatePrevData(view, bounds);
     if (!first) onValueChanged.Raise(normalizedPosition());
   }
   scrolling_ = false;
 }
 
-void ScrollRect::UpdatePrevData() {
+void ScrollRect::UpdatePrevData(const Box& view, const Box& bounds) {
   prevPosition_ = content ? content->anchoredPosition() : Vector2{};
-  prevViewBounds_ = ViewBounds();
-  prevContentBounds_ = ContentBounds();
+  prevViewBounds_ = view;
+  prevContentBounds_ = bounds;
   hasPrevData_ = true;
 }
 

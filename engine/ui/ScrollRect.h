@@ -30,6 +30,8 @@
 // content's position or either rectangle changed since the last raise. Setting a normalized
 // position moves the content at once and zeroes that axis's velocity; its event follows in the
 // late update. Main thread only.
+#include <cstdint>
+
 #include "engine/base/Event.h"
 #include "engine/base/Vector2.h"
 #include "engine/ui/ComponentRef.h"
@@ -102,11 +104,13 @@ class ScrollRect : public UIBehaviour,
   };
   Box ViewBounds() const;
   Box ContentBounds() const;  // in view space, grown to at least the view's size
+  Box MeasureContentBounds(const RectTransform& view) const;
   Vector2 CalculateOffset(Vector2 delta) const;
+  Vector2 CalculateOffset(Vector2 delta, const Box& view, const Box& bounds) const;
   float NormalizedPosition(int axis) const;
   void SetNormalizedPosition(float value, int axis);
   bool ScreenToView(Vector2 screen, Vector2& local) const;
-  void UpdatePrevData();
+  void UpdatePrevData(const Box& view, const Box& bounds);
 
   Vector2 velocity_;
   bool dragging_ = false;
@@ -115,6 +119,15 @@ class ScrollRect : public UIBehaviour,
   Vector2 contentStartPosition_;
   Vector2 prevPosition_;
   Box prevContentBounds_, prevViewBounds_;
+  // The last measured content bounds and the geometry they were measured at (both transforms' stamps
+  // and the hierarchy's version): a still list measures once, not every frame.
+  struct MeasuredBounds {
+    const RectTransform* content = nullptr;
+    const RectTransform* view = nullptr;
+    std::uint64_t contentStamp = 0, viewStamp = 0, hierarchy = 0;
+    Box bounds;
+  };
+  mutable MeasuredBounds measured_;
   bool hasPrevData_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "engine/ui/Button.h"
@@ -219,4 +220,31 @@ TEST_F(ScrollRectTest, AButtonInTheListClicksOrGivesWayToTheScroll) {
   engine.RunFrames(1);
   EXPECT_EQ(clicks, 1);
   EXPECT_GT(Y(), 30);  // and the list flies on with the drag's velocity
+}
+
+// The content's bounds are measured once and kept while nothing under the area changes: each change
+// that moves or resizes them is read at once. Vertical position = 1 - y / (content height - view height).
+TEST_F(ScrollRectTest, KeptBoundsFollowEveryChangeOfTheContentOrTheView) {
+  auto* area = contentRect->parent();
+  ASSERT_NE(area, nullptr);
+  contentRect->SetAnchoredPosition({0, 200});
+  EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 0.5f);
+  engine.RunFrames(1);
+  struct Case {
+    const char* change;
+    std::function<void()> apply;
+    float expected;
+  };
+  const Case cases[] = {
+      {"the content grows", [&] { contentRect->SetSizeDelta({0, 1000}); }, 0.75f},
+      {"the view grows", [&] { area->SetSizeDelta({200, 400}); }, 1 - 200.0f / 600},
+      {"the content is scaled", [&] { contentRect->SetLocalScale({1, 2, 1}); }, 1 - 200.0f / 1600},
+      {"the content moves", [&] { contentRect->SetAnchoredPosition({0, 400}); }, 1 - 400.0f / 1600},
+  };
+  for (const auto& c : cases) {
+    c.apply();
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), c.expected) << c.change;
+    engine.RunFrames(1);
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), c.expected) << c.change << ", a frame later";
+  }
 }

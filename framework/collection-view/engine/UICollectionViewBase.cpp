@@ -206,6 +206,15 @@ Engine::Routine UICollectionViewBase::ResizeBuffer(std::shared_ptr<UICollectionV
   }
 }
 
+ReuseQueue<std::shared_ptr<UICollectionViewBase::Cell>>& UICollectionViewBase::PoolOf(std::type_index type) {
+  if (_lastPool.pool != nullptr && *_lastPool.type == type) return *_lastPool.pool;
+  const auto pool = _cellBuffer.find(type);
+  if (pool == _cellBuffer.end()) throw Engine::KeyNotFoundException("No cell pool for " + std::string(type.name()) + ".");
+  _lastPool.type = type;
+  _lastPool.pool = &pool->second;
+  return pool->second;
+}
+
 void UICollectionViewBase::InstantiateCell(std::type_index reuseIdentifier) {
   const auto found = cellTemplates.find(reuseIdentifier);
   if (found == cellTemplates.end()) throw Engine::KeyNotFoundException("No cell template for " + std::string(reuseIdentifier.name()) + ".");

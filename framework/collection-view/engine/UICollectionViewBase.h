@@ -11,6 +11,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <typeindex>
@@ -186,9 +187,8 @@ class UICollectionViewBase : public UICollectionView<>,
   template <class T>
   std::shared_ptr<T> Dequeue(const IndexPath& indexPath) {
     const std::type_index type(typeid(T));
-    auto pool = _cellBuffer.find(type);
-    if (pool == _cellBuffer.end()) throw Engine::KeyNotFoundException("No cell pool for " + std::string(type.name()) + ".");
-    if (pool->second.empty()) InstantiateCell(type);
+    ReuseQueue<std::shared_ptr<Cell>>& queue = PoolOf(type);
+    if (queue.empty()) InstantiateCell(type);
     const Engine::Rect* rect = _rectCache.Find(indexPath);  // holds exactly the laid-out index paths
     if (rect == nullptr) return nullptr;
     if (const auto bound = _dequeuedCellBuffer.find(indexPath); bound != _dequeuedCellBuffer.end()) {
@@ -196,11 +196,11 @@ class UICollectionViewBase : public UICollectionView<>,
       if (!cell) throw Engine::InvalidCastException();
       return cell;
     }
-    auto cell = std::dynamic_pointer_cast<T>(pool->second.front());
+    auto cell = std::dynamic_pointer_cast<T>(queue.front());
     if (!cell) throw Engine::InvalidCastException();
-    std::shared_ptr<Cell> base = pool->second.front();
+    std::shared_ptr<Cell> base = queue.front();
     base->IndexPath = indexPath;
-    pool->second.pop_front();
+    queue.pop_front();
     auto& transform = base->rectTransform();
     transform.SetSizeDelta({rect->width, rect->height});
     transform.SetAnchoredPosition({rect->x, rect->y});
@@ -305,6 +305,8 @@ class UICollectionViewBase : public UICollectionView<>,
   // One new idle cell of the class, parked under the content. Everything it needs is checked before
   // the copy is made, so a failure leaves no half-made cell behind.
   void InstantiateCell(std::type_index reuseIdentifier);
+  // The pool of a registered cell class; KeyNotFoundException when it has none.
+  ReuseQueue<std::shared_ptr<Cell>>& PoolOf(std::type_index type);
 
   // Releases the cell bound to the index path (after the visibility bookkeeping): back to the end of
   // its pool, reset, parked.
@@ -538,6 +540,22 @@ class UICollectionViewBase : public UICollectionView<>,
   std::unordered_map<std::type_index, std::shared_ptr<Cell>> cellTemplates;
   std::vector<std::pair<std::type_index, std::int32_t>> _cellBufferSizes;  // in registration order
   std::unordered_map<std::type_index, ReuseQueue<std::shared_ptr<Cell>>> _cellBuffer;
+  // The pool the last dequeue found: a visible cell is dequeued again each step its animation runs, and
+  // hashing a type's name each time costs more than the rest of the lookup. Pools are never erased, so
+  // the pointer stays valid; a copy of the view (a cloned template) starts without it, as its pools are
+  // its own.
+  struct LastPool {
+    std::optional<std::type_index> type;
+    ReuseQueue<std::shared_ptr<Cell>>* pool = nullptr;
+    LastPool() = default;
+    LastPool(const LastPool&) {}
+    LastPool& operator=(const LastPool&) {
+      type.reset();
+      pool = nullptr;
+      return *this;
+    }
+  };
+  LastPool _lastPool;
   std::unordered_map<IndexPath, Binding, IndexPathEqualityComparer, IndexPathEqualityComparer> _dequeuedCellBuffer;
   // Nodes of released bindings, reused by the next binds.
   std::vector<decltype(_dequeuedCellBuffer)::node_type> _spareBindingNodes;
