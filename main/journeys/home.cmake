@@ -45,3 +45,12 @@ add_test(NAME vnt_journey_home_league_calendar_of_another_franchise_by_the_franc
          COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-home-league-calendar-franchise
                  ${CMAKE_CURRENT_SOURCE_DIR}/journeys/home-league-calendar-franchise.vnt --seed --check home)
 set_tests_properties(vnt_journey_home_league_calendar_of_another_franchise_by_the_franchise_picker PROPERTIES TIMEOUT 600)
+# The match report's four tabs by taps on last week's league match from the calendar: the
+# statistics' touchdowns and field goals make up each side's final score and the own leaders are of
+# the kept roster, the drive list's quarters count up to the header's and a quarter opens to its
+# drives, the line-up's own picture is of the kept roster and its home switch turns the offense
+# picture, the feedback shows one of its tips; the back key closes the report over the calendar.
+add_test(NAME vnt_journey_home_match_report_tabs_by_taps_on_a_played_league_week
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-home-match-report-tabs
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/home-match-report-tabs.vnt --seed --check home)
+set_tests_properties(vnt_journey_home_match_report_tabs_by_taps_on_a_played_league_week PROPERTIES TIMEOUT 600)

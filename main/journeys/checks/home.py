@@ -28,7 +28,8 @@ def report_problems(out):
     the calendar's cell showed (the matches' read)."""
     if "screen MatchCalendar" not in out or "screen MatchReport" not in out:
         return []
-    report = out[out.index("screen MatchReport"):]
+    # The first `show` of the report: later ones (its tabs) show the same header again.
+    report = screens(out, "MatchReport")[0]
     quarters = re.findall(r"^ *Quarter\[\d\]\n *text Away \"(\d+)\"\n *text Home \"(\d+)\"", report, re.MULTILINE)
     week = re.search(r"^ *cell Past\(Clone\)\[\d+\] .*\n *Match\n *text AwayScore \"(\d+)\"\n *text HomeScore \"(\d+)\"", out,
                      re.MULTILINE)
@@ -257,6 +258,113 @@ def compare_problems(kept, out):
     return []
 
 
+FEEDBACK = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "data", "localization", "MatchFeedback", "en.json")
+
+
+def shown_with(out, screen, part):
+    """The `show`s of a screen that hold `part` (a tab's cell line)."""
+    return [shown for shown in screens(out, screen) if part in shown]
+
+
+def picture(shown, platoon):
+    """The names a line-up picture (Offense or Defense) shows, spot by spot."""
+    found = re.search(r"^        " + platoon + r"\n((?:          .*\n)*)", shown, re.MULTILINE)
+    players = found.group(1).split("          Players\n", 1)[-1] if found else ""
+    return re.findall(r'^ *Card\n *text Name "([^"]*)"', players, re.MULTILINE)
+
+
+def roster_names(kept):
+    with open(CONTENT_PLAYERS, encoding="utf-8") as f:
+        names = {p["id"]: f"{p['firstName']} {p['lastName']}" for p in json.load(f)}
+    return {names.get(c.get("baseId")) for c in kept.get("players", {}).get("cards", []) if c.get("location") == ROSTER}
+
+
+def report_tab_problems(kept, out):
+    """The report's tabs on a played match against the match the server kept: the statistics'
+    touchdowns and field goals of each side make up the side's final score as the stand-in scores
+    (a touchdown 6 to 8 with its try, a field goal 3) and the own side's leaders are players of the
+    kept roster; the drive list's quarter rows count up to the header's quarters and end on the
+    final score, an opened quarter's drives end within that quarter's scores; the line-up pictures
+    show the own side from the kept roster, and the home switch turns the offense picture to the
+    other side while the defense stays; the feedback's texts are the feedback's own tips."""
+    statistics = shown_with(out, "MatchReport", "cell MatchReportStatistics ")
+    # Only a journey that walks the tabs: every report opens on its statistics.
+    if not statistics or not shown_with(out, "MatchReport", "cell MatchReportDrives "):
+        return []
+    found = []
+    shown = statistics[-1]
+    header = report_header(out)
+    quarters = re.findall(r"^    Quarter\[\d\]\n      text Away \"(\d+)\"\n      text Home \"(\d+)\"", shown, re.MULTILINE)
+    if header is None or len(quarters) != 5:
+        return ["the report's header or its five quarter columns were not shown over the statistics"]
+    name = kept["franchise"]["name"]
+    own_away = header[0] == name
+    if name not in header[:2]:
+        return [f"the report names {header[:2]}, not the own franchise {name!r}"]
+    figures = shown.split("Figures\n", 1)[-1].split("PassingLeaders", 1)[0]
+    counts = dict((row, (int(a), int(h))) for row, a, h in re.findall(
+        r"^ *(Touchdowns|FieldGoals)\n *text Away \"(\d+)\"\n *text Home \"(\d+)\"", figures, re.MULTILINE))
+    if set(counts) != {"Touchdowns", "FieldGoals"}:
+        found.append(f"the statistics show no touchdowns or field goals per side: {counts}")
+    else:
+        for side, score in ((0, header[2]), (1, header[3])):
+            touchdowns, goals = counts["Touchdowns"][side], counts["FieldGoals"][side]
+            if not 6 * touchdowns + 3 * goals <= score <= 8 * touchdowns + 3 * goals:
+                found.append(f"the statistics' {touchdowns} touchdowns and {goals} field goals cannot make the score {score}")
+    roster = roster_names(kept)
+    leaders = re.findall(r'^ *(?:Passing|Rushing|Receiving)Leaders\n *Away\n *Card\n *text Name "([^"]*)"\n *Home\n *Card\n'
+                         r' *text Name "([^"]*)"', shown, re.MULTILINE)
+    own_leaders = [pair[0 if own_away else 1] for pair in leaders]
+    if len(own_leaders) != 3 or any(player not in roster for player in own_leaders):
+        found.append(f"the own side's leaders {own_leaders} are not three players of the kept roster")
+
+    drives = shown_with(out, "MatchReport", "cell MatchReportDrives ")
+    rows = re.findall(r'^ *cell QuarterRow\(Clone\)\[\d+\] "([^"]*)".*\n *text Title .*\n *Score\n *text AwayScore "(\d+)"\n'
+                      r' *text HomeScore "(\d+)"', drives[0] if drives else "", re.MULTILINE)
+    order = ["1st quarter", "2nd quarter", "3rd quarter", "4th quarter", "Overtime"]
+    ends = [(int(a), int(h)) for _, a, h in sorted(rows, key=lambda r: order.index(r[0]) if r[0] in order else 9)]
+    columns = [(int(a), int(h)) for a, h in quarters]
+    sums, total = [], (0, 0)
+    for a, h in columns:
+        total = (total[0] + a, total[1] + h)
+        sums.append(total)
+    if len(ends) < 4 or ends != sums[:len(ends)] or ends[-1] != tuple(header[2:]):
+        found.append(f"the drive list's quarters end on {ends}, the header's quarters count {sums} to {header[2:]}")
+    opened = [d for d in drives if "cell DriveRow(Clone)" in d]
+    if not opened:
+        found.append("the opened quarter showed no drive")
+    elif len(sums) > 1:
+        low, high = sums[0], sums[1]
+        for a, h in re.findall(r'^ *Drive\n *text AwayScore "(\d+)"\n *text HomeScore "(\d+)"', opened[-1], re.MULTILINE):
+            if not (low[0] <= int(a) <= high[0] and low[1] <= int(h) <= high[1]):
+                found.append(f"a drive of the second quarter ends on {a}-{h}, outside the quarter's {low} to {high}")
+        sides = set(re.findall(r'^ *Possession\n *text Name "([^"]*)"', opened[-1], re.MULTILINE))
+        if not sides or not sides <= set(header[:2]):
+            found.append(f"the drives name {sides} with the ball, not the match's sides")
+
+    lineups = shown_with(out, "MatchReport", "cell MatchReportLineup ")
+    if len(lineups) < 2:
+        found.append("the line-up was not shown before and after its home switch")
+    else:
+        own = picture(lineups[0], "Offense" if own_away else "Defense")
+        if len(own) < 11 or any(player not in roster for player in own if player):
+            found.append(f"the line-up's own picture shows {own}, not players of the kept roster")
+        if picture(lineups[1], "Offense") == picture(lineups[0], "Offense") or not picture(lineups[1], "Offense"):
+            found.append("the home switch did not turn the offense picture to the other side")
+        if picture(lineups[1], "Defense") != picture(lineups[0], "Defense"):
+            found.append("the offense's home switch changed the defense picture")
+
+    feedback = shown_with(out, "MatchReport", "cell MatchReportFeedback ")
+    with open(FEEDBACK, encoding="utf-8") as f:
+        entries = json.load(f)["entries"]
+    texts = re.findall(r'^ *(Top|Tip)\n *text Text "([^"]*)"', feedback[-1] if feedback else "", re.MULTILINE)
+    tops = {v for k, v in entries.items() if k.endswith("_Top")}
+    tips = {v for k, v in entries.items() if k.endswith("_Tip")}
+    if [part for part, _ in texts] != ["Top", "Tip"] or texts[0][1] not in tops or texts[1][1] not in tips:
+        found.append(f"the feedback tab shows {texts}, not one of its tips")
+    return found
+
+
 QUALIFICATION_POINTS = 18  # the weekend league's registration is bought with 100 of them
 REGISTRATION_PRICE = 100
 ENTRY_TICKET = 60  # what the registration grants; applied, it registers the franchise
@@ -317,6 +425,7 @@ def problems(before, after, out):
     found += quick_game_problems(account(before, READY_FRANCHISE), kept, out)
     found += registration_problems(account(before, READY_FRANCHISE), kept, out)
     found += compare_problems(kept, out)
+    found += report_tab_problems(kept, out)
     if kept.get("leagueId") != 12:
         found.append(f"the franchise is kept in league {kept.get('leagueId')}, not 12")
     earlier = account(before, READY_FRANCHISE)

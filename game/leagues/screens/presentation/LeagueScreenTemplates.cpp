@@ -21,6 +21,7 @@
 #include "game/leagues/screens/presentation/MatchExperienceOverlays.h"
 #include "game/leagues/screens/presentation/MatchPlayOff.h"
 #include "game/leagues/screens/presentation/MatchReport.h"
+#include "game/leagues/screens/presentation/MatchReportTabTemplates.h"
 #include "game/leagues/screens/presentation/StandingList.h"
 #include "game/leagues/screens/presentation/TileTemplateParts.h"
 #include "game/match/presentation/MatchBindings.h"
@@ -190,9 +191,16 @@ std::shared_ptr<Engine::GameObject> MakeReport() {
   auto controller = object->AddComponent<TController>();
   controller->view = view;
   controller->_watchReplayButton = MakeButton("WatchReplay", object.get());
+  const auto tabs = AddMatchReportTabs(*object, *controller);
   // Its close is the back key, as a full-screen screen's (the report has no definition of its own).
   controller->respondsToBackButton = true;
   MakeTouchable(*object);
+  // The header over the watch-replay button, the tab bar and the tabs' pages below.
+  Band(*Engine::RectTransform::Of(resultObject.get()), 0.78f, 1);
+  Band(*Engine::RectTransform::Of(controller->_watchReplayButton->GetGameObject()), 0.72f, 0.78f);
+  Band(*Engine::RectTransform::Of(tabs.tabs), 0.64f, 0.72f);
+  Band(*Engine::RectTransform::Of(tabs.pages), 0, 0.64f);
+  if (auto* tab = controller->_tabBarButton.get()) TakeTouches(*tab->GetGameObject());
   object->SetActive(true);
   return object;
 }
@@ -346,6 +354,7 @@ void RegisterLeagueScreenTemplates() {
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("MatchExperienceVersus", [] { return MakeMatchExperienceVersusTemplate(); });
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("MatchReport", [] { return MakeMatchReportTemplate(); });
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("MatchReportOverlay", [] { return MakeMatchReportOverlayTemplate(); });
+  RegisterMatchReportTabTemplates();
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("MatchCalendar", [] { return MakeMatchCalendarTemplate(); });
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("MatchPlayOff", [] { return MakeMatchPlayOffTemplate(); });
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("FranchiseLeagueCompare", [] { return MakeFranchiseLeagueCompareTemplate(); });

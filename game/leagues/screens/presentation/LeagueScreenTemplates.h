@@ -18,7 +18,8 @@ namespace VNT::Leagues {
 std::shared_ptr<Engine::GameObject> MakeLeagueJoinTemplate();
 // Its skip button and canvas group.
 std::shared_ptr<Engine::GameObject> MakeMatchExperienceVersusTemplate();
-// The result with five per-quarter columns and the watch-replay button; the back key closes it.
+// The result with five per-quarter columns, the watch-replay button and the four tabs; the back
+// key closes it.
 std::shared_ptr<Engine::GameObject> MakeMatchReportTemplate();
 // The same report as an overlay of a match queue ("MatchReportOverlay": the skipped quick game's
 // and weekend league's queues open it; its disposal lets the queue go on).
