@@ -54,3 +54,12 @@ add_test(NAME vnt_journey_home_match_report_tabs_by_taps_on_a_played_league_week
          COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-home-match-report-tabs
                  ${CMAKE_CURRENT_SOURCE_DIR}/journeys/home-match-report-tabs.vnt --seed --check home)
 set_tests_properties(vnt_journey_home_match_report_tabs_by_taps_on_a_played_league_week PROPERTIES TIMEOUT 600)
+# The weekend league's own screen from the Home page's tile, signed in as the data set's weekend
+# player (its own Play Games identity): the tile's active phase, the screen's season record as the
+# data set starts it, the play button closed while the kept account holds no league token, two taps
+# on it buying nothing.
+add_test(NAME vnt_journey_home_weekend_league_screen_by_taps_from_the_home_tile
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-home-weekend-league-screen
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/home-weekend-league-screen.vnt --seed --check home)
+set_tests_properties(vnt_journey_home_weekend_league_screen_by_taps_from_the_home_tile PROPERTIES TIMEOUT 600
+                     ENVIRONMENT VNT_PLAY_GAMES_PLAYER=weekend-player-gpg)

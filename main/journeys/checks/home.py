@@ -365,6 +365,52 @@ def report_tab_problems(kept, out):
     return found
 
 
+WEEKEND_PLAYER = "weekend-player"  # the data set's account with a running weekend-league season
+WEEKEND_LEAGUE = 4  # the weekend league's match mode
+LEAGUE_TOKENS = 17  # a weekend-league match costs one
+
+
+def kept_player_season(username, mode):
+    """A data-set player's season of a mode as the stand-in starts it: (wins, losses, points)."""
+    for player in data_set("server", "seasons.json")["players"]:
+        if player["username"] == username:
+            for season in player["seasons"]:
+                if season["matchMode"] == mode:
+                    return season["wins"], season["losses"], season["points"]
+    return None
+
+
+def by_username(state, username):
+    return next((entry for entry in state.get("accounts", []) if entry.get("username") == username), None)
+
+
+def weekend_screen_problems(before, after, out):
+    """The weekend league screen of the weekend player: its tile and screen show the season's record
+    as the data set starts it, the play button takes taps exactly when the kept account holds a
+    league token, and nothing was bought or spent."""
+    shown = screens(out, "WeekendLeagueScreen")
+    if not shown:
+        return []
+    found = []
+    season = kept_player_season(WEEKEND_PLAYER, WEEKEND_LEAGUE)
+    record = re.search(r'^ *Season\n *text Wins "(\d+)"\n *text Losses "(\d+)"\n *text Points "(\d+)"', shown[0], re.MULTILINE)
+    if not record or (int(record.group(1)), int(record.group(2)), int(record.group(3))) != season:
+        found.append(f"the weekend league screen shows the record {record.groups() if record else None}, the data set holds {season}")
+    tile = re.findall(r'^ *WeekendLeague\n *Content\n *text Active .*\n *Season\n *text Points "(\d+)"', out, re.MULTILINE)
+    if not tile or season is None or int(tile[0]) != season[2]:
+        found.append(f"the weekend league tile shows the points {tile[:1]}, the data set holds {season}")
+    kept, earlier = by_username(after, WEEKEND_PLAYER), by_username(before, WEEKEND_PLAYER)
+    tokens = balance(kept, LEAGUE_TOKENS) or 0
+    for screen in shown:
+        button = re.search(r"^ *button Play(.*)@WeekendLeagueScreen/Content/Play$", screen, re.MULTILINE)
+        playable = bool(button) and "not interactable" not in button.group(1)
+        if not button or playable != (tokens > 0):
+            found.append(f"the play button {'takes' if playable else 'takes no'} taps with {tokens} league tokens kept")
+    if earlier is None or kept is None or earlier.get("economy") != kept.get("economy"):
+        found.append("the weekend league screen changed the weekend player's economy")
+    return found
+
+
 QUALIFICATION_POINTS = 18  # the weekend league's registration is bought with 100 of them
 REGISTRATION_PRICE = 100
 ENTRY_TICKET = 60  # what the registration grants; applied, it registers the franchise
@@ -409,6 +455,11 @@ def problems(before, after, out):
     if kept is None:
         return [f"the stand-in keeps no account with franchise {READY_FRANCHISE}"]
     name = kept["franchise"]["name"]
+    # A journey signed in as another of the data set's players (the navigation bar names its user)
+    # is checked for that player's screens only.
+    signed_in = re.findall(r'^  button Tier "([^"]*)"', out, re.MULTILINE)
+    if signed_in and signed_in[-1] != kept.get("user", {}).get("name"):
+        return weekend_screen_problems(before, after, out)
     if re.search(r"^ *QuickGame$", out, re.MULTILINE):
         shown = shown_side(out, "QuickGame", "Home")
         if shown != name:
@@ -426,6 +477,7 @@ def problems(before, after, out):
     found += registration_problems(account(before, READY_FRANCHISE), kept, out)
     found += compare_problems(kept, out)
     found += report_tab_problems(kept, out)
+    found += weekend_screen_problems(before, after, out)
     if kept.get("leagueId") != 12:
         found.append(f"the franchise is kept in league {kept.get('leagueId')}, not 12")
     earlier = account(before, READY_FRANCHISE)
