@@ -63,3 +63,13 @@ add_test(NAME vnt_journey_home_weekend_league_screen_by_taps_from_the_home_tile
                  ${CMAKE_CURRENT_SOURCE_DIR}/journeys/home-weekend-league-screen.vnt --seed --check home)
 set_tests_properties(vnt_journey_home_weekend_league_screen_by_taps_from_the_home_tile PROPERTIES TIMEOUT 600
                      ENVIRONMENT VNT_PLAY_GAMES_PLAYER=weekend-player-gpg)
+# The quick game's reward track claimed by taps, signed in as the data set's season-end player (its
+# own Play Games identity; its quick-game season ended at 6 points): the quick game screen opens the
+# track, the reached step tapped twice quickly claims it once, the stand-in credits the step's coin
+# stack and holds its ticket, the reward screen shows and the next season's opponent choice follows.
+add_test(NAME vnt_journey_home_quick_game_reward_track_claimed_once_by_taps
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-home-quick-game-reward-claim
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/home-quick-game-reward-claim.vnt --seed --check home
+                 --lines 1 "/seasons/331/claim 200")
+set_tests_properties(vnt_journey_home_quick_game_reward_track_claimed_once_by_taps PROPERTIES TIMEOUT 600
+                     ENVIRONMENT VNT_PLAY_GAMES_PLAYER=season-end-player-gpg)

@@ -411,6 +411,60 @@ def weekend_screen_problems(before, after, out):
     return found
 
 
+SEASON_END_PLAYER = "season-end-player"  # the data set's account whose quick-game season has ended
+CONSUMABLE, COIN_STACK = 15, 2  # the entity types of a granted item and of a coin stack
+
+
+def reached_step(kept):
+    """The reward entities of the quick-game step a kept account's season reached, as the data set's
+    rewards and tiers define them: those tagged with its tier, "Season:Points" and the mode at the
+    highest threshold its points reach."""
+    points = (kept_player_season(SEASON_END_PLAYER, QUICK_GAME) or (0, 0, 0))[2]
+    tier_points = kept.get("franchise", {}).get("tierPoints", 0)
+    tiers = data_set("get", "api", "v1", "content", "tiers.json")
+    level = next((t["level"] for t in tiers if t["minPoints"] <= tier_points < t["maxPoints"]), None)
+    tags = {f"Tier:{level}", "Season:Points", f"MatchMode:{QUICK_GAME}"}
+    rewards = [r for r in data_set("get", "api", "v2", "content", "rewards.json") if tags <= set(r.get("tags", [])) and r["result"] <= points]
+    top = max((r["result"] for r in rewards), default=None)
+    return [e for r in rewards if r["result"] == top for e in r.get("entities", [])]
+
+
+def reward_claim_problems(before, after, out):
+    """The season-end player's reward track: the reached step claimed at the server once (two quick
+    taps), the kept inventory holding as many new items as the step grants, the reward screen shown
+    and, after it, the next season's opponent choice."""
+    if "screen QuickGameRewardTrack" not in out:
+        return []
+    found = []
+    claims = re.findall(r"server PUT /api/v1\.6/franchises/\d+/seasons/\d+/claim (\d+)", out)
+    if claims != ["200"]:
+        found.append(f"the reward track sent the claims {claims}, not one that succeeded")
+    kept, earlier = by_username(after, SEASON_END_PLAYER), by_username(before, SEASON_END_PLAYER)
+    if kept is None or earlier is None:
+        return found + [f"the stand-in keeps no account {SEASON_END_PLAYER!r}"]
+    held = {c["id"] for c in earlier.get("inventory", {}).get("consumables", [])}
+    new = sorted(c["baseId"] for c in kept.get("inventory", {}).get("consumables", []) if c["id"] not in held)
+    granted = reached_step(kept)
+    items = sorted(e["id"] for e in granted if e.get("typeId") == CONSUMABLE)
+    if not granted or new != items:
+        found.append(f"the claim left the new items {new} at the stand-in, the reached step grants {items}")
+    stacks = {s["id"]: s for s in data_set("get", "api", "v1", "content", "coinstacks.json")}
+    credited = {}
+    for entity in granted:
+        if entity.get("typeId") == COIN_STACK and entity["id"] in stacks:
+            stack = stacks[entity["id"]]
+            credited[stack["currencyId"]] = credited.get(stack["currencyId"], 0) + stack["stackSize"]
+    for currency, amount in credited.items():
+        gained = (balance(kept, currency) or 0) - (balance(earlier, currency) or 0)
+        if gained != amount:
+            found.append(f"the claim credited {gained} of currency {currency}, the reached step's coin stacks hold {amount}")
+    if "screen EntityReferenceClaim" not in out:
+        found.append("the claim's rewards were not shown")
+    if "screen QuickGamePickOpponent" not in out[out.rindex("screen EntityReferenceClaim"):] if "screen EntityReferenceClaim" in out else True:
+        found.append("the next season's opponent choice did not follow the claim")
+    return found
+
+
 QUALIFICATION_POINTS = 18  # the weekend league's registration is bought with 100 of them
 REGISTRATION_PRICE = 100
 ENTRY_TICKET = 60  # what the registration grants; applied, it registers the franchise
@@ -459,7 +513,7 @@ def problems(before, after, out):
     # is checked for that player's screens only.
     signed_in = re.findall(r'^  button Tier "([^"]*)"', out, re.MULTILINE)
     if signed_in and signed_in[-1] != kept.get("user", {}).get("name"):
-        return weekend_screen_problems(before, after, out)
+        return weekend_screen_problems(before, after, out) + reward_claim_problems(before, after, out)
     if re.search(r"^ *QuickGame$", out, re.MULTILINE):
         shown = shown_side(out, "QuickGame", "Home")
         if shown != name:
