@@ -255,6 +255,15 @@ def compare_problems(kept, out):
     strangers = [player for player in shown if player not in roster]
     if strangers:
         return [f"the comparison shows players the kept roster lacks: {strangers}"]
+    # Each side's tier emblem; the own one is the tier the kept franchise's points fall in.
+    emblems = [re.findall(r"^ *Tier\n *image Emblem '(tier-\d+-small)'", side, re.MULTILINE) for side in sides[1:]]
+    tier_points = kept["franchise"].get("tierPoints", 0)
+    level = next((t["level"] for t in data_set("get", "api", "v1", "content", "tiers.json") if t["minPoints"] <= tier_points < t["maxPoints"]), None)
+    if len(emblems) != 2 or not all(emblems):
+        return [f"the comparison shows the tier emblems {emblems}, not one a side"]
+    own_emblem = re.findall(r"^ *Tier\n *image Emblem '(tier-\d+-small)'", own[0], re.MULTILINE)
+    if own_emblem != [f"tier-{level}-small"]:
+        return [f"the own side's tier shows {own_emblem}, the kept franchise's {tier_points} points are tier {level}"]
     return []
 
 

@@ -1,5 +1,6 @@
 #include "game/leagues/screens/presentation/LeagueScreenTemplates.h"
 
+#include <exception>
 #include <utility>
 
 #include "engine/content/AssetRegistry.h"
@@ -10,7 +11,9 @@
 #include "framework/collection-view/controls/UIDropdownCurrenItem.h"
 #include "framework/collection-view/engine/UICollectionViewVerticalLayout.h"
 #include "framework/collection-view/engine/UIScrollView.h"
+#include "framework/core/config/ConfigAssetRegistry.h"
 #include "framework/ui/components/UIButton.h"
+#include "framework/ui/components/UIImageView.h"
 #include "framework/ui/components/UITextView.h"
 #include "framework/presentation/navigation/BaseDeeplinkButton.h"
 #include "game/account/UserBindings.h"
@@ -114,6 +117,14 @@ void CompareSide(const char* name, Engine::GameObject* parent, FranchiseLeagueCo
   auto object = Part(name, parent);
   side.franchiseBindableView = TileParts::FranchiseName("Franchise", object.get());
   side.userBindableView = TileParts::UserName("Owner", object.get());
+  // The franchise's tier: the emblem of the tier its points fall in.
+  auto* tier = With<Orvex::Content::TierDefinitionBindableView>("Tier", object.get());
+  auto emblem = Part("Emblem", tier->GetGameObject());
+  auto emblemBinding = emblem->AddComponent<Orvex::Content::TierDefinitionSpriteBindingWrapper>();
+  emblemBinding->component = emblem->AddComponent<Orvex::UI::UIImageView>();
+  emblemBinding->binding = std::make_shared<Orvex::Content::TierDefinitionSmallSpriteBinding>();
+  tier->AddBinding(emblemBinding);
+  side.tierDefinitionBindableView = tier;
   auto players = Part("Players", object.get());
   for (int i = 0; i < kComparedPlayers; ++i) {
     auto* card = With<Players::UserPlayerBindableView>("Player", players.get());
@@ -307,6 +318,12 @@ std::shared_ptr<Engine::GameObject> MakeFranchiseLeagueCompareTemplate() {
   view->_contentCanvasGroup = content->AddComponent<Engine::CanvasGroup>().get();
   CompareSide("Left", content.get(), view->_left);
   CompareSide("Right", content.get(), view->_right);
+  try {
+    view->_tierDefinitionCollection =
+        std::dynamic_pointer_cast<Orvex::Content::TierDefinitionCollection>(Orvex::Core::ConfigAssetRegistry::Load("TierDefinitionCollection"));
+  } catch (const std::exception&) {
+    view->_tierDefinitionCollection = nullptr;  // no tiers to show: the emblems stay empty
+  }
   view->_indicator = Busy(object.get());
   auto controller = object->AddComponent<FranchiseCompareViewController>();
   controller->view = view;
