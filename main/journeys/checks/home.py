@@ -218,6 +218,14 @@ def replay_problems(out, own):
     elif any(a > scores[-1][0] or h > scores[-1][1] for a, h in scores):
         found.append(f"the replay's score went down on its way: {scores}")
     found += header_problems(out, own)
+    # The quarter under way beside the clock: "Q1" to "Q4" or "OT", never going back.
+    order = ["Q1", "Q2", "Q3", "Q4", "OT"]
+    quarters_shown = [re.search(r'^  text Quarter "([^"]*)"', r, re.MULTILINE) for r in running]
+    named = [q.group(1) for q in quarters_shown if q]
+    if not named or len(named) != len(running) or any(q not in order for q in named):
+        found.append(f"the running replay showed the quarters {named}, not one of {order} beside each clock")
+    elif [order.index(q) for q in named] != sorted(order.index(q) for q in named):
+        found.append(f"the replay's quarter went back: {named}")
     shown = stacks(out)
     if shown and ("MatchReport" in shown[-1] or "MatchExperience" in shown[-1]):
         found.append(f"the replay or its report stayed: {shown[-1]}")
