@@ -35,7 +35,7 @@ std::shared_ptr<Engine::GameObject> MakeMatchCalendarTemplate();
 // The stages' match boxes (6, 4, 2 and the final) with their conference backgrounds in a
 // horizontal scroll view, the busy indicator and the reward overview's button.
 std::shared_ptr<Engine::GameObject> MakeMatchPlayOffTemplate();
-// Both sides' user and franchise names in the content group, and the busy indicator.
+// Both sides' user and franchise names and tier emblems in the content group, and the busy indicator.
 std::shared_ptr<Engine::GameObject> MakeFranchiseLeagueCompareTemplate();
 
 // Registers them under their keys, with the main router's links to them.
