@@ -45,3 +45,31 @@ add_test(NAME vnt_journey_home_league_calendar_of_another_franchise_by_the_franc
          COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-home-league-calendar-franchise
                  ${CMAKE_CURRENT_SOURCE_DIR}/journeys/home-league-calendar-franchise.vnt --seed --check home)
 set_tests_properties(vnt_journey_home_league_calendar_of_another_franchise_by_the_franchise_picker PROPERTIES TIMEOUT 600)
+# The match report's four tabs by taps on last week's league match from the calendar: the
+# statistics' touchdowns and field goals make up each side's final score and the own leaders are of
+# the kept roster, the drive list's quarters count up to the header's and a quarter opens to its
+# drives, the line-up's own picture is of the kept roster and its home switch turns the offense
+# picture, the feedback shows one of its tips; the back key closes the report over the calendar.
+add_test(NAME vnt_journey_home_match_report_tabs_by_taps_on_a_played_league_week
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-home-match-report-tabs
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/home-match-report-tabs.vnt --seed --check home)
+set_tests_properties(vnt_journey_home_match_report_tabs_by_taps_on_a_played_league_week PROPERTIES TIMEOUT 600)
+# The weekend league's own screen from the Home page's tile, signed in as the data set's weekend
+# player (its own Play Games identity): the tile's active phase, the screen's season record as the
+# data set starts it, the play button closed while the kept account holds no league token, two taps
+# on it buying nothing.
+add_test(NAME vnt_journey_home_weekend_league_screen_by_taps_from_the_home_tile
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-home-weekend-league-screen
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/home-weekend-league-screen.vnt --seed --check home)
+set_tests_properties(vnt_journey_home_weekend_league_screen_by_taps_from_the_home_tile PROPERTIES TIMEOUT 600
+                     ENVIRONMENT VNT_PLAY_GAMES_PLAYER=weekend-player-gpg)
+# The quick game's reward track claimed by taps, signed in as the data set's season-end player (its
+# own Play Games identity; its quick-game season ended at 6 points): the quick game screen opens the
+# track, the reached step tapped twice quickly claims it once, the stand-in credits the step's coin
+# stack and holds its ticket, the reward screen shows and the next season's opponent choice follows.
+add_test(NAME vnt_journey_home_quick_game_reward_track_claimed_once_by_taps
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-home-quick-game-reward-claim
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/home-quick-game-reward-claim.vnt --seed --check home
+                 --lines 1 "/seasons/331/claim 200")
+set_tests_properties(vnt_journey_home_quick_game_reward_track_claimed_once_by_taps PROPERTIES TIMEOUT 600
+                     ENVIRONMENT VNT_PLAY_GAMES_PLAYER=season-end-player-gpg)

@@ -3,7 +3,8 @@
 // claim of an ended season, and what the season-mode consumables do once applied. server/seasons.json
 // holds the settings (timestamps as offsets from the server clock), the season length per mode, and
 // the ready players' running seasons with their played matches; a claim grants the content rewards
-// of the reached step (tagged "Tier:{level}", "Season:Points", "MatchMode:{mode}", by "result").
+// of the reached step (tagged "Tier:{level}", "Season:Points", "MatchMode:{mode}", by "result"),
+// its coin stacks credited as every other grant's are.
 // Opponents are the franchises of the account's generated league (none without one).
 //
 //   GET  api/v2/franchises/{f}/fixtures/{mode}/pending   the pending list; 404 without a season
@@ -409,7 +410,7 @@ void StandInServer::Impl::AddSeasonRoutes(const std::filesystem::path& root) {
         for (const json* reward : step)
           for (const auto& entity : reward->value("entities", json::array())) grants.push_back(account.inventory->Grant(entity));
       }
-      // Its coin stacks are credited, as a purchase's are: the client adds them to the balance it shows.
+      // The step's coin stacks are credited, as a claimed reward's and an opened pack's are.
       if (account.economy) account.economy->CreditCoinStacks(grants, now);
       mine.claimed.insert(*seasonId);
       startSeason(account, mine, mode, state->nextSeasonId++, now, now + duration(mode));

@@ -1,6 +1,7 @@
 #include "game/match/presentation/MatchExperienceTemplate.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/text/LocalizedString.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/collection-view/engine/UICollectionViewVerticalLayout.h"
@@ -66,6 +67,10 @@ std::shared_ptr<Engine::GameObject> MakeMatchExperienceTemplate() {
   view->_timerTextView = With<Orvex::UI::UITextView>("Clock", object.get());
   view->_awayScoreText = With<Orvex::UI::UITextView>("Away", object.get());
   view->_homeScoreText = With<Orvex::UI::UITextView>("Home", object.get());
+  // The quarter under way ("Q1" to "Q4"), overtime by its own text.
+  view->_quarterTextView = With<Orvex::UI::UITextView>("Quarter", object.get());
+  view->_quarterLocalizedString = Engine::LocalizedString("Match", "Replay_Quarter");
+  view->_overTimeLocalizedString = Engine::LocalizedString("Match", "Replay_Overtime");
   auto indicators = Part("Indicators", object.get());
   auto* manager = indicators->AddComponent<MatchExperiencePlayIndicatorManager>().get();
   manager->_footerView = footer;

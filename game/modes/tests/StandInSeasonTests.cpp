@@ -4,6 +4,8 @@
 // season-mode consumables do there.
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "game/modes/tests/ModesTestSupport.h"
 
 namespace VNT::Modes::Testing {
@@ -91,10 +93,18 @@ TEST_F(StandInSeasonTest, TheClaimIsRefusedBeforeTheEndAndGrantsTheReachedRankAf
   const std::int64_t after = Engine::DeviceClock::UtcNow().UnixMicroseconds() / 1'000'000 + 7 * 86400;
   server.SetServerTime(after);
   SetServerNow(after);
+  const auto coins = [&] {
+    const auto economy = nlohmann::json::parse(server.Economy("ready-player"));
+    for (const auto& held : economy["balances"])
+      if (held.value("currencyId", 0) == 1) return held.value("amount", std::int64_t{0});
+    return std::int64_t{-1};
+  };
+  const std::int64_t coinsBefore = coins();
   const SeasonClaimOutput claimed = Result(Get<ISeasonClaimAction>()->ProcessAsync(input));
   EXPECT_EQ(claimed.claimed.season->id, 311);
   ASSERT_EQ(claimed.grants->size(), 2u) << "six points reach the second rank: a coin stack and a fixture ticket";
   EXPECT_EQ((*claimed.grants)[1]->entity->typeId, 15);
+  EXPECT_GT(coins(), coinsBefore) << "the coin stack the claim granted was not credited";
   const SeasonPtr next = cache->Get<SeasonPtr>("Season/QuickGame");
   ASSERT_NE(next, nullptr);
   EXPECT_NE(next->id, 311);

@@ -28,7 +28,8 @@ def report_problems(out):
     the calendar's cell showed (the matches' read)."""
     if "screen MatchCalendar" not in out or "screen MatchReport" not in out:
         return []
-    report = out[out.index("screen MatchReport"):]
+    # The first `show` of the report: later ones (its tabs) show the same header again.
+    report = screens(out, "MatchReport")[0]
     quarters = re.findall(r"^ *Quarter\[\d\]\n *text Away \"(\d+)\"\n *text Home \"(\d+)\"", report, re.MULTILINE)
     week = re.search(r"^ *cell Past\(Clone\)\[\d+\] .*\n *Match\n *text AwayScore \"(\d+)\"\n *text HomeScore \"(\d+)\"", out,
                      re.MULTILINE)
@@ -217,6 +218,14 @@ def replay_problems(out, own):
     elif any(a > scores[-1][0] or h > scores[-1][1] for a, h in scores):
         found.append(f"the replay's score went down on its way: {scores}")
     found += header_problems(out, own)
+    # The quarter under way beside the clock: "Q1" to "Q4" or "OT", never going back.
+    order = ["Q1", "Q2", "Q3", "Q4", "OT"]
+    quarters_shown = [re.search(r'^  text Quarter "([^"]*)"', r, re.MULTILINE) for r in running]
+    named = [q.group(1) for q in quarters_shown if q]
+    if not named or len(named) != len(running) or any(q not in order for q in named):
+        found.append(f"the running replay showed the quarters {named}, not one of {order} beside each clock")
+    elif [order.index(q) for q in named] != sorted(order.index(q) for q in named):
+        found.append(f"the replay's quarter went back: {named}")
     shown = stacks(out)
     if shown and ("MatchReport" in shown[-1] or "MatchExperience" in shown[-1]):
         found.append(f"the replay or its report stayed: {shown[-1]}")
@@ -254,7 +263,223 @@ def compare_problems(kept, out):
     strangers = [player for player in shown if player not in roster]
     if strangers:
         return [f"the comparison shows players the kept roster lacks: {strangers}"]
+    # Each side's tier emblem; the own one is the tier the kept franchise's points fall in.
+    emblems = [re.findall(r"^ *Tier\n *image Emblem '(tier-\d+-small)'", side, re.MULTILINE) for side in sides[1:]]
+    tier_points = kept["franchise"].get("tierPoints", 0)
+    level = next((t["level"] for t in data_set("get", "api", "v1", "content", "tiers.json") if t["minPoints"] <= tier_points < t["maxPoints"]), None)
+    if len(emblems) != 2 or not all(emblems):
+        return [f"the comparison shows the tier emblems {emblems}, not one a side"]
+    own_emblem = re.findall(r"^ *Tier\n *image Emblem '(tier-\d+-small)'", own[0], re.MULTILINE)
+    if own_emblem != [f"tier-{level}-small"]:
+        return [f"the own side's tier shows {own_emblem}, the kept franchise's {tier_points} points are tier {level}"]
     return []
+
+
+FEEDBACK = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "data", "localization", "MatchFeedback", "en.json")
+
+
+def shown_with(out, screen, part):
+    """The `show`s of a screen that hold `part` (a tab's cell line)."""
+    return [shown for shown in screens(out, screen) if part in shown]
+
+
+def picture(shown, platoon):
+    """The names a line-up picture (Offense or Defense) shows, spot by spot."""
+    found = re.search(r"^        " + platoon + r"\n((?:          .*\n)*)", shown, re.MULTILINE)
+    players = found.group(1).split("          Players\n", 1)[-1] if found else ""
+    return re.findall(r'^ *Card\n *text Name "([^"]*)"', players, re.MULTILINE)
+
+
+def roster_names(kept):
+    with open(CONTENT_PLAYERS, encoding="utf-8") as f:
+        names = {p["id"]: f"{p['firstName']} {p['lastName']}" for p in json.load(f)}
+    return {names.get(c.get("baseId")) for c in kept.get("players", {}).get("cards", []) if c.get("location") == ROSTER}
+
+
+def report_tab_problems(kept, out):
+    """The report's tabs on a played match against the match the server kept: the statistics'
+    touchdowns and field goals of each side make up the side's final score as the stand-in scores
+    (a touchdown 6 to 8 with its try, a field goal 3) and the own side's leaders are players of the
+    kept roster; the drive list's quarter rows count up to the header's quarters and end on the
+    final score, an opened quarter's drives end within that quarter's scores; the line-up pictures
+    show the own side from the kept roster, and the home switch turns the offense picture to the
+    other side while the defense stays; the feedback's texts are the feedback's own tips."""
+    statistics = shown_with(out, "MatchReport", "cell MatchReportStatistics ")
+    # Only a journey that walks the tabs: every report opens on its statistics.
+    if not statistics or not shown_with(out, "MatchReport", "cell MatchReportDrives "):
+        return []
+    found = []
+    shown = statistics[-1]
+    header = report_header(out)
+    quarters = re.findall(r"^    Quarter\[\d\]\n      text Away \"(\d+)\"\n      text Home \"(\d+)\"", shown, re.MULTILINE)
+    if header is None or len(quarters) != 5:
+        return ["the report's header or its five quarter columns were not shown over the statistics"]
+    name = kept["franchise"]["name"]
+    own_away = header[0] == name
+    if name not in header[:2]:
+        return [f"the report names {header[:2]}, not the own franchise {name!r}"]
+    figures = shown.split("Figures\n", 1)[-1].split("PassingLeaders", 1)[0]
+    counts = dict((row, (int(a), int(h))) for row, a, h in re.findall(
+        r"^ *(Touchdowns|FieldGoals)\n *text Away \"(\d+)\"\n *text Home \"(\d+)\"", figures, re.MULTILINE))
+    if set(counts) != {"Touchdowns", "FieldGoals"}:
+        found.append(f"the statistics show no touchdowns or field goals per side: {counts}")
+    else:
+        for side, score in ((0, header[2]), (1, header[3])):
+            touchdowns, goals = counts["Touchdowns"][side], counts["FieldGoals"][side]
+            if not 6 * touchdowns + 3 * goals <= score <= 8 * touchdowns + 3 * goals:
+                found.append(f"the statistics' {touchdowns} touchdowns and {goals} field goals cannot make the score {score}")
+    roster = roster_names(kept)
+    leaders = re.findall(r'^ *(?:Passing|Rushing|Receiving)Leaders\n *Away\n *Card\n *text Name "([^"]*)"\n *Home\n *Card\n'
+                         r' *text Name "([^"]*)"', shown, re.MULTILINE)
+    own_leaders = [pair[0 if own_away else 1] for pair in leaders]
+    if len(own_leaders) != 3 or any(player not in roster for player in own_leaders):
+        found.append(f"the own side's leaders {own_leaders} are not three players of the kept roster")
+
+    drives = shown_with(out, "MatchReport", "cell MatchReportDrives ")
+    rows = re.findall(r'^ *cell QuarterRow\(Clone\)\[\d+\] "([^"]*)".*\n *text Title .*\n *Score\n *text AwayScore "(\d+)"\n'
+                      r' *text HomeScore "(\d+)"', drives[0] if drives else "", re.MULTILINE)
+    order = ["1st quarter", "2nd quarter", "3rd quarter", "4th quarter", "Overtime"]
+    ends = [(int(a), int(h)) for _, a, h in sorted(rows, key=lambda r: order.index(r[0]) if r[0] in order else 9)]
+    columns = [(int(a), int(h)) for a, h in quarters]
+    sums, total = [], (0, 0)
+    for a, h in columns:
+        total = (total[0] + a, total[1] + h)
+        sums.append(total)
+    if len(ends) < 4 or ends != sums[:len(ends)] or ends[-1] != tuple(header[2:]):
+        found.append(f"the drive list's quarters end on {ends}, the header's quarters count {sums} to {header[2:]}")
+    opened = [d for d in drives if "cell DriveRow(Clone)" in d]
+    if not opened:
+        found.append("the opened quarter showed no drive")
+    elif len(sums) > 1:
+        low, high = sums[0], sums[1]
+        for a, h in re.findall(r'^ *Drive\n *text AwayScore "(\d+)"\n *text HomeScore "(\d+)"', opened[-1], re.MULTILINE):
+            if not (low[0] <= int(a) <= high[0] and low[1] <= int(h) <= high[1]):
+                found.append(f"a drive of the second quarter ends on {a}-{h}, outside the quarter's {low} to {high}")
+        sides = set(re.findall(r'^ *Possession\n *text Name "([^"]*)"', opened[-1], re.MULTILINE))
+        if not sides or not sides <= set(header[:2]):
+            found.append(f"the drives name {sides} with the ball, not the match's sides")
+
+    lineups = shown_with(out, "MatchReport", "cell MatchReportLineup ")
+    if len(lineups) < 2:
+        found.append("the line-up was not shown before and after its home switch")
+    else:
+        own = picture(lineups[0], "Offense" if own_away else "Defense")
+        if len(own) < 11 or any(player not in roster for player in own if player):
+            found.append(f"the line-up's own picture shows {own}, not players of the kept roster")
+        if picture(lineups[1], "Offense") == picture(lineups[0], "Offense") or not picture(lineups[1], "Offense"):
+            found.append("the home switch did not turn the offense picture to the other side")
+        if picture(lineups[1], "Defense") != picture(lineups[0], "Defense"):
+            found.append("the offense's home switch changed the defense picture")
+
+    feedback = shown_with(out, "MatchReport", "cell MatchReportFeedback ")
+    with open(FEEDBACK, encoding="utf-8") as f:
+        entries = json.load(f)["entries"]
+    texts = re.findall(r'^ *(Top|Tip)\n *text Text "([^"]*)"', feedback[-1] if feedback else "", re.MULTILINE)
+    tops = {v for k, v in entries.items() if k.endswith("_Top")}
+    tips = {v for k, v in entries.items() if k.endswith("_Tip")}
+    if [part for part, _ in texts] != ["Top", "Tip"] or texts[0][1] not in tops or texts[1][1] not in tips:
+        found.append(f"the feedback tab shows {texts}, not one of its tips")
+    return found
+
+
+WEEKEND_PLAYER = "weekend-player"  # the data set's account with a running weekend-league season
+WEEKEND_LEAGUE = 4  # the weekend league's match mode
+LEAGUE_TOKENS = 17  # a weekend-league match costs one
+
+
+def kept_player_season(username, mode):
+    """A data-set player's season of a mode as the stand-in starts it: (wins, losses, points)."""
+    for player in data_set("server", "seasons.json")["players"]:
+        if player["username"] == username:
+            for season in player["seasons"]:
+                if season["matchMode"] == mode:
+                    return season["wins"], season["losses"], season["points"]
+    return None
+
+
+def by_username(state, username):
+    return next((entry for entry in state.get("accounts", []) if entry.get("username") == username), None)
+
+
+def weekend_screen_problems(before, after, out):
+    """The weekend league screen of the weekend player: its tile and screen show the season's record
+    as the data set starts it, the play button takes taps exactly when the kept account holds a
+    league token, and nothing was bought or spent."""
+    shown = screens(out, "WeekendLeagueScreen")
+    if not shown:
+        return []
+    found = []
+    season = kept_player_season(WEEKEND_PLAYER, WEEKEND_LEAGUE)
+    record = re.search(r'^ *Season\n *text Wins "(\d+)"\n *text Losses "(\d+)"\n *text Points "(\d+)"', shown[0], re.MULTILINE)
+    if not record or (int(record.group(1)), int(record.group(2)), int(record.group(3))) != season:
+        found.append(f"the weekend league screen shows the record {record.groups() if record else None}, the data set holds {season}")
+    tile = re.findall(r'^ *WeekendLeague\n *Content\n *text Active .*\n *Season\n *text Points "(\d+)"', out, re.MULTILINE)
+    if not tile or season is None or int(tile[0]) != season[2]:
+        found.append(f"the weekend league tile shows the points {tile[:1]}, the data set holds {season}")
+    kept, earlier = by_username(after, WEEKEND_PLAYER), by_username(before, WEEKEND_PLAYER)
+    tokens = balance(kept, LEAGUE_TOKENS) or 0
+    for screen in shown:
+        button = re.search(r"^ *button Play(.*)@WeekendLeagueScreen/Content/Play$", screen, re.MULTILINE)
+        playable = bool(button) and "not interactable" not in button.group(1)
+        if not button or playable != (tokens > 0):
+            found.append(f"the play button {'takes' if playable else 'takes no'} taps with {tokens} league tokens kept")
+    if earlier is None or kept is None or earlier.get("economy") != kept.get("economy"):
+        found.append("the weekend league screen changed the weekend player's economy")
+    return found
+
+
+SEASON_END_PLAYER = "season-end-player"  # the data set's account whose quick-game season has ended
+CONSUMABLE, COIN_STACK = 15, 2  # the entity types of a granted item and of a coin stack
+
+
+def reached_step(kept):
+    """The reward entities of the quick-game step a kept account's season reached, as the data set's
+    rewards and tiers define them: those tagged with its tier, "Season:Points" and the mode at the
+    highest threshold its points reach."""
+    points = (kept_player_season(SEASON_END_PLAYER, QUICK_GAME) or (0, 0, 0))[2]
+    tier_points = kept.get("franchise", {}).get("tierPoints", 0)
+    tiers = data_set("get", "api", "v1", "content", "tiers.json")
+    level = next((t["level"] for t in tiers if t["minPoints"] <= tier_points < t["maxPoints"]), None)
+    tags = {f"Tier:{level}", "Season:Points", f"MatchMode:{QUICK_GAME}"}
+    rewards = [r for r in data_set("get", "api", "v2", "content", "rewards.json") if tags <= set(r.get("tags", [])) and r["result"] <= points]
+    top = max((r["result"] for r in rewards), default=None)
+    return [e for r in rewards if r["result"] == top for e in r.get("entities", [])]
+
+
+def reward_claim_problems(before, after, out):
+    """The season-end player's reward track: the reached step claimed at the server once (two quick
+    taps), the kept inventory holding as many new items as the step grants, the reward screen shown
+    and, after it, the next season's opponent choice."""
+    if "screen QuickGameRewardTrack" not in out:
+        return []
+    found = []
+    claims = re.findall(r"server PUT /api/v1\.6/franchises/\d+/seasons/\d+/claim (\d+)", out)
+    if claims != ["200"]:
+        found.append(f"the reward track sent the claims {claims}, not one that succeeded")
+    kept, earlier = by_username(after, SEASON_END_PLAYER), by_username(before, SEASON_END_PLAYER)
+    if kept is None or earlier is None:
+        return found + [f"the stand-in keeps no account {SEASON_END_PLAYER!r}"]
+    held = {c["id"] for c in earlier.get("inventory", {}).get("consumables", [])}
+    new = sorted(c["baseId"] for c in kept.get("inventory", {}).get("consumables", []) if c["id"] not in held)
+    granted = reached_step(kept)
+    items = sorted(e["id"] for e in granted if e.get("typeId") == CONSUMABLE)
+    if not granted or new != items:
+        found.append(f"the claim left the new items {new} at the stand-in, the reached step grants {items}")
+    stacks = {s["id"]: s for s in data_set("get", "api", "v1", "content", "coinstacks.json")}
+    credited = {}
+    for entity in granted:
+        if entity.get("typeId") == COIN_STACK and entity["id"] in stacks:
+            stack = stacks[entity["id"]]
+            credited[stack["currencyId"]] = credited.get(stack["currencyId"], 0) + stack["stackSize"]
+    for currency, amount in credited.items():
+        gained = (balance(kept, currency) or 0) - (balance(earlier, currency) or 0)
+        if gained != amount:
+            found.append(f"the claim credited {gained} of currency {currency}, the reached step's coin stacks hold {amount}")
+    if "screen EntityReferenceClaim" not in out:
+        found.append("the claim's rewards were not shown")
+    if "screen QuickGamePickOpponent" not in out[out.rindex("screen EntityReferenceClaim"):] if "screen EntityReferenceClaim" in out else True:
+        found.append("the next season's opponent choice did not follow the claim")
+    return found
 
 
 QUALIFICATION_POINTS = 18  # the weekend league's registration is bought with 100 of them
@@ -301,6 +526,11 @@ def problems(before, after, out):
     if kept is None:
         return [f"the stand-in keeps no account with franchise {READY_FRANCHISE}"]
     name = kept["franchise"]["name"]
+    # A journey signed in as another of the data set's players (the navigation bar names its user)
+    # is checked for that player's screens only.
+    signed_in = re.findall(r'^  button Tier "([^"]*)"', out, re.MULTILINE)
+    if signed_in and signed_in[-1] != kept.get("user", {}).get("name"):
+        return weekend_screen_problems(before, after, out) + reward_claim_problems(before, after, out)
     if re.search(r"^ *QuickGame$", out, re.MULTILINE):
         shown = shown_side(out, "QuickGame", "Home")
         if shown != name:
@@ -317,6 +547,8 @@ def problems(before, after, out):
     found += quick_game_problems(account(before, READY_FRANCHISE), kept, out)
     found += registration_problems(account(before, READY_FRANCHISE), kept, out)
     found += compare_problems(kept, out)
+    found += report_tab_problems(kept, out)
+    found += weekend_screen_problems(before, after, out)
     if kept.get("leagueId") != 12:
         found.append(f"the franchise is kept in league {kept.get('leagueId')}, not 12")
     earlier = account(before, READY_FRANCHISE)

@@ -1,5 +1,6 @@
 #include "game/leagues/screens/presentation/LeagueScreenTemplates.h"
 
+#include <exception>
 #include <utility>
 
 #include "engine/content/AssetRegistry.h"
@@ -10,7 +11,9 @@
 #include "framework/collection-view/controls/UIDropdownCurrenItem.h"
 #include "framework/collection-view/engine/UICollectionViewVerticalLayout.h"
 #include "framework/collection-view/engine/UIScrollView.h"
+#include "framework/core/config/ConfigAssetRegistry.h"
 #include "framework/ui/components/UIButton.h"
+#include "framework/ui/components/UIImageView.h"
 #include "framework/ui/components/UITextView.h"
 #include "framework/presentation/navigation/BaseDeeplinkButton.h"
 #include "game/account/UserBindings.h"
@@ -21,6 +24,7 @@
 #include "game/leagues/screens/presentation/MatchExperienceOverlays.h"
 #include "game/leagues/screens/presentation/MatchPlayOff.h"
 #include "game/leagues/screens/presentation/MatchReport.h"
+#include "game/leagues/screens/presentation/MatchReportTabTemplates.h"
 #include "game/leagues/screens/presentation/StandingList.h"
 #include "game/leagues/screens/presentation/TileTemplateParts.h"
 #include "game/match/presentation/MatchBindings.h"
@@ -113,6 +117,14 @@ void CompareSide(const char* name, Engine::GameObject* parent, FranchiseLeagueCo
   auto object = Part(name, parent);
   side.franchiseBindableView = TileParts::FranchiseName("Franchise", object.get());
   side.userBindableView = TileParts::UserName("Owner", object.get());
+  // The franchise's tier: the emblem of the tier its points fall in.
+  auto* tier = With<Orvex::Content::TierDefinitionBindableView>("Tier", object.get());
+  auto emblem = Part("Emblem", tier->GetGameObject());
+  auto emblemBinding = emblem->AddComponent<Orvex::Content::TierDefinitionSpriteBindingWrapper>();
+  emblemBinding->component = emblem->AddComponent<Orvex::UI::UIImageView>();
+  emblemBinding->binding = std::make_shared<Orvex::Content::TierDefinitionSmallSpriteBinding>();
+  tier->AddBinding(emblemBinding);
+  side.tierDefinitionBindableView = tier;
   auto players = Part("Players", object.get());
   for (int i = 0; i < kComparedPlayers; ++i) {
     auto* card = With<Players::UserPlayerBindableView>("Player", players.get());
@@ -190,9 +202,16 @@ std::shared_ptr<Engine::GameObject> MakeReport() {
   auto controller = object->AddComponent<TController>();
   controller->view = view;
   controller->_watchReplayButton = MakeButton("WatchReplay", object.get());
+  const auto tabs = AddMatchReportTabs(*object, *controller);
   // Its close is the back key, as a full-screen screen's (the report has no definition of its own).
   controller->respondsToBackButton = true;
   MakeTouchable(*object);
+  // The header over the watch-replay button, the tab bar and the tabs' pages below.
+  Band(*Engine::RectTransform::Of(resultObject.get()), 0.78f, 1);
+  Band(*Engine::RectTransform::Of(controller->_watchReplayButton->GetGameObject()), 0.72f, 0.78f);
+  Band(*Engine::RectTransform::Of(tabs.tabs), 0.64f, 0.72f);
+  Band(*Engine::RectTransform::Of(tabs.pages), 0, 0.64f);
+  if (auto* tab = controller->_tabBarButton.get()) TakeTouches(*tab->GetGameObject());
   object->SetActive(true);
   return object;
 }
@@ -299,6 +318,12 @@ std::shared_ptr<Engine::GameObject> MakeFranchiseLeagueCompareTemplate() {
   view->_contentCanvasGroup = content->AddComponent<Engine::CanvasGroup>().get();
   CompareSide("Left", content.get(), view->_left);
   CompareSide("Right", content.get(), view->_right);
+  try {
+    view->_tierDefinitionCollection =
+        std::dynamic_pointer_cast<Orvex::Content::TierDefinitionCollection>(Orvex::Core::ConfigAssetRegistry::Load("TierDefinitionCollection"));
+  } catch (const std::exception&) {
+    view->_tierDefinitionCollection = nullptr;  // no tiers to show: the emblems stay empty
+  }
   view->_indicator = Busy(object.get());
   auto controller = object->AddComponent<FranchiseCompareViewController>();
   controller->view = view;
@@ -346,6 +371,7 @@ void RegisterLeagueScreenTemplates() {
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("MatchExperienceVersus", [] { return MakeMatchExperienceVersusTemplate(); });
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("MatchReport", [] { return MakeMatchReportTemplate(); });
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("MatchReportOverlay", [] { return MakeMatchReportOverlayTemplate(); });
+  RegisterMatchReportTabTemplates();
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("MatchCalendar", [] { return MakeMatchCalendarTemplate(); });
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("MatchPlayOff", [] { return MakeMatchPlayOffTemplate(); });
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("FranchiseLeagueCompare", [] { return MakeFranchiseLeagueCompareTemplate(); });

@@ -18,7 +18,8 @@ namespace VNT::Leagues {
 std::shared_ptr<Engine::GameObject> MakeLeagueJoinTemplate();
 // Its skip button and canvas group.
 std::shared_ptr<Engine::GameObject> MakeMatchExperienceVersusTemplate();
-// The result with five per-quarter columns and the watch-replay button; the back key closes it.
+// The result with five per-quarter columns, the watch-replay button and the four tabs; the back
+// key closes it.
 std::shared_ptr<Engine::GameObject> MakeMatchReportTemplate();
 // The same report as an overlay of a match queue ("MatchReportOverlay": the skipped quick game's
 // and weekend league's queues open it; its disposal lets the queue go on).
@@ -34,7 +35,7 @@ std::shared_ptr<Engine::GameObject> MakeMatchCalendarTemplate();
 // The stages' match boxes (6, 4, 2 and the final) with their conference backgrounds in a
 // horizontal scroll view, the busy indicator and the reward overview's button.
 std::shared_ptr<Engine::GameObject> MakeMatchPlayOffTemplate();
-// Both sides' user and franchise names in the content group, and the busy indicator.
+// Both sides' user and franchise names and tier emblems in the content group, and the busy indicator.
 std::shared_ptr<Engine::GameObject> MakeFranchiseLeagueCompareTemplate();
 
 // Registers them under their keys, with the main router's links to them.

@@ -100,6 +100,9 @@ std::shared_ptr<TCell> TrackCell(const char* name, Engine::GameObject* templates
       *step, "Points", step->GetGameObject());
   TileParts::BoundText<Modes::SeasonRewardTrackTextBindingWrapper, Modes::SeasonRewardTrackRankTextBinding>(*step, "Rank",
                                                                                                              step->GetGameObject());
+  // The step's rank as a number (the last step is rank 1), which tells the steps apart.
+  TileParts::BoundText<Modes::SeasonRewardTrackTextBindingWrapper, Modes::SeasonRewardTrackRankIndexTextBinding>(*step, "RankIndex",
+                                                                                                                  step->GetGameObject());
   cell->_bindableView = step;
   return cell;
 }
@@ -123,6 +126,10 @@ std::shared_ptr<Engine::GameObject> MakeQuickGameRewardTrackTemplate() {
   controller->view = view;
   controller->definition = TileParts::BackClosable();
   MakeTouchable(*object);
+  // MakeTouchable stretched every part: the steps run down from the list's top again, and each
+  // step's cell takes the touch on the rect the list gives it (a claimable one claims on a tap).
+  if (auto* content = list->scrollView->content.get()) TopDown(*content);
+  for (auto* cell : {step->GetGameObject(), last->GetGameObject()}) TakeTouches(*cell);
   object->SetActive(true);
   return object;
 }

@@ -4,6 +4,8 @@
 // asked to load what the route named). A view type without a link fails by name.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,7 +31,11 @@
 #include "game/leagues/screens/presentation/MatchCalendar.h"
 #include "game/leagues/screens/presentation/MatchExperienceOverlays.h"
 #include "game/leagues/screens/presentation/MatchPlayOff.h"
+#include "game/leagues/screens/presentation/MatchLineupTab.h"
 #include "game/leagues/screens/presentation/MatchReport.h"
+#include "game/leagues/screens/presentation/MatchStatisticsTab.h"
+#include "game/match/presentation/MatchDriveList.h"
+#include "game/match/presentation/MatchFeedback.h"
 #include "game/leagues/screens/presentation/StandingList.h"
 #include "game/match/presentation/IMatchReportView.h"
 #include "game/match/presentation/MatchExperienceView.h"
@@ -61,6 +67,32 @@ template <class TView>
 struct Quiet : virtual Orvex::Presentation::IPresenter<TView> {
   void Bind(std::shared_ptr<TView>) override {}
   void Unbind() override {}
+};
+
+// The report's tabs: each notes the match it loads.
+struct StatisticsTabPresenter final : IMatchStatisticsPresenter, Quiet<IMatchStatisticsView> {
+  explicit StatisticsTabPresenter(Loads& loads) : loads(loads) {}
+  Engine::Task<void> LoadDataAsync(MatchViewModelPtr match, std::shared_ptr<Orvex::Core::Dictionary>, std::int32_t) override {
+    return loads.Note("statistics " + std::to_string(match ? match->id : 0));
+  }
+  Loads& loads;
+};
+struct DrivesTabPresenter final : Match::IMatchDriveListPresenter, Quiet<Match::IMatchDriveListView> {
+  explicit DrivesTabPresenter(Loads& loads) : loads(loads) {}
+  Engine::Task<void> LoadDataAsync(MatchViewModelPtr match, std::int32_t) override {
+    return loads.Note("drives " + std::to_string(match ? match->id : 0));
+  }
+  Loads& loads;
+};
+struct LineupTabPresenter final : IMatchLineupPresenter, Quiet<IMatchLineupView> {
+  explicit LineupTabPresenter(Loads& loads) : loads(loads) {}
+  Engine::Task<void> LoadDataAsync(MatchViewModelPtr match) override { return loads.Note("line-up " + std::to_string(match ? match->id : 0)); }
+  Loads& loads;
+};
+struct FeedbackTabPresenter final : Match::IMatchFeedbackPresenter, Quiet<Match::IMatchFeedbackView> {
+  explicit FeedbackTabPresenter(Loads& loads) : loads(loads) {}
+  Engine::Task<void> LoadDataAsync(MatchViewModelPtr match) override { return loads.Note("feedback " + std::to_string(match ? match->id : 0)); }
+  Loads& loads;
 };
 
 struct ReportPresenter final : IMatchReportTabPresenter, Quiet<Match::IMatchReportView> {
@@ -181,6 +213,10 @@ class LeagueRouteCheckTest : public Orvex::CollectionView::Testing::CollectionVi
     // its own.
     LeagueScreensModule().RegisterTemplates();
     container.RegisterSingleton<IMatchReportTabPresenter>(std::make_shared<ReportPresenter>(loads));
+    container.RegisterSingleton<IMatchStatisticsPresenter>(std::make_shared<StatisticsTabPresenter>(loads));
+    container.RegisterSingleton<Match::IMatchDriveListPresenter>(std::make_shared<DrivesTabPresenter>(loads));
+    container.RegisterSingleton<IMatchLineupPresenter>(std::make_shared<LineupTabPresenter>(loads));
+    container.RegisterSingleton<Match::IMatchFeedbackPresenter>(std::make_shared<FeedbackTabPresenter>(loads));
     container.RegisterSingleton<IMatchExperienceVersusPresenter>(std::make_shared<VersusPresenter>(loads));
     container.RegisterSingleton<IFranchiseComparePresenter>(std::make_shared<ComparePresenter>(loads));
     container.RegisterSingleton<IMatchCalendarPresenter>(std::make_shared<CalendarPresenter>(loads));
@@ -268,7 +304,7 @@ TEST_F(LeagueRouteCheckTest, EveryRoutedViewTypeOpensItsScreenWithItsDataLoaded)
     Engine::TypeId type;
     std::shared_ptr<Orvex::Core::Dictionary> parameters;
     Check shows;
-    std::string loaded;  // what its presenter was asked to load
+    Lines loaded;  // what its presenter (and those of its tabs shown at once) was asked to load
   };
   const auto with = [](std::initializer_list<std::pair<const char*, Value>> values) {
     auto parameters = std::make_shared<Orvex::Core::Dictionary>();
@@ -281,30 +317,30 @@ TEST_F(LeagueRouteCheckTest, EveryRoutedViewTypeOpensItsScreenWithItsDataLoaded)
   };
   const Routed routed[] = {
       {"the replay's start", Engine::TypeOf<Match::IMatchExperienceVersusView>(), with({{"match", Value(Match(11))}}),
-       &Shows<MatchExperienceVersusView>, "versus 11"},
+       &Shows<MatchExperienceVersusView>, {"versus 11"}},
       {"the replay's end, the lists, calendars and the bracket", Engine::TypeOf<Match::IMatchReportView>(),
-       with({{"match", Value(Match(12))}, {"replay", Value(false)}}), &Shows<MatchReportView>, "report 12"},
+       with({{"match", Value(Match(12))}, {"replay", Value(false)}}), &Shows<MatchReportView>, {"report 12", "line-up 12", "statistics 12"}},
       {"the calendars, the bracket, the match list and the quick game", Engine::TypeOf<IFranchiseLeagueCompareView>(), compare(),
-       &Shows<FranchiseLeagueCompareView>, "compare 7 9"},
+       &Shows<FranchiseLeagueCompareView>, {"compare 7 9"}},
       {"the standings and the friends' lists", Engine::TypeOf<IFranchiseCompareView>(), compare(), &Shows<FranchiseLeagueCompareView>,
-       "compare 7 9"},
-      {"the league tile", Engine::TypeOf<IStandingListView>(), nullptr, &Shows<StandingListView>, "standings"},
-      {"the league screens", Engine::TypeOf<IMatchCalendarView>(), nullptr, &Shows<MatchCalendarView>, "calendar"},
-      {"the league screens", Engine::TypeOf<IMatchPlayOffView>(), nullptr, &Shows<MatchPlayOffView>, "bracket"},
+       {"compare 7 9"}},
+      {"the league tile", Engine::TypeOf<IStandingListView>(), nullptr, &Shows<StandingListView>, {"standings"}},
+      {"the league screens", Engine::TypeOf<IMatchCalendarView>(), nullptr, &Shows<MatchCalendarView>, {"calendar"}},
+      {"the league screens", Engine::TypeOf<IMatchPlayOffView>(), nullptr, &Shows<MatchPlayOffView>, {"bracket"}},
       {"the quick game screen", Engine::TypeOf<Modes::IQuickGamePickOpponentView>(), nullptr, &Shows<Modes::QuickGamePickOpponentView>,
-       "opponents"},
+       {"opponents"}},
       {"the quick game screen once the season is over", Engine::TypeOf<Modes::IQuickGameRewardTrackView>(), nullptr,
-       &Shows<Modes::QuickGameRewardTrackView>, "reward track"},
+       &Shows<Modes::QuickGameRewardTrackView>, {"reward track"}},
       {"the weekend league tile (unavailable, open, registerable, registered) and the qualification dialog",
-       Engine::TypeOf<Modes::IWeekendLeagueRegisterView>(), nullptr, &Shows<Modes::WeekendLeagueRegisterView>, "registration"},
+       Engine::TypeOf<Modes::IWeekendLeagueRegisterView>(), nullptr, &Shows<Modes::WeekendLeagueRegisterView>, {"registration"}},
       {"the weekend league tile (active) and the registration once the season starts", Engine::TypeOf<Modes::IWeekendLeagueView>(),
-       nullptr, &Shows<Modes::WeekendLeagueView>, "weekend league 17"},
+       nullptr, &Shows<Modes::WeekendLeagueView>, {"weekend league 17"}},
       {"the weekend league tile (claim)", Engine::TypeOf<Modes::IWeekendLeagueRewardClaimView>(), nullptr,
-       &Shows<Modes::WeekendLeagueRewardClaimView>, "reward claim"},
+       &Shows<Modes::WeekendLeagueRewardClaimView>, {"reward claim"}},
       {"the weekend league tile (locked)", Engine::TypeOf<Modes::IWeekendLeagueLockedExplanationView>(), nullptr,
-       &Shows<Modes::WeekendLeagueLockedExplanationView>, "locked explanation bound"},
+       &Shows<Modes::WeekendLeagueLockedExplanationView>, {"locked explanation bound"}},
       {"the registration once a ticket is applied", Engine::TypeOf<Modes::IWeekendLeaguePlayExplanationView>(), nullptr,
-       &Shows<Modes::WeekendLeaguePlayExplanationView>, "play explanation"},
+       &Shows<Modes::WeekendLeaguePlayExplanationView>, {"play explanation"}},
   };
   for (const auto& route : routed) {
     SCOPED_TRACE(std::string(route.type->FullName()) + ", routed to by " + route.by);
@@ -313,8 +349,32 @@ TEST_F(LeagueRouteCheckTest, EveryRoutedViewTypeOpensItsScreenWithItsDataLoaded)
     if (!screen) continue;
     EXPECT_TRUE(route.shows(*screen)) << "the top screen is " << screen->GetGameObject()->Name();
     engine.RunUntil([&] { return !loads.lines.empty(); }, 100);
-    EXPECT_EQ(loads.lines, (Lines{route.loaded}));
+    engine.RunUntil([&] { return loads.lines.size() >= route.loaded.size(); }, 100);
+    EXPECT_EQ(loads.lines, route.loaded);
   }
+}
+
+TEST_F(LeagueRouteCheckTest, TheReportsFourTabsAreItsStatisticsDrivesLineupAndFeedbackEachLoadingTheReportsMatch) {
+  auto match = Match(12);
+  match->isOwnMatch = true;  // the feedback shows for the own franchise's matches only
+  auto parameters = std::make_shared<Orvex::Core::Dictionary>();
+  parameters->Set("match", Value(match));
+  auto screen = std::dynamic_pointer_cast<MatchReportTabViewController>(Route(Engine::TypeOf<Match::IMatchReportView>(), parameters));
+  ASSERT_TRUE(screen);
+  engine.RunUntil([&] { return screen->viewControllers().size() == 4; }, 100);
+  const auto& tabs = screen->viewControllers();
+  ASSERT_EQ(tabs.size(), 4u) << "the report made no tab screens";
+  EXPECT_TRUE(std::dynamic_pointer_cast<MatchStatisticsViewController>(tabs[0]));
+  EXPECT_TRUE(std::dynamic_pointer_cast<Match::MatchDriveListViewController>(tabs[1]));
+  EXPECT_TRUE(std::dynamic_pointer_cast<MatchLineupViewController>(tabs[2]));
+  EXPECT_TRUE(std::dynamic_pointer_cast<Match::MatchFeedbackEmbeddedViewController>(tabs[3]));
+  // Each tab shown once, by the tab bar's order: every one has loaded the report's match.
+  for (std::int32_t tab = 1; tab < 4; ++tab) {
+    screen->ScrollToTab(tab, false);
+    engine.RunFrames(5);
+  }
+  for (const char* load : {"statistics 12", "drives 12", "line-up 12", "feedback 12"})
+    EXPECT_NE(std::find(loads.lines.begin(), loads.lines.end(), load), loads.lines.end()) << load << " in " << ::testing::PrintToString(loads.lines);
 }
 
 TEST_F(LeagueRouteCheckTest, AMatchQueuesReportShowsItsMatchAndTheQueueGoesOnOnceTheBackKeyClosesIt) {
