@@ -24,7 +24,7 @@
 #include "game/progression/season-reset/presentation/PostSeasonResetScreens.h"
 #include "game/progression/season-reset/presentation/SeasonResetTrackerScreen.h"
 #include "main/VNTApplication.h"
-#include "main/driver/Links.h"
+#include "shell/scenes/SceneLinks.h"
 #include "shell/bootstrap/QVOrvexRegistrators.h"
 #include "startup/modules/GameModules.h"
 
@@ -38,7 +38,7 @@ TEST(SeasonResetRoutes, TheTrackersViewTypeOpensTheTrackerScreen) {
   VNT::VNTApplication application;
   container.RegisterSingleton<VNT::Startup::GameModules>(std::make_shared<VNT::Startup::GameModules>(application.gameModules()));
   VNT::Shell::QVOrvexPresentationDependencyRegistrator().Register(container);
-  const auto links = VNT::Driver::MainLinks();
+  const auto links = VNT::Shell::MainLinks();
 
   auto link = links->GetByType(Engine::TypeOf<VNT::SeasonReset::ISeasonResetTrackerView>());
   ASSERT_NE(link, nullptr) << "nothing routes to the tracker";
@@ -68,7 +68,7 @@ TEST(SeasonResetRoutes, TheSequencesOverlaysOpenTheirScreensThroughTheirDeepLink
   container.RegisterSingleton<VNT::Startup::GameModules>(std::make_shared<VNT::Startup::GameModules>(application.gameModules()));
   for (const auto& module : application.gameModules().All()) module->RegisterAssetTypes();
   VNT::Shell::QVOrvexPresentationDependencyRegistrator().Register(container);
-  const auto links = VNT::Driver::MainLinks();
+  const auto links = VNT::Shell::MainLinks();
   const std::string previousContent = Engine::ConfigAssetFiles::ContentPath();
   Engine::ConfigAssetFiles::SetContentPath(VNT_CONFIG_DIR);
   Orvex::Core::ConfigAssetRegistry::RegisterType<Orvex::Presentation::OverlayCollection>();
