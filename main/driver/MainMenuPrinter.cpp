@@ -9,8 +9,8 @@
 #include "framework/core/container/DependencyContainer.h"
 #include "framework/core/time/ServerDateTime.h"
 #include "framework/ui/notifications/ITaskNotificationDataSource.h"
-#include "game/missions/presentation/UserMissions.h"
 #include "main/driver/Printers.h"
+#include "shell/scenes/SceneReadings.h"
 #include "engine/platform/FakeCleverTap.h"
 #include "main/driver/Session.h"
 #include "startup/ApplicationMessages.h"
@@ -63,10 +63,7 @@ void PrintMainMenuState() {
           std::to_string(count("RecordEvent MainMenu")) + " time(s)");
   }
   // The player's missions the content preload put in the session list.
-  if (DependencyContainer::Instance().IsRegistered(Engine::TypeOf<VNT::Missions::IUserMissions>())) {
-    const auto& missions = DependencyContainer::Instance().Resolve<VNT::Missions::IUserMissions>()->current();
-    Print("user missions: " + std::to_string(missions ? missions->size() : 0) + " in the session list");
-  }
+  if (const auto missions = VNT::Shell::UserMissionsLine(); !missions.empty()) Print(missions);
   // The badge tasks stored once the main window's types were scheduled: one entry per identifier,
   // sorted, with its count when a type keeps several.
   if (DependencyContainer::Instance().IsRegistered(Engine::TypeOf<Orvex::UI::ITaskNotificationDataSource>())) {

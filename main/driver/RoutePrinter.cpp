@@ -6,13 +6,10 @@
 #include "framework/core/bus/MessageBus.h"
 #include "framework/presentation/navigation/IRouter.h"
 #include "framework/presentation/presenters/RoutingRequestMessage.h"
-#include "game/players/presentation/RosterRevealView.h"
 #include "main/driver/Printers.h"
 #include "main/driver/Session.h"
-#include "shell/session/SessionApproveView.h"
-#include "shell/session/SessionCreateView.h"
+#include "shell/scenes/SceneReadings.h"
 #include "shell/session/SessionMessages.h"
-#include "startup/screens/SessionLeagueJoinView.h"
 
 namespace VNT::Driver {
 
@@ -56,17 +53,10 @@ class RoutePrinter : public ISubscriber<Orvex::Presentation::RoutingRequestMessa
     if (Engine::SceneManager::GetActiveScene().Name() != "Session" || !message.builder) return;
     RouteProbe probe;
     message.builder(probe);
-    if (probe.viewType == Engine::TypeOf<VNT::Shell::ISessionApproveView>()) {
-      Print("route: the sign-in choice");
-    } else if (probe.viewType == Engine::TypeOf<VNT::Shell::ISessionCreateView>()) {
-      Print("route: account creation");
-    } else if (probe.viewType == Engine::TypeOf<VNT::Players::IRosterRevealView>()) {
-      Print("route: the roster reveal");
-    } else if (probe.viewType == Engine::TypeOf<VNT::Startup::ISessionLeagueJoinView>()) {
-      Print("route: the league-join step");
-    } else {
+    if (const auto route = VNT::Shell::SessionRouteName(probe.viewType); !route.empty())
+      Print("route: " + route);
+    else
       Fail(_session, "the session leads to a screen this client cannot show yet");
-    }
   }
   void OnMessage(const VNT::Shell::SessionCompletedMessage&) override {
     Print("session check: " + std::to_string(Milliseconds(Clock::now() - _session.checkStart)) + " ms");

@@ -1,6 +1,6 @@
 #pragma once
 // The scenes of the start-up as vnt composes them: "Splash", "Session", "LoadScreen", "Main",
-// "Deleted" and "Quit"; the routers' screens are the modules' templates, named by key (Links.h). Each scene prints its steps and
+// "Deleted" and "Quit"; the routers' screens are the modules' templates, named by key (shell/scenes/SceneLinks.h). Each scene prints its steps and
 // ends the run on the failures no player is there to retry.
 #include <memory>
 

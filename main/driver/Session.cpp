@@ -9,7 +9,6 @@
 #include "framework/core/config/EnvironmentProfiles.h"
 #include "framework/presentation/navigation/DeeplinkCollection.h"
 #include "framework/presentation/navigation/UINavigationController.h"
-#include "shell/loadscreen/LoadScreenWindow.h"
 #include "tools/standin/StandInServer.h"
 
 namespace VNT::Driver {

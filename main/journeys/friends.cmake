@@ -76,3 +76,11 @@ add_test(NAME vnt_journey_profile_a_picked_logo_becomes_the_franchises
                  --lines 1 "server POST /api/v2/user/activecollectibles 200"
                  --lines 1 "screen stack: MainTab > UserProfile > UserLogoChange")
 set_tests_properties(vnt_journey_profile_a_picked_logo_becomes_the_franchises PROPERTIES TIMEOUT 600)
+# The logo change screen's section filter by taps: a section without an owned logo empties the
+# list, "All" shows the owned logos again (checks/profile.py: what each choice showed, nothing
+# changed at the server).
+add_test(NAME vnt_journey_profile_the_logo_filter_shows_one_section_or_all
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-profile-logo-filter
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/profile-filter-logos.vnt --seed --check profile
+                 --lines 1 "screen stack: MainTab > UserProfile > UserLogoChange")
+set_tests_properties(vnt_journey_profile_the_logo_filter_shows_one_section_or_all PROPERTIES TIMEOUT 600)

@@ -24,6 +24,15 @@ add_test(NAME vnt_journey_shell_maintenance_shows_the_server_status_overlay_and_
                  --lines 1 "stand-in: maintenance on" --lines 1 "stand-in: maintenance off"
                  --lines 2 "scene \"Session\" active" --lines 2 "main menu started: ")
 set_tests_properties(vnt_journey_shell_maintenance_shows_the_server_status_overlay_and_recovers_by_retry PROPERTIES TIMEOUT 600)
+# A suspension from the league calendar's report: the stand-in suspends the signed-in player (a
+# harness command), the report's read refreshes the token, which is refused, and the server status
+# overlay's token-suspension panel covers the game (checks/shell.py: the suspension kept at the
+# stand-in, one refused refresh, nothing else changed).
+add_test(NAME vnt_journey_shell_a_suspended_account_sees_the_token_suspension_panel
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-shell-suspension
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/shell-token-suspension.vnt --seed --check shell
+                 --lines 1 "stand-in: suspension on" --lines 1 "scene \"Session\" active")
+set_tests_properties(vnt_journey_shell_a_suspended_account_sees_the_token_suspension_panel PROPERTIES TIMEOUT 600)
 # No connection on the main menu: the phone reports no internet (a harness command), the server
 # status overlay's no-connection panel with its spinner covers the game until the connection is
 # back; nothing restarts (one session scene) and nothing changed at the server (checks/shell.py).

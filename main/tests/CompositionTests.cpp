@@ -4,13 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "main/RestartApplicationStateListener.h"
 #include "main/VNTApplication.h"
 #include "main/tests/RegistratorOrder.h"
 #include "engine/base/TypeName.h"
-#include "engine/core/GameObject.h"
-#include "engine/testing/EngineHarness.h"
-#include "game/ui/UILoadingScreenSingleton.h"
 
 namespace {
 
@@ -50,17 +46,6 @@ TEST(VNTApplicationLists, TheBuiltRegistratorsKeepTheFullOrderAndThereIsNoInitia
     std::sort(order.begin(), order.end());
     EXPECT_EQ(std::adjacent_find(order.begin(), order.end()), order.end());
   }
-}
-
-TEST(RestartListener, ARestartShowsTheLoadingScreenInFrontAfterClearingTheMainMenuFlag) {
-  Engine::Testing::EngineHarness engine;
-  auto listener = Engine::GameObject::Create("restart")->AddComponent<VNT::RestartApplicationStateListener>();
-  listener->OnApplicationMainMenuStarted();
-  listener->OnApplicationRestart();
-  EXPECT_FALSE(listener->IsInMainMenu());
-  auto screen = VNT::UI::UILoadingScreenSingleton::Instance();
-  EXPECT_EQ(screen->state(), VNT::UI::UILoadingScreenSingleton::State::Visible);
-  EXPECT_EQ(screen->styleIdentifier(), "default");
 }
 
 namespace {

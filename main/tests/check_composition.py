@@ -10,8 +10,8 @@ game-module base and from the application-state listener base. Then:
   must be a module's own, called from its module entry (game/<m>/bootstrap/<M>Module.cpp), or be
   one the game replaces with its own (below, with the reason);
 - every game module entry is composed with WithGameModule<...>();
-- every concrete application-state listener is placed in vnt's "Session" scene
-  (main/driver/Scenes.cpp), the five built-in ones first and the overlays last.
+- every concrete application-state listener is placed in vnt's "Session" scene (composed in
+  shell/scenes/SceneComposition.cpp), the five built-in ones first and the overlays last.
 
 Prints one line per fault and exits 1; prints "composition: ok" otherwise.
 """
@@ -136,7 +136,7 @@ def main():
     bases, where = collect()
     application = (ROOT / "main/VNTApplication.cpp").read_text()
     orders = (ROOT / "main/tests/RegistratorOrder.h").read_text()
-    scenes = (ROOT / "main/driver/Scenes.cpp").read_text()
+    scenes = (ROOT / "shell/scenes/SceneComposition.cpp").read_text()
     module_entries = "".join(p.read_text() for p in (ROOT / "game").glob("*/bootstrap/*Module.cpp"))
     faults = []
 

@@ -180,19 +180,35 @@ std::optional<ScriptedAnswer> StandInServer::Impl::Control(const RecordedRequest
     differs |= static_cast<unsigned char>(given[i] ^ controlKey[i]);
   if (differs != 0) return Empty(403);
   const std::string_view mode = std::string_view(request.path).substr(prefix.size());
-  if (mode != "maintenance" || request.method != "PUT") return Empty(404);
+  if ((mode != "maintenance" && mode != "suspension") || request.method != "PUT") return Empty(404);
   if (request.body != "on" && request.body != "off") {
     auto refused = Empty(400);
-    refused.body = "maintenance is on or off";
+    refused.body = std::string(mode) + " is on or off";
     refused.contentType = "text/plain";
     return refused;
   }
+  const bool on = request.body == "on";
   {
     std::lock_guard lock(mutex);
-    maintenance = request.body == "on";
+    if (mode == "maintenance") {
+      maintenance = on;
+    } else {
+      // Every signed-in account (one holding a refresh token) is suspended without an end, its
+      // access tokens made invalid so its next call refreshes and meets the suspension; off lifts
+      // every suspension.
+      const std::int64_t now = NowLocked();
+      for (auto& [name, account] : accounts) {
+        if (!on)
+          account.suspensionBody.reset();
+        else if (!account.refreshToken.empty())
+          account.suspensionBody = SuspensionBody(now, 0, "standin", account.id);
+      }
+      if (on) accessTokens.clear();
+      SaveStateLocked();
+    }
   }
   ScriptedAnswer answer = Empty(200);
-  answer.body = "maintenance " + request.body;
+  answer.body = std::string(mode) + " " + request.body;
   answer.contentType = "text/plain";
   return answer;
 }

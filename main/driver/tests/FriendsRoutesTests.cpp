@@ -27,7 +27,7 @@
 #include "game/leagues/presentation/IFranchiseCompareView.h"
 #include "game/leagues/presentation/ILeagueJoinView.h"
 #include "main/VNTApplication.h"
-#include "main/driver/Links.h"
+#include "shell/scenes/SceneLinks.h"
 #include "shell/bootstrap/QVOrvexRegistrators.h"
 #include "shell/liveops/inbox/AnnouncementView.h"
 #include "startup/modules/GameModules.h"
@@ -45,7 +45,7 @@ class FriendsRoutesTest : public ::testing::Test {
     container.RegisterSingleton<VNT::Startup::GameModules>(std::make_shared<VNT::Startup::GameModules>(application.gameModules()));
     for (const auto& module : application.gameModules().All()) module->RegisterAssetTypes();
     VNT::Shell::QVOrvexPresentationDependencyRegistrator().Register(container);
-    links = VNT::Driver::MainLinks();
+    links = VNT::Shell::MainLinks();
   }
   ~FriendsRoutesTest() override {
     Orvex::Core::DependencyContainer::Instance().ClearAll();

@@ -11,9 +11,8 @@
 #include "framework/presentation/navigation/DeeplinkCollection.h"
 #include "framework/presentation/navigation/DeeplinkDefinition.h"
 #include "framework/presentation/navigation/OverlayDefinition.h"
-#include "game/shop/presentation/StoreOverlayLink.h"
 #include "main/VNTApplication.h"
-#include "main/driver/Links.h"
+#include "shell/scenes/SceneLinks.h"
 #include "shell/bootstrap/QVOrvexRegistrators.h"
 #include "startup/modules/GameModules.h"
 
@@ -39,15 +38,15 @@ TEST(RouteTemplates, EveryTemplateTheRoutesNameIsRegisteredByTheComposedApplicat
     const char* routes;
     std::vector<std::string> keys;
   };
-  const auto replay = VNT::Driver::LeagueReplayOverlay();
+  const auto replay = VNT::Shell::LeagueReplayOverlay();
   const Route routes[] = {
-      {"the session scene's links", Keys(*VNT::Driver::SessionLinks())},
-      {"the main scene's links", Keys(*VNT::Driver::MainLinks())},
+      {"the session scene's links", Keys(*VNT::Shell::SessionLinks())},
+      {"the main scene's links", Keys(*VNT::Shell::MainLinks())},
       {"the main queue's replay", {replay->deeplink() ? replay->deeplink()->viewControllerTemplate : std::string("(none)")}},
       // The navigation bar's settings item opens the settings screen by its key.
       {"the settings screen", {"Settings"}},
       // The Store tab's page from the main tab layout, and the store over other screens.
-      {"the store", {"MainTabStore", VNT::Shop::MakeStoreOverlayLink()->viewControllerTemplate}},
+      {"the store", {"MainTabStore", VNT::Shell::StoreOverlayLink()->viewControllerTemplate}},
   };
   for (const auto& route : routes) {
     SCOPED_TRACE(route.routes);

@@ -22,7 +22,7 @@
 #include "game/leagues/presentation/IFranchiseCompareView.h"
 #include "game/match/presentation/MatchPreparation.h"
 #include "main/VNTApplication.h"
-#include "main/driver/Links.h"
+#include "shell/scenes/SceneLinks.h"
 #include "shell/bootstrap/QVOrvexRegistrators.h"
 #include "startup/modules/GameModules.h"
 
@@ -39,7 +39,7 @@ class MatchPreparationRoutesTest : public ::testing::Test {
     container.RegisterSingleton<VNT::Startup::GameModules>(std::make_shared<VNT::Startup::GameModules>(application.gameModules()));
     for (const auto& module : application.gameModules().All()) module->RegisterAssetTypes();
     VNT::Shell::QVOrvexPresentationDependencyRegistrator().Register(container);
-    links = VNT::Driver::MainLinks();
+    links = VNT::Shell::MainLinks();
     previousContent = Engine::ConfigAssetFiles::ContentPath();
     Engine::ConfigAssetFiles::SetContentPath(VNT_CONFIG_DIR);
     VNT::Match::RegisterMatchPreparationAssetTypes();

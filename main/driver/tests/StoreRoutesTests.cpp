@@ -20,10 +20,9 @@
 #include "game/shop/presentation/EventShopPresenter.h"
 #include "game/shop/presentation/ExternalPurchaseRedirect.h"
 #include "game/shop/presentation/ShopNavigation.h"
-#include "game/shop/presentation/StoreOverlayLink.h"
 #include "game/ui/buttons/INotEnoughCurrencyView.h"
 #include "main/VNTApplication.h"
-#include "main/driver/Links.h"
+#include "shell/scenes/SceneLinks.h"
 #include "shell/bootstrap/QVOrvexRegistrators.h"
 #include "startup/modules/GameModules.h"
 
@@ -43,7 +42,7 @@ class StoreRoutesTest : public ::testing::Test {
     container.RegisterSingleton<VNT::Startup::GameModules>(std::make_shared<VNT::Startup::GameModules>(application.gameModules()));
     for (const auto& module : application.gameModules().All()) module->RegisterAssetTypes();
     VNT::Shell::QVOrvexPresentationDependencyRegistrator().Register(container);
-    links = VNT::Driver::MainLinks();
+    links = VNT::Shell::MainLinks();
   }
   ~StoreRoutesTest() override {
     Orvex::Core::DependencyContainer::Instance().ClearAll();
@@ -78,7 +77,7 @@ TEST_F(StoreRoutesTest, EveryViewTypeTheShopAndThePacksRouteToHasALinkWhoseTempl
     EXPECT_TRUE(Engine::AssetRegistry::Contains(link->viewControllerTemplate)) << link->viewControllerTemplate;
   }
   // The store deep link over other screens opens a shop screen.
-  auto overlay = VNT::Shop::MakeStoreOverlayLink();
+  auto overlay = VNT::Shell::StoreOverlayLink();
   EXPECT_TRUE(Orvex::Presentation::ViewTypeRegistry::IsAssignableFrom(Engine::TypeOf<VNT::Shop::IShopView>(), overlay->type.SystemType()));
   EXPECT_TRUE(Engine::AssetRegistry::Contains(overlay->viewControllerTemplate)) << overlay->viewControllerTemplate;
 }

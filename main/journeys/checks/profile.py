@@ -7,6 +7,11 @@ currency (11) was paid, and nothing else of the account changed.
 profile-change-logo.vnt picks the first owned logo (collectible 501 in the data set, while 502 is
 active) and confirms: the account's one active logo is 501, and nothing else changed; the preview
 drew the picked logo before the confirm.
+
+profile-filter-logos.vnt sends neither: its three choices of the logo screen's section filter are
+printed screens, each naming the chosen section on the filter's button and the rows the list shows
+("Franchise" none, "All" the Free section's header and the two owned logos), and nothing of the
+account changed.
 """
 
 READY_PLAYER = 1001
@@ -16,6 +21,8 @@ NAME_CHANGES = 11
 ACTIVATED = "server POST /api/v2/user/activecollectibles"
 LOGO = 4  # the collectible type of a franchise logo
 PICKED, ACTIVE_BEFORE = 501, 502
+# The filter's choices in the journey's order, each with the rows the list shows then.
+FILTERED = [("Franchise", 0), ("All", 3)]
 
 
 def _account(state, problems, when):
@@ -139,6 +146,35 @@ def _logo_screens(out):
     return screens
 
 
+def _filtered(out):
+    """(the filter button's title, the list's rows in view) of each printed logo change screen."""
+    shown, inside = [], False
+    for line in out.splitlines():
+        if line.startswith("screen "):
+            inside = line == "screen UserLogoChange"
+            if inside:
+                shown.append([None, None])
+            continue
+        text = line.strip()
+        if not inside:
+            continue
+        if text.startswith("button Current ") and text.endswith("@UserLogoChange/Filter/Current"):
+            shown[-1][0] = text.split('"')[1] if '"' in text else ""
+        elif text.startswith("list List ") and text.endswith("@UserLogoChange/List"):
+            shown[-1][1] = int(text.split()[2])
+    return [tuple(s) for s in shown]
+
+
+def _filter_problems(old, new, out):
+    found = []
+    if _filtered(out) != FILTERED:
+        found.append(f"the filtered logo screens showed {_filtered(out)}, not {FILTERED}")
+    for part in ("user", "franchise", "economy", "players", "inventory"):
+        if old.get(part) != new.get(part):
+            found.append(f"the player's {part} changed")
+    return found
+
+
 def problems(before, after, out):
     found = []
     old, new = _account(before, found, "before"), _account(after, found, "after")
@@ -146,4 +182,6 @@ def problems(before, after, out):
         return found
     if ACTIVATED in out:
         return found + _logo_problems(old, new, out)
+    if RENAMED not in out:
+        return found + _filter_problems(old, new, out)
     return found + _rename_problems(old, new, out)

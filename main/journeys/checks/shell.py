@@ -5,8 +5,12 @@ ask: the ready player's account must be gone from the server, every other accoun
 shell-maintenance.vnt switches the stand-in into maintenance and out again: a call was refused
 with 503 meanwhile, the server status overlay counted down from the retry's 3 s with its retry
 button hidden, and after the retry the session read from the server again.
+shell-token-suspension.vnt has the stand-in suspend the signed-in player: the one token refresh
+after it was refused, the overlay's suspension panel showed, and the account is kept suspended at
+the stand-in (without an end, for the ready player's id), nothing else of it changed.
 shell-settings-language.vnt picks German: the preferences file must keep "de" as the chosen
 language; every other journey leaves English (or nothing) there."""
+import json
 import os
 import re
 import sqlite3
@@ -15,6 +19,8 @@ import sys
 READY_PLAYER = 1001
 DELETED = "server DELETE /api/v1/user 200"
 MAINTENANCE_ON, MAINTENANCE_OFF = "stand-in: maintenance on", "stand-in: maintenance off"
+SUSPENSION_ON = "stand-in: suspension on"
+REFUSED_REFRESH = "server POST /api/token 400"
 RETRY_DELAY = 3
 COUNTDOWN = re.compile(r'text RetryCountDown "Retry in (\d\d):(\d\d)"')
 LOCALE_KEY = b"com.orvex.selectedlocale"
@@ -73,7 +79,26 @@ def _maintenance_problems(out):
     return found
 
 
+def _suspension_problems(after, out):
+    found = []
+    after_on = out[out.find(SUSPENSION_ON):]
+    if after_on.count(REFUSED_REFRESH) != 1:
+        found.append(f"{after_on.count(REFUSED_REFRESH)} token refreshes were refused after the suspension, not one")
+    if out.count(REFUSED_REFRESH) != after_on.count(REFUSED_REFRESH):
+        found.append("a token refresh was refused before the suspension")
+    if "screen ServerStatus" not in after_on or 'text Title "Account suspended"' not in after_on:
+        found.append("the server status overlay showed no suspension panel")
+    kept = _accounts(after, READY_PLAYER)
+    body = json.loads(kept[0].get("suspensionBody") or "{}") if len(kept) == 1 else {}
+    if body.get("code") != "authentication-userissuspended" or body.get("endTimestamp") != 0 or \
+            [c.get("userId") for c in body.get("claims", [])] != [READY_PLAYER]:
+        found.append(f"the stand-in keeps the suspension {body}, not one without an end for the ready player")
+    return found
+
+
 def problems(before, after, out):
+    if SUSPENSION_ON in out:
+        return _suspension_problems(after, out) + _unchanged_problems(before, after, out)
     if MAINTENANCE_ON in out:
         return _maintenance_problems(out) + _unchanged_problems(before, after, out)
     return _unchanged_problems(before, after, out)

@@ -49,7 +49,7 @@ TEST_F(ControlRoute, RefusesWhatItDoesNotKnowAndChangesNothing) {
       {"a wrong key", "PUT", "/standin/control/maintenance", std::string(key.size(), '0'), "on", 403},
       {"the key and more", "PUT", "/standin/control/maintenance", key + "0", "on", 403},
       {"the key cut short", "PUT", "/standin/control/maintenance", key.substr(1), "on", 403},
-      {"another mode", "PUT", "/standin/control/suspension", key, "on", 404},
+      {"another mode", "PUT", "/standin/control/weather", key, "on", 404},
       {"another method", "POST", "/standin/control/maintenance", key, "on", 404},
       {"another value", "PUT", "/standin/control/maintenance", key, "yes", 400},
       {"an empty value", "PUT", "/standin/control/maintenance", key, "", 400},

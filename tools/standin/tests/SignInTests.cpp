@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Exceptions.h"
+#include "tools/standin/StandInControl.h"
 #include "tools/standin/tests/StandInTestSupport.h"
 
 namespace VNT::Tools::Testing {
@@ -136,6 +137,35 @@ TEST_F(SignIn, RefreshGrantRotatesTheRefreshToken) {
   auto again = Refresh(second);
   ASSERT_TRUE(again);
   EXPECT_EQ(again->status, 200);
+}
+
+TEST_F(SignIn, TheHarnessSuspendsTheSignedInAccountsUntilItLiftsTheSuspension) {
+  server.AddAccount("bo", "battery staple");
+  const auto signedIn = Json(Password("ada", "correct horse"));
+  const std::string access = signedIn["access_token"], refresh = signedIn["refresh_token"];
+
+  const auto on = TellStandIn(server.Port(), server.ControlKey(), "suspension on");
+  ASSERT_TRUE(on.ok) << on.line;
+  EXPECT_EQ(on.line, "suspension on");
+  // The next call with the old token is refused, so the client refreshes and meets the suspension.
+  EXPECT_EQ(UserStatus("Bearer " + access), 401);
+  auto refused = Refresh(refresh);
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused->status, 400);
+  const auto body = Json(refused);
+  EXPECT_EQ(body["code"], "authentication-userissuspended");
+  EXPECT_EQ(body["suspensionTypeKey"], "standin");
+  EXPECT_EQ(body["endTimestamp"], 0);
+  // An account that was not signed in is not suspended.
+  auto other = Password("bo", "battery staple");
+  ASSERT_TRUE(other);
+  EXPECT_EQ(other->status, 200);
+
+  const auto off = TellStandIn(server.Port(), server.ControlKey(), "suspension off");
+  ASSERT_TRUE(off.ok) << off.line;
+  auto lifted = Refresh(refresh);
+  ASSERT_TRUE(lifted);
+  EXPECT_EQ(lifted->status, 200);
 }
 
 TEST_F(SignIn, SuspendedAccountIsRefusedWithTheSuspensionBody) {

@@ -1,11 +1,14 @@
 #include "game/profile/screens/logo/LogoChangeTemplate.h"
 
+#include <utility>
+
 #include "engine/content/AssetRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/text/LocalizedString.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/collection-view/engine/UICollectionViewVerticalLayout.h"
+#include "framework/collection-view/controls/UIDropdownCell.h"
 #include "framework/collection-view/engine/UIScrollView.h"
 #include "framework/presentation/screens/ViewControllerDefinitions.h"
 #include "framework/ui/components/UIImageView.h"
@@ -32,8 +35,8 @@ namespace {
 constexpr const char* kLogoTable = "FranchiseLogo";
 constexpr const char* kProfileTable = "UserProfile";
 // The screen's bands, as fractions of its height from the bottom: the title and preview, the
-// list, the confirm button.
-constexpr float kListTop = 0.75f, kListBottom = 0.15f;
+// section filter, the list, the confirm button.
+constexpr float kFilterTop = 0.75f, kListTop = 0.67f, kListBottom = 0.15f;
 // Cells made ahead per cell template: a screenful.
 constexpr std::int32_t kPool = 8;
 
@@ -42,6 +45,24 @@ MadeBindable<Account::UserBindableView>* LogoOf(const char* name, Engine::GameOb
   auto* user = Bindable<Account::UserBindableView>(name, parent);
   Bound<Account::UserSpriteBindingWrapper, Account::UserSpriteBinding, Orvex::UI::UIImageView>("Logo", user->GetGameObject(), *user);
   return user;
+}
+
+// The section filter: the chosen section on the button that opens it, a row per section (its
+// title) in the list shown while open.
+std::pair<UI::LogoLocationFilterDropdown*, Engine::GameObject*> SectionFilter(Engine::GameObject* parent) {
+  auto object = Part("Filter", parent);
+  auto dropdown = object->AddComponent<UI::LogoLocationFilterDropdown>();
+  dropdown->_allLocalizedString = Engine::LocalizedString(kLogoTable, "LogoChange_Filter_All");
+  dropdown->_freeLocalizedString = Engine::LocalizedString(kLogoTable, "LogoChange_Filter_Free");
+  dropdown->_franchiseLocalizedString = Engine::LocalizedString(kLogoTable, "LogoChange_Filter_Franchise");
+  dropdown->_collectionBookLocalizedString = Engine::LocalizedString(kLogoTable, "LogoChange_Filter_CollectionBook");
+  dropdown->_season2024LocalizedString = Engine::LocalizedString(kLogoTable, "LogoChange_Filter_Season2024");
+  dropdown->_season2025LocalizedString = Engine::LocalizedString(kLogoTable, "LogoChange_Filter_Season2025");
+  dropdown->_season2026LocalizedString = Engine::LocalizedString(kLogoTable, "LogoChange_Filter_Season2026");
+  auto cell = MakeDropdownParts(*dropdown, *object, "Sections", "SectionCell");
+  // The seven sections.
+  dropdown->Register<Orvex::CollectionView::UIDropdownCell>(cell, 7);
+  return {dropdown.get(), cell->GetGameObject()};
 }
 
 }  // namespace
@@ -57,6 +78,9 @@ std::shared_ptr<Engine::GameObject> MakeLogoChangeTemplate() {
   BoundText<Account::FranchiseTextBindingWrapper, Account::FranchiseNameTextBinding>("Name", franchise->GetGameObject(), *franchise);
   view->_franchiseBindableView = franchise;
   view->_userBindableView = LogoOf("User", preview.get());
+
+  auto [filter, filterCell] = SectionFilter(g);
+  view->logoLocationFilterDropdown = filter;
 
   auto listObject = Part("List", g);
   auto scroll = listObject->AddComponent<Orvex::CollectionView::UIScrollView>();
@@ -90,11 +114,15 @@ std::shared_ptr<Engine::GameObject> MakeLogoChangeTemplate() {
   // A full-screen screen the back key closes.
   controller->definition = std::make_shared<Orvex::Presentation::ViewControllerDefinition>();
   MakeTouchable(*object);
-  Band(Engine::RectTransform::GetOrAdd(*top), kListTop, 1);
+  Band(Engine::RectTransform::GetOrAdd(*top), kFilterTop, 1);
+  Band(Engine::RectTransform::GetOrAdd(*filter->GetGameObject()), kListTop, kFilterTop);
   Band(Engine::RectTransform::GetOrAdd(*listObject), kListBottom, kListTop);
   Band(Engine::RectTransform::GetOrAdd(*confirm->GetGameObject()), 0.02f, kListBottom - 0.02f);
   // The list lays the logos' copies out itself: a logo takes the tap that picks it.
   TakeTouches(*cell->GetGameObject());
+  // The sections run down from the open list's top, each row taking the touch on its rect.
+  if (auto* sections = filter->scrollView->content.get()) TopDown(*sections);
+  TakeTouches(*filterCell);
   scroll->content->SetPivot({0.5f, 1});
   object->SetActive(true);
   // After the wake, so the pools are filled before the reload the layout asks for.

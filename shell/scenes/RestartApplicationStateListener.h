@@ -4,11 +4,11 @@
 // the main menu has started again.
 #include "startup/BaseApplicationStateListener.h"
 
-namespace VNT {
+namespace VNT::Shell {
 
 class RestartApplicationStateListener final : public Startup::BaseApplicationStateListener {
  public:
   void OnApplicationRestart() override;
 };
 
-}  // namespace VNT
+}  // namespace VNT::Shell

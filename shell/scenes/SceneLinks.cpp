@@ -1,4 +1,4 @@
-#include "main/driver/Links.h"
+#include "shell/scenes/SceneLinks.h"
 
 #include <optional>
 
@@ -9,12 +9,13 @@
 #include "game/leagues/screens/presentation/LeagueOverlayDefinitions.h"
 #include "game/match/presentation/MatchExperienceViewController.h"
 #include "game/players/screens/reveal/RosterRevealScreens.h"
+#include "game/shop/presentation/StoreOverlayLink.h"
 #include "game/ui/templates/ScreenLinks.h"
 #include "shell/overlays/AlertView.h"
 #include "shell/session/SessionApproveView.h"
 #include "shell/session/SessionCreateView.h"
 
-namespace VNT::Driver {
+namespace VNT::Shell {
 
 namespace {
 
@@ -29,8 +30,8 @@ std::shared_ptr<Orvex::Presentation::DeeplinkDefinition> Link(const char* key, c
 
 std::shared_ptr<Orvex::Presentation::DeeplinkCollection> SessionLinks() {
   auto links = std::make_shared<Orvex::Presentation::DeeplinkCollection>();
-  links->GetAll() = {Link("SessionApprove", "vnt://sessionapprove", Engine::TypeOf<VNT::Shell::SessionApproveView>()),
-                     Link("SessionCreate", "vnt://sessioncreate", Engine::TypeOf<VNT::Shell::SessionCreateView>()),
+  links->GetAll() = {Link("SessionApprove", "vnt://sessionapprove", Engine::TypeOf<SessionApproveView>()),
+                     Link("SessionCreate", "vnt://sessioncreate", Engine::TypeOf<SessionCreateView>()),
                      Link("RosterReveal", "vnt://rosterreveal", Engine::TypeOf<VNT::Players::RosterRevealView>()),
                      Link("SessionLeagueJoin", "vnt://sessionleaguejoin", Engine::TypeOf<VNT::Leagues::SessionLeagueJoinView>())};
   return links;
@@ -40,7 +41,7 @@ std::shared_ptr<Orvex::Presentation::DeeplinkCollection> MainLinks() {
   auto links = std::make_shared<Orvex::Presentation::DeeplinkCollection>();
   links->GetAll() = {
       // Every alert: the shell's alert screen, routed to by its view type.
-      Link("Alert", "vnt://alert", Engine::TypeOf<VNT::Shell::AlertView>(), Mode::OverCurrentContext)};
+      Link("Alert", "vnt://alert", Engine::TypeOf<AlertView>(), Mode::OverCurrentContext)};
   // Then the modules' own, added by their template registrations.
   for (const auto& link : VNT::UI::Templates::AddedMainLinks()) links->GetAll().push_back(link);
   return links;
@@ -53,4 +54,6 @@ std::shared_ptr<Orvex::Presentation::OverlayDefinition> LeagueReplayOverlay() {
   return definition;
 }
 
-}  // namespace VNT::Driver
+std::shared_ptr<Orvex::Presentation::DeeplinkDefinition> StoreOverlayLink() { return VNT::Shop::MakeStoreOverlayLink(); }
+
+}  // namespace VNT::Shell

@@ -1,7 +1,7 @@
 #pragma once
-// The routes vnt's routers take: deep-link collections and the main queue's overlay, each naming
-// its screen's template by key. The templates are the modules' (registered from their module
-// entries); vnt builds none of them.
+// The routes the scenes' routers take: deep-link collections and the main queue's overlay, each
+// naming its screen's template by key. The templates are the modules' (registered from their
+// module entries); the composition builds none of them.
 #include <memory>
 #include <vector>
 
@@ -12,7 +12,7 @@ class OverlayCollection;
 class OverlayDefinition;
 }  // namespace Orvex::Presentation
 
-namespace VNT::Driver {
+namespace VNT::Shell {
 
 // The session scene's links: the sign-in choice, account creation, the roster reveal and the
 // league-join step.
@@ -26,5 +26,7 @@ std::shared_ptr<Orvex::Presentation::DeeplinkCollection> MainLinks();
 // The "main" queue's league replay overlay, opening the replay ("MatchExperience").
 std::shared_ptr<Orvex::Presentation::OverlayDefinition> LeagueReplayOverlay();
 
+// The main tab screen's link to the store over other screens.
+std::shared_ptr<Orvex::Presentation::DeeplinkDefinition> StoreOverlayLink();
 
-}  // namespace VNT::Driver
+}  // namespace VNT::Shell

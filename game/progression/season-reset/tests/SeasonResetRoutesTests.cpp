@@ -1,5 +1,5 @@
 // The season reset's screens the main router opens by view type: the tracker (the navigation bar's
-// tracker item routes to it) must have a link whose template the composed application registers and
+// tracker item routes to it) must have a main link whose template the module's entry registers and
 // whose screen shows the tracker, with its two lists and its buttons. The post-season-reset
 // sequence's definitions, as the configuration holds them, open their screens through their own
 // deep links.
@@ -23,23 +23,37 @@
 #include "game/progression/season-reset/presentation/PostSeasonResetOverlayDefinitions.h"
 #include "game/progression/season-reset/presentation/PostSeasonResetScreens.h"
 #include "game/progression/season-reset/presentation/SeasonResetTrackerScreen.h"
-#include "main/VNTApplication.h"
-#include "main/driver/Links.h"
-#include "shell/bootstrap/QVOrvexRegistrators.h"
-#include "startup/modules/GameModules.h"
+#include "game/progression/season-reset/bootstrap/SeasonResetModule.h"
+#include "game/ui/templates/ScreenLinks.h"
 
 namespace {
 
-TEST(SeasonResetRoutes, TheTrackersViewTypeOpensTheTrackerScreen) {
-  Engine::Testing::EngineHarness engine;
-  Engine::AssetRegistry::Clear();
-  auto& container = Orvex::Core::DependencyContainer::Instance();
-  container.ClearAll();
-  VNT::VNTApplication application;
-  container.RegisterSingleton<VNT::Startup::GameModules>(std::make_shared<VNT::Startup::GameModules>(application.gameModules()));
-  VNT::Shell::QVOrvexPresentationDependencyRegistrator().Register(container);
-  const auto links = VNT::Driver::MainLinks();
+// The main router's links as the module's entry adds them at start, with its presentation and
+// asset types.
+class SeasonResetRoutes : public ::testing::Test {
+ protected:
+  SeasonResetRoutes() {
+    Engine::AssetRegistry::Clear();
+    Orvex::Core::DependencyContainer::Instance().ClearAll();
+    VNT::UI::Templates::ClearMainLinks();
+    VNT::SeasonReset::SeasonResetModule module;
+    module.RegisterAssetTypes();
+    module.RegisterPresentation(Orvex::Core::DependencyContainer::Instance());
+    module.RegisterTemplates();
+    links = std::make_shared<Orvex::Presentation::DeeplinkCollection>();
+    for (const auto& link : VNT::UI::Templates::AddedMainLinks()) links->GetAll().push_back(link);
+  }
+  ~SeasonResetRoutes() override {
+    VNT::UI::Templates::ClearMainLinks();
+    Orvex::Core::DependencyContainer::Instance().ClearAll();
+    Engine::AssetRegistry::Clear();
+  }
 
+  Engine::Testing::EngineHarness engine;
+  std::shared_ptr<Orvex::Presentation::DeeplinkCollection> links;
+};
+
+TEST_F(SeasonResetRoutes, TheTrackersViewTypeOpensTheTrackerScreen) {
   auto link = links->GetByType(Engine::TypeOf<VNT::SeasonReset::ISeasonResetTrackerView>());
   ASSERT_NE(link, nullptr) << "nothing routes to the tracker";
   ASSERT_TRUE(Engine::AssetRegistry::Contains(link->viewControllerTemplate)) << link->viewControllerTemplate;
@@ -53,22 +67,11 @@ TEST(SeasonResetRoutes, TheTrackersViewTypeOpensTheTrackerScreen) {
   EXPECT_TRUE(view->seasonResetTrackerCollectionView && view->seasonResetTrackerStepCollectionView);
   EXPECT_TRUE(view->balanceButton && view->eventShopDeeplinkButton && view->_seasonResetBindableView && view->_contextCanvasGroup);
   Engine::DestroyImmediate(screen.get());
-  container.ClearAll();
-  Engine::AssetRegistry::Clear();
 }
 
 // Each of the sequence's overlays: its screen is an overlay over the screen below, on a canvas,
 // showing its own view; the main router reaches the same screen by that view's type.
-TEST(SeasonResetRoutes, TheSequencesOverlaysOpenTheirScreensThroughTheirDeepLinks) {
-  Engine::Testing::EngineHarness engine;
-  Engine::AssetRegistry::Clear();
-  auto& container = Orvex::Core::DependencyContainer::Instance();
-  container.ClearAll();
-  VNT::VNTApplication application;
-  container.RegisterSingleton<VNT::Startup::GameModules>(std::make_shared<VNT::Startup::GameModules>(application.gameModules()));
-  for (const auto& module : application.gameModules().All()) module->RegisterAssetTypes();
-  VNT::Shell::QVOrvexPresentationDependencyRegistrator().Register(container);
-  const auto links = VNT::Driver::MainLinks();
+TEST_F(SeasonResetRoutes, TheSequencesOverlaysOpenTheirScreensThroughTheirDeepLinks) {
   const std::string previousContent = Engine::ConfigAssetFiles::ContentPath();
   Engine::ConfigAssetFiles::SetContentPath(VNT_CONFIG_DIR);
   Orvex::Core::ConfigAssetRegistry::RegisterType<Orvex::Presentation::OverlayCollection>();
@@ -125,8 +128,6 @@ TEST(SeasonResetRoutes, TheSequencesOverlaysOpenTheirScreensThroughTheirDeepLink
     Engine::DestroyImmediate(object);
   }
   Engine::ConfigAssetFiles::SetContentPath(previousContent);
-  container.ClearAll();
-  Engine::AssetRegistry::Clear();
 }
 
 }  // namespace
