@@ -68,3 +68,12 @@ add_test(NAME vnt_journey_missions_the_season_history_shows_a_row_per_kept_track
                  ${CMAKE_CURRENT_SOURCE_DIR}/journeys/missions-season-history.vnt --seed --check missions
                  --lines 1 "screen stack: MainTab > SeasonHistory")
 set_tests_properties(vnt_journey_missions_the_season_history_shows_a_row_per_kept_tracker PROPERTIES TIMEOUT 600)
+# The season-reset trackers switched on: the navigation bar's tracker item, a tap on the tier
+# points' row to its reward progress (both levels with their values and rewards, the bar's
+# markers), closed back to the trackers; nothing changed at the server (checks/missions.py).
+add_test(NAME vnt_journey_missions_a_trackers_row_opens_its_reward_progress
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-missions-season-reset-reward-progress
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/missions-season-reset-reward-progress.vnt --seed --check missions
+                 --vnt-option=--marketing-values=${CMAKE_SOURCE_DIR}/data/liveops/season-reset-trackers.json
+                 --lines 1 "screen stack: MainTab > SeasonResetTracker > SeasonResetTrackerRewardProgress")
+set_tests_properties(vnt_journey_missions_a_trackers_row_opens_its_reward_progress PROPERTIES TIMEOUT 600)

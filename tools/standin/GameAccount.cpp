@@ -334,6 +334,12 @@ void StandInServer::Impl::LoadAccountData(const std::filesystem::path& root) {
           seasonTrackerHistory[{username, number}] = nlohmann::json::parse(list.dump());
         }
       }
+      // [tracker, ...]: the current season's season-reset trackers.
+      if (player.contains("seasonTrackers")) {
+        if (!player["seasonTrackers"].is_array())
+          throw Engine::InvalidOperationException("Stand-in data set: the season trackers of " + username + " are no list");
+        seasonTrackers[username] = nlohmann::json::parse(player["seasonTrackers"].dump());
+      }
       // {"googleplaygames": "<player id>", "apple": "<user identity>"}: the platform token routes
       // know these identities as this player's.
       if (player.contains("identities")) {

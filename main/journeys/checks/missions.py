@@ -8,7 +8,8 @@ completes the repeatable challenge 60 with three auto-filled cards (ticket stack
 missions-challenge-pick.vnt completes it with three cards picked by taps in the player picker, the
 very cards the server must take; missions-challenge-group.vnt completes the event trio's member
 challenge 61 with one card picked by taps (coin stack 5: 25000 coins); missions-season-history.vnt
-only reads the ready player's 2023 season history."""
+only reads the ready player's 2023 season history; missions-season-reset-reward-progress.vnt only
+reads the ready player's current season-reset trackers."""
 
 READY_PLAYER = 1001
 COINS = 1
@@ -31,6 +32,8 @@ MEMBER_SOLVED = "server POST /api/v2/user/challenges/61/complete 200"
 MEMBER_CARD = {1001055}
 HISTORY = "screen stack: MainTab > SeasonHistory"
 HISTORY_READ = "server GET /api/v1/user/seasontrackers/history/2023 200"
+REWARD_PROGRESS = "screen stack: MainTab > SeasonResetTracker > SeasonResetTrackerRewardProgress"
+TRACKERS_READ = "server GET /api/v1/user/seasontrackers 200"
 
 
 def _account(state, problems, when):
@@ -77,6 +80,17 @@ def problems(before, after, out):
             found.append(f"the challenge took {len(gone)} cards and added {len(came)}, not took {SQUAD}")
         if PICKED in out and gone != PICKED_CARDS:
             found.append(f"the challenge took the cards {sorted(gone)}, not the picked {sorted(PICKED_CARDS)}")
+        return found
+    if REWARD_PROGRESS in out:
+        # Read by the tracker screen; the reward progress may take the same answer from the cache.
+        if out.count(TRACKERS_READ) < 1:
+            found.append("the reward progress did not read the trackers at the server")
+        for sent in ("server PUT ", "server POST /api/v2/user/", "server DELETE "):
+            if sent in out:
+                found.append(f"the reward progress sent a change: {sent.strip()}")
+        for part in ("economy", "inventory", "players"):
+            if old.get(part) != new.get(part):
+                found.append(f"the player's {part} changed")
         return found
     if HISTORY in out:
         if out.count(HISTORY_READ) < 1:

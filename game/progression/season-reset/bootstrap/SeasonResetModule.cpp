@@ -7,6 +7,7 @@
 #include "game/progression/season-reset/presentation/PostSeasonResetOverlayDefinitions.h"
 #include "game/progression/season-reset/presentation/PostSeasonResetTemplates.h"
 #include "game/progression/season-reset/presentation/SeasonHistoryTemplate.h"
+#include "game/progression/season-reset/presentation/SeasonResetTrackerRewardProgressTemplate.h"
 #include "game/progression/season-reset/presentation/SeasonResetTrackerTemplate.h"
 #include "game/progression/season-reset/presentation/SeasonResetTrackerViewModels.h"
 
@@ -27,6 +28,7 @@ void SeasonResetModule::RegisterTemplates() {
   RegisterSeasonResetTrackerTemplate();
   RegisterPostSeasonResetTemplates();
   RegisterSeasonHistoryTemplate();
+  RegisterSeasonResetTrackerRewardProgressTemplate();
 }
 
 void SeasonResetModule::RegisterAssetTypes() {

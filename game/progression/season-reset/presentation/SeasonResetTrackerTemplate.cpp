@@ -45,7 +45,6 @@ std::shared_ptr<TCell> TrackerCell(const char* name, Engine::GameObject* templat
   auto object = Part(name, templates);
   auto cell = object->template AddComponent<TCell>();
   TrackerParts(object.get(), cell->_seasonResetTrackerBindableView);
-  TakeTouches(*object);
   return cell;
 }
 
@@ -134,6 +133,9 @@ std::shared_ptr<Engine::GameObject> MakeSeasonResetTrackerTemplate() {
   Band(*Engine::RectTransform::Of(buttons.get()), 0, 0.12f);
   MakeRow(*buttons, true);
   TakeTouches(*trackerScroll->GetGameObject());
+  // After MakeTouchable, which lets touches through every graphic but the buttons': a row taken
+  // by its list opens its tracker's reward progress.
+  for (auto* row : {roster->GetGameObject(), tier->GetGameObject(), plain->GetGameObject()}) TakeTouches(*row);
   return object;
 }
 

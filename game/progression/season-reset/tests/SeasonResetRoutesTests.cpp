@@ -1,6 +1,7 @@
 // The season reset's screens the main router opens by view type: the tracker (the navigation bar's
 // tracker item routes to it) must have a main link whose template the module's entry registers and
-// whose screen shows the tracker, with its two lists and its buttons. The post-season-reset
+// whose screen shows the tracker, with its two lists and its buttons; so must a tracker's reward
+// progress (its strip, bar, pointer and backgrounds). The post-season-reset
 // sequence's definitions, as the configuration holds them, open their screens through their own
 // deep links.
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@
 #include "framework/presentation/screens/IOverlay.h"
 #include "game/progression/season-reset/presentation/PostSeasonResetOverlayDefinitions.h"
 #include "game/progression/season-reset/presentation/PostSeasonResetScreens.h"
+#include "game/progression/season-reset/presentation/SeasonResetTrackerRewardProgressScreen.h"
 #include "game/progression/season-reset/presentation/SeasonResetTrackerScreen.h"
 #include "game/progression/season-reset/bootstrap/SeasonResetModule.h"
 #include "game/ui/templates/ScreenLinks.h"
@@ -67,6 +69,20 @@ TEST_F(SeasonResetRoutes, TheTrackersViewTypeOpensTheTrackerScreen) {
   EXPECT_TRUE(view->seasonResetTrackerCollectionView && view->seasonResetTrackerStepCollectionView);
   EXPECT_TRUE(view->balanceButton && view->eventShopDeeplinkButton && view->_seasonResetBindableView && view->_contextCanvasGroup);
   Engine::DestroyImmediate(screen.get());
+
+  // A tracker's row routes to its reward progress by that screen's view type.
+  auto progressLink = links->GetByType(Engine::TypeOf<VNT::SeasonReset::ISeasonResetTrackerRewardProgressView>());
+  ASSERT_NE(progressLink, nullptr) << "nothing routes to the reward progress";
+  ASSERT_TRUE(Engine::AssetRegistry::Contains(progressLink->viewControllerTemplate)) << progressLink->viewControllerTemplate;
+  auto progress = Engine::ContentDelivery::InstantiateAsync<Engine::GameObject>(progressLink->viewControllerTemplate).WaitForCompletion();
+  ASSERT_NE(progress, nullptr);
+  auto progressView = progress->GetComponent<VNT::SeasonReset::SeasonResetTrackerRewardProgressView>();
+  ASSERT_NE(progressView, nullptr) << progressLink->viewControllerTemplate << " shows another view";
+  EXPECT_NE(progress->GetComponent<VNT::SeasonReset::SeasonResetTrackerRewardProgressViewController>(), nullptr);
+  EXPECT_TRUE(progressView->collectionView && progressView->_seasonResetTrackerRewardProgressBarView &&
+              progressView->_seasonResetTrackerRewardProgressBarCanvasGroup && progressView->focusOnFinalRewardView &&
+              progressView->_lastRewardBackgroundCanvasGroup);
+  Engine::DestroyImmediate(progress.get());
 }
 
 // Each of the sequence's overlays: its screen is an overlay over the screen below, on a canvas,

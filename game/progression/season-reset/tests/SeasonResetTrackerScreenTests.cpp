@@ -10,6 +10,7 @@
 #include "engine/base/Console.h"
 #include "engine/core/GameObject.h"
 #include "engine/text/LocalizationSettings.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/bus/MessageBus.h"
 #include "framework/presentation/navigation/IRouter.h"
@@ -327,6 +328,13 @@ TEST_F(SeasonResetTrackerScreen, TheTemplateShowsEachTrackersRowAndTheProjectedB
   EXPECT_EQ(rowTexts(), (std::vector<std::string>{"70.4 of 74", "900 of 1,500"}));
   EXPECT_EQ(trackerView->seasonResetTrackerStepCollectionView->GetDataSourceCount(), 2);
   EXPECT_EQ(trackerView->balanceButton->_titleTextView->text(), "2850");
+  // Every tracker row takes a tap (it opens the tracker's reward progress): the screen's touch set
+  // up after the rows were made must not let touches through them.
+  for (const auto& cell : screen->GetComponentsInChildren<BaseSeasonResetTrackerCollectionViewCell>(true)) {
+    const auto graphics = cell->GetGameObject()->GetComponents<Engine::Graphic>();
+    EXPECT_TRUE(std::any_of(graphics.begin(), graphics.end(), [](const auto& graphic) { return graphic->raycastTarget(); }))
+        << cell->GetGameObject()->Name() << " lets a tap through";
+  }
   screenPresenter->Unbind();
   Engine::DestroyImmediate(screen.get());
 }
