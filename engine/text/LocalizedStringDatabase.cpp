@@ -70,10 +70,11 @@ std::pair<const StringTableEntry*, std::shared_ptr<Locale>> LocalizedStringDatab
                                                                                           const std::string& key,
                                                                                           std::shared_ptr<Locale> locale) {
   locale = Resolve(std::move(locale));
-  // Most lookups end in the locale itself: that one is answered without the walk's bookkeeping.
-  if (locale)
-    if (auto table = GetTable(tableName, locale))
-      if (const StringTableEntry* entry = table->GetEntry(key)) return {entry, std::move(locale)};
+  // No locale has nothing to walk; most lookups end in the locale itself: both are answered
+  // without the walk's bookkeeping.
+  if (!locale) return {nullptr, nullptr};
+  if (auto table = GetTable(tableName, locale))
+    if (const StringTableEntry* entry = table->GetEntry(key)) return {entry, std::move(locale)};
   std::vector<std::shared_ptr<Locale>> pending{std::move(locale)};
   std::set<std::string> seen;
   // Breadth-first over the fallbacks: the locale, its fallbacks in order, then theirs.
