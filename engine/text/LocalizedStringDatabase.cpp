@@ -5,6 +5,7 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <string_view>
 
 #include "engine/base/Exceptions.h"
 #include "engine/text/LocalizationSettings.h"
@@ -32,7 +33,11 @@ std::shared_ptr<Locale> Resolve(std::shared_ptr<Locale> locale) {
 bool LocalizedStringDatabase::IsTableName(const std::string& name) { return IsPlainName(name); }
 
 std::string LocalizedStringDatabase::MissingTranslationText(const std::string& tableName, const std::string& key) {
-  return kMissingPrefix + key + "' in " + tableName;
+  constexpr std::string_view prefix = kMissingPrefix, middle = "' in ";
+  std::string text;
+  text.reserve(prefix.size() + key.size() + middle.size() + tableName.size());
+  text.append(prefix).append(key).append(middle).append(tableName);
+  return text;
 }
 
 std::shared_ptr<StringTable> LocalizedStringDatabase::GetTable(const std::string& tableName, std::shared_ptr<Locale> locale) {
@@ -64,7 +69,13 @@ void LocalizedStringDatabase::AddTable(std::shared_ptr<StringTable> table) {
 std::pair<const StringTableEntry*, std::shared_ptr<Locale>> LocalizedStringDatabase::Find(const std::string& tableName,
                                                                                           const std::string& key,
                                                                                           std::shared_ptr<Locale> locale) {
-  std::vector<std::shared_ptr<Locale>> pending{Resolve(std::move(locale))};
+  locale = Resolve(std::move(locale));
+  // No locale has nothing to walk; most lookups end in the locale itself: both are answered
+  // without the walk's bookkeeping.
+  if (!locale) return {nullptr, nullptr};
+  if (auto table = GetTable(tableName, locale))
+    if (const StringTableEntry* entry = table->GetEntry(key)) return {entry, std::move(locale)};
+  std::vector<std::shared_ptr<Locale>> pending{std::move(locale)};
   std::set<std::string> seen;
   // Breadth-first over the fallbacks: the locale, its fallbacks in order, then theirs.
   for (std::size_t i = 0; i < pending.size(); ++i) {
@@ -82,7 +93,13 @@ std::string LocalizedStringDatabase::GetLocalizedString(const std::string& table
                                                         std::span<const FormatArg> arguments,
                                                         std::shared_ptr<Locale> locale, const FormatMap* variables) {
   const auto [entry, found] = Find(tableName, key, std::move(locale));
-  bool& missed = asked_.try_emplace({tableName, key}, false).first->second;
+  // The reference is looked up through a kept key whose texts are reassigned in place, so asking
+  // again for a known one copies nothing.
+  askedKey_.first.assign(tableName);
+  askedKey_.second.assign(key);
+  auto asked = asked_.find(askedKey_);
+  if (asked == asked_.end()) asked = asked_.emplace(askedKey_, false).first;
+  bool& missed = asked->second;
   if (!entry) {
     missed = true;
     return MissingTranslationText(tableName, key);

@@ -67,6 +67,7 @@ class LocalizedStringDatabase {
   // (table, code) -> table; a null table remembers that no file exists.
   std::map<std::pair<std::string, std::string>, std::shared_ptr<StringTable>> tables_;
   std::map<std::pair<std::string, std::string>, bool> asked_;
+  std::pair<std::string, std::string> askedKey_;  // GetLocalizedString's look-up key, kept for its capacity
 };
 
 }  // namespace Engine

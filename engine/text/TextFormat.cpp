@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 
@@ -451,19 +452,24 @@ class Renderer {
   const Culture& culture_;
 };
 
+// Looks a cached format up by the caller's view, so a format used again costs no copy of its text.
+struct FormatHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
+};
+
 // Parsed format strings of this thread, so a format used again is not parsed again. Bounded: when
 // full it starts over.
 std::shared_ptr<const Template> Parsed(std::string_view format, bool smart) {
   constexpr std::size_t kMaxCached = 512;
   constexpr std::size_t kMaxCachedLength = 1024;
   if (format.size() > kMaxCachedLength) return std::make_shared<const Template>(Parser(format, smart).ParseAll());
-  thread_local std::unordered_map<std::string, std::shared_ptr<const Template>> cache[2];
+  thread_local std::unordered_map<std::string, std::shared_ptr<const Template>, FormatHash, std::equal_to<>> cache[2];
   auto& map = cache[smart ? 1 : 0];
-  std::string key(format);
-  if (auto it = map.find(key); it != map.end()) return it->second;
+  if (auto it = map.find(format); it != map.end()) return it->second;
   auto parsed = std::make_shared<const Template>(Parser(format, smart).ParseAll());
   if (map.size() >= kMaxCached) map.clear();
-  map.emplace(std::move(key), parsed);
+  map.emplace(std::string(format), parsed);
   return parsed;
 }
 

@@ -40,7 +40,8 @@ add_test(NAME vnt_journey_market_withdraw_a_listing_takes_it_off_the_active_tab
 set_tests_properties(vnt_journey_market_withdraw_a_listing_takes_it_off_the_active_tab PROPERTIES TIMEOUT 600)
 # The search narrowed by taps: the filter's price bounds give exactly the market's active listings
 # in them, and the sort's "Lowest price" shows the same listings cheapest first; the position tile
-# then gives exactly the tight ends in that range, and cornerbacks none (the empty state).
+# then gives exactly the tight ends in that range, and cornerbacks none (the empty state, nothing
+# of the rows before it under it).
 add_test(NAME vnt_journey_market_search_filter_and_sort_show_the_listings_in_range_cheapest_first
          COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-market-filter
                  ${CMAKE_CURRENT_SOURCE_DIR}/journeys/market-search-filter-and-sort.vnt --seed --check market)

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+#include <string>
+#include <vector>
+
 #include "engine/base/Exceptions.h"
 #include "engine/text/TimeSpanFormat.h"
 
@@ -21,6 +25,35 @@ TEST(CompositeFormatTest, TextsBooleansAndEscapedBraces) {
   EXPECT_EQ(Format("{{{0}}} {1} {2:N0} {3}", {"{1}", true, "x", nullptr}, english), "{{1}} True x ");
   EXPECT_EQ(Format("GMT{0}{1:D2}:{2:D2}", {"+", 5, 30}, english), "GMT+05:30");
   EXPECT_EQ(Format("{0,5}|{0,-5}|", {"\u00E9t\u00E9"}, english), "  \u00E9t\u00E9|\u00E9t\u00E9  |");
+}
+
+// Parsed formats are cached and found by the caller's text: formats that differ by one character
+// (or only past the cached length) are never taken for each other, and long values come out whole.
+TEST(CompositeFormatTest, FormatsUsedAgainAndLongValuesFormatWhole) {
+  const Culture english("en-US");
+  const std::string longText(10'000, 'x');
+  const std::string longFormat = std::string(1'500, 'a') + "{0}";
+  const std::string longFormatOther = std::string(1'500, 'a') + "{0}!";
+  struct Case {
+    std::string format;
+    std::vector<FormatArg> args;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"<sprite name=\"coin\">{0:N0}", {1234567}, "<sprite name=\"coin\">1,234,567"},
+      {"<sprite name=\"coin\">{0:N0}", {2000}, "<sprite name=\"coin\">2,000"},
+      {"<sprite name=\"coin\">{0:N0} ", {2000}, "<sprite name=\"coin\">2,000 "},
+      {"<sprite name=\"coin\">{0:N0}", {-9'223'372'036'854'775'807LL}, "<sprite name=\"coin\">-9,223,372,036,854,775,807"},
+      {"[{0}]", {longText}, "[" + longText + "]"},
+      {longFormat, {7}, std::string(1'500, 'a') + "7"},
+      {longFormatOther, {7}, std::string(1'500, 'a') + "7!"},
+      {longFormat, {8}, std::string(1'500, 'a') + "8"},
+  };
+  for (int round = 0; round < 2; ++round)  // the second round meets every format in the cache
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.format.substr(0, 40));
+      EXPECT_EQ(Format(c.format, std::span<const FormatArg>(c.args), english), c.expected);
+    }
 }
 
 TEST(CompositeFormatTest, CurrentCultureIsEnglishUntilSet) {

@@ -290,9 +290,12 @@ class Walker {
       }
     } else if (traits & kScroll) {
       const auto* scroll = static_cast<const ScrollRect*>(&component);
-      if (!scroll->Enabled()) return;
-      Raise(element, Kind::List);
-      element.actionable = true;
+      // Switched off, a scroll area no longer scrolls, but it still shows only what lies in its
+      // viewport: a list's parked cells stay out of view under its empty state.
+      if (scroll->Enabled()) {
+        Raise(element, Kind::List);
+        element.actionable = true;
+      }
       if (RectTransform* content = scroll->content.get()) listContent = content->GetGameObject();
       const GameObject* viewport = scroll->viewport.get() ? scroll->viewport.get()->GetGameObject() : &object;
       if (auto view = viewport ? WorldBox(*viewport) : std::nullopt) childClip = childClip ? Intersect(*childClip, *view) : *view;

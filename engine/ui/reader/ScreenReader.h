@@ -13,14 +13,16 @@
 // screens, top down):
 //   left out   an object switched off (with its subtree), a disabled canvas, a canvas group of
 //              alpha 0, a disabled graphic, a text of alpha 0, anything whose rect lies wholly outside the rect of a
-//              RectMask2D or a scroll area's viewport above it (a list's cells out of view), or
+//              RectMask2D or a scroll area's viewport above it (a list's cells out of view, also while
+//              the area is switched off and scrolls no more), or
 //              inside it by no more than a hair (half a unit: what arithmetic leaves of an edge)
 //   elements   texts (as shown: rich-text tags removed), images (sprite name) and raw images
 //              (texture name), buttons, toggles (on/off), sliders (value in range), input fields
 //              (text, else the placeholder shown), dropdowns (caption, chosen index of options),
-//              scroll areas as lists (their cells: the content's children in view; the count of
-//              all of them), and what a component reader added (AddComponentReader: tab bars,
-//              badges, collection views of the layers above)
+//              scroll areas switched on as lists (their cells: the content's children in view,
+//              cells too while the area is switched off; the count of all of them), and what a
+//              component reader added (AddComponentReader: tab bars, badges, collection views of
+//              the layers above)
 //   state      an element that can be acted on is interactable when its selectable is and every
 //              canvas group above lets it be touched (interactable and blocking raycasts);
 //              selected when it is the event system's selection or a toggle that is on

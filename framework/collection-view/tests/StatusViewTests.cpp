@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/ui/reader/ScreenReader.h"
 #include "framework/collection-view/engine/UICollectionViewHorizontalLayout.h"
 #include "framework/collection-view/tests/FeatureViewTestSupport.h"
 #include "framework/collection-view/views/BaseCollectionView.h"
@@ -89,6 +92,61 @@ TEST_F(StatusViewTest, EmptyDataHidesTheSpinnerFadesTheStatusTextInAndReloadsAni
     engine.Advance(0.5);
     EXPECT_EQ(*spinnerLog, (Log{"hide animated"}));  // the delayed show was cancelled: never seen
     Engine::DestroyImmediate(viewObject.get());
+    scroll->SetEnabled(true);
+  }
+}
+
+// What a player sees of the list after a reload: the rows its cells in view are bound to, read by
+// the screen reader from the scroll view down. A reload to no items shows the empty state with the
+// scrolling off; the cells it released are parked out of the viewport and must not be read.
+TEST_F(StatusViewTest, AfterAReloadThePlayerSeesExactlyTheNewRowsInView) {
+  struct Case {
+    const char* name;
+    int before, after;
+  };
+  const Case cases[] = {{"many to none", 12, 0}, {"many to fewer", 12, 3}, {"none to some", 0, 4}};
+  const auto shownRows = [this] {
+    std::vector<int> rows;
+    std::vector<std::string> notCells;
+    const std::function<void(const Engine::Reader::Element&)> walk = [&](const Engine::Reader::Element& element) {
+      for (const auto& child : element.children) {
+        const auto object = child.object.lock();
+        if (auto cell = object ? object->GetComponent<PressCell>() : nullptr) {
+          rows.push_back(cell->IndexPath.row);
+          if (child.kind != Engine::Reader::Kind::Cell) notCells.push_back(child.path);
+        }
+        walk(child);
+      }
+    };
+    for (const auto& screen : Engine::Reader::Read({{.name = "", .root = scrollObject}})) walk(screen.root);
+    std::sort(rows.begin(), rows.end());
+    EXPECT_EQ(notCells, std::vector<std::string>{});
+    return rows;
+  };
+  const auto items = [](int count) {
+    auto list = std::make_shared<std::vector<int>>();
+    for (int i = 0; i < count; ++i) list->push_back(100 + i);
+    return list;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto view = MakeStatusView();
+    engine.Advance(0.1);  // the pool fills
+    view->SetDataSource(items(c.before));
+    engine.Advance(0.6);
+    std::vector<int> wanted;
+    for (int row = 0; row < std::min(c.before, 10); ++row) wanted.push_back(row);  // ten rows of 100 in 1,000
+    ASSERT_EQ(shownRows(), wanted);
+    view->SetDataSource(items(c.after));
+    engine.Advance(0.6);
+    wanted.clear();
+    for (int row = 0; row < std::min(c.after, 10); ++row) wanted.push_back(row);
+    EXPECT_EQ(shownRows(), wanted);
+    EXPECT_EQ(scroll->Enabled(), c.after > 0);
+    Engine::DestroyImmediate(viewObject.get());
+    // The cells live in the shared content, not under the view: they go with it here.
+    const auto cells = content->GetGameObject()->Children();
+    for (const auto& cell : cells) Engine::DestroyImmediate(cell.get());
     scroll->SetEnabled(true);
   }
 }

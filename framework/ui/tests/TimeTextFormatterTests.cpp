@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
+#include <string>
+
 #include "engine/text/LocalizationSettings.h"
 #include "framework/ui/time/TimeTextFormatter.h"
 
@@ -100,6 +104,42 @@ TEST_F(TimeTextFormatterTest, MarksOfSeveralLettersAreWrittenWhole) {
   table->AddEntry("Abbreviation_Seconds", "");
   EXPECT_EQ(formatter.FormatSecondsToLocalizedText(93784, false), "1días 02hs 03m 04");
   EXPECT_EQ(formatter.FormatSecondsToLocalizedTextLimitedTimeUnits(93784, false, 2), "1días 02hs");
+}
+
+// The texts a call builds on its way are reused by the next: a long text (marks far longer than a
+// short text's room) comes out whole, and a short one after it carries nothing of it.
+TEST_F(TimeTextFormatterTest, ALongTextFormatsWholeAndTheNextShortOneAlone) {
+  auto table = Engine::LocalizationSettings::StringDatabase().GetTable("Generic");
+  ASSERT_NE(table, nullptr);
+  const std::string day(300, 'D'), hour(200, 'H');
+  const std::string icon = "<sprite name=\"TI\"> ";
+  struct Step {
+    std::function<std::string()> format;
+    std::string expected;
+  };
+  const Step steps[] = {
+      {[&] {
+         table->AddEntry("Abbreviation_Days", day);
+         table->AddEntry("Abbreviation_Hours", hour);
+         return formatter.FormatSecondsToLocalizedText(93784, true);
+       },
+       icon + "1" + day + " 02" + hour + " 03m 04s"},
+      {[&] { return formatter.FormatSecondsToLocalizedText(5, false); }, "05s"},
+      {[&] { return formatter.FormatSecondsToLocalizedTextLimitedTimeUnits(86700 + 3600, true, 3); },
+       icon + "1" + day + " 01" + hour + " 05m"},
+      {[&] { return formatter.FormatSecondsToLocalizedTextLimitedTimeUnits(184, false, 1); }, "3m"},
+      {[&] { return formatter.FormatSecondsToLocalizedTextLimitedTimeUnits(0, true, 2); }, icon},
+      {[&] {
+         table->AddEntry("Abbreviation_Days", "d");
+         table->AddEntry("Abbreviation_Hours", "h");
+         return formatter.FormatSecondsToLocalizedText(93784, false);
+       },
+       "1d 02h 03m 04s"},
+  };
+  for (std::size_t i = 0; i < std::size(steps); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(steps[i].format(), steps[i].expected);
+  }
 }
 
 }  // namespace

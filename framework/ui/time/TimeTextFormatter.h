@@ -7,7 +7,9 @@
 //   at least an hour   2h 03m 04s            less                05s
 //
 // A unit mark is written as it stands in the table, however long it is. Registered as a
-// singleton by the UI layer's registrator. Main thread only; no per-call state.
+// singleton by the UI layer's registrator. Main thread only; no per-call state (the texts a call
+// builds on its way are kept by the thread only for their room, so formatting again allocates
+// nothing but the text returned).
 #include <string>
 
 #include "engine/text/LocalizedString.h"
@@ -36,6 +38,8 @@ class TimeTextFormatter : public ITimeTextFormatter {
 
  private:
   static std::string WithIcon(const std::string& text);
+  // The duration (more than 0 s) with the current unit marks, appended to `out`.
+  void AppendDuration(std::string& out, int seconds);
 
   Engine::LocalizedString _dayAbbreviation;
   Engine::LocalizedString _hourAbbreviation;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Runtime.h"
 #include "engine/text/Culture.h"
@@ -15,7 +16,8 @@ namespace {
 
 void WriteAmount(Orvex::UI::UITextView& text, const Orvex::Economy::CurrencyIdentifier& currency, std::int64_t amount) {
   const auto model = currency.GetData();
-  const std::string format = model && model->definition ? model->definition->format : std::string("{0}");
+  // The definition's format is read where it stands, not copied, for every price a row shows.
+  const std::string_view format = model && model->definition ? std::string_view(model->definition->format) : "{0}";
   text.SetText(Engine::Format(format, {amount}, Engine::Culture::Current()));
 }
 

@@ -20,7 +20,8 @@ the server (any answer counts) and one result showed. A filter and a sort
 exactly the market's active listings in those bounds (the stand-in's data set: the other
 franchise's and the ready player's own), each row in them, and after "Lowest price" the same
 listings from the cheapest down the screen; the position tile then narrows the same range to
-exactly its tight ends, and to cornerbacks, of whom it holds none (the search's empty state);
+exactly its tight ends, and to cornerbacks, of whom it holds none (the search's empty state, with
+nothing of the rows shown before it);
 nothing was bought, listed or withdrawn. The filter's other screens read (the journey showed the
 rating screen, not the price's): each was shown, and nothing changed at the server. The maximum of
 listings (the journey listed more than one card): every listing reached the server once and was
@@ -272,6 +273,13 @@ def rows_on_screen(screen):
     return [(price, name) for _, price, name in sorted(found, key=lambda row: row[0])]
 
 
+def all_elements(element):
+    """Every element inside `element`, depth first."""
+    for child in element.get("elements", []):
+        yield child
+        yield from all_elements(child)
+
+
 def active_prices_between(low, high, position=None):
     """The prices of the stand-in's active listings between `low` and `high` a search of the ready
     player finds: the other franchise's and the ready player's own; with `position`, only the cards
@@ -301,6 +309,13 @@ def filter_and_sort_problems(before, after, out):
         wanted = active_prices_between(3000, 5000, position)
         if prices != wanted:
             found.append(f"the {name} between 3,000 and 5,000 show the prices {prices}, the market holds {wanted}")
+    # The empty search shows its empty state and nothing of the rows before it (whatever kind they read as).
+    left = [element.get("path") for element in all_elements(shown[3])
+            if element.get("path", "").startswith("MarketList/Results/Content/")]
+    if left:
+        found.append(f"the empty search still shows {len(left)} elements of earlier rows, first {left[0]}")
+    if "No player on the market matches your search." not in [element.get("text") for element in all_elements(shown[3])]:
+        found.append("the empty search did not show its empty state")
     if active_prices_between(3000, 5000, TIGHT_END) == [] or active_prices_between(3000, 5000, CORNERBACK) != []:
         found.append("the data set no longer holds tight ends and no cornerbacks between 3,000 and 5,000: the journey shows nothing")
     expected = active_prices_between(3000, 5000)

@@ -115,6 +115,22 @@ TEST_F(ScreenReaderTest, ScrollingBringsOtherCellsIntoViewUnderTheirOwnPaths) {
   EXPECT_EQ(Reader::FindPath(screens, "Home/PlayerList/Content/Cell[0]").element, nullptr);
 }
 
+// A list shows its empty state with its scrolling switched off: its cells out of view (a pool's
+// parked ones) stay out, and the ones in view are still its cells.
+TEST_F(ScreenReaderTest, AListWhoseScrollingIsSwitchedOffShowsOnlyTheCellsInItsView) {
+  scroll->SetEnabled(false);
+  engine.RunFrames(1);
+  const auto screens = ReadHome();
+  const std::string text = Reader::ToText(screens);
+  for (int i = 0; i < 10; ++i) {
+    SCOPED_TRACE(i);
+    const auto cell = Reader::FindPath(screens, "Home/PlayerList/Content/Cell[" + std::to_string(i) + "]");
+    EXPECT_EQ(cell.element != nullptr, i < 3);
+    if (cell.element) EXPECT_EQ(cell.element->kind, Reader::Kind::Cell);
+  }
+  EXPECT_EQ(text.find("Player 3"), std::string::npos) << text;
+}
+
 TEST_F(ScreenReaderTest, HiddenAndClippedElementsAreLeftOut) {
   struct Case {
     const char* name;
