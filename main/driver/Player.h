@@ -52,6 +52,9 @@ void JoinARandomLeague(Session& session, const std::shared_ptr<VNT::Leagues::Ses
 
 // Once the main menu started: its state printed, then its flows. True when the run is done.
 bool DriveMainMenu(Session& session);
+// The main menu's state printed once it started (a played session's frames too); true while the
+// main menu runs.
+bool ReportMainMenu(Session& session);
 
 // Last week's league replay on the main scene's stack (ReplayFlow.cpp): the versus overlay tapped,
 // fast frames while it runs, the report printed and closed.

@@ -256,7 +256,7 @@ def main():
     shutil.rmtree(work, ignore_errors=True)
     os.makedirs(work)
     stored = os.path.join(work, "stored")
-    seed = vntrun.run([vnt, "--persistent-path", stored], where="the start that stores the tokens")
+    seed = vntrun.run([vnt, "--persistent-path", stored, *vntrun.FIRST_START], where="the start that stores the tokens")
     if seed.rc != 0:
         print(seed.out)
         print(f"the start that stores the tokens failed: {seed.problem()}")
