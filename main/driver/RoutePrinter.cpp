@@ -47,7 +47,8 @@ class RouteProbe final : public Orvex::Presentation::IRouter {
 };
 
 // The session scene's router opens the sign-in choice, account creation, the roster reveal and the
-// league-join step; a route to any other screen ends the run.
+// league-join step; a route to any other screen ends the run, and so does one of these in a run
+// without a played session, which has no player to tap them.
 class RoutePrinter : public ISubscriber<Orvex::Presentation::RoutingRequestMessage>,
                      public ISubscriber<VNT::Shell::SessionCompletedMessage> {
  public:
@@ -56,17 +57,24 @@ class RoutePrinter : public ISubscriber<Orvex::Presentation::RoutingRequestMessa
     if (Engine::SceneManager::GetActiveScene().Name() != "Session" || !message.builder) return;
     RouteProbe probe;
     message.builder(probe);
+    const char* screen = nullptr;
     if (probe.viewType == Engine::TypeOf<VNT::Shell::ISessionApproveView>()) {
-      Print("route: the sign-in choice");
+      screen = "the sign-in choice";
     } else if (probe.viewType == Engine::TypeOf<VNT::Shell::ISessionCreateView>()) {
-      Print("route: account creation");
+      screen = "account creation";
     } else if (probe.viewType == Engine::TypeOf<VNT::Players::IRosterRevealView>()) {
-      Print("route: the roster reveal");
+      screen = "the roster reveal";
     } else if (probe.viewType == Engine::TypeOf<VNT::Startup::ISessionLeagueJoinView>()) {
-      Print("route: the league-join step");
+      screen = "the league-join step";
     } else {
       Fail(_session, "the session leads to a screen this client cannot show yet");
+      return;
     }
+    Print(std::string("route: ") + screen);
+    const Options& options = *_session.options;
+    if (options.script.empty() && !options.interactive)
+      Fail(_session, std::string(screen) + " waits for the player: play it with --script FILE (main/journeys/first-start.vnt "
+                     "plays the ready player's first start) or --interactive");
   }
   void OnMessage(const VNT::Shell::SessionCompletedMessage&) override {
     Print("session check: " + std::to_string(Milliseconds(Clock::now() - _session.checkStart)) + " ms");

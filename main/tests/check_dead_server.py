@@ -145,7 +145,9 @@ def observe(vnt, work, content, server, start, stored):
     if start == "stored":
         shutil.copytree(stored, persistent, ignore=shutil.ignore_patterns("vnt.lock"))
     server.clear()
-    run = vntrun.run([vnt, "--persistent-path", persistent, "--content-path", folder],
+    # A fresh folder's first request is the sign-in the first start taps.
+    first = vntrun.FIRST_START if start == "fresh" else []
+    run = vntrun.run([vnt, "--persistent-path", persistent, "--content-path", folder, *first],
                      where=f"{server.kind} server, {start} start")
     failed = []  # (method, path, ms) of each request that ended with no status
     for _, line in run.lines:
