@@ -63,7 +63,7 @@ std::filesystem::path NewFolder() {
 // A fresh folder's preferences as the journeys' seed writes them: the week's replay seen
 // (main/journeys/run_journey.py's mark_league_replay_seen). Untimed.
 bool MarkReplaySeen(const std::filesystem::path& folder) {
-  const std::string command = std::string("python3 -c 'import sys; sys.path.insert(0, sys.argv[1]); import run_journey; "
+  const std::string command = std::string("python3 -B -c 'import sys; sys.path.insert(0, sys.argv[1]); import run_journey; "
                                           "run_journey.mark_league_replay_seen(sys.argv[2])' '") +
                               VNT_JOURNEYS_DIR + "' '" + folder.string() + "'";
   return std::system(command.c_str()) == 0;
