@@ -9,9 +9,8 @@
 // player, and the run's exit code is theirs; main/journeys/first-start.vnt plays the ready player's
 // first start (the sign-in choice's Google Play Games, whose platform fake signs in as the
 // stand-in's ready player, then last week's league replay). Without them a run on stored tokens
-// goes to the main menu; a screen that waits for the player (the sign-in choice of a fresh folder,
-// or a main menu that does not start within kStuckAfter of "Main") ends the run with one line
-// saying so. --standin-delay MS makes the stand-in answer every call MS
+// goes to the main menu; a session screen that waits for the player (the sign-in choice of a fresh
+// folder) ends the run with one line saying so. --standin-delay MS makes the stand-in answer every call MS
 // milliseconds late (a distant server). Each server call (method, path, status, milliseconds; never
 // headers or bodies), each scene change, splash step, session check, load step and main-menu phase
 // is printed with its duration, and the screen stack as it changes. It then runs until the main menu

@@ -1,5 +1,3 @@
-#include <string>
-
 #include "engine/core/Scene.h"
 #include "main/driver/Player.h"
 #include "main/driver/Printers.h"
@@ -22,15 +20,6 @@ bool ReportMainMenu(Session& session) {
 
 bool DriveMainMenu(Session& session) {
   const bool ready = ReportMainMenu(session);
-  // Nothing here taps: a screen in front of the main menu (last week's league replay, say) would
-  // keep it from starting for good.
-  if (!ready && session.reachedMain && Engine::SceneManager::GetActiveScene().Name() == "Main" &&
-      Clock::now() - session.mainSince > kStuckAfter) {
-    Fail(session, "the main menu has not started " + std::to_string(kStuckAfter.count()) +
-                      " s after \"Main\" became active: a screen waits for the player; play it with --script FILE or"
-                      " --interactive");
-    return true;
-  }
   const Options& options = *session.options;
   if (session.accountDeleted && Engine::SceneManager::GetActiveScene().Name() == "Deleted") return true;
   return ready && !options.keepRunning;

@@ -18,9 +18,8 @@ int PlayScript(Session& session, Engine::FrameLoop& loop, const std::atomic<bool
 
 // ---- The main menu (MainMenuFlows.cpp) ---------------------------------------------------------------
 
-// A run without a played session: the main menu's state printed once it started; a main menu that
-// has not started kStuckAfter after "Main" became active (a screen waits for the player) ends the
-// run. True when the run is done.
+// A run without a played session: the main menu's state printed once it started. True when the run
+// is done.
 bool DriveMainMenu(Session& session);
 // The main menu's state printed once it started (a played session's frames too); true while the
 // main menu runs.

@@ -3,8 +3,11 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "engine/platform/FakeCrashReporter.h"
+#include "engine/ui/CanvasGroup.h"
 #include "framework/core/bus/MessageBus.h"
 #include "framework/presentation/navigation/IRouter.h"
+#include "framework/presentation/navigation/UINavigationController.h"
 #include "framework/presentation/presenters/RoutingRequestMessage.h"
 #include "game/players/presentation/RosterRevealView.h"
 #include "main/driver/Printers.h"
@@ -85,6 +88,31 @@ class RoutePrinter : public ISubscriber<Orvex::Presentation::RoutingRequestMessa
 };
 
 }  // namespace
+
+void WatchSignIn(Session& session) {
+  auto stack = session.sessionNavigation.lock();
+  auto top = stack && !stack->IsDestroyed() ? stack->topViewController() : nullptr;
+  auto approve = std::dynamic_pointer_cast<VNT::Shell::SessionApproveViewController>(top);
+  auto* group = approve && !approve->IsDestroyed() && approve->view ? approve->view->approveCanvasGroup : nullptr;
+  if (!group) {
+    session.signIn = Session::SignIn::None;
+    return;
+  }
+  auto reporter = std::dynamic_pointer_cast<Engine::FakeCrashReporter>(Engine::CrashReporter().Installed());
+  const auto reports = reporter ? reporter->NonFatalReports().size() : 0;
+  const bool choosable = group->alpha() >= 1.0f && group->interactable();
+  if (choosable && session.signIn == Session::SignIn::UnderWay && reports > session.signInReports) {
+    // The sign-in's error went to the crash reporter and the choice is back: headless there is
+    // no player to retry, so the run ends naming it.
+    Fail(session, "the sign-in failed: " + ErrorText(reporter->NonFatalReports().back()));
+  } else if (choosable) {
+    session.signIn = Session::SignIn::Choosable;
+  } else if (session.signIn == Session::SignIn::Choosable) {
+    // A choice was made: the group waits while its sign-in runs.
+    session.signIn = Session::SignIn::UnderWay;
+    session.signInReports = reports;
+  }
+}
 
 Unsubscribe SubscribeRoutePrinter(Session& session) {
   auto printer = std::make_shared<RoutePrinter>(session);

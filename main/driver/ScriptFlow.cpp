@@ -30,6 +30,7 @@ class VntHost final : public VNT::Script::ScriptHost {
   void RunFrame() override {
     loop_.RunFrame();
     HookLoadScreen(session_);
+    WatchSignIn(session_);
     ReportMainMenu(session_);
     loop_.WaitForNextFrame();
   }

@@ -3,6 +3,7 @@
 // and what the printers follow. The printers and the played session read and write it; main
 // thread only.
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <map>
@@ -37,12 +38,6 @@ class StandInServer;
 namespace VNT::Driver {
 
 using Clock = std::chrono::steady_clock;
-// How long a run without a played session waits for the main menu to start after "Main" became
-// active before it calls the run stuck (a screen waits for the player) and ends it: far above the
-// normal time (under a second; a few seconds for a sanitizer build on a loaded machine), and below
-// the 240 s after which tests/vntrun.py ends a run. A watch against hangs, never a judgement of the
-// client's speed.
-constexpr auto kStuckAfter = std::chrono::seconds(60);
 
 // The command line (main.cpp parses it).
 struct Options {
@@ -102,6 +97,11 @@ struct Session {
   // window starts its work.
   std::weak_ptr<Engine::GameObject> sessionWindow;
   std::shared_ptr<Orvex::Presentation::DeeplinkCollection> sessionLinks;
+  // The sign-in choice on top: not yet choosable, choosable, or a choice's sign-in under way (with
+  // the crash reporter's count of non-fatal reports when it began).
+  enum class SignIn { None, Choosable, UnderWay };
+  SignIn signIn = SignIn::None;
+  std::size_t signInReports = 0;
   // --script / --interactive: the played session's exit code once it ended.
   std::optional<int> scriptExit;
 };
