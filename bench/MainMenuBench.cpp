@@ -1,9 +1,11 @@
 // The boot to the main menu: vnt against its loopback stand-in, from the process start to "main
 // menu started", beside the boot's critical path. Run: scripts/bench
 //
-// Four cases: a fresh persistent folder (the sign-in choice, Play Games) and a folder with stored
-// tokens (made by one untimed fresh run first), each with the stand-in answering every call 40 ms
-// late (--standin-delay, a distant server) and at once.
+// Four cases: a fresh persistent folder (the sign-in choice's Play Games tapped by the first-start
+// script, main/journeys/first-start-week-replayed.vnt, on preferences that mark the week's league
+// replay seen as the journeys' seed has them, so no replay stands between the boot and the main
+// menu) and a folder with stored tokens (made by one untimed such run first), each with the
+// stand-in answering every call 40 ms late (--standin-delay, a distant server) and at once.
 //
 // The critical path is what the boot cannot do faster than its server: the round trips it awaits
 // one after another, plus the waits the start-up scripts itself. The chain is read from vnt's own
@@ -33,6 +35,9 @@
 #ifndef VNT_BINARY
 #error "VNT_BINARY names the vnt executable"
 #endif
+#ifndef VNT_JOURNEYS_DIR
+#error "VNT_JOURNEYS_DIR names main/journeys"
+#endif
 
 namespace {
 
@@ -55,12 +60,23 @@ std::filesystem::path NewFolder() {
   return std::filesystem::temp_directory_path() / ("vnt-bench-" + std::to_string(std::random_device{}()));
 }
 
-Run Boot(const std::filesystem::path& folder, int delayMs) {
+// A fresh folder's preferences as the journeys' seed writes them: the week's replay seen
+// (main/journeys/run_journey.py's mark_league_replay_seen). Untimed.
+bool MarkReplaySeen(const std::filesystem::path& folder) {
+  const std::string command = std::string("python3 -B -c 'import sys; sys.path.insert(0, sys.argv[1]); import run_journey; "
+                                          "run_journey.mark_league_replay_seen(sys.argv[2])' '") +
+                              VNT_JOURNEYS_DIR + "' '" + folder.string() + "'";
+  return std::system(command.c_str()) == 0;
+}
+
+Run Boot(const std::filesystem::path& folder, int delayMs, bool fresh) {
   Run run;
+  if (fresh && !MarkReplaySeen(folder)) return run;
   const auto start = Clock::now();
   const auto since = [start] { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); };
+  const std::string script = fresh ? std::string(" --script '") + VNT_JOURNEYS_DIR + "/first-start-week-replayed.vnt'" : "";
   const std::string command = std::string("'") + VNT_BINARY + "' --persistent-path '" + folder.string() +
-                              "' --standin-delay " + std::to_string(delayMs) + " 2>/dev/null";
+                              "' --standin-delay " + std::to_string(delayMs) + script + " 2>/dev/null";
   FILE* out = popen(command.c_str(), "r");
   if (!out) return run;
   char line[4096];
@@ -114,7 +130,7 @@ void BM_BootToMainMenu(benchmark::State& state) {
   const bool fresh = state.range(0) != 0;
   const int delayMs = static_cast<int>(state.range(1));
   const auto kept = NewFolder();
-  if (!fresh && !Boot(kept, delayMs).reached) {
+  if (!fresh && !Boot(kept, delayMs, true).reached) {
     state.SkipWithError("vnt did not reach the main menu (the run that stores the tokens)");
     return;
   }
@@ -123,7 +139,7 @@ void BM_BootToMainMenu(benchmark::State& state) {
   int runs = 0;
   for (auto _ : state) {
     const auto folder = fresh ? NewFolder() : kept;
-    const Run run = Boot(folder, delayMs);
+    const Run run = Boot(folder, delayMs, fresh);
     if (fresh) std::filesystem::remove_all(folder);
     if (!run.reached) {
       state.SkipWithError("vnt did not reach the main menu");

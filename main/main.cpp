@@ -4,24 +4,22 @@
 // "Splash" and its window's sequence into "Session" (the application state manager with its
 // listeners and the session window, whose check completes from the stored tokens), "LoadScreen" (the
 // load screen's steps) and "Main" (the main window: the tab screen on the stack, the overlay queue
-// "main", the loading screen hidden, the main menu started). Without stored tokens the session shows
-// the sign-in choice and vnt acts as the player: it picks Google Play Games, whose platform fake signs
-// in as the stand-in's ready player, and the check runs again. With --guest USER FRANCHISE it
-// continues as a guest instead and fills in account creation with those names (an account without
-// a user takes "Rookie" and "Rookie Rams"); the first-run road then goes on through the roster
-// reveal (continue) and the league-join step (a random league), whose restart runs the session
-// again into the load screen and "Main"; --leave-at-account-creation ends the run on account
-// creation instead, nothing created. --standin-delay MS makes the stand-in answer every call MS
+// "main", the loading screen hidden, the main menu started). The player's part is played by taps:
+// with --script FILE or --interactive the commands of a played session (startup/script) act as the
+// player, and the run's exit code is theirs; main/journeys/first-start.vnt plays the ready player's
+// first start (the sign-in choice's Google Play Games, whose platform fake signs in as the
+// stand-in's ready player, then last week's league replay). Without them a run on stored tokens
+// goes to the main menu; a session screen that waits for the player (the sign-in choice of a fresh
+// folder) ends the run with one line saying so. --standin-delay MS makes the stand-in answer every call MS
 // milliseconds late (a distant server). Each server call (method, path, status, milliseconds; never
 // headers or bodies), each scene change, splash step, session check, load step and main-menu phase
 // is printed with its duration, and the screen stack as it changes. It then runs until the main menu
 // started (or, with --keep-running, until interrupted). A failure (a check or load that ends without a way on, a route to a screen
 // this client lacks) is one error line and a non-zero exit. One vnt runs on a data folder at a time
-// (main/DataFolder.h): a second start on a folder in use says so in one line and exits 1. With
-// --script FILE or --interactive the commands of a played session (startup/script) act as the
-// player instead of vnt's own flows, and the run's exit code is theirs. The texts come from
-// data/localization; --record-texts FILE writes every text the run asked for at its end. The printers, the screens built in code,
-// the scenes and the player's flows are the driver's (main/driver/); this file parses and runs.
+// (main/DataFolder.h): a second start on a folder in use says so in one line and exits 1. The texts
+// come from data/localization; --record-texts FILE writes every text the run asked for at its end.
+// The printers, the scenes and the played session's host are the driver's (main/driver/); this
+// file parses and runs.
 #include <sys/stat.h>
 
 #include <atomic>
@@ -77,8 +75,6 @@ bool Parse(int argc, char** argv, VNT::Driver::Options& options) {
         return false;
       }
       options.standInDelay = std::chrono::milliseconds(ms);
-    } else if (std::strcmp(argv[i], "--leave-at-account-creation") == 0) {
-      options.leaveAtAccountCreation = true;
     } else if (std::strcmp(argv[i], "--marketing-values") == 0 && i + 1 < argc) {
       options.marketingValues = argv[++i];
     } else if (std::strcmp(argv[i], "--script") == 0 && i + 1 < argc && !options.interactive) {
@@ -91,14 +87,10 @@ bool Parse(int argc, char** argv, VNT::Driver::Options& options) {
       options.interactive = true;
     } else if (std::strcmp(argv[i], "--record-texts") == 0 && i + 1 < argc) {
       options.recordTexts = argv[++i];
-    } else if (std::strcmp(argv[i], "--guest") == 0 && i + 2 < argc) {
-      options.guest = std::make_pair(std::string(argv[i + 1]), std::string(argv[i + 2]));
-      i += 2;
     } else {
       std::fprintf(stderr,
                    "usage: vnt [--keep-running] [--persistent-path DIR] [--content-path DIR]"
-                   " [--guest USER FRANCHISE]"
-                   " [--leave-at-account-creation] [--standin-delay MS]"
+                   " [--standin-delay MS]"
                    " [--marketing-values FILE] [--script FILE | --interactive] [--record-texts FILE]\n");
       return false;
     }
@@ -117,12 +109,10 @@ void RunFrames(Engine::Runtime& runtime, VNT::Driver::Session& session) {
     session.scriptExit = VNT::Driver::PlayScript(session, loop, g_interrupted);
     return;
   }
-  while (!session.failure && session.failureText.empty() && !g_interrupted && !Engine::Application::IsQuitRequested() &&
-         !session.leftAtAccountCreation) {
+  while (!session.failure && session.failureText.empty() && !g_interrupted && !Engine::Application::IsQuitRequested()) {
     if (VNT::Driver::DriveMainMenu(session)) break;
     loop.RunFrame();
     VNT::Driver::HookLoadScreen(session);
-    VNT::Driver::ActAsPlayer(session);
     loop.WaitForNextFrame();
   }
 }
@@ -140,8 +130,6 @@ int Finish(const VNT::Driver::Session& session) {
   }
   if (session.accountDeleted) {
     Print("account deleted");
-  } else if (session.leftAtAccountCreation) {
-    Print("left at account creation");
   } else if (!session.reachedMain || (!session.mainMenuStarted && !Engine::Application::IsQuitRequested())) {
     Engine::Console::LogError("Start-up failed: interrupted before the main menu started");
     return 1;

@@ -6,17 +6,20 @@
 
 namespace VNT::Driver {
 
-bool DriveMainMenu(Session& session) {
+bool ReportMainMenu(Session& session) {
   const bool inMainScene = Engine::SceneManager::GetActiveScene().Name() == "Main";
   if (!inMainScene) session.mainMenuStarted = false;
-  if (inMainScene) WatchLastWeeksReplay(session);
   const bool inMain = session.mainMenuStarted && session.loadingScreenHidden && inMainScene;
   if (inMain && !session.mainMenuReported) {
     session.mainMenuReported = true;
     PrintMainMenuState();
     PrintMainTabBadges(session);
   }
-  const bool ready = inMain;
+  return inMain;
+}
+
+bool DriveMainMenu(Session& session) {
+  const bool ready = ReportMainMenu(session);
   const Options& options = *session.options;
   if (session.accountDeleted && Engine::SceneManager::GetActiveScene().Name() == "Deleted") return true;
   return ready && !options.keepRunning;

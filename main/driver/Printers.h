@@ -35,6 +35,11 @@ void PrintSceneChanges(Session& session);
 // screen's presenter exists (each frame until then).
 void HookLoadScreen(Session& session);
 
+// A played session's sign-in: once the sign-in choice, after a choice was made, is back to choosing
+// with the sign-in's error reported, the run ends with "the sign-in failed: <reason>" (RoutePrinter.cpp).
+// Each frame.
+void WatchSignIn(Session& session);
+
 // The remote configuration's "Shop" sections and the server clock's offset, once the main menu started.
 void PrintMainMenuState();
 

@@ -3,8 +3,11 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "engine/platform/FakeCrashReporter.h"
+#include "engine/ui/CanvasGroup.h"
 #include "framework/core/bus/MessageBus.h"
 #include "framework/presentation/navigation/IRouter.h"
+#include "framework/presentation/navigation/UINavigationController.h"
 #include "framework/presentation/presenters/RoutingRequestMessage.h"
 #include "main/driver/Printers.h"
 #include "main/driver/Session.h"
@@ -44,7 +47,8 @@ class RouteProbe final : public Orvex::Presentation::IRouter {
 };
 
 // The session scene's router opens the sign-in choice, account creation, the roster reveal and the
-// league-join step; a route to any other screen ends the run.
+// league-join step; a route to any other screen ends the run, and so does one of these in a run
+// without a played session, which has no player to tap them.
 class RoutePrinter : public ISubscriber<Orvex::Presentation::RoutingRequestMessage>,
                      public ISubscriber<VNT::Shell::SessionCompletedMessage> {
  public:
@@ -53,10 +57,16 @@ class RoutePrinter : public ISubscriber<Orvex::Presentation::RoutingRequestMessa
     if (Engine::SceneManager::GetActiveScene().Name() != "Session" || !message.builder) return;
     RouteProbe probe;
     message.builder(probe);
-    if (const auto route = VNT::Shell::SessionRouteName(probe.viewType); !route.empty())
-      Print("route: " + route);
-    else
+    const std::string route = VNT::Shell::SessionRouteName(probe.viewType);
+    if (route.empty()) {
       Fail(_session, "the session leads to a screen this client cannot show yet");
+      return;
+    }
+    Print("route: " + route);
+    const Options& options = *_session.options;
+    if (options.script.empty() && !options.interactive)
+      Fail(_session, route + " waits for the player: play it with --script FILE (main/journeys/first-start.vnt "
+                     "plays the ready player's first start) or --interactive");
   }
   void OnMessage(const VNT::Shell::SessionCompletedMessage&) override {
     Print("session check: " + std::to_string(Milliseconds(Clock::now() - _session.checkStart)) + " ms");
@@ -67,6 +77,31 @@ class RoutePrinter : public ISubscriber<Orvex::Presentation::RoutingRequestMessa
 };
 
 }  // namespace
+
+void WatchSignIn(Session& session) {
+  auto stack = session.sessionNavigation.lock();
+  auto top = stack && !stack->IsDestroyed() ? stack->topViewController() : nullptr;
+  auto approve = std::dynamic_pointer_cast<VNT::Shell::SessionApproveViewController>(top);
+  auto* group = approve && !approve->IsDestroyed() && approve->view ? approve->view->approveCanvasGroup : nullptr;
+  if (!group) {
+    session.signIn = Session::SignIn::None;
+    return;
+  }
+  auto reporter = std::dynamic_pointer_cast<Engine::FakeCrashReporter>(Engine::CrashReporter().Installed());
+  const auto reports = reporter ? reporter->NonFatalReports().size() : 0;
+  const bool choosable = group->alpha() >= 1.0f && group->interactable();
+  if (choosable && session.signIn == Session::SignIn::UnderWay && reports > session.signInReports) {
+    // The sign-in's error went to the crash reporter and the choice is back: headless there is
+    // no player to retry, so the run ends naming it.
+    Fail(session, "the sign-in failed: " + ErrorText(reporter->NonFatalReports().back()));
+  } else if (choosable) {
+    session.signIn = Session::SignIn::Choosable;
+  } else if (session.signIn == Session::SignIn::Choosable) {
+    // A choice was made: the group waits while its sign-in runs.
+    session.signIn = Session::SignIn::UnderWay;
+    session.signInReports = reports;
+  }
+}
 
 Unsubscribe SubscribeRoutePrinter(Session& session) {
   auto printer = std::make_shared<RoutePrinter>(session);

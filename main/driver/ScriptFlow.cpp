@@ -21,7 +21,8 @@ namespace VNT::Driver {
 namespace {
 
 // vnt's frames in real time, as the unscripted run has them: the script plays where vnt would act
-// as the player, so the player's own flows stay off.
+// as the player, so the player's own flows stay off; the printers print as in any run (the main
+// menu's state once it started).
 class VntHost final : public VNT::Script::ScriptHost {
  public:
   VntHost(Session& session, Engine::FrameLoop& loop, const std::atomic<bool>& interrupted)
@@ -29,6 +30,8 @@ class VntHost final : public VNT::Script::ScriptHost {
   void RunFrame() override {
     loop_.RunFrame();
     HookLoadScreen(session_);
+    WatchSignIn(session_);
+    ReportMainMenu(session_);
     loop_.WaitForNextFrame();
   }
   double Now() override { return Engine::Time::unscaledTimeAsDouble(); }

@@ -155,8 +155,6 @@ void PrepareServer(Session& session) {
   ConfigAssetRegistry::RegisterType<Orvex::Analytics::EnvironmentsDefinition>();
   // The durations' unit texts, refreshed by a language change.
   ConfigAssetRegistry::RegisterType<Orvex::Localization::TimeSpanFormatterSettings>();
-  session.logos = std::dynamic_pointer_cast<Orvex::Content::ICollectibleDefinitionCollection>(
-      ConfigAssetRegistry::Load("CollectibleDefinitionCollection"));
   auto environments = std::dynamic_pointer_cast<EnvironmentProfileDefinitionCollection>(ConfigAssetRegistry::Load("Environments"));
   if (!environments) throw Engine::InvalidOperationException("No environment profiles in " + Engine::ConfigAssetFiles::ContentPath());
   auto countryCode =

@@ -1,8 +1,9 @@
 #pragma once
-// What one run of vnt keeps between frames: the options it was started with, the stand-in server,
-// the screens the player acts on and each flow's progress. The printers and the player's flows all
-// read and write it; main thread only.
+// What one run of vnt keeps between frames: the options it was started with, the stand-in server
+// and what the printers follow. The printers and the played session read and write it; main
+// thread only.
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <map>
@@ -17,9 +18,6 @@ class GameObject;
 }
 namespace Orvex::Core {
 class EnvironmentProfileDefinition;
-}
-namespace Orvex::Content {
-class ICollectibleDefinitionCollection;
 }
 namespace Orvex::Presentation {
 class DeeplinkCollection;
@@ -40,29 +38,19 @@ class StandInServer;
 namespace VNT::Driver {
 
 using Clock = std::chrono::steady_clock;
-// How long a flow waits for what a screen or a step should show before it calls the run stuck and
-// ends it naming the step: far above a step's normal time (under a second; a few seconds for a
-// sanitizer build on a loaded machine), and below the 240 s after which tests/vntrun.py ends a run.
-// A watch against hangs, never a judgement of the client's speed.
-constexpr auto kStuckAfter = std::chrono::seconds(60);
 
 // The command line (main.cpp parses it).
 struct Options {
   bool keepRunning = false;
   std::string persistentPath;
   std::string contentPath;
-  // --guest USER FRANCHISE: the guest road through account creation with these names.
-  std::optional<std::pair<std::string, std::string>> guest;
-  // --leave-at-account-creation: the run ends on account creation, nothing created (as a player
-  // who closes the app there), exit 0.
-  bool leaveAtAccountCreation = false;
   // --standin-delay MS: the stand-in answers every call this much later (a distant server).
   std::chrono::milliseconds standInDelay{0};
   // --marketing-values FILE: remote values (the seed's form) set over the data set's, as a player
   // the marketing service answers differently would have them.
   std::string marketingValues;
   // --script FILE / --interactive: the commands of a played session (startup/script) from the file
-  // or standard input; vnt's own flows stay off.
+  // or standard input: the player's taps.
   std::string script;
   bool interactive = false;
   // --record-texts FILE: at the end of the run, every localized text the run asked for, one
@@ -103,26 +91,17 @@ struct Session {
   // The main menu's state, printed once it started.
   bool mainMenuReported = false;
   bool accountDeleted = false;
-  // The session scene's screens: their stack, their links, the logo definitions account creation
-  // offers, and the last screen vnt acted on as the player.
+  // The session scene's screens: their stack and their links.
   std::weak_ptr<Orvex::Presentation::UINavigationController> sessionNavigation;
   // The session window's object: switched off when a listener fails as the scene wakes, before the
   // window starts its work.
   std::weak_ptr<Engine::GameObject> sessionWindow;
   std::shared_ptr<Orvex::Presentation::DeeplinkCollection> sessionLinks;
-  std::shared_ptr<Orvex::Content::ICollectibleDefinitionCollection> logos;
-  std::weak_ptr<Orvex::Presentation::UIViewController> actedOn;
-  // --leave-at-account-creation: account creation was reached and left.
-  bool leftAtAccountCreation = false;
-  // A session screen that stays on top this long without vnt being able to act on it ends the run.
-  std::weak_ptr<Orvex::Presentation::UIViewController> waitingFor;
-  Clock::time_point waitingSince;
-  // Last week's replay from the main menu's overlay queue: opened, its report shown since, the
-  // report closed, the replay gone.
-  bool replayOpened = false;
-  std::optional<Clock::time_point> reportSince;
-  bool reportClosed = false;
-  bool replayLeft = false;
+  // The sign-in choice on top: not yet choosable, choosable, or a choice's sign-in under way (with
+  // the crash reporter's count of non-fatal reports when it began).
+  enum class SignIn { None, Choosable, UnderWay };
+  SignIn signIn = SignIn::None;
+  std::size_t signInReports = 0;
   // --script / --interactive: the played session's exit code once it ended.
   std::optional<int> scriptExit;
 };

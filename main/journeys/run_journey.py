@@ -5,10 +5,11 @@ the stand-in kept in that folder must agree with what the screens showed.
 usage: run_journey.py VNT FOLDER SCRIPT [--seed | --keep] [--account USER FRANCHISE] [--tokens N]
                       [--lines N TEXT]... [--allow TEXT]... [--check NAME]... [--vnt-option OPTION]...
 
-The folder starts empty; with --seed a plain vnt start comes first (the ready player signs in
-with Play Games), on preferences that already mark the week's league replay seen (the mark the
-replay's overlay keeps per league and played week, for the ready player's league of the stand-in's
-data), so the journey starts on stored tokens in a week already replayed; with --keep the journey
+The folder starts empty; with --seed a first start comes first, played by taps
+(first-start-week-replayed.vnt: the ready player signs in with Play Games), on preferences that
+already mark the week's league replay seen (the mark the replay's overlay keeps per league and
+played week, for the ready player's league of the stand-in's data), so the journey starts on stored
+tokens in a week already replayed; with --keep the journey
 takes the folder as the case's earlier runs left it.
 A journey switches the stand-in's modes mid-run with the script command `server WORDS` (e.g.
 `server maintenance on`, `server maintenance off`): vnt tells its stand-in over the stand-in's
@@ -54,6 +55,8 @@ LOGO = 4  # the collectible type of a franchise logo
 
 LEAGUES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "standin", "server", "leagues.json")
 INT_PREFERENCE = 1  # the preferences store's type of an integer
+# The seed's first start by taps, on a folder whose week's replay is marked seen.
+SEED_SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "first-start-week-replayed.vnt")
 
 
 def mark_league_replay_seen(folder):
@@ -138,7 +141,8 @@ def main():
     problems = []
     if args.seed:
         mark_league_replay_seen(args.folder)
-        seed = vntrun.run([args.vnt, "--persistent-path", args.folder], where="the seed start", echo=True)
+        seed = vntrun.run([args.vnt, "--persistent-path", args.folder, "--script", SEED_SCRIPT],
+                          where="the seed start", echo=True)
         if seed.rc != 0:
             print(f"journey: the seed start failed: {seed.problem()}")
             return 1

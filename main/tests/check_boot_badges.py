@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """vnt's boot against the stand-in shows the badges the ready player's data set implies, on their tabs.
 
-Runs vnt twice with one fresh persistent folder (the sign-in choice, then the stored tokens) and
+Runs vnt twice with one fresh persistent folder (the first start played by taps, journeys/first-start.vnt,
+then the stored tokens) and
 compares the stored badge types and each tab's badge line with what the data set holds. Every
 badge type must have been scheduled: a pass that ended early ("Failed scheduling") fails the check.
 
@@ -40,7 +41,8 @@ def main():
     expected_badges = "badges: " + ", ".join(sorted(RAISED))
     ok = True
     for run in ("fresh", "stored"):
-        result = vntrun.run([vnt, "--persistent-path", folder], where=f"{run} run")
+        first = vntrun.FIRST_START if run == "fresh" else []
+        result = vntrun.run([vnt, "--persistent-path", folder, *first], where=f"{run} run")
         out = result.out
         lines = [line.split("vnt: ", 1)[-1].strip() for line in out.splitlines()]
         problems = []

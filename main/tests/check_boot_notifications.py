@@ -2,7 +2,8 @@
 """A trip to the background from vnt's main menu leaves the local notifications the ready player's
 data set implies pending on the recording scheduler, each at its delivery.
 
-A plain first start makes the folder (the ready player signs in), then the journey
+The first start played by taps (journeys/first-start.vnt) makes the folder (the ready player signs
+in), then the journey
 journeys/background-local-notifications.vnt goes from the main menu to the background by the script
 runner's `background` and this reads the lines 'local notification pending: <id> "<title>" in
 <seconds> s' printed just before the return. Deliveries count from the moment the journey's stand-in
@@ -40,7 +41,7 @@ LINE = re.compile(r'local notification pending: (-?\d+) "[^"]*" in (-?\d+) s')
 def main():
     vnt, folder, journey = sys.argv[1:4]
     shutil.rmtree(folder, ignore_errors=True)
-    seed = vntrun.run([vnt, "--persistent-path", folder], where="the first start")
+    seed = vntrun.run([vnt, "--persistent-path", folder, *vntrun.FIRST_START], where="the first start")
     if seed.rc != 0:
         print(seed.out)
         print(f"the first start failed: {seed.problem()}")

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """vnt's boot asks the stand-in for what the start-up reads, and nothing fails on the way.
 
-Runs vnt twice with one fresh persistent folder (the first run meets the sign-in choice, the second
+Runs vnt twice with one fresh persistent folder (the first run plays the first start by taps,
+journeys/first-start.vnt: the sign-in choice and last week's replay; the second
 finds the stored tokens) and compares the set of server routes each called before "main menu
 started" with the expected list (main/testdata/boot-routes.txt). Numbers in a path are written
 {id}. Every call of the boot must answer 2xx, and the marketing listener must have fetched the
@@ -20,7 +21,8 @@ CALL = re.compile(r"server (\w+) (\S+) (\d+)")
 
 
 def boot(vnt, folder, name):
-    run = vntrun.run([vnt, "--persistent-path", folder], where=f"{name} boot")
+    first = vntrun.FIRST_START if name == "fresh" else []
+    run = vntrun.run([vnt, "--persistent-path", folder, *first], where=f"{name} boot")
     out = run.out
     routes, failures, started = set(), [], False
     for line in out.splitlines():

@@ -68,8 +68,9 @@ STORES = [
 ]
 
 
-def run(vnt, folder, cache, where, unreadable=False):
-    command = [vnt, "--persistent-path", folder]
+def run(vnt, folder, cache, where, unreadable=False, fresh=False):
+    # A start on a folder without a sign-in plays the first start by taps.
+    command = [vnt, "--persistent-path", folder, *(vntrun.FIRST_START if fresh else [])]
     if unreadable and os.geteuid() == 0:
         # root reads any file: the start runs without the right to override file modes.
         command = ["capsh", "--drop=cap_dac_override,cap_dac_read_search", "--", "-c", " ".join(f"'{c}'" for c in command)]
@@ -125,7 +126,9 @@ def check(vnt, work, seed, name, where, relative, kind, good):
     path = os.path.join(folder if where == "persistent" else cache, relative)
     os.makedirs(os.path.dirname(path), exist_ok=True)
     damage(path, kind, good, folder_store)
-    done, out = run(vnt, folder, cache, f"{case}, the damaged start", unreadable=(kind == "unreadable"))
+    # A damaged persistent store lies in an otherwise empty folder: the start is a first start.
+    done, out = run(vnt, folder, cache, f"{case}, the damaged start", unreadable=(kind == "unreadable"),
+                    fresh=(where == "persistent"))
     lines = [line for line in out.splitlines() if LINE in line]
     kept = glob.glob(path + ".damaged-*")
     problems = []
@@ -168,7 +171,7 @@ def main():
     os.makedirs(work)
     # Good files to damage and a signed-in folder to copy, from a first start.
     seed = os.path.join(work, "seed")
-    done, out = run(vnt, seed, os.path.join(work, "seed-cache"), "the seeding start")
+    done, out = run(vnt, seed, os.path.join(work, "seed-cache"), "the seeding start", fresh=True)
     if done.rc != 0:
         print(out)
         print(f"the seeding start failed: {done.problem()}")

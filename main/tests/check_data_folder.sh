@@ -17,11 +17,13 @@ dir="$work/data"
 fail() { echo "FAIL: $*"; exit 1; }
 # bounded WHERE COMMAND ARGS...: the command through vntrun.py.
 bounded() { local where=$1; shift; python3 "$here/vntrun.py" --where "$where" -- "$@"; }
+# A start on a fresh folder plays the ready player's first start by taps.
+first_start="$here/../journeys/first-start.vnt"
 
 case $3 in
 one-client)
   for i in 1 2 3 4 5 6; do
-    bounded "concurrent start $i" "$vnt" --persistent-path "$dir" >"$work/out$i" 2>&1 &
+    bounded "concurrent start $i" "$vnt" --persistent-path "$dir" --script "$first_start" >"$work/out$i" 2>&1 &
     echo $! >"$work/pid$i"
   done
   reached=0
@@ -60,7 +62,7 @@ private)
     [ -n "$(find "$dir" -type f -name playerprefs.sqlite)" ] || fail "$1: no preferences"
     [ -n "$(find "$dir" -type f -name credentials.store)" ] || fail "$1: no credentials"
   }
-  out=$(umask 022 && bounded "the first start" "$vnt" --persistent-path "$dir" 2>&1) || { echo "$out"; fail "the first start failed"; }
+  out=$(umask 022 && bounded "the first start" "$vnt" --persistent-path "$dir" --script "$first_start" 2>&1) || { echo "$out"; fail "the first start failed"; }
   check "after the first start"
   chmod -R go+rX "$dir"
   [ "$(stat -c %a "$dir/playerprefs.sqlite")" = 644 ] || fail "the widening did not take"

@@ -145,7 +145,9 @@ def observe(vnt, work, content, server, start, stored):
     if start == "stored":
         shutil.copytree(stored, persistent, ignore=shutil.ignore_patterns("vnt.lock"))
     server.clear()
-    run = vntrun.run([vnt, "--persistent-path", persistent, "--content-path", folder],
+    # A fresh folder's first request is the sign-in the first start taps.
+    first = vntrun.FIRST_START if start == "fresh" else []
+    run = vntrun.run([vnt, "--persistent-path", persistent, "--content-path", folder, *first],
                      where=f"{server.kind} server, {start} start")
     failed = []  # (method, path, ms) of each request that ended with no status
     for _, line in run.lines:
@@ -256,7 +258,7 @@ def main():
     shutil.rmtree(work, ignore_errors=True)
     os.makedirs(work)
     stored = os.path.join(work, "stored")
-    seed = vntrun.run([vnt, "--persistent-path", stored], where="the start that stores the tokens")
+    seed = vntrun.run([vnt, "--persistent-path", stored, *vntrun.FIRST_START], where="the start that stores the tokens")
     if seed.rc != 0:
         print(seed.out)
         print(f"the start that stores the tokens failed: {seed.problem()}")

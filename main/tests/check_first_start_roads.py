@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """First starts of an account without a user end in the main menu, on every road.
 
-platform: a folder signed in as the stand-in's ready player deletes its account; the next plain
-  start meets the sign-in choice, picks Google Play Games, whose identity no account holds any more
+Every start that meets a screen for the player plays it by taps (a script of journeys/ or testdata/).
+
+platform: a folder signed in as the stand-in's ready player deletes its account; the next start
+  meets the sign-in choice, picks Google Play Games, whose identity no account holds any more
   (404), registers a device account and links the identity, finds no user (404) and goes to account
   creation (not to the retry alert), creates user and franchise, passes the roster reveal and the
   league-join step (a random league, its join reward claimed), restarts, completes the session and
@@ -15,7 +17,7 @@ no-user: an account without a user reaches account creation whichever road it ca
     stored tokens, finds no user and goes to account creation; the same account gets user and
     franchise (no second account is made);
   - a guest account left at account creation: the same on the guest's stored tokens;
-  - the guest road from a folder whose platform account was deleted.
+  - the guest road from a folder whose platform account was deleted (journeys/guest-road.vnt).
 
 usage: check_first_start_roads.py VNT FOLDER platform|no-user
 """
@@ -29,8 +31,17 @@ import vntrun
 GPG_IDENTITY = "ready-player-gpg"
 
 
+HERE = os.path.dirname(os.path.abspath(__file__))
 # The account deleted by taps through the settings screen.
-DELETE_JOURNEY = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "journeys", "account-delete-from-settings.vnt")
+DELETE_JOURNEY = os.path.join(HERE, "..", "journeys", "account-delete-from-settings.vnt")
+# The roads' screens by taps: account creation on (as "Rookie" with "Rookie Rams"), after the
+# sign-in choice's Play Games or on its own (stored tokens); left at account creation after either
+# choice; the guest road as "Ada" with "Ada Aces".
+PLATFORM_CREATION = ["--script", os.path.join(HERE, "..", "testdata", "first-start-platform-account-creation.vnt")]
+CREATION = ["--script", os.path.join(HERE, "..", "testdata", "first-start-account-creation.vnt")]
+PLATFORM_LEAVE = ["--script", os.path.join(HERE, "..", "testdata", "first-start-platform-leave-at-account-creation.vnt")]
+GUEST_LEAVE = ["--script", os.path.join(HERE, "..", "testdata", "first-start-guest-leave-at-account-creation.vnt")]
+GUEST_ROAD = ["--script", os.path.join(HERE, "..", "journeys", "guest-road.vnt")]
 
 def run(vnt, folder, *options, where):
     done = vntrun.run([vnt, "--persistent-path", folder, *options], where=where)
@@ -99,8 +110,7 @@ class Check:
 
 # What every start that ends in the main menu prints after account creation, and never prints.
 AFTER_CREATION = ['server POST /api/v1/user 200', 'server POST /api/v1/user/franchise 200',
-                  'server POST /api/v2/user/activecollectibles 200', 'route: the roster reveal', 'roster reveal: continue',
-                  'server GET /api/v1/user 200', 'route: the league-join step', 'league join: a random league',
+                  'route: the roster reveal', 'server GET /api/v1/user 200', 'route: the league-join step',
                   'server POST /api/v1/leagues/join 200', 'server POST /api/v2/user/rewards/claim 200',
                   'scene "Session" active', 'server GET /api/v1/user 200', 'session check: ', 'scene "LoadScreen" active',
                   'scene "Main" active', 'main menu started: ']
@@ -130,7 +140,7 @@ def deleted_platform_account(vnt, work, name):
     """A folder whose ready-player account was deleted (its tokens gone, the identity unlinked)."""
     folder = os.path.join(work, slug(name))
     check = Check(name)
-    check.run(vnt, folder)
+    check.run(vnt, folder, *vntrun.FIRST_START)
     out = check.run(vnt, folder, "--script", DELETE_JOURNEY)
     check.in_order(out, ['server DELETE /api/v1/user 200', 'scene "Deleted" active'], "the deletion")
     check.expect(linked_account(record(folder)) is None, "the identity is still linked after the deletion")
@@ -139,12 +149,10 @@ def deleted_platform_account(vnt, work, name):
 
 def platform(vnt, work):
     folder, check = deleted_platform_account(vnt, work, "platform")
-    out = check.run(vnt, folder)
-    check.in_order(out, ['route: the sign-in choice', 'sign-in choice: Google Play Games',
-                         'server POST /api/v1/googleplaygames/token 404', 'server POST /api/register 200',
+    out = check.run(vnt, folder, *PLATFORM_CREATION)
+    check.in_order(out, ['route: the sign-in choice', 'server POST /api/v1/googleplaygames/token 404', 'server POST /api/register 200',
                          'server POST /api/v1/externalconnections/googleplaygames 200', 'server GET /api/v1/user 404',
-                         'route: account creation', 'account creation: user "Rookie", franchise "Rookie Rams"']
-                   + AFTER_CREATION, "the start after the deletion")
+                         'route: account creation'] + AFTER_CREATION, "the start after the deletion")
     check.absent(out, NEVER, "the start after the deletion")
     check.expect(out.count('scene "Session" active') == 2, "not one restart of the session")
     username = linked_account(record(folder))
@@ -160,15 +168,16 @@ def no_user(vnt, work):
     results = []
 
     folder, check = deleted_platform_account(vnt, work, "linked platform account, stored tokens")
-    out = check.run(vnt, folder, "--leave-at-account-creation")
-    check.in_order(out, ['sign-in choice: Google Play Games', 'server POST /api/v1/externalconnections/googleplaygames 200',
-                         'server GET /api/v1/user 404', 'route: account creation', 'left at account creation'], "the first start")
+    out = check.run(vnt, folder, *PLATFORM_LEAVE)
+    check.in_order(out, ['route: the sign-in choice', 'server POST /api/v1/externalconnections/googleplaygames 200',
+                         'server GET /api/v1/user 404', 'route: account creation'], "the first start")
+    check.absent(out, NEVER + ['route: the roster reveal'], "the first start")
     username = linked_account(record(folder))
     accounts = len(record(folder)["accounts"])
     check.expect(username and "user" not in account_named(record(folder), username), "the linked account has a user already")
-    out = check.run(vnt, folder)
-    check.in_order(out, ['server POST /api/token 200', 'server GET /api/v1/user 404', 'route: account creation',
-                         'account creation: user "Rookie", franchise "Rookie Rams"'] + AFTER_CREATION, "the stored-token start")
+    out = check.run(vnt, folder, *CREATION)
+    check.in_order(out, ['server POST /api/token 200', 'server GET /api/v1/user 404', 'route: account creation']
+                   + AFTER_CREATION, "the stored-token start")
     check.absent(out, NEVER + ['sign-in choice'], "the stored-token start")
     check.expect(len(record(folder)["accounts"]) == accounts, "another account was made")
     if username:
@@ -177,29 +186,29 @@ def no_user(vnt, work):
 
     check = Check("guest account, stored tokens")
     folder = os.path.join(work, slug(check.name))
-    out = check.run(vnt, folder, "--guest", "Cyd", "Cyd Colts", "--leave-at-account-creation")
-    check.in_order(out, ['sign-in choice: guest', 'server POST /api/register 200', 'route: account creation',
-                         'left at account creation'], "the first start")
+    out = check.run(vnt, folder, *GUEST_LEAVE)
+    check.in_order(out, ['route: the sign-in choice', 'server POST /api/register 200', 'route: account creation'],
+                   "the first start")
+    check.absent(out, NEVER + ['route: the roster reveal', 'googleplaygames'], "the first start")
     guests = [a["username"] for a in record(folder)["accounts"] if a["username"].startswith("device-")]
     check.expect(len(guests) == 1 and "user" not in account_named(record(folder), guests[0]), f"guest accounts: {guests}")
-    out = check.run(vnt, folder, "--guest", "Cyd", "Cyd Colts")
-    check.in_order(out, ['server POST /api/token 200', 'server GET /api/v1/user 404', 'route: account creation',
-                         'account creation: user "Cyd", franchise "Cyd Colts"'] + AFTER_CREATION, "the stored-token start")
+    out = check.run(vnt, folder, *CREATION)
+    check.in_order(out, ['server POST /api/token 200', 'server GET /api/v1/user 404', 'route: account creation']
+                   + AFTER_CREATION, "the stored-token start")
     check.absent(out, NEVER + ['sign-in choice'], "the stored-token start")
     if len(guests) == 1:
-        created(check, folder, guests[0], "Cyd", "Cyd Colts")
+        created(check, folder, guests[0], "Rookie", "Rookie Rams")
     results.append(check.report())
 
     folder, check = deleted_platform_account(vnt, work, "guest road after a platform deletion")
-    out = check.run(vnt, folder, "--guest", "Dee", "Dee Ducks")
-    check.in_order(out, ['route: the sign-in choice', 'sign-in choice: guest', 'server POST /api/register 200',
-                         'route: account creation', 'account creation: user "Dee", franchise "Dee Ducks"'] + AFTER_CREATION,
-                   "the guest start")
+    out = check.run(vnt, folder, *GUEST_ROAD)
+    check.in_order(out, ['route: the sign-in choice', 'server POST /api/register 200', 'route: account creation']
+                   + AFTER_CREATION, "the guest start")
     check.absent(out, NEVER, "the guest start")
-    guest = next((a["username"] for a in record(folder)["accounts"] if a.get("user", {}).get("name") == "Dee"), None)
+    guest = next((a["username"] for a in record(folder)["accounts"] if a.get("user", {}).get("name") == "Ada"), None)
     check.expect(guest is not None, "no account with the guest's user")
     if guest:
-        created(check, folder, guest, "Dee", "Dee Ducks")
+        created(check, folder, guest, "Ada", "Ada Aces")
     results.append(check.report())
     return all(results)
 

@@ -11,6 +11,10 @@
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 bounded() { local where=$1; shift; python3 "$here/vntrun.py" --where "$where" -- "$@"; }
+# The ready player's first start by taps: the sign-in choice, last week's replay, the main menu; on
+# a folder that watched the week's replay already, the sign-in choice and the main menu.
+first_start="$here/../journeys/first-start.vnt"
+sign_in_again="$here/../journeys/first-start-week-replayed.vnt"
 vnt=$1
 work=$2
 rm -rf "$work"
@@ -23,8 +27,8 @@ fail() { echo "FAIL: $*"; exit 1; }
 aside() { find "$dir" -maxdepth 1 -name 'credentials.store.damaged-*' | wc -l; }
 warnings() { echo "$1" | grep -c '^Warning: .*the token store is kept as .*credentials\.store\.damaged-'; }
 
-out=$(bounded "the first start" "$vnt" --persistent-path "$dir" 2>&1) || { echo "$out"; fail "the first start failed"; }
-echo "$out" | grep -qF 'sign-in choice: Google Play Games' || { echo "$out"; fail "the first start did not sign in"; }
+out=$(bounded "the first start" "$vnt" --persistent-path "$dir" --script "$first_start" 2>&1) || { echo "$out"; fail "the first start failed"; }
+echo "$out" | grep -qF 'server POST /api/v1/googleplaygames/token 200' || { echo "$out"; fail "the first start did not sign in"; }
 stored=$(sha1sum <"$dir/credentials.store")
 
 out=$(bounded "the refused start" "$vnt" --persistent-path "$dir" --content-path "$refused" 2>&1)
@@ -37,13 +41,13 @@ echo "$out" | grep -qF 'the session check ended without a way on' || fail "a ref
 
 [ -f "$dir/standin/standin-state.json" ] || fail "no kept stand-in state to lose"
 rm "$dir/standin/standin-state.json"
-out=$(bounded "the start on a lost account" "$vnt" --persistent-path "$dir" 2>&1)
+out=$(bounded "the start on a lost account" "$vnt" --persistent-path "$dir" --script "$sign_in_again" 2>&1)
 rc=$?
 echo "$out"
 [ $rc -eq 0 ] || fail "the start on a lost account exited $rc"
 [ "$(warnings "$out")" -eq 1 ] || fail "not one warning line naming the token store kept aside"
 [ "$(aside)" -eq 1 ] || fail "the token store was not kept aside once"
-for line in 'server POST /api/token 400' 'route: the sign-in choice' 'sign-in choice: Google Play Games' \
+for line in 'server POST /api/token 400' 'route: the sign-in choice' \
             'server POST /api/v1/googleplaygames/token 200' 'main menu started: '; do
   echo "$out" | grep -qF "$line" || fail "missing: $line"
 done

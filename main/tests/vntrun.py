@@ -34,6 +34,11 @@ LIMIT = 240.0
 TAIL = 15
 OTHER_FRAMES = 8
 
+# The options a case's fresh start adds to vnt's: the ready player's first start played by taps
+# (journeys/first-start.vnt: the sign-in choice's Play Games, last week's league replay, the main
+# menu).
+FIRST_START = ["--script", os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "journeys", "first-start.vnt")]
+
 sys.stdout.reconfigure(line_buffering=True)
 
 
