@@ -36,7 +36,7 @@ quarterback): the names of the cards the filtered collection showed last are exa
 ready player's cards the stand-in keeps of that position, any location; nothing changed at the
 server.
 The line-up's starters (the journey showed the line-up with its dropdown on the starters only): at
-every position the line-up showed, as many cards as the element holds (four) of the position's
+every position the line-up showed, as many cards as the element holds (six) of the position's
 roster cards the stand-in keeps, and of those no more than the starters allowed there while the
 dropdown says "Starters only": the most players of that position any formation of the active
 preset of its side fields (the stand-in's first preset of each side is the active one; kicker
@@ -210,7 +210,7 @@ FORMATIONS = os.path.join(os.path.dirname(CONTENT), "..", "..", "v1", "formation
 POSITIONS = ["Unknown", "QB", "RB", "WR", "TE", "C", "OT", "OG", "LB", "CB", "S", "DT", "DE", "K", "P"]
 # How many players a line-up element shows with all players, and how many cards it holds.
 ALL_SHOWN = {"QB": 3, "RB": 4, "WR": 6, "TE": 3, "C": 2, "OT": 4, "OG": 4, "LB": 6, "CB": 5, "S": 4, "DT": 5, "DE": 3, "K": 2, "P": 2}
-ELEMENT_CARDS = 4
+ELEMENT_CARDS = 6
 
 
 def starter_limits():
