@@ -157,3 +157,10 @@ add_test(NAME vnt_journey_team_training_tiles_follow_the_training_centre
                  ${CMAKE_CURRENT_SOURCE_DIR}/journeys/team-training-tiles.vnt --seed --allow "alert: " --check team)
 set_tests_properties(vnt_journey_team_training_tiles_follow_the_training_centre PROPERTIES TIMEOUT 600
                      ENVIRONMENT "VNT_REWARDED_VIDEO=watched")
+
+# The collection's sort by taps: the best cards of each position first when it opens, then the
+# lowest rated first, then by name; each order checked against the stand-in's cards.
+add_test(NAME vnt_journey_team_collection_sort_orders_each_position
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-team-collection-sort
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/team-collection-sort.vnt --seed --check team)
+set_tests_properties(vnt_journey_team_collection_sort_orders_each_position PROPERTIES TIMEOUT 600)

@@ -43,6 +43,7 @@
 #include "game/playbook/presentation/lineup/LineupPositionElementView.h"
 #include "game/playbook/presentation/lineup/LineupPositionOrder.h"
 #include "game/playbook/presentation/lineup/LineupPresenter.h"
+#include "game/playbook/presentation/lineup/LineupTemplate.h"
 #include "game/playbook/presentation/lineup/LineupView.h"
 #include "game/playbook/bootstrap/PlaybookModule.h"
 #include "game/playbook/tests/LineupOrderListScene.h"
@@ -651,6 +652,20 @@ TEST_F(LineupScreenTest, LoadGroupsTheRosterInDepthOrderAndASaveRefreshesOnePosi
   ASSERT_FALSE(toasts->seen.empty());
   EXPECT_EQ(toasts->seen.back().id, "LineupPresenter");
   EXPECT_EQ(toasts->seen.back().priority, Orvex::Presentation::OverlayPriority::Low);
+}
+
+// The screen's template: every position's element holds a card for each player its position
+// shows with all players (six wide receivers and linebackers), the large card and its side slots.
+TEST_F(LineupScreenTest, TheTemplatesElementsHoldEveryPlayerTheirPositionShows) {
+  auto screen = MakeLineupTemplate();
+  auto view = screen->GetComponent<LineupView>();
+  ASSERT_TRUE(view);
+  std::map<Players::Player::Position, std::size_t> cards;
+  for (const auto& element : view->positionViews()) cards[element->_position] = element->_otherPlayerViews.size() + 1;
+  ASSERT_EQ(cards.size(), 14u) << "an element per position";
+  for (const auto& [position, held] : cards)
+    EXPECT_GE(held, static_cast<std::size_t>(LineupPositionElementView::PositionLimit(position)))
+        << Players::ToString(position) << " holds " << held << " cards";
 }
 
 TEST_F(LineupScreenTest, ASubstitutionElsewhereReloadsTheWholeLineup) {

@@ -36,7 +36,7 @@ quarterback): the names of the cards the filtered collection showed last are exa
 ready player's cards the stand-in keeps of that position, any location; nothing changed at the
 server.
 The line-up's starters (the journey showed the line-up with its dropdown on the starters only): at
-every position the line-up showed, as many cards as the element holds (four) of the position's
+every position the line-up showed, as many cards as the element holds (six) of the position's
 roster cards the stand-in keeps, and of those no more than the starters allowed there while the
 dropdown says "Starters only": the most players of that position any formation of the active
 preset of its side fields (the stand-in's first preset of each side is the active one; kicker
@@ -50,6 +50,10 @@ A rating filter on the collection (the journey showed the filter's rating screen
 lowest band): the names of the cards the filtered collection showed last are exactly those of the
 ready player's cards the stand-in keeps whose content card's overall rating lies in that band, any
 location; nothing changed at the server.
+A sort of the collection (the journey opened the sort's entries): shown at its opening, after
+"Lowest rating" and after "Name", the sort's button names the entry, every section holds exactly the
+stand-in's cards of one position (any location), ordered by overall rating from the best, from the
+lowest, then by name; each sort changed some order; nothing changed at the server.
 The training tiles following the centre (the journey showed all three slots free and tapped a video
 button): two claims, one start, two purchases (the instant finish, the video) and their two
 consumable applies, each answered 200; the gems down by the price the spend confirmation named, the
@@ -206,7 +210,7 @@ FORMATIONS = os.path.join(os.path.dirname(CONTENT), "..", "..", "v1", "formation
 POSITIONS = ["Unknown", "QB", "RB", "WR", "TE", "C", "OT", "OG", "LB", "CB", "S", "DT", "DE", "K", "P"]
 # How many players a line-up element shows with all players, and how many cards it holds.
 ALL_SHOWN = {"QB": 3, "RB": 4, "WR": 6, "TE": 3, "C": 2, "OT": 4, "OG": 4, "LB": 6, "CB": 5, "S": 4, "DT": 5, "DE": 3, "K": 2, "P": 2}
-ELEMENT_CARDS = 4
+ELEMENT_CARDS = 6
 
 
 def starter_limits():
@@ -334,6 +338,100 @@ def shown_card_names(out):
     if shown is not None:
         walk(shown, False)
     return sorted(names) if shown is not None else None
+
+
+def shown_sections(screen):
+    """The player collection's sections of one `show json` screen, from the top of the screen down:
+    (position title, [card names row by row, each row from the left]) each."""
+    rows = []
+
+    def walk(element):
+        for child in element.get("elements", []):
+            if child.get("kind") == "cell" and child.get("name") in ("Card(Clone)", "Header(Clone)"):
+                rows.append(((-child.get("y", 0), child.get("x", 0)), child.get("name") == "Header(Clone)", child.get("label")))
+            else:
+                walk(child)
+
+    walk(screen)
+    sections = []
+    for _, header, label in sorted(rows, key=lambda row: row[0]):
+        if header:
+            sections.append((label, []))
+        elif sections:
+            sections[-1][1].append(label)
+        else:
+            sections.append((None, [label]))
+    return sections
+
+
+def sort_title(screen):
+    """The title the collection's sort shows on its button."""
+    def walk(element):
+        for child in element.get("elements", []):
+            if child.get("path") == "PlayerList/Sort/Current":
+                return child.get("label")
+            found = walk(child)
+            if found is not None:
+                return found
+        return None
+    return walk(screen)
+
+
+def ratings_and_positions():
+    """Content card name to (overall rating, position); one person's editions share the name."""
+    with open(CONTENT, encoding="utf-8") as f:
+        cards = json.load(f)
+    return {card.get("fullName"): (card.get("ratings", [0])[0], card.get("position")) for card in cards}
+
+
+def kept_by_position(state):
+    """Position number to the sorted names of the ready player's cards of it, any location."""
+    with open(CONTENT, encoding="utf-8") as f:
+        plays = {card.get("id"): (card.get("position"), card.get("fullName")) for card in json.load(f)}
+    kept = {}
+    for card in ready_account(state).get("players", {}).get("cards", []):
+        if card.get("baseId") in plays:
+            position, name = plays[card["baseId"]]
+            kept.setdefault(position, []).append(name)
+    return {position: sorted(names) for position, names in kept.items()}
+
+
+def sort_problems(before, after, out):
+    """The collection's three orders: its opening one (best first), "Lowest rating" and "Name"."""
+    found = []
+    shown = [json.loads(line) for line in out.splitlines() if line.startswith('{"screen":"PlayerList"')]
+    if len(shown) != 3:
+        return [f"the collection was shown {len(shown)} times as json, not at its opening and after each of two sorts"]
+    rated = ratings_and_positions()
+    kept = kept_by_position(after)
+    orders = []
+    for screen, title, key, wanted in ((shown[0], "Highest rating", lambda n: -rated[n][0], "the best rated first"),
+                                       (shown[1], "Lowest rating", lambda n: rated[n][0], "the lowest rated first"),
+                                       (shown[2], "Name", lambda n: n.casefold(), "in alphabetical order")):
+        if sort_title(screen) != title:
+            found.append(f"the sort's button shows {sort_title(screen)!r}, not {title!r}")
+        sections = shown_sections(screen)
+        unknown = sorted({n for _, names in sections for n in names if n not in rated})
+        if unknown:
+            found.append(f"the collection shows cards the content does not hold: {unknown}")
+            continue
+        by_position = {}
+        for label, names in sections:
+            positions = {rated[n][1] for n in names}
+            if len(positions) > 1:
+                found.append(f"the section {label!r} mixes the positions {sorted(positions)}")
+            if names and names != sorted(names, key=key):
+                found.append(f"under {title!r} the section {label!r} shows {names}, not {wanted}")
+            if positions:
+                by_position[positions.pop()] = sorted(names)
+        if by_position != kept:
+            found.append(f"under {title!r} the sections hold {by_position}, the stand-in keeps {kept}")
+        orders.append([names for _, names in sections])
+    if len(orders) == 3 and (orders[0] == orders[1] or orders[1] == orders[2]):
+        found.append("a sort left every section's order as it was: the journey shows nothing")
+    if answered(POSITION, out) or answered(SELL, out) or answered(BUY, out) or locations(before, None) != locations(after, None):
+        found.append("a sort changed something at the server")
+    return found
 
 
 def seconds_of(text):
@@ -504,6 +602,8 @@ def problems(before, after, out):
         if answered(POSITION, out) or claims or starts or buys or locations(before, None) != locations(after, None):
             found.append("a look at the starters changed something at the server")
         return found
+    if "@PlayerList/Sort/Entries/Content/EntryCell" in out:
+        return found + sort_problems(before, after, out)
     if "screen PlayerFilterCity" in out:
         shown, kept = shown_card_names(out), names_of_city(after, CHOSEN_CITY)
         if shown is None:

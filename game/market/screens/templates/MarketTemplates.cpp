@@ -49,6 +49,7 @@
 #include "game/players/presentation/filters/PlayerFilterRangedViews.h"
 #include "game/players/presentation/PlayerPositionsView.h"
 #include "game/players/screens/info/PlayerInformationScreens.h"
+#include "game/players/screens/team/PlayerFilterParts.h"
 #include "game/players/presentation/collection/PlayerCollectionViews.h"
 #include "framework/ui/components/UIInputView.h"
 #include "framework/ui/components/UIImageView.h"
@@ -457,74 +458,10 @@ std::pair<TTileView*, TStatus*> FilterTile(const char* name, Engine::GameObject*
   return {tileView.get(), status.get()};
 }
 
-// A property screen of the filter: its title, apply (writes the edit and closes) and clear (empties
-// the property and stays) in its controls, over the grid.
-template <class TView>
-struct FilterScreenParts {
-  std::shared_ptr<Engine::GameObject> screen;
-  TView* view;
-  Engine::GameObject* controls;
-};
-
+// A property screen of the filter with the market's texts (the players' parts), over the grid.
 template <class TView, class TController>
-FilterScreenParts<TView> FilterScreen(const char* key, const char* titleKey) {
-  auto screen = MakeScreenObject(key);
-  auto* root = screen.get();
-  auto view = root->AddComponent<TView>();
-  auto controls = Part("Controls", root);
-  Label("Title", controls.get(), Text(titleKey));
-  auto* apply = MakeButton("Apply", controls.get());
-  Label("Title", apply->_contentCanvasGroup->GetGameObject(), Text("Market_Filter_Apply"));
-  view->applyButton = apply;
-  auto* clear = MakeButton("Clear", controls.get());
-  Label("Title", clear->_contentCanvasGroup->GetGameObject(), Text("Market_Filter_Clear"));
-  view->clearButton = clear;
-  auto controller = root->AddComponent<TController>();
-  controller->view = view;
-  controller->presentationMode = Mode::OverCurrentContext;
-  Transitions(*controller, root);
-  return {screen, view.get(), controls.get()};
-}
-
-// A ranged screen's slider over [low, high] in whole steps, its two value texts and one preset
-// button per range of `presets` (each titled "{0} to {1}" with the view's value texts).
-template <class TView>
-void RangedParts(TView& view, float low, float high, std::initializer_list<std::pair<float, float>> presets) {
-  Engine::GameObject* root = view.GetGameObject();
-  auto* slider = With<Orvex::View::Elements::UIRangeSlider>("Slider", root);
-  slider->SetWholeNumbers(true);
-  slider->SetMinValue(low);
-  slider->SetMaxValue(high);
-  slider->SetValueWithoutNotify(low, high);
-  view.slider = slider;
-  view._minValueTextView = With<Orvex::UI::UITextView>("Lowest", root);
-  view._maxValueTextView = With<Orvex::UI::UITextView>("Highest", root);
-  std::shared_ptr<Engine::GameObject> row = Part("Presets", root);
-  int index = 0;
-  for (const auto& [from, to] : presets) {
-    std::shared_ptr<Engine::GameObject> object = Part(("Preset" + std::to_string(++index)).c_str(), row.get());
-    auto button = object->AddComponent<Players::PlayerFilterRangeButton>();
-    button->canvasGroup = object->AddComponent<Engine::CanvasGroup>().get();
-    button->_rangeTextView = With<Orvex::UI::UITextView>("Range", object.get());
-    button->_rangeTemplateLocalizedString = Text("Market_Filter_Preset");
-    view._buttons.emplace_back(button.get());
-    view._minValues.push_back(from);
-    view._maxValues.push_back(to);
-  }
-}
-
-// The three sub-ratings' titles by position (an entry the data set lacks stays none).
-std::vector<std::shared_ptr<Players::PlayerLocalizedRatingTitleCollection>> RatingTitles() {
-  std::vector<std::shared_ptr<Players::PlayerLocalizedRatingTitleCollection>> titles;
-  for (const char* key : {"PlayerLocalizedRatingTitleCollection.RatingOne", "PlayerLocalizedRatingTitleCollection.RatingTwo",
-                          "PlayerLocalizedRatingTitleCollection.RatingThree"}) {
-    try {
-      titles.push_back(std::dynamic_pointer_cast<Players::PlayerLocalizedRatingTitleCollection>(Orvex::Core::ConfigAssetRegistry::Load(key)));
-    } catch (const std::exception&) {
-      titles.push_back(nullptr);
-    }
-  }
-  return titles;
+Players::FilterScreenParts<TView> FilterScreen(const char* key, const char* titleKey) {
+  return Players::FilterScreen<TView, TController>(key, Text(titleKey), Text("Market_Filter_Apply"), Text("Market_Filter_Clear"), false);
 }
 
 // The position titles of the position buttons (none where the data set lacks them).
@@ -1016,7 +953,7 @@ std::shared_ptr<Engine::GameObject> MakeMarketPlayerFilterTemplate() {
                                          Players::PlayerFilterSubRatingLockedCanvasGroupBinding>(
       "SubRatingTile", root, "Market_Filter_SubRating", "Market_Filter_SubRating_Any", "Market_Filter_SubRating_Chosen",
       link("MarketPlayerFilterSubRating"));
-  subStatus->_ratingsPlayerLocalizedRatingTitleCollection = RatingTitles();
+  subStatus->_ratingsPlayerLocalizedRatingTitleCollection = Players::RatingTitles();
   subStatus->_singleSubRatingLocalizedString = Text("Market_Filter_SubRating_Single");
   {
     auto* locked = subTile->unavailableOverlayView.get();
@@ -1211,7 +1148,7 @@ std::shared_ptr<Engine::GameObject> MakeMarketPlayerFilterRatingTemplate() {
   auto [screen, view, controls] = FilterScreen<Players::PlayerFilterRangedRatingView, Players::PlayerFilterRatingViewController>(
       "MarketPlayerFilterRating", "Market_Filter_Rating");
   // The presets are the card qualities' rating bands.
-  RangedParts(*view, 0, 99, {{0, 64}, {65, 74}, {75, 99}});
+  Players::RangedParts(*view, 0, 99, {{0, 64}, {65, 74}, {75, 99}}, Text("Market_Filter_Preset"));
   MakeTouchable(*screen);
   return screen;
 }
@@ -1235,9 +1172,9 @@ std::shared_ptr<Engine::GameObject> MakeMarketPlayerFilterSubRatingTemplate() {
     tabs->_tabButtons.emplace_back(button.get());
   }
   view->_tabBarView = tabs;
-  view->_ratingsPlayerLocalizedRatingTitleCollection = RatingTitles();
+  view->_ratingsPlayerLocalizedRatingTitleCollection = Players::RatingTitles();
   view->_tabTitleTemplateLocalizedString = Text("Market_Filter_SubRating_Tab");
-  RangedParts(*view, 0, 99, {{0, 64}, {65, 74}, {75, 99}});
+  Players::RangedParts(*view, 0, 99, {{0, 64}, {65, 74}, {75, 99}}, Text("Market_Filter_Preset"));
   MakeTouchable(*screen);
   return screen;
 }
@@ -1245,7 +1182,7 @@ std::shared_ptr<Engine::GameObject> MakeMarketPlayerFilterSubRatingTemplate() {
 std::shared_ptr<Engine::GameObject> MakeMarketPlayerFilterAgeTemplate() {
   auto [screen, view, controls] =
       FilterScreen<Players::PlayerFilterRangedAgeView, Players::PlayerFilterAgeViewController>("MarketPlayerFilterAge", "Market_Filter_Age");
-  RangedParts(*view, 20, 45, {{20, 25}, {26, 30}, {31, 35}, {36, 45}});
+  Players::RangedParts(*view, 20, 45, {{20, 25}, {26, 30}, {31, 35}, {36, 45}}, Text("Market_Filter_Preset"));
   MakeTouchable(*screen);
   return screen;
 }
@@ -1254,7 +1191,7 @@ std::shared_ptr<Engine::GameObject> MakeMarketPlayerFilterHeightTemplate() {
   auto [screen, view, controls] = FilterScreen<Players::PlayerFilterRangedHeightView, Players::PlayerFilterHeightViewController>(
       "MarketPlayerFilterHeight", "Market_Filter_Height");
   view->_heightLocalizedString = Text("Market_Filter_Height_Value");
-  RangedParts(*view, 64, 82, {{64, 70}, {71, 75}, {76, 82}});
+  Players::RangedParts(*view, 64, 82, {{64, 70}, {71, 75}, {76, 82}}, Text("Market_Filter_Preset"));
   MakeTouchable(*screen);
   return screen;
 }
@@ -1263,7 +1200,7 @@ std::shared_ptr<Engine::GameObject> MakeMarketPlayerFilterWeightTemplate() {
   auto [screen, view, controls] = FilterScreen<Players::PlayerFilterRangedWeightView, Players::PlayerFilterWeightViewController>(
       "MarketPlayerFilterWeight", "Market_Filter_Weight");
   view->_weightLocalizedString = Text("Market_Filter_Weight_Value");
-  RangedParts(*view, 150, 360, {{150, 200}, {201, 250}, {251, 300}, {301, 360}});
+  Players::RangedParts(*view, 150, 360, {{150, 200}, {201, 250}, {251, 300}, {301, 360}}, Text("Market_Filter_Preset"));
   MakeTouchable(*screen);
   return screen;
 }

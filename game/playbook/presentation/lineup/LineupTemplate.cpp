@@ -47,6 +47,10 @@ Players::UserPlayerBindableView* MakeNamedPlayerCard(const char* name, Engine::G
   return card;
 }
 
+namespace {
+constexpr int kSideSlots = 5;
+}  // namespace
+
 std::shared_ptr<Engine::GameObject> MakeLineupTemplate() {
   auto object = MakeScreenObject(kLineupTemplate);
   auto* root = object.get();
@@ -71,7 +75,9 @@ std::shared_ptr<Engine::GameObject> MakeLineupTemplate() {
       auto* face = positionView->_button->GetGameObject();
       positionView->_positionTitle = With<Orvex::UI::UITextView>("Title", face);
       positionView->userPlayerBindableView = MakeNamedPlayerCard("Card", face);
-      for (int slot = 0; slot < 3; ++slot) {
+      // A side slot for every player after the first that the widest position shows (six wide
+      // receivers or linebackers), as the element hides the slots past its own count.
+      for (int slot = 0; slot < kSideSlots; ++slot) {
         auto* side = With<LineupPositionElementSideView>("Slot", face);
         side->userPlayerBindableView = MakeNamedPlayerCard("Card", side->GetGameObject());
         positionView->_otherPlayerViews.emplace_back(side);

@@ -1,7 +1,7 @@
 #pragma once
 // The line-up screen's template ("Lineup"): the platoon pages (offense, defense, special teams),
 // one position element per position of its platoon (named by the position: the title, the best
-// card, three side slots, the rating and upgrade parts, a button that opens the
+// card, five side slots (up to six players shown), the rating and upgrade parts, a button that opens the
 // position), the content group and the share button. The back key closes it.
 #include <memory>
 

@@ -36,6 +36,7 @@
 #include "game/players/presentation/filters/PlayerFilterGridViews.h"
 #include "game/players/presentation/filters/PlayerFilterNameViews.h"
 #include "game/players/presentation/filters/PlayerFilterRangedViews.h"
+#include "game/players/screens/team/PlayerFilterParts.h"
 #include "game/ui/buttons/BaseButton.h"
 #include "game/ui/templates/BindingParts.h"
 #include "game/ui/templates/ScreenLinks.h"
@@ -144,86 +145,21 @@ std::pair<TTileView*, TStatus*> FilterTile(const char* name, Engine::GameObject*
   return {tileView.get(), status.get()};
 }
 
-// A property screen over the grid: its title, apply (writes the edit and closes) and clear
-// (empties the property and stays) in its controls.
-template <class TView>
-struct FilterScreenParts {
-  std::shared_ptr<Engine::GameObject> screen;
-  TView* view;
-  Engine::GameObject* controls;
-};
-
+// A property screen over the grid with the collection's texts; the back key closes it.
 template <class TView, class TController>
-FilterScreenParts<TView> FilterScreen(const char* key, const char* titleKey) {
-  auto screen = MakeScreenObject(key);
-  auto* root = screen.get();
-  auto view = root->AddComponent<TView>();
-  auto controls = Part("Controls", root);
-  Label("Title", controls.get(), Text(titleKey));
-  auto* apply = MakeButton("Apply", controls.get());
-  Label("Title", apply->_contentCanvasGroup->GetGameObject(), Text("Filter_Apply"));
-  view->applyButton = apply;
-  auto* clear = MakeButton("Clear", controls.get());
-  Label("Title", clear->_contentCanvasGroup->GetGameObject(), Text("Filter_Clear"));
-  view->clearButton = clear;
-  auto controller = root->AddComponent<TController>();
-  controller->view = view;
-  controller->presentationMode = Mode::OverCurrentContext;
-  controller->respondsToBackButton = true;
-  controller->SetAnimations(TimedSequence(root, "Appear", 0.2f), TimedSequence(root, "Disappear", 0.2f));
-  return {screen, view.get(), controls.get()};
-}
-
-// A ranged screen's slider over [low, high] in whole steps, its two value texts and a preset
-// button per range (each titled "{0} to {1}" with the view's value texts).
-template <class TView>
-void RangedParts(TView& view, float low, float high, std::initializer_list<std::pair<float, float>> presets) {
-  Engine::GameObject* root = view.GetGameObject();
-  auto* slider = With<Orvex::View::Elements::UIRangeSlider>("Slider", root);
-  slider->SetWholeNumbers(true);
-  slider->SetMinValue(low);
-  slider->SetMaxValue(high);
-  slider->SetValueWithoutNotify(low, high);
-  view.slider = slider;
-  view._minValueTextView = With<Orvex::UI::UITextView>("Lowest", root);
-  view._maxValueTextView = With<Orvex::UI::UITextView>("Highest", root);
-  auto row = Part("Presets", root);
-  int index = 0;
-  for (const auto& [from, to] : presets) {
-    auto object = Part(("Preset" + std::to_string(++index)).c_str(), row.get());
-    auto button = object->AddComponent<PlayerFilterRangeButton>();
-    button->canvasGroup = object->AddComponent<Engine::CanvasGroup>().get();
-    button->_rangeTextView = With<Orvex::UI::UITextView>("Range", object.get());
-    button->_rangeTemplateLocalizedString = Text("Filter_Preset");
-    view._buttons.emplace_back(button.get());
-    view._minValues.push_back(from);
-    view._maxValues.push_back(to);
-  }
+FilterScreenParts<TView> PropertyScreen(const char* key, const char* titleKey) {
+  return FilterScreen<TView, TController>(key, Text(titleKey), Text("Filter_Apply"), Text("Filter_Clear"), true);
 }
 
 template <class TView, class TController>
 std::shared_ptr<Engine::GameObject> RangedScreen(const char* key, const char* titleKey, float low, float high,
                                                  std::initializer_list<std::pair<float, float>> presets) {
-  auto [screen, view, controls] = FilterScreen<TView, TController>(key, titleKey);
+  auto [screen, view, controls] = PropertyScreen<TView, TController>(key, titleKey);
   if constexpr (std::is_same_v<TView, PlayerFilterRangedHeightView>) view->_heightLocalizedString = Text("Filter_Height_Value");
   if constexpr (std::is_same_v<TView, PlayerFilterRangedWeightView>) view->_weightLocalizedString = Text("Filter_Weight_Value");
-  RangedParts(*view, low, high, presets);
+  RangedParts(*view, low, high, presets, Text("Filter_Preset"));
   MakeTouchable(*screen);
   return screen;
-}
-
-// The three sub-ratings' titles by position (an entry the data set lacks stays none).
-std::vector<std::shared_ptr<PlayerLocalizedRatingTitleCollection>> RatingTitles() {
-  std::vector<std::shared_ptr<PlayerLocalizedRatingTitleCollection>> titles;
-  for (const char* key : {"PlayerLocalizedRatingTitleCollection.RatingOne", "PlayerLocalizedRatingTitleCollection.RatingTwo",
-                          "PlayerLocalizedRatingTitleCollection.RatingThree"}) {
-    try {
-      titles.push_back(std::dynamic_pointer_cast<PlayerLocalizedRatingTitleCollection>(Orvex::Core::ConfigAssetRegistry::Load(key)));
-    } catch (const std::exception&) {
-      titles.push_back(nullptr);
-    }
-  }
-  return titles;
 }
 
 // A list of `TList` under `parent` in rows of `perRow` cells, with its empty-state text and the
@@ -266,7 +202,7 @@ void ListBelowControls(Engine::GameObject* controls, TList& list, Engine::GameOb
 }
 
 std::shared_ptr<Engine::GameObject> MakeNameTemplate() {
-  auto [screen, view, controls] = FilterScreen<PlayerFilterNameView, PlayerFilterNameViewController>(kPlayerFilterNameTemplate, "Filter_Name");
+  auto [screen, view, controls] = PropertyScreen<PlayerFilterNameView, PlayerFilterNameViewController>(kPlayerFilterNameTemplate, "Filter_Name");
   auto* query = With<Orvex::UI::UIInputView>("Query", controls);
   Label("Placeholder", query->GetGameObject(), Text("Filter_Name_Query"));
   view->_playerQueryInputField = query;
@@ -284,7 +220,7 @@ std::shared_ptr<Engine::GameObject> MakeNameTemplate() {
 }
 
 std::shared_ptr<Engine::GameObject> MakeRarityTemplate() {
-  auto [screen, view, controls] = FilterScreen<PlayerFilterRarityView, PlayerFilterRarityViewController>(kPlayerFilterRarityTemplate, "Filter_Rarity");
+  auto [screen, view, controls] = PropertyScreen<PlayerFilterRarityView, PlayerFilterRarityViewController>(kPlayerFilterRarityTemplate, "Filter_Rarity");
   auto* all = With<Orvex::UI::CheckBoxView>("SelectAll", controls);
   Label("Title", all->GetGameObject(), Text("Filter_Rarity_All"));
   view->selectAllFiltersCheckBoxView = all;
@@ -303,7 +239,7 @@ std::shared_ptr<Engine::GameObject> MakeRarityTemplate() {
 }
 
 std::shared_ptr<Engine::GameObject> MakeCityTemplate() {
-  auto [screen, view, controls] = FilterScreen<PlayerFilterCityView, PlayerFilterCityViewController>(kPlayerFilterCityTemplate, "Filter_City");
+  auto [screen, view, controls] = PropertyScreen<PlayerFilterCityView, PlayerFilterCityViewController>(kPlayerFilterCityTemplate, "Filter_City");
   // The cities, three to a row.
   std::shared_ptr<Engine::GameObject> templates;
   auto list = ChoiceList<PlayerFilterCityCollectionView>("Cities", screen.get(), "Filter_City_Any", 3, 0.5f, templates);
@@ -320,7 +256,7 @@ std::shared_ptr<Engine::GameObject> MakeCityTemplate() {
 
 std::shared_ptr<Engine::GameObject> MakeSubRatingTemplate() {
   auto [screen, view, controls] =
-      FilterScreen<PlayerFilterRangedRatingSubView, PlayerFilterRatingSubViewController>(kPlayerFilterSubRatingTemplate, "Filter_SubRating");
+      PropertyScreen<PlayerFilterRangedRatingSubView, PlayerFilterRatingSubViewController>(kPlayerFilterSubRatingTemplate, "Filter_SubRating");
   // A tab per sub-rating, titled with its name and abbreviation for the filter's one position.
   auto bar = Part("Tabs", screen.get());
   auto* tabs = bar->AddComponent<Orvex::UI::UITabBar>().get();
@@ -339,7 +275,7 @@ std::shared_ptr<Engine::GameObject> MakeSubRatingTemplate() {
   view->_tabBarView = tabs;
   view->_ratingsPlayerLocalizedRatingTitleCollection = RatingTitles();
   view->_tabTitleTemplateLocalizedString = Text("Filter_SubRating_Tab");
-  RangedParts(*view, 0, 99, {{0, 64}, {65, 74}, {75, 99}});
+  RangedParts(*view, 0, 99, {{0, 64}, {65, 74}, {75, 99}}, Text("Filter_Preset"));
   MakeTouchable(*screen);
   return screen;
 }
@@ -420,6 +356,19 @@ void RegisterPlayerFilterPropertyTemplates() {
       screen->SetActive(true);
       return screen;
     });
+}
+
+std::vector<std::shared_ptr<PlayerLocalizedRatingTitleCollection>> RatingTitles() {
+  std::vector<std::shared_ptr<PlayerLocalizedRatingTitleCollection>> titles;
+  for (const char* key : {"PlayerLocalizedRatingTitleCollection.RatingOne", "PlayerLocalizedRatingTitleCollection.RatingTwo",
+                          "PlayerLocalizedRatingTitleCollection.RatingThree"}) {
+    try {
+      titles.push_back(std::dynamic_pointer_cast<PlayerLocalizedRatingTitleCollection>(Orvex::Core::ConfigAssetRegistry::Load(key)));
+    } catch (const std::exception&) {
+      titles.push_back(nullptr);
+    }
+  }
+  return titles;
 }
 
 }  // namespace VNT::Players

@@ -1,11 +1,16 @@
 #include "game/players/screens/team/PlayerListTemplate.h"
 
+#include <initializer_list>
+#include <utility>
+
 #include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/text/LocalizedString.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/collection-view/engine/UICollectionViewVerticalLayout.h"
 #include "framework/collection-view/engine/UIScrollView.h"
+#include "framework/collection-view/controls/UIDropdownCurrenItem.h"
 #include "framework/presentation/navigation/UIViewControllerPresentationMode.h"
 #include "framework/ui/components/UITextView.h"
 #include "game/playbook/presentation/lineup/LineupTemplate.h"
@@ -14,14 +19,66 @@
 #include "game/players/presentation/collection/PlayerCollectionViews.h"
 #include "game/players/presentation/collection/PlayerFilterDeeplinkButton.h"
 #include "game/players/presentation/filters/PlayerFilterGridViews.h"
+#include "game/players/presentation/sorting/PlayerSortDescriptors.h"
 #include "game/players/presentation/status/PlayerStatusDialog.h"
 #include "game/players/screens/team/PlayerFilterTemplates.h"
+#include "game/ui/dropdowns/VNT_UIDropdownCell.h"
 #include "game/ui/templates/ScreenLinks.h"
 #include "game/ui/templates/TemplateParts.h"
 
 namespace VNT::Players {
 
 using namespace VNT::UI::Templates;
+
+namespace {
+
+// The collection's sort: a drop-down over the card rules, each section sorted on its own. The best
+// cards first is its first entry, the order the collection opens in; the choice is kept.
+UI::PlayerSortableDropDownView* SortDropDown(Engine::GameObject* parent, UI::PlayerCardCollectionView& list) {
+  auto object = Part("Sort", parent);
+  auto dropdown = object->AddComponent<UI::PlayerSortableDropDownView>();
+  dropdown->_rootCanvasGroup = object->AddComponent<Engine::CanvasGroup>().get();
+  auto* button = MakeButton("Current", object.get());
+  dropdown->_dropDownButton = button;
+  auto* current = button->GetGameObject()->AddComponent<Orvex::CollectionView::UIDropdownCurrenItem>().get();
+  current->_title = With<Orvex::UI::UITextView>("Title", button->_contentCanvasGroup->GetGameObject());
+  dropdown->_selected = current;
+  // The entries in their own scrolled rect, shown while open.
+  auto entries = Part("Entries", object.get());
+  dropdown->_contentCanvasGroup = entries->AddComponent<Engine::CanvasGroup>().get();
+  auto scroll = entries->AddComponent<Orvex::CollectionView::UIScrollView>();
+  scroll->inertia = false;
+  auto* content = &Engine::RectTransform::GetOrAdd(*Part("Content", entries.get()));
+  TopDown(*content);
+  scroll->content = content;
+  dropdown->scrollView = scroll.get();
+  dropdown->SetLayoutEngine(std::make_shared<Orvex::CollectionView::UICollectionViewVerticalLayout>());
+  auto templates = Part("CellTemplates", entries.get());
+  templates->SetActive(false);
+  auto cellObject = Part("EntryCell", templates.get());
+  auto cell = cellObject->AddComponent<UI::VNT_UIDropdownCell>();
+  cell->_title = With<Orvex::UI::UITextView>("Title", cellObject.get());
+  dropdown->Register<UI::VNT_UIDropdownCell>(cell, 4);
+  // A drop-down asks for its rules ascending: the rating entries carry their own direction.
+  for (const auto& [rule, key] : std::initializer_list<std::pair<std::shared_ptr<PlayerSortDescriptorBase>, const char*>>{
+           {std::make_shared<PlayerPrimaryRatingDescendingSortDescriptor>(), "Sort_RatingHighest"},
+           {std::make_shared<PlayerPrimaryRatingAscendingSortDescriptor>(), "Sort_RatingLowest"},
+           {std::make_shared<PlayerNameSortDescriptor>(), "Sort_Name"}}) {
+    dropdown->_descriptorDefinition.push_back(rule);
+    dropdown->_sortableDropDownBaseSetting.push_back({.icon = nullptr, .name = Engine::LocalizedString("Players", key)});
+  }
+  dropdown->_initialSortDescriptorDefinition = dropdown->_descriptorDefinition.front();
+  list._fallBackDefaultSorting = dropdown->_descriptorDefinition.front();
+  // The sections are positions: a rule orders the cards within each of them.
+  list._shouldSortAllSections = true;
+  dropdown->_savedKey = "PlayerListSorting";
+  // The list becomes the drop-down's listener when it wakes.
+  list._hasSortableHeader = true;
+  list._playerSortableDropDownView = dropdown;
+  return dropdown.get();
+}
+
+}  // namespace
 
 std::shared_ptr<Engine::GameObject> MakePlayerListTemplate() {
   auto object = MakeScreenObject(kPlayerListTemplate);
@@ -47,11 +104,23 @@ std::shared_ptr<Engine::GameObject> MakePlayerListTemplate() {
   filter->_bindableView = MakePositionStatus(filterButton->_contentCanvasGroup->GetGameObject());
   filter->_deeplinkDefinitions.push_back({.viewType = PlayerFilterViewModel::ViewType::FullScreen, .definition = PlayerFilterLink()});
   view->filterButton = filter.get();
+  // After the cards, so its open entries lie over them.
+  auto* sort = SortDropDown(root, *list);
   // The screen's own parts take the touch set-up; the cells keep the rects the layout gives them.
   MakeTouchable(*root);
-  // The button in a band along the top, the cards below it.
-  Band(*Engine::RectTransform::Of(filterButton->GetGameObject()), 0.9f, 1);
+  // The button in a band along the top, the sort under it, the cards below; the sort's entries
+  // open over the cards' top.
+  Band(*Engine::RectTransform::Of(filterButton->GetGameObject()), 0.94f, 1);
   Band(*Engine::RectTransform::Of(scrollObject.get()), 0, 0.88f);
+  auto* sortObject = sort->GetGameObject();
+  Band(*Engine::RectTransform::Of(sortObject), 0.4f, 0.935f);
+  Band(*Engine::RectTransform::Of(sort->_dropDownButton->GetGameObject()), 0.9f, 1);
+  auto* entries = sort->scrollView->GetGameObject();
+  Band(*Engine::RectTransform::Of(entries), 0, 0.88f);
+  TopDown(*sort->scrollView->content.get());
+  for (const auto& part : entries->Children())
+    if (part->Name() == "CellTemplates")
+      for (const auto& cell : part->Children()) TakeTouches(*cell);
   scrollObject->AddComponent<Engine::Graphic>();
   content->SetAnchorMin({0, 1});
   content->SetAnchorMax({1, 1});
@@ -77,8 +146,14 @@ std::shared_ptr<Engine::GameObject> MakePlayerListTemplate() {
   // The back key closes it, as its definition in the editor says.
   controller->respondsToBackButton = true;
   root->SetActive(true);
-  // The layout goes in once the list woke, so its first reload waits for the cell pools.
-  list->SetLayoutEngine(std::make_shared<Orvex::CollectionView::UICollectionViewVerticalLayout>());
+  // The layout goes in once the list woke, so its first reload waits for the cell pools. The grid
+  // answers no card size, so the layout sizes the cards: six a row, flat enough that the data set's
+  // whole collection stays in view.
+  auto grid = std::make_shared<Orvex::CollectionView::UICollectionViewVerticalLayout>();
+  grid->drivenType = Orvex::CollectionView::UICollectionViewDrivenType::ElementCount;
+  grid->desiredElementsPerRow = 6;
+  grid->desiredAspectRatio = 0.15f;
+  list->SetLayoutEngine(grid);
   return object;
 }
 
