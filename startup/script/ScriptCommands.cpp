@@ -43,7 +43,20 @@ bool Tokenize(std::string_view line, std::vector<Token>& tokens, std::string& er
         return false;
       }
     } else {
-      while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') token.text += line[i++];
+      // A path may hold a quoted segment (List/"Day 1"/Claim): kept with its quotes, spaces and all.
+      while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') {
+        if (line[i] != '"') {
+          token.text += line[i++];
+          continue;
+        }
+        const std::size_t close = line.find('"', i + 1);
+        if (close == std::string_view::npos) {
+          error = "a quoted text is not closed";
+          return false;
+        }
+        token.text += line.substr(i, close + 1 - i);
+        i = close + 1;
+      }
     }
     tokens.push_back(std::move(token));
   }

@@ -461,11 +461,17 @@ std::vector<Screen> Read(const std::vector<ScreenRoot>& roots) {
 Target FindPath(const std::vector<Screen>& screens, std::string_view path) {
   if (path.empty()) return {.error = "an empty path names nothing"};
   std::vector<std::string_view> segments;
-  for (std::size_t start = 0;;) {
-    const std::size_t slash = path.find('/', start);
-    segments.push_back(path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start));
-    if (slash == std::string_view::npos) break;
-    start = slash + 1;
+  for (std::size_t start = 0, at = 0;; ++at) {
+    if (at < path.size() && path[at] == '"') {  // a quoted segment may hold a slash
+      const std::size_t close = path.find('"', at + 1);
+      if (close == std::string_view::npos) return {.error = "the path " + std::string(path) + " holds an unclosed quote"};
+      at = close;
+      continue;
+    }
+    if (at < path.size() && path[at] != '/') continue;
+    segments.push_back(path.substr(start, at - start));
+    if (at == path.size()) break;
+    start = at + 1;
   }
   const Element* at = nullptr;
   for (const auto& screen : screens)
@@ -481,11 +487,28 @@ Target FindPath(const std::vector<Screen>& screens, std::string_view path) {
   }
   for (std::size_t i = 1; i < segments.size(); ++i) {
     const Element* next = nullptr;
-    for (const auto& child : at->children)
-      if (child.segment == segments[i]) {
-        next = &child;
-        break;
+    const std::string_view segment = segments[i];
+    if (segment.size() >= 2 && segment.front() == '"' && segment.back() == '"') {
+      // The one child showing or holding the text: a pooled cell by what it shows, whatever its index.
+      const std::string_view text = segment.substr(1, segment.size() - 2);
+      std::vector<std::string> holders;
+      for (const auto& child : at->children) {
+        std::vector<const Element*> found;
+        CollectText(child, text, nullptr, found);
+        if (found.empty()) continue;
+        if (!next) next = &child;
+        holders.push_back(child.path);
       }
+      if (holders.size() > 1) {
+        return {.error = "the path " + std::string(path) + " names several: \"" + std::string(text) + "\" is held by " + Join(holders)};
+      }
+    } else {
+      for (const auto& child : at->children)
+        if (child.segment == segment) {
+          next = &child;
+          break;
+        }
+    }
     if (!next) {
       const auto there = ChildSegments(*at);
       return {.error = "the path " + std::string(path) + " names nothing: " + at->path +

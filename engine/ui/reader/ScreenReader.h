@@ -28,7 +28,9 @@
 //              selected when it is the event system's selection or a toggle that is on
 // Paths: object names from the screen down, "/" between them ("MainTab/Home/PlayButton"); where
 // siblings share a name each takes its index among them, from 0 ("PlayerList/Content/Cell[3]").
-// Every visible object has one, so a path names containers too. Texts: a quoted query ("\"Play\"")
+// Every visible object has one, so a path names containers too. A quoted segment
+// ("List/Content/\"Day 1\"/Claim") names the one child showing or holding that text, so a pooled
+// cell is named by what it shows, not by its copy's index. Texts: a quoted query ("\"Play\"")
 // names the element showing exactly that text, or the element that can be acted on holding it
 // (a button's label names the button); a text shown by several such targets is an error listing
 // their paths. Main thread only; the tree refers to its objects weakly.

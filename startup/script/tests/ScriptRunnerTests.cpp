@@ -134,6 +134,7 @@ TEST(ScriptCommands, LinesParseIntoCommandsOrOneClearError) {
       {.line = "background nan", .error = "background: SECONDS is a number from 0 to 86400, not \"nan\""},
       {.line = "scroll List 0", .error = "scroll: ROWS is a number from -1000 to 1000 other than 0, not \"0\""},
       {.line = "expect \"unclosed", .error = "a quoted text is not closed"},
+      {.line = "tap Track/Days/\"Day 1/Claim", .error = "a quoted text is not closed"},
       {.line = "show xml", .error = "usage: show [json]"},
       {.line = "open-link vnt://shop", .error = ""},
       {.line = "open-link", .error = "usage: open-link URL"},
@@ -150,6 +151,10 @@ TEST(ScriptCommands, LinesParseIntoCommandsOrOneClearError) {
   const auto tap = VNT::Script::ParseLine("tap \"Continue \\\"now\\\"\"");
   ASSERT_TRUE(tap.command);
   EXPECT_EQ(tap.command->targets, (std::vector<std::string>{"\"Continue \"now\"\""}));
+  // A quoted segment inside a path stays in the path, its quotes and spaces kept.
+  const auto inPath = VNT::Script::ParseLine("wait-for Track/Days/\"Day 1\"/Claim 60");
+  ASSERT_TRUE(inPath.command);
+  EXPECT_EQ(inPath.command->targets, (std::vector<std::string>{"Track/Days/\"Day 1\"/Claim"}));
   const auto type = VNT::Script::ParseLine("type UserName \"Rookie Rams\"");
   ASSERT_TRUE(type.command);
   EXPECT_EQ(type.command->verb, Verb::Type);

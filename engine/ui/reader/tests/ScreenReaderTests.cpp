@@ -218,6 +218,19 @@ TEST_F(ScreenReaderTest, ATextNamesTheElementShowingItOrTheOneThatHoldsIt) {
        .error = "the path Home/Play names nothing: Home holds Title, Logo, PlayButton, ShopButton, Sound, Volume, Name, "
                 "League, PlayerList, Footer"},
       {.query = "Away/PlayButton", .path = "", .error = "the path Away/PlayButton names nothing: the screens shown are Home"},
+      // A quoted segment: the one child showing or holding the text, whatever its index.
+      {.query = "Home/PlayerList/Content/\"Player 2\"/Name", .path = "Home/PlayerList/Content/Cell[2]/Name", .error = ""},
+      {.query = "Home/\"Play\"", .path = "Home/PlayButton", .error = ""},
+      {.query = "Home/\"Player 1\"/Name",
+       .path = "",
+       .error = "the path Home/\"Player 1\"/Name names several: \"Player 1\" is held by Home/PlayerList, Home/Footer"},
+      {.query = "Home/PlayerList/Content/\"Player 7\"",
+       .path = "",
+       .error = "the path Home/PlayerList/Content/\"Player 7\" names nothing: Home/PlayerList/Content holds Cell[0], Cell[1], "
+                "Cell[2]"},
+      {.query = "Home/\"a/b\"", .path = "", .error = "the path Home/\"a/b\" names nothing: Home holds Title, Logo, PlayButton, "
+                                                        "ShopButton, Sound, Volume, Name, League, PlayerList, Footer"},
+      {.query = "Home/\"Play", .path = "", .error = "the path Home/\"Play holds an unclosed quote"},
       {.query = "", .path = "", .error = "an empty path names nothing"},
   };
   for (const auto& c : cases) {
