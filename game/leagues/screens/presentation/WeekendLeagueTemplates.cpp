@@ -137,14 +137,14 @@ std::shared_ptr<Engine::GameObject> MakeWeekendLeagueScreenTemplate() {
   toggle->_playerPrefKey = Modes::VNTMatchModeConstants::playerPrefKeys::skipMatchExperience;
   toggle->_component = toggleObject->AddComponent<Orvex::UI::UIToggle>().get();
   view->skipMatchExperiencePlayerPrefToggleView = toggle.get();
-  // The calendar tile inside the screen has no navigation controller of its own (a grid gives a
-  // tile one): a deep-link button on its button opens the calendar, the tile's own link stays unset.
-  std::shared_ptr<Modes::WeekendLeagueCalendarTileView> calendarView;
-  auto calendarTile = MakeTile<Modes::WeekendLeagueCalendarTileViewController>("Calendar", content.get(), nullptr, calendarView);
-  auto calendarLink = calendarTile->_button->GetGameObject()->AddComponent<Orvex::Presentation::BaseDeeplinkButton>();
-  calendarLink->_button = calendarTile->_button.get();
+  // The way to the calendar: a deep-link button (a tile here would have no grid to give it a
+  // navigation controller).
+  auto calendar = Part("Calendar", content.get());
+  LocalizedText("Text", Part("Content", calendar.get()).get(), kTable, "League_WeekendLeague_Calendar_Open");
+  auto* calendarButton = MakeButton("Open", calendar.get());
+  auto calendarLink = calendarButton->GetGameObject()->AddComponent<Orvex::Presentation::BaseDeeplinkButton>();
+  calendarLink->_button = calendarButton;
   calendarLink->SetDeeplink(LinkTo("WeekendLeagueCalendar", "vnt://weekendleaguecalendar"));
-  LocalizedText("Text", calendarView->_contentCanvasGroup->GetGameObject(), kTable, "League_WeekendLeague_Calendar_Open");
   auto controller = object->AddComponent<Modes::WeekendLeagueViewController>();
   controller->view = view;
   controller->definition = BackClosable();
