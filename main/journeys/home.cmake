@@ -73,3 +73,10 @@ add_test(NAME vnt_journey_home_quick_game_reward_track_claimed_once_by_taps
                  --lines 1 "/seasons/331/claim 200")
 set_tests_properties(vnt_journey_home_quick_game_reward_track_claimed_once_by_taps PROPERTIES TIMEOUT 600
                      ENVIRONMENT VNT_PLAY_GAMES_PLAYER=season-end-player-gpg)
+# The weekend league's calendar from the league's own screen, signed in as the data set's weekend
+# player: the played matches oldest first with the scores the data set holds.
+add_test(NAME vnt_journey_home_weekend_league_calendar_by_taps_from_the_league_screen
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-home-weekend-league-calendar
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/home-weekend-league-calendar.vnt --seed --check home)
+set_tests_properties(vnt_journey_home_weekend_league_calendar_by_taps_from_the_league_screen PROPERTIES TIMEOUT 600
+                     ENVIRONMENT VNT_PLAY_GAMES_PLAYER=weekend-player-gpg)

@@ -264,6 +264,12 @@ WeekendLeagueCalendarSlot WeekendLeagueCalendarCollectionView::GetSlot(const Wee
   return slot;
 }
 
+Engine::Vector2 WeekendLeagueCalendarCollectionView::SizeForItemAtIndexPath(const IndexPath&) {
+  const auto* content = contentTransform.get();
+  const float side = _layout && content ? _layout->GetDesiredInsetSize(*content) : 0.0f;
+  return {side, side};
+}
+
 std::shared_ptr<WeekendLeagueCalendarCollectionView::Cell> WeekendLeagueCalendarCollectionView::GetCellForIndexPath(const IndexPath& indexPath) {
   using Kind = WeekendLeagueCalendarSlot::Kind;
   if (!_viewModel) return nullptr;

@@ -247,6 +247,8 @@ class WeekendLeagueCalendarCollectionView
 
  protected:
   std::shared_ptr<Cell> GetCellForIndexPath(const Orvex::CollectionView::IndexPath& indexPath) override;
+  // Every slot a square of the layout's inset width, as the league's calendar lays its weeks.
+  Engine::Vector2 SizeForItemAtIndexPath(const Orvex::CollectionView::IndexPath& indexPath) override;
 
  private:
   WeekendLeagueCalendarViewModelPtr _viewModel;

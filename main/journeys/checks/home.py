@@ -428,6 +428,34 @@ def weekend_screen_problems(before, after, out):
     return found
 
 
+def kept_player_matches(username, mode):
+    """A data-set player's played matches of a mode, oldest first: (home, homeScore, awayScore)."""
+    for player in data_set("server", "seasons.json")["players"]:
+        if player["username"] == username:
+            played = [m for m in player.get("matches", []) if m["matchMode"] == mode]
+            return [(m["home"], m["homeScore"], m["awayScore"]) for m in reversed(played)]
+    return []
+
+
+def weekend_calendar_problems(after, out):
+    """The weekend league's calendar of the weekend player: one played slot per match the data set
+    holds, oldest first with its scores; the next match, where shown, locked while no league token is kept."""
+    shown = screens(out, "WeekendLeagueCalendar")
+    if not shown:
+        return []
+    found = []
+    played = re.findall(r'^ *cell Past\(Clone\)\[\d+\].*\n *Match\n *text AwayScore "(\d+)"\n *text HomeScore "(\d+)"', shown[0],
+                        re.MULTILINE)
+    expected = [(str(away), str(home)) for _, home, away in kept_player_matches(WEEKEND_PLAYER, WEEKEND_LEAGUE)]
+    if played != expected:
+        found.append(f"the calendar shows the played scores {played}, the data set holds {expected}")
+    tokens = balance(by_username(after, WEEKEND_PLAYER), LEAGUE_TOKENS) or 0
+    current = re.search(r'^( *)cell Current\(Clone\)\[0\].*\n((?:\1 .*\n)*)', shown[0], re.MULTILINE)
+    if current and tokens == 0 and not re.search(r"^ *Locked$", current.group(2), re.MULTILINE):
+        found.append("the calendar's next match is not shown locked with no league token kept")
+    return found
+
+
 SEASON_END_PLAYER = "season-end-player"  # the data set's account whose quick-game season has ended
 CONSUMABLE, COIN_STACK = 15, 2  # the entity types of a granted item and of a coin stack
 
@@ -530,7 +558,8 @@ def problems(before, after, out):
     # is checked for that player's screens only.
     signed_in = re.findall(r'^  button Tier "([^"]*)"', out, re.MULTILINE)
     if signed_in and signed_in[-1] != kept.get("user", {}).get("name"):
-        return weekend_screen_problems(before, after, out) + reward_claim_problems(before, after, out)
+        return (weekend_screen_problems(before, after, out) + reward_claim_problems(before, after, out) +
+                weekend_calendar_problems(after, out))
     if re.search(r"^ *QuickGame$", out, re.MULTILINE):
         shown = shown_side(out, "QuickGame", "Home")
         if shown != name:

@@ -2,13 +2,18 @@
 
 #include "engine/content/AssetRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/economy/presentation/EconomyBindableViews.h"
 #include "engine/ui/CanvasGroup.h"
+#include "framework/presentation/navigation/BaseDeeplinkButton.h"
 #include "framework/presentation/navigation/ViewTypeRegistry.h"
 #include "framework/ui/components/UITextView.h"
 #include "framework/ui/components/UIToggle.h"
 #include "game/leagues/screens/presentation/TileTemplateParts.h"
 #include "game/modes/data/ModesConstants.h"
 #include "game/modes/presentation/SeasonBindings.h"
+#include "game/match/presentation/MatchBindings.h"
+#include "game/modes/weekendleague/WeekendLeagueCalendar.h"
 #include "game/modes/weekendleague/WeekendLeagueExplanations.h"
 #include "game/modes/weekendleague/WeekendLeagueRegistration.h"
 #include "game/modes/weekendleague/WeekendLeagueRewards.h"
@@ -68,6 +73,34 @@ void Finish(Engine::GameObject& object, const std::shared_ptr<TView>& view) {
   object.SetActive(true);
 }
 
+// A slot of the calendar: the match (its scores), the other side and its owner.
+template <class TCell>
+std::shared_ptr<TCell> SlotCell(const char* name, Engine::GameObject* templates) {
+  auto cell = Part(name, templates)->AddComponent<TCell>();
+  auto* object = cell->GetGameObject();
+  auto* match = Bindable<Match::MatchBindableView>("Match", object);
+  BoundText<Match::MatchTextBindingWrapper, Match::MatchAwayScoreTextBinding>(*match, "AwayScore", match->GetGameObject());
+  BoundText<Match::MatchTextBindingWrapper, Match::MatchHomeScoreTextBinding>(*match, "HomeScore", match->GetGameObject());
+  cell->_matchBindableView = match;
+  cell->_franchiseBindableView = FranchiseName("Opponent", object);
+  cell->_userBindableView = UserName("Owner", object);
+  return cell;
+}
+
+// A slot the tokens pay for: "Unlocked" once they are held, else "Locked" with the time until the
+// token it needs arrives.
+template <class TCell>
+std::shared_ptr<TCell> PlayableCell(const char* name, Engine::GameObject* templates) {
+  auto cell = SlotCell<TCell>(name, templates);
+  auto* object = cell->GetGameObject();
+  cell->_unlockCanvasGroup = Group("Unlocked", object);
+  auto* locked = Group("Locked", object);
+  cell->_balanceReplenishmentCanvasGroup = locked;
+  cell->_balanceBindableView = Bindable<Orvex::Economy::BalanceBindableView>("Refill", locked->GetGameObject());
+  cell->_playableTextView = With<Orvex::UI::UITextView>("Playable", object);
+  return cell;
+}
+
 }  // namespace
 
 std::shared_ptr<Engine::GameObject> MakeWeekendLeagueRegisterTemplate() {
@@ -104,11 +137,52 @@ std::shared_ptr<Engine::GameObject> MakeWeekendLeagueScreenTemplate() {
   toggle->_playerPrefKey = Modes::VNTMatchModeConstants::playerPrefKeys::skipMatchExperience;
   toggle->_component = toggleObject->AddComponent<Orvex::UI::UIToggle>().get();
   view->skipMatchExperiencePlayerPrefToggleView = toggle.get();
+  // The way to the calendar: a deep-link button (a tile here would have no grid to give it a
+  // navigation controller).
+  auto calendar = Part("Calendar", content.get());
+  LocalizedText("Text", Part("Content", calendar.get()).get(), kTable, "League_WeekendLeague_Calendar_Open");
+  auto* calendarButton = MakeButton("Open", calendar.get());
+  auto calendarLink = calendarButton->GetGameObject()->AddComponent<Orvex::Presentation::BaseDeeplinkButton>();
+  calendarLink->_button = calendarButton;
+  calendarLink->SetDeeplink(LinkTo("WeekendLeagueCalendar", "vnt://weekendleaguecalendar"));
   auto controller = object->AddComponent<Modes::WeekendLeagueViewController>();
   controller->view = view;
   controller->definition = BackClosable();
   controller->_currencyIdentifier.identifier = kLeagueTokens;
   MakeTouchable(*object);
+  object->SetActive(true);
+  return object;
+}
+
+std::shared_ptr<Engine::GameObject> MakeWeekendLeagueCalendarTemplate() {
+  auto object = MakeScreenObject("WeekendLeagueCalendar");
+  Stretch(*Engine::RectTransform::Of(object.get()));
+  auto view = object->AddComponent<Modes::WeekendLeagueCalendarView>();
+  auto* templates = CellTemplates(object.get());
+  auto past = SlotCell<Modes::MatchCalendarPastCell>("Past", templates);
+  auto current = PlayableCell<Modes::WeekendLeagueCalendarCollectionViewCurrentCell>("Current", templates);
+  auto replenishing = PlayableCell<Modes::WeekendLeagueCalendarCollectionViewReplenishingCell>("Replenishing", templates);
+  replenishing->_playableLocalizedString = Engine::LocalizedString(kTable, "League_WeekendLeague_Calendar_Replenishing");
+  auto eligible = SlotCell<Modes::WeekendLeagueCalendarCollectionViewEligibleCell>("Eligible", templates);
+  auto ineligible = SlotCell<Modes::WeekendLeagueCalendarCollectionViewIneligibleCell>("Ineligible", templates);
+  auto list = VerticalList<Modes::WeekendLeagueCalendarCollectionView>("List", object.get());
+  // A season's fixtures, whichever kind each slot takes.
+  list->Register<Modes::MatchCalendarPastCell>(past, 12);
+  list->Register<Modes::WeekendLeagueCalendarCollectionViewCurrentCell>(current, 2);
+  list->Register<Modes::WeekendLeagueCalendarCollectionViewReplenishingCell>(replenishing, 12);
+  list->Register<Modes::WeekendLeagueCalendarCollectionViewEligibleCell>(eligible, 12);
+  list->Register<Modes::WeekendLeagueCalendarCollectionViewIneligibleCell>(ineligible, 12);
+  view->collectionView = list.get();
+  auto controller = object->AddComponent<Modes::WeekendLeagueCalendarViewController>();
+  controller->view = view;
+  controller->definition = BackClosable();
+  controller->_currencyIdentifier.identifier = kLeagueTokens;
+  MakeTouchable(*object);
+  // The slots run down from the list's top again, each cell taking its touch on the rect it gets.
+  if (auto* content = list->scrollView->content.get()) TopDown(*content);
+  for (auto* cell : {past->GetGameObject(), current->GetGameObject(), replenishing->GetGameObject(), eligible->GetGameObject(),
+                     ineligible->GetGameObject()})
+    TakeTouches(*cell);
   object->SetActive(true);
   return object;
 }
@@ -144,6 +218,7 @@ void RegisterWeekendLeagueTemplates() {
   ViewTypeRegistry::Register<Modes::WeekendLeagueRegisterView, Modes::IWeekendLeagueRegisterView>();
   ViewTypeRegistry::Register<Modes::WeekendLeagueView, Modes::IWeekendLeagueView>();
   ViewTypeRegistry::Register<Modes::WeekendLeagueRewardClaimView, Modes::IWeekendLeagueRewardClaimView>();
+  ViewTypeRegistry::Register<Modes::WeekendLeagueCalendarView, Modes::IWeekendLeagueCalendarView>();
   ViewTypeRegistry::Register<Modes::WeekendLeaguePlayExplanationView, Modes::IWeekendLeaguePlayExplanationView>();
   ViewTypeRegistry::Register<Modes::WeekendLeagueLockedExplanationView, Modes::IWeekendLeagueLockedExplanationView>();
   using Mode = Orvex::Presentation::UIViewControllerPresentationMode;
@@ -158,6 +233,8 @@ void RegisterWeekendLeagueTemplates() {
        &MakeWeekendLeagueRegisterTemplate, std::nullopt},
       {"WeekendLeagueScreen", "vnt://weekendleague", Engine::TypeOf<Modes::WeekendLeagueView>(), &MakeWeekendLeagueScreenTemplate,
        std::nullopt},
+      {"WeekendLeagueCalendar", "vnt://weekendleaguecalendar", Engine::TypeOf<Modes::WeekendLeagueCalendarView>(),
+       &MakeWeekendLeagueCalendarTemplate, std::nullopt},
       {"WeekendLeagueRewardClaim", "vnt://weekendleaguerewardclaim", Engine::TypeOf<Modes::WeekendLeagueRewardClaimView>(),
        &MakeWeekendLeagueRewardClaimTemplate, std::nullopt},
       {"WeekendLeaguePlayExplanation", "vnt://weekendleagueplayexplanation", Engine::TypeOf<Modes::WeekendLeaguePlayExplanationView>(),

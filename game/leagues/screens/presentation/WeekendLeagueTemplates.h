@@ -1,6 +1,7 @@
 #pragma once
 // The weekend league's screens where the game has editor templates, made from the shared parts:
 // its registration ("WeekendLeagueRegister"), the league's own screen ("WeekendLeagueScreen"),
+// its calendar ("WeekendLeagueCalendar"),
 // the reward claim after a season ("WeekendLeagueRewardClaim") and the play and locked
 // explanations ("WeekendLeaguePlayExplanation", "WeekendLeagueLockedExplanation"), each opened by
 // the view type the Home page's weekend league tile and the screens themselves route to.
@@ -19,6 +20,9 @@ std::shared_ptr<Engine::GameObject> MakeWeekendLeagueRegisterTemplate();
 // The season's record, the play button (a ticket bought with league tokens), the games-left and
 // season-ending texts, the match availability and the skip-the-replay toggle.
 std::shared_ptr<Engine::GameObject> MakeWeekendLeagueScreenTemplate();
+// The season's match slots, one cell kind each (played, next, unlocked by refills, reachable,
+// out of reach), paid for with league tokens; the league's screen opens it by its calendar tile.
+std::shared_ptr<Engine::GameObject> MakeWeekendLeagueCalendarTemplate();
 // The reached rank's slider and the claim button.
 std::shared_ptr<Engine::GameObject> MakeWeekendLeagueRewardClaimTemplate();
 // The popups: what the coming season holds once registered, and why the league is locked; each
