@@ -10,9 +10,16 @@ thread_local CloneRemap* CloneRemap::current_ = nullptr;
 namespace {
 using CopyList = std::vector<std::pair<const Object*, Object*>>;
 thread_local CopyList t_spareCopies;
+
+// Blocks up to 1 MiB are pooled (a large tree's bucket array included); the pool never returns
+// memory before the thread ends.
+std::pmr::memory_resource* ReferencePool() {
+  thread_local std::pmr::unsynchronized_pool_resource pool(std::pmr::pool_options{0, std::size_t{1} << 20});
+  return &pool;
+}
 }  // namespace
 
-CloneRemap::CloneRemap() : previous_(current_), copies_(std::move(t_spareCopies)) {
+CloneRemap::CloneRemap() : previous_(current_), copies_(std::move(t_spareCopies)), references_(ReferencePool()) {
   copies_.clear();
   current_ = this;
 }

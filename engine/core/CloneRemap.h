@@ -6,6 +6,7 @@
 // object's copy. References to objects outside the tree are left as they are.
 //
 // Main thread only, like Instantiate; a session is active only inside Instantiate.
+#include <memory_resource>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -48,7 +49,9 @@ class CloneRemap {
   // Every copied object beside its copy, sorted for lookup when first asked; the buffer is kept
   // for the next copy on this thread.
   std::vector<std::pair<const Object*, Object*>> copies_;
-  std::unordered_map<void*, Fixup> references_;
+  // Its nodes and buckets come from a pool of this thread's that keeps their memory, so a steady
+  // copy records its references without allocating.
+  std::pmr::unordered_map<void*, Fixup> references_;
 };
 
 }  // namespace Engine

@@ -237,13 +237,22 @@ struct CleverTapTemplateOperations {
         nullptr);
   }
 
-  static void ShowTriggeredOffer(Listener& self, const Engine::CleverTapTemplateContextPtr& context) {
-    auto navigation = Orvex::Core::DependencyContainer::Instance().Resolve<UINavigationController>();
+  // False when there is no popup to show it with: the caller keeps the context for a later showing,
+  // as the service counts the template presented either way.
+  static bool ShowTriggeredOffer(Listener& self, const Engine::CleverTapTemplateContextPtr& context) {
     const auto& original = self._triggeredOfferViewController;
-    if (!original || !original->GetGameObject()) throw Engine::InvalidOperationException("No triggered-offer popup template.");
+    if (!original || !original->GetGameObject()) {
+      Log::Error(LogChannel::UI, "No triggered-offer popup template; the offer waits for the next main menu.");
+      return false;
+    }
+    auto navigation = Orvex::Core::DependencyContainer::Instance().Resolve<UINavigationController>();
     auto object = Engine::Instantiate(*original->GetGameObject());
     auto controller = object->GetComponent<Shop::TriggeredOfferViewController>();
-    if (!controller) throw Engine::InvalidOperationException("The triggered-offer template holds no triggered-offer popup.");
+    if (!controller) {
+      Engine::DestroyImmediate(object.get());
+      Log::Error(LogChannel::UI, "The triggered-offer template holds no triggered-offer popup; the offer waits for the next main menu.");
+      return false;
+    }
 
     auto data = std::make_shared<Orvex::Core::Dictionary>();
     const auto productId = context->GetLong("ProductId");
@@ -258,6 +267,7 @@ struct CleverTapTemplateOperations {
     if (auto* view = controller->view()) {
       view->onClose.Add([context](bool bought) { context->TriggerAction(bought ? "Confirm Action" : "Decline Action"); });
     }
+    return true;
   }
 };
 
@@ -273,9 +283,7 @@ void CleverTapApplicationStateListener::OnTemplatePresented(const Engine::Clever
   } else if (name == kCenterPopupTemplate) {
     CleverTapTemplateOperations::ShowCenterPopup(*this, context);
   } else if (name == kTriggeredOfferTemplate) {
-    if (IsInMainMenu()) {
-      CleverTapTemplateOperations::ShowTriggeredOffer(*this, context);
-    } else {
+    if (!IsInMainMenu() || !CleverTapTemplateOperations::ShowTriggeredOffer(*this, context)) {
       _triggeredOfferQueue.push_back(context);
     }
   }
@@ -290,7 +298,7 @@ void CleverTapApplicationStateListener::ProcessTriggeredOfferQueue() {
   if (_triggeredOfferQueue.empty()) return;
   auto context = std::move(_triggeredOfferQueue.front());
   _triggeredOfferQueue.pop_front();
-  CleverTapTemplateOperations::ShowTriggeredOffer(*this, context);
+  if (!CleverTapTemplateOperations::ShowTriggeredOffer(*this, context)) _triggeredOfferQueue.push_front(std::move(context));
 }
 
 }  // namespace VNT::LiveOps

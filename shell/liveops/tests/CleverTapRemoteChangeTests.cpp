@@ -18,6 +18,7 @@
 #include "startup/liveops/RemoteConfigCollection.h"
 #include "startup/liveops/RemoteConfigDictionaryVariableEventShop.h"
 #include "startup/liveops/RemoteConfigDictionaryVariableShop.h"
+#include "engine/base/Console.h"
 #include "engine/content/AssetReader.h"
 #include "engine/content/AssetRegistry.h"
 #include "engine/platform/FakeCleverTap.h"
@@ -609,6 +610,50 @@ TEST_F(CleverTapTemplateTest, TriggeredOffersWaitForTheMainMenuOnePerStartOrResu
   ASSERT_NE(TopOffer(), nullptr);
   TopOffer()->view()->Close(false);
   EXPECT_EQ(shownAtOnce->triggeredActions, std::vector<std::string>{"Decline Action"});
+}
+
+// Without its popup template a triggered offer is not lost: one error line, and it shows once the
+// template is there, whether it came while the main menu ran or waited in the queue.
+TEST_F(CleverTapTemplateTest, ATriggeredOfferWithoutItsTemplateWaitsForTheNextMainMenu) {
+  struct Case {
+    const char* name;
+    bool inMainMenu;
+  };
+  StartWithTemplates();
+  for (const Case& c : {Case{"presented in the main menu", true}, Case{"queued until the main menu", false}}) {
+    SCOPED_TRACE(c.name);
+    listener->_triggeredOfferViewController = nullptr;
+    auto context = Context("VNTTriggeredOfferTemplate");
+    context->longs = {{"ProductId", 8801}};
+    {
+      Engine::ConsoleCapture console;
+      if (c.inMainMenu) listener->OnApplicationMainMenuStarted();
+      EXPECT_NO_THROW(service->PresentTemplate(context));
+      if (!c.inMainMenu) EXPECT_NO_THROW(listener->OnApplicationMainMenuStarted());
+      Settle();
+      std::vector<std::string> lines;
+      for (const auto& text : console.Texts(Engine::LogType::Error))
+        if (text.find("triggered-offer") != std::string::npos) lines.push_back(text);
+      ASSERT_EQ(lines.size(), 1u);
+      EXPECT_NE(lines[0].find("No triggered-offer popup template"), std::string::npos) << lines[0];
+    }
+    EXPECT_EQ(context->presentedCount, 1);
+    EXPECT_TRUE(context->triggeredActions.empty());
+    EXPECT_EQ(StackNames(), std::vector<std::string>{"Root"});
+
+    listener->_triggeredOfferViewController = offerTemplate;
+    listener->OnApplicationMainMenuPaused();
+    listener->OnApplicationMainMenuResumed();
+    Settle();
+    auto offer = TopOffer();
+    ASSERT_NE(offer, nullptr) << "the offer was kept for a later showing";
+    EXPECT_EQ(offer->productId(), 8801);
+    offer->view()->Close(true);
+    EXPECT_EQ(context->triggeredActions, std::vector<std::string>{"Confirm Action"});
+    Settle();
+    EXPECT_EQ(StackNames(), std::vector<std::string>{"Root"});
+    listener->OnApplicationMainMenuPaused();
+  }
 }
 
 }  // namespace
