@@ -12,6 +12,7 @@
 #include "main/driver/Printers.h"
 #include "main/driver/Session.h"
 #include "shell/scenes/SceneReadings.h"
+#include "shell/session/SessionApproveView.h"
 #include "shell/session/SessionMessages.h"
 
 namespace VNT::Driver {
