@@ -60,19 +60,20 @@ SEED_SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "first-st
 
 
 def mark_league_replay_seen(folder):
-    """The client's preferences as a start that watched the ready player's league replay of the
-    week left them: "{league}_{played week}_LeagueMatchExperienceOverlayDefinition" = 1 (the week
-    whose matches are played is the league's week minus one)."""
+    """The client's preferences as a start that watched its league replay of the week left them:
+    "{league}_{played week}_LeagueMatchExperienceOverlayDefinition" = 1 (the week whose matches are
+    played is the league's week minus one), for every league of the data set, as a journey may sign
+    in as any of its players."""
     with open(LEAGUES, encoding="utf-8") as f:
-        league = next(entry for entry in json.load(f)["leagues"] if entry["username"] == "ready-player")
-    key = f"{league['id']}_{league['week'] - 1}_LeagueMatchExperienceOverlayDefinition"
+        keys = [f"{entry['id']}_{entry['week'] - 1}_LeagueMatchExperienceOverlayDefinition" for entry in json.load(f)["leagues"]]
     os.makedirs(folder, mode=0o700, exist_ok=True)
     path = os.path.join(folder, "playerprefs.sqlite")
     # The store is the user's alone, as the client makes it.
     os.close(os.open(path, os.O_RDWR | os.O_CREAT, 0o600))
     with sqlite3.connect(path) as db:
         db.execute("CREATE TABLE IF NOT EXISTS prefs ( key BLOB PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value NOT NULL)")
-        db.execute("INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?, ?, ?)", (key.encode(), INT_PREFERENCE, 1))
+        for key in keys:
+            db.execute("INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?, ?, ?)", (key.encode(), INT_PREFERENCE, 1))
     db.close()
 
 
