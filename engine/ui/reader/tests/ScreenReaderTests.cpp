@@ -126,7 +126,9 @@ TEST_F(ScreenReaderTest, AListWhoseScrollingIsSwitchedOffShowsOnlyTheCellsInItsV
     SCOPED_TRACE(i);
     const auto cell = Reader::FindPath(screens, "Home/PlayerList/Content/Cell[" + std::to_string(i) + "]");
     EXPECT_EQ(cell.element != nullptr, i < 3);
-    if (cell.element) EXPECT_EQ(cell.element->kind, Reader::Kind::Cell);
+    if (cell.element) {
+      EXPECT_EQ(cell.element->kind, Reader::Kind::Cell);
+    }
   }
   EXPECT_EQ(text.find("Player 3"), std::string::npos) << text;
 }
