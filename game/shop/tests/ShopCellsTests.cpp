@@ -430,9 +430,13 @@ TEST_F(ShopCellsTest, TheTemplatesCellNamesItsProductsFirstEntityAsItsKindShowsI
     cell->Configure(product, {}, {}, {});
     engine.RunFrames(1);  // bound at the end of the frame
     EXPECT_EQ(name->ActiveInHierarchy(), c.name != nullptr) << c.what;
-    if (c.name) EXPECT_EQ(name->GetComponent<Orvex::UI::UITextView>()->text(), c.name) << c.what;
+    if (c.name) {
+      EXPECT_EQ(name->GetComponent<Orvex::UI::UITextView>()->text(), c.name) << c.what;
+    }
   }
-  for (const auto& text : root->GetComponentsInChildren<Orvex::UI::UITextView>(true)) EXPECT_EQ(text->text(), "");
+  for (const auto& text : root->GetComponentsInChildren<Orvex::UI::UITextView>(true)) {
+    EXPECT_EQ(text->text(), "");
+  }
   Engine::LocalizationSettings::Reset();
 }
 

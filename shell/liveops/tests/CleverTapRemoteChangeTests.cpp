@@ -629,7 +629,9 @@ TEST_F(CleverTapTemplateTest, ATriggeredOfferWithoutItsTemplateWaitsForTheNextMa
       Engine::ConsoleCapture console;
       if (c.inMainMenu) listener->OnApplicationMainMenuStarted();
       EXPECT_NO_THROW(service->PresentTemplate(context));
-      if (!c.inMainMenu) EXPECT_NO_THROW(listener->OnApplicationMainMenuStarted());
+      if (!c.inMainMenu) {
+        EXPECT_NO_THROW(listener->OnApplicationMainMenuStarted());
+      }
       Settle();
       std::vector<std::string> lines;
       for (const auto& text : console.Texts(Engine::LogType::Error))
