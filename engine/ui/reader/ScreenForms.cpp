@@ -7,8 +7,6 @@
 
 namespace Engine::Reader {
 
-namespace {
-
 // A container is worth a line only where it holds an element.
 bool HoldsAnElement(const Element& element) {
   if (element.kind != Kind::Group) return true;
@@ -16,6 +14,8 @@ bool HoldsAnElement(const Element& element) {
     if (HoldsAnElement(child)) return true;
   return false;
 }
+
+namespace {
 
 std::string Number(float value) {
   char buffer[32];

@@ -516,6 +516,8 @@ Target FindPath(const std::vector<Screen>& screens, std::string_view path) {
     }
     at = next;
   }
+  // A screen is there while it is listed, even blank (a load screen before its parts fade in).
+  if (segments.size() > 1 && !HoldsAnElement(*at)) return {.error = "the path " + std::string(path) + " shows nothing"};
   return {.element = at, .error = {}};
 }
 

@@ -114,10 +114,13 @@ struct Target {
   const Element* element = nullptr;  // null: see error
   std::string error;                 // one line
 };
-// `query` is a path, or a text in double quotes.
+// `query` is a path, or a text in double quotes. A path below a screen names only what shows: a
+// container holding no element, as an empty text's, is not found (the text form leaves it out too).
 Target Find(const std::vector<Screen>& screens, std::string_view query);
 Target FindPath(const std::vector<Screen>& screens, std::string_view path);
 Target FindText(const std::vector<Screen>& screens, std::string_view text);
+// Whether the element is worth a line of the text form: not a container, or one holding such.
+bool HoldsAnElement(const Element& element);
 
 // The text a player sees of a rich text: tags removed, sprites left out.
 std::string ShownText(std::string_view richText, bool richTextOn = true);

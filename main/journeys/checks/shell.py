@@ -67,8 +67,10 @@ def _maintenance_problems(out):
     counts = [int(m.group(1)) * 60 + int(m.group(2)) for line in during for m in [COUNTDOWN.search(line)] if m]
     if not counts:
         found.append("the overlay showed no countdown to the retry")
-    elif not all(1 <= count <= RETRY_DELAY for count in counts):
-        found.append(f"the countdown showed {counts} seconds, not from the retry's {RETRY_DELAY} s down to 1")
+    # The server clock is corrected by each answer's whole-second time stamp, so the countdown may
+    # read one second more than the delay once an answer moved the offset back by a second.
+    elif not all(1 <= count <= RETRY_DELAY + 1 for count in counts):
+        found.append(f"the countdown showed {counts} seconds, not from the retry's {RETRY_DELAY} s (+1) down to 1")
     if any("RetryButton" in line for line in during):
         found.append("the retry button showed during the countdown")
     retry = next((i for i, line in enumerate(after) if "RetryButton" in line), None)

@@ -195,6 +195,9 @@ TEST_F(ScreenReaderTest, AnElementUnderAGroupThatLetsRaysThroughCannotBeTouched)
 TEST_F(ScreenReaderTest, ATextNamesTheElementShowingItOrTheOneThatHoldsIt) {
   auto other = Place(*home, "Footer", 0, 0, 1000, 100);
   Text(*other, "Player 1");
+  // A countdown whose text is not written yet shows nothing, as its frame around it.
+  auto frame = Place(*home, "Frame", 0, 100, 1000, 100);
+  Text(*Place(*frame, "Countdown", 0, 100, 1000, 100), "");
   engine.RunFrames(1);
   const auto screens = ReadHome();
   struct Case {
@@ -218,7 +221,9 @@ TEST_F(ScreenReaderTest, ATextNamesTheElementShowingItOrTheOneThatHoldsIt) {
       {.query = "Home/Play",
        .path = "",
        .error = "the path Home/Play names nothing: Home holds Title, Logo, PlayButton, ShopButton, Sound, Volume, Name, "
-                "League, PlayerList, Footer"},
+                "League, PlayerList, Footer, Frame"},
+      {.query = "Home/Frame/Countdown", .path = "", .error = "the path Home/Frame/Countdown shows nothing"},
+      {.query = "Home/Frame", .path = "", .error = "the path Home/Frame shows nothing"},
       {.query = "Away/PlayButton", .path = "", .error = "the path Away/PlayButton names nothing: the screens shown are Home"},
       // A quoted segment: the one child showing or holding the text, whatever its index.
       {.query = "Home/PlayerList/Content/\"Player 2\"/Name", .path = "Home/PlayerList/Content/Cell[2]/Name", .error = ""},
@@ -231,7 +236,7 @@ TEST_F(ScreenReaderTest, ATextNamesTheElementShowingItOrTheOneThatHoldsIt) {
        .error = "the path Home/PlayerList/Content/\"Player 7\" names nothing: Home/PlayerList/Content holds Cell[0], Cell[1], "
                 "Cell[2]"},
       {.query = "Home/\"a/b\"", .path = "", .error = "the path Home/\"a/b\" names nothing: Home holds Title, Logo, PlayButton, "
-                                                        "ShopButton, Sound, Volume, Name, League, PlayerList, Footer"},
+                                                        "ShopButton, Sound, Volume, Name, League, PlayerList, Footer, Frame"},
       {.query = "Home/\"Play", .path = "", .error = "the path Home/\"Play holds an unclosed quote"},
       {.query = "", .path = "", .error = "an empty path names nothing"},
   };
@@ -246,6 +251,11 @@ TEST_F(ScreenReaderTest, ATextNamesTheElementShowingItOrTheOneThatHoldsIt) {
       EXPECT_EQ(target.error, c.error);
     }
   }
+  // A blank screen is still there by its name, as a load screen before its parts fade in.
+  auto blank = Place(*canvas, "Blank", 0, 0, 1000, 2000);
+  engine.RunFrames(1);
+  const auto blankScreens = Reader::Read({{.name = "", .root = blank}});
+  EXPECT_NE(Reader::Find(blankScreens, "Blank").element, nullptr);
 }
 
 TEST_F(ScreenReaderTest, AnElementsPointIsWhereATapOnItLands) {
