@@ -203,28 +203,10 @@ MarketStatusBindableView* StatusTexts(Engine::GameObject* parent) {
   return status;
 }
 
-// A vertical list of `TList` filling `parent`, scrolled in its own rect, with its empty-state text
-// and the cell templates (inactive) under "CellTemplates".
+// A vertical list of `TList` filling `parent` (the players' parts) with the market's empty-state text.
 template <class TList>
 std::shared_ptr<TList> List(const char* name, Engine::GameObject* parent, const char* emptyKey, std::shared_ptr<Engine::GameObject>& templates) {
-  auto object = Part(name, parent);
-  auto scroll = object->AddComponent<Orvex::CollectionView::UIScrollView>();
-  scroll->inertia = false;
-  auto* content = &Engine::RectTransform::GetOrAdd(*Part("Content", object.get()));
-  TopDown(*content);
-  scroll->content = content;
-  auto list = object->AddComponent<TList>();
-  list->scrollView = scroll.get();
-  list->SetLayoutEngine(std::make_shared<Orvex::CollectionView::UICollectionViewVerticalLayout>());
-  // The empty state's text: hidden (by its colour, as the list fades it) until the list is empty.
-  auto* empty = Label("Empty", object.get(), Text(emptyKey));
-  auto color = empty->color();
-  color.a = 0;
-  empty->SetColor(color);
-  list->_statusTextView = empty;
-  templates = Part("CellTemplates", object.get());
-  templates->SetActive(false);
-  return list;
+  return Players::ScrolledList<TList>(name, parent, Text(emptyKey), templates);
 }
 
 // The search list's cells: the listing's card and texts; the footer row of a list cut at the limit.
@@ -455,15 +437,7 @@ std::shared_ptr<Engine::GameObject> MakeMarketListTemplate() {
   Band(*Engine::RectTransform::Of(closeButton->GetGameObject()), 0.9f, 1);
   Band(*Engine::RectTransform::Of(filterButton->GetGameObject()), 0.82f, 0.87f);
   Band(*Engine::RectTransform::Of(list->GetGameObject()), 0, 0.8f);
-  auto* sortObject = sort->GetGameObject();
-  Band(*Engine::RectTransform::Of(sortObject), 0.4f, 0.9f);
-  Band(*Engine::RectTransform::Of(sort->_dropDownButton->GetGameObject()), 0.94f, 1);
-  auto* entries = sort->scrollView->GetGameObject();
-  Band(*Engine::RectTransform::Of(entries), 0, 0.84f);
-  TopDown(*sort->scrollView->content.get());
-  for (const auto& part : entries->Children())
-    if (part->Name() == "CellTemplates")
-      for (const auto& cell : part->Children()) TakeTouches(*cell);
+  Players::SortDropDownBands(*sort, 0.4f, 0.9f, 0.94f, 0.84f);
   ListTakesTouches(*list, *templates);
   std::weak_ptr<MarketListViewController> weak = controller;
   closeButton->onClick.Add([weak] {
@@ -608,14 +582,8 @@ std::shared_ptr<Engine::GameObject> MakeMarketStatusTabTemplate() {
   barObject->AddComponent<Orvex::UI::UIHorizontalLayoutGroup>();
   auto buttonTemplates = Part("TabTemplates", root);
   buttonTemplates->SetActive(false);
-  auto buttonObject = Part("Tab", buttonTemplates.get());
-  auto button = buttonObject->AddComponent<Orvex::UI::BaseTabBarButton>();
-  auto titleObject = Part("Title", buttonObject.get());
-  auto title = titleObject->AddComponent<Orvex::UI::UITextView>();
-  auto localize = titleObject->AddComponent<Orvex::UI::LocalizeStringEvent>();
-  localize->_target = title.get();
-  button->_titleLocalizeStringEvent = localize.get();
-  button->_hasTitle = true;
+  auto* button = Players::TitledTabButton("Tab", buttonTemplates.get());
+  auto* buttonObject = button->GetGameObject();
   // The pages side by side in a paged scroll view.
   auto pages = Part("Pages", root);
   auto scroll = pages->AddComponent<Orvex::CollectionView::UIScrollView>();
@@ -626,7 +594,7 @@ std::shared_ptr<Engine::GameObject> MakeMarketStatusTabTemplate() {
   controller->scrollView = scroll.get();
   controller->_hasTabBar = true;
   controller->_tabBar = bar.get();
-  controller->_tabBarButton = button.get();
+  controller->_tabBarButton = button;
   for (const auto& [key, titleKey] : {std::pair{"MarketStatusActive", "Market_Status_Active"}, std::pair{"MarketStatusExpired", "Market_Status_Expired"},
                                       std::pair{"MarketStatusSell", "Market_Status_Sell"}, std::pair{"MarketStatusSold", "Market_Status_Sold"}}) {
     auto tab = std::make_shared<Orvex::Presentation::TabDefinition>();

@@ -32,6 +32,10 @@
 #include "game/ui/templates/BindingParts.h"
 #include "game/ui/templates/TemplateParts.h"
 
+namespace Orvex::UI {
+class BaseTabBarButton;
+}
+
 namespace VNT::Players {
 
 // A property screen over the grid: its title, apply (writes the edit and closes) and clear
@@ -103,11 +107,11 @@ std::vector<std::shared_ptr<PlayerLocalizedRatingTitleCollection>> RatingTitles(
 // for the filter's one position.
 void SubRatingTabs(PlayerFilterRangedRatingSubView& view, const Engine::LocalizedString& tabText);
 
-// A list of `TList` under `parent` in rows of `perRow` cells (`aspect` high to wide), scrolled in
-// its own rect, with its empty-state text and the cell templates (inactive) under "CellTemplates".
+// A vertical list of `TList` under `parent`, scrolled in its own rect, with its empty-state text and
+// the cell templates (inactive) under "CellTemplates".
 template <class TList>
-std::shared_ptr<TList> ChoiceList(const char* name, Engine::GameObject* parent, const Engine::LocalizedString& emptyText, int perRow,
-                                  float aspect, std::shared_ptr<Engine::GameObject>& templates) {
+std::shared_ptr<TList> ScrolledList(const char* name, Engine::GameObject* parent, const Engine::LocalizedString& emptyText,
+                                    std::shared_ptr<Engine::GameObject>& templates) {
   using namespace VNT::UI::Templates;
   auto object = Part(name, parent);
   auto scroll = object->AddComponent<Orvex::CollectionView::UIScrollView>();
@@ -117,11 +121,7 @@ std::shared_ptr<TList> ChoiceList(const char* name, Engine::GameObject* parent, 
   scroll->content = content;
   auto list = object->template AddComponent<TList>();
   list->scrollView = scroll.get();
-  auto rows = std::make_shared<Orvex::CollectionView::UICollectionViewVerticalLayout>();
-  rows->drivenType = Orvex::CollectionView::UICollectionViewDrivenType::ElementCount;
-  rows->desiredElementsPerRow = perRow;
-  rows->desiredAspectRatio = aspect;
-  list->SetLayoutEngine(rows);
+  list->SetLayoutEngine(std::make_shared<Orvex::CollectionView::UICollectionViewVerticalLayout>());
   // The empty state's text: hidden (by its colour, as the list fades it) until the list is empty.
   auto* empty = Label("Empty", object.get(), emptyText);
   auto color = empty->color();
@@ -132,6 +132,22 @@ std::shared_ptr<TList> ChoiceList(const char* name, Engine::GameObject* parent, 
   templates->SetActive(false);
   return list;
 }
+
+// `ScrolledList` in rows of `perRow` cells, `aspect` high to wide.
+template <class TList>
+std::shared_ptr<TList> ChoiceList(const char* name, Engine::GameObject* parent, const Engine::LocalizedString& emptyText, int perRow,
+                                  float aspect, std::shared_ptr<Engine::GameObject>& templates) {
+  auto list = ScrolledList<TList>(name, parent, emptyText, templates);
+  auto rows = std::make_shared<Orvex::CollectionView::UICollectionViewVerticalLayout>();
+  rows->drivenType = Orvex::CollectionView::UICollectionViewDrivenType::ElementCount;
+  rows->desiredElementsPerRow = perRow;
+  rows->desiredAspectRatio = aspect;
+  list->SetLayoutEngine(rows);
+  return list;
+}
+
+// A tab bar's button under `parent`, its title written by its localized-string event.
+Orvex::UI::BaseTabBarButton* TitledTabButton(const char* name, Engine::GameObject* parent);
 
 // After MakeTouchable (which stretched every part): the controls in the top band, the list below
 // running down from its top, each cell template taking the touches on the rect the list lays out.

@@ -52,42 +52,10 @@ namespace {
 
 Engine::LocalizedString Text(const char* key) { return Engine::LocalizedString("Players", key); }
 
+// Made once for each property's view: a tile and its screen's controller name the same link.
 template <class TView>
-Link PropertyLink(const char* key, const char* url) {
-  return MakeLink(key, url, Engine::TypeOf<TView>(), Mode::OverCurrentContext);
-}
-
-// Made once: a tile and its screen's controller name the same link.
-const Link& NameLink() {
-  static const auto link = PropertyLink<PlayerFilterNameView>(kPlayerFilterNameTemplate, "vnt://playerfiltername");
-  return link;
-}
-const Link& RarityLink() {
-  static const auto link = PropertyLink<PlayerFilterRarityView>(kPlayerFilterRarityTemplate, "vnt://playerfilterrarity");
-  return link;
-}
-const Link& RatingLink() {
-  static const auto link = PropertyLink<PlayerFilterRangedRatingView>(kPlayerFilterRatingTemplate, "vnt://playerfilterrating");
-  return link;
-}
-const Link& SubRatingLink() {
-  static const auto link = PropertyLink<PlayerFilterRangedRatingSubView>(kPlayerFilterSubRatingTemplate, "vnt://playerfiltersubrating");
-  return link;
-}
-const Link& AgeLink() {
-  static const auto link = PropertyLink<PlayerFilterRangedAgeView>(kPlayerFilterAgeTemplate, "vnt://playerfilterage");
-  return link;
-}
-const Link& HeightLink() {
-  static const auto link = PropertyLink<PlayerFilterRangedHeightView>(kPlayerFilterHeightTemplate, "vnt://playerfilterheight");
-  return link;
-}
-const Link& WeightLink() {
-  static const auto link = PropertyLink<PlayerFilterRangedWeightView>(kPlayerFilterWeightTemplate, "vnt://playerfilterweight");
-  return link;
-}
-const Link& CityLink() {
-  static const auto link = PropertyLink<PlayerFilterCityView>(kPlayerFilterCityTemplate, "vnt://playerfiltercity");
+const Link& PropertyLink(const char* key, const char* url) {
+  static const auto link = MakeLink(key, url, Engine::TypeOf<TView>(), Mode::OverCurrentContext);
   return link;
 }
 
@@ -150,28 +118,36 @@ std::shared_ptr<Engine::GameObject> MakeSubRatingTemplate() {
 }  // namespace
 
 PlayerFilterTileViewController* MakePropertyTiles(Engine::GameObject* grid) {
-  FilterTile<PlayerFilterNameTileView, PlayerFilterNameStatusTextBinding, void>("NameTile", grid, Text("Filter_Name"), Text("Filter_Name_Any"),
-                                                                                Text("Filter_Name_Chosen"), NameLink());
+  FilterTile<PlayerFilterNameTileView, PlayerFilterNameStatusTextBinding, void>(
+      "NameTile", grid, Text("Filter_Name"), Text("Filter_Name_Any"), Text("Filter_Name_Chosen"),
+      PropertyLink<PlayerFilterNameView>(kPlayerFilterNameTemplate, "vnt://playerfiltername"));
   FilterTile<PlayerFilterRarityTileView, PlayerFilterRarityStatusTextBinding, PlayerFilterRarityLockedCanvasGroupBinding>(
-      "RarityTile", grid, Text("Filter_Rarity"), Text("Filter_Rarity_Any"), Text("Filter_Rarity_Chosen"), RarityLink());
+      "RarityTile", grid, Text("Filter_Rarity"), Text("Filter_Rarity_Any"), Text("Filter_Rarity_Chosen"),
+      PropertyLink<PlayerFilterRarityView>(kPlayerFilterRarityTemplate, "vnt://playerfilterrarity"));
   FilterTile<PlayerFilterRatingTileView, PlayerFilterRatingStatusTextBinding, PlayerFilterRatingLockedCanvasGroupBinding>(
-      "RatingTile", grid, Text("Filter_Rating"), Text("Filter_Rating_Any"), Text("Filter_Range"), RatingLink());
+      "RatingTile", grid, Text("Filter_Rating"), Text("Filter_Rating_Any"), Text("Filter_Range"),
+      PropertyLink<PlayerFilterRangedRatingView>(kPlayerFilterRatingTemplate, "vnt://playerfilterrating"));
   // The sub-ratings are for one position only: the locked overlay names why otherwise.
   auto [subTile, subStatus] = FilterTile<PlayerFilterSubRatingTileView, PlayerFilterSubRatingStatusTextBinding, PlayerFilterSubRatingLockedCanvasGroupBinding>(
-      "SubRatingTile", grid, Text("Filter_SubRating"), Text("Filter_SubRating_Any"), Text("Filter_SubRating_Chosen"), SubRatingLink());
+      "SubRatingTile", grid, Text("Filter_SubRating"), Text("Filter_SubRating_Any"), Text("Filter_SubRating_Chosen"),
+      PropertyLink<PlayerFilterRangedRatingSubView>(kPlayerFilterSubRatingTemplate, "vnt://playerfiltersubrating"));
   subStatus->_ratingsPlayerLocalizedRatingTitleCollection = RatingTitles();
   subStatus->_singleSubRatingLocalizedString = Text("Filter_SubRating_Single");
   SubRatingLockReason(*subTile, Text("Filter_SubRating_OnePosition"), Text("Filter_SubRating_PlayerChosen"));
   FilterTile<PlayerFilterAgeTileView, PlayerFilterBirthTimestampStatusTextBinding, PlayerFilterBirthTimestampLockedCanvasGroupBinding>(
-      "AgeTile", grid, Text("Filter_Age"), Text("Filter_Age_Any"), Text("Filter_Age_Range"), AgeLink());
+      "AgeTile", grid, Text("Filter_Age"), Text("Filter_Age_Any"), Text("Filter_Age_Range"),
+      PropertyLink<PlayerFilterRangedAgeView>(kPlayerFilterAgeTemplate, "vnt://playerfilterage"));
   FilterTile<PlayerFilterHeightTileView, PlayerFilterHeightStatusTextBinding, PlayerFilterHeightLockedCanvasGroupBinding>(
-      "HeightTile", grid, Text("Filter_Height"), Text("Filter_Height_Any"), Text("Filter_Range"), HeightLink())
+      "HeightTile", grid, Text("Filter_Height"), Text("Filter_Height_Any"), Text("Filter_Range"),
+      PropertyLink<PlayerFilterRangedHeightView>(kPlayerFilterHeightTemplate, "vnt://playerfilterheight"))
       .second->_heightLocalizedString = Text("Filter_Height_Value");
   FilterTile<PlayerFilterWeightTileView, PlayerFilterWeightStatusTextBinding, PlayerFilterWeightLockedCanvasGroupBinding>(
-      "WeightTile", grid, Text("Filter_Weight"), Text("Filter_Weight_Any"), Text("Filter_Range"), WeightLink())
+      "WeightTile", grid, Text("Filter_Weight"), Text("Filter_Weight_Any"), Text("Filter_Range"),
+      PropertyLink<PlayerFilterRangedWeightView>(kPlayerFilterWeightTemplate, "vnt://playerfilterweight"))
       .second->_weightLocalizedString = Text("Filter_Weight_Value");
   auto* city = FilterTile<PlayerFilterCityTileView, PlayerFilterCityStatusTextBinding, PlayerFilterCityLockedCanvasGroupBinding>(
-                   "CityTile", grid, Text("Filter_City"), Text("Filter_City_Any"), Text("Filter_City_Chosen"), CityLink())
+                   "CityTile", grid, Text("Filter_City"), Text("Filter_City_Any"), Text("Filter_City_Chosen"),
+      PropertyLink<PlayerFilterCityView>(kPlayerFilterCityTemplate, "vnt://playerfiltercity"))
                    .first;
   return city->GetGameObject()->GetComponent<PlayerFilterTileViewController>().get();
 }
@@ -211,21 +187,23 @@ void RegisterPlayerFilterPropertyTemplates() {
     });
 }
 
+Orvex::UI::BaseTabBarButton* TitledTabButton(const char* name, Engine::GameObject* parent) {
+  auto object = Part(name, parent);
+  auto button = object->AddComponent<Orvex::UI::BaseTabBarButton>();
+  auto title = Part("Title", object.get());
+  auto text = title->AddComponent<Orvex::UI::UITextView>();
+  auto localize = title->AddComponent<Orvex::UI::LocalizeStringEvent>();
+  localize->_target = text.get();
+  button->_titleLocalizeStringEvent = localize.get();
+  button->_hasTitle = true;
+  return button.get();
+}
+
 void SubRatingTabs(PlayerFilterRangedRatingSubView& view, const Engine::LocalizedString& tabText) {
   auto bar = Part("Tabs", view.GetGameObject());
   auto* tabs = bar->AddComponent<Orvex::UI::UITabBar>().get();
   tabs->_tabsContainerRectTransform = Engine::RectTransform::Of(bar.get());
-  for (const char* name : {"RatingOne", "RatingTwo", "RatingThree"}) {
-    auto object = Part(name, bar.get());
-    auto button = object->AddComponent<Orvex::UI::BaseTabBarButton>();
-    auto title = Part("Title", object.get());
-    auto text = title->AddComponent<Orvex::UI::UITextView>();
-    auto localize = title->AddComponent<Orvex::UI::LocalizeStringEvent>();
-    localize->_target = text.get();
-    button->_titleLocalizeStringEvent = localize.get();
-    button->_hasTitle = true;
-    tabs->_tabButtons.emplace_back(button.get());
-  }
+  for (const char* name : {"RatingOne", "RatingTwo", "RatingThree"}) tabs->_tabButtons.emplace_back(TitledTabButton(name, bar.get()));
   view._tabBarView = tabs;
   view._ratingsPlayerLocalizedRatingTitleCollection = RatingTitles();
   view._tabTitleTemplateLocalizedString = tabText;

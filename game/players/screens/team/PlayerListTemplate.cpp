@@ -85,15 +85,7 @@ std::shared_ptr<Engine::GameObject> MakePlayerListTemplate() {
   // open over the cards' top.
   Band(*Engine::RectTransform::Of(filterButton->GetGameObject()), 0.94f, 1);
   Band(*Engine::RectTransform::Of(scrollObject.get()), 0, 0.88f);
-  auto* sortObject = sort->GetGameObject();
-  Band(*Engine::RectTransform::Of(sortObject), 0.4f, 0.935f);
-  Band(*Engine::RectTransform::Of(sort->_dropDownButton->GetGameObject()), 0.9f, 1);
-  auto* entries = sort->scrollView->GetGameObject();
-  Band(*Engine::RectTransform::Of(entries), 0, 0.88f);
-  TopDown(*sort->scrollView->content.get());
-  for (const auto& part : entries->Children())
-    if (part->Name() == "CellTemplates")
-      for (const auto& cell : part->Children()) TakeTouches(*cell);
+  SortDropDownBands(*sort, 0.4f, 0.935f, 0.9f, 0.88f);
   scrollObject->AddComponent<Engine::Graphic>();
   content->SetAnchorMin({0, 1});
   content->SetAnchorMax({1, 1});

@@ -57,4 +57,20 @@ std::shared_ptr<TDropDown> SortDropDownParts(Engine::GameObject* parent,
   return dropdown;
 }
 
+// After MakeTouchable: the drop-down as the band of its parent from `bottom` to `top`, its button
+// the band of that from `buttonBottom` up, its entries the band below up to `entriesTop`, running
+// down from their top, each entry cell taking the touches.
+template <class TDropDown>
+void SortDropDownBands(TDropDown& sort, float bottom, float top, float buttonBottom, float entriesTop) {
+  using namespace VNT::UI::Templates;
+  Band(*Engine::RectTransform::Of(sort.GetGameObject()), bottom, top);
+  Band(*Engine::RectTransform::Of(sort._dropDownButton->GetGameObject()), buttonBottom, 1);
+  auto* entries = sort.scrollView->GetGameObject();
+  Band(*Engine::RectTransform::Of(entries), 0, entriesTop);
+  TopDown(*sort.scrollView->content.get());
+  for (const auto& part : entries->Children())
+    if (part->Name() == "CellTemplates")
+      for (const auto& cell : part->Children()) TakeTouches(*cell);
+}
+
 }  // namespace VNT::Players
