@@ -28,6 +28,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/testing/EngineHarness.h"
 #include "engine/text/Culture.h"
+#include "engine/text/LocalizationSettings.h"
 #include "engine/time/DeviceClock.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -86,6 +87,9 @@ struct MarketListScene {
   MarketListScene() {
     Engine::Screen::SetSize(1080, 2400);
     Engine::Culture::SetCurrent(Engine::Culture("en-US"));
+    // The string tables a run loads at start: the screens' texts are found, as in vnt.
+    Engine::LocalizationSettings::Load(VNT_LOCALIZATION_DIR);
+    Engine::LocalizationSettings::InitializationOperation();
     auto& container = Orvex::Core::DependencyContainer::Instance();
     container.ClearAll();
     container.RegisterSingleton<Orvex::Core::IMessageBus>(std::make_shared<Orvex::Core::MessageBus>());
@@ -140,6 +144,7 @@ struct MarketListScene {
   }
   ~MarketListScene() {
     Orvex::Core::DependencyContainer::Instance().ClearAll();
+    Engine::LocalizationSettings::Reset();
     Engine::Screen::Reset();
   }
 

@@ -35,9 +35,7 @@
 #include "framework/ui/tabbar/UITabBar.h"
 #include "framework/ui/toggles/CheckBoxView.h"
 #include "game/market/screens/tile/MarketTiles.h"
-#include "framework/collection-view/controls/UIDropdownCurrenItem.h"
 #include "game/market/presentation/MarketSortDescriptors.h"
-#include "game/ui/dropdowns/VNT_UIDropdownCell.h"
 #include "game/players/presentation/bindings/PlayerCardBindingWrappers.h"
 #include "game/players/presentation/bindings/PlayerCardBindings.h"
 #include "game/players/presentation/status/PlayerStatusDialog.h"
@@ -50,6 +48,8 @@
 #include "game/players/presentation/PlayerPositionsView.h"
 #include "game/players/screens/info/PlayerInformationScreens.h"
 #include "game/players/screens/team/PlayerFilterParts.h"
+#include "game/players/screens/team/SortDropDownParts.h"
+#include "game/playbook/presentation/lineup/LineupTemplate.h"
 #include "game/players/presentation/collection/PlayerCollectionViews.h"
 #include "framework/ui/components/UIInputView.h"
 #include "framework/ui/components/UIImageView.h"
@@ -191,15 +191,6 @@ MarketPlayerBindableView* ListingTexts(Engine::GameObject* parent) {
   return listing;
 }
 
-// A list's content runs down from its top edge, as its layout lays the cells out.
-void TopDown(Engine::RectTransform& content) {
-  content.SetAnchorMin({0, 1});
-  content.SetAnchorMax({1, 1});
-  content.SetPivot({0, 1});
-  content.SetOffsetMin({0, 0});
-  content.SetOffsetMax({0, 0});
-}
-
 // An own listing: its price, what the seller gets after the fee and what the card once cost, in
 // coins, and the time left.
 MarketStatusBindableView* StatusTexts(Engine::GameObject* parent) {
@@ -212,28 +203,10 @@ MarketStatusBindableView* StatusTexts(Engine::GameObject* parent) {
   return status;
 }
 
-// A vertical list of `TList` filling `parent`, scrolled in its own rect, with its empty-state text
-// and the cell templates (inactive) under "CellTemplates".
+// A vertical list of `TList` filling `parent` (the players' parts) with the market's empty-state text.
 template <class TList>
 std::shared_ptr<TList> List(const char* name, Engine::GameObject* parent, const char* emptyKey, std::shared_ptr<Engine::GameObject>& templates) {
-  auto object = Part(name, parent);
-  auto scroll = object->AddComponent<Orvex::CollectionView::UIScrollView>();
-  scroll->inertia = false;
-  auto* content = &Engine::RectTransform::GetOrAdd(*Part("Content", object.get()));
-  TopDown(*content);
-  scroll->content = content;
-  auto list = object->AddComponent<TList>();
-  list->scrollView = scroll.get();
-  list->SetLayoutEngine(std::make_shared<Orvex::CollectionView::UICollectionViewVerticalLayout>());
-  // The empty state's text: hidden (by its colour, as the list fades it) until the list is empty.
-  auto* empty = Label("Empty", object.get(), Text(emptyKey));
-  auto color = empty->color();
-  color.a = 0;
-  empty->SetColor(color);
-  list->_statusTextView = empty;
-  templates = Part("CellTemplates", object.get());
-  templates->SetActive(false);
-  return list;
+  return Players::ScrolledList<TList>(name, parent, Text(emptyKey), templates);
 }
 
 // The search list's cells: the listing's card and texts; the footer row of a list cut at the limit.
@@ -253,39 +226,11 @@ void RegisterListingCells(MarketPlayerCollectionView& list, Engine::GameObject* 
 // The search results' sort: a drop-down over the listing rules, asking `list` to sort. Ending
 // soonest first is its first entry, the order the results arrive in; the choice is kept.
 MarketPlayerSortableDropDownView* SortDropDown(Engine::GameObject* parent, MarketPlayerCollectionView& list) {
-  auto object = Part("Sort", parent);
-  auto dropdown = object->AddComponent<MarketPlayerSortableDropDownView>();
-  dropdown->_rootCanvasGroup = object->AddComponent<Engine::CanvasGroup>().get();
-  auto* button = MakeButton("Current", object.get());
-  dropdown->_dropDownButton = button;
-  auto* current = button->GetGameObject()->AddComponent<Orvex::CollectionView::UIDropdownCurrenItem>().get();
-  current->_title = With<Orvex::UI::UITextView>("Title", button->_contentCanvasGroup->GetGameObject());
-  dropdown->_selected = current;
-  // The entries in their own scrolled rect, shown while open.
-  auto entries = Part("Entries", object.get());
-  dropdown->_contentCanvasGroup = entries->AddComponent<Engine::CanvasGroup>().get();
-  auto scroll = entries->AddComponent<Orvex::CollectionView::UIScrollView>();
-  scroll->inertia = false;
-  auto* content = &Engine::RectTransform::GetOrAdd(*Part("Content", entries.get()));
-  TopDown(*content);
-  scroll->content = content;
-  dropdown->scrollView = scroll.get();
-  dropdown->SetLayoutEngine(std::make_shared<Orvex::CollectionView::UICollectionViewVerticalLayout>());
-  auto templates = Part("CellTemplates", entries.get());
-  templates->SetActive(false);
-  auto cellObject = Part("EntryCell", templates.get());
-  auto cell = cellObject->AddComponent<UI::VNT_UIDropdownCell>();
-  cell->_title = With<Orvex::UI::UITextView>("Title", cellObject.get());
-  dropdown->Register<UI::VNT_UIDropdownCell>(cell, 4);
-  for (const auto& [rule, key] : std::initializer_list<std::pair<std::shared_ptr<MarketPlayerSortDescriptorBase>, const char*>>{
-           {std::make_shared<MarketPlayerTimerAscendingSortDescriptor>(), "Market_Sort_EndingSoonest"},
-           {std::make_shared<MarketPlayerTimerDescendingSortDescriptor>(), "Market_Sort_EndingLatest"},
-           {std::make_shared<MarketPlayerPriceSortDescriptor>(), "Market_Sort_PriceLowest"},
-           {std::make_shared<MarketPlayerPriceDescendingSortDescriptor>(), "Market_Sort_PriceHighest"}}) {
-    dropdown->_descriptorDefinition.push_back(rule);
-    dropdown->_sortableDropDownBaseSetting.push_back({.icon = nullptr, .name = Text(key)});
-  }
-  dropdown->_initialSortDescriptorDefinition = dropdown->_descriptorDefinition.front();
+  auto dropdown = Players::SortDropDownParts<MarketPlayerSortableDropDownView, MarketPlayerSortDescriptorBase>(
+      parent, {{std::make_shared<MarketPlayerTimerAscendingSortDescriptor>(), Text("Market_Sort_EndingSoonest")},
+               {std::make_shared<MarketPlayerTimerDescendingSortDescriptor>(), Text("Market_Sort_EndingLatest")},
+               {std::make_shared<MarketPlayerPriceSortDescriptor>(), Text("Market_Sort_PriceLowest")},
+               {std::make_shared<MarketPlayerPriceDescendingSortDescriptor>(), Text("Market_Sort_PriceHighest")}});
   list._fallBackDefaultSorting = dropdown->_descriptorDefinition.front();
   dropdown->_savedKey = "MarketListSorting";
   dropdown->Delegate = list.SharedAs<MarketPlayerCollectionView>();
@@ -312,17 +257,7 @@ void ListTakesTouches(TList& list, Engine::GameObject& templates) {
 template <class TController, class TView>
 std::pair<TController*, TView*> Tile(const char* name, Engine::GameObject* grid, const char* titleKey,
                                      std::shared_ptr<Orvex::Presentation::DeeplinkDefinition> link) {
-  auto object = Part(name, grid);
-  object->AddComponent<Engine::CanvasGroup>();
-  auto view = object->AddComponent<TView>();
-  auto controller = object->AddComponent<TController>();
-  controller->view = view;
-  auto button = Part("Open", object.get());
-  controller->_button = button->AddComponent<Orvex::UI::UIButton>().get();
-  controller->_deepLinkDefinition = std::move(link);
-  Label("Title", button.get(), Text(titleKey));
-  view->_contentCanvasGroup = Part("Content", button.get())->AddComponent<Engine::CanvasGroup>().get();
-  return {controller.get(), view.get()};
+  return Players::TileParts<TController, TView>(name, grid, Text(titleKey), std::move(link));
 }
 
 // A status tab's list of own listings with its count text (`TCount` of the format `countKey`).
@@ -419,59 +354,17 @@ void MakeLinks() {
                                Mode::OverCurrentContext);
 }
 
-// A tile of the filter grid: its button opens the property's screen with the grid's filter; the
-// status text says what the filter holds of the property (`anyKey` while unset, `setKey` with the
-// property's arguments).
-// `TLocked` shows the tile's unavailable overlay while the filter locks the property (a player
-// chosen by name locks the others), and the tile's button then takes no tap; the name tile has none
-// (its "locked" layer is the look of no player chosen, not a lock).
+// A tile of the filter grid (the players' parts) with the market's texts.
 template <class TTileView, class TStatus, class TLocked>
 std::pair<TTileView*, TStatus*> FilterTile(const char* name, Engine::GameObject* grid, const char* titleKey, const char* anyKey,
                                            const char* setKey, std::shared_ptr<Orvex::Presentation::DeeplinkDefinition> link) {
-  auto tile = Part(name, grid);
-  tile->AddComponent<Engine::CanvasGroup>();
-  auto tileView = tile->AddComponent<TTileView>();
-  auto tileController = tile->AddComponent<Players::PlayerFilterTileViewController>();
-  tileController->view = tileView;
-  auto open = Part("Open", tile.get());
-  tileController->_button = open->AddComponent<Orvex::UI::UIButton>().get();
-  tileController->_deepLinkDefinition = std::move(link);
-  Label("Title", open.get(), Text(titleKey));
-  tileView->_contentCanvasGroup = Part("Content", open.get())->AddComponent<Engine::CanvasGroup>().get();
-  auto* shown = With<UI::PlayerFilterBindableView>("Filter", tileView->_contentCanvasGroup->GetGameObject());
-  auto status = BoundText<Players::PlayerFilterTextBindingWrapper, TStatus>("Status", *shown);
-  status->_anyFilterLocalizedString = Text(anyKey);
-  status->_filterLocalizedString = Text(setKey);
-  if constexpr (!std::is_void_v<TLocked>) {
-    std::shared_ptr<Engine::GameObject> locked = Part("Locked", shown->GetGameObject());
-    auto lockedGroup = locked->AddComponent<Engine::CanvasGroup>();
-    lockedGroup->SetAlpha(0);
-    auto layer = locked->AddComponent<Players::PlayerFilterCanvasGroupWrapper>();
-    layer->component = lockedGroup;
-    layer->binding = std::make_shared<TLocked>();
-    (shown->*BindingList<Players::PlayerFilterViewModel>::Member()).push_back(layer);
-    auto overlay = locked->AddComponent<Orvex::Presentation::TileUnavailableOverlayView>();
-    overlay->_unavailableCanvasGroup = lockedGroup.get();
-    tileView->unavailableOverlayView = overlay.get();
-  }
-  tileView->_playerFilterBindableView = shown;
-  return {tileView.get(), status.get()};
+  return Players::FilterTile<TTileView, TStatus, TLocked>(name, grid, Text(titleKey), Text(anyKey), Text(setKey), std::move(link));
 }
 
 // A property screen of the filter with the market's texts (the players' parts), over the grid.
 template <class TView, class TController>
 Players::FilterScreenParts<TView> FilterScreen(const char* key, const char* titleKey) {
   return Players::FilterScreen<TView, TController>(key, Text(titleKey), Text("Market_Filter_Apply"), Text("Market_Filter_Clear"), false);
-}
-
-// The position titles of the position buttons (none where the data set lacks them).
-std::shared_ptr<Players::PlayerLocalizedPositionCollection> PositionTitles() {
-  try {
-    return std::dynamic_pointer_cast<Players::PlayerLocalizedPositionCollection>(
-        Orvex::Core::ConfigAssetRegistry::Load("PlayerLocalizedPositionCollection"));
-  } catch (const std::exception&) {
-    return nullptr;
-  }
 }
 
 }  // namespace
@@ -544,15 +437,7 @@ std::shared_ptr<Engine::GameObject> MakeMarketListTemplate() {
   Band(*Engine::RectTransform::Of(closeButton->GetGameObject()), 0.9f, 1);
   Band(*Engine::RectTransform::Of(filterButton->GetGameObject()), 0.82f, 0.87f);
   Band(*Engine::RectTransform::Of(list->GetGameObject()), 0, 0.8f);
-  auto* sortObject = sort->GetGameObject();
-  Band(*Engine::RectTransform::Of(sortObject), 0.4f, 0.9f);
-  Band(*Engine::RectTransform::Of(sort->_dropDownButton->GetGameObject()), 0.94f, 1);
-  auto* entries = sort->scrollView->GetGameObject();
-  Band(*Engine::RectTransform::Of(entries), 0, 0.84f);
-  TopDown(*sort->scrollView->content.get());
-  for (const auto& part : entries->Children())
-    if (part->Name() == "CellTemplates")
-      for (const auto& cell : part->Children()) TakeTouches(*cell);
+  Players::SortDropDownBands(*sort, 0.4f, 0.9f, 0.94f, 0.84f);
   ListTakesTouches(*list, *templates);
   std::weak_ptr<MarketListViewController> weak = controller;
   closeButton->onClick.Add([weak] {
@@ -697,14 +582,8 @@ std::shared_ptr<Engine::GameObject> MakeMarketStatusTabTemplate() {
   barObject->AddComponent<Orvex::UI::UIHorizontalLayoutGroup>();
   auto buttonTemplates = Part("TabTemplates", root);
   buttonTemplates->SetActive(false);
-  auto buttonObject = Part("Tab", buttonTemplates.get());
-  auto button = buttonObject->AddComponent<Orvex::UI::BaseTabBarButton>();
-  auto titleObject = Part("Title", buttonObject.get());
-  auto title = titleObject->AddComponent<Orvex::UI::UITextView>();
-  auto localize = titleObject->AddComponent<Orvex::UI::LocalizeStringEvent>();
-  localize->_target = title.get();
-  button->_titleLocalizeStringEvent = localize.get();
-  button->_hasTitle = true;
+  auto* button = Players::TitledTabButton("Tab", buttonTemplates.get());
+  auto* buttonObject = button->GetGameObject();
   // The pages side by side in a paged scroll view.
   auto pages = Part("Pages", root);
   auto scroll = pages->AddComponent<Orvex::CollectionView::UIScrollView>();
@@ -715,7 +594,7 @@ std::shared_ptr<Engine::GameObject> MakeMarketStatusTabTemplate() {
   controller->scrollView = scroll.get();
   controller->_hasTabBar = true;
   controller->_tabBar = bar.get();
-  controller->_tabBarButton = button.get();
+  controller->_tabBarButton = button;
   for (const auto& [key, titleKey] : {std::pair{"MarketStatusActive", "Market_Status_Active"}, std::pair{"MarketStatusExpired", "Market_Status_Expired"},
                                       std::pair{"MarketStatusSell", "Market_Status_Sell"}, std::pair{"MarketStatusSold", "Market_Status_Sold"}}) {
     auto tab = std::make_shared<Orvex::Presentation::TabDefinition>();
@@ -955,20 +834,7 @@ std::shared_ptr<Engine::GameObject> MakeMarketPlayerFilterTemplate() {
       link("MarketPlayerFilterSubRating"));
   subStatus->_ratingsPlayerLocalizedRatingTitleCollection = Players::RatingTitles();
   subStatus->_singleSubRatingLocalizedString = Text("Market_Filter_SubRating_Single");
-  {
-    auto* locked = subTile->unavailableOverlayView.get();
-    auto reason = locked->GetGameObject()->AddComponent<Players::PlayerFilterLocalizedTextBindingWrapper>();
-    auto* text = Label("Reason", locked->GetGameObject(), Text("Market_Filter_SubRating_OnePosition"));
-    auto event = text->GetGameObject()->GetComponent<Orvex::UI::LocalizeStringEvent>();
-    reason->component = event;
-    auto binding = std::make_shared<Players::PlayerFilterSubRatingDisabledLocalizedString>();
-    binding->_playerSelectedLocalizedString = Text("Market_Filter_SubRating_PlayerChosen");
-    binding->_singlePositionLocalizedString = Text("Market_Filter_SubRating_OnePosition");
-    reason->binding = binding;
-    auto* shown = subTile->_playerFilterBindableView.get();
-    (shown->*BindingList<Players::PlayerFilterViewModel>::Member()).push_back(reason);
-    locked->_unavailableLocalizedText = event.get();
-  }
+  Players::SubRatingLockReason(*subTile, Text("Market_Filter_SubRating_OnePosition"), Text("Market_Filter_SubRating_PlayerChosen"));
   FilterTile<Players::PlayerFilterPriceTileView, Players::PlayerFilterPriceStatusTextBinding, Players::PlayerFilterPriceLockedCanvasGroupBinding>(
       "PriceTile", root, "Market_Filter_Price", "Market_Filter_Price_Any", "Market_Filter_Price_Range", PriceFilterLink());
   FilterTile<Players::PlayerFilterAgeTileView, Players::PlayerFilterBirthTimestampStatusTextBinding, Players::PlayerFilterBirthTimestampLockedCanvasGroupBinding>(
@@ -1056,7 +922,7 @@ std::shared_ptr<Engine::GameObject> MakeMarketPlayerFilterPositionTemplate() {
       "MarketPlayerFilterPosition", "Market_Filter_Position");
   auto* root = screen.get();
   auto* picker = With<Players::PlayerPositionsView>("Positions", root);
-  const auto titles = PositionTitles();
+  const auto titles = Playbook::LoadPositionTitles();
   // One button per position of each platoon (7 offense, 5 defense, 2 special), titled by its
   // abbreviation; the picker gives them their positions.
   auto buttons = [&](const char* name, std::size_t count, std::vector<Engine::ComponentRef<Players::PlayerPositionButtonView>>& into) {
@@ -1092,55 +958,14 @@ std::shared_ptr<Engine::GameObject> MakeMarketPlayerFilterPositionTemplate() {
 std::shared_ptr<Engine::GameObject> MakeMarketPlayerFilterRarityTemplate() {
   auto [screen, view, controls] = FilterScreen<Players::PlayerFilterRarityView, Players::PlayerFilterRarityViewController>(
       "MarketPlayerFilterRarity", "Market_Filter_Rarity");
-  auto* root = screen.get();
-  auto* all = With<Orvex::UI::CheckBoxView>("SelectAll", controls);
-  Label("Title", all->GetGameObject(), Text("Market_Filter_Rarity_All"));
-  view->selectAllFiltersCheckBoxView = all;
-  // The rarities the remote variable offers, one a row.
-  std::shared_ptr<Engine::GameObject> templates;
-  auto list = List<Players::PlayerFilterRarityCollectionView>("Rarities", root, "Market_Filter_Rarity_None", templates);
-  auto rows = std::make_shared<Orvex::CollectionView::UICollectionViewVerticalLayout>();
-  rows->drivenType = Orvex::CollectionView::UICollectionViewDrivenType::ElementCount;
-  rows->desiredElementsPerRow = 1;
-  rows->desiredAspectRatio = 1.0f / 6;
-  list->SetLayoutEngine(rows);
-  auto cellObject = Part("RarityCell", templates.get());
-  auto cell = cellObject->AddComponent<Players::PlayerFilterRarityCollectionViewCell>();
-  // The rarity's name: the cell hands its localized string to the event, which writes the text.
-  auto* title = With<Orvex::UI::UITextView>("Title", cellObject.get());
-  auto titleEvent = title->GetGameObject()->AddComponent<Orvex::UI::LocalizeStringEvent>();
-  titleEvent->_target = title;
-  cell->_titleLocalizationEvent = titleEvent.get();
-  cell->_playerCardRarityImageView = With<Orvex::UI::UIImageView>("Card", cellObject.get());
-  list->Register<Players::PlayerFilterRarityCollectionViewCell>(cell, 4);
-  view->playerFilterRarityCollectionView = list.get();
-  MakeTouchable(*root);
-  ButtonsAbove(controls, list->GetGameObject(), 0.7f);
-  ListTakesTouches(*list, *templates);
+  Players::RarityChoices(*view, controls, Text("Market_Filter_Rarity_All"), Text("Market_Filter_Rarity_None"));
   return screen;
 }
 
 std::shared_ptr<Engine::GameObject> MakeMarketPlayerFilterCityTemplate() {
   auto [screen, view, controls] =
       FilterScreen<Players::PlayerFilterCityView, Players::PlayerFilterCityViewController>("MarketPlayerFilterCity", "Market_Filter_City");
-  auto* root = screen.get();
-  // The 33 cities, three to a row.
-  std::shared_ptr<Engine::GameObject> templates;
-  auto list = List<Players::PlayerFilterCityCollectionView>("Cities", root, "Market_Filter_City_Any", templates);
-  auto grid = std::make_shared<Orvex::CollectionView::UICollectionViewVerticalLayout>();
-  grid->drivenType = Orvex::CollectionView::UICollectionViewDrivenType::ElementCount;
-  grid->desiredElementsPerRow = 3;
-  grid->desiredAspectRatio = 0.5f;
-  list->SetLayoutEngine(grid);
-  auto cellObject = Part("CityCell", templates.get());
-  auto cell = cellObject->AddComponent<Players::PlayerFilterCityCollectionViewCell>();
-  cell->_cityImageView = With<Orvex::UI::UIImageView>("Logo", cellObject.get());
-  cell->_cityTitleTextView = With<Orvex::UI::UITextView>("Name", cellObject.get());
-  list->Register<Players::PlayerFilterCityCollectionViewCell>(cell, 12);
-  view->collectionView = list.get();
-  MakeTouchable(*root);
-  ButtonsAbove(controls, list->GetGameObject(), 0.8f);
-  ListTakesTouches(*list, *templates);
+  Players::CityChoices(*view, controls, Text("Market_Filter_City_Any"));
   return screen;
 }
 
@@ -1156,24 +981,7 @@ std::shared_ptr<Engine::GameObject> MakeMarketPlayerFilterRatingTemplate() {
 std::shared_ptr<Engine::GameObject> MakeMarketPlayerFilterSubRatingTemplate() {
   auto [screen, view, controls] = FilterScreen<Players::PlayerFilterRangedRatingSubView, Players::PlayerFilterRatingSubViewController>(
       "MarketPlayerFilterSubRating", "Market_Filter_SubRating");
-  // A tab per sub-rating, titled with its name and abbreviation for the filter's one position.
-  auto bar = Part("Tabs", screen.get());
-  auto* tabs = bar->AddComponent<Orvex::UI::UITabBar>().get();
-  tabs->_tabsContainerRectTransform = Engine::RectTransform::Of(bar.get());
-  for (const char* name : {"RatingOne", "RatingTwo", "RatingThree"}) {
-    auto object = Part(name, bar.get());
-    auto button = object->AddComponent<Orvex::UI::BaseTabBarButton>();
-    auto title = Part("Title", object.get());
-    auto text = title->AddComponent<Orvex::UI::UITextView>();
-    auto localize = title->AddComponent<Orvex::UI::LocalizeStringEvent>();
-    localize->_target = text.get();
-    button->_titleLocalizeStringEvent = localize.get();
-    button->_hasTitle = true;
-    tabs->_tabButtons.emplace_back(button.get());
-  }
-  view->_tabBarView = tabs;
-  view->_ratingsPlayerLocalizedRatingTitleCollection = Players::RatingTitles();
-  view->_tabTitleTemplateLocalizedString = Text("Market_Filter_SubRating_Tab");
+  Players::SubRatingTabs(*view, Text("Market_Filter_SubRating_Tab"));
   Players::RangedParts(*view, 0, 99, {{0, 64}, {65, 74}, {75, 99}}, Text("Market_Filter_Preset"));
   MakeTouchable(*screen);
   return screen;

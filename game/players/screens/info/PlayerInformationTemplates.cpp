@@ -26,6 +26,7 @@
 #include "game/players/screens/info/PlayerInformationScreens.h"
 #include "game/players/screens/consumable/PlayerConsumableApplyScreen.h"
 #include "game/players/screens/info/PlayerStatisticsScreen.h"
+#include "game/players/screens/team/PlayerFilterParts.h"
 #include "game/shop/presentation/ConsumableButtons.h"
 #include "game/shop/presentation/ShopButtons.h"
 #include "game/ui/buttons/BaseButton.h"
@@ -207,14 +208,9 @@ std::shared_ptr<Engine::GameObject> MakePlayerInformationTemplate() {
   controller->_tabBar = bar.get();
   auto templates = Part("Templates", root);
   templates->SetActive(false);
-  auto tabButton = Part("Tab", templates.get())->AddComponent<Orvex::UI::BaseTabBarButton>();
+  auto* tabButton = TitledTabButton("Tab", templates.get());
   tabButton->GetGameObject()->AddComponent<Engine::Graphic>();
-  auto title = Part("Title", tabButton->GetGameObject());
-  auto titleEvent = title->AddComponent<Orvex::UI::LocalizeStringEvent>();
-  titleEvent->_target = title->AddComponent<Orvex::UI::UITextView>().get();
-  tabButton->_titleLocalizeStringEvent = titleEvent.get();
-  tabButton->_hasTitle = true;
-  controller->_tabBarButton = tabButton.get();
+  controller->_tabBarButton = tabButton;
   // The fitness screen opens the second tab, the fitness refill.
   controller->_tabDefinitions = {Tab(kPlayerDetailsTemplate, "Information_Tab_Details"), Tab(kPlayerConsumableApplyTemplate, "Information_Tab_Fitness"),
                                  Tab(kPlayerStatisticsTemplate, "Information_Tab_Statistics")};

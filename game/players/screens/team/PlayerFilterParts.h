@@ -7,17 +7,34 @@
 #include <utility>
 #include <vector>
 
+#include <type_traits>
+
 #include "engine/anim/AnimationSequenceController.h"
 #include "engine/core/GameObject.h"
 #include "engine/text/LocalizedString.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/collection-view/engine/UICollectionViewVerticalLayout.h"
+#include "framework/collection-view/engine/UIScrollView.h"
+#include "framework/presentation/navigation/DeeplinkDefinition.h"
 #include "framework/presentation/navigation/UIViewControllerPresentationMode.h"
+#include "framework/presentation/tiles/TileUnavailableOverlayView.h"
+#include "framework/ui/components/LocalizeStringEvent.h"
+#include "framework/ui/components/UIButton.h"
 #include "framework/ui/components/UITextView.h"
 #include "framework/ui/slider/UIRangeSlider.h"
 #include "game/players/presentation/PlayerDefinitionCollections.h"
+#include "game/players/presentation/filters/PlayerFilterBindings.h"
+#include "game/players/presentation/filters/PlayerFilterChoiceViews.h"
+#include "game/players/presentation/filters/PlayerFilterGridViews.h"
 #include "game/players/presentation/filters/PlayerFilterRangedViews.h"
 #include "game/ui/buttons/BaseButton.h"
+#include "game/ui/templates/BindingParts.h"
 #include "game/ui/templates/TemplateParts.h"
+
+namespace Orvex::UI {
+class BaseTabBarButton;
+}
 
 namespace VNT::Players {
 
@@ -85,5 +102,142 @@ void RangedParts(TView& view, float low, float high, std::initializer_list<std::
 
 // The three sub-ratings' titles by position (an entry the data set lacks stays none).
 std::vector<std::shared_ptr<PlayerLocalizedRatingTitleCollection>> RatingTitles();
+
+// A sub-rating screen's tab per sub-rating, each titled by `tabText` with its name and abbreviation
+// for the filter's one position.
+void SubRatingTabs(PlayerFilterRangedRatingSubView& view, const Engine::LocalizedString& tabText);
+
+// A vertical list of `TList` under `parent`, scrolled in its own rect, with its empty-state text and
+// the cell templates (inactive) under "CellTemplates".
+template <class TList>
+std::shared_ptr<TList> ScrolledList(const char* name, Engine::GameObject* parent, const Engine::LocalizedString& emptyText,
+                                    std::shared_ptr<Engine::GameObject>& templates) {
+  using namespace VNT::UI::Templates;
+  auto object = Part(name, parent);
+  auto scroll = object->AddComponent<Orvex::CollectionView::UIScrollView>();
+  scroll->inertia = false;
+  auto* content = &Engine::RectTransform::GetOrAdd(*Part("Content", object.get()));
+  TopDown(*content);
+  scroll->content = content;
+  auto list = object->template AddComponent<TList>();
+  list->scrollView = scroll.get();
+  list->SetLayoutEngine(std::make_shared<Orvex::CollectionView::UICollectionViewVerticalLayout>());
+  // The empty state's text: hidden (by its colour, as the list fades it) until the list is empty.
+  auto* empty = Label("Empty", object.get(), emptyText);
+  auto color = empty->color();
+  color.a = 0;
+  empty->SetColor(color);
+  list->_statusTextView = empty;
+  templates = Part("CellTemplates", object.get());
+  templates->SetActive(false);
+  return list;
+}
+
+// `ScrolledList` in rows of `perRow` cells, `aspect` high to wide.
+template <class TList>
+std::shared_ptr<TList> ChoiceList(const char* name, Engine::GameObject* parent, const Engine::LocalizedString& emptyText, int perRow,
+                                  float aspect, std::shared_ptr<Engine::GameObject>& templates) {
+  auto list = ScrolledList<TList>(name, parent, emptyText, templates);
+  auto rows = std::make_shared<Orvex::CollectionView::UICollectionViewVerticalLayout>();
+  rows->drivenType = Orvex::CollectionView::UICollectionViewDrivenType::ElementCount;
+  rows->desiredElementsPerRow = perRow;
+  rows->desiredAspectRatio = aspect;
+  list->SetLayoutEngine(rows);
+  return list;
+}
+
+// A tab bar's button under `parent`, its title written by its localized-string event.
+Orvex::UI::BaseTabBarButton* TitledTabButton(const char* name, Engine::GameObject* parent);
+
+// After MakeTouchable (which stretched every part): the controls in the top band, the list below
+// running down from its top, each cell template taking the touches on the rect the list lays out.
+template <class TList>
+void ListBelowControls(Engine::GameObject* controls, TList& list, Engine::GameObject& templates, float split) {
+  using namespace VNT::UI::Templates;
+  Band(*Engine::RectTransform::Of(controls), split, 1);
+  Band(*Engine::RectTransform::Of(list.GetGameObject()), 0, split - 0.05f);
+  if (auto* content = list.scrollView->content.get()) TopDown(*content);
+  for (const auto& cell : templates.Children()) TakeTouches(*cell);
+}
+
+// The rarity screen's parts under its controls and screen: select-all (`allText`), the rarities
+// the remote variable offers one a row (`noneText` when none), each row its rarity's card and name;
+// the screen made touchable.
+void RarityChoices(PlayerFilterRarityView& view, Engine::GameObject* controls, const Engine::LocalizedString& allText,
+                   const Engine::LocalizedString& noneText);
+// The city screen's cities, three to a row, each its logo and name (`anyText` when none); the
+// screen made touchable.
+void CityChoices(PlayerFilterCityView& view, Engine::GameObject* controls, const Engine::LocalizedString& anyText);
+
+// A tile of a grid under `grid`: its view and controller, its button "Open" (which follows `link`)
+// with its title, and its content group.
+template <class TController, class TView>
+std::pair<TController*, TView*> TileParts(const char* name, Engine::GameObject* grid, const Engine::LocalizedString& title,
+                                          std::shared_ptr<Orvex::Presentation::DeeplinkDefinition> link) {
+  using namespace VNT::UI::Templates;
+  auto object = Part(name, grid);
+  object->AddComponent<Engine::CanvasGroup>();
+  auto view = object->template AddComponent<TView>();
+  auto controller = object->template AddComponent<TController>();
+  controller->view = view;
+  auto open = Part("Open", object.get());
+  controller->_button = open->AddComponent<Orvex::UI::UIButton>().get();
+  controller->_deepLinkDefinition = std::move(link);
+  Label("Title", open.get(), title);
+  view->_contentCanvasGroup = Part("Content", open.get())->AddComponent<Engine::CanvasGroup>().get();
+  return {controller.get(), view.get()};
+}
+
+// A text under `shown` written by a `TBinding` whenever the filter binds; answers the binding, whose
+// texts the caller sets.
+template <class TWrapper, class TBinding>
+std::shared_ptr<TBinding> FilterText(const char* name, VNT::UI::Templates::MadeBindable<UI::PlayerFilterBindableView>& shown) {
+  auto object = VNT::UI::Templates::Part(name, shown.GetGameObject());
+  auto wrapper = object->template AddComponent<TWrapper>();
+  if constexpr (std::is_same_v<TWrapper, PlayerFilterLocalizedTextBindingWrapper>)
+    wrapper->component = object->template AddComponent<Orvex::UI::LocalizeStringEvent>();
+  else
+    wrapper->component = object->template AddComponent<Orvex::UI::UITextView>();
+  auto binding = std::make_shared<TBinding>();
+  wrapper->binding = binding;
+  shown._bindings.push_back(wrapper);
+  return binding;
+}
+
+// A tile of a filter grid: its button opens the property's screen with the grid's filter; the
+// status text says what the filter holds of it (`anyText` while unset, `setText` with the
+// property's arguments); `TLocked` shows the unavailable overlay while the filter locks the
+// property (a player chosen by name locks the others), and the tile's button then takes no tap.
+template <class TTileView, class TStatus, class TLocked>
+std::pair<TTileView*, TStatus*> FilterTile(const char* name, Engine::GameObject* grid, const Engine::LocalizedString& title,
+                                           const Engine::LocalizedString& anyText, const Engine::LocalizedString& setText,
+                                           std::shared_ptr<Orvex::Presentation::DeeplinkDefinition> link) {
+  using namespace VNT::UI::Templates;
+  auto [controller, tileView] = TileParts<PlayerFilterTileViewController, TTileView>(name, grid, title, std::move(link));
+  auto* shown = Bindable<UI::PlayerFilterBindableView>("Filter", tileView->_contentCanvasGroup->GetGameObject());
+  auto status = FilterText<PlayerFilterTextBindingWrapper, TStatus>("Status", *shown);
+  status->_anyFilterLocalizedString = anyText;
+  status->_filterLocalizedString = setText;
+  // The name tile has none: a chosen player locks the others, never the name.
+  if constexpr (!std::is_void_v<TLocked>) {
+    std::shared_ptr<Engine::GameObject> locked = Part("Locked", shown->GetGameObject());
+    auto lockedGroup = locked->AddComponent<Engine::CanvasGroup>();
+    lockedGroup->SetAlpha(0);
+    auto layer = locked->template AddComponent<PlayerFilterCanvasGroupWrapper>();
+    layer->component = lockedGroup;
+    layer->binding = std::make_shared<TLocked>();
+    shown->_bindings.push_back(layer);
+    auto overlay = locked->template AddComponent<Orvex::Presentation::TileUnavailableOverlayView>();
+    overlay->_unavailableCanvasGroup = lockedGroup.get();
+    tileView->unavailableOverlayView = overlay.get();
+  }
+  tileView->_playerFilterBindableView = shown;
+  return {tileView, status.get()};
+}
+
+// The sub-rating tile's locked overlay names why: a player chosen by name (`playerChosenText`) or
+// not exactly one position (`onePositionText`, also its text until the filter binds).
+void SubRatingLockReason(PlayerFilterSubRatingTileView& tile, const Engine::LocalizedString& onePositionText,
+                         const Engine::LocalizedString& playerChosenText);
 
 }  // namespace VNT::Players

@@ -52,97 +52,11 @@ namespace {
 
 Engine::LocalizedString Text(const char* key) { return Engine::LocalizedString("Players", key); }
 
+// Made once for each property's view: a tile and its screen's controller name the same link.
 template <class TView>
-Link PropertyLink(const char* key, const char* url) {
-  return MakeLink(key, url, Engine::TypeOf<TView>(), Mode::OverCurrentContext);
-}
-
-// Made once: a tile and its screen's controller name the same link.
-const Link& NameLink() {
-  static const auto link = PropertyLink<PlayerFilterNameView>(kPlayerFilterNameTemplate, "vnt://playerfiltername");
+const Link& PropertyLink(const char* key, const char* url) {
+  static const auto link = MakeLink(key, url, Engine::TypeOf<TView>(), Mode::OverCurrentContext);
   return link;
-}
-const Link& RarityLink() {
-  static const auto link = PropertyLink<PlayerFilterRarityView>(kPlayerFilterRarityTemplate, "vnt://playerfilterrarity");
-  return link;
-}
-const Link& RatingLink() {
-  static const auto link = PropertyLink<PlayerFilterRangedRatingView>(kPlayerFilterRatingTemplate, "vnt://playerfilterrating");
-  return link;
-}
-const Link& SubRatingLink() {
-  static const auto link = PropertyLink<PlayerFilterRangedRatingSubView>(kPlayerFilterSubRatingTemplate, "vnt://playerfiltersubrating");
-  return link;
-}
-const Link& AgeLink() {
-  static const auto link = PropertyLink<PlayerFilterRangedAgeView>(kPlayerFilterAgeTemplate, "vnt://playerfilterage");
-  return link;
-}
-const Link& HeightLink() {
-  static const auto link = PropertyLink<PlayerFilterRangedHeightView>(kPlayerFilterHeightTemplate, "vnt://playerfilterheight");
-  return link;
-}
-const Link& WeightLink() {
-  static const auto link = PropertyLink<PlayerFilterRangedWeightView>(kPlayerFilterWeightTemplate, "vnt://playerfilterweight");
-  return link;
-}
-const Link& CityLink() {
-  static const auto link = PropertyLink<PlayerFilterCityView>(kPlayerFilterCityTemplate, "vnt://playerfiltercity");
-  return link;
-}
-
-// A text under `shown` written by a `TBinding` whenever the filter binds; answers the binding, whose
-// texts the caller sets.
-template <class TWrapper, class TBinding>
-std::shared_ptr<TBinding> FilterText(const char* name, MadeBindable<UI::PlayerFilterBindableView>& shown) {
-  auto object = Part(name, shown.GetGameObject());
-  auto wrapper = object->AddComponent<TWrapper>();
-  if constexpr (std::is_same_v<TWrapper, PlayerFilterLocalizedTextBindingWrapper>)
-    wrapper->component = object->AddComponent<Orvex::UI::LocalizeStringEvent>();
-  else
-    wrapper->component = object->AddComponent<Orvex::UI::UITextView>();
-  auto binding = std::make_shared<TBinding>();
-  wrapper->binding = binding;
-  shown._bindings.push_back(wrapper);
-  return binding;
-}
-
-// A tile of the grid: its button opens the property's screen with the grid's filter; the status
-// text says what the filter holds of it ("any" while unset, `setKey` with the property's
-// arguments); `TLocked` shows the unavailable overlay while the filter locks the property, and
-// the tile's button then takes no tap.
-template <class TTileView, class TStatus, class TLocked>
-std::pair<TTileView*, TStatus*> FilterTile(const char* name, Engine::GameObject* grid, const char* titleKey, const char* anyKey,
-                                           const char* setKey, const Link& link) {
-  auto tile = Part(name, grid);
-  tile->AddComponent<Engine::CanvasGroup>();
-  auto tileView = tile->AddComponent<TTileView>();
-  auto tileController = tile->AddComponent<PlayerFilterTileViewController>();
-  tileController->view = tileView;
-  auto open = Part("Open", tile.get());
-  tileController->_button = open->AddComponent<Orvex::UI::UIButton>().get();
-  tileController->_deepLinkDefinition = link;
-  Label("Title", open.get(), Text(titleKey));
-  tileView->_contentCanvasGroup = Part("Content", open.get())->AddComponent<Engine::CanvasGroup>().get();
-  auto* shown = Bindable<UI::PlayerFilterBindableView>("Filter", tileView->_contentCanvasGroup->GetGameObject());
-  auto status = FilterText<PlayerFilterTextBindingWrapper, TStatus>("Status", *shown);
-  status->_anyFilterLocalizedString = Text(anyKey);
-  status->_filterLocalizedString = Text(setKey);
-  // The name tile has none: a chosen player locks the others, never the name.
-  if constexpr (!std::is_void_v<TLocked>) {
-    std::shared_ptr<Engine::GameObject> locked = Part("Locked", shown->GetGameObject());
-    auto lockedGroup = locked->AddComponent<Engine::CanvasGroup>();
-    lockedGroup->SetAlpha(0);
-    auto layer = locked->AddComponent<PlayerFilterCanvasGroupWrapper>();
-    layer->component = lockedGroup;
-    layer->binding = std::make_shared<TLocked>();
-    shown->_bindings.push_back(layer);
-    auto overlay = locked->AddComponent<Orvex::Presentation::TileUnavailableOverlayView>();
-    overlay->_unavailableCanvasGroup = lockedGroup.get();
-    tileView->unavailableOverlayView = overlay.get();
-  }
-  tileView->_playerFilterBindableView = shown;
-  return {tileView.get(), status.get()};
 }
 
 // A property screen over the grid with the collection's texts; the back key closes it.
@@ -162,45 +76,6 @@ std::shared_ptr<Engine::GameObject> RangedScreen(const char* key, const char* ti
   return screen;
 }
 
-// A list of `TList` under `parent` in rows of `perRow` cells, with its empty-state text and the
-// cell templates (inactive) under "CellTemplates".
-template <class TList>
-std::shared_ptr<TList> ChoiceList(const char* name, Engine::GameObject* parent, const char* emptyKey, int perRow, float aspect,
-                                  std::shared_ptr<Engine::GameObject>& templates) {
-  auto object = Part(name, parent);
-  auto scroll = object->AddComponent<Orvex::CollectionView::UIScrollView>();
-  scroll->inertia = false;
-  auto* content = &Engine::RectTransform::GetOrAdd(*Part("Content", object.get()));
-  TopDown(*content);
-  scroll->content = content;
-  auto list = object->AddComponent<TList>();
-  list->scrollView = scroll.get();
-  auto rows = std::make_shared<Orvex::CollectionView::UICollectionViewVerticalLayout>();
-  rows->drivenType = Orvex::CollectionView::UICollectionViewDrivenType::ElementCount;
-  rows->desiredElementsPerRow = perRow;
-  rows->desiredAspectRatio = aspect;
-  list->SetLayoutEngine(rows);
-  // The empty state's text: hidden (by its colour, as the list fades it) until the list is empty.
-  auto* empty = Label("Empty", object.get(), Text(emptyKey));
-  auto color = empty->color();
-  color.a = 0;
-  empty->SetColor(color);
-  list->_statusTextView = empty;
-  templates = Part("CellTemplates", object.get());
-  templates->SetActive(false);
-  return list;
-}
-
-// After MakeTouchable (which stretched every part): the controls in the top band, the list below
-// running down from its top, each cell template taking the touches on the rect the list lays out.
-template <class TList>
-void ListBelowControls(Engine::GameObject* controls, TList& list, Engine::GameObject& templates, float split) {
-  Band(*Engine::RectTransform::Of(controls), split, 1);
-  Band(*Engine::RectTransform::Of(list.GetGameObject()), 0, split - 0.05f);
-  if (auto* content = list.scrollView->content.get()) TopDown(*content);
-  for (const auto& cell : templates.Children()) TakeTouches(*cell);
-}
-
 std::shared_ptr<Engine::GameObject> MakeNameTemplate() {
   auto [screen, view, controls] = PropertyScreen<PlayerFilterNameView, PlayerFilterNameViewController>(kPlayerFilterNameTemplate, "Filter_Name");
   auto* query = With<Orvex::UI::UIInputView>("Query", controls);
@@ -208,7 +83,7 @@ std::shared_ptr<Engine::GameObject> MakeNameTemplate() {
   view->_playerQueryInputField = query;
   // The cards found, one a row; a tapped one becomes the filter's player and closes the screen.
   std::shared_ptr<Engine::GameObject> templates;
-  auto list = ChoiceList<PlayerFilterNameCollectionView>("Found", screen.get(), "Filter_Name_None", 1, 1.0f / 6, templates);
+  auto list = ChoiceList<PlayerFilterNameCollectionView>("Found", screen.get(), Text("Filter_Name_None"), 1, 1.0f / 6, templates);
   auto cellObject = Part("PlayerCell", templates.get());
   auto cell = cellObject->AddComponent<UI::PlayerCollectionViewListCell>();
   cell->userPlayerBindableView = Playbook::MakeNamedPlayerCard("Card", cellObject.get());
@@ -221,60 +96,20 @@ std::shared_ptr<Engine::GameObject> MakeNameTemplate() {
 
 std::shared_ptr<Engine::GameObject> MakeRarityTemplate() {
   auto [screen, view, controls] = PropertyScreen<PlayerFilterRarityView, PlayerFilterRarityViewController>(kPlayerFilterRarityTemplate, "Filter_Rarity");
-  auto* all = With<Orvex::UI::CheckBoxView>("SelectAll", controls);
-  Label("Title", all->GetGameObject(), Text("Filter_Rarity_All"));
-  view->selectAllFiltersCheckBoxView = all;
-  // The rarities the remote variable offers, one a row.
-  std::shared_ptr<Engine::GameObject> templates;
-  auto list = ChoiceList<PlayerFilterRarityCollectionView>("Rarities", screen.get(), "Filter_Rarity_None", 1, 1.0f / 6, templates);
-  auto cellObject = Part("RarityCell", templates.get());
-  auto cell = cellObject->AddComponent<PlayerFilterRarityCollectionViewCell>();
-  cell->_titleLocalizationEvent = With<Orvex::UI::LocalizeStringEvent>("Title", cellObject.get());
-  cell->_playerCardRarityImageView = With<Orvex::UI::UIImageView>("Card", cellObject.get());
-  list->Register<PlayerFilterRarityCollectionViewCell>(cell, 4);
-  view->playerFilterRarityCollectionView = list.get();
-  MakeTouchable(*screen);
-  ListBelowControls(controls, *list, *templates, 0.7f);
+  RarityChoices(*view, controls, Text("Filter_Rarity_All"), Text("Filter_Rarity_None"));
   return screen;
 }
 
 std::shared_ptr<Engine::GameObject> MakeCityTemplate() {
   auto [screen, view, controls] = PropertyScreen<PlayerFilterCityView, PlayerFilterCityViewController>(kPlayerFilterCityTemplate, "Filter_City");
-  // The cities, three to a row.
-  std::shared_ptr<Engine::GameObject> templates;
-  auto list = ChoiceList<PlayerFilterCityCollectionView>("Cities", screen.get(), "Filter_City_Any", 3, 0.5f, templates);
-  auto cellObject = Part("CityCell", templates.get());
-  auto cell = cellObject->AddComponent<PlayerFilterCityCollectionViewCell>();
-  cell->_cityImageView = With<Orvex::UI::UIImageView>("Logo", cellObject.get());
-  cell->_cityTitleTextView = With<Orvex::UI::UITextView>("Name", cellObject.get());
-  list->Register<PlayerFilterCityCollectionViewCell>(cell, 12);
-  view->collectionView = list.get();
-  MakeTouchable(*screen);
-  ListBelowControls(controls, *list, *templates, 0.8f);
+  CityChoices(*view, controls, Text("Filter_City_Any"));
   return screen;
 }
 
 std::shared_ptr<Engine::GameObject> MakeSubRatingTemplate() {
   auto [screen, view, controls] =
       PropertyScreen<PlayerFilterRangedRatingSubView, PlayerFilterRatingSubViewController>(kPlayerFilterSubRatingTemplate, "Filter_SubRating");
-  // A tab per sub-rating, titled with its name and abbreviation for the filter's one position.
-  auto bar = Part("Tabs", screen.get());
-  auto* tabs = bar->AddComponent<Orvex::UI::UITabBar>().get();
-  tabs->_tabsContainerRectTransform = Engine::RectTransform::Of(bar.get());
-  for (const char* name : {"RatingOne", "RatingTwo", "RatingThree"}) {
-    auto object = Part(name, bar.get());
-    auto button = object->AddComponent<Orvex::UI::BaseTabBarButton>();
-    auto title = Part("Title", object.get());
-    auto text = title->AddComponent<Orvex::UI::UITextView>();
-    auto localize = title->AddComponent<Orvex::UI::LocalizeStringEvent>();
-    localize->_target = text.get();
-    button->_titleLocalizeStringEvent = localize.get();
-    button->_hasTitle = true;
-    tabs->_tabButtons.emplace_back(button.get());
-  }
-  view->_tabBarView = tabs;
-  view->_ratingsPlayerLocalizedRatingTitleCollection = RatingTitles();
-  view->_tabTitleTemplateLocalizedString = Text("Filter_SubRating_Tab");
+  SubRatingTabs(*view, Text("Filter_SubRating_Tab"));
   RangedParts(*view, 0, 99, {{0, 64}, {65, 74}, {75, 99}}, Text("Filter_Preset"));
   MakeTouchable(*screen);
   return screen;
@@ -283,42 +118,36 @@ std::shared_ptr<Engine::GameObject> MakeSubRatingTemplate() {
 }  // namespace
 
 PlayerFilterTileViewController* MakePropertyTiles(Engine::GameObject* grid) {
-  FilterTile<PlayerFilterNameTileView, PlayerFilterNameStatusTextBinding, void>("NameTile", grid, "Filter_Name", "Filter_Name_Any",
-                                                                                "Filter_Name_Chosen", NameLink());
+  FilterTile<PlayerFilterNameTileView, PlayerFilterNameStatusTextBinding, void>(
+      "NameTile", grid, Text("Filter_Name"), Text("Filter_Name_Any"), Text("Filter_Name_Chosen"),
+      PropertyLink<PlayerFilterNameView>(kPlayerFilterNameTemplate, "vnt://playerfiltername"));
   FilterTile<PlayerFilterRarityTileView, PlayerFilterRarityStatusTextBinding, PlayerFilterRarityLockedCanvasGroupBinding>(
-      "RarityTile", grid, "Filter_Rarity", "Filter_Rarity_Any", "Filter_Rarity_Chosen", RarityLink());
+      "RarityTile", grid, Text("Filter_Rarity"), Text("Filter_Rarity_Any"), Text("Filter_Rarity_Chosen"),
+      PropertyLink<PlayerFilterRarityView>(kPlayerFilterRarityTemplate, "vnt://playerfilterrarity"));
   FilterTile<PlayerFilterRatingTileView, PlayerFilterRatingStatusTextBinding, PlayerFilterRatingLockedCanvasGroupBinding>(
-      "RatingTile", grid, "Filter_Rating", "Filter_Rating_Any", "Filter_Range", RatingLink());
+      "RatingTile", grid, Text("Filter_Rating"), Text("Filter_Rating_Any"), Text("Filter_Range"),
+      PropertyLink<PlayerFilterRangedRatingView>(kPlayerFilterRatingTemplate, "vnt://playerfilterrating"));
   // The sub-ratings are for one position only: the locked overlay names why otherwise.
   auto [subTile, subStatus] = FilterTile<PlayerFilterSubRatingTileView, PlayerFilterSubRatingStatusTextBinding, PlayerFilterSubRatingLockedCanvasGroupBinding>(
-      "SubRatingTile", grid, "Filter_SubRating", "Filter_SubRating_Any", "Filter_SubRating_Chosen", SubRatingLink());
+      "SubRatingTile", grid, Text("Filter_SubRating"), Text("Filter_SubRating_Any"), Text("Filter_SubRating_Chosen"),
+      PropertyLink<PlayerFilterRangedRatingSubView>(kPlayerFilterSubRatingTemplate, "vnt://playerfiltersubrating"));
   subStatus->_ratingsPlayerLocalizedRatingTitleCollection = RatingTitles();
   subStatus->_singleSubRatingLocalizedString = Text("Filter_SubRating_Single");
-  {
-    auto* locked = subTile->unavailableOverlayView.get();
-    auto* shown = static_cast<MadeBindable<UI::PlayerFilterBindableView>*>(subTile->_playerFilterBindableView.get());
-    auto* reasonText = Label("Reason", locked->GetGameObject(), Text("Filter_SubRating_OnePosition"));
-    auto* object = reasonText->GetGameObject();
-    auto event = object->GetComponent<Orvex::UI::LocalizeStringEvent>();
-    auto wrapper = object->AddComponent<PlayerFilterLocalizedTextBindingWrapper>();
-    wrapper->component = event;
-    auto reason = std::make_shared<PlayerFilterSubRatingDisabledLocalizedString>();
-    reason->_playerSelectedLocalizedString = Text("Filter_SubRating_PlayerChosen");
-    reason->_singlePositionLocalizedString = Text("Filter_SubRating_OnePosition");
-    wrapper->binding = reason;
-    shown->_bindings.push_back(wrapper);
-    locked->_unavailableLocalizedText = event.get();
-  }
+  SubRatingLockReason(*subTile, Text("Filter_SubRating_OnePosition"), Text("Filter_SubRating_PlayerChosen"));
   FilterTile<PlayerFilterAgeTileView, PlayerFilterBirthTimestampStatusTextBinding, PlayerFilterBirthTimestampLockedCanvasGroupBinding>(
-      "AgeTile", grid, "Filter_Age", "Filter_Age_Any", "Filter_Age_Range", AgeLink());
+      "AgeTile", grid, Text("Filter_Age"), Text("Filter_Age_Any"), Text("Filter_Age_Range"),
+      PropertyLink<PlayerFilterRangedAgeView>(kPlayerFilterAgeTemplate, "vnt://playerfilterage"));
   FilterTile<PlayerFilterHeightTileView, PlayerFilterHeightStatusTextBinding, PlayerFilterHeightLockedCanvasGroupBinding>(
-      "HeightTile", grid, "Filter_Height", "Filter_Height_Any", "Filter_Range", HeightLink())
+      "HeightTile", grid, Text("Filter_Height"), Text("Filter_Height_Any"), Text("Filter_Range"),
+      PropertyLink<PlayerFilterRangedHeightView>(kPlayerFilterHeightTemplate, "vnt://playerfilterheight"))
       .second->_heightLocalizedString = Text("Filter_Height_Value");
   FilterTile<PlayerFilterWeightTileView, PlayerFilterWeightStatusTextBinding, PlayerFilterWeightLockedCanvasGroupBinding>(
-      "WeightTile", grid, "Filter_Weight", "Filter_Weight_Any", "Filter_Range", WeightLink())
+      "WeightTile", grid, Text("Filter_Weight"), Text("Filter_Weight_Any"), Text("Filter_Range"),
+      PropertyLink<PlayerFilterRangedWeightView>(kPlayerFilterWeightTemplate, "vnt://playerfilterweight"))
       .second->_weightLocalizedString = Text("Filter_Weight_Value");
   auto* city = FilterTile<PlayerFilterCityTileView, PlayerFilterCityStatusTextBinding, PlayerFilterCityLockedCanvasGroupBinding>(
-                   "CityTile", grid, "Filter_City", "Filter_City_Any", "Filter_City_Chosen", CityLink())
+                   "CityTile", grid, Text("Filter_City"), Text("Filter_City_Any"), Text("Filter_City_Chosen"),
+      PropertyLink<PlayerFilterCityView>(kPlayerFilterCityTemplate, "vnt://playerfiltercity"))
                    .first;
   return city->GetGameObject()->GetComponent<PlayerFilterTileViewController>().get();
 }
@@ -356,6 +185,81 @@ void RegisterPlayerFilterPropertyTemplates() {
       screen->SetActive(true);
       return screen;
     });
+}
+
+Orvex::UI::BaseTabBarButton* TitledTabButton(const char* name, Engine::GameObject* parent) {
+  auto object = Part(name, parent);
+  auto button = object->AddComponent<Orvex::UI::BaseTabBarButton>();
+  auto title = Part("Title", object.get());
+  auto text = title->AddComponent<Orvex::UI::UITextView>();
+  auto localize = title->AddComponent<Orvex::UI::LocalizeStringEvent>();
+  localize->_target = text.get();
+  button->_titleLocalizeStringEvent = localize.get();
+  button->_hasTitle = true;
+  return button.get();
+}
+
+void SubRatingTabs(PlayerFilterRangedRatingSubView& view, const Engine::LocalizedString& tabText) {
+  auto bar = Part("Tabs", view.GetGameObject());
+  auto* tabs = bar->AddComponent<Orvex::UI::UITabBar>().get();
+  tabs->_tabsContainerRectTransform = Engine::RectTransform::Of(bar.get());
+  for (const char* name : {"RatingOne", "RatingTwo", "RatingThree"}) tabs->_tabButtons.emplace_back(TitledTabButton(name, bar.get()));
+  view._tabBarView = tabs;
+  view._ratingsPlayerLocalizedRatingTitleCollection = RatingTitles();
+  view._tabTitleTemplateLocalizedString = tabText;
+}
+
+void RarityChoices(PlayerFilterRarityView& view, Engine::GameObject* controls, const Engine::LocalizedString& allText,
+                   const Engine::LocalizedString& noneText) {
+  auto* screen = view.GetGameObject();
+  auto* all = With<Orvex::UI::CheckBoxView>("SelectAll", controls);
+  Label("Title", all->GetGameObject(), allText);
+  view.selectAllFiltersCheckBoxView = all;
+  std::shared_ptr<Engine::GameObject> templates;
+  auto list = ChoiceList<PlayerFilterRarityCollectionView>("Rarities", screen, noneText, 1, 1.0f / 6, templates);
+  auto cellObject = Part("RarityCell", templates.get());
+  auto cell = cellObject->AddComponent<PlayerFilterRarityCollectionViewCell>();
+  // The rarity's name: the cell hands its localized string to the event, which writes the text.
+  auto* title = With<Orvex::UI::UITextView>("Title", cellObject.get());
+  auto titleEvent = title->GetGameObject()->AddComponent<Orvex::UI::LocalizeStringEvent>();
+  titleEvent->_target = title;
+  cell->_titleLocalizationEvent = titleEvent.get();
+  cell->_playerCardRarityImageView = With<Orvex::UI::UIImageView>("Card", cellObject.get());
+  list->Register<PlayerFilterRarityCollectionViewCell>(cell, 4);
+  view.playerFilterRarityCollectionView = list.get();
+  MakeTouchable(*screen);
+  ListBelowControls(controls, *list, *templates, 0.7f);
+}
+
+void CityChoices(PlayerFilterCityView& view, Engine::GameObject* controls, const Engine::LocalizedString& anyText) {
+  auto* screen = view.GetGameObject();
+  std::shared_ptr<Engine::GameObject> templates;
+  auto list = ChoiceList<PlayerFilterCityCollectionView>("Cities", screen, anyText, 3, 0.5f, templates);
+  auto cellObject = Part("CityCell", templates.get());
+  auto cell = cellObject->AddComponent<PlayerFilterCityCollectionViewCell>();
+  cell->_cityImageView = With<Orvex::UI::UIImageView>("Logo", cellObject.get());
+  cell->_cityTitleTextView = With<Orvex::UI::UITextView>("Name", cellObject.get());
+  list->Register<PlayerFilterCityCollectionViewCell>(cell, 12);
+  view.collectionView = list.get();
+  MakeTouchable(*screen);
+  ListBelowControls(controls, *list, *templates, 0.8f);
+}
+
+void SubRatingLockReason(PlayerFilterSubRatingTileView& tile, const Engine::LocalizedString& onePositionText,
+                         const Engine::LocalizedString& playerChosenText) {
+  auto* locked = tile.unavailableOverlayView.get();
+  auto* shown = static_cast<MadeBindable<UI::PlayerFilterBindableView>*>(tile._playerFilterBindableView.get());
+  auto* reasonText = Label("Reason", locked->GetGameObject(), onePositionText);
+  auto* object = reasonText->GetGameObject();
+  auto event = object->GetComponent<Orvex::UI::LocalizeStringEvent>();
+  auto wrapper = object->AddComponent<PlayerFilterLocalizedTextBindingWrapper>();
+  wrapper->component = event;
+  auto reason = std::make_shared<PlayerFilterSubRatingDisabledLocalizedString>();
+  reason->_playerSelectedLocalizedString = playerChosenText;
+  reason->_singlePositionLocalizedString = onePositionText;
+  wrapper->binding = reason;
+  shown->_bindings.push_back(wrapper);
+  locked->_unavailableLocalizedText = event.get();
 }
 
 std::vector<std::shared_ptr<PlayerLocalizedRatingTitleCollection>> RatingTitles() {

@@ -1,5 +1,6 @@
 #include "game/players/screens/team/PlayerFilterTemplates.h"
 
+#include "game/players/screens/team/PlayerFilterParts.h"
 #include "game/players/screens/team/PlayerFilterPropertyTemplates.h"
 
 #include <initializer_list>
@@ -74,20 +75,13 @@ std::shared_ptr<Engine::GameObject> MakePlayerFilterTemplate() {
   auto view = root->AddComponent<PlayerFilterView>();
   Label("Title", root, Text("Filter_Title"));
   // The position tile: how many positions are chosen, and which platoons hold one.
-  auto tile = Part("PositionTile", root);
-  tile->AddComponent<Engine::CanvasGroup>();
-  auto tileView = tile->AddComponent<PlayerFilterPositionTileView>();
-  auto tileController = tile->AddComponent<PlayerFilterTileViewController>();
-  tileController->view = tileView;
-  auto open = Part("Open", tile.get());
-  tileController->_button = open->AddComponent<Orvex::UI::UIButton>().get();
-  tileController->_deepLinkDefinition = PositionLink();
-  Label("Title", open.get(), Text("Filter_Position"));
-  tileView->_contentCanvasGroup = Part("Content", open.get())->AddComponent<Engine::CanvasGroup>().get();
+  auto [tileController, tileView] =
+      TileParts<PlayerFilterTileViewController, PlayerFilterPositionTileView>("PositionTile", root, Text("Filter_Position"), PositionLink());
+  auto* open = tileController->_button->GetGameObject();
   tileView->_playerFilterBindableView = MakePositionStatus(tileView->_contentCanvasGroup->GetGameObject());
-  tileView->_offenseStyleBootstrap = Part("Offense", open.get())->AddComponent<Orvex::UI::StyleBootstrap>().get();
-  tileView->_defenseStyleBootstrap = Part("Defense", open.get())->AddComponent<Orvex::UI::StyleBootstrap>().get();
-  tileView->_specialStyleBootstrap = Part("Special", open.get())->AddComponent<Orvex::UI::StyleBootstrap>().get();
+  tileView->_offenseStyleBootstrap = Part("Offense", open)->AddComponent<Orvex::UI::StyleBootstrap>().get();
+  tileView->_defenseStyleBootstrap = Part("Defense", open)->AddComponent<Orvex::UI::StyleBootstrap>().get();
+  tileView->_specialStyleBootstrap = Part("Special", open)->AddComponent<Orvex::UI::StyleBootstrap>().get();
   auto* city = MakePropertyTiles(root);
   view->searchButton = TitledButton("Search", root, "Filter_Search");
   view->clearFilterButton = TitledButton("Clear", root, "Filter_Clear");

@@ -22,6 +22,7 @@
 #include "game/players/presentation/sorting/PlayerSortDescriptors.h"
 #include "game/players/presentation/status/PlayerStatusDialog.h"
 #include "game/players/screens/team/PlayerFilterTemplates.h"
+#include "game/players/screens/team/SortDropDownParts.h"
 #include "game/ui/dropdowns/VNT_UIDropdownCell.h"
 #include "game/ui/templates/ScreenLinks.h"
 #include "game/ui/templates/TemplateParts.h"
@@ -35,39 +36,11 @@ namespace {
 // The collection's sort: a drop-down over the card rules, each section sorted on its own. The best
 // cards first is its first entry, the order the collection opens in; the choice is kept.
 UI::PlayerSortableDropDownView* SortDropDown(Engine::GameObject* parent, UI::PlayerCardCollectionView& list) {
-  auto object = Part("Sort", parent);
-  auto dropdown = object->AddComponent<UI::PlayerSortableDropDownView>();
-  dropdown->_rootCanvasGroup = object->AddComponent<Engine::CanvasGroup>().get();
-  auto* button = MakeButton("Current", object.get());
-  dropdown->_dropDownButton = button;
-  auto* current = button->GetGameObject()->AddComponent<Orvex::CollectionView::UIDropdownCurrenItem>().get();
-  current->_title = With<Orvex::UI::UITextView>("Title", button->_contentCanvasGroup->GetGameObject());
-  dropdown->_selected = current;
-  // The entries in their own scrolled rect, shown while open.
-  auto entries = Part("Entries", object.get());
-  dropdown->_contentCanvasGroup = entries->AddComponent<Engine::CanvasGroup>().get();
-  auto scroll = entries->AddComponent<Orvex::CollectionView::UIScrollView>();
-  scroll->inertia = false;
-  auto* content = &Engine::RectTransform::GetOrAdd(*Part("Content", entries.get()));
-  TopDown(*content);
-  scroll->content = content;
-  dropdown->scrollView = scroll.get();
-  dropdown->SetLayoutEngine(std::make_shared<Orvex::CollectionView::UICollectionViewVerticalLayout>());
-  auto templates = Part("CellTemplates", entries.get());
-  templates->SetActive(false);
-  auto cellObject = Part("EntryCell", templates.get());
-  auto cell = cellObject->AddComponent<UI::VNT_UIDropdownCell>();
-  cell->_title = With<Orvex::UI::UITextView>("Title", cellObject.get());
-  dropdown->Register<UI::VNT_UIDropdownCell>(cell, 4);
   // A drop-down asks for its rules ascending: the rating entries carry their own direction.
-  for (const auto& [rule, key] : std::initializer_list<std::pair<std::shared_ptr<PlayerSortDescriptorBase>, const char*>>{
-           {std::make_shared<PlayerPrimaryRatingDescendingSortDescriptor>(), "Sort_RatingHighest"},
-           {std::make_shared<PlayerPrimaryRatingAscendingSortDescriptor>(), "Sort_RatingLowest"},
-           {std::make_shared<PlayerNameSortDescriptor>(), "Sort_Name"}}) {
-    dropdown->_descriptorDefinition.push_back(rule);
-    dropdown->_sortableDropDownBaseSetting.push_back({.icon = nullptr, .name = Engine::LocalizedString("Players", key)});
-  }
-  dropdown->_initialSortDescriptorDefinition = dropdown->_descriptorDefinition.front();
+  auto dropdown = SortDropDownParts<UI::PlayerSortableDropDownView, PlayerSortDescriptorBase>(
+      parent, {{std::make_shared<PlayerPrimaryRatingDescendingSortDescriptor>(), Engine::LocalizedString("Players", "Sort_RatingHighest")},
+               {std::make_shared<PlayerPrimaryRatingAscendingSortDescriptor>(), Engine::LocalizedString("Players", "Sort_RatingLowest")},
+               {std::make_shared<PlayerNameSortDescriptor>(), Engine::LocalizedString("Players", "Sort_Name")}});
   list._fallBackDefaultSorting = dropdown->_descriptorDefinition.front();
   // The sections are positions: a rule orders the cards within each of them.
   list._shouldSortAllSections = true;
@@ -112,15 +85,7 @@ std::shared_ptr<Engine::GameObject> MakePlayerListTemplate() {
   // open over the cards' top.
   Band(*Engine::RectTransform::Of(filterButton->GetGameObject()), 0.94f, 1);
   Band(*Engine::RectTransform::Of(scrollObject.get()), 0, 0.88f);
-  auto* sortObject = sort->GetGameObject();
-  Band(*Engine::RectTransform::Of(sortObject), 0.4f, 0.935f);
-  Band(*Engine::RectTransform::Of(sort->_dropDownButton->GetGameObject()), 0.9f, 1);
-  auto* entries = sort->scrollView->GetGameObject();
-  Band(*Engine::RectTransform::Of(entries), 0, 0.88f);
-  TopDown(*sort->scrollView->content.get());
-  for (const auto& part : entries->Children())
-    if (part->Name() == "CellTemplates")
-      for (const auto& cell : part->Children()) TakeTouches(*cell);
+  SortDropDownBands(*sort, 0.4f, 0.935f, 0.9f, 0.88f);
   scrollObject->AddComponent<Engine::Graphic>();
   content->SetAnchorMin({0, 1});
   content->SetAnchorMax({1, 1});

@@ -26,6 +26,7 @@
 #include "game/playbook/presentation/editor/TacticsEditors.h"
 #include "game/playbook/presentation/preset/TacticsPresetSelect.h"
 #include "game/playbook/presentation/select/TacticsFormationSelectView.h"
+#include "framework/ui/components/LocalizeStringEvent.h"
 #include "framework/ui/components/UITextView.h"
 #include "game/players/presentation/PlayerFilterViewModel.h"
 #include "game/players/presentation/PlayerListPresenters.h"
@@ -48,6 +49,7 @@
 #include "game/training/playerselect/presentation/PlayerTrainingPlayerSelectScreen.h"
 #include "game/training/presentation/PlayerTrainingTrainingSelect.h"
 #include "game/training/presentation/PlayerTrainingTrainingSelectScreen.h"
+#include "game/ui/rarity/PlayerRarityDefinitionCollection.h"
 #include "game/ui/templates/ScreenLinks.h"
 
 namespace VNT::Players {
@@ -409,6 +411,19 @@ TEST_F(TeamRouteCheckTest, EachFilterTileOpensItsPropertysScreenOnTheGridsFilter
       if (Engine::TypeOfDynamic(*candidate) == type) view = candidate;
     ASSERT_TRUE(view) << tile << " opened " << top->GetGameObject()->Name();
     EXPECT_EQ(view->filter(), city ? nullptr : filter) << "the screen edits the grid's filter itself";
+    if (auto* rarity = dynamic_cast<PlayerFilterRarityView*>(view.get())) {
+      // A rarity row names its rarity: the cell's event writes into the row's own text.
+      auto cells = rarity->GetGameObject()->GetComponentsInChildren<PlayerFilterRarityCollectionViewCell>(true);
+      ASSERT_FALSE(cells.empty());
+      auto definition = std::make_shared<UI::BasePlayerCardRarityDefinition>();
+      definition->rarityLocalization = Engine::LocalizedString("Players", "Filter_Rarity");
+      cells.front()->Configure({.definition = definition, .selected = false}, {}, false);
+      auto* name = cells.front()->_titleLocalizationEvent->_target.get();
+      ASSERT_TRUE(name) << "the rarity's name has no text to show in";
+      EXPECT_EQ(name->GetGameObject()->GetComponent<Orvex::UI::UITextView>().get(), name);
+      EXPECT_EQ(name->text(), definition->rarityLocalization.GetLocalizedString());
+      EXPECT_FALSE(name->text().empty());
+    }
     ASSERT_TRUE(view->applyButton.get());
     view->applyButton->onClick.Raise();
     engine.RunFrames(10);
