@@ -72,7 +72,7 @@ Engine::Task<void> MatchExperiencePresenter::LoadDataAsync(MatchViewModelPtr mat
     co_return;
   }
   if (auto view = _view()) view->SetQuarter(_currentQuarter);
-  if (skipMatchExperience) {
+  if (skipMatchExperience || _skipAsked) {
     SetState(MatchExperienceState::Intro);
     Skip();
     co_return;
@@ -170,7 +170,12 @@ void MatchExperiencePresenter::Advance(MatchExperienceMatchMode) {
 
 void MatchExperiencePresenter::Skip() {
   if (_state == MatchExperienceState::Outro) return;
-  if (_model.empty()) return;  // a tap before the load has ended has no match to end
+  // A tap before the load has ended has no match to end yet: the view has already held the
+  // replay and switched its skip off, so the skip is taken once the load ends.
+  if (_model.empty()) {
+    _skipAsked = true;
+    return;
+  }
 
   SetState(MatchExperienceState::Outro);
   PublishSkipped();

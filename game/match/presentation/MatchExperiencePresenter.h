@@ -99,6 +99,8 @@ class MatchExperiencePresenter final : public Orvex::Presentation::Presenter<IMa
   MatchExperienceState _state = MatchExperienceState::Default;
   bool _isPlayOff = false;
   bool _hasHandedOver = false;
+  // The player's skip tapped before the load ended: taken once the match is there.
+  bool _skipAsked = false;
 };
 
 }  // namespace VNT::Match

@@ -3,17 +3,26 @@
 #include "engine/core/GameObject.h"
 #include "engine/text/LocalizedString.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
 #include "framework/collection-view/engine/UICollectionViewVerticalLayout.h"
 #include "framework/collection-view/engine/UIScrollView.h"
+#include "framework/ui/components/UIImageView.h"
 #include "framework/ui/components/UITextView.h"
 #include "game/match/presentation/MatchExperienceViewController.h"
+#include "game/ui/buttons/BaseButton.h"
 #include "game/ui/templates/TemplateParts.h"
 
 namespace VNT::Match {
 
+using VNT::UI::Templates::Band;
+using VNT::UI::Templates::MakeButton;
 using VNT::UI::Templates::MakeScreenObject;
 using VNT::UI::Templates::Part;
+using VNT::UI::Templates::Stretch;
+using VNT::UI::Templates::TakeTouches;
 using VNT::UI::Templates::With;
 
 namespace {
@@ -45,6 +54,46 @@ MatchExperiencePlayListCollectionView* MakePlayList(Engine::GameObject* parent) 
   list->Register<MatchExperiencePlayListCollectionViewHeader>(header->SharedAs<MatchExperiencePlayListCollectionViewHeader>(), 2);
   object->SetActive(true);
   return list.get();
+}
+
+// The replay's own controls along the top of the screen, drawn after (in front of) everything
+// else: pause / resume on the left, skip on the right, each taking the touch on its half.
+void MakeControls(MatchExperienceView& view, Engine::GameObject& screen) {
+  auto controls = Part("Controls", &screen);
+  Band(Engine::RectTransform::GetOrAdd(*controls), 0.9f, 1.0f);
+  auto* pause = MakeButton("Pause", controls.get());
+  pause->_hasIcon = true;
+  pause->_iconImageView = With<Orvex::UI::UIImageView>("Icon", pause->_contentCanvasGroup->GetGameObject());
+  view._pauseIcon = Engine::Sprite::Create({.name = "Replay pause"});
+  view._resumeIcon = Engine::Sprite::Create({.name = "Replay resume"});
+  pause->SetIcon(view._pauseIcon);
+  view._pauseResumeButton = pause;
+  view._skipButton = MakeButton("Skip", controls.get());
+  const auto place = [](UI::BaseButton& button, float left, float right) {
+    button.GetGameObject()->VisitDepthFirst(true, [](Engine::GameObject& part) {
+      Stretch(Engine::RectTransform::GetOrAdd(part));
+      return false;
+    });
+    auto& rect = Engine::RectTransform::GetOrAdd(*button.GetGameObject());
+    rect.SetAnchorMin({left, 0.1f});
+    rect.SetAnchorMax({right, 0.9f});
+    TakeTouches(*button.GetGameObject());
+  };
+  place(*pause, 0.05f, 0.45f);
+  place(*view._skipButton, 0.55f, 0.95f);
+}
+
+// An editor screen's touch set-up: a raycaster on the screen's canvas, the screen filling its
+// parent, and only the controls catching touches (the field's, scoreboard's and list's graphics,
+// the cell templates' included, let them through).
+void MakeControlsTouchable(Engine::GameObject& screen, Engine::GameObject& controls) {
+  if (!screen.GetComponent<Engine::GraphicRaycaster>()) screen.AddComponent<Engine::GraphicRaycaster>();
+  Stretch(Engine::RectTransform::GetOrAdd(screen));
+  screen.VisitDepthFirst(true, [&](Engine::GameObject& object) {
+    const bool control = &object == &controls || object.IsChildOf(&controls);
+    for (const auto& graphic : object.GetComponents<Engine::Graphic>()) graphic->SetRaycastTarget(control);
+    return false;
+  });
 }
 
 }  // namespace
@@ -80,6 +129,8 @@ std::shared_ptr<Engine::GameObject> MakeMatchExperienceTemplate() {
   manager->_playIndicators = {players, With<MatchExperiencePlayOverlayView>("Overlay", indicators.get()),
                               With<MatchExperienceCommentatorView>("Commentator", indicators.get())};
   view->_playIndicatorManager = manager;
+  MakeControls(*view, *object);
+  MakeControlsTouchable(*object, *view->_skipButton->GetGameObject()->Parent());
   auto controller = object->AddComponent<MatchExperienceViewController>();
   controller->view = view;
   object->SetActive(true);

@@ -422,6 +422,21 @@ TEST_F(MatchExperienceTest, SkippingAtOpenWaitsTheSkipDelayShowsNoVersusAndNever
   engine.RunFrames(1);
 }
 
+// The replay's screen shows its skip while it loads: a tap then is the player's skip, taken once
+// the match is there (the view has already held the replay and switched its skip off).
+TEST_F(MatchExperienceTest, ASkipTappedWhileTheReplayLoadsEndsItAtTheOutroOnceLoaded) {
+  auto screen = Open(Context(Match()));
+  view->onSkip.Raise();
+  EXPECT_TRUE(Take().empty()) << "nothing to end before the load";
+  engine.Advance(1.6);
+  Loaded();
+  EXPECT_EQ(Take(), (Strings{"SetMatch 900", "SetQuarter 1", "AnimateIntro", "SetQuarter 1", "SetTime 900", "Started 77 mode 1", "Pause",
+                             "SetTime 0", "SetQuarter 5", "SetScore 20-17", "AnimateOutro own", "Skipped 77 mode 1 quarter 1 0-7"}));
+  EXPECT_EQ(OutroEnds(), (Strings{"route IMatchReportView match replay false", "MatchPlayed franchise 42 match 900 mode 1 own"}));
+  Engine::Destroy(screen->GetGameObject());
+  engine.RunFrames(1);
+}
+
 TEST_F(MatchExperienceTest, AnotherFranchisesMatchAndASecondViewing) {
   auto match = Match(12, Modes::MatchMode::League, false);
   auto screen = Open(Context(match, true, true));
