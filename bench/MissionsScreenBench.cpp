@@ -224,11 +224,12 @@ struct MissionsScene {
     }
     std::map<std::int64_t, nlohmann::json> content;
     for (const auto& entry : ReadJson("get/api/v3/content/missions.json")) content[entry.at("id").get<std::int64_t>()] = entry;
-    const auto make = [&](std::int64_t id, const nlohmann::json& base) {
+    // A user mission of `id` on the content mission `base`, under `contentId` when given.
+    const auto make = [&](std::int64_t id, const nlohmann::json& base, std::int64_t contentId = 0) {
       auto mission = std::make_shared<UserMissionViewModel>();
       mission->id = id;
       mission->content = std::make_shared<MissionViewModel>();
-      mission->content->id = base.at("id").get<std::int64_t>();
+      mission->content->id = contentId ? contentId : base.at("id").get<std::int64_t>();
       mission->baseId = mission->content->id;
       mission->content->collection = collections->GetByIdentifier(base.at("collectionId").get<std::int64_t>());
       mission->content->threshold = base.at("threshold").get<std::int32_t>();
@@ -255,9 +256,7 @@ struct MissionsScene {
       if (extra == 0) break;
       if (base.at("collectionId").get<std::int64_t>() != firstDefault || base.value("groupMissionId", std::int64_t{0}) != 0) continue;
       for (int i = 0; i < extra; ++i) {
-        auto copy = base;
-        copy["id"] = 1'000'000 + i;
-        auto mission = make(2'000'000 + i, copy);
+        auto mission = make(2'000'000 + i, base, 1'000'000 + i);
         mission->progress = i % 3;
         missions.push_back(mission);
       }
