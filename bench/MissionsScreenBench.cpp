@@ -6,29 +6,37 @@
 //
 //   Make<Template>          the making and destruction of one candidate screen's template alone
 //                           (the mission overview, the mission collections, the challenge
-//                           overview, the season reset's reward progress): "allocs/cycle" picks
-//                           the heaviest
+//                           overview, the season reset's reward progress)
 //   MissionOverviewPushPop  the mission overview ("MissionOverview": tab bar, the collection's
 //                           list and its cell) made as its registered maker makes it, added
 //                           unanimated with the frames until its completion and until the real
 //                           presenter's missions are loaded and the rows in view stop growing
 //                           ("rows"), then removed with the frames until that completion and the
 //                           copy's disposal
-//   ScrollFrame/N           the same screen over a collection of N missions: the content moves
+//   RewardProgressPushPop, MissionCollectionsPushPop, ChallengeOverviewPushPop
+//                           the season reset's reward progress (a 12-level tracker: the stand-in
+//                           keeps no season trackers), the mission collections (the real
+//                           presenter) and the challenge overview (the stand-in's challenge
+//                           missions in their sections) pushed and popped the same way
+//   ScrollFrame/N           the mission overview over a collection of N missions: the content moves
 //                           150 units and one frame runs (the list releases and binds the rows that
 //                           left and entered)
-// Goals: the push and pop ≤ 2 ms and ≤ 2,000 allocations ("allocs/cycle"); the list of 10,000
-// scrolls within 1.5 × the frame of the list of 100.
+// Goals: the mission overview's push and pop (the most allocations) and the challenge overview's
+// (as long) ≤ 2 ms and ≤ 2,000 allocations ("allocs/cycle"); the list of 10,000 scrolls within
+// 1.5 × the frame of the list of 100.
 #include <benchmark/benchmark.h>
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bench/BenchMain.h"
@@ -50,6 +58,7 @@
 #include "framework/presentation/navigation/ContentRestrictionHandler.h"
 #include "framework/presentation/navigation/UINavigationController.h"
 #include "game/missions/challenges/presentation/ChallengeOverviewPresenter.h"
+#include "game/missions/challenges/screens/ChallengeOverviewScreens.h"
 #include "game/missions/challenges/screens/ChallengeScreenTemplates.h"
 #include "game/missions/community/logic/CommunityMissionActions.h"
 #include "game/missions/presentation/MissionDefinitions.h"
@@ -102,13 +111,23 @@ struct NoCommunityMissions final : Community::ICommunityMissionGetAllAction {
   }
 };
 
-// The challenge overview's presenter for its maker alone: it loads nothing.
-class NoChallenges final : public IChallengeOverviewPresenter {
+// The challenge overview's presenter: answers its load at once with the given sections.
+class Challenges final : public IChallengeOverviewPresenter {
  public:
-  void Bind(std::shared_ptr<IChallengeOverViewView>) override {}
-  void Unbind() override {}
+  void Bind(std::shared_ptr<IChallengeOverViewView> shown) override { view = shown; }
+  void Unbind() override { view.reset(); }
   void DidSelectChallenge(UserChallengeViewModelPtr) override {}
-  Engine::Task<void> LoadDataAsync() override { return Engine::CompletedTask(); }
+  Engine::Task<void> LoadDataAsync() override {
+    if (auto shown = view.lock()) {
+      shown->DidLoadData(groups, {});
+      ++loads;
+    }
+    return Engine::CompletedTask();
+  }
+
+  ChallengeGroups groups;
+  std::weak_ptr<IChallengeOverViewView> view;
+  int loads = 0;
 };
 
 // The reward progress's presenter: answers its load at once with a tracker of `levels` levels (the
@@ -182,7 +201,7 @@ struct MissionsScene {
     container.RegisterSingleton<Community::ICommunityMissionGetAllAction>(std::make_shared<NoCommunityMissions>());
     container.Register<IUserMissionCollectionOverviewPresenter, UserMissionCollectionOverviewPresenter>(
         Orvex::Core::DependencyScope::PerResolve);
-    container.RegisterSingleton<IChallengeOverviewPresenter>(std::make_shared<NoChallenges>());
+    container.RegisterSingleton<IChallengeOverviewPresenter>(challenges);
     container.RegisterSingleton<VNT::SeasonReset::ISeasonResetTrackerRewardProgressPresenter>(rewardProgress);
     LoadStandinMissions(extra);
 
@@ -234,6 +253,7 @@ struct MissionsScene {
       mission->content->collection = collections->GetByIdentifier(base.at("collectionId").get<std::int64_t>());
       mission->content->threshold = base.at("threshold").get<std::int32_t>();
       mission->content->groupMissionId = base.value("groupMissionId", std::int64_t{0});
+      mission->content->isRepeatable = base.value("isRepeatable", false);
       mission->content->definition = std::make_shared<MissionDefinition>();
       mission->content->definition->id = mission->content->id;
       mission->content->definition->progressKey = base.value("progressKey", std::string());
@@ -263,6 +283,37 @@ struct MissionsScene {
       break;
     }
     for (const auto& mission : missions) userMissions->AddMission(mission);
+    LoadStandinChallenges(missions);
+  }
+
+  // The challenge collections' sections as the overview's presenter groups them (by the grouping
+  // the collections' definitions give in data/config, highest first; group members left out), each
+  // challenge's slots from the content's challenge its progress key names.
+  void LoadStandinChallenges(const std::vector<UserMissionViewModelPtr>& missions) {
+    const std::map<std::int64_t, ChallengeGroupingIndex> grouping = {{26, ChallengeGroupingIndex::Event},
+                                                                     {27, ChallengeGroupingIndex::Tier},
+                                                                     {24, ChallengeGroupingIndex::Career},
+                                                                     {28, ChallengeGroupingIndex::Daily}};
+    std::map<std::int64_t, std::int32_t> slots;
+    for (const auto& entry : ReadJson("get/api/v2/content/challenges.json"))
+      slots[entry.at("id").get<std::int64_t>()] = entry.value("entityCount", 0);
+    std::map<ChallengeGroupingIndex, std::vector<UserChallengeViewModelPtr>, std::greater<>> sections;
+    for (const auto& mission : missions) {
+      const auto& collection = mission->content->collection;
+      const auto group = collection ? grouping.find(collection->id) : grouping.end();
+      if (group == grouping.end() || mission->content->groupMissionId != 0) continue;
+      auto challenge = std::make_shared<UserChallengeViewModel>();
+      challenge->mission = mission;
+      challenge->challenge = std::make_shared<ChallengeViewModel>();
+      const std::string& key = mission->content->definition->progressKey;
+      constexpr std::string_view kPrefix = "challenge_";
+      std::int64_t id = 0;  // a group's key names no challenge
+      if (key.starts_with(kPrefix)) std::from_chars(key.data() + kPrefix.size(), key.data() + key.size(), id);
+      challenge->challenge->id = id;
+      challenge->challenge->entityCount = slots[id];
+      sections[group->second].push_back(challenge);
+    }
+    for (auto& [index, members] : sections) challenges->groups.emplace_back(index, std::move(members));
   }
 
   template <class F>
@@ -305,6 +356,7 @@ struct MissionsScene {
   std::shared_ptr<MissionCollectionViewModelCollection> collections = std::make_shared<MissionCollectionViewModelCollection>();
   std::shared_ptr<VNT::Startup::TimestampTickerApplicationStateListener> ticker;
   UserMissionViewModelPtr shownMission;
+  std::shared_ptr<Challenges> challenges = std::make_shared<Challenges>();
   std::shared_ptr<RewardProgress> rewardProgress = std::make_shared<RewardProgress>(12);
   std::shared_ptr<GameObject> window;
   std::shared_ptr<Orvex::Presentation::UINavigationController> stack;
@@ -419,6 +471,38 @@ void MissionCollectionsPushPop(benchmark::State& state) {
 }
 BENCHMARK(MissionCollectionsPushPop)->Unit(benchmark::kMicrosecond);
 
+// The challenge overview pushed the same way until its sections show their challenges.
+void ChallengeOverviewPushPop(benchmark::State& state) {
+  MissionsScene scene;
+  VNT::Bench::AllocationTally tally;
+  std::size_t shown = 0;
+  const auto rows = [](GameObject& object) { return object.GetComponentsInChildren<ChallengeOverviewChallengeView>(false).size(); };
+  for (auto _ : state) {
+    VNT::Bench::CountedStep step(tally);
+    const int loads = scene.challenges->loads;
+    auto object = MakeChallengeOverviewTemplate();
+    object->SetActive(true);
+    auto screen = object->GetComponent<Orvex::Presentation::UIViewController>();
+    scene.Run([&](auto done) {
+      scene.stack->Add(screen, false, Orvex::Presentation::UIViewControllerPresentationMode::FullScreen, done);
+    });
+    scene.engine.RunUntil([&] { return scene.challenges->loads > loads; }, 20);
+    std::size_t before = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+      scene.engine.RunFrames(1);
+      if (frame > 1 && rows(*object) == before) break;
+      before = rows(*object);
+    }
+    shown = rows(*object);
+    scene.Run([&](auto done) { scene.stack->Remove(screen, false, done); });
+    scene.engine.RunFrames(1);
+  }
+  if (scene.challenges->loads == 0 || shown == 0) state.SkipWithError("the challenge overview did not show its challenges");
+  state.counters["rows"] = static_cast<double>(shown);
+  tally.Report(state, "allocs/cycle");
+}
+BENCHMARK(ChallengeOverviewPushPop)->Unit(benchmark::kMicrosecond);
+
 void ScrollFrame(benchmark::State& state) {
   MissionsScene scene(static_cast<int>(state.range(0)));
   std::shared_ptr<GameObject> object;
@@ -453,4 +537,6 @@ VNT_BENCH_RATIOS({
     {"ScrollFrame/10000", "ScrollFrame/100", 1.5},
     VNT::Bench::CounterGoal("MissionOverviewPushPop", "real time ms", 2.0),
     VNT::Bench::CounterGoal("MissionOverviewPushPop", "allocs/cycle", 2000),
+    VNT::Bench::CounterGoal("ChallengeOverviewPushPop", "real time ms", 2.0),
+    VNT::Bench::CounterGoal("ChallengeOverviewPushPop", "allocs/cycle", 2000),
 })
