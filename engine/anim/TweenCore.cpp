@@ -157,7 +157,7 @@ bool MoveTo(TweenCore& c, double to, bool fire, bool rewind) {
     if (!c.active) return false;
   }
   // Without a callback nothing is counted: a jump over two billion loops must not walk them.
-  if (X(c).onStepComplete)
+  if (c.hasOnStepComplete)
     for (int n = c.CompletedLoops() - previousCompleted; n > 0; --n) {
       SafeCall(X(c).onStepComplete);
       if (!c.active) return false;
@@ -166,6 +166,19 @@ bool MoveTo(TweenCore& c, double to, bool fire, bool rewind) {
     RaiseComplete(c);
     if (!c.active) return false;
   }
+  return true;
+}
+
+bool MoveWithinLoop(TweenCore& c, double to, bool fire) {
+  if (c.isSequence || !c.active || !c.startupDone || c.complete || (fire && !c.startCalled) || !(c.duration > 0) ||
+      !(c.position < c.duration))
+    return false;
+  const double loopStart = c.loopIndex * c.duration;
+  if (!(to >= loopStart + kTimeEpsilon && to < loopStart + c.duration - kTimeEpsilon && to < c.FullDuration() - kTimeEpsilon))
+    return false;
+  c.position = to - loopStart;
+  c.ops->render(c);
+  if (fire && c.active && c.hasOnUpdate) SafeCall(X(c).onUpdate);
   return true;
 }
 
@@ -233,6 +246,7 @@ void Release(TweenCore& c) {
   x.onStart = nullptr;
   x.onUpdate = nullptr;
   x.onStepComplete = nullptr;
+  c.hasOnStepComplete = false;
   x.onKill = nullptr;
   x.onRewind = nullptr;
   x.onComplete.clear();
