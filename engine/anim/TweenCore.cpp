@@ -169,19 +169,6 @@ bool MoveTo(TweenCore& c, double to, bool fire, bool rewind) {
   return true;
 }
 
-bool MoveWithinLoop(TweenCore& c, double to, bool fire) {
-  if (c.isSequence || !c.active || !c.startupDone || c.complete || (fire && !c.startCalled) || !(c.duration > 0) ||
-      !(c.position < c.duration))
-    return false;
-  const double loopStart = c.loopIndex * c.duration;
-  if (!(to >= loopStart + kTimeEpsilon && to < loopStart + c.duration - kTimeEpsilon && to < c.FullDuration() - kTimeEpsilon))
-    return false;
-  c.position = to - loopStart;
-  c.ops->render(c);
-  if (fire && c.active && c.hasOnUpdate) SafeCall(X(c).onUpdate);
-  return true;
-}
-
 void RaiseComplete(TweenCore& c) {
   auto& x = X(c);
   if (x.onComplete.empty()) return;

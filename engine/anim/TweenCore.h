@@ -223,10 +223,6 @@ void Unref(std::uint32_t slot, std::uint32_t generation) noexcept;
 // and, with `fire`, calling the callbacks that the move passes. `rewind` makes a zero-length
 // tween show its start instead of completing. False when the tween died meanwhile.
 bool MoveTo(TweenCore& core, double to, bool fire, bool rewind = false);
-// MoveTo's common step, with the same effects for it: a started tweener that is not complete
-// moving to `to` within the loop it is in sets its value and, with `fire`, calls OnUpdate. False
-// (and nothing done) when the move is not that step.
-bool MoveWithinLoop(TweenCore& core, double to, bool fire);
 // Ends the tween: OnKill, then it is dropped from the engine. Nested tweens die with their sequence.
 void Kill(TweenCore& core);
 // Goes to the end, completes (OnComplete once) and, when auto-killed or endless, ends it.
@@ -418,6 +414,24 @@ struct Typed {
     return static_cast<float>(from + d);
   }
 };
+
+// MoveTo's common step, with the same effects for it: a started tweener that is not complete
+// moving to `to` within the loop it is in sets its value and, with `fire`, calls OnUpdate. False
+// (and nothing done) when the move is not that step. Inline: a sequence takes it for each child
+// it moves, every frame.
+inline bool MoveWithinLoop(TweenCore& c, double to, bool fire) {
+  if (c.isSequence || !c.active || !c.startupDone || c.complete || (fire && !c.startCalled) || !(c.duration > 0) ||
+      !(c.position < c.duration))
+    return false;
+  const double loopStart = c.loopIndex * c.duration;
+  if (!(to >= loopStart + kTimeEpsilon && to < loopStart + c.duration - kTimeEpsilon && to < c.FullDuration() - kTimeEpsilon))
+    return false;
+  c.position = to - loopStart;
+  if (c.ops == &Typed<float>::kOps) Typed<float>::Render(c);
+  else c.ops->render(c);
+  if (fire && c.active && c.hasOnUpdate) SafeCall(X(c).onUpdate);
+  return true;
+}
 
 // Registration with the engine's tween list (engine/anim/Tweening.cpp): a new record with the
 // engine's defaults, placed last in the update order.
