@@ -65,55 +65,79 @@ double LocalTime(const TweenCore& s, int loop, double pos) {
   return u;
 }
 
+// Forgets the cursor of forward walks: the children were moved behind the walks' back.
+void ResetWalk(TweenExtras& x) {
+  x.walkFrom = 0;
+  ++x.walkEdits;
+}
+
 // Moves the children and callbacks from local time `from` to `to`; false when killed meanwhile.
 bool MoveChildren(TweenCore& s, double from, double to, bool fire) {
-  auto& items = X(s).items;
+  auto& x = X(s);
+  auto& items = x.items;
   if (to >= from) {
-    for (std::size_t i = 0; i < items.size(); ++i) {
+    const std::uint32_t epoch = ++x.walkEdits;
+    std::size_t i = from == x.lastLocal ? x.walkFrom : 0;
+    std::size_t done = i;  // the items before it have nothing left to do in a later forward move
+    for (; i < items.size(); ++i) {
       auto& item = items[i];
+      // Items are in start order and a child's delay only comes on top: nothing further is reached.
+      if (to + kTimeEpsilon < item.start) break;
       if (!item.child) {
         if (fire && from + kTimeEpsilon < item.start && item.start <= to + kTimeEpsilon) {
           SafeCall(item.callback);
           if (!s.active) return false;
         }
+        if (done == i) ++done;
         continue;
       }
       TweenCore& child = *item.child;
+      if (!child.active) {
+        if (done == i) ++done;
+        continue;
+      }
       double start = item.start + child.delay;
       if (to + kTimeEpsilon < start) continue;
       double span = child.FullDuration();
       double local = std::clamp(to - start, 0.0, span);
       if (local >= span - kTimeEpsilon) local = span;
-      if (child.complete && local >= span) continue;
-      MoveTo(child, local, fire);
-      if (!s.active) return false;
-    }
-  } else {
-    for (std::size_t i = items.size(); i-- > 0;) {
-      auto& item = items[i];
-      if (!item.child) {
-        if (fire && to - kTimeEpsilon <= item.start && item.start < from - kTimeEpsilon) {
-          SafeCall(item.callback);
-          if (!s.active) return false;
-        }
-        continue;
+      if (!(child.complete && local >= span)) {
+        if (!MoveWithinLoop(child, local, fire)) MoveTo(child, local, fire);
+        if (!s.active) return false;
       }
-      TweenCore& child = *item.child;
-      if (!child.startupDone) continue;
-      double start = item.start + child.delay;
-      double local = std::clamp(to - start, 0.0, child.FullDuration());
-      if (local < kTimeEpsilon) local = 0;
-      if (local <= 0 && child.FullPosition() <= 0 && !child.complete) continue;
-      MoveTo(child, local, fire, local <= 0);
-      if (!s.active) return false;
+      if (done == i && (!child.active || (child.complete && local >= span))) ++done;
     }
+    x.lastLocal = to;
+    x.walkFrom = x.walkEdits == epoch ? static_cast<std::uint32_t>(done) : 0;
+    return true;
   }
-  X(s).lastLocal = to;
+  ResetWalk(x);
+  for (std::size_t i = items.size(); i-- > 0;) {
+    auto& item = items[i];
+    if (!item.child) {
+      if (fire && to - kTimeEpsilon <= item.start && item.start < from - kTimeEpsilon) {
+        SafeCall(item.callback);
+        if (!s.active) return false;
+      }
+      continue;
+    }
+    TweenCore& child = *item.child;
+    if (!child.startupDone) continue;
+    double start = item.start + child.delay;
+    double local = std::clamp(to - start, 0.0, child.FullDuration());
+    if (local < kTimeEpsilon) local = 0;
+    if (local <= 0 && child.FullPosition() <= 0 && !child.complete) continue;
+    MoveTo(child, local, fire, local <= 0);
+    if (!s.active) return false;
+  }
+  x.lastLocal = to;
   return true;
 }
 
 void RewindChildren(TweenCore& s) {
-  auto& items = X(s).items;
+  auto& x = X(s);
+  ResetWalk(x);
+  auto& items = x.items;
   for (std::size_t i = items.size(); i-- > 0;) {
     if (!items[i].child) continue;
     TweenCore& child = *items[i].child;
@@ -122,7 +146,9 @@ void RewindChildren(TweenCore& s) {
 }
 
 void ChildrenToEnd(TweenCore& s) {
-  auto& items = X(s).items;
+  auto& x = X(s);
+  ResetWalk(x);
+  auto& items = x.items;
   for (std::size_t i = 0; i < items.size(); ++i) {
     if (!items[i].child) continue;
     TweenCore& child = *items[i].child;
@@ -171,7 +197,10 @@ void SequenceRelease(TweenCore& s) {
   x.lastInsertTime = 0;
   x.nextOrder = 0;
   x.lastLocal = -1;
+  ResetWalk(x);
 }
+
+void ChildEdited(const TweenCore& child) { ResetWalk(Pool().Cold(child.parent)); }
 
 void SequenceRender(TweenCore& s, int previousLoop, bool fire, bool rewind) {
   auto& x = X(s);

@@ -19,7 +19,11 @@ using TweenInternal::X;
 namespace {
 
 // Settings take effect from the next step; start values (relative) are read only once, at the start.
-TweenCore* Editable(TweenCore* core) { return core && core->active ? core : nullptr; }
+TweenCore* Editable(TweenCore* core) {
+  if (!core || !core->active) return nullptr;
+  if (core->parent != TweenInternal::kNoSlot) TweenInternal::ChildEdited(*core);
+  return core;
+}
 
 // Tweens that a caller may control: alive and not driven by a sequence.
 TweenCore* Controllable(TweenCore* core) {
@@ -175,7 +179,10 @@ Tween& Tween::OnUpdate(TweenCallback callback) {
   return *this;
 }
 Tween& Tween::OnStepComplete(TweenCallback callback) {
-  if (auto* c = Editable(Core())) X(*c).onStepComplete = std::move(callback);
+  if (auto* c = Editable(Core())) {
+    c->hasOnStepComplete = static_cast<bool>(callback);
+    X(*c).onStepComplete = std::move(callback);
+  }
   return *this;
 }
 Tween& Tween::OnComplete(TweenCallback callback) {

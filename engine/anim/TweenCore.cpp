@@ -157,7 +157,7 @@ bool MoveTo(TweenCore& c, double to, bool fire, bool rewind) {
     if (!c.active) return false;
   }
   // Without a callback nothing is counted: a jump over two billion loops must not walk them.
-  if (X(c).onStepComplete)
+  if (c.hasOnStepComplete)
     for (int n = c.CompletedLoops() - previousCompleted; n > 0; --n) {
       SafeCall(X(c).onStepComplete);
       if (!c.active) return false;
@@ -233,6 +233,7 @@ void Release(TweenCore& c) {
   x.onStart = nullptr;
   x.onUpdate = nullptr;
   x.onStepComplete = nullptr;
+  c.hasOnStepComplete = false;
   x.onKill = nullptr;
   x.onRewind = nullptr;
   x.onComplete.clear();

@@ -91,7 +91,8 @@ struct alignas(64) TweenCore {
   bool hasCurve : 1 = false;  // eased by the extras' curve
   bool snapping : 1 = false;
   bool autoKill : 1 = true;
-  // Not bit-fields: the pass then reads the fifteen above in one two-byte load.
+  bool hasOnStepComplete : 1 = false;  // spares a step the extras' load
+  // Not bit-fields: the pass then reads the sixteen above in one two-byte load.
   UpdateType updateType = UpdateType::Normal;
   LoopType loopType = LoopType::Restart;
   AxisConstraint axis = AxisConstraint::None;
@@ -175,6 +176,12 @@ struct TweenExtras {
   double lastInsertTime = 0;
   int nextOrder = 0;
   double lastLocal = -1;  // −1: before the start of the loop (callbacks at 0 still to fire)
+  // A forward move from lastLocal starts at item walkFrom: the items before it are passed
+  // callbacks and children that have ended (or died), which such a move would leave as they are.
+  // Every walk, rewind and change of a child's settings moves walkEdits on, so a walk that
+  // another one interrupted (a callback's Goto) does not keep a cursor it no longer knows true.
+  std::uint32_t walkFrom = 0;
+  std::uint32_t walkEdits = 0;
 };
 
 class TweenPool {
@@ -244,6 +251,8 @@ bool SequenceStartup(TweenCore& core);
 void SequenceRender(TweenCore& core, int previousLoop, bool fire, bool rewind);
 void SequenceKilled(TweenCore& core);
 void SequenceRelease(TweenCore& core);
+// A nested tween's settings changed: its sequence walks all its items again.
+void ChildEdited(const TweenCore& child);
 
 // ---- Value arithmetic -----------------------------------------------------------------------
 // Interpolation lands exactly on `b` at e = 1 and on `a` at e = 0, so a finished tween shows its
@@ -405,6 +414,24 @@ struct Typed {
     return static_cast<float>(from + d);
   }
 };
+
+// MoveTo's common step, with the same effects for it: a started tweener that is not complete
+// moving to `to` within the loop it is in sets its value and, with `fire`, calls OnUpdate. False
+// (and nothing done) when the move is not that step. Inline: a sequence takes it for each child
+// it moves, every frame.
+inline bool MoveWithinLoop(TweenCore& c, double to, bool fire) {
+  if (c.isSequence || !c.active || !c.startupDone || c.complete || (fire && !c.startCalled) || !(c.duration > 0) ||
+      !(c.position < c.duration))
+    return false;
+  const double loopStart = c.loopIndex * c.duration;
+  if (!(to >= loopStart + kTimeEpsilon && to < loopStart + c.duration - kTimeEpsilon && to < c.FullDuration() - kTimeEpsilon))
+    return false;
+  c.position = to - loopStart;
+  if (c.ops == &Typed<float>::kOps) Typed<float>::Render(c);
+  else c.ops->render(c);
+  if (fire && c.active && c.hasOnUpdate) SafeCall(X(c).onUpdate);
+  return true;
+}
 
 // Registration with the engine's tween list (engine/anim/Tweening.cpp): a new record with the
 // engine's defaults, placed last in the update order.

@@ -99,10 +99,11 @@ void AdvanceOne(TweenCore& t, double step) {
   }
 }
 
-// The common step, the same as AdvanceOne → MoveTo for it: a started tweener moving forward and
-// staying within its loop only sets its value and calls OnUpdate. False when it is not that step.
+// The common step, the same as AdvanceOne → MoveTo for it: a started tween moving forward and
+// staying within its loop only sets its value (a sequence moves its items) and calls OnUpdate.
+// False when it is not that step.
 bool AdvanceWithinLoop(TweenCore& t, double step) {
-  if (t.backwards || t.complete || !t.startCalled || !t.delayComplete || t.isSequence) return false;
+  if (t.backwards || t.complete || !t.startCalled || !t.delayComplete) return false;
   const double loopStart = t.loopIndex * t.duration;
   const double to = t.FullPosition() + step;
   // Inside the loop means duration > 0, where FullDuration() is infinite or duration × loops.
@@ -112,7 +113,8 @@ bool AdvanceWithinLoop(TweenCore& t, double step) {
   t.position = to - loopStart;
   try {
     // Float tweens are most of them: their render is inlined here (the target was just asked).
-    if (t.ops == &Typed<float>::kOps) Typed<float>::RenderValue(t);
+    if (t.isSequence) SequenceRender(t, t.loopIndex, true, false);
+    else if (t.ops == &Typed<float>::kOps) Typed<float>::RenderValue(t);
     else t.ops->render(t);
   } catch (...) {
     Console::LogException(std::current_exception());
