@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <map>
+#include <set>
 
 namespace VNT::Bench {
 
@@ -12,10 +13,13 @@ class RatioReporter : public benchmark::ConsoleReporter {
  public:
   std::map<std::string, double> seconds;
   std::map<std::string, std::map<std::string, double>> counters;
+  std::set<std::string> failed;  // stopped with an error: their figures mean nothing
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const auto& run : runs)
       // In seconds: benchmarks of one program may report in different units.
-      if (run.run_type == Run::RT_Iteration) {
+      if (run.run_type == Run::RT_Iteration && run.error_occurred) {
+        failed.insert(run.benchmark_name());
+      } else if (run.run_type == Run::RT_Iteration) {
         seconds[run.benchmark_name()] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
         for (const auto& [name, counter] : run.counters) counters[run.benchmark_name()][name] = counter.value;
         counters[run.benchmark_name()]["real time ms"] = seconds[run.benchmark_name()] * 1e3;
@@ -44,6 +48,12 @@ int RunWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios) {
   }
   std::printf("\n");
   for (const Ratio& ratio : ratios) {
+    if (reporter.failed.count(ratio.measured) || reporter.failed.count(ratio.baseline)) {
+      const std::string what = ratio.counter.empty() ? ratio.measured + " / " + ratio.baseline
+                                                     : ratio.measured + " [" + ratio.counter + "]";
+      std::printf("goal  %-70s MISSED (the benchmark stopped with an error)\n", what.c_str());
+      continue;
+    }
     if (ratio.counter.empty()) {
       if (ratio.goal <= 0) continue;
       auto m = reporter.seconds.find(ratio.measured), b = reporter.seconds.find(ratio.baseline);
@@ -58,7 +68,7 @@ int RunWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios) {
     }
   }
   benchmark::Shutdown();
-  return 0;
+  return reporter.failed.empty() ? 0 : 1;
 }
 
 }  // namespace VNT::Bench
