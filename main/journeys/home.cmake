@@ -80,3 +80,22 @@ add_test(NAME vnt_journey_home_weekend_league_calendar_by_taps_from_the_league_s
                  ${CMAKE_CURRENT_SOURCE_DIR}/journeys/home-weekend-league-calendar.vnt --seed --check home)
 set_tests_properties(vnt_journey_home_weekend_league_calendar_by_taps_from_the_league_screen PROPERTIES TIMEOUT 600
                      ENVIRONMENT VNT_PLAY_GAMES_PLAYER=weekend-player-gpg)
+# The weekend league's rewards claimed by taps, signed in as the data set's weekend claimer (its own
+# Play Games identity; its weekend-league season ended at 12 points): the tile's claim phase opens
+# the reward claim screen, the claim button tapped twice quickly claims once, the stand-in credits
+# the reached step's gem stack and holds its pack, the reward screen shows, and the tile turns to
+# the next season.
+add_test(NAME vnt_journey_home_weekend_league_rewards_claimed_once_by_taps
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-home-weekend-league-reward-claim
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/home-weekend-league-reward-claim.vnt --seed --check home
+                 --lines 1 "/seasons/431/claim 200")
+set_tests_properties(vnt_journey_home_weekend_league_rewards_claimed_once_by_taps PROPERTIES TIMEOUT 600
+                     ENVIRONMENT VNT_PLAY_GAMES_PLAYER=weekend-claimer-gpg)
+# The weekend league calendar's next match, signed in as the data set's weekend holder (its own
+# Play Games identity; three matches played, two league tokens held): a scroll below the played
+# slots shows the next match against the stand-in's waiting opponent, open to play.
+add_test(NAME vnt_journey_home_weekend_league_calendar_next_match_a_scroll_below_the_played_slots
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-home-weekend-league-calendar-next-match
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/home-weekend-league-calendar-next-match.vnt --seed --check home)
+set_tests_properties(vnt_journey_home_weekend_league_calendar_next_match_a_scroll_below_the_played_slots PROPERTIES TIMEOUT 600
+                     ENVIRONMENT VNT_PLAY_GAMES_PLAYER=weekend-holder-gpg)

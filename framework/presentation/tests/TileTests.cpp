@@ -66,9 +66,10 @@ struct TileParts {
 
 class TileTest : public NavigationFixture {
  protected:
-  TileTest() {
-    Core::DependencyContainer::Instance().RegisterSingleton<IContentRestrictionHandler>(
-        std::make_shared<ContentRestrictionHandler>());
+  explicit TileTest(bool withRestrictionHandler = true) {
+    if (withRestrictionHandler)
+      Core::DependencyContainer::Instance().RegisterSingleton<IContentRestrictionHandler>(
+          std::make_shared<ContentRestrictionHandler>());
     Start();
   }
 
@@ -229,6 +230,25 @@ TEST_F(TileTest, AFailedCheckLeavesTheTemplateStateAndIsLogged) {
   bool logged = false;
   for (const auto& entry : console.Entries()) logged = logged || entry.exception != nullptr;
   EXPECT_TRUE(logged) << "the failure reaches the engine's log";
+}
+
+// A tile woken where no restriction handler is registered.
+class TileWithoutRestrictionHandlerTest : public TileTest {
+ protected:
+  TileWithoutRestrictionHandlerTest() : TileTest(false) {}
+};
+
+TEST_F(TileWithoutRestrictionHandlerTest, TheMissingHandlerIsLoggedAndTheTileKeepsItsTemplateState) {
+  Engine::ConsoleCapture console;
+  auto parts = MakeTile({.isAlwaysAvailable = false, .restrictions = {Restriction(false, "Locked")}});
+  EXPECT_FALSE(parts.tile->_contentRestrictionHandler);
+  EXPECT_EQ(parts.button->onClick.Count(), 0u);
+  EXPECT_TRUE(parts.button->interactable());
+  EXPECT_EQ(parts.overlay->alpha(), 0.0f);
+  bool named = false;
+  for (const auto& entry : console.Entries())
+    named = named || (entry.exception != nullptr && entry.text.find("IContentRestrictionHandler") != std::string::npos);
+  EXPECT_TRUE(named) << "the failure names the missing handler in the engine's log";
 }
 
 TEST_F(TileTest, ALateAnswerReachesOnlyALiveTile) {

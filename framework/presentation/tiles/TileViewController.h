@@ -14,8 +14,9 @@
 //                 (SetTileToUnavailable(true, reason)) and `_button` turns not interactable.
 //                 Open with `_deeplinkOnClick`: HandleOnTileTap becomes a click handler of
 //                 `_button`; nothing else changes. Each continuation runs on the main thread and
-//                 ends quietly when the tile was destroyed meanwhile; a failing check ends the step,
-//                 is logged as an unhandled error and leaves the tile as its template made it.
+//                 ends quietly when the tile was destroyed meanwhile; a failing check (or no
+//                 handler injected) ends the step, is logged as an unhandled error and leaves the
+//                 tile as its template made it.
 //   HandleOnTileTap  without a deep link nothing; else OnWillDeeplink, then Deeplink: Open on the
 //                 tile's navigation controller with the link, the view's GetDeeplinkParameters()
 //                 at that moment, animated, no completion, not forced.
@@ -27,6 +28,7 @@
 
 #include "engine/async/Task.h"
 #include "engine/async/WeakGuard.h"
+#include "engine/base/Exceptions.h"
 #include "framework/presentation/navigation/DeeplinkDefinition.h"
 #include "framework/presentation/navigation/IContentRestrictionHandler.h"
 #include "framework/presentation/navigation/UINavigationController.h"
@@ -85,6 +87,9 @@ class TileViewControllerCore : public TBase {
     auto self = guard.Lock();
     if (!self) co_return;
     auto handler = self->_contentRestrictionHandler;
+    // A tile woken where no handler is registered cannot tell whether it is open: it fails the step
+    // like a failing check, so the tile stays as its template made it.
+    if (!handler) throw Engine::InvalidOperationException("TileViewController: no IContentRestrictionHandler is registered");
     // A tile without a definition is always available, as a definition's defaults say.
     const auto definition = self->definition ? self->definition : std::make_shared<TileViewControllerDefinition>();
     const std::optional<ContentRestrictionList> restrictions = definition->restrictions;

@@ -116,6 +116,12 @@ void WeekendLeagueRewardClaimView::DidLoadData(const SeasonRewardTrackRewardView
   _introSequence.Play();
 }
 
+void WeekendLeagueRewardClaimView::DidFailToLoadData() {
+  BaseViewControllerView::DidFailToLoadData();
+  // The claim can be repeated after a failure.
+  if (auto* button = claimButton.get()) button->SetInteractable(true);
+}
+
 void WeekendLeagueRewardClaimViewController::ViewDidLoad() {
   ViewController::ViewDidLoad();
   if (_presenter) _presenter->LoadDataAsync();
@@ -127,8 +133,17 @@ void WeekendLeagueRewardClaimViewController::AddListeners() {
   auto* button = shown ? shown->claimButton.get() : nullptr;
   if (!button) return;
   std::weak_ptr<WeekendLeagueRewardClaimViewController> weak = SharedAs<WeekendLeagueRewardClaimViewController>();
+  // One claim at a time: the button takes no taps until the claim fails (the failure hook) or the
+  // screen goes with the granted rewards, so a second quick tap claims nothing twice.
   _claimToken = button->onClick.Add([weak] {
-    if (auto self = weak.lock(); self && self->_presenter) self->_presenter->ClaimRewardAsync();
+    auto self = weak.lock();
+    if (!self || !self->_presenter) return;
+    auto* shown = self->view.get();
+    if (auto* claim = shown ? shown->claimButton.get() : nullptr) {
+      if (!claim->interactable()) return;
+      claim->SetInteractable(false);
+    }
+    self->_presenter->ClaimRewardAsync();
   });
 }
 

@@ -102,6 +102,8 @@ class WeekendLeagueRewardClaimView : public Orvex::Presentation::BaseViewControl
 
   void DidLoadData(const SeasonRewardTrackRewardViewModelList& progressViewModels,
                    const SeasonRewardTrackRewardViewModelPtr& trackRewardViewModel, const Progression::UserRewardsById& rewards) override;
+  // Also ends a claim's busy button, so a failed claim can be tapped again.
+  void DidFailToLoadData() override;
 
   const Engine::Sequence& introSequence() const noexcept { return _introSequence; }
 

@@ -401,22 +401,32 @@ def by_username(state, username):
     return next((entry for entry in state.get("accounts", []) if entry.get("username") == username), None)
 
 
+def signed_in_username(state, out):
+    """The username of the kept account whose user the navigation bar names last, or None."""
+    names = re.findall(r'^  button Tier "([^"]*)"', out, re.MULTILINE)
+    if not names:
+        return None
+    entry = next((e for e in state.get("accounts", []) if e.get("user", {}).get("name") == names[-1]), None)
+    return entry.get("username") if entry else None
+
+
 def weekend_screen_problems(before, after, out):
-    """The weekend league screen of the weekend player: its tile and screen show the season's record
+    """The weekend league screen of a data-set player: its tile and screen show the season's record
     as the data set starts it, the play button takes taps exactly when the kept account holds a
     league token, and nothing was bought or spent."""
     shown = screens(out, "WeekendLeagueScreen")
     if not shown:
         return []
     found = []
-    season = kept_player_season(WEEKEND_PLAYER, WEEKEND_LEAGUE)
+    username = signed_in_username(after, out) or WEEKEND_PLAYER
+    season = kept_player_season(username, WEEKEND_LEAGUE)
     record = re.search(r'^ *Season\n *text Wins "(\d+)"\n *text Losses "(\d+)"\n *text Points "(\d+)"', shown[0], re.MULTILINE)
     if not record or (int(record.group(1)), int(record.group(2)), int(record.group(3))) != season:
         found.append(f"the weekend league screen shows the record {record.groups() if record else None}, the data set holds {season}")
     tile = re.findall(r'^ *WeekendLeague\n *Content\n *text Active .*\n *Season\n *text Points "(\d+)"', out, re.MULTILINE)
     if not tile or season is None or int(tile[0]) != season[2]:
         found.append(f"the weekend league tile shows the points {tile[:1]}, the data set holds {season}")
-    kept, earlier = by_username(after, WEEKEND_PLAYER), by_username(before, WEEKEND_PLAYER)
+    kept, earlier = by_username(after, username), by_username(before, username)
     tokens = balance(kept, LEAGUE_TOKENS) or 0
     for screen in shown:
         button = re.search(r"^ *button Play(.*)@WeekendLeagueScreen/Content/Play$", screen, re.MULTILINE)
@@ -424,7 +434,7 @@ def weekend_screen_problems(before, after, out):
         if not button or playable != (tokens > 0):
             found.append(f"the play button {'takes' if playable else 'takes no'} taps with {tokens} league tokens kept")
     if earlier is None or kept is None or earlier.get("economy") != kept.get("economy"):
-        found.append("the weekend league screen changed the weekend player's economy")
+        found.append(f"the weekend league screen changed {username}'s economy")
     return found
 
 
@@ -438,40 +448,122 @@ def kept_player_matches(username, mode):
 
 
 def weekend_calendar_problems(after, out):
-    """The weekend league's calendar of the weekend player: one played slot per match the data set
-    holds, oldest first with its scores; the next match, where shown, locked while no league token is kept."""
+    """The weekend league's calendar of a data-set player: one played slot per match the data set
+    holds, oldest first with its scores; with a league token kept, the next slot (where a scroll
+    shows it) is the next match against the stand-in's waiting opponent, its franchise and owner,
+    open to play."""
     shown = screens(out, "WeekendLeagueCalendar")
     if not shown:
         return []
     found = []
+    username = signed_in_username(after, out) or WEEKEND_PLAYER
     played = re.findall(r'^ *cell Past\(Clone\)\[\d+\].*\n *Match\n *text AwayScore "(\d+)"\n *text HomeScore "(\d+)"', shown[0],
                         re.MULTILINE)
-    expected = [(str(away), str(home)) for _, home, away in kept_player_matches(WEEKEND_PLAYER, WEEKEND_LEAGUE)]
+    expected = [(str(away), str(home)) for _, home, away in kept_player_matches(username, WEEKEND_LEAGUE)]
     if played != expected:
         found.append(f"the calendar shows the played scores {played}, the data set holds {expected}")
-    tokens = balance(by_username(after, WEEKEND_PLAYER), LEAGUE_TOKENS) or 0
-    current = re.search(r'^( *)cell Current\(Clone\)\[0\].*\n((?:\1 .*\n)*)', shown[0], re.MULTILINE)
-    if current and tokens == 0 and not re.search(r"^ *Locked$", current.group(2), re.MULTILINE):
-        found.append("the calendar's next match is not shown locked with no league token kept")
+    tokens = balance(by_username(after, username), LEAGUE_TOKENS) or 0
+    current = None
+    for screen in shown:
+        current = re.search(r'^( *)cell Current\(Clone\)\[\d+\].*\n((?:\1 .*\n)*)', screen, re.MULTILINE) or current
+    if tokens == 0:
+        # No token and no refill of it (the data set's league tokens have no cycle): no next match to play.
+        if current:
+            found.append("the calendar shows a next match to play with no league token kept")
+        return found
+    if not current:
+        return found + [f"the calendar shows no next match below the played slots with {tokens} league tokens kept"]
+    cell = current.group(2)
+    # The stand-in's waiting opponents follow the own franchise (place 0) in its league's order.
+    place = 1
+    opponent = re.search(r'^ *Opponent\n *text Name "([^"]*)"', cell, re.MULTILINE)
+    owner = re.search(r'^ *Owner\n *text Name "([^"]*)"', cell, re.MULTILINE)
+    named = (opponent.group(1) if opponent else None, owner.group(1) if owner else None)
+    if named != (f"Franchise {place}", f"Coach {place}"):
+        found.append(f"the calendar's next match names {named}, the stand-in's waiting opponent is place {place}")
+    # Open to play: the locked part (the wait for the token) is hidden.
+    if re.search(r"^ *Locked$", cell, re.MULTILINE):
+        found.append(f"the calendar's next match is not shown open to play with {tokens} league tokens kept")
     return found
 
 
 SEASON_END_PLAYER = "season-end-player"  # the data set's account whose quick-game season has ended
-CONSUMABLE, COIN_STACK = 15, 2  # the entity types of a granted item and of a coin stack
+CONSUMABLE, COIN_STACK, PACK = 15, 2, 1  # the entity types of a granted item, a coin stack and a pack
 
 
-def reached_step(kept):
-    """The reward entities of the quick-game step a kept account's season reached, as the data set's
+def reached_step(kept, username=SEASON_END_PLAYER, mode=QUICK_GAME):
+    """The reward entities of the step a kept account's season of a mode reached, as the data set's
     rewards and tiers define them: those tagged with its tier, "Season:Points" and the mode at the
     highest threshold its points reach."""
-    points = (kept_player_season(SEASON_END_PLAYER, QUICK_GAME) or (0, 0, 0))[2]
+    points = (kept_player_season(username, mode) or (0, 0, 0))[2]
     tier_points = kept.get("franchise", {}).get("tierPoints", 0)
     tiers = data_set("get", "api", "v1", "content", "tiers.json")
     level = next((t["level"] for t in tiers if t["minPoints"] <= tier_points < t["maxPoints"]), None)
-    tags = {f"Tier:{level}", "Season:Points", f"MatchMode:{QUICK_GAME}"}
+    tags = {f"Tier:{level}", "Season:Points", f"MatchMode:{mode}"}
     rewards = [r for r in data_set("get", "api", "v2", "content", "rewards.json") if tags <= set(r.get("tags", [])) and r["result"] <= points]
     top = max((r["result"] for r in rewards), default=None)
     return [e for r in rewards if r["result"] == top for e in r.get("entities", [])]
+
+
+def step_problems(earlier, kept, granted):
+    """What a claimed step left at the stand-in: as many new items and packs as it grants, and its
+    coin stacks credited."""
+    found = []
+    for kind, type_id in (("consumables", CONSUMABLE), ("packs", PACK)):
+        held = {c["id"] for c in earlier.get("inventory", {}).get(kind, [])}
+        new = sorted(c["baseId"] for c in kept.get("inventory", {}).get(kind, []) if c["id"] not in held)
+        wanted = sorted(e["id"] for e in granted if e.get("typeId") == type_id)
+        if new != wanted:
+            found.append(f"the claim left the new {kind} {new} at the stand-in, the reached step grants {wanted}")
+    stacks = {s["id"]: s for s in data_set("get", "api", "v1", "content", "coinstacks.json")}
+    credited = {}
+    for entity in granted:
+        if entity.get("typeId") == COIN_STACK and entity["id"] in stacks:
+            stack = stacks[entity["id"]]
+            credited[stack["currencyId"]] = credited.get(stack["currencyId"], 0) + stack["stackSize"]
+    for currency, amount in credited.items():
+        gained = (balance(kept, currency) or 0) - (balance(earlier, currency) or 0)
+        if gained != amount:
+            found.append(f"the claim credited {gained} of currency {currency}, the reached step's coin stacks hold {amount}")
+    return found
+
+
+WEEKEND_CLAIMER = "weekend-claimer"  # the data set's account whose weekend-league season has ended
+
+
+def weekend_claim_problems(before, after, out):
+    """The weekend claimer's reward claim screen, from the tile's claim phase: exactly one claim at
+    the server (two quick taps), the reached step's gems credited and pack held at the stand-in, the
+    granted pack in the pack choice, and after it the claim screen gone and the tile on the next
+    season."""
+    if "screen WeekendLeagueRewardClaim" not in out:
+        return []
+    found = []
+    claims = re.findall(r"server PUT /api/v1\.6/franchises/\d+/seasons/\d+/claim (\d+)", out)
+    if claims != ["200"]:
+        found.append(f"the reward claim screen sent the claims {claims}, not one that succeeded")
+    kept, earlier = by_username(after, WEEKEND_CLAIMER), by_username(before, WEEKEND_CLAIMER)
+    if kept is None or earlier is None:
+        return found + [f"the stand-in keeps no account {WEEKEND_CLAIMER!r}"]
+    granted = reached_step(kept, WEEKEND_CLAIMER, WEEKEND_LEAGUE)
+    if not granted:
+        found.append("the data set's reached weekend-league step grants nothing")
+    found += step_problems(earlier, kept, granted)
+    home = screens(out, "MainTab")
+    if not home or "Claim your weekend rewards" not in home[0]:
+        found.append("the weekend league tile did not show its claim phase before the claim")
+    # A granted pack is presented in the pack choice, by its name.
+    with open(os.path.join(DATA, "..", "localization", "Content", "en.json"), encoding="utf-8") as f:
+        texts = json.load(f).get("entries", {})
+    choice = screens(out, "PackOpenSelect")
+    for entity in granted:
+        if entity.get("typeId") == PACK:
+            name = texts.get(f"Pack_{entity.get('name')}")
+            if not choice or name is None or f'text Name "{name}"' not in choice[0]:
+                found.append(f"the pack choice after the claim does not show the granted pack {name or entity.get('name')!r}")
+    if not home or "The weekend league is on" not in home[-1] or "Claim your weekend rewards" in home[-1]:
+        found.append("the weekend league tile did not turn to the next season after the claim")
+    return found
 
 
 def reward_claim_problems(before, after, out):
@@ -487,22 +579,10 @@ def reward_claim_problems(before, after, out):
     kept, earlier = by_username(after, SEASON_END_PLAYER), by_username(before, SEASON_END_PLAYER)
     if kept is None or earlier is None:
         return found + [f"the stand-in keeps no account {SEASON_END_PLAYER!r}"]
-    held = {c["id"] for c in earlier.get("inventory", {}).get("consumables", [])}
-    new = sorted(c["baseId"] for c in kept.get("inventory", {}).get("consumables", []) if c["id"] not in held)
     granted = reached_step(kept)
-    items = sorted(e["id"] for e in granted if e.get("typeId") == CONSUMABLE)
-    if not granted or new != items:
-        found.append(f"the claim left the new items {new} at the stand-in, the reached step grants {items}")
-    stacks = {s["id"]: s for s in data_set("get", "api", "v1", "content", "coinstacks.json")}
-    credited = {}
-    for entity in granted:
-        if entity.get("typeId") == COIN_STACK and entity["id"] in stacks:
-            stack = stacks[entity["id"]]
-            credited[stack["currencyId"]] = credited.get(stack["currencyId"], 0) + stack["stackSize"]
-    for currency, amount in credited.items():
-        gained = (balance(kept, currency) or 0) - (balance(earlier, currency) or 0)
-        if gained != amount:
-            found.append(f"the claim credited {gained} of currency {currency}, the reached step's coin stacks hold {amount}")
+    if not granted:
+        found.append("the data set's reached quick-game step grants nothing")
+    found += step_problems(earlier, kept, granted)
     if "screen EntityReferenceClaim" not in out:
         found.append("the claim's rewards were not shown")
     if "screen QuickGamePickOpponent" not in out[out.rindex("screen EntityReferenceClaim"):] if "screen EntityReferenceClaim" in out else True:
@@ -559,7 +639,7 @@ def problems(before, after, out):
     signed_in = re.findall(r'^  button Tier "([^"]*)"', out, re.MULTILINE)
     if signed_in and signed_in[-1] != kept.get("user", {}).get("name"):
         return (weekend_screen_problems(before, after, out) + reward_claim_problems(before, after, out) +
-                weekend_calendar_problems(after, out))
+                weekend_calendar_problems(after, out) + weekend_claim_problems(before, after, out))
     if re.search(r"^ *QuickGame$", out, re.MULTILINE):
         shown = shown_side(out, "QuickGame", "Home")
         if shown != name:

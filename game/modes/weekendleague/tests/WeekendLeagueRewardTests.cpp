@@ -260,5 +260,21 @@ TEST_F(RewardTest, TheClaimIntroRevealsTheRankFromJustBelowItsMinimum) {
   Engine::Destroy(root.get());
 }
 
+TEST_F(RewardTest, AFailedLoadOrClaimOpensTheBusyClaimButtonAgain) {
+  auto root = Engine::GameObject::Create("Claim");
+  Engine::RectTransform::GetOrAdd(*root);
+  auto screen = root->AddComponent<WeekendLeagueRewardClaimView>();
+  auto buttonObject = Engine::GameObject::Create("ClaimButton", root.get());
+  Engine::RectTransform::GetOrAdd(*buttonObject);
+  auto button = buttonObject->AddComponent<UI::BaseButton>();
+  for (int color = 0; color <= 7; ++color) button->_styles.push_back({static_cast<UI::BaseButton::ButtonColor>(color), nullptr});
+  screen->claimButton = button.get();
+  button->SetInteractable(false);  // as a running claim leaves it
+  Engine::ConsoleCapture log;
+  screen->DidFailToLoadData();
+  EXPECT_TRUE(button->interactable()) << "the claim can be repeated";
+  Engine::Destroy(root.get());
+}
+
 }  // namespace
 }  // namespace VNT::Modes
