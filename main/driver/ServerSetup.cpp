@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <random>
 
 #include "engine/base/Exceptions.h"
@@ -28,8 +29,8 @@
 #include "startup/liveops/RemoteConfigAssetTypes.h"
 #include "tools/standin/StandInServer.h"
 #include "startup/account/bindings/FranchiseDefinitions.h"
-#include "game/training/logic/PlayerFitnessCalculator.h"
-#include "game/training/logic/PlayerTrainingEfficiencyCalculator.h"
+#include "startup/modules/GameModule.h"
+#include "startup/modules/GameModules.h"
 
 namespace VNT::Driver {
 
@@ -80,10 +81,11 @@ const char* const kConfigAssets[] = {"Environments",
                                      "LeaderboardDefinitionCollection",
                                      "TimeSpanFormatterSettings"};
 
-// The assets that typed references load by their own type (the settings' version text and links,
-// the calculators the bindings and the training tracker name): their own key answers that type, and
-// the splash's configuration step loads them under "<key>.config". An entry answers one type only.
-using TypedRegistration = void (*)(const std::string& key, const std::shared_ptr<BaseConfigAsset>& asset);
+// The assets that typed references load by their own type (the settings' version text and links;
+// the modules' own, such as the calculators the bindings and the training tracker name): their own
+// key answers that type, and the splash's configuration step loads them under "<key>.config". An
+// entry answers one type only.
+using VNT::Startup::TypedConfigAsset;
 
 template <class T>
 void RegisterTyped(const std::string& key, const std::shared_ptr<BaseConfigAsset>& asset) {
@@ -92,20 +94,15 @@ void RegisterTyped(const std::string& key, const std::shared_ptr<BaseConfigAsset
   Engine::AssetRegistry::Register<T>(key, [typed] { return typed; });
 }
 
-struct TypedConfigAsset {
-  const char* key;
-  TypedRegistration registration;
-};
+const TypedConfigAsset kTypedConfigAssets[] = {{"OrvexSettings", &RegisterTyped<VNT::Startup::OrvexSettings>}};
 
-const TypedConfigAsset kTypedConfigAssets[] = {
-    {"OrvexSettings", &RegisterTyped<VNT::Startup::OrvexSettings>},
-    {"PlayerFitnessCalculator", &RegisterTyped<VNT::Training::PlayerFitnessCalculator>},
-    {"PlayerTrainingEfficiencyCalculator", &RegisterTyped<VNT::Training::PlayerTrainingEfficiencyCalculator>}};
-
-const TypedConfigAsset* TypedEntryOf(const std::string& key) {
+std::optional<TypedConfigAsset> TypedEntryOf(const std::string& key) {
   for (const auto& entry : kTypedConfigAssets)
-    if (key == entry.key) return &entry;
-  return nullptr;
+    if (key == entry.key) return entry;
+  for (const auto& module : VNT::VNTApplication::Instance()->gameModules().All())
+    for (const auto& entry : module->TypedConfigAssets())
+      if (entry.key && key == entry.key) return entry;
+  return std::nullopt;
 }
 
 std::string RandomText(size_t length) {
@@ -217,7 +214,7 @@ void PrepareServer(Session& session) {
     if (!asset) asset = ConfigAssetRegistry::Load(key);
     if (!asset) continue;  // no data file: not listed
     Engine::AssetRegistry::Register<BaseConfigAsset>(ConfigReferenceKey(key), [asset] { return asset; });
-    if (const auto* typed = TypedEntryOf(key)) typed->registration(key, asset);
+    if (const auto typed = TypedEntryOf(key)) typed->registration(key, asset);
   }
   // Without a data file the screens read the settings' built-in values.
   if (!Engine::AssetRegistry::Contains("OrvexSettings")) {

@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "shell/scenes/MainTabs.h"
+
 namespace Engine {
 class GameObject;
 }
@@ -21,15 +23,11 @@ class EnvironmentProfileDefinition;
 }
 namespace Orvex::Presentation {
 class DeeplinkCollection;
-class TabDefinition;
 class UINavigationController;
 class UIViewController;
 }  // namespace Orvex::Presentation
 namespace VNT::Shell {
 class LoadScreenViewController;
-}
-namespace VNT::Startup {
-class MainTabBarView;
 }
 namespace VNT::Tools {
 class StandInServer;
@@ -82,8 +80,7 @@ struct Session {
   std::weak_ptr<Orvex::Presentation::UINavigationController> mainNavigation;
   // The main tab bar and the tabs it was given, by name (their badges are printed once the main
   // menu started).
-  std::weak_ptr<VNT::Startup::MainTabBarView> mainTabBar;
-  std::vector<std::pair<std::string, std::shared_ptr<Orvex::Presentation::TabDefinition>>> mainTabs;
+  VNT::Shell::MainTabsGiven mainTabs;
   Clock::time_point mainSince;
   bool mainMenuStarted = false;
   bool loadingScreenHidden = false;

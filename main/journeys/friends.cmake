@@ -49,7 +49,8 @@ set_tests_properties(vnt_journey_friends_duel_played_through_its_replay_back_to_
 # The inbox by taps from the navigation bar: the marketing service's messages, the newest one's
 # product claimed by two quick taps (one purchase, one claim screen, then only the claimed toast),
 # another opened and its call-to-action followed; the second read shows both read, and the server
-# took the price once and granted the bundle's tickets (checks/inbox.py).
+# took the price once and granted the bundle's tickets (checks/inbox.py); the inbox item's badge
+# shows until the last unread message is read.
 add_test(NAME vnt_journey_inbox_claims_a_gift_once_and_follows_a_messages_call_to_action
          COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-inbox
                  ${CMAKE_CURRENT_SOURCE_DIR}/journeys/inbox-read-claim-and-follow.vnt --seed --check inbox

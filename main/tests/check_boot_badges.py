@@ -13,10 +13,12 @@ import sys
 
 import vntrun
 
-# Each stored type with what raises it in data/standin; every other type must be absent: the
+# Each stored type with what raises it in data/standin (the inbox's in data/liveops); every other
+# type must be absent: the
 # player is in league 12, holds no collection-book reward, the active
 # presets have four formations, and the quick-game season ends in six days.
 RAISED = {
+    "Announcement": "the marketing service's inbox seeded with three unread messages",
     "FriendRequestPending": "a received friend request that has not expired",
     "MarketPlayerExpired": "an own listing past its expiry",
     "MarketPlayerSold": "two sold listings' results waiting",

@@ -13,6 +13,7 @@
 #include "framework/presentation/navigation/BaseDeeplinkButton.h"
 #include "framework/presentation/navigation/UINavigationBarItemDefinition.h"
 #include "framework/presentation/navigation/UINavigationController.h"
+#include "framework/presentation/notifications/TaskNotificationIndicatorView.h"
 #include "framework/ui/components/LocalizeStringEvent.h"
 #include "framework/ui/components/UIButton.h"
 #include "framework/ui/components/UIImageView.h"
@@ -147,6 +148,14 @@ std::shared_ptr<UINavigationBarItem> MakeLinkItem(const char* name, Engine::Game
   return item;
 }
 
+// The inbox item's badge: transparent until the inbox's badge task is stored.
+void MakeInboxBadge(UINavigationBarItem& inbox) {
+  auto object = Part("Badge", inbox.GetGameObject());
+  auto badge = object->AddComponent<Orvex::UI::TaskNotificationIndicatorView>();
+  badge->_canvasGroup = object->AddComponent<Engine::CanvasGroup>().get();
+  badge->_identifiers = {std::make_shared<Orvex::UI::UITaskNotificationIdentifier>(kInboxBadge)};
+}
+
 }  // namespace
 
 std::vector<std::shared_ptr<UINavigationBarItemIdentifier>> NavigationBarItemIdentifiers() {
@@ -180,6 +189,7 @@ std::shared_ptr<NavigationBar> MakeNavigationBar(Engine::GameObject& window,
 
   auto inbox = MakeItem<UINavigationBarItem>(kInboxItem, *object);
   Label("Title", inbox->GetGameObject(), Engine::LocalizedString(kTable, "Inbox"));
+  MakeInboxBadge(*inbox);
   bar->_inboxNavigationBarItem = inbox;
   bar->_inboxDeeplinkDefinition = LinkFor<LiveOps::AnnouncementView>("Inbox", "vnt://inbox");
 

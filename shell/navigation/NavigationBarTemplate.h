@@ -8,7 +8,9 @@
 // group and raycaster, faded in and out by short animations of our own; the event shop's item has
 // the event-shop rule, the others none. Each item's deep link is the main router's link for the
 // view type it opens (ScreenLinks.h), else one of its own naming that type, so the bar routes to
-// the screen whichever module registers it. Main thread.
+// the screen whichever module registers it. The inbox item carries the inbox's badge ("Badge":
+// shown while a badge task of kInboxBadge is stored, that is while a marketing message is unread);
+// the badge's presenter comes from the container when the bar wakes. Main thread.
 #include <memory>
 #include <vector>
 
@@ -36,6 +38,10 @@ inline constexpr const char* kInboxItem = "Inbox";
 inline constexpr const char* kEventShopItem = "EventShop";
 inline constexpr const char* kProfileItem = "Profile";
 inline constexpr const char* kSettingsItem = "Settings";
+
+// The badge task identifier the inbox item's badge counts (the announcement badge task type's,
+// data/config/TaskNotification.Announcement.json).
+inline constexpr const char* kInboxBadge = "Announcement";
 
 // The bar as a child of `window`, following `navigation`, awake (active) on return when `window`
 // is active. Give it to the stack's template (UINavigationController::SetTemplate) as its bar.

@@ -1,20 +1,30 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/content/AssetReader.h"
 #include "engine/content/AssetRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/EngineHarness.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/actions/ScriptableAction.h"
 #include "framework/core/bus/MessageBus.h"
+#include "framework/core/config/ConfigAssetRegistry.h"
+#include "framework/core/storage/InMemoryCache.h"
 #include "framework/core/container/DependencyContainer.h"
 #include "framework/presentation/navigation/BaseDeeplinkButton.h"
+#include "framework/presentation/navigation/ContentRestrictionHandler.h"
 #include "framework/presentation/navigation/UINavigationController.h"
+#include "framework/presentation/notifications/TaskNotificationIndicatorView.h"
 #include "framework/presentation/screens/ViewControllerDefinitions.h"
+#include "framework/ui/notifications/TaskNotificationActions.h"
+#include "framework/ui/notifications/TaskNotificationCachedDataSource.h"
+#include "framework/ui/notifications/TaskNotificationDataSource.h"
 #include "game/content/presentation/Tiers.h"
 #include "game/missions/screens/MissionOverviewView.h"
 #include "game/profile/screens/UserProfileView.h"
@@ -23,6 +33,8 @@
 #include "game/settings/screens/SettingView.h"
 #include "game/shop/presentation/EventShopView.h"
 #include "game/ui/templates/ScreenLinks.h"
+#include "shell/liveops/bootstrap/LiveOpsModule.h"
+#include "shell/liveops/inbox/AnnouncementTaskNotification.h"
 #include "shell/liveops/inbox/AnnouncementView.h"
 #include "shell/navigation/NavigationBar.h"
 #include "shell/navigation/NavigationBarTemplate.h"
@@ -30,6 +42,8 @@
 #include "startup/TimestampTickerApplicationStateListener.h"
 #include "startup/account/presentation/AccountSessionVariables.h"
 #include "startup/script/ClientState.h"
+#include "startup/script/ClientReaders.h"
+#include "engine/ui/reader/ScreenReader.h"
 
 namespace VNT::Shell::Testing {
 namespace {
@@ -58,8 +72,23 @@ std::shared_ptr<Screen> MakeScreen(const std::string& name) {
   return screen;
 }
 
+// The marketing inbox as the badge task reads it: the messages' read flags, answered at once.
+class ScriptedInbox final : public Orvex::Actions::ScriptableActionOutput<LiveOps::AnnouncementList>,
+                            public LiveOps::IAnnouncementGetAllAction {
+ public:
+  std::vector<bool> read;
+
+ protected:
+  Engine::Task<LiveOps::AnnouncementList> GenerateOutputAsync() override {
+    LiveOps::AnnouncementList list;
+    for (std::size_t i = 0; i < read.size(); ++i)
+      list.push_back(std::make_shared<LiveOps::Announcement>(LiveOps::Announcement{.id = std::to_string(i), .isRead = read[i]}));
+    co_return list;
+  }
+};
+
 // The bar as the main scene makes it, in a window beside its stack; the missions overview's link
-// added by its module as the main router's.
+// added by its module as the main router's; the badges' store and presenter.
 class NavigationBarTemplateTest : public ::testing::Test {
  protected:
   NavigationBarTemplateTest() {
@@ -73,6 +102,9 @@ class NavigationBarTemplateTest : public ::testing::Test {
     container.RegisterSingleton<Account::IFranchise>(std::make_shared<Account::FranchiseSessionVariable>());
     container.RegisterSingleton<Orvex::Core::ITimestampTicker>(
         Engine::GameObject::Create("Ticker")->AddComponent<Startup::TimestampTickerApplicationStateListener>());
+    container.RegisterSingleton<Orvex::UI::ITaskNotificationDataSource>(badges);
+    container.Register<Orvex::UI::ITaskNotificationGetAllAction, Orvex::UI::TaskNotificationGetAllAction>(Orvex::Core::DependencyScope::Singleton);
+    container.Register<Orvex::UI::ITaskNotificationIndicatorPresenter, Orvex::UI::TaskNotificationIndicatorPresenter>();
     UI::Templates::ClearMainLinks();
     UI::Templates::AddMainLink(missionsLink);
 
@@ -103,6 +135,8 @@ class NavigationBarTemplateTest : public ::testing::Test {
   static float Alpha(const UINavigationBarItem& item) { return item.GetGameObject()->GetComponent<Engine::CanvasGroup>()->alpha(); }
 
   Engine::Testing::EngineHarness engine;
+  std::shared_ptr<Orvex::UI::TaskNotificationCachedDataSource> badges = std::make_shared<Orvex::UI::TaskNotificationCachedDataSource>(
+      std::make_shared<Orvex::UI::TaskNotificationDataSource>(), std::make_shared<Orvex::Core::InMemoryCache>());
   std::shared_ptr<RemoteVariables> remote = std::make_shared<RemoteVariables>();
   std::shared_ptr<ScriptedMissionPresenter> presenter = std::make_shared<ScriptedMissionPresenter>();
   std::shared_ptr<Orvex::Presentation::DeeplinkDefinition> missionsLink =
@@ -181,6 +215,55 @@ TEST_F(NavigationBarTemplateTest, AScreenListingTheItemsFadesInThoseItsRulesAdmi
   for (const auto& item : {bar->_tierButton, bar->_missionsNavigationBarItem, bar->_inboxNavigationBarItem}) {
     EXPECT_EQ(item->state(), UINavigationBarItem::State::Hidden) << item->GetGameObject()->Name();
     EXPECT_EQ(Alpha(*item), 0) << item->GetGameObject()->Name();
+  }
+}
+
+// The inbox item's badge as the player reads it, fed by the shipped announcement badge task type:
+// shown while a message is unread, gone once every one is read, back when an unread one arrives.
+TEST_F(NavigationBarTemplateTest, TheInboxItemsBadgeShowsWhileAMarketingMessageIsUnread) {
+  const std::string previous = Engine::ConfigAssetFiles::ContentPath();
+  Engine::ConfigAssetFiles::SetContentPath(VNT_CONFIG_DIR);
+  LiveOps::LiveOpsModule().RegisterAssetTypes();
+  auto task = std::dynamic_pointer_cast<LiveOps::AnnouncementTaskNotification>(
+      Orvex::Core::ConfigAssetRegistry::Load("TaskNotification.Announcement"));
+  Engine::ConfigAssetFiles::SetContentPath(previous);
+  ASSERT_TRUE(task && task->identifier);
+  EXPECT_EQ(task->identifier->value, kInboxBadge) << "the badge the inbox item counts";
+  auto inbox = std::make_shared<ScriptedInbox>();
+  task->TaskNotificationDefinition::Constructor(std::make_shared<Orvex::Presentation::ContentRestrictionHandler>(), badges,
+                                                Orvex::Core::MessageBus::Default());
+  task->Constructor(inbox);
+
+  auto home = MakeScreen("Home");
+  home->definition->navigationBarItems = NavigationBarItemIdentifiers();
+  stack->Add(home, false, UIViewControllerPresentationMode::FullScreen);
+  engine.RunFrames(30);
+  Script::InstallClientReaders();
+  const auto readBadge = [&]() -> std::string {
+    const auto screens = Engine::Reader::Read(Script::VisibleScreens());
+    const auto target = Engine::Reader::Find(screens, "NavigationBar/Inbox/Badge");
+    return target.element ? Engine::Reader::KindName(target.element->kind) + std::string(" ") + target.element->text : "none";
+  };
+
+  const struct {
+    const char* when;
+    std::vector<bool> read;
+    std::function<void()> trigger;
+    const char* shown;
+  } steps[] = {
+      {"the main window schedules the badges with two unread", {false, false}, [&] { task->ScheduleAsync().Forget(); }, "badge 1"},
+      {"one of them read", {true, false}, [] { Orvex::Core::MessageBus::Default()->Publish(LiveOps::AnnouncementReadMessage{}); }, "badge 1"},
+      {"both read", {true, true}, [] { Orvex::Core::MessageBus::Default()->Publish(LiveOps::AnnouncementReadMessage{}); }, "none"},
+      {"an unread message arrives", {true, true, false},
+       [] { Orvex::Core::MessageBus::Default()->Publish(LiveOps::AnnouncementReceivedMessage{}); }, "badge 1"},
+  };
+  EXPECT_EQ(readBadge(), "none") << "before the badges are scheduled";
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.when);
+    inbox->read = step.read;
+    step.trigger();
+    engine.RunFrames(3);
+    EXPECT_EQ(readBadge(), step.shown);
   }
 }
 

@@ -12,10 +12,13 @@
 // Ordered shared groups (the content and user preload groups) take contributions at slots
 // (PreloadContributions.h): the group is built by sorting them, so the composition order of the
 // modules never changes a group's order.
+#include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace Orvex::Core {
+class BaseConfigAsset;
 class DependencyContainer;
 }
 namespace Orvex::Actions {
@@ -26,6 +29,14 @@ namespace VNT::Startup {
 
 struct PreloadContributions;
 class GameRegistrations;
+
+// A configuration asset that typed references load by its own type (a calculator a binding names):
+// `registration` registers the asset read from the data file `key` under that type, and throws when
+// the file holds another type.
+struct TypedConfigAsset {
+  const char* key;
+  void (*registration)(const std::string& key, const std::shared_ptr<Orvex::Core::BaseConfigAsset>& asset);
+};
 
 class GameModule {
  public:
@@ -60,6 +71,9 @@ class GameModule {
   // The configuration-asset types of the module's data files (overlay definitions and content
   // restrictions), registered before the files are loaded; idempotent.
   virtual void RegisterAssetTypes() {}
+  // The module's typed configuration assets, registered when the start-up's listed assets are
+  // read from their data files (before the splash).
+  virtual std::vector<TypedConfigAsset> TypedConfigAssets() const { return {}; }
 };
 
 }  // namespace VNT::Startup

@@ -174,6 +174,10 @@ TEST_F(NotificationConfig, TheShippedChannelAndFourteenTypesAreReadWithEveryFiel
   }
 }
 
+// The inbox's badge type is the shell's, above this module (it registers the type itself); here its
+// data entry reads as a plain definition under that type's name.
+class ShellInboxBadge final : public Orvex::UI::TaskNotificationDefinition {};
+
 template <class T>
 const T* Badge(const std::shared_ptr<Orvex::UI::TaskNotificationDefinition>& definition) {
   return dynamic_cast<const T*>(definition.get());
@@ -183,6 +187,7 @@ const T* Badge(const std::shared_ptr<Orvex::UI::TaskNotificationDefinition>& def
 // order, with the editor fields of the three that have some; and every identifier a main tab counts
 // has a type raising it (a tab tracking one without would never show its badge).
 TEST_F(NotificationConfig, TheShippedBadgeTaskTypesCarryTheirIdentifiersAndFieldsAndCoverEveryTabsBadges) {
+  ConfigAssetRegistry::RegisterType<ShellInboxBadge>("AnnouncementTaskNotification");
   auto collection = LoadBadgeTasks();
   ASSERT_TRUE(collection);
   using Check = std::function<bool(const std::shared_ptr<Orvex::UI::TaskNotificationDefinition>&)>;
@@ -216,6 +221,7 @@ TEST_F(NotificationConfig, TheShippedBadgeTaskTypesCarryTheirIdentifiersAndField
        }},
       {"ScrapbookRewardsAvailable", [&](const auto& d) { return is(Badge<ScrapbookRewardsAvailableTaskNotification>(d)); }},
       {"RosterUpgradeAvailable", [&](const auto& d) { return is(Badge<RosterUpgradeAvailableTaskNotification>(d)); }},
+      {"Announcement", [&](const auto& d) { return is(Badge<ShellInboxBadge>(d)); }},
   };
   const auto& all = collection->definitions;
   ASSERT_EQ(all.size(), std::size(expected));

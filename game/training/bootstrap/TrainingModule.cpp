@@ -21,7 +21,12 @@
 #include "game/players/presentation/PlayerViewModelMapHandlers.h"
 #include "game/players/presentation/collection/PlayerCollectionViews.h"
 #include "game/players/presentation/newplayers/NewPlayerTracking.h"
+#include "engine/base/Exceptions.h"
+#include "engine/base/TypeName.h"
+#include "framework/core/config/BaseConfigAsset.h"
 #include "game/training/logic/FitnessTimerUserConsumableApplyHandler.h"
+#include "game/training/logic/PlayerFitnessCalculator.h"
+#include "game/training/logic/PlayerTrainingEfficiencyCalculator.h"
 #include "game/training/logic/PlayerTrainingActions.h"
 #include "game/training/logic/PlayerTrainingTimerUserConsumableApplyHandler.h"
 #include "game/training/presentation/PlayerTrainingCollectionMapHandler.h"
@@ -65,6 +70,14 @@ class SoldPlayerTrainingSessionDelete final : public Actions::IScriptableActionH
   std::shared_ptr<IPlayerTrainingSessionDeleteAction> _deleteAction;
 };
 
+// The asset of `key` under its own type T as well.
+template <class T>
+void RegisterTyped(const std::string& key, const std::shared_ptr<Orvex::Core::BaseConfigAsset>& asset) {
+  auto typed = std::dynamic_pointer_cast<T>(asset);
+  if (!typed) throw Engine::InvalidOperationException("The configuration asset '" + key + "' is not a " + Engine::TypeOf<T>()->FullName() + ".");
+  Engine::AssetRegistry::Register<T>(key, [typed] { return typed; });
+}
+
 }  // namespace
 
 void TrainingModule::RegisterPresentation(Container& container) {
@@ -107,5 +120,10 @@ void TrainingModule::AddTableEntries() {
 }
 
 void TrainingModule::RegisterAssetTypes() { RegisterTrainingAssetTypes(); }
+
+std::vector<Startup::TypedConfigAsset> TrainingModule::TypedConfigAssets() const {
+  return {{"PlayerFitnessCalculator", &RegisterTyped<PlayerFitnessCalculator>},
+          {"PlayerTrainingEfficiencyCalculator", &RegisterTyped<PlayerTrainingEfficiencyCalculator>}};
+}
 
 }  // namespace VNT::Training

@@ -18,6 +18,9 @@ class TrainingModule final : public Startup::GameModule {
   void AddTableEntries() override;
   // The training calculators and visual definitions.
   void RegisterAssetTypes() override;
+  // The fitness and training-efficiency calculators, which the bindings and the training tracker
+  // load by their own type.
+  std::vector<Startup::TypedConfigAsset> TypedConfigAssets() const override;
 };
 
 }  // namespace VNT::Training

@@ -1,5 +1,5 @@
 // The match preparation checklist's steps, as the configuration ships them: each step's button opens
-// its deep link, so each link must name a template the composed application registers, whose screen
+// its deep link, so each link must name a template the composed modules register, whose screen
 // shows the view the link names, the one where the player fixes that step. A link the main router
 // also holds for that view must agree with it, so the step and the router open the same screen.
 #include <gtest/gtest.h>
@@ -21,10 +21,8 @@
 #include "framework/presentation/navigation/UIViewControllerPresentationMode.h"
 #include "game/leagues/presentation/IFranchiseCompareView.h"
 #include "game/match/presentation/MatchPreparation.h"
-#include "main/VNTApplication.h"
 #include "shell/scenes/SceneLinks.h"
-#include "shell/bootstrap/QVOrvexRegistrators.h"
-#include "startup/modules/GameModules.h"
+#include "shell/scenes/tests/ComposedModules.h"
 
 namespace {
 
@@ -33,12 +31,7 @@ using Mode = Orvex::Presentation::UIViewControllerPresentationMode;
 class MatchPreparationRoutesTest : public ::testing::Test {
  protected:
   MatchPreparationRoutesTest() {
-    Engine::AssetRegistry::Clear();
-    auto& container = Orvex::Core::DependencyContainer::Instance();
-    container.ClearAll();
-    container.RegisterSingleton<VNT::Startup::GameModules>(std::make_shared<VNT::Startup::GameModules>(application.gameModules()));
-    for (const auto& module : application.gameModules().All()) module->RegisterAssetTypes();
-    VNT::Shell::QVOrvexPresentationDependencyRegistrator().Register(container);
+    VNT::Shell::Testing::RegisterComposedTemplates();
     links = VNT::Shell::MainLinks();
     previousContent = Engine::ConfigAssetFiles::ContentPath();
     Engine::ConfigAssetFiles::SetContentPath(VNT_CONFIG_DIR);
@@ -51,7 +44,6 @@ class MatchPreparationRoutesTest : public ::testing::Test {
   }
 
   Engine::Testing::EngineHarness engine;
-  VNT::VNTApplication application;
   std::shared_ptr<Orvex::Presentation::DeeplinkCollection> links;
   std::string previousContent;
 };

@@ -21,10 +21,8 @@
 #include "game/shop/presentation/ExternalPurchaseRedirect.h"
 #include "game/shop/presentation/ShopNavigation.h"
 #include "game/ui/buttons/INotEnoughCurrencyView.h"
-#include "main/VNTApplication.h"
 #include "shell/scenes/SceneLinks.h"
-#include "shell/bootstrap/QVOrvexRegistrators.h"
-#include "startup/modules/GameModules.h"
+#include "shell/scenes/tests/ComposedModules.h"
 
 namespace {
 
@@ -36,12 +34,7 @@ struct Routed {
 class StoreRoutesTest : public ::testing::Test {
  protected:
   StoreRoutesTest() {
-    Engine::AssetRegistry::Clear();
-    auto& container = Orvex::Core::DependencyContainer::Instance();
-    container.ClearAll();
-    container.RegisterSingleton<VNT::Startup::GameModules>(std::make_shared<VNT::Startup::GameModules>(application.gameModules()));
-    for (const auto& module : application.gameModules().All()) module->RegisterAssetTypes();
-    VNT::Shell::QVOrvexPresentationDependencyRegistrator().Register(container);
+    VNT::Shell::Testing::RegisterComposedTemplates();
     links = VNT::Shell::MainLinks();
   }
   ~StoreRoutesTest() override {
@@ -49,7 +42,6 @@ class StoreRoutesTest : public ::testing::Test {
     Engine::AssetRegistry::Clear();
   }
 
-  VNT::VNTApplication application;
   std::shared_ptr<Orvex::Presentation::DeeplinkCollection> links;
 };
 

@@ -1,6 +1,6 @@
 // The routes the friends', notifications', account and live-ops screens ask the main router for,
 // by view type or by link: each must find one of vnt's links whose template the composed
-// application registers and whose screen shows a view of the type asked for; the router opens
+// modules register and whose screen shows a view of the type asked for; the router opens
 // nothing for a type it has no link for, which would drop the player's step there.
 #include <gtest/gtest.h>
 
@@ -26,11 +26,9 @@
 #include "game/profile/screens/UserProfileView.h"
 #include "game/leagues/presentation/IFranchiseCompareView.h"
 #include "game/leagues/presentation/ILeagueJoinView.h"
-#include "main/VNTApplication.h"
 #include "shell/scenes/SceneLinks.h"
-#include "shell/bootstrap/QVOrvexRegistrators.h"
+#include "shell/scenes/tests/ComposedModules.h"
 #include "shell/liveops/inbox/AnnouncementView.h"
-#include "startup/modules/GameModules.h"
 
 namespace {
 
@@ -39,12 +37,7 @@ using Mode = Orvex::Presentation::UIViewControllerPresentationMode;
 class FriendsRoutesTest : public ::testing::Test {
  protected:
   FriendsRoutesTest() {
-    Engine::AssetRegistry::Clear();
-    auto& container = Orvex::Core::DependencyContainer::Instance();
-    container.ClearAll();
-    container.RegisterSingleton<VNT::Startup::GameModules>(std::make_shared<VNT::Startup::GameModules>(application.gameModules()));
-    for (const auto& module : application.gameModules().All()) module->RegisterAssetTypes();
-    VNT::Shell::QVOrvexPresentationDependencyRegistrator().Register(container);
+    VNT::Shell::Testing::RegisterComposedTemplates();
     links = VNT::Shell::MainLinks();
   }
   ~FriendsRoutesTest() override {
@@ -53,7 +46,6 @@ class FriendsRoutesTest : public ::testing::Test {
   }
 
   Engine::Testing::EngineHarness engine;
-  VNT::VNTApplication application;
   std::shared_ptr<Orvex::Presentation::DeeplinkCollection> links;
 };
 
