@@ -213,7 +213,7 @@ PAGE_SECTIONS = [
     # The starter offer, the product track, the bundle and the one-time offer.
     ("Offers", [("PackCell(Clone)[0]", "Starter Pack", "100"), ("TrackCell(Clone)", "Coins", "300"),
                 ("BundleCell(Clone)", "Starter Pack", "150"), ("PackCell(Clone)[1]", "Starter Pack", None)]),
-    ("Rewards", [("RewardCell(Clone)", None, None)]),
+    ("Rewards", [("RewardCell(Clone)", "Reward Pack", None)]),  # the owned shop reward pack 13612 by name
     ("Videos", [("MultistepCell", None, None)]),
     ("Free", [("FreeCell", None, None)]),
 ]
