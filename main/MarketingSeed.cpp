@@ -9,6 +9,7 @@
 
 #include "startup/liveops/NestedDictionaryConverter.h"
 #include "startup/liveops/RemoteConfigDictionaryVariable.h"
+#include "engine/base/Exceptions.h"
 #include "engine/base/IOException.h"
 
 namespace VNT {
@@ -51,6 +52,43 @@ Value Substituted(const Value& value, const std::string& standInBaseUrl) {
   }
 }
 
+// The campaigns of the seed's "InAppTemplates" list: each an object naming its "event" and
+// "template" (texts) and its "arguments" (an object of texts and integers; optional).
+std::vector<std::pair<std::string, std::shared_ptr<Engine::FakeCleverTapTemplateContext>>> Campaigns(const Value& list) {
+  if (list.Kind() != ValueKind::List) throw Engine::FormatException("The marketing seed's \"InAppTemplates\" is no list.");
+  const auto text = [](const Dictionary& campaign, const char* key) {
+    if (!campaign.ContainsKey(key) || campaign.At(key).Kind() != ValueKind::String || campaign.At(key).As<std::string>().empty())
+      throw Engine::FormatException(std::string("An in-app template of the marketing seed has no \"") + key + "\" text.");
+    return campaign.At(key).As<std::string>();
+  };
+  std::vector<std::pair<std::string, std::shared_ptr<Engine::FakeCleverTapTemplateContext>>> campaigns;
+  for (const Value& entry : *list.As<std::shared_ptr<List>>()) {
+    if (entry.Kind() != ValueKind::Dictionary) throw Engine::FormatException("An in-app template of the marketing seed is no object.");
+    const Dictionary& campaign = *entry.As<std::shared_ptr<Dictionary>>();
+    auto context = std::make_shared<Engine::FakeCleverTapTemplateContext>(text(campaign, "template"));
+    if (campaign.ContainsKey("arguments")) {
+      const Value& arguments = campaign.At("arguments");
+      if (arguments.Kind() != ValueKind::Dictionary)
+        throw Engine::FormatException("An in-app template's \"arguments\" in the marketing seed is no object.");
+      for (const auto& [name, argument] : *arguments.As<std::shared_ptr<Dictionary>>()) {
+        if (argument.Kind() == ValueKind::String) {
+          context->strings[name] = argument.As<std::string>();
+          continue;
+        }
+        if (argument.Kind() != ValueKind::Int32 && argument.Kind() != ValueKind::Int64)
+          throw Engine::FormatException("The in-app template argument \"" + name + "\" of the marketing seed is no text or integer.");
+        // The service answers an integer argument as either width; a 32-bit read of a wider one is none.
+        const std::int64_t number = argument.Kind() == ValueKind::Int32 ? argument.As<std::int32_t>() : argument.As<std::int64_t>();
+        context->longs[name] = number;
+        if (number >= std::numeric_limits<std::int32_t>::min() && number <= std::numeric_limits<std::int32_t>::max())
+          context->ints[name] = static_cast<std::int32_t>(number);
+      }
+    }
+    campaigns.emplace_back(text(campaign, "event"), std::move(context));
+  }
+  return campaigns;
+}
+
 }  // namespace
 
 int SeedMarketingService(Engine::FakeCleverTap& service, const std::string& file, const std::string& standInBaseUrl) {
@@ -61,8 +99,13 @@ int SeedMarketingService(Engine::FakeCleverTap& service, const std::string& file
   const auto root = LiveOps::NestedDictionaryConverter::ReadDictionary(text.str());
   if (!root) return 0;
   std::vector<std::pair<std::string, Engine::CleverTapValue>> values;
+  std::vector<std::pair<std::string, std::shared_ptr<Engine::FakeCleverTapTemplateContext>>> campaigns;
   for (const auto& [name, raw] : *root) {
     const Value value = Substituted(raw, standInBaseUrl);
+    if (name == kInAppTemplates) {
+      campaigns = Campaigns(value);
+      continue;
+    }
     switch (value.Kind()) {
       case ValueKind::Dictionary:
         values.emplace_back(name, Engine::CleverTapValue(LiveOps::RemoteConfigDictionaryVariable::ToServiceDictionary(
@@ -83,6 +126,7 @@ int SeedMarketingService(Engine::FakeCleverTap& service, const std::string& file
     }
   }
   for (auto& [name, value] : values) service.SetRemoteValue(name, std::move(value));
+  for (auto& [event, context] : campaigns) service.PresentTemplateAtEvent(std::move(event), std::move(context));
   return static_cast<int>(values.size());
 }
 

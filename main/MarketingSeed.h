@@ -7,15 +7,26 @@
 //   SeedMarketingService(*service, "data/liveops/clevertap-variables.json", standIn.BaseUrl());
 //
 // Members that are objects become dictionary values, texts texts, booleans booleans, integers
-// 32-bit integers when they fit and other numbers floats; null and lists are left out. A missing
-// or malformed file is an exception (FormatException, IOException); nothing is set then.
+// 32-bit integers when they fit and other numbers floats; null and lists are left out.
+//
+// The member "InAppTemplates" is no variable: it lists the service's campaigns, each presenting an
+// in-app template once when the client records its event:
+//
+//   "InAppTemplates": [{"event": "MainMenu", "template": "VNTTriggeredOfferTemplate",
+//                       "arguments": {"ProductId": 251, "DiscountPercentage": 40, "Message": "…"}}]
+//
+// Arguments are texts or integers (an integer answers GetLong, and GetInt where it fits 32 bits).
+// A missing or malformed file or campaign is an exception (FormatException, IOException); nothing
+// is set then.
 #include <string>
 
 #include "engine/platform/FakeCleverTap.h"
 
 namespace VNT {
 
-// The number of variables set.
+inline constexpr const char* kInAppTemplates = "InAppTemplates";
+
+// The number of variables set (the campaigns wait in the service: WaitingTemplates()).
 int SeedMarketingService(Engine::FakeCleverTap& service, const std::string& file, const std::string& standInBaseUrl);
 
 }  // namespace VNT

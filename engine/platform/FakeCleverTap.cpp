@@ -111,6 +111,32 @@ void FakeCleverTap::ProfilePush(const CleverTapValue::Dictionary& properties) {
 void FakeCleverTap::RecordEvent(const std::string& name) {
   calls_.push_back("RecordEvent " + name);
   events_.push_back(name);
+  // Taken out before any is presented: a handler may record events of its own.
+  std::vector<CleverTapTemplateContextPtr> due;
+  for (auto it = eventTemplates_.begin(); it != eventTemplates_.end();) {
+    if (it->first != name) {
+      ++it;
+      continue;
+    }
+    due.push_back(std::move(it->second));
+    it = eventTemplates_.erase(it);
+  }
+  if (inAppsSuspended_) {
+    for (auto& context : due) heldTemplates_.push_back(std::move(context));
+    return;
+  }
+  Present(std::move(due));
+}
+
+void FakeCleverTap::PresentTemplateAtEvent(std::string event, CleverTapTemplateContextPtr context) {
+  if (context) eventTemplates_.emplace_back(std::move(event), std::move(context));
+}
+
+void FakeCleverTap::Present(std::vector<CleverTapTemplateContextPtr> contexts) {
+  for (const auto& context : contexts) {
+    calls_.push_back("PresentTemplate " + context->TemplateName());
+    templatePresented_.Raise(context);
+  }
 }
 
 void FakeCleverTap::RecordChargedEventWithDetailsAndItems(const CleverTapValue::Dictionary& details,
@@ -127,6 +153,7 @@ void FakeCleverTap::SuspendInAppNotifications() {
 void FakeCleverTap::ResumeInAppNotifications() {
   calls_.push_back("ResumeInAppNotifications");
   inAppsSuspended_ = false;
+  Present(std::exchange(heldTemplates_, {}));
 }
 
 void FakeCleverTap::InitializeInbox() {

@@ -22,6 +22,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/CleverTap.h"
@@ -43,11 +44,16 @@ class FakeCleverTapTemplateContext final : public ICleverTapTemplateContext {
   int presentedCount = 0;
   int dismissedCount = 0;
   std::vector<std::string> triggeredActions;
+  // Raised with each action the client triggers, after it is recorded.
+  Event<const std::string&> actionTriggered;
 
   const std::string& TemplateName() const override { return name; }
   void SetPresented() override { ++presentedCount; }
   void SetDismissed() override { ++dismissedCount; }
-  void TriggerAction(const std::string& action) override { triggeredActions.push_back(action); }
+  void TriggerAction(const std::string& action) override {
+    triggeredActions.push_back(action);
+    actionTriggered.Raise(action);
+  }
   std::string GetString(const std::string& key) const override;
   std::string GetFile(const std::string& key) const override;
   std::optional<std::int32_t> GetInt(const std::string& key) const override;
@@ -147,6 +153,12 @@ class FakeCleverTap final : public ICleverTap, public FakeCleverTapInbox {
   void PresentTemplate(const CleverTapTemplateContextPtr& context) { templatePresented_.Raise(context); }
   void CloseTemplate(const CleverTapTemplateContextPtr& context) { templateClosed_.Raise(context); }
   void OpenPush(const std::string& payload) { pushOpened_.Raise(payload); }
+  // A campaign: the service presents `context` once, when the client records `event` (held while
+  // in-app messages are suspended, presented when they resume), and writes "PresentTemplate
+  // <name>" to Calls(). Campaigns of one event are presented in the order they were added.
+  void PresentTemplateAtEvent(std::string event, CleverTapTemplateContextPtr context);
+  // Campaigns not presented yet (waiting for their event or held while suspended).
+  std::size_t WaitingTemplates() const { return eventTemplates_.size() + heldTemplates_.size(); }
 
  private:
   class Var;
@@ -177,6 +189,10 @@ class FakeCleverTap final : public ICleverTap, public FakeCleverTapInbox {
   std::vector<NotificationChannel> channels_;
   std::vector<std::string> deletedChannels_;
   std::string templateFileFolder_;
+  std::vector<std::pair<std::string, CleverTapTemplateContextPtr>> eventTemplates_;
+  std::vector<CleverTapTemplateContextPtr> heldTemplates_;
+
+  void Present(std::vector<CleverTapTemplateContextPtr> contexts);
 };
 
 }  // namespace Engine

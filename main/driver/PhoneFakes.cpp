@@ -106,6 +106,19 @@ void InstallMarketingService(const Session& session) {
                                               session.standIn ? session.standIn->BaseUrl() : std::string());
     Print("marketing service: " + std::to_string(set) + " remote variable(s) set from " + session.options->marketingValues);
   }
+  // The seed's campaigns: each template the service presents and each answer the client gives it
+  // are printed, the marketing service's side of a run as the stand-in's lines are the server's.
+  if (const std::size_t waiting = marketing->WaitingTemplates())
+    Print("marketing service: " + std::to_string(waiting) + " in-app template(s) waiting for their events");
+  marketing->TemplatePresented().Add([](const Engine::CleverTapTemplateContextPtr& context) {
+    if (!context) return;
+    const std::string name = context->TemplateName();
+    Print("marketing service: template \"" + name + "\" presented");
+    if (auto seeded = std::dynamic_pointer_cast<Engine::FakeCleverTapTemplateContext>(context))
+      seeded->actionTriggered.Add([name](const std::string& action) {
+        Print("marketing service: template \"" + name + "\" answered \"" + action + "\"");
+      });
+  });
   Engine::CleverTap().Install(marketing);
   SeedMarketingInbox(session);
 }

@@ -89,3 +89,24 @@ add_test(NAME vnt_journey_store_a_bought_pack_walks_out_in_the_pack_experience_a
                  --lines 1 "server PUT /api/v3/user/players/location 200"
                  --lines 0 "screen stack: MainTab > PackOpen")
 set_tests_properties(vnt_journey_store_a_bought_pack_walks_out_in_the_pack_experience_and_its_cards_are_assigned PROPERTIES TIMEOUT 600)
+# The triggered offer a marketing campaign presents at the main menu
+# (data/liveops/triggered-offer.json: the gold bars chest, product 251), bought by taps (tapped twice
+# quickly: one validation) or closed unbought; the server's side and the offer's answer to the
+# marketing service (checks/store.py).
+add_test(NAME vnt_journey_store_a_triggered_offer_at_the_main_menu_is_bought_once_in_the_phones_store
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-store-triggered-offer-bought
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/store-triggered-offer-bought.vnt --seed --check store
+                 --vnt-option=--marketing-values=${CMAKE_SOURCE_DIR}/data/liveops/triggered-offer.json
+                 --lines 1 "marketing service: template \"VNTTriggeredOfferTemplate\" presented"
+                 --lines 1 "server POST /api/v2/user/payment/playstore/process 200"
+                 --lines 0 "server POST /api/v2/user/payment/buy"
+                 --lines 1 "screen stack: MainTab > TriggeredOffer(Clone)")
+set_tests_properties(vnt_journey_store_a_triggered_offer_at_the_main_menu_is_bought_once_in_the_phones_store PROPERTIES TIMEOUT 600)
+add_test(NAME vnt_journey_store_a_triggered_offer_closed_unbought_buys_nothing_and_is_declined
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-store-triggered-offer-closed
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/store-triggered-offer-closed.vnt --seed --check store
+                 --vnt-option=--marketing-values=${CMAKE_SOURCE_DIR}/data/liveops/triggered-offer.json
+                 --lines 1 "marketing service: template \"VNTTriggeredOfferTemplate\" presented"
+                 --lines 0 "server POST /api/v2/user/payment/"
+                 --lines 1 "screen stack: MainTab > TriggeredOffer(Clone)")
+set_tests_properties(vnt_journey_store_a_triggered_offer_closed_unbought_buys_nothing_and_is_declined PROPERTIES TIMEOUT 600)

@@ -109,4 +109,52 @@ TEST(MarketingSeed, KindsAndFailures) {
   std::filesystem::remove_all(folder);
 }
 
+// The seed's campaigns wait in the service for their event; a malformed one is the file's failure
+// and sets nothing, not even the variables beside it.
+TEST(MarketingSeed, InAppTemplatesWaitForTheirEventAndAMalformedOneSetsNothing) {
+  const auto folder = std::filesystem::temp_directory_path() / ("vnt-seed-apps-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+  std::filesystem::create_directories(folder);
+  const auto file = (folder / "seed.json").string();
+  std::ofstream(file) << R"({"Flag": true, "InAppTemplates": [
+      {"event": "MainMenu", "template": "VNTTriggeredOfferTemplate",
+       "arguments": {"ProductId": 8801, "DiscountPercentage": 40, "Message": "At {standin}", "Wide": 9999999999}},
+      {"event": "MainMenu", "template": "VNTCenterPopupTemplate"}]})";
+  Engine::FakeCleverTap service;
+  EXPECT_EQ(VNT::SeedMarketingService(service, file, "http://h/"), 1) << "the campaigns are no variable";
+  EXPECT_EQ(*service.Define("Flag", false)->Value().If<bool>(), true);
+  std::vector<Engine::CleverTapTemplateContextPtr> presented;
+  service.TemplatePresented().Add([&](const Engine::CleverTapTemplateContextPtr& shown) { presented.push_back(shown); });
+  service.RecordEvent("Other");
+  EXPECT_TRUE(presented.empty());
+  service.RecordEvent("MainMenu");
+  ASSERT_EQ(presented.size(), 2u);
+  EXPECT_EQ(presented[0]->TemplateName(), "VNTTriggeredOfferTemplate");
+  EXPECT_EQ(presented[0]->GetLong("ProductId"), 8801);
+  EXPECT_EQ(presented[0]->GetInt("DiscountPercentage"), 40);
+  EXPECT_EQ(presented[0]->GetString("Message"), "At http://h/");
+  EXPECT_EQ(presented[0]->GetLong("Wide"), 9999999999);
+  EXPECT_FALSE(presented[0]->GetInt("Wide").has_value()) << "too wide for 32 bits";
+  EXPECT_EQ(presented[1]->TemplateName(), "VNTCenterPopupTemplate");
+  EXPECT_FALSE(presented[1]->GetLong("ProductId").has_value());
+
+  const char* malformed[] = {
+      R"({"Flag": true, "InAppTemplates": {"event": "MainMenu"}})",
+      R"({"Flag": true, "InAppTemplates": [7]})",
+      R"({"Flag": true, "InAppTemplates": [{"template": "VNTTriggeredOfferTemplate"}]})",
+      R"({"Flag": true, "InAppTemplates": [{"event": "MainMenu", "template": ""}]})",
+      R"({"Flag": true, "InAppTemplates": [{"event": "MainMenu", "template": "T", "arguments": [1]}]})",
+      R"({"Flag": true, "InAppTemplates": [{"event": "MainMenu", "template": "T", "arguments": {"On": true}}]})",
+      R"({"Flag": true, "InAppTemplates": [{"event": "MainMenu", "template": "T", "arguments": {"Rate": 0.5}}]})",
+  };
+  for (const char* text : malformed) {
+    SCOPED_TRACE(text);
+    std::ofstream(file) << text;
+    Engine::FakeCleverTap fresh;
+    EXPECT_THROW(VNT::SeedMarketingService(fresh, file, ""), Engine::FormatException);
+    EXPECT_EQ(fresh.WaitingTemplates(), 0u);
+    EXPECT_EQ(*fresh.Define("Flag", false)->Value().If<bool>(), false) << "nothing set";
+  }
+  std::filesystem::remove_all(folder);
+}
+
 }  // namespace

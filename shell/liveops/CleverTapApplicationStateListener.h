@@ -153,4 +153,8 @@ class CleverTapApplicationStateListener
   Engine::Event<const std::string&>::Token _pushOpenedSubscription = 0;
 };
 
+// Gives `listener` its triggered-offer popup template: the shop's popup, made inactive under the
+// listener's object (it lives as long as the listener; each offer shows a copy).
+void GiveTriggeredOfferTemplate(CleverTapApplicationStateListener& listener);
+
 }  // namespace VNT::LiveOps

@@ -29,6 +29,7 @@
 #include "framework/presentation/navigation/UIDeepLinkDefinition.h"
 #include "framework/presentation/navigation/UINavigationController.h"
 #include "game/shop/presentation/ProductDefinitionVisualDataMetadata.h"
+#include "game/shop/presentation/TriggeredOfferTemplate.h"
 #include "game/shop/presentation/TriggeredOfferViewController.h"
 #include "game/ui/liveops/LiveOpsBackgroundSource.h"
 
@@ -263,6 +264,9 @@ struct CleverTapTemplateOperations {
     const std::string message = context->GetString("Message");
     data->Add("message", message.empty() ? Orvex::Core::Value() : Orvex::Core::Value(message));
     controller->SetContext(data);
+    // A template kept asleep makes sleeping copies: the copy wakes here, once it has its context
+    // (else it stayed asleep on the stack, never loading or taking a touch).
+    object->SetActive(true);
     navigation->Add(controller, true, Orvex::Presentation::UIViewControllerPresentationMode::FullScreen);
     if (auto* view = controller->view()) {
       view->onClose.Add([context](bool bought) { context->TriggerAction(bought ? "Confirm Action" : "Decline Action"); });
@@ -292,6 +296,12 @@ void CleverTapApplicationStateListener::OnTemplatePresented(const Engine::Clever
 
 void CleverTapApplicationStateListener::OnTemplateClosed(const Engine::CleverTapTemplateContextPtr& context) {
   if (context) context->SetDismissed();
+}
+
+void GiveTriggeredOfferTemplate(CleverTapApplicationStateListener& listener) {
+  auto popup = Shop::MakeTriggeredOfferTemplate();
+  popup->SetParent(listener.GetGameObject());
+  listener._triggeredOfferViewController = popup->GetComponent<Shop::TriggeredOfferViewController>();
 }
 
 void CleverTapApplicationStateListener::ProcessTriggeredOfferQueue() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -115,6 +116,51 @@ TEST(CleverTapFakeTest, TemplateContextsAnswerTheirArgumentsAndRecordTheAnswers)
   service.PushOpened().Add([&](const std::string& text) { payload = text; });
   service.OpenPush("{\"wzrk_id\":\"7\"}");
   EXPECT_EQ(payload, "{\"wzrk_id\":\"7\"}");
+}
+
+// A campaign is presented once, at its own event, after the campaigns added before it; while
+// in-app messages are suspended it waits for their resumption. An action reaches the context's
+// listeners after it is recorded.
+TEST(CleverTapFakeTest, ACampaignIsPresentedOnceAtItsEventAndHeldWhileInAppsAreSuspended) {
+  struct Case {
+    const char* what;
+    bool suspended;
+    std::vector<std::string> events;       // recorded in order
+    std::vector<std::string> presented;    // before any resumption
+    std::vector<std::string> afterResume;  // all presented once in-apps resume
+  };
+  const Case cases[] = {
+      {"at its event", false, {"MainMenu"}, {"first", "second"}, {"first", "second"}},
+      {"not at another event", false, {"Purchase"}, {}, {}},
+      {"once, however often its event comes", false, {"MainMenu", "MainMenu"}, {"first", "second"}, {"first", "second"}},
+      {"held while suspended", true, {"MainMenu"}, {}, {"first", "second"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FakeCleverTap service;
+    std::vector<std::string> presented;
+    service.TemplatePresented().Add([&](const CleverTapTemplateContextPtr& shown) { presented.push_back(shown->TemplateName()); });
+    service.PresentTemplateAtEvent("MainMenu", std::make_shared<FakeCleverTapTemplateContext>("first"));
+    service.PresentTemplateAtEvent("Other", std::make_shared<FakeCleverTapTemplateContext>("elsewhere"));
+    service.PresentTemplateAtEvent("MainMenu", std::make_shared<FakeCleverTapTemplateContext>("second"));
+    if (c.suspended) service.SuspendInAppNotifications();
+    for (const auto& event : c.events) service.RecordEvent(event);
+    EXPECT_EQ(presented, c.presented);
+    service.ResumeInAppNotifications();
+    EXPECT_EQ(presented, c.afterResume);
+    EXPECT_EQ(service.WaitingTemplates(), 3 - c.afterResume.size());
+    const auto& calls = service.Calls();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "PresentTemplate first"), c.afterResume.empty() ? 0 : 1);
+  }
+
+  auto context = std::make_shared<FakeCleverTapTemplateContext>("VNTTriggeredOfferTemplate");
+  std::vector<std::string> heard;
+  context->actionTriggered.Add([&](const std::string& action) {
+    EXPECT_EQ(context->triggeredActions.back(), action);
+    heard.push_back(action);
+  });
+  context->TriggerAction("Decline Action");
+  EXPECT_EQ(heard, std::vector<std::string>{"Decline Action"});
 }
 
 }  // namespace

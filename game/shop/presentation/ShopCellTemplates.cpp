@@ -16,6 +16,7 @@
 #include "framework/economy/presentation/EconomyDefinitions.h"
 #include "framework/ui/components/UIImageView.h"
 #include "framework/ui/styling/SpriteStyleDefinition.h"
+#include "game/shop/presentation/ShopCells.h"
 
 namespace VNT::Shop::Templates {
 
@@ -81,6 +82,18 @@ void ProductName(Orvex::Economy::ProductBindableView& product) {
   slot->_bindableViews.push_back(view);
   row->_bindableViews.push_back(slot);
   product._entityReferencesBindableView = row;
+}
+
+RewardsShopProductView* RewardCell(Engine::GameObject* parent) {
+  auto reward = UI::Templates::Part("RewardCell", parent);
+  auto* cell = reward->AddComponent<RewardsShopProductView>().get();
+  auto* product = UI::Templates::With<Orvex::Economy::ProductBindableView>("Product", reward.get());
+  cell->_bindableView = product;
+  ProductName(*product);
+  cell->_claimButton = MakeShopButton("Claim", reward.get());
+  cell->_layoutElement = reward->AddComponent<Engine::LayoutElement>().get();
+  UI::Templates::StackTouchable({cell->_claimButton->GetGameObject()});
+  return cell;
 }
 
 void StyleShopButton(UI::BaseButton& button, const char* name, bool withContent) {

@@ -18,6 +18,10 @@
 #include "game/ui/templates/BindingParts.h"
 #include "game/ui/templates/TemplateParts.h"
 
+namespace VNT::Shop {
+class RewardsShopProductView;  // game/shop/presentation/ShopCells.h
+}
+
 namespace VNT::Shop::Templates {
 
 // `button`'s root canvas group, its picture (the look per colour, "<name> colour <n>", shared with
@@ -44,6 +48,10 @@ class EntityNameView final : public Orvex::UI::UIView, public Orvex::Content::IE
 
 // Under `product`'s view: the "Name" of its first entity (hidden for a product without one).
 void ProductName(Orvex::Economy::ProductBindableView& product);
+
+// The owned reward packs' cell: its product named as the product cells' are, the claim button and
+// the layout element.
+RewardsShopProductView* RewardCell(Engine::GameObject* parent);
 
 template <class TCell>
 TCell* PurchasableCell(const char* name, Engine::GameObject* parent) {

@@ -208,13 +208,7 @@ std::shared_ptr<Engine::GameObject> MakeShopTemplate(const char* name) {
   view->_energyTemplate = view->_fitnessTemplate = view->_promotionPackProductView = pack;
   view->_bundleProductView = PurchasableCell<BaseShopBundleProductView>("BundleCell", templates.get());
   view->_productTrackProductView = TrackCell(templates.get());
-  auto reward = Part("RewardCell", templates.get());
-  auto* rewardCell = reward->AddComponent<RewardsShopProductView>().get();
-  rewardCell->_bindableView = With<Orvex::Economy::ProductBindableView>("Product", reward.get());
-  rewardCell->_claimButton = Templates::MakeShopButton("Claim", reward.get());
-  rewardCell->_layoutElement = reward->AddComponent<Engine::LayoutElement>().get();
-  StackTouchable({rewardCell->_claimButton->GetGameObject()});
-  view->_rewardsTemplate = rewardCell;
+  view->_rewardsTemplate = Templates::RewardCell(templates.get());
   view->_rewardsSectionRectTransform = rect(ShopLocation::Rewards);
   view->_packsSectionRectTransform = rect(ShopLocation::Packs);
   view->_premiumPacksSectionRectTransform = rect(ShopLocation::PremiumPacks);

@@ -9,7 +9,9 @@
 #include "framework/economy/presentation/EconomyBindableViews.h"
 #include "framework/economy/presentation/EconomyBindingWrappers.h"
 #include "framework/ui/components/UIButton.h"
+#include "framework/economy/presentation/ProductBindings.h"
 #include "game/shop/presentation/ProductTileBindings.h"
+#include "game/shop/presentation/ShopCellTemplates.h"
 #include "game/shop/presentation/TriggeredOffer.h"
 #include "game/shop/presentation/TriggeredOfferViewController.h"
 #include "game/ui/buttons/BaseButton.h"
@@ -23,7 +25,7 @@ using VNT::UI::Templates::BoundText;
 using VNT::UI::Templates::MakeButton;
 using VNT::UI::Templates::MakeScreenObject;
 using VNT::UI::Templates::Part;
-using VNT::UI::Templates::StackTouchable;
+using VNT::UI::Templates::MakeTouchable;
 using VNT::UI::Templates::With;
 
 namespace {
@@ -77,14 +79,20 @@ std::shared_ptr<Engine::GameObject> MakeTriggeredOfferTemplate() {
   view->_triggeredOfferBindableView = offer;
 
   // The product shown alone or, when it grants anything, as a bundle.
+  // Each named as the shop's cells name their products.
   view->_productBindableView = Bindable<Orvex::Economy::ProductBindableView>("Product", content.get());
+  Templates::ProductName(*view->_productBindableView.get());
   view->_bundleProductBindableView = Bindable<Orvex::Economy::ProductBindableView>("Bundle", content.get());
+  Templates::ProductName(*view->_bundleProductBindableView.get());
 
   // The buy button shows the first price, bound to the product it buys.
   auto* action = Bindable<Orvex::Economy::ProductBindableView>("Action", content.get());
   auto* buy = MakeButton("Buy", action->GetGameObject());
   BoundText<Orvex::Economy::ProductTextBindingWrapper, ProductVirtualPriceTextBinding>("Price", buy->_contentCanvasGroup->GetGameObject(),
                                                                                        *action);
+  // A store product has no currency price: the store's own price then.
+  BoundText<Orvex::Economy::ProductTextBindingWrapper, Orvex::Economy::ProductIAPPriceTextBinding>(
+      "StorePrice", buy->_contentCanvasGroup->GetGameObject(), *action);
   view->_actionProductBindableView = action;
   view->_buyButton = buy;
   auto* close = With<Orvex::UI::UIButton>("Close", content.get());
@@ -92,9 +100,10 @@ std::shared_ptr<Engine::GameObject> MakeTriggeredOfferTemplate() {
   auto closing = close->GetGameObject()->AddComponent<CloseOfferOnClick>();
   closing->button = close;
   closing->view = view;
-  StackTouchable({buy->GetGameObject(), view->_closeButton->GetGameObject()});
 
   root->AddComponent<TriggeredOfferViewController>()->_view = view;
+  // Full screen: the buy and close buttons (not siblings) each in their own band of the screen.
+  MakeTouchable(*root);
   return screen;
 }
 

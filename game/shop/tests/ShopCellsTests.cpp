@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -414,24 +415,41 @@ TEST_F(ShopCellsTest, TheTemplatesCellNamesItsProductsFirstEntityAsItsKindShowsI
       {"no entity", {}, nullptr},
   };
   // The shop's cells are copies of the template's, as its pools make them: each copy names its
-  // own product, the template none.
+  // own product, the template none. The owned reward packs' cell names its pack as the product
+  // cells name theirs.
   root = Inactive("Templates");
-  auto* original = Templates::PurchasableCell<BaseShopPackProductView>("PackCell", root.get());
   auto section = Engine::GameObject::Create("Section");
   Engine::RectTransform::GetOrAdd(*section);
-  auto* cell = Engine::Instantiate(*original->GetGameObject(), section.get())->GetComponent<BaseShopPackProductView>().get();
-  ASSERT_TRUE(cell->_bindableView.get()->_entityReferencesBindableView);
-  auto* name = cell->_bindableView.get()->_entityReferencesBindableView->GetGameObject();
-  ASSERT_EQ(name->Name(), "Name");
-  ASSERT_TRUE(name->IsChildOf(cell->GetGameObject()));
-  for (const auto& c : cases) {
-    auto product = Priced(5);
-    product->entities = std::make_shared<std::vector<Orvex::Content::EntityReferenceViewModelPtr>>(c.entities);
-    cell->Configure(product, {}, {}, {});
-    engine.RunFrames(1);  // bound at the end of the frame
-    EXPECT_EQ(name->ActiveInHierarchy(), c.name != nullptr) << c.what;
-    if (c.name) {
-      EXPECT_EQ(name->GetComponent<Orvex::UI::UITextView>()->text(), c.name) << c.what;
+  struct Cell {
+    const char* what;
+    BaseShopProductView* cell;
+    std::function<void(const ProductPtr&)> configure;
+  };
+  auto* packCell = Engine::Instantiate(*Templates::PurchasableCell<BaseShopPackProductView>("PackCell", root.get())->GetGameObject(),
+                                   section.get())
+                   ->GetComponent<BaseShopPackProductView>()
+                   .get();
+  auto* reward = Engine::Instantiate(*Templates::RewardCell(root.get())->GetGameObject(), section.get())
+                     ->GetComponent<RewardsShopProductView>()
+                     .get();
+  const Cell cells[] = {
+      {"a product cell", packCell, [packCell](const ProductPtr& product) { packCell->Configure(product, {}, {}, {}); }},
+      {"the reward cell", reward, [reward](const ProductPtr& product) { reward->Configure({product, {603}}, product, {}); }},
+  };
+  for (const Cell& shown : cells) {
+    ASSERT_TRUE(shown.cell->_bindableView.get()->_entityReferencesBindableView) << shown.what;
+    auto* name = shown.cell->_bindableView.get()->_entityReferencesBindableView->GetGameObject();
+    ASSERT_EQ(name->Name(), "Name") << shown.what;
+    ASSERT_TRUE(name->IsChildOf(shown.cell->GetGameObject())) << shown.what;
+    for (const auto& c : cases) {
+      auto product = Priced(5);
+      product->entities = std::make_shared<std::vector<Orvex::Content::EntityReferenceViewModelPtr>>(c.entities);
+      shown.configure(product);
+      engine.RunFrames(1);  // bound at the end of the frame
+      EXPECT_EQ(name->ActiveInHierarchy(), c.name != nullptr) << shown.what << ": " << c.what;
+      if (c.name) {
+        EXPECT_EQ(name->GetComponent<Orvex::UI::UITextView>()->text(), c.name) << shown.what << ": " << c.what;
+      }
     }
   }
   for (const auto& text : root->GetComponentsInChildren<Orvex::UI::UITextView>(true)) {

@@ -47,6 +47,12 @@ class OfferPresenter final : public ITriggeredOfferPresenter {
     product->id = productId;
     product->prices = std::make_shared<std::vector<Orvex::Economy::ProductViewModel::PriceViewModel>>(
         std::vector<Orvex::Economy::ProductViewModel::PriceViewModel>{{.id = 7465, .amount = 100, .currency = nullptr}});
+    auto pack = std::make_shared<Orvex::Content::EntityReferenceViewModel>();
+    pack->id = 77;
+    pack->typeId = 1;
+    pack->name = "StarterPack";
+    product->entities = std::make_shared<std::vector<Orvex::Content::EntityReferenceViewModelPtr>>(
+        std::vector<Orvex::Content::EntityReferenceViewModelPtr>{pack});
     auto model = std::make_shared<TriggeredOfferViewModel>();
     model->product = product;
     model->message = std::move(message);
@@ -107,6 +113,7 @@ class TriggeredOfferTemplateTest : public ::testing::Test {
   std::shared_ptr<Engine::GameObject> screen;
 };
 
+// Beside them the product (a bundle of one pack here) shows its first entity's name, as the shop's cells do.
 TEST_F(TriggeredOfferTemplateTest, TheOffersMessageOrItsFallbackShowsWithTheDiscountAndThePrice) {
   struct Case {
     std::optional<std::string> message;
@@ -117,7 +124,7 @@ TEST_F(TriggeredOfferTemplateTest, TheOffersMessageOrItsFallbackShowsWithTheDisc
     SCOPED_TRACE(c.shown);
     Open(c.message);
     const Lines shown = Shown();
-    for (const char* text : {c.shown, "-40%", "100"})
+    for (const char* text : {c.shown, "-40%", "100", "StarterPack"})
       EXPECT_NE(std::find(shown.begin(), shown.end(), text), shown.end()) << text << " is not shown";
     Engine::DestroyImmediate(screen.get());
     screen.reset();

@@ -8,7 +8,9 @@ that reward pack again), the product track (store-product-track.vnt: its current
 (store-buy-item.vnt: product 492), the not-enough screen (store-not-enough.vnt: nothing bought) or,
 after it, a gold bars purchase in the phone's store (store-buy-gems.vnt: product 250 validated); a
 run that opened none of them but read the Store tab's page (store-page.vnt) has its sections and
-cells checked, and nothing may change at the server."""
+cells checked, and nothing may change at the server. A run whose marketing service presented the
+triggered offer (store-triggered-offer-bought.vnt, store-triggered-offer-closed.vnt: product 251)
+has the offer bought once or closed unbought, as its answer to the service says."""
 
 import json
 
@@ -42,6 +44,12 @@ SHORT_ROAD = "screen stack: MainTab > NotEnoughCurrency"
 STORE_BOUGHT = "server POST /api/v2/user/payment/playstore/process 200"
 GEMS = 2
 GOLD_BARS_GEMS = 100  # product 250 "GoldBarsHandful": coin stack 9, 100 gems
+# The triggered offer of data/liveops/triggered-offer.json and what the marketing service heard.
+OFFER_SHOWN = 'marketing service: template "VNTTriggeredOfferTemplate" presented'
+OFFER_ANSWER = 'marketing service: template "VNTTriggeredOfferTemplate" answered "{}"'
+OFFER_SCREEN = "TriggeredOffer(Clone)"
+OFFER_PRODUCT = "GoldBarsChest"  # product 251, sold in the phone's store
+OFFER_GEMS = 550  # its coin stack 10
 
 
 def _account(state, problems, when):
@@ -59,7 +67,7 @@ def _coins(account, currency=COINS):
     return None
 
 
-def _store_problems(old, new, out):
+def _store_problems(old, new, out, gems=GOLD_BARS_GEMS):
     # One validated store purchase: its token kept once, the gems credited, nothing paid in coins.
     found = []
     if out.count("server POST /api/v2/user/payment/playstore/process") != 1:
@@ -70,8 +78,8 @@ def _store_problems(old, new, out):
     added = [t for t in tokens(new) if t not in tokens(old)]
     if len(added) != 1:
         found.append(f"the server kept {len(added)} new store tokens, not one")
-    if _coins(old, GEMS) is None or _coins(new, GEMS) != _coins(old, GEMS) + GOLD_BARS_GEMS:
-        found.append(f"the gems went from {_coins(old, GEMS)} to {_coins(new, GEMS)}, not up by {GOLD_BARS_GEMS}")
+    if _coins(old, GEMS) is None or _coins(new, GEMS) != _coins(old, GEMS) + gems:
+        found.append(f"the gems went from {_coins(old, GEMS)} to {_coins(new, GEMS)}, not up by {gems}")
     if _coins(new) != _coins(old):
         found.append(f"the coins went from {_coins(old)} to {_coins(new)}")
     if old.get("players") != new.get("players"):
@@ -213,7 +221,7 @@ PAGE_SECTIONS = [
     # The starter offer, the product track, the bundle and the one-time offer.
     ("Offers", [("PackCell(Clone)[0]", "Starter Pack", "100"), ("TrackCell(Clone)", "Coins", "300"),
                 ("BundleCell(Clone)", "Starter Pack", "150"), ("PackCell(Clone)[1]", "Starter Pack", None)]),
-    ("Rewards", [("RewardCell(Clone)", None, None)]),
+    ("Rewards", [("RewardCell(Clone)", "Reward Pack", None)]),  # the owned shop reward pack 13612 by name
     ("Videos", [("MultistepCell", None, None)]),
     ("Free", [("FreeCell", None, None)]),
 ]
@@ -294,6 +302,35 @@ def _picked_problems(out, road):
     return []
 
 
+def _offer_problems(old, new, out):
+    """The triggered offer: shown with its product's name; bought once in the phone's store and
+    answered "Confirm Action" first, or closed with nothing bought and answered "Decline Action"
+    alone."""
+    found = []
+    names = [e.get("text") for screen in _shown(out, OFFER_SCREEN) for e in _walk(screen)
+             if e.get("kind") == "text" and e.get("name") == "Name"]
+    if not names or any(name != OFFER_PRODUCT for name in names):
+        found.append(f"the offer showed the product names {names}, not {OFFER_PRODUCT}")
+    confirmed, declined = OFFER_ANSWER.format("Confirm Action"), OFFER_ANSWER.format("Decline Action")
+    if STORE_BOUGHT in out:
+        found += _store_problems(old, new, out, OFFER_GEMS)
+        if out.count(confirmed) != 1:
+            found.append(f"the bought offer was confirmed {out.count(confirmed)} times, not once")
+        elif declined in out and out.index(declined) < out.index(confirmed):
+            found.append("the bought offer was declined before it was confirmed")
+        return found
+    if confirmed in out:
+        found.append("an offer not bought was confirmed")
+    if out.count(declined) != 1:
+        found.append(f"the closed offer was declined {out.count(declined)} times, not once")
+    if "server POST /api/v2/user/payment/" in out:
+        found.append("a purchase was sent")
+    for part in ("economy", "inventory", "players"):
+        if old.get(part) != new.get(part):
+            found.append(f"the player's {part} changed")
+    return found
+
+
 def _track_problems(old, new, out):
     # The day taken once: one limited purchase of its product, paid in the track's currency.
     found = _track_screen_problems(out)
@@ -317,6 +354,8 @@ def problems(before, after, out):
     old, new = _account(before, found, "before"), _account(after, found, "after")
     if not old or not new:
         return found
+    if OFFER_SHOWN in out:
+        return found + _offer_problems(old, new, out)
     if STORE_BOUGHT in out:
         return found + _picked_problems(out, "store") + _store_problems(old, new, out)
     if TRACK_ROAD in out:

@@ -658,5 +658,35 @@ TEST_F(CleverTapTemplateTest, ATriggeredOfferWithoutItsTemplateWaitsForTheNextMa
   }
 }
 
+// The popup template vnt gives the listener is the shop's popup, kept inactive under the listener:
+// an offer shows a copy of it with the offer's context, and its close button declines the offer.
+TEST_F(CleverTapTemplateTest, TheGivenPopupTemplateIsTheShopsPopupWhoseCloseButtonDeclines) {
+  Start();
+  GiveTriggeredOfferTemplate(*listener);
+  const auto given = listener->_triggeredOfferViewController;
+  ASSERT_NE(given, nullptr);
+  ASSERT_NE(given->GetGameObject(), nullptr);
+  EXPECT_FALSE(given->GetGameObject()->ActiveSelf()) << "waits for a context before it wakes";
+  EXPECT_TRUE(given->GetGameObject()->IsChildOf(listener->GetGameObject()));
+
+  listener->OnApplicationMainMenuStarted();
+  auto context = Context("VNTTriggeredOfferTemplate");
+  context->longs = {{"ProductId", 8801}};
+  service->PresentTemplate(context);
+  Settle();
+  auto offer = TopOffer();
+  ASSERT_NE(offer, nullptr);
+  EXPECT_NE(offer, given);
+  EXPECT_EQ(offer->productId(), 8801);
+  EXPECT_FALSE(given->GetGameObject()->ActiveSelf()) << "the template itself stays asleep";
+  ASSERT_NE(offer->view(), nullptr);
+  auto* close = offer->view()->_closeButton.get();
+  ASSERT_NE(close, nullptr);
+  ASSERT_TRUE(close->GetGameObject()->IsChildOf(offer->GetGameObject())) << "the copy's own button";
+  EXPECT_TRUE(close->GetGameObject()->ActiveInHierarchy()) << "the copy woke with its context";
+  close->onClick.Raise();
+  EXPECT_EQ(context->triggeredActions, std::vector<std::string>{"Decline Action"});
+}
+
 }  // namespace
 }  // namespace VNT::LiveOps::Testing
