@@ -38,7 +38,7 @@ add_test(NAME vnt_journey_friends_suggestions_list_the_boards_neighbours
                  --lines 1 "server POST /api/v1/leaderboards/1/franchiseentries/filter 200")
 set_tests_properties(vnt_journey_friends_suggestions_list_the_boards_neighbours PROPERTIES TIMEOUT 600)
 # A friend duel by taps from the Friends tab's duel tile: the coins play on the friend in view, the
-# replay of the duel the server played to its report, the record read again and the played duels;
+# replay of the duel the server played, skipped to its report, the record read again and the played duels;
 # at the server one purchase, its coins taken, the ticket used and the record one duel more.
 add_test(NAME vnt_journey_friends_duel_played_through_its_replay_back_to_the_duels
          COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-friends-duel

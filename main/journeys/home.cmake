@@ -4,10 +4,10 @@ add_test(NAME vnt_journey_home_dashboard_shows_the_league_and_modes_tiles_and_op
                  ${CMAKE_CURRENT_SOURCE_DIR}/journeys/home-dashboard.vnt --seed --check home)
 set_tests_properties(vnt_journey_home_dashboard_shows_the_league_and_modes_tiles_and_opens_the_standings PROPERTIES TIMEOUT 600)
 # Last week's league replay from a fresh folder: signed in by a tap, the versus screen's skip
-# tapped, the replay watched to the report (the stand-in issues the Play Games exchange's token and
-# the session check's, answers the replay's plays once; the report is shown once), whose
-# close by the back key takes the replay with it, and the main menu starts after it; a second start
-# in the same folder and week shows no replay.
+# tapped, the replay watched into its second quarter and its own skip tapped to the report (the
+# stand-in issues the Play Games exchange's token and the session check's, answers the replay's
+# plays once; the report is shown once), whose close by the back key takes the replay with it, and
+# the main menu starts after it; a second start in the same folder and week shows no replay.
 add_test(NAME vnt_journey_home_league_replay_by_taps_from_the_versus_skip_to_the_report_once_a_week
          COMMAND bash -c "dir='${CMAKE_CURRENT_BINARY_DIR}/run-journey-home-league-replay'; ${vnt_journey_sh} \"$dir\" '${CMAKE_CURRENT_SOURCE_DIR}/journeys/home-league-replay.vnt' --check home --tokens 2 --lines 1 'server POST /api/v1/googleplaygames/token 200' --lines 1 '/plays 200' --lines 1 'screen stack: MainTab > MatchExperience > MatchReport' --lines 1 'main menu started: ' || exit 1; ${vnt_journey_sh} \"$dir\" '${CMAKE_CURRENT_SOURCE_DIR}/journeys/home-league-replay-once.vnt' --keep --check home --tokens 1 --lines 0 'MatchExperience' --lines 1 'main menu started: '")
 set_tests_properties(vnt_journey_home_league_replay_by_taps_from_the_versus_skip_to_the_report_once_a_week PROPERTIES TIMEOUT 900)
