@@ -332,21 +332,14 @@ struct MissionsScene {
     auto context = std::make_shared<Orvex::Core::Dictionary>();
     context->Set("mission", Orvex::Core::Value(shownMission));
     screen->SetContext(context);
-    Run([&](auto done) { stack->Add(screen, false, Orvex::Presentation::UIViewControllerPresentationMode::FullScreen, done); });
+    VNT::Bench::PushScreen(engine, *stack, screen);
     auto* view = object->GetComponent<MissionOverviewView>().get();
     engine.RunUntil([&] { return view && view->isInitialized(); }, 20);
-    std::size_t before = 0;
-    for (int frame = 0; frame < 30; ++frame) {
-      engine.RunFrames(1);
-      if (frame > 1 && Rows(*object) == before) break;
-      before = Rows(*object);
-    }
+    VNT::Bench::RunUntilRowsSettle(engine, [&] { return Rows(*object); });
     return view;
   }
   void Pop(const std::shared_ptr<GameObject>& object) {
-    auto screen = object->GetComponent<MissionViewModelOverviewViewController>();
-    Run([&](auto done) { stack->Remove(screen, false, done); });
-    engine.RunFrames(1);  // the removed screen goes
+    VNT::Bench::PopScreen(engine, *stack, object->GetComponent<MissionViewModelOverviewViewController>());
   }
   static std::size_t Rows(GameObject& object) { return object.GetComponentsInChildren<MissionOverviewCollectionViewCell>(false).size(); }
 

@@ -48,6 +48,7 @@
 #include "engine/base/DamagedFile.h"
 #include "engine/core/Runtime.h"
 #include "engine/net/HTTPInternal.h"
+#include "engine/time/DeviceClock.h"
 
 namespace Engine {
 
@@ -177,8 +178,10 @@ std::string Hex16(std::uint64_t value) {
   return text;
 }
 
+// The phone's clock, whole seconds down: expiries follow the clock the device shows (and a test fixes).
 std::int64_t NowSeconds() {
-  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  const std::int64_t us = Engine::DeviceClock::UtcNow().UnixMicroseconds();
+  return us / 1'000'000 - (us % 1'000'000 < 0 ? 1 : 0);
 }
 
 // The address as the cache knows it: scheme, host and port spelled one way.

@@ -21,6 +21,7 @@
 #include "engine/net/HTTPRequest.h"
 #include "engine/net/tests/LoopbackServer.h"
 #include "engine/testing/EngineHarness.h"
+#include "engine/time/DeviceClock.h"
 
 namespace {
 
@@ -169,10 +170,15 @@ TEST_F(HTTPCacheTest, OnlyFresh200AnswersToCacheableGetsAreStored) {
 }
 
 TEST_F(HTTPCacheTest, AnExpiredEntryIsNotServedAndGoesWhenMet) {
+  // The phone's clock stands still, so the entry's one second ends exactly when the clock moves on.
+  Engine::ScopedDeviceClock clock(Engine::DateTime::FromUnixSeconds(1'700'000'000, Engine::DateTimeKind::Utc));
   const std::string url = server_.Url("/item?h=Cache-Control&v=max-age%3D1");
   Get(url);
   ASSERT_TRUE(HTTPCache::IsCachedEntityExpiresInTheFuture(Uri::Parse(url)));
-  ASSERT_TRUE(engine_.PumpUntil([&] { return !HTTPCache::IsCachedEntityExpiresInTheFuture(Uri::Parse(url)); }, 3s));
+  clock.AdvanceMicroseconds(999'999);
+  ASSERT_TRUE(HTTPCache::IsCachedEntityExpiresInTheFuture(Uri::Parse(url)));
+  clock.AdvanceMicroseconds(1);
+  EXPECT_FALSE(HTTPCache::IsCachedEntityExpiresInTheFuture(Uri::Parse(url)));
   EXPECT_TRUE(CacheFiles().empty());
 
   auto again = Get(url);
@@ -183,15 +189,17 @@ TEST_F(HTTPCacheTest, AnExpiredEntryIsNotServedAndGoesWhenMet) {
 // Entries nobody asks for again do not stay on disk once expired: the next writes take them, and
 // so does the next start (HTTPManager::Setup opens the store again), along with corrupted files.
 TEST_F(HTTPCacheTest, ExpiredEntriesGoAfterWritesAndAtTheNextStart) {
-  // Twenty entries of one second, all past their expiry afterwards; those the batch's own writes
-  // did not already take (on a slow machine the first expire while the last are written) are left.
+  // Twenty entries of one second, all past their expiry afterwards on the phone's clock, which
+  // stands still while they are written.
+  Engine::ScopedDeviceClock clock(Engine::DateTime::FromUnixSeconds(1'700'000'000, Engine::DateTimeKind::Utc));
   const auto writeShortLived = [&](const std::string& batch) {
     for (int i = 0; i < 20; ++i) Get(server_.Url("/item?h=Cache-Control&v=max-age%3D1&t=" + batch + std::to_string(i)));
-    std::this_thread::sleep_for(2200ms);  // past their expiry, to the second
-    return CacheFiles().size();
+    const auto written = CacheFiles().size();
+    clock.AdvanceSeconds(2);
+    return written;
   };
 
-  EXPECT_GE(writeShortLived("restart"), 1u);
+  EXPECT_EQ(writeShortLived("restart"), 20u);
   { std::ofstream(fs::path(CacheDirectory()) / "0000000000000000.entry") << "not an entry"; }
   HTTPManager::Setup();
   // The expired entries are gone; the stray one is kept beside its name, no longer an entry.
@@ -200,7 +208,7 @@ TEST_F(HTTPCacheTest, ExpiredEntriesGoAfterWritesAndAtTheNextStart) {
   EXPECT_EQ(left[0].filename().string().rfind("0000000000000000.entry.damaged-", 0), 0u) << left[0];
   fs::remove(left[0]);
 
-  EXPECT_GE(writeShortLived("writes"), 1u);
+  EXPECT_EQ(writeShortLived("writes"), 20u);
   for (const char* tag : {"f1", "f2", "f3"}) Get(FreshUrl(tag));
   EXPECT_EQ(CacheFiles().size(), 3u) << "only the fresh entries stay";
   for (const char* tag : {"f1", "f2", "f3"}) EXPECT_TRUE(Get(FreshUrl(tag))->Response()->IsFromCache);
