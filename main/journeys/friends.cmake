@@ -46,6 +46,14 @@ add_test(NAME vnt_journey_friends_duel_played_through_its_replay_back_to_the_due
                  --lines 1 "screen stack: MainTab > FriendDuel > MatchExperience > MatchReport"
                  --lines 1 "screen stack: MainTab > FriendDuel > FriendDuelMatchList")
 set_tests_properties(vnt_journey_friends_duel_played_through_its_replay_back_to_the_duels PROPERTIES TIMEOUT 600)
+# The invite screen by its link: the ready player's milestones as the server holds them, the
+# waiting one claimed once by two quick taps and then shown claimed, also when opened anew; at the
+# server one claim, its coins credited once and the reward no longer waiting.
+add_test(NAME vnt_journey_friends_invite_claim_claims_the_reached_milestone_once
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-friends-invite-claim
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/friends-invite-claim.vnt --seed --check friends
+                 --lines 1 "server POST /api/v2/user/rewards/claim 200")
+set_tests_properties(vnt_journey_friends_invite_claim_claims_the_reached_milestone_once PROPERTIES TIMEOUT 600)
 # The inbox by taps from the navigation bar: the marketing service's messages, the newest one's
 # product claimed by two quick taps (one purchase, one claim screen, then only the claimed toast),
 # another opened and its call-to-action followed; the second read shows both read, and the server

@@ -8,6 +8,10 @@ decline: one rejection at the server, the counts as they were and
 the sender among no friend rows. Both: the request rows read anew hold no received request, and
 the tile no longer names its sender. The stand-in keeps
 friendships for the run only, so the reopened screens are the server's side.
+
+An invite claim (friends-invite-claim.vnt, the ready player's first milestone, waiting as reward
+707 of the content reward 63, a large coin stack): one claim at the server, the reward no longer
+waiting, the coins up by the stack once and the invite progress unchanged.
 """
 import re
 
@@ -56,7 +60,51 @@ def tile_counts(out):
     return [(int(m.group(1)), int(m.group(2))) for m in counts if m]
 
 
+READY_PLAYER = 1001
+INVITE_SCREEN = "screen stack: MainTab > FriendInvite"
+INVITE_CLAIM = "server POST /api/v2/user/rewards/claim"
+INVITE_REWARD = 707
+COINS, COIN_STACK = 1, 25000
+INVITE_PROGRESS = 14
+
+
+def _ready_player(state):
+    found = [a for a in state.get("accounts", []) if a.get("id") == READY_PLAYER]
+    return found[0] if len(found) == 1 else None
+
+
+def _balance(account, currency):
+    for balance in account.get("economy", {}).get("balances", []):
+        if balance.get("currencyId") == currency:
+            return balance.get("amount")
+    return None
+
+
+def _waiting(account):
+    return {r.get("id") for r in account.get("inventory", {}).get("rewards", [])}
+
+
+def invite_problems(before, after, out):
+    found = []
+    old, new = _ready_player(before), _ready_player(after)
+    if not old or not new:
+        return ["the ready player is not in the kept state once before and once after"]
+    claims = [line for line in out.splitlines() if INVITE_CLAIM in line]
+    if len(claims) != 1 or not re.search(r" 200\b", claims[0]):
+        found.append(f"the server was asked to claim {claims}, not once with 200")
+    if INVITE_REWARD not in _waiting(old) or INVITE_REWARD in _waiting(new):
+        found.append(f"reward {INVITE_REWARD} waited {sorted(_waiting(old))} before and {sorted(_waiting(new))} after")
+    was, now = _balance(old, COINS), _balance(new, COINS)
+    if was is None or now != was + COIN_STACK:
+        found.append(f"the coins went from {was} to {now}, not up by {COIN_STACK}")
+    if _balance(old, INVITE_PROGRESS) != _balance(new, INVITE_PROGRESS):
+        found.append("the invite progress changed")
+    return found
+
+
 def problems(before, after, out):
+    if INVITE_SCREEN in out:
+        return invite_problems(before, after, out)
     found = []
     lines = out.splitlines()
     accepts = [i for i, line in enumerate(lines) if "server POST /api/v1/user/friends/receivedrequests/accept" in line]

@@ -31,6 +31,7 @@
 #include "game/friends/screens/presentation/FriendRequestList.h"
 #include "game/friends/screens/presentation/FriendSuggestedList.h"
 #include "game/friends/screens/presentation/FriendTab.h"
+#include "game/friends/screens/presentation/IncentivizedFriendInviteViews.h"
 #include "game/match/presentation/IMatchReportView.h"
 #include "game/match/presentation/MatchBindings.h"
 #include "game/modes/duel/DuelMatchStatisticsViewModel.h"
@@ -67,6 +68,8 @@ constexpr std::int64_t kCoinsCurrency = 1;
 constexpr std::int64_t kVideoCurrency = 4;
 // A duel row's width: one friend in view at a time on a phone's width, the others a swipe away.
 constexpr float kDuelCellWidth = 1080;
+// An invite milestone's row: as wide as the list, a sixth of that high.
+constexpr float kMilestoneAspectRatio = 1.0f / 6;
 
 Engine::LocalizedString Entry(const char* key) { return Engine::LocalizedString(kTable, key); }
 
@@ -469,6 +472,60 @@ std::shared_ptr<Engine::GameObject> MakeFriendDuelTemplate() {
   return object;
 }
 
+std::shared_ptr<Engine::GameObject> MakeFriendInviteTemplate() {
+  auto object = MakeScreenObject(kFriendInviteTemplate);
+  auto view = object->AddComponent<IncentivizedFriendInviteRewardView>();
+  auto header = Part("Header", object.get());
+  Label("Title", header.get(), Entry("Invite_Title"));
+  view->shareInviteButton = TextButton<UI::BaseButton>("Share", header.get(), "Invite_Share");
+  auto* list = List<IncentivizedFriendInviteRewardCollectionView>(*object);
+  view->_collectionView = list;
+  auto templates = Part("Templates", object.get());
+  templates->SetActive(false);
+
+  // A milestone: its text (claim, claimed or the friends still to invite), the mark of the one
+  // being worked towards, the track's lines to its neighbours and its reward.
+  auto* cell = Cell<IncentivizedFriendInviteRewardCollectionViewCell>(*templates, "Milestone");
+  auto* cellObject = cell->GetGameObject();
+  auto* milestone = Bindable<IncentivizedFriendInviteRewardBindableView>("Milestone", cellObject);
+  BoundText<IncentivizedFriendInviteTextBindingWrapper, IncentivizedFriendInviteRewardLocalizedTextBinding>("Text", milestone->GetGameObject(),
+                                                                                                           *milestone);
+  auto text = std::dynamic_pointer_cast<IncentivizedFriendInviteRewardLocalizedTextBinding>(
+      std::dynamic_pointer_cast<IncentivizedFriendInviteTextBindingWrapper>(milestone->_bindings.back())->binding);
+  text->_claimLocalizedString = Entry("Invite_Claim");
+  text->_claimedLocalizedString = Entry("Invite_Claimed");
+  text->_defaultLocalizedString = Entry("Invite_Default");
+  auto* current = Bound<IncentivizedFriendInviteCanvasBindingWrapper, IncentivizedFriendInviteCurrentCanvasBinding, Engine::CanvasGroup>(
+      "Current", milestone->GetGameObject(), *milestone);
+  Label("Text", current->GetGameObject(), Entry("Invite_Current"));
+  cell->_incentivizedFriendInviteRewardBindableView = milestone;
+  cell->_rewardBindableView = Part("Reward", cellObject)->AddComponent<Orvex::Content::RewardBindableView>().get();
+  cell->_lineLeft = Part("LineLeft", cellObject);
+  cell->_lineRight = Part("LineRight", cellObject);
+  list->Register<IncentivizedFriendInviteRewardCollectionViewCell>(
+      cell->template SharedAs<IncentivizedFriendInviteRewardCollectionView::Cell>(), kPool);
+
+  auto controller = object->AddComponent<IncentivizedFriendInviteRewardViewController>();
+  controller->view = view;
+  // A full-screen screen the back key closes.
+  controller->definition = std::make_shared<Orvex::Presentation::ViewControllerDefinition>();
+  MakeTouchable(*object);
+  // A tap on a milestone's row claims it.
+  TakeTouches(*cellObject);
+  Band(*header, kHeaderBottom, 1);
+  Band(*list->GetGameObject(), 0, kHeaderBottom);
+  list->scrollView->content->SetPivot({0.5f, 1});
+  object->SetActive(true);
+  // After the wake, so the pool is filled before the reload the layout asks for. The layout sizes
+  // the rows: one a row across the list's width, a sixth as high.
+  auto layout = std::make_shared<Orvex::CollectionView::UICollectionViewVerticalLayout>();
+  layout->drivenType = Orvex::CollectionView::UICollectionViewDrivenType::ElementCount;
+  layout->desiredElementsPerRow = 1;
+  layout->desiredAspectRatio = kMilestoneAspectRatio;
+  list->SetLayoutEngine(layout);
+  return object;
+}
+
 void RegisterFriendScreenTemplates() {
   // The duel tile's link.
   Orvex::Presentation::ViewTypeRegistry::Register<FriendDuelView, IFriendDuelView>();
@@ -482,6 +539,10 @@ void RegisterFriendScreenTemplates() {
   Orvex::Presentation::ViewTypeRegistry::Register<FriendDuelMatchListView, IFriendDuelMatchListView>();
   AddMainLink(MakeLink(kFriendDuelMatchListTemplate, "vnt://friendduelmatchlist", Engine::TypeOf<FriendDuelMatchListView>(),
                        Orvex::Presentation::UIViewControllerPresentationMode::FullScreen));
+  // The invite screen's link.
+  Orvex::Presentation::ViewTypeRegistry::Register<IncentivizedFriendInviteRewardView, IIncentivizedFriendInviteView>();
+  AddMainLink(MakeLink(kFriendInviteTemplate, "vnt://friendinvite", Engine::TypeOf<IncentivizedFriendInviteRewardView>(),
+                       Orvex::Presentation::UIViewControllerPresentationMode::FullScreen));
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(kSocialGridTemplate, [] { return MakeSocialGridTemplate(); });
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(kFriendTabTemplate, [] { return MakeFriendTabTemplate(); });
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(kFriendListTemplate, [] { return MakeFriendListTemplate(); });
@@ -489,6 +550,7 @@ void RegisterFriendScreenTemplates() {
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(kFriendRequestListTemplate, [] { return MakeFriendRequestListTemplate(); });
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(kFriendDuelMatchListTemplate, [] { return MakeFriendDuelMatchListTemplate(); });
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(kFriendDuelTemplate, [] { return MakeFriendDuelTemplate(); });
+  Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(kFriendInviteTemplate, [] { return MakeFriendInviteTemplate(); });
 }
 
 }  // namespace VNT::Friends

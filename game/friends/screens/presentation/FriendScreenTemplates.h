@@ -11,7 +11,10 @@
 //                          its match report;
 //   "FriendDuel"           the friend duel screen (a row per friend with its record, compare and
 //                          the two plays, the add-friend entry, the played-duels button), opened
-//                          by the duel tile of "MainTabFriends".
+//                          by the duel tile of "MainTabFriends";
+//   "FriendInvite"         the invite screen: the invite milestones (each its reward, its text and
+//                          the current-milestone mark), a row claimable while its reward waits,
+//                          and the share button; opened by its link "vnt://friendinvite".
 // Each sets the parts the views read and takes touches as a screen made in code does.
 #include <memory>
 
@@ -28,6 +31,7 @@ inline constexpr const char* kFriendSuggestedListTemplate = "FriendSuggestedList
 inline constexpr const char* kFriendRequestListTemplate = "FriendRequestList";
 inline constexpr const char* kFriendDuelMatchListTemplate = "FriendDuelMatchList";
 inline constexpr const char* kFriendDuelTemplate = "FriendDuel";
+inline constexpr const char* kFriendInviteTemplate = "FriendInvite";
 
 std::shared_ptr<Engine::GameObject> MakeSocialGridTemplate();
 std::shared_ptr<Engine::GameObject> MakeFriendTabTemplate();
@@ -36,6 +40,7 @@ std::shared_ptr<Engine::GameObject> MakeFriendSuggestedListTemplate();
 std::shared_ptr<Engine::GameObject> MakeFriendRequestListTemplate();
 std::shared_ptr<Engine::GameObject> MakeFriendDuelMatchListTemplate();
 std::shared_ptr<Engine::GameObject> MakeFriendDuelTemplate();
+std::shared_ptr<Engine::GameObject> MakeFriendInviteTemplate();
 
 // Registers the templates above under their keys.
 void RegisterFriendScreenTemplates();

@@ -113,14 +113,16 @@ Engine::Task<void> IncentivizedFriendInvitePresenter::LoadDataAsync() {
 
 Engine::Task<void> IncentivizedFriendInvitePresenter::ClaimAsync(std::int64_t id, std::shared_ptr<Orvex::Core::Dictionary>) {
   auto keepAlive = Self();
+  if (!_claiming.insert(id).second) co_return;
   std::vector<std::int64_t> ids(1, id);
   auto claim = _rewardClaimAction->ProcessAsync(ClaimInput(_franchise, std::move(ids)));
   auto failed = std::make_shared<bool>(false);
   std::weak_ptr<Orvex::Presentation::PresenterBase> weak = keepAlive;
   co_await ExecuteAsync(
       claim,
-      [this, weak](const Content::UserRewardClaimResult& result) {
+      [this, weak, id](const Content::UserRewardClaimResult& result) {
         if (InviteRewards::ClaimedNothing(result)) {
+          _claiming.erase(id);
           if (auto view = _view()) view->DidLoadNoData();
           return;
         }
@@ -132,7 +134,11 @@ Engine::Task<void> IncentivizedFriendInvitePresenter::ClaimAsync(std::int64_t id
         _messageBus->Publish(message);
       },
       [failed](std::exception_ptr) { *failed = true; });
-  if (*failed) co_await LoadDataAsync();
+  // A refused claim gives the milestone back; a granted one stays held, its reward being spent.
+  if (*failed) {
+    _claiming.erase(id);
+    co_await LoadDataAsync();
+  }
 }
 
 Engine::Task<void> IncentivizedFriendInvitePresenter::CreateShareLinkAsync() {

@@ -30,6 +30,7 @@
 // and calls it when that batch ends, so a claim made meanwhile still reloads. Main thread.
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "engine/async/Task.h"
@@ -157,6 +158,8 @@ class IncentivizedFriendInvitePresenter final : public Orvex::Presentation::Pres
   std::shared_ptr<IFriendGenerateTokenAction> _generateTokenAction;
   std::shared_ptr<Account::IFranchise> _franchise;
   std::shared_ptr<Account::IUser> _user;
+  // Rewards sent to the server and not refused: a second tap before the track redraws sends nothing.
+  std::set<std::int64_t> _claiming;
 };
 
 // ---- Invited-reward panel -----------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/async/TaskCompletionSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -94,12 +95,15 @@ class Claims final : public Orvex::Actions::ScriptableActionInputOutput<Content:
   bool fail = false;
   bool claimNothing = false;
   std::int32_t grantedType = 0;  // with a type: each grant is an entity of it
+  bool hold = false;              // answers only when the test completes `held`
+  Engine::TaskCompletionSource<Content::UserRewardClaimResult> held;
 
  protected:
   Engine::Task<Content::UserRewardClaimResult> GenerateOutputAsync(Content::UserRewardClaimInput input) override {
     std::string line = std::to_string(input.ownerId) + ":";
     for (auto id : input.userRewardIds) line += " " + std::to_string(id);
     calls.push_back(line);
+    if (hold) return held.Task();
     if (fail) return Failing<Content::UserRewardClaimResult>();
     Content::UserRewardClaimResult result;
     if (claimNothing) return Engine::Task<Content::UserRewardClaimResult>::FromResult(result);
@@ -392,7 +396,7 @@ TEST_F(InviteRewardTest, TappingTheClaimableMilestoneClaimsItAndReloadsWhenTheGr
   EXPECT_EQ(userRewards->runs, loads + 1) << "the router's completion reloads";
 
   claims->claimNothing = true;
-  Run(presenter->ClaimAsync(901, nullptr));
+  Run(presenter->ClaimAsync(902, nullptr));
   EXPECT_EQ(inviteView->calls.back(), "no data");
   EXPECT_EQ(rewardRequests->grants.size(), 1u);
 }
@@ -431,6 +435,52 @@ TEST_F(InviteRewardTest, OnlyAClaimableMilestoneRaisesAClaimAndAFailedClaimToast
   EXPECT_EQ(toasts->toasts.size(), 0u) << "a plain failure is logged; API refusals toast";
   EXPECT_EQ(userRewards->runs, loads + 1);
   EXPECT_TRUE(rewardRequests->grants.empty());
+}
+
+// A second tap on a milestone sends nothing while its claim runs or once it was granted; a claim
+// refused or answered with nothing gives the milestone back.
+TEST_F(InviteRewardTest, AMilestoneIsClaimedOnceHoweverOftenItIsTappedUnlessTheClaimFailed) {
+  Milestones({1, 2, 3});
+  Waiting({{901, 101}});
+  Progress(2);
+  struct Case {
+    const char* name;
+    bool fail, claimNothing;
+    Strings sent;
+  };
+  const Case cases[] = {
+      {"granted", false, false, {"77: 901"}},
+      {"refused", true, false, {"77: 901", "77: 901"}},
+      {"nothing claimed", false, true, {"77: 901", "77: 901"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    claims->calls.clear();
+    claims->fail = c.fail;
+    claims->claimNothing = c.claimNothing;
+    auto presenter = InvitePresenter();
+    Run(presenter->ClaimAsync(901, nullptr));
+    Run(presenter->ClaimAsync(901, nullptr));
+    EXPECT_EQ(claims->calls, c.sent);
+  }
+
+  // Both taps before the server answers: one claim, one presentation of its grants.
+  claims->calls.clear();
+  claims->fail = claims->claimNothing = false;
+  claims->hold = true;
+  rewardRequests->grants.clear();
+  auto presenter = InvitePresenter();
+  auto first = presenter->ClaimAsync(901, nullptr);
+  Run(presenter->ClaimAsync(901, nullptr));
+  EXPECT_FALSE(first.IsCompleted());
+  Content::UserRewardClaimResult result;
+  result.claimed = std::make_shared<std::vector<Content::UserRewardPtr>>(
+      1, std::make_shared<Content::UserReward>(Content::UserReward{.id = 901, .rewardId = 101, .createdTimestamp = 0, .expirationTimestamp = 0}));
+  result.granted = std::make_shared<std::vector<Content::UserEntityReferencePtr>>(1, std::make_shared<Content::UserEntityReference>());
+  claims->held.TrySetResult(result);
+  Run(std::move(first));
+  EXPECT_EQ(claims->calls, (Strings{"77: 901"}));
+  EXPECT_EQ(rewardRequests->grants.size(), 1u);
 }
 
 TEST_F(InviteRewardTest, SharingSendsTheTokenOrThePlaceholderAndEndsTheBusyStateEachTime) {
