@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -6,6 +7,7 @@
 #include "engine/platform/FakeCrashReporter.h"
 #include "engine/ui/CanvasGroup.h"
 #include "framework/core/bus/MessageBus.h"
+#include "framework/services/authentication/logic/AuthenticationException.h"
 #include "framework/presentation/navigation/IRouter.h"
 #include "framework/presentation/navigation/UINavigationController.h"
 #include "framework/presentation/presenters/RoutingRequestMessage.h"
@@ -79,6 +81,18 @@ class RoutePrinter : public ISubscriber<Orvex::Presentation::RoutingRequestMessa
 
 }  // namespace
 
+namespace {
+bool IsAuthenticationError(const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const Orvex::Authentication::AuthenticationException&) {
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+}  // namespace
+
 void WatchSignIn(Session& session) {
   auto stack = session.sessionNavigation.lock();
   auto top = stack && !stack->IsDestroyed() ? stack->topViewController() : nullptr;
@@ -89,14 +103,21 @@ void WatchSignIn(Session& session) {
     return;
   }
   auto reporter = std::dynamic_pointer_cast<Engine::FakeCrashReporter>(Engine::CrashReporter().Installed());
-  const auto reports = reporter ? reporter->NonFatalReports().size() : 0;
+  const auto all = reporter ? reporter->NonFatalReports() : std::vector<std::exception_ptr>{};
+  const auto reports = all.size();
   const bool choosable = group->alpha() >= 1.0f && group->interactable();
-  if (choosable && session.signIn == Session::SignIn::UnderWay && reports > session.signInReports) {
+  // A sign-in that fails within one frame leaves and gives back the choice between two looks; its
+  // authentication error, reported while the choice stood, names it all the same.
+  const bool failedUnseen = session.signIn == Session::SignIn::Choosable &&
+                            std::any_of(all.begin() + static_cast<std::ptrdiff_t>(std::min(session.signInReports, reports)),
+                                        all.end(), IsAuthenticationError);
+  if (choosable && ((session.signIn == Session::SignIn::UnderWay && reports > session.signInReports) || failedUnseen)) {
     // The sign-in's error went to the crash reporter and the choice is back: headless there is
     // no player to retry, so the run ends naming it.
-    Fail(session, "the sign-in failed: " + ErrorText(reporter->NonFatalReports().back()));
+    Fail(session, "the sign-in failed: " + ErrorText(all.back()));
   } else if (choosable) {
     session.signIn = Session::SignIn::Choosable;
+    session.signInReports = reports;
   } else if (session.signIn == Session::SignIn::Choosable) {
     // A choice was made: the group waits while its sign-in runs.
     session.signIn = Session::SignIn::UnderWay;
