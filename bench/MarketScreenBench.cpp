@@ -282,13 +282,10 @@ void MarketStatusTabPushPop(benchmark::State& state) {
     const int loads = scene.active->loads;
     auto object = scene.MakeStatus();
     auto screen = object->GetComponent<MarketStatusTabViewController>();
-    VNT::Bench::PushScreen(scene.engine, *scene.stack, screen);
-    scene.engine.RunUntil([&] { return scene.active->loads > loads; }, 20);
     // The frames until the Active page's rows in view stop growing.
-    const auto rows = [&] { return object->GetComponentsInChildren<MarketStatusCollectionViewListCell>(false).size(); };
-    VNT::Bench::RunUntilRowsSettle(scene.engine, rows);
-    shown = rows();
-    VNT::Bench::PopScreen(scene.engine, *scene.stack, screen);
+    shown = VNT::Bench::PushUntilShownThenPop(
+        scene.engine, *scene.stack, screen, [&] { return scene.active->loads > loads; },
+        [&] { return object->GetComponentsInChildren<MarketStatusCollectionViewListCell>(false).size(); });
   }
   if (scene.active->loads == 0 || shown == 0) state.SkipWithError("the Active page did not show its listings");
   state.counters["rows"] = static_cast<double>(shown);

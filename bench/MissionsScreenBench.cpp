@@ -393,11 +393,8 @@ void RewardProgressPushPop(benchmark::State& state) {
     auto context = std::make_shared<Orvex::Core::Dictionary>();
     context->Set(SeasonResetTrackerRewardProgressViewController::kKeyParameter, Orvex::Core::Value(std::string("TierPoints")));
     screen->SetContext(context);
-    VNT::Bench::PushScreen(scene.engine, *scene.stack, screen);
-    scene.engine.RunUntil([&] { return scene.rewardProgress->loads > loads; }, 20);
-    VNT::Bench::RunUntilRowsSettle(scene.engine, [&] { return cells(*object); });
-    shown = cells(*object);
-    VNT::Bench::PopScreen(scene.engine, *scene.stack, screen);
+    shown = VNT::Bench::PushUntilShownThenPop(
+        scene.engine, *scene.stack, screen, [&] { return scene.rewardProgress->loads > loads; }, [&] { return cells(*object); });
   }
   if (scene.rewardProgress->loads == 0 || shown == 0) state.SkipWithError("the reward progress did not show its levels");
   state.counters["rows"] = static_cast<double>(shown);
@@ -418,10 +415,7 @@ void MissionCollectionsPushPop(benchmark::State& state) {
     object->SetActive(true);
     auto screen = object->GetComponent<UserMissionCollectionOverviewViewController>();
     screen->SetContext(std::make_shared<Orvex::Core::Dictionary>());
-    VNT::Bench::PushScreen(scene.engine, *scene.stack, screen);
-    VNT::Bench::RunUntilRowsSettle(scene.engine, [&] { return cards(*object); });
-    shown = cards(*object);
-    VNT::Bench::PopScreen(scene.engine, *scene.stack, screen);
+    shown = VNT::Bench::PushUntilShownThenPop(scene.engine, *scene.stack, screen, [] { return true; }, [&] { return cards(*object); });
   }
   if (shown == 0) state.SkipWithError("the mission collections showed no card");
   state.counters["rows"] = static_cast<double>(shown);
@@ -441,11 +435,8 @@ void ChallengeOverviewPushPop(benchmark::State& state) {
     auto object = MakeChallengeOverviewTemplate();
     object->SetActive(true);
     auto screen = object->GetComponent<Orvex::Presentation::UIViewController>();
-    VNT::Bench::PushScreen(scene.engine, *scene.stack, screen);
-    scene.engine.RunUntil([&] { return scene.challenges->loads > loads; }, 20);
-    VNT::Bench::RunUntilRowsSettle(scene.engine, [&] { return rows(*object); });
-    shown = rows(*object);
-    VNT::Bench::PopScreen(scene.engine, *scene.stack, screen);
+    shown = VNT::Bench::PushUntilShownThenPop(
+        scene.engine, *scene.stack, screen, [&] { return scene.challenges->loads > loads; }, [&] { return rows(*object); });
   }
   if (scene.challenges->loads == 0 || shown == 0) state.SkipWithError("the challenge overview did not show its challenges");
   state.counters["rows"] = static_cast<double>(shown);

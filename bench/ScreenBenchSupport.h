@@ -67,4 +67,18 @@ void RunUntilRowsSettle(Engine::Testing::EngineHarness& engine, Rows rows) {
   }
 }
 
+// One push and pop: `screen` pushed, the frames until `loaded()` (at most 20) and until the rows in
+// view settle, then popped. Returns the rows shown before the pop.
+template <class Loaded, class Rows>
+std::size_t PushUntilShownThenPop(Engine::Testing::EngineHarness& engine, Orvex::Presentation::UINavigationController& stack,
+                                  const std::shared_ptr<Orvex::Presentation::UIViewController>& screen, Loaded loaded,
+                                  Rows rows) {
+  PushScreen(engine, stack, screen);
+  engine.RunUntil(loaded, 20);
+  RunUntilRowsSettle(engine, rows);
+  const std::size_t shown = rows();
+  PopScreen(engine, stack, screen);
+  return shown;
+}
+
 }  // namespace VNT::Bench
