@@ -24,14 +24,13 @@
 
 #include "bench/BenchMain.h"
 #include "bench/CountingAllocator.h"
+#include "bench/ScreenBenchSupport.h"
 #include "engine/content/AssetRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/EngineHarness.h"
 #include "engine/text/Culture.h"
 #include "engine/text/LocalizationSettings.h"
 #include "engine/time/DeviceClock.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "framework/content/settings/SettingViewModelCollection.h"
 #include "framework/core/bus/MessageBus.h"
@@ -128,19 +127,7 @@ struct MarketListScene {
       presenter->listings.push_back(model);
     }
 
-    window = GameObject::Create("Window");
-    window->SetActive(false);
-    Engine::RectTransform::GetOrAdd(*window);
-    window->AddComponent<Engine::Canvas>();
-    auto object = GameObject::Create("Nav", window.get());
-    object->SetActive(false);
-    Engine::RectTransform::GetOrAdd(*object);
-    auto viewObject = GameObject::Create("View", object.get());
-    auto view = Engine::RectTransform::GetOrAdd(*viewObject).SharedAs<Engine::RectTransform>();
-    stack = object->AddComponent<UINavigationController>();
-    stack->SetTemplate(view, nullptr, {}, false);
-    object->SetActive(true);
-    window->SetActive(true);
+    stack = VNT::Bench::MakeNavigationWindow(window);
   }
   ~MarketListScene() {
     Orvex::Core::DependencyContainer::Instance().ClearAll();
@@ -153,13 +140,6 @@ struct MarketListScene {
     auto object = MakeMarketListTemplate();
     object->SetActive(true);
     return object;
-  }
-
-  template <class F>
-  void Run(F start) {
-    bool done = false;
-    start([&done] { done = true; });
-    engine.RunUntil([&] { return done; }, 20);
   }
 
   Engine::ScopedDeviceClock clock{Engine::DateTime::FromUnixSeconds(kNow, Engine::DateTimeKind::Utc)};
@@ -178,9 +158,7 @@ void MarketListPushPop(benchmark::State& state) {
     const int loads = scene.presenter->loads;
     auto object = scene.Make();
     auto screen = object->GetComponent<MarketListViewController>();
-    scene.Run([&](auto done) {
-      scene.stack->Add(screen, false, Orvex::Presentation::UIViewControllerPresentationMode::FullScreen, done);
-    });
+    VNT::Bench::PushScreen(scene.engine, *scene.stack, screen);
     scene.engine.RunUntil([&] { return scene.presenter->loads > loads; }, 20);
     // The list lays its rows out at the end of the frame of its data and makes its cells a few a
     // frame: the frames until every row in view is shown.
@@ -188,15 +166,9 @@ void MarketListPushPop(benchmark::State& state) {
     const auto rows = [&] {
       return list ? list->GetGameObject()->GetComponentsInChildren<MarketPlayerCollectionViewListCell>(false).size() : 0;
     };
-    std::size_t before = 0;
-    for (int frame = 0; frame < 30; ++frame) {
-      scene.engine.RunFrames(1);
-      if (frame > 1 && rows() == before) break;
-      before = rows();
-    }
+    VNT::Bench::RunUntilRowsSettle(scene.engine, rows);
     shown = rows();
-    scene.Run([&](auto done) { scene.stack->Remove(screen, false, done); });
-    scene.engine.RunFrames(1);  // the removed screen goes
+    VNT::Bench::PopScreen(scene.engine, *scene.stack, screen);
   }
   if (scene.presenter->loads == 0 || shown == 0) state.SkipWithError("the search results did not show their listings");
   state.counters["rows"] = static_cast<double>(shown);
@@ -310,21 +282,10 @@ void MarketStatusTabPushPop(benchmark::State& state) {
     const int loads = scene.active->loads;
     auto object = scene.MakeStatus();
     auto screen = object->GetComponent<MarketStatusTabViewController>();
-    scene.Run([&](auto done) {
-      scene.stack->Add(screen, false, Orvex::Presentation::UIViewControllerPresentationMode::FullScreen, done);
-    });
-    scene.engine.RunUntil([&] { return scene.active->loads > loads; }, 20);
     // The frames until the Active page's rows in view stop growing.
-    const auto rows = [&] { return object->GetComponentsInChildren<MarketStatusCollectionViewListCell>(false).size(); };
-    std::size_t before = 0;
-    for (int frame = 0; frame < 30; ++frame) {
-      scene.engine.RunFrames(1);
-      if (frame > 1 && rows() == before) break;
-      before = rows();
-    }
-    shown = rows();
-    scene.Run([&](auto done) { scene.stack->Remove(screen, false, done); });
-    scene.engine.RunFrames(1);  // the removed screen goes
+    shown = VNT::Bench::PushUntilShownThenPop(
+        scene.engine, *scene.stack, screen, [&] { return scene.active->loads > loads; },
+        [&] { return object->GetComponentsInChildren<MarketStatusCollectionViewListCell>(false).size(); });
   }
   if (scene.active->loads == 0 || shown == 0) state.SkipWithError("the Active page did not show its listings");
   state.counters["rows"] = static_cast<double>(shown);

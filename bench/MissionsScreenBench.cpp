@@ -41,13 +41,13 @@
 
 #include "bench/BenchMain.h"
 #include "bench/CountingAllocator.h"
+#include "bench/ScreenBenchSupport.h"
 #include "engine/content/AssetRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/EngineHarness.h"
 #include "engine/text/Culture.h"
 #include "engine/text/LocalizationSettings.h"
 #include "engine/time/DeviceClock.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "framework/collection-view/engine/UICollectionView.h"
@@ -205,19 +205,7 @@ struct MissionsScene {
     container.RegisterSingleton<VNT::SeasonReset::ISeasonResetTrackerRewardProgressPresenter>(rewardProgress);
     LoadStandinMissions(extra);
 
-    window = GameObject::Create("Window");
-    window->SetActive(false);
-    Engine::RectTransform::GetOrAdd(*window);
-    window->AddComponent<Engine::Canvas>();
-    auto object = GameObject::Create("Nav", window.get());
-    object->SetActive(false);
-    Engine::RectTransform::GetOrAdd(*object);
-    auto viewObject = GameObject::Create("View", object.get());
-    auto view = Engine::RectTransform::GetOrAdd(*viewObject).SharedAs<Engine::RectTransform>();
-    stack = object->AddComponent<Orvex::Presentation::UINavigationController>();
-    stack->SetTemplate(view, nullptr, {}, false);
-    object->SetActive(true);
-    window->SetActive(true);
+    stack = VNT::Bench::MakeNavigationWindow(window);
   }
   ~MissionsScene() {
     if (window) Engine::DestroyImmediate(window.get());
@@ -316,13 +304,6 @@ struct MissionsScene {
     for (auto& [index, members] : sections) challenges->groups.emplace_back(index, std::move(members));
   }
 
-  template <class F>
-  void Run(F start) {
-    bool done = false;
-    start([&done] { done = true; });
-    engine.RunUntil([&] { return done; }, 20);
-  }
-
   // Pushes the overview on the shown mission's collection; its view once its missions are loaded
   // and the rows in view stop growing.
   MissionOverviewView* Push(std::shared_ptr<GameObject>& object) {
@@ -412,19 +393,8 @@ void RewardProgressPushPop(benchmark::State& state) {
     auto context = std::make_shared<Orvex::Core::Dictionary>();
     context->Set(SeasonResetTrackerRewardProgressViewController::kKeyParameter, Orvex::Core::Value(std::string("TierPoints")));
     screen->SetContext(context);
-    scene.Run([&](auto done) {
-      scene.stack->Add(screen, false, Orvex::Presentation::UIViewControllerPresentationMode::FullScreen, done);
-    });
-    scene.engine.RunUntil([&] { return scene.rewardProgress->loads > loads; }, 20);
-    std::size_t before = 0;
-    for (int frame = 0; frame < 30; ++frame) {
-      scene.engine.RunFrames(1);
-      if (frame > 1 && cells(*object) == before) break;
-      before = cells(*object);
-    }
-    shown = cells(*object);
-    scene.Run([&](auto done) { scene.stack->Remove(screen, false, done); });
-    scene.engine.RunFrames(1);
+    shown = VNT::Bench::PushUntilShownThenPop(
+        scene.engine, *scene.stack, screen, [&] { return scene.rewardProgress->loads > loads; }, [&] { return cells(*object); });
   }
   if (scene.rewardProgress->loads == 0 || shown == 0) state.SkipWithError("the reward progress did not show its levels");
   state.counters["rows"] = static_cast<double>(shown);
@@ -445,18 +415,7 @@ void MissionCollectionsPushPop(benchmark::State& state) {
     object->SetActive(true);
     auto screen = object->GetComponent<UserMissionCollectionOverviewViewController>();
     screen->SetContext(std::make_shared<Orvex::Core::Dictionary>());
-    scene.Run([&](auto done) {
-      scene.stack->Add(screen, false, Orvex::Presentation::UIViewControllerPresentationMode::FullScreen, done);
-    });
-    std::size_t before = 0;
-    for (int frame = 0; frame < 30; ++frame) {
-      scene.engine.RunFrames(1);
-      if (frame > 1 && cards(*object) == before) break;
-      before = cards(*object);
-    }
-    shown = cards(*object);
-    scene.Run([&](auto done) { scene.stack->Remove(screen, false, done); });
-    scene.engine.RunFrames(1);
+    shown = VNT::Bench::PushUntilShownThenPop(scene.engine, *scene.stack, screen, [] { return true; }, [&] { return cards(*object); });
   }
   if (shown == 0) state.SkipWithError("the mission collections showed no card");
   state.counters["rows"] = static_cast<double>(shown);
@@ -476,19 +435,8 @@ void ChallengeOverviewPushPop(benchmark::State& state) {
     auto object = MakeChallengeOverviewTemplate();
     object->SetActive(true);
     auto screen = object->GetComponent<Orvex::Presentation::UIViewController>();
-    scene.Run([&](auto done) {
-      scene.stack->Add(screen, false, Orvex::Presentation::UIViewControllerPresentationMode::FullScreen, done);
-    });
-    scene.engine.RunUntil([&] { return scene.challenges->loads > loads; }, 20);
-    std::size_t before = 0;
-    for (int frame = 0; frame < 30; ++frame) {
-      scene.engine.RunFrames(1);
-      if (frame > 1 && rows(*object) == before) break;
-      before = rows(*object);
-    }
-    shown = rows(*object);
-    scene.Run([&](auto done) { scene.stack->Remove(screen, false, done); });
-    scene.engine.RunFrames(1);
+    shown = VNT::Bench::PushUntilShownThenPop(
+        scene.engine, *scene.stack, screen, [&] { return scene.challenges->loads > loads; }, [&] { return rows(*object); });
   }
   if (scene.challenges->loads == 0 || shown == 0) state.SkipWithError("the challenge overview did not show its challenges");
   state.counters["rows"] = static_cast<double>(shown);

@@ -18,10 +18,9 @@
 
 #include "bench/BenchMain.h"
 #include "bench/CountingAllocator.h"
+#include "bench/ScreenBenchSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/EngineHarness.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "framework/core/bus/MessageBus.h"
 #include "framework/core/config/IRemoteConfigCollection.h"
@@ -156,19 +155,7 @@ struct ShopScene {
     add(ShopLocation::Multistep, 4);
     add(ShopLocation::Free, 1);
 
-    window = GameObject::Create("Window");
-    window->SetActive(false);
-    Engine::RectTransform::GetOrAdd(*window);
-    window->AddComponent<Engine::Canvas>();
-    auto object = GameObject::Create("Nav", window.get());
-    object->SetActive(false);
-    Engine::RectTransform::GetOrAdd(*object);
-    auto viewObject = GameObject::Create("View", object.get());
-    auto view = Engine::RectTransform::GetOrAdd(*viewObject).SharedAs<Engine::RectTransform>();
-    stack = object->AddComponent<UINavigationController>();
-    stack->SetTemplate(view, nullptr, {}, false);
-    object->SetActive(true);
-    window->SetActive(true);
+    stack = VNT::Bench::MakeNavigationWindow(window);
   }
   ~ShopScene() {
     Orvex::Core::DependencyContainer::Instance().ClearAll();
@@ -180,13 +167,6 @@ struct ShopScene {
     auto object = VNT::Shop::MakeShopTemplate(VNT::Shop::kStoreTabTemplate);
     object->SetActive(true);
     return object;
-  }
-
-  template <class F>
-  void Run(F start) {
-    bool done = false;
-    start([&done] { done = true; });
-    engine.RunUntil([&] { return done; }, 20);
   }
 
   Engine::Testing::EngineHarness engine;
@@ -204,15 +184,12 @@ void ShopScreenPushPop(benchmark::State& state) {
     const int loads = scene.presenter->loads;
     auto object = scene.Make();
     auto screen = object->GetComponent<VNT::Shop::ShopViewController>();
-    scene.Run([&](auto done) {
-      scene.stack->Add(screen, false, Orvex::Presentation::UIViewControllerPresentationMode::FullScreen, done);
-    });
+    VNT::Bench::PushScreen(scene.engine, *scene.stack, screen);
     // The load runs at the end of the screen's first frame; the grids are sized a frame later.
     scene.engine.RunUntil([&] { return scene.presenter->loads > loads; }, 20);
     scene.engine.RunFrames(2);
     shownPacks = screen->view ? screen->view->cells(ShopLocation::Packs).size() : 0;
-    scene.Run([&](auto done) { scene.stack->Remove(screen, false, done); });
-    scene.engine.RunFrames(1);  // the removed screen goes
+    VNT::Bench::PopScreen(scene.engine, *scene.stack, screen);
   }
   if (scene.presenter->loads == 0 || shownPacks != 2) state.SkipWithError("the shop screen did not show its data");
   tally.Report(state, "allocs/cycle");

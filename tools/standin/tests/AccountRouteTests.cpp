@@ -13,25 +13,13 @@
 namespace VNT::Tools::Testing {
 namespace {
 
-std::string TokenFrom(httplib::Client& client, const std::string& username, const std::string& password) {
-  auto reply = client.Post("/api/token",
-                           FormBody({{"username", username},
-                                     {"password", password},
-                                     {"grant_type", "password"},
-                                     {"client_id", kClientId},
-                                     {"client_secret", kClientSecret}}),
-                           "application/x-www-form-urlencoded");
-  if (!reply || reply->status != 200) return "";
-  return nlohmann::json::parse(reply->body)["access_token"];
-}
-
 class AccountRoutes : public StandInFixture {
  protected:
   AccountRoutes() {
     server.AddAccount("ada", "pw");
     server.AddAccount("bob", "pw");
-    ada = TokenFrom(*client, "ada", "pw");
-    bob = TokenFrom(*client, "bob", "pw");
+    ada = PasswordGrantToken(*client, "ada", "pw");
+    bob = PasswordGrantToken(*client, "bob", "pw");
   }
 
   httplib::Headers As(const std::string& token) { return {{"Authorization", "Bearer " + token}}; }
@@ -95,14 +83,14 @@ TEST_F(AccountRoutes, PreferencesArePerAccountAndDeletionRemovesTheAccountAndRef
   const std::string adaId = std::to_string(server.AccountId("ada"));
   EXPECT_EQ(client->Delete("/api/v1/user", As(ada))->status, 200);
   EXPECT_EQ(client->Get("/api/v1/user", As(ada))->status, 401);
-  EXPECT_EQ(TokenFrom(*client, "ada", "pw"), "") << "the account is gone";
+  EXPECT_EQ(PasswordGrantToken(*client, "ada", "pw"), "") << "the account is gone";
   EXPECT_EQ(client->Get("/api/v1/users/" + adaId, As(bob))->status, 404);
 }
 
 TEST_F(AccountRoutes, TheDataSetsReadyPlayerHasAUserAndFranchiseButNoPasswordUntilOneIsGiven) {
-  EXPECT_EQ(TokenFrom(*client, "ready-player", ""), "") << "no built-in password";
+  EXPECT_EQ(PasswordGrantToken(*client, "ready-player", ""), "") << "no built-in password";
   server.AddAccount("ready-player", "secret-from-the-test");
-  auto token = TokenFrom(*client, "ready-player", "secret-from-the-test");
+  auto token = PasswordGrantToken(*client, "ready-player", "secret-from-the-test");
   ASSERT_NE(token, "");
   auto user = Json(client->Get("/api/v1/user", As(token)));
   EXPECT_EQ(user["name"], "Ready Player");
@@ -120,7 +108,7 @@ TEST(AccountRouteState, AServerGivenAStateFolderFindsItsAccountsAndTokensAgain) 
     first.Start();
     first.AddAccount("ada", "pw");
     httplib::Client client("127.0.0.1", first.Port());
-    token = TokenFrom(client, "ada", "pw");
+    token = PasswordGrantToken(client, "ada", "pw");
     client.Post("/api/v1/user", httplib::Headers{{"Authorization", "Bearer " + token}}, R"({"name":"Ada"})",
                 "application/json");
   }

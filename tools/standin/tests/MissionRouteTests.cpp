@@ -17,15 +17,9 @@ class MissionRoutes : public StandInFixture {
   void SetUp() override {
     StandInFixture::SetUp();
     server.AddAccount("ada", "pw");
-    auto reply = client->Post("/api/token",
-                              FormBody({{"username", "ada"},
-                                        {"password", "pw"},
-                                        {"grant_type", "password"},
-                                        {"client_id", kClientId},
-                                        {"client_secret", kClientSecret}}),
-                              "application/x-www-form-urlencoded");
-    ASSERT_TRUE(reply && reply->status == 200);
-    headers = {{"Authorization", "Bearer " + nlohmann::json::parse(reply->body)["access_token"].get<std::string>()}};
+    const std::string token = PasswordGrantToken(*client, "ada");
+    ASSERT_FALSE(token.empty());
+    headers = BearerHeaders(token);
   }
   httplib::Result Buy(std::int64_t priceId) {
     return client->Post("/api/v2/user/payment/buy", headers, R"({"priceId":)" + std::to_string(priceId) + "}", "application/json");
@@ -102,16 +96,9 @@ TEST_F(MissionRoutes, AClaimedCoinStackIsCreditedToItsBalanceOnce) {
 // (mission 317, ticket stack 7: 500 of currency 3), completed with three of the challenger's cards.
 TEST_F(MissionRoutes, ACompletedChallengesCoinStackIsCreditedToItsBalance) {
   server.AddAccount("challenger", "pw");
-  auto reply = client->Post("/api/token",
-                            FormBody({{"username", "challenger"},
-                                      {"password", "pw"},
-                                      {"grant_type", "password"},
-                                      {"client_id", kClientId},
-                                      {"client_secret", kClientSecret}}),
-                            "application/x-www-form-urlencoded");
-  ASSERT_TRUE(reply && reply->status == 200);
-  const httplib::Headers challenger = {
-      {"Authorization", "Bearer " + nlohmann::json::parse(reply->body)["access_token"].get<std::string>()}};
+  const std::string token = PasswordGrantToken(*client, "challenger");
+  ASSERT_FALSE(token.empty());
+  const httplib::Headers challenger = BearerHeaders(token);
   const auto tickets = [&] {
     for (const auto& balance : nlohmann::json::parse(client->Get("/api/v2/user/balances", challenger)->body))
       if (balance["currencyId"] == 3) return balance["amount"].get<std::int64_t>();

@@ -17,19 +17,10 @@ class SeasonClaims : public StandInFixture {
  protected:
   void SetUp() override {
     server.AddAccount("ready-player", "pw");
-    auto reply = client->Post("/api/token",
-                              FormBody({{"username", "ready-player"},
-                                        {"password", "pw"},
-                                        {"grant_type", "password"},
-                                        {"client_id", kClientId},
-                                        {"client_secret", kClientSecret}}),
-                              "application/x-www-form-urlencoded");
-    ASSERT_TRUE(reply && reply->status == 200);
-    headers = {{"Authorization", "Bearer " + nlohmann::json::parse(reply->body)["access_token"].get<std::string>()}};
-    const auto user = nlohmann::json::parse(client->Get("/api/v1/user", headers)->body);
-    const auto franchises =
-        nlohmann::json::parse(client->Get("/api/v1/users/" + std::to_string(user["id"].get<std::int64_t>()) + "/franchises", headers)->body);
-    franchiseId = franchises.at(0)["id"].get<std::int64_t>();
+    const std::string token = PasswordGrantToken(*client, "ready-player");
+    ASSERT_FALSE(token.empty());
+    headers = BearerHeaders(token);
+    franchiseId = FirstFranchiseId(*client, headers);
   }
   std::int64_t AmountOf(std::int64_t currencyId) {
     const auto state = nlohmann::json::parse(server.Economy("ready-player"));

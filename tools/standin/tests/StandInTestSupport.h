@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <nlohmann/json.hpp>
 
 #include "tools/standin/StandInServer.h"
 
@@ -66,6 +68,30 @@ inline std::string FormBody(const std::vector<std::pair<std::string, std::string
     body += FormEncode(name) + "=" + FormEncode(value);
   }
   return body;
+}
+
+// An access token for `username` by the password grant with the fixture's client id and secret;
+// empty when the stand-in refuses it.
+inline std::string PasswordGrantToken(httplib::Client& client, const std::string& username, const std::string& password = "pw") {
+  auto reply = client.Post("/api/token",
+                           FormBody({{"username", username},
+                                     {"password", password},
+                                     {"grant_type", "password"},
+                                     {"client_id", kClientId},
+                                     {"client_secret", kClientSecret}}),
+                           "application/x-www-form-urlencoded");
+  if (!reply || reply->status != 200) return {};
+  return nlohmann::json::parse(reply->body)["access_token"].get<std::string>();
+}
+
+inline httplib::Headers BearerHeaders(const std::string& token) { return {{"Authorization", "Bearer " + token}}; }
+
+// The id of the first franchise of the user the headers sign in.
+inline std::int64_t FirstFranchiseId(httplib::Client& client, const httplib::Headers& headers) {
+  const auto user = nlohmann::json::parse(client.Get("/api/v1/user", headers)->body);
+  const auto franchises =
+      nlohmann::json::parse(client.Get("/api/v1/users/" + std::to_string(user["id"].get<std::int64_t>()) + "/franchises", headers)->body);
+  return franchises.at(0)["id"].get<std::int64_t>();
 }
 
 struct RawReply {

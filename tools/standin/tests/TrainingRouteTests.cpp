@@ -18,18 +18,12 @@ class TrainingRoutes : public StandInFixture {
   TrainingRoutes() {
     server.SetServerTime(N);
     server.AddAccount("ready-player", "pw");
-    auto reply = client->Post("/api/token",
-                              FormBody({{"username", "ready-player"},
-                                        {"password", "pw"},
-                                        {"grant_type", "password"},
-                                        {"client_id", kClientId},
-                                        {"client_secret", kClientSecret}}),
-                              "application/x-www-form-urlencoded");
-    token = nlohmann::json::parse(reply->body)["access_token"];
+    token = PasswordGrantToken(*client, "ready-player");
+    EXPECT_FALSE(token.empty());
     cards = Get("/api/v3/user/players").second;
     franchise = "/api/v1/franchises/" + std::to_string(cards.at(0)["franchiseId"].get<std::int64_t>());
   }
-  httplib::Headers As() const { return {{"Authorization", "Bearer " + token}}; }
+  httplib::Headers As() const { return BearerHeaders(token); }
   std::pair<int, nlohmann::json> Get(const std::string& path) {
     auto reply = client->Get(path, As());
     if (!reply) return {0, nullptr};

@@ -12,6 +12,7 @@
 #include "framework/ui/components/LocalizeStringEvent.h"
 #include "framework/ui/components/UITextView.h"
 #include "game/progression/season-reset/presentation/SeasonHistoryScreen.h"
+#include "game/progression/season-reset/presentation/SeasonResetTemplateParts.h"
 #include "game/ui/buttons/BaseButton.h"
 #include "game/ui/templates/BindingParts.h"
 #include "game/ui/templates/ScreenLinks.h"
@@ -51,11 +52,7 @@ std::shared_ptr<Engine::GameObject> MakeSeasonHistoryTemplate() {
   auto* title = LocalizedText("Title", root, kTable, "History_Title");
   auto* close = MakeButton("Close", root);
 
-  auto listObject = Part("List", root);
-  auto scroll = listObject->AddComponent<Orvex::CollectionView::UIScrollView>();
-  scroll->inertia = false;
-  auto* content = &Engine::RectTransform::GetOrAdd(*Part("Content", listObject.get()));
-  scroll->content = content;
+  auto [listObject, scroll, content] = MakeScrolledPart("List", root);
   auto list = listObject->AddComponent<Progression::SeasonHistoryCollectionView>();
   list->scrollView = scroll.get();
   list->_initialCellsPerFrameInstantiateLimit = 100;
@@ -78,22 +75,15 @@ std::shared_ptr<Engine::GameObject> MakeSeasonHistoryTemplate() {
   controller->view = view;
   controller->respondsToBackButton = true;
   controller->SetAnimations(TimedSequence(root, "Appear", 0.2f), TimedSequence(root, "Disappear", 0.2f));
-  MakeTouchable(*root);
-  Band(*Engine::RectTransform::Of(close->GetGameObject()), 0.9f, 1);
-  Band(*Engine::RectTransform::Of(title->GetGameObject()), 0.82f, 0.9f);
+  PlaceCloseAndTitle(*root, *close, *title);
   Band(*Engine::RectTransform::Of(listObject.get()), 0, 0.82f);
-  // After MakeTouchable stretched it: the rows run down from the content's top edge.
+  // After MakeTouchable (in PlaceCloseAndTitle) stretched it: the rows run down from the content's top edge.
   content->SetAnchorMin({0, 1});
   content->SetAnchorMax({1, 1});
   content->SetPivot({0, 1});
   content->SetOffsetMin({0, 0});
   content->SetOffsetMax({0, 0});
-  std::weak_ptr<SeasonHistoryViewController> weak = controller;
-  close->onClick.Add([weak] {
-    auto self = weak.lock();
-    if (!self) return;
-    if (auto stack = self->navigationController.lock()) stack->Remove(self, true);
-  });
+  CloseOnClick(*close, controller);
   screen->SetActive(true);
   // After the wake, so the pools are filled before the reload the layout asks for.
   list->SetLayoutEngine(std::make_shared<Orvex::CollectionView::UICollectionViewVerticalLayout>());

@@ -14,6 +14,7 @@
 #include "framework/ui/components/LocalizeStringEvent.h"
 #include "framework/ui/components/UISlider.h"
 #include "framework/ui/components/UITextView.h"
+#include "game/progression/season-reset/presentation/SeasonResetTemplateParts.h"
 #include "game/progression/season-reset/presentation/SeasonResetTrackerRewardProgressScreen.h"
 #include "game/ui/buttons/BaseButton.h"
 #include "game/ui/templates/BindingParts.h"
@@ -95,11 +96,7 @@ std::shared_ptr<Engine::GameObject> MakeSeasonResetTrackerRewardProgressTemplate
   view->_seasonResetTrackerRewardProgressBarView = bar.get();
 
   // The strip of levels.
-  auto stripObject = Part("Levels", root);
-  auto scroll = stripObject->AddComponent<Orvex::CollectionView::UIScrollView>();
-  scroll->inertia = false;
-  auto* content = &Engine::RectTransform::GetOrAdd(*Part("Content", stripObject.get()));
-  scroll->content = content;
+  auto [stripObject, scroll, content] = MakeScrolledPart("Levels", root);
   auto strip = stripObject->AddComponent<SeasonResetTrackerRewardProgressCollectionView>();
   strip->scrollView = scroll.get();
   auto templates = Part("CellTemplates", stripObject.get());
@@ -129,13 +126,11 @@ std::shared_ptr<Engine::GameObject> MakeSeasonResetTrackerRewardProgressTemplate
   controller->view = view;
   controller->respondsToBackButton = true;
   controller->SetAnimations(TimedSequence(root, "Appear", 0.2f), TimedSequence(root, "Disappear", 0.2f));
-  MakeTouchable(*root);
-  Band(*Engine::RectTransform::Of(close->GetGameObject()), 0.9f, 1);
-  Band(*Engine::RectTransform::Of(title->GetGameObject()), 0.82f, 0.9f);
+  PlaceCloseAndTitle(*root, *close, *title);
   Band(*Engine::RectTransform::Of(barObject.get()), 0.7f, 0.82f);
   Band(*Engine::RectTransform::Of(stripObject.get()), 0.12f, 0.7f);
   Band(*Engine::RectTransform::Of(pointerObject.get()), 0, 0.12f);
-  // After MakeTouchable stretched it: the levels run right from the content's left edge.
+  // After MakeTouchable (in PlaceCloseAndTitle) stretched it: the levels run right from the content's left edge.
   content->SetAnchorMin({0, 0});
   content->SetAnchorMax({0, 1});
   content->SetPivot({0, 0.5f});
@@ -145,12 +140,7 @@ std::shared_ptr<Engine::GameObject> MakeSeasonResetTrackerRewardProgressTemplate
   // After MakeTouchable, which lets touches through every graphic but the buttons': a level taken
   // by the strip is scrolled to the centre.
   for (auto* cell : {levelCell->GetGameObject(), lastCell->GetGameObject()}) TakeTouches(*cell);
-  std::weak_ptr<SeasonResetTrackerRewardProgressViewController> weak = controller;
-  close->onClick.Add([weak] {
-    auto self = weak.lock();
-    if (!self) return;
-    if (auto stack = self->navigationController.lock()) stack->Remove(self, true);
-  });
+  CloseOnClick(*close, controller);
   screen->SetActive(true);
   // After the wake, so the pools are filled before the reload the layout asks for.
   strip->SetLayoutEngine(std::make_shared<Orvex::CollectionView::UICollectionViewHorizontalLayout>());
