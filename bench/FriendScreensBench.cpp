@@ -21,11 +21,13 @@
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "bench/BenchMain.h"
@@ -234,14 +236,24 @@ class TabPresenter final : public IFriendTabPresenter {
   std::weak_ptr<IFriendTabView> _view;
 };
 
-// The cells bound to a row (the pools' spare copies are active too, with no index path): none
-// means the screen never showed its data, and the figures would measure nothing.
+// The rows bound to a cell (the pools' spare copies are active too, with no index path; a cell
+// given back keeps its last one): none means the screen never showed its data, and the figures
+// would measure nothing.
 template <class TCell>
 std::size_t ShownRows(const GameObject& screen) {
-  std::size_t rows = 0;
-  for (const auto& cell : screen.GetComponentsInChildren<TCell>(false))
-    if (!(cell->IndexPath == Orvex::CollectionView::IndexPath::empty)) ++rows;
-  return rows;
+  using Row = std::tuple<std::int32_t, std::int32_t, int>;
+  // Kept between calls so that counting allocates nothing in the measured cycles.
+  static std::vector<Row> rows;
+  rows.clear();
+  const_cast<GameObject&>(screen).VisitDepthFirst(false, [](GameObject& object) {
+    if (auto cell = object.GetComponent<TCell>()) {
+      const auto& path = cell->IndexPath;
+      if (!(path == Orvex::CollectionView::IndexPath::empty)) rows.emplace_back(path.section, path.row, static_cast<int>(path.type));
+    }
+    return false;
+  });
+  std::sort(rows.begin(), rows.end());
+  return static_cast<std::size_t>(std::unique(rows.begin(), rows.end()) - rows.begin());
 }
 
 struct FriendsScene {
