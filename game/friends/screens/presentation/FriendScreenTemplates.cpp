@@ -62,8 +62,9 @@ constexpr float kHeaderBottom = 0.6f, kBarBottom = 0.5f;
 // pool grows by a cell when empty).
 constexpr std::int32_t kPool = 8;
 constexpr std::int32_t kHeaderPool = 1;
-// The friends screen makes its three pages at once and shows one: one row made ahead per page, the
-// rest as a shown page lays them out.
+// The friends screen makes its three pages at once and shows one: one row made ahead on the friend
+// and suggestion pages, the rest as a shown page lays them out (the request rows keep a screenful:
+// the journeys address those cells by their place among the copies).
 constexpr std::int32_t kPagePool = 1;
 // The friend duel's product and what it is priced in: coins on the play button, the video
 // currency on the watch-ad one.
@@ -357,8 +358,8 @@ std::shared_ptr<Engine::GameObject> MakeFriendRequestListTemplate() {
         sent->cancelRequestButtonView = RequestButton("Cancel", sent->GetGameObject());
         list.Register<FriendRequestReceivedCollectionViewHeader>(receivedHeader->template SharedAs<CellBase>(), kHeaderPool);
         list.Register<FriendRequestSentCollectionViewHeader>(sentHeader->template SharedAs<CellBase>(), kHeaderPool);
-        list.Register<FriendRequestReceivedCollectionViewCell>(received->template SharedAs<CellBase>(), kPagePool);
-        list.Register<FriendRequestSentCollectionViewCell>(sent->template SharedAs<CellBase>(), kPagePool);
+        list.Register<FriendRequestReceivedCollectionViewCell>(received->template SharedAs<CellBase>(), kPool);
+        list.Register<FriendRequestSentCollectionViewCell>(sent->template SharedAs<CellBase>(), kPool);
       });
 }
 
