@@ -59,8 +59,14 @@ constexpr float kGridFadeSeconds = 0.2f;
 // The friends screen's bands, as fractions of its height from the bottom: the header's controls
 // above the tab bar, the bar, then the tab pages.
 constexpr float kHeaderBottom = 0.6f, kBarBottom = 0.5f;
-// Cells made ahead per cell template: a screenful of rows.
+// Cells made ahead per cell template: a screenful of rows; one header, as a section shows one (a
+// pool grows by a cell when empty).
 constexpr std::int32_t kPool = 8;
+constexpr std::int32_t kHeaderPool = 1;
+// The friends screen makes its three pages at once and shows one: one row made ahead on the friend
+// and suggestion pages, the rest as a shown page lays them out (the request rows keep a screenful:
+// the journeys address those cells by their place among the copies).
+constexpr std::int32_t kPagePool = 1;
 // The friend duel's product and what it is priced in: coins on the play button, the video
 // currency on the watch-ad one.
 constexpr std::int64_t kDuelProduct = 1170;
@@ -324,8 +330,8 @@ std::shared_ptr<Engine::GameObject> MakeFriendListTemplate() {
         header->_countLocalizedString = Entry("List_FriendCount");
         auto* cell = Named(Cell<FriendListCollectionViewCell>(templates, "Friend"));
         cell->_rankTextView = Text("Rank", cell->GetGameObject());
-        list.Register<FriendListCollectionViewHeader>(header->template SharedAs<FriendListCollectionView::Cell>(), kPool);
-        list.Register<FriendListCollectionViewCell>(cell->template SharedAs<FriendListCollectionView::Cell>(), kPool);
+        list.Register<FriendListCollectionViewHeader>(header->template SharedAs<FriendListCollectionView::Cell>(), kHeaderPool);
+        list.Register<FriendListCollectionViewCell>(cell->template SharedAs<FriendListCollectionView::Cell>(), kPagePool);
       });
 }
 
@@ -335,8 +341,8 @@ std::shared_ptr<Engine::GameObject> MakeFriendSuggestedListTemplate() {
         auto* header = Cell<LeaderboardFriendSuggestedListCollectionViewHeader>(templates, "Header");
         auto* cell = Named(Cell<LeaderboardFriendSuggestedListCollectionViewCell>(templates, "Suggestion"));
         cell->createRequestButtonView = RequestButton("Request", cell->GetGameObject());
-        list.Register<LeaderboardFriendSuggestedListCollectionViewHeader>(header->template SharedAs<FriendSuggestedListCollectionView::Cell>(), kPool);
-        list.Register<LeaderboardFriendSuggestedListCollectionViewCell>(cell->template SharedAs<FriendSuggestedListCollectionView::Cell>(), kPool);
+        list.Register<LeaderboardFriendSuggestedListCollectionViewHeader>(header->template SharedAs<FriendSuggestedListCollectionView::Cell>(), kHeaderPool);
+        list.Register<LeaderboardFriendSuggestedListCollectionViewCell>(cell->template SharedAs<FriendSuggestedListCollectionView::Cell>(), kPagePool);
       });
 }
 
@@ -353,8 +359,8 @@ std::shared_ptr<Engine::GameObject> MakeFriendRequestListTemplate() {
         received->rejectRequestButtonView = RequestButton("Decline", received->GetGameObject());
         auto* sent = Named(Cell<FriendRequestSentCollectionViewCell>(templates, "Sent"));
         sent->cancelRequestButtonView = RequestButton("Cancel", sent->GetGameObject());
-        list.Register<FriendRequestReceivedCollectionViewHeader>(receivedHeader->template SharedAs<CellBase>(), kPool);
-        list.Register<FriendRequestSentCollectionViewHeader>(sentHeader->template SharedAs<CellBase>(), kPool);
+        list.Register<FriendRequestReceivedCollectionViewHeader>(receivedHeader->template SharedAs<CellBase>(), kHeaderPool);
+        list.Register<FriendRequestSentCollectionViewHeader>(sentHeader->template SharedAs<CellBase>(), kHeaderPool);
         list.Register<FriendRequestReceivedCollectionViewCell>(received->template SharedAs<CellBase>(), kPool);
         list.Register<FriendRequestSentCollectionViewCell>(sent->template SharedAs<CellBase>(), kPool);
       });
