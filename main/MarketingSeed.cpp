@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <limits>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <utility>
@@ -84,6 +85,22 @@ std::vector<std::pair<std::string, std::shared_ptr<Engine::FakeCleverTapTemplate
           context->ints[name] = static_cast<std::int32_t>(number);
       }
     }
+    // The template's files (a downloaded asset's place, here an address) and the links its open-link
+    // actions open: objects of texts.
+    const auto texts = [&](const char* key, std::map<std::string, std::string>& into) {
+      if (!campaign.ContainsKey(key)) return;
+      const Value& members = campaign.At(key);
+      if (members.Kind() != ValueKind::Dictionary)
+        throw Engine::FormatException(std::string("An in-app template's \"") + key + "\" in the marketing seed is no object.");
+      for (const auto& [name, member] : *members.As<std::shared_ptr<Dictionary>>()) {
+        if (member.Kind() != ValueKind::String)
+          throw Engine::FormatException(std::string("The in-app template's ") + key + " entry \"" + name +
+                                        "\" of the marketing seed is no text.");
+        into[name] = member.As<std::string>();
+      }
+    };
+    texts("files", context->files);
+    texts("actions", context->actionLinks);
     campaigns.emplace_back(text(campaign, "event"), std::move(context));
   }
   return campaigns;

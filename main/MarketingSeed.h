@@ -16,6 +16,10 @@
 //                       "arguments": {"ProductId": 251, "DiscountPercentage": 40, "Message": "…"}}]
 //
 // Arguments are texts or integers (an integer answers GetLong, and GetInt where it fits 32 bits).
+// A campaign's "files" object names the template's files by argument (texts: GetFile answers them;
+// a background's address, "{standin}images/banner-blue.png"), its "actions" object the link each
+// action opens when the client triggers it ({"ConfirmButtonAction": "vnt://inbox"}: the service
+// hands it to the app as the phone's system does).
 // A missing or malformed file or campaign is an exception (FormatException, IOException); nothing
 // is set then.
 #include <string>

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/platform/DeepLinks.h"
+
 namespace Engine {
 
 class FakeCleverTap::Var final : public ICleverTapVar {
@@ -33,6 +35,12 @@ auto Find(const TMap& map, const std::string& key) -> std::optional<typename TMa
 const char* Text(bool value) { return value ? "true" : "false"; }
 
 }  // namespace
+
+void FakeCleverTapTemplateContext::TriggerAction(const std::string& action) {
+  triggeredActions.push_back(action);
+  actionTriggered.Raise(action);
+  if (const auto link = Find(actionLinks, action)) DeepLinks::Activate(*link);
+}
 
 std::string FakeCleverTapTemplateContext::GetString(const std::string& key) const {
   return Find(strings, key).value_or(std::string());

@@ -41,19 +41,26 @@ class FakeCleverTapTemplateContext final : public ICleverTapTemplateContext {
   std::map<std::string, std::int32_t> ints;
   std::map<std::string, std::int64_t> longs;
 
+  // The link an action argument opens (the service's open-link action): when the client triggers
+  // the action, the service hands the link to the app as the phone's system does
+  // (DeepLinks::Activate), after the action is recorded and raised.
+  std::map<std::string, std::string> actionLinks;
+
   int presentedCount = 0;
   int dismissedCount = 0;
   std::vector<std::string> triggeredActions;
   // Raised with each action the client triggers, after it is recorded.
   Event<const std::string&> actionTriggered;
+  // Raised with each dismissal, after it is counted.
+  Event<> dismissed;
 
   const std::string& TemplateName() const override { return name; }
   void SetPresented() override { ++presentedCount; }
-  void SetDismissed() override { ++dismissedCount; }
-  void TriggerAction(const std::string& action) override {
-    triggeredActions.push_back(action);
-    actionTriggered.Raise(action);
+  void SetDismissed() override {
+    ++dismissedCount;
+    dismissed.Raise();
   }
+  void TriggerAction(const std::string& action) override;
   std::string GetString(const std::string& key) const override;
   std::string GetFile(const std::string& key) const override;
   std::optional<std::int32_t> GetInt(const std::string& key) const override;

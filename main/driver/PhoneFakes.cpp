@@ -114,10 +114,12 @@ void InstallMarketingService(const Session& session) {
     if (!context) return;
     const std::string name = context->TemplateName();
     Print("marketing service: template \"" + name + "\" presented");
-    if (auto seeded = std::dynamic_pointer_cast<Engine::FakeCleverTapTemplateContext>(context))
+    if (auto seeded = std::dynamic_pointer_cast<Engine::FakeCleverTapTemplateContext>(context)) {
       seeded->actionTriggered.Add([name](const std::string& action) {
         Print("marketing service: template \"" + name + "\" answered \"" + action + "\"");
       });
+      seeded->dismissed.Add([name] { Print("marketing service: template \"" + name + "\" dismissed"); });
+    }
   });
   Engine::CleverTap().Install(marketing);
   SeedMarketingInbox(session);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "main/MarketingSeed.h"
+#include "engine/platform/DeepLinks.h"
 #include "engine/base/Exceptions.h"
 #include "engine/base/IOException.h"
 #include "startup/liveops/RemoteConfigDictionaryVariable.h"
@@ -118,7 +119,8 @@ TEST(MarketingSeed, InAppTemplatesWaitForTheirEventAndAMalformedOneSetsNothing) 
   std::ofstream(file) << R"({"Flag": true, "InAppTemplates": [
       {"event": "MainMenu", "template": "VNTTriggeredOfferTemplate",
        "arguments": {"ProductId": 8801, "DiscountPercentage": 40, "Message": "At {standin}", "Wide": 9999999999}},
-      {"event": "MainMenu", "template": "VNTCenterPopupTemplate"}]})";
+      {"event": "MainMenu", "template": "VNTCenterPopupTemplate",
+       "files": {"BackgroundImage": "{standin}images/banner.png"}, "actions": {"ConfirmButtonAction": "vnt://inbox"}}]})";
   Engine::FakeCleverTap service;
   EXPECT_EQ(VNT::SeedMarketingService(service, file, "http://h/"), 1) << "the campaigns are no variable";
   EXPECT_EQ(*service.Define("Flag", false)->Value().If<bool>(), true);
@@ -136,6 +138,18 @@ TEST(MarketingSeed, InAppTemplatesWaitForTheirEventAndAMalformedOneSetsNothing) 
   EXPECT_FALSE(presented[0]->GetInt("Wide").has_value()) << "too wide for 32 bits";
   EXPECT_EQ(presented[1]->TemplateName(), "VNTCenterPopupTemplate");
   EXPECT_FALSE(presented[1]->GetLong("ProductId").has_value());
+  EXPECT_EQ(presented[1]->GetFile("BackgroundImage"), "http://h/images/banner.png");
+  EXPECT_EQ(presented[1]->GetString("BackgroundImage"), "") << "a file is no text argument";
+  EXPECT_EQ(presented[0]->GetFile("Message"), "") << "nor a text a file";
+  // The service opens an action's link when the client triggers the action, and only that action's.
+  std::vector<std::string> opened;
+  const auto token = Engine::DeepLinks::deepLinkActivated().Add([&](const std::string& url) { opened.push_back(url); });
+  presented[1]->TriggerAction("DeclineAction");
+  presented[0]->TriggerAction("ConfirmButtonAction");
+  EXPECT_TRUE(opened.empty());
+  presented[1]->TriggerAction("ConfirmButtonAction");
+  Engine::DeepLinks::deepLinkActivated().Remove(token);
+  EXPECT_EQ(opened, std::vector<std::string>{"vnt://inbox"});
 
   const char* malformed[] = {
       R"({"Flag": true, "InAppTemplates": {"event": "MainMenu"}})",
@@ -145,6 +159,9 @@ TEST(MarketingSeed, InAppTemplatesWaitForTheirEventAndAMalformedOneSetsNothing) 
       R"({"Flag": true, "InAppTemplates": [{"event": "MainMenu", "template": "T", "arguments": [1]}]})",
       R"({"Flag": true, "InAppTemplates": [{"event": "MainMenu", "template": "T", "arguments": {"On": true}}]})",
       R"({"Flag": true, "InAppTemplates": [{"event": "MainMenu", "template": "T", "arguments": {"Rate": 0.5}}]})",
+      R"({"Flag": true, "InAppTemplates": [{"event": "MainMenu", "template": "T", "files": ["a.png"]}]})",
+      R"({"Flag": true, "InAppTemplates": [{"event": "MainMenu", "template": "T", "files": {"BackgroundImage": 1}}]})",
+      R"({"Flag": true, "InAppTemplates": [{"event": "MainMenu", "template": "T", "actions": {"ConfirmButtonAction": null}}]})",
   };
   for (const char* text : malformed) {
     SCOPED_TRACE(text);

@@ -157,4 +157,9 @@ class CleverTapApplicationStateListener
 // listener's object (it lives as long as the listener; each offer shows a copy).
 void GiveTriggeredOfferTemplate(CleverTapApplicationStateListener& listener);
 
+// Gives `listener` the deep links it creates the centre and players popups through: the live-ops
+// module's templates "LiveOpsCenterPopup" and "LiveOpsPlayersPopup" (popups/LiveOpsPopupTemplates.h),
+// over the current screen.
+void GiveLiveOpsPopupLinks(CleverTapApplicationStateListener& listener);
+
 }  // namespace VNT::LiveOps

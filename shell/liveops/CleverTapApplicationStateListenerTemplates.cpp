@@ -13,6 +13,7 @@
 #include "shell/liveops/popups/LiveOpsCenterPopupViewController.h"
 #include "shell/liveops/popups/LiveOpsPlayersPopupView.h"
 #include "shell/liveops/popups/LiveOpsPlayersPopupViewController.h"
+#include "shell/liveops/popups/LiveOpsPopupTemplates.h"
 #include "startup/liveops/RemoteConfigCollection.h"
 #include "engine/async/WeakGuard.h"
 #include "engine/async/WhenAll.h"
@@ -302,6 +303,11 @@ void GiveTriggeredOfferTemplate(CleverTapApplicationStateListener& listener) {
   auto popup = Shop::MakeTriggeredOfferTemplate();
   popup->SetParent(listener.GetGameObject());
   listener._triggeredOfferViewController = popup->GetComponent<Shop::TriggeredOfferViewController>();
+}
+
+void GiveLiveOpsPopupLinks(CleverTapApplicationStateListener& listener) {
+  listener._liveOpsCenterPopupViewDeepLinkDefinition = MakeLiveOpsCenterPopupLink();
+  listener._liveOpsPlayersViewControllerDeepLinkDefinition = MakeLiveOpsPlayersPopupLink();
 }
 
 void CleverTapApplicationStateListener::ProcessTriggeredOfferQueue() {

@@ -213,6 +213,7 @@ void AddApplicationStateListeners(Engine::GameObject& object, VNT::Startup::Appl
     if (auto asset = hooks.remoteConfigCollection())
       marketing->_remoteConfigCollection = std::dynamic_pointer_cast<VNT::LiveOps::RemoteConfigCollection>(asset);
   VNT::LiveOps::GiveTriggeredOfferTemplate(*marketing);
+  VNT::LiveOps::GiveLiveOpsPopupLinks(*marketing);
   manager._listeners = {add(static_cast<VNT::Startup::UtilApplicationStateListener*>(nullptr)),
                         add(static_cast<VNT::Startup::DependencyContainerApplicationStateListener*>(nullptr)),
                         add(static_cast<RestartApplicationStateListener*>(nullptr)),

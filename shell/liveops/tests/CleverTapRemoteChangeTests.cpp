@@ -13,6 +13,8 @@
 #include "shell/liveops/popups/LiveOpsCenterPopupViewController.h"
 #include "shell/liveops/popups/LiveOpsPlayersPopupView.h"
 #include "shell/liveops/popups/LiveOpsPlayersPopupViewController.h"
+#include "shell/liveops/popups/LiveOpsPopupTemplates.h"
+#include "shell/liveops/popups/MarketingEventPlayerCollectionView.h"
 #include "shell/liveops/tests/LiveOpsTestSupport.h"
 #include "startup/liveops/NestedDictionaryConverter.h"
 #include "startup/liveops/RemoteConfigCollection.h"
@@ -686,6 +688,91 @@ TEST_F(CleverTapTemplateTest, TheGivenPopupTemplateIsTheShopsPopupWhoseCloseButt
   EXPECT_TRUE(close->GetGameObject()->ActiveInHierarchy()) << "the copy woke with its context";
   close->onClick.Raise();
   EXPECT_EQ(context->triggeredActions, std::vector<std::string>{"Decline Action"});
+}
+
+// The links vnt gives the listener open the module's own popup templates over the current screen,
+// filled from the template; the confirm answers the service and the close button (which the
+// service never hears of) takes the popup off; either way the service hears one dismissal.
+TEST_F(CleverTapTemplateTest, TheGivenPopupLinksOpenTheModulesTemplatesClosedByConfirmOrClose) {
+  struct Case {
+    const char* templateName;
+    const char* screen;
+    bool confirm;
+  };
+  const Case cases[] = {
+      {"VNTCenterPopupTemplate", kLiveOpsCenterPopupTemplate, true},
+      {"VNTCenterPopupTemplate", kLiveOpsCenterPopupTemplate, false},
+      {"VNTEventPlayersPopupTemplate", kLiveOpsPlayersPopupTemplate, true},
+      {"VNTEventPlayersPopupTemplate", kLiveOpsPlayersPopupTemplate, false},
+  };
+  Start();
+  RegisterLiveOpsPopupTemplates();
+  GiveLiveOpsPopupLinks(*listener);
+  ASSERT_NE(listener->_liveOpsCenterPopupViewDeepLinkDefinition, nullptr);
+  ASSERT_NE(listener->_liveOpsPlayersViewControllerDeepLinkDefinition, nullptr);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.templateName) + (c.confirm ? " confirmed" : " closed"));
+    auto context = Context(c.templateName);
+    context->strings = {{"Title", "Week 3 stars"}, {"SubTitle", "Pick one"}, {"EventPlayers", "12, 7"},
+                        {"ConfirmButtonText", "Open"}, {"ConfirmButtonColor", "orange"}};
+    context->files = {{"BackgroundImage", (templateFolder / "background.png").string()}};
+    service->PresentTemplate(context);
+    Settle();
+    ASSERT_EQ(StackNames(), (std::vector<std::string>{"Root", c.screen}));
+    auto top = stack->topViewController();
+    EXPECT_EQ(top->presentationMode, Orvex::Presentation::UIViewControllerPresentationMode::OverCurrentContext);
+    UI::BaseLiveOpsView* view = nullptr;
+    Orvex::UI::UIButton* confirm = nullptr;
+    Orvex::UI::UITextView* confirmText = nullptr;
+    if (auto centre = std::dynamic_pointer_cast<LiveOpsCenterPopupViewController>(top)) {
+      auto* shown = centre->view.get();
+      ASSERT_NE(shown, nullptr);
+      view = shown;
+      confirm = shown->_ctaButton.get();
+      confirmText = shown->_ctaTextView.get();
+      ASSERT_NE(shown->_ctaButton.get(), nullptr);
+      EXPECT_EQ(shown->_ctaButton->_defaultColor, UI::BaseButton::ButtonColor::Orange) << "the kit button has every colour's look";
+      EXPECT_NE(shown->_titleTextView.get(), nullptr);
+      EXPECT_NE(shown->_descriptionTextView.get(), nullptr);
+    } else {
+      auto players = std::dynamic_pointer_cast<LiveOpsPlayersPopupViewController>(top);
+      ASSERT_NE(players, nullptr);
+      auto* shown = players->view.get();
+      ASSERT_NE(shown, nullptr);
+      view = shown;
+      confirm = shown->_ctaButton.get();
+      confirmText = shown->_ctaTextView.get();
+      ASSERT_NE(shown->_titleTextView.get(), nullptr);
+      EXPECT_EQ(shown->_titleTextView->text(), "Week 3 stars");
+      ASSERT_NE(shown->_subtitleTextView.get(), nullptr);
+      EXPECT_EQ(shown->_subtitleTextView->text(), "Pick one");
+      EXPECT_NE(shown->_collectionView.get(), nullptr);
+      EXPECT_NE(shown->_appearSequenceController, nullptr);
+      EXPECT_NE(shown->_disappearSequenceController, nullptr);
+    }
+    ASSERT_NE(confirm, nullptr);
+    ASSERT_NE(confirmText, nullptr);
+    EXPECT_EQ(confirmText->text(), "Open");
+    ASSERT_TRUE(view->GetGameObject()->IsChildOf(top->GetGameObject()) || view->GetGameObject() == top->GetGameObject());
+    ASSERT_TRUE(engine.PumpUntil([&] { return view->_contentCanvasGroup->alpha() == 1.0f; }))
+        << "the background from the template's file shows the content";
+
+    if (c.confirm) {
+      confirm->onClick.Raise();
+    } else {
+      Orvex::UI::UIButton* close = nullptr;
+      for (const auto& button : top->GetGameObject()->GetComponentsInChildren<Orvex::UI::UIButton>())
+        if (button->GetGameObject()->Name() == "Close") close = button.get();
+      ASSERT_NE(close, nullptr);
+      close->onClick.Raise();
+    }
+    ASSERT_TRUE(engine.RunUntil([&] { return StackNames().size() == 1; }, 120));
+    Settle();
+    engine.RunFrames(3);
+    EXPECT_EQ(StackNames(), std::vector<std::string>{"Root"});
+    EXPECT_EQ(context->dismissedCount, 1);
+    EXPECT_EQ(context->triggeredActions, c.confirm ? std::vector<std::string>{"ConfirmButtonAction"} : std::vector<std::string>{});
+  }
 }
 
 }  // namespace
