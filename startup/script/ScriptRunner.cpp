@@ -255,7 +255,10 @@ ScriptRunner::Outcome ScriptRunner::Execute(const Command& command) {
       if (!host_.Ended()) host_.RunFrame();
       return Outcome::Continue;
     case Verb::Push: {
-      Engine::Firebase::FirebaseMessage message{.messageId = command.text, .data = command.data, .notificationOpened = command.opened};
+      Engine::Firebase::FirebaseMessage message;
+      message.messageId = command.text;
+      message.data = command.data;
+      message.notificationOpened = command.opened;
       const std::string id = command.text.empty() ? std::string("without an id") : "\"" + command.text + "\"";
       if (!command.opened) {
         const std::string error = host_.DeliverPush(message);
