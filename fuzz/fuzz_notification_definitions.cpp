@@ -1,11 +1,11 @@
-// The notification channels, local notification definitions and badge task types on any text. The input is stored as
-// "Fuzz.json" (read by whatever type it names) and also read as the fields of the channel, of both
-// collections and of every local and badge type; the definitions and collections may name the
-// shipped channel and types by key.
+// The notification channels, local notification definitions, badge task types and push message
+// types on any text. The input is stored as "Fuzz.json" (read by whatever type it names) and also
+// read as the fields of the channel, of the collections and of every local, badge and push type;
+// the definitions and collections may name the shipped channel, types and a deep link by key.
 //
-// Reading fails only with FormatException or ArgumentException. A read channel's style and privacy
-// and a read definition's schedule type and a badge type's match mode are members of their
-// enumerations, and a read collection holds no missing item.
+// Reading fails only with FormatException or ArgumentException. A read channel's style and privacy,
+// a read definition's schedule type, a badge type's match mode and a push type's message type and
+// visualization are members of their enumerations, and a read collection holds no missing item.
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +15,7 @@
 #include "engine/content/AssetReader.h"
 #include "engine/testing/EngineHarness.h"
 #include "framework/core/config/ConfigAssetRegistry.h"
+#include "framework/presentation/navigation/DeeplinkDefinition.h"
 #include "fuzz/FuzzContentFolder.h"
 #include "framework/presentation/notifications/TaskNotificationCollection.h"
 #include "fuzz/FuzzSupport.h"
@@ -22,6 +23,7 @@
 #include "game/notifications/data/MobileNotificationChannelDefinition.h"
 #include "game/notifications/local/NotificationAssetTypes.h"
 #include "game/notifications/logic/LocalMobileNotificationCollection.h"
+#include "game/notifications/remote/RemoteMobileNotificationDefinition.h"
 
 namespace {
 
@@ -46,7 +48,21 @@ void CheckDefinition(const LocalMobileNotificationDefinition& definition) {
   if (definition.channel) CheckChannel(*definition.channel);
 }
 
+void CheckPush(const RemoteMobileNotificationDefinition& definition) {
+  const auto type = static_cast<std::int32_t>(definition.messageType);
+  FUZZ_CHECK(type >= 1 && type <= 10);
+  const auto visualization = static_cast<std::int32_t>(definition.visualizationType);
+  FUZZ_CHECK(visualization == 0 || visualization == 1);
+}
+
 void Check(const std::shared_ptr<BaseConfigAsset>& asset) {
+  if (auto push = std::dynamic_pointer_cast<RemoteMobileNotificationDefinition>(asset)) CheckPush(*push);
+  if (auto pushes = std::dynamic_pointer_cast<RemoteMobileNotificationCollection>(asset)) {
+    for (const auto& definition : pushes->GetAll()) {
+      FUZZ_CHECK(definition != nullptr);
+      CheckPush(*definition);
+    }
+  }
   if (auto channel = std::dynamic_pointer_cast<MobileNotificationChannelDefinition>(asset)) CheckChannel(*channel);
   if (auto definition = std::dynamic_pointer_cast<LocalMobileNotificationDefinition>(asset)) CheckDefinition(*definition);
   if (auto channels = std::dynamic_pointer_cast<MobileNotificationChannelCollection>(asset)) {
@@ -85,6 +101,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   (void)engine;
   g_folder = Fuzz::ContentFolder();
   RegisterNotificationAssetTypes();
+  Orvex::Presentation::RegisterDeeplinkAssetType();
   // The channel and one type the inputs may name by key, as shipped.
   std::ofstream(g_folder / "MobileNotificationChannel.General.json")
       << R"({"type":"MobileNotificationChannelDefinition","fields":{"_identifier":"general","_name":"General","_style":4,"_privacy":1}})";
@@ -94,6 +111,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
          R"("_amountOfSecondsAfterInactivity":259200}})";
   std::ofstream(g_folder / "TaskNotification.SeasonRewardsAvailable.json")
       << R"({"type":"SeasonRewardsAvailableTaskNotification","fields":{"identifier":"SeasonRewardsAvailable","_matchMode":2}})";
+  std::ofstream(g_folder / "Deeplink.Friends.json")
+      << R"({"type":"DeeplinkDefinition","fields":{"viewControllerTemplate":"FriendTab","url":"vnt://friends"}})";
+  std::ofstream(g_folder / "RemoteNotification.FriendRequestAccepted.json")
+      << R"({"type":"FriendRequestAcceptedRemoteMobileNotificationDefinition","fields":{"messageType":5,)"
+         R"("titleLocalizedString":{"table":"FCM_In-game","key":"FriendRequestAcceptedTitle"},"shouldShowInGame":true,)"
+         R"("hasDeeplink":true,"deeplink":"Deeplink.Friends"}})";
   return 0;
 }
 
@@ -116,7 +139,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
         "SeasonStartingReminderLocalMobileNotificationDefinition", "StartTrainingLocalMobileNotificationDefinition",
         "TrainingCompleteLocalMobileNotificationDefinition", "TrainingEmptyLocalMobileNotificationReminderDefinition",
         "TaskNotificationCollection", "QuickGameAvailableTaskNotification", "SeasonMatchAvailableTaskNotification",
-        "SeasonRewardsAvailableTaskNotification", "LeagueAvailableTaskNotification"}) {
+        "SeasonRewardsAvailableTaskNotification", "LeagueAvailableTaskNotification", "RemoteMobileNotificationCollection",
+        "FriendInLeagueQueueRemoteMobileNotificationDefinition", "FriendlyDuelPlayedRemoteMobileNotificationDefinition",
+        "FriendOnlineRemoteMobileNotificationDefinition", "FriendRequestAcceptedRemoteMobileNotificationDefinition",
+        "MarketPlayerSoldRemoteMobileNotificationDefinition", "QuickGameResetMobileNotificationDefinition",
+        "SimulatedMobileNotificationDefinition"}) {
     std::shared_ptr<BaseConfigAsset> created;
     Fuzz::Run<Engine::FormatException, Engine::ArgumentException>(
         "ConfigAssetRegistry::Create", [&] { created = ConfigAssetRegistry::Create(type, Engine::AssetReader::Parse(text, "Fuzz"), "Fuzz"); });

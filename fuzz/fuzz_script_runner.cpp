@@ -1,6 +1,7 @@
 // The played session's command lines and their runner on any text: every line parses or names its
 // fault in one line (never a throw), and the runner plays whatever parses against a small screen
-// (buttons, a list, an input) without a crash, within a budget of client frames.
+// (buttons, a list, an input) without a crash, within a budget of client frames; a push goes
+// through the push service's stand-in.
 //
 // Input: the script, run as an interactive session (a fault does not end it).
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/platform/FakeFirebase.h"
 #include "engine/testing/EngineHarness.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -92,10 +94,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int i = 0; i < 5; ++i) Child(*content, "Cell", 0, 180.0f * i, 400, 180);
     list->AddComponent<Engine::ScrollRect>()->content = Engine::RectTransform::Of(content.get());
     engine.RunFrames(1);
+    auto pushes = std::make_shared<Engine::FakeFirebaseMessaging>();
+    // Listened to, as the client does once its player is loaded, so a push is delivered.
+    pushes->MessageReceived.Add([](const Engine::Firebase::FirebaseMessage&) {});
+    Engine::FirebaseMessaging().Install(pushes);
     FuzzHost host(engine, screen);
     VNT::Script::ScriptRunner runner(host);
     std::istringstream in(script);
     runner.Run(in, VNT::Script::ScriptRunner::Mode::Interactive);
+    Engine::FirebaseMessaging().Install(nullptr);
   }
   Engine::Screen::Reset();
   return 0;

@@ -9,6 +9,7 @@
 #include "engine/platform/FakeCleverTap.h"
 #include "engine/platform/FakeConsentSdk.h"
 #include "engine/platform/FakeCrashReporter.h"
+#include "engine/platform/FakeFirebase.h"
 #include "engine/platform/FakeLocalNotificationScheduler.h"
 #include "engine/platform/FakeGoogleApiAvailability.h"
 #include "engine/platform/FakePlayGamesSignIn.h"
@@ -57,6 +58,9 @@ void InstallPhoneFakes() {
   Engine::ConsentSdk().Install(consentSdk);
   Engine::CrashReporter().Install(std::make_shared<Engine::FakeCrashReporter>());
   Engine::LocalNotificationScheduler().Install(std::make_shared<Engine::FakeLocalNotificationScheduler>());
+  // The push service delivers what a script's `push` hands it; it gives no token, so no device is
+  // registered with the server.
+  Engine::FirebaseMessaging().Install(std::make_shared<Engine::FakeFirebaseMessaging>());
   // Play services are there, and Play Games signs in as the stand-in's ready player.
   auto playServices = std::make_shared<Engine::FakeGoogleApiAvailability>();
   playServices->result = 0;

@@ -15,6 +15,9 @@ A journey switches the stand-in's modes mid-run with the script command `server 
 `server maintenance on`, `server maintenance off`): vnt tells its stand-in over the stand-in's
 loopback control route when the line is played and prints the answer ("stand-in: maintenance on").
 `network off` / `network on` has the phone report the internet unreachable or reachable again.
+`push received|opened ID DATA` has the phone's push service deliver a message (DATA a JSON object of
+strings: `push opened m-1 {"MessageType":"5"}`; opened: as a tap on its notification, the app paused
+and back); `server accept NAME` has that stand-in player accept the requests signed-in players sent it.
 The journey's run must exit 0 and end nowhere else (no start-up failure, no alert, no script fault,
 no text without a translation: the script runner's `show` fails on the missing-entry text or on the
 bare key of a lookup that missed, and no line may hold the missing-entry text). Then:

@@ -15,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/core/bus/MessageBus.h"
 #include "framework/core/config/BaseConfigAsset.h"
 #include "framework/core/config/ConfigAssetRegistry.h"
 #include "framework/core/container/DependencyContainer.h"
@@ -39,6 +40,7 @@
 #include "game/modes/data/ModesConstants.h"
 #include "game/navigation/MainTabBarView.h"
 #include "game/notifications/local/NotificationAssetTypes.h"
+#include "game/notifications/logic/MobileNotificationMessages.h"
 #include "game/notifications/presentation/LocalMobileNotificationApplicationStateListener.h"
 #include "game/notifications/presentation/MobileNotificationManagerApplicationStateListener.h"
 #include "game/notifications/presentation/RemoteMobileNotificationApplicationStateListener.h"
@@ -164,6 +166,31 @@ void AttachMissionToastTemplate(VNT::Missions::MissionApplicationStateListener& 
   });
 }
 
+// The listeners' announcements of opened and received notifications, one line each (identifier and
+// source; the texts are the type's, the push data is not printed). The bus holds subscribers weakly:
+// the printer of the latest session scene is kept.
+class NotificationAnnouncementPrinter final : public Orvex::Core::ISubscriber<VNT::Notifications::NotificationOpenedMessage>,
+                                              public Orvex::Core::ISubscriber<VNT::Notifications::NotificationReceivedMessage> {
+ public:
+  explicit NotificationAnnouncementPrinter(PrintLine print) : print_(std::move(print)) {}
+  void OnMessage(const VNT::Notifications::NotificationOpenedMessage& message) override {
+    if (print_) print_("notification opened: " + message.identifier + " (" + message.source + ")");
+  }
+  void OnMessage(const VNT::Notifications::NotificationReceivedMessage& message) override {
+    if (print_) print_("notification received: " + message.identifier + " (" + message.source + ")");
+  }
+
+ private:
+  PrintLine print_;
+};
+
+void PrintNotificationAnnouncements(const PrintLine& print) {
+  static std::shared_ptr<NotificationAnnouncementPrinter> printer;
+  if (printer) Orvex::Core::MessageBus::Default()->Unsubscribe(printer);
+  printer = std::make_shared<NotificationAnnouncementPrinter>(print);
+  Orvex::Core::MessageBus::Default()->Subscribe(printer);
+}
+
 // The application state manager's listeners under `object`, in the order of every call
 // (docs/architecture.md, "Lifecycle").
 void AddApplicationStateListeners(Engine::GameObject& object, VNT::Startup::ApplicationStateManager& manager,
@@ -186,11 +213,12 @@ void AddApplicationStateListeners(Engine::GameObject& object, VNT::Startup::Appl
   local->scheduler = Engine::LocalNotificationScheduler().Installed();
   local->_collection = VNT::Notifications::LoadLocalNotifications();
   local->_channelCollection = VNT::Notifications::LoadLocalNotificationChannels();
-  // The push listener beside it, fed by the push service's listener below; its definitions are
-  // editor data.
+  // The push listener beside it, fed by the push service's listener below, with the push message
+  // types from the configuration; what it announces is printed.
   auto remote = std::static_pointer_cast<VNT::Notifications::RemoteMobileNotificationApplicationStateListener>(
       add(static_cast<VNT::Notifications::RemoteMobileNotificationApplicationStateListener*>(nullptr)));
-  remote->_collection = std::make_shared<VNT::Notifications::RemoteMobileNotificationCollection>();
+  remote->_collection = VNT::Notifications::LoadRemoteNotifications();
+  PrintNotificationAnnouncements(hooks.print);
   notifications->childApplicationStateListeners = {local, remote};
   auto firebase = std::static_pointer_cast<VNT::LiveOps::FirebaseApplicationStateListener>(
       add(static_cast<VNT::LiveOps::FirebaseApplicationStateListener*>(nullptr)));

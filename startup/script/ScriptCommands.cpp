@@ -2,13 +2,16 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <exception>
+
+#include "engine/json/Document.h"
 
 namespace VNT::Script {
 
 namespace {
 
 constexpr const char* kCommands =
-    "show, tap, hold, drag, scroll, type, back, wait, wait-for, expect, expect-not, background, quit, open-link, server, network";
+    "show, tap, hold, drag, scroll, type, back, wait, wait-for, expect, expect-not, background, quit, open-link, server, network, push";
 
 struct Token {
   std::string text;
@@ -72,6 +75,24 @@ bool Number(const Token& token, double min, double max, double& out) {
   return end && *end == '\0' && std::isfinite(out) && out >= min && out <= max;
 }
 
+// A push message's data: a JSON object whose members are all strings, each name once; else the
+// fault, one line.
+std::string ReadPushData(const std::string& text, std::map<std::string, std::string>& data) {
+  try {
+    const Engine::Json::Document document = Engine::Json::Parse(text);
+    const Engine::Json::Value root = document.Root();
+    if (!root.IsObject()) return "DATA is a JSON object of string values, not " + text;
+    for (const Engine::Json::Member member : root.Members()) {
+      const std::string name(member.name);
+      if (!member.value.IsString()) return "DATA's \"" + name + "\" is not a string";
+      if (!data.emplace(name, std::string(member.value.GetString())).second) return "DATA names \"" + name + "\" twice";
+    }
+  } catch (const std::exception& error) {
+    return std::string("DATA is no JSON object: ") + error.what();
+  }
+  return {};
+}
+
 }  // namespace
 
 ParsedLine ParseLine(std::string_view line) {
@@ -84,7 +105,7 @@ ParsedLine ParseLine(std::string_view line) {
     const char* name;
     Verb verb;
     int targets;       // targets after the word
-    int extra;         // 0 none, 1 seconds, 2 optional seconds, 3 rows, 4 text, 5 words, 6 on/off
+    int extra;         // 0 none, 1 seconds, 2 optional seconds, 3 rows, 4 text, 5 words, 6 on/off, 7 a push
     const char* usage;
   };
   static constexpr Form kForms[] = {
@@ -104,6 +125,7 @@ ParsedLine ParseLine(std::string_view line) {
       {"open-link", Verb::OpenLink, 0, 4, "open-link URL"},
       {"server", Verb::Server, 0, 5, "server WORDS (server maintenance on)"},
       {"network", Verb::Network, 0, 6, "network on|off"},
+      {"push", Verb::Push, 0, 7, "push received|opened ID DATA (push received m-1 {\"MessageType\":\"5\"})"},
   };
   const Form* form = nullptr;
   for (const auto& f : kForms)
@@ -170,6 +192,21 @@ ParsedLine ParseLine(std::string_view line) {
       }
       command.text = tokens[at++].text;
       break;
+    case 7: {
+      if (tokens.size() - at < 3) return usage(), parsed;
+      const Token& how = tokens[at++];
+      if (how.quoted || (how.text != "received" && how.text != "opened")) {
+        parsed.error = "push: received or opened, not \"" + how.text + "\"";
+        return parsed;
+      }
+      command.opened = how.text == "opened";
+      command.text = tokens[at++].text;
+      if (const std::string fault = ReadPushData(tokens[at++].text, command.data); !fault.empty()) {
+        parsed.error = "push: " + fault;
+        return parsed;
+      }
+      break;
+    }
     default: break;
   }
   if (at != tokens.size()) return usage(), parsed;

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/DeepLinks.h"
+#include "engine/platform/FakeFirebase.h"
 #include "engine/platform/FakeInternetReachability.h"
 #include "engine/text/LocalizationSettings.h"
 #include "engine/ui/EventSystem.h"
@@ -64,6 +65,15 @@ std::string ScriptHost::Busy() { return BusyWith(); }
 void ScriptHost::SetBackground(bool away) { Engine::Application::NotifyPause(away); }
 void ScriptHost::OpenLink(const std::string& url) { Engine::DeepLinks::Activate(url); }
 std::string ScriptHost::TellServer(const std::string&) { return "this client plays against no stand-in to tell"; }
+std::string ScriptHost::DeliverPush(const Engine::Firebase::FirebaseMessage& message) {
+  auto service = std::dynamic_pointer_cast<Engine::FakeFirebaseMessaging>(Engine::FirebaseMessaging().Installed());
+  if (!service) return "this client has no push service to deliver it";
+  // The client subscribes once the player is loaded; a message before that would reach nobody.
+  if (service->MessageReceived.Count() == 0) return "nothing listens to the push service yet";
+  service->ReceiveMessage(message);
+  return {};
+}
+
 void ScriptHost::SetNetwork(bool reachable) {
   static const auto report = std::make_shared<Engine::FakeInternetReachability>();
   if (Engine::InternetReachability().Installed() != report) Engine::InternetReachability().Install(report);
@@ -244,6 +254,30 @@ ScriptRunner::Outcome ScriptRunner::Execute(const Command& command) {
                                        : "network: the phone reports no internet");
       if (!host_.Ended()) host_.RunFrame();
       return Outcome::Continue;
+    case Verb::Push: {
+      Engine::Firebase::FirebaseMessage message;
+      message.messageId = command.text;
+      message.data = command.data;
+      message.notificationOpened = command.opened;
+      const std::string id = command.text.empty() ? std::string("without an id") : "\"" + command.text + "\"";
+      if (!command.opened) {
+        const std::string error = host_.DeliverPush(message);
+        if (!error.empty()) return Fail("push: " + error);
+        host_.Print("push received: " + id);
+        if (!host_.Ended()) host_.RunFrame();
+        return Outcome::Continue;
+      }
+      // A tap on the push's notification: the phone pauses the app, hands it the message and brings
+      // it back to the front.
+      host_.Print("push opened: " + id + ", the app paused for its notification");
+      host_.SetBackground(true);
+      if (!host_.Ended()) host_.RunFrame();
+      const std::string error = host_.DeliverPush(message);
+      host_.SetBackground(false);
+      if (!host_.Ended()) host_.RunFrame();
+      if (!error.empty()) return Fail("push: " + error);
+      return Outcome::Continue;
+    }
     case Verb::Server: {
       const std::string error = host_.TellServer(command.text);
       if (!error.empty()) return Fail("server " + command.text + ": " + error);

@@ -22,6 +22,10 @@
 #include "engine/ui/reader/ScreenReader.h"
 #include "startup/script/ScriptCommands.h"
 
+namespace Engine::Firebase {
+struct FirebaseMessage;
+}
+
 namespace VNT::Script {
 
 class ScriptHost {
@@ -48,6 +52,10 @@ class ScriptHost {
   // The phone's report of the internet (`network on|off`). Default: the engine's reachability
   // report is replaced by one that answers what the script set, from the first call on.
   virtual void SetNetwork(bool reachable);
+  // The push service delivers a message (`push`): empty when delivered, else the error line.
+  // Default: the installed push service's stand-in (engine/platform/FakeFirebase.h) raises it; an
+  // error when none is installed or nothing listens to it yet.
+  virtual std::string DeliverPush(const Engine::Firebase::FirebaseMessage& message);
   virtual void Print(const std::string& line) = 0;
   virtual void Error(const std::string& line) = 0;
 };

@@ -275,6 +275,31 @@ void StandInServer::Impl::AddFriendRoutes(const std::filesystem::path& root) {
   }});
 }
 
+StandInServer::Impl::ControlOutcome StandInServer::Impl::AcceptRequestsLocked(const std::string& receiver) {
+  if (!friends || !accounts.count(receiver) || !accounts.at(receiver).user) return {false, "no player " + receiver};
+  auto& state = *friends;
+  const std::int64_t now = NowLocked();
+  auto count = [&](const std::string& name) {
+    return std::count_if(state.friendships.begin(), state.friendships.end(), [&](const auto& f) { return f.first == name || f.second == name; });
+  };
+  std::vector<std::string> senders;
+  for (const auto& r : state.requests) {
+    if (r.receiver != receiver || r.expirationTimestamp <= now || !accounts.count(r.sender)) continue;
+    if (accounts.at(r.sender).refreshToken.empty()) continue;
+    senders.push_back(r.sender);
+  }
+  if (senders.empty()) return {false, receiver + " has no pending request from a signed-in player"};
+  for (const auto& sender : senders)
+    if (count(receiver) >= state.maxFriends || count(sender) >= state.maxFriends) return {false, "friends-limitreached"};
+  for (const auto& sender : senders) {
+    state.friendships.push_back({state.nextFriendshipId++, receiver, sender});
+    std::erase_if(state.requests, [&](const auto& r) {
+      return (r.sender == sender && r.receiver == receiver) || (r.sender == receiver && r.receiver == sender);
+    });
+  }
+  return {true, receiver + " accepted " + std::to_string(senders.size()) + (senders.size() == 1 ? " request" : " requests")};
+}
+
 bool StandInServer::Impl::AreFriendsLocked(const std::string& first, const std::string& second) const {
   if (!friends) return false;
   return std::any_of(friends->friendships.begin(), friends->friendships.end(), [&](const auto& f) {

@@ -461,6 +461,14 @@ struct StandInServer::Impl {
   bool IsFriendFranchiseLocked(const std::string& caller, std::int64_t franchiseId) const;
   // Requires the lock. Whether the two accounts are friends (Friends.cpp).
   bool AreFriendsLocked(const std::string& first, const std::string& second) const;
+  // Requires the lock. The harness's "accept NAME" (Friends.cpp): that account accepts every
+  // pending request a signed-in account (one holding a refresh token) sent it, as its own accept
+  // would; the answer line, or the reason none was accepted as the error.
+  struct ControlOutcome {
+    bool ok = false;
+    std::string line;
+  };
+  ControlOutcome AcceptRequestsLocked(const std::string& receiver);
 
   // ---- challenges (Challenges.cpp) --------------------------------------------------------------
 

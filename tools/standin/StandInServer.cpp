@@ -180,6 +180,17 @@ std::optional<ScriptedAnswer> StandInServer::Impl::Control(const RecordedRequest
     differs |= static_cast<unsigned char>(given[i] ^ controlKey[i]);
   if (differs != 0) return Empty(403);
   const std::string_view mode = std::string_view(request.path).substr(prefix.size());
+  if (mode == "accept" && request.method == "PUT") {
+    ControlOutcome outcome;
+    {
+      std::lock_guard lock(mutex);
+      outcome = AcceptRequestsLocked(request.body);
+    }
+    ScriptedAnswer answer = Empty(outcome.ok ? 200 : 400);
+    answer.body = outcome.line;
+    answer.contentType = "text/plain";
+    return answer;
+  }
   if ((mode != "maintenance" && mode != "suspension") || request.method != "PUT") return Empty(404);
   if (request.body != "on" && request.body != "off") {
     auto refused = Empty(400);

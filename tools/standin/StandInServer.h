@@ -214,7 +214,9 @@ class StandInServer {
   // against this server (vnt's script host) switches its modes over loopback mid-run with
   //   PUT "standin/control/maintenance", body "on" or "off", header "StandIn-Control-Key: <key>"
   // ("suspension on": every account holding a refresh token suspended without an end, type
-  // "standin", its access tokens invalid; "suspension off" lifts every suspension)
+  // "standin", its access tokens invalid; "suspension off" lifts every suspension; PUT
+  // "standin/control/accept" with a user name: that player accepts every pending friend request a
+  // signed-in account sent it, answered "<name> accepted N request(s)", 400 naming why when none)
   // answered 200 with the mode as a line ("maintenance on"), 403 without the key (nothing changes:
   // any local program can reach the port), 404 for another mode, 400 for another value. These
   // routes are answered in maintenance too and are not recorded: they are not the client's traffic.

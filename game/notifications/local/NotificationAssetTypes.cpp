@@ -20,6 +20,7 @@
 #include "game/notifications/local/SeasonNotifications.h"
 #include "game/notifications/local/TrainingNotifications.h"
 #include "game/notifications/logic/LocalMobileNotificationCollection.h"
+#include "game/notifications/remote/RemoteMobileNotificationDefinition.h"
 
 namespace VNT::Notifications {
 
@@ -168,6 +169,23 @@ void TrainingCompleteLocalMobileNotificationDefinition::Deserialize(const Engine
   _delayBeforeSendingNotification = fields.GetInt("_delayBeforeSendingNotification", _delayBeforeSendingNotification);
 }
 
+void RemoteMobileNotificationDefinition::Deserialize(const Engine::AssetReader& fields) {
+  if (fields.Has("titleLocalizedString")) titleLocalizedString = Orvex::Content::ReadLocalizedString(fields, "titleLocalizedString");
+  if (fields.Has("bodyLocalizedString")) bodyLocalizedString = Orvex::Content::ReadLocalizedString(fields, "bodyLocalizedString");
+  messageType = ReadEnum(fields, "messageType", messageType, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+  shouldShowInGame = fields.GetBool("shouldShowInGame", shouldShowInGame);
+  visualizationType = ReadEnum(fields, "visualizationType", visualizationType, {0, 1});
+  hasDeeplink = fields.GetBool("hasDeeplink", hasDeeplink);
+  if (fields.Has("deeplink")) deeplink = ReadAssetKey<Orvex::Presentation::DeeplinkDefinition>(fields, "deeplink");
+  forceRestart = fields.GetBool("forceRestart", forceRestart);
+}
+
+void MarketPlayerSoldRemoteMobileNotificationDefinition::Deserialize(const Engine::AssetReader& fields) {
+  RemoteMobileNotificationDefinition::Deserialize(fields);
+  _transferFee.identifier = fields.GetString("_transferFee", _transferFee.identifier);
+  ReadIdentifier(fields, "_currencyIdentifier", _currencyIdentifier);
+}
+
 void QuickGameAvailableTaskNotification::Deserialize(const Engine::AssetReader& fields) {
   Orvex::UI::TaskNotificationDefinition::Deserialize(fields);
   _trackedCurrency = ReadCurrency(fields, "_trackedCurrency");
@@ -203,6 +221,15 @@ void RegisterNotificationAssetTypes() {
   ConfigAssetRegistry::RegisterType<StartTrainingLocalMobileNotificationDefinition>();
   ConfigAssetRegistry::RegisterType<TrainingCompleteLocalMobileNotificationDefinition>();
   ConfigAssetRegistry::RegisterType<TrainingEmptyLocalMobileNotificationReminderDefinition>();
+  // The push message types and their list.
+  ConfigAssetRegistry::RegisterType<RemoteMobileNotificationCollection>();
+  ConfigAssetRegistry::RegisterType<FriendInLeagueQueueRemoteMobileNotificationDefinition>();
+  ConfigAssetRegistry::RegisterType<FriendlyDuelPlayedRemoteMobileNotificationDefinition>();
+  ConfigAssetRegistry::RegisterType<FriendOnlineRemoteMobileNotificationDefinition>();
+  ConfigAssetRegistry::RegisterType<FriendRequestAcceptedRemoteMobileNotificationDefinition>();
+  ConfigAssetRegistry::RegisterType<MarketPlayerSoldRemoteMobileNotificationDefinition>();
+  ConfigAssetRegistry::RegisterType<QuickGameResetMobileNotificationDefinition>();
+  ConfigAssetRegistry::RegisterType<SimulatedMobileNotificationDefinition>();
   // The badge task types and the main window's list of them.
   ConfigAssetRegistry::RegisterType<Orvex::UI::TaskNotificationCollection>();
   ConfigAssetRegistry::RegisterType<LeagueAvailableTaskNotification>();
@@ -238,6 +265,10 @@ std::shared_ptr<LocalMobileNotificationCollection> LoadLocalNotifications() {
 
 std::shared_ptr<MobileNotificationChannelCollection> LoadLocalNotificationChannels() {
   return LoadConfig<MobileNotificationChannelCollection>("MobileNotificationChannelCollection");
+}
+
+std::shared_ptr<RemoteMobileNotificationCollection> LoadRemoteNotifications() {
+  return LoadConfig<RemoteMobileNotificationCollection>("RemoteMobileNotificationCollection");
 }
 
 std::shared_ptr<Orvex::UI::TaskNotificationCollection> LoadBadgeTasks() {

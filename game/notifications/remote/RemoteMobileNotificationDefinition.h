@@ -71,6 +71,10 @@ class RemoteMobileNotificationDefinition : public Orvex::Core::BaseConfigAsset {
   bool forceRestart = false;
 
   void Constructor(std::shared_ptr<Orvex::Core::IMessageBus> messageBus);
+  // The designer fields under their names (local/NotificationAssetTypes.cpp): the texts as
+  // {"table", "key"}, the deep link by asset key; a type or visualization outside its enumeration
+  // is a FormatException naming the asset.
+  void Deserialize(const Engine::AssetReader& fields) override;
 
   virtual Orvex::Core::StringDictionary GetDeeplinkData() { return Orvex::Core::StringDictionary(); }
   virtual Engine::Task<void> HandleDataChangesAsync(std::shared_ptr<Orvex::Core::Dictionary> parameters);
@@ -112,6 +116,8 @@ class MarketPlayerSoldRemoteMobileNotificationDefinition final : public RemoteMo
   Orvex::Economy::CurrencyIdentifier _currencyIdentifier;
 
   void Constructor(std::shared_ptr<Market::IMarketPlayerSoldAction> action);
+  // Adds "_transferFee" (the setting's name) and "_currencyIdentifier" (the currency's id).
+  void Deserialize(const Engine::AssetReader& fields) override;
   Orvex::Core::StringDictionary GetDeeplinkData() override;
   Engine::Task<void> HandleDataChangesAsync(std::shared_ptr<Orvex::Core::Dictionary> parameters) override;
 

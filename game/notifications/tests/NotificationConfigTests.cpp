@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,7 +16,9 @@
 #include "engine/base/Exceptions.h"
 #include "engine/content/AssetReader.h"
 #include "engine/testing/EngineHarness.h"
+#include "engine/json/Document.h"
 #include "framework/core/config/ConfigAssetRegistry.h"
+#include "framework/presentation/navigation/DeeplinkDefinition.h"
 #include "framework/presentation/navigation/TabDefinition.h"
 #include "framework/presentation/notifications/TaskNotificationCollection.h"
 #include "framework/presentation/tabs/LayoutDefinition.h"
@@ -27,6 +30,7 @@
 #include "game/notifications/local/SeasonNotifications.h"
 #include "game/notifications/local/TrainingNotifications.h"
 #include "game/notifications/logic/LocalMobileNotificationCollection.h"
+#include "game/notifications/remote/RemoteMobileNotificationDefinition.h"
 
 namespace VNT::Notifications {
 namespace {
@@ -56,6 +60,11 @@ class NotificationConfig : public ::testing::Test {
   Engine::Testing::EngineHarness engine;
   std::string previous;
 };
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 template <class T>
 const T& As(const std::shared_ptr<LocalMobileNotificationDefinition>& definition) {
@@ -241,6 +250,87 @@ TEST_F(NotificationConfig, TheShippedBadgeTaskTypesCarryTheirIdentifiersAndField
       EXPECT_TRUE(collection->GetByType(*identifier)) << tab->viewControllerTemplate << " counts " << identifier->value;
 }
 
+template <class T>
+bool Is(const std::shared_ptr<RemoteMobileNotificationDefinition>& definition) {
+  return dynamic_cast<const T*>(definition.get()) != nullptr;
+}
+
+// The push message types as shipped: one asset per type the server sends, in its number's order, on
+// the class whose refresh the type needs, with its deep link (and that link's extra data), shown in
+// game as a toast whose texts have English entries.
+TEST_F(NotificationConfig, TheShippedPushTypesCarryTheirClassesDeepLinksAndTexts) {
+  Orvex::Presentation::RegisterDeeplinkAssetType();
+  auto collection = LoadRemoteNotifications();
+  ASSERT_TRUE(collection);
+  using Type = RemoteMobileNotificationDefinition::MessageType;
+  using Class = std::function<bool(const std::shared_ptr<RemoteMobileNotificationDefinition>&)>;
+  const struct {
+    Type type;
+    Class is;
+    const char* url;       // empty: no deep link
+    const char* template_;
+    const char* tab;       // the deep-link data's "initialtabindex", empty: none
+  } expected[] = {
+      {Type::PlayerSold, Is<MarketPlayerSoldRemoteMobileNotificationDefinition>, "vnt://marketstatus", "MarketStatusTab", "2"},
+      {Type::MatchSimulated, Is<SimulatedMobileNotificationDefinition>, "vnt://leaguestandings", "LeagueStandings", ""},
+      {Type::ByeWeek, Is<SimulatedMobileNotificationDefinition>, "vnt://leaguestandings", "LeagueStandings", ""},
+      {Type::LeagueStarted, Is<SimulatedMobileNotificationDefinition>, "vnt://leaguestandings", "LeagueStandings", ""},
+      {Type::FriendRequestAccepted, Is<FriendRequestAcceptedRemoteMobileNotificationDefinition>, "vnt://friends", "FriendTab", "0"},
+      {Type::QuickGameReset, Is<QuickGameResetMobileNotificationDefinition>, "", "", ""},
+      {Type::FriendlyDuelPlayed, Is<FriendlyDuelPlayedRemoteMobileNotificationDefinition>, "vnt://friendduelmatchlist", "FriendDuelMatchList", ""},
+      {Type::FriendOnline, Is<FriendOnlineRemoteMobileNotificationDefinition>, "vnt://friends", "FriendTab", ""},
+      {Type::FacebookFriendForceAdd, Is<FriendRequestAcceptedRemoteMobileNotificationDefinition>, "vnt://friends", "FriendTab", "0"},
+      {Type::FriendInLeagueQueue, Is<FriendInLeagueQueueRemoteMobileNotificationDefinition>, "vnt://friends", "FriendTab", ""},
+  };
+  const auto english = Engine::Json::Parse(ReadFile(std::string(VNT_LOCALIZATION_DIR) + "/FCM_In-game/en.json"));
+  const auto entries = english.Root().Find("entries");
+  ASSERT_TRUE(entries && entries->IsObject());
+  // The English text of an entry: a text, or {"text", "smart"}; one with the push's positional
+  // arguments is no smart text, so the announcement's texts, localized without arguments, keep it
+  // as written instead of failing on the missing ones.
+  const auto hasEnglish = [&](const std::string& key) {
+    const auto entry = entries->Find(key);
+    if (!entry) return false;
+    if (entry->IsString()) return entry->GetString().find('{') == std::string_view::npos;
+    const auto text = entry->IsObject() ? entry->Find("text") : std::nullopt;
+    const auto smart = entry->IsObject() ? entry->Find("smart") : std::nullopt;
+    return text && text->IsString() && smart && smart->IsBool() && !smart->GetBool();
+  };
+  EXPECT_TRUE(hasEnglish("check_it_out")) << "the alert's button";
+  const auto& all = collection->GetAll();
+  ASSERT_EQ(all.size(), std::size(expected));
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    const auto& d = all[i];
+    const std::string name = RemoteMobileNotificationDefinition::NameOf(expected[i].type);
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->messageType, expected[i].type);
+    EXPECT_TRUE(expected[i].is(d));
+    EXPECT_TRUE(d->shouldShowInGame);
+    EXPECT_EQ(d->visualizationType, RemoteMobileNotificationDefinition::VisualizationType::Toast);
+    EXPECT_FALSE(d->forceRestart);
+    EXPECT_EQ(d->hasDeeplink, *expected[i].url != '\0');
+    if (*expected[i].url) {
+      ASSERT_TRUE(d->deeplink);
+      EXPECT_EQ(d->deeplink->url, expected[i].url);
+      EXPECT_EQ(d->deeplink->viewControllerTemplate, expected[i].template_);
+    } else {
+      EXPECT_FALSE(d->deeplink);
+    }
+    const auto data = d->GetDeeplinkData();
+    const std::string* tab = data.Find("initialtabindex");
+    EXPECT_EQ(tab ? *tab : std::string(), expected[i].tab);
+    for (const auto* text : {&d->titleLocalizedString, &d->bodyLocalizedString}) {
+      EXPECT_EQ(text->TableReference(), "FCM_In-game");
+      EXPECT_TRUE(hasEnglish(text->TableEntryReference())) << text->TableEntryReference() << " has no English entry, or a smart one with arguments";
+    }
+  }
+  const auto* sold = dynamic_cast<const MarketPlayerSoldRemoteMobileNotificationDefinition*>(all[0].get());
+  ASSERT_TRUE(sold);
+  EXPECT_EQ(sold->_transferFee.identifier, "TransferFeePercentage");
+  EXPECT_EQ(sold->_currencyIdentifier.identifier, 1) << "coins";
+}
+
 TEST_F(NotificationConfig, NumbersOutsideTheirEnumerationAndMistypedReferencesFailNamingTheAsset) {
   const struct {
     const char* type;
@@ -258,6 +348,12 @@ TEST_F(NotificationConfig, NumbersOutsideTheirEnumerationAndMistypedReferencesFa
       {"SeasonMatchAvailableTaskNotification", R"({"_trackedCurrency": 3})"},
       {"QuickGameAvailableTaskNotification", R"({"_trackedCurrency": {"id": "three"}})"},
       {"TaskNotificationCollection", R"({"items": ["LocalNotification.Inactive"]})"},
+      {"FriendOnlineRemoteMobileNotificationDefinition", R"({"messageType": 0})"},
+      {"FriendOnlineRemoteMobileNotificationDefinition", R"({"messageType": 11})"},
+      {"FriendOnlineRemoteMobileNotificationDefinition", R"({"visualizationType": 2})"},
+      {"FriendOnlineRemoteMobileNotificationDefinition", R"({"deeplink": "RemoteNotification.FriendOnline"})"},
+      {"MarketPlayerSoldRemoteMobileNotificationDefinition", R"({"_currencyIdentifier": "coins"})"},
+      {"RemoteMobileNotificationCollection", R"({"items": ["LocalNotification.Inactive"]})"},
   };
   for (const auto& b : bad) {
     try {
@@ -304,6 +400,14 @@ TEST_F(NotificationConfig, TheListenersTypesAndChannelsLoadOrFailNamingTheAsset)
        [] { LoadLocalNotifications(); }, "LocalMobileNotificationCollection is missing or no LocalMobileNotificationCollection"},
       {"the badge types missing", [&] { std::filesystem::remove(folder / "TaskNotificationCollection.json"); }, [] { LoadBadgeTasks(); },
        "TaskNotificationCollection is missing or no TaskNotificationCollection"},
+      {"the push types missing", [&] { std::filesystem::remove(folder / "RemoteMobileNotificationCollection.json"); },
+       [] { LoadRemoteNotifications(); }, "RemoteMobileNotificationCollection is missing or no RemoteMobileNotificationCollection"},
+      {"the push types' key holding the local ones",
+       [&] {
+         std::filesystem::copy_file(folder / localFile, folder / "RemoteMobileNotificationCollection.json",
+                                    std::filesystem::copy_options::overwrite_existing);
+       },
+       [] { LoadRemoteNotifications(); }, "RemoteMobileNotificationCollection is missing or no RemoteMobileNotificationCollection"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/anim/Tweening.h"
 #include "engine/platform/DeepLinks.h"
+#include "engine/platform/FakeFirebase.h"
 #include "engine/platform/FakeInternetReachability.h"
 #include "engine/text/LocalizationSettings.h"
 #include "engine/ui/Button.h"
@@ -118,7 +120,7 @@ TEST(ScriptCommands, LinesParseIntoCommandsOrOneClearError) {
       {.line = "wait", .error = ""},
       {.line = "wait-for \"Play\" 5", .error = ""},
       {.line = "dance", .error = "unknown command \"dance\": the commands are show, tap, hold, drag, scroll, type, back, wait, "
-                                 "wait-for, expect, expect-not, background, quit, open-link, server, network"},
+                                 "wait-for, expect, expect-not, background, quit, open-link, server, network, push"},
       {.line = "server maintenance on", .error = ""},
       {.line = "network off", .error = ""},
       {.line = "network", .error = "usage: network on|off"},
@@ -139,6 +141,17 @@ TEST(ScriptCommands, LinesParseIntoCommandsOrOneClearError) {
       {.line = "open-link vnt://shop", .error = ""},
       {.line = "open-link", .error = "usage: open-link URL"},
       {.line = "open-link vnt://a vnt://b", .error = "usage: open-link URL"},
+      {.line = R"(push received m-1 {"MessageType":"5","TitleLocArgs":"Fay Lindqvist"})", .error = ""},
+      {.line = R"(push opened "" "{\"MessageType\": \"5\"}")", .error = ""},
+      {.line = R"(push received m-1 {})", .error = ""},
+      {.line = "push", .error = "usage: push received|opened ID DATA (push received m-1 {\"MessageType\":\"5\"})"},
+      {.line = R"(push received {"MessageType":"5"})", .error = "usage: push received|opened ID DATA (push received m-1 {\"MessageType\":\"5\"})"},
+      {.line = R"(push received m-1 {} {})", .error = "usage: push received|opened ID DATA (push received m-1 {\"MessageType\":\"5\"})"},
+      {.line = R"(push tapped m-1 {})", .error = "push: received or opened, not \"tapped\""},
+      {.line = R"(push "opened" m-1 {})", .error = "push: received or opened, not \"opened\""},
+      {.line = R"(push received m-1 {"MessageType":5})", .error = "push: DATA's \"MessageType\" is not a string"},
+      {.line = R"(push received m-1 {"a":"1","a":"2"})", .error = "push: DATA names \"a\" twice"},
+      {.line = R"(push received m-1 ["5"])", .error = "push: DATA is a JSON object of string values, not [\"5\"]"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
@@ -159,6 +172,13 @@ TEST(ScriptCommands, LinesParseIntoCommandsOrOneClearError) {
   ASSERT_TRUE(type.command);
   EXPECT_EQ(type.command->verb, Verb::Type);
   EXPECT_EQ(type.command->text, "Rookie Rams");
+  // A JSON word keeps its quoted segments, spaces and all.
+  const auto push = VNT::Script::ParseLine(R"(push opened m-7 {"MessageType":"5","TitleLocArgs":"Fay Lindqvist"})");
+  ASSERT_TRUE(push.command);
+  EXPECT_EQ(push.command->verb, Verb::Push);
+  EXPECT_TRUE(push.command->opened);
+  EXPECT_EQ(push.command->text, "m-7");
+  EXPECT_EQ(push.command->data, (std::map<std::string, std::string>{{"MessageType", "5"}, {"TitleLocArgs", "Fay Lindqvist"}}));
   const auto server = VNT::Script::ParseLine("server  maintenance\ton");
   ASSERT_TRUE(server.command);
   EXPECT_EQ(server.command->verb, Verb::Server);
@@ -190,7 +210,7 @@ TEST_F(ScriptRunnerTest, AFaultIsOneErrorLineThatEndsAScriptButNotAnInteractiveS
                                                "PlayGames, UserName, Legal"},
       {.line = "tap \"Continue\"", .error = "script line 1: no element shows \"Continue\""},
       {.line = "jump", .error = "script line 1: unknown command \"jump\": the commands are show, tap, hold, drag, scroll, "
-                                "type, back, wait, wait-for, expect, expect-not, background, quit, open-link, server, network"},
+                                "type, back, wait, wait-for, expect, expect-not, background, quit, open-link, server, network, push"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
@@ -296,6 +316,53 @@ TEST_F(ScriptRunnerTest, AServerCommandReachesTheHostAndItsFailureEndsTheScript)
     EXPECT_EQ(host.told, c.serverTold ? std::vector<std::string>{"maintenance on"} : std::vector<std::string>{});
     EXPECT_EQ(clicks, c.exit == 0 ? std::vector<std::string>{"Guest"} : std::vector<std::string>{});
   }
+}
+
+// `push` hands the installed push service's stand-in the message as the phone's service would: a
+// received one at once, an opened one while the app is paused for its notification, then the app
+// is back; without a service, or before the client listens to it, it is a fault naming that.
+TEST_F(ScriptRunnerTest, PushDeliversTheMessageThroughThePushServiceAsThePhoneWould) {
+  auto service = std::make_shared<FakeFirebaseMessaging>();
+  std::vector<Firebase::FirebaseMessage> delivered;
+  const auto token = service->MessageReceived.Add([&](const Firebase::FirebaseMessage& message) {
+    delivered.push_back(message);
+    host.printed.push_back("[delivered]");
+  });
+  FirebaseMessaging().Install(service);
+  EXPECT_EQ(Run("push received m-1 {\"MessageType\":\"5\",\"TitleLocArgs\":\"Fay Lindqvist\"}\n"
+                "push opened m-2 {\"MessageType\":\"8\"}\n"
+                "tap \"Continue as guest\"\n"),
+            0);
+  EXPECT_TRUE(host.errors.empty());
+  ASSERT_EQ(delivered.size(), 2u);
+  EXPECT_EQ(delivered[0].messageId, "m-1");
+  EXPECT_FALSE(delivered[0].notificationOpened);
+  EXPECT_EQ(delivered[0].data, (std::map<std::string, std::string>{{"MessageType", "5"}, {"TitleLocArgs", "Fay Lindqvist"}}));
+  EXPECT_EQ(delivered[1].messageId, "m-2");
+  EXPECT_TRUE(delivered[1].notificationOpened);
+  EXPECT_EQ(host.printed, (std::vector<std::string>{"[delivered]", "push received: \"m-1\"", "push opened: \"m-2\", the app paused for its notification",
+                                                    "[away]", "[delivered]", "[back]"}));
+  EXPECT_EQ(clicks, (std::vector<std::string>{"Guest"}));
+
+  struct Case {
+    bool installed;
+    const char* error;
+  };
+  const Case faults[] = {
+      {true, "script line 1: push: nothing listens to the push service yet"},
+      {false, "script line 1: push: this client has no push service to deliver it"},
+  };
+  service->MessageReceived.Remove(token);
+  for (const auto& c : faults) {
+    SCOPED_TRACE(c.error);
+    FirebaseMessaging().Install(c.installed ? service : nullptr);
+    host.errors.clear();
+    clicks.clear();
+    EXPECT_EQ(Run("push opened m-3 {}\ntap \"Continue as guest\"\n"), 1);
+    EXPECT_EQ(host.errors, (std::vector<std::string>{c.error}));
+    EXPECT_TRUE(clicks.empty());
+  }
+  FirebaseMessaging().Install(nullptr);
 }
 
 // `network` is the harness's too: from then on the phone reports what the script said, whatever

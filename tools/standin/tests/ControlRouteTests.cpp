@@ -1,6 +1,9 @@
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "tools/standin/StandInControl.h"
 #include "tools/standin/tests/StandInTestSupport.h"
@@ -85,6 +88,54 @@ TEST_F(ControlRoute, TheHarnessSideNamesWhatWentWrong) {
   }
   EXPECT_EQ(UserStatus(), 200);
   EXPECT_FALSE(TellStandIn(0, server.ControlKey(), "maintenance on").ok);
+}
+
+// "accept NAME": that player accepts what signed-in players asked of it, as its own accept would,
+// so the next reads of both sides show the friendship; nothing else is accepted.
+class AcceptControl : public StandInFixture {};
+
+TEST_F(AcceptControl, BefriendsTheSignedInSenderOnceAndRefusesWhatIsNotPending) {
+  server.AddAccount("ready-player", "pw");
+  const auto headers = BearerHeaders(PasswordGrantToken(*client, "ready-player"));
+  auto read = [&](const std::string& path) {
+    auto reply = client->Get(path, headers);
+    return reply && reply->status == 200 ? nlohmann::json::parse(reply->body) : nlohmann::json();
+  };
+  const auto user = read("/api/v1/user");
+  ASSERT_TRUE(user.contains("id"));
+  const std::string friendsPath = "/api/v1/users/" + std::to_string(user["id"].get<std::int64_t>()) + "/friends";
+  auto names = [&] {
+    std::vector<std::string> found;
+    for (const auto& f : read(friendsPath)) found.push_back(f["user"]["name"].get<std::string>());
+    return found;
+  };
+  const auto before = names();
+  ASSERT_EQ(read("/api/v1/user/friends/sentrequests").size(), 1u) << "the data set's request to rival-fay";
+
+  const auto accepted = TellStandIn(server.Port(), server.ControlKey(), "accept rival-fay");
+  EXPECT_TRUE(accepted.ok) << accepted.line;
+  EXPECT_EQ(accepted.line, "rival-fay accepted 1 request");
+  auto after = names();
+  EXPECT_EQ(after.size(), before.size() + 1);
+  EXPECT_NE(std::find(after.begin(), after.end(), "Fay Lindqvist"), after.end());
+  EXPECT_TRUE(read("/api/v1/user/friends/sentrequests").empty());
+
+  const struct {
+    const char* words;
+    const char* line;
+  } refused[] = {
+      {"accept rival-fay", "the stand-in refused 'accept rival-fay' with 400: rival-fay has no pending request from a signed-in player"},
+      // rival-dee's request to the ready player: its sender never signed in.
+      {"accept ready-player", "the stand-in refused 'accept ready-player' with 400: ready-player has no pending request from a signed-in player"},
+      {"accept nobody", "the stand-in refused 'accept nobody' with 400: no player nobody"},
+  };
+  for (const auto& c : refused) {
+    const auto told = TellStandIn(server.Port(), server.ControlKey(), c.words);
+    EXPECT_FALSE(told.ok) << c.words;
+    EXPECT_EQ(told.line, c.line);
+  }
+  EXPECT_EQ(names(), after) << "a refused accept changes nothing";
+  EXPECT_EQ(read("/api/v1/user/friends/receivedrequests").size(), 2u) << "rival-dee's and rival-eli's stay";
 }
 
 TEST(ControlRouteKey, EachServerHasItsOwn) {
