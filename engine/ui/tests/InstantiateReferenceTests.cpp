@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/SharedCloneRemap.h"
+#include "engine/core/SharedInterfaceCloneRemap.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ComponentRef.h"
 #include "engine/ui/Image.h"
@@ -23,7 +25,71 @@ class Parts : public Component {
   std::vector<ComponentRef<Image>> list;
 };
 
+// Held behind an interface, as views hold their animation controllers.
+struct IPart {
+  virtual ~IPart() = default;
+};
+class InterfacePart : public Component, public IPart {};
+struct LoosePart : IPart {};  // no scene object: a test's stand-in
+
+// A component holding shared references to parts, re-pointed by its copy constructor.
+class SharedParts : public Component {
+ public:
+  SharedParts() = default;
+  SharedParts(const SharedParts& other)
+      : Component(other), image(other.image), object(other.object), part(other.part), loose(other.loose),
+        outside(other.outside), list(other.list) {
+    RepointSharedOnCopy(image);
+    RepointSharedOnCopy(object);
+    RepointSharedInterfaceOnCopy(part);
+    RepointSharedInterfaceOnCopy(loose);
+    RepointSharedOnCopy(outside);
+    for (auto& entry : list) RepointSharedInterfaceOnCopy(entry);
+  }
+  std::shared_ptr<Image> image;
+  std::shared_ptr<GameObject> object;
+  std::shared_ptr<IPart> part;
+  std::shared_ptr<IPart> loose;
+  std::shared_ptr<Image> outside;
+  std::vector<std::shared_ptr<IPart>> list;
+};
+
 class InstantiateReferenceTest : public UiTest::UiFixture {};
+
+TEST_F(InstantiateReferenceTest, SharedReferencesIntoTheCopiedTreeNameTheCopyByTypeOrInterface) {
+  auto canvas = MakeCanvas();
+  auto* outside = MakeChild(*canvas, "Outside")->AddComponent<Image>().get();
+  auto templ = MakeChild(*canvas, "Template");
+  auto iconObject = MakeChild(*templ, "Icon");
+  auto* icon = iconObject->AddComponent<Image>().get();
+  auto lineObject = MakeChild(*templ, "Line");
+  auto* part = MakeChild(*lineObject, "Part")->AddComponent<InterfacePart>().get();
+  auto* parts = templ->AddComponent<SharedParts>().get();
+  parts->image = icon->SharedAs<Image>();
+  parts->object = lineObject;
+  parts->part = part->SharedAs<InterfacePart>();
+  auto loose = std::make_shared<LoosePart>();
+  parts->loose = loose;
+  parts->outside = outside->SharedAs<Image>();
+  parts->list = {part->SharedAs<InterfacePart>(), loose};
+
+  auto copy = Instantiate(*templ, canvas.get());
+  auto* copied = copy->GetComponent<SharedParts>().get();
+  auto* copiedLine = copy->GetChild(1);
+  const IPart* copiedPart = copiedLine->GetChild(0)->GetComponent<InterfacePart>().get();
+  ASSERT_NE(copiedPart, static_cast<const IPart*>(part));
+  EXPECT_EQ(copied->image.get(), copy->GetChild(0)->GetComponent<Image>().get());
+  EXPECT_EQ(copied->object.get(), copiedLine);
+  EXPECT_EQ(copied->part.get(), copiedPart);
+  EXPECT_EQ(copied->loose, loose);
+  EXPECT_EQ(copied->outside.get(), outside);
+  ASSERT_EQ(copied->list.size(), 2u);
+  EXPECT_EQ(copied->list[0].get(), copiedPart);
+  EXPECT_EQ(copied->list[1], loose);
+  // The template keeps its own.
+  EXPECT_EQ(parts->object, lineObject);
+  EXPECT_EQ(parts->part.get(), static_cast<const IPart*>(part));
+}
 
 TEST_F(InstantiateReferenceTest, ReferencesIntoTheCopiedTreeNameTheCopyAndOthersStay) {
   auto canvas = MakeCanvas();

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SharedInterfaceCloneRemap.h"
 #include "engine/text/FormatArg.h"
 #include "engine/ui/Canvas.h"
 #include "framework/core/foundation/Log.h"
@@ -252,6 +253,35 @@ void UserMissionCollectionOverviewCell::HandleTap() {
   if (!_onCollectionSelected) return;
   auto* collectionView = _missionCollectionBindableView.get();
   _onCollectionSelected(collectionView ? collectionView->model : _collection, _trackedMission);
+}
+
+UserMissionCollectionOverviewCell::UserMissionCollectionOverviewCell(const UserMissionCollectionOverviewCell& other)
+    : Orvex::UI::UIView(other),
+      identifier(other.identifier),
+      _backgroundImageView(other._backgroundImageView),
+      _taskIndicator(other._taskIndicator),
+      _statusTextView(other._statusTextView),
+      _completedCanvasGroup(other._completedCanvasGroup),
+      _backgroudShiny(other._backgroudShiny),
+      _styleBootstrap(other._styleBootstrap),
+      _entityReferencesBindable(other._entityReferencesBindable),
+      button(other.button),
+      _missionCollectionBindableView(other._missionCollectionBindableView),
+      _userMissionBindableView(other._userMissionBindableView),
+      _userMissionTimerBindableView(other._userMissionTimerBindableView),
+      _availableMissionsLocalizedString(other._availableMissionsLocalizedString),
+      _completedAllMissionsLocalizedString(other._completedAllMissionsLocalizedString),
+      _claimableMissionsLocalizedString(other._claimableMissionsLocalizedString),
+      _appearAnimationController(other._appearAnimationController),
+      _onCollectionSelected(other._onCollectionSelected),
+      _trackedMission(other._trackedMission),
+      _collection(other._collection),
+      _state(other._state),
+      _styleState(other._styleState),
+      _isShining(other._isShining),
+      _subscribed(other._subscribed),
+      _tapToken(other._tapToken) {
+  Engine::RepointSharedInterfaceOnCopy(_appearAnimationController);
 }
 
 void UserMissionCollectionOverviewCell::Bind(const MissionCollectionViewModelPtr& collection, const std::vector<UserMissionViewModelPtr>& missions,

@@ -124,6 +124,9 @@ class UserMissionCollectionOverviewPresenter final : public MissionTimestampTick
 
 class UserMissionCollectionOverviewCell : public Orvex::UI::UIView {
  public:
+  UserMissionCollectionOverviewCell() = default;
+  // A card copied from the screen's template plays the appear of its own tree.
+  UserMissionCollectionOverviewCell(const UserMissionCollectionOverviewCell& other);
   using Selected = std::function<void(MissionCollectionViewModelPtr, UserMissionViewModelPtr)>;
   void Bind(const MissionCollectionViewModelPtr& collection, const std::vector<UserMissionViewModelPtr>& missions, Selected onCollectionSelected);
 

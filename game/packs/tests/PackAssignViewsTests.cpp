@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/anim/AnimationSequenceController.h"
 #include "engine/anim/testing/SequenceControllerStub.h"
 #include "engine/text/FormatArg.h"
 #include "engine/text/LocalizedString.h"
@@ -24,6 +25,7 @@
 #include "game/packs/experience/presentation/PackExperienceAssignScreen.h"
 #include "game/packs/presentation/PackAssignScreen.h"
 #include "game/packs/presentation/PackRewardedVideo.h"
+#include "game/packs/presentation/PackScreenTemplates.h"
 
 namespace VNT::Packs {
 namespace {
@@ -563,6 +565,48 @@ TEST_F(AssignViewsTest, TheExperienceViewAppearsThenTakesInput) {
   ASSERT_TRUE(Busy(*view->_continueButton));
   view->DidNotConfirmQuickSellDialog();
   EXPECT_FALSE(Busy(*view->_continueButton)) << "a declined quick sale hides the continue indicator";
+}
+
+// The experience's assign cells are copies of its template's, as the list's pools make them: a
+// copied video cell reveals and appears through the sequences of its own tree, and the template
+// keeps its own.
+TEST_F(AssignViewsTest, TheExperienceTemplatesVideoCellCopiesPlayTheirOwnSequences) {
+  auto screen = MakePackExperienceTemplate();
+  auto list = screen->GetComponentInChildren<PackExperienceAssignCollectionView>(true);
+  ASSERT_TRUE(list);
+  std::shared_ptr<PackExperienceAssignVideoCollectionViewCell> original;
+  screen->VisitDepthFirst(true, [&original](Engine::GameObject& object) {
+    if (object.Name() == "CellTemplates") original = object.GetComponentInChildren<PackExperienceAssignVideoCollectionViewCell>(true);
+    return original != nullptr;
+  });
+  ASSERT_TRUE(original);
+  auto copyObject = Engine::Instantiate(*original->GetGameObject(), list->GetGameObject());
+  auto copy = copyObject->GetComponent<PackExperienceAssignVideoCollectionViewCell>();
+  ASSERT_TRUE(copy);
+  using Member = PackAssignSequencer PackExperienceAssignVideoCollectionViewCell::*;
+  const struct {
+    const char* what;
+    Member member;
+    const char* part;
+  } cases[] = {
+      {"reveal", &PackExperienceAssignVideoCollectionViewCell::_revealSequence, "RevealSequence"},
+      {"appear", &PackExperienceAssignVideoCollectionViewCell::_appearSequence, "AppearSequence"},
+  };
+  const auto objectOf = [](const PackAssignSequencer& sequence) -> Engine::GameObject* {
+    auto* controller = dynamic_cast<Engine::AnimationSequenceController*>(sequence.get());
+    return controller ? controller->GetGameObject() : nullptr;
+  };
+  for (const auto& c : cases) {
+    auto* own = objectOf((*copy).*c.member);
+    ASSERT_NE(own, nullptr) << c.what;
+    EXPECT_EQ(own->Name(), c.part) << c.what;
+    EXPECT_TRUE(own->IsChildOf(copyObject.get())) << c.what;
+    auto* kept = objectOf((*original).*c.member);
+    ASSERT_NE(kept, nullptr) << c.what;
+    EXPECT_TRUE(kept->IsChildOf(original->GetGameObject())) << c.what;
+  }
+  Engine::DestroyImmediate(copyObject.get());
+  Engine::DestroyImmediate(screen.get());
 }
 
 }  // namespace

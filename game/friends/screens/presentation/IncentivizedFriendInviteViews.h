@@ -25,6 +25,7 @@
 
 #include "engine/base/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SharedCloneRemap.h"
 #include "engine/text/LocalizedString.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ComponentRef.h"
@@ -82,6 +83,16 @@ class IncentivizedFriendInviteRewardCollectionViewCell
     : public Orvex::CollectionView::BaseCollectionViewCell<IncentivizedFriendInviteRewardViewModelPtr> {
  public:
   using BaseCollectionViewCell::Configure;
+
+  IncentivizedFriendInviteRewardCollectionViewCell() = default;
+  // A row copied from its template shows and hides the lines of its own tree.
+  IncentivizedFriendInviteRewardCollectionViewCell(const IncentivizedFriendInviteRewardCollectionViewCell& other)
+      : BaseCollectionViewCell(other), _incentivizedFriendInviteRewardBindableView(other._incentivizedFriendInviteRewardBindableView),
+        _rewardBindableView(other._rewardBindableView), _lineLeft(other._lineLeft), _lineRight(other._lineRight) {
+    Engine::RepointSharedOnCopy(_lineLeft);
+    Engine::RepointSharedOnCopy(_lineRight);
+  }
+
   void Configure(IncentivizedFriendInviteRewardViewModelPtr model, Orvex::CollectionView::IndexPath indexPath, std::int32_t count,
                  bool shouldAnimateAppear);
 

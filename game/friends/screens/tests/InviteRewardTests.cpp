@@ -21,6 +21,7 @@
 #include "framework/presentation/tests/PresenterTestSupport.h"
 #include "framework/ui/styling/StyleBootstrap.h"
 #include "game/friends/screens/presentation/FriendListTile.h"
+#include "game/friends/screens/presentation/FriendScreenTemplates.h"
 #include "game/friends/screens/presentation/IncentivizedFriendInvite.h"
 #include "game/friends/screens/presentation/IncentivizedFriendInviteViews.h"
 #include "game/friends/screens/tests/FriendScreensTestSupport.h"
@@ -359,6 +360,38 @@ TEST_F(InviteRewardTest, TheMilestoneTextAndTheCellStyleAndLinesFollowTheMilesto
     EXPECT_EQ(cell->_lineRight->ActiveSelf(), c.right) << c.row << " of " << c.count;
     EXPECT_EQ(*recording->states, (std::vector<State>{c.state}));
   }
+}
+
+// The screen's milestones are copies of its template's row, as the list's pools make them: each
+// copy shows and hides the track's lines of its own tree, never the template's.
+TEST_F(InviteRewardTest, RowsCopiedFromTheTemplateShowAndHideTheirOwnLines) {
+  auto screen = MakeFriendInviteTemplate();
+  auto list = screen->GetComponentInChildren<IncentivizedFriendInviteRewardCollectionView>(true);
+  ASSERT_TRUE(list);
+  std::shared_ptr<IncentivizedFriendInviteRewardCollectionViewCell> original;
+  for (const auto& child : screen->Children())
+    if (child->Name() == "Templates") original = child->GetComponentInChildren<IncentivizedFriendInviteRewardCollectionViewCell>(true);
+  ASSERT_TRUE(original && original->_lineLeft && original->_lineRight);
+  const bool templateLeft = original->_lineLeft->ActiveSelf(), templateRight = original->_lineRight->ActiveSelf();
+  struct Case {
+    std::int32_t row, count;
+    bool left, right;
+  };
+  for (const Case c : {Case{0, 2, false, true}, Case{1, 2, true, false}}) {
+    auto object = Engine::Instantiate(*original->GetGameObject(), list->GetGameObject());
+    auto cell = object->GetComponent<IncentivizedFriendInviteRewardCollectionViewCell>();
+    ASSERT_TRUE(cell && cell->_lineLeft && cell->_lineRight);
+    EXPECT_TRUE(cell->_lineLeft->IsChildOf(object.get()) && cell->_lineRight->IsChildOf(object.get())) << c.row;
+    Orvex::CollectionView::IndexPath path;
+    path.type = Orvex::CollectionView::UICollectionViewCellType::Cell;
+    path.row = c.row;
+    cell->Configure(nullptr, path, c.count, false);
+    EXPECT_EQ(cell->_lineLeft->ActiveSelf(), c.left) << c.row;
+    EXPECT_EQ(cell->_lineRight->ActiveSelf(), c.right) << c.row;
+    EXPECT_EQ(original->_lineLeft->ActiveSelf(), templateLeft) << c.row;
+    EXPECT_EQ(original->_lineRight->ActiveSelf(), templateRight) << c.row;
+  }
+  Engine::DestroyImmediate(screen.get());
 }
 
 // ---- Invite screen ------------------------------------------------------------------------------

@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/AnimationSequenceController.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "framework/core/config/IRemoteConfigCollection.h"
 #include "framework/ui/components/UITextView.h"
+#include "game/missions/screens/MissionScreenTemplates.h"
 #include "game/missions/screens/UserMissionCollectionOverview.h"
 #include "game/missions/screens/tests/MissionRoutingTestSupport.h"
 #include "game/missions/screens/tests/MissionScreenTestSupport.h"
@@ -316,6 +318,29 @@ TEST_F(UserMissionCollectionOverviewCardTest, TheViewPutsCardsBeforeTilesAndARef
   EXPECT_EQ(order(), (std::vector<std::int64_t>{3, 41, 42}));
   EXPECT_TRUE(firstCard->IsDestroyed());
   EXPECT_EQ(view->communityTiles().size(), 2u);
+}
+
+// The screen's cards are copies of its template's card, made as the load makes them: each plays
+// the appear of its own tree, the template's stays the template's.
+TEST_F(UserMissionCollectionOverviewCardTest, TheTemplatesCardCopiesPlayTheirOwnAppear) {
+  auto screen = MakeMissionCollectionOverviewTemplate();
+  auto view = screen->GetComponentInChildren<UserMissionCollectionOverviewView>(true);
+  ASSERT_TRUE(view);
+  auto* original = view->_cellTemplate.get();
+  ASSERT_NE(original, nullptr);
+  const auto* originalAppear = dynamic_cast<Engine::AnimationSequenceController*>(original->_appearAnimationController.get());
+  ASSERT_NE(originalAppear, nullptr);
+  ASSERT_TRUE(originalAppear->GetGameObject()->IsChildOf(original->GetGameObject()));
+  auto a = Collection(10), b = Collection(3);
+  view->DidLoadMissionCollections({{a, {Mission({.id = 1, .collection = a})}}, {b, {Mission({.id = 2, .collection = b})}}});
+  ASSERT_EQ(view->cells().size(), 2u);
+  for (const auto& cell : view->cells()) {
+    const auto* appear = dynamic_cast<Engine::AnimationSequenceController*>(cell->_appearAnimationController.get());
+    ASSERT_NE(appear, nullptr) << cell->identifier.identifier;
+    EXPECT_TRUE(appear->GetGameObject()->IsChildOf(cell->GetGameObject())) << cell->identifier.identifier;
+  }
+  EXPECT_EQ(original->_appearAnimationController.get(), originalAppear);
+  Engine::DestroyImmediate(screen.get());
 }
 
 }  // namespace

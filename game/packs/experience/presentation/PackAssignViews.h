@@ -33,6 +33,7 @@
 #include "engine/anim/IAnimationSequenceController.h"
 #include "engine/base/Event.h"
 #include "engine/base/Exceptions.h"
+#include "engine/core/SharedInterfaceCloneRemap.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ComponentRef.h"
 #include "framework/collection-view/engine/IndexPath.h"
@@ -100,6 +101,15 @@ bool IsNonSellable(const Players::UserPlayerViewModelPtr& player);
 // reveal after a watched video: the card shown (alpha 1), the video button off, the video image
 // clear, the new player bound, the reveal sequence played; `onComplete` at its end.
 struct PackAssignVideoSlot {
+  PackAssignVideoSlot() = default;
+  // A slot copied with its cell reveals through the copy's own sequence.
+  PackAssignVideoSlot(const PackAssignVideoSlot& other)
+      : _playerCardCanvasGroup(other._playerCardCanvasGroup), _videoImage(other._videoImage), _videoButton(other._videoButton),
+        userPlayerBindableView(other.userPlayerBindableView), _revealSequence(other._revealSequence), playing(other.playing) {
+    Engine::RepointSharedInterfaceOnCopy(_revealSequence);
+  }
+  PackAssignVideoSlot& operator=(const PackAssignVideoSlot&) = default;
+
   Engine::ComponentRef<Engine::CanvasGroup> _playerCardCanvasGroup;
   Engine::ComponentRef<Orvex::UI::UIImageView> _videoImage;
   Engine::ComponentRef<UI::BaseButton> _videoButton;
@@ -136,7 +146,11 @@ class PackAssignPlayerCell : public Orvex::CollectionView::BaseCollectionViewCel
         _toQuickSellSequence(other._toQuickSellSequence),
         _toCollectionSequence(other._toCollectionSequence),
         _appearOddSequence(other._appearOddSequence),
-        _appearEvenSequence(other._appearEvenSequence) {}
+        _appearEvenSequence(other._appearEvenSequence) {
+    // A cell copied from its template plays the sequences of its own tree.
+    for (auto* sequence : {&_toRosterSequence, &_toQuickSellSequence, &_toCollectionSequence, &_appearOddSequence, &_appearEvenSequence})
+      Engine::RepointSharedInterfaceOnCopy(*sequence);
+  }
 
   void Constructor(std::shared_ptr<Orvex::Core::IMessageBus> messageBus) { _messageBus = std::move(messageBus); }
 

@@ -56,6 +56,15 @@ class PackExperienceAssignVideoCollectionViewCell final
  public:
   using WatchVideo = std::function<void(PackExperienceAssignViewModelPtr, Orvex::CollectionView::IndexPath)>;
   using BaseCollectionViewCell::Configure;
+
+  PackExperienceAssignVideoCollectionViewCell() = default;
+  // A cell copied from its template appears through its own sequence.
+  PackExperienceAssignVideoCollectionViewCell(const PackExperienceAssignVideoCollectionViewCell& other)
+      : BaseCollectionViewCell(other), PackAssignVideoSlot(other), _appearSequence(other._appearSequence),
+        _appearDelayPerCard(other._appearDelayPerCard), _onWatchVideo(other._onWatchVideo), _appearPlaying(other._appearPlaying) {
+    Engine::RepointSharedInterfaceOnCopy(_appearSequence);
+  }
+
   void Configure(PackExperienceAssignViewModelPtr model, Orvex::CollectionView::IndexPath indexPath, bool shouldAnimateAppear,
                  WatchVideo onWatchVideo);
 
