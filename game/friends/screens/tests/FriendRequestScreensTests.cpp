@@ -240,12 +240,12 @@ TEST_F(FriendRequestListTest, AcceptingAtTheStandInRemovesTheRowAndReloadsFromTh
   Run(presenter->LoadDataAsync());
   ASSERT_EQ(view->calls.size(), 2u);
   ASSERT_EQ(view->sections[Section::Received].size(), 1u) << "the lapsed request is not listed";
-  ASSERT_EQ(view->sections[Section::Sent].size(), 1u) << "the sent one lapses in a minute";
-  // The data set's expiries count from the stand-in's load on its own clock (7,200 s and 60 s),
+  ASSERT_EQ(view->sections[Section::Sent].size(), 1u) << "the sent one lapses in an hour";
+  // The data set's expiries count from the stand-in's load on its own clock (7,200 s and 3,600 s),
   // however long this machine took since: judged against each other and the clock read around the call.
   const auto pending = view->sections[Section::Received][0];
   const auto sent = view->sections[Section::Sent][0];
-  EXPECT_EQ(pending->expirationTimestamp - sent->expirationTimestamp, 7200 - 60);
+  EXPECT_EQ(pending->expirationTimestamp - sent->expirationTimestamp, 7200 - 3600);
   EXPECT_GT(pending->expirationTimestamp, DeviceNow());
   const auto before = DeviceNow();
   const auto remaining = sent->GetTimeRemaining();
