@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <filesystem>
+#include <system_error>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -11,16 +12,20 @@
 #include "engine/platform/FakeCrashReporter.h"
 #include "engine/platform/FakeFirebase.h"
 #include "engine/platform/FakeLocalNotificationScheduler.h"
+#include "engine/platform/ShareSheet.h"
 #include "engine/platform/FakeGoogleApiAvailability.h"
 #include "engine/platform/FakePlayGamesSignIn.h"
 #include "engine/platform/FakeStore.h"
 #include "engine/platform/FakeZadexSdk.h"
 #include "engine/platform/HeadlessAgeSignals.h"
 #include "engine/platform/PlayServicesAvailability.h"
+#include "engine/ui/reader/ScreenJson.h"
+#include "engine/ui/reader/ScreenReader.h"
 #include "main/InboxSeed.h"
 #include "main/MarketingSeed.h"
 #include "main/driver/Session.h"
 #include "main/driver/Setup.h"
+#include "startup/script/ClientState.h"
 #include "tools/standin/StandInServer.h"
 
 #ifndef VNT_LIVEOPS_DIR
@@ -46,6 +51,24 @@ void SeedMarketingInbox(const Session& session) {
     Print(std::string("marketing inbox: ") + error.what());
   }
 }
+
+// The phone's share sheet: each share printed. A shared file is named with its type
+// and size; what the picture shows is the top screen at that moment (the screen that draws it),
+// read as `show json` reads a screen, since a headless picture holds no pixels to look at.
+class PrintedShareSheet final : public Engine::IShareSheet {
+ public:
+  void ShareText(std::string text, std::string chooserTitle) override {
+    Print("share sheet: text \"" + text + "\" under \"" + chooserTitle + "\"");
+  }
+  void ShareFile(std::string text, std::string filePath, std::string chooserTitle, std::string mimeType) override {
+    std::error_code error;
+    const auto bytes = std::filesystem::file_size(filePath, error);
+    Print("share sheet: file " + filePath + " (" + mimeType + ", " + (error ? std::string("unreadable") : std::to_string(bytes) + " bytes") +
+          ") with \"" + text + "\" under \"" + chooserTitle + "\"");
+    const auto screens = Engine::Reader::Read(VNT::Script::VisibleScreens());
+    if (!screens.empty()) Print("share sheet: picture " + Engine::Reader::ToJson(screens.front()).dump());
+  }
+};
 
 }  // namespace
 
@@ -92,6 +115,7 @@ void InstallPhoneFakes() {
   store->Offer("250", {"$1.99", "USD", 1.99});
   store->Offer("251", {"$9.99", "USD", 9.99});
   Engine::StorePurchasing().Install(store);
+  Engine::ShareSheet().Install(std::make_shared<PrintedShareSheet>());
 }
 
 void InstallMarketingService(const Session& session) {

@@ -8,6 +8,7 @@
 #include "framework/presentation/navigation/OverlayCollection.h"
 #include "game/leagues/screens/presentation/LeagueOverlayDefinitions.h"
 #include "game/match/presentation/MatchExperienceViewController.h"
+#include "game/players/screens/reveal/RosterRevealListTemplates.h"
 #include "game/players/screens/reveal/RosterRevealScreens.h"
 #include "game/shop/presentation/StoreOverlayLink.h"
 #include "game/ui/templates/ScreenLinks.h"
@@ -34,6 +35,8 @@ std::shared_ptr<Orvex::Presentation::DeeplinkCollection> SessionLinks() {
                      Link("SessionCreate", "vnt://sessioncreate", Engine::TypeOf<SessionCreateView>()),
                      Link("RosterReveal", "vnt://rosterreveal", Engine::TypeOf<VNT::Players::RosterRevealView>()),
                      Link("SessionLeagueJoin", "vnt://sessionleaguejoin", Engine::TypeOf<VNT::Leagues::SessionLeagueJoinView>())};
+  // The screens the roster reveal opens from a tapped position.
+  for (const auto& link : VNT::Players::RosterRevealScreenLinks()) links->GetAll().push_back(link);
   return links;
 }
 

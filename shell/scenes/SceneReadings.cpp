@@ -11,6 +11,7 @@
 #include "game/missions/presentation/UserMissions.h"
 #include "game/notifications/data/MobileNotificationExtensions.h"
 #include "game/players/presentation/RosterRevealView.h"
+#include "game/players/screens/reveal/RosterRevealScreens.h"
 #include "shell/session/SessionApproveView.h"
 #include "shell/session/SessionCreateView.h"
 #include "startup/screens/SessionLeagueJoinView.h"
@@ -66,6 +67,8 @@ std::string SessionRouteName(const Engine::TypeInfo* viewType) {
   if (viewType == Engine::TypeOf<ISessionApproveView>()) return "the sign-in choice";
   if (viewType == Engine::TypeOf<ISessionCreateView>()) return "account creation";
   if (viewType == Engine::TypeOf<Players::IRosterRevealView>()) return "the roster reveal";
+  if (viewType == Engine::TypeOf<Players::IRosterRevealPlayerListView>()) return "the roster reveal's player list";
+  if (viewType == Engine::TypeOf<Players::IRosterRevealPlayerInformationView>()) return "the roster reveal's player information";
   if (viewType == Engine::TypeOf<Startup::ISessionLeagueJoinView>()) return "the league-join step";
   return {};
 }

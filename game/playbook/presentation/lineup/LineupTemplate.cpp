@@ -22,6 +22,7 @@
 #include "game/players/presentation/bindings/PlayerCardBindings.h"
 #include "game/players/presentation/tabbar/PlatoonTabBarView.h"
 #include "game/players/presentation/tabbar/VNTUIConstants.h"
+#include "game/ui/buttons/BaseButton.h"
 #include "game/ui/templates/BindingParts.h"
 #include "game/ui/templates/ScreenLinks.h"
 #include "game/ui/templates/TemplateParts.h"
@@ -58,6 +59,7 @@ std::shared_ptr<Engine::GameObject> MakeLineupTemplate() {
   auto content = Part("Content", root);
   view->_contentCanvasGroup = content->AddComponent<Engine::CanvasGroup>().get();
   view->shareButton = MakeButton("Share", root);
+  Label("Title", view->shareButton->_contentCanvasGroup->GetGameObject(), Engine::LocalizedString("Playbook", "Lineup_Share"));
   view->_fieldBackgroundRectTransform = Engine::RectTransform::Of(Part("Field", content.get()).get());
   const std::shared_ptr<Players::IPlayerPositionCollection> titles = LoadPositionTitles();
   Engine::ComponentRef<Engine::CanvasGroup>* pages[] = {&view->_lineupOffenseView, &view->_lineupDefenseView, &view->_lineupSpecialView};

@@ -12,6 +12,7 @@
 #include "game/players/screens/info/PlayerInformationTemplates.h"
 #include "game/players/screens/info/PlayerRevealScreen.h"
 #include "game/players/screens/info/PlayerStatisticsScreen.h"
+#include "game/players/screens/reveal/RosterRevealListTemplates.h"
 #include "game/players/screens/reveal/RosterRevealScreens.h"
 #include "game/players/screens/reveal/RosterRevealTemplate.h"
 #include "game/players/screens/roster/RosterPresenters.h"
@@ -22,6 +23,7 @@
 #include "game/players/screens/team/PlayerListTemplate.h"
 #include "game/players/screens/team/TeamPage.h"
 #include "game/players/screens/share/RosterShare.h"
+#include "game/players/screens/share/RosterShareTemplate.h"
 #include "game/players/screens/tile/UserPlayerCollectionTile.h"
 #include "game/training/playerselect/presentation/PlayerTrainingPlayerSelectTemplate.h"
 #include "game/training/playerselect/presentation/PlayerTrainingReplenishmentTemplate.h"
@@ -52,6 +54,8 @@ void PlayerScreensModule::RegisterPresentation(Container& container) {
 
 void PlayerScreensModule::RegisterTemplates() {
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("RosterReveal", [] { return MakeRosterRevealTemplate(); });
+  // A tapped position's player list and a listed player's information (the session router's links).
+  RegisterRosterRevealScreens();
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(kTeamPageTemplate, [] { return MakeTeamPageTemplate(); });
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(kPlayerListTemplate, [] { return MakePlayerListTemplate(); });
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(kPlayerFilterTemplate, [] { return MakePlayerFilterTemplate(); });
@@ -61,6 +65,8 @@ void PlayerScreensModule::RegisterTemplates() {
   Training::RegisterPlayerSelectScreen();
   Training::RegisterReplenishmentScreen(PlayerInformationLink());
   RegisterSubstituteScreens();
+  // The line-up's share button routes to the share screen by its view type.
+  RegisterRosterShareScreen();
   // The information screen, and the two screens below this module that open it.
   RegisterPlayerInformationScreens();
   PlayerStatusDialogViewController::DefaultPlayerInformationDeeplink() = PlayerInformationLink();

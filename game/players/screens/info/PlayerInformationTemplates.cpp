@@ -26,6 +26,7 @@
 #include "game/players/screens/info/PlayerInformationScreens.h"
 #include "game/players/screens/consumable/PlayerConsumableApplyScreen.h"
 #include "game/players/screens/info/PlayerStatisticsScreen.h"
+#include "game/players/screens/reveal/RosterRevealScreens.h"
 #include "game/players/screens/team/PlayerFilterParts.h"
 #include "game/shop/presentation/ConsumableButtons.h"
 #include "game/shop/presentation/ShopButtons.h"
@@ -181,22 +182,26 @@ std::shared_ptr<Leagues::PlayerStatisticsCollection> MakePlayerStatisticsCatalog
   return catalogue;
 }
 
-std::shared_ptr<Engine::GameObject> MakePlayerInformationTemplate() {
-  auto object = MakeScreenObject(kPlayerInformationTemplate);
+namespace {
+
+// The information screen with the view `TView`, its controller `TController` and the tabs `tabs`.
+template <class TView, class TController>
+std::shared_ptr<Engine::GameObject> MakeInformationScreen(const char* key, std::vector<std::shared_ptr<Orvex::Presentation::TabDefinition>> tabs) {
+  auto object = MakeScreenObject(key);
   auto* root = object.get();
-  auto view = root->AddComponent<PlayerInformationView>();
+  auto view = root->AddComponent<TView>();
   auto* back = MakeButton("Back", root);
   Label("Title", back->_contentCanvasGroup->GetGameObject(), Text("Information_Back"));
   auto header = Part("Header", root);
   view->userPlayerBindableView = DetailedCard("Card", header.get(), false);
 
-  auto controller = root->AddComponent<PlayerInformationTabViewController>();
+  auto controller = root->AddComponent<TController>();
   controller->view = view;
   auto pages = Part("Pages", root);
   auto scroll = pages->AddComponent<Orvex::CollectionView::UIScrollView>();
   scroll->content = &Engine::RectTransform::GetOrAdd(*Part("Content", pages.get()));
   controller->scrollView = scroll.get();
-  std::weak_ptr<PlayerInformationTabViewController> screen = controller;
+  std::weak_ptr<TController> screen = controller;
   SizePages(*scroll, [screen] {
     if (auto shown = screen.lock()) shown->EnableVisibleTabs({});
   });
@@ -211,9 +216,7 @@ std::shared_ptr<Engine::GameObject> MakePlayerInformationTemplate() {
   auto* tabButton = TitledTabButton("Tab", templates.get());
   tabButton->GetGameObject()->AddComponent<Engine::Graphic>();
   controller->_tabBarButton = tabButton;
-  // The fitness screen opens the second tab, the fitness refill.
-  controller->_tabDefinitions = {Tab(kPlayerDetailsTemplate, "Information_Tab_Details"), Tab(kPlayerConsumableApplyTemplate, "Information_Tab_Fitness"),
-                                 Tab(kPlayerStatisticsTemplate, "Information_Tab_Statistics")};
+  controller->_tabDefinitions = std::move(tabs);
   controller->respondsToBackButton = true;
   // The card moves in with the screen and out with it: short fades of the header.
   auto* headerGroup = header->AddComponent<Engine::CanvasGroup>().get();
@@ -230,7 +233,7 @@ std::shared_ptr<Engine::GameObject> MakePlayerInformationTemplate() {
   row->SetChildForceExpandWidth(true);
   row->SetChildForceExpandHeight(true);
   TakeTouches(*tabButton->GetGameObject());
-  std::weak_ptr<PlayerInformationTabViewController> weak = controller;
+  std::weak_ptr<TController> weak = controller;
   back->onClick.Add([weak] {
     auto self = weak.lock();
     if (!self) return;
@@ -238,6 +241,22 @@ std::shared_ptr<Engine::GameObject> MakePlayerInformationTemplate() {
   });
   root->SetActive(true);
   return object;
+}
+
+}  // namespace
+
+std::shared_ptr<Engine::GameObject> MakePlayerInformationTemplate() {
+  // The fitness screen opens the second tab, the fitness refill.
+  return MakeInformationScreen<PlayerInformationView, PlayerInformationTabViewController>(
+      kPlayerInformationTemplate, {Tab(kPlayerDetailsTemplate, "Information_Tab_Details"), Tab(kPlayerConsumableApplyTemplate, "Information_Tab_Fitness"),
+                                   Tab(kPlayerStatisticsTemplate, "Information_Tab_Statistics")});
+}
+
+std::shared_ptr<Engine::GameObject> MakeRosterRevealPlayerInformationTemplate() {
+  // The reveal shows the player, with no action on him: the fitness refill stays out.
+  return MakeInformationScreen<RosterRevealPlayerInformationView, RosterRevealPlayerInformationTabViewController>(
+      kRosterRevealPlayerInformationTemplate,
+      {Tab(kPlayerDetailsTemplate, "Information_Tab_Details"), Tab(kPlayerStatisticsTemplate, "Information_Tab_Statistics")});
 }
 
 std::shared_ptr<Engine::GameObject> MakePlayerDetailsTemplate() {

@@ -24,11 +24,15 @@ inline constexpr const char* kPlayerInformationTemplate = "PlayerInformation";
 inline constexpr const char* kPlayerDetailsTemplate = "PlayerDetails";
 inline constexpr const char* kPlayerStatisticsTemplate = "PlayerStatistics";
 inline constexpr const char* kPlayerConsumableApplyTemplate = "PlayerConsumableApply";
+inline constexpr const char* kRosterRevealPlayerInformationTemplate = "RosterRevealPlayerInformation";
 
 std::shared_ptr<Engine::GameObject> MakePlayerInformationTemplate();
 std::shared_ptr<Engine::GameObject> MakePlayerDetailsTemplate();
 std::shared_ptr<Engine::GameObject> MakePlayerStatisticsTemplate();
 std::shared_ptr<Engine::GameObject> MakePlayerConsumableApplyTemplate();
+// The roster reveal's information screen: the same screen under the reveal's route target, with
+// the details and statistics tabs (no action on the player during the reveal).
+std::shared_ptr<Engine::GameObject> MakeRosterRevealPlayerInformationTemplate();
 
 // Which figures each position shows, in which section, under the "Players" table's titles.
 std::shared_ptr<Leagues::PlayerStatisticsCollection> MakePlayerStatisticsCatalogue();

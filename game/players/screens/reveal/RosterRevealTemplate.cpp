@@ -1,10 +1,14 @@
 #include "game/players/screens/reveal/RosterRevealTemplate.h"
 
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/ui/components/UIButton.h"
 #include "framework/ui/components/UITextView.h"
+#include "game/playbook/presentation/lineup/LineupPositionElementView.h"
+#include "game/playbook/presentation/lineup/LineupTemplate.h"
 #include "game/players/presentation/tabbar/VNTUIConstants.h"
 #include "game/players/screens/reveal/RosterRevealScreens.h"
 #include "game/ui/buttons/BaseButton.h"
@@ -31,17 +35,27 @@ std::shared_ptr<Engine::GameObject> MakeRosterRevealTemplate() {
   std::shared_ptr<RosterRevealPlatoonView>* pages[] = {&view->offenseRosterRevealPlatoonView, &view->defenseRosterRevealPlatoonView,
                                                        &view->specialRosterRevealPlatoonView};
   const Platoon platoons[] = {Platoon::Offense, Platoon::Defense, Platoon::Special};
+  const char* names[] = {"Offense", "Defense", "Special"};
+  const auto titles = VNT::Playbook::LoadPositionTitles();
   for (int i = 0; i < 3; ++i) {
-    auto pageObject = Part("Platoon", object.get());
+    auto pageObject = Part(names[i], object.get());
     auto page = pageObject->AddComponent<RosterRevealPlatoonView>();
     page->canvasGroup = pageObject->AddComponent<Engine::CanvasGroup>();
     for (const auto position : VNT::UI::VNTUIConstants::positions().at(platoons[i])) {
-      auto elementObject = Part("Element", pageObject.get());
+      // An element per position, named by it: a tap on it opens the position's players.
+      auto elementObject = Part(std::string(ToString(position)).c_str(), pageObject.get());
       auto element = elementObject->AddComponent<VNT::Playbook::LineupPositionElementView>();
       element->_position = position;
-      for (int slot = 0; slot < 3; ++slot)
-        element->_otherPlayerViews.emplace_back(
-            Part("Slot", elementObject.get())->AddComponent<VNT::Playbook::LineupPositionElementSideView>().get());
+      element->playerLocalizedPositionCollection = titles;
+      element->_button = VNT::UI::Templates::With<Orvex::UI::UIButton>("Open", elementObject.get());
+      auto* face = element->_button->GetGameObject();
+      element->_positionTitle = VNT::UI::Templates::With<Orvex::UI::UITextView>("Title", face);
+      element->userPlayerBindableView = VNT::Playbook::MakeNamedPlayerCard("Card", face);
+      for (int slot = 0; slot < 3; ++slot) {
+        auto* side = VNT::UI::Templates::With<VNT::Playbook::LineupPositionElementSideView>("Slot", face);
+        side->userPlayerBindableView = VNT::Playbook::MakeNamedPlayerCard("Card", side->GetGameObject());
+        element->_otherPlayerViews.emplace_back(side);
+      }
       auto animation = elementObject->AddComponent<RosterRevealElementAnimation>();
       animation->positionElement = element;
       page->positionElements.push_back(element);

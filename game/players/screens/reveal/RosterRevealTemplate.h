@@ -1,7 +1,8 @@
 #pragma once
 // The roster reveal's screen template ("RosterReveal") where the game has an editor one: continue
-// and skip, the title and header groups, and a page per platoon with one element per position,
-// made touchable so a script's taps reach continue.
+// and skip, the title and header groups, and a page per platoon ("Offense", "Defense", "Special")
+// with one element per position, named by it (its title, best card and three side cards on a
+// button that opens the position's players), made touchable so a script's taps reach them.
 #include <memory>
 
 namespace Engine {

@@ -57,16 +57,8 @@ std::shared_ptr<Engine::GameObject> MakePlayerListTemplate() {
   auto object = MakeScreenObject(kPlayerListTemplate);
   auto* root = object.get();
   auto view = root->AddComponent<UI::PlayerListView>();
-  auto scrollObject = Part("Cards", root);
-  auto scroll = scrollObject->AddComponent<Orvex::CollectionView::UIScrollView>();
-  scroll->inertia = false;
-  auto* content = &Engine::RectTransform::GetOrAdd(*Part("Content", scrollObject.get()));
-  scroll->content = content;
-  auto list = scrollObject->AddComponent<UI::PlayerCardCollectionView>();
-  list->scrollView = scroll.get();
-  // Every pool filled at once: the cached cards can arrive on the screen's first frame.
-  list->_initialCellsPerFrameInstantiateLimit = 100;
-  view->_collectionView = list.get();
+  auto* list = MakePlayerCardGrid(*root, *view);
+  auto* scrollObject = list->GetGameObject();
   // The filter button: its grid edits the button's filter, and the list loads again with the one
   // applied.
   auto* filterButton = MakeButton("Filter", root);
@@ -84,24 +76,9 @@ std::shared_ptr<Engine::GameObject> MakePlayerListTemplate() {
   // The button in a band along the top, the sort under it, the cards below; the sort's entries
   // open over the cards' top.
   Band(*Engine::RectTransform::Of(filterButton->GetGameObject()), 0.94f, 1);
-  Band(*Engine::RectTransform::Of(scrollObject.get()), 0, 0.88f);
+  Band(*Engine::RectTransform::Of(scrollObject), 0, 0.88f);
   SortDropDownBands(*sort, 0.4f, 0.935f, 0.9f, 0.88f);
-  scrollObject->AddComponent<Engine::Graphic>();
-  content->SetAnchorMin({0, 1});
-  content->SetAnchorMax({1, 1});
-  content->SetPivot({0, 1});
-
-  auto templates = Part("Templates", root);
-  templates->SetActive(false);
-  auto cell = Part("Card", templates.get())->AddComponent<UI::PlayerCardCollectionViewCell>();
-  cell->GetGameObject()->AddComponent<Engine::Graphic>();
-  cell->_bindableView = Playbook::MakeNamedPlayerCard("Player", cell->GetGameObject());
-  // One pooled card: the list grows the rest as it binds them.
-  list->Register<UI::PlayerCardCollectionViewCell>(cell, 1);
-  auto header = Part("Header", templates.get())->AddComponent<UI::PlayerCardCollectionViewHeader>();
-  header->_positionTextView = With<Orvex::UI::UITextView>("Position", header->GetGameObject());
-  header->_positionCollection = Playbook::LoadPositionTitles();
-  list->Register<UI::PlayerCardCollectionViewHeader>(header, 4);
+  FinishPlayerCardGrid(*root, *list);
 
   auto controller = root->AddComponent<PlayerListViewController>();
   controller->view = view;
@@ -111,15 +88,52 @@ std::shared_ptr<Engine::GameObject> MakePlayerListTemplate() {
   // The back key closes it, as its definition in the editor says.
   controller->respondsToBackButton = true;
   root->SetActive(true);
-  // The layout goes in once the list woke, so its first reload waits for the cell pools. The grid
-  // answers no card size, so the layout sizes the cards: six a row, flat enough that the data set's
-  // whole collection stays in view.
+  LayPlayerCards(*list);
+  return object;
+}
+
+UI::PlayerCardCollectionView* MakePlayerCardGrid(Engine::GameObject& root, UI::PlayerListView& view) {
+  auto scrollObject = Part("Cards", &root);
+  auto scroll = scrollObject->AddComponent<Orvex::CollectionView::UIScrollView>();
+  scroll->inertia = false;
+  scroll->content = &Engine::RectTransform::GetOrAdd(*Part("Content", scrollObject.get()));
+  auto list = scrollObject->AddComponent<UI::PlayerCardCollectionView>();
+  list->scrollView = scroll.get();
+  // Every pool filled at once: the cached cards can arrive on the screen's first frame.
+  list->_initialCellsPerFrameInstantiateLimit = 100;
+  view._collectionView = list.get();
+  return list.get();
+}
+
+void FinishPlayerCardGrid(Engine::GameObject& root, UI::PlayerCardCollectionView& list) {
+  // The grid takes the touches on its rect; its content runs down from the top.
+  list.GetGameObject()->AddComponent<Engine::Graphic>();
+  auto* content = list.scrollView->content.get();
+  content->SetAnchorMin({0, 1});
+  content->SetAnchorMax({1, 1});
+  content->SetPivot({0, 1});
+  // The cells keep the rects the layout gives them: made after the screen's touch set-up.
+  auto templates = Part("Templates", &root);
+  templates->SetActive(false);
+  auto cell = Part("Card", templates.get())->AddComponent<UI::PlayerCardCollectionViewCell>();
+  cell->GetGameObject()->AddComponent<Engine::Graphic>();
+  cell->_bindableView = Playbook::MakeNamedPlayerCard("Player", cell->GetGameObject());
+  // One pooled card: the list grows the rest as it binds them.
+  list.Register<UI::PlayerCardCollectionViewCell>(cell, 1);
+  auto header = Part("Header", templates.get())->AddComponent<UI::PlayerCardCollectionViewHeader>();
+  header->_positionTextView = With<Orvex::UI::UITextView>("Position", header->GetGameObject());
+  header->_positionCollection = Playbook::LoadPositionTitles();
+  list.Register<UI::PlayerCardCollectionViewHeader>(header, 4);
+}
+
+void LayPlayerCards(UI::PlayerCardCollectionView& list) {
+  // The grid answers no card size, so the layout sizes the cards: six a row, flat enough that the
+  // data set's whole collection stays in view.
   auto grid = std::make_shared<Orvex::CollectionView::UICollectionViewVerticalLayout>();
   grid->drivenType = Orvex::CollectionView::UICollectionViewDrivenType::ElementCount;
   grid->desiredElementsPerRow = 6;
   grid->desiredAspectRatio = 0.15f;
-  list->SetLayoutEngine(grid);
-  return object;
+  list.SetLayoutEngine(grid);
 }
 
 }  // namespace VNT::Players

@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <tuple>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/content/AssetRegistry.h"
+#include "engine/platform/FakeShareSheet.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/collection-view/tests/CollectionViewTestSupport.h"
@@ -18,6 +21,12 @@
 #include "framework/core/container/DependencyContainer.h"
 #include "framework/core/foundation/Value.h"
 #include "framework/core/storage/PlayerPrefWrapper.h"
+#include "framework/core/time/ServerDateTime.h"
+#include "framework/services/memory/IRemoteTextureGetAction.h"
+#include "game/playbook/logic/PlaybookActions.h"
+#include "game/players/logic/PlayerGetAllActions.h"
+#include "game/players/presentation/UserPlayerViewModelMapper.h"
+#include "startup/account/presentation/AccountSessionVariables.h"
 #include "framework/presentation/navigation/ContentRestrictionHandler.h"
 #include "framework/presentation/navigation/DeeplinkCollection.h"
 #include "framework/presentation/navigation/Router.h"
@@ -43,6 +52,9 @@
 #include "game/leagues/presentation/LeagueViewModel.h"
 #include "game/players/presentation/PlayerStatisticsViewModelMapper.h"
 #include "framework/core/config/IRemoteConfigCollection.h"
+#include "game/players/screens/reveal/RosterRevealListTemplates.h"
+#include "game/players/screens/reveal/RosterRevealScreens.h"
+#include "game/players/screens/share/RosterShare.h"
 #include "game/players/screens/substitute/PlayerSubstituteScreens.h"
 #include "game/training/bootstrap/TrainingModule.h"
 #include "game/training/playerselect/presentation/PlayerTrainingPlayerSelect.h"
@@ -98,6 +110,81 @@ struct SubstitutesPresenter final : IPlayerSubstituteSelectPresenter, Quiet<IPla
     loads.push_back("substitutes " + std::to_string(selected) + (onePosition ? " of his position" : ""));
     return Engine::CompletedTask();
   }
+  Lines& loads;
+};
+
+// The franchise's owned cards: a quarterback and a receiver on the roster.
+struct OwnedCards final : IUserPlayerGetAllWithContentAction {
+  explicit OwnedCards(Lines& loads) : loads(loads) {}
+  Engine::Task<UserPlayerWithContentList> ProcessAsync() override {
+    loads.push_back("owned cards");
+    UserPlayerWithContentList pairs;
+    for (const auto& [id, position, name, rating] : {std::tuple{11, Player::Position::QB, "Avery Abbott", 70},
+                                                     std::tuple{12, Player::Position::WR, "Blake Holloway", 80}}) {
+      auto owned = std::make_shared<UserPlayer>();
+      owned->id = id;
+      owned->baseId = id + 100;
+      owned->location = UserPlayer::Location::Roster;
+      auto card = std::make_shared<Player>();
+      card->id = id + 100;
+      card->position = position;
+      card->fullName = name;
+      card->ratings = {rating, 0, 0, 0};
+      pairs.emplace_back(owned, card);
+    }
+    return Engine::Task<UserPlayerWithContentList>::FromResult(pairs);
+  }
+  Lines& loads;
+};
+
+struct LineupRead final : Playbook::ILineupGetAction {
+  explicit LineupRead(Lines& loads) : loads(loads) {}
+  Engine::Task<bool> ValidateAsync(std::int64_t) override { return Engine::Task<bool>::FromResult(true); }
+  Engine::Task<Playbook::LineupPtr> ProcessAsync(std::int64_t franchiseId) override {
+    loads.push_back("line-up of " + std::to_string(franchiseId));
+    return Engine::Task<Playbook::LineupPtr>::FromResult(std::make_shared<Playbook::Lineup>());
+  }
+  Lines& loads;
+};
+
+struct PicturesRead final : Orvex::Services::IRemoteTextureGetAllAction {
+  explicit PicturesRead(Lines& loads) : loads(loads) {}
+  Engine::Task<bool> ValidateAsync(std::vector<std::string>) override { return Engine::Task<bool>::FromResult(true); }
+  Engine::Task<Orvex::Services::SpriteList> ProcessAsync(std::vector<std::string> urls) override {
+    loads.push_back(std::to_string(urls.size()) + " pictures");
+    return Engine::Task<Orvex::Services::SpriteList>::FromResult(Orvex::Services::SpriteList{});
+  }
+  Lines& loads;
+};
+
+// The owned cards with their content cards' names, positions and overall ratings; says whom it mapped.
+struct NamedMapper final : IUserPlayerViewModelMapper {
+  explicit NamedMapper(Lines& loads) : loads(loads) {}
+  UserPlayerViewModelPtr MapSingle(const UserPlayerPtr& player, const UserPlayersByPosition*) override {
+    auto model = std::make_shared<UserPlayerViewModel>(player->location, true);
+    model->id = player->id;
+    model->baseId = player->baseId;
+    auto content = std::make_shared<PlayerViewModel>();
+    content->id = player->baseId;
+    const bool quarterback = player->id == 11;
+    content->position = quarterback ? Player::Position::QB : Player::Position::WR;
+    content->fullName = quarterback ? "Avery Abbott" : "Blake Holloway";
+    content->ratings = {quarterback ? 70 : 80, 0, 0, 0};
+    model->content = content;
+    return model;
+  }
+  std::vector<UserPlayerViewModelPtr> MapMany(const UserPlayerList& players, const UserPlayersByPosition* all) override {
+    std::vector<UserPlayerViewModelPtr> models;
+    std::string names;
+    for (const auto& player : players) {
+      models.push_back(MapSingle(player, all));
+      names += (names.empty() ? "" : ", ") + models.back()->content->fullName;
+    }
+    loads.push_back("mapped " + names);
+    return models;
+  }
+  UserPlayerViewModelPtr MapSingle(const PlayerPtr&, const UserPlayersByPosition*) override { return nullptr; }
+  std::vector<UserPlayerViewModelPtr> MapMany(const PlayerList&, const UserPlayersByPosition*) override { return {}; }
   Lines& loads;
 };
 
@@ -223,6 +310,8 @@ class TeamRouteCheckTest : public Orvex::CollectionView::Testing::CollectionView
     router = routerObject->AddComponent<Orvex::Presentation::Router>();
     auto links = std::make_shared<Orvex::Presentation::DeeplinkCollection>();
     for (const auto& link : VNT::UI::Templates::AddedMainLinks()) links->GetAll().push_back(link);
+    // The roster reveal's position screens, which the session router holds.
+    for (const auto& link : RosterRevealScreenLinks()) links->GetAll().push_back(link);
     router->SetParts(links, {}, navigation);
     routerObject->SetActive(true);
     engine.RunFrames(1);
@@ -252,6 +341,28 @@ class TeamRouteCheckTest : public Orvex::CollectionView::Testing::CollectionView
     EXPECT_TRUE(view) << "the top screen is " << (object ? object->Name() : std::string("none")) << ", not a "
                       << Engine::TypeOf<TView>()->FullName();
     return view.get();
+  }
+
+  // What the share and the reveal's list read, beside the presenters the module entries registered:
+  // the franchise "Ada Aces" (7) of the user "Ada" with its two roster cards.
+  void RegisterRosterReads() {
+    auto& container = Orvex::Core::DependencyContainer::Instance();
+    container.RegisterSingleton<IUserPlayerGetAllWithContentAction>(std::make_shared<OwnedCards>(loads));
+    container.RegisterSingleton<Playbook::ILineupGetAction>(std::make_shared<LineupRead>(loads));
+    container.RegisterSingleton<Orvex::Services::IRemoteTextureGetAllAction>(std::make_shared<PicturesRead>(loads));
+    container.RegisterSingleton<IUserPlayerViewModelMapper>(std::make_shared<NamedMapper>(loads));
+    container.RegisterSingleton<Orvex::Core::IServerDateTime>(Orvex::Core::ServerDateTime::Instance());
+    auto user = std::make_shared<Account::UserSessionVariable>();
+    auto named = std::make_shared<Account::UserViewModel>();
+    named->name = "Ada";
+    user->SetCurrent(named);
+    container.RegisterSingleton<Account::IUser>(user);
+    auto franchise = std::make_shared<Account::FranchiseSessionVariable>();
+    auto current = std::make_shared<Account::FranchiseViewModel>();
+    current->id = 7;
+    current->name = "Ada Aces";
+    franchise->SetCurrent(current);
+    container.RegisterSingleton<Account::IFranchise>(franchise);
   }
 
   static UserPlayerViewModelPtr Card() {
@@ -429,6 +540,112 @@ TEST_F(TeamRouteCheckTest, EachFilterTileOpensItsPropertysScreenOnTheGridsFilter
     engine.RunFrames(10);
     EXPECT_EQ(navigation->topViewController(), grid) << "apply closes the screen";
   }
+}
+
+// The text of the part `path` (names from `object` down) of a screen.
+std::string TextAt(Engine::GameObject& object, const std::vector<const char*>& path) {
+  Engine::GameObject* at = &object;
+  for (const char* name : path) {
+    Engine::GameObject* next = nullptr;
+    for (const auto& child : at->Children())
+      if (child->Name() == name && !next) next = child.get();
+    if (!next) return "(no " + std::string(name) + ")";
+    at = next;
+  }
+  auto text = at->GetComponent<Orvex::UI::UITextView>();
+  return text ? text->text() : "(no text)";
+}
+
+// A share sheet that reads the picture's texts the moment it is handed the file, while the
+// picture's canvas is on.
+struct PictureReadingSheet final : Engine::IShareSheet {
+  void ShareText(std::string, std::string) override {}
+  void ShareFile(std::string text, std::string filePath, std::string chooserTitle, std::string mimeType) override {
+    shares.push_back({std::move(text), std::move(filePath), std::move(chooserTitle), std::move(mimeType)});
+    auto views = root ? root->GetComponentsInChildren<RosterShareView>(true) : decltype(root->GetComponentsInChildren<RosterShareView>(true)){};
+    if (views.size() != 1) return;
+    auto* view = views.front().get();
+    canvasOn = view->_canvas && view->_canvas->Enabled();
+    auto& picture = *view->GetGameObject();
+    for (const auto& path : std::vector<std::vector<const char*>>{{"Franchise", "Name"},
+                                                                  {"User", "Name"},
+                                                                  {"Positions", "QB", "Card", "Player", "Name"},
+                                                                  {"Positions", "WR", "Card", "Player", "Name"},
+                                                                  {"Positions", "WR", "Rating", "Value"},
+                                                                  {"Strength", "Overall", "Value"},
+                                                                  {"Strength", "Defense", "Value"}}) {
+      std::vector<const char*> full = {"Picture", "Content"};
+      full.insert(full.end(), path.begin(), path.end());
+      texts.push_back(TextAt(picture, full));
+    }
+  }
+  std::vector<Engine::FakeShareSheet::FileShare> shares;
+  Engine::GameObject* root = nullptr;
+  bool canvasOn = false;
+  Lines texts;
+};
+
+// The line-up's share button: the share screen over the screen below it reads the roster, draws
+// its picture with the franchise, the user, each position's cards and the squad's strength, hands
+// the written picture to the share sheet and closes itself.
+TEST_F(TeamRouteCheckTest, TheShareScreenDrawsTheRostersPictureHandsItToTheShareSheetAndCloses) {
+  RegisterRosterReads();
+  auto sheet = std::make_shared<PictureReadingSheet>();
+  Engine::ShareSheet().Install(sheet);
+  ASSERT_TRUE(Route<Playbook::IOffenseTacticsPresetSelectView>(nullptr)) << "a screen under the share";
+  const auto below = navigation->topViewController();
+  loads.clear();
+  ASSERT_TRUE(router->HasRouteToViewType(Engine::TypeOf<IRosterShareView>())) << "no route to the share screen";
+  sheet->root = canvas.get();
+  router->RouteToViewType(Engine::TypeOf<IRosterShareView>(), nullptr, {});
+  engine.RunUntil([&] { return !sheet->shares.empty(); }, 200);
+  ASSERT_EQ(sheet->shares.size(), 1u);
+  const auto& shared = sheet->shares[0];
+  const auto file = std::filesystem::path(shared.filePath).filename().string();
+  EXPECT_TRUE(file.starts_with("Ada_Roster_") && file.ends_with(".png")) << file;
+  EXPECT_TRUE(std::filesystem::exists(shared.filePath));
+  EXPECT_EQ(shared.mimeType, "image/*");
+  EXPECT_EQ(shared.chooserTitle, "Select App To Share With");
+  EXPECT_EQ(loads, (Lines{"owned cards", "line-up of 7", "mapped Avery Abbott, Blake Holloway", "mapped Avery Abbott, Blake Holloway", "2 pictures"}));
+  EXPECT_TRUE(sheet->canvasOn) << "the picture is taken with its canvas on";
+  EXPECT_EQ(sheet->texts, (Lines{"Ada Aces", "Ada", "Avery Abbott", "Blake Holloway", "80.0", "75.0", "0.0"}));
+
+  engine.RunUntil([&] { return navigation->topViewController() == below; }, 200);
+  EXPECT_EQ(navigation->topViewController(), below) << "the share screen closed itself";
+  Engine::ShareSheet().Install(nullptr);
+}
+
+// The roster reveal's tapped position: its player list reads the owned cards and lists exactly
+// those of that position; a listed player's information shows him on its header, details and
+// statistics tabs, and offers no fitness refill during the reveal.
+TEST_F(TeamRouteCheckTest, TheRosterRevealsPositionScreensOpenWithTheirData) {
+  RegisterRosterReads();
+  auto position = std::make_shared<Dictionary>();
+  position->Set("position", Orvex::Core::Value(Player::Position::WR));
+  auto* list = dynamic_cast<RosterRevealPlayerListView*>(Route<IRosterRevealPlayerListView>(position));
+  ASSERT_TRUE(list && list->collectionView()) << "the list's cards";
+  EXPECT_EQ(loads, (Lines{"owned cards", "mapped Blake Holloway"}));
+
+  loads.clear();
+  const auto receiver = Card();
+  receiver->content->position = Player::Position::WR;
+  auto inspected = std::make_shared<Dictionary>();
+  inspected->Set("player", Orvex::Core::Value(receiver));
+  inspected->Set("isInRosterReveal", Orvex::Core::Value(true));
+  auto* information = dynamic_cast<RosterRevealPlayerInformationView*>(Route<IRosterRevealPlayerInformationView>(inspected));
+  ASSERT_TRUE(information && information->userPlayerBindableView.get());
+  EXPECT_EQ(information->userPlayerBindableView->model, receiver);
+  engine.RunFrames(5);
+  auto* object = information->GetGameObject();
+  auto details = object->GetComponentInChildren<PlayerDetailsView>(true);
+  auto statistics = object->GetComponentInChildren<PlayerStatisticsView>(true);
+  ASSERT_TRUE(details && details->_bindableView.get());
+  EXPECT_EQ(details->_bindableView->model, receiver);
+  ASSERT_TRUE(statistics && statistics->userPlayerBindableView.get());
+  EXPECT_EQ(statistics->userPlayerBindableView->model, receiver);
+  EXPECT_FALSE(object->GetComponentInChildren<PlayerConsumableApplyView>(true)) << "no refill during the reveal";
+  EXPECT_EQ(loads, (Lines{"statistics of 42 in league 12"}));
+  EXPECT_EQ(navigation->allViewControllers().size(), 2u) << "the information stands over the list";
 }
 
 }  // namespace
