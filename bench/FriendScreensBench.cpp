@@ -16,6 +16,9 @@
 //   InstantiateFriendList the making and destruction of the friend list alone
 //   FriendListScroll/N    one frame of the friend list at N friends scrolled by two rows: the rows
 //                         coming into view are bound, the others left alone
+//   FriendListIdle        one frame of the friend list at rest with the stand-in's friends shown:
+//                         what a frame costs when nothing changes
+//   FriendTabIdle         the same on the friends screen showing its Friends page
 // Goals: each push and pop ≤ 2 ms and ≤ 2,000 allocations ("allocs/cycle"); the scroll frame at
 // 10,000 friends costs what it costs at 100 (≤ 1.5 ×).
 #include <benchmark/benchmark.h>
@@ -419,6 +422,35 @@ void FriendListScroll(benchmark::State& state) {
   scene.Pop(screen);
 }
 BENCHMARK(FriendListScroll)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+template <class TController, class F>
+void IdleFrames(benchmark::State& state, F make) {
+  FriendsScene scene(static_cast<int>(StandinAccounts(StandinFriends()).size()));
+  auto screen = scene.Push<TController, FriendListCollectionViewCell>(make);
+  if (ShownRows<FriendListCollectionViewCell>(*screen->GetGameObject()) == 0) {
+    state.SkipWithError("the friend list showed no rows");
+    return;
+  }
+  // Past the frames that settle what the first layout started.
+  scene.engine.RunFrames(10);
+  VNT::Bench::AllocationTally tally;
+  for (auto _ : state) {
+    VNT::Bench::CountedStep counted(tally);
+    scene.engine.RunFrames(1);
+  }
+  tally.Report(state, "allocs/frame");
+  scene.Pop(screen);
+}
+
+void FriendListIdle(benchmark::State& state) {
+  IdleFrames<FriendListViewController>(state, [] { return MakeFriendListTemplate(); });
+}
+BENCHMARK(FriendListIdle)->Unit(benchmark::kMicrosecond);
+
+void FriendTabIdle(benchmark::State& state) {
+  IdleFrames<FriendTabViewController>(state, [] { return MakeFriendTabTemplate(); });
+}
+BENCHMARK(FriendTabIdle)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -45,7 +45,7 @@ def records(out):
             continue
         if not current:
             continue
-        cell = re.match(r'\s*cell Friend\(Clone\)\[\d+\] "(.*)"', line)
+        cell = re.match(r'\s*cell Friend\(Clone\)(?:\[\d+\])? "(.*)"', line)
         if cell:
             name, record = cell.group(1), []
         value = re.match(r'\s*text (Wins|Ties|Losses) "(\d+)"', line)

@@ -51,8 +51,9 @@ def request_lists(out):
 
 
 def row_names(lines, cell):
-    """The names of a printed screen's rows of the cell template `cell`, in order."""
-    return [m.group(1) for m in (re.match(r'\s*cell ' + cell + r'\(Clone\)\[\d+\] "(.*)"', line) for line in lines) if m]
+    """The names of a printed screen's rows of the cell template `cell`, in order: what each row
+    shows, whichever of the pool's copies shows it (a lone copy has no index)."""
+    return [m.group(1) for m in (re.match(r'\s*cell ' + cell + r'\(Clone\)(?:\[\d+\])? "(.*)"', line) for line in lines) if m]
 
 
 def tile_counts(out):

@@ -63,9 +63,8 @@ constexpr float kHeaderBottom = 0.6f, kBarBottom = 0.5f;
 // pool grows by a cell when empty).
 constexpr std::int32_t kPool = 8;
 constexpr std::int32_t kHeaderPool = 1;
-// The friends screen makes its three pages at once and shows one: one row made ahead on the friend
-// and suggestion pages, the rest as a shown page lays them out (the request rows keep a screenful:
-// the journeys address those cells by their place among the copies).
+// The friends screen makes its three pages at once and shows one: one row made ahead per page, the
+// rest as a shown page lays them out.
 constexpr std::int32_t kPagePool = 1;
 // The friend duel's product and what it is priced in: coins on the play button, the video
 // currency on the watch-ad one.
@@ -361,8 +360,8 @@ std::shared_ptr<Engine::GameObject> MakeFriendRequestListTemplate() {
         sent->cancelRequestButtonView = RequestButton("Cancel", sent->GetGameObject());
         list.Register<FriendRequestReceivedCollectionViewHeader>(receivedHeader->template SharedAs<CellBase>(), kHeaderPool);
         list.Register<FriendRequestSentCollectionViewHeader>(sentHeader->template SharedAs<CellBase>(), kHeaderPool);
-        list.Register<FriendRequestReceivedCollectionViewCell>(received->template SharedAs<CellBase>(), kPool);
-        list.Register<FriendRequestSentCollectionViewCell>(sent->template SharedAs<CellBase>(), kPool);
+        list.Register<FriendRequestReceivedCollectionViewCell>(received->template SharedAs<CellBase>(), kPagePool);
+        list.Register<FriendRequestSentCollectionViewCell>(sent->template SharedAs<CellBase>(), kPagePool);
       });
 }
 
