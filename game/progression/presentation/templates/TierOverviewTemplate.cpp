@@ -105,6 +105,8 @@ Orvex::Presentation::BaseDeeplinkButton* DeeplinkButton(const char* name, Engine
   title->_target = button->_titleTextView.get();
   title->SetStringReference(Engine::LocalizedString(kTable, titleKey));
   auto deeplink = button->GetGameObject()->AddComponent<Orvex::Presentation::BaseDeeplinkButton>();
+  // The link opens on its button's clicks: without the button a tap does nothing.
+  deeplink->_button = button;
   deeplink->SetDeeplink(std::move(link));
   return deeplink.get();
 }
