@@ -11,6 +11,7 @@
 #include "engine/content/AssetRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/text/LocalizationSettings.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/reader/ScreenReader.h"
 #include "framework/collection-view/tests/CollectionViewTestSupport.h"
@@ -19,6 +20,7 @@
 #include "framework/economy/presentation/BalanceViewModels.h"
 #include "framework/economy/presentation/CurrencyProductViewModels.h"
 #include "framework/presentation/navigation/ContentRestrictionHandler.h"
+#include "framework/presentation/navigation/UIViewController.h"
 #include "game/progression/presentation/TierOverview.h"
 #include "game/progression/presentation/templates/TierOverviewTemplate.h"
 #include "game/ui/templates/ScreenLinks.h"
@@ -141,6 +143,33 @@ TEST_F(TierOverviewRouteTest, TheTierOverviewOpensFromItsViewTypeOnTheNextTier) 
   EXPECT_EQ(shop->At("CurrencyIdentifier").As<std::int64_t>(), kEventCurrency);
 
   EXPECT_TRUE(top->respondsToBackButton) << "the back key closes it";
+}
+
+// A press on the event shop button opens the screen its link names, with the balance's currency:
+// the button, not only its link, is what a player taps.
+TEST_F(TierOverviewRouteTest, ThePressedEventShopButtonOpensTheEventShopOfTheBalancesCurrency) {
+  Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("EventShop", [] {
+    auto object = Engine::GameObject::Create("EventShop");
+    object->SetActive(false);
+    Engine::RectTransform::GetOrAdd(*object);
+    object->AddComponent<Orvex::Presentation::UIViewController>();
+    object->SetActive(true);
+    return object;
+  });
+  router->RouteToViewType(Engine::TypeOf<Content::ITierOverviewView>(), nullptr, {});
+  ASSERT_TRUE(engine.RunUntil([&] { return navigation->topViewController() &&
+                                           navigation->topViewController()->GetGameObject()->GetComponent<TierOverviewView>(); }, 100));
+  engine.RunFrames(20);
+  auto* view = navigation->topViewController()->GetGameObject()->GetComponent<TierOverviewView>().get();
+  auto button = view->_eventShopDeeplinkButton->GetGameObject()->GetComponent<Engine::Button>();
+  ASSERT_TRUE(button);
+  const auto before = navigation->allViewControllers().size();
+  button->onClick.Raise();
+  ASSERT_TRUE(engine.RunUntil([&] { return navigation->allViewControllers().size() > before; }, 100)) << "the press opened nothing";
+  auto top = navigation->topViewController();
+  ASSERT_TRUE(top && top->GetGameObject()->Name() == "EventShop") << Show();
+  ASSERT_TRUE(top->context() && top->context()->Find("CurrencyIdentifier"));
+  EXPECT_EQ(top->context()->At("CurrencyIdentifier").As<std::int64_t>(), kEventCurrency);
 }
 
 }  // namespace
