@@ -110,3 +110,12 @@ add_test(NAME vnt_journey_store_a_triggered_offer_closed_unbought_buys_nothing_a
                  --lines 0 "server POST /api/v2/user/payment/"
                  --lines 1 "screen stack: MainTab > TriggeredOffer(Clone)")
 set_tests_properties(vnt_journey_store_a_triggered_offer_closed_unbought_buys_nothing_and_is_declined PROPERTIES TIMEOUT 600)
+# The event shop of the event currency, opened from the tier overview the navigation bar's player
+# item opens: the event's products in their rows with their event-currency prices, a coin stack's
+# price tapped twice quickly; the server's side: one purchase, the event currency down by the price
+# once, the stack's coins held (checks/store.py).
+add_test(NAME vnt_journey_store_the_event_shop_sells_its_products_for_the_event_currency_once
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-store-event-shop
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/store-event-shop.vnt --seed --check store
+                 --lines 1 "server POST /api/v2/user/payment/buy 200")
+set_tests_properties(vnt_journey_store_the_event_shop_sells_its_products_for_the_event_currency_once PROPERTIES TIMEOUT 600)

@@ -1,6 +1,7 @@
 // The tier overview behind the main router: the link the progression module's templates add routes
 // the tier overview's view type to a screen made from its template, which asks its presenter once
-// and shows the ladder as a carousel opened on the next tier.
+// and shows the ladder as a carousel opened on the next tier, with the balance of the event currency
+// whose shop its event shop button opens.
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -10,12 +11,16 @@
 #include "engine/content/AssetRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/text/LocalizationSettings.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/reader/ScreenReader.h"
 #include "framework/collection-view/tests/CollectionViewTestSupport.h"
 #include "framework/core/bus/MessageBus.h"
 #include "framework/core/container/DependencyContainer.h"
+#include "framework/economy/presentation/BalanceViewModels.h"
+#include "framework/economy/presentation/CurrencyProductViewModels.h"
 #include "framework/presentation/navigation/ContentRestrictionHandler.h"
+#include "framework/presentation/navigation/UIViewController.h"
 #include "game/progression/presentation/TierOverview.h"
 #include "game/progression/presentation/templates/TierOverviewTemplate.h"
 #include "game/ui/templates/ScreenLinks.h"
@@ -26,6 +31,7 @@ namespace {
 
 namespace Content = Orvex::Content;
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+constexpr std::int64_t kEventCurrency = 21;
 
 // Answers with the ladder of five tiers, 900 current and 1,500 highest tier points (tier 3 current,
 // tier 2 next), as the mapper would have flagged them.
@@ -64,6 +70,17 @@ class TierOverviewRouteTest : public Orvex::CollectionView::Testing::CollectionV
     container.RegisterSingleton<Orvex::Presentation::IContentRestrictionHandler>(
         std::make_shared<Orvex::Presentation::ContentRestrictionHandler>());
     container.RegisterSingleton<Content::ITierOverviewPresenter>(presenter);
+    // The event currency and its balance, 640 (the tier points are spent as it).
+    auto currencies = std::make_shared<Orvex::Economy::CurrencyViewModelCollection>();
+    auto currency = std::make_shared<Orvex::Economy::CurrencyViewModel>();
+    currency->id = kEventCurrency;
+    currencies->Add(kEventCurrency, currency);
+    container.RegisterSingleton<Orvex::Economy::ICurrencyViewModelCollection>(currencies);
+    auto balances = std::make_shared<Orvex::Economy::UserBalances>();
+    auto balance = std::make_shared<Orvex::Economy::BalanceViewModel>();
+    balance->id = 121, balance->currency = currency, balance->amount = 640;
+    balances->AddOrUpdateBalance(balance);
+    container.RegisterSingleton<Orvex::Economy::IUserBalances>(balances);
     VNT::UI::Templates::ClearMainLinks();
     // What the progression module's entry does for the view and its templates (the view types are
     // process-wide: run apart, as CTest runs each case).
@@ -119,8 +136,40 @@ TEST_F(TierOverviewRouteTest, TheTierOverviewOpensFromItsViewTypeOnTheNextTier) 
     EXPECT_EQ(text.find(level), std::string::npos) << level << " is out of view\n" << text;
   EXPECT_NE(text.find("All rewards"), std::string::npos) << text;
   EXPECT_NE(text.find("Event shop"), std::string::npos) << text;
+  // The balance shown is the event currency's, and the event shop button opens that currency's shop.
+  EXPECT_NE(text.find("text Amount \"640\""), std::string::npos) << text;
+  const auto& shop = view->_eventShopDeeplinkButton->data();
+  ASSERT_TRUE(shop && shop->Find("CurrencyIdentifier"));
+  EXPECT_EQ(shop->At("CurrencyIdentifier").As<std::int64_t>(), kEventCurrency);
 
   EXPECT_TRUE(top->respondsToBackButton) << "the back key closes it";
+}
+
+// A press on the event shop button opens the screen its link names, with the balance's currency:
+// the button, not only its link, is what a player taps.
+TEST_F(TierOverviewRouteTest, ThePressedEventShopButtonOpensTheEventShopOfTheBalancesCurrency) {
+  Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("EventShop", [] {
+    auto object = Engine::GameObject::Create("EventShop");
+    object->SetActive(false);
+    Engine::RectTransform::GetOrAdd(*object);
+    object->AddComponent<Orvex::Presentation::UIViewController>();
+    object->SetActive(true);
+    return object;
+  });
+  router->RouteToViewType(Engine::TypeOf<Content::ITierOverviewView>(), nullptr, {});
+  ASSERT_TRUE(engine.RunUntil([&] { return navigation->topViewController() &&
+                                           navigation->topViewController()->GetGameObject()->GetComponent<TierOverviewView>(); }, 100));
+  engine.RunFrames(20);
+  auto* view = navigation->topViewController()->GetGameObject()->GetComponent<TierOverviewView>().get();
+  auto button = view->_eventShopDeeplinkButton->GetGameObject()->GetComponent<Engine::Button>();
+  ASSERT_TRUE(button);
+  const auto before = navigation->allViewControllers().size();
+  button->onClick.Raise();
+  ASSERT_TRUE(engine.RunUntil([&] { return navigation->allViewControllers().size() > before; }, 100)) << "the press opened nothing";
+  auto top = navigation->topViewController();
+  ASSERT_TRUE(top && top->GetGameObject()->Name() == "EventShop") << Show();
+  ASSERT_TRUE(top->context() && top->context()->Find("CurrencyIdentifier"));
+  EXPECT_EQ(top->context()->At("CurrencyIdentifier").As<std::int64_t>(), kEventCurrency);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "engine/content/AssetRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -21,7 +23,9 @@
 
 namespace VNT::Shop {
 
+using VNT::UI::Templates::Band;
 using VNT::UI::Templates::MakeButton;
+using VNT::UI::Templates::MakeRow;
 using VNT::UI::Templates::MakeScreenObject;
 using VNT::UI::Templates::Part;
 using VNT::UI::Templates::StackTouchable;
@@ -43,6 +47,8 @@ UI::BaseButton* Shortcut(const char* name, Engine::GameObject* parent) {
 std::shared_ptr<Engine::GameObject> MakeEventShopTemplate() {
   auto screen = MakeScreenObject(kEventShopTemplate);
   auto* root = screen.get();
+  // Touch: the cells' price buttons and the shortcuts take taps, the products drag.
+  root->AddComponent<Engine::GraphicRaycaster>();
   auto view = root->AddComponent<EventShopView>();
 
   auto spinner = Part("Spinner", root);
@@ -59,23 +65,29 @@ std::shared_ptr<Engine::GameObject> MakeEventShopTemplate() {
   view->_eventShopBindableView = event;
 
   // The products: a large row of packs and players beside a grid of the rest, scrolled sideways.
+  // The page below the shortcuts; a drag moves it by its own length, so the grid comes into view.
   auto scrollObject = Part("Products", root);
+  Band(*Engine::RectTransform::Of(scrollObject.get()), 0, 0.75f);
   auto scroll = scrollObject->AddComponent<Orvex::CollectionView::UIScrollView>();
   scroll->inertia = false;
   scroll->vertical = false;
   auto content = Part("Content", scrollObject.get());
   auto& contentRect = *Engine::RectTransform::Of(content.get());
-  contentRect.SetAnchorMin({0, 0});
-  contentRect.SetAnchorMax({0, 0});
-  contentRect.SetPivot({0, 0});
-  contentRect.SetSizeDelta({0, kContentHeight});
+  // A fixed height, the width of the two rows side by side.
+  contentRect.SetAnchorMin({0, 0.5f});
+  contentRect.SetAnchorMax({0, 0.5f});
+  contentRect.SetPivot({0, 0.5f});
+  contentRect.SetSizeDelta({4000, kContentHeight});
   scroll->content = &contentRect;
   view->_scrollView = scroll.get();
   view->_contentCanvasGroup = content->AddComponent<Engine::CanvasGroup>().get();
-  view->_contentHorizontalLayoutGroup = content->AddComponent<Engine::HorizontalLayoutGroup>().get();
+  MakeRow(*content, false);
+  content->AddComponent<Engine::ContentSizeFitter>()->SetHorizontalFit(Engine::ContentSizeFitter::FitMode::PreferredSize);
+  view->_contentHorizontalLayoutGroup = content->GetComponent<Engine::HorizontalLayoutGroup>().get();
   auto large = Part("Large", content.get());
   view->_largeSectionRectTransform = Engine::RectTransform::Of(large.get());
-  view->_largeSectionLayoutGroup = large->AddComponent<Engine::HorizontalLayoutGroup>().get();
+  MakeRow(*large, false);
+  view->_largeSectionLayoutGroup = large->GetComponent<Engine::HorizontalLayoutGroup>().get();
   auto small = Part("Small", content.get());
   view->_smallSectionRectTransform = Engine::RectTransform::Of(small.get());
   auto grid = small->AddComponent<Engine::GridLayoutGroup>();
@@ -89,6 +101,7 @@ std::shared_ptr<Engine::GameObject> MakeEventShopTemplate() {
 
   // The five shortcuts in link order, top down.
   auto shortcuts = Part("Shortcuts", root);
+  Band(*Engine::RectTransform::Of(shortcuts.get()), 0.75f, 0.95f);
   view->playGamesButton = Shortcut("PlayGames", shortcuts.get());
   view->watchAdsButton = Shortcut("WatchAds", shortcuts.get());
   view->buyPacksButton = Shortcut("BuyPacks", shortcuts.get());

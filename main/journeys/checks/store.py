@@ -10,7 +10,9 @@ after it, a gold bars purchase in the phone's store (store-buy-gems.vnt: product
 run that opened none of them but read the Store tab's page (store-page.vnt) has its sections and
 cells checked, and nothing may change at the server. A run whose marketing service presented the
 triggered offer (store-triggered-offer-bought.vnt, store-triggered-offer-closed.vnt: product 251)
-has the offer bought once or closed unbought, as its answer to the service says."""
+has the offer bought once or closed unbought, as its answer to the service says. The event shop
+(store-event-shop.vnt) shows its rows' products and prices, and its coin stack is bought once with
+the event currency."""
 
 import json
 
@@ -50,6 +52,19 @@ OFFER_ANSWER = 'marketing service: template "VNTTriggeredOfferTemplate" answered
 OFFER_SCREEN = "TriggeredOffer(Clone)"
 OFFER_PRODUCT = "GoldBarsChest"  # product 251, sold in the phone's store
 OFFER_GEMS = 550  # its coin stack 10
+# The event shop of currency 21 (the "Event" dictionary's built-in event): its products the data set
+# holds, each cell by its path below the rows with the name and the price it shows once in view
+# (None: no price checked, the cell is cut by the page's edge), and the one bought.
+EVENT_SCREEN = "EventShop"
+EVENT_ROWS = "EventShop/Products/Content/"
+EVENT_CURRENCY = 21
+EVENT_CELLS = {
+    "Large/PackCell(Clone)[0]": ("Avery Abbott", "500"),  # product 1509
+    "Large/PackCell(Clone)[1]": ("Starter Pack", "300"),  # product 1508, pack 77
+    "Small/CurrencyCell(Clone)[0]": ("CoinStack", None),  # product 1510, dragged into view
+}
+EVENT_PRICE = 100  # product 1510 "EventCoinsSmall", the first cell of the grid
+EVENT_COINS = BOUGHT_PACK_STACK  # its coin stack 5
 
 
 def _account(state, problems, when):
@@ -331,6 +346,45 @@ def _offer_problems(old, new, out):
     return found
 
 
+def _event_shop_problems(old, new, out):
+    """The event shop: its cells with their names and event-currency prices; the small coin stack
+    bought once, paid in the event currency, its coins held."""
+    found = []
+    screens = _shown(out, EVENT_SCREEN)
+    if not screens:
+        return ["no show of the event shop as json"]
+    names, prices = {}, {}
+    for screen in screens:
+        for e in _walk(screen):
+            path = e.get("path", "")
+            if not path.startswith(EVENT_ROWS) or path[len(EVENT_ROWS):].count("/") != 1:
+                continue
+            cell = path[len(EVENT_ROWS):]
+            if names.get(cell) is None:
+                names[cell] = _cell_name(e)
+            shown = [p.get("text") for p in _walk(e) if p.get("kind") == "text" and p.get("name") == "Price"]
+            if shown and cell not in prices:
+                prices[cell] = shown[0]
+    for cell, (name, price) in EVENT_CELLS.items():
+        if names.get(cell) != name:
+            found.append(f"the event shop's {cell} showed the name {names.get(cell)}, not {name}")
+        if price is not None and prices.get(cell) != price:
+            found.append(f"the event shop's {cell} showed the price {prices.get(cell)}, not {price}")
+    if _coins(old, EVENT_CURRENCY) is None or _coins(new, EVENT_CURRENCY) != _coins(old, EVENT_CURRENCY) - EVENT_PRICE:
+        found.append(f"the event currency went from {_coins(old, EVENT_CURRENCY)} to {_coins(new, EVENT_CURRENCY)}, "
+                     f"not down by {EVENT_PRICE}")
+    if _coins(old) is None or _coins(new) != _coins(old) + EVENT_COINS:
+        found.append(f"the coins went from {_coins(old)} to {_coins(new)}, not up by {EVENT_COINS}")
+    if _coins(new, GEMS) != _coins(old, GEMS):
+        found.append(f"the gems went from {_coins(old, GEMS)} to {_coins(new, GEMS)}")
+    if old.get("players") != new.get("players"):
+        found.append("the player's cards changed")
+    for part in ("packs", "consumables", "collectibles", "rewards"):
+        if old.get("inventory", {}).get(part) != new.get("inventory", {}).get(part):
+            found.append(f"the player's {part} changed")
+    return found
+
+
 def _track_problems(old, new, out):
     # The day taken once: one limited purchase of its product, paid in the track's currency.
     found = _track_screen_problems(out)
@@ -360,6 +414,8 @@ def problems(before, after, out):
         return found + _picked_problems(out, "store") + _store_problems(old, new, out)
     if TRACK_ROAD in out:
         return found + _track_problems(old, new, out)
+    if _shown(out, EVENT_SCREEN):
+        return found + _event_shop_problems(old, new, out)
     roads = [road for road in (PACK_ROAD, EXPERIENCE_ROAD, ITEM_ROAD, SHORT_ROAD) if road in out]
     if not roads and _shown(out, "MainTab"):
         # The page only read: the server's side as it was.

@@ -9,6 +9,10 @@
 #include "framework/collection-view/engine/UICollectionViewHorizontalLayout.h"
 #include "framework/collection-view/engine/UIScrollView.h"
 #include "framework/content/presentation/rewards/RewardBindings.h"
+#include "framework/economy/presentation/BalanceBindings.h"
+#include "framework/economy/presentation/EconomyBindableViews.h"
+#include "framework/economy/presentation/EconomyBindingWrappers.h"
+#include "framework/economy/presentation/OrvexBalanceView.h"
 #include "framework/presentation/navigation/BaseDeeplinkButton.h"
 #include "framework/presentation/navigation/DeeplinkDefinition.h"
 #include "framework/presentation/screens/ViewControllerDefinitions.h"
@@ -32,6 +36,8 @@ using Orvex::Content::TierViewModel;
 namespace {
 
 constexpr const char* kTable = "Tiers";
+// The currency the season's tier points are spent as: the event currency its event shop sells for.
+constexpr std::int64_t kTierPointsCurrency = 21;
 
 // A localized text shown through `view`'s binding: the binding sets the string reference, the
 // event writes it into the text beside it.
@@ -99,6 +105,8 @@ Orvex::Presentation::BaseDeeplinkButton* DeeplinkButton(const char* name, Engine
   title->_target = button->_titleTextView.get();
   title->SetStringReference(Engine::LocalizedString(kTable, titleKey));
   auto deeplink = button->GetGameObject()->AddComponent<Orvex::Presentation::BaseDeeplinkButton>();
+  // The link opens on its button's clicks: without the button a tap does nothing.
+  deeplink->_button = button;
   deeplink->SetDeeplink(std::move(link));
   return deeplink.get();
 }
@@ -142,6 +150,18 @@ std::shared_ptr<Engine::GameObject> MakeTierOverviewTemplate() {
                                                        LinkTo("RewardOverview", "vnt://rewardoverview"));
   view->_eventShopDeeplinkButton =
       DeeplinkButton("EventShop", buttons.get(), "TierOverview_EventShop", LinkTo("EventShop", "vnt://eventshop"));
+
+  // The balance beside the title; its currency is the one the event shop button opens.
+  auto balanceObject = Part("Balance", object.get());
+  Band(*Engine::RectTransform::Of(balanceObject.get()), 0.9f, 1);
+  auto balance = balanceObject->AddComponent<Orvex::Economy::OrvexBalanceView>();
+  balance->_currencyIdentifier.identifier = kTierPointsCurrency;
+  auto amount = Part("Amount", balanceObject.get())->AddComponent<MadeBindable<Orvex::Economy::BalanceBindableView>>();
+  // Shown beside the title; it takes no touches.
+  BoundText<Orvex::Economy::BalanceTextBindingWrapper, Orvex::Economy::BalanceAmountTextBinding>("Amount", amount->GetGameObject(), *amount)
+      ->SetRaycastTarget(false);
+  balance->_balanceBindableView = amount;
+  view->_balanceView = balance.get();
 
   auto controller = object->AddComponent<TierOverviewViewController>();
   controller->view = view;
