@@ -778,13 +778,13 @@ TEST_F(TrainingCenterResultTest, AStepBindsTheCardAgainOnlyWhenItsFocusOrShownFi
   const auto slot = (*slots)[1];
   auto player = [slot] { return slot->trainingSession->userPlayer; };
   using Fields = Orvex::Presentation::BoundFields;
-  constexpr Fields kWhole = Orvex::Presentation::kEveryField, kFocus = Players::UserPlayerViewModel::kFocusField,
+  constexpr Fields kFocus = Players::UserPlayerViewModel::kFocusField,
                    kMoment = Players::UserPlayerViewModel::kFitnessReplenishedTimestampField;
   struct Step {
     const char* name;
     std::function<void()> change;
     int binds;
-    Fields reached = kWhole;  // of a step that binds
+    Fields reached = Orvex::Presentation::kEveryField;  // of a step that binds: the whole card
   } steps[] = {
       {"the first step", [] {}, 1},
       {"nothing changed", [] {}, 0},
@@ -812,7 +812,9 @@ TEST_F(TrainingCenterResultTest, AStepBindsTheCardAgainOnlyWhenItsFocusOrShownFi
     step.change();
     cell->UpdatePlayer();
     EXPECT_EQ(*cardBinds - before, step.binds);
-    if (step.binds > 0) EXPECT_EQ(*cardReached, step.reached) << "a step reaches the bindings of what changed";
+    if (step.binds > 0) {
+      EXPECT_EQ(*cardReached, step.reached) << "a step reaches the bindings of what changed";
+    }
   }
 }
 
