@@ -256,6 +256,7 @@ void UICollectionViewBase::EnqueueIndexPath(const IndexPath& indexPath) {
   Binding binding = std::move(node.mapped());
   node.mapped().cell.reset();
   _spareBindingNodes.push_back(std::move(node));
+  binding.cell->_binding.value = 0;
   _cellBuffer[binding.type].push_back(binding.cell);
   binding.cell->PrepareForReuse();
   binding.cell->rectTransform().SetAnchoredPosition({kParkingX, kParkingY});

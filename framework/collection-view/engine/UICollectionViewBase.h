@@ -200,6 +200,7 @@ class UICollectionViewBase : public UICollectionView<>,
     if (!cell) throw Engine::InvalidCastException();
     std::shared_ptr<Cell> base = queue.front();
     base->IndexPath = indexPath;
+    base->_binding.value = ++_bindingSequence;
     queue.pop_front();
     auto& transform = base->rectTransform();
     transform.SetSizeDelta({rect->width, rect->height});
@@ -210,11 +211,37 @@ class UICollectionViewBase : public UICollectionView<>,
       auto node = std::move(_spareBindingNodes.back());
       _spareBindingNodes.pop_back();
       node.key() = indexPath;
-      node.mapped() = Binding{type, std::move(base), ++_bindingSequence};
+      node.mapped() = Binding{type, std::move(base), _bindingSequence};
       _dequeuedCellBuffer.insert(std::move(node));
     } else {
-      _dequeuedCellBuffer.insert_or_assign(indexPath, Binding{type, std::move(base), ++_bindingSequence});
+      _dequeuedCellBuffer.insert_or_assign(indexPath, Binding{type, std::move(base), _bindingSequence});
     }
+    return cell;
+  }
+
+  // A cell as one Dequeue<T> handed it out, for the callers that ask for the same index path again
+  // and again (an animation's steps): Dequeue(handle, path) returns what Dequeue<T>(path) would,
+  // reaching the cell directly while it is still in that binding. A handle whose cell was released,
+  // destroyed or bound again (to any row) goes the whole way and is renewed from what it finds, so
+  // it never reaches a cell that now shows another row.
+  template <class T>
+  struct CellHandle {
+    std::weak_ptr<T> cell;
+    std::uint64_t binding = 0;
+    ReuseQueue<std::shared_ptr<Cell>>* pool = nullptr;
+  };
+  template <class T>
+  std::shared_ptr<T> Dequeue(CellHandle<T>& handle, const IndexPath& indexPath) {
+    if (handle.binding != 0) {
+      if (auto cell = handle.cell.lock(); cell && cell->_binding.value == handle.binding && cell->IndexPath == indexPath) {
+        // As Dequeue<T>: an empty pool grows by one, and a path no longer laid out gets null.
+        if (handle.pool->empty()) InstantiateCell(std::type_index(typeid(T)));
+        if (_rectCache.Find(indexPath) == nullptr) return nullptr;
+        return cell;
+      }
+    }
+    auto cell = Dequeue<T>(indexPath);
+    handle = cell ? CellHandle<T>{cell, cell->_binding.value, &PoolOf(std::type_index(typeid(T)))} : CellHandle<T>{};
     return cell;
   }
 

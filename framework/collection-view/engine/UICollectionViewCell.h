@@ -47,6 +47,20 @@ class UICollectionViewCell<void> : public UI::UIComponent {
   // The index path the cell was last bound to; written when the view binds it, kept on release.
   CollectionView::IndexPath IndexPath{};
 
+  // Which binding of its view the cell is in: a number the view gives each bind, 0 while idle. A
+  // copy (a cell made from a template) starts idle.
+  class BindingNumber {
+   public:
+    BindingNumber() = default;
+    BindingNumber(const BindingNumber&) {}
+    BindingNumber& operator=(const BindingNumber&) {
+      value = 0;
+      return *this;
+    }
+    std::uint64_t value = 0;
+  };
+  BindingNumber _binding;
+
   virtual void PrepareForReuse();
   virtual void CellWillAppear(bool hasAppearedBefore, bool animated) {}
   virtual void CellDidAppear(bool hasAppearedBefore, bool animated) {}

@@ -122,6 +122,41 @@ TEST_F(PoolTest, AnEmptyPoolGrowsBeforeThePathIsLookedUp) {
   EXPECT_EQ(Peer::Pool(*view, kLogCell).size(), 1u);  // not empty any more: no further cell
 }
 
+// A handle reaches the cell one dequeue handed out only while that binding lasts: once the cell was
+// released and bound to another row, asking through the handle gives what Dequeue gives for the path,
+// never the cell that now shows the other row.
+TEST_F(PoolTest, AHandleReachesItsCellOnlyWhileItsBindingLasts) {
+  auto view = MakeView(VerticalLayout(), 4);
+  view->SetDataSource(Items(3));
+  Reload(*view);  // rows 0, 1, 2 bound, one cell idle
+  auto row = [](int r) { return IndexPath{.section = 0, .row = r, .index = r, .type = UICollectionViewCellType::Cell}; };
+  UICollectionViewBase::CellHandle<LogCell> handle;
+  const auto first = view->Dequeue(handle, row(0));
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first, Peer::Bound(*view, row(0)));
+  EXPECT_EQ(view->Dequeue(handle, row(0)), first) << "the same binding: the same cell";
+  ASSERT_EQ(Peer::Pool(*view, kLogCell).size(), 1u);
+
+  // The first cell goes to row 2: row 0's cell, then row 1's and row 2's are released and bound again.
+  view->EnqueueIndexPath(row(0));
+  view->EnqueueIndexPath(row(1));
+  ASSERT_TRUE(view->Dequeue<LogCell>(row(1)));
+  view->EnqueueIndexPath(row(2));
+  ASSERT_EQ(view->Dequeue<LogCell>(row(2)), first);
+  const auto again = view->Dequeue(handle, row(0));
+  ASSERT_TRUE(again);
+  EXPECT_NE(again, first) << "a stale handle must not reach the cell of another row";
+  EXPECT_EQ(again, Peer::Bound(*view, row(0))) << "row 0 is bound to a cell of the pool, as Dequeue does";
+  EXPECT_EQ(Peer::Bound(*view, row(2)), first);
+  EXPECT_EQ(first->IndexPath, row(2));
+  EXPECT_EQ(view->Dequeue(handle, row(0)), again) << "the handle follows the new binding";
+
+  // Released and bound to the same row again: a new binding, found as Dequeue finds it.
+  view->EnqueueIndexPath(row(0));
+  const auto rebound = view->Dequeue<LogCell>(row(0));
+  EXPECT_EQ(view->Dequeue(handle, row(0)), rebound);
+}
+
 TEST_F(PoolTest, ClassesWithoutAPoolAreAMissingKey) {
   auto view = MakeView(VerticalLayout(), 2);
   view->SetDataSource(Items(1));

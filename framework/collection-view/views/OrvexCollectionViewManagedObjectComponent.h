@@ -1,6 +1,7 @@
 #pragma once
 // Keeps one object per index path of a framework collection view (index path equality: section,
-// row and type) and reaches the visible cell of an index path. Missing entries make every
+// row and type) and reaches the visible cell of an index path (directly, through a cell handle the
+// caller keeps, for steps that run every frame). Missing entries make every
 // operation a no-op. Main thread only.
 #include <functional>
 #include <memory>
@@ -40,6 +41,15 @@ class OrvexCollectionViewManagedObjectComponent : public UI::BaseComponent {
     TCollectionView* view = _collectionView.get();
     if (view == nullptr || !onUpdateVisibleCell || !view->IsIndexPathVisible(indexPath)) return;
     onUpdateVisibleCell(view->template Dequeue<TCell>(indexPath));
+  }
+
+  // The same through a handle the caller keeps for the index path (see UICollectionViewBase::
+  // CellHandle): a step that runs every frame reaches its cell without the view's lookups.
+  template <class TCell, class F>
+  void UpdateVisibleCell(const IndexPath& indexPath, UICollectionViewBase::CellHandle<TCell>& handle, F&& onUpdateVisibleCell) {
+    TCollectionView* view = _collectionView.get();
+    if (view == nullptr || !view->IsIndexPathVisible(indexPath)) return;
+    onUpdateVisibleCell(view->Dequeue(handle, indexPath));
   }
 
   virtual void RemoveByIndexPath(const IndexPath& indexPath) { _managedObjects.erase(indexPath); }

@@ -12,6 +12,8 @@
 //                              and otherwise changes nothing (the bindings keep what they showed)
 //   Bind(first, other)         stores `first`; with both present, reaches every present binding;
 //                              never touches activation; an absent one ends the call
+//   BindChanged(model, fields) the shown model again after a change of only those fields: as
+//                              Bind, reaching only the bindings that read one of them (ReadFields)
 //   Rebind()                   the virtual Bind(model) again with the stored model
 //
 // A binding that fails (injection or Bind) stops the walk: the error reaches the caller. Binding is
@@ -51,6 +53,18 @@ class BaseBindableView : public UI::UIView, public Core::IInjectable {
     } else if (_disableViewOnNullViewModel) {
       if (auto* object = GetGameObject()) object->SetActive(false);
     }
+  }
+
+  // Bind again after only the `changed` fields of the model it shows changed: as Bind(model), but
+  // only the bindings that read one of them are reached. Another model (or none) is a plain Bind.
+  virtual void BindChanged(std::shared_ptr<TViewModel> viewModel, BoundFields changed) {
+    if (!viewModel || viewModel != model) {
+      Bind(std::move(viewModel));
+      return;
+    }
+    if (auto* object = GetGameObject()) object->SetActive(true);
+    for (const auto& binding : _bindings)
+      if (IsPresent(binding) && (binding->ReadFields() & changed) != 0) binding->Bind(viewModel);
   }
 
   virtual void Bind(std::shared_ptr<TViewModel> firstViewModel, std::shared_ptr<TViewModel> otherViewModel) {

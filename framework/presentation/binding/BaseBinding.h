@@ -11,7 +11,8 @@
 //
 // Initialize() runs the asset's method injection once per loaded asset (the flag is set before the
 // injection runs, so a failing injection is not repeated). Both Bind hooks do nothing here; the
-// pair form (current, other) serves displays that compare two models. Main thread.
+// pair form (current, other) serves displays that compare two models. ReadFields names the model
+// fields the asset reads (every field unless it says fewer). Main thread.
 #include <memory>
 #include <string>
 
@@ -33,6 +34,8 @@ class BaseBinding : public Engine::Object, public Core::IInjectable {
   virtual void Bind(std::shared_ptr<TComponent> component, std::shared_ptr<TViewModel> model) {}
   virtual void Bind(std::shared_ptr<TComponent> component, std::shared_ptr<TViewModel> current,
                     std::shared_ptr<TViewModel> otherModel) {}
+  // The model fields what it shows depends on (all, unless the binding names fewer).
+  virtual BoundFields ReadFields() const noexcept { return kEveryField; }
   virtual void Initialize() {
     if (_didInject) return;
     _didInject = true;

@@ -15,6 +15,8 @@ class BaseBindingWrapper : public UI::UIComponent {
   virtual void Bind(std::shared_ptr<TViewModel> model) {}
   virtual void Bind(std::shared_ptr<TViewModel> firstViewModel, std::shared_ptr<TViewModel> otherViewModel) {}
   virtual void Initialize() {}
+  // The model fields its Bind reads.
+  virtual BoundFields ReadFields() const { return kEveryField; }
 
  protected:
   BaseBindingWrapper() = default;

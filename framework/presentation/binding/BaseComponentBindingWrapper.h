@@ -38,6 +38,8 @@ class BaseComponentBindingWrapper : public BaseBindingWrapper<TViewModel> {
   void Bind(std::shared_ptr<TViewModel> model) override {
     if (HasBinding() && HasComponent()) binding->Bind(component, std::move(model));
   }
+  // Those of its asset; none without one (its Bind does nothing).
+  BoundFields ReadFields() const override { return HasBinding() ? binding->ReadFields() : 0; }
   void Bind(std::shared_ptr<TViewModel> model, std::shared_ptr<TViewModel> otherModel) override {
     if (HasBinding() && HasComponent()) binding->Bind(component, std::move(model), std::move(otherModel));
   }

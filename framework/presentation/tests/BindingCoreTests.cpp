@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/GameObject.h"
 #include "engine/testing/EngineHarness.h"
 #include "framework/core/bus/MessageBus.h"
@@ -30,6 +32,8 @@ class PointsBinding : public BaseBinding<Label, ScoreViewModel> {
  public:
   explicit PointsBinding(const std::string& name) : BaseBinding(name), name_(name) {}
   bool fail = false;
+  BoundFields reads = kEveryField;
+  BoundFields ReadFields() const noexcept override { return reads; }
 
   void Constructor(std::shared_ptr<Core::IMessageBus>) { Log(name_ + ":inject"); }
   void Initialize() override {
@@ -176,6 +180,48 @@ TEST_F(BindingCore, RebindRunsTheFeatureViewsOverride) {
   log.clear();
   view->Rebind();
   EXPECT_EQ(log, (std::vector<std::string>{"feature bind", "A:bind 4"}));
+}
+
+// After a change of some fields of the shown model only the bindings that read one of them run; a
+// binding that names no fields reads them all. Another model, or none, is a plain Bind.
+TEST_F(BindingCore, BindChangedReachesOnlyTheBindingsOfTheChangedFields) {
+  constexpr BoundFields kPoints = 1, kRank = 2;
+  auto points = std::make_shared<PointsBinding>("points");
+  points->reads = kPoints;
+  auto rank = std::make_shared<PointsBinding>("rank");
+  rank->reads = kRank;
+  auto all = std::make_shared<PointsBinding>("all");
+  auto view = MakeView({points, rank, all});
+  auto shown = Score(3);
+  view->Bind(shown);
+  struct Case {
+    const char* name;
+    std::function<std::shared_ptr<ScoreViewModel>()> model;
+    BoundFields changed;
+    std::vector<std::string> binds;
+  } cases[] = {
+      {"the points", [&] { return shown; }, kPoints, {"points:bind 3", "all:bind 3"}},
+      {"the rank", [&] { return shown; }, kRank, {"rank:bind 3", "all:bind 3"}},
+      {"both", [&] { return shown; }, kPoints | kRank, {"points:bind 3", "rank:bind 3", "all:bind 3"}},
+      {"nothing", [&] { return shown; }, 0, {}},
+      {"another model", [&] { return shown = Score(4); }, kPoints, {"points:bind 4", "rank:bind 4", "all:bind 4"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    log.clear();
+    view->BindChanged(c.model(), c.changed);
+    EXPECT_EQ(log, c.binds);
+    EXPECT_EQ(view->model, shown);
+  }
+  log.clear();
+  view->_disableViewOnNullViewModel = true;
+  view->BindChanged(nullptr, kPoints);
+  EXPECT_TRUE(log.empty());
+  EXPECT_FALSE(view->GetGameObject()->ActiveSelf()) << "none: as Bind(none)";
+  view->GetGameObject()->SetActive(false);
+  view->model = shown;
+  view->BindChanged(shown, kRank);
+  EXPECT_TRUE(view->GetGameObject()->ActiveSelf()) << "a present model shows the view, as Bind does";
 }
 
 TEST_F(BindingCore, ASharedAssetIsInjectedOnceAcrossViews) {

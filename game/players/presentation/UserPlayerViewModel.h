@@ -21,6 +21,10 @@ struct UserPlayerViewModel : Orvex::Presentation::IBindable {
   UserPlayerViewModel(UserPlayer::Location location, bool isOwn) : isOwn(isOwn), location(location) {}
   virtual ~UserPlayerViewModel();
 
+  // Fields a binding may name as the only ones it reads (Orvex::Presentation::BoundFields).
+  static constexpr Orvex::Presentation::BoundFields kFocusField = 1u << 0;
+  static constexpr Orvex::Presentation::BoundFields kFitnessReplenishedTimestampField = 1u << 1;
+
   std::int64_t id = 0;
   std::int64_t franchiseId = 0;
   std::int64_t baseId = 0;  // the content card

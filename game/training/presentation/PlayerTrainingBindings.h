@@ -62,6 +62,7 @@ using Players::UserPlayerViewModel;
 
 class PlayerFitnessStackedProgressBarBinding : public P::StackedProgressBarBinding<UserPlayerViewModel> {
  public:
+  P::BoundFields ReadFields() const noexcept override { return UserPlayerViewModel::kFitnessReplenishedTimestampField; }
   void Bind(std::shared_ptr<Orvex::View::Elements::UIStackedProgressBar> bar, std::shared_ptr<UserPlayerViewModel> model) override;
 
   static constexpr int _fitnessProgressBarIndex = 1;
@@ -74,6 +75,7 @@ class PlayerFitnessStackedProgressBarBinding : public P::StackedProgressBarBindi
 
 class PlayerFitnessValueSpriteBinding : public P::SpriteBinding<UserPlayerViewModel> {
  public:
+  P::BoundFields ReadFields() const noexcept override { return UserPlayerViewModel::kFitnessReplenishedTimestampField; }
   void Bind(std::shared_ptr<Orvex::UI::UIImageView> image, std::shared_ptr<UserPlayerViewModel> model) override;
   std::shared_ptr<PlayerFitnessVisualDefinition> _playerFitnessVisualDefinition;
   std::shared_ptr<IPlayerFitnessCalculator> _calculator;
@@ -81,18 +83,21 @@ class PlayerFitnessValueSpriteBinding : public P::SpriteBinding<UserPlayerViewMo
 
 class PlayerFitnessValueTextBinding : public P::TextBinding<UserPlayerViewModel> {
  public:
+  P::BoundFields ReadFields() const noexcept override { return UserPlayerViewModel::kFitnessReplenishedTimestampField; }
   void Bind(std::shared_ptr<Orvex::UI::UITextView> text, std::shared_ptr<UserPlayerViewModel> model) override;
   std::shared_ptr<IPlayerFitnessCalculator> _calculator;
 };
 
 class PlayerFocusIncreasedRatingSpriteBinding : public P::SpriteBinding<UserPlayerViewModel> {
  public:
+  P::BoundFields ReadFields() const noexcept override { return UserPlayerViewModel::kFocusField; }
   void Bind(std::shared_ptr<Orvex::UI::UIImageView> image, std::shared_ptr<UserPlayerViewModel> model) override;
   std::shared_ptr<Orvex::View::Elements::PlayerTrainingStackedProgressBarColorRanges> _colorRanges;
 };
 
 class PlayerFocusIncreasedRatingTextBinding : public P::TextBinding<UserPlayerViewModel> {
  public:
+  P::BoundFields ReadFields() const noexcept override { return UserPlayerViewModel::kFocusField; }
   void Bind(std::shared_ptr<Orvex::UI::UITextView> text, std::shared_ptr<UserPlayerViewModel> model) override;
   Engine::LocalizedString _fallbackLocalizedStringText;  // may be empty
 };

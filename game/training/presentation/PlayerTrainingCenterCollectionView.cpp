@@ -153,7 +153,8 @@ void PlayerTrainingCenterResultCollectionViewCell::UpdateTrainingResult() {
 void PlayerTrainingCenterResultCollectionViewCell::UpdatePlayer() {
   auto* view = updateableUserPlayerBindableView.get();
   if (!view) return;
-  const Players::UserPlayerViewModelPtr player = _model && _model->trainingSession ? _model->trainingSession->userPlayer : nullptr;
+  static const Players::UserPlayerViewModelPtr kNone;
+  const Players::UserPlayerViewModelPtr& player = _model && _model->trainingSession ? _model->trainingSession->userPlayer : kNone;
   if (!player) {
     _boundPlayer.reset();
     view->Bind(nullptr);
@@ -161,11 +162,21 @@ void PlayerTrainingCenterResultCollectionViewCell::UpdatePlayer() {
   }
   const std::int64_t moment = player->fitnessReplenishedTimestamp;
   const std::int64_t fitness = _fitnessCalculator ? _fitnessCalculator->Calculate(moment) : moment;
-  if (_boundPlayer && _boundPlayer->focus == player->focus && _boundPlayer->fitness == fitness && !_boundPlayer->player.expired() &&
-      !_boundPlayer->player.owner_before(player) && !player.owner_before(_boundPlayer->player))
+  if (_boundPlayer && !_boundPlayer->player.expired() && !_boundPlayer->player.owner_before(player) &&
+      !player.owner_before(_boundPlayer->player)) {
+    // The same player: only the bindings of what changed show anything new.
+    const Orvex::Presentation::BoundFields changed =
+        (_boundPlayer->focus != player->focus ? Players::UserPlayerViewModel::kFocusField : 0) |
+        (_boundPlayer->fitness != fitness ? Players::UserPlayerViewModel::kFitnessReplenishedTimestampField : 0);
+    if (changed == 0) return;
+    _boundPlayer->focus = player->focus;
+    _boundPlayer->fitness = fitness;
+    view->BindChanged(player, changed);
     return;
-  view->Bind(player);
-  _boundPlayer = BoundPlayer{player, player->focus, fitness};
+  }
+  const Players::UserPlayerViewModelPtr bound = player;  // the binding may replace the slot's player
+  view->Bind(bound);
+  _boundPlayer = BoundPlayer{bound, bound->focus, fitness};
 }
 
 Engine::Sequence PlayerTrainingCenterResultCollectionViewCell::GenerateBoostIntroSequence() {

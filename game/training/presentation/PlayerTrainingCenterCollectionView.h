@@ -124,8 +124,9 @@ class PlayerTrainingCenterResultCollectionViewCell : public PlayerTrainingCenter
 
   // Bind the result view and the following player card again from the slot's model. The count
   // writes only the player's focus and fitness-replenished moment, so a step that changes neither
-  // the focus nor the fitness the calculator gives leaves the card as it was bound (a configure or
-  // a new result binds it again whatever it shows).
+  // the focus nor the fitness the calculator gives leaves the card as it was bound, and one that
+  // changes one of them reaches only the card's bindings that read it (a configure, a new result
+  // or another player binds the whole card again).
   void UpdateTrainingResult();
   void UpdatePlayer();
   // The result sequence; `step` gets (focus, fitness-replenished timestamp) on every update of the

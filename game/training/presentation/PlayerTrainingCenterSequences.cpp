@@ -5,6 +5,8 @@
 namespace VNT::Training {
 
 using Orvex::CollectionView::IndexPath;
+template <class T>
+using CellHandle = Orvex::CollectionView::UICollectionViewBase::CellHandle<T>;
 
 void PlayerTrainingCenterCollectionViewManagedSequenceComponent::Awake() {
   OrvexCollectionViewManagedSequenceComponent::Awake();
@@ -91,14 +93,14 @@ Engine::Sequence PlayerTrainingCenterCollectionViewManagedSequenceComponent::Pla
       SharedAs<PlayerTrainingCenterCollectionViewManagedSequenceComponent>();
   Engine::Sequence sequence = cell->GenerateReduceTimer(
       endTimestamp, reduceAmount,
-      [weak, indexPath, slot](std::int64_t newEnd) {
+      [weak, indexPath, slot, visibleCell = CellHandle<PlayerTrainingCenterProgressCollectionViewCell>{}](std::int64_t newEnd) mutable {
         auto self = weak.lock();
         PlayerTrainingCenterCollectionView* list = self ? self->_collectionView.get() : nullptr;
         if (!list) return;
         list->UpdateReduceTrainingSession(slot, newEnd);
         if (!list->IsIndexPathVisible(indexPath)) return;
         self->Boost(Engine::Time::maximumDeltaTime());
-        self->UpdateVisibleCell<PlayerTrainingCenterProgressCollectionViewCell>(indexPath, [](auto visible) {
+        self->UpdateVisibleCell(indexPath, visibleCell, [](const auto& visible) {
           if (visible) visible->UpdatePlayerTrainingSession();
         });
       },
@@ -126,12 +128,13 @@ Engine::Sequence PlayerTrainingCenterCollectionViewManagedSequenceComponent::Pla
       SharedAs<PlayerTrainingCenterCollectionViewManagedSequenceComponent>();
   Engine::Sequence sequence = cell->GenerateFocusGainAnimation(
       result ? result->focusGain : 0, std::move(trail),
-      [weak, indexPath, slot](std::int32_t focus, std::int64_t fitness) {
+      [weak, indexPath, slot, visibleCell = CellHandle<PlayerTrainingCenterResultCollectionViewCell>{}](std::int32_t focus,
+                                                                                                     std::int64_t fitness) mutable {
         auto self = weak.lock();
         PlayerTrainingCenterCollectionView* list = self ? self->_collectionView.get() : nullptr;
         if (!list) return;
         list->UpdateFocus(slot, focus, fitness);
-        self->UpdateVisibleCell<PlayerTrainingCenterResultCollectionViewCell>(indexPath, [](auto visible) {
+        self->UpdateVisibleCell(indexPath, visibleCell, [](const auto& visible) {
           if (visible) visible->UpdatePlayer();
         });
       },

@@ -1,6 +1,7 @@
 #include "game/training/presentation/PlayerTrainingFocusViews.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -50,7 +51,12 @@ void PlayerTrainingStagedProgressBarView::SetFocus(float focus) {
   if (definition)
     for (auto& highlight : _highlights)
       if (auto* image = highlight.get()) image->SetColor(definition->highlightColor);
-  if (auto* text = _focusTextView.get()) ShowText(*text, std::to_string(static_cast<int>(std::floor(scaled))));
+  if (auto* text = _focusTextView.get()) {
+    // Written on every step of a count: formatted in place, compared before it is set.
+    char digits[16];
+    const auto written = std::to_chars(digits, digits + sizeof digits, static_cast<int>(std::floor(scaled)));
+    ShowText(*text, std::string_view(digits, static_cast<std::size_t>(written.ptr - digits)));
+  }
   if (auto* image = _fillImage.get()) image->SetFillAmount(scaled >= 5.0f ? 1.0f : TruncateToHundredths(scaled - std::floor(scaled)));
 }
 

@@ -555,7 +555,16 @@ class FixedFitness final : public IPlayerFitnessCalculator {
 class PlayerCard final : public Players::UserPlayerBindableView {
  public:
   std::shared_ptr<int> binds = std::make_shared<int>(0);
-  void Bind(Players::UserPlayerViewModelPtr) override { ++*binds; }
+  // What the last bind reached: every field for a whole bind, else the changed ones.
+  std::shared_ptr<Orvex::Presentation::BoundFields> reached = std::make_shared<Orvex::Presentation::BoundFields>(0);
+  void Bind(Players::UserPlayerViewModelPtr) override {
+    ++*binds;
+    *reached = Orvex::Presentation::kEveryField;
+  }
+  void BindChanged(Players::UserPlayerViewModelPtr, Orvex::Presentation::BoundFields changed) override {
+    ++*binds;
+    *reached = changed;
+  }
 };
 
 class TrainingCenterResultTest : public TrainingCenterGridTest {
@@ -583,6 +592,7 @@ class TrainingCenterResultTest : public TrainingCenterGridTest {
     resultTemplate->_playerTrainingStagedProgressBarView = bar.get();
     auto card = Ui("Card", templateObject)->AddComponent<PlayerCard>();
     card->binds = cardBinds;
+    card->reached = cardReached;
     resultTemplate->updateableUserPlayerBindableView = card.get();
     resultTemplate->_playerTrainingConeVisualDefinitionCollection = cones;
     resultTemplate->_fitnessCalculator = std::make_shared<FixedFitness>();
@@ -677,6 +687,7 @@ class TrainingCenterResultTest : public TrainingCenterGridTest {
   std::shared_ptr<RecordingRefreshRate> refresh = std::make_shared<RecordingRefreshRate>();
   std::shared_ptr<PlayerTrainingConeVisualDefinitionCollection> cones;
   std::shared_ptr<int> cardBinds = std::make_shared<int>(0);
+  std::shared_ptr<Orvex::Presentation::BoundFields> cardReached = std::make_shared<Orvex::Presentation::BoundFields>(0);
   std::shared_ptr<Orvex::UI::TrailTween> trail;
   std::shared_ptr<Engine::GameObject> onScreen, offScreen;
   std::shared_ptr<PlayerTrainingCenterCollectionViewManagedSequenceComponent> sequences;
@@ -757,8 +768,8 @@ class RestingFitness final : public IPlayerFitnessCalculator {
 };
 
 // The count writes only the player's focus and fitness-replenished moment: a step that changes neither
-// the focus nor the fitness shown leaves the card as it was bound; any change, another player or a
-// configure binds it again.
+// the focus nor the fitness shown leaves the card as it was bound; a change binds again what reads it;
+// another player or a configure binds the whole card again.
 TEST_F(TrainingCenterResultTest, AStepBindsTheCardAgainOnlyWhenItsFocusOrShownFitnessChanged) {
   LoadResult(33, N, Players::UserPlayer::Location::Roster);
   auto cell = Cell();
@@ -766,16 +777,24 @@ TEST_F(TrainingCenterResultTest, AStepBindsTheCardAgainOnlyWhenItsFocusOrShownFi
   cell->_fitnessCalculator = std::make_shared<RestingFitness>(N);
   const auto slot = (*slots)[1];
   auto player = [slot] { return slot->trainingSession->userPlayer; };
+  using Fields = Orvex::Presentation::BoundFields;
+  constexpr Fields kFocus = Players::UserPlayerViewModel::kFocusField,
+                   kMoment = Players::UserPlayerViewModel::kFitnessReplenishedTimestampField;
   struct Step {
     const char* name;
     std::function<void()> change;
     int binds;
+    Fields reached = Orvex::Presentation::kEveryField;  // of a step that binds: the whole card
   } steps[] = {
       {"the first step", [] {}, 1},
       {"nothing changed", [] {}, 0},
       {"the moment moved within its fitness point", [&] { player()->fitnessReplenishedTimestamp += 100; }, 0},
-      {"the moment moved past a point", [&] { player()->fitnessReplenishedTimestamp += 600; }, 1},
-      {"the focus rose", [&] { ++player()->focus; }, 1},
+      {"the moment moved past a point", [&] { player()->fitnessReplenishedTimestamp += 600; }, 1, kMoment},
+      {"the focus rose", [&] { ++player()->focus; }, 1, kFocus},
+      {"both", [&] {
+         ++player()->focus;
+         player()->fitnessReplenishedTimestamp += 600;
+       }, 1, kFocus | kMoment},
       {"another player with the same values",
        [&] {
          auto other = std::make_shared<Players::UserPlayerViewModel>(Players::UserPlayer::Location::Roster, true);
@@ -793,6 +812,9 @@ TEST_F(TrainingCenterResultTest, AStepBindsTheCardAgainOnlyWhenItsFocusOrShownFi
     step.change();
     cell->UpdatePlayer();
     EXPECT_EQ(*cardBinds - before, step.binds);
+    if (step.binds > 0) {
+      EXPECT_EQ(*cardReached, step.reached) << "a step reaches the bindings of what changed";
+    }
   }
 }
 
