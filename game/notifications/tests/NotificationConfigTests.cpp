@@ -351,7 +351,7 @@ TEST_F(NotificationConfig, NumbersOutsideTheirEnumerationAndMistypedReferencesFa
       {"FriendOnlineRemoteMobileNotificationDefinition", R"({"messageType": 0})"},
       {"FriendOnlineRemoteMobileNotificationDefinition", R"({"messageType": 11})"},
       {"FriendOnlineRemoteMobileNotificationDefinition", R"({"visualizationType": 2})"},
-      {"FriendOnlineRemoteMobileNotificationDefinition", R"({"deeplink": "RemoteNotification.FriendOnline"})"},
+      {"FriendOnlineRemoteMobileNotificationDefinition", R"({"deeplink": "LocalNotification.Inactive"})"},
       {"MarketPlayerSoldRemoteMobileNotificationDefinition", R"({"_currencyIdentifier": "coins"})"},
       {"RemoteMobileNotificationCollection", R"({"items": ["LocalNotification.Inactive"]})"},
   };
