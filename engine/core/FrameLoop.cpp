@@ -11,7 +11,8 @@ namespace Engine {
 FrameLoop::FrameLoop(Runtime& runtime) : runtime_(runtime), lastFrame_(Clock::now()) {}
 
 bool FrameLoop::FramesOwed() {
-  return MainThread::PendingCount() > 0 || Runtime::Current().impl().scenes.StepDue();
+  auto& impl = Runtime::Current().impl();
+  return MainThread::PendingCount() > 0 || impl.scenes.StepDue() || impl.EndOfFrameAwaited();
 }
 
 FrameLoop::Clock::duration FrameLoop::Tick() const {

@@ -8,7 +8,7 @@
 //   }
 //
 // A frame is owed when work waits for it (FramesOwed: the main queue holds work, a scene load is
-// due its step); then the next frame runs without waiting, so an answer handed back by the
+// due its step, a routine or task waits for the end of a frame); then the next frame runs without waiting, so an answer handed back by the
 // transport or a worker never waits out an idle frame. Otherwise the loop sleeps until something
 // is posted to the main queue (from any thread) or the next tick of the target frame rate (60 per
 // second when none is set) since the last frame began, whichever comes first. Frames stay whole and
@@ -28,8 +28,10 @@ class FrameLoop {
 
   explicit FrameLoop(Runtime& runtime);
 
-  // The next frame of the running engine has work waiting: the main queue holds some, or a scene
-  // load is due its step (one parked by its activation is not).
+  // The next frame of the running engine has work waiting: the main queue holds some, a scene
+  // load is due its step (one parked by its activation is not), or something waits for the end of
+  // a frame (a cell pool filling a cell per frame). Waits for later frames, a time or a condition
+  // are not owed: a routine may poll every frame for as long as it likes.
   static bool FramesOwed();
 
   // Runs one frame whose length is the real time since the last one began (the first: since the

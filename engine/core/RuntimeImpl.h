@@ -141,6 +141,8 @@ struct Runtime::Impl {
 
   void RunPhase(FramePhase phase);
   void CompleteDueWaits(bool endOfFrame);
+  // A wait for the end of a frame is pending: only a frame's end completes it, so one is owed.
+  bool EndOfFrameAwaited() const;
   void ProcessPendingDestroys();
   void RebuildRunLists();
 };

@@ -57,6 +57,12 @@ void Runtime::Impl::CompleteDueWaits(bool endOfFrame) {
   }
 }
 
+bool Runtime::Impl::EndOfFrameAwaited() const {
+  for (const auto& e : waits)
+    if (e->kind == WaitEntry::Kind::EndOfFrame && !e->source.Task().IsCompleted()) return true;
+  return false;
+}
+
 Task<void> NextFrame(CancellationToken token) { return Register(Entry(WaitEntry::Kind::Frames), token); }
 
 Task<void> DelayFrame(int frames, CancellationToken token) {

@@ -164,3 +164,13 @@ add_test(NAME vnt_journey_team_collection_sort_orders_each_position
          COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-team-collection-sort
                  ${CMAKE_CURRENT_SOURCE_DIR}/journeys/team-collection-sort.vnt --seed --check team)
 set_tests_properties(vnt_journey_team_collection_sort_orders_each_position PROPERTIES TIMEOUT 600)
+
+# The roster reveal's position screens on a fresh folder's guest road by taps: a position's owned
+# players, one player's information without the fitness refill, back to the reveal unreloaded
+# (the roster read once) and on to the league-join step.
+add_test(NAME vnt_journey_team_roster_reveal_opens_a_positions_players_and_their_information
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-team-roster-reveal-positions
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/team-roster-reveal-positions.vnt
+                 --lines 1 "route: the roster reveal's player list" --lines 1 "route: the roster reveal's player information"
+                 --lines 1 "route: the league-join step")
+set_tests_properties(vnt_journey_team_roster_reveal_opens_a_positions_players_and_their_information PROPERTIES TIMEOUT 600)

@@ -132,6 +132,41 @@ TEST_F(FrameLoopTest, WorkThatPostsItsNextStepTakesOneStepPerFrame) {
   *work.running = false;
 }
 
+TEST_F(FrameLoopTest, AWaitForTheEndOfAFrameIsOwedItsFrameAndAnEveryFramePollIsNot) {
+  // Paced like a cell pool's filling: a step, then the end of the frame, three times.
+  struct Owner : Component {};
+  auto owner = GameObject::Create("o")->AddComponent<Owner>();
+  auto paced = [](int* steps) -> Routine {
+    for (int i = 0; i < 3; ++i) {
+      ++*steps;
+      co_await WaitForEndOfFrame();
+    }
+  };
+  std::vector<std::string> polls;
+  owner->StartCoroutine(EveryFrame(&polls));
+  loop.RunFrame();
+  ASSERT_FALSE(FrameLoop::FramesOwed()) << "a routine polling every frame owes no frames";
+  int steps = 0;
+  auto filling = owner->StartCoroutine(paced(&steps));
+  for (int frame = 1; frame <= 3; ++frame) {
+    ASSERT_TRUE(FrameLoop::FramesOwed()) << "before frame " << frame;
+    ASSERT_EQ(loop.WaitForNextFrame(), FrameLoop::Wake::Owed);
+    loop.RunFrame();
+    EXPECT_EQ(steps, frame < 3 ? frame + 1 : 3);
+  }
+  EXPECT_FALSE(filling->IsRunning());
+  EXPECT_FALSE(FrameLoop::FramesOwed());
+
+  // A stopped routine's wait is not owed either once a frame's end has passed.
+  steps = 0;
+  filling = owner->StartCoroutine(paced(&steps));
+  owner->StopCoroutine(filling);
+  loop.RunFrame();
+  EXPECT_EQ(steps, 1);
+  EXPECT_FALSE(FrameLoop::FramesOwed());
+  owner->GetGameObject()->SetActive(false);
+}
+
 TEST_F(FrameLoopTest, DelaysFollowTheRealClockWhileFramesRunAtOnce) {
   struct Owner : Component {};
   auto owner = GameObject::Create("o")->AddComponent<Owner>();

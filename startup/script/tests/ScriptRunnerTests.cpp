@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/anim/Tweening.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Waits.h"
 #include "engine/platform/DeepLinks.h"
 #include "engine/platform/FakeFirebase.h"
 #include "engine/platform/FakeInternetReachability.h"
@@ -437,6 +439,21 @@ TEST_F(ScriptRunnerTest, WaitReturnsWithinAFrameOfTheClientBecomingIdle) {
   EXPECT_EQ(Run("wait\n"), 0);
   EXPECT_TRUE(done);
   EXPECT_LE(host.frames - framesAtDone, 1);
+}
+
+TEST_F(ScriptRunnerTest, WaitLetsARoutinePacedByTheEndsOfFramesFinish) {
+  // A list's pool filled a cell per frame, shown once it is full: nothing else keeps frames coming.
+  struct Filler : Component {};
+  auto later = Place(*host.screen, "Welcome", 0, 200, 1000, 100);
+  later->SetActive(false);
+  Text(*later, "Welcome back");
+  auto fill = [](std::weak_ptr<GameObject> shown) -> Routine {
+    for (int cell = 0; cell < 3; ++cell) co_await WaitForEndOfFrame();
+    if (auto object = shown.lock()) object->SetActive(true);
+  };
+  host.screen->AddComponent<Filler>()->StartCoroutine(fill(later));
+  EXPECT_EQ(Run("wait\nexpect \"Welcome back\"\n"), 0);
+  EXPECT_TRUE(host.errors.empty()) << host.errors.front();
 }
 
 TEST_F(ScriptRunnerTest, AWaitOrAWaitForThatRunsOutSaysSo) {
