@@ -14,6 +14,32 @@ PRICE = 500
 FIXTURE_TICKET = 11
 TICKETS = 2
 CLAIMED, FOLLOWED, UNTOUCHED = "A gift for you", "Community night", "The new season has started"
+ALREADY_CLAIMED = "toast: You have already claimed this reward."
+CLAIM_SHOWN = "screen stack: MainTab > Inbox > EntityReferenceClaim"
+CLAIM_CLOSED = "screen stack: MainTab > Inbox"
+
+
+def claimed_toast_problems(out):
+    """The quick second tap lands while the claim runs (nothing to say) or, on a fast machine, after it
+    ended (the claimed toast, once); the deliberate tap after the claim screen closed says so once."""
+    phase, toasts = 0, [0, 0, 0]
+    for line in out.splitlines():
+        if phase == 0 and line.endswith(CLAIM_SHOWN):
+            phase = 1
+        elif phase == 1 and line.endswith(CLAIM_CLOSED):
+            phase = 2
+        if line.endswith(ALREADY_CLAIMED):
+            toasts[phase] += 1
+    found = []
+    if phase < 2:
+        found.append("the claim screen was never shown and closed")
+    if toasts[0]:
+        found.append(f"the claimed toast showed {toasts[0]} times before the claim screen")
+    if toasts[1] > 1:
+        found.append(f"the claimed toast showed {toasts[1]} times under the claim screen, not at most once")
+    if toasts[2] != 1:
+        found.append(f"the claimed toast showed {toasts[2]} times after the claim screen closed, not once")
+    return found
 
 
 def _account(state, problems, when):
@@ -75,6 +101,7 @@ def problems(before, after, out):
     if old.get("players") != new.get("players"):
         found.append("the player's players changed")
 
+    found += claimed_toast_problems(out)
     reads = inbox_reads(out)
     if len(reads) < 2:
         return found + [f"the run showed the inbox {len(reads)} times, not a first and a second read"]
