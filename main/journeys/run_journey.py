@@ -51,6 +51,9 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests"))
 import vntrun  # noqa: E402
 
+# The checks share their reading of the printed screens (checks/shown.py).
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "checks"))
+
 NEVER = ['without a way on', 'Start-up failed', 'alert: ', 'script line', "No translation found for '"]
 JOIN_REWARD = 16
 LOGO = 4  # the collectible type of a franchise logo

@@ -8,7 +8,7 @@ order the campaign listed them, closed by its close button: dismissed once, neve
 popup changes anything at the server.
 """
 
-import json
+from shown import screens, walk
 
 READY_PLAYER = 1001
 CENTRE, PLAYERS = "VNTCenterPopupTemplate", "VNTEventPlayersPopupTemplate"
@@ -25,20 +25,9 @@ PLAYERS_TEXTS = {"Title": "Legends week", "Subtitle": "Three stars join the even
 PLAYERS_CONFIRM = "See the event"
 
 
-def _shown(out, name):
-    """The screens named `name` that `show json` printed, in the order shown."""
-    return [shown for shown in (json.loads(line) for line in out.splitlines() if line.startswith('{"screen":'))
-            if shown.get("screen") == name]
-
-
-def _walk(element):
-    yield element
-    for child in element.get("elements", []):
-        yield from _walk(child)
-
 
 def _texts(screen, path):
-    return [e.get("text") for e in _walk(screen) if e.get("kind") == "text" and e.get("path") == path]
+    return [e.get("text") for e in walk(screen) if e.get("kind") == "text" and e.get("path") == path]
 
 
 def _account(state, problems, when):
@@ -77,13 +66,13 @@ def _service_problems(out, template, answers):
 
 def _centre_problems(out):
     found = _service_problems(out, CENTRE, [CONFIRM])
-    shows = _shown(out, CENTRE_SCREEN)
+    shows = screens(out, CENTRE_SCREEN)
     if not shows:
         return found + ["the centre popup was never shown"]
     confirms = [t for s in shows for t in _texts(s, f"{CENTRE_SCREEN}/Content/Confirm/Content/Text")]
     if not confirms or any(t != CENTRE_CONFIRM for t in confirms):
         found.append(f"the centre popup's confirm showed {confirms}, not {CENTRE_CONFIRM!r}")
-    looks = [e.get("image") for s in shows for e in _walk(s)
+    looks = [e.get("image") for s in shows for e in walk(s)
              if e.get("kind") == "image" and e.get("path") == f"{CENTRE_SCREEN}/Content/Confirm/Background"]
     if not looks or any(look != CENTRE_CONFIRM_LOOK for look in looks):
         found.append(f"the centre popup's confirm looked {looks}, not {CENTRE_CONFIRM_LOOK!r}")
@@ -94,7 +83,7 @@ def _centre_problems(out):
 
 def _players_problems(out):
     found = _service_problems(out, PLAYERS, [])
-    shows = _shown(out, PLAYERS_SCREEN)
+    shows = screens(out, PLAYERS_SCREEN)
     if not shows:
         return found + ["the players popup was never shown"]
     for shown in shows:
@@ -102,7 +91,7 @@ def _players_problems(out):
             texts = _texts(shown, f"{PLAYERS_SCREEN}/Content/{part}")
             if texts != [expected]:
                 found.append(f"the players popup's {part} showed {texts}, not {expected!r}")
-        names = [e.get("text") for e in _walk(shown) if e.get("kind") == "text" and e.get("name") == "Name"
+        names = [e.get("text") for e in walk(shown) if e.get("kind") == "text" and e.get("name") == "Name"
                  and e.get("path", "").startswith(f"{PLAYERS_SCREEN}/Content/Players/")]
         if names != EVENT_CARDS:
             found.append(f"the players popup's cards showed {names}, not {EVENT_CARDS}")

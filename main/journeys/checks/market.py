@@ -41,6 +41,8 @@ import json
 import os
 import re
 
+from shown import screens as json_screens
+
 READY_FRANCHISE = 7001
 MARKET_DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "data", "standin", "accounts",
                            "market.json")
@@ -237,16 +239,6 @@ def withdraw_problems(before, after, out):
         found.append("the emptied Active tab did not show its empty state")
     return found
 
-
-def json_screens(out, name):
-    """The screens named `name` printed by `show json`, in the order shown."""
-    found = []
-    for line in out.splitlines():
-        if line.startswith('{"screen":'):
-            shown = json.loads(line)
-            if shown.get("screen") == name:
-                found.append(shown)
-    return found
 
 
 def rows_on_screen(screen):

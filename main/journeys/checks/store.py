@@ -14,7 +14,7 @@ has the offer bought once or closed unbought, as its answer to the service says.
 (store-event-shop.vnt) shows its rows' products and prices, and its coin stack is bought once with
 the event currency."""
 
-import json
+from shown import screens, walk
 
 READY_PLAYER = 1001
 COINS = 1
@@ -131,7 +131,7 @@ def _pack_problems(old, new, out):
 
 
 def _names(element):
-    return [e.get("text") for e in _walk(element) if e.get("kind") == "text" and e.get("name") == "Name"]
+    return [e.get("text") for e in walk(element) if e.get("kind") == "text" and e.get("name") == "Name"]
 
 
 def _walk_out_problems(out):
@@ -139,18 +139,18 @@ def _walk_out_problems(out):
     found = []
     plain = EXPERIENCE_ROAD not in out
     screen = "PackOpen" if plain else "PackExperience"
-    shows = _shown(out, screen)
+    shows = screens(out, screen)
     walked = []
     for shown in shows:
         if plain:
-            walked += [_names(e) for e in _walk(shown) if e.get("path") == "PackOpen/WalkOut/Card"]
+            walked += [_names(e) for e in walk(shown) if e.get("path") == "PackOpen/WalkOut/Card"]
         else:
-            walked += [(e.get("name"), _names(e)) for e in _walk(shown)
+            walked += [(e.get("name"), _names(e)) for e in walk(shown)
                        if e.get("path", "").startswith("PackExperience/Reveal/") and e.get("name", "").startswith("WalkOut")]
     expected = PLAIN_WALK_OUT if plain else EXPERIENCE_WALK_OUT
     if not walked or any(w != expected for w in walked):
         found.append(f"the walk-out showed {walked}, not {expected}")
-    lists = [e.get("count") for shown in _shown(out, "PackAssign" if plain else "PackExperience") for e in _walk(shown)
+    lists = [e.get("count") for shown in screens(out, "PackAssign" if plain else "PackExperience") for e in walk(shown)
              if e.get("kind") == "list" and e.get("path") in ("PackAssign/List", "PackExperience/Assign/List")]
     if lists != [BOUGHT_PACK_ITEMS]:
         found.append(f"the assign lists held {lists} items, not one of {BOUGHT_PACK_ITEMS}")
@@ -163,20 +163,9 @@ def _item_problems(old, new):
     return [] if added == [FITNESS_REFILL] else [f"the new consumables are {added}, not one {FITNESS_REFILL}"]
 
 
-def _shown(out, name):
-    """The screens named `name` that `show json` printed, in the order shown."""
-    return [shown for shown in (json.loads(line) for line in out.splitlines() if line.startswith('{"screen":'))
-            if shown.get("screen") == name]
-
-
-def _walk(element):
-    yield element
-    for child in element.get("elements", []):
-        yield from _walk(child)
-
 
 def _day_state(cell):
-    parts = list(_walk(cell))
+    parts = list(walk(cell))
     claims = [e for e in parts if e.get("kind") == "button" and e.get("name") == "Claim"]
     taken = any(e.get("name") == "Claimed" and e.get("image") == "Claimed" for e in parts) and any(
         e.get("name") == "Footer" and e.get("text") == "Claimed" for e in parts)
@@ -184,7 +173,7 @@ def _day_state(cell):
         return "taken" if not claims else "taken, with a claim button"
     if len(claims) != 1:
         return "without a claim button"
-    looks = [e.get("image") for e in _walk(claims[0]) if e.get("kind") == "image"]
+    looks = [e.get("image") for e in walk(claims[0]) if e.get("kind") == "image"]
     if claims[0].get("interactable") and looks == ["Claim colour 2"]:
         return "current"
     if not claims[0].get("interactable") and looks == ["Claim colour 0"]:
@@ -194,22 +183,22 @@ def _day_state(cell):
 
 def _track_days(screen):
     """The list's count and the days in view by their headers, with their states."""
-    lists = [e for e in _walk(screen) if e.get("kind") == "list" and e.get("name") == "Days"]
+    lists = [e for e in walk(screen) if e.get("kind") == "list" and e.get("name") == "Days"]
     if len(lists) != 1:
         return None, {}
     days = {}
-    for cell in (e for e in _walk(lists[0]) if e.get("kind") == "cell"):
-        headers = [e.get("text") for e in _walk(cell) if e.get("name") == "Header"]
+    for cell in (e for e in walk(lists[0]) if e.get("kind") == "cell"):
+        headers = [e.get("text") for e in walk(cell) if e.get("name") == "Header"]
         days[headers[0] if headers else cell.get("path")] = _day_state(cell)
     return lists[0].get("count"), days
 
 
 def _track_screen_problems(out):
     found = []
-    screens = _shown(out, "ProductTrack")
-    if len(screens) < 2:
-        return [f"{len(screens)} product track screens shown as json, not one before the claim and one after"]
-    for when, screen, expected in (("before the claim", screens[0], TRACK_BEFORE), ("after it", screens[-1], TRACK_AFTER)):
+    shows = screens(out, "ProductTrack")
+    if len(shows) < 2:
+        return [f"{len(shows)} product track screens shown as json, not one before the claim and one after"]
+    for when, screen, expected in (("before the claim", shows[0], TRACK_BEFORE), ("after it", shows[-1], TRACK_AFTER)):
         count, days = _track_days(screen)
         if count != TRACK_DAYS:
             found.append(f"the row {when} holds {count} days, not {TRACK_DAYS}")
@@ -245,12 +234,12 @@ VIDEO_STEPS = [True, False, False, False]  # the multistep's steps: only the fir
 
 def _page_problems(out):
     found = []
-    pages = [e for screen in _shown(out, "MainTab") for e in _walk(screen) if e.get("path", "").endswith("/MainTabStore/Page")]
+    pages = [e for screen in screens(out, "MainTab") for e in walk(screen) if e.get("path", "").endswith("/MainTabStore/Page")]
     if not pages:
         return ["no show of the Store tab's page"]
     tabs = {}
-    for screen in _shown(out, "MainTab"):
-        for e in _walk(screen):
+    for screen in screens(out, "MainTab"):
+        for e in walk(screen):
             if e.get("kind") == "button" and "/MainTabStore/Tabs/" in e.get("path", ""):
                 tabs[e["path"]] = e.get("label")
     titles = [tabs[path] for path in sorted(tabs, key=lambda path: int(path.rsplit("[", 1)[1].rstrip("]")))]
@@ -269,13 +258,13 @@ def _page_problems(out):
                 shown = cells.setdefault(index, [])
                 if name not in shown:
                     shown.append(name)
-                texts = [e.get("text") for e in _walk(cell) if e.get("kind") == "text" and e.get("name") == "Price"]
+                texts = [e.get("text") for e in walk(cell) if e.get("kind") == "text" and e.get("name") == "Price"]
                 if texts and (index, name) not in prices:
                     prices[(index, name)] = texts[0]
                 # A cell at the page's edge may be in view without its name.
                 if names.get((index, name)) is None:
                     names[(index, name)] = _cell_name(cell)
-                videos = [e.get("interactable") for e in _walk(cell) if e.get("kind") == "button" and e.get("name") == "Video"]
+                videos = [e.get("interactable") for e in walk(cell) if e.get("kind") == "button" and e.get("name") == "Video"]
                 if videos:
                     steps[index] = videos
     for index, (title, expected) in enumerate(PAGE_SECTIONS):
@@ -294,7 +283,7 @@ def _page_problems(out):
 
 def _cell_name(cell):
     """The name a product cell shows (its product's "Name"), None when it shows none."""
-    shown = [e.get("text") for e in _walk(cell) if e.get("kind") == "text" and e.get("name") == "Name"]
+    shown = [e.get("text") for e in walk(cell) if e.get("kind") == "text" and e.get("name") == "Name"]
     return shown[0] if shown else None
 
 
@@ -311,7 +300,7 @@ PICKED = {
 
 def _picked_problems(out, road):
     path, expected = PICKED[road]
-    shown = [_cell_name(e) for screen in _shown(out, "MainTab") for e in _walk(screen) if e.get("path") == STORE_PAGE + path]
+    shown = [_cell_name(e) for screen in screens(out, "MainTab") for e in walk(screen) if e.get("path") == STORE_PAGE + path]
     if not shown or any(name != expected for name in shown):
         return [f"the cell the product was picked from ({path}) showed the names {shown}, not {expected}"]
     return []
@@ -322,7 +311,7 @@ def _offer_problems(old, new, out):
     answered "Confirm Action" first, or closed with nothing bought and answered "Decline Action"
     alone."""
     found = []
-    names = [e.get("text") for screen in _shown(out, OFFER_SCREEN) for e in _walk(screen)
+    names = [e.get("text") for screen in screens(out, OFFER_SCREEN) for e in walk(screen)
              if e.get("kind") == "text" and e.get("name") == "Name"]
     if not names or any(name != OFFER_PRODUCT for name in names):
         found.append(f"the offer showed the product names {names}, not {OFFER_PRODUCT}")
@@ -350,19 +339,19 @@ def _event_shop_problems(old, new, out):
     """The event shop: its cells with their names and event-currency prices; the small coin stack
     bought once, paid in the event currency, its coins held."""
     found = []
-    screens = _shown(out, EVENT_SCREEN)
-    if not screens:
+    shows = screens(out, EVENT_SCREEN)
+    if not shows:
         return ["no show of the event shop as json"]
     names, prices = {}, {}
-    for screen in screens:
-        for e in _walk(screen):
+    for screen in shows:
+        for e in walk(screen):
             path = e.get("path", "")
             if not path.startswith(EVENT_ROWS) or path[len(EVENT_ROWS):].count("/") != 1:
                 continue
             cell = path[len(EVENT_ROWS):]
             if names.get(cell) is None:
                 names[cell] = _cell_name(e)
-            shown = [p.get("text") for p in _walk(e) if p.get("kind") == "text" and p.get("name") == "Price"]
+            shown = [p.get("text") for p in walk(e) if p.get("kind") == "text" and p.get("name") == "Price"]
             if shown and cell not in prices:
                 prices[cell] = shown[0]
     for cell, (name, price) in EVENT_CELLS.items():
@@ -414,10 +403,10 @@ def problems(before, after, out):
         return found + _picked_problems(out, "store") + _store_problems(old, new, out)
     if TRACK_ROAD in out:
         return found + _track_problems(old, new, out)
-    if _shown(out, EVENT_SCREEN):
+    if screens(out, EVENT_SCREEN):
         return found + _event_shop_problems(old, new, out)
     roads = [road for road in (PACK_ROAD, EXPERIENCE_ROAD, ITEM_ROAD, SHORT_ROAD) if road in out]
-    if not roads and _shown(out, "MainTab"):
+    if not roads and screens(out, "MainTab"):
         # The page only read: the server's side as it was.
         for part in ("economy", "inventory", "players"):
             if old.get(part) != new.get(part):
