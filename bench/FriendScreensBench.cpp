@@ -35,6 +35,7 @@
 
 #include "bench/BenchMain.h"
 #include "bench/CountingAllocator.h"
+#include "bench/ScreenBenchSupport.h"
 #include "engine/async/Task.h"
 #include "engine/content/AssetRegistry.h"
 #include "engine/core/GameObject.h"
@@ -383,14 +384,7 @@ BENCHMARK(FriendTabPushPop)->Unit(benchmark::kMicrosecond);
 
 void InstantiateFriendList(benchmark::State& state) {
   FriendsScene scene(1);
-  VNT::Bench::AllocationTally tally;
-  for (auto _ : state) {
-    VNT::Bench::CountedStep step(tally);
-    auto object = MakeFriendListTemplate();
-    Engine::Destroy(object.get());
-    scene.engine.RunFrames(1);
-  }
-  tally.Report(state, "allocs/cycle");
+  VNT::Bench::MakeAndDestroyEachStep(state, scene.engine, [&] { return MakeFriendListTemplate(); });
 }
 BENCHMARK(InstantiateFriendList)->Unit(benchmark::kMicrosecond);
 
@@ -406,19 +400,7 @@ void FriendListScroll(benchmark::State& state) {
     return;
   }
   state.counters["rows shown"] = static_cast<double>(ShownRows<FriendListCollectionViewCell>(*screen->GetGameObject()));
-  // Two rows a frame down and back: the same rows come into view at every size.
-  const float step = 2 * 96.0f;
-  const Engine::Vector2 top = content->anchoredPosition();
-  int frame = 0;
-  VNT::Bench::AllocationTally tally;
-  for (auto _ : state) {
-    VNT::Bench::CountedStep counted(tally);
-    const int offset = frame < 8 ? frame : 16 - frame;
-    frame = (frame + 1) % 16;
-    content->SetAnchoredPosition({top.x, top.y + step * static_cast<float>(offset)});
-    scene.engine.RunFrames(1);
-  }
-  tally.Report(state, "allocs/frame");
+  VNT::Bench::ScrollTwoRowsAFrameDownAndBack(state, scene.engine, *content, 96.0f);
   scene.Pop(screen);
 }
 BENCHMARK(FriendListScroll)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);

@@ -19,6 +19,7 @@
 
 #include "bench/BenchMain.h"
 #include "bench/CountingAllocator.h"
+#include "bench/ScreenBenchSupport.h"
 #include "engine/async/Task.h"
 #include "engine/content/AssetRegistry.h"
 #include "engine/core/GameObject.h"
@@ -188,19 +189,7 @@ void StandingsScroll(benchmark::State& state) {
     return;
   }
   state.counters["rows shown"] = ShownRows(*screen);
-  // Two rows a frame down and back: the same rows come into view at every size.
-  const float step = 2 * 96.0f;
-  const Engine::Vector2 top = content->anchoredPosition();
-  int frame = 0;
-  VNT::Bench::AllocationTally tally;
-  for (auto _ : state) {
-    VNT::Bench::CountedStep counted(tally);
-    const int offset = frame < 8 ? frame : 16 - frame;
-    frame = (frame + 1) % 16;
-    content->SetAnchoredPosition({top.x, top.y + step * static_cast<float>(offset)});
-    scene.engine.RunFrames(1);
-  }
-  tally.Report(state, "allocs/frame");
+  VNT::Bench::ScrollTwoRowsAFrameDownAndBack(state, scene.engine, *content, 96.0f);
   scene.Pop(screen);
 }
 BENCHMARK(StandingsScroll)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);

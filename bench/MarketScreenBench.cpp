@@ -178,14 +178,7 @@ BENCHMARK(MarketListPushPop)->Unit(benchmark::kMicrosecond);
 
 void InstantiateMarketList(benchmark::State& state) {
   MarketListScene scene;
-  VNT::Bench::AllocationTally tally;
-  for (auto _ : state) {
-    VNT::Bench::CountedStep step(tally);
-    auto object = scene.Make();
-    Engine::Destroy(object.get());
-    scene.engine.RunFrames(1);
-  }
-  tally.Report(state, "allocs/cycle");
+  VNT::Bench::MakeAndDestroyEachStep(state, scene.engine, [&] { return scene.Make(); });
 }
 BENCHMARK(InstantiateMarketList)->Unit(benchmark::kMicrosecond);
 
@@ -295,14 +288,7 @@ BENCHMARK(MarketStatusTabPushPop)->Unit(benchmark::kMicrosecond);
 
 void InstantiateMarketStatusTab(benchmark::State& state) {
   MarketStatusScene scene;
-  VNT::Bench::AllocationTally tally;
-  for (auto _ : state) {
-    VNT::Bench::CountedStep step(tally);
-    auto object = scene.MakeStatus();
-    Engine::Destroy(object.get());
-    scene.engine.RunFrames(1);
-  }
-  tally.Report(state, "allocs/cycle");
+  VNT::Bench::MakeAndDestroyEachStep(state, scene.engine, [&] { return scene.MakeStatus(); });
 }
 BENCHMARK(InstantiateMarketStatusTab)->Unit(benchmark::kMicrosecond);
 

@@ -340,14 +340,7 @@ struct MissionsScene {
 template <std::shared_ptr<GameObject> (*Make)()>
 void MakeTemplate(benchmark::State& state) {
   MissionsScene scene;
-  VNT::Bench::AllocationTally tally;
-  for (auto _ : state) {
-    VNT::Bench::CountedStep step(tally);
-    auto object = Make();
-    Engine::Destroy(object.get());
-    scene.engine.RunFrames(1);
-  }
-  tally.Report(state, "allocs/cycle");
+  VNT::Bench::MakeAndDestroyEachStep(state, scene.engine, [&] { return Make(); });
 }
 BENCHMARK_TEMPLATE(MakeTemplate, MakeMissionOverviewTemplate)->Name("MakeMissionOverview")->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(MakeTemplate, MakeMissionCollectionOverviewTemplate)->Name("MakeMissionCollections")->Unit(benchmark::kMicrosecond);

@@ -15,6 +15,7 @@
 
 #include "bench/BenchMain.h"
 #include "bench/CountingAllocator.h"
+#include "bench/ScreenBenchSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/EngineHarness.h"
 #include "engine/ui/Button.h"
@@ -133,14 +134,7 @@ void InstantiateTemplate(benchmark::State& state) {
   NavigationScene scene;
   auto screenTemplate = MakeScreen("Template", static_cast<int>(state.range(0)));
   screenTemplate->SetActive(false);
-  VNT::Bench::AllocationTally tally;
-  for (auto _ : state) {
-    VNT::Bench::CountedStep step(tally);
-    auto object = Engine::Instantiate(*screenTemplate);
-    Engine::Destroy(object.get());
-    scene.engine.RunFrames(1);
-  }
-  tally.Report(state, "allocs/cycle");
+  VNT::Bench::MakeAndDestroyEachStep(state, scene.engine, [&] { return Engine::Instantiate(*screenTemplate); });
 }
 BENCHMARK(InstantiateTemplate)->Arg(200)->Unit(benchmark::kMicrosecond);
 

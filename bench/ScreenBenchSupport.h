@@ -1,10 +1,14 @@
 #pragma once
 // What the screen benchmarks share: a navigation stack in a window made hidden, screens added and
 // removed unanimated with the frames until their completion, and the frames until a pushed
-// screen's rows in view stop growing (its lists make their cells a few a frame).
+// screen's rows in view stop growing (its lists make their cells a few a frame), and the measured
+// loops of a template's making and of a list's scroll.
+#include <benchmark/benchmark.h>
+
 #include <cstddef>
 #include <memory>
 
+#include "bench/CountingAllocator.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/EngineHarness.h"
 #include "engine/ui/Canvas.h"
@@ -79,6 +83,38 @@ std::size_t PushUntilShownThenPop(Engine::Testing::EngineHarness& engine, Orvex:
   const std::size_t shown = rows();
   PopScreen(engine, stack, screen);
   return shown;
+}
+
+// The measured loop of a template's making: each step makes the object with `make()`, destroys it
+// and runs the frame in which it goes; the allocations are reported a cycle.
+template <class Make>
+void MakeAndDestroyEachStep(benchmark::State& state, Engine::Testing::EngineHarness& engine, Make make) {
+  AllocationTally tally;
+  for (auto _ : state) {
+    CountedStep step(tally);
+    auto object = make();
+    Engine::Destroy(object.get());
+    engine.RunFrames(1);
+  }
+  tally.Report(state, "allocs/cycle");
+}
+
+// The measured loop of a list's scroll: `content` moves two rows of `rowHeight` a frame down and
+// back, so the same rows come into view at every list size; the allocations are reported a frame.
+inline void ScrollTwoRowsAFrameDownAndBack(benchmark::State& state, Engine::Testing::EngineHarness& engine,
+                                           Engine::RectTransform& content, float rowHeight) {
+  const float step = 2 * rowHeight;
+  const Engine::Vector2 top = content.anchoredPosition();
+  int frame = 0;
+  AllocationTally tally;
+  for (auto _ : state) {
+    CountedStep counted(tally);
+    const int offset = frame < 8 ? frame : 16 - frame;
+    frame = (frame + 1) % 16;
+    content.SetAnchoredPosition({top.x, top.y + step * static_cast<float>(offset)});
+    engine.RunFrames(1);
+  }
+  tally.Report(state, "allocs/frame");
 }
 
 }  // namespace VNT::Bench

@@ -198,14 +198,7 @@ BENCHMARK(ShopScreenPushPop)->Unit(benchmark::kMicrosecond);
 
 void InstantiateShop(benchmark::State& state) {
   ShopScene scene;
-  VNT::Bench::AllocationTally tally;
-  for (auto _ : state) {
-    VNT::Bench::CountedStep step(tally);
-    auto object = scene.Make();
-    Engine::Destroy(object.get());
-    scene.engine.RunFrames(1);
-  }
-  tally.Report(state, "allocs/cycle");
+  VNT::Bench::MakeAndDestroyEachStep(state, scene.engine, [&] { return scene.Make(); });
 }
 BENCHMARK(InstantiateShop)->Unit(benchmark::kMicrosecond);
 
