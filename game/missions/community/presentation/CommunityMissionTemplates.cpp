@@ -5,7 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/text/LocalizedString.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/collection-view/engine/UICollectionViewHorizontalLayout.h"
 #include "framework/collection-view/engine/UIScrollView.h"
