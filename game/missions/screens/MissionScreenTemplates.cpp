@@ -18,6 +18,7 @@
 #include "framework/ui/images/UISlicedFilledImageView.h"
 #include "framework/ui/styling/StyleBootstrap.h"
 #include "framework/ui/tabbar/UITabBar.h"
+#include "game/missions/community/presentation/CommunityMissionTemplates.h"
 #include "game/missions/screens/MissionApplicationStateListener.h"
 #include "game/missions/screens/MissionBindings.h"
 #include "game/missions/screens/MissionCompletedToastView.h"
@@ -245,6 +246,8 @@ std::shared_ptr<Engine::GameObject> MakeMissionCollectionOverviewTemplate() {
   card->button = MakeButton("Open", cardObject.get());
   card->_appearAnimationController = TimedSequence(cardObject.get(), "Appear", 0.2f);
   view->_cellTemplate = card.get();
+  // A running community mission's tile, copied after the cards; its tap opens the mission's screen.
+  view->_communityMissionTileViewController = Community::MakeCommunityMissionTile(templates.get(), Community::CommunityMissionLink());
 
   auto controller = root->AddComponent<UserMissionCollectionOverviewViewController>();
   controller->view = view;
@@ -261,6 +264,14 @@ std::shared_ptr<Engine::GameObject> MakeMissionCollectionOverviewTemplate() {
   cardRect.SetAnchorMax({0, 1});
   Stretch(Engine::RectTransform::GetOrAdd(*card->button->GetGameObject()));
   TakeTouches(*card->button->GetGameObject());
+  // The community tile likewise, which the grid places after the cards.
+  auto* tile = view->_communityMissionTileViewController.get();
+  auto& tileRect = Engine::RectTransform::GetOrAdd(*tile->GetGameObject());
+  tileRect.SetAnchorMin({0, 1});
+  tileRect.SetAnchorMax({0, 1});
+  auto* tileButton = tile->_button.get()->GetGameObject();
+  Stretch(Engine::RectTransform::GetOrAdd(*tileButton));
+  TakeTouches(*tileButton);
   std::weak_ptr<UserMissionCollectionOverviewViewController> weak = controller;
   close->onClick.Add([weak] {
     auto self = weak.lock();
@@ -327,6 +338,8 @@ void RegisterMissionScreenTemplates() {
   AddMainLink(MakeLink(kMissionCollectionOverviewTemplate, "vnt://missions/collections", Engine::TypeOf<UserMissionCollectionOverviewView>()));
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(kMissionCollectionOverviewTemplate,
                                                             [] { return MakeMissionCollectionOverviewTemplate(); });
+  // The screen the overview's community tiles open.
+  Community::RegisterCommunityMissionTemplates();
 }
 
 }  // namespace VNT::Missions

@@ -30,7 +30,8 @@ std::shared_ptr<Engine::GameObject> MakeMissionOverviewTileTemplate();
 // The mission collection overview's screen: title, close button, the busy indicator and the grid of
 // cards in rows of three (the card template: the collection's name, the mission it shows with its
 // count, the status line, the to-claim mark, shine, completed look, background, an appear of
-// 0.2 s, the whole card its button). Community missions get no tile here (no tile template).
+// 0.2 s, the whole card its button), and the community mission tile copied after the cards for each
+// running community mission (game/missions/community/presentation/CommunityMissionTemplates.h).
 std::shared_ptr<Engine::GameObject> MakeMissionCollectionOverviewTemplate();
 
 // The completed mission's toast as the listener's template (under its object, inactive, with the
@@ -42,7 +43,8 @@ void GiveMissionToastTemplate(MissionApplicationStateListener& listener);
 
 // The templates by key, the overview's link (the tile's deep link names it) and its view declared as
 // an IMissionOverviewView, the type routes ask for; the collection overview's link
-// ("vnt://missions/collections") with its view declared as an IUserMissionCollectionOverviewView.
+// ("vnt://missions/collections") with its view declared as an IUserMissionCollectionOverviewView;
+// the community mission screen's template its tiles open.
 void RegisterMissionScreenTemplates();
 
 }  // namespace VNT::Missions

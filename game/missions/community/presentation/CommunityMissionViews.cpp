@@ -1,5 +1,7 @@
 #include "game/missions/community/presentation/CommunityMissionViews.h"
 
+#include <exception>
+
 #include "engine/core/GameObject.h"
 #include "framework/core/foundation/IDictionaryExtensions.h"
 #include "framework/core/foundation/Value.h"
@@ -139,11 +141,24 @@ void CommunityMissionViewController::AddListeners() {
   _purchaseToken = list->onProductVirtualPurchase.Add(
       [weak](Orvex::Economy::ProductViewModelPtr product, std::int64_t priceId, std::int64_t currencyId, Engine::RectTransform* origin) {
         auto self = weak.lock();
-        if (!self || !self->presenter() || !product) return;
+        if (!self || !self->presenter() || !product || self->_purchasing) return;
         auto parameters = std::make_shared<Orvex::Core::Dictionary>();
         if (origin) parameters->Set("origin", Orvex::Core::Value(origin->SharedAs<Engine::RectTransform>()));
-        self->presenter()->PurchaseProductAsync(product->id, priceId, currencyId, parameters).Forget();
+        self->_purchasing = true;
+        PurchaseOnceAsync(weak, self->presenter()->PurchaseProductAsync(product->id, priceId, currencyId, parameters)).Forget();
       });
+}
+
+Engine::Task<void> CommunityMissionViewController::PurchaseOnceAsync(std::weak_ptr<CommunityMissionViewController> weak,
+                                                                     Engine::Task<void> purchase) {
+  std::exception_ptr failure;
+  try {
+    co_await purchase;
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (auto self = weak.lock()) self->_purchasing = false;
+  if (failure) std::rethrow_exception(failure);
 }
 
 void CommunityMissionViewController::RemoveListeners() {

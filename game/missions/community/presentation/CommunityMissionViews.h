@@ -9,7 +9,7 @@
 //                   currency id, the cell's rectangle); anything else starts nothing
 //   Screen          loads its context's "id" (−1 without) when its view has loaded; purchases carry
 //                   {"origin": the tapped cell's rectangle}; a failed claim reloads the list from its
-//                   first index path without animation
+//                   first index path without animation; taps while a claim runs start nothing
 //   Tile            its context's "id": −1 (absent) hides it and loads nothing; its deep-link
 //                   parameters are {"id": the shown mission's id}
 // Main thread.
@@ -100,8 +100,12 @@ class CommunityMissionViewController
   void RemoveListeners() override;
 
  private:
+  static Engine::Task<void> PurchaseOnceAsync(std::weak_ptr<CommunityMissionViewController> weak, Engine::Task<void> purchase);
+
   Engine::Event<Orvex::Economy::ProductViewModelPtr, std::int64_t, std::int64_t, Engine::RectTransform*>::Token _purchaseToken = 0;
   bool _listening = false;
+  // A claim under way: further taps start no second one.
+  bool _purchasing = false;
 };
 
 class CommunityMissionTileView : public Orvex::Presentation::TileViewControllerView, public virtual ICommunityMissionTileView {

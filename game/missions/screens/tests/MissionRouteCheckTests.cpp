@@ -49,9 +49,21 @@ struct NoClaim final : IUserMissionClaimAction {
   }
 };
 
-struct NoCommunityMissions final : Community::ICommunityMissionGetAllAction {
+struct CommunityMissionList final : Community::ICommunityMissionGetAllAction {
+  Community::CommunityMissions missions;
   Engine::Task<Community::CommunityMissions> ProcessAsync() override {
-    return Engine::Task<Community::CommunityMissions>::FromResult(Community::CommunityMissions{});
+    return Engine::Task<Community::CommunityMissions>::FromResult(missions);
+  }
+};
+
+// The tiles' presenter: which missions they load.
+struct CommunityTilePresenter final : Community::ICommunityMissionTilePresenter {
+  std::vector<std::int64_t> loaded;
+  void Bind(std::shared_ptr<Community::ICommunityMissionTileView>) override {}
+  void Unbind() override {}
+  Engine::Task<void> LoadDataAsync(std::int64_t id) override {
+    loaded.push_back(id);
+    return Engine::CompletedTask();
   }
 };
 
@@ -69,7 +81,8 @@ class MissionRouteCheckTest : public Testing::MissionScreenTest {
     container.RegisterSingleton<Account::IFranchise>(std::make_shared<Account::FranchiseSessionVariable>());
     container.RegisterSingleton<IUserMissionClaimAction>(std::shared_ptr<IUserMissionClaimAction>(std::make_shared<NoClaim>()));
     container.Register<IMissionOverviewPresenter, MissionOverviewPresenter>(Orvex::Core::DependencyScope::PerResolve);
-    container.RegisterSingleton<Community::ICommunityMissionGetAllAction>(std::make_shared<NoCommunityMissions>());
+    container.RegisterSingleton<Community::ICommunityMissionGetAllAction>(communityMissions);
+    container.RegisterSingleton<Community::ICommunityMissionTilePresenter>(communityTiles);
     container.Register<IUserMissionCollectionOverviewPresenter, UserMissionCollectionOverviewPresenter>(
         Orvex::Core::DependencyScope::PerResolve);
     VNT::UI::Templates::ClearMainLinks();
@@ -123,6 +136,8 @@ class MissionRouteCheckTest : public Testing::MissionScreenTest {
   std::shared_ptr<Engine::GameObject> canvas;
   std::shared_ptr<Orvex::Presentation::UINavigationController> navigation;
   std::shared_ptr<Orvex::Presentation::Router> router;
+  std::shared_ptr<CommunityMissionList> communityMissions = std::make_shared<CommunityMissionList>();
+  std::shared_ptr<CommunityTilePresenter> communityTiles = std::make_shared<CommunityTilePresenter>();
 };
 
 // The tile's, the toast's and a Default card's route: the overview opens on the routed mission's
@@ -160,8 +175,16 @@ TEST_F(MissionRouteCheckTest, TheMissionOverviewOpensFromItsTemplateOnTheRoutedC
 
 // The missions area's entry: the collection overview opens from its template with a card per
 // Default or Path collection in "Missions.Order" order (unlisted last), each with its collection's
-// name and status line; a card's tap (its button, the whole card) routes to that collection's screen.
+// name and status line, then a tile per running community mission (ending first first), each
+// loading its mission; a card's tap (its button, the whole card) routes to that collection's screen.
 TEST_F(MissionRouteCheckTest, TheCollectionOverviewOpensFromItsTemplateWithACardPerCollection) {
+  for (auto [id, end] : {std::pair<std::int64_t, std::int64_t>{12, 9'000}, {7, 5'000}}) {
+    Community::CommunityMission mission;
+    mission.id = id;
+    mission.endTimeStamp = end;
+    mission.communityMissionTrack.push_back({1470, 100});
+    communityMissions->missions.push_back(mission);
+  }
   const auto daily = Collection(21), bonus = Collection(25), path = Collection(23, VNTMissionCollectionType::Path);
   const auto done = Mission({.id = 8831, .collection = bonus, .threshold = 2, .progress = 2});
   const auto first = Mission({.id = 8806, .collection = path, .threshold = 1});
@@ -181,6 +204,18 @@ TEST_F(MissionRouteCheckTest, TheCollectionOverviewOpensFromItsTemplateWithACard
   }
   EXPECT_EQ(cards, (std::vector<std::int64_t>{21, 25, 23}));
   EXPECT_EQ(statuses, (std::vector<std::string>{"Missions available: 1", "Missions to claim: 1", "Missions available: 1"}));
+  // The tiles follow the cards in the grid, each a copy of the template's with the overview's
+  // navigation, and each loads its mission.
+  ASSERT_EQ(view->communityTiles().size(), 2u);
+  auto* grid = view->_gridLayoutGroup.get()->GetGameObject();
+  const auto count = grid->ChildCount();
+  for (std::size_t i = 0; i < 2; ++i) {
+    auto* tile = view->communityTiles()[i]->GetGameObject();
+    EXPECT_TRUE(tile->ActiveInHierarchy()) << i;
+    EXPECT_EQ(grid->GetChild(count - 2 + i), tile) << i;
+    EXPECT_EQ(view->communityTiles()[i]->navigationController.lock(), navigation) << i;
+  }
+  EXPECT_EQ(communityTiles->loaded, (std::vector<std::int64_t>{7, 12}));
 
   auto routes = std::make_shared<Testing::RecordingRouter>();
   bus->Subscribe(routes);
