@@ -119,3 +119,16 @@ add_test(NAME vnt_journey_store_the_event_shop_sells_its_products_for_the_event_
                  ${CMAKE_CURRENT_SOURCE_DIR}/journeys/store-event-shop.vnt --seed --check store
                  --lines 1 "server POST /api/v2/user/payment/buy 200")
 set_tests_properties(vnt_journey_store_the_event_shop_sells_its_products_for_the_event_currency_once PROPERTIES TIMEOUT 600)
+# The gold bars bought in the phone's store pay for the offers' bundle, whose grant presents the
+# pack choice: its draft pack opens the draft, whose options are the stand-in's (names as shown);
+# one pick by taps (continue tapped twice quickly), the assign step's continue, back on the pack
+# choice; the server's side: the draft pack gone, its player owned once, nothing else changed but
+# the purchases' (checks/store.py).
+add_test(NAME vnt_journey_store_the_draft_pack_from_the_pack_choice_is_picked_once_by_taps
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-store-draft-pick
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/store-draft-pick.vnt --seed --allow "alert: " --check store
+                 --lines 1 "server PUT /api/v2/user/packs/602/open 200"
+                 --lines 1 "server PUT /api/v2/user/packs/pickoptions/"
+                 --lines 1 "server POST /api/v2/user/payment/buy 200"
+                 --lines 1 "screen stack: MainTab > PackOpenSelect > Draft > PackAssign")
+set_tests_properties(vnt_journey_store_the_draft_pack_from_the_pack_choice_is_picked_once_by_taps PROPERTIES TIMEOUT 600)

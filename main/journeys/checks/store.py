@@ -12,7 +12,12 @@ cells checked, and nothing may change at the server. A run whose marketing servi
 triggered offer (store-triggered-offer-bought.vnt, store-triggered-offer-closed.vnt: product 251)
 has the offer bought once or closed unbought, as its answer to the service says. The event shop
 (store-event-shop.vnt) shows its rows' products and prices, and its coin stack is bought once with
-the event currency."""
+the event currency. The draft (store-draft-pick.vnt) is opened from the pack choice the bought
+bundle's grant presents: its options as the stand-in answered them, one pick, the draft pack gone
+and its player owned once."""
+
+import json
+import os
 
 from shown import screens, walk
 
@@ -392,6 +397,73 @@ def _track_problems(old, new, out):
     return found
 
 
+# The draft pack every account of the data set holds, and the bundle (product 607) whose grant
+# presents the pack choice: a starter pack and coins, paid with the gold bars' gems.
+DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "data", "standin")
+DRAFT_ROAD = "screen stack: MainTab > PackOpenSelect > Draft"
+DRAFT_PACK = 602
+PICKED_SENT = "server PUT /api/v2/user/packs/pickoptions/"
+BUNDLE_PACK = 77
+BUNDLE_GEMS = 150
+BUNDLE_COINS = 1  # its coins name no value
+PLAYER = 3
+DRAFT_OPTIONS = "Draft/Content/Options/"
+
+
+def _read(*path):
+    with open(os.path.join(DATA, *path), encoding="utf-8") as f:
+        return json.load(f)
+
+
+def _draft_problems(old, new, out):
+    """The draft: every show of its round offers the draft pack's options in the stand-in's order
+    (a player by his name, any other option as a card without one); one pick, sent once though
+    continue was tapped twice; at the server the draft pack gone, the first option's player owned
+    once more, the bundle's pack added, and nothing else changed but the bundle's price and coins
+    and the gold bars' gems."""
+    found = []
+    pack = [p for p in old.get("inventory", {}).get("packs", []) if p.get("id") == DRAFT_PACK]
+    if len(pack) != 1:
+        return [f"the player held {len(pack)} draft packs {DRAFT_PACK} before, not one"]
+    options = _read("server", "pack-grants.json")["pickOptions"][str(pack[0]["baseId"])]
+    players = {p["id"]: p["fullName"] for p in _read("get", "api", "v2", "content", "players.json")}
+    expected = [players.get(o["id"]) if o.get("typeId") == PLAYER else None for o in options][:3]
+    shows = screens(out, "Draft")
+    if not shows:
+        found.append("no show of the draft as json")
+    for screen in shows:
+        shown = []
+        for index in range(len(expected)):
+            cards = [e for e in walk(screen) if e.get("path") == f"{DRAFT_OPTIONS}Option{index}"]
+            names = _names(cards[0]) if cards else []
+            shown.append(names[0] if names else None)
+        if shown != expected:
+            found.append(f"the draft's cards showed {shown}, not the stand-in's options {expected}")
+    picks = [line for line in out.splitlines() if PICKED_SENT in line]
+    if len(picks) != 1 or " 200" not in picks[0]:
+        found.append(f"the draft sent the picks {picks}, not one that succeeded")
+    packs = lambda account: [(p.get("id"), p.get("baseId")) for p in account.get("inventory", {}).get("packs", [])]
+    kept = [p for p in packs(new) if p in packs(old)]
+    added = [p for p in packs(new) if p not in packs(old)]
+    if kept != [p for p in packs(old) if p[0] != DRAFT_PACK]:
+        found.append(f"the packs held before went from {packs(old)} to {kept}, not without the draft pack {DRAFT_PACK} alone")
+    if [baseId for _, baseId in added] != [BUNDLE_PACK]:
+        found.append(f"the packs added are {added}, not the bundle's one pack {BUNDLE_PACK}")
+    known = {c.get("id") for c in old.get("players", {}).get("cards", [])}
+    cards = [c.get("baseId") for c in new.get("players", {}).get("cards", []) if c.get("id") not in known]
+    if cards != [options[0]["id"]]:
+        found.append(f"the new cards are of {cards}, not of the picked player {options[0]['id']} once")
+    if _coins(old, GEMS) is None or _coins(new, GEMS) != _coins(old, GEMS) + GOLD_BARS_GEMS - BUNDLE_GEMS:
+        found.append(f"the gems went from {_coins(old, GEMS)} to {_coins(new, GEMS)}, "
+                     f"not by the gold bars' {GOLD_BARS_GEMS} less the bundle's {BUNDLE_GEMS}")
+    if _coins(old) is None or _coins(new) != _coins(old) + BUNDLE_COINS:
+        found.append(f"the coins went from {_coins(old)} to {_coins(new)}, not up by the bundle's {BUNDLE_COINS}")
+    for part in ("consumables", "collectibles", "activecollectibles", "rewards"):
+        if old.get("inventory", {}).get(part) != new.get("inventory", {}).get(part):
+            found.append(f"the player's {part} changed")
+    return found
+
+
 def problems(before, after, out):
     found = []
     old, new = _account(before, found, "before"), _account(after, found, "after")
@@ -399,6 +471,8 @@ def problems(before, after, out):
         return found
     if OFFER_SHOWN in out:
         return found + _offer_problems(old, new, out)
+    if DRAFT_ROAD in out:
+        return found + _draft_problems(old, new, out)
     if STORE_BOUGHT in out:
         return found + _picked_problems(out, "store") + _store_problems(old, new, out)
     if TRACK_ROAD in out:
