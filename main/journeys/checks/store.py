@@ -464,6 +464,72 @@ def _draft_problems(old, new, out):
     return found
 
 
+CHOICE_ROADS = ("screen stack: MainTab > PackOpenSelect > PackOpen", "screen stack: MainTab > PackOpenSelect > PackExperience")
+CHOICE = "PackOpenSelect"
+CHOICE_CELLS = "PackOpenSelect/Packs/Content/"
+CHOICE_TAPPED = "Pack(Clone)[3]"  # the cell the journeys tap: the first listed starter pack
+REWARD_PACK = 13612  # the shop's reward pack, which the pack choice leaves out
+OPENED_PACK = 601
+
+
+def _choice_names(screen):
+    """The pack choice's cells in view as (x, cell, name), left to right."""
+    cells = [e for e in walk(screen) if e.get("kind") == "cell" and e.get("path", "").startswith(CHOICE_CELLS)]
+    return sorted((c.get("x", 0), c["path"][len(CHOICE_CELLS):], (_names(c) or [None])[0]) for c in cells)
+
+
+def _pack_names(packs):
+    content = {p["id"]: p["name"] for p in _read("get", "api", "v2", "content", "packs.json")}
+    texts = _read("..", "localization", "Content", "en.json").get("entries", {})
+    return [texts.get(f"Pack_{content.get(baseId)}") for _, baseId in packs]
+
+
+def _choice_problems(old, new, out):
+    """The pack choice the bundle's grant presents: every unopened pack but the shop's reward pack,
+    in the server's order, by name; the first starter pack, tapped twice quickly, opened once on the
+    road the switch chose (its contents owned once), then the choice without it; at the server the
+    other packs held, the bundle's pack added."""
+    found = []
+    packs = lambda account: [(p.get("id"), p.get("baseId")) for p in account.get("inventory", {}).get("packs", [])]
+    added = [p for p in packs(new) if p not in packs(old)]
+    if [baseId for _, baseId in added] != [BUNDLE_PACK]:
+        found.append(f"the packs added are {added}, not the bundle's one pack {BUNDLE_PACK}")
+    offered = [p for p in packs(old) if p[1] != REWARD_PACK] + added
+    shows = screens(out, CHOICE)
+    if len(shows) < 2:
+        return found + [f"{len(shows)} shows of the pack choice as json, not one before the open and one after"]
+    first, last = _choice_names(shows[0]), _choice_names(shows[-1])
+    if [name for _, _, name in first] != _pack_names(offered):
+        found.append(f"the pack choice showed {[name for _, _, name in first]}, not {_pack_names(offered)}")
+    if not first or first[0][1] != CHOICE_TAPPED or offered[0][0] != OPENED_PACK:
+        found.append(f"the tapped cell {CHOICE_TAPPED} was not the first listed pack {OPENED_PACK}: {first}")
+    rest = [p for p in offered if p[0] != OPENED_PACK]
+    if [name for _, _, name in last] != _pack_names(rest):
+        found.append(f"after the open the pack choice showed {[name for _, _, name in last]}, not {_pack_names(rest)}")
+    opens = [line for line in out.splitlines() if "server PUT /api/v2/user/packs/" in line and "/open" in line]
+    if len(opens) != 1 or f"/packs/{OPENED_PACK}/open 200" not in opens[0]:
+        found.append(f"the pack choice sent the opens {opens}, not one of {OPENED_PACK}")
+    if [p for p in packs(new) if p not in added] != [p for p in packs(old) if p[0] != OPENED_PACK]:
+        found.append(f"the packs held before went from {packs(old)} to {packs(new)}, not without {OPENED_PACK} alone")
+    contents = _read("server", "pack-grants.json")["contents"][str(dict(packs(old))[OPENED_PACK])]
+    known = {c.get("id") for c in old.get("players", {}).get("cards", [])}
+    cards = [c for c in new.get("players", {}).get("cards", []) if c.get("id") not in known]
+    if sorted(c.get("baseId") for c in cards) != sorted(e["id"] for e in contents if e.get("typeId") == PLAYER):
+        found.append(f"the new cards are {cards}, not the opened pack's players once")
+    if any(c.get("location") != COLLECTION for c in cards):
+        found.append(f"the new cards' locations are {[c.get('location') for c in cards]}, not the collection ({COLLECTION})")
+    for part, typeId in (("consumables", 15), ("collectibles", 16)):
+        known = {u.get("id") for u in old.get("inventory", {}).get(part, [])}
+        got = sorted(u.get("baseId") for u in new.get("inventory", {}).get(part, []) if u.get("id") not in known)
+        if got != sorted(e["id"] for e in contents if e.get("typeId") == typeId):
+            found.append(f"the new {part} are of {got}, not the opened pack's once")
+    if _coins(old, GEMS) is None or _coins(new, GEMS) != _coins(old, GEMS) + GOLD_BARS_GEMS - BUNDLE_GEMS:
+        found.append(f"the gems went from {_coins(old, GEMS)} to {_coins(new, GEMS)}")
+    if _coins(old) is None or _coins(new) != _coins(old) + BUNDLE_COINS:
+        found.append(f"the coins went from {_coins(old)} to {_coins(new)}, not up by the bundle's {BUNDLE_COINS}")
+    return found
+
+
 def problems(before, after, out):
     found = []
     old, new = _account(before, found, "before"), _account(after, found, "after")
@@ -473,6 +539,8 @@ def problems(before, after, out):
         return found + _offer_problems(old, new, out)
     if DRAFT_ROAD in out:
         return found + _draft_problems(old, new, out)
+    if any(road in out for road in CHOICE_ROADS):
+        return found + _choice_problems(old, new, out)
     if STORE_BOUGHT in out:
         return found + _picked_problems(out, "store") + _store_problems(old, new, out)
     if TRACK_ROAD in out:
