@@ -119,3 +119,36 @@ add_test(NAME vnt_journey_store_the_event_shop_sells_its_products_for_the_event_
                  ${CMAKE_CURRENT_SOURCE_DIR}/journeys/store-event-shop.vnt --seed --check store
                  --lines 1 "server POST /api/v2/user/payment/buy 200")
 set_tests_properties(vnt_journey_store_the_event_shop_sells_its_products_for_the_event_currency_once PROPERTIES TIMEOUT 600)
+# The gold bars bought in the phone's store pay for the offers' bundle, whose grant presents the
+# pack choice: its draft pack opens the draft, whose options are the stand-in's (names as shown);
+# one pick by taps (continue tapped twice quickly), the assign step's continue, back on the pack
+# choice; the server's side: the draft pack gone, its player owned once, nothing else changed but
+# the purchases' (checks/store.py).
+add_test(NAME vnt_journey_store_the_draft_pack_from_the_pack_choice_is_picked_once_by_taps
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-store-draft-pick
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/store-draft-pick.vnt --seed --allow "alert: " --check store
+                 --lines 1 "server PUT /api/v2/user/packs/602/open 200"
+                 --lines 1 "server PUT /api/v2/user/packs/pickoptions/"
+                 --lines 1 "server POST /api/v2/user/payment/buy 200"
+                 --lines 1 "screen stack: MainTab > PackOpenSelect > Draft > PackAssign")
+set_tests_properties(vnt_journey_store_the_draft_pack_from_the_pack_choice_is_picked_once_by_taps PROPERTIES TIMEOUT 600)
+# The pack choice the bought bundle's grant presents, its first starter pack tapped twice quickly:
+# opened once on the plain pack screen, its cards assigned by taps, back on the pack choice without
+# it; the same in the pack experience, switched on through the marketing service's values. The
+# server's side: the pack opened once, its contents owned once, the other packs held
+# (checks/store.py).
+add_test(NAME vnt_journey_store_a_pack_from_the_pack_choice_opens_once_on_the_plain_pack_screen
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-store-pack-choice-plain
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/store-pack-choice-plain.vnt --seed --allow "alert: " --check store
+                 --lines 1 "server PUT /api/v2/user/packs/601/open 200"
+                 --lines 1 "server PUT /api/v3/user/players/location 200"
+                 --lines 0 "screen stack: MainTab > PackOpenSelect > PackExperience")
+set_tests_properties(vnt_journey_store_a_pack_from_the_pack_choice_opens_once_on_the_plain_pack_screen PROPERTIES TIMEOUT 600)
+add_test(NAME vnt_journey_store_a_pack_from_the_pack_choice_opens_once_in_the_pack_experience
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-store-pack-choice-experience
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/store-pack-choice-experience.vnt --seed --allow "alert: " --check store
+                 --vnt-option=--marketing-values=${CMAKE_SOURCE_DIR}/data/liveops/pack-experience.json
+                 --lines 1 "server PUT /api/v2/user/packs/601/open 200"
+                 --lines 1 "server PUT /api/v3/user/players/location 200"
+                 --lines 0 "screen stack: MainTab > PackOpenSelect > PackOpen")
+set_tests_properties(vnt_journey_store_a_pack_from_the_pack_choice_opens_once_in_the_pack_experience PROPERTIES TIMEOUT 600)

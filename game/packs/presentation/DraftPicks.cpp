@@ -35,7 +35,13 @@ DraftPickOptionViewModelList DraftPickOptionViewModelMapper::MapMany(const std::
   DraftPickOptionViewModelList options;
   options.reserve(models.size());
   for (const auto& model : models) {
-    const std::int64_t entityId = model && model->entity ? model->entity->id : 0;
+    // Only a player option shows a card; any other option (a ticket, a logo) maps without one, as a
+    // lookup by its id among the player cards would fail the whole round after the pack was opened.
+    if (!model || !model->entity || model->entity->typeId != static_cast<std::int32_t>(Content::VNTEntityType::Player)) {
+      options.push_back(MapSingle(model, nullptr, allPlayers));
+      continue;
+    }
+    const std::int64_t entityId = model->entity->id;
     const auto card = std::find_if(players.begin(), players.end(), [entityId](const Players::PlayerPtr& p) { return p && p->id == entityId; });
     if (card == players.end())
       throw Engine::InvalidOperationException("DraftPickOptionViewModelMapper - No content card for entity " + std::to_string(entityId));

@@ -49,6 +49,12 @@ void PackOpenSelectViewController::ViewDidLoad() {
   if (_presenter) _presenter->LoadDataAsync(packs ? *packs : std::vector<Content::UserPackViewModelPtr>{}).Forget();
 }
 
+void PackOpenSelectViewController::ViewDidAppear(bool animated) {
+  Base::ViewDidAppear(animated);
+  // On top again: the chosen pack's screen has gone, the next pack may be chosen.
+  _packChosen = false;
+}
+
 void PackOpenSelectViewController::HandleDestroy() {
   if (_overlayFinalize.HasHandlers()) _overlayFinalize.Raise(this);
   Base::HandleDestroy();
@@ -61,7 +67,11 @@ void PackOpenSelectViewController::AddListeners() {
   std::weak_ptr<PackOpenSelectViewController> weak = SharedAs<PackOpenSelectViewController>();
   _selectedToken = view->collectionView->onPackSelected.Add([weak](Content::UserPackViewModelPtr pack) {
     auto self = weak.lock();
-    if (self && !self->IsDestroyed() && self->_presenter) self->_presenter->OpenPack(std::move(pack));
+    // A second tap before the chosen pack's screen covers the list would open the pack the list
+    // has moved under it as well.
+    if (!self || self->IsDestroyed() || !self->_presenter || self->_packChosen) return;
+    self->_packChosen = true;
+    self->_presenter->OpenPack(std::move(pack));
   });
 }
 

@@ -68,6 +68,7 @@ class PackOpenSelectViewController
 
  public:
   void ViewDidLoad() override;
+  void ViewDidAppear(bool animated) override;
   void HandleDestroy() override;
   void AddOnFinalize(Orvex::Presentation::FinalizeHandler handler) override { _overlayFinalize.Add(std::move(handler)); }
   void RemoveOnFinalize(const Orvex::Presentation::FinalizeHandler& handler) override { _overlayFinalize.Remove(handler); }
@@ -80,6 +81,8 @@ class PackOpenSelectViewController
   Orvex::Presentation::OverlayFinalizer _overlayFinalize;
   std::weak_ptr<PackOpenSelectCollectionView> _collectionView;
   Engine::Event<Orvex::Content::UserPackViewModelPtr>::Token _selectedToken = 0;
+  // A pack was chosen and its screen has not yet come and gone over this one.
+  bool _packChosen = false;
 };
 
 // Declares the selection's view type for the routes that name it. Idempotent.

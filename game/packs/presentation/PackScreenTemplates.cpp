@@ -242,6 +242,30 @@ std::shared_ptr<DraftCardView> DraftCard(int index, Engine::GameObject* parent) 
   return card;
 }
 
+// The roster's show or hide: its group faded to `alpha` over 0.2 s, taking touches while it shows.
+std::shared_ptr<Engine::AnimationSequenceController> RosterFade(Engine::GameObject* parent, const char* name,
+                                                                Engine::CanvasGroup* group, float alpha) {
+  auto controller = Part(name, parent)->AddComponent<Engine::AnimationSequenceController>();
+  std::weak_ptr<Engine::CanvasGroup> weak = group->SharedAs<Engine::CanvasGroup>();
+  controller->BindValue<float>(
+      "fade", [weak] { auto g = weak.lock(); return g ? g->alpha() : 0.0f; },
+      [weak](float value) {
+        if (auto g = weak.lock()) {
+          g->SetAlpha(value);
+          g->SetInteractableAndBlocksRaycasts(value > 0, value > 0);
+        }
+      });
+  Engine::AnimationSequenceDefinition definition;
+  Engine::AnimationStep step;
+  step.kind = Engine::AnimationStep::Kind::Tween;
+  step.target = "fade";
+  step.to = {alpha, 0, 0, 0};
+  step.duration = 0.2f;
+  definition.steps.push_back(step);
+  controller->SetDefinition(definition);
+  return controller;
+}
+
 }  // namespace
 
 std::shared_ptr<Engine::GameObject> MakeDraftTemplate() {
@@ -293,8 +317,13 @@ std::shared_ptr<Engine::GameObject> MakeDraftTemplate() {
   view->_rosterCollectionView = roster.get();
   view->_showRosterButton = With<Orvex::UI::UIButton>("ShowRoster", content.get());
   view->_hideRosterButton = With<Orvex::UI::UIButton>("HideRoster", rosterObject.get());
-  view->_showRosterSequence = TimedSequence(rosterObject.get(), "ShowSequence", 0.2f);
-  view->_hideRosterSequence = TimedSequence(rosterObject.get(), "HideSequence", 0.2f);
+  // The roster lies over the option cards: hidden (transparent, letting touches through to the
+  // cards) until its show button fades it in, and faded out again by its hide button.
+  auto* rosterGroup = rosterObject->AddComponent<Engine::CanvasGroup>().get();
+  rosterGroup->SetAlpha(0);
+  rosterGroup->SetInteractableAndBlocksRaycasts(false, false);
+  view->_showRosterSequence = RosterFade(rosterObject.get(), "ShowSequence", rosterGroup, 1.0f);
+  view->_hideRosterSequence = RosterFade(rosterObject.get(), "HideSequence", rosterGroup, 0.0f);
   view->_appearSequence = TimedSequence(root, "AppearSequence", 0.3f);
   view->_disappearSequence = TimedSequence(root, "DisappearSequence", 0.3f);
   auto* continueButton = MakeTitledButton("Continue", root);

@@ -110,6 +110,9 @@ TEST(DraftOptionMapping, APlayerOptionIsAnUnownedCardWithTheOptionsBehaviourAndO
       {"a player without a behaviour", Orvex::Content::VNTEntityType::Player, 3014, 0, true},
       {"a coin stack", Orvex::Content::VNTEntityType::CoinStack, 3008, 7, false},
       {"an item", Orvex::Content::VNTEntityType::Item, 3008, 0, false},
+      // Mended: a ticket or a logo, whose ids no player card has, failed the whole round.
+      {"a consumable no card shares the id of", Orvex::Content::VNTEntityType::Consumable, 12, 0, false},
+      {"a collectible no card shares the id of", Orvex::Content::VNTEntityType::Collectible, 42, 0, false},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.what);
@@ -347,8 +350,13 @@ TEST_F(DraftAtStandIn, ARoundThatCannotLoadRemovesTheDraftAndCompletesTheOpener)
   };
   const std::vector<Case> cases = {
       {"a pack the server does not know", {4444, 9101}, {9101, 9102, 9103}},
-      {"an option no content card has", {9103, 9101}, {9101, 9102}},
+      {"a player option no content card has", {9103, 9101}, {9101, 9102, 9103}},
   };
+  // The mixed pack's open answers (scripted, so the stand-in keeps the pack) a player no card has,
+  // beside a ticket.
+  server.Script("PUT", "api/v2/user/packs/9103/open",
+                {.body = R"([{"id": 960, "entity": {"id": 4000, "name": "Player4000", "typeId": 3}, "behaviour": null},
+                             {"id": 961, "entity": {"id": 12, "name": "DuelTicket", "typeId": 15}, "behaviour": null}])"});
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     view->heard.clear();
@@ -365,6 +373,30 @@ TEST_F(DraftAtStandIn, ARoundThatCannotLoadRemovesTheDraftAndCompletesTheOpener)
     EXPECT_EQ(OwnedPacks(), c.stillOwned) << "the packs after the failed one stay owned";
     fresh->Unbind();
   }
+}
+
+// Mended: the data set's draft pack offers a player beside a ticket and a logo; the ticket and the
+// logo had no player card, so the round failed after the pack was opened and nothing was granted.
+// Now every option is a card, and the picked ticket is granted to its owner.
+TEST_F(DraftAtStandIn, OptionsOtherThanPlayersAreOfferedAndPickedBesideThePlayer) {
+  ASSERT_TRUE(Await(presenter->LoadDataAsync(Packs({9103}), Counter())).IsCompletedSuccessfully());
+  ASSERT_EQ(view->heard, (Lines{"roster", "round 0 of 1: 3 options"}));
+  ASSERT_EQ(view->options.size(), 3u);
+  ASSERT_TRUE(view->options[0]->userPlayer) << "the player option shows its card";
+  EXPECT_EQ(view->options[0]->userPlayer->baseId, 3002);
+  EXPECT_EQ(view->options[1]->userPlayer, nullptr);
+  EXPECT_EQ(view->options[2]->userPlayer, nullptr);
+  server.ClearRecord();
+  ASSERT_TRUE(Await(presenter->DraftPlayerAsync(view->options[1]->optionId)).IsCompletedSuccessfully());
+  EXPECT_EQ(view->heard.back(), "picked");
+  EXPECT_EQ(PutPaths(), (Lines{"api/v2/user/packs/pickoptions/" + std::to_string(view->options[1]->optionId)}));
+  const auto consumables = Await(client->GetAsync<nlohmann::ordered_json>("api/v2/user/consumables"));
+  ASSERT_TRUE(consumables.IsCompletedSuccessfully());
+  const auto owned = consumables.Result();
+  EXPECT_TRUE(std::any_of(owned.begin(), owned.end(),
+                          [&](const auto& unit) { return unit["id"].template get<std::int64_t>() == view->options[1]->optionId; }))
+      << "the picked ticket is owned";
+  EXPECT_EQ(OwnedPacks(), (std::set<std::int64_t>{9101, 9102}));
 }
 
 // Mended: the draft was removed without running the opener's completion when the final reads failed.

@@ -182,7 +182,8 @@ class PackOpenSelectScreenTest : public Orvex::Presentation::Testing::Navigation
   }
 
   // The selection opened with `packs` and, when given, the opener's completion.
-  SelectionScreen Open(std::vector<Content::UserPackViewModelPtr> packs, std::shared_ptr<RewardOverlayCompletion> onComplete) {
+  SelectionScreen Open(std::vector<Content::UserPackViewModelPtr> packs, std::shared_ptr<RewardOverlayCompletion> onComplete,
+                       bool withList = false) {
     SelectionScreen screen;
     screen.object = Engine::GameObject::Create("Selection");
     screen.object->SetActive(false);
@@ -190,6 +191,7 @@ class PackOpenSelectScreenTest : public Orvex::Presentation::Testing::Navigation
     screen.view = screen.object->AddComponent<PackOpenSelectView>();
     screen.controller = screen.object->AddComponent<PackOpenSelectViewController>();
     screen.controller->view = screen.view;
+    if (withList) screen.view->collectionView = Engine::GameObject::Create("Packs", screen.object.get())->AddComponent<PackOpenSelectCollectionView>();
     screen.controller->respondsToBackButton = true;
     auto context = std::make_shared<Dictionary>();
     context->Set("UserPackViewModel", Value(std::make_shared<std::vector<Content::UserPackViewModelPtr>>(std::move(packs))));
@@ -228,6 +230,33 @@ TEST_F(PackOpenSelectScreenTest, TheLastPacksCompletionRemovesTheSelectionWhichT
   engine.RunFrames(5);
   EXPECT_EQ(completed, 1);
   EXPECT_EQ(Names(), Lines{"Home"});
+}
+
+// Mended: a quick second tap, before the chosen pack's screen covered the list, opened the pack the
+// list had moved under it as well (two pack screens, two opens at the server).
+TEST_F(PackOpenSelectScreenTest, ASecondChoiceBeforeThePacksScreenCameAndWentIsIgnored) {
+  auto a = OwnedPack(9001, 80, Content::Pack::Type::Default);
+  auto b = OwnedPack(9002, 81, Content::Pack::Type::Default);
+  auto c = OwnedPack(9003, 82, Content::Pack::Type::Default);
+  auto screen = Open({a, b, c}, nullptr, true);
+  ASSERT_TRUE(screen.view->collectionView);
+  auto& list = *screen.view->collectionView;
+  list.onPackSelected.Raise(a);
+  list.onPackSelected.Raise(b);
+  ASSERT_EQ(router->heard.size(), 1u) << "one pack screen for two quick taps";
+  EXPECT_EQ(Orvex::Core::ValueOr<std::int64_t>(router->parameters.back(), "productId", 0), 9001);
+
+  // The chosen pack's screen comes over the selection and goes: the next choice opens its pack.
+  auto packScreen = Orvex::Presentation::Testing::MakeScreen("PackOpen");
+  stack->Add(packScreen, false, Orvex::Presentation::UIViewControllerPresentationMode::OverCurrentContext);
+  engine.RunFrames(5);
+  list.onPackSelected.Raise(b);
+  EXPECT_EQ(router->heard.size(), 1u) << "covered, the selection opens nothing";
+  stack->Remove(packScreen, false);
+  engine.RunFrames(5);
+  list.onPackSelected.Raise(b);
+  ASSERT_EQ(router->heard.size(), 2u);
+  EXPECT_EQ(Orvex::Core::ValueOr<std::int64_t>(router->parameters.back(), "productId", 0), 9002);
 }
 
 TEST_F(PackOpenSelectScreenTest, ShownFromAQueueWithoutOnCompleteItStillFinalizes) {

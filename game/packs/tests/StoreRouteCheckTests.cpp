@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/ui/CanvasGroup.h"
 #include "engine/content/AssetRegistry.h"
 #include "engine/text/LocalizationSettings.h"
 #include "engine/core/GameObject.h"
@@ -415,6 +416,24 @@ TEST_F(StoreRouteCheckTest, TheDraftShowsTheRoundsOptionsOnItsCardsAndThePackCho
   const Lines shown = Shown(*draft);
   for (const char* name : {"Avery Abbott", "Blake Brown", "Casey Clark", "Round 1 of 2"})
     EXPECT_NE(std::find(shown.begin(), shown.end(), name), shown.end()) << name << " is not shown";
+  // Mended: the roster lay over the option cards from the start and took their taps; it shows
+  // (and takes touches) only between its show and hide buttons.
+  {
+    auto views = draft->GetComponentsInChildren<DraftView>(true);
+    ASSERT_EQ(views.size(), 1u);
+    auto& view = *views[0];
+    ASSERT_TRUE(view._rosterCollectionView && view._showRosterButton && view._hideRosterButton);
+    auto* roster = view._rosterCollectionView->GetGameObject()->GetComponent<Engine::CanvasGroup>().get();
+    ASSERT_TRUE(roster) << "the roster has no group to hide it";
+    auto reads = [roster] { return std::pair{roster->alpha(), roster->blocksRaycasts()}; };
+    EXPECT_EQ(reads(), (std::pair{0.0f, false})) << "hidden at first";
+    view._showRosterButton->onClick.Raise();
+    engine.Advance(1);
+    EXPECT_EQ(reads(), (std::pair{1.0f, true})) << "shown";
+    view._hideRosterButton->onClick.Raise();
+    engine.Advance(1);
+    EXPECT_EQ(reads(), (std::pair{0.0f, false})) << "hidden again";
+  }
 
   auto* choice = Route(Engine::TypeOf<IPackOpenSelectView>(), With(RewardOverlayKeys::kUserPackViewModel, Orvex::Core::Value(packs)));
   ASSERT_TRUE(choice);

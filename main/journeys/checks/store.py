@@ -12,7 +12,12 @@ cells checked, and nothing may change at the server. A run whose marketing servi
 triggered offer (store-triggered-offer-bought.vnt, store-triggered-offer-closed.vnt: product 251)
 has the offer bought once or closed unbought, as its answer to the service says. The event shop
 (store-event-shop.vnt) shows its rows' products and prices, and its coin stack is bought once with
-the event currency."""
+the event currency. The draft (store-draft-pick.vnt) is opened from the pack choice the bought
+bundle's grant presents: its options as the stand-in answered them, one pick, the draft pack gone
+and its player owned once."""
+
+import json
+import os
 
 from shown import screens, walk
 
@@ -392,6 +397,139 @@ def _track_problems(old, new, out):
     return found
 
 
+# The draft pack every account of the data set holds, and the bundle (product 607) whose grant
+# presents the pack choice: a starter pack and coins, paid with the gold bars' gems.
+DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "data", "standin")
+DRAFT_ROAD = "screen stack: MainTab > PackOpenSelect > Draft"
+DRAFT_PACK = 602
+PICKED_SENT = "server PUT /api/v2/user/packs/pickoptions/"
+BUNDLE_PACK = 77
+BUNDLE_GEMS = 150
+BUNDLE_COINS = 1  # its coins name no value
+PLAYER = 3
+DRAFT_OPTIONS = "Draft/Content/Options/"
+
+
+def _read(*path):
+    with open(os.path.join(DATA, *path), encoding="utf-8") as f:
+        return json.load(f)
+
+
+def _draft_problems(old, new, out):
+    """The draft: every show of its round offers the draft pack's options in the stand-in's order
+    (a player by his name, any other option as a card without one); one pick, sent once though
+    continue was tapped twice; at the server the draft pack gone, the first option's player owned
+    once more, the bundle's pack added, and nothing else changed but the bundle's price and coins
+    and the gold bars' gems."""
+    found = []
+    pack = [p for p in old.get("inventory", {}).get("packs", []) if p.get("id") == DRAFT_PACK]
+    if len(pack) != 1:
+        return [f"the player held {len(pack)} draft packs {DRAFT_PACK} before, not one"]
+    options = _read("server", "pack-grants.json")["pickOptions"][str(pack[0]["baseId"])]
+    players = {p["id"]: p["fullName"] for p in _read("get", "api", "v2", "content", "players.json")}
+    expected = [players.get(o["id"]) if o.get("typeId") == PLAYER else None for o in options][:3]
+    shows = screens(out, "Draft")
+    if not shows:
+        found.append("no show of the draft as json")
+    for screen in shows:
+        shown = []
+        for index in range(len(expected)):
+            cards = [e for e in walk(screen) if e.get("path") == f"{DRAFT_OPTIONS}Option{index}"]
+            names = _names(cards[0]) if cards else []
+            shown.append(names[0] if names else None)
+        if shown != expected:
+            found.append(f"the draft's cards showed {shown}, not the stand-in's options {expected}")
+    picks = [line for line in out.splitlines() if PICKED_SENT in line]
+    if len(picks) != 1 or " 200" not in picks[0]:
+        found.append(f"the draft sent the picks {picks}, not one that succeeded")
+    packs = lambda account: [(p.get("id"), p.get("baseId")) for p in account.get("inventory", {}).get("packs", [])]
+    kept = [p for p in packs(new) if p in packs(old)]
+    added = [p for p in packs(new) if p not in packs(old)]
+    if kept != [p for p in packs(old) if p[0] != DRAFT_PACK]:
+        found.append(f"the packs held before went from {packs(old)} to {kept}, not without the draft pack {DRAFT_PACK} alone")
+    if [baseId for _, baseId in added] != [BUNDLE_PACK]:
+        found.append(f"the packs added are {added}, not the bundle's one pack {BUNDLE_PACK}")
+    known = {c.get("id") for c in old.get("players", {}).get("cards", [])}
+    cards = [c.get("baseId") for c in new.get("players", {}).get("cards", []) if c.get("id") not in known]
+    if cards != [options[0]["id"]]:
+        found.append(f"the new cards are of {cards}, not of the picked player {options[0]['id']} once")
+    if _coins(old, GEMS) is None or _coins(new, GEMS) != _coins(old, GEMS) + GOLD_BARS_GEMS - BUNDLE_GEMS:
+        found.append(f"the gems went from {_coins(old, GEMS)} to {_coins(new, GEMS)}, "
+                     f"not by the gold bars' {GOLD_BARS_GEMS} less the bundle's {BUNDLE_GEMS}")
+    if _coins(old) is None or _coins(new) != _coins(old) + BUNDLE_COINS:
+        found.append(f"the coins went from {_coins(old)} to {_coins(new)}, not up by the bundle's {BUNDLE_COINS}")
+    for part in ("consumables", "collectibles", "activecollectibles", "rewards"):
+        if old.get("inventory", {}).get(part) != new.get("inventory", {}).get(part):
+            found.append(f"the player's {part} changed")
+    return found
+
+
+CHOICE_ROADS = ("screen stack: MainTab > PackOpenSelect > PackOpen", "screen stack: MainTab > PackOpenSelect > PackExperience")
+CHOICE = "PackOpenSelect"
+CHOICE_CELLS = "PackOpenSelect/Packs/Content/"
+CHOICE_TAPPED = "Pack(Clone)[3]"  # the cell the journeys tap: the first listed starter pack
+REWARD_PACK = 13612  # the shop's reward pack, which the pack choice leaves out
+OPENED_PACK = 601
+
+
+def _choice_names(screen):
+    """The pack choice's cells in view as (x, cell, name), left to right."""
+    cells = [e for e in walk(screen) if e.get("kind") == "cell" and e.get("path", "").startswith(CHOICE_CELLS)]
+    return sorted((c.get("x", 0), c["path"][len(CHOICE_CELLS):], (_names(c) or [None])[0]) for c in cells)
+
+
+def _pack_names(packs):
+    content = {p["id"]: p["name"] for p in _read("get", "api", "v2", "content", "packs.json")}
+    texts = _read("..", "localization", "Content", "en.json").get("entries", {})
+    return [texts.get(f"Pack_{content.get(baseId)}") for _, baseId in packs]
+
+
+def _choice_problems(old, new, out):
+    """The pack choice the bundle's grant presents: every unopened pack but the shop's reward pack,
+    in the server's order, by name; the first starter pack, tapped twice quickly, opened once on the
+    road the switch chose (its contents owned once), then the choice without it; at the server the
+    other packs held, the bundle's pack added."""
+    found = []
+    packs = lambda account: [(p.get("id"), p.get("baseId")) for p in account.get("inventory", {}).get("packs", [])]
+    added = [p for p in packs(new) if p not in packs(old)]
+    if [baseId for _, baseId in added] != [BUNDLE_PACK]:
+        found.append(f"the packs added are {added}, not the bundle's one pack {BUNDLE_PACK}")
+    offered = [p for p in packs(old) if p[1] != REWARD_PACK] + added
+    shows = screens(out, CHOICE)
+    if len(shows) < 2:
+        return found + [f"{len(shows)} shows of the pack choice as json, not one before the open and one after"]
+    first, last = _choice_names(shows[0]), _choice_names(shows[-1])
+    if [name for _, _, name in first] != _pack_names(offered):
+        found.append(f"the pack choice showed {[name for _, _, name in first]}, not {_pack_names(offered)}")
+    if not first or first[0][1] != CHOICE_TAPPED or offered[0][0] != OPENED_PACK:
+        found.append(f"the tapped cell {CHOICE_TAPPED} was not the first listed pack {OPENED_PACK}: {first}")
+    rest = [p for p in offered if p[0] != OPENED_PACK]
+    if [name for _, _, name in last] != _pack_names(rest):
+        found.append(f"after the open the pack choice showed {[name for _, _, name in last]}, not {_pack_names(rest)}")
+    opens = [line for line in out.splitlines() if "server PUT /api/v2/user/packs/" in line and "/open" in line]
+    if len(opens) != 1 or f"/packs/{OPENED_PACK}/open 200" not in opens[0]:
+        found.append(f"the pack choice sent the opens {opens}, not one of {OPENED_PACK}")
+    if [p for p in packs(new) if p not in added] != [p for p in packs(old) if p[0] != OPENED_PACK]:
+        found.append(f"the packs held before went from {packs(old)} to {packs(new)}, not without {OPENED_PACK} alone")
+    contents = _read("server", "pack-grants.json")["contents"][str(dict(packs(old))[OPENED_PACK])]
+    known = {c.get("id") for c in old.get("players", {}).get("cards", [])}
+    cards = [c for c in new.get("players", {}).get("cards", []) if c.get("id") not in known]
+    if sorted(c.get("baseId") for c in cards) != sorted(e["id"] for e in contents if e.get("typeId") == PLAYER):
+        found.append(f"the new cards are {cards}, not the opened pack's players once")
+    if any(c.get("location") != COLLECTION for c in cards):
+        found.append(f"the new cards' locations are {[c.get('location') for c in cards]}, not the collection ({COLLECTION})")
+    for part, typeId in (("consumables", 15), ("collectibles", 16)):
+        known = {u.get("id") for u in old.get("inventory", {}).get(part, [])}
+        got = sorted(u.get("baseId") for u in new.get("inventory", {}).get(part, []) if u.get("id") not in known)
+        if got != sorted(e["id"] for e in contents if e.get("typeId") == typeId):
+            found.append(f"the new {part} are of {got}, not the opened pack's once")
+    if _coins(old, GEMS) is None or _coins(new, GEMS) != _coins(old, GEMS) + GOLD_BARS_GEMS - BUNDLE_GEMS:
+        found.append(f"the gems went from {_coins(old, GEMS)} to {_coins(new, GEMS)}")
+    if _coins(old) is None or _coins(new) != _coins(old) + BUNDLE_COINS:
+        found.append(f"the coins went from {_coins(old)} to {_coins(new)}, not up by the bundle's {BUNDLE_COINS}")
+    return found
+
+
 def problems(before, after, out):
     found = []
     old, new = _account(before, found, "before"), _account(after, found, "after")
@@ -399,6 +537,10 @@ def problems(before, after, out):
         return found
     if OFFER_SHOWN in out:
         return found + _offer_problems(old, new, out)
+    if DRAFT_ROAD in out:
+        return found + _draft_problems(old, new, out)
+    if any(road in out for road in CHOICE_ROADS):
+        return found + _choice_problems(old, new, out)
     if STORE_BOUGHT in out:
         return found + _picked_problems(out, "store") + _store_problems(old, new, out)
     if TRACK_ROAD in out:
