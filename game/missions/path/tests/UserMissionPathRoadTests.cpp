@@ -435,7 +435,9 @@ TEST_P(UserMissionPathButtonTest, TheNodeCellsOfferTheirProductByTheStateOfTheNo
     const auto& [expect, button] = buttons[index];
     EXPECT_EQ(button->GetGameObject()->ActiveInHierarchy(), expect->shown) << index;
     EXPECT_EQ(Live(*button), expect->live) << index;
-    if (expect->live) EXPECT_EQ(Price(*button), expect->price) << index;
+    if (expect->live) {
+      EXPECT_EQ(Price(*button), expect->price) << index;
+    }
   }
   server.ClearRecord();
   auto& branch = Button(screen, Direction::Bottom, 2);
@@ -458,7 +460,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ButtonCase>& info) { return std::string(info.param.what); });
 
 // Two quick taps on 318's skip: one purchase at the server, applied to 306 (the node before), whose
-// mission then waits for its claim; two on 322's own product: one purchase, and its node fills.
+// mission then waits for its claim, and 318's button goes; two on 322's own product: one purchase,
+// its node fills and its button goes.
 TEST_F(UserMissionPathScreenTest, ATapOnANodesProductBuysItOnce) {
   server.SetUserMissions("coach", R"([{"id": 8806, "baseId": 306, "progress": 0}, {"id": 8819, "baseId": 319, "progress": 0}])");
   auto& screen = OpenScreen();
@@ -472,6 +475,8 @@ TEST_F(UserMissionPathScreenTest, ATapOnANodesProductBuysItOnce) {
   ASSERT_EQ(buys.size(), 1u);
   EXPECT_EQ(buys[0].body, R"({"priceId":71482})");
   EXPECT_EQ(completion->subjects, std::vector<std::int64_t>{8806});
+  // 318's mission now comes with 306's claim: its cell no longer offers the skip.
+  EXPECT_TRUE(engine.PumpUntil([&] { return !skip.GetGameObject()->ActiveInHierarchy(); }));
 
   server.ClearRecord();
   auto& unlock = Button(screen, Direction::Bottom, 2);
@@ -483,6 +488,26 @@ TEST_F(UserMissionPathScreenTest, ATapOnANodesProductBuysItOnce) {
   const auto unlocks = server.RequestsTo("api/v2/user/payment/buy");
   ASSERT_EQ(unlocks.size(), 1u);
   EXPECT_EQ(unlocks[0].body, R"({"priceId":71480})");
+  EXPECT_TRUE(engine.PumpUntil([&] { return !unlock.GetGameObject()->ActiveInHierarchy(); })) << "an owned node offers nothing";
+}
+
+// The details panel of the running 306 offers the skip for 306 itself; two quick taps buy it once.
+TEST_F(UserMissionPathScreenTest, TheDetailsPanelOfARunningMissionBuysItsSkipOnce) {
+  server.SetUserMissions("coach", R"([{"id": 8806, "baseId": 306, "progress": 0}])");
+  auto& screen = OpenScreen();
+  Engine::PointerEventData tap;
+  screen._userMissionPathOverView->cells(Direction::Middle).at(0)->_button->OnPointerClick(tap);
+  auto& buy = *screen.contextView->productButton;
+  ASSERT_TRUE(engine.PumpUntil([&] { return Live(buy); }));
+  EXPECT_EQ(Price(buy), "100 coins");
+  server.ClearRecord();
+  Tap(buy);
+  Tap(buy);
+  ASSERT_TRUE(engine.PumpUntil([&] { return Describe(At(Direction::Middle, 0)) == "306/8806!"; })) << Describe(At(Direction::Middle, 0));
+  const auto buys = server.RequestsTo("api/v2/user/payment/buy");
+  ASSERT_EQ(buys.size(), 1u);
+  EXPECT_EQ(buys[0].body, R"({"priceId":71482})");
+  EXPECT_EQ(completion->subjects, std::vector<std::int64_t>{8806});
 }
 
 }  // namespace
