@@ -8,9 +8,11 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/collection-view/engine/UIScrollView.h"
+#include "framework/economy/presentation/OrvexProductButton.h"
 #include "framework/presentation/navigation/UINavigationController.h"
 #include "framework/presentation/navigation/ViewTypeRegistry.h"
 #include "framework/ui/buttons/OrvexButton.h"
+#include "framework/ui/buttons/OrvexButtonNonInteractableToastPublisher.h"
 #include "framework/ui/styling/StyleBootstrap.h"
 #include "game/missions/path/UserMissionPathBindings.h"
 #include "game/missions/path/UserMissionPathNodeCell.h"
@@ -34,6 +36,9 @@ constexpr const char* kTable = "Missions";
 constexpr float kTrailBottom = 0.35f, kHeaderBottom = 0.8f, kCloseBottom = 0.92f;
 // A node's column on the trail: a quarter of the phone's reference width.
 constexpr float kNodeWidth = 270;
+// The data set's path skip and the currency of its price (coins): offered at a locked node that has
+// no product of its own, and on the details panel of a mission in progress.
+constexpr std::int64_t kSkipProduct = 1482, kSkipCurrency = 1;
 
 Engine::LocalizedString Entry(const char* key) { return Engine::LocalizedString(kTable, key); }
 
@@ -48,12 +53,33 @@ UserMissionPathBindableView* NodeTexts(const char* name, Engine::GameObject* par
   return node;
 }
 
+// A purchase button: its price as title, its content hidden and taps refused while the purchase
+// runs, and the toast that says why it is disabled.
+std::shared_ptr<Orvex::Economy::OrvexProductButton> ProductButton(const char* name, Engine::GameObject* parent) {
+  auto object = Part(name, parent);
+  auto button = object->AddComponent<Orvex::Economy::OrvexProductButton>();
+  button->_rootCanvasGroup = object->AddComponent<Engine::CanvasGroup>().get();
+  auto content = Part("Content", object.get());
+  button->_contentCanvasGroup = content->AddComponent<Engine::CanvasGroup>().get();
+  button->_hasTitle = true;
+  button->_titleTextView = With<Orvex::UI::UITextView>("Price", content.get());
+  button->_notEnoughLocalizedString = Entry("Path_NotEnough");
+  auto publisher = object->AddComponent<Orvex::UI::OrvexButtonNonInteractableToastPublisher>();
+  publisher->_targetButton = button.get();
+  button->nonInteractableToastPublisher = publisher.get();
+  return button;
+}
+
 std::shared_ptr<UserMissionPathNodeCell> NodeCell(const char* name, Engine::GameObject* templates) {
   auto object = Part(name, templates);
   auto cell = object->AddComponent<UserMissionPathNodeCell>();
   cell->_bindableView = NodeTexts("Node", object.get())->SharedAs<UserMissionPathBindableView>();
   cell->_line = Engine::RectTransform::GetOrAdd(*Part("Line", object.get())).SharedAs<Engine::RectTransform>();
   cell->_button = MakeButton("Open", object.get())->SharedAs<Orvex::UI::UIButton>();
+  cell->_productButton = ProductButton("Buy", object.get());
+  cell->_canSkip = true;
+  cell->_skipProductIdentifier.identifier = kSkipProduct;
+  cell->_notPurchasableLocalizedString = Entry("Path_NotPurchasable");
   cell->_unlockAnimationSequenceController = TimedSequence(object.get(), "Unlock", 0.3f);
   return cell;
 }
@@ -106,6 +132,9 @@ std::shared_ptr<Engine::GameObject> MakeUserMissionPathTemplate() {
   panel->_bindableView = NodeTexts("Node", panelObject.get())->SharedAs<UserMissionPathBindableView>();
   panel->claimButton = PanelButton("Claim", panelObject.get(), "Overview_Claim")->SharedAs<Orvex::UI::OrvexButton>();
   panel->deeplinkButton = PanelButton("Go", panelObject.get(), "Path_Go")->SharedAs<Orvex::UI::OrvexButton>();
+  panel->productButton = ProductButton("Buy", panelObject.get());
+  panel->productButton->product.identifier = kSkipProduct;
+  panel->productButton->currency.identifier = kSkipCurrency;
   panel->_closeButton = MakeButton("Close", panelObject.get())->SharedAs<Orvex::UI::UIButton>();
   view->contextView = panel;
 
@@ -138,13 +167,19 @@ std::shared_ptr<Engine::GameObject> MakeUserMissionPathTemplate() {
     row->SetChildForceExpandHeight(true);
   }
   // The panel's buttons show by turns in one place: each takes the touches on its own rect.
-  for (auto* button : {panel->claimButton->GetGameObject(), panel->deeplinkButton->GetGameObject()}) TakeTouches(*button);
+  for (auto* button : {panel->claimButton->GetGameObject(), panel->deeplinkButton->GetGameObject(), panel->productButton->GetGameObject()})
+    TakeTouches(*button);
   for (const auto& child : templates->Children()) {
     auto& rect = Engine::RectTransform::GetOrAdd(*child);
     rect.SetAnchorMin({0, 0});
     rect.SetAnchorMax({0, 1});
     rect.SetSizeDelta({kNodeWidth, 0});
-    if (child->Name() != "EmptyCell") TakeTouches(*child);
+    if (child->Name() == "EmptyCell") continue;
+    TakeTouches(*child);
+    // The product button sits in the lower third of the node, above its node button.
+    auto& buy = *Engine::RectTransform::Of(child->GetComponent<UserMissionPathNodeCell>()->_productButton->GetGameObject());
+    Band(buy, 0, 1.0f / 3);
+    TakeTouches(*buy.GetGameObject());
   }
   std::weak_ptr<UserMissionPathViewController> weak = controller;
   close->onClick.Add([weak] {

@@ -1,7 +1,8 @@
 // The stand-in's path through the real presenter: the content preload fills the session list, the
 // path opens on collection 23, a bought branch unlock grants its mission (its node fills), a bought
 // skip is applied to the node before the locked one, whose mission completes, and the completed
-// node is claimed at the server.
+// node is claimed at the server. Then the path's screen from its template over the same server:
+// the node cells' product buttons by the state of the node before, and a tap that buys once.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,20 +10,33 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/AssetRegistry.h"
+#include "engine/text/LocalizationSettings.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
 #include "framework/actions/OrvexCoreRegistrators.h"
 #include "framework/actions/ScriptableActionBuilders.h"
 #include "framework/actions/ScriptableEventListener.h"
 #include "framework/content/presentation/entities/EntityViewModelMappers.h"
 #include "framework/content/presentation/entities/OrvexEntitiesPresentationDependencyRegistrator.h"
+#include "framework/economy/presentation/BalanceViewModels.h"
+#include "framework/economy/presentation/CurrencyProductViewModels.h"
 #include "framework/economy/tests/EconomyTestSupport.h"
+#include "framework/presentation/navigation/ContentRestrictionHandler.h"
+#include "framework/presentation/navigation/UINavigationController.h"
+#include "framework/ui/components/UITextView.h"
 #include "framework/presentation/navigation/ViewTypeRegistry.h"
 #include "game/missions/core/bootstrap/OrvexMissionsRegistrators.h"
 #include "game/missions/core/logic/MissionMessages.h"
 #include "game/missions/core/tests/MissionsTestSupport.h"
+#include "game/missions/path/UserMissionPathTemplate.h"
 #include "game/missions/path/UserMissionPathView.h"
 #include "game/missions/path/bootstrap/VNTMissionsPathPresentationRegistrators.h"
 #include "game/missions/presentation/bootstrap/OrvexMissionsPresentationRegistrators.h"
 #include "game/progression/presentation/RoutingRewardRequestMessage.h"
+#include "game/progression/rewards/router/RewardRouter.h"
+#include "game/ui/templates/ScreenLinks.h"
 #include "startup/TimestampTickerApplicationStateListener.h"
 
 namespace VNT::Missions::Path {
@@ -207,12 +221,15 @@ class UserMissionPathRoadTest : public Orvex::Economy::Testing::EconomyServerTes
     }
   };
 
-  void Open() {
+  void MakePresenter() {
     presenter = std::make_shared<UserMissionPathPresenter>(
         Get<IUserMissions>(), Get<Orvex::Core::IMessageBus>(), clockService, Get<IUserMissionViewModelMapper>(),
         Get<IMissionCollectionViewModelCollection>(), Get<IMissionViewModelCollection>(), Get<IUserMissionPathNodeViewModelMapper>(),
         Get<IUserMissionClaimAction>(), Get<Orvex::Economy::IProductVirtualPurchaseAction>(), std::make_shared<NoVideo>(), nullptr, user,
         Get<Orvex::Content::IUserConsumableApplyByIdAction>(), franchise);
+  }
+  void Open() {
+    MakePresenter();
     presenter->Bind(view);
     Run(presenter->LoadDataAsync(23));
   }
@@ -287,6 +304,210 @@ TEST_F(UserMissionPathRoadTest, ThePathOpensABranchIsBoughtASkipCompletesANodeAn
 TEST_F(UserMissionPathRoadTest, ThePathScreenIsRoutableByItsViewContract) {
   EXPECT_TRUE(Orvex::Presentation::ViewTypeRegistry::IsAssignableFrom(Engine::TypeOf<IUserMissionPathView>(),
                                                                       Engine::TypeOf<UserMissionPathView>()));
+}
+
+struct NoRouter final : Progression::IRewardRouter {};
+
+// The path's screen made from its template, over the same server and presenter, with the shop's
+// view models as the economy's preload leaves them: coins (1) at a balance of 1,000, the branch
+// unlock 1480 at 150 coins and the skip 1482 at 100.
+class UserMissionPathScreenTest : public UserMissionPathRoadTest {
+ protected:
+  void SetUp() override {
+    UserMissionPathRoadTest::SetUp();
+    Engine::LocalizationSettings::Reset();
+    Engine::LocalizationSettings::Load(VNT_LOCALIZATION_DIR);
+    Engine::LocalizationSettings::SetSelectedLocale(Engine::LocalizationSettings::AvailableLocales().GetLocale("en"));
+    Engine::Screen::SetSize(600, 1000);
+    auto& container = Orvex::Core::DependencyContainer::Instance();
+    container.RegisterSingleton<Orvex::Presentation::IContentRestrictionHandler>(
+        std::make_shared<Orvex::Presentation::ContentRestrictionHandler>());
+    auto coins = std::make_shared<Orvex::Economy::CurrencyViewModel>();
+    coins->id = 1;
+    coins->definition = std::make_shared<Orvex::Economy::CurrencyDefinition>();
+    coins->definition->id = 1;
+    coins->definition->format = "{0:N0} coins";
+    currencies->Add(1, coins);
+    for (auto [id, amount] : {std::pair<std::int64_t, std::int64_t>{1480, 150}, {1482, 100}}) {
+      auto product = std::make_shared<Orvex::Economy::ProductViewModel>();
+      product->id = id;
+      product->prices = std::make_shared<std::vector<Orvex::Economy::ProductViewModel::PriceViewModel>>();
+      product->prices->push_back({.id = 70000 + id, .amount = amount, .currency = coins});
+      products->Add(id, product);
+    }
+    auto balance = std::make_shared<Orvex::Economy::BalanceViewModel>(101, coins);
+    balance->amount = 1000;
+    balances->AddOrUpdateBalance(balance);
+    container.RegisterSingleton<Orvex::Economy::ICurrencyViewModelCollection>(currencies);
+    container.RegisterSingleton<Orvex::Economy::IProductViewModelCollection>(products);
+    container.RegisterSingleton<Orvex::Economy::IUserBalances>(balances);
+    // What else the module's presenter registration asks for.
+    container.RegisterSingleton<Orvex::Economy::IProductVideoPurchaseAction>(std::make_shared<NoVideo>());
+    container.RegisterSingleton<Progression::IRewardRouter>(std::make_shared<NoRouter>());
+    container.RegisterSingleton<Account::IUser>(user);
+    container.RegisterSingleton<Account::IFranchise>(franchise);
+
+    canvas = Engine::GameObject::Create("Canvas");
+    Engine::RectTransform::GetOrAdd(*canvas);
+    canvas->AddComponent<Engine::Canvas>();
+    auto navigationObject = Engine::GameObject::Create("Navigation", canvas.get());
+    navigationObject->SetActive(false);
+    auto holder = Engine::RectTransform::GetOrAdd(*Engine::GameObject::Create("View", navigationObject.get())).SharedAs<Engine::RectTransform>();
+    navigation = navigationObject->AddComponent<Orvex::Presentation::UINavigationController>();
+    navigation->SetTemplate(holder, nullptr, {}, true);
+    navigationObject->SetActive(true);
+    VNT::UI::Templates::ClearMainLinks();
+    RegisterUserMissionPathTemplate();
+    engine.RunFrames(1);
+  }
+  void TearDown() override {
+    if (canvas) Engine::DestroyImmediate(canvas.get());
+    presenter.reset();
+    VNT::UI::Templates::ClearMainLinks();
+    Engine::AssetRegistry::Clear();
+    Engine::Screen::Reset();
+    UserMissionPathRoadTest::TearDown();
+  }
+
+  // Opens the path of collection 23 as a path card does and waits for its trail.
+  UserMissionPathView& OpenScreen() {
+    Preload();
+    auto data = std::make_shared<Orvex::Core::Dictionary>();
+    data->Set("MissionCollectionViewModel", Orvex::Core::Value(Get<IMissionCollectionViewModelCollection>()->GetByIdentifier(23)));
+    navigation->Open(VNT::UI::Templates::AddedMainLinks().front(), data, false);
+    UserMissionPathView* view = nullptr;
+    EXPECT_TRUE(engine.PumpUntil([&] {
+      auto top = navigation->topViewController();
+      view = top ? top->GetGameObject()->GetComponent<UserMissionPathView>().get() : nullptr;
+      return view && view->_userMissionPathOverView->cells(Direction::Bottom).size() == 5;
+    }));
+    if (!view) throw std::runtime_error("the path did not open");
+    // The presenter the screen's controller was given by the module's registration.
+    presenter = std::dynamic_pointer_cast<UserMissionPathPresenter>(
+        navigation->topViewController()->GetGameObject()->GetComponent<UserMissionPathViewController>()->presenter());
+    return *view;
+  }
+  static Orvex::Economy::OrvexProductButton& Button(const UserMissionPathView& view, Direction lane, std::size_t column) {
+    return *view._userMissionPathOverView->cells(lane).at(column)->_productButton;
+  }
+  static std::string Price(const Orvex::Economy::OrvexProductButton& button) { return button._titleTextView.get()->text(); }
+  // A finger's tap on the button: it clicks only while the button takes input.
+  static void Tap(Orvex::Economy::OrvexProductButton& button) {
+    Engine::PointerEventData data;
+    button.OnPointerClick(data);
+  }
+  static bool Live(const Orvex::Economy::OrvexProductButton& button) { return button.IsActive() && button.IsInteractable(); }
+  std::size_t Buys() const { return server.RequestsTo("api/v2/user/payment/buy").size(); }
+
+  std::shared_ptr<Orvex::Economy::CurrencyViewModelCollection> currencies = std::make_shared<Orvex::Economy::CurrencyViewModelCollection>();
+  std::shared_ptr<Orvex::Economy::ProductViewModelCollection> products = std::make_shared<Orvex::Economy::ProductViewModelCollection>();
+  std::shared_ptr<Orvex::Economy::UserBalances> balances = std::make_shared<Orvex::Economy::UserBalances>();
+  std::shared_ptr<Engine::GameObject> canvas;
+  std::shared_ptr<Orvex::Presentation::UINavigationController> navigation;
+};
+
+// Main lane 306, 318, 319, 320, 321; the branch 322, 323 below 319. The first node never offers a
+// product; 318 offers the skip while 306 runs and nothing once 306 is done; 322 offers its own
+// product, live only while 319 is owned. A shown button that is not live buys nothing on a tap.
+struct ButtonState {
+  bool shown;
+  bool live;
+  const char* price;  // checked when live
+};
+struct ButtonCase {
+  const char* what;
+  const char* missions;
+  ButtonState first, afterFirst, branchStart;
+};
+void PrintTo(const ButtonCase& c, std::ostream* out) { *out << c.what; }
+
+class UserMissionPathButtonTest : public UserMissionPathScreenTest, public ::testing::WithParamInterface<ButtonCase> {};
+
+TEST_P(UserMissionPathButtonTest, TheNodeCellsOfferTheirProductByTheStateOfTheNodeBefore) {
+  const ButtonCase& c = GetParam();
+  server.SetUserMissions("coach", c.missions);
+  auto& screen = OpenScreen();
+  const std::pair<const ButtonState*, Orvex::Economy::OrvexProductButton*> buttons[] = {
+      {&c.first, &Button(screen, Direction::Middle, 0)},
+      {&c.afterFirst, &Button(screen, Direction::Middle, 1)},
+      {&c.branchStart, &Button(screen, Direction::Bottom, 2)}};
+  for (std::size_t index = 0; index < std::size(buttons); ++index) {
+    const auto& [expect, button] = buttons[index];
+    EXPECT_EQ(button->GetGameObject()->ActiveInHierarchy(), expect->shown) << index;
+    EXPECT_EQ(Live(*button), expect->live) << index;
+    if (expect->live) {
+      EXPECT_EQ(Price(*button), expect->price) << index;
+    }
+  }
+  server.ClearRecord();
+  auto& branch = Button(screen, Direction::Bottom, 2);
+  if (!Live(branch)) {
+    Tap(branch);
+    engine.RunFrames(3);
+    EXPECT_EQ(Buys(), 0u);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, UserMissionPathButtonTest,
+    ::testing::Values(ButtonCase{"Running_319NotOwned", R"([{"id": 8806, "baseId": 306, "progress": 0}])",
+                                 {false, false, ""}, {true, true, "100 coins"}, {true, false, ""}},
+                      ButtonCase{"Done_319NotOwned", R"([{"id": 8806, "baseId": 306, "progress": 1}])",
+                                 {false, false, ""}, {false, false, ""}, {true, false, ""}},
+                      ButtonCase{"Running_319Owned",
+                                 R"([{"id": 8806, "baseId": 306, "progress": 0}, {"id": 8819, "baseId": 319, "progress": 0}])",
+                                 {false, false, ""}, {true, true, "100 coins"}, {true, true, "150 coins"}}),
+    [](const ::testing::TestParamInfo<ButtonCase>& info) { return std::string(info.param.what); });
+
+// Two quick taps on 318's skip: one purchase at the server, applied to 306 (the node before), whose
+// mission then waits for its claim, and 318's button goes; two on 322's own product: one purchase,
+// its node fills and its button goes.
+TEST_F(UserMissionPathScreenTest, ATapOnANodesProductBuysItOnce) {
+  server.SetUserMissions("coach", R"([{"id": 8806, "baseId": 306, "progress": 0}, {"id": 8819, "baseId": 319, "progress": 0}])");
+  auto& screen = OpenScreen();
+  server.ClearRecord();
+  auto& skip = Button(screen, Direction::Middle, 1);
+  ASSERT_TRUE(Live(skip));
+  Tap(skip);
+  Tap(skip);
+  ASSERT_TRUE(engine.PumpUntil([&] { return Describe(At(Direction::Middle, 0)) == "306/8806!"; })) << Describe(At(Direction::Middle, 0));
+  const auto buys = server.RequestsTo("api/v2/user/payment/buy");
+  ASSERT_EQ(buys.size(), 1u);
+  EXPECT_EQ(buys[0].body, R"({"priceId":71482})");
+  EXPECT_EQ(completion->subjects, std::vector<std::int64_t>{8806});
+  // 318's mission now comes with 306's claim: its cell no longer offers the skip.
+  EXPECT_TRUE(engine.PumpUntil([&] { return !skip.GetGameObject()->ActiveInHierarchy(); }));
+
+  server.ClearRecord();
+  auto& unlock = Button(screen, Direction::Bottom, 2);
+  ASSERT_TRUE(Live(unlock));
+  Tap(unlock);
+  Tap(unlock);
+  ASSERT_TRUE(engine.PumpUntil([&] { return !At(Direction::Bottom, 2)->IsEmpty(); }));
+  engine.RunFrames(3);
+  const auto unlocks = server.RequestsTo("api/v2/user/payment/buy");
+  ASSERT_EQ(unlocks.size(), 1u);
+  EXPECT_EQ(unlocks[0].body, R"({"priceId":71480})");
+  EXPECT_TRUE(engine.PumpUntil([&] { return !unlock.GetGameObject()->ActiveInHierarchy(); })) << "an owned node offers nothing";
+}
+
+// The details panel of the running 306 offers the skip for 306 itself; two quick taps buy it once.
+TEST_F(UserMissionPathScreenTest, TheDetailsPanelOfARunningMissionBuysItsSkipOnce) {
+  server.SetUserMissions("coach", R"([{"id": 8806, "baseId": 306, "progress": 0}])");
+  auto& screen = OpenScreen();
+  Engine::PointerEventData tap;
+  screen._userMissionPathOverView->cells(Direction::Middle).at(0)->_button->OnPointerClick(tap);
+  auto& buy = *screen.contextView->productButton;
+  ASSERT_TRUE(engine.PumpUntil([&] { return Live(buy); }));
+  EXPECT_EQ(Price(buy), "100 coins");
+  server.ClearRecord();
+  Tap(buy);
+  Tap(buy);
+  ASSERT_TRUE(engine.PumpUntil([&] { return Describe(At(Direction::Middle, 0)) == "306/8806!"; })) << Describe(At(Direction::Middle, 0));
+  const auto buys = server.RequestsTo("api/v2/user/payment/buy");
+  ASSERT_EQ(buys.size(), 1u);
+  EXPECT_EQ(buys[0].body, R"({"priceId":71482})");
+  EXPECT_EQ(completion->subjects, std::vector<std::int64_t>{8806});
 }
 
 }  // namespace
