@@ -14,3 +14,11 @@ add_test(NAME vnt_journey_push_a_received_accepted_request_is_announced_and_refr
          COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-push-received
                  ${CMAKE_CURRENT_SOURCE_DIR}/journeys/push-received-friend-request-accepted.vnt --seed --check push)
 set_tests_properties(vnt_journey_push_a_received_accepted_request_is_announced_and_refreshes_the_friend_list PROPERTIES TIMEOUT 600)
+# A sold player's push opened in the main menu after the stand-in's buyer took the listing the
+# journey put up: the market status screen opens on the tab the push names (the players to sell,
+# the sold card no longer among them), the client books the sale once with its toast, and the
+# server credited the price less the fee once.
+add_test(NAME vnt_journey_push_an_opened_sold_player_opens_the_market_status_on_its_tab
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-push-sold
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/push-opened-player-sold.vnt --seed --check push)
+set_tests_properties(vnt_journey_push_an_opened_sold_player_opens_the_market_status_on_its_tab PROPERTIES TIMEOUT 600)

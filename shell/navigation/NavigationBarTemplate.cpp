@@ -153,6 +153,7 @@ void MakeInboxBadge(UINavigationBarItem& inbox) {
   auto object = Part("Badge", inbox.GetGameObject());
   auto badge = object->AddComponent<Orvex::UI::TaskNotificationIndicatorView>();
   badge->_canvasGroup = object->AddComponent<Engine::CanvasGroup>().get();
+  badge->_animation = AttentionPulse(object.get());
   badge->_identifiers = {std::make_shared<Orvex::UI::UITaskNotificationIdentifier>(kInboxBadge)};
 }
 

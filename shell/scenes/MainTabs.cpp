@@ -3,6 +3,7 @@
 #include <exception>
 #include <string_view>
 
+#include "engine/anim/AnimationSequenceController.h"
 #include "engine/base/Exceptions.h"
 #include "engine/base/TypeName.h"
 #include "engine/content/AssetReader.h"
@@ -115,6 +116,7 @@ std::string GiveMainTabs(MainTabViewController& tabs, VNT::Startup::MainTabBarVi
   auto badgeObject = Part("Badge", buttonObject.get());
   auto badge = badgeObject->AddComponent<Orvex::UI::TaskNotificationIndicatorView>();
   badge->_canvasGroup = badgeObject->AddComponent<Engine::CanvasGroup>().get();
+  badge->_animation = VNT::UI::Templates::AttentionPulse(badgeObject.get());
   button->_taskNotificationIndicator = badge.get();
   tabs._button = button.get();
   GiveMainTabsTouch(tabs, bar, *button);

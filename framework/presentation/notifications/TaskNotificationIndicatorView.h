@@ -11,12 +11,14 @@
 //              (below 1: animation stopped, hidden; else animation played, shown); while inactive
 //              or disabled: at once and without animation;
 //   OnDestroy  the base first, then the presenter is unbound.
+// A badge copied with its host (a tab button copied per tab) plays the copy's own animation.
 // SetTaskNotificationIdentifiers activates the badge's object exactly when there are identifiers
 // (in both hide modes) and reloads once the badge has woken. Main thread only.
 #include <memory>
 #include <vector>
 
 #include "engine/anim/IAnimationSequenceController.h"
+#include "engine/core/SharedInterfaceCloneRemap.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ComponentRef.h"
@@ -27,6 +29,22 @@ namespace Orvex::UI {
 
 class TaskNotificationIndicatorView : public BaseView, public ITaskNotificationIndicatorView {
  public:
+  TaskNotificationIndicatorView() = default;
+  TaskNotificationIndicatorView(const TaskNotificationIndicatorView& other)
+      : BaseView(other),
+        ITaskNotificationIndicatorView(other),
+        _canvasGroup(other._canvasGroup),
+        _animation(other._animation),
+        _identifiers(other._identifiers),
+        _deactivateOnEmpty(other._deactivateOnEmpty),
+        _presenter(other._presenter),
+        _initialized(other._initialized),
+        _pendingUpdate(other._pendingUpdate),
+        _shownAmount(other._shownAmount) {
+    Engine::RepointSharedInterfaceOnCopy(_animation);
+  }
+  TaskNotificationIndicatorView& operator=(const TaskNotificationIndicatorView&) = delete;
+
   void Constructor(std::shared_ptr<ITaskNotificationIndicatorPresenter> presenter);
 
   void SetTaskNotificationIdentifiers(TaskNotificationIdentifiers identifiers);

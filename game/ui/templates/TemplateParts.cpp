@@ -210,6 +210,50 @@ std::shared_ptr<Engine::AnimationSequenceController> TimedSequence(Engine::GameO
   return controller;
 }
 
+namespace {
+
+// Scales the object it sits on; a copy binds its own object, not the original's.
+class AttentionPulseSequence final : public Engine::AnimationSequenceController {
+ public:
+  AttentionPulseSequence() { BindScale(); }
+  AttentionPulseSequence(const AttentionPulseSequence& other) : Engine::AnimationSequenceController(other) { BindScale(); }
+  AttentionPulseSequence& operator=(const AttentionPulseSequence&) = delete;
+
+ private:
+  void BindScale() {
+    // The closure lives in this controller, so `this` outlives it.
+    BindValue<Engine::Vector3>(
+        "scale",
+        [this] {
+          auto* rect = Engine::RectTransform::Of(GetGameObject());
+          return rect ? rect->localScale() : Engine::Vector3{1, 1, 1};
+        },
+        [this](Engine::Vector3 scale) {
+          if (auto* rect = Engine::RectTransform::Of(GetGameObject())) rect->SetLocalScale(scale);
+        });
+  }
+};
+
+}  // namespace
+
+std::shared_ptr<Engine::AnimationSequenceController> AttentionPulse(Engine::GameObject* badge) {
+  Engine::RectTransform::GetOrAdd(*badge);
+  auto controller = badge->AddComponent<AttentionPulseSequence>();
+  Engine::AnimationSequenceDefinition definition;
+  Engine::AnimationStep grow;
+  grow.target = "scale";
+  grow.from = Engine::StepValue{1, 1, 1, 0};
+  grow.to = Engine::StepValue{1.2f, 1.2f, 1, 0};
+  grow.duration = 0.15f;
+  grow.ease = Engine::Ease::InOutSine;
+  Engine::AnimationStep shrink = grow;
+  shrink.from.reset();
+  shrink.to = Engine::StepValue{1, 1, 1, 0};
+  definition.steps = {grow, shrink};
+  controller->SetDefinition(definition);
+  return controller;
+}
+
 Orvex::UI::UITextView* LocalizedText(const char* name, Engine::GameObject* parent, const char* table, const char* key) {
   return Label(name, parent, Engine::LocalizedString(table, key));
 }

@@ -95,6 +95,10 @@ std::shared_ptr<Engine::AnimationSequenceController> TimedSequence(Engine::GameO
 // grid's appear, which reveals the tiles its container made transparent.
 std::shared_ptr<Engine::AnimationSequenceController> FadeInSequence(Engine::GameObject* parent, const char* name,
                                                                     std::vector<Engine::CanvasGroup*> groups, float seconds);
+// A badge's attention animation on `badge`: one pulse of its scale (1 to 1.2 and back, 0.3 s), so a
+// shown badge leaves the client idle again. A copy of the badge (a tab button copied per tab)
+// pulses itself.
+std::shared_ptr<Engine::AnimationSequenceController> AttentionPulse(Engine::GameObject* badge);
 // A text under `parent` showing the entry `key` of the string table `table` in the current
 // language (written again when the language changes).
 Orvex::UI::UITextView* LocalizedText(const char* name, Engine::GameObject* parent, const char* table, const char* key);

@@ -11,8 +11,16 @@ friendships for the run only, so the reopened screens are the server's side.
 
 An invite claim (friends-invite-claim.vnt, the ready player's first milestone, waiting as reward
 707 of the content reward 63, a large coin stack): one claim at the server, the reward no longer
-waiting, the coins up by the stack once and the invite progress unchanged.
+waiting, the coins up by the stack once and the invite progress unchanged. The invite screen's
+rows, as first shown and as last shown, are the content rewards tagged "Friend:Invite" of the
+stand-in's data that the segmentation (accounts/contentids-active.json) lists, in their order, each
+read against the kept state before and after: the claim text while its reward waits, else the
+friends still to invite (its result + 1) until the progress (the balance of currency 14) passes its
+result, else the claimed text; "Your progress" on the row whose result equals the progress, on no
+other.
 """
+import json
+import os
 import re
 
 
@@ -85,6 +93,48 @@ def _waiting(account):
     return {r.get("id") for r in account.get("inventory", {}).get("rewards", [])}
 
 
+STANDIN_DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "data", "standin")
+CONTENT_REWARDS = os.path.join(STANDIN_DATA, "get", "api", "v2", "content", "rewards.json")
+ACTIVE_CONTENT = os.path.join(STANDIN_DATA, "accounts", "contentids-active.json")
+
+
+def invite_milestones():
+    """(content reward id, result) of each invite milestone of the stand-in's content that the
+    account's segmentation lists, in the content's order."""
+    with open(ACTIVE_CONTENT, encoding="utf-8") as active:
+        listed = set(json.load(active)["activeIds"]["rewards"])
+    with open(CONTENT_REWARDS, encoding="utf-8") as rewards:
+        return [(r["id"], r["result"]) for r in json.load(rewards) if "Friend:Invite" in r.get("tags", []) and r["id"] in listed]
+
+
+def expected_rows(account):
+    """What each milestone's row should show for the kept `account`: (its text, whether current)."""
+    progress = _balance(account, INVITE_PROGRESS)
+    waiting = {r.get("rewardId") for r in account.get("inventory", {}).get("rewards", [])}
+    rows = []
+    for reward, result in invite_milestones():
+        if reward in waiting:
+            text = "Claim"
+        elif progress <= result:
+            text = f"Invite {result + 1} friends"
+        else:
+            text = "Claimed"
+        rows.append((text, progress == result))
+    return rows
+
+
+def shown_rows(lines):
+    """(text, whether it carries "Your progress") of each milestone row of a printed invite screen."""
+    rows = []
+    for line in lines:
+        cell = re.match(r'\s*cell Milestone\(Clone\)(?:\[\d+\])? "(.*)"', line)
+        if cell:
+            rows.append([cell.group(1), False])
+        elif rows and re.match(r'\s*text Text "Your progress"', line):
+            rows[-1][1] = True
+    return [tuple(row) for row in rows]
+
+
 def invite_problems(before, after, out):
     found = []
     old, new = _ready_player(before), _ready_player(after)
@@ -98,8 +148,14 @@ def invite_problems(before, after, out):
     was, now = _balance(old, COINS), _balance(new, COINS)
     if was is None or now != was + COIN_STACK:
         found.append(f"the coins went from {was} to {now}, not up by {COIN_STACK}")
-    if _balance(old, INVITE_PROGRESS) != _balance(new, INVITE_PROGRESS):
-        found.append("the invite progress changed")
+    if _balance(old, INVITE_PROGRESS) is None or _balance(old, INVITE_PROGRESS) != _balance(new, INVITE_PROGRESS):
+        return found + ["the invite progress is missing or changed"]
+    shown = screens(out, "FriendInvite")
+    if len(shown) < 2:
+        return found + [f"the invite screen was shown {len(shown)} times, not before and after the claim"]
+    for lines, account, when in ((shown[0], old, "before the claim"), (shown[-1], new, "opened anew")):
+        if shown_rows(lines) != expected_rows(account):
+            found.append(f"the invite screen {when} showed {shown_rows(lines)}, the server holds {expected_rows(account)}")
     return found
 
 

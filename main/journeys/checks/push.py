@@ -1,5 +1,12 @@
 """The push journeys' side of the server and what the screens showed (push-*.vnt).
 
+A sold player (push-opened-player-sold.vnt): one listing at the server, taken at once by the
+stand-in's buyer, which credited the price less the 5 % fee once; then one push of the sold type,
+announced once as opened (never as received), the market status screen the first screen put over
+the main tab after it, on its third tab (the push's "initialtabindex" 2: the players to sell, the
+sold card no longer among them), the own listings read from the server after the push and the
+sale booked by the client once, with one toast of that amount.
+
 The stand-in told once that rival-fay accepts the ready player's friend request; then one push of
 the accepted-request type. Received: announced once as received (never as opened), its toast naming
 the friend, the friend list shown before the push counting the data set's three friends without
@@ -10,6 +17,8 @@ after the push and counting four with her row. The stand-in keeps friendships fo
 the reads after the push are the server's side.
 """
 import re
+
+from shown import screens as json_screens, walk
 
 ACCEPTED = "stand-in: rival-fay accepted 1 request"
 FRIEND = "Fay Lindqvist"
@@ -44,7 +53,58 @@ def holding(lines, text):
     return [i for i, line in enumerate(lines) if text in line]
 
 
+SOLD_OPENED = "notification opened: PlayerSold (Remote)"
+SOLD_RECEIVED = "notification received: RemoteMobileNotification: PlayerSold (Remote)"
+READY_FRANCHISE, COINS = 7001, 1
+SOLD_PRICE = 2222
+SOLD_NET = SOLD_PRICE - SOLD_PRICE * 5 // 100
+SELL_TAB = 2
+
+
+def coins(state):
+    for account in state.get("accounts", []):
+        if account.get("franchise", {}).get("id") == READY_FRANCHISE:
+            for balance in account.get("economy", {}).get("balances", []):
+                if balance.get("currencyId") == COINS:
+                    return balance.get("amount")
+    return None
+
+
+def sold_problems(before, after, out):
+    lines = out.splitlines()
+    found = []
+    listed = [i for i, line in enumerate(lines) if "server POST /api/v3/market/players 200" in line]
+    pushes = [i for i, line in enumerate(lines) if line.startswith(("push received: ", "push opened: "))]
+    if len(listed) != 1 or len(pushes) != 1 or listed[0] > pushes[0] or not lines[pushes[0]].startswith("push opened: "):
+        return [f"{len(listed)} listings and {len(pushes)} pushes, not one listing and then one opened push"]
+    push = pushes[0]
+    if len(holding(lines, SOLD_OPENED)) != 1 or holding(lines, SOLD_RECEIVED):
+        found.append(f"announced {len(holding(lines, SOLD_OPENED))} times as opened and {len(holding(lines, SOLD_RECEIVED))} as received")
+    stacks = [line for line in lines[push:] if "screen stack: " in line]
+    if not stacks or not stacks[0].endswith("screen stack: MainTab > MarketStatusTab"):
+        found.append(f"the first screen stack after the push is {stacks[:1]}, not the market status over the main tab")
+    if not any("server GET /api/v3/market/franchise/players 200" in line for line in lines[push:]):
+        found.append("the own listings were not read from the server after the push")
+    toasts = [line for line in lines if "players sold for" in line]
+    if len(toasts) != 1 or f"for {SOLD_NET} coins" not in toasts[0] or lines.index(toasts[0]) < push:
+        found.append(f"the sale was booked with {toasts}, not one toast of {SOLD_NET} coins after the push")
+    credited = None if coins(before) is None or coins(after) is None else coins(after) - coins(before)
+    if credited != SOLD_NET:
+        found.append(f"the server's coins went from {coins(before)} to {coins(after)}, not up by {SOLD_NET} once")
+    shown = json_screens("\n".join(lines[push:]), "MarketStatusTab")
+    if not shown:
+        return found + ["the market status screen was not shown after the push"]
+    tabs = [e for e in walk(shown[-1]) if e.get("kind") == "tabs"]
+    buttons = [e for e in tabs[0].get("elements", []) if e.get("kind") == "button"] if tabs else []
+    chosen = [i for i, button in enumerate(buttons) if button.get("selected")]
+    if chosen != [SELL_TAB]:
+        found.append(f"the market status opened on tab {chosen}, not on tab {SELL_TAB} as the push names it")
+    return found
+
+
 def problems(before, after, out):
+    if re.search(r'^push (opened|received): "m-sold-', out, re.M):
+        return sold_problems(before, after, out)
     lines = out.splitlines()
     found = []
     told = holding(lines, ACCEPTED)

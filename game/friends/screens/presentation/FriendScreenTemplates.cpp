@@ -59,6 +59,8 @@ constexpr float kGridFadeSeconds = 0.2f;
 // The friends screen's bands, as fractions of its height from the bottom: the header's controls
 // above the tab bar, the bar, then the tab pages.
 constexpr float kHeaderBottom = 0.6f, kBarBottom = 0.5f;
+// The invite screen's invited-reward panel, between its header and its track.
+constexpr float kRegisteredBottom = 0.5f;
 // Cells made ahead per cell template: a screenful of rows; one header, as a section shows one (a
 // pool grows by a cell when empty).
 constexpr std::int32_t kPool = 8;
@@ -510,6 +512,19 @@ std::shared_ptr<Engine::GameObject> MakeFriendInviteTemplate() {
   list->Register<IncentivizedFriendInviteRewardCollectionViewCell>(
       cell->template SharedAs<IncentivizedFriendInviteRewardCollectionView::Cell>(), kPool);
 
+  // The invited-reward panel between the header and the track: the reward of a player who came
+  // through an invite link, clear and untouchable until a load finds one waiting.
+  auto registered = Part("Registered", object.get());
+  auto* group = registered->AddComponent<Engine::CanvasGroup>().get();
+  group->SetAlpha(0);
+  group->SetInteractable(false);
+  group->SetBlocksRaycasts(false);
+  Label("Text", registered.get(), Entry("Invite_Registered"));
+  auto* claim = TextButton<UI::BaseButton>("Claim", registered.get(), "Invite_RegisteredClaim");
+  auto panel = registered->AddComponent<FriendInvitedRewardView>();
+  panel->_canvasGroup = group;
+  panel->_claimButton = claim;
+
   auto controller = object->AddComponent<IncentivizedFriendInviteRewardViewController>();
   controller->view = view;
   // A full-screen screen the back key closes.
@@ -518,7 +533,8 @@ std::shared_ptr<Engine::GameObject> MakeFriendInviteTemplate() {
   // A tap on a milestone's row claims it.
   TakeTouches(*cellObject);
   Band(*header, kHeaderBottom, 1);
-  Band(*list->GetGameObject(), 0, kHeaderBottom);
+  Band(*registered, kRegisteredBottom, kHeaderBottom);
+  Band(*list->GetGameObject(), 0, kRegisteredBottom);
   list->scrollView->content->SetPivot({0.5f, 1});
   object->SetActive(true);
   // After the wake, so the pool is filled before the reload the layout asks for. The layout sizes

@@ -616,6 +616,45 @@ TEST_F(InviteRewardTest, ThePanelShowsWithRewardsHidesAfterTheClaimAndUnbindsWhe
   container.ClearAll();
 }
 
+// The invite screen's template holds the invited-reward panel: clear and untouchable as laid out,
+// shown by its own load only while a register reward waits, its button claiming them all.
+TEST_F(InviteRewardTest, TheInviteScreensPanelShowsOnlyWhileARegisterRewardWaitsAndItsButtonClaimsThem) {
+  Reward(300, {"Friend:Register"}, 0);
+  struct Case {
+    const char* name;
+    std::vector<std::pair<std::int64_t, std::int64_t>> waiting;
+    bool shown;
+  };
+  const std::vector<Case> cases = {
+      {"two register rewards waiting", {{801, 300}, {802, 300}}, true},
+      {"only an invite reward waiting", {{901, 101}}, false},
+      {"nothing waiting", {}, false},
+  };
+  auto& container = Orvex::Core::DependencyContainer::Instance();
+  for (const auto& c : cases) {
+    Waiting(c.waiting);
+    claims->calls.clear();
+    container.ClearAll();
+    container.RegisterSingleton<IFriendInvitedRewardPresenter>(
+        std::make_shared<FriendInvitedRewardPresenter>(bus, claims, userRewards, rewards, userRewardMapper, franchise));
+    auto screen = MakeFriendInviteTemplate();
+    engine.RunFrames(2);
+    auto registered = screen->GetComponentInChildren<FriendInvitedRewardView>(true);
+    ASSERT_TRUE(registered && registered->_canvasGroup && registered->_claimButton) << c.name;
+    auto* group = registered->_canvasGroup.get();
+    EXPECT_EQ(group->alpha(), c.shown ? 1.0f : 0.0f) << c.name;
+    EXPECT_EQ(group->interactable(), c.shown) << c.name;
+    EXPECT_EQ(group->blocksRaycasts(), c.shown) << c.name;
+    if (c.shown) {
+      registered->_claimButton->onClick.Raise();
+      engine.RunFrames(2);
+      EXPECT_EQ(claims->calls, (Strings{"77: 801 802"})) << c.name;
+    }
+    Engine::DestroyImmediate(screen.get());
+  }
+  container.ClearAll();
+}
+
 // ---- With the reward router ---------------------------------------------------------------------
 
 // A router that opens nothing and keeps each screen's "onComplete" for the test to call.

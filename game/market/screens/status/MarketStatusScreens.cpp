@@ -14,6 +14,20 @@ using Location = Players::UserPlayer::Location;
 
 // ---- The row ------------------------------------------------------------------------------------
 
+void MarketStatusTabViewController::ViewDidLoad() {
+  TabViewController::ViewDidLoad();
+  // Deep links and the sold player's push name the tab in lower case; the base reads only the
+  // other spelling, which wins when both are given.
+  if (const auto& route = context(); route && !route->ContainsKey("initialTabIndex")) {
+    Orvex::Core::Value lower;
+    if (route->TryGetValue("initialtabindex", lower)) {
+      Orvex::Core::Dictionary alias;
+      alias.Set("initialTabIndex", lower);
+      Orvex::Presentation::internal::ApplyInitialTabIndex(alias, _initialIndex);
+    }
+  }
+}
+
 void MarketStatusCollectionViewListCell::Configure(MarketStatusViewModelPtr model, Path indexPath, bool shouldAnimate) {
   BaseCollectionViewCell::Configure(model, indexPath, shouldAnimate);
   if (auto* view = userPlayerBindableView.get()) view->Bind(model ? model->userPlayer : nullptr);

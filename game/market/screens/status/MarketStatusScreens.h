@@ -2,8 +2,9 @@
 // The franchise's own market area: the status tab screen, the status list its tabs share, and the
 // expired and active listing tabs.
 //
-// MarketStatusTabViewController  a tab screen with no code of its own: its tabs come from the
-//   designer's definitions, the first one shown from the route's "initialTabIndex".
+// MarketStatusTabViewController  a tab screen whose tabs come from the designer's definitions, the
+//   first one shown from the route's "initialTabIndex", or from "initialtabindex" when only that
+//   spelling is given (the sold player's push sends it so).
 // MarketStatusCollectionView  rows of MarketStatusViewModel keyed by their card's position; never
 //   a header; every row's id is its listing's (GetById of a row) or its owned card's (GetById of
 //   an id). Set rows form one group (Unknown); added rows join their position's group, after the
@@ -46,7 +47,10 @@ namespace VNT::Market {
 
 class MarketStatusTabTabView : public Orvex::Presentation::BaseViewControllerView, public IMarketStatusTabView {};
 
-class MarketStatusTabViewController : public Orvex::Presentation::TabViewController<MarketStatusTabTabView, Orvex::UI::UITabBar> {};
+class MarketStatusTabViewController : public Orvex::Presentation::TabViewController<MarketStatusTabTabView, Orvex::UI::UITabBar> {
+ protected:
+  void ViewDidLoad() override;
+};
 
 class MarketStatusCollectionViewListCell : public Orvex::CollectionView::BaseCollectionViewCell<MarketStatusViewModelPtr>,
                                            public UI::IPlayerCollectionViewCell<MarketStatusViewModelPtr> {

@@ -203,18 +203,35 @@ class StatusScreensTest : public Orvex::CollectionView::Testing::CollectionViewF
   std::shared_ptr<Engine::GameObject> viewObject;
 };
 
-TEST_F(StatusScreensTest, TheTabScreenStartsAtTheRoutesTab) {
-  viewObject = Engine::GameObject::Create("Tabs", canvas.get());
-  Engine::RectTransform::GetOrAdd(*viewObject);
-  viewObject->SetActive(false);
-  auto controller = viewObject->AddComponent<MarketStatusTabViewController>();
-  controller->view = viewObject->AddComponent<MarketStatusTabTabView>();
-  auto route = std::make_shared<Orvex::Core::Dictionary>();
-  route->Set("initialTabIndex", Orvex::Core::Value(std::int32_t{2}));
-  controller->SetContext(route);
-  viewObject->SetActive(true);
-  engine.RunFrames(2);
-  EXPECT_EQ(controller->_initialIndex, 2);
+TEST_F(StatusScreensTest, TheTabScreenStartsAtTheRoutesTabInEitherSpelling) {
+  // The sold player's push opens the screen with {"initialtabindex": "2"}, a deep link's query
+  // arrives in lower case too; "initialTabIndex" wins when both are given.
+  struct Case {
+    const char* name;
+    std::vector<std::pair<const char*, Orvex::Core::Value>> route;
+    std::int32_t tab;
+  };
+  const std::vector<Case> cases = {
+      {"the base's spelling, a number", {{"initialTabIndex", Orvex::Core::Value(std::int32_t{2})}}, 2},
+      {"the push's spelling, a text", {{"initialtabindex", Orvex::Core::Value(std::string("2"))}}, 2},
+      {"the lower-case spelling, a number", {{"initialtabindex", Orvex::Core::Value(std::int32_t{3})}}, 3},
+      {"both spellings", {{"initialTabIndex", Orvex::Core::Value(std::int32_t{1})}, {"initialtabindex", Orvex::Core::Value(std::string("3"))}}, 1},
+      {"neither", {{"other", Orvex::Core::Value(std::int32_t{2})}}, 0},
+  };
+  for (const auto& c : cases) {
+    auto object = Engine::GameObject::Create("Tabs", canvas.get());
+    Engine::RectTransform::GetOrAdd(*object);
+    object->SetActive(false);
+    auto controller = object->AddComponent<MarketStatusTabViewController>();
+    controller->view = object->AddComponent<MarketStatusTabTabView>();
+    auto route = std::make_shared<Orvex::Core::Dictionary>();
+    for (const auto& [key, value] : c.route) route->Set(key, value);
+    controller->SetContext(route);
+    object->SetActive(true);
+    engine.RunFrames(2);
+    EXPECT_EQ(controller->_initialIndex, c.tab) << c.name;
+    Engine::DestroyImmediate(object.get());
+  }
 }
 
 TEST_F(StatusScreensTest, SetRowsFormOneGroupAddedRowsJoinTheirPositionAndNoSectionHasAHeader) {

@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "engine/anim/AnimationSequenceController.h"
+#include "engine/anim/Tweening.h"
+#include "framework/core/container/DependencyContainer.h"
+#include "framework/presentation/notifications/TaskNotificationIndicatorView.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/TextGraphic.h"
 #include "engine/ui/tests/InputTestSupport.h"
@@ -248,4 +251,105 @@ TEST_F(SizePagesTest, EachPageIsOneViewportAndTheContentAsLongAsThePagesOnceEach
   EXPECT_FLOAT_EQ(scroll->content->sizeDelta().x, 4000);
   engine.RunFrames(3);
   EXPECT_EQ(resized, 2) << "nothing changed";
+}
+
+namespace {
+
+// A badge presenter that loads nothing: the cases drive the badge's amount themselves.
+class QuietBadgePresenter : public Orvex::UI::ITaskNotificationIndicatorPresenter {
+ public:
+  void Bind(std::shared_ptr<Orvex::UI::ITaskNotificationIndicatorView>) override {}
+  void Unbind() override {}
+  Engine::Task<void> LoadDataAsync(Orvex::UI::TaskNotificationIdentifiers) override { co_return; }
+};
+
+// A badge as the tab buttons and the inbox item carry one: faded by its canvas group, with the
+// attention pulse; kept in an inactive template that is copied, as the tab bar copies its button.
+class AttentionPulseTest : public InputFixture {
+ protected:
+  AttentionPulseTest() {
+    Orvex::Core::DependencyContainer::Instance().RegisterSingleton<Orvex::UI::ITaskNotificationIndicatorPresenter>(
+        std::make_shared<QuietBadgePresenter>());
+    templates = VNT::UI::Templates::Part("Templates", canvas.get());
+    templates->SetActive(false);
+    auto object = VNT::UI::Templates::Part("Badge", templates.get());
+    auto badge = object->AddComponent<Orvex::UI::TaskNotificationIndicatorView>();
+    badge->_canvasGroup = object->AddComponent<CanvasGroup>().get();
+    badge->_animation = VNT::UI::Templates::AttentionPulse(object.get());
+  }
+  ~AttentionPulseTest() override { Orvex::Core::DependencyContainer::Instance().ClearAll(); }
+
+  Orvex::UI::TaskNotificationIndicatorView& Copy() {
+    auto copy = Instantiate(*templates->GetChild(0), canvas.get());
+    copies.push_back(copy);
+    engine.RunFrames(1);
+    return *copy->GetComponent<Orvex::UI::TaskNotificationIndicatorView>();
+  }
+  static float Scale(Orvex::UI::TaskNotificationIndicatorView& badge) {
+    return RectTransform::Of(badge.GetGameObject())->localScale().x;
+  }
+  static float Alpha(Orvex::UI::TaskNotificationIndicatorView& badge) { return badge._canvasGroup->alpha(); }
+
+  std::shared_ptr<GameObject> templates;
+  std::vector<std::shared_ptr<GameObject>> copies;
+};
+
+}  // namespace
+
+TEST_F(AttentionPulseTest, APulsePlaysOnceEachTimeTheBadgeShowsOnItsOwnCopyAndEndsAtItsSize) {
+  auto& badge = Copy();
+  auto& other = Copy();
+  ASSERT_NE(badge._animation, other._animation) << "each copy holds its own pulse";
+  ASSERT_FLOAT_EQ(Alpha(badge), 0);
+
+  badge.SetAmount(2);
+  EXPECT_FALSE(badge._animation->IsPlaying()) << "a shown amount applies at the end of the frame";
+  engine.RunFrames(1);
+  EXPECT_FLOAT_EQ(Alpha(badge), 1);
+  EXPECT_TRUE(badge._animation->IsPlaying());
+  engine.RunFrames(5);
+  EXPECT_GT(Scale(badge), 1.0f) << "the copy itself grows";
+  EXPECT_FLOAT_EQ(Scale(other), 1.0f) << "the other copy does not";
+  EXPECT_FALSE(other._animation->IsPlaying());
+  engine.RunFrames(60);
+  EXPECT_FALSE(badge._animation->IsPlaying()) << "the pulse ends, so the client goes idle";
+  EXPECT_EQ(Tweening::TotalPlayingTweens(), 0);
+  EXPECT_FLOAT_EQ(Scale(badge), 1.0f);
+  EXPECT_FLOAT_EQ(Alpha(badge), 1) << "the badge stays shown after its pulse";
+
+  // Hidden mid-pulse: the pulse stops; shown again, it pulses from its size again.
+  badge.SetAmount(1);
+  engine.RunFrames(4);
+  badge.SetAmount(0);
+  engine.RunFrames(1);
+  EXPECT_FALSE(badge._animation->IsPlaying());
+  EXPECT_FLOAT_EQ(Alpha(badge), 0);
+  badge.SetAmount(3);
+  engine.RunFrames(1);
+  EXPECT_TRUE(badge._animation->IsPlaying());
+  engine.RunFrames(60);
+  EXPECT_FLOAT_EQ(Scale(badge), 1.0f);
+}
+
+TEST_F(AttentionPulseTest, NoPulseWhenTheBadgeStaysHiddenOrIsShownWhileInactive) {
+  auto& badge = Copy();
+  // Shown and hidden again within one frame: only the last amount is applied.
+  badge.SetAmount(1);
+  badge.SetAmount(0);
+  engine.RunFrames(1);
+  EXPECT_FALSE(badge._animation->IsPlaying());
+  EXPECT_FLOAT_EQ(Alpha(badge), 0);
+  // An amount below 1 never pulses.
+  badge.SetAmount(0);
+  engine.RunFrames(1);
+  EXPECT_FALSE(badge._animation->IsPlaying());
+  // Inactive (its page not shown): applied at once, without the pulse.
+  badge.GetGameObject()->SetActive(false);
+  badge.SetAmount(1);
+  EXPECT_FLOAT_EQ(Alpha(badge), 1);
+  EXPECT_FALSE(badge._animation->IsPlaying());
+  badge.GetGameObject()->SetActive(true);
+  engine.RunFrames(2);
+  EXPECT_FALSE(badge._animation->IsPlaying());
+  EXPECT_EQ(Tweening::TotalPlayingTweens(), 0);
 }
