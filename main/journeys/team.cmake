@@ -174,3 +174,11 @@ add_test(NAME vnt_journey_team_roster_reveal_opens_a_positions_players_and_their
                  --lines 1 "route: the roster reveal's player list" --lines 1 "route: the roster reveal's player information"
                  --lines 1 "route: the league-join step")
 set_tests_properties(vnt_journey_team_roster_reveal_opens_a_positions_players_and_their_information PROPERTIES TIMEOUT 600)
+
+# The line-up's share button: the share screen draws the roster's picture (the franchise, the user,
+# the strength figures and each position's cards as the stand-in holds them), hands it to the share
+# sheet once and closes itself; nothing changed at the stand-in.
+add_test(NAME vnt_journey_team_roster_share_hands_the_picture_to_the_share_sheet
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-team-roster-share
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/team-roster-share.vnt --seed --check team)
+set_tests_properties(vnt_journey_team_roster_share_hands_the_picture_to_the_share_sheet PROPERTIES TIMEOUT 600)

@@ -2,6 +2,7 @@
 // on the server clock, and each account's active content ids.
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 #include "engine/base/Exceptions.h"
 #include "tools/standin/ServerState.h"
@@ -21,6 +22,24 @@ std::string internal::ReadJsonFile(const std::filesystem::path& file) {
   return body;
 }
 
+namespace {
+
+constexpr std::string_view kThisServer = "{standin}";
+
+}  // namespace
+
+std::string StandInServer::Impl::WithThisServer(std::string text) const {
+  int bound = 0;
+  {
+    std::lock_guard lock(mutex);
+    bound = port;
+  }
+  const std::string address = "http://127.0.0.1:" + std::to_string(bound) + "/";
+  for (std::size_t at = text.find(kThisServer); at != std::string::npos; at = text.find(kThisServer, at + address.size()))
+    text.replace(at, kThisServer.size(), address);
+  return text;
+}
+
 void StandInServer::Impl::AddContentRoutes(const std::filesystem::path& root) {
   namespace fs = std::filesystem;
   fs::path get = root / "get";
@@ -29,10 +48,13 @@ void StandInServer::Impl::AddContentRoutes(const std::filesystem::path& root) {
       if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
       std::string body = ReadJsonFile(entry.path());
       std::string path = fs::relative(entry.path(), get).replace_extension().generic_string();
-      routes[{"GET", path}] = [this, body](const RecordedRequest& request) {
+      // "{standin}" names this server's own address (its port is chosen at start), so a file can
+      // give whole picture addresses as a live server does: "{standin}images/portrait-red.png".
+      const bool namesThisServer = body.find(kThisServer) != std::string::npos;
+      routes[{"GET", path}] = [this, body, namesThisServer](const RecordedRequest& request) {
         if (!Authorized(request)) return Empty(401);
         ScriptedAnswer answer;
-        answer.body = body;
+        answer.body = namesThisServer ? WithThisServer(body) : body;
         return answer;
       };
     }

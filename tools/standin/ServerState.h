@@ -338,6 +338,8 @@ struct StandInServer::Impl {
 
   // GET routes of get/, the pictures of images/, the event schedules and "api/v1/contentids/active".
   void AddContentRoutes(const std::filesystem::path& root);
+  // `text` with every "{standin}" replaced by this server's address ("http://127.0.0.1:<port>/").
+  std::string WithThisServer(std::string text) const;
   ScriptedAnswer ActiveContentIds(const RecordedRequest& request);
 
   // ---- inventory and economy (ItemRoutes.cpp) --------------------------------------------------

@@ -73,10 +73,20 @@ focus and no gems changed. Otherwise a claim: one claim call answered 200 and ex
 focus risen at the server (none fallen); with the spend confirmation shown (an instant finish),
 the gems went down by exactly the price it named and one purchase was answered 200, else the gems
 are as they were.
+A roster share (the share sheet printed): exactly one file share, named by the stand-in's user
+name (letters, digits, "-" and "_" kept, others "_"), "_Roster_" and a timestamp, ".png", of type
+"image/*" with some bytes, the "Players" table's share text and the chooser title "Select App To
+Share With"; the picture it printed shows the stand-in's franchise and user names, the strength
+figures (the average overall rating of the roster cards the stand-in keeps, in all and by platoon)
+and every position's block: its average, then its roster cards, those the ready player's line-up
+leaves out first and then the line-up's order, up to six, numbered "#1" on; the share screen gone
+from the stack afterwards; no call but reads once it opened and nothing changed at the server.
 """
 import json
 import os
 import re
+
+from shown import walk
 
 READY_FRANCHISE = 7001
 GEMS = 2
@@ -510,7 +520,109 @@ def answered(pattern, out):
     return [m.group(1) for m in map(pattern.search, out.splitlines()) if m]
 
 
+SHARED_FILE = re.compile(r'^vnt: share sheet: file (.+)/([^/]+) \((.+), (\d+) bytes\) with "(.*)" under "(.*)"$')
+SHARED_PICTURE = "vnt: share sheet: picture "
+SHARE_TEXTS = os.path.join(os.path.dirname(CONTENT), "..", "..", "..", "..", "..", "localization", "Players", "en.json")
+PLATOONS = {"Offense": ["QB", "RB", "WR", "TE", "C", "OT", "OG"], "Defense": ["DT", "DE", "LB", "CB", "S"], "Special": ["K", "P"]}
+BLOCK_CARDS = 6
+
+
+def safe_file_name(name):
+    return "".join(c if (c.isascii() and c.isalnum()) or c in "-_" else "_" for c in name)
+
+
+def roster_by_position(state):
+    """Position name to the (name, overall) of the roster cards the stand-in keeps there: the cards the
+    ready player's line-up leaves out first, then the line-up's own order (the kept order)."""
+    with open(CONTENT, encoding="utf-8") as f:
+        content = {card.get("id"): card for card in json.load(f)}
+    with open(PLAYBOOKS, encoding="utf-8") as f:
+        left_out = set(json.load(f)["players"]["ready-player"].get("lineupLeavesOut", []))
+    cards = [card for card in ready_account(state).get("players", {}).get("cards", [])
+             if card.get("location") == ROSTER and card.get("baseId") in content]
+    roster = {}
+    for card in [c for c in cards if c["baseId"] in left_out] + [c for c in cards if c["baseId"] not in left_out]:
+        base = content[card["baseId"]]
+        roster.setdefault(POSITIONS[base.get("position", 0)], []).append((base.get("fullName"), base.get("ratings", [0])[0]))
+    return roster
+
+
+def average(ratings):
+    return sum(ratings) / len(ratings) if ratings else 0
+
+
+def near(text, value):
+    try:
+        return abs(float(text) - value) <= 0.05 + 1e-9
+    except ValueError:
+        return False
+
+
+def share_problems(before, after, out):
+    found = []
+    lines = out.splitlines()
+    files = [m for m in map(SHARED_FILE.match, lines) if m]
+    pictures = [line[len(SHARED_PICTURE):] for line in lines if line.startswith(SHARED_PICTURE)]
+    if len(files) != 1 or len(pictures) != 1 or sum("share sheet: " in line for line in lines) != 2:
+        return [f"the share sheet printed {len(files)} file shares and {len(pictures)} pictures, not one of each"]
+    account = ready_account(after)
+    user, franchise = account.get("user", {}).get("name"), account.get("franchise", {}).get("name")
+    _, name, mime, size, text, title = files[0].groups()
+    if not re.fullmatch(re.escape(safe_file_name(user or "")) + r"_Roster_\d+\.png", name):
+        found.append(f"the shared file is named {name!r}, not after the user {user!r}, \"_Roster_\", the server time and \".png\"")
+    with open(SHARE_TEXTS, encoding="utf-8") as f:
+        share_text = json.load(f)["entries"]["Share_Text"]
+    if (mime, text, title) != ("image/*", share_text, "Select App To Share With") or int(size) == 0:
+        found.append(f"the file was shared as {mime!r} ({size} bytes) with {text!r} under {title!r}")
+
+    picture = json.loads(pictures[0])
+    texts = {e.get("path"): e.get("text") for e in walk({"elements": picture.get("elements", [])}) if e.get("kind") == "text"}
+    content = "RosterShare/Picture/Content/"
+    for part, expected in (("Franchise", franchise), ("User", user)):
+        if texts.get(content + part + "/Name") != expected:
+            found.append(f"the picture's {part.lower()} reads {texts.get(content + part + '/Name')!r}, the stand-in keeps {expected!r}")
+    roster = roster_by_position(after)
+    figures = {"Overall": average([r for cards in roster.values() for _, r in cards])}
+    for platoon, positions in PLATOONS.items():
+        figures[platoon] = average([r for p in positions for _, r in roster.get(p, [])])
+    for figure, value in figures.items():
+        shown = texts.get(f"{content}Strength/{figure}/Value")
+        if shown is None or not near(shown, value):
+            found.append(f"the {figure} strength reads {shown!r}, the stand-in's roster averages {value:.2f}")
+    blocks = next((e for e in walk({"elements": picture.get("elements", [])}) if e.get("path") == content + "Positions"), {})
+    for block in blocks.get("elements", []):
+        position = block.get("name")
+        kept = roster.get(position, [])
+        rating = texts.get(f"{content}Positions/{position}/Rating/Value")
+        if rating is None or not near(rating, average([r for _, r in kept])):
+            found.append(f"{position} is rated {rating!r}, its roster cards at the stand-in average {average([r for _, r in kept]):.2f}")
+        cards = [c for c in block.get("elements", []) if c.get("name") == "Card"]
+        shown = [(next((e.get("text") for e in walk(c) if e.get("name") == "Name"), None),
+                  next((e.get("text") for e in walk(c) if e.get("name") == "Ordinal"), None)) for c in cards]
+        expected = [(name, f"#{i + 1}") for i, (name, _) in enumerate(kept[:BLOCK_CARDS])]
+        if shown != expected:
+            found.append(f"{position} shows {shown}, the stand-in's roster in line-up order is {expected}")
+    shown_positions = sorted(block.get("name") for block in blocks.get("elements", []))
+    if shown_positions != sorted(p for positions in PLATOONS.values() for p in positions):
+        found.append(f"the picture holds the blocks {shown_positions}, not one per position")
+
+    stacks = [line for line in lines if line.startswith("vnt: screen stack: ")]
+    opened = next((i for i, line in enumerate(stacks) if line.endswith("> RosterShare")), None)
+    if opened is None or opened + 1 >= len(stacks) or "RosterShare" in stacks[-1]:
+        found.append(f"the share screen did not open and close again: {stacks[-3:]}")
+    at = next((i for i, line in enumerate(lines) if line.startswith("vnt: screen stack: ") and line.endswith("> RosterShare")), len(lines))
+    changes = [line for line in lines[at:] if re.match(r"vnt: server (PUT|POST|PATCH|DELETE) ", line)]
+    if changes:
+        found.append(f"the share sent {changes}")
+    for part in ("user", "franchise", "players", "inventory", "economy", "leagueId"):
+        if ready_account(before).get(part) != account.get(part):
+            found.append(f"the ready player's {part} changed at the server")
+    return found
+
+
 def problems(before, after, out):
+    if "vnt: share sheet: " in out:
+        return share_problems(before, after, out)
     found = []
     claims, starts, buys = answered(CLAIM, out), answered(START, out), answered(BUY, out)
     was, now = focus(before), focus(after)

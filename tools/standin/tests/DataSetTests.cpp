@@ -106,6 +106,29 @@ TEST_F(DataSet, PicturesAreServedWithoutATokenAndUnknownOnesAre404) {
   EXPECT_EQ(missing->status, 404);
 }
 
+// A client downloads a picture from the whole address it is given, so the data set's cards name
+// their pictures at this server, whatever port it was given, and each of them is served.
+TEST_F(DataSet, TheContentCardsNameTheirPicturesAtThisServersAddress) {
+  auto reply = Get("/api/v2/content/players", TokenOf("ada"));
+  ASSERT_TRUE(reply);
+  ASSERT_EQ(reply->status, 200);
+  const auto cards = nlohmann::json::parse(reply->body);
+  ASSERT_FALSE(cards.empty());
+  std::set<std::string> pictures;
+  for (const auto& card : cards) {
+    const std::string address = card.value("imageUrl", std::string());
+    ASSERT_EQ(address.rfind(server.BaseUrl() + "images/", 0), 0u) << card.value("id", 0) << ": " << address;
+    pictures.insert(address.substr(server.BaseUrl().size() - 1));
+  }
+  for (const auto& path : pictures) {
+    auto png = client->Get(path);
+    ASSERT_TRUE(png) << path;
+    EXPECT_EQ(png->status, 200) << path;
+    EXPECT_EQ(png->get_header_value("Content-Type"), "image/png") << path;
+  }
+  EXPECT_EQ(reply->body.find("{standin}"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace VNT::Tools::Testing
 

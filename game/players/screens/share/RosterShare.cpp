@@ -111,12 +111,13 @@ Engine::Task<void> RosterSharePresenter::PresentAsync(UserPlayerWithContentList 
   std::vector<std::string> urls;
   for (const auto& [position, models] : roster)
     if (!models.empty() && models.front()->content) urls.push_back(models.front()->content->imageUrl);
-  auto texturesTask = _remoteTextureGetAllAction->ProcessAsync(urls);
-  bool pictures = false;
-  co_await ExecuteAsync(texturesTask, [&pictures](const Orvex::Services::SpriteList&) { pictures = true; }, [this](std::exception_ptr) {
-    Fail();
-  });
-  if (!pictures) co_return;
+  // Waited for so that the picture is taken with them; a portrait that does not load keeps its
+  // card's placeholder, as a remote image does, and the roster is shared all the same.
+  try {
+    (void)co_await _remoteTextureGetAllAction->ProcessAsync(urls);
+  } catch (...) {
+    LogException(std::current_exception());
+  }
 
   auto view = _view();
   if (!view) co_return;

@@ -7,9 +7,10 @@
 //      primaryRating first, equal ratings by position display order; `roster`: the Roster players
 //      mapped against the pairs in the server's order, by display order then depth index, grouped
 //      by position; the first picture of each position is loaded and awaited; then DidLoadData
-//   3. failure of the reads → DidFailToLoadData. Mended: a failure after them (the pictures, the
-//      view's render or share) also ends in DidFailToLoadData, so the screen closes instead of
-//      staying open for ever
+//   3. failure of the reads → DidFailToLoadData. Mended: a failure of the view's render or share
+//      also ends in DidFailToLoadData, so the screen closes instead of staying open for ever.
+//      Pictures that fail to load are logged and the share goes on: their cards keep their
+//      placeholders, as a remote image view does (closing unshared lost the whole share)
 // Close() routes the screen away (animated). The presenter follows no messages.
 //
 // RosterShareView.DidLoadData: binds the franchise and the user, configures the statistics with

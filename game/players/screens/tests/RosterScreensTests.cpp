@@ -353,7 +353,9 @@ TEST_F(SharePresenterTest, StatisticsGoByRatingThenPositionAndTheRosterByDepthWi
   EXPECT_EQ(std::get<0>((*serverOrder)[1])->id, 12);
 }
 
-TEST_F(SharePresenterTest, EveryFailureEndsInTheFailedLoadSoTheScreenCloses) {
+// A failed read or render closes the screen; pictures that do not load leave their cards' placeholders
+// in the picture and the roster is shared all the same.
+TEST_F(SharePresenterTest, AFailedReadOrRenderClosesTheScreenWhileFailedPicturesStillShare) {
   struct Case {
     const char* name;
     bool lineupFails;
@@ -364,7 +366,7 @@ TEST_F(SharePresenterTest, EveryFailureEndsInTheFailedLoadSoTheScreenCloses) {
   const std::string loaded = "DidLoadData Hawks/Kim players [13,11,12,14] roster 1:[11] 3:[12,14] 11:[13]";
   const std::vector<Case> cases = {
       {"the reads", true, false, false, {"DidFailToLoadData"}},
-      {"the pictures", false, true, false, {"DidFailToLoadData"}},
+      {"the pictures", false, true, false, {loaded}},
       {"the render", false, false, true, {loaded, "DidFailToLoadData"}},
   };
   for (const auto& c : cases) {

@@ -25,6 +25,7 @@
 #include "framework/content/presentation/entities/EntityViewModelMappers.h"
 #include "framework/core/time/ServerDateTime.h"
 #include "framework/services/memory/OrvexMemoryDependencyRegistrator.h"
+#include "framework/services/memory/RefSprite.h"
 #include "game/playbook/bootstrap/VNTPlaybookRegistrators.h"
 #include "game/players/bootstrap/PlayersModule.h"
 #include "game/players/bootstrap/VNTPlayersPresentationRegistrators.h"
@@ -68,12 +69,6 @@ class RosterShareStandInTest : public Account::Testing::AccountFixture {
     user->name = me["name"].get<std::string>();
     franchise = std::make_shared<Account::FranchiseViewModel>();
     franchise->id = franchises.at(0)["id"].get<std::int64_t>();
-    // The data set's card pictures are relative ("images/…"); a live server gives whole addresses,
-    // so the cards are served as stored with each picture at the stand-in's own images route.
-    auto cards = Run(client->GetAsync<nlohmann::ordered_json>("api/v2/content/players"));
-    for (auto& card : cards)
-      if (card.contains("imageUrl")) card["imageUrl"] = server.BaseUrl() + card["imageUrl"].get<std::string>();
-    server.Script("GET", "api/v2/content/players", Tools::ScriptedAnswer{.body = cards.dump()});
     Resolve<Account::IUser>()->SetCurrent(user);
     Resolve<Account::IFranchise>()->SetCurrent(franchise);
     // The content-card collection the mapper reads, as the content preload fills it.
@@ -140,9 +135,21 @@ TEST_F(RosterShareStandInTest, TheReadyPlayersRosterIsWrittenAsAPictureAndHanded
   Await(presenter->LoadDataAsync()).Result();
   ASSERT_EQ(didFail, 0);
   ASSERT_EQ(didPrompt, 1);
+  // The blocks' first pictures came from the stand-in's whole addresses and were there to be drawn.
   std::size_t pictures = 0;
-  for (const auto& request : server.Requests()) pictures += request.path.find("images/") != std::string::npos;
-  EXPECT_GT(pictures, 0u) << "the blocks' first pictures came from the stand-in";
+  for (const auto& request : server.Requests())
+    if (request.path.rfind("images/", 0) == 0) {
+      ++pictures;
+      EXPECT_EQ(request.path.rfind("images/portrait-", 0), 0u) << request.path;
+    }
+  EXPECT_GT(pictures, 0u);
+  for (const auto position : kBlocks) {
+    const auto& first = blocks.at(position)->_playerViews.front().get()->model;
+    ASSERT_TRUE(first && first->content) << ToString(position);
+    EXPECT_EQ(first->content->imageUrl.rfind(server.BaseUrl() + "images/", 0), 0u) << first->content->imageUrl;
+    const auto held = cache->Get<std::shared_ptr<Orvex::Services::RefSprite>>("Sprite/" + first->content->imageUrl);
+    EXPECT_TRUE(held && held->IsValid() && held->RefObject()) << ToString(position) << ": " << first->content->imageUrl;
+  }
 
   // "Ready Player": the space is no file-name character.
   ASSERT_EQ(user->name, "Ready Player");
