@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/reader/ScreenReader.h"
 #include "framework/collection-view/engine/UICollectionViewBase.h"
+#include "framework/collection-view/engine/UICollectionViewCell.h"
 #include "framework/presentation/notifications/TaskNotificationIndicatorView.h"
 #include "framework/ui/tabbar/UITabBar.h"
 #include "framework/ui/tabbar/UITabBarButton.h"
@@ -47,6 +48,15 @@ void AddReaders() {
         element.kind = Kind::List;
         element.actionable = true;
         element.count = list.ItemCount();
+        return true;
+      });
+  // The list's count is of its items: a section's header or footer is a cell but none of them.
+  Engine::Reader::AddComponentReader<Orvex::CollectionView::UICollectionViewCell<>>(
+      [](const Orvex::CollectionView::UICollectionViewCell<>& cell, Element& element) {
+        if (cell.IndexPath.type != Orvex::CollectionView::UICollectionViewCellType::Header &&
+            cell.IndexPath.type != Orvex::CollectionView::UICollectionViewCellType::Footer)
+          return false;
+        element.row = false;
         return true;
       });
 }

@@ -36,10 +36,12 @@ void Quote(std::string& out, const std::string& text) {
   out += '"';
 }
 
-int VisibleCells(const Element& element) {
-  int cells = 0;
-  for (const auto& child : element.children) cells += child.kind == Kind::Cell ? 1 : VisibleCells(child);
-  return cells;
+// The rows in view, as the list's count counts them: its headers and footers are cells but no rows.
+int VisibleRows(const Element& element) {
+  int rows = 0;
+  for (const auto& child : element.children)
+    rows += child.kind == Kind::Cell ? (child.row ? 1 : 0) : VisibleRows(child);
+  return rows;
 }
 
 void Line(const Element& element, int depth, std::string& out) {
@@ -75,7 +77,7 @@ void Line(const Element& element, int depth, std::string& out) {
       Quote(out, element.text);
       out += " " + std::to_string(static_cast<int>(element.value) + 1) + " of " + std::to_string(element.count);
       break;
-    case Kind::List: out += " " + std::to_string(VisibleCells(element)) + " of " + std::to_string(element.count) + " in view"; break;
+    case Kind::List: out += " " + std::to_string(VisibleRows(element)) + " of " + std::to_string(element.count) + " in view"; break;
     case Kind::Tabs: out += " " + std::to_string(element.count) + " tabs"; break;
     default: break;
   }

@@ -20,7 +20,8 @@
 //              (texture name), buttons, toggles (on/off), sliders (value in range), input fields
 //              (text, else the placeholder shown), dropdowns (caption, chosen index of options),
 //              scroll areas switched on as lists (their cells: the content's children in view,
-//              cells too while the area is switched off; the count of all of them), and what a
+//              cells too while the area is switched off; the count of all of them; both count
+//              rows only: a cell a reader marks as no row, such as a header, in neither), and what a
 //              component reader added (AddComponentReader: tab bars, badges, collection views of
 //              the layers above)
 //   state      an element that can be acted on is interactable when its selectable is and every
@@ -68,6 +69,9 @@ struct Element {
   bool on = false;  // toggles
   float value = 0, minValue = 0, maxValue = 0;  // sliders; dropdowns: the chosen index in value
   int count = -1;  // lists: cells in all; dropdowns: options; tabs: tabs
+  // Cells: one of the list's rows, counted in "N of M in view". A component reader clears it for a
+  // cell that is none of the rows its list counts (a section's header or footer).
+  bool row = true;
   // Screen point of the rect's centre, where a tap on it lands.
   float x = 0, y = 0;
   std::weak_ptr<GameObject> object;

@@ -10,8 +10,8 @@ drew the picked logo before the confirm.
 
 profile-filter-logos.vnt sends neither: its three choices of the logo screen's section filter are
 printed screens, each naming the chosen section on the filter's button and the rows the list shows
-("Franchise" none, "All" the Free section's header and the two owned logos), and nothing of the
-account changed.
+("Franchise" none, "All" the two owned logos under the Free section's header, which is no row), and
+nothing of the account changed.
 """
 
 READY_PLAYER = 1001
@@ -21,8 +21,9 @@ NAME_CHANGES = 11
 ACTIVATED = "server POST /api/v2/user/activecollectibles"
 LOGO = 4  # the collectible type of a franchise logo
 PICKED, ACTIVE_BEFORE = 501, 502
-# The filter's choices in the journey's order, each with the rows the list shows then.
-FILTERED = [("Franchise", 0), ("All", 3)]
+# The filter's choices in the journey's order, each with the rows the list shows then and the
+# section headers in view above them.
+FILTERED = [("Franchise", 0, []), ("All", 2, ["Free"])]
 
 
 def _account(state, problems, when):
@@ -147,13 +148,14 @@ def _logo_screens(out):
 
 
 def _filtered(out):
-    """(the filter button's title, the list's rows in view) of each printed logo change screen."""
+    """(the filter button's title, the list's rows in view, its section headers in view) of each
+    printed logo change screen."""
     shown, inside = [], False
     for line in out.splitlines():
         if line.startswith("screen "):
             inside = line == "screen UserLogoChange"
             if inside:
-                shown.append([None, None])
+                shown.append([None, None, []])
             continue
         text = line.strip()
         if not inside:
@@ -162,6 +164,8 @@ def _filtered(out):
             shown[-1][0] = text.split('"')[1] if '"' in text else ""
         elif text.startswith("list List ") and text.endswith("@UserLogoChange/List"):
             shown[-1][1] = int(text.split()[2])
+        elif text.startswith("cell Section(Clone)") and '"' in text:
+            shown[-1][2].append(text.split('"')[1])
     return [tuple(s) for s in shown]
 
 
