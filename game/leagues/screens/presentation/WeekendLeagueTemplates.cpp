@@ -5,7 +5,6 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/economy/presentation/EconomyBindableViews.h"
 #include "engine/ui/CanvasGroup.h"
-#include "framework/presentation/navigation/BaseDeeplinkButton.h"
 #include "framework/presentation/navigation/ViewTypeRegistry.h"
 #include "framework/ui/components/UITextView.h"
 #include "framework/ui/components/UIToggle.h"
@@ -137,18 +136,18 @@ std::shared_ptr<Engine::GameObject> MakeWeekendLeagueScreenTemplate() {
   toggle->_playerPrefKey = Modes::VNTMatchModeConstants::playerPrefKeys::skipMatchExperience;
   toggle->_component = toggleObject->AddComponent<Orvex::UI::UIToggle>().get();
   view->skipMatchExperiencePlayerPrefToggleView = toggle.get();
-  // The way to the calendar: a deep-link button (a tile here would have no grid to give it a
-  // navigation controller).
-  auto calendar = Part("Calendar", content.get());
-  LocalizedText("Text", Part("Content", calendar.get()).get(), kTable, "League_WeekendLeague_Calendar_Open");
-  auto* calendarButton = MakeButton("Open", calendar.get());
-  auto calendarLink = calendarButton->GetGameObject()->AddComponent<Orvex::Presentation::BaseDeeplinkButton>();
-  calendarLink->_button = calendarButton;
-  calendarLink->SetDeeplink(LinkTo("WeekendLeagueCalendar", "vnt://weekendleaguecalendar"));
+  // The calendar's tile: a plain tile whose tap opens the calendar.
+  std::shared_ptr<Modes::WeekendLeagueCalendarTileView> calendarView;
+  MakeTile<Modes::WeekendLeagueCalendarTileViewController>("Calendar", content.get(),
+                                                           LinkTo("WeekendLeagueCalendar", "vnt://weekendleaguecalendar"), calendarView);
+  LocalizedText("Text", calendarView->_contentCanvasGroup->GetGameObject(), kTable, "League_WeekendLeague_Calendar_Open");
   auto controller = object->AddComponent<Modes::WeekendLeagueViewController>();
   controller->view = view;
   controller->definition = BackClosable();
   controller->_currencyIdentifier.identifier = kLeagueTokens;
+  // The tile is the screen's child screen, as the editor links it: the stack that shows the screen
+  // reaches the tile through it, and the tile opens its link on that stack.
+  controller->LinkChildViewControllers();
   MakeTouchable(*object);
   object->SetActive(true);
   return object;
