@@ -264,7 +264,6 @@ std::shared_ptr<Engine::GameObject> MakeWeekendLeagueRewardClaimTemplate() {
   Band(*Engine::RectTransform::Of(list->GetGameObject()), 0.16f, 0.66f);
   Band(*Engine::RectTransform::Of(view->claimButton->GetGameObject()), 0, 0.16f);
   if (auto* content = list->scrollView->content.get()) LeftToRight(*content);
-  TakeTouches(*cell->GetGameObject());
   for (std::size_t i = 0; i < icons.size(); ++i) {
     const float x = (static_cast<float>(i) + 0.5f) / static_cast<float>(icons.size());
     icons[i]->SetAnchorMin({x, 0.5f});
