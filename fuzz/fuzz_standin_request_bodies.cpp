@@ -22,6 +22,7 @@ namespace {
 struct Route {
   const char* method;
   std::string path;  // "{f}": the ready player's franchise id
+  bool control = false;  // a harness's control route, sent with the server's control key
 };
 
 std::unique_ptr<VNT::Tools::StandInServer> g_server;
@@ -30,7 +31,7 @@ std::vector<Route> g_routes;
 
 // One HTTP/1.1 exchange on a fresh connection: the answer's status, 0 when none came.
 int Send(const std::string& method, const std::string& path, const std::string& contentType, const std::string& body,
-         std::string* answerBody = nullptr) {
+         std::string* answerBody = nullptr, bool control = false) {
   const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (fd < 0) Fuzz::Fail("no socket");
   sockaddr_in address{};
@@ -40,7 +41,10 @@ int Send(const std::string& method, const std::string& path, const std::string& 
   if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) Fuzz::Fail("cannot connect to the stand-in");
   std::string request = method + " /" + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\nContent-Type: " + contentType +
                         "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n";
-  if (!g_token.empty()) request += "Authorization: Bearer " + g_token + "\r\n";
+  if (control)
+    request += "StandIn-Control-Key: " + g_server->ControlKey() + "\r\n";
+  else if (!g_token.empty())
+    request += "Authorization: Bearer " + g_token + "\r\n";
   request += "\r\n" + body;
   for (std::size_t at = 0; at < request.size();) {
     const ssize_t sent = ::send(fd, request.data() + at, request.size() - at, MSG_NOSIGNAL);
@@ -92,6 +96,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
       {"POST", "api/v3/market/players/filter"},                {"PUT", "api/v3/market/players/relist"},
       {"PUT", "api/v3/user/players/location"},                 {"PUT", "api/v1/user/appsflyeruid"},
       {"PUT", "api/v1.6/franchises/" + f + "/seasons/1/claim"}, {"POST", "api/v2/franchises/" + f + "/fixtures/2/choose"},
+      // The harness's modes that read a value: a player's name, a tier level.
+      {"PUT", "standin/control/accept", true},                 {"PUT", "standin/control/tier-levels-from", true},
   };
   return 0;
 }
@@ -102,6 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   const std::string body(reinterpret_cast<const char*>(bytes) + 1, size - 1);
   // A connection the loaded machine dropped is not the reader's fault; a server that stopped
   // answering is.
-  if (Send(route.method, route.path, "application/json", body) == 0) FUZZ_CHECK(Send("GET", "api/v1/user", "application/json", "") == 200);
+  if (Send(route.method, route.path, route.control ? "text/plain" : "application/json", body, nullptr, route.control) == 0)
+    FUZZ_CHECK(Send("GET", "api/v1/user", "application/json", "") == 200);
   return 0;
 }

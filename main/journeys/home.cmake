@@ -99,3 +99,20 @@ add_test(NAME vnt_journey_home_weekend_league_calendar_next_match_a_scroll_below
                  ${CMAKE_CURRENT_SOURCE_DIR}/journeys/home-weekend-league-calendar-next-match.vnt --seed --check home)
 set_tests_properties(vnt_journey_home_weekend_league_calendar_next_match_a_scroll_below_the_played_slots PROPERTIES TIMEOUT 600
                      ENVIRONMENT VNT_PLAY_GAMES_PLAYER=weekend-holder-gpg)
+# The weekend league's locked explanation by taps from the Home page's tile: the stand-in numbers
+# its tier ladder from 10 (a harness command; the data set's ladder goes from 1 to 5), a restart
+# over the background threshold reads it anew, the tile turns to its locked phase (the kept
+# franchise's tier, numbered from 10, above the limit of 9) and its tap opens the explanation.
+add_test(NAME vnt_journey_home_weekend_league_locked_explanation_by_taps_above_the_tier_limit
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-home-weekend-league-locked
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/home-weekend-league-locked.vnt --seed --check home
+                 --lines 1 "stand-in: tier-levels-from 10" --lines 2 "scene \"Session\" active")
+set_tests_properties(vnt_journey_home_weekend_league_locked_explanation_by_taps_above_the_tier_limit PROPERTIES TIMEOUT 600)
+# The weekend league calendar's next match against the waiting opponent, signed in as the data
+# set's weekend holder: the league screen's calendar tile opens the calendar on the screen's stack,
+# the next slot's tap the comparison of the own franchise (its kept roster) with that opponent.
+add_test(NAME vnt_journey_home_weekend_league_calendar_tile_and_the_next_matchs_comparison
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-home-weekend-league-calendar-compare
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/home-weekend-league-calendar-compare.vnt --seed --check home)
+set_tests_properties(vnt_journey_home_weekend_league_calendar_tile_and_the_next_matchs_comparison PROPERTIES TIMEOUT 600
+                     ENVIRONMENT VNT_PLAY_GAMES_PLAYER=weekend-holder-gpg)

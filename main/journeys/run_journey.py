@@ -17,7 +17,8 @@ loopback control route when the line is played and prints the answer ("stand-in:
 `network off` / `network on` has the phone report the internet unreachable or reachable again.
 `push received|opened ID DATA` has the phone's push service deliver a message (DATA a JSON object of
 strings: `push opened m-1 {"MessageType":"5"}`; opened: as a tap on its notification, the app paused
-and back); `server accept NAME` has that stand-in player accept the requests signed-in players sent it.
+and back); `server accept NAME` has that stand-in player accept the requests signed-in players sent it;
+`server tier-levels-from N` numbers the stand-in's tier ladder from N (read at the next restart).
 The journey's run must exit 0 and end nowhere else (no start-up failure, no alert, no script fault,
 no text without a translation: the script runner's `show` fails on the missing-entry text or on the
 bare key of a lookup that missed, and no line may hold the missing-entry text). Then:

@@ -1,5 +1,7 @@
 // The data set's read-only routes: the JSON of get/, the pictures of images/, the live-event windows
 // on the server clock, and each account's active content ids.
+#include <algorithm>
+#include <charconv>
 #include <fstream>
 #include <sstream>
 #include <string_view>
@@ -25,6 +27,7 @@ std::string internal::ReadJsonFile(const std::filesystem::path& file) {
 namespace {
 
 constexpr std::string_view kThisServer = "{standin}";
+constexpr std::string_view kTierLadderPath = "api/v1/content/tiers";
 
 }  // namespace
 
@@ -40,6 +43,51 @@ std::string StandInServer::Impl::WithThisServer(std::string text) const {
   return text;
 }
 
+// The ladder as stored, or renumbered by the harness's offset (every tier's level moved by it).
+void StandInServer::Impl::AddTierLadderRoute(const std::string& body) {
+  const nlohmann::json ladder = nlohmann::json::parse(body);
+  std::int64_t top = 0;
+  bool any = false;
+  if (ladder.is_array())
+    for (const auto& tier : ladder)
+      if (tier.is_object() && tier.contains("level") && tier["level"].is_number_integer()) {
+        const auto level = tier["level"].get<std::int64_t>();
+        top = any ? std::min(top, level) : level;
+        any = true;
+      }
+  tierLadderTop = any ? top : 1;
+  routes[{"GET", std::string(kTierLadderPath)}] = [this, body, ladder](const RecordedRequest& request) {
+    if (!Authorized(request)) return Empty(401);
+    std::int64_t offset = 0;
+    {
+      std::lock_guard lock(mutex);
+      offset = tierLevelOffset;
+    }
+    ScriptedAnswer answer;
+    if (offset == 0 || !ladder.is_array()) {
+      answer.body = body;
+      return answer;
+    }
+    nlohmann::json renumbered = ladder;
+    for (auto& tier : renumbered)
+      if (tier.is_object() && tier.contains("level") && tier["level"].is_number_integer())
+        tier["level"] = tier["level"].get<std::int64_t>() + offset;
+    answer.body = renumbered.dump();
+    return answer;
+  };
+}
+
+StandInServer::Impl::ControlOutcome StandInServer::Impl::NumberTiersFromLocked(const std::string& level) {
+  constexpr std::int64_t kHighest = 1000;
+  std::int64_t from = 0;
+  const auto* end = level.data() + level.size();
+  const auto parsed = std::from_chars(level.data(), end, from);
+  if (parsed.ec != std::errc() || parsed.ptr != end || from < 1 || from > kHighest)
+    return {false, "tier-levels-from takes a level from 1 to " + std::to_string(kHighest)};
+  tierLevelOffset = from - tierLadderTop;
+  return {true, "tier-levels-from " + std::to_string(from)};
+}
+
 void StandInServer::Impl::AddContentRoutes(const std::filesystem::path& root) {
   namespace fs = std::filesystem;
   fs::path get = root / "get";
@@ -48,6 +96,10 @@ void StandInServer::Impl::AddContentRoutes(const std::filesystem::path& root) {
       if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
       std::string body = ReadJsonFile(entry.path());
       std::string path = fs::relative(entry.path(), get).replace_extension().generic_string();
+      if (path == kTierLadderPath) {
+        AddTierLadderRoute(body);
+        continue;
+      }
       // "{standin}" names this server's own address (its port is chosen at start), so a file can
       // give whole picture addresses as a live server does: "{standin}images/portrait-red.png".
       const bool namesThisServer = body.find(kThisServer) != std::string::npos;

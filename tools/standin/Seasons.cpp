@@ -397,8 +397,10 @@ void StandInServer::Impl::AddSeasonRoutes(const std::filesystem::path& root) {
       // The reached step of the franchise's tier and the mode: the content rewards tagged as the
       // client's track reads them, at the highest threshold ("result") the points reach.
       json grants = json::array();
-      if (const auto level = TierLevelOf(state->tiers, account.franchise ? IntOf(*account.franchise, "tierPoints") : 0)) {
-        const std::string tierTag = "Tier:" + std::to_string(*level), modeTag = "MatchMode:" + std::to_string(mode);
+      if (const auto found = TierLevelOf(state->tiers, account.franchise ? IntOf(*account.franchise, "tierPoints") : 0)) {
+        // The level the client read, renumbered where the harness asked for it.
+        const std::int64_t level = *found + tierLevelOffset;
+        const std::string tierTag = "Tier:" + std::to_string(level), modeTag = "MatchMode:" + std::to_string(mode);
         std::vector<const json*> step;
         for (const auto& reward : catalogue.rewards) {
           if (!HasTag(reward, tierTag) || !HasTag(reward, "Season:Points") || !HasTag(reward, modeTag)) continue;

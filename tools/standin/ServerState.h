@@ -340,6 +340,8 @@ struct StandInServer::Impl {
   void AddContentRoutes(const std::filesystem::path& root);
   // `text` with every "{standin}" replaced by this server's address ("http://127.0.0.1:<port>/").
   std::string WithThisServer(std::string text) const;
+  // GET "api/v1/content/tiers": the ladder `body`, renumbered while the harness asks for it.
+  void AddTierLadderRoute(const std::string& body);
   ScriptedAnswer ActiveContentIds(const RecordedRequest& request);
 
   // ---- inventory and economy (ItemRoutes.cpp) --------------------------------------------------
@@ -471,6 +473,13 @@ struct StandInServer::Impl {
     std::string line;
   };
   ControlOutcome AcceptRequestsLocked(const std::string& receiver);
+  // Requires the lock. The harness's "tier-levels-from N" (Content.cpp): from then on, for the
+  // stand-in's life, the content's tier ladder is numbered from N (its top tier N, the next N + 1,
+  // and so on), here as in the reads; "tier-levels-from" with the data set's top level undoes it.
+  ControlOutcome NumberTiersFromLocked(const std::string& level);
+  // The tier ladder's top level in the data set, and what the harness added to every level.
+  std::int64_t tierLadderTop = 1;
+  std::int64_t tierLevelOffset = 0;
 
   // ---- challenges (Challenges.cpp) --------------------------------------------------------------
 

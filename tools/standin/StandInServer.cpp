@@ -180,11 +180,11 @@ std::optional<ScriptedAnswer> StandInServer::Impl::Control(const RecordedRequest
     differs |= static_cast<unsigned char>(given[i] ^ controlKey[i]);
   if (differs != 0) return Empty(403);
   const std::string_view mode = std::string_view(request.path).substr(prefix.size());
-  if (mode == "accept" && request.method == "PUT") {
+  if ((mode == "accept" || mode == "tier-levels-from") && request.method == "PUT") {
     ControlOutcome outcome;
     {
       std::lock_guard lock(mutex);
-      outcome = AcceptRequestsLocked(request.body);
+      outcome = mode == "accept" ? AcceptRequestsLocked(request.body) : NumberTiersFromLocked(request.body);
     }
     ScriptedAnswer answer = Empty(outcome.ok ? 200 : 400);
     answer.body = outcome.line;

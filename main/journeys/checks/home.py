@@ -5,6 +5,8 @@ import json
 import os
 import re
 
+from shown import screens as shown_screens, walk
+
 READY_FRANCHISE = 7001  # the ready player's franchise, in generated league 12
 
 
@@ -487,6 +489,32 @@ def weekend_calendar_problems(after, out):
     return found
 
 
+def weekend_compare_problems(before, after, out):
+    """The weekend league calendar from the league screen's calendar tile: the calendar on top of
+    the league's screen, and its next slot's tap comparing the own franchise (its kept roster) with
+    the stand-in's waiting opponent; nothing bought."""
+    if "screen FranchiseLeagueCompare" not in out or "screen WeekendLeagueCalendar" not in out:
+        return []
+    found = []
+    shown = stacks(out)
+    for stack in ("MainTab > WeekendLeagueScreen > WeekendLeagueCalendar",
+                  "MainTab > WeekendLeagueScreen > WeekendLeagueCalendar > FranchiseLeagueCompare"):
+        if "screen stack: " + stack not in shown:
+            found.append(f"the stack was never {stack!r}: {shown}")
+    username = signed_in_username(after, out) or WEEKEND_PLAYER
+    kept, earlier = by_username(after, username), by_username(before, username)
+    if kept is None:
+        return found + [f"the stand-in keeps no account {username!r}"]
+    found += compare_problems(kept, out)
+    # The stand-in's waiting opponents follow the own franchise (place 0) in its league's order.
+    compare = screens(out, "FranchiseLeagueCompare")[0]
+    if 'text Name "Franchise 1"' not in compare or 'text Name "Coach 1"' not in compare:
+        found.append("the comparison does not show the waiting opponent Franchise 1 and its owner Coach 1")
+    if earlier is None or earlier.get("economy") != kept.get("economy"):
+        found.append(f"the calendar and the comparison changed {username}'s economy")
+    return found
+
+
 SEASON_END_PLAYER = "season-end-player"  # the data set's account whose quick-game season has ended
 CONSUMABLE, COIN_STACK, PACK = 15, 2, 1  # the entity types of a granted item, a coin stack and a pack
 
@@ -531,6 +559,63 @@ def step_problems(earlier, kept, granted):
 WEEKEND_CLAIMER = "weekend-claimer"  # the data set's account whose weekend-league season has ended
 
 
+def texts_of(element):
+    """The texts under a printed element by name, depth first."""
+    return [(e.get("name"), e.get("text")) for e in walk(element) if e.get("kind") == "text"]
+
+
+CLAIM_RANK_ICONS = 5  # the reward claim screen's rank icons along its slider
+
+
+def claim_screen_problems(kept, out):
+    """The reward claim screen as `show json` printed it: its list holds the reached step's rewards
+    by their entities' names (a pack's in the player's language), and its slider stands at the
+    season's points between the icon of the reached rank and the next one's, the ranks numbered
+    from the top step (1) down as the data set's thresholds of the franchise's tier give them."""
+    shown = shown_screens(out, "WeekendLeagueRewardClaim")
+    if not shown:
+        return ["the reward claim screen was not printed as json"]
+    found = []
+    screen = {"elements": shown[0].get("elements", [])}
+    with open(os.path.join(DATA, "..", "localization", "Content", "en.json"), encoding="utf-8") as f:
+        texts = json.load(f).get("entries", {})
+    granted = reached_step(kept, WEEKEND_CLAIMER, WEEKEND_LEAGUE)
+    wanted = sorted(texts.get(f"Pack_{e.get('name')}", e.get("name")) if e.get("typeId") == PACK else e.get("name") for e in granted)
+    cells = [e for e in walk(screen) if e.get("kind") == "cell" and e.get("path", "").startswith("WeekendLeagueRewardClaim/Rewards/")]
+    named = sorted(text for cell in cells for name, text in texts_of(cell) if name and name.startswith("Entity") and text)
+    if named != wanted:
+        found.append(f"the reward list names {named}, the reached step grants {wanted}")
+    # The steps of the franchise's tier: their thresholds, lowest first; ranks count down from there.
+    points = (kept_player_season(WEEKEND_CLAIMER, WEEKEND_LEAGUE) or (0, 0, 0))[2]
+    tier_points = kept.get("franchise", {}).get("tierPoints", 0)
+    level = next((t["level"] for t in data_set("get", "api", "v1", "content", "tiers.json")
+                  if t["minPoints"] <= tier_points < t["maxPoints"]), None)
+    tags = {f"Tier:{level}", "Season:Points", f"MatchMode:{WEEKEND_LEAGUE}"}
+    thresholds = sorted({r["result"] for r in data_set("get", "api", "v2", "content", "rewards.json") if tags <= set(r.get("tags", []))})
+    reached = max(i for i, t in enumerate(thresholds) if t <= points) if thresholds and thresholds[0] <= points else None
+    icons = [e for e in walk(screen) if re.fullmatch(r"Rank\d+", e.get("name") or "") and e.get("kind") == "group"]
+    ranks = [next((text for name, text in texts_of(icon) if name == "Rank"), None) for icon in icons]
+    sliders = [e for e in walk(screen) if e.get("kind") == "slider"]
+    if reached is None or not icons or len(sliders) != 1:
+        return found + [f"the claim screen shows no slider over rank icons ({len(icons)} icons) for {points} points"]
+    rank = len(thresholds) - reached
+    if str(rank) not in ranks:
+        return found + [f"the slider's icons show the ranks {ranks}, not the reached rank {rank}"]
+    at = ranks.index(str(rank))
+    # The template's icons lie evenly along the slider, each at its anchor (those without a rank
+    # to show print nothing).
+    x = [(i + 0.5) / CLAIM_RANK_ICONS for i in range(len(icons))]
+    value = x[at]
+    if reached + 1 < len(thresholds):
+        if at + 1 >= len(icons) or ranks[at + 1] != str(rank - 1):
+            return found + [f"the slider's icons show the ranks {ranks}: no icon of rank {rank - 1} after the reached one"]
+        low, high = thresholds[reached], thresholds[reached + 1]
+        value += (points - low) / (high - low) * (x[at + 1] - x[at])
+    if abs(sliders[0].get("value", -1) - value) > 0.01:
+        found.append(f"the slider stands at {sliders[0].get('value')}, {points} points of rank {rank} lie at {value:.3f}")
+    return found
+
+
 def weekend_claim_problems(before, after, out):
     """The weekend claimer's reward claim screen, from the tile's claim phase: exactly one claim at
     the server (two quick taps), the reached step's gems credited and pack held at the stand-in, the
@@ -549,6 +634,7 @@ def weekend_claim_problems(before, after, out):
     if not granted:
         found.append("the data set's reached weekend-league step grants nothing")
     found += step_problems(earlier, kept, granted)
+    found += claim_screen_problems(kept, out)
     home = screens(out, "MainTab")
     if not home or "Claim your weekend rewards" not in home[0]:
         found.append("the weekend league tile did not show its claim phase before the claim")
@@ -628,6 +714,44 @@ def registration_problems(before, after, out):
     return found
 
 
+LOCKED_ABOVE = 9  # the weekend league is locked while the franchise's tier level is above it
+TIER_LEVELS_FROM = re.compile(r"^stand-in: tier-levels-from (\d+)$", re.MULTILINE)
+
+
+def locked_problems(kept, out):
+    """The weekend league's locked phase after the stand-in numbered its tier ladder from N: the
+    kept franchise's tier, by its kept points in the data set's ladder, is shown by its emblem
+    before; numbered from N it lies above the limit, and only then the tile shows its locked phase,
+    whose tap opened the locked explanation with its text."""
+    told = TIER_LEVELS_FROM.search(out)
+    if "screen WeekendLeagueLockedExplanation" not in out or not told:
+        return []
+    found = []
+    points = kept.get("franchise", {}).get("tierPoints", 0)
+    tiers = data_set("get", "api", "v1", "content", "tiers.json")
+    level = next((t["level"] for t in tiers if t["minPoints"] <= points < t["maxPoints"]), None)
+    if level is None:
+        return [f"the data set's ladder holds no tier of the kept tier points {points}"]
+    renumbered = level - min(t["level"] for t in tiers) + int(told.group(1))
+    if level > LOCKED_ABOVE or renumbered <= LOCKED_ABOVE:
+        found.append(f"the kept franchise's tier {level} (numbered {renumbered}) does not cross the limit of {LOCKED_ABOVE}")
+    earlier, later = out[:told.start()], out[told.end():]
+    if f"image Emblem 'tier-{level}-small'" not in earlier:
+        found.append(f"the navigation bar did not show the kept franchise's tier {level} before the ladder was renumbered")
+    locked = 'text Locked "Weekend league locked"'
+    if any(locked in tiles for tiles in screens(earlier, "MainTab")):
+        found.append(f"the weekend league tile was locked at the data set's tier {level}")
+    shown = screens(later, "MainTab")
+    if not shown or any(locked not in tiles for tiles in shown):
+        found.append(f"the weekend league tile was not locked at every read after the ladder was numbered from {told.group(1)}")
+    with open(os.path.join(DATA, "..", "localization", "League", "en.json"), encoding="utf-8") as f:
+        text = json.load(f).get("entries", {}).get("League_WeekendLeague_LockedExplanation_Text")
+    explanation = out[out.index("screen WeekendLeagueLockedExplanation"):]
+    if not text or f'text Text "{text}"' not in explanation:
+        found.append(f"the locked explanation does not show its text {text!r}")
+    return found
+
+
 def problems(before, after, out):
     found = []
     kept = account(after, READY_FRANCHISE)
@@ -639,7 +763,8 @@ def problems(before, after, out):
     signed_in = re.findall(r'^  button Tier "([^"]*)"', out, re.MULTILINE)
     if signed_in and signed_in[-1] != kept.get("user", {}).get("name"):
         return (weekend_screen_problems(before, after, out) + reward_claim_problems(before, after, out) +
-                weekend_calendar_problems(after, out) + weekend_claim_problems(before, after, out))
+                weekend_calendar_problems(after, out) + weekend_claim_problems(before, after, out) +
+                weekend_compare_problems(before, after, out))
     if re.search(r"^ *QuickGame$", out, re.MULTILINE):
         shown = shown_side(out, "QuickGame", "Home")
         if shown != name:
@@ -658,6 +783,7 @@ def problems(before, after, out):
     found += compare_problems(kept, out)
     found += report_tab_problems(kept, out)
     found += weekend_screen_problems(before, after, out)
+    found += locked_problems(kept, out)
     if kept.get("leagueId") != 12:
         found.append(f"the franchise is kept in league {kept.get('leagueId')}, not 12")
     earlier = account(before, READY_FRANCHISE)

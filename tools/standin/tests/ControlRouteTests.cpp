@@ -138,6 +138,52 @@ TEST_F(AcceptControl, BefriendsTheSignedInSenderOnceAndRefusesWhatIsNotPending) 
   EXPECT_EQ(read("/api/v1/user/friends/receivedrequests").size(), 2u) << "rival-dee's and rival-eli's stay";
 }
 
+// "tier-levels-from N": the content's tier ladder read numbered from N, its points and order as
+// the data set holds them; a level it cannot take leaves the numbering as it was.
+class TierLevelsControl : public StandInFixture {};
+
+TEST_F(TierLevelsControl, RenumbersTheLadderFromTheGivenLevelUntilToldTheDataSetsTop) {
+  server.AddAccount("ready-player", "pw");
+  const auto headers = BearerHeaders(PasswordGrantToken(*client, "ready-player"));
+  // (level, minPoints) of every tier, in the ladder's order.
+  auto ladder = [&] {
+    std::vector<std::pair<std::int64_t, std::int64_t>> tiers;
+    auto reply = client->Get("/api/v1/content/tiers", headers);
+    if (!reply || reply->status != 200) return tiers;
+    for (const auto& tier : nlohmann::json::parse(reply->body))
+      tiers.emplace_back(tier["level"].get<std::int64_t>(), tier["minPoints"].get<std::int64_t>());
+    return tiers;
+  };
+  using Ladder = std::vector<std::pair<std::int64_t, std::int64_t>>;
+  const Ladder stored{{5, 0}, {4, 100}, {3, 300}, {2, 700}, {1, 1500}};
+  ASSERT_EQ(ladder(), stored) << "the data set's ladder";
+
+  const auto from10 = TellStandIn(server.Port(), server.ControlKey(), "tier-levels-from 10");
+  EXPECT_TRUE(from10.ok) << from10.line;
+  EXPECT_EQ(from10.line, "tier-levels-from 10");
+  const Ladder renumbered{{14, 0}, {13, 100}, {12, 300}, {11, 700}, {10, 1500}};
+  EXPECT_EQ(ladder(), renumbered);
+
+  const struct {
+    const char* words;
+    const char* line;
+  } refused[] = {
+      {"tier-levels-from 0", "the stand-in refused 'tier-levels-from 0' with 400: tier-levels-from takes a level from 1 to 1000"},
+      {"tier-levels-from 1001", "the stand-in refused 'tier-levels-from 1001' with 400: tier-levels-from takes a level from 1 to 1000"},
+      {"tier-levels-from ten", "the stand-in refused 'tier-levels-from ten' with 400: tier-levels-from takes a level from 1 to 1000"},
+      {"tier-levels-from 9x", "the stand-in refused 'tier-levels-from 9x' with 400: tier-levels-from takes a level from 1 to 1000"},
+  };
+  for (const auto& c : refused) {
+    const auto told = TellStandIn(server.Port(), server.ControlKey(), c.words);
+    EXPECT_FALSE(told.ok) << c.words;
+    EXPECT_EQ(told.line, c.line);
+    EXPECT_EQ(ladder(), renumbered) << c.words << " changed the numbering";
+  }
+
+  EXPECT_TRUE(TellStandIn(server.Port(), server.ControlKey(), "tier-levels-from 1").ok);
+  EXPECT_EQ(ladder(), stored);
+}
+
 TEST(ControlRouteKey, EachServerHasItsOwn) {
   StandInServer first({.clientId = kClientId, .clientSecret = kClientSecret});
   StandInServer second({.clientId = kClientId, .clientSecret = kClientSecret});

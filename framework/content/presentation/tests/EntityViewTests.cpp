@@ -5,6 +5,7 @@
 #include "framework/content/presentation/consumables/ConsumableBindings.h"
 #include "framework/content/presentation/entities/EntityReferenceBindableViews.h"
 #include "framework/content/presentation/packs/PackBindings.h"
+#include "framework/content/presentation/rewards/RewardBindings.h"
 #include "framework/content/presentation/tests/PresentationTestSupport.h"
 #include "framework/presentation/binding/wrappers/TextBindingWrapper.h"
 #include "framework/ui/components/UITextView.h"
@@ -227,6 +228,41 @@ TEST_F(EntityViewTest, AnOwnedViewShowsItsEntityAndHidesItsSlotWhenUnbound) {
 
   owned->Bind(UserEntityReferenceViewModelPtr());
   EXPECT_FALSE(slot.view->GetGameObject()->ActiveSelf());
+}
+
+// A reward cell is a copy of its template: the copy's user reward binds its own reward view, whose
+// row takes the entities, and the template's row keeps none.
+TEST_F(EntityViewTest, ACopiedUserRewardViewBindsItsEntitiesIntoTheCopysOwnRow) {
+  auto* cell = Object("Cell");
+  auto userReward = cell->AddComponent<UserRewardBindableView>();
+  auto* rewardObject = Object("Reward", cell);
+  auto reward = rewardObject->AddComponent<RewardBindableView>();
+  auto row = Object("Entities", rewardObject)->AddComponent<EntityReferencesBindableView>();
+  reward->_entityReferencesBindableView = row;
+  userReward->_rewardBindableView = reward;
+
+  auto copy = Engine::Instantiate(*cell);
+  copy->SetActive(true);
+  auto copied = copy->GetComponent<UserRewardBindableView>();
+  ASSERT_TRUE(copied);
+  auto model = std::make_shared<UserRewardViewModel>();
+  model->content = std::make_shared<RewardViewModel>();
+  auto gems = std::make_shared<EntityReferenceViewModel>();
+  gems->id = 6;
+  gems->typeId = 2;
+  model->content->entities = std::make_shared<std::vector<EntityReferenceViewModelPtr>>(std::vector<EntityReferenceViewModelPtr>{gems});
+  copied->Bind(model);
+
+  ASSERT_TRUE(copied->_rewardBindableView);
+  EXPECT_NE(copied->_rewardBindableView, reward) << "the copy's own reward view";
+  EXPECT_EQ(copied->_rewardBindableView->GetGameObject()->Parent(), copy.get());
+  auto copiedRow = copied->_rewardBindableView->_entityReferencesBindableView;
+  ASSERT_TRUE(copiedRow);
+  EXPECT_NE(copiedRow, row) << "the copy's own row";
+  ASSERT_TRUE(copiedRow->model);
+  EXPECT_EQ(copiedRow->model->size(), 1u);
+  EXPECT_FALSE(row->model && !row->model->empty()) << "the template's row is not bound";
+  Engine::DestroyImmediate(copy.get());
 }
 
 }  // namespace

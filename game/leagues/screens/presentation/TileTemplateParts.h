@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/collection-view/engine/UICollectionViewHorizontalLayout.h"
 #include "framework/collection-view/engine/UICollectionViewVerticalLayout.h"
 #include "framework/collection-view/engine/UIScrollView.h"
 #include "engine/ui/Canvas.h"
@@ -86,6 +87,33 @@ std::shared_ptr<TList> VerticalList(const char* name, Engine::GameObject* parent
   list->scrollView = scroll.get();
   list->SetLayoutEngine(std::make_shared<Orvex::CollectionView::UICollectionViewVerticalLayout>());
   // The pools fill over a few frames before the first table.
+  list->_initialCellsPerFrameInstantiateLimit = 8;
+  return list;
+}
+
+// A list's content running right from its left edge, as tall as the list.
+inline void LeftToRight(Engine::RectTransform& content) {
+  content.SetAnchorMin({0, 0});
+  content.SetAnchorMax({0, 1});
+  content.SetPivot({0, 0.5f});
+  content.SetOffsetMin({0, 0});
+  content.SetOffsetMax({0, 0});
+}
+
+// A horizontal list `name` filling `parent`: as VerticalList, its cells laid out left to right.
+template <class TList>
+std::shared_ptr<TList> HorizontalList(const char* name, Engine::GameObject* parent) {
+  using namespace VNT::UI::Templates;
+  auto listObject = Part(name, parent);
+  Stretch(*Engine::RectTransform::Of(listObject.get()));
+  auto scroll = listObject->template AddComponent<Orvex::CollectionView::UIScrollView>();
+  scroll->inertia = false;
+  auto* content = &Engine::RectTransform::GetOrAdd(*Part("Content", listObject.get()));
+  LeftToRight(*content);
+  scroll->content = content;
+  auto list = listObject->template AddComponent<TList>();
+  list->scrollView = scroll.get();
+  list->SetLayoutEngine(std::make_shared<Orvex::CollectionView::UICollectionViewHorizontalLayout>());
   list->_initialCellsPerFrameInstantiateLimit = 8;
   return list;
 }

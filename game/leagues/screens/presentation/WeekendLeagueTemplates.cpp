@@ -1,24 +1,30 @@
 #include "game/leagues/screens/presentation/WeekendLeagueTemplates.h"
 
+#include "engine/anim/AnimationSequenceController.h"
 #include "engine/content/AssetRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/economy/presentation/EconomyBindableViews.h"
 #include "engine/ui/CanvasGroup.h"
-#include "framework/presentation/navigation/BaseDeeplinkButton.h"
 #include "framework/presentation/navigation/ViewTypeRegistry.h"
 #include "framework/ui/components/UITextView.h"
+#include "framework/ui/components/UISlider.h"
 #include "framework/ui/components/UIToggle.h"
+#include "framework/content/presentation/rewards/RewardBindings.h"
 #include "game/leagues/screens/presentation/TileTemplateParts.h"
 #include "game/modes/data/ModesConstants.h"
 #include "game/modes/presentation/SeasonBindings.h"
+#include "game/modes/presentation/SeasonRewardTrackViews.h"
 #include "game/match/presentation/MatchBindings.h"
 #include "game/modes/weekendleague/WeekendLeagueCalendar.h"
 #include "game/modes/weekendleague/WeekendLeagueExplanations.h"
+#include "game/modes/weekendleague/WeekendLeagueRankProgressSlider.h"
 #include "game/modes/weekendleague/WeekendLeagueRegistration.h"
 #include "game/modes/weekendleague/WeekendLeagueRewards.h"
 #include "game/modes/weekendleague/WeekendLeagueScreen.h"
+#include "game/progression/presentation/UserRewardClaimCollectionView.h"
 #include "game/shop/presentation/ShopButtons.h"
+#include "game/shop/presentation/ShopCellTemplates.h"
 #include "game/ui/kit/KitComponents.h"
 #include "game/ui/templates/ScreenLinks.h"
 #include "game/ui/templates/TemplateParts.h"
@@ -101,6 +107,34 @@ std::shared_ptr<TCell> PlayableCell(const char* name, Engine::GameObject* templa
   return cell;
 }
 
+// The rank icons of the reward claim's slider, in display order.
+constexpr const char* kRankIcons[] = {"Rank1", "Rank2", "Rank3", "Rank4", "Rank5"};
+
+// A cell of the reward claim's list: the reward's amount and its entities' names (a pack's or a
+// currency's in the player's language).
+std::shared_ptr<Progression::UserRewardClaimCollectionViewCell> RewardCell(Engine::GameObject* templates) {
+  auto object = Part("Reward", templates);
+  auto cell = object->AddComponent<Progression::UserRewardClaimCollectionViewCell>();
+  cell->_valueTextView = With<Orvex::UI::UITextView>("Amount", object.get());
+  auto* userReward = Bindable<Orvex::Content::UserRewardBindableView>("UserReward", object.get());
+  auto reward = Part("Reward", userReward->GetGameObject())->AddComponent<Orvex::Content::RewardBindableView>();
+  auto entities = Part("Entities", reward->GetGameObject());
+  auto row = entities->AddComponent<Orvex::Content::EntityReferencesBindableView>();
+  // A step's reward holds a few entities: a slot each, its name on its own part.
+  for (const char* name : {"Entity1", "Entity2", "Entity3"}) {
+    auto part = Part(name, entities.get());
+    auto slot = part->AddComponent<Orvex::Content::EntityReferenceBindableView>();
+    auto entityName = part->AddComponent<Shop::Templates::EntityNameView>();
+    entityName->_text = part->AddComponent<Orvex::UI::UITextView>().get();
+    slot->_bindableViews.push_back(entityName);
+    row->_bindableViews.push_back(slot);
+  }
+  reward->_entityReferencesBindableView = row;
+  userReward->_rewardBindableView = reward;
+  cell->_userRewardBindableView = userReward;
+  return cell;
+}
+
 }  // namespace
 
 std::shared_ptr<Engine::GameObject> MakeWeekendLeagueRegisterTemplate() {
@@ -137,18 +171,18 @@ std::shared_ptr<Engine::GameObject> MakeWeekendLeagueScreenTemplate() {
   toggle->_playerPrefKey = Modes::VNTMatchModeConstants::playerPrefKeys::skipMatchExperience;
   toggle->_component = toggleObject->AddComponent<Orvex::UI::UIToggle>().get();
   view->skipMatchExperiencePlayerPrefToggleView = toggle.get();
-  // The way to the calendar: a deep-link button (a tile here would have no grid to give it a
-  // navigation controller).
-  auto calendar = Part("Calendar", content.get());
-  LocalizedText("Text", Part("Content", calendar.get()).get(), kTable, "League_WeekendLeague_Calendar_Open");
-  auto* calendarButton = MakeButton("Open", calendar.get());
-  auto calendarLink = calendarButton->GetGameObject()->AddComponent<Orvex::Presentation::BaseDeeplinkButton>();
-  calendarLink->_button = calendarButton;
-  calendarLink->SetDeeplink(LinkTo("WeekendLeagueCalendar", "vnt://weekendleaguecalendar"));
+  // The calendar's tile: a plain tile whose tap opens the calendar.
+  std::shared_ptr<Modes::WeekendLeagueCalendarTileView> calendarView;
+  MakeTile<Modes::WeekendLeagueCalendarTileViewController>("Calendar", content.get(),
+                                                           LinkTo("WeekendLeagueCalendar", "vnt://weekendleaguecalendar"), calendarView);
+  LocalizedText("Text", calendarView->_contentCanvasGroup->GetGameObject(), kTable, "League_WeekendLeague_Calendar_Open");
   auto controller = object->AddComponent<Modes::WeekendLeagueViewController>();
   controller->view = view;
   controller->definition = BackClosable();
   controller->_currencyIdentifier.identifier = kLeagueTokens;
+  // The tile is the screen's child screen, as the editor links it: the stack that shows the screen
+  // reaches the tile through it, and the tile opens its link on that stack.
+  controller->LinkChildViewControllers();
   MakeTouchable(*object);
   object->SetActive(true);
   return object;
@@ -189,10 +223,53 @@ std::shared_ptr<Engine::GameObject> MakeWeekendLeagueCalendarTemplate() {
 
 std::shared_ptr<Engine::GameObject> MakeWeekendLeagueRewardClaimTemplate() {
   auto object = MakeScreenObject("WeekendLeagueRewardClaim");
+  Stretch(*Engine::RectTransform::Of(object.get()));
   auto view = object->AddComponent<Modes::WeekendLeagueRewardClaimView>();
-  LocalizedText("Title", object.get(), kTable, "League_WeekendLeague_Claim_Title");
+  auto* title = LocalizedText("Title", object.get(), kTable, "League_WeekendLeague_Claim_Title");
+  // The rank slider: the season's points between the icons of the ranks around the reached one.
+  auto rankObject = Part("Rank", object.get());
+  auto slider = rankObject->AddComponent<Modes::WeekendLeagueRankProgressSliderView>();
+  slider->_slider = With<Orvex::UI::UISlider>("Slider", rankObject.get());
+  std::vector<Engine::RectTransform*> icons;
+  for (const char* name : kRankIcons) {
+    auto iconObject = Part(name, rankObject.get());
+    auto icon = iconObject->AddComponent<Modes::WeekendLeagueRankProgressIconView>();
+    auto* step = Bindable<Modes::SeasonRewardTracksRewardBindableView>("Step", iconObject.get());
+    BoundText<Modes::SeasonRewardTrackTextBindingWrapper, Modes::SeasonRewardTrackPointsRequiredTextBinding>(*step, "Points",
+                                                                                                              step->GetGameObject());
+    BoundText<Modes::SeasonRewardTrackTextBindingWrapper, Modes::SeasonRewardTrackRankIndexTextBinding>(*step, "Rank",
+                                                                                                         step->GetGameObject());
+    icon->tracksRewardBindableView = step;
+    icon->highlightAnimationController = TimedSequence(iconObject.get(), "Highlight", 0.2f);
+    slider->_rankIconViews.emplace_back(icon.get());
+    icons.push_back(&Engine::RectTransform::GetOrAdd(*iconObject));
+  }
+  view->_sliderView = slider.get();
+  // The reached rank's rewards, side by side: each reward's amount and its entities by name.
+  auto* templates = CellTemplates(object.get());
+  auto cell = RewardCell(templates);
+  auto list = HorizontalList<Progression::UserRewardClaimCollectionView>("Rewards", object.get());
+  list->Register<Progression::UserRewardClaimCollectionViewCell>(cell, 3);
+  view->_collectionView = list.get();
   view->claimButton = MakeButton("Claim", object.get());
-  Finish<Modes::WeekendLeagueRewardClaimViewController>(*object, view);
+  auto controller = object->AddComponent<Modes::WeekendLeagueRewardClaimViewController>();
+  controller->view = view;
+  controller->definition = BackClosable();
+  MakeTouchable(*object);
+  // After MakeTouchable, which stretched every part: the bands of the screen, the list running
+  // right from its content's left edge, and each icon at its point along the slider (its slider
+  // value is its anchor's x).
+  Band(*Engine::RectTransform::Of(title->GetGameObject()), 0.88f, 1);
+  Band(*Engine::RectTransform::Of(rankObject.get()), 0.66f, 0.88f);
+  Band(*Engine::RectTransform::Of(list->GetGameObject()), 0.16f, 0.66f);
+  Band(*Engine::RectTransform::Of(view->claimButton->GetGameObject()), 0, 0.16f);
+  if (auto* content = list->scrollView->content.get()) LeftToRight(*content);
+  for (std::size_t i = 0; i < icons.size(); ++i) {
+    const float x = (static_cast<float>(i) + 0.5f) / static_cast<float>(icons.size());
+    icons[i]->SetAnchorMin({x, 0.5f});
+    icons[i]->SetAnchorMax({x, 0.5f});
+  }
+  object->SetActive(true);
   return object;
 }
 

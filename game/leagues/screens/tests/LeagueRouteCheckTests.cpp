@@ -42,6 +42,7 @@
 #include "game/modes/quickgame/QuickGamePickOpponent.h"
 #include "game/modes/quickgame/QuickGameSmallScreens.h"
 #include "game/modes/quickgame/QuickGameViewInterfaces.h"
+#include "game/modes/weekendleague/WeekendLeagueCalendar.h"
 #include "game/modes/weekendleague/WeekendLeagueExplanations.h"
 #include "game/modes/weekendleague/WeekendLeagueRegistration.h"
 #include "game/modes/weekendleague/WeekendLeagueRewards.h"
@@ -159,6 +160,12 @@ struct WeekendLeaguePresenter final : Modes::IWeekendLeaguePresenter, Quiet<Mode
   void SetSkipMatchExperience(bool) override {}
   Loads& loads;
 };
+struct WeekendCalendarPresenter final : Modes::IWeekendLeagueCalendarPresenter, Quiet<Modes::IWeekendLeagueCalendarView> {
+  explicit WeekendCalendarPresenter(Loads& loads) : loads(loads) {}
+  Engine::Task<void> LoadDataAsync(std::int64_t currencyId) override { return loads.Note("weekend calendar " + std::to_string(currencyId)); }
+  void HandleOnDidSelectItem(const Match::MatchViewModelPtr&, const Orvex::CollectionView::IndexPath&) override {}
+  Loads& loads;
+};
 struct RewardClaimPresenter final : Modes::IWeekendLeagueRewardClaimPresenter, Quiet<Modes::IWeekendLeagueRewardClaimView> {
   explicit RewardClaimPresenter(Loads& loads) : loads(loads) {}
   void LoadDataAsync() override { loads.Note("reward claim").Forget(); }
@@ -227,6 +234,9 @@ class LeagueRouteCheckTest : public Orvex::CollectionView::Testing::CollectionVi
     container.RegisterSingleton<Modes::IWeekendLeagueRegisterPresenter>(std::make_shared<RegisterPresenter>(loads));
     container.RegisterSingleton<Modes::IWeekendLeaguePresenter>(std::make_shared<WeekendLeaguePresenter>(loads));
     container.RegisterSingleton<Modes::IWeekendLeagueRewardClaimPresenter>(std::make_shared<RewardClaimPresenter>(loads));
+    container.RegisterSingleton<Modes::IWeekendLeagueCalendarPresenter>(std::make_shared<WeekendCalendarPresenter>(loads));
+    container.Register<Modes::IWeekendLeagueCalendarTilePresenter, Modes::WeekendLeagueCalendarTilePresenter>(
+        Orvex::Core::DependencyScope::PerResolve);
     container.RegisterSingleton<Modes::IWeekendLeaguePlayExplanationPresenter>(std::make_shared<PlayExplanationPresenter>(loads));
     container.RegisterSingleton<Modes::IWeekendLeagueLockedExplanationPresenter>(std::make_shared<LockedExplanationPresenter>(loads));
 
@@ -335,6 +345,8 @@ TEST_F(LeagueRouteCheckTest, EveryRoutedViewTypeOpensItsScreenWithItsDataLoaded)
        Engine::TypeOf<Modes::IWeekendLeagueRegisterView>(), nullptr, &Shows<Modes::WeekendLeagueRegisterView>, {"registration"}},
       {"the weekend league tile (active) and the registration once the season starts", Engine::TypeOf<Modes::IWeekendLeagueView>(),
        nullptr, &Shows<Modes::WeekendLeagueView>, {"weekend league 17"}},
+      {"the weekend league screen's end of season", Engine::TypeOf<Modes::IWeekendLeagueCalendarView>(), nullptr,
+       &Shows<Modes::WeekendLeagueCalendarView>, {"weekend calendar 17"}},
       {"the weekend league tile (claim)", Engine::TypeOf<Modes::IWeekendLeagueRewardClaimView>(), nullptr,
        &Shows<Modes::WeekendLeagueRewardClaimView>, {"reward claim"}},
       {"the weekend league tile (locked)", Engine::TypeOf<Modes::IWeekendLeagueLockedExplanationView>(), nullptr,
@@ -397,6 +409,25 @@ TEST_F(LeagueRouteCheckTest, AMatchQueuesReportShowsItsMatchAndTheQueueGoesOnOnc
   EXPECT_EQ(navigation->allViewControllers().size(), 1u);
 }
 
+// The calendar's tile sits on the weekend league screen, not in a grid: the screen hands it the
+// stack it is shown on, so a tap opens the calendar over the screen.
+TEST_F(LeagueRouteCheckTest, TheWeekendLeagueScreensCalendarTileOpensTheCalendarOnTheStackShowingTheScreen) {
+  auto screen = Route(Engine::TypeOf<Modes::IWeekendLeagueView>(), nullptr);
+  ASSERT_TRUE(screen);
+  const auto tiles = screen->GetGameObject()->GetComponentsInChildren<Modes::WeekendLeagueCalendarTileViewController>(true);
+  ASSERT_EQ(tiles.size(), 1u) << "the weekend league screen has no calendar tile";
+  auto* button = tiles.front()->_button.get();
+  ASSERT_TRUE(button);
+  engine.RunFrames(5);  // the tile settles as available
+  loads.lines.clear();
+  button->onClick.Raise();
+  engine.RunUntil([&] { return navigation->allViewControllers().size() == 2; }, 100);
+  ASSERT_EQ(navigation->allViewControllers().size(), 2u) << "the tile's tap opened nothing";
+  EXPECT_TRUE(Shows<Modes::WeekendLeagueCalendarView>(*navigation->topViewController()));
+  engine.RunUntil([&] { return !loads.lines.empty(); }, 100);
+  EXPECT_EQ(loads.lines, (Lines{"weekend calendar 17"}));
+}
+
 TEST_F(LeagueRouteCheckTest, TheBackKeyClosesTheReportCalendarBracketComparisonAndWeekendLeagueScreens) {
   auto report = std::make_shared<Orvex::Core::Dictionary>();
   report->Set("match", Value(Match(5)));
@@ -412,6 +443,7 @@ TEST_F(LeagueRouteCheckTest, TheBackKeyClosesTheReportCalendarBracketComparisonA
       {Engine::TypeOf<Modes::IWeekendLeagueRegisterView>(), nullptr},
       {Engine::TypeOf<Modes::IWeekendLeagueView>(), nullptr},
       {Engine::TypeOf<Modes::IWeekendLeagueRewardClaimView>(), nullptr},
+      {Engine::TypeOf<Modes::IWeekendLeagueCalendarView>(), nullptr},
       {Engine::TypeOf<Modes::IWeekendLeaguePlayExplanationView>(), nullptr},
       {Engine::TypeOf<Modes::IWeekendLeagueLockedExplanationView>(), nullptr},
       {Engine::TypeOf<Modes::IQuickGameRewardTrackView>(), nullptr}};
