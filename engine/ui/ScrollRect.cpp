@@ -221,21 +221,22 @@ void ScrollRect::OnScroll(PointerEventData& eventData) {
   SetContentAnchoredPosition(position);
 }
 
-bool ScrollRect::AtRest() const {
+bool ScrollRect::AtRest(const RectTransform& area) const {
   if (!rest_.valid || !hasPrevData_ || dragging_ || scrolling_ || !Vector2::Exactly(velocity_, {}) ||
       rest_.movementType != movementType || rest_.horizontal != horizontal || rest_.vertical != vertical)
     return false;
   // The stamps were read while both transforms were computed, so any change to either (or above
   // them) since has moved them on.
   const RectTransform* view = viewRect();
-  return measured_.content == content.get() && measured_.view == view && view != nullptr &&
-         measured_.contentStamp == content->geometryStamp() && measured_.viewStamp == view->geometryStamp() &&
+  return measured_.content == &area && measured_.view == view && view != nullptr &&
+         measured_.contentStamp == area.geometryStamp() && measured_.viewStamp == view->geometryStamp() &&
          measured_.hierarchy == GameObject::HierarchyVersion();
 }
 
 void ScrollRect::LateUpdate() {
-  if (!content) return;
-  if (AtRest()) return;
+  const RectTransform* area = content.get();
+  if (!area) return;
+  if (AtRest(*area)) return;
   rest_.valid = false;
   const float deltaTime = Time::unscaledDeltaTime();
   // The bounds are measured once a frame unless the content moves: measuring walks the content's

@@ -138,7 +138,7 @@ class ScrollRect : public UIBehaviour,
     bool horizontal = true, vertical = true;
   };
   Rest rest_;
-  bool AtRest() const;
+  bool AtRest(const RectTransform& area) const;
 };
 
 }  // namespace Engine
