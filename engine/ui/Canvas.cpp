@@ -106,14 +106,24 @@ void Canvas::ApplyRootRect() {
   if (!t) return;
   float s = scaleFactor_;
   Vector2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+  const Vector2 size = s != 0 ? screen / s : Vector2{};
+  const Vector3 position{screen.x / 2, screen.y / 2, 0};
+  // Every frame asks again; the usual answer is that nothing changed, read off the stored fields
+  // (the same exact comparisons the setters make).
+  const Quaternion rotation = t->localRotation(), identity = Quaternion::identity();
+  if (Vector2::Exactly(t->anchorMin(), {0, 0}) && Vector2::Exactly(t->anchorMax(), {0, 0}) &&
+      Vector2::Exactly(t->pivot(), {0.5f, 0.5f}) && rotation.x == identity.x && rotation.y == identity.y &&
+      rotation.z == identity.z && rotation.w == identity.w && Vector3::Exactly(t->localScale(), {s, s, s}) &&
+      Vector2::Exactly(t->sizeDelta(), size) && Vector3::Exactly(t->anchoredPosition3D(), position))
+    return;
   t->SetAnchorMin({0, 0});
   t->SetAnchorMax({0, 0});
   t->SetPivot({0.5f, 0.5f});
   t->SetLocalRotation(Quaternion::identity());
   t->SetLocalScale({s, s, s});
-  t->SetSizeDelta(s != 0 ? screen / s : Vector2{});
+  t->SetSizeDelta(size);
   // A root has no parent rectangle: its anchored position is its local position.
-  t->SetAnchoredPosition3D({screen.x / 2, screen.y / 2, 0});
+  t->SetAnchoredPosition3D(position);
 }
 
 void Canvas::UpdateRootCanvasRects() {

@@ -17,18 +17,23 @@ class ComponentRef {
  public:
   ComponentRef() = default;
   ComponentRef(T* component) { *this = component; }  // NOLINT: assigned like a pointer
-  ComponentRef(const ComponentRef& other) : pointer_(other.pointer_), owner_(other.owner_) { Copied(); }
-  ComponentRef(ComponentRef&& other) noexcept : pointer_(other.pointer_), owner_(std::move(other.owner_)) {
+  ComponentRef(const ComponentRef& other) : pointer_(other.pointer_), object_(other.object_), owner_(other.owner_) {
+    Copied();
+  }
+  ComponentRef(ComponentRef&& other) noexcept
+      : pointer_(other.pointer_), object_(other.object_), owner_(std::move(other.owner_)) {
     Copied();
   }
   ComponentRef& operator=(const ComponentRef& other) {
     pointer_ = other.pointer_;
+    object_ = other.object_;
     owner_ = other.owner_;
     Copied();
     return *this;
   }
   ComponentRef& operator=(ComponentRef&& other) noexcept {
     pointer_ = other.pointer_;
+    object_ = other.object_;
     owner_ = std::move(other.owner_);
     Copied();
     return *this;
@@ -38,14 +43,14 @@ class ComponentRef {
   }
   ComponentRef& operator=(T* component) {
     pointer_ = component;
+    object_ = component;
     owner_ = component ? std::weak_ptr<const Object>(component->shared_from_this()) : std::weak_ptr<const Object>();
     return *this;
   }
 
-  T* get() const {
-    const auto owner = owner_.lock();
-    return owner && !owner->IsDestroyed() ? pointer_ : nullptr;
-  }
+  // The weak reference only tells whether the target is still alive; the kept pointer then reads
+  // it. Cheaper than locking, which controls would do on every query of every frame.
+  T* get() const { return object_ != nullptr && !owner_.expired() && !object_->IsDestroyed() ? pointer_ : nullptr; }
   T* operator->() const { return get(); }
   explicit operator bool() const { return get() != nullptr; }
 
@@ -64,10 +69,12 @@ class ComponentRef {
     // from its Object; working from the offset keeps T incomplete here, as forward-declared targets are.
     const auto offset = reinterpret_cast<const char*>(self.pointer_) - reinterpret_cast<const char*>(owner.get());
     self.pointer_ = reinterpret_cast<T*>(reinterpret_cast<char*>(copy) + offset);
+    self.object_ = copy;
     self.owner_ = copy->weak_from_this();
   }
 
   T* pointer_ = nullptr;
+  const Object* object_ = nullptr;  // the target as an Object, read only while owner_ has not expired
   std::weak_ptr<const Object> owner_;
 };
 

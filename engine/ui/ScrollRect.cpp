@@ -160,7 +160,10 @@ void ScrollRect::SetContentAnchoredPosition(Vector2 position) {
   if (!Vector2::Exactly(position, current)) content->SetAnchoredPosition(position);
 }
 
-void ScrollRect::OnEnable() { hasPrevData_ = false; }
+void ScrollRect::OnEnable() {
+  hasPrevData_ = false;
+  rest_.valid = false;
+}
 
 void ScrollRect::OnDisable() {
   dragging_ = false;
@@ -218,8 +221,23 @@ void ScrollRect::OnScroll(PointerEventData& eventData) {
   SetContentAnchoredPosition(position);
 }
 
+bool ScrollRect::AtRest(const RectTransform& area) const {
+  if (!rest_.valid || !hasPrevData_ || dragging_ || scrolling_ || !Vector2::Exactly(velocity_, {}) ||
+      rest_.movementType != movementType || rest_.horizontal != horizontal || rest_.vertical != vertical)
+    return false;
+  // The stamps were read while both transforms were computed, so any change to either (or above
+  // them) since has moved them on.
+  const RectTransform* view = viewRect();
+  return measured_.content == &area && measured_.view == view && view != nullptr &&
+         measured_.contentStamp == area.geometryStamp() && measured_.viewStamp == view->geometryStamp() &&
+         measured_.hierarchy == GameObject::HierarchyVersion();
+}
+
 void ScrollRect::LateUpdate() {
-  if (!content) return;
+  const RectTransform* area = content.get();
+  if (!area) return;
+  if (AtRest(*area)) return;
+  rest_.valid = false;
   const float deltaTime = Time::unscaledDeltaTime();
   // The bounds are measured once a frame unless the content moves: measuring walks the content's
   // corners into view space, the costliest part of a still list's frame.
@@ -262,6 +280,10 @@ void ScrollRect::LateUpdate() {
     const bool first = !hasPrevData_;
     UpdatePrevData(view, bounds);
     if (!first) onValueChanged.Raise(normalizedPosition());
+  } else if (!dragging_ && !scrolling_ && Vector2::Exactly(offset, {}) && Vector2::Exactly(velocity_, {}) &&
+             Vector2::Exactly(content->anchoredPosition(), before)) {
+    ContentBounds();  // measured_ now holds the geometry this rest was found at
+    rest_ = {.valid = true, .movementType = movementType, .horizontal = horizontal, .vertical = vertical};
   }
   scrolling_ = false;
 }

@@ -129,6 +129,16 @@ class ScrollRect : public UIBehaviour,
   };
   mutable MeasuredBounds measured_;
   bool hasPrevData_ = false;
+  // The last late update found the content at rest (nothing to take up, no velocity, nothing moved)
+  // with these settings at the geometry measured_ holds: while all of it still holds, the next late
+  // update would do nothing either, and a still list's frame skips it.
+  struct Rest {
+    bool valid = false;
+    MovementType movementType = MovementType::Elastic;
+    bool horizontal = true, vertical = true;
+  };
+  Rest rest_;
+  bool AtRest(const RectTransform& area) const;
 };
 
 }  // namespace Engine

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,6 +45,43 @@ TEST_F(CanvasTest, RootCanvasFollowsTheScreenAtTheNextLayoutPass) {
   RT(*world).SetSizeDelta({10, 10});
   engine.RunFrames(1);
   ExpectNear(RT(*world).sizeDelta(), {10, 10});
+}
+
+// A root canvas's placement is the screen's: whichever field is changed by hand, the next pass puts
+// it back (a pass that finds everything in place changes nothing).
+TEST_F(CanvasTest, ARootCanvasPutsBackAnyFieldOfItsPlacementAtTheNextPass) {
+  auto canvas = MakeCanvas();
+  auto& t = RT(*canvas);
+  engine.RunFrames(1);
+  const std::uint64_t placed = t.geometryStamp();
+  engine.RunFrames(1);
+  EXPECT_EQ(t.geometryStamp(), placed);
+  struct Case {
+    const char* field;
+    std::function<void()> change;
+  };
+  const Case cases[] = {
+      {"anchor min", [&] { t.SetAnchorMin({0.25f, 0}); }},
+      {"anchor max", [&] { t.SetAnchorMax({0, 0.5f}); }},
+      {"pivot", [&] { t.SetPivot({0, 1}); }},
+      {"rotation", [&] { t.SetLocalRotation(Quaternion::Euler(0, 0, 30)); }},
+      {"scale", [&] { t.SetLocalScale({2, 2, 2}); }},
+      {"size", [&] { t.SetSizeDelta({10, 10}); }},
+      {"position", [&] { t.SetAnchoredPosition({3, 4}); }},
+      {"depth", [&] { t.SetAnchoredPosition3D({500, 1000, 7}); }},
+  };
+  for (const auto& c : cases) {
+    c.change();
+    engine.RunFrames(1);
+    ExpectNear(t.sizeDelta(), {1000, 2000});
+    const auto corners = t.GetWorldCorners();
+    EXPECT_NEAR(corners[0].x, 0, 1e-3) << c.field;
+    EXPECT_NEAR(corners[0].y, 0, 1e-3) << c.field;
+    EXPECT_NEAR(corners[0].z, 0, 1e-3) << c.field;
+    EXPECT_NEAR(corners[2].x, 1000, 1e-3) << c.field;
+    EXPECT_NEAR(corners[2].y, 2000, 1e-3) << c.field;
+    EXPECT_EQ(t.anchoredPosition3D().z, 0) << c.field;
+  }
 }
 
 TEST_F(CanvasTest, NestedCanvasTakesTheRootsScaleAndSortingUnlessItOverrides) {

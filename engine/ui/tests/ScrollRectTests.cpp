@@ -248,3 +248,42 @@ TEST_F(ScrollRectTest, KeptBoundsFollowEveryChangeOfTheContentOrTheView) {
     EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), c.expected) << c.change << ", a frame later";
   }
 }
+
+// A still area skips its late update; whatever changes between frames is still taken up by the
+// next one: each case comes to rest first, then changes one thing.
+TEST_F(ScrollRectTest, AnAreaAtRestStillTakesUpEveryChangeInTheNextFrame) {
+  auto* area = contentRect->parent();
+  ASSERT_NE(area, nullptr);
+  struct Case {
+    const char* change;
+    ScrollRect::MovementType movement;
+    float restY;
+    std::function<void()> apply;
+    float expectedY;
+  };
+  const Case cases[] = {
+      {"the content is moved past its end", ScrollRect::MovementType::Clamped, 200,
+       [&] { contentRect->SetAnchoredPosition({0, 500}); }, 400},
+      {"the view grows", ScrollRect::MovementType::Clamped, 400, [&] { area->SetSizeDelta({200, 400}); }, 200},
+      {"the content shrinks", ScrollRect::MovementType::Clamped, 400, [&] { contentRect->SetSizeDelta({0, 300}); }, 100},
+      {"the movement turns clamped", ScrollRect::MovementType::Unrestricted, 500,
+       [&] { scroll->movementType = ScrollRect::MovementType::Clamped; }, 400},
+      {"a velocity is given", ScrollRect::MovementType::Clamped, 0, [&] { scroll->SetVelocity({0, 600}); },
+       600 * kFrame * std::pow(scroll->decelerationRate, kFrame)},
+  };
+  for (const auto& c : cases) {
+    area->SetSizeDelta({200, 200});
+    contentRect->SetSizeDelta({0, 600});
+    scroll->movementType = c.movement;
+    contentRect->SetAnchoredPosition({0, c.restY});
+    engine.RunFrames(3);
+    ASSERT_FLOAT_EQ(Y(), c.restY) << c.change;
+    const std::size_t before = changes.size();
+    engine.RunFrames(2);
+    ASSERT_EQ(changes.size(), before) << c.change << ": nothing changed at rest";
+    c.apply();
+    engine.RunFrames(1);
+    EXPECT_NEAR(Y(), c.expectedY, 1e-3f) << c.change;
+    EXPECT_GT(changes.size(), before) << c.change;
+  }
+}
