@@ -18,6 +18,7 @@
 #include "framework/collection-view/tests/CollectionViewTestSupport.h"
 #include "framework/presentation/navigation/IContentRestrictionHandler.h"
 #include "framework/presentation/navigation/UINavigationController.h"
+#include "framework/presentation/tests/NavigationCanvas.h"
 #include "framework/ui/time/TimeTextFormatter.h"
 #include "game/missions/community/presentation/CommunityMissionTemplates.h"
 #include "game/missions/community/presentation/CommunityMissionViews.h"
@@ -95,15 +96,7 @@ class CommunityMissionTemplateTest : public Testing::CommunityMissionServerTest 
     container.RegisterSingleton<ICommunityMissionViewModelMapper>(std::make_shared<CommunityMissionViewModelMapper>(clock, products, purchases));
     RegisterCommunityMissionTemplates();
 
-    canvas = Engine::GameObject::Create("Canvas");
-    Engine::RectTransform::GetOrAdd(*canvas);
-    canvas->AddComponent<Engine::Canvas>();
-    auto navigationObject = Engine::GameObject::Create("Navigation", canvas.get());
-    navigationObject->SetActive(false);
-    auto view = Engine::RectTransform::GetOrAdd(*Engine::GameObject::Create("View", navigationObject.get())).SharedAs<Engine::RectTransform>();
-    navigation = navigationObject->AddComponent<Orvex::Presentation::UINavigationController>();
-    navigation->SetTemplate(view, nullptr, {}, true);
-    navigationObject->SetActive(true);
+    navigation = Orvex::Presentation::Testing::MakeNavigationCanvas(canvas);
     engine.RunFrames(1);
   }
   void TearDown() override {

@@ -19,6 +19,7 @@
 #include "framework/presentation/navigation/DeeplinkCollection.h"
 #include "framework/presentation/navigation/Router.h"
 #include "framework/presentation/navigation/UINavigationController.h"
+#include "framework/presentation/tests/NavigationCanvas.h"
 #include "game/missions/path/UserMissionPathTemplate.h"
 #include "game/missions/path/UserMissionPathView.h"
 #include "game/ui/templates/ScreenLinks.h"
@@ -54,15 +55,7 @@ class UserMissionPathRouteCheckTest : public ::testing::Test {
     // What the missions module's entry does at start.
     RegisterUserMissionPathTemplate();
 
-    canvas = Engine::GameObject::Create("Canvas");
-    Engine::RectTransform::GetOrAdd(*canvas);
-    canvas->AddComponent<Engine::Canvas>();
-    auto navigationObject = Engine::GameObject::Create("Navigation", canvas.get());
-    navigationObject->SetActive(false);
-    auto view = Engine::RectTransform::GetOrAdd(*Engine::GameObject::Create("View", navigationObject.get())).SharedAs<Engine::RectTransform>();
-    navigation = navigationObject->AddComponent<Orvex::Presentation::UINavigationController>();
-    navigation->SetTemplate(view, nullptr, {}, true);
-    navigationObject->SetActive(true);
+    navigation = Orvex::Presentation::Testing::MakeNavigationCanvas(canvas);
     auto routerObject = Engine::GameObject::Create("Router", canvas.get());
     routerObject->SetActive(false);
     router = routerObject->AddComponent<Orvex::Presentation::Router>();

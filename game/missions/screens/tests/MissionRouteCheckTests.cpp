@@ -19,6 +19,7 @@
 #include "framework/presentation/navigation/DeeplinkCollection.h"
 #include "framework/presentation/navigation/Router.h"
 #include "framework/presentation/navigation/UINavigationController.h"
+#include "framework/presentation/tests/NavigationCanvas.h"
 #include "game/missions/screens/MissionOverviewPresenter.h"
 #include "game/missions/screens/MissionOverviewView.h"
 #include "game/missions/screens/MissionScreenTemplates.h"
@@ -89,15 +90,7 @@ class MissionRouteCheckTest : public Testing::MissionScreenTest {
     // What the missions module's entry does at start.
     RegisterMissionScreenTemplates();
 
-    canvas = Engine::GameObject::Create("Canvas");
-    Engine::RectTransform::GetOrAdd(*canvas);
-    canvas->AddComponent<Engine::Canvas>();
-    auto navigationObject = Engine::GameObject::Create("Navigation", canvas.get());
-    navigationObject->SetActive(false);
-    auto view = Engine::RectTransform::GetOrAdd(*Engine::GameObject::Create("View", navigationObject.get())).SharedAs<Engine::RectTransform>();
-    navigation = navigationObject->AddComponent<Orvex::Presentation::UINavigationController>();
-    navigation->SetTemplate(view, nullptr, {}, true);
-    navigationObject->SetActive(true);
+    navigation = Orvex::Presentation::Testing::MakeNavigationCanvas(canvas);
     auto routerObject = Engine::GameObject::Create("Router", canvas.get());
     routerObject->SetActive(false);
     router = routerObject->AddComponent<Orvex::Presentation::Router>();

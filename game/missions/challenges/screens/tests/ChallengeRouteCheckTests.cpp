@@ -23,6 +23,7 @@
 #include "framework/presentation/navigation/Router.h"
 #include "framework/presentation/navigation/UINavigationController.h"
 #include "framework/collection-view/tests/CollectionViewTestSupport.h"
+#include "framework/presentation/tests/NavigationCanvas.h"
 #include "framework/ui/components/UITextView.h"
 #include "game/missions/challenges/screens/ChallengeOverviewScreens.h"
 #include "game/missions/challenges/screens/ChallengePlayerSelectScreen.h"
@@ -145,15 +146,7 @@ class ChallengeRouteCheckTest : public ::testing::Test {
     module.RegisterPresentation(container);
     module.RegisterTemplates();
 
-    canvas = Engine::GameObject::Create("Canvas");
-    Engine::RectTransform::GetOrAdd(*canvas);
-    canvas->AddComponent<Engine::Canvas>();
-    auto navigationObject = Engine::GameObject::Create("Navigation", canvas.get());
-    navigationObject->SetActive(false);
-    auto view = Engine::RectTransform::GetOrAdd(*Engine::GameObject::Create("View", navigationObject.get())).SharedAs<Engine::RectTransform>();
-    navigation = navigationObject->AddComponent<Orvex::Presentation::UINavigationController>();
-    navigation->SetTemplate(view, nullptr, {}, true);
-    navigationObject->SetActive(true);
+    navigation = Orvex::Presentation::Testing::MakeNavigationCanvas(canvas);
     auto routerObject = Engine::GameObject::Create("Router", canvas.get());
     routerObject->SetActive(false);
     router = routerObject->AddComponent<Orvex::Presentation::Router>();
