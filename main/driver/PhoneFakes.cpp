@@ -22,6 +22,7 @@
 #include "engine/ui/reader/ScreenJson.h"
 #include "engine/ui/reader/ScreenReader.h"
 #include "main/InboxSeed.h"
+#include "main/driver/FollowedLinks.h"
 #include "main/MarketingSeed.h"
 #include "main/driver/Session.h"
 #include "main/driver/Setup.h"
@@ -116,6 +117,7 @@ void InstallPhoneFakes() {
   store->Offer("251", {"$9.99", "USD", 9.99});
   Engine::StorePurchasing().Install(store);
   Engine::ShareSheet().Install(std::make_shared<PrintedShareSheet>());
+  InstallAttributionService();
 }
 
 void InstallMarketingService(const Session& session) {

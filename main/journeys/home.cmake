@@ -116,3 +116,13 @@ add_test(NAME vnt_journey_home_weekend_league_calendar_tile_and_the_next_matchs_
                  ${CMAKE_CURRENT_SOURCE_DIR}/journeys/home-weekend-league-calendar-compare.vnt --seed --check home)
 set_tests_properties(vnt_journey_home_weekend_league_calendar_tile_and_the_next_matchs_comparison PROPERTIES TIMEOUT 600
                      ENVIRONMENT VNT_PLAY_GAMES_PLAYER=weekend-holder-gpg)
+# A league invite followed from outside the app, signed in as the data set's league guest (its own
+# Play Games identity, in no league; the attribution service on): the link reaches the app, the
+# league-join screen shows the inviter and the inviter's franchise as the stand-in holds them, the
+# join button tapped twice quickly joins the invited league once, and the session starts again in it.
+add_test(NAME vnt_journey_home_league_join_by_invite_joins_the_inviters_league_once
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-home-league-join-by-invite
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/home-league-join-by-invite.vnt --seed --check home
+                 --lines 1 "server POST /api/v1/leagues/60/join 200" --lines 2 "main menu started: ")
+set_tests_properties(vnt_journey_home_league_join_by_invite_joins_the_inviters_league_once PROPERTIES TIMEOUT 600
+                     ENVIRONMENT "VNT_PLAY_GAMES_PLAYER=league-guest-gpg;VNT_ATTRIBUTION=on")

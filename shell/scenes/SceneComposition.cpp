@@ -54,6 +54,7 @@
 #include "game/ui/templates/TemplateParts.h"
 #include "shell/liveops/AdvertisementApplicationStateListener.h"
 #include "shell/liveops/AppsFlyerApplicationStateListener.h"
+#include "shell/liveops/AppsFlyerObjectScript.h"
 #include "shell/liveops/CleverTapApplicationStateListener.h"
 #include "shell/liveops/FirebaseApplicationStateListener.h"
 #include "shell/liveops/PharloApplicationStateListener.h"
@@ -242,6 +243,11 @@ void AddApplicationStateListeners(Engine::GameObject& object, VNT::Startup::Appl
       marketing->_remoteConfigCollection = std::dynamic_pointer_cast<VNT::LiveOps::RemoteConfigCollection>(asset);
   VNT::LiveOps::GiveTriggeredOfferTemplate(*marketing);
   VNT::LiveOps::GiveLiveOpsPopupLinks(*marketing);
+  // The attribution listener with the scene's attribution component beside it: without one it
+  // neither starts the service nor hears the invites the player follows.
+  auto attribution = std::static_pointer_cast<VNT::LiveOps::AppsFlyerApplicationStateListener>(
+      add(static_cast<VNT::LiveOps::AppsFlyerApplicationStateListener*>(nullptr)));
+  attribution->appsFlyerObjectScript = attribution->GetGameObject()->AddComponent<VNT::LiveOps::AppsFlyerObjectScript>();
   manager._listeners = {add(static_cast<VNT::Startup::UtilApplicationStateListener*>(nullptr)),
                         add(static_cast<VNT::Startup::DependencyContainerApplicationStateListener*>(nullptr)),
                         add(static_cast<RestartApplicationStateListener*>(nullptr)),
@@ -250,7 +256,7 @@ void AddApplicationStateListeners(Engine::GameObject& object, VNT::Startup::Appl
                         add(static_cast<VNT::Shell::UpdateApplicationStateListener*>(nullptr)),
                         add(static_cast<VNT::Shell::AppReviewApplicationStateListener*>(nullptr)),
                         marketing,
-                        add(static_cast<VNT::LiveOps::AppsFlyerApplicationStateListener*>(nullptr)),
+                        attribution,
                         add(static_cast<VNT::LiveOps::PharloApplicationStateListener*>(nullptr)),
                         firebase,
                         add(static_cast<VNT::LiveOps::AdvertisementApplicationStateListener*>(nullptr)),

@@ -259,6 +259,29 @@ void StandInServer::Impl::LoadLeagueData(const std::filesystem::path& root) {
                            {"schedulePeriodEndTimestamp", now + (22 - week) * kDay + 3600},
                            {"schedulePeriodNumberOfRuns", 22}};
   }
+  // Leagues under way that lost members, each with the listed accounts in it as joined leagues
+  // hold them: an invite can still lead into one, a random join passes over it. Kept in the state
+  // folder like every joined league.
+  for (const auto& entry : data.value("underWay", json::array())) {
+    const std::int64_t leagueId = entry.at("id").get<std::int64_t>();
+    const std::int32_t week = entry.at("week").get<std::int32_t>();
+    if (week < 1 || generatedLeagues.contains(leagueId) || leagues.contains(leagueId))
+      throw Engine::InvalidOperationException("Stand-in data set: league " + std::to_string(leagueId) + " under way needs a week and an id of its own");
+    League& league = leagues[leagueId];
+    league.record = nlohmann::ordered_json{{"id", leagueId},
+                                           {"name", entry.value("name", "League " + std::to_string(leagueId))},
+                                           {"week", week},
+                                           {"startPreparationTimestamp", now - (week + 1) * kDay},
+                                           {"endPreparationTimestamp", now - week * kDay}};
+    for (const auto& username : entry.value("usernames", json::array())) {
+      auto account = accounts.find(username.get<std::string>());
+      if (account == accounts.end() || !account->second.franchise || account->second.leagueId)
+        throw Engine::InvalidOperationException("Stand-in data set: league " + std::to_string(leagueId) + " names " +
+                                                username.get<std::string>() + ", who has no franchise or a league");
+      league.franchiseIds.push_back((*account->second.franchise)["id"].get<std::int64_t>());
+      account->second.leagueId = leagueId;
+    }
+  }
   for (const auto& entry : data.value("results", json::array())) {
     auto account = accounts.find(entry.value("username", ""));
     if (account == accounts.end() || !account->second.franchise) continue;

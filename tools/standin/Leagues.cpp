@@ -60,7 +60,9 @@ void StandInServer::Impl::AddLeagueRoutes() {
       const std::int64_t franchiseId = (*account.franchise)["id"].get<std::int64_t>();
       for (auto& [id, league] : leagues) {
         const auto& ids = league.franchiseIds;
-        if (ids.size() < kLeagueSize && std::find(ids.begin(), ids.end(), franchiseId) == ids.end())
+        // Matchmaking fills leagues still in preparation; one under way takes players by invite only.
+        if (league.record.value("week", 0) == 0 && ids.size() < kLeagueSize &&
+            std::find(ids.begin(), ids.end(), franchiseId) == ids.end())
           return JoinLocked(account, league);
       }
       const std::int64_t id = nextLeagueId++;

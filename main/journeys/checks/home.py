@@ -752,6 +752,35 @@ def locked_problems(kept, out):
     return found
 
 
+INVITED_LEAGUE = 60  # the data set's league under way that the league host plays in
+
+
+def league_join_problems(before, after, out):
+    """A league invite followed (home-league-join-by-invite.vnt): the join screen named the inviter
+    and the inviter's franchise as the stand-in keeps them, and the guest is kept in the invited
+    league once, where it was in none."""
+    if "screen LeagueJoin\n" not in out:
+        return []
+    host, guest = by_username(after, "league-host"), by_username(after, "league-guest")
+    if host is None or guest is None:
+        return ["the stand-in keeps no league host or league guest"]
+    found = []
+    shown = screens(out, "LeagueJoin")[0]
+    for part, name in (("User", host["user"]["name"]), ("Franchise", host["franchise"]["name"])):
+        if not re.search(r"^ *" + part + r"\n *text Name \"" + re.escape(name) + r"\"", shown, re.MULTILINE):
+            found.append(f"the join screen does not name the inviter's {part.lower()} {name!r}")
+    earlier = by_username(before, "league-guest")
+    if earlier is not None and earlier.get("leagueId") is not None:
+        found.append(f"the guest was in league {earlier.get('leagueId')} before the invite")
+    if guest.get("leagueId") != INVITED_LEAGUE or host.get("leagueId") != INVITED_LEAGUE:
+        found.append(f"the guest is kept in league {guest.get('leagueId')}, the host in {host.get('leagueId')}, not both in {INVITED_LEAGUE}")
+    kept = next((k for k in after.get("leagues", []) if k.get("league", {}).get("id") == INVITED_LEAGUE), None)
+    members = kept.get("franchiseIds", []) if kept else []
+    if members.count(guest["franchise"]["id"]) != 1 or members.count(host["franchise"]["id"]) != 1:
+        found.append(f"league {INVITED_LEAGUE} keeps the franchises {members}, not the host's and the guest's once each")
+    return found
+
+
 def problems(before, after, out):
     found = []
     kept = account(after, READY_FRANCHISE)
@@ -764,7 +793,7 @@ def problems(before, after, out):
     if signed_in and signed_in[-1] != kept.get("user", {}).get("name"):
         return (weekend_screen_problems(before, after, out) + reward_claim_problems(before, after, out) +
                 weekend_calendar_problems(after, out) + weekend_claim_problems(before, after, out) +
-                weekend_compare_problems(before, after, out))
+                weekend_compare_problems(before, after, out) + league_join_problems(before, after, out))
     if re.search(r"^ *QuickGame$", out, re.MULTILINE):
         shown = shown_side(out, "QuickGame", "Home")
         if shown != name:

@@ -130,6 +130,37 @@ TEST_F(LeagueDataRoutes, ASecondLeagueWaitsInWeekNineteenAThirdAccountIsInNoneAn
       << "the account's franchise reads still answer";
 }
 
+// The data set's league under way in week 2, with one member left: a random join passes over it
+// (matchmaking fills leagues in preparation), a join by id takes the invited account into it once,
+// and its franchises and formats list the host first, then the guest.
+TEST_F(LeagueDataRoutes, ALeagueUnderWayTakesAJoinByIdButNoRandomJoin) {
+  const std::string host = SignIn("league-host");
+  const auto league = Get(host, "/api/v1/franchises/" + std::to_string(FranchiseOf(host)) + "/league");
+  EXPECT_EQ(league["id"], 60);
+  EXPECT_EQ(league["week"], 2);
+  EXPECT_EQ(league["name"], "Meadow League");
+
+  const std::string random = SignIn("free-agent");
+  const auto placed = Json(client->Post("/api/v1/leagues/join", As(random), "", "application/json"));
+  EXPECT_NE(placed["id"], 60) << "a league under way is no random join's";
+  EXPECT_EQ(placed["week"], 0);
+
+  const std::string guest = SignIn("league-guest");
+  const std::int64_t guestFranchise = FranchiseOf(guest);
+  EXPECT_EQ(client->Get("/api/v1/franchises/" + std::to_string(guestFranchise) + "/league", As(guest))->status, 404);
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    auto joined = client->Post("/api/v1/leagues/60/join", As(guest), "", "application/json");
+    ASSERT_EQ(joined->status, 200) << attempt;
+    EXPECT_EQ(Json(joined)["id"], 60);
+  }
+  EXPECT_EQ(Get(guest, "/api/v1/franchises/" + std::to_string(guestFranchise) + "/league")["id"], 60);
+  const auto franchises = Get(guest, "/api/v1/leagues/60/franchises");
+  ASSERT_EQ(franchises.size(), 2u) << "a second join by id adds no second place";
+  EXPECT_EQ(franchises[0]["id"], FranchiseOf(host));
+  EXPECT_EQ(franchises[1]["id"], guestFranchise);
+  EXPECT_EQ(Get(guest, "/api/v1/leagues/60/format").size(), 2u);
+}
+
 // A league in week 21: the player's franchise, unbeaten, went through the divisional round into its
 // conference's championship; the stages before are played and scored by seed, the final's sides are
 // still 0.

@@ -154,8 +154,29 @@ std::shared_ptr<Engine::GameObject> MakeLeagueJoinTemplate() {
   auto view = object->AddComponent<LeagueJoinView>();
   auto entry = Part("Entry", object.get());
   view->entryContainer = entry->AddComponent<Engine::CanvasGroup>().get();
+  // The franchise's tier: its emblem.
+  auto* tier = With<Orvex::Content::TierDefinitionBindableView>("Tier", entry.get());
+  auto emblem = Part("Emblem", tier->GetGameObject());
+  auto emblemBinding = emblem->AddComponent<Orvex::Content::TierDefinitionSpriteBindingWrapper>();
+  emblemBinding->component = emblem->AddComponent<Orvex::UI::UIImageView>();
+  emblemBinding->binding = std::make_shared<Orvex::Content::TierDefinitionSmallSpriteBinding>();
+  tier->AddBinding(emblemBinding);
+  view->tierView = tier;
+  // The invitation: who invites, with the franchise, and how many friends play in that league.
+  auto inviter = Part("Inviter", entry.get());
+  view->inviterEntry = inviter.get();
+  view->inviterContent = inviter->AddComponent<Engine::CanvasGroup>().get();
+  view->inviterIndicator = With<UI::ActivityIndicator>("Busy", inviter.get());
+  view->inviterTitle = With<Orvex::UI::UITextView>("Title", inviter.get());
+  view->inviterSubtitle = With<Orvex::UI::UITextView>("Subtitle", inviter.get());
+  view->userView = TileParts::UserName("User", inviter.get());
+  view->franchiseView = TileParts::FranchiseName("Franchise", inviter.get());
+  view->inviterTitleString = Engine::LocalizedString("League", "League_Join_Inviter_Title");
+  view->inviterSubtitleString = Engine::LocalizedString("League", "League_Join_Inviter_Subtitle");
   view->randomLeagueButton = MakeButton("RandomLeague", entry.get());
+  Label("Title", view->randomLeagueButton->GetGameObject(), Engine::LocalizedString("League", "League_Join_Random_Button"));
   view->inviterLeagueButton = MakeButton("InviterLeague", entry.get());
+  Label("Title", view->inviterLeagueButton->GetGameObject(), Engine::LocalizedString("League", "League_Join_Inviter_Button"));
   object->AddComponent<LeagueJoinViewController>()->view = view;
   MakeTouchable(*object);
   object->SetActive(true);
