@@ -124,6 +124,7 @@ add_test(NAME vnt_journey_home_weekend_league_compare_reports_the_opponent_by_ma
          COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-home-weekend-league-compare-report
                  ${CMAKE_CURRENT_SOURCE_DIR}/journeys/home-weekend-league-compare-report.vnt --seed
                  --lines 1 "opened: mailto:"
+                 --lines 2 "button Send \"Send report\" (not interactable)"
                  --lines 1 "Reported%20Id%3A%20802301%20%0AHead%20Coach%20Name%3A%20Coach%201%20%0AFranchise%20Name%3A%20Franchise%201%20%0ADescription%3A%20Abusive%20team%20name%20%26%20%3F"
                  --lines 1 "screen stack: MainTab > WeekendLeagueScreen > WeekendLeagueCalendar > FranchiseLeagueCompare > ReportUser")
 set_tests_properties(vnt_journey_home_weekend_league_compare_reports_the_opponent_by_mail_once PROPERTIES TIMEOUT 600
