@@ -40,6 +40,10 @@ void HookLoadScreen(Session& session);
 // Each frame.
 void WatchSignIn(Session& session);
 
+// One line "opened: <address>" per address handed to the phone's browser or mail client since the
+// last call. Each frame.
+void PrintOpenedAddresses();
+
 // The remote configuration's "Shop" sections and the server clock's offset, once the main menu started.
 void PrintMainMenuState();
 

@@ -32,6 +32,7 @@ class VntHost final : public VNT::Script::ScriptHost {
     HookLoadScreen(session_);
     WatchSignIn(session_);
     ReportMainMenu(session_);
+    PrintOpenedAddresses();
     loop_.WaitForNextFrame();
   }
   double Now() override { return Engine::Time::unscaledTimeAsDouble(); }

@@ -126,3 +126,16 @@ add_test(NAME vnt_journey_home_league_join_by_invite_joins_the_inviters_league_o
                  --lines 1 "server POST /api/v1/leagues/60/join 200" --lines 2 "main menu started: ")
 set_tests_properties(vnt_journey_home_league_join_by_invite_joins_the_inviters_league_once PROPERTIES TIMEOUT 600
                      ENVIRONMENT "VNT_PLAY_GAMES_PLAYER=league-guest-gpg;VNT_ATTRIBUTION=on")
+# The weekend league's waiting opponent reported by taps from the next match's comparison: a report
+# button on the opponent's side only, its report screen naming the opponent, the send enabled from
+# the description's 21st character; one report handed to the mail client naming the opponent and
+# its franchise (the report goes by mail only, so the stand-in keeps nothing of it).
+add_test(NAME vnt_journey_home_weekend_league_compare_reports_the_opponent_by_mail_once
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-home-weekend-league-compare-report
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/home-weekend-league-compare-report.vnt --seed
+                 --lines 1 "opened: mailto:"
+                 --lines 2 "button Send \"Send report\" (not interactable)"
+                 --lines 1 "Reported%20Id%3A%20802301%20%0AHead%20Coach%20Name%3A%20Coach%201%20%0AFranchise%20Name%3A%20Franchise%201%20%0ADescription%3A%20Abusive%20team%20name%20%26%20%3F"
+                 --lines 1 "screen stack: MainTab > WeekendLeagueScreen > WeekendLeagueCalendar > FranchiseLeagueCompare > ReportUser")
+set_tests_properties(vnt_journey_home_weekend_league_compare_reports_the_opponent_by_mail_once PROPERTIES TIMEOUT 600
+                     ENVIRONMENT VNT_PLAY_GAMES_PLAYER=weekend-holder-gpg)

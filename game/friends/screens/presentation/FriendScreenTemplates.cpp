@@ -32,6 +32,7 @@
 #include "game/friends/screens/presentation/FriendSuggestedList.h"
 #include "game/friends/screens/presentation/FriendTab.h"
 #include "game/friends/screens/presentation/IncentivizedFriendInviteViews.h"
+#include "game/friends/screens/presentation/ReportUser.h"
 #include "game/match/presentation/IMatchReportView.h"
 #include "game/match/presentation/MatchBindings.h"
 #include "game/modes/duel/DuelMatchStatisticsViewModel.h"
@@ -547,6 +548,31 @@ std::shared_ptr<Engine::GameObject> MakeFriendInviteTemplate() {
   return object;
 }
 
+std::shared_ptr<Engine::GameObject> MakeReportUserTemplate() {
+  auto object = MakeScreenObject(kReportUserTemplate);
+  auto view = object->AddComponent<ReportUserView>();
+  Label("Title", object.get(), Entry("Report_Title"));
+  // Whom the report names: the user's and the franchise's names.
+  auto* user = Bindable<Account::UserBindableView>("User", object.get());
+  BoundText<Account::UserTextBindingWrapper, Account::UserNameTextBinding>("Name", user->GetGameObject(), *user);
+  view->_userBindableView = user;
+  auto* franchise = Bindable<Account::FranchiseBindableView>("Franchise", object.get());
+  BoundText<Account::FranchiseTextBindingWrapper, Account::FranchiseNameTextBinding>("Name", franchise->GetGameObject(), *franchise);
+  view->_franchiseBindableView = franchise;
+  Label("DescriptionHint", object.get(), Entry("Report_DescriptionHint"));
+  view->descriptionInputView = Part("Description", object.get())->AddComponent<Orvex::UI::BaseInputView>().get();
+  view->sendReportButton = TextButton<UI::BaseButton>("Send", object.get(), "Report_Send");
+  auto controller = object->AddComponent<ReportUserViewController>();
+  controller->view = view;
+  // Opened over the comparison; the back key closes it without sending.
+  auto definition = std::make_shared<Orvex::Presentation::ModalViewControllerDefinition>();
+  definition->respondsToBackButton = true;
+  controller->definition = definition;
+  MakeTouchable(*object);
+  object->SetActive(true);
+  return object;
+}
+
 void RegisterFriendScreenTemplates() {
   // The duel tile's link.
   Orvex::Presentation::ViewTypeRegistry::Register<FriendDuelView, IFriendDuelView>();
@@ -572,6 +598,7 @@ void RegisterFriendScreenTemplates() {
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(kFriendDuelMatchListTemplate, [] { return MakeFriendDuelMatchListTemplate(); });
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(kFriendDuelTemplate, [] { return MakeFriendDuelTemplate(); });
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(kFriendInviteTemplate, [] { return MakeFriendInviteTemplate(); });
+  Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(kReportUserTemplate, [] { return MakeReportUserTemplate(); });
 }
 
 }  // namespace VNT::Friends

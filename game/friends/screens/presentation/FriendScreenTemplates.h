@@ -14,7 +14,10 @@
 //                          by the duel tile of "MainTabFriends";
 //   "FriendInvite"         the invite screen: the invite milestones (each its reward, its text and
 //                          the current-milestone mark), a row claimable while its reward waits,
-//                          and the share button; opened by its link "vnt://friendinvite".
+//                          and the share button; opened by its link "vnt://friendinvite";
+//   "ReportUser"           the report screen: the reported user's and franchise's names, the
+//                          description and the send button; opened by the franchise comparison's
+//                          report buttons.
 // Each sets the parts the views read and takes touches as a screen made in code does.
 #include <memory>
 
@@ -32,6 +35,7 @@ inline constexpr const char* kFriendRequestListTemplate = "FriendRequestList";
 inline constexpr const char* kFriendDuelMatchListTemplate = "FriendDuelMatchList";
 inline constexpr const char* kFriendDuelTemplate = "FriendDuel";
 inline constexpr const char* kFriendInviteTemplate = "FriendInvite";
+inline constexpr const char* kReportUserTemplate = "ReportUser";
 
 std::shared_ptr<Engine::GameObject> MakeSocialGridTemplate();
 std::shared_ptr<Engine::GameObject> MakeFriendTabTemplate();
@@ -41,6 +45,7 @@ std::shared_ptr<Engine::GameObject> MakeFriendRequestListTemplate();
 std::shared_ptr<Engine::GameObject> MakeFriendDuelMatchListTemplate();
 std::shared_ptr<Engine::GameObject> MakeFriendDuelTemplate();
 std::shared_ptr<Engine::GameObject> MakeFriendInviteTemplate();
+std::shared_ptr<Engine::GameObject> MakeReportUserTemplate();
 
 // Registers the templates above under their keys.
 void RegisterFriendScreenTemplates();

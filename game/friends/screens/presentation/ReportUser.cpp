@@ -110,7 +110,10 @@ void ReportUserViewController::RemoveListeners() {
 }
 
 void ReportUserViewController::HandleOnSendReport() {
-  if (!_reported || !_reportedFranchise) return;
+  // One report per screen: a second tap before the screen has left the stack (or while the stack
+  // is busy and keeps it) composes nothing more.
+  if (!_reported || !_reportedFranchise || _sent) return;
+  _sent = true;
   const auto& reporter = _user ? _user->current() : nullptr;
   const auto* input = view ? view->descriptionInputView.get() : nullptr;
   Engine::ExternalBrowser::OpenURL(Report::MailAddress(Startup::OrvexSettings::instance()->emailAddress, reporter ? reporter->id : 0,

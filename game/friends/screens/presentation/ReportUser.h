@@ -1,7 +1,8 @@
 #pragma once
 // The report-user screen: the reported user ("user") and franchise ("franchise") from the screen's
 // context, a description, and a send button that composes the report as a "mailto:" address to the
-// app settings' moderation address and hands it to the device, then leaves the stack (animated).
+// app settings' moderation address and hands it to the device, then leaves the stack (animated);
+// a screen hands over one report, however often its send is tapped.
 // Nothing goes to the game server.
 //
 //   send enabled   exactly while the description is longer than 20 UTF-16 units, and only when the
@@ -84,6 +85,7 @@ class ReportUserViewController : public Orvex::Presentation::ModalViewController
   std::shared_ptr<Account::UserViewModel> _reported;
   std::shared_ptr<Account::FranchiseViewModel> _reportedFranchise;
   std::optional<std::uint64_t> _clickToken;
+  bool _sent = false;
 };
 
 }  // namespace VNT::Friends

@@ -24,6 +24,7 @@
 #include "game/friends/screens/bootstrap/FriendsPresentationRegistrators.h"
 #include "game/friends/screens/presentation/FriendList.h"
 #include "game/friends/screens/presentation/FriendTab.h"
+#include "game/friends/screens/presentation/FriendScreenTemplates.h"
 #include "game/friends/screens/presentation/ReportUser.h"
 #include "game/friends/screens/tests/FriendScreensTestSupport.h"
 #include "game/friends/tests/FriendsTestSupport.h"
@@ -494,6 +495,36 @@ TEST_F(ReportScreenTest, ALongEnoughDescriptionEnablesSendingWhichOpensTheMail) 
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0].rfind("mailto:" + Startup::OrvexSettings::instance()->emailAddress + "?subject=", 0), 0u) << opened[0];
   EXPECT_NE(opened[0].find("Reporter%20Id%3A%205501%0A%20Reported%20Id%3A%202207%20%0A"), std::string::npos) << opened[0];
+}
+
+// The screen made from its template: whom it reports shown by name, sending off until the
+// description is longer than 20 characters, and a quick second tap on send composing nothing more.
+TEST_F(ReportScreenTest, TheTemplateShowsWhomItReportsAndTwoQuickTapsHandOverOneReport) {
+  Engine::AssetRegistry::Register<Startup::OrvexSettings>("OrvexSettings", [] { return std::make_shared<Startup::OrvexSettings>(); });
+  root = MakeReportUserTemplate();
+  view = root->GetComponent<ReportUserView>();
+  controller = root->GetComponent<ReportUserViewController>();
+  ASSERT_TRUE(view && controller);
+  ASSERT_TRUE(view->sendReportButton.get() && view->descriptionInputView.get() && view->_userBindableView.get() &&
+              view->_franchiseBindableView.get());
+  controller->SetContext(Reported());
+  engine.RunFrames(2);
+  Strings names;
+  for (const auto& text : root->GetComponentsInChildren<Orvex::UI::UITextView>(true))
+    if (text->GetGameObject()->Name() == "Name") names.push_back(text->text());
+  EXPECT_EQ(names, (Strings{"Ann & Bob?", "Q=1"}));
+  auto* sendButton = view->sendReportButton.get();
+  auto* description = view->descriptionInputView.get();
+  EXPECT_FALSE(sendButton->interactable());
+  description->SetText(std::string(20, 'x'));
+  EXPECT_FALSE(sendButton->interactable()) << "twenty characters are not enough";
+  description->SetText(std::string(21, 'x'));
+  EXPECT_TRUE(sendButton->interactable());
+  sendButton->onClick.Raise();
+  sendButton->onClick.Raise();
+  const auto opened = Engine::ExternalBrowser::OpenedURLs();
+  ASSERT_EQ(opened.size(), 1u) << "one report per screen";
+  EXPECT_NE(opened[0].find("Reported%20Id%3A%202207%20%0AHead%20Coach%20Name%3A%20Ann%20%26%20Bob%3F"), std::string::npos) << opened[0];
 }
 
 TEST_F(ReportScreenTest, WithoutAUserOrFranchiseSendingStaysOff) {

@@ -16,6 +16,7 @@
 #include "framework/ui/components/UIImageView.h"
 #include "framework/ui/components/UITextView.h"
 #include "framework/presentation/navigation/BaseDeeplinkButton.h"
+#include "framework/presentation/navigation/DeeplinkDefinition.h"
 #include "game/account/UserBindings.h"
 #include "game/leagues/screens/presentation/FranchiseCompare.h"
 #include "game/leagues/screens/presentation/FranchiseDropdown.h"
@@ -43,6 +44,10 @@
 #include "game/ui/templates/TemplateParts.h"
 
 namespace VNT::Leagues {
+
+// The report screen the comparison's report buttons open (made by the friends' templates, which
+// sit above these).
+inline constexpr const char* kReportUserTemplate = "ReportUser";
 
 using namespace VNT::UI::Templates;
 
@@ -145,6 +150,17 @@ void CompareSide(const char* name, Engine::GameObject* parent, FranchiseLeagueCo
     recent->button = With<Orvex::UI::UIButton>("Open", recent->GetGameObject());
     side.recentMatchViews.push_back(recent);
   }
+  // Reports the side's owner: the report screen of the friends' templates, over the comparison.
+  auto* report = MakeButton("Report", object.get());
+  Label("Title", report->_contentCanvasGroup->GetGameObject(), Engine::LocalizedString("League", "Compare_ReportUser"));
+  auto reportLink = std::make_shared<Orvex::Presentation::DeeplinkDefinition>();
+  reportLink->viewControllerTemplate = kReportUserTemplate;
+  reportLink->url = "vnt://reportuser";
+  reportLink->presentationMode = Mode::OverCurrentContext;
+  auto deeplink = report->GetGameObject()->AddComponent<Orvex::Presentation::BaseDeeplinkButton>();
+  deeplink->_button = report;
+  deeplink->SetDeeplink(std::move(reportLink));
+  side.reportUserButton = deeplink.get();
 }
 
 }  // namespace
@@ -351,6 +367,7 @@ std::shared_ptr<Engine::GameObject> MakeFranchiseLeagueCompareTemplate() {
   auto definition = std::make_shared<Orvex::Presentation::ModalViewControllerDefinition>();
   definition->respondsToBackButton = true;
   controller->definition = definition;
+  MakeTouchable(*object);
   object->SetActive(true);
   return object;
 }

@@ -20,6 +20,8 @@
 #include "framework/presentation/tests/NavigationTestSupport.h"
 #include "game/leagues/presentation/StandingViewModel.h"
 #include "game/leagues/screens/presentation/FranchiseCompare.h"
+#include "game/leagues/screens/presentation/LeagueScreenTemplates.h"
+#include "framework/presentation/navigation/DeeplinkDefinition.h"
 #include "game/leagues/screens/presentation/MatchReport.h"
 #include "game/modes/presentation/SeasonViewModels.h"
 
@@ -493,6 +495,36 @@ TEST_F(CompareViewTest, TheViewFillsBothSidesAndShowsTheButtonsOfTheOtherSidesOn
   EXPECT_FLOAT_EQ(Alpha(friendButton->_canvasGroup), 1);
   EXPECT_FLOAT_EQ(Alpha(view->_contentCanvasGroup), 1);
   EXPECT_EQ(spinner->calls.back(), "hide");
+}
+
+// The comparison made from its template: each side's report button is a button opening the report
+// screen over the comparison, hidden until the load says whose side is not the own one.
+TEST_F(CompareViewTest, TheTemplatesReportButtonsOpenTheReportScreenForTheOtherSideOnly) {
+  auto screen = MakeFranchiseLeagueCompareTemplate();
+  auto compare = screen->GetComponent<FranchiseLeagueCompareView>();
+  ASSERT_TRUE(compare);
+  for (auto* side : {&compare->_left, &compare->_right}) {
+    auto* report = side->reportUserButton.get();
+    ASSERT_TRUE(report);
+    EXPECT_TRUE(report->_button.get()) << "a report button takes taps";
+    auto link = std::dynamic_pointer_cast<Orvex::Presentation::DeeplinkDefinition>(report->_deeplinkDefinition);
+    ASSERT_TRUE(link);
+    EXPECT_EQ(link->viewControllerTemplate, "ReportUser");
+    EXPECT_EQ(link->presentationMode, Orvex::Presentation::UIViewControllerPresentationMode::OverCurrentContext);
+    EXPECT_FALSE(report->GetGameObject()->ActiveSelf()) << "hidden until the load";
+  }
+  auto user = std::make_shared<Account::UserViewModel>(), otherUser = std::make_shared<Account::UserViewModel>();
+  auto franchise = std::make_shared<Account::FranchiseViewModel>(), own = std::make_shared<Account::FranchiseViewModel>();
+  compare->DidLoadUsers(user, otherUser);
+  compare->DidLoadFranchises(franchise, own);
+  compare->DidLoadReportUserData(false, true);
+  EXPECT_TRUE(compare->_left.reportUserButton.get()->GetGameObject()->ActiveSelf());
+  EXPECT_FALSE(compare->_right.reportUserButton.get()->GetGameObject()->ActiveSelf()) << "the own side cannot be reported";
+  const auto& data = compare->_left.reportUserButton.get()->data();
+  ASSERT_TRUE(data);
+  EXPECT_EQ(data->At("user").As<std::shared_ptr<Account::UserViewModel>>(), user);
+  EXPECT_EQ(data->At("franchise").As<std::shared_ptr<Account::FranchiseViewModel>>(), franchise);
+  Engine::DestroyImmediate(screen.get());
 }
 
 TEST_F(CompareViewTest, AFailureShowsTheStatusTextAndKeepsTheContentHiddenForGood) {
