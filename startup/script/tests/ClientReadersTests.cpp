@@ -134,7 +134,9 @@ TEST_F(CollectionViewReadTest, TheRowsInViewCountNeitherHeadersNorFooters) {
     engine.RunFrames(2);
     const std::string text = Show();
     EXPECT_TRUE(Holds(text, std::string("list Players ") + c.reads)) << text;
-    if (c.headers && c.position == 1) EXPECT_TRUE(Holds(text, "cell Row(Clone)")) << text;
+    if (c.headers && c.position == 1) {
+      EXPECT_TRUE(Holds(text, "cell Row(Clone)")) << text;
+    }
   }
 }
 
