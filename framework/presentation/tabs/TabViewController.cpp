@@ -27,6 +27,14 @@ void ApplyInitialTabIndex(const Core::Dictionary& context, std::int32_t& initial
   initialIndex = static_cast<std::int32_t>(parsed);
 }
 
+void ApplyLowerCaseInitialTabIndex(const Core::Dictionary& context, std::int32_t& initialIndex) {
+  Core::Value lower;
+  if (context.ContainsKey("initialTabIndex") || !context.TryGetValue("initialtabindex", lower)) return;
+  Core::Dictionary alias;
+  alias.Set("initialTabIndex", lower);
+  ApplyInitialTabIndex(alias, initialIndex);
+}
+
 void RunLayoutPass(const std::vector<std::shared_ptr<Engine::HorizontalOrVerticalLayoutGroup>>& groups) {
   for (const auto& group : groups) {
     if (!group) continue;

@@ -51,6 +51,9 @@ namespace internal {
 
 // Replaces `initialIndex` from the context's "initialTabIndex" (see the order above).
 void ApplyInitialTabIndex(const Core::Dictionary& context, std::int32_t& initialIndex);
+// The same from the lower-case "initialtabindex" some callers give, while the context has no
+// "initialTabIndex" (which wins when both are given).
+void ApplyLowerCaseInitialTabIndex(const Core::Dictionary& context, std::int32_t& initialIndex);
 // Horizontal input, vertical input, horizontal layout, vertical layout, for each group in order.
 void RunLayoutPass(const std::vector<std::shared_ptr<Engine::HorizontalOrVerticalLayoutGroup>>& groups);
 // The tab's screen, instantiated by key and waited for at once; InvalidOperationException when

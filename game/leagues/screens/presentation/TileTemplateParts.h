@@ -69,28 +69,6 @@ TBindable* Bindable(const char* name, Engine::GameObject* parent) {
   return VNT::UI::Templates::With<TBindable>(name, parent);
 }
 
-// A vertical list `name` filling `parent`: a scroll view whose content the collection view TList
-// lays out top down; its cells' templates go under the inactive "CellTemplates" of `parent`.
-template <class TList>
-std::shared_ptr<TList> VerticalList(const char* name, Engine::GameObject* parent) {
-  using namespace VNT::UI::Templates;
-  auto listObject = Part(name, parent);
-  Stretch(*Engine::RectTransform::Of(listObject.get()));
-  auto scroll = listObject->template AddComponent<Orvex::CollectionView::UIScrollView>();
-  scroll->inertia = false;
-  auto* content = &Engine::RectTransform::GetOrAdd(*Part("Content", listObject.get()));
-  content->SetAnchorMin({0, 1});
-  content->SetAnchorMax({1, 1});
-  content->SetPivot({0, 1});
-  scroll->content = content;
-  auto list = listObject->template AddComponent<TList>();
-  list->scrollView = scroll.get();
-  list->SetLayoutEngine(std::make_shared<Orvex::CollectionView::UICollectionViewVerticalLayout>());
-  // The pools fill over a few frames before the first table.
-  list->_initialCellsPerFrameInstantiateLimit = 8;
-  return list;
-}
-
 // A list's content running right from its left edge, as tall as the list.
 inline void LeftToRight(Engine::RectTransform& content) {
   content.SetAnchorMin({0, 0});
@@ -100,22 +78,44 @@ inline void LeftToRight(Engine::RectTransform& content) {
   content.SetOffsetMax({0, 0});
 }
 
-// A horizontal list `name` filling `parent`: as VerticalList, its cells laid out left to right.
-template <class TList>
-std::shared_ptr<TList> HorizontalList(const char* name, Engine::GameObject* parent) {
+// A list's content running down from its top edge, as wide as the list.
+inline void FromTheTop(Engine::RectTransform& content) {
+  content.SetAnchorMin({0, 1});
+  content.SetAnchorMax({1, 1});
+  content.SetPivot({0, 1});
+}
+
+// A list `name` filling `parent`: a scroll view whose content (placed by `place`) the collection
+// view TList lays out with TLayout; its cells' templates go under the inactive "CellTemplates" of
+// `parent`.
+template <class TList, class TLayout>
+std::shared_ptr<TList> ScrolledList(const char* name, Engine::GameObject* parent, void (*place)(Engine::RectTransform&)) {
   using namespace VNT::UI::Templates;
   auto listObject = Part(name, parent);
   Stretch(*Engine::RectTransform::Of(listObject.get()));
   auto scroll = listObject->template AddComponent<Orvex::CollectionView::UIScrollView>();
   scroll->inertia = false;
   auto* content = &Engine::RectTransform::GetOrAdd(*Part("Content", listObject.get()));
-  LeftToRight(*content);
+  place(*content);
   scroll->content = content;
   auto list = listObject->template AddComponent<TList>();
   list->scrollView = scroll.get();
-  list->SetLayoutEngine(std::make_shared<Orvex::CollectionView::UICollectionViewHorizontalLayout>());
+  list->SetLayoutEngine(std::make_shared<TLayout>());
+  // The pools fill over a few frames before the first table.
   list->_initialCellsPerFrameInstantiateLimit = 8;
   return list;
+}
+
+// A vertical list `name` filling `parent`, its cells laid out top down.
+template <class TList>
+std::shared_ptr<TList> VerticalList(const char* name, Engine::GameObject* parent) {
+  return ScrolledList<TList, Orvex::CollectionView::UICollectionViewVerticalLayout>(name, parent, &FromTheTop);
+}
+
+// A horizontal list `name` filling `parent`, its cells laid out left to right.
+template <class TList>
+std::shared_ptr<TList> HorizontalList(const char* name, Engine::GameObject* parent) {
+  return ScrolledList<TList, Orvex::CollectionView::UICollectionViewHorizontalLayout>(name, parent, &LeftToRight);
 }
 
 // A franchise's (a user's) bindable view `name` under `parent` with the text "Name" its name is

@@ -18,14 +18,7 @@ void MarketStatusTabViewController::ViewDidLoad() {
   TabViewController::ViewDidLoad();
   // Deep links and the sold player's push name the tab in lower case; the base reads only the
   // other spelling, which wins when both are given.
-  if (const auto& route = context(); route && !route->ContainsKey("initialTabIndex")) {
-    Orvex::Core::Value lower;
-    if (route->TryGetValue("initialtabindex", lower)) {
-      Orvex::Core::Dictionary alias;
-      alias.Set("initialTabIndex", lower);
-      Orvex::Presentation::internal::ApplyInitialTabIndex(alias, _initialIndex);
-    }
-  }
+  if (const auto& route = context()) Orvex::Presentation::internal::ApplyLowerCaseInitialTabIndex(*route, _initialIndex);
 }
 
 void MarketStatusCollectionViewListCell::Configure(MarketStatusViewModelPtr model, Path indexPath, bool shouldAnimate) {

@@ -21,14 +21,7 @@ void PlayerInformationTabViewController::Constructor(std::shared_ptr<IUserPlayer
 void PlayerInformationTabViewController::ViewDidLoad() {
   Base::ViewDidLoad();
   // Callers open the screen with the lower-case key; the tab base reads the other spelling only.
-  if (const auto& route = context(); route && !route->ContainsKey("initialTabIndex")) {
-    Orvex::Core::Value lower;
-    if (route->TryGetValue("initialtabindex", lower)) {
-      Orvex::Core::Dictionary alias;
-      alias.Set("initialTabIndex", lower);
-      Orvex::Presentation::internal::ApplyInitialTabIndex(alias, _initialIndex);
-    }
-  }
+  if (const auto& route = context()) Orvex::Presentation::internal::ApplyLowerCaseInitialTabIndex(*route, _initialIndex);
   _userPlayer = RoutedPlayer(context());
   if (view) view->Configure(_userPlayer);
 }
