@@ -2,8 +2,8 @@
 // query, then the attribution component's reading of that JSON.
 //
 // Promises: no exception escapes; a link whose query names "deep_link_value" gives a JSON object
-// of texts that the component reads back with the same keys, the first value of each key; any
-// other link gives none.
+// of texts that the component reads back with the same keys, the first value of each key (but
+// "value", which the component sets to the deep link's value); any other link gives none.
 //
 // Input: the whole text as the link.
 #include <cstdint>
@@ -24,9 +24,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   std::shared_ptr<Orvex::Core::Dictionary> read;
   Fuzz::Run<>("ReadDeepLinkParameters", [&] { read = VNT::LiveOps::ReadDeepLinkParameters(*found); });
   FUZZ_CHECK(read != nullptr);
+  const auto* deepLinkValue = query.Find("deep_link_value");
   for (const auto& [key, value] : query) {
     const auto* again = read->Find(key);
-    FUZZ_CHECK(again != nullptr && again->StringView() == value.StringView());
+    const auto& expected = key == VNT::LiveOps::kInviteValueKey ? *deepLinkValue : value;
+    FUZZ_CHECK(again != nullptr && again->StringView() == expected.StringView());
   }
   return 0;
 }
