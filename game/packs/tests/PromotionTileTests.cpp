@@ -12,6 +12,7 @@
 #include "framework/collection-view/tests/CollectionViewTestSupport.h"
 #include "framework/core/container/DependencyContainer.h"
 #include "framework/presentation/navigation/IContentRestrictionHandler.h"
+#include "framework/presentation/tests/OpenContentRestrictions.h"
 #include "framework/ui/components/UIButton.h"
 #include "game/packs/presentation/PromotionTile.h"
 #include "startup/liveops/promotions/PromotionCollectionViewCell.h"
@@ -60,18 +61,6 @@ class Presenter final : public LiveOps::IPromotionTilePresenter {
   void DidTapPromotion(PromotionViewModelPtr promotion) override { calls.push_back("tap " + (promotion ? promotion->tag : "none")); }
 };
 
-class OpenRestrictions final : public Orvex::Presentation::IContentRestrictionHandler {
- public:
-  Engine::Task<bool> IsContentAvailableAsync(bool, std::optional<Orvex::Presentation::ContentRestrictionList>,
-                                             std::shared_ptr<Orvex::Core::Dictionary>) override {
-    return Engine::Task<bool>::FromResult(true);
-  }
-  Engine::Task<std::shared_ptr<const Engine::LocalizedString>> GetUnavailableReasonAsync(
-      bool, std::optional<Orvex::Presentation::ContentRestrictionList>, std::shared_ptr<Orvex::Core::Dictionary>) override {
-    return Engine::Task<std::shared_ptr<const Engine::LocalizedString>>::FromResult(nullptr);
-  }
-};
-
 PromotionViewModelPtr Promotion(std::string tag, std::int64_t start = 0, std::int64_t end = 0, std::string deeplink = "vnt://shop") {
   auto promotion = std::make_shared<PromotionViewModel>();
   promotion->tag = std::move(tag);
@@ -89,7 +78,7 @@ class PromotionTileTest : public Orvex::CollectionView::Testing::CollectionViewF
     container.ClearAll();
     container.RegisterSingleton<Orvex::Core::ITimestampTicker>(ticker);
     container.RegisterSingleton<LiveOps::IPromotionTilePresenter>(presenter);
-    container.RegisterSingleton<Orvex::Presentation::IContentRestrictionHandler>(std::make_shared<OpenRestrictions>());
+    container.RegisterSingleton<Orvex::Presentation::IContentRestrictionHandler>(std::make_shared<Orvex::Presentation::Testing::OpenContentRestrictions>());
     scroll->horizontal = true;
     scroll->vertical = false;
     scroll->isPaginated = true;

@@ -24,6 +24,7 @@
 #include "framework/presentation/navigation/IRouter.h"
 #include "framework/presentation/navigation/UINavigationController.h"
 #include "framework/presentation/presenters/RoutingRequestMessage.h"
+#include "framework/presentation/tests/OpenContentRestrictions.h"
 #include "framework/ui/progress/UIProgressBar.h"
 #include "game/leagues/screens/presentation/MatchLineupTab.h"
 #include "game/leagues/screens/presentation/MatchReport.h"
@@ -404,19 +405,6 @@ TEST_F(MatchReportLoadTest, AnOvertimeMatchFillsFiveColumnsWhoseTotalsAreTheFina
 
 // ---- the report on a screen stack ---------------------------------------------------------------
 
-// Every tab is available (the report here has no tab definitions to ask about).
-class OpenRestrictions final : public Orvex::Presentation::IContentRestrictionHandler {
- public:
-  Engine::Task<bool> IsContentAvailableAsync(bool, std::optional<Orvex::Presentation::ContentRestrictionList>,
-                                             std::shared_ptr<Dictionary>) override {
-    return Engine::Task<bool>::FromResult(true);
-  }
-  Engine::Task<std::shared_ptr<const Engine::LocalizedString>> GetUnavailableReasonAsync(
-      bool, std::optional<Orvex::Presentation::ContentRestrictionList>, std::shared_ptr<Dictionary>) override {
-    return Engine::Task<std::shared_ptr<const Engine::LocalizedString>>::FromResult(nullptr);
-  }
-};
-
 class SuppliedReport final : public MatchReportTabViewController {
  public:
   void Supply(std::shared_ptr<Engine::Canvas> canvas, std::shared_ptr<Engine::CanvasGroup> group) {
@@ -429,8 +417,9 @@ class MatchReportScreenTest : public MatchReportLoadTest {
  protected:
   void SetUp() override {
     MatchReportLoadTest::SetUp();
+    // Every tab is available (the report here has no tab definitions to ask about).
     Orvex::Core::DependencyContainer::Instance().RegisterSingleton<Orvex::Presentation::IContentRestrictionHandler>(
-        std::make_shared<OpenRestrictions>());
+        std::make_shared<Orvex::Presentation::Testing::OpenContentRestrictions>());
     navigation->SetActive(false);
     auto template_ = Ui("View", navigation.get());
     stack = navigation->AddComponent<Orvex::Presentation::UINavigationController>();

@@ -21,6 +21,7 @@
 #include "framework/core/bus/MessageBus.h"
 #include "framework/core/container/DependencyContainer.h"
 #include "framework/presentation/navigation/IContentRestrictionHandler.h"
+#include "framework/presentation/tests/OpenContentRestrictions.h"
 #include "framework/ui/components/UIImageView.h"
 #include "framework/ui/styling/SpriteStyleDefinition.h"
 #include "game/market/screens/status/MarketStatusScreens.h"
@@ -112,18 +113,6 @@ class RecordingActivePresenter final : public IMarketStatusActivePresenter {
   void HandleOnPlayerSelected(MarketStatusViewModelPtr row) override { calls.push_back("selected " + std::to_string(row->marketPlayerId)); }
 };
 
-class AllAvailable final : public Orvex::Presentation::IContentRestrictionHandler {
- public:
-  Engine::Task<bool> IsContentAvailableAsync(bool, std::optional<Orvex::Presentation::ContentRestrictionList>,
-                                             std::shared_ptr<Orvex::Core::Dictionary>) override {
-    return Engine::Task<bool>::FromResult(true);
-  }
-  Engine::Task<std::shared_ptr<const Engine::LocalizedString>> GetUnavailableReasonAsync(
-      bool, std::optional<Orvex::Presentation::ContentRestrictionList>, std::shared_ptr<Orvex::Core::Dictionary>) override {
-    return Engine::Task<std::shared_ptr<const Engine::LocalizedString>>::FromResult(nullptr);
-  }
-};
-
 class StatusScreensTest : public Orvex::CollectionView::Testing::CollectionViewFixture {
  protected:
   StatusScreensTest() {
@@ -134,7 +123,7 @@ class StatusScreensTest : public Orvex::CollectionView::Testing::CollectionViewF
     container.RegisterSingleton<Orvex::Content::ISettingViewModelCollection>(settings);
     container.RegisterSingleton<IMarketStatusExpiredPresenter>(expiredPresenter);
     container.RegisterSingleton<IMarketStatusActivePresenter>(activePresenter);
-    container.RegisterSingleton<Orvex::Presentation::IContentRestrictionHandler>(std::make_shared<AllAvailable>());
+    container.RegisterSingleton<Orvex::Presentation::IContentRestrictionHandler>(std::make_shared<Orvex::Presentation::Testing::OpenContentRestrictions>());
     auto setting = std::make_shared<Orvex::Content::SettingViewModel>();
     setting->name = "MaximumMarketPlayerAmount";
     setting->value = 8;

@@ -13,6 +13,7 @@
 #include "framework/core/bus/MessageBus.h"
 #include "framework/core/container/DependencyContainer.h"
 #include "framework/presentation/navigation/IContentRestrictionHandler.h"
+#include "framework/presentation/tests/OpenContentRestrictions.h"
 #include "game/missions/community/presentation/CommunityMissionViews.h"
 
 namespace VNT::Missions::Community {
@@ -43,18 +44,6 @@ class TilePresenter final : public ICommunityMissionTilePresenter {
   }
 };
 
-class OpenEverything final : public Orvex::Presentation::IContentRestrictionHandler {
- public:
-  Engine::Task<bool> IsContentAvailableAsync(bool, std::optional<Orvex::Presentation::ContentRestrictionList>,
-                                             std::shared_ptr<Orvex::Core::Dictionary>) override {
-    return Engine::Task<bool>::FromResult(true);
-  }
-  Engine::Task<std::shared_ptr<const Engine::LocalizedString>> GetUnavailableReasonAsync(
-      bool, std::optional<Orvex::Presentation::ContentRestrictionList>, std::shared_ptr<Orvex::Core::Dictionary>) override {
-    return Engine::Task<std::shared_ptr<const Engine::LocalizedString>>::FromResult(nullptr);
-  }
-};
-
 std::shared_ptr<Orvex::Core::Dictionary> Context(std::optional<std::int64_t> id) {
   auto context = std::make_shared<Orvex::Core::Dictionary>();
   if (id) context->Set("id", Orvex::Core::Value(*id));
@@ -69,7 +58,7 @@ class CommunityMissionControllerTest : public ::testing::Test {
     container.RegisterSingleton<Orvex::Core::IMessageBus>(std::make_shared<Orvex::Core::MessageBus>());
     container.RegisterSingleton<ICommunityMissionPresenter>(screenPresenter);
     container.RegisterSingleton<ICommunityMissionTilePresenter>(tilePresenter);
-    container.RegisterSingleton<Orvex::Presentation::IContentRestrictionHandler>(std::make_shared<OpenEverything>());
+    container.RegisterSingleton<Orvex::Presentation::IContentRestrictionHandler>(std::make_shared<Orvex::Presentation::Testing::OpenContentRestrictions>());
   }
   ~CommunityMissionControllerTest() override { Orvex::Core::DependencyContainer::Instance().ClearAll(); }
 

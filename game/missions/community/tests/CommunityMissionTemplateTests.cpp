@@ -19,6 +19,7 @@
 #include "framework/presentation/navigation/IContentRestrictionHandler.h"
 #include "framework/presentation/navigation/UINavigationController.h"
 #include "framework/presentation/tests/NavigationCanvas.h"
+#include "framework/presentation/tests/OpenContentRestrictions.h"
 #include "framework/ui/time/TimeTextFormatter.h"
 #include "game/missions/community/presentation/CommunityMissionTemplates.h"
 #include "game/missions/community/presentation/CommunityMissionViews.h"
@@ -27,18 +28,6 @@
 
 namespace VNT::Missions::Community {
 namespace {
-
-class OpenEverything final : public Orvex::Presentation::IContentRestrictionHandler {
- public:
-  Engine::Task<bool> IsContentAvailableAsync(bool, std::optional<Orvex::Presentation::ContentRestrictionList>,
-                                             std::shared_ptr<Orvex::Core::Dictionary>) override {
-    return Engine::Task<bool>::FromResult(true);
-  }
-  Engine::Task<std::shared_ptr<const Engine::LocalizedString>> GetUnavailableReasonAsync(
-      bool, std::optional<Orvex::Presentation::ContentRestrictionList>, std::shared_ptr<Orvex::Core::Dictionary>) override {
-    return Engine::Task<std::shared_ptr<const Engine::LocalizedString>>::FromResult(nullptr);
-  }
-};
 
 class NoTicks final : public Orvex::Core::ITimestampTicker {
  public:
@@ -76,7 +65,7 @@ class CommunityMissionTemplateTest : public Testing::CommunityMissionServerTest 
     container.RegisterSingleton<Orvex::Core::IServerDateTime>(clock);
     container.RegisterSingleton<Orvex::Core::ITimestampTicker>(std::make_shared<NoTicks>());
     container.RegisterSingleton<Orvex::UI::ITimeTextFormatter>(std::make_shared<Orvex::UI::TimeTextFormatter>());
-    container.RegisterSingleton<Orvex::Presentation::IContentRestrictionHandler>(std::make_shared<OpenEverything>());
+    container.RegisterSingleton<Orvex::Presentation::IContentRestrictionHandler>(std::make_shared<Orvex::Presentation::Testing::OpenContentRestrictions>());
     auto franchise = std::make_shared<Account::FranchiseSessionVariable>();
     franchise->SetCurrent(std::make_shared<Account::FranchiseViewModel>());
     franchise->current()->id = 4242;
