@@ -122,14 +122,7 @@ class CommunityMissionPresentationTest : public Testing::CommunityMissionServerT
     CommunityMissionServerTest::SetUp();
     clock = Orvex::Core::ServerDateTime::Instance();
     At(1'000);
-    for (std::int64_t id : {1470, 1471, 1472}) {
-      auto product = std::make_shared<Orvex::Economy::ProductViewModel>();
-      product->id = id;
-      product->settings.limit = 1;
-      product->prices = std::make_shared<std::vector<Orvex::Economy::ProductViewModel::PriceViewModel>>();
-      product->prices->push_back({70000 + id, 0, nullptr});
-      products->Add(id, product);
-    }
+    AddFreeTierProducts(*products, {1470, 1471, 1472});
     mapper = std::make_shared<CommunityMissionViewModelMapper>(clock, products, purchases);
     franchise->SetCurrent(std::make_shared<Account::FranchiseViewModel>());
     franchise->current()->id = 4242;

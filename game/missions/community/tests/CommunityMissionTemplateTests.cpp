@@ -72,15 +72,7 @@ class CommunityMissionTemplateTest : public Testing::CommunityMissionServerTest 
     container.RegisterSingleton<Account::IFranchise>(franchise);
     container.Register<ICommunityMissionPresenter, CommunityMissionPresenter>(Orvex::Core::DependencyScope::PerResolve);
     container.Register<ICommunityMissionTilePresenter, CommunityMissionTilePresenter>(Orvex::Core::DependencyScope::PerResolve);
-    // The tiers' products as the economy's preload leaves them: a free price each, one claim.
-    for (std::int64_t id : {1470, 1471}) {
-      auto product = std::make_shared<Orvex::Economy::ProductViewModel>();
-      product->id = id;
-      product->settings.limit = 1;
-      product->prices = std::make_shared<std::vector<Orvex::Economy::ProductViewModel::PriceViewModel>>();
-      product->prices->push_back({70000 + id, 0, nullptr});
-      products->Add(id, product);
-    }
+    AddFreeTierProducts(*products, {1470, 1471});
     // The mapper over those products (the module's own makes the economy's collection).
     container.RegisterSingleton<ICommunityMissionViewModelMapper>(std::make_shared<CommunityMissionViewModelMapper>(clock, products, purchases));
     RegisterCommunityMissionTemplates();
