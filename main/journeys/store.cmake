@@ -152,3 +152,15 @@ add_test(NAME vnt_journey_store_a_pack_from_the_pack_choice_opens_once_in_the_pa
                  --lines 1 "server PUT /api/v3/user/players/location 200"
                  --lines 0 "screen stack: MainTab > PackOpenSelect > PackOpen")
 set_tests_properties(vnt_journey_store_a_pack_from_the_pack_choice_opens_once_in_the_pack_experience PROPERTIES TIMEOUT 600)
+# The Store tab's multistep offer by taps: each step names what its video gives over the video
+# tickets left; a later step explains it is not unlocked; the first step's video, tapped twice
+# quickly and played to its end, buys that step once with a ticket, and the next step opens
+# (checks/store.py: one ticket spent, the step's coins credited once).
+add_test(NAME vnt_journey_store_the_multistep_offers_first_video_buys_its_step_once_and_opens_the_next
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-store-multistep-video
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/store-multistep-video.vnt --seed --check store
+                 --lines 1 "toast: Unlocks after the step before"
+                 --lines 1 "server POST /api/v2/user/payment/buy 200"
+                 --lines 0 "screen stack: MainTab > ")
+set_tests_properties(vnt_journey_store_the_multistep_offers_first_video_buys_its_step_once_and_opens_the_next PROPERTIES TIMEOUT 600
+                     ENVIRONMENT "VNT_REWARDED_VIDEO=watched")

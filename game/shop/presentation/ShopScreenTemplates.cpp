@@ -18,6 +18,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/collection-view/engine/UIScrollView.h"
+#include "framework/economy/presentation/BalanceBindings.h"
 #include "framework/economy/presentation/EconomyBindableViews.h"
 #include "framework/economy/presentation/EconomyBindingWrappers.h"
 #include "framework/presentation/navigation/BaseDeeplinkButton.h"
@@ -49,6 +50,8 @@
 namespace VNT::Shop {
 
 using VNT::UI::Templates::Band;
+using VNT::UI::Templates::Bindable;
+using VNT::UI::Templates::BoundText;
 using VNT::UI::Templates::MakeButton;
 using VNT::UI::Templates::MakeRow;
 using VNT::UI::Templates::MakeScreenObject;
@@ -120,6 +123,15 @@ BaseShopProductTrackView* TrackCell(Engine::GameObject* templates) {
 // A video button with a look for every colour, as its template has: a spent video balance greys it.
 BaseVideoButton* VideoButton(const char* name, Engine::GameObject* parent) {
   return Templates::MakeShopButton<BaseVideoButton>(name, parent);
+}
+
+// The video tickets left, which the free and multistep cells bind: how many videos may still be
+// watched. It takes no touches.
+Orvex::Economy::BalanceBindableView* VideoBalance(Engine::GameObject* cell) {
+  auto* balance = Bindable<Orvex::Economy::BalanceBindableView>("Balance", cell);
+  BoundText<Orvex::Economy::BalanceTextBindingWrapper, Orvex::Economy::BalanceAmountTextBinding>("Amount", balance->GetGameObject(), *balance)
+      ->SetRaycastTarget(false);
+  return balance;
 }
 
 }  // namespace
@@ -228,15 +240,20 @@ std::shared_ptr<Engine::GameObject> MakeShopTemplate(const char* name) {
   free->_watchButton = VideoButton("Watch", freeObject.get());
   FixedCell(*freeObject, {free->_watchButton->GetGameObject()});
   free->currencyIdentifier.identifier = kVideoCurrencyId;
+  free->_balanceBindableView = VideoBalance(freeObject.get());
   view->_freeProductView = free.get();
   auto multistepObject = Part("MultistepCell", sections[ShopLocation::Multistep]);
   auto multistep = multistepObject->AddComponent<MultistepShopProductView>();
   multistep->_bindableView = With<Orvex::Economy::ProductBindableView>("Product", multistepObject.get());
   multistep->_currency.identifier = kVideoCurrencyId;
+  multistep->_balanceBindableView = VideoBalance(multistepObject.get());
   for (int i = 0; i < 4; ++i) {
     auto stepObject = Part("Step", multistepObject.get());
     auto step = stepObject->AddComponent<MultistepStepProductView>();
-    step->_bindableView = With<Orvex::Economy::ProductBindableView>("Product", stepObject.get());
+    // Each step names what its video gives.
+    auto* product = Bindable<Orvex::Economy::ProductBindableView>("Product", stepObject.get());
+    Templates::ProductName(*product);
+    step->_bindableView = product;
     step->_videoButton = VideoButton("Video", stepObject.get());
     StackTouchable({step->_videoButton->GetGameObject()});
     multistep->_stepViews.emplace_back(step.get());

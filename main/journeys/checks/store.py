@@ -14,7 +14,8 @@ has the offer bought once or closed unbought, as its answer to the service says.
 (store-event-shop.vnt) shows its rows' products and prices, and its coin stack is bought once with
 the event currency. The draft (store-draft-pick.vnt) is opened from the pack choice the bought
 bundle's grant presents: its options as the stand-in answered them, one pick, the draft pack gone
-and its player owned once."""
+and its player owned once. The multistep offer (store-multistep-video.vnt) shows each step's
+product and the video tickets left, and its first step's video buys that step's product once."""
 
 import json
 import os
@@ -231,10 +232,18 @@ PAGE_SECTIONS = [
     ("Offers", [("PackCell(Clone)[0]", "Starter Pack", "100"), ("TrackCell(Clone)", "Coins", "300"),
                 ("BundleCell(Clone)", "Starter Pack", "150"), ("PackCell(Clone)[1]", "Starter Pack", None)]),
     ("Rewards", [("RewardCell(Clone)", "Reward Pack", None)]),  # the owned shop reward pack 13612 by name
-    ("Videos", [("MultistepCell", None, None)]),
+    ("Videos", [("MultistepCell", "Coins", None)]),  # named by its first step
     ("Free", [("FreeCell", None, None)]),
 ]
 VIDEO_STEPS = [True, False, False, False]  # the multistep's steps: only the first can be watched
+# The multistep cell and what its steps give (products 239, 309, 489 and 488, a video ticket each);
+# after the first step's video that step is done (its video gone) and the second can be watched.
+MULTISTEP = "MainTab/Pages/Content/MainTabStore/Page/Content/Section(Clone)[8]/MultistepCell"
+MULTISTEP_NAMES = ["Coins", "Coins", "Starter Pack", "Gems"]
+MULTISTEP_BEFORE = ("3/3", [True, False, False, False])
+MULTISTEP_AFTER = ("2/3", [None, True, False, False])
+VIDEO_TICKETS = 4
+MULTISTEP_COINS = 1  # the first step's coins name no value
 
 
 def _page_problems(out):
@@ -283,6 +292,50 @@ def _page_problems(out):
     videos = [index for index, (title, _) in enumerate(PAGE_SECTIONS) if title == "Videos"][0]
     if steps.get(videos) != VIDEO_STEPS:
         found.append(f"the video steps read interactable {steps.get(videos)}, not {VIDEO_STEPS}")
+    return found
+
+
+def _multistep_reads(screen):
+    """The multistep cell in one show: its tickets left, each step's name and whether its video can
+    be watched (None: no video shown)."""
+    amount, names, videos = None, [None] * 4, [None] * 4
+    for e in walk(screen):
+        path = e.get("path", "")
+        if path == MULTISTEP + "/Balance/Amount":
+            amount = e.get("text")
+        for step in range(4):
+            if path == f"{MULTISTEP}/Step[{step}]/Product/Name":
+                names[step] = e.get("text")
+            if path == f"{MULTISTEP}/Step[{step}]/Video":
+                videos[step] = e.get("interactable")
+    return amount, names, videos
+
+
+def _multistep_problems(old, new, out):
+    found = []
+    shows = [s for s in screens(out, "MainTab") if any(e.get("path") == MULTISTEP for e in walk(s))]
+    if len(shows) != 2:
+        return [f"{len(shows)} shows of the multistep cell, not two"]
+    for when, show, (amount, videos) in (("before", shows[0], MULTISTEP_BEFORE), ("after", shows[1], MULTISTEP_AFTER)):
+        shown_amount, names, shown_videos = _multistep_reads(show)
+        if names != MULTISTEP_NAMES:
+            found.append(f"the steps {when} the video named {names}, not {MULTISTEP_NAMES}")
+        if (shown_amount, shown_videos) != (amount, videos):
+            found.append(f"{when} the video the cell read {shown_amount} with the videos {shown_videos}, not {amount} with {videos}")
+    if out.count(BOUGHT) != 1:
+        found.append(f"{out.count(BOUGHT)} purchases were sent, not one")
+    # A watched step is paid with one video ticket and grants its coins, nothing else.
+    if _coins(old, VIDEO_TICKETS) is None or _coins(new, VIDEO_TICKETS) != _coins(old, VIDEO_TICKETS) - 1:
+        found.append(f"the video tickets went from {_coins(old, VIDEO_TICKETS)} to {_coins(new, VIDEO_TICKETS)}, not down by 1")
+    if _coins(old) is None or _coins(new) != _coins(old) + MULTISTEP_COINS:
+        found.append(f"the coins went from {_coins(old)} to {_coins(new)}, not up by {MULTISTEP_COINS}")
+    if _coins(new, GEMS) != _coins(old, GEMS):
+        found.append(f"the gems went from {_coins(old, GEMS)} to {_coins(new, GEMS)}")
+    if old.get("players") != new.get("players"):
+        found.append("the player's cards changed")
+    for part in ("packs", "consumables", "collectibles", "rewards"):
+        if old.get("inventory", {}).get(part) != new.get("inventory", {}).get(part):
+            found.append(f"the player's {part} changed")
     return found
 
 
@@ -548,6 +601,9 @@ def problems(before, after, out):
     if screens(out, EVENT_SCREEN):
         return found + _event_shop_problems(old, new, out)
     roads = [road for road in (PACK_ROAD, EXPERIENCE_ROAD, ITEM_ROAD, SHORT_ROAD) if road in out]
+    if not roads and BOUGHT in out and screens(out, "MainTab"):
+        # Bought on the page itself: the multistep offer's video.
+        return found + _multistep_problems(old, new, out)
     if not roads and screens(out, "MainTab"):
         # The page only read: the server's side as it was.
         for part in ("economy", "inventory", "players"):
