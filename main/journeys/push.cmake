@@ -1,6 +1,6 @@
 # The push journeys (game/notifications' push listener), each after a plain first start; the
 # stand-in has rival-fay accept the ready player's friend request (a harness command) before the
-# push of that type arrives (checks/push.py).
+# push of an accepted request or an added friend arrives (checks/push.py).
 # Opened from its notification while the client runs in the main menu: the friends screen opens on
 # its friend list, read anew with the new friend; the back key returns to the main menu.
 add_test(NAME vnt_journey_push_an_opened_accepted_request_opens_the_friend_list_with_the_new_friend

@@ -15,6 +15,17 @@ counting one more with her row. Opened: announced once as opened (never as recei
 the friends screen the first screen put over the main tab after the push, its friend list read from the server
 after the push and counting four with her row. The stand-in keeps friendships for the run only, so
 the reads after the push are the server's side.
+
+The league's pushes, a friend online or in the league queue, a friendly duel played, the quick
+game's reset and a friend the server added (the other push journeys, one table of their kinds by
+the word of their message ids): each push announced once as it came (a received one as it is
+delivered, an opened one when the app is back in the main menu); a received one with its toast and
+no screen opened before it; an opened one without a toast, the first screen over the main tab the
+one its type leads to (none for the reset), showing what it must (the own franchise's standings
+row, the friend list with the named friend, the challenges tab with the duel the friend played);
+the server reads a type's refresh needs after it (the user rewards for the reset, the friend lists
+for the added friend, the duels for the duel list); the added friend's list counting three before
+and four with her after; the ready player's economy at the server unchanged.
 """
 import re
 
