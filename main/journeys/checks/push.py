@@ -22,7 +22,8 @@ the word of their message ids): each push announced once as it came (a received 
 delivered, an opened one when the app is back in the main menu); a received one with its toast and
 no screen opened before it; an opened one without a toast, the first screen over the main tab the
 one its type leads to (none for the reset), showing what it must (the own franchise's standings
-row, the friend list with the named friend, the challenges tab with the duel the friend played);
+row; the friends screen on its friend list tab with the named friend; the played duels on the own
+duels, the push naming no tab, and their challenges tab with the duel the friend played);
 the server reads a type's refresh needs after it (the user rewards for the reset, the friend lists
 for the added friend, the duels for the duel list); the added friend's list counting three before
 and four with her after; the ready player's economy at the server unchanged.
@@ -140,20 +141,28 @@ def standings_row(segment, kept):
 
 
 def friend_list_with(friend, count):
+    """The friends screen last shown is on its friend list tab, counting count with the friend."""
     def shows(segment, _kept):
         lists = friend_lists(segment)
         if not lists or lists[-1][1] != count or friend not in lists[-1][2]:
             return f"the friend list shows {lists[-1][1:] if lists else 'nothing'}, not {count} with {friend}"
+        last = [p for p in "\n".join(segment).split("screen ") if p.startswith("FriendTab")][-1]
+        chosen = re.search(r'button \S+ "([^"]*)" \(selected\)', last)
+        if not chosen or chosen.group(1) != "Friends":
+            return f"the friends screen shows the tab {chosen.group(1) if chosen else None}, not its friend list"
         return None
     return shows
 
 
 def challenge_of(friend):
-    """The challenges tab (the duels others played against the player), chosen after the screen
-    opened, lists a duel against the friend the push names."""
+    """The played duels open on the own duels (the push names no tab); their challenges tab (the
+    duels others played against the player), chosen then, lists a duel of the friend the push names."""
     def shows(segment, _kept):
-        printed = "\n".join(segment).split("screen ")
-        away = [p for p in printed if p.startswith("FriendDuelMatchList") and re.search(r'button \S+ "Challenges" \(selected\)', p)]
+        printed = [p for p in "\n".join(segment).split("screen ") if p.startswith("FriendDuelMatchList")]
+        chosen = [re.search(r'button \S+ "([^"]*)" \(selected\)', p) for p in printed]
+        if not chosen or not chosen[0] or chosen[0].group(1) != "Your duels":
+            return f"the played duels opened on {chosen[0].group(1) if chosen and chosen[0] else 'no tab'}, not on the own duels"
+        away = [p for p, c in zip(printed, chosen) if c and c.group(1) == "Challenges"]
         if not away or not re.search(r'^ *cell Duel\(Clone\)\[\d+\] "' + re.escape(friend) + '"', away[-1], re.M):
             return f"the challenges tab {'was never shown' if not away else 'lists no duel of ' + friend}"
         return None
