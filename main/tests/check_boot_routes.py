@@ -4,8 +4,9 @@
 Runs vnt twice with one fresh persistent folder (the first run plays the first start by taps,
 journeys/first-start.vnt: the sign-in choice and last week's replay; the second
 finds the stored tokens) and compares the set of server routes each called before "main menu
-started" with the expected list (main/testdata/boot-routes.txt). Numbers in a path are written
-{id}. Every call of the boot must answer 2xx, and the marketing listener must have fetched the
+started" with the expected list (main/testdata/boot-routes.txt); an expected route whose answer
+came later in the run counts as called, as the main menu's pages start reads it does not wait
+for. Numbers in a path are written {id}. Every call of the boot must answer 2xx, and the marketing listener must have fetched the
 remote variables and initialised the inbox. Prints what is missing or extra and exits 1 on a
 difference.
 
@@ -24,19 +25,26 @@ def boot(vnt, folder, name):
     first = vntrun.FIRST_START if name == "fresh" else []
     run = vntrun.run([vnt, "--persistent-path", folder, *first], where=f"{name} boot")
     out = run.out
-    routes, failures, started = set(), [], False
+    routes, later, failures, started = set(), {}, [], False
     for line in out.splitlines():
         if "main menu started: " in line:
             started = True
-            break
         match = CALL.search(line)
         if match:
             method, path, status = match.groups()
             path = re.sub(r"/\d+(?=/|$)", "/{id}", path)
-            routes.add(f"{method} {path}")
+            route = f"{method} {path}"
+            if started:
+                later.setdefault(route, []).append(line.strip())
+                continue
+            routes.add(route)
             if not status.startswith("2"):
                 failures.append(line.strip())
-    return run.problem() if run.rc != 0 else None, started, routes, failures, out
+    return run.problem() if run.rc != 0 else None, started, routes, later, failures, out
+
+
+def answered_2xx(line):
+    return CALL.search(line).group(3).startswith("2")
 
 
 def expected_sets(path):
@@ -60,7 +68,7 @@ def main():
     expected = expected_sets(expected_path)
     ok = True
     for name in ("fresh", "stored"):
-        problem, started, routes, failures, out = boot(vnt, folder, name)
+        problem, started, routes, later, failures, out = boot(vnt, folder, name)
         if problem or not started:
             print(out)
             print(f"{name}: vnt did not reach the main menu ({problem or 'exit 0'})")
@@ -68,9 +76,16 @@ def main():
         for line in failures:
             print(f"{name}: a call of the boot failed: {line}")
             ok = False
+        # The main menu starts its pages' reads as it is built, without waiting for their answers:
+        # an answer may come after "main menu started" and still counts as called.
         for route in sorted(expected[name] - routes):
-            print(f"{name}: not called: {route}")
-            ok = False
+            if route not in later:
+                print(f"{name}: not called: {route}")
+                ok = False
+            for line in later.get(route, []):
+                if not answered_2xx(line):
+                    print(f"{name}: a call of the boot failed: {line}")
+                    ok = False
         for route in sorted(routes - expected[name]):
             print(f"{name}: called but not expected: {route}")
             ok = False
