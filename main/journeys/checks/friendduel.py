@@ -6,6 +6,7 @@ more.
 import json
 import os
 import re
+from kept import account_of
 
 COINS = 1
 DUEL_PRODUCT = 1170
@@ -21,11 +22,6 @@ def duel_price():
             if product.get("id") == DUEL_PRODUCT:
                 return next(p["amount"] for p in product["prices"] if p["currencyId"] == COINS)
     raise LookupError("no duel product")
-
-
-def account_of(state, franchise):
-    found = [a for a in state.get("accounts", []) if a.get("franchise", {}).get("id") == franchise]
-    return found[0] if len(found) == 1 else None
 
 
 def coins(account):

@@ -8,7 +8,8 @@ read showed every message new, the second shows the claimed and the followed one
 other still new.
 """
 
-READY_PLAYER = 1001
+from kept import balances, ready_account
+
 COINS = 1
 PRICE = 500
 FIXTURE_TICKET = 11
@@ -42,18 +43,6 @@ def claimed_toast_problems(out):
     return found
 
 
-def _account(state, problems, when):
-    found = [a for a in state.get("accounts", []) if a.get("id") == READY_PLAYER]
-    if len(found) != 1:
-        problems.append(f"{len(found)} ready-player accounts {when}, not one")
-        return None
-    return found[0]
-
-
-def _balances(account):
-    return {b.get("currencyId"): b.get("amount") for b in account.get("economy", {}).get("balances", [])}
-
-
 def inbox_reads(out):
     """Each printed inbox screen's rows, as {title: unread}, in the order shown."""
     reads, rows, row, in_screen = [], None, None, False
@@ -83,10 +72,10 @@ def inbox_reads(out):
 
 def problems(before, after, out):
     found = []
-    old, new = _account(before, found, "before"), _account(after, found, "after")
+    old, new = ready_account(before, found, "before"), ready_account(after, found, "after")
     if not old or not new:
         return found
-    was, now = _balances(old), _balances(new)
+    was, now = balances(old), balances(new)
     if was.get(COINS) is None or now.get(COINS) != was[COINS] - PRICE:
         found.append(f"the coins went from {was.get(COINS)} to {now.get(COINS)}, not down by {PRICE}")
     if {c: a for c, a in now.items() if c != COINS} != {c: a for c, a in was.items() if c != COINS}:

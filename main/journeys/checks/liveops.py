@@ -8,9 +8,9 @@ order the campaign listed them, closed by its close button: dismissed once, neve
 popup changes anything at the server.
 """
 
+from kept import ready_account
 from shown import screens, walk
 
-READY_PLAYER = 1001
 CENTRE, PLAYERS = "VNTCenterPopupTemplate", "VNTEventPlayersPopupTemplate"
 PRESENTED = 'marketing service: template "{}" presented'
 ANSWERED = 'marketing service: template "{}" answered'
@@ -28,14 +28,6 @@ PLAYERS_CONFIRM = "See the event"
 
 def _texts(screen, path):
     return [e.get("text") for e in walk(screen) if e.get("kind") == "text" and e.get("path") == path]
-
-
-def _account(state, problems, when):
-    found = [a for a in state.get("accounts", []) if a.get("id") == READY_PLAYER]
-    if len(found) != 1:
-        problems.append(f"{len(found)} ready-player accounts {when}, not one")
-        return None
-    return found[0]
 
 
 def _answers(out, template):
@@ -103,7 +95,7 @@ def _players_problems(out):
 
 def problems(before, after, out):
     found = []
-    old, new = _account(before, found, "before"), _account(after, found, "after")
+    old, new = ready_account(before, found, "before"), ready_account(after, found, "after")
     if PRESENTED.format(CENTRE) in out:
         found += _centre_problems(out)
     elif PRESENTED.format(PLAYERS) in out:

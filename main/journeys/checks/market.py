@@ -41,6 +41,7 @@ import json
 import os
 import re
 
+from kept import account_of, balance
 from shown import screens as json_screens
 
 READY_FRANCHISE = 7001
@@ -54,12 +55,7 @@ COINS = 1
 
 
 def coins(state):
-    for account in state.get("accounts", []):
-        if account.get("franchise", {}).get("id") == READY_FRANCHISE:
-            for balance in account.get("economy", {}).get("balances", []):
-                if balance.get("currencyId") == COINS:
-                    return balance.get("amount")
-    return None
+    return balance(account_of(state, READY_FRANCHISE), COINS)
 
 
 def screens(out, name):

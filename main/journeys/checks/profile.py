@@ -14,7 +14,8 @@ printed screens, each naming the chosen section on the filter's button and the r
 nothing of the account changed.
 """
 
-READY_PLAYER = 1001
+from kept import balances, ready_account
+
 RENAMED = "server PUT /api/v1/user/franchise/name"
 NEW_NAME = "Gridiron Owls"
 NAME_CHANGES = 11
@@ -24,18 +25,6 @@ PICKED, ACTIVE_BEFORE = 501, 502
 # The filter's choices in the journey's order, each with the rows the list shows then and the
 # section headers in view above them.
 FILTERED = [("Franchise", 0, []), ("All", 2, ["Free"])]
-
-
-def _account(state, problems, when):
-    found = [a for a in state.get("accounts", []) if a.get("id") == READY_PLAYER]
-    if len(found) != 1:
-        problems.append(f"{len(found)} ready-player accounts {when}, not one")
-        return None
-    return found[0]
-
-
-def _balances(account):
-    return {b.get("currencyId"): b.get("amount") for b in account.get("economy", {}).get("balances", [])}
 
 
 def _rename_problems(old, new, out):
@@ -49,7 +38,7 @@ def _rename_problems(old, new, out):
     rest = lambda franchise: {k: v for k, v in franchise.items() if k != "name"}
     if rest(old.get("franchise", {})) != rest(new.get("franchise", {})):
         found.append("the franchise changed beyond its name")
-    was, now = _balances(old), _balances(new)
+    was, now = balances(old), balances(new)
     if was.get(NAME_CHANGES) is None or now.get(NAME_CHANGES) != was[NAME_CHANGES] - 1:
         found.append(f"the name changes went from {was.get(NAME_CHANGES)} to {now.get(NAME_CHANGES)}, not down by one")
     if {c: a for c, a in was.items() if c != NAME_CHANGES} != {c: a for c, a in now.items() if c != NAME_CHANGES}:
@@ -181,7 +170,7 @@ def _filter_problems(old, new, out):
 
 def problems(before, after, out):
     found = []
-    old, new = _account(before, found, "before"), _account(after, found, "after")
+    old, new = ready_account(before, found, "before"), ready_account(after, found, "after")
     if not old or not new:
         return found
     if ACTIVATED in out:

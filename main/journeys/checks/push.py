@@ -30,6 +30,7 @@ and four with her after; the ready player's economy at the server unchanged.
 """
 import re
 
+from kept import account_of, balance
 from shown import screens as json_screens, walk
 
 ACCEPTED = "stand-in: rival-fay accepted 1 request"
@@ -74,12 +75,7 @@ SELL_TAB = 2
 
 
 def coins(state):
-    for account in state.get("accounts", []):
-        if account.get("franchise", {}).get("id") == READY_FRANCHISE:
-            for balance in account.get("economy", {}).get("balances", []):
-                if balance.get("currencyId") == COINS:
-                    return balance.get("amount")
-    return None
+    return balance(account_of(state, READY_FRANCHISE), COINS)
 
 
 def sold_problems(before, after, out):
@@ -187,11 +183,6 @@ KINDS = {
                   received_shows=friend_list_with(FRIEND, 4)),
 }
 PUSH = re.compile(r'^push (opened|received): "m-([a-z]+)-\d+"')
-
-
-def account_of(state, franchise):
-    found = [a for a in state.get("accounts", []) if a.get("franchise", {}).get("id") == franchise]
-    return found[0] if len(found) == 1 else None
 
 
 def kind_problems(before, after, out):

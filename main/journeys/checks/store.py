@@ -20,9 +20,9 @@ product and the video tickets left, and its first step's video buys that step's 
 import json
 import os
 
+from kept import balance, ready_account
 from shown import screens, walk
 
-READY_PLAYER = 1001
 COINS = 1
 BOUGHT_PACK_CARDS = [3061, 3062, 3063]  # product 293's star pack (content 700), beside coin stack 5
 BOUGHT_PACK_STACK = 25000  # coin stack 5 "CoinStackLarge": coins, credited at the server
@@ -73,19 +73,8 @@ EVENT_PRICE = 100  # product 1510 "EventCoinsSmall", the first cell of the grid
 EVENT_COINS = BOUGHT_PACK_STACK  # its coin stack 5
 
 
-def _account(state, problems, when):
-    found = [a for a in state.get("accounts", []) if a.get("id") == READY_PLAYER]
-    if len(found) != 1:
-        problems.append(f"{len(found)} ready-player accounts {when}, not one")
-        return None
-    return found[0]
-
-
 def _coins(account, currency=COINS):
-    for balance in account.get("economy", {}).get("balances", []):
-        if balance.get("currencyId") == currency:
-            return balance.get("amount")
-    return None
+    return balance(account, currency)
 
 
 def _store_problems(old, new, out, gems=GOLD_BARS_GEMS):
@@ -585,7 +574,7 @@ def _choice_problems(old, new, out):
 
 def problems(before, after, out):
     found = []
-    old, new = _account(before, found, "before"), _account(after, found, "after")
+    old, new = ready_account(before, found, "before"), ready_account(after, found, "after")
     if not old or not new:
         return found
     if OFFER_SHOWN in out:
