@@ -77,3 +77,15 @@ add_test(NAME vnt_journey_missions_a_trackers_row_opens_its_reward_progress
                  --vnt-option=--marketing-values=${CMAKE_SOURCE_DIR}/data/liveops/season-reset-trackers.json
                  --lines 1 "screen stack: MainTab > SeasonResetTracker > SeasonResetTrackerRewardProgress")
 set_tests_properties(vnt_journey_missions_a_trackers_row_opens_its_reward_progress PROPERTIES TIMEOUT 600)
+# As the data set's path walker (its own Play Games identity, the Rookie path's first two missions
+# running, 150 coins): a quick game's path toast opens the path, whose node cells offer the running
+# mission's skip at 100 coins and a dead button after a node not owned; the skip tapped twice
+# quickly is bought once and completes the mission (its button gone, its claim offered), and the 50
+# coins left meet the not-enough toast (checks/missions.py: one purchase, the coins down by 100 once).
+add_test(NAME vnt_journey_missions_a_path_nodes_skip_is_bought_once_by_taps
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-missions-path-buy-skip
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/missions-path-buy-skip.vnt --seed --check missions
+                 --lines 1 "mission toast: mission 8806 0 -> 1/1"
+                 --lines 1 "screen stack: MainTab > UserMissionPath")
+set_tests_properties(vnt_journey_missions_a_path_nodes_skip_is_bought_once_by_taps PROPERTIES TIMEOUT 600
+                     ENVIRONMENT VNT_PLAY_GAMES_PLAYER=path-walker-gpg)

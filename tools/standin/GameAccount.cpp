@@ -246,7 +246,7 @@ void StandInServer::Impl::AddAccountRoutes() {
 }
 
 // The data set's ready players ("accounts/players.json": [{"username", "user", "franchise",
-// "balances", "consumables", "packs", "rewards", "seasonHistory", "identities"}]),
+// "balances", "consumables", "packs", "rewards", "seasonHistory", "missions", "identities"}]),
 // without passwords: AddAccount gives one. And the names the name checks refuse
 // ("names-refused.json": ["name", ...], compared ignoring ASCII case).
 void StandInServer::Impl::LoadAccountData(const std::filesystem::path& root) {
@@ -339,6 +339,21 @@ void StandInServer::Impl::LoadAccountData(const std::filesystem::path& root) {
         if (!player["seasonTrackers"].is_array())
           throw Engine::InvalidOperationException("Stand-in data set: the season trackers of " + username + " are no list");
         seasonTrackers[username] = nlohmann::json::parse(player["seasonTrackers"].dump());
+      }
+      // [{"id", "baseId", "startOffset", "endOffset", "progress", "claimedOffset"}, ...]: the user
+      // missions the player starts with, in place of accounts/missions.json's.
+      if (player.contains("missions")) {
+        if (!player["missions"].is_array())
+          throw Engine::InvalidOperationException("Stand-in data set: the missions of " + username + " are no list");
+        for (const auto& mission : player["missions"]) {
+          if (!mission.is_object() || !mission.contains("id") || !mission["id"].is_number_integer() || !mission.contains("baseId") ||
+              !mission["baseId"].is_number_integer())
+            throw Engine::InvalidOperationException("Stand-in data set: " + username + " has a bad mission");
+          for (const char* member : {"startOffset", "endOffset", "progress", "claimedOffset"})
+            if (mission.contains(member) && !mission[member].is_number_integer())
+              throw Engine::InvalidOperationException("Stand-in data set: " + username + " has a bad mission \"" + member + "\"");
+        }
+        missionStartOf[username] = nlohmann::json::parse(player["missions"].dump());
       }
       // {"googleplaygames": "<player id>", "apple": "<user identity>"}: the platform token routes
       // know these identities as this player's.

@@ -1,5 +1,6 @@
-// Missions: each account's user missions (made on first use from accounts/missions.json, windows
-// relative to the server clock; "progress" and "claimedOffset" as the account starts), GET "api/v2/user/missions" and the claim, PUT
+// Missions: each account's user missions (made on first use from accounts/missions.json, or a
+// player's own "missions" of players.json, windows relative to the server clock; "progress" and
+// "claimedOffset" as the account starts), GET "api/v2/user/missions" and the claim, PUT
 // "api/v2/user/missions/{id}/claim", which grants the mission's rewards as the game server does.
 // Missions and collections a purchase grants become user missions too, and applying a
 // mission-completion consumable (type 8) completes the user mission it names. A played match
@@ -70,7 +71,8 @@ nlohmann::json& StandInServer::Impl::UserMissionsLocked(const std::string& usern
   if (found != userMissions.end()) return found->second;
   const std::int64_t now = NowLocked();
   nlohmann::json list = nlohmann::json::array();
-  for (const auto& entry : missionStart) {
+  const auto own = missionStartOf.find(username);
+  for (const auto& entry : own != missionStartOf.end() ? own->second : missionStart) {
     nlohmann::json mission =
         UserMission(Number(entry, "id"), Number(entry, "baseId"), entry.contains("startOffset") ? now + Number(entry, "startOffset") : 0,
                     entry.contains("endOffset") ? now + Number(entry, "endOffset") : 0);

@@ -377,6 +377,8 @@ struct StandInServer::Impl {
 
   nlohmann::json missionContent = nlohmann::json::array();
   nlohmann::json missionStart = nlohmann::json::array();
+  // A data-set player's own start in place of missionStart (players.json "missions"), by user name.
+  std::map<std::string, nlohmann::json> missionStartOf;
   // The coin stacks a claim credits (get/api/v1/content/coinstacks.json).
   nlohmann::json coinStackContent = nlohmann::json::array();
   std::map<std::string, nlohmann::json> userMissions;  // by user name

@@ -9,7 +9,11 @@ missions-challenge-pick.vnt completes it with three cards picked by taps in the 
 very cards the server must take; missions-challenge-group.vnt completes the event trio's member
 challenge 61 with one card picked by taps (coin stack 5: 25000 coins); missions-season-history.vnt
 only reads the ready player's 2023 season history; missions-season-reset-reward-progress.vnt only
-reads the ready player's current season-reset trackers."""
+reads the ready player's current season-reset trackers; missions-path-buy-skip.vnt, as the data set's
+path walker (150 coins), buys the Rookie path's skip (product 1482, 100 coins) once and meets the
+not-enough toast with the 50 coins left."""
+
+from shown import screens, walk
 
 READY_PLAYER = 1001
 COINS = 1
@@ -34,6 +38,16 @@ HISTORY = "screen stack: MainTab > SeasonHistory"
 HISTORY_READ = "server GET /api/v1/user/seasontrackers/history/2023 200"
 REWARD_PROGRESS = "screen stack: MainTab > SeasonResetTracker > SeasonResetTrackerRewardProgress"
 TRACKERS_READ = "server GET /api/v1/user/seasontrackers 200"
+PATH_WALKER = "path-walker"
+SKIP_PRICE = 100
+SKIP = 18  # the mission skip's consumable
+BUY = "server POST /api/v2/user/payment/buy "
+APPLY = "server PUT /api/v2/user/consumables/"
+NODE = "UserMissionPath/Trail/Content/Middle/NodeCell(Clone)"
+BRANCH_START = "UserMissionPath/Trail/Content/Bottom/BottomNodeCell(Clone)/Buy"
+NOT_PURCHASABLE = "toast: Unlock the mission before this one first"
+# The missing amount in the coins' format, whose glyph the toast line prints as its tag.
+NOT_ENOUGH = 'toast: Not enough / You need <sprite name="currency_coins">50 more.'
 
 
 def _account(state, problems, when):
@@ -51,8 +65,70 @@ def _balance(account, currency):
     return None
 
 
+def _path_walker(state):
+    found = [a for a in state.get("accounts", []) if a.get("username") == PATH_WALKER]
+    return found[0] if len(found) == 1 else None
+
+
+def _elements(shown):
+    return {e.get("path"): e for e in walk(shown)}
+
+
+def _path_buy_problems(old, new, out):
+    found = []
+    lines = out.splitlines()
+    opened = [i for i, line in enumerate(lines) if PATH in line]
+    if not opened:
+        return ["the path never opened"]
+    on_path = lines[opened[0]:]
+    # The quick game before bought its ticket; on the path one purchase, the skip, applied once.
+    bought = [line for line in on_path if BUY in line]
+    if len(bought) != 1 or f"{BUY}200" not in bought[0]:
+        found.append(f"the path sent {len(bought)} purchases ({bought}), not one that succeeded")
+    applied = [line for line in on_path if APPLY in line]
+    if len(applied) != 1 or "/apply 200" not in applied[0]:
+        found.append(f"the path applied {len(applied)} consumables ({applied}), not the skip once")
+    was, now = _balance(old, COINS), _balance(new, COINS)
+    if was is None or now != was - SKIP_PRICE:
+        found.append(f"the coins went from {was} to {now}, not down by {SKIP_PRICE} once")
+    units = lambda account: [u for u in account.get("inventory", {}).get("consumables", []) if u.get("baseId") == SKIP]
+    if units(new):
+        found.append(f"an unused skip is kept: {units(new)}")
+    shown = screens(out, "UserMissionPath")
+    if len(shown) != 2:
+        return found + [f"{len(shown)} path screens printed as json, not two"]
+    first, last = _elements(shown[0]), _elements(shown[1])
+    # Before: the running mission counted to 1 of 2, its skip at the next node at 100; the next
+    # branch's first node offers a button that takes no purchase.
+    if first.get(f"{NODE}[1]/Node/Mission/Progress", {}).get("text") != "1/2":
+        found.append("the second mission did not show 1/2 before the skip")
+    if first.get(f"{NODE}[2]/Buy", {}).get("label") != "100":
+        found.append("the node after the running mission did not offer its skip at 100")
+    if first.get(BRANCH_START, {}).get("interactable") is not False:
+        found.append("the branch after a node not owned offered a live purchase")
+    # After: the mission completed, waiting for its claim in the details; its skip gone.
+    if last.get(f"{NODE}[1]/Node/Mission/Progress", {}).get("text") != "2/2":
+        found.append("the skipped mission did not show 2/2")
+    if last.get("UserMissionPath/Details/Node/Mission/Title", {}).get("text") != "Play two matches" or \
+            "UserMissionPath/Details/Claim" not in last:
+        found.append("the details did not offer the skipped mission's claim")
+    if f"{NODE}[2]/Buy" in last:
+        found.append("the skip was still offered after it was bought")
+    if out.count(NOT_PURCHASABLE) != 1:
+        found.append(f"the button that buys nothing told why {out.count(NOT_PURCHASABLE)} times, not once")
+    if out.count(NOT_ENOUGH) != 1:
+        found.append(f"the not-enough toast showed {out.count(NOT_ENOUGH)} times, not once")
+    return found
+
+
 def problems(before, after, out):
     found = []
+    # Every data-set player is kept; the path walker's journey is the one it signed in to.
+    if PATH_WALKER in after.get("accessTokens", {}).values():
+        walker, old = _path_walker(after), _path_walker(before)
+        if not walker:
+            return ["the path walker's account was not kept"]
+        return _path_buy_problems(old, walker, out) if old else ["the path walker's account was not kept before the run"]
     old, new = _account(before, found, "before"), _account(after, found, "after")
     if not old or not new:
         return found

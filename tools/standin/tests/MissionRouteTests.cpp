@@ -1,12 +1,17 @@
 // The stand-in's mission routes: a new account's user missions with windows from the server clock,
 // the claim's refusals, its grants in the inventory and as user missions, and the repeatable reset;
 // the path's products: a bought mission becomes a user mission, a bought skip completes the
-// mission it is applied to.
+// mission it is applied to; a data-set player's own start in place of the default one.
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/Exceptions.h"
 #include "tools/standin/tests/StandInTestSupport.h"
 
 namespace VNT::Tools::Testing {
@@ -190,6 +195,44 @@ TEST_F(MissionRoutes, ThePathsProductsGrantABranchMissionOrASkipThatCompletesThe
   auto video = Buy(71481);
   ASSERT_TRUE(video && video->status == 200);
   EXPECT_EQ(nlohmann::json::parse(video->body)[0]["entity"]["id"], 324);
+}
+
+// The data set's path walker starts with its own two path missions, in place of the default list
+// every other account starts with.
+TEST_F(MissionRoutes, ADataSetPlayerStartsWithItsOwnMissionsInPlaceOfTheDefaultOnes) {
+  server.AddAccount("path-walker", "pw");
+  const std::string token = PasswordGrantToken(*client, "path-walker");
+  ASSERT_FALSE(token.empty());
+  const auto own = nlohmann::json::parse(client->Get("/api/v2/user/missions", BearerHeaders(token))->body);
+  ASSERT_EQ(own.size(), 2u) << own.dump();
+  EXPECT_EQ(own[0]["id"], 8806);
+  EXPECT_EQ(own[0]["baseId"], 306);
+  EXPECT_EQ(own[1]["id"], 8818);
+  EXPECT_EQ(own[1]["baseId"], 318);
+  for (const auto& mission : own) {
+    EXPECT_EQ(mission["progress"], 0);
+    EXPECT_EQ(mission["claimedTimestamp"], 0);
+    EXPECT_EQ(mission["endTimestamp"], 0);
+  }
+  EXPECT_EQ(Missions().size(), 22u) << "another account keeps the default start";
+}
+
+// A player's missions that are no list of records with whole ids fail the data set by the player's name.
+TEST(MissionDataSet, APlayersBadMissionsAreRefusedByName) {
+  const auto folder = std::filesystem::temp_directory_path() / ("standin-missions-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder / "accounts");
+  for (const char* missions : {R"("8806")", R"([{"id": 8806}])", R"([{"id": 8806, "baseId": "306"}])",
+                               R"([{"id": 8806, "baseId": 306, "progress": 0.5}])"}) {
+    std::ofstream(folder / "accounts" / "players.json")
+        << R"([{"username": "walker", "user": {"name": "W"}, "missions": )" << missions << "}]";
+    try {
+      StandInServer server({.clientId = "c", .clientSecret = "s", .dataDirectory = folder.string()});
+      ADD_FAILURE() << "accepted " << missions;
+    } catch (const Engine::InvalidOperationException& failure) {
+      EXPECT_NE(std::string(failure.what()).find("walker"), std::string::npos) << failure.what();
+    }
+  }
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -26,6 +26,8 @@
 #include "framework/presentation/navigation/ContentRestrictionHandler.h"
 #include "framework/presentation/navigation/UINavigationController.h"
 #include "framework/ui/components/UITextView.h"
+#include "framework/ui/contracts/DisplayToastMessage.h"
+#include "framework/ui/contracts/IToastView.h"
 #include "framework/presentation/navigation/ViewTypeRegistry.h"
 #include "game/missions/core/bootstrap/OrvexMissionsRegistrators.h"
 #include "game/missions/core/logic/MissionMessages.h"
@@ -508,6 +510,57 @@ TEST_F(UserMissionPathScreenTest, TheDetailsPanelOfARunningMissionBuysItsSkipOnc
   ASSERT_EQ(buys.size(), 1u);
   EXPECT_EQ(buys[0].body, R"({"priceId":71482})");
   EXPECT_EQ(completion->subjects, std::vector<std::int64_t>{8806});
+}
+
+// The toast a player reads: each text as the current language gives it.
+class ReadToast final : public Orvex::Presentation::IToastView {
+ public:
+  std::vector<std::string> lines;
+  IToastView& SetRawTitle(const std::string& text) override { return Add(text); }
+  IToastView& SetRawText(const std::string& text) override { return Add(text); }
+  IToastView& SetTitle(const Engine::LocalizedString& text, const std::vector<Engine::FormatArg>& arguments) override {
+    return Add(text.GetLocalizedString(arguments));
+  }
+  IToastView& SetText(const Engine::LocalizedString& text, const std::vector<Engine::FormatArg>& arguments) override {
+    return Add(text.GetLocalizedString(arguments));
+  }
+  IToastView& SetRawIcon(std::shared_ptr<Engine::Texture2D>) override { return *this; }
+  IToastView& SetIcon(std::shared_ptr<Engine::Sprite>) override { return *this; }
+  IToastView& SetAutoDismissAfter(float) override { return *this; }
+
+ private:
+  IToastView& Add(std::string line) {
+    lines.push_back(std::move(line));
+    return *this;
+  }
+};
+
+struct ToastLog final : Orvex::Core::ISubscriber<Orvex::Presentation::DisplayToastMessage> {
+  std::vector<Orvex::Presentation::DisplayToastMessage> received;
+  void OnMessage(const Orvex::Presentation::DisplayToastMessage& message) override { received.push_back(message); }
+};
+
+// 50 coins against the skip's 100: a tap on the live skip buys nothing and the toast says, in
+// English, how much is missing.
+TEST_F(UserMissionPathScreenTest, ASkipTheCoinsDoNotCoverSaysWhatIsMissingAndBuysNothing) {
+  server.SetUserMissions("coach", R"([{"id": 8806, "baseId": 306, "progress": 0}])");
+  auto& screen = OpenScreen();
+  auto coins = std::make_shared<Orvex::Economy::BalanceViewModel>(101, currencies->GetByIdentifier(1));
+  coins->amount = 50;
+  balances->AddOrUpdateBalance(coins);
+  auto toasts = std::make_shared<ToastLog>();
+  Get<Orvex::Core::IMessageBus>()->Subscribe(toasts);
+  server.ClearRecord();
+  auto& skip = Button(screen, Direction::Middle, 1);
+  ASSERT_TRUE(Live(skip));
+  Tap(skip);
+  engine.RunFrames(3);
+  EXPECT_EQ(Buys(), 0u);
+  ASSERT_EQ(toasts->received.size(), 1u);
+  ReadToast read;
+  ASSERT_TRUE(toasts->received[0].builder);
+  toasts->received[0].builder(read);
+  EXPECT_EQ(read.lines, (Strings{"Not enough", "You need 50 coins more."}));
 }
 
 }  // namespace
