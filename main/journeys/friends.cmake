@@ -103,8 +103,8 @@ add_test(NAME vnt_journey_friends_compare_sends_one_friend_request_by_two_quick_
                  --lines 1 "server POST /api/v1/user/friends/sentrequests 200"
                  --lines 0 "server POST /api/v1/user/friends/sentrequests 400"
                  --lines 1 "button Button \"Add\"  @FranchiseLeagueCompare/Content/FriendRequest/Button"
-                 --lines 1 "toast: Friend request sent to Gil Novak."
+                 --lines 1 "toast: Friend request sent to Lena Marsh."
                  --lines 1 "button Button \"Cancel\" (selected)  @FranchiseLeagueCompare/Content/FriendRequest/Button"
                  --lines 1 "cell SentHeader(Clone) \"Sent requests 2/25\""
-                 --lines 1 "stand-in: league-gil accepted 1 request")
+                 --lines 1 "stand-in: league-host accepted 1 request")
 set_tests_properties(vnt_journey_friends_compare_sends_one_friend_request_by_two_quick_taps PROPERTIES TIMEOUT 600)

@@ -153,3 +153,13 @@ add_test(NAME vnt_journey_first_start_through_a_league_invite_joins_the_inviters
                  --lines 1 "main menu started: ")
 set_tests_properties(vnt_journey_first_start_through_a_league_invite_joins_the_inviters_league_once PROPERTIES TIMEOUT 600
                      ENVIRONMENT VNT_ATTRIBUTION=on)
+# A league invite followed by the data set's league pal (its own Play Games identity; in no league,
+# the league host its one friend; the attribution service on): the league-join screen names the
+# inviter, and its subtitle counts the one friend whose franchise plays in the invited league.
+add_test(NAME vnt_journey_home_league_join_by_invite_counts_the_friend_in_the_inviters_league
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-home-league-join-by-invite-friend-count
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/home-league-join-by-invite-friend-count.vnt --seed
+                 --lines 1 "text Subtitle \"1 of your friends play in it\""
+                 --lines 0 "server POST /api/v1/leagues/60/join")
+set_tests_properties(vnt_journey_home_league_join_by_invite_counts_the_friend_in_the_inviters_league PROPERTIES TIMEOUT 600
+                     ENVIRONMENT "VNT_PLAY_GAMES_PLAYER=league-pal-gpg;VNT_ATTRIBUTION=on")
