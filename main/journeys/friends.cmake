@@ -93,3 +93,18 @@ add_test(NAME vnt_journey_profile_the_logo_filter_shows_one_section_or_all
                  ${CMAKE_CURRENT_SOURCE_DIR}/journeys/profile-filter-logos.vnt --seed --check profile
                  --lines 1 "screen stack: MainTab > UserProfile > UserLogoChange")
 set_tests_properties(vnt_journey_profile_the_logo_filter_shows_one_section_or_all PROPERTIES TIMEOUT 600)
+# A friend request from the head-to-head comparison by taps: the look-up of a league player's user
+# id opens the comparison with that player's franchise, whose request button, tapped twice quickly,
+# sends one request (toasted with the player's name) and then offers its withdrawal; the request
+# lists count it, and the stand-in holds that one request (its player accepts exactly one).
+add_test(NAME vnt_journey_friends_compare_sends_one_friend_request_by_two_quick_taps
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-friends-compare-request
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/friends-lookup-compare-request.vnt --seed
+                 --lines 1 "server POST /api/v1/user/friends/sentrequests 200"
+                 --lines 0 "server POST /api/v1/user/friends/sentrequests 400"
+                 --lines 1 "button Button \"Add\"  @FranchiseLeagueCompare/Content/FriendRequest/Button"
+                 --lines 1 "toast: Friend request sent to Lena Marsh."
+                 --lines 1 "button Button \"Cancel\" (selected)  @FranchiseLeagueCompare/Content/FriendRequest/Button"
+                 --lines 1 "cell SentHeader(Clone) \"Sent requests 2/25\""
+                 --lines 1 "stand-in: league-host accepted 1 request")
+set_tests_properties(vnt_journey_friends_compare_sends_one_friend_request_by_two_quick_taps PROPERTIES TIMEOUT 600)

@@ -139,3 +139,27 @@ add_test(NAME vnt_journey_home_weekend_league_compare_reports_the_opponent_by_ma
                  --lines 1 "screen stack: MainTab > WeekendLeagueScreen > WeekendLeagueCalendar > FranchiseLeagueCompare > ReportUser")
 set_tests_properties(vnt_journey_home_weekend_league_compare_reports_the_opponent_by_mail_once PROPERTIES TIMEOUT 600
                      ENVIRONMENT VNT_PLAY_GAMES_PLAYER=weekend-holder-gpg)
+# A first start through a followed league invite (the attribution service on), on a fresh folder:
+# the link reaches the app at the sign-in choice, the guest's account creation and roster reveal
+# follow, the first session's league-join step names the inviter and the inviter's franchise as the
+# stand-in holds them, its inviter button tapped twice quickly joins the invited league once, and
+# the main menu starts in it (checks/home.py: the new account kept in league 60, its franchise
+# there once).
+add_test(NAME vnt_journey_first_start_through_a_league_invite_joins_the_inviters_league_once
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-first-start-league-join-by-invite
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/first-start-league-join-by-invite.vnt --account Ada "Ada Aces" --check home
+                 --lines 1 "attribution service: deep link found" --lines 1 "route: the league-join step"
+                 --lines 1 "server POST /api/v1/leagues/60/join 200" --lines 0 "server POST /api/v1/leagues/join"
+                 --lines 1 "main menu started: ")
+set_tests_properties(vnt_journey_first_start_through_a_league_invite_joins_the_inviters_league_once PROPERTIES TIMEOUT 600
+                     ENVIRONMENT VNT_ATTRIBUTION=on)
+# A league invite followed by the data set's league pal (its own Play Games identity; in no league,
+# the league host its one friend; the attribution service on): the league-join screen names the
+# inviter, and its subtitle counts the one friend whose franchise plays in the invited league.
+add_test(NAME vnt_journey_home_league_join_by_invite_counts_the_friend_in_the_inviters_league
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-home-league-join-by-invite-friend-count
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/home-league-join-by-invite-friend-count.vnt --seed
+                 --lines 1 "text Subtitle \"1 of your friends play in it\""
+                 --lines 0 "server POST /api/v1/leagues/60/join")
+set_tests_properties(vnt_journey_home_league_join_by_invite_counts_the_friend_in_the_inviters_league PROPERTIES TIMEOUT 600
+                     ENVIRONMENT "VNT_PLAY_GAMES_PLAYER=league-pal-gpg;VNT_ATTRIBUTION=on")

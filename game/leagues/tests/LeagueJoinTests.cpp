@@ -13,6 +13,7 @@
 
 #include "engine/anim/AnimationSequenceController.h"
 #include "engine/core/GameObject.h"
+#include "engine/text/LocalizationSettings.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/content/presentation/rewards/OrvexRewardsPresentationRegistrators.h"
@@ -26,7 +27,9 @@
 #include "game/friends/bootstrap/FriendsRegistrators.h"
 #include "game/leagues/bootstrap/LeaguesModule.h"
 #include "game/leagues/logic/LeagueJoinActions.h"
+#include "game/leagues/presentation/SessionLeagueJoinTemplate.h"
 #include "game/leagues/presentation/SessionLeagueJoinViewController.h"
+#include "game/leagues/screens/presentation/LeagueScreenTemplates.h"
 #include "game/ui/UILoadingScreenSingleton.h"
 #include "game/leagues/screens/presentation/LeagueJoinViewController.h"
 #include "startup/ApplicationRestartRequestMessage.h"
@@ -744,6 +747,51 @@ TEST_F(SessionLeagueJoinScreenTest, TheInviterEntryShowsBusyUntilItsDataArriveAn
   EXPECT_FALSE(entry->ActiveSelf()) << "a failed load shows the screen without the inviter";
   EXPECT_FLOAT_EQ(joinView->entryContainer->alpha(), 1.0f);
   Engine::Destroy(object.get());
+}
+
+// Both league-join templates are made with the same content: the tier emblem, the inviter entry
+// (busy indicator, title and subtitle with their strings, the inviter's user and franchise names)
+// and the two titled buttons; the inviter's data reach the names and the title.
+TEST_F(SessionLeagueJoinScreenTest, BothJoinTemplatesShowTheTierTheInviterAndTitledButtons) {
+  Engine::LocalizationSettings::Reset();
+  Engine::LocalizationSettings::Load(VNT_LOCALIZATION_DIR);
+  Engine::LocalizationSettings::InitializationOperation();
+  const std::pair<const char*, std::shared_ptr<Engine::GameObject> (*)()> templates[] = {
+      {"LeagueJoin", &MakeLeagueJoinTemplate}, {"SessionLeagueJoin", &MakeSessionLeagueJoinTemplate}};
+  for (const auto& [name, make] : templates) {
+    SCOPED_TRACE(name);
+    auto screen = make();
+    auto joinView = screen->GetComponent<LeagueJoinView>();
+    ASSERT_TRUE(joinView);
+    auto child = [](Engine::GameObject* parent, const char* part) -> Engine::GameObject* {
+      for (const auto& c : parent->Children())
+        if (c->Name() == part) return c.get();
+      return nullptr;
+    };
+    auto text = [&](Engine::GameObject* parent, const char* part) {
+      auto* found = child(parent, part);
+      auto view = found ? found->GetComponent<Orvex::UI::UITextView>() : nullptr;
+      return view ? view->text() : std::string("<none>");
+    };
+    ASSERT_TRUE(joinView->tierView);
+    EXPECT_TRUE(child(joinView->tierView->GetGameObject(), "Emblem")) << "the tier shows its emblem";
+    ASSERT_TRUE(joinView->inviterEntry && joinView->inviterContent && joinView->inviterIndicator && joinView->inviterTitle &&
+                joinView->inviterSubtitle && joinView->userView && joinView->franchiseView);
+    EXPECT_EQ(joinView->inviterSubtitleString.TableEntryReference(), "League_Join_Inviter_Subtitle");
+    EXPECT_EQ(text(joinView->randomLeagueButton->GetGameObject(), "Title"), "Join a random league");
+    EXPECT_EQ(text(joinView->inviterLeagueButton->GetGameObject(), "Title"), "Join your friend's league");
+
+    joinView->SetInviterEntryActive();
+    auto user = std::make_shared<Account::UserViewModel>();
+    user->name = "Lena Marsh";
+    auto franchise = std::make_shared<Account::FranchiseViewModel>();
+    franchise->name = "Meadow Mustangs";
+    joinView->DidLoadInviterData(user, franchise);
+    EXPECT_EQ(joinView->inviterTitle->text(), "Lena Marsh invites you to their league");
+    EXPECT_EQ(text(joinView->userView->GetGameObject(), "Name"), "Lena Marsh");
+    EXPECT_EQ(text(joinView->franchiseView->GetGameObject(), "Name"), "Meadow Mustangs");
+    Engine::DestroyImmediate(screen.get());
+  }
 }
 
 }  // namespace

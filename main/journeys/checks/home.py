@@ -761,15 +761,37 @@ def league_join_problems(before, after, out):
     league once, where it was in none."""
     if "screen LeagueJoin\n" not in out:
         return []
-    host, guest = by_username(after, "league-host"), by_username(after, "league-guest")
+    return invited_join_problems("LeagueJoin", by_username(before, "league-guest"), by_username(after, "league-guest"),
+                                 after, out)
+
+
+def session_league_join_problems(before, after, out):
+    """A first start through a followed league invite (first-start-league-join-by-invite.vnt): the
+    first session's league-join step named the inviter and the inviter's franchise as the stand-in
+    keeps them, and the account the start made is kept in the invited league once."""
+    if "screen SessionLeagueJoin\n" not in out:
+        return []
+    # The data set's players are kept without a refresh token until one signs in; the run signed in
+    # only the account it made.
+    earlier = {entry.get("username") for entry in before.get("accounts", [])}
+    made = [entry for entry in after.get("accounts", [])
+            if entry.get("refreshToken") and entry.get("username") not in earlier and entry.get("franchise")]
+    if len(made) != 1:
+        return [f"the first start signed in {len(made)} accounts with a franchise, not one"]
+    return invited_join_problems("SessionLeagueJoin", None, made[0], after, out)
+
+
+def invited_join_problems(screen, earlier, guest, after, out):
+    """The join screen `screen` named the league host and its franchise; `guest` (in no league
+    before, as `earlier` was kept) is kept in the invited league once, beside the host."""
+    host = by_username(after, "league-host")
     if host is None or guest is None:
-        return ["the stand-in keeps no league host or league guest"]
+        return ["the stand-in keeps no league host or no invited account"]
     found = []
-    shown = screens(out, "LeagueJoin")[0]
+    shown = screens(out, screen)[0]
     for part, name in (("User", host["user"]["name"]), ("Franchise", host["franchise"]["name"])):
         if not re.search(r"^ *" + part + r"\n *text Name \"" + re.escape(name) + r"\"", shown, re.MULTILINE):
             found.append(f"the join screen does not name the inviter's {part.lower()} {name!r}")
-    earlier = by_username(before, "league-guest")
     if earlier is not None and earlier.get("leagueId") is not None:
         found.append(f"the guest was in league {earlier.get('leagueId')} before the invite")
     if guest.get("leagueId") != INVITED_LEAGUE or host.get("leagueId") != INVITED_LEAGUE:
@@ -783,6 +805,8 @@ def league_join_problems(before, after, out):
 
 def problems(before, after, out):
     found = []
+    if "screen SessionLeagueJoin\n" in out:
+        return session_league_join_problems(before, after, out)
     kept = account(after, READY_FRANCHISE)
     if kept is None:
         return [f"the stand-in keeps no account with franchise {READY_FRANCHISE}"]

@@ -25,6 +25,7 @@
 #include "framework/ui/components/UITextView.h"
 #include "framework/ui/input/BaseInputView.h"
 #include "game/friends/presentation/FriendRequestButton.h"
+#include "game/friends/presentation/FriendRequestButtonTemplate.h"
 #include "game/friends/screens/presentation/FriendDuelViews.h"
 #include "game/friends/screens/presentation/FriendListTile.h"
 #include "game/friends/screens/presentation/FriendListViews.h"
@@ -50,7 +51,6 @@
 namespace VNT::Friends {
 
 using namespace VNT::UI::Templates;
-using ButtonState = IFriendRequestButtonView::State;
 
 namespace {
 
@@ -89,22 +89,6 @@ void Band(Engine::GameObject& object, float bottom, float top) {
   rect.SetAnchorMax({1, top});
   rect.SetOffsetMin({0, 0});
   rect.SetOffsetMax({0, 0});
-}
-
-// A request button with the title of each state it can show.
-FriendRequestButtonView* RequestButton(const char* name, Engine::GameObject* parent) {
-  auto object = Part(name, parent);
-  auto view = object->AddComponent<FriendRequestButtonView>();
-  view->button = MakeTitledButton("Button", object.get());
-  const std::pair<ButtonState, const char*> states[] = {
-      {ButtonState::CreateRequest, "Button_Add"},         {ButtonState::AcceptRequest, "Button_Accept"},
-      {ButtonState::RejectRequest, "Button_Decline"},     {ButtonState::CancelRequest, "Button_Cancel"},
-      {ButtonState::DeleteFriend, "Button_Remove"},       {ButtonState::MaxFriendsReached, "Button_MaxFriends"},
-      {ButtonState::MaxFriendSentRequestsReached, "Button_MaxRequests"}};
-  for (const auto& [state, key] : states) view->_stateData.push_back({.state = state, .localizedString = Entry(key)});
-  view->_maxFriendsSettingIndentifier.identifier = "MaxFriends";
-  view->_maxFriendRequestSettingIdentifier.identifier = "MaxFriendRequests";
-  return view.get();
 }
 
 // A list screen's collection view of type TList on a scroll view under `screen`, with its layout.
@@ -342,7 +326,7 @@ std::shared_ptr<Engine::GameObject> MakeFriendSuggestedListTemplate() {
       kFriendSuggestedListTemplate, [](Engine::GameObject& templates, FriendSuggestedListCollectionView& list) {
         auto* header = Cell<LeaderboardFriendSuggestedListCollectionViewHeader>(templates, "Header");
         auto* cell = Named(Cell<LeaderboardFriendSuggestedListCollectionViewCell>(templates, "Suggestion"));
-        cell->createRequestButtonView = RequestButton("Request", cell->GetGameObject());
+        cell->createRequestButtonView = MakeFriendRequestButton("Request", cell->GetGameObject());
         list.Register<LeaderboardFriendSuggestedListCollectionViewHeader>(header->template SharedAs<FriendSuggestedListCollectionView::Cell>(), kHeaderPool);
         list.Register<LeaderboardFriendSuggestedListCollectionViewCell>(cell->template SharedAs<FriendSuggestedListCollectionView::Cell>(), kPagePool);
       });
@@ -357,10 +341,10 @@ std::shared_ptr<Engine::GameObject> MakeFriendRequestListTemplate() {
         sentHeader->_countTextView = Text("Count", sentHeader->GetGameObject());
         sentHeader->_countLocalizedString = Entry("List_SentCount");
         auto* received = Named(Cell<FriendRequestReceivedCollectionViewCell>(templates, "Received"));
-        received->acceptRequestButtonView = RequestButton("Accept", received->GetGameObject());
-        received->rejectRequestButtonView = RequestButton("Decline", received->GetGameObject());
+        received->acceptRequestButtonView = MakeFriendRequestButton("Accept", received->GetGameObject());
+        received->rejectRequestButtonView = MakeFriendRequestButton("Decline", received->GetGameObject());
         auto* sent = Named(Cell<FriendRequestSentCollectionViewCell>(templates, "Sent"));
-        sent->cancelRequestButtonView = RequestButton("Cancel", sent->GetGameObject());
+        sent->cancelRequestButtonView = MakeFriendRequestButton("Cancel", sent->GetGameObject());
         list.Register<FriendRequestReceivedCollectionViewHeader>(receivedHeader->template SharedAs<CellBase>(), kHeaderPool);
         list.Register<FriendRequestSentCollectionViewHeader>(sentHeader->template SharedAs<CellBase>(), kHeaderPool);
         list.Register<FriendRequestReceivedCollectionViewCell>(received->template SharedAs<CellBase>(), kPagePool);

@@ -18,8 +18,11 @@
 #include "framework/presentation/navigation/BaseDeeplinkButton.h"
 #include "framework/presentation/navigation/DeeplinkDefinition.h"
 #include "game/account/UserBindings.h"
+#include "game/friends/presentation/FriendRequestButtonTemplate.h"
+#include "game/friends/presentation/FriendRequestButtonViewController.h"
 #include "game/leagues/screens/presentation/FranchiseCompare.h"
 #include "game/leagues/screens/presentation/FranchiseDropdown.h"
+#include "game/leagues/presentation/LeagueTemplateParts.h"
 #include "game/leagues/screens/presentation/LeagueJoinViewController.h"
 #include "game/leagues/screens/presentation/MatchCalendar.h"
 #include "game/leagues/screens/presentation/MatchExperienceOverlays.h"
@@ -111,7 +114,6 @@ VNT::UI::ActivityIndicator* Busy(Engine::GameObject* parent) {
   return busy;
 }
 
-// One side of the comparison: the user and franchise names.
 // The players and recent matches a side of the comparison shows (the editor's slots).
 constexpr int kComparedPlayers = 3;
 constexpr int kComparedMatches = 3;
@@ -123,13 +125,7 @@ void CompareSide(const char* name, Engine::GameObject* parent, FranchiseLeagueCo
   side.franchiseBindableView = TileParts::FranchiseName("Franchise", object.get());
   side.userBindableView = TileParts::UserName("Owner", object.get());
   // The franchise's tier: the emblem of the tier its points fall in.
-  auto* tier = With<Orvex::Content::TierDefinitionBindableView>("Tier", object.get());
-  auto emblem = Part("Emblem", tier->GetGameObject());
-  auto emblemBinding = emblem->AddComponent<Orvex::Content::TierDefinitionSpriteBindingWrapper>();
-  emblemBinding->component = emblem->AddComponent<Orvex::UI::UIImageView>();
-  emblemBinding->binding = std::make_shared<Orvex::Content::TierDefinitionSmallSpriteBinding>();
-  tier->AddBinding(emblemBinding);
-  side.tierDefinitionBindableView = tier;
+  side.tierDefinitionBindableView = TileParts::TierEmblem("Tier", object.get());
   auto players = Part("Players", object.get());
   for (int i = 0; i < kComparedPlayers; ++i) {
     auto* card = With<Players::UserPlayerBindableView>("Player", players.get());
@@ -168,31 +164,7 @@ void CompareSide(const char* name, Engine::GameObject* parent, FranchiseLeagueCo
 std::shared_ptr<Engine::GameObject> MakeLeagueJoinTemplate() {
   auto object = MakeScreenObject("LeagueJoin");
   auto view = object->AddComponent<LeagueJoinView>();
-  auto entry = Part("Entry", object.get());
-  view->entryContainer = entry->AddComponent<Engine::CanvasGroup>().get();
-  // The franchise's tier: its emblem.
-  auto* tier = With<Orvex::Content::TierDefinitionBindableView>("Tier", entry.get());
-  auto emblem = Part("Emblem", tier->GetGameObject());
-  auto emblemBinding = emblem->AddComponent<Orvex::Content::TierDefinitionSpriteBindingWrapper>();
-  emblemBinding->component = emblem->AddComponent<Orvex::UI::UIImageView>();
-  emblemBinding->binding = std::make_shared<Orvex::Content::TierDefinitionSmallSpriteBinding>();
-  tier->AddBinding(emblemBinding);
-  view->tierView = tier;
-  // The invitation: who invites, with the franchise, and how many friends play in that league.
-  auto inviter = Part("Inviter", entry.get());
-  view->inviterEntry = inviter.get();
-  view->inviterContent = inviter->AddComponent<Engine::CanvasGroup>().get();
-  view->inviterIndicator = With<UI::ActivityIndicator>("Busy", inviter.get());
-  view->inviterTitle = With<Orvex::UI::UITextView>("Title", inviter.get());
-  view->inviterSubtitle = With<Orvex::UI::UITextView>("Subtitle", inviter.get());
-  view->userView = TileParts::UserName("User", inviter.get());
-  view->franchiseView = TileParts::FranchiseName("Franchise", inviter.get());
-  view->inviterTitleString = Engine::LocalizedString("League", "League_Join_Inviter_Title");
-  view->inviterSubtitleString = Engine::LocalizedString("League", "League_Join_Inviter_Subtitle");
-  view->randomLeagueButton = MakeButton("RandomLeague", entry.get());
-  Label("Title", view->randomLeagueButton->GetGameObject(), Engine::LocalizedString("League", "League_Join_Random_Button"));
-  view->inviterLeagueButton = MakeButton("InviterLeague", entry.get());
-  Label("Title", view->inviterLeagueButton->GetGameObject(), Engine::LocalizedString("League", "League_Join_Inviter_Button"));
+  MakeLeagueJoinParts(*view, *object);
   object->AddComponent<LeagueJoinViewController>()->view = view;
   MakeTouchable(*object);
   object->SetActive(true);
@@ -355,6 +327,14 @@ std::shared_ptr<Engine::GameObject> MakeFranchiseLeagueCompareTemplate() {
   view->_contentCanvasGroup = content->AddComponent<Engine::CanvasGroup>().get();
   CompareSide("Left", content.get(), view->_left);
   CompareSide("Right", content.get(), view->_right);
+  // The friend request to the other side's owner: hidden until the load names that user, which it
+  // does only when the own franchise is one of the two.
+  auto* friendButton = Friends::MakeFriendRequestButton("FriendRequest", content.get());
+  auto* friendObject = friendButton->GetGameObject();
+  auto friendController = friendObject->AddComponent<Friends::FriendRequestButtonViewController>();
+  friendController->view = friendButton->SharedAs<Friends::FriendRequestButtonView>();
+  friendController->_canvasGroup = friendObject->AddComponent<Engine::CanvasGroup>().get();
+  view->_friendRequestButtonViewController = friendController.get();
   try {
     view->_tierDefinitionCollection =
         std::dynamic_pointer_cast<Orvex::Content::TierDefinitionCollection>(Orvex::Core::ConfigAssetRegistry::Load("TierDefinitionCollection"));

@@ -4,12 +4,6 @@
 
 #include "engine/anim/AnimationSequenceController.h"
 #include "engine/ui/GraphicRaycaster.h"
-#include "game/account/UserBindings.h"
-#include "startup/account/bindings/FranchiseBindableView.h"
-#include "startup/account/bindings/UserBindableView.h"
-#include "startup/account/bindings/FranchiseBindingWrappers.h"
-#include "startup/account/bindings/FranchiseBindings.h"
-#include "startup/account/bindings/UserBindingWrappers.h"
 
 namespace VNT::Leagues::TileParts {
 
@@ -18,18 +12,6 @@ std::shared_ptr<Orvex::Presentation::DeeplinkDefinition> LinkTo(const char* key,
   definition->viewControllerTemplate = key;
   definition->url = url;
   return definition;
-}
-
-Account::FranchiseBindableView* FranchiseName(const char* name, Engine::GameObject* parent) {
-  auto* view = Bindable<Account::FranchiseBindableView>(name, parent);
-  BoundText<Account::FranchiseTextBindingWrapper, Account::FranchiseNameTextBinding>(*view, "Name", view->GetGameObject());
-  return view;
-}
-
-Account::UserBindableView* UserName(const char* name, Engine::GameObject* parent) {
-  auto* view = Bindable<Account::UserBindableView>(name, parent);
-  BoundText<Account::UserTextBindingWrapper, Account::UserNameTextBinding>(*view, "Name", view->GetGameObject());
-  return view;
 }
 
 std::shared_ptr<Orvex::Presentation::ViewControllerDefinition> BackClosable() {

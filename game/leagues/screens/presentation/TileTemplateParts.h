@@ -16,13 +16,9 @@
 #include "framework/presentation/screens/GridViewController.h"
 #include "framework/presentation/screens/ViewControllerDefinitions.h"
 #include "framework/ui/components/UITextView.h"
+#include "game/leagues/presentation/LeagueTemplateParts.h"
 #include "game/ui/buttons/BaseButton.h"
 #include "game/ui/templates/TemplateParts.h"
-
-namespace VNT::Account {
-class FranchiseBindableView;
-class UserBindableView;
-}  // namespace VNT::Account
 
 namespace VNT::Leagues::TileParts {
 
@@ -118,10 +114,7 @@ std::shared_ptr<TList> HorizontalList(const char* name, Engine::GameObject* pare
   return ScrolledList<TList, Orvex::CollectionView::UICollectionViewHorizontalLayout>(name, parent, &LeftToRight);
 }
 
-// A franchise's (a user's) bindable view `name` under `parent` with the text "Name" its name is
-// bound to.
-Account::FranchiseBindableView* FranchiseName(const char* name, Engine::GameObject* parent);
-Account::UserBindableView* UserName(const char* name, Engine::GameObject* parent);
+// FranchiseName, UserName and TierEmblem come from game/leagues/presentation/LeagueTemplateParts.h.
 
 // A full-screen screen's definition: the back key closes it.
 std::shared_ptr<Orvex::Presentation::ViewControllerDefinition> BackClosable();
