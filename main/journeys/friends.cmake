@@ -30,12 +30,15 @@ add_test(NAME vnt_journey_friends_decline_a_request_once_and_adds_no_friend
                  ${CMAKE_CURRENT_SOURCE_DIR}/journeys/friends-decline-request.vnt --seed --check friends)
 set_tests_properties(vnt_journey_friends_decline_a_request_once_and_adds_no_friend PROPERTIES TIMEOUT 600)
 # The suggestion tab by taps: the league board's neighbours of the ready player, asked of the
-# server once for the own entry and once for the page around it, each named with its request button.
+# server once for the own entry and once for the page around it, each named with its request button;
+# a tap on a row's names opens the comparison and sends no request.
 add_test(NAME vnt_journey_friends_suggestions_list_the_boards_neighbours
          COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-friends-suggestions
                  ${CMAKE_CURRENT_SOURCE_DIR}/journeys/friends-suggestions.vnt --seed
                  --lines 1 "server GET /api/v1/leaderboards/1/franchiseentries 200"
-                 --lines 1 "server POST /api/v1/leaderboards/1/franchiseentries/filter 200")
+                 --lines 1 "server POST /api/v1/leaderboards/1/franchiseentries/filter 200"
+                 --lines 1 "screen stack: MainTab > FriendTab > FranchiseLeagueCompare"
+                 --lines 0 "server POST /api/v1/user/friends/sentrequests")
 set_tests_properties(vnt_journey_friends_suggestions_list_the_boards_neighbours PROPERTIES TIMEOUT 600)
 # A friend duel by taps from the Friends tab's duel tile: the coins play on the friend in view, the
 # replay of the duel the server played, skipped to its report, the record read again and the played duels;

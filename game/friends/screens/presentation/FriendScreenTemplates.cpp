@@ -123,6 +123,17 @@ TCell* Named(TCell* cell) {
   return cell;
 }
 
+// After MakeTouchable: a row's buttons share its lower part, top down, so a tap on the names above
+// them selects the row (the list opens the comparison) instead of pressing a button.
+void RowButtonsBelowTheNames(const std::vector<Engine::GameObject*>& buttons) {
+  constexpr float kButtonsTop = 0.4f;
+  const float share = kButtonsTop / static_cast<float>(buttons.size());
+  for (std::size_t i = 0; i < buttons.size(); ++i)
+    Band(*buttons[i], kButtonsTop - share * static_cast<float>(i + 1), kButtonsTop - share * static_cast<float>(i));
+  // The row itself takes the touches its buttons leave, for the list to select it.
+  if (!buttons.empty()) TakeTouches(*buttons.front()->Parent());
+}
+
 // A list screen: an inactive screen object with its view, the collection view and its controller.
 template <class TView, class TController, class TList>
 std::shared_ptr<Engine::GameObject> ListScreen(const char* name, const std::function<void(Engine::GameObject&, TList&)>& cells) {
@@ -322,34 +333,44 @@ std::shared_ptr<Engine::GameObject> MakeFriendListTemplate() {
 }
 
 std::shared_ptr<Engine::GameObject> MakeFriendSuggestedListTemplate() {
-  return ListScreen<FriendSuggestedListView, FriendSuggestedListViewController, FriendSuggestedListCollectionView>(
-      kFriendSuggestedListTemplate, [](Engine::GameObject& templates, FriendSuggestedListCollectionView& list) {
+  Engine::GameObject* request = nullptr;
+  auto object = ListScreen<FriendSuggestedListView, FriendSuggestedListViewController, FriendSuggestedListCollectionView>(
+      kFriendSuggestedListTemplate, [&request](Engine::GameObject& templates, FriendSuggestedListCollectionView& list) {
         auto* header = Cell<LeaderboardFriendSuggestedListCollectionViewHeader>(templates, "Header");
         auto* cell = Named(Cell<LeaderboardFriendSuggestedListCollectionViewCell>(templates, "Suggestion"));
         cell->createRequestButtonView = MakeFriendRequestButton("Request", cell->GetGameObject());
+        request = cell->createRequestButtonView->GetGameObject();
         list.Register<LeaderboardFriendSuggestedListCollectionViewHeader>(header->template SharedAs<FriendSuggestedListCollectionView::Cell>(), kHeaderPool);
         list.Register<LeaderboardFriendSuggestedListCollectionViewCell>(cell->template SharedAs<FriendSuggestedListCollectionView::Cell>(), kPagePool);
       });
+  RowButtonsBelowTheNames({request});
+  return object;
 }
 
 std::shared_ptr<Engine::GameObject> MakeFriendRequestListTemplate() {
-  return ListScreen<FriendRequestListView, FriendRequestListViewController, FriendRequestListCollectionView>(
-      kFriendRequestListTemplate, [](Engine::GameObject& templates, FriendRequestListCollectionView& list) {
+  std::vector<Engine::GameObject*> received, sent;
+  auto object = ListScreen<FriendRequestListView, FriendRequestListViewController, FriendRequestListCollectionView>(
+      kFriendRequestListTemplate, [&](Engine::GameObject& templates, FriendRequestListCollectionView& list) {
         using CellBase = FriendRequestListCollectionView::Cell;
         auto* receivedHeader = Cell<FriendRequestReceivedCollectionViewHeader>(templates, "ReceivedHeader");
         auto* sentHeader = Cell<FriendRequestSentCollectionViewHeader>(templates, "SentHeader");
         sentHeader->_countTextView = Text("Count", sentHeader->GetGameObject());
         sentHeader->_countLocalizedString = Entry("List_SentCount");
-        auto* received = Named(Cell<FriendRequestReceivedCollectionViewCell>(templates, "Received"));
-        received->acceptRequestButtonView = MakeFriendRequestButton("Accept", received->GetGameObject());
-        received->rejectRequestButtonView = MakeFriendRequestButton("Decline", received->GetGameObject());
-        auto* sent = Named(Cell<FriendRequestSentCollectionViewCell>(templates, "Sent"));
-        sent->cancelRequestButtonView = MakeFriendRequestButton("Cancel", sent->GetGameObject());
+        auto* receivedCell = Named(Cell<FriendRequestReceivedCollectionViewCell>(templates, "Received"));
+        receivedCell->acceptRequestButtonView = MakeFriendRequestButton("Accept", receivedCell->GetGameObject());
+        receivedCell->rejectRequestButtonView = MakeFriendRequestButton("Decline", receivedCell->GetGameObject());
+        auto* sentCell = Named(Cell<FriendRequestSentCollectionViewCell>(templates, "Sent"));
+        sentCell->cancelRequestButtonView = MakeFriendRequestButton("Cancel", sentCell->GetGameObject());
+        received = {receivedCell->acceptRequestButtonView->GetGameObject(), receivedCell->rejectRequestButtonView->GetGameObject()};
+        sent = {sentCell->cancelRequestButtonView->GetGameObject()};
         list.Register<FriendRequestReceivedCollectionViewHeader>(receivedHeader->template SharedAs<CellBase>(), kHeaderPool);
         list.Register<FriendRequestSentCollectionViewHeader>(sentHeader->template SharedAs<CellBase>(), kHeaderPool);
-        list.Register<FriendRequestReceivedCollectionViewCell>(received->template SharedAs<CellBase>(), kPagePool);
-        list.Register<FriendRequestSentCollectionViewCell>(sent->template SharedAs<CellBase>(), kPagePool);
+        list.Register<FriendRequestReceivedCollectionViewCell>(receivedCell->template SharedAs<CellBase>(), kPagePool);
+        list.Register<FriendRequestSentCollectionViewCell>(sentCell->template SharedAs<CellBase>(), kPagePool);
       });
+  RowButtonsBelowTheNames(received);
+  RowButtonsBelowTheNames(sent);
+  return object;
 }
 
 std::shared_ptr<Engine::GameObject> MakeFriendDuelMatchListTemplate() {
