@@ -23,6 +23,8 @@ import json
 import os
 import re
 
+from kept import balance
+
 
 def screens(out, name):
     """The printed screens named `name`, each as its lines, in the order shown."""
@@ -82,13 +84,6 @@ def _ready_player(state):
     return found[0] if len(found) == 1 else None
 
 
-def _balance(account, currency):
-    for balance in account.get("economy", {}).get("balances", []):
-        if balance.get("currencyId") == currency:
-            return balance.get("amount")
-    return None
-
-
 def _waiting(account):
     return {r.get("id") for r in account.get("inventory", {}).get("rewards", [])}
 
@@ -109,7 +104,7 @@ def invite_milestones():
 
 def expected_rows(account):
     """What each milestone's row should show for the kept `account`: (its text, whether current)."""
-    progress = _balance(account, INVITE_PROGRESS)
+    progress = balance(account, INVITE_PROGRESS)
     waiting = {r.get("rewardId") for r in account.get("inventory", {}).get("rewards", [])}
     rows = []
     for reward, result in invite_milestones():
@@ -145,10 +140,10 @@ def invite_problems(before, after, out):
         found.append(f"the server was asked to claim {claims}, not once with 200")
     if INVITE_REWARD not in _waiting(old) or INVITE_REWARD in _waiting(new):
         found.append(f"reward {INVITE_REWARD} waited {sorted(_waiting(old))} before and {sorted(_waiting(new))} after")
-    was, now = _balance(old, COINS), _balance(new, COINS)
+    was, now = balance(old, COINS), balance(new, COINS)
     if was is None or now != was + COIN_STACK:
         found.append(f"the coins went from {was} to {now}, not up by {COIN_STACK}")
-    if _balance(old, INVITE_PROGRESS) is None or _balance(old, INVITE_PROGRESS) != _balance(new, INVITE_PROGRESS):
+    if balance(old, INVITE_PROGRESS) is None or balance(old, INVITE_PROGRESS) != balance(new, INVITE_PROGRESS):
         return found + ["the invite progress is missing or changed"]
     shown = screens(out, "FriendInvite")
     if len(shown) < 2:

@@ -5,6 +5,7 @@ import json
 import os
 import re
 
+from kept import balance
 from shown import screens as shown_screens, walk
 
 READY_FRANCHISE = 7001  # the ready player's franchise, in generated league 12
@@ -44,13 +45,6 @@ def report_problems(out):
 
 
 TICKET_CURRENCY = 3  # the quick game's ticket is bought with one of it
-
-
-def balance(entry, currency):
-    for held in (entry or {}).get("economy", {}).get("balances", []):
-        if held.get("currencyId") == currency:
-            return held.get("amount")
-    return None
 
 
 def season_records(out):

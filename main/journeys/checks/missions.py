@@ -13,9 +13,9 @@ reads the ready player's current season-reset trackers; missions-path-buy-skip.v
 path walker (150 coins), buys the Rookie path's skip (product 1482, 100 coins) once and meets the
 not-enough toast with the 50 coins left."""
 
+from kept import balance, ready_account
 from shown import screens, walk
 
-READY_PLAYER = 1001
 COINS = 1
 COIN_STACK = 25000
 CLAIMED = "server PUT /api/v2/user/missions/8831/claim 200"
@@ -50,21 +50,6 @@ NOT_PURCHASABLE = "toast: Unlock the mission before this one first"
 NOT_ENOUGH = 'toast: Not enough / You need <sprite name="currency_coins">50 more.'
 
 
-def _account(state, problems, when):
-    found = [a for a in state.get("accounts", []) if a.get("id") == READY_PLAYER]
-    if len(found) != 1:
-        problems.append(f"{len(found)} ready-player accounts {when}, not one")
-        return None
-    return found[0]
-
-
-def _balance(account, currency):
-    for balance in account.get("economy", {}).get("balances", []):
-        if balance.get("currencyId") == currency:
-            return balance.get("amount")
-    return None
-
-
 def _path_walker(state):
     found = [a for a in state.get("accounts", []) if a.get("username") == PATH_WALKER]
     return found[0] if len(found) == 1 else None
@@ -88,7 +73,7 @@ def _path_buy_problems(old, new, out):
     applied = [line for line in on_path if APPLY in line]
     if len(applied) != 1 or "/apply 200" not in applied[0]:
         found.append(f"the path applied {len(applied)} consumables ({applied}), not the skip once")
-    was, now = _balance(old, COINS), _balance(new, COINS)
+    was, now = balance(old, COINS), balance(new, COINS)
     if was is None or now != was - SKIP_PRICE:
         found.append(f"the coins went from {was} to {now}, not down by {SKIP_PRICE} once")
     units = lambda account: [u for u in account.get("inventory", {}).get("consumables", []) if u.get("baseId") == SKIP]
@@ -129,7 +114,7 @@ def problems(before, after, out):
         if not walker:
             return ["the path walker's account was not kept"]
         return _path_buy_problems(old, walker, out) if old else ["the path walker's account was not kept before the run"]
-    old, new = _account(before, found, "before"), _account(after, found, "after")
+    old, new = ready_account(before, found, "before"), ready_account(after, found, "after")
     if not old or not new:
         return found
     cards = lambda account: {c.get("id") for c in account.get("players", {}).get("cards", [])}
@@ -138,7 +123,7 @@ def problems(before, after, out):
             found.append(f"the member challenge was completed {out.count(MEMBER_SOLVED)} times at the server, not once")
         if "server POST /api/v2/user/challenges/60/" in out or "server PUT " in out:
             found.append("the group journey sent another change than the member's completion")
-        was, now = _balance(old, COINS), _balance(new, COINS)
+        was, now = balance(old, COINS), balance(new, COINS)
         if was is None or now != was + COIN_STACK:
             found.append(f"the coins went from {was} to {now}, not up by {COIN_STACK}")
         gone, came = cards(old) - cards(new), cards(new) - cards(old)
@@ -148,7 +133,7 @@ def problems(before, after, out):
     if SOLVED in out:
         if out.count(SOLVED) != 1:
             found.append(f"the challenge was completed {out.count(SOLVED)} times at the server, not once")
-        was, now = _balance(old, TICKETS), _balance(new, TICKETS)
+        was, now = balance(old, TICKETS), balance(new, TICKETS)
         if was is None or now != was + TICKET_STACK:
             found.append(f"the tickets went from {was} to {now}, not up by {TICKET_STACK}")
         gone, came = cards(old) - cards(new), cards(new) - cards(old)
@@ -190,13 +175,13 @@ def problems(before, after, out):
         # The match the quick game played grants what it grants; the path's claim adds its gems.
         if out.count(PATH_CLAIMED) != 1:
             found.append(f"the path mission was claimed {out.count(PATH_CLAIMED)} times at the server, not once")
-        was, now = _balance(old, GEMS), _balance(new, GEMS)
+        was, now = balance(old, GEMS), balance(new, GEMS)
         if was is None or now != was + GEM_STACK:
             found.append(f"the gems went from {was} to {now}, not up by {GEM_STACK}")
         return found
     if CLAIMED not in out:
         return found + ["the mission was not claimed at the server"]
-    was, now = _balance(old, COINS), _balance(new, COINS)
+    was, now = balance(old, COINS), balance(new, COINS)
     if was is None or now != was + COIN_STACK:
         found.append(f"the coins went from {was} to {now}, not up by {COIN_STACK}")
     # Nothing else is granted (the inventory's id counter moves with every grant, coins too).

@@ -284,6 +284,23 @@ def _page_problems(out):
     return found
 
 
+def _coins_bought_problems(old, new, paid_with, currency, price, coins):
+    """Coins bought once with `price` of `currency` (named `paid_with`): nothing else changed."""
+    found = []
+    if _coins(old, currency) is None or _coins(new, currency) != _coins(old, currency) - price:
+        found.append(f"the {paid_with} went from {_coins(old, currency)} to {_coins(new, currency)}, not down by {price}")
+    if _coins(old) is None or _coins(new) != _coins(old) + coins:
+        found.append(f"the coins went from {_coins(old)} to {_coins(new)}, not up by {coins}")
+    if _coins(new, GEMS) != _coins(old, GEMS):
+        found.append(f"the gems went from {_coins(old, GEMS)} to {_coins(new, GEMS)}")
+    if old.get("players") != new.get("players"):
+        found.append("the player's cards changed")
+    for part in ("packs", "consumables", "collectibles", "rewards"):
+        if old.get("inventory", {}).get(part) != new.get("inventory", {}).get(part):
+            found.append(f"the player's {part} changed")
+    return found
+
+
 def _multistep_reads(screen):
     """The multistep cell in one show: its tickets left, each step's name and whether its video can
     be watched (None: no video shown)."""
@@ -314,18 +331,7 @@ def _multistep_problems(old, new, out):
     if out.count(BOUGHT) != 1:
         found.append(f"{out.count(BOUGHT)} purchases were sent, not one")
     # A watched step is paid with one video ticket and grants its coins, nothing else.
-    if _coins(old, VIDEO_TICKETS) is None or _coins(new, VIDEO_TICKETS) != _coins(old, VIDEO_TICKETS) - 1:
-        found.append(f"the video tickets went from {_coins(old, VIDEO_TICKETS)} to {_coins(new, VIDEO_TICKETS)}, not down by 1")
-    if _coins(old) is None or _coins(new) != _coins(old) + MULTISTEP_COINS:
-        found.append(f"the coins went from {_coins(old)} to {_coins(new)}, not up by {MULTISTEP_COINS}")
-    if _coins(new, GEMS) != _coins(old, GEMS):
-        found.append(f"the gems went from {_coins(old, GEMS)} to {_coins(new, GEMS)}")
-    if old.get("players") != new.get("players"):
-        found.append("the player's cards changed")
-    for part in ("packs", "consumables", "collectibles", "rewards"):
-        if old.get("inventory", {}).get(part) != new.get("inventory", {}).get(part):
-            found.append(f"the player's {part} changed")
-    return found
+    return found + _coins_bought_problems(old, new, "video tickets", VIDEO_TICKETS, 1, MULTISTEP_COINS)
 
 
 def _cell_name(cell):
@@ -406,19 +412,7 @@ def _event_shop_problems(old, new, out):
             found.append(f"the event shop's {cell} showed the name {names.get(cell)}, not {name}")
         if price is not None and prices.get(cell) != price:
             found.append(f"the event shop's {cell} showed the price {prices.get(cell)}, not {price}")
-    if _coins(old, EVENT_CURRENCY) is None or _coins(new, EVENT_CURRENCY) != _coins(old, EVENT_CURRENCY) - EVENT_PRICE:
-        found.append(f"the event currency went from {_coins(old, EVENT_CURRENCY)} to {_coins(new, EVENT_CURRENCY)}, "
-                     f"not down by {EVENT_PRICE}")
-    if _coins(old) is None or _coins(new) != _coins(old) + EVENT_COINS:
-        found.append(f"the coins went from {_coins(old)} to {_coins(new)}, not up by {EVENT_COINS}")
-    if _coins(new, GEMS) != _coins(old, GEMS):
-        found.append(f"the gems went from {_coins(old, GEMS)} to {_coins(new, GEMS)}")
-    if old.get("players") != new.get("players"):
-        found.append("the player's cards changed")
-    for part in ("packs", "consumables", "collectibles", "rewards"):
-        if old.get("inventory", {}).get(part) != new.get("inventory", {}).get(part):
-            found.append(f"the player's {part} changed")
-    return found
+    return found + _coins_bought_problems(old, new, "event currency", EVENT_CURRENCY, EVENT_PRICE, EVENT_COINS)
 
 
 def _track_problems(old, new, out):
