@@ -342,6 +342,10 @@ std::shared_ptr<Engine::GameObject> MakeFranchiseLeagueCompareTemplate() {
     view->_tierDefinitionCollection = nullptr;  // no tiers to show: the emblems stay empty
   }
   view->_indicator = Busy(object.get());
+  // Shown in place of the content when a step of the load fails or finds nothing.
+  auto status = Part("Status", object.get());
+  view->_statusTextCanvasGroup = status->AddComponent<Engine::CanvasGroup>().get();
+  Label("Text", status.get(), Engine::LocalizedString("League", "Compare_Status"));
   auto controller = object->AddComponent<FranchiseCompareViewController>();
   controller->view = view;
   auto definition = std::make_shared<Orvex::Presentation::ModalViewControllerDefinition>();
