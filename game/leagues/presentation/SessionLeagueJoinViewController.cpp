@@ -106,12 +106,8 @@ std::optional<Engine::Sequence> SessionLeagueJoinView::PlayIntro() {
   return animatedIntroText->PlayAnimation(true);
 }
 
-void SessionLeagueJoinView::PlayAppear(std::function<void()> completed) {
-  if (!appearAnimation) {
-    if (completed) completed();
-    return;
-  }
-  appearAnimation->Play(std::move(completed));
+void SessionLeagueJoinView::PlayAppear() {
+  if (appearAnimation) appearAnimation->Play();
 }
 
 // ---- BaseLeagueJoinViewController ---------------------------------------------------------------------
@@ -201,23 +197,8 @@ void SessionLeagueJoinViewController::ViewDidLoad() {
 }
 
 void SessionLeagueJoinViewController::HandleIntroAnimationCompleted() {
-  std::weak_ptr<SessionLeagueJoinViewController> weak = SharedAs<SessionLeagueJoinViewController>();
-  auto load = [weak] {
-    auto self = weak.lock();
-    if (!self || self->IsDestroyed()) return;
-    self->LoadData(false);
-  };
-  if (view && view->appearAnimation) {
-    view->PlayAppear(load);
-    return;
-  }
-  if (!_appearAnimation) {
-    load();
-    return;
-  }
-  auto sequence = GenerateAppear();
-  sequence.OnComplete(load);
-  sequence.Play();
+  if (view) view->PlayAppear();
+  LoadData(false);
 }
 
 void SessionLeagueJoinViewController::AddListeners() {

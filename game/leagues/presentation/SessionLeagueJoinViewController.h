@@ -26,8 +26,9 @@
 // "default", animated) and joins once it has appeared.
 //
 // SessionLeagueJoinViewController: when its screen loads, the intro text (when the template has
-// one), then the appear animation and the load without the already-started alert; without an
-// intro text the appear animation and the load follow at once. Main thread.
+// one); at its end (its finish event, or the kill of the sequence it handed out) the appear
+// animation starts and the load runs beside it, without the already-started alert. Without an
+// intro text both follow at once. Main thread.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -104,8 +105,8 @@ class SessionLeagueJoinView final : public LeagueJoinView, public virtual Startu
 
   // The intro text's sequence as the overlay hands it out (prepared at the end of the frame).
   std::optional<Engine::Sequence> PlayIntro() override;
-  // Plays the appear animation and calls `completed` at its end (at once without one).
-  void PlayAppear(std::function<void()> completed);
+  // Starts the appear animation, when the template has one.
+  void PlayAppear();
 };
 
 template <class TView, class TViewInterface, class TPresenter>

@@ -794,5 +794,40 @@ TEST_F(SessionLeagueJoinScreenTest, BothJoinTemplatesShowTheTierTheInviterAndTit
   }
 }
 
+// The session step's template: its intro text fades in over the screen, and the step loads once
+// when the intro ends, whether it ran to its end or was skipped; the content rises into place as
+// it loads, and the intro no longer covers the buttons.
+TEST_F(SessionLeagueJoinScreenTest, TheSessionTemplatesIntroRunsOnceThenTheContentRisesAndLoads) {
+  for (const bool skipped : {false, true}) {
+    SCOPED_TRACE(skipped ? "skipped" : "run to its end");
+    presenter->calls.clear();
+    auto screen = MakeSessionLeagueJoinTemplate();
+    auto joinView = screen->GetComponent<SessionLeagueJoinView>();
+    ASSERT_TRUE(joinView && joinView->animatedIntroText && joinView->appearAnimation);
+    auto* intro = joinView->animatedIntroText->GetGameObject();
+    Engine::GameObject* text = nullptr;
+    for (const auto& child : intro->Children())
+      if (child->Name() == "Text") text = child.get();
+    ASSERT_TRUE(text);
+    engine.RunFrames(2);
+    engine.Advance(0.5);
+    EXPECT_TRUE(intro->ActiveSelf());
+    EXPECT_GT(text->GetComponent<Engine::CanvasGroup>()->alpha(), 0.9f) << "the text faded in";
+    EXPECT_TRUE(presenter->calls.empty()) << "nothing loads during the intro";
+    if (skipped) joinView->animatedIntroText->_skipButton->onClick.Raise();
+    for (int frame = 0; frame < 600 && intro->ActiveSelf(); ++frame) engine.Advance(1.0 / 60);
+    EXPECT_FALSE(intro->ActiveSelf()) << "the intro hides itself at its end";
+    EXPECT_EQ(presenter->calls, Strings{"load"});
+    auto& entry = Engine::RectTransform::GetOrAdd(*joinView->entryContainer->GetGameObject());
+    EXPECT_LT(entry.anchoredPosition().y, 0.0f) << "the content rises from below";
+    engine.Advance(0.5);
+    EXPECT_FLOAT_EQ(entry.anchoredPosition().y, 0.0f);
+    engine.Advance(3.0);
+    EXPECT_EQ(presenter->calls, Strings{"load"}) << "one end, one load";
+    Engine::DestroyImmediate(screen.get());
+    engine.RunFrames(1);
+  }
+}
+
 }  // namespace
 }  // namespace VNT::Leagues
