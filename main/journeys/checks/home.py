@@ -797,6 +797,50 @@ def invited_join_problems(screen, earlier, guest, after, out):
     return found
 
 
+PREPARATION_CONFIG = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "data", "config")
+
+
+def fixture_sides(out):
+    """The franchise names the last `show` of the fixture tile printed, home and away."""
+    tile = re.findall(r"^( *)Fixture\n\1  Content\n((?:\1    .*\n)*)", out, re.MULTILINE)
+    if not tile:
+        return None, None
+    indent, lines = tile[-1]
+    sides = []
+    for side in ("Home", "Away"):
+        found = re.search(r"^ *" + side + r"\n *Franchise\n *text Name \"([^\"]*)\"", lines, re.MULTILINE)
+        sides.append(found.group(1) if found else None)
+    return tuple(sides)
+
+
+def preparation_problems(kept, out):
+    """The checklist opened from the fixture tile: the tile shows the kept franchise on one side and
+    the opponent the comparison then shows on the other; the opponent step turns done only after the
+    comparison was opened, and the percentage rises by exactly that step's points."""
+    shown = screens(out, "MatchPreparation")
+    if not shown:
+        return []
+    found = []
+    name = kept["franchise"]["name"]
+    home, away = fixture_sides(out)
+    if name not in (home, away):
+        found.append(f"the fixture tile shows {home!r} and {away!r}, not the kept franchise {name!r}")
+    opponent = away if home == name else home
+    compares = screens(out, "FranchiseLeagueCompare")
+    if not compares or f'text Name "{opponent}"' not in compares[0]:
+        found.append(f"the comparison opened from the checklist does not show the tile's opponent {opponent!r}")
+    percentages = [int(p) for text in shown for p in re.findall(r'text Percentage "(\d+)%"', text)[:1]]
+    opened = ['"Check your next opponent"' in text for text in shown]
+    done = ['"You checked your next opponent"' in text for text in shown]
+    if len(shown) < 2 or not opened[0] or not done[-1]:
+        found.append(f"the opponent step reads open {opened} and done {done} over the checklist's shows, not open then done")
+    with open(os.path.join(PREPARATION_CONFIG, "MatchPreparation.OpponentChecked.json"), encoding="utf-8") as f:
+        points = json.load(f)["fields"]["value"]
+    if len(percentages) >= 2 and percentages[-1] - percentages[0] != points:
+        found.append(f"the checklist went from {percentages[0]}% to {percentages[-1]}%, not up by the opponent step's {points}")
+    return found
+
+
 def problems(before, after, out):
     found = []
     if "screen SessionLeagueJoin\n" in out:
@@ -831,6 +875,7 @@ def problems(before, after, out):
     found += report_tab_problems(kept, out)
     found += weekend_screen_problems(before, after, out)
     found += locked_problems(kept, out)
+    found += preparation_problems(kept, out)
     if kept.get("leagueId") != 12:
         found.append(f"the franchise is kept in league {kept.get('leagueId')}, not 12")
     earlier = account(before, READY_FRANCHISE)

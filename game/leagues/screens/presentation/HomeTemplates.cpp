@@ -6,9 +6,13 @@
 #include "engine/content/ContentDelivery.h"
 #include "framework/core/config/ConfigAssetRegistry.h"
 #include "framework/presentation/navigation/UIViewControllerTransitionAnimator.h"
+#include "framework/presentation/navigation/BaseDeeplinkButton.h"
+#include "framework/ui/components/UITextView.h"
 #include "game/account/UserBindings.h"
 #include "game/leagues/presentation/CountDownTimerBindings.h"
 #include "game/leagues/presentation/CountDownTimerPresenter.h"
+#include "game/leagues/screens/presentation/FranchiseCompare.h"
+#include "game/leagues/screens/presentation/GameRoundView.h"
 #include "game/leagues/screens/presentation/LeagueDashboard.h"
 #include "game/leagues/screens/presentation/MatchCalendarTile.h"
 #include "game/leagues/screens/presentation/MatchTiles.h"
@@ -16,9 +20,12 @@
 #include "game/leagues/screens/presentation/StandingBindings.h"
 #include "game/leagues/screens/presentation/TileTemplateParts.h"
 #include "game/leagues/screens/presentation/WeekendLeagueTemplates.h"
+#include "game/match/presentation/MatchBindings.h"
 #include "game/modes/presentation/SeasonBindings.h"
 #include "game/modes/quickgame/QuickGameTiles.h"
 #include "game/modes/weekendleague/WeekendLeagueTile.h"
+#include "game/ui/kit/KitComponents.h"
+#include "game/ui/templates/ScreenLinks.h"
 #include "startup/account/bindings/FranchiseBindingWrappers.h"
 #include "startup/account/bindings/FranchiseBindings.h"
 #include "startup/account/bindings/UserBindingWrappers.h"
@@ -49,6 +56,63 @@ Engine::GameObject* LeagueTile(Engine::GameObject* grid) {
   auto* standing = Bindable<StandingBindableView>("Standing", content);
   BoundText<StandingTextBindingWrapper, StandingWinLoseTieRatioTextBinding>(*standing, "Record", standing->GetGameObject());
   view->_standingBindableView = standing;
+  return view->GetGameObject();
+}
+
+// A side of the upcoming match under `parent`: its franchise, owner and record.
+Engine::GameObject* FixtureSide(const char* name, Engine::GameObject* parent, std::vector<Engine::ComponentRef<Account::FranchiseBindableView>>& franchises,
+                                Engine::ComponentRef<Account::UserBindableView>& owner, Engine::ComponentRef<StandingBindableView>& standing) {
+  auto side = Part(name, parent);
+  franchises.push_back(FranchiseName("Franchise", side.get()));
+  owner = UserName("Owner", side.get());
+  auto* record = Bindable<StandingBindableView>("Standing", side.get());
+  BoundText<StandingTextBindingWrapper, StandingWinLoseTieRatioTextBinding>(*record, "Record", record->GetGameObject());
+  standing = record;
+  return side.get();
+}
+
+// The franchise's upcoming league match: the round, both sides with owner and record, or the top
+// seed's wait or the bye week; a tap opens the head-to-head comparison (which the preparation
+// checklist counts as having looked at the opponent), "Prepare" opens that checklist.
+Engine::GameObject* FixtureTile(Engine::GameObject* grid) {
+  std::shared_ptr<MatchFixtureTileView> view;
+  auto controller = MakeTile<MatchFixtureTileViewController>(
+      "Fixture", grid,
+      MakeLink("FranchiseLeagueCompare", "vnt://franchiseleaguecompare", Engine::TypeOf<FranchiseLeagueCompareView>(),
+               Orvex::Presentation::UIViewControllerPresentationMode::OverCurrentContext),
+      view);
+  view->_tileButton = controller->_button.get();
+  auto* content = ContentOf(*view);
+  auto* match = Bindable<Match::MatchBindableView>("Match", content);
+  view->_matchBindableView = match;
+  auto* round = With<GameRoundView>("Round", content);
+  round->_weekTextView = With<Orvex::UI::UITextView>("Week", round->GetGameObject());
+  round->_weekLocalization = Text("League_Tile_Fixture_Week");
+  view->_gameRoundView = round;
+  // The opponent's seed beside the round.
+  auto* opponent = Bindable<StandingBindableView>("OpponentStanding", content);
+  BoundText<StandingTextBindingWrapper, StandingSeedTextBinding>(*opponent, "Seed", opponent->GetGameObject());
+  view->_standingBindableView = opponent;
+  FixtureSide("Home", content, view->_homeFranchiseBindableViews, view->_homeUserBindableView, view->_homeStandingBindableView);
+  auto* away = FixtureSide("Away", content, view->_awayFranchiseBindableViews, view->_awayUserBindableView,
+                           view->_awayStandingBindableView);
+  view->_awayCanvasGroup = away->AddComponent<Engine::CanvasGroup>().get();
+  auto* versus = With<Engine::CanvasGroup>("Versus", content);
+  LocalizedText("Text", versus->GetGameObject(), kTable, "League_Tile_Fixture_Versus");
+  view->_statusAwayCanvasGroup = versus;
+  auto* seedOne = With<Engine::CanvasGroup>("TopSeed", content);
+  LocalizedText("Text", seedOne->GetGameObject(), kTable, "League_Tile_Fixture_TopSeed");
+  view->_seedOneCanvasGroup = seedOne;
+  auto* bye = With<Engine::CanvasGroup>("ByeWeek", content);
+  LocalizedText("Text", bye->GetGameObject(), kTable, "League_Tile_Fixture_ByeWeek");
+  view->_byeWeekCanvasGroup = bye;
+  view->_indicator = With<VNT::UI::ActivityIndicator>("Busy", content);
+  // The checklist, over the page.
+  auto* prepare = MakeButton("Prepare", content);
+  Label("Title", prepare->_contentCanvasGroup->GetGameObject(), Text("League_Tile_Fixture_Prepare"));
+  auto link = prepare->GetGameObject()->AddComponent<Orvex::Presentation::BaseDeeplinkButton>();
+  link->_button = prepare;
+  link->SetDeeplink(LinkTo("MatchPreparation", "vnt://matchpreparation"));
   return view->GetGameObject();
 }
 
@@ -176,8 +240,9 @@ std::shared_ptr<Engine::GameObject> MakeMainTabHomeTemplate() {
       std::dynamic_pointer_cast<Orvex::Presentation::UIViewControllerTransitionAnimator>(Orvex::Core::ConfigAssetRegistry::Load(kGridAnimator));
   grid->definition = definition;
   auto* tiles = Part("Tiles", object.get()).get();
-  std::vector<Engine::GameObject*> made = {LeagueTile(tiles),   RewardTrackTile(tiles),   QuickGameTile(tiles), CalendarTile(tiles),
-                                           PlayOffTile(tiles), WeekendLeagueTile(tiles), CountdownTile(tiles)};
+  std::vector<Engine::GameObject*> made = {LeagueTile(tiles),   FixtureTile(tiles),       RewardTrackTile(tiles),
+                                           QuickGameTile(tiles), CalendarTile(tiles),      PlayOffTile(tiles),
+                                           WeekendLeagueTile(tiles), CountdownTile(tiles)};
   // The missions and challenge tiles: the missions modules' templates.
   for (const char* key : {"MissionOverviewTile", "ChallengeTile"})
     if (auto* tile = PlacedTile(key, tiles)) made.push_back(tile);
