@@ -12,9 +12,8 @@ add_test(NAME vnt_journey_home_league_replay_by_taps_from_the_versus_skip_to_the
          COMMAND bash -c "dir='${CMAKE_CURRENT_BINARY_DIR}/run-journey-home-league-replay'; ${vnt_journey_sh} \"$dir\" '${CMAKE_CURRENT_SOURCE_DIR}/journeys/home-league-replay.vnt' --check home --tokens 2 --lines 1 'server POST /api/v1/googleplaygames/token 200' --lines 1 '/plays 200' --lines 1 'screen stack: MainTab > MatchExperience > MatchReport' --lines 1 'main menu started: ' || exit 1; ${vnt_journey_sh} \"$dir\" '${CMAKE_CURRENT_SOURCE_DIR}/journeys/home-league-replay-once.vnt' --keep --check home --tokens 1 --lines 0 'MatchExperience' --lines 1 'main menu started: '")
 set_tests_properties(vnt_journey_home_league_replay_by_taps_from_the_versus_skip_to_the_report_once_a_week PROPERTIES TIMEOUT 900)
 # The match preparation checklist from the Home page's fixture tile: this week's match on the tile,
-# the checklist's opponent step done by its button (the comparison with the tile's opponent), the
-# percentage up by that step's points; the tile's own tap opens the same comparison; nothing of the
-# account changes.
+# the checklist's opponent step open until the tile's tap opened the comparison with its opponent,
+# then done, the percentage up by that step's points; nothing of the account changes.
 add_test(NAME vnt_journey_home_match_preparation_from_the_fixture_tile
          COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-home-match-preparation
                  ${CMAKE_CURRENT_SOURCE_DIR}/journeys/home-match-preparation.vnt --seed --check home)

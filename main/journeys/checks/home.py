@@ -815,8 +815,8 @@ def fixture_sides(out):
 
 def preparation_problems(kept, out):
     """The checklist opened from the fixture tile: the tile shows the kept franchise on one side and
-    the opponent the comparison then shows on the other; the opponent step turns done only after the
-    comparison was opened, and the percentage rises by exactly that step's points."""
+    the opponent the tile's comparison then shows on the other; the opponent step turns done only
+    after that comparison was opened, and the percentage rises by exactly that step's points."""
     shown = screens(out, "MatchPreparation")
     if not shown:
         return []
@@ -828,7 +828,7 @@ def preparation_problems(kept, out):
     opponent = away if home == name else home
     compares = screens(out, "FranchiseLeagueCompare")
     if not compares or f'text Name "{opponent}"' not in compares[0]:
-        found.append(f"the comparison opened from the checklist does not show the tile's opponent {opponent!r}")
+        found.append(f"the comparison the fixture tile opened does not show its opponent {opponent!r}")
     percentages = [int(p) for text in shown for p in re.findall(r'text Percentage "(\d+)%"', text)[:1]]
     opened = ['"Check your next opponent"' in text for text in shown]
     done = ['"You checked your next opponent"' in text for text in shown]
