@@ -24,6 +24,7 @@
 #include "game/modes/presentation/SeasonBindings.h"
 #include "game/modes/quickgame/QuickGameTiles.h"
 #include "game/modes/weekendleague/WeekendLeagueTile.h"
+#include "game/players/presentation/stats/PlayerStrengthViews.h"
 #include "game/ui/kit/KitComponents.h"
 #include "game/ui/templates/ScreenLinks.h"
 #include "startup/account/bindings/FranchiseBindingWrappers.h"
@@ -59,21 +60,44 @@ Engine::GameObject* LeagueTile(Engine::GameObject* grid) {
   return view->GetGameObject();
 }
 
-// A side of the upcoming match under `parent`: its franchise, owner and record.
+// A franchise's overall strength under `parent`, loaded for the franchise the tile hands it (not
+// the own one first), shown once loaded.
+UI::UserStrengthViewController* Strength(Engine::GameObject* parent) {
+  auto object = Part("Strength", parent);
+  auto view = object->AddComponent<UI::UserStrengthView>();
+  view->_rootCanvasGroup = object->AddComponent<Engine::CanvasGroup>().get();
+  view->_isAnimated = false;
+  auto* group = With<UI::PlayerStatsGroupView>("Figures", object.get());
+  auto* overall = With<UI::RosterStrengthStatView>("Overall", group->GetGameObject());
+  overall->_type = UI::RosterStrengthStatView::Type::Overall;
+  overall->_strengthDescriptionTextView = With<Orvex::UI::UITextView>("Title", overall->GetGameObject());
+  overall->_strengthValueTextView = With<Orvex::UI::UITextView>("Value", overall->GetGameObject());
+  overall->_localizations = {Text("League_Tile_Fixture_Strength")};
+  group->_playerStats.emplace_back(overall);
+  view->_playerStatsGroupView = group;
+  auto controller = object->AddComponent<UI::UserStrengthViewController>();
+  controller->view = view;
+  controller->_shouldLoadOnAwake = false;
+  return controller.get();
+}
+
+// A side of the upcoming match under `parent`: its franchise, owner, record and strength.
 Engine::GameObject* FixtureSide(const char* name, Engine::GameObject* parent, std::vector<Engine::ComponentRef<Account::FranchiseBindableView>>& franchises,
-                                Engine::ComponentRef<Account::UserBindableView>& owner, Engine::ComponentRef<StandingBindableView>& standing) {
+                                Engine::ComponentRef<Account::UserBindableView>& owner, Engine::ComponentRef<StandingBindableView>& standing,
+                                Engine::ComponentRef<UI::UserStrengthViewController>& strength) {
   auto side = Part(name, parent);
   franchises.push_back(FranchiseName("Franchise", side.get()));
   owner = UserName("Owner", side.get());
   auto* record = Bindable<StandingBindableView>("Standing", side.get());
   BoundText<StandingTextBindingWrapper, StandingWinLoseTieRatioTextBinding>(*record, "Record", record->GetGameObject());
   standing = record;
+  strength = Strength(side.get());
   return side.get();
 }
 
-// The franchise's upcoming league match: the round, both sides with owner and record, or the top
-// seed's wait or the bye week; a tap opens the head-to-head comparison (which the preparation
-// checklist counts as having looked at the opponent), "Prepare" opens that checklist.
+// The franchise's upcoming league match: the round, both sides with owner, record and strength, or
+// the top seed's wait or the bye week; a tap opens the head-to-head comparison (which the
+// preparation checklist counts as having looked at the opponent), "Prepare" opens that checklist.
 Engine::GameObject* FixtureTile(Engine::GameObject* grid) {
   std::shared_ptr<MatchFixtureTileView> view;
   auto controller = MakeTile<MatchFixtureTileViewController>(
@@ -93,9 +117,10 @@ Engine::GameObject* FixtureTile(Engine::GameObject* grid) {
   auto* opponent = Bindable<StandingBindableView>("OpponentStanding", content);
   BoundText<StandingTextBindingWrapper, StandingSeedTextBinding>(*opponent, "Seed", opponent->GetGameObject());
   view->_standingBindableView = opponent;
-  FixtureSide("Home", content, view->_homeFranchiseBindableViews, view->_homeUserBindableView, view->_homeStandingBindableView);
+  FixtureSide("Home", content, view->_homeFranchiseBindableViews, view->_homeUserBindableView, view->_homeStandingBindableView,
+              view->_homeStrengthViewController);
   auto* away = FixtureSide("Away", content, view->_awayFranchiseBindableViews, view->_awayUserBindableView,
-                           view->_awayStandingBindableView);
+                           view->_awayStandingBindableView, view->_awayStrengthViewController);
   view->_awayCanvasGroup = away->AddComponent<Engine::CanvasGroup>().get();
   auto* versus = With<Engine::CanvasGroup>("Versus", content);
   LocalizedText("Text", versus->GetGameObject(), kTable, "League_Tile_Fixture_Versus");
