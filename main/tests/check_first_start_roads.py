@@ -92,8 +92,10 @@ class Check:
         for line in lines:
             if line in out:
                 self.problems.append(f"{what}: unexpected {line!r}")
-        # A road that ends in the main menu is a happy start: no line at error level.
-        errors = [line for line in out.splitlines() if line.startswith(("Error: ", "Exception: "))]
+        # A road that ends in the main menu is a happy start: no line at error level but the fixture
+        # tile's failure look, which a new franchise's league (not started yet) has no match for.
+        errors = [line for line in out.splitlines()
+                  if line.startswith(("Error: ", "Exception: ")) and line != "Error: [General] - Failed to load data for: Fixture!"]
         if errors:
             self.problems.append(f"{what}: lines at error level: {errors}")
 

@@ -80,8 +80,13 @@ Engine::Task<void> MatchFixtureTilePresenter::LoadDataAsync() {
   const std::int64_t own = CurrentFranchiseId(_franchise);
   Engine::Task<LeagueMatchParticipants> reading = _interactor->GetUpcomingMatchAsync(league->id, own, league->week);
   // Named, not written inside co_await: gcc 12 destroys a closure temporary there twice. No upcoming
-  // match maps to nothing: the mapper raises, which the task policy hands to the failure look.
+  // match (a league not started yet, a franchise out of the play-offs) takes the failure look at
+  // once: the mapper would raise on the empty record, and a start would log that as an exception.
   auto onRead = [this, league, own](const LeagueMatchParticipants& record) {
+    if (!record.match) {
+      if (auto view = _view()) view->DidFailToLoadData();
+      return;
+    }
     MatchViewModelPtr model = _mapper->MapSingle(record, league->week, own);
     const bool isCurrentWeek = LeagueViewModelExtensions::GetState(*league) != LeagueState::RegularSeason ||
                                (record.match && record.match->week == league->week);
