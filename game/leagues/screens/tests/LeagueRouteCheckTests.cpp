@@ -32,6 +32,7 @@
 #include "game/leagues/screens/presentation/MatchExperienceOverlays.h"
 #include "game/leagues/screens/presentation/MatchPlayOff.h"
 #include "game/leagues/screens/presentation/MatchLineupTab.h"
+#include "game/leagues/screens/presentation/MatchList.h"
 #include "game/leagues/screens/presentation/MatchReport.h"
 #include "game/leagues/screens/presentation/MatchStatisticsTab.h"
 #include "game/match/presentation/MatchDriveList.h"
@@ -125,6 +126,15 @@ struct CalendarPresenter final : IMatchCalendarPresenter, Quiet<IMatchCalendarVi
   Engine::Task<void> LoadDataAsync() override { return loads.Note("calendar"); }
   Engine::Task<void> LoadDataAsync(std::int64_t franchiseId) override { return loads.Note("calendar " + std::to_string(franchiseId)); }
   void DidTapMatch(const Match::MatchViewModelPtr&, const std::function<void()>&) override {}
+  Loads& loads;
+};
+struct ListPresenter final : IMatchListPresenter, Quiet<IMatchListView> {
+  explicit ListPresenter(Loads& loads) : loads(loads) {}
+  Engine::Task<void> LoadDataAsync(MatchListInitialMode mode) override {
+    return loads.Note("match list mode " + std::to_string(static_cast<int>(mode)));
+  }
+  Engine::Task<void> LoadDataAsync(std::int32_t week) override { return loads.Note("match list week " + std::to_string(week)); }
+  void DidSelectMatch(const Match::MatchViewModelPtr&) override {}
   Loads& loads;
 };
 struct PlayOffPresenter final : IMatchPlayOffPresenter, Quiet<IMatchPlayOffView> {
@@ -228,6 +238,7 @@ class LeagueRouteCheckTest : public Orvex::CollectionView::Testing::CollectionVi
     container.RegisterSingleton<IFranchiseComparePresenter>(std::make_shared<ComparePresenter>(loads));
     container.RegisterSingleton<IMatchCalendarPresenter>(std::make_shared<CalendarPresenter>(loads));
     container.RegisterSingleton<IMatchPlayOffPresenter>(std::make_shared<PlayOffPresenter>(loads));
+    container.RegisterSingleton<IMatchListPresenter>(std::make_shared<ListPresenter>(loads));
     container.RegisterSingleton<IStandingListPresenter>(std::make_shared<StandingsPresenter>(loads));
     container.RegisterSingleton<Modes::IQuickGamePickOpponentPresenter>(std::make_shared<PickOpponentPresenter>(loads));
     container.RegisterSingleton<Modes::IQuickGameRewardTrackPresenter>(std::make_shared<RewardTrackPresenter>(loads));
@@ -337,6 +348,8 @@ TEST_F(LeagueRouteCheckTest, EveryRoutedViewTypeOpensItsScreenWithItsDataLoaded)
       {"the league tile", Engine::TypeOf<IStandingListView>(), nullptr, &Shows<StandingListView>, {"standings"}},
       {"the league screens", Engine::TypeOf<IMatchCalendarView>(), nullptr, &Shows<MatchCalendarView>, {"calendar"}},
       {"the league screens", Engine::TypeOf<IMatchPlayOffView>(), nullptr, &Shows<MatchPlayOffView>, {"bracket"}},
+      {"the result tile", Engine::TypeOf<IMatchListView>(), with({{"MatchListInitialMode", Value(MatchListInitialMode::Results)}}),
+       &Shows<MatchListView>, {"match list mode 1"}},
       {"the quick game screen", Engine::TypeOf<Modes::IQuickGamePickOpponentView>(), nullptr, &Shows<Modes::QuickGamePickOpponentView>,
        {"opponents"}},
       {"the quick game screen once the season is over", Engine::TypeOf<Modes::IQuickGameRewardTrackView>(), nullptr,
@@ -428,7 +441,7 @@ TEST_F(LeagueRouteCheckTest, TheWeekendLeagueScreensCalendarTileOpensTheCalendar
   EXPECT_EQ(loads.lines, (Lines{"weekend calendar 17"}));
 }
 
-TEST_F(LeagueRouteCheckTest, TheBackKeyClosesTheReportCalendarBracketComparisonAndWeekendLeagueScreens) {
+TEST_F(LeagueRouteCheckTest, TheBackKeyClosesTheReportCalendarBracketMatchListComparisonAndWeekendLeagueScreens) {
   auto report = std::make_shared<Orvex::Core::Dictionary>();
   report->Set("match", Value(Match(5)));
   auto compare = std::make_shared<Orvex::Core::Dictionary>();
@@ -439,6 +452,7 @@ TEST_F(LeagueRouteCheckTest, TheBackKeyClosesTheReportCalendarBracketComparisonA
       {Engine::TypeOf<Match::IMatchReportView>(), report},
       {Engine::TypeOf<IMatchCalendarView>(), nullptr},
       {Engine::TypeOf<IMatchPlayOffView>(), nullptr},
+      {Engine::TypeOf<IMatchListView>(), nullptr},
       {Engine::TypeOf<IFranchiseLeagueCompareView>(), compare},
       {Engine::TypeOf<Modes::IWeekendLeagueRegisterView>(), nullptr},
       {Engine::TypeOf<Modes::IWeekendLeagueView>(), nullptr},
