@@ -14,6 +14,7 @@
 
 #include "engine/content/AssetRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/text/LocalizationSettings.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/PointerEventData.h"
 #include "framework/ui/components/UIButton.h"
@@ -543,6 +544,12 @@ Match::MatchViewModelPtr Fixture(std::int64_t id, const char* away, const char* 
 // the room) and with the preferences its week picker is made with.
 class MatchListTemplateTest : public LeagueRouteCheckTest {
  protected:
+  MatchListTemplateTest() {
+    Engine::LocalizationSettings::Reset();
+    Engine::LocalizationSettings::Load(VNT_LOCALIZATION_DIR);
+    Engine::LocalizationSettings::InitializationOperation();
+  }
+  ~MatchListTemplateTest() override { Engine::LocalizationSettings::Reset(); }
   MatchListView* Open(std::shared_ptr<Orvex::Core::Dictionary> parameters) {
     Orvex::Core::DependencyContainer::Instance().RegisterSingleton<Orvex::Core::IPlayerPrefWrapper>(
         std::make_shared<Orvex::Core::PlayerPrefWrapper>());
@@ -631,6 +638,22 @@ TEST_F(MatchListTemplateTest, ItsPickerShowsTheLoadedWeekAndAPickedWeekOrATapped
   ASSERT_TRUE(engine.RunUntil([&] { return CollectionViewTestPeer::BoundCount(*view->collectionView()) == 2; }, 100));
   tap(*view->collectionView(), Row(1));
   EXPECT_EQ(loads.lines, (Lines{"match list tapped 82"}));
+}
+
+// A week without matches (week 0 of a league in its first week): the list's status text, in English.
+TEST_F(MatchListTemplateTest, AWeekWithoutMatchesShowsItsStatusText) {
+  auto* view = Open(nullptr);
+  ASSERT_TRUE(view && view->collectionView());
+  const Engine::GameObject* status = nullptr;
+  for (const auto& child : view->collectionView()->GetGameObject()->Children())
+    if (child->Name() == "Status") status = child.get();
+  ASSERT_TRUE(status);
+  auto text = status->GetComponent<Orvex::UI::UITextView>();
+  ASSERT_TRUE(text);
+  EXPECT_EQ(text->color().a, 0.0f) << "hidden while nothing was loaded";
+  view->DidLoadNoData();
+  EXPECT_TRUE(engine.RunUntil([&] { return text->color().a == 1.0f; }, 200)) << "the status text never faded in";
+  EXPECT_EQ(text->text(), "No matches this week");
 }
 
 }  // namespace
