@@ -170,3 +170,12 @@ add_test(NAME vnt_journey_home_league_join_by_invite_counts_the_friend_in_the_in
                  --lines 0 "server POST /api/v1/leagues/60/join")
 set_tests_properties(vnt_journey_home_league_join_by_invite_counts_the_friend_in_the_inviters_league PROPERTIES TIMEOUT 600
                      ENVIRONMENT "VNT_PLAY_GAMES_PLAYER=league-pal-gpg;VNT_ATTRIBUTION=on")
+# Last week's league results from the Home page's result tile: the tile's last played match, the
+# match list on last week's results, another week picked in its week picker, the own match's report
+# of that week closed by the back key, the list's back to the main menu; the tile, each week's rows
+# and the report agree with the stand-in's generated league, and nothing of the account changes.
+add_test(NAME vnt_journey_home_league_results_from_the_result_tile_and_the_week_picker
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-home-league-results
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/home-league-results.vnt --seed --check home
+                 --lines 1 "screen stack: MainTab > MatchList > MatchReport")
+set_tests_properties(vnt_journey_home_league_results_from_the_result_tile_and_the_week_picker PROPERTIES TIMEOUT 600)

@@ -3,6 +3,7 @@ bracket show the signed-in franchise as it is kept, a played week's report adds 
 calendar read, and reading the league's screens changes nothing of the account."""
 import json
 import os
+import random
 import re
 
 from kept import balance
@@ -841,6 +842,141 @@ def preparation_problems(kept, out):
     return found
 
 
+LEAGUE_TEAMS = 32
+RESULT_TILE = "MainTab/Pages/Content/MainTabHome/Tiles/Result"
+
+
+def mt19937(seed):
+    """The draws of the standard library's 32-bit Mersenne twister seeded with `seed` (the
+    generator the stand-in's generated leagues are scored with)."""
+    state = [seed & 0xffffffff]
+    for i in range(1, 624):
+        state.append((1812433253 * (state[-1] ^ (state[-1] >> 30)) + i) & 0xffffffff)
+    twister = random.Random()
+    twister.setstate((3, tuple(state + [624]), None))
+    return lambda: twister.getrandbits(32)
+
+
+def generated_schedule(league, week):
+    """The regular season of a generated league of the stand-in as its data set makes it (places 0
+    to 31, 0 the player's franchise): (week, home place, away place, home score, away score) per
+    match with both sides, the scores None for weeks not played yet. The circle method's pairs,
+    home and away swapped in even weeks, the bye pair of weeks 5 to 12 left out, the weeks before
+    the current one scored by the league's seeded draws in the schedule's order."""
+    draw = mt19937(league)
+    circle = list(range(LEAGUE_TEAMS))
+    matches = []
+    for w in range(1, 19):
+        bye = 1 + w % 15 if 5 <= w <= 12 else -1
+        for pair in range(LEAGUE_TEAMS // 2):
+            home, away = circle[pair], circle[LEAGUE_TEAMS - 1 - pair]
+            if w % 2 == 0:
+                home, away = away, home
+            if pair == bye:
+                continue
+            if w < week:
+                h = draw() % 5 * 7 + draw() % 3 * 3
+                a = draw() % 5 * 7 + draw() % 3 * 3
+                matches.append((w, home, away, h, a))
+            else:
+                matches.append((w, home, away, None, None))
+        circle = [circle[0], circle[-1]] + circle[1:-1]
+    return matches
+
+
+def ready_league():
+    """The ready player's generated league: (id, current week)."""
+    entry = next(e for e in data_set("server", "leagues.json")["leagues"] if e["username"] == "ready-player")
+    return entry["id"], entry["week"]
+
+
+def texts_by_path(element, under):
+    """The texts of `element`'s tree by their paths below `under`."""
+    return {e["path"][len(under) + 1:]: e.get("text") for e in walk(element)
+            if e.get("kind") == "text" and e.get("path", "").startswith(under + "/")}
+
+
+def results_problems(kept, out):
+    """Last week's results by the Home page's result tile (show json): the tile shows the own
+    franchise's last played match (the opponent, its owner, both scores); the match list first
+    shows that week, then the week the picker chose, each show's rows being matches of the week its
+    picker names as the stand-in's generated league holds them (both sides' franchises and owners
+    and the scores), several rows in view, the list counting every match of the week with both
+    sides, the own match among those in view; the report opened from the chosen week's own match
+    names its sides and final score, which its quarters add up to."""
+    lists = shown_screens(out, "MatchList")
+    if not lists:
+        return []
+    found = []
+    league, week = ready_league()
+    schedule = generated_schedule(league, week)
+    own_name, own_owner = kept["franchise"]["name"], kept.get("user", {}).get("name")
+    names = lambda place: (own_name, own_owner) if place == 0 else (f"Franchise {place}", f"Coach {place}")
+
+    def row(match):
+        _, home, away, h, a = match
+        score = lambda s: "-" if s is None else str(s)
+        return (names(away)[0], names(home)[0], score(a), score(h), names(away)[1], names(home)[1])
+
+    def own_match(of_week):
+        return next((m for m in schedule if m[0] == of_week and 0 in (m[1], m[2])), None)
+
+    last = own_match(week - 1)
+    tiles = [e for shown in shown_screens(out, "MainTab") for e in walk(shown) if e.get("path") == RESULT_TILE]
+    if not tiles or last is None:
+        found.append("the Home page's result tile was not printed as json")
+    else:
+        texts = texts_by_path(tiles[0], RESULT_TILE + "/Content/Played")
+        opponent = last[2] if last[1] == 0 else last[1]
+        wanted = {"Opponent/Name": names(opponent)[0], "Owner/Name": names(opponent)[1], "Match/AwayScore": str(last[4]),
+                  "Match/HomeScore": str(last[3])}
+        shown = {key: texts.get(key) for key in wanted}
+        if shown != wanted:
+            found.append(f"the result tile shows {shown}, the stand-in's last played match of the own franchise is {wanted}")
+
+    picked = []
+    for shown in lists:
+        label = next((e.get("label") for e in walk(shown) if e.get("path") == "MatchList/Weeks/Current"), "") or ""
+        number = re.match(r"Week (\d+)", label)
+        listed = next((e for e in walk(shown) if e.get("path") == "MatchList/List"), {})
+        if not number:
+            found.append(f"the match list's picker shows {label!r}, not a week")
+            continue
+        k = int(number.group(1))
+        picked.append(k)
+        wanted = {row(m) for m in schedule if m[0] == k}
+        rows = []
+        for cell in (e for e in walk(listed) if e.get("kind") == "cell"):
+            t = texts_by_path(cell, cell["path"] + "/Result")
+            rows.append((t.get("Away/Name"), t.get("Home/Name"), t.get("Match/AwayScore"), t.get("Match/HomeScore"),
+                         t.get("AwayOwner/Name"), t.get("HomeOwner/Name")))
+        strangers = [r for r in rows if r not in wanted]
+        if strangers:
+            found.append(f"week {k}'s list shows rows the stand-in's week lacks: {strangers}")
+        if len(rows) < 3 or listed.get("count") != len(wanted):
+            found.append(f"week {k}'s list shows {len(rows)} rows and counts {listed.get('count')}, the week has {len(wanted)} matches")
+        if row(own_match(k)) not in rows:
+            found.append(f"week {k}'s list does not show the own match {row(own_match(k))} in view")
+    if picked[:1] != [week - 1] or len(picked) < 2 or picked[-1] == week - 1:
+        found.append(f"the match list showed the weeks {picked}: not last week ({week - 1}) first, then another one picked")
+
+    reports = shown_screens(out, "MatchReport")
+    if reports and picked:
+        header = texts_by_path(reports[0], "MatchReport/Result")
+        expected = row(own_match(picked[-1]))
+        shown = (header.get("Away/Name"), header.get("Home/Name"), header.get("Match/AwayScore"), header.get("Match/HomeScore"))
+        if shown != expected[:4]:
+            found.append(f"the report opened from week {picked[-1]}'s own match shows {shown}, the match is {expected[:4]}")
+        quarters = [(header.get(f"Quarter[{i}]/Away"), header.get(f"Quarter[{i}]/Home")) for i in range(5)]
+        if any(a is None or h is None for a, h in quarters):
+            found.append(f"the report shows the quarters {quarters}, not five columns")
+        elif (str(sum(int(a) for a, _ in quarters)), str(sum(int(h) for _, h in quarters))) != shown[2:]:
+            found.append(f"the report's quarters {quarters} do not add up to its score {shown[2:]}")
+    elif picked:
+        found.append("the report of the picked week's own match was not printed as json")
+    return found
+
+
 def problems(before, after, out):
     found = []
     if "screen SessionLeagueJoin\n" in out:
@@ -876,6 +1012,7 @@ def problems(before, after, out):
     found += weekend_screen_problems(before, after, out)
     found += locked_problems(kept, out)
     found += preparation_problems(kept, out)
+    found += results_problems(kept, out)
     if kept.get("leagueId") != 12:
         found.append(f"the franchise is kept in league {kept.get('leagueId')}, not 12")
     earlier = account(before, READY_FRANCHISE)

@@ -61,12 +61,13 @@ void LeagueScreensModule::RegisterPresentation(Startup::GameModule::Container& c
 void LeagueScreensModule::RegisterTemplates() {
   // The view types the screens route to, beside the templates and links that serve them: the
   // replay and the match lists route to the report by its view type, the replay to the versus
-  // overlay by its own; the tiles to the standings, calendar and bracket.
+  // overlay by its own; the tiles to the standings, calendar, match list and bracket.
   Orvex::Presentation::ViewTypeRegistry::Register<MatchReportView, Match::IMatchReportView>();
   Orvex::Presentation::ViewTypeRegistry::Register<MatchExperienceVersusView, Match::IMatchExperienceVersusView>();
   Orvex::Presentation::ViewTypeRegistry::Register<MatchExperienceResultView, Match::IMatchExperienceResultView>();
   Orvex::Presentation::ViewTypeRegistry::Register<StandingListView, IStandingListView>();
   Orvex::Presentation::ViewTypeRegistry::Register<MatchCalendarView, IMatchCalendarView>();
+  Orvex::Presentation::ViewTypeRegistry::Register<MatchListView, IMatchListView>();
   Orvex::Presentation::ViewTypeRegistry::Register<MatchPlayOffView, IMatchPlayOffView>();
   // Standings, calendars, reports and the quick game route to the head-to-head comparison.
   RegisterFranchiseCompareViewTypes();

@@ -175,6 +175,30 @@ Engine::GameObject* PlayOffTile(Engine::GameObject* grid) {
   return view->GetGameObject();
 }
 
+// The own franchise's last played league match: the scores, the opponent and its owner, or the
+// no-match text; a tap opens the match list on that week's results.
+Engine::GameObject* ResultTile(Engine::GameObject* grid) {
+  std::shared_ptr<MatchResultTileView> view;
+  MakeTile<MatchResultTileViewController>("Result", grid, LinkTo("MatchList", "vnt://matchlist"), view);
+  view->_matchListInitialMode = MatchListInitialMode::Results;
+  auto* content = ContentOf(*view);
+  LocalizedText("Title", content, kTable, "League_Tile_Result_Title");
+  auto* played = With<Engine::CanvasGroup>("Played", content);
+  auto* match = Bindable<Match::MatchBindableView>("Match", played->GetGameObject());
+  BoundText<Match::MatchTextBindingWrapper, Match::MatchAwayScoreTextBinding>(*match, "AwayScore", match->GetGameObject());
+  BoundText<Match::MatchTextBindingWrapper, Match::MatchHomeScoreTextBinding>(*match, "HomeScore", match->GetGameObject());
+  view->_matchBindableView = match;
+  view->_franchiseBindableView = FranchiseName("Opponent", played->GetGameObject());
+  view->_userBindableView = UserName("Owner", played->GetGameObject());
+  view->_matchCanvasGroup = played;
+  auto* none = With<Engine::CanvasGroup>("NoMatch", content);
+  LocalizedText("Text", none->GetGameObject(), kTable, "League_Tile_Result_NoMatch");
+  // Shown by a load that finds no played match only.
+  none->SetAlpha(0);
+  view->_noMatchCanvasGroup = none;
+  return view->GetGameObject();
+}
+
 // The quick game's next opponent beside the own franchise; a tap opens the quick game.
 Engine::GameObject* QuickGameTile(Engine::GameObject* grid) {
   std::shared_ptr<Modes::QuickGameNextOpponentTileView> view;
@@ -265,9 +289,9 @@ std::shared_ptr<Engine::GameObject> MakeMainTabHomeTemplate() {
       std::dynamic_pointer_cast<Orvex::Presentation::UIViewControllerTransitionAnimator>(Orvex::Core::ConfigAssetRegistry::Load(kGridAnimator));
   grid->definition = definition;
   auto* tiles = Part("Tiles", object.get()).get();
-  std::vector<Engine::GameObject*> made = {LeagueTile(tiles),   FixtureTile(tiles),       RewardTrackTile(tiles),
-                                           QuickGameTile(tiles), CalendarTile(tiles),      PlayOffTile(tiles),
-                                           WeekendLeagueTile(tiles), CountdownTile(tiles)};
+  std::vector<Engine::GameObject*> made = {LeagueTile(tiles),        FixtureTile(tiles),  ResultTile(tiles),
+                                           RewardTrackTile(tiles),   QuickGameTile(tiles), CalendarTile(tiles),
+                                           PlayOffTile(tiles),       WeekendLeagueTile(tiles), CountdownTile(tiles)};
   // The missions and challenge tiles: the missions modules' templates.
   for (const char* key : {"MissionOverviewTile", "ChallengeTile"})
     if (auto* tile = PlacedTile(key, tiles)) made.push_back(tile);

@@ -26,9 +26,11 @@
 #include "game/leagues/screens/presentation/LeagueJoinViewController.h"
 #include "game/leagues/screens/presentation/MatchCalendar.h"
 #include "game/leagues/screens/presentation/MatchExperienceOverlays.h"
+#include "game/leagues/screens/presentation/MatchList.h"
 #include "game/leagues/screens/presentation/MatchPlayOff.h"
 #include "game/leagues/screens/presentation/MatchReport.h"
 #include "game/leagues/screens/presentation/MatchReportTabTemplates.h"
+#include "game/leagues/screens/presentation/StandingBindings.h"
 #include "game/leagues/screens/presentation/StandingList.h"
 #include "game/leagues/screens/presentation/TileTemplateParts.h"
 #include "game/match/presentation/MatchBindings.h"
@@ -64,17 +66,23 @@ void Scores(Match::MatchBindableView& view, Engine::GameObject* parent) {
   TileParts::BoundText<Match::MatchTextBindingWrapper, Match::MatchHomeScoreTextBinding>(view, "HomeScore", parent);
 }
 
+// A result view on `object`: both sides' names ("Away", "Home") and the match's scores ("Match").
+MatchResultView* ResultSides(Engine::GameObject* object) {
+  using namespace TileParts;
+  auto* result = object->AddComponent<MatchResultView>().get();
+  result->_awayFranchiseBindableView = FranchiseName("Away", object);
+  result->_homeFranchiseBindableView = FranchiseName("Home", object);
+  auto* match = Bindable<Match::MatchBindableView>("Match", object);
+  Scores(*match, match->GetGameObject());
+  result->_matchBindableView = match;
+  return result;
+}
+
 // A match box: both sides' names and scores, and the button a played match takes taps on (the
 // bracket's boxes; the report's header is the same view).
 MatchResultView* MatchBox(const char* name, Engine::GameObject* parent) {
-  using namespace TileParts;
   auto object = Part(name, parent);
-  auto* box = object->AddComponent<MatchResultView>().get();
-  box->_awayFranchiseBindableView = FranchiseName("Away", object.get());
-  box->_homeFranchiseBindableView = FranchiseName("Home", object.get());
-  auto* match = Bindable<Match::MatchBindableView>("Match", object.get());
-  Scores(*match, match->GetGameObject());
-  box->_matchBindableView = match;
+  auto* box = ResultSides(object.get());
   box->_button = With<Orvex::UI::UIButton>("Open", object.get());
   auto highlight = Part("Highlight", object.get());
   highlight->SetActive(false);
@@ -229,15 +237,29 @@ std::shared_ptr<Engine::GameObject> MakeReport() {
 
 namespace {
 
-// The calendar's franchise picker: its current entry on the button that opens it, the entries in
-// their own scrolled rect shown while open, a cell each (its title).
-std::pair<FranchiseDropdown*, Engine::GameObject*> FranchisePicker(Engine::GameObject* parent) {
-  auto object = Part("Franchises", parent);
-  auto dropdown = object->AddComponent<FranchiseDropdown>();
+// A picker `name` under `parent` (the calendar's franchises, the match list's weeks): its current
+// entry on the button that opens it, the entries in their own scrolled rect shown while open, a
+// cell each (its title) from a pool of `pool`.
+template <class TDropdown>
+std::pair<TDropdown*, Engine::GameObject*> Picker(const char* name, Engine::GameObject* parent, int pool) {
+  auto object = Part(name, parent);
+  auto dropdown = object->AddComponent<TDropdown>();
   auto cell = MakeDropdownParts(*dropdown, *object, "Entries", "EntryCell");
-  // A league's franchises.
-  dropdown->Register<Orvex::CollectionView::UIDropdownCell>(cell, 12);
+  dropdown->template Register<Orvex::CollectionView::UIDropdownCell>(cell, pool);
   return {dropdown.get(), cell->GetGameObject()};
+}
+
+// After MakeTouchable, which stretched every part: the list's content runs down from its top
+// again and each of its cell templates takes the touch on the rect the list gives it; the picker
+// is a band above the list, its entries running down from their top, each taking its touch.
+void PickerOverList(Orvex::CollectionView::UIScrollView& scroll, std::initializer_list<Engine::GameObject*> cells,
+                    Engine::GameObject& picker, Orvex::CollectionView::UIScrollView& entries, Engine::GameObject& entryCell) {
+  if (auto* content = scroll.content.get()) TileParts::FromTheTop(*content);
+  for (auto* cell : cells) TakeTouches(*cell);
+  Band(*Engine::RectTransform::Of(&picker), 0.9f, 1);
+  Band(*Engine::RectTransform::Of(scroll.GetGameObject()), 0, 0.9f);
+  if (auto* content = entries.content.get()) TopDown(*content);
+  TakeTouches(entryCell);
 }
 
 }  // namespace
@@ -265,7 +287,8 @@ std::shared_ptr<Engine::GameObject> MakeMatchCalendarTemplate() {
   list->Register<Modes::MatchCalendarPlayOffCell>(playOff, 4);
   list->Register<Modes::MatchCalendarByeWeekCell>(bye, 4);
   view->_collectionView = list.get();
-  auto [franchises, franchiseCell] = FranchisePicker(object.get());
+  // A league's franchises.
+  auto [franchises, franchiseCell] = Picker<FranchiseDropdown>("Franchises", object.get(), 12);
   view->_dropdown = franchises;
   auto controller = object->AddComponent<MatchCalendarViewController>();
   controller->view = view;
@@ -274,20 +297,65 @@ std::shared_ptr<Engine::GameObject> MakeMatchCalendarTemplate() {
   controller->_matchReportDeeplink =
       MakeLink("MatchReport", "vnt://matchreport", Engine::TypeOf<MatchReportView>(), Mode::OverCurrentContext);
   MakeTouchable(*object);
-  // MakeTouchable stretched every part: the weeks run down from the list's top again, and each
-  // week's cell takes the touch on the rect the list gives it.
-  if (auto* content = list->scrollView->content.get()) {
-    content->SetAnchorMin({0, 1});
-    content->SetAnchorMax({1, 1});
-    content->SetPivot({0, 1});
-  }
-  for (auto* cell : {past->GetGameObject(), current->GetGameObject(), future->GetGameObject(), playOff->GetGameObject(), bye->GetGameObject()})
-    TakeTouches(*cell);
-  // The picker above the weeks; its entries run down from their top, each cell taking its touch.
-  Band(*Engine::RectTransform::Of(franchises->GetGameObject()), 0.9f, 1);
-  Band(*Engine::RectTransform::Of(list->GetGameObject()), 0, 0.9f);
-  if (auto* entries = franchises->scrollView->content.get()) TopDown(*entries);
-  TakeTouches(*franchiseCell);
+  PickerOverList(*list->scrollView.get(),
+                 {past->GetGameObject(), current->GetGameObject(), future->GetGameObject(), playOff->GetGameObject(), bye->GetGameObject()},
+                 *franchises->GetGameObject(), *franchises->scrollView.get(), *franchiseCell);
+  object->SetActive(true);
+  return object;
+}
+
+namespace {
+
+// The match list's row height: both sides with their owners and records, the scores between.
+constexpr float kMatchRowHeight = 160;
+// The week rows a screen shows at once, with the rows a scroll brings in; the picker's weeks 1
+// to 22.
+constexpr int kMatchRows = 20;
+constexpr int kWeeks = 22;
+
+// A side's record under `parent`, bound to the side's standing.
+StandingBindableView* Record(const char* name, Engine::GameObject* parent) {
+  auto* standing = TileParts::Bindable<StandingBindableView>(name, parent);
+  TileParts::BoundText<StandingTextBindingWrapper, StandingWinLoseTieRatioTextBinding>(*standing, "Record", standing->GetGameObject());
+  return standing;
+}
+
+// A match list's row: the result view with both sides (names, owners and records) and the scores.
+std::shared_ptr<MatchListCell> MatchRow(Engine::GameObject* templates) {
+  using namespace TileParts;
+  auto object = Part("Match", templates);
+  auto cell = object->AddComponent<MatchListCell>();
+  auto resultObject = Part("Result", object.get());
+  auto* result = ResultSides(resultObject.get());
+  result->_awayUserBindableView = UserName("AwayOwner", resultObject.get());
+  result->_homeUserBindableView = UserName("HomeOwner", resultObject.get());
+  result->_awayStandingBindableView = Record("AwayStanding", resultObject.get());
+  result->_homeStandingBindableView = Record("HomeStanding", resultObject.get());
+  cell->_matchResultView = result;
+  return cell;
+}
+
+}  // namespace
+
+std::shared_ptr<Engine::GameObject> MakeMatchListTemplate() {
+  using namespace TileParts;
+  auto object = MakeScreenObject("MatchList");
+  Stretch(*Engine::RectTransform::Of(object.get()));
+  auto view = object->AddComponent<MatchListView>();
+  auto row = MatchRow(CellTemplates(object.get()));
+  auto list = VerticalList<MatchListCollectionView>("List", object.get());
+  list->_cellHeight = kMatchRowHeight;
+  list->Register<MatchListCell>(row, kMatchRows);
+  // A week without matches (week 0, before the first one was played).
+  list->_statusTextView = Label("Status", list->GetGameObject(), Engine::LocalizedString("League", "League_MatchList_Empty"));
+  view->_collectionView = list.get();
+  auto [weeks, weekCell] = Picker<MatchDropdown>("Weeks", object.get(), kWeeks);
+  view->_dropdown = weeks;
+  auto controller = object->AddComponent<MatchListViewController>();
+  controller->view = view;
+  controller->definition = BackClosable();
+  MakeTouchable(*object);
+  PickerOverList(*list->scrollView.get(), {row->GetGameObject()}, *weeks->GetGameObject(), *weeks->scrollView.get(), *weekCell);
   object->SetActive(true);
   return object;
 }
@@ -395,6 +463,7 @@ void RegisterLeagueScreenTemplates() {
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("MatchReportOverlay", [] { return MakeMatchReportOverlayTemplate(); });
   RegisterMatchReportTabTemplates();
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("MatchCalendar", [] { return MakeMatchCalendarTemplate(); });
+  Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("MatchList", [] { return MakeMatchListTemplate(); });
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("MatchPlayOff", [] { return MakeMatchPlayOffTemplate(); });
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("FranchiseLeagueCompare", [] { return MakeFranchiseLeagueCompareTemplate(); });
   // The main router's links to them, by the view types the league, match and mode screens route to.
@@ -404,6 +473,7 @@ void RegisterLeagueScreenTemplates() {
   AddMainLink(MakeLink("LeagueJoin", "vnt://leaguejoin", Engine::TypeOf<LeagueJoinView>(), Mode::FullScreen));
   AddMainLink(MakeLink("LeagueStandings", "vnt://leaguestandings", Engine::TypeOf<StandingListView>()));
   AddMainLink(MakeLink("MatchCalendar", "vnt://matchcalendar", Engine::TypeOf<MatchCalendarView>()));
+  AddMainLink(MakeLink("MatchList", "vnt://matchlist", Engine::TypeOf<MatchListView>()));
   AddMainLink(MakeLink("MatchPlayOff", "vnt://matchplayoff", Engine::TypeOf<MatchPlayOffView>()));
   AddMainLink(MakeLink("FranchiseLeagueCompare", "vnt://franchiseleaguecompare", Engine::TypeOf<FranchiseLeagueCompareView>(),
                        Mode::OverCurrentContext));

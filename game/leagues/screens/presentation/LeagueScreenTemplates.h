@@ -4,8 +4,8 @@
 // ("LeagueJoin"), the versus overlay ("MatchExperienceVersus") and the match report
 // ("MatchReport", four quarters and overtime in its header) and the league's standings
 // ("LeagueStandings", opened from the Home page's league tile), a franchise's calendar
-// ("MatchCalendar"), the play-off bracket ("MatchPlayOff") and the head-to-head comparison
-// ("FranchiseLeagueCompare").
+// ("MatchCalendar"), a week's match list ("MatchList", opened from the Home page's result tile),
+// the play-off bracket ("MatchPlayOff") and the head-to-head comparison ("FranchiseLeagueCompare").
 #include <memory>
 
 namespace Engine {
@@ -32,6 +32,9 @@ std::shared_ptr<Engine::GameObject> MakeLeagueStandingsTemplate();
 // The weeks as cells by state (each with the match's scores, the opponent and its owner); a
 // played week opens the report.
 std::shared_ptr<Engine::GameObject> MakeMatchCalendarTemplate();
+// A row per match of the week (both sides' names, owners and records, the scores; the own match's
+// background marked), the empty week's status text, and the week picker above; back closable.
+std::shared_ptr<Engine::GameObject> MakeMatchListTemplate();
 // The stages' match boxes (6, 4, 2 and the final) with their conference backgrounds in a
 // horizontal scroll view, the busy indicator and the reward overview's button.
 std::shared_ptr<Engine::GameObject> MakeMatchPlayOffTemplate();

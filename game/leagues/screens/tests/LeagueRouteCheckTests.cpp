@@ -7,17 +7,24 @@
 #include <algorithm>
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/content/AssetRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/text/LocalizationSettings.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/PointerEventData.h"
+#include "framework/ui/components/UIButton.h"
+#include "framework/ui/components/UITextView.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/collection-view/tests/CollectionViewTestSupport.h"
 #include "framework/core/bus/MessageBus.h"
 #include "framework/core/container/DependencyContainer.h"
 #include "framework/core/foundation/Value.h"
+#include "framework/core/storage/PlayerPrefWrapper.h"
 #include "framework/presentation/navigation/ContentRestrictionHandler.h"
 #include "framework/presentation/navigation/DeeplinkCollection.h"
 #include "framework/presentation/navigation/OverlayCollection.h"
@@ -32,6 +39,8 @@
 #include "game/leagues/screens/presentation/MatchExperienceOverlays.h"
 #include "game/leagues/screens/presentation/MatchPlayOff.h"
 #include "game/leagues/screens/presentation/MatchLineupTab.h"
+#include "game/leagues/screens/presentation/MatchDropdown.h"
+#include "game/leagues/screens/presentation/MatchList.h"
 #include "game/leagues/screens/presentation/MatchReport.h"
 #include "game/leagues/screens/presentation/MatchStatisticsTab.h"
 #include "game/match/presentation/MatchDriveList.h"
@@ -48,12 +57,15 @@
 #include "game/modes/weekendleague/WeekendLeagueRewards.h"
 #include "game/modes/weekendleague/WeekendLeagueScreen.h"
 #include "game/ui/templates/ScreenLinks.h"
+#include "game/ui/templates/TemplateParts.h"
 #include "startup/account/presentation/AccountSessionVariables.h"
 
 namespace VNT::Leagues {
 namespace {
 
 using Lines = std::vector<std::string>;
+using Orvex::CollectionView::CollectionViewTestPeer;
+using Orvex::CollectionView::IndexPath;
 using Orvex::Core::Value;
 
 struct Loads {
@@ -126,6 +138,27 @@ struct CalendarPresenter final : IMatchCalendarPresenter, Quiet<IMatchCalendarVi
   Engine::Task<void> LoadDataAsync(std::int64_t franchiseId) override { return loads.Note("calendar " + std::to_string(franchiseId)); }
   void DidTapMatch(const Match::MatchViewModelPtr&, const std::function<void()>&) override {}
   Loads& loads;
+};
+struct ListPresenter final : IMatchListPresenter, Quiet<IMatchListView> {
+  explicit ListPresenter(Loads& loads) : loads(loads) {}
+  Engine::Task<void> LoadDataAsync(MatchListInitialMode mode) override {
+    return loads.Note("match list mode " + std::to_string(static_cast<int>(mode)));
+  }
+  Engine::Task<void> LoadDataAsync(std::int32_t week) override { return loads.Note("match list week " + std::to_string(week)); }
+  void DidSelectMatch(const Match::MatchViewModelPtr& match) override {
+    loads.Note("match list tapped " + std::to_string(match ? match->id : -1)).Forget();
+  }
+  Loads& loads;
+};
+// The match list's week picker: weeks 7 to 9 as the mapper titles them, once bound and asked.
+struct WeeksPresenter final : IMatchDropDownPresenter {
+  void Bind(std::shared_ptr<UI::IDropdownView> bound) override { view = bound; }
+  void Unbind() override { view.reset(); }
+  Engine::Task<void> LoadDataAsync() override {
+    if (auto shown = view.lock()) shown->DidLoadData({{7, "Week 7"}, {8, "Week 8 (previous)"}, {9, "Week 9 (current)"}});
+    return Engine::CompletedTask();
+  }
+  std::weak_ptr<UI::IDropdownView> view;
 };
 struct PlayOffPresenter final : IMatchPlayOffPresenter, Quiet<IMatchPlayOffView> {
   explicit PlayOffPresenter(Loads& loads) : loads(loads) {}
@@ -228,6 +261,8 @@ class LeagueRouteCheckTest : public Orvex::CollectionView::Testing::CollectionVi
     container.RegisterSingleton<IFranchiseComparePresenter>(std::make_shared<ComparePresenter>(loads));
     container.RegisterSingleton<IMatchCalendarPresenter>(std::make_shared<CalendarPresenter>(loads));
     container.RegisterSingleton<IMatchPlayOffPresenter>(std::make_shared<PlayOffPresenter>(loads));
+    container.RegisterSingleton<IMatchListPresenter>(std::make_shared<ListPresenter>(loads));
+    container.Register<IMatchDropDownPresenter, WeeksPresenter>(Orvex::Core::DependencyScope::PerResolve);
     container.RegisterSingleton<IStandingListPresenter>(std::make_shared<StandingsPresenter>(loads));
     container.RegisterSingleton<Modes::IQuickGamePickOpponentPresenter>(std::make_shared<PickOpponentPresenter>(loads));
     container.RegisterSingleton<Modes::IQuickGameRewardTrackPresenter>(std::make_shared<RewardTrackPresenter>(loads));
@@ -337,6 +372,8 @@ TEST_F(LeagueRouteCheckTest, EveryRoutedViewTypeOpensItsScreenWithItsDataLoaded)
       {"the league tile", Engine::TypeOf<IStandingListView>(), nullptr, &Shows<StandingListView>, {"standings"}},
       {"the league screens", Engine::TypeOf<IMatchCalendarView>(), nullptr, &Shows<MatchCalendarView>, {"calendar"}},
       {"the league screens", Engine::TypeOf<IMatchPlayOffView>(), nullptr, &Shows<MatchPlayOffView>, {"bracket"}},
+      {"the result tile", Engine::TypeOf<IMatchListView>(), with({{"MatchListInitialMode", Value(MatchListInitialMode::Results)}}),
+       &Shows<MatchListView>, {"match list mode 1"}},
       {"the quick game screen", Engine::TypeOf<Modes::IQuickGamePickOpponentView>(), nullptr, &Shows<Modes::QuickGamePickOpponentView>,
        {"opponents"}},
       {"the quick game screen once the season is over", Engine::TypeOf<Modes::IQuickGameRewardTrackView>(), nullptr,
@@ -428,7 +465,7 @@ TEST_F(LeagueRouteCheckTest, TheWeekendLeagueScreensCalendarTileOpensTheCalendar
   EXPECT_EQ(loads.lines, (Lines{"weekend calendar 17"}));
 }
 
-TEST_F(LeagueRouteCheckTest, TheBackKeyClosesTheReportCalendarBracketComparisonAndWeekendLeagueScreens) {
+TEST_F(LeagueRouteCheckTest, TheBackKeyClosesTheReportCalendarBracketMatchListComparisonAndWeekendLeagueScreens) {
   auto report = std::make_shared<Orvex::Core::Dictionary>();
   report->Set("match", Value(Match(5)));
   auto compare = std::make_shared<Orvex::Core::Dictionary>();
@@ -439,6 +476,7 @@ TEST_F(LeagueRouteCheckTest, TheBackKeyClosesTheReportCalendarBracketComparisonA
       {Engine::TypeOf<Match::IMatchReportView>(), report},
       {Engine::TypeOf<IMatchCalendarView>(), nullptr},
       {Engine::TypeOf<IMatchPlayOffView>(), nullptr},
+      {Engine::TypeOf<IMatchListView>(), nullptr},
       {Engine::TypeOf<IFranchiseLeagueCompareView>(), compare},
       {Engine::TypeOf<Modes::IWeekendLeagueRegisterView>(), nullptr},
       {Engine::TypeOf<Modes::IWeekendLeagueView>(), nullptr},
@@ -460,6 +498,162 @@ TEST_F(LeagueRouteCheckTest, TheBackKeyClosesTheReportCalendarBracketComparisonA
     EXPECT_EQ(navigation->allViewControllers().size(), 1u) << "the back key left it on the stack";
     EXPECT_TRUE(Shows<StandingListView>(*navigation->topViewController()));
   }
+}
+
+// ---- The match list as its template makes it ----------------------------------------------------
+
+// The text under `root` at the child path `names`, "" where there is none.
+std::string TextAt(const Engine::GameObject& root, std::initializer_list<const char*> names) {
+  const Engine::GameObject* at = &root;
+  for (const char* name : names) {
+    const Engine::GameObject* next = nullptr;
+    for (const auto& child : at->Children())
+      if (child->Name() == name) next = child.get();
+    if (!next) return "";
+    at = next;
+  }
+  const auto text = at->GetComponent<Orvex::UI::UITextView>();
+  return text ? text->text() : "";
+}
+
+// A match of week 8 between `away` and `home` (their owners when named), played with the scores given.
+Match::MatchViewModelPtr Fixture(std::int64_t id, const char* away, const char* home, const char* awayOwner, const char* homeOwner,
+                                 std::optional<std::pair<std::int64_t, std::int64_t>> score) {
+  auto match = std::make_shared<Match::MatchViewModel>();
+  match->id = id;
+  match->week = 8;
+  const auto franchise = [](const char* name) {
+    auto side = std::make_shared<Account::FranchiseViewModel>();
+    side->name = name;
+    return side;
+  };
+  const auto user = [](const char* name) -> std::shared_ptr<Account::UserViewModel> {
+    if (!name) return nullptr;
+    auto owner = std::make_shared<Account::UserViewModel>();
+    owner->name = name;
+    return owner;
+  };
+  match->awayFranchise = franchise(away), match->homeFranchise = franchise(home);
+  match->awayUser = user(awayOwner), match->homeUser = user(homeOwner);
+  match->hasBeenPlayed = score.has_value();
+  if (score) match->awayScore = score->first, match->homeScore = score->second;
+  return match;
+}
+
+// The match list routed to with `parameters`, on a stack as large as the canvas (the rows need
+// the room) and with the preferences its week picker is made with.
+class MatchListTemplateTest : public LeagueRouteCheckTest {
+ protected:
+  MatchListTemplateTest() {
+    Engine::LocalizationSettings::Reset();
+    Engine::LocalizationSettings::Load(VNT_LOCALIZATION_DIR);
+    Engine::LocalizationSettings::InitializationOperation();
+  }
+  ~MatchListTemplateTest() override { Engine::LocalizationSettings::Reset(); }
+  MatchListView* Open(std::shared_ptr<Orvex::Core::Dictionary> parameters) {
+    Orvex::Core::DependencyContainer::Instance().RegisterSingleton<Orvex::Core::IPlayerPrefWrapper>(
+        std::make_shared<Orvex::Core::PlayerPrefWrapper>());
+    auto* stack = navigation->GetGameObject();
+    VNT::UI::Templates::Stretch(Engine::RectTransform::GetOrAdd(*stack));
+    for (const auto& child : stack->Children())
+      if (auto* rect = Engine::RectTransform::Of(child.get())) VNT::UI::Templates::Stretch(*rect);
+    screen = Route(Engine::TypeOf<IMatchListView>(), std::move(parameters));
+    return screen ? dynamic_cast<MatchListView*>(screen->baseView().get()) : nullptr;
+  }
+  std::shared_ptr<Orvex::Presentation::UIViewController> screen;
+};
+
+IndexPath Row(std::int32_t row) { return {.section = 0, .row = row, .index = 0, .type = Orvex::CollectionView::UICollectionViewCellType::Cell}; }
+
+TEST_F(MatchListTemplateTest, ItsRowsEachShowTheirOwnMatchInTheirOwnCopy) {
+  auto* view = Open(nullptr);
+  ASSERT_TRUE(view && view->collectionView());
+  auto& list = *view->collectionView();
+  struct Case {
+    Match::MatchViewModelPtr match;
+    std::vector<std::string> shown;  // away, home, their scores, their owners
+  };
+  const Case cases[] = {
+      {Fixture(81, "Harbor Hawks", "Franchise 24", "Ready Player", "Coach 24", std::pair{0, 21}),
+       {"Harbor Hawks", "Franchise 24", "0", "21", "Ready Player", "Coach 24"}},
+      {Fixture(82, "Franchise 25", "Franchise 23", "Coach 25", "Coach 23", std::pair{6, 10}),
+       {"Franchise 25", "Franchise 23", "6", "10", "Coach 25", "Coach 23"}},
+      // Coming, its home side without an owner.
+      {Fixture(83, "Franchise 3", "Franchise 14", "Coach 3", nullptr, std::nullopt), {"Franchise 3", "Franchise 14", "-", "-", "Coach 3", ""}},
+  };
+  std::vector<Match::MatchViewModelPtr> week;
+  for (const auto& c : cases) week.push_back(c.match);
+  view->DidLoadData(8, {{"", week}}, week[0]);
+  ASSERT_TRUE(engine.RunUntil([&] { return CollectionViewTestPeer::BoundCount(list) == std::size(cases); }, 100))
+      << CollectionViewTestPeer::BoundCount(list) << " rows bound";
+  for (std::int32_t row = 0; row < static_cast<std::int32_t>(std::size(cases)); ++row) {
+    SCOPED_TRACE("row " + std::to_string(row));
+    auto cell = CollectionViewTestPeer::Bound(list, Row(row));
+    ASSERT_TRUE(cell);
+    const auto& object = *cell->GetGameObject();
+    const std::vector<std::string> shown = {TextAt(object, {"Result", "Away", "Name"}),         TextAt(object, {"Result", "Home", "Name"}),
+                                            TextAt(object, {"Result", "Match", "AwayScore"}),   TextAt(object, {"Result", "Match", "HomeScore"}),
+                                            TextAt(object, {"Result", "AwayOwner", "Name"}),    TextAt(object, {"Result", "HomeOwner", "Name"})};
+    EXPECT_EQ(shown, cases[row].shown);
+  }
+  // The template itself shows nothing: every copy's views are its own.
+  const Engine::GameObject* templates = nullptr;
+  for (const auto& child : screen->GetGameObject()->Children())
+    if (child->Name() == "CellTemplates") templates = child.get();
+  ASSERT_TRUE(templates && templates->ChildCount() == 1);
+  EXPECT_EQ(TextAt(*templates->GetChild(0), {"Result", "Away", "Name"}), "");
+}
+
+TEST_F(MatchListTemplateTest, ItsPickerShowsTheLoadedWeekAndAPickedWeekOrATappedRowGoesToThePresenter) {
+  auto* view = Open(nullptr);
+  ASSERT_TRUE(view && view->dropdown() && view->collectionView());
+  auto& weeks = *view->dropdown();
+  ASSERT_TRUE(engine.RunUntil([&] { return weeks.isLoaded(); }, 100)) << "the picker's entries never came";
+  const std::vector<Match::MatchViewModelPtr> week = {Fixture(81, "Harbor Hawks", "Franchise 24", "Ready Player", "Coach 24", std::pair{0, 21}),
+                                                      Fixture(82, "Franchise 25", "Franchise 23", "Coach 25", "Coach 23", std::pair{6, 10})};
+  view->DidLoadData(8, {{"", week}}, week[0]);
+  EXPECT_EQ(TextAt(*weeks.GetGameObject(), {"Current", "Content", "Title"}), "Week 8 (previous)") << "the loaded week is the picker's";
+  const auto tap = [&](Orvex::CollectionView::UICollectionViewBase& on, const IndexPath& path) {
+    auto cell = CollectionViewTestPeer::Bound(on, path);
+    ASSERT_TRUE(cell) << "row " << path.row << " is not bound";
+    Engine::PointerEventData data;
+    data.pointerPressRaycast.gameObject = cell->GameObjectPtr();
+    data.pointerCurrentRaycast.gameObject = cell->GameObjectPtr();
+    on.OnPointerDown(data);
+    on.OnPointerClick(data);
+  };
+  loads.lines.clear();
+  // Opened by its button, as a player opens it.
+  const Engine::GameObject* current = nullptr;
+  for (const auto& child : weeks.GetGameObject()->Children())
+    if (child->Name() == "Current") current = child.get();
+  auto button = current ? current->GetComponent<Orvex::UI::UIButton>() : nullptr;
+  ASSERT_TRUE(button) << "the picker has no button";
+  button->onClick.Raise();
+  ASSERT_TRUE(engine.RunUntil([&] { return CollectionViewTestPeer::BoundCount(weeks) == 3; }, 100)) << "the picker's rows are not bound";
+  tap(weeks, Row(0));
+  engine.RunUntil([&] { return !loads.lines.empty(); }, 100);
+  EXPECT_EQ(loads.lines, (Lines{"match list week 7"}));
+  loads.lines.clear();
+  ASSERT_TRUE(engine.RunUntil([&] { return CollectionViewTestPeer::BoundCount(*view->collectionView()) == 2; }, 100));
+  tap(*view->collectionView(), Row(1));
+  EXPECT_EQ(loads.lines, (Lines{"match list tapped 82"}));
+}
+
+// A week without matches (week 0 of a league in its first week): the list's status text, in English.
+TEST_F(MatchListTemplateTest, AWeekWithoutMatchesShowsItsStatusText) {
+  auto* view = Open(nullptr);
+  ASSERT_TRUE(view && view->collectionView());
+  const Engine::GameObject* status = nullptr;
+  for (const auto& child : view->collectionView()->GetGameObject()->Children())
+    if (child->Name() == "Status") status = child.get();
+  ASSERT_TRUE(status);
+  auto text = status->GetComponent<Orvex::UI::UITextView>();
+  ASSERT_TRUE(text);
+  EXPECT_EQ(text->color().a, 0.0f) << "hidden while nothing was loaded";
+  view->DidLoadNoData();
+  EXPECT_TRUE(engine.RunUntil([&] { return text->color().a == 1.0f; }, 200)) << "the status text never faded in";
+  EXPECT_EQ(text->text(), "No matches this week");
 }
 
 }  // namespace
