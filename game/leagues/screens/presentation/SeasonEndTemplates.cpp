@@ -98,6 +98,10 @@ std::shared_ptr<Engine::GameObject> MakeLeagueResultListTemplate() {
   definition->respondsToBackButton = true;
   controller->definition = definition;
   MakeTouchable(*object);
+  // MakeTouchable stretched every part: the rows run down from the list's top again, each on the
+  // rect the list gives it.
+  if (auto* content = list->scrollView->content.get()) TopDown(*content);
+  TakeTouches(*row->GetGameObject());
   object->SetActive(true);
   return object;
 }
