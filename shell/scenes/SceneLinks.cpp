@@ -7,6 +7,7 @@
 #include "game/leagues/presentation/SessionLeagueJoinViewController.h"
 #include "framework/presentation/navigation/OverlayCollection.h"
 #include "game/leagues/screens/presentation/LeagueOverlayDefinitions.h"
+#include "game/leagues/screens/presentation/LeagueSeasonEndViews.h"
 #include "game/match/presentation/MatchExperienceViewController.h"
 #include "game/players/screens/reveal/RosterRevealListTemplates.h"
 #include "game/players/screens/reveal/RosterRevealScreens.h"
@@ -53,6 +54,13 @@ std::shared_ptr<Orvex::Presentation::DeeplinkCollection> MainLinks() {
 std::shared_ptr<Orvex::Presentation::OverlayDefinition> LeagueReplayOverlay() {
   auto definition = std::make_shared<VNT::Leagues::LeagueMatchExperienceOverlayDefinition>();
   definition->_deeplink = Link("MatchExperience", "vnt://matchexperience", Engine::TypeOf<VNT::Match::MatchExperienceView>(),
+                               Mode::OverCurrentContext);
+  return definition;
+}
+
+std::shared_ptr<Orvex::Presentation::OverlayDefinition> LeagueWorldChampionOverlay() {
+  auto definition = std::make_shared<VNT::Leagues::LeagueWorldChampionOverlayDefinition>();
+  definition->_deeplink = Link("LeagueWorldChampion", "vnt://leagueworldchampion", Engine::TypeOf<VNT::Leagues::LeagueWorldChampionView>(),
                                Mode::OverCurrentContext);
   return definition;
 }

@@ -25,6 +25,8 @@ std::shared_ptr<Orvex::Presentation::DeeplinkCollection> MainLinks();
 
 // The "main" queue's league replay overlay, opening the replay ("MatchExperience").
 std::shared_ptr<Orvex::Presentation::OverlayDefinition> LeagueReplayOverlay();
+// The world champion celebration, once per league in the first week after the final.
+std::shared_ptr<Orvex::Presentation::OverlayDefinition> LeagueWorldChampionOverlay();
 
 // The main tab screen's link to the store over other screens.
 std::shared_ptr<Orvex::Presentation::DeeplinkDefinition> StoreOverlayLink();

@@ -25,6 +25,7 @@
 #include "game/leagues/screens/presentation/PlayOffProgression.h"
 #include "game/leagues/screens/presentation/PlayOffTiles.h"
 #include "game/leagues/screens/presentation/QuickGameTemplates.h"
+#include "game/leagues/screens/presentation/SeasonEndTemplates.h"
 #include "game/leagues/screens/presentation/StandingList.h"
 #include "game/leagues/screens/presentation/WeekendLeagueTemplates.h"
 
@@ -75,6 +76,7 @@ void LeagueScreensModule::RegisterTemplates() {
   RegisterQuickGameTemplates();
   RegisterWeekendLeagueTemplates();
   RegisterHomeTemplates();
+  RegisterSeasonEndTemplates();
   // The profile's edit button opens the franchise's rename screen.
   RegisterFranchiseNameChangeTemplate();
 }

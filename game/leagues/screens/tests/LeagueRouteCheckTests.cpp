@@ -46,6 +46,11 @@
 #include "game/match/presentation/MatchDriveList.h"
 #include "game/match/presentation/MatchFeedback.h"
 #include "game/leagues/screens/presentation/StandingList.h"
+#include "game/leagues/screens/presentation/LeagueResultListView.h"
+#include "game/leagues/screens/presentation/LeagueResultTileView.h"
+#include "game/leagues/screens/presentation/LeagueSeasonEndViews.h"
+#include "game/leagues/screens/presentation/SeasonEndTemplates.h"
+#include "framework/ui/progress/UIStackedProgressBar.h"
 #include "game/match/presentation/IMatchReportView.h"
 #include "game/match/presentation/MatchExperienceView.h"
 #include "game/modes/quickgame/QuickGamePickOpponent.h"
@@ -229,6 +234,48 @@ struct RewardTrackPresenter final : Modes::IQuickGameRewardTrackPresenter, Quiet
 
 // A played match's report in a match queue, as the configuration's report overlays are: always
 // due, with the match it names.
+// The season's end: the results list hands its view what `results` holds (none: the empty state),
+// the celebration its owner and franchise, the tile its three counts.
+struct ResultListPresenter final : ILeagueResultPresenter {
+  explicit ResultListPresenter(Loads& loads) : loads(loads) {}
+  void Bind(std::shared_ptr<ILeagueResultListView> v) override { view = std::move(v); }
+  void Unbind() override { view.reset(); }
+  Engine::Task<void> LoadDataAsync() override {
+    if (view && results.empty()) view->DidLoadNoData();
+    else if (view) view->DidLoadData(results);
+    return loads.Note("results");
+  }
+  Loads& loads;
+  std::shared_ptr<ILeagueResultListView> view;
+  std::vector<LeagueResultViewModelPtr> results;
+};
+struct WorldChampionPresenter final : ILeagueWorldChampionPresenter {
+  explicit WorldChampionPresenter(Loads& loads) : loads(loads) {}
+  void Bind(std::shared_ptr<ILeagueWorldChampionView> v) override { view = std::move(v); }
+  void Unbind() override { view.reset(); }
+  void LoadData() override {
+    auto user = std::make_shared<Account::UserViewModel>();
+    user->name = "Ada Owner";
+    auto franchise = std::make_shared<Account::FranchiseViewModel>();
+    franchise->name = "Ada Aces";
+    if (view) view->DidLoadData(user, franchise);
+    loads.Note("world champion").Forget();
+  }
+  Loads& loads;
+  std::shared_ptr<ILeagueWorldChampionView> view;
+};
+struct ResultTilePresenter final : ILeagueResultTilePresenter {
+  explicit ResultTilePresenter(Loads& loads) : loads(loads) {}
+  void Bind(std::shared_ptr<ILeagueResultTileView> v) override { view = std::move(v); }
+  void Unbind() override { view.reset(); }
+  Engine::Task<void> LoadDataAsync() override {
+    if (view) view->DidLoadData(1, 2, 3);
+    return loads.Note("result tile");
+  }
+  Loads& loads;
+  std::shared_ptr<ILeagueResultTileView> view;
+};
+
 struct ReportOverlay final : Orvex::Presentation::OverlayDefinition {
   Engine::Task<bool> ShouldShow() override {
     auto match = std::make_shared<Match::MatchViewModel>();
@@ -274,6 +321,9 @@ class LeagueRouteCheckTest : public Orvex::CollectionView::Testing::CollectionVi
         Orvex::Core::DependencyScope::PerResolve);
     container.RegisterSingleton<Modes::IWeekendLeaguePlayExplanationPresenter>(std::make_shared<PlayExplanationPresenter>(loads));
     container.RegisterSingleton<Modes::IWeekendLeagueLockedExplanationPresenter>(std::make_shared<LockedExplanationPresenter>(loads));
+    container.RegisterSingleton<ILeagueResultPresenter>(resultList);
+    container.RegisterSingleton<ILeagueWorldChampionPresenter>(std::make_shared<WorldChampionPresenter>(loads));
+    container.RegisterSingleton<ILeagueResultTilePresenter>(std::make_shared<ResultTilePresenter>(loads));
 
     auto navigationObject = Engine::GameObject::Create("Navigation", canvas.get());
     navigationObject->SetActive(false);
@@ -331,6 +381,7 @@ class LeagueRouteCheckTest : public Orvex::CollectionView::Testing::CollectionVi
   }
 
   Loads loads;
+  std::shared_ptr<ResultListPresenter> resultList = std::make_shared<ResultListPresenter>(loads);
   std::shared_ptr<Orvex::Presentation::DeeplinkCollection> links;
   std::shared_ptr<Orvex::Presentation::UINavigationController> navigation;
   std::shared_ptr<Orvex::Presentation::Router> router;
@@ -390,6 +441,10 @@ TEST_F(LeagueRouteCheckTest, EveryRoutedViewTypeOpensItsScreenWithItsDataLoaded)
        &Shows<Modes::WeekendLeagueLockedExplanationView>, {"locked explanation bound"}},
       {"the registration once a ticket is applied", Engine::TypeOf<Modes::IWeekendLeaguePlayExplanationView>(), nullptr,
        &Shows<Modes::WeekendLeaguePlayExplanationView>, {"play explanation"}},
+      // The season's end: the results tile's link and the main overlay queue after the final.
+      {"the league results tile", Engine::TypeOf<ILeagueResultListView>(), nullptr, &Shows<LeagueResultListView>, {"results"}},
+      {"the main overlay queue after the final", Engine::TypeOf<ILeagueWorldChampionView>(), nullptr, &Shows<LeagueWorldChampionView>,
+       {"world champion"}},
   };
   for (const auto& route : routed) {
     SCOPED_TRACE(std::string(route.type->FullName()) + ", routed to by " + route.by);
@@ -654,6 +709,89 @@ TEST_F(MatchListTemplateTest, AWeekWithoutMatchesShowsItsStatusText) {
   view->DidLoadNoData();
   EXPECT_TRUE(engine.RunUntil([&] { return text->color().a == 1.0f; }, 200)) << "the status text never faded in";
   EXPECT_EQ(text->text(), "No matches this week");
+
+// The season's end templates: what their views show depends on the parts the templates give them.
+
+// Every text the active parts under `object` show.
+Lines ShownTexts(const Engine::GameObject& object) {
+  Lines shown;
+  for (const auto& text : object.GetComponentsInChildren<Orvex::UI::UITextView>()) shown.push_back(text->text());
+  return shown;
+}
+bool HasText(const Lines& shown, const std::string& text) { return std::find(shown.begin(), shown.end(), text) != shown.end(); }
+
+LeagueResultViewModelPtr Season(std::int32_t rank, std::int32_t wins, std::int32_t losses, std::int32_t ties) {
+  auto result = std::make_shared<LeagueResultViewModel>();
+  result->rank = rank;
+  result->wins = wins;
+  result->losses = losses;
+  result->ties = ties;
+  return result;
+}
+
+TEST_F(LeagueRouteCheckTest, TheResultsListShowsARowPerSeasonAndItsEmptyStateWithoutAny) {
+  resultList->results = {Season(3, 10, 6, 1), Season(1, 12, 5, 0)};
+  // Over the standings, as over the Home page.
+  ASSERT_TRUE(Route(Engine::TypeOf<IStandingListView>(), nullptr));
+  auto screen = Route(Engine::TypeOf<ILeagueResultListView>(), nullptr);
+  ASSERT_TRUE(screen);
+  auto* object = screen->GetGameObject();
+  EXPECT_TRUE(engine.RunUntil([&] {
+    const auto shown = ShownTexts(*object);
+    return HasText(shown, "(10 \u2022 6 \u2022 1)") && HasText(shown, "(12 \u2022 5)");
+  }, 200)) << ::testing::PrintToString(ShownTexts(*object));
+  const auto shown = ShownTexts(*object);
+  for (const char* text : {"59%", "71%", "3", "1"}) EXPECT_TRUE(HasText(shown, text)) << text << " in " << ::testing::PrintToString(shown);
+  const auto bars = object->GetComponentsInChildren<Orvex::View::Elements::UIStackedProgressBar>();
+  ASSERT_FALSE(bars.empty()) << "the rows have no win bar";
+  EXPECT_NEAR(bars.front()->GetValue(0), 58.82f, 0.01f);
+  // The back key closes it; without any past league the list shows its status text instead.
+  Engine::Input::QueueKeyDown(Engine::KeyCode::Escape);
+  engine.RunFrames(1);
+  Engine::Input::QueueKeyUp(Engine::KeyCode::Escape);
+  ASSERT_TRUE(engine.RunUntil([&] { return navigation->allViewControllers().size() == 1; }, 100)) << "the back key left the list shown";
+  resultList->results.clear();
+  auto empty = Route(Engine::TypeOf<ILeagueResultListView>(), nullptr);
+  ASSERT_TRUE(empty);
+  auto list = empty->GetGameObject()->GetComponentInChildren<LeagueResultCollectionView>();
+  ASSERT_TRUE(list && list->_statusTextView.get()) << "the list has no status text";
+  auto* status = list->_statusTextView.get();
+  EXPECT_TRUE(engine.RunUntil([&] { return status->color().a == 1.0f; }, 200)) << "the empty state does not fade in";
+}
+
+TEST_F(LeagueRouteCheckTest, TheWorldChampionNamesItsOwnerAndFranchiseAndItsCloseGoesLiveOnlyOnceTheCelebrationEnded) {
+  ASSERT_TRUE(Route(Engine::TypeOf<IStandingListView>(), nullptr));
+  auto screen = Route(Engine::TypeOf<ILeagueWorldChampionView>(), nullptr);
+  ASSERT_TRUE(screen);
+  auto* view = dynamic_cast<LeagueWorldChampionView*>(screen->baseView().get());
+  ASSERT_TRUE(view && view->closeButton && view->_timelineDirector && view->_tapToContinueSequenceController);
+  const auto shown = ShownTexts(*screen->GetGameObject());
+  EXPECT_TRUE(HasText(shown, "Ada Owner") && HasText(shown, "Ada Aces")) << ::testing::PrintToString(shown);
+  EXPECT_TRUE(view->IsPlaying()) << "the celebration does not play on its first appearance";
+  EXPECT_FALSE(view->closeButton->interactable()) << "the close is live while the celebration plays";
+  ASSERT_TRUE(engine.RunUntil([&] { return view->closeButton->interactable(); }, 2000)) << "the celebration never ends";
+  EXPECT_FALSE(view->IsPlaying());
+  EXPECT_EQ(view->_contentCanvasGroup->alpha(), 1.0f) << "the content did not fade in";
+  view->closeButton->onClick.Raise();
+  EXPECT_TRUE(engine.RunUntil([&] { return navigation->allViewControllers().size() == 1; }, 100)) << "the close left it shown";
+}
+
+TEST_F(LeagueRouteCheckTest, TheResultsTileShowsItsThreeCountsAndItsTapOpensTheList) {
+  auto tile = MakeLeagueResultTileTemplate();
+  tile->SetParent(canvas.get());
+  engine.RunUntil([&] { return !loads.lines.empty(); }, 100);
+  EXPECT_EQ(loads.lines, (Lines{"result tile"}));
+  auto controller = tile->GetComponent<LeagueResultTileViewController>();
+  ASSERT_TRUE(controller);
+  auto* view = controller->view.get();
+  ASSERT_TRUE(view && view->_worldChampionshipCountTextView && view->_playoffsCountTextView && view->_totalCountTextView);
+  EXPECT_EQ(view->_worldChampionshipCountTextView->text(), "1");
+  EXPECT_EQ(view->_playoffsCountTextView->text(), "2");
+  EXPECT_EQ(view->_totalCountTextView->text(), "3");
+  ASSERT_TRUE(controller->_deepLinkDefinition);
+  navigation->Open(controller->_deepLinkDefinition, nullptr, false);
+  ASSERT_TRUE(engine.RunUntil([&] { return navigation->topViewController() != nullptr; }, 100)) << "the tile's link opened nothing";
+  EXPECT_TRUE(Shows<LeagueResultListView>(*navigation->topViewController()));
 }
 
 }  // namespace
