@@ -709,6 +709,7 @@ TEST_F(MatchListTemplateTest, AWeekWithoutMatchesShowsItsStatusText) {
   view->DidLoadNoData();
   EXPECT_TRUE(engine.RunUntil([&] { return text->color().a == 1.0f; }, 200)) << "the status text never faded in";
   EXPECT_EQ(text->text(), "No matches this week");
+}
 
 // The season's end templates: what their views show depends on the parts the templates give them.
 
