@@ -76,8 +76,6 @@ void Finish(Engine::GameObject& object, const std::shared_ptr<TView>& view) {
   auto controller = object.AddComponent<TController>();
   controller->view = view;
   controller->definition = BackClosable();
-  // Tiles on the screen are its child screens, as the editor links them.
-  controller->LinkChildViewControllers();
   MakeTouchable(object);
   object.SetActive(true);
 }

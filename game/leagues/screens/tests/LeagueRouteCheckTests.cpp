@@ -228,18 +228,24 @@ struct WeekendRewardTrackPresenter final : Modes::IWeekendLeagueRewardTrackPrese
   Engine::Task<void> ClaimAsync() override { return Engine::CompletedTask(); }
   Loads& loads;
 };
-// The tiles load with their screens; the route cases name only the screens' own loads, so these
-// stay silent.
+// The tiles load with their screens: they note into a list of their own, so the route cases name
+// only the screens' own loads.
 struct NextOpponentTilePresenter final : Modes::IWeekendLeagueNextOpponentTilePresenter, Quiet<Modes::IWeekendLeagueNextOpponentTileView> {
-  Engine::Task<void> LoadDataAsync() override { return Engine::CompletedTask(); }
+  explicit NextOpponentTilePresenter(Loads& loads) : loads(loads) {}
+  Engine::Task<void> LoadDataAsync() override { return loads.Note("next opponent tile"); }
+  Loads& loads;
 };
 struct RewardProgressTilePresenter final : Modes::IWeekendLeagueRewardProgressTilePresenter,
                                            Quiet<Modes::IWeekendLeagueRewardProgressTileView> {
-  Engine::Task<void> LoadDataAsync() override { return Engine::CompletedTask(); }
+  explicit RewardProgressTilePresenter(Loads& loads) : loads(loads) {}
+  Engine::Task<void> LoadDataAsync() override { return loads.Note("reward progress tile"); }
+  Loads& loads;
 };
 struct RegisterRewardTilePresenter final : Modes::IWeekendLeagueRegisterRewardProgressTilePresenter,
                                            Quiet<Modes::IWeekendLeagueRegisterRewardProgressTileView> {
-  Engine::Task<void> LoadDataAsync() override { return Engine::CompletedTask(); }
+  explicit RegisterRewardTilePresenter(Loads& loads) : loads(loads) {}
+  Engine::Task<void> LoadDataAsync() override { return loads.Note("register reward tile"); }
+  Loads& loads;
 };
 
 // A played match's report in a match queue, as the configuration's report overlays are: always
@@ -292,10 +298,10 @@ class LeagueRouteCheckTest : public Orvex::CollectionView::Testing::CollectionVi
         std::make_shared<QualificationPresenter>(loads));
     container.RegisterSingleton<Modes::IWeekendLeagueEarnExplanationPresenter>(std::make_shared<EarnExplanationPresenter>(loads));
     container.RegisterSingleton<Modes::IWeekendLeagueRewardTrackPresenter>(std::make_shared<WeekendRewardTrackPresenter>(loads));
-    container.RegisterSingleton<Modes::IWeekendLeagueNextOpponentTilePresenter>(std::make_shared<NextOpponentTilePresenter>());
-    container.RegisterSingleton<Modes::IWeekendLeagueRewardProgressTilePresenter>(std::make_shared<RewardProgressTilePresenter>());
+    container.RegisterSingleton<Modes::IWeekendLeagueNextOpponentTilePresenter>(std::make_shared<NextOpponentTilePresenter>(tileLoads));
+    container.RegisterSingleton<Modes::IWeekendLeagueRewardProgressTilePresenter>(std::make_shared<RewardProgressTilePresenter>(tileLoads));
     container.RegisterSingleton<Modes::IWeekendLeagueRegisterRewardProgressTilePresenter>(
-        std::make_shared<RegisterRewardTilePresenter>());
+        std::make_shared<RegisterRewardTilePresenter>(tileLoads));
 
     auto navigationObject = Engine::GameObject::Create("Navigation", canvas.get());
     navigationObject->SetActive(false);
@@ -353,6 +359,7 @@ class LeagueRouteCheckTest : public Orvex::CollectionView::Testing::CollectionVi
   }
 
   Loads loads;
+  Loads tileLoads;  // the loads of the tiles on the weekend league's screens
   std::shared_ptr<Orvex::Presentation::DeeplinkCollection> links;
   std::shared_ptr<Orvex::Presentation::UINavigationController> navigation;
   std::shared_ptr<Orvex::Presentation::Router> router;
@@ -507,6 +514,8 @@ TEST_F(LeagueRouteCheckTest, TheWeekendLeagueScreensProgressTilesOpenTheComparis
   const auto progress = object->GetComponentsInChildren<Modes::WeekendLeagueRewardProgressTileViewController>(true);
   ASSERT_EQ(versus.size(), 1u) << "the weekend league screen has no next-opponent tile";
   ASSERT_EQ(progress.size(), 1u) << "the weekend league screen has no reward progress tile";
+  engine.RunUntil([&] { return tileLoads.lines.size() >= 2; }, 100);
+  EXPECT_EQ(tileLoads.lines, (Lines{"next opponent tile", "reward progress tile"})) << "the tiles did not load with their screen";
   engine.RunFrames(5);  // the tiles settle as available
   // The sides as the tile's presenter hands them over.
   const auto side = [](std::int64_t id) {
@@ -537,6 +546,16 @@ TEST_F(LeagueRouteCheckTest, TheWeekendLeagueScreensProgressTilesOpenTheComparis
     navigation->Remove(navigation->topViewController(), false);
     engine.RunUntil([&] { return navigation->allViewControllers().size() == 1; }, 100);
   }
+}
+
+// The registration's reward tile is the register screen's child screen: it loads with the screen.
+TEST_F(LeagueRouteCheckTest, TheRegisterScreensRewardTileLoadsWithTheScreen) {
+  auto screen = Route(Engine::TypeOf<Modes::IWeekendLeagueRegisterView>(), nullptr);
+  ASSERT_TRUE(screen);
+  const auto tiles = screen->GetGameObject()->GetComponentsInChildren<Modes::WeekendLeagueRegisterRewardProgressTileViewController>(true);
+  ASSERT_EQ(tiles.size(), 1u) << "the register screen has no reward tile";
+  engine.RunUntil([&] { return !tileLoads.lines.empty(); }, 100);
+  EXPECT_EQ(tileLoads.lines, (Lines{"register reward tile"})) << "the tile did not load with its screen";
 }
 
 // A played weekend-league match's queues hold the configuration's season progression overlay of
