@@ -34,6 +34,7 @@
 #include "framework/ui/safearea/UISafeAreaProvider.h"
 #include "game/friends/logic/FriendLookUp.h"
 #include "game/leagues/screens/presentation/MatchOverlayLinks.h"
+#include "game/leagues/screens/presentation/WeekendLeagueProgressTemplates.h"
 #include "game/match/bootstrap/MatchOverlayAssetTypes.h"
 #include "game/missions/screens/MissionApplicationStateListener.h"
 #include "game/missions/screens/MissionScreenTemplates.h"
@@ -414,6 +415,7 @@ MainSceneParts BuildMainScene(Engine::Scene& scene, const MainSceneHooks& hooks)
     hooks.print("friend look-up: " +
                 std::to_string(Orvex::Core::DependencyContainer::Instance().Resolve<VNT::Friends::IFriendLookUp>()->Count()) + " friends");
   VNT::Leagues::GiveMatchOverlaysTheirLinks(queues);
+  VNT::Leagues::GiveWeekendLeagueOverlaysTheirLinks(queues);
   router->SetParts(hooks.links, queues, navigation);
   routerObject->SetActive(true);
   // The new players and their badges' marks live with the main scene; badges find it there.

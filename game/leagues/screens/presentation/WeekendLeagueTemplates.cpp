@@ -12,6 +12,7 @@
 #include "framework/ui/components/UIToggle.h"
 #include "framework/content/presentation/rewards/RewardBindings.h"
 #include "game/leagues/screens/presentation/TileTemplateParts.h"
+#include "game/leagues/screens/presentation/WeekendLeagueProgressTemplates.h"
 #include "game/modes/data/ModesConstants.h"
 #include "game/modes/presentation/SeasonBindings.h"
 #include "game/modes/presentation/SeasonRewardTrackViews.h"
@@ -149,6 +150,7 @@ std::shared_ptr<Engine::GameObject> MakeWeekendLeagueRegisterTemplate() {
   view->_isRegisteredCanvasGroup = registered;
   LocalizedText("Text", registered->GetGameObject(), kTable, "League_WeekendLeague_Registered_Text");
   view->_seasonBindableView = SeasonRecord(registered->GetGameObject());
+  AddWeekendLeagueRegisterRewardTile(object.get());
   Finish<Modes::WeekendLeagueRegisterViewController>(*object, view);
   return object;
 }
@@ -176,6 +178,7 @@ std::shared_ptr<Engine::GameObject> MakeWeekendLeagueScreenTemplate() {
   MakeTile<Modes::WeekendLeagueCalendarTileViewController>("Calendar", content.get(),
                                                            LinkTo("WeekendLeagueCalendar", "vnt://weekendleaguecalendar"), calendarView);
   LocalizedText("Text", calendarView->_contentCanvasGroup->GetGameObject(), kTable, "League_WeekendLeague_Calendar_Open");
+  AddWeekendLeagueScreenTiles(content.get());
   auto controller = object->AddComponent<Modes::WeekendLeagueViewController>();
   controller->view = view;
   controller->definition = BackClosable();
@@ -290,6 +293,7 @@ std::shared_ptr<Engine::GameObject> MakeWeekendLeagueLockedExplanationTemplate()
 }
 
 void RegisterWeekendLeagueTemplates() {
+  RegisterWeekendLeagueProgressTemplates();
   // The routes name the contracts; the registry leads each to the view its template holds.
   namespace ViewTypeRegistry = Orvex::Presentation::ViewTypeRegistry;
   ViewTypeRegistry::Register<Modes::WeekendLeagueRegisterView, Modes::IWeekendLeagueRegisterView>();

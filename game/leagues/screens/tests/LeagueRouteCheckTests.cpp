@@ -51,6 +51,8 @@
 #include "game/leagues/screens/presentation/LeagueSeasonEndViews.h"
 #include "game/leagues/screens/presentation/SeasonEndTemplates.h"
 #include "framework/ui/progress/UIStackedProgressBar.h"
+#include "game/leagues/screens/presentation/WeekendLeagueProgressTemplates.h"
+#include "game/modes/presentation/SeasonDefinitions.h"
 #include "game/match/presentation/IMatchReportView.h"
 #include "game/match/presentation/MatchExperienceView.h"
 #include "game/modes/quickgame/QuickGamePickOpponent.h"
@@ -58,6 +60,9 @@
 #include "game/modes/quickgame/QuickGameViewInterfaces.h"
 #include "game/modes/weekendleague/WeekendLeagueCalendar.h"
 #include "game/modes/weekendleague/WeekendLeagueExplanations.h"
+#include "game/modes/weekendleague/WeekendLeagueNextOpponentTile.h"
+#include "game/modes/weekendleague/WeekendLeagueProgressionOverlay.h"
+#include "game/modes/weekendleague/WeekendLeagueQualificationDialog.h"
 #include "game/modes/weekendleague/WeekendLeagueRegistration.h"
 #include "game/modes/weekendleague/WeekendLeagueRewards.h"
 #include "game/modes/weekendleague/WeekendLeagueScreen.h"
@@ -232,6 +237,55 @@ struct RewardTrackPresenter final : Modes::IQuickGameRewardTrackPresenter, Quiet
   Loads& loads;
 };
 
+// The weekend league's progress screens and the tiles on its screen and registration: each notes
+// its load (the qualification dialog loads nothing: its binding shows it was made for its screen).
+struct ProgressionPresenter final : Modes::IWeekendLeagueProgressionOverlayPresenter, Quiet<Modes::IWeekendLeagueProgressionOverlayView> {
+  explicit ProgressionPresenter(Loads& loads) : loads(loads) {}
+  Engine::Task<void> LoadDataAsync() override { return loads.Note("progression"); }
+  void Dismiss() override {}
+  Loads& loads;
+};
+struct QualificationPresenter final : Modes::IWeekendLeagueQualificationThresholdReachedDialogPresenter {
+  explicit QualificationPresenter(Loads& loads) : loads(loads) {}
+  void Bind(std::shared_ptr<Modes::IWeekendLeagueQualificationThresholdReachedView> view) override {
+    if (view) loads.Note("qualification bound").Forget();
+  }
+  void Unbind() override {}
+  Engine::Task<void> RegisterAsync(std::int64_t, std::int64_t) override { return Engine::CompletedTask(); }
+  void Decline() override {}
+  Loads& loads;
+};
+struct EarnExplanationPresenter final : Modes::IWeekendLeagueEarnExplanationPresenter, Quiet<Modes::IWeekendLeagueEarnExplanationView> {
+  explicit EarnExplanationPresenter(Loads& loads) : loads(loads) {}
+  Engine::Task<void> LoadDataAsync() override { return loads.Note("earn explanation"); }
+  Loads& loads;
+};
+struct WeekendRewardTrackPresenter final : Modes::IWeekendLeagueRewardTrackPresenter, Quiet<Modes::IWeekendLeagueRewardTrackView> {
+  explicit WeekendRewardTrackPresenter(Loads& loads) : loads(loads) {}
+  Engine::Task<void> LoadDataAsync() override { return loads.Note("weekend reward track"); }
+  Engine::Task<void> ClaimAsync() override { return Engine::CompletedTask(); }
+  Loads& loads;
+};
+// The tiles load with their screens: they note into a list of their own, so the route cases name
+// only the screens' own loads.
+struct NextOpponentTilePresenter final : Modes::IWeekendLeagueNextOpponentTilePresenter, Quiet<Modes::IWeekendLeagueNextOpponentTileView> {
+  explicit NextOpponentTilePresenter(Loads& loads) : loads(loads) {}
+  Engine::Task<void> LoadDataAsync() override { return loads.Note("next opponent tile"); }
+  Loads& loads;
+};
+struct RewardProgressTilePresenter final : Modes::IWeekendLeagueRewardProgressTilePresenter,
+                                           Quiet<Modes::IWeekendLeagueRewardProgressTileView> {
+  explicit RewardProgressTilePresenter(Loads& loads) : loads(loads) {}
+  Engine::Task<void> LoadDataAsync() override { return loads.Note("reward progress tile"); }
+  Loads& loads;
+};
+struct RegisterRewardTilePresenter final : Modes::IWeekendLeagueRegisterRewardProgressTilePresenter,
+                                           Quiet<Modes::IWeekendLeagueRegisterRewardProgressTileView> {
+  explicit RegisterRewardTilePresenter(Loads& loads) : loads(loads) {}
+  Engine::Task<void> LoadDataAsync() override { return loads.Note("register reward tile"); }
+  Loads& loads;
+};
+
 // A played match's report in a match queue, as the configuration's report overlays are: always
 // due, with the match it names.
 // The season's end: the results list hands its view what `results` holds (none: the empty state),
@@ -324,6 +378,15 @@ class LeagueRouteCheckTest : public Orvex::CollectionView::Testing::CollectionVi
     container.RegisterSingleton<ILeagueResultPresenter>(resultList);
     container.RegisterSingleton<ILeagueWorldChampionPresenter>(std::make_shared<WorldChampionPresenter>(loads));
     container.RegisterSingleton<ILeagueResultTilePresenter>(std::make_shared<ResultTilePresenter>(loads));
+    container.RegisterSingleton<Modes::IWeekendLeagueProgressionOverlayPresenter>(std::make_shared<ProgressionPresenter>(loads));
+    container.RegisterSingleton<Modes::IWeekendLeagueQualificationThresholdReachedDialogPresenter>(
+        std::make_shared<QualificationPresenter>(loads));
+    container.RegisterSingleton<Modes::IWeekendLeagueEarnExplanationPresenter>(std::make_shared<EarnExplanationPresenter>(loads));
+    container.RegisterSingleton<Modes::IWeekendLeagueRewardTrackPresenter>(std::make_shared<WeekendRewardTrackPresenter>(loads));
+    container.RegisterSingleton<Modes::IWeekendLeagueNextOpponentTilePresenter>(std::make_shared<NextOpponentTilePresenter>(tileLoads));
+    container.RegisterSingleton<Modes::IWeekendLeagueRewardProgressTilePresenter>(std::make_shared<RewardProgressTilePresenter>(tileLoads));
+    container.RegisterSingleton<Modes::IWeekendLeagueRegisterRewardProgressTilePresenter>(
+        std::make_shared<RegisterRewardTilePresenter>(tileLoads));
 
     auto navigationObject = Engine::GameObject::Create("Navigation", canvas.get());
     navigationObject->SetActive(false);
@@ -382,10 +445,13 @@ class LeagueRouteCheckTest : public Orvex::CollectionView::Testing::CollectionVi
 
   Loads loads;
   std::shared_ptr<ResultListPresenter> resultList = std::make_shared<ResultListPresenter>(loads);
+  Loads tileLoads;  // the loads of the tiles on the weekend league's screens
   std::shared_ptr<Orvex::Presentation::DeeplinkCollection> links;
   std::shared_ptr<Orvex::Presentation::UINavigationController> navigation;
   std::shared_ptr<Orvex::Presentation::Router> router;
 };
+
+using Check = bool (*)(const Orvex::Presentation::UIViewController&);
 
 // Whether the screen's view is a `TView`.
 template <class TView>
@@ -394,7 +460,6 @@ bool Shows(const Orvex::Presentation::UIViewController& screen) {
 }
 
 TEST_F(LeagueRouteCheckTest, EveryRoutedViewTypeOpensItsScreenWithItsDataLoaded) {
-  using Check = bool (*)(const Orvex::Presentation::UIViewController&);
   struct Routed {
     const char* by;  // who routes there
     Engine::TypeId type;
@@ -445,6 +510,16 @@ TEST_F(LeagueRouteCheckTest, EveryRoutedViewTypeOpensItsScreenWithItsDataLoaded)
       {"the league results tile", Engine::TypeOf<ILeagueResultListView>(), nullptr, &Shows<LeagueResultListView>, {"results"}},
       {"the main overlay queue after the final", Engine::TypeOf<ILeagueWorldChampionView>(), nullptr, &Shows<LeagueWorldChampionView>,
        {"world champion"}},
+      // The weekend league's progress: a played match's queues, the screen's reward tile, the
+      // qualification threshold's overlay and the earn explanation the editor places.
+      {"the weekend league's match queues", Engine::TypeOf<Modes::IWeekendLeagueProgressionOverlayView>(), nullptr,
+       &Shows<Modes::WeekendLeagueProgressionOverlayView>, {"progression"}},
+      {"the weekend league screen's reward progress tile", Engine::TypeOf<Modes::IWeekendLeagueRewardTrackView>(), nullptr,
+       &Shows<Modes::WeekendLeagueRewardTrackView>, {"weekend reward track"}},
+      {"the qualification threshold's overlay", Engine::TypeOf<Modes::IWeekendLeagueQualificationThresholdReachedView>(), nullptr,
+       &Shows<Modes::WeekendLeagueQualificationThresholdReachedView>, {"qualification bound"}},
+      {"the editor's placing", Engine::TypeOf<Modes::IWeekendLeagueEarnExplanationView>(), nullptr,
+       &Shows<Modes::WeekendLeagueEarnExplanationView>, {"earn explanation"}},
   };
   for (const auto& route : routed) {
     SCOPED_TRACE(std::string(route.type->FullName()) + ", routed to by " + route.by);
@@ -520,6 +595,88 @@ TEST_F(LeagueRouteCheckTest, TheWeekendLeagueScreensCalendarTileOpensTheCalendar
   EXPECT_EQ(loads.lines, (Lines{"weekend calendar 17"}));
 }
 
+// The weekend league screen's two progress tiles open their screens on the stack showing the
+// screen: the next opponent the head-to-head comparison (the opponent first, the own franchise as
+// the other), the reward progress the league's reward track.
+TEST_F(LeagueRouteCheckTest, TheWeekendLeagueScreensProgressTilesOpenTheComparisonAndTheRewardTrackOverIt) {
+  auto screen = Route(Engine::TypeOf<Modes::IWeekendLeagueView>(), nullptr);
+  ASSERT_TRUE(screen);
+  auto* object = screen->GetGameObject();
+  const auto versus = object->GetComponentsInChildren<Modes::WeekendLeagueNextOpponentTileViewController>(true);
+  const auto progress = object->GetComponentsInChildren<Modes::WeekendLeagueRewardProgressTileViewController>(true);
+  ASSERT_EQ(versus.size(), 1u) << "the weekend league screen has no next-opponent tile";
+  ASSERT_EQ(progress.size(), 1u) << "the weekend league screen has no reward progress tile";
+  engine.RunUntil([&] { return tileLoads.lines.size() >= 2; }, 100);
+  EXPECT_EQ(tileLoads.lines, (Lines{"next opponent tile", "reward progress tile"})) << "the tiles did not load with their screen";
+  engine.RunFrames(5);  // the tiles settle as available
+  // The sides as the tile's presenter hands them over.
+  const auto side = [](std::int64_t id) {
+    auto franchise = std::make_shared<Account::FranchiseViewModel>();
+    franchise->id = id;
+    return franchise;
+  };
+  auto* versusView = versus.front()->view.get();
+  ASSERT_TRUE(versusView);
+  versusView->DidLoadOwnFranchise(side(31), std::make_shared<Account::UserViewModel>());
+  versusView->DidLoadOpponentFranchise(side(47), std::make_shared<Account::UserViewModel>());
+  struct Tap {
+    Orvex::UI::UIButton* button;
+    Check shows;
+    Lines loaded;
+  };
+  const Tap taps[] = {{versus.front()->_button.get(), &Shows<FranchiseLeagueCompareView>, {"compare 47 31"}},
+                      {progress.front()->_button.get(), &Shows<Modes::WeekendLeagueRewardTrackView>, {"weekend reward track"}}};
+  for (const auto& tap : taps) {
+    ASSERT_TRUE(tap.button);
+    loads.lines.clear();
+    tap.button->onClick.Raise();
+    engine.RunUntil([&] { return navigation->allViewControllers().size() == 2; }, 100);
+    ASSERT_EQ(navigation->allViewControllers().size(), 2u) << "the tile's tap opened nothing";
+    EXPECT_TRUE(tap.shows(*navigation->topViewController())) << "the top screen is " << navigation->topViewController()->GetGameObject()->Name();
+    engine.RunUntil([&] { return !loads.lines.empty(); }, 100);
+    EXPECT_EQ(loads.lines, tap.loaded);
+    navigation->Remove(navigation->topViewController(), false);
+    engine.RunUntil([&] { return navigation->allViewControllers().size() == 1; }, 100);
+  }
+}
+
+// The registration's reward tile is the register screen's child screen: it loads with the screen.
+TEST_F(LeagueRouteCheckTest, TheRegisterScreensRewardTileLoadsWithTheScreen) {
+  auto screen = Route(Engine::TypeOf<Modes::IWeekendLeagueRegisterView>(), nullptr);
+  ASSERT_TRUE(screen);
+  const auto tiles = screen->GetGameObject()->GetComponentsInChildren<Modes::WeekendLeagueRegisterRewardProgressTileViewController>(true);
+  ASSERT_EQ(tiles.size(), 1u) << "the register screen has no reward tile";
+  engine.RunUntil([&] { return !tileLoads.lines.empty(); }, 100);
+  EXPECT_EQ(tileLoads.lines, (Lines{"register reward tile"})) << "the tile did not load with its screen";
+}
+
+// A played weekend-league match's queues hold the configuration's season progression overlay of
+// the weekend league, which names no deep link: it opens the league's progression overlay; the
+// quick game's keeps its own (none here), and a link already given stays.
+TEST_F(LeagueRouteCheckTest, TheWeekendLeaguesProgressionOverlaysOpenItsProgressionScreenAndNoOtherModesDo) {
+  const auto definition = [](Modes::MatchMode mode) {
+    auto overlay = std::make_shared<Modes::SeasonProgressionOverlayDefinition>();
+    overlay->_matchMode = mode;
+    return overlay;
+  };
+  auto weekend = definition(Modes::MatchMode::WeekendLeague);
+  auto quick = definition(Modes::MatchMode::QuickGame);
+  auto linked = definition(Modes::MatchMode::WeekendLeague);
+  auto own = VNT::UI::Templates::MakeLink("Own", "vnt://own", Engine::TypeOf<StandingListView>());
+  linked->_deeplink = own;
+  auto queue = std::make_shared<Orvex::Presentation::OverlayCollection>();
+  queue->GetAll() = {weekend, quick, linked};
+  GiveWeekendLeagueOverlaysTheirLinks({queue, nullptr});
+  EXPECT_EQ(quick->_deeplink, nullptr);
+  EXPECT_EQ(linked->_deeplink, own);
+  ASSERT_TRUE(weekend->_deeplink);
+  // The link it got opens the template the router's link for the overlay's screen opens.
+  EXPECT_EQ(weekend->_deeplink->viewControllerTemplate, "WeekendLeagueProgression");
+  auto screen = Route(Engine::TypeOf<Modes::IWeekendLeagueProgressionOverlayView>(), nullptr);
+  ASSERT_TRUE(screen);
+  EXPECT_TRUE(Shows<Modes::WeekendLeagueProgressionOverlayView>(*screen));
+}
+
 TEST_F(LeagueRouteCheckTest, TheBackKeyClosesTheReportCalendarBracketMatchListComparisonAndWeekendLeagueScreens) {
   auto report = std::make_shared<Orvex::Core::Dictionary>();
   report->Set("match", Value(Match(5)));
@@ -539,7 +696,11 @@ TEST_F(LeagueRouteCheckTest, TheBackKeyClosesTheReportCalendarBracketMatchListCo
       {Engine::TypeOf<Modes::IWeekendLeagueCalendarView>(), nullptr},
       {Engine::TypeOf<Modes::IWeekendLeaguePlayExplanationView>(), nullptr},
       {Engine::TypeOf<Modes::IWeekendLeagueLockedExplanationView>(), nullptr},
-      {Engine::TypeOf<Modes::IQuickGameRewardTrackView>(), nullptr}};
+      {Engine::TypeOf<Modes::IQuickGameRewardTrackView>(), nullptr},
+      {Engine::TypeOf<Modes::IWeekendLeagueProgressionOverlayView>(), nullptr},
+      {Engine::TypeOf<Modes::IWeekendLeagueQualificationThresholdReachedView>(), nullptr},
+      {Engine::TypeOf<Modes::IWeekendLeagueEarnExplanationView>(), nullptr},
+      {Engine::TypeOf<Modes::IWeekendLeagueRewardTrackView>(), nullptr}};
   // The standings below, as the Home page would be: the back key on the bottom screen quits.
   ASSERT_TRUE(Route(Engine::TypeOf<IStandingListView>(), nullptr));
   for (const auto& [type, parameters] : cases) {

@@ -27,6 +27,8 @@
 #include "game/match/presentation/MatchOverlayDefinitions.h"
 #include "game/modes/data/ModesConstants.h"
 #include "game/modes/weekendleague/WeekendLeagueMatchExperienceOverlayDefinition.h"
+#include "game/modes/presentation/SeasonDefinitions.h"
+#include "game/modes/presentation/SeasonRewardTrack.h"
 #include "game/modes/weekendleague/WeekendLeagueScreen.h"
 #include "game/modes/weekendleague/bootstrap/WeekendLeagueRegistrators.h"
 #include "game/modes/weekendleague/tests/WeekendLeagueTestSupport.h"
@@ -574,12 +576,14 @@ TEST_F(ScreenViewTest, TheControllerLoadsItsCurrencyAndHandsThePlayButtonAndTogg
   EXPECT_EQ(presenter->calls, Strings{}) << "detached when destroyed";
 }
 
-// The screen's two queues exist: the watched match's replay then its report, the skipped one's report.
+// The screen's two queues exist: the watched match's replay then its report, the skipped one's report,
+// each followed by the weekend league's season progression overlay.
 TEST(WeekendLeagueQueues, TheConfigurationHoldsTheWatchAndSkipQueues) {
   Engine::ConfigAssetFiles::SetContentPath(VNT_CONFIG_DIR);
   Orvex::Core::ConfigAssetRegistry::RegisterType<Orvex::Presentation::OverlayCollection>();
   VNT::Match::RegisterMatchOverlayAssetTypes();
   RegisterWeekendLeagueAssetTypes();
+  RegisterModesPresentationAssetTypes();
   auto load = [](const std::string& identifier) {
     return std::dynamic_pointer_cast<Orvex::Presentation::OverlayCollection>(
         Orvex::Core::ConfigAssetRegistry::Load("OverlayCollection." + identifier));
@@ -589,13 +593,17 @@ TEST(WeekendLeagueQueues, TheConfigurationHoldsTheWatchAndSkipQueues) {
   ASSERT_TRUE(watch && skip);
   EXPECT_EQ(watch->identifier, "WeekendLeague");
   EXPECT_EQ(skip->identifier, "WeekendLeague_Skip");
-  ASSERT_EQ(watch->GetAll().size(), 2u);
+  ASSERT_EQ(watch->GetAll().size(), 3u);
   EXPECT_TRUE(std::dynamic_pointer_cast<WeekendLeagueMatchExperienceOverlayDefinition>(watch->GetAll()[0]));
-  ASSERT_EQ(skip->GetAll().size(), 1u);
+  ASSERT_EQ(skip->GetAll().size(), 2u);
   for (const auto& queue : {watch, skip}) {
-    auto report = std::dynamic_pointer_cast<VNT::Match::MatchReportOverlayDefinition>(queue->GetAll().back());
+    const auto& overlays = queue->GetAll();
+    auto report = std::dynamic_pointer_cast<VNT::Match::MatchReportOverlayDefinition>(overlays[overlays.size() - 2]);
     ASSERT_TRUE(report) << queue->identifier;
     EXPECT_EQ(report->_matchMode, MatchMode::WeekendLeague);
+    auto progression = std::dynamic_pointer_cast<SeasonProgressionOverlayDefinition>(overlays.back());
+    ASSERT_TRUE(progression) << queue->identifier;
+    EXPECT_EQ(progression->_matchMode, MatchMode::WeekendLeague);
   }
 }
 

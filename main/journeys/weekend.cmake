@@ -1,0 +1,14 @@
+# The weekend league's match queue, progression overlay and rank, each after a plain first start.
+# A weekend-league match played by taps from the league's screen, signed in as the data set's
+# weekend holder (its own Play Games identity): the screen's next-opponent tile opens the
+# comparison with the waiting opponent, its reward progress tile the reward track; two quick taps on
+# the play button buy one ticket and play one match, whose report is followed by the progression
+# overlay from 0 to the season's points; a second match's overlay starts from those points; the
+# stand-in took one league token a match.
+add_test(NAME vnt_journey_weekend_league_match_then_its_progression_overlay_by_taps_from_the_league_screen
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-weekend-progression
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/weekend-progression.vnt --seed --check weekend
+                 --lines 2 "server POST /api/v2/user/payment/buy 200"
+                 --lines 2 "/apply 200")
+set_tests_properties(vnt_journey_weekend_league_match_then_its_progression_overlay_by_taps_from_the_league_screen PROPERTIES TIMEOUT 600
+                     ENVIRONMENT VNT_PLAY_GAMES_PLAYER=weekend-holder-gpg)
