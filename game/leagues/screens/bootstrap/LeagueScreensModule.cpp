@@ -9,6 +9,7 @@
 #include "game/leagues/screens/presentation/HomeTemplates.h"
 #include "game/leagues/screens/presentation/LeagueDashboard.h"
 #include "game/leagues/screens/presentation/LeagueScreenTemplates.h"
+#include "game/leagues/screens/presentation/LeagueTabTemplates.h"
 #include "game/leagues/screens/presentation/LeagueResultPresenters.h"
 #include "game/modes/presentation/SeasonRewardTrack.h"
 #include "game/modes/weekendleague/WeekendLeagueMatchExperienceOverlayDefinition.h"
@@ -74,6 +75,7 @@ void LeagueScreensModule::RegisterTemplates() {
   RegisterQuickGameTemplates();
   RegisterWeekendLeagueTemplates();
   RegisterHomeTemplates();
+  RegisterLeagueTabTemplates();
   // The profile's edit button opens the franchise's rename screen.
   RegisterFranchiseNameChangeTemplate();
 }

@@ -27,7 +27,9 @@
 #include "game/leagues/presentation/IFranchiseCompareView.h"
 #include "game/leagues/presentation/StandingPresenters.h"
 #include "game/leagues/screens/bootstrap/LeagueScreensModule.h"
+#include "game/content/presentation/Tiers.h"
 #include "game/leagues/screens/presentation/FranchiseCompare.h"
+#include "game/leagues/screens/presentation/LeagueDashboard.h"
 #include "game/leagues/screens/presentation/MatchCalendar.h"
 #include "game/leagues/screens/presentation/MatchExperienceOverlays.h"
 #include "game/leagues/screens/presentation/MatchPlayOff.h"
@@ -460,6 +462,51 @@ TEST_F(LeagueRouteCheckTest, TheBackKeyClosesTheReportCalendarBracketComparisonA
     EXPECT_EQ(navigation->allViewControllers().size(), 1u) << "the back key left it on the stack";
     EXPECT_TRUE(Shows<StandingListView>(*navigation->topViewController()));
   }
+}
+
+// ---- The league tab's screens ---------------------------------------------------------------------
+
+// The invite overlay's presenter: notes each share it is asked for.
+struct InvitePresenter final : ILeagueInvitePresenter, Quiet<ILeagueInviteView> {
+  explicit InvitePresenter(Loads& loads) : loads(loads) {}
+  Engine::Task<void> CreateShareLinkAsync() override { return loads.Note("share link"); }
+  Loads& loads;
+};
+
+// The invite overlay (opened by its overlay definition's link) and the matchmaking screen (the
+// matchmaking tile's link): each by its view type, the invite's button asking for one share, the
+// matchmaking screen showing the session's tier and league.
+TEST_F(LeagueRouteCheckTest, TheInviteOverlayAndTheMatchmakingScreenOpenByTheirViewTypes) {
+  auto& container = Orvex::Core::DependencyContainer::Instance();
+  container.RegisterSingleton<ILeagueInvitePresenter>(std::make_shared<InvitePresenter>(loads));
+  auto tier = std::make_shared<Orvex::Content::Tier>();
+  tier->SetCurrent(std::make_shared<Orvex::Content::TierViewModel>());
+  container.RegisterSingleton<Orvex::Content::ITier>(tier);
+  auto league = std::make_shared<LeagueSessionVariable>();
+  league->SetCurrent(std::make_shared<LeagueViewModel>());
+  container.RegisterSingleton<ILeague>(league);
+
+  auto invite = Route(Engine::TypeOf<ILeagueInviteView>(), nullptr);
+  ASSERT_TRUE(invite);
+  auto* inviteView = dynamic_cast<LeagueInviteView*>(invite->baseView().get());
+  ASSERT_TRUE(inviteView) << "the top screen is " << invite->GetGameObject()->Name();
+  ASSERT_TRUE(inviteView->inviteButton.get()) << "the overlay has no invite button";
+  EXPECT_TRUE(loads.lines.empty()) << "the overlay shares nothing before its button is tapped";
+  inviteView->inviteButton->onClick.Raise();
+  engine.RunFrames(2);
+  EXPECT_EQ(loads.lines, (Lines{"share link"}));
+
+  auto matchMaking = Route(Engine::TypeOf<LeagueMatchMakingView>(), nullptr);
+  ASSERT_TRUE(matchMaking);
+  auto* view = dynamic_cast<LeagueMatchMakingView*>(matchMaking->baseView().get());
+  ASSERT_TRUE(view) << "the top screen is " << matchMaking->GetGameObject()->Name();
+  ASSERT_TRUE(view->_tierBindableView.get());
+  ASSERT_TRUE(view->_leagueBindableView.get());
+  EXPECT_EQ(view->_tierBindableView->model, tier->current());
+  EXPECT_EQ(view->_leagueBindableView->model, league->current());
+  auto controller = std::dynamic_pointer_cast<LeagueMatchMakingViewController>(matchMaking);
+  ASSERT_TRUE(controller && controller->_rewardOverviewDeeplinkDefinition);
+  EXPECT_TRUE(view->rewardOverviewButton.get());
 }
 
 }  // namespace
