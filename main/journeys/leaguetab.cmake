@@ -9,3 +9,10 @@ add_test(NAME vnt_journey_league_tab_invite_overlay_shares_the_league_once
                  --lines 1 "attribution service: invite link made " --lines 1 "share sheet: text ")
 set_tests_properties(vnt_journey_league_tab_invite_overlay_shares_the_league_once PROPERTIES TIMEOUT 600
                      ENVIRONMENT VNT_ATTRIBUTION=on)
+# The matchmaking screen by its link for a franchise in no league: the kept franchise's tier and no
+# league countdown; nothing joined.
+add_test(NAME vnt_journey_league_tab_matchmaking_screen_for_a_franchise_in_no_league
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-league-tab-matchmaking
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/league-tab-matchmaking.vnt --seed --check leaguetab)
+set_tests_properties(vnt_journey_league_tab_matchmaking_screen_for_a_franchise_in_no_league PROPERTIES TIMEOUT 600
+                     ENVIRONMENT VNT_PLAY_GAMES_PLAYER=league-guest-gpg)
