@@ -105,7 +105,7 @@ void RegisterMain(Session& session) {
     auto parts = VNT::Shell::BuildMainScene(
         scene, {.print = Print,
                 .links = VNT::Shell::MainLinks(),
-                .mainOverlays = {VNT::Shell::LeagueReplayOverlay()},
+                .mainOverlays = {VNT::Shell::LeagueReplayOverlay(), VNT::Shell::PlayOffProgressionOverlay()},
                 .giveTabs = [run](VNT::Shell::MainTabViewController& tabs, VNT::Startup::MainTabBarView& bar) { GiveMainTabs(*run, tabs, bar); },
                 .badgeTasks = MakeBadgeTasks(),
                 .onLoadingScreenHidden = [run] {

@@ -7,6 +7,7 @@
 #include "game/leagues/presentation/SessionLeagueJoinViewController.h"
 #include "framework/presentation/navigation/OverlayCollection.h"
 #include "game/leagues/screens/presentation/LeagueOverlayDefinitions.h"
+#include "game/leagues/screens/presentation/PlayOffProgression.h"
 #include "game/match/presentation/MatchExperienceViewController.h"
 #include "game/players/screens/reveal/RosterRevealListTemplates.h"
 #include "game/players/screens/reveal/RosterRevealScreens.h"
@@ -54,6 +55,13 @@ std::shared_ptr<Orvex::Presentation::OverlayDefinition> LeagueReplayOverlay() {
   auto definition = std::make_shared<VNT::Leagues::LeagueMatchExperienceOverlayDefinition>();
   definition->_deeplink = Link("MatchExperience", "vnt://matchexperience", Engine::TypeOf<VNT::Match::MatchExperienceView>(),
                                Mode::OverCurrentContext);
+  return definition;
+}
+
+std::shared_ptr<Orvex::Presentation::OverlayDefinition> PlayOffProgressionOverlay() {
+  auto definition = std::make_shared<VNT::Leagues::MatchPlayOffProgressionOverlayDefinition>();
+  definition->_deeplink = Link("MatchPlayOffProgression", "vnt://matchplayoffprogression",
+                               Engine::TypeOf<VNT::Leagues::MatchPlayOffProgressionView>(), Mode::OverCurrentContext);
   return definition;
 }
 

@@ -25,6 +25,9 @@ std::shared_ptr<Orvex::Presentation::DeeplinkCollection> MainLinks();
 
 // The "main" queue's league replay overlay, opening the replay ("MatchExperience").
 std::shared_ptr<Orvex::Presentation::OverlayDefinition> LeagueReplayOverlay();
+// The play-off progression overlay of the main queue: once per play-off week for a franchise still
+// in, its overlay ("MatchPlayOffProgression") over the main menu.
+std::shared_ptr<Orvex::Presentation::OverlayDefinition> PlayOffProgressionOverlay();
 
 // The main tab screen's link to the store over other screens.
 std::shared_ptr<Orvex::Presentation::DeeplinkDefinition> StoreOverlayLink();

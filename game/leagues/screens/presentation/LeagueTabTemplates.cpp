@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/anim/AnimationSequenceController.h"
 #include "engine/content/AssetRegistry.h"
 #include "framework/core/config/ConfigAssetRegistry.h"
 #include "framework/presentation/navigation/BaseDeeplinkButton.h"
@@ -13,6 +14,8 @@
 #include "game/leagues/presentation/LeagueTimerBindings.h"
 #include "game/leagues/screens/presentation/GameRoundView.h"
 #include "game/leagues/screens/presentation/LeagueDashboard.h"
+#include "game/leagues/screens/presentation/MatchReport.h"
+#include "game/leagues/screens/presentation/PlayOffProgression.h"
 #include "game/leagues/screens/presentation/PlayOffTiles.h"
 #include "game/leagues/screens/presentation/StandingBindings.h"
 #include "game/leagues/screens/presentation/StandingList.h"
@@ -228,7 +231,105 @@ std::shared_ptr<Orvex::Presentation::ModalViewControllerDefinition> BackClosable
   return definition;
 }
 
+// A sequence `name` under `parent` lasting `seconds`; with `onEnd`, the step at its end (also
+// reached when the sequence is completed early) calls it.
+Engine::AnimationSequenceController* Step(Engine::GameObject* parent, const char* name, float seconds,
+                                          std::function<void()> onEnd = {}) {
+  auto controller = Part(name, parent)->AddComponent<Engine::AnimationSequenceController>();
+  Engine::AnimationSequenceDefinition definition;
+  Engine::AnimationStep interval;
+  interval.kind = Engine::AnimationStep::Kind::Interval;
+  interval.duration = seconds;
+  definition.steps.push_back(interval);
+  if (onEnd) {
+    Engine::AnimationStep end;
+    end.kind = Engine::AnimationStep::Kind::Callback;
+    end.target = "end";
+    definition.steps.push_back(end);
+    controller->onStepEvent().Add([onEnd = std::move(onEnd)](const std::string& event) {
+      if (event == "end") onEnd();
+    });
+  }
+  controller->SetDefinition(definition);
+  return controller.get();
+}
+
+// A play-off stage of the progression: its background, icon and group.
+MatchPlayOffProgressionStageView* ProgressionStage(const char* name, Engine::GameObject* parent) {
+  auto* stage = With<MatchPlayOffProgressionStageView>(name, parent);
+  stage->backgroundImageView = With<Orvex::UI::UIImageView>("Background", stage->GetGameObject());
+  stage->iconImageView = With<Orvex::UI::UIImageView>("Icon", stage->GetGameObject());
+  stage->canvasGroup = stage->GetGameObject()->AddComponent<Engine::CanvasGroup>().get();
+  return stage;
+}
+
+// The upcoming match's box: both sides' names and scores.
+MatchResultView* UpcomingMatch(Engine::GameObject* parent) {
+  auto* box = With<MatchResultView>("Match", parent);
+  auto* object = box->GetGameObject();
+  box->_awayFranchiseBindableView = FranchiseName("Away", object);
+  box->_homeFranchiseBindableView = FranchiseName("Home", object);
+  auto* match = Bindable<Match::MatchBindableView>("Scores", object);
+  BoundText<Match::MatchTextBindingWrapper, Match::MatchAwayScoreTextBinding>(*match, "AwayScore", match->GetGameObject());
+  BoundText<Match::MatchTextBindingWrapper, Match::MatchHomeScoreTextBinding>(*match, "HomeScore", match->GetGameObject());
+  box->_matchBindableView = match;
+  return box;
+}
+
 }  // namespace
+
+std::shared_ptr<Engine::GameObject> MakeMatchPlayOffProgressionTemplate() {
+  auto object = MakeScreenObject("MatchPlayOffProgression");
+  auto view = object->AddComponent<MatchPlayOffProgressionView>();
+  auto controller = object->AddComponent<MatchPlayOffProgressionViewController>();
+  controller->view = view;
+  controller->definition = BackClosableModal();
+  auto* root = object.get();
+  auto stages = Part("Stages", root);
+  view->_wildcardStageView = ProgressionStage("WildCard", stages.get());
+  view->_divisionalStageView = ProgressionStage("Divisional", stages.get());
+  view->_championshipStageView = ProgressionStage("Championship", stages.get());
+  view->_worldChampionStageView = ProgressionStage("WorldChampion", stages.get());
+  auto* marker = With<Engine::CanvasGroup>("Marker", root);
+  marker->SetAlpha(0);
+  view->_transitionCanvasGroup = marker;
+  view->_transitionBackgroundImageView = With<Orvex::UI::UIImageView>("Background", marker->GetGameObject());
+  view->_transitionIconImageView = With<Orvex::UI::UIImageView>("Icon", marker->GetGameObject());
+  view->_transitionIconTargetRectTransform = &Engine::RectTransform::GetOrAdd(*Part("IconTarget", marker->GetGameObject()));
+  view->_matchResult = UpcomingMatch(root);
+  view->_matchBindableView = Bindable<Match::MatchBindableView>("MatchBindings", root);
+  LocalizedText("TapToContinue", root, kTable, "League_Tab_Progression_TapToContinue");
+  // The whole overlay takes the taps that move the sequence on.
+  auto* skip = MakeButton("Skip", root);
+  Stretch(*Engine::RectTransform::Of(skip->GetGameObject()));
+  view->_skipButton = skip;
+  view->_startTimeDelay = 0.3f;
+  // The sequences, chained as the view's states follow one another: the stages shown lead to the
+  // opponent, the opponent shown to the tap prompt, the overlay gone to its removal.
+  std::weak_ptr<MatchPlayOffProgressionView> weakView = view;
+  std::weak_ptr<MatchPlayOffProgressionViewController> weakController = controller;
+  auto* sequences = Part("Sequences", root).get();
+  view->_initialSequence = Step(sequences, "Initial", 0.2f)->SharedAs<Engine::AnimationSequenceController>();
+  view->_playAllSequence = Step(sequences, "PlayAll", 0.4f, [weakView] {
+                             if (auto self = weakView.lock()) self->TransitionFromStagesToOpponent();
+                           })->SharedAs<Engine::AnimationSequenceController>();
+  view->_wildcardSequence = Step(sequences, "WildCard", 0.3f)->SharedAs<Engine::AnimationSequenceController>();
+  view->_divisionalSequence = Step(sequences, "Divisional", 0.3f)->SharedAs<Engine::AnimationSequenceController>();
+  view->_championshipSequence = Step(sequences, "Championship", 0.3f)->SharedAs<Engine::AnimationSequenceController>();
+  view->_worldChampionSequence = Step(sequences, "WorldChampion", 0.3f)->SharedAs<Engine::AnimationSequenceController>();
+  view->_opponentSequence = Step(sequences, "Opponent", 0.4f, [weakView] {
+                              if (auto self = weakView.lock()) self->AnimationFinished();
+                            })->SharedAs<Engine::AnimationSequenceController>();
+  // The prompt's own animation is short: once it has ended the overlay is complete and waits, idle,
+  // for the tap that closes it.
+  view->_tapToContinueSequence = Step(sequences, "TapToContinue", 0.4f)->SharedAs<Engine::AnimationSequenceController>();
+  view->_disappearSequence = Step(sequences, "Disappear", 0.2f, [weakController] {
+                               if (auto self = weakController.lock()) self->Dismiss();
+                             })->SharedAs<Engine::AnimationSequenceController>();
+  MakeTouchable(*object);
+  object->SetActive(true);
+  return object;
+}
 
 std::shared_ptr<Engine::GameObject> MakeLeagueGridTemplate() {
   auto object = MakeScreenObject("LeagueGrid");
@@ -286,10 +387,15 @@ std::shared_ptr<Engine::GameObject> MakeLeagueMatchMakingTemplate() {
 void RegisterLeagueTabTemplates() {
   Orvex::Presentation::ViewTypeRegistry::Register<LeagueInviteView, ILeagueInviteView>();
   Orvex::Presentation::ViewTypeRegistry::Register<LeagueMatchMakingView>();
+  Orvex::Presentation::ViewTypeRegistry::Register<MatchPlayOffProgressionView, IMatchPlayOffProgressionView>();
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("LeagueGrid", [] { return MakeLeagueGridTemplate(); });
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("LeagueInvite", [] { return MakeLeagueInviteTemplate(); });
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("LeagueMatchMaking", [] { return MakeLeagueMatchMakingTemplate(); });
+  Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("MatchPlayOffProgression",
+                                                            [] { return MakeMatchPlayOffProgressionTemplate(); });
   AddMainLink(MakeLink("LeagueInvite", "vnt://leagueinvite", Engine::TypeOf<LeagueInviteView>(), Mode::OverCurrentContext));
+  AddMainLink(MakeLink("MatchPlayOffProgression", "vnt://matchplayoffprogression", Engine::TypeOf<MatchPlayOffProgressionView>(),
+                       Mode::OverCurrentContext));
   AddMainLink(MakeLink("LeagueMatchMaking", "vnt://leaguematchmaking", Engine::TypeOf<LeagueMatchMakingView>(), Mode::OverCurrentContext));
 }
 

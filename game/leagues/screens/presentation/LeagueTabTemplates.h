@@ -12,7 +12,12 @@
 //                        play-off stage), and the reward overview's button;
 //   "LeagueInvite"       the invite overlay: a title and the invite button;
 //   "LeagueMatchMaking"  the matchmaking screen: the league's countdowns, the tier and the reward
-//                        overview's button.
+//                        overview's button;
+//   "MatchPlayOffProgression"  the play-off progression overlay: the four stages, the moving
+//                        marker, the upcoming match, the tap prompt and a skip button over all of
+//                        it, and short sequences of its own chained as its states follow (the
+//                        stages shown lead to the opponent, the opponent to the prompt, the overlay
+//                        gone to its removal); the main queue's definition opens it.
 // Registered by the league screens' module entry with the main router's links to the two screens.
 // Main thread.
 #include <memory>
@@ -26,6 +31,7 @@ namespace VNT::Leagues {
 std::shared_ptr<Engine::GameObject> MakeLeagueGridTemplate();
 std::shared_ptr<Engine::GameObject> MakeLeagueInviteTemplate();
 std::shared_ptr<Engine::GameObject> MakeLeagueMatchMakingTemplate();
+std::shared_ptr<Engine::GameObject> MakeMatchPlayOffProgressionTemplate();
 
 // Registers them under their keys, with their view types and the main router's links.
 void RegisterLeagueTabTemplates();
