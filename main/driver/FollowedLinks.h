@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/platform/AppsFlyer.h"
+
 namespace VNT::Driver {
 
 // The found deep link's parameters of `url` as a JSON object text, or none when its query names no
@@ -16,8 +18,16 @@ namespace VNT::Driver {
 //       // {"deep_link_value":"league_invite","deep_link_sub1":"7"}
 std::optional<std::string> DeepLinkOfFollowedLink(std::string_view url);
 
-// Installs the recording attribution service and has every link handed to the app checked by
-// DeepLinkOfFollowedLink, when the run asks for it. Main thread.
+// The invite link the service makes for a request with `parameters`: "vnt://invite" with the
+// request's "deep_link_*" parameters as its query, in request order, each escaped.
+//
+//   InviteLinkOf({{"channel", "user_invite"}, {"deep_link_value", "league_invite"}, {"deep_link_sub1", "7"}})
+//       // "vnt://invite?deep_link_value=league_invite&deep_link_sub1=7"
+std::string InviteLinkOf(const Engine::AppsFlyerSdk::Values& parameters);
+
+// Installs the recording attribution service, which makes each invite link asked of it at once
+// (printing "attribution service: invite link made <link>"), and has every link handed to the app
+// checked by DeepLinkOfFollowedLink, when the run asks for it. Main thread.
 void InstallAttributionService();
 
 }  // namespace VNT::Driver

@@ -105,7 +105,8 @@ void RegisterMain(Session& session) {
     auto parts = VNT::Shell::BuildMainScene(
         scene, {.print = Print,
                 .links = VNT::Shell::MainLinks(),
-                .mainOverlays = {VNT::Shell::LeagueReplayOverlay(), VNT::Shell::LeagueWorldChampionOverlay()},
+                .mainOverlays = {VNT::Shell::LeagueReplayOverlay(), VNT::Shell::PlayOffProgressionOverlay(),
+                                 VNT::Shell::LeagueWorldChampionOverlay()},
                 .giveTabs = [run](VNT::Shell::MainTabViewController& tabs, VNT::Startup::MainTabBarView& bar) { GiveMainTabs(*run, tabs, bar); },
                 .badgeTasks = MakeBadgeTasks(),
                 .onLoadingScreenHidden = [run] {

@@ -8,6 +8,7 @@
 #include "framework/presentation/navigation/OverlayCollection.h"
 #include "game/leagues/screens/presentation/LeagueOverlayDefinitions.h"
 #include "game/leagues/screens/presentation/LeagueSeasonEndViews.h"
+#include "game/leagues/screens/presentation/PlayOffProgression.h"
 #include "game/match/presentation/MatchExperienceViewController.h"
 #include "game/players/screens/reveal/RosterRevealListTemplates.h"
 #include "game/players/screens/reveal/RosterRevealScreens.h"
@@ -62,6 +63,13 @@ std::shared_ptr<Orvex::Presentation::OverlayDefinition> LeagueWorldChampionOverl
   auto definition = std::make_shared<VNT::Leagues::LeagueWorldChampionOverlayDefinition>();
   definition->_deeplink = Link("LeagueWorldChampion", "vnt://leagueworldchampion", Engine::TypeOf<VNT::Leagues::LeagueWorldChampionView>(),
                                Mode::OverCurrentContext);
+  return definition;
+}
+
+std::shared_ptr<Orvex::Presentation::OverlayDefinition> PlayOffProgressionOverlay() {
+  auto definition = std::make_shared<VNT::Leagues::MatchPlayOffProgressionOverlayDefinition>();
+  definition->_deeplink = Link("MatchPlayOffProgression", "vnt://matchplayoffprogression",
+                               Engine::TypeOf<VNT::Leagues::MatchPlayOffProgressionView>(), Mode::OverCurrentContext);
   return definition;
 }
 

@@ -27,6 +27,9 @@ std::shared_ptr<Orvex::Presentation::DeeplinkCollection> MainLinks();
 std::shared_ptr<Orvex::Presentation::OverlayDefinition> LeagueReplayOverlay();
 // The world champion celebration, once per league in the first week after the final.
 std::shared_ptr<Orvex::Presentation::OverlayDefinition> LeagueWorldChampionOverlay();
+// The play-off progression overlay of the main queue: once per play-off week for a franchise still
+// in, its overlay ("MatchPlayOffProgression") over the main menu.
+std::shared_ptr<Orvex::Presentation::OverlayDefinition> PlayOffProgressionOverlay();
 
 // The main tab screen's link to the store over other screens.
 std::shared_ptr<Orvex::Presentation::DeeplinkDefinition> StoreOverlayLink();

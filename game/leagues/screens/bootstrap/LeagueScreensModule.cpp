@@ -9,6 +9,7 @@
 #include "game/leagues/screens/presentation/HomeTemplates.h"
 #include "game/leagues/screens/presentation/LeagueDashboard.h"
 #include "game/leagues/screens/presentation/LeagueScreenTemplates.h"
+#include "game/leagues/screens/presentation/LeagueTabTemplates.h"
 #include "game/leagues/screens/presentation/LeagueResultPresenters.h"
 #include "game/modes/presentation/SeasonRewardTrack.h"
 #include "game/modes/weekendleague/WeekendLeagueMatchExperienceOverlayDefinition.h"
@@ -77,6 +78,7 @@ void LeagueScreensModule::RegisterTemplates() {
   RegisterWeekendLeagueTemplates();
   RegisterHomeTemplates();
   RegisterSeasonEndTemplates();
+  RegisterLeagueTabTemplates();
   // The profile's edit button opens the franchise's rename screen.
   RegisterFranchiseNameChangeTemplate();
 }

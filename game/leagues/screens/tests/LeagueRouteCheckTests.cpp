@@ -34,7 +34,9 @@
 #include "game/leagues/presentation/IFranchiseCompareView.h"
 #include "game/leagues/presentation/StandingPresenters.h"
 #include "game/leagues/screens/bootstrap/LeagueScreensModule.h"
+#include "game/content/presentation/Tiers.h"
 #include "game/leagues/screens/presentation/FranchiseCompare.h"
+#include "game/leagues/screens/presentation/LeagueDashboard.h"
 #include "game/leagues/screens/presentation/MatchCalendar.h"
 #include "game/leagues/screens/presentation/MatchExperienceOverlays.h"
 #include "game/leagues/screens/presentation/MatchPlayOff.h"
@@ -42,6 +44,7 @@
 #include "game/leagues/screens/presentation/MatchDropdown.h"
 #include "game/leagues/screens/presentation/MatchList.h"
 #include "game/leagues/screens/presentation/MatchReport.h"
+#include "game/leagues/screens/presentation/PlayOffProgression.h"
 #include "game/leagues/screens/presentation/MatchStatisticsTab.h"
 #include "game/match/presentation/MatchDriveList.h"
 #include "game/match/presentation/MatchFeedback.h"
@@ -954,6 +957,95 @@ TEST_F(LeagueRouteCheckTest, TheResultsTileShowsItsThreeCountsAndItsTapOpensTheL
   navigation->Open(controller->_deepLinkDefinition, nullptr, false);
   ASSERT_TRUE(engine.RunUntil([&] { return navigation->topViewController() != nullptr; }, 100)) << "the tile's link opened nothing";
   EXPECT_TRUE(Shows<LeagueResultListView>(*navigation->topViewController()));
+// ---- The league tab's screens ---------------------------------------------------------------------
+
+// The invite overlay's presenter: notes each share it is asked for.
+struct InvitePresenter final : ILeagueInvitePresenter, Quiet<ILeagueInviteView> {
+  explicit InvitePresenter(Loads& loads) : loads(loads) {}
+  Engine::Task<void> CreateShareLinkAsync() override { return loads.Note("share link"); }
+  Loads& loads;
+};
+
+// The invite overlay (opened by its overlay definition's link) and the matchmaking screen (the
+// matchmaking tile's link): each by its view type, the invite's button asking for one share, the
+// matchmaking screen showing the session's tier and league.
+TEST_F(LeagueRouteCheckTest, TheInviteOverlayAndTheMatchmakingScreenOpenByTheirViewTypes) {
+  auto& container = Orvex::Core::DependencyContainer::Instance();
+  container.RegisterSingleton<ILeagueInvitePresenter>(std::make_shared<InvitePresenter>(loads));
+  auto tier = std::make_shared<Orvex::Content::Tier>();
+  tier->SetCurrent(std::make_shared<Orvex::Content::TierViewModel>());
+  container.RegisterSingleton<Orvex::Content::ITier>(tier);
+  auto league = std::make_shared<LeagueSessionVariable>();
+  league->SetCurrent(std::make_shared<LeagueViewModel>());
+  container.RegisterSingleton<ILeague>(league);
+
+  auto invite = Route(Engine::TypeOf<ILeagueInviteView>(), nullptr);
+  ASSERT_TRUE(invite);
+  auto* inviteView = dynamic_cast<LeagueInviteView*>(invite->baseView().get());
+  ASSERT_TRUE(inviteView) << "the top screen is " << invite->GetGameObject()->Name();
+  ASSERT_TRUE(inviteView->inviteButton.get()) << "the overlay has no invite button";
+  EXPECT_TRUE(loads.lines.empty()) << "the overlay shares nothing before its button is tapped";
+  inviteView->inviteButton->onClick.Raise();
+  engine.RunFrames(2);
+  EXPECT_EQ(loads.lines, (Lines{"share link"}));
+
+  auto matchMaking = Route(Engine::TypeOf<LeagueMatchMakingView>(), nullptr);
+  ASSERT_TRUE(matchMaking);
+  auto* view = dynamic_cast<LeagueMatchMakingView*>(matchMaking->baseView().get());
+  ASSERT_TRUE(view) << "the top screen is " << matchMaking->GetGameObject()->Name();
+  ASSERT_TRUE(view->_tierBindableView.get());
+  ASSERT_TRUE(view->_leagueBindableView.get());
+  EXPECT_EQ(view->_tierBindableView->model, tier->current());
+  EXPECT_EQ(view->_leagueBindableView->model, league->current());
+  auto controller = std::dynamic_pointer_cast<LeagueMatchMakingViewController>(matchMaking);
+  ASSERT_TRUE(controller && controller->_rewardOverviewDeeplinkDefinition);
+  EXPECT_TRUE(view->rewardOverviewButton.get());
+}
+
+// The play-off progression overlay's presenter: notes its load and answers nothing (a failed load
+// leaves the overlay with its first sequence, as the view's base hook does).
+struct ProgressionPresenter final : IMatchPlayOffProgressionPresenter, Quiet<IMatchPlayOffProgressionView> {
+  explicit ProgressionPresenter(Loads& loads) : loads(loads) {}
+  Engine::Task<void> LoadDataAsync() override { return loads.Note("progression"); }
+  Loads& loads;
+};
+
+// The main queue's play-off progression overlay by its view type: it loads; with the upcoming
+// championship match its sequences run one into the next (the stages, the championship stage's
+// marker, the opponent) up to the tap prompt, whose skip plays the disappear sequence, whose end
+// takes the overlay off the stack.
+TEST_F(LeagueRouteCheckTest, TheProgressionOverlayRunsItsSequencesToTheTapPromptAndASkipThereClosesIt) {
+  using State = MatchPlayOffProgressionView::State;
+  auto& container = Orvex::Core::DependencyContainer::Instance();
+  container.RegisterSingleton<IMatchPlayOffProgressionPresenter>(std::make_shared<ProgressionPresenter>(loads));
+  // A screen below it, as the main menu is (the stack keeps its last screen).
+  const auto below = Route(Engine::TypeOf<IStandingListView>(), nullptr);
+  ASSERT_TRUE(below);
+  loads.lines.clear();
+  auto screen = Route(Engine::TypeOf<IMatchPlayOffProgressionView>(), nullptr);
+  ASSERT_TRUE(screen);
+  auto view = std::dynamic_pointer_cast<MatchPlayOffProgressionView>(screen->baseView());
+  ASSERT_TRUE(view) << "the top screen is " << screen->GetGameObject()->Name();
+  EXPECT_EQ(loads.lines, (Lines{"progression"}));
+  for (const auto* stage : {view->_wildcardStageView.get(), view->_divisionalStageView.get(), view->_championshipStageView.get(),
+                            view->_worldChampionStageView.get()})
+    ASSERT_TRUE(stage && stage->backgroundImageView.get() && stage->iconImageView.get() && stage->canvasGroup.get());
+  ASSERT_TRUE(view->_skipButton.get() && view->_transitionCanvasGroup.get());
+  auto match = Match(31);
+  match->week = 21;
+  view->DidLoadData(match);
+  engine.RunUntil([&] { return view->state() == State::TapToContinue; }, 600);
+  ASSERT_EQ(view->state(), State::TapToContinue) << "the sequences did not lead on to the tap prompt";
+  EXPECT_EQ(view->currentPlayoffSequence(), view->_championshipSequence);
+  EXPECT_EQ(view->_transitionCanvasGroup->alpha(), 1.0f) << "the marker took the stage's place";
+  EXPECT_EQ(view->_championshipStageView->canvasGroup->alpha(), 0.0f);
+  view->_skipButton->onClick.Raise();
+  engine.RunFrames(1);
+  EXPECT_TRUE(view->_disappearSequence->IsPlaying()) << "the skip at the prompt plays the disappear sequence";
+  engine.RunUntil([&] { return !view->_disappearSequence->IsPlaying(); }, 600);
+  EXPECT_FALSE(view->_disappearSequence->IsPlaying());
+  engine.RunUntil([&] { return navigation->topViewController() == below; }, 600);
+  EXPECT_EQ(navigation->topViewController(), below) << "the disappear sequence's end did not remove the overlay";
 }
 
 }  // namespace
