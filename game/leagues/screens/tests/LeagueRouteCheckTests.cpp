@@ -957,6 +957,8 @@ TEST_F(LeagueRouteCheckTest, TheResultsTileShowsItsThreeCountsAndItsTapOpensTheL
   navigation->Open(controller->_deepLinkDefinition, nullptr, false);
   ASSERT_TRUE(engine.RunUntil([&] { return navigation->topViewController() != nullptr; }, 100)) << "the tile's link opened nothing";
   EXPECT_TRUE(Shows<LeagueResultListView>(*navigation->topViewController()));
+}
+
 // ---- The league tab's screens ---------------------------------------------------------------------
 
 // The invite overlay's presenter: notes each share it is asked for.
@@ -1004,8 +1006,8 @@ TEST_F(LeagueRouteCheckTest, TheInviteOverlayAndTheMatchmakingScreenOpenByTheirV
 
 // The play-off progression overlay's presenter: notes its load and answers nothing (a failed load
 // leaves the overlay with its first sequence, as the view's base hook does).
-struct ProgressionPresenter final : IMatchPlayOffProgressionPresenter, Quiet<IMatchPlayOffProgressionView> {
-  explicit ProgressionPresenter(Loads& loads) : loads(loads) {}
+struct PlayOffProgressionPresenter final : IMatchPlayOffProgressionPresenter, Quiet<IMatchPlayOffProgressionView> {
+  explicit PlayOffProgressionPresenter(Loads& loads) : loads(loads) {}
   Engine::Task<void> LoadDataAsync() override { return loads.Note("progression"); }
   Loads& loads;
 };
@@ -1017,7 +1019,7 @@ struct ProgressionPresenter final : IMatchPlayOffProgressionPresenter, Quiet<IMa
 TEST_F(LeagueRouteCheckTest, TheProgressionOverlayRunsItsSequencesToTheTapPromptAndASkipThereClosesIt) {
   using State = MatchPlayOffProgressionView::State;
   auto& container = Orvex::Core::DependencyContainer::Instance();
-  container.RegisterSingleton<IMatchPlayOffProgressionPresenter>(std::make_shared<ProgressionPresenter>(loads));
+  container.RegisterSingleton<IMatchPlayOffProgressionPresenter>(std::make_shared<PlayOffProgressionPresenter>(loads));
   // A screen below it, as the main menu is (the stack keeps its last screen).
   const auto below = Route(Engine::TypeOf<IStandingListView>(), nullptr);
   ASSERT_TRUE(below);
