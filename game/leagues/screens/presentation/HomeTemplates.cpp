@@ -60,27 +60,6 @@ Engine::GameObject* LeagueTile(Engine::GameObject* grid) {
   return view->GetGameObject();
 }
 
-// A franchise's overall strength under `parent`, loaded for the franchise the tile hands it (not
-// the own one first), shown once loaded.
-UI::UserStrengthViewController* Strength(Engine::GameObject* parent) {
-  auto object = Part("Strength", parent);
-  auto view = object->AddComponent<UI::UserStrengthView>();
-  view->_rootCanvasGroup = object->AddComponent<Engine::CanvasGroup>().get();
-  view->_isAnimated = false;
-  auto* group = With<UI::PlayerStatsGroupView>("Figures", object.get());
-  auto* overall = With<UI::RosterStrengthStatView>("Overall", group->GetGameObject());
-  overall->_type = UI::RosterStrengthStatView::Type::Overall;
-  overall->_strengthDescriptionTextView = With<Orvex::UI::UITextView>("Title", overall->GetGameObject());
-  overall->_strengthValueTextView = With<Orvex::UI::UITextView>("Value", overall->GetGameObject());
-  overall->_localizations = {Text("League_Tile_Fixture_Strength")};
-  group->_playerStats.emplace_back(overall);
-  view->_playerStatsGroupView = group;
-  auto controller = object->AddComponent<UI::UserStrengthViewController>();
-  controller->view = view;
-  controller->_shouldLoadOnAwake = false;
-  return controller.get();
-}
-
 // A side of the upcoming match under `parent`: its franchise, owner, record and strength.
 Engine::GameObject* FixtureSide(const char* name, Engine::GameObject* parent, std::vector<Engine::ComponentRef<Account::FranchiseBindableView>>& franchises,
                                 Engine::ComponentRef<Account::UserBindableView>& owner, Engine::ComponentRef<StandingBindableView>& standing,
@@ -109,10 +88,7 @@ Engine::GameObject* FixtureTile(Engine::GameObject* grid) {
   auto* content = ContentOf(*view);
   auto* match = Bindable<Match::MatchBindableView>("Match", content);
   view->_matchBindableView = match;
-  auto* round = With<GameRoundView>("Round", content);
-  round->_weekTextView = With<Orvex::UI::UITextView>("Week", round->GetGameObject());
-  round->_weekLocalization = Text("League_Tile_Fixture_Week");
-  view->_gameRoundView = round;
+  view->_gameRoundView = RoundBadge(content);
   // The opponent's seed beside the round.
   auto* opponent = Bindable<StandingBindableView>("OpponentStanding", content);
   BoundText<StandingTextBindingWrapper, StandingSeedTextBinding>(*opponent, "Seed", opponent->GetGameObject());

@@ -50,35 +50,6 @@ Orvex::UI::LocalizeStringEvent* SwitchedText(const char* name, Engine::GameObjec
   return event.get();
 }
 
-// The round badge: its week text ("Week {0}") and image.
-GameRoundView* RoundBadge(Engine::GameObject* parent) {
-  auto* round = With<GameRoundView>("Round", parent);
-  round->_weekTextView = With<Orvex::UI::UITextView>("Week", round->GetGameObject());
-  round->_roundImageView = With<Orvex::UI::UIImageView>("Image", round->GetGameObject());
-  round->_weekLocalization = Text("League_Tile_Fixture_Week");
-  return round;
-}
-
-// A franchise's overall strength under `parent`, loaded for the franchise the tile hands it.
-UI::UserStrengthViewController* Strength(Engine::GameObject* parent) {
-  auto object = Part("Strength", parent);
-  auto view = object->AddComponent<UI::UserStrengthView>();
-  view->_rootCanvasGroup = object->AddComponent<Engine::CanvasGroup>().get();
-  view->_isAnimated = false;
-  auto* group = With<UI::PlayerStatsGroupView>("Figures", object.get());
-  auto* overall = With<UI::RosterStrengthStatView>("Overall", group->GetGameObject());
-  overall->_type = UI::RosterStrengthStatView::Type::Overall;
-  overall->_strengthDescriptionTextView = With<Orvex::UI::UITextView>("Title", overall->GetGameObject());
-  overall->_strengthValueTextView = With<Orvex::UI::UITextView>("Value", overall->GetGameObject());
-  overall->_localizations = {Text("League_Tile_Fixture_Strength")};
-  group->_playerStats.emplace_back(overall);
-  view->_playerStatsGroupView = group;
-  auto controller = object->AddComponent<UI::UserStrengthViewController>();
-  controller->view = view;
-  controller->_shouldLoadOnAwake = false;
-  return controller.get();
-}
-
 // A standing's record ("(2 • 6)") and seed under `parent`.
 StandingBindableView* Record(const char* name, Engine::GameObject* parent) {
   auto* standing = Bindable<StandingBindableView>(name, parent);

@@ -4,6 +4,9 @@
 
 #include "engine/anim/AnimationSequenceController.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "framework/ui/components/UIImageView.h"
+#include "game/leagues/screens/presentation/GameRoundView.h"
+#include "game/players/presentation/stats/PlayerStrengthViews.h"
 
 namespace VNT::Leagues::TileParts {
 
@@ -54,6 +57,35 @@ void GiveGridAnimations(Orvex::Presentation::GridViewController& grid, const std
   appear->SetDefinition(definition);
   auto disappear = VNT::UI::Templates::TimedSequence(gridObject, "Disappear", kFade);
   grid.SetAnimations(appear->SharedAs<Engine::AnimationSequenceController>(), disappear);
+}
+
+UI::UserStrengthViewController* Strength(Engine::GameObject* parent) {
+  using namespace VNT::UI::Templates;
+  auto object = Part("Strength", parent);
+  auto view = object->AddComponent<UI::UserStrengthView>();
+  view->_rootCanvasGroup = object->AddComponent<Engine::CanvasGroup>().get();
+  view->_isAnimated = false;
+  auto* group = With<UI::PlayerStatsGroupView>("Figures", object.get());
+  auto* overall = With<UI::RosterStrengthStatView>("Overall", group->GetGameObject());
+  overall->_type = UI::RosterStrengthStatView::Type::Overall;
+  overall->_strengthDescriptionTextView = With<Orvex::UI::UITextView>("Title", overall->GetGameObject());
+  overall->_strengthValueTextView = With<Orvex::UI::UITextView>("Value", overall->GetGameObject());
+  overall->_localizations = {Engine::LocalizedString("League", "League_Tile_Fixture_Strength")};
+  group->_playerStats.emplace_back(overall);
+  view->_playerStatsGroupView = group;
+  auto controller = object->AddComponent<UI::UserStrengthViewController>();
+  controller->view = view;
+  controller->_shouldLoadOnAwake = false;
+  return controller.get();
+}
+
+GameRoundView* RoundBadge(Engine::GameObject* parent) {
+  using namespace VNT::UI::Templates;
+  auto* round = With<GameRoundView>("Round", parent);
+  round->_weekTextView = With<Orvex::UI::UITextView>("Week", round->GetGameObject());
+  round->_roundImageView = With<Orvex::UI::UIImageView>("Image", round->GetGameObject());
+  round->_weekLocalization = Engine::LocalizedString("League", "League_Tile_Fixture_Week");
+  return round;
 }
 
 }  // namespace VNT::Leagues::TileParts

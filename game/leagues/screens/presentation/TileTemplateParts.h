@@ -20,6 +20,13 @@
 #include "game/ui/buttons/BaseButton.h"
 #include "game/ui/templates/TemplateParts.h"
 
+namespace VNT::UI {
+class UserStrengthViewController;
+}
+namespace VNT::Leagues {
+class GameRoundView;
+}
+
 namespace VNT::Leagues::TileParts {
 
 // A deep link to the screen made from the template `key`, as the editor's definitions name them.
@@ -115,6 +122,13 @@ std::shared_ptr<TList> HorizontalList(const char* name, Engine::GameObject* pare
 }
 
 // FranchiseName, UserName and TierEmblem come from game/leagues/presentation/LeagueTemplateParts.h.
+
+// A franchise's overall strength ("Strength": its title and value) under `parent`, loaded only for
+// the franchise its tile hands it, not for the own one first.
+VNT::UI::UserStrengthViewController* Strength(Engine::GameObject* parent);
+
+// A match's round badge ("Round": its week text, "Week {0}", and its image) under `parent`.
+GameRoundView* RoundBadge(Engine::GameObject* parent);
 
 // A full-screen screen's definition: the back key closes it.
 std::shared_ptr<Orvex::Presentation::ViewControllerDefinition> BackClosable();

@@ -140,26 +140,6 @@ UI::BaseButton* TitledButton(const char* name, Engine::GameObject* parent, const
   return button;
 }
 
-// A franchise's overall strength under `parent`, loaded for the franchise the tile hands it.
-UI::UserStrengthViewController* Strength(Engine::GameObject* parent) {
-  auto object = Part("Strength", parent);
-  auto view = object->AddComponent<UI::UserStrengthView>();
-  view->_rootCanvasGroup = object->AddComponent<Engine::CanvasGroup>().get();
-  view->_isAnimated = false;
-  auto* group = With<UI::PlayerStatsGroupView>("Figures", object.get());
-  auto* overall = With<UI::RosterStrengthStatView>("Overall", group->GetGameObject());
-  overall->_type = UI::RosterStrengthStatView::Type::Overall;
-  overall->_strengthDescriptionTextView = With<Orvex::UI::UITextView>("Title", overall->GetGameObject());
-  overall->_strengthValueTextView = With<Orvex::UI::UITextView>("Value", overall->GetGameObject());
-  overall->_localizations = {Engine::LocalizedString(kTable, "League_Tile_Fixture_Strength")};
-  group->_playerStats.emplace_back(overall);
-  view->_playerStatsGroupView = group;
-  auto controller = object->AddComponent<UI::UserStrengthViewController>();
-  controller->view = view;
-  controller->_shouldLoadOnAwake = false;
-  return controller.get();
-}
-
 // A step of the reward track's list: the points it needs and its rank, bound to the step.
 template <class TCell>
 std::shared_ptr<TCell> TrackCell(const char* name, Engine::GameObject* templates) {
