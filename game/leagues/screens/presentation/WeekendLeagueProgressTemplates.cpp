@@ -83,33 +83,6 @@ Orvex::Content::RewardBindableView* Prize(const char* name, Engine::GameObject* 
   return reward;
 }
 
-// The slider over the rank icons under `parent`, each icon showing its step; the icons are placed
-// along it by PlaceRankIcons once the screen is touchable.
-Modes::WeekendLeagueRankProgressSliderView* RankSlider(Engine::GameObject* parent) {
-  auto rankObject = Part("Rank", parent);
-  auto slider = rankObject->AddComponent<Modes::WeekendLeagueRankProgressSliderView>();
-  slider->_slider = With<Orvex::UI::UISlider>("Slider", rankObject.get());
-  for (const char* name : kRankIcons) {
-    auto iconObject = Part(name, rankObject.get());
-    auto icon = iconObject->AddComponent<Modes::WeekendLeagueRankProgressIconView>();
-    icon->tracksRewardBindableView = Step("Step", iconObject.get());
-    icon->highlightAnimationController = TimedSequence(iconObject.get(), "Highlight", 0.2f);
-    slider->_rankIconViews.emplace_back(icon.get());
-  }
-  return slider.get();
-}
-
-// Each icon at its point along the slider: its slider value is its anchor's x.
-void PlaceRankIcons(Modes::WeekendLeagueRankProgressSliderView& slider) {
-  const auto& icons = slider._rankIconViews;
-  for (std::size_t i = 0; i < icons.size(); ++i) {
-    auto* rect = Engine::RectTransform::Of(icons[i]->GetGameObject());
-    const float x = (static_cast<float>(i) + 0.5f) / static_cast<float>(icons.size());
-    rect->SetAnchorMin({x, 0.5f});
-    rect->SetAnchorMax({x, 0.5f});
-  }
-}
-
 // A reward cell kind `name` of the progression's list: the reward's amount and its name.
 template <class TCell>
 std::shared_ptr<TCell> RewardCell(const char* name, Engine::GameObject* templates) {
@@ -149,6 +122,33 @@ std::shared_ptr<TCell> TrackCell(const char* name, Engine::GameObject* templates
 }
 
 }  // namespace
+
+// The slider over the rank icons under `parent`, each icon showing its step; the icons are placed
+// along it by PlaceRankIcons once the screen is touchable.
+Modes::WeekendLeagueRankProgressSliderView* RankSlider(Engine::GameObject* parent) {
+  auto rankObject = Part("Rank", parent);
+  auto slider = rankObject->AddComponent<Modes::WeekendLeagueRankProgressSliderView>();
+  slider->_slider = With<Orvex::UI::UISlider>("Slider", rankObject.get());
+  for (const char* name : kRankIcons) {
+    auto iconObject = Part(name, rankObject.get());
+    auto icon = iconObject->AddComponent<Modes::WeekendLeagueRankProgressIconView>();
+    icon->tracksRewardBindableView = Step("Step", iconObject.get());
+    icon->highlightAnimationController = TimedSequence(iconObject.get(), "Highlight", 0.2f);
+    slider->_rankIconViews.emplace_back(icon.get());
+  }
+  return slider.get();
+}
+
+// Each icon at its point along the slider: its slider value is its anchor's x.
+void PlaceRankIcons(Modes::WeekendLeagueRankProgressSliderView& slider) {
+  const auto& icons = slider._rankIconViews;
+  for (std::size_t i = 0; i < icons.size(); ++i) {
+    auto* rect = Engine::RectTransform::Of(icons[i]->GetGameObject());
+    const float x = (static_cast<float>(i) + 0.5f) / static_cast<float>(icons.size());
+    rect->SetAnchorMin({x, 0.5f});
+    rect->SetAnchorMax({x, 0.5f});
+  }
+}
 
 std::shared_ptr<Engine::GameObject> MakeWeekendLeagueProgressionOverlayTemplate() {
   auto object = MakeScreenObject("WeekendLeagueProgression");

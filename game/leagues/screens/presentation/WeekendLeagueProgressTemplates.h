@@ -15,7 +15,18 @@ namespace Orvex::Presentation {
 class OverlayCollection;
 }
 
+namespace VNT::Modes {
+class WeekendLeagueRankProgressSliderView;
+}
+
 namespace VNT::Leagues {
+
+// A rank slider ("Rank") under `parent`: the slider and five rank icons, each showing its step's
+// points and rank number, with a short highlight. PlaceRankIcons puts each icon at its point along
+// the slider (its slider value is its anchor's x); call it after MakeTouchable, which stretches
+// every part.
+Modes::WeekendLeagueRankProgressSliderView* RankSlider(Engine::GameObject* parent);
+void PlaceRankIcons(Modes::WeekendLeagueRankProgressSliderView& slider);
 
 // The slider over the rank icons, the points-earned text, the counter of points over the rank's
 // upper bound, the rewards of a new rank and the continue button.

@@ -108,9 +108,6 @@ std::shared_ptr<TCell> PlayableCell(const char* name, Engine::GameObject* templa
   return cell;
 }
 
-// The rank icons of the reward claim's slider, in display order.
-constexpr const char* kRankIcons[] = {"Rank1", "Rank2", "Rank3", "Rank4", "Rank5"};
-
 // A cell of the reward claim's list: the reward's amount and its entities' names (a pack's or a
 // currency's in the player's language).
 std::shared_ptr<Progression::UserRewardClaimCollectionViewCell> RewardCell(Engine::GameObject* templates) {
@@ -230,24 +227,9 @@ std::shared_ptr<Engine::GameObject> MakeWeekendLeagueRewardClaimTemplate() {
   auto view = object->AddComponent<Modes::WeekendLeagueRewardClaimView>();
   auto* title = LocalizedText("Title", object.get(), kTable, "League_WeekendLeague_Claim_Title");
   // The rank slider: the season's points between the icons of the ranks around the reached one.
-  auto rankObject = Part("Rank", object.get());
-  auto slider = rankObject->AddComponent<Modes::WeekendLeagueRankProgressSliderView>();
-  slider->_slider = With<Orvex::UI::UISlider>("Slider", rankObject.get());
-  std::vector<Engine::RectTransform*> icons;
-  for (const char* name : kRankIcons) {
-    auto iconObject = Part(name, rankObject.get());
-    auto icon = iconObject->AddComponent<Modes::WeekendLeagueRankProgressIconView>();
-    auto* step = Bindable<Modes::SeasonRewardTracksRewardBindableView>("Step", iconObject.get());
-    BoundText<Modes::SeasonRewardTrackTextBindingWrapper, Modes::SeasonRewardTrackPointsRequiredTextBinding>(*step, "Points",
-                                                                                                              step->GetGameObject());
-    BoundText<Modes::SeasonRewardTrackTextBindingWrapper, Modes::SeasonRewardTrackRankIndexTextBinding>(*step, "Rank",
-                                                                                                         step->GetGameObject());
-    icon->tracksRewardBindableView = step;
-    icon->highlightAnimationController = TimedSequence(iconObject.get(), "Highlight", 0.2f);
-    slider->_rankIconViews.emplace_back(icon.get());
-    icons.push_back(&Engine::RectTransform::GetOrAdd(*iconObject));
-  }
-  view->_sliderView = slider.get();
+  auto* slider = RankSlider(object.get());
+  auto* rankObject = slider->GetGameObject();
+  view->_sliderView = slider;
   // The reached rank's rewards, side by side: each reward's amount and its entities by name.
   auto* templates = CellTemplates(object.get());
   auto cell = RewardCell(templates);
@@ -260,18 +242,13 @@ std::shared_ptr<Engine::GameObject> MakeWeekendLeagueRewardClaimTemplate() {
   controller->definition = BackClosable();
   MakeTouchable(*object);
   // After MakeTouchable, which stretched every part: the bands of the screen, the list running
-  // right from its content's left edge, and each icon at its point along the slider (its slider
-  // value is its anchor's x).
+  // right from its content's left edge, and each icon at its point along the slider.
   Band(*Engine::RectTransform::Of(title->GetGameObject()), 0.88f, 1);
-  Band(*Engine::RectTransform::Of(rankObject.get()), 0.66f, 0.88f);
+  Band(*Engine::RectTransform::Of(rankObject), 0.66f, 0.88f);
   Band(*Engine::RectTransform::Of(list->GetGameObject()), 0.16f, 0.66f);
   Band(*Engine::RectTransform::Of(view->claimButton->GetGameObject()), 0, 0.16f);
   if (auto* content = list->scrollView->content.get()) LeftToRight(*content);
-  for (std::size_t i = 0; i < icons.size(); ++i) {
-    const float x = (static_cast<float>(i) + 0.5f) / static_cast<float>(icons.size());
-    icons[i]->SetAnchorMin({x, 0.5f});
-    icons[i]->SetAnchorMax({x, 0.5f});
-  }
+  PlaceRankIcons(*slider);
   object->SetActive(true);
   return object;
 }
