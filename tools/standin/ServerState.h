@@ -19,6 +19,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -170,6 +171,14 @@ struct StandInServer::Impl {
   internal::EconomyCatalogue economyCatalogue;
   nlohmann::json defaultEconomy = nlohmann::json::object();
   std::map<RouteKey, std::size_t> droppedAnswers;  // answers performed but never sent
+  // Paths whose answers wait, performed, until the harness releases them: how many wait now, and
+  // which hold it is (a path held again at once is a new hold; the last one's answers go).
+  struct HeldPath {
+    std::size_t waiting = 0;
+    std::uint64_t hold = 0;
+  };
+  std::map<std::string, HeldPath> heldAnswers;
+  std::uint64_t holds = 0;
   // (method, path with "*" for one segment): "api/v1/users/*/friends"; tried before the prefix routes.
   std::vector<std::pair<RouteKey, AnswerCallback>> patternRoutes;
   std::shared_ptr<internal::FriendsState> friends;
@@ -180,10 +189,20 @@ struct StandInServer::Impl {
 
   // ---- answering and access (StandInServer.cpp) -----------------------------------------------
 
+  // What a harness's control did: the answer line, or the reason it did nothing as the error.
+  struct ControlOutcome {
+    bool ok = false;
+    std::string line;
+  };
+
   // Reads the data set's folder, area by area.
   void LoadDataSet();
   void Handle(const internal::IncomingRequest& incoming, internal::Exchange& exchange);
   bool DropsAnswer(const RecordedRequest& request);
+  // An answer of a held path waits until the harness releases it; false when the server stops first.
+  bool AwaitRelease(const RecordedRequest& request, internal::Exchange& exchange);
+  // Requires the lock. The harness's "hold PATH" and "release PATH".
+  ControlOutcome HoldAnswersLocked(std::string_view mode, const std::string& path);
   ScriptedAnswer Decide(const RecordedRequest& request);
   std::optional<ScriptedAnswer> Control(const RecordedRequest& request);
   std::optional<std::string> ServerTimeText();
@@ -470,10 +489,6 @@ struct StandInServer::Impl {
   // Requires the lock. The harness's "accept NAME" (Friends.cpp): that account accepts every
   // pending request a signed-in account (one holding a refresh token) sent it, as its own accept
   // would; the answer line, or the reason none was accepted as the error.
-  struct ControlOutcome {
-    bool ok = false;
-    std::string line;
-  };
   ControlOutcome AcceptRequestsLocked(const std::string& receiver);
   // Requires the lock. The harness's "tier-levels-from N" (Content.cpp): from then on, for the
   // stand-in's life, the content's tier ladder is numbered from N (its top tier N, the next N + 1,

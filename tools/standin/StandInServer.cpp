@@ -180,11 +180,16 @@ std::optional<ScriptedAnswer> StandInServer::Impl::Control(const RecordedRequest
     differs |= static_cast<unsigned char>(given[i] ^ controlKey[i]);
   if (differs != 0) return Empty(403);
   const std::string_view mode = std::string_view(request.path).substr(prefix.size());
-  if ((mode == "accept" || mode == "tier-levels-from") && request.method == "PUT") {
+  if ((mode == "accept" || mode == "tier-levels-from" || mode == "hold" || mode == "release") && request.method == "PUT") {
     ControlOutcome outcome;
     {
       std::lock_guard lock(mutex);
-      outcome = mode == "accept" ? AcceptRequestsLocked(request.body) : NumberTiersFromLocked(request.body);
+      if (mode == "accept")
+        outcome = AcceptRequestsLocked(request.body);
+      else if (mode == "tier-levels-from")
+        outcome = NumberTiersFromLocked(request.body);
+      else
+        outcome = HoldAnswersLocked(mode, request.body);
     }
     ScriptedAnswer answer = Empty(outcome.ok ? 200 : 400);
     answer.body = outcome.line;
@@ -238,6 +243,10 @@ void StandInServer::Impl::Handle(const internal::IncomingRequest& incoming, inte
 
   ScriptedAnswer answer = Decide(request);
   if (request.method != "GET" && StateFile()) SaveState();
+  if (!AwaitRelease(request, exchange)) {
+    exchange.CloseAfterAnswer();
+    return;
+  }
   if (DropsAnswer(request)) {
     exchange.CloseAfterAnswer();
     return;
@@ -252,6 +261,40 @@ void StandInServer::Impl::Handle(const internal::IncomingRequest& incoming, inte
     return;
   }
   Write(answer, incoming, exchange);
+}
+
+StandInServer::Impl::ControlOutcome StandInServer::Impl::HoldAnswersLocked(std::string_view mode, const std::string& given) {
+  // The path as the client's requests carry it, without the leading slash.
+  const std::string path = given.starts_with('/') ? given.substr(1) : given;
+  if (path.empty()) return {.ok = false, .line = std::string(mode) + " needs a path"};
+  if (mode == "hold") {
+    if (!heldAnswers.emplace(path, HeldPath{.waiting = 0, .hold = ++holds}).second)
+      return {.ok = false, .line = path + " is held already"};
+    return {.ok = true, .line = "hold " + path};
+  }
+  const auto held = heldAnswers.find(path);
+  if (held == heldAnswers.end()) return {.ok = false, .line = path + " is not held"};
+  const std::size_t waiting = held->second.waiting;
+  heldAnswers.erase(held);
+  return {.ok = true, .line = "released " + std::to_string(waiting) + " answer" + (waiting == 1 ? "" : "s") + " of " + path};
+}
+
+bool StandInServer::Impl::AwaitRelease(const RecordedRequest& request, internal::Exchange& exchange) {
+  std::uint64_t hold = 0;
+  {
+    std::lock_guard lock(mutex);
+    const auto held = heldAnswers.find(request.path);
+    if (held == heldAnswers.end()) return true;
+    ++held->second.waiting;
+    hold = held->second.hold;
+  }
+  // The stop's wake-up is the exchange's, so the wait polls the release between its naps.
+  for (;;) {
+    if (!exchange.Sleep(std::chrono::milliseconds(5))) return false;
+    std::lock_guard lock(mutex);
+    const auto held = heldAnswers.find(request.path);
+    if (held == heldAnswers.end() || held->second.hold != hold) return true;
+  }
 }
 
 bool StandInServer::Impl::DropsAnswer(const RecordedRequest& request) {

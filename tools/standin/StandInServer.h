@@ -216,7 +216,11 @@ class StandInServer {
   // ("suspension on": every account holding a refresh token suspended without an end, type
   // "standin", its access tokens invalid; "suspension off" lifts every suspension; PUT
   // "standin/control/accept" with a user name: that player accepts every pending friend request a
-  // signed-in account sent it, answered "<name> accepted N request(s)", 400 naming why when none)
+  // signed-in account sent it, answered "<name> accepted N request(s)", 400 naming why when none;
+  // PUT "standin/control/hold" with a path: that path's answers, performed, wait until PUT
+  // "standin/control/release" with the path lets them go, answered "released N answers of PATH",
+  // so a harness's second tap lands while the first call is surely in flight; 400 for a path held
+  // twice or released unheld)
   // answered 200 with the mode as a line ("maintenance on"), 403 without the key (nothing changes:
   // any local program can reach the port), 404 for another mode, 400 for another value. These
   // routes are answered in maintenance too and are not recorded: they are not the client's traffic.

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <chrono>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -182,6 +184,55 @@ TEST_F(TierLevelsControl, RenumbersTheLadderFromTheGivenLevelUntilToldTheDataSet
 
   EXPECT_TRUE(TellStandIn(server.Port(), server.ControlKey(), "tier-levels-from 1").ok);
   EXPECT_EQ(ladder(), stored);
+}
+
+// "hold PATH" keeps that path's answers from the client, performed, until "release PATH": a
+// journey's second tap lands while the first call is surely in flight, however busy the machine.
+TEST_F(ControlRoute, AHeldPathsAnswersWaitForTheirReleaseAndNothingElseWaits) {
+  server.Script("GET", "api/v1/version", {.body = "1"});
+  const auto hold = TellStandIn(server.Port(), server.ControlKey(), "hold /api/v1/user");
+  ASSERT_TRUE(hold.ok) << hold.line;
+  EXPECT_EQ(hold.line, "hold api/v1/user");
+  auto heldClient = MakeClient();
+  auto held = std::async(std::launch::async, [&] {
+    auto result = heldClient->Get("/api/v1/user");
+    return result ? result->status : -1;
+  });
+  ASSERT_TRUE(server.WaitForRequests(1, std::chrono::seconds(30)));
+  auto other = client->Get("/api/v1/version");
+  ASSERT_TRUE(other);
+  EXPECT_EQ(other->status, 200) << "another path is answered at once";
+  EXPECT_NE(held.wait_for(std::chrono::seconds(0)), std::future_status::ready) << "answered while held";
+
+  const struct {
+    const char* words;
+    const char* line;
+  } refused[] = {
+      {"hold api/v1/user", "the stand-in refused 'hold api/v1/user' with 400: api/v1/user is held already"},
+      {"release api/v1/version", "the stand-in refused 'release api/v1/version' with 400: api/v1/version is not held"},
+      {"hold /", "the stand-in refused 'hold /' with 400: hold needs a path"},
+  };
+  for (const auto& c : refused) {
+    const auto told = TellStandIn(server.Port(), server.ControlKey(), c.words);
+    EXPECT_FALSE(told.ok) << c.words;
+    EXPECT_EQ(told.line, c.line);
+  }
+
+  const auto release = TellStandIn(server.Port(), server.ControlKey(), "release api/v1/user");
+  EXPECT_TRUE(release.ok) << release.line;
+  EXPECT_EQ(release.line, "released 1 answer of api/v1/user");
+  EXPECT_EQ(held.get(), 200);
+  EXPECT_EQ(UserStatus(), 200) << "released, the path is answered at once again";
+  EXPECT_EQ(TellStandIn(server.Port(), server.ControlKey(), "release api/v1/user").line,
+            "the stand-in refused 'release api/v1/user' with 400: api/v1/user is not held");
+}
+
+TEST_F(ControlRoute, AServerStoppingWithAHeldAnswerClosesItsConnection) {
+  ASSERT_TRUE(TellStandIn(server.Port(), server.ControlKey(), "hold api/v1/user").ok);
+  auto held = std::async(std::launch::async, [&] { return static_cast<bool>(client->Get("/api/v1/user")); });
+  ASSERT_TRUE(server.WaitForRequests(1, std::chrono::seconds(30)));
+  server.Stop();
+  EXPECT_FALSE(held.get()) << "the held request got an answer from a stopped server";
 }
 
 TEST(ControlRouteKey, EachServerHasItsOwn) {
