@@ -1,6 +1,8 @@
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/ComponentCast.h"
@@ -20,7 +22,8 @@ std::vector<std::weak_ptr<Canvas>>& EnabledCanvases() {
 }
 }  // namespace
 
-Canvas* Canvas::Of(const GameObject* object) {
+namespace {
+Canvas* NearestCanvas(const GameObject* object) {
   for (const GameObject* o = object; o; o = o->Parent()) {
     if (!o->ActiveInHierarchy()) continue;
     for (const auto& c : o->Components())
@@ -28,6 +31,33 @@ Canvas* Canvas::Of(const GameObject* object) {
         return canvas;
   }
   return nullptr;
+}
+
+// The answers of lately asked objects, while the hierarchy stays as it was (every change the walk
+// reads, from activation to a canvas enabled or destroyed, moves its version on; an object freed
+// and another made at its address do too). A text laid out again asks for its canvas several
+// times, and each walk reads every component up to it.
+struct CanvasOfCache {
+  struct Entry {
+    const GameObject* object = nullptr;
+    Canvas* canvas = nullptr;
+  };
+  std::uint64_t hierarchy = 0;
+  std::array<Entry, 16> entries{};
+};
+thread_local CanvasOfCache t_canvasOf;
+}  // namespace
+
+Canvas* Canvas::Of(const GameObject* object) {
+  if (!object) return nullptr;
+  CanvasOfCache& cache = t_canvasOf;
+  if (const std::uint64_t hierarchy = GameObject::HierarchyVersion(); cache.hierarchy != hierarchy) {
+    cache.entries = {};
+    cache.hierarchy = hierarchy;
+  }
+  auto& entry = cache.entries[(reinterpret_cast<std::uintptr_t>(object) / alignof(GameObject)) % cache.entries.size()];
+  if (entry.object != object) entry = {object, NearestCanvas(object)};
+  return entry.canvas;
 }
 
 bool Canvas::IsHiddenByCanvas(const GameObject* object) {

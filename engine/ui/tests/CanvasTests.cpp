@@ -109,6 +109,54 @@ TEST_F(CanvasTest, NestedCanvasTakesTheRootsScaleAndSortingUnlessItOverrides) {
   EXPECT_EQ(Canvas::Of(leaf.get()), rootCanvas.get());
 }
 
+// The nearest canvas is asked again and again while texts are laid out; whatever changes between two
+// questions, the second answer is the hierarchy's as it now stands.
+TEST_F(CanvasTest, TheNearestCanvasFollowsEveryChangeOfTheHierarchyBetweenTwoQuestions) {
+  struct Scene {
+    std::shared_ptr<GameObject> root, other, middle, leaf;
+  };
+  struct Case {
+    const char* change;
+    bool nestedCanvas;  // the middle object has a canvas of its own before the change
+    std::function<void(Scene&)> apply;
+    const char* expected;  // the object whose canvas answers, or "" for none
+  };
+  const Case cases[] = {
+      {"a canvas added in between", false, [](Scene& s) { s.middle->AddComponent<Canvas>(); }, "Middle"},
+      {"the nested canvas disabled", true, [](Scene& s) { s.middle->GetComponent<Canvas>()->SetEnabled(false); }, "Root"},
+      {"the nested canvas destroyed", true, [](Scene& s) { DestroyImmediate(s.middle->GetComponent<Canvas>().get()); }, "Root"},
+      {"the nested canvas's object deactivated", true, [](Scene& s) { s.middle->SetActive(false); }, "Root"},
+      {"moved under another canvas", false, [](Scene& s) { s.leaf->SetParent(s.other.get()); }, "Other"},
+      {"the root canvas disabled", false, [](Scene& s) { s.root->GetComponent<Canvas>()->SetEnabled(false); }, ""},
+      {"the nested canvas's object destroyed, the leaf moved out first", true,
+       [](Scene& s) {
+         s.leaf->SetParent(s.root.get());
+         DestroyImmediate(s.middle.get());
+       },
+       "Root"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.change);
+    Scene s;
+    s.root = MakeCanvas("Root");
+    s.other = MakeCanvas("Other");
+    s.middle = MakeChild(*s.root, "Middle");
+    s.leaf = MakeChild(*s.middle, "Leaf");
+    if (c.nestedCanvas) s.middle->AddComponent<Canvas>();
+    ASSERT_EQ(Canvas::Of(s.leaf.get()), (c.nestedCanvas ? s.middle : s.root)->GetComponent<Canvas>().get());
+    c.apply(s);
+    const Canvas* answer = Canvas::Of(s.leaf.get());
+    if (*c.expected == '\0') {
+      EXPECT_EQ(answer, nullptr);
+    } else {
+      ASSERT_NE(answer, nullptr);
+      EXPECT_EQ(answer->GetGameObject()->Name(), c.expected);
+    }
+    DestroyImmediate(s.root.get());
+    DestroyImmediate(s.other.get());
+  }
+}
+
 TEST_F(CanvasTest, ScalerSetsTheRootScaleFactorPerMode) {
   Screen::SetSize(1080, 2340);
   struct Case {
