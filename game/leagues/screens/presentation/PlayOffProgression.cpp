@@ -157,7 +157,13 @@ void MatchPlayOffProgressionView::HandleOnSkip() {
       if (_disappearSequence) _disappearSequence->Play();
       break;
     case State::Complete:
-      if (_disappearSequence) _disappearSequence->Complete();
+      // Completing a sequence that never played does nothing, and after a failed load or a prompt
+      // that ran out untapped the disappearance has not played yet: it is started first, so the
+      // skip still ends the overlay.
+      if (_disappearSequence) {
+        if (!_disappearSequence->IsPlaying()) _disappearSequence->Play();
+        _disappearSequence->Complete();
+      }
       break;
   }
 }

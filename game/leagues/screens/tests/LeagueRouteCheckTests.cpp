@@ -1050,5 +1050,40 @@ TEST_F(LeagueRouteCheckTest, TheProgressionOverlayRunsItsSequencesToTheTapPrompt
   EXPECT_EQ(navigation->topViewController(), below) << "the disappear sequence's end did not remove the overlay";
 }
 
+// With no sequence left playing (the load failed, or the tap prompt ran out untapped) the skip
+// still closes the overlay: its disappearance, never played, is played to its end at once.
+TEST_F(LeagueRouteCheckTest, ASkipWithNothingPlayingClosesTheProgressionOverlay) {
+  using State = MatchPlayOffProgressionView::State;
+  struct Case {
+    const char* name;
+    bool loaded;  // the upcoming match arrived and the sequences ran past the prompt
+  };
+  auto& container = Orvex::Core::DependencyContainer::Instance();
+  container.RegisterSingleton<IMatchPlayOffProgressionPresenter>(std::make_shared<PlayOffProgressionPresenter>(loads));
+  for (const Case& c : {Case{"the load failed", false}, Case{"the prompt ran out untapped", true}}) {
+    SCOPED_TRACE(c.name);
+    const auto below = Route(Engine::TypeOf<IStandingListView>(), nullptr);
+    ASSERT_TRUE(below);
+    auto screen = Route(Engine::TypeOf<IMatchPlayOffProgressionView>(), nullptr);
+    ASSERT_TRUE(screen);
+    auto view = std::dynamic_pointer_cast<MatchPlayOffProgressionView>(screen->baseView());
+    ASSERT_TRUE(view);
+    if (c.loaded) {
+      auto match = Match(31);
+      match->week = 21;
+      view->DidLoadData(match);
+      engine.RunUntil([&] { return view->state() == State::TapToContinue; }, 600);
+      ASSERT_EQ(view->state(), State::TapToContinue);
+    }
+    engine.RunUntil([&] { return view->state() == State::Complete; }, 600);
+    ASSERT_EQ(view->state(), State::Complete);
+    engine.RunFrames(30);
+    ASSERT_EQ(navigation->topViewController(), screen) << "the overlay stays until it is tapped";
+    view->_skipButton->onClick.Raise();
+    engine.RunUntil([&] { return navigation->topViewController() == below; }, 600);
+    EXPECT_EQ(navigation->topViewController(), below) << "the skip left the overlay on the stack";
+  }
+}
+
 }  // namespace
 }  // namespace VNT::Leagues

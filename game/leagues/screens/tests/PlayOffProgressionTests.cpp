@@ -302,6 +302,12 @@ TEST_F(ProgressionViewTest, ASkipMovesEachStateOnAndTapsWithinItsPauseAreIgnored
   log->clear();
   EXPECT_EQ(view->state(), State::Complete);
   Skip();
+  EXPECT_EQ(*log, (Strings{"disappear play", "disappear complete"})) << "a disappearance not playing is started, then completed";
+  // One that plays is completed as it is.
+  engine.Advance(0.15);
+  Sequence(&MatchPlayOffProgressionView::_disappearSequence).Play();
+  log->clear();
+  Skip();
   EXPECT_EQ(*log, (Strings{"disappear complete"}));
 }
 
@@ -346,7 +352,7 @@ TEST_F(ProgressionViewTest, AFailedLoadKeepsTheInitialSequenceAndASkipCompletesT
   EXPECT_TRUE(log->empty()) << "nothing plays after the initial sequence";
   EXPECT_FALSE(view->canPlay());
   Skip();
-  EXPECT_EQ(*log, (Strings{"disappear complete"}));
+  EXPECT_EQ(*log, (Strings{"disappear play", "disappear complete"}));
 }
 
 }  // namespace
