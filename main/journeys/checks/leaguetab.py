@@ -1,8 +1,10 @@
 """The league tab's journeys against what the stand-in holds: the invite overlay shows its title and
 button, and the one invitation it shares is a league invite link naming the signed-in user, a token
 the server issued (not the stand-in for none) and the league the stand-in keeps the franchise in;
-the matchmaking screen of a franchise in no league shows the tier of its kept points and no league.
-Neither changes a league at the stand-in."""
+the matchmaking screen of a franchise in no league shows the tier of its kept points and no league;
+the play-off progression overlay names the kept franchise of the signed-in finalist and another
+franchise as the upcoming match, and the finalist stays in its league. None changes a league at the
+stand-in."""
 import json
 import os
 import re
@@ -13,6 +15,7 @@ from shown import screens, walk
 
 DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "data", "standin")
 GUEST = "league-guest"  # the data set's player whose franchise is in no league
+FINALIST = "finalist-player"  # the data set's player in a conference championship
 
 
 def texts(screen):
@@ -85,7 +88,28 @@ def matchmaking_problems(before, after, out):
     return found
 
 
+def progression_problems(before, after, out):
+    found = []
+    finalist = by_username(after, FINALIST)
+    if finalist is None:
+        return [f"the stand-in keeps no account {FINALIST!r}"]
+    shown = {e.get("path"): e.get("text") for e in walk(screens(out, "MatchPlayOffProgression")[0])}
+    sides = [shown.get(f"MatchPlayOffProgression/Match/{side}/Name") for side in ("Home", "Away")]
+    own = finalist.get("franchise", {}).get("name")
+    if sides.count(own) != 1:
+        found.append(f"the upcoming match shows {sides}, not the kept franchise {own!r} on one side")
+    if any(not side for side in sides):
+        found.append(f"the upcoming match names no opponent: {sides}")
+    with open(os.path.join(DATA, "server", "leagues.json"), encoding="utf-8") as f:
+        league = next((l["id"] for l in json.load(f)["leagues"] if l.get("username") == FINALIST), None)
+    if finalist.get("leagueId") != league:
+        found.append(f"the finalist is kept in league {finalist.get('leagueId')}, not in its league {league}")
+    return found
+
+
 def problems(before, after, out):
+    if '"screen":"MatchPlayOffProgression"' in out:
+        return progression_problems(before, after, out)
     if '"screen":"LeagueInvite"' in out:
         return invite_problems(before, after, out)
     if '"screen":"LeagueMatchMaking"' in out:
