@@ -2,9 +2,9 @@
 """vnt's boot asks the stand-in for what the start-up reads, and nothing fails on the way.
 
 Runs vnt twice with one fresh persistent folder (the first run plays the first start by taps,
-journeys/first-start.vnt: the sign-in choice and last week's replay; the second
-finds the stored tokens) and compares the set of server routes each called before "main menu
-started" with the expected list (main/testdata/boot-routes.txt); an expected route whose answer
+journeys/first-start.vnt: the sign-in choice and last week's replay; the second finds the stored
+tokens and plays testdata/boot-on-stored-tokens.vnt, the main menu until the client is idle) and
+compares the set of server routes each called before "main menu started" with the expected list (main/testdata/boot-routes.txt); an expected route whose answer
 came later in the run counts as called, as the main menu's pages start reads it does not wait
 for. Numbers in a path are written {id}. Every call of the boot must answer 2xx, and the marketing listener must have fetched the
 remote variables and initialised the inbox. Prints what is missing or extra and exits 1 on a
@@ -12,6 +12,7 @@ difference.
 
 usage: check_boot_routes.py VNT FOLDER EXPECTED
 """
+import os
 import re
 import shutil
 import sys
@@ -19,10 +20,13 @@ import sys
 import vntrun
 
 CALL = re.compile(r"server (\w+) (\S+) (\d+)")
+# The stored-token run plays on until the client is idle, as the fresh one's first start does: a
+# run that ended at "main menu started" missed the pages' reads whenever the machine was slow.
+STORED = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "testdata", "boot-on-stored-tokens.vnt")
 
 
 def boot(vnt, folder, name):
-    first = vntrun.FIRST_START if name == "fresh" else []
+    first = vntrun.FIRST_START if name == "fresh" else ["--script", STORED]
     run = vntrun.run([vnt, "--persistent-path", folder, *first], where=f"{name} boot")
     out = run.out
     routes, later, failures, started = set(), {}, [], False
