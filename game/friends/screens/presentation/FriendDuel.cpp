@@ -103,39 +103,38 @@ Engine::Task<void> FriendDuelPresenter::GetAllDuelStatistics(FriendList friends)
     for (const auto& friend_ : *friends) opponents.push_back(friend_ && friend_->franchise ? friend_->franchise->id : 0);
   const Modes::DuelMatchStatisticsGetAllInput input(FranchiseId(), DuelMatch::Type::Friendly, std::move(opponents));
   auto reading = _duelMatchStatisticGetAllAction->ProcessAsync(input);
-  co_await ExecuteAsync(
-      reading,
-      [this, friends](const Modes::DuelMatchStatisticsList& records) {
-        auto view = _view();
-        if (!view) return;
-        FriendDuelViewModelList rows;
-        const std::size_t count = friends ? friends->size() : 0;
-        if (count > 0) {
-          std::vector<std::pair<FriendPtr, Modes::DuelMatchStatisticsPtr>> pairs;
-          pairs.reserve(count);
-          for (const auto& friend_ : *friends) {
-            const std::int64_t franchiseId = friend_ && friend_->franchise ? friend_->franchise->id : 0;
-            Modes::DuelMatchStatisticsPtr found;
-            if (records)
-              for (const auto& record : *records)
-                if (record && record->opponentFranchiseId == franchiseId) {
-                  found = record;
-                  break;
-                }
-            pairs.emplace_back(friend_, found);
-          }
-          rows = _friendDuelViewModelMapper->MapMany(pairs);
-          const auto maxFriends = _settingViewModelCollection ? _settingViewModelCollection->GetByIdentifier(kMaxFriendsSetting) : nullptr;
-          if (!maxFriends) throw Engine::Exception(std::string("No setting \"") + kMaxFriendsSetting + "\"");
-          if (static_cast<std::int64_t>(count) < maxFriends->value) rows.push_back(nullptr);
-        } else {
-          rows.push_back(nullptr);
-        }
-        view->DidLoadData(std::move(rows));
-      },
-      [this](std::exception_ptr) {
-        if (auto view = _view()) view->DidFailToLoadData();
-      });
+  // Named, not made in the co_await: gcc 12 destroys a lambda's copied captures twice there.
+  auto shown = [this, friends](const Modes::DuelMatchStatisticsList& records) {
+    auto view = _view();
+    if (!view) return;
+    FriendDuelViewModelList rows;
+    const std::size_t count = friends ? friends->size() : 0;
+    if (count > 0) {
+      std::vector<std::pair<FriendPtr, Modes::DuelMatchStatisticsPtr>> pairs;
+      pairs.reserve(count);
+      for (const auto& friend_ : *friends) {
+        const std::int64_t franchiseId = friend_ && friend_->franchise ? friend_->franchise->id : 0;
+        Modes::DuelMatchStatisticsPtr found;
+        if (records)
+          for (const auto& record : *records)
+            if (record && record->opponentFranchiseId == franchiseId) {
+              found = record;
+              break;
+            }
+        pairs.emplace_back(friend_, found);
+      }
+      rows = _friendDuelViewModelMapper->MapMany(pairs);
+      const auto maxFriends = _settingViewModelCollection ? _settingViewModelCollection->GetByIdentifier(kMaxFriendsSetting) : nullptr;
+      if (!maxFriends) throw Engine::Exception(std::string("No setting \"") + kMaxFriendsSetting + "\"");
+      if (static_cast<std::int64_t>(count) < maxFriends->value) rows.push_back(nullptr);
+    } else {
+      rows.push_back(nullptr);
+    }
+    view->DidLoadData(std::move(rows));
+  };
+  co_await ExecuteAsync(reading, shown, [this](std::exception_ptr) {
+    if (auto view = _view()) view->DidFailToLoadData();
+  });
 }
 
 Engine::Task<void> FriendDuelPresenter::LoadDataAsync() {

@@ -118,22 +118,23 @@ Engine::Task<void> IncentivizedFriendInvitePresenter::ClaimAsync(std::int64_t id
   auto claim = _rewardClaimAction->ProcessAsync(ClaimInput(_franchise, std::move(ids)));
   auto failed = std::make_shared<bool>(false);
   std::weak_ptr<Orvex::Presentation::PresenterBase> weak = keepAlive;
-  co_await ExecuteAsync(
-      claim,
-      [this, weak, id](const Content::UserRewardClaimResult& result) {
-        if (InviteRewards::ClaimedNothing(result)) {
-          _claiming.erase(id);
-          if (auto view = _view()) view->DidLoadNoData();
-          return;
-        }
-        Progression::RoutingRewardRequestMessage message;
-        message.entityReferences = result.granted;
-        message.onComplete = [weak] {
-          if (auto self = std::dynamic_pointer_cast<IncentivizedFriendInvitePresenter>(weak.lock())) self->LoadDataAsync().Forget();
-        };
-        _messageBus->Publish(message);
-      },
-      [failed](std::exception_ptr) { *failed = true; });
+  // The callbacks are named, not made in the co_await: gcc 12 destroys the copied captures of a
+  // lambda made there twice (here the flag and the weak reference, freed while still in use).
+  auto granted = [this, weak, id](const Content::UserRewardClaimResult& result) {
+    if (InviteRewards::ClaimedNothing(result)) {
+      _claiming.erase(id);
+      if (auto view = _view()) view->DidLoadNoData();
+      return;
+    }
+    Progression::RoutingRewardRequestMessage message;
+    message.entityReferences = result.granted;
+    message.onComplete = [weak] {
+      if (auto self = std::dynamic_pointer_cast<IncentivizedFriendInvitePresenter>(weak.lock())) self->LoadDataAsync().Forget();
+    };
+    _messageBus->Publish(message);
+  };
+  auto refused = [failed](std::exception_ptr) { *failed = true; };
+  co_await ExecuteAsync(claim, granted, refused);
   // A refused claim gives the milestone back; a granted one stays held, its reward being spent.
   if (*failed) {
     _claiming.erase(id);
@@ -145,20 +146,19 @@ Engine::Task<void> IncentivizedFriendInvitePresenter::CreateShareLinkAsync() {
   auto keepAlive = Self();
   auto token = _generateTokenAction->ProcessAsync();
   auto fetched = std::make_shared<bool>(false);
-  co_await ExecuteAsync(
-      token,
-      [this, fetched](const std::string& friendToken) {
-        FriendExternalInviteMessage message;
-        const auto& current = _user ? _user->current() : nullptr;
-        message.userId = current ? current->id : 0;
-        message.friendToken = friendToken.empty() ? std::string(OrvexSocialPresentationConstants::invalidFriendToken) : friendToken;
-        _messageBus->Publish(message);
-        if (auto view = _view()) view->DidFetchFriendToken();
-        *fetched = true;
-      },
-      [this](std::exception_ptr) {
-        if (auto view = _view()) view->DidFailToLoadData();
-      });
+  // Named, not made in the co_await (see ClaimAsync).
+  auto published = [this, fetched](const std::string& friendToken) {
+    FriendExternalInviteMessage message;
+    const auto& current = _user ? _user->current() : nullptr;
+    message.userId = current ? current->id : 0;
+    message.friendToken = friendToken.empty() ? std::string(OrvexSocialPresentationConstants::invalidFriendToken) : friendToken;
+    _messageBus->Publish(message);
+    if (auto view = _view()) view->DidFetchFriendToken();
+    *fetched = true;
+  };
+  co_await ExecuteAsync(token, published, [this](std::exception_ptr) {
+    if (auto view = _view()) view->DidFailToLoadData();
+  });
   if (*fetched) co_await LoadDataAsync();
 }
 
@@ -186,26 +186,25 @@ Engine::Task<void> FriendInvitedRewardPresenter::ClaimAsync(std::vector<std::int
   auto keepAlive = Self();
   auto claim = _rewardClaimAction->ProcessAsync(ClaimInput(_franchise, std::move(ids)));
   std::weak_ptr<Orvex::Presentation::PresenterBase> weak = keepAlive;
-  co_await ExecuteAsync(
-      claim,
-      [this, weak](const Content::UserRewardClaimResult& result) {
-        if (InviteRewards::ClaimedNothing(result)) {
-          if (auto view = _view()) view->DidLoadNoData();
-          return;
-        }
-        Progression::RoutingRewardRequestMessage message;
-        message.entityReferences = result.granted;
-        message.onComplete = [weak] {
-          auto self = weak.lock();
-          if (!self) return;
-          auto presenter = std::dynamic_pointer_cast<FriendInvitedRewardPresenter>(self);
-          if (auto view = presenter ? presenter->_view() : nullptr) view->DidClaim();
-        };
-        _messageBus->Publish(message);
-      },
-      [this](std::exception_ptr) {
-        if (auto view = _view()) view->DidFailToClaim();
-      });
+  // Named, not made in the co_await (see IncentivizedFriendInvitePresenter::ClaimAsync).
+  auto granted = [this, weak](const Content::UserRewardClaimResult& result) {
+    if (InviteRewards::ClaimedNothing(result)) {
+      if (auto view = _view()) view->DidLoadNoData();
+      return;
+    }
+    Progression::RoutingRewardRequestMessage message;
+    message.entityReferences = result.granted;
+    message.onComplete = [weak] {
+      auto self = weak.lock();
+      if (!self) return;
+      auto presenter = std::dynamic_pointer_cast<FriendInvitedRewardPresenter>(self);
+      if (auto view = presenter ? presenter->_view() : nullptr) view->DidClaim();
+    };
+    _messageBus->Publish(message);
+  };
+  co_await ExecuteAsync(claim, granted, [this](std::exception_ptr) {
+    if (auto view = _view()) view->DidFailToClaim();
+  });
 }
 
 }  // namespace VNT::Friends
