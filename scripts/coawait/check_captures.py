@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""No lambda made inside a co_await's operand copies a capture that has a destructor.
+"""No lambda made in a full expression that holds a co_await copies a capture with a destructor.
 
 gcc 12 (the optimised build's compiler) destroys the by-copy captures of a lambda made within a
-co_await expression twice: a copied shared or weak pointer, string or function is released once too
+full expression holding a co_await twice (in its operand or beside it): a copied shared or weak pointer, string or function is released once too
 often and freed while the coroutine still uses it (a crash or a corrupted heap, now and then). Name
 the lambda before the co_await instead. A capture of `this`, by reference, or of a name this file
 lists as a plain value (numbers, enumerations, raw pointers: destroying them twice does nothing) is
@@ -44,36 +44,60 @@ def code_of(text):
     return re.sub(r'"(?:\\.|[^"\\\n])*"', lambda m: '"' + " " * (len(m.group(0)) - 2) + '"', text)
 
 
+def statement_around(code, at):
+    """The bounds of the full expression holding offset `at`: back to the last `;`, `{` or `}` outside
+    brackets, on to the next `;` outside them (or the bracket that closes around it)."""
+    depth, begin = 0, at
+    while begin > 0:
+        c = code[begin - 1]
+        if c in ")]}" and not (c == "}" and depth == 0):
+            depth += 1
+        elif c in "([{":
+            if depth == 0:
+                break
+            depth -= 1
+        elif c in ";}" and depth == 0:
+            break
+        begin -= 1
+    depth, end = 0, at
+    while end < len(code):
+        c = code[end]
+        if c in "([{":
+            depth += 1
+        elif c in ")]}":
+            if depth == 0:
+                break
+            depth -= 1
+        elif c == ";" and depth == 0:
+            break
+        end += 1
+    return begin, end
+
+
 def copied_captures(text):
-    """(offset, name) of each by-copy capture of a lambda made in a co_await's operand (not one
-    nested in another lambda's body)."""
+    """(offset, name) of each by-copy capture of a lambda made in a full expression that holds a
+    co_await (not one nested in another lambda's body)."""
     code = code_of(text)
+    seen = set()
     for await_ in re.finditer(r"\bco_await\b", code):
-        start = await_.end()
-        depth = braces = 0
-        at = start
-        while at < len(code):
+        begin, end = statement_around(code, await_.start())
+        braces = 0
+        for at in range(begin, end):
             c = code[at]
-            if c == "[" and braces == 0:
+            if c == "[" and braces == 0 and at not in seen:
                 close = code.find("]", at)
-                before = code[start:at].rstrip()
+                before = code[begin:at].rstrip()
                 after = code[close + 1:].lstrip()
                 if before and before[-1] in "(,=" and re.match(r"(\(|\{|mutable\b)", after):
+                    seen.add(at)
                     for capture in code[at + 1:close].split(","):
                         name = capture.strip()
                         if name and name not in ("this", "*this", "&") and not name.startswith("&"):
                             yield at, re.split(r"[\s=]", name)[0]
-            if c in "([{":
-                depth += 1
-                braces += c == "{"
-            elif c in ")]}":
-                if depth == 0:
-                    break
-                depth -= 1
-                braces -= c == "}"
-            elif c == ";" and depth == 0:
-                break
-            at += 1
+            elif c == "{":
+                braces += 1
+            elif c == "}":
+                braces -= 1
 
 
 def problems(root, files):

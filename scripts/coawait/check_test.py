@@ -32,6 +32,16 @@ Task<void> P::Load() {
 Task<void> P::Load() {
   co_await ExecuteAsync(task, [this](const R& r) { Later([r] { Use(r); }); });
 }""", []),
+    ("a lambda beside the co_await in its statement", """
+Task<int> P::Count() {
+  const int sum = Call([name] { return 1; }) + co_await Next();
+  co_return sum;
+}""", ["name"]),
+    ("a lambda in the statement before", """
+Task<void> P::Load() {
+  auto f = [name] { return 1; };
+  co_await Next();
+}""", []),
     ("a subscript is no lambda", """
 Task<void> P::Load() {
   co_await values[index](value);
