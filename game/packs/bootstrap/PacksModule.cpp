@@ -15,6 +15,7 @@
 #include "game/packs/presentation/PackScreenTemplates.h"
 #include "game/packs/presentation/QuickGameSeasonRewardClaimViewController.h"
 #include "game/packs/presentation/RewardClaimScreens.h"
+#include "game/packs/presentation/RewardOverviewTemplate.h"
 
 namespace VNT::Packs {
 
@@ -24,7 +25,10 @@ void PacksModule::AddTableEntries() {
       Orvex::Content::VNTEntityType::Pack, container.Resolve<IPackAssignFromUserEntityReferenceAction>());
 }
 
-void PacksModule::RegisterTemplates() { RegisterPackScreenTemplates(); }
+void PacksModule::RegisterTemplates() {
+  RegisterPackScreenTemplates();
+  RegisterRewardOverviewTemplate();
+}
 
 void PacksModule::RegisterAssetTypes() {
   RegisterPackOverlayAssetTypes();

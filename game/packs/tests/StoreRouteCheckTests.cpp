@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/Console.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/content/AssetRegistry.h"
 #include "engine/text/LocalizationSettings.h"
@@ -20,6 +21,7 @@
 #include "framework/collection-view/tests/CollectionViewTestSupport.h"
 #include "framework/content/coinstacks/presentation/CoinStackPresentation.h"
 #include "framework/content/presentation/packs/PackPresentation.h"
+#include "framework/content/presentation/rewards/RewardPresentation.h"
 #include "framework/content/settings/SettingViewModelCollection.h"
 #include "framework/core/bus/MessageBus.h"
 #include "framework/core/container/DependencyContainer.h"
@@ -33,6 +35,7 @@
 #include "framework/presentation/navigation/UINavigationController.h"
 #include "framework/presentation/navigation/ViewTypeRegistry.h"
 #include "framework/ui/components/UITextView.h"
+#include "framework/ui/tabbar/UITabBarButton.h"
 #include "framework/ui/time/TimeTextFormatter.h"
 #include "game/packs/bootstrap/PacksModule.h"
 #include "game/packs/experience/presentation/PackExperienceAssignScreen.h"
@@ -47,6 +50,7 @@
 #include "game/packs/presentation/PackOpenSelect.h"
 #include "game/packs/presentation/PackOpenSelectScreen.h"
 #include "game/packs/presentation/ProductTrackScreen.h"
+#include "game/packs/presentation/RewardClaimScreens.h"
 #include "game/players/presentation/PlayerViewModel.h"
 #include "game/shop/bootstrap/ShopModule.h"
 #include "game/shop/presentation/BalancePresenters.h"
@@ -55,6 +59,7 @@
 #include "game/shop/presentation/EventShopView.h"
 #include "game/shop/presentation/ExternalPurchaseRedirect.h"
 #include "game/shop/presentation/ProductTrackPresenter.h"
+#include "game/ui/buttons/BaseButton.h"
 #include "game/ui/buttons/INotEnoughCurrencyView.h"
 #include "game/ui/templates/ScreenLinks.h"
 
@@ -276,6 +281,14 @@ class StoreRouteCheckTest : public Orvex::CollectionView::Testing::CollectionVie
     container.RegisterSingleton<Shop::IProductTrackPresenter>(std::make_shared<TrackPresenter>(loads));
     container.RegisterSingleton<Shop::IExternalPurchaseRedirectPresenter>(std::make_shared<ReturnPresenter>(loads));
     container.RegisterSingleton<Shop::IEventShopPresenter>(eventShop);
+    // The overview's own presenter over a catalogue the cases fill, for a player in tier 2.
+    container.RegisterSingleton<Progression::IRewardOverviewPresenter>(
+        std::make_shared<Progression::RewardOverviewPresenter>(bus, rewards));
+    auto tier = std::make_shared<Content::Tier>();
+    auto current = std::make_shared<Content::TierViewModel>();
+    current->level = 2;
+    tier->SetCurrent(current);
+    container.RegisterSingleton<Content::ITier>(tier);
     experience = std::make_shared<ExperiencePresenter>(loads, bus);
     container.RegisterSingleton<IPackExperiencePresenter>(experience);
     container.RegisterSingleton<IPackExperienceRevealPresenter>(std::make_shared<PackExperienceRevealPresenter>(bus));
@@ -354,6 +367,7 @@ class StoreRouteCheckTest : public Orvex::CollectionView::Testing::CollectionVie
   }
 
   Loads loads;
+  std::shared_ptr<Content::RewardViewModelCollection> rewards = std::make_shared<Content::RewardViewModelCollection>();
   std::shared_ptr<EventShopPresenter> eventShop = std::make_shared<EventShopPresenter>(loads);
   std::shared_ptr<ExperiencePresenter> experience;
   std::shared_ptr<Orvex::Presentation::UINavigationController> navigation;
@@ -398,13 +412,97 @@ TEST_F(StoreRouteCheckTest, EveryViewTypeThePacksAndTheShopRouteToOpensItsScreen
        "event shop of 22"},
       {"the pack experience", Engine::TypeOf<IPackExperienceView>(), With("UserEntityReference", Orvex::Core::Value(references->front())),
        "experience of 604"},
+      // Its own presenter builds it from the (here empty) catalogue at once: nothing to report.
+      {"the reward overview", Engine::TypeOf<Progression::IRewardOverviewView>(), With("MatchMode", Orvex::Core::Value(std::int32_t{1})),
+       nullptr},
   };
   for (const auto& route : cases) {
     SCOPED_TRACE(route.screen);
     loads.lines.clear();
     ASSERT_TRUE(Route(route.type, route.parameters));
-    EXPECT_EQ(loads.lines, (Lines{route.loaded}));
+    EXPECT_EQ(loads.lines, route.loaded ? Lines{route.loaded} : Lines{});
   }
+}
+
+// A reward of the catalogue granting one entity named `entity`.
+void AddReward(Content::RewardViewModelCollection& rewards, std::int64_t id, Content::TagList tags, const char* entity) {
+  auto reward = std::make_shared<Content::RewardViewModel>();
+  reward->id = id;
+  reward->tags = std::move(tags);
+  auto granted = std::make_shared<Content::EntityReferenceViewModel>();
+  granted->typeId = 15;
+  granted->name = entity;
+  reward->entities = std::make_shared<std::vector<Content::EntityReferenceViewModelPtr>>(std::vector<Content::EntityReferenceViewModelPtr>{granted});
+  rewards.Add(id, reward);
+}
+
+// What the overview's list shows from its top down (released cells wait parked far outside it):
+// a header's title, a row's entity names.
+Lines ShownInList(Engine::GameObject& screen) {
+  Lines shown;
+  auto list = screen.GetComponentInChildren<RewardOverviewCollectionView>(true);
+  auto* content = list && list->scrollView ? list->scrollView->content.get() : nullptr;
+  if (!content) return shown;
+  std::vector<Engine::GameObject*> cells;
+  for (const auto& child : content->GetGameObject()->Children())
+    if (child->ActiveSelf() && Engine::RectTransform::Of(child.get())->anchoredPosition().x > -10000) cells.push_back(child.get());
+  std::stable_sort(cells.begin(), cells.end(), [](Engine::GameObject* a, Engine::GameObject* b) {
+    return Engine::RectTransform::Of(a)->anchoredPosition().y > Engine::RectTransform::Of(b)->anchoredPosition().y;
+  });
+  for (auto* cell : cells)
+    for (const auto& text : cell->GetComponentsInChildren<Orvex::UI::UITextView>(false))
+      if (!text->text().empty()) shown.push_back(text->text());
+  return shown;
+}
+
+TEST_F(StoreRouteCheckTest, TheRewardOverviewOpensOnTheTabItsCallerNamesAndListsThatGroupsRewardsByTier) {
+  AddReward(*rewards, 31, {"MatchMode:1", "Match:Result", "TierLevel:1"}, "Win ticket");
+  AddReward(*rewards, 37, {"MatchMode:1", "League:Rank", "TierLevel:1"}, "Gold pack");
+  AddReward(*rewards, 38, {"MatchMode:1", "League:Rank", "TierLevel:2"}, "Silver pack");
+  AddReward(*rewards, 39, {"MatchMode:1", "League:Rank", "TierLevel:3"}, "Bronze pack");
+  AddReward(*rewards, 40, {"MatchMode:2", "Season:Points", "TierLevel:3"}, "Coins");
+  // The league grid names mode 1: the league's ranks, the lowest tier first.
+  auto* screen = Route(Engine::TypeOf<Progression::IRewardOverviewView>(), With("MatchMode", Orvex::Core::Value(std::int32_t{1})));
+  ASSERT_TRUE(screen);
+  engine.RunFrames(3);
+  auto view = screen->GetComponent<RewardOverviewView>();
+  ASSERT_TRUE(view && view->_tabBarView);
+  EXPECT_EQ(view->_tabBarView->selectedTab(), 1);
+  EXPECT_EQ(ShownInList(*screen), (Lines{"Tier 3", "Bronze pack", "Tier 2", "Silver pack", "Tier 1", "Gold pack"}));
+  for (const auto& [tab, shown] : std::vector<std::pair<int, Lines>>{{0, {"Tier 1", "Win ticket"}}, {2, {"Tier 3", "Coins"}}}) {
+    SCOPED_TRACE(tab);
+    view->_tabBarView->GetTabAtIndex<Orvex::UI::UITabBarButton>(tab)->onClick.Raise();
+    engine.RunFrames(3);
+    EXPECT_EQ(ShownInList(*screen), shown);
+  }
+  // A group without rewards (the weekend league's here) keeps the list it had.
+  view->_tabBarView->GetTabAtIndex<Orvex::UI::UITabBarButton>(3)->onClick.Raise();
+  engine.RunFrames(3);
+  EXPECT_EQ(ShownInList(*screen), (Lines{"Tier 3", "Coins"}));
+}
+
+// A malformed reward fails the whole build: the overview opens with its list empty, the log names
+// the bad value, and the screen closes as usual.
+TEST_F(StoreRouteCheckTest, AMalformedRewardLeavesTheOverviewEmptyWithItsErrorLoggedAndItStillCloses) {
+  AddReward(*rewards, 37, {"MatchMode:1", "League:Rank", "TierLevel:1"}, "Gold pack");
+  AddReward(*rewards, 47, {"MatchMode:3", "TierLevel:three"}, "Coins");
+  // Over the screen it was opened from (the stack keeps its first screen).
+  ASSERT_TRUE(Route(Engine::TypeOf<Shop::IProductTrackView>(), nullptr));
+  Engine::ConsoleCapture console;
+  auto* screen = Route(Engine::TypeOf<Progression::IRewardOverviewView>(), nullptr);
+  ASSERT_TRUE(screen);
+  engine.RunFrames(3);
+  EXPECT_EQ(ShownInList(*screen), Lines{});
+  const auto failures = console.Texts(Engine::LogType::Exception);
+  EXPECT_TRUE(std::any_of(failures.begin(), failures.end(), [](const std::string& text) {
+    return text.find("\"TierLevel\" \"three\"") != std::string::npos;
+  })) << "the log does not name the malformed tier level";
+  auto close = screen->GetComponentInChildren<VNT::UI::BaseButton>(true);
+  ASSERT_TRUE(close && close->GetGameObject()->Name() == "Close");
+  const auto before = navigation->allViewControllers().size();
+  close->onClick.Raise();
+  engine.RunUntil([&] { return navigation->allViewControllers().size() < before; }, 100);
+  EXPECT_EQ(navigation->allViewControllers().size(), before - 1) << "the close button left the overview open";
 }
 
 TEST_F(StoreRouteCheckTest, TheDraftShowsTheRoundsOptionsOnItsCardsAndThePackChoiceANamedCellPerPack) {
